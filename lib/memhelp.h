@@ -1,0 +1,17 @@
+// memhelp.h - the memory helpers of every module and the out-of-memory stop.
+// The helpers take the caller's source file, line and a label ahead of their
+// ordinary arguments (callers pass __FILE__, __LINE__, "null") and pass
+// straight through to the C heap: a failure is a null result, nothing more.
+#ifndef KX_LIB_MEMHELP_H
+#define KX_LIB_MEMHELP_H
+
+void* Mem_Malloc(const char* file, int line, const char* label, int size);
+void* Mem_Calloc(const char* file, int line, const char* label, int count, int size);
+void* Mem_Realloc(const char* file, int line, const char* label, void* block, int size);
+char* Mem_Strdup(const char* file, int line, const char* label, const char* text);
+void  Mem_Free(const char* file, int line, const char* label, void* block);
+
+// Tells the user that the work must be broken off and ends the program (status 0).
+[[noreturn]] void Memory_Shortage_Abort(void);
+
+#endif

@@ -1,0 +1,30 @@
+# Shared by the set-up scripts: installs what the build needs on a fresh Debian 12
+# machine (only what is missing) and knows the build folders.
+# Source it; it defines kx_install and kx_configure.
+
+KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build and the tests need.
+KX_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev)
+
+# kx_install [package...]: apt-get install of the packages not yet installed.
+kx_install() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+# kx_configure <build-dir> [cmake options...]
+kx_configure() {
+  local dir=$1; shift
+  cmake -S "$KX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+kx_jobs() { nproc 2>/dev/null || echo 2; }
