@@ -1,0 +1,134 @@
+// codepage.cpp - umlaut conversions and the file-name check.
+// The program keeps its texts in code page 850; Windows interfaces expect code
+// page 1252 and web output HTML. Only the German umlauts and the sharp s are
+// converted, every other byte passes unchanged. Each conversion owns one
+// static buffer of 512 bytes, so a result holds at most 511 bytes.
+#include "lib/codepage.h"
+
+#include "platform/qeltwin.h"
+
+#include <cstring>
+
+static const int CONVERSION_SIZE = 512;
+
+// Umlauts_To_Html stops once its output has grown beyond this many bytes, so
+// that even a seven-byte entity still fits: at most 510 bytes are written.
+static const int HTML_OUTPUT_LIMIT = 503;
+
+// The acute accent of code page 1252, in place of the apostrophe.
+static const char CP1252_ACUTE = '\xB4';
+
+struct Umlaut {
+    char        cp1252;
+    char        cp850;
+    const char* html;
+};
+
+// The code-page-1252 bytes differ from the letters of this code page, so they
+// stand as byte values.
+static const Umlaut UMLAUTS[] = {
+    {'\xC4', 'Ä', "&Auml;"},
+    {'\xD6', 'Ö', "&Ouml;"},
+    {'\xDC', 'Ü', "&Uuml;"},
+    {'\xE4', 'ä', "&auml;"},
+    {'\xF6', 'ö', "&ouml;"},
+    {'\xFC', 'ü', "&uuml;"},
+    {'\xDF', 'ß', "&szlig;"},
+};
+
+static const Umlaut* _Find_Cp850(char c)
+{
+    for (const Umlaut& u : UMLAUTS) {
+        if (u.cp850 == c) return &u;
+    }
+    return nullptr;
+}
+
+static char _Cp1252_To_850(char c)
+{
+    for (const Umlaut& u : UMLAUTS) {
+        if (u.cp1252 == c) return u.cp850;
+    }
+    return c;
+}
+
+static char _Cp850_To_1252(char c)
+{
+    const Umlaut* u = _Find_Cp850(c);
+    return u ? u->cp1252 : c;
+}
+
+static char _Apostrophe_To_Acute(char c)
+{
+    return c == '\'' ? CP1252_ACUTE : c;
+}
+
+// Copies at most CONVERSION_SIZE - 1 bytes of text into converted, each byte
+// passed through convert.
+static const char* _Convert_Bytes(const char* text, char converted[CONVERSION_SIZE],
+                                  char (*convert)(char))
+{
+    int length = 0;
+    for (; text && text[length] && length < CONVERSION_SIZE - 1; length++) {
+        converted[length] = convert(text[length]);
+    }
+    converted[length] = 0;
+    return converted;
+}
+
+const char* Umlauts_1252_To_850(const char* text)
+{
+    static char converted[CONVERSION_SIZE];
+    return _Convert_Bytes(text, converted, _Cp1252_To_850);
+}
+
+const char* Umlauts_850_To_1252(const char* text)
+{
+    static char converted[CONVERSION_SIZE];
+    return _Convert_Bytes(text, converted, _Cp850_To_1252);
+}
+
+const char* Umlauts_To_Html(const char* text)
+{
+    static char converted[CONVERSION_SIZE];
+    int length = 0;
+    for (; text && *text && length <= HTML_OUTPUT_LIMIT; text++) {
+        const Umlaut* u = _Find_Cp850(*text);
+        if (u) {
+            size_t entity = strlen(u->html);
+            memcpy(converted + length, u->html, entity);
+            length += (int)entity;
+        } else {
+            converted[length++] = *text;
+        }
+    }
+    converted[length] = 0;
+    return converted;
+}
+
+const char* Apostrophes_To_Acute(const char* text)
+{
+    static char converted[CONVERSION_SIZE];
+    return _Convert_Bytes(text, converted, _Apostrophe_To_Acute);
+}
+
+static void _Show_Refusal(const char* line)
+{
+    Init_Message();
+    Fill_Message(line);
+    Draw_Message();
+}
+
+int Check_File_Name(const char* name, int show)
+{
+    if (!name) return 0;
+    if (!strcmp(name, ".") || !strcmp(name, "..")) {
+        if (show) _Show_Refusal("Eine Datei darf weder '.' noch '..' heißen!");
+        return 0;
+    }
+    if (strpbrk(name, "\\/:*?\"<>|")) {
+        if (show) _Show_Refusal("Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!");
+        return 0;
+    }
+    return 1;
+}

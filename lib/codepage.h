@@ -1,0 +1,17 @@
+// codepage.h - umlaut conversions between code page 850, code page 1252 and
+// HTML, apostrophes for Windows texts, and the check of a typed file name.
+// Each conversion returns a copy in a static buffer of 512 bytes of its own,
+// valid until its next call.
+#ifndef KX_LIB_CODEPAGE_H
+#define KX_LIB_CODEPAGE_H
+
+const char* Umlauts_1252_To_850(const char* text);
+const char* Umlauts_850_To_1252(const char* text);
+const char* Umlauts_To_Html(const char* text);
+const char* Apostrophes_To_Acute(const char* text);
+
+// 1 when name may be used as a file name, else 0; with show set, a refusal
+// is explained in the message box.
+int Check_File_Name(const char* name, int show);
+
+#endif

@@ -1,0 +1,196 @@
+// qub_files.cpp - file copy, removal and the directory search of the environment.
+// A copy is written to a temporary file in the target's directory and renamed
+// over the target, so a target is always either its old self or the whole copy.
+// The directory search owns one state record per running search (hung on the
+// caller's DOS_Find_Record until DOSFindClose); its patterns come from a platform
+// whose file names ignore case, so the wildcards match without regard to case.
+#include "platform/qeltwin.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// --- Copy and removal -------------------------------------------------------
+
+static bool _Write_All(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= (size_t)written;
+    }
+    return true;
+}
+
+static bool _Copy_Contents(int from, int to)
+{
+    char block[65536];
+    for (;;) {
+        ssize_t got = read(from, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!_Write_All(to, block, (size_t)got)) return false;
+    }
+}
+
+// Puts the finished copy in place. Keeping an existing target relies on link(),
+// which refuses an existing name atomically; file systems without hard links
+// fall back to a test before the rename.
+static bool _Install_Copy(const std::string& temporary, const char* target, bool keep_existing)
+{
+    if (!keep_existing) return rename(temporary.c_str(), target) == 0;
+    if (link(temporary.c_str(), target) == 0) {
+        unlink(temporary.c_str());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    struct stat info;
+    if (lstat(target, &info) == 0) return false;
+    return rename(temporary.c_str(), target) == 0;
+}
+
+static std::string _Directory_Of(const char* path)
+{
+    const char* slash = strrchr(path, '/');
+    if (!slash) return ".";
+    if (slash == path) return "/";
+    return std::string(path, (size_t)(slash - path));
+}
+
+int QUBCopyFile(const char* source, const char* target, int flag)
+{
+    if (!source || !*source || !target || !*target) return 0;
+    struct stat info;
+    if (flag && lstat(target, &info) == 0) return 0;
+    int from = open(source, O_RDONLY | O_CLOEXEC);
+    if (from < 0) return 0;
+    if (fstat(from, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(from);
+        return 0;
+    }
+    std::string temporary = _Directory_Of(target) + "/.qubcopy-XXXXXX";
+    int to = mkostemp(&temporary[0], O_CLOEXEC);
+    if (to < 0) {
+        close(from);
+        return 0;
+    }
+    bool ok = _Copy_Contents(from, to) && fchmod(to, info.st_mode & 0777) == 0;
+    close(from);
+    ok = close(to) == 0 && ok;
+    ok = ok && _Install_Copy(temporary, target, flag != 0);
+    if (!ok) unlink(temporary.c_str());
+    return ok ? 1 : 0;
+}
+
+int QUBRemoveFile(const char* path, int)
+{
+    return path && *path && unlink(path) == 0 ? 1 : 0;
+}
+
+// --- Directory search -------------------------------------------------------
+
+struct Find_State {
+    DIR*        directory;
+    std::string directory_path;   // "" for the current directory
+    std::string pattern;          // fnmatch pattern of the last component
+    bool        want_directories;
+};
+
+// The patterns know only * and ?: a bracket or a backslash is a plain character.
+// "*.*" is the old spelling of "every name", also of names without a dot.
+static std::string _Fnmatch_Pattern(const std::string& wildcards)
+{
+    if (wildcards == "*.*") return "*";
+    std::string pattern;
+    for (char c : wildcards) {
+        if (c == '[' || c == '\\') pattern.push_back('\\');
+        pattern.push_back(c);
+    }
+    return pattern;
+}
+
+static bool _Is_Wanted(const Find_State* state, const char* name)
+{
+    if (!strcmp(name, ".") || !strcmp(name, "..")) return false;
+    if (strlen(name) >= sizeof DOS_Find_Record::name) return false;
+    if (fnmatch(state->pattern.c_str(), name, FNM_CASEFOLD) != 0) return false;
+    std::string path = state->directory_path.empty() ? name : state->directory_path + "/" + name;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return false;
+    return state->want_directories ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+static int _Find_Next_Match(DOS_Find_Record* record)
+{
+    Find_State* state = (Find_State*)record->search;
+    if (!state) return 0;
+    while (dirent* entry = readdir(state->directory)) {
+        if (!_Is_Wanted(state, entry->d_name)) continue;
+        strcpy(record->name, entry->d_name);   // length checked in _Is_Wanted
+        record->is_directory = state->want_directories ? 1 : 0;
+        return 1;
+    }
+    record->name[0] = 0;
+    return 0;
+}
+
+static Find_State* _Open_Search(const char* pattern, bool want_directories)
+{
+    if (!pattern || !*pattern) return nullptr;
+    const char* slash = strrchr(pattern, '/');
+    const char* last = slash ? slash + 1 : pattern;
+    if (!*last) return nullptr;
+    std::string directory_path;
+    if (slash) directory_path = slash == pattern ? "/" : std::string(pattern, (size_t)(slash - pattern));
+    DIR* directory = opendir(directory_path.empty() ? "." : directory_path.c_str());
+    if (!directory) return nullptr;
+    return new Find_State{directory, directory_path, _Fnmatch_Pattern(last), want_directories};
+}
+
+static void _Close_Search(DOS_Find_Record* record)
+{
+    Find_State* state = (Find_State*)record->search;
+    if (!state) return;
+    closedir(state->directory);
+    delete state;
+    record->search = nullptr;
+}
+
+static int _Find_First(const char* pattern, DOS_Find_Record* record, bool want_directories)
+{
+    if (!record) return 0;
+    record->name[0] = 0;
+    record->is_directory = 0;
+    record->search = _Open_Search(pattern, want_directories);
+    if (_Find_Next_Match(record)) return 1;
+    _Close_Search(record);
+    return 0;
+}
+
+int DOSFindFirstFile(const char* pattern, DOS_Find_Record* record)
+{
+    return _Find_First(pattern, record, false);
+}
+
+int DOSFindFirstDirectory(const char* pattern, DOS_Find_Record* record)
+{
+    return _Find_First(pattern, record, true);
+}
+
+int DOSFindNext(DOS_Find_Record* record)
+{
+    return record ? _Find_Next_Match(record) : 0;
+}
+
+void DOSFindClose(DOS_Find_Record* record)
+{
+    if (record) _Close_Search(record);
+}

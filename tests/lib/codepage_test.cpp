@@ -1,0 +1,112 @@
+// Umlaut conversions between code pages 850 and 1252 and HTML, apostrophes,
+// and the file-name check with its messages.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "lib/codepage.h"
+
+namespace {
+
+// The umlauts and the sharp s in code page 1252 (Ä Ö Ü ä ö ü ß).
+const char CP1252_UMLAUTS[] = "\xC4\xD6\xDC\xE4\xF6\xFC\xDF";
+
+TEST(CodePage, UmlautsConvertBetween1252And850)
+{
+    EXPECT_STREQ(Umlauts_1252_To_850(CP1252_UMLAUTS), "ÄÖÜäöüß");
+    EXPECT_STREQ(Umlauts_850_To_1252("ÄÖÜäöüß"), CP1252_UMLAUTS);
+    EXPECT_STREQ(Umlauts_850_To_1252("Maße: 3 m"), "Ma\xDF" "e: 3 m");
+    EXPECT_STREQ(Umlauts_1252_To_850(""), "");
+    EXPECT_STREQ(Umlauts_850_To_1252(nullptr), "");
+}
+
+TEST(CodePage, RoundTripKeepsEveryOtherByte)
+{
+    // Every byte value but the terminator and the fourteen codes of the table.
+    const std::string codes = std::string(CP1252_UMLAUTS) + "ÄÖÜäöüß";
+    std::string text;
+    for (int b = 1; b < 256; b++) {
+        if (codes.find((char)b) == std::string::npos) text += (char)b;
+    }
+    while (text.size() < 511) text += text.substr(0, 511 - text.size());
+    std::string with_umlauts = text.substr(0, 500) + CP1252_UMLAUTS + "ab";
+    ASSERT_EQ(with_umlauts.size(), 509u);
+    for (const std::string& input : {text, with_umlauts}) {
+        std::string in850 = Umlauts_1252_To_850(input.c_str());
+        EXPECT_EQ(Umlauts_850_To_1252(in850.c_str()), input);
+    }
+}
+
+TEST(CodePage, ConversionsKeepAtMost511Bytes)
+{
+    std::string text(600, 'a');
+    EXPECT_EQ(strlen(Umlauts_1252_To_850(text.c_str())), 511u);
+    EXPECT_EQ(strlen(Umlauts_850_To_1252(text.c_str())), 511u);
+    EXPECT_EQ(strlen(Apostrophes_To_Acute(text.c_str())), 511u);
+}
+
+TEST(CodePage, HtmlEntitiesForTheSevenLetters)
+{
+    EXPECT_STREQ(Umlauts_To_Html("Größe Übermaß"), "Gr&ouml;&szlig;e &Uuml;berma&szlig;");
+    EXPECT_STREQ(Umlauts_To_Html("ÄÖäü"), "&Auml;&Ouml;&auml;&uuml;");
+    EXPECT_STREQ(Umlauts_To_Html("<b>"), "<b>");
+}
+
+TEST(CodePage, HtmlOutputStopsBeyond503Bytes)
+{
+    std::string blanks(600, ' ');
+    EXPECT_EQ(std::string(Umlauts_To_Html(blanks.c_str())), std::string(504, ' '));
+
+    // An entity that starts at 503 bytes still fits whole: 510 bytes at most.
+    std::string text = std::string(503, 'x') + "ßßß";
+    std::string html = Umlauts_To_Html(text.c_str());
+    EXPECT_EQ(html, std::string(503, 'x') + "&szlig;");
+    std::string sharp(200, 'ß');
+    EXPECT_LE(strlen(Umlauts_To_Html(sharp.c_str())), 510u);
+}
+
+TEST(CodePage, ApostrophesBecomeAcuteAccents)
+{
+    EXPECT_STREQ(Apostrophes_To_Acute("Rock'n'Roll"), "Rock\xB4n\xB4Roll");
+    EXPECT_STREQ(Apostrophes_To_Acute(""), "");
+}
+
+TEST(FileName, AllowedAndRefusedNames)
+{
+    struct Case {
+        const char* name;
+        int allowed;
+    };
+    const Case cases[] = {
+        {"Position 12.INP", 1}, {"...", 1}, {"", 1}, {".hidden", 1}, {"Träger", 1},
+        {".", 0}, {"..", 0}, {"plan:", 0}, {"a\\b", 0}, {"a/b", 0}, {"*.VAV", 0},
+        {"a?", 0}, {"\"x\"", 0}, {"<x>", 0}, {"a|b", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Check_File_Name(c.name, 0), c.allowed) << c.name;
+    EXPECT_EQ(Check_File_Name(nullptr, 0), 0);
+}
+
+TEST(FileName, RefusalsAreShownOnlyWhenAsked)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Check_File_Name("..", 0), 0);
+    EXPECT_EQ(Check_File_Name("a:b", 0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Check_File_Name(".", 1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Eine Datei darf weder '.' noch '..' heißen!\n");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Check_File_Name("a|b", 1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!\n");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Check_File_Name("ok", 1), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace

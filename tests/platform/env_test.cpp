@@ -1,0 +1,152 @@
+// User settings from the settings file and the current object from QUB_*
+// variables: exact trimming, the file's precedence, buffers never overrun, and
+// malformed numbers falling back to their defaults.
+#include "platform/qeltwin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class UserSettings : public ::testing::Test {
+protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        char base[] = "/tmp/kx-env-XXXXXX";
+        ASSERT_NE(mkdtemp(base), nullptr);
+        dir = base;
+        unsetenv("QUB_SETTINGS");
+        setenv("HOME", dir.c_str(), 1);
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        std::string path = dir + "/" + name;
+        FILE* file = fopen(path.c_str(), "wb");
+        fputs(text.c_str(), file);
+        fclose(file);
+        return path;
+    }
+};
+
+TEST_F(UserSettings, NamesAndValuesAreTrimmedCommentsAndBadLinesIgnored)
+{
+    setenv("QUB_SETTINGS", Write("s.txt",
+        "# comment=1\n"
+        "   #Hidden=1\n"
+        "\n"
+        "NoEquals\n"
+        "  Spaced\t =  two words  \r\n"
+        "Empty=\n"
+        "Hash=a#b\n"
+        "Twice=first\n"
+        "Twice=second\n"
+        "Last=no line end").c_str(), 1);
+    struct Case { const char* name; int exists; const char* value; };
+    const Case cases[] = {
+        {"Spaced", 1, "two words"}, {"Empty", 1, ""}, {"Hash", 1, "a#b"},
+        {"Twice", 1, "second"},     {"Last", 1, "no line end"},
+        {"comment", 0, ""},         {"Hidden", 0, ""}, {"NoEquals", 0, ""},
+        {"spaced", 0, ""},          {"Missing", 0, ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[21] = "unchanged";
+        EXPECT_EQ(QUBGetUserString(c.name, buffer, sizeof buffer), c.exists) << c.name;
+        if (c.exists) {
+            EXPECT_STREQ(buffer, c.value) << c.name;
+        }
+    }
+}
+
+TEST_F(UserSettings, LongValueIsCutAtSizeWithoutWritingBeyond)
+{
+    setenv("QUB_SETTINGS", Write("s.txt", "Long=" + std::string(300, 'x') + "\n").c_str(), 1);
+    char buffer[40];
+    memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(QUBGetUserString("Long", buffer, 21), 1);
+    EXPECT_EQ(strlen(buffer), 20u);
+    for (size_t i = 21; i < sizeof buffer; i++) EXPECT_EQ(buffer[i], '#') << i;
+    EXPECT_EQ(QUBGetUserString("Long", buffer, 0), 1);
+    EXPECT_EQ(buffer[0], 'x');
+    EXPECT_EQ(QUBGetUserString("Long", nullptr, 21), 1);
+}
+
+TEST_F(UserSettings, HomeFileServesWhenNoFileIsNamed)
+{
+    mkdir((dir + "/.config").c_str(), 0700);
+    mkdir((dir + "/.config/qub").c_str(), 0700);
+    Write(".config/qub/settings.txt", "ConsoleAnswer=ja\n");
+    char buffer[21];
+    ASSERT_EQ(QUBGetUserString("ConsoleAnswer", buffer, sizeof buffer), 1);
+    EXPECT_STREQ(buffer, "ja");
+
+    setenv("QUB_SETTINGS", Write("other.txt", "Other=1\n").c_str(), 1);
+    EXPECT_EQ(QUBGetUserString("ConsoleAnswer", buffer, sizeof buffer), 0);
+    setenv("QUB_SETTINGS", (dir + "/missing.txt").c_str(), 1);
+    EXPECT_EQ(QUBGetUserString("Other", buffer, sizeof buffer), 0);
+}
+
+TEST_F(UserSettings, ConsoleAnswerDecidesQuestions)
+{
+    setenv("QUB_SETTINGS", Write("s.txt", "ConsoleAnswer = yes\n").c_str(), 1);
+    Init_Message();
+    Fill_Message("Datei überschreiben?");
+    EXPECT_NE(Answer_is_Yes(0), 0);
+    setenv("QUB_SETTINGS", Write("s.txt", "ConsoleAnswer=nein\n").c_str(), 1);
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+}
+
+TEST(Environment, GetEnvGivesNullWhenUnset)
+{
+    setenv("KX_TEST_VARIABLE", "value", 1);
+    EXPECT_STREQ(QUBGetEnv("KX_TEST_VARIABLE"), "value");
+    unsetenv("KX_TEST_VARIABLE");
+    EXPECT_EQ(QUBGetEnv("KX_TEST_VARIABLE"), nullptr);
+    EXPECT_EQ(QUBGetEnv(nullptr), nullptr);
+}
+
+TEST(CurrentObject, IntegersAreDecimalAndMalformedValuesGiveTheDefault)
+{
+    struct Case { const char* text; int application; int object; };
+    const Case cases[] = {
+        {nullptr, 180, 0},  {"181", 181, 181},  {"-3", -3, -3},     {"", 180, 0},
+        {"abc", 180, 0},    {"12x", 180, 0},    {" 42", 180, 0},    {"0x10", 180, 0},
+        {"010", 10, 10},    {"99999999999", 180, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.text) {
+            setenv("QUB_APPLICATION_NUMBER", c.text, 1);
+            setenv("QUB_OBJECT_ID", c.text, 1);
+        } else {
+            unsetenv("QUB_APPLICATION_NUMBER");
+            unsetenv("QUB_OBJECT_ID");
+        }
+        EXPECT_EQ(CurOb_Application_Number(), c.application) << (c.text ? c.text : "unset");
+        EXPECT_EQ(CurOb_Object_Id(), c.object) << (c.text ? c.text : "unset");
+    }
+}
+
+TEST(CurrentObject, TextsComeFromTheirVariablesAndAreNullWhenUnset)
+{
+    struct Case { const char* variable; const char* (*get)(void); };
+    const Case cases[] = {
+        {"QUB_PRIVAT_DATAPATH", CurOb_Privat_Datapath}, {"QUB_PROGRAMNAME", CurOb_Programname},
+        {"QUB_FILERNAME", CurOb_Filername},             {"QUB_BASICNAME", CurOb_Basicname},
+        {"QUB_SUFFIXNAME", CurOb_Suffixname},           {"QUB_PROGRAMSTRING", CurOb_Programstring},
+        {"QUB_VERSIONSTRING", CurOb_Versionstring},
+    };
+    for (const Case& c : cases) {
+        unsetenv(c.variable);
+        EXPECT_EQ(c.get(), nullptr) << c.variable;
+        setenv(c.variable, c.variable, 1);
+        ASSERT_NE(c.get(), nullptr) << c.variable;
+        EXPECT_STREQ(c.get(), c.variable);
+    }
+}

@@ -1,0 +1,165 @@
+// File copy that never leaves a half target, removal, and the directory search
+// with case-blind wildcards.
+#include "platform/qeltwin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+class FileServices : public ::testing::Test {
+protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        char base[] = "/tmp/kx-files-XXXXXX";
+        ASSERT_NE(mkdtemp(base), nullptr);
+        dir = base;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    std::string Path(const std::string& name) { return dir + "/" + name; }
+
+    void Write(const std::string& name, const std::string& text)
+    {
+        FILE* file = fopen(Path(name).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        fwrite(text.data(), 1, text.size(), file);
+        fclose(file);
+    }
+
+    std::string Read(const std::string& name)
+    {
+        std::string text;
+        FILE* file = fopen(Path(name).c_str(), "rb");
+        if (!file) return "<missing>";
+        for (int c; (c = fgetc(file)) != EOF;) text.push_back((char)c);
+        fclose(file);
+        return text;
+    }
+
+    std::set<std::string> Entries()
+    {
+        std::set<std::string> names;
+        DIR* d = opendir(dir.c_str());
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.' || (strcmp(e->d_name, ".") && strcmp(e->d_name, "..")))
+                names.insert(e->d_name);
+        closedir(d);
+        return names;
+    }
+};
+
+TEST_F(FileServices, CopyTakesTheWholeFileBytesAndAll)
+{
+    std::string content;
+    for (int i = 0; i < 200000; i++) content.push_back((char)(i * 7));
+    Write("source.bin", content);
+    EXPECT_EQ(QUBCopyFile(Path("source.bin").c_str(), Path("target.bin").c_str(), 0), 1);
+    EXPECT_EQ(Read("target.bin"), content);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"source.bin", "target.bin"}));
+}
+
+TEST_F(FileServices, CopyFlagKeepsAnExistingTarget)
+{
+    Write("source", "new");
+    Write("target", "old");
+    EXPECT_EQ(QUBCopyFile(Path("source").c_str(), Path("target").c_str(), 1), 0);
+    EXPECT_EQ(Read("target"), "old");
+    EXPECT_EQ(QUBCopyFile(Path("source").c_str(), Path("target").c_str(), 0), 1);
+    EXPECT_EQ(Read("target"), "new");
+    EXPECT_EQ(QUBCopyFile(Path("source").c_str(), Path("fresh").c_str(), 1), 1);
+    EXPECT_EQ(Read("fresh"), "new");
+}
+
+TEST_F(FileServices, FailedCopyLeavesTargetAndDirectoryAsTheyWere)
+{
+    Write("target", "old");
+    mkdir(Path("subdir").c_str(), 0700);
+    std::set<std::string> before = Entries();
+    EXPECT_EQ(QUBCopyFile(Path("missing").c_str(), Path("target").c_str(), 0), 0);
+    EXPECT_EQ(QUBCopyFile(Path("subdir").c_str(), Path("target").c_str(), 0), 0);
+    EXPECT_EQ(QUBCopyFile(Path("target").c_str(), Path("subdir").c_str(), 0), 0);
+    EXPECT_EQ(QUBCopyFile(Path("target").c_str(), Path("nodir/target").c_str(), 0), 0);
+    EXPECT_EQ(QUBCopyFile(nullptr, Path("target").c_str(), 0), 0);
+    EXPECT_EQ(Read("target"), "old");
+    EXPECT_EQ(Entries(), before);
+}
+
+TEST_F(FileServices, RemoveReportsWhetherAFileWasRemoved)
+{
+    Write("file", "x");
+    mkdir(Path("subdir").c_str(), 0700);
+    EXPECT_EQ(QUBRemoveFile(Path("file").c_str(), 0), 1);
+    EXPECT_EQ(QUBRemoveFile(Path("file").c_str(), 0), 0);
+    EXPECT_EQ(QUBRemoveFile(Path("subdir").c_str(), 0), 0);
+}
+
+static std::set<std::string> Find_All(const std::string& pattern, bool directories)
+{
+    std::set<std::string> names;
+    DOS_Find_Record record;
+    int found = directories ? DOSFindFirstDirectory(pattern.c_str(), &record)
+                            : DOSFindFirstFile(pattern.c_str(), &record);
+    for (; found; found = DOSFindNext(&record)) {
+        EXPECT_EQ(record.is_directory, directories ? 1 : 0);
+        names.insert(record.name);
+    }
+    DOSFindClose(&record);
+    return names;
+}
+
+TEST_F(FileServices, FindMatchesWildcardsWithoutRegardToCase)
+{
+    for (const char* name : {"POS_01.VAV", "pos_02.vav", "pos_01.inp", "noext", "[a].txt", "a.txt"})
+        Write(name, "x");
+    mkdir(Path("Sub").c_str(), 0700);
+    mkdir(Path("dir.vav").c_str(), 0700);
+    struct Case { const char* pattern; bool directories; std::set<std::string> names; };
+    const Case cases[] = {
+        {"*.vav", false, {"POS_01.VAV", "pos_02.vav"}},
+        {"Pos_0?.*", false, {"POS_01.VAV", "pos_02.vav", "pos_01.inp"}},
+        {"*.*", false, {"POS_01.VAV", "pos_02.vav", "pos_01.inp", "noext", "[a].txt", "a.txt"}},
+        {"[a].txt", false, {"[a].txt"}},
+        {"NOEXT", false, {"noext"}},
+        {"*.xyz", false, {}},
+        {"*", true, {"Sub", "dir.vav"}},
+        {"*.VAV", true, {"dir.vav"}},
+        {"sub", true, {"Sub"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Find_All(Path(c.pattern), c.directories), c.names) << c.pattern;
+}
+
+TEST_F(FileServices, FindWithoutDirectoryPartSearchesTheCurrentDirectory)
+{
+    Write("here.vav", "x");
+    char old_cwd[4096];
+    ASSERT_NE(getcwd(old_cwd, sizeof old_cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    std::set<std::string> files = Find_All("*.VAV", false);
+    std::set<std::string> dirs = Find_All("*", true);
+    ASSERT_EQ(chdir(old_cwd), 0);
+    EXPECT_EQ(files, (std::set<std::string>{"here.vav"}));
+    EXPECT_TRUE(dirs.empty()) << "'.' or '..' delivered";
+}
+
+TEST_F(FileServices, FailedSearchesLeaveARecordThatClosesSafely)
+{
+    for (const std::string& pattern : {Path("nodir/*"), Path("*.none"), Path(""), std::string()}) {
+        DOS_Find_Record record;
+        EXPECT_EQ(DOSFindFirstFile(pattern.c_str(), &record), 0) << pattern;
+        EXPECT_EQ(DOSFindNext(&record), 0);
+        DOSFindClose(&record);
+        DOSFindClose(&record);
+    }
+    EXPECT_EQ(DOSFindFirstFile(nullptr, nullptr), 0);
+}
