@@ -1,0 +1,403 @@
+// Stress integration: closed-form resultants of rectangles, discs, points and
+// lines under constant and linear laws; the tangent against central
+// differences of the resultants; group factors, base lines, resultant factors
+// and the warping plane.
+#include "xmasque/xm_integrate.h"
+
+#include "tests/xmasque/xm_section_fixture.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kE = 30000.0;
+
+using IntegrateTest = SectionTest;
+
+void Resultants(Querschnitt* q, XM_Strain_State s, double out[4], double sf = 1.0)
+{
+    EXPECT_EQ(XM_Calc_Resultants(q, &s, sf, out), 1);
+}
+
+TEST_F(IntegrateTest, UnitSquareWithConstantLawBothSenses)
+{
+    Spannungsdehnungslinie* a = AddLine(2);
+    Spannungsdehnungslinie* b = AddLine(2);
+    Querschnittsgruppe* ccw = Polygon(a, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    SetLaw(a, {Constant(XM_NO_LIMIT, 1.0)});
+    SetLaw(b, {Constant(XM_NO_LIMIT, 1.0)});
+    double r[4];
+    Resultants(q, {0, 0, 0, 0}, r);
+    EXPECT_NEAR(r[XM_N], 1.0, 1e-14);
+    EXPECT_NEAR(r[XM_MY], 0.5, 1e-14);
+    EXPECT_NEAR(r[XM_MZ], -0.5, 1e-14);
+    ccw->factor = 0.0;
+    Polygon(b, {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    Resultants(q, {0, 0, 0, 0}, r);
+    EXPECT_NEAR(r[XM_N], -1.0, 1e-14);
+    EXPECT_NEAR(r[XM_MY], -0.5, 1e-14);
+    EXPECT_NEAR(r[XM_MZ], 0.5, 1e-14);
+}
+
+// N = E (eps0 A + ky Sy + kz Sz), My = E (eps0 Sz + ky Iyz + kz Iy),
+// Mz = -E (eps0 Sy + ky Iz + kz Iyz) for a linear law over any shape.
+struct Shape {
+    double A, Sy, Sz, Iy, Iz, Iyz;   // Iy = int z^2, Iz = int y^2 about the origin
+};
+
+void ExpectElastic(Querschnitt* q, const Shape& g, XM_Strain_State s, double tol)
+{
+    XM_Strain_Cartesian c;
+    XM_Strain_From_Polar(&s, &c);
+    double r[4];
+    Resultants(q, s, r);
+    double scale = kE * (std::fabs(c.strain) * g.A + std::hypot(c.curvature_y, c.curvature_z) * g.Iy);
+    EXPECT_NEAR(r[XM_N], kE * (c.strain * g.A + c.curvature_y * g.Sy + c.curvature_z * g.Sz), tol * scale);
+    EXPECT_NEAR(r[XM_MY], kE * (c.strain * g.Sz + c.curvature_y * g.Iyz + c.curvature_z * g.Iy), tol * scale);
+    EXPECT_NEAR(r[XM_MZ], -kE * (c.strain * g.Sy + c.curvature_y * g.Iz + c.curvature_z * g.Iyz), tol * scale);
+}
+
+const XM_Strain_State kStates[] = {
+    {kPi / 2, 0.0, 2.0, 0.0}, {0.0, 0.0, 2.0, 0.0}, {0.0, -1.5, 0.0, 0.0},
+    {0.8, 0.5, 3.0, 0.0},     {4.0, -0.2, 1.0, 0.0},
+};
+
+TEST_F(IntegrateTest, ElasticRectangleGivesEAAndEI)
+{
+    const double b = 0.3, h = 0.5, yc = 0.1, zc = -0.2;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Rectangle(line, b, h, yc, zc);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    double A = b * h;
+    Shape g = {A, A * yc, A * zc, b * h * h * h / 12 + A * zc * zc, h * b * b * b / 12 + A * yc * yc,
+               A * yc * zc};
+    for (const XM_Strain_State& s : kStates) ExpectElastic(q, g, s, 1e-12);
+}
+
+TEST_F(IntegrateTest, RectangleWorkedValues)
+{
+    const double b = 0.2, h = 0.6, k = 1.5;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Rectangle(line, b, h);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    double r[4];
+    Resultants(q, {kPi / 2, 0.0, k, 0.0}, r);
+    EXPECT_NEAR(r[XM_N], 0.0, 1e-9);
+    EXPECT_NEAR(r[XM_MY], kE * k * b * h * h * h / 12, 1e-9);
+    EXPECT_NEAR(r[XM_MZ], 0.0, 1e-9);
+    Resultants(q, {0.0, 0.0, k, 0.0}, r);
+    EXPECT_NEAR(r[XM_MY], 0.0, 1e-9);
+    EXPECT_NEAR(r[XM_MZ], -kE * k * h * b * b * b / 12, 1e-9);
+}
+
+TEST_F(IntegrateTest, ElasticDiscGivesPiR4Over4)
+{
+    const double r0 = 0.25, yc = -0.1, zc = 0.3;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Disc(line, yc, zc, r0);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    double A = kPi * r0 * r0, I = kPi * r0 * r0 * r0 * r0 / 4;
+    Shape g = {A, A * yc, A * zc, I + A * zc * zc, I + A * yc * yc, A * yc * zc};
+    for (const XM_Strain_State& s : kStates) ExpectElastic(q, g, s, 1e-10);
+}
+
+TEST_F(IntegrateTest, DiscWithConstantLawAndNegativeRadius)
+{
+    const double s0 = 7.0;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Querschnittsgruppe* hole = Disc(line, 0.0, 0.0, -0.1);
+    SetLaw(line, {Constant(XM_NO_LIMIT, s0)});
+    double r[4];
+    Resultants(q, {0, 0, 0, 0}, r);
+    EXPECT_NEAR(r[XM_N], -s0 * kPi * 0.01, 1e-13);
+    hole->radius = 0.1;
+    Resultants(q, {0, 0, 0, 0}, r);
+    EXPECT_NEAR(r[XM_N], s0 * kPi * 0.01, 1e-13);
+    hole->factor = 0.0;
+    Disc(line, 0.0, 0.5, 0.1);
+    Resultants(q, {0.3, 0.0, 0.0, 0.0}, r);
+    EXPECT_NEAR(r[XM_MY], 0.5 * r[XM_N], 1e-13);
+}
+
+TEST_F(IntegrateTest, LineItemUnderLinearLawIsExact)
+{
+    const double ya = -0.2, yb = 0.5, t = 0.01, k = 2.0;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Lines(line, {{ya, 0.0, yb, 0.0, t}});
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    double r[4];
+    Resultants(q, {0.0, 0.0, k, 0.0}, r);
+    EXPECT_NEAR(r[XM_N], kE * t * k * (yb * yb - ya * ya) / 2, 1e-10);
+    EXPECT_NEAR(r[XM_MZ], -kE * t * k * (yb * yb * yb - ya * ya * ya) / 3, 1e-10);
+}
+
+TEST_F(IntegrateTest, PointBeyondTheLastSegmentContributesNothing)
+{
+    Spannungsdehnungslinie* line = AddLine(2);
+    Points(line, {{0.0, 0.0, 0.01}, {2.0, 0.0, 0.01}});
+    SetLaw(line, {Linear(1.0, kE)});
+    double r[4];
+    Resultants(q, {0.0, 0.0, 1.0, 0.0}, r);   // strains 0 and 2, the second beyond upper 1
+    EXPECT_EQ(r[XM_N], 0.0);
+    Resultants(q, {0.0, 0.5, 0.0, 0.0}, r);
+    EXPECT_NEAR(r[XM_N], 2 * kE * 0.5 * 0.01, 1e-12);
+}
+
+// Central differences of the resultants by the Cartesian unknowns.
+void ExpectTangentMatchesDifferences(Querschnitt* q, XM_Strain_Cartesian x, double tol)
+{
+    XM_Strain_State s;
+    XM_Strain_To_Polar(&x, &s);
+    XM_Resultants t;
+    ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &s, 1.0, &t), 1);
+    const double h = 1e-6;
+    for (int i = 0; i < 4; ++i) {
+        double rp[4], rm[4];
+        XM_Strain_Cartesian xp = x, xm = x;
+        (&xp.strain)[i] += h;
+        (&xm.strain)[i] -= h;
+        XM_Strain_State sp, sm;
+        XM_Strain_To_Polar(&xp, &sp);
+        XM_Strain_To_Polar(&xm, &sm);
+        XM_Calc_Resultants(q, &sp, 1.0, rp);
+        XM_Calc_Resultants(q, &sm, 1.0, rm);
+        for (int j = 0; j < 4; ++j) {
+            SCOPED_TRACE("T[" + std::to_string(i) + "][" + std::to_string(j) + "]");
+            double fd = (rp[j] - rm[j]) / (2 * h);
+            EXPECT_NEAR(t.tangent[i][j], fd, tol * (1.0 + std::fabs(fd)));
+        }
+    }
+}
+
+TEST_F(IntegrateTest, TangentIsTheDerivativeOfTheResultants)
+{
+    // A continuous law: plateau below -2, parabola to 0, linear to 0.1, plateau above.
+    Spannungsdehnungslinie* c = AddLine(1);
+    Spannungsdehnungslinie* s = AddLine(2);
+    Rectangle(c, 0.3, 0.5, 0.05, 0.02);
+    Disc(c, -0.4, 0.1, 0.12);
+    Points(s, {{0.1, 0.2, 0.001}, {-0.1, -0.2, 0.002}});
+    Lines(s, {{-0.1, 0.3, 0.2, 0.25, 0.01}});
+    SetLaw(c, {Constant(-2.0, -20.0), Parabola(0.0, 20.0, -2.0), Linear(0.1, 10.0),
+               Constant(XM_NO_LIMIT, 1.0)});
+    SetLaw(s, {Linear(XM_NO_LIMIT, 200.0, 0.0, 0.0)});
+    const XM_Strain_Cartesian states[] = {
+        {-0.5, 3.0, 4.0, 0.0}, {-1.0, -2.0, 1.0, 0.0}, {0.02, 0.5, -6.0, 0.0}};
+    for (const XM_Strain_Cartesian& x : states) ExpectTangentMatchesDifferences(q, x, 1e-5);
+}
+
+TEST_F(IntegrateTest, FactorZeroAndResultantOnlyCalls)
+{
+    Spannungsdehnungslinie* line = AddLine(2);
+    Querschnittsgruppe* g = Rectangle(line, 0.2, 0.2);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    XM_Resultants out = {};
+    for (auto& row : out.tangent)
+        for (double& v : row) v = 7.0;
+    XM_Strain_State s = {0.3, 1.0, 2.0, 0.0};
+    EXPECT_EQ(XM_Integrate_Querschnitt(q, &s, &out, 1.0, XM_INTEGRATE_RESULTANTS), 1);
+    for (auto& row : out.tangent)
+        for (double v : row) EXPECT_EQ(v, 7.0);
+    XM_Resultants zero = {};
+    EXPECT_EQ(XM_Integrate_Group(q, line, &s, g, 0.0, &zero, 255), 1);
+    EXPECT_EQ(zero.force[XM_N], 0.0);
+}
+
+TEST_F(IntegrateTest, ResultantFactorsFreezeAnUnknown)
+{
+    Spannungsdehnungslinie* line = AddLine(2);
+    Rectangle(line, 0.2, 0.4, 0.1, 0.05);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    const double factors[4] = {1.0, 1.0, 0.0, 1.0};
+    XM_Set_Resultant_Factors(factors);
+    XM_Strain_State s = {0.4, 1.0, 2.0, 0.0};
+    XM_Resultants t;
+    XM_Calc_Resultants_Tangent(q, &s, 1.0, &t);
+    XM_Set_Resultant_Factors(nullptr);
+    EXPECT_EQ(t.force[XM_MZ], 0.0);
+    EXPECT_EQ(t.tangent[1][2], 1e-6);
+    EXPECT_EQ(t.tangent[1][0], 0.0);
+    EXPECT_EQ(t.tangent[1][1], 0.0);
+    EXPECT_EQ(t.tangent[1][3], 0.0);
+    EXPECT_EQ(t.tangent[0][2], 0.0);
+    EXPECT_EQ(t.tangent[2][2], 0.0);
+    EXPECT_EQ(t.tangent[3][2], 0.0);
+    EXPECT_NE(t.force[XM_N], 0.0);
+}
+
+TEST_F(IntegrateTest, StrengthFactorScalesOnlyFactoredSteel)
+{
+    Spannungsdehnungslinie* steel = AddLine(2);
+    Spannungsdehnungslinie* concrete = AddLine(1);
+    Querschnittsgruppe* gs = Rectangle(steel, 0.1, 0.1);
+    Querschnittsgruppe* gc = Rectangle(concrete, 0.1, 0.1, 1.0, 0.0);
+    SetLaw(steel, {Constant(XM_NO_LIMIT, 100.0)});
+    SetLaw(concrete, {Constant(XM_NO_LIMIT, -10.0)});
+    gs->factor_flags = 1;
+    gc->factor_flags = 1;
+    double r[4];
+    Resultants(q, {0, 0, 0, 0}, r, 0.9);
+    EXPECT_NEAR(r[XM_N], 0.01 * (0.9 * 100.0 - 10.0), 1e-12);
+    gs->factor_flags = 0;
+    Resultants(q, {0, 0, 0, 0}, r, 0.9);
+    EXPECT_NEAR(r[XM_N], 0.01 * (100.0 - 10.0), 1e-12);
+}
+
+TEST_F(IntegrateTest, BaseLineIsSuperposedWithItsFactor)
+{
+    Spannungsdehnungslinie* line = AddLine(2);
+    Spannungsdehnungslinie* base = AddLine(2);
+    Rectangle(line, 0.1, 0.1);
+    SetLaw(line, {Constant(XM_NO_LIMIT, 100.0)});
+    SetLaw(base, {Constant(XM_NO_LIMIT, 30.0)});
+    double r[4];
+    XM_Set_Base_Line(line, base, -1.0);
+    Resultants(q, {0, 0, 0, 0}, r);
+    EXPECT_NEAR(r[XM_N], 0.01 * 70.0, 1e-12);
+    XM_Set_Base_Line(line, base, 0.0);
+    Resultants(q, {0, 0, 0, 0}, r);
+    EXPECT_NEAR(r[XM_N], 0.01 * 100.0, 1e-12);
+    XM_Set_Base_Line(line, nullptr, 0.0);
+    line->base = line;   // a base equal to the line adds nothing
+    line->base_factor = 1.0;
+    Resultants(q, {0, 0, 0, 0}, r);
+    line->base = nullptr;
+    EXPECT_NEAR(r[XM_N], 0.01 * 100.0, 1e-12);
+}
+
+TEST_F(IntegrateTest, UnknownGroupTypeFailsButOthersAreSummed)
+{
+    Spannungsdehnungslinie* line = AddLine(2);
+    Rectangle(line, 0.1, 0.1);
+    Querschnittsgruppe* bad = Points(line, {{0.0, 0.0, 1.0}});
+    SetLaw(line, {Constant(XM_NO_LIMIT, 1.0)});
+    bad->type = 7;
+    double r[4];
+    XM_Strain_State s = {0, 0, 0, 0};
+    EXPECT_EQ(XM_Calc_Resultants(q, &s, 1.0, r), 0);
+    bad->type = XM_GROUP_POINTS;
+    EXPECT_NEAR(r[XM_N], 0.01, 1e-14);
+}
+
+TEST_F(IntegrateTest, EvaluationRestoresTheWantedPlacement)
+{
+    Spannungsdehnungslinie* line = AddLine(2);
+    Rectangle(line, 0.1, 0.1);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    XM_Set_Placement(q, 0.01, 0.02, 0.3, 0);
+    double r[4];
+    Resultants(q, {0.0, 1.0, 1.0, 0.0}, r);
+    EXPECT_EQ(q->placement.angle, 0.3);
+    EXPECT_EQ(q->applied_placement.angle, 0.3);   // angle 0: nodes placed as wanted
+    Resultants(q, {1.2, 1.0, 1.0, 0.0}, r);
+    EXPECT_EQ(q->placement.y0, 0.01);
+    EXPECT_EQ(q->placement.angle, 0.3);
+}
+
+TEST_F(IntegrateTest, NullArguments)
+{
+    double r[4] = {1, 1, 1, 1};
+    XM_Strain_State s = {0, 0, 0, 0};
+    EXPECT_EQ(XM_Calc_Resultants(nullptr, &s, 1.0, r), 0);
+    EXPECT_EQ(r[0], 0.0);
+    EXPECT_EQ(XM_Calc_Resultants(q, nullptr, 1.0, r), 0);
+    EXPECT_EQ(XM_Calc_Resultants(q, &s, 1.0, nullptr), 0);
+    XM_Resultants t;
+    t.force[0] = 5.0;
+    EXPECT_EQ(XM_Calc_Resultants_Tangent(q, nullptr, 1.0, &t), 0);
+    EXPECT_EQ(t.force[0], 0.0);
+}
+
+TEST_F(IntegrateTest, PointStrainAndStress)
+{
+    Spannungsdehnungslinie* line = AddLine(2);
+    Querschnittsgruppe* g = Points(line, {{0.0, 0.0, 1.0}});
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    XM_Strain_State s = {0.5, 1.0, 2.0, 0.0};
+    double eps = 0.0, sigma = 9.0;
+    XM_Point_Strain_Stress(q, nullptr, &s, 0.3, -0.4, &eps, &sigma);
+    EXPECT_NEAR(eps, 1.0 + 2.0 * (0.3 * std::cos(0.5) - 0.4 * std::sin(0.5)), 1e-14);
+    EXPECT_EQ(sigma, 0.0);
+    XM_Point_Strain_Stress(q, g, &s, 0.3, -0.4, &eps, &sigma);
+    EXPECT_NEAR(sigma, kE * eps, 1e-9);
+    EXPECT_EQ(XM_Point_Strain_Stress(q, g, &s, 0.0, 0.0, nullptr, nullptr), 1);
+}
+
+// A group with a warping plane omega = z: the warping unknown adds the strain
+// -w z, so My = -E w Iy and B = -E w Iy, and dB/dw = -E Iy.
+TEST_F(IntegrateTest, WarpingPlaneAddsBimomentAndItsTangent)
+{
+    const double b = 0.2, h = 0.4, w = 0.5, Iy = b * h * h * h / 12;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Querschnittsgruppe* g = Rectangle(line, b, h);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    XM_Strain_Plane plane = {0.0, 0.0, 1.0, XM_STRAIN_PLANE_ON};
+    unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    XM_Set_Group_Strain_Plane(g, &plane);
+    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
+    XM_Set_Analysis_Options(q, &options);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
+
+    XM_Strain_State s = {0.0, 0.0, 0.0, w};
+    XM_Resultants t;
+    XM_Calc_Resultants_Tangent(q, &s, 1.0, &t);
+    EXPECT_NEAR(t.force[XM_N], 0.0, 1e-9);
+    EXPECT_NEAR(t.force[XM_MY], -kE * w * Iy, 1e-9);
+    EXPECT_NEAR(t.force[XM_B], -kE * w * Iy, 1e-9);
+    EXPECT_NEAR(t.tangent[3][3], -kE * Iy, 1e-9);
+    ExpectTangentMatchesDifferences(q, {0.1, 1.0, -0.5, 0.3}, 1e-6);
+    XM_Set_Mode_Flags(saved);
+}
+
+TEST_F(IntegrateTest, WrittenAndReadBackGivesTheSameResultants)
+{
+    // Values that six significant digits of the text form hold exactly (ey = 1.25).
+    XM_Law_Parameters p;
+    ASSERT_EQ(XM_Steel_Law_Parameters(200000.0, 250.0, 0.0, 0.0, &p), 1);
+    Spannungsdehnungslinie* steel = XM_New_Stress_Strain_Line(++ids, 2, "S250", &p);
+    ASSERT_EQ(XM_Add_Stress_Strain_Line(q, steel), 1);
+    Rectangle(steel, 0.2, 0.01, 0.0, 0.15);
+    Rectangle(steel, 0.01, 0.28);
+    Disc(steel, 0.05, -0.05, 0.02);
+    Points(steel, {{0.0, -0.14, 0.0005}});
+    Lines(steel, {{-0.1, -0.145, 0.1, -0.145, 0.01}});
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(XM_Write_Querschnitt(f, q), 1);
+    std::rewind(f);
+    Querschnitt* copy = XM_Read_Querschnitt(f);
+    std::fclose(f);
+    ASSERT_NE(copy, nullptr);
+    const XM_Strain_State states[] = {{0.3, -0.5, 20.0, 0.0}, {2.0, 1.0, 5.0, 0.0}};
+    for (const XM_Strain_State& s : states) {
+        double a[4], b[4];
+        Resultants(q, s, a);
+        Resultants(copy, s, b);
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(a[j], b[j], 1e-12 * (1.0 + std::fabs(a[j])));
+        EXPECT_NE(a[XM_N], 0.0);
+    }
+    XM_Free_Querschnitt(copy);
+}
+
+// The bilinear steel law: at large curvature the rectangle is fully plastic,
+// M = fy b h^2 / 4 (fy in kN/m2).
+TEST_F(IntegrateTest, PlasticMomentOfASteelRectangle)
+{
+    XM_Law_Parameters p;
+    XM_Steel_Law_Parameters(210000.0, 235.0, 0.0, 0.0, &p);
+    Spannungsdehnungslinie* steel = XM_New_Stress_Strain_Line(++ids, 2, "S235", &p);
+    ASSERT_EQ(XM_Add_Stress_Strain_Line(q, steel), 1);
+    const double b = 0.1, h = 0.2;
+    Rectangle(steel, b, h);
+    double r[4];
+    Resultants(q, {kPi / 2, 0.0, 1000.0, 0.0}, r);   // yield zone |z| < 1.1e-3 m
+    double mpl = 235000.0 * b * h * h / 4;
+    EXPECT_NEAR(r[XM_MY], mpl, 1e-4 * mpl);
+    EXPECT_NEAR(r[XM_N], 0.0, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,551 @@
+// xm_integrate.cpp - stress resultants of a strain state over a Querschnitt.
+// The evaluation turns the section by the angle of the state, so that in the
+// placed frame the strain is e0 + k*y with k >= 0. Every kernel cuts its
+// geometry where the strain crosses a law segment bound and integrates each
+// part with the formula of that segment: constant segments exactly, curved
+// ones by Gauss-Legendre (3 points along lines and edges, 5 in the angle of a
+// disc, in intervals of at most pi/8). Areas are integrated over their
+// boundary by Green's theorem, so an opening is a loop of the opposite sense.
+// Arc edges count as their chords.
+// The resultant factors and the mode word are those of xm_state.
+#include "xmasque/xm_integrate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// 3-point Gauss-Legendre on [0, 1], abscissae (1 -+ sqrt(0.6))/2 to 14 decimals.
+const double kT3[3] = {0.11270166537926, 0.5, 0.88729833462074};
+const double kW3[3] = {0.2777777777777778, 0.4444444444444444, 0.2777777777777778};
+// 5-point Gauss-Legendre on [0, 1].
+const double kT5[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
+                       0.9530899229693319};
+const double kW5[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
+                       0.239314335249683, 0.1184634425280945};
+const double kPi = 3.14159265358979323846;
+const double kCircleStep = kPi / 8.0;   // longest angular interval of one 5-point rule
+
+// A straight part of a piece, between two placed points.
+struct Part {
+    double y1, z1, y2, z2;
+};
+
+}  // namespace
+
+static int _Segment_Count(const XM_Law_Work_Area* work)
+{
+    int count = work->segment_count;
+    if (count < 0) return 0;
+    return count > XM_MAX_SEGMENTS ? XM_MAX_SEGMENTS : count;
+}
+
+// Strain of the work state at placed y, as the segments are searched with it
+// (after the strain factor of the law modification).
+static double _Search_Strain(const XM_Law_Work_Area* work, double y)
+{
+    double eps = work->work_state.strain + work->work_state.curvature * y;
+    return eps * XM_Law_Modification_Factors(eps, nullptr, nullptr);
+}
+
+// Stress and (when wanted) tangent modulus of a segment at placed y.
+static void _Sample(const XM_Law_Work_Area* work, const XM_Law_Segment* seg, double y,
+                    double* stress, double* slope)
+{
+    double eps = work->work_state.strain + work->work_state.curvature * y;
+    XM_Segment_Stress(seg, 1.0, eps, stress, slope);
+}
+
+// Cuts the straight piece a-b at the segment bounds: the ends are ordered by
+// y, the segments walked upwards; visit receives every part that a segment of
+// shape >= 0 takes. Strains beyond the last segment contribute nothing.
+template <typename Visit>
+static void _Walk_Piece(const XM_Law_Work_Area* work, Part piece, Visit visit)
+{
+    if (piece.y1 > piece.y2) piece = {piece.y2, piece.z2, piece.y1, piece.z1};
+    double e2 = _Search_Strain(work, piece.y2);
+    double ec = _Search_Strain(work, piece.y1);
+    double yc = piece.y1, zc = piece.z1;
+    for (int i = 0; i < _Segment_Count(work); ++i) {
+        const XM_Law_Segment* seg = &work->segments[i];
+        if (seg->upper <= ec) continue;
+        if (seg->upper >= e2) {
+            if (seg->shape >= 0) visit(seg, Part{yc, zc, piece.y2, piece.z2});
+            return;
+        }
+        double frac = (seg->upper - ec) / (e2 - ec);
+        double yn = yc + frac * (piece.y2 - yc), zn = zc + frac * (piece.z2 - zc);
+        if (seg->shape >= 0) visit(seg, Part{yc, zc, yn, zn});
+        yc = yn;
+        zc = zn;
+        ec = seg->upper;
+    }
+}
+
+// Adds a point-like contribution F = sigma*w at (y, z) and its stiffness R = Et*w.
+static void _Add_Point_Terms(XM_Resultants* out, double y, double z, double F, double R,
+                             bool tangent)
+{
+    out->force[XM_N] += F;
+    out->force[XM_MY] += z * F;
+    out->force[XM_MZ] -= y * F;
+    if (!tangent) return;
+    double (*T)[4] = out->tangent;
+    T[0][0] += R;         T[0][1] += z * R;     T[0][2] -= y * R;
+    T[1][0] += y * R;     T[1][1] += y * z * R; T[1][2] -= y * y * R;
+    T[2][0] += z * R;     T[2][1] += z * z * R; T[2][2] -= y * z * R;
+}
+
+// Warping terms of a contribution t (rows 0..2 filled) for the plane
+// omega = p0 + p1*y + p2*z: B = int(sigma*omega) and the derivatives by the
+// warping unknown, whose strain contribution is -warping*omega.
+static void _Add_Plane_Terms(const XM_Strain_Plane* P, XM_Resultants* t, bool tangent)
+{
+    double p0 = P->strain, p1 = P->curvature_y, p2 = P->curvature_z;
+    t->force[XM_B] = p0 * t->force[XM_N] + p2 * t->force[XM_MY] - p1 * t->force[XM_MZ];
+    if (!tangent) return;
+    double (*T)[4] = t->tangent;
+    for (int i = 0; i < 3; ++i) T[i][3] = p0 * T[i][0] + p2 * T[i][1] - p1 * T[i][2];
+    T[3][0] = -T[0][3];
+    T[3][1] = -T[2][3];
+    T[3][2] = T[1][3];
+    T[3][3] = p0 * T[3][0] + p2 * T[3][1] - p1 * T[3][2];
+}
+
+// Adds a kernel's own record into out, with the warping terms of an active plane.
+static void _Add_With_Plane(const XM_Strain_Plane* plane, XM_Resultants* t,
+                            XM_Resultants* out, bool tangent)
+{
+    if (XM_Strain_Plane_Active(plane)) _Add_Plane_Terms(plane, t, tangent);
+    XM_Add_Resultants(out, t, out);
+}
+
+int XM_Integrate_Points(const XM_Strain_Plane* plane, const XM_Law_Work_Area* work,
+                        const PtrArr* points, double factor, XM_Resultants* out, int flags)
+{
+    if (!work || !points || !out) return 0;
+    bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    XM_Resultants t = {};
+    for (int i = 0; i < PtrArr_Count(points); ++i) {
+        const XM_Point_Item* p = static_cast<const XM_Point_Item*>(PtrArr_Get(points, i));
+        if (!p || !p->node) continue;
+        double y = p->node->placed_y, z = p->node->placed_z;
+        double sigma = 0.0, et = 0.0;
+        XM_Prepared_Law_Stress(work, 1.0, work->work_state.strain + work->work_state.curvature * y,
+                               &sigma, tangent ? &et : nullptr);
+        _Add_Point_Terms(&t, y, z, sigma * p->area * factor, et * p->area * factor, tangent);
+    }
+    _Add_With_Plane(plane, &t, out, tangent);
+    return 1;
+}
+
+// Sums of one part of an area edge along dy: I = int sigma*z*(1, z, y) dy and
+// J = int Et*z*(1, z, y, z*y, y^2, z^2) dy; constant segments exactly.
+static void _Edge_Part(const XM_Law_Work_Area* work, const XM_Law_Segment* seg, const Part& p,
+                       bool tangent, double I[3], double J[6])
+{
+    double dy = p.y2 - p.y1;
+    if (seg->shape == XM_SHAPE_CONSTANT) {
+        double s0 = 0.0;
+        _Sample(work, seg, 0.5 * (p.y1 + p.y2), &s0, nullptr);
+        I[0] += s0 * dy * (p.z1 + p.z2) / 2.0;
+        I[1] += s0 * dy * (p.z1 * p.z1 + p.z1 * p.z2 + p.z2 * p.z2) / 3.0;
+        I[2] += s0 * dy * ((p.y1 + p.y2) * (p.z1 + p.z2) + p.y1 * p.z1 + p.y2 * p.z2) / 6.0;
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        double y = p.y1 + kT3[i] * dy, z = p.z1 + kT3[i] * (p.z2 - p.z1);
+        double s = 0.0, et = 0.0;
+        _Sample(work, seg, y, &s, tangent ? &et : nullptr);
+        double ws = kW3[i] * dy * s * z;
+        I[0] += ws;
+        I[1] += ws * z;
+        I[2] += ws * y;
+        if (!tangent) continue;
+        double we = kW3[i] * dy * et * z;
+        J[0] += we;
+        J[1] += we * z;
+        J[2] += we * y;
+        J[3] += we * z * y;
+        J[4] += we * y * y;
+        J[5] += we * z * z;
+    }
+}
+
+// Green's theorem for sigma = sigma(y): int int sigma dA = -oint sigma*z dy over
+// a counter-clockwise loop, and likewise for the moments and the tangent.
+int XM_Integrate_Area_Edge(const XM_Strain_Plane* plane, const XM_Law_Work_Area* work,
+                           const Querschnittsknoten* start, const Querschnittsknoten* end,
+                           double factor, XM_Resultants* out, int flags)
+{
+    if (!work || !start || !end || !out) return 0;
+    if (start->placed_y == end->placed_y) return 1;
+    bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    double sgn = start->placed_y < end->placed_y ? factor : -factor;
+    double I[3] = {0.0, 0.0, 0.0}, J[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    _Walk_Piece(work, Part{start->placed_y, start->placed_z, end->placed_y, end->placed_z},
+                [&](const XM_Law_Segment* seg, const Part& p) {
+                    _Edge_Part(work, seg, p, tangent, I, J);
+                });
+    XM_Resultants t = {};
+    t.force[XM_N] = -sgn * I[0];
+    t.force[XM_MY] = -sgn * I[1] / 2.0;
+    t.force[XM_MZ] = sgn * I[2];
+    if (tangent) {
+        double (*T)[4] = t.tangent;
+        T[0][0] = -sgn * J[0];       T[0][1] = -sgn * J[1] / 2.0; T[0][2] = sgn * J[2];
+        T[1][0] = -sgn * J[2];       T[1][1] = -sgn * J[3] / 2.0; T[1][2] = sgn * J[4];
+        T[2][0] = -sgn * J[1] / 2.0; T[2][1] = -sgn * J[5] / 3.0; T[2][2] = sgn * J[3] / 2.0;
+    }
+    _Add_With_Plane(plane, &t, out, tangent);
+    return 1;
+}
+
+// One line item: its chord cut at the segment bounds, each part by its
+// midpoint (constant segments) or the 3-point rule, weighted by f*t.
+static void _Line_Item(const XM_Law_Work_Area* work, const XM_Line_Item* item, double factor,
+                       XM_Resultants* out, bool tangent)
+{
+    const Querschnittskante* e = item->edge;
+    if (!e || !e->start || !e->end) return;
+    Part chord = {e->start->placed_y, e->start->placed_z, e->end->placed_y, e->end->placed_z};
+    double ft = factor * item->thickness;
+    _Walk_Piece(work, chord, [&](const XM_Law_Segment* seg, const Part& p) {
+        double len = std::hypot(p.y2 - p.y1, p.z2 - p.z1);
+        if (seg->shape == XM_SHAPE_CONSTANT) {
+            double ym = 0.5 * (p.y1 + p.y2), zm = 0.5 * (p.z1 + p.z2), s0 = 0.0;
+            _Sample(work, seg, ym, &s0, nullptr);
+            _Add_Point_Terms(out, ym, zm, s0 * len * ft, 0.0, false);
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            double y = p.y1 + kT3[i] * (p.y2 - p.y1), z = p.z1 + kT3[i] * (p.z2 - p.z1);
+            double s = 0.0, et = 0.0;
+            _Sample(work, seg, y, &s, tangent ? &et : nullptr);
+            double w = kW3[i] * len * ft;
+            _Add_Point_Terms(out, y, z, s * w, et * w, tangent);
+        }
+    });
+}
+
+int XM_Integrate_Line_Items(const XM_Law_Work_Area* work, const PtrArr* items, double factor,
+                            XM_Resultants* out, int flags)
+{
+    if (!work || !items || !out) return 0;
+    for (int i = 0; i < PtrArr_Count(items); ++i) {
+        const XM_Line_Item* item = static_cast<const XM_Line_Item*>(PtrArr_Get(items, i));
+        if (item) _Line_Item(work, item, factor, out, (flags & XM_INTEGRATE_TANGENT) != 0);
+    }
+    return 1;
+}
+
+// Sums of one angular part [pa, pb] of a disc: N_p, S_p = int sigma*y dA and
+// the tangent sums E0..E3.
+static void _Circle_Part(const XM_Law_Work_Area* work, const XM_Law_Segment* seg, double yc,
+                         double zc, double r, double pa, double pb, bool tangent, double S[6])
+{
+    double dp = pb - pa;
+    if (seg->shape == XM_SHAPE_CONSTANT) {
+        double s0 = 0.0;
+        _Sample(work, seg, yc - r * std::cos(0.5 * (pa + pb)), &s0, nullptr);
+        double A = dp - std::cos(pa + pb) * std::sin(dp);
+        double sa = std::sin(pa), sb = std::sin(pb);
+        double Y = yc * A + (2.0 * r / 3.0) * (sa * sa * sa - sb * sb * sb);
+        S[0] += s0 * r * r * A;
+        S[1] += s0 * r * r * Y;
+        return;
+    }
+    // The integrand is a trigonometric, not a polynomial, function of phi: one
+    // 5-point rule over [0, pi] misses the second moment of an elastic disc by
+    // 1.7 %; sub-intervals of at most pi/8 bring the error below 1e-10.
+    int pieces = std::max(1, static_cast<int>(std::ceil(dp / kCircleStep)));
+    double h = dp / pieces;
+    for (int k = 0; k < pieces; ++k)
+        for (int i = 0; i < 5; ++i) {
+            double phi = pa + (k + kT5[i]) * h, sp = std::sin(phi);
+            double y = yc - r * std::cos(phi);
+            double a = 2.0 * h * kW5[i] * r * r * sp * sp;
+            double s = 0.0, et = 0.0;
+            _Sample(work, seg, y, &s, tangent ? &et : nullptr);
+            S[0] += a * s;
+            S[1] += a * s * y;
+            if (!tangent) continue;
+            S[2] += a * et;
+            S[3] += a * et * y;
+            S[4] += a * et * y * y;
+            S[5] += a * et * (zc * zc + r * r * sp * sp / 3.0);
+        }
+}
+
+// A disc swept by phi in [0, pi]: y = yc - r cos(phi), strip z = zc -+ r sin(phi),
+// dA = 2 r^2 sin^2(phi) dphi; cut where the strain crosses a segment bound.
+int XM_Integrate_Circle(const XM_Law_Work_Area* work, const Querschnittsknoten* centre,
+                        double radius, XM_Resultants* out, double factor, int flags)
+{
+    if (!work || !centre || !out) return 0;
+    if (radius == 0.0) return 1;
+    bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    double r = std::fabs(radius), sgn = radius < 0.0 ? -factor : factor;
+    double yc = centre->placed_y, zc = centre->placed_z;
+    double e0 = work->work_state.strain, k = work->work_state.curvature;
+    double S[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double e2 = _Search_Strain(work, yc + r), ec = _Search_Strain(work, yc - r), pc = 0.0;
+    for (int i = 0; i < _Segment_Count(work); ++i) {
+        const XM_Law_Segment* seg = &work->segments[i];
+        if (seg->upper <= ec) continue;
+        if (seg->upper >= e2) {
+            if (seg->shape >= 0) _Circle_Part(work, seg, yc, zc, r, pc, kPi, tangent, S);
+            break;
+        }
+        double d = yc - (seg->upper - e0) / k;
+        double pu = std::atan2(std::sqrt(std::fmax(0.0, r * r - d * d)), d);
+        if (seg->shape >= 0) _Circle_Part(work, seg, yc, zc, r, pc, pu, tangent, S);
+        pc = pu;
+        ec = seg->upper;
+    }
+    out->force[XM_N] += sgn * S[0];
+    out->force[XM_MY] += sgn * zc * S[0];
+    out->force[XM_MZ] -= sgn * S[1];
+    if (tangent) {
+        double (*T)[4] = out->tangent;
+        T[0][0] += sgn * S[2];      T[0][1] += sgn * zc * S[2]; T[0][2] -= sgn * S[3];
+        T[1][0] += sgn * S[3];      T[1][1] += sgn * zc * S[3]; T[1][2] -= sgn * S[4];
+        T[2][0] += sgn * zc * S[2]; T[2][1] += sgn * S[5];      T[2][2] -= sgn * zc * S[3];
+    }
+    return 1;
+}
+
+// Turns a record computed in a frame turned by beta back into the frame
+// before: moments and the tangent's curvature rows and columns rotate with
+// (c, s); row and column 3 only when the warping unknown takes part.
+static void _Turn_Back(XM_Resultants* t, double c, double s, bool tangent, bool warping)
+{
+    double my = t->force[XM_MY], mz = t->force[XM_MZ];
+    t->force[XM_MY] = c * my - s * mz;
+    t->force[XM_MZ] = s * my + c * mz;
+    if (!tangent) return;
+    double (*T)[4] = t->tangent;
+    auto turn = [c, s](double* a, double* b) {
+        double u = *a, v = *b;
+        *a = c * u - s * v;
+        *b = s * u + c * v;
+    };
+    turn(&T[0][1], &T[0][2]);
+    turn(&T[1][0], &T[2][0]);
+    // R T R^T on the 2 x 2 block: rows, then columns.
+    turn(&T[1][1], &T[2][1]);
+    turn(&T[1][2], &T[2][2]);
+    turn(&T[1][1], &T[1][2]);
+    turn(&T[2][1], &T[2][2]);
+    if (warping) {
+        turn(&T[1][3], &T[2][3]);
+        turn(&T[3][1], &T[3][2]);
+    }
+}
+
+// The effective state of a group: the state plus the line's scaled pre-strain
+// and, when the plane counts, the warping contribution -warping*omega.
+static XM_Strain_State _Effective_State(const XM_Strain_State& s, const Spannungsdehnungslinie* line,
+                                        const XM_Strain_Plane* plane)
+{
+    XM_Strain_State pre = line->work.pre_strain;
+    double scale = XM_Get_Pre_Strain_Scale();
+    pre.strain *= scale;
+    pre.curvature *= scale;
+    if (plane) {
+        XM_Strain_State from_plane;
+        XM_Plane_To_Polar(plane, s.warping, &from_plane);
+        XM_Add_Polar_States(&from_plane, &pre, &pre);
+    }
+    XM_Strain_State base = {0.0, s.strain, s.curvature, 0.0};
+    XM_Strain_State w;
+    XM_Add_Polar_States(&base, &pre, &w);
+    return w;
+}
+
+// Step 8: the kernel of the group's type; 0 for an unknown type.
+static int _Group_Kernel(Querschnittsgruppe* group, const XM_Law_Work_Area* work, double f,
+                         XM_Resultants* dst, int flags)
+{
+    switch (group->type) {
+    case XM_GROUP_POINTS:
+        if (group->members) XM_Integrate_Points(nullptr, work, group->members, f, dst, flags);
+        return 1;
+    case XM_GROUP_AREA: {
+        int result = 1;
+        for (int i = 0; i < PtrArr_Count(group->members); ++i) {
+            const Querschnittskante* e =
+                static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
+            if (!e || !XM_Integrate_Area_Edge(nullptr, work, e->start, e->end, f, dst, flags))
+                result = 0;
+        }
+        return result;
+    }
+    case XM_GROUP_CIRCLE:
+        return XM_Integrate_Circle(work, group->centre, group->radius, dst, f, flags);
+    case XM_GROUP_LINES:
+        if (group->members) XM_Integrate_Line_Items(work, group->members, f, dst, flags);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
+                       const XM_Strain_State* state, Querschnittsgruppe* group,
+                       double factor, XM_Resultants* out, int flags)
+{
+    if (!section || !line || !group || !out) return 0;
+    if (factor == 0.0) return 1;
+    const XM_Strain_State zero = {0.0, 0.0, 0.0, 0.0};
+    const XM_Strain_State s = state ? *state : zero;
+    const XM_Placement wanted = section->placement;
+    bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+
+    bool plane_counts = (section->options.flags & XM_OPTION_WARPING)
+                        && XM_Strain_Plane_Active(&group->strain_plane);
+    XM_Strain_Plane P = {};
+    if (plane_counts)
+        XM_Transform_Strain_Plane(&group->strain_plane, wanted.y0, wanted.z0, wanted.angle, &P);
+    bool has_pre = line->work.pre_strain.strain != 0.0 || line->work.pre_strain.curvature != 0.0;
+
+    XM_Strain_State w = s;
+    bool own_frame = false;
+    if (has_pre || (plane_counts && s.warping != 0.0)) {
+        w = _Effective_State(s, line, plane_counts ? &P : nullptr);
+        if (w.curvature != 0.0 && std::fabs(w.angle) > 1e-10) {
+            own_frame = true;
+            XM_Set_Placement(section, wanted.y0, wanted.z0, wanted.angle + w.angle, 0);
+            XM_Update_Querschnitt(section, 0);
+            XM_Transform_Strain_Plane(&P, 0.0, 0.0, w.angle, &P);
+        }
+    }
+    line->work.work_state = {0.0, w.strain, w.curvature, 0.0};
+
+    XM_Resultants t = {};
+    bool use_temp = plane_counts || own_frame;
+    int result = _Group_Kernel(group, &line->work, factor, use_temp ? &t : out, flags);
+    if (plane_counts) _Add_Plane_Terms(&P, &t, tangent);
+    if (own_frame) {
+        _Turn_Back(&t, std::cos(w.angle), std::sin(w.angle), tangent, plane_counts);
+        XM_Set_Placement_From(section, &wanted, 0);
+        XM_Update_Querschnitt(section, 0);
+    }
+    if (use_temp) XM_Add_Resultants(out, &t, out);
+    return result;
+}
+
+// Resultant factors on the section's record: R_j *= f_j, T[i][j] *= f_p(i)*f_j
+// with p the resultant conjugate to unknown i; a conjugate entry whose factor
+// is 0 becomes 1e-6, which freezes its unknown while the Jacobian stays regular.
+static void _Apply_Factors(XM_Resultants* t, bool tangent)
+{
+    const double* f = XM_Get_Resultant_Factors(nullptr);
+    if (!f) return;
+    static const int conjugate[4] = {XM_N, XM_MZ, XM_MY, XM_B};
+    for (int j = 0; j < 4; ++j) t->force[j] *= f[j];
+    if (!tangent) return;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            if (j == conjugate[i] && f[j] == 0.0) t->tangent[i][j] = 1e-6;
+            else t->tangent[i][j] *= f[conjugate[i]] * f[j];
+        }
+}
+
+// Steps 2a to 2c for one group: its factor, its own line and its base line.
+static int _Section_Group(Querschnitt* section, Querschnittsgruppe* group,
+                          const XM_Strain_State* state, double strength_factor,
+                          XM_Resultants* out, int flags)
+{
+    Spannungsdehnungslinie* line = group->line;
+    double f = group->factor;
+    if (line && (line->type & XM_LINE_TYP_MASK) == XM_LINE_TWO_SIDED && group->factor_flags != 0)
+        f *= strength_factor;
+    if (!XM_Integrate_Group(section, line, state, group, f, out, flags)) return 0;
+    Spannungsdehnungslinie* base = line->base;
+    if (!base || line->base_factor == 0.0 || base == line) return 1;
+    XM_Resultants b = {};
+    int result = XM_Integrate_Group(section, base, state, group, f * line->base_factor, &b, flags);
+    XM_Add_Resultants(out, &b, out);
+    return result;
+}
+
+int XM_Integrate_Querschnitt(Querschnitt* section, const XM_Strain_State* state,
+                             XM_Resultants* out, double strength_factor, int flags)
+{
+    if (!section || !state || !out) return 0;
+    const XM_Placement wanted = section->placement;
+    double theta = state->angle;
+    bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    if (theta != 0.0) XM_Set_Placement(section, wanted.y0, wanted.z0, wanted.angle + theta, 0);
+    XM_Update_Querschnitt(section, 0);
+
+    // The section's own sum is turned and scaled before it joins the caller's.
+    XM_Resultants t = {};
+    int result = 1;
+    for (int i = 0; i < XM_Count_Groups(section); ++i) {
+        Querschnittsgruppe* group = XM_Get_Group(section, i);
+        if (!group || !_Section_Group(section, group, state, strength_factor, &t, flags))
+            result = 0;
+    }
+    if (theta != 0.0) {
+        _Turn_Back(&t, std::cos(theta), std::sin(theta), tangent,
+                   (section->options.flags & XM_OPTION_WARPING) != 0);
+        XM_Set_Placement_From(section, &wanted, 0);
+    }
+    _Apply_Factors(&t, tangent);
+    if (tangent) {
+        XM_Add_Resultants(out, &t, out);
+    } else {
+        for (int j = 0; j < 4; ++j) out->force[j] += t.force[j];
+    }
+    return result;
+}
+
+int XM_Calc_Resultants(Querschnitt* section, const XM_Strain_State* state,
+                       double strength_factor, double* out)
+{
+    if (!out) return 0;
+    for (int j = 0; j < 4; ++j) out[j] = 0.0;
+    if (!section || !state) return 0;
+    XM_Resultants t = {};
+    int result = XM_Integrate_Querschnitt(section, state, &t, strength_factor,
+                                          XM_INTEGRATE_RESULTANTS);
+    std::memcpy(out, t.force, sizeof t.force);
+    return result;
+}
+
+int XM_Calc_Resultants_Tangent(Querschnitt* section, const XM_Strain_State* state,
+                               double strength_factor, XM_Resultants* out)
+{
+    if (out) std::memset(out, 0, sizeof *out);
+    if (!section || !state || !out) return 0;
+    return XM_Integrate_Querschnitt(section, state, out, strength_factor, 255);
+}
+
+int XM_Point_Strain_Stress(const Querschnitt* section, const Querschnittsgruppe* group,
+                           const XM_Strain_State* state, double y, double z,
+                           double* strain, double* stress)
+{
+    (void)section;
+    if (!strain && !stress) return 1;
+    const XM_Strain_State zero = {0.0, 0.0, 0.0, 0.0};
+    const XM_Strain_State s = state ? *state : zero;
+    double eps = s.strain + s.curvature * (y * std::cos(s.angle) + z * std::sin(s.angle));
+    const Spannungsdehnungslinie* line = group ? group->line : nullptr;
+    if (group) {
+        const XM_Strain_State& pre = line ? line->work.pre_strain : zero;
+        if (pre.strain != 0.0 || pre.curvature != 0.0)
+            eps += XM_Get_Pre_Strain_Scale()
+                   * (pre.strain + pre.curvature * (y * std::cos(pre.angle) + z * std::sin(pre.angle)));
+        const XM_Strain_Plane& p = group->strain_plane;
+        eps -= s.warping * (p.strain + p.curvature_y * y + p.curvature_z * z);
+    }
+    if (strain) *strain = eps;
+    if (!stress) return 1;
+    *stress = 0.0;
+    if (line && line->work.segment_count > 0)
+        XM_Prepared_Law_Stress(&line->work, 1.0, eps, stress, nullptr);
+    return 1;
+}

@@ -1,0 +1,294 @@
+// xm_props.cpp - plain section properties of a Querschnitt and single-line stress.
+// Owns the work laws of the property passes: the constant unit law (stress 1),
+// the linear law (stress = strain = placed y; only its angle field records the
+// pass) and the plane law rewritten by every warping pass. The passes turn
+// the section for their duration and always set the placement back.
+#include "xmasque/xm_props.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "xmasque/xm_integrate.h"
+
+namespace {
+
+const double kHalfPi = 1.57079632679489661923;
+const double kTwoPi = 6.28318530717958647692;
+
+XM_Law_Work_Area _Linear_Block()
+{
+    XM_Law_Work_Area w = {};
+    w.work_state = {0.0, 0.0, 1.0, 0.0};
+    w.segment_count = 1;
+    w.segments[0] = {0.0, XM_NO_LIMIT, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, XM_SHAPE_LINEAR};
+    return w;
+}
+
+XM_Law_Work_Area _Unit_Block()
+{
+    XM_Law_Work_Area w = {};
+    w.work_state = {0.0, 1.0, 0.0, 0.0};
+    w.segment_count = 1;
+    w.segments[0] = {0.0, XM_NO_LIMIT, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, XM_SHAPE_CONSTANT};
+    return w;
+}
+
+}  // namespace
+
+const XM_Law_Work_Area XM_Unit_Law = _Unit_Block();
+
+static XM_Law_Work_Area _linear_law = _Linear_Block();
+static XM_Law_Work_Area _plane_law = [] {
+    XM_Law_Work_Area w = _Linear_Block();
+    w.work_state = {0.0, 0.0, 0.0, -1.0};
+    return w;
+}();
+
+int XM_Line_Group_Properties(const XM_Law_Work_Area* work, const PtrArr* items, double factor,
+                             double* out)
+{
+    if (!work || !items || !out) return 0;
+    XM_Resultants t = {};
+    int result = XM_Integrate_Line_Items(work, items, factor, &t, XM_INTEGRATE_RESULTANTS);
+    for (int j = 0; j < 3; ++j) out[j] += t.force[j];
+    return result;
+}
+
+// One resultant-only integration of the group with a work law; the plane is
+// handed to the point and edge kernels only. 0 for an unknown type.
+static int _Props_Pass(const Querschnittsgruppe* group, const XM_Law_Work_Area* work, double f,
+                       const XM_Strain_Plane* plane, XM_Resultants* t)
+{
+    const int flags = XM_INTEGRATE_RESULTANTS;
+    switch (group->type) {
+    case XM_GROUP_POINTS:
+        return group->members ? XM_Integrate_Points(plane, work, group->members, f, t, flags) : 1;
+    case XM_GROUP_AREA: {
+        int result = 1;
+        for (int i = 0; i < PtrArr_Count(group->members); ++i) {
+            const Querschnittskante* e =
+                static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
+            if (!e || !XM_Integrate_Area_Edge(plane, work, e->start, e->end, f, t, flags))
+                result = 0;
+        }
+        return result;
+    }
+    case XM_GROUP_CIRCLE:
+        if (plane) return 1;
+        return XM_Integrate_Circle(work, group->centre, group->radius, t, f, flags);
+    case XM_GROUP_LINES:
+        if (plane || !group->members) return 1;
+        return XM_Line_Group_Properties(work, group->members, f, t->force);
+    default:
+        return 0;
+    }
+}
+
+// Turns the section's wanted placement by angle and re-places the nodes.
+static void _Turn(Querschnitt* section, const XM_Placement& base, double angle)
+{
+    XM_Set_Placement(section, base.y0, base.z0, base.angle + angle, 0);
+    XM_Update_Querschnitt(section, 0);
+}
+
+static void _Restore(Querschnitt* section, const XM_Placement& base)
+{
+    XM_Set_Placement_From(section, &base, 0);
+    XM_Update_Querschnitt(section, 0);
+}
+
+// Pass 2: stress = placed y gives int y^2 and int y*z; turned by +90 degrees,
+// the placed y is the old z and the same pass gives int z^2.
+static int _Second_Moments(Querschnitt* section, const Querschnittsgruppe* group, double f,
+                           double* p)
+{
+    XM_Resultants t = {};
+    _linear_law.work_state.angle = 0.0;
+    int result = _Props_Pass(group, &_linear_law, f, nullptr, &t);
+    p[4] -= t.force[XM_MZ];
+    p[5] += t.force[XM_MY];
+    const XM_Placement base = section->placement;
+    _Turn(section, base, kHalfPi);
+    _linear_law.work_state.angle = kHalfPi;
+    XM_Resultants u = {};
+    if (!_Props_Pass(group, &_linear_law, f, nullptr, &u)) result = 0;
+    p[3] -= u.force[XM_MZ];
+    _Restore(section, base);
+    return result;
+}
+
+// Pass 3: stress = omega in a frame where omega varies along y only, so the
+// kernels' plane term B = int(sigma*omega dA) is int(omega^2 dA).
+static int _Warping_Integral(Querschnitt* section, const Querschnittsgruppe* group, double f,
+                             double* p)
+{
+    const XM_Placement base = section->placement;
+    XM_Strain_Plane P;
+    XM_Transform_Strain_Plane(&group->strain_plane, base.y0, base.z0, base.angle, &P);
+    double angle = 0.0;
+    if (P.curvature_y != 0.0 || P.curvature_z != 0.0) {
+        angle = std::atan2(P.curvature_z, P.curvature_y);
+        if (angle < 0.0) angle += kTwoPi;
+    }
+    _plane_law.work_state = {angle, P.strain, std::hypot(P.curvature_y, P.curvature_z), 0.0};
+    bool turned = std::fabs(angle) > 1e-10;
+    if (turned) {
+        _Turn(section, base, angle);
+        XM_Transform_Strain_Plane(&P, 0.0, 0.0, angle, &P);
+        _plane_law.work_state.angle = 0.0;
+    }
+    XM_Resultants t = {};
+    int result = _Props_Pass(group, &_plane_law, f, &P, &t);
+    p[9] += t.force[XM_B];
+    if (turned) _Restore(section, base);
+    return result;
+}
+
+int XM_Group_Properties(Querschnitt* section, Querschnittsgruppe* group, int level,
+                        double* properties, int index)
+{
+    (void)index;
+    if (!section || !group || !properties) return 0;
+    double f = group->factor;
+    if (f == 0.0) return 1;
+    if (level < 1) level = 1000;
+    double* p = properties;
+    XM_Resultants t = {};
+    int result = _Props_Pass(group, &XM_Unit_Law, f, nullptr, &t);
+    p[0] += t.force[XM_N];
+    p[1] -= t.force[XM_MZ];
+    p[2] += t.force[XM_MY];
+    if (level == 1) return result;
+    if (!_Second_Moments(section, group, f, p)) result = 0;
+    if (level == 2) return result;
+    const XM_Strain_Plane& plane = group->strain_plane;
+    bool plane_on = (XM_Get_Mode_Flags() & XM_MODE_STRAIN_PLANES) && (plane.flags & XM_STRAIN_PLANE_ON)
+                    && (plane.strain != 0.0 || plane.curvature_y != 0.0 || plane.curvature_z != 0.0);
+    if (plane_on && !_Warping_Integral(section, group, f, p)) result = 0;
+    return result;
+}
+
+int XM_Line_Stress(const Spannungsdehnungslinie* line, double strain, double* out)
+{
+    if (out) *out = 0.0;
+    if (!line) return 0;
+    Spannungsdehnungslinie copy = *line;
+    if (!XM_Prepare_Law(&copy, nullptr)) return 0;
+    double stress = 0.0;
+    XM_Prepared_Law_Stress(&copy.work, 1.0, strain, &stress, nullptr);
+    if (out) *out = stress;
+    return 1;
+}
+
+// Whether the group choice of the section values takes the group.
+static bool _Group_Taken(const Querschnittsgruppe* group, int flags)
+{
+    if (!group || !group->line) return false;
+    unsigned int typ = group->line->type & XM_LINE_TYP_MASK;
+    if (typ == XM_LINE_ONE_SIDED) return (flags & XM_TAKE_CONCRETE) != 0;
+    if (typ == XM_LINE_TWO_SIDED) {
+        const int both = XM_TAKE_STEEL_FACTORED | XM_TAKE_STEEL_PLAIN;
+        if ((flags & both) == both) return true;
+        if (flags & XM_TAKE_STEEL_FACTORED) return group->factor_flags != 0;
+        if (flags & XM_TAKE_STEEL_PLAIN) return group->factor_flags == 0;
+        return false;
+    }
+    return (flags & XM_TAKE_OTHER) != 0;
+}
+
+// Principal axes of the centroidal second moments: alpha in [-pi/4, pi/4],
+// I_1 the moment about the axis turned by alpha from y.
+static void _Principal_Axes(XM_Section_Values_Record* v)
+{
+    double iy = v->I_y, iz = v->I_z, iyz = v->I_yz;
+    if (std::fabs(iyz) <= 1e-10 * (std::fabs(iy) + std::fabs(iz))) {
+        v->I_1 = iy;
+        v->I_2 = iz;
+        v->alpha = 0.0;
+        return;
+    }
+    double e = std::atan2(-2.0 * iyz, iy - iz);
+    double f = std::sqrt(4.0 * iyz * iyz + (iy - iz) * (iy - iz));
+    double imax = (iy + iz + f) / 2.0, imin = (iy + iz - f) / 2.0;
+    double beta = e / 2.0;
+    if (beta > kHalfPi / 2.0) {
+        v->alpha = beta - kHalfPi;
+        v->I_1 = imin;
+        v->I_2 = imax;
+    } else if (beta < -kHalfPi / 2.0) {
+        v->alpha = beta + kHalfPi;
+        v->I_1 = imin;
+        v->I_2 = imax;
+    } else {
+        v->alpha = beta;
+        v->I_1 = imax;
+        v->I_2 = imin;
+    }
+}
+
+int XM_Section_Values(Querschnitt* section, int flags, int level, XM_Section_Values_Record* out)
+{
+    if (!out) return 0;
+    std::memset(out, 0, sizeof *out);
+    if (!section) return 0;
+    if (level < 1) level = 1000;
+    XM_Update_Querschnitt(section, 0);
+    double p[XM_PROPERTY_COUNT] = {};
+    int result = 1;
+    for (int i = 0; i < XM_Count_Groups(section); ++i) {
+        Querschnittsgruppe* group = XM_Get_Group(section, i);
+        if (_Group_Taken(group, flags) && !XM_Group_Properties(section, group, level, p, i))
+            result = 0;
+    }
+    out->area = p[0];
+    out->y_c = p[1];
+    out->z_c = p[2];
+    out->I_w = p[9];
+    if (out->area != 0.0) {
+        out->y_c = p[1] / out->area;
+        out->z_c = p[2] / out->area;
+    }
+    if (level == 1) return result;
+    out->I_y = p[3] - out->area * out->z_c * out->z_c;
+    out->I_z = p[4] - out->area * out->y_c * out->y_c;
+    out->I_yz = p[5] - out->area * out->y_c * out->z_c;
+    _Principal_Axes(out);
+    return result;
+}
+
+int XM_Prestrain_Mean(Querschnitt* section, int flags, XM_Strain_State* out)
+{
+    if (!out) return 0;
+    *out = {0.0, 0.0, 0.0, 0.0};
+    if (!section) return 0;
+    XM_Update_Querschnitt(section, 0);
+    double area = 0.0, sum[3] = {0.0, 0.0, 0.0};
+    int result = 1;
+    for (int i = 0; i < XM_Count_Groups(section); ++i) {
+        Querschnittsgruppe* group = XM_Get_Group(section, i);
+        if (!_Group_Taken(group, flags) || group->factor == 0.0) continue;
+        XM_Resultants t = {};
+        if (!_Props_Pass(group, &XM_Unit_Law, group->factor, nullptr, &t)) {
+            result = 0;
+            continue;
+        }
+        area += t.force[XM_N];
+        XM_Law_Work_Area pre = _Linear_Block();
+        pre.work_state = group->line->work.pre_strain;
+        XM_Resultants u = {};
+        if (!_Props_Pass(group, &pre, group->factor, nullptr, &u)) {
+            result = 0;
+            continue;
+        }
+        for (int j = 0; j < 3; ++j) sum[j] += u.force[j];
+    }
+    double r = area > 0.0 ? 1.0 / area : area;
+    double my = sum[XM_MY] * r, mz = sum[XM_MZ] * r;
+    out->strain = sum[XM_N] * r;
+    out->curvature = std::sqrt(mz * mz + my * my);
+    if (out->curvature != 0.0) {
+        out->angle = std::atan2(my, -mz);
+        if (out->angle < 0.0) out->angle += kTwoPi;
+    }
+    return result;
+}
