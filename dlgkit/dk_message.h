@@ -1,0 +1,48 @@
+// dk_message.h - the program's message channel. A message is formatted like
+// printf (at most 500 characters) and routed by the channel's mode:
+//   1 standard output, 2 collect into the current message list, 3 drop,
+//   4 message panel, any other value the message box of the GUI library.
+// Texts may begin with layout codes, a caret and one character ("^b" bold,
+// "^p" plain font, "^2" half line step); they are stripped on every route but
+// the collected list. The channel starts on, in mode 0, console fallback off.
+#ifndef KX_DLGKIT_DK_MESSAGE_H
+#define KX_DLGKIT_DK_MESSAGE_H
+
+#define MESSAGE_LISTS 10
+#define MESSAGE_ENTRY_BYTES 500
+
+// Mode and switch.
+int  Set_Message_Mode(int mode);
+int  Inquire_Message_Mode(void);
+void Messages_Off(void);
+void Messages_On(void);
+void Set_Message_Console_Fallback(int flag);
+
+// Messages.
+int Message_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Message_Printf_In_Mode(int mode, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+int Collect_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Error_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Warning_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Hint_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Error_Message_In_Mode(int mode, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+int Warning_Message_In_Mode(int mode, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+int Hint_Message_In_Mode(int mode, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Message lists 0 to 9: bookkeeping of the collected messages. Results: 2 for
+// an index above 9, 1 for a list not in use, 0 for done.
+int         Open_Message_List(void);
+int         Select_Message_List(int index);
+int         Set_Message_List_Title(int index, const char* text);
+int         Set_Message_List_Symbol(int index, int symbol);
+int         Message_List_Count(int index);
+int         Current_Message_List_Count(void);
+int         Close_Message_List(int index);
+// Entry i of a list (the collected text with its line feed), or null.
+const char* Message_List_Entry(int index, int i);
+
+#endif
