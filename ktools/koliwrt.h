@@ -1,0 +1,105 @@
+// koliwrt.h - the paragraph writer of the print list (VAV format): all running
+// text of the report goes through Para_Printf, which opens, switches and closes
+// the "#SHOWPARA" blocks from the paragraph descriptor that callers set up.
+// The descriptor being built (style, space, indents, tabs) is one for the
+// program; which block is open, with which descriptor, belongs to each stream,
+// so two print lists written at the same time keep their blocks apart.
+// Also here: the comparison signs of check lines, a short formatting buffer,
+// the remover of print-list escape sequences and the empty line prefix.
+#ifndef KX_KTOOLS_KOLIWRT_H
+#define KX_KTOOLS_KOLIWRT_H
+
+#include <cstdio>
+#include <cstdint>
+
+// Bytes of the print font used by the writers.
+#define OLI_ESCAPE_BYTE   '╬'      // byte 0xCE: opens an escape sequence
+#define OLI_SIGN_LE       "\xF3"   // less-or-equal
+#define OLI_SIGN_GE       "\xF2"   // greater-or-equal
+
+// A descriptor hook writes lines of its own into the block head; it returns
+// non-zero on success.
+typedef int (*Oli_Para_Hook)(FILE* stream, void* hook_data);
+
+struct Oli_Para_Desc {
+    uint32_t      flags;
+    Oli_Para_Hook head_hook_1;
+    Oli_Para_Hook head_hook_2;
+    int           style;
+    double        space_before;
+    double        spacing_2;
+    uint32_t      space_before_unit;
+    uint32_t      spacing_2_unit;
+    double        indent_1;
+    double        indent_2;
+    uint32_t      indent_1_unit;
+    uint32_t      indent_2_unit;
+    double        line_spacing;
+    int           option_1;
+    int           option_2;
+    Oli_Para_Hook tab_writer;
+    void*         hook_data;
+};
+
+struct Oli_Para_Close {
+    uint32_t flags;
+    double   value;
+    uint32_t value_unit;
+};
+
+extern const Oli_Para_Desc  Oli_Default_Para_Desc;
+extern const Oli_Para_Close Oli_Default_Para_Close;
+
+// The common line prefix of the report's formats: always the empty text.
+extern const char Print_Line_Prefix[];
+
+// Field-by-field equality (doubles by bit pattern), the test for "same block".
+int Oli_Para_Desc_Equal(const Oli_Para_Desc* a, const Oli_Para_Desc* b);
+
+// Running text. 0 on success, -1 on failure.
+int Para_Printf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Para_EndText(FILE* stream);
+void Para_Reset(void);
+
+// The descriptor of the coming text.
+int    Para_SetStyle(int style);
+void   Para_AddSpace(double cm);
+void   Para_SetIndent(double cm);
+void   Para_SetIndent2(double cm);
+void   Para_SetLineSpacing(double factor);
+void   Para_SetSpacing2(double cm);
+int    Para_GetStyle(void);
+double Para_GetIndent(void);
+double Para_GetIndent2(void);
+double Para_GetLineSpacing(void);
+double Para_GetSpacing2(void);
+void   Para_SetFlags(unsigned bits);
+void   Para_MarkLastBlock(void);
+void   Para_SetTabs(unsigned unit, const unsigned* units, const double* positions, int count);
+void   Para_SetTabStep(unsigned unit, double width);
+void   Para_ClearTabs(void);
+
+// Record writers: 0 on success, -1 on failure (a null stream fails); the tab
+// writers return 1 on success and 0 on failure.
+int Para_WriteDesc(FILE* stream, const Oli_Para_Desc* desc, int with_head);
+int Para_WriteDescHead(FILE* stream, const Oli_Para_Desc* desc);
+int Para_WriteClose(FILE* stream, const Oli_Para_Close* close, int final);
+int Para_WriteNextDesc(FILE* stream, const Oli_Para_Close* close, const Oli_Para_Desc* desc);
+int Para_WriteFinalClose(FILE* stream, const Oli_Para_Close* close);
+int Para_WriteEndMark(FILE* stream);
+int Para_WriteEndText(FILE* stream);
+int Para_WriteTabList(FILE* stream, unsigned unit, const unsigned* units, const double* positions,
+                      int count);
+int Para_WriteTabStep(FILE* stream, unsigned unit, double width);
+int Para_WriteCurrentTabs(FILE* stream, void* hook_data);
+
+// Texts. Compare_Sign gives "<", ">" or the less-or-equal byte for equal (and
+// unordered) values; Compare_Sign_Alt the greater-or-equal byte.
+const char* Compare_Sign(float a, float b);
+const char* Compare_Sign_Alt(float a, float b);
+// Formatted text in a static buffer of 100 bytes; empty when it does not fit.
+const char* Format_Temp(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// In place: strip removes escape sequences, map converts CP850 to Windows-1252.
+void Oli_Strip_Escapes(char* text, int strip, int map);
+
+#endif
