@@ -127,7 +127,8 @@ int  Get_MouseWheel_Activity(void);
 // ---------------------------------------------------------------------------
 // A message is built line by line and then shown. Without a graphics mode the
 // box is written to standard error, one line each, and questions are answered
-// from the user setting "ConsoleAnswer" (yes/no; default no).
+// from the user setting "ConsoleAnswer" (yes/no; default no). While the
+// graphics mode runs it is a modal box in the framebuffer (docs/platform.md).
 
 void Init_Message(void);
 void Set_Message_Title(const char* title);
@@ -324,5 +325,11 @@ int QUBSetClipboardText(const char* text);
 // Help: the help file of the program; Helpview shows a topic.
 int Init_Helpview(const char* directory, const char* file);   // non-zero when the file exists
 int Helpview(const char* topic);                               // non-zero when the topic was found
+
+// Print-list viewer: shows the print list at path under the title. Until the
+// viewer exists, the call records title and path (readable below) and returns.
+void        Quick_OLI_View(const char* title, const char* path);
+const char* Quick_OLI_View_Last_Title(void);   // "" before the first call
+const char* Quick_OLI_View_Last_Path(void);    // "" before the first call
 
 #endif

@@ -1,11 +1,18 @@
-// qub_message.cpp - the message box of the platform layer, console form.
+// qub_message.cpp - the message box of the platform layer.
 // A message is collected line by line (Init_Message, Fill_Message) and shown
 // by Draw_Message. Without a graphics mode the box goes to standard error: the
 // title in brackets, then one line each. Questions cannot be asked on a console
 // that may have no user, so Answer_is_Yes answers from the user setting
 // "ConsoleAnswer" ("yes"/"ja"/"1" for yes), and says no without it.
+// While the graphics mode runs the box is drawn modally into the framebuffer,
+// centred, over a saved copy of the screen that is put back when it closes.
+// It is answered by a click on its buttons or by a key: Enter takes the
+// default, Esc says no, j/y yes, n no. Headless, when the event script has
+// nothing more to say, the box closes with the default answer.
 #include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -35,15 +42,175 @@ static void _Write_Box(void)
     fflush(stderr);
 }
 
+// ---------------------------------------------------------------------------
+// The box in the framebuffer
+// ---------------------------------------------------------------------------
+
+struct _Button { int x1, y1, x2, y2, answer; const char* text; };
+struct _Shown {
+    int x1, y1, x2, y2;
+    std::vector<unsigned char> under;   // the screen below the box
+    std::vector<_Button> buttons;
+};
+static _Shown _Box;
+static bool   _Box_Shown;
+
+static const int _PAD = 16, _TITLE_H = 22, _BUTTON_W = 80, _BUTTON_H = 24;
+
+static void _Layout(int button_count)
+{
+    int width = std::max(240, QUBGfx_Text_Width(_Title.c_str(), -1) + 20);
+    for (const std::string& line : _Lines) width = std::max(width, QUBGfx_Text_Width(line.c_str(), -1));
+    width = std::min(width + 2 * _PAD, NPIXEL_X - 4);
+    int height = _TITLE_H + _PAD + (int)_Lines.size() * RFONT_HEIGHT + _PAD;
+    if (button_count) height += _BUTTON_H + _PAD;
+    height = std::min(height, NPIXEL_Y - 4);
+    _Box.x1 = (NPIXEL_X - width) / 2;
+    _Box.y1 = (NPIXEL_Y - height) / 2;
+    _Box.x2 = _Box.x1 + width - 1;
+    _Box.y2 = _Box.y1 + height - 1;
+}
+
+static void _Add_Buttons(int question)
+{
+    _Box.buttons.clear();
+    int count = question ? 2 : 1, gap = 20;
+    int x = (_Box.x1 + _Box.x2 + 1 - count * _BUTTON_W - (count - 1) * gap) / 2;
+    int y = _Box.y2 - _PAD - _BUTTON_H + 1;
+    if (question) {
+        _Box.buttons.push_back({x, y, x + _BUTTON_W - 1, y + _BUTTON_H - 1, 1, "Ja"});
+        x += _BUTTON_W + gap;
+        _Box.buttons.push_back({x, y, x + _BUTTON_W - 1, y + _BUTTON_H - 1, 0, "Nein"});
+    } else {
+        _Box.buttons.push_back({x, y, x + _BUTTON_W - 1, y + _BUTTON_H - 1, 1, "OK"});
+    }
+}
+
+static void _Paint(void)
+{
+    pxFgc(GetQUBColor(-1));
+    pxRect(_Box.x1, _Box.y1, _Box.x2, _Box.y2);
+    Draw_Funny_Area_to_PS(4, _Box.x1, _Box.y1, _Box.x2, _Box.y2, 0);
+    pxFgc(Nearest_RGB_Color(0, 0, 128));
+    pxRect(_Box.x1 + 2, _Box.y1 + 2, _Box.x2 - 2, _Box.y1 + _TITLE_H - 1);
+    pxFgc(WHITE_CI);
+    pxBTxt(_Box.x1 + 8, _Box.y1 + 2, _Box.x2 - 8, _Box.y1 + _TITLE_H - 1, _Title.c_str(), -1, 0xC2);
+    pxFgc(BLACK_CI);
+    int y = _Box.y1 + _TITLE_H + _PAD + QUBGfx_Font_Ascent();
+    for (const std::string& line : _Lines) {
+        pxText(_Box.x1 + _PAD, y, line.c_str(), -1);
+        y += RFONT_HEIGHT;
+    }
+    for (const _Button& b : _Box.buttons) {
+        Draw_Funny_Area_to_PS(4, b.x1, b.y1, b.x2, b.y2, 1);
+        pxFgc(BLACK_CI);
+        pxBTxt(b.x1, b.y1, b.x2, b.y2, b.text, -1, 0xD2);
+    }
+}
+
+// Draws the box over a saved copy of the screen, in the layer's own drawing
+// state; the caller's colour, view, raster operation, line style and font stay.
+static void _Show_Box(int button_count, int question)
+{
+    int colour, vx1, vy1, vx2, vy2;
+    pxQFgc(&colour);
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    int operation = pxSBop(0), style = pxSLn(0);
+    Pop_RFont(QUB_FONT_NORMAL);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    _Layout(button_count);
+    if (button_count) _Add_Buttons(question);
+    else _Box.buttons.clear();
+    _Box.under.resize(std::max(0, pxQSvR(_Box.x1, _Box.y1, _Box.x2, _Box.y2)));
+    _Box_Shown = !_Box.under.empty() && pxSvRc(_Box.x1, _Box.y1, _Box.x2, _Box.y2, _Box.under.data());
+    _Paint();
+    Push_RFont();
+    pxSLn(style);
+    pxSBop(operation);
+    pxView(vx1, vy1, vx2, vy2);
+    pxFgc(colour);
+    pxFlsh();
+}
+
+static void _Hide_Box(void)
+{
+    if (!_Box_Shown) return;
+    pxStRc(_Box.x1, _Box.y1, _Box.x2, _Box.y2, _Box.under.data());
+    _Box_Shown = false;
+    pxFlsh();
+}
+
+void QUBGfx_Message_Reset(void)
+{
+    _Box_Shown = false;
+    _Box.under.clear();
+}
+
+static int _Answer_of_Key(int key, int default_answer)
+{
+    if (key == 13) return default_answer;
+    if (key == 27 || key == 'n' || key == 'N') return 0;
+    if (key == 'j' || key == 'J' || key == 'y' || key == 'Y') return 1;
+    return -1;
+}
+
+// Waits for the answer: a click on a button, or a key. Keys already waiting
+// count first; headless, an exhausted script gives the default.
+static int _Run_Box(int default_answer)
+{
+    for (;;) {
+        while (QUBGfx_Key_Pending()) {
+            int answer = _Answer_of_Key(getkey(), default_answer);
+            if (answer >= 0) return answer;
+        }
+        if (!QUBGfx_Active()) return default_answer;
+        if (QUBGfx_Backend() == &QUB_HEADLESS_BACKEND && QUBGfx_Script_Remaining() == 0)
+            return default_answer;
+        QUB_Message message;
+        InitQUBMessage(&message);
+        if (GetQUBMessage(QUB_MSG_KEY | QUB_MSG_DOWN, &message) != QUB_MSG_DOWN || !M_LEFT) continue;
+        for (const _Button& b : _Box.buttons)
+            if (M_XPOS >= b.x1 && M_XPOS <= b.x2 && M_YPOS >= b.y1 && M_YPOS <= b.y2) return b.answer;
+    }
+}
+
+static int _Modal(int question, int default_answer)
+{
+    if (_Box_Shown) _Hide_Box();
+    _Show_Box(1, question);
+    int answer = _Run_Box(default_answer);
+    _Hide_Box();
+    return answer;
+}
+
+// ---------------------------------------------------------------------------
+// The calls
+// ---------------------------------------------------------------------------
+
 int Draw_Message(void)
 {
-    _Write_Box();
+    if (!QUBGfx_Active()) {
+        _Write_Box();
+        return 1;
+    }
+    _Modal(0, 1);
     return 1;
 }
 
-void Show_Message(void) { _Write_Box(); }
+void Show_Message(void)
+{
+    if (!QUBGfx_Active()) {
+        _Write_Box();
+        return;
+    }
+    if (_Box_Shown) _Hide_Box();
+    _Show_Box(0, 0);
+}
 
-void Quit_Message(void) {}
+void Quit_Message(void)
+{
+    if (QUBGfx_Active()) _Hide_Box();
+}
 
 static int _Console_Answer(int default_answer)
 {
@@ -56,6 +223,7 @@ static int _Console_Answer(int default_answer)
 
 int Answer_is_Yes(int default_answer)
 {
+    if (QUBGfx_Active()) return _Modal(1, default_answer ? 1 : 0);
     _Write_Box();
     int yes = _Console_Answer(default_answer);
     fprintf(stderr, "-> %s\n", yes ? "Ja" : "Nein");

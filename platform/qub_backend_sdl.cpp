@@ -1,0 +1,244 @@
+// qub_backend_sdl.cpp - the back end with a window (SDL2).
+// One window of the framebuffer's size with a streaming texture; present
+// copies the framebuffer into it. SDL's events are translated into the
+// layer's: pointer and buttons, wheel, keys (characters through text input in
+// CP850, special keys as 256 + scan code, control combinations as control
+// bytes), modifier changes and the close request. A few translated events can
+// come from one SDL event; they wait in a small queue of this module.
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+
+static SDL_Window*   _Window;
+static SDL_Renderer* _Renderer;
+static SDL_Texture*  _Texture;
+static SDL_Cursor*   _Cursor;
+static std::deque<QUB_Event> _Pending;
+static int _Modifiers;
+
+static void _Release(void)
+{
+    if (_Cursor) SDL_FreeCursor(_Cursor);
+    if (_Texture) SDL_DestroyTexture(_Texture);
+    if (_Renderer) SDL_DestroyRenderer(_Renderer);
+    if (_Window) SDL_DestroyWindow(_Window);
+    _Cursor = nullptr;
+    _Texture = nullptr;
+    _Renderer = nullptr;
+    _Window = nullptr;
+    _Pending.clear();
+}
+
+static int _Open(int width, int height, const char* title)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fprintf(stderr, "no window: %s\n", SDL_GetError());
+        return 0;
+    }
+    _Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (_Window) _Renderer = SDL_CreateRenderer(_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (_Renderer)
+        _Texture = SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     width, height);
+    if (!_Texture) {
+        fprintf(stderr, "no window: %s\n", SDL_GetError());
+        _Release();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 0;
+    }
+    SDL_StartTextInput();
+    _Modifiers = 0;
+    return 1;
+}
+
+static void _Close(void)
+{
+    SDL_StopTextInput();
+    _Release();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+static void _Present(const uint32_t* pixels, int width, int)
+{
+    if (!_Texture) return;
+    SDL_UpdateTexture(_Texture, nullptr, pixels, width * (int)sizeof(uint32_t));
+    SDL_RenderClear(_Renderer);
+    SDL_RenderCopy(_Renderer, _Texture, nullptr, nullptr);
+    SDL_RenderPresent(_Renderer);
+}
+
+static void _Queue(int kind, int x, int y, int button, int key, int scroll)
+{
+    QUB_Event e = {kind, x, y, button, key, scroll, {0}};
+    _Pending.push_back(e);
+}
+
+// Special keys as 256 + PC scan code; Enter, Esc, Tab and Backspace as bytes.
+static int _Special_Key(SDL_Keycode sym)
+{
+    switch (sym) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_TAB: return 9;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_UP: return 328;
+    case SDLK_DOWN: return 336;
+    case SDLK_LEFT: return 331;
+    case SDLK_RIGHT: return 333;
+    case SDLK_HOME: return 327;
+    case SDLK_END: return 335;
+    case SDLK_PAGEUP: return 329;
+    case SDLK_PAGEDOWN: return 337;
+    case SDLK_INSERT: return 338;
+    case SDLK_DELETE: return 339;
+    case SDLK_F11: return 389;
+    case SDLK_F12: return 390;
+    default: break;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F10) return 315 + (sym - SDLK_F1);
+    return -1;
+}
+
+static void _Modifiers_Now(void)
+{
+    SDL_Keymod mod = SDL_GetModState();
+    int mask = (mod & KMOD_SHIFT ? 1 : 0) | (mod & KMOD_CTRL ? 2 : 0) | (mod & KMOD_ALT ? 4 : 0);
+    if (mask != _Modifiers) _Queue(QUB_EVENT_MODIFIERS, 0, 0, 0, mask, 0);
+    _Modifiers = mask;
+}
+
+static void _Text(const char* utf8)
+{
+    while (*utf8) {
+        int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_UTF8(&utf8));
+        if (byte > 0) _Queue(QUB_EVENT_KEY, 0, 0, 0, byte, 0);
+    }
+}
+
+static void _Translate(const SDL_Event& s)
+{
+    switch (s.type) {
+    case SDL_MOUSEMOTION: _Queue(QUB_EVENT_MOVE, s.motion.x, s.motion.y, 0, 0, 0); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (s.button.button != SDL_BUTTON_LEFT && s.button.button != SDL_BUTTON_RIGHT) break;
+        _Queue(s.type == SDL_MOUSEBUTTONDOWN ? QUB_EVENT_DOWN : QUB_EVENT_UP, s.button.x, s.button.y,
+               s.button.button == SDL_BUTTON_LEFT ? 1 : 2, 0, 0);
+        break;
+    case SDL_MOUSEWHEEL: if (s.wheel.y) _Queue(QUB_EVENT_WHEEL, 0, 0, 0, 0, s.wheel.y); break;
+    case SDL_TEXTINPUT: _Text(s.text.text); break;
+    case SDL_KEYDOWN: {
+        _Modifiers_Now();
+        int key = _Special_Key(s.key.keysym.sym);
+        bool ctrl = (s.key.keysym.mod & KMOD_CTRL) != 0;
+        if (key < 0 && ctrl && s.key.keysym.sym >= SDLK_a && s.key.keysym.sym <= SDLK_z)
+            key = s.key.keysym.sym - SDLK_a + 1;
+        if (key >= 0) _Queue(QUB_EVENT_KEY, 0, 0, 0, key, 0);
+        break;
+    }
+    case SDL_KEYUP: _Modifiers_Now(); break;
+    case SDL_QUIT: _Queue(QUB_EVENT_CLOSE, 0, 0, 0, 0, 0); break;
+    case SDL_WINDOWEVENT:
+        if (s.window.event == SDL_WINDOWEVENT_EXPOSED && _Texture) {
+            SDL_RenderCopy(_Renderer, _Texture, nullptr, nullptr);
+            SDL_RenderPresent(_Renderer);
+        }
+        break;
+    default: break;
+    }
+}
+
+// An SDL event that gives nothing of ours (a window event) is followed by one
+// more wait of the same length.
+static int _Poll(QUB_Event* event, int timeout_ms)
+{
+    SDL_Event s;
+    while (_Pending.empty()) {
+        int got = timeout_ms < 0 ? SDL_WaitEvent(&s) : SDL_WaitEventTimeout(&s, timeout_ms);
+        if (!got) return 0;
+        _Translate(s);
+    }
+    *event = _Pending.front();
+    _Pending.pop_front();
+    return 1;
+}
+
+static void _Set_Title(const char* title)
+{
+    if (_Window) SDL_SetWindowTitle(_Window, title);
+}
+
+// Shape 6 is the busy pointer, -1 hides the pointer, every other the arrow.
+static void _Set_Cursor(int shape)
+{
+    SDL_ShowCursor(shape < 0 ? SDL_DISABLE : SDL_ENABLE);
+    if (shape < 0) return;
+    if (_Cursor) SDL_FreeCursor(_Cursor);
+    _Cursor = SDL_CreateSystemCursor(shape == 6 ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+    if (_Cursor) SDL_SetCursor(_Cursor);
+}
+
+static void _Warp(int x, int y)
+{
+    if (_Window) SDL_WarpMouseInWindow(_Window, x, y);
+}
+
+static void _Get_Window(int* x, int* y, int* width, int* height)
+{
+    SDL_GetWindowPosition(_Window, x, y);
+    SDL_GetWindowSize(_Window, width, height);
+}
+
+static void _Set_Window(int x, int y, int width, int height)
+{
+    SDL_SetWindowPosition(_Window, x, y);
+    SDL_SetWindowSize(_Window, width, height);
+}
+
+static void _Get_Work_Area(int* x, int* y, int* width, int* height)
+{
+    SDL_Rect r = {0, 0, 1920, 1080};
+    int display = SDL_GetWindowDisplayIndex(_Window);
+    if (display >= 0) SDL_GetDisplayUsableBounds(display, &r);
+    *x = r.x;
+    *y = r.y;
+    *width = r.w;
+    *height = r.h;
+}
+
+static void _Set_Min_Max(int min_width, int min_height, int max_width, int max_height)
+{
+    if (min_width > 0 && min_height > 0) SDL_SetWindowMinimumSize(_Window, min_width, min_height);
+    if (max_width > 0 && max_height > 0) SDL_SetWindowMaximumSize(_Window, max_width, max_height);
+}
+
+static void _Show(int command)
+{
+    if (command == 0) SDL_HideWindow(_Window);
+    else SDL_ShowWindow(_Window);
+}
+
+static int _Get_Clipboard(char* utf8, int size)
+{
+    if (!SDL_HasClipboardText()) return -1;
+    char* text = SDL_GetClipboardText();
+    if (!text) return -1;
+    int n = (int)strlen(text);
+    if (n > size - 1) n = size - 1;
+    memcpy(utf8, text, n);
+    utf8[n] = 0;
+    SDL_free(text);
+    return n;
+}
+
+static int _Set_Clipboard(const char* utf8) { return SDL_SetClipboardText(utf8) == 0; }
+
+const QUB_Backend QUB_SDL_BACKEND = {
+    "sdl", _Open, _Close, _Present, _Poll, _Set_Title, _Set_Cursor, _Warp,
+    _Get_Window, _Set_Window, _Get_Work_Area, _Set_Min_Max, _Show, _Get_Clipboard, _Set_Clipboard};

@@ -1,0 +1,226 @@
+// qub_bitmap.cpp - Windows BMP files onto the screen, the screen into PNG files.
+// A BMP file is read whole and checked before anything is indexed: the file
+// header, a BITMAPINFOHEADER (or later) with 1, 4, 8, 24 or 32 bits per pixel
+// and no compression, sizes within 16384 pixels, palette and pixel rows inside
+// the file. Decoded bitmaps are cached by path (up to 64) until the graphics
+// mode ends, since the pages draw the same tiles again and again; a file that
+// cannot be read is remembered as such and reported once.
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+struct _Bitmap { int width, height; std::vector<uint32_t> pixels; };   // top row first
+
+static std::map<std::string, _Bitmap> _Cache;
+static const size_t _MAX_CACHED = 64;
+static const int    _MAX_SIDE = 16384;
+
+static uint32_t _Le(const std::vector<unsigned char>& d, size_t at, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; i--) v = v << 8 | d[at + i];
+    return v;
+}
+
+static bool _Read_File(const char* path, std::vector<unsigned char>& data)
+{
+    FILE* file = fopen(path, "rb");
+    if (!file) return false;
+    unsigned char block[65536];
+    size_t n;
+    while ((n = fread(block, 1, sizeof block, file)) > 0) {
+        if (data.size() + n > (size_t)1 << 30) { fclose(file); return false; }
+        data.insert(data.end(), block, block + n);
+    }
+    bool ok = !ferror(file);
+    fclose(file);
+    return ok;
+}
+
+// Decodes the pixel rows after the headers have been checked.
+static void _Decode_Rows(const std::vector<unsigned char>& d, size_t offset, int bits, bool bottom_up,
+                         const std::vector<uint32_t>& palette, _Bitmap& bmp)
+{
+    size_t stride = (((size_t)bmp.width * bits + 31) / 32) * 4;
+    for (int row = 0; row < bmp.height; row++) {
+        const unsigned char* src = &d[offset + stride * row];
+        uint32_t* dst = &bmp.pixels[(size_t)(bottom_up ? bmp.height - 1 - row : row) * bmp.width];
+        for (int x = 0; x < bmp.width; x++) {
+            if (bits >= 24) {
+                const unsigned char* p = src + (size_t)x * (bits / 8);
+                dst[x] = (uint32_t)p[2] << 16 | p[1] << 8 | p[0];
+                continue;
+            }
+            int per_byte = 8 / bits;
+            int shift = 8 - bits * (x % per_byte + 1);
+            unsigned index = (src[x / per_byte] >> shift) & ((1u << bits) - 1);
+            dst[x] = index < palette.size() ? palette[index] : 0;
+        }
+    }
+}
+
+static bool _Decode(const std::vector<unsigned char>& d, _Bitmap& bmp)
+{
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
+    uint32_t offset = _Le(d, 10, 4), header = _Le(d, 14, 4);
+    if (header < 40 || 14 + (size_t)header > d.size()) return false;
+    int32_t width = (int32_t)_Le(d, 18, 4), height = (int32_t)_Le(d, 22, 4);
+    int bits = (int)_Le(d, 28, 2);
+    uint32_t compression = _Le(d, 30, 4), colours = _Le(d, 46, 4);
+    bool bottom_up = height > 0;
+    if (height < 0) height = -height;
+    if (width <= 0 || height <= 0 || width > _MAX_SIDE || height > _MAX_SIDE) return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
+    if (compression != 0 && !(compression == 3 && bits == 32)) return false;
+    std::vector<uint32_t> palette;
+    if (bits <= 8) {
+        if (colours == 0 || colours > (1u << bits)) colours = 1u << bits;
+        size_t at = 14 + header;
+        if (at + (size_t)colours * 4 > d.size()) return false;
+        for (uint32_t i = 0; i < colours; i++) palette.push_back(_Le(d, at + 4 * i, 4) & 0xFFFFFF);
+    }
+    size_t stride = (((size_t)width * bits + 31) / 32) * 4;
+    if (offset > d.size() || stride * height > d.size() - offset) return false;
+    bmp.width = width;
+    bmp.height = height;
+    bmp.pixels.assign((size_t)width * height, 0);
+    _Decode_Rows(d, offset, bits, bottom_up, palette, bmp);
+    return true;
+}
+
+static const _Bitmap* _Load(const char* path)
+{
+    if (!path || !*path) return nullptr;
+    auto found = _Cache.find(path);
+    if (found != _Cache.end()) return found->second.width ? &found->second : nullptr;
+    std::vector<unsigned char> data;
+    _Bitmap bmp = {0, 0, {}};
+    if (!_Read_File(path, data) || !_Decode(data, bmp)) {
+        fprintf(stderr, "bitmap \"%s\" cannot be read\n", path);
+        bmp = {0, 0, {}};   // kept as unreadable, so that it is reported once
+    }
+    if (_Cache.size() >= _MAX_CACHED) _Cache.clear();
+    _Bitmap& kept = _Cache[path] = std::move(bmp);
+    return kept.width ? &kept : nullptr;
+}
+
+void QUBGfx_Bitmaps_Release(void) { _Cache.clear(); }
+
+// Copies the source rectangle into the box: mode 210 scales it to fit the box
+// with its proportions kept and centres it; other modes draw it unscaled from
+// the box's top left, cut at the box. The key colour is left out.
+static int _Draw(const _Bitmap* bmp, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
+                 int y2, int mode, int r, int g, int b)
+{
+    if (!bmp) return 0;
+    if (sx2 < 0) sx2 = bmp->width - 1;
+    if (sy2 < 0) sy2 = bmp->height - 1;
+    sx1 = std::max(sx1, 0);
+    sy1 = std::max(sy1, 0);
+    sx2 = std::min(sx2, bmp->width - 1);
+    sy2 = std::min(sy2, bmp->height - 1);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (sx1 > sx2 || sy1 > sy2) return 0;
+    int sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1, bw = x2 - x1 + 1, bh = y2 - y1 + 1;
+    double scale = 1;
+    int ox = x1, oy = y1;
+    if (mode == 210) {
+        scale = std::min((double)bw / sw, (double)bh / sh);
+        ox = x1 + (bw - (int)(sw * scale)) / 2;
+        oy = y1 + (bh - (int)(sh * scale)) / 2;
+    }
+    int dw = std::min(bw, (int)(sw * scale)), dh = std::min(bh, (int)(sh * scale));
+    bool keyed = r >= 0 && g >= 0 && b >= 0;
+    uint32_t key = keyed ? (uint32_t)(std::min(r, 255) << 16 | std::min(g, 255) << 8 | std::min(b, 255)) : 0;
+    for (int y = 0; y < dh; y++)
+        for (int x = 0; x < dw; x++) {
+            int u = sx1 + std::min(sw - 1, (int)(x / scale)), v = sy1 + std::min(sh - 1, (int)(y / scale));
+            uint32_t p = bmp->pixels[(size_t)v * bmp->width + u];
+            if (!keyed || p != key) QUBGfx_Put_Pixel(ox + x, oy + y, p);
+        }
+    return 1;
+}
+
+int pxDrawDIB(const char* file, int x1, int y1, int x2, int y2)
+{
+    return _Draw(_Load(file), 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, -1, -1);
+}
+
+int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int,
+                         int r, int g, int b)
+{
+    return _Draw(_Load(file), 0, 0, -1, -1, x1, y1, x2, y2, mode, r, g, b);
+}
+
+int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,
+                                int y1, int x2, int y2, int mode, int, int r, int g, int b)
+{
+    return _Draw(_Load(file), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, r, g, b);
+}
+
+// PNG of the framebuffer, 8-bit RGB; libpng reports errors by longjmp.
+int QUBGfx_Write_PNG(const char* path)
+{
+    const uint32_t* pixels = QUBGfx_Pixels();
+    if (!pixels || !path) return 0;
+    FILE* file = fopen(path, "wb");
+    if (!file) return 0;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_byte> row((size_t)NPIXEL_X * 3);
+    bool ok = png && info;
+    if (ok && setjmp(png_jmpbuf(png))) ok = false;
+    else if (ok) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, NPIXEL_X, NPIXEL_Y, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < NPIXEL_Y; y++) {
+            for (int x = 0; x < NPIXEL_X; x++) {
+                uint32_t p = pixels[(size_t)y * NPIXEL_X + x];
+                row[3 * x] = (png_byte)(p >> 16);
+                row[3 * x + 1] = (png_byte)(p >> 8);
+                row[3 * x + 2] = (png_byte)p;
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (fclose(file) != 0) ok = false;
+    if (!ok) remove(path);
+    return ok ? 1 : 0;
+}
+
+// Sheet frames: sunken (style 2) has its dark edges top and left, raised
+// (style 4) bottom and right; other styles draw a black line frame.
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int fill)
+{
+    int keep;
+    pxQFgc(&keep);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (fill) {
+        pxFgc(GetQUBColor(-1));
+        pxRect(x1, y1, x2, y2);
+    }
+    int dark = GetQUBColor(-3), light = GetQUBColor(-2);
+    int top_left = style == 2 ? dark : style == 4 ? light : BLACK_CI;
+    int bottom_right = style == 2 ? light : style == 4 ? dark : BLACK_CI;
+    pxFgc(top_left);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y1, x1, y2);
+    pxFgc(bottom_right);
+    pxLine(x1, y2, x2, y2);
+    pxLine(x2, y1, x2, y2);
+    pxFgc(keep);
+}

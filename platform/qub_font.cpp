@@ -1,0 +1,391 @@
+// qub_font.cpp - raster fonts and graphic text, rendered with FreeType.
+// Text is CP850: each byte is mapped to its Unicode character and drawn with
+// the DejaVu fonts (Sans for the sizes, Sans Mono for the fixed-pitch font;
+// QUB_FONT, QUB_FONT_BOLD, QUB_FONT_MONO, QUB_FONT_MONO_BOLD name other files).
+// Glyphs are rendered monochrome, so every text pixel has exactly the drawing
+// colour. The module owns the FreeType library, the faces, a glyph cache of the
+// raster sizes and the stack of fonts of Pop_RFont / Push_RFont.
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+int RFONT_WIDTH  = 6;
+int RFONT_SPACE  = 1;
+int RFONT_HEIGHT = 13;
+
+static const long _CP850_HIGH[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
+
+long QUBGfx_Unicode_of_CP850(unsigned char byte)
+{
+    return byte < 0x80 ? byte : _CP850_HIGH[byte - 0x80];
+}
+
+int QUBGfx_CP850_of_Unicode(long code)
+{
+    if (code >= 0 && code < 0x80) return (int)code;
+    for (int i = 0; i < 128; i++)
+        if (_CP850_HIGH[i] == code) return 0x80 + i;
+    return -1;
+}
+
+long QUBGfx_Decode_UTF8(const char** text)
+{
+    const unsigned char* p = (const unsigned char*)*text;
+    long code = *p++;
+    int follow = code >= 0xF8 ? -1 : code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1
+               : code >= 0x80 ? -1 : 0;
+    if (follow > 0) code &= 0x3F >> follow;
+    for (; follow > 0; follow--) {
+        if ((*p & 0xC0) != 0x80) break;
+        code = (code << 6) | (*p++ & 0x3F);
+    }
+    *text = (const char*)p;
+    return follow == 0 ? code : -1;
+}
+
+int QUBGfx_Encode_UTF8(long code, char out[4])
+{
+    if (code < 0x80) {
+        out[0] = (char)code;
+        return 1;
+    }
+    if (code < 0x800) {
+        out[0] = (char)(0xC0 | (code >> 6));
+        out[1] = (char)(0x80 | (code & 0x3F));
+        return 2;
+    }
+    out[0] = (char)(0xE0 | (code >> 12));
+    out[1] = (char)(0x80 | ((code >> 6) & 0x3F));
+    out[2] = (char)(0x80 | (code & 0x3F));
+    return 3;
+}
+
+enum { _FACE_SANS, _FACE_SANS_BOLD, _FACE_MONO, _FACE_MONO_BOLD, _FACE_COUNT };
+static const char* const _FACE_SETTING[_FACE_COUNT] = {
+    "QUB_FONT", "QUB_FONT_BOLD", "QUB_FONT_MONO", "QUB_FONT_MONO_BOLD"};
+static const char* const _FACE_FILE[_FACE_COUNT] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"};
+
+static FT_Library _Library;
+static FT_Face    _Faces[_FACE_COUNT];
+
+// The current font: a face and its pixel size.
+static int _Font_Code = QUB_FONT_NORMAL;
+static int _Face_Index, _Pixel_Size = 11;
+static std::vector<int> _Font_Stack;
+static const size_t _MAX_FONT_STACK = 1024;
+
+struct _Glyph { int left, top, width, height, pitch, advance; std::vector<unsigned char> bits; };
+static std::map<long, _Glyph> _Glyphs;   // key: face, pixel size, character
+
+// Graphic text settings.
+static double _Char_Height = 12, _Expansion = 1, _Spacing = 0, _Angle = 0;
+
+int QUBGfx_Font_Open(void)
+{
+    if (_Library) return 1;
+    if (FT_Init_FreeType(&_Library)) return 0;
+    for (int i = 0; i < _FACE_COUNT; i++) {
+        const char* file = QUBGfx_Setting(_FACE_SETTING[i]);
+        if (!file) file = _FACE_FILE[i];
+        if (FT_New_Face(_Library, file, 0, &_Faces[i])) {
+            fprintf(stderr, "font file \"%s\" cannot be read\n", file);
+            _Faces[i] = nullptr;
+        }
+    }
+    if (!_Faces[_FACE_SANS]) {
+        QUBGfx_Font_Close();
+        return 0;
+    }
+    return 1;
+}
+
+void QUBGfx_Font_Close(void)
+{
+    _Glyphs.clear();
+    _Font_Stack.clear();
+    for (FT_Face& face : _Faces) {
+        if (face) FT_Done_Face(face);
+        face = nullptr;
+    }
+    if (_Library) FT_Done_FreeType(_Library);
+    _Library = nullptr;
+}
+
+static FT_Face _Face(int index)
+{
+    if (_Faces[index]) return _Faces[index];
+    return _Faces[index == _FACE_MONO_BOLD && _Faces[_FACE_MONO] ? _FACE_MONO : _FACE_SANS];
+}
+
+// Font code to face and size: small 9 px (about 5 px a character), normal 11 px
+// (6.5 px), large 13 px (8 px); 1 is the fixed-pitch font at 11 px.
+static void _Select(int font)
+{
+    int size_code = font & 0xFFFF;
+    bool bold = (font & QUB_FONT_BOLD) != 0;
+    _Font_Code = font;
+    _Pixel_Size = size_code == QUB_FONT_SMALL ? 9 : size_code == QUB_FONT_LARGE ? 13 : 11;
+    if (size_code == QUB_FONT_FIXED) _Face_Index = bold ? _FACE_MONO_BOLD : _FACE_MONO;
+    else _Face_Index = bold ? _FACE_SANS_BOLD : _FACE_SANS;
+    if (!_Library) return;
+    FT_Face face = _Face(_Face_Index);
+    FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+    RFONT_HEIGHT = (int)((face->size->metrics.height + 63) >> 6);
+    RFONT_SPACE = 1;
+    RFONT_WIDTH = 6;
+    if (!FT_Load_Char(face, '0', FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO))
+        RFONT_WIDTH = std::max(1, (int)(face->glyph->advance.x >> 6) - RFONT_SPACE);
+}
+
+int Init_RFont(void)
+{
+    _Font_Stack.clear();
+    _Select(QUB_FONT_NORMAL);
+    return _Library != nullptr;
+}
+
+void Pop_RFont(int font)
+{
+    if (_Font_Stack.size() < _MAX_FONT_STACK) _Font_Stack.push_back(_Font_Code);
+    _Select(font);
+}
+
+void Push_RFont(void)
+{
+    if (_Font_Stack.empty()) return;
+    _Select(_Font_Stack.back());
+    _Font_Stack.pop_back();
+}
+
+void Set_RFont(int font) { _Select(font); }
+
+void pxSFnt(int font) { _Select(font); }
+
+int QUBGfx_Font_Ascent(void)
+{
+    return _Library ? (int)(_Face(_Face_Index)->size->metrics.ascender >> 6) : 9;
+}
+
+int QUBGfx_Font_Descent(void)
+{
+    return _Library ? (int)((-_Face(_Face_Index)->size->metrics.descender + 63) >> 6) : 3;
+}
+
+static const _Glyph* _Glyph_of(unsigned char byte)
+{
+    long key = ((long)_Face_Index << 24) | ((long)_Pixel_Size << 8) | byte;
+    auto found = _Glyphs.find(key);
+    if (found != _Glyphs.end()) return &found->second;
+    FT_Face face = _Face(_Face_Index);
+    FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+    FT_Set_Transform(face, nullptr, nullptr);
+    _Glyph glyph = {0, 0, 0, 0, 0, 0, {}};
+    if (!FT_Load_Char(face, QUBGfx_Unicode_of_CP850(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
+        FT_GlyphSlot slot = face->glyph;
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+        glyph.width = (int)slot->bitmap.width;
+        glyph.height = (int)slot->bitmap.rows;
+        glyph.pitch = std::abs(slot->bitmap.pitch);
+        glyph.advance = (int)(slot->advance.x >> 6);
+        glyph.bits.assign(slot->bitmap.buffer, slot->bitmap.buffer + (size_t)glyph.pitch * glyph.height);
+    }
+    return &(_Glyphs[key] = glyph);
+}
+
+static int _Count(const char* text, int count)
+{
+    if (!text) return 0;
+    int length = (int)strlen(text);
+    return count < 0 || count > length ? length : count;
+}
+
+int QUBGfx_Text_Width(const char* text, int count)
+{
+    count = _Count(text, count);
+    if (!_Library) return count * (RFONT_WIDTH + RFONT_SPACE);
+    int width = 0;
+    for (int i = 0; i < count; i++) width += _Glyph_of((unsigned char)text[i])->advance;
+    return width;
+}
+
+static void _Blit_Mono(int x, int y, const unsigned char* bits, int width, int height, int pitch,
+                       uint32_t rgb)
+{
+    for (int r = 0; r < height; r++)
+        for (int c = 0; c < width; c++)
+            if (bits[(size_t)r * pitch + c / 8] & (0x80 >> (c % 8))) QUBGfx_Put_Pixel(x + c, y + r, rgb);
+}
+
+int QUBGfx_Draw_Text(int x, int y, const char* text, int count, uint32_t rgb)
+{
+    count = _Count(text, count);
+    if (!_Library) return 0;
+    for (int i = 0; i < count; i++) {
+        const _Glyph* g = _Glyph_of((unsigned char)text[i]);
+        _Blit_Mono(x + g->left, y - g->top, g->bits.data(), g->width, g->height, g->pitch, rgb);
+        x += g->advance;
+    }
+    return x;
+}
+
+static uint32_t _Colour(void)
+{
+    int colour;
+    pxQFgc(&colour);
+    return QUBGfx_RGB_of(colour);
+}
+
+void pxText(int x, int y, const char* text, int count) { QUBGfx_Draw_Text(x, y, text, count, _Colour()); }
+
+int pxQTxX(const char* text, int count, int* x, int* y, int extent[4], int* height)
+{
+    int width = QUBGfx_Text_Width(text, count);
+    int ox = x ? *x : 0, oy = y ? *y : 0;
+    if (extent) {
+        extent[0] = ox;
+        extent[1] = ox + width;
+        extent[2] = oy - QUBGfx_Font_Ascent();
+        extent[3] = oy + QUBGfx_Font_Descent();
+    }
+    if (height) *height = RFONT_HEIGHT;
+    return width;
+}
+
+// Placement of a text of the given width in a box: the baseline's start point.
+// Flags with both bits 0xC0: horizontal (flags >> 4) & 3 (0 left, 1 centre,
+// 2 right) and vertical flags & 7 (4 top, 2 centre, 1 bottom); both 0 centres
+// both ways. Other flags start at the left edge, vertical as above with the
+// baseline on the bottom edge for 1 and 0.
+static void _Place(int flags, int x1, int y1, int x2, int y2, int width, int ascent, int descent,
+                   int* ox, int* oy)
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    bool boxed = (flags & 0xC0) == 0xC0;
+    int horizontal = boxed ? (flags >> 4) & 3 : 0;
+    int vertical = flags & 7;
+    if (boxed && horizontal == 0 && vertical == 0) horizontal = 1, vertical = 2;
+    *ox = horizontal == 1 ? (x1 + x2 - width) / 2 : horizontal == 2 ? x2 - width + 1 : x1;
+    if (vertical == 4) *oy = y1 + ascent;
+    else if (vertical == 2) *oy = (y1 + y2 + ascent - descent + 1) / 2;
+    else *oy = boxed ? y2 - descent : y2;
+}
+
+// Turned text: each glyph is rendered through FreeType's transform, the pen
+// running along the baseline angle; expansion widens the glyphs.
+static void _Draw_Turned(int x, int y, const char* text, int count, int pixel_size,
+                         double expansion, double spacing, double angle, uint32_t rgb)
+{
+    FT_Face face = _Face(_Face_Index);
+    FT_Set_Pixel_Sizes(face, 0, std::max(1, pixel_size));
+    double c = std::cos(angle), s = std::sin(angle);
+    FT_Matrix m = {(FT_Fixed)(c * expansion * 65536), (FT_Fixed)(-s * 65536),
+                   (FT_Fixed)(s * expansion * 65536), (FT_Fixed)(c * 65536)};
+    FT_Vector pen = {0, 0};
+    for (int i = 0; i < count; i++) {
+        FT_Set_Transform(face, &m, &pen);
+        if (FT_Load_Char(face, QUBGfx_Unicode_of_CP850((unsigned char)text[i]),
+                         FT_LOAD_RENDER | FT_LOAD_TARGET_MONO))
+            continue;
+        FT_GlyphSlot slot = face->glyph;
+        _Blit_Mono(x + slot->bitmap_left, y - slot->bitmap_top, slot->bitmap.buffer,
+                   (int)slot->bitmap.width, (int)slot->bitmap.rows, std::abs(slot->bitmap.pitch), rgb);
+        pen.x += slot->advance.x + (FT_Pos)(spacing * pixel_size * 64 * c);
+        pen.y += slot->advance.y + (FT_Pos)(spacing * pixel_size * 64 * s);
+    }
+    FT_Set_Transform(face, nullptr, nullptr);
+    FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+}
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int count, int flags)
+{
+    count = _Count(text, count);
+    if (!count) return;
+    int quarter = flags & 0x100 ? 1 : flags & 0x200 ? 2 : flags & 0x400 ? 3 : 0;
+    if (quarter && _Library) {
+        _Draw_Turned(x1, y1, text, count, _Pixel_Size, 1, 0, quarter * M_PI / 2, _Colour());
+        return;
+    }
+    int ox, oy;
+    _Place(flags, x1, y1, x2, y2, QUBGfx_Text_Width(text, count), QUBGfx_Font_Ascent(),
+           QUBGfx_Font_Descent(), &ox, &oy);
+    QUBGfx_Draw_Text(ox, oy, text, count, _Colour());
+}
+
+void pxChH(double height) { if (height > 0 && height < 1000) _Char_Height = height; }
+void pxExpF(double expansion) { if (expansion > 0 && expansion < 100) _Expansion = expansion; }
+void pxSpac(double spacing) { _Spacing = spacing; }
+void pxOrnt(double angle, double) { _Angle = angle; }
+
+int pxQGTX(const char* text, int count, int extent[4])
+{
+    count = _Count(text, count);
+    double width = 0, ascent = 0.8 * _Char_Height, descent = 0.2 * _Char_Height;
+    if (_Library) {
+        FT_Face face = _Face(_Face_Index);
+        int size = std::max(1, (int)std::lround(_Char_Height));
+        FT_Set_Pixel_Sizes(face, 0, size);
+        FT_Set_Transform(face, nullptr, nullptr);
+        for (int i = 0; i < count; i++)
+            if (!FT_Load_Char(face, QUBGfx_Unicode_of_CP850((unsigned char)text[i]), FT_LOAD_DEFAULT))
+                width += face->glyph->advance.x / 64.0 * _Expansion + _Spacing * size;
+        ascent = face->size->metrics.ascender / 64.0;
+        descent = -face->size->metrics.descender / 64.0;
+        FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+    }
+    int w = (int)std::lround(width);
+    if (extent) {
+        extent[0] = 0;
+        extent[1] = w;
+        extent[2] = -(int)std::lround(ascent);
+        extent[3] = (int)std::lround(descent);
+    }
+    return w;
+}
+
+void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int count, int flags)
+{
+    count = _Count(text, count);
+    if (!count || !_Library) return;
+    int extent[4];
+    int width = pxQGTX(text, count, extent);
+    int ox, oy;
+    _Place(flags, 0, 0, x2 - x1, y2 - y1, width, -extent[2], extent[3], &ox, &oy);
+    // The placement offset turns with the text about the box's corner.
+    double c = std::cos(_Angle), s = std::sin(_Angle);
+    int sx = x1 + (int)std::lround(ox * c + oy * s), sy = y1 + (int)std::lround(-ox * s + oy * c);
+    _Draw_Turned(sx, sy, text, count, (int)std::lround(_Char_Height), _Expansion, _Spacing, _Angle,
+                 _Colour());
+}
+
+// Sheet decorations: the engraved style draws the text once in white one pixel
+// down and right, then in black.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style)
+{
+    Pop_RFont(font);
+    if (style == 1) QUBGfx_Draw_Text(x + 1, y + 1, text, -1, 0xFFFFFF);
+    QUBGfx_Draw_Text(x, y, text, -1, 0x000000);
+    Push_RFont();
+}

@@ -1,0 +1,67 @@
+// qub_help.cpp - help topics, the least that works without the environment's
+// help viewer. Init_Helpview names the program's help file. Helpview looks in
+// it for a plain-text section that starts with the line "[topic]" and shows
+// the section's lines (up to the next "[" line, at most 40) in the message
+// box; a help file of another kind, or a topic it lacks, gives a message box
+// that names the topic.
+#include "platform/qeltwin.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static std::string _Help_File;
+static const int   _MAX_LINES = 40;
+
+int Init_Helpview(const char* directory, const char* file)
+{
+    _Help_File.clear();
+    if (!file || !*file) return 0;
+    if (directory && *directory && file[0] != '/') {
+        _Help_File = directory;
+        if (_Help_File.back() != '/') _Help_File += '/';
+    }
+    _Help_File += file;
+    FILE* f = fopen(_Help_File.c_str(), "rb");
+    if (f) fclose(f);
+    return f != nullptr;
+}
+
+// The section's lines; false when the file or the topic is missing.
+static bool _Find_Topic(const char* topic, std::vector<std::string>& lines)
+{
+    FILE* file = _Help_File.empty() ? nullptr : fopen(_Help_File.c_str(), "rb");
+    if (!file) return false;
+    std::string heading = std::string("[") + topic + "]";
+    char line[512];
+    bool inside = false, found = false;
+    while (fgets(line, sizeof line, file)) {
+        line[strcspn(line, "\r\n")] = 0;
+        if (line[0] == '[') {
+            if (inside) break;
+            inside = found = heading == line;
+            continue;
+        }
+        if (inside && (int)lines.size() < _MAX_LINES) lines.push_back(line);
+    }
+    fclose(file);
+    return found;
+}
+
+int Helpview(const char* topic)
+{
+    if (!topic) topic = "";
+    std::vector<std::string> lines;
+    bool found = _Find_Topic(topic, lines);
+    Init_Message();
+    Set_Message_Title("Hilfe");
+    if (found) {
+        for (const std::string& line : lines) Fill_Message(line.c_str());
+    } else {
+        Fill_Message("Zu diesem Thema ist keine Hilfe verfügbar:");
+        Fill_Message(topic);
+    }
+    Draw_Message();
+    return found ? 1 : 0;
+}

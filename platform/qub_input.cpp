@@ -1,0 +1,243 @@
+// qub_input.cpp - the one event queue behind mouse, keys and messages.
+// Events come from the event script first, then from the back end. Each event
+// is absorbed here: it moves the pointer (kept inside the move restriction),
+// sets the buttons, adds wheel steps to M_SCROLL (while the program has the
+// wheel switched on), appends keys to the key queue
+// (where they wait for getkey), or is carried out (screenshot, close request).
+// Before every wait the screen is shown unless drawing is buffered.
+// Headless, an exhausted script means that nothing happens any more: waits
+// answer at once with the buttons released, getkey answers Esc, and after
+// QUB_IDLE_LIMIT such answers in a row (default 10000) the window is closed
+// as if by the user, so that no run can hang in a loop that waits for input.
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
+
+static std::deque<int> _Keys;
+static const size_t    _MAX_KEYS = 256;
+static int  _Modifiers;
+static int  _Cursor;
+static long _Idle_Answers;
+struct _Box { int x1, y1, x2, y2; };
+static _Box              _Restriction;
+static std::vector<_Box> _Restrictions;
+static std::vector<_Box> _Saved_Positions;   // x1, y1 used
+
+void QUBGfx_Input_Reset(void)
+{
+    _Keys.clear();
+    _Modifiers = _Cursor = 0;
+    _Idle_Answers = 0;
+    M_XPOS = NPIXEL_X / 2;
+    M_YPOS = NPIXEL_Y / 2;
+    M_LEFT = M_RIGHT = M_SCROLL = 0;
+    _Restriction = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
+    _Restrictions.clear();
+    _Saved_Positions.clear();
+}
+
+static long _Idle_Limit(void)
+{
+    const char* text = QUBGfx_Setting("QUB_IDLE_LIMIT");
+    long limit = text ? strtol(text, nullptr, 10) : 0;
+    return limit > 0 ? limit : 10000;
+}
+
+// Nothing more will come: buttons up, and the idle guard counts.
+static void _Idle(void)
+{
+    M_LEFT = M_RIGHT = 0;
+    if (++_Idle_Answers < _Idle_Limit()) return;
+    fprintf(stderr, "no more input events: the window is closed\n");
+    _Idle_Answers = 0;
+    QUBGfx_Close_Request();
+    fprintf(stderr, "the program does not close; it is ended\n");
+    Exit_Grafik_Mode();
+    exit(3);
+}
+
+int QUBGfx_Next_Event(QUB_Event* event, int timeout_ms)
+{
+    if (QUBGfx_Script_Next(event)) return 1;
+    if (!QUBGfx_Active()) return 0;
+    return QUBGfx_Backend()->poll(event, timeout_ms);
+}
+
+static void _Place_Pointer(int x, int y)
+{
+    M_XPOS = std::clamp(x, _Restriction.x1, std::max(_Restriction.x1, _Restriction.x2));
+    M_YPOS = std::clamp(y, _Restriction.y1, std::max(_Restriction.y1, _Restriction.y2));
+}
+
+// Takes one event into the state; answers its QUB_MSG_* bit (0: none).
+static int _Absorb(const QUB_Event& e)
+{
+    _Idle_Answers = 0;
+    switch (e.kind) {
+    case QUB_EVENT_MOVE: _Place_Pointer(e.x, e.y); return QUB_MSG_MOVE;
+    case QUB_EVENT_DOWN:
+    case QUB_EVENT_UP:
+        _Place_Pointer(e.x, e.y);
+        (e.button == 2 ? M_RIGHT : M_LEFT) = e.kind == QUB_EVENT_DOWN;
+        return e.kind == QUB_EVENT_DOWN ? QUB_MSG_DOWN : QUB_MSG_UP;
+    case QUB_EVENT_WHEEL:
+        if (!Get_MouseWheel_Activity()) return 0;
+        M_SCROLL += e.scroll;
+        return QUB_MSG_WHEEL;
+    case QUB_EVENT_KEY:
+        if (_Keys.size() < _MAX_KEYS) _Keys.push_back(e.key);
+        return QUB_MSG_KEY;
+    case QUB_EVENT_MODIFIERS: _Modifiers = e.key; return 0;
+    case QUB_EVENT_SCREENSHOT:
+        if (!QUBGfx_Write_PNG(e.text)) fprintf(stderr, "screenshot \"%s\" not written\n", e.text);
+        return 0;
+    case QUB_EVENT_CLOSE: QUBGfx_Close_Request(); return 0;
+    case QUB_EVENT_WAIT: return QUB_MSG_TIMER;
+    default: return 0;
+    }
+}
+
+static long _Now_ms(void)
+{
+    using namespace std::chrono;
+    return (long)duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Waits for an event whose bit is in mask; timeout_ms < 0 waits without end.
+// Answers the bit, QUB_MSG_TIMER when the time ran out, 0 when nothing more
+// can come.
+static int _Wait(int mask, int timeout_ms)
+{
+    if (!QUBGfx_Active()) return 0;
+    QUBGfx_Present_If_Direct();
+    long end = timeout_ms >= 0 ? _Now_ms() + timeout_ms : 0;
+    for (;;) {
+        int left = timeout_ms >= 0 ? (int)std::max(0L, end - _Now_ms()) : -1;
+        QUB_Event e;
+        if (!QUBGfx_Next_Event(&e, left)) {
+            if (QUBGfx_Backend() == &QUB_HEADLESS_BACKEND) {
+                _Idle();
+                return timeout_ms >= 0 ? QUB_MSG_TIMER : 0;
+            }
+            if (timeout_ms >= 0 && left == 0) return QUB_MSG_TIMER;
+            continue;
+        }
+        int bit = _Absorb(e);
+        if (bit & (mask | QUB_MSG_TIMER)) return bit;
+        if (!QUBGfx_Active()) return 0;
+    }
+}
+
+int Get_Mouse_Event(void)
+{
+    return _Wait(QUB_MSG_MOVE | QUB_MSG_DOWN | QUB_MSG_UP | QUB_MSG_WHEEL, -1);
+}
+
+void InitQUBMessage(QUB_Message* message)
+{
+    if (message) *message = QUB_Message{0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+int GetQUBMessage(int mask, QUB_Message* message)
+{
+    int wakeup = message && message->wakeup > 0 ? message->wakeup : QUBGfx_Timer_Period();
+    int bit = _Wait(mask, wakeup > 0 ? wakeup : -1);
+    if (!bit) bit = QUB_MSG_TIMER;
+    if (message) {
+        message->kind = bit;
+        message->key = bit == QUB_MSG_KEY && !_Keys.empty() ? _Keys.back() : 0;
+        message->x = M_XPOS;
+        message->y = M_YPOS;
+        message->buttons = (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+        message->scroll = M_SCROLL;
+    }
+    return bit;
+}
+
+int getkey(void)
+{
+    while (_Keys.empty()) {
+        if (!QUBGfx_Active() || !_Wait(QUB_MSG_KEY, -1)) return 27;
+    }
+    int key = _Keys.front();
+    _Keys.pop_front();
+    return key;
+}
+
+// Takes in what is waiting without blocking: one scripted event, or every
+// live event that the back end holds.
+int hitkey(void)
+{
+    QUB_Event e;
+    if (_Keys.empty() && QUBGfx_Active()) {
+        if (QUBGfx_Script_Next(&e)) _Absorb(e);
+        else
+            while (_Keys.empty() && QUBGfx_Active() && QUBGfx_Backend()->poll(&e, 0)) _Absorb(e);
+    }
+    return _Keys.empty() ? -1 : _Keys.front();
+}
+
+int getkeymask(void) { return _Modifiers; }
+
+int QUBGfx_Key_Pending(void) { return !_Keys.empty(); }
+
+int setMouseCursor(int shape)
+{
+    int previous = _Cursor;
+    _Cursor = shape;
+    if (QUBGfx_Active()) QUBGfx_Backend()->set_cursor(shape);
+    return previous;
+}
+
+void msVisi(int visible)
+{
+    if (QUBGfx_Active()) QUBGfx_Backend()->set_cursor(visible < 0 ? -1 : _Cursor);
+}
+
+void msStCu(int x, int y)
+{
+    _Place_Pointer(x, y);
+    if (QUBGfx_Active()) QUBGfx_Backend()->warp_pointer(M_XPOS, M_YPOS);
+}
+
+void Init_Mouse_Position(int x, int y) { msStCu(x, y); }
+
+void Save_Mouse_Position(void)
+{
+    if (_Saved_Positions.size() < 64) _Saved_Positions.push_back({M_XPOS, M_YPOS, 0, 0});
+}
+
+void Restore_Mouse_Position(void)
+{
+    if (_Saved_Positions.empty()) return;
+    msStCu(_Saved_Positions.back().x1, _Saved_Positions.back().y1);
+    _Saved_Positions.pop_back();
+}
+
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
+{
+    _Restrictions.clear();
+    _Restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
+{
+    if (_Restrictions.size() < 64) _Restrictions.push_back(_Restriction);
+    _Restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    msStCu(M_XPOS, M_YPOS);
+}
+
+void Push_Mouse_Move_Restriction(void)
+{
+    if (_Restrictions.empty()) return;
+    _Restriction = _Restrictions.back();
+    _Restrictions.pop_back();
+}

@@ -1,0 +1,238 @@
+// qub_window.cpp - the graphics mode and the program's window.
+// Owns the choice of back end (QUB_BACKEND, else the SDL window when DISPLAY
+// is set, else headless), the size of the drawing area, the frame title, the
+// close handler and the timer period. Init_Grafik_Mode opens screen, fonts,
+// event script and back end in this order and undoes what it opened when a
+// step fails; Exit_Grafik_Mode releases all of it and may be called twice.
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static const int _DEFAULT_WIDTH  = 1280;
+static const int _DEFAULT_HEIGHT = 900;
+static const int _MAX_SIDE       = 8192;
+
+static const QUB_Backend* _Backend;
+static int  _Active;
+static int  _Wanted_Width, _Wanted_Height;   // from QUBSetGrafikSize; 0: not set
+static int  _Create_X, _Create_Y, _Create_Width, _Create_Height;
+static int  _Timer_Period;
+static int  (*_Close_Handler)(void);
+static char _Title[256] = "KX-EC3K5";
+
+const char* QUBGfx_Setting(const char* name)
+{
+    const char* value = QUBGetEnv(name);
+    return value && *value ? value : nullptr;
+}
+
+int QUBGfx_Active(void) { return _Active; }
+
+const QUB_Backend* QUBGfx_Backend(void) { return _Backend; }
+
+void QUBSetGrafikSize(int width, int height)
+{
+    _Wanted_Width  = width;
+    _Wanted_Height = height;
+}
+
+// Size of the drawing area: the program's wish, else QUB_SCREEN ("WxH"), else
+// the default. A size outside 16 .. 8192 pixels is refused for the default.
+static void _Screen_Size(int* width, int* height)
+{
+    *width  = _DEFAULT_WIDTH;
+    *height = _DEFAULT_HEIGHT;
+    int w = _Wanted_Width, h = _Wanted_Height;
+    const char* text = QUBGfx_Setting("QUB_SCREEN");
+    if (w <= 0 && text) {
+        char tail;
+        if (sscanf(text, "%dx%d%c", &w, &h, &tail) != 2) w = h = 0;
+        if (w <= 0) fprintf(stderr, "QUB_SCREEN \"%s\" is not WIDTHxHEIGHT\n", text);
+    }
+    if (w >= 16 && h >= 16 && w <= _MAX_SIDE && h <= _MAX_SIDE) {
+        *width  = w;
+        *height = h;
+    }
+}
+
+static const QUB_Backend* _Choose_Backend(void)
+{
+    const char* name = QUBGfx_Setting("QUB_BACKEND");
+    if (name && !strcmp(name, "headless")) return &QUB_HEADLESS_BACKEND;
+    if (name && !strcmp(name, "sdl")) return &QUB_SDL_BACKEND;
+    if (name) fprintf(stderr, "QUB_BACKEND \"%s\" unknown: headless or sdl\n", name);
+    return QUBGfx_Setting("DISPLAY") ? &QUB_SDL_BACKEND : &QUB_HEADLESS_BACKEND;
+}
+
+int Init_Grafik_Mode(void)
+{
+    if (_Active) return 0;
+    int width, height;
+    _Screen_Size(&width, &height);
+    if (!QUBGfx_Screen_Open(width, height)) return 1;
+    if (!QUBGfx_Font_Open()) {
+        QUBGfx_Screen_Close();
+        return 2;
+    }
+    if (!QUBGfx_Script_Load(QUBGfx_Setting("QUB_EVENT_SCRIPT"))) {
+        QUBGfx_Font_Close();
+        QUBGfx_Screen_Close();
+        return 3;
+    }
+    _Backend = _Choose_Backend();
+    if (!_Backend->open(width, height, _Title)) {
+        QUBGfx_Script_Release();
+        QUBGfx_Font_Close();
+        QUBGfx_Screen_Close();
+        _Backend = nullptr;
+        return 4;
+    }
+    _Backend->get_window(&_Create_X, &_Create_Y, &_Create_Width, &_Create_Height);
+    QUBGfx_Input_Reset();
+    _Active = 1;
+    Init_RFont();
+    return 0;
+}
+
+void Exit_Grafik_Mode(void)
+{
+    if (!_Active) return;
+    QUBGfx_Message_Reset();
+    _Backend->close();
+    _Backend = nullptr;
+    QUBGfx_Script_Release();
+    QUBGfx_Bitmaps_Release();
+    QUBGfx_Font_Close();
+    QUBGfx_Screen_Close();
+    _Active = 0;
+}
+
+int QUBScreenshot(const char* path)
+{
+    if (!_Active || !path || !*path) return 0;
+    return QUBGfx_Write_PNG(path);
+}
+
+int QUBSetTimer(int milliseconds)
+{
+    int previous = _Timer_Period;
+    _Timer_Period = milliseconds > 0 ? milliseconds : 0;
+    return previous;
+}
+
+int QUBGfx_Timer_Period(void) { return _Timer_Period; }
+
+void QUBSetCloseFct(int (*handler)(void)) { _Close_Handler = handler; }
+
+// A close request of the user: without a handler, or when the handler
+// answers 0x8000, the program ends as the environment would end it.
+void QUBGfx_Close_Request(void)
+{
+    int answer = _Close_Handler ? _Close_Handler() : 0x8000;
+    if (answer != 0x8000) return;
+    Exit_Grafik_Mode();
+    exit(0);
+}
+
+void QUBSetFrameTitle(const char* title)
+{
+    snprintf(_Title, sizeof _Title, "%s", title ? title : "");
+    if (_Active) _Backend->set_title(_Title);
+}
+
+// The frame is the one window of the program; its handle only has to be
+// distinct from null while the graphics mode runs.
+struct QUB_Frame { int unused; };
+static QUB_Frame _Frame;
+
+QUB_Frame* QUBFrameHandle(void) { return _Active ? &_Frame : nullptr; }
+
+void ShowQUBWindow(QUB_Frame* frame, int command)
+{
+    if (_Active && frame == &_Frame) _Backend->show(command);
+}
+
+static void _Put4(int* a, int* b, int* c, int* d, int va, int vb, int vc, int vd)
+{
+    if (a) *a = va;
+    if (b) *b = vb;
+    if (c) *c = vc;
+    if (d) *d = vd;
+}
+
+void QUBGetCreateWindowPos(int* x, int* y, int* width, int* height)
+{
+    _Put4(x, y, width, height, _Create_X, _Create_Y, _Create_Width, _Create_Height);
+}
+
+void QUBGetWindowPos(int* x, int* y, int* width, int* height)
+{
+    int wx = 0, wy = 0, ww = NPIXEL_X, wh = NPIXEL_Y;
+    if (_Active) _Backend->get_window(&wx, &wy, &ww, &wh);
+    _Put4(x, y, width, height, wx, wy, ww, wh);
+}
+
+void QUBGetWorkArea(int* x, int* y, int* width, int* height)
+{
+    int ax = 0, ay = 0, aw = NPIXEL_X, ah = NPIXEL_Y;
+    if (_Active) _Backend->get_work_area(&ax, &ay, &aw, &ah);
+    _Put4(x, y, width, height, ax, ay, aw, ah);
+}
+
+void QUBSetWindowPos(int x, int y, int width, int height)
+{
+    if (_Active && width > 0 && height > 0) _Backend->set_window(x, y, width, height);
+}
+
+void QUBSetMinMaxSize(int min_width, int min_height, int max_width, int max_height)
+{
+    if (_Active) _Backend->set_min_max(min_width, min_height, max_width, max_height);
+}
+
+// Clipboard: the window back end uses the desktop's clipboard (UTF-8); the
+// headless one keeps the text in the process. The callers see CP850.
+static std::string _Clipboard;
+
+int QUBSetClipboardText(const char* text)
+{
+    if (!text) return 0;
+    _Clipboard = text;
+    if (!_Active) return 1;
+    std::string utf8;
+    for (const char* p = text; *p; p++) {
+        char bytes[4];
+        utf8.append(bytes, QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850((unsigned char)*p), bytes));
+    }
+    _Backend->set_clipboard(utf8.c_str());
+    return 1;
+}
+
+// UTF-8 to CP850; characters that CP850 lacks become '?'.
+static std::string _CP850_of_UTF8(const char* utf8)
+{
+    std::string text;
+    while (*utf8) {
+        int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_UTF8(&utf8));
+        text += byte > 0 ? (char)byte : '?';
+    }
+    return text;
+}
+
+int QUBGetClipboardText(char* buffer, int size)
+{
+    if (!buffer || size <= 0) return 0;
+    std::string text = _Clipboard;
+    if (_Active) {
+        std::string utf8(65536, '\0');
+        int n = _Backend->get_clipboard(&utf8[0], (int)utf8.size());
+        if (n >= 0) text = _CP850_of_UTF8(utf8.c_str());
+    }
+    int n = (int)text.size() < size - 1 ? (int)text.size() : size - 1;
+    memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return n;
+}

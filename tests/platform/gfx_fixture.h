@@ -1,0 +1,116 @@
+// gfx_fixture.h - a headless graphics mode in a private directory for the
+// suites of the graphical half; also a PNG reader and a BMP writer.
+#ifndef KX_TESTS_PLATFORM_GFX_FIXTURE_H
+#define KX_TESTS_PLATFORM_GFX_FIXTURE_H
+
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class GfxTest : public ::testing::Test {
+protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/gfx_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "200x150", 1);
+        setenv("QUB_SCREENSHOT_DIR", dir.c_str(), 1);
+        setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
+        unsetenv("QUB_EVENT_SCRIPT");
+        unsetenv("QUB_IDLE_LIMIT");
+        unsetenv("QUB_FONT");
+    }
+
+    void TearDown() override
+    {
+        Exit_Grafik_Mode();
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
+    }
+
+    std::string Write(const char* name, const std::string& text)
+    {
+        std::string path = dir + "/" + name;
+        FILE* f = fopen(path.c_str(), "wb");
+        fwrite(text.data(), 1, text.size(), f);
+        fclose(f);
+        return path;
+    }
+
+    // Starts the graphics mode with the event script given (empty: none).
+    void Start(const std::string& script = "")
+    {
+        if (!script.empty()) setenv("QUB_EVENT_SCRIPT", Write("events.txt", script).c_str(), 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+    }
+
+    static uint32_t Pixel(int x, int y)
+    {
+        const uint32_t* pixels = QUBGfx_Pixels();
+        if (!pixels || x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return 0xFF000000;
+        return pixels[(size_t)y * NPIXEL_X + x];
+    }
+};
+
+struct Png { int width = 0, height = 0; std::vector<uint32_t> pixels; };
+
+inline bool Read_Png(const std::string& path, Png& png)
+{
+    png_image image;
+    memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return false;
+    png.width = (int)image.width;
+    png.height = (int)image.height;
+    png.pixels.resize((size_t)png.width * png.height);
+    for (size_t i = 0; i < png.pixels.size(); i++)
+        png.pixels[i] = (uint32_t)bytes[3 * i] << 16 | bytes[3 * i + 1] << 8 | bytes[3 * i + 2];
+    return true;
+}
+
+// A 24-bit bottom-up BMP of the given pixels (0xRRGGBB, top row first).
+inline std::string Bmp24(int width, int height, const std::vector<uint32_t>& pixels)
+{
+    int stride = (width * 3 + 3) / 4 * 4;
+    std::string d(54 + (size_t)stride * height, '\0');
+    auto put = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; i++) d[at + i] = (char)(v >> (8 * i));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    put(2, (uint32_t)d.size(), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, (uint32_t)width, 4);
+    put(22, (uint32_t)height, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            uint32_t p = pixels[(size_t)y * width + x];
+            size_t at = 54 + (size_t)(height - 1 - y) * stride + 3 * x;
+            d[at] = (char)(p & 255);
+            d[at + 1] = (char)(p >> 8);
+            d[at + 2] = (char)(p >> 16);
+        }
+    return d;
+}
+
+#endif

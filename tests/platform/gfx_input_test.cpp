@@ -1,0 +1,181 @@
+// The event queue with the headless back end: the event script's commands,
+// the mouse state that every wait keeps current, the key queue, the message
+// masks, the move restriction, close requests and the end of the script.
+#include "tests/platform/gfx_fixture.h"
+
+class GfxInput : public GfxTest {};
+
+// Script lines as an editor writes them (UTF-8); the test's own literals are CP850.
+static const char UTF8_SHARP_S_A_UMLAUT[] = "\xC3\x9F\xC3\xA4";   // "ßä"
+static const char UTF8_LESS_EQUAL[] = "\xE2\x89\xA4";              // "≤", not in CP850
+
+TEST_F(GfxInput, ClicksMoveThePointerAndHoldTheButton)
+{
+    Start("# a click and a right press\nclick 30 40\nmove 50 60\ndown 70 80 right\nup 70 80 right\n");
+    EXPECT_EQ(Get_Mouse_Event(), QUB_MSG_DOWN);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 30);
+    EXPECT_EQ(M_YPOS, 40);
+    EXPECT_EQ(Get_Mouse_Event(), QUB_MSG_UP);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(Get_Mouse_Event(), QUB_MSG_MOVE);
+    EXPECT_EQ(M_XPOS, 50);
+    EXPECT_EQ(Get_Mouse_Event(), QUB_MSG_DOWN);
+    EXPECT_EQ(M_RIGHT, 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(Get_Mouse_Event(), QUB_MSG_UP);
+    EXPECT_EQ(M_RIGHT, 0);
+}
+
+TEST_F(GfxInput, KeysAndTypedTextArriveAsCodePageBytes)
+{
+    Start(std::string("type Maß ä\ntype ") + UTF8_SHARP_S_A_UMLAUT +
+          "\nkey Up\nkey F1\nkey Esc\nkey 13\nkey x\n");
+    const int expected[] = {'M', 'a', 0xE1, ' ', 0x84, 0xE1, 0x84, 328, 315, 27, 13, 'x'};
+    EXPECT_EQ(hitkey(), 'M');
+    for (int code : expected) EXPECT_EQ(getkey(), code);
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(getkey(), 27) << "nothing more comes: Esc";
+}
+
+TEST_F(GfxInput, ModifiersAreHeldUntilChanged)
+{
+    Start("modifiers ctrl\nkey a\nmodifiers shift alt\nkey b\nmodifiers none\nkey c\n");
+    EXPECT_EQ(getkey(), 'a');
+    EXPECT_EQ(getkeymask(), 2);
+    EXPECT_EQ(getkey(), 'b');
+    EXPECT_EQ(getkeymask(), 5);
+    EXPECT_EQ(getkey(), 'c');
+    EXPECT_EQ(getkeymask(), 0);
+}
+
+TEST_F(GfxInput, MessageMaskSkipsOtherKindsButKeepsTheirState)
+{
+    Start("move 10 10\nkey Down\nwheel 3\nclick 5 6\nwheel -2\n");
+    QUB_Message message;
+    InitQUBMessage(&message);
+    EXPECT_EQ(GetQUBMessage(0x14022, &message), QUB_MSG_KEY);
+    EXPECT_EQ(message.key, 336);
+    EXPECT_EQ(M_XPOS, 10) << "the move outside the mask still moved the pointer";
+    EXPECT_EQ(hitkey(), 336) << "the key waits for getkey";
+    EXPECT_EQ(getkey(), 336);
+    Set_MouseWheel_Activity(0);
+    EXPECT_EQ(GetQUBMessage(0x14022, &message), QUB_MSG_DOWN) << "the wheel is off";
+    EXPECT_EQ(M_SCROLL, 0);
+    EXPECT_EQ(message.buttons, 1);
+    EXPECT_EQ(GetQUBMessage(0x14022, &message), QUB_MSG_UP);
+    Set_MouseWheel_Activity(1);
+    EXPECT_EQ(GetQUBMessage(0x14022, &message), QUB_MSG_WHEEL);
+    EXPECT_EQ(M_SCROLL, -2);
+    message.wakeup = 100;
+    EXPECT_EQ(GetQUBMessage(0x14022, &message), QUB_MSG_TIMER);
+    Set_MouseWheel_Activity(0);
+}
+
+TEST_F(GfxInput, WaitCommandRunsOutAsTimer)
+{
+    Start("wait 10\nkey q\n");
+    QUB_Message message;
+    InitQUBMessage(&message);
+    EXPECT_EQ(GetQUBMessage(QUB_MSG_KEY, &message), QUB_MSG_TIMER);
+    EXPECT_EQ(GetQUBMessage(QUB_MSG_KEY, &message), QUB_MSG_KEY);
+}
+
+TEST_F(GfxInput, RestrictionConfinesThePointerAndIsReleased)
+{
+    Start("move 190 140\nmove 190 140\n");
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Pop_Mouse_Move_Restriction(10, 10, 50, 50);
+    Get_Mouse_Event();
+    EXPECT_EQ(M_XPOS, 50);
+    EXPECT_EQ(M_YPOS, 50);
+    Push_Mouse_Move_Restriction();
+    Get_Mouse_Event();
+    EXPECT_EQ(M_XPOS, 190);
+    Save_Mouse_Position();
+    msStCu(5, 5);
+    EXPECT_EQ(M_XPOS, 5);
+    Restore_Mouse_Position();
+    EXPECT_EQ(M_XPOS, 190);
+}
+
+TEST_F(GfxInput, EndOfScriptReleasesTheButtons)
+{
+    Start("down 20 20\n");
+    EXPECT_EQ(Get_Mouse_Event(), QUB_MSG_DOWN);
+    EXPECT_EQ(M_LEFT, 1);
+    while (M_LEFT) Get_Mouse_Event();   // a caller's wait for the release ends
+    EXPECT_EQ(Get_Mouse_Event(), 0);
+}
+
+static int close_calls;
+static int Refuse_Close(void) { return ++close_calls, 0; }
+
+TEST_F(GfxInput, CloseRequestAsksTheHandler)
+{
+    close_calls = 0;
+    QUBSetCloseFct(Refuse_Close);
+    Start("close\nkey z\n");
+    EXPECT_EQ(getkey(), 'z');
+    EXPECT_EQ(close_calls, 1);
+    QUBSetCloseFct(nullptr);
+}
+
+TEST_F(GfxInput, EndlessWaitingEndsTheRunHeadless)
+{
+    setenv("QUB_IDLE_LIMIT", "50", 1);
+    Start();
+    QUBSetCloseFct(Refuse_Close);
+    EXPECT_EXIT(
+        {
+            QUB_Message message;
+            InitQUBMessage(&message);
+            for (;;) GetQUBMessage(QUB_MSG_DOWN, &message);
+        },
+        ::testing::ExitedWithCode(3), "no more input events");
+    QUBSetCloseFct(nullptr);
+}
+
+TEST_F(GfxInput, BadScriptLinesRefuseTheGraphicsMode)
+{
+    const std::string bad[] = {"jump 1 2\n", "click 1\n", "click 1 2 middle\n",
+                               "key NoSuchKey\n", "wheel up\n",
+                               std::string("type ") + UTF8_LESS_EQUAL + "\n", "screenshot\n",
+                               "wait -5\n"};
+    for (const std::string& line : bad) {
+        setenv("QUB_EVENT_SCRIPT", Write("bad.txt", line).c_str(), 1);
+        EXPECT_NE(Init_Grafik_Mode(), 0) << line;
+        Exit_Grafik_Mode();
+    }
+    setenv("QUB_EVENT_SCRIPT", (dir + "/missing.txt").c_str(), 1);
+    EXPECT_NE(Init_Grafik_Mode(), 0);
+}
+
+TEST_F(GfxInput, WindowAndClipboardWorkHeadless)
+{
+    Start();
+    QUB_Frame* frame = QUBFrameHandle();
+    ASSERT_NE(frame, nullptr);
+    ShowQUBWindow(frame, 1);
+    int x, y, w, h, cx, cy, cw, ch;
+    QUBGetCreateWindowPos(&cx, &cy, &cw, &ch);
+    QUBGetWorkArea(&x, &y, &w, &h);
+    EXPECT_EQ(cw, NPIXEL_X);
+    EXPECT_GE(w, NPIXEL_X);
+    QUBSetWindowPos(12, 34, 300, 320);
+    QUBGetWindowPos(&x, &y, &w, &h);
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(h, 320);
+    QUBSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+    QUBSetFrameTitle("Position 1: Träger");
+    EXPECT_EQ(QUBSetTimer(100), 0);
+    EXPECT_EQ(QUBSetTimer(0), 100);
+    EXPECT_TRUE(QUBSetClipboardText("Länge «L»"));
+    char buffer[8];
+    EXPECT_EQ(QUBGetClipboardText(buffer, sizeof buffer), 7);
+    EXPECT_STREQ(buffer, "Länge «");
+    EXPECT_EQ(setMouseCursor(6), 0);
+    EXPECT_EQ(setMouseCursor(0), 6);
+    Exit_Grafik_Mode();
+    EXPECT_EQ(QUBFrameHandle(), nullptr);
+}

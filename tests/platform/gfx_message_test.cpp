@@ -1,0 +1,126 @@
+// The message box: drawn modally into the framebuffer while the graphics
+// mode runs (answered from the event script, the default when the script has
+// nothing more), written to standard error without it; help topics.
+#include "tests/platform/gfx_fixture.h"
+
+class GfxMessage : public GfxTest {
+protected:
+    void Question(const char* title)
+    {
+        Init_Message();
+        Set_Message_Title(title);
+        Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+        Fill_Message("Weiter?");
+    }
+
+    static int Count(const Png& png, uint32_t rgb)
+    {
+        int n = 0;
+        for (uint32_t p : png.pixels) n += p == rgb;
+        return n;
+    }
+
+    void Paint_Green()
+    {
+        pxFgc(Nearest_RGB_Color(0, 200, 0));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+};
+
+TEST_F(GfxMessage, ScriptedRunAnswersTheBoxAndItsScreenshotShowsIt)
+{
+    Start("screenshot box.png\nkey n\n");
+    Paint_Green();
+    Question("Lesefehler");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    Png png;
+    ASSERT_TRUE(Read_Png(dir + "/box.png", png));
+    ASSERT_EQ(png.width, 200);
+    EXPECT_GT(Count(png, 0x000080), 200) << "the title bar";
+    EXPECT_GT(Count(png, 0x000000), 20) << "the lines and the button texts";
+    EXPECT_EQ(png.pixels[0], 0x00C800u) << "the screen around the box";
+    EXPECT_EQ(png.pixels[75 * 200 + 100], 0xD4D0C8u) << "the box in the sheet colour";
+    EXPECT_EQ(Pixel(100, 75), 0x00C800u) << "the screen is back after the answer";
+}
+
+TEST_F(GfxMessage, KeysAndClicksGiveTheAnswer)
+{
+    struct Case { const char* script; int default_answer; int expected; } cases[] = {
+        {"key j\n", 0, 1}, {"key Enter\n", 1, 1}, {"key Enter\n", 0, 0}, {"key Esc\n", 1, 0},
+        {"key x\nkey y\n", 0, 1}, {"", 1, 1}, {"", 0, 0}};
+    for (const Case& c : cases) {
+        Start(c.script);
+        Question("Frage");
+        EXPECT_EQ(Answer_is_Yes(c.default_answer), c.expected) << c.script;
+        Exit_Grafik_Mode();
+        unsetenv("QUB_EVENT_SCRIPT");
+    }
+}
+
+TEST_F(GfxMessage, ClickOnTheNoButtonFoundInTheScreenshot)
+{
+    // First run: find the buttons in a screenshot of the box.
+    Start("screenshot find.png\nkey Esc\n");
+    Paint_Green();
+    Question("Frage");
+    Answer_is_Yes(1);
+    Png png;
+    ASSERT_TRUE(Read_Png(dir + "/find.png", png));
+    int bottom = 0, right = 0;
+    for (int y = 0; y < png.height; y++)
+        for (int x = 0; x < png.width; x++)
+            if (png.pixels[(size_t)y * png.width + x] != 0x00C800) {
+                bottom = std::max(bottom, y);
+                right = std::max(right, x);
+            }
+    Exit_Grafik_Mode();
+    // The "Nein" button is the right one of the two, 16 pixels above the box's bottom.
+    int x = NPIXEL_X / 2 + 20, y = bottom - 16 - 10;
+    Start("click " + std::to_string(x + 30) + " " + std::to_string(y) + "\n");
+    Question("Frage");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    EXPECT_GT(right, 100);
+}
+
+TEST_F(GfxMessage, DrawMessageReturnsWhenClosedAndShowMessageStays)
+{
+    Start("key Enter\n");
+    Paint_Green();
+    Init_Message();
+    Fill_Message("    Warte auf");
+    Fill_Message("    KX-SEKTA");
+    Set_Message_Symbol(4, 1, 10, 10);
+    Show_Message();
+    EXPECT_NE(Pixel(100, 75), 0x00C800u);
+    EXPECT_EQ(hitkey(), 13) << "Show_Message does not wait: the Enter is still there";
+    Quit_Message();
+    EXPECT_EQ(Pixel(100, 75), 0x00C800u);
+    PrintMessage("Zeile %d\nZeile %d", 1, 2);
+    EXPECT_EQ(Pixel(100, 75), 0x00C800u);
+    EXPECT_EQ(hitkey(), -1) << "the box took the Enter";
+}
+
+TEST_F(GfxMessage, ConsoleFormAnswersFromTheUserSetting)
+{
+    Write("settings.txt", "ConsoleAnswer=yes\n");
+    Question("Frage");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+    EXPECT_EQ(Draw_Message(), 1);
+    std::string text = testing::internal::GetCapturedStderr();
+    EXPECT_NE(text.find("[Frage]"), std::string::npos);
+    EXPECT_NE(text.find("-> Ja"), std::string::npos);
+}
+
+TEST_F(GfxMessage, HelpShowsTheTopicOfATextHelpFile)
+{
+    Write("help.txt", "[ec3k5_register1]\nErste Seite\n[USER_COMMENT]\nKommentar\n");
+    EXPECT_TRUE(Init_Helpview(dir.c_str(), "help.txt"));
+    Start("screenshot help.png\nkey Enter\nkey Enter\n");
+    EXPECT_EQ(Helpview("USER_COMMENT"), 1);
+    EXPECT_EQ(Helpview("unknown"), 0);
+    Png png;
+    EXPECT_TRUE(Read_Png(dir + "/help.png", png));
+    EXPECT_FALSE(Init_Helpview(dir.c_str(), "KRBT_508.HLP"));
+    EXPECT_EQ(Helpview("USER_COMMENT"), 0);
+}
