@@ -1,0 +1,260 @@
+// fems_element.cpp - the linear triangle: Laplace matrix, loads and exact integrals.
+// With shape functions N_k = (a_k + b_k y + c_k z) the matrix is the Laplace
+// matrix K_ij = A (b_i b_j + c_i c_j). Pass 1 loads are Int (y N_z - z N_y),
+// which makes the solution the unit warping function of St. Venant torsion;
+// pass 2 loads are Int N (y - y_S), Int N (z - z_S) and Int N omega, the sources
+// of the Neumann problems of the shear functions for Vy, Vz and Tw.
+// Integrals of polynomials over the triangle are exact (Holand-Bell formulas in
+// corner values and the centroid), so sums over a net are exact for the net.
+#include "femsolver/fems_element.h"
+
+#include "femsolver/fems_net.h"
+#include "femsolver/fems_profile.h"
+#include "femsolver/fems_section.h"
+
+static const double _THIRD = 1.0 / 3.0;
+
+double FEMS_Triangle_Area(const FEMS_Triangle* t)
+{
+    return 0.5 * ((t->z[2] - t->z[0]) * (t->y[1] - t->y[0]) - (t->z[1] - t->z[0]) * (t->y[2] - t->y[0]));
+}
+
+int FEMS_Triangle_Gradients(const FEMS_Triangle* t, FEMS_Gradients* g)
+{
+    g->A = FEMS_Triangle_Area(t);
+    double f = g->A != 0 ? 0.5 / g->A : 0.0;
+    g->b[0] = (t->z[1] - t->z[2]) * f;
+    g->b[1] = (t->z[2] - t->z[0]) * f;
+    g->b[2] = (t->z[0] - t->z[1]) * f;
+    g->c[0] = (t->y[2] - t->y[1]) * f;
+    g->c[1] = (t->y[0] - t->y[2]) * f;
+    g->c[2] = (t->y[1] - t->y[0]) * f;
+    return 1;
+}
+
+void FEMS_Element_Triangle(const FEMS_Element* element, FEMS_Triangle* t)
+{
+    for (int k = 0; k < 3; k++) {
+        t->y[k] = element->nodes[k]->y;
+        t->z[k] = element->nodes[k]->z;
+    }
+}
+
+void FEMS_Laplace_Element_Matrix(double factor, const double b[3], const double c[3], double k[3][3])
+{
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) k[i][j] = factor * (b[i] * b[j] + c[i] * c[j]);
+}
+
+void FEMS_Pass1_Element_Matrix(const FEMS_Triangle* t, double k[3][3], double f[3])
+{
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    FEMS_Laplace_Element_Matrix(g.A, g.b, g.c, k);
+    double yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
+    double zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
+    for (int i = 0; i < 3; i++) f[i] = g.A * (yb * g.c[i] - zb * g.b[i]);
+}
+
+void FEMS_Pass2_Element_Matrix(const FEMS_Triangle* t, double y_s, double z_s,
+                               const double omega[3], double k[3][3], double f[3][3])
+{
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    FEMS_Laplace_Element_Matrix(g.A, g.b, g.c, k);
+    double sy = 0, sz = 0, sw = 0;
+    for (int i = 0; i < 3; i++) {
+        sy += t->y[i] - y_s;
+        sz += t->z[i] - z_s;
+        sw += omega[i];
+    }
+    double a12 = g.A / 12.0;
+    for (int i = 0; i < 3; i++) {
+        f[i][0] = a12 * (sy + (t->y[i] - y_s));
+        f[i][1] = a12 * (sz + (t->z[i] - z_s));
+        f[i][2] = a12 * (sw + omega[i]);
+    }
+}
+
+void FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* loads)
+{
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    if (FEMS_Pass == 1) {
+        double f[3];
+        FEMS_Pass1_Element_Matrix(&t, k, f);
+        for (int a = 0; a < 3; a++) loads[a] = f[a];
+        return;
+    }
+    double omega[3], f[3][3];
+    for (int a = 0; a < 3; a++) omega[a] = element->nodes[a]->results[FEMS_TP_W];
+    const double* centroid = FEMS_Part_Centroid(element->part);
+    FEMS_Pass2_Element_Matrix(&t, centroid[0], centroid[1], omega, k, f);
+    for (int a = 0; a < 3; a++)
+        for (int r = 0; r < 3; r++) loads[a * 3 + r] = f[a][r];
+}
+
+void FEMS_Element_Gradient(const FEMS_Triangle* t, const FEMS_Gradients* g,
+                           const double v[3], double out[3][2], double share[3])
+{
+    double gy = g->b[0] * v[0] + g->b[1] * v[1] + g->b[2] * v[2];
+    double gz = g->c[0] * v[0] + g->c[1] * v[1] + g->c[2] * v[2];
+    double yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
+    double zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
+    double part_area[3];
+    for (int k = 0; k < 3; k++) {
+        FEMS_Triangle sub = *t;
+        sub.y[k] = yb;
+        sub.z[k] = zb;
+        part_area[k] = FEMS_Triangle_Area(&sub);
+    }
+    share[0] = 0.5 * (part_area[1] + part_area[2]);
+    share[1] = 0.5 * (part_area[0] + part_area[2]);
+    share[2] = 0.5 * (part_area[0] + part_area[1]);
+    for (int k = 0; k < 3; k++) {
+        out[k][0] = share[k] * gy;
+        out[k][1] = share[k] * gz;
+    }
+}
+
+void FEMS_Triangle_Moments(const FEMS_Triangle* t, double A, double yb, double zb,
+                           double s[FEMS_AREA_SUMS])
+{
+    double syy = 0, syz = 0, szz = 0, syyy = 0, syyz = 0, syzz = 0, szzz = 0;
+    for (int k = 0; k < 3; k++) {
+        double y = t->y[k], z = t->z[k];
+        syy += y * y; syz += y * z; szz += z * z;
+        syyy += y * y * y; syyz += y * y * z; syzz += y * z * z; szzz += z * z * z;
+    }
+    double a12 = A / 12.0, a60 = A / 60.0;
+    s[FEMS_S_A] = A;
+    s[FEMS_S_Y] = A * yb;
+    s[FEMS_S_Z] = A * zb;
+    s[FEMS_S_YY] = a12 * (syy + 9 * yb * yb);
+    s[FEMS_S_YZ] = a12 * (syz + 9 * yb * zb);
+    s[FEMS_S_ZZ] = a12 * (szz + 9 * zb * zb);
+    s[FEMS_S_YYY] = a60 * (2 * syyy + 9 * yb * syy + 27 * yb * yb * yb);
+    s[FEMS_S_YYZ] = a60 * (2 * syyz + 6 * yb * syz + 3 * zb * syy + 27 * yb * yb * zb);
+    s[FEMS_S_YZZ] = a60 * (2 * syzz + 3 * yb * szz + 6 * zb * syz + 27 * yb * zb * zb);
+    s[FEMS_S_ZZZ] = a60 * (2 * szzz + 9 * zb * szz + 27 * zb * zb * zb);
+}
+
+void FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients* g,
+                                 double yb, double zb, const double v[3],
+                                 double m[FEMS_FIELD_MOMENTS])
+{
+    double A = g->A;
+    double vb = (v[0] + v[1] + v[2]) * _THIRD;
+    double svy = 0, svz = 0, svv = 0, svyy = 0, svyz = 0, svzz = 0, syy = 0, syz = 0, szz = 0;
+    for (int k = 0; k < 3; k++) {
+        double y = t->y[k], z = t->z[k];
+        svy += v[k] * y; svz += v[k] * z; svv += v[k] * v[k];
+        svyy += v[k] * y * y; svyz += v[k] * y * z; svzz += v[k] * z * z;
+        syy += y * y; syz += y * z; szz += z * z;
+    }
+    double gy = g->b[0] * v[0] + g->b[1] * v[1] + g->b[2] * v[2];
+    double gz = g->c[0] * v[0] + g->c[1] * v[1] + g->c[2] * v[2];
+    double a12 = A / 12.0, a60 = A / 60.0;
+    m[FEMS_M_V] = A * vb;
+    m[FEMS_M_VY] = a12 * (svy + 9 * vb * yb);
+    m[FEMS_M_VZ] = a12 * (svz + 9 * vb * zb);
+    m[FEMS_M_VV] = a12 * (svv + 9 * vb * vb);
+    m[FEMS_M_VYY] = a60 * (2 * svyy + 6 * yb * svy + 3 * vb * syy + 27 * vb * yb * yb);
+    m[FEMS_M_VYZ] = a60 * (2 * svyz + 3 * yb * svz + 3 * zb * svy + 3 * vb * syz + 27 * vb * yb * zb);
+    m[FEMS_M_VZZ] = a60 * (2 * svzz + 6 * zb * svz + 3 * vb * szz + 27 * vb * zb * zb);
+    m[FEMS_M_GY] = A * gy;
+    m[FEMS_M_GZ] = A * gz;
+    m[FEMS_M_ZGY] = A * zb * gy;
+    m[FEMS_M_YGZ] = A * yb * gz;
+    m[FEMS_M_GYGY] = A * gy * gy;
+    m[FEMS_M_GYGZ] = A * gy * gz;
+    m[FEMS_M_GZGZ] = A * gz * gz;
+}
+
+static void _Add(double* target, const double* source, int count)
+{
+    for (int i = 0; i < count; i++) target[i] += source[i];
+}
+
+static void _Centroid(const FEMS_Triangle* t, double* yb, double* zb)
+{
+    *yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
+    *zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
+}
+
+void FEMS_Pass1_Element_Sums(const FEMS_Triangle* t, const double v[3], FEMS_Pass1_Sums* sums)
+{
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    double yb, zb, s[FEMS_AREA_SUMS], m[FEMS_FIELD_MOMENTS];
+    _Centroid(t, &yb, &zb);
+    FEMS_Triangle_Moments(t, g.A, yb, zb, s);
+    FEMS_Triangle_Field_Moments(t, &g, yb, zb, v, m);
+    _Add(sums->area, s, FEMS_AREA_SUMS);
+    _Add(sums->omega, m, FEMS_FIELD_MOMENTS);
+}
+
+void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_Pass2_Sums* sums)
+{
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    double yb, zb, s[FEMS_AREA_SUMS], m[FEMS_FIELD_MOMENTS];
+    _Centroid(t, &yb, &zb);
+    FEMS_Triangle_Moments(t, g.A, yb, zb, s);
+    _Add(sums->area, s, FEMS_AREA_SUMS);
+    double gy[3], gz[3];
+    for (int f = 0; f < 3; f++) {
+        FEMS_Triangle_Field_Moments(t, &g, yb, zb, v[f], m);
+        _Add(sums->field[f], m, FEMS_FIELD_MOMENTS);
+        gy[f] = g.b[0] * v[f][0] + g.b[1] * v[f][1] + g.b[2] * v[f][2];
+        gz[f] = g.c[0] * v[f][0] + g.c[1] * v[f][1] + g.c[2] * v[f][2];
+    }
+    double A = g.A;
+    double py = (v[0][0] + v[0][1] + v[0][2]) * _THIRD;
+    double pz = (v[1][0] + v[1][1] + v[1][2]) * _THIRD;
+    double spp = v[0][0] * v[1][0] + v[0][1] * v[1][1] + v[0][2] * v[1][2];
+    sums->cross[FEMS_X_PYPZ] += A / 12.0 * (spp + 9 * py * pz);
+    sums->cross[FEMS_X_E1] += A * gy[1] * gy[0];
+    sums->cross[FEMS_X_ZZ_YY] += A * gz[1] * gy[0];
+    sums->cross[FEMS_X_ZY_YZ] += A * gy[1] * gz[0];
+    sums->cross[FEMS_X_E4] += A * gz[0] * gz[1];
+}
+
+static void _Add_Corner_Stresses(const FEMS_Triangle* t, const FEMS_Element* element,
+                                 const double v[3], int tauxy, int tauxz, int area)
+{
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    double out[3][2], share[3];
+    FEMS_Element_Gradient(t, &g, v, out, share);
+    for (int k = 0; k < 3; k++) {
+        double* r = element->nodes[k]->results;
+        r[tauxy] += out[k][0];
+        r[tauxz] += out[k][1];
+        r[area] += share[k];
+    }
+}
+
+void FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums)
+{
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    double v[3];
+    for (int k = 0; k < 3; k++) v[k] = element->nodes[k]->rhs_row[0][0];
+    FEMS_Pass1_Element_Sums(&t, v, &part_sums[element->part]);
+    _Add_Corner_Stresses(&t, element, v, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_AREA);
+}
+
+void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums)
+{
+    static const int slots[3][3] = { { FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_AREA },
+                                     { FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_AREA },
+                                     { FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_AREA } };
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    double v[3][3];
+    for (int f = 0; f < 3; f++)
+        for (int k = 0; k < 3; k++) v[f][k] = element->nodes[k]->rhs_row[0][f];
+    FEMS_Pass2_Element_Sums(&t, v, &part_sums[element->part]);
+    for (int f = 0; f < 3; f++) _Add_Corner_Stresses(&t, element, v[f], slots[f][0], slots[f][1], slots[f][2]);
+}

@@ -1,0 +1,69 @@
+// fems_element.h - the linear triangle of the solver: geometry, element matrix
+// and loads of both passes, element gradients, and the exact triangle integrals
+// that the section values are summed from. All integrals carry the signed area.
+#ifndef KX_FEMSOLVER_FEMS_ELEMENT_H
+#define KX_FEMSOLVER_FEMS_ELEMENT_H
+
+struct FEMS_Element;
+
+struct FEMS_Triangle {
+    double y[3], z[3];
+};
+
+struct FEMS_Gradients {
+    double A;
+    double b[3];   // dN_k/dy
+    double c[3];   // dN_k/dz
+};
+
+// Area sums: A, Int y, Int z, Int y^2, Int yz, Int z^2, Int y^3, Int y^2 z, Int y z^2, Int z^3.
+enum { FEMS_S_A, FEMS_S_Y, FEMS_S_Z, FEMS_S_YY, FEMS_S_YZ, FEMS_S_ZZ,
+       FEMS_S_YYY, FEMS_S_YYZ, FEMS_S_YZZ, FEMS_S_ZZZ, FEMS_AREA_SUMS };
+// Field moments of a nodal field v (v_y, v_z its derivatives).
+enum { FEMS_M_V, FEMS_M_VY, FEMS_M_VZ, FEMS_M_VV, FEMS_M_VYY, FEMS_M_VYZ, FEMS_M_VZZ,
+       FEMS_M_GY, FEMS_M_GZ, FEMS_M_ZGY, FEMS_M_YGZ, FEMS_M_GYGY, FEMS_M_GYGZ, FEMS_M_GZGZ,
+       FEMS_FIELD_MOMENTS };
+// Cross integrals of pass 2 between phi_y and phi_z (",y" a derivative).
+enum { FEMS_X_PYPZ,     // Int phi_y phi_z
+       FEMS_X_E1,       // Int phi_z,y phi_y,y
+       FEMS_X_ZZ_YY,    // Int phi_z,z phi_y,y
+       FEMS_X_ZY_YZ,    // Int phi_z,y phi_y,z
+       FEMS_X_E4,       // Int phi_y,z phi_z,z
+       FEMS_CROSS_SUMS };
+
+struct FEMS_Pass1_Sums {
+    double area[FEMS_AREA_SUMS];
+    double omega[FEMS_FIELD_MOMENTS];
+};
+
+struct FEMS_Pass2_Sums {
+    double area[FEMS_AREA_SUMS];
+    double field[3][FEMS_FIELD_MOMENTS];   // phi_y, phi_z, phi_T
+    double cross[FEMS_CROSS_SUMS];
+};
+
+double FEMS_Triangle_Area(const FEMS_Triangle* t);
+int    FEMS_Triangle_Gradients(const FEMS_Triangle* t, FEMS_Gradients* g);
+void   FEMS_Element_Triangle(const FEMS_Element* element, FEMS_Triangle* t);
+void   FEMS_Laplace_Element_Matrix(double factor, const double b[3], const double c[3],
+                                   double k[3][3]);
+void   FEMS_Pass1_Element_Matrix(const FEMS_Triangle* t, double k[3][3], double f[3]);
+void   FEMS_Pass2_Element_Matrix(const FEMS_Triangle* t, double y_s, double z_s,
+                                 const double omega[3], double k[3][3], double f[3][3]);
+// The element matrix and the load block (entry a * rhs + k) of the current pass.
+void   FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* loads);
+
+// Gradient of a field and the corner shares: out[k] = (s_k g_y, s_k g_z), share[k] = s_k.
+void   FEMS_Element_Gradient(const FEMS_Triangle* t, const FEMS_Gradients* g,
+                             const double v[3], double out[3][2], double share[3]);
+void   FEMS_Triangle_Moments(const FEMS_Triangle* t, double A, double yb, double zb,
+                             double sums[FEMS_AREA_SUMS]);
+void   FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients* g,
+                                   double yb, double zb, const double v[3],
+                                   double moments[FEMS_FIELD_MOMENTS]);
+void   FEMS_Pass1_Element_Sums(const FEMS_Triangle* t, const double v[3], FEMS_Pass1_Sums* sums);
+void   FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_Pass2_Sums* sums);
+void   FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums);
+void   FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums);
+
+#endif

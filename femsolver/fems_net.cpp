@@ -1,0 +1,184 @@
+// fems_net.cpp - reading the net file into the solver's node and element arrays.
+// The file is untrusted: counts are checked against the file's size before the
+// arrays are taken, every record must read completely, corners must name nodes
+// of the NODES block and coordinates must be finite. A refused net leaves the
+// module empty. Clockwise triangles are turned round (corners 2 and 3 swapped)
+// so that every signed area is positive, which the element integrals rely on.
+#include "femsolver/fems_net.h"
+
+#include "femsolver/fems_shell.h"
+#include "lib/textfile.h"
+
+#include <cmath>
+#include <cstdio>
+
+FEMS_Node*    FEMS_Nodes;
+int           FEMS_Node_Count;
+FEMS_Element* FEMS_Elements;
+int           FEMS_Element_Count;
+int           FEMS_Max_Part;
+double        FEMS_Y_Min, FEMS_Y_Max, FEMS_Z_Min, FEMS_Z_Max;
+
+const char* const FEMS_Result_Names[FEMS_RESULT_COUNT] = {
+    "Tp_w", "Tp_tauxy", "Tp_tauxz", "Tp_tau", "Tp_area",
+    "Vy_w", "Vy_tauxy", "Vy_tauxz", "Vy_tau",
+    "Vz_w", "Vz_tauxy", "Vz_tauxz", "Vz_tau",
+    "Tw_w", "Tw_tauxy", "Tw_tauxz", "Tw_tau",
+    "Vy_area", "Vz_area", "Tw_area"
+};
+
+static const int _FIRST_CAPACITY = 8;
+static const int _NODE_LINE_MIN = 6;      // "1 0 0\n"
+static const int _ELEMENT_LINE_MIN = 10;  // "1 1 2 3 1\n"
+
+int FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
+{
+    int count = -1;
+    if (!Find_Keyword_Line(key, stream, &count)) return -1;
+    if (count > file_size / min_bytes) return -1;
+    return count;
+}
+
+long FEMS_File_Size(FILE* stream)
+{
+    if (fseek(stream, 0, SEEK_END) != 0) return 0;
+    long size = ftell(stream);
+    rewind(stream);
+    return size < 0 ? 0 : size;
+}
+
+void FEMS_Add_Element_to_Node(FEMS_Node* node, FEMS_Element* element)
+{
+    if (node->element_count == node->element_capacity) {
+        int capacity = node->element_capacity + 4;
+        FEMS_Element** list = (FEMS_Element**)FEMS_Alloc((long)capacity * (long)sizeof(FEMS_Element*));
+        for (int k = 0; k < node->element_count; k++) list[k] = node->elements[k];
+        FEMS_Free(node->elements, (long)node->element_capacity * (long)sizeof(FEMS_Element*));
+        node->elements = list;
+        node->element_capacity = capacity;
+    }
+    node->elements[node->element_count++] = element;
+    node->part = element->part;
+}
+
+FEMS_Node* FEMS_First_Node_of_Part(int part)
+{
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next)
+        if (node->part == part) return node;
+    return nullptr;
+}
+
+void FEMS_Release_Net(void)
+{
+    for (int i = 0; i < FEMS_Node_Count; i++) {
+        FEMS_Node* node = &FEMS_Nodes[i];
+        FEMS_Free(node->elements, (long)node->element_capacity * (long)sizeof(FEMS_Element*));
+    }
+    FEMS_Free(FEMS_Nodes, (long)FEMS_Node_Count * (long)sizeof(FEMS_Node));
+    FEMS_Free(FEMS_Elements, (long)FEMS_Element_Count * (long)sizeof(FEMS_Element));
+    FEMS_Nodes = nullptr;
+    FEMS_Elements = nullptr;
+    FEMS_Node_Count = FEMS_Element_Count = FEMS_Max_Part = 0;
+}
+
+static void _Widen_Box(const FEMS_Node* node, int first)
+{
+    if (first) {
+        FEMS_Y_Min = FEMS_Y_Max = node->y;
+        FEMS_Z_Min = FEMS_Z_Max = node->z;
+        return;
+    }
+    if (node->y < FEMS_Y_Min) FEMS_Y_Min = node->y;
+    if (node->y > FEMS_Y_Max) FEMS_Y_Max = node->y;
+    if (node->z < FEMS_Z_Min) FEMS_Z_Min = node->z;
+    if (node->z > FEMS_Z_Max) FEMS_Z_Max = node->z;
+}
+
+static int _Read_Nodes(FILE* stream, long file_size)
+{
+    int n = FEMS_Block_Count("NODES", stream, file_size, _NODE_LINE_MIN);
+    if (n <= 2) return 0;
+    FEMS_Nodes = (FEMS_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node));
+    FEMS_Node_Count = n;
+    for (int i = 0; i < n; i++) {
+        FEMS_Node* node = &FEMS_Nodes[i];
+        node->element_capacity = _FIRST_CAPACITY;
+        node->elements = (FEMS_Element**)FEMS_Alloc(_FIRST_CAPACITY * (long)sizeof(FEMS_Element*));
+        node->next = i + 1 < n ? &FEMS_Nodes[i + 1] : nullptr;
+    }
+    for (int i = 0; i < n; i++) {
+        FEMS_Node* node = &FEMS_Nodes[i];
+        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3) return 0;
+        if (!std::isfinite(node->y) || !std::isfinite(node->z)) return 0;
+        _Widen_Box(node, i == 0);
+    }
+    return 1;
+}
+
+static double _Signed_Area_2(const FEMS_Element* element)
+{
+    const FEMS_Node* a = element->nodes[0];
+    const FEMS_Node* b = element->nodes[1];
+    const FEMS_Node* c = element->nodes[2];
+    return (b->y - a->y) * (c->z - a->z) - (c->y - a->y) * (b->z - a->z);
+}
+
+static int _Read_Element(FILE* stream, FEMS_Element* element)
+{
+    int corner[3];
+    if (fscanf(stream, "%d%d%d%d%d", &element->id, &corner[0], &corner[1], &corner[2],
+               &element->part) != 5)
+        return 0;
+    if (element->part < 1 || element->part > FEMS_Element_Count) return 0;
+    for (int k = 0; k < 3; k++) {
+        if (corner[k] < 1 || corner[k] > FEMS_Node_Count) return 0;
+        element->nodes[k] = &FEMS_Nodes[corner[k] - 1];
+    }
+    if (_Signed_Area_2(element) < 0) {
+        FEMS_Node* swap = element->nodes[1];
+        element->nodes[1] = element->nodes[2];
+        element->nodes[2] = swap;
+    }
+    return 1;
+}
+
+static int _Read_Elements(FILE* stream, long file_size)
+{
+    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, _ELEMENT_LINE_MIN);
+    if (m <= 0) return 0;
+    FEMS_Elements = (FEMS_Element*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Element));
+    FEMS_Element_Count = m;
+    for (int i = 0; i < m; i++) {
+        FEMS_Element* element = &FEMS_Elements[i];
+        if (!_Read_Element(stream, element)) return 0;
+        element->next = i + 1 < m ? &FEMS_Elements[i + 1] : nullptr;
+        if (element->part > FEMS_Max_Part) FEMS_Max_Part = element->part;
+        for (int k = 0; k < 3; k++) FEMS_Add_Element_to_Node(element->nodes[k], element);
+    }
+    return 1;
+}
+
+// Parts are separate regions: a node whose elements belong to two parts would
+// couple equations outside the band widths of the numbering.
+static int _Parts_Are_Separate(void)
+{
+    for (int i = 0; i < FEMS_Node_Count; i++) {
+        const FEMS_Node* node = &FEMS_Nodes[i];
+        for (int k = 0; k < node->element_count; k++)
+            if (node->elements[k]->part != node->part) return 0;
+    }
+    return 1;
+}
+
+int FEMS_Read_Net(const char* path)
+{
+    FILE* stream = path ? fopen(path, "r") : nullptr;
+    if (!stream) return 0;
+    FEMS_Release_Net();
+    long file_size = FEMS_File_Size(stream);
+    int ok = _Read_Nodes(stream, file_size) && _Read_Elements(stream, file_size) &&
+             _Parts_Are_Separate();
+    fclose(stream);
+    if (!ok) FEMS_Release_Net();
+    return ok;
+}

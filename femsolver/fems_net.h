@@ -1,0 +1,80 @@
+// fems_net.h - the solver's net: nodes and linear triangles read from a net file.
+// The net file holds a NODES block (number, y, z per line) and an ELEMENTS block
+// (number, three corner positions, part per line). Corners name nodes by their
+// 1-based position in the NODES block. The module owns both arrays; they live
+// until FEMS_Release_Net. After a successful read every element names nodes of
+// the array, every triangle runs counter-clockwise, part numbers lie in
+// 1 .. element count and no node is shared by elements of two parts.
+#ifndef KX_FEMSOLVER_FEMS_NET_H
+#define KX_FEMSOLVER_FEMS_NET_H
+
+#include <cstdint>
+#include <cstdio>
+
+enum { FEMS_DOF = 1, FEMS_RESULT_COUNT = 20 };
+
+// Indexes of the nodal results.
+enum {
+    FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU, FEMS_TP_AREA,
+    FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
+    FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
+    FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU,
+    FEMS_VY_AREA, FEMS_VZ_AREA, FEMS_TW_AREA
+};
+
+struct FEMS_Element;
+
+struct FEMS_Node {
+    int     id;                      // number on the node line; messages only
+    int     screen_x, screen_y;
+    int     level;                   // level mark of the numbering
+    int     equation;                // 0-based equation number
+    int     band;                    // band width
+    int     element_count;
+    int     element_capacity;
+    int     row_state;               // 0 none, 1 allocated, 2 eliminated, 3 in the scratch file
+    int     row_length;
+    int     part;
+    int64_t file_offset;             // start of the rows in the scratch file
+    double  y, z;
+    double* matrix_row[FEMS_DOF];
+    double* rhs_row[FEMS_DOF];
+    double  results[FEMS_RESULT_COUNT];
+    FEMS_Element** elements;
+    FEMS_Node*     next;
+};
+
+struct FEMS_Element {
+    int           id;
+    int           assembled;
+    int           part;
+    FEMS_Node*    nodes[3];
+    FEMS_Element* next;
+};
+
+// The net of the run (empty before FEMS_Read_Net).
+extern FEMS_Node*    FEMS_Nodes;
+extern int           FEMS_Node_Count;
+extern FEMS_Element* FEMS_Elements;
+extern int           FEMS_Element_Count;
+extern int           FEMS_Max_Part;
+extern double        FEMS_Y_Min, FEMS_Y_Max, FEMS_Z_Min, FEMS_Z_Max;
+
+extern const char* const FEMS_Result_Names[FEMS_RESULT_COUNT];
+
+// 1 when the net was read and is usable, else 0 (and nothing of it is kept).
+int  FEMS_Read_Net(const char* path);
+void FEMS_Add_Element_to_Node(FEMS_Node* node, FEMS_Element* element);
+FEMS_Node* FEMS_First_Node_of_Part(int part);
+// Gives every block of the net back; the module is empty afterwards.
+void FEMS_Release_Net(void);
+
+// Count of a block named by a keyword, checked against the file's size: a
+// block cannot have more records than the file has lines of min_bytes each.
+// Shared with the reader of the reference net. -1 when there is no such line
+// or the count cannot fit into the file.
+int  FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes);
+// Size of an open file in bytes (0 when it cannot be told); the stream is rewound.
+long FEMS_File_Size(FILE* stream);
+
+#endif

@@ -1,0 +1,39 @@
+// fems_profile.h - the profile (skyline) solver of both passes with out-of-core
+// paging of eliminated rows into the scratch file FEM.OOC.
+// Each node owns its upper-triangle row (entry k couples equation i and i + k)
+// and its right-hand-side row; after back substitution the latter holds the
+// solution. Eliminated rows go to the scratch file when the counted memory
+// would pass its budget and come back for the back substitution.
+#ifndef KX_FEMSOLVER_FEMS_PROFILE_H
+#define KX_FEMSOLVER_FEMS_PROFILE_H
+
+struct FEMS_Node;
+struct FEMS_Element;
+
+extern int FEMS_Pass;         // 1 or 2
+extern int FEMS_Rhs_Count;    // 1 in pass 1, 3 in pass 2
+
+// Both passes with their evaluation; 1 on success.
+int     FEMS_Solve(void);
+// One pass up to its back substitution (pass 1 or 2).
+void    FEMS_Solve_Pass(int pass);
+void    FEMS_Alloc_Node_Rows(FEMS_Node* node);
+void    FEMS_Assemble_Node_Elements(FEMS_Node* node);
+void    FEMS_Process_Element(FEMS_Element* element);
+void    FEMS_Assemble_Element(FEMS_Element* element, double k[3][3], const double* loads);
+void    FEMS_Eliminate_Node(int i);
+void    FEMS_Back_Substitute(void);
+void    FEMS_Reset_Rows(void);
+double* FEMS_Matrix_Entry(int base, int a, int b);
+double* FEMS_Rhs_Row(int base, int a);
+
+void    FEMS_Set_OOC_Path(void);
+void    FEMS_Page_Out_Rows(void);
+void    FEMS_Page_In_Rows(int i);
+void    FEMS_Remove_OOC_File(void);
+// Rows written to the scratch file since the start of the run (for the tests).
+long    FEMS_Paged_Row_Count(void);
+// Frees every row of every node and resets the solver's module state.
+void    FEMS_Release_Rows(void);
+
+#endif

@@ -1,0 +1,221 @@
+// fems_reference.cpp - interpolation onto the reference net and the result file.
+// A reference node takes the results of the solver triangle around its nearest
+// solver node that contains it (barycentric coordinates all >= -1e-8); when none
+// does, the element whose coordinates lie closest to summing to 1 over their
+// positive ones extrapolates. Triangles of zero area have no barycentric
+// coordinates and are passed over. The reference path is derived from the file
+// name only: a dot in a directory name never counts as an extension.
+// Module state: the net path, the reference nodes and triangles.
+#include "femsolver/fems_reference.h"
+
+#include "femsolver/fems_net.h"
+#include "femsolver/fems_section.h"
+#include "femsolver/fems_shell.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+FEMS_Ref_Node*     FEMS_Ref_Nodes;
+int                FEMS_Ref_Node_Count;
+FEMS_Ref_Triangle* FEMS_Ref_Triangles;
+int                FEMS_Ref_Triangle_Count;
+
+static std::string _Net_Path;
+
+static const int _NODE_LINE_MIN = 6;
+static const int _ELEMENT_LINE_MIN = 10;
+static const long _RESULT_BYTES = FEMS_RESULT_COUNT * (long)sizeof(double);
+
+void FEMS_Set_Net_Path(const char* net_path) { _Net_Path = net_path ? net_path : ""; }
+
+int FEMS_Reference_Path(const char* net_path, char* out, int size)
+{
+    std::string path = net_path;
+    size_t name = path.rfind('/');
+    name = name == std::string::npos ? 0 : name + 1;
+    size_t dot = path.rfind('.');
+    if (dot != std::string::npos && dot > name) path.resize(dot + 1);
+    else path += '.';
+    path += "ref";
+    if (path.size() >= (size_t)size) return 0;
+    memcpy(out, path.c_str(), path.size() + 1);
+    return 1;
+}
+
+FILE* FEMS_Open_Reference_File(const char* mode)
+{
+    char path[1024];
+    if (!FEMS_Reference_Path(_Net_Path.c_str(), path, (int)sizeof path)) return nullptr;
+    return fopen(path, mode);
+}
+
+void FEMS_Release_Reference(void)
+{
+    for (int i = 0; i < FEMS_Ref_Node_Count; i++) FEMS_Free(FEMS_Ref_Nodes[i].results, _RESULT_BYTES);
+    FEMS_Free(FEMS_Ref_Nodes, (long)FEMS_Ref_Node_Count * (long)sizeof(FEMS_Ref_Node));
+    FEMS_Free(FEMS_Ref_Triangles, (long)FEMS_Ref_Triangle_Count * (long)sizeof(FEMS_Ref_Triangle));
+    FEMS_Ref_Nodes = nullptr;
+    FEMS_Ref_Triangles = nullptr;
+    FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
+}
+
+static int _Read_Ref_Nodes(FILE* stream, long file_size)
+{
+    int n = FEMS_Block_Count("NODES", stream, file_size, _NODE_LINE_MIN);
+    if (n <= 2) return 0;
+    FEMS_Ref_Nodes = (FEMS_Ref_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Ref_Node));
+    FEMS_Ref_Node_Count = n;
+    for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = (double*)FEMS_Alloc(_RESULT_BYTES);
+    for (int i = 0; i < n; i++) {
+        FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
+        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3) return 0;
+        if (!std::isfinite(node->y) || !std::isfinite(node->z)) return 0;
+    }
+    return 1;
+}
+
+static int _Read_Ref_Triangles(FILE* stream, long file_size)
+{
+    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, _ELEMENT_LINE_MIN);
+    if (m <= 0) return 0;
+    FEMS_Ref_Triangles = (FEMS_Ref_Triangle*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Ref_Triangle));
+    FEMS_Ref_Triangle_Count = m;
+    for (int i = 0; i < m; i++) {
+        int id, corner[3], part;
+        if (fscanf(stream, "%d%d%d%d%d", &id, &corner[0], &corner[1], &corner[2], &part) != 5) return 0;
+        for (int k = 0; k < 3; k++) {
+            if (corner[k] < 1 || corner[k] > FEMS_Ref_Node_Count) return 0;
+            FEMS_Ref_Triangles[i].nodes[k] = &FEMS_Ref_Nodes[corner[k] - 1];
+        }
+    }
+    return 1;
+}
+
+int FEMS_Read_Reference_Net(void)
+{
+    FEMS_Release_Reference();
+    FILE* stream = FEMS_Open_Reference_File("r");
+    if (!stream) return 0;
+    long file_size = FEMS_File_Size(stream);
+    int ok = _Read_Ref_Nodes(stream, file_size) && _Read_Ref_Triangles(stream, file_size);
+    fclose(stream);
+    if (!ok) FEMS_Release_Reference();
+    return ok;
+}
+
+FEMS_Node* FEMS_Nearest_Node(double y, double z)
+{
+    FEMS_Node* best = nullptr;
+    double best_distance = 0;
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next) {
+        double distance = sqrt((y - node->y) * (y - node->y) + (z - node->z) * (z - node->z));
+        if (!best || distance < best_distance) {
+            best = node;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+// Barycentric coordinates of (y, z) in the element; 0 for a triangle of zero area.
+static int _Barycentric(const FEMS_Element* element, double y, double z, double l[3])
+{
+    const FEMS_Node* a = element->nodes[0];
+    const FEMS_Node* b = element->nodes[1];
+    const FEMS_Node* c = element->nodes[2];
+    double d = (b->y - a->y) * (c->z - a->z) - (c->y - a->y) * (b->z - a->z);
+    if (d == 0) return 0;
+    l[0] = (b->y * c->z - c->y * b->z + (b->z - c->z) * y + (c->y - b->y) * z) / d;
+    l[1] = (c->y * a->z - a->y * c->z + (c->z - a->z) * y + (a->y - c->y) * z) / d;
+    l[2] = (a->y * b->z - b->y * a->z + (a->z - b->z) * y + (b->y - a->y) * z) / d;
+    return 1;
+}
+
+static void _Blend(const FEMS_Element* element, const double l[3], double out[20])
+{
+    for (int r = 0; r < FEMS_RESULT_COUNT; r++)
+        out[r] = l[0] * element->nodes[0]->results[r] + l[1] * element->nodes[1]->results[r]
+               + l[2] * element->nodes[2]->results[r];
+}
+
+void FEMS_Interpolate_Point(double y, double z, double out[20])
+{
+    for (int r = 0; r < FEMS_RESULT_COUNT; r++) out[r] = 0;
+    FEMS_Node* nearest = FEMS_Nearest_Node(y, z);
+    if (!nearest) return;
+    double l[3];
+    for (int e = 0; e < nearest->element_count; e++) {
+        const FEMS_Element* element = nearest->elements[e];
+        if (_Barycentric(element, y, z, l) && l[0] >= -1e-8 && l[1] >= -1e-8 && l[2] >= -1e-8) {
+            _Blend(element, l, out);
+            return;
+        }
+    }
+    const FEMS_Element* chosen = nullptr;
+    double chosen_l[3] = { 0, 0, 0 }, chosen_measure = 1;
+    for (int e = 0; e < nearest->element_count; e++) {
+        const FEMS_Element* element = nearest->elements[e];
+        if (!_Barycentric(element, y, z, l)) continue;
+        double s = -1;
+        for (int k = 0; k < 3; k++)
+            if (l[k] > 0) s += l[k];
+        double measure = fabs(s);
+        if (!chosen || (measure < 1 && (chosen_measure >= 1 || measure < chosen_measure))) {
+            chosen = element;
+            chosen_measure = measure;
+            memcpy(chosen_l, l, sizeof l);
+        }
+    }
+    if (chosen) _Blend(chosen, chosen_l, out);
+}
+
+void FEMS_Interpolate_to_Reference_Net(void)
+{
+    for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
+        FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
+        int x, y;
+        FEMS_World_to_Screen(p->y, p->z, &x, &y);
+        FEMS_Draw_Dot(x, y, FEMS_DOT_REFERENCE);
+        FEMS_Interpolate_Point(p->y, p->z, p->results);
+    }
+}
+
+void FEMS_Map_Reference_Net(void)
+{
+    if (FEMS_Read_Reference_Net()) FEMS_Interpolate_to_Reference_Net();
+}
+
+void FEMS_Write_Params(FILE* file)
+{
+    static const char* const formats[FEMS_PARAM_COUNT] = {
+        "#YM=    %.9g\n", "#ZM=    %.9g\n", "#IT=    %.9g\n", "#IW=    %.9g\n", "#KY=    %.9g\n",
+        "#KZ=    %.9g\n", "#KYZ    %.9g\n", "#K1=    %.9g\n", "#K2=    %.9g\n", "#Rsy=   %.9g\n",
+        "#Rsz=   %.9g\n", "#Cs=    %.9g\n", "#im=    %.9g\n", "#reta=  %.9g\n", "#rzeta= %.9g\n",
+        "#rom=   %.9g\n", "#omin=  %.9g\n", "#omax=  %.9g\n"
+    };
+    fprintf(file, "\nPARAMS %d\n", FEMS_PARAM_COUNT);
+    for (int i = 0; i < FEMS_PARAM_COUNT; i++) fprintf(file, formats[i], FEMS_Params[i]);
+}
+
+void FEMS_Write_Results(FILE* file)
+{
+    static const int written[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
+                                     FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
+                                     FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
+                                     FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
+    if (FEMS_Ref_Node_Count == 0 || FEMS_Ref_Triangle_Count == 0) return;
+    fprintf(file, "\nRESULTS %d\n", 16);
+    fprintf(file, "\nNODES %d\n", FEMS_Ref_Node_Count);
+    for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
+        const FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
+        fprintf(file, " %d %f %f   ", p->id, p->y, p->z);
+        for (int r : written) fprintf(file, " %.7g", p->results[r]);
+        fprintf(file, "\n");
+    }
+    fprintf(file, "\nELEMENTS %d\n", FEMS_Ref_Triangle_Count);
+    for (int i = 0; i < FEMS_Ref_Triangle_Count; i++) {
+        const FEMS_Ref_Triangle* t = &FEMS_Ref_Triangles[i];
+        fprintf(file, " %d %d %d\n", t->nodes[0]->id, t->nodes[1]->id, t->nodes[2]->id);
+    }
+}

@@ -1,0 +1,43 @@
+// fems_reference.h - the reference net and the rewritten reference file.
+// The reference file (the net file's name with the extension "ref") holds a
+// second net of the same section; the solver carries its nodal results over to
+// every reference node by linear interpolation and then replaces the file with
+// the 18 section parameters, the reference nodes with 16 results each and the
+// reference triangles.
+#ifndef KX_FEMSOLVER_FEMS_REFERENCE_H
+#define KX_FEMSOLVER_FEMS_REFERENCE_H
+
+#include <cstdio>
+
+struct FEMS_Node;
+
+struct FEMS_Ref_Node {
+    int     id;
+    double  y, z;
+    double* results;   // 20 values in the order of the node results
+};
+
+struct FEMS_Ref_Triangle {
+    FEMS_Ref_Node* nodes[3];
+};
+
+extern FEMS_Ref_Node*     FEMS_Ref_Nodes;
+extern int                FEMS_Ref_Node_Count;
+extern FEMS_Ref_Triangle* FEMS_Ref_Triangles;
+extern int                FEMS_Ref_Triangle_Count;
+
+// The reference file's path for a net path; 0 when it does not fit (size bytes).
+int   FEMS_Reference_Path(const char* net_path, char* out, int size);
+void  FEMS_Set_Net_Path(const char* net_path);
+FILE* FEMS_Open_Reference_File(const char* mode);
+int   FEMS_Read_Reference_Net(void);
+void  FEMS_Map_Reference_Net(void);
+void  FEMS_Interpolate_to_Reference_Net(void);
+FEMS_Node* FEMS_Nearest_Node(double y, double z);
+// Interpolates the 20 results of the solver net at (y, z) into out.
+void  FEMS_Interpolate_Point(double y, double z, double out[20]);
+void  FEMS_Write_Params(FILE* file);
+void  FEMS_Write_Results(FILE* file);
+void  FEMS_Release_Reference(void);
+
+#endif

@@ -1,0 +1,56 @@
+// fems_section.h - section constants and nodal results from the two passes.
+// Pass 1 (St. Venant torsion) gives shear centre, I_t, I_w, the warping
+// ordinate and the derived stability values; pass 2 (shear functions of Vy, Vz
+// and the secondary torque Tw) gives the shear correction factors and the
+// unit-load shear stresses. Every value exists per part and for the whole
+// section (index 0); several parts are combined by their stiffness.
+#ifndef KX_FEMSOLVER_FEMS_SECTION_H
+#define KX_FEMSOLVER_FEMS_SECTION_H
+
+#include "femsolver/fems_element.h"
+
+struct FEMS_Pass1_Part {
+    double yM, zM, dyM, dzM, etaM, zetaM;
+    double Iw, It, Rsy, Rsz, Cs, im, reta, rzeta, rom;
+    double c0, c1, c2, stress_factor;
+    double A, yS, zS, Izz, Iyy, Iyz, alpha, Ieta, Izeta;
+};
+
+struct FEMS_Pass2_Part {
+    double ym, zm, dym, dzm, etam, zetam;
+    double mean[3];     // phi_y, phi_z, phi_T
+    double G[2][2];     // Int phi_y,y  Int phi_y,z / Int phi_z,y  Int phi_z,z
+    double gT[2];       // Int phi_T,y, Int phi_T,z
+    double MT;
+    double k[3][3];     // rows phi_y, phi_z, phi_T; columns Vy, Vz, Tw
+    double ky, kz, kyz, keta, kzeta;
+    double A, yS, zS, Izz, Iyy, Iyz, alpha, Ieta, Izeta;
+};
+
+enum { FEMS_P_YM, FEMS_P_ZM, FEMS_P_IT, FEMS_P_IW, FEMS_P_KY, FEMS_P_KZ, FEMS_P_KYZ,
+       FEMS_P_K1, FEMS_P_K2, FEMS_P_RSY, FEMS_P_RSZ, FEMS_P_CS, FEMS_P_IM, FEMS_P_RETA,
+       FEMS_P_RZETA, FEMS_P_ROM, FEMS_P_OMIN, FEMS_P_OMAX, FEMS_PARAM_COUNT };
+
+// The 18 section parameters of the reference file.
+extern double FEMS_Params[FEMS_PARAM_COUNT];
+
+// Records of the last evaluation, parts 1 .. FEMS_Max_Part and the whole at 0.
+const FEMS_Pass1_Part* FEMS_Pass1_Record(int part);
+const FEMS_Pass2_Part* FEMS_Pass2_Record(int part);
+// Centroid (y_S, z_S) of a part after pass 1.
+const double* FEMS_Part_Centroid(int part);
+
+int  FEMS_Evaluate_Pass1(void);
+int  FEMS_Evaluate_Pass2(void);
+void FEMS_Release_Section(void);
+
+void FEMS_Principal_Axes(double a, double x, double b, double* first, double* second, double* angle);
+void FEMS_Pass1_Part_Values(const FEMS_Pass1_Sums* sums, FEMS_Pass1_Part* record);
+void FEMS_Derived_Section_Values(const FEMS_Pass1_Sums* sums, FEMS_Pass1_Part* record);
+void FEMS_Pass1_Section_Values(const FEMS_Pass1_Sums* part_sums, int count,
+                               FEMS_Pass1_Part* parts, FEMS_Pass1_Part* whole);
+void FEMS_Pass2_Part_Values(const FEMS_Pass2_Sums* sums, FEMS_Pass2_Part* record);
+void FEMS_Pass2_Section_Values(const FEMS_Pass2_Sums* part_sums, int count,
+                               FEMS_Pass2_Part* parts, FEMS_Pass2_Part* whole);
+
+#endif

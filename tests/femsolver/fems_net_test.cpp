@@ -1,0 +1,143 @@
+// Reading the net file: what is accepted, and untrusted input that is refused
+// before it can reach memory; and the equation numbering of the parts.
+#include "femsolver/fems_net.h"
+#include "femsolver/fems_number.h"
+#include "femsolver/fems_shell.h"
+#include "tests/femsolver/fems_nets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NetTest : public ::testing::Test {
+protected:
+    Test_Directory dir;
+    void TearDown() override { FEMS_Release_Run(); }
+    int Read(const std::string& text)
+    {
+        std::string path = dir.File("Profil.net");
+        Test_Write_File(path, text);
+        return FEMS_Read_Net(path.c_str());
+    }
+};
+
+const char* const SQUARE = "NODES 4\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n\nELEMENTS 2\n1   1 2 3   1\n2   1 3 4   1\n";
+
+TEST_F(NetTest, ReadsTheGeneratorsFormat)
+{
+    ASSERT_EQ(1, Read(SQUARE));
+    EXPECT_EQ(4, FEMS_Node_Count);
+    EXPECT_EQ(2, FEMS_Element_Count);
+    EXPECT_EQ(1, FEMS_Max_Part);
+    EXPECT_EQ(&FEMS_Nodes[2], FEMS_Elements[0].nodes[2]);
+    EXPECT_EQ(2, FEMS_Nodes[0].element_count);
+    EXPECT_DOUBLE_EQ(10, FEMS_Y_Max);
+}
+
+TEST_F(NetTest, NodesAreNamedByPositionAndKeywordsFoundAnywhere)
+{
+    ASSERT_EQ(1, Read("ELEMENTS 1\n7 3 1 2 1\nNODES 3\n101 0 0\n102 1 0\n103 0 1\n"));
+    EXPECT_EQ(101, FEMS_Nodes[0].id);
+    EXPECT_EQ(&FEMS_Nodes[2], FEMS_Elements[0].nodes[0]);
+}
+
+TEST_F(NetTest, ClockwiseTrianglesAreTurnedRound)
+{
+    ASSERT_EQ(1, Read("NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 3 2 1\n"));
+    EXPECT_EQ(&FEMS_Nodes[1], FEMS_Elements[0].nodes[1]);
+    EXPECT_EQ(&FEMS_Nodes[2], FEMS_Elements[0].nodes[2]);
+}
+
+TEST_F(NetTest, ElementListsGrowByFour)
+{
+    std::string text = "NODES 12\n1 0 0\n";
+    for (int k = 0; k < 11; k++) text += std::to_string(k + 2) + " " + std::to_string(cos(k * 0.5)) + " " +
+                                         std::to_string(sin(k * 0.5)) + "\n";
+    text += "ELEMENTS 10\n";
+    for (int k = 0; k < 10; k++) text += std::to_string(k + 1) + " 1 " + std::to_string(k + 2) + " " +
+                                         std::to_string(k + 3) + " 1\n";
+    ASSERT_EQ(1, Read(text));
+    EXPECT_EQ(10, FEMS_Nodes[0].element_count);
+    EXPECT_EQ(12, FEMS_Nodes[0].element_capacity);
+}
+
+TEST_F(NetTest, RefusesUnusableNets)
+{
+    struct Case { const char* name; const char* text; };
+    const Case cases[] = {
+        { "two nodes", "NODES 2\n1 0 0\n2 1 0\nELEMENTS 1\n1 1 2 1 1\n" },
+        { "no elements", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 0\n" },
+        { "no ELEMENTS line", "NODES 3\n1 0 0\n2 1 0\n3 0 1\n" },
+        { "corner beyond the block", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 4 1\n" },
+        { "corner zero", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 0 2 3 1\n" },
+        { "negative corner", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 -5 2 3 1\n" },
+        { "short node block", "NODES 4\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n" },
+        { "short element block", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 2\n1 1 2 3 1\n" },
+        { "unreadable number", "NODES 3\n1 0 0\n2 x 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n" },
+        { "unreadable corner", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 two 3 1\n" },
+        { "not a number", "NODES 3\n1 0 0\n2 nan 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n" },
+        { "count beyond the file", "NODES 2000000000\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n" },
+        { "part zero", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 0\n" },
+        { "part beyond the elements", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 99999\n" },
+        { "node shared by two parts",
+          "NODES 4\n1 0 0\n2 1 0\n3 0 1\n4 1 1\nELEMENTS 2\n1 1 2 3 1\n2 2 4 3 2\n" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(0, Read(c.text)) << c.name;
+        EXPECT_EQ(nullptr, FEMS_Nodes) << c.name;
+        EXPECT_EQ(0, FEMS_Memory_Total()) << c.name;
+    }
+    EXPECT_EQ(0, FEMS_Read_Net(dir.File("missing.net").c_str()));
+}
+
+TEST_F(NetTest, NodeTakesThePartOfItsLastElement)
+{
+    FEMS_Node node {};
+    FEMS_Element* list[8];
+    node.elements = list;
+    node.element_capacity = 8;
+    FEMS_Element first {}, second {};
+    first.part = 1;
+    second.part = 2;
+    FEMS_Add_Element_to_Node(&node, &first);
+    FEMS_Add_Element_to_Node(&node, &second);
+    EXPECT_EQ(2, node.part);
+    EXPECT_EQ(2, node.element_count);
+}
+
+TEST_F(NetTest, PartsTakeConsecutiveEquationBlocks)
+{
+    Test_Net net;
+    Test_Add_Rectangle(net, 10, 0, 1, 1, 2, 2, 2);   // part 2 first in the file
+    Test_Add_Rectangle(net, 0, 0, 2, 1, 4, 2, 1);
+    ASSERT_EQ(1, Read(Test_Net_Text(net)));
+    ASSERT_EQ(1, FEMS_Renumber());
+    for (int i = 0; i < FEMS_Node_Count; i++) {
+        const FEMS_Node& node = FEMS_Nodes[i];
+        if (node.part == 1) EXPECT_LT(node.equation, 15);
+        else EXPECT_GE(node.equation, 15);
+        EXPECT_EQ(&node, FEMS_COMVEC[node.equation]);
+    }
+}
+
+TEST_F(NetTest, LevelNumberingKeepsTheBandNarrow)
+{
+    Test_Net net;
+    Test_Add_Rectangle(net, 0, 0, 1, 20, 2, 40, 1);   // a long strip
+    ASSERT_EQ(1, Read(Test_Net_Text(net)));
+    ASSERT_EQ(1, FEMS_Renumber());
+    for (int i = 0; i < FEMS_Node_Count; i++) EXPECT_LE(FEMS_Nodes[i].band, 6);
+}
+
+TEST_F(NetTest, MissingPartLeavesCOMVECCorrupt)
+{
+    Test_Net net;
+    Test_Add_Rectangle(net, 0, 0, 1, 1, 2, 2, 1);
+    Test_Add_Rectangle(net, 5, 0, 1, 1, 2, 2, 3);
+    ASSERT_EQ(1, Read(Test_Net_Text(net)));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, FEMS_Renumber());
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("COMVEC[9] = korrupt"));
+}
+
+}

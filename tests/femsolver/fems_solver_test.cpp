@@ -1,0 +1,204 @@
+// Closed-form oracles of the solver on generated nets: solid circle, rectangles
+// against the Saint-Venant series and the shear factor 6/5, a thin-walled
+// channel against the thin-walled shear-centre formula, two separate
+// rectangles, convergence with refinement, and the paged solution.
+#include "femsolver/fems_net.h"
+#include "femsolver/fems_number.h"
+#include "femsolver/fems_profile.h"
+#include "femsolver/fems_section.h"
+#include "femsolver/fems_shell.h"
+#include "tests/femsolver/fems_nets.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+const double PI = 4 * atan(1.0);
+
+struct Solution {
+    double params[FEMS_PARAM_COUNT];
+    FEMS_Pass1_Part whole1;
+    FEMS_Pass2_Part whole2;
+    std::vector<std::vector<double>> results;
+    long paged_rows;
+};
+
+class SolverTest : public ::testing::Test {
+protected:
+    Test_Directory dir;
+    void SetUp() override { FEMS_Set_Temp_Directory(dir.path.c_str()); }
+    void TearDown() override
+    {
+        FEMS_Release_Run();
+        FEMS_Set_Memory_Budget(FEMS_MEMORY_BUDGET);
+    }
+
+    Solution Solve(const Test_Net& net)
+    {
+        std::string path = dir.File("Profil.net");
+        Test_Write_File(path, Test_Net_Text(net));
+        long paged_before = FEMS_Paged_Row_Count();
+        Solution s {};
+        EXPECT_EQ(1, FEMS_Run(path.c_str()));
+        for (int i = 0; i < FEMS_PARAM_COUNT; i++) s.params[i] = FEMS_Params[i];
+        if (FEMS_Pass1_Record(0)) s.whole1 = *FEMS_Pass1_Record(0);
+        if (FEMS_Pass2_Record(0)) s.whole2 = *FEMS_Pass2_Record(0);
+        for (int i = 0; i < FEMS_Node_Count; i++)
+            s.results.emplace_back(FEMS_Nodes[i].results, FEMS_Nodes[i].results + FEMS_RESULT_COUNT);
+        s.paged_rows = FEMS_Paged_Row_Count() - paged_before;
+        FEMS_Release_Run();
+        return s;
+    }
+};
+
+// Torsion constant of a b x h rectangle (b <= h) by the Saint-Venant series.
+double Rectangle_It(double b, double h)
+{
+    if (b > h) std::swap(b, h);
+    double sum = 0;
+    for (int n = 1; n < 200; n += 2) sum += tanh(n * PI * h / (2 * b)) / pow(n, 5);
+    return b * b * b * h / 3 * (1 - 192 / pow(PI, 5) * b / h * sum);
+}
+
+TEST_F(SolverTest, SolidCircleTwistsWithoutWarpingAboutItsCentre)
+{
+    const double r = 5, yc = 3, zc = -2;
+    double previous_error = 1;
+    for (int rings : { 6, 12, 24 }) {
+        Test_Net net;
+        Test_Add_Circle(net, yc, zc, r, rings, 1);
+        Solution s = Solve(net);
+        double polar = s.whole1.Iyy + s.whole1.Izz;   // of the polygon that was meshed
+        EXPECT_NEAR(1.0, s.params[FEMS_P_IT] / polar, 0.03 / rings) << rings;
+        double error = fabs(s.params[FEMS_P_IT] / (PI * pow(r, 4) / 2) - 1);
+        EXPECT_LT(error, previous_error) << rings;
+        previous_error = error;
+        EXPECT_NEAR(yc, s.params[FEMS_P_YM], 1e-6);
+        EXPECT_NEAR(zc, s.params[FEMS_P_ZM], 1e-6);
+        double w = std::max(fabs(s.params[FEMS_P_OMIN]), fabs(s.params[FEMS_P_OMAX]));
+        EXPECT_LT(w, 1e-3 * r * r) << rings;
+        EXPECT_NEAR(0.0, s.whole1.alpha, 1e-9);
+    }
+    EXPECT_LT(previous_error, 0.01);
+}
+
+TEST_F(SolverTest, RectanglesMatchSaintVenantSeriesAndShearFactor)
+{
+    struct Case { double b, h; int nb; double it_tolerance; };
+    const Case cases[] = { { 2, 2, 16, 0.01 }, { 1, 2, 10, 0.01 }, { 1, 5, 8, 0.02 }, { 0.5, 5, 6, 0.02 } };
+    for (const Case& c : cases) {
+        double previous_it = 1, previous_kappa = 1;
+        for (int level = 0; level < 3; level++) {
+            int nb = c.nb << level;
+            int nh = (int)std::lround(nb * c.h / c.b);
+            Test_Net net;
+            Test_Add_Rectangle(net, 1, 2, c.b, c.h, nb, nh, 1);
+            Solution s = Solve(net);
+            double it_error = fabs(s.params[FEMS_P_IT] / Rectangle_It(c.b, c.h) - 1);
+            double kappa_error = std::max(fabs(s.params[FEMS_P_KY] - 1.2), fabs(s.params[FEMS_P_KZ] - 1.2));
+            EXPECT_LT(it_error, previous_it) << c.b << " x " << c.h << " level " << level;
+            EXPECT_LT(kappa_error, previous_kappa) << c.b << " x " << c.h << " level " << level;
+            previous_it = it_error;
+            previous_kappa = kappa_error;
+            EXPECT_NEAR(1 + c.b / 2, s.params[FEMS_P_YM], 1e-6);
+            EXPECT_NEAR(2 + c.h / 2, s.params[FEMS_P_ZM], 1e-6);
+            EXPECT_NEAR(0.0, s.params[FEMS_P_KYZ], 1e-6);
+            EXPECT_NEAR(0.0, s.params[FEMS_P_RETA], 1e-6);
+            EXPECT_NEAR(0.0, s.params[FEMS_P_RZETA], 1e-6);
+        }
+        EXPECT_LT(previous_it, c.it_tolerance) << c.b << " x " << c.h;
+        EXPECT_LT(previous_kappa, 0.01) << c.b << " x " << c.h;
+    }
+}
+
+TEST_F(SolverTest, ThinChannelShearCentreFollowsThinWalledFormula)
+{
+    const double b = 8, h = 20, t = 0.5;
+    double bc = b - t / 2, hc = h - t;
+    double e = 3 * bc * bc / (6 * bc + hc);   // behind the web's midline
+    double iw = t * pow(bc, 3) * hc * hc / 12 * (3 * bc + 2 * hc) / (6 * bc + hc);
+    double previous = 1;
+    for (int per_t : { 1, 2, 4 }) {
+        Test_Net net;
+        Test_Add_Channel(net, b, h, t, per_t);
+        Solution s = Solve(net);
+        double error = fabs((t / 2 - s.params[FEMS_P_YM]) / e - 1);
+        EXPECT_LT(error, previous) << per_t;
+        previous = error;
+        EXPECT_NEAR(h / 2, s.params[FEMS_P_ZM], 1e-6);
+        EXPECT_NEAR(1.0, s.params[FEMS_P_IW] / iw, 0.01) << per_t;
+        EXPECT_NEAR(s.params[FEMS_P_YM], s.whole2.ym, 0.02 * e);
+    }
+    EXPECT_LT(previous, 0.03);
+}
+
+TEST_F(SolverTest, TwoSeparateRectanglesTwistTogether)
+{
+    Test_Net one;
+    Test_Add_Rectangle(one, 0, 0, 1, 3, 8, 24, 1);
+    Solution single = Solve(one);
+    Test_Net two;
+    Test_Add_Rectangle(two, 0, 0, 1, 3, 8, 24, 1);
+    Test_Add_Rectangle(two, 4, 0, 1, 3, 8, 24, 2);
+    Solution pair = Solve(two);
+    EXPECT_NEAR(2 * single.params[FEMS_P_IT], pair.params[FEMS_P_IT], 1e-9 * single.params[FEMS_P_IT]);
+    EXPECT_NEAR(2.5, pair.params[FEMS_P_YM], 1e-9);
+    EXPECT_NEAR(1.5, pair.params[FEMS_P_ZM], 1e-9);
+    // Both parts share a unit shear force: the shear factors are those of one part.
+    EXPECT_NEAR(single.params[FEMS_P_KY], pair.params[FEMS_P_KY], 1e-6);
+    EXPECT_NEAR(single.params[FEMS_P_KZ], pair.params[FEMS_P_KZ], 1e-6);
+    // Each part carries half the torque: its stresses are half those of the single part.
+    double single_tau = 0, pair_tau = 0;
+    for (size_t i = 0; i < single.results.size(); i++) {
+        single_tau = std::max(single_tau, single.results[i][FEMS_TP_TAU]);
+        pair_tau = std::max(pair_tau, pair.results[i][FEMS_TP_TAU]);
+    }
+    EXPECT_NEAR(0.5 * single_tau, pair_tau, 1e-9 * single_tau);
+}
+
+TEST_F(SolverTest, PagedSolutionEqualsInMemorySolution)
+{
+    Test_Net net;
+    Test_Add_Channel(net, 6, 12, 1, 3);
+    Solution memory = Solve(net);
+    EXPECT_EQ(0, memory.paged_rows);
+    // A name planted in TEMP by someone else is neither followed nor removed.
+    std::string victim = dir.File("victim.txt");
+    Test_Write_File(victim, "keep");
+    std::filesystem::create_symlink(victim, dir.File("FEM.OOC"));
+    FEMS_Set_Memory_Budget(FEMS_Memory_Total() + 20000);
+    Solution paged = Solve(net);
+    EXPECT_EQ("keep", Test_Read_File(victim));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("FEM.OOC")));
+    std::filesystem::remove(dir.File("FEM.OOC"));
+    EXPECT_GT(paged.paged_rows, 100);
+    for (int i = 0; i < FEMS_PARAM_COUNT; i++) EXPECT_EQ(memory.params[i], paged.params[i]) << i;
+    ASSERT_EQ(memory.results.size(), paged.results.size());
+    for (size_t i = 0; i < memory.results.size(); i++) ASSERT_EQ(memory.results[i], paged.results[i]) << i;
+    // The scratch file lives in a private directory below TEMP and is gone afterwards.
+    for (auto& entry : std::filesystem::recursive_directory_iterator(dir.path))
+        EXPECT_EQ(std::string::npos, entry.path().string().find("FEM.OOC")) << entry.path();
+    EXPECT_EQ(0, FEMS_Memory_Total());
+}
+
+TEST_F(SolverTest, EveryPartsOrdinateHasZeroMean)
+{
+    Test_Net net;
+    Test_Add_Rectangle(net, 0, 0, 2, 1, 6, 3, 1);
+    Test_Add_Circle(net, 10, 0, 1, 3, 2);
+    Solution s = Solve(net);
+    double mean_w[3] = { 0, 0, 0 }, area[3] = { 0, 0, 0 };
+    std::string path = dir.File("Profil.net");
+    ASSERT_EQ(1, FEMS_Read_Net(path.c_str()));
+    for (size_t i = 0; i < s.results.size(); i++) {
+        int part = FEMS_Nodes[i].part;
+        mean_w[part] += s.results[i][FEMS_TP_W] * s.results[i][FEMS_TP_AREA];
+        area[part] += s.results[i][FEMS_TP_AREA];
+    }
+    for (int part = 1; part <= 2; part++) EXPECT_NEAR(0.0, mean_w[part] / area[part], 1e-9) << part;
+}
+
+}
