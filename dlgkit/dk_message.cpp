@@ -169,9 +169,11 @@ static void _Frame_Text(char* out, const char* frame, const char* text)
 }
 
 // Formats into a counted buffer of 501 bytes (output beyond 500 characters is
-// cut) and routes the text in the given mode; a negative mode keeps the
-// current one. wrap, when given, is a frame around the text ("^bFEHLER: %s!").
-static void _Format_And_Route(int mode, const char* wrap, const char* format, va_list args)
+// cut) and routes the text in the mode *mode, restoring the channel's mode
+// afterwards, or in the current mode when mode is null. wrap, when given, is a
+// frame around the text ("^bFEHLER: %s!").
+static void _Format_And_Route(const int* mode, const char* wrap, const char* format,
+                              va_list args)
 {
     if (!s_channel_on || format == nullptr || format[0] == '\0') return;
     char* text = (char*)Counted_Realloc(nullptr, MESSAGE_CHARS + 1, 0);
@@ -182,22 +184,31 @@ static void _Format_And_Route(int mode, const char* wrap, const char* format, va
         Counted_Free((void**)&text);
         text = framed;
     }
-    if (mode < 0) {
+    if (mode == nullptr) {
         _Route(text);
     } else {
         int previous = s_mode;
-        Set_Message_Mode(mode);
+        Set_Message_Mode(*mode);
         _Route(text);
         Set_Message_Mode(previous);
     }
     Counted_Free((void**)&text);
 }
 
+// The mode forms of the error, warning and hint messages take a negative mode
+// as the current one; Message_Printf_In_Mode itself routes in any mode it is
+// given (a negative one is the message box).
+static void _Route_Wrapped_In_Mode(int mode, const char* wrap, const char* format, va_list args)
+{
+    if (mode < 0) mode = s_mode;
+    _Format_And_Route(&mode, wrap, format, args);
+}
+
 int Message_Printf(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(-1, nullptr, format, args);
+    _Format_And_Route(nullptr, nullptr, format, args);
     va_end(args);
     return 0;
 }
@@ -206,7 +217,7 @@ int Message_Printf_In_Mode(int mode, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(mode < 0 ? s_mode : mode, nullptr, format, args);
+    _Format_And_Route(&mode, nullptr, format, args);
     va_end(args);
     return 0;
 }
@@ -215,7 +226,8 @@ int Collect_Message(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(2, nullptr, format, args);
+    const int collect = 2;
+    _Format_And_Route(&collect, nullptr, format, args);
     va_end(args);
     return 0;
 }
@@ -224,7 +236,7 @@ int Error_Message(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(-1, "^bFEHLER: %s!", format, args);
+    _Format_And_Route(nullptr, "^bFEHLER: %s!", format, args);
     va_end(args);
     return 0;
 }
@@ -233,7 +245,7 @@ int Warning_Message(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(-1, "^bWARNUNG: %s!", format, args);
+    _Format_And_Route(nullptr, "^bWARNUNG: %s!", format, args);
     va_end(args);
     return 0;
 }
@@ -242,7 +254,7 @@ int Hint_Message(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(-1, "^bHINWEIS: %s.", format, args);
+    _Format_And_Route(nullptr, "^bHINWEIS: %s.", format, args);
     va_end(args);
     return 0;
 }
@@ -251,7 +263,7 @@ int Error_Message_In_Mode(int mode, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(mode, "^bFEHLER: %s!", format, args);
+    _Route_Wrapped_In_Mode(mode, "^bFEHLER: %s!", format, args);
     va_end(args);
     return 0;
 }
@@ -260,7 +272,7 @@ int Warning_Message_In_Mode(int mode, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(mode, "^bWARNUNG: %s!", format, args);
+    _Route_Wrapped_In_Mode(mode, "^bWARNUNG: %s!", format, args);
     va_end(args);
     return 0;
 }
@@ -269,7 +281,7 @@ int Hint_Message_In_Mode(int mode, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Format_And_Route(mode, "^bHINWEIS: %s.", format, args);
+    _Route_Wrapped_In_Mode(mode, "^bHINWEIS: %s.", format, args);
     va_end(args);
     return 0;
 }

@@ -13,8 +13,6 @@
 #include "lib/ctools_num.h"
 
 static const int FIXED_LIMIT = 10;
-// Factor of the far point that turns a half-line into a long segment.
-static const double RAY_FACTOR = 1000.0;
 
 static double _Clamp_Unit(double v)
 {
@@ -91,11 +89,6 @@ int Intersect_Line_Circle(double cx, double cy, double r, const double x[2], con
     return count;
 }
 
-static int _Same_Point(double x1, double y1, double x2, double y2)
-{
-    return Round_Decimals(fabs(x1 - x2), 5) == 0.0 && Round_Decimals(fabs(y1 - y2), 5) == 0.0;
-}
-
 // Both crossings of the segment's line, kept when they lie within the
 // segment's x and y ranges (5 decimals); a tangent counts as no crossing.
 int Intersect_Segment_Circle(double cx, double cy, double r, const double x[2],
@@ -108,7 +101,8 @@ int Intersect_Segment_Circle(double cx, double cy, double r, const double x[2],
     for (int k = 0; k < 2; k++) {
         if (!Value_Within_Range(px[k], x[0], x[1], 5) || !Value_Within_Range(py[k], y[0], y[1], 5))
             continue;
-        if (!ends && (_Same_Point(px[k], py[k], x[0], y[0]) || _Same_Point(px[k], py[k], x[1], y[1])))
+        if (!ends && (Same_Point_At_Decimals(px[k], py[k], x[0], y[0], 5)
+                      || Same_Point_At_Decimals(px[k], py[k], x[1], y[1], 5)))
             continue;
         ox[count] = px[k];
         oy[count] = py[k];
@@ -127,11 +121,8 @@ int Intersect_Ray_Circle(double cx, double cy, double r, const double x[2], cons
                          double ox[2], double oy[2])
 {
     const double coords[] = {x[0], y[0], x[1], y[1]};
-    double big = 1000.0;
-    for (double v : coords)
-        if (v > big) big = v;
     double sx[2] = {x[0], 0.0}, sy[2] = {y[0], 0.0};
-    Point_Along_Line(x[0], y[0], x[1], y[1], RAY_FACTOR * big, 0, &sx[1], &sy[1]);
+    Ray_Far_Point(x[0], y[0], x[1], y[1], coords, 4, &sx[1], &sy[1]);
     return Intersect_Segment_Circle(cx, cy, r, sx, sy, 1, ox, oy);
 }
 

@@ -6,12 +6,10 @@
 // belong to the caller and pass through the counted allocation.
 #include "lib/ctools_cross.h"
 
-#include <cmath>
 #include <vector>
 
 #include "ktools/ktools_util.h"
 #include "lib/ctools_line.h"
-#include "lib/ctools_num.h"
 
 // Room of the caller arrays of the fixed forms.
 static const int FIXED_LIMIT = 10;
@@ -33,12 +31,6 @@ static int _Edge_Count(int n, int closed)
     return closed ? n : n - 1;
 }
 
-static int _Same_Point(double x1, double y1, double x2, double y2, int decimals)
-{
-    return Round_Decimals(fabs(x1 - x2), decimals) == 0.0
-        && Round_Decimals(fabs(y1 - y2), decimals) == 0.0;
-}
-
 // Crossings of the infinite line with the edges, at most limit of them; a
 // crossing equal to the one kept before it (at decimals) is dropped, and an
 // edge lying on the line adds nothing.
@@ -52,7 +44,8 @@ static int _Line_Polyline(int n, const double x[], const double y[], int closed,
         double ex[2] = {x[i], x[j]}, ey[2] = {y[i], y[j]};
         double cx, cy;
         if (Intersect_Line_Segment(&cx, &cy, lx, ly, ex, ey) != 1) continue;
-        if (count > 0 && _Same_Point(cx, cy, ox[count - 1], oy[count - 1], decimals)) continue;
+        if (count > 0 && Same_Point_At_Decimals(cx, cy, ox[count - 1], oy[count - 1], decimals))
+            continue;
         ox[count] = cx;
         oy[count] = cy;
         count++;
@@ -161,7 +154,9 @@ static int _Edges_Cross(const double x[], const double y[], int k, int i, int i2
     if (!Value_Within_Range(cx, x[k], x[k + 1], 5) || !Value_Within_Range(cy, y[k], y[k + 1], 5)
         || !Value_Within_Range(cx, x[i], x[i2], 5) || !Value_Within_Range(cy, y[i], y[i2], 5))
         return 0;
-    if (_Same_Point(cx, cy, x[k], y[k], 5) || _Same_Point(cx, cy, x[k + 1], y[k + 1], 5)) return 0;
+    if (Same_Point_At_Decimals(cx, cy, x[k], y[k], 5)
+        || Same_Point_At_Decimals(cx, cy, x[k + 1], y[k + 1], 5))
+        return 0;
     return 1;
 }
 

@@ -29,6 +29,21 @@ int Value_Within_Range(double v, double a, double b, int decimals)
     return (a_le_v && v_le_b) || (b_le_v && v_le_a);
 }
 
+int Same_Point_At_Decimals(double x1, double y1, double x2, double y2, int decimals)
+{
+    return Round_Decimals(fabs(x1 - x2), decimals) == 0.0
+        && Round_Decimals(fabs(y1 - y2), decimals) == 0.0;
+}
+
+void Ray_Far_Point(double x1, double y1, double x2, double y2, const double coords[], int count,
+                   double* fx, double* fy)
+{
+    double big = 1000.0;
+    for (int i = 0; i < count; i++)
+        if (coords[i] > big) big = coords[i];
+    Point_Along_Line(x1, y1, x2, y2, RAY_FACTOR * big, 0, fx, fy);
+}
+
 void Point_Along_Line(double x1, double y1, double x2, double y2, double d,
                       int from_second, double* x, double* y)
 {
@@ -147,11 +162,8 @@ int Intersect_Ray_Segment(double x1, double y1, double x2, double y2,
                           double x3, double y3, double x4, double y4, double* x, double* y)
 {
     const double coords[] = {x1, y1, x2, y2, x3, y3, x4, y4};
-    double big = 1000.0;
-    for (double v : coords)
-        if (v > big) big = v;
     double fx, fy;
-    Point_Along_Line(x1, y1, x2, y2, RAY_FACTOR * big, 0, &fx, &fy);
+    Ray_Far_Point(x1, y1, x2, y2, coords, 8, &fx, &fy);
     return Intersect_Segments(x1, y1, fx, fy, x3, y3, x4, y4, x, y);
 }
 

@@ -12,6 +12,13 @@ void Line_Direction(double x1, double y1, double x2, double y2, double* c, doubl
 // The range test of the intersection routines: 1 when v lies between a and b
 // (either order), where "p not above q" means Round_Decimals(p - q, k) <= 0.
 int  Value_Within_Range(double v, double a, double b, int decimals);
+// 1 when both coordinate differences round to 0 at the given decimals.
+int  Same_Point_At_Decimals(double x1, double y1, double x2, double y2, int decimals);
+// The far point that turns the half-line from (x1, y1) through (x2, y2) into a
+// segment: 1000 times the largest of 1000 and the count values of coords
+// (signed) away from the start.
+void Ray_Far_Point(double x1, double y1, double x2, double y2, const double coords[], int count,
+                   double* fx, double* fy);
 
 // Points and lines, in the frame of the line from P1 to P2 (left is positive).
 void   Point_Along_Line(double x1, double y1, double x2, double y2, double d,

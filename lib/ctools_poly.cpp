@@ -475,11 +475,6 @@ double Mirror_Value(double a, double b)
     return 2.0 * b - a;
 }
 
-static int _Equal_At_5(double x1, double y1, double x2, double y2)
-{
-    return Round_Decimals(fabs(x1 - x2), 5) == 0.0 && Round_Decimals(fabs(y1 - y2), 5) == 0.0;
-}
-
 // A point is kept when it differs from its cyclic successor at 5 decimals, so
 // the last of a run of equal points stays. A polygon whose points are all equal
 // keeps its last point.
@@ -490,7 +485,7 @@ int Remove_Repeated_Points(int n, double x[], double y[])
     int kept = 0;
     for (int j = 0; j < n; j++) {
         double xn = j + 1 < n ? x[j + 1] : x0, yn = j + 1 < n ? y[j + 1] : y0;
-        if (_Equal_At_5(x[j], y[j], xn, yn)) continue;
+        if (Same_Point_At_Decimals(x[j], y[j], xn, yn, 5)) continue;
         x[kept] = x[j];
         y[kept] = y[j];
         kept++;

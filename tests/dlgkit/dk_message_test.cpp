@@ -141,6 +141,21 @@ TEST_F(MessageChannel, InModeRestoresThePreviousMode)
     EXPECT_EQ(Inquire_Message_Mode(), 3);
 }
 
+// A negative mode is the message box for Message_Printf_In_Mode, and the
+// current mode only for the error, warning and hint forms.
+TEST_F(MessageChannel, NegativeModeOfInModeIsTheMessageBox)
+{
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    Message_Printf_In_Mode(-1, "Kasten");
+    Hint_Message_In_Mode(-1, "Konsole");
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "HINWEIS: Konsole.\n");
+    EXPECT_NE(err.find("Kasten"), std::string::npos);
+    EXPECT_EQ(Inquire_Message_Mode(), 1);
+}
+
 TEST_F(MessageChannel, ConsoleFallbackSwitchesPanelAndBoxModesToStandardOutput)
 {
     Set_Message_Console_Fallback(1);
