@@ -1,0 +1,304 @@
+// mesh_driver.cpp - Generate_Net, the one entry of the mesh generator.
+// An attempt reads the net input file, checks its loops, sets the element
+// sizes, places the boundary nodes and meshes every area by the advancing
+// front, checks and smooths it; on success the file is overwritten with the
+// NODES/ELEMENTS net. A failed attempt releases everything and is tried again
+// with elements 2 % larger (size factor x 0.98, never below 0.7), three
+// attempts in all; after the third the user is told and the input file stays.
+// A file that names records it does not hold is refused at once.
+#include "fem/meshgen.h"
+
+#include <cmath>
+
+#include "platform/qeltwin.h"
+
+// The console text of a missing input file is ISO 8859-1, unlike the rest.
+static const char LATIN1_O_UMLAUT[] = "\xF6";
+
+static const double MIN_FACTOR = 0.7;
+static const int    ATTEMPTS = 3;
+
+enum { ATTEMPT_FAILED = 0, ATTEMPT_DONE = 1, INPUT_REFUSED = -1 };
+
+// Set when the input file could not be opened: the empty net is still written,
+// but the run reports failure so that no solver is started on nothing.
+static int _Input_Missing;
+
+static void _Fatal_Message(void)
+{
+    Init_Message();
+    Set_Message_Title("Fataler Fehler");
+    Fill_Message("Fataler Fehler bei der Netzgenerierung!");
+    Fill_Message("Das Netz kann nicht erzeugt werden!");
+    Draw_Message();
+}
+
+// 1 when read, 0 when the file does not open (the attempt goes on without
+// input), INPUT_REFUSED when its content is refused.
+static int _Read_Input(const char* path)
+{
+    FILE* f = fopen(path, "r");
+    if (!f) {
+        printf("Datei%seffnungsfehler: %s\n", LATIN1_O_UMLAUT, path);
+        _Input_Missing = 1;
+        return 0;
+    }
+    int ok = Read_Net_Points(f) && Read_Net_Lines(f) && Read_Net_Areas(f);
+    fclose(f);
+    return ok ? 1 : INPUT_REFUSED;
+}
+
+static const POINT* _Loop_Start(const EDGE* e, int k) { return e->swit[k] ? e->line[k]->end : e->line[k]->start; }
+
+static const POINT* _Loop_End(const EDGE* e, int k) { return e->swit[k] ? e->line[k]->start : e->line[k]->end; }
+
+// A loop is closed when every line ends where the next begins (the same point,
+// or two points at the same place).
+static int _Loop_Closed(const EDGE* e)
+{
+    for (int k = 0; k < e->line_count; k++) {
+        const POINT* a = _Loop_End(e, k);
+        const POINT* b = _Loop_Start(e, (k + 1) % e->line_count);
+        if (a != b && (a->x != b->x || a->y != b->y)) return 0;
+    }
+    return 1;
+}
+
+static int _Check_Loops(const AREA* area)
+{
+    if (!_Loop_Closed(area->outer)) {
+        printf("Fläche %d: Außenrand ist nicht geschlossen!\n", area->id);
+        return 0;
+    }
+    if (!(area->outer->signed_area > 0.0)) {
+        printf("Fläche %d: Außenrand läuft nicht gegen den Uhrzeigersinn!\n", area->id);
+        return 0;
+    }
+    for (int h = 0; h < area->hole_count; h++) {
+        const EDGE* e = &area->hole[h];
+        if (e->line_count == 0) continue;
+        if (!_Loop_Closed(e) || !(e->signed_area < 0.0)) {
+            printf("Fläche %d: Loch %d ist nicht geschlossen oder läuft nicht im Uhrzeigersinn!\n",
+                   area->id, h + 1);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// Polygons, loop checks, size grids, use counts and the total area.
+static int _Prepare_Areas(void)
+{
+    for (int i = 0; i < Mesh.area_count; i++) {
+        AREA* a = &Mesh.area[i];
+        Build_Edge_Polygon(a, a->outer);
+        a->total_area = a->outer->signed_area;
+        for (int h = 0; h < a->hole_count; h++) {
+            Build_Edge_Polygon(a, &a->hole[h]);
+            a->total_area += a->hole[h].signed_area;
+        }
+        if (!_Check_Loops(a)) return 0;
+        New_Size_Grid(a);
+        Count_Area_Uses(a);
+        Mesh.total_area += a->total_area;
+    }
+    return 1;
+}
+
+static void _Size_Control(void)
+{
+    for (int i = 0; i < Mesh.line_count; i++) New_Line_Size_Vector(&Mesh.line[i]);
+    for (int i = 0; i < Mesh.area_count; i++) {
+        AREA* a = &Mesh.area[i];
+        Line_Sizes_to_Grid(a);
+        Line_Ray_Sizes(a);
+        Point_Line_Sizes(a);
+        Point_Point_Sizes(a);
+        Grade_Size_Grid(a->grid);
+        Limit_Line_Sizes_by_Grid(a);
+    }
+}
+
+static int _Boundary_Nodes(void)
+{
+    for (int i = 0; i < Mesh.point_count; i++) {
+        POINT* p = &Mesh.point[i];
+        p->node_number = 0;
+        p->node = nullptr;
+        if (p->use_count <= 0) continue;
+        p->node_number = Mesh.next_node_number++;
+        p->node = New_Node();
+        p->node->number = p->node_number;
+        p->node->x = p->x;
+        p->node->y = p->y;
+        p->node->point = p;
+    }
+    for (int i = 0; i < Mesh.line_count; i++)
+        if (Mesh.line[i].use_count > 0 && !Place_Line_Fixnodes(&Mesh.line[i])) return 0;
+    return 1;
+}
+
+// Front, advance, check, smoothing and the final test of one area.
+static void _Mesh_Area(AREA* a)
+{
+    Mesh.current_area = a;
+    a->first_node = nullptr;
+    a->first_element = nullptr;
+    Build_Front_Grid();
+    if (!Build_Area_Front(a)) {
+        Mesh.failure = 1;
+        return;
+    }
+    Advance_Front();
+    if (Mesh.failure) return;
+    if (Front_Head()) {
+        printf("Fläche %d: Die Front schließt sich nicht!\n", a->id);
+        Mesh.failure = 1;
+        return;
+    }
+    Check_Net(a);
+    if (Mesh.failure) {
+        printf("Fläche %d: Die Elemente schließen sich nicht um jeden Innenknoten!\n", a->id);
+        return;
+    }
+    Smooth_Net(a);
+    if (!Verify_Area_Net(a, Front_Ring_Area())) Mesh.failure = 1;
+}
+
+static int _Attempt(const char* path, double x)
+{
+    Mesh.failure = 0;
+    Mesh.next_node_number = 1;
+    Mesh.next_element_number = 1;
+    Mesh.size_factor = fmax(x, MIN_FACTOR);
+    Mesh.meshed_area = 0.0;
+    Mesh.total_area = 0.0;
+    if (_Read_Input(path) == INPUT_REFUSED || !_Prepare_Areas()) return INPUT_REFUSED;
+    _Size_Control();
+    if (!_Boundary_Nodes()) Mesh.failure = 1;
+    Mesh.trace = 0;
+    for (int i = 0; i < Mesh.area_count && !Mesh.failure; i++) {
+        _Mesh_Area(&Mesh.area[i]);
+        Free_Front();
+    }
+    Free_Size_Data();
+    if (Mesh.failure) return ATTEMPT_FAILED;
+    Number_Net();
+    return ATTEMPT_DONE;
+}
+
+int Generate_Net(const char* path, double factor, int debug)
+{
+    Mesh.debug = debug;
+    _Input_Missing = 0;
+    double x = factor;
+    int result = 0;
+    for (int left = ATTEMPTS; left > 0; left--) {
+        int state = _Attempt(path, x);
+        if (state == ATTEMPT_DONE) {
+            result = Write_Net(path) && !_Input_Missing;
+            break;
+        }
+        if (state == INPUT_REFUSED || left == 1) {
+            _Fatal_Message();
+            break;
+        }
+        x = 0.98 * Mesh.size_factor;
+        Free_Net();
+    }
+    Free_Net();
+    return result;
+}
+
+int Write_Net(const char* path)
+{
+    FILE* f = fopen(path, "w");
+    if (!f) {
+        printf("Netzdatei %s kann nicht geschrieben werden!\n", path);
+        return 0;
+    }
+    fprintf(f, "NODES %d\n", Mesh.node_count);
+    for (const NODE* n = Mesh.node_head; n; n = n->next) fprintf(f, "%d %f %f\n", n->number, n->x, n->y);
+    fprintf(f, "\nELEMENTS %d\n", Mesh.element_count);
+    for (const ELEMENT* e = Mesh.element_head; e; e = e->next)
+        fprintf(f, "%d   %d %d %d   %d\n", e->number, e->node[0]->number, e->node[1]->number,
+                e->node[2]->number, e->area->id);
+    int failed = ferror(f);
+    if (fclose(f) != 0 || failed) {
+        printf("Netzdatei %s kann nicht geschrieben werden!\n", path);
+        return 0;
+    }
+    return 1;
+}
+
+void Number_Net(void)
+{
+    int k = 1;
+    for (NODE* n = Mesh.node_head; n; n = n->next) n->number = k++;
+    k = 1;
+    for (ELEMENT* e = Mesh.element_head; e; e = e->next) e->number = k++;
+}
+
+void Free_Size_Data(void)
+{
+    for (int i = 0; i < Mesh.area_count; i++) {
+        DMATRIX* g = Mesh.area[i].grid;
+        if (g) Mesh_Free(g->matrix);
+        Mesh_Free(g);
+        Mesh.area[i].grid = nullptr;
+    }
+    for (int i = 0; i < Mesh.line_count; i++) {
+        Mesh_Free(Mesh.line[i].size);
+        Mesh.line[i].size = nullptr;
+    }
+}
+
+static void _Free_Edge(EDGE* e)
+{
+    Mesh_Free(e->line);
+    Mesh_Free(e->swit);
+    Mesh_Free(e->xpoly);
+    Mesh_Free(e->ypoly);
+}
+
+static void _Free_Area(AREA* a)
+{
+    if (a->outer) _Free_Edge(a->outer);
+    Mesh_Free(a->outer);
+    for (int h = 0; a->hole && h < a->hole_count; h++) _Free_Edge(&a->hole[h]);
+    for (int h = 0; a->second && h < a->second_count; h++) _Free_Edge(&a->second[h]);
+    Mesh_Free(a->hole);
+    Mesh_Free(a->second);
+    Mesh_Free(a->in_line);
+    Mesh_Free(a->in_point);
+}
+
+void Free_Net(void)
+{
+    Free_Front();
+    Free_Size_Data();
+    while (Mesh.node_head) Delete_Node(Mesh.node_head);
+    while (Mesh.element_head) {
+        ELEMENT* e = Mesh.element_head;
+        Mesh.element_head = e->next;
+        Mesh_Free(e);
+    }
+    for (int i = 0; i < Mesh.line_count; i++) {
+        LINE* l = &Mesh.line[i];
+        Mesh_Free(l->fixnode);
+        if (l->arc) {
+            Mesh_Free(l->arc->x);
+            Mesh_Free(l->arc->y);
+        }
+        Mesh_Free(l->arc);
+    }
+    for (int i = 0; i < Mesh.area_count; i++) _Free_Area(&Mesh.area[i]);
+    Mesh_Free(Mesh.point);
+    Mesh_Free(Mesh.line);
+    Mesh_Free(Mesh.area);
+    int debug = Mesh.debug;
+    double factor = Mesh.size_factor;
+    Mesh = MESH_STATE();
+    Mesh.debug = debug;
+    Mesh.size_factor = factor;
+}

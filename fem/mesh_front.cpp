@@ -1,0 +1,443 @@
+// mesh_front.cpp - the advancing front of one area: its rings and buckets.
+// The front is a set of closed rings of PLYNODs with the area to the left of
+// each ring. The rings are built from the fixnodes of the loops (outer loop
+// counter-clockwise, holes clockwise, inner lines walked out and back as
+// slits), joined where they meet at a common point and split where a ring
+// passes one node twice. Front nodes are found by position in a coarse bucket
+// grid over the outer loop's bounding box. Two front nodes are the same node
+// when their numbers are equal.
+#include "fem/meshgen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qeltwin.h"
+
+static PLYNOD* _Head;
+static PLYNOD* _Tail;
+static long    _Serial;
+static int     _Plynod_Count;
+
+static int     _Nx, _Ny;
+static double  _Dx, _Dy;
+static double  _Xmin, _Xmax, _Ymin, _Ymax;
+static std::vector<std::vector<PLYNOD*>> _Buckets;
+
+static std::vector<PLYNOD*> _Plystart;   // ring starts while the rings are built
+static int     _Ring;
+static double  _Ring_Area;               // area enclosed by the merged rings
+
+// Largest bucket count per axis; beyond it the buckets only cost memory.
+static const int MAX_BUCKETS = 1000;
+
+PLYNOD* Front_Head(void) { return _Head; }
+
+double Front_Ring_Area(void) { return _Ring_Area; }
+
+void Front_Box(double* xmin, double* xmax, double* ymin, double* ymax)
+{
+    *xmin = _Xmin;
+    *xmax = _Xmax;
+    *ymin = _Ymin;
+    *ymax = _Ymax;
+}
+
+void Front_Bucket(double x, double y, int* ix, int* iy)
+{
+    int i = (int)fmin((double)_Nx, (x - _Xmin) / _Dx + 1.0);
+    int j = (int)fmin((double)_Ny, (y - _Ymin) / _Dy + 1.0);
+    *ix = i < 1 ? 1 : i;
+    *iy = j < 1 ? 1 : j;
+}
+
+// The bucket grid follows the coarsest size of the area's grid; it is made finer
+// by the size factor so that a bucket holds a bounded share of a fine front.
+void Build_Front_Grid(void)
+{
+    const AREA* area = Mesh.current_area;
+    const DMATRIX* g = area->grid;
+    double amax = 0.0;
+    for (int k = 0; k < g->nx * g->ny; k++) amax = fmax(amax, g->matrix[k]);
+    amax /= Mesh.size_factor;
+    _Xmin = area->outer->xmin;
+    _Xmax = area->outer->xmax;
+    _Ymin = area->outer->ymin;
+    _Ymax = area->outer->ymax;
+    _Nx = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (_Xmax - _Xmin) / amax) : 1;
+    _Ny = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (_Ymax - _Ymin) / amax) : 1;
+    if (_Nx < 1) _Nx = 1;
+    if (_Ny < 1) _Ny = 1;
+    _Dx = _Xmax > _Xmin ? (_Xmax - _Xmin) / _Nx : 1.0;
+    _Dy = _Ymax > _Ymin ? (_Ymax - _Ymin) / _Ny : 1.0;
+    _Buckets.assign((size_t)_Nx * _Ny, std::vector<PLYNOD*>());
+    if (Mesh.trace > 0) {
+        printf("%d Planquadrate in X-Richtung: dx = %f\n", _Nx, _Dx);
+        printf("%d Planquadrate in Y-Richtung: dy = %f\n", _Ny, _Dy);
+    }
+}
+
+static std::vector<PLYNOD*>& _Bucket_of(const PLYNOD* p)
+{
+    return _Buckets[(size_t)(p->ix - 1) + (size_t)_Nx * (p->iy - 1)];
+}
+
+static PLYNOD* _Append_Plynod(double x, double y)
+{
+    PLYNOD* p = (PLYNOD*)Mesh_Alloc(1, sizeof(PLYNOD));
+    p->x = x;
+    p->y = y;
+    p->serial = _Serial++;
+    p->area = Mesh.current_area;
+    Front_Bucket(x, y, &p->ix, &p->iy);
+    _Bucket_of(p).push_back(p);
+    p->prev = _Tail;
+    if (_Tail) _Tail->next = p;
+    else _Head = p;
+    _Tail = p;
+    _Plynod_Count++;
+    return p;
+}
+
+PLYNOD* New_Front_Node(POINT* point, LINE* line, AREA* area, double x, double y)
+{
+    PLYNOD* p = _Append_Plynod(x, y);
+    NODE* node = New_Node();
+    node->number = Mesh.next_node_number++;
+    node->x = x;
+    node->y = y;
+    node->area = area;
+    if (!area->first_node) area->first_node = node;
+    p->number = node->number;
+    p->node = node;
+    p->point = point;
+    p->line = line;
+    p->area = area;
+    return p;
+}
+
+// A second front node for the NODE of k (where a triangle reaches a front node
+// that is not a neighbour, the front splits or joins there).
+PLYNOD* Copy_Front_Node(const PLYNOD* k)
+{
+    PLYNOD* p = _Append_Plynod(k->x, k->y);
+    p->number = k->number;
+    p->node = k->node;
+    p->point = k->point;
+    p->line = k->line;
+    p->area = k->area;
+    return p;
+}
+
+static void _Release_Plynod(PLYNOD* p)
+{
+    std::vector<PLYNOD*>& bucket = _Bucket_of(p);
+    for (size_t k = 0; k < bucket.size(); k++)
+        if (bucket[k] == p) {
+            bucket[k] = bucket.back();
+            bucket.pop_back();
+            break;
+        }
+    if (p->prev) p->prev->next = p->next;
+    else _Head = p->next;
+    if (p->next) p->next->prev = p->prev;
+    else _Tail = p->prev;
+    _Plynod_Count--;
+    Mesh_Free(p);
+}
+
+void Purge_Front_Nodes(void)
+{
+    PLYNOD* p = _Head;
+    while (p) {
+        PLYNOD* next = p->next;
+        if (!p->ply_next) _Release_Plynod(p);
+        p = next;
+    }
+}
+
+void Free_Front(void)
+{
+    while (_Head) {
+        _Head->ply_next = nullptr;
+        Purge_Front_Nodes();
+    }
+    _Buckets.clear();
+    _Plystart.clear();
+    _Serial = 0;
+}
+
+void Front_Nodes_Near(double x, double y, double radius, std::vector<PLYNOD*>& out)
+{
+    out.clear();
+    int ix, iy, ix0, iy0, ix1, iy1;
+    Front_Bucket(x, y, &ix, &iy);
+    Front_Bucket(x - radius, y - radius, &ix0, &iy0);
+    Front_Bucket(x + radius, y + radius, &ix1, &iy1);
+    ix0 = std::max(1, std::min(ix0, ix - 1));
+    iy0 = std::max(1, std::min(iy0, iy - 1));
+    ix1 = std::min(_Nx, std::max(ix1, ix + 1));
+    iy1 = std::min(_Ny, std::max(iy1, iy + 1));
+    for (int j = iy0; j <= iy1; j++)
+        for (int i = ix0; i <= ix1; i++)
+            for (PLYNOD* p : _Buckets[(size_t)(i - 1) + (size_t)_Nx * (j - 1)])
+                if (p->ply_next) out.push_back(p);
+}
+
+// Appends a front node to the ring being built.
+static void _Ring_Append(PLYNOD* p)
+{
+    if (!_Plystart[_Ring]) {
+        _Plystart[_Ring] = p;
+        return;
+    }
+    PLYNOD* last = p->prev;
+    last->ply_next = p;
+    p->ply_prev = last;
+}
+
+static void _Close_Ring(void)
+{
+    PLYNOD* start = _Plystart[_Ring];
+    if (!start) return;
+    start->ply_prev = _Tail;
+    _Tail->ply_next = start;
+}
+
+// A front node at fixnode k of the line, taking the fixnode's NODE.
+static void _Fixnode_to_Front(AREA* area, LINE* line, int k, POINT* point)
+{
+    double x, y;
+    Point_at_Length(line, line->fixnode[k].position, &x, &y);
+    PLYNOD* p = _Append_Plynod(x, y);
+    p->number = line->fixnode[k].number;
+    p->node = line->fixnode[k].node;
+    p->node->x = x;
+    p->node->y = y;
+    p->area = area;
+    p->line = line;
+    p->point = point;
+    _Ring_Append(p);
+}
+
+void Line_to_Front(AREA* area, LINE* line, int swit)
+{
+    int n = line->fixnode_count;
+    if (n < 2) return;
+    if (swit == 0)
+        for (int k = 0; k <= n - 2; k++) _Fixnode_to_Front(area, line, k, k == 0 ? line->start : nullptr);
+    else
+        for (int k = n - 1; k >= 1; k--) _Fixnode_to_Front(area, line, k, k == n - 1 ? line->end : nullptr);
+}
+
+static double _Ring_Signed_Area(const PLYNOD* start)
+{
+    double sum = 0.0;
+    const PLYNOD* p = start;
+    int guard = _Plynod_Count + 1;
+    do {
+        const PLYNOD* q = p->ply_next;
+        sum += p->x * q->y - q->x * p->y;
+        p = q;
+    } while (p != start && --guard > 0);
+    return 0.5 * sum;
+}
+
+static double _Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+// P may take ring Q in when P is a slit tip, or when Q's successor lies inside
+// the area's angle at P.
+static int _May_Join(const PLYNOD* p, const PLYNOD* q)
+{
+    const PLYNOD* p0 = p->ply_prev;
+    const PLYNOD* p1 = p->ply_next;
+    if (p0->number == p1->number) return 1;
+    const PLYNOD* n2 = q->ply_next;
+    double a = _Cross(p->x - p0->x, p->y - p0->y, n2->x - p->x, n2->y - p->y);
+    double b = _Cross(p1->x - p->x, p1->y - p->y, n2->x - p->x, n2->y - p->y);
+    if (_Cross(p->x - p0->x, p->y - p0->y, p1->x - p->x, p1->y - p->y) >= 0.0)
+        return a > 0.0 && b > 0.0;
+    return a > 0.0 || b > 0.0;
+}
+
+static void _Exchange_Successors(PLYNOD* p, PLYNOD* q)
+{
+    PLYNOD* pn = p->ply_next;
+    PLYNOD* qn = q->ply_next;
+    p->ply_next = qn;
+    qn->ply_prev = p;
+    q->ply_next = pn;
+    pn->ply_prev = q;
+}
+
+static void _Put_Ring(PLYNOD* start)
+{
+    for (PLYNOD*& slot : _Plystart)
+        if (!slot) {
+            slot = start;
+            return;
+        }
+    _Plystart.push_back(start);
+}
+
+// Ring nodes in ply_next order from start, bounded by the number of front nodes.
+static std::vector<PLYNOD*> _Ring_Nodes(PLYNOD* start)
+{
+    std::vector<PLYNOD*> nodes;
+    PLYNOD* p = start;
+    do {
+        nodes.push_back(p);
+        p = p->ply_next;
+    } while (p != start && (int)nodes.size() <= _Plynod_Count);
+    return nodes;
+}
+
+static int _Join_Once(void)
+{
+    for (size_t i = 0; i < _Plystart.size(); i++) {
+        if (!_Plystart[i]) continue;
+        for (PLYNOD* p : _Ring_Nodes(_Plystart[i])) {
+            if (!p->point) continue;
+            for (size_t j = i + 1; j < _Plystart.size(); j++) {
+                if (!_Plystart[j]) continue;
+                for (PLYNOD* q : _Ring_Nodes(_Plystart[j])) {
+                    if (!q->point || q->number != p->number || !_May_Join(p, q)) continue;
+                    _Exchange_Successors(p, q);
+                    _Plystart[j] = nullptr;
+                    return 1;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+static int _Tip_Split_Once(void)
+{
+    for (size_t i = 0; i < _Plystart.size(); i++) {
+        if (!_Plystart[i]) continue;
+        for (PLYNOD* t : _Ring_Nodes(_Plystart[i])) {
+            if (!t->point || t->ply_next->number != t->ply_prev->number) continue;
+            PLYNOD* x = t->ply_next;
+            for (PLYNOD* u = x; u != t; u = u->ply_next) {
+                if (u->number != t->number) continue;
+                PLYNOD* un = u->ply_next;
+                t->ply_next = un;
+                un->ply_prev = t;
+                u->ply_next = x;
+                x->ply_prev = u;
+                _Plystart[i] = t;
+                _Put_Ring(u);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+static int _Twin_Split_Once(void)
+{
+    for (size_t i = 0; i < _Plystart.size(); i++) {
+        if (!_Plystart[i]) continue;
+        std::vector<PLYNOD*> ring = _Ring_Nodes(_Plystart[i]);
+        for (size_t a = 0; a < ring.size(); a++) {
+            PLYNOD* v = ring[a];
+            if (!v->point) continue;
+            for (size_t b = a + 1; b < ring.size(); b++) {
+                PLYNOD* w = ring[b];
+                if (w->number != v->number) continue;
+                PLYNOD* vn = v->ply_next;
+                PLYNOD* wn = w->ply_next;
+                _Exchange_Successors(v, w);
+                if (_Ring_Signed_Area(v) > 0.5e-6 && _Ring_Signed_Area(w) > 0.5e-6) {
+                    _Plystart[i] = v;
+                    _Put_Ring(w);
+                    return 1;
+                }
+                v->ply_next = vn;
+                vn->ply_prev = v;
+                w->ply_next = wn;
+                wn->ply_prev = w;
+            }
+        }
+    }
+    return 0;
+}
+
+void Merge_Front_Rings(void)
+{
+    // Each join removes a ring and each split separates one more repeated node,
+    // so the number of changes is bounded by the number of front nodes.
+    int budget = 2 * _Plynod_Count + 10;
+    while (budget-- > 0 && _Join_Once()) {}
+    while (budget-- > 0 && _Tip_Split_Once()) {}
+    while (budget-- > 0 && _Twin_Split_Once()) {}
+}
+
+// 0 when a ring that encloses no area of its own (a hole, or a slit) shares a
+// node with another ring: a hole or slit touching another loop where the rings
+// could not be joined, which would otherwise be meshed over without a word.
+// The halves of an area cut by a slit share the slit's nodes and are sound.
+static int _Rings_Joined(void)
+{
+    std::vector<int> ring_of(Mesh.next_node_number + 1, -1);
+    std::vector<double> area(_Plystart.size(), 0.0);
+    for (size_t i = 0; i < _Plystart.size(); i++)
+        if (_Plystart[i]) area[i] = _Ring_Signed_Area(_Plystart[i]);
+    for (size_t i = 0; i < _Plystart.size(); i++) {
+        if (!_Plystart[i]) continue;
+        for (PLYNOD* p : _Ring_Nodes(_Plystart[i])) {
+            int& r = ring_of[p->number];
+            if (r >= 0 && r != (int)i && (area[i] <= 0.5e-6 || area[r] <= 0.5e-6)) return 0;
+            r = (int)i;
+        }
+    }
+    return 1;
+}
+
+int Build_Area_Front(AREA* area)
+{
+    _Plystart.assign((size_t)area->hole_count + area->inner_line_count + 1, nullptr);
+    _Ring = 0;
+    for (int k = 0; k < area->outer->line_count; k++)
+        Line_to_Front(area, area->outer->line[k], area->outer->swit[k]);
+    _Close_Ring();
+    for (int h = 0; h < area->hole_count; h++) {
+        _Ring++;
+        for (int k = 0; k < area->hole[h].line_count; k++)
+            Line_to_Front(area, area->hole[h].line[k], area->hole[h].swit[k]);
+        _Close_Ring();
+    }
+    for (int k = 0; k < area->inner_line_count; k++) {
+        LINE* line = area->in_line[k];
+        _Ring++;
+        if (!line->active || line->fixnode_count < 2) continue;
+        int n = line->fixnode_count;
+        for (int f = 0; f <= n - 2; f++) _Fixnode_to_Front(area, line, f, f == 0 ? line->start : nullptr);
+        for (int f = n - 1; f >= 1; f--) _Fixnode_to_Front(area, line, f, f == n - 1 ? line->end : nullptr);
+        _Close_Ring();
+    }
+    Merge_Front_Rings();
+    int ok = _Rings_Joined();
+    _Ring_Area = 0.0;
+    for (PLYNOD* start : _Plystart)
+        if (start) _Ring_Area += _Ring_Signed_Area(start);
+    _Plystart.clear();
+    if (!ok)
+        printf("Fläche %d: Loch oder Innenlinie berührt den Rand und lässt sich nicht "
+               "anschließen!\n", area->id);
+    return ok;
+}
+
+// A debugging aid: the node numbers of one ring; waits for a key in debug mode.
+void Print_Front_Ring(const PLYNOD* start)
+{
+    printf("Start\n");
+    const PLYNOD* p = start;
+    int guard = _Plynod_Count + 1;
+    do {
+        printf("%d\n", p->number);
+        p = p->ply_next;
+    } while (p && p != start && --guard > 0);
+    printf("fettig\n");
+    if (Mesh.debug) getkey();
+}

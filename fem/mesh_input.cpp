@@ -1,0 +1,312 @@
+// mesh_input.cpp - the net input file and the records of the mesh generator.
+// Reads the POINTS, LINES and AREAS sections into the run state `Mesh`, builds
+// the polygon of every circular arc and keeps the global node list. Every index
+// read from the file is checked against its section before it is used: a file
+// that names a point or line that is not there is refused as a whole, so the
+// later steps never meet a missing record.
+#include "fem/meshgen.h"
+
+#include <cmath>
+
+#include "lib/memhelp.h"
+#include "lib/textfile.h"
+
+MESH_STATE Mesh;
+
+// No section of a net file comes near this many records; larger counts are
+// taken as a damaged file rather than allocated.
+static const int MAX_RECORDS = 1000000;
+
+// The console texts of the arc check are ISO 8859-1, unlike the rest.
+static const char LATIN1_A_UMLAUT[] = "\xE4";
+
+void* Mesh_Alloc(int count, int size)
+{
+    if (count <= 0 || size <= 0) return nullptr;
+    void* block = Mem_Calloc(__FILE__, __LINE__, "mesh", count, size);
+    if (!block) Memory_Shortage_Abort();
+    return block;
+}
+
+void Mesh_Free(void* block)
+{
+    if (block) Mem_Free(__FILE__, __LINE__, "mesh", block);
+}
+
+// The count behind a section keyword; 0 when the section is missing or bad.
+static int _Section_Count(FILE* stream, const char* key, int* count)
+{
+    *count = -1;
+    if (!Find_Keyword_Line(key, stream, count) || *count < 0 || *count > MAX_RECORDS) {
+        printf("Abschnitt %s fehlt oder hat keine gültige Anzahl!\n", key);
+        return 0;
+    }
+    return 1;
+}
+
+int Read_Net_Points(FILE* stream)
+{
+    int count;
+    if (!_Section_Count(stream, "POINTS", &count)) return 0;
+    Mesh.point = (POINT*)Mesh_Alloc(count, sizeof(POINT));
+    Mesh.point_count = count;
+    for (int i = 0; i < count; i++) {
+        POINT* p = &Mesh.point[i];
+        if (fscanf(stream, "%d%lf%lf", &p->id, &p->x, &p->y) != 3) {
+            printf("POINTS: Datensatz %d ist unvollständig!\n", i + 1);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int Read_Net_Lines(FILE* stream)
+{
+    int count;
+    if (!_Section_Count(stream, "LINES", &count)) return 0;
+    Mesh.line = (LINE*)Mesh_Alloc(count, sizeof(LINE));
+    Mesh.line_count = count;
+    for (int i = 0; i < count; i++) {
+        LINE* l = &Mesh.line[i];
+        int a, b;
+        double rho;
+        if (fscanf(stream, "%d%d%d%lf", &l->id, &a, &b, &rho) != 4) {
+            printf("LINES: Datensatz %d ist unvollständig!\n", i + 1);
+            return 0;
+        }
+        if (a < 0 || a >= Mesh.point_count || b < 0 || b >= Mesh.point_count) {
+            printf("Linie %d bezieht sich auf unbekannte(n) Knoten!\n", l->id);
+            return 0;
+        }
+        l->start = &Mesh.point[a];
+        l->end = &Mesh.point[b];
+        l->active = 1;
+        if (rho != 0.0) {
+            l->arc = (CIRCLE*)Mesh_Alloc(1, sizeof(CIRCLE));
+            l->arc->rho = rho;
+            if (!Build_Circle(l)) return 0;
+        } else {
+            l->length = hypot(l->end->x - l->start->x, l->end->y - l->start->y);
+            if (l->length == 0.0) l->length = 0.01;
+        }
+    }
+    return 1;
+}
+
+// One line index of an area; 0 (with the message) when it is outside LINES.
+static int _Read_Line_Index(FILE* stream, int area_id, LINE** line)
+{
+    int index;
+    if (fscanf(stream, "%d", &index) != 1) {
+        printf("Fläche %d ist unvollständig!\n", area_id);
+        return 0;
+    }
+    if (index < 0 || index >= Mesh.line_count) {
+        printf("Fläche %d bezieht sich auf unbekannte Linie %d!\n", area_id, index);
+        return 0;
+    }
+    *line = &Mesh.line[index];
+    return 1;
+}
+
+// A loop of count (line index, swit) pairs.
+static int _Read_Loop(FILE* stream, int area_id, int count, EDGE* edge)
+{
+    if (count < 0 || count > MAX_RECORDS) {
+        printf("Fläche %d: ungültige Linienanzahl %d!\n", area_id, count);
+        return 0;
+    }
+    edge->line_count = count;
+    edge->line = (LINE**)Mesh_Alloc(count, sizeof(LINE*));
+    edge->swit = (int*)Mesh_Alloc(count, sizeof(int));
+    for (int k = 0; k < count; k++) {
+        if (!_Read_Line_Index(stream, area_id, &edge->line[k])) return 0;
+        if (fscanf(stream, "%d", &edge->swit[k]) != 1) {
+            printf("Fläche %d ist unvollständig!\n", area_id);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// Holes or second loops: a line count, then the pairs, per loop.
+static int _Read_Loop_Group(FILE* stream, int area_id, int loops, EDGE* edges)
+{
+    for (int k = 0; k < loops; k++) {
+        int count;
+        if (fscanf(stream, "%d", &count) != 1) {
+            printf("Fläche %d ist unvollständig!\n", area_id);
+            return 0;
+        }
+        if (!_Read_Loop(stream, area_id, count, &edges[k])) return 0;
+    }
+    return 1;
+}
+
+static int _Read_Area(FILE* stream, AREA* a)
+{
+    int outer;
+    if (fscanf(stream, "%d%d%d%d%d%d", &a->id, &outer, &a->hole_count, &a->second_count,
+               &a->inner_line_count, &a->inner_point_count) != 6) {
+        printf("AREAS: Datensatz ist unvollständig!\n");
+        return 0;
+    }
+    if (outer < 1) {
+        printf("Fläche %d hat keinen Außenrand!\n", a->id);
+        return 0;
+    }
+    if (a->hole_count < 0 || a->hole_count > MAX_RECORDS || a->second_count < 0
+        || a->second_count > MAX_RECORDS || a->inner_line_count < 0
+        || a->inner_line_count > MAX_RECORDS || a->inner_point_count < 0
+        || a->inner_point_count > MAX_RECORDS) {
+        printf("Fläche %d: ungültige Anzahl!\n", a->id);
+        a->hole_count = a->second_count = a->inner_line_count = a->inner_point_count = 0;
+        return 0;
+    }
+    a->outer = (EDGE*)Mesh_Alloc(1, sizeof(EDGE));
+    a->hole = (EDGE*)Mesh_Alloc(a->hole_count, sizeof(EDGE));
+    a->second = (EDGE*)Mesh_Alloc(a->second_count, sizeof(EDGE));
+    a->in_line = (LINE**)Mesh_Alloc(a->inner_line_count, sizeof(LINE*));
+    a->in_point = (POINT**)Mesh_Alloc(a->inner_point_count, sizeof(POINT*));
+    if (!_Read_Loop(stream, a->id, outer, a->outer)) return 0;
+    if (!_Read_Loop_Group(stream, a->id, a->hole_count, a->hole)) return 0;
+    if (!_Read_Loop_Group(stream, a->id, a->second_count, a->second)) return 0;
+    for (int k = 0; k < a->inner_line_count; k++)
+        if (!_Read_Line_Index(stream, a->id, &a->in_line[k])) return 0;
+    for (int k = 0; k < a->inner_point_count; k++) {
+        int index;
+        if (fscanf(stream, "%d", &index) != 1 || index < 0 || index >= Mesh.point_count) {
+            printf("Fläche %d bezieht sich auf einen unbekannten Punkt!\n", a->id);
+            return 0;
+        }
+        a->in_point[k] = &Mesh.point[index];
+    }
+    return 1;
+}
+
+int Read_Net_Areas(FILE* stream)
+{
+    int count;
+    if (!_Section_Count(stream, "AREAS", &count)) return 0;
+    Mesh.area = (AREA*)Mesh_Alloc(count, sizeof(AREA));
+    Mesh.area_count = count;
+    for (int i = 0; i < count; i++)
+        if (!_Read_Area(stream, &Mesh.area[i])) return 0;
+    return 1;
+}
+
+NODE* New_Node(void)
+{
+    NODE* node = (NODE*)Mesh_Alloc(1, sizeof(NODE));
+    node->patch_capacity = 8;
+    node->patch = (ELEMENT**)Mesh_Alloc(8, sizeof(ELEMENT*));
+    node->prev = Mesh.node_tail;
+    if (Mesh.node_tail) Mesh.node_tail->next = node;
+    else Mesh.node_head = node;
+    Mesh.node_tail = node;
+    Mesh.node_count++;
+    return node;
+}
+
+void Delete_Node(NODE* node)
+{
+    if (node->prev) node->prev->next = node->next;
+    else Mesh.node_head = node->next;
+    if (node->next) node->next->prev = node->prev;
+    else Mesh.node_tail = node->prev;
+    Mesh.node_count--;
+    Mesh_Free(node->patch);
+    Mesh_Free(node);
+}
+
+// The arc through start and end with the sagitta h = rho * c: signed radius
+// R = (c^2 + 4 h^2) / (8 h), centre on the chord normal at m + (h - R) n, opening
+// angle 2 atan2(c/2, R - h) (its complement to 2 pi for h < 0). The polygon turns
+// the start's radius vector in k + 1 equal steps of at most 5 degrees.
+int Build_Circle(LINE* line)
+{
+    CIRCLE* a = line->arc;
+    double xa = line->start->x, ya = line->start->y, xb = line->end->x, yb = line->end->y;
+    double c2 = (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
+    if (c2 == 0.0) {
+        printf("Linie %d: Sehnenl%snge = 0", line->id, LATIN1_A_UMLAUT);
+        return 0;
+    }
+    a->chord = sqrt(c2);
+    a->xm = 0.5 * (xa + xb);
+    a->ym = 0.5 * (ya + yb);
+    a->nx = (ya - yb) / a->chord;
+    a->ny = (xb - xa) / a->chord;
+    double h = a->rho * a->chord;
+    double r = (c2 + 4.0 * h * h) * 0.125 / h;
+    a->sagitta = h;
+    a->bulge = h > 0.0 ? 1.0 : 0.0;
+    a->radius = fabs(r);
+    a->xc = a->xm + (h - r) * a->nx;
+    a->yc = a->ym + (h - r) * a->ny;
+    a->angle = 2.0 * atan2(0.5 * a->chord, r - h);
+    if (h < 0.0) a->angle = 6.283185307 - a->angle;
+    a->angle_deg = a->angle * 57.295779516178975;
+    int k = (int)(a->angle_deg * 0.2 + 1.0);
+    if (k < 1) k = 1;
+    double step = a->angle / (k + 1);
+    if (h > 0.0) step = -step;
+    a->n = k + 2;
+    line->length = a->angle_deg * a->radius * 0.017453292519444445;
+    a->x = (double*)Mesh_Alloc(a->n, sizeof(double));
+    a->y = (double*)Mesh_Alloc(a->n, sizeof(double));
+    a->x[0] = xa;
+    a->y[0] = ya;
+    double cs = cos(step), sn = sin(step);
+    for (int j = 1; j <= k; j++) {
+        double rx = a->x[j - 1] - a->xc, ry = a->y[j - 1] - a->yc;
+        a->x[j] = a->xc + rx * cs - ry * sn;
+        a->y[j] = a->yc + rx * sn + ry * cs;
+    }
+    a->x[k + 1] = xb;
+    a->y[k + 1] = yb;
+    return 1;
+}
+
+static double _Clamp_Length(const LINE* line, double s)
+{
+    if (s < 0.0) return 0.0;
+    return s > line->length ? line->length : s;
+}
+
+void Arc_Point_at_Length(const LINE* line, double s, double* x, double* y)
+{
+    const CIRCLE* a = line->arc;
+    double angle = _Clamp_Length(line, s) / a->radius;
+    if (a->bulge == 1.0) angle = -angle;
+    double rx = line->start->x - a->xc, ry = line->start->y - a->yc;
+    double cs = cos(angle), sn = sin(angle);
+    *x = a->xc + rx * cs - ry * sn;
+    *y = a->yc + rx * sn + ry * cs;
+}
+
+void Line_Point_at_Length(const LINE* line, double s, double* x, double* y)
+{
+    double t = _Clamp_Length(line, s) / line->length;
+    *x = line->start->x + t * (line->end->x - line->start->x);
+    *y = line->start->y + t * (line->end->y - line->start->y);
+}
+
+void Point_at_Length(const LINE* line, double s, double* x, double* y)
+{
+    if (line->arc) Arc_Point_at_Length(line, s, x, y);
+    else Line_Point_at_Length(line, s, x, y);
+}
+
+void Line_Left_Normal(const LINE* line, double x, double y, double* nx, double* ny)
+{
+    if (!line->arc) {
+        *nx = (line->start->y - line->end->y) / line->length;
+        *ny = (line->end->x - line->start->x) / line->length;
+        return;
+    }
+    const CIRCLE* a = line->arc;
+    double sign = a->bulge == 1.0 ? 1.0 : -1.0;
+    *nx = sign * (x - a->xc) / a->radius;
+    *ny = sign * (y - a->yc) / a->radius;
+}

@@ -1,0 +1,473 @@
+// The mesh generator's parts: input reading and refusal, arcs, element sizes,
+// line nodes, the net file, the attempts, and the guards of the smoothing.
+#include "fem/meshgen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+std::string Read_All(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class MeshParts : public ::testing::Test {
+protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/kx_fem_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        Free_Net();
+        Mesh.size_factor = 1.0;
+    }
+    void TearDown() override
+    {
+        Free_Net();
+        std::system(("rm -rf " + dir).c_str());
+    }
+
+    std::string Write_File(const char* name, const std::string& text)
+    {
+        std::string path = dir + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // Reads the three sections of a text through the readers; their results and-ed.
+    int Read_Text(const std::string& text)
+    {
+        std::string path = Write_File("in.net", text);
+        FILE* f = fopen(path.c_str(), "r");
+        int ok = Read_Net_Points(f) && Read_Net_Lines(f) && Read_Net_Areas(f);
+        fclose(f);
+        return ok;
+    }
+};
+
+const char* SQUARE =
+    "\nPOINTS 4\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n"
+    "\nLINES 4\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n"
+    "\nAREAS 1\n 1 4 0 0 0 0 0 0 1 0 2 0 3 0\n";
+
+// ---------------------------------------------------------------------------
+// Input
+// ---------------------------------------------------------------------------
+
+TEST_F(MeshParts, SectionsAreFoundInAnyOrderAndIndexesArePositions)
+{
+    ASSERT_TRUE(Read_Text("AREAS 1\n 7 3 0 0 0 0 0 0 1 0 2 0\n"
+                          "LINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                          "POINTS 3\n50 0 0\n60 4 0\n70 0 3\n"));
+    ASSERT_EQ(Mesh.point_count, 3);
+    EXPECT_EQ(Mesh.line[0].start, &Mesh.point[0]);   // index 0 is the first record, id 50
+    EXPECT_EQ(Mesh.line[0].start->id, 50);
+    EXPECT_EQ(Mesh.line[1].end->id, 70);
+    EXPECT_DOUBLE_EQ(Mesh.line[0].length, 4.0);
+    EXPECT_EQ(Mesh.line[2].active, 1);
+    EXPECT_EQ(Mesh.area[0].id, 7);
+    EXPECT_EQ(Mesh.area[0].outer->line[2], &Mesh.line[2]);
+}
+
+TEST_F(MeshParts, StraightLineOnOnePointHasLengthOneHundredth)
+{
+    ASSERT_TRUE(Read_Text("POINTS 2\n1 3 3\n2 3 3\nLINES 1\n1 0 1 0\nAREAS 0\n"));
+    EXPECT_DOUBLE_EQ(Mesh.line[0].length, 0.01);
+}
+
+struct ArcCase {
+    double rho, xb, yb;
+    int    n;
+    double xc, yc, radius, apex_x, apex_y;
+};
+
+TEST_F(MeshParts, ArcsFollowTheRelativeArcHeight)
+{
+    const ArcCase cases[] = {
+        {0.5, 2, 0, 39, 1, 0, 1, 1, 1},      // half circle bulging left
+        {-0.5, 2, 0, 38, 1, 0, 1, 1, -1},    // bulging right; 6.283185307 - pi is just below 180 degrees
+        {(1 - std::cos(PI / 4)) / (2 * std::sin(PI / 4)), 1, 1, 21, 1, 0, 1,
+         1 - std::cos(PI / 4), std::sin(PI / 4)},   // quarter circle: 19 inner points
+    };
+    for (const ArcCase& c : cases) {
+        SCOPED_TRACE(c.rho);
+        POINT a{}, b{};
+        b.x = c.xb, b.y = c.yb;
+        CIRCLE arc{};
+        arc.rho = c.rho;
+        LINE line{};
+        line.start = &a, line.end = &b, line.arc = &arc;
+        ASSERT_TRUE(Build_Circle(&line));
+        EXPECT_EQ(arc.n, c.n);
+        EXPECT_NEAR(arc.xc, c.xc, 1e-12);
+        EXPECT_NEAR(arc.yc, c.yc, 1e-12);
+        EXPECT_NEAR(arc.radius, c.radius, 1e-12);
+        EXPECT_NEAR(line.length, arc.angle_deg * c.radius * 0.017453292519444445, 1e-12);
+        double x, y;
+        Arc_Point_at_Length(&line, 0.5 * line.length, &x, &y);
+        EXPECT_NEAR(x, c.apex_x, 1e-9);
+        EXPECT_NEAR(y, c.apex_y, 1e-9);
+        EXPECT_NEAR(arc.x[arc.n - 1], c.xb, 1e-15);
+        for (int k = 0; k < arc.n; k++) EXPECT_NEAR(std::hypot(arc.x[k] - arc.xc, arc.y[k] - arc.yc), c.radius, 1e-9);
+        Arc_Point_at_Length(&line, 2.0 * line.length, &x, &y);   // clamped to the end
+        EXPECT_NEAR(x, c.xb, 1e-9);
+        Mesh_Free(arc.x);
+        Mesh_Free(arc.y);
+    }
+    EXPECT_NEAR(PI, 180 * 0.017453292519444445, 1e-9);
+}
+
+struct RefusedCase {
+    const char* what;
+    const char* text;
+    const char* message;
+};
+
+TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
+{
+    const RefusedCase cases[] = {
+        {"point index of a line", "POINTS 2\n1 0 0\n2 1 0\nLINES 1\n1 0 2 0\nAREAS 0\n",
+         "Linie 1 bezieht sich auf unbekannte(n) Knoten!"},
+        {"negative point index", "POINTS 2\n1 0 0\n2 1 0\nLINES 1\n4 -1 1 0\nAREAS 0\n",
+         "Linie 4 bezieht sich auf unbekannte(n) Knoten!"},
+        {"line index of the outer loop", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                                         "AREAS 1\n 5 3 0 0 0 0 0 0 1 0 3 0\n",
+         "bezieht sich auf unbekannte Linie 3!"},
+        {"line index of a hole", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                                 "AREAS 1\n 5 3 1 0 0 0 0 0 1 0 2 0 1 9 0\n",
+         "bezieht sich auf unbekannte Linie 9!"},
+        {"inner line index", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                             "AREAS 1\n 5 3 0 0 1 0 0 0 1 0 2 0 -2\n",
+         "bezieht sich auf unbekannte Linie -2!"},
+        {"inner point index", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                              "AREAS 1\n 5 3 0 0 0 1 0 0 1 0 2 0 3\n",
+         "bezieht sich auf einen unbekannten Punkt!"},
+        {"negative count", "POINTS -4\nLINES 0\nAREAS 0\n", "Abschnitt POINTS fehlt"},
+        {"missing section", "POINTS 0\nAREAS 0\n", "Abschnitt LINES fehlt"},
+        {"truncated record", "POINTS 2\n1 0 0\n2 1\n", "POINTS: Datensatz 2"},
+        {"no outer loop", "POINTS 0\nLINES 0\nAREAS 1\n 3 0 0 0 0 0\n", "hat keinen Au"},
+        {"huge hole count", "POINTS 0\nLINES 0\nAREAS 1\n 3 1 2000000000 0 0 0\n", "ltige Anzahl"},
+        {"open outer loop", "POINTS 4\n1 0 0\n2 4 0\n3 0 3\n4 9 9\nLINES 3\n1 0 1 0\n2 1 2 0\n3 3 0 0\n"
+                            "AREAS 1\n 5 3 0 0 0 0 0 0 1 0 2 0\n",
+         "nicht geschlossen"},
+        {"clockwise outer loop", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                                 "AREAS 1\n 5 3 0 0 0 0 0 1 2 1 1 1\n",
+         "gegen den Uhrzeigersinn"},
+        {"zero chord of an arc", "POINTS 2\n1 0 0\n2 0 0\nLINES 1\n1 0 1 0.5\nAREAS 0\n", "Linie 1: Sehnenl"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = Write_File("refused.net", c.text);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int result = Generate_Net(path.c_str(), 1.0, 0);
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_NE(err.find("Fataler Fehler bei der Netzgenerierung!"), std::string::npos);
+        EXPECT_EQ(Read_All(path), c.text);
+    }
+}
+
+// The empty net is written as before, but a run on no input is no success.
+TEST_F(MeshParts, MissingInputGivesAnEmptyNetAndFails)
+{
+    std::string path = dir + "/none.net";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ffnungsfehler: " + path), std::string::npos);
+    EXPECT_EQ(Read_All(path), "NODES 0\n\nELEMENTS 0\n");
+}
+
+TEST_F(MeshParts, NormalRunOverwritesTheInputAndPrintsNoTrace)
+{
+    std::string path = Write_File("square.net", SQUARE);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Generate_Net(path.c_str(), 1.0, 0), 1);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "");
+    std::string net = Read_All(path);
+    EXPECT_EQ(net.rfind("NODES ", 0), 0u);
+    EXPECT_EQ(net.find("POINTS"), std::string::npos);
+    EXPECT_NE(net.find("\n\nELEMENTS "), std::string::npos);
+}
+
+// A hole that lies outside its outer loop cannot be meshed: every attempt
+// fails, each with elements 2 % larger, and the input stays.
+TEST_F(MeshParts, FailedAttemptsGrowTheElementsThenGiveUp)
+{
+    const char* text =
+        "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 20 4\n6 20 6\n7 22 5\n"
+        "LINES 7\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 4 0\n"
+        "AREAS 1\n 1 4 1 0 0 0 0 0 1 0 2 0 3 0 3 4 0 5 0 6 0\n";
+    const double cases[][2] = {{2.0, 1.9208}, {0.5, 0.7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        std::string path = Write_File("fails.net", text);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Generate_Net(path.c_str(), c[0], 0), 0);
+        testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("[Fataler Fehler]\nFataler Fehler bei der Netzgenerierung!\n"
+                           "Das Netz kann nicht erzeugt werden!"),
+                  std::string::npos);
+        EXPECT_NEAR(Mesh.size_factor, c[1], 1e-12);
+        EXPECT_EQ(Read_All(path), text);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Element sizes and line nodes
+// ---------------------------------------------------------------------------
+
+TEST_F(MeshParts, SizeGridOfASquareOfSideTen)
+{
+    ASSERT_TRUE(Read_Text(SQUARE));
+    AREA* a = &Mesh.area[0];
+    Build_Edge_Polygon(a, a->outer);
+    EXPECT_DOUBLE_EQ(a->outer->signed_area, 100.0);
+    New_Size_Grid(a);
+    EXPECT_EQ(a->grid->nx, 42);
+    EXPECT_EQ(a->grid->ny, 42);
+    EXPECT_DOUBLE_EQ(a->grid->dx, 10.0 / 41.0);
+    EXPECT_NEAR(a->grid->matrix[0], 0.05 * std::sqrt(200.0), 1e-6);
+    Mesh.size_factor = 2.0;
+    EXPECT_NEAR(Size_at_Point(a->grid, 3.3, 7.1), 0.025 * std::sqrt(200.0), 1e-6);
+}
+
+TEST_F(MeshParts, GridSizesStayAtLeastATenthAndGradeByAFifth)
+{
+    ASSERT_TRUE(Read_Text(SQUARE));
+    AREA* a = &Mesh.area[0];
+    Build_Edge_Polygon(a, a->outer);
+    New_Size_Grid(a);
+    DMATRIX* g = a->grid;
+    Set_Grid_Size(g, 5 * g->dx, 5 * g->dy, 0.001);
+    EXPECT_FLOAT_EQ(g->matrix[5 + g->nx * 5], 0.1f);
+    Grade_Size_Grid(g);
+    EXPECT_NEAR(g->matrix[6 + g->nx * 5], 0.1 + 0.2 * g->dx, 1e-6);
+    EXPECT_NEAR(g->matrix[5 + g->nx * 7], 0.1 + 0.4 * g->dy, 1e-6);
+    for (int k = 0; k < g->nx * g->ny; k++) EXPECT_GE(g->matrix[k], 0.1f - 1e-7f);
+}
+
+TEST_F(MeshParts, LineNodesFollowTheMidpointWalkScaledToTheLength)
+{
+    struct {
+        float  sample;
+        double expected[5];
+        int    count;
+    } cases[] = {{2.5f, {0, 2.5, 5, 7.5, 10}, 5}, {3.0f, {0, 10.0 / 3, 20.0 / 3, 10}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        ASSERT_TRUE(Read_Text("POINTS 2\n1 0 0\n2 10 0\nLINES 1\n1 0 1 0\nAREAS 0\n"));
+        LINE* l = &Mesh.line[0];
+        New_Line_Size_Vector(l);
+        for (float& v : l->size->vector) v = c.sample;
+        ASSERT_TRUE(Place_Line_Fixnodes(l));
+        ASSERT_EQ(l->fixnode_count, c.count);
+        for (int k = 0; k < c.count; k++) EXPECT_NEAR(l->fixnode[k].position, c.expected[k], 1e-9);
+        EXPECT_EQ(Mesh.node_count, c.count - 2);   // the end points' nodes are the points'
+        Free_Net();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Net file
+// ---------------------------------------------------------------------------
+
+TEST_F(MeshParts, NetFileFormat)
+{
+    static AREA area{};
+    area.id = 1;
+    const double xy[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    NODE* n[4];
+    for (int k = 0; k < 4; k++) {
+        n[k] = New_Node();
+        n[k]->number = 40 + k;
+        n[k]->x = xy[k][0];
+        n[k]->y = xy[k][1];
+    }
+    const int tri[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (const auto& t : tri) {
+        ELEMENT* e = New_Element();
+        e->number = 9;
+        for (int k = 0; k < 3; k++) e->node[k] = n[t[k]];
+        e->area = &area;
+    }
+    Number_Net();
+    std::string path = dir + "/out.net";
+    ASSERT_TRUE(Write_Net(path.c_str()));
+    EXPECT_EQ(Read_All(path),
+              "NODES 4\n1 0.000000 0.000000\n2 10.000000 0.000000\n3 10.000000 10.000000\n"
+              "4 0.000000 10.000000\n\nELEMENTS 2\n1   1 2 3   1\n2   1 3 4   1\n");
+    EXPECT_FALSE(Write_Net((dir + "/no/such/dir.net").c_str()));
+}
+
+// ---------------------------------------------------------------------------
+// Check and smoothing on small hand-made patches
+// ---------------------------------------------------------------------------
+
+class Patch : public MeshParts {
+protected:
+    AREA area{};
+    LINE boundary{};
+
+    NODE* Node(double x, double y, bool inner)
+    {
+        NODE* n = New_Node();
+        n->number = Mesh.next_node_number++;
+        n->x = x, n->y = y;
+        n->area = &area;
+        if (!inner) n->line = &boundary;
+        if (!area.first_node) area.first_node = n;
+        return n;
+    }
+    ELEMENT* Tri(NODE* a, NODE* b, NODE* c)
+    {
+        ELEMENT* e = New_Element();
+        e->number = Mesh.next_element_number++;
+        e->node[0] = a, e->node[1] = b, e->node[2] = c;
+        e->area = &area;
+        for (NODE* n : e->node) Add_Element_to_NodePatch(n, e);
+        if (!area.first_element) area.first_element = e;
+        return e;
+    }
+    // A fan of triangles (v, ring k, ring k+1), closed or open.
+    void Fan(NODE* v, const std::vector<NODE*>& ring, bool closed)
+    {
+        size_t n = ring.size();
+        for (size_t k = 0; k + (closed ? 0 : 1) < n; k++) Tri(v, ring[k], ring[(k + 1) % n]);
+    }
+    void Expect_All_Sound()
+    {
+        for (ELEMENT* e = area.first_element; e; e = e->next)
+            EXPECT_GT(Signed_Quality(e->node[0], e->node[1], e->node[2]), 0.0) << "element " << e->number;
+    }
+};
+
+// A star whose area-weighted centroid lies in its long spike, outside the
+// region from which the inner node sees every edge: moving there would fold.
+TEST_F(Patch, SmoothingNeverFoldsAnElement)
+{
+    const double ring_xy[6][2] = {{1, -0.5}, {1, 0.5}, {-0.1, 0.2}, {-10, 0.25}, {-10, -0.25}, {-0.1, -0.2}};
+    Mesh.next_node_number = 1;
+    NODE* v = Node(0, 0, true);
+    std::vector<NODE*> ring;
+    for (const auto& p : ring_xy) ring.push_back(Node(p[0], p[1], false));
+    Fan(v, ring, true);
+    Expect_All_Sound();
+    Smooth_Net_by_Centroids(&area, 3);
+    Expect_All_Sound();
+    Smooth_Net_by_Shape(&area, 3);
+    Expect_All_Sound();
+    Smooth_Net(&area);
+    Expect_All_Sound();
+}
+
+TEST_F(Patch, CentroidSmoothingCentresANodeInARegularHexagon)
+{
+    NODE* v = Node(0.3, -0.2, true);
+    std::vector<NODE*> ring;
+    for (int k = 0; k < 6; k++) ring.push_back(Node(std::cos(k * PI / 3), std::sin(k * PI / 3), false));
+    Fan(v, ring, true);
+    Smooth_Net_by_Centroids(&area, 3);
+    EXPECT_NEAR(v->x, 0.0, 1e-9);
+    EXPECT_NEAR(v->y, 0.0, 1e-9);
+}
+
+TEST_F(Patch, ShapeSmoothingLeavesAnEquilateralNetInPlace)
+{
+    NODE* v = Node(0, 0, true);
+    std::vector<NODE*> ring;
+    for (int k = 0; k < 6; k++) ring.push_back(Node(std::cos(k * PI / 3), std::sin(k * PI / 3), false));
+    Fan(v, ring, true);
+    Smooth_Net_by_Shape(&area, 3);
+    EXPECT_NEAR(v->x, 0.0, 1e-12);
+    EXPECT_NEAR(v->y, 0.0, 1e-12);
+}
+
+TEST_F(Patch, InnerNodeWithThreeElementsIsRemoved)
+{
+    NODE* p = Node(0, 0, false);
+    NODE* q = Node(4, 0, false);
+    NODE* r = Node(2, 3, false);
+    NODE* s = Node(6, 3, false);
+    Tri(q, s, r);   // the area's first element stays untouched
+    NODE* v = Node(2, 1, true);
+    Fan(v, {p, q, r}, true);
+    ASSERT_EQ(Mesh.element_count, 4);
+    Smooth_Net_by_Improve_3Patches(&area);
+    EXPECT_EQ(Mesh.element_count, 2);
+    EXPECT_EQ(Mesh.node_count, 4);
+    EXPECT_EQ(p->patch_count, 1);
+    EXPECT_EQ(r->patch_count, 2);
+    Expect_All_Sound();
+}
+
+double Patch_Area(const AREA* area)
+{
+    double sum = 0.0;
+    for (const ELEMENT* e = area->first_element; e; e = e->next) {
+        NODE* const* n = e->node;
+        sum += 0.5 * ((n[1]->x - n[0]->x) * (n[2]->y - n[0]->y) - (n[2]->x - n[0]->x) * (n[1]->y - n[0]->y));
+    }
+    return sum;
+}
+
+// Eight elements round an inner node whose neighbours are all lightly used:
+// the node splits along its first diametral pair into two nodes of six.
+TEST_F(Patch, InnerNodeWithEightElementsIsSplitIntoTwoSoundOnes)
+{
+    NODE* v = Node(0, 0, true);
+    std::vector<NODE*> ring;
+    for (int k = 0; k < 8; k++) ring.push_back(Node(std::cos(k * PI / 4), std::sin(k * PI / 4), false));
+    Fan(v, ring, true);
+    double before = Patch_Area(&area);
+    Smooth_Net_by_Improve_8Patches(&area);
+    EXPECT_EQ(Mesh.element_count, 10);
+    ASSERT_EQ(Mesh.node_count, 10);
+    NODE* w = Mesh.node_tail;
+    EXPECT_EQ(v->patch_count, 6);
+    EXPECT_EQ(w->patch_count, 6);
+    EXPECT_EQ(ring[0]->patch_count, 3);
+    EXPECT_EQ(ring[4]->patch_count, 3);
+    EXPECT_EQ(ring[2]->patch_count, 2);
+    EXPECT_NEAR(Patch_Area(&area), before, 1e-12);
+    Expect_All_Sound();
+    Mesh.failure = 0;
+    Check_Net(&area);
+    EXPECT_EQ(Mesh.failure, 0);
+}
+
+TEST_F(Patch, CheckFailsOnAnOpenFanAroundAnInnerNode)
+{
+    NODE* v = Node(0, 0, true);
+    std::vector<NODE*> ring;
+    for (int k = 0; k < 6; k++) ring.push_back(Node(std::cos(k * PI / 3), std::sin(k * PI / 3), false));
+    Fan(v, ring, false);
+    Mesh.failure = 0;
+    Check_Net(&area);
+    EXPECT_EQ(Mesh.failure, 1);
+    Tri(v, ring[5], ring[0]);
+    Mesh.failure = 0;
+    Check_Net(&area);
+    EXPECT_EQ(Mesh.failure, 0);
+}
+
+}  // namespace
