@@ -56,9 +56,7 @@ static const char LAYERS[] = "-layers 5\n"
 static void _Write_Identification(FILE* f, const char* title, double width, double height)
 {
     // The title is one line of the identification.
-    std::string line = title ? title : "";
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::replace(line.begin(), line.end(), '\r', ' ');
+    std::string line = Grafic_One_Line(title);
     Stream_Printf(f, "qelt-Sketra (1.0)A\n%s\n%lf %lf\n0\n\n", line.c_str(), width, height);
     Stream_Printf(f, "*TABLES\n");
 }
@@ -180,8 +178,7 @@ static void _Open(FILE* f, double x1, double y1, double x2, double y2, double s,
 
 static void _Format_Title(char* title, const char* format, va_list args)
 {
-    if (!format) format = "";
-    vsnprintf(title, PLAN_TITLE_MAX + 1, format, args);
+    if (vsnprintf(title, PLAN_TITLE_MAX + 1, format ? format : "", args) < 0) title[0] = '\0';
 }
 
 void Plan_Open(FILE* f, double x1, double y1, double x2, double y2, double s, double angle,

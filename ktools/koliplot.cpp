@@ -6,6 +6,7 @@
 // records whether a block is open: the caller ends it with " -1".
 #include "ktools/koliplot.h"
 
+#include "ktools/koliplan.h"
 #include "ktools/koliplot_state.h"
 #include "ktools/ktools_util.h"
 #include "lib/ctools.h"
@@ -55,19 +56,33 @@ double Grafic_Plan_Y(double y)
     return Grafic_Writer.y_flip ? Grafic_Flip_Sum - y : y;
 }
 
-// A free text ends at the closing quote byte and an element at its line end:
-// either inside a text would cut the line for the viewer and the plot tool.
-std::string Grafic_Quoted_Text(const char* text)
+int Grafic_Plan_Areas(void)
+{
+    return Plan_Get_Stream() != nullptr && Plan_Get_Filling() >= 0;
+}
+
+// An element ends at its line end: a line end inside a text would cut the
+// line for the viewer and the plot tool.
+std::string Grafic_One_Line(const char* text)
 {
     std::string s = text ? text : "";
     for (char& c : s)
-        if (c == '»' || c == '\n' || c == '\r') c = ' ';
+        if (c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+// A free text also ends at the closing quote byte.
+std::string Grafic_Quoted_Text(const char* text)
+{
+    std::string s = Grafic_One_Line(text);
+    for (char& c : s)
+        if (c == '»') c = ' ';
     return s;
 }
 
 // Subtracts whole turns while the angle exceeds 2 pi, so that it ends in
 // (0, 2 pi]; absurdly large values are first brought near the range.
-static double _Reduce_Angle(double t)
+double Grafic_Reduce_Angle(double t)
 {
     if (t > 1000.0 * TWO_PI) t = TWO_PI + std::fmod(t, TWO_PI);
     while (t > TWO_PI) t -= TWO_PI;
@@ -106,7 +121,7 @@ static void _Write_Caption_Group(FILE* f, const Grafic_Caption* caption, int fir
         if (!line[i][0]) continue;
         // Bounded copy: the field need not be terminated.
         std::string text(line[i], strnlen(line[i], GRAFIC_CAPTION_SIZE - 1));
-        Stream_Printf(f, " %s\n", Grafic_Quoted_Text(text.c_str()).c_str());
+        Stream_Printf(f, " %s\n", Grafic_One_Line(text.c_str()).c_str());
     }
 }
 
@@ -155,7 +170,7 @@ void Grafic_Block_Length_To_World(double length, double* wx, double* wy)
 
 void Grafic_Set_Text_Angle(double angle)
 {
-    Grafic_Writer.text_angle = _Reduce_Angle(angle * Grafic_Axis_Sign);
+    Grafic_Writer.text_angle = Grafic_Reduce_Angle(angle * Grafic_Axis_Sign);
 }
 
 double Grafic_Get_Text_Angle(void) { return Grafic_Writer.text_angle; }

@@ -109,11 +109,6 @@ static void _Write_Circle_Points(double cx, double cy, double r, int count, doub
     }
 }
 
-static bool _Plan_Areas(void)
-{
-    return Plan_Get_Stream() != nullptr && Plan_Get_Filling() >= 0;
-}
-
 static void _Filled_Circle(double cx, double cy, double d, bool undistorted)
 {
     const Grafic_Writer_State& w = Grafic_Writer;
@@ -123,7 +118,7 @@ static void _Filled_Circle(double cx, double cy, double d, bool undistorted)
     Stream_Printf(w.stream, " 18 %d", 32);
     _Write_Circle_Points(cx, cy, r, 32, undistorted ? w.sx : w.sy);
     Stream_Printf(w.stream, "\n");
-    if (!_Plan_Areas()) return;
+    if (!Grafic_Plan_Areas()) return;
     Plan_Open_Group();
     Plan_Area_Head(0);
     Plan_Circle_Contour(cx, Grafic_Plan_Y(cy), r);
@@ -149,7 +144,7 @@ void Grafic_Filled_Ring(double cx, double cy, double outer_d, double inner_d)
     _Write_Circle_Points(cx, cy, r1, 33, w.sy);
     _Write_Circle_Points(cx, cy, r2, 33, w.sy);
     Stream_Printf(w.stream, "\n");
-    if (!_Plan_Areas()) return;
+    if (!Grafic_Plan_Areas()) return;
     double py = Grafic_Plan_Y(cy);
     Plan_Open_Group();
     Plan_Area_Head(1);

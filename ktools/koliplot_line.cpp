@@ -12,8 +12,9 @@
 #include "ktools/ktools_util.h"
 #include "lib/ctools.h"
 
-#include <cmath>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 typedef std::vector<double> Coords;
@@ -43,12 +44,6 @@ static Coords _Plan_Ys(const Coords& y)
     Coords p(y);
     for (double& v : p) v = Grafic_Plan_Y(v);
     return p;
-}
-
-// Areas go to the plan file only while one is open and the filling is not -1.
-static bool _Plan_Areas(void)
-{
-    return Plan_Get_Stream() != nullptr && Plan_Get_Filling() >= 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -138,7 +133,7 @@ void Grafic_Filled_NGon(int n, const double x[], const double y[])
     Coords tx, ty;
     _Turned_Copy(n, x, y, &tx, &ty);
     _Write_Polygon_Line(tx, ty, " \n");
-    if (!_Plan_Areas() || n < 1) return;
+    if (!Grafic_Plan_Areas() || n < 1) return;
     Plan_Area_Head(0);
     Plan_Contour(n, tx.data(), _Plan_Ys(ty).data(), 1, 0);
 }
@@ -154,7 +149,7 @@ void Grafic_Filled_Polygon(int n, const double x[], const double y[])
 void Grafic_Polygon_Outline(int n, const double x[], const double y[])
 {
     bool closed = n > 0;
-    int m = std::abs(n);
+    int m = n == INT_MIN ? 0 : std::abs(n);
     if (m < 2 || !x || !y) return;
     for (int i = 0; i < m - 1; i++) Grafic_Line(x[i], y[i], x[i + 1], y[i + 1]);
     if (closed) Grafic_Line(x[0], y[0], x[m - 1], y[m - 1]);
@@ -212,7 +207,7 @@ static void _Plan_Box_Contour(const Block_Box& box)
 void Grafic_Filled_Rectangle(double x1, double y1, double x2, double y2)
 {
     Block_Box box = _Write_Filled_Box(x1, y1, x2, y2);
-    if (!_Plan_Areas()) return;
+    if (!Grafic_Plan_Areas()) return;
     Plan_Area_Head(0);
     _Plan_Box_Contour(box);
 }
@@ -241,7 +236,7 @@ void Grafic_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y
     if (hole)
         Stream_Printf(w.stream, " 24  %lf %lf %lf %lf\n", ix1 * w.sx, iy2 * w.sy, ix2 * w.sx,
                       iy1 * w.sy);
-    if (!_Plan_Areas()) return;
+    if (!Grafic_Plan_Areas()) return;
     Plan_Area_Head(hole ? 1 : 0);
     _Plan_Box_Contour(box);
     if (!hole) return;
@@ -299,7 +294,7 @@ void Grafic_Filled_Area_With_Holes(int n, const double x[], const double y[], in
     Coords tx, ty;
     _Turned_Copy(n, x, y, &tx, &ty);
     _Write_Polygon_Line(tx, ty, " \n");
-    bool plan = _Plan_Areas() && n > 0;
+    bool plan = Grafic_Plan_Areas() && n > 0;
     if (plan) {
         int written_holes = circles;
         for (int k = 0; k < holes; k++) written_holes += hole_counts[k] > 0;

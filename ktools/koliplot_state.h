@@ -51,6 +51,12 @@ void Grafic_Turn_Point(double* x, double* y);
 void Grafic_Grow_Extent(double x, double y);
 // The plan y of a turned y: mirrored to Grafic_Flip_Sum - y in a flipped block.
 double Grafic_Plan_Y(double y);
+// 1 while a plan file is open and its filling is 0 or more: areas are written.
+int Grafic_Plan_Areas(void);
+// An angle above 2 pi reduced by whole turns into (0, 2 pi]; others unchanged.
+double Grafic_Reduce_Angle(double t);
+// The text as one line: line ends become blanks (captions, plan title).
+std::string Grafic_One_Line(const char* text);
 // The text as it may stand between « and » on one line: the closing quote
 // byte and line ends become blanks.
 std::string Grafic_Quoted_Text(const char* text);

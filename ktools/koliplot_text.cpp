@@ -42,7 +42,7 @@ static double _Plan_Angle(void)
 static std::string _Format(const char* format, va_list args)
 {
     char text[GRAFIC_TEXT_MAX + 1];
-    vsnprintf(text, sizeof text, format ? format : "", args);
+    if (vsnprintf(text, sizeof text, format ? format : "", args) < 0) text[0] = '\0';
     return text;
 }
 

@@ -21,7 +21,6 @@ const Oli_Para_Close Oli_Default_Para_Close = {0, 0.0, 2};
 const char Print_Line_Prefix[] = "";
 
 enum {
-    PARA_TEXT_SIZE  = 1000,
     PARA_MAX_TABS   = 100,
     PARA_MAX_BLOCKS = 8,     // streams with a block open at the same time
     PARA_LINE_START = 2,     // block open, at the start of a line

@@ -56,7 +56,9 @@ extern const char Print_Line_Prefix[];
 // Field-by-field equality (doubles by bit pattern), the test for "same block".
 int Oli_Para_Desc_Equal(const Oli_Para_Desc* a, const Oli_Para_Desc* b);
 
-// Running text. 0 on success, -1 on failure.
+// Running text. 0 on success, -1 on failure; a formatted text of
+// PARA_TEXT_SIZE bytes or more fails without output.
+#define PARA_TEXT_SIZE 1000
 int Para_Printf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Para_EndText(FILE* stream);
 void Para_Reset(void);

@@ -116,7 +116,7 @@ static void _Write_Text_Form(FILE* stream, int level, const std::string& line, b
     Oli_Set_Left_Margin(stream, tab ? indent : 0.0);
 }
 
-static void _Heading_Text_Form(FILE* stream, int level, int kind, bool bookmark, const char* text)
+static void Oli_Heading_Text_Form(FILE* stream, int level, int kind, bool bookmark, const char* text)
 {
     int e = _Count(level);
     if (s_write) {
@@ -172,7 +172,7 @@ static void _Heading(FILE* stream, int level, int how, int kind, const char* for
         if (s_write) _Heading_Level_0(stream, text);
         return;
     }
-    _Heading_Text_Form(stream, level, kind, how != BOOKMARK_NONE, text);
+    Oli_Heading_Text_Form(stream, level, kind, how != BOOKMARK_NONE, text);
     if (level == 1 && s_write) OLI_setYPositionCM(stream, 1, -0.19);
 }
 

@@ -26,11 +26,25 @@ static void _Format(char* text, const char* format, va_list args)
     if (format == nullptr || vsnprintf(text, LINE_SIZE, format, args) < 0) text[0] = '\0';
 }
 
+// Hands a text of any length to the paragraph writer, in pieces that fit its
+// buffer: the pieces continue one another on the same output line, so a line
+// grown by its superscript escapes beyond that buffer is still written whole.
+static void _Print_Text(FILE* stream, const char* text)
+{
+    size_t n = strlen(text);
+    size_t at = 0;
+    do {
+        size_t piece = n - at < PARA_TEXT_SIZE - 1 ? n - at : PARA_TEXT_SIZE - 1;
+        Para_Printf(stream, "%.*s", (int)piece, text + at);
+        at += piece;
+    } while (at < n);
+}
+
 // One line in a style, closed at once; the result is that of Para_EndText.
 static int _Write_Line(FILE* stream, int style, const char* text)
 {
     Para_SetStyle(style);
-    Para_Printf(stream, "%s", text);
+    _Print_Text(stream, text);
     size_t n = strlen(text);
     if (n == 0 || text[n - 1] != '\n') Para_Printf(stream, "\n");
     return Para_EndText(stream);
@@ -101,7 +115,7 @@ void Oli_Tab_Line(FILE* stream, double tab_cm, const char* text)
     if (stream == nullptr || text == nullptr) return;
     Para_SetStyle(Oli_Get_Text_Style());
     Para_SetTabs(50, nullptr, &tab_cm, 1);
-    Para_Printf(stream, "%s", text);
+    _Print_Text(stream, text);
     Para_ClearTabs();
     Para_EndText(stream);
 }
@@ -315,7 +329,7 @@ void Oli_Check_Text(const char* name, double value, const char* op, double limit
 int Oli_Check_Line(FILE* stream, const char* label, double value, const char* op, double limit,
                    int decimals, const char* unit, const char* note, const char* fail_note)
 {
-    char comparison[100];
+    char comparison[OLI_CHECK_TEXT_SIZE];
     _Comparison(comparison, sizeof comparison, value, limit, decimals);
     bool fails = _Check_Fails(op, value, limit, decimals);
     const char* emphasis = fails ? "╬b" : "";

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstring>
 
-static const double TWO_PI = 2.0 * M_PI;
 static const double DOT_DIAMETER = 0.075;   // block units
 // Half length of a slash mark per h, 0.4 sqrt(2), enlarged by 1.5 below.
 static const double SLASH_HALF = 0.5656854249492381;
@@ -117,10 +116,7 @@ static void _Set_Label_Angle(double a)
 {
     double t = a;
     if (Grafic_Writer.y_flip) t += M_PI;
-    t *= Grafic_Axis_Sign;
-    if (t > 1000.0 * TWO_PI) t = TWO_PI + std::fmod(t, TWO_PI);
-    while (t > TWO_PI) t -= TWO_PI;
-    Grafic_Writer.text_angle = t;
+    Grafic_Writer.text_angle = Grafic_Reduce_Angle(t * Grafic_Axis_Sign);
 }
 
 double Grafic_Dimension_Labelled(double x1, double y1, double x2, double y2, double h,

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,14 +121,15 @@ TEST_F(Block, CaptionGroupsListPresentLines)
                              "0.000000 20.000000 0.000000 10.000000\n");
 }
 
+// A caption line is not a quoted text: only its line ends become blanks.
 TEST_F(Block, CaptionWithLineEndStaysOneLine)
 {
     Grafic_Caption caption;
     memset(&caption, 0, sizeof caption);
-    strcpy(caption.line[3], "a\nb");
+    strcpy(caption.line[3], "«a»\nb\r");
     Grafic_Open_Block(out, 0, 0, 10, 5, 1, 1, 0, &caption);
     EXPECT_EQ(Lines(Contents(out))[2], " 1 0 0");
-    EXPECT_EQ(Lines(Contents(out))[3], " a b");
+    EXPECT_EQ(Lines(Contents(out))[3], " «a» b ");
 }
 
 TEST_F(Block, TurnedWindowIsTheBoxOfTheTurnedCorners)
@@ -333,6 +335,7 @@ TEST_F(Block, PolygonOutlineOpenAndClosed)
     Grafic_Polygon_Outline(1, x, y);
     Grafic_Polygon_Outline(-1, x, y);
     Grafic_Polygon_Outline(3, nullptr, y);
+    Grafic_Polygon_Outline(INT_MIN, x, y);
     EXPECT_TRUE(Block_Lines().empty());
 }
 

@@ -77,6 +77,24 @@ TEST_F(LineTest, EverySuperscriptOfALongLineIsKept)
     EXPECT_EQ(Line_Of(text.c_str()), expected);
 }
 
+// Every superscript re-opens the bold switch: the prepared line outgrows the
+// paragraph writer's 1000-byte buffer and must still be written whole.
+TEST_F(LineTest, LineGrownBeyondParagraphBufferIsWrittenWhole)
+{
+    std::string text = "╬b", expected = "╬b";
+    for (int i = 0; i < 126; i++) {
+        text += "x²";
+        expected += "x╬/2╬r╬b";
+    }
+    ASSERT_EQ(text.size(), 254u);
+    ASSERT_GT(expected.size(), 999u);
+    EXPECT_EQ(Line_Of(text.c_str()), expected);
+
+    std::string tabbed(1500, 'a');
+    Oli_Tab_Line(out, 2.0, tabbed.c_str());
+    EXPECT_EQ(Contents(out), HEAD + "0x40\n7\n0x0 1\n2 2\n-1\n " + tabbed + "\n" + END);
+}
+
 TEST_F(LineTest, NumberTrimDropsTrailingZeros)
 {
     int on = 1;
@@ -199,6 +217,14 @@ TEST_F(LineTest, FailedCheckLineIsBoldAndMarked)
     EXPECT_EQ(Contents(out), HEAD + "0x0\n7\n-1\n N ╬b3.00 > 2.00╬r kN ╬bzu gross\n" + END
                                  + "@OLI YPOS 1 -0.38\n@OLI MARGINS 1 17 0\n" + HEAD
                                  + "0x0\n7\n-1\n ╬b!!\n" + END + "@OLI MARGINS 1 0 0\n");
+}
+
+TEST_F(LineTest, CheckLineKeepsLongComparisonWhole)
+{
+    char comparison[200];
+    snprintf(comparison, sizeof comparison, "%.0f > 0", 1e120);
+    Oli_Check_Line(out, "N", 1e120, "<=", 0.0, 0, "kN", nullptr, nullptr);
+    EXPECT_NE(Contents(out).find(std::string(" N ╬b") + comparison + "╬r kN ╬b\n"), std::string::npos);
 }
 
 TEST_F(LineTest, FulfilledCheckLineCarriesNote)
