@@ -345,7 +345,11 @@ static void _Turn_Back(XM_Resultants* t, double c, double s, bool tangent, bool 
 }
 
 // The effective state of a group: the state plus the line's scaled pre-strain
-// and, when the plane counts, the warping contribution -warping*omega.
+// and, when the plane counts, the warping contribution -warping*omega. The
+// pre-strain is a field of the placement frame, like the state and as the
+// point strain reads it; the section is already turned by the state's angle,
+// so its angle is reduced by that. Otherwise a curved pre-strain would turn
+// with the state and the resultants would jump with the state's direction.
 static XM_Strain_State _Effective_State(const XM_Strain_State& s, const Spannungsdehnungslinie* line,
                                         const XM_Strain_Plane* plane)
 {
@@ -353,6 +357,7 @@ static XM_Strain_State _Effective_State(const XM_Strain_State& s, const Spannung
     double scale = XM_Get_Pre_Strain_Scale();
     pre.strain *= scale;
     pre.curvature *= scale;
+    pre.angle -= s.angle;
     if (plane) {
         XM_Strain_State from_plane;
         XM_Plane_To_Polar(plane, s.warping, &from_plane);

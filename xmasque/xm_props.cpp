@@ -161,10 +161,9 @@ int XM_Group_Properties(Querschnitt* section, Querschnittsgruppe* group, int lev
     if (level == 1) return result;
     if (!_Second_Moments(section, group, f, p)) result = 0;
     if (level == 2) return result;
-    const XM_Strain_Plane& plane = group->strain_plane;
-    bool plane_on = (XM_Get_Mode_Flags() & XM_MODE_STRAIN_PLANES) && (plane.flags & XM_STRAIN_PLANE_ON)
-                    && (plane.strain != 0.0 || plane.curvature_y != 0.0 || plane.curvature_z != 0.0);
-    if (plane_on && !_Warping_Integral(section, group, f, p)) result = 0;
+    // The warping pass asks for an active plane only, not for the warping option.
+    if (XM_Strain_Plane_Active(&group->strain_plane) && !_Warping_Integral(section, group, f, p))
+        result = 0;
     return result;
 }
 

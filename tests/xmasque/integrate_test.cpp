@@ -188,6 +188,65 @@ TEST_F(IntegrateTest, TangentIsTheDerivativeOfTheResultants)
     for (const XM_Strain_Cartesian& x : states) ExpectTangentMatchesDifferences(q, x, 1e-5);
 }
 
+// A line's pre-strain is a strain field of the placement frame, like the
+// state: an elastic rectangle under state + pre-strain gives the resultants of
+// the summed Cartesian states, whatever the angle of the state.
+TEST_F(IntegrateTest, PreStrainActsInThePlacementFrame)
+{
+    const double b = 0.3, h = 0.5, yc = 0.1, zc = -0.2;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Rectangle(line, b, h, yc, zc);
+    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    const XM_Strain_State pre = {2.0, 0.3, 1.5, 0.0};
+    line->work.pre_strain = pre;
+    double A = b * h;
+    Shape g = {A, A * yc, A * zc, b * h * h * h / 12 + A * zc * zc, h * b * b * b / 12 + A * yc * yc,
+               A * yc * zc};
+    for (const XM_Strain_State& s : kStates) {
+        XM_Strain_State sum;
+        XM_Add_Polar_States(&s, &pre, &sum);
+        XM_Strain_Cartesian c;
+        XM_Strain_From_Polar(&sum, &c);
+        double r[4];
+        Resultants(q, s, r);
+        double scale = kE * (A + g.Iy) * 4.0;
+        EXPECT_NEAR(r[XM_N], kE * (c.strain * g.A + c.curvature_y * g.Sy + c.curvature_z * g.Sz), 1e-12 * scale);
+        EXPECT_NEAR(r[XM_MY], kE * (c.strain * g.Sz + c.curvature_y * g.Iyz + c.curvature_z * g.Iy), 1e-12 * scale);
+        EXPECT_NEAR(r[XM_MZ], -kE * (c.strain * g.Sy + c.curvature_y * g.Iz + c.curvature_z * g.Iyz), 1e-12 * scale);
+    }
+}
+
+// The exact tangent against central differences on a placed section with
+// every group kind, a curved pre-strain and warping planes on all groups.
+TEST_F(IntegrateTest, TangentWithPlacementPreStrainAndPlanes)
+{
+    unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
+    XM_Set_Analysis_Options(q, &options);
+    Spannungsdehnungslinie* c = AddLine(1);
+    Spannungsdehnungslinie* s = AddLine(2);
+    Querschnittsgruppe* groups[4] = {
+        Rectangle(c, 0.3, 0.5, 0.05, 0.02), Disc(c, -0.4, 0.1, 0.12),
+        Points(s, {{0.1, 0.2, 0.001}, {-0.1, -0.2, 0.002}}),
+        Lines(s, {{-0.1, 0.3, 0.2, 0.25, 0.01}})};
+    const XM_Strain_Plane planes[4] = {{0.2, 1.0, -0.5, XM_STRAIN_PLANE_ON},
+                                       {0.0, 0.3, 0.8, XM_STRAIN_PLANE_ON},
+                                       {-0.1, 0.0, 2.0, XM_STRAIN_PLANE_ON},
+                                       {0.4, -1.0, 0.0, XM_STRAIN_PLANE_ON}};
+    for (int i = 0; i < 4; ++i) XM_Set_Group_Strain_Plane(groups[i], &planes[i]);
+    XM_Set_Placement(q, 0.02, -0.03, 0.4, 0);
+    SetLaw(c, {Constant(-2.0, -20.0), Parabola(0.0, 20.0, -2.0), Linear(0.1, 10.0),
+               Constant(XM_NO_LIMIT, 1.0)});
+    SetLaw(s, {Linear(XM_NO_LIMIT, 200.0, 0.0, 0.0)});
+    s->work.pre_strain = {2.5, 0.1, 0.8, 0.0};
+    XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
+    const XM_Strain_Cartesian states[] = {
+        {-0.5, 3.0, 4.0, 0.2}, {-1.0, -2.0, 1.0, -0.3}, {0.02, 0.5, -6.0, 0.1}};
+    for (const XM_Strain_Cartesian& x : states) ExpectTangentMatchesDifferences(q, x, 1e-5);
+    XM_Set_Mode_Flags(saved);
+}
+
 TEST_F(IntegrateTest, FactorZeroAndResultantOnlyCalls)
 {
     Spannungsdehnungslinie* line = AddLine(2);

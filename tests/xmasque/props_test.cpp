@@ -6,10 +6,16 @@
 #include "tests/xmasque/xm_section_fixture.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
 const double kPi = 3.14159265358979323846;
+
+// Ten doubles: A, y_c, z_c, I_y, I_z, I_yz, I_1, I_2, alpha, I_w.
+static_assert(sizeof(XM_Section_Values_Record) == 10 * sizeof(double), "ten doubles");
+static_assert(offsetof(XM_Section_Values_Record, I_y) == 3 * sizeof(double), "I_y is int z^2");
+static_assert(offsetof(XM_Section_Values_Record, I_w) == 9 * sizeof(double), "I_w last");
 
 using PropsTest = SectionTest;
 
@@ -188,6 +194,38 @@ TEST_F(PropsTest, WarpingIntegralOfAnActivePlane)
     EXPECT_EQ(v.I_w, 0.0);
     XM_Set_Mode_Flags(saved);
     EXPECT_EQ(q->placement.angle, 0.0);
+}
+
+// Mean pre-strain: the area-weighted mean of the lines' pre-strain fields as
+// the kernels see them (strain along the placed y axis): for a rectangle
+// centred at (yc, 0), strain = e0 + k yc, and -Mz / A = (e0 A yc + k Iz) / A
+// with Iz about the origin gives the curvature along y.
+TEST_F(PropsTest, PrestrainMeanOfARectangle)
+{
+    const double b = 0.2, h = 0.4, yc = 0.1, e0 = 0.5, k = 2.0;
+    Spannungsdehnungslinie* line = AddLine(2);
+    Spannungsdehnungslinie* other = AddLine(1);
+    Rectangle(line, b, h, yc, 0.0);
+    Querschnittsgruppe* skipped = Rectangle(other, b, h);
+    XM_Update_Querschnitt(q, 0);
+    line->work.pre_strain = {0.0, e0, k, 0.0};
+    other->work.pre_strain = {0.0, 9.0, 9.0, 0.0};
+    XM_Strain_State out;
+    ASSERT_EQ(XM_Prestrain_Mean(q, XM_TAKE_STEEL_FACTORED | XM_TAKE_STEEL_PLAIN, &out), 1);
+    const double A = b * h, Iz = h * b * b * b / 12 + A * yc * yc;
+    EXPECT_NEAR(out.strain, e0 + k * yc, 1e-12);
+    EXPECT_NEAR(out.curvature, e0 * yc + k * Iz / A, 1e-12);
+    EXPECT_NEAR(out.angle, 0.0, 1e-12);
+    EXPECT_EQ(out.warping, 0.0);
+    // A falling pre-strain turns the moment sum -Mz negative: angle pi.
+    line->work.pre_strain = {0.0, 0.0, -k, 0.0};
+    XM_Prestrain_Mean(q, XM_TAKE_STEEL_FACTORED | XM_TAKE_STEEL_PLAIN, &out);
+    EXPECT_NEAR(out.angle, kPi, 1e-12);
+    skipped->type = 9;   // a failing group that is taken gives 0
+    EXPECT_EQ(XM_Prestrain_Mean(q, XM_TAKE_ALL, &out), 0);
+    skipped->type = XM_GROUP_AREA;
+    EXPECT_EQ(XM_Prestrain_Mean(q, XM_TAKE_ALL, nullptr), 0);
+    EXPECT_EQ(XM_Prestrain_Mean(nullptr, XM_TAKE_ALL, &out), 0);
 }
 
 TEST(LineStress, BilinearSteelLaw)

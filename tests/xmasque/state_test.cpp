@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
 const double kPi = 3.14159265358979323846;
+
+// The solvers hand the tangent to the hybrid solver as its Jacobian with
+// leading dimension 4: N, My, Mz, B, then T[i][j] = dR_j/dx_i with i slowest.
+static_assert(sizeof(XM_Resultants) == 20 * sizeof(double), "20 doubles");
+static_assert(offsetof(XM_Resultants, tangent) == 4 * sizeof(double), "tangent after B");
 
 void ExpectState(const XM_Strain_State& s, double angle, double strain, double curvature,
                  double warping)
