@@ -98,7 +98,7 @@ void Delete_QUBExport_Keyed_Record(QUBExport_Keyed_Record* record)
 
 // Pairs of a decimal key and the byte behind it: a newline ends the line, a
 // bar leads to the next key; a bar behind the seventh key leaves the rest of
-// the line unread.
+// the line unread. A key is kept once read, even when no byte follows it.
 int Read_QUBExport_Keys(FILE* stream, int keys[QUBEXPORT_KEY_COUNT])
 {
     if (!keys) return 0;
@@ -107,9 +107,9 @@ int Read_QUBExport_Keys(FILE* stream, int keys[QUBEXPORT_KEY_COUNT])
     for (int i = 0; i < QUBEXPORT_KEY_COUNT; i++) {
         int key;
         if (Read_Ints(stream, &key, 1) != 1) return 0;
+        keys[i] = key;
         int behind = fgetc(stream);
         if (behind == EOF) return 0;
-        keys[i] = key;
         if (behind == '\n') return 1;
         if (behind != '|') return 0;
     }
