@@ -220,13 +220,11 @@ void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_
     sums->cross[FEMS_X_E4] += A * gz[0] * gz[1];
 }
 
-static void _Add_Corner_Stresses(const FEMS_Triangle* t, const FEMS_Element* element,
-                                 const double v[3], int tauxy, int tauxz, int area)
+void FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                         const double v[3], int tauxy, int tauxz, int area)
 {
-    FEMS_Gradients g;
-    FEMS_Triangle_Gradients(t, &g);
     double out[3][2], share[3];
-    FEMS_Element_Gradient(t, &g, v, out, share);
+    FEMS_Element_Gradient(t, g, v, out, share);
     for (int k = 0; k < 3; k++) {
         double* r = element->nodes[k]->results;
         r[tauxy] += out[k][0];
@@ -235,26 +233,36 @@ static void _Add_Corner_Stresses(const FEMS_Triangle* t, const FEMS_Element* ele
     }
 }
 
-void FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums)
-{
-    FEMS_Triangle t;
-    FEMS_Element_Triangle(element, &t);
-    double v[3];
-    for (int k = 0; k < 3; k++) v[k] = element->nodes[k]->rhs_row[0][0];
-    FEMS_Pass1_Element_Sums(&t, v, &part_sums[element->part]);
-    _Add_Corner_Stresses(&t, element, v, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_AREA);
-}
-
-void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums)
+void FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                            const double v[3][3])
 {
     static const int slots[3][3] = { { FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_AREA },
                                      { FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_AREA },
                                      { FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_AREA } };
+    for (int f = 0; f < 3; f++) FEMS_Field_Gradient(element, t, g, v[f], slots[f][0], slots[f][1], slots[f][2]);
+}
+
+void FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums)
+{
     FEMS_Triangle t;
     FEMS_Element_Triangle(element, &t);
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(&t, &g);
+    double v[3];
+    for (int k = 0; k < 3; k++) v[k] = element->nodes[k]->rhs_row[0][0];
+    FEMS_Pass1_Element_Sums(&t, v, &part_sums[element->part]);
+    FEMS_Field_Gradient(element, &t, &g, v, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_AREA);
+}
+
+void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums)
+{
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(&t, &g);
     double v[3][3];
     for (int f = 0; f < 3; f++)
         for (int k = 0; k < 3; k++) v[f][k] = element->nodes[k]->rhs_row[0][f];
     FEMS_Pass2_Element_Sums(&t, v, &part_sums[element->part]);
-    for (int f = 0; f < 3; f++) _Add_Corner_Stresses(&t, element, v[f], slots[f][0], slots[f][1], slots[f][2]);
+    FEMS_Field_Gradients_3(element, &t, &g, v);
 }

@@ -56,6 +56,13 @@ void   FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* 
 // Gradient of a field and the corner shares: out[k] = (s_k g_y, s_k g_z), share[k] = s_k.
 void   FEMS_Element_Gradient(const FEMS_Triangle* t, const FEMS_Gradients* g,
                              const double v[3], double out[3][2], double share[3]);
+// Adds the corner gradients and shares of one field to the element's corners
+// (the result slots of its tauxy, tauxz and area sums); the three pass-2
+// fields phi_y, phi_z, phi_T go to the Vy, Vz and Tw slots.
+void   FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                           const double v[3], int tauxy, int tauxz, int area);
+void   FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                              const double v[3][3]);
 void   FEMS_Triangle_Moments(const FEMS_Triangle* t, double A, double yb, double zb,
                              double sums[FEMS_AREA_SUMS]);
 void   FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients* g,

@@ -157,10 +157,26 @@ void FEMS_Derived_Section_Values(const FEMS_Pass1_Sums* sums, FEMS_Pass1_Part* r
                   + r->zM * (s[FEMS_S_YYY] + s[FEMS_S_YZZ]) - r->yM * (s[FEMS_S_YYZ] + s[FEMS_S_ZZZ])) / r->Iw;
 }
 
-static void _Add_Pass1_Sums(FEMS_Pass1_Sums* target, const FEMS_Pass1_Sums* source)
+void FEMS_Add_Sums(double target[FEMS_AREA_SUMS], const double source[FEMS_AREA_SUMS])
 {
-    for (int i = 0; i < FEMS_AREA_SUMS; i++) target->area[i] += source->area[i];
-    for (int i = 0; i < FEMS_FIELD_MOMENTS; i++) target->omega[i] += source->omega[i];
+    for (int i = 0; i < FEMS_AREA_SUMS; i++) target[i] += source[i];
+}
+
+void FEMS_Add_Shifted_Sums(double target[FEMS_FIELD_MOMENTS], const double source[FEMS_FIELD_MOMENTS],
+                           double a, int squares)
+{
+    static const int linear[] = { FEMS_M_V, FEMS_M_VY, FEMS_M_VZ, FEMS_M_VYY, FEMS_M_VYZ, FEMS_M_VZZ,
+                                  FEMS_M_GY, FEMS_M_GZ, FEMS_M_ZGY, FEMS_M_YGZ };
+    static const int square[] = { FEMS_M_VV, FEMS_M_GYGY, FEMS_M_GYGZ, FEMS_M_GZGZ };
+    for (int i : linear) target[i] += a * source[i];
+    if (squares)
+        for (int i : square) target[i] += a * a * source[i];
+}
+
+void FEMS_Add_Part_Sums(FEMS_Pass1_Sums* target, const FEMS_Pass1_Sums* source)
+{
+    FEMS_Add_Sums(target->area, source->area);
+    FEMS_Add_Shifted_Sums(target->omega, source->omega, 1.0, 1);
 }
 
 // Moments of omega0 + O over a part, added to the whole section's rebuilt moments.
@@ -230,10 +246,22 @@ void FEMS_Pass1_Section_Values(const FEMS_Pass1_Sums* part_sums, int count,
     memset(&whole_sums, 0, sizeof whole_sums);
     for (int p = 1; p <= count; p++) {
         FEMS_Pass1_Part_Values(&part_sums[p], &parts[p]);
-        if (parts[p].A != 0) _Add_Pass1_Sums(&whole_sums, &part_sums[p]);
+        if (parts[p].A != 0) FEMS_Add_Part_Sums(&whole_sums, &part_sums[p]);
     }
     FEMS_Pass1_Part_Values(&whole_sums, whole);
     if (count > 1) _Combine_Pass1_Parts(part_sums, count, parts, &whole_sums, whole);
+}
+
+double FEMS_Pass1_Warping(const FEMS_Pass1_Part* record, double y, double z, double omega0)
+{
+    return omega0 + record->c0 + record->c1 * y + record->c2 * z;
+}
+
+void FEMS_Pass1_Shear_Stress(const FEMS_Pass1_Part* record, double y, double z, double gy, double gz,
+                             double tau[2])
+{
+    tau[0] = -(gy + z) * record->stress_factor;
+    tau[1] = (y - gz) * record->stress_factor;
 }
 
 static void _Pass1_Node_Results(void)
@@ -244,12 +272,11 @@ static void _Pass1_Node_Results(void)
         const FEMS_Pass1_Part* r = &_Part1[node->part];
         double* res = node->results;
         double y = node->y, z = node->z;
-        res[FEMS_TP_W] = node->rhs_row[0][0] + r->c0 + r->c1 * y + r->c2 * z;
+        res[FEMS_TP_W] = FEMS_Pass1_Warping(r, y, z, node->rhs_row[0][0]);
         double share = res[FEMS_TP_AREA];
         double gy = share > 0 ? res[FEMS_TP_TAUXY] / share : 0;
         double gz = share > 0 ? res[FEMS_TP_TAUXZ] / share : 0;
-        res[FEMS_TP_TAUXY] = -(gy + z) * r->stress_factor;
-        res[FEMS_TP_TAUXZ] = (y - gz) * r->stress_factor;
+        FEMS_Pass1_Shear_Stress(r, y, z, gy, gz, &res[FEMS_TP_TAUXY]);
         res[FEMS_TP_TAU] = hypot(res[FEMS_TP_TAUXY], res[FEMS_TP_TAUXZ]);
         if (i == 0 || res[FEMS_TP_W] < omin) omin = res[FEMS_TP_W];
         if (i == 0 || res[FEMS_TP_W] > omax) omax = res[FEMS_TP_W];
@@ -394,26 +421,25 @@ static double _Value_Product(const _Field_Products* p, const double* mean, doubl
     return sum - A * mu * mv;
 }
 
-static const int _LINEAR[] = { FEMS_M_V, FEMS_M_VY, FEMS_M_VZ, FEMS_M_VYY, FEMS_M_VYZ, FEMS_M_VZZ,
-                               FEMS_M_GY, FEMS_M_GZ, FEMS_M_ZGY, FEMS_M_YGZ };
-
-// Adds three fields with their own factors (linear moments only); the unit
-// field (index 3 of the factors) takes its moments from the area sums.
-static void _Combine_Sums_3(double* target, const FEMS_Pass2_Sums* s, const double factor[3], double unit)
+// Adds three fields with their own factors (linear moments only); the constant
+// field of value unit takes its moments from the area sums.
+void FEMS_Combine_Sums_3(double target[FEMS_FIELD_MOMENTS], const FEMS_Pass2_Sums* s, const double factor[3],
+                         double unit)
 {
     const double* a = s->area;
     const double ones[FEMS_FIELD_MOMENTS] = { a[FEMS_S_A], a[FEMS_S_Y], a[FEMS_S_Z], 0, a[FEMS_S_YY],
                                               a[FEMS_S_YZ], a[FEMS_S_ZZ], 0, 0, 0, 0, 0, 0, 0 };
-    for (int i : _LINEAR) {
-        double sum = unit * ones[i];
-        for (int f = 0; f < 3; f++) sum += factor[f] * s->field[f][i];
-        target[i] += sum;
+    double combined[FEMS_FIELD_MOMENTS];
+    for (int i = 0; i < FEMS_FIELD_MOMENTS; i++) {
+        combined[i] = unit * ones[i];
+        for (int f = 0; f < 3; f++) combined[i] += factor[f] * s->field[f][i];
     }
+    FEMS_Add_Shifted_Sums(target, combined, 1.0, 0);
 }
 
 // Adds a part's combined fields w_Vy, w_Vz (coefficients of the centred phi_y,
 // phi_z in the columns of k) and w_Tw = k_TT (phi_T - mean) to the whole sums.
-static void _Pass2_Transform_Sums(const FEMS_Pass2_Sums* s, FEMS_Pass2_Sums* whole, const FEMS_Pass2_Part* r)
+void FEMS_Pass2_Transform_Sums(const FEMS_Pass2_Sums* s, FEMS_Pass2_Sums* whole, const FEMS_Pass2_Part* r)
 {
     _Field_Products p;
     _Build_Products(s, &p);
@@ -424,7 +450,7 @@ static void _Pass2_Transform_Sums(const FEMS_Pass2_Sums* s, FEMS_Pass2_Sums* who
     for (int c = 0; c < 2; c++) {
         const double* a = cols[c];
         const double factor[3] = { a[0], a[1], 0 };
-        _Combine_Sums_3(whole->field[c], s, factor, -(a[0] * r->mean[0] + a[1] * r->mean[1]));
+        FEMS_Combine_Sums_3(whole->field[c], s, factor, -(a[0] * r->mean[0] + a[1] * r->mean[1]));
         double* m = whole->field[c];
         m[FEMS_M_VV] += _Value_Product(&p, r->mean, A, a, a);
         m[FEMS_M_GYGY] += _Grad_Product(&p, a, 0, a, 0);
@@ -433,7 +459,7 @@ static void _Pass2_Transform_Sums(const FEMS_Pass2_Sums* s, FEMS_Pass2_Sums* who
     }
     double kt = r->k[2][2];
     const double factor[3] = { 0, 0, kt };
-    _Combine_Sums_3(whole->field[2], s, factor, -kt * r->mean[2]);
+    FEMS_Combine_Sums_3(whole->field[2], s, factor, -kt * r->mean[2]);
     const double* ft = s->field[2];
     double* mt = whole->field[2];
     mt[FEMS_M_VV] += kt * kt * (ft[FEMS_M_VV] - A * r->mean[2] * r->mean[2]);
@@ -447,10 +473,9 @@ static void _Pass2_Transform_Sums(const FEMS_Pass2_Sums* s, FEMS_Pass2_Sums* who
     whole->cross[FEMS_X_E4] += _Grad_Product(&p, vy, 1, vz, 1);
 }
 
-static void _Add_Pass2_Field_Sums(FEMS_Pass2_Sums* whole, const FEMS_Pass2_Sums* s)
+void FEMS_Pass2_Add_Part_Sums(const FEMS_Pass2_Sums* s, FEMS_Pass2_Sums* whole)
 {
-    for (int f = 0; f < 3; f++)
-        for (int i = 0; i < FEMS_FIELD_MOMENTS; i++) whole->field[f][i] += s->field[f][i];
+    for (int f = 0; f < 3; f++) FEMS_Add_Shifted_Sums(whole->field[f], s->field[f], 1.0, 1);
     for (int i = 0; i < FEMS_CROSS_SUMS; i++) whole->cross[i] += s->cross[i];
 }
 
@@ -491,16 +516,33 @@ void FEMS_Pass2_Section_Values(const FEMS_Pass2_Sums* part_sums, int count,
         FEMS_Pass2_Part_Values(&part_sums[p], &parts[p]);
         if (parts[p].A == 0) continue;
         if (count == 1) {
-            _Add_Pass2_Field_Sums(&whole_sums, &part_sums[p]);
+            FEMS_Pass2_Add_Part_Sums(&part_sums[p], &whole_sums);
         } else {
             _Share_Part(&parts[p], yS, zS, w_inv);
-            _Pass2_Transform_Sums(&part_sums[p], &whole_sums, &parts[p]);
+            FEMS_Pass2_Transform_Sums(&part_sums[p], &whole_sums, &parts[p]);
         }
     }
     FEMS_Pass2_Part_Values(&whole_sums, whole);
     if (count > 1 && whole->k[2][2] != 0) {
         for (int p = 1; p <= count; p++) parts[p].k[2][2] *= whole->k[2][2];
         whole->k[2][2] = 1;
+    }
+}
+
+double FEMS_Pass2_Warping(const FEMS_Pass2_Part* record, int column, const double phi[3])
+{
+    double w = 0;
+    for (int f = 0; f < 3; f++) w += record->k[f][column] * (phi[f] - record->mean[f]);
+    return w;
+}
+
+void FEMS_Pass2_Shear_Stress(const FEMS_Pass2_Part* record, int column, const double gy[3], const double gz[3],
+                             double tau[2])
+{
+    tau[0] = tau[1] = 0;
+    for (int f = 0; f < 3; f++) {
+        tau[0] += record->k[f][column] * gy[f];
+        tau[1] += record->k[f][column] * gz[f];
     }
 }
 
@@ -513,26 +555,19 @@ static void _Pass2_Node_Results(void)
         FEMS_Node* node = &FEMS_Nodes[i];
         const FEMS_Pass2_Part* r = &_Part2[node->part];
         double* res = node->results;
-        double d[3], gy[3], gz[3];
+        static const int results[3] = { FEMS_VY_W, FEMS_VZ_W, FEMS_TW_W };   // w, tauxy, tauxz, tau follow
+        double gy[3], gz[3];
         for (int f = 0; f < 3; f++) {
-            d[f] = node->rhs_row[0][f] - r->mean[f];
             double share = res[slots[f][2]];
             gy[f] = share > 0 ? res[slots[f][0]] / share : 0;
             gz[f] = share > 0 ? res[slots[f][1]] / share : 0;
         }
-        const double (*k)[3] = r->k;
-        res[FEMS_VY_W] = k[0][0] * d[0] + k[1][0] * d[1];
-        res[FEMS_VZ_W] = k[0][1] * d[0] + k[1][1] * d[1];
-        res[FEMS_TW_W] = k[2][2] * d[2];
-        res[FEMS_VY_TAUXY] = k[0][0] * gy[0] + k[1][0] * gy[1];
-        res[FEMS_VY_TAUXZ] = k[0][0] * gz[0] + k[1][0] * gz[1];
-        res[FEMS_VZ_TAUXY] = k[0][1] * gy[0] + k[1][1] * gy[1];
-        res[FEMS_VZ_TAUXZ] = k[0][1] * gz[0] + k[1][1] * gz[1];
-        res[FEMS_TW_TAUXY] = k[2][2] * gy[2];
-        res[FEMS_TW_TAUXZ] = k[2][2] * gz[2];
-        res[FEMS_VY_TAU] = hypot(res[FEMS_VY_TAUXY], res[FEMS_VY_TAUXZ]);
-        res[FEMS_VZ_TAU] = hypot(res[FEMS_VZ_TAUXY], res[FEMS_VZ_TAUXZ]);
-        res[FEMS_TW_TAU] = hypot(res[FEMS_TW_TAUXY], res[FEMS_TW_TAUXZ]);
+        for (int c = 0; c < 3; c++) {
+            double* out = &res[results[c]];
+            out[0] = FEMS_Pass2_Warping(r, c, node->rhs_row[0]);
+            FEMS_Pass2_Shear_Stress(r, c, gy, gz, &out[1]);
+            out[3] = hypot(out[1], out[2]);
+        }
     }
 }
 

@@ -53,4 +53,32 @@ void FEMS_Pass2_Part_Values(const FEMS_Pass2_Sums* sums, FEMS_Pass2_Part* record
 void FEMS_Pass2_Section_Values(const FEMS_Pass2_Sums* part_sums, int count,
                                FEMS_Pass2_Part* parts, FEMS_Pass2_Part* whole);
 
+// Additions of sum records: the ten area sums; a times the linear field
+// moments and, with squares, a^2 times Int v^2 and the three gradient squares;
+// both together with factor 1 (a part's pass-1 sums into the whole's).
+void FEMS_Add_Sums(double target[FEMS_AREA_SUMS], const double source[FEMS_AREA_SUMS]);
+void FEMS_Add_Shifted_Sums(double target[FEMS_FIELD_MOMENTS], const double source[FEMS_FIELD_MOMENTS],
+                           double a, int squares);
+void FEMS_Add_Part_Sums(FEMS_Pass1_Sums* target, const FEMS_Pass1_Sums* source);
+// Linear moments of factor[0] phi_y + factor[1] phi_z + factor[2] phi_T + unit.
+void FEMS_Combine_Sums_3(double target[FEMS_FIELD_MOMENTS], const FEMS_Pass2_Sums* s, const double factor[3],
+                         double unit);
+// One part's field moments and cross integrals added unchanged to the whole's.
+void FEMS_Pass2_Add_Part_Sums(const FEMS_Pass2_Sums* part, FEMS_Pass2_Sums* whole);
+// The integrals of a part's combined fields (its share of the whole's unit
+// loads, the columns of transform->k) added to the whole's sums.
+void FEMS_Pass2_Transform_Sums(const FEMS_Pass2_Sums* part, FEMS_Pass2_Sums* whole,
+                               const FEMS_Pass2_Part* transform);
+
+// Nodal results. Pass 1: the ordinate omega0 + c0 + c1 y + c2 z and the
+// stresses of a unit torque from the averaged gradient (gy, gz) of omega0.
+// Pass 2: the column (0 Vy, 1 Vz, 2 Tw) of the combination k weights the
+// centred fields phi and their averaged gradients.
+double FEMS_Pass1_Warping(const FEMS_Pass1_Part* record, double y, double z, double omega0);
+void   FEMS_Pass1_Shear_Stress(const FEMS_Pass1_Part* record, double y, double z, double gy, double gz,
+                               double tau[2]);
+double FEMS_Pass2_Warping(const FEMS_Pass2_Part* record, int column, const double phi[3]);
+void   FEMS_Pass2_Shear_Stress(const FEMS_Pass2_Part* record, int column, const double gy[3],
+                               const double gz[3], double tau[2]);
+
 #endif

@@ -218,11 +218,11 @@ int XM_Line_Is_Two_Sided(const Spannungsdehnungslinie* line)
 
 int XM_Line_Strain_Limits(const Spannungsdehnungslinie* line, double* lower, double* upper)
 {
-    if (!line) return 0;
+    if (!line || !lower || !upper) return 0;
     const double eu = fabs(line->params.epsu);
     const int two_sided = XM_Line_Is_Two_Sided(line);
-    if (lower) *lower = -eu;
-    if (upper) *upper = two_sided ? eu : XM_NO_LIMIT;
+    *lower = -eu;
+    *upper = two_sided ? eu : XM_NO_LIMIT;
     return two_sided ? 2 : 1;
 }
 

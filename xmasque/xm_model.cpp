@@ -610,15 +610,14 @@ XM_Line_Item* XM_Get_Line_Item(const Querschnittsgruppe* group, int index)
 void XM_Set_Group_Factor(XM_Group_Factor* out, Querschnittsgruppe* group,
                          const XM_Group_Factor* block)
 {
+    if (!out) return;
     if (!group || !block) {
-        if (out) *out = _group_defaults;
+        *out = _group_defaults;
         return;
     }
-    if (out) {
-        out->flags = group->factor_flags;
-        out->reserved = group->factor_reserved;
-        out->factor = group->factor;
-    }
+    out->flags = group->factor_flags;
+    out->reserved = group->factor_reserved;
+    out->factor = group->factor;
     group->factor_flags = block->flags;
     group->factor_reserved = block->reserved;
     group->factor = block->factor;
@@ -778,8 +777,8 @@ int XM_Get_Analysis_Options(const Querschnitt* section, XM_Analysis_Options* out
 
 int XM_Set_Group_Strain_Plane(Querschnittsgruppe* group, const XM_Strain_Plane* plane)
 {
-    if (!group) return 0;
-    if (plane && XM_Strain_Plane_Active(plane)) group->strain_plane = *plane;
+    if (!group || !plane) return 0;
+    if (XM_Strain_Plane_Active(plane)) group->strain_plane = *plane;
     else memset(&group->strain_plane, 0, sizeof(group->strain_plane));
     return 1;
 }

@@ -350,7 +350,7 @@ int                XM_Count_Line_Items(const Querschnittsgruppe* group);
 XM_Line_Item*      XM_Get_Line_Item(const Querschnittsgruppe* group, int index);
 
 // out receives the previous flags and factor (or the module defaults when group
-// or block is null); the group takes the block.
+// or block is null); the group takes the block. Without out nothing changes.
 void XM_Set_Group_Factor(XM_Group_Factor* out, Querschnittsgruppe* group,
                          const XM_Group_Factor* block);
 void XM_Get_Group_Factor(XM_Group_Factor* out, const Querschnittsgruppe* group);
@@ -369,7 +369,7 @@ int  XM_Set_Base_Line(Spannungsdehnungslinie* line, Spannungsdehnungslinie* base
 int  XM_Exchange_Group_Law(XM_Law_Parameters* out, Querschnittsgruppe* group,
                            const XM_Law_Parameters* params);
 int  XM_Get_Group_Law(XM_Law_Parameters* out, const Querschnittsgruppe* group);
-// 1 one-sided (upper = XM_NO_LIMIT), 2 two-sided (upper = |epsu|); 0 for null.
+// 1 one-sided (upper = XM_NO_LIMIT), 2 two-sided (upper = |epsu|); 0 for a null argument.
 int  XM_Line_Strain_Limits(const Spannungsdehnungslinie* line, double* lower, double* upper);
 // 1 when the line is two-sided: typ 2, or typ other than 1 and 2 with epsu >= 0.
 int  XM_Line_Is_Two_Sided(const Spannungsdehnungslinie* line);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -92,6 +94,21 @@ TEST(ElementTest, CornerSharesAreAThirdEach)
         EXPECT_NEAR(0.0, out[k][0], 1e-12);
         EXPECT_NEAR(0.0, out[k][1], 1e-12);
     }
+}
+
+TEST(ElementTest, ShiftedSumsScaleLinearMomentsAndSquaresApart)
+{
+    double source[FEMS_FIELD_MOMENTS], target[FEMS_FIELD_MOMENTS] = {};
+    for (int i = 0; i < FEMS_FIELD_MOMENTS; i++) source[i] = 1;
+    FEMS_Add_Shifted_Sums(target, source, 3, 1);
+    const int squares[] = { FEMS_M_VV, FEMS_M_GYGY, FEMS_M_GYGZ, FEMS_M_GZGZ };
+    for (int i = 0; i < FEMS_FIELD_MOMENTS; i++) {
+        bool square = std::find(std::begin(squares), std::end(squares), i) != std::end(squares);
+        EXPECT_EQ(square ? 9.0 : 3.0, target[i]) << i;
+    }
+    FEMS_Add_Shifted_Sums(target, source, 3, 0);
+    EXPECT_EQ(9.0, target[FEMS_M_VV]);
+    EXPECT_EQ(6.0, target[FEMS_M_V]);
 }
 
 TEST(ElementTest, PrincipalAxesWorkedCases)

@@ -120,6 +120,21 @@ TEST_F(NetTest, PartsTakeConsecutiveEquationBlocks)
     }
 }
 
+// Worked by hand: the trials start at nodes 1, 4 and 2 (each the last node the
+// trial before put into a level list) and stop when node 4 would start again.
+// All three give the profile 5, so the first wins and the part is numbered
+// once more from node 1 (the last trial would have left node 2 with number 0).
+TEST_F(NetTest, EqualProfilesKeepTheFirstTrial)
+{
+    ASSERT_EQ(1, Read(SQUARE));
+    ASSERT_EQ(1, FEMS_Renumber());
+    const int equation[4] = { 0, 1, 2, 3 }, band[4] = { 3, 1, 1, 0 };
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(equation[i], FEMS_Nodes[i].equation) << i;
+        EXPECT_EQ(band[i], FEMS_Nodes[i].band) << i;
+    }
+}
+
 TEST_F(NetTest, LevelNumberingKeepsTheBandNarrow)
 {
     Test_Net net;

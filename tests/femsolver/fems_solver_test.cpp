@@ -159,6 +159,30 @@ TEST_F(SolverTest, TwoSeparateRectanglesTwistTogether)
     EXPECT_NEAR(0.5 * single_tau, pair_tau, 1e-9 * single_tau);
 }
 
+// Separate parts share a unit shear force by their second moments about the
+// whole centroid: the shear stresses of each part integrate to its share
+// (the node values times their area shares sum the element gradients exactly).
+TEST_F(SolverTest, SeparatePartsCarryTheirStiffnessShareOfTheShearForce)
+{
+    Test_Net net;
+    Test_Add_Rectangle(net, 0, 0, 1, 2, 4, 8, 1);    // centroid (0.5, 1)
+    Test_Add_Rectangle(net, 3, -1, 1, 4, 4, 16, 2);  // centroid (3.5, 1)
+    Solution s = Solve(net);
+    std::string path = dir.File("Profil.net");
+    ASSERT_EQ(1, FEMS_Read_Net(path.c_str()));
+    double vz[3] = { 0, 0, 0 }, vy[3] = { 0, 0, 0 };
+    for (size_t i = 0; i < s.results.size(); i++) {
+        const std::vector<double>& r = s.results[i];
+        vz[FEMS_Nodes[i].part] += r[FEMS_VZ_TAUXZ] * r[FEMS_VZ_AREA];
+        vy[FEMS_Nodes[i].part] += r[FEMS_VY_TAUXY] * r[FEMS_VY_AREA];
+    }
+    // Int (z - z_S)^2: 2^3 / 12 and 4^3 / 12; Int (y - y_S)^2 about y_S = 2.5: 2 * 4 + 2 / 12 and 4 * 1 + 4 / 12.
+    EXPECT_NEAR(8.0 / 72, vz[1], 1e-9);
+    EXPECT_NEAR(64.0 / 72, vz[2], 1e-9);
+    EXPECT_NEAR((8 + 2.0 / 12) / 12.5, vy[1], 1e-9);
+    EXPECT_NEAR((4 + 4.0 / 12) / 12.5, vy[2], 1e-9);
+}
+
 TEST_F(SolverTest, PagedSolutionEqualsInMemorySolution)
 {
     Test_Net net;

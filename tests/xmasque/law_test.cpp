@@ -239,6 +239,12 @@ TEST(Lines, StrainLimitsByClassification)
         EXPECT_EQ(upper, r.upper);
         XM_Free_Stress_Strain_Line(line);
     }
+    XM_Law_Parameters p = {};
+    Spannungsdehnungslinie* line = XM_New_Stress_Strain_Line(1, 2, nullptr, &p);
+    double lower = 1;
+    EXPECT_EQ(XM_Line_Strain_Limits(line, &lower, nullptr), 0);
+    EXPECT_EQ(lower, 1.0);
+    XM_Free_Stress_Strain_Line(line);
 }
 
 TEST(Lines, GroupLawFallsBackToB35)
@@ -446,6 +452,97 @@ TEST(Segments, HardeningSteelJoinsTheElasticLineSmoothly)
     EXPECT_NEAR(Stress(six.line, 75), 180000.0, 1e-6);
     EXPECT_NEAR(Stress(six.line, -75), -180000.0, 1e-6);
     EXPECT_EQ(Stress(six.line, 200), 0.0);
+}
+
+// fy 235, fu 360 N/mm2, E 210000, fu reached at 20 mm/m, held to 50, limit 100.
+XM_Law_Parameters Hardening_Steel(double n)
+{
+    XM_Law_Parameters p = {};
+    p.betaZ = 235000;
+    p.betaD = 360000;
+    p.steigung = 210000;
+    p.epsD = 20;
+    p.epsZ = 50;
+    p.epsu = 100;
+    p.exponent = n;
+    return p;
+}
+
+TEST(Segments, HardeningSteelSegmentsByLawKind)
+{
+    // Kind 5 holds fu beyond the limit: constant, arc, elastic, arc, constant.
+    Prepared_Line five(Type(5, 2), Hardening_Steel(0));
+    const int five_shapes[] = {XM_SHAPE_CONSTANT, XM_SHAPE_ELLIPTIC, XM_SHAPE_LINEAR,
+                               XM_SHAPE_ELLIPTIC, XM_SHAPE_CONSTANT};
+    ASSERT_EQ(five.line->work.segment_count, 5);
+    for (int i = 0; i < 5; i++) EXPECT_EQ(five.line->work.segments[i].shape, five_shapes[i]);
+    // Kind 6 falls linearly from fu at 50 to 0 at the limit and has no stress beyond.
+    Prepared_Line six(Type(6, 2), Hardening_Steel(0));
+    EXPECT_EQ(six.line->work.segment_count, 9);
+    EXPECT_EQ(Stress(six.line, -100.5), 0.0);
+    EXPECT_NEAR(Stress(six.line, -50), -360000.0, 1e-6);
+    EXPECT_NEAR(Stress(six.line, 90), 72000.0, 1e-6);
+}
+
+TEST(Segments, NegativeExponentWeakensTheCompressionSide)
+{
+    Prepared_Line weak(Type(5, 2), Hardening_Steel(-50000));
+    const double ey = 235000.0 / 210000.0;
+    double slope = 0;
+    EXPECT_NEAR(Stress(weak.line, -20), -310000.0, 1e-6);
+    EXPECT_NEAR(Stress(weak.line, -ey), -185000.0, 1e-6);
+    EXPECT_NEAR(Stress(weak.line, -0.5 * ey, &slope), -92500.0, 1e-6);
+    EXPECT_NEAR(slope, 185000.0 / ey, 1e-6);
+    EXPECT_NEAR(Stress(weak.line, 20), 360000.0, 1e-6);   // tension side untouched
+    Prepared_Line gone(Type(5, 2), Hardening_Steel(-400000));
+    EXPECT_EQ(Stress(gone.line, -30), 0.0);
+    EXPECT_EQ(Stress(gone.line, -0.5), 0.0);
+    EXPECT_NEAR(Stress(gone.line, 0.5), 105000.0, 1e-6);
+}
+
+TEST(Segments, TensionAfterTheStrengthByLawKind)
+{
+    XM_Law_Parameters p = {};
+    p.betaD = 30000;
+    p.epsD = -2;
+    p.epsu = -3.5;
+    p.exponent = 2;
+    p.betaZ = 2900;
+    p.epsZ = 0.1;
+    p.residual_ratio = 0.3;
+    struct Row { int fkt; double after; };
+    const Row rows[] = {{9, 2900.0}, {8, 870.0}, {0, 0.0}, {2, 0.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fkt);
+        Prepared_Line s(Type(r.fkt, 1), p);
+        EXPECT_NEAR(Stress(s.line, 0.05), 1450.0, 1e-9);
+        EXPECT_NEAR(Stress(s.line, 0.2), r.after, 1e-9);
+        EXPECT_NEAR(Stress(s.line, 1e6), r.after, 1e-9);
+    }
+}
+
+TEST(Segments, TwoSidedLineWithoutTensionBranchJumpsToItsStrength)
+{
+    XM_Law_Parameters p = Bilinear(0, 0);
+    p.epsZ = 0;
+    Prepared_Line s(2, p);
+    EXPECT_NEAR(Stress(s.line, -0.5), -105000.0, 1e-6);
+    EXPECT_EQ(Stress(s.line, 0.0), 0.0);
+    EXPECT_EQ(Stress(s.line, 1e-9), 235000.0);
+    EXPECT_EQ(Stress(s.line, 1000), 235000.0);
+}
+
+TEST(Segments, RigidPlasticLawWithoutCompressiveStrength)
+{
+    XM_Law_Parameters p = {};
+    p.betaZ = 50;
+    p.exponent = 20000;
+    Prepared_Line s(Type(5, 1), p);
+    ASSERT_EQ(s.line->work.segment_count, 2);
+    EXPECT_EQ(s.line->work.segments[0].shape, XM_SHAPE_NONE);
+    EXPECT_EQ(s.line->work.segments[0].jump, 50.0);
+    EXPECT_EQ(Stress(s.line, -7), 0.0);
+    EXPECT_EQ(Stress(s.line, 7), 50.0);
 }
 
 TEST(Segments, PreStrainComesFromTheParametersUnlessSwitchedOff)

@@ -196,6 +196,9 @@ TEST_F(SectionTest, GroupFactorSwapsBlocks)
     EXPECT_EQ(out.factor, 0.5);
     XM_Get_Group_Factor(&out, nullptr);
     EXPECT_EQ(out.factor, 1.0);
+    const XM_Group_Factor other = {0, 0, 2.0};
+    XM_Set_Group_Factor(nullptr, group, &other);   // without out nothing changes
+    EXPECT_EQ(group->factor, 0.5);
 }
 
 TEST(Section, ExtraBytesAreZeroedAndOptional)
@@ -354,6 +357,8 @@ TEST_F(SectionTest, StrainPlaneScanRestoresTheModeWord)
     EXPECT_EQ(group->strain_plane.flags, 0);
     XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
     XM_Set_Group_Strain_Plane(group, &plane);
+    EXPECT_EQ(group->strain_plane.curvature_y, 1.0);
+    EXPECT_EQ(XM_Set_Group_Strain_Plane(group, nullptr), 0);
     EXPECT_EQ(group->strain_plane.curvature_y, 1.0);
     XM_Set_Mode_Flags(0);
     ASSERT_EQ(XM_Update_Querschnitt(section, 0), 1);

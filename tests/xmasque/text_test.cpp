@@ -287,6 +287,145 @@ TEST(TextFormat, BrokenSectionsAreRefusedWhole)
     XM_Free_Querschnitt(q);
 }
 
+// Three nodes, an arc and a straight edge, a built-in line, a steel line and an
+// unnamed line on the steel line as base, and one group of every type.
+Querschnitt* Build_Small_Section()
+{
+    Querschnitt* q = XM_New_Querschnitt(9, 0);
+    Querschnittsknoten* a = XM_New_Node(11, 0, 0.1);
+    Querschnittsknoten* b = XM_New_Node(12, 0.25, -0.125);
+    Querschnittsknoten* c = XM_New_Node(13, 1e-7, 123456789);
+    XM_Add_Node(q, a);
+    XM_Add_Node(q, b);
+    XM_Add_Node(q, c);
+    Querschnittskante* arc = XM_New_Edge(21, a, b, 0.01);
+    Querschnittskante* straight = XM_New_Edge(22, b, c, 0);
+    XM_Add_Edge(q, arc);
+    XM_Add_Edge(q, straight);
+    Spannungsdehnungslinie* concrete = XM_Duplicate_Stress_Strain_Line(XM_Find_Builtin_Line("B25"));
+    XM_Add_Stress_Strain_Line(q, concrete);
+    XM_Law_Parameters p;
+    XM_Steel_Law_Parameters(210000, 235, 0, 0, &p);
+    Spannungsdehnungslinie* steel = XM_New_Stress_Strain_Line(31, 2, "DWQB", &p);
+    XM_Add_Stress_Strain_Line(q, steel);
+    Spannungsdehnungslinie* unnamed =
+        XM_New_Stress_Strain_Line(32, (7u << XM_LINE_FKT_SHIFT) | 1u, nullptr, &p);
+    XM_Add_Stress_Strain_Line(q, unnamed);
+    XM_Set_Base_Line(unnamed, steel, -1.5);
+    Querschnittsgruppe* points = XM_New_Point_Group(41, steel);
+    XM_Add_Point(points, a, 3.14e-4);
+    XM_Add_Group(q, points);
+    Querschnittsgruppe* area = XM_New_Area_Group(42, concrete);
+    XM_Add_Edge_To_Area(area, arc);
+    XM_Add_Edge_To_Area(area, straight);
+    XM_Add_Group(q, area);
+    XM_Add_Group(q, XM_New_Circle_Group(43, unnamed, c, 0.02));
+    Querschnittsgruppe* lines = XM_New_Line_Group(44, steel);
+    XM_Add_Line_Item(lines, arc, 0.008);
+    XM_Add_Group(q, lines);
+    return q;
+}
+
+const char small_section_text[] =
+    "Q 9 0\n"
+    "3\n"
+    "N 11 1\n0 0.1\n"
+    "N 12 2\n0.25 -0.125\n"
+    "N 13 3\n1e-07 1.23457e+08\n"
+    "2\n"
+    "E 21 4\n1 1 2 0.01\n"
+    "E 22 5\n0 2 3 0\n"
+    "3\n"
+    "M -25 6\n4227073 «B25»\n"
+    "M 31 7\n4194306 «DWQB»\n"
+    " 14 235000 235000 -1.11905 1.11905 150 0 1 0 0 0 0 0 0 0\n"
+    "M 32 8\n130023425 «???»\n"
+    " 14 235000 235000 -1.11905 1.11905 150 0 1 0 0 0 0 0 0 0\n"
+    " -1.500000 7\n"
+    "4\n"
+    "G 41 9\n0 7\n1\n1 0.000314\n"
+    "G 42 10\n1 6\n2\n4\n5\n"
+    "G 43 11\n2 8\n3 0.02\n"
+    "G 44 12\n3 7\n1\n4 0.008\n";
+
+TEST(TextFormat, WriterOutputByteForByte)
+{
+    Querschnitt* q = Build_Small_Section();
+    int ok = 0;
+    const std::string text = Written([&](FILE* s) { return XM_Write_Querschnitt(s, q); }, &ok);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(text, small_section_text);
+    // The name marks are the code-page-850 bytes of « and ».
+    const char name_open = '\xAE';
+    const char name_close = '\xAF';
+    EXPECT_NE(text.find(std::string(1, name_open) + "DWQB" + name_close), std::string::npos);
+    XM_Free_Querschnitt(q);
+}
+
+TEST(TextFormat, ReadingAndWritingAgainGivesTheSameText)
+{
+    Input in(small_section_text);
+    Querschnitt* q = XM_Read_Querschnitt(in.stream);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->largest_number, 12);
+    const Spannungsdehnungslinie* unnamed = XM_Get_Stress_Strain_Line(q, 2);
+    EXPECT_STREQ(unnamed->name, "???");
+    EXPECT_EQ(unnamed->type, (7u << XM_LINE_FKT_SHIFT) | 1u);
+    EXPECT_EQ(unnamed->base, XM_Get_Stress_Strain_Line(q, 1));
+    EXPECT_EQ(unnamed->base_factor, -1.5);
+    EXPECT_EQ(XM_Get_Stress_Strain_Line(q, 1)->header.references, 3);   // base, two groups
+    EXPECT_EQ(XM_Get_Edge(q, 0)->header.references, 2);
+    EXPECT_EQ(Written([&](FILE* s) { return XM_Write_Querschnitt(s, q); }), small_section_text);
+    XM_Free_Querschnitt(q);
+}
+
+TEST(TextFormat, DumpOfLinesAndGroupsByteForByte)
+{
+    Querschnitt* q = Build_Small_Section();
+    EXPECT_EQ(Written([&](FILE* s) { return XM_Dump_Stress_Strain_Line(s, XM_Get_Stress_Strain_Line(q, 2)); }),
+              " Spannungsdehnungslinie 32 (8, R1)\n"
+              "     typ = 1, fkt = 7 (intern)\n"
+              "     name = ???\n"
+              "     betaD = 235000 (Druckfestigkeit in kN/m2)\n"
+              "     betaZ = 235000 (Zugfestigkeit in kN/m2)\n"
+              "     epsD = -1.11905 (Dehnung bei Erreichen der Druckfestigkeit in mm/m)\n"
+              "     epsZ = 1.11905 (Dehnung bei Erreichen der Zugfestigkeit in mm/m)\n"
+              "     epsu = 150 (Grenzdehnung in mm/m)\n"
+              "     epsV = 0 (Vordehnung in mm/m)\n"
+              "     exponent = 1 (Exponent bis zum Erreichen der Rechenfestigkeit)\n"
+              "     steigung = 0 (Steigung ftd/fyk)\n");
+    std::string groups;
+    for (int i = 0; i < XM_Count_Groups(q); i++)
+        groups += Written([&](FILE* s) { return XM_Dump_Group(s, XM_Get_Group(q, i)); });
+    EXPECT_EQ(groups,
+              " Querschnittsgruppe 41 (9, R0)\n"
+              " Spannungsdehnungslinie 31 (7, R3)\n"
+              " Querschnittspunktgruppe mit 1 Punkten:\n"
+              " Flaeche 0.000314 bei  Querschnittsknoten 11 (1, R2)\n"
+              " Querschnittsgruppe 42 (10, R0)\n"
+              " Spannungsdehnungslinie -25 (6, R2)\n"
+              " Querschnittsflaeche mit 2 Kanten:\n"
+              " Querschnittskante 21 (4, R2)\n"
+              " Querschnittskante 22 (5, R1)\n"
+              " Querschnittsgruppe 43 (11, R0)\n"
+              " Spannungsdehnungslinie 32 (8, R1)\n"
+              " Querschnittskreis mit Radius 0.02 und  Querschnittsknoten 13 (3, R2)\n"
+              " Querschnittsgruppe 44 (12, R0)\n"
+              " Spannungsdehnungslinie 31 (7, R3)\n"
+              " Querschnittsliniengruppe mit 1 Linien:\n"
+              " Dicke 0.008 bei  Querschnittskante 21 (4, R2)\n");
+    const std::string dump = Written([&](FILE* s) { return XM_Dump_Querschnitt(s, q); });
+    EXPECT_EQ(dump.substr(0, dump.find(" Querschnittskante 21")),
+              " Querschnitt 9 (0, R0)\n"
+              " Groesste interne Elementnummer: 12\n"
+              " *** 3 Querschnittsknoten ***\n"
+              " Querschnittsknoten 11 (1, R2)\n     y = 0, z = 0.1\n"
+              " Querschnittsknoten 12 (2, R2)\n     y = 0.25, z = -0.125\n"
+              " Querschnittsknoten 13 (3, R2)\n     y = 1e-07, z = 1.23457e+08\n"
+              " *** 2 Querschnittskanten ***\n");
+    XM_Free_Querschnitt(q);
+}
+
 TEST(TextFormat, EdgeDumpShowsExternalIds)
 {
     Querschnittsknoten* a = XM_New_Node(10, 0, 0);
