@@ -95,26 +95,28 @@ double Polygon_First_Moment_Z(int n, const double y[], const double z[])
     return sum / 6.0;
 }
 
-// Iy = integral of z^2 dA = sum c_i (z_i^2 + z_i z_(i+1) + z_(i+1)^2) / 12.
-double Polygon_Second_Moment_Y(int n, const double y[], const double z[])
+// Integral of w^2 dA for w one of the two coordinates:
+// sum c_i (w_i^2 + w_i w_(i+1) + w_(i+1)^2) / 12.
+static double _Second_Moment(int n, const double y[], const double z[], const double w[])
 {
     double sum = 0.0;
     for (int i = 0; i < n; i++) {
-        double a = z[i], b = z[(i + 1) % n];
+        double a = w[i], b = w[(i + 1) % n];
         sum += _Cross(n, y, z, i) * (a * a + a * b + b * b);
     }
     return sum / 12.0;
 }
 
-// Iz = integral of y^2 dA = sum c_i (y_i^2 + y_i y_(i+1) + y_(i+1)^2) / 12.
+// Iy = integral of z^2 dA.
+double Polygon_Second_Moment_Y(int n, const double y[], const double z[])
+{
+    return _Second_Moment(n, y, z, z);
+}
+
+// Iz = integral of y^2 dA.
 double Polygon_Second_Moment_Z(int n, const double y[], const double z[])
 {
-    double sum = 0.0;
-    for (int i = 0; i < n; i++) {
-        double a = y[i], b = y[(i + 1) % n];
-        sum += _Cross(n, y, z, i) * (a * a + a * b + b * b);
-    }
-    return sum / 12.0;
+    return _Second_Moment(n, y, z, y);
 }
 
 // Iyz = integral of y z dA
