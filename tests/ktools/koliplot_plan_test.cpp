@@ -16,18 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-std::vector<std::string> Lines(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t from = 0, at;
-    while ((at = s.find('\n', from)) != std::string::npos) {
-        out.push_back(s.substr(from, at - from));
-        from = at + 1;
-    }
-    return out;
-}
+using kxtest::Lines;
 
 // A plan file in memory; Text() closes it.
 class Plan : public ::testing::Test {

@@ -18,28 +18,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-std::string Contents(FILE* f)
-{
-    fflush(f);
-    rewind(f);
-    std::string s;
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
-
-std::vector<std::string> Lines(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t from = 0, at;
-    while ((at = s.find('\n', from)) != std::string::npos) {
-        out.push_back(s.substr(from, at - from));
-        from = at + 1;
-    }
-    return out;
-}
+using kxtest::Contents;
+using kxtest::Lines;
 
 // A block with its stream and, on request, a plan file in memory.
 class Block : public ::testing::Test {

@@ -10,17 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-std::string Contents(FILE* f)
-{
-    fflush(f);
-    rewind(f);
-    std::string s;
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
+using kxtest::Contents;
 
 std::string Bookmark_Lines(const std::string& text)
 {

@@ -12,17 +12,11 @@
 #include <unistd.h>
 #include <string>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-std::string Contents(FILE* f)
-{
-    fflush(f);
-    rewind(f);
-    std::string s;
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
+using kxtest::Contents;
 
 const std::string HEAD = "\n#SHOWPARA\n";
 const std::string END = "#END_OF_TEXT\n0x0\n-1\n";

@@ -7,17 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-std::string Contents(FILE* f)
-{
-    fflush(f);
-    rewind(f);
-    std::string s;
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
+using kxtest::Contents;
 
 class ParaTest : public ::testing::Test {
 protected:

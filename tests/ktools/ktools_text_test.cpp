@@ -6,13 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <cstring>
 #include <vector>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/kx_test_support.h"
 
 namespace {
 
@@ -152,29 +152,16 @@ TEST(VersionTexts, SecondNumberDecidesFirst)
     EXPECT_EQ(Compare_Version_Texts("Stand 3/2021-a", "Stand 3/2021-a"), 0);
 }
 
-class ReplaceInFile : public ::testing::Test {
+class ReplaceInFile : public kxtest::TempDirTest {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/kx_replace_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        path = dir + "/Position.txt";
+        TempDirTest::SetUp();
+        path = Path("Position.txt");
     }
-    void TearDown() override
-    {
-        unlink(path.c_str());
-        rmdir(dir.c_str());
-    }
-    void Write(const std::string& text) { std::ofstream(path) << text; }
-    std::string Read()
-    {
-        std::ifstream in(path);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-    std::string dir, path;
+    void Write(const std::string& text) { EXPECT_TRUE(kxtest::Write_File(path, text)); }
+    std::string Read() { return kxtest::Read_All(path); }
+    std::string path;
 };
 
 TEST_F(ReplaceInFile, ReplacesEveryOccurrenceOnceAndKeepsNoTemporary)

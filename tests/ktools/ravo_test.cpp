@@ -16,17 +16,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-std::string Contents(FILE* f)
-{
-    fflush(f);
-    rewind(f);
-    std::string s;
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
+using kxtest::Contents;
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...)

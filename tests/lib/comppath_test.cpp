@@ -14,28 +14,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class ComponentFiles : public ::testing::Test {
+#include "support/kx_test_support.h"
+
+class ComponentFiles : public kxtest::TempDirTest {
 protected:
-    std::string dir;
     std::string position;
 
     void SetUp() override
     {
-        char base[] = "/tmp/kx-comp-XXXXXX";
-        ASSERT_NE(mkdtemp(base), nullptr);
-        dir = base;
+        TempDirTest::SetUp();
         position = dir + "/POS";
         setenv("TEMP", dir.c_str(), 1);
         Set_Component_Path(position.c_str());
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
     void Write(const std::string& path, const char* text)
     {
-        FILE* file = fopen(path.c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        fputs(text, file);
-        fclose(file);
+        ASSERT_TRUE(kxtest::Write_File(path, text)) << path;
     }
     bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 };

@@ -7,6 +7,8 @@
 #include "ktools/ktools_util.h"
 #include "lib/ctools_geo.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
 const double EPS = 1e-9;
@@ -159,19 +161,12 @@ TEST(CircleRelation, OnInsideOutside)
     EXPECT_EQ(Point_Circle_Relation(3, 4, 5, 0, 0), 2);
 }
 
-double ShoelaceArea(int n, const double x[], const double y[])
-{
-    double s = 0;
-    for (int i = 0; i < n; i++) s += x[i] * y[(i + 1) % n] - x[(i + 1) % n] * y[i];
-    return s / 2;
-}
-
 TEST(CircleToPolygon, EqualArea)
 {
     for (int n : {3, 4, 7, 64}) {
         double x[64], y[64];
         ASSERT_EQ(Circle_To_Polygon(2, 1, -1, n, x, y), 0);
-        EXPECT_NEAR(ShoelaceArea(n, x, y), M_PI * 4, 1e-9) << n;
+        EXPECT_NEAR(kxtest::Shoelace(n, x, y), M_PI * 4, 1e-9) << n;
         EXPECT_NEAR(y[0], -1, EPS);
         EXPECT_GT(x[0], 3);
     }

@@ -8,6 +8,8 @@
 #include "ktools/ktools_util.h"
 #include "lib/ctools_geo.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
 const double EPS = 1e-9;
@@ -16,15 +18,8 @@ const double SQ_Y[] = {0, 0, 2, 2};
 
 // Counted result arrays, released after each case; the live-block counter must
 // come back to where it started.
-class CrossTest : public ::testing::Test {
+class CrossTest : public kxtest::CountedPointsTest {
 protected:
-    void SetUp() override { blocks = Inquire_Counted_Blocks(); }
-    void TearDown() override
-    {
-        Counted_Free((void**)&rx);
-        Counted_Free((void**)&ry);
-        EXPECT_EQ(Inquire_Counted_Blocks(), blocks);
-    }
     void ExpectPoints(int count, const std::vector<double>& x, const std::vector<double>& y)
     {
         ASSERT_EQ(count, (int)x.size());
@@ -37,9 +32,6 @@ protected:
             EXPECT_NEAR(ry[i], y[i], EPS) << i;
         }
     }
-    double* rx = nullptr;
-    double* ry = nullptr;
-    int blocks = 0;
 };
 
 // A zigzag between y = 0 and y = 2 with 31 points: 30 edges crossing y = 1.

@@ -9,18 +9,15 @@
 #include "lib/ctools_geo.h"
 #include "lib/ctools_poly.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
 const double EPS = 1e-9;
 const double SQ_X[] = {0, 2, 2, 0};
 const double SQ_Y[] = {0, 0, 2, 2};
 
-double Shoelace(int n, const double x[], const double y[])
-{
-    double s = 0;
-    for (int i = 0; i < n; i++) s += x[i] * y[(i + 1) % n] - x[(i + 1) % n] * y[i];
-    return s / 2;
-}
+using kxtest::Shoelace;
 
 void RegularPolygon(int n, double r, std::vector<double>* x, std::vector<double>* y)
 {
@@ -90,19 +87,9 @@ TEST(OverlapGrid, TriangleAgainstClosedFormAndDegenerateBox)
     EXPECT_EQ(Polygon_Overlap_Grid(0, lx, ly, 3, lx, ly, &area, &width, &height), 0);
 }
 
-class CutTest : public ::testing::Test {
+class CutTest : public kxtest::CountedPointsTest {
 protected:
-    void SetUp() override { blocks = Inquire_Counted_Blocks(); }
-    void TearDown() override
-    {
-        Counted_Free((void**)&rx);
-        Counted_Free((void**)&ry);
-        EXPECT_EQ(Inquire_Counted_Blocks(), blocks);
-    }
-    double* rx = nullptr;
-    double* ry = nullptr;
     int count = -1;
-    int blocks = 0;
 };
 
 TEST_F(CutTest, SquareKeepsTheLeftSide)

@@ -8,6 +8,8 @@
 #include "lib/ctools_geo.h"
 #include "lib/ctools_poly.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
 const double EPS = 1e-9;
@@ -17,12 +19,7 @@ const double SQ_Y[] = {0, 0, 2, 2};
 const double U_X[] = {0, 3, 3, 2, 2, 1, 1, 0};
 const double U_Y[] = {0, 0, 3, 3, 1, 1, 3, 3};
 
-double Shoelace(int n, const double x[], const double y[])
-{
-    double s = 0;
-    for (int i = 0; i < n; i++) s += x[i] * y[(i + 1) % n] - x[(i + 1) % n] * y[i];
-    return s / 2;
-}
+using kxtest::Shoelace;
 
 TEST(PointInsidePolygon, ToleranceBand)
 {

@@ -10,40 +10,22 @@
 
 #include "lib/qubexport.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public kxtest::StreamTest {
 protected:
-    void SetUp() override
-    {
-        stream = tmpfile();
-        ASSERT_NE(stream, nullptr);
-    }
     void TearDown() override
     {
         Free_QUBExport_Object(object);
         Free_QUBExport_Object(read);
-        fclose(stream);
-    }
-    std::string Written()
-    {
-        fflush(stream);
-        rewind(stream);
-        std::string text;
-        for (int c; (c = fgetc(stream)) != EOF;) text += (char)c;
-        rewind(stream);
-        return text;
-    }
-    void Load(const std::string& text)
-    {
-        fputs(text.c_str(), stream);
-        rewind(stream);
+        StreamTest::TearDown();
     }
     QUBExport_Type1_Data* Data(QUBExport_Object* of)
     {
         return (QUBExport_Type1_Data*)of->type_data;
     }
-    FILE* stream = nullptr;
     QUBExport_Object* object = nullptr;
     QUBExport_Object* read = nullptr;
 };

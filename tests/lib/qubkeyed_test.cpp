@@ -8,37 +8,21 @@
 
 #include "lib/qubkeyed.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-class KeyedTest : public ::testing::Test {
+class KeyedTest : public kxtest::StreamTest {
 protected:
     void SetUp() override
     {
-        stream = tmpfile();
-        ASSERT_NE(stream, nullptr);
+        StreamTest::SetUp();
         Init_QUBExport_Keyed_Record(&record);
     }
     void TearDown() override
     {
         Free_QUBExport_Keyed_Values(&record);
-        fclose(stream);
-    }
-    void Load(const std::string& text)
-    {
-        fclose(stream);
-        stream = tmpfile();
-        ASSERT_NE(stream, nullptr);
-        fputs(text.c_str(), stream);
-        rewind(stream);
-    }
-    std::string Written()
-    {
-        fflush(stream);
-        rewind(stream);
-        std::string text;
-        for (int c; (c = fgetc(stream)) != EOF;) text += (char)c;
-        rewind(stream);
-        return text;
+        StreamTest::TearDown();
     }
     // A record of the given kind whose doubles are 100 + position.
     void MakeRecord(int kind)
@@ -49,7 +33,6 @@ protected:
         record.values.ints[0] = 5;
         for (int i = 0; i < 13; i++) record.values.doubles[i] = 100 + i;
     }
-    FILE* stream = nullptr;
     QUBExport_Keyed_Record record;
 };
 

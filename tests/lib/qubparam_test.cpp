@@ -9,38 +9,11 @@
 
 #include "lib/qubparam.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-// A stream on a temporary file that vanishes when closed.
-class StreamTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        stream = tmpfile();
-        ASSERT_NE(stream, nullptr);
-    }
-    void TearDown() override { fclose(stream); }
-    // Everything written so far; the stream is left at its start for reading.
-    std::string Written()
-    {
-        fflush(stream);
-        rewind(stream);
-        std::string text;
-        for (int c; (c = fgetc(stream)) != EOF;) text += (char)c;
-        rewind(stream);
-        return text;
-    }
-    // Replaces the content by text and rewinds.
-    void Load(const std::string& text)
-    {
-        fclose(stream);
-        stream = tmpfile();
-        ASSERT_NE(stream, nullptr);
-        fputs(text.c_str(), stream);
-        rewind(stream);
-    }
-    FILE* stream = nullptr;
-};
+using StreamTest = kxtest::StreamTest;
 
 class HeaderTest : public StreamTest {
 protected:

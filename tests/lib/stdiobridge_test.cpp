@@ -8,13 +8,9 @@
 #include <cstdio>
 #include <string>
 
-static std::string Contents(FILE* stream)
-{
-    std::string text;
-    rewind(stream);
-    for (int c; (c = fgetc(stream)) != EOF;) text.push_back((char)c);
-    return text;
-}
+#include "support/kx_test_support.h"
+
+using kxtest::Contents;
 
 TEST(StdioBridge, InitHandsOverTheTableAndSwitchesTheWheelOn)
 {

@@ -10,33 +10,22 @@
 
 #include "nad/nadnorm.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
 // A private EXEC directory with the program directory KX below it.
-class VersionFileTest : public ::testing::Test {
+class VersionFileTest : public kxtest::TempDirTest {
 protected:
-    std::string exec;
-
     void SetUp() override
     {
-        char pattern[] = "/tmp/kx_nadnorm_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        exec = pattern;
-        ASSERT_EQ(mkdir((exec + "/KX").c_str(), 0700), 0);
-        setenv("EXEC", exec.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        remove((exec + "/KX/VERSION").c_str());
-        rmdir((exec + "/KX").c_str());
-        rmdir(exec.c_str());
+        TempDirTest::SetUp();
+        ASSERT_EQ(mkdir(Path("KX").c_str(), 0700), 0);
+        setenv("EXEC", dir.c_str(), 1);
     }
     void Write(const std::string& content)
     {
-        FILE* file = fopen((exec + "/KX/VERSION").c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        fwrite(content.data(), 1, content.size(), file);
-        fclose(file);
+        ASSERT_TRUE(kxtest::Write_File(Path("KX/VERSION"), content));
     }
     std::string Version(const std::string& content)
     {

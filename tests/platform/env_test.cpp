@@ -12,26 +12,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class UserSettings : public ::testing::Test {
-protected:
-    std::string dir;
+#include "support/kx_test_support.h"
 
+class UserSettings : public kxtest::TempDirTest {
+protected:
     void SetUp() override
     {
-        char base[] = "/tmp/kx-env-XXXXXX";
-        ASSERT_NE(mkdtemp(base), nullptr);
-        dir = base;
+        TempDirTest::SetUp();
         unsetenv("QUB_SETTINGS");
         setenv("HOME", dir.c_str(), 1);
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
     std::string Write(const std::string& name, const std::string& text)
     {
-        std::string path = dir + "/" + name;
-        FILE* file = fopen(path.c_str(), "wb");
-        fputs(text.c_str(), file);
-        fclose(file);
+        std::string path = Path(name);
+        EXPECT_TRUE(kxtest::Write_File(path, text)) << path;
         return path;
     }
 };

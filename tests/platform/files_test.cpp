@@ -14,37 +14,16 @@
 #include <unistd.h>
 #include <vector>
 
-class FileServices : public ::testing::Test {
+#include "support/kx_test_support.h"
+
+class FileServices : public kxtest::TempDirTest {
 protected:
-    std::string dir;
-
-    void SetUp() override
-    {
-        char base[] = "/tmp/kx-files-XXXXXX";
-        ASSERT_NE(mkdtemp(base), nullptr);
-        dir = base;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    std::string Path(const std::string& name) { return dir + "/" + name; }
-
     void Write(const std::string& name, const std::string& text)
     {
-        FILE* file = fopen(Path(name).c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        fwrite(text.data(), 1, text.size(), file);
-        fclose(file);
+        ASSERT_TRUE(kxtest::Write_File(Path(name), text)) << name;
     }
 
-    std::string Read(const std::string& name)
-    {
-        std::string text;
-        FILE* file = fopen(Path(name).c_str(), "rb");
-        if (!file) return "<missing>";
-        for (int c; (c = fgetc(file)) != EOF;) text.push_back((char)c);
-        fclose(file);
-        return text;
-    }
+    std::string Read(const std::string& name) { return kxtest::Read_All(Path(name), "<missing>"); }
 
     std::set<std::string> Entries()
     {

@@ -6,17 +6,11 @@
 
 #include <string>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
-std::string Contents(FILE* f)
-{
-    fflush(f);
-    rewind(f);
-    std::string s;
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
+using kxtest::Contents;
 
 TEST(LayoutRecords, OneLinePerCallInCallOrder)
 {

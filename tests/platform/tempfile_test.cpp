@@ -12,17 +12,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/kx_test_support.h"
+
 class TempFiles : public ::testing::Test {
 protected:
     std::string base;
 
     void SetUp() override
     {
-        char name[] = "/tmp/kx-temp-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        base = name;
+        base = kxtest::Make_Temp_Dir("kx-temp");
+        ASSERT_FALSE(base.empty());
     }
-    void TearDown() override { std::system(("rm -rf '" + base + "'").c_str()); }
+    void TearDown() override { kxtest::Remove_Temp_Dir(base); }
 
     int Entry_Count(const std::string& dir)
     {

@@ -1,0 +1,157 @@
+// kx_test_support.h - the small helpers the suites share: a stream read back as
+// text, text split into lines, whole files written and read, private temporary
+// directories, a stream fixture on a temporary file, the counted point arrays
+// of the geometry routines, and the shoelace area as a geometry oracle.
+// Header-only; everything lives in namespace kxtest. The counted-array fixture
+// calls the ktools allocator, so only suites linking it may use that fixture.
+#ifndef KX_TESTS_SUPPORT_KX_TEST_SUPPORT_H
+#define KX_TESTS_SUPPORT_KX_TEST_SUPPORT_H
+
+#include "ktools/ktools_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kxtest {
+
+// Everything written to the stream, from its start; the stream is left at its end.
+inline std::string Contents(FILE* f)
+{
+    fflush(f);
+    rewind(f);
+    std::string s;
+    int c;
+    while ((c = fgetc(f)) != EOF) s += (char)c;
+    return s;
+}
+
+// The lines of a text without their line ends; an unended last line is dropped.
+inline std::vector<std::string> Lines(const std::string& s)
+{
+    std::vector<std::string> out;
+    size_t from = 0, at;
+    while ((at = s.find('\n', from)) != std::string::npos) {
+        out.push_back(s.substr(from, at - from));
+        from = at + 1;
+    }
+    return out;
+}
+
+// Writes text to path byte for byte, replacing the file; false when it cannot.
+inline bool Write_File(const std::string& path, const std::string& text)
+{
+    FILE* file = fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+    return fclose(file) == 0 && written;
+}
+
+// The whole file at path, byte for byte; if_missing when it cannot be opened.
+inline std::string Read_All(const std::string& path, const std::string& if_missing = "")
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) return if_missing;
+    std::string text;
+    for (int c; (c = fgetc(file)) != EOF;) text.push_back((char)c);
+    fclose(file);
+    return text;
+}
+
+// A new private directory /tmp/<prefix>-XXXXXX (mode 0700); "" when none can be made.
+inline std::string Make_Temp_Dir(const std::string& prefix)
+{
+    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+    if (!mkdtemp(&pattern[0])) return "";
+    return pattern;
+}
+
+// Removes a directory made by Make_Temp_Dir with all it holds; "" is left alone.
+inline void Remove_Temp_Dir(const std::string& dir)
+{
+    if (dir.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
+// A private temporary directory for each case, removed with all it holds after it.
+class TempDirTest : public ::testing::Test {
+protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        dir = Make_Temp_Dir("kx-test");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override { Remove_Temp_Dir(dir); }
+
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+};
+
+// A stream on a temporary file that vanishes when closed.
+class StreamTest : public ::testing::Test {
+protected:
+    FILE* stream = nullptr;
+
+    void SetUp() override
+    {
+        stream = tmpfile();
+        ASSERT_NE(stream, nullptr);
+    }
+    void TearDown() override
+    {
+        if (stream) fclose(stream);
+    }
+    // Everything written so far; the stream is left at its start for reading.
+    std::string Written()
+    {
+        std::string text = Contents(stream);
+        rewind(stream);
+        return text;
+    }
+    // Replaces the content by text and rewinds.
+    void Load(const std::string& text)
+    {
+        if (stream) fclose(stream);
+        stream = tmpfile();
+        ASSERT_NE(stream, nullptr);
+        fputs(text.c_str(), stream);
+        rewind(stream);
+    }
+};
+
+// Two counted result arrays (x and y) released after each case; the live-block
+// counter of the counted allocator must come back to where it started.
+class CountedPointsTest : public ::testing::Test {
+protected:
+    double* rx = nullptr;
+    double* ry = nullptr;
+    int blocks = 0;
+
+    void SetUp() override { blocks = Inquire_Counted_Blocks(); }
+    void TearDown() override
+    {
+        Counted_Free((void**)&rx);
+        Counted_Free((void**)&ry);
+        EXPECT_EQ(Inquire_Counted_Blocks(), blocks);
+    }
+};
+
+// Signed area of a polygon by the shoelace formula: positive when the corners
+// run counter-clockwise.
+inline double Shoelace(int n, const double x[], const double y[])
+{
+    double s = 0;
+    for (int i = 0; i < n; i++) s += x[i] * y[(i + 1) % n] - x[(i + 1) % n] * y[i];
+    return s / 2;
+}
+
+}  // namespace kxtest
+
+#endif
