@@ -135,6 +135,7 @@ ELEMENT* Make_Element(PLYNOD* a, PLYNOD* b, PLYNOD* c, AREA* area)
     const NODE* nb = b->node;
     const NODE* nc = c->node;
     Mesh.meshed_area += 0.5 * ((nb->x - na->x) * (nc->y - na->y) - (nc->x - na->x) * (nb->y - na->y));
+    if (Mesh.total_area > 0.0) Set_Net_Progress(Mesh.meshed_area / Mesh.total_area);
     if (Mesh.total_area > 0.0 && Mesh.meshed_area / Mesh.total_area > 1.05 && !Mesh.failure) {
         printf("Advance_Front: Die Front hat die Fläche verlassen!\n");
         Mesh.failure = 1;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "lib/progress.h"
 #include "platform/qeltwin.h"
 
 // The console text of a missing input file is ISO 8859-1, unlike the rest.
@@ -19,6 +20,12 @@ static const double MIN_FACTOR = 0.7;
 static const int    ATTEMPTS = 3;
 
 enum { ATTEMPT_FAILED = 0, ATTEMPT_DONE = 1, INPUT_REFUSED = -1 };
+
+// The window "Netzgenerierung" with its progress bar, drawn only while a
+// graphics mode runs; a run without one stays silent. Slot -1: no bar.
+static int _Window_Open;
+static int _Window_Top;
+static int _Progress_Slot = -1;
 
 // Set when the input file could not be opened: the empty net is still written,
 // but the run reports failure so that no solver is started on nothing.
@@ -46,6 +53,41 @@ static int _Read_Input(const char* path)
     int ok = Read_Net_Points(f) && Read_Net_Lines(f) && Read_Net_Areas(f);
     fclose(f);
     return ok ? 1 : INPUT_REFUSED;
+}
+
+static void _Open_Net_Window(void)
+{
+    if (!QUBFrameHandle()) return;
+    int width = Mesh.debug ? (int)(0.75 * NPIXEL_X) : 320;
+    int height = Mesh.debug ? (int)(0.75 * NPIXEL_Y) : 60;
+    int left = (NPIXEL_X - width) / 2;
+    _Window_Top = (NPIXEL_Y - height) / 2;
+    pxFlsh();
+    pxBuff(-1);
+    _Window_Open = Define_Prop_Sheet(left, _Window_Top, left + width, _Window_Top + height, 1, 0,
+                                     Mesh.debug ? "Hit any key to quit" : "Netzgenerierung", 18, 1);
+    if (_Window_Open) Activate_Prop_Sheet();
+    pxBuff(1);
+    pxFlsh();
+}
+
+static void _Open_Net_Progress(void)
+{
+    if (_Window_Open) _Progress_Slot = Open_Progress_Bar(NPIXEL_X / 2 - 150, _Window_Top + 40, 300, 0);
+}
+
+// Shows meshed area / total area; the advancing front calls it after every element.
+void Set_Net_Progress(double fraction)
+{
+    if (_Progress_Slot >= 0) Set_Progress_Bar(_Progress_Slot, fraction);
+}
+
+static void _Close_Net_Window(void)
+{
+    if (_Progress_Slot >= 0) Close_Progress_Bar(_Progress_Slot);
+    _Progress_Slot = -1;
+    if (_Window_Open) Undefine_Prop_Sheet();
+    _Window_Open = 0;
 }
 
 static const POINT* _Loop_Start(const EDGE* e, int k) { return e->swit[k] ? e->line[k]->end : e->line[k]->start; }
@@ -173,10 +215,13 @@ static int _Attempt(const char* path, double x)
     Mesh.size_factor = fmax(x, MIN_FACTOR);
     Mesh.meshed_area = 0.0;
     Mesh.total_area = 0.0;
-    if (_Read_Input(path) == INPUT_REFUSED || !_Prepare_Areas()) return INPUT_REFUSED;
+    if (_Read_Input(path) == INPUT_REFUSED) return INPUT_REFUSED;
+    _Open_Net_Window();
+    if (!_Prepare_Areas()) return INPUT_REFUSED;
     _Size_Control();
     if (!_Boundary_Nodes()) Mesh.failure = 1;
     Mesh.trace = 0;
+    _Open_Net_Progress();
     for (int i = 0; i < Mesh.area_count && !Mesh.failure; i++) {
         _Mesh_Area(&Mesh.area[i]);
         Free_Front();
@@ -205,8 +250,10 @@ int Generate_Net(const char* path, double factor, int debug)
         }
         x = 0.98 * Mesh.size_factor;
         Free_Net();
+        _Close_Net_Window();
     }
     Free_Net();
+    _Close_Net_Window();
     return result;
 }
 

@@ -157,10 +157,8 @@ void Purge_Front_Nodes(void)
 
 void Free_Front(void)
 {
-    while (_Head) {
-        _Head->ply_next = nullptr;
-        Purge_Front_Nodes();
-    }
+    for (PLYNOD* p = _Head; p; p = p->next) p->ply_next = nullptr;
+    Purge_Front_Nodes();
     _Buckets.clear();
     _Plystart.clear();
     _Serial = 0;

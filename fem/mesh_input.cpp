@@ -138,6 +138,7 @@ static int _Read_Loop_Group(FILE* stream, int area_id, int loops, EDGE* edges)
             printf("Fläche %d ist unvollständig!\n", area_id);
             return 0;
         }
+        if (count < 1) continue;   // a loop named with fewer than one line has none
         if (!_Read_Loop(stream, area_id, count, &edges[k])) return 0;
     }
     return 1;

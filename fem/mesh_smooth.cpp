@@ -407,7 +407,8 @@ void Smooth_Net(AREA* area)
     Smooth_Net_by_Improve_8Patches(area);
     Smooth_Net_by_Centroids(area, 3);
     Smooth_Net_by_Shape(area, 3);
-    if (Mesh.debug && NPIXEL_X > 0 && NPIXEL_Y > 0) _Draw_Area(area);
+    // The debug display needs a running graphics mode; without one nothing waits.
+    if (Mesh.debug && QUBFrameHandle()) _Draw_Area(area);
 }
 
 // The net of the area is sound when every element is counter-clockwise and not

@@ -221,6 +221,9 @@ void    Print_Front_Ring(const PLYNOD* start);
 
 // Advancing front.
 void     Advance_Front(void);
+// Meshed area / total area into the progress bar of the generator's window
+// (the driver owns the window; nothing happens while none is open).
+void     Set_Net_Progress(double fraction);
 int      Left_Hand_Node(double ax, double ay, double bx, double by, double qx, double qy,
                         double h);
 double   Triangle_Quality(double ax, double ay, double bx, double by, double cx, double cy);

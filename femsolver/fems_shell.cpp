@@ -204,6 +204,7 @@ void FEMS_Draw_Nodes(void)
 int FEMS_Close_Callback(void)
 {
     if (!_Finished) return 0;
+    Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 0x8000;
 }
@@ -256,6 +257,7 @@ static void _Start_Graphics(void)
     _Graphics = Init_Grafik_Mode() == 0;
     if (!_Graphics) return;
     Init_RFont();
+    Init_Prop_Sheets();
     QUBSetCloseFct(FEMS_Close_Callback);
 }
 
@@ -270,7 +272,10 @@ int FEMS_Main(int argc, char** argv)
     Init_Stdio_Bridge();
     int ran = FEMS_Run(_Net_Path);
     _Finished = ran;
-    if (_Graphics) Exit_Grafik_Mode();
+    if (_Graphics) {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
     _Graphics = 0;
     _Meter_Ready = 0;
     return ran;

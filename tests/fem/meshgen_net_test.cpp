@@ -13,6 +13,8 @@
 
 #include "tests/fem/net_check.h"
 
+#include "support/kx_test_support.h"
+
 namespace {
 
 struct Segment {
@@ -37,30 +39,14 @@ std::string Data_Path(const char* file)
     return std::string(dir ? dir : "tests/fem/data") + "/" + file;
 }
 
-std::string Read_All(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using kxtest::Read_All;
 
-class MeshRun : public ::testing::Test {
+class MeshRun : public kxtest::TempDirTest {
 protected:
-    std::string dir;
-
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/kx_fem_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
-
     std::string Copy_Fixture(const char* file)
     {
-        std::string path = dir + "/" + file;
-        std::ofstream(path) << Read_All(Data_Path(file));
+        std::string path = Path(file);
+        EXPECT_TRUE(kxtest::Write_File(path, Read_All(Data_Path(file)))) << path;
         return path;
     }
 };

@@ -10,40 +10,32 @@
 #include <sstream>
 #include <string>
 
+#include "support/kx_test_support.h"
+
 namespace {
 
 const double PI = 3.14159265358979323846;
 
-std::string Read_All(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using kxtest::Read_All;
 
-class MeshParts : public ::testing::Test {
+class MeshParts : public kxtest::TempDirTest {
 protected:
-    std::string dir;
-
     void SetUp() override
     {
-        char pattern[] = "/tmp/kx_fem_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        TempDirTest::SetUp();
         Free_Net();
         Mesh.size_factor = 1.0;
     }
     void TearDown() override
     {
         Free_Net();
-        std::system(("rm -rf " + dir).c_str());
+        TempDirTest::TearDown();
     }
 
     std::string Write_File(const char* name, const std::string& text)
     {
-        std::string path = dir + "/" + name;
-        std::ofstream(path) << text;
+        std::string path = Path(name);
+        EXPECT_TRUE(kxtest::Write_File(path, text)) << path;
         return path;
     }
 
@@ -232,6 +224,17 @@ TEST_F(MeshParts, FailedAttemptsGrowTheElementsThenGiveUp)
     }
 }
 
+// A hole or second loop named with fewer than one line has no lines; the pairs
+// that follow belong to the next loop.
+TEST_F(MeshParts, LoopCountBelowOneGivesALoopWithoutLines)
+{
+    ASSERT_TRUE(Read_Text("POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                          "AREAS 1\n 5 3 1 1 0 0 0 0 1 0 2 0 -2 0 1 0 2 0\n"));
+    const AREA* a = &Mesh.area[0];
+    EXPECT_EQ(a->hole[0].line_count, 0);
+    EXPECT_EQ(a->second[0].line_count, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Element sizes and line nodes
 // ---------------------------------------------------------------------------
@@ -264,6 +267,59 @@ TEST_F(MeshParts, GridSizesStayAtLeastATenthAndGradeByAFifth)
     EXPECT_NEAR(g->matrix[6 + g->nx * 5], 0.1 + 0.2 * g->dx, 1e-6);
     EXPECT_NEAR(g->matrix[5 + g->nx * 7], 0.1 + 0.4 * g->dy, 1e-6);
     for (int k = 0; k < g->nx * g->ny; k++) EXPECT_GE(g->matrix[k], 0.1f - 1e-7f);
+}
+
+// A ray from P = (5, 1) meets a segment at distance t: the grid nodes next to P
+// (the cell corners with fx, fy beyond 0.2 / below 0.8) drop to t / 2.
+TEST_F(MeshParts, RayCrossingHalvesTheWidthAtItsStart)
+{
+    struct {
+        const char* what;
+        double      dx, dy, ax, ay, bx, by;
+        double      expected;   // 0: unchanged
+    } cases[] = {
+        {"straight ahead", 0, 1, 0, 1.5, 10, 1.5, 0.25},
+        {"behind the start", 0, -1, 0, 1.5, 10, 1.5, 0},
+        {"segment beside the ray", 0, 1, 6, 1.5, 10, 1.5, 0},
+        {"parallel", 1, 0, 0, 1.5, 10, 1.5, 0},
+        {"closer than a tenth", 0, 1, 0, 1.1, 10, 1.1, 0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Read_Text(SQUARE));
+        AREA* a = &Mesh.area[0];
+        Build_Edge_Polygon(a, a->outer);
+        New_Size_Grid(a);
+        POINT pa{}, pb{};
+        pa.x = c.ax, pa.y = c.ay, pb.x = c.bx, pb.y = c.by;
+        LINE l{};
+        l.start = &pa, l.end = &pb, l.length = std::hypot(c.bx - c.ax, c.by - c.ay);
+        Ray_Line_Size(a->grid, 5, 1, c.dx, c.dy, &l);
+        const float* v = a->grid->matrix;
+        float s0 = (float)(0.05 * std::sqrt(200.0));
+        EXPECT_FLOAT_EQ(v[20 + 42 * 4], c.expected ? (float)c.expected : s0);   // fx 0.5, fy 0.1
+        EXPECT_FLOAT_EQ(v[21 + 42 * 4], c.expected ? (float)c.expected : s0);
+        EXPECT_FLOAT_EQ(v[20 + 42 * 5], s0);                                  // fy > 0.2 fails
+        Free_Net();
+    }
+}
+
+// End points bound the size at each other by half their distance; an end point
+// bounds it by half its distance from the lines that do not end in it.
+TEST_F(MeshParts, PointsBoundTheSizeByHalfTheirDistance)
+{
+    ASSERT_TRUE(Read_Text("POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                          "AREAS 1\n 5 3 0 0 0 0 0 0 1 0 2 0\n"));
+    AREA* a = &Mesh.area[0];
+    Build_Edge_Polygon(a, a->outer);
+    New_Size_Grid(a);
+    for (int k = 0; k < a->grid->nx * a->grid->ny; k++) a->grid->matrix[k] = 10.0f;
+    Point_Point_Sizes(a);
+    EXPECT_FLOAT_EQ(a->grid->matrix[0], 1.5f);                      // (0, 0) to (0, 3)
+    EXPECT_FLOAT_EQ(a->grid->matrix[a->grid->nx - 1], 2.0f);        // (4, 0) to (0, 0)
+    for (int k = 0; k < a->grid->nx * a->grid->ny; k++) a->grid->matrix[k] = 10.0f;
+    Point_Line_Sizes(a);   // the foot from (0, 0) on the hypotenuse: 2.4 away
+    EXPECT_FLOAT_EQ(a->grid->matrix[0], 1.2f);
 }
 
 TEST_F(MeshParts, LineNodesFollowTheMidpointWalkScaledToTheLength)
@@ -453,6 +509,68 @@ TEST_F(Patch, InnerNodeWithEightElementsIsSplitIntoTwoSoundOnes)
     Mesh.failure = 0;
     Check_Net(&area);
     EXPECT_EQ(Mesh.failure, 0);
+}
+
+// Raises a node's element count without geometry: the degree rules look only
+// at the counts.
+void Pad_Degree(NODE* n, int degree, ELEMENT* dummy)
+{
+    while (n->patch_count < degree) Add_Element_to_NodePatch(n, dummy);
+}
+
+// Two triangles over the diagonal c-d of a convex quadrilateral of inner nodes.
+TEST_F(Patch, EdgeSwapFollowsTheElementCounts)
+{
+    struct {
+        int  dc, dd, df, dx;
+        bool swapped;
+    } cases[] = {{7, 7, 5, 5, true}, {6, 6, 6, 6, false}, {9, 6, 6, 6, true}, {7, 7, 6, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dc << c.dd << c.df << c.dx);
+        Free_Net();
+        area = AREA{};
+        NODE* nc = Node(0, 0, true);
+        NODE* nd = Node(2, 0, true);
+        NODE* nf = Node(1, 1, true);
+        NODE* nx = Node(1, -1, true);
+        ELEMENT* e = Tri(nc, nd, nf);
+        ELEMENT* g = Tri(nd, nc, nx);
+        ELEMENT dummy{};
+        Pad_Degree(nc, c.dc, &dummy);
+        Pad_Degree(nd, c.dd, &dummy);
+        Pad_Degree(nf, c.df, &dummy);
+        Pad_Degree(nx, c.dx, &dummy);
+        Smooth_Net_by_Node_Connectivity(&area);
+        if (c.swapped) {
+            EXPECT_EQ(e->node[0], nx);
+            EXPECT_EQ(e->node[1], nf);
+            EXPECT_EQ(e->node[2], nc);
+            EXPECT_EQ(g->node[0], nf);
+            EXPECT_EQ(g->node[1], nx);
+            EXPECT_EQ(g->node[2], nd);
+            EXPECT_EQ(nc->patch_count, c.dc - 1);
+            EXPECT_EQ(nf->patch_count, c.df + 1);
+        } else {
+            EXPECT_EQ(e->node[0], nc);
+            EXPECT_EQ(g->node[0], nd);
+        }
+        Expect_All_Sound();
+    }
+}
+
+// Every diametral pair holds a neighbour with seven elements: no split.
+TEST_F(Patch, InnerNodeWithEightElementsAndBusyNeighboursStays)
+{
+    NODE* v = Node(0, 0, true);
+    std::vector<NODE*> ring;
+    for (int k = 0; k < 8; k++) ring.push_back(Node(std::cos(k * PI / 4), std::sin(k * PI / 4), false));
+    Fan(v, ring, true);
+    ELEMENT dummy{};
+    for (int k = 0; k < 4; k++) Pad_Degree(ring[k], 7, &dummy);
+    Smooth_Net_by_Improve_8Patches(&area);
+    EXPECT_EQ(Mesh.element_count, 8);
+    EXPECT_EQ(Mesh.node_count, 9);
+    EXPECT_EQ(v->patch_count, 8);
 }
 
 TEST_F(Patch, CheckFailsOnAnOpenFanAroundAnInnerNode)
