@@ -1,9 +1,11 @@
-// qeltwin.h - our stand-in for the environment's GUI library (services half).
-// The programs call the environment's window, message, process and file services
-// by these names. On this system they are provided by our own layer: environment
-// and user settings from documented variables and a settings file, processes
-// through posix_spawn, files through POSIX calls, and a console form of the
-// message box until a graphics mode is running. docs/platform.md describes each call.
+// qeltwin.h - our stand-in for the environment's GUI library.
+// The programs call the environment's window, drawing, font, input, message,
+// process and file services by these names. On this system our own layer
+// provides them: environment and user settings from documented variables and a
+// settings file, processes through posix_spawn, files through POSIX calls, a
+// software framebuffer shown headless (event scripts, PNG screenshots) or in an
+// SDL window, and a console form of the message box while no graphics mode runs.
+// docs/platform.md describes each call.
 #ifndef KX_PLATFORM_QELTWIN_H
 #define KX_PLATFORM_QELTWIN_H
 
@@ -165,9 +167,11 @@ extern int NPIXEL_Y;   // height of the drawing area in pixels
 // environment (GetQUBColor); every drawing call accepts them.
 extern int BLACK_CI;
 extern int WHITE_CI;
+extern int MENUE_CI;    // background of full-screen sheets (the sheet colour)
+extern int BUTTON_CI;   // face of buttons and status boxes (the sheet colour)
 int  Nearest_RGB_Color(int r, int g, int b);
 int  Nearest_Color_Index(int r, int g, int b);
-int  GetQUBColor(int code);                          // -1 sheet colour, -21 window background ...
+int  GetQUBColor(int code);                          // -1 sheet colour, -9 caption text ... (docs/platform.md)
 void pxQCR(int colour, int* r, int* g, int* b);      // RGB of a colour index
 
 // Drawing state.
@@ -213,11 +217,11 @@ int  pxSvRc(int x1, int y1, int x2, int y2, void* buffer);
 int  pxStRc(int x1, int y1, int x2, int y2, const void* buffer);
 
 // Raster fonts. A font code is a size code (0x1000 normal, 0x1001 large,
-// 0x1002 small, 1 fixed pitch; 0 the normal font) with the style bit
+// 0x1002 small, 1 fixed pitch, 0 fixed cells of 8 pixels) with the style bit
 // QUB_FONT_BOLD. Pop_RFont makes a font current and keeps the one before;
 // Push_RFont returns to it. RFONT_* describe the current font.
 enum { QUB_FONT_NORMAL = 0x1000, QUB_FONT_LARGE = 0x1001, QUB_FONT_SMALL = 0x1002,
-       QUB_FONT_FIXED = 1, QUB_FONT_BOLD = 0x10000 };
+       QUB_FONT_FIXED = 1, QUB_FONT_CELLS = 0, QUB_FONT_BOLD = 0x10000 };
 extern int RFONT_WIDTH;    // width of an average character
 extern int RFONT_SPACE;    // space between characters
 extern int RFONT_HEIGHT;   // line height

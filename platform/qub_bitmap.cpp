@@ -1,7 +1,8 @@
 // qub_bitmap.cpp - Windows BMP files onto the screen, the screen into PNG files.
 // A BMP file is read whole and checked before anything is indexed: the file
 // header, a BITMAPINFOHEADER (or later) with 1, 4, 8, 24 or 32 bits per pixel
-// and no compression, sizes within 16384 pixels, palette and pixel rows inside
+// and no compression, sizes within 16384 pixels a side and 64 Mpixels in all
+// (a small 1-bit file cannot claim gigabytes), palette and pixel rows inside
 // the file. Decoded bitmaps are cached by path (up to 64) until the graphics
 // mode ends, since the pages draw the same tiles again and again; a file that
 // cannot be read is remembered as such and reported once.
@@ -22,6 +23,7 @@ struct _Bitmap { int width, height; std::vector<uint32_t> pixels; };   // top ro
 static std::map<std::string, _Bitmap> _Cache;
 static const size_t _MAX_CACHED = 64;
 static const int    _MAX_SIDE = 16384;
+static const size_t _MAX_PIXELS = (size_t)1 << 26;   // 256 MB decoded
 
 static uint32_t _Le(const std::vector<unsigned char>& d, size_t at, int bytes)
 {
@@ -72,12 +74,14 @@ static bool _Decode(const std::vector<unsigned char>& d, _Bitmap& bmp)
     if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
     uint32_t offset = _Le(d, 10, 4), header = _Le(d, 14, 4);
     if (header < 40 || 14 + (size_t)header > d.size()) return false;
-    int32_t width = (int32_t)_Le(d, 18, 4), height = (int32_t)_Le(d, 22, 4);
+    int32_t width = (int32_t)_Le(d, 18, 4), raw_height = (int32_t)_Le(d, 22, 4);
     int bits = (int)_Le(d, 28, 2);
     uint32_t compression = _Le(d, 30, 4), colours = _Le(d, 46, 4);
-    bool bottom_up = height > 0;
-    if (height < 0) height = -height;
+    bool bottom_up = raw_height > 0;
+    if (raw_height < -_MAX_SIDE || raw_height > _MAX_SIDE) return false;
+    int height = raw_height < 0 ? -raw_height : raw_height;
     if (width <= 0 || height <= 0 || width > _MAX_SIDE || height > _MAX_SIDE) return false;
+    if ((size_t)width * height > _MAX_PIXELS) return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
     if (compression != 0 && !(compression == 3 && bits == 32)) return false;
     std::vector<uint32_t> palette;
@@ -130,22 +134,27 @@ static int _Draw(const _Bitmap* bmp, int sx1, int sy1, int sx2, int sy2, int x1,
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (sx1 > sx2 || sy1 > sy2) return 0;
-    int sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1, bw = x2 - x1 + 1, bh = y2 - y1 + 1;
+    long long sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1;
+    long long bw = (long long)x2 - x1 + 1, bh = (long long)y2 - y1 + 1;
     double scale = 1;
-    int ox = x1, oy = y1;
+    long long ox = x1, oy = y1;
     if (mode == 210) {
         scale = std::min((double)bw / sw, (double)bh / sh);
-        ox = x1 + (bw - (int)(sw * scale)) / 2;
-        oy = y1 + (bh - (int)(sh * scale)) / 2;
+        ox = x1 + (bw - (long long)(sw * scale)) / 2;
+        oy = y1 + (bh - (long long)(sh * scale)) / 2;
     }
-    int dw = std::min(bw, (int)(sw * scale)), dh = std::min(bh, (int)(sh * scale));
+    long long dw = std::min(bw, (long long)(sw * scale)), dh = std::min(bh, (long long)(sh * scale));
     bool keyed = r >= 0 && g >= 0 && b >= 0;
     uint32_t key = keyed ? (uint32_t)(std::min(r, 255) << 16 | std::min(g, 255) << 8 | std::min(b, 255)) : 0;
-    for (int y = 0; y < dh; y++)
-        for (int x = 0; x < dw; x++) {
-            int u = sx1 + std::min(sw - 1, (int)(x / scale)), v = sy1 + std::min(sh - 1, (int)(y / scale));
+    // Only the part on the screen is walked.
+    long long y_from = std::max(0LL, -oy), y_to = std::min(dh, (long long)NPIXEL_Y - oy);
+    long long x_from = std::max(0LL, -ox), x_to = std::min(dw, (long long)NPIXEL_X - ox);
+    for (long long y = y_from; y < y_to; y++)
+        for (long long x = x_from; x < x_to; x++) {
+            long long u = sx1 + std::min(sw - 1, (long long)(x / scale));
+            long long v = sy1 + std::min(sh - 1, (long long)(y / scale));
             uint32_t p = bmp->pixels[(size_t)v * bmp->width + u];
-            if (!keyed || p != key) QUBGfx_Put_Pixel(ox + x, oy + y, p);
+            if (!keyed || p != key) QUBGfx_Put_Pixel((int)(ox + x), (int)(oy + y), p);
         }
     return 1;
 }

@@ -139,14 +139,18 @@ static FT_Face _Face(int index)
 }
 
 // Font code to face and size: small 9 px (about 5 px a character), normal 11 px
-// (6.5 px), large 13 px (8 px); 1 is the fixed-pitch font at 11 px.
+// (6.5 px), large 13 px (8 px); 1 is the fixed-pitch font at 11 px, and 0 the
+// fixed-cell font whose characters are 8 pixels apart (13 px Sans Mono), on
+// which the form engine's editors and text cells count.
 static void _Select(int font)
 {
     int size_code = font & 0xFFFF;
     bool bold = (font & QUB_FONT_BOLD) != 0;
+    bool fixed = size_code == QUB_FONT_FIXED || size_code == QUB_FONT_CELLS;
     _Font_Code = font;
-    _Pixel_Size = size_code == QUB_FONT_SMALL ? 9 : size_code == QUB_FONT_LARGE ? 13 : 11;
-    if (size_code == QUB_FONT_FIXED) _Face_Index = bold ? _FACE_MONO_BOLD : _FACE_MONO;
+    _Pixel_Size = size_code == QUB_FONT_SMALL ? 9
+                : size_code == QUB_FONT_LARGE || size_code == QUB_FONT_CELLS ? 13 : 11;
+    if (fixed) _Face_Index = bold ? _FACE_MONO_BOLD : _FACE_MONO;
     else _Face_Index = bold ? _FACE_SANS_BOLD : _FACE_SANS;
     if (!_Library) return;
     FT_Face face = _Face(_Face_Index);

@@ -37,6 +37,10 @@ static bool _Find_Topic(const char* topic, std::vector<std::string>& lines)
     char line[512];
     bool inside = false, found = false;
     while (fgets(line, sizeof line, file)) {
+        if (!strchr(line, '\n')) {   // a longer line is cut; its rest is no line of its own
+            int c;
+            while ((c = fgetc(file)) != EOF && c != '\n') continue;
+        }
         line[strcspn(line, "\r\n")] = 0;
         if (line[0] == '[') {
             if (inside) break;

@@ -90,7 +90,7 @@ static int _Absorb(const QUB_Event& e)
         return e.kind == QUB_EVENT_DOWN ? QUB_MSG_DOWN : QUB_MSG_UP;
     case QUB_EVENT_WHEEL:
         if (!Get_MouseWheel_Activity()) return 0;
-        M_SCROLL += e.scroll;
+        M_SCROLL = (int)std::clamp((long long)M_SCROLL + e.scroll, -1000000LL, 1000000LL);
         return QUB_MSG_WHEEL;
     case QUB_EVENT_KEY:
         if (_Keys.size() < _MAX_KEYS) _Keys.push_back(e.key);

@@ -117,12 +117,12 @@ static void _Show_Box(int button_count, int question)
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     int operation = pxSBop(0), style = pxSLn(0);
     Pop_RFont(QUB_FONT_NORMAL);
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     _Layout(button_count);
     if (button_count) _Add_Buttons(question);
     else _Box.buttons.clear();
     _Box.under.resize(std::max(0, pxQSvR(_Box.x1, _Box.y1, _Box.x2, _Box.y2)));
     _Box_Shown = !_Box.under.empty() && pxSvRc(_Box.x1, _Box.y1, _Box.x2, _Box.y2, _Box.under.data());
+    pxView(_Box.x1, _Box.y1, _Box.x2, _Box.y2);   // lines too long for the screen stay inside
     _Paint();
     Push_RFont();
     pxSLn(style);

@@ -1,10 +1,13 @@
 // qub_screen.cpp - the software framebuffer, its palette and the px primitives.
 // The screen is NPIXEL_X x NPIXEL_Y pixels of 0x00RRGGBB, owned here. Colour
 // indexes address a palette of 256 entries: 0..15 the standard sixteen
-// colours, 16..255 given out on demand by Nearest_RGB_Color (an exact match
-// first, a free entry next, the nearest entry when all are taken). Negative
-// indexes are the environment's colours (GetQUBColor). Every primitive is
-// clipped to the view rectangle, which never leaves the screen.
+// colours, 16 the sheet colour (MENUE_CI, BUTTON_CI), 17..255 given out on
+// demand by Nearest_RGB_Color (an exact match first, a free entry next, the
+// nearest entry when all are taken); an entry not yet given out is light grey,
+// so that exclusive-or drawing in it shows. Negative indexes are the
+// environment's colours (GetQUBColor). Every primitive is clipped to the part
+// of the view rectangle on the screen; lines and arcs are cut to it before
+// they are walked, so that far-off coordinates cost nothing.
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
 
@@ -17,6 +20,8 @@ int NPIXEL_X = 1280;
 int NPIXEL_Y = 900;
 int BLACK_CI = 0;
 int WHITE_CI = 15;
+int MENUE_CI = 16;
+int BUTTON_CI = 16;
 
 static std::vector<uint32_t> _Pixels;
 static uint32_t _Palette[256];
@@ -27,14 +32,19 @@ static int      _Line_Style;
 static unsigned _Line_Pattern = 0xFFFF, _User_Line_Pattern = 0xFFFF;
 static int      _Fill_Style;
 static unsigned short _Fill_Pattern[16];
-static int      _View_X1, _View_Y1, _View_X2, _View_Y2;
+static int      _View_X1, _View_Y1, _View_X2, _View_Y2;   // on the screen
+static bool     _View_Empty;                             // the view misses the screen
+static int      _Asked_X1, _Asked_Y1, _Asked_X2, _Asked_Y2;   // as pxView was given it
 static int      _Buffer_Mode = 1;
 
 // Areas kept for later: a stack for Save/Restore_Screen_Rectangle, the
 // caller's buffer for the px forms. A buffer starts with its width and height.
+// A save that keeps nothing (an area off the screen, a full stack) still
+// counts, so that every restore puts back the area of its own save.
 struct _Saved_Area { int x1, y1, x2, y2; std::vector<uint32_t> pixels; };
 static std::vector<_Saved_Area> _Saved;
 static const size_t _MAX_SAVED = 256;
+static long         _Saves_Lost;   // saves beyond the stack, still to be restored
 
 static const uint32_t _STANDARD_COLOURS[16] = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
@@ -43,14 +53,19 @@ static const uint32_t _STANDARD_COLOURS[16] = {
 // Colours of the environment by code: the sheet, its light and dark edges,
 // the window background and the text.
 struct _Env_Colour { int code; uint32_t rgb; };
+// the window background, the text, and the texts of enabled (-9) and disabled
+// (-6) captions.
+static const uint32_t   _SHEET_RGB = 0xD4D0C8;
 static const _Env_Colour _ENV_COLOURS[] = {
-    {-1, 0xD4D0C8}, {-2, 0xFFFFFF}, {-3, 0x808080}, {-4, 0x404040}, {-15, 0x000000},
-    {-21, 0xECE9D8}};
+    {-1, _SHEET_RGB}, {-2, 0xFFFFFF}, {-3, 0x808080}, {-4, 0x404040}, {-6, 0x808080},
+    {-9, 0x000000}, {-15, 0x000000}, {-21, 0xECE9D8}};
 
 static void _Reset_Palette(void)
 {
+    for (uint32_t& entry : _Palette) entry = 0xC0C0C0;
     memcpy(_Palette, _STANDARD_COLOURS, sizeof _STANDARD_COLOURS);
-    _Palette_Used = 16;
+    _Palette[16] = _SHEET_RGB;
+    _Palette_Used = 17;
 }
 
 int QUBGfx_Screen_Open(int width, int height)
@@ -64,9 +79,7 @@ int QUBGfx_Screen_Open(int width, int height)
     _Bg_Rgb = 0xFFFFFF;
     _Operation = _Line_Style = _Fill_Style = 0;
     _Line_Pattern = 0xFFFF;
-    _View_X1 = _View_Y1 = 0;
-    _View_X2 = width - 1;
-    _View_Y2 = height - 1;
+    pxView(0, 0, width - 1, height - 1);
     _Buffer_Mode = 1;
     return 1;
 }
@@ -75,6 +88,7 @@ void QUBGfx_Screen_Close(void)
 {
     std::vector<uint32_t>().swap(_Pixels);
     _Saved.clear();
+    _Saves_Lost = 0;
 }
 
 uint32_t* QUBGfx_Pixels(void) { return _Pixels.empty() ? nullptr : _Pixels.data(); }
@@ -117,7 +131,7 @@ int GetQUBColor(int code)
     if (code >= 0) return code;
     for (const _Env_Colour& c : _ENV_COLOURS)
         if (c.code == code) return Nearest_RGB_Color(c.rgb >> 16, (c.rgb >> 8) & 255, c.rgb & 255);
-    return Nearest_RGB_Color(0xD4, 0xD0, 0xC8);
+    return Nearest_RGB_Color(_SHEET_RGB >> 16, (_SHEET_RGB >> 8) & 255, _SHEET_RGB & 255);
 }
 
 uint32_t QUBGfx_RGB_of(int colour)
@@ -179,22 +193,29 @@ void pxSUFA(const unsigned short pattern[16])
     _Fill_Style = 1;
 }
 
+// The view is kept as its part on the screen; a view that misses the screen
+// clips everything away and is answered by pxQVwp as it was given.
 void pxView(int x1, int y1, int x2, int y2)
 {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    _View_X1 = std::clamp(x1, 0, NPIXEL_X - 1);
-    _View_Y1 = std::clamp(y1, 0, NPIXEL_Y - 1);
-    _View_X2 = std::clamp(x2, 0, NPIXEL_X - 1);
-    _View_Y2 = std::clamp(y2, 0, NPIXEL_Y - 1);
+    _Asked_X1 = x1;
+    _Asked_Y1 = y1;
+    _Asked_X2 = x2;
+    _Asked_Y2 = y2;
+    _View_Empty = x2 < 0 || y2 < 0 || x1 > NPIXEL_X - 1 || y1 > NPIXEL_Y - 1;
+    _View_X1 = std::clamp(x1, 0, std::max(0, NPIXEL_X - 1));
+    _View_Y1 = std::clamp(y1, 0, std::max(0, NPIXEL_Y - 1));
+    _View_X2 = std::clamp(x2, 0, std::max(0, NPIXEL_X - 1));
+    _View_Y2 = std::clamp(y2, 0, std::max(0, NPIXEL_Y - 1));
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2)
 {
-    if (x1) *x1 = _View_X1;
-    if (y1) *y1 = _View_Y1;
-    if (x2) *x2 = _View_X2;
-    if (y2) *y2 = _View_Y2;
+    if (x1) *x1 = _View_Empty ? _Asked_X1 : _View_X1;
+    if (y1) *y1 = _View_Empty ? _Asked_Y1 : _View_Y1;
+    if (x2) *x2 = _View_Empty ? _Asked_X2 : _View_X2;
+    if (y2) *y2 = _View_Empty ? _Asked_Y2 : _View_Y2;
 }
 
 int pxBuff(int mode)
@@ -217,7 +238,7 @@ void QUBGfx_Present_If_Direct(void)
 
 static bool _Inside(int x, int y)
 {
-    return !_Pixels.empty() && x >= _View_X1 && x <= _View_X2 && y >= _View_Y1 && y <= _View_Y2;
+    return !_Pixels.empty() && !_View_Empty && x >= _View_X1 && x <= _View_X2 && y >= _View_Y1 && y <= _View_Y2;
 }
 
 static void _Apply(uint32_t* p, uint32_t rgb)
@@ -238,7 +259,7 @@ void QUBGfx_Put_Pixel(int x, int y, uint32_t rgb)
 // A run of a filled area; the user fill pattern leaves its clear bits alone.
 void QUBGfx_Span(int x0, int x1, int y, uint32_t rgb)
 {
-    if (_Pixels.empty() || y < _View_Y1 || y > _View_Y2) return;
+    if (_Pixels.empty() || _View_Empty || y < _View_Y1 || y > _View_Y2) return;
     if (x0 > x1) std::swap(x0, x1);
     x0 = std::max(x0, _View_X1);
     x1 = std::min(x1, _View_X2);
@@ -258,8 +279,35 @@ void pxCls(void)
 
 void pxDot(int x, int y) { QUBGfx_Put_Pixel(x, y, _Fg_Rgb); }
 
-// Bresenham's line; the line pattern runs on along the pixels drawn.
-void pxLine(int x1, int y1, int x2, int y2)
+// Cuts the segment to the view widened by one pixel (Liang-Barsky on the
+// parameter t of p1 + t (p2 - p1)); false when nothing of it is left.
+static bool _Cut_To_View(double& x1, double& y1, double& x2, double& y2)
+{
+    double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - (_View_X1 - 1), (_View_X2 + 1) - x1, y1 - (_View_Y1 - 1),
+                         (_View_Y2 + 1) - y1};
+    for (int k = 0; k < 4; k++) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+// Bresenham's line between pixel points; the line pattern runs on along the
+// pixels drawn. Both ends lie within a few pixels of the screen here.
+static void _Walk_Line(int x1, int y1, int x2, int y2)
 {
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -273,14 +321,35 @@ void pxLine(int x1, int y1, int x2, int y2)
     }
 }
 
-// A wide line as parallel 1-pixel lines, shifted across the line's minor axis.
+// A line between any two points: one that leaves the view by more than a
+// margin is cut to the view first, so that its walk stays short.
+static void _Line(double x1, double y1, double x2, double y2)
+{
+    if (_Pixels.empty() || _View_Empty) return;
+    const double margin = 4096;
+    auto near = [&](double x, double y) {
+        return x >= _View_X1 - margin && x <= _View_X2 + margin && y >= _View_Y1 - margin &&
+               y <= _View_Y2 + margin;
+    };
+    if (!near(x1, y1) || !near(x2, y2)) {
+        if (!(x1 == x1 && y1 == y1 && x2 == x2 && y2 == y2)) return;   // NaN
+        if (!_Cut_To_View(x1, y1, x2, y2)) return;
+    }
+    _Walk_Line((int)std::lround(x1), (int)std::lround(y1), (int)std::lround(x2), (int)std::lround(y2));
+}
+
+void pxLine(int x1, int y1, int x2, int y2) { _Line(x1, y1, x2, y2); }
+
+// A wide line as parallel 1-pixel lines, shifted across the line's minor
+// axis; no wider than the screen can show.
 void pxTkLn(int x1, int y1, int x2, int y2, int width)
 {
-    bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+    bool steep = std::abs((double)y2 - y1) > std::abs((double)x2 - x1);
+    width = std::clamp(width, 1, 2 * (NPIXEL_X + NPIXEL_Y) + 1);
     int first = -(width - 1) / 2;
-    for (int k = first; k < first + std::max(width, 1); k++) {
-        if (steep) pxLine(x1 + k, y1, x2 + k, y2);
-        else pxLine(x1, y1 + k, x2, y2 + k);
+    for (int k = first; k < first + width; k++) {
+        if (steep) _Line((double)x1 + k, y1, (double)x2 + k, y2);
+        else _Line(x1, (double)y1 + k, x2, (double)y2 + k);
     }
 }
 
@@ -306,7 +375,7 @@ void pxFill(int n, const int* xs, const int* ys)
             int j = (i + 1) % n;
             double ya = ys[i], yb = ys[j];
             if ((ya <= yc && yb > yc) || (yb <= yc && ya > yc))
-                cuts.push_back(xs[i] + (yc - ya) * (xs[j] - xs[i]) / (yb - ya));
+                cuts.push_back(xs[i] + (yc - ya) * ((double)xs[j] - xs[i]) / (yb - ya));
         }
         std::sort(cuts.begin(), cuts.end());
         for (size_t k = 0; k + 1 < cuts.size(); k += 2) {
@@ -317,7 +386,7 @@ void pxFill(int n, const int* xs, const int* ys)
     if (_Operation || _Fill_Style) return;
     unsigned keep = _Line_Pattern;
     _Line_Pattern = 0xFFFF;
-    for (int i = 0; i < n; i++) pxLine(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n]);
+    for (int i = 0; i < n; i++) _Line(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n]);
     _Line_Pattern = keep;
 }
 
@@ -327,10 +396,32 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
     pxFill(3, xs, ys);
 }
 
-// Midpoint circle, eight octants at a time.
+// Midpoint circle, eight octants at a time; a circle far larger than the
+// screen is found column by column and row by row of the view instead.
 void pxCrcl(int cx, int cy, int r)
 {
-    if (r < 0) return;
+    if (r < 0 || _Pixels.empty() || _View_Empty) return;
+    if ((double)cx + r < _View_X1 || (double)cx - r > _View_X2 || (double)cy + r < _View_Y1 ||
+        (double)cy - r > _View_Y2)
+        return;
+    if (r > 65536) {
+        double rr = (double)r * r;
+        for (int x = _View_X1; x <= _View_X2; x++) {
+            double d = (double)x - cx;
+            if (d * d > rr) continue;
+            double h = std::sqrt(rr - d * d);
+            for (double y : {cy - h, cy + h})
+                if (y > -1 && y < NPIXEL_Y) QUBGfx_Put_Pixel(x, (int)std::lround(y), _Fg_Rgb);
+        }
+        for (int y = _View_Y1; y <= _View_Y2; y++) {
+            double d = (double)y - cy;
+            if (d * d > rr) continue;
+            double w = std::sqrt(rr - d * d);
+            for (double x : {cx - w, cx + w})
+                if (x > -1 && x < NPIXEL_X) QUBGfx_Put_Pixel((int)std::lround(x), y, _Fg_Rgb);
+        }
+        return;
+    }
     int x = r, y = 0, error = 1 - r;
     while (x >= y) {
         const int px[8] = {x, y, -y, -x, -x, -y, y, x}, py[8] = {y, x, x, y, -y, -x, -x, -y};
@@ -341,24 +432,24 @@ void pxCrcl(int cx, int cy, int r)
     }
 }
 
-// The arc is walked in steps of at most one pixel along the ellipse and joined
-// by lines; screen y grows downwards, so counter-clockwise means decreasing
-// screen angle.
+// The arc is walked in steps of at most one pixel along the ellipse (at most
+// 65536 steps) and joined by lines; screen y grows downwards, so
+// counter-clockwise means decreasing screen angle.
 void pxArc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye, int dir)
 {
-    double cx = 0.5 * (x1 + x2), cy = 0.5 * (y1 + y2);
-    double rx = 0.5 * std::abs(x2 - x1), ry = 0.5 * std::abs(y2 - y1);
+    double cx = 0.5 * ((double)x1 + x2), cy = 0.5 * ((double)y1 + y2);
+    double rx = 0.5 * std::abs((double)x2 - x1), ry = 0.5 * std::abs((double)y2 - y1);
     if (rx < 0.5 && ry < 0.5) { pxDot((int)cx, (int)cy); return; }
     double a0 = std::atan2(-(ys - cy), xs - cx), a1 = std::atan2(-(ye - cy), xe - cx);
     double sweep = a1 - a0;
     if (!dir && sweep <= 0) sweep += 2 * M_PI;
     if (dir && sweep >= 0) sweep -= 2 * M_PI;
-    int steps = std::max(8, (int)(std::fabs(sweep) * std::max(rx, ry)) + 1);
-    int px = (int)std::lround(cx + rx * std::cos(a0)), py = (int)std::lround(cy - ry * std::sin(a0));
+    int steps = (int)std::clamp(std::fabs(sweep) * std::max(rx, ry) + 1, 8.0, 65536.0);
+    double px = std::round(cx + rx * std::cos(a0)), py = std::round(cy - ry * std::sin(a0));
     for (int i = 1; i <= steps; i++) {
         double a = a0 + sweep * i / steps;
-        int qx = (int)std::lround(cx + rx * std::cos(a)), qy = (int)std::lround(cy - ry * std::sin(a));
-        pxLine(px, py, qx, qy);
+        double qx = std::round(cx + rx * std::cos(a)), qy = std::round(cy - ry * std::sin(a));
+        _Line(px, py, qx, qy);
         px = qx;
         py = qy;
     }
@@ -396,7 +487,7 @@ void pxSCnt4(int, int boundary_count, const float* boundaries, int colour_count,
 void pxCnt3(int x1, int y1, int x2, int y2, int x3, int y3, float v1, float v2, float v3)
 {
     if (_Class_Colours.empty() || _Pixels.empty()) return;
-    double det = (double)(y2 - y3) * (x1 - x3) + (double)(x3 - x2) * (y1 - y3);
+    double det = ((double)y2 - y3) * ((double)x1 - x3) + ((double)x3 - x2) * ((double)y1 - y3);
     if (det == 0) return;
     int left = std::max(std::min({x1, x2, x3}), _View_X1);
     int right = std::min(std::max({x1, x2, x3}), _View_X2);
@@ -405,8 +496,8 @@ void pxCnt3(int x1, int y1, int x2, int y2, int x3, int y3, float v1, float v2, 
     const double eps = -1e-9;
     for (int y = top; y <= bottom; y++)
         for (int x = left; x <= right; x++) {
-            double w1 = ((y2 - y3) * (x - x3) + (x3 - x2) * (y - y3)) / det;
-            double w2 = ((y3 - y1) * (x - x3) + (x1 - x3) * (y - y3)) / det;
+            double w1 = (((double)y2 - y3) * ((double)x - x3) + ((double)x3 - x2) * ((double)y - y3)) / det;
+            double w2 = (((double)y3 - y1) * ((double)x - x3) + ((double)x1 - x3) * ((double)y - y3)) / det;
             double w3 = 1 - w1 - w2;
             if (w1 < eps || w2 < eps || w3 < eps) continue;
             float v = (float)(w1 * v1 + w2 * v2 + w3 * v3);
@@ -442,8 +533,13 @@ static void _Copy_In(int x1, int y1, int x2, int y2, const uint32_t* in)
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (!_Screen_Box(x1, y1, x2, y2) || _Saved.size() >= _MAX_SAVED) return 0;
+    if (_Saved.size() >= _MAX_SAVED) {
+        _Saves_Lost++;
+        return 0;
+    }
+    bool on_screen = _Screen_Box(x1, y1, x2, y2);
     _Saved.push_back({x1, y1, x2, y2, {}});
+    if (!on_screen) return 0;
     _Saved.back().pixels.resize((size_t)(x2 - x1 + 1) * (y2 - y1 + 1));
     _Copy_Out(x1, y1, x2, y2, _Saved.back().pixels.data());
     return 1;
@@ -451,9 +547,13 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 
 void Restore_Screen_Rectangle(void)
 {
+    if (_Saves_Lost > 0) {
+        _Saves_Lost--;
+        return;
+    }
     if (_Saved.empty()) return;
     const _Saved_Area& a = _Saved.back();
-    if (!_Pixels.empty() && a.x2 < NPIXEL_X && a.y2 < NPIXEL_Y)
+    if (!_Pixels.empty() && !a.pixels.empty() && a.x2 < NPIXEL_X && a.y2 < NPIXEL_Y)
         _Copy_In(a.x1, a.y1, a.x2, a.y2, a.pixels.data());
     _Saved.pop_back();
 }

@@ -139,7 +139,7 @@ static bool _Parse_Line(const char* command, const char* args)
         return true;
     }
     if (!strcmp(command, "wheel")) {
-        if (sscanf(args, "%d %1s", &number, tail) != 1) return false;
+        if (sscanf(args, "%d %1s", &number, tail) != 1 || number < -1000 || number > 1000) return false;
         _Add(QUB_EVENT_WHEEL, 0, 0, 0, 0, number, nullptr);
         return true;
     }
