@@ -1,6 +1,6 @@
 # Shared by the set-up scripts: installs what the build needs on a fresh Debian 12
 # machine (only what is missing) and knows the build folders.
-# Source it; it defines kx_install and kx_configure.
+# Source it; it defines kx_install, kx_configure and kx_jobs.
 
 KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
