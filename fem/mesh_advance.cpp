@@ -113,10 +113,7 @@ void Erase_Element_from_NodePatch(NODE* node, ELEMENT* element)
 ELEMENT* New_Element(void)
 {
     ELEMENT* e = (ELEMENT*)Mesh_Alloc(1, sizeof(ELEMENT));
-    e->prev = Mesh.element_tail;
-    if (Mesh.element_tail) Mesh.element_tail->next = e;
-    else Mesh.element_head = e;
-    Mesh.element_tail = e;
+    Mesh_Link_Last(e, &Mesh.element_head, &Mesh.element_tail);
     Mesh.element_count++;
     return e;
 }

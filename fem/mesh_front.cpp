@@ -90,10 +90,7 @@ static PLYNOD* _Append_Plynod(double x, double y)
     p->area = Mesh.current_area;
     Front_Bucket(x, y, &p->ix, &p->iy);
     _Bucket_of(p).push_back(p);
-    p->prev = _Tail;
-    if (_Tail) _Tail->next = p;
-    else _Head = p;
-    _Tail = p;
+    Mesh_Link_Last(p, &_Head, &_Tail);
     _Plynod_Count++;
     return p;
 }
@@ -137,10 +134,7 @@ static void _Release_Plynod(PLYNOD* p)
             bucket.pop_back();
             break;
         }
-    if (p->prev) p->prev->next = p->next;
-    else _Head = p->next;
-    if (p->next) p->next->prev = p->prev;
-    else _Tail = p->prev;
+    Mesh_Unlink(p, &_Head, &_Tail);
     _Plynod_Count--;
     Mesh_Free(p);
 }

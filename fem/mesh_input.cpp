@@ -2,8 +2,9 @@
 // Reads the POINTS, LINES and AREAS sections into the run state `Mesh`, builds
 // the polygon of every circular arc and keeps the global node list. Every index
 // read from the file is checked against its section before it is used: a file
-// that names a point or line that is not there is refused as a whole, so the
-// later steps never meet a missing record.
+// that names a point or line that is not there, or gives "nan" or "inf" for a
+// coordinate or an arc height, is refused as a whole, so the later steps never
+// meet a missing record or a number that is none.
 #include "fem/meshgen.h"
 
 #include <cmath>
@@ -56,6 +57,10 @@ int Read_Net_Points(FILE* stream)
             printf("POINTS: Datensatz %d ist unvollständig!\n", i + 1);
             return 0;
         }
+        if (!std::isfinite(p->x) || !std::isfinite(p->y)) {
+            printf("POINTS: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
+            return 0;
+        }
     }
     return 1;
 }
@@ -72,6 +77,10 @@ int Read_Net_Lines(FILE* stream)
         double rho;
         if (fscanf(stream, "%d%d%d%lf", &l->id, &a, &b, &rho) != 4) {
             printf("LINES: Datensatz %d ist unvollständig!\n", i + 1);
+            return 0;
+        }
+        if (!std::isfinite(rho)) {
+            printf("LINES: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
             return 0;
         }
         if (a < 0 || a >= Mesh.point_count || b < 0 || b >= Mesh.point_count) {
@@ -201,20 +210,14 @@ NODE* New_Node(void)
     NODE* node = (NODE*)Mesh_Alloc(1, sizeof(NODE));
     node->patch_capacity = 8;
     node->patch = (ELEMENT**)Mesh_Alloc(8, sizeof(ELEMENT*));
-    node->prev = Mesh.node_tail;
-    if (Mesh.node_tail) Mesh.node_tail->next = node;
-    else Mesh.node_head = node;
-    Mesh.node_tail = node;
+    Mesh_Link_Last(node, &Mesh.node_head, &Mesh.node_tail);
     Mesh.node_count++;
     return node;
 }
 
 void Delete_Node(NODE* node)
 {
-    if (node->prev) node->prev->next = node->next;
-    else Mesh.node_head = node->next;
-    if (node->next) node->next->prev = node->prev;
-    else Mesh.node_tail = node->prev;
+    Mesh_Unlink(node, &Mesh.node_head, &Mesh.node_tail);
     Mesh.node_count--;
     Mesh_Free(node->patch);
     Mesh_Free(node);

@@ -21,6 +21,13 @@ static int _Area_Node(const NODE* n, const AREA* area) { return n && n->area == 
 
 static int _Area_Element(const ELEMENT* e, const AREA* area) { return e && e->area == area; }
 
+// Signed area of an element, positive when it runs counter-clockwise.
+static double _Element_Area(const ELEMENT* e)
+{
+    const NODE* const* n = e->node;
+    return 0.5 * ((n[1]->x - n[0]->x) * (n[2]->y - n[0]->y) - (n[2]->x - n[0]->x) * (n[1]->y - n[0]->y));
+}
+
 // The two other nodes of an element, counter-clockwise after v.
 static void _Partners(const ELEMENT* e, const NODE* v, NODE** a, NODE** b)
 {
@@ -121,10 +128,7 @@ void Smooth_Net_by_Node_Connectivity(AREA* area)
 
 static void _Unlink_Element(ELEMENT* e)
 {
-    if (e->prev) e->prev->next = e->next;
-    else Mesh.element_head = e->next;
-    if (e->next) e->next->prev = e->prev;
-    else Mesh.element_tail = e->prev;
+    Mesh_Unlink(e, &Mesh.element_head, &Mesh.element_tail);
     Mesh.element_count--;
     Mesh_Free(e);
 }
@@ -298,8 +302,7 @@ static void _Centroid_Move(NODE* v)
     double sa = 0.0, sx = 0.0, sy = 0.0;
     for (int k = 0; k < v->patch_count; k++) {
         const NODE* const* n = v->patch[k]->node;
-        double a = fabs(0.5 * ((n[1]->x - n[0]->x) * (n[2]->y - n[0]->y)
-                               - (n[2]->x - n[0]->x) * (n[1]->y - n[0]->y)));
+        double a = fabs(_Element_Area(v->patch[k]));
         sa += a;
         sx += a * (n[0]->x + n[1]->x + n[2]->x) / 3.0;
         sy += a * (n[0]->y + n[1]->y + n[2]->y) / 3.0;
@@ -332,8 +335,7 @@ static void _Shape_Targets(const ELEMENT* e)
 {
     NODE* const* n = e->node;
     double gx = (n[0]->x + n[1]->x + n[2]->x) / 3.0, gy = (n[0]->y + n[1]->y + n[2]->y) / 3.0;
-    double area = fabs(0.5 * ((n[1]->x - n[0]->x) * (n[2]->y - n[0]->y)
-                              - (n[2]->x - n[0]->x) * (n[1]->y - n[0]->y)));
+    double area = fabs(_Element_Area(e));
     double r = sqrt(area * 0.57735) * 1.1547;
     double ux[3], uy[3];
     for (int k = 0; k < 3; k++) {
@@ -421,7 +423,7 @@ int Verify_Area_Net(AREA* area, double expected_area)
         NODE* const* n = e->node;
         if (n[0] == n[1] || n[1] == n[2] || n[2] == n[0] || Signed_Quality(n[0], n[1], n[2]) <= 1e-6)
             bad++;
-        sum += 0.5 * ((n[1]->x - n[0]->x) * (n[2]->y - n[0]->y) - (n[2]->x - n[0]->x) * (n[1]->y - n[0]->y));
+        sum += _Element_Area(e);
     }
     if (bad) {
         printf("Fläche %d: %d entartete Elemente!\n", area->id, bad);

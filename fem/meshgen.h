@@ -167,6 +167,27 @@ const double MESH_MIN_QUALITY = 1e-4;
 void* Mesh_Alloc(int count, int size);
 void  Mesh_Free(void* block);
 
+// The node, element and front-node lists are doubly linked through next/prev
+// between a head and a tail; these two keep the three links in step.
+template <typename T>
+void Mesh_Link_Last(T* item, T** head, T** tail)
+{
+    item->prev = *tail;
+    item->next = nullptr;
+    if (*tail) (*tail)->next = item;
+    else *head = item;
+    *tail = item;
+}
+
+template <typename T>
+void Mesh_Unlink(T* item, T** head, T** tail)
+{
+    if (item->prev) item->prev->next = item->next;
+    else *head = item->next;
+    if (item->next) item->next->prev = item->prev;
+    else *tail = item->prev;
+}
+
 // Input (readers return 1, or 0 when the file is refused; the reason is on the console).
 int  Read_Net_Points(FILE* stream);
 int  Read_Net_Lines(FILE* stream);

@@ -158,6 +158,13 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         {"clockwise outer loop", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
                                  "AREAS 1\n 5 3 0 0 0 0 0 1 2 1 1 1\n",
          "gegen den Uhrzeigersinn"},
+        {"coordinate that is no number", "POINTS 3\n1 0 0\n2 4 nan\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n"
+                                         "3 2 0 0\nAREAS 1\n 5 3 0 0 0 0 0 0 1 0 2 0\n",
+         "POINTS: Datensatz 2 enth"},
+        {"infinite coordinate", "POINTS 3\n1 0 0\n2 4 0\n3 -inf 3\nLINES 0\nAREAS 0\n", "POINTS: Datensatz 3 enth"},
+        {"arc height that is no number", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 nan\nAREAS 0\n",
+         "LINES: Datensatz 1 enth"},
+        {"infinite arc height", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 inf\nAREAS 0\n", "LINES: Datensatz 1 enth"},
         {"zero chord of an arc", "POINTS 2\n1 0 0\n2 0 0\nLINES 1\n1 0 1 0.5\nAREAS 0\n", "Linie 1: Sehnenl"},
     };
     for (const RefusedCase& c : cases) {
