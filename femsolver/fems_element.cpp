@@ -14,6 +14,19 @@
 
 static const double _THIRD = 1.0 / 3.0;
 
+static void _Centroid(const FEMS_Triangle* t, double* yb, double* zb)
+{
+    *yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
+    *zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
+}
+
+// The constant gradient (v_y, v_z) of a linear field with corner values v.
+static void _Gradient(const FEMS_Gradients* g, const double v[3], double* gy, double* gz)
+{
+    *gy = g->b[0] * v[0] + g->b[1] * v[1] + g->b[2] * v[2];
+    *gz = g->c[0] * v[0] + g->c[1] * v[1] + g->c[2] * v[2];
+}
+
 double FEMS_Triangle_Area(const FEMS_Triangle* t)
 {
     return 0.5 * ((t->z[2] - t->z[0]) * (t->y[1] - t->y[0]) - (t->z[1] - t->z[0]) * (t->y[2] - t->y[0]));
@@ -51,8 +64,8 @@ void FEMS_Pass1_Element_Matrix(const FEMS_Triangle* t, double k[3][3], double f[
     FEMS_Gradients g;
     FEMS_Triangle_Gradients(t, &g);
     FEMS_Laplace_Element_Matrix(g.A, g.b, g.c, k);
-    double yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
-    double zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
+    double yb, zb;
+    _Centroid(t, &yb, &zb);
     for (int i = 0; i < 3; i++) f[i] = g.A * (yb * g.c[i] - zb * g.b[i]);
 }
 
@@ -97,10 +110,9 @@ void FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* lo
 void FEMS_Element_Gradient(const FEMS_Triangle* t, const FEMS_Gradients* g,
                            const double v[3], double out[3][2], double share[3])
 {
-    double gy = g->b[0] * v[0] + g->b[1] * v[1] + g->b[2] * v[2];
-    double gz = g->c[0] * v[0] + g->c[1] * v[1] + g->c[2] * v[2];
-    double yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
-    double zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
+    double gy, gz, yb, zb;
+    _Gradient(g, v, &gy, &gz);
+    _Centroid(t, &yb, &zb);
     double part_area[3];
     for (int k = 0; k < 3; k++) {
         FEMS_Triangle sub = *t;
@@ -152,8 +164,8 @@ void FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients* g
         svyy += v[k] * y * y; svyz += v[k] * y * z; svzz += v[k] * z * z;
         syy += y * y; syz += y * z; szz += z * z;
     }
-    double gy = g->b[0] * v[0] + g->b[1] * v[1] + g->b[2] * v[2];
-    double gz = g->c[0] * v[0] + g->c[1] * v[1] + g->c[2] * v[2];
+    double gy, gz;
+    _Gradient(g, v, &gy, &gz);
     double a12 = A / 12.0, a60 = A / 60.0;
     m[FEMS_M_V] = A * vb;
     m[FEMS_M_VY] = a12 * (svy + 9 * vb * yb);
@@ -174,12 +186,6 @@ void FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients* g
 static void _Add(double* target, const double* source, int count)
 {
     for (int i = 0; i < count; i++) target[i] += source[i];
-}
-
-static void _Centroid(const FEMS_Triangle* t, double* yb, double* zb)
-{
-    *yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
-    *zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
 }
 
 void FEMS_Pass1_Element_Sums(const FEMS_Triangle* t, const double v[3], FEMS_Pass1_Sums* sums)
@@ -206,8 +212,7 @@ void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_
     for (int f = 0; f < 3; f++) {
         FEMS_Triangle_Field_Moments(t, &g, yb, zb, v[f], m);
         _Add(sums->field[f], m, FEMS_FIELD_MOMENTS);
-        gy[f] = g.b[0] * v[f][0] + g.b[1] * v[f][1] + g.b[2] * v[f][2];
-        gz[f] = g.c[0] * v[f][0] + g.c[1] * v[f][1] + g.c[2] * v[f][2];
+        _Gradient(&g, v[f], &gy[f], &gz[f]);
     }
     double A = g.A;
     double py = (v[0][0] + v[0][1] + v[0][2]) * _THIRD;

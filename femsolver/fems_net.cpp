@@ -6,6 +6,7 @@
 // so that every signed area is positive, which the element integrals rely on.
 #include "femsolver/fems_net.h"
 
+#include "femsolver/fems_element.h"
 #include "femsolver/fems_shell.h"
 #include "lib/textfile.h"
 
@@ -28,8 +29,6 @@ const char* const FEMS_Result_Names[FEMS_RESULT_COUNT] = {
 };
 
 static const int _FIRST_CAPACITY = 8;
-static const int _NODE_LINE_MIN = 6;      // "1 0 0\n"
-static const int _ELEMENT_LINE_MIN = 10;  // "1 1 2 3 1\n"
 
 int FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
 {
@@ -96,7 +95,7 @@ static void _Widen_Box(const FEMS_Node* node, int first)
 
 static int _Read_Nodes(FILE* stream, long file_size)
 {
-    int n = FEMS_Block_Count("NODES", stream, file_size, _NODE_LINE_MIN);
+    int n = FEMS_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
     if (n <= 2) return 0;
     FEMS_Nodes = (FEMS_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node));
     FEMS_Node_Count = n;
@@ -115,14 +114,6 @@ static int _Read_Nodes(FILE* stream, long file_size)
     return 1;
 }
 
-static double _Signed_Area_2(const FEMS_Element* element)
-{
-    const FEMS_Node* a = element->nodes[0];
-    const FEMS_Node* b = element->nodes[1];
-    const FEMS_Node* c = element->nodes[2];
-    return (b->y - a->y) * (c->z - a->z) - (c->y - a->y) * (b->z - a->z);
-}
-
 static int _Read_Element(FILE* stream, FEMS_Element* element)
 {
     int corner[3];
@@ -134,7 +125,9 @@ static int _Read_Element(FILE* stream, FEMS_Element* element)
         if (corner[k] < 1 || corner[k] > FEMS_Node_Count) return 0;
         element->nodes[k] = &FEMS_Nodes[corner[k] - 1];
     }
-    if (_Signed_Area_2(element) < 0) {
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    if (FEMS_Triangle_Area(&t) < 0) {
         FEMS_Node* swap = element->nodes[1];
         element->nodes[1] = element->nodes[2];
         element->nodes[2] = swap;
@@ -144,7 +137,7 @@ static int _Read_Element(FILE* stream, FEMS_Element* element)
 
 static int _Read_Elements(FILE* stream, long file_size)
 {
-    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, _ELEMENT_LINE_MIN);
+    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
     if (m <= 0) return 0;
     FEMS_Elements = (FEMS_Element*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Element));
     FEMS_Element_Count = m;

@@ -69,6 +69,9 @@ FEMS_Node* FEMS_First_Node_of_Part(int part);
 // Gives every block of the net back; the module is empty afterwards.
 void FEMS_Release_Net(void);
 
+// Shortest node and element lines ("1 0 0\n", "1 1 2 3 1\n") in bytes.
+enum { FEMS_NODE_LINE_MIN = 6, FEMS_ELEMENT_LINE_MIN = 10 };
+
 // Count of a block named by a keyword, checked against the file's size: a
 // block cannot have more records than the file has lines of min_bytes each.
 // Shared with the reader of the reference net. -1 when there is no such line

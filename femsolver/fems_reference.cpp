@@ -11,6 +11,7 @@
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_shell.h"
+#include "lib/ctools_geo.h"
 
 #include <cmath>
 #include <cstring>
@@ -23,8 +24,6 @@ int                FEMS_Ref_Triangle_Count;
 
 static std::string _Net_Path;
 
-static const int _NODE_LINE_MIN = 6;
-static const int _ELEMENT_LINE_MIN = 10;
 static const long _RESULT_BYTES = FEMS_RESULT_COUNT * (long)sizeof(double);
 
 void FEMS_Set_Net_Path(const char* net_path) { _Net_Path = net_path ? net_path : ""; }
@@ -62,7 +61,7 @@ void FEMS_Release_Reference(void)
 
 static int _Read_Ref_Nodes(FILE* stream, long file_size)
 {
-    int n = FEMS_Block_Count("NODES", stream, file_size, _NODE_LINE_MIN);
+    int n = FEMS_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
     if (n <= 2) return 0;
     FEMS_Ref_Nodes = (FEMS_Ref_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Ref_Node));
     FEMS_Ref_Node_Count = n;
@@ -77,7 +76,7 @@ static int _Read_Ref_Nodes(FILE* stream, long file_size)
 
 static int _Read_Ref_Triangles(FILE* stream, long file_size)
 {
-    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, _ELEMENT_LINE_MIN);
+    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
     if (m <= 0) return 0;
     FEMS_Ref_Triangles = (FEMS_Ref_Triangle*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Ref_Triangle));
     FEMS_Ref_Triangle_Count = m;
@@ -109,7 +108,7 @@ FEMS_Node* FEMS_Nearest_Node(double y, double z)
     FEMS_Node* best = nullptr;
     double best_distance = 0;
     for (FEMS_Node* node = FEMS_Nodes; node; node = node->next) {
-        double distance = sqrt((y - node->y) * (y - node->y) + (z - node->z) * (z - node->z));
+        double distance = Point_Distance(y, z, node->y, node->z);
         if (!best || distance < best_distance) {
             best = node;
             best_distance = distance;

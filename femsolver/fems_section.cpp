@@ -360,12 +360,10 @@ void FEMS_Pass2_Part_Values(const FEMS_Pass2_Sums* sums, FEMS_Pass2_Part* r)
         r->k[1][1] = r->G[0][0] / det;
     }
     double kyy = r->k[0][0], kyz = r->k[0][1], kzy = r->k[1][0], kzz = r->k[1][1];
-    const double* fyy = fy;
-    const double* fzz = fz;
     double e = sums->cross[FEMS_X_E1] + sums->cross[FEMS_X_E4];
     r->ky = A * _Kappa(sums, kyy, kzy);
     r->kz = A * _Kappa(sums, kyz, kzz);
-    r->kyz = A * (kyy * kyz * (fyy[FEMS_M_GYGY] + fyy[FEMS_M_GZGZ]) + kzy * kzz * (fzz[FEMS_M_GYGY] + fzz[FEMS_M_GZGZ])
+    r->kyz = A * (kyy * kyz * (fy[FEMS_M_GYGY] + fy[FEMS_M_GZGZ]) + kzy * kzz * (fz[FEMS_M_GYGY] + fz[FEMS_M_GZGZ])
                   + (kyy * kzz + kzy * kyz) * e);
     _Centroid_Values(sums->area, &r->yS, &r->zS, &r->Iyy, &r->Izz, &r->Iyz);
     FEMS_Principal_Axes(r->Izz, r->Iyz, r->Iyy, &r->Ieta, &r->Izeta, &r->alpha);

@@ -155,10 +155,21 @@ void FEMS_Draw_Node(const FEMS_Node* node, FEMS_Dot_Colour colour)
     if (_Graphics) FEMS_Draw_Dot(node->screen_x, node->screen_y, colour);
 }
 
+// Truncates a screen coordinate toward zero. A point far outside the net (a
+// stray reference node) stays far off screen on its own side instead of
+// overflowing the int.
+static int _Screen_Coordinate(double v)
+{
+    const double limit = 1e9;
+    if (v > limit) return (int)limit;
+    if (!(v > -limit)) return (int)-limit;
+    return (int)v;
+}
+
 void FEMS_World_to_Screen(double y, double z, int* x, int* sy)
 {
-    *x = (int)(NPIXEL_X / 2 - _Scale * (y - _Y_Centre));
-    *sy = (int)(_Scale * (z - _Z_Centre) + NPIXEL_X / 2);
+    *x = _Screen_Coordinate(NPIXEL_X / 2 - _Scale * (y - _Y_Centre));
+    *sy = _Screen_Coordinate(_Scale * (z - _Z_Centre) + NPIXEL_X / 2);
 }
 
 void FEMS_Place_Window(void)

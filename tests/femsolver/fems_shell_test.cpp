@@ -36,6 +36,24 @@ TEST(WindowFitTest, ScaleFollowsTheLongerExtent)
     }
 }
 
+// A reference node far outside a small net lies beyond the int range of the
+// screen; it must stay off screen on its own side.
+TEST(WindowFitTest, FarPointStaysOffScreenOnItsSide)
+{
+    NPIXEL_X = 250;
+    NPIXEL_Y = 280;
+    FEMS_Y_Min = FEMS_Z_Min = 0;
+    FEMS_Y_Max = FEMS_Z_Max = 0.01;
+    FEMS_Fit_Net_to_Window();
+    int x, y;
+    FEMS_World_to_Screen(-1e300, 1e300, &x, &y);
+    EXPECT_GT(x, NPIXEL_X);   // y grows to the left
+    EXPECT_GT(y, NPIXEL_Y);
+    FEMS_World_to_Screen(1e300, -1e300, &x, &y);
+    EXPECT_LT(x, 0);
+    EXPECT_LT(y, 0);
+}
+
 TEST(CountedMemoryTest, BlocksAreCountedAndGivenBack)
 {
     long before = FEMS_Memory_Total();
