@@ -10,6 +10,14 @@
 
 static XM_Law_Modification _modification = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};
 
+// The shapes that end at 1: the power, rational, cubic and elliptic curves, and
+// any unknown shape, which is taken as the power curve.
+static bool _Saturating(int shape)
+{
+    return shape != XM_SHAPE_NONE && shape != XM_SHAPE_CONSTANT && shape != XM_SHAPE_LINEAR &&
+           shape != XM_SHAPE_PARABOLA;
+}
+
 // Curve shapes F(e, k):
 //   1 linear e; 2 parabola e(2 - e) (the rectangle-parabola law of EN 1992-1-1
 //   3.17 with n = 2); 3 power curve 1 - (1 - e)^k (EN 1992-1-1 3.17 with n = k);
@@ -18,6 +26,7 @@ static XM_Law_Modification _modification = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0
 //   1 - sqrt(1 - e^2). Shapes 3 to 6 are 1 from e = 1 on; a NaN also takes that branch.
 double XM_Curve_Value(int shape, double e, double k)
 {
+    if (_Saturating(shape) && !(e < 1.0)) return 1.0;
     switch (shape) {
     case XM_SHAPE_NONE:
     case XM_SHAPE_CONSTANT:
@@ -26,11 +35,6 @@ double XM_Curve_Value(int shape, double e, double k)
         return e;
     case XM_SHAPE_PARABOLA:
         return e * (2.0 - e);
-    default:
-        break;
-    }
-    if (!(e < 1.0)) return 1.0;
-    switch (shape) {
     case XM_SHAPE_RATIONAL:
         return e * (k - e) / (1.0 + (k - 2.0) * e);
     case XM_SHAPE_CUBIC:
@@ -45,6 +49,7 @@ double XM_Curve_Value(int shape, double e, double k)
 // dF/de of the shapes above; 0 from e = 1 on for the saturating shapes.
 double XM_Curve_Slope(int shape, double e, double k)
 {
+    if (_Saturating(shape) && e >= 1.0) return 0.0;
     switch (shape) {
     case XM_SHAPE_NONE:
     case XM_SHAPE_CONSTANT:
@@ -53,11 +58,6 @@ double XM_Curve_Slope(int shape, double e, double k)
         return 1.0;
     case XM_SHAPE_PARABOLA:
         return 2.0 * (1.0 - e);
-    default:
-        break;
-    }
-    if (e >= 1.0) return 0.0;
-    switch (shape) {
     case XM_SHAPE_RATIONAL: {
         const double d = 1.0 + (k - 2.0) * e;
         return (k - e * (2.0 + (k - 2.0) * e)) / (d * d);

@@ -480,7 +480,7 @@ void XM_Hybrid_Iterate(XM_Hybrid_Function callback, int n, double* x, double* fv
     if (!callback || !x || !fvec || !fjac || !diag || !r || !qtf || !wa1 || !wa2 || !wa3 || !wa4)
         return;
     if (n <= 0 || ldfjac < n || xtol < 0.0 || maxfev <= 0 || factor <= 0.0
-        || lr < n * (n + 1) / 2)
+        || lr < (long long)n * (n + 1) / 2)
         return;
     if (mode == 2)
         for (int j = 0; j < n; ++j)
@@ -535,10 +535,11 @@ int XM_Hybrid_Solve(XM_Hybrid_Function callback, int* n, double* x, double* fvec
     *nfev = 0;
     if (*maxfev < 1) *maxfev = 200;
     int nn = *n;
-    if (nn <= 0 || *ldfjac < nn || *tol < 0.0 || *lwa < nn * (nn + 13) / 2) return 0;
+    // Sizes in 64 bits: n(n+13) leaves the int range from n = 46335 on.
+    if (nn <= 0 || *ldfjac < nn || *tol < 0.0 || *lwa < (long long)nn * (nn + 13) / 2) return 0;
 
     for (int j = 0; j < nn; ++j) wa[j] = 1.0;
-    int lr = nn * (nn + 1) / 2;
+    const int lr = (int)((long long)nn * (nn + 1) / 2);   // fits: lr < lwa
     int njev = 0;
     XM_Hybrid_Iterate(callback, nn, x, fvec, fjac, *ldfjac, *tol, *maxfev, wa, 2, 100.0, 0,
                       info, nfev, &njev, wa + 6 * nn, lr, wa + nn, wa + 2 * nn, wa + 3 * nn,

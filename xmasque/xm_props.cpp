@@ -15,34 +15,28 @@ namespace {
 const double kHalfPi = 1.57079632679489661923;
 const double kTwoPi = 6.28318530717958647692;
 
-XM_Law_Work_Area _Linear_Block()
-{
-    XM_Law_Work_Area w = {};
-    w.work_state = {0.0, 0.0, 1.0, 0.0};
-    w.segment_count = 1;
-    w.segments[0] = {0.0, XM_NO_LIMIT, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, XM_SHAPE_LINEAR};
-    return w;
-}
+// Stress = strain (linear) and stress = 1 (constant), over every strain.
+const XM_Law_Segment kLinearSegment = {0.0, XM_NO_LIMIT, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0,
+                                       XM_SHAPE_LINEAR};
+const XM_Law_Segment kUnitSegment = {0.0, XM_NO_LIMIT, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0,
+                                     XM_SHAPE_CONSTANT};
 
-XM_Law_Work_Area _Unit_Block()
+// A work law of the one segment, evaluated with the given work state.
+XM_Law_Work_Area _One_Segment_Law(const XM_Law_Segment& segment, const XM_Strain_State& state)
 {
     XM_Law_Work_Area w = {};
-    w.work_state = {0.0, 1.0, 0.0, 0.0};
+    w.work_state = state;
     w.segment_count = 1;
-    w.segments[0] = {0.0, XM_NO_LIMIT, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, XM_SHAPE_CONSTANT};
+    w.segments[0] = segment;
     return w;
 }
 
 }  // namespace
 
-const XM_Law_Work_Area XM_Unit_Law = _Unit_Block();
+const XM_Law_Work_Area XM_Unit_Law = _One_Segment_Law(kUnitSegment, {0.0, 1.0, 0.0, 0.0});
 
-static XM_Law_Work_Area _linear_law = _Linear_Block();
-static XM_Law_Work_Area _plane_law = [] {
-    XM_Law_Work_Area w = _Linear_Block();
-    w.work_state = {0.0, 0.0, 0.0, -1.0};
-    return w;
-}();
+static XM_Law_Work_Area _linear_law = _One_Segment_Law(kLinearSegment, {0.0, 0.0, 1.0, 0.0});
+static XM_Law_Work_Area _plane_law = _One_Segment_Law(kLinearSegment, {0.0, 0.0, 0.0, -1.0});
 
 int XM_Line_Group_Properties(const XM_Law_Work_Area* work, const PtrArr* items, double factor,
                              double* out)
@@ -272,8 +266,8 @@ int XM_Prestrain_Mean(Querschnitt* section, int flags, XM_Strain_State* out)
             continue;
         }
         area += t.force[XM_N];
-        XM_Law_Work_Area pre = _Linear_Block();
-        pre.work_state = group->line->work.pre_strain;
+        const XM_Law_Work_Area pre =
+            _One_Segment_Law(kLinearSegment, group->line->work.pre_strain);
         XM_Resultants u = {};
         if (!_Props_Pass(group, &pre, group->factor, nullptr, &u)) {
             result = 0;

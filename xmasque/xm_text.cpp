@@ -313,11 +313,12 @@ int XM_Write_Edge(FILE* stream, const Querschnittskante* edge)
                    edge->end->header.number, edge->sagitta) >= 0;
 }
 
-// A name that the reader could not take back (too long, or holding the closing
-// mark) is refused rather than written into an unreadable file.
+// A name that the reader could not take back (empty, too long, or holding the
+// closing mark) is refused rather than written into an unreadable file.
 static int _Name_Readable(const char* name)
 {
-    return strlen(name) <= (size_t)XM_NAME_MAX && !strstr(name, _NAME_END);
+    const size_t length = strlen(name);
+    return length > 0 && length <= (size_t)XM_NAME_MAX && !strstr(name, _NAME_END);
 }
 
 int XM_Write_Stress_Strain_Line(FILE* stream, const Spannungsdehnungslinie* line)

@@ -422,6 +422,7 @@ TEST_F(HybridExtensions, ImproperInputEvaluatesNothing)
         {2, 1, 15, 1e-10},    // leading dimension below n
         {2, 2, 14, 1e-10},    // work array one word short of n(n+13)/2
         {2, 2, 15, -1e-10},   // negative tolerance
+        {70000, 70000, 15, 1e-10},   // n(n+13)/2 beyond the int range
     };
     for (const Case& c : cases) {
         n = c.n; ld = c.ld; lwa = c.lwa; tol = c.tol;

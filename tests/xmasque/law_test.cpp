@@ -66,6 +66,40 @@ unsigned int Type(int fkt, int typ)
     return ((unsigned int)fkt << XM_LINE_FKT_SHIFT) | (unsigned int)typ;
 }
 
+// Concrete of 30 MPa reached at -2 mm/m with the limit -3.5 mm/m, no tension.
+XM_Law_Parameters Concrete(double exponent)
+{
+    XM_Law_Parameters p = {};
+    p.betaD = 30000;
+    p.epsD = -2;
+    p.epsu = -3.5;
+    p.exponent = exponent;
+    return p;
+}
+
+// The same concrete, parabolic, with 2.9 MPa in tension reached at 0.1 mm/m.
+XM_Law_Parameters Concrete_With_Tension()
+{
+    XM_Law_Parameters p = Concrete(2);
+    p.betaZ = 2900;
+    p.epsZ = 0.1;
+    return p;
+}
+
+// fy 235, fu 360 N/mm2, E 210000, fu reached at 20 mm/m, held to 50, limit 100.
+XM_Law_Parameters Hardening_Steel(double n)
+{
+    XM_Law_Parameters p = {};
+    p.betaZ = 235000;
+    p.betaD = 360000;
+    p.steigung = 210000;
+    p.epsD = 20;
+    p.epsZ = 50;
+    p.epsu = 100;
+    p.exponent = n;
+    return p;
+}
+
 // ---- built-in lines ---------------------------------------------------------------
 
 TEST(BuiltinLines, ConcreteGradesFollowTable31)
@@ -354,12 +388,7 @@ TEST(Segments, RigidPlasticLaw)
 
 TEST(Segments, LawKindFourFallsToZeroAtTheLimit)
 {
-    XM_Law_Parameters p = {};
-    p.betaD = 30000;
-    p.epsD = -2;
-    p.epsu = -3.5;
-    p.exponent = 2;
-    Prepared_Line s(Type(4, 1), p);
+    Prepared_Line s(Type(4, 1), Concrete(2));
     EXPECT_EQ(Stress(s.line, -4), 0.0);
     EXPECT_NEAR(Stress(s.line, -2.75), -15000.0, 1e-9);
     EXPECT_NEAR(Stress(s.line, -1), -30000.0 * 1.5 / 2.125, 1e-9);
@@ -368,12 +397,7 @@ TEST(Segments, LawKindFourFallsToZeroAtTheLimit)
 
 TEST(Segments, LawKindThreeKeepsTheCurveOnThePlateau)
 {
-    XM_Law_Parameters p = {};
-    p.betaD = 30000;
-    p.epsD = -2;
-    p.epsu = -3.5;
-    p.exponent = 2.5;
-    Prepared_Line s(Type(3, 1), p);
+    Prepared_Line s(Type(3, 1), Concrete(2.5));
     EXPECT_NEAR(Stress(s.line, -3), -30000.0, 1e-9);
     EXPECT_NEAR(Stress(s.line, -1), -30000.0 * 0.5 * 2.0 / 1.25, 1e-9);
 }
@@ -393,14 +417,7 @@ TEST(Segments, ResidualStiffnessBeyondTheLimits)
 
 TEST(Segments, TensionBranchOfLawKindSevenContinuesTheCompressionSlope)
 {
-    XM_Law_Parameters p = {};
-    p.betaD = 30000;
-    p.epsD = -2;
-    p.epsu = -3.5;
-    p.exponent = 2;
-    p.betaZ = 2900;
-    p.epsZ = 0.1;
-    Prepared_Line s(Type(7, 1), p);
+    Prepared_Line s(Type(7, 1), Concrete_With_Tension());
     double below = 0, above = 0;
     Stress(s.line, -1e-12, &below);
     Stress(s.line, 1e-12, &above);
@@ -411,13 +428,7 @@ TEST(Segments, TensionBranchOfLawKindSevenContinuesTheCompressionSlope)
 
 TEST(Segments, TensionSofteningOfLawKindEight)
 {
-    XM_Law_Parameters p = {};
-    p.betaD = 30000;
-    p.epsD = -2;
-    p.epsu = -3.5;
-    p.exponent = 2;
-    p.betaZ = 2900;
-    p.epsZ = 0.1;
+    XM_Law_Parameters p = Concrete_With_Tension();
     p.residual_ratio = 0.2;
     p.softening_ratio = 3;
     Prepared_Line soft(Type(8, 1), p);
@@ -431,13 +442,7 @@ TEST(Segments, TensionSofteningOfLawKindEight)
 
 TEST(Segments, HardeningSteelJoinsTheElasticLineSmoothly)
 {
-    XM_Law_Parameters p = {};
-    p.betaZ = 235000;    // fy
-    p.betaD = 360000;    // fu
-    p.steigung = 210000; // E
-    p.epsD = 20;         // strain at fu
-    p.epsZ = 50;         // end of the fu plateau
-    p.epsu = 100;
+    const XM_Law_Parameters p = Hardening_Steel(0);
     Prepared_Line five(Type(5, 2), p);
     const double ey = 235000.0 / 210000.0;
     double slope = 0;
@@ -452,20 +457,6 @@ TEST(Segments, HardeningSteelJoinsTheElasticLineSmoothly)
     EXPECT_NEAR(Stress(six.line, 75), 180000.0, 1e-6);
     EXPECT_NEAR(Stress(six.line, -75), -180000.0, 1e-6);
     EXPECT_EQ(Stress(six.line, 200), 0.0);
-}
-
-// fy 235, fu 360 N/mm2, E 210000, fu reached at 20 mm/m, held to 50, limit 100.
-XM_Law_Parameters Hardening_Steel(double n)
-{
-    XM_Law_Parameters p = {};
-    p.betaZ = 235000;
-    p.betaD = 360000;
-    p.steigung = 210000;
-    p.epsD = 20;
-    p.epsZ = 50;
-    p.epsu = 100;
-    p.exponent = n;
-    return p;
 }
 
 TEST(Segments, HardeningSteelSegmentsByLawKind)
@@ -502,13 +493,7 @@ TEST(Segments, NegativeExponentWeakensTheCompressionSide)
 
 TEST(Segments, TensionAfterTheStrengthByLawKind)
 {
-    XM_Law_Parameters p = {};
-    p.betaD = 30000;
-    p.epsD = -2;
-    p.epsu = -3.5;
-    p.exponent = 2;
-    p.betaZ = 2900;
-    p.epsZ = 0.1;
+    XM_Law_Parameters p = Concrete_With_Tension();
     p.residual_ratio = 0.3;
     struct Row { int fkt; double after; };
     const Row rows[] = {{9, 2900.0}, {8, 870.0}, {0, 0.0}, {2, 0.0}};

@@ -39,6 +39,31 @@ struct Input {
     FILE* stream = nullptr;
 };
 
+// A duplicate of a built-in line, added to the section.
+Spannungsdehnungslinie* Add_Builtin_Line(Querschnitt* q, const char* name)
+{
+    Spannungsdehnungslinie* line = XM_Duplicate_Stress_Strain_Line(XM_Find_Builtin_Line(name));
+    XM_Add_Stress_Strain_Line(q, line);
+    return line;
+}
+
+// A new line added to the section.
+Spannungsdehnungslinie* Add_Line(Querschnitt* q, int id, unsigned int type, const char* name,
+                                 const XM_Law_Parameters& p)
+{
+    Spannungsdehnungslinie* line = XM_New_Stress_Strain_Line(id, type, name, &p);
+    XM_Add_Stress_Strain_Line(q, line);
+    return line;
+}
+
+// Bilinear steel without hardening, E and f in N/mm2.
+XM_Law_Parameters Bilinear_Steel(double E, double f)
+{
+    XM_Law_Parameters p;
+    XM_Steel_Law_Parameters(E, f, 0, 0, &p);
+    return p;
+}
+
 // Rectangle 0.3 x 0.5 of C30/37 with two bars, a round bar and a plate of steel
 // whose stresses are superposed on a base line.
 Querschnitt* Build_Section()
@@ -64,14 +89,10 @@ Querschnitt* Build_Section()
     Querschnittskante* plate = XM_New_Edge(310, bar1, bar2, 0.01);
     XM_Add_Edge(q, plate);
 
-    Spannungsdehnungslinie* concrete = XM_Duplicate_Stress_Strain_Line(XM_Find_Builtin_Line("C30/37"));
-    XM_Add_Stress_Strain_Line(q, concrete);
-    XM_Law_Parameters p;
-    XM_Steel_Law_Parameters(200000, 500, 0, 0, &p);
-    Spannungsdehnungslinie* steel = XM_New_Stress_Strain_Line(2, 2, "Betonstahl", &p);
-    XM_Add_Stress_Strain_Line(q, steel);
-    Spannungsdehnungslinie* based = XM_New_Stress_Strain_Line(3, 2, "mit Basis", &p);
-    XM_Add_Stress_Strain_Line(q, based);
+    Spannungsdehnungslinie* concrete = Add_Builtin_Line(q, "C30/37");
+    const XM_Law_Parameters p = Bilinear_Steel(200000, 500);
+    Spannungsdehnungslinie* steel = Add_Line(q, 2, 2, "Betonstahl", p);
+    Spannungsdehnungslinie* based = Add_Line(q, 3, 2, "mit Basis", p);
     XM_Set_Base_Line(based, steel, 0.5);
 
     Querschnittsgruppe* area = XM_New_Area_Group(1, concrete);
@@ -250,18 +271,20 @@ TEST(TextFormat, NamesAndKeysAreBounded)
     Input wrong_letter("E 1 1 0 0");
     EXPECT_EQ(XM_Read_Node(wrong_letter.stream, nullptr), nullptr);
 
-    // A name the reader could not take back is refused by the writer.
-    int ok = 1;
-    XM_Law_Parameters p = {};
-    Spannungsdehnungslinie* marked = XM_New_Stress_Strain_Line(1, 2, "ab» 14 1 2", &p);
-    Written([&](FILE* s) { return XM_Write_Stress_Strain_Line(s, marked); }, &ok);
-    EXPECT_EQ(ok, 0);
-    Spannungsdehnungslinie* longer = XM_New_Stress_Strain_Line(1, 2, name100.c_str(), &p);
-    Written([&](FILE* s) { return XM_Write_Stress_Strain_Line(s, longer); }, &ok);
-    EXPECT_EQ(ok, 0);
-    XM_Free_Stress_Strain_Line(longer);
-    XM_Free_Stress_Strain_Line(marked);
     XM_Free_Stress_Strain_Line(line);
+
+    // A name the reader could not take back is refused by the writer: one holding
+    // the closing mark, one too long, and the empty name, which would be written
+    // as «» and then fail the reading of the whole section.
+    const XM_Law_Parameters p = {};
+    for (const std::string& name : {std::string("ab» 14 1 2"), name100, std::string()}) {
+        SCOPED_TRACE(name);
+        Spannungsdehnungslinie* unreadable = XM_New_Stress_Strain_Line(1, 2, name.c_str(), &p);
+        int ok = 1;
+        Written([&](FILE* s) { return XM_Write_Stress_Strain_Line(s, unreadable); }, &ok);
+        EXPECT_EQ(ok, 0);
+        XM_Free_Stress_Strain_Line(unreadable);
+    }
 }
 
 TEST(TextFormat, BrokenSectionsAreRefusedWhole)
@@ -302,15 +325,10 @@ Querschnitt* Build_Small_Section()
     Querschnittskante* straight = XM_New_Edge(22, b, c, 0);
     XM_Add_Edge(q, arc);
     XM_Add_Edge(q, straight);
-    Spannungsdehnungslinie* concrete = XM_Duplicate_Stress_Strain_Line(XM_Find_Builtin_Line("B25"));
-    XM_Add_Stress_Strain_Line(q, concrete);
-    XM_Law_Parameters p;
-    XM_Steel_Law_Parameters(210000, 235, 0, 0, &p);
-    Spannungsdehnungslinie* steel = XM_New_Stress_Strain_Line(31, 2, "DWQB", &p);
-    XM_Add_Stress_Strain_Line(q, steel);
-    Spannungsdehnungslinie* unnamed =
-        XM_New_Stress_Strain_Line(32, (7u << XM_LINE_FKT_SHIFT) | 1u, nullptr, &p);
-    XM_Add_Stress_Strain_Line(q, unnamed);
+    Spannungsdehnungslinie* concrete = Add_Builtin_Line(q, "B25");
+    const XM_Law_Parameters p = Bilinear_Steel(210000, 235);
+    Spannungsdehnungslinie* steel = Add_Line(q, 31, 2, "DWQB", p);
+    Spannungsdehnungslinie* unnamed = Add_Line(q, 32, (7u << XM_LINE_FKT_SHIFT) | 1u, nullptr, p);
     XM_Set_Base_Line(unnamed, steel, -1.5);
     Querschnittsgruppe* points = XM_New_Point_Group(41, steel);
     XM_Add_Point(points, a, 3.14e-4);
