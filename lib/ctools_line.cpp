@@ -185,11 +185,7 @@ int Intersect_Line_Segment(double* x, double* y, const double line_x[2], const d
 
 static void _Order(double* a, double* b)
 {
-    if (*a > *b) {
-        double t = *a;
-        *a = *b;
-        *b = t;
-    }
+    if (*a > *b) Swap_Doubles(a, b);
 }
 
 // Two segments overlap when they have the same signed slope, lie on one line

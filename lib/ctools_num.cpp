@@ -188,50 +188,43 @@ int Index_Of_Extreme(int n, const double* values, int want_max)
     return r;
 }
 
+// Both extremes of an array and where they first occur.
+struct _Extremes {
+    double max_value, min_value;
+    int    max_index, min_index;
+};
+
 // One pass with running extremes that start at -1e100 and 1e100; a value
-// replaces an extreme only when strictly beyond it.
-static void _Scan_Extremes(int n, const double* values, double* max_value, int* max_index,
-                           double* min_value, int* min_index)
+// replaces an extreme only when strictly beyond it. Indexes stay -1 when no
+// value gets past the start.
+static _Extremes _Scan_Extremes(int n, const double* values)
 {
-    *max_value = -CT_HUGE;
-    *min_value = CT_HUGE;
-    *max_index = *min_index = -1;
+    _Extremes e = {-CT_HUGE, CT_HUGE, -1, -1};
     for (int i = 0; i < n; i++) {
-        if (values[i] > *max_value) { *max_value = values[i]; *max_index = i; }
-        if (values[i] < *min_value) { *min_value = values[i]; *min_index = i; }
+        if (values[i] > e.max_value) { e.max_value = values[i]; e.max_index = i; }
+        if (values[i] < e.min_value) { e.min_value = values[i]; e.min_index = i; }
     }
+    return e;
 }
 
 double Max_Value(int n, const double* values)
 {
-    double max_value, min_value;
-    int max_index, min_index;
-    _Scan_Extremes(n, values, &max_value, &max_index, &min_value, &min_index);
-    return max_value;
+    return _Scan_Extremes(n, values).max_value;
 }
 
 double Min_Value(int n, const double* values)
 {
-    double max_value, min_value;
-    int max_index, min_index;
-    _Scan_Extremes(n, values, &max_value, &max_index, &min_value, &min_index);
-    return min_value;
+    return _Scan_Extremes(n, values).min_value;
 }
 
 int Max_Index(int n, const double* values)
 {
-    double max_value, min_value;
-    int max_index, min_index;
-    _Scan_Extremes(n, values, &max_value, &max_index, &min_value, &min_index);
-    return max_index;
+    return _Scan_Extremes(n, values).max_index;
 }
 
 int Min_Index(int n, const double* values)
 {
-    double max_value, min_value;
-    int max_index, min_index;
-    _Scan_Extremes(n, values, &max_value, &max_index, &min_value, &min_index);
-    return min_index;
+    return _Scan_Extremes(n, values).min_index;
 }
 
 // ---------------------------------------------------------------------------

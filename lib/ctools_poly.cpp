@@ -254,6 +254,20 @@ static void _Copy_Out(int n, const double x[], const double y[], double ox[], do
     *out_n = n;
 }
 
+// Marks each vertex of both polygons that lies inside the other (boundary
+// band WALK_TOL included) and counts them per polygon.
+static void _Mark_Inside(Poly_Walk* w, int count[2])
+{
+    for (int p = 0; p < 2; p++) {
+        count[p] = 0;
+        for (int i = 0; i < w->n[p]; i++) {
+            w->inside[p][i] = Point_Inside_Polygon(w->n[1 - p], w->px[1 - p], w->py[1 - p],
+                                                   w->px[p][i], w->py[p][i], WALK_TOL);
+            count[p] += w->inside[p][i];
+        }
+    }
+}
+
 // Intersection of two polygons by a walk along their boundaries: along one
 // polygon while its vertices lie inside the other, switching polygons at each
 // crossing, until the walk returns to a point it has passed.
@@ -261,6 +275,7 @@ void Intersect_Polygons(const double ax[], const double ay[], int na,
                         const double bx[], const double by[], int nb,
                         double ox[], double oy[], int* out_n, int max)
 {
+    *out_n = 0;
     int n_all = (na > 0 ? na : 0) + (nb > 0 ? nb : 0);
     int room = std::max(n_all, max);
     double* dbl = (double*)Mem_Calloc(__FILE__, __LINE__, "null", 2 * n_all + 2 * room + 1,
@@ -272,20 +287,14 @@ void Intersect_Polygons(const double ax[], const double ay[], int na,
         return;
     }
     for (int i = 0; i < max; i++) ox[i] = oy[i] = 0.0;
-    *out_n = 0;
     if (na > 0 && nb > 0) {
         Poly_Walk w = {{dbl, dbl + 2 * na}, {dbl + na, dbl + 2 * na + nb},
                        {flags, flags + na}, {na, nb},
                        dbl + 2 * n_all, dbl + 2 * n_all + room, 0};
         _Clockwise_Copy(na, ax, ay, w.px[0], w.py[0]);
         _Clockwise_Copy(nb, bx, by, w.px[1], w.py[1]);
-        int count[2] = {0, 0};
-        for (int p = 0; p < 2; p++)
-            for (int i = 0; i < w.n[p]; i++) {
-                w.inside[p][i] = Point_Inside_Polygon(w.n[1 - p], w.px[1 - p], w.py[1 - p],
-                                                      w.px[p][i], w.py[p][i], WALK_TOL);
-                count[p] += w.inside[p][i];
-            }
+        int count[2];
+        _Mark_Inside(&w, count);
         if (count[0] == 0 && count[1] == nb) {
             _Copy_Out(nb, w.px[1], w.py[1], ox, oy, out_n);
         } else if (count[1] == 0 && count[0] == na) {

@@ -177,7 +177,7 @@ int Read_Short_Quoted_String(FILE* stream, char buffer[100])
 // early and desynchronise the rest of the file, so it is refused unwritten.
 int Write_Quoted_String(FILE* stream, const char* text)
 {
-    return Write_Delimited_String(stream, text, (unsigned char)'«', (unsigned char)'»');
+    return Write_Delimited_String(stream, text, QUOTE_OPEN, QUOTE_CLOSE);
 }
 
 int Read_Delimited_String(FILE* stream, char* buffer, int size, int open, int close)

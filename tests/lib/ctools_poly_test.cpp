@@ -63,24 +63,22 @@ TEST(PointInPolygon, AgreesWithBandTestOnAGrid)
 
 TEST(PolygonMeasures, SquareAndLShape)
 {
+    // Rectangles 3 x 1 and 1 x 2 make the L: area 5, centroid (1.1, 1.1), perimeter 12.
     const double rx[] = {0, 0, 2, 2}, ry[] = {0, 2, 2, 0};
-    for (const double* p : {SQ_X, rx}) {
-        const double* q = p == SQ_X ? SQ_Y : ry;
-        double cx, cy, area, per;
-        Polygon_Properties(4, p, q, &cx, &cy, &area, &per);
-        EXPECT_NEAR(area, 4, EPS);
-        EXPECT_NEAR(cx, 1, EPS);
-        EXPECT_NEAR(cy, 1, EPS);
-        EXPECT_NEAR(per, 8, EPS);
-    }
-    // Rectangles 3 x 1 and 1 x 2: area 5, centroid (1.1, 1.1), perimeter 12.
     const double lx[] = {0, 3, 3, 1, 1, 0}, ly[] = {0, 0, 1, 1, 3, 3};
-    double cx, cy, area, per;
-    Polygon_Properties(6, lx, ly, &cx, &cy, &area, &per);
-    EXPECT_NEAR(area, 5, EPS);
-    EXPECT_NEAR(cx, 1.1, EPS);
-    EXPECT_NEAR(cy, 1.1, EPS);
-    EXPECT_NEAR(per, 12, EPS);
+    struct Case { int n; const double* x; const double* y; double area, cx, cy, per; };
+    const Case cases[] = {{4, SQ_X, SQ_Y, 4, 1, 1, 8},     // counter-clockwise
+                          {4, rx, ry, 4, 1, 1, 8},         // clockwise
+                          {6, lx, ly, 5, 1.1, 1.1, 12}};
+    for (const Case& c : cases) {
+        double cx, cy, area, per;
+        Polygon_Properties(c.n, c.x, c.y, &cx, &cy, &area, &per);
+        EXPECT_NEAR(area, c.area, EPS) << c.n;
+        EXPECT_NEAR(cx, c.cx, EPS) << c.n;
+        EXPECT_NEAR(cy, c.cy, EPS) << c.n;
+        EXPECT_NEAR(per, c.per, EPS) << c.n;
+    }
+    double area;
     Polygon_Properties(6, lx, ly, nullptr, nullptr, &area, nullptr);
     EXPECT_NEAR(area, 5, EPS);
 }

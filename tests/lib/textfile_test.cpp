@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "lib/textfile.h"
@@ -37,6 +38,16 @@ protected:
 };
 
 std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+// Compares the first want.size() values read against the expected ones.
+void ExpectDoubles(const double* values, std::initializer_list<double> want)
+{
+    int i = 0;
+    for (double w : want) {
+        EXPECT_DOUBLE_EQ(values[i], w) << "#" << i;
+        i++;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Quoted texts
@@ -365,10 +376,7 @@ TEST_F(TextFileTest, DoubleLinesStopAtTheFirstNonNumber)
     double values[4] = {9, 9, 9, 9};
     Open("1.5 -2e3 abc 4\n7\n");
     EXPECT_EQ(Read_Double_Line(stream, values, 4), 1);
-    EXPECT_DOUBLE_EQ(values[0], 1.5);
-    EXPECT_DOUBLE_EQ(values[1], -2000.0);
-    EXPECT_EQ(values[2], 0.0);
-    EXPECT_EQ(values[3], 0.0);
+    ExpectDoubles(values, {1.5, -2000.0, 0.0, 0.0});
     EXPECT_EQ(Read_Double_Line(stream, values, 2), 1);
     EXPECT_DOUBLE_EQ(values[0], 7.0);
     values[0] = 9;
@@ -428,10 +436,7 @@ TEST_F(TextFileTest, ReadDoublesCrossesLineEnds)
     double values[4] = {9, 9, 9, 9};
     Open("1.25\n-3 \n 4e-1 end");
     EXPECT_EQ(Read_Doubles(stream, values, 4), 3);
-    EXPECT_DOUBLE_EQ(values[0], 1.25);
-    EXPECT_DOUBLE_EQ(values[1], -3.0);
-    EXPECT_DOUBLE_EQ(values[2], 0.4);
-    EXPECT_EQ(values[3], 0.0);
+    ExpectDoubles(values, {1.25, -3.0, 0.4, 0.0});
     EXPECT_EQ(Read_Doubles(stream, values, 0), 0);
 }
 
