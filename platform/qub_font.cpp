@@ -340,8 +340,8 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int count, int fla
 
 void pxChH(double height) { if (height > 0 && height < 1000) _Char_Height = height; }
 void pxExpF(double expansion) { if (expansion > 0 && expansion < 100) _Expansion = expansion; }
-void pxSpac(double spacing) { _Spacing = spacing; }
-void pxOrnt(double angle, double) { _Angle = angle; }
+void pxSpac(double spacing) { if (std::fabs(spacing) < 100) _Spacing = spacing; }
+void pxOrnt(double angle, double) { if (std::isfinite(angle)) _Angle = angle; }
 
 int pxQGTX(const char* text, int count, int extent[4])
 {

@@ -71,6 +71,14 @@ void      QUBGfx_Present_If_Direct(void);       // shows the screen unless drawi
 void      QUBGfx_Put_Pixel(int x, int y, uint32_t rgb);   // clipped, raster operation applied
 void      QUBGfx_Span(int x0, int x1, int y, uint32_t rgb); // clipped horizontal run
 int       QUBGfx_Write_PNG(const char* path);   // 1 written, 0 failed
+// The caller's drawing state around the layer's own painting (message box,
+// sheets): Keep notes colour, view, raster operation and line style and sets
+// copy mode and solid lines; Restore puts all of them back.
+struct QUBGfx_Drawing_State {
+    int colour, view_x1, view_y1, view_x2, view_y2, operation, line_style;
+};
+void      QUBGfx_Keep_Drawing_State(QUBGfx_Drawing_State* kept);
+void      QUBGfx_Restore_Drawing_State(const QUBGfx_Drawing_State* kept);
 
 // Fonts (qub_font.cpp).
 int  QUBGfx_Font_Open(void);

@@ -112,10 +112,8 @@ static void _Paint(void)
 // state; the caller's colour, view, raster operation, line style and font stay.
 static void _Show_Box(int button_count, int question)
 {
-    int colour, vx1, vy1, vx2, vy2;
-    pxQFgc(&colour);
-    pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    int operation = pxSBop(0), style = pxSLn(0);
+    QUBGfx_Drawing_State kept;
+    QUBGfx_Keep_Drawing_State(&kept);
     Pop_RFont(QUB_FONT_NORMAL);
     _Layout(button_count);
     if (button_count) _Add_Buttons(question);
@@ -125,10 +123,7 @@ static void _Show_Box(int button_count, int question)
     pxView(_Box.x1, _Box.y1, _Box.x2, _Box.y2);   // lines too long for the screen stay inside
     _Paint();
     Push_RFont();
-    pxSLn(style);
-    pxSBop(operation);
-    pxView(vx1, vy1, vx2, vy2);
-    pxFgc(colour);
+    QUBGfx_Restore_Drawing_State(&kept);
     pxFlsh();
 }
 

@@ -218,6 +218,22 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2)
     if (y2) *y2 = _View_Empty ? _Asked_Y2 : _View_Y2;
 }
 
+void QUBGfx_Keep_Drawing_State(QUBGfx_Drawing_State* kept)
+{
+    pxQFgc(&kept->colour);
+    pxQVwp(&kept->view_x1, &kept->view_y1, &kept->view_x2, &kept->view_y2);
+    kept->operation = pxSBop(0);
+    kept->line_style = pxSLn(0);
+}
+
+void QUBGfx_Restore_Drawing_State(const QUBGfx_Drawing_State* kept)
+{
+    pxSLn(kept->line_style);
+    pxSBop(kept->operation);
+    pxView(kept->view_x1, kept->view_y1, kept->view_x2, kept->view_y2);
+    pxFgc(kept->colour);
+}
+
 int pxBuff(int mode)
 {
     int previous = _Buffer_Mode;
@@ -353,9 +369,12 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width)
     }
 }
 
+// Only the rows of the view are walked: a far-off rectangle costs nothing.
 void pxRect(int x1, int y1, int x2, int y2)
 {
     if (y1 > y2) std::swap(y1, y2);
+    y1 = std::max(y1, _View_Y1);
+    y2 = std::min(y2, _View_Y2);
     for (int y = y1; y <= y2; y++) QUBGfx_Span(x1, x2, y, _Fg_Rgb);
 }
 

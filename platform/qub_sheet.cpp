@@ -73,17 +73,12 @@ static void _Paint_Title_Bar(const _Prop_Sheet* s)
 // Frame, background and title bar in the layer's own drawing state.
 static void _Paint_Sheet(const _Prop_Sheet* s)
 {
-    int colour, vx1, vy1, vx2, vy2;
-    pxQFgc(&colour);
-    pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    int operation = pxSBop(0), style = pxSLn(0);
+    QUBGfx_Drawing_State kept;
+    QUBGfx_Keep_Drawing_State(&kept);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Draw_Prop_Sheet_Box(s->x1, s->y1, s->x2, s->y2);
     _Paint_Title_Bar(s);
-    pxSLn(style);
-    pxSBop(operation);
-    pxView(vx1, vy1, vx2, vy2);
-    pxFgc(colour);
+    QUBGfx_Restore_Drawing_State(&kept);
 }
 
 static void _Restore_Under(_Prop_Sheet* s)

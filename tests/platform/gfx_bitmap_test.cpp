@@ -76,21 +76,10 @@ TEST_F(GfxBitmap, DamagedFilesAreRefusedAndDrawNothing)
 TEST_F(GfxBitmap, EightBitPaletteAndTopDownRows)
 {
     // 2 x 2, 8 bits, top-down (negative height), palette: 0 green, 1 yellow
-    std::string d(54 + 8 + 8, '\0');
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; i++) d[at + i] = (char)(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    put(10, 62, 4);
-    put(14, 40, 4);
-    put(18, 2, 4);
-    put(22, (uint32_t)-2, 4);
-    put(26, 1, 2);
-    put(28, 8, 2);
-    put(46, 2, 4);
-    put(54, 0x00FF00, 4);
-    put(58, 0xFFFF00, 4);
+    std::string d = Bmp_Head(54 + 8 + 8, 62, 2, -2, 8);
+    Put_Le(d, 46, 2, 4);
+    Put_Le(d, 54, 0x00FF00, 4);
+    Put_Le(d, 58, 0xFFFF00, 4);
     d[62] = 0;
     d[63] = 1;
     d[66] = 1;

@@ -124,6 +124,10 @@ TEST_F(GfxContract, FarOffCoordinatesDrawTheirVisiblePartQuickly)
     EXPECT_EQ(Count(0x000000), NPIXEL_X * NPIXEL_Y);
     Clear();
     pxFgc(BLACK_CI);
+    pxRect(10, INT_MIN, 19, INT_MAX);
+    EXPECT_EQ(Count(0x000000), 10 * NPIXEL_Y);
+    Clear();
+    pxFgc(BLACK_CI);
     pxCrcl(100, 100 + 1000000000, 1000000000);   // its top touches (100, 100)
     EXPECT_EQ(Pixel(100, 100), 0u);
     EXPECT_EQ(Pixel(100, 99), 0xFFFFFFu);
@@ -170,20 +174,8 @@ TEST_F(GfxContract, SavesThatKeepNothingStayPairedWithTheirRestores)
 
 static std::string Bmp_Header(int32_t width, int32_t height, int bits, size_t pixel_bytes)
 {
-    std::string d(62 + pixel_bytes, '\0');
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; i++) d[at + i] = (char)(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    put(10, 62, 4);
-    put(14, 40, 4);
-    put(18, (uint32_t)width, 4);
-    put(22, (uint32_t)height, 4);
-    put(26, 1, 2);
-    put(28, (uint32_t)bits, 2);
-    put(54, 0x000000, 4);
-    put(58, 0xFFFFFF, 4);
+    std::string d = Bmp_Head(62 + pixel_bytes, 62, width, height, bits);
+    Put_Le(d, 58, 0xFFFFFF, 4);   // palette: 0 black, 1 white
     return d;
 }
 

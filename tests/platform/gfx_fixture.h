@@ -85,31 +85,37 @@ inline bool Read_Png(const std::string& path, Png& png)
     return true;
 }
 
+// Little-endian field of n bytes at "at".
+inline void Put_Le(std::string& d, size_t at, uint32_t v, int n)
+{
+    for (int i = 0; i < n; i++) d[at + i] = (char)(v >> (8 * i));
+}
+
+// A BMP file of size bytes with its file header and a BITMAPINFOHEADER
+// (uncompressed); palette and rows, zero, start at offset.
+inline std::string Bmp_Head(size_t size, uint32_t offset, int32_t width, int32_t height, int bits)
+{
+    std::string d(size, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    Put_Le(d, 2, (uint32_t)size, 4);
+    Put_Le(d, 10, offset, 4);
+    Put_Le(d, 14, 40, 4);
+    Put_Le(d, 18, (uint32_t)width, 4);
+    Put_Le(d, 22, (uint32_t)height, 4);
+    Put_Le(d, 26, 1, 2);
+    Put_Le(d, 28, (uint32_t)bits, 2);
+    return d;
+}
+
 // A 24-bit bottom-up BMP of the given pixels (0xRRGGBB, top row first).
 inline std::string Bmp24(int width, int height, const std::vector<uint32_t>& pixels)
 {
     int stride = (width * 3 + 3) / 4 * 4;
-    std::string d(54 + (size_t)stride * height, '\0');
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; i++) d[at + i] = (char)(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    put(2, (uint32_t)d.size(), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, (uint32_t)width, 4);
-    put(22, (uint32_t)height, 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
+    std::string d = Bmp_Head(54 + (size_t)stride * height, 54, width, height, 24);
     for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            uint32_t p = pixels[(size_t)y * width + x];
-            size_t at = 54 + (size_t)(height - 1 - y) * stride + 3 * x;
-            d[at] = (char)(p & 255);
-            d[at + 1] = (char)(p >> 8);
-            d[at + 2] = (char)(p >> 16);
-        }
+        for (int x = 0; x < width; x++)
+            Put_Le(d, 54 + (size_t)(height - 1 - y) * stride + 3 * x, pixels[(size_t)y * width + x], 3);
     return d;
 }
 

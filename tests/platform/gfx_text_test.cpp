@@ -4,6 +4,7 @@
 #include "tests/platform/gfx_fixture.h"
 
 #include <climits>
+#include <cmath>
 
 class GfxText : public GfxTest {
 protected:
@@ -160,6 +161,27 @@ TEST_F(GfxText, RotatedAndGraphicTextTurnWithTheirAngle)
     EXPECT_NEAR((x1 + x2) / 2, 100, 4);
     EXPECT_NEAR(x2 - x1, width, 4);
     EXPECT_GT(y2 - y1, 12);
+}
+
+// Spacing and angle come from drawing scripts; a value that is no number (or
+// an absurd spacing) is refused, so that no NaN reaches the glyph positions.
+TEST_F(GfxText, GraphicTextRefusesSpacingAndAngleThatAreNoNumbers)
+{
+    pxChH(20);
+    pxExpF(1);
+    pxSpac(0.1);
+    pxOrnt(0, 0);
+    int extent[4];
+    int width = pxQGTX("Stahl", -1, extent);
+    pxSpac(std::nan(""));
+    pxSpac(1e300);
+    pxOrnt(std::nan(""), 0);
+    pxOrnt(HUGE_VAL, 0);
+    EXPECT_EQ(pxQGTX("Stahl", -1, extent), width);
+    pxGBTt(100, 75, 100, 75, "Stahl", -1, 210);
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(Ink(x1, y1, x2, y2));
+    EXPECT_LT(y2 - y1, x2 - x1) << "the text stays unturned";
 }
 
 TEST_F(GfxText, SheetTextAndFramesDrawAtScreenPoints)
