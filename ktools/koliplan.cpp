@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstring>
 #include <string>
 
 int Plan_Point_Id = 1;
@@ -176,31 +175,32 @@ static void _Open(FILE* f, double x1, double y1, double x2, double y2, double s,
     s_pen = s_filling = s_linetype = s_font = 0;
 }
 
-static void _Format_Title(char* title, const char* format, va_list args)
+// Step 1 of the formatting openers: the title cut to PLAN_TITLE_MAX characters.
+static void _Open_Formatted(FILE* f, double x1, double y1, double x2, double y2, double s,
+                            double angle, Plan_Header_Writer writer, const char* format,
+                            va_list args)
 {
-    if (vsnprintf(title, PLAN_TITLE_MAX + 1, format ? format : "", args) < 0) title[0] = '\0';
+    char title[PLAN_TITLE_MAX + 1];
+    if (vsnprintf(title, sizeof title, format ? format : "", args) < 0) title[0] = '\0';
+    _Open(f, x1, y1, x2, y2, s, angle, title, writer);
 }
 
 void Plan_Open(FILE* f, double x1, double y1, double x2, double y2, double s, double angle,
                const char* title_format, ...)
 {
-    char title[PLAN_TITLE_MAX + 1];
     va_list args;
     va_start(args, title_format);
-    _Format_Title(title, title_format, args);
+    _Open_Formatted(f, x1, y1, x2, y2, s, angle, Plan_Write_Header, title_format, args);
     va_end(args);
-    _Open(f, x1, y1, x2, y2, s, angle, title, Plan_Write_Header);
 }
 
 void Plan_Open_Grey(FILE* f, double x1, double y1, double x2, double y2, double s, double angle,
                     const char* title_format, ...)
 {
-    char title[PLAN_TITLE_MAX + 1];
     va_list args;
     va_start(args, title_format);
-    _Format_Title(title, title_format, args);
+    _Open_Formatted(f, x1, y1, x2, y2, s, angle, Plan_Write_Grey_Header, title_format, args);
     va_end(args);
-    _Open(f, x1, y1, x2, y2, s, angle, title, Plan_Write_Grey_Header);
 }
 
 void Plan_Open_Custom(FILE* f, double x1, double y1, double x2, double y2, double s,

@@ -382,18 +382,11 @@ int Para_Printf(FILE* stream, const char* format, ...)
     return _Write_Text(stream, block, text);
 }
 
-static void _Restart_Descriptor(void)
-{
-    s_current = Oli_Default_Para_Desc;
-    s_tab_count = 0;
-    s_change_counter++;
-}
-
 int Para_EndText(FILE* stream)
 {
     Para_Open_Block* block = _Find_Block(stream);
     if (block == nullptr) {
-        _Restart_Descriptor();
+        Para_Reset();
         return -1;
     }
     int result = 0;
@@ -404,7 +397,7 @@ int Para_EndText(FILE* stream)
         result = Para_WriteFinalClose(stream, &close);
     }
     block->stream = nullptr;
-    _Restart_Descriptor();
+    Para_Reset();
     return result;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "tests/ktools/ktools_fixture.h"
 
 namespace {
 
@@ -41,48 +42,15 @@ std::vector<double> Numbers(const std::string& line)
     return v;
 }
 
-class Shapes : public ::testing::Test {
+class Shapes : public ktools_test::PlotTest {
 protected:
-    FILE*  out = nullptr;
-    FILE*  plan = nullptr;
-    char*  plan_text = nullptr;
-    size_t plan_size = 0;
     void SetUp() override
     {
-        out = tmpfile();
-        ASSERT_NE(out, nullptr);
-        Plan_Close();
-        Grafic_Set_Fill_Mode(1);
-        Grafic_Set_Colour_Mode(0);
+        PlotTest::SetUp();
+        if (HasFatalFailure()) return;
         Open(0, 0, 10, 10, 1, 1, 0);
     }
-    void TearDown() override
-    {
-        Plan_Close();
-        Grafic_Redirect_Stream(nullptr);
-        fclose(out);
-        free(plan_text);
-    }
-    void Open(double x1, double y1, double x2, double y2, double sx, double sy, double a)
-    {
-        Grafic_Open_Block(out, x1, y1, x2, y2, sx, sy, a, nullptr);
-        fflush(out);
-        ASSERT_EQ(ftruncate(fileno(out), 0), 0);
-        rewind(out);
-    }
-    void Open_Plan()
-    {
-        plan = open_memstream(&plan_text, &plan_size);
-        ASSERT_NE(plan, nullptr);
-        Plan_Open(plan, 0, 0, 10, 10, 1, 0.0, "T");
-    }
-    std::vector<std::string> Entities()
-    {
-        Plan_Close();
-        std::string all(plan_text, plan_size);
-        size_t from = all.find("-setlayer 0\n") + 12;
-        return Lines(all.substr(from, all.find("*EOI") - from));
-    }
+    void Open_Plan() { PlotTest::Open_Plan(0, 0, 10, 10, 1); }
 };
 
 // ---------------------------------------------------------------------------

@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "tests/ktools/ktools_fixture.h"
 
 namespace {
 
@@ -26,56 +26,14 @@ using kxtest::Contents;
 using kxtest::Lines;
 
 // A block with its stream and, on request, a plan file in memory.
-class Block : public ::testing::Test {
+class Block : public ktools_test::PlotTest {
 protected:
-    FILE*  out = nullptr;
-    FILE*  plan = nullptr;
-    char*  plan_text = nullptr;
-    size_t plan_size = 0;
-
     void SetUp() override
     {
-        out = tmpfile();
-        ASSERT_NE(out, nullptr);
-        Grafic_Set_Fill_Mode(1);
-        Grafic_Set_Colour_Mode(0);
+        PlotTest::SetUp();
+        if (HasFatalFailure()) return;
         Grafic_Reset_Extent();
-        Plan_Close();
         Grafic_Redirect_Stream(out);
-    }
-    void TearDown() override
-    {
-        Grafic_Redirect_Stream(nullptr);
-        Grafic_Redirect_Stream(nullptr);
-        Plan_Close();
-        fclose(out);
-        free(plan_text);
-    }
-    void Open(double x1, double y1, double x2, double y2, double sx, double sy, double a = 0)
-    {
-        Grafic_Open_Block(out, x1, y1, x2, y2, sx, sy, a, nullptr);
-        Clear();
-    }
-    void Clear()
-    {
-        fflush(out);
-        ASSERT_EQ(ftruncate(fileno(out), 0), 0);
-        rewind(out);
-    }
-    // Plan file with the block's window; the head is cut off by Entities().
-    void Open_Plan(double x1, double y1, double x2, double y2, double s)
-    {
-        plan = open_memstream(&plan_text, &plan_size);
-        ASSERT_NE(plan, nullptr);
-        Plan_Open(plan, x1, y1, x2, y2, s, 0.0, "Test");
-    }
-    std::vector<std::string> Entities()
-    {
-        Plan_Close();
-        std::string all(plan_text, plan_size);
-        size_t from = all.find("-setlayer 0\n") + 12;
-        size_t to = all.find("*EOI");
-        return Lines(all.substr(from, to - from));
     }
     std::vector<std::string> Block_Lines() { return Lines(Contents(out)); }
 };

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/kx_test_support.h"
+#include "tests/ktools/ktools_fixture.h"
 
 namespace {
 
@@ -26,11 +27,8 @@ protected:
     FILE* out = nullptr;
     void SetUp() override
     {
-        FILE* scratch = tmpfile();
-        ASSERT_NE(scratch, nullptr);
-        Oli_Set_Left_Margin(scratch, 0.0);
-        Oli_Set_Right_Margin(scratch, 0.0);
-        fclose(scratch);
+        ktools_test::Zero_Margins();
+        if (HasFatalFailure()) return;
         Para_Reset();
         Oli_Set_Text_Style(7);
         Oli_Set_Number_Trim(nullptr);

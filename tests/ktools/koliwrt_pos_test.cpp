@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/kx_test_support.h"
+#include "tests/ktools/ktools_fixture.h"
 
 namespace {
 
@@ -17,11 +18,8 @@ protected:
     FILE* out = nullptr;
     void SetUp() override
     {
-        FILE* scratch = tmpfile();
-        ASSERT_NE(scratch, nullptr);
-        Oli_Set_Left_Margin(scratch, 0.0);
-        Oli_Set_Right_Margin(scratch, 0.0);
-        fclose(scratch);
+        ktools_test::Zero_Margins();
+        if (HasFatalFailure()) return;
         Oli_Reset_Positions();
         Oli_Set_Line_Width(17.0);
         out = tmpfile();

@@ -13,10 +13,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "tests/ktools/ktools_fixture.h"
 
 namespace {
 
@@ -49,31 +49,16 @@ std::string Dot(double cx, double cy, double d)
     return s;
 }
 
-class Picture : public ::testing::Test {
+class Picture : public ktools_test::PlotTest {
 protected:
-    FILE* out = nullptr;
     void SetUp() override
     {
-        out = tmpfile();
-        ASSERT_NE(out, nullptr);
-        Plan_Close();
-        Grafic_Set_Fill_Mode(1);
+        PlotTest::SetUp();
+        if (HasFatalFailure()) return;
         Grafic_Set_Colour_Mode(1);
         Grafic_Set_Dimension_Style(8);
         Dimension_Stagger_On();
-        Grafic_Open_Block(out, 0, 0, 20, 20, 1, 1, 0, nullptr);
-        Clear();
-    }
-    void TearDown() override
-    {
-        Grafic_Redirect_Stream(nullptr);
-        fclose(out);
-    }
-    void Clear()
-    {
-        fflush(out);
-        ASSERT_EQ(ftruncate(fileno(out), 0), 0);
-        rewind(out);
+        Open(0, 0, 20, 20, 1, 1, 0);
     }
     // The " 10" label line of the last dimension.
     std::string Label_Line()
