@@ -175,7 +175,7 @@ static void _Open(FILE* f, double x1, double y1, double x2, double y2, double s,
     s_pen = s_filling = s_linetype = s_font = 0;
 }
 
-// Step 1 of the formatting openers: the title cut to PLAN_TITLE_MAX characters.
+// Opening a plan file with a formatted title: the title cut to PLAN_TITLE_MAX characters.
 static void _Open_Formatted(FILE* f, double x1, double y1, double x2, double y2, double s,
                             double angle, Plan_Header_Writer writer, const char* format,
                             va_list args)

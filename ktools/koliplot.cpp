@@ -10,7 +10,7 @@
 #include "ktools/koliplot_state.h"
 #include "ktools/ktools_util.h"
 #include "lib/ctools.h"
-#include "dlgkit/dk_message.h"
+#include "lib/message_channel.h"
 
 #include <algorithm>
 #include <cmath>

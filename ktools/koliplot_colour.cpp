@@ -17,7 +17,7 @@ struct Hue_Saturation {
     double hue, saturation;
 };
 
-// Step 2 of the HSL conversion: hue in sixths, chosen by the largest and the
+// RGB to HSL conversion, after lightness: hue in sixths, chosen by the largest and the
 // smallest channel.
 static Hue_Saturation _Hue_Saturation(double r, double g, double b, double max, double min)
 {

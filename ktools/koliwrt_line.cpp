@@ -8,7 +8,7 @@
 #include "ktools/koliwrt_pos.h"
 #include "ktools/ktools_text.h"
 #include "lib/ctools_num.h"
-#include "nad/nadnorm.h"
+#include "ktools/version_file.h"
 
 #include <cctype>
 #include <cmath>

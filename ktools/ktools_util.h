@@ -1,12 +1,8 @@
 // ktools_util.h - general helpers of the print-list tools: the line writer of
-// graphic blocks and plan files, the counted allocation with its own shortage
-// stop, a switchable console trace with run-time measurement, the stack of
-// property-sheet callbacks, the check for the sibling section program and an
-// interpolation in an unsorted table.
-// Counted allocation: every block allocated from a null pointer raises the
-// live-block counter by one, Counted_Free lowers it by one. A shortage never
-// reaches the caller: the program ends with "Speicher nicht aussreichend!" and
-// exit status 0. Only a total size of 0 gives a null block.
+// graphic blocks and plan files, a switchable console trace with run-time
+// measurement, the stack of property-sheet callbacks, the check for the sibling
+// section program and an interpolation in an unsorted table. Blocks of these
+// tools come from the counted allocation of lib/counted_alloc.h.
 #ifndef KX_KTOOLS_KTOOLS_UTIL_H
 #define KX_KTOOLS_KTOOLS_UTIL_H
 
@@ -16,18 +12,6 @@
 int  Stream_Printf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Set_Trace_Output(const void* p);
 int  Trace_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// Counted allocation. Sizes are bytes; the reserve is added to every block.
-void    Set_Allocation_Reserve(int n);
-void    Reset_Counted_Blocks(void);
-int     Inquire_Counted_Blocks(void);
-void*   Check_Allocation(void* p);
-void*   Counted_Realloc(void* p, int size, int zero);
-void*   Counted_Calloc(int size);
-char*   Counted_Strdup(const char* text);
-void    Counted_Copy_Doubles(int n, void** p, const double* src);
-double** Counted_Double_Matrix(void* p, int n, int m);
-void    Counted_Free(void** p);
 
 // Run-time measurement, indexes 0 to 99.
 void Set_Timing(const void* p);

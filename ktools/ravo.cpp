@@ -52,7 +52,7 @@ static void _Line_And_Cross_Lines(const Dimension_Frame& d, int style)
                     d.y2 - 2 * h * c / d.sy);
 }
 
-// Step 8: dots of 0.075 block units, or slashes at 45 degrees to the line.
+// End marks of a dimension line: dots of 0.075 block units, or slashes at 45 degrees to the line.
 static void _End_Marks(const Dimension_Frame& d, int style, double a)
 {
     bool first = !(style & DIMENSION_NO_MARK_FIRST), second = !(style & DIMENSION_NO_MARK_SECOND);
@@ -77,7 +77,7 @@ static void _End_Marks(const Dimension_Frame& d, int style, double a)
     if (second) Grafic_Line(d.x2 - dx, d.y2 - dy, d.x2 + dx, d.y2 + dy);
 }
 
-// Step 10: where the label's centre goes, and the result of the call.
+// Label of a dimension line: where the label's centre goes, and the result of the call.
 static double _Label_Centre(const Dimension_Frame& d, double len, const char* label,
                             double minimum, int position, double* cx, double* cy)
 {

@@ -19,54 +19,54 @@ struct Temp_Slot {
     char  name[COMP_PATH_SIZE];
 };
 
-static char      _Path[COMP_PATH_SIZE];
-static char      _Dir[COMP_PATH_SIZE];
-static bool      _Path_Refused;
-static char      _File_Path[COMP_PATH_SIZE];
-static Temp_Slot _Temp_Slots[TEMP_SLOTS];
+static char      s_path[COMP_PATH_SIZE];
+static char      s_dir[COMP_PATH_SIZE];
+static bool      s_path_refused;
+static char      s_file_path[COMP_PATH_SIZE];
+static Temp_Slot s_temp_slots[TEMP_SLOTS];
 
 // The directory is the path up to its last '/'; a path that has none lies in
 // the current working directory.
 static void _Set_Directory(void)
 {
-    const char* slash = strrchr(_Path, '/');
-    if (slash == _Path) {
-        strcpy(_Dir, "/");
+    const char* slash = strrchr(s_path, '/');
+    if (slash == s_path) {
+        strcpy(s_dir, "/");
     } else if (slash) {
-        memcpy(_Dir, _Path, (size_t)(slash - _Path));
-        _Dir[slash - _Path] = 0;
-    } else if (!getcwd(_Dir, sizeof _Dir)) {
-        _Dir[0] = 0;
+        memcpy(s_dir, s_path, (size_t)(slash - s_path));
+        s_dir[slash - s_path] = 0;
+    } else if (!getcwd(s_dir, sizeof s_dir)) {
+        s_dir[0] = 0;
     }
 }
 
 const char* Set_Component_Path(const char* path)
 {
     if (!path) path = "";
-    _Path_Refused = strlen(path) >= sizeof _Path;
-    strcpy(_Path, _Path_Refused ? "" : path);
-    if (_Path_Refused) _Dir[0] = 0;
+    s_path_refused = strlen(path) >= sizeof s_path;
+    strcpy(s_path, s_path_refused ? "" : path);
+    if (s_path_refused) s_dir[0] = 0;
     else _Set_Directory();
-    return _Path;
+    return s_path;
 }
 
-const char* Get_Component_Path(void) { return _Path; }
+const char* Get_Component_Path(void) { return s_path; }
 
-const char* Get_Component_Dir(void) { return _Dir; }
+const char* Get_Component_Dir(void) { return s_dir; }
 
 char* Make_Component_File_Name(char* destination, const char* suffix, int size)
 {
     if (!destination || size < 1) return nullptr;
-    if (_Path_Refused) {
+    if (s_path_refused) {
         destination[0] = 0;
         return nullptr;
     }
     if (!suffix) suffix = "";
-    size_t path_length = strlen(_Path), suffix_length = strlen(suffix);
+    size_t path_length = strlen(s_path), suffix_length = strlen(suffix);
     size_t room = (size_t)size - 1;
     size_t from_path = path_length < room ? path_length : room;
     size_t from_suffix = suffix_length < room - from_path ? suffix_length : room - from_path;
-    memcpy(destination, _Path, from_path);
+    memcpy(destination, s_path, from_path);
     memcpy(destination + from_path, suffix, from_suffix);
     destination[from_path + from_suffix] = 0;
     return path_length + suffix_length < (size_t)size ? destination : nullptr;
@@ -80,7 +80,7 @@ static bool _Join(const char* suffix, char* name)
 
 const char* Component_File_Path(const char* suffix)
 {
-    return _Join(suffix, _File_Path) ? _File_Path : nullptr;
+    return _Join(suffix, s_file_path) ? s_file_path : nullptr;
 }
 
 FILE* Open_Component_File(const char* suffix, const char* mode)
@@ -164,7 +164,7 @@ FILE* Open_Temp_File(const char* mode)
 {
     if (!mode) return nullptr;
     Temp_Slot* slot = nullptr;
-    for (Temp_Slot& candidate : _Temp_Slots)
+    for (Temp_Slot& candidate : s_temp_slots)
         if (!candidate.stream) {
             slot = &candidate;
             break;
@@ -183,7 +183,7 @@ FILE* Open_Temp_File(const char* mode)
 bool Close_Temp_File(FILE* stream)
 {
     if (!stream) return false;
-    for (Temp_Slot& slot : _Temp_Slots) {
+    for (Temp_Slot& slot : s_temp_slots) {
         if (slot.stream != stream) continue;
         bool closed = fclose(stream) == 0;
         slot.stream = nullptr;

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 #include "lib/ctools_cross.h"
 #include "lib/ctools_line.h"
 #include "lib/ctools_num.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 #include "lib/ctools_line.h"
 
 // Room of the caller arrays of the fixed forms.

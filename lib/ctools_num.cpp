@@ -1,11 +1,6 @@
-// ctools_num.cpp - rounding, number helpers, sorts, extremes, coordinate
-// transformations, angles and table interpolation.
-// The double sorts count keys closer than CT_TOLERANCE as equal and leave the
-// order of such keys open. A comparison with a tolerance is not a strict weak
-// ordering (a ~ b and b ~ c do not give a ~ c), so the sorts order exactly and
-// stably instead: an exactly sorted array is one of the orders the tolerant rule
-// admits, and near-equal keys always end up next to each other. NaN keys go last.
-// No state is kept between calls; temporary arrays come from the counted heap.
+// ctools_num.cpp - rounding, number helpers, extremes, coordinate
+// transformations, angles and table interpolation. The sorts live in
+// ctools_sort.cpp. No state is kept between calls.
 #include "lib/ctools_num.h"
 
 #include <algorithm>
@@ -15,13 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "ktools/ktools_util.h"
-
-static const double _Powers_Of_Ten[19] = {
+static const double POWERS_OF_TEN[19] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
 
-static const double _PI = 3.14159265358979323846;
+static const double PI_VALUE = 3.14159265358979323846;
 
 // ---------------------------------------------------------------------------
 // Rounding and number helpers
@@ -35,7 +28,7 @@ double Round_Decimals(double x, int n)
 {
     if (n < 0) n = 0;
     if (n <= 13) {
-        long double p = _Powers_Of_Ten[n];
+        long double p = POWERS_OF_TEN[n];
         return (double)(floorl((long double)x * p + 0.5L) / p);
     }
     double nudged = x + pow(10.0, -6.0 - n);
@@ -73,108 +66,6 @@ void Swap_Doubles(double* a, double* b)
 }
 
 // ---------------------------------------------------------------------------
-// Sorts
-// ---------------------------------------------------------------------------
-
-// Exact order of two double keys in the requested direction; NaN after numbers.
-static bool _Double_Before(double a, double b, int ascending)
-{
-    bool a_nan = std::isnan(a), b_nan = std::isnan(b);
-    if (a_nan || b_nan) return !a_nan && b_nan;
-    return ascending ? a < b : a > b;
-}
-
-void Sort_Index(int n, const double* values, int* index, int ascending)
-{
-    if (n <= 0) return;
-    for (int k = 0; k < n; k++) index[k] = k;
-    std::stable_sort(index, index + n, [values, ascending](int i, int j) {
-        return _Double_Before(values[i], values[j], ascending);
-    });
-}
-
-void Sort_Index_Ascending(const double* values, int* index, int n)
-{
-    Sort_Index(n, values, index, 1);
-}
-
-void Sort_Index_Int(int n, const int* keys, int* index, int ascending)
-{
-    if (n <= 0) return;
-    for (int k = 0; k < n; k++) index[k] = k;
-    std::stable_sort(index, index + n, [keys, ascending](int i, int j) {
-        return ascending ? keys[i] < keys[j] : keys[i] > keys[j];
-    });
-}
-
-void Sort_Doubles(int n, double* values, int ascending)
-{
-    if (n <= 0) return;
-    std::sort(values, values + n, [ascending](double a, double b) {
-        return _Double_Before(a, b, ascending);
-    });
-}
-
-// Sorts, then keeps a value when it differs from its sorted neighbour (not from
-// the last value kept) at the given decimals; a chain of small steps therefore
-// collapses onto its first member. The tail behind the kept values keeps the
-// sorted order.
-int Sort_Doubles_Distinct(int n, double* values, int ascending, int decimals)
-{
-    if (n <= 0) return 0;
-    Sort_Doubles(n, values, ascending);
-    double* kept = (double*)Counted_Realloc(nullptr, n * (int)sizeof(double), 0);
-    int count = 0;
-    kept[count++] = values[0];
-    for (int j = 1; j < n; j++) {
-        if (Round_Decimals(fabs(values[j] - values[j - 1]), decimals) != 0.0)
-            kept[count++] = values[j];
-    }
-    memcpy(values, kept, (size_t)count * sizeof(double));
-    Counted_Free((void**)&kept);
-    return count;
-}
-
-// Orders each run of equal first keys (equal at the given decimals, judged
-// between neighbours) by the second values, always ascending.
-static void _Sort_Runs_By_Second(int n, int* index, const double* a, const double* b,
-                                 int decimals)
-{
-    int c = 0;
-    while (c < n - 1) {
-        int end = c + 1;
-        while (end < n && Round_Decimals(fabs(a[index[end]] - a[index[end - 1]]), decimals) == 0.0)
-            end++;
-        if (end - c > 1) {
-            std::stable_sort(index + c, index + end, [b](int i, int j) {
-                return _Double_Before(b[i], b[j], 1);
-            });
-        }
-        c = end;
-    }
-}
-
-void Sort_Pairs(int n, double* a, int ascending, double* b, int by_second, int decimals)
-{
-    if (n <= 0) return;
-    int bytes = n * (int)sizeof(double);
-    double* copy_a = (double*)Counted_Realloc(nullptr, bytes, 0);
-    double* copy_b = (double*)Counted_Realloc(nullptr, bytes, 0);
-    int* index = (int*)Counted_Realloc(nullptr, n * (int)sizeof(int), 0);
-    memcpy(copy_a, a, (size_t)bytes);
-    memcpy(copy_b, b, (size_t)bytes);
-    Sort_Index(n, copy_a, index, ascending);
-    if (by_second > 0 && n > 1) _Sort_Runs_By_Second(n, index, copy_a, copy_b, decimals);
-    for (int i = 0; i < n; i++) {
-        a[i] = copy_a[index[i]];
-        b[i] = copy_b[index[i]];
-    }
-    Counted_Free((void**)&index);
-    Counted_Free((void**)&copy_b);
-    Counted_Free((void**)&copy_a);
-}
-
-// ---------------------------------------------------------------------------
 // Extremes
 // ---------------------------------------------------------------------------
 
@@ -189,7 +80,7 @@ int Index_Of_Extreme(int n, const double* values, int want_max)
 }
 
 // Both extremes of an array and where they first occur.
-struct _Extremes {
+struct Extreme_Pair {
     double max_value, min_value;
     int    max_index, min_index;
 };
@@ -197,9 +88,9 @@ struct _Extremes {
 // One pass with running extremes that start at -1e100 and 1e100; a value
 // replaces an extreme only when strictly beyond it. Indexes stay -1 when no
 // value gets past the start.
-static _Extremes _Scan_Extremes(int n, const double* values)
+static Extreme_Pair _Scan_Extremes(int n, const double* values)
 {
-    _Extremes e = {-CT_HUGE, CT_HUGE, -1, -1};
+    Extreme_Pair e = {-CT_HUGE, CT_HUGE, -1, -1};
     for (int i = 0; i < n; i++) {
         if (values[i] > e.max_value) { e.max_value = values[i]; e.max_index = i; }
         if (values[i] < e.min_value) { e.min_value = values[i]; e.min_index = i; }
@@ -282,18 +173,18 @@ void Points_To_Local_Int(double* x, double* y, int n, double x0, double y0,
 double Line_Angle(double x1, double y1, double x2, double y2)
 {
     double dx = x2 - x1, dy = y2 - y1;
-    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return y2 > y1 ? _PI / 2 : 1.5 * _PI;
+    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return y2 > y1 ? PI_VALUE / 2 : 1.5 * PI_VALUE;
     double a = atan(dy / dx);
-    return x2 < x1 ? a + _PI : a;
+    return x2 < x1 ? a + PI_VALUE : a;
 }
 
 double Line_Angle_0_2Pi(double x1, double y1, double x2, double y2)
 {
     double dx = x2 - x1, dy = y2 - y1;
-    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return dy > 0.0 ? _PI / 2 : 1.5 * _PI;
-    if (dy > -CT_TOLERANCE && dy < CT_TOLERANCE) return dx > 0.0 ? 0.0 : _PI;
+    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return dy > 0.0 ? PI_VALUE / 2 : 1.5 * PI_VALUE;
+    if (dy > -CT_TOLERANCE && dy < CT_TOLERANCE) return dx > 0.0 ? 0.0 : PI_VALUE;
     double a = atan2(dy, dx);
-    return a < 0.0 ? a + 2 * _PI : a;
+    return a < 0.0 ? a + 2 * PI_VALUE : a;
 }
 
 // Angle from the normalised dot product k, as atan2(sqrt(1 - k^2), k). k is
@@ -333,14 +224,14 @@ double Mean_Angle_Deg(double a, double b)
 
 double Mean_Angle_Rad(double a, double b)
 {
-    return Mean_Angle_Deg(a * 180.0 / _PI, b * 180.0 / _PI) * _PI / 180.0;
+    return Mean_Angle_Deg(a * 180.0 / PI_VALUE, b * 180.0 / PI_VALUE) * PI_VALUE / 180.0;
 }
 
 double Normalize_Angle_Rad(double a)
 {
     if (!std::isfinite(a)) return a;
-    if (a < -1000.0 * _PI) a = fmod(a, 2 * _PI);
-    while (Round_Decimals(a, 4) < 0.0) a += 2 * _PI;
+    if (a < -1000.0 * PI_VALUE) a = fmod(a, 2 * PI_VALUE);
+    while (Round_Decimals(a, 4) < 0.0) a += 2 * PI_VALUE;
     return a;
 }
 

@@ -1,4 +1,4 @@
-// ctools_num.h - rounding, number helpers, sorts, extremes, coordinate
+// ctools_num.h - rounding, number helpers, extremes, coordinate
 // transformations, angles and table interpolation.
 // Round_Decimals is the program's one rule for "the same length, angle or
 // coordinate": two values are equal when their difference rounds to 0 at the
@@ -7,6 +7,8 @@
 // Angles are radians (y up, counter-clockwise positive) unless a name says Deg.
 #ifndef KX_LIB_CTOOLS_NUM_H
 #define KX_LIB_CTOOLS_NUM_H
+
+#include "lib/ctools_sort.h"   // the sorts belong to the numeric tools
 
 // Start value of running minima and maxima, slope of a vertical line.
 #define CT_HUGE 1e100
@@ -23,14 +25,6 @@ double Round_Decimals(double x, int n);
 int    Count_Digits(int v);
 double Power_Of_Positive(double a, double b);
 
-// Sorts. The double sorts treat keys closer than CT_TOLERANCE as equal; the
-// order of such keys among themselves is left open.
-void Sort_Index_Ascending(const double* values, int* index, int n);
-void Sort_Index(int n, const double* values, int* index, int ascending);
-void Sort_Index_Int(int n, const int* keys, int* index, int ascending);
-void Sort_Doubles(int n, double* values, int ascending);
-int  Sort_Doubles_Distinct(int n, double* values, int ascending, int decimals);
-void Sort_Pairs(int n, double* a, int ascending, double* b, int by_second, int decimals);
 void Swap_Doubles(double* a, double* b);
 
 // Extremes.

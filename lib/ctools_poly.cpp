@@ -201,7 +201,7 @@ static int _First_Inside(const Poly_Walk* w, int p)
     return -1;
 }
 
-// Step 6 of the walk: from vertex vi of polygon cur, either the next vertex
+// Walking the boundary of the polygon intersection: from vertex vi of polygon cur, either the next vertex
 // lies inside the other polygon, or the walk leaves along the first edge of
 // the other polygon (from its resume index) that the current edge crosses.
 static void _Walk_Boundary(Poly_Walk* w, int cur, int vi, int resume[2], int max)
@@ -235,7 +235,7 @@ static void _Walk_Boundary(Poly_Walk* w, int cur, int vi, int resume[2], int max
     }
 }
 
-// Step 7: the path ends before its first point that returns to an earlier one.
+// End of the intersection walk: the path ends before its first point that returns to an earlier one.
 static int _Closed_Length(const Poly_Walk* w)
 {
     for (int k = 1; k < w->len; k++)

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dlgkit/dk_polygon.h"
-#include "ktools/ktools_util.h"
+#include "lib/polygon_props.h"
+#include "lib/counted_alloc.h"
 #include "lib/ctools_cross.h"
 #include "lib/ctools_line.h"
 #include "lib/ctools_num.h"
@@ -228,7 +228,7 @@ static void _Corner(double x1, double y1, double x2, double y2, double x3, doubl
     }
 }
 
-// Step 5 of the offset: the closing edge's offset line meets the offset lines
+// Closing the offset polygon: the closing edge's offset line meets the offset lines
 // of the first and the last edge in the new first and last points.
 static void _Close_Offset(const std::vector<double>& ux, const std::vector<double>& uy,
                           double x[], double y[], int n, double d, double s0x, double s0y,

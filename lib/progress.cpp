@@ -14,28 +14,28 @@
 #include <climits>
 #include <vector>
 
-static Progress_Bar_Slot _Slot[PROGRESS_BAR_SLOTS];
+static Progress_Bar_Slot s_slot[PROGRESS_BAR_SLOTS];
 
 // Bar colours, looked up anew at each opening.
-enum { _BODY_DARK, _BODY_MID, _BODY_LIGHT, _BODY_CENTRE, _BOTTOM, _BLACK, _LIGHT_EDGE, _EMPTY, _COLOURS };
-static const int _RGB[_COLOURS][3] = {
+enum { BAR_BODY_DARK, BAR_BODY_MID, BAR_BODY_LIGHT, BAR_BODY_CENTRE, BAR_BOTTOM, BAR_BLACK, BAR_LIGHT_EDGE, BAR_EMPTY, BAR_COLOURS };
+static const int BAR_RGB[BAR_COLOURS][3] = {
     {32, 96, 192}, {0, 127, 207}, {113, 175, 229}, {166, 202, 240},
     {32, 64, 128}, {0, 0, 0},     {255, 251, 240}, {235, 245, 225}};
-static int _Colour[_COLOURS];
+static int s_colour[BAR_COLOURS];
 
-// Row k of the filled part (y + k) takes colour _ROW_COLOUR[k].
-static const int _ROW_COLOUR[8] = {_BODY_DARK, _BODY_MID, _BODY_LIGHT, _BODY_CENTRE,
-                                   _BODY_LIGHT, _BODY_MID, _BODY_DARK, _BOTTOM};
+// Row k of the filled part (y + k) takes colour ROW_COLOUR[k].
+static const int ROW_COLOUR[8] = {BAR_BODY_DARK, BAR_BODY_MID, BAR_BODY_LIGHT, BAR_BODY_CENTRE,
+                                   BAR_BODY_LIGHT, BAR_BODY_MID, BAR_BODY_DARK, BAR_BOTTOM};
 
-static int _Frame_X1, _Frame_Y1, _Frame_X2, _Frame_Y2;
-static std::vector<unsigned char> _Frame_Under;   // empty: nothing kept
+static int s_frame_x1, s_frame_y1, s_frame_x2, s_frame_y2;
+static std::vector<unsigned char> s_frame_under;   // empty: nothing kept
 
-static double _Deadline;   // seconds on the clock of _Now
+static double s_deadline;   // seconds on the clock of _Now
 
-static int _Sand_Frame, _Sand_X, _Sand_Y, _Sand_Background;
-static const int _SAND_FRAMES = 12;
+static int s_sand_frame, s_sand_x, s_sand_y, s_sand_background;
+static const int SAND_FRAMES = 12;
 
-static int _Zoom_Steps = 10, _Zoom_Delay = 15;
+static int s_zoom_steps = 10, s_zoom_delay = 15;
 
 // Seconds since the first call, from a monotonic clock in milliseconds.
 static double _Now(void)
@@ -47,15 +47,15 @@ static double _Now(void)
 
 static Progress_Bar_Slot* _Open_Slot(int slot)
 {
-    if (slot < 0 || slot >= PROGRESS_BAR_SLOTS || !_Slot[slot].active) return nullptr;
-    return &_Slot[slot];
+    if (slot < 0 || slot >= PROGRESS_BAR_SLOTS || !s_slot[slot].active) return nullptr;
+    return &s_slot[slot];
 }
 
 void Save_Framed_Rectangle(int x1, int y1, int x2, int y2)
 {
-    _Frame_X1 = x1, _Frame_Y1 = y1, _Frame_X2 = x2, _Frame_Y2 = y2;
-    _Frame_Under.assign(std::max(0, pxQSvR(x1, y1, x2, y2)), 0);
-    if (!_Frame_Under.empty() && !pxSvRc(x1, y1, x2, y2, _Frame_Under.data())) _Frame_Under.clear();
+    s_frame_x1 = x1, s_frame_y1 = y1, s_frame_x2 = x2, s_frame_y2 = y2;
+    s_frame_under.assign(std::max(0, pxQSvR(x1, y1, x2, y2)), 0);
+    if (!s_frame_under.empty() && !pxSvRc(x1, y1, x2, y2, s_frame_under.data())) s_frame_under.clear();
     int keep;
     pxQFgc(&keep);
     pxFgc(GetQUBColor(-1));
@@ -65,20 +65,20 @@ void Save_Framed_Rectangle(int x1, int y1, int x2, int y2)
 
 void Restore_Framed_Rectangle(void)
 {
-    if (_Frame_Under.empty()) return;
-    pxStRc(_Frame_X1, _Frame_Y1, _Frame_X2, _Frame_Y2, _Frame_Under.data());
-    _Frame_Under.clear();
+    if (s_frame_under.empty()) return;
+    pxStRc(s_frame_x1, s_frame_y1, s_frame_x2, s_frame_y2, s_frame_under.data());
+    s_frame_under.clear();
 }
 
 static void _Draw_Empty_Bar(const Progress_Bar_Slot* s)
 {
     int x = s->x, y = s->y, w = s->width;
-    pxFgc(_Colour[_EMPTY]);
+    pxFgc(s_colour[BAR_EMPTY]);
     pxRect(x, y, x + w, y + 7);
-    pxFgc(_Colour[_BLACK]);
+    pxFgc(s_colour[BAR_BLACK]);
     pxLine(x - 1, y - 1, x + w, y - 1);
     pxLine(x - 1, y - 1, x - 1, y + 7);
-    pxFgc(_Colour[_LIGHT_EDGE]);
+    pxFgc(s_colour[BAR_LIGHT_EDGE]);
     pxLine(x, y + 8, x + w + 1, y + 8);
     pxLine(x + w + 1, y, x + w + 1, y + 7);
 }
@@ -87,9 +87,9 @@ int Open_Progress_Bar(int x, int y, int width, int framed)
 {
     if (width < 0) return -1;
     int slot = 0;
-    while (slot < PROGRESS_BAR_SLOTS && _Slot[slot].active) slot++;
+    while (slot < PROGRESS_BAR_SLOTS && s_slot[slot].active) slot++;
     if (slot == PROGRESS_BAR_SLOTS) return -1;
-    Progress_Bar_Slot* s = &_Slot[slot];
+    Progress_Bar_Slot* s = &s_slot[slot];
     *s = {1, x, y, width, framed ? 1 : 0, 0, 0.0};
     int keep;
     pxQFgc(&keep);
@@ -97,7 +97,7 @@ int Open_Progress_Bar(int x, int y, int width, int framed)
         Save_Framed_Rectangle(x - 10, y - 10, x + width + 20, y + 28);
         Draw_Prop_Sheet_Box(x - 10, y - 10, x + width + 10, y + 18);
     }
-    for (int i = 0; i < _COLOURS; i++) _Colour[i] = Nearest_Color_Index(_RGB[i][0], _RGB[i][1], _RGB[i][2]);
+    for (int i = 0; i < BAR_COLOURS; i++) s_colour[i] = Nearest_Color_Index(BAR_RGB[i][0], BAR_RGB[i][1], BAR_RGB[i][2]);
     _Draw_Empty_Bar(s);
     pxFgc(keep);
     return slot;
@@ -122,15 +122,15 @@ static void _Draw_Change(const Progress_Bar_Slot* s, int filled)
     int x = s->x, y = s->y;
     if (filled > s->filled) {
         for (int k = 0; k < 8; k++) {
-            pxFgc(_Colour[_ROW_COLOUR[k]]);
+            pxFgc(s_colour[ROW_COLOUR[k]]);
             pxLine(x + s->filled, y + k, x + filled, y + k);
         }
     } else {
-        pxFgc(_Colour[_EMPTY]);
+        pxFgc(s_colour[BAR_EMPTY]);
         pxRect(x + filled, y, x + s->filled, y + 7);
         if (filled == 0) return;
     }
-    pxFgc(_Colour[_BLACK]);
+    pxFgc(s_colour[BAR_BLACK]);
     pxLine(x + filled, y, x + filled, y + 7);
 }
 
@@ -171,17 +171,17 @@ void Close_Progress_Bar(int slot)
     s->active = 0;
 }
 
-void Set_Timeout(double seconds) { _Deadline = _Now() + seconds; }
+void Set_Timeout(double seconds) { s_deadline = _Now() + seconds; }
 
-int Timeout_Reached(void) { return _Now() >= _Deadline ? 1 : 0; }
+int Timeout_Reached(void) { return _Now() >= s_deadline ? 1 : 0; }
 
 void Start_Sand_Clock(int x, int y, int background)
 {
-    _Sand_Frame = 0;
-    _Sand_X = x;
-    _Sand_Y = y;
-    _Sand_Background = background;
-    _Deadline = _Now();
+    s_sand_frame = 0;
+    s_sand_x = x;
+    s_sand_y = y;
+    s_sand_background = background;
+    s_deadline = _Now();
 }
 
 void Step_Sand_Clock(void)
@@ -189,30 +189,30 @@ void Step_Sand_Clock(void)
     if (!Timeout_Reached()) return;
     int keep;
     pxQFgc(&keep);
-    pxFgc(_Sand_Background);
-    pxRect(_Sand_X, _Sand_Y, _Sand_X + 31, _Sand_Y + 61);
-    pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * _Sand_Frame, 0, -1, -1, _Sand_X, _Sand_Y,
-                                _Sand_X + 31, _Sand_Y + 61, 201, -1, 192, 192, 192);
+    pxFgc(s_sand_background);
+    pxRect(s_sand_x, s_sand_y, s_sand_x + 31, s_sand_y + 61);
+    pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * s_sand_frame, 0, -1, -1, s_sand_x, s_sand_y,
+                                s_sand_x + 31, s_sand_y + 61, 201, -1, 192, 192, 192);
     pxFgc(keep);
     pxFlsh();
-    _Sand_Frame = _Sand_Frame >= _SAND_FRAMES - 1 ? 0 : _Sand_Frame + 1;
-    _Deadline = _Now() + 0.05;
+    s_sand_frame = s_sand_frame >= SAND_FRAMES - 1 ? 0 : s_sand_frame + 1;
+    s_deadline = _Now() + 0.05;
 }
 
 void Set_Zoom_Animation(int steps, int delay_ms)
 {
     if (steps < 0) {
-        _Zoom_Steps = 10;
-        _Zoom_Delay = 15;
+        s_zoom_steps = 10;
+        s_zoom_delay = 15;
         return;
     }
-    _Zoom_Steps = steps;
-    _Zoom_Delay = delay_ms;
+    s_zoom_steps = steps;
+    s_zoom_delay = delay_ms;
 }
 
 static int _Between(int start, int end, int i)
 {
-    return (int)((float)start + (float)i * (float)(end - start) / (float)(_Zoom_Steps + 1));
+    return (int)((float)start + (float)i * (float)(end - start) / (float)(s_zoom_steps + 1));
 }
 
 static void _Zoom_Outline(int x1, int y1, int x2, int y2)
@@ -231,12 +231,12 @@ void Animate_Zoom_Rectangle(int sx1, int sy1, int sx2, int sy2, int ex1, int ey1
     pxQFgc(&keep);
     pxFgc(100);
     pxSBop(3);
-    for (int i = 0; i <= _Zoom_Steps; i++) {
+    for (int i = 0; i <= s_zoom_steps; i++) {
         int x1 = _Between(sx1, ex1, i), y1 = _Between(sy1, ey1, i);
         int x2 = _Between(sx2, ex2, i), y2 = _Between(sy2, ey2, i);
         _Zoom_Outline(x1, y1, x2, y2);
         pxFlsh();
-        QUBSleep(_Zoom_Delay);
+        QUBSleep(s_zoom_delay);
         _Zoom_Outline(x1, y1, x2, y2);
     }
     pxFgc(keep);

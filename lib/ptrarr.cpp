@@ -14,7 +14,7 @@
 static const int PTRARR_GROWTH = 10;
 
 // The caller's compare of the running sort; qsort offers no context pointer.
-static PtrArr_Compare _Sort_Compare = nullptr;
+static PtrArr_Compare s_sort_compare = nullptr;
 
 // Sets the slot vector to exactly capacity slots (capacity >= 1), zero-filling
 // new slots. 0 when the vector cannot be had; the array is then unchanged.
@@ -153,15 +153,15 @@ static int _Compare_Slots(const void* a, const void* b)
     const void* item_b = *(void* const*)b;
     if (!item_a) return item_b ? 1 : 0;
     if (!item_b) return -1;
-    return _Sort_Compare(item_a, item_b);
+    return s_sort_compare(item_a, item_b);
 }
 
 void PtrArr_Sort(PtrArr* array, PtrArr_Compare compare)
 {
     if (array->count < 2) return;
-    _Sort_Compare = compare;
+    s_sort_compare = compare;
     qsort(array->items, (size_t)array->count, sizeof(void*), _Compare_Slots);
-    _Sort_Compare = nullptr;
+    s_sort_compare = nullptr;
 }
 
 // Stores a search position for callers that want it (the out may be null).

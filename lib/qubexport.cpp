@@ -23,7 +23,7 @@ static const int FILE_HEADER_TEXTS = 6;
 static const double ANGLE_ZERO = 1e-10;   // radians; smaller angles turn nothing
 
 // The end-of-block object, made on first use and kept for the run.
-static QUBExport_Object* _End_Object = nullptr;
+static QUBExport_Object* s_end_object = nullptr;
 
 // ---------------------------------------------------------------------------
 // Type 1: flags and a value set
@@ -64,17 +64,17 @@ static int _Type1_Write(FILE* stream, void* data, const QUBExport_Type*)
     return !(flags & 1) || Write_QUBParam_Values(stream, &type_data->values);
 }
 
-static const QUBExport_Type _Type1 = {1, _Type1_New, _Type1_Delete, _Type1_Read, _Type1_Write};
+static const QUBExport_Type TYPE1 = {1, _Type1_New, _Type1_Delete, _Type1_Read, _Type1_Write};
 
 const QUBExport_Type* QUBExport_Type1(void)
 {
-    return &_Type1;
+    return &TYPE1;
 }
 
 // The type-1 data of an object, or null.
 static QUBExport_Type1_Data* _Type1_Data(const QUBExport_Object* object)
 {
-    if (!object || object->type != &_Type1) return nullptr;
+    if (!object || object->type != &TYPE1) return nullptr;
     return (QUBExport_Type1_Data*)object->type_data;
 }
 
@@ -93,12 +93,12 @@ QUBExport_Object* New_QUBExport_Object(int type, int number, int id, const char*
         return nullptr;
     }
     if (typed == 1) {
-        void* data = type_data ? type_data : _Type1.create(object);
+        void* data = type_data ? type_data : TYPE1.create(object);
         if (!data) {
             Free_QUBExport_Object(object);
             return nullptr;
         }
-        object->type = &_Type1;
+        object->type = &TYPE1;
         object->type_data = data;
     }
     return object;
@@ -114,7 +114,7 @@ void Free_QUBExport_Object(QUBExport_Object* object)
     Mem_Free(__FILE__, __LINE__, "null", object);
 }
 
-// Step 2 of reading: values, and behind them the object comment when the type
+// Reading an exchange object, after its type word: values, and behind them the object comment when the type
 // word announces one. 0 for a malformed item.
 static int _Read_Object_Body(FILE* stream, QUBExport_Object* object, int with_comment)
 {
@@ -138,9 +138,9 @@ QUBExport_Object* Read_QUBExport_Object(FILE* stream)
         return nullptr;
     }
     int code = word & ~TYPE_WORD_COMMENT;
-    if (code == _Type1.code) {
-        object->type = &_Type1;
-        object->type_data = _Type1.read(stream, object);
+    if (code == TYPE1.code) {
+        object->type = &TYPE1;
+        object->type_data = TYPE1.read(stream, object);
     }
     if (code != 0) Seek_Key_Line(stream, "#QXP_OBJECT_EOD", 0);
     return object;
@@ -236,12 +236,12 @@ int Write_QUBExport_Header_Object(FILE* stream, const QUBExport_Object* object)
 
 int Write_End_Of_QUBExportBlock(FILE* stream, int number)
 {
-    if (!_End_Object)
-        _End_Object = New_QUBExport_Object(QUBEXPORT_END_OF_BLOCK, 0, -1, "End_Of_QUBExportBlock",
+    if (!s_end_object)
+        s_end_object = New_QUBExport_Object(QUBEXPORT_END_OF_BLOCK, 0, -1, "End_Of_QUBExportBlock",
                                            0, nullptr);
-    if (!_End_Object) return 0;
-    _End_Object->head.number = number;
-    return Write_QUBExport_Object(stream, _End_Object);
+    if (!s_end_object) return 0;
+    s_end_object->head.number = number;
+    return Write_QUBExport_Object(stream, s_end_object);
 }
 
 // ---------------------------------------------------------------------------

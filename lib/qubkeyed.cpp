@@ -23,7 +23,7 @@ static const char NAME_VZ[] = {'V', AXIS_INDEX_Z, 0};
 static const char NAME_MY[] = {'M', AXIS_INDEX_Y, 0};
 static const char NAME_MZ[] = {'M', AXIS_INDEX_Z, 0};
 
-static const QUBExport_Descriptor _Kind_0_Entries[QUBEXPORT_DESCRIPTOR_COUNT] = {
+static const QUBExport_Descriptor KIND_0_ENTRIES[QUBEXPORT_DESCRIPTOR_COUNT] = {
     {"ul", "mm", 0},           {"um", "mm", 1},           {"un", "mm", 2},
     {"vl", ROTATION_UNIT, 3},  {"vm", ROTATION_UNIT, 4},  {"vn", ROTATION_UNIT, 5},
     {"N", "kN", 6},            {NAME_VY, "kN", 7},        {NAME_VZ, "kN", 8},
@@ -31,7 +31,7 @@ static const QUBExport_Descriptor _Kind_0_Entries[QUBEXPORT_DESCRIPTOR_COUNT] = 
     {"kmod", "-", 24},
 };
 
-static const QUBExport_Descriptor _Kind_1_Entries[QUBEXPORT_DESCRIPTOR_COUNT] = {
+static const QUBExport_Descriptor KIND_1_ENTRIES[QUBEXPORT_DESCRIPTOR_COUNT] = {
     {"ur", "mm", 12},          {"us", "mm", 13},          {"ut", "mm", 14},
     {"vr", ROTATION_UNIT, 15}, {"vs", ROTATION_UNIT, 16}, {"vt", ROTATION_UNIT, 17},
     {"APr", "kN", 18},         {"APs", "kN", 19},         {"APt", "kN", 20},
@@ -39,10 +39,10 @@ static const QUBExport_Descriptor _Kind_1_Entries[QUBEXPORT_DESCRIPTOR_COUNT] = 
     {"kmod", "-", 24},
 };
 
-static const QUBExport_Descriptor_Set _Kind_0_Table = {2, QUBEXPORT_DESCRIPTOR_COUNT,
-                                                          _Kind_0_Entries};
-static const QUBExport_Descriptor_Set _Kind_1_Table = {2, QUBEXPORT_DESCRIPTOR_COUNT,
-                                                           _Kind_1_Entries};
+static const QUBExport_Descriptor_Set KIND_0_TABLE = {2, QUBEXPORT_DESCRIPTOR_COUNT,
+                                                          KIND_0_ENTRIES};
+static const QUBExport_Descriptor_Set KIND_1_TABLE = {2, QUBEXPORT_DESCRIPTOR_COUNT,
+                                                           KIND_1_ENTRIES};
 
 static const int KIND_KEY = 6;        // key 7: the record kind
 static const int KMOD_POSITION = 12;
@@ -188,8 +188,8 @@ const char* Get_QUBExport_Keyed_String(const QUBExport_Keyed_Record* record, int
 
 const QUBExport_Descriptor_Set* QUBExport_Descriptor_Table(int kind)
 {
-    if (kind == 0 || kind == 2) return &_Kind_0_Table;
-    if (kind == 1 || kind == 3) return &_Kind_1_Table;
+    if (kind == 0 || kind == 2) return &KIND_0_TABLE;
+    if (kind == 1 || kind == 3) return &KIND_1_TABLE;
     return nullptr;
 }
 

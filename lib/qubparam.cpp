@@ -371,7 +371,7 @@ int Set_QUBParam_Values_Mapped(QUBParam_Values* values,
     return result;
 }
 
-// Step 2 of reading a set: the count of one kind, read when the caller asks
+// Reading a parameter set, after its head: the count of one kind, read when the caller asks
 // for that kind (length 0 or more), else taken as 0.
 static int _Read_Announced_Count(FILE* stream, int caller_length, int* count)
 {

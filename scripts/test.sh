@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# all tests; then builds the release configuration (-O2) with the tests and every
+# benchmark program, which are built but not run. Warnings are errors in both.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-kx_install "${KX_PACKAGES[@]}"
+kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}"
 
 build="$KX_ROOT/build/test"
-kx_configure "$build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+kx_configure "$build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON -DKX_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 cmake --build "$build" -j "$(kx_jobs)"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j "$(kx_jobs)"
+
+release="$KX_ROOT/build/ci-release"
+kx_configure "$release" -DCMAKE_BUILD_TYPE=Release -DKX_WERROR=ON -DKX_BUILD_BENCH=ON
+cmake --build "$release" -j "$(kx_jobs)"
+echo "Release build with tests and benchmarks: warning-free."

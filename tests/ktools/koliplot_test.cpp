@@ -5,7 +5,7 @@
 
 #include "ktools/koliplan.h"
 #include "ktools/koliplot_line.h"
-#include "dlgkit/dk_message.h"
+#include "lib/message_channel.h"
 
 #include <gtest/gtest.h>
 

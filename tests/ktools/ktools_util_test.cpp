@@ -1,31 +1,23 @@
-// Line writer, counted allocation, trace and timing, callback stack, the
+// Line writer, trace and timing, callback stack, the
 // section-program check and interpolation in an unsorted table.
 #include "ktools/ktools_util.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dlgkit/dk_message.h"
+#include "lib/counted_alloc.h"
 
 namespace {
-
-class CountedAllocation : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Set_Allocation_Reserve(0);
-        Reset_Counted_Blocks();
-    }
-    void TearDown() override { Set_Allocation_Reserve(0); }
-};
 
 TEST(StreamPrintf, WritesToAStreamAndNothingWithout)
 {
@@ -38,127 +30,6 @@ TEST(StreamPrintf, WritesToAStreamAndNothingWithout)
     ASSERT_NE(fgets(line, sizeof line, file), nullptr);
     EXPECT_STREQ(line, "LINE 7\n");
     fclose(file);
-}
-
-TEST_F(CountedAllocation, EveryNewBlockCountsOnceAndFreeUncounts)
-{
-    void* p = Counted_Realloc(nullptr, 16, 1);
-    ASSERT_NE(p, nullptr);
-    p = Counted_Realloc(p, 64, 0);
-    char* text = Counted_Strdup("Stahl");
-    void* zeroed = Counted_Calloc(8);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 3);
-    EXPECT_EQ(memcmp(zeroed, "\0\0\0\0\0\0\0\0", 8), 0);
-    EXPECT_STREQ(text, "Stahl");
-    Counted_Free(&p);
-    Counted_Free((void**)&text);
-    Counted_Free(&zeroed);
-    EXPECT_EQ(p, nullptr);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 0);
-    Counted_Free(&p);
-    Counted_Free(nullptr);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 0);
-}
-
-TEST_F(CountedAllocation, ZeroTotalGivesNullButCountsANewBlock)
-{
-    void* p = Counted_Realloc(nullptr, 0, 1);
-    EXPECT_EQ(p, nullptr);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 1);
-    Counted_Free(&p);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 1);
-    EXPECT_EQ(Counted_Strdup(nullptr), nullptr);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 1);
-}
-
-TEST_F(CountedAllocation, ZeroFlagClearsThePreservedPartToo)
-{
-    unsigned char* p = (unsigned char*)Counted_Realloc(nullptr, 4, 0);
-    memset(p, 0xAB, 4);
-    p = (unsigned char*)Counted_Realloc(p, 8, 1);
-    for (int i = 0; i < 8; i++) EXPECT_EQ(p[i], 0) << i;
-    unsigned char* q = (unsigned char*)Counted_Realloc(nullptr, 4, 0);
-    memset(q, 0xAB, 4);
-    q = (unsigned char*)Counted_Realloc(q, 8, 0);
-    EXPECT_EQ(q[3], 0xAB);
-    Counted_Free((void**)&p);
-    Counted_Free((void**)&q);
-}
-
-TEST_F(CountedAllocation, ReserveIsAddedAndNeverNegative)
-{
-    Set_Allocation_Reserve(-5);
-    EXPECT_EQ(Counted_Realloc(nullptr, 0, 0), nullptr);
-    Set_Allocation_Reserve(16);
-    unsigned char* p = (unsigned char*)Counted_Realloc(nullptr, 0, 1);
-    ASSERT_NE(p, nullptr);
-    for (int i = 0; i < 16; i++) EXPECT_EQ(p[i], 0);
-    Counted_Free((void**)&p);
-}
-
-TEST_F(CountedAllocation, CopyDoublesResizesAndReleasesOnZero)
-{
-    const double source[] = {1.5, -2.0, 3.25};
-    void* p = nullptr;
-    Counted_Copy_Doubles(3, &p, source);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(((double*)p)[2], 3.25);
-    Counted_Copy_Doubles(2, &p, source + 1);
-    EXPECT_EQ(((double*)p)[0], -2.0);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 1);
-    Counted_Copy_Doubles(0, &p, source);
-    EXPECT_EQ(p, nullptr);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 0);
-}
-
-TEST_F(CountedAllocation, DoubleMatrixRowsFollowTheRowPointers)
-{
-    double** m = Counted_Double_Matrix(nullptr, 2, 3);
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ((void*)m[0], (void*)(m + 2));
-    EXPECT_EQ(m[1], m[0] + 3);
-    m[1][2] = 4.5;
-    EXPECT_EQ(Inquire_Counted_Blocks(), 1);
-    EXPECT_EQ(Counted_Double_Matrix(nullptr, 0, 3), nullptr);
-    EXPECT_EQ(Counted_Double_Matrix(nullptr, 3, 0), nullptr);
-    EXPECT_EQ(Inquire_Counted_Blocks(), 1);
-    Counted_Free((void**)&m);
-}
-
-TEST(CountedAllocationDeathTest, ShortageStopsWithTheMessageAndStatusZero)
-{
-    EXPECT_EXIT(
-        {
-            Set_Message_Mode(1);
-            Set_Allocation_Reserve(INT_MAX);
-            Counted_Realloc(nullptr, 100, 0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            Set_Message_Mode(1);
-            Check_Allocation(nullptr);
-            fprintf(stderr, "went on");
-        },
-        ::testing::ExitedWithCode(0), "^$");
-}
-
-TEST(CountedAllocationDeathTest, ShortageMessageGoesToTheChannel)
-{
-    testing::internal::CaptureStdout();
-    fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-        Set_Message_Mode(1);
-        Check_Allocation(nullptr);
-        _exit(3);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(out, "Speicher nicht aussreichend!\n");
 }
 
 TEST(Trace, PrintsWhileOnAndTimingOnlyWhileSwitchedOn)
@@ -251,6 +122,43 @@ TEST(SektaProgram, PresentOnlyBelowExec)
     unlink(exe.c_str());
     rmdir(sub.c_str());
     rmdir(dir);
+}
+
+// EXEC directories of 250 to 260 characters: the joined path is longer than a
+// fixed 269-byte buffer holds, and the answer must still be found.
+TEST(SektaProgram, FoundBelowLongExecDirectories)
+{
+    char base[] = "/tmp/kx_sekta_XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    for (size_t length : {250u, 252u, 254u, 260u}) {
+        SCOPED_TRACE(length);
+        std::string dir = base;
+        std::vector<std::string> made;
+        while (dir.size() < length) {
+            size_t part = std::min<size_t>(100, length - dir.size() - 1);
+            if (part == 0) part = 1;
+            dir += "/" + std::string(part, 'd');
+            ASSERT_EQ(mkdir(dir.c_str(), 0700), 0) << dir;
+            made.push_back(dir);
+        }
+        ASSERT_EQ(dir.size(), length);
+        std::string sub = dir + "/KX-SEKTA";
+        ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+        std::string exe = sub + "/SEKTA.EXE";
+        FILE* f = fopen(exe.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        EXPECT_EXIT(
+            {
+                setenv("EXEC", dir.c_str(), 1);
+                exit(Sekta_Program_Available() == 1 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        unlink(exe.c_str());
+        rmdir(sub.c_str());
+        for (auto it = made.rbegin(); it != made.rend(); ++it) rmdir(it->c_str());
+    }
+    rmdir(base);
 }
 
 struct UnsortedCase {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 #include "lib/ctools_geo.h"
 
 #include "support/kx_test_support.h"

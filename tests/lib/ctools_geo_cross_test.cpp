@@ -5,10 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 #include "lib/ctools_geo.h"
 
 #include "support/kx_test_support.h"
+#include "tests/lib/counted_points.h"
 
 namespace {
 

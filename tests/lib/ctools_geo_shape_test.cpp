@@ -5,11 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 #include "lib/ctools_geo.h"
 #include "lib/ctools_poly.h"
 
 #include "support/kx_test_support.h"
+#include "tests/lib/counted_points.h"
 
 namespace {
 

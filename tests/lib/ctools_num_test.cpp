@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 
 namespace {
 

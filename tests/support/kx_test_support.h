@@ -1,13 +1,10 @@
 // kx_test_support.h - the small helpers the suites share: a stream read back as
 // text, text split into lines, whole files written and read, private temporary
-// directories, a stream fixture on a temporary file, the counted point arrays
-// of the geometry routines, and the shoelace area as a geometry oracle.
-// Header-only; everything lives in namespace kxtest. The counted-array fixture
-// calls the ktools allocator, so only suites linking it may use that fixture.
+// directories, a stream fixture on a temporary file, and the shoelace area as
+// a geometry oracle. Header-only and free of program code, so that the suites
+// of every folder may use it; everything lives in namespace kxtest.
 #ifndef KX_TESTS_SUPPORT_KX_TEST_SUPPORT_H
 #define KX_TESTS_SUPPORT_KX_TEST_SUPPORT_H
-
-#include "ktools/ktools_util.h"
 
 #include <gtest/gtest.h>
 
@@ -123,23 +120,6 @@ protected:
         ASSERT_NE(stream, nullptr);
         fputs(text.c_str(), stream);
         rewind(stream);
-    }
-};
-
-// Two counted result arrays (x and y) released after each case; the live-block
-// counter of the counted allocator must come back to where it started.
-class CountedPointsTest : public ::testing::Test {
-protected:
-    double* rx = nullptr;
-    double* ry = nullptr;
-    int blocks = 0;
-
-    void SetUp() override { blocks = Inquire_Counted_Blocks(); }
-    void TearDown() override
-    {
-        Counted_Free((void**)&rx);
-        Counted_Free((void**)&ry);
-        EXPECT_EQ(Inquire_Counted_Blocks(), blocks);
     }
 };
 

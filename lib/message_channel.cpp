@@ -1,4 +1,4 @@
-// dk_message.cpp - the message channel: one per process, routing formatted
+// message_channel.cpp - the message channel: one per process, routing formatted
 // messages by mode to standard output, a message list, nowhere, the message
 // panel or the GUI library's message box.
 // Owns the on/off switch, the mode, the console fallback flag, the ten message
@@ -7,13 +7,13 @@
 // terminated. The message panel has no drawing surface on this system yet: its
 // lines go to standard output as they would with the console fallback, and the
 // pen still advances by the line step.
-#include "dlgkit/dk_message.h"
+#include "lib/message_channel.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 #include "platform/qeltwin.h"
 
 #define MESSAGE_CHARS 500

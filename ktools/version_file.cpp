@@ -1,11 +1,11 @@
-// nadnorm.cpp - standard designations, literature and the program version text.
+// version_file.cpp - the version text of a program directory.
 // The version text is the first line of the VERSION file of a program
 // directory (at most 255 characters, without its line end). Later lines carry
 // update marks: each '<' followed by two characters on its line sets the last
 // two characters of the version text to them, so the last mark of the file
 // wins. Marks never reach outside the text: a version text shorter than two
 // characters stays as it is, and a line end never enters it.
-#include "nad/nadnorm.h"
+#include "ktools/version_file.h"
 
 #include "platform/qeltwin.h"
 
@@ -16,7 +16,7 @@
 static const int VERSION_TEXT_MAX = 255;
 static const int UPDATE_MARK      = '<';
 
-static char _Version_Text[VERSION_TEXT_MAX + 1];
+static char s_version_text[VERSION_TEXT_MAX + 1];
 
 // The next character of the file; a line end written as CR LF reads as LF.
 static int _Read_Char(FILE* file)
@@ -29,24 +29,24 @@ static int _Read_Char(FILE* file)
     return c;
 }
 
-// Step 3: the first line, without its line end. The characters of a longer
+// The version text is the first line of the file, without its line end. The characters of a longer
 // first line beyond the limit are read as a further line.
 static void _Read_Version_Line(FILE* file)
 {
     int length = 0;
     int c;
     while (length < VERSION_TEXT_MAX && (c = _Read_Char(file)) != EOF && c != '\n') {
-        _Version_Text[length++] = (char)c;
+        s_version_text[length++] = (char)c;
     }
-    _Version_Text[length] = 0;
+    s_version_text[length] = 0;
 }
 
 static void _Replace_Last_Two(char first, char second)
 {
-    size_t length = strlen(_Version_Text);
+    size_t length = strlen(s_version_text);
     if (length < 2) return;
-    _Version_Text[length - 2] = first;
-    _Version_Text[length - 1] = second;
+    s_version_text[length - 2] = first;
+    s_version_text[length - 1] = second;
 }
 
 // Step 4: every further character is looked at with the two before it on the
@@ -77,5 +77,5 @@ const char* Read_Version_File(const char* dir)
     _Read_Version_Line(file);
     _Apply_Update_Marks(file);
     fclose(file);
-    return _Version_Text;
+    return s_version_text;
 }

@@ -1,6 +1,6 @@
 // Polygon section properties against closed-form values of rectangles and
 // triangles.
-#include "dlgkit/dk_polygon.h"
+#include "lib/polygon_props.h"
 
 #include <gtest/gtest.h>
 

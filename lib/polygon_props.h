@@ -1,10 +1,10 @@
-// dk_polygon.h - section properties of a plane polygon in the section's y-z
+// polygon_props.h - section properties of a plane polygon in the section's y-z
 // plane: centroid, area, perimeter, first and second moments and the equivalent
 // rectangle. The polygon closes implicitly (last point back to the first). All
 // sums are signed: counter-clockwise corners give positive area and moments,
 // clockwise ones negative; only Polygon_Area returns the absolute value.
-#ifndef KX_DLGKIT_DK_POLYGON_H
-#define KX_DLGKIT_DK_POLYGON_H
+#ifndef KX_LIB_POLYGON_PROPS_H
+#define KX_LIB_POLYGON_PROPS_H
 
 struct Polygon_Centroid_Point {
     double yc;

@@ -1,8 +1,8 @@
-// nadnorm.h - standard designations, literature and the program version text.
-// Texts returned here lie in static buffers of the module, valid until the
-// next call of the same operation.
-#ifndef KX_NAD_NADNORM_H
-#define KX_NAD_NADNORM_H
+// version_file.h - the version text of a program directory, printed in the
+// head of the print list. The text lies in a static buffer of the module,
+// valid until the next call.
+#ifndef KX_KTOOLS_VERSION_FILE_H
+#define KX_KTOOLS_VERSION_FILE_H
 
 // The version text of the program directory dir below EXEC (file
 // "$EXEC/dir/VERSION"), or null when EXEC is not set or the file cannot be

@@ -1,12 +1,12 @@
-// dk_message.h - the program's message channel. A message is formatted like
+// message_channel.h - the program's message channel. A message is formatted like
 // printf (at most 500 characters) and routed by the channel's mode:
 //   1 standard output, 2 collect into the current message list, 3 drop,
 //   4 message panel, any other value the message box of the GUI library.
 // Texts may begin with layout codes, a caret and one character ("^b" bold,
 // "^p" plain font, "^2" half line step); they are stripped on every route but
 // the collected list. The channel starts on, in mode 0, console fallback off.
-#ifndef KX_DLGKIT_DK_MESSAGE_H
-#define KX_DLGKIT_DK_MESSAGE_H
+#ifndef KX_LIB_MESSAGE_CHANNEL_H
+#define KX_LIB_MESSAGE_CHANNEL_H
 
 #define MESSAGE_LISTS 10
 #define MESSAGE_ENTRY_BYTES 500

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "nad/nadnorm.h"
+#include "ktools/version_file.h"
 
 #include "support/kx_test_support.h"
 

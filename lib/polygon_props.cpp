@@ -1,13 +1,13 @@
-// dk_polygon.cpp - section properties of a plane polygon in the y-z plane.
+// polygon_props.cpp - section properties of a plane polygon in the y-z plane.
 // Every property is a sum over the edges of the closed polygon with the cross
 // term c_i = y_i z_(i+1) - y_(i+1) z_i (Green's theorem turns the area
 // integrals into edge sums). Signs follow the sense of the corners:
 // counter-clockwise positive. No state.
-#include "dlgkit/dk_polygon.h"
+#include "lib/polygon_props.h"
 
 #include <cmath>
 
-static const double _NAN = std::nan("");
+static const double NOT_A_NUMBER = std::nan("");
 
 // Cross term of edge i (the edge from corner i to the next, closing at n).
 static double _Cross(int n, const double y[], const double z[], int i)
@@ -41,7 +41,7 @@ static bool _Has_No_Area(int n, const double y[], const double z[], double area)
 int Polygon_Centroid(int n, const double y[], const double z[], double* yc, double* zc)
 {
     if (n < 1) {
-        *yc = *zc = _NAN;
+        *yc = *zc = NOT_A_NUMBER;
         return -1;
     }
     double area = _Signed_Area(n, y, z);
@@ -138,7 +138,7 @@ double Polygon_Product_Moment(int n, const double y[], const double z[])
 int Polygon_Equivalent_Rectangle(int n, double y[], double z[],
                                  double* b, double* h, double* alpha)
 {
-    *b = *h = *alpha = _NAN;
+    *b = *h = *alpha = NOT_A_NUMBER;
     double yc, zc;
     if (Polygon_Centroid(n, y, z, &yc, &zc) != 0) return -1;
     for (int i = 0; i < n; i++) { y[i] -= yc; z[i] -= zc; }

@@ -1,12 +1,12 @@
 // The message channel: routing by mode, layout codes, collecting with
 // de-duplication, the console fallback and the on/off switch.
-#include "dlgkit/dk_message.h"
+#include "lib/message_channel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ktools/ktools_util.h"
+#include "lib/counted_alloc.h"
 
 namespace {
 
