@@ -49,7 +49,7 @@ static void _Replace_Last_Two(char first, char second)
     s_version_text[length - 1] = second;
 }
 
-// Step 4: every further character is looked at with the two before it on the
+// Update marks: every further character is looked at with the two before it on the
 // same line, so a mark is found however long its line is.
 static void _Apply_Update_Marks(FILE* file)
 {
