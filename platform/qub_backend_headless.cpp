@@ -5,14 +5,14 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
 
-static int _X, _Y, _Width, _Height;
+static int s_x, s_y, s_width, s_height;
 
 static int _Open(int width, int height, const char*)
 {
-    _Width = width;
-    _Height = height;
-    _X = (1920 - width) / 2;
-    _Y = (1080 - height) / 2;
+    s_width = width;
+    s_height = height;
+    s_x = (1920 - width) / 2;
+    s_y = (1080 - height) / 2;
     return 1;
 }
 
@@ -29,18 +29,18 @@ static int  _Set_Clipboard(const char*) { return 0; }
 
 static void _Get_Window(int* x, int* y, int* width, int* height)
 {
-    *x = _X;
-    *y = _Y;
-    *width = _Width;
-    *height = _Height;
+    *x = s_x;
+    *y = s_y;
+    *width = s_width;
+    *height = s_height;
 }
 
 static void _Set_Window(int x, int y, int width, int height)
 {
-    _X = x;
-    _Y = y;
-    _Width = width;
-    _Height = height;
+    s_x = x;
+    s_y = y;
+    s_width = width;
+    s_height = height;
 }
 
 static void _Get_Work_Area(int* x, int* y, int* width, int* height)

@@ -14,24 +14,24 @@
 #include <cstring>
 #include <deque>
 
-static SDL_Window*   _Window;
-static SDL_Renderer* _Renderer;
-static SDL_Texture*  _Texture;
-static SDL_Cursor*   _Cursor;
-static std::deque<QUB_Event> _Pending;
-static int _Modifiers;
+static SDL_Window*   s_window;
+static SDL_Renderer* s_renderer;
+static SDL_Texture*  s_texture;
+static SDL_Cursor*   s_cursor;
+static std::deque<QUB_Event> s_pending;
+static int s_modifiers;
 
 static void _Release(void)
 {
-    if (_Cursor) SDL_FreeCursor(_Cursor);
-    if (_Texture) SDL_DestroyTexture(_Texture);
-    if (_Renderer) SDL_DestroyRenderer(_Renderer);
-    if (_Window) SDL_DestroyWindow(_Window);
-    _Cursor = nullptr;
-    _Texture = nullptr;
-    _Renderer = nullptr;
-    _Window = nullptr;
-    _Pending.clear();
+    if (s_cursor) SDL_FreeCursor(s_cursor);
+    if (s_texture) SDL_DestroyTexture(s_texture);
+    if (s_renderer) SDL_DestroyRenderer(s_renderer);
+    if (s_window) SDL_DestroyWindow(s_window);
+    s_cursor = nullptr;
+    s_texture = nullptr;
+    s_renderer = nullptr;
+    s_window = nullptr;
+    s_pending.clear();
 }
 
 static int _Open(int width, int height, const char* title)
@@ -40,19 +40,19 @@ static int _Open(int width, int height, const char* title)
         fprintf(stderr, "no window: %s\n", SDL_GetError());
         return 0;
     }
-    _Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-    if (_Window) _Renderer = SDL_CreateRenderer(_Window, -1, SDL_RENDERER_SOFTWARE);
-    if (_Renderer)
-        _Texture = SDL_CreateTexture(_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+    s_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (s_window) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
+    if (s_renderer)
+        s_texture = SDL_CreateTexture(s_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      width, height);
-    if (!_Texture) {
+    if (!s_texture) {
         fprintf(stderr, "no window: %s\n", SDL_GetError());
         _Release();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 0;
     }
     SDL_StartTextInput();
-    _Modifiers = 0;
+    s_modifiers = 0;
     return 1;
 }
 
@@ -66,17 +66,17 @@ static void _Close(void)
 
 static void _Present(const uint32_t* pixels, int width, int)
 {
-    if (!_Texture) return;
-    SDL_UpdateTexture(_Texture, nullptr, pixels, width * (int)sizeof(uint32_t));
-    SDL_RenderClear(_Renderer);
-    SDL_RenderCopy(_Renderer, _Texture, nullptr, nullptr);
-    SDL_RenderPresent(_Renderer);
+    if (!s_texture) return;
+    SDL_UpdateTexture(s_texture, nullptr, pixels, width * (int)sizeof(uint32_t));
+    SDL_RenderClear(s_renderer);
+    SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
+    SDL_RenderPresent(s_renderer);
 }
 
 static void _Queue(int kind, int x, int y, int button, int key, int scroll)
 {
     QUB_Event e = {kind, x, y, button, key, scroll, {0}};
-    _Pending.push_back(e);
+    s_pending.push_back(e);
 }
 
 // Special keys as 256 + PC scan code; Enter, Esc, Tab and Backspace as bytes.
@@ -109,8 +109,8 @@ static void _Modifiers_Now(void)
 {
     SDL_Keymod mod = SDL_GetModState();
     int mask = (mod & KMOD_SHIFT ? 1 : 0) | (mod & KMOD_CTRL ? 2 : 0) | (mod & KMOD_ALT ? 4 : 0);
-    if (mask != _Modifiers) _Queue(QUB_EVENT_MODIFIERS, 0, 0, 0, mask, 0);
-    _Modifiers = mask;
+    if (mask != s_modifiers) _Queue(QUB_EVENT_MODIFIERS, 0, 0, 0, mask, 0);
+    s_modifiers = mask;
 }
 
 static void _Text(const char* utf8)
@@ -145,9 +145,9 @@ static void _Translate(const SDL_Event& s)
     case SDL_KEYUP: _Modifiers_Now(); break;
     case SDL_QUIT: _Queue(QUB_EVENT_CLOSE, 0, 0, 0, 0, 0); break;
     case SDL_WINDOWEVENT:
-        if (s.window.event == SDL_WINDOWEVENT_EXPOSED && _Texture) {
-            SDL_RenderCopy(_Renderer, _Texture, nullptr, nullptr);
-            SDL_RenderPresent(_Renderer);
+        if (s.window.event == SDL_WINDOWEVENT_EXPOSED && s_texture) {
+            SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
+            SDL_RenderPresent(s_renderer);
         }
         break;
     default: break;
@@ -159,19 +159,19 @@ static void _Translate(const SDL_Event& s)
 static int _Poll(QUB_Event* event, int timeout_ms)
 {
     SDL_Event s;
-    while (_Pending.empty()) {
+    while (s_pending.empty()) {
         int got = timeout_ms < 0 ? SDL_WaitEvent(&s) : SDL_WaitEventTimeout(&s, timeout_ms);
         if (!got) return 0;
         _Translate(s);
     }
-    *event = _Pending.front();
-    _Pending.pop_front();
+    *event = s_pending.front();
+    s_pending.pop_front();
     return 1;
 }
 
 static void _Set_Title(const char* title)
 {
-    if (_Window) SDL_SetWindowTitle(_Window, title);
+    if (s_window) SDL_SetWindowTitle(s_window, title);
 }
 
 // Shape 6 is the busy pointer, -1 hides the pointer, every other the arrow.
@@ -179,32 +179,32 @@ static void _Set_Cursor(int shape)
 {
     SDL_ShowCursor(shape < 0 ? SDL_DISABLE : SDL_ENABLE);
     if (shape < 0) return;
-    if (_Cursor) SDL_FreeCursor(_Cursor);
-    _Cursor = SDL_CreateSystemCursor(shape == 6 ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
-    if (_Cursor) SDL_SetCursor(_Cursor);
+    if (s_cursor) SDL_FreeCursor(s_cursor);
+    s_cursor = SDL_CreateSystemCursor(shape == 6 ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+    if (s_cursor) SDL_SetCursor(s_cursor);
 }
 
 static void _Warp(int x, int y)
 {
-    if (_Window) SDL_WarpMouseInWindow(_Window, x, y);
+    if (s_window) SDL_WarpMouseInWindow(s_window, x, y);
 }
 
 static void _Get_Window(int* x, int* y, int* width, int* height)
 {
-    SDL_GetWindowPosition(_Window, x, y);
-    SDL_GetWindowSize(_Window, width, height);
+    SDL_GetWindowPosition(s_window, x, y);
+    SDL_GetWindowSize(s_window, width, height);
 }
 
 static void _Set_Window(int x, int y, int width, int height)
 {
-    SDL_SetWindowPosition(_Window, x, y);
-    SDL_SetWindowSize(_Window, width, height);
+    SDL_SetWindowPosition(s_window, x, y);
+    SDL_SetWindowSize(s_window, width, height);
 }
 
 static void _Get_Work_Area(int* x, int* y, int* width, int* height)
 {
     SDL_Rect r = {0, 0, 1920, 1080};
-    int display = SDL_GetWindowDisplayIndex(_Window);
+    int display = SDL_GetWindowDisplayIndex(s_window);
     if (display >= 0) SDL_GetDisplayUsableBounds(display, &r);
     *x = r.x;
     *y = r.y;
@@ -214,14 +214,14 @@ static void _Get_Work_Area(int* x, int* y, int* width, int* height)
 
 static void _Set_Min_Max(int min_width, int min_height, int max_width, int max_height)
 {
-    if (min_width > 0 && min_height > 0) SDL_SetWindowMinimumSize(_Window, min_width, min_height);
-    if (max_width > 0 && max_height > 0) SDL_SetWindowMaximumSize(_Window, max_width, max_height);
+    if (min_width > 0 && min_height > 0) SDL_SetWindowMinimumSize(s_window, min_width, min_height);
+    if (max_width > 0 && max_height > 0) SDL_SetWindowMaximumSize(s_window, max_width, max_height);
 }
 
 static void _Show(int command)
 {
-    if (command == 0) SDL_HideWindow(_Window);
-    else SDL_ShowWindow(_Window);
+    if (command == 0) SDL_HideWindow(s_window);
+    else SDL_ShowWindow(s_window);
 }
 
 static int _Get_Clipboard(char* utf8, int size)

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-struct _Bitmap { int width, height; std::vector<uint32_t> pixels; };   // top row first
+struct Bitmap { int width, height; std::vector<uint32_t> pixels; };   // top row first
 
-static std::map<std::string, _Bitmap> _Cache;
-static const size_t _MAX_CACHED = 64;
-static const int    _MAX_SIDE = 16384;
-static const size_t _MAX_PIXELS = (size_t)1 << 26;   // 256 MB decoded
+static std::map<std::string, Bitmap> s_cache;
+static const size_t MAX_CACHED = 64;
+static const int    MAX_SIDE = 16384;
+static const size_t MAX_PIXELS = (size_t)1 << 26;   // 256 MB decoded
 
 static uint32_t _Le(const std::vector<unsigned char>& d, size_t at, int bytes)
 {
@@ -49,7 +49,7 @@ static bool _Read_File(const char* path, std::vector<unsigned char>& data)
 
 // Decodes the pixel rows after the headers have been checked.
 static void _Decode_Rows(const std::vector<unsigned char>& d, size_t offset, int bits, bool bottom_up,
-                         const std::vector<uint32_t>& palette, _Bitmap& bmp)
+                         const std::vector<uint32_t>& palette, Bitmap& bmp)
 {
     size_t stride = (((size_t)bmp.width * bits + 31) / 32) * 4;
     for (int row = 0; row < bmp.height; row++) {
@@ -69,7 +69,7 @@ static void _Decode_Rows(const std::vector<unsigned char>& d, size_t offset, int
     }
 }
 
-static bool _Decode(const std::vector<unsigned char>& d, _Bitmap& bmp)
+static bool _Decode(const std::vector<unsigned char>& d, Bitmap& bmp)
 {
     if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
     uint32_t offset = _Le(d, 10, 4), header = _Le(d, 14, 4);
@@ -78,10 +78,10 @@ static bool _Decode(const std::vector<unsigned char>& d, _Bitmap& bmp)
     int bits = (int)_Le(d, 28, 2);
     uint32_t compression = _Le(d, 30, 4), colours = _Le(d, 46, 4);
     bool bottom_up = raw_height > 0;
-    if (raw_height < -_MAX_SIDE || raw_height > _MAX_SIDE) return false;
+    if (raw_height < -MAX_SIDE || raw_height > MAX_SIDE) return false;
     int height = raw_height < 0 ? -raw_height : raw_height;
-    if (width <= 0 || height <= 0 || width > _MAX_SIDE || height > _MAX_SIDE) return false;
-    if ((size_t)width * height > _MAX_PIXELS) return false;
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) return false;
+    if ((size_t)width * height > MAX_PIXELS) return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
     if (compression != 0 && !(compression == 3 && bits == 32)) return false;
     std::vector<uint32_t> palette;
@@ -100,28 +100,28 @@ static bool _Decode(const std::vector<unsigned char>& d, _Bitmap& bmp)
     return true;
 }
 
-static const _Bitmap* _Load(const char* path)
+static const Bitmap* _Load(const char* path)
 {
     if (!path || !*path) return nullptr;
-    auto found = _Cache.find(path);
-    if (found != _Cache.end()) return found->second.width ? &found->second : nullptr;
+    auto found = s_cache.find(path);
+    if (found != s_cache.end()) return found->second.width ? &found->second : nullptr;
     std::vector<unsigned char> data;
-    _Bitmap bmp = {0, 0, {}};
+    Bitmap bmp = {0, 0, {}};
     if (!_Read_File(path, data) || !_Decode(data, bmp)) {
         fprintf(stderr, "bitmap \"%s\" cannot be read\n", path);
         bmp = {0, 0, {}};   // kept as unreadable, so that it is reported once
     }
-    if (_Cache.size() >= _MAX_CACHED) _Cache.clear();
-    _Bitmap& kept = _Cache[path] = std::move(bmp);
+    if (s_cache.size() >= MAX_CACHED) s_cache.clear();
+    Bitmap& kept = s_cache[path] = std::move(bmp);
     return kept.width ? &kept : nullptr;
 }
 
-void QUBGfx_Bitmaps_Release(void) { _Cache.clear(); }
+void QUBGfx_Bitmaps_Release(void) { s_cache.clear(); }
 
 // Copies the source rectangle into the box: mode 210 scales it to fit the box
 // with its proportions kept and centres it; other modes draw it unscaled from
 // the box's top left, cut at the box. The key colour is left out.
-static int _Draw(const _Bitmap* bmp, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
+static int _Draw(const Bitmap* bmp, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
                  int y2, int mode, int r, int g, int b)
 {
     if (!bmp) return 0;

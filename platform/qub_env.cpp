@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-static const int _DEFAULT_APPLICATION_NUMBER = 180;
+static const int DEFAULT_APPLICATION_NUMBER = 180;
 
 const char* QUBGetEnv(const char* name)
 {
@@ -96,7 +96,7 @@ static int _Env_Int(const char* name, int default_value)
 
 int CurOb_Application_Number(void)
 {
-    return _Env_Int("QUB_APPLICATION_NUMBER", _DEFAULT_APPLICATION_NUMBER);
+    return _Env_Int("QUB_APPLICATION_NUMBER", DEFAULT_APPLICATION_NUMBER);
 }
 
 int CurOb_Object_Id(void) { return _Env_Int("QUB_OBJECT_ID", 0); }

@@ -22,7 +22,7 @@ int RFONT_WIDTH  = 6;
 int RFONT_SPACE  = 1;
 int RFONT_HEIGHT = 13;
 
-static const long _CP850_HIGH[128] = {
+static const long CP850_HIGH[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
     0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
@@ -34,14 +34,14 @@ static const long _CP850_HIGH[128] = {
 
 long QUBGfx_Unicode_of_CP850(unsigned char byte)
 {
-    return byte < 0x80 ? byte : _CP850_HIGH[byte - 0x80];
+    return byte < 0x80 ? byte : CP850_HIGH[byte - 0x80];
 }
 
 int QUBGfx_CP850_of_Unicode(long code)
 {
     if (code >= 0 && code < 0x80) return (int)code;
     for (int i = 0; i < 128; i++)
-        if (_CP850_HIGH[i] == code) return 0x80 + i;
+        if (CP850_HIGH[i] == code) return 0x80 + i;
     return -1;
 }
 
@@ -77,43 +77,43 @@ int QUBGfx_Encode_UTF8(long code, char out[4])
     return 3;
 }
 
-enum { _FACE_SANS, _FACE_SANS_BOLD, _FACE_MONO, _FACE_MONO_BOLD, _FACE_COUNT };
-static const char* const _FACE_SETTING[_FACE_COUNT] = {
+enum { FACE_SANS, FACE_SANS_BOLD, FACE_MONO, FACE_MONO_BOLD, FACE_COUNT };
+static const char* const FACE_SETTING[FACE_COUNT] = {
     "QUB_FONT", "QUB_FONT_BOLD", "QUB_FONT_MONO", "QUB_FONT_MONO_BOLD"};
-static const char* const _FACE_FILE[_FACE_COUNT] = {
+static const char* const FACE_FILE[FACE_COUNT] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"};
 
-static FT_Library _Library;
-static FT_Face    _Faces[_FACE_COUNT];
+static FT_Library s_library;
+static FT_Face    s_faces[FACE_COUNT];
 
 // The current font: a face and its pixel size.
-static int _Font_Code = QUB_FONT_NORMAL;
-static int _Face_Index, _Pixel_Size = 11;
-static std::vector<int> _Font_Stack;
-static const size_t _MAX_FONT_STACK = 1024;
+static int s_font_code = QUB_FONT_NORMAL;
+static int s_face_index, s_pixel_size = 11;
+static std::vector<int> s_font_stack;
+static const size_t MAX_FONT_STACK = 1024;
 
-struct _Glyph { int left, top, width, height, pitch, advance; std::vector<unsigned char> bits; };
-static std::map<long, _Glyph> _Glyphs;   // key: face, pixel size, character
+struct Glyph { int left, top, width, height, pitch, advance; std::vector<unsigned char> bits; };
+static std::map<long, Glyph> s_glyphs;   // key: face, pixel size, character
 
 // Graphic text settings.
-static double _Char_Height = 12, _Expansion = 1, _Spacing = 0, _Angle = 0;
+static double s_char_height = 12, s_expansion = 1, s_spacing = 0, s_angle = 0;
 
 int QUBGfx_Font_Open(void)
 {
-    if (_Library) return 1;
-    if (FT_Init_FreeType(&_Library)) return 0;
-    for (int i = 0; i < _FACE_COUNT; i++) {
-        const char* file = QUBGfx_Setting(_FACE_SETTING[i]);
-        if (!file) file = _FACE_FILE[i];
-        if (FT_New_Face(_Library, file, 0, &_Faces[i])) {
+    if (s_library) return 1;
+    if (FT_Init_FreeType(&s_library)) return 0;
+    for (int i = 0; i < FACE_COUNT; i++) {
+        const char* file = QUBGfx_Setting(FACE_SETTING[i]);
+        if (!file) file = FACE_FILE[i];
+        if (FT_New_Face(s_library, file, 0, &s_faces[i])) {
             fprintf(stderr, "font file \"%s\" cannot be read\n", file);
-            _Faces[i] = nullptr;
+            s_faces[i] = nullptr;
         }
     }
-    if (!_Faces[_FACE_SANS]) {
+    if (!s_faces[FACE_SANS]) {
         QUBGfx_Font_Close();
         return 0;
     }
@@ -122,20 +122,20 @@ int QUBGfx_Font_Open(void)
 
 void QUBGfx_Font_Close(void)
 {
-    _Glyphs.clear();
-    _Font_Stack.clear();
-    for (FT_Face& face : _Faces) {
+    s_glyphs.clear();
+    s_font_stack.clear();
+    for (FT_Face& face : s_faces) {
         if (face) FT_Done_Face(face);
         face = nullptr;
     }
-    if (_Library) FT_Done_FreeType(_Library);
-    _Library = nullptr;
+    if (s_library) FT_Done_FreeType(s_library);
+    s_library = nullptr;
 }
 
 static FT_Face _Face(int index)
 {
-    if (_Faces[index]) return _Faces[index];
-    return _Faces[index == _FACE_MONO_BOLD && _Faces[_FACE_MONO] ? _FACE_MONO : _FACE_SANS];
+    if (s_faces[index]) return s_faces[index];
+    return s_faces[index == FACE_MONO_BOLD && s_faces[FACE_MONO] ? FACE_MONO : FACE_SANS];
 }
 
 // Font code to face and size: small 9 px (about 5 px a character), normal 11 px
@@ -147,14 +147,14 @@ static void _Select(int font)
     int size_code = font & 0xFFFF;
     bool bold = (font & QUB_FONT_BOLD) != 0;
     bool fixed = size_code == QUB_FONT_FIXED || size_code == QUB_FONT_CELLS;
-    _Font_Code = font;
-    _Pixel_Size = size_code == QUB_FONT_SMALL ? 9
+    s_font_code = font;
+    s_pixel_size = size_code == QUB_FONT_SMALL ? 9
                 : size_code == QUB_FONT_LARGE || size_code == QUB_FONT_CELLS ? 13 : 11;
-    if (fixed) _Face_Index = bold ? _FACE_MONO_BOLD : _FACE_MONO;
-    else _Face_Index = bold ? _FACE_SANS_BOLD : _FACE_SANS;
-    if (!_Library) return;
-    FT_Face face = _Face(_Face_Index);
-    FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+    if (fixed) s_face_index = bold ? FACE_MONO_BOLD : FACE_MONO;
+    else s_face_index = bold ? FACE_SANS_BOLD : FACE_SANS;
+    if (!s_library) return;
+    FT_Face face = _Face(s_face_index);
+    FT_Set_Pixel_Sizes(face, 0, s_pixel_size);
     RFONT_HEIGHT = (int)((face->size->metrics.height + 63) >> 6);
     RFONT_SPACE = 1;
     RFONT_WIDTH = 6;
@@ -164,22 +164,22 @@ static void _Select(int font)
 
 int Init_RFont(void)
 {
-    _Font_Stack.clear();
+    s_font_stack.clear();
     _Select(QUB_FONT_NORMAL);
-    return _Library != nullptr;
+    return s_library != nullptr;
 }
 
 void Pop_RFont(int font)
 {
-    if (_Font_Stack.size() < _MAX_FONT_STACK) _Font_Stack.push_back(_Font_Code);
+    if (s_font_stack.size() < MAX_FONT_STACK) s_font_stack.push_back(s_font_code);
     _Select(font);
 }
 
 void Push_RFont(void)
 {
-    if (_Font_Stack.empty()) return;
-    _Select(_Font_Stack.back());
-    _Font_Stack.pop_back();
+    if (s_font_stack.empty()) return;
+    _Select(s_font_stack.back());
+    s_font_stack.pop_back();
 }
 
 void Set_RFont(int font) { _Select(font); }
@@ -188,23 +188,23 @@ void pxSFnt(int font) { _Select(font); }
 
 int QUBGfx_Font_Ascent(void)
 {
-    return _Library ? (int)(_Face(_Face_Index)->size->metrics.ascender >> 6) : 9;
+    return s_library ? (int)(_Face(s_face_index)->size->metrics.ascender >> 6) : 9;
 }
 
 int QUBGfx_Font_Descent(void)
 {
-    return _Library ? (int)((-_Face(_Face_Index)->size->metrics.descender + 63) >> 6) : 3;
+    return s_library ? (int)((-_Face(s_face_index)->size->metrics.descender + 63) >> 6) : 3;
 }
 
-static const _Glyph* _Glyph_of(unsigned char byte)
+static const Glyph* _Glyph_of(unsigned char byte)
 {
-    long key = ((long)_Face_Index << 24) | ((long)_Pixel_Size << 8) | byte;
-    auto found = _Glyphs.find(key);
-    if (found != _Glyphs.end()) return &found->second;
-    FT_Face face = _Face(_Face_Index);
-    FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+    long key = ((long)s_face_index << 24) | ((long)s_pixel_size << 8) | byte;
+    auto found = s_glyphs.find(key);
+    if (found != s_glyphs.end()) return &found->second;
+    FT_Face face = _Face(s_face_index);
+    FT_Set_Pixel_Sizes(face, 0, s_pixel_size);
     FT_Set_Transform(face, nullptr, nullptr);
-    _Glyph glyph = {0, 0, 0, 0, 0, 0, {}};
+    Glyph glyph = {0, 0, 0, 0, 0, 0, {}};
     if (!FT_Load_Char(face, QUBGfx_Unicode_of_CP850(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
         FT_GlyphSlot slot = face->glyph;
         glyph.left = slot->bitmap_left;
@@ -215,7 +215,7 @@ static const _Glyph* _Glyph_of(unsigned char byte)
         glyph.advance = (int)(slot->advance.x >> 6);
         glyph.bits.assign(slot->bitmap.buffer, slot->bitmap.buffer + (size_t)glyph.pitch * glyph.height);
     }
-    return &(_Glyphs[key] = glyph);
+    return &(s_glyphs[key] = glyph);
 }
 
 static int _Count(const char* text, int count)
@@ -228,7 +228,7 @@ static int _Count(const char* text, int count)
 int QUBGfx_Text_Width(const char* text, int count)
 {
     count = _Count(text, count);
-    if (!_Library) return count * (RFONT_WIDTH + RFONT_SPACE);
+    if (!s_library) return count * (RFONT_WIDTH + RFONT_SPACE);
     int width = 0;
     for (int i = 0; i < count; i++) width += _Glyph_of((unsigned char)text[i])->advance;
     return width;
@@ -245,9 +245,9 @@ static void _Blit_Mono(int x, int y, const unsigned char* bits, int width, int h
 int QUBGfx_Draw_Text(int x, int y, const char* text, int count, uint32_t rgb)
 {
     count = _Count(text, count);
-    if (!_Library) return 0;
+    if (!s_library) return 0;
     for (int i = 0; i < count; i++) {
-        const _Glyph* g = _Glyph_of((unsigned char)text[i]);
+        const Glyph* g = _Glyph_of((unsigned char)text[i]);
         _Blit_Mono(x + g->left, y - g->top, g->bits.data(), g->width, g->height, g->pitch, rgb);
         x += g->advance;
     }
@@ -302,7 +302,7 @@ static void _Place(int flags, int x1, int y1, int x2, int y2, int width, int asc
 static void _Draw_Turned(int x, int y, const char* text, int count, int pixel_size,
                          double expansion, double spacing, double angle, uint32_t rgb)
 {
-    FT_Face face = _Face(_Face_Index);
+    FT_Face face = _Face(s_face_index);
     FT_Set_Pixel_Sizes(face, 0, std::max(1, pixel_size));
     double c = std::cos(angle), s = std::sin(angle);
     FT_Matrix m = {(FT_Fixed)(c * expansion * 65536), (FT_Fixed)(-s * 65536),
@@ -320,7 +320,7 @@ static void _Draw_Turned(int x, int y, const char* text, int count, int pixel_si
         pen.y += slot->advance.y + (FT_Pos)(spacing * pixel_size * 64 * s);
     }
     FT_Set_Transform(face, nullptr, nullptr);
-    FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+    FT_Set_Pixel_Sizes(face, 0, s_pixel_size);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int count, int flags)
@@ -328,8 +328,8 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int count, int fla
     count = _Count(text, count);
     if (!count) return;
     int quarter = flags & 0x100 ? 1 : flags & 0x200 ? 2 : flags & 0x400 ? 3 : 0;
-    if (quarter && _Library) {
-        _Draw_Turned(x1, y1, text, count, _Pixel_Size, 1, 0, quarter * M_PI / 2, _Colour());
+    if (quarter && s_library) {
+        _Draw_Turned(x1, y1, text, count, s_pixel_size, 1, 0, quarter * M_PI / 2, _Colour());
         return;
     }
     int ox, oy;
@@ -338,26 +338,26 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int count, int fla
     QUBGfx_Draw_Text(ox, oy, text, count, _Colour());
 }
 
-void pxChH(double height) { if (height > 0 && height < 1000) _Char_Height = height; }
-void pxExpF(double expansion) { if (expansion > 0 && expansion < 100) _Expansion = expansion; }
-void pxSpac(double spacing) { if (std::fabs(spacing) < 100) _Spacing = spacing; }
-void pxOrnt(double angle, double) { if (std::isfinite(angle)) _Angle = angle; }
+void pxChH(double height) { if (height > 0 && height < 1000) s_char_height = height; }
+void pxExpF(double expansion) { if (expansion > 0 && expansion < 100) s_expansion = expansion; }
+void pxSpac(double spacing) { if (std::fabs(spacing) < 100) s_spacing = spacing; }
+void pxOrnt(double angle, double) { if (std::isfinite(angle)) s_angle = angle; }
 
 int pxQGTX(const char* text, int count, int extent[4])
 {
     count = _Count(text, count);
-    double width = 0, ascent = 0.8 * _Char_Height, descent = 0.2 * _Char_Height;
-    if (_Library) {
-        FT_Face face = _Face(_Face_Index);
-        int size = std::max(1, (int)std::lround(_Char_Height));
+    double width = 0, ascent = 0.8 * s_char_height, descent = 0.2 * s_char_height;
+    if (s_library) {
+        FT_Face face = _Face(s_face_index);
+        int size = std::max(1, (int)std::lround(s_char_height));
         FT_Set_Pixel_Sizes(face, 0, size);
         FT_Set_Transform(face, nullptr, nullptr);
         for (int i = 0; i < count; i++)
             if (!FT_Load_Char(face, QUBGfx_Unicode_of_CP850((unsigned char)text[i]), FT_LOAD_DEFAULT))
-                width += face->glyph->advance.x / 64.0 * _Expansion + _Spacing * size;
+                width += face->glyph->advance.x / 64.0 * s_expansion + s_spacing * size;
         ascent = face->size->metrics.ascender / 64.0;
         descent = -face->size->metrics.descender / 64.0;
-        FT_Set_Pixel_Sizes(face, 0, _Pixel_Size);
+        FT_Set_Pixel_Sizes(face, 0, s_pixel_size);
     }
     int w = (int)std::lround(width);
     if (extent) {
@@ -372,15 +372,15 @@ int pxQGTX(const char* text, int count, int extent[4])
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int count, int flags)
 {
     count = _Count(text, count);
-    if (!count || !_Library) return;
+    if (!count || !s_library) return;
     int extent[4];
     int width = pxQGTX(text, count, extent);
     int ox, oy;
     _Place(flags, 0, 0, x2 - x1, y2 - y1, width, -extent[2], extent[3], &ox, &oy);
     // The placement offset turns with the text about the box's corner.
-    double c = std::cos(_Angle), s = std::sin(_Angle);
+    double c = std::cos(s_angle), s = std::sin(s_angle);
     int sx = x1 + (int)std::lround(ox * c + oy * s), sy = y1 + (int)std::lround(-ox * s + oy * c);
-    _Draw_Turned(sx, sy, text, count, (int)std::lround(_Char_Height), _Expansion, _Spacing, _Angle,
+    _Draw_Turned(sx, sy, text, count, (int)std::lround(s_char_height), s_expansion, s_spacing, s_angle,
                  _Colour());
 }
 

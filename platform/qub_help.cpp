@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-static std::string _Help_File;
-static const int   _MAX_LINES = 40;
+static std::string s_help_file;
+static const int   MAX_LINES = 40;
 
 int Init_Helpview(const char* directory, const char* file)
 {
-    _Help_File.clear();
+    s_help_file.clear();
     if (!file || !*file) return 0;
     if (directory && *directory && file[0] != '/') {
-        _Help_File = directory;
-        if (_Help_File.back() != '/') _Help_File += '/';
+        s_help_file = directory;
+        if (s_help_file.back() != '/') s_help_file += '/';
     }
-    _Help_File += file;
-    FILE* f = fopen(_Help_File.c_str(), "rb");
+    s_help_file += file;
+    FILE* f = fopen(s_help_file.c_str(), "rb");
     if (f) fclose(f);
     return f != nullptr;
 }
@@ -31,7 +31,7 @@ int Init_Helpview(const char* directory, const char* file)
 // The section's lines; false when the file or the topic is missing.
 static bool _Find_Topic(const char* topic, std::vector<std::string>& lines)
 {
-    FILE* file = _Help_File.empty() ? nullptr : fopen(_Help_File.c_str(), "rb");
+    FILE* file = s_help_file.empty() ? nullptr : fopen(s_help_file.c_str(), "rb");
     if (!file) return false;
     std::string heading = std::string("[") + topic + "]";
     char line[512];
@@ -47,7 +47,7 @@ static bool _Find_Topic(const char* topic, std::vector<std::string>& lines)
             inside = found = heading == line;
             continue;
         }
-        if (inside && (int)lines.size() < _MAX_LINES) lines.push_back(line);
+        if (inside && (int)lines.size() < MAX_LINES) lines.push_back(line);
     }
     fclose(file);
     return found;

@@ -21,27 +21,27 @@
 
 int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
 
-static std::deque<int> _Keys;
-static const size_t    _MAX_KEYS = 256;
-static int  _Modifiers;
-static int  _Cursor;
-static long _Idle_Answers;
-struct _Box { int x1, y1, x2, y2; };
-static _Box              _Restriction;
-static std::vector<_Box> _Restrictions;
-static std::vector<_Box> _Saved_Positions;   // x1, y1 used
+static std::deque<int> s_keys;
+static const size_t    MAX_KEYS = 256;
+static int  s_modifiers;
+static int  s_cursor;
+static long s_idle_answers;
+struct Box { int x1, y1, x2, y2; };
+static Box              s_restriction;
+static std::vector<Box> s_restrictions;
+static std::vector<Box> s_saved_positions;   // x1, y1 used
 
 void QUBGfx_Input_Reset(void)
 {
-    _Keys.clear();
-    _Modifiers = _Cursor = 0;
-    _Idle_Answers = 0;
+    s_keys.clear();
+    s_modifiers = s_cursor = 0;
+    s_idle_answers = 0;
     M_XPOS = NPIXEL_X / 2;
     M_YPOS = NPIXEL_Y / 2;
     M_LEFT = M_RIGHT = M_SCROLL = 0;
-    _Restriction = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
-    _Restrictions.clear();
-    _Saved_Positions.clear();
+    s_restriction = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
+    s_restrictions.clear();
+    s_saved_positions.clear();
 }
 
 static long _Idle_Limit(void)
@@ -55,9 +55,9 @@ static long _Idle_Limit(void)
 static void _Idle(void)
 {
     M_LEFT = M_RIGHT = 0;
-    if (++_Idle_Answers < _Idle_Limit()) return;
+    if (++s_idle_answers < _Idle_Limit()) return;
     fprintf(stderr, "no more input events: the window is closed\n");
-    _Idle_Answers = 0;
+    s_idle_answers = 0;
     QUBGfx_Close_Request();
     fprintf(stderr, "the program does not close; it is ended\n");
     Exit_Grafik_Mode();
@@ -73,14 +73,14 @@ int QUBGfx_Next_Event(QUB_Event* event, int timeout_ms)
 
 static void _Place_Pointer(int x, int y)
 {
-    M_XPOS = std::clamp(x, _Restriction.x1, std::max(_Restriction.x1, _Restriction.x2));
-    M_YPOS = std::clamp(y, _Restriction.y1, std::max(_Restriction.y1, _Restriction.y2));
+    M_XPOS = std::clamp(x, s_restriction.x1, std::max(s_restriction.x1, s_restriction.x2));
+    M_YPOS = std::clamp(y, s_restriction.y1, std::max(s_restriction.y1, s_restriction.y2));
 }
 
 // Takes one event into the state; answers its QUB_MSG_* bit (0: none).
 static int _Absorb(const QUB_Event& e)
 {
-    _Idle_Answers = 0;
+    s_idle_answers = 0;
     switch (e.kind) {
     case QUB_EVENT_MOVE: _Place_Pointer(e.x, e.y); return QUB_MSG_MOVE;
     case QUB_EVENT_DOWN:
@@ -93,9 +93,9 @@ static int _Absorb(const QUB_Event& e)
         M_SCROLL = (int)std::clamp((long long)M_SCROLL + e.scroll, -1000000LL, 1000000LL);
         return QUB_MSG_WHEEL;
     case QUB_EVENT_KEY:
-        if (_Keys.size() < _MAX_KEYS) _Keys.push_back(e.key);
+        if (s_keys.size() < MAX_KEYS) s_keys.push_back(e.key);
         return QUB_MSG_KEY;
-    case QUB_EVENT_MODIFIERS: _Modifiers = e.key; return 0;
+    case QUB_EVENT_MODIFIERS: s_modifiers = e.key; return 0;
     case QUB_EVENT_SCREENSHOT:
         if (!QUBGfx_Write_PNG(e.text)) fprintf(stderr, "screenshot \"%s\" not written\n", e.text);
         return 0;
@@ -153,7 +153,7 @@ int GetQUBMessage(int mask, QUB_Message* message)
     if (!bit) bit = QUB_MSG_TIMER;
     if (message) {
         message->kind = bit;
-        message->key = bit == QUB_MSG_KEY && !_Keys.empty() ? _Keys.back() : 0;
+        message->key = bit == QUB_MSG_KEY && !s_keys.empty() ? s_keys.back() : 0;
         message->x = M_XPOS;
         message->y = M_YPOS;
         message->buttons = (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
@@ -164,11 +164,11 @@ int GetQUBMessage(int mask, QUB_Message* message)
 
 int getkey(void)
 {
-    while (_Keys.empty()) {
+    while (s_keys.empty()) {
         if (!QUBGfx_Active() || !_Wait(QUB_MSG_KEY, -1)) return 27;
     }
-    int key = _Keys.front();
-    _Keys.pop_front();
+    int key = s_keys.front();
+    s_keys.pop_front();
     return key;
 }
 
@@ -177,29 +177,29 @@ int getkey(void)
 int hitkey(void)
 {
     QUB_Event e;
-    if (_Keys.empty() && QUBGfx_Active()) {
+    if (s_keys.empty() && QUBGfx_Active()) {
         if (QUBGfx_Script_Next(&e)) _Absorb(e);
         else
-            while (_Keys.empty() && QUBGfx_Active() && QUBGfx_Backend()->poll(&e, 0)) _Absorb(e);
+            while (s_keys.empty() && QUBGfx_Active() && QUBGfx_Backend()->poll(&e, 0)) _Absorb(e);
     }
-    return _Keys.empty() ? -1 : _Keys.front();
+    return s_keys.empty() ? -1 : s_keys.front();
 }
 
-int getkeymask(void) { return _Modifiers; }
+int getkeymask(void) { return s_modifiers; }
 
-int QUBGfx_Key_Pending(void) { return !_Keys.empty(); }
+int QUBGfx_Key_Pending(void) { return !s_keys.empty(); }
 
 int setMouseCursor(int shape)
 {
-    int previous = _Cursor;
-    _Cursor = shape;
+    int previous = s_cursor;
+    s_cursor = shape;
     if (QUBGfx_Active()) QUBGfx_Backend()->set_cursor(shape);
     return previous;
 }
 
 void msVisi(int visible)
 {
-    if (QUBGfx_Active()) QUBGfx_Backend()->set_cursor(visible < 0 ? -1 : _Cursor);
+    if (QUBGfx_Active()) QUBGfx_Backend()->set_cursor(visible < 0 ? -1 : s_cursor);
 }
 
 void msStCu(int x, int y)
@@ -212,32 +212,32 @@ void Init_Mouse_Position(int x, int y) { msStCu(x, y); }
 
 void Save_Mouse_Position(void)
 {
-    if (_Saved_Positions.size() < 64) _Saved_Positions.push_back({M_XPOS, M_YPOS, 0, 0});
+    if (s_saved_positions.size() < 64) s_saved_positions.push_back({M_XPOS, M_YPOS, 0, 0});
 }
 
 void Restore_Mouse_Position(void)
 {
-    if (_Saved_Positions.empty()) return;
-    msStCu(_Saved_Positions.back().x1, _Saved_Positions.back().y1);
-    _Saved_Positions.pop_back();
+    if (s_saved_positions.empty()) return;
+    msStCu(s_saved_positions.back().x1, s_saved_positions.back().y1);
+    s_saved_positions.pop_back();
 }
 
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
 {
-    _Restrictions.clear();
-    _Restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    s_restrictions.clear();
+    s_restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
 {
-    if (_Restrictions.size() < 64) _Restrictions.push_back(_Restriction);
-    _Restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    if (s_restrictions.size() < 64) s_restrictions.push_back(s_restriction);
+    s_restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     msStCu(M_XPOS, M_YPOS);
 }
 
 void Push_Mouse_Move_Restriction(void)
 {
-    if (_Restrictions.empty()) return;
-    _Restriction = _Restrictions.back();
-    _Restrictions.pop_back();
+    if (s_restrictions.empty()) return;
+    s_restriction = s_restrictions.back();
+    s_restrictions.pop_back();
 }

@@ -18,27 +18,27 @@
 #include <string>
 #include <vector>
 
-static std::string              _Title;
-static std::vector<std::string> _Lines;
-static int                      _Symbol;
+static std::string              s_title;
+static std::vector<std::string> s_lines;
+static int                      s_symbol;
 
 void Init_Message(void)
 {
-    _Title.clear();
-    _Lines.clear();
-    _Symbol = 0;
+    s_title.clear();
+    s_lines.clear();
+    s_symbol = 0;
 }
 
-void Set_Message_Title(const char* title) { _Title = title ? title : ""; }
+void Set_Message_Title(const char* title) { s_title = title ? title : ""; }
 
-void Set_Message_Symbol(int symbol, int, int, int) { _Symbol = symbol; }
+void Set_Message_Symbol(int symbol, int, int, int) { s_symbol = symbol; }
 
-void Fill_Message(const char* line) { _Lines.push_back(line ? line : ""); }
+void Fill_Message(const char* line) { s_lines.push_back(line ? line : ""); }
 
 static void _Write_Box(void)
 {
-    if (!_Title.empty()) fprintf(stderr, "[%s]\n", _Title.c_str());
-    for (const std::string& line : _Lines) fprintf(stderr, "%s\n", line.c_str());
+    if (!s_title.empty()) fprintf(stderr, "[%s]\n", s_title.c_str());
+    for (const std::string& line : s_lines) fprintf(stderr, "%s\n", line.c_str());
     fflush(stderr);
 }
 
@@ -46,62 +46,62 @@ static void _Write_Box(void)
 // The box in the framebuffer
 // ---------------------------------------------------------------------------
 
-struct _Button { int x1, y1, x2, y2, answer; const char* text; };
-struct _Shown {
+struct Button { int x1, y1, x2, y2, answer; const char* text; };
+struct Shown_Box {
     int x1, y1, x2, y2;
     std::vector<unsigned char> under;   // the screen below the box
-    std::vector<_Button> buttons;
+    std::vector<Button> buttons;
 };
-static _Shown _Box;
-static bool   _Box_Shown;
+static Shown_Box s_box;
+static bool      s_box_shown;
 
-static const int _PAD = 16, _TITLE_H = 22, _BUTTON_W = 80, _BUTTON_H = 24;
+static const int PAD = 16, TITLE_H = 22, BUTTON_W = 80, BUTTON_H = 24;
 
 static void _Layout(int button_count)
 {
-    int width = std::max(240, QUBGfx_Text_Width(_Title.c_str(), -1) + 20);
-    for (const std::string& line : _Lines) width = std::max(width, QUBGfx_Text_Width(line.c_str(), -1));
-    width = std::min(width + 2 * _PAD, NPIXEL_X - 4);
-    int height = _TITLE_H + _PAD + (int)_Lines.size() * RFONT_HEIGHT + _PAD;
-    if (button_count) height += _BUTTON_H + _PAD;
+    int width = std::max(240, QUBGfx_Text_Width(s_title.c_str(), -1) + 20);
+    for (const std::string& line : s_lines) width = std::max(width, QUBGfx_Text_Width(line.c_str(), -1));
+    width = std::min(width + 2 * PAD, NPIXEL_X - 4);
+    int height = TITLE_H + PAD + (int)s_lines.size() * RFONT_HEIGHT + PAD;
+    if (button_count) height += BUTTON_H + PAD;
     height = std::min(height, NPIXEL_Y - 4);
-    _Box.x1 = (NPIXEL_X - width) / 2;
-    _Box.y1 = (NPIXEL_Y - height) / 2;
-    _Box.x2 = _Box.x1 + width - 1;
-    _Box.y2 = _Box.y1 + height - 1;
+    s_box.x1 = (NPIXEL_X - width) / 2;
+    s_box.y1 = (NPIXEL_Y - height) / 2;
+    s_box.x2 = s_box.x1 + width - 1;
+    s_box.y2 = s_box.y1 + height - 1;
 }
 
 static void _Add_Buttons(int question)
 {
-    _Box.buttons.clear();
+    s_box.buttons.clear();
     int count = question ? 2 : 1, gap = 20;
-    int x = (_Box.x1 + _Box.x2 + 1 - count * _BUTTON_W - (count - 1) * gap) / 2;
-    int y = _Box.y2 - _PAD - _BUTTON_H + 1;
+    int x = (s_box.x1 + s_box.x2 + 1 - count * BUTTON_W - (count - 1) * gap) / 2;
+    int y = s_box.y2 - PAD - BUTTON_H + 1;
     if (question) {
-        _Box.buttons.push_back({x, y, x + _BUTTON_W - 1, y + _BUTTON_H - 1, 1, "Ja"});
-        x += _BUTTON_W + gap;
-        _Box.buttons.push_back({x, y, x + _BUTTON_W - 1, y + _BUTTON_H - 1, 0, "Nein"});
+        s_box.buttons.push_back({x, y, x + BUTTON_W - 1, y + BUTTON_H - 1, 1, "Ja"});
+        x += BUTTON_W + gap;
+        s_box.buttons.push_back({x, y, x + BUTTON_W - 1, y + BUTTON_H - 1, 0, "Nein"});
     } else {
-        _Box.buttons.push_back({x, y, x + _BUTTON_W - 1, y + _BUTTON_H - 1, 1, "OK"});
+        s_box.buttons.push_back({x, y, x + BUTTON_W - 1, y + BUTTON_H - 1, 1, "OK"});
     }
 }
 
 static void _Paint(void)
 {
     pxFgc(GetQUBColor(-1));
-    pxRect(_Box.x1, _Box.y1, _Box.x2, _Box.y2);
-    Draw_Funny_Area_to_PS(4, _Box.x1, _Box.y1, _Box.x2, _Box.y2, 0);
+    pxRect(s_box.x1, s_box.y1, s_box.x2, s_box.y2);
+    Draw_Funny_Area_to_PS(4, s_box.x1, s_box.y1, s_box.x2, s_box.y2, 0);
     pxFgc(Nearest_RGB_Color(0, 0, 128));
-    pxRect(_Box.x1 + 2, _Box.y1 + 2, _Box.x2 - 2, _Box.y1 + _TITLE_H - 1);
+    pxRect(s_box.x1 + 2, s_box.y1 + 2, s_box.x2 - 2, s_box.y1 + TITLE_H - 1);
     pxFgc(WHITE_CI);
-    pxBTxt(_Box.x1 + 8, _Box.y1 + 2, _Box.x2 - 8, _Box.y1 + _TITLE_H - 1, _Title.c_str(), -1, 0xC2);
+    pxBTxt(s_box.x1 + 8, s_box.y1 + 2, s_box.x2 - 8, s_box.y1 + TITLE_H - 1, s_title.c_str(), -1, 0xC2);
     pxFgc(BLACK_CI);
-    int y = _Box.y1 + _TITLE_H + _PAD + QUBGfx_Font_Ascent();
-    for (const std::string& line : _Lines) {
-        pxText(_Box.x1 + _PAD, y, line.c_str(), -1);
+    int y = s_box.y1 + TITLE_H + PAD + QUBGfx_Font_Ascent();
+    for (const std::string& line : s_lines) {
+        pxText(s_box.x1 + PAD, y, line.c_str(), -1);
         y += RFONT_HEIGHT;
     }
-    for (const _Button& b : _Box.buttons) {
+    for (const Button& b : s_box.buttons) {
         Draw_Funny_Area_to_PS(4, b.x1, b.y1, b.x2, b.y2, 1);
         pxFgc(BLACK_CI);
         pxBTxt(b.x1, b.y1, b.x2, b.y2, b.text, -1, 0xD2);
@@ -117,10 +117,10 @@ static void _Show_Box(int button_count, int question)
     Pop_RFont(QUB_FONT_NORMAL);
     _Layout(button_count);
     if (button_count) _Add_Buttons(question);
-    else _Box.buttons.clear();
-    _Box.under.resize(std::max(0, pxQSvR(_Box.x1, _Box.y1, _Box.x2, _Box.y2)));
-    _Box_Shown = !_Box.under.empty() && pxSvRc(_Box.x1, _Box.y1, _Box.x2, _Box.y2, _Box.under.data());
-    pxView(_Box.x1, _Box.y1, _Box.x2, _Box.y2);   // lines too long for the screen stay inside
+    else s_box.buttons.clear();
+    s_box.under.resize(std::max(0, pxQSvR(s_box.x1, s_box.y1, s_box.x2, s_box.y2)));
+    s_box_shown = !s_box.under.empty() && pxSvRc(s_box.x1, s_box.y1, s_box.x2, s_box.y2, s_box.under.data());
+    pxView(s_box.x1, s_box.y1, s_box.x2, s_box.y2);   // lines too long for the screen stay inside
     _Paint();
     Push_RFont();
     QUBGfx_Restore_Drawing_State(&kept);
@@ -129,16 +129,16 @@ static void _Show_Box(int button_count, int question)
 
 static void _Hide_Box(void)
 {
-    if (!_Box_Shown) return;
-    pxStRc(_Box.x1, _Box.y1, _Box.x2, _Box.y2, _Box.under.data());
-    _Box_Shown = false;
+    if (!s_box_shown) return;
+    pxStRc(s_box.x1, s_box.y1, s_box.x2, s_box.y2, s_box.under.data());
+    s_box_shown = false;
     pxFlsh();
 }
 
 void QUBGfx_Message_Reset(void)
 {
-    _Box_Shown = false;
-    _Box.under.clear();
+    s_box_shown = false;
+    s_box.under.clear();
 }
 
 static int _Answer_of_Key(int key, int default_answer)
@@ -164,14 +164,14 @@ static int _Run_Box(int default_answer)
         QUB_Message message;
         InitQUBMessage(&message);
         if (GetQUBMessage(QUB_MSG_KEY | QUB_MSG_DOWN, &message) != QUB_MSG_DOWN || !M_LEFT) continue;
-        for (const _Button& b : _Box.buttons)
+        for (const Button& b : s_box.buttons)
             if (M_XPOS >= b.x1 && M_XPOS <= b.x2 && M_YPOS >= b.y1 && M_YPOS <= b.y2) return b.answer;
     }
 }
 
 static int _Modal(int question, int default_answer)
 {
-    if (_Box_Shown) _Hide_Box();
+    if (s_box_shown) _Hide_Box();
     _Show_Box(1, question);
     int answer = _Run_Box(default_answer);
     _Hide_Box();
@@ -198,7 +198,7 @@ void Show_Message(void)
         _Write_Box();
         return;
     }
-    if (_Box_Shown) _Hide_Box();
+    if (s_box_shown) _Hide_Box();
     _Show_Box(0, 0);
 }
 

@@ -18,7 +18,7 @@ extern char** environ;
 
 enum { SPAWN_WAIT = 0, SPAWN_NOWAIT = 1, SPAWN_NOWAIT_PID = 2 };
 
-static std::vector<pid_t> _Background;   // started with modes 1 and 2, not yet reaped
+static std::vector<pid_t> s_background;   // started with modes 1 and 2, not yet reaped
 
 // Collects the status of the background child pid if it has ended; true when it
 // is gone (ended now, or no longer a child of ours).
@@ -33,8 +33,8 @@ static bool _Reap(pid_t pid)
 
 static void _Reap_Finished(void)
 {
-    _Background.erase(std::remove_if(_Background.begin(), _Background.end(), _Reap),
-                      _Background.end());
+    s_background.erase(std::remove_if(s_background.begin(), s_background.end(), _Reap),
+                      s_background.end());
 }
 
 static int _Wait_Exit_Status(pid_t pid)
@@ -57,16 +57,16 @@ int QUBSpawnv(int mode, const char* path, const char* const argv[])
     if (posix_spawn(&pid, path, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
         return -1;
     if (mode == SPAWN_WAIT) return _Wait_Exit_Status(pid);
-    _Background.push_back(pid);
+    s_background.push_back(pid);
     return mode == SPAWN_NOWAIT_PID ? (int)pid : 0;
 }
 
 int CheckQUBProcess(int pid)
 {
-    auto it = std::find(_Background.begin(), _Background.end(), (pid_t)pid);
-    if (pid <= 0 || it == _Background.end()) return 1;
+    auto it = std::find(s_background.begin(), s_background.end(), (pid_t)pid);
+    if (pid <= 0 || it == s_background.end()) return 1;
     if (!_Reap(pid)) return 0;
-    _Background.erase(it);
+    s_background.erase(it);
     return 1;
 }
 

@@ -23,75 +23,75 @@ int WHITE_CI = 15;
 int MENUE_CI = 16;
 int BUTTON_CI = 16;
 
-static std::vector<uint32_t> _Pixels;
-static uint32_t _Palette[256];
-static int      _Palette_Used;
-static int      _Fg_Index, _Fg_Rgb, _Bg_Rgb = 0xFFFFFF;
-static int      _Operation;
-static int      _Line_Style;
-static unsigned _Line_Pattern = 0xFFFF, _User_Line_Pattern = 0xFFFF;
-static int      _Fill_Style;
-static unsigned short _Fill_Pattern[16];
-static int      _View_X1, _View_Y1, _View_X2, _View_Y2;   // on the screen
-static bool     _View_Empty;                             // the view misses the screen
-static int      _Asked_X1, _Asked_Y1, _Asked_X2, _Asked_Y2;   // as pxView was given it
-static int      _Buffer_Mode = 1;
+static std::vector<uint32_t> s_pixels;
+static uint32_t s_palette[256];
+static int      s_palette_used;
+static int      s_fg_index, s_fg_rgb, s_bg_rgb = 0xFFFFFF;
+static int      s_operation;
+static int      s_line_style;
+static unsigned s_line_pattern = 0xFFFF, s_user_line_pattern = 0xFFFF;
+static int      s_fill_style;
+static unsigned short s_fill_pattern[16];
+static int      s_view_x1, s_view_y1, s_view_x2, s_view_y2;       // on the screen
+static bool     s_view_empty;                                     // the view misses the screen
+static int      s_asked_x1, s_asked_y1, s_asked_x2, s_asked_y2;   // as pxView was given it
+static int      s_buffer_mode = 1;
 
 // Areas kept for later: a stack for Save/Restore_Screen_Rectangle, the
 // caller's buffer for the px forms. A buffer starts with its width and height.
 // A save that keeps nothing (an area off the screen, a full stack) still
 // counts, so that every restore puts back the area of its own save.
-struct _Saved_Area { int x1, y1, x2, y2; std::vector<uint32_t> pixels; };
-static std::vector<_Saved_Area> _Saved;
-static const size_t _MAX_SAVED = 256;
-static long         _Saves_Lost;   // saves beyond the stack, still to be restored
+struct Saved_Area { int x1, y1, x2, y2; std::vector<uint32_t> pixels; };
+static std::vector<Saved_Area> s_saved;
+static const size_t MAX_SAVED = 256;
+static long         s_saves_lost;   // saves beyond the stack, still to be restored
 
-static const uint32_t _STANDARD_COLOURS[16] = {
+static const uint32_t STANDARD_COLOURS[16] = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
     0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
-// Colours of the environment by code: the sheet, its light and dark edges,
-// the window background and the text.
-struct _Env_Colour { int code; uint32_t rgb; };
-// the window background, the text, and the texts of enabled (-9) and disabled
-// (-6) captions.
-static const uint32_t   _SHEET_RGB = 0xD4D0C8;
-static const _Env_Colour _ENV_COLOURS[] = {
-    {-1, _SHEET_RGB}, {-2, 0xFFFFFF}, {-3, 0x808080}, {-4, 0x404040}, {-6, 0x808080},
+// Colours of the environment by code: the sheet (-1), its light, dark and
+// darker edges (-2, -3, -4), the texts of disabled (-6) and enabled (-9)
+// captions, the text (-15) and the window background (-21). Any other
+// negative code gives the sheet colour.
+struct Env_Colour { int code; uint32_t rgb; };
+static const uint32_t   SHEET_RGB = 0xD4D0C8;
+static const Env_Colour ENV_COLOURS[] = {
+    {-1, SHEET_RGB}, {-2, 0xFFFFFF}, {-3, 0x808080}, {-4, 0x404040}, {-6, 0x808080},
     {-9, 0x000000}, {-15, 0x000000}, {-21, 0xECE9D8}};
 
 static void _Reset_Palette(void)
 {
-    for (uint32_t& entry : _Palette) entry = 0xC0C0C0;
-    memcpy(_Palette, _STANDARD_COLOURS, sizeof _STANDARD_COLOURS);
-    _Palette[16] = _SHEET_RGB;
-    _Palette_Used = 17;
+    for (uint32_t& entry : s_palette) entry = 0xC0C0C0;
+    memcpy(s_palette, STANDARD_COLOURS, sizeof STANDARD_COLOURS);
+    s_palette[16] = SHEET_RGB;
+    s_palette_used = 17;
 }
 
 int QUBGfx_Screen_Open(int width, int height)
 {
-    _Pixels.assign((size_t)width * height, 0xFFFFFF);
+    s_pixels.assign((size_t)width * height, 0xFFFFFF);
     NPIXEL_X = width;
     NPIXEL_Y = height;
     _Reset_Palette();
-    _Fg_Index = 0;
-    _Fg_Rgb = 0;
-    _Bg_Rgb = 0xFFFFFF;
-    _Operation = _Line_Style = _Fill_Style = 0;
-    _Line_Pattern = 0xFFFF;
+    s_fg_index = 0;
+    s_fg_rgb = 0;
+    s_bg_rgb = 0xFFFFFF;
+    s_operation = s_line_style = s_fill_style = 0;
+    s_line_pattern = 0xFFFF;
     pxView(0, 0, width - 1, height - 1);
-    _Buffer_Mode = 1;
+    s_buffer_mode = 1;
     return 1;
 }
 
 void QUBGfx_Screen_Close(void)
 {
-    std::vector<uint32_t>().swap(_Pixels);
-    _Saved.clear();
-    _Saves_Lost = 0;
+    std::vector<uint32_t>().swap(s_pixels);
+    s_saved.clear();
+    s_saves_lost = 0;
 }
 
-uint32_t* QUBGfx_Pixels(void) { return _Pixels.empty() ? nullptr : _Pixels.data(); }
+uint32_t* QUBGfx_Pixels(void) { return s_pixels.empty() ? nullptr : s_pixels.data(); }
 
 static uint32_t _Pack(int r, int g, int b)
 {
@@ -104,20 +104,20 @@ static uint32_t _Pack(int r, int g, int b)
 // Nearest by the squared distance in RGB space.
 int Nearest_RGB_Color(int r, int g, int b)
 {
-    if (!_Palette_Used) _Reset_Palette();
+    if (!s_palette_used) _Reset_Palette();
     uint32_t rgb = _Pack(r, g, b);
-    for (int i = 0; i < _Palette_Used; i++)
-        if (_Palette[i] == rgb) return i;
-    if (_Palette_Used < 256) {
-        _Palette[_Palette_Used] = rgb;
-        return _Palette_Used++;
+    for (int i = 0; i < s_palette_used; i++)
+        if (s_palette[i] == rgb) return i;
+    if (s_palette_used < 256) {
+        s_palette[s_palette_used] = rgb;
+        return s_palette_used++;
     }
     int best = 0;
     long best_distance = -1;
     for (int i = 0; i < 256; i++) {
-        long dr = (long)((_Palette[i] >> 16) & 255) - ((rgb >> 16) & 255);
-        long dg = (long)((_Palette[i] >> 8) & 255) - ((rgb >> 8) & 255);
-        long db = (long)(_Palette[i] & 255) - (rgb & 255);
+        long dr = (long)((s_palette[i] >> 16) & 255) - ((rgb >> 16) & 255);
+        long dg = (long)((s_palette[i] >> 8) & 255) - ((rgb >> 8) & 255);
+        long db = (long)(s_palette[i] & 255) - (rgb & 255);
         long d = dr * dr + dg * dg + db * db;
         if (best_distance < 0 || d < best_distance) { best = i; best_distance = d; }
     }
@@ -129,16 +129,16 @@ int Nearest_Color_Index(int r, int g, int b) { return Nearest_RGB_Color(r, g, b)
 int GetQUBColor(int code)
 {
     if (code >= 0) return code;
-    for (const _Env_Colour& c : _ENV_COLOURS)
+    for (const Env_Colour& c : ENV_COLOURS)
         if (c.code == code) return Nearest_RGB_Color(c.rgb >> 16, (c.rgb >> 8) & 255, c.rgb & 255);
-    return Nearest_RGB_Color(_SHEET_RGB >> 16, (_SHEET_RGB >> 8) & 255, _SHEET_RGB & 255);
+    return Nearest_RGB_Color(SHEET_RGB >> 16, (SHEET_RGB >> 8) & 255, SHEET_RGB & 255);
 }
 
 uint32_t QUBGfx_RGB_of(int colour)
 {
     if (colour < 0) colour = GetQUBColor(colour);
-    if (!_Palette_Used) _Reset_Palette();
-    return colour < 256 ? _Palette[colour] : 0;
+    if (!s_palette_used) _Reset_Palette();
+    return colour < 256 ? s_palette[colour] : 0;
 }
 
 void pxQCR(int colour, int* r, int* g, int* b)
@@ -151,46 +151,46 @@ void pxQCR(int colour, int* r, int* g, int* b)
 
 void pxFgc(int colour)
 {
-    _Fg_Index = colour;
-    _Fg_Rgb = QUBGfx_RGB_of(colour);
+    s_fg_index = colour;
+    s_fg_rgb = QUBGfx_RGB_of(colour);
 }
 
 void pxQFgc(int* colour)
 {
-    if (colour) *colour = _Fg_Index;
+    if (colour) *colour = s_fg_index;
 }
 
-void pxBgc(int colour) { _Bg_Rgb = QUBGfx_RGB_of(colour); }
+void pxBgc(int colour) { s_bg_rgb = QUBGfx_RGB_of(colour); }
 
 int pxSBop(int operation)
 {
-    int previous = _Operation;
-    _Operation = operation >= 0 && operation <= 3 ? operation : 0;
+    int previous = s_operation;
+    s_operation = operation >= 0 && operation <= 3 ? operation : 0;
     return previous;
 }
 
 int pxSLn(int style)
 {
     static const unsigned patterns[5] = {0xFFFF, 0xFF00, 0xCCCC, 0xFE38, 0xAAAA};
-    int previous = _Line_Style;
-    _Line_Style = style >= 0 && style <= 5 ? style : 0;
-    _Line_Pattern = _Line_Style == 5 ? _User_Line_Pattern : patterns[_Line_Style];
+    int previous = s_line_style;
+    s_line_style = style >= 0 && style <= 5 ? style : 0;
+    s_line_pattern = s_line_style == 5 ? s_user_line_pattern : patterns[s_line_style];
     return previous;
 }
 
 void pxSULn(unsigned int pattern)
 {
-    _User_Line_Pattern = pattern & 0xFFFF ? pattern & 0xFFFF : 0xFFFF;
+    s_user_line_pattern = pattern & 0xFFFF ? pattern & 0xFFFF : 0xFFFF;
     pxSLn(5);
 }
 
-void pxSFA(int style) { _Fill_Style = style; }
+void pxSFA(int style) { s_fill_style = style; }
 
 void pxSUFA(const unsigned short pattern[16])
 {
     if (!pattern) return;
-    memcpy(_Fill_Pattern, pattern, sizeof _Fill_Pattern);
-    _Fill_Style = 1;
+    memcpy(s_fill_pattern, pattern, sizeof s_fill_pattern);
+    s_fill_style = 1;
 }
 
 // The view is kept as its part on the screen; a view that misses the screen
@@ -199,23 +199,23 @@ void pxView(int x1, int y1, int x2, int y2)
 {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    _Asked_X1 = x1;
-    _Asked_Y1 = y1;
-    _Asked_X2 = x2;
-    _Asked_Y2 = y2;
-    _View_Empty = x2 < 0 || y2 < 0 || x1 > NPIXEL_X - 1 || y1 > NPIXEL_Y - 1;
-    _View_X1 = std::clamp(x1, 0, std::max(0, NPIXEL_X - 1));
-    _View_Y1 = std::clamp(y1, 0, std::max(0, NPIXEL_Y - 1));
-    _View_X2 = std::clamp(x2, 0, std::max(0, NPIXEL_X - 1));
-    _View_Y2 = std::clamp(y2, 0, std::max(0, NPIXEL_Y - 1));
+    s_asked_x1 = x1;
+    s_asked_y1 = y1;
+    s_asked_x2 = x2;
+    s_asked_y2 = y2;
+    s_view_empty = x2 < 0 || y2 < 0 || x1 > NPIXEL_X - 1 || y1 > NPIXEL_Y - 1;
+    s_view_x1 = std::clamp(x1, 0, std::max(0, NPIXEL_X - 1));
+    s_view_y1 = std::clamp(y1, 0, std::max(0, NPIXEL_Y - 1));
+    s_view_x2 = std::clamp(x2, 0, std::max(0, NPIXEL_X - 1));
+    s_view_y2 = std::clamp(y2, 0, std::max(0, NPIXEL_Y - 1));
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2)
 {
-    if (x1) *x1 = _View_Empty ? _Asked_X1 : _View_X1;
-    if (y1) *y1 = _View_Empty ? _Asked_Y1 : _View_Y1;
-    if (x2) *x2 = _View_Empty ? _Asked_X2 : _View_X2;
-    if (y2) *y2 = _View_Empty ? _Asked_Y2 : _View_Y2;
+    if (x1) *x1 = s_view_empty ? s_asked_x1 : s_view_x1;
+    if (y1) *y1 = s_view_empty ? s_asked_y1 : s_view_y1;
+    if (x2) *x2 = s_view_empty ? s_asked_x2 : s_view_x2;
+    if (y2) *y2 = s_view_empty ? s_asked_y2 : s_view_y2;
 }
 
 void QUBGfx_Keep_Drawing_State(QUBGfx_Drawing_State* kept)
@@ -236,30 +236,30 @@ void QUBGfx_Restore_Drawing_State(const QUBGfx_Drawing_State* kept)
 
 int pxBuff(int mode)
 {
-    int previous = _Buffer_Mode;
-    _Buffer_Mode = mode < 0 ? -1 : 1;
+    int previous = s_buffer_mode;
+    s_buffer_mode = mode < 0 ? -1 : 1;
     return previous;
 }
 
 void pxFlsh(void)
 {
-    if (QUBGfx_Active() && !_Pixels.empty())
-        QUBGfx_Backend()->present(_Pixels.data(), NPIXEL_X, NPIXEL_Y);
+    if (QUBGfx_Active() && !s_pixels.empty())
+        QUBGfx_Backend()->present(s_pixels.data(), NPIXEL_X, NPIXEL_Y);
 }
 
 void QUBGfx_Present_If_Direct(void)
 {
-    if (_Buffer_Mode > 0) pxFlsh();
+    if (s_buffer_mode > 0) pxFlsh();
 }
 
 static bool _Inside(int x, int y)
 {
-    return !_Pixels.empty() && !_View_Empty && x >= _View_X1 && x <= _View_X2 && y >= _View_Y1 && y <= _View_Y2;
+    return !s_pixels.empty() && !s_view_empty && x >= s_view_x1 && x <= s_view_x2 && y >= s_view_y1 && y <= s_view_y2;
 }
 
 static void _Apply(uint32_t* p, uint32_t rgb)
 {
-    switch (_Operation) {
+    switch (s_operation) {
     case 1: *p &= rgb; break;
     case 2: *p |= rgb; break;
     case 3: *p ^= rgb; break;
@@ -269,31 +269,31 @@ static void _Apply(uint32_t* p, uint32_t rgb)
 
 void QUBGfx_Put_Pixel(int x, int y, uint32_t rgb)
 {
-    if (_Inside(x, y)) _Apply(&_Pixels[(size_t)y * NPIXEL_X + x], rgb);
+    if (_Inside(x, y)) _Apply(&s_pixels[(size_t)y * NPIXEL_X + x], rgb);
 }
 
 // A run of a filled area; the user fill pattern leaves its clear bits alone.
 void QUBGfx_Span(int x0, int x1, int y, uint32_t rgb)
 {
-    if (_Pixels.empty() || _View_Empty || y < _View_Y1 || y > _View_Y2) return;
+    if (s_pixels.empty() || s_view_empty || y < s_view_y1 || y > s_view_y2) return;
     if (x0 > x1) std::swap(x0, x1);
-    x0 = std::max(x0, _View_X1);
-    x1 = std::min(x1, _View_X2);
-    uint32_t* row = &_Pixels[(size_t)y * NPIXEL_X];
+    x0 = std::max(x0, s_view_x1);
+    x1 = std::min(x1, s_view_x2);
+    uint32_t* row = &s_pixels[(size_t)y * NPIXEL_X];
     for (int x = x0; x <= x1; x++)
-        if (!_Fill_Style || (_Fill_Pattern[y & 15] & (0x8000 >> (x & 15)))) _Apply(row + x, rgb);
+        if (!s_fill_style || (s_fill_pattern[y & 15] & (0x8000 >> (x & 15)))) _Apply(row + x, rgb);
 }
 
 void pxCls(void)
 {
-    int keep_operation = _Operation, keep_fill = _Fill_Style;
-    _Operation = _Fill_Style = 0;
-    for (int y = _View_Y1; y <= _View_Y2; y++) QUBGfx_Span(_View_X1, _View_X2, y, _Bg_Rgb);
-    _Operation = keep_operation;
-    _Fill_Style = keep_fill;
+    int keep_operation = s_operation, keep_fill = s_fill_style;
+    s_operation = s_fill_style = 0;
+    for (int y = s_view_y1; y <= s_view_y2; y++) QUBGfx_Span(s_view_x1, s_view_x2, y, s_bg_rgb);
+    s_operation = keep_operation;
+    s_fill_style = keep_fill;
 }
 
-void pxDot(int x, int y) { QUBGfx_Put_Pixel(x, y, _Fg_Rgb); }
+void pxDot(int x, int y) { QUBGfx_Put_Pixel(x, y, s_fg_rgb); }
 
 // Cuts the segment to the view widened by one pixel (Liang-Barsky on the
 // parameter t of p1 + t (p2 - p1)); false when nothing of it is left.
@@ -301,8 +301,8 @@ static bool _Cut_To_View(double& x1, double& y1, double& x2, double& y2)
 {
     double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - (_View_X1 - 1), (_View_X2 + 1) - x1, y1 - (_View_Y1 - 1),
-                         (_View_Y2 + 1) - y1};
+    const double q[4] = {x1 - (s_view_x1 - 1), (s_view_x2 + 1) - x1, y1 - (s_view_y1 - 1),
+                         (s_view_y2 + 1) - y1};
     for (int k = 0; k < 4; k++) {
         if (p[k] == 0) {
             if (q[k] < 0) return false;
@@ -322,14 +322,14 @@ static bool _Cut_To_View(double& x1, double& y1, double& x2, double& y2)
 }
 
 // Bresenham's line between pixel points; the line pattern runs on along the
-// pixels drawn. Both ends lie within a few pixels of the screen here.
+// pixels drawn. Both ends lie within _Line's margin around the view here.
 static void _Walk_Line(int x1, int y1, int x2, int y2)
 {
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int error = dx + dy, bit = 0;
     for (;;) {
-        if (_Line_Pattern & (0x8000u >> (bit++ & 15))) QUBGfx_Put_Pixel(x1, y1, _Fg_Rgb);
+        if (s_line_pattern & (0x8000u >> (bit++ & 15))) QUBGfx_Put_Pixel(x1, y1, s_fg_rgb);
         if (x1 == x2 && y1 == y2) break;
         int e2 = 2 * error;
         if (e2 >= dy) { error += dy; x1 += sx; }
@@ -341,11 +341,11 @@ static void _Walk_Line(int x1, int y1, int x2, int y2)
 // margin is cut to the view first, so that its walk stays short.
 static void _Line(double x1, double y1, double x2, double y2)
 {
-    if (_Pixels.empty() || _View_Empty) return;
+    if (s_pixels.empty() || s_view_empty) return;
     const double margin = 4096;
     auto near = [&](double x, double y) {
-        return x >= _View_X1 - margin && x <= _View_X2 + margin && y >= _View_Y1 - margin &&
-               y <= _View_Y2 + margin;
+        return x >= s_view_x1 - margin && x <= s_view_x2 + margin && y >= s_view_y1 - margin &&
+               y <= s_view_y2 + margin;
     };
     if (!near(x1, y1) || !near(x2, y2)) {
         if (!(x1 == x1 && y1 == y1 && x2 == x2 && y2 == y2)) return;   // NaN
@@ -373,19 +373,19 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width)
 void pxRect(int x1, int y1, int x2, int y2)
 {
     if (y1 > y2) std::swap(y1, y2);
-    y1 = std::max(y1, _View_Y1);
-    y2 = std::min(y2, _View_Y2);
-    for (int y = y1; y <= y2; y++) QUBGfx_Span(x1, x2, y, _Fg_Rgb);
+    y1 = std::max(y1, s_view_y1);
+    y2 = std::min(y2, s_view_y2);
+    for (int y = y1; y <= y2; y++) QUBGfx_Span(x1, x2, y, s_fg_rgb);
 }
 
 // Polygon fill by the even-odd rule, sampled at pixel centres; in copy mode
 // the outline is drawn too, so that shared edges and thin shapes stay closed.
 void pxFill(int n, const int* xs, const int* ys)
 {
-    if (n < 2 || !xs || !ys || _Pixels.empty()) return;
+    if (n < 2 || !xs || !ys || s_pixels.empty()) return;
     int ymin = *std::min_element(ys, ys + n), ymax = *std::max_element(ys, ys + n);
-    ymin = std::max(ymin, _View_Y1);
-    ymax = std::min(ymax, _View_Y2);
+    ymin = std::max(ymin, s_view_y1);
+    ymax = std::min(ymax, s_view_y2);
     std::vector<double> cuts;
     for (int y = ymin; y <= ymax; y++) {
         double yc = y + 0.5;
@@ -399,14 +399,14 @@ void pxFill(int n, const int* xs, const int* ys)
         std::sort(cuts.begin(), cuts.end());
         for (size_t k = 0; k + 1 < cuts.size(); k += 2) {
             int xa = (int)std::ceil(cuts[k] - 0.5), xb = (int)std::floor(cuts[k + 1] - 0.5);
-            if (xa <= xb) QUBGfx_Span(xa, xb, y, _Fg_Rgb);
+            if (xa <= xb) QUBGfx_Span(xa, xb, y, s_fg_rgb);
         }
     }
-    if (_Operation || _Fill_Style) return;
-    unsigned keep = _Line_Pattern;
-    _Line_Pattern = 0xFFFF;
+    if (s_operation || s_fill_style) return;
+    unsigned keep = s_line_pattern;
+    s_line_pattern = 0xFFFF;
     for (int i = 0; i < n; i++) _Line(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n]);
-    _Line_Pattern = keep;
+    s_line_pattern = keep;
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
@@ -419,32 +419,32 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
 // screen is found column by column and row by row of the view instead.
 void pxCrcl(int cx, int cy, int r)
 {
-    if (r < 0 || _Pixels.empty() || _View_Empty) return;
-    if ((double)cx + r < _View_X1 || (double)cx - r > _View_X2 || (double)cy + r < _View_Y1 ||
-        (double)cy - r > _View_Y2)
+    if (r < 0 || s_pixels.empty() || s_view_empty) return;
+    if ((double)cx + r < s_view_x1 || (double)cx - r > s_view_x2 || (double)cy + r < s_view_y1 ||
+        (double)cy - r > s_view_y2)
         return;
     if (r > 65536) {
         double rr = (double)r * r;
-        for (int x = _View_X1; x <= _View_X2; x++) {
+        for (int x = s_view_x1; x <= s_view_x2; x++) {
             double d = (double)x - cx;
             if (d * d > rr) continue;
             double h = std::sqrt(rr - d * d);
             for (double y : {cy - h, cy + h})
-                if (y > -1 && y < NPIXEL_Y) QUBGfx_Put_Pixel(x, (int)std::lround(y), _Fg_Rgb);
+                if (y > -1 && y < NPIXEL_Y) QUBGfx_Put_Pixel(x, (int)std::lround(y), s_fg_rgb);
         }
-        for (int y = _View_Y1; y <= _View_Y2; y++) {
+        for (int y = s_view_y1; y <= s_view_y2; y++) {
             double d = (double)y - cy;
             if (d * d > rr) continue;
             double w = std::sqrt(rr - d * d);
             for (double x : {cx - w, cx + w})
-                if (x > -1 && x < NPIXEL_X) QUBGfx_Put_Pixel((int)std::lround(x), y, _Fg_Rgb);
+                if (x > -1 && x < NPIXEL_X) QUBGfx_Put_Pixel((int)std::lround(x), y, s_fg_rgb);
         }
         return;
     }
     int x = r, y = 0, error = 1 - r;
     while (x >= y) {
         const int px[8] = {x, y, -y, -x, -x, -y, y, x}, py[8] = {y, x, x, y, -y, -x, -x, -y};
-        for (int k = 0; k < 8; k++) QUBGfx_Put_Pixel(cx + px[k], cy + py[k], _Fg_Rgb);
+        for (int k = 0; k < 8; k++) QUBGfx_Put_Pixel(cx + px[k], cy + py[k], s_fg_rgb);
         y++;
         if (error < 0) error += 2 * y + 1;
         else { x--; error += 2 * (y - x) + 1; }
@@ -483,35 +483,35 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes
     for (int r = 0; r <= y2 - y1; r++)
         for (int c = 0; c < width; c++)
             if (rows[(size_t)r * bytes_per_row + c / 8] & (0x80 >> (c % 8)))
-                QUBGfx_Put_Pixel(x1 + c, y1 + r, _Fg_Rgb);
+                QUBGfx_Put_Pixel(x1 + c, y1 + r, s_fg_rgb);
 }
 
 // Class fill: a pixel's value is interpolated linearly over the triangle
 // (barycentric weights at the pixel centre); its class is the number of
 // boundaries at or below the value.
-static std::vector<float> _Class_Bounds;
-static std::vector<int>   _Class_Colours;
+static std::vector<float> s_class_bounds;
+static std::vector<int>   s_class_colours;
 
 void pxSCnt4(int, int boundary_count, const float* boundaries, int colour_count,
              const int* colours, int)
 {
-    _Class_Bounds.clear();
-    _Class_Colours.clear();
+    s_class_bounds.clear();
+    s_class_colours.clear();
     if (boundaries && boundary_count > 0 && boundary_count <= 4096)
-        _Class_Bounds.assign(boundaries, boundaries + boundary_count);
+        s_class_bounds.assign(boundaries, boundaries + boundary_count);
     if (colours && colour_count > 0 && colour_count <= 4097)
-        _Class_Colours.assign(colours, colours + colour_count);
+        s_class_colours.assign(colours, colours + colour_count);
 }
 
 void pxCnt3(int x1, int y1, int x2, int y2, int x3, int y3, float v1, float v2, float v3)
 {
-    if (_Class_Colours.empty() || _Pixels.empty()) return;
+    if (s_class_colours.empty() || s_pixels.empty()) return;
     double det = ((double)y2 - y3) * ((double)x1 - x3) + ((double)x3 - x2) * ((double)y1 - y3);
     if (det == 0) return;
-    int left = std::max(std::min({x1, x2, x3}), _View_X1);
-    int right = std::min(std::max({x1, x2, x3}), _View_X2);
-    int top = std::max(std::min({y1, y2, y3}), _View_Y1);
-    int bottom = std::min(std::max({y1, y2, y3}), _View_Y2);
+    int left = std::max(std::min({x1, x2, x3}), s_view_x1);
+    int right = std::min(std::max({x1, x2, x3}), s_view_x2);
+    int top = std::max(std::min({y1, y2, y3}), s_view_y1);
+    int bottom = std::min(std::max({y1, y2, y3}), s_view_y2);
     const double eps = -1e-9;
     for (int y = top; y <= bottom; y++)
         for (int x = left; x <= right; x++) {
@@ -520,10 +520,10 @@ void pxCnt3(int x1, int y1, int x2, int y2, int x3, int y3, float v1, float v2, 
             double w3 = 1 - w1 - w2;
             if (w1 < eps || w2 < eps || w3 < eps) continue;
             float v = (float)(w1 * v1 + w2 * v2 + w3 * v3);
-            size_t cls = std::upper_bound(_Class_Bounds.begin(), _Class_Bounds.end(), v) -
-                         _Class_Bounds.begin();
-            cls = std::min(cls, _Class_Colours.size() - 1);
-            QUBGfx_Put_Pixel(x, y, QUBGfx_RGB_of(_Class_Colours[cls]));
+            size_t cls = std::upper_bound(s_class_bounds.begin(), s_class_bounds.end(), v) -
+                         s_class_bounds.begin();
+            cls = std::min(cls, s_class_colours.size() - 1);
+            QUBGfx_Put_Pixel(x, y, QUBGfx_RGB_of(s_class_colours[cls]));
         }
 }
 
@@ -535,46 +535,46 @@ static bool _Screen_Box(int& x1, int& y1, int& x2, int& y2)
     y1 = std::max(y1, 0);
     x2 = std::min(x2, NPIXEL_X - 1);
     y2 = std::min(y2, NPIXEL_Y - 1);
-    return !_Pixels.empty() && x1 <= x2 && y1 <= y2;
+    return !s_pixels.empty() && x1 <= x2 && y1 <= y2;
 }
 
 static void _Copy_Out(int x1, int y1, int x2, int y2, uint32_t* out)
 {
     for (int y = y1; y <= y2; y++, out += x2 - x1 + 1)
-        memcpy(out, &_Pixels[(size_t)y * NPIXEL_X + x1], sizeof(uint32_t) * (x2 - x1 + 1));
+        memcpy(out, &s_pixels[(size_t)y * NPIXEL_X + x1], sizeof(uint32_t) * (x2 - x1 + 1));
 }
 
 static void _Copy_In(int x1, int y1, int x2, int y2, const uint32_t* in)
 {
     for (int y = y1; y <= y2; y++, in += x2 - x1 + 1)
-        memcpy(&_Pixels[(size_t)y * NPIXEL_X + x1], in, sizeof(uint32_t) * (x2 - x1 + 1));
+        memcpy(&s_pixels[(size_t)y * NPIXEL_X + x1], in, sizeof(uint32_t) * (x2 - x1 + 1));
 }
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (_Saved.size() >= _MAX_SAVED) {
-        _Saves_Lost++;
+    if (s_saved.size() >= MAX_SAVED) {
+        s_saves_lost++;
         return 0;
     }
     bool on_screen = _Screen_Box(x1, y1, x2, y2);
-    _Saved.push_back({x1, y1, x2, y2, {}});
+    s_saved.push_back({x1, y1, x2, y2, {}});
     if (!on_screen) return 0;
-    _Saved.back().pixels.resize((size_t)(x2 - x1 + 1) * (y2 - y1 + 1));
-    _Copy_Out(x1, y1, x2, y2, _Saved.back().pixels.data());
+    s_saved.back().pixels.resize((size_t)(x2 - x1 + 1) * (y2 - y1 + 1));
+    _Copy_Out(x1, y1, x2, y2, s_saved.back().pixels.data());
     return 1;
 }
 
 void Restore_Screen_Rectangle(void)
 {
-    if (_Saves_Lost > 0) {
-        _Saves_Lost--;
+    if (s_saves_lost > 0) {
+        s_saves_lost--;
         return;
     }
-    if (_Saved.empty()) return;
-    const _Saved_Area& a = _Saved.back();
-    if (!_Pixels.empty() && !a.pixels.empty() && a.x2 < NPIXEL_X && a.y2 < NPIXEL_Y)
+    if (s_saved.empty()) return;
+    const Saved_Area& a = s_saved.back();
+    if (!s_pixels.empty() && !a.pixels.empty() && a.x2 < NPIXEL_X && a.y2 < NPIXEL_Y)
         _Copy_In(a.x1, a.y1, a.x2, a.y2, a.pixels.data());
-    _Saved.pop_back();
+    s_saved.pop_back();
 }
 
 int pxQSvR(int x1, int y1, int x2, int y2)

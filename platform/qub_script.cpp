@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-static std::vector<QUB_Event> _Events;
-static size_t _Next;
+static std::vector<QUB_Event> s_events;
+static size_t s_next;
 
-struct _Key_Name { const char* name; int code; };
-static const _Key_Name _KEYS[] = {
+struct Key_Name { const char* name; int code; };
+static const Key_Name KEYS[] = {
     {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Backspace", 8}, {"Space", ' '},
     {"Up", 328}, {"Down", 336}, {"Left", 331}, {"Right", 333}, {"Home", 327}, {"End", 335},
     {"PgUp", 329}, {"PgDn", 337}, {"Ins", 338}, {"Del", 339}, {"F1", 315}, {"F2", 316},
@@ -25,7 +25,7 @@ static const _Key_Name _KEYS[] = {
 
 int QUBGfx_Key_Code_of_Name(const char* name)
 {
-    for (const _Key_Name& k : _KEYS)
+    for (const Key_Name& k : KEYS)
         if (!strcasecmp(k.name, name)) return k.code;
     return -1;
 }
@@ -58,7 +58,7 @@ static void _Add(int kind, int x, int y, int button, int key, int scroll, const 
 {
     QUB_Event e = {kind, x, y, button, key, scroll, {0}};
     if (text) snprintf(e.text, sizeof e.text, "%s", text);
-    _Events.push_back(e);
+    s_events.push_back(e);
 }
 
 static bool _Key(const char* arg)
@@ -198,15 +198,15 @@ int QUBGfx_Script_Load(const char* path)
 
 void QUBGfx_Script_Release(void)
 {
-    _Events.clear();
-    _Next = 0;
+    s_events.clear();
+    s_next = 0;
 }
 
 int QUBGfx_Script_Next(QUB_Event* event)
 {
-    if (_Next >= _Events.size()) return 0;
-    *event = _Events[_Next++];
+    if (s_next >= s_events.size()) return 0;
+    *event = s_events[s_next++];
     return 1;
 }
 
-int QUBGfx_Script_Remaining(void) { return (int)(_Events.size() - _Next); }
+int QUBGfx_Script_Remaining(void) { return (int)(s_events.size() - s_next); }

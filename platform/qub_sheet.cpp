@@ -17,11 +17,11 @@
 #include <cstdio>
 #include <vector>
 
-static const int _TITLE_TOP = 3;      // title bar rows below the top edge
-static const int _TITLE_BOTTOM = 22;
-static const int _TITLE_INSET = 3;    // title bar inset from the side edges
+static const int TITLE_TOP = 3;      // title bar rows below the top edge
+static const int TITLE_BOTTOM = 22;
+static const int TITLE_INSET = 3;    // title bar inset from the side edges
 
-struct _Prop_Sheet {
+struct Prop_Sheet {
     int  x1, y1, x2, y2;
     int  framed;        // 1: frame, background and title bar are painted
     int  option;        // kept, not evaluated
@@ -32,8 +32,8 @@ struct _Prop_Sheet {
     std::vector<unsigned char> under;   // the screen below, as pxSvRc keeps it
 };
 
-static _Prop_Sheet _Sheets[QUB_MAX_PROP_SHEETS];
-static int         _Sheet_Count;
+static Prop_Sheet s_sheets[QUB_MAX_PROP_SHEETS];
+static int        s_sheet_count;
 
 // Sheet colour, raised by two rings: the outer one light at the top left and
 // darkest at the bottom right, the inner one white and dark grey.
@@ -57,21 +57,21 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
     pxFgc(keep);
 }
 
-static void _Paint_Title_Bar(const _Prop_Sheet* s)
+static void _Paint_Title_Bar(const Prop_Sheet* s)
 {
-    int top = s->y1 + _TITLE_TOP, bottom = std::min(s->y1 + _TITLE_BOTTOM, s->y2 - 3);
+    int top = s->y1 + TITLE_TOP, bottom = std::min(s->y1 + TITLE_BOTTOM, s->y2 - 3);
     if (bottom < top) return;
     pxFgc(Nearest_RGB_Color(0, 0, 128));
-    pxRect(s->x1 + _TITLE_INSET, top, s->x2 - _TITLE_INSET, bottom);
+    pxRect(s->x1 + TITLE_INSET, top, s->x2 - TITLE_INSET, bottom);
     if (!s->title[0]) return;
     Pop_RFont(QUB_FONT_NORMAL | QUB_FONT_BOLD);
     pxFgc(WHITE_CI);
-    pxBTxt(s->x1 + _TITLE_INSET + 5, top, s->x2 - _TITLE_INSET - 5, bottom, s->title, -1, 0xC2);
+    pxBTxt(s->x1 + TITLE_INSET + 5, top, s->x2 - TITLE_INSET - 5, bottom, s->title, -1, 0xC2);
     Push_RFont();
 }
 
 // Frame, background and title bar in the layer's own drawing state.
-static void _Paint_Sheet(const _Prop_Sheet* s)
+static void _Paint_Sheet(const Prop_Sheet* s)
 {
     QUBGfx_Drawing_State kept;
     QUBGfx_Keep_Drawing_State(&kept);
@@ -81,7 +81,7 @@ static void _Paint_Sheet(const _Prop_Sheet* s)
     QUBGfx_Restore_Drawing_State(&kept);
 }
 
-static void _Restore_Under(_Prop_Sheet* s)
+static void _Restore_Under(Prop_Sheet* s)
 {
     if (!s->under.empty()) {
         pxStRc(s->x1, s->y1, s->x2, s->y2, s->under.data());
@@ -93,23 +93,23 @@ static void _Restore_Under(_Prop_Sheet* s)
 
 void Init_Prop_Sheets(void)
 {
-    for (int i = 0; i < _Sheet_Count; i++) {
-        _Sheets[i].under.clear();
-        _Sheets[i].under.shrink_to_fit();
+    for (int i = 0; i < s_sheet_count; i++) {
+        s_sheets[i].under.clear();
+        s_sheets[i].under.shrink_to_fit();
     }
-    _Sheet_Count = 0;
+    s_sheet_count = 0;
 }
 
 void Exit_Prop_Sheets(void)
 {
-    while (_Sheet_Count > 0) Undefine_Prop_Sheet();
+    while (s_sheet_count > 0) Undefine_Prop_Sheet();
 }
 
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int option, const char* title,
                       int capacity, int mode)
 {
-    if (_Sheet_Count >= QUB_MAX_PROP_SHEETS) return 0;
-    _Prop_Sheet* s = &_Sheets[_Sheet_Count++];
+    if (s_sheet_count >= QUB_MAX_PROP_SHEETS) return 0;
+    Prop_Sheet* s = &s_sheets[s_sheet_count++];
     s->x1 = std::min(x1, x2);
     s->y1 = std::min(y1, y2);
     s->x2 = std::max(x1, x2);
@@ -128,17 +128,17 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int option, co
 
 void Activate_Prop_Sheet(void)
 {
-    if (_Sheet_Count == 0) return;
-    _Sheets[_Sheet_Count - 1].active = 1;
+    if (s_sheet_count == 0) return;
+    s_sheets[s_sheet_count - 1].active = 1;
     pxFlsh();
 }
 
 void Undefine_Prop_Sheet(void)
 {
-    if (_Sheet_Count == 0) return;
-    _Prop_Sheet* s = &_Sheets[--_Sheet_Count];
+    if (s_sheet_count == 0) return;
+    Prop_Sheet* s = &s_sheets[--s_sheet_count];
     _Restore_Under(s);
     s->active = 0;
 }
 
-int Prop_Sheet_Count(void) { return _Sheet_Count; }
+int Prop_Sheet_Count(void) { return s_sheet_count; }

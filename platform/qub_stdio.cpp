@@ -6,10 +6,10 @@
 
 const QUB_Stdio_Functions* QUB_STDIO_FCT = nullptr;
 
-static int _Mouse_Wheel_On = 0;
+static int s_mouse_wheel_on = 0;
 
 void QUBSetStdioFctPtr(const QUB_Stdio_Functions* table) { QUB_STDIO_FCT = table; }
 
-void Set_MouseWheel_Activity(int on) { _Mouse_Wheel_On = on ? 1 : 0; }
+void Set_MouseWheel_Activity(int on) { s_mouse_wheel_on = on ? 1 : 0; }
 
-int Get_MouseWheel_Activity(void) { return _Mouse_Wheel_On; }
+int Get_MouseWheel_Activity(void) { return s_mouse_wheel_on; }

@@ -19,13 +19,13 @@ struct Private_Directory {
     std::string path;   // our directory below it
 };
 
-static std::vector<Private_Directory> _Directories;
-static pid_t _Owner;   // the process that made the directories
+static std::vector<Private_Directory> s_directories;
+static pid_t s_owner;   // the process that made the directories
 
 static void _Remove_Empty_Directories(void)
 {
-    if (getpid() != _Owner) return;
-    for (const Private_Directory& directory : _Directories) rmdir(directory.path.c_str());
+    if (getpid() != s_owner) return;
+    for (const Private_Directory& directory : s_directories) rmdir(directory.path.c_str());
 }
 
 static std::string _Base_Directory(const char* dir)
@@ -37,7 +37,7 @@ static std::string _Base_Directory(const char* dir)
 
 static Private_Directory* _Find_Directory(const std::string& base)
 {
-    for (Private_Directory& directory : _Directories)
+    for (Private_Directory& directory : s_directories)
         if (directory.base == base) return &directory;
     return nullptr;
 }
@@ -48,20 +48,20 @@ static Private_Directory* _Private_Directory(const std::string& base)
     if (Private_Directory* known = _Find_Directory(base)) return known;
     std::string path = base + "/qub-XXXXXX";
     if (!mkdtemp(&path[0])) return nullptr;
-    if (_Owner != getpid()) {
-        _Owner = getpid();
-        _Directories.clear();
+    if (s_owner != getpid()) {
+        s_owner = getpid();
+        s_directories.clear();
         atexit(_Remove_Empty_Directories);
     }
-    _Directories.push_back({base, path});
-    return &_Directories.back();
+    s_directories.push_back({base, path});
+    return &s_directories.back();
 }
 
 static void _Forget_Directory(const std::string& base)
 {
-    for (size_t i = 0; i < _Directories.size(); i++)
-        if (_Directories[i].base == base) {
-            _Directories.erase(_Directories.begin() + (long)i);
+    for (size_t i = 0; i < s_directories.size(); i++)
+        if (s_directories[i].base == base) {
+            s_directories.erase(s_directories.begin() + (long)i);
             return;
         }
 }

@@ -6,14 +6,14 @@
 
 #include <string>
 
-static std::string _Title;
-static std::string _Path;
+static std::string s_title;
+static std::string s_path;
 
 void Quick_OLI_View(const char* title, const char* path)
 {
-    _Title = title ? title : "";
-    _Path = path ? path : "";
+    s_title = title ? title : "";
+    s_path = path ? path : "";
 }
 
-const char* Quick_OLI_View_Last_Title(void) { return _Title.c_str(); }
-const char* Quick_OLI_View_Last_Path(void) { return _Path.c_str(); }
+const char* Quick_OLI_View_Last_Title(void) { return s_title.c_str(); }
+const char* Quick_OLI_View_Last_Path(void) { return s_path.c_str(); }

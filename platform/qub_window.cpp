@@ -12,17 +12,17 @@
 #include <cstring>
 #include <string>
 
-static const int _DEFAULT_WIDTH  = 1280;
-static const int _DEFAULT_HEIGHT = 900;
-static const int _MAX_SIDE       = 8192;
+static const int DEFAULT_WIDTH  = 1280;
+static const int DEFAULT_HEIGHT = 900;
+static const int MAX_SIDE       = 8192;
 
-static const QUB_Backend* _Backend;
-static int  _Active;
-static int  _Wanted_Width, _Wanted_Height;   // from QUBSetGrafikSize; 0: not set
-static int  _Create_X, _Create_Y, _Create_Width, _Create_Height;
-static int  _Timer_Period;
-static int  (*_Close_Handler)(void);
-static char _Title[256] = "KX-EC3K5";
+static const QUB_Backend* s_backend;
+static int  s_active;
+static int  s_wanted_width, s_wanted_height;   // from QUBSetGrafikSize; 0: not set
+static int  s_create_x, s_create_y, s_create_width, s_create_height;
+static int  s_timer_period;
+static int  (*s_close_handler)(void);
+static char s_title[256] = "KX-EC3K5";
 
 const char* QUBGfx_Setting(const char* name)
 {
@@ -30,30 +30,30 @@ const char* QUBGfx_Setting(const char* name)
     return value && *value ? value : nullptr;
 }
 
-int QUBGfx_Active(void) { return _Active; }
+int QUBGfx_Active(void) { return s_active; }
 
-const QUB_Backend* QUBGfx_Backend(void) { return _Backend; }
+const QUB_Backend* QUBGfx_Backend(void) { return s_backend; }
 
 void QUBSetGrafikSize(int width, int height)
 {
-    _Wanted_Width  = width;
-    _Wanted_Height = height;
+    s_wanted_width  = width;
+    s_wanted_height = height;
 }
 
 // Size of the drawing area: the program's wish, else QUB_SCREEN ("WxH"), else
 // the default. A size outside 16 .. 8192 pixels is refused for the default.
 static void _Screen_Size(int* width, int* height)
 {
-    *width  = _DEFAULT_WIDTH;
-    *height = _DEFAULT_HEIGHT;
-    int w = _Wanted_Width, h = _Wanted_Height;
+    *width  = DEFAULT_WIDTH;
+    *height = DEFAULT_HEIGHT;
+    int w = s_wanted_width, h = s_wanted_height;
     const char* text = QUBGfx_Setting("QUB_SCREEN");
     if (w <= 0 && text) {
         char tail;
         if (sscanf(text, "%dx%d%c", &w, &h, &tail) != 2) w = h = 0;
         if (w <= 0) fprintf(stderr, "QUB_SCREEN \"%s\" is not WIDTHxHEIGHT\n", text);
     }
-    if (w >= 16 && h >= 16 && w <= _MAX_SIDE && h <= _MAX_SIDE) {
+    if (w >= 16 && h >= 16 && w <= MAX_SIDE && h <= MAX_SIDE) {
         *width  = w;
         *height = h;
     }
@@ -70,7 +70,7 @@ static const QUB_Backend* _Choose_Backend(void)
 
 int Init_Grafik_Mode(void)
 {
-    if (_Active) return 0;
+    if (s_active) return 0;
     int width, height;
     _Screen_Size(&width, &height);
     if (!QUBGfx_Screen_Open(width, height)) return 1;
@@ -83,56 +83,56 @@ int Init_Grafik_Mode(void)
         QUBGfx_Screen_Close();
         return 3;
     }
-    _Backend = _Choose_Backend();
-    if (!_Backend->open(width, height, _Title)) {
+    s_backend = _Choose_Backend();
+    if (!s_backend->open(width, height, s_title)) {
         QUBGfx_Script_Release();
         QUBGfx_Font_Close();
         QUBGfx_Screen_Close();
-        _Backend = nullptr;
+        s_backend = nullptr;
         return 4;
     }
-    _Backend->get_window(&_Create_X, &_Create_Y, &_Create_Width, &_Create_Height);
+    s_backend->get_window(&s_create_x, &s_create_y, &s_create_width, &s_create_height);
     QUBGfx_Input_Reset();
-    _Active = 1;
+    s_active = 1;
     Init_RFont();
     return 0;
 }
 
 void Exit_Grafik_Mode(void)
 {
-    if (!_Active) return;
+    if (!s_active) return;
     QUBGfx_Message_Reset();
-    _Backend->close();
-    _Backend = nullptr;
+    s_backend->close();
+    s_backend = nullptr;
     QUBGfx_Script_Release();
     QUBGfx_Bitmaps_Release();
     QUBGfx_Font_Close();
     QUBGfx_Screen_Close();
-    _Active = 0;
+    s_active = 0;
 }
 
 int QUBScreenshot(const char* path)
 {
-    if (!_Active || !path || !*path) return 0;
+    if (!s_active || !path || !*path) return 0;
     return QUBGfx_Write_PNG(path);
 }
 
 int QUBSetTimer(int milliseconds)
 {
-    int previous = _Timer_Period;
-    _Timer_Period = milliseconds > 0 ? milliseconds : 0;
+    int previous = s_timer_period;
+    s_timer_period = milliseconds > 0 ? milliseconds : 0;
     return previous;
 }
 
-int QUBGfx_Timer_Period(void) { return _Timer_Period; }
+int QUBGfx_Timer_Period(void) { return s_timer_period; }
 
-void QUBSetCloseFct(int (*handler)(void)) { _Close_Handler = handler; }
+void QUBSetCloseFct(int (*handler)(void)) { s_close_handler = handler; }
 
 // A close request of the user: without a handler, or when the handler
 // answers 0x8000, the program ends as the environment would end it.
 void QUBGfx_Close_Request(void)
 {
-    int answer = _Close_Handler ? _Close_Handler() : 0x8000;
+    int answer = s_close_handler ? s_close_handler() : 0x8000;
     if (answer != 0x8000) return;
     Exit_Grafik_Mode();
     exit(0);
@@ -140,20 +140,20 @@ void QUBGfx_Close_Request(void)
 
 void QUBSetFrameTitle(const char* title)
 {
-    snprintf(_Title, sizeof _Title, "%s", title ? title : "");
-    if (_Active) _Backend->set_title(_Title);
+    snprintf(s_title, sizeof s_title, "%s", title ? title : "");
+    if (s_active) s_backend->set_title(s_title);
 }
 
 // The frame is the one window of the program; its handle only has to be
 // distinct from null while the graphics mode runs.
 struct QUB_Frame { int unused; };
-static QUB_Frame _Frame;
+static QUB_Frame s_frame;
 
-QUB_Frame* QUBFrameHandle(void) { return _Active ? &_Frame : nullptr; }
+QUB_Frame* QUBFrameHandle(void) { return s_active ? &s_frame : nullptr; }
 
 void ShowQUBWindow(QUB_Frame* frame, int command)
 {
-    if (_Active && frame == &_Frame) _Backend->show(command);
+    if (s_active && frame == &s_frame) s_backend->show(command);
 }
 
 static void _Put4(int* a, int* b, int* c, int* d, int va, int vb, int vc, int vd)
@@ -166,48 +166,48 @@ static void _Put4(int* a, int* b, int* c, int* d, int va, int vb, int vc, int vd
 
 void QUBGetCreateWindowPos(int* x, int* y, int* width, int* height)
 {
-    _Put4(x, y, width, height, _Create_X, _Create_Y, _Create_Width, _Create_Height);
+    _Put4(x, y, width, height, s_create_x, s_create_y, s_create_width, s_create_height);
 }
 
 void QUBGetWindowPos(int* x, int* y, int* width, int* height)
 {
     int wx = 0, wy = 0, ww = NPIXEL_X, wh = NPIXEL_Y;
-    if (_Active) _Backend->get_window(&wx, &wy, &ww, &wh);
+    if (s_active) s_backend->get_window(&wx, &wy, &ww, &wh);
     _Put4(x, y, width, height, wx, wy, ww, wh);
 }
 
 void QUBGetWorkArea(int* x, int* y, int* width, int* height)
 {
     int ax = 0, ay = 0, aw = NPIXEL_X, ah = NPIXEL_Y;
-    if (_Active) _Backend->get_work_area(&ax, &ay, &aw, &ah);
+    if (s_active) s_backend->get_work_area(&ax, &ay, &aw, &ah);
     _Put4(x, y, width, height, ax, ay, aw, ah);
 }
 
 void QUBSetWindowPos(int x, int y, int width, int height)
 {
-    if (_Active && width > 0 && height > 0) _Backend->set_window(x, y, width, height);
+    if (s_active && width > 0 && height > 0) s_backend->set_window(x, y, width, height);
 }
 
 void QUBSetMinMaxSize(int min_width, int min_height, int max_width, int max_height)
 {
-    if (_Active) _Backend->set_min_max(min_width, min_height, max_width, max_height);
+    if (s_active) s_backend->set_min_max(min_width, min_height, max_width, max_height);
 }
 
 // Clipboard: the window back end uses the desktop's clipboard (UTF-8); the
 // headless one keeps the text in the process. The callers see CP850.
-static std::string _Clipboard;
+static std::string s_clipboard;
 
 int QUBSetClipboardText(const char* text)
 {
     if (!text) return 0;
-    _Clipboard = text;
-    if (!_Active) return 1;
+    s_clipboard = text;
+    if (!s_active) return 1;
     std::string utf8;
     for (const char* p = text; *p; p++) {
         char bytes[4];
         utf8.append(bytes, QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850((unsigned char)*p), bytes));
     }
-    _Backend->set_clipboard(utf8.c_str());
+    s_backend->set_clipboard(utf8.c_str());
     return 1;
 }
 
@@ -225,10 +225,10 @@ static std::string _CP850_of_UTF8(const char* utf8)
 int QUBGetClipboardText(char* buffer, int size)
 {
     if (!buffer || size <= 0) return 0;
-    std::string text = _Clipboard;
-    if (_Active) {
+    std::string text = s_clipboard;
+    if (s_active) {
         std::string utf8(65536, '\0');
-        int n = _Backend->get_clipboard(&utf8[0], (int)utf8.size());
+        int n = s_backend->get_clipboard(&utf8[0], (int)utf8.size());
         if (n >= 0) text = _CP850_of_UTF8(utf8.c_str());
     }
     int n = (int)text.size() < size - 1 ? (int)text.size() : size - 1;

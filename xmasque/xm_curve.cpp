@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-static XM_Law_Modification _modification = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};
+static XM_Law_Modification s_law_modification = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};
 
 // The shapes that end at 1: the power, rational, cubic and elliptic curves, and
 // any unknown shape, which is taken as the power curve.
@@ -76,15 +76,15 @@ double XM_Curve_Slope(int shape, double e, double k)
 XM_Law_Modification* XM_Get_Law_Modification(XM_Law_Modification* out)
 {
     if (!out) return nullptr;
-    *out = _modification;
+    *out = s_law_modification;
     return out;
 }
 
 int XM_Set_Law_Modification(const XM_Law_Modification* record)
 {
     if (!record) return 0;
-    _modification = *record;
-    return _modification.spare;
+    s_law_modification = *record;
+    return s_law_modification.spare;
 }
 
 // Compression side: eps <= threshold with flag bit 0; tension side: eps > threshold
@@ -92,7 +92,7 @@ int XM_Set_Law_Modification(const XM_Law_Modification* record)
 double XM_Law_Modification_Factors(double strain, double* stress_factor, double* tangent_factor)
 {
     double strain_f = 1.0, stress_f = 1.0, tangent_f = 1.0;
-    const XM_Law_Modification& m = _modification;
+    const XM_Law_Modification& m = s_law_modification;
     if (m.flags != 0) {
         if (strain > m.threshold && (m.flags & 2)) {
             strain_f = m.tension_strain_factor;

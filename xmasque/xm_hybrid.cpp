@@ -49,7 +49,7 @@ struct Hybrid_Run {
     int*    njev;
 };
 
-const double _EPSMCH = DBL_EPSILON;
+const double EPSMCH = DBL_EPSILON;
 
 }  // namespace
 
@@ -159,8 +159,8 @@ static void _Gauss_Newton(int n, const double* r, const double* qtb, double* x)
         if (temp == 0.0) {
             for (int i = 0; i <= j; ++i)
                 temp = std::max(temp, std::fabs(r[_Packed_Index(n, i, j)]));
-            temp *= _EPSMCH;
-            if (temp == 0.0) temp = _EPSMCH;
+            temp *= EPSMCH;
+            if (temp == 0.0) temp = EPSMCH;
         }
         x[j] = (qtb[j] - sum) / temp;
     }
@@ -312,8 +312,9 @@ static void _Call(Hybrid_Run* run, double* fvec, int request)
     run->callback(&run->n, run->x, fvec, run->fjac, &run->ldfjac, &run->iflag);
 }
 
-// Step 3: a fresh Jacobian, its QR factors, Q^T f, the packed R and explicit Q;
-// the scaling and trust radius are (re)initialised while no step was accepted.
+// Head of the outer iteration: a fresh Jacobian, its QR factors, Q^T f, the
+// packed R and explicit Q; the scaling and trust radius are (re)initialised
+// while no step was accepted.
 // Returns false when the callback stopped.
 static bool _Jacobian_Pass(Hybrid_Run* run, double factor)
 {
@@ -351,8 +352,9 @@ static bool _Jacobian_Pass(Hybrid_Run* run, double factor)
     return true;
 }
 
-// Steps 4.5 to 4.8: actual against predicted reduction, the new trust radius,
-// acceptance of the trial point (wa2, residuals in wa4) and the progress counters.
+// Judging a trial step in the inner iteration: actual against predicted
+// reduction, the new trust radius, acceptance of the trial point (wa2,
+// residuals in wa4) and the progress counters.
 static void _Judge_Step(Hybrid_Run* run)
 {
     int n = run->n;
@@ -396,19 +398,20 @@ static void _Judge_Step(Hybrid_Run* run)
     if (run->actred >= 0.1) run->nslow2 = 0;
 }
 
-// Step 4.9: the stopping tests; 0 means go on.
+// The stopping tests after each judged step of the inner iteration; 0 means go on.
 static int _Stop_Test(const Hybrid_Run* run, double xtol, int maxfev)
 {
     if (run->delta <= xtol * run->xnorm || run->fnorm == 0.0) return 1;
     int info = 0;
     if (*run->nfev >= maxfev) info = 2;
-    if (0.1 * std::max(0.1 * run->delta, run->pnorm) <= _EPSMCH * run->xnorm) info = 3;
+    if (0.1 * std::max(0.1 * run->delta, run->pnorm) <= EPSMCH * run->xnorm) info = 3;
     if (run->nslow2 == 5) info = 4;
     if (run->nslow1 == 10) info = 5;
     return info;
 }
 
-// Step 4.10: Broyden's rank-one update of R, Q and Q^T f for the step just taken.
+// End of an inner iteration: Broyden's rank-one update of R, Q and Q^T f for
+// the step just taken.
 static void _Broyden_Update(Hybrid_Run* run)
 {
     int n = run->n;
@@ -426,9 +429,11 @@ static void _Broyden_Update(Hybrid_Run* run)
     run->jeval = false;
 }
 
-// One inner step (4.1 to 4.10). Returns true to take the next step; false
-// either ends the run (run->info not 0: a stopping test or the callback's
-// negative stop value) or, with run->info 0, asks for a fresh Jacobian.
+// One inner iteration: progress report, dogleg step, step hook, trial
+// evaluation, judgement, stopping tests, Broyden update. Returns true to take
+// the next step; false either ends the run (run->info not 0: a stopping test
+// or the callback's negative stop value) or, with run->info 0, asks for a
+// fresh Jacobian.
 static bool _Inner_Step(Hybrid_Run* run, double xtol, int maxfev, int nprint)
 {
     int n = run->n;

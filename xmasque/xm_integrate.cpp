@@ -17,15 +17,15 @@
 namespace {
 
 // 3-point Gauss-Legendre on [0, 1], abscissae (1 -+ sqrt(0.6))/2 to 14 decimals.
-const double kT3[3] = {0.11270166537926, 0.5, 0.88729833462074};
-const double kW3[3] = {0.2777777777777778, 0.4444444444444444, 0.2777777777777778};
+const double GAUSS_T3[3] = {0.11270166537926, 0.5, 0.88729833462074};
+const double GAUSS_W3[3] = {0.2777777777777778, 0.4444444444444444, 0.2777777777777778};
 // 5-point Gauss-Legendre on [0, 1].
-const double kT5[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
+const double GAUSS_T5[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
                        0.9530899229693319};
-const double kW5[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
+const double GAUSS_W5[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
                        0.239314335249683, 0.1184634425280945};
-const double kPi = 3.14159265358979323846;
-const double kCircleStep = kPi / 8.0;   // longest angular interval of one 5-point rule
+const double PI = 3.14159265358979323846;
+const double CIRCLE_STEP = PI / 8.0;   // longest angular interval of one 5-point rule
 
 // A straight part of a piece, between two placed points.
 struct Part {
@@ -155,15 +155,15 @@ static void _Edge_Part(const XM_Law_Work_Area* work, const XM_Law_Segment* seg, 
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        double y = p.y1 + kT3[i] * dy, z = p.z1 + kT3[i] * (p.z2 - p.z1);
+        double y = p.y1 + GAUSS_T3[i] * dy, z = p.z1 + GAUSS_T3[i] * (p.z2 - p.z1);
         double s = 0.0, et = 0.0;
         _Sample(work, seg, y, &s, tangent ? &et : nullptr);
-        double ws = kW3[i] * dy * s * z;
+        double ws = GAUSS_W3[i] * dy * s * z;
         I[0] += ws;
         I[1] += ws * z;
         I[2] += ws * y;
         if (!tangent) continue;
-        double we = kW3[i] * dy * et * z;
+        double we = GAUSS_W3[i] * dy * et * z;
         J[0] += we;
         J[1] += we * z;
         J[2] += we * y;
@@ -220,10 +220,10 @@ static void _Line_Item(const XM_Law_Work_Area* work, const XM_Line_Item* item, d
             return;
         }
         for (int i = 0; i < 3; ++i) {
-            double y = p.y1 + kT3[i] * (p.y2 - p.y1), z = p.z1 + kT3[i] * (p.z2 - p.z1);
+            double y = p.y1 + GAUSS_T3[i] * (p.y2 - p.y1), z = p.z1 + GAUSS_T3[i] * (p.z2 - p.z1);
             double s = 0.0, et = 0.0;
             _Sample(work, seg, y, &s, tangent ? &et : nullptr);
-            double w = kW3[i] * len * ft;
+            double w = GAUSS_W3[i] * len * ft;
             _Add_Point_Terms(out, y, z, s * w, et * w, tangent);
         }
     });
@@ -259,13 +259,13 @@ static void _Circle_Part(const XM_Law_Work_Area* work, const XM_Law_Segment* seg
     // The integrand is a trigonometric, not a polynomial, function of phi: one
     // 5-point rule over [0, pi] misses the second moment of an elastic disc by
     // 1.7 %; sub-intervals of at most pi/8 bring the error below 1e-10.
-    int pieces = std::max(1, static_cast<int>(std::ceil(dp / kCircleStep)));
+    int pieces = std::max(1, static_cast<int>(std::ceil(dp / CIRCLE_STEP)));
     double h = dp / pieces;
     for (int k = 0; k < pieces; ++k)
         for (int i = 0; i < 5; ++i) {
-            double phi = pa + (k + kT5[i]) * h, sp = std::sin(phi);
+            double phi = pa + (k + GAUSS_T5[i]) * h, sp = std::sin(phi);
             double y = yc - r * std::cos(phi);
-            double a = 2.0 * h * kW5[i] * r * r * sp * sp;
+            double a = 2.0 * h * GAUSS_W5[i] * r * r * sp * sp;
             double s = 0.0, et = 0.0;
             _Sample(work, seg, y, &s, tangent ? &et : nullptr);
             S[0] += a * s;
@@ -295,7 +295,7 @@ int XM_Integrate_Circle(const XM_Law_Work_Area* work, const Querschnittsknoten* 
         const XM_Law_Segment* seg = &work->segments[i];
         if (seg->upper <= ec) continue;
         if (seg->upper >= e2) {
-            if (seg->shape >= 0) _Circle_Part(work, seg, yc, zc, r, pc, kPi, tangent, S);
+            if (seg->shape >= 0) _Circle_Part(work, seg, yc, zc, r, pc, PI, tangent, S);
             break;
         }
         double d = yc - (seg->upper - e0) / k;
@@ -369,7 +369,8 @@ static XM_Strain_State _Effective_State(const XM_Strain_State& s, const Spannung
     return w;
 }
 
-// Step 8: the kernel of the group's type; 0 for an unknown type.
+// Last stage of a group's integration: the kernel of the group's type; 0 for an
+// unknown type.
 static int _Group_Kernel(Querschnittsgruppe* group, const XM_Law_Work_Area* work, double f,
                          XM_Resultants* dst, int flags)
 {
@@ -458,7 +459,9 @@ static void _Apply_Factors(XM_Resultants* t, bool tangent)
         }
 }
 
-// Steps 2a to 2c for one group: its factor, its own line and its base line.
+// One group's share of the section's resultants: its factor (times the strength
+// factor when the line is two-sided and the group has factor flags), its own
+// line and its base line.
 static int _Section_Group(Querschnitt* section, Querschnittsgruppe* group,
                           const XM_Strain_State* state, double strength_factor,
                           XM_Resultants* out, int flags)

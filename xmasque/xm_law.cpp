@@ -15,7 +15,7 @@
 
 // ---- built-in lines ---------------------------------------------------------
 
-struct _Builtin_Row {
+struct Builtin_Row {
     int          id;
     const char*  name;
     unsigned int type;
@@ -25,7 +25,7 @@ struct _Builtin_Row {
 // Concrete (one-sided, parabola-rectangle law of EN 1992-1-1 3.17 with f_ck in
 // kN/m2, eps_c2, eps_cu2 and n of Table 3.1) and reinforcing steel (two-sided,
 // bilinear) grades.
-static const _Builtin_Row _builtin_rows[XM_BUILTIN_LINE_COUNT] = {
+static const Builtin_Row BUILTIN_ROWS[XM_BUILTIN_LINE_COUNT] = {
     {-15, "B15", 0x8001, 10500, 0, -2, 0, -3.5, 2},
     {-25, "B25", 0x8001, 17500, 0, -2, 0, -3.5, 2},
     {-35, "B35", 0x8001, 23000, 0, -2, 0, -3.5, 2},
@@ -53,12 +53,12 @@ static const _Builtin_Row _builtin_rows[XM_BUILTIN_LINE_COUNT] = {
     {-5002, "BSt 500 SB", 0x8002, 500000, 500000, -2.5, 2.5, 25, 1},
 };
 
-static const XM_Law_Segment _segment_template = {0, 0, 0, 0, 0, 0, 1.0, 0, XM_SHAPE_NONE};
+static const XM_Law_Segment SEGMENT_TEMPLATE = {0, 0, 0, 0, 0, 0, 1.0, 0, XM_SHAPE_NONE};
 
 static void _Clear_Segments(XM_Law_Work_Area* work)
 {
     work->segment_count = 0;
-    for (int i = 0; i < XM_MAX_SEGMENTS; i++) work->segments[i] = _segment_template;
+    for (int i = 0; i < XM_MAX_SEGMENTS; i++) work->segments[i] = SEGMENT_TEMPLATE;
 }
 
 // The records are built once from the rows; the name texts are the rows' literals,
@@ -69,7 +69,7 @@ static const Spannungsdehnungslinie* _Builtin_Table(void)
     static bool built = false;
     if (!built) {
         for (int i = 0; i < XM_BUILTIN_LINE_COUNT; i++) {
-            const _Builtin_Row& row = _builtin_rows[i];
+            const Builtin_Row& row = BUILTIN_ROWS[i];
             Spannungsdehnungslinie& line = table[i];
             memset(&line, 0, sizeof(line));
             XM_Init_Item_Header(&line.header, &XM_Kind_Spannungsdehnungslinie, row.id, 1);
@@ -99,7 +99,7 @@ const Spannungsdehnungslinie* XM_Find_Builtin_Line(const char* name)
 {
     if (!name) return nullptr;
     for (int i = 0; i < XM_BUILTIN_LINE_COUNT; i++)
-        if (strcmp(_builtin_rows[i].name, name) == 0) return XM_Get_Builtin_Line(i);
+        if (strcmp(BUILTIN_ROWS[i].name, name) == 0) return XM_Get_Builtin_Line(i);
     return nullptr;
 }
 
@@ -256,16 +256,16 @@ int XM_Steel_Law_Parameters(double E, double f, double epsu, double slope,
 // from low to high strain; segment i holds the strains above the upper bound of
 // segment i - 1 up to its own upper bound.
 
-struct _Law_Builder {
+struct Law_Builder {
     XM_Law_Segment segments[XM_MAX_SEGMENTS];
     int            count;
     XM_Law_Segment spare;   // absorbs a segment beyond the table (never reached)
 };
 
-static XM_Law_Segment* _Push(_Law_Builder* b, double origin, double upper)
+static XM_Law_Segment* _Push(Law_Builder* b, double origin, double upper)
 {
     XM_Law_Segment* s = b->count < XM_MAX_SEGMENTS ? &b->segments[b->count++] : &b->spare;
-    *s = _segment_template;
+    *s = SEGMENT_TEMPLATE;
     s->origin = origin;
     s->upper = upper;
     return s;
@@ -315,7 +315,7 @@ static int _Branch_Shape(int fkt, double n)
     return XM_SHAPE_POWER;
 }
 
-struct _Law_Context {
+struct Law_Context {
     const XM_Law_Parameters* p;
     int    fkt;
     bool   two_sided;
@@ -324,10 +324,10 @@ struct _Law_Context {
     double r;
 };
 
-// Steps 1 to 3 of the general law: below the limit, the plateau at the
-// compressive strength and the compression branch. Returns the compression
-// branch, or null when there is none.
-static const XM_Law_Segment* _Compression_Side(const _Law_Context& c, _Law_Builder* b)
+// Compression side of the general law, from low strain up: below the limit,
+// the plateau at the compressive strength and the compression branch. Returns
+// the compression branch, or null when there is none.
+static const XM_Law_Segment* _Compression_Side(const Law_Context& c, Law_Builder* b)
 {
     const XM_Law_Parameters& p = *c.p;
     const double t = p.steigung;
@@ -353,9 +353,10 @@ static const XM_Law_Segment* _Compression_Side(const _Law_Context& c, _Law_Build
     return s;
 }
 
-// Step 4: the tension branch up to epsZ and the part above it up to hi.
-static void _Tension_Side(const _Law_Context& c, const XM_Law_Segment* compression,
-                          _Law_Builder* b)
+// Tension side of the general law: the tension branch up to epsZ and the part
+// above it up to hi.
+static void _Tension_Side(const Law_Context& c, const XM_Law_Segment* compression,
+                          Law_Builder* b)
 {
     const XM_Law_Parameters& p = *c.p;
     const double n = p.exponent;
@@ -392,7 +393,7 @@ static void _Tension_Side(const _Law_Context& c, const XM_Law_Segment* compressi
     _Linear_Or_Constant(s, after, p.steigung);
 }
 
-static void _General_Law(const _Law_Context& c, _Law_Builder* b)
+static void _General_Law(const Law_Context& c, Law_Builder* b)
 {
     const XM_Law_Parameters& p = *c.p;
     const double t = p.steigung;
@@ -411,7 +412,7 @@ static void _General_Law(const _Law_Context& c, _Law_Builder* b)
     else _Constant(s, reached);
 }
 
-static void _Rigid_Plastic_Law(const XM_Law_Parameters& p, _Law_Builder* b)
+static void _Rigid_Plastic_Law(const XM_Law_Parameters& p, Law_Builder* b)
 {
     XM_Law_Segment* s = _Push(b, 0.0, 0.0);
     _Constant(s, p.betaD > 0.0 ? -p.betaD : 0.0);
@@ -424,7 +425,7 @@ static void _Rigid_Plastic_Law(const XM_Law_Parameters& p, _Law_Builder* b)
 // epsD = strain at fu, epsZ = end of the fu plateau. Between the elastic line and
 // the plateau an elliptic arc of parameter m joins fy at ey to fu at etop; with
 // m = E (etop - ey) / (top - fy) it leaves the elastic line with slope E.
-static void _Hardening_Law(const _Law_Context& c, _Law_Builder* b)
+static void _Hardening_Law(const Law_Context& c, Law_Builder* b)
 {
     const XM_Law_Parameters& p = *c.p;
     const double fy = p.betaZ, fu = p.betaD, E = p.steigung, n = p.exponent;
@@ -491,7 +492,7 @@ static void _Raw_Segment(const XM_Law_Segment& s, double eps, double* stress, do
 }
 
 // Jump and kink of every segment towards the next, at its upper bound.
-static void _Set_Jumps(_Law_Builder* b)
+static void _Set_Jumps(Law_Builder* b)
 {
     for (int i = 0; i + 1 < b->count; i++) {
         XM_Law_Segment& s = b->segments[i];
@@ -505,7 +506,7 @@ static void _Set_Jumps(_Law_Builder* b)
 
 // Joins neighbours that continue each other: equal shapes, no step in stress or
 // slope at the join (relative to the strengths), constant or straight.
-static void _Merge(_Law_Builder* b, const XM_Law_Parameters& p)
+static void _Merge(Law_Builder* b, const XM_Law_Parameters& p)
 {
     const double range = fabs(p.epsD) + fabs(p.epsZ);
     const double bound = 1e-10 * (fabs(p.betaZ) + fabs(p.betaD));
@@ -542,7 +543,7 @@ int XM_Prepare_Law(Spannungsdehnungslinie* line, const XM_Analysis_Options* opti
     }
     line->work.pre_strain = pre;
 
-    _Law_Context c;
+    Law_Context c;
     c.p = &p;
     c.fkt = (int)(line->type >> XM_LINE_FKT_SHIFT);
     c.two_sided = XM_Line_Is_Two_Sided(line) != 0;
@@ -554,7 +555,7 @@ int XM_Prepare_Law(Spannungsdehnungslinie* line, const XM_Analysis_Options* opti
                  strain_sum > 0.0;
     c.r = c.residual ? o.value * (fabs(p.betaZ) + fabs(p.betaD)) / strain_sum : 0.0;
 
-    _Law_Builder b;
+    Law_Builder b;
     b.count = 0;
     if (p.exponent >= 10000.0) {
         _Rigid_Plastic_Law(p, &b);
@@ -606,10 +607,10 @@ int XM_Mask_Laws(Querschnitt* section, int mode)
         XM_Law_Work_Area& w = line->work;
         if (mode == 1) {
             for (int j = 0; j < w.segment_count && w.segments[j].upper <= 0.0; j++)
-                w.segments[j] = _segment_template;
+                w.segments[j] = SEGMENT_TEMPLATE;
         } else if (mode == 2) {
             for (int j = w.segment_count - 1; j >= 0 && w.segments[j].upper > 0.0; j--)
-                w.segments[j] = _segment_template;
+                w.segments[j] = SEGMENT_TEMPLATE;
         }
     }
     section->state |= XM_STATE_LAWS;

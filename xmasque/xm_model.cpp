@@ -18,9 +18,13 @@ const XM_Item_Kind XM_Kind_Querschnittskante      = {"Querschnittskante", "E", 2
 const XM_Item_Kind XM_Kind_Spannungsdehnungslinie = {"Spannungsdehnungslinie", "M", 0};
 const XM_Item_Kind XM_Kind_Querschnittsgruppe     = {"Querschnittsgruppe", "G", 3};
 
-// State bits every new section starts with; bits 0x1000 and 0x4000 come only from here.
-static const unsigned int _default_state = 0;
-static const XM_Group_Factor _group_defaults = {0, 0, 1.0};
+// State bits every new section starts with. Nothing in this system makes a
+// section static (0x1000) or lets its hull take the pre-strains (0x4000), so
+// the word is 0 and a section that failed half-way is always freed again.
+static const unsigned int DEFAULT_STATE = 0;
+static_assert((DEFAULT_STATE & XM_STATE_STATIC) == 0,
+              "a static default would leak every section whose construction fails");
+static const XM_Group_Factor GROUP_DEFAULTS = {0, 0, 1.0};
 
 // A missing container (construction failed half-way, or a circle group) counts as empty.
 static int _Count(const PtrArr* container)
@@ -144,13 +148,13 @@ Querschnitt* XM_New_Querschnitt(int id, int extra_size)
     if (!section) return nullptr;
     XM_Init_Item_Header(&section->header, &XM_Kind_Querschnitt, id, 0);
     section->extra_size = extra_size;
-    section->state = _default_state;
+    section->state = DEFAULT_STATE;
     section->nodes = PtrArr_New(0);
     section->edges = PtrArr_New(0);
     section->lines = PtrArr_New(0);
     section->groups = PtrArr_New(0);
     if (!section->nodes || !section->edges || !section->lines || !section->groups) {
-        if (!(_default_state & XM_STATE_STATIC)) _Free_Contents(section);
+        _Free_Contents(section);
         return nullptr;
     }
     return section;
@@ -436,9 +440,9 @@ static Querschnittsgruppe* _New_Group(int id, int type, Spannungsdehnungslinie* 
     group->type = type;
     group->line = line;
     XM_Add_Reference(line);
-    group->factor_flags = _group_defaults.flags;
-    group->factor_reserved = _group_defaults.reserved;
-    group->factor = _group_defaults.factor;
+    group->factor_flags = GROUP_DEFAULTS.flags;
+    group->factor_reserved = GROUP_DEFAULTS.reserved;
+    group->factor = GROUP_DEFAULTS.factor;
     return group;
 }
 
@@ -612,7 +616,7 @@ void XM_Set_Group_Factor(XM_Group_Factor* out, Querschnittsgruppe* group,
 {
     if (!out) return;
     if (!group || !block) {
-        *out = _group_defaults;
+        *out = GROUP_DEFAULTS;
         return;
     }
     out->flags = group->factor_flags;
@@ -627,7 +631,7 @@ void XM_Get_Group_Factor(XM_Group_Factor* out, const Querschnittsgruppe* group)
 {
     if (!out) return;
     if (!group) {
-        *out = _group_defaults;
+        *out = GROUP_DEFAULTS;
         return;
     }
     out->flags = group->factor_flags;
@@ -710,8 +714,9 @@ int XM_Transform_Strain_Plane(const XM_Strain_Plane* plane, double y0, double z0
 // ---- strain limits ----------------------------------------------------------
 
 // strain_limits = {one-sided lowest limit, one-sided highest strain at compressive
-// strength, two-sided lowest, two-sided highest}. A side without lines borrows the
-// other side's pair; a section without lines reports zeros.
+// strength, two-sided lowest, two-sided highest}. A pair whose lowest exceeds its
+// highest, as for a side without lines, is absent and borrows the other side's
+// pair; with both pairs absent the section reports zeros.
 int XM_Calc_Strain_Limits(Querschnitt* section)
 {
     if (!section) return 0;

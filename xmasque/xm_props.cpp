@@ -12,13 +12,13 @@
 
 namespace {
 
-const double kHalfPi = 1.57079632679489661923;
-const double kTwoPi = 6.28318530717958647692;
+const double HALF_PI = 1.57079632679489661923;
+const double TWO_PI = 6.28318530717958647692;
 
 // Stress = strain (linear) and stress = 1 (constant), over every strain.
-const XM_Law_Segment kLinearSegment = {0.0, XM_NO_LIMIT, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0,
+const XM_Law_Segment LINEAR_SEGMENT = {0.0, XM_NO_LIMIT, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0,
                                        XM_SHAPE_LINEAR};
-const XM_Law_Segment kUnitSegment = {0.0, XM_NO_LIMIT, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0,
+const XM_Law_Segment UNIT_SEGMENT = {0.0, XM_NO_LIMIT, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0,
                                      XM_SHAPE_CONSTANT};
 
 // A work law of the one segment, evaluated with the given work state.
@@ -33,10 +33,10 @@ XM_Law_Work_Area _One_Segment_Law(const XM_Law_Segment& segment, const XM_Strain
 
 }  // namespace
 
-const XM_Law_Work_Area XM_Unit_Law = _One_Segment_Law(kUnitSegment, {0.0, 1.0, 0.0, 0.0});
+const XM_Law_Work_Area XM_Unit_Law = _One_Segment_Law(UNIT_SEGMENT, {0.0, 1.0, 0.0, 0.0});
 
-static XM_Law_Work_Area _linear_law = _One_Segment_Law(kLinearSegment, {0.0, 0.0, 1.0, 0.0});
-static XM_Law_Work_Area _plane_law = _One_Segment_Law(kLinearSegment, {0.0, 0.0, 0.0, -1.0});
+static XM_Law_Work_Area s_linear_law = _One_Segment_Law(LINEAR_SEGMENT, {0.0, 0.0, 1.0, 0.0});
+static XM_Law_Work_Area s_plane_law = _One_Segment_Law(LINEAR_SEGMENT, {0.0, 0.0, 0.0, -1.0});
 
 int XM_Line_Group_Properties(const XM_Law_Work_Area* work, const PtrArr* items, double factor,
                              double* out)
@@ -91,28 +91,28 @@ static void _Restore(Querschnitt* section, const XM_Placement& base)
     XM_Update_Querschnitt(section, 0);
 }
 
-// Pass 2: stress = placed y gives int y^2 and int y*z; turned by +90 degrees,
-// the placed y is the old z and the same pass gives int z^2.
+// Second property pass (level 2): stress = placed y gives int y^2 and int y*z;
+// turned by +90 degrees, the placed y is the old z and the same pass gives int z^2.
 static int _Second_Moments(Querschnitt* section, const Querschnittsgruppe* group, double f,
                            double* p)
 {
     XM_Resultants t = {};
-    _linear_law.work_state.angle = 0.0;
-    int result = _Props_Pass(group, &_linear_law, f, nullptr, &t);
+    s_linear_law.work_state.angle = 0.0;
+    int result = _Props_Pass(group, &s_linear_law, f, nullptr, &t);
     p[4] -= t.force[XM_MZ];
     p[5] += t.force[XM_MY];
     const XM_Placement base = section->placement;
-    _Turn(section, base, kHalfPi);
-    _linear_law.work_state.angle = kHalfPi;
+    _Turn(section, base, HALF_PI);
+    s_linear_law.work_state.angle = HALF_PI;
     XM_Resultants u = {};
-    if (!_Props_Pass(group, &_linear_law, f, nullptr, &u)) result = 0;
+    if (!_Props_Pass(group, &s_linear_law, f, nullptr, &u)) result = 0;
     p[3] -= u.force[XM_MZ];
     _Restore(section, base);
     return result;
 }
 
-// Pass 3: stress = omega in a frame where omega varies along y only, so the
-// kernels' plane term B = int(sigma*omega dA) is int(omega^2 dA).
+// Third property pass (level 3 up): stress = omega in a frame where omega varies
+// along y only, so the kernels' plane term B = int(sigma*omega dA) is int(omega^2 dA).
 static int _Warping_Integral(Querschnitt* section, const Querschnittsgruppe* group, double f,
                              double* p)
 {
@@ -122,17 +122,17 @@ static int _Warping_Integral(Querschnitt* section, const Querschnittsgruppe* gro
     double angle = 0.0;
     if (P.curvature_y != 0.0 || P.curvature_z != 0.0) {
         angle = std::atan2(P.curvature_z, P.curvature_y);
-        if (angle < 0.0) angle += kTwoPi;
+        if (angle < 0.0) angle += TWO_PI;
     }
-    _plane_law.work_state = {angle, P.strain, std::hypot(P.curvature_y, P.curvature_z), 0.0};
+    s_plane_law.work_state = {angle, P.strain, std::hypot(P.curvature_y, P.curvature_z), 0.0};
     bool turned = std::fabs(angle) > 1e-10;
     if (turned) {
         _Turn(section, base, angle);
         XM_Transform_Strain_Plane(&P, 0.0, 0.0, angle, &P);
-        _plane_law.work_state.angle = 0.0;
+        s_plane_law.work_state.angle = 0.0;
     }
     XM_Resultants t = {};
-    int result = _Props_Pass(group, &_plane_law, f, &P, &t);
+    int result = _Props_Pass(group, &s_plane_law, f, &P, &t);
     p[9] += t.force[XM_B];
     if (turned) _Restore(section, base);
     return result;
@@ -204,12 +204,12 @@ static void _Principal_Axes(XM_Section_Values_Record* v)
     double f = std::sqrt(4.0 * iyz * iyz + (iy - iz) * (iy - iz));
     double imax = (iy + iz + f) / 2.0, imin = (iy + iz - f) / 2.0;
     double beta = e / 2.0;
-    if (beta > kHalfPi / 2.0) {
-        v->alpha = beta - kHalfPi;
+    if (beta > HALF_PI / 2.0) {
+        v->alpha = beta - HALF_PI;
         v->I_1 = imin;
         v->I_2 = imax;
-    } else if (beta < -kHalfPi / 2.0) {
-        v->alpha = beta + kHalfPi;
+    } else if (beta < -HALF_PI / 2.0) {
+        v->alpha = beta + HALF_PI;
         v->I_1 = imin;
         v->I_2 = imax;
     } else {
@@ -267,7 +267,7 @@ int XM_Prestrain_Mean(Querschnitt* section, int flags, XM_Strain_State* out)
         }
         area += t.force[XM_N];
         const XM_Law_Work_Area pre =
-            _One_Segment_Law(kLinearSegment, group->line->work.pre_strain);
+            _One_Segment_Law(LINEAR_SEGMENT, group->line->work.pre_strain);
         XM_Resultants u = {};
         if (!_Props_Pass(group, &pre, group->factor, nullptr, &u)) {
             result = 0;
@@ -281,7 +281,7 @@ int XM_Prestrain_Mean(Querschnitt* section, int flags, XM_Strain_State* out)
     out->curvature = std::sqrt(mz * mz + my * my);
     if (out->curvature != 0.0) {
         out->angle = std::atan2(my, -mz);
-        if (out->angle < 0.0) out->angle += kTwoPi;
+        if (out->angle < 0.0) out->angle += TWO_PI;
     }
     return result;
 }

@@ -11,43 +11,43 @@
 
 #include "xmasque/xmasque.h"
 
-static unsigned int _mode_flags = 0;
-static double       _resultant_factors[4] = {1.0, 1.0, 1.0, 1.0};
-static bool         _resultant_factors_on = false;
-static double       _pre_strain_scale = 1.0;
+static unsigned int mode_flags = 0;
+static double       resultant_factors[4] = {1.0, 1.0, 1.0, 1.0};
+static bool         resultant_factors_on = false;
+static double       pre_strain_scale = 1.0;
 
-static const double _TWO_PI = 6.283185307179586476925286766559;
+static const double TWO_PI = 6.283185307179586476925286766559;
 
 unsigned int XM_Get_Mode_Flags(void)
 {
-    return _mode_flags;
+    return mode_flags;
 }
 
 void XM_Set_Mode_Flags(unsigned int flags)
 {
-    _mode_flags = flags;
+    mode_flags = flags;
 }
 
 double XM_Get_Pre_Strain_Scale(void)
 {
-    return _pre_strain_scale;
+    return pre_strain_scale;
 }
 
 void XM_Set_Pre_Strain_Scale(double scale)
 {
-    _pre_strain_scale = scale;
+    pre_strain_scale = scale;
 }
 
 int XM_Strain_Plane_Active(const XM_Strain_Plane* plane)
 {
-    if (!plane || !(_mode_flags & XM_MODE_STRAIN_PLANES)) return 0;
+    if (!plane || !(mode_flags & XM_MODE_STRAIN_PLANES)) return 0;
     if (!(plane->flags & XM_STRAIN_PLANE_ON)) return 0;
     return plane->strain != 0.0 || plane->curvature_y != 0.0 || plane->curvature_z != 0.0;
 }
 
 int XM_Section_Has_Active_Planes(const Querschnitt* section)
 {
-    if (!section || !(_mode_flags & XM_MODE_STRAIN_PLANES)) return 0;
+    if (!section || !(mode_flags & XM_MODE_STRAIN_PLANES)) return 0;
     return (section->state & XM_STATE_ACTIVE_PLANES) ? 1 : 0;
 }
 
@@ -63,7 +63,7 @@ static void _Polar_Gradient(double a, double b, double* angle, double* curvature
     double s = a * a + b * b;
     if (s > 0.0) {
         *angle = std::atan2(b, a);
-        if (*angle < 0.0) *angle += _TWO_PI;
+        if (*angle < 0.0) *angle += TWO_PI;
         *curvature = std::sqrt(s);
     } else {
         *angle = 0.0;
@@ -207,24 +207,24 @@ int XM_Multiply_Vector4(double* a, const double* b)
 
 int XM_Set_Resultant_Factors(const double* factors)
 {
-    for (int i = 0; i < 4; ++i) _resultant_factors[i] = factors ? factors[i] : 1.0;
-    _resultant_factors_on = factors != nullptr;
+    for (int i = 0; i < 4; ++i) resultant_factors[i] = factors ? factors[i] : 1.0;
+    resultant_factors_on = factors != nullptr;
     return 1;
 }
 
 const double* XM_Get_Resultant_Factors(double* out)
 {
     if (out) {
-        std::memcpy(out, _resultant_factors, sizeof _resultant_factors);
-        return _resultant_factors_on ? out : nullptr;
+        std::memcpy(out, resultant_factors, sizeof resultant_factors);
+        return resultant_factors_on ? out : nullptr;
     }
-    return _resultant_factors_on ? _resultant_factors : nullptr;
+    return resultant_factors_on ? resultant_factors : nullptr;
 }
 
 int XM_Apply_Resultant_Factors(double* resultants)
 {
     if (!resultants) return 0;
-    if (_resultant_factors_on) XM_Multiply_Vector4(resultants, _resultant_factors);
+    if (resultant_factors_on) XM_Multiply_Vector4(resultants, resultant_factors);
     return 1;
 }
 

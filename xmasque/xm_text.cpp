@@ -10,10 +10,10 @@
 #include <cstring>
 
 // Flags of a line's type word that exist only in the file.
-static const unsigned int _FILE_PARAMETER_COUNT = 0x400000;
-static const unsigned int _FILE_BASE_LINE = 0x800000;
+static const unsigned int FILE_PARAMETER_COUNT = 0x400000;
+static const unsigned int FILE_BASE_LINE = 0x800000;
 // The closing mark of a name in the file; no name may contain it.
-static const char _NAME_END[] = "»";
+static const char NAME_END[] = "»";
 
 // ---- item keys --------------------------------------------------------------
 
@@ -129,7 +129,7 @@ static int _Read_Line_Values(FILE* stream, unsigned int* type, char* name,
         return 1;
     }
     int count = 10;
-    if ((*type & _FILE_PARAMETER_COUNT) && fscanf(stream, " %d", &count) != 1) return 0;
+    if ((*type & FILE_PARAMETER_COUNT) && fscanf(stream, " %d", &count) != 1) return 0;
     return _Read_Parameters(stream, count, p);
 }
 
@@ -155,10 +155,10 @@ Spannungsdehnungslinie* XM_Read_Stress_Strain_Line(FILE* stream, Querschnitt* se
     XM_Law_Parameters params;
     if (!XM_Read_Item_Key(stream, &XM_Kind_Spannungsdehnungslinie, &key)) return nullptr;
     if (!_Read_Line_Values(stream, &type, name, &params)) return nullptr;
-    const unsigned int stored = type & ~(_FILE_PARAMETER_COUNT | _FILE_BASE_LINE);
+    const unsigned int stored = type & ~(FILE_PARAMETER_COUNT | FILE_BASE_LINE);
     Spannungsdehnungslinie* line = XM_New_Stress_Strain_Line(key.id, stored, name, &params);
     if (!line) return nullptr;
-    if ((type & _FILE_BASE_LINE) && !_Read_Base(stream, section, line)) {
+    if ((type & FILE_BASE_LINE) && !_Read_Base(stream, section, line)) {
         XM_Free_Stress_Strain_Line(line);
         return nullptr;
     }
@@ -318,7 +318,7 @@ int XM_Write_Edge(FILE* stream, const Querschnittskante* edge)
 static int _Name_Readable(const char* name)
 {
     const size_t length = strlen(name);
-    return length > 0 && length <= (size_t)XM_NAME_MAX && !strstr(name, _NAME_END);
+    return length > 0 && length <= (size_t)XM_NAME_MAX && !strstr(name, NAME_END);
 }
 
 int XM_Write_Stress_Strain_Line(FILE* stream, const Spannungsdehnungslinie* line)
@@ -327,8 +327,8 @@ int XM_Write_Stress_Strain_Line(FILE* stream, const Spannungsdehnungslinie* line
     const char* name = line->name ? line->name : "???";
     if (!_Name_Readable(name) || !XM_Write_Item_Key(stream, line)) return 0;
     const bool with_base = line->base && line->base_number > 0;
-    unsigned int type = line->type | _FILE_PARAMETER_COUNT;
-    if (with_base) type |= _FILE_BASE_LINE;
+    unsigned int type = line->type | FILE_PARAMETER_COUNT;
+    if (with_base) type |= FILE_BASE_LINE;
     if (fprintf(stream, "%d «%s»\n", (int)type, name) < 0) return 0;
     if (!(line->type & XM_LINE_EXTERN)) {
         if (fprintf(stream, " %d", XM_LAW_PARAMETER_COUNT) < 0) return 0;

@@ -108,16 +108,16 @@ TEST_F(GfxInput, EndOfScriptReleasesTheButtons)
     EXPECT_EQ(Get_Mouse_Event(), 0);
 }
 
-static int close_calls;
-static int Refuse_Close(void) { return ++close_calls, 0; }
+static int s_close_calls;
+static int Refuse_Close(void) { return ++s_close_calls, 0; }
 
 TEST_F(GfxInput, CloseRequestAsksTheHandler)
 {
-    close_calls = 0;
+    s_close_calls = 0;
     QUBSetCloseFct(Refuse_Close);
     Start("close\nkey z\n");
     EXPECT_EQ(getkey(), 'z');
-    EXPECT_EQ(close_calls, 1);
+    EXPECT_EQ(s_close_calls, 1);
     QUBSetCloseFct(nullptr);
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
+const double PI = 3.14159265358979323846;
 
 // A test problem: residuals and column-major Jacobian.
 struct Problem {
@@ -86,7 +86,7 @@ void WoodX(int, double* x) { x[0] = -3.0; x[1] = -1.0; x[2] = -3.0; x[3] = -1.0;
 double HelixTheta(const double* x)
 {
     if (x[0] == 0.0) return x[1] >= 0.0 ? 0.25 : -0.25;
-    double t = std::atan(x[1] / x[0]) / (2.0 * kPi);
+    double t = std::atan(x[1] / x[0]) / (2.0 * PI);
     return x[0] < 0.0 ? t + 0.5 : t;
 }
 void HelixF(int, const double* x, double* f)
@@ -98,8 +98,8 @@ void HelixF(int, const double* x, double* f)
 void HelixJ(int, const double* x, double* j, int ld)
 {
     double r2 = x[0] * x[0] + x[1] * x[1], r = std::sqrt(r2);
-    j[0] = 100.0 * x[1] / (2.0 * kPi * r2);
-    j[0 + ld] = -100.0 * x[0] / (2.0 * kPi * r2);
+    j[0] = 100.0 * x[1] / (2.0 * PI * r2);
+    j[0 + ld] = -100.0 * x[0] / (2.0 * PI * r2);
     j[0 + 2 * ld] = 10.0;
     j[1] = 10.0 * x[0] / r; j[1 + ld] = 10.0 * x[1] / r; j[1 + 2 * ld] = 0.0;
     j[2] = 0.0; j[2 + ld] = 0.0; j[2 + 2 * ld] = 1.0;
@@ -188,21 +188,21 @@ void TridiagJ(int n, const double* x, double* j, int ld)
 void TridiagX(int n, double* x) { for (int k = 0; k < n; ++k) x[k] = -1.0; }
 
 // The problem and start scale the C-style callbacks work on.
-const Problem* g_problem = nullptr;
-int g_calls = 0;
+static const Problem* s_problem = nullptr;
+static int s_calls = 0;
 
 void SolverCallback(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag)
 {
-    ++g_calls;
-    if (*iflag == XM_HYBRID_RESIDUAL) g_problem->residual(*n, x, fvec);
-    if (*iflag == XM_HYBRID_JACOBIAN) g_problem->jacobian(*n, x, fjac, *ldfjac);
+    ++s_calls;
+    if (*iflag == XM_HYBRID_RESIDUAL) s_problem->residual(*n, x, fvec);
+    if (*iflag == XM_HYBRID_JACOBIAN) s_problem->jacobian(*n, x, fjac, *ldfjac);
 }
 
 int MinpackCallback(void*, int n, const double* x, double* fvec, double* fjac, int ldfjac,
                     int iflag)
 {
-    if (iflag == 1) g_problem->residual(n, x, fvec);
-    if (iflag == 2) g_problem->jacobian(n, x, fjac, ldfjac);
+    if (iflag == 1) s_problem->residual(n, x, fvec);
+    if (iflag == 2) s_problem->jacobian(n, x, fjac, ldfjac);
     return 0;
 }
 
@@ -218,7 +218,7 @@ Outcome SolveOurs(const Problem& p, double scale, double tol)
     std::vector<double> x(n), fvec(n), fjac(n * n), wa(lwa);
     p.start(n, x.data());
     for (double& v : x) v *= scale;
-    g_problem = &p;
+    s_problem = &p;
     XM_Hybrid_Solve(SolverCallback, &n, x.data(), fvec.data(), fjac.data(), &ld, &tol, &maxfev,
                     &info, wa.data(), &lwa, &nfev);
     return {info, nfev, x};
@@ -231,7 +231,7 @@ Outcome SolveMinpack(const Problem& p, double scale, double tol)
     std::vector<double> w1(n), w2(n), w3(n), w4(n);
     p.start(n, x.data());
     for (double& v : x) v *= scale;
-    g_problem = &p;
+    s_problem = &p;
     int info = hybrj(MinpackCallback, nullptr, n, x.data(), fvec.data(), fjac.data(), n, tol,
                      100 * (n + 1), diag.data(), 2, 100.0, 0, &nfev, &njev, r.data(), lr,
                      qtf.data(), w1.data(), w2.data(), w3.data(), w4.data());
@@ -239,7 +239,7 @@ Outcome SolveMinpack(const Problem& p, double scale, double tol)
     return {info, nfev, x};
 }
 
-const Problem kProblems[] = {
+const Problem PROBLEMS[] = {
     {"Rosenbrock", 2, RosenbrockF, RosenbrockJ, RosenbrockX},
     {"Powell singular", 4, PowellSingularF, PowellSingularJ, PowellSingularX},
     {"Powell badly scaled", 2, BadlyScaledF, BadlyScaledJ, BadlyScaledX},
@@ -254,7 +254,7 @@ const Problem kProblems[] = {
 TEST(HybridSolve, MatchesMinpackOnClassicProblems)
 {
     const double tol = std::sqrt(2.220446049250313e-16);
-    for (const Problem& p : kProblems) {
+    for (const Problem& p : PROBLEMS) {
         for (double scale : {1.0, 10.0, 100.0}) {
             SCOPED_TRACE(std::string(p.name) + " start x" + std::to_string(scale));
             Outcome ours = SolveOurs(p, scale, tol);
@@ -270,11 +270,11 @@ TEST(HybridSolve, MatchesMinpackOnClassicProblems)
 TEST(HybridSolve, ReachesTheKnownSolutions)
 {
     const double tol = 1e-10;
-    Outcome rosen = SolveOurs(kProblems[0], 1.0, tol);
+    Outcome rosen = SolveOurs(PROBLEMS[0], 1.0, tol);
     EXPECT_EQ(rosen.info, 1);
     EXPECT_NEAR(rosen.x[0], 1.0, 1e-9);
     EXPECT_NEAR(rosen.x[1], 1.0, 1e-9);
-    Outcome helix = SolveOurs(kProblems[4], 1.0, tol);
+    Outcome helix = SolveOurs(PROBLEMS[4], 1.0, tol);
     EXPECT_EQ(helix.info, 1);
     EXPECT_NEAR(helix.x[0], 1.0, 1e-9);
     EXPECT_NEAR(helix.x[1], 0.0, 1e-9);
@@ -283,39 +283,39 @@ TEST(HybridSolve, ReachesTheKnownSolutions)
 
 // --- extensions and driver rules, on a linear system A x = b -----------------
 
-const double kA[4] = {4.0, 1.0, 1.0, 3.0};   // column-major, symmetric positive definite
-const double kB[2] = {1.0, 2.0};
-double g_stop_below = -1.0;                   // stop when |f|^2 falls below this
-double g_hook_scale = 1.0;                    // factor on every dogleg vector
-std::vector<std::vector<double>> g_trials;    // trial points seen by iflag 1
-std::vector<double> g_hook_steps;             // |d| of every step before the hook's change
-double* g_caller_fvec = nullptr;
-bool g_hook_saw_caller_fvec = false;
-double g_fvec_at_hook_error = 0.0;
+const double MATRIX_A[4] = {4.0, 1.0, 1.0, 3.0};   // column-major, symmetric positive definite
+const double VECTOR_B[2] = {1.0, 2.0};
+static double s_stop_below = -1.0;                   // stop when |f|^2 falls below this
+static double s_hook_scale = 1.0;                    // factor on every dogleg vector
+static std::vector<std::vector<double>> s_trials;    // trial points seen by iflag 1
+static std::vector<double> s_hook_steps;             // |d| of every step before the hook's change
+static double* s_caller_fvec = nullptr;
+static bool s_hook_saw_caller_fvec = false;
+static double s_fvec_at_hook_error = 0.0;
 
 void LinearF(const double* x, double* f)
 {
-    f[0] = kA[0] * x[0] + kA[2] * x[1] - kB[0];
-    f[1] = kA[1] * x[0] + kA[3] * x[1] - kB[1];
+    f[0] = MATRIX_A[0] * x[0] + MATRIX_A[2] * x[1] - VECTOR_B[0];
+    f[1] = MATRIX_A[1] * x[0] + MATRIX_A[3] * x[1] - VECTOR_B[1];
 }
 
 void LinearCallback(int*, double* x, double* fvec, double* fjac, int* ld, int* iflag)
 {
-    ++g_calls;
+    ++s_calls;
     if (*iflag == XM_HYBRID_RESIDUAL) {
-        g_trials.push_back({x[0], x[1]});
+        s_trials.push_back({x[0], x[1]});
         LinearF(x, fvec);
-        if (fvec[0] * fvec[0] + fvec[1] * fvec[1] < g_stop_below) *iflag = -1;
+        if (fvec[0] * fvec[0] + fvec[1] * fvec[1] < s_stop_below) *iflag = -1;
     } else if (*iflag == XM_HYBRID_JACOBIAN) {
-        fjac[0] = kA[0]; fjac[1] = kA[1]; fjac[*ld] = kA[2]; fjac[*ld + 1] = kA[3];
+        fjac[0] = MATRIX_A[0]; fjac[1] = MATRIX_A[1]; fjac[*ld] = MATRIX_A[2]; fjac[*ld + 1] = MATRIX_A[3];
     } else if (*iflag == XM_HYBRID_STEP) {
-        if (fvec == g_caller_fvec) g_hook_saw_caller_fvec = true;
+        if (fvec == s_caller_fvec) s_hook_saw_caller_fvec = true;
         double f[2];
         LinearF(x, f);
-        g_fvec_at_hook_error += std::fabs(f[0] - g_caller_fvec[0]) + std::fabs(f[1] - g_caller_fvec[1]);
-        g_hook_steps.push_back(std::hypot(fvec[0], fvec[1]));
-        fvec[0] *= g_hook_scale;
-        fvec[1] *= g_hook_scale;
+        s_fvec_at_hook_error += std::fabs(f[0] - s_caller_fvec[0]) + std::fabs(f[1] - s_caller_fvec[1]);
+        s_hook_steps.push_back(std::hypot(fvec[0], fvec[1]));
+        fvec[0] *= s_hook_scale;
+        fvec[1] *= s_hook_scale;
     }
 }
 
@@ -323,16 +323,16 @@ class HybridExtensions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_calls = 0;
-        g_stop_below = -1.0;
-        g_hook_scale = 1.0;
-        g_trials.clear();
-        g_hook_steps.clear();
-        g_hook_saw_caller_fvec = false;
-        g_fvec_at_hook_error = 0.0;
+        s_calls = 0;
+        s_stop_below = -1.0;
+        s_hook_scale = 1.0;
+        s_trials.clear();
+        s_hook_steps.clear();
+        s_hook_saw_caller_fvec = false;
+        s_fvec_at_hook_error = 0.0;
         x[0] = 0.1;
         x[1] = 0.2;
-        g_caller_fvec = fvec;
+        s_caller_fvec = fvec;
     }
     int Solve()
     {
@@ -346,7 +346,7 @@ protected:
 
 TEST_F(HybridExtensions, LinearSystemStopsOnTheExactTrialPoint)
 {
-    g_stop_below = 1e-20;
+    s_stop_below = 1e-20;
     EXPECT_EQ(Solve(), 1);
     EXPECT_EQ(info, -1);
     EXPECT_EQ(nfev, 2);
@@ -360,12 +360,12 @@ TEST_F(HybridExtensions, StopOnFirstTrialReturnsTheTrialPoint)
 {
     x[0] = 1e8;            // |f|^2 at the start is far above the bound
     x[1] = 0.0;
-    g_stop_below = 1e10;
+    s_stop_below = 1e10;
     EXPECT_EQ(Solve(), 1);
     EXPECT_EQ(info, -1);
-    ASSERT_EQ(g_trials.size(), 2u);
-    EXPECT_EQ(x[0], g_trials[1][0]);
-    EXPECT_EQ(x[1], g_trials[1][1]);
+    ASSERT_EQ(s_trials.size(), 2u);
+    EXPECT_EQ(x[0], s_trials[1][0]);
+    EXPECT_EQ(x[1], s_trials[1][1]);
     EXPECT_NE(x[0], 1e8);
     double f[2];
     LinearF(x, f);
@@ -375,25 +375,25 @@ TEST_F(HybridExtensions, StopOnFirstTrialReturnsTheTrialPoint)
 
 TEST_F(HybridExtensions, HookHalvingShortensEveryTrialStep)
 {
-    g_hook_scale = 0.5;
+    s_hook_scale = 0.5;
     maxfev = 8;
     double before[2] = {x[0], x[1]};
     Solve();
-    ASSERT_GE(g_trials.size(), 2u);
+    ASSERT_GE(s_trials.size(), 2u);
     // The first trial point lies half the Gauss-Newton step from the start.
     double full0 = 1.0 / 11.0 - before[0], full1 = 7.0 / 11.0 - before[1];
-    EXPECT_NEAR(g_trials[1][0] - before[0], 0.5 * full0, 1e-12);
-    EXPECT_NEAR(g_trials[1][1] - before[1], 0.5 * full1, 1e-12);
-    EXPECT_NEAR(g_hook_steps[0], std::hypot(full0, full1), 1e-12);
+    EXPECT_NEAR(s_trials[1][0] - before[0], 0.5 * full0, 1e-12);
+    EXPECT_NEAR(s_trials[1][1] - before[1], 0.5 * full1, 1e-12);
+    EXPECT_NEAR(s_hook_steps[0], std::hypot(full0, full1), 1e-12);
 }
 
 TEST_F(HybridExtensions, HookGetsItsOwnVectorAndResidualsStayIntact)
 {
     Solve();
     EXPECT_EQ(info, 1);
-    ASSERT_FALSE(g_hook_steps.empty());
-    EXPECT_FALSE(g_hook_saw_caller_fvec);
-    EXPECT_EQ(g_fvec_at_hook_error, 0.0);
+    ASSERT_FALSE(s_hook_steps.empty());
+    EXPECT_FALSE(s_hook_saw_caller_fvec);
+    EXPECT_EQ(s_fvec_at_hook_error, 0.0);
 }
 
 TEST_F(HybridExtensions, FjacReturnsAnOrthogonalFactor)
@@ -426,13 +426,13 @@ TEST_F(HybridExtensions, ImproperInputEvaluatesNothing)
     };
     for (const Case& c : cases) {
         n = c.n; ld = c.ld; lwa = c.lwa; tol = c.tol;
-        g_calls = 0;
+        s_calls = 0;
         info = -99;
         nfev = -1;
         EXPECT_EQ(Solve(), 0);
         EXPECT_EQ(info, 0);
         EXPECT_EQ(nfev, 0);
-        EXPECT_EQ(g_calls, 0);
+        EXPECT_EQ(s_calls, 0);
     }
 }
 
@@ -442,13 +442,13 @@ TEST_F(HybridExtensions, NullArgumentsAreRefused)
                               &nfev), 0);
     EXPECT_EQ(XM_Hybrid_Solve(LinearCallback, &n, x, fvec, fjac, &ld, &tol, &maxfev, &info,
                               nullptr, &lwa, &nfev), 0);
-    EXPECT_EQ(g_calls, 0);
+    EXPECT_EQ(s_calls, 0);
 }
 
 TEST_F(HybridExtensions, EvaluationLimitGivesInfo2)
 {
     x[0] = 1e3;
-    g_hook_scale = 0.01;   // steps too short to arrive within three evaluations
+    s_hook_scale = 0.01;   // steps too short to arrive within three evaluations
     maxfev = 3;
     Solve();
     EXPECT_EQ(info, 2);

@@ -11,8 +11,8 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-const double kE = 30000.0;
+const double PI = 3.14159265358979323846;
+const double E_MODULUS = 30000.0;
 
 using IntegrateTest = SectionTest;
 
@@ -53,14 +53,14 @@ void ExpectElastic(Querschnitt* q, const Shape& g, XM_Strain_State s, double tol
     XM_Strain_From_Polar(&s, &c);
     double r[4];
     Resultants(q, s, r);
-    double scale = kE * (std::fabs(c.strain) * g.A + std::hypot(c.curvature_y, c.curvature_z) * g.Iy);
-    EXPECT_NEAR(r[XM_N], kE * (c.strain * g.A + c.curvature_y * g.Sy + c.curvature_z * g.Sz), tol * scale);
-    EXPECT_NEAR(r[XM_MY], kE * (c.strain * g.Sz + c.curvature_y * g.Iyz + c.curvature_z * g.Iy), tol * scale);
-    EXPECT_NEAR(r[XM_MZ], -kE * (c.strain * g.Sy + c.curvature_y * g.Iz + c.curvature_z * g.Iyz), tol * scale);
+    double scale = E_MODULUS * (std::fabs(c.strain) * g.A + std::hypot(c.curvature_y, c.curvature_z) * g.Iy);
+    EXPECT_NEAR(r[XM_N], E_MODULUS * (c.strain * g.A + c.curvature_y * g.Sy + c.curvature_z * g.Sz), tol * scale);
+    EXPECT_NEAR(r[XM_MY], E_MODULUS * (c.strain * g.Sz + c.curvature_y * g.Iyz + c.curvature_z * g.Iy), tol * scale);
+    EXPECT_NEAR(r[XM_MZ], -E_MODULUS * (c.strain * g.Sy + c.curvature_y * g.Iz + c.curvature_z * g.Iyz), tol * scale);
 }
 
-const XM_Strain_State kStates[] = {
-    {kPi / 2, 0.0, 2.0, 0.0}, {0.0, 0.0, 2.0, 0.0}, {0.0, -1.5, 0.0, 0.0},
+const XM_Strain_State STATES[] = {
+    {PI / 2, 0.0, 2.0, 0.0}, {0.0, 0.0, 2.0, 0.0}, {0.0, -1.5, 0.0, 0.0},
     {0.8, 0.5, 3.0, 0.0},     {4.0, -0.2, 1.0, 0.0},
 };
 
@@ -69,11 +69,11 @@ TEST_F(IntegrateTest, ElasticRectangleGivesEAAndEI)
     const double b = 0.3, h = 0.5, yc = 0.1, zc = -0.2;
     Spannungsdehnungslinie* line = AddLine(2);
     Rectangle(line, b, h, yc, zc);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     double A = b * h;
     Shape g = {A, A * yc, A * zc, b * h * h * h / 12 + A * zc * zc, h * b * b * b / 12 + A * yc * yc,
                A * yc * zc};
-    for (const XM_Strain_State& s : kStates) ExpectElastic(q, g, s, 1e-12);
+    for (const XM_Strain_State& s : STATES) ExpectElastic(q, g, s, 1e-12);
 }
 
 TEST_F(IntegrateTest, RectangleWorkedValues)
@@ -81,15 +81,15 @@ TEST_F(IntegrateTest, RectangleWorkedValues)
     const double b = 0.2, h = 0.6, k = 1.5;
     Spannungsdehnungslinie* line = AddLine(2);
     Rectangle(line, b, h);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     double r[4];
-    Resultants(q, {kPi / 2, 0.0, k, 0.0}, r);
+    Resultants(q, {PI / 2, 0.0, k, 0.0}, r);
     EXPECT_NEAR(r[XM_N], 0.0, 1e-9);
-    EXPECT_NEAR(r[XM_MY], kE * k * b * h * h * h / 12, 1e-9);
+    EXPECT_NEAR(r[XM_MY], E_MODULUS * k * b * h * h * h / 12, 1e-9);
     EXPECT_NEAR(r[XM_MZ], 0.0, 1e-9);
     Resultants(q, {0.0, 0.0, k, 0.0}, r);
     EXPECT_NEAR(r[XM_MY], 0.0, 1e-9);
-    EXPECT_NEAR(r[XM_MZ], -kE * k * h * b * b * b / 12, 1e-9);
+    EXPECT_NEAR(r[XM_MZ], -E_MODULUS * k * h * b * b * b / 12, 1e-9);
 }
 
 TEST_F(IntegrateTest, ElasticDiscGivesPiR4Over4)
@@ -97,10 +97,10 @@ TEST_F(IntegrateTest, ElasticDiscGivesPiR4Over4)
     const double r0 = 0.25, yc = -0.1, zc = 0.3;
     Spannungsdehnungslinie* line = AddLine(2);
     Disc(line, yc, zc, r0);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
-    double A = kPi * r0 * r0, I = kPi * r0 * r0 * r0 * r0 / 4;
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
+    double A = PI * r0 * r0, I = PI * r0 * r0 * r0 * r0 / 4;
     Shape g = {A, A * yc, A * zc, I + A * zc * zc, I + A * yc * yc, A * yc * zc};
-    for (const XM_Strain_State& s : kStates) ExpectElastic(q, g, s, 1e-10);
+    for (const XM_Strain_State& s : STATES) ExpectElastic(q, g, s, 1e-10);
 }
 
 TEST_F(IntegrateTest, DiscWithConstantLawAndNegativeRadius)
@@ -111,10 +111,10 @@ TEST_F(IntegrateTest, DiscWithConstantLawAndNegativeRadius)
     SetLaw(line, {Constant(XM_NO_LIMIT, s0)});
     double r[4];
     Resultants(q, {0, 0, 0, 0}, r);
-    EXPECT_NEAR(r[XM_N], -s0 * kPi * 0.01, 1e-13);
+    EXPECT_NEAR(r[XM_N], -s0 * PI * 0.01, 1e-13);
     hole->radius = 0.1;
     Resultants(q, {0, 0, 0, 0}, r);
-    EXPECT_NEAR(r[XM_N], s0 * kPi * 0.01, 1e-13);
+    EXPECT_NEAR(r[XM_N], s0 * PI * 0.01, 1e-13);
     hole->factor = 0.0;
     Disc(line, 0.0, 0.5, 0.1);
     Resultants(q, {0.3, 0.0, 0.0, 0.0}, r);
@@ -126,23 +126,23 @@ TEST_F(IntegrateTest, LineItemUnderLinearLawIsExact)
     const double ya = -0.2, yb = 0.5, t = 0.01, k = 2.0;
     Spannungsdehnungslinie* line = AddLine(2);
     Lines(line, {{ya, 0.0, yb, 0.0, t}});
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     double r[4];
     Resultants(q, {0.0, 0.0, k, 0.0}, r);
-    EXPECT_NEAR(r[XM_N], kE * t * k * (yb * yb - ya * ya) / 2, 1e-10);
-    EXPECT_NEAR(r[XM_MZ], -kE * t * k * (yb * yb * yb - ya * ya * ya) / 3, 1e-10);
+    EXPECT_NEAR(r[XM_N], E_MODULUS * t * k * (yb * yb - ya * ya) / 2, 1e-10);
+    EXPECT_NEAR(r[XM_MZ], -E_MODULUS * t * k * (yb * yb * yb - ya * ya * ya) / 3, 1e-10);
 }
 
 TEST_F(IntegrateTest, PointBeyondTheLastSegmentContributesNothing)
 {
     Spannungsdehnungslinie* line = AddLine(2);
     Points(line, {{0.0, 0.0, 0.01}, {2.0, 0.0, 0.01}});
-    SetLaw(line, {Linear(1.0, kE)});
+    SetLaw(line, {Linear(1.0, E_MODULUS)});
     double r[4];
     Resultants(q, {0.0, 0.0, 1.0, 0.0}, r);   // strains 0 and 2, the second beyond upper 1
     EXPECT_EQ(r[XM_N], 0.0);
     Resultants(q, {0.0, 0.5, 0.0, 0.0}, r);
-    EXPECT_NEAR(r[XM_N], 2 * kE * 0.5 * 0.01, 1e-12);
+    EXPECT_NEAR(r[XM_N], 2 * E_MODULUS * 0.5 * 0.01, 1e-12);
 }
 
 // Central differences of the resultants by the Cartesian unknowns.
@@ -196,23 +196,23 @@ TEST_F(IntegrateTest, PreStrainActsInThePlacementFrame)
     const double b = 0.3, h = 0.5, yc = 0.1, zc = -0.2;
     Spannungsdehnungslinie* line = AddLine(2);
     Rectangle(line, b, h, yc, zc);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     const XM_Strain_State pre = {2.0, 0.3, 1.5, 0.0};
     line->work.pre_strain = pre;
     double A = b * h;
     Shape g = {A, A * yc, A * zc, b * h * h * h / 12 + A * zc * zc, h * b * b * b / 12 + A * yc * yc,
                A * yc * zc};
-    for (const XM_Strain_State& s : kStates) {
+    for (const XM_Strain_State& s : STATES) {
         XM_Strain_State sum;
         XM_Add_Polar_States(&s, &pre, &sum);
         XM_Strain_Cartesian c;
         XM_Strain_From_Polar(&sum, &c);
         double r[4];
         Resultants(q, s, r);
-        double scale = kE * (A + g.Iy) * 4.0;
-        EXPECT_NEAR(r[XM_N], kE * (c.strain * g.A + c.curvature_y * g.Sy + c.curvature_z * g.Sz), 1e-12 * scale);
-        EXPECT_NEAR(r[XM_MY], kE * (c.strain * g.Sz + c.curvature_y * g.Iyz + c.curvature_z * g.Iy), 1e-12 * scale);
-        EXPECT_NEAR(r[XM_MZ], -kE * (c.strain * g.Sy + c.curvature_y * g.Iz + c.curvature_z * g.Iyz), 1e-12 * scale);
+        double scale = E_MODULUS * (A + g.Iy) * 4.0;
+        EXPECT_NEAR(r[XM_N], E_MODULUS * (c.strain * g.A + c.curvature_y * g.Sy + c.curvature_z * g.Sz), 1e-12 * scale);
+        EXPECT_NEAR(r[XM_MY], E_MODULUS * (c.strain * g.Sz + c.curvature_y * g.Iyz + c.curvature_z * g.Iy), 1e-12 * scale);
+        EXPECT_NEAR(r[XM_MZ], -E_MODULUS * (c.strain * g.Sy + c.curvature_y * g.Iz + c.curvature_z * g.Iyz), 1e-12 * scale);
     }
 }
 
@@ -251,7 +251,7 @@ TEST_F(IntegrateTest, FactorZeroAndResultantOnlyCalls)
 {
     Spannungsdehnungslinie* line = AddLine(2);
     Querschnittsgruppe* g = Rectangle(line, 0.2, 0.2);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     XM_Resultants out = {};
     for (auto& row : out.tangent)
         for (double& v : row) v = 7.0;
@@ -268,7 +268,7 @@ TEST_F(IntegrateTest, ResultantFactorsFreezeAnUnknown)
 {
     Spannungsdehnungslinie* line = AddLine(2);
     Rectangle(line, 0.2, 0.4, 0.1, 0.05);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     const double factors[4] = {1.0, 1.0, 0.0, 1.0};
     XM_Set_Resultant_Factors(factors);
     XM_Strain_State s = {0.4, 1.0, 2.0, 0.0};
@@ -344,7 +344,7 @@ TEST_F(IntegrateTest, EvaluationRestoresTheWantedPlacement)
 {
     Spannungsdehnungslinie* line = AddLine(2);
     Rectangle(line, 0.1, 0.1);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     XM_Set_Placement(q, 0.01, 0.02, 0.3, 0);
     double r[4];
     Resultants(q, {0.0, 1.0, 1.0, 0.0}, r);
@@ -373,14 +373,14 @@ TEST_F(IntegrateTest, PointStrainAndStress)
 {
     Spannungsdehnungslinie* line = AddLine(2);
     Querschnittsgruppe* g = Points(line, {{0.0, 0.0, 1.0}});
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     XM_Strain_State s = {0.5, 1.0, 2.0, 0.0};
     double eps = 0.0, sigma = 9.0;
     XM_Point_Strain_Stress(q, nullptr, &s, 0.3, -0.4, &eps, &sigma);
     EXPECT_NEAR(eps, 1.0 + 2.0 * (0.3 * std::cos(0.5) - 0.4 * std::sin(0.5)), 1e-14);
     EXPECT_EQ(sigma, 0.0);
     XM_Point_Strain_Stress(q, g, &s, 0.3, -0.4, &eps, &sigma);
-    EXPECT_NEAR(sigma, kE * eps, 1e-9);
+    EXPECT_NEAR(sigma, E_MODULUS * eps, 1e-9);
     EXPECT_EQ(XM_Point_Strain_Stress(q, g, &s, 0.0, 0.0, nullptr, nullptr), 1);
 }
 
@@ -391,23 +391,23 @@ TEST_F(IntegrateTest, WarpingPlaneAddsBimomentAndItsTangent)
     const double b = 0.2, h = 0.4, w = 0.5, Iy = b * h * h * h / 12;
     Spannungsdehnungslinie* line = AddLine(2);
     Querschnittsgruppe* g = Rectangle(line, b, h);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     XM_Strain_Plane plane = {0.0, 0.0, 1.0, XM_STRAIN_PLANE_ON};
     unsigned int saved = XM_Get_Mode_Flags();
     XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
     XM_Set_Group_Strain_Plane(g, &plane);
     XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
     XM_Set_Analysis_Options(q, &options);
-    SetLaw(line, {Linear(XM_NO_LIMIT, kE)});
+    SetLaw(line, {Linear(XM_NO_LIMIT, E_MODULUS)});
     XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
 
     XM_Strain_State s = {0.0, 0.0, 0.0, w};
     XM_Resultants t;
     XM_Calc_Resultants_Tangent(q, &s, 1.0, &t);
     EXPECT_NEAR(t.force[XM_N], 0.0, 1e-9);
-    EXPECT_NEAR(t.force[XM_MY], -kE * w * Iy, 1e-9);
-    EXPECT_NEAR(t.force[XM_B], -kE * w * Iy, 1e-9);
-    EXPECT_NEAR(t.tangent[3][3], -kE * Iy, 1e-9);
+    EXPECT_NEAR(t.force[XM_MY], -E_MODULUS * w * Iy, 1e-9);
+    EXPECT_NEAR(t.force[XM_B], -E_MODULUS * w * Iy, 1e-9);
+    EXPECT_NEAR(t.tangent[3][3], -E_MODULUS * Iy, 1e-9);
     ExpectTangentMatchesDifferences(q, {0.1, 1.0, -0.5, 0.3}, 1e-6);
     XM_Set_Mode_Flags(saved);
 }
@@ -453,7 +453,7 @@ TEST_F(IntegrateTest, PlasticMomentOfASteelRectangle)
     const double b = 0.1, h = 0.2;
     Rectangle(steel, b, h);
     double r[4];
-    Resultants(q, {kPi / 2, 0.0, 1000.0, 0.0}, r);   // yield zone |z| < 1.1e-3 m
+    Resultants(q, {PI / 2, 0.0, 1000.0, 0.0}, r);   // yield zone |z| < 1.1e-3 m
     double mpl = 235000.0 * b * h * h / 4;
     EXPECT_NEAR(r[XM_MY], mpl, 1e-4 * mpl);
     EXPECT_NEAR(r[XM_N], 0.0, 1e-6);

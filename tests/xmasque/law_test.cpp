@@ -16,7 +16,7 @@ struct Table31_Row {
     double fck, fcm, Ecm, eps_c1, eps_cu1, eps_c2, eps_cu2, n, eps_c3, eps_cu3;
 };
 
-const Table31_Row table31[] = {
+const Table31_Row TABLE31[] = {
     {"C12/15", 12, 20, 27, 1.8, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
     {"C16/20", 16, 24, 29, 1.9, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
     {"C20/25", 20, 28, 30, 2.0, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
@@ -104,7 +104,7 @@ XM_Law_Parameters Hardening_Steel(double n)
 
 TEST(BuiltinLines, ConcreteGradesFollowTable31)
 {
-    for (const Table31_Row& row : table31) {
+    for (const Table31_Row& row : TABLE31) {
         SCOPED_TRACE(row.name);
         const Spannungsdehnungslinie* line = XM_Find_Builtin_Line(row.name);
         ASSERT_NE(line, nullptr);
@@ -120,7 +120,7 @@ TEST(BuiltinLines, ConcreteGradesFollowTable31)
 // The rounded table values follow the expressions of Table 3.1 for f_ck > 50 MPa.
 TEST(BuiltinLines, HighStrengthGradesFollowTheTableExpressions)
 {
-    for (const Table31_Row& row : table31) {
+    for (const Table31_Row& row : TABLE31) {
         if (row.fck <= 50) continue;
         SCOPED_TRACE(row.name);
         const Spannungsdehnungslinie* line = XM_Find_Builtin_Line(row.name);
@@ -134,7 +134,7 @@ TEST(BuiltinLines, HighStrengthGradesFollowTheTableExpressions)
 // EN 1992-1-1 (3.17): sigma = f_ck (1 - (1 - eps/eps_c2)^n) up to eps_c2, f_ck to eps_cu2.
 TEST(BuiltinLines, ParabolaRectangleCurveOfEveryGrade)
 {
-    for (const Table31_Row& row : table31) {
+    for (const Table31_Row& row : TABLE31) {
         SCOPED_TRACE(row.name);
         Spannungsdehnungslinie* line = XM_Duplicate_Stress_Strain_Line(XM_Find_Builtin_Line(row.name));
         ASSERT_NE(line, nullptr);
@@ -156,7 +156,7 @@ TEST(BuiltinLines, ParabolaRectangleCurveOfEveryGrade)
 // k = 1.05 E_cm |eps_c1| / f_cm; law kind 1 gives this curve up to eps_c1.
 TEST(BuiltinLines, SarginCurveOfLawKindOne)
 {
-    for (const Table31_Row& row : table31) {
+    for (const Table31_Row& row : TABLE31) {
         SCOPED_TRACE(row.name);
         const double k = 1.05 * row.Ecm * 1000.0 * row.eps_c1 / 1000.0 / row.fcm;
         XM_Law_Parameters p = {};

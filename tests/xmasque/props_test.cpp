@@ -10,7 +10,7 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
+const double PI = 3.14159265358979323846;
 
 // Ten doubles: A, y_c, z_c, I_y, I_z, I_yz, I_1, I_2, alpha, I_w.
 static_assert(sizeof(XM_Section_Values_Record) == 10 * sizeof(double), "ten doubles");
@@ -79,12 +79,12 @@ TEST_F(PropsTest, SectionValuesOfRectangleDiscAndLines)
     Lines(line, {{0.0, -1.0 - L / 2, 0.0, -1.0 + L / 2, t}});
     XM_Section_Values_Record v;
     ASSERT_EQ(XM_Section_Values(q, XM_TAKE_ALL, 0, &v), 1);
-    double Ar = b * h, Ad = kPi * r * r, Al = t * L, A = Ar + Ad + Al;
+    double Ar = b * h, Ad = PI * r * r, Al = t * L, A = Ar + Ad + Al;
     EXPECT_NEAR(v.area, A, 1e-14);
     double yc = (Ar * 1.0 + Ad * -1.0) / A, zc = (Ar * 2.0 + Al * -1.0) / A;
     EXPECT_NEAR(v.y_c, yc, 1e-13);
     EXPECT_NEAR(v.z_c, zc, 1e-13);
-    double Id = kPi * r * r * r * r / 4;
+    double Id = PI * r * r * r * r / 4;
     double Iy = b * h * h * h / 12 + Ar * 4.0 + Id + t * L * L * L / 12 + Al * 1.0 - A * zc * zc;
     double Iz = h * b * b * b / 12 + Ar * 1.0 + Id + Ad * 1.0 - A * yc * yc;
     double Iyz = Ar * 2.0 - A * yc * zc;
@@ -128,7 +128,7 @@ TEST_F(PropsTest, PrincipalAxes)
     struct Case { double turn, alpha; bool strong_first; };
     // Corners of a tall rectangle turned by `turn`: beta = turn for |turn| <= 45 deg;
     // at 60 deg beta leaves the range and alpha = -30 deg with I_1 = I_min.
-    const Case cases[] = {{0.3, 0.3, true}, {-0.5, -0.5, true}, {kPi / 3, -kPi / 6, false}};
+    const Case cases[] = {{0.3, 0.3, true}, {-0.5, -0.5, true}, {PI / 3, -PI / 6, false}};
     for (const Case& c : cases) {
         Querschnitt* saved = q;
         q = XM_New_Querschnitt(2, 0);
@@ -220,7 +220,7 @@ TEST_F(PropsTest, PrestrainMeanOfARectangle)
     // A falling pre-strain turns the moment sum -Mz negative: angle pi.
     line->work.pre_strain = {0.0, 0.0, -k, 0.0};
     XM_Prestrain_Mean(q, XM_TAKE_STEEL_FACTORED | XM_TAKE_STEEL_PLAIN, &out);
-    EXPECT_NEAR(out.angle, kPi, 1e-12);
+    EXPECT_NEAR(out.angle, PI, 1e-12);
     skipped->type = 9;   // a failing group that is taken gives 0
     EXPECT_EQ(XM_Prestrain_Mean(q, XM_TAKE_ALL, &out), 0);
     skipped->type = XM_GROUP_AREA;

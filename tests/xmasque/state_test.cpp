@@ -10,7 +10,7 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
+const double PI = 3.14159265358979323846;
 
 // The solvers hand the tangent to the hybrid solver as its Jacobian with
 // leading dimension 4: N, My, Mz, B, then T[i][j] = dR_j/dx_i with i slowest.
@@ -31,7 +31,7 @@ TEST(StrainState, PolarFormOfCartesianStates)
     XM_Strain_State p;
     XM_Strain_Cartesian c = {1.0, 0.0, -2.0, 0.5};
     ASSERT_EQ(XM_Strain_To_Polar(&c, &p), 1);
-    ExpectState(p, 3.0 * kPi / 2.0, 1.0, 2.0, 0.5);
+    ExpectState(p, 3.0 * PI / 2.0, 1.0, 2.0, 0.5);
     c = {1.0, 0.0, 0.0, 0.0};
     XM_Strain_To_Polar(&c, &p);
     ExpectState(p, 0.0, 1.0, 0.0, 0.0);
@@ -52,15 +52,15 @@ TEST(StrainState, CartesianRoundTrip)
 TEST(StrainState, SumsOfPolarStates)
 {
     XM_Strain_State out;
-    XM_Strain_State a = {kPi, 0.0, 1.0, 0.0};
+    XM_Strain_State a = {PI, 0.0, 1.0, 0.0};
     EXPECT_EQ(XM_Add_Polar_States(&a, nullptr, &out), 1);
-    ExpectState(out, kPi, 0.0, 1.0, 0.0);   // pi, not -pi
+    ExpectState(out, PI, 0.0, 1.0, 0.0);   // pi, not -pi
     XM_Strain_State b = {0.0, 1.0, 2.0, 0.0}, c = {0.0, 0.5, 0.0, 0.0};
     XM_Add_Polar_States(&b, &c, &out);
     ExpectState(out, 0.0, 1.5, 2.0, 0.0);
-    XM_Strain_State d = {3.0 * kPi / 2.0, 0.0, 1.0, 0.0};
+    XM_Strain_State d = {3.0 * PI / 2.0, 0.0, 1.0, 0.0};
     XM_Sum_Polar_States(nullptr, &d, &out);
-    EXPECT_NEAR(out.angle, -kPi / 2.0, 1e-12);   // the sum is not shifted into [0, 2 pi)
+    EXPECT_NEAR(out.angle, -PI / 2.0, 1e-12);   // the sum is not shifted into [0, 2 pi)
     XM_Add_Polar_States(nullptr, nullptr, &out);
     ExpectState(out, 0.0, 0.0, 0.0, 0.0);
     EXPECT_EQ(XM_Sum_Polar_States(&a, &b, nullptr), 0);
@@ -72,7 +72,7 @@ TEST(StrainState, PlaneToPolarAndPlaneStrain)
     XM_Strain_State out;
     XM_Plane_To_Polar(&plane, 0.5, &out);
     // a = 0, b = -1: gradient towards -z
-    ExpectState(out, 3.0 * kPi / 2.0, -0.5, 1.0, 0.0);
+    ExpectState(out, 3.0 * PI / 2.0, -0.5, 1.0, 0.0);
 
     unsigned int saved = XM_Get_Mode_Flags();
     XM_Set_Mode_Flags(0);

@@ -344,7 +344,7 @@ Querschnitt* Build_Small_Section()
     return q;
 }
 
-const char small_section_text[] =
+const char SMALL_SECTION_TEXT[] =
     "Q 9 0\n"
     "3\n"
     "N 11 1\n0 0.1\n"
@@ -372,7 +372,7 @@ TEST(TextFormat, WriterOutputByteForByte)
     int ok = 0;
     const std::string text = Written([&](FILE* s) { return XM_Write_Querschnitt(s, q); }, &ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_EQ(text, small_section_text);
+    EXPECT_EQ(text, SMALL_SECTION_TEXT);
     // The name marks are the code-page-850 bytes of « and ».
     const char name_open = '\xAE';
     const char name_close = '\xAF';
@@ -382,7 +382,7 @@ TEST(TextFormat, WriterOutputByteForByte)
 
 TEST(TextFormat, ReadingAndWritingAgainGivesTheSameText)
 {
-    Input in(small_section_text);
+    Input in(SMALL_SECTION_TEXT);
     Querschnitt* q = XM_Read_Querschnitt(in.stream);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->largest_number, 12);
@@ -393,7 +393,7 @@ TEST(TextFormat, ReadingAndWritingAgainGivesTheSameText)
     EXPECT_EQ(unnamed->base_factor, -1.5);
     EXPECT_EQ(XM_Get_Stress_Strain_Line(q, 1)->header.references, 3);   // base, two groups
     EXPECT_EQ(XM_Get_Edge(q, 0)->header.references, 2);
-    EXPECT_EQ(Written([&](FILE* s) { return XM_Write_Querschnitt(s, q); }), small_section_text);
+    EXPECT_EQ(Written([&](FILE* s) { return XM_Write_Querschnitt(s, q); }), SMALL_SECTION_TEXT);
     XM_Free_Querschnitt(q);
 }
 
