@@ -1,19 +1,22 @@
 // fems_nets.h - nets for the solver tests, written in the mesh generator's
 // NODES/ELEMENTS format: structured triangulations of rectangles, channels
-// (cells of a grid kept by a mask) and circles (rings of 6k nodes).
+// (cells of a grid kept by a mask) and circles (rings of 6k nodes). Files and
+// temporary directories come from the shared support (kx_test_support.h).
 #ifndef KX_TESTS_FEMSOLVER_FEMS_NETS_H
 #define KX_TESTS_FEMSOLVER_FEMS_NETS_H
 
+#include "support/kx_test_support.h"
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
 struct Test_Net {
     std::vector<std::pair<double, double>> nodes;   // y, z
@@ -119,39 +122,22 @@ inline std::string Test_Net_Text(const Test_Net& net)
     return text;
 }
 
-inline void Test_Write_File(const std::string& path, const std::string& text)
-{
-    FILE* file = fopen(path.c_str(), "w");
-    if (!file) return;
-    fputs(text.c_str(), file);
-    fclose(file);
-}
-
-inline std::string Test_Read_File(const std::string& path)
-{
-    std::string text;
-    FILE* file = fopen(path.c_str(), "r");
-    if (!file) return text;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    fclose(file);
-    return text;
-}
-
-// A private temporary directory, removed with its files at the end of the test.
+// A private temporary directory for a case outside a kxtest::TempDirTest
+// fixture, removed with all it holds at the end of its scope. A directory that
+// cannot be made ends the test program: no case may fall back to a place that
+// others share.
 struct Test_Directory {
     std::string path;
-    Test_Directory()
+    Test_Directory() : path(kxtest::Make_Temp_Dir("fems-test"))
     {
-        char name[] = "/tmp/fems-test-XXXXXX";
-        path = mkdtemp(name) ? name : "/tmp";
+        if (path.empty()) {
+            fprintf(stderr, "fems tests: cannot make a private directory below /tmp: %s\n", strerror(errno));
+            abort();
+        }
     }
-    ~Test_Directory()
-    {
-        std::error_code ignored;
-        if (path != "/tmp") std::filesystem::remove_all(path, ignored);
-    }
+    ~Test_Directory() { kxtest::Remove_Temp_Dir(path); }
+    Test_Directory(const Test_Directory&) = delete;
+    Test_Directory& operator=(const Test_Directory&) = delete;
     std::string File(const char* name) const { return path + "/" + name; }
 };
 
