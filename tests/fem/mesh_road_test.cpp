@@ -2,7 +2,8 @@
 // generator is solved by the solver, which rewrites the reference net. The
 // formats must meet exactly, and the constants must be those of the section.
 #include "fem/meshgen.h"
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_profile.h"
+#include "femsolver/fems_run.h"
 
 #include <gtest/gtest.h>
 

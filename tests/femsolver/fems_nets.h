@@ -7,11 +7,9 @@
 
 #include "support/kx_test_support.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -121,24 +119,5 @@ inline std::string Test_Net_Text(const Test_Net& net)
     }
     return text;
 }
-
-// A private temporary directory for a case outside a kxtest::TempDirTest
-// fixture, removed with all it holds at the end of its scope. A directory that
-// cannot be made ends the test program: no case may fall back to a place that
-// others share.
-struct Test_Directory {
-    std::string path;
-    Test_Directory() : path(kxtest::Make_Temp_Dir("fems-test"))
-    {
-        if (path.empty()) {
-            fprintf(stderr, "fems tests: cannot make a private directory below /tmp: %s\n", strerror(errno));
-            abort();
-        }
-    }
-    ~Test_Directory() { kxtest::Remove_Temp_Dir(path); }
-    Test_Directory(const Test_Directory&) = delete;
-    Test_Directory& operator=(const Test_Directory&) = delete;
-    std::string File(const char* name) const { return path + "/" + name; }
-};
 
 #endif
