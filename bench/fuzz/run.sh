@@ -5,6 +5,7 @@
 #
 # -t   fuzzing time per harness (default 1800 s)
 # -j   harnesses fuzzed at once (default 1; the machine is shared)
+# KX_FUZZ_BUILD names another build folder (default build/fuzz-afl).
 # -o   results (default build/fuzz-out); per harness: AFL++'s output folder,
 #      minimised crashes and hangs in min/, the minimised queue in cmin/ and a
 #      line of figures in summary.txt
@@ -49,7 +50,7 @@ done
 
 kx_install "${KX_PACKAGES[@]}" afl++
 
-build="$KX_ROOT/build/fuzz-afl"
+build="${KX_FUZZ_BUILD:-$KX_ROOT/build/fuzz-afl}"
 CC=afl-gcc CXX=afl-g++ kx_configure "$build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g"
 targets=()
