@@ -5,10 +5,12 @@
 #
 # -t   fuzzing time per harness (default 1800 s)
 # -j   harnesses fuzzed at once (default 1; the machine is shared)
-# KX_FUZZ_BUILD names another build folder (default build/fuzz-afl).
 # -o   results (default build/fuzz-out); per harness: AFL++'s output folder,
 #      minimised crashes and hangs in min/, the minimised queue in cmin/ and a
 #      line of figures in summary.txt
+# KX_FUZZ_BUILD in the environment names another build folder (default
+# build/fuzz-afl). docs/reliability.md tells how to turn a finding into a
+# regression input.
 #
 # The harnesses are built with Debian's afl-g++ (afl-as instrumentation: the
 # gcc-plugin mode afl-g++-fast refuses Debian 12's gcc point release, and the
