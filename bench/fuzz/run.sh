@@ -87,9 +87,9 @@ fuzz() {
   if [ -f "$stats" ]; then
     awk -v name="$name" -F' *: *' '
       { v[$1] = $2 }
-      END { printf "%s: %s s, %s executions (%s/s), edges %s of %s, corpus %s, crashes %s, hangs %s\n",
+      END { printf "%s: %s s, %s executions (%s/s), edges %s, corpus %s, crashes %s, hangs %s\n",
                    name, v["run_time"], v["execs_done"], v["execs_per_sec"], v["edges_found"],
-                   v["total_edges"], v["corpus_count"], v["saved_crashes"], v["saved_hangs"] }' \
+                   v["corpus_count"], v["saved_crashes"], v["saved_hangs"] }' \
       "$stats" | tee "$dir/summary.txt"
   else
     echo "$name: afl-fuzz did not run, see $dir/afl.log" | tee "$dir/summary.txt"
