@@ -12,7 +12,9 @@
 // error, beside the console messages and the message box.
 #include "fem/mesh_internal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "lib/ctools_poly.h"
 #include "lib/progress.h"
@@ -123,6 +125,60 @@ static int _Hole_Inside(const EDGE* outer, const EDGE* hole)
     return 1;
 }
 
+namespace {
+
+struct Loop_Segment {
+    double ax, ay, bx, by;
+    double xmin, xmax;
+};
+
+}  // namespace
+
+static double _Orientation(double ax, double ay, double bx, double by, double px, double py)
+{
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+// Each segment's ends lie strictly on opposite sides of the other; segments
+// that only touch (a shared corner, an end on the other) or overlap on one
+// line do not cross.
+static int _Segments_Cross_Properly(const Loop_Segment& s, const Loop_Segment& t)
+{
+    double o1 = _Orientation(s.ax, s.ay, s.bx, s.by, t.ax, t.ay);
+    double o2 = _Orientation(s.ax, s.ay, s.bx, s.by, t.bx, t.by);
+    double o3 = _Orientation(t.ax, t.ay, t.bx, t.by, s.ax, s.ay);
+    double o4 = _Orientation(t.ax, t.ay, t.bx, t.by, s.bx, s.by);
+    return ((o1 > 0.0 && o2 < 0.0) || (o1 < 0.0 && o2 > 0.0))
+           && ((o3 > 0.0 && o4 < 0.0) || (o3 < 0.0 && o4 > 0.0));
+}
+
+static void _Add_Loop_Segments(const EDGE* e, std::vector<Loop_Segment>& out)
+{
+    for (int k = 0; k < e->poly_count; k++) {
+        int next = (k + 1) % e->poly_count;
+        Loop_Segment s = {e->xpoly[k], e->ypoly[k], e->xpoly[next], e->ypoly[next], 0.0, 0.0};
+        s.xmin = fmin(s.ax, s.bx);
+        s.xmax = fmax(s.ax, s.bx);
+        out.push_back(s);
+    }
+}
+
+// A loop that crosses itself, or a hole whose edge crosses the outer loop or
+// another hole, leaves no region for the front to fill: it would run out of the
+// area and on until the element bound. Sweep over the segments in x order.
+static int _Loops_Cross(const AREA* area)
+{
+    std::vector<Loop_Segment> segments;
+    _Add_Loop_Segments(area->outer, segments);
+    for (int h = 0; h < area->hole_count; h++) _Add_Loop_Segments(&area->hole[h], segments);
+    std::sort(segments.begin(), segments.end(),
+              [](const Loop_Segment& a, const Loop_Segment& b) { return a.xmin < b.xmin; });
+    for (size_t i = 0; i < segments.size(); i++)
+        for (size_t j = i + 1; j < segments.size() && segments[j].xmin <= segments[i].xmax; j++)
+            if (_Segments_Cross_Properly(segments[i], segments[j])) return 1;
+    return 0;
+}
+
 static int _Check_Loops(const AREA* area)
 {
     if (!_Loop_Closed(area->outer)) {
@@ -145,6 +201,10 @@ static int _Check_Loops(const AREA* area)
             Mesh_Message("Fläche %d: Loch %d liegt nicht im Außenrand!\n", area->id, h + 1);
             return 0;
         }
+    }
+    if (_Loops_Cross(area)) {
+        Mesh_Message("Fläche %d: Die Ränder schneiden sich!\n", area->id);
+        return 0;
     }
     // Holes that overlap each other leave too little (or no) area; so does
     // an outline whose coordinates are too large for its area to be a number.

@@ -6,8 +6,8 @@
 # -t   fuzzing time per harness (default 1800 s)
 # -j   harnesses fuzzed at once (default 1; the machine is shared)
 # -o   results (default build/fuzz-out); per harness: AFL++'s output folder,
-#      minimised crashes and hangs in min/, the minimised queue in cmin/ and a
-#      line of figures in summary.txt
+#      minimised crashes and hangs in min/, the inputs of killed runs in
+#      killed/, the minimised queue in cmin/ and a line of figures in summary.txt
 # KX_FUZZ_BUILD in the environment names another build folder (default
 # build/fuzz-afl). docs/reliability.md tells how to turn a finding into a
 # regression input.
@@ -70,9 +70,19 @@ TIMEOUT_MS=5000
 fuzz() {
   local name=$1 program="$build/tests/fuzz/fuzz_$1" dir="$out/$1"
   rm -rf "$dir"
-  mkdir -p "$dir/min"
-  afl-fuzz -i "$corpus/$name" -o "$dir/afl" -t "$TIMEOUT_MS" -m none -V "$seconds" \
-    -- "$program" @@ >"$dir/afl.log" 2>&1 || true
+  mkdir -p "$dir/min" "$dir/tmp" "$dir/killed"
+  # A harness that works on files keeps them in a directory of its own below
+  # TMPDIR and removes it when the input is done; what is left there belongs
+  # to runs that were killed (timeouts, crashes), including the timeouts that
+  # AFL++ does not save because they reach no new coverage.
+  TMPDIR="$dir/tmp" afl-fuzz -i "$corpus/$name" -o "$dir/afl" -t "$TIMEOUT_MS" -m none \
+    -V "$seconds" -- "$program" @@ >"$dir/afl.log" 2>&1 || true
+  local killed=0 left
+  for left in "$dir"/tmp/kx_fuzz_*; do
+    [ -d "$left" ] || continue
+    killed=$((killed + 1))
+    mv "$left" "$dir/killed/"
+  done
   local found=$dir/afl/default
   for kind in crashes hangs; do
     for input in "$found/$kind"/id:*; do
@@ -85,11 +95,11 @@ fuzz() {
     >/dev/null 2>&1 || true
   local stats=$found/fuzzer_stats
   if [ -f "$stats" ]; then
-    awk -v name="$name" -F' *: *' '
+    awk -v name="$name" -v killed="$killed" -F' *: *' '
       { v[$1] = $2 }
-      END { printf "%s: %s s, %s executions (%s/s), edges %s, corpus %s, crashes %s, hangs %s\n",
+      END { printf "%s: %s s, %s executions (%s/s), edges %s, corpus %s, crashes %s, hangs %s, killed runs %s\n",
                    name, v["run_time"], v["execs_done"], v["execs_per_sec"], v["edges_found"],
-                   v["corpus_count"], v["saved_crashes"], v["saved_hangs"] }' \
+                   v["corpus_count"], v["saved_crashes"], v["saved_hangs"], killed }' \
       "$stats" | tee "$dir/summary.txt"
   else
     echo "$name: afl-fuzz did not run, see $dir/afl.log" | tee "$dir/summary.txt"
