@@ -179,6 +179,21 @@ static int _Loops_Cross(const AREA* area)
     return 0;
 }
 
+// A loop that passes one place twice (two of its corners coincide) pinches
+// the area into parts that touch in a point, which the front cannot close.
+static int _Loop_Touches_Itself(const EDGE* e)
+{
+    std::vector<int> order(e->poly_count);
+    for (int k = 0; k < e->poly_count; k++) order[k] = k;
+    std::sort(order.begin(), order.end(), [e](int a, int b) {
+        return e->xpoly[a] < e->xpoly[b] || (e->xpoly[a] == e->xpoly[b] && e->ypoly[a] < e->ypoly[b]);
+    });
+    for (size_t k = 1; k < order.size(); k++)
+        if (e->xpoly[order[k]] == e->xpoly[order[k - 1]] && e->ypoly[order[k]] == e->ypoly[order[k - 1]])
+            return 1;
+    return 0;
+}
+
 static int _Check_Loops(const AREA* area)
 {
     if (!_Loop_Closed(area->outer)) {
@@ -201,6 +216,12 @@ static int _Check_Loops(const AREA* area)
             Mesh_Message("Fläche %d: Loch %d liegt nicht im Außenrand!\n", area->id, h + 1);
             return 0;
         }
+    }
+    int touching = _Loop_Touches_Itself(area->outer);
+    for (int h = 0; h < area->hole_count && !touching; h++) touching = _Loop_Touches_Itself(&area->hole[h]);
+    if (touching) {
+        Mesh_Message("Fläche %d: Ein Rand berührt sich selbst!\n", area->id);
+        return 0;
     }
     if (_Loops_Cross(area)) {
         Mesh_Message("Fläche %d: Die Ränder schneiden sich!\n", area->id);

@@ -190,6 +190,12 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
          "LINES 5\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 4 0\n5 4 0 0\n"
          "AREAS 1\n 1 5 0 0 0 0 0 0 1 0 2 0 3 0 4 0\n",
          "Fläche 1: Die Ränder schneiden sich!"},
+        // Two triangles that meet in the corner (2, 2), as one loop.
+        {"outline touching itself",
+         "POINTS 6\n1 0 0\n2 4 0\n3 2 2\n4 4 4\n5 0 4\n6 2 2\n"
+         "LINES 6\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 4 0\n5 4 5 0\n6 5 0 0\n"
+         "AREAS 1\n 1 6 0 0 0 0 0 0 1 0 2 0 3 0 4 0 5 0\n",
+         "Fläche 1: Ein Rand berührt sich selbst!"},
         // Two holes of 64 each in an outline of 100: the net area is -28.
         {"holes larger than the outline",
          "POINTS 8\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 1 1\n6 9 1\n7 9 9\n8 1 9\n"
