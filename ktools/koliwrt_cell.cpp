@@ -232,8 +232,9 @@ static std::string _Emphasised(const std::string& text, int underline, int bold)
 }
 
 // The row's text of a TXT column: two blanks and the text left-aligned in the
-// field, an over-long field cut back to the cell width, and a blank for every
-// byte of an escape so the printed width stays.
+// field, a blank for every byte of an escape so the printed width stays, and
+// a field longer than the cell cut back by the difference, which takes only
+// blanks since the cell is at least as wide as the printed text.
 static std::string _Text_Cell(const char* data, int row, int width, int column_width, int decimals)
 {
     int stride = std::max(column_width, decimals);
@@ -247,9 +248,10 @@ static std::string _Text_Cell(const char* data, int row, int width, int column_w
     if (text.size() > 999) text = "?????";
     if ((int)text.size() > n) text.resize(n);
     std::string cell = "  " + text + _Blanks(n - (int)text.size());
+    cell += _Blanks((int)cell.size() - MT_String_Length(cell.c_str()));
     int cut = decimals > column_width ? decimals - width : 0;
     if (cut > 0) cell.resize(cell.size() > (size_t)cut ? cell.size() - cut : 0);
-    return cell + _Blanks((int)cell.size() - MT_String_Length(cell.c_str()));
+    return cell;
 }
 
 static std::string _Char_Cell(const char* data, int row, int width)
@@ -267,15 +269,17 @@ static int _Record_Int(const void* data, int row, int offset)
     return v;
 }
 
-// A bar group: count, diameter sign and diameter in mm, bold and underlined.
+// A bar group: count, diameter sign and diameter in mm, bold and underlined,
+// right-aligned in the cell; no bars leave the cell blank, a count below 0 (or
+// a diameter the table does not hold) shows "---".
 static std::string _Bar_Group_Cell(const void* data, int row, int width)
 {
-    if (data == nullptr) return std::string();
+    if (data == nullptr) return _Blanks(width + 1);
     int count = _Record_Int(data, row, GEW_COUNT_AT);
     int bundle = _Record_Int(data, row, GEW_BUNDLE_AT);
     int index = _Record_Int(data, row, GEW_DIAMETER_AT);
-    if (count == 0) return std::string();
-    if (count < 0 || index < 0 || index >= GEW_DIAMETER_COUNT) return "---  ";
+    if (count == 0) return _Blanks(width + 1);
+    if (count < 0 || index < 0 || index >= GEW_DIAMETER_COUNT) return _Right_Aligned("---  ", width + 1);
     char text[120];
     double mm = GEW_DIAMETERS_M[index] * 1000.0;
     if (bundle >= 2)
@@ -306,10 +310,11 @@ static std::string _Number_Text(const char* unit, const double* values, int row,
     return formatNumber(value, _Number_Flags(decimals), width, decimals, decimals);
 }
 
-// Number and row-number cells give up leading blanks (never digits) to the
-// mark; every cell with a footnote pointer ends in a field as wide as the
+// The column is wider by the widest mark: right-aligned cells (numbers, row
+// numbers, bar groups) give up leading blanks to it, the others trailing blanks, never a digit or a
+// letter; every cell with a footnote pointer ends in a field as wide as the
 // widest mark.
-static void _Add_Footnote_Mark(std::string* inner, std::string* tail, bool numeric, int id)
+static void _Add_Footnote_Mark(std::string* inner, std::string* tail, bool right_aligned, int id)
 {
     std::string mark = _Footnote_Mark(id);
     if (s_footnote_count == 0) {
@@ -317,10 +322,14 @@ static void _Add_Footnote_Mark(std::string* inner, std::string* tail, bool numer
         return;
     }
     int widest = Oli_Footnote_Mark_Width();
-    if (numeric) {
-        size_t blanks = 0;
+    size_t blanks = 0;
+    if (right_aligned) {
         while (blanks < inner->size() && blanks < (size_t)widest && (*inner)[blanks] == ' ') blanks++;
         inner->erase(0, blanks);
+    } else {
+        size_t n = inner->size();
+        while (blanks < n && blanks < (size_t)widest && (*inner)[n - 1 - blanks] == ' ') blanks++;
+        inner->resize(n - blanks);
     }
     *tail += _Filled(mark, widest);
 }
@@ -341,7 +350,7 @@ const char* Oli_Format_Table_Cell(const char* type, const void* data, int row, i
             cell = _Char_Cell((const char*)data, row, width);
         else
             cell = _Bar_Group_Cell(data, row, width);
-        if (footnote_id != nullptr) _Add_Footnote_Mark(&cell, &tail, false, *footnote_id);
+        if (footnote_id != nullptr) _Add_Footnote_Mark(&cell, &tail, _Type_Is(type, "GEW"), *footnote_id);
     } else {
         std::string inner;
         bool sentinel = false;
