@@ -35,6 +35,7 @@ struct Notes_Channel {
     int  text_lines;
     int  blank_lines;
     int  widest;
+    int  overflow;   // a line was dropped since the reset
     char lines[OLI_NOTES_LINES][OLI_NOTES_LINE_SIZE];
 };
 
@@ -74,6 +75,7 @@ static Notes_Channel* _Reset(int channel, int kind)
     c->text_lines = 0;
     c->blank_lines = 0;
     c->widest = 0;
+    c->overflow = 0;
     if (kind != 0) c->kind = kind;
     return c;
 }
@@ -115,7 +117,14 @@ static void _Grow_Widest(Notes_Channel* c, const char* line)
 void Oli_Notes_Add(int channel, const char* format, ...)
 {
     Notes_Channel* c = _Channel(channel);
-    if (c == nullptr || !c->in_use || _Line_Count(c) >= OLI_NOTES_LINES) return;
+    if (c == nullptr || !c->in_use) return;
+    if (_Line_Count(c) >= OLI_NOTES_LINES) {
+        if (!c->overflow)
+            fprintf(stderr, "Druckliste: Hinweiskanal %d voll (%d Zeilen), weitere Zeilen entfallen\n",
+                    channel, OLI_NOTES_LINES);
+        c->overflow = 1;
+        return;
+    }
     char* line = c->lines[_Line_Count(c)];
     line[0] = '\0';
     va_list args;

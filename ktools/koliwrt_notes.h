@@ -4,7 +4,8 @@
 // numbered, in two or three tab columns, or inside a framed box whose height is
 // reserved beforehand. Channels 0 to 10 exist side by side; other channel
 // numbers are ignored. A channel holds 100 lines of 299 characters; further
-// lines are dropped, longer ones cut. A line (for adding: its format) that is
+// lines are dropped (the first drop after a reset is reported on standard
+// error), longer ones cut. A line (for adding: its format) that is
 // blank within its first 99 characters is a blank line.
 #ifndef KX_KTOOLS_KOLIWRT_NOTES_H
 #define KX_KTOOLS_KOLIWRT_NOTES_H

@@ -9,6 +9,7 @@
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -114,7 +115,10 @@ int Oli_Picture_Insert(FILE* stream, double x, double y, const char* path,
     if (_Write_Element_Line(stream, x, y, name.c_str(), options) != 0) return -1;
     if (!embed) return 0;
     FILE* picture = fopen(path, "rb");
-    if (picture == nullptr) return -1;
+    if (picture == nullptr) {
+        fprintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(errno));
+        return -1;
+    }
     int result = _Write_Picture_Bytes(stream, picture);
     fclose(picture);
     return result;
@@ -163,6 +167,7 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
     if (Make_Temp_File_Name(answer) == nullptr) return 0;
     const char* exec = QUBGetEnv("EXEC");
     if (exec == nullptr) {
+        fprintf(stderr, "Druckliste: Bildinformation nicht abfragbar: EXEC ist nicht gesetzt\n");
         QUBRemoveFile(answer, 0);
         return 0;
     }
@@ -176,5 +181,6 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
         fclose(file);
     }
     QUBRemoveFile(answer, 0);
+    if (!read) fprintf(stderr, "Druckliste: keine Bildinformation von \"%s\" zu \"%s\"\n", tool.c_str(), path);
     return read;
 }

@@ -574,10 +574,25 @@ static void _Too_Few_Columns(void)
     exit(0);
 }
 
-static void _Write_Table(const Table_Call& t)
+// The caller's columns, each text field ended within its size.
+static std::vector<Oli_Table_Column> _Column_Copy(const Table_Call& t)
 {
-    if (t.stream == nullptr || t.cols == nullptr || t.columns < 1 || t.rows < 1) return;
-    if (s_column_capacity < t.columns) _Too_Few_Columns();
+    std::vector<Oli_Table_Column> copy(t.cols, t.cols + t.columns);
+    for (Oli_Table_Column& c : copy) {
+        c.heading[sizeof c.heading - 1] = '\0';
+        c.title[sizeof c.title - 1] = '\0';
+        c.type[sizeof c.type - 1] = '\0';
+    }
+    return copy;
+}
+
+static void _Write_Table(const Table_Call& call)
+{
+    if (call.stream == nullptr || call.cols == nullptr || call.columns < 1 || call.rows < 1) return;
+    if (s_column_capacity < call.columns) _Too_Few_Columns();
+    std::vector<Oli_Table_Column> columns = _Column_Copy(call);
+    Table_Call t = call;
+    t.cols = columns.data();
     if (t.flags & OLI_TABLE_FLAGS_BEFORE) {
         OLI_setFlags(t.stream, FLAGS_TABLE_DONE);
     } else {

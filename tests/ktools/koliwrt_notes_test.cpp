@@ -99,7 +99,10 @@ TEST_F(NotesTest, TwoAndThreeTabColumns)
 TEST_F(NotesTest, LimitsOfChannelsAndLines)
 {
     Oli_Notes_Reset(0);
-    for (int i = 0; i < 101; i++) Oli_Notes_Add(0, "Zeile %d", i);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 102; i++) Oli_Notes_Add(0, "Zeile %d", i);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Druckliste: Hinweiskanal 0 voll (100 Zeilen), weitere Zeilen entfallen\n");
     EXPECT_EQ(Oli_Notes_Line_Count(0), OLI_NOTES_LINES);
     EXPECT_STREQ(Oli_Notes_Line(0, 99), "Zeile 99");
     EXPECT_STREQ(Oli_Notes_Line(0, 100), "?????");

@@ -124,15 +124,21 @@ TEST_F(PictTest, EmbeddedNameIsTheFilesExtension)
     ASSERT_EQ(mkdir(Path("a.dir").c_str(), 0700), 0);
     std::string path = Picture("a.dir/logo", 1);
     EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, path.c_str(), &o), 0);
-    EXPECT_EQ(Contents(out), "75 4096 0 0 «»\n{00}\n");
+    std::string plain = Picture("logo", 1);
+    EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, plain.c_str(), &o), 0);
+    EXPECT_EQ(Contents(out), "75 4096 0 0 «»\n{00}\n75 4096 0 0 «»\n{00}\n");
 }
 
 TEST_F(PictTest, FailuresOfTheElement)
 {
     Oli_Picture_Options o = Oli_Default_Picture_Options;
     o.flags = OLI_PICTURE_EMBED;
-    // A picture that cannot be read: the element stays, without bytes.
+    // A picture that cannot be read: the element stays, without bytes, and
+    // the reason is told.
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, Path("fehlt.bmp").c_str(), &o), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Druckliste: Bild \"" + Path("fehlt.bmp") + "\" nicht lesbar: No such file or directory\n");
     EXPECT_EQ(Contents(out), "75 4096 0 0 «.bmp»\n");
     // A path that cannot stand between the quotes: nothing at all.
     EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, "a»b.bmp", nullptr), -1);
