@@ -234,7 +234,7 @@ static std::string _Emphasised(const std::string& text, int underline, int bold)
 // The row's text of a TXT column: two blanks and the text left-aligned in the
 // field, a blank for every byte of an escape so the printed width stays, and
 // a field longer than the cell cut back by the difference, which takes only
-// blanks since the cell is at least as wide as the printed text.
+// blanks while the cell is at least as wide as the printed text.
 static std::string _Text_Cell(const char* data, int row, int width, int column_width, int decimals)
 {
     int stride = std::max(column_width, decimals);

@@ -23,6 +23,9 @@ enum {
 };
 
 static const char SUPERSCRIPT_DOT[] = "╬/.╬r";
+// Factors as the environment's formatter lays them out for texts: up to five
+// decimals, at least two, unpadded.
+static const unsigned FACTOR_NUMBER_FLAGS = 0x372;
 
 static char* s_factor_texts = nullptr;
 static int   s_factor_stride = 0;
@@ -77,7 +80,7 @@ void Oli_Free_Combination_Table(Oli_Combination_Table* table)
 static void _Append_Factor(std::string* text, double factor)
 {
     if (factor == 1.0) return;
-    *text += formatNumber(factor, 0x372, 20, 5, 2);
+    *text += formatNumber(factor, FACTOR_NUMBER_FLAGS, 20, 5, 2);
     *text += SUPERSCRIPT_DOT;
 }
 

@@ -181,7 +181,8 @@ static void _Cut_Head_Row(std::string* row)
 static std::string _Group_Row(const std::vector<Work_Column>& work)
 {
     bool any = false;
-    for (const Work_Column& w : work) any |= !w.continuation && w.c->heading[0] != '\0';
+    for (const Work_Column& w : work)
+        any |= !w.continuation && w.c->heading[0] != '\0' && strcmp(w.c->heading, "=") != 0;
     if (!any) return std::string();
     std::string row;
     for (size_t i = 0; i < work.size(); i++) {
