@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/kx_test_support.h"
 #include "tests/ktools/ktools_fixture.h"
@@ -75,6 +76,21 @@ TEST_F(TabRowTest, CellsAreDataAndCutTo255Characters)
     Oli_End_Tab_Rows(stream);
     std::string text = Written();
     EXPECT_NE(text.find(" ╬t%s%n\n ╬t50%\n ╬t" + std::string(255, 'x') + "\n#END"), std::string::npos);
+}
+
+// More columns than the tab store holds are capped at its 100.
+TEST_F(TabRowTest, ColumnsBeyondTheTabStoreAreCapped)
+{
+    std::vector<double> positions(150);
+    for (int i = 0; i < 150; i++) positions[i] = 1.0 + i;
+    Oli_Set_Tab_Columns(150, positions.data());
+    for (int i = 0; i < OLI_TAB_ROW_MAX_CELLS; i++) Oli_Tab_Cell(stream, "c");
+    Oli_End_Tab_Rows(stream);
+    std::string text = Written();
+    EXPECT_NE(text.find("\n0x0 100\n2 1\n"), std::string::npos);
+    EXPECT_NE(text.find("\n2 100\n-1\n"), std::string::npos);
+    EXPECT_EQ(text.find("2 101"), std::string::npos);
+    EXPECT_NE(text.find("╬tc\n#END_OF_TEXT"), std::string::npos);   // the 100th cell ends the row
 }
 
 // New columns while rows are active: the open rows end at the next cell,
