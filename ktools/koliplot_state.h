@@ -1,5 +1,6 @@
 // koliplot_state.h - the drawing state of the graphic writer as its own
-// modules see it (koliplot*, koliplan, ravo), and the helpers they share:
+// modules see it (koliplot*, koliplan, ravo), and the helpers they share (the
+// one-line texts also with the print-list writers koliwrt*):
 // turning a point into the block, growing the extent, the plan y and the
 // guard of texts written between the quote bytes « and ».
 // Callers outside the writer use the operations of koliplot.h instead.
