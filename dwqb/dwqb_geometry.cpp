@@ -171,26 +171,18 @@ void _Line_Local_Coordinates(const DWQB_Line* line, double y, double z, double* 
     if (v) *v = pv;
 }
 
-int _Walk_Line_Geometry(const DWQB_Line_Geometry* g, int n, DWQB_Piece_Callback callback,
-                        void* user)
+int DWQB_Walk_Curve(const void* curve, DWQB_Curve_Point at, int n, double u_1, double u_2,
+                    DWQB_Piece_Callback callback, void* user)
 {
-    if (!g || !callback) return 0;
-    if (n < 0) n = g->subdiv;
     if (n < 1) n = 1;
-    double y0, z0;
-    _Line_Midline_Point(g, &y0, &z0, -1.0);
-    double u0 = -1.0;
+    double y0, z0, y1, z1;
+    at(-1.0, curve, &y0, &z0);
+    double u0 = u_1;
     int result = 0;
     for (int i = 1; i <= n; ++i) {
-        double u1, y1, z1;
-        if (i == n) {
-            u1 = 1.0;
-            y1 = g->y_b;
-            z1 = g->z_b;
-        } else {
-            u1 = -1.0 + 2.0 * i / n;
-            _Line_Midline_Point(g, &y1, &z1, u1);
-        }
+        double t = i == n ? 1.0 : -1.0 + 2.0 * i / n;
+        at(t, curve, &y1, &z1);
+        double u1 = u_1 + (u_2 - u_1) * (t + 1.0) * 0.5;
         result = callback(y0, z0, y1, z1, u0, u1, user);
         if (result == 0) return 0;
         y0 = y1;
@@ -198,4 +190,24 @@ int _Walk_Line_Geometry(const DWQB_Line_Geometry* g, int n, DWQB_Piece_Callback 
         u0 = u1;
     }
     return result;
+}
+
+// The midline point at u; end b exactly at u = +1.
+static void _Midline_Or_End_B(double u, const void* curve, double* y, double* z)
+{
+    const DWQB_Line_Geometry* g = (const DWQB_Line_Geometry*)curve;
+    if (u == 1.0) {
+        *y = g->y_b;
+        *z = g->z_b;
+    } else {
+        _Line_Midline_Point(g, y, z, u);
+    }
+}
+
+int _Walk_Line_Geometry(const DWQB_Line_Geometry* g, int n, DWQB_Piece_Callback callback,
+                        void* user)
+{
+    if (!g || !callback) return 0;
+    return DWQB_Walk_Curve(g, _Midline_Or_End_B, n < 0 ? g->subdiv : n, -1.0, 1.0, callback,
+                           user);
 }

@@ -38,6 +38,16 @@ struct DWQB_Line_Geometry {
 typedef int (*DWQB_Piece_Callback)(double y0, double z0, double y1, double z1,
                                    double u0, double u1, void* user);
 
+// A point of a curve at its parameter t in [-1, 1].
+typedef void (*DWQB_Curve_Point)(double t, const void* curve, double* y, double* z);
+
+// Walks a curve in max(1, n) pieces of equal steps in t from -1 to +1 (the last
+// point is taken at t = +1 exactly); the line parameter u of a point runs
+// linearly from u_1 at t = -1 to u_2 at t = +1. 0 when a callback returns 0,
+// else the last callback's result.
+int DWQB_Walk_Curve(const void* curve, DWQB_Curve_Point at, int n, double u_1, double u_2,
+                    DWQB_Piece_Callback callback, void* user);
+
 // Builds g from the two ends, the sagitta and the end thicknesses; every caller
 // passes tol = 0.001. A null g does nothing.
 void _Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double sagitta,

@@ -37,11 +37,11 @@ const int DWQB_ERROR_SINGULAR     = 5;   // a principal second moment below 0.00
 const int DWQB_ERROR_UNKNOWN_NODE = 6;   // a line named a node id that does not exist
 const int DWQB_ERROR_TABLE_FULL   = 7;   // more than 100 cells or 50 lines at a node (cell search)
 const int DWQB_ERROR_NO_MEMORY    = 8;   // a node, line or work block could not be allocated
-const int DWQB_ERROR_NAME_LENGTH  = 9;   // a section name longer than the header holds (not pending)
+const int DWQB_ERROR_NAME_LENGTH  = 9;   // a section name too long for the header (not pending)
 
 // Flag word of the section header.
 const int DWQB_FLAG_THICK_TERMS   = 0x1;    // plain mode adds the plates' own thickness terms
-const int DWQB_FLAG_GIVEN_VALUES  = 0x2;    // area, centroid, principal values, moduli, plastic axes
+const int DWQB_FLAG_GIVEN_VALUES  = 0x2;    // area, centroid, principal values, moduli, W_pl axes
 const int DWQB_FLAG_GIVEN_IT      = 0x4;    // St. Venant torsion constant (used when > 0)
 const int DWQB_FLAG_GIVEN_IW      = 0x8;    // warping constant (used when > 0)
 const int DWQB_FLAG_GIVEN_WPL     = 0x10;   // the two plastic moduli

@@ -465,38 +465,22 @@ static bool _Corner_With_Partner(DWQB_Line* line, DWQB_Node* node, DWQB_Line* pa
                                  bool line_arrives, int k, DWQB_Outline_Segment* fillet,
                                  DWQB_Outline_Segment* end)
 {
+    // Fillet and end piece of a partner's face: [partner leaves][right face].
+    static const int SEGMENTS[2][2][2] = {{{8, 9}, {3, 4}}, {{6, 5}, {1, 0}}};
     int partner_k = 0;
     DWQB_Outline_Segment* p_fillet = nullptr;
     DWQB_Outline_Segment* p_end = nullptr;
     if (partner) {
-        DWQB_Outline_Segment* p = partner->outline;
-        if (line_arrives) {
-            // The partner leaves the node: its right face from end a, its left face from b.
-            if (partner->a == node) {
-                partner_k = DWQB_CORNER_RIGHT;
-                p_end = &p[0];
-                p_fillet = &p[1];
-            } else if (partner->b == node) {
-                partner_k = DWQB_CORNER_LEFT;
-                p_end = &p[5];
-                p_fillet = &p[6];
-            } else {
-                return false;
-            }
-        } else {
-            // The partner arrives at the node: its right face at end b, its left face at a.
-            if (partner->b == node) {
-                partner_k = DWQB_CORNER_RIGHT;
-                p_fillet = &p[3];
-                p_end = &p[4];
-            } else if (partner->a == node) {
-                partner_k = DWQB_CORNER_LEFT;
-                p_fillet = &p[8];
-                p_end = &p[9];
-            } else {
-                return false;
-            }
-        }
+        // A leaving partner meets the node with its right face at end a, an
+        // arriving one at end b; the left face the other way round.
+        bool leaves = line_arrives;
+        DWQB_Node* right_end = leaves ? partner->a : partner->b;
+        DWQB_Node* left_end = leaves ? partner->b : partner->a;
+        if (right_end != node && left_end != node) return false;
+        bool right = right_end == node;
+        partner_k = right ? DWQB_CORNER_RIGHT : DWQB_CORNER_LEFT;
+        p_fillet = &partner->outline[SEGMENTS[leaves][right][0]];
+        p_end = &partner->outline[SEGMENTS[leaves][right][1]];
     }
     if (line_arrives)
         _Line_Outline(node, line, k, fillet, end, partner, partner_k, p_end, p_fillet);
@@ -505,37 +489,35 @@ static bool _Corner_With_Partner(DWQB_Line* line, DWQB_Node* node, DWQB_Line* pa
     return true;
 }
 
-static bool _Build_Line_Outline(DWQB_Line* line)
+// One face of a line, five segments from base on: the corner where the face
+// leaves its first node (end piece, fillet piece), the face, and the corner
+// where it arrives at its other node (fillet piece, end piece). The right face
+// runs from a to b with the segments 0 to 4, the left face from b to a with 5 to 9.
+static bool _Build_Face(DWQB_Line* line, bool right)
 {
-    DWQB_Outline_Segment* seg = line->outline;
-    DWQB_Node* a = line->a;
-    DWQB_Node* b = line->b;
-    if (!a || !b) return false;
-    if (!_Used(seg[0]) &&
-        !_Corner_With_Partner(line, a, _Corner_Partner(line, a, line->prev_a, true), false,
-                              DWQB_CORNER_RIGHT, &seg[1], &seg[0]))
-        return false;
-    if (!_Used(seg[4]) &&
-        !_Corner_With_Partner(line, b, _Corner_Partner(line, b, line->next_b, false), true,
-                              DWQB_CORNER_RIGHT, &seg[3], &seg[4]))
-        return false;
+    DWQB_Outline_Segment* seg = line->outline + (right ? 0 : 5);
+    DWQB_Node* from = right ? line->a : line->b;
+    DWQB_Node* to = right ? line->b : line->a;
+    int k = right ? DWQB_CORNER_RIGHT : DWQB_CORNER_LEFT;
+    if (!_Used(seg[0])) {
+        DWQB_Line* partner = _Corner_Partner(line, from, right ? line->prev_a : line->prev_b, true);
+        if (!_Corner_With_Partner(line, from, partner, false, k, &seg[1], &seg[0])) return false;
+    }
+    if (!_Used(seg[4])) {
+        DWQB_Line* partner = _Corner_Partner(line, to, right ? line->next_b : line->next_a, false);
+        if (!_Corner_With_Partner(line, to, partner, true, k, &seg[3], &seg[4])) return false;
+    }
     if (!_Used(seg[2])) {
         if (!_Used(seg[0]) || !_Used(seg[1]) || !_Used(seg[3]) || !_Used(seg[4])) return false;
         _Face_Segment(line, &seg[2], seg[1], seg[3]);
     }
-    if (!_Used(seg[5]) &&
-        !_Corner_With_Partner(line, b, _Corner_Partner(line, b, line->prev_b, true), false,
-                              DWQB_CORNER_LEFT, &seg[6], &seg[5]))
-        return false;
-    if (!_Used(seg[9]) &&
-        !_Corner_With_Partner(line, a, _Corner_Partner(line, a, line->next_a, false), true,
-                              DWQB_CORNER_LEFT, &seg[8], &seg[9]))
-        return false;
-    if (!_Used(seg[7])) {
-        if (!_Used(seg[5]) || !_Used(seg[6]) || !_Used(seg[8]) || !_Used(seg[9])) return false;
-        _Face_Segment(line, &seg[7], seg[6], seg[8]);
-    }
     return true;
+}
+
+static bool _Build_Line_Outline(DWQB_Line* line)
+{
+    if (!line->a || !line->b) return false;
+    return _Build_Face(line, true) && _Build_Face(line, false);
 }
 
 void _Set_Line_Outlines(void)

@@ -139,26 +139,19 @@ static double _Midline_Area(const DWQB_Line* line)
 // 0 when the side was visited before or flags name no side.
 static int _Visit_Side(DWQB_Line* line, DWQB_Line* start, int flags, int* sides)
 {
-    int start_bits = flags & DWQB_SIDE_START_BITS;
-    if (flags & DWQB_SIDE_LEFT) {
-        if (line->left_rep) return 0;
-        line->left_flags = flags;
-        line->left_rep = start;
-        bool other_in_face = line->right_rep == start &&
-                             (line->right_flags & DWQB_SIDE_START_BITS) == start_bits;
-        *sides += other_in_face ? -1 : 1;
-        return 1;
-    }
-    if (flags & DWQB_SIDE_RIGHT) {
-        if (line->right_rep) return 0;
-        line->right_flags = flags;
-        line->right_rep = start;
-        bool other_in_face = line->left_rep == start &&
-                             (line->left_flags & DWQB_SIDE_START_BITS) == start_bits;
-        *sides += other_in_face ? -1 : 1;
-        return 1;
-    }
-    return 0;
+    if (!(flags & (DWQB_SIDE_LEFT | DWQB_SIDE_RIGHT))) return 0;
+    bool left = (flags & DWQB_SIDE_LEFT) != 0;
+    DWQB_Line** rep = left ? &line->left_rep : &line->right_rep;
+    int* side_flags = left ? &line->left_flags : &line->right_flags;
+    const DWQB_Line* other_rep = left ? line->right_rep : line->left_rep;
+    int other_flags = left ? line->right_flags : line->left_flags;
+    if (*rep) return 0;
+    *side_flags = flags;
+    *rep = start;
+    bool other_in_face = other_rep == start && (other_flags & DWQB_SIDE_START_BITS) ==
+                                                   (flags & DWQB_SIDE_START_BITS);
+    *sides += other_in_face ? -1 : 1;
+    return 1;
 }
 
 // The next side of the face walk. A left side arrives at end b, a right side

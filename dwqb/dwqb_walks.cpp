@@ -6,27 +6,17 @@
 
 static const int ENTRY_START_KIND = DWQB_ENTRY_FREE_START;   // start kinds count in its units
 
+static void _Segment_Point(double t, const void* curve, double* y, double* z)
+{
+    DWQB_Outline_Point(t, (const DWQB_Outline_Segment*)curve, y, z);
+}
+
 int _Walk_Outline_Segment(const DWQB_Outline_Segment* seg, int n, DWQB_Piece_Callback callback,
                           void* user)
 {
     if (!seg || !callback) return 0;
-    if (n < 0) n = seg->subdiv;
-    if (n < 1) n = 1;
-    double y0, z0, y1, z1;
-    DWQB_Outline_Point(-1.0, seg, &y0, &z0);
-    double u0 = seg->u_1;
-    int result = 0;
-    for (int i = 1; i <= n; ++i) {
-        double t = i == n ? 1.0 : -1.0 + 2.0 * i / n;
-        DWQB_Outline_Point(t, seg, &y1, &z1);
-        double u1 = seg->u_1 + (seg->u_2 - seg->u_1) * (t + 1.0) * 0.5;
-        result = callback(y0, z0, y1, z1, u0, u1, user);
-        if (result == 0) return 0;
-        y0 = y1;
-        z0 = z1;
-        u0 = u1;
-    }
-    return result;
+    return DWQB_Walk_Curve(seg, _Segment_Point, n < 0 ? seg->subdiv : n, seg->u_1, seg->u_2,
+                           callback, user);
 }
 
 // State of a cut walk: where the kept side was left, and the cut's midline point.

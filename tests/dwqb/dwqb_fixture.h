@@ -46,6 +46,18 @@ inline void Build(const std::vector<Node_Row>& nodes, const std::vector<Line_Row
     }
 }
 
+// An angle with legs of 10 meeting at node 1 in the origin: line 1 along +y
+// to node 2, line 2 along +z to node 3.
+inline void Build_Angle(const DWQB_Line_Props& h, const DWQB_Line_Props& v)
+{
+    DWQB_Reset();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 10, 0);
+    DWQB_Add_Node(3, 0, 10);
+    DWQB_Add_Line(1, 0, 1, 2, &h);
+    DWQB_Add_Line(2, 0, 1, 3, &v);
+}
+
 // Topology and outlines, as the outline-mode calculation builds them.
 inline void Build_Outlines()
 {

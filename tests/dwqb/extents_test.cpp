@@ -111,14 +111,8 @@ TEST(MoveRotate, ShiftsFirstThenTurnsAboutTheOrigin)
 
 TEST(MoveRotate, OutlinesMoveWithTheModel)
 {
-    DWQB_Reset();
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 10, 0);
-    DWQB_Add_Node(3, 0, 10);
-    DWQB_Line_Props h = {1, 2, 0, 0, 0.2, {1, 0, 0, 0}};
-    DWQB_Line_Props v = {1, 1, 3.0, 0, 0, {0, 1, 0, 0}};
-    DWQB_Add_Line(1, 0, 1, 2, &h);
-    DWQB_Add_Line(2, 0, 1, 3, &v);
+    // An angle with a tapered leg, an arc leg, a rotated free end and a fillet.
+    dwqbtest::Build_Angle({1, 2, 0, 0, 0.2, {1, 0, 0, 0}}, {1, 1, 3.0, 0, 0, {0, 1, 0, 0}});
     dwqbtest::Build_Outlines();
     double area = dwqbtest::Section_Area();
     dwqbtest::Point before = dwqbtest::Outline_Polygon(dwqbtest::Line(1))[3];

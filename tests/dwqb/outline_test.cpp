@@ -245,16 +245,11 @@ TEST(OutlineCorners, FreeEndFilletRoundsTheCornerOutwards)
 // inner corner (0.5, 0.5) rounded with the given radii of both legs.
 void Build_Angle(double r_h, double r_v)
 {
-    DWQB_Reset();
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 10, 0);
-    DWQB_Add_Node(3, 0, 10);
     DWQB_Line_Props h = {1, 1, 0, 0, 0, {0, 0, 0, 0}};
     DWQB_Line_Props v = h;
     h.fillet[DWQB_FILLET_A_LEFT] = r_h;
     v.fillet[DWQB_FILLET_A_RIGHT] = r_v;
-    DWQB_Add_Line(1, 0, 1, 2, &h);
-    DWQB_Add_Line(2, 0, 1, 3, &v);
+    dwqbtest::Build_Angle(h, v);
 }
 
 TEST(OutlineCorners, AngleFilletIsSplitOnTheBisector)
@@ -298,14 +293,7 @@ TEST(OutlineCorners, DifferentFilletRadiiAreAveragedWithAMessage)
 TEST(OutlineCorners, SalientFilletBulgesOutwards)
 {
     // The outer corner of the angle (-0.5, -0.5) rounded with radius 0.5.
-    DWQB_Reset();
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 10, 0);
-    DWQB_Add_Node(3, 0, 10);
-    DWQB_Line_Props h = {1, 1, 0, 0, 0, {0, 0.5, 0, 0}};
-    DWQB_Line_Props v = {1, 1, 0, 0, 0, {0.5, 0, 0, 0}};
-    DWQB_Add_Line(1, 0, 1, 2, &h);
-    DWQB_Add_Line(2, 0, 1, 3, &v);
+    dwqbtest::Build_Angle({1, 1, 0, 0, 0, {0, 0.5, 0, 0}}, {1, 1, 0, 0, 0, {0.5, 0, 0, 0}});
     dwqbtest::Build_Outlines();
     const DWQB_Outline_Segment* f = &dwqbtest::Line(1)->outline[1];
     Expect_To(*f, 0.0, -0.5, "tangent point on H's right face");
@@ -339,13 +327,8 @@ TEST(OutlineCorners, LineOfKindOneHasSquareEndsAndLeavesItsNeighbourFree)
 TEST(OutlineCorners, PartnerOfKindOneIsSkippedAtAJunction)
 {
     // The angle again, with a line of kind 1 between its legs at the corner.
-    DWQB_Reset();
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 10, 0);
-    DWQB_Add_Node(3, 0, 10);
+    Build_Angle(0.0, 0.0);
     DWQB_Add_Node(4, 5, 5);
-    DWQB_Add_Plate_Line(1, 1, 2, 1.0);
-    DWQB_Add_Plate_Line(2, 1, 3, 1.0);
     DWQB_Line_Props props = {0.2, 0.2, 0, 0, 0, {0, 0, 0, 0}};
     DWQB_Add_Line(3, 1, 1, 4, &props);
     dwqbtest::Build_Outlines();
