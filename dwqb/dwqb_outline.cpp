@@ -520,6 +520,23 @@ static bool _Build_Line_Outline(DWQB_Line* line)
     return _Build_Face(line, true) && _Build_Face(line, false);
 }
 
+// A point on the line's axis at an end, one line length back into the plate
+// along the end tangent: for a straight line its other node. On an arc the
+// chord is no axis at the ends (at the ends of a half circle it is square to
+// the plate), so the end pieces are checked against the tangent.
+static void _End_Axis_Point(const DWQB_Line* line, bool at_a, double* y, double* z)
+{
+    const DWQB_Line_Geometry* g = &line->geometry;
+    const DWQB_Node* node = at_a ? line->a : line->b;
+    double ty, tz;
+    _Line_Tangent(at_a ? -1.0 : 1.0, 0.0, g, &ty, &tz);
+    double norm = std::hypot(ty, tz);
+    double reach = at_a ? g->length : -g->length;
+    if (norm > 0.0) reach /= norm;
+    *y = node->y + ty * reach;
+    *z = node->z + tz * reach;
+}
+
 void _Set_Line_Outlines(void)
 {
     for (DWQB_Line* line = DWQB_Model.first_line; line; line = line->next)
@@ -541,10 +558,15 @@ void _Set_Line_Outlines(void)
     for (DWQB_Line* line = DWQB_Model.first_line; line; line = line->next) {
         DWQB_Outline_Segment* seg = line->outline;
         if (!line->a || !line->b) continue;
-        if (_Used(seg[9]) && _Used(seg[0]))
-            _Check_Line_End_Pieces(&seg[9], &seg[0], line->b->y, line->b->z);
-        if (_Used(seg[4]) && _Used(seg[5]))
-            _Check_Line_End_Pieces(&seg[4], &seg[5], line->a->y, line->a->z);
+        double y_ref, z_ref;
+        if (_Used(seg[9]) && _Used(seg[0])) {
+            _End_Axis_Point(line, true, &y_ref, &z_ref);
+            _Check_Line_End_Pieces(&seg[9], &seg[0], y_ref, z_ref);
+        }
+        if (_Used(seg[4]) && _Used(seg[5])) {
+            _End_Axis_Point(line, false, &y_ref, &z_ref);
+            _Check_Line_End_Pieces(&seg[4], &seg[5], y_ref, z_ref);
+        }
     }
 }
 

@@ -336,6 +336,37 @@ TEST(OutlineCorners, PartnerOfKindOneIsSkippedAtAJunction)
     Expect_To(dwqbtest::Line(2)->outline[0], 0.5, 0.5, "legs still meet");
 }
 
+// Area of the band z0 <= z <= z1 inside the circle of radius R about the origin.
+double Band_In_Circle(double R, double z0, double z1)
+{
+    auto F = [R](double z) { return z * std::sqrt(R * R - z * z) + R * R * std::asin(z / R); };
+    return F(z1) - F(z0);
+}
+
+TEST(OutlineCorners, ArcFacesMeetTheStraightFacesOfItsDiameter)
+{
+    // A D-shaped cell: the lower half circle of radius 5 closed by its
+    // diameter, both of thickness 0.5. Its material is the lower half ring
+    // and the band |z| <= 0.25 inside the outer circle above the axis and
+    // inside the inner circle below it.
+    dwqbtest::Build({{1, -5, 0}, {2, 5, 0}}, {{1, 1, 2, 0.5, -5.0}, {2, 1, 2, 0.5, 0.0}});
+    testing::internal::CaptureStdout();
+    dwqbtest::Build_Outlines();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    Expect_Closed_Loops();
+    double area = PI * (5.25 * 5.25 - 4.75 * 4.75) / 2 + Band_In_Circle(5.25, 0.0, 0.25) +
+                  Band_In_Circle(4.75, -0.25, 0.0);
+    // The arc faces are drawn as chords: about 0.01 less.
+    EXPECT_NEAR(dwqbtest::Section_Area(), area, 0.02);
+    // The corners at node b: inside the cell on the inner circle, outside on the outer one.
+    const DWQB_Outline_Segment* flat = dwqbtest::Line(2)->outline;
+    Expect_To(flat[2], std::sqrt(4.75 * 4.75 - 0.0625), -0.25, "inner corner");
+    Expect_From(flat[7], std::sqrt(5.25 * 5.25 - 0.0625), 0.25, "outer corner");
+    const DWQB_Outline_Segment* arc = dwqbtest::Line(1)->outline;
+    Expect_From(arc[5], 5, 0, "the arc's end pieces reach the node");
+    Expect_To(arc[5], std::sqrt(4.75 * 4.75 - 0.0625), -0.25, "inner corner");
+}
+
 TEST(OutlineCorners, EndPiecesThatCrossTheAxisAreJoined)
 {
     DWQB_Outline_Segment s1 = {DWQB_SEG_USED, 0, 1.0, -0.2, 0.0, 0.0, 0, -1, 1, 0, 0, nullptr};
