@@ -73,6 +73,63 @@ inline void Reset_Annex_State(void)
     Set_Norm_ENV_Fire(0);
 }
 
+// The load factors of an old annex block: the flag, the 28 pairs of the
+// building partial factors and the twelve (psi_0, psi_1, psi_2) rows.
+inline std::string Old_Load_Factors(const NAD_EC0_Param& ec0, int flag = 1)
+{
+    std::string text = " Lastfaktoren " + std::to_string(flag) + "\n";
+    char item[80];
+    for (int s = 0; s < NAD_EC0_SITUATIONS; s++) {
+        for (int a = 0; a < NAD_EC0_BUILDING_ACTIONS; a++) {
+            snprintf(item, sizeof item, " %.2f %.2f\n", ec0.building_gamma[s][a][0],
+                     ec0.building_gamma[s][a][1]);
+            text += item;
+        }
+    }
+    for (int row = 0; row < NAD_EC0_BUILDING_ROWS; row++) {
+        snprintf(item, sizeof item, " %.2f %.2f %.2f\n", ec0.building_psi[row][0],
+                 ec0.building_psi[row][1], ec0.building_psi[row][2]);
+        text += item;
+    }
+    return text;
+}
+
+// The records of an annex as the old file and old positions hold them: EC2,
+// " EC3 Parameter" with the number and both EC3 records, " EC5 Parameter" with
+// the EC5 record, and the load factors.
+inline std::string Old_Annex_Records(const NAD_EC2_Param& ec2, const NAD_EC3_Param& ec3,
+                                     const NAD_EC5_Param& ec5, const NAD_EC0_Param& ec0)
+{
+    return Written([&](FILE* f) { NAD_EC2_Write(f, &ec2); }) + " EC3 Parameter\n " +
+           std::to_string(ec3.number) + "\n" + Written([&](FILE* f) { NAD_EC3_Write(f, &ec3); }) +
+           " EC5 Parameter\n" + Written([&](FILE* f) { NAD_EC5_Write(f, &ec5); }) +
+           Old_Load_Factors(ec0);
+}
+
+// One "#NAD" block of the old annex file.
+inline std::string Old_Block(int id, const std::string& name, const NAD_EC2_Param& ec2,
+                             const NAD_EC3_Param& ec3, const NAD_EC5_Param& ec5,
+                             const NAD_EC0_Param& ec0)
+{
+    return "#NAD\n " + std::to_string(id) + " «" + name + "»\n" +
+           Old_Annex_Records(ec2, ec3, ec5, ec0);
+}
+
+// The built-in defaults of every record.
+struct Default_Records {
+    NAD_EC0_Param ec0;
+    NAD_EC2_Param ec2;
+    NAD_EC3_Param ec3;
+    NAD_EC5_Param ec5;
+    Default_Records()
+    {
+        NAD_EC0_Defaults(&ec0);
+        NAD_EC2_Defaults(&ec2);
+        NAD_EC3_Defaults(&ec3);
+        NAD_EC5_Defaults(&ec5);
+    }
+};
+
 // Private DATA (with copies of the shipped annex files), DRAM and EXEC.
 class NadTest : public kxtest::TempDirTest {
 protected:
