@@ -7,7 +7,7 @@
 // front moves inward. Every element is made counter-clockwise. The passes, the
 // conflict repetitions and the number of elements are bounded: a front that
 // cannot close sets the failure flag instead of looping.
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,8 @@
 
 namespace {
 
+// The front edge p1 -> p2 being advanced, with its neighbours p0 (before p1)
+// and p3 (after p2), and the choice of its third node.
 struct Edge_State {
     PLYNOD* p0;
     PLYNOD* p1;
@@ -28,14 +30,14 @@ struct Edge_State {
     double  nbx, nby;
     int     next_left, prev_left;
     int     chosen;
-    PLYNOD* knopt;
-    std::vector<PLYNOD*> conflict;
+    PLYNOD* KNOPT;
+    std::vector<PLYNOD*> CONFLICT;
 };
 
 }  // namespace
 
-static Edge_State S;
-static std::vector<PLYNOD*> _Near;
+static Edge_State s_front_edge;        // set by Prepare_Front_Edge
+static std::vector<PLYNOD*> s_near;    // front nodes near P, reused from edge to edge
 
 static const int MAX_CONFLICTS = 200;
 static const int MAX_CONFLICT_ROUNDS = 100;
@@ -51,10 +53,11 @@ static double _Dist(double ax, double ay, double bx, double by) { return hypot(b
 
 static void _Set_Knopt(PLYNOD* k)
 {
-    S.knopt = k;
-    S.px = S.tx = k->x;
-    S.py = S.ty = k->y;
-    S.chosen = k->number;
+    Edge_State& edge = s_front_edge;
+    edge.KNOPT = k;
+    edge.px = edge.tx = k->x;
+    edge.py = edge.ty = k->y;
+    edge.chosen = k->number;
 }
 
 int Left_Hand_Node(double ax, double ay, double bx, double by, double qx, double qy, double h)
@@ -142,33 +145,34 @@ ELEMENT* Make_Element(PLYNOD* a, PLYNOD* b, PLYNOD* c, AREA* area)
 
 // Edge geometry: direction, left normals of this, the next and the previous
 // edge, the size h at p1, the ideal point P and the test apex P'.
-static void _Prepare_Front_Edge(PLYNOD* p1)
+static void Prepare_Front_Edge(PLYNOD* p1)
 {
-    S.p1 = p1;
-    S.p2 = p1->ply_next;
-    S.p0 = p1->ply_prev;
-    S.p3 = S.p2->ply_next;
-    S.L = _Dist(p1->x, p1->y, S.p2->x, S.p2->y);
-    _Unit(S.p2->x - p1->x, S.p2->y - p1->y, &S.dx, &S.dy);
-    S.nx = -S.dy;
-    S.ny = S.dx;
-    S.h = Size_at_Point(Mesh.current_area->grid, p1->x, p1->y);
-    _Unit(S.p3->x - S.p2->x, S.p3->y - S.p2->y, &S.dfx, &S.dfy);
-    S.nfx = -S.dfy;
-    S.nfy = S.dfx;
+    Edge_State& edge = s_front_edge;
+    edge.p1 = p1;
+    edge.p2 = p1->ply_next;
+    edge.p0 = p1->ply_prev;
+    edge.p3 = edge.p2->ply_next;
+    edge.L = _Dist(p1->x, p1->y, edge.p2->x, edge.p2->y);
+    _Unit(edge.p2->x - p1->x, edge.p2->y - p1->y, &edge.dx, &edge.dy);
+    edge.nx = -edge.dy;
+    edge.ny = edge.dx;
+    edge.h = Size_at_Point(Mesh.current_area->grid, p1->x, p1->y);
+    _Unit(edge.p3->x - edge.p2->x, edge.p3->y - edge.p2->y, &edge.dfx, &edge.dfy);
+    edge.nfx = -edge.dfy;
+    edge.nfy = edge.dfx;
     double bx, by;
-    _Unit(p1->x - S.p0->x, p1->y - S.p0->y, &bx, &by);
-    S.nbx = -by;
-    S.nby = bx;
-    S.next_left = S.nx * S.dfx + S.ny * S.dfy > 0.0;
-    S.prev_left = S.nbx * S.dx + S.nby * S.dy > 0.0;
-    double mx = p1->x + 0.5 * S.L * S.dx, my = p1->y + 0.5 * S.L * S.dy;
-    S.px = mx + 0.866 * S.h * S.nx;
-    S.py = my + 0.866 * S.h * S.ny;
-    S.tx = mx + 1.2 * 0.866 * S.h * S.nx;
-    S.ty = my + 1.2 * 0.866 * S.h * S.ny;
-    S.chosen = -1;
-    S.knopt = nullptr;
+    _Unit(p1->x - edge.p0->x, p1->y - edge.p0->y, &bx, &by);
+    edge.nbx = -by;
+    edge.nby = bx;
+    edge.next_left = edge.nx * edge.dfx + edge.ny * edge.dfy > 0.0;
+    edge.prev_left = edge.nbx * edge.dx + edge.nby * edge.dy > 0.0;
+    double mx = p1->x + 0.5 * edge.L * edge.dx, my = p1->y + 0.5 * edge.L * edge.dy;
+    edge.px = mx + 0.866 * edge.h * edge.nx;
+    edge.py = my + 0.866 * edge.h * edge.ny;
+    edge.tx = mx + 1.2 * 0.866 * edge.h * edge.nx;
+    edge.ty = my + 1.2 * 0.866 * edge.h * edge.ny;
+    edge.chosen = -1;
+    edge.KNOPT = nullptr;
 }
 
 // Twice the signed area of a ring of three or four front nodes; only a ring
@@ -183,47 +187,49 @@ static double _Twice_Area4(const PLYNOD* a, const PLYNOD* b, const PLYNOD* c, co
 
 // A sharp turn at p2 or p1 closes the corner with the neighbour; the limit on
 // the turn's cosine falls from 0.5 to -0.5 as the edge grows from h/2 to 1.5 h.
-static void _Control_Near_Nodes(void)
+static void Control_Near_Nodes(PLYNOD* p1)
 {
-    double b = S.L / S.h;
+    Edge_State& edge = s_front_edge;
+    double b = edge.L / edge.h;
     double c = b < 0.5 ? 0.5 : (b <= 1.5 ? 1.0 - b : -0.5);
-    double cn = S.nx * S.nfx + S.ny * S.nfy, cp = S.nx * S.nbx + S.ny * S.nby;
-    double sn = S.nx * S.dfx + S.ny * S.dfy, sp = S.nbx * S.dx + S.nby * S.dy;
-    if (cn < c && sn > 0.01) S.knopt = S.p3;
-    if (cp < c && sp > 0.01 && !(S.knopt == S.p3 && cp >= cn)) S.knopt = S.p0;
-    if (!S.knopt) {
-        if (S.p3->ply_next != S.p0 || _Twice_Area4(S.p0, S.p1, S.p2, S.p3) <= 0.0) return;
-        double q0 = Triangle_Quality(S.p1->x, S.p1->y, S.p2->x, S.p2->y, S.p0->x, S.p0->y);
-        double q3 = Triangle_Quality(S.p1->x, S.p1->y, S.p2->x, S.p2->y, S.p3->x, S.p3->y);
-        S.knopt = q0 > q3 ? S.p0 : S.p3;
+    double cn = edge.nx * edge.nfx + edge.ny * edge.nfy, cp = edge.nx * edge.nbx + edge.ny * edge.nby;
+    double sn = edge.nx * edge.dfx + edge.ny * edge.dfy, sp = edge.nbx * edge.dx + edge.nby * edge.dy;
+    if (cn < c && sn > 0.01) edge.KNOPT = edge.p3;
+    if (cp < c && sp > 0.01 && !(edge.KNOPT == edge.p3 && cp >= cn)) edge.KNOPT = edge.p0;
+    if (!edge.KNOPT) {
+        if (edge.p3->ply_next != edge.p0 || _Twice_Area4(edge.p0, p1, edge.p2, edge.p3) <= 0.0) return;
+        double q0 = Triangle_Quality(p1->x, p1->y, edge.p2->x, edge.p2->y, edge.p0->x, edge.p0->y);
+        double q3 = Triangle_Quality(p1->x, p1->y, edge.p2->x, edge.p2->y, edge.p3->x, edge.p3->y);
+        edge.KNOPT = q0 > q3 ? edge.p0 : edge.p3;
     }
-    if (S.knopt == S.p0 && S.next_left
-        && (S.p0->x - S.p2->x) * S.nfx + (S.p0->y - S.p2->y) * S.nfy <= 0.0)
-        S.knopt = S.p3;
-    else if (S.knopt == S.p3 && S.prev_left
-             && (S.p3->x - S.p1->x) * S.nbx + (S.p3->y - S.p1->y) * S.nby <= 0.0)
-        S.knopt = S.p0;
-    _Set_Knopt(S.knopt);
+    if (edge.KNOPT == edge.p0 && edge.next_left
+        && (edge.p0->x - edge.p2->x) * edge.nfx + (edge.p0->y - edge.p2->y) * edge.nfy <= 0.0)
+        edge.KNOPT = edge.p3;
+    else if (edge.KNOPT == edge.p3 && edge.prev_left
+             && (edge.p3->x - p1->x) * edge.nbx + (edge.p3->y - p1->y) * edge.nby <= 0.0)
+        edge.KNOPT = edge.p0;
+    _Set_Knopt(edge.KNOPT);
 }
 
 // Reached from p2 along ply_next before p1 comes round again.
 static int _On_P1_Ring(const PLYNOD* q)
 {
     int guard = 10000000;
-    for (const PLYNOD* r = S.p2; r && r != S.p1 && --guard > 0; r = r->ply_next)
+    for (const PLYNOD* r = s_front_edge.p2; r && r != s_front_edge.p1 && --guard > 0; r = r->ply_next)
         if (r == q) return 1;
     return 0;
 }
 
 static int _Is_Edge_Node(const PLYNOD* q)
 {
-    return q->number == S.p0->number || q->number == S.p1->number || q->number == S.p2->number
-           || q->number == S.p3->number;
+    const Edge_State& edge = s_front_edge;
+    return q->number == edge.p0->number || q->number == edge.p1->number || q->number == edge.p2->number
+           || q->number == edge.p3->number;
 }
 
 static void _Drop_Duplicates(void)
 {
-    std::vector<PLYNOD*>& c = S.conflict;
+    std::vector<PLYNOD*>& c = s_front_edge.CONFLICT;
     for (size_t i = 0; i < c.size(); i++)
         for (size_t j = i + 1; j < c.size(); j++) {
             if (c[i]->number != c[j]->number) continue;
@@ -240,56 +246,60 @@ static void _Drop_Duplicates(void)
 
 // Front nodes near P in front of the edge (and of the neighbouring edges),
 // in the order of making.
-static void _Collect_Conflict_Nodes(void)
+static void Collect_Conflict_Nodes(PLYNOD* p1)
 {
-    S.conflict.clear();
-    Front_Nodes_Near(S.px, S.py, 2.5 * S.h, _Near);
-    std::sort(_Near.begin(), _Near.end(),
+    Edge_State& edge = s_front_edge;
+    edge.CONFLICT.clear();
+    Front_Nodes_Near(edge.px, edge.py, 2.5 * edge.h, s_near);
+    std::sort(s_near.begin(), s_near.end(),
               [](const PLYNOD* a, const PLYNOD* b) { return a->serial < b->serial; });
-    for (PLYNOD* q : _Near) {
-        if ((int)S.conflict.size() >= MAX_CONFLICTS) break;
+    for (PLYNOD* q : s_near) {
+        if ((int)edge.CONFLICT.size() >= MAX_CONFLICTS) break;
         if (_Is_Edge_Node(q)) continue;
-        double rx = q->x - S.p1->x, ry = q->y - S.p1->y;
-        if (!(S.nx * rx + S.ny * ry > 0.0)) continue;
-        if (S.prev_left && !(S.nbx * rx + S.nby * ry > 0.0)) continue;
-        if (S.next_left && !(S.nfx * (q->x - S.p2->x) + S.nfy * (q->y - S.p2->y) > 0.0)) continue;
-        if (_Dist(q->x, q->y, S.px, S.py) > 2.5 * S.h) continue;
-        S.conflict.push_back(q);
+        double rx = q->x - p1->x, ry = q->y - p1->y;
+        if (!(edge.nx * rx + edge.ny * ry > 0.0)) continue;
+        if (edge.prev_left && !(edge.nbx * rx + edge.nby * ry > 0.0)) continue;
+        double sx = q->x - edge.p2->x, sy = q->y - edge.p2->y;
+        if (edge.next_left && !(edge.nfx * sx + edge.nfy * sy > 0.0)) continue;
+        if (_Dist(q->x, q->y, edge.px, edge.py) > 2.5 * edge.h) continue;
+        edge.CONFLICT.push_back(q);
     }
-    if (Mesh.trace > 1) printf("%d Konfliktknoten gefunden\n", (int)S.conflict.size());
+    if (Mesh.trace > 1) printf("%d Konfliktknoten gefunden\n", (int)edge.CONFLICT.size());
     _Drop_Duplicates();
 }
 
-static void _Search_Optimal_Node(void)
+static void Search_Optimal_Node(void)
 {
+    const Edge_State& edge = s_front_edge;
     double xmin, xmax, ymin, ymax;
     Front_Box(&xmin, &xmax, &ymin, &ymax);
     double best = (xmax + ymax) - (xmin + ymin);
     PLYNOD* nearest = nullptr;
-    for (PLYNOD* q : S.conflict) {
-        double d = _Dist(q->x, q->y, S.px, S.py);
+    for (PLYNOD* q : edge.CONFLICT) {
+        double d = _Dist(q->x, q->y, edge.px, edge.py);
         if (d < best) {
             best = d;
             nearest = q;
         }
     }
-    if (nearest && best < 0.3 * S.h) _Set_Knopt(nearest);
+    if (nearest && best < 0.3 * edge.h) _Set_Knopt(nearest);
 }
 
 static PLYNOD* _First_Conflict_Of(int number)
 {
-    for (PLYNOD* q : S.conflict)
+    for (PLYNOD* q : s_front_edge.CONFLICT)
         if (q->number == number) return q;
     return nullptr;
 }
 
-static PLYNOD* _Better_Conflict_Node(const PLYNOD* a, const PLYNOD* b)
+static PLYNOD* Better_Conflict_Node(const PLYNOD* a, const PLYNOD* b)
 {
+    const Edge_State& edge = s_front_edge;
     PLYNOD* ca = _First_Conflict_Of(a->number);
     PLYNOD* cb = _First_Conflict_Of(b->number);
     if (!ca || !cb) return ca ? ca : cb;
-    double qa = Triangle_Quality(S.p1->x, S.p1->y, S.p2->x, S.p2->y, ca->x, ca->y);
-    double qb = Triangle_Quality(S.p1->x, S.p1->y, S.p2->x, S.p2->y, cb->x, cb->y);
+    double qa = Triangle_Quality(edge.p1->x, edge.p1->y, edge.p2->x, edge.p2->y, ca->x, ca->y);
+    double qb = Triangle_Quality(edge.p1->x, edge.p1->y, edge.p2->x, edge.p2->y, cb->x, cb->y);
     return qa > qb ? ca : cb;
 }
 
@@ -309,23 +319,25 @@ static int _Segments_Cross(double ax, double ay, double bx, double by, double cx
 // One round of the tests; 1 when KNOPT changed.
 static int _Conflict_Round(void)
 {
-    for (PLYNOD* q : S.conflict) {
-        if (q->number == S.chosen) continue;
-        if (Left_Hand_Node(S.p2->x, S.p2->y, S.tx, S.ty, q->x, q->y, S.h)
-            && Left_Hand_Node(S.tx, S.ty, S.p1->x, S.p1->y, q->x, q->y, S.h)) {
+    const Edge_State& edge = s_front_edge;
+    for (PLYNOD* q : edge.CONFLICT) {
+        if (q->number == edge.chosen) continue;
+        if (Left_Hand_Node(edge.p2->x, edge.p2->y, edge.tx, edge.ty, q->x, q->y, edge.h)
+            && Left_Hand_Node(edge.tx, edge.ty, edge.p1->x, edge.p1->y, q->x, q->y, edge.h)) {
             _Set_Knopt(q);
             return 1;
         }
     }
-    for (PLYNOD* q : S.conflict) {
-        if (q->number == S.chosen) continue;
+    const double x2 = edge.p2->x, y2 = edge.p2->y;   // the side p2 -> P' that a front edge may cross
+    for (PLYNOD* q : edge.CONFLICT) {
+        if (q->number == edge.chosen) continue;
         PLYNOD* r = q->ply_next;
-        if (r->number == S.chosen || !_Segments_Cross(q->x, q->y, r->x, r->y, S.p2->x, S.p2->y, S.tx, S.ty)) {
+        if (r->number == edge.chosen || !_Segments_Cross(q->x, q->y, r->x, r->y, x2, y2, edge.tx, edge.ty)) {
             r = q->ply_prev;
-            if (r->number == S.chosen || !_Segments_Cross(r->x, r->y, q->x, q->y, S.p2->x, S.p2->y, S.tx, S.ty))
+            if (r->number == edge.chosen || !_Segments_Cross(r->x, r->y, q->x, q->y, x2, y2, edge.tx, edge.ty))
                 continue;
         }
-        PLYNOD* better = _Better_Conflict_Node(q, r);
+        PLYNOD* better = Better_Conflict_Node(q, r);
         if (!better) {
             printf("---????? (kein KNOPT)\n");
             if (Mesh.debug) getkey();
@@ -337,7 +349,7 @@ static int _Conflict_Round(void)
     return 0;
 }
 
-static void _Test_Conflicts(void)
+static void Test_Conflicts(void)
 {
     for (int round = 0; round < MAX_CONFLICT_ROUNDS; round++)
         if (!_Conflict_Round()) return;
@@ -353,25 +365,25 @@ static void _Link(PLYNOD* a, PLYNOD* b)
 
 static void _Leave_Front(PLYNOD* p) { p->ply_next = p->ply_prev = nullptr; }
 
-static void _Apply_Knopt(void)
+static void Apply_Knopt(PLYNOD* p1)
 {
-    PLYNOD* p1 = S.p1;
-    PLYNOD* p2 = S.p2;
-    PLYNOD* k = S.knopt;
+    const Edge_State& edge = s_front_edge;
+    PLYNOD* p2 = edge.p2;
+    PLYNOD* k = edge.KNOPT;
     AREA* area = Mesh.current_area;
-    if (k == S.p3) {
+    if (k == edge.p3) {
         _Leave_Front(p2);
-        _Link(p1, S.p3);
-    } else if (k == S.p0) {
+        _Link(p1, edge.p3);
+    } else if (k == edge.p0) {
         _Leave_Front(p1);
-        _Link(S.p0, p2);
+        _Link(edge.p0, p2);
     } else if (k) {
         PLYNOD* r = Copy_Front_Node(k);
         _Link(r, k->ply_next);
         _Link(p1, r);
         _Link(k, p2);
     } else {
-        k = New_Front_Node(nullptr, nullptr, area, S.px, S.py);
+        k = New_Front_Node(nullptr, nullptr, area, edge.px, edge.py);
         _Link(k, p2);
         _Link(p1, k);
     }
@@ -410,12 +422,12 @@ static void _Advance_Edge(PLYNOD* p1)
         Make_Element(p1, p2, p0, Mesh.current_area);
         return;
     }
-    _Prepare_Front_Edge(p1);
-    _Control_Near_Nodes();
-    _Collect_Conflict_Nodes();
-    if (!S.knopt) _Search_Optimal_Node();
-    _Test_Conflicts();
-    if (!Mesh.failure) _Apply_Knopt();
+    Prepare_Front_Edge(p1);
+    Control_Near_Nodes(p1);
+    Collect_Conflict_Nodes(p1);
+    if (!s_front_edge.KNOPT) Search_Optimal_Node();
+    Test_Conflicts();
+    if (!Mesh.failure) Apply_Knopt(p1);
 }
 
 // An upper bound of the elements of a sound mesh of the area: its area over

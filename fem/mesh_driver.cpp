@@ -6,7 +6,7 @@
 // with elements 2 % larger (size factor x 0.98, never below 0.7), three
 // attempts in all; after the third the user is told and the input file stays.
 // A file that names records it does not hold is refused at once.
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <cmath>
 
@@ -23,13 +23,13 @@ enum { ATTEMPT_FAILED = 0, ATTEMPT_DONE = 1, INPUT_REFUSED = -1 };
 
 // The window "Netzgenerierung" with its progress bar, drawn only while a
 // graphics mode runs; a run without one stays silent. Slot -1: no bar.
-static int _Window_Open;
-static int _Window_Top;
-static int _Progress_Slot = -1;
+static int s_window_open;
+static int s_window_top;
+static int s_progress_slot = -1;
 
 // Set when the input file could not be opened: the empty net is still written,
 // but the run reports failure so that no solver is started on nothing.
-static int _Input_Missing;
+static int s_input_missing;
 
 static void _Fatal_Message(void)
 {
@@ -47,7 +47,7 @@ static int _Read_Input(const char* path)
     FILE* f = fopen(path, "r");
     if (!f) {
         printf("Datei%seffnungsfehler: %s\n", LATIN1_O_UMLAUT, path);
-        _Input_Missing = 1;
+        s_input_missing = 1;
         return 0;
     }
     int ok = Read_Net_Points(f) && Read_Net_Lines(f) && Read_Net_Areas(f);
@@ -55,39 +55,39 @@ static int _Read_Input(const char* path)
     return ok ? 1 : INPUT_REFUSED;
 }
 
-static void _Open_Net_Window(void)
+static void Open_Net_Window(void)
 {
     if (!QUBFrameHandle()) return;
     int width = Mesh.debug ? (int)(0.75 * NPIXEL_X) : 320;
     int height = Mesh.debug ? (int)(0.75 * NPIXEL_Y) : 60;
     int left = (NPIXEL_X - width) / 2;
-    _Window_Top = (NPIXEL_Y - height) / 2;
+    s_window_top = (NPIXEL_Y - height) / 2;
     pxFlsh();
     pxBuff(-1);
-    _Window_Open = Define_Prop_Sheet(left, _Window_Top, left + width, _Window_Top + height, 1, 0,
-                                     Mesh.debug ? "Hit any key to quit" : "Netzgenerierung", 18, 1);
-    if (_Window_Open) Activate_Prop_Sheet();
+    s_window_open = Define_Prop_Sheet(left, s_window_top, left + width, s_window_top + height, 1, 0,
+                                      Mesh.debug ? "Hit any key to quit" : "Netzgenerierung", 18, 1);
+    if (s_window_open) Activate_Prop_Sheet();
     pxBuff(1);
     pxFlsh();
 }
 
 static void _Open_Net_Progress(void)
 {
-    if (_Window_Open) _Progress_Slot = Open_Progress_Bar(NPIXEL_X / 2 - 150, _Window_Top + 40, 300, 0);
+    if (s_window_open) s_progress_slot = Open_Progress_Bar(NPIXEL_X / 2 - 150, s_window_top + 40, 300, 0);
 }
 
 // Shows meshed area / total area; the advancing front calls it after every element.
 void Set_Net_Progress(double fraction)
 {
-    if (_Progress_Slot >= 0) Set_Progress_Bar(_Progress_Slot, fraction);
+    if (s_progress_slot >= 0) Set_Progress_Bar(s_progress_slot, fraction);
 }
 
 static void _Close_Net_Window(void)
 {
-    if (_Progress_Slot >= 0) Close_Progress_Bar(_Progress_Slot);
-    _Progress_Slot = -1;
-    if (_Window_Open) Undefine_Prop_Sheet();
-    _Window_Open = 0;
+    if (s_progress_slot >= 0) Close_Progress_Bar(s_progress_slot);
+    s_progress_slot = -1;
+    if (s_window_open) Undefine_Prop_Sheet();
+    s_window_open = 0;
 }
 
 static const POINT* _Loop_Start(const EDGE* e, int k) { return e->swit[k] ? e->line[k]->end : e->line[k]->start; }
@@ -216,7 +216,7 @@ static int _Attempt(const char* path, double x)
     Mesh.meshed_area = 0.0;
     Mesh.total_area = 0.0;
     if (_Read_Input(path) == INPUT_REFUSED) return INPUT_REFUSED;
-    _Open_Net_Window();
+    Open_Net_Window();
     if (!_Prepare_Areas()) return INPUT_REFUSED;
     _Size_Control();
     if (!_Boundary_Nodes()) Mesh.failure = 1;
@@ -235,13 +235,13 @@ static int _Attempt(const char* path, double x)
 int Generate_Net(const char* path, double factor, int debug)
 {
     Mesh.debug = debug;
-    _Input_Missing = 0;
+    s_input_missing = 0;
     double x = factor;
     int result = 0;
     for (int left = ATTEMPTS; left > 0; left--) {
         int state = _Attempt(path, x);
         if (state == ATTEMPT_DONE) {
-            result = Write_Net(path) && !_Input_Missing;
+            result = Write_Net(path) && !s_input_missing;
             break;
         }
         if (state == INPUT_REFUSED || left == 1) {

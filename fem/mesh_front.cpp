@@ -6,46 +6,48 @@
 // passes one node twice. Front nodes are found by position in a coarse bucket
 // grid over the outer loop's bounding box. Two front nodes are the same node
 // when their numbers are equal.
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/qeltwin.h"
 
-static PLYNOD* _Head;
-static PLYNOD* _Tail;
-static long    _Serial;
-static int     _Plynod_Count;
+static PLYNOD* s_head;             // the global PLYNOD list, in the order of making
+static PLYNOD* s_tail;
+static long    s_serial;
+static int     s_plynod_count;
 
-static int     _Nx, _Ny;
-static double  _Dx, _Dy;
-static double  _Xmin, _Xmax, _Ymin, _Ymax;
-static std::vector<std::vector<PLYNOD*>> _Buckets;
+static int     s_nx, s_ny;         // the bucket grid over the outer loop's box
+static double  s_dx, s_dy;
+static double  s_xmin, s_xmax, s_ymin, s_ymax;
+static std::vector<std::vector<PLYNOD*>> s_buckets;
 
-static std::vector<PLYNOD*> _Plystart;   // ring starts while the rings are built
-static int     _Ring;
-static double  _Ring_Area;               // area enclosed by the merged rings
+// Ring starts while the rings are built: one slot for the outer loop, one per
+// hole, one per inner line; s_ring is the slot of the ring being built.
+static std::vector<PLYNOD*> PLYSTART;
+static int     s_ring;
+static double  s_ring_area;        // area enclosed by the merged rings
 
 // Largest bucket count per axis; beyond it the buckets only cost memory.
 static const int MAX_BUCKETS = 1000;
 
-PLYNOD* Front_Head(void) { return _Head; }
+PLYNOD* Front_Head(void) { return s_head; }
 
-double Front_Ring_Area(void) { return _Ring_Area; }
+double Front_Ring_Area(void) { return s_ring_area; }
 
 void Front_Box(double* xmin, double* xmax, double* ymin, double* ymax)
 {
-    *xmin = _Xmin;
-    *xmax = _Xmax;
-    *ymin = _Ymin;
-    *ymax = _Ymax;
+    *xmin = s_xmin;
+    *xmax = s_xmax;
+    *ymin = s_ymin;
+    *ymax = s_ymax;
 }
 
 void Front_Bucket(double x, double y, int* ix, int* iy)
 {
-    int i = (int)fmin((double)_Nx, (x - _Xmin) / _Dx + 1.0);
-    int j = (int)fmin((double)_Ny, (y - _Ymin) / _Dy + 1.0);
+    int i = (int)fmin((double)s_nx, (x - s_xmin) / s_dx + 1.0);
+    int j = (int)fmin((double)s_ny, (y - s_ymin) / s_dy + 1.0);
     *ix = i < 1 ? 1 : i;
     *iy = j < 1 ? 1 : j;
 }
@@ -59,26 +61,26 @@ void Build_Front_Grid(void)
     double amax = 0.0;
     for (int k = 0; k < g->nx * g->ny; k++) amax = fmax(amax, g->matrix[k]);
     amax /= Mesh.size_factor;
-    _Xmin = area->outer->xmin;
-    _Xmax = area->outer->xmax;
-    _Ymin = area->outer->ymin;
-    _Ymax = area->outer->ymax;
-    _Nx = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (_Xmax - _Xmin) / amax) : 1;
-    _Ny = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (_Ymax - _Ymin) / amax) : 1;
-    if (_Nx < 1) _Nx = 1;
-    if (_Ny < 1) _Ny = 1;
-    _Dx = _Xmax > _Xmin ? (_Xmax - _Xmin) / _Nx : 1.0;
-    _Dy = _Ymax > _Ymin ? (_Ymax - _Ymin) / _Ny : 1.0;
-    _Buckets.assign((size_t)_Nx * _Ny, std::vector<PLYNOD*>());
+    s_xmin = area->outer->xmin;
+    s_xmax = area->outer->xmax;
+    s_ymin = area->outer->ymin;
+    s_ymax = area->outer->ymax;
+    s_nx = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (s_xmax - s_xmin) / amax) : 1;
+    s_ny = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (s_ymax - s_ymin) / amax) : 1;
+    if (s_nx < 1) s_nx = 1;
+    if (s_ny < 1) s_ny = 1;
+    s_dx = s_xmax > s_xmin ? (s_xmax - s_xmin) / s_nx : 1.0;
+    s_dy = s_ymax > s_ymin ? (s_ymax - s_ymin) / s_ny : 1.0;
+    s_buckets.assign((size_t)s_nx * s_ny, std::vector<PLYNOD*>());
     if (Mesh.trace > 0) {
-        printf("%d Planquadrate in X-Richtung: dx = %f\n", _Nx, _Dx);
-        printf("%d Planquadrate in Y-Richtung: dy = %f\n", _Ny, _Dy);
+        printf("%d Planquadrate in X-Richtung: dx = %f\n", s_nx, s_dx);
+        printf("%d Planquadrate in Y-Richtung: dy = %f\n", s_ny, s_dy);
     }
 }
 
 static std::vector<PLYNOD*>& _Bucket_of(const PLYNOD* p)
 {
-    return _Buckets[(size_t)(p->ix - 1) + (size_t)_Nx * (p->iy - 1)];
+    return s_buckets[(size_t)(p->ix - 1) + (size_t)s_nx * (p->iy - 1)];
 }
 
 static PLYNOD* _Append_Plynod(double x, double y)
@@ -86,12 +88,12 @@ static PLYNOD* _Append_Plynod(double x, double y)
     PLYNOD* p = (PLYNOD*)Mesh_Alloc(1, sizeof(PLYNOD));
     p->x = x;
     p->y = y;
-    p->serial = _Serial++;
+    p->serial = s_serial++;
     p->area = Mesh.current_area;
     Front_Bucket(x, y, &p->ix, &p->iy);
     _Bucket_of(p).push_back(p);
-    Mesh_Link_Last(p, &_Head, &_Tail);
-    _Plynod_Count++;
+    Mesh_Link_Last(p, &s_head, &s_tail);
+    s_plynod_count++;
     return p;
 }
 
@@ -134,14 +136,14 @@ static void _Release_Plynod(PLYNOD* p)
             bucket.pop_back();
             break;
         }
-    Mesh_Unlink(p, &_Head, &_Tail);
-    _Plynod_Count--;
+    Mesh_Unlink(p, &s_head, &s_tail);
+    s_plynod_count--;
     Mesh_Free(p);
 }
 
 void Purge_Front_Nodes(void)
 {
-    PLYNOD* p = _Head;
+    PLYNOD* p = s_head;
     while (p) {
         PLYNOD* next = p->next;
         if (!p->ply_next) _Release_Plynod(p);
@@ -151,11 +153,11 @@ void Purge_Front_Nodes(void)
 
 void Free_Front(void)
 {
-    for (PLYNOD* p = _Head; p; p = p->next) p->ply_next = nullptr;
+    for (PLYNOD* p = s_head; p; p = p->next) p->ply_next = nullptr;
     Purge_Front_Nodes();
-    _Buckets.clear();
-    _Plystart.clear();
-    _Serial = 0;
+    s_buckets.clear();
+    PLYSTART.clear();
+    s_serial = 0;
 }
 
 void Front_Nodes_Near(double x, double y, double radius, std::vector<PLYNOD*>& out)
@@ -167,19 +169,19 @@ void Front_Nodes_Near(double x, double y, double radius, std::vector<PLYNOD*>& o
     Front_Bucket(x + radius, y + radius, &ix1, &iy1);
     ix0 = std::max(1, std::min(ix0, ix - 1));
     iy0 = std::max(1, std::min(iy0, iy - 1));
-    ix1 = std::min(_Nx, std::max(ix1, ix + 1));
-    iy1 = std::min(_Ny, std::max(iy1, iy + 1));
+    ix1 = std::min(s_nx, std::max(ix1, ix + 1));
+    iy1 = std::min(s_ny, std::max(iy1, iy + 1));
     for (int j = iy0; j <= iy1; j++)
         for (int i = ix0; i <= ix1; i++)
-            for (PLYNOD* p : _Buckets[(size_t)(i - 1) + (size_t)_Nx * (j - 1)])
+            for (PLYNOD* p : s_buckets[(size_t)(i - 1) + (size_t)s_nx * (j - 1)])
                 if (p->ply_next) out.push_back(p);
 }
 
 // Appends a front node to the ring being built.
 static void _Ring_Append(PLYNOD* p)
 {
-    if (!_Plystart[_Ring]) {
-        _Plystart[_Ring] = p;
+    if (!PLYSTART[s_ring]) {
+        PLYSTART[s_ring] = p;
         return;
     }
     PLYNOD* last = p->prev;
@@ -189,10 +191,10 @@ static void _Ring_Append(PLYNOD* p)
 
 static void _Close_Ring(void)
 {
-    PLYNOD* start = _Plystart[_Ring];
+    PLYNOD* start = PLYSTART[s_ring];
     if (!start) return;
-    start->ply_prev = _Tail;
-    _Tail->ply_next = start;
+    start->ply_prev = s_tail;
+    s_tail->ply_next = start;
 }
 
 // A front node at fixnode k of the line, taking the fixnode's NODE.
@@ -225,7 +227,7 @@ static double _Ring_Signed_Area(const PLYNOD* start)
 {
     double sum = 0.0;
     const PLYNOD* p = start;
-    int guard = _Plynod_Count + 1;
+    int guard = s_plynod_count + 1;
     do {
         const PLYNOD* q = p->ply_next;
         sum += p->x * q->y - q->x * p->y;
@@ -263,12 +265,12 @@ static void _Exchange_Successors(PLYNOD* p, PLYNOD* q)
 
 static void _Put_Ring(PLYNOD* start)
 {
-    for (PLYNOD*& slot : _Plystart)
+    for (PLYNOD*& slot : PLYSTART)
         if (!slot) {
             slot = start;
             return;
         }
-    _Plystart.push_back(start);
+    PLYSTART.push_back(start);
 }
 
 // Ring nodes in ply_next order from start, bounded by the number of front nodes.
@@ -279,22 +281,22 @@ static std::vector<PLYNOD*> _Ring_Nodes(PLYNOD* start)
     do {
         nodes.push_back(p);
         p = p->ply_next;
-    } while (p != start && (int)nodes.size() <= _Plynod_Count);
+    } while (p != start && (int)nodes.size() <= s_plynod_count);
     return nodes;
 }
 
 static int _Join_Once(void)
 {
-    for (size_t i = 0; i < _Plystart.size(); i++) {
-        if (!_Plystart[i]) continue;
-        for (PLYNOD* p : _Ring_Nodes(_Plystart[i])) {
+    for (size_t i = 0; i < PLYSTART.size(); i++) {
+        if (!PLYSTART[i]) continue;
+        for (PLYNOD* p : _Ring_Nodes(PLYSTART[i])) {
             if (!p->point) continue;
-            for (size_t j = i + 1; j < _Plystart.size(); j++) {
-                if (!_Plystart[j]) continue;
-                for (PLYNOD* q : _Ring_Nodes(_Plystart[j])) {
+            for (size_t j = i + 1; j < PLYSTART.size(); j++) {
+                if (!PLYSTART[j]) continue;
+                for (PLYNOD* q : _Ring_Nodes(PLYSTART[j])) {
                     if (!q->point || q->number != p->number || !_May_Join(p, q)) continue;
                     _Exchange_Successors(p, q);
-                    _Plystart[j] = nullptr;
+                    PLYSTART[j] = nullptr;
                     return 1;
                 }
             }
@@ -305,9 +307,9 @@ static int _Join_Once(void)
 
 static int _Tip_Split_Once(void)
 {
-    for (size_t i = 0; i < _Plystart.size(); i++) {
-        if (!_Plystart[i]) continue;
-        for (PLYNOD* t : _Ring_Nodes(_Plystart[i])) {
+    for (size_t i = 0; i < PLYSTART.size(); i++) {
+        if (!PLYSTART[i]) continue;
+        for (PLYNOD* t : _Ring_Nodes(PLYSTART[i])) {
             if (!t->point || t->ply_next->number != t->ply_prev->number) continue;
             PLYNOD* x = t->ply_next;
             for (PLYNOD* u = x; u != t; u = u->ply_next) {
@@ -317,7 +319,7 @@ static int _Tip_Split_Once(void)
                 un->ply_prev = t;
                 u->ply_next = x;
                 x->ply_prev = u;
-                _Plystart[i] = t;
+                PLYSTART[i] = t;
                 _Put_Ring(u);
                 return 1;
             }
@@ -328,9 +330,9 @@ static int _Tip_Split_Once(void)
 
 static int _Twin_Split_Once(void)
 {
-    for (size_t i = 0; i < _Plystart.size(); i++) {
-        if (!_Plystart[i]) continue;
-        std::vector<PLYNOD*> ring = _Ring_Nodes(_Plystart[i]);
+    for (size_t i = 0; i < PLYSTART.size(); i++) {
+        if (!PLYSTART[i]) continue;
+        std::vector<PLYNOD*> ring = _Ring_Nodes(PLYSTART[i]);
         for (size_t a = 0; a < ring.size(); a++) {
             PLYNOD* v = ring[a];
             if (!v->point) continue;
@@ -341,7 +343,7 @@ static int _Twin_Split_Once(void)
                 PLYNOD* wn = w->ply_next;
                 _Exchange_Successors(v, w);
                 if (_Ring_Signed_Area(v) > 0.5e-6 && _Ring_Signed_Area(w) > 0.5e-6) {
-                    _Plystart[i] = v;
+                    PLYSTART[i] = v;
                     _Put_Ring(w);
                     return 1;
                 }
@@ -359,7 +361,7 @@ void Merge_Front_Rings(void)
 {
     // Each join removes a ring and each split separates one more repeated node,
     // so the number of changes is bounded by the number of front nodes.
-    int budget = 2 * _Plynod_Count + 10;
+    int budget = 2 * s_plynod_count + 10;
     while (budget-- > 0 && _Join_Once()) {}
     while (budget-- > 0 && _Tip_Split_Once()) {}
     while (budget-- > 0 && _Twin_Split_Once()) {}
@@ -372,12 +374,12 @@ void Merge_Front_Rings(void)
 static int _Rings_Joined(void)
 {
     std::vector<int> ring_of(Mesh.next_node_number + 1, -1);
-    std::vector<double> area(_Plystart.size(), 0.0);
-    for (size_t i = 0; i < _Plystart.size(); i++)
-        if (_Plystart[i]) area[i] = _Ring_Signed_Area(_Plystart[i]);
-    for (size_t i = 0; i < _Plystart.size(); i++) {
-        if (!_Plystart[i]) continue;
-        for (PLYNOD* p : _Ring_Nodes(_Plystart[i])) {
+    std::vector<double> area(PLYSTART.size(), 0.0);
+    for (size_t i = 0; i < PLYSTART.size(); i++)
+        if (PLYSTART[i]) area[i] = _Ring_Signed_Area(PLYSTART[i]);
+    for (size_t i = 0; i < PLYSTART.size(); i++) {
+        if (!PLYSTART[i]) continue;
+        for (PLYNOD* p : _Ring_Nodes(PLYSTART[i])) {
             int& r = ring_of[p->number];
             if (r >= 0 && r != (int)i && (area[i] <= 0.5e-6 || area[r] <= 0.5e-6)) return 0;
             r = (int)i;
@@ -388,20 +390,20 @@ static int _Rings_Joined(void)
 
 int Build_Area_Front(AREA* area)
 {
-    _Plystart.assign((size_t)area->hole_count + area->inner_line_count + 1, nullptr);
-    _Ring = 0;
+    PLYSTART.assign((size_t)area->hole_count + area->inner_line_count + 1, nullptr);
+    s_ring = 0;
     for (int k = 0; k < area->outer->line_count; k++)
         Line_to_Front(area, area->outer->line[k], area->outer->swit[k]);
     _Close_Ring();
     for (int h = 0; h < area->hole_count; h++) {
-        _Ring++;
+        s_ring++;
         for (int k = 0; k < area->hole[h].line_count; k++)
             Line_to_Front(area, area->hole[h].line[k], area->hole[h].swit[k]);
         _Close_Ring();
     }
     for (int k = 0; k < area->inner_line_count; k++) {
         LINE* line = area->in_line[k];
-        _Ring++;
+        s_ring++;
         if (!line->active || line->fixnode_count < 2) continue;
         int n = line->fixnode_count;
         for (int f = 0; f <= n - 2; f++) _Fixnode_to_Front(area, line, f, f == 0 ? line->start : nullptr);
@@ -410,10 +412,10 @@ int Build_Area_Front(AREA* area)
     }
     Merge_Front_Rings();
     int ok = _Rings_Joined();
-    _Ring_Area = 0.0;
-    for (PLYNOD* start : _Plystart)
-        if (start) _Ring_Area += _Ring_Signed_Area(start);
-    _Plystart.clear();
+    s_ring_area = 0.0;
+    for (PLYNOD* start : PLYSTART)
+        if (start) s_ring_area += _Ring_Signed_Area(start);
+    PLYSTART.clear();
     if (!ok)
         printf("Fläche %d: Loch oder Innenlinie berührt den Rand und lässt sich nicht "
                "anschließen!\n", area->id);
@@ -425,7 +427,7 @@ void Print_Front_Ring(const PLYNOD* start)
 {
     printf("Start\n");
     const PLYNOD* p = start;
-    int guard = _Plynod_Count + 1;
+    int guard = s_plynod_count + 1;
     do {
         printf("%d\n", p->number);
         p = p->ply_next;

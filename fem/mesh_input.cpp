@@ -5,7 +5,7 @@
 // that names a point or line that is not there, or gives "nan" or "inf" for a
 // coordinate or an arc height, is refused as a whole, so the later steps never
 // meet a missing record or a number that is none.
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <cmath>
 

@@ -5,14 +5,14 @@
 // along normal rays, by point-to-line and point-to-point distances and by a
 // grading that lets the size grow by at most 0.2 per unit length. No stored
 // size is below 0.1; the size at a point is the grid value over the size factor.
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-struct LineRef {
+struct Line_Ref {
     LINE* line;
     int   swit;
     int   inner;   // 1 for an inner line (a slit with two sides)
@@ -25,9 +25,9 @@ static const double MIN_SIZE = 0.1;     // smallest size a grid node keeps
 static const int    MAX_FIXNODES = 2000000;
 
 // Lines of the outer loop, the holes and the inner lines of an area.
-static std::vector<LineRef> _Area_Lines(const AREA* area)
+static std::vector<Line_Ref> _Area_Lines(const AREA* area)
 {
-    std::vector<LineRef> lines;
+    std::vector<Line_Ref> lines;
     for (int k = 0; k < area->outer->line_count; k++)
         lines.push_back({area->outer->line[k], area->outer->swit[k], 0});
     for (int h = 0; h < area->hole_count; h++)
@@ -102,7 +102,7 @@ void New_Size_Grid(AREA* area)
 
 void Count_Area_Uses(AREA* area)
 {
-    for (const LineRef& r : _Area_Lines(area)) {
+    for (const Line_Ref& r : _Area_Lines(area)) {
         r.line->use_count++;
         r.line->start->use_count++;
         r.line->end->use_count++;
@@ -165,7 +165,7 @@ double Line_Size_at(const LINE* line, double s)
 
 void Line_Sizes_to_Grid(AREA* area)
 {
-    for (const LineRef& r : _Area_Lines(area)) {
+    for (const Line_Ref& r : _Area_Lines(area)) {
         if (!r.line->active) continue;
         for (int k = 0; k < MESH_LINE_SAMPLES; k++) {
             double x, y;
@@ -203,8 +203,8 @@ void Ray_Line_Size(DMATRIX* g, double px, double py, double dx, double dy, const
 
 void Line_Ray_Sizes(AREA* area)
 {
-    std::vector<LineRef> lines = _Area_Lines(area);
-    for (const LineRef& r : lines) {
+    std::vector<Line_Ref> lines = _Area_Lines(area);
+    for (const Line_Ref& r : lines) {
         if (!r.line->active) continue;
         int sides = r.inner ? 2 : 1;
         for (int side = 0; side < sides; side++) {
@@ -214,7 +214,7 @@ void Line_Ray_Sizes(AREA* area)
                 Line_Left_Normal(r.line, px, py, &nx, &ny);
                 if (r.swit == 1) nx = -nx, ny = -ny;
                 if (side == 1) nx = -nx, ny = -ny;
-                for (const LineRef& other : lines)
+                for (const Line_Ref& other : lines)
                     if (other.line != r.line) Ray_Line_Size(area->grid, px, py, nx, ny, other.line);
             }
         }
@@ -243,12 +243,12 @@ static void _Point_Segment(DMATRIX* g, double px, double py, double ax, double a
 
 void Point_Line_Sizes(AREA* area)
 {
-    std::vector<LineRef> lines = _Area_Lines(area);
-    for (const LineRef& r : lines) {
+    std::vector<Line_Ref> lines = _Area_Lines(area);
+    for (const Line_Ref& r : lines) {
         if (r.inner && !r.line->active) continue;
         const POINT* ends[2] = {r.line->start, r.line->end};
         for (const POINT* p : ends) {
-            for (const LineRef& o : lines) {
+            for (const Line_Ref& o : lines) {
                 const LINE* l = o.line;
                 if (l->start == p || l->end == p) continue;
                 if (!l->arc) {
@@ -268,7 +268,7 @@ void Point_Line_Sizes(AREA* area)
 void Point_Point_Sizes(AREA* area)
 {
     std::vector<const POINT*> ends;
-    for (const LineRef& r : _Area_Lines(area)) {
+    for (const Line_Ref& r : _Area_Lines(area)) {
         if (r.inner && !r.line->active) continue;
         ends.push_back(r.line->start);
         ends.push_back(r.line->end);
@@ -304,7 +304,7 @@ void Grade_Size_Grid(DMATRIX* g)
 
 void Limit_Line_Sizes_by_Grid(AREA* area)
 {
-    for (const LineRef& r : _Area_Lines(area)) {
+    for (const Line_Ref& r : _Area_Lines(area)) {
         if (!r.line->active) continue;
         for (int k = 0; k < MESH_LINE_SAMPLES; k++) {
             double x, y;

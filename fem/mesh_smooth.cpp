@@ -7,7 +7,7 @@
 // that would leave an element inverted or degenerate: each one is tried on the
 // geometry first and dropped when a triangle would fall below the quality
 // MESH_MIN_QUALITY (or below its quality before, where that was lower).
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <algorithm>
 #include <cmath>

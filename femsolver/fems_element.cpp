@@ -12,12 +12,12 @@
 #include "femsolver/fems_profile.h"
 #include "femsolver/fems_section.h"
 
-static const double _THIRD = 1.0 / 3.0;
+static const double THIRD = 1.0 / 3.0;
 
 static void _Centroid(const FEMS_Triangle* t, double* yb, double* zb)
 {
-    *yb = (t->y[0] + t->y[1] + t->y[2]) * _THIRD;
-    *zb = (t->z[0] + t->z[1] + t->z[2]) * _THIRD;
+    *yb = (t->y[0] + t->y[1] + t->y[2]) * THIRD;
+    *zb = (t->z[0] + t->z[1] + t->z[2]) * THIRD;
 }
 
 // The constant gradient (v_y, v_z) of a linear field with corner values v.
@@ -156,7 +156,7 @@ void FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients* g
                                  double m[FEMS_FIELD_MOMENTS])
 {
     double A = g->A;
-    double vb = (v[0] + v[1] + v[2]) * _THIRD;
+    double vb = (v[0] + v[1] + v[2]) * THIRD;
     double svy = 0, svz = 0, svv = 0, svyy = 0, svyz = 0, svzz = 0, syy = 0, syz = 0, szz = 0;
     for (int k = 0; k < 3; k++) {
         double y = t->y[k], z = t->z[k];
@@ -215,8 +215,8 @@ void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_
         _Gradient(&g, v[f], &gy[f], &gz[f]);
     }
     double A = g.A;
-    double py = (v[0][0] + v[0][1] + v[0][2]) * _THIRD;
-    double pz = (v[1][0] + v[1][1] + v[1][2]) * _THIRD;
+    double py = (v[0][0] + v[0][1] + v[0][2]) * THIRD;
+    double pz = (v[1][0] + v[1][1] + v[1][2]) * THIRD;
     double spp = v[0][0] * v[1][0] + v[0][1] * v[1][1] + v[0][2] * v[1][2];
     sums->cross[FEMS_X_PYPZ] += A / 12.0 * (spp + 9 * py * pz);
     sums->cross[FEMS_X_E1] += A * gy[1] * gy[0];

@@ -7,7 +7,7 @@
 #include "femsolver/fems_net.h"
 
 #include "femsolver/fems_element.h"
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_memory.h"
 #include "lib/textfile.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ const char* const FEMS_Result_Names[FEMS_RESULT_COUNT] = {
     "Vy_area", "Vz_area", "Tw_area"
 };
 
-static const int _FIRST_CAPACITY = 8;
+static const int FIRST_CAPACITY = 8;
 
 int FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
 {
@@ -101,8 +101,8 @@ static int _Read_Nodes(FILE* stream, long file_size)
     FEMS_Node_Count = n;
     for (int i = 0; i < n; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        node->element_capacity = _FIRST_CAPACITY;
-        node->elements = (FEMS_Element**)FEMS_Alloc(_FIRST_CAPACITY * (long)sizeof(FEMS_Element*));
+        node->element_capacity = FIRST_CAPACITY;
+        node->elements = (FEMS_Element**)FEMS_Alloc(FIRST_CAPACITY * (long)sizeof(FEMS_Element*));
         node->next = i + 1 < n ? &FEMS_Nodes[i + 1] : nullptr;
     }
     for (int i = 0; i < n; i++) {

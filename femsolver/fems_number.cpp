@@ -7,8 +7,9 @@
 // COMVEC; the level lists live only during FEMS_Renumber.
 #include "femsolver/fems_number.h"
 
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,52 +17,56 @@
 
 FEMS_Node** FEMS_COMVEC;
 
-static const int _MAX_TRIALS = 9;
+static const int MAX_TRIALS = 9;
 
-static int         _Counter;        // next free equation number
-static FEMS_Node*  _Next_Start;
-static FEMS_Node** _Current;        // level lists of n entries each
-static FEMS_Node** _Next;
-static int         _Current_Count, _Next_Count;
-static std::vector<int> _Next_Position;   // position of a node in the next list
+static int              s_counter;           // next free equation number
+static FEMS_Node*       s_next_start;
+static FEMS_Node**      s_current;           // level lists of n entries each
+static FEMS_Node**      s_next;
+static int              s_current_count, s_next_count;
+static std::vector<int> s_next_position;     // position of a node in the next list
 
 static int _Index(const FEMS_Node* node) { return (int)(node - FEMS_Nodes); }
+static int _Next_Position(const FEMS_Node* node) { return s_next_position[_Index(node)]; }
 
-// Step 3a: the unmarked corners of the elements of level L join level L + 1.
-// The nodes of level L are visited in node-list order.
+// Level sweep of the level-structure numbering (FEMS_Number_Part): the
+// unmarked corners of the elements of level L join level L + 1. The nodes of
+// level L are visited in node-list order.
 static void _Collect_Next_Level(int level)
 {
-    std::vector<FEMS_Node*> sweep(_Current, _Current + _Current_Count);
+    std::vector<FEMS_Node*> sweep(s_current, s_current + s_current_count);
     std::sort(sweep.begin(), sweep.end());
-    _Next_Count = 0;
+    s_next_count = 0;
     for (FEMS_Node* x : sweep)
         for (int e = 0; e < x->element_count; e++)
             for (FEMS_Node* corner : x->elements[e]->nodes)
                 if (corner->level == 0) {
                     corner->level = level + 1;
-                    _Next_Position[_Index(corner)] = _Next_Count;
-                    _Next[_Next_Count++] = corner;
-                    _Next_Start = corner;
+                    s_next_position[_Index(corner)] = s_next_count;
+                    s_next[s_next_count++] = corner;
+                    s_next_start = corner;
                 }
 }
 
-// Step 3e: the next level takes its numbers, visiting the current level in
-// ascending equation order and the corners of one element in next-list order.
+// Numbering of a new level in the level-structure numbering (FEMS_Number_Part):
+// the next level takes its numbers, visiting the current level in ascending
+// equation order and the corners of one element in next-list order.
 static void _Number_Next_Level(int level)
 {
-    std::sort(_Current, _Current + _Current_Count,
+    std::sort(s_current, s_current + s_current_count,
               [](const FEMS_Node* a, const FEMS_Node* b) { return a->equation < b->equation; });
-    for (int c = 0; c < _Current_Count; c++) {
-        FEMS_Node* x = _Current[c];
+    for (int c = 0; c < s_current_count; c++) {
+        FEMS_Node* x = s_current[c];
         for (int e = 0; e < x->element_count; e++) {
             FEMS_Node* found[3];
             int count = 0;
             for (FEMS_Node* corner : x->elements[e]->nodes)
                 if (corner->level == level && corner->equation < 0) found[count++] = corner;
-            std::sort(found, found + count, [](const FEMS_Node* a, const FEMS_Node* b) {
-                return _Next_Position[_Index(a)] < _Next_Position[_Index(b)];
-            });
-            for (int k = 0; k < count; k++) found[k]->equation = _Counter++;
+            // At most three corners, each with its own position: an insertion sort.
+            for (int k = 1; k < count; k++)
+                for (int j = k; j > 0 && _Next_Position(found[j]) < _Next_Position(found[j - 1]); j--)
+                    std::swap(found[j], found[j - 1]);
+            for (int k = 0; k < count; k++) found[k]->equation = s_counter++;
         }
     }
 }
@@ -89,16 +94,16 @@ long FEMS_Number_Part(FEMS_Node* start, int part)
             x->equation = -1;
         }
     start->level = 1;
-    start->equation = _Counter++;
-    _Next_Start = start;
-    _Current[0] = start;
-    _Current_Count = 1;
+    start->equation = s_counter++;
+    s_next_start = start;
+    s_current[0] = start;
+    s_current_count = 1;
     for (int level = 1;; level++) {
         _Collect_Next_Level(level);
-        if (_Next_Count == 0) break;
+        if (s_next_count == 0) break;
         _Number_Next_Level(level + 1);
-        std::swap(_Current, _Next);
-        _Current_Count = _Next_Count;
+        std::swap(s_current, s_next);
+        s_current_count = s_next_count;
     }
     return _Part_Profile(part);
 }
@@ -107,24 +112,24 @@ long FEMS_Number_Part(FEMS_Node* start, int part)
 // part ends numbered by its best trial (the earliest of equal profiles).
 static void _Number_Best(FEMS_Node* start, int part)
 {
-    int base = _Counter;
-    FEMS_Node* starts[_MAX_TRIALS];
-    long profiles[_MAX_TRIALS];
+    int base = s_counter;
+    FEMS_Node* starts[MAX_TRIALS];
+    long profiles[MAX_TRIALS];
     int trials = 0;
     for (;;) {
-        _Counter = base;
+        s_counter = base;
         starts[trials] = start;
         profiles[trials] = FEMS_Number_Part(start, part);
         trials++;
-        start = _Next_Start;
-        if (trials == _MAX_TRIALS) break;
+        start = s_next_start;
+        if (trials == MAX_TRIALS) break;
         if (trials >= 2 && std::find(starts, starts + trials, start) != starts + trials) break;
     }
     int best = 0;
     for (int k = 1; k < trials; k++)
         if (profiles[k] < profiles[best]) best = k;
     if (best != trials - 1) {
-        _Counter = base;
+        s_counter = base;
         FEMS_Number_Part(starts[best], part);
     }
 }
@@ -153,20 +158,20 @@ int FEMS_Check_COMVEC(void)
 int FEMS_Renumber(void)
 {
     long list_bytes = (long)FEMS_Node_Count * (long)sizeof(FEMS_Node*);
-    _Current = (FEMS_Node**)FEMS_Alloc(list_bytes);
-    _Next = (FEMS_Node**)FEMS_Alloc(list_bytes);
-    _Next_Position.assign(FEMS_Node_Count, 0);
-    _Counter = 0;
+    s_current = (FEMS_Node**)FEMS_Alloc(list_bytes);
+    s_next = (FEMS_Node**)FEMS_Alloc(list_bytes);
+    s_next_position.assign(FEMS_Node_Count, 0);
+    s_counter = 0;
     for (FEMS_Node* x = FEMS_Nodes; x; x = x->next) x->equation = -1;
     for (int part = 1; part <= FEMS_Max_Part; part++) {
         FEMS_Node* start = FEMS_First_Node_of_Part(part);
         if (!start) break;
         _Number_Best(start, part);
     }
-    FEMS_Free(_Current, list_bytes);
-    FEMS_Free(_Next, list_bytes);
-    _Current = _Next = nullptr;
-    std::vector<int>().swap(_Next_Position);
+    FEMS_Free(s_current, list_bytes);
+    FEMS_Free(s_next, list_bytes);
+    s_current = s_next = nullptr;
+    std::vector<int>().swap(s_next_position);
     FEMS_Build_COMVEC();
     return FEMS_Check_COMVEC();
 }

@@ -6,37 +6,43 @@
 // the elimination falls inside stored rows. The systems are pure Neumann
 // problems, singular by one constant per part: the last pivot of each part
 // vanishes up to rounding, and back substitution supports that node (x = 0).
+// Paging: each pass sets FEMS_Page_Out_Rows as the pager of the counted
+// allocator, which calls it when a request would pass the budget; the paging
+// flag lets it write rows only while the pass eliminates.
 // The scratch file is created unique and private (O_EXCL in the process's own
 // directory below TEMP), is used only by this run and removed after each pass.
 #include "femsolver/fems_profile.h"
 
 #include "femsolver/fems_element.h"
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
 #include "femsolver/fems_section.h"
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_window.h"
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 int FEMS_Pass;
 int FEMS_Rhs_Count = 1;
 
-static const double _SUPPORT_PIVOT = 1e-8;
+static const double SUPPORT_PIVOT = 1e-8;
 
-static int     _Min_Row_Length;      // never shrinks within a run
-static double* _Element_Matrix;      // 3 x 3
-static double* _Element_Loads;       // 3 x right-hand sides
-static long    _Scratch_Bytes;
-static char    _OOC_Path[512];
-static FILE*   _OOC_File;
-static int     _Paging;              // rows may be written out
-static int     _Page_Walk_Start;     // every COMVEC entry before it is in the file
-static long    _Paged_Rows;
-static int     _Exit_Hook;
+static std::string s_temp_directory;      // TEMP: the scratch file lies below it
+static int         s_min_row_length;      // never shrinks within a run
+static double*     s_element_matrix;      // 3 x 3
+static double*     s_element_loads;       // 3 x right-hand sides
+static long        s_load_bytes;          // size of s_element_loads
+static char        s_ooc_path[512];
+static FILE*       s_ooc_file;
+static int         s_paging;              // rows may be written out
+static int         s_page_walk_start;     // every COMVEC entry before it is in the file
+static long        s_paged_rows;
+static int         s_exit_hook;
 
 static long _Row_Bytes(int length) { return (long)length * (long)sizeof(double); }
 
@@ -45,26 +51,30 @@ static void _Remove_At_Exit(void)
     FEMS_Remove_OOC_File();
 }
 
+const char* FEMS_Temp_Directory(void) { return s_temp_directory.c_str(); }
+
+void FEMS_Set_Temp_Directory(const char* directory) { s_temp_directory = directory ? directory : ""; }
+
 void FEMS_Set_OOC_Path(void)
 {
-    _OOC_Path[0] = 0;
-    _Page_Walk_Start = 0;
+    s_ooc_path[0] = 0;
+    s_page_walk_start = 0;
 }
 
 // Creates the scratch file of this pass; a failure ends the run like a lack of memory.
 static void _Create_OOC_File(void)
 {
-    int fd = QUBCreateTempFile(FEMS_Temp_Directory(), "FEM.OOC.", _OOC_Path, (int)sizeof _OOC_Path);
-    _OOC_File = fd >= 0 ? fdopen(fd, "w+b") : nullptr;
-    if (!_OOC_File) {
+    int fd = QUBCreateTempFile(FEMS_Temp_Directory(), "FEM.OOC.", s_ooc_path, (int)sizeof s_ooc_path);
+    s_ooc_file = fd >= 0 ? fdopen(fd, "w+b") : nullptr;
+    if (!s_ooc_file) {
         if (fd >= 0) {
             close(fd);
-            unlink(_OOC_Path);
+            unlink(s_ooc_path);
         }
         Memory_Shortage_Abort();
     }
-    if (!_Exit_Hook) {
-        _Exit_Hook = 1;
+    if (!s_exit_hook) {
+        s_exit_hook = 1;
         atexit(_Remove_At_Exit);
     }
 }
@@ -78,22 +88,22 @@ static void _Scratch_Failure(void)
 
 void FEMS_Page_Out_Rows(void)
 {
-    if (!_Paging) return;
-    if (!_OOC_File) _Create_OOC_File();
-    if (fseek(_OOC_File, 0, SEEK_END) != 0) _Scratch_Failure();
-    for (int i = _Page_Walk_Start; i < FEMS_Node_Count; i++) {
+    if (!s_paging) return;
+    if (!s_ooc_file) _Create_OOC_File();
+    if (fseek(s_ooc_file, 0, SEEK_END) != 0) _Scratch_Failure();
+    for (int i = s_page_walk_start; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = FEMS_COMVEC[i];
         if (node->row_state == 0) break;
-        if (node->row_state == 3 && i == _Page_Walk_Start) _Page_Walk_Start++;
+        if (node->row_state == 3 && i == s_page_walk_start) s_page_walk_start++;
         if (node->row_state != 2) continue;
-        node->file_offset = (int64_t)ftell(_OOC_File);
+        node->file_offset = (int64_t)ftell(s_ooc_file);
         size_t length = (size_t)node->row_length;
-        if (fwrite(node->matrix_row[0], sizeof(double), length, _OOC_File) != length) _Scratch_Failure();
+        if (fwrite(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
         FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
         node->matrix_row[0] = nullptr;
         node->row_state = 3;
-        _Paged_Rows++;
-        if (i == _Page_Walk_Start) _Page_Walk_Start++;
+        s_paged_rows++;
+        if (i == s_page_walk_start) s_page_walk_start++;
         FEMS_Draw_Node(node, FEMS_DOT_PAGED);
     }
 }
@@ -103,16 +113,16 @@ void FEMS_Page_Out_Rows(void)
 void FEMS_Page_In_Rows(int i)
 {
     long left = FEMS_Memory_Left();
-    if (!_OOC_File || fflush(_OOC_File) != 0) _Scratch_Failure();
+    if (!s_ooc_file || fflush(s_ooc_file) != 0) _Scratch_Failure();
     for (int e = i; e >= 0; e--) {
         FEMS_Node* node = FEMS_COMVEC[e];
         if (node->row_state != 3) break;
         long bytes = _Row_Bytes(node->row_length);
         if (e != i && bytes > left) break;
-        if (fseek(_OOC_File, (long)node->file_offset, SEEK_SET) != 0) _Scratch_Failure();
+        if (fseek(s_ooc_file, (long)node->file_offset, SEEK_SET) != 0) _Scratch_Failure();
         node->matrix_row[0] = (double*)FEMS_Alloc(bytes);
         size_t length = (size_t)node->row_length;
-        if (fread(node->matrix_row[0], sizeof(double), length, _OOC_File) != length) _Scratch_Failure();
+        if (fread(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
         left -= bytes;
         node->row_state = 2;
         FEMS_Draw_Node(node, FEMS_DOT_PASS1);
@@ -121,24 +131,24 @@ void FEMS_Page_In_Rows(int i)
 
 void FEMS_Remove_OOC_File(void)
 {
-    if (!_OOC_File) return;
-    fclose(_OOC_File);
-    _OOC_File = nullptr;
-    unlink(_OOC_Path);
-    _OOC_Path[0] = 0;
+    if (!s_ooc_file) return;
+    fclose(s_ooc_file);
+    s_ooc_file = nullptr;
+    unlink(s_ooc_path);
+    s_ooc_path[0] = 0;
 }
 
-long FEMS_Paged_Row_Count(void) { return _Paged_Rows; }
+long FEMS_Paged_Row_Count(void) { return s_paged_rows; }
 
 void FEMS_Alloc_Node_Rows(FEMS_Node* node)
 {
     if (node->row_state > 0) return;
     int length = node->band + 1;
-    if (length < _Min_Row_Length) length = _Min_Row_Length;
+    if (length < s_min_row_length) length = s_min_row_length;
     node->row_length = length;
     node->matrix_row[0] = (double*)FEMS_Alloc(_Row_Bytes(length));
     node->rhs_row[0] = (double*)FEMS_Alloc(_Row_Bytes(FEMS_Rhs_Count));
-    _Min_Row_Length = length - 1;
+    s_min_row_length = length - 1;
     node->row_state = 1;
     FEMS_Draw_Node(node, FEMS_DOT_ALLOCATED);
 }
@@ -161,20 +171,20 @@ void FEMS_Assemble_Element(FEMS_Element* element, double k[3][3], const double* 
 void FEMS_Process_Element(FEMS_Element* element)
 {
     if (!element) {
-        FEMS_Free(_Element_Matrix, _Row_Bytes(9));
-        FEMS_Free(_Element_Loads, _Scratch_Bytes);
-        _Element_Matrix = _Element_Loads = nullptr;
+        FEMS_Free(s_element_matrix, _Row_Bytes(9));
+        FEMS_Free(s_element_loads, s_load_bytes);
+        s_element_matrix = s_element_loads = nullptr;
         return;
     }
-    if (!_Element_Matrix) {
-        _Element_Matrix = (double*)FEMS_Alloc(_Row_Bytes(9));
-        _Scratch_Bytes = _Row_Bytes(3 * FEMS_Rhs_Count);
-        _Element_Loads = (double*)FEMS_Alloc(_Scratch_Bytes);
+    if (!s_element_matrix) {
+        s_element_matrix = (double*)FEMS_Alloc(_Row_Bytes(9));
+        s_load_bytes = _Row_Bytes(3 * FEMS_Rhs_Count);
+        s_element_loads = (double*)FEMS_Alloc(s_load_bytes);
     }
     if (element->assembled) return;
-    double (*k)[3] = reinterpret_cast<double (*)[3]>(_Element_Matrix);
-    FEMS_Element_Matrix(element, k, _Element_Loads);
-    FEMS_Assemble_Element(element, k, _Element_Loads);
+    double (*k)[3] = reinterpret_cast<double (*)[3]>(s_element_matrix);
+    FEMS_Element_Matrix(element, k, s_element_loads);
+    FEMS_Assemble_Element(element, k, s_element_loads);
     element->assembled = 1;
 }
 
@@ -231,7 +241,7 @@ void FEMS_Back_Substitute(void)
         const double* row = node->matrix_row[0];
         double* x = node->rhs_row[0];
         double d = row[0];
-        if (d > _SUPPORT_PIVOT) {
+        if (d > SUPPORT_PIVOT) {
             for (int k = 1; k < node->row_length; k++) {
                 const double* xj = FEMS_COMVEC[i + k]->rhs_row[0];
                 for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= row[k] * xj[r];
@@ -265,14 +275,15 @@ void FEMS_Solve_Pass(int pass)
     FEMS_Pass = pass;
     FEMS_Rhs_Count = pass == 1 ? 1 : 3;
     FEMS_Set_OOC_Path();
-    _Paging = 1;
+    FEMS_Set_Memory_Pager(FEMS_Page_Out_Rows);
+    s_paging = 1;
     for (int i = 0; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = FEMS_COMVEC[i];
         for (int k = i; k <= i + node->band && k < FEMS_Node_Count; k++) FEMS_Alloc_Node_Rows(FEMS_COMVEC[k]);
         FEMS_Assemble_Node_Elements(node);
         FEMS_Eliminate_Node(i);
     }
-    _Paging = 0;
+    s_paging = 0;
     FEMS_Back_Substitute();
 }
 
@@ -302,8 +313,8 @@ void FEMS_Release_Rows(void)
     }
     FEMS_Process_Element(nullptr);
     FEMS_Remove_OOC_File();
-    _Min_Row_Length = 0;
-    _Paging = 0;
+    s_min_row_length = 0;
+    s_paging = 0;
     FEMS_Pass = 0;
     FEMS_Rhs_Count = 1;
 }

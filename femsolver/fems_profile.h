@@ -3,7 +3,8 @@
 // Each node owns its upper-triangle row (entry k couples equation i and i + k)
 // and its right-hand-side row; after back substitution the latter holds the
 // solution. Eliminated rows go to the scratch file when the counted memory
-// would pass its budget and come back for the back substitution.
+// would pass its budget and come back for the back substitution; the pager
+// of the counted allocator is FEMS_Page_Out_Rows from the first pass on.
 #ifndef KX_FEMSOLVER_FEMS_PROFILE_H
 #define KX_FEMSOLVER_FEMS_PROFILE_H
 
@@ -27,6 +28,9 @@ void    FEMS_Reset_Rows(void);
 double* FEMS_Matrix_Entry(int base, int a, int b);
 double* FEMS_Rhs_Row(int base, int a);
 
+// The TEMP directory of the run: the scratch file lies in a private directory below it.
+const char* FEMS_Temp_Directory(void);
+void    FEMS_Set_Temp_Directory(const char* directory);
 void    FEMS_Set_OOC_Path(void);
 void    FEMS_Page_Out_Rows(void);
 void    FEMS_Page_In_Rows(int i);

@@ -4,13 +4,15 @@
 // does, the element whose coordinates lie closest to summing to 1 over their
 // positive ones extrapolates. Triangles of zero area have no barycentric
 // coordinates and are passed over. The reference path is derived from the file
-// name only: a dot in a directory name never counts as an extension.
-// Module state: the net path, the reference nodes and triangles.
+// name of the net path, which every caller passes: a dot in a directory name
+// never counts as an extension.
+// Module state: the reference nodes and triangles.
 #include "femsolver/fems_reference.h"
 
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_section.h"
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_window.h"
 #include "lib/ctools_geo.h"
 
 #include <cmath>
@@ -22,11 +24,7 @@ int                FEMS_Ref_Node_Count;
 FEMS_Ref_Triangle* FEMS_Ref_Triangles;
 int                FEMS_Ref_Triangle_Count;
 
-static std::string _Net_Path;
-
-static const long _RESULT_BYTES = FEMS_RESULT_COUNT * (long)sizeof(double);
-
-void FEMS_Set_Net_Path(const char* net_path) { _Net_Path = net_path ? net_path : ""; }
+static const long RESULT_BYTES = FEMS_RESULT_COUNT * (long)sizeof(double);
 
 int FEMS_Reference_Path(const char* net_path, char* out, int size)
 {
@@ -42,16 +40,16 @@ int FEMS_Reference_Path(const char* net_path, char* out, int size)
     return 1;
 }
 
-FILE* FEMS_Open_Reference_File(const char* mode)
+FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode)
 {
     char path[1024];
-    if (!FEMS_Reference_Path(_Net_Path.c_str(), path, (int)sizeof path)) return nullptr;
+    if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path)) return nullptr;
     return fopen(path, mode);
 }
 
 void FEMS_Release_Reference(void)
 {
-    for (int i = 0; i < FEMS_Ref_Node_Count; i++) FEMS_Free(FEMS_Ref_Nodes[i].results, _RESULT_BYTES);
+    for (int i = 0; i < FEMS_Ref_Node_Count; i++) FEMS_Free(FEMS_Ref_Nodes[i].results, RESULT_BYTES);
     FEMS_Free(FEMS_Ref_Nodes, (long)FEMS_Ref_Node_Count * (long)sizeof(FEMS_Ref_Node));
     FEMS_Free(FEMS_Ref_Triangles, (long)FEMS_Ref_Triangle_Count * (long)sizeof(FEMS_Ref_Triangle));
     FEMS_Ref_Nodes = nullptr;
@@ -65,7 +63,7 @@ static int _Read_Ref_Nodes(FILE* stream, long file_size)
     if (n <= 2) return 0;
     FEMS_Ref_Nodes = (FEMS_Ref_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Ref_Node));
     FEMS_Ref_Node_Count = n;
-    for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = (double*)FEMS_Alloc(_RESULT_BYTES);
+    for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = (double*)FEMS_Alloc(RESULT_BYTES);
     for (int i = 0; i < n; i++) {
         FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
         if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3) return 0;
@@ -91,10 +89,10 @@ static int _Read_Ref_Triangles(FILE* stream, long file_size)
     return 1;
 }
 
-int FEMS_Read_Reference_Net(void)
+int FEMS_Read_Reference_Net(const char* net_path)
 {
     FEMS_Release_Reference();
-    FILE* stream = FEMS_Open_Reference_File("r");
+    FILE* stream = FEMS_Open_Reference_File(net_path, "r");
     if (!stream) return 0;
     long file_size = FEMS_File_Size(stream);
     int ok = _Read_Ref_Nodes(stream, file_size) && _Read_Ref_Triangles(stream, file_size);
@@ -180,9 +178,9 @@ void FEMS_Interpolate_to_Reference_Net(void)
     }
 }
 
-void FEMS_Map_Reference_Net(void)
+void FEMS_Map_Reference_Net(const char* net_path)
 {
-    if (FEMS_Read_Reference_Net()) FEMS_Interpolate_to_Reference_Net();
+    if (FEMS_Read_Reference_Net(net_path)) FEMS_Interpolate_to_Reference_Net();
 }
 
 void FEMS_Write_Params(FILE* file)

@@ -28,10 +28,11 @@ extern int                FEMS_Ref_Triangle_Count;
 
 // The reference file's path for a net path; 0 when it does not fit (size bytes).
 int   FEMS_Reference_Path(const char* net_path, char* out, int size);
-void  FEMS_Set_Net_Path(const char* net_path);
-FILE* FEMS_Open_Reference_File(const char* mode);
-int   FEMS_Read_Reference_Net(void);
-void  FEMS_Map_Reference_Net(void);
+// The reference file beside the net file, opened with mode; null when it cannot be.
+FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode);
+// Reads the reference net beside the net file; 1 when it is usable, else 0 (nothing kept).
+int   FEMS_Read_Reference_Net(const char* net_path);
+void  FEMS_Map_Reference_Net(const char* net_path);
 void  FEMS_Interpolate_to_Reference_Net(void);
 FEMS_Node* FEMS_Nearest_Node(double y, double z);
 // Interpolates the 20 results of the solver net at (y, z) into out.

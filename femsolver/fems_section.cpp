@@ -21,37 +21,37 @@
 
 double FEMS_Params[FEMS_PARAM_COUNT];
 
-static std::vector<FEMS_Pass1_Sums> _Sums1;
-static std::vector<FEMS_Pass1_Part> _Part1;
-static std::vector<FEMS_Pass2_Sums> _Sums2;
-static std::vector<FEMS_Pass2_Part> _Part2;
-static std::vector<double>          _Centroids;   // y_S, z_S per part
+static std::vector<FEMS_Pass1_Sums> s_sums1;
+static std::vector<FEMS_Pass1_Part> s_part1;
+static std::vector<FEMS_Pass2_Sums> s_sums2;
+static std::vector<FEMS_Pass2_Part> s_part2;
+static std::vector<double>          s_centroids;   // y_S, z_S per part
 
-static const double _ZERO_CENTROID[2] = { 0, 0 };
+static const double ZERO_CENTROID[2] = { 0, 0 };
 
 const FEMS_Pass1_Part* FEMS_Pass1_Record(int part)
 {
-    return part >= 0 && part < (int)_Part1.size() ? &_Part1[part] : nullptr;
+    return part >= 0 && part < (int)s_part1.size() ? &s_part1[part] : nullptr;
 }
 
 const FEMS_Pass2_Part* FEMS_Pass2_Record(int part)
 {
-    return part >= 0 && part < (int)_Part2.size() ? &_Part2[part] : nullptr;
+    return part >= 0 && part < (int)s_part2.size() ? &s_part2[part] : nullptr;
 }
 
 const double* FEMS_Part_Centroid(int part)
 {
-    if (part < 0 || 2 * part + 1 >= (int)_Centroids.size()) return _ZERO_CENTROID;
-    return &_Centroids[2 * part];
+    if (part < 0 || 2 * part + 1 >= (int)s_centroids.size()) return ZERO_CENTROID;
+    return &s_centroids[2 * part];
 }
 
 void FEMS_Release_Section(void)
 {
-    std::vector<FEMS_Pass1_Sums>().swap(_Sums1);
-    std::vector<FEMS_Pass1_Part>().swap(_Part1);
-    std::vector<FEMS_Pass2_Sums>().swap(_Sums2);
-    std::vector<FEMS_Pass2_Part>().swap(_Part2);
-    std::vector<double>().swap(_Centroids);
+    std::vector<FEMS_Pass1_Sums>().swap(s_sums1);
+    std::vector<FEMS_Pass1_Part>().swap(s_part1);
+    std::vector<FEMS_Pass2_Sums>().swap(s_sums2);
+    std::vector<FEMS_Pass2_Part>().swap(s_part2);
+    std::vector<double>().swap(s_centroids);
     memset(FEMS_Params, 0, sizeof FEMS_Params);
 }
 
@@ -269,7 +269,7 @@ static void _Pass1_Node_Results(void)
     double omin = 0, omax = 0;
     for (int i = 0; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        const FEMS_Pass1_Part* r = &_Part1[node->part];
+        const FEMS_Pass1_Part* r = &s_part1[node->part];
         double* res = node->results;
         double y = node->y, z = node->z;
         res[FEMS_TP_W] = FEMS_Pass1_Warping(r, y, z, node->rhs_row[0][0]);
@@ -288,19 +288,19 @@ static void _Pass1_Node_Results(void)
 int FEMS_Evaluate_Pass1(void)
 {
     int parts = FEMS_Max_Part;
-    _Sums1.assign(parts + 1, FEMS_Pass1_Sums());
-    _Part1.assign(parts + 1, FEMS_Pass1_Part());
+    s_sums1.assign(parts + 1, FEMS_Pass1_Sums());
+    s_part1.assign(parts + 1, FEMS_Pass1_Part());
     for (int i = 0; i < FEMS_Node_Count; i++)
         memset(FEMS_Nodes[i].results, 0, sizeof FEMS_Nodes[i].results);
-    for (int e = 0; e < FEMS_Element_Count; e++) FEMS_Add_Element_Stresses_1(&FEMS_Elements[e], _Sums1.data());
-    FEMS_Pass1_Section_Values(_Sums1.data(), parts, _Part1.data(), &_Part1[0]);
-    _Centroids.assign(2 * (parts + 1), 0.0);
+    for (int e = 0; e < FEMS_Element_Count; e++) FEMS_Add_Element_Stresses_1(&FEMS_Elements[e], s_sums1.data());
+    FEMS_Pass1_Section_Values(s_sums1.data(), parts, s_part1.data(), &s_part1[0]);
+    s_centroids.assign(2 * (parts + 1), 0.0);
     for (int p = 1; p <= parts; p++) {
-        _Centroids[2 * p] = _Part1[p].yS;
-        _Centroids[2 * p + 1] = _Part1[p].zS;
+        s_centroids[2 * p] = s_part1[p].yS;
+        s_centroids[2 * p + 1] = s_part1[p].zS;
     }
     _Pass1_Node_Results();
-    const FEMS_Pass1_Part* w = &_Part1[0];
+    const FEMS_Pass1_Part* w = &s_part1[0];
     FEMS_Params[FEMS_P_YM] = w->yM;
     FEMS_Params[FEMS_P_ZM] = w->zM;
     FEMS_Params[FEMS_P_IT] = w->It;
@@ -377,12 +377,12 @@ void FEMS_Pass2_Part_Values(const FEMS_Pass2_Sums* sums, FEMS_Pass2_Part* r)
 }
 
 // Products of the part's fields phi_y (0) and phi_z (1): values and gradients.
-struct _Field_Products {
+struct Field_Products {
     double value[2][2];          // Int phi_f phi_g
     double grad[2][2][2][2];     // Int phi_f,d phi_g,e
 };
 
-static void _Build_Products(const FEMS_Pass2_Sums* s, _Field_Products* p)
+static void _Build_Products(const FEMS_Pass2_Sums* s, Field_Products* p)
 {
     for (int f = 0; f < 2; f++) {
         const double* m = s->field[f];
@@ -399,7 +399,7 @@ static void _Build_Products(const FEMS_Pass2_Sums* s, _Field_Products* p)
 }
 
 // Int u,d v,e of the combinations u = a . phi and v = b . phi.
-static double _Grad_Product(const _Field_Products* p, const double a[2], int d, const double b[2], int e)
+static double _Grad_Product(const Field_Products* p, const double a[2], int d, const double b[2], int e)
 {
     double sum = 0;
     for (int f = 0; f < 2; f++)
@@ -408,7 +408,7 @@ static double _Grad_Product(const _Field_Products* p, const double a[2], int d, 
 }
 
 // Int (u - mean u)(v - mean v) of the combinations.
-static double _Value_Product(const _Field_Products* p, const double* mean, double A,
+static double _Value_Product(const Field_Products* p, const double* mean, double A,
                              const double a[2], const double b[2])
 {
     double sum = 0;
@@ -439,7 +439,7 @@ void FEMS_Combine_Sums_3(double target[FEMS_FIELD_MOMENTS], const FEMS_Pass2_Sum
 // phi_z in the columns of k) and w_Tw = k_TT (phi_T - mean) to the whole sums.
 void FEMS_Pass2_Transform_Sums(const FEMS_Pass2_Sums* s, FEMS_Pass2_Sums* whole, const FEMS_Pass2_Part* r)
 {
-    _Field_Products p;
+    Field_Products p;
     _Build_Products(s, &p);
     const double A = s->area[FEMS_S_A];
     const double vy[2] = { r->k[0][0], r->k[1][0] };
@@ -551,7 +551,7 @@ static void _Pass2_Node_Results(void)
                                      { FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_AREA } };
     for (int i = 0; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        const FEMS_Pass2_Part* r = &_Part2[node->part];
+        const FEMS_Pass2_Part* r = &s_part2[node->part];
         double* res = node->results;
         static const int results[3] = { FEMS_VY_W, FEMS_VZ_W, FEMS_TW_W };   // w, tauxy, tauxz, tau follow
         double gy[3], gz[3];
@@ -572,12 +572,12 @@ static void _Pass2_Node_Results(void)
 int FEMS_Evaluate_Pass2(void)
 {
     int parts = FEMS_Max_Part;
-    _Sums2.assign(parts + 1, FEMS_Pass2_Sums());
-    _Part2.assign(parts + 1, FEMS_Pass2_Part());
-    for (int e = 0; e < FEMS_Element_Count; e++) FEMS_Add_Element_Stresses_2(&FEMS_Elements[e], _Sums2.data());
-    FEMS_Pass2_Section_Values(_Sums2.data(), parts, _Part2.data(), &_Part2[0]);
+    s_sums2.assign(parts + 1, FEMS_Pass2_Sums());
+    s_part2.assign(parts + 1, FEMS_Pass2_Part());
+    for (int e = 0; e < FEMS_Element_Count; e++) FEMS_Add_Element_Stresses_2(&FEMS_Elements[e], s_sums2.data());
+    FEMS_Pass2_Section_Values(s_sums2.data(), parts, s_part2.data(), &s_part2[0]);
     _Pass2_Node_Results();
-    const FEMS_Pass2_Part* w = &_Part2[0];
+    const FEMS_Pass2_Part* w = &s_part2[0];
     FEMS_Params[FEMS_P_KY] = w->ky;
     FEMS_Params[FEMS_P_KZ] = w->kz;
     FEMS_Params[FEMS_P_KYZ] = w->kyz;

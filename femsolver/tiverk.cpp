@@ -1,5 +1,5 @@
 // tiverk.cpp - entry of the FEM section solver Tiverk: one argument, the net file.
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_run.h"
 
 int main(int argc, char** argv)
 {

@@ -1,24 +1,17 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # Benchmark of the mesh generator against gmsh's 2D mesher (not part of the
-# tests). Installs Debian's gmsh when it is missing, builds the generator in
-# Release mode in build-bench/ and prints the table of docs/performance.md.
+# tests). Installs what the build needs and Debian's gmsh when missing, builds
+# the target mesh_bench in a release tree and prints the table of
+# docs/performance.md with the machine's facts.
 set -euo pipefail
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BUILD="$ROOT/build-bench"
+source "$(dirname "$0")/../../scripts/common.sh"
+kx_install "${KX_PACKAGES[@]}" gmsh
 
-if ! command -v gmsh >/dev/null; then
-    apt-get update
-    apt-get install -y --no-install-recommends gmsh
-fi
+build="$KX_ROOT/build/release"
+kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_BENCH=ON -DKX_BUILD_TESTS=OFF
+cmake --build "$build" --target mesh_bench -j "$(kx_jobs)"
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" --target kx_fem
-g++ -std=c++17 -O2 -finput-charset=UTF-8 -fexec-charset=CP850 -I"$ROOT" \
-    "$ROOT/bench/fem/mesh_bench.cpp" \
-    -Wl,--start-group $(find "$BUILD" -name 'libkx_*.a') -Wl,--end-group \
-    -lpng -lz -lfreetype -lSDL2 -lpthread -o "$BUILD/mesh_bench"
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(g++ --version | head -1); $(gmsh --version 2>&1 | head -1)"
-"$BUILD/mesh_bench" "$WORK" "$(command -v gmsh)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(g++ --version | head -1); gmsh $(gmsh --version 2>&1 | head -1)"
+"$build/bench/fem/mesh_bench" "$work" "$(command -v gmsh)"

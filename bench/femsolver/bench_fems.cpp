@@ -10,7 +10,7 @@
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
 #include "femsolver/fems_profile.h"
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_run.h"
 
 #include <lapacke.h>
 

@@ -7,16 +7,11 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 kx_install "${KX_PACKAGES[@]}" liblapacke-dev
 
-# The solver library from the release build of the tree, the benchmark beside it.
+# The release build of the tree with the benchmarks (bench/femsolver/CMakeLists.txt).
 build="$KX_ROOT/build/release"
-kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF
-cmake --build "$build" --target kx_femsolver -j "$(kx_jobs)"
-bench="$build/bench_fems"
-g++ -std=c++17 -O2 -finput-charset=UTF-8 -fexec-charset=CP850 -I"$KX_ROOT" \
-  "$KX_ROOT/bench/femsolver/bench_fems.cpp" -o "$bench" \
-  "$build/femsolver/libkx_femsolver.a" "$build/lib/libkx_lib.a" "$build/ktools/libkx_ktools.a" \
-  "$build/lib/libkx_lib.a" "$build/platform/libkx_platform.a" \
-  $(pkg-config --libs libpng freetype2 sdl2) -llapacke -llapack -lblas
+kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_BENCH=ON -DKX_BUILD_TESTS=OFF
+cmake --build "$build" --target bench_fems -j "$(kx_jobs)"
+bench="$build/bench/femsolver/bench_fems"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,6 @@
 // The rings of the advancing front as built from the loops, and the closing of
 // small rings by the front.
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The mesh generator's parts: input reading and refusal, arcs, element sizes,
 // line nodes, the net file, the attempts, and the guards of the smoothing.
-#include "fem/meshgen.h"
+#include "fem/mesh_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-const char* SQUARE =
+const char SQUARE[] =
     "\nPOINTS 4\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n"
     "\nLINES 4\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n"
     "\nAREAS 1\n 1 4 0 0 0 0 0 0 1 0 2 0 3 0\n";

@@ -1,22 +1,27 @@
 // Reading the net file: what is accepted, and untrusted input that is refused
 // before it can reach memory; and the equation numbering of the parts.
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
-#include "femsolver/fems_shell.h"
+#include "femsolver/fems_run.h"
 #include "tests/femsolver/fems_nets.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class NetTest : public ::testing::Test {
+class NetTest : public kxtest::TempDirTest {
 protected:
-    Test_Directory dir;
-    void TearDown() override { FEMS_Release_Run(); }
+    void TearDown() override
+    {
+        FEMS_Release_Run();
+        kxtest::TempDirTest::TearDown();
+    }
+    // Reads text as the net file; -1 when the file cannot be written.
     int Read(const std::string& text)
     {
-        std::string path = dir.File("Profil.net");
-        Test_Write_File(path, text);
+        std::string path = Path("Profil.net");
+        if (!kxtest::Write_File(path, text)) return -1;
         return FEMS_Read_Net(path.c_str());
     }
 };
@@ -87,7 +92,7 @@ TEST_F(NetTest, RefusesUnusableNets)
         EXPECT_EQ(nullptr, FEMS_Nodes) << c.name;
         EXPECT_EQ(0, FEMS_Memory_Total()) << c.name;
     }
-    EXPECT_EQ(0, FEMS_Read_Net(dir.File("missing.net").c_str()));
+    EXPECT_EQ(0, FEMS_Read_Net(Path("missing.net").c_str()));
 }
 
 TEST_F(NetTest, NodeTakesThePartOfItsLastElement)

@@ -1,19 +1,20 @@
 // fems_nets.h - nets for the solver tests, written in the mesh generator's
 // NODES/ELEMENTS format: structured triangulations of rectangles, channels
-// (cells of a grid kept by a mask) and circles (rings of 6k nodes).
+// (cells of a grid kept by a mask) and circles (rings of 6k nodes). Files and
+// temporary directories come from the shared support (kx_test_support.h).
 #ifndef KX_TESTS_FEMSOLVER_FEMS_NETS_H
 #define KX_TESTS_FEMSOLVER_FEMS_NETS_H
+
+#include "support/kx_test_support.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
 struct Test_Net {
     std::vector<std::pair<double, double>> nodes;   // y, z
@@ -118,41 +119,5 @@ inline std::string Test_Net_Text(const Test_Net& net)
     }
     return text;
 }
-
-inline void Test_Write_File(const std::string& path, const std::string& text)
-{
-    FILE* file = fopen(path.c_str(), "w");
-    if (!file) return;
-    fputs(text.c_str(), file);
-    fclose(file);
-}
-
-inline std::string Test_Read_File(const std::string& path)
-{
-    std::string text;
-    FILE* file = fopen(path.c_str(), "r");
-    if (!file) return text;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    fclose(file);
-    return text;
-}
-
-// A private temporary directory, removed with its files at the end of the test.
-struct Test_Directory {
-    std::string path;
-    Test_Directory()
-    {
-        char name[] = "/tmp/fems-test-XXXXXX";
-        path = mkdtemp(name) ? name : "/tmp";
-    }
-    ~Test_Directory()
-    {
-        std::error_code ignored;
-        if (path != "/tmp") std::filesystem::remove_all(path, ignored);
-    }
-    std::string File(const char* name) const { return path + "/" + name; }
-};
 
 #endif

@@ -1,27 +1,34 @@
-// The reference net, the rewritten reference file and the program's exit codes.
+// The reference net and the rewritten reference file.
 #include "femsolver/fems_net.h"
+#include "femsolver/fems_profile.h"
 #include "femsolver/fems_reference.h"
+#include "femsolver/fems_run.h"
 #include "femsolver/fems_section.h"
-#include "femsolver/fems_shell.h"
 #include "tests/femsolver/fems_nets.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
-class ReferenceTest : public ::testing::Test {
+class ReferenceTest : public kxtest::TempDirTest {
 protected:
-    Test_Directory dir;
-    void TearDown() override { FEMS_Release_Run(); }
+    void SetUp() override
+    {
+        kxtest::TempDirTest::SetUp();
+        FEMS_Set_Temp_Directory(dir.c_str());
+    }
+    void TearDown() override
+    {
+        FEMS_Release_Run();
+        kxtest::TempDirTest::TearDown();
+    }
     // A 2 x 1 net whose first result is y + 10 z at every node.
     void Linear_Net()
     {
         Test_Net net;
         Test_Add_Rectangle(net, 0, 0, 2, 1, 2, 1, 1);
-        std::string path = dir.File("Profil.net");
-        Test_Write_File(path, Test_Net_Text(net));
+        std::string path = Path("Profil.net");
+        ASSERT_TRUE(kxtest::Write_File(path, Test_Net_Text(net)));
         ASSERT_EQ(1, FEMS_Read_Net(path.c_str()));
         for (int i = 0; i < FEMS_Node_Count; i++)
             for (int r = 0; r < FEMS_RESULT_COUNT; r++)
@@ -77,13 +84,13 @@ TEST_F(ReferenceTest, ParametersAreWrittenWithTheirKeys)
 {
     FEMS_Params[FEMS_P_YM] = 0.1;
     FEMS_Params[FEMS_P_ZM] = 1.23456789012;
-    std::string path = dir.File("params.txt");
+    std::string path = Path("params.txt");
     FILE* file = fopen(path.c_str(), "w");
     ASSERT_NE(nullptr, file);
     FEMS_Write_Params(file);
     FEMS_Write_Results(file);
     fclose(file);
-    std::string text = Test_Read_File(path);
+    std::string text = kxtest::Read_All(path);
     EXPECT_EQ(0u, text.find("\nPARAMS 18\n#YM=    0.1\n#ZM=    1.23456789\n#IT=    0\n"));
     EXPECT_NE(std::string::npos, text.find("\n#KYZ    0\n"));
     EXPECT_NE(std::string::npos, text.find("\n#rzeta= 0\n#rom=   0\n#omin=  0\n#omax=  0\n"));
@@ -95,12 +102,11 @@ TEST_F(ReferenceTest, RunRewritesTheReferenceFile)
     Test_Net net, ref;
     Test_Add_Rectangle(net, 0, 0, 1, 2, 6, 12, 1);
     Test_Add_Rectangle(ref, 0, 0, 1, 2, 2, 3, 1);
-    std::string net_path = dir.File("Profil.net");
-    Test_Write_File(net_path, Test_Net_Text(net));
-    Test_Write_File(dir.File("Profil.ref"), Test_Net_Text(ref));
-    FEMS_Set_Temp_Directory(dir.path.c_str());
+    std::string net_path = Path("Profil.net");
+    ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
+    ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), Test_Net_Text(ref)));
     ASSERT_EQ(1, FEMS_Run(net_path.c_str()));
-    std::string text = Test_Read_File(dir.File("Profil.ref"));
+    std::string text = kxtest::Read_All(Path("Profil.ref"));
     EXPECT_EQ(0u, text.find("\nPARAMS 18\n#YM=    0.5\n"));
     EXPECT_NE(std::string::npos, text.find("\n\nRESULTS 16\n\nNODES 12\n 1 0.000000 0.000000   "));
     EXPECT_NE(std::string::npos, text.find("\nELEMENTS 12\n 1 2 3\n 1 3 4\n"));
@@ -113,86 +119,21 @@ TEST_F(ReferenceTest, RunRewritesTheReferenceFile)
     EXPECT_EQ(3 + 16, fields);
 }
 
-class MainTest : public ::testing::Test {
-protected:
-    Test_Directory dir;
-    std::string net_path;
-    void SetUp() override
-    {
-        setenv("EXEC", dir.path.c_str(), 1);
-        setenv("DATA", dir.path.c_str(), 1);
-        setenv("TEMP", dir.path.c_str(), 1);
-        setenv("QUB_BACKEND", "headless", 1);
-        net_path = dir.File("Profil.net");
-        Test_Net net;
-        Test_Add_Rectangle(net, 0, 0, 1, 1, 4, 4, 1);
-        Test_Write_File(net_path, Test_Net_Text(net));
-        Test_Write_File(dir.File("Profil.ref"), Test_Net_Text(net));
-    }
-    void TearDown() override { FEMS_Release_Run(); }
-    int Main(const char* argument)
-    {
-        char program[] = "tiverk";
-        std::string copy = argument ? argument : "";
-        char* argv[] = { program, argument ? &copy[0] : nullptr, nullptr };
-        return FEMS_Main(argument ? 2 : 1, argv);
-    }
-};
-
-TEST_F(MainTest, EndsWithZeroWithoutArgumentOrEnvironment)
+TEST_F(ReferenceTest, UnusableReferenceNetLeavesOnlyTheParameters)
 {
-    EXPECT_EQ(0, Main(nullptr));
-    unsetenv("TEMP");
-    std::string before = Test_Read_File(dir.File("Profil.ref"));
-    EXPECT_EQ(0, Main(net_path.c_str()));
-    EXPECT_EQ(before, Test_Read_File(dir.File("Profil.ref")));
-    EXPECT_EQ(0, Main(std::string(300, 'a').c_str()));
-}
-
-TEST_F(MainTest, UnusableNetWritesNothing)
-{
-    Test_Write_File(net_path, "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 9 1\n");
-    std::string before = Test_Read_File(dir.File("Profil.ref"));
-    EXPECT_EQ(0, Main(net_path.c_str()));
-    EXPECT_EQ(before, Test_Read_File(dir.File("Profil.ref")));
-}
-
-TEST_F(MainTest, HeadlessRunWritesResults)
-{
-    EXPECT_EQ(1, Main(net_path.c_str()));
-    EXPECT_NE(std::string::npos, Test_Read_File(dir.File("Profil.ref")).find("RESULTS 16"));
-}
-
-TEST_F(MainTest, GraphicsThatCannotStartIsNoReasonToStop)
-{
-    // A display that cannot be opened makes the graphics mode fail like this.
-    setenv("QUB_EVENT_SCRIPT", dir.File("no-such-script").c_str(), 1);
-    EXPECT_EQ(1, Main(net_path.c_str()));
-    unsetenv("QUB_EVENT_SCRIPT");
-    EXPECT_NE(std::string::npos, Test_Read_File(dir.File("Profil.ref")).find("RESULTS 16"));
-}
-
-}
-
-namespace {
-
-TEST(ReferenceFileTest, UnusableReferenceNetLeavesOnlyTheParameters)
-{
-    Test_Directory dir;
     Test_Net net;
     Test_Add_Rectangle(net, 0, 0, 1, 1, 4, 4, 1);
-    std::string net_path = dir.File("Profil.net");
-    Test_Write_File(net_path, Test_Net_Text(net));
+    std::string net_path = Path("Profil.net");
+    ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
     const char* const bad[] = {
         "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 4 1\n",
         "NODES 3\n1 0 0\n2 1 0\nELEMENTS 1\n1 1 2 3 1\n",
         "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 2\n1 1 2 3 1\n",
     };
-    FEMS_Set_Temp_Directory(dir.path.c_str());
     for (const char* text : bad) {
-        Test_Write_File(dir.File("Profil.ref"), text);
+        ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), text));
         ASSERT_EQ(1, FEMS_Run(net_path.c_str()));
-        std::string result = Test_Read_File(dir.File("Profil.ref"));
+        std::string result = kxtest::Read_All(Path("Profil.ref"));
         EXPECT_EQ(0u, result.find("\nPARAMS 18\n")) << text;
         EXPECT_EQ(std::string::npos, result.find("RESULTS")) << text;
         EXPECT_EQ(nullptr, FEMS_Ref_Nodes);

@@ -1,12 +1,14 @@
 // Closed-form oracles of the solver on generated nets: solid circle, rectangles
 // against the Saint-Venant series and the shear factor 6/5, a thin-walled
 // channel against the thin-walled shear-centre formula, two separate
-// rectangles, convergence with refinement, and the paged solution.
+// rectangles, convergence with refinement, the paged solution and the
+// support of the singular Neumann systems.
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
 #include "femsolver/fems_profile.h"
+#include "femsolver/fems_run.h"
 #include "femsolver/fems_section.h"
-#include "femsolver/fems_shell.h"
 #include "tests/femsolver/fems_nets.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +28,24 @@ struct Solution {
     long paged_rows;
 };
 
-class SolverTest : public ::testing::Test {
+class SolverTest : public kxtest::TempDirTest {
 protected:
-    Test_Directory dir;
-    void SetUp() override { FEMS_Set_Temp_Directory(dir.path.c_str()); }
+    void SetUp() override
+    {
+        kxtest::TempDirTest::SetUp();
+        FEMS_Set_Temp_Directory(dir.c_str());
+    }
     void TearDown() override
     {
         FEMS_Release_Run();
         FEMS_Set_Memory_Budget(FEMS_MEMORY_BUDGET);
+        kxtest::TempDirTest::TearDown();
     }
 
     Solution Solve(const Test_Net& net)
     {
-        std::string path = dir.File("Profil.net");
-        Test_Write_File(path, Test_Net_Text(net));
+        std::string path = Path("Profil.net");
+        EXPECT_TRUE(kxtest::Write_File(path, Test_Net_Text(net)));
         long paged_before = FEMS_Paged_Row_Count();
         Solution s {};
         EXPECT_EQ(1, FEMS_Run(path.c_str()));
@@ -168,7 +174,7 @@ TEST_F(SolverTest, SeparatePartsCarryTheirStiffnessShareOfTheShearForce)
     Test_Add_Rectangle(net, 0, 0, 1, 2, 4, 8, 1);    // centroid (0.5, 1)
     Test_Add_Rectangle(net, 3, -1, 1, 4, 4, 16, 2);  // centroid (3.5, 1)
     Solution s = Solve(net);
-    std::string path = dir.File("Profil.net");
+    std::string path = Path("Profil.net");
     ASSERT_EQ(1, FEMS_Read_Net(path.c_str()));
     double vz[3] = { 0, 0, 0 }, vy[3] = { 0, 0, 0 };
     for (size_t i = 0; i < s.results.size(); i++) {
@@ -190,20 +196,20 @@ TEST_F(SolverTest, PagedSolutionEqualsInMemorySolution)
     Solution memory = Solve(net);
     EXPECT_EQ(0, memory.paged_rows);
     // A name planted in TEMP by someone else is neither followed nor removed.
-    std::string victim = dir.File("victim.txt");
-    Test_Write_File(victim, "keep");
-    std::filesystem::create_symlink(victim, dir.File("FEM.OOC"));
+    std::string victim = Path("victim.txt");
+    ASSERT_TRUE(kxtest::Write_File(victim, "keep"));
+    std::filesystem::create_symlink(victim, Path("FEM.OOC"));
     FEMS_Set_Memory_Budget(FEMS_Memory_Total() + 20000);
     Solution paged = Solve(net);
-    EXPECT_EQ("keep", Test_Read_File(victim));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("FEM.OOC")));
-    std::filesystem::remove(dir.File("FEM.OOC"));
+    EXPECT_EQ("keep", kxtest::Read_All(victim));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("FEM.OOC")));
+    std::filesystem::remove(Path("FEM.OOC"));
     EXPECT_GT(paged.paged_rows, 100);
     for (int i = 0; i < FEMS_PARAM_COUNT; i++) EXPECT_EQ(memory.params[i], paged.params[i]) << i;
     ASSERT_EQ(memory.results.size(), paged.results.size());
     for (size_t i = 0; i < memory.results.size(); i++) ASSERT_EQ(memory.results[i], paged.results[i]) << i;
     // The scratch file lives in a private directory below TEMP and is gone afterwards.
-    for (auto& entry : std::filesystem::recursive_directory_iterator(dir.path))
+    for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
         EXPECT_EQ(std::string::npos, entry.path().string().find("FEM.OOC")) << entry.path();
     EXPECT_EQ(0, FEMS_Memory_Total());
 }
@@ -215,7 +221,7 @@ TEST_F(SolverTest, EveryPartsOrdinateHasZeroMean)
     Test_Add_Circle(net, 10, 0, 1, 3, 2);
     Solution s = Solve(net);
     double mean_w[3] = { 0, 0, 0 }, area[3] = { 0, 0, 0 };
-    std::string path = dir.File("Profil.net");
+    std::string path = Path("Profil.net");
     ASSERT_EQ(1, FEMS_Read_Net(path.c_str()));
     for (size_t i = 0; i < s.results.size(); i++) {
         int part = FEMS_Nodes[i].part;
@@ -223,6 +229,25 @@ TEST_F(SolverTest, EveryPartsOrdinateHasZeroMean)
         area[part] += s.results[i][FEMS_TP_AREA];
     }
     for (int part = 1; part <= 2; part++) EXPECT_NEAR(0.0, mean_w[part] / area[part], 1e-9) << part;
+}
+
+TEST_F(SolverTest, LastEquationOfEveryPartIsSupported)
+{
+    Test_Net net;
+    Test_Add_Rectangle(net, 0, 0, 2, 1, 4, 2, 1);
+    Test_Add_Rectangle(net, 5, 0, 1, 1, 3, 3, 2);
+    std::string path = Path("Profil.net");
+    ASSERT_TRUE(kxtest::Write_File(path, Test_Net_Text(net)));
+    ASSERT_EQ(1, FEMS_Read_Net(path.c_str()));
+    ASSERT_EQ(1, FEMS_Renumber());
+    FEMS_Solve_Pass(1);
+    int part1_nodes = 15, n = FEMS_Node_Count;
+    const int supported[] = { part1_nodes - 1, n - 1 };
+    for (int e : supported) EXPECT_EQ(0.0, FEMS_COMVEC[e]->rhs_row[0][0]) << e;
+    int zeros = 0;
+    for (int e = 0; e < n; e++) zeros += FEMS_COMVEC[e]->rhs_row[0][0] == 0.0;
+    EXPECT_LE(zeros, 4);   // the supported ones and any on a symmetry line of the ordinate
+    for (int i = 0; i < n; i++) EXPECT_EQ(0, FEMS_Nodes[i].row_state);
 }
 
 }

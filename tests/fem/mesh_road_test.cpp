@@ -2,15 +2,19 @@
 // generator is solved by the solver, which rewrites the reference net. The
 // formats must meet exactly, and the constants must be those of the section.
 #include "fem/meshgen.h"
-#include "femsolver/fems_shell.h"
-#include "tests/femsolver/fems_nets.h"
+#include "femsolver/fems_profile.h"
+#include "femsolver/fems_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include "support/kx_test_support.h"
 
 namespace {
 
@@ -51,28 +55,32 @@ double Rectangle_It(double b, double h)
 
 struct Road_Result { bool ran; std::map<std::string, double> params; };
 
-Road_Result Run_Road(const Test_Directory& dir, double b, double h, double density)
+// Both files in dir (the TEMP directory of the run), meshed and solved.
+Road_Result Run_Road(const std::string& dir, double b, double h, double density)
 {
-    std::string net = dir.File("Profil.net"), ref = dir.File("Profil.ref");
+    std::string net = dir + "/Profil.net", ref = dir + "/Profil.ref";
     Write_Rectangle(net, b, h);
     Write_Rectangle(ref, b, h);
     Road_Result result{false, {}};
     if (Generate_Net(ref.c_str(), 2.0, 0) != 1 || Generate_Net(net.c_str(), density, 0) != 1)
         return result;
-    FEMS_Set_Temp_Directory(dir.path.c_str());
+    FEMS_Set_Temp_Directory(dir.c_str());
     result.ran = FEMS_Run(net.c_str()) == 1;
     FEMS_Release_Run();
     result.params = Read_Params(ref);
     return result;
 }
 
-TEST(MeshRoad, GeneratedNetsGiveTheRectanglesConstants)
+class MeshRoad : public kxtest::TempDirTest {};
+
+TEST_F(MeshRoad, GeneratedNetsGiveTheRectanglesConstants)
 {
     const double b = 4.0, h = 10.0, exact = Rectangle_It(b, h);
     double previous_error = 1e9;
     for (double density : {1.0, 2.0, 4.0}) {
-        Test_Directory dir;
-        Road_Result road = Run_Road(dir, b, h, density);
+        std::string run_dir = Path("density-" + std::to_string((int)density));
+        ASSERT_TRUE(std::filesystem::create_directory(run_dir)) << run_dir;
+        Road_Result road = Run_Road(run_dir, b, h, density);
         ASSERT_TRUE(road.ran) << "density " << density;
         ASSERT_EQ(road.params.size(), 18u) << "density " << density;
         double error = fabs(road.params["#IT="] - exact) / exact;

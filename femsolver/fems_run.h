@@ -1,0 +1,16 @@
+// fems_run.h - the run of the solver program Tiverk: from the net file to the
+// rewritten reference file beside it. The program takes the net path as its
+// one argument and needs EXEC, TEMP and DATA in its environment; the scratch
+// file of the profile solver lies below TEMP.
+#ifndef KX_FEMSOLVER_FEMS_RUN_H
+#define KX_FEMSOLVER_FEMS_RUN_H
+
+// The program: argument and environment checks, window, FEMS_Run. Exit code.
+int  FEMS_Main(int argc, char** argv);
+// The sequence from reading the net to writing the reference file. 1 when
+// the reference file was reached, 0 when the net is unusable (nothing written).
+int  FEMS_Run(const char* net_path);
+// Gives back every block of a run, so that another run can follow in the process.
+void FEMS_Release_Run(void);
+
+#endif

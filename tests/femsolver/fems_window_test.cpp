@@ -1,0 +1,100 @@
+// The fit of the net to the window, the screen points of far points and the
+// memory meter of the open window.
+#include "femsolver/fems_memory.h"
+#include "femsolver/fems_net.h"
+#include "femsolver/fems_window.h"
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+#include "support/kx_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(WindowFitTest, ScaleFollowsTheLongerExtent)
+{
+    NPIXEL_X = 250;
+    NPIXEL_Y = 280;
+    struct Case { double dy, dz, scale; };
+    const Case cases[] = {
+        { 1000, 1000, 0.22 },   // dy not larger than dz: (280 - 60) / 1000
+        { 1000, 500, 0.19 },    // (250 - 60) / 1000
+        { 0, 10, 22.0 },        // all nodes on one y: extent 0.01, the scale follows dz
+    };
+    for (const Case& c : cases) {
+        FEMS_Y_Min = 0;
+        FEMS_Y_Max = c.dy;
+        FEMS_Z_Min = 0;
+        FEMS_Z_Max = c.dz;
+        FEMS_Fit_Net_to_Window();
+        int x0, y0, x1, y1;
+        FEMS_World_to_Screen(0, 0, &x0, &y0);
+        FEMS_World_to_Screen(100, 0, &x1, &y1);
+        EXPECT_NEAR(c.scale * 100, x0 - x1, 1.0) << c.dy << " x " << c.dz;   // y grows to the left
+        FEMS_World_to_Screen(0.5 * c.dy, 0.5 * c.dz, &x0, &y0);
+        EXPECT_EQ(125, x0);
+        EXPECT_EQ(125, y0);
+    }
+}
+
+// A reference node far outside a small net lies beyond the int range of the
+// screen; it must stay off screen on its own side.
+TEST(WindowFitTest, FarPointStaysOffScreenOnItsSide)
+{
+    NPIXEL_X = 250;
+    NPIXEL_Y = 280;
+    FEMS_Y_Min = FEMS_Z_Min = 0;
+    FEMS_Y_Max = FEMS_Z_Max = 0.01;
+    FEMS_Fit_Net_to_Window();
+    int x, y;
+    FEMS_World_to_Screen(-1e300, 1e300, &x, &y);
+    EXPECT_GT(x, NPIXEL_X);   // y grows to the left
+    EXPECT_GT(y, NPIXEL_Y);
+    FEMS_World_to_Screen(1e300, -1e300, &x, &y);
+    EXPECT_LT(x, 0);
+    EXPECT_LT(y, 0);
+}
+
+// A headless window in a private directory, closed after each case.
+class WindowMeterTest : public kxtest::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        kxtest::TempDirTest::SetUp();
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREENSHOT_DIR", dir.c_str(), 1);
+        setenv("QUB_SETTINGS", Path("settings.txt").c_str(), 1);
+        unsetenv("QUB_EVENT_SCRIPT");
+    }
+    void TearDown() override
+    {
+        FEMS_Close_Window(0);
+        kxtest::TempDirTest::TearDown();
+    }
+    static uint32_t Pixel(int x, int y) { return QUBGfx_Pixels()[(size_t)y * NPIXEL_X + x]; }
+};
+
+// While the window is open the bar along its bottom edge (1 MB at first)
+// turns red from the left in proportion to the counted memory and green again
+// when the memory is given back.
+TEST_F(WindowMeterTest, BarFollowsTheCountedMemory)
+{
+    ASSERT_EQ(1, FEMS_Open_Window());
+    ASSERT_EQ(0, FEMS_Memory_Total());
+    const int left = 5, right = NPIXEL_X - 6, y = NPIXEL_Y - 9;
+    const int half = left + (right - left) / 2;
+    const uint32_t red = QUBGfx_RGB_of(Nearest_RGB_Color(255, 0, 0));
+    const uint32_t green = QUBGfx_RGB_of(Nearest_RGB_Color(0, 150, 0));
+    void* block = FEMS_Alloc(1048576 / 2);
+    EXPECT_EQ(red, Pixel(left + 2, y));
+    EXPECT_EQ(red, Pixel(half - 2, y));
+    EXPECT_EQ(green, Pixel(half + 2, y));
+    EXPECT_EQ(green, Pixel(right - 2, y));
+    FEMS_Free(block, 1048576 / 2);
+    EXPECT_EQ(green, Pixel(left + 2, y));
+    EXPECT_EQ(green, Pixel(half - 2, y));
+}
+
+}
