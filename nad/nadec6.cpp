@@ -28,12 +28,10 @@ NAD_EC6_Param* NAD_EC6_Defaults(NAD_EC6_Param* r)
 
 NAD_EC6_Param* NAD_EC6_Alternative_Defaults(NAD_EC6_Param* r)
 {
-    if (!r) return nullptr;
+    if (!NAD_EC6_Defaults(r)) return nullptr;
     r->number             = 1;
-    r->gamma_m_persistent = 1.5;
     r->gamma_m_accidental = 1.3;
     r->gamma_m_earthquake = 1.2;
-    r->gamma_m_service    = 1.0;
     return r;
 }
 
