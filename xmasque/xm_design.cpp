@@ -1,7 +1,8 @@
 // xm_design.cpp - design by strength factor.
 // g(sf) = lambda(sf)/gamma - 1 is sought to vanish between the factor 0
 // (g = -1) and the highest factor: a secant search with Illinois damping of
-// the end that stays, bounded to MAX_PASSES. Where the last two values of g
+// the end that stays, bounded to a number of passes (an ordinary design ends
+// within a dozen). Where the last two values of g
 // at the current end differ little, a direct solve of the strain state and
 // the factor together is tried first: the resultants at sf equal gamma F and
 // the utilisation is 1, in (-strain, k_y, k_z, ln sf).
@@ -15,7 +16,7 @@
 
 namespace {
 
-const int MAX_PASSES = 50;
+const int DEFAULT_PASS_LIMIT = 50;
 const double STEEL_STRAIN_FULL = 3.000000000000001;   // per mille: gamma 1.75 beyond
 const double GAMMA_MIN = 1.75;
 const double GAMMA_SLOPE = 0.11666666666666665;       // (2.1 - 1.75) / 3
@@ -35,6 +36,15 @@ struct Search_End {
 static double s_ln_low = 0.0;
 static double s_ln_high = 0.0;
 static double s_given_gamma = 0.0;
+// Passes of the secant search before it gives up.
+static int s_pass_limit = DEFAULT_PASS_LIMIT;
+
+int XM_Set_Design_Pass_Limit(int passes)
+{
+    const int previous = s_pass_limit;
+    s_pass_limit = passes >= 1 ? passes : DEFAULT_PASS_LIMIT;
+    return previous;
+}
 
 static double _Gamma_Of_Steel_Strain(double eps_s)
 {
@@ -224,7 +234,7 @@ static void _Secant_Search(Querschnitt* section, const double* F, const XM_Solve
     O.record.state.strain = 0.0;
     O.record.state.curvature = 0.0;
     double g_prev = -1.0, trust = 3.0;
-    for (int pass = 0; pass < MAX_PASSES; ++pass) {
+    for (int pass = 0; pass < s_pass_limit; ++pass) {
         const Search_End& low = C.sf <= O.sf ? C : O;
         const Search_End& high = C.sf <= O.sf ? O : C;
         const double tol = 0.001 * (low.sf + 1.0);

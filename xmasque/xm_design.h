@@ -35,6 +35,10 @@ struct XM_Design_Result {
 int XM_Design_Strength_Factor(Querschnitt* section, const double* F,
                               const XM_Design_Limits* limits, const XM_Solver_Options* options,
                               XM_Design_Result* result);
+// Passes of the secant search (below 1: the default 50); the previous value.
+// A search that does not settle within them ends with design code 0x1000 and
+// status 3.
+int XM_Set_Design_Pass_Limit(int passes);
 // gamma = given when positive, else from the largest steel strain of the state
 // (XM_GAMMA_MAX when that cannot be measured). The extremes, when wanted, are
 // filled in any case; the result is that of the measurement (1 when given

@@ -301,9 +301,13 @@ static bool _Hull_Current(const Querschnitt* section)
            section->hull->angle == section->placement.angle;
 }
 
+// The hull is built from the placed nodes, which an evaluation in a turned
+// frame leaves placed for that frame: the update places them for the
+// section's own placement first.
 int XM_Ensure_Convex_Hull(Querschnitt* section)
 {
     if (!section) return 0;
+    XM_Update_Querschnitt(section, 0);
     return _Hull_Current(section) ? 1 : Convex_Hull(section);
 }
 
