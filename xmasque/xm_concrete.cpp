@@ -263,15 +263,22 @@ static bool _Fibre_State(Querschnitt* section, const XM_RC_Input& in, XM_Strain_
     return XM_State_From_Fibre_Strains(section, &fibres, flags, s) != 0;
 }
 
+// Output of a state: its resultants about the centroid and the common output.
+static bool _State_Output(Querschnitt* section, const XM_Strain_State& s, double y_c, double z_c,
+                          XM_RC_Result* out)
+{
+    double R[4];
+    if (!XM_Calc_Resultants(section, &s, 1.0, R)) return false;
+    _Forces_About(R, y_c, z_c, 1.0, &out->field[XM_RC_STATE_FORCES]);
+    return _Common_Output(section, s, true, out);
+}
+
 // Type 1: the state of given edge strains.
 static bool _Edge_Strains(Querschnitt* section, const XM_RC_Input& in, double y_c, double z_c,
                           XM_RC_Result* out)
 {
     XM_Strain_State s;
-    double R[4];
-    if (!_Fibre_State(section, in, &s) || !XM_Calc_Resultants(section, &s, 1.0, R)) return false;
-    _Forces_About(R, y_c, z_c, 1.0, &out->field[XM_RC_STATE_FORCES]);
-    return _Common_Output(section, s, true, out);
+    return _Fibre_State(section, in, &s) && _State_Output(section, s, y_c, z_c, out);
 }
 
 // Type 2: the state of given forces; a state beyond the limit strains up to a
@@ -294,10 +301,7 @@ static bool _Given_Forces(Querschnitt* section, const double* F, double y_c, dou
             return false;
         s = limit.state;
     }
-    double R[4];
-    if (!XM_Calc_Resultants(section, &s, 1.0, R)) return false;
-    _Forces_About(R, y_c, z_c, 1.0, &out->field[XM_RC_STATE_FORCES]);
-    return _Common_Output(section, s, true, out);
+    return _State_Output(section, s, y_c, z_c, out);
 }
 
 // Type 3: the limit load factor of the forces.

@@ -341,8 +341,9 @@ int XM_Limit_Strain_State(Querschnitt* section, const XM_Domain_Parameter* param
     const double angle = parameter->angle;
     if (angle != 0.0) XM_Set_Placement(section, saved.y0, saved.z0, saved.angle + angle, 0);
     XM_Update_Querschnitt(section, 0);
-    if (!_Hull_Current(section)) Convex_Hull(section);
-    const XM_Convex_Hull* h = section->hull;
+    // A build that failed half-way leaves a block that is no hull.
+    const bool built = _Hull_Current(section) || Convex_Hull(section);
+    const XM_Convex_Hull* h = built ? section->hull : nullptr;
     int result = 0;
     if (h) {
         const double d = parameter->d;

@@ -10,20 +10,13 @@ namespace {
 
 const double F[4] = {-100.0, -150.0, 0.0, 0.0};
 
-// The beam of the front-end tests built directly: concrete 0.3 x 0.5, two
-// flagged bars of 16 cm2 at z = -0.2.
+// The beam of the front-end tests built directly, its bars flagged.
 class DesignTest : public LimitTest {
 protected:
     void SetUp() override
     {
         LimitTest::SetUp();
-        Rectangle(Builtin("B25"), 0.3, 0.5);
-        Spannungsdehnungslinie* steel = Builtin("BSt 500 SA");
-        const XM_Group_Factor flagged = {1, 0, 1.0};
-        for (double y : {-0.1, 0.1}) {
-            XM_Group_Factor old;
-            XM_Set_Group_Factor(&old, Bar(steel, y, -0.2, 0.0016), &flagged);
-        }
+        Beam(true);
     }
     double LoadFactor(double sf)
     {

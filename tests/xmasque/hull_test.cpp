@@ -141,4 +141,25 @@ TEST_F(HullTest, RebuiltForAnotherAngleAndPlacementKept)
     EXPECT_NEAR(Limit(q, 16.0).curvature, 100.0, 1e-9);
 }
 
+// Groups sharing edges visit more nodes than the node references count: the
+// chain is full, the build fails and no limit state comes from the block.
+TEST_F(HullTest, SharedEdgesOverflowTheChain)
+{
+    Spannungsdehnungslinie* steel = Steel(210000, 235, 10);
+    Querschnittsgruppe* first = Rectangle(steel, 0.2, 0.1);
+    for (int k = 0; k < 2; ++k) {
+        Querschnittsgruppe* again = XM_New_Area_Group(++ids, steel);
+        for (int i = 0; i < XM_Count_Area_Edges(first); ++i)
+            ASSERT_EQ(XM_Add_Edge_To_Area(again, XM_Get_Area_Edge(first, i)), 1);
+        ASSERT_EQ(XM_Add_Group(q, again), 1);
+    }
+    XM_Update_Querschnitt(q, 0);
+    EXPECT_EQ(Convex_Hull(q), 0);
+    EXPECT_FALSE(q->state & XM_STATE_HULL);
+    const XM_Domain_Parameter p = {0.0, 8.0};
+    XM_Strain_State s = {9, 9, 9, 9};
+    EXPECT_EQ(XM_Limit_Strain_State(q, &p, &s), 0);
+    EXPECT_EQ(s.strain, 9.0);
+}
+
 }  // namespace

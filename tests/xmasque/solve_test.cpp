@@ -51,17 +51,13 @@ TEST(DirectionBasis, DroppedAxisAndOrder)
     ExpectBasis(c);
 }
 
-// The two-sided strip of a reinforced-concrete beam: concrete 0.3 x 0.5 with
-// two bars of 16 cm2 each near the bottom (z = -0.2).
+// A reinforced-concrete beam: two bars near the bottom (z = -0.2).
 class BeamTest : public LimitTest {
 protected:
     void SetUp() override
     {
         LimitTest::SetUp();
-        Rectangle(Builtin("B25"), 0.3, 0.5);
-        Spannungsdehnungslinie* steel = Builtin("BSt 500 SA");
-        Bar(steel, -0.1, -0.2, 0.0016);
-        Bar(steel, 0.1, -0.2, 0.0016);
+        Beam(false);
     }
 };
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <initializer_list>
 
 class LimitTest : public ::testing::Test {
 protected:
@@ -88,6 +88,19 @@ protected:
         EXPECT_NE(XM_Add_Point(g, Node(y, z), area), nullptr);
         EXPECT_EQ(XM_Add_Group(q, g), 1);
         return g;
+    }
+
+    // Concrete B25 0.3 x 0.5 centred at the origin with two bars BSt 500 SA of
+    // 16 cm2 at z = -0.2 (y = -+0.1); flagged bars take the strength factor.
+    void Beam(bool flagged)
+    {
+        Rectangle(Builtin("B25"), 0.3, 0.5);
+        Spannungsdehnungslinie* steel = Builtin("BSt 500 SA");
+        const XM_Group_Factor flags = {flagged ? 1 : 0, 0, 1.0};
+        for (double y : {-0.1, 0.1}) {
+            XM_Group_Factor old;
+            XM_Set_Group_Factor(&old, Bar(steel, y, -0.2, 0.0016), &flags);
+        }
     }
 
     Querschnitt* q = nullptr;
