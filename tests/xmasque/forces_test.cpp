@@ -58,6 +58,26 @@ TEST_F(ForcesTest, ResultantsOfTheSolutionAreTheTarget)
     EXPECT_LT(r.residual, 1e-9);
 }
 
+// Warping as fourth unknown: the I-section's flanges with omega = +-h_m/2 y give
+// I_w = t_f b^3 h_m^2 / 24, and a bimoment B alone the warping w = -B/(E I_w)
+// (the strain -w omega, B = int sigma omega dA).
+TEST_F(ForcesTest, ElasticBimomentOfAnISection)
+{
+    const double h = 0.3, b = 0.15, tf = 0.0107, tw = 0.0071, hm = h - tf;
+    ISection(Elastic(E), h, b, tf, tw, true);
+    ASSERT_EQ(XM_Section_Has_Active_Planes(q), 0);   // not yet scanned
+    XM_Update_Querschnitt(q, 0);
+    ASSERT_EQ(XM_Section_Has_Active_Planes(q), 1);
+    const double Iw = tf * b * b * b * hm * hm / 24.0;
+    const double T[4] = {-100.0, 20.0, 0.0, 3.0};
+    XM_State_Result r = {};
+    ASSERT_EQ(XM_Solve_Strain_State(q, T, &TIGHT, 1.0, &r, 0), 1);
+    EXPECT_NEAR(r.state.warping, -T[3] / (E * Iw), 1e-9 * std::fabs(T[3] / (E * Iw)));
+    double R[4];
+    XM_Calc_Resultants(q, &r.state, 1.0, R);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(R[i], T[i], 1e-6) << i;
+}
+
 // Only the residual stop counts: a run cut short by its evaluation limit, or
 // one that cannot reach forces beyond the capacity, reports failure with the
 // solver's code + 1, whatever its last point.

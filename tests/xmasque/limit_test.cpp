@@ -91,6 +91,30 @@ TEST_F(LimitLoadTest, ISectionPlasticNeutralAxisInTheWeb)
     }
 }
 
+// The plastic bimoment of an I-section: each flange carries its plastic moment
+// f_y t_f b^2/4 about its own axis, opposite in the two flanges, so that
+// B_pl = h_m f_y t_f b^2/4; with N or My the iteration finds the limit along F.
+TEST_F(LimitLoadTest, ISectionPlasticBimoment)
+{
+    const double h = 0.3, b = 0.15, tf = 0.0107, tw = 0.0071, hm = h - tf;
+    ISection(Steel(E_STEEL, FY / 1000.0, EU), h, b, tf, tw, true);
+    const double Bpl = hm * FY * tf * b * b / 4.0;
+    for (double sign : {1.0, -1.0}) {
+        const double F[4] = {0.0, 0.0, 0.0, sign * 2.0};
+        XM_Limit_Result res = {};
+        ASSERT_EQ(XM_Calc_Limit_State(q, F, 1.0, &TIGHT, &res, 0), 1);
+        EXPECT_NEAR(res.load_factor * 2.0 / Bpl, 1.0, 2e-4);
+        EXPECT_NE(res.state.warping, 0.0);
+    }
+    const double combined[4] = {-200.0, 30.0, 0.0, 5.0};
+    XM_Limit_Result res = {};
+    ASSERT_EQ(XM_Calc_Limit_State(q, combined, 1.0, &TIGHT, &res, 0), 1);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(res.resultants[i], res.load_factor * combined[i], 1e-4 * 200.0) << i;
+    XM_Utilisation u;
+    ASSERT_EQ(XM_Strain_Utilisation(q, &res.state, &u), 1);
+    EXPECT_NEAR(u.decisive_ratio, 1.0, 1e-3);
+}
+
 // Forces so small that 0.001 |S| exceeds 1e6 |F| are scaled by exactly 1e6; the
 // factor handed back still belongs to the caller's forces.
 TEST_F(LimitLoadTest, TinyForcesAreScaledAndTheFactorIsTheCallers)

@@ -13,8 +13,17 @@
 
 class LimitTest : public ::testing::Test {
 protected:
-    void SetUp() override { q = XM_New_Querschnitt(1, 0); ASSERT_NE(q, nullptr); }
-    void TearDown() override { XM_Free_Querschnitt(q); }
+    void SetUp() override
+    {
+        q = XM_New_Querschnitt(1, 0);
+        ASSERT_NE(q, nullptr);
+        saved_mode = XM_Get_Mode_Flags();
+    }
+    void TearDown() override
+    {
+        XM_Free_Querschnitt(q);
+        XM_Set_Mode_Flags(saved_mode);
+    }
 
     // Bilinear steel of E (N/mm2 = kN/m2 per mm/m), f (N/mm2) and limit strain eu.
     Spannungsdehnungslinie* Steel(double E, double f, double eu, double slope = 0.0)
@@ -74,12 +83,26 @@ protected:
     }
 
     // Doubly symmetric I-section centred at the origin, strong axis y: flanges
-    // b x tf, web tw between them, total height h.
-    void ISection(Spannungsdehnungslinie* line, double h, double b, double tf, double tw)
+    // b x tf, web tw between them, total height h. With warping, the flanges
+    // carry the planes omega = +-(h - tf)/2 y (the sectorial coordinate of the
+    // flanges about the shear centre), switched on for the run of the test.
+    void ISection(Spannungsdehnungslinie* line, double h, double b, double tf, double tw,
+                  bool warping = false)
     {
-        Rectangle(line, b, tf, 0.0, (h - tf) / 2);
+        Querschnittsgruppe* top = Rectangle(line, b, tf, 0.0, (h - tf) / 2);
         Rectangle(line, tw, h - 2 * tf, 0.0, 0.0);
-        Rectangle(line, b, tf, 0.0, -(h - tf) / 2);
+        Querschnittsgruppe* bottom = Rectangle(line, b, tf, 0.0, -(h - tf) / 2);
+        if (!warping) return;
+        saved_mode = XM_Get_Mode_Flags();
+        XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+        const XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
+        XM_Set_Analysis_Options(q, &options);
+        const double hm = h - tf;
+        const XM_Strain_Plane up = {0.0, hm / 2, 0.0, XM_STRAIN_PLANE_ON};
+        const XM_Strain_Plane down = {0.0, -hm / 2, 0.0, XM_STRAIN_PLANE_ON};
+        XM_Set_Group_Strain_Plane(top, &up);
+        XM_Set_Group_Strain_Plane(bottom, &down);
+        XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
     }
 
     Querschnittsgruppe* Bar(Spannungsdehnungslinie* line, double y, double z, double area)
@@ -105,6 +128,7 @@ protected:
 
     Querschnitt* q = nullptr;
     int ids = 0;
+    unsigned int saved_mode = 0;
 };
 
 #endif
