@@ -18,6 +18,18 @@ const XM_Solver_Options TIGHT = {1e-8, 200};
 
 using LimitLoadTest = LimitTest;
 
+// The limit state of F, which must be found and reach the limit strains.
+XM_Limit_Result AtLimit(Querschnitt* q, const double* F)
+{
+    XM_Limit_Result res = {};
+    EXPECT_EQ(XM_Calc_Limit_State(q, F, 1.0, &TIGHT, &res, 0), 1);
+    EXPECT_EQ(res.status, XM_SOLVE_CONVERGED);
+    XM_Utilisation u;
+    EXPECT_EQ(XM_Strain_Utilisation(q, &res.state, &u), 1);
+    EXPECT_NEAR(u.decisive_ratio, 1.0, 1e-3);
+    return res;
+}
+
 TEST_F(LimitLoadTest, RectangleSquashLoadAndPlasticMoment)
 {
     const double b = 0.2, h = 0.4;
@@ -30,14 +42,9 @@ TEST_F(LimitLoadTest, RectangleSquashLoadAndPlasticMoment)
         {{0, 0, 50.0, 0}, FY * h * b * b / 4.0},
     };
     for (const Row& r : rows) {
-        XM_Limit_Result res = {};
-        ASSERT_EQ(XM_Calc_Limit_State(q, r.F, 1.0, &TIGHT, &res, 0), 1);
-        EXPECT_EQ(res.status, 0);
+        const XM_Limit_Result res = AtLimit(q, r.F);
         const double f = std::sqrt(r.F[0] * r.F[0] + r.F[1] * r.F[1] + r.F[2] * r.F[2]);
         EXPECT_NEAR(res.load_factor * f / r.capacity, 1.0, 2e-4) << r.F[0] << " " << r.F[1];
-        XM_Utilisation u;
-        ASSERT_EQ(XM_Strain_Utilisation(q, &res.state, &u), 1);
-        EXPECT_NEAR(u.decisive_ratio, 1.0, 1e-3);
     }
 }
 
@@ -51,9 +58,7 @@ TEST_F(LimitLoadTest, RectangleInteractionIsTheParabola)
     for (double deg : {-80.0, -60.0, -30.0, -10.0, 10.0, 45.0, 70.0, 85.0}) {
         const double a = deg * 3.14159265358979323846 / 180.0;
         const double F[4] = {0.3 * Npl * std::sin(a), 0.3 * Mpl * std::cos(a), 0.0, 0.0};
-        XM_Limit_Result res = {};
-        ASSERT_EQ(XM_Calc_Limit_State(q, F, 1.0, &TIGHT, &res, 0), 1) << deg;
-        EXPECT_EQ(res.status, 0);
+        const XM_Limit_Result res = AtLimit(q, F);
         const double n = res.load_factor * F[0] / Npl, m = res.load_factor * F[1] / Mpl;
         EXPECT_NEAR(m, 1.0 - n * n, 1e-4) << deg;
         EXPECT_NEAR(res.resultants[XM_N] / Npl, n, 1e-6);
@@ -77,8 +82,7 @@ TEST_F(LimitLoadTest, ISectionPlasticNeutralAxisInTheWeb)
         const double lambda = (-M0 + std::sqrt(M0 * M0 + 4.0 * a * Mpl)) / (2.0 * a);
         ASSERT_LT(lambda * std::fabs(r.N0), N_web);
         const double F[4] = {r.N0, r.M0, 0.0, 0.0};
-        XM_Limit_Result res = {};
-        ASSERT_EQ(XM_Calc_Limit_State(q, F, 1.0, &TIGHT, &res, 0), 1);
+        const XM_Limit_Result res = AtLimit(q, F);
         EXPECT_NEAR(res.load_factor / lambda, 1.0, 1e-4) << r.N0;
         double axis[3];
         ASSERT_EQ(XM_Neutral_Axis(q, &res.state, axis), 1);
@@ -101,18 +105,13 @@ TEST_F(LimitLoadTest, ISectionPlasticBimoment)
     const double Bpl = hm * FY * tf * b * b / 4.0;
     for (double sign : {1.0, -1.0}) {
         const double F[4] = {0.0, 0.0, 0.0, sign * 2.0};
-        XM_Limit_Result res = {};
-        ASSERT_EQ(XM_Calc_Limit_State(q, F, 1.0, &TIGHT, &res, 0), 1);
+        const XM_Limit_Result res = AtLimit(q, F);
         EXPECT_NEAR(res.load_factor * 2.0 / Bpl, 1.0, 2e-4);
         EXPECT_NE(res.state.warping, 0.0);
     }
     const double combined[4] = {-200.0, 30.0, 0.0, 5.0};
-    XM_Limit_Result res = {};
-    ASSERT_EQ(XM_Calc_Limit_State(q, combined, 1.0, &TIGHT, &res, 0), 1);
+    const XM_Limit_Result res = AtLimit(q, combined);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(res.resultants[i], res.load_factor * combined[i], 1e-4 * 200.0) << i;
-    XM_Utilisation u;
-    ASSERT_EQ(XM_Strain_Utilisation(q, &res.state, &u), 1);
-    EXPECT_NEAR(u.decisive_ratio, 1.0, 1e-3);
 }
 
 // Forces so small that 0.001 |S| exceeds 1e6 |F| are scaled by exactly 1e6; the
