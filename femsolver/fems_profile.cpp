@@ -38,6 +38,9 @@
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 int FEMS_Pass;
 int FEMS_Rhs_Count = 1;
@@ -291,6 +294,24 @@ double* FEMS_Rhs_Row(int base, int a)
     return FEMS_COMVEC[base + a]->rhs_row[0];
 }
 
+// t[k] -= h r[k] for k < count. Two numbers at a time where the processor
+// has SSE2: each lane does the same multiplication and subtraction as the
+// scalar statement, so the results are the same to the bit.
+static void _Subtract_Scaled(double* t, const double* r, double h, int count)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d hh = _mm_set1_pd(h);
+    for (; k + 4 <= count; k += 4) {
+        __m128d a = _mm_sub_pd(_mm_loadu_pd(t + k), _mm_mul_pd(hh, _mm_loadu_pd(r + k)));
+        __m128d b = _mm_sub_pd(_mm_loadu_pd(t + k + 2), _mm_mul_pd(hh, _mm_loadu_pd(r + k + 2)));
+        _mm_storeu_pd(t + k, a);
+        _mm_storeu_pd(t + k + 2, b);
+    }
+#endif
+    for (; k < count; k++) t[k] -= h * r[k];
+}
+
 void FEMS_Eliminate_Node(int i)
 {
     FEMS_Node* node = FEMS_COMVEC[i];
@@ -316,10 +337,7 @@ void FEMS_Eliminate_Node(int i)
             double h = row[j] / p;
             if (h == 0) continue;
             FEMS_Node* target = FEMS_COMVEC[i + j];
-            if (!s_reusing) {
-                double* t = target->matrix_row[0];
-                for (int k = j; k < length; k++) t[k - j] -= h * row[k];
-            }
+            if (!s_reusing) _Subtract_Scaled(target->matrix_row[0], row + j, h, length - j);
             for (int r = 0; r < FEMS_Rhs_Count; r++) target->rhs_row[0][r] -= h * f[r];
         }
     }
@@ -336,10 +354,10 @@ void FEMS_Back_Substitute(void)
         double* x = node->rhs_row[0];
         double d = row[0];
         if (d > SUPPORT_PIVOT) {
-            for (int k = 1; k < node->row_length; k++) {
-                const double* xj = FEMS_COMVEC[i + k]->rhs_row[0];
+            // The right-hand-side rows lie in equation order in one block.
+            const double* xj = s_rhs_block + (long)(i + 1) * FEMS_Rhs_Count;
+            for (int k = 1; k < node->row_length; k++, xj += FEMS_Rhs_Count)
                 for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= row[k] * xj[r];
-            }
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] /= d;
         } else {
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] = 0;
