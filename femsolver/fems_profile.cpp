@@ -18,7 +18,11 @@
 // number are those of a second elimination, so the results are bit for bit the
 // same. While a factor is kept, a row written out once stays valid in the file
 // (its file offset is >= 0): it is dropped from memory without writing again
-// when room is needed and read back where a sweep needs it.
+// when room is needed and read back where a sweep needs it; the scratch file
+// then lasts until pass 2 ends.
+// Memory: the right-hand sides of a pass lie in one block, so that the matrix
+// rows follow each other on the heap and rows freed together form one free
+// region; the rows freed by a pass are handed back to the system at its end.
 // The scratch file is created unique and private (O_EXCL in the process's own
 // directory below TEMP), is used only by this run and removed after each pass.
 #include "femsolver/fems_profile.h"
@@ -371,10 +375,7 @@ void FEMS_Back_Substitute(void)
     }
 }
 
-// The right-hand-side rows of a pass lie in one block in equation order, so
-// that the matrix rows follow each other on the heap without small blocks in
-// between: rows freed together join into one free region that the next rows
-// reuse and that can be handed back to the system.
+// The right-hand-side rows of a pass, one block in equation order.
 static void _Free_Rhs_Block(void);
 
 static void _Take_Rhs_Block(void)
@@ -395,8 +396,8 @@ static void _Free_Rhs_Block(void)
 void FEMS_Reset_Rows(void)
 {
     _Free_Rhs_Block();
-    for (int i = 0; i < FEMS_Node_Count; i++)
-        if (!s_factor_kept) FEMS_Nodes[i].file_offset = 0;
+    if (!s_factor_kept)
+        for (int i = 0; i < FEMS_Node_Count; i++) FEMS_Nodes[i].file_offset = 0;
     for (int e = 0; e < FEMS_Element_Count; e++) FEMS_Elements[e].assembled = 0;
 }
 
@@ -420,9 +421,8 @@ static void _Drop_Factor(void)
 
 // Pass 2 on a kept factor takes its right-hand-side rows at its start, so that
 // the sweeps allocate nothing but the element scratch and the rows they read
-// back. Room for the first two comes first
-// from rows the file holds, then from writing rows out, from the last
-// equation down: the forward sweep needs those last.
+// back. Room for the two comes from the last equation down (the forward sweep
+// needs those rows last): first from rows the file holds, then by writing.
 static void _Alloc_Reused_Rhs_Rows(void)
 {
     long need = _Row_Bytes(FEMS_Rhs_Count) * FEMS_Node_Count + _Row_Bytes(9 + 3 * FEMS_Rhs_Count);

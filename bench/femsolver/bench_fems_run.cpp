@@ -316,8 +316,8 @@ int main(int argc, char** argv)
         for (int s = 0; s < STEPS; s++) printf(" %7.3f", Median(steps[s]));
         printf(" %8.3f | %7.3f %7.3f %7.3f %7.3f %8.3f %6.2f | %8.1f %8.1f %8.1f %8.1f %8.2f %8.1e\n",
                Median(whole), Median(analyse), Median(factor), Median(solve1), Median(solve2), Median(chol),
-               Median(ratio), Median(start_rss) / mib, Median(rss) / mib, Median(counted) / mib, Median(net_bytes) / mib,
-               Median(rss) / FEMS_MEMORY_BUDGET, Median(diff));
+               Median(ratio), Median(start_rss) / mib, Median(rss) / mib, Median(counted) / mib,
+               Median(net_bytes) / mib, Median(rss) / FEMS_MEMORY_BUDGET, Median(diff));
         fflush(stdout);
     }
     remove(net.c_str());
