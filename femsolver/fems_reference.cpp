@@ -6,7 +6,8 @@
 // coordinates and are passed over. The reference path is derived from the file
 // name of the net path, which every caller passes: a dot in a directory name
 // never counts as an extension.
-// Module state: the reference nodes and triangles.
+// Module state: the reference nodes and triangles; while the mapping runs, the
+// bucket grid of the solver nodes that finds each nearest node.
 #include "femsolver/fems_reference.h"
 
 #include "femsolver/fems_memory.h"
@@ -111,10 +112,10 @@ int FEMS_Read_Reference_Net(const char* net_path)
 // cell (clamped into the grid). Before ring k every node not yet seen lies in
 // a cell at least k cells away, so at least k - 1 cells' width from the query
 // whether the query lies inside the grid or outside; one more cell is given up
-// to the rounding of the cell indexes, and the search stops once
-// (k - 2) * cell exceeds the best distance. Distances are those of the plain scan
-// (Point_Distance), ties go to the node earlier in the list, so the answer is
-// the plain scan's answer. The grid is taken through the counted allocator.
+// to the rounding of the cell indexes, and the search stops once (k - 2) * cell
+// exceeds the best distance. Distances are those of the plain scan
+// (Point_Distance) and ties go to the node earlier in the list, so the answer
+// is the plain scan's answer. The grid is taken through the counted allocator.
 struct Node_Grid {
     int         nx, nz;            // cells along y and z
     double      origin_y, origin_z, cell;
