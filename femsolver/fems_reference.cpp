@@ -6,7 +6,8 @@
 // coordinates and are passed over. The reference path is derived from the file
 // name of the net path, which every caller passes: a dot in a directory name
 // never counts as an extension.
-// Module state: the reference nodes and triangles.
+// Module state: the reference nodes and triangles; while the mapping runs, the
+// bucket grid of the solver nodes that finds each nearest node.
 #include "femsolver/fems_reference.h"
 
 #include "femsolver/fems_memory.h"
@@ -15,9 +16,11 @@
 #include "femsolver/fems_window.h"
 #include "lib/ctools_geo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 FEMS_Ref_Node*     FEMS_Ref_Nodes;
 int                FEMS_Ref_Node_Count;
@@ -49,6 +52,7 @@ FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode)
 
 void FEMS_Release_Reference(void)
 {
+    FEMS_Release_Node_Grid();
     for (int i = 0; i < FEMS_Ref_Node_Count; i++) FEMS_Free(FEMS_Ref_Nodes[i].results, RESULT_BYTES);
     FEMS_Free(FEMS_Ref_Nodes, (long)FEMS_Ref_Node_Count * (long)sizeof(FEMS_Ref_Node));
     FEMS_Free(FEMS_Ref_Triangles, (long)FEMS_Ref_Triangle_Count * (long)sizeof(FEMS_Ref_Triangle));
@@ -101,8 +105,140 @@ int FEMS_Read_Reference_Net(const char* net_path)
     return ok;
 }
 
+// Nearest solver node by a bucket grid over the solver nodes. Cells are
+// squares of side cell from (origin_y, origin_z), about one node per cell over
+// the nodes' bounding box; a cell lists its nodes in list order. The search
+// visits rings of cells of growing Chebyshev distance k around the query's
+// cell (clamped into the grid). Before ring k every node not yet seen lies in
+// a cell at least k cells away, so at least k - 1 cells' width from the query
+// whether the query lies inside the grid or outside; one more cell is given up
+// to the rounding of the cell indexes, and the search stops once (k - 2) * cell
+// exceeds the best distance. Distances are those of the plain scan
+// (Point_Distance) and ties go to the node earlier in the list, so the answer
+// is the plain scan's answer. The grid is taken through the counted allocator.
+struct Node_Grid {
+    int         nx, nz;            // cells along y and z
+    double      origin_y, origin_z, cell;
+    int*        start;             // nx * nz + 1 offsets into nodes
+    FEMS_Node** nodes;             // by cell, list order within a cell
+    int*        rank;              // list position of each entry of nodes
+    int         node_count;
+};
+
+static Node_Grid s_grid;
+
+static long _Grid_Start_Bytes(void) { return ((long)s_grid.nx * s_grid.nz + 1) * (long)sizeof(int); }
+
+void FEMS_Release_Node_Grid(void)
+{
+    if (!s_grid.start) return;
+    FEMS_Free(s_grid.start, _Grid_Start_Bytes());
+    FEMS_Free(s_grid.nodes, (long)s_grid.node_count * (long)sizeof(FEMS_Node*));
+    FEMS_Free(s_grid.rank, (long)s_grid.node_count * (long)sizeof(int));
+    s_grid = Node_Grid();
+}
+
+// Cell index of a coordinate, clamped into 0 .. count - 1 before converting.
+static int _Grid_Cell(double v, double origin, int count)
+{
+    double c = floor((v - origin) / s_grid.cell);
+    if (!(c > 0)) return 0;
+    if (c >= count - 1) return count - 1;
+    return (int)c;
+}
+
+int FEMS_Build_Node_Grid(void)
+{
+    FEMS_Release_Node_Grid();
+    if (FEMS_Node_Count <= 0 || !FEMS_Nodes) return 0;
+    double y0 = FEMS_Nodes[0].y, y1 = y0, z0 = FEMS_Nodes[0].z, z1 = z0;
+    int n = 0;
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next, n++) {
+        y0 = std::min(y0, node->y);
+        y1 = std::max(y1, node->y);
+        z0 = std::min(z0, node->z);
+        z1 = std::max(z1, node->z);
+    }
+    double w = y1 - y0, h = z1 - z0;
+    // About one node per cell over the box, and no more than n cells along
+    // a side of a flat box: at most 3 n + 1 cells.
+    double cell = std::max(sqrt(w / n * h), std::max(w, h) / n);
+    if (!(cell > 0)) cell = 1;
+    double nx = floor(w / cell) + 1, nz = floor(h / cell) + 1;
+    if (!std::isfinite(cell) || !(nx * nz <= 3.0 * n + 1)) return 0;
+    s_grid.nx = (int)nx;
+    s_grid.nz = (int)nz;
+    s_grid.origin_y = y0;
+    s_grid.origin_z = z0;
+    s_grid.cell = cell;
+    s_grid.node_count = n;
+    s_grid.start = (int*)FEMS_Alloc(_Grid_Start_Bytes());
+    s_grid.nodes = (FEMS_Node**)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node*));
+    s_grid.rank = (int*)FEMS_Alloc((long)n * (long)sizeof(int));
+    std::vector<int> cell_of(n);
+    int i = 0;
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next, i++) {
+        cell_of[i] = _Grid_Cell(node->z, z0, s_grid.nz) * s_grid.nx + _Grid_Cell(node->y, y0, s_grid.nx);
+        s_grid.start[cell_of[i] + 1]++;
+    }
+    for (int c = 0; c < s_grid.nx * s_grid.nz; c++) s_grid.start[c + 1] += s_grid.start[c];
+    std::vector<int> fill(s_grid.start, s_grid.start + s_grid.nx * s_grid.nz);
+    i = 0;
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next, i++) {
+        int slot = fill[cell_of[i]]++;
+        s_grid.nodes[slot] = node;
+        s_grid.rank[slot] = i;
+    }
+    return 1;
+}
+
+struct Nearest {
+    FEMS_Node* node;
+    double     distance;
+    int        rank;
+};
+
+static void _Visit_Cell(int cy, int cz, double y, double z, Nearest* best)
+{
+    int c = cz * s_grid.nx + cy;
+    for (int e = s_grid.start[c]; e < s_grid.start[c + 1]; e++) {
+        FEMS_Node* node = s_grid.nodes[e];
+        double distance = Point_Distance(y, z, node->y, node->z);
+        if (!best->node || distance < best->distance ||
+            (distance == best->distance && s_grid.rank[e] < best->rank)) {
+            best->node = node;
+            best->distance = distance;
+            best->rank = s_grid.rank[e];
+        }
+    }
+}
+
+static FEMS_Node* _Grid_Nearest(double y, double z)
+{
+    int cy = _Grid_Cell(y, s_grid.origin_y, s_grid.nx);
+    int cz = _Grid_Cell(z, s_grid.origin_z, s_grid.nz);
+    int reach = std::max(std::max(cy, s_grid.nx - 1 - cy), std::max(cz, s_grid.nz - 1 - cz));
+    Nearest best = { nullptr, 0, 0 };
+    for (int k = 0; k <= reach; k++) {
+        if (best.node && (k - 2) * s_grid.cell > best.distance) break;
+        int j0 = std::max(cz - k, 0), j1 = std::min(cz + k, s_grid.nz - 1);
+        for (int j = j0; j <= j1; j++) {
+            if (j == cz - k || j == cz + k) {
+                for (int i = std::max(cy - k, 0); i <= std::min(cy + k, s_grid.nx - 1); i++)
+                    _Visit_Cell(i, j, y, z, &best);
+            } else {
+                if (cy - k >= 0) _Visit_Cell(cy - k, j, y, z, &best);
+                if (k > 0 && cy + k < s_grid.nx) _Visit_Cell(cy + k, j, y, z, &best);
+            }
+        }
+    }
+    return best.node;
+}
+
+// The first node in list order at the smallest distance.
 FEMS_Node* FEMS_Nearest_Node(double y, double z)
 {
+    if (s_grid.start && std::isfinite(y) && std::isfinite(z)) return _Grid_Nearest(y, z);
     FEMS_Node* best = nullptr;
     double best_distance = 0;
     for (FEMS_Node* node = FEMS_Nodes; node; node = node->next) {
@@ -169,6 +305,7 @@ void FEMS_Interpolate_Point(double y, double z, double out[20])
 
 void FEMS_Interpolate_to_Reference_Net(void)
 {
+    FEMS_Build_Node_Grid();
     for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
         FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
         int x, y;
@@ -176,6 +313,7 @@ void FEMS_Interpolate_to_Reference_Net(void)
         FEMS_Draw_Dot(x, y, FEMS_DOT_REFERENCE);
         FEMS_Interpolate_Point(p->y, p->z, p->results);
     }
+    FEMS_Release_Node_Grid();
 }
 
 void FEMS_Map_Reference_Net(const char* net_path)

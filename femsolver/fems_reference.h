@@ -34,7 +34,14 @@ FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode);
 int   FEMS_Read_Reference_Net(const char* net_path);
 void  FEMS_Map_Reference_Net(const char* net_path);
 void  FEMS_Interpolate_to_Reference_Net(void);
+// The solver node nearest to (y, z), the first in list order of equally near
+// ones; through the node grid while one is built, else by scanning the list.
 FEMS_Node* FEMS_Nearest_Node(double y, double z);
+// The bucket grid of the solver nodes that FEMS_Interpolate_to_Reference_Net
+// builds for its queries and releases afterwards; 0 (and no grid) when the
+// net is empty or too flat for it, and the plain scan answers instead.
+int   FEMS_Build_Node_Grid(void);
+void  FEMS_Release_Node_Grid(void);
 // Interpolates the 20 results of the solver net at (y, z) into out.
 void  FEMS_Interpolate_Point(double y, double z, double out[20]);
 void  FEMS_Write_Params(FILE* file);
