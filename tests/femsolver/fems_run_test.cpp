@@ -235,6 +235,25 @@ TEST_F(MainTest, GraphicsThatCannotStartIsNoReasonToStop)
     EXPECT_NE(std::string::npos, Reference().find("RESULTS 16"));
 }
 
+// The shipped example is fine enough for the torsion constant: within 1 % of
+// the converged value of the channel (Richardson extrapolation of structured
+// nets with 8, 16 and 32 cells across the wall: 1.4543 cm^4).
+TEST_F(MainTest, ShippedExampleGivesTheConvergedTorsionConstant)
+{
+    const std::string example = std::string(KX_SOURCE_DIR) + "/examples/tiverk/";
+    std::string reference = Path("Profil.ref");
+    ASSERT_TRUE(kxtest::Write_File(net_path, kxtest::Read_All(example + "Profil.net")));
+    ASSERT_TRUE(kxtest::Write_File(reference, kxtest::Read_All(example + "Profil.ref")));
+    std::string err;
+    ASSERT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ("", err);
+    std::string text = Reference();
+    double it = atof(text.substr(text.find("#IT=") + 4).c_str());
+    double ym = atof(text.substr(text.find("#YM=") + 4).c_str());
+    EXPECT_NEAR(1.4543, it, 0.01 * 1.4543);
+    EXPECT_NEAR(-2.4708, ym, 0.005 * 2.4708);
+}
+
 // When the heap refuses a block the program names the net and the request,
 // shows the shortage box (on standard error without a display) and ends with 0.
 TEST_F(MainTest, HeapShortageNamesTheNetAndEndsWithZero)
