@@ -69,7 +69,6 @@ uint32_t* QUBGfx_Pixels(void);
 uint32_t  QUBGfx_RGB_of(int colour);            // RGB of a colour index
 // Presenting (at most 60 frames a second; a flush before its turn is held back).
 void      QUBGfx_Present_If_Direct(void);       // shows the screen in turn unless drawing is buffered
-void      QUBGfx_Present_Now(void);             // shows the screen at once, out of turn
 int       QUBGfx_Held_Present_Ms(void);         // ms until a held picture's turn (0: now), -1: none held
 void      QUBGfx_Present_Held(void);            // shows a held picture at once
 void      QUBGfx_Put_Pixel(int x, int y, uint32_t rgb);   // clipped, raster operation applied

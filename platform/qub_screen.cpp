@@ -272,7 +272,7 @@ static long long _Until_Turn_ns(void)
     return s_last_present_ns == 0 || wait < 0 ? 0 : wait;
 }
 
-void QUBGfx_Present_Now(void)
+static void _Present_Now(void)
 {
     s_present_held = false;
     if (!_Can_Present()) return;
@@ -285,7 +285,7 @@ void QUBGfx_Present_Now(void)
 static void _Present_In_Turn(void)
 {
     if (!_Can_Present()) return;
-    if (_Until_Turn_ns() == 0) QUBGfx_Present_Now();
+    if (_Until_Turn_ns() == 0) _Present_Now();
     else s_present_held = true;
 }
 
@@ -309,7 +309,7 @@ int QUBGfx_Held_Present_Ms(void)
 
 void QUBGfx_Present_Held(void)
 {
-    if (s_present_held) QUBGfx_Present_Now();
+    if (s_present_held) _Present_Now();
 }
 
 long QUBFramesPresented(void) { return s_frames_presented; }
