@@ -24,21 +24,26 @@
 // rows follow each other on the heap and rows freed together form one free
 // region; the rows freed by a pass are handed back to the system at its end.
 // The scratch file is created unique and private (O_EXCL in the process's own
-// directory below TEMP), is used only by this run and removed after each pass.
+// directory below TEMP) and its name is removed as soon as it is open, with the
+// private directory when that is empty: the open file lives on unnamed until
+// it is closed after the pass, and no crash or kill can leave it behind.
 #include "femsolver/fems_profile.h"
 
 #include "femsolver/fems_element.h"
 #include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
+#include "femsolver/fems_run.h"
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
@@ -61,7 +66,6 @@ static FILE*       s_ooc_file;
 static int         s_paging;              // rows may be written out
 static int         s_page_walk_start;     // every COMVEC entry before it is in the file
 static long        s_paged_rows;
-static int         s_exit_hook;
 static int         s_factor_reuse = 1;    // pass 2 may substitute with pass 1's factor
 static int         s_keep_request;        // the next pass 1 keeps its factor
 static int         s_keeping;             // this pass 1 keeps its factor
@@ -71,11 +75,6 @@ static double*     s_rhs_block;           // the right-hand-side rows of the pas
 static long        s_rhs_bytes;
 
 static long _Row_Bytes(int length) { return (long)length * (long)sizeof(double); }
-
-static void _Remove_At_Exit(void)
-{
-    FEMS_Remove_OOC_File();
-}
 
 const char* FEMS_Temp_Directory(void) { return s_temp_directory.c_str(); }
 
@@ -87,27 +86,32 @@ void FEMS_Set_OOC_Path(void)
     s_page_walk_start = 0;
 }
 
-// Creates the scratch file of this pass; a failure ends the run like a lack of memory.
+// Creates the scratch file of this pass and takes its name away at once; a
+// failure ends the run like a lack of memory.
 static void _Create_OOC_File(void)
 {
     int fd = QUBCreateTempFile(FEMS_Temp_Directory(), "FEM.OOC.", s_ooc_path, (int)sizeof s_ooc_path);
+    int error = errno;
     s_ooc_file = fd >= 0 ? fdopen(fd, "w+b") : nullptr;
+    if (fd >= 0) {
+        unlink(s_ooc_path);
+        std::string directory = s_ooc_path;
+        rmdir(directory.substr(0, directory.rfind('/')).c_str());   // only when empty
+    }
     if (!s_ooc_file) {
         if (fd >= 0) {
+            error = errno;
             close(fd);
-            unlink(s_ooc_path);
         }
+        FEMS_Report(fd >= 0 ? s_ooc_path : FEMS_Temp_Directory(), "keine Auslagerungsdatei: %s",
+                    strerror(error));
         Memory_Shortage_Abort();
-    }
-    if (!s_exit_hook) {
-        s_exit_hook = 1;
-        atexit(_Remove_At_Exit);
     }
 }
 
 static void _Scratch_Failure(void)
 {
-    fprintf(stderr, "FEM.OOC: Lese- oder Schreibfehler\n");
+    FEMS_Report(s_ooc_path, "Lese- oder Schreibfehler der Auslagerungsdatei: %s", strerror(errno));
     FEMS_Remove_OOC_File();
     exit(0);
 }
@@ -216,12 +220,12 @@ void FEMS_Page_In_Rows(int i)
     _Page_In(i, -1);
 }
 
+// Closing the scratch file removes it: it has had no name since it was opened.
 void FEMS_Remove_OOC_File(void)
 {
     if (!s_ooc_file) return;
     fclose(s_ooc_file);
     s_ooc_file = nullptr;
-    unlink(s_ooc_path);
     s_ooc_path[0] = 0;
 }
 

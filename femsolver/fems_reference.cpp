@@ -5,7 +5,9 @@
 // positive ones extrapolates. Triangles of zero area have no barycentric
 // coordinates and are passed over. The reference path is derived from the file
 // name of the net path, which every caller passes: a dot in a directory name
-// never counts as an extension.
+// never counts as an extension. The file is rewritten only when its reference
+// net was read and the results exist, through a temporary file beside it that
+// is renamed over it: a refused or failed run leaves it as it was.
 // Module state: the reference nodes and triangles; while the mapping runs, the
 // bucket grid of the solver nodes that finds each nearest node.
 #include "femsolver/fems_reference.h"
@@ -15,11 +17,16 @@
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/ctools_geo.h"
+#include "lib/textfile.h"
+#include "platform/qeltwin.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 FEMS_Ref_Node*     FEMS_Ref_Nodes;
@@ -46,8 +53,11 @@ int FEMS_Reference_Path(const char* net_path, char* out, int size)
 FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode)
 {
     char path[1024];
-    if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path)) return nullptr;
-    return fopen(path, mode);
+    if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path)) {
+        FEMS_Refuse("der Name der Referenzdatei ist zu lang");
+        return nullptr;
+    }
+    return FEMS_Open_Net_File(path, mode);
 }
 
 void FEMS_Release_Reference(void)
@@ -64,14 +74,17 @@ void FEMS_Release_Reference(void)
 static int _Read_Ref_Nodes(FILE* stream, long file_size)
 {
     int n = FEMS_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
-    if (n <= 2) return 0;
+    if (n < 0) return 0;
+    if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Ref_Nodes = (FEMS_Ref_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Ref_Node));
     FEMS_Ref_Node_Count = n;
     for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = (double*)FEMS_Alloc(RESULT_BYTES);
     for (int i = 0; i < n; i++) {
         FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
-        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3) return 0;
-        if (!std::isfinite(node->y) || !std::isfinite(node->z)) return 0;
+        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3)
+            return FEMS_Refuse("Knoten %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, n);
+        if (!std::isfinite(node->y) || !std::isfinite(node->z))
+            return FEMS_Refuse("Knoten %d: Koordinate ist keine endliche Zahl", i + 1);
     }
     return 1;
 }
@@ -79,18 +92,29 @@ static int _Read_Ref_Nodes(FILE* stream, long file_size)
 static int _Read_Ref_Triangles(FILE* stream, long file_size)
 {
     int m = FEMS_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
-    if (m <= 0) return 0;
+    if (m < 0) return 0;
+    if (m == 0) return FEMS_Refuse("ELEMENTS 0: ein Netz braucht mindestens 1 Element");
     FEMS_Ref_Triangles = (FEMS_Ref_Triangle*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Ref_Triangle));
     FEMS_Ref_Triangle_Count = m;
     for (int i = 0; i < m; i++) {
         int id, corner[3], part;
-        if (fscanf(stream, "%d%d%d%d%d", &id, &corner[0], &corner[1], &corner[2], &part) != 5) return 0;
+        if (fscanf(stream, "%d%d%d%d%d", &id, &corner[0], &corner[1], &corner[2], &part) != 5)
+            return FEMS_Refuse("Element %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, m);
         for (int k = 0; k < 3; k++) {
-            if (corner[k] < 1 || corner[k] > FEMS_Ref_Node_Count) return 0;
+            if (corner[k] < 1 || corner[k] > FEMS_Ref_Node_Count)
+                return FEMS_Refuse("Element %d: Knoten %d liegt nicht in 1 bis %d", i + 1, corner[k],
+                                   FEMS_Ref_Node_Count);
             FEMS_Ref_Triangles[i].nodes[k] = &FEMS_Ref_Nodes[corner[k] - 1];
         }
     }
     return 1;
+}
+
+// A file that already holds the results of a run (its parameter block) has
+// no reference net left: its node lines carry results, not a net.
+static int _Holds_Results(FILE* stream)
+{
+    return Find_Keyword_Line("PARAMS", stream, nullptr) || Find_Keyword_Line("RESULTS", stream, nullptr);
 }
 
 int FEMS_Read_Reference_Net(const char* net_path)
@@ -99,7 +123,9 @@ int FEMS_Read_Reference_Net(const char* net_path)
     FILE* stream = FEMS_Open_Reference_File(net_path, "r");
     if (!stream) return 0;
     long file_size = FEMS_File_Size(stream);
-    int ok = _Read_Ref_Nodes(stream, file_size) && _Read_Ref_Triangles(stream, file_size);
+    int ok = file_size > 0 && _Holds_Results(stream)
+                 ? FEMS_Refuse("sie enthält die Ergebnisse eines früheren Laufs")
+                 : _Read_Ref_Nodes(stream, file_size) && _Read_Ref_Triangles(stream, file_size);
     fclose(stream);
     if (!ok) FEMS_Release_Reference();
     return ok;
@@ -316,9 +342,37 @@ void FEMS_Interpolate_to_Reference_Net(void)
     FEMS_Release_Node_Grid();
 }
 
-void FEMS_Map_Reference_Net(const char* net_path)
+int FEMS_Map_Reference_Net(const char* net_path)
 {
-    if (FEMS_Read_Reference_Net(net_path)) FEMS_Interpolate_to_Reference_Net();
+    if (!FEMS_Read_Reference_Net(net_path)) return 0;
+    FEMS_Interpolate_to_Reference_Net();
+    return 1;
+}
+
+// A file whose owner took every write permission away is left alone, also by
+// a process that could write it all the same.
+static int _Writable(const char* path)
+{
+    struct stat info;
+    if (stat(path, &info) != 0) return FEMS_Refuse("nicht vorhanden: %s", strerror(errno));
+    if ((info.st_mode & 0222) == 0) return FEMS_Refuse("sie ist schreibgeschützt");
+    if (access(path, W_OK) != 0) return FEMS_Refuse("nicht beschreibbar: %s", strerror(errno));
+    return 1;
+}
+
+int FEMS_Write_Reference_File(const char* net_path)
+{
+    char path[1024], temporary[1100];
+    if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path))
+        return FEMS_Refuse("der Name der Referenzdatei ist zu lang");
+    if (!_Writable(path)) return 0;
+    FILE* file = QUBOpenReplacement(path, temporary, (int)sizeof temporary);
+    if (!file) return FEMS_Refuse("keine neue Datei im Verzeichnis möglich: %s", strerror(errno));
+    FEMS_Write_Params(file);
+    FEMS_Write_Results(file);
+    if (!QUBCloseReplacement(file, temporary, path, 1))
+        return FEMS_Refuse("nicht geschrieben: %s", strerror(errno));
+    return 1;
 }
 
 void FEMS_Write_Params(FILE* file)
