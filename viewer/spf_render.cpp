@@ -133,7 +133,8 @@ static void _Area(cairo_t* cr, const Spf_Entity& e)
     cairo_restore(cr);
 }
 
-// Alignment 1 to 9 as on a keypad: 7 top left, 5 centre, 3 bottom right.
+// Alignment 1 to 9 as on a keypad: 7 top left, 5 centre, 3 bottom right;
+// the angle in degrees counter-clockwise.
 static void _Text(cairo_t* cr, const Spf_Entity& e)
 {
     Spf_Font font = e.font >= 0 && (size_t)e.font < s_doc->fonts.size() ? s_doc->fonts[e.font] : Spf_Font();
@@ -144,13 +145,21 @@ static void _Text(cairo_t* cr, const Spf_Entity& e)
     if (font.bold)
         for (Text_Item& t : items) t.style |= TEXT_BOLD;
     int a = e.alignment >= 1 && e.alignment <= 9 ? e.alignment - 1 : 6;
+    double angle = std::fabs(e.angle) < 1e6 ? e.angle : 0.0;
+    // Upside down: a half turn with the alignment mirrored, as in the print list.
+    double turn = std::fmod(angle, 360.0);
+    if (turn < 0) turn += 360.0;
+    if (turn > 90.0 + 1e-9 && turn <= 270.0 + 1e-9) {
+        angle -= 180.0;
+        a = 8 - a;
+    }
     double w = Viewer_Items_Width(cr, items, 0, items.size(), size);
     double dx = -w * (a % 3) / 2.0, dy = size * CAP_HEIGHT * (a / 3) / 2.0;
     double px, py;
     _Map(e.x1, e.y1, &px, &py);
     cairo_save(cr);
     cairo_translate(cr, px, py);
-    cairo_rotate(cr, -(std::fabs(e.angle) < 1e6 ? e.angle : 0.0) * M_PI / 180.0);
+    cairo_rotate(cr, -angle * M_PI / 180.0);
     Viewer_Draw_Items(cr, items, 0, items.size(), dx, dy, size);
     cairo_restore(cr);
 }

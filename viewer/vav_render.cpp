@@ -400,12 +400,15 @@ static size_t _Grafic(const std::vector<Vav_Event>& events, size_t begin)
     const Vav_Grafic_Head& head = events[begin].grafic;
     size_t end = begin + 1;
     while (end < events.size() && events[end].kind != VAV_GRAFIC_END) end++;
-    for (const std::string& c : head.captions[0]) _Caption_Line(c, TEXT_BOLD, 4);
     double w, h;
     Viewer_Grafic_Size(head, &w, &h);
     double room = std::max(_Area_Right() - _Area_Left(), 1.0);
+    double above = NORMAL_LINE * (double)head.captions[0].size();
     double k = std::min(1.0, room / w);
-    k = std::min(k, (VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP) / h);
+    k = std::min(k, (VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP - above) / h);
+    if (!(k > 0.01)) k = 0.01;
+    _Need(above + h * k);   // the caption stays with its picture
+    for (const std::string& c : head.captions[0]) _Caption_Line(c, TEXT_BOLD, 4);
     _Need(h * k);
     Viewer_Draw_Grafic(head, events, begin + 1, end, _Area_Left(), s_y, k, s_base_dir);
     Viewer_Page_Drawn();
