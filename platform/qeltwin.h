@@ -360,11 +360,17 @@ int QUBSetClipboardText(const char* text);
 int Init_Helpview(const char* directory, const char* file);   // non-zero when the file exists
 int Helpview(const char* topic);                               // non-zero when the topic was found
 
-// Print-list viewer: shows the print list at path under the title. Until the
-// viewer exists, the call records title and path (readable below) and returns.
+// Print-list viewer and printer: render the print list (or plan file) at path
+// into a PDF beside it (or in the private temporary directory when its
+// directory is not writable). View opens the PDF with the desktop's viewer when
+// a display is present; Print hands it to the print spooler (lp). Without either
+// the PDF's place is told on standard error (docs/platform.md). Title, path and
+// PDF of the last call are readable below.
 void        Quick_OLI_View(const char* title, const char* path);
+void        Quick_OLI_Print(const char* title, const char* path);
 const char* Quick_OLI_View_Last_Title(void);   // "" before the first call
 const char* Quick_OLI_View_Last_Path(void);    // "" before the first call
+const char* Quick_OLI_View_Last_Pdf(void);     // "" before the first call and after a failure
 
 // Property sheets: framed windows in the framebuffer, nested as a stack.
 // Define_Prop_Sheet keeps the screen below, paints a framed sheet (frame,
