@@ -304,7 +304,7 @@ TEST_F(AnnexPrint, ConcreteFormsAndNationalTexts)
     snprintf(cover, sizeof cover,
              "              %5s      %-5.2lf     %-5.2lf    Expositionsklasse C╬\\min,dur╬r [cm]\n"
              " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung",
-             "---", 0.0, 0.0, "X0", 1.0, 0.0);
+             ec2->exposure_name[0], 0.0, 0.0, ec2->exposure_name[1], 1.0, 0.0);
     EXPECT_NE(text.find(cover), std::string::npos);
     EXPECT_NE(text.find(" 6.2.5(1)     c = 0.50, ã = 0.90, Ã = 0.60  Fugen: Rauhigkeitsbeiwerte "
                         "für verzahnte Fugen\n"),
