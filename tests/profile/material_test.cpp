@@ -165,7 +165,7 @@ TEST_F(Materials, BandLimitsOfAStandardGrade)
     testing::internal::CaptureStderr();
     Material_Values_for_Thickness(&m, 100, nullptr, 1, "Profil: ");
     EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                  "Profil: Stahldicke t = 100.0 mm > 80 mm: Materialparameter überprüfen"),
+                  u8"Profil: Stahldicke t = 100.0 mm > 80 mm: Materialparameter überprüfen"),
               std::string::npos);
 }
 

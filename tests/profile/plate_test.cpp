@@ -33,8 +33,9 @@ TEST_F(Plates, CheckReportsEachDimensionInOrder)
     EXPECT_EQ(Text(), "Blech 1: Blechdicke t = 0.5 mm < 1 mm  " + mark + "\n" +
                           "Blech 1: Blechlänge l = 0.0 mm < 1 mm  " + mark + "\n" +
                           "Blech 1: Blechbreite b = 0.0 mm < 1 mm  " + mark + "\n");
-    EXPECT_LT(boxes.find("Blechdicke"), boxes.find("Blechlänge"));
-    EXPECT_LT(boxes.find("Blechlänge"), boxes.find("Blechbreite"));
+    // The boxes reach the terminal in its character set (UTF-8 under the tests).
+    EXPECT_LT(boxes.find("Blechdicke"), boxes.find(u8"Blechlänge"));
+    EXPECT_LT(boxes.find(u8"Blechlänge"), boxes.find("Blechbreite"));
     p = Plate(10, 100, 200);
     EXPECT_EQ(Plate_Check(&p, nullptr, 0, 0x71, nullptr), 0);
     EXPECT_EQ(p.material.f_y, 235);
