@@ -49,7 +49,7 @@ const DWQB_Section_Summary* DWQB_Calculated_Summary(void)
 // Makes code the pending error (an earlier one stays) and tells why.
 static int _Fail(int code, const char* why)
 {
-    fprintf(stderr, "DWQB: Querschnittswerte nicht berechnet: %s\n", why);
+    fprintf(stderr, "DWQB: %s\n", why);
     if (!DWQB_Model.error_code) DWQB_Model.error_code = code;
     return DWQB_Model.error_code;
 }
@@ -256,7 +256,8 @@ int _Init_Result_Buffer(void)
     DWQB_Model.shear_entries = (DWQB_Shear_Entry*)shear;
     DWQB_Model.shear_capacity = shear_capacity;
     if (!grown) {
-        _Fail(DWQB_ERROR_NO_MEMORY, "kein Speicher für den Ergebnisbaum");
+        _Fail(DWQB_ERROR_NO_MEMORY,
+              "Querschnittswerte nicht berechnet: kein Speicher für den Ergebnisbaum");
         return 0;
     }
     char* base = (char*)DWQB_Model.result_buffer;
@@ -292,7 +293,8 @@ int _Init_Result_Buffer(void)
         }
         layout.part = part;
         if (!_Lay_Out_Entries(&layout)) {
-            _Fail(DWQB_ERROR_SHEAR_GROUP, "eine Linie passt in keine Schubgruppe");
+            _Fail(DWQB_ERROR_SHEAR_GROUP,
+                  "Querschnittswerte nicht berechnet: eine Linie passt in keine Schubgruppe");
             return 0;
         }
     }
@@ -448,7 +450,8 @@ static void _Store_Shear_Extremes(DWQB_Section_Values_Record* v)
 void _Set_Section_Values(void)
 {
     if (_Store_Model_Arrays())
-        _Fail(DWQB_ERROR_HEADER_FULL, "mehr als 100 Knoten oder Linien");
+        _Fail(DWQB_ERROR_HEADER_FULL,
+              "mehr als 100 Knoten oder Linien: die Kopfdaten des Querschnitts sind unvollständig");
     DWQB_Model.cell_count = 0;
     if (!DWQB_Model.properties) return;
     const DWQB_Section_Values_Record& g = DWQB_Model.given;
