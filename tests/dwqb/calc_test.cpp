@@ -8,6 +8,7 @@
 
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_summary.h"
+#include "dwqb/dwqb_warping.h"
 #include "dwqb_sections.h"
 
 namespace {
@@ -119,6 +120,37 @@ TEST(Calculate, AngleTurnsItsPrincipalAxesByFortyFiveDegrees)
     EXPECT_NEAR(V.y_M, 0.0, 1e-9);
     EXPECT_NEAR(V.z_M, 0.0, 1e-9);
     EXPECT_EQ(V.I_w, 0.0);
+}
+
+TEST(ShearCentre, DegenerateInertiaGivesTheCentroid)
+{
+    // Midline integrals with I_y I_z - I_yz^2 < 0 (no real section) and with
+    // no second moments at all: the shear centre is the centroid, not a
+    // point scaled by the product.
+    struct Case {
+        double yy, zz, yz;
+    } cases[] = {{1, 1, 2}, {0, 0, 0}, {4, 1, 0}};
+    for (const Case& c : cases) {
+        DWQB_Part rec = {};
+        rec.midline_int[0] = 2.0;
+        rec.midline_int[1] = 6.0;   // y_s = 3
+        rec.midline_int[2] = -2.0;  // z_s = -1
+        rec.midline_int[3] = c.yy + 2.0 * 9.0;
+        rec.midline_int[5] = c.zz + 2.0 * 1.0;
+        rec.midline_int[4] = c.yz + 2.0 * 3.0 * -1.0;
+        rec.warping_int[1] = 5.0;
+        rec.warping_int[2] = 7.0;
+        rec.I_T_open = 1.0;
+        DWQB_Warping_Values w;
+        _Calc_Shear_Centre(&rec, &w);
+        if (c.yy * c.zz - c.yz * c.yz > 0.0) {
+            EXPECT_NE(w.y_M, 3.0);
+            continue;
+        }
+        EXPECT_EQ(w.y_M, 3.0) << c.yy << " " << c.zz << " " << c.yz;
+        EXPECT_EQ(w.z_M, -1.0);
+    }
+    _Calc_Shear_Centre(nullptr, nullptr);
 }
 
 }  // namespace

@@ -187,4 +187,37 @@ TEST(Flows, IBeamWebCarriesTheShearForceAndNoWarpingFlow)
     EXPECT_NEAR(std::fabs(w[3]), 0.75 * at_web, 1e-9 * at_web);
 }
 
+// The warping constant is taken as 0 below 1e-6 A I_T. The warping shear
+// flows follow the constant the section reports: sections whose warping
+// constant lies between that bound and 1e-6 A^3 have flows exactly when they
+// report a constant.
+TEST(Flows, WarpingFlowsFollowTheReportedWarpingConstant)
+{
+    // A nearly square tube: I_w = b^2 h^2 t (b - h)^2 / (24 (b + h)), below the bound.
+    const double b = 10.0, h = 10.01, t = 0.1;
+    Section tube = {{{1, 0, 0}, {2, b, 0}, {3, b, h}, {4, 0, h}},
+                    {{1, 1, 2, t, 0}, {2, 2, 3, t, 0}, {3, 3, 4, t, 0}, {4, 4, 1, t, 0}}};
+    ASSERT_EQ(Calculate(tube), 0);
+    const DWQB_Part* root = DWQB_Model.root;
+    double A = root->midline_int[0], I_T = root->I_T_open + root->I_T_cells;
+    double I_w = b * b * h * h * t * (b - h) * (b - h) / (24 * (b + h));
+    ASSERT_LT(I_w, 1e-6 * A * I_T);
+    ASSERT_GT(I_w, 1e-6 * A * A * A);
+    EXPECT_EQ(DWQB_Section_Values.I_w, 0.0);
+    Resultants r = Section_Resultants();
+    EXPECT_EQ(r.v[8], 0.0);
+    for (const DWQB_Line* line = DWQB_Model.first_line; line; line = line->next)
+        EXPECT_EQ(line->result->qw_a, 0.0) << line->id;
+    // A plate with lips of a twelfth of its thickness: a small constant above the bound.
+    ASSERT_EQ(Calculate(Channel(0.008, 10, 0.1, 0.1)), 0);
+    root = DWQB_Model.root;
+    A = root->midline_int[0];
+    EXPECT_GT(DWQB_Section_Values.I_w, 0.0);
+    EXPECT_LT(DWQB_Section_Values.I_w, 1e-6 * A * A * A);
+    // Such a constant is the small difference of large integrals: a few
+    // digits are lost.
+    r = Section_Resultants();
+    EXPECT_NEAR(std::fabs(r.v[8]), 1.0, 0.01);
+}
+
 }  // namespace
