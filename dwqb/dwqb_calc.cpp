@@ -24,6 +24,7 @@
 #include "dwqb/dwqb_plain.h"
 #include "dwqb/dwqb_props.h"
 #include "dwqb/dwqb_sums.h"
+#include "dwqb/dwqb_summary.h"
 #include "dwqb/dwqb_topology.h"
 #include "dwqb/dwqb_torsion.h"
 #include "dwqb/dwqb_warpshear.h"
@@ -34,16 +35,11 @@ static const long   NO_CELL_SCORE = 10000001;
 static const long   BORDER_PENALTY = 1000000;
 
 static void (*s_invalidate_hook)(void) = nullptr;
-static DWQB_Section_Summary s_summary;
+static DWQB_Section_Summary s_summary;   // the module's copy of the last summary
 
 void DWQB_Set_Invalidate_Hook(void (*hook)(void))
 {
     s_invalidate_hook = hook;
-}
-
-const DWQB_Section_Summary* DWQB_Calculated_Summary(void)
-{
-    return &s_summary;
 }
 
 // Makes code the pending error (an earlier one stays) and tells why.
@@ -147,7 +143,7 @@ static DWQB_Node* _Cut_Node(DWQB_Line* line)
 }
 
 // The start of the next walk: a free end, else the best cut.
-static DWQB_Line* _Next_Walk_Start(const Layout& layout, DWQB_Node** node, int* flags)
+static DWQB_Line* _Next_Walk_In_Part(const Layout& layout, DWQB_Node** node, int* flags)
 {
     DWQB_Part* part = layout.part;
     for (int i = 0; i < part->count; ++i) {
@@ -221,7 +217,7 @@ static bool _Lay_Out_Entries(Layout* layout)
     while (part->entry_count < part->count) {
         DWQB_Node* node = nullptr;
         int flags = 0;
-        DWQB_Line* line = _Next_Walk_Start(*layout, &node, &flags);
+        DWQB_Line* line = _Next_Walk_In_Part(*layout, &node, &flags);
         if (!line) {
             for (int i = 0; i < part->count; ++i) {
                 DWQB_Line* missing = part->children[i]->line;
@@ -451,7 +447,8 @@ void _Set_Section_Values(void)
 {
     if (_Store_Model_Arrays())
         _Fail(DWQB_ERROR_HEADER_FULL,
-              "mehr als 100 Knoten oder Linien: die Kopfdaten des Querschnitts sind unvollständig");
+              "mehr als 100 Knoten oder Linien: die Kopfdaten des Querschnitts sind "
+              "unvollständig");
     DWQB_Model.cell_count = 0;
     if (!DWQB_Model.properties) return;
     const DWQB_Section_Values_Record& g = DWQB_Model.given;

@@ -18,7 +18,6 @@
 #define KX_DWQB_DWQB_CALC_H
 
 #include "dwqb/dwqb_model.h"
-#include "dwqb/dwqb_summary.h"
 
 int DWQB_Calculate(void);
 // DWQB_Calculate, then the hook that makes the line-model builder forget the
@@ -32,7 +31,5 @@ void DWQB_Set_Invalidate_Hook(void (*hook)(void));
 int  _Init_Result_Buffer(void);
 // Writes DWQB_Section_Values from the result blocks, keeping the given values.
 void _Set_Section_Values(void);
-// The summary _Set_Section_Values built last (zero before the first one).
-const DWQB_Section_Summary* DWQB_Calculated_Summary(void);
 
 #endif

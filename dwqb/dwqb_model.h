@@ -38,7 +38,7 @@ const int DWQB_ERROR_UNKNOWN_NODE = 6;   // a line named a node id that does not
 const int DWQB_ERROR_TABLE_FULL   = 7;   // more than 100 cells or 50 lines at a node (cell search)
 const int DWQB_ERROR_NO_MEMORY    = 8;   // a node, line or work block could not be allocated
 const int DWQB_ERROR_NAME_LENGTH  = 9;   // a section name too long for the header (not pending)
-const int DWQB_ERROR_SHEAR_GROUP  = 12;  // a line fits into no ordered line list: nothing integrated
+const int DWQB_ERROR_SHEAR_GROUP  = 12;  // a line fits into no ordered line list: nothing summed
 const int DWQB_ERROR_HEADER_FULL  = 13;  // more than 100 nodes or lines: the header arrays are cut
 
 // Flag word of the section header.

@@ -27,7 +27,6 @@ static const int    STATIONS = DWQB_STATIONS;
 static const double ZERO_CENTROID = 1e-10;   // smaller centroid coordinates are 0
 static const double SINGULAR_MOMENT = 1e-4;  // principal moments below this, cm4: error 5
 static const double MODULUS_DISTANCE = 0.001;
-static const double SIGNIFICANT = 1e-6;
 static const double ZERO_WARPING = 1e-6;     // |I_w| below this, cm6, counts as 0
 static const double WAGNER_LIMIT = 0.001;    // r_w needs I_w above this
 static const double AREA_LIMIT = 0.001;
@@ -128,7 +127,8 @@ void _Plate_Rectangle_Moments(const DWQB_Line* line, double y_c, double z_c, dou
         double* out = pass == 0 ? origin : centroid;
         double oy = pass == 0 ? 0.0 : y_c, oz = pass == 0 ? 0.0 : z_c;
         for (int i = 0; i < 4; ++i) {
-            double yi = y[i] - oy, zi = z[i] - oz, yj = y[(i + 1) % 4] - oy, zj = z[(i + 1) % 4] - oz;
+            int j = (i + 1) % 4;
+            double yi = y[i] - oy, zi = z[i] - oz, yj = y[j] - oy, zj = z[j] - oz;
             double cross = yi * zj - yj * zi;
             out[0] += cross * (zi * zi + zi * zj + zj * zj) / 12.0;
             out[1] += cross * (yi * yi + yi * yj + yj * yj) / 12.0;
@@ -141,7 +141,8 @@ void _Plate_Rectangle_Moments(const DWQB_Line* line, double y_c, double z_c, dou
 static void _Thin_Moments(const DWQB_Line* line, double y_0, double z_0, double out[3])
 {
     double H = line->area;
-    double ya = line->a->y - y_0, za = line->a->z - z_0, yb = line->b->y - y_0, zb = line->b->z - z_0;
+    double ya = line->a->y - y_0, za = line->a->z - z_0;
+    double yb = line->b->y - y_0, zb = line->b->z - z_0;
     out[0] += H / 3.0 * (za * za + za * zb + zb * zb);
     out[1] += H / 3.0 * (ya * ya + ya * yb + yb * yb);
     out[2] += H / 6.0 * (2.0 * (ya * za + yb * zb) + ya * zb + yb * za);
@@ -504,12 +505,9 @@ void _Calc_Plain_Warping(const double thin[3])
         I_yw += _Linear_Product(line, line->omega_a, line->omega_b, line->a->zeta, line->b->zeta);
         I_zw += _Linear_Product(line, line->omega_a, line->omega_b, line->a->eta, line->b->eta);
     }
-    double I_y = thin[0], I_z = thin[1], I_yz = thin[2];
-    double root = std::sqrt((I_y - I_z) * (I_y - I_z) + 4.0 * I_yz * I_yz);
-    double l1 = (I_y + I_z + root) * 0.5, l2 = (I_y + I_z - root) * 0.5;
+    double I_y = thin[0], I_z = thin[1], I_yz = thin[2], l1, l2;
     double y_M = y_c, z_M = z_c;
-    if (std::fabs(l1) >= SIGNIFICANT * std::fabs(l2) && std::fabs(l2) >= SIGNIFICANT * std::fabs(l1) &&
-        l1 * l2 > 0.0) {
+    if (DWQB_Principal_Values(I_y, I_z, I_yz, &l1, &l2) && l1 * l2 > 0.0) {
         y_M = y_c + (I_z * I_yw - I_yz * I_zw) / (l1 * l2);
         z_M = z_c + (I_yz * I_yw - I_y * I_zw) / (l1 * l2);
     }

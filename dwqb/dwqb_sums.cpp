@@ -11,7 +11,7 @@
 #include <initializer_list>
 
 static const double PI = 3.14159265358979323846;
-static const double SERIES_LIMIT = 0.01;     // half angles below this: series of sinc and its moment
+static const double SERIES_LIMIT = 0.01;     // smaller half angles: series of sinc and kin
 static const double BALANCE_TOL = 1e-4;      // equal-area axis found: |upper - lower| < this * A
 static const double BRACKET_TOL = 0.001;     // bracket of the axis search, cm
 static const int    MAX_AXIS_STEPS = 50;

@@ -33,14 +33,21 @@ void DWQB_Reset_Node_Work(void)
     }
 }
 
+bool DWQB_Principal_Values(double I_a, double I_b, double I_ab, double* l1, double* l2)
+{
+    double R = std::sqrt((I_a - I_b) * (I_a - I_b) + 4.0 * I_ab * I_ab);
+    *l1 = (I_a + I_b + R) * 0.5;
+    *l2 = (I_a + I_b - R) * 0.5;
+    return std::fabs(*l2) >= SIGNIFICANT * std::fabs(*l1) &&
+           std::fabs(*l1) >= SIGNIFICANT * std::fabs(*l2);
+}
+
 int _Invert_Inertia(double* I_a, double* I_b, double* I_ab, double* k)
 {
     double a = I_a ? *I_a : 0.0, b = I_b ? *I_b : 0.0, ab = I_ab ? *I_ab : 0.0;
-    double R = std::sqrt((a - b) * (a - b) + 4.0 * ab * ab);
-    double l1 = (a + b + R) * 0.5, l2 = (a + b - R) * 0.5;
-    int unchanged = 1;
-    if (std::fabs(l2) < SIGNIFICANT * std::fabs(l1) || std::fabs(l1) < SIGNIFICANT * std::fabs(l2)) {
-        unchanged = 0;
+    double l1, l2;
+    int unchanged = DWQB_Principal_Values(a, b, ab, &l1, &l2) ? 1 : 0;
+    if (!unchanged) {
         if (std::fabs(l2) < std::fabs(l1)) l2 = std::copysign(SIGNIFICANT * std::fabs(l1), l2);
         else l1 = std::copysign(SIGNIFICANT * std::fabs(l2), l1);
         double theta = 0.5 * std::atan2(-2.0 * ab, a - b);

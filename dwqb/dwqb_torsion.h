@@ -53,6 +53,10 @@ int  DWQB_Collect_Part_Cells(DWQB_Part* part);
 // mark = line_count.
 void DWQB_Reset_Node_Work(void);
 
+// The principal values of a symmetric second-moment triple, the larger first:
+// true when neither is below 1e-6 times the other in absolute value.
+bool DWQB_Principal_Values(double I_a, double I_b, double I_ab, double* l1, double* l2);
+
 // Regularises a symmetric second-moment triple whose principal values differ
 // by more than 1e6 (the smaller becomes 1e-6 times the larger, keeping its
 // sign) and gives *k = 1/(product of the principal values) when that product

@@ -16,7 +16,6 @@
 #include "dwqb/dwqb_tree.h"
 
 static const double LINEAR_T_TOL = 1e-4;   // |t_b - t_a| up to this share of t_a + t_b: constant
-static const double SIGNIFICANT = 1e-6;    // principal values within this ratio: no shear centre
 static const double WARPING_TOL = 1e-6;    // I_w below this share of A I_T counts as 0
 
 enum { W_OMEGA, W_Y, W_Z, W_OMEGA2, W_YY, W_YZ, W_ZZ };
@@ -72,8 +71,8 @@ static void _Line_Warping_Integrals(DWQB_Line* line)
 {
     DWQB_Line_Result* r = line->result;
     double* w = r->part.warping_int;
-    bool constant_t = std::fabs(line->t_b - line->t_a) <= LINEAR_T_TOL * std::fabs(line->t_a + line->t_b);
-    if (line->geometry.subdiv < 1 && constant_t) {
+    double dt = std::fabs(line->t_b - line->t_a), t_sum = std::fabs(line->t_a + line->t_b);
+    if (line->geometry.subdiv < 1 && dt <= LINEAR_T_TOL * t_sum) {
         _Straight_Warping(line, r, w);
         return;
     }
@@ -240,17 +239,15 @@ void _Calc_Shear_Centre(const DWQB_Part* rec, DWQB_Warping_Values* out)
     double y_s = m[1] / A, z_s = m[2] / A, w_bar = w[W_OMEGA] / A;
     double I_y = m[5] - z_s * m[2], I_z = m[3] - y_s * m[1], I_yz = m[4] - z_s * m[1];
     double A_zw = w[W_Z] - z_s * w[W_OMEGA], A_yw = w[W_Y] - y_s * w[W_OMEGA];
-    double root = std::sqrt((I_y - I_z) * (I_y - I_z) + 4.0 * I_yz * I_yz);
-    double l1 = (I_y + I_z + root) * 0.5, l2 = (I_y + I_z - root) * 0.5;
+    double l1, l2;
+    bool significant = DWQB_Principal_Values(I_y, I_z, I_yz, &l1, &l2);
     double b_z = w[W_Z] + z_s * m[4] - y_s * m[5] - w_bar * m[2] - z_s * w[W_OMEGA];
     double b_y = w[W_Y] + z_s * m[3] - y_s * m[4] - w_bar * m[1] - y_s * w[W_OMEGA];
     double y_M = y_s, z_M = z_s, delta = 0.0;
     // A product of the principal values that is not positive belongs to no
     // real section: the shear centre is then taken at the centroid, as for a
     // single straight plate.
-    bool singular = std::fabs(l1) < SIGNIFICANT * std::fabs(l2) ||
-                    std::fabs(l2) < SIGNIFICANT * std::fabs(l1) || !(l1 * l2 > 0.0);
-    if (!singular) {
+    if (significant && l1 * l2 > 0.0) {
         double f = 1.0 / (l1 * l2);
         y_M = (I_z * A_zw - I_yz * A_yw) * f;
         z_M = (I_yz * A_zw - I_y * A_yw) * f;

@@ -14,6 +14,7 @@
 #include "dwqb/dwqb_cells.h"
 #include "dwqb/dwqb_key.h"
 #include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_summary.h"
 #include "dwqb_fixture.h"
 #include "dwqb_sections.h"
 

@@ -56,7 +56,8 @@ DWQB_Part Polygon_Record(const std::vector<Point>& p)
 TEST(SectionProperties, TeeHasItsWagnerTerm)
 {
     // A tee: flange 12 x 2 on top of a web 2 x 10, counter-clockwise.
-    std::vector<Point> tee = {{-1, 0}, {1, 0}, {1, 10}, {6, 10}, {6, 12}, {-6, 12}, {-6, 10}, {-1, 10}};
+    std::vector<Point> tee = {{-1, 0}, {1, 0},   {1, 10},  {6, 10},
+                              {6, 12},  {-6, 12}, {-6, 10}, {-1, 10}};
     DWQB_Part rec = Polygon_Record(tee);
     DWQB_Section_Properties p;
     _Calc_Section_Properties(nullptr, &rec, &p);

@@ -76,7 +76,8 @@ TEST_F(TiverkCompare, ThinSectionsAgreeWithTheNetSolution)
             return i < per_t || j < per_t || j >= nz - per_t;
         });
         // Midlines: web at y = t/2, flanges at z = t/2 and h - t/2 out to y = b.
-        Section channel = {{{1, b, t / 2}, {2, t / 2, t / 2}, {3, t / 2, h - t / 2}, {4, b, h - t / 2}},
+        Section channel = {{{1, b, t / 2}, {2, t / 2, t / 2}, {3, t / 2, h - t / 2},
+                            {4, b, h - t / 2}},
                            {{1, 1, 2, t, 0}, {2, 2, 3, t, 0}, {3, 3, 4, t, 0}}};
         Constants dwqb = Engine(channel);
         double e_fem = t / 2 - fem.y_M, e_dwqb = t / 2 - dwqb.y_M;
@@ -90,7 +91,8 @@ TEST_F(TiverkCompare, ThinSectionsAgreeWithTheNetSolution)
         const double b = 10.0, h = 16.0;
         int ny = (int)std::lround(b / cell), nz = (int)std::lround(h / cell);
         Constants fem = Solve(b, h, cell, [=](int i, int j) {
-            return j < per_t || j >= nz - per_t || (i >= ny / 2 - per_t / 2 && i < ny / 2 + per_t / 2);
+            bool web = i >= ny / 2 - per_t / 2 && i < ny / 2 + per_t / 2;
+            return j < per_t || j >= nz - per_t || web;
         });
         Section beam = I_Section(b, h - t, t, t);
         for (Node_Row& n : beam.nodes) {
