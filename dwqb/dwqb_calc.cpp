@@ -516,14 +516,7 @@ void _Set_Section_Values(void)
     v.t_max = root->t_max;
     _Store_Shear_Extremes(&v);
     _Calc_Plastic_Moduli(v.A, v.y_s, v.z_s);
-    if (flags & DWQB_FLAG_GIVEN_VALUES) {
-        v.y_pl = g.y_pl;
-        v.z_pl = g.z_pl;
-    }
-    if ((flags & DWQB_FLAG_GIVEN_WPL) && g.W_pl_y != 0.0 && g.W_pl_z != 0.0) {
-        v.W_pl_y = g.W_pl_y;
-        v.W_pl_z = g.W_pl_z;
-    }
+    DWQB_Keep_Given_Plastic_Values();
 }
 
 // ---- driver -------------------------------------------------------------------------

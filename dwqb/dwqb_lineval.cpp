@@ -269,13 +269,19 @@ int _Shear_Value_Extremes(int axis_kind, int n, double* min, double angle, doubl
     rec.angle = angle;
     rec.stress_form = stress_form;
     rec.first = 1;
+    DWQB_Collect_Extremes(_Line_Shear_Extremes, &rec, rec.min, rec.max, min, max);
+    return 1;
+}
+
+void DWQB_Collect_Extremes(int (*visit)(void*, int, void*), void* record, const double* rec_min,
+                           const double* rec_max, double* min, double* max)
+{
     DWQB_Walk walk = {};
-    walk.visit_child = _Line_Shear_Extremes;
-    walk.child_user = &rec;
+    walk.visit_child = visit;
+    walk.child_user = record;
     _Walk_Result_Tree(&walk);
     for (int i = 0; i < SHEAR_VALUES; ++i) {
-        if (min) min[i] = rec.min[i];
-        if (max) max[i] = rec.max[i];
+        if (min) min[i] = rec_min[i];
+        if (max) max[i] = rec_max[i];
     }
-    return 1;
 }

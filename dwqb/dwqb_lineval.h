@@ -76,6 +76,11 @@ int _Shear_Value_Extremes(int axis_kind, int n, double* min, double angle, doubl
 // Child visitor of _Shear_Value_Extremes; a child without a line counts as
 // the value 0 at every sample. Returns 1.
 int _Line_Shear_Extremes(void* object, int type, void* record);
+// Walks every child of every part of the result tree with visit (user:
+// record) and copies the five minima and maxima the record collected (into
+// min and max where they are not null).
+void DWQB_Collect_Extremes(int (*visit)(void*, int, void*), void* record, const double* rec_min,
+                           const double* rec_max, double* min, double* max);
 // Widens the extremes of count values by one sample (the first initialises them).
 void DWQB_Update_Extremes(int* first, int count, const double* v, double* min, double* max);
 

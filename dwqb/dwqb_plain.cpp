@@ -596,14 +596,7 @@ int _Calculate_Plain(void)
     _Sectorial_Walk(cells, psi, v.I_T);
     _Calc_Plain_Warping(thin);
     _Calc_Plastic_Moduli(DWQB_Model.plain_area, DWQB_Model.plain_y_s, DWQB_Model.plain_z_s);
-    if (flags & DWQB_FLAG_GIVEN_VALUES) {
-        v.y_pl = g.y_pl;
-        v.z_pl = g.z_pl;
-    }
-    if ((flags & DWQB_FLAG_GIVEN_WPL) && g.W_pl_y != 0.0 && g.W_pl_z != 0.0) {
-        v.W_pl_y = g.W_pl_y;
-        v.W_pl_z = g.W_pl_z;
-    }
+    DWQB_Keep_Given_Plastic_Values();
     _Set_Plate_Chains(0, 0);
     return DWQB_Model.error_code;
 }

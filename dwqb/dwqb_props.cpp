@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dwqb/dwqb_lineval.h"
 #include "dwqb/dwqb_outline.h"
 
 static const double PI = 3.14159265358979323846;
@@ -164,30 +165,12 @@ static double _Ratio_Or_Zero(double a, double b)
 static void _Add_Extreme_Point(DWQB_Extreme_Walk* walk, double y, double z)
 {
     double dy = y - walk->y_s, dz = z - walk->z_s;
-    double c_my = walk->my_z * dz + walk->my_y * dy;
-    double c_mz = walk->mz_z * dz + walk->mz_y * dy;
-    double eta = dy, zeta = dz;
+    double v[4] = {walk->my_z * dz + walk->my_y * dy, walk->mz_z * dz + walk->mz_y * dy, dy, dz};
     if (walk->rotated) {
-        eta = walk->cos_a * dy + walk->sin_a * dz;
-        zeta = -walk->sin_a * dy + walk->cos_a * dz;
+        v[2] = walk->cos_a * dy + walk->sin_a * dz;
+        v[3] = -walk->sin_a * dy + walk->cos_a * dz;
     }
-    DWQB_Section_Properties* out = walk->out;
-    if (walk->first) {
-        walk->first = 0;
-        out->W_My_min = out->W_My_max = c_my;
-        out->W_Mz_min = out->W_Mz_max = c_mz;
-        out->eta_min = out->eta_max = eta;
-        out->zeta_min = out->zeta_max = zeta;
-        return;
-    }
-    out->W_My_min = std::fmin(out->W_My_min, c_my);
-    out->W_My_max = std::fmax(out->W_My_max, c_my);
-    out->W_Mz_min = std::fmin(out->W_Mz_min, c_mz);
-    out->W_Mz_max = std::fmax(out->W_Mz_max, c_mz);
-    out->eta_min = std::fmin(out->eta_min, eta);
-    out->eta_max = std::fmax(out->eta_max, eta);
-    out->zeta_min = std::fmin(out->zeta_min, zeta);
-    out->zeta_max = std::fmax(out->zeta_max, zeta);
+    DWQB_Update_Extremes(&walk->first, 4, v, walk->min, walk->max);
 }
 
 void _Calc_Extreme_Values(const DWQB_Part* part, DWQB_Extreme_Walk* walk)
@@ -223,7 +206,6 @@ void _Calc_Extreme_Values(const DWQB_Part* part, DWQB_Extreme_Walk* walk)
 static void _Extreme_Fields(DWQB_Part* part, DWQB_Section_Properties* out)
 {
     DWQB_Extreme_Walk walk = {};
-    walk.out = out;
     walk.first = 1;
     walk.rotated = std::fabs(out->alpha) > ROTATION_TOL;
     walk.cos_a = walk.rotated ? std::cos(out->alpha) : 1.0;
@@ -238,10 +220,14 @@ static void _Extreme_Fields(DWQB_Part* part, DWQB_Section_Properties* out)
         walk.mz_y = -out->I_y / D;
     }
     _Calc_Extreme_Values(part, &walk);
-    out->W_My_min = _Inverse_Or_Zero(out->W_My_min);
-    out->W_My_max = _Inverse_Or_Zero(out->W_My_max);
-    out->W_Mz_min = _Inverse_Or_Zero(out->W_Mz_min);
-    out->W_Mz_max = _Inverse_Or_Zero(out->W_Mz_max);
+    out->W_My_min = _Inverse_Or_Zero(walk.min[0]);
+    out->W_My_max = _Inverse_Or_Zero(walk.max[0]);
+    out->W_Mz_min = _Inverse_Or_Zero(walk.min[1]);
+    out->W_Mz_max = _Inverse_Or_Zero(walk.max[1]);
+    out->eta_min = walk.min[2];
+    out->eta_max = walk.max[2];
+    out->zeta_min = walk.min[3];
+    out->zeta_max = walk.max[3];
     out->W_1_min = _Ratio_Or_Zero(out->I_1, out->zeta_min);
     out->W_1_max = _Ratio_Or_Zero(out->I_1, out->zeta_max);
     out->W_2_min = _Ratio_Or_Zero(out->I_2, out->eta_min);

@@ -37,16 +37,16 @@ int  _Calc_Principal_Values(const DWQB_Part* rec, DWQB_Section_Properties* out);
 
 // State of the extreme-value walk of _Calc_Section_Properties.
 struct DWQB_Extreme_Walk {
-    DWQB_Section_Properties* out;
     int    first;            // 1 until the first point was seen
     int    rotated;          // |alpha| > 1e-6
     double cos_a, sin_a;
     double y_s, z_s;
     double my_y, my_z;       // c_My = my_z (z - z_s) + my_y (y - y_s)
     double mz_y, mz_z;       // c_Mz likewise
+    double min[4], max[4];   // c_My, c_Mz, eta, zeta
 };
 // Visits the line results (type 1) of part and its sub-parts recursively and
-// updates the eight minima and maxima of c_My, c_Mz, eta and zeta.
+// updates the minima and maxima of c_My, c_Mz, eta and zeta.
 void _Calc_Extreme_Values(const DWQB_Part* part, DWQB_Extreme_Walk* walk);
 
 // Record of Apply_Init_Line_Shear_Constants: an edge integration that checks

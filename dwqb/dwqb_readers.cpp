@@ -80,14 +80,7 @@ static int _Warping_Extremes(int pole_kind, double pole_y, double pole_z, int n,
     rec.samples = n < 2 ? DEFAULT_SAMPLES : n;
     rec.stress_form = stress_form;
     rec.first = 1;
-    DWQB_Walk walk = {};
-    walk.visit_child = _Line_Warping_Extremes;
-    walk.child_user = &rec;
-    _Walk_Result_Tree(&walk);
-    for (int i = 0; i < VALUES; ++i) {
-        if (min) min[i] = rec.min[i];
-        if (max) max[i] = rec.max[i];
-    }
+    DWQB_Collect_Extremes(_Line_Warping_Extremes, &rec, rec.min, rec.max, min, max);
     return 1;
 }
 

@@ -270,6 +270,20 @@ void _Calc_Plastic_Moduli(double A, double y_0, double z_0)
     DWQB_Section_Values.W_pl_y = _Plastic_Modulus(z_pl, false);
 }
 
+void DWQB_Keep_Given_Plastic_Values(void)
+{
+    const DWQB_Section_Values_Record& g = DWQB_Model.given;
+    int flags = DWQB_Model.calc_flags;
+    if (flags & DWQB_FLAG_GIVEN_VALUES) {
+        DWQB_Section_Values.y_pl = g.y_pl;
+        DWQB_Section_Values.z_pl = g.z_pl;
+    }
+    if ((flags & DWQB_FLAG_GIVEN_WPL) && g.W_pl_y != 0.0 && g.W_pl_z != 0.0) {
+        DWQB_Section_Values.W_pl_y = g.W_pl_y;
+        DWQB_Section_Values.W_pl_z = g.W_pl_z;
+    }
+}
+
 // ---- plate chains ---------------------------------------------------------------
 
 // Direction of a chord in (0, pi]: both senses of a line give the same value.

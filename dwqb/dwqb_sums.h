@@ -32,6 +32,10 @@ void _Line_Midline_Integrals(const DWQB_Line* line, double e, double* area, doub
 // starting the equal-area search at (y_0, z_0); A is the section's area.
 void _Calc_Plastic_Moduli(double A, double y_0, double z_0);
 
+// Puts back the plastic values the caller gave: the equal-area axes with flag
+// 0x2, both moduli with flag 0x10 when neither given one is 0.
+void DWQB_Keep_Given_Plastic_Values(void);
+
 // The continuation of the chain of first at node: the first line in list
 // order other than previous with an end at node, not joining first's two
 // nodes, and within 0.1 rad of first's direction (either sense). Null if none.

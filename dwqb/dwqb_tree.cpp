@@ -127,11 +127,16 @@ static Line_Cells _Line_Cells(const DWQB_Line* line)
     return c;
 }
 
-static DWQB_Line_Result* _Child_Result(void* object, int type)
+// The line result and the side cells of a child visited by _Walk_Part;
+// false for a child that is no line with a result.
+static bool _Child_Cells(void* object, int type, DWQB_Line_Result** r, Line_Cells* c)
 {
-    if (type != DWQB_RESULT_LINE && type != DWQB_RESULT_LINE_KIND1) return nullptr;
+    if (type != DWQB_RESULT_LINE && type != DWQB_RESULT_LINE_KIND1) return false;
     DWQB_Line* line = (DWQB_Line*)object;
-    return line ? line->result : nullptr;
+    *r = line ? line->result : nullptr;
+    if (!*r) return false;
+    *c = _Line_Cells(line);
+    return true;
 }
 
 // Adds the flexibility int ds/t of a line to the matrix: on the diagonal of
@@ -150,12 +155,11 @@ static void _Add_Flexibility(const Line_Cells& c, double flex)
     }
 }
 
-int _Add_Line_To_Cell_Equations(void* object, int type, void* user)
+int _Add_Line_To_Cell_Equations(void* object, int type, void*)
 {
-    (void)user;
-    DWQB_Line_Result* r = _Child_Result(object, type);
-    if (!r) return 1;
-    Line_Cells c = _Line_Cells((DWQB_Line*)object);
+    DWQB_Line_Result* r;
+    Line_Cells c;
+    if (!_Child_Cells(object, type, &r, &c)) return 1;
     DWQB_Cells_Buffer* cells = &DWQB_Model.cells;
     int n = cells->count;
     double* V = cells->columns;
@@ -170,12 +174,11 @@ int _Add_Line_To_Cell_Equations(void* object, int type, void* user)
     return 1;
 }
 
-int _Apply_Cell_Flows(void* object, int type, void* user)
+int _Apply_Cell_Flows(void* object, int type, void*)
 {
-    (void)user;
-    DWQB_Line_Result* r = _Child_Result(object, type);
-    if (!r) return 1;
-    Line_Cells c = _Line_Cells((DWQB_Line*)object);
+    DWQB_Line_Result* r;
+    Line_Cells c;
+    if (!_Child_Cells(object, type, &r, &c)) return 1;
     DWQB_Cells_Buffer* cells = &DWQB_Model.cells;
     int n = cells->count;
     const double* X = cells->columns;
@@ -194,12 +197,11 @@ int _Apply_Cell_Flows(void* object, int type, void* user)
     return 1;
 }
 
-int _Add_Line_To_Warping_Cell_Equations(void* object, int type, void* user)
+int _Add_Line_To_Warping_Cell_Equations(void* object, int type, void*)
 {
-    (void)user;
-    DWQB_Line_Result* r = _Child_Result(object, type);
-    if (!r) return 1;
-    Line_Cells c = _Line_Cells((DWQB_Line*)object);
+    DWQB_Line_Result* r;
+    Line_Cells c;
+    if (!_Child_Cells(object, type, &r, &c)) return 1;
     double* V = DWQB_Model.cells.columns;
     for (int s = 0; s < 2; ++s)
         if (c.index[s] >= 0) V[c.index[s]] -= c.sign[s] * r->int_qw_t;
@@ -207,12 +209,11 @@ int _Add_Line_To_Warping_Cell_Equations(void* object, int type, void* user)
     return 1;
 }
 
-int _Apply_Warping_Cell_Flows(void* object, int type, void* user)
+int _Apply_Warping_Cell_Flows(void* object, int type, void*)
 {
-    (void)user;
-    DWQB_Line_Result* r = _Child_Result(object, type);
-    if (!r) return 1;
-    Line_Cells c = _Line_Cells((DWQB_Line*)object);
+    DWQB_Line_Result* r;
+    Line_Cells c;
+    if (!_Child_Cells(object, type, &r, &c)) return 1;
     const double* X = DWQB_Model.cells.columns;
     for (int s = 0; s < 2; ++s) {
         if (c.index[s] < 0) continue;
