@@ -47,6 +47,8 @@ struct DWQB_Section_Summary {
     double beta_1, beta_2;
     double r_w;
 };
+static_assert(sizeof(DWQB_Section_Summary) == 2 * sizeof(int) + 85 * sizeof(double),
+              "the summary is two ints and 85 doubles");
 
 // The summary of the last outline-mode calculation: 1, or 0 (and the record
 // cleared) without a result tree and its blocks; a null out gives 0.
