@@ -153,4 +153,21 @@ TEST(ShearCentre, DegenerateInertiaGivesTheCentroid)
     _Calc_Shear_Centre(nullptr, nullptr);
 }
 
+TEST(ShearCentre, StraightPlatesTurnAboutTheirCentroids)
+{
+    // One plate: a principal moment of the midline is 0, the centre is the centroid.
+    ASSERT_EQ(Calculate(Rectangle(10, 0.2)), 0);
+    EXPECT_NEAR(DWQB_Section_Values.y_M, 5.0, 1e-12);
+    EXPECT_NEAR(DWQB_Section_Values.z_M, 0.0, 1e-12);
+    EXPECT_EQ(DWQB_Section_Values.I_w, 0.0);
+    // Two separate plates: a horizontal shear force is shared by their
+    // second moments I_z, so the shear centre lies at the I_z-weighted height.
+    Section two = {{{1, 0, 0}, {2, 10, 0}, {3, -5, 6}, {4, 15, 6}},
+                   {{1, 1, 2, 1.0, 0}, {2, 3, 4, 0.5, 0}}};
+    ASSERT_EQ(Calculate(two), 0);
+    double I_z1 = 1.0 * 1000 / 12, I_z2 = 0.5 * 8000 / 12;
+    EXPECT_NEAR(DWQB_Section_Values.y_M, 5.0, 1e-9);
+    EXPECT_NEAR(DWQB_Section_Values.z_M, 6 * I_z2 / (I_z1 + I_z2), 1e-9);
+}
+
 }  // namespace

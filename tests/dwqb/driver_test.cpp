@@ -291,4 +291,43 @@ TEST(Driver, InvalidatingCalculationCallsTheHook)
     DWQB_Set_Invalidate_Hook(nullptr);
 }
 
+TEST(Driver, LinesOfKindOneHaveNoAreaAndNoChain)
+{
+    // A channel whose web is a line of kind 1: it keeps its outline but adds
+    // nothing to the outline integrals.
+    Section s = Channel(10, 20, 1.0, 0.5);
+    DWQB_Reset();
+    for (const Node_Row& n : s.nodes) DWQB_Add_Node(n.id, n.y, n.z);
+    for (const Line_Row& l : s.lines) {
+        DWQB_Line_Props props = {};
+        props.t_a = props.t_b = l.t;
+        DWQB_Add_Line(l.id, l.id == 2 ? 1 : 0, l.a, l.b, &props);
+    }
+    DWQB_Model.header.flags = DWQB_FLAG_OUTLINE;
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const DWQB_Line* web = DWQB_Find_Line(2);
+    EXPECT_EQ(web->result->part.type, DWQB_RESULT_LINE_KIND1);
+    EXPECT_EQ(web->support, -2);
+    EXPECT_GT(web->result->part.outline_int[0], 0.0);
+    double flanges = DWQB_Find_Line(1)->result->part.outline_int[0] +
+                     DWQB_Find_Line(3)->result->part.outline_int[0];
+    EXPECT_NEAR(V.A, flanges, 1e-12);
+    // The midline integrals still count it.
+    EXPECT_NEAR(DWQB_Model.root->midline_int[0], 2 * 10 * 1.0 + 20 * 0.5, 1e-9);
+    // A part of lines of kind 1 only has no outline integrals, extents or thickness.
+    DWQB_Reset();
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 10, 0);
+    DWQB_Line_Props props = {};
+    props.t_a = props.t_b = 1.0;
+    DWQB_Add_Line(1, 1, 1, 2, &props);
+    DWQB_Model.header.flags = DWQB_FLAG_OUTLINE;
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    const DWQB_Part* part = DWQB_Model.root->children[0];
+    EXPECT_EQ(part->outline_int[0], 0.0);
+    EXPECT_EQ(part->y_max, 0.0);
+    EXPECT_EQ(part->t_max, 0.0);
+    EXPECT_NEAR(part->midline_int[0], 10.0, 1e-12);
+}
+
 }  // namespace
