@@ -119,4 +119,23 @@ TEST(Plain, GivenTorsionAndWarpingConstants)
     EXPECT_NEAR(V.omega_max, 2 * omega_max, 1e-9 * omega_max);
 }
 
+TEST(Plain, LeavesNoValueOfAnEarlierSection)
+{
+    // An outline calculation fills the Wagner terms, shear factors and shear
+    // extremes; the plain mode computes none of them and clears them.
+    ASSERT_EQ(Calculate(Channel(10, 30, 1.0, 0.6)), 0);
+    ASSERT_NE(V.k_1, 0.0);
+    ASSERT_NE(V.r_1, 0.0);
+    DWQB_Free_Geometry();
+    for (const Node_Row& n : Square_Tube(10, 0.5).nodes) DWQB_Add_Node(n.id, n.y, n.z);
+    for (const Line_Row& l : Square_Tube(10, 0.5).lines) DWQB_Add_Plate_Line(l.id, l.a, l.b, l.t);
+    DWQB_Model.header.flags = 0;
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    EXPECT_EQ(V.k_1, 0.0);
+    EXPECT_EQ(V.k_2, 0.0);
+    EXPECT_EQ(V.r_1, 0.0);
+    EXPECT_EQ(V.r_2, 0.0);
+    for (double e : V.shear_extremes) EXPECT_EQ(e, 0.0);
+}
+
 }  // namespace
