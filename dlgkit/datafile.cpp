@@ -63,6 +63,14 @@ static bool _Scan_Double(double* value)
     return fscanf(s_reader, "%lf", value) == 1;
 }
 
+// A data or structure version: a finite number. "nan" compares neither older
+// nor newer than any program and "-inf" would make every item absent, so
+// neither is a version the file could have been written with.
+static bool _Scan_Version(double* value)
+{
+    return _Scan_Double(value) && std::isfinite(*value);
+}
+
 // An int item; a number beyond the range of int is no int.
 static bool _Scan_Int(int* value)
 {
@@ -179,7 +187,7 @@ int Open_Data_Read(FILE* stream, double program_data_version)
     s_versions[0] = 0;
     if (!s_reader) return 1;
     double version;
-    if (!_Scan_Double(&version)) return 1;
+    if (!_Scan_Version(&version)) return 1;
     s_versions[0] = version;
     if (version == -1.0) return -1;
     if (program_data_version < version) {
@@ -193,7 +201,7 @@ int Read_Record_Version(double program_structure_version)
 {
     if (!s_reader) return 1;
     double version;
-    if (!_Scan_Double(&version)) return 1;
+    if (!_Scan_Version(&version)) return 1;
     if (program_structure_version < version) {
         Message_Printf_In_Mode(0, VERSION_REFUSED);
         return 2;

@@ -77,9 +77,10 @@ int Bar_Groups_For_Area(double as, double d, int n, double as0)
     return _Count(ceil((as - as0) * 4.0 / (M_PI * d * d * fabs((double)n))));
 }
 
-// Area per metre in cm²/m of bars at spacing s, rounded down to the half cm²
-// (a remainder above 0.4999 counts as the half), then given back in the units
-// of 0.01 that the callers expect.
+// Area per length of bars at spacing s in hundredths, a = 100 pi d^2 / (4 s),
+// rounded down to a half hundredth (a remainder above 0.4999 counts as the
+// half) and given back as a / 100: a 10 mm bar (d = 1.0 cm) every 0.15 m
+// gives 5.236 cm²/m, shown as 5.235.
 double Area_Per_Length_Rounded(double s, double d)
 {
     if (fabs(s) < NO_SPACING) return 0.0;

@@ -185,6 +185,11 @@ TEST_F(DataFileTest, FileVersionsAreReadAndCompared)
         {" -1.000000  # Datenversionsnummer\n", 1.0, -1},
         {"Beton\n", 1.0, 1},
         {"", 1.0, 1},
+        // Not a version: neither older nor newer than the program's, or one
+        // that would make every item absent.
+        {" nan\n 5\n", 1.0, 1},
+        {" -inf\n 5\n", 1.0, 1},
+        {" inf\n", 1.0, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Open(c.text, c.program), c.result) << c.text;
@@ -280,6 +285,12 @@ TEST_F(DataFileTest, AFailedOrRefusedRecordHeadLeavesNoLevel)
     ASSERT_EQ(Open(" 3.0\n Beton\n", 3.0), 0);
     EXPECT_EQ(Read_Record_Version(1.2), 1);
     EXPECT_DOUBLE_EQ(Current_Data_Version(), 3.0);
+
+    for (const char* head : {" 3.0\n nan 5\n", " 3.0\n -inf 5\n"}) {
+        ASSERT_EQ(Open(head, 3.0), 0);
+        EXPECT_EQ(Read_Record_Version(1.2), 1) << head;
+        EXPECT_DOUBLE_EQ(Current_Data_Version(), 3.0) << head;
+    }
 
     // A head whose name is missing.
     ASSERT_EQ(Open(" 3.0\n 1.0\n", 3.0), 0);
