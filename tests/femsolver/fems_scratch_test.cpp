@@ -56,10 +56,13 @@ TEST_F(ScratchTest, KilledRunLeavesNoScratchFile)
         FEMS_Set_Memory_Budget(20000);
         for (;;) FEMS_Run(net_path.c_str());
     }
-    // Wait until the child holds the scratch file open, then kill it there.
+    // Wait until the child holds the scratch file open without its name (the
+    // name lives for the few instructions between creating and unlinking; a
+    // look in between sees it still named), then kill it there.
     std::string target;
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (target.empty() && std::chrono::steady_clock::now() < give_up) target = Open_Scratch_File(child);
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (target.find(" (deleted)") == std::string::npos && std::chrono::steady_clock::now() < give_up)
+        target = Open_Scratch_File(child);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
