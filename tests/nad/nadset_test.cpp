@@ -180,6 +180,19 @@ TEST_F(AnnexInForce, MoreAnnexesThanTheListHolds)
     EXPECT_NE(lines[0].find("299.NAD"), std::string::npos);
 }
 
+TEST_F(AnnexInForce, ComplaintsReachTheTerminalInItsCharacterSet)
+{
+    // Deleting an annex file that is not there is refused with "nicht
+    // gelöscht": in UTF-8 on a UTF-8 terminal, not as the byte of code page 850.
+    Make_Dir("DRAM/NADS");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(NAD_Write_User_File(7, nullptr), 0);
+    unsetenv("LC_ALL");
+    const std::string said = Complaints();
+    EXPECT_NE(said.find(u8"7.NAD nicht gelöscht"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x94'), std::string::npos);
+}
+
 TEST_F(AnnexInForce, ActivationByNameResetsEveryValue)
 {
     User_Annex(1, "Meins", 25, 1.2, 3);
