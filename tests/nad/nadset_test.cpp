@@ -297,6 +297,23 @@ TEST_F(AnnexInForce, ExportOfTheWholeSet)
     EXPECT_EQ(NAD_Export_EC2_File(Path("none/pos").c_str()), 0);
     EXPECT_NE(Complaints().find("nicht geschrieben"), std::string::npos);
     EXPECT_EQ(NAD_Load_EC1_DIN_1055(), 1);   // the value file has no such block
+
+    // A name that the list made active is exported with its values, never as
+    // the empty set of program start.
+    kxnad::Reset_Annex_State();
+    NAD_Load_List();
+    EXPECT_EQ(NAD_Export_EC2_File(Path("list").c_str()), 1);
+    read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    f = fopen(Path("list_EC2.NAD").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(NAD_Read_File(f, read), 1);
+    fclose(f);
+    EXPECT_EQ(read->id, NAD_ID_GERMANY);
+    EXPECT_STREQ(read->name, "Deutschland");
+    EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.1);
+    EXPECT_DOUBLE_EQ(read->ec9.gamma_m2, 1.25);
+    delete read;
 }
 
 }  // namespace
