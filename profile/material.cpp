@@ -221,10 +221,10 @@ static int _Check_User_Aluminium(Material_Record* m, const Complaint& c)
 static const char YIELD_LINE[] = "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n";
 static const char YIELD_BOX[] = "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²";
 
-// Step 3: user values of steel by band.
-static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
+// f_y, f_u := the band values of the thickness w (mm).
+static void _Take_Band(Material_Record* m, double w)
 {
-    if (m->grade > 25 || w < BAND1_LIMIT) {
+    if (w < BAND1_LIMIT) {
         m->f_y = m->f_y1;
         m->f_u = m->f_u1;
     } else if (w < BAND2_LIMIT) {
@@ -234,6 +234,12 @@ static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
         m->f_y = m->f_y3;
         m->f_u = m->f_u3;
     }
+}
+
+// Step 3: user values of steel by band; a stainless grade has one pair only.
+static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
+{
+    _Take_Band(m, m->grade > 25 ? 0 : w);
     int result = 0;
     if (!(m->f_y >= 1)) {
         _Complain_Value(c, YIELD_LINE, YIELD_BOX, m->f_y, 1.0);
@@ -378,16 +384,7 @@ void Material_Copy_for_Thickness(const Material_Record* source, Material_Record*
 {
     if (!destination) return;
     Material_Copy(source, destination);
-    if (t < BAND1_LIMIT) {
-        destination->f_y = destination->f_y1;
-        destination->f_u = destination->f_u1;
-    } else if (t < BAND2_LIMIT) {
-        destination->f_y = destination->f_y2;
-        destination->f_u = destination->f_u2;
-    } else {
-        destination->f_y = destination->f_y3;
-        destination->f_u = destination->f_u3;
-    }
+    _Take_Band(destination, t);
 }
 
 static int _Differ(double a, double b)
