@@ -209,12 +209,22 @@ int NAD_EC3_8_Read(FILE* file, NAD_EC3_8_Param* r)
     return 0;
 }
 
+// An older form whose annex number cannot be read was not read at all: both
+// records are marked, so that the block equals no other.
+static int _Number_Failed(NAD_EC3_Param* block)
+{
+    block->ec3_1.version = NAD_VERSION_FAILED;
+    block->ec3_8.version = NAD_VERSION_FAILED;
+    NAD_Trace(" EC3_1:              (failed)\n");
+    return 1;
+}
+
 // The oldest form: " EC3-8 Parameter", the number, an EN 1993-1-1 record and
 // the six connection factors (as many as can be read). Its EN 1993-1-8 record
 // keeps version 0 with the defaults of the later fields.
 static int _Read_Oldest_Form(FILE* file, NAD_EC3_Param* block)
 {
-    if (fscanf(file, "%d", &block->number) != 1) return 1;
+    if (fscanf(file, "%d", &block->number) != 1) return _Number_Failed(block);
     int result = NAD_EC3_1_Read(file, &block->ec3_1);
     if (result != 0) return result;
     double* factors[CONNECTION_FACTORS];
@@ -234,7 +244,7 @@ int NAD_EC3_Read(FILE* file, NAD_EC3_Param* block, int positioned)
     if (!positioned) {
         int found = NAD_Seek_Key(file, EC3_OLD_KEY, OLD_BLOCK_KEY, nullptr);
         if (found == 1) {
-            if (fscanf(file, "%d", &block->number) != 1) return 1;
+            if (fscanf(file, "%d", &block->number) != 1) return _Number_Failed(block);
         } else if (NAD_Seek_Key(file, EC3_8_KEY, OLD_BLOCK_KEY, nullptr) == 1) {
             return _Read_Oldest_Form(file, block);
         } else {

@@ -234,6 +234,7 @@ int NAD_EC5_Read(FILE* file, NAD_EC5_Param* r, int positioned)
     }
     int v, number;
     if (fscanf(file, "%d", &v) != 1 || fscanf(file, "%d", &number) != 1) {
+        r->version = NAD_VERSION_FAILED;
         NAD_Trace(" EC5:              (failed)\n");
         return 1;
     }

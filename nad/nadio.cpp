@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <vector>
 
 static int   s_debug;
 static FILE* s_complaint_stream;
@@ -34,15 +36,23 @@ void NAD_Set_Complaint_Stream(FILE* stream)
     s_complaint_stream_set = 1;
 }
 
+// The line is CP850 like every text of the program; it reaches the terminal
+// in the terminal's character set, so that an umlaut is not a stray byte.
 void NAD_Complain(const char* format, ...)
 {
     FILE* stream = s_complaint_stream_set ? s_complaint_stream : stderr;
     if (!stream) return;
     va_list args;
     va_start(args, format);
-    vfprintf(stream, format, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    fputc('\n', stream);
+    std::vector<char> line(length > 0 ? (size_t)length + 2 : 2, '\0');
+    if (length > 0) vsnprintf(line.data(), (size_t)length + 1, format, again);
+    va_end(again);
+    line[length > 0 ? (size_t)length : 0] = '\n';
+    QUBConsoleWrite(stream, line.data());
     fflush(stream);
 }
 

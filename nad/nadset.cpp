@@ -346,6 +346,7 @@ int NAD_Export_EC2_File(const char* stem)
 {
     if (!stem) return 0;
     _Ensure(0);
+    _Validate();   // a name made active by NAD_Load_List alone has no values yet
     std::string path = std::string(stem) + "_EC2.NAD";
     FILE* file = fopen(path.c_str(), "w");
     int written = file && NAD_Write_File(file, &s_set) >= 0;

@@ -196,17 +196,20 @@ static void _Complain_Value(const Complaint& c, const char* line, const char* bo
     if (c.show) PrintMessage(box, c.label, value, limit);
 }
 
+// The checks of user values are written so that a value that is not a number
+// (a damaged file) fails them like any other implausible value.
+
 // Step 2: user values of aluminium, one pair (f_o, f_u) for every thickness.
 static int _Check_User_Aluminium(Material_Record* m, const Complaint& c)
 {
     m->f_y = m->f_y1;
     m->f_u = m->f_u1;
-    if (m->f_y < 1) {
+    if (!(m->f_y >= 1)) {
         _Complain_Value(c, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
                         "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
         return 1;
     }
-    if (m->f_u < m->f_y - 1) {
+    if (!(m->f_u >= m->f_y - 1)) {
         _Complain_Value(c, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
                         "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", m->f_u, m->f_y);
         return 1;
@@ -218,10 +221,10 @@ static int _Check_User_Aluminium(Material_Record* m, const Complaint& c)
 static const char YIELD_LINE[] = "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n";
 static const char YIELD_BOX[] = "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²";
 
-// Step 3: user values of steel by band.
-static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
+// f_y, f_u := the band values of the thickness w (mm).
+static void _Take_Band(Material_Record* m, double w)
 {
-    if (m->grade > 25 || w < BAND1_LIMIT) {
+    if (w < BAND1_LIMIT) {
         m->f_y = m->f_y1;
         m->f_u = m->f_u1;
     } else if (w < BAND2_LIMIT) {
@@ -231,12 +234,18 @@ static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
         m->f_y = m->f_y3;
         m->f_u = m->f_u3;
     }
+}
+
+// Step 3: user values of steel by band; a stainless grade has one pair only.
+static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
+{
+    _Take_Band(m, m->grade > 25 ? 0 : w);
     int result = 0;
-    if (m->f_y < 1) {
+    if (!(m->f_y >= 1)) {
         _Complain_Value(c, YIELD_LINE, YIELD_BOX, m->f_y, 1.0);
         result = 1;
     }
-    if (m->f_u < m->f_y - 0.001) {
+    if (!(m->f_u >= m->f_y - 0.001)) {
         _Complain_Value(c,
                         "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf "
                         "N/mm²  %s\n",
@@ -257,6 +266,10 @@ static int _Standard_Family1(Material_Record* m, double w)
         m->grade = 0;
         result = 1;
     }
+    // Every steel of the grade tables has alpha_T 1.2e-5 and E 210000, also a
+    // grade past the list, which keeps its strengths.
+    m->alpha_T = 1.2;
+    m->E = STEEL_E;
     if (m->grade > 11) return result;
     if (m->grade == 3 || m->grade == 7 || m->grade == 11) m->grade--;
     const int c = Material_Family1_Code(m->grade);
@@ -267,8 +280,6 @@ static int _Standard_Family1(Material_Record* m, double w)
     m->f_y3 = Steel_Grade_fy(c, 81);
     m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = row->f_u;
     m->beta_w = row->weld_factor;
-    m->alpha_T = 1.2;
-    m->E = STEEL_E;
     return result;
 }
 
@@ -339,7 +350,7 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
     if (m->user_defined) {
         result = m->family == MATERIAL_ALUMINIUM ? _Check_User_Aluminium(m, c)
                                                  : _Check_User_Steel(m, w, c);
-        if (m->E < 1) {
+        if (!(m->E >= 1)) {
             if (print) Para_Printf(print, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n",
                                    Print_Line_Prefix, c.label, m->E, 1.0, Oli_Mark_Not_Ok());
             if (show) PrintMessage("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", c.label, m->E, 1.0);
@@ -373,16 +384,7 @@ void Material_Copy_for_Thickness(const Material_Record* source, Material_Record*
 {
     if (!destination) return;
     Material_Copy(source, destination);
-    if (t < BAND1_LIMIT) {
-        destination->f_y = destination->f_y1;
-        destination->f_u = destination->f_u1;
-    } else if (t < BAND2_LIMIT) {
-        destination->f_y = destination->f_y2;
-        destination->f_u = destination->f_u2;
-    } else {
-        destination->f_y = destination->f_y3;
-        destination->f_u = destination->f_u3;
-    }
+    _Take_Band(destination, t);
 }
 
 static int _Differ(double a, double b)

@@ -198,6 +198,17 @@ TEST(Ec3Record, OlderSectionForms)
     EXPECT_EQ(block.ec3_1.version, 0);
     EXPECT_EQ(block.ec3_8.version, 0);
     EXPECT_EQ(NAD_EC3_Read(nullptr, &block, 5), 5);
+
+    // An older form whose annex number cannot be read was not read: its
+    // records hold the defaults but equal no other block.
+    const NAD_EC3_Param defaults = Defaults();
+    for (const char* text : {" EC3 Parameter\n x\n", " EC3-8 Parameter\n x\n"}) {
+        auto unreadable = Text_Stream(text);
+        EXPECT_EQ(NAD_EC3_Read(unreadable.get(), &block, 0), 1) << text;
+        EXPECT_EQ(block.ec3_1.version, NAD_VERSION_FAILED) << text;
+        EXPECT_DOUBLE_EQ(block.ec3_1.gamma_m0, 1.0) << text;
+        EXPECT_EQ(NAD_EC3_Differs(&defaults, &block), 1) << text;
+    }
 }
 
 TEST(Ec3Record, ComparisonRules)

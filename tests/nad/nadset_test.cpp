@@ -180,6 +180,19 @@ TEST_F(AnnexInForce, MoreAnnexesThanTheListHolds)
     EXPECT_NE(lines[0].find("299.NAD"), std::string::npos);
 }
 
+TEST_F(AnnexInForce, ComplaintsReachTheTerminalInItsCharacterSet)
+{
+    // Deleting an annex file that is not there is refused with "nicht
+    // gelöscht": in UTF-8 on a UTF-8 terminal, not as the byte of code page 850.
+    Make_Dir("DRAM/NADS");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(NAD_Write_User_File(7, nullptr), 0);
+    unsetenv("LC_ALL");
+    const std::string said = Complaints();
+    EXPECT_NE(said.find(u8"7.NAD nicht gelöscht"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x94'), std::string::npos);
+}
+
 TEST_F(AnnexInForce, ActivationByNameResetsEveryValue)
 {
     User_Annex(1, "Meins", 25, 1.2, 3);
@@ -284,6 +297,23 @@ TEST_F(AnnexInForce, ExportOfTheWholeSet)
     EXPECT_EQ(NAD_Export_EC2_File(Path("none/pos").c_str()), 0);
     EXPECT_NE(Complaints().find("nicht geschrieben"), std::string::npos);
     EXPECT_EQ(NAD_Load_EC1_DIN_1055(), 1);   // the value file has no such block
+
+    // A name that the list made active is exported with its values, never as
+    // the empty set of program start.
+    kxnad::Reset_Annex_State();
+    NAD_Load_List();
+    EXPECT_EQ(NAD_Export_EC2_File(Path("list").c_str()), 1);
+    read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    f = fopen(Path("list_EC2.NAD").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(NAD_Read_File(f, read), 1);
+    fclose(f);
+    EXPECT_EQ(read->id, NAD_ID_GERMANY);
+    EXPECT_STREQ(read->name, "Deutschland");
+    EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.1);
+    EXPECT_DOUBLE_EQ(read->ec9.gamma_m2, 1.25);
+    delete read;
 }
 
 }  // namespace

@@ -404,6 +404,15 @@ TEST(Ec5Record, ComparisonRulesAndFailedReads)
     EXPECT_EQ(NAD_EC5_Differs(&failed, &failed), 1);
     EXPECT_EQ(NAD_EC5_Differs(&defaults, &failed), 1);
 
+    // So is a section whose version or number cannot be read: it holds the
+    // defaults, but it was not read.
+    for (const char* text : {" EC5 Parameter\n x\n", " EC5 Parameter\n 17\n"}) {
+        auto unreadable = Text_Stream(text);
+        EXPECT_EQ(NAD_EC5_Read(unreadable.get(), &failed, 0), 1) << text;
+        EXPECT_EQ(failed.version, NAD_VERSION_FAILED) << text;
+        EXPECT_EQ(NAD_EC5_Differs(&defaults, &failed), 1) << text;
+    }
+
     // An old block without " EC5 Parameter" before the next block: defaults.
     auto behind = Text_Stream("#NAD\n EC5 Parameter\n 17 1\n");
     EXPECT_EQ(NAD_EC5_Read(behind.get(), &failed, 0), 0);

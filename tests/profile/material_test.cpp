@@ -162,11 +162,14 @@ TEST_F(Materials, BandLimitsOfAStandardGrade)
         EXPECT_EQ(m.f_u, c.f_u) << c.t;
     }
     Material_Record m = Grade(s355);
+    // The message box reaches the terminal in its character set: UTF-8 here.
+    setenv("LC_ALL", "C.UTF-8", 1);
     testing::internal::CaptureStderr();
     Material_Values_for_Thickness(&m, 100, nullptr, 1, "Profil: ");
     EXPECT_NE(testing::internal::GetCapturedStderr().find(
                   u8"Profil: Stahldicke t = 100.0 mm > 80 mm: Materialparameter überprüfen"),
               std::string::npos);
+    unsetenv("LC_ALL");
 }
 
 TEST_F(Materials, UserValuesTakeTheirBand)
@@ -203,6 +206,10 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
         {MATERIAL_ALUMINIUM, 250, 248, 1, 248,
          "Zugfestigkeit f╬\\u╬r = 248.0 N/mm² < f╬\\o╬r = 250 N/mm²  "},
         {MATERIAL_ALUMINIUM, 0, 100, 1, 100, "0,2%-Dehngrenze f╬\\o╬r = 0.0 N/mm² < 1 N/mm²  "},
+        // A value that is not a number (a damaged file) fails its check.
+        {MATERIAL_STEEL, 300, NAN, 1, NAN,
+         "Zugfestigkeit f╬\\u╬r = nan N/mm² < Streckgrenze f╬\\y╬r = 300.0 N/mm²  "},
+        {MATERIAL_ALUMINIUM, NAN, 100, 1, 100, "0,2%-Dehngrenze f╬\\o╬r = nan N/mm² < 1 N/mm²  "},
     };
     for (const Case& c : cases) {
         Material_Record m = Grade(0, c.family);
@@ -214,7 +221,11 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
         testing::internal::CaptureStderr();
         EXPECT_EQ(Material_Values_for_Thickness(&m, 10, print, 1, "Blech: "), c.result) << c.f_u;
         const std::string box = testing::internal::GetCapturedStderr();
-        EXPECT_NEAR(m.f_u, c.f_u_after, 1e-9);
+        if (std::isnan(c.f_u_after)) {
+            EXPECT_TRUE(std::isnan(m.f_u));
+        } else {
+            EXPECT_NEAR(m.f_u, c.f_u_after, 1e-9);
+        }
         const std::string text = kxprofile::Paragraph_Text(print);
         fclose(print);
         if (*c.line) {
@@ -224,6 +235,24 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
             EXPECT_EQ(text, "");
             EXPECT_EQ(box, "");
         }
+    }
+
+    // A modulus below 1 N/mm², or none at all, is reported for every family.
+    for (double E : {0.5, (double)NAN}) {
+        Material_Record m = Grade(0, MATERIAL_ALUMINIUM);
+        m.user_defined = 1;
+        m.f_y1 = 200;
+        m.f_u1 = 250;
+        m.E = E;
+        FILE* print = tmpfile();
+        Para_Reset();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Material_Values_for_Thickness(&m, 10, print, 1, ""), 1) << E;
+        testing::internal::GetCapturedStderr();
+        char line[80];
+        snprintf(line, sizeof line, "E-Modul E = %.1lf N/mm² < 1.0 N/mm²  ", E);
+        EXPECT_EQ(kxprofile::Paragraph_Text(print), line + std::string(Oli_Mark_Not_Ok()) + "\n");
+        fclose(print);
     }
 }
 
@@ -283,6 +312,20 @@ TEST_F(Materials, GradeIndexOutsideTheList)
     EXPECT_EQ(Material_Values_for_Thickness(&m, 10, nullptr, 0, ""), 0);
     EXPECT_EQ(m.f_y, 77);
     EXPECT_EQ(m.grade_used, 31);
+
+    // Past the list of the grade tables the strengths stay, while E and alpha_T
+    // are those of every steel.
+    m = Grade(15, MATERIAL_STEEL_TABLES);
+    m.f_y = 77;
+    m.f_u = 99;
+    m.E = 1000;
+    m.alpha_T = 0;
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 10, nullptr, 0, ""), 0);
+    EXPECT_EQ(m.f_y, 77);
+    EXPECT_EQ(m.f_u, 99);
+    EXPECT_EQ(m.E, 210000);
+    EXPECT_DOUBLE_EQ(m.alpha_T, 1.2);
+    EXPECT_DOUBLE_EQ(m.G, 210000 * 0.3846153846153846);
 }
 
 class MaterialFile : public kxtest::StreamTest {};

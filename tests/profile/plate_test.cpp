@@ -26,9 +26,12 @@ class Plates : public PrintTest {};
 TEST_F(Plates, CheckReportsEachDimensionInOrder)
 {
     Plate_Record p = Plate(0.5, 0, 0);
+    // The message boxes reach the terminal in its character set: UTF-8 here.
+    setenv("LC_ALL", "C.UTF-8", 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Plate_Check(&p, print, 1, 0x70, "Blech 1: "), 1);
     const std::string boxes = testing::internal::GetCapturedStderr();
+    unsetenv("LC_ALL");
     const std::string mark = Oli_Mark_Not_Ok();
     EXPECT_EQ(Text(), "Blech 1: Blechdicke t = 0.5 mm < 1 mm  " + mark + "\n" +
                           "Blech 1: Blechlänge l = 0.0 mm < 1 mm  " + mark + "\n" +
