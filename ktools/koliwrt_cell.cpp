@@ -150,10 +150,11 @@ int Oli_Add_Footnote(int id, const char* mark, const char* text)
 {
     char cut[MARK_SIZE];
     Copy_Bounded(cut, mark != nullptr ? mark : "", sizeof cut);
-    for (int i = 0; i < s_footnote_count; i++) {
+    // An equal mark answers 0 wherever it stands, before any equal id.
+    for (int i = 0; i < s_footnote_count; i++)
         if (strcmp(s_footnotes[i].mark, cut) == 0) return 0;
+    for (int i = 0; i < s_footnote_count; i++)
         if (s_footnotes[i].id == id) return -1;
-    }
     if (s_footnote_count == s_footnote_capacity) {
         s_footnote_capacity += FOOTNOTE_GROWTH;
         s_footnotes = (Footnote*)Counted_Realloc(s_footnotes, s_footnote_capacity * (int)sizeof(Footnote), 0);
@@ -231,10 +232,19 @@ static std::string _Emphasised(const std::string& text, int underline, int bold)
     return " " + text;
 }
 
+// A line end in a caller's text would end the table row; it shows as a blank.
+static void _Line_Ends_To_Blanks(std::string* text)
+{
+    for (char& c : *text)
+        if (c == '\n' || c == '\r') c = ' ';
+}
+
 // The row's text of a TXT column: two blanks and the text left-aligned in the
 // field, a blank for every byte of an escape so the printed width stays, and
 // a field longer than the cell cut back by the difference, which takes only
-// blanks while the cell is at least as wide as the printed text.
+// blanks while the cell is at least as wide as the printed text. A field
+// narrower than a cell widened by its title is filled up to the cell, so the
+// columns after it stay in place.
 static std::string _Text_Cell(const char* data, int row, int width, int column_width, int decimals)
 {
     int stride = std::max(column_width, decimals);
@@ -243,6 +253,7 @@ static std::string _Text_Cell(const char* data, int row, int width, int column_w
         const char* field = data + (size_t)row * (size_t)stride;
         text.assign(field, strnlen(field, (size_t)stride));
     }
+    _Line_Ends_To_Blanks(&text);
     int field_length = decimals > column_width ? decimals : width;
     int n = std::max(field_length - 1, 0);
     if (text.size() > 999) text = "?????";
@@ -251,14 +262,14 @@ static std::string _Text_Cell(const char* data, int row, int width, int column_w
     cell += _Blanks((int)cell.size() - MT_String_Length(cell.c_str()));
     int cut = decimals > column_width ? decimals - width : 0;
     if (cut > 0) cell.resize(cell.size() > (size_t)cut ? cell.size() - cut : 0);
-    return cell;
+    return _Filled(cell, width + 1);
 }
 
 static std::string _Char_Cell(const char* data, int row, int width)
 {
     std::string cell = _Blanks(std::max(width, 1));
     char c = data != nullptr ? data[row] : ' ';
-    if (c != '\0') cell[cell.size() / 2] = c;
+    if (c != '\0' && c != '\n' && c != '\r') cell[cell.size() / 2] = c;
     return " " + cell;
 }
 

@@ -207,7 +207,8 @@ static void _Write_Table(FILE* stream, const Oli_Combination_Table* table, int f
 
 void Oli_Write_Combination_Table(FILE* stream, Oli_Combination_Table* table)
 {
-    if (table != nullptr && table->entries != nullptr && table->case_numbers != nullptr) {
+    // Without cases there are no case numbers, and every factor text is empty.
+    if (table != nullptr && table->entries != nullptr && (table->case_numbers != nullptr || table->cases == 0)) {
         int factor_width = MIN_FIELD;
         _Build_Factor_Texts(table, &factor_width);
         if (stream != nullptr && table->combinations > 0) _Write_Table(stream, table, factor_width);

@@ -88,7 +88,9 @@ static int _Write_Element_Line(FILE* stream, double x, double y, const char* nam
     return io->fprintf(stream, "\n") < 0 ? -1 : 0;
 }
 
-static int _Write_Picture_Bytes(FILE* stream, FILE* picture)
+// A picture that fails while it is read still gets its closing "}", so the
+// byte block never swallows the lines after it; the failure is told.
+static int _Write_Picture_Bytes(FILE* stream, FILE* picture, const char* path)
 {
     const QUB_Stdio_Functions* io = Para_Stdio();
     if (io->fprintf(stream, "{") < 0) return -1;
@@ -100,8 +102,12 @@ static int _Write_Picture_Bytes(FILE* stream, FILE* picture)
         if (io->fprintf(stream, "%s", digits) < 0) return -1;
         if (n == sizeof bytes && io->fprintf(stream, "\n") < 0) return -1;
     }
-    if (ferror(picture)) return -1;
-    return io->fprintf(stream, "}\n") < 0 ? -1 : 0;
+    bool failed = ferror(picture) != 0;
+    int reason = errno;
+    if (io->fprintf(stream, "}\n") < 0) return -1;
+    if (!failed) return 0;
+    fprintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(reason));
+    return -1;
 }
 
 int Oli_Picture_Insert(FILE* stream, double x, double y, const char* path,
@@ -119,7 +125,7 @@ int Oli_Picture_Insert(FILE* stream, double x, double y, const char* path,
         fprintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(errno));
         return -1;
     }
-    int result = _Write_Picture_Bytes(stream, picture);
+    int result = _Write_Picture_Bytes(stream, picture, path);
     fclose(picture);
     return result;
 }

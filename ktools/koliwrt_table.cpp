@@ -242,7 +242,10 @@ static void _Copy_Texts(Work_Column* w, int rows)
     w->texts.assign((size_t)field * (size_t)rows, '\0');
     for (int r = 0; r < rows && c->data != nullptr; r++) {
         const char* source = (const char*)c->data + (size_t)c->stride * (size_t)r;
-        size_t n = std::min(strnlen(source, (size_t)c->stride), (size_t)field - 1);
+        // Read no further than what is kept: a full text field without
+        // terminator at the end of the last record would otherwise be read
+        // a whole stride past it.
+        size_t n = strnlen(source, std::min((size_t)c->stride, (size_t)field - 1));
         memcpy(&w->texts[(size_t)field * r], source, n);
     }
     w->data = w->texts.data();

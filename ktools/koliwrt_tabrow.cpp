@@ -297,8 +297,10 @@ void Oli_Drop_Definitions(int n)
 // a full output line loses its last three characters.
 static void _Write_Packed(FILE* stream)
 {
+    // Without a line width the whole line is available.
     double width = Oli_Get_Line_Width();
-    long available = std::lround((width - Oli_Get_Left_Margin()) * PACKED_CHARS_FULL / width);
+    long available = width > 0.0 ? std::lround((width - Oli_Get_Left_Margin()) * PACKED_CHARS_FULL / width)
+                                 : (long)PACKED_CHARS_FULL;
     std::string out;
     long running = 0;
     auto flush = [&]() {

@@ -97,6 +97,21 @@ TEST_F(CombinationTest, ManyCombinationsAndTheExtraHead)
     EXPECT_EQ(lines.back(), "@OLI FLAGS 0x380");
 }
 
+// A table without load cases still lists its combinations, with empty
+// factor texts.
+TEST_F(CombinationTest, TableWithoutCases)
+{
+    Oli_Free_Combination_Table(&table);
+    Oli_Init_Combination_Table(0, 2, &table);
+    table.no_situations = 1;
+    Oli_Write_Combination_Table(stream, &table);
+    std::vector<std::string> lines = kxtest::Lines(Written());
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[6], "   1" + Blanks(16));
+    EXPECT_EQ(lines[7], "   2" + Blanks(16));
+    EXPECT_STREQ(Oli_Combination_Text(1), "");
+}
+
 TEST_F(CombinationTest, FreeingGivesEveryBlockBack)
 {
     int before = Inquire_Counted_Blocks();

@@ -140,12 +140,24 @@ TEST_F(PictTest, FailuresOfTheElement)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Druckliste: Bild \"" + Path("fehlt.bmp") + "\" nicht lesbar: No such file or directory\n");
     EXPECT_EQ(Contents(out), "75 4096 0 0 «.bmp»\n");
+    // A picture that opens but cannot be read (a directory): the byte block
+    // is closed all the same, so it cannot swallow the lines after it.
+    ASSERT_EQ(mkdir(Path("ordner.bmp").c_str(), 0700), 0);
+    rewind(out);
+    ASSERT_EQ(ftruncate(fileno(out), 0), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, Path("ordner.bmp").c_str(), &o), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Druckliste: Bild \"" + Path("ordner.bmp") + "\" nicht lesbar: Is a directory\n");
+    EXPECT_EQ(Contents(out), "75 4096 0 0 «.bmp»\n{}\n");
+    rewind(out);
+    ASSERT_EQ(ftruncate(fileno(out), 0), 0);
     // A path that cannot stand between the quotes: nothing at all.
     EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, "a»b.bmp", nullptr), -1);
     EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, "a\n#END_OF_TEXT", nullptr), -1);
     EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, nullptr, nullptr), -1);
     EXPECT_EQ(Oli_Picture_Insert(nullptr, 0, 0, "a.bmp", nullptr), -1);
-    EXPECT_EQ(Contents(out), "75 4096 0 0 «.bmp»\n");
+    EXPECT_EQ(Contents(out), "");
 }
 
 TEST_F(PictTest, PictureInfoWrittenAndReadBack)

@@ -127,6 +127,31 @@ TEST_F(TableTest, FullTableByteForByte)
               "@OLI YPOS 1 0.19\n");
 }
 
+// Texts inside records, each filling its field without terminator, the last
+// one at the very end of the records: a text is read no further than the
+// column keeps.
+TEST_F(TableTest, FullTextFieldsInsideRecords)
+{
+    struct Row {
+        double v;
+        char   text[8];
+    };
+    std::vector<Row> rows(2);
+    rows[0].v = 1;
+    rows[1].v = 2;
+    memcpy(rows[0].text, "abcdefgh", 8);
+    memcpy(rows[1].text, "ijklmnop", 8);
+    Columns(1);
+    strcpy(cols[0].title, "-T");
+    strcpy(cols[0].type, "TXT");
+    cols[0].width = 8;
+    cols[0].data = rows[0].text;
+    cols[0].stride = sizeof(Row);
+    OliTabelle(stream, 1, 2, cols, nullptr, nullptr, 0, OLI_TABLE_NO_SHIFT | OLI_TABLE_NO_UNITS, nullptr,
+               nullptr, 0, nullptr);
+    EXPECT_EQ(Rows(4), (std::vector<std::string>{"  abcdefg", "  ijklmno"}));
+}
+
 TEST_F(TableTest, OneNumberColumnOfDefaults)
 {
     const double v[3] = {1.5, -2.0, 0.25};
@@ -162,17 +187,31 @@ TEST_F(TableTest, TitlesWidenTheirColumns)
     EXPECT_EQ(Lines(Written())[3], " 5.000000");
 }
 
+// A heading with one continuation column: one heading over both. Three
+// columns with the heading on the second: a blank span over the first.
 TEST_F(TableTest, GroupHeadingCentredOverItsColumns)
 {
-    Columns(3);
-    strcpy(cols[1].heading, "Gruppe");
-    strcpy(cols[2].heading, "=");
-    OliTabelle(stream, 3, 1, cols, nullptr, nullptr, 0, OLI_TABLE_NO_SHIFT, nullptr, nullptr, 0, nullptr);
-    std::vector<std::string> lines = Lines(Written());
-    EXPECT_EQ(lines[2], " 2 1 -1 -1 2");
-    EXPECT_EQ(lines[3], " 5.000000 5.000000");
-    // A blank span over the first column, the heading over the other two.
-    EXPECT_EQ(lines[4], " ╬r     ╬r  Gruppe  ");
+    struct {
+        int         columns;
+        std::string layout, positions, groups;
+    } cases[] = {
+        {2, " 2 1 -1 -1 1", " 0.000000", " ╬r  Gruppe  "},
+        {3, " 2 1 -1 -1 2", " 5.000000 5.000000", " ╬r     ╬r  Gruppe  "},
+    };
+    for (const auto& c : cases) {
+        Columns(c.columns);
+        strcpy(cols[c.columns - 2].heading, "Gruppe");
+        strcpy(cols[c.columns - 1].heading, "=");
+        kxtest::Contents(stream);
+        ASSERT_EQ(ftruncate(fileno(stream), 0), 0);
+        rewind(stream);
+        OliTabelle(stream, c.columns, 1, cols, nullptr, nullptr, 0, OLI_TABLE_NO_SHIFT, nullptr, nullptr, 0,
+                   nullptr);
+        std::vector<std::string> lines = Lines(Written());
+        EXPECT_EQ(lines[2], c.layout);
+        EXPECT_EQ(lines[3], c.positions);
+        EXPECT_EQ(lines[4], c.groups);
+    }
 }
 
 TEST_F(TableTest, RowsThatMatterAndExtremeRows)
@@ -328,6 +367,8 @@ TEST_F(TableTest, FootnoteRegistry)
     EXPECT_EQ(Oli_Add_Footnote(2, "a)", "gleiche Marke"), 0);
     EXPECT_EQ(Oli_Add_Footnote(1, "b)", "gleiche Nummer"), -1);
     EXPECT_EQ(Oli_Add_Footnote(3, "lange Marke", "gekürzt"), 2);
+    // The mark of the second entry with the id of the first: an equal mark.
+    EXPECT_EQ(Oli_Add_Footnote(1, "lange Marke", "beides gleich"), 0);
     EXPECT_EQ(Oli_Footnote_Count(), 2);
     EXPECT_EQ(Oli_Footnote_Mark_Width(), 9);
     for (int i = 4; i < 20; i++) Oli_Add_Footnote(i, std::to_string(i).c_str(), "mehr");
@@ -367,6 +408,12 @@ TEST_F(TableTest, CellsOfEveryType)
     EXPECT_STREQ(Oli_Format_Table_Cell("TXT", texts, 1, 4, 0, 6, 1.0, 0, 0, out, nullptr), "  abc");
     const char styled[1][12] = {"a╬bb╬r"};
     EXPECT_STREQ(Oli_Format_Table_Cell("TXT", styled, 0, 8, 12, 0, 1.0, 0, 0, out, nullptr), "  a╬bb╬r     ");
+    // A field narrower than the cell its title widened is filled to the cell.
+    EXPECT_STREQ(Oli_Format_Table_Cell("TXT", texts, 1, 9, 0, 6, 1.0, 0, 0, out, nullptr), "  abcde   ");
+    // A line end in a text would end the row: it shows as a blank.
+    const char broken[1][12] = {"a\n#END"};
+    EXPECT_STREQ(Oli_Format_Table_Cell("TXT", broken, 0, 8, 12, 0, 1.0, 0, 0, out, nullptr), "  a #END ");
+    EXPECT_STREQ(Oli_Format_Table_Cell("CHAR", "\n", 0, 3, 3, 0, 1.0, 0, 0, out, nullptr), "    ");
     EXPECT_STREQ(Oli_Format_Table_Cell("CHAR", "xyz", 2, 5, 5, 0, 1.0, 0, 0, out, nullptr), "   z  ");
 
     unsigned char bars[2][OLI_GEW_RECORD_SIZE] = {};

@@ -168,6 +168,20 @@ TEST_F(TabRowTest, PackedDefinitionsBesideAMargin)
                          + "@OLI YPOS 1 0.4\n");
 }
 
+// Without a line width the whole line of 160 characters is available.
+TEST_F(TabRowTest, PackedDefinitionsWithoutLineWidth)
+{
+    const std::string text(20, 't');
+    for (const char* name : {"a", "b", "c"}) Oli_Add_Definition(name, "%s", text.c_str());
+    double width = Oli_Get_Line_Width();
+    Oli_Set_Line_Width(0.0);
+    Oli_Write_Definitions_Inline(stream);
+    Oli_Set_Line_Width(width);
+    const std::string a = "a╬r - " + text + "╬r", b = "b╬r - " + text + "╬r", c = "c╬r - " + text + "╬r";
+    EXPECT_EQ(Written(), "\n#SHOWPARA\n0x0\n3\n-1\n " + a + "     " + b + "     " + c + "  \n" + END
+                         + "@OLI YPOS 1 0.4\n");
+}
+
 TEST_F(TabRowTest, LiteratureNumberedByFirstCitation)
 {
     EXPECT_EQ(Oli_Literature_Number("EN 1993-1-1"), 1);
