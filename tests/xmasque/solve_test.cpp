@@ -127,6 +127,24 @@ TEST_F(BeamTest, LimitParametersPointAlongTheForces)
     EXPECT_EQ(XM_Get_Solver_Context()->section, nullptr);
 }
 
+// A solution just below the y axis comes back as angle 0, not 2 pi: a tiny
+// negative angle plus 2 pi rounds to 2 pi itself.
+TEST_F(BeamTest, AnglesComeBackBelowTwoPi)
+{
+    const double x[3] = {0.0, 1.0, -1e-300};
+    XM_Strain_State s;
+    XM_State_From_Variables(x, 3, 1, &s);
+    EXPECT_EQ(s.angle, 0.0);
+    // Uniform tension (d = 33) loads the bars alone: N at z = -0.2, the start
+    // is the solution.
+    const double F[4] = {100.0, -20.0, 0.0, 0.0};
+    XM_Limit_Parameter_Result r = {};
+    r.parameters = {-1e-300, 33.0};
+    ASSERT_EQ(XM_Solve_Limit_Parameters(q, F, nullptr, 1.0, 0.0, -0.2, &r, 1), 1);
+    EXPECT_EQ(r.evaluations, 1);
+    EXPECT_EQ(r.parameters.angle, 0.0);
+}
+
 // Convergence is the callback's residual stop alone: a run cut off by its
 // evaluation limit fails with status 3 and a negative option tolerance is
 // refused (status 1).
