@@ -145,6 +145,26 @@ TEST_F(BeamTest, AnglesComeBackBelowTwoPi)
     EXPECT_EQ(r.parameters.angle, 0.0);
 }
 
+// The step of the limit-parameter solver stays within |dd| <= L, L = 2 inside
+// (3, 30) and d/2 (0.5 below 1) near d = 0: with one trial step allowed, a
+// start far from the solution (d = 6.77 for sagging) moves by exactly L.
+TEST_F(BeamTest, LimitParameterStepsAreCut)
+{
+    const double F[4] = {0.0, -100.0, 0.0, 0.0};
+    double S[4], y_r, z_r;
+    XM_Limit_Reference(q, F, 1.0, S, &y_r, &z_r);
+    struct Row { double d0, d; };
+    const Row rows[] = {{10.0, 8.0}, {5.0, 7.0}, {2.0, 3.0}, {1.0, 1.5}, {0.5, 1.0}};
+    const XM_Solver_Options one_step = {1e-4, 2};
+    for (const Row& row : rows) {
+        XM_Limit_Parameter_Result r = {};
+        r.parameters = {1.5 * PI, row.d0};   // the direction of the solution
+        EXPECT_EQ(XM_Solve_Limit_Parameters(q, F, &one_step, 1.0, y_r, z_r, &r, 1), 0);
+        EXPECT_NEAR(r.parameters.d, row.d, 1e-6) << row.d0;
+        EXPECT_NEAR(r.parameters.angle, 1.5 * PI, 1e-3) << row.d0;
+    }
+}
+
 // Convergence is the callback's residual stop alone: a run cut off by its
 // evaluation limit fails with status 3 and a negative option tolerance is
 // refused (status 1).
