@@ -183,6 +183,11 @@ TEST_F(BeamTest, LimitStateStatusFollowsTheSolverCode)
     EXPECT_EQ(p.status, XM_SOLVE_EVALUATION_LIMIT);
     EXPECT_EQ(XM_Solve_Limit_State(nullptr, F, nullptr, 1.0, 0.0, 0.0, &r, 0, 1.0), 0);
     EXPECT_EQ(r.status, XM_SOLVE_REFUSED);
+    // Null options: tolerance 1e-4 (squared 1e-8) and 100 evaluations.
+    XM_Begin_Solve(q, 1.0, nullptr, 0.0, 0.0);
+    EXPECT_EQ(XM_Get_Solver_Context()->tolerance_sq, 1e-4 * 1e-4);
+    EXPECT_EQ(XM_Get_Solver_Context()->max_evaluations, 100);
+    XM_End_Solve();
 }
 
 TEST_F(BeamTest, CountersGrowOnlyWhileCounting)
