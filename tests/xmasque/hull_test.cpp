@@ -148,6 +148,28 @@ TEST_F(HullTest, OneYWithTwoLimitsKeepsTheChainConvex)
     }
 }
 
+// With the pre-strains in the hull (state bit 0x4000) a pre-curvature of 30
+// per m shifts the limits +-10 of bars at y = -+1 by -+30: the compression
+// limit at y = -1 (+20) lies above the tension limit at y = 1 (-20), which the
+// build reports and goes on.
+TEST_F(HullTest, PreStrainsBeyondTheLimitsAreReported)
+{
+    XM_Law_Parameters p;
+    XM_Steel_Law_Parameters(210000, 235, 10, 0.0, &p);
+    p.pre_curvature = 30.0;
+    Spannungsdehnungslinie* line = XM_New_Stress_Strain_Line(++ids, XM_LINE_TWO_SIDED, "P", &p);
+    ASSERT_EQ(XM_Add_Stress_Strain_Line(q, line), 1);
+    Bar(line, -1.0, 0.0, 1e-3);
+    Bar(line, 1.0, 0.0, 1e-3);
+    XM_Update_Querschnitt(q, 0);
+    q->state |= XM_STATE_HULL_PRESTRAIN;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Convex_Hull(q), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Convex_Hull: Druck > Zug !!!\n");
+    EXPECT_EQ(q->hull->lower_chain[q->hull->lower_top].value, 20.0);
+    EXPECT_EQ(q->hull->upper_chain[q->hull->upper_top].value, -20.0);
+}
+
 // A walk in a turned direction builds the hull for that angle and leaves the
 // nodes placed for it; ensuring the hull for the section's own placement
 // places them back before building.
