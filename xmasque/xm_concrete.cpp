@@ -88,8 +88,9 @@ static bool _Build_Bars(Querschnitt* section, Spannungsdehnungslinie* line, int 
 {
     for (int i = 0; i < m; ++i) {
         Querschnittsknoten* node = _Add_Node(section, i + 1, y[i], z[i]);
+        if (!node) return false;
         Querschnittsgruppe* group = XM_New_Point_Group(i + 2, line);
-        if (!node || !_Add_Group(section, group) || !XM_Add_Point(group, node, area[i])) return false;
+        if (!_Add_Group(section, group) || !XM_Add_Point(group, node, area[i])) return false;
     }
     return true;
 }
@@ -111,7 +112,7 @@ Querschnitt* XM_New_RC_Querschnitt(int id, int n, const double* y, const double*
     const bool outline = n > 2, bars = m > 0;
     if (outline && (!y || !z || !concrete)) return nullptr;
     if (bars && (!bar_y || !bar_z || !bar_area || !steel)) return nullptr;
-    if ((outline ? n : 0) + (bars ? m : 0) > XM_RC_POINT_COUNT) return nullptr;
+    if ((outline ? (long long)n : 0LL) + (bars ? m : 0) > XM_RC_POINT_COUNT) return nullptr;
     if (!concrete) concrete = XM_Find_Builtin_Line("B25");
     if (!steel) steel = XM_Find_Builtin_Line("BSt 500 SA");
     Querschnitt* section = XM_New_Querschnitt(id, 0);

@@ -173,7 +173,10 @@ static double _Cross(const XM_Hull_Vertex& a, const XM_Hull_Vertex& b, const XM_
 
 // Sorts the chain by y, keeps one vertex per y (the largest value for the
 // upper hull, the smallest for the lower one) and reduces it to that convex
-// hull in place (Andrew's monotone chain); collinear middle vertices go.
+// hull in place (Andrew's monotone chain); collinear middle vertices go. A
+// larger value at the same y takes the place of the last vertex and is then
+// tested like any new vertex, since it can make the vertices before it
+// non-convex.
 static int _Reduce_Chain(XM_Hull_Vertex* chain, int count, bool upper_hull)
 {
     std::sort(chain, chain + count, [](const XM_Hull_Vertex& a, const XM_Hull_Vertex& b) {
@@ -183,8 +186,8 @@ static int _Reduce_Chain(XM_Hull_Vertex* chain, int count, bool upper_hull)
     for (int i = 0; i < count; ++i) {
         const XM_Hull_Vertex v = chain[i];
         if (n > 0 && chain[n - 1].y == v.y) {
-            if (upper_hull) chain[n - 1] = v;   // sorted ascending: the later is larger
-            continue;
+            if (!upper_hull) continue;   // sorted ascending: the first is the smallest
+            --n;
         }
         while (n >= 2 && (upper_hull ? _Cross(chain[n - 2], chain[n - 1], v) >= 0.0
                                      : _Cross(chain[n - 2], chain[n - 1], v) <= 0.0))
@@ -275,6 +278,8 @@ static void _Finish(XM_Convex_Hull* h)
 int Convex_Hull(Querschnitt* section)
 {
     if (!section) return 0;
+    // A build that fails half-way must not leave the old hull marked current.
+    section->state &= ~XM_STATE_HULL;
     XM_Convex_Hull* hull = _Hull_Block(section);
     if (!hull) return 0;
     hull->angle = section->placement.angle;

@@ -165,6 +165,7 @@ int XM_Solve_Limit_Parameters(Querschnitt* section, const double* F,
     result->residual = XM_Norm(fvec, 2);
     double angle = std::fmod(x[1], TWO_PI);
     if (angle < 0.0) angle += TWO_PI;
+    if (angle >= TWO_PI) angle = 0.0;   // a tiny negative angle rounds up to 2 pi
     result->parameters = {angle, x[0]};
     XM_Domain_Resultants(section, &result->parameters, strength_factor, result->resultants);
     result->load_factor = XM_Projected_Factor(F, result->resultants, 3);

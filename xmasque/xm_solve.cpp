@@ -103,7 +103,9 @@ void XM_State_From_Variables(const double* x, int n, int reduce, XM_Strain_State
     out->angle = 0.0;
     if (out->curvature != 0.0) {
         out->angle = std::atan2(x[2], x[1]);
+        // A tiny negative angle plus 2 pi rounds to 2 pi itself: that is 0.
         if (reduce && out->angle < 0.0) out->angle += TWO_PI;
+        if (out->angle >= TWO_PI) out->angle = 0.0;
     }
     out->warping = n > 3 ? x[3] : 0.0;
 }

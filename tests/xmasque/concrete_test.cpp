@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -100,6 +101,8 @@ TEST(RCBuild, RequiredPartsAndThePointLimit)
     XM_Free_Querschnitt(full);
     EXPECT_EQ(XM_New_RC_Querschnitt(1, 200, py.data(), pz.data(), 57, py.data(), pz.data(), pa.data(), c, s),
               nullptr);
+    // Counts whose sum leaves the int range are refused before any array is read.
+    EXPECT_EQ(XM_New_RC_Querschnitt(1, 3, y, z, INT_MAX, y, z, a, c, s), nullptr);
 }
 
 // A section built elsewhere with more than 256 evaluation points (a disc has

@@ -112,6 +112,10 @@ TEST_F(ForcesTest, StartFromTheGivenState)
     r.state = {0.0, 100.0 / (E * 0.08), 0.0, 0.0};
     ASSERT_EQ(XM_Solve_Strain_State(q, T, &TIGHT, 1.0, &r, XM_SOLVE_FROM_STATE), 1);
     EXPECT_EQ(r.evaluations, 1);
+    // Without an active plane the warping is no unknown: it comes back 0.
+    r.state.warping = 5.0;
+    ASSERT_EQ(XM_Solve_Strain_State(q, T, &TIGHT, 1.0, &r, XM_SOLVE_FROM_STATE), 1);
+    EXPECT_EQ(r.state.warping, 0.0);
 }
 
 // Scales: a = 1/A, b = 1/sqrt(I1^2 + I2^2) make the scaled target of unit length.
@@ -132,7 +136,14 @@ TEST_F(ForcesTest, ComponentScalesGiveTheTargetUnitLength)
     const double zero[4] = {0, 0, 0, 0};
     XM_Set_Component_Scales(zero);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(c->scale[i], 1.0);
+    // No area, moments or warping value: a = b = e = 1, every scale 1/|T''|.
+    Querschnitt* empty = XM_New_Querschnitt(2, 0);
+    c->section = empty;
+    const double T2[4] = {3.0, 4.0, 0.0, 12.0};
+    XM_Set_Component_Scales(T2);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c->scale[i], 1.0 / 13.0, 1e-15) << i;
     c->section = nullptr;
+    XM_Free_Querschnitt(empty);
 }
 
 // Start: -1e-4 at the centroid and, for a moment about y, the curvature

@@ -127,6 +127,49 @@ TEST_F(HullTest, DifferentLimitsStayAdmissible)
     EXPECT_NEAR(q->hull->k_diagonal, 250.0, 1e-9);
 }
 
+// Two bars at one y with different limits: the larger lower limit (-5) stands
+// for that y and hides the vertex before it, so the lower chain is the line
+// from -10 at y = 0 to -5 at y = 2; uniform compression stops at -5.
+TEST_F(HullTest, OneYWithTwoLimitsKeepsTheChainConvex)
+{
+    const double y[4] = {0.0, 1.0, 2.0, 2.0}, limit[4] = {10, 10, 25, 5};
+    for (int i = 0; i < 4; ++i) Bar(Steel(210000, 235, limit[i]), y[i], 0.0, 1e-3);
+    XM_Update_Querschnitt(q, 0);
+    ASSERT_EQ(Convex_Hull(q), 1);
+    const XM_Convex_Hull* h = q->hull;
+    ASSERT_EQ(h->lower_count, 2);
+    EXPECT_EQ(h->lower_chain[1].y, 2.0);
+    EXPECT_EQ(h->lower_chain[1].value, -5.0);
+    EXPECT_NEAR(Limit(q, 0).strain, -5.0, 1e-12);
+    for (double d = 0.0; d <= 33.0; d += 0.5) {
+        const XM_Strain_State s = Limit(q, d);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LE(std::fabs(s.strain + s.curvature * y[i]), limit[i] + 1e-9) << d << " " << i;
+    }
+}
+
+// With the pre-strains in the hull (state bit 0x4000) a pre-curvature of 30
+// per m shifts the limits +-10 of bars at y = -+1 by -+30: the compression
+// limit at y = -1 (+20) lies above the tension limit at y = 1 (-20), which the
+// build reports and goes on.
+TEST_F(HullTest, PreStrainsBeyondTheLimitsAreReported)
+{
+    XM_Law_Parameters p;
+    XM_Steel_Law_Parameters(210000, 235, 10, 0.0, &p);
+    p.pre_curvature = 30.0;
+    Spannungsdehnungslinie* line = XM_New_Stress_Strain_Line(++ids, XM_LINE_TWO_SIDED, "P", &p);
+    ASSERT_EQ(XM_Add_Stress_Strain_Line(q, line), 1);
+    Bar(line, -1.0, 0.0, 1e-3);
+    Bar(line, 1.0, 0.0, 1e-3);
+    XM_Update_Querschnitt(q, 0);
+    q->state |= XM_STATE_HULL_PRESTRAIN;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Convex_Hull(q), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Convex_Hull: Druck > Zug !!!\n");
+    EXPECT_EQ(q->hull->lower_chain[q->hull->lower_top].value, 20.0);
+    EXPECT_EQ(q->hull->upper_chain[q->hull->upper_top].value, -20.0);
+}
+
 // A walk in a turned direction builds the hull for that angle and leaves the
 // nodes placed for it; ensuring the hull for the section's own placement
 // places them back before building.
@@ -154,6 +197,17 @@ TEST_F(HullTest, SharedEdgesOverflowTheChain)
         ASSERT_EQ(XM_Add_Group(q, again), 1);
     }
     XM_Update_Querschnitt(q, 0);
+    EXPECT_EQ(Convex_Hull(q), 0);
+    EXPECT_FALSE(q->state & XM_STATE_HULL);
+    // Also a hull that was current before: the failed build leaves it stale.
+    XM_Set_Placement(q, 0.0, 0.0, 0.0, 0);
+    XM_Free_Group(XM_Remove_Group(q, 2));
+    ASSERT_EQ(Convex_Hull(q), 1);
+    ASSERT_TRUE(q->state & XM_STATE_HULL);
+    Querschnittsgruppe* third = XM_New_Area_Group(++ids, steel);
+    for (int i = 0; i < XM_Count_Area_Edges(first); ++i)
+        ASSERT_EQ(XM_Add_Edge_To_Area(third, XM_Get_Area_Edge(first, i)), 1);
+    ASSERT_EQ(XM_Add_Group(q, third), 1);
     EXPECT_EQ(Convex_Hull(q), 0);
     EXPECT_FALSE(q->state & XM_STATE_HULL);
     const XM_Domain_Parameter p = {0.0, 8.0};

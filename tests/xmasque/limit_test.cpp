@@ -156,6 +156,19 @@ TEST_F(LimitLoadTest, TargetUtilisationBelowOne)
     EXPECT_NEAR(u.decisive_ratio, 0.5, 1e-4);
 }
 
+// Plain concrete carries no tension: no trial load of the stepping loop is
+// solved, the loop ends after its passes without a lower record and the call
+// fails; the factor left is that of a limit state pointing against F.
+TEST_F(LimitLoadTest, ConcreteUnderTensionHasNoLimitState)
+{
+    Rectangle(Builtin("B25"), 0.3, 0.5);
+    const double F[4] = {100.0, 0.0, 0.0, 0.0};
+    XM_Limit_Result res = {};
+    EXPECT_EQ(XM_Calc_Limit_State(q, F, 1.0, nullptr, &res, 0), 0);
+    EXPECT_LT(res.load_factor, 0.0);
+    EXPECT_GT(res.evaluations, 100);
+}
+
 TEST_F(LimitLoadTest, NullArgumentsLeaveTheResultAlone)
 {
     Rectangle(Steel(E_STEEL, FY / 1000.0, EU), 0.2, 0.4);

@@ -127,6 +127,44 @@ TEST_F(BeamTest, LimitParametersPointAlongTheForces)
     EXPECT_EQ(XM_Get_Solver_Context()->section, nullptr);
 }
 
+// A solution just below the y axis comes back as angle 0, not 2 pi: a tiny
+// negative angle plus 2 pi rounds to 2 pi itself.
+TEST_F(BeamTest, AnglesComeBackBelowTwoPi)
+{
+    const double x[3] = {0.0, 1.0, -1e-300};
+    XM_Strain_State s;
+    XM_State_From_Variables(x, 3, 1, &s);
+    EXPECT_EQ(s.angle, 0.0);
+    // Uniform tension (d = 33) loads the bars alone: N at z = -0.2, the start
+    // is the solution.
+    const double F[4] = {100.0, -20.0, 0.0, 0.0};
+    XM_Limit_Parameter_Result r = {};
+    r.parameters = {-1e-300, 33.0};
+    ASSERT_EQ(XM_Solve_Limit_Parameters(q, F, nullptr, 1.0, 0.0, -0.2, &r, 1), 1);
+    EXPECT_EQ(r.evaluations, 1);
+    EXPECT_EQ(r.parameters.angle, 0.0);
+}
+
+// The step of the limit-parameter solver stays within |dd| <= L, L = 2 inside
+// (3, 30) and d/2 (0.5 below 1) near d = 0: with one trial step allowed, a
+// start far from the solution (d = 6.77 for sagging) moves by exactly L.
+TEST_F(BeamTest, LimitParameterStepsAreCut)
+{
+    const double F[4] = {0.0, -100.0, 0.0, 0.0};
+    double S[4], y_r, z_r;
+    XM_Limit_Reference(q, F, 1.0, S, &y_r, &z_r);
+    struct Row { double d0, d; };
+    const Row rows[] = {{10.0, 8.0}, {5.0, 7.0}, {2.0, 3.0}, {1.0, 1.5}, {0.5, 1.0}};
+    const XM_Solver_Options one_step = {1e-4, 2};
+    for (const Row& row : rows) {
+        XM_Limit_Parameter_Result r = {};
+        r.parameters = {1.5 * PI, row.d0};   // the direction of the solution
+        EXPECT_EQ(XM_Solve_Limit_Parameters(q, F, &one_step, 1.0, y_r, z_r, &r, 1), 0);
+        EXPECT_NEAR(r.parameters.d, row.d, 1e-6) << row.d0;
+        EXPECT_NEAR(r.parameters.angle, 1.5 * PI, 1e-3) << row.d0;
+    }
+}
+
 // Convergence is the callback's residual stop alone: a run cut off by its
 // evaluation limit fails with status 3 and a negative option tolerance is
 // refused (status 1).
@@ -145,6 +183,11 @@ TEST_F(BeamTest, LimitStateStatusFollowsTheSolverCode)
     EXPECT_EQ(p.status, XM_SOLVE_EVALUATION_LIMIT);
     EXPECT_EQ(XM_Solve_Limit_State(nullptr, F, nullptr, 1.0, 0.0, 0.0, &r, 0, 1.0), 0);
     EXPECT_EQ(r.status, XM_SOLVE_REFUSED);
+    // Null options: tolerance 1e-4 (squared 1e-8) and 100 evaluations.
+    XM_Begin_Solve(q, 1.0, nullptr, 0.0, 0.0);
+    EXPECT_EQ(XM_Get_Solver_Context()->tolerance_sq, 1e-4 * 1e-4);
+    EXPECT_EQ(XM_Get_Solver_Context()->max_evaluations, 100);
+    XM_End_Solve();
 }
 
 TEST_F(BeamTest, CountersGrowOnlyWhileCounting)
