@@ -1,0 +1,310 @@
+// Golden files of the drawing symbols: for each family one graphic block and
+// its plan file, drawn with the worked values of the design in colour and
+// fill mode, compared byte for byte with tests/ktools/data/symbols/<name>.vav
+// and <name>.spf. With KX_GOLDEN_UPDATE=1 in the environment the files are
+// written anew (then read the differences before committing them).
+#include "ktools/ravo_arrows.h"
+#include "ktools/ravo_band.h"
+#include "ktools/ravo_bar.h"
+#include "ktools/ravo_chart.h"
+#include "ktools/ravo_detail.h"
+#include "ktools/ravo_distrib.h"
+#include "ktools/ravo_leader.h"
+#include "ktools/ravo_loaddiag.h"
+#include "ktools/ravo_loads.h"
+#include "ktools/ravo_marks.h"
+#include "ktools/ravo_member.h"
+#include "ktools/ravo_points.h"
+#include "ktools/ravo_section.h"
+#include "ktools/ravo_units.h"
+
+#include "ktools/koliplan.h"
+#include "ktools/koliplot.h"
+#include "ktools/koliplot_line.h"
+#include "ktools/ravo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/kx_test_support.h"
+
+namespace {
+
+struct Window {
+    double x1, y1, x2, y2, scale;
+};
+
+struct Scene {
+    const char* name;
+    Window      window;
+    void (*draw)(void);
+};
+
+void Units(void)
+{
+    Grafic_Dimension_Units(0, 0, 12.3, 0, 0.1, 1, 0);
+    Grafic_Dimension_Units(0, 1, 12.8, 1, 0.1, 1, 0);
+    Grafic_Dimension_Units(0, 2, 150, 2, 0.1, 1, -2);
+    Grafic_Dimension_Units(0, 3, 12.3, 3, 0.1, -1, 0);
+    Grafic_Dimension_Units(0, 4, 6.15, 4, 0.1, -0.5, 0);
+    Grafic_Dimension_Metres(0, 5, 0.355, 5, 0.1);
+    Grafic_Dimension_Metres(0, 6, 1.255, 6, 0.1);
+    Grafic_Dimension_Metres(0, 7, 1.2576, 7, 0.1);
+    double x[4] = {9, 0, 4.5, 4.5}, y[4] = {0, 0, 3, -1};
+    Grafic_Dimension_Chain(4, x, y, 0, 9, 10, 9, 0.1);
+}
+
+void Marks(void)
+{
+    Grafic_Level_Mark(1, 1, 2, "+1.00", "OKFF", 7, 1);
+    Grafic_Level_Triangle(4, 1, "a", 0, 1);
+    Grafic_Level_Triangle(5, 1, "b", 1, 1);
+    Grafic_Water_Level(7, 1, "W", 1);
+    Grafic_Support(1, 4, 0, 3, 0, 0, 1);
+    Grafic_Support(3, 4, 90, 3, 1, 1, 1);
+    Grafic_Support_Hatch(6, 4, 0, 1);
+}
+
+void Section(void)
+{
+    Grafic_Axis_Arrow(0, 0, 1, 0, "x");
+    Grafic_Axis_Arrow(0, 0, 1, M_PI / 2, "z");
+    Grafic_Axis_Arrow(0, 0, 1, M_PI / 4, "r");
+    Grafic_Arrow_Dimension(2, 0, 6, 0, "", "ab");
+    Grafic_Arrow_Dimension(2, 2, 6, 3, "l = 4", "h");
+    Grafic_Section_Line(0, 4, 6, 4, 0.5, nullptr, "A");
+    Grafic_Section_Line(0, 6, 6, 7, -0.5, "B", "B");
+}
+
+void Bar(void)
+{
+    Grafic_Bar_Label(0, 0, 10, 0, 0.1, 2, 2, 15, 7.54, 0.03, 2, 0);
+    Grafic_Bar_Label(0, 2, 8, 8, 0.1, 0, 9, 10, 1, 0.05, 1, 4);
+}
+
+void Member(void)
+{
+    Member_Diagram r;
+    Member_Diagram_Init(&r, 5);
+    double values[5] = {0, 5, 8, 5, 0};
+    for (int i = 0; i < 5; i++) r.stations[i] = 2.0 * i, r.values[i] = 0.2 * values[i];
+    r.x2 = 8;
+    Grafic_Member_Diagram(&r);
+    Member_Diagram_Free(&r);
+    Member_Diagram_Init(&r, 4);
+    double falling[4] = {0, -4, -6, -2};
+    for (int i = 0; i < 4; i++) r.stations[i] = 2.0 * i, r.values[i] = 0.2 * falling[i];
+    r.y1 = r.y2 = 4;
+    r.x2 = 6;
+    r.flip = 0;
+    r.digits = 1;
+    Grafic_Member_Diagram(&r);
+    Member_Diagram_Free(&r);
+}
+
+void Distribution(void)
+{
+    double p[5] = {0, 5, 10, 15, 20};
+    double rising[5] = {0, 2, 5, 8, 10};
+    Grafic_Distribution_Diagram(0, 0, 4, 6, p, rising, 5, "sigma", "", 0.2);
+    double mixed[5] = {-3, 0, 2, 6, 1};
+    Grafic_Distribution_Diagram(5, 0, 9, 6, p, mixed, 5, "tau", "N/mm²", 0.2);
+    double even[4] = {-1, -2, -0.5, -1.5};
+    Grafic_Distribution_Diagram_Even(10, 0, 14, 6, 0, 1, even, 4, "eps", "", 0.2);
+}
+
+void Arrows(void)
+{
+    Grafic_Arrow_At(1, 1, 0, 3, 1, 0.6, 0);
+    Grafic_Arrow_At(1, 2, 0, 3, 1, 0.6, 1);
+    Grafic_Arrow_At(1, 3, 0, 3, 1, 0.6, 2);
+    Grafic_Arrow_Between(6, 1, 6, 4, 0.5, 0.3, 2);
+    Grafic_Arrow_Labelled(9, 1, M_PI / 2, 2, 0.4, 0.3, 2, 0.2, "P");
+    Grafic_Arrow_Labelled(9, 5, -0.5, 2, 0.4, 0.3, 0, 0.2, "Q");
+    Grafic_Arc_Arrow(4, 7, 2, 0.5, 2.0, 0.5, 0.3, 2, 0.2, "M");
+}
+
+void Loads(void)
+{
+    Grafic_Point_Load_Vertical(1, 1, 1, "F");
+    Grafic_Point_Load_Horizontal(2, 1, 1, "H");
+    Grafic_Line_Load_Uniform(1, 3, 3, 3, 1, 0.2, "q");
+    Grafic_Line_Load_Trapezoid(0, 0, 10, 0, 1, 2, 0.2, "q1-q2");
+}
+
+void Load_Diagrams(void)
+{
+    Grafic_Load_Diagram_X(0, 0, 0, 900, 200, 100);
+    Grafic_Load_Diagram_Y(200, 0, 1100, 0, -200, 100);
+    Grafic_Load_Diagram_Normal(200, 300, 1100, 800, 100, 150);
+    Grafic_Load_Diagram_Along(200, 1000, 1100, 1000, 2, -2);
+}
+
+void Leaders(void)
+{
+    Grafic_Leader_Label(0, 0, 5, 3, 0.3, "%s", "abc");
+    Grafic_Leader_Label(10, 0, 5, 5, 0.3, "Pos. %d  ", 12);
+    Grafic_Leader_Label_Mark(0, 6, 3, 8, 0, 0.3, "HEB %d", 200);
+    Grafic_Leader_Label_Mark(9, 6, 5, 9, 1, 0.3, "no mark");
+}
+
+void Details(void)
+{
+    for (unsigned code = 0; code <= 8; code++) {
+        double x = 20.0 + 40.0 * (code % 3), y = 30.0 + 50.0 * (code / 3);
+        Grafic_Detail_Symbol(code, 10, x, y, 15);
+    }
+}
+
+void Band(void)
+{
+    Grafic_Hatched_Band(0, 0, 10, 0, 2, 1);
+    Grafic_Hatched_Band(0, -3, 10, -3, 2, 2);
+    Grafic_Hatched_Band(12, 0, 12, 10, 2, 1);
+    Grafic_Hatched_Band(0, 5, 10, 5, 1, 0);
+}
+
+void Point_Lists(void)
+{
+    PtrArr list = {nullptr, 0, 0};
+    double points[4][2] = {{0, 0}, {3, 0}, {1, 0}, {4.5, 1}};
+    for (auto& p : points) Dimension_Point_Add(&list, p[0], p[1]);
+    Grafic_Dimension_List_Axis(&list, nullptr, 2, 5, 0.1, 0, 0);
+    for (auto& p : points) Dimension_Point_Add(&list, p[0], p[1]);
+    Grafic_Dimension_List_Axis(&list, "cm", 1, -1, 0.1, 0.1, 0);
+    for (auto& p : points) Dimension_Point_Add(&list, p[0], p[1]);
+    Grafic_Dimension_List_Chain(&list, "mm", 0, 8, M_PI / 6, 0.1, 0, -2);
+}
+
+const Scene SCENES[] = {
+    {"units", {-1, -1, 14, 10, 1}, Units},
+    {"marks", {0, 0, 10, 6, 1}, Marks},
+    {"section", {-1, -1, 8, 8, 1}, Section},
+    {"bar", {-1, -1, 11, 9, 1}, Bar},
+    {"member", {-1, -3, 9, 6, 1}, Member},
+    {"distribution", {0, 0, 15, 7, 1}, Distribution},
+    {"arrows", {0, 0, 12, 10, 1}, Arrows},
+    {"loads", {-1, -1, 11, 5, 1}, Loads},
+    {"loaddiagrams", {-300, -300, 1300, 1300, 0.01}, Load_Diagrams},
+    {"leaders", {-1, -1, 11, 10, 1}, Leaders},
+    {"details", {0, 0, 120, 180, 0.1}, Details},
+    {"band", {-3, -6, 15, 12, 1}, Band},
+    {"pointlists", {-2, -2, 8, 12, 1}, Point_Lists},
+};
+
+std::string Data_Path(const std::string& file)
+{
+    const char* data = getenv("KX_TEST_DATA");
+    return std::string(data ? data : "tests/ktools/data") + "/symbols/" + file;
+}
+
+// A stream in memory and its text once closed.
+struct Memory_Stream {
+    char*  text = nullptr;
+    size_t size = 0;
+    FILE*  f = nullptr;
+    Memory_Stream() { f = open_memstream(&text, &size); }
+    std::string Close()
+    {
+        if (f) fclose(f);
+        f = nullptr;
+        return std::string(text ? text : "", size);
+    }
+    ~Memory_Stream()
+    {
+        if (f) fclose(f);
+        free(text);
+    }
+};
+
+void Start_Drawing(FILE* block, FILE* plan, const Window& w, const char* name)
+{
+    Grafic_Set_Fill_Mode(1);
+    Grafic_Set_Colour_Mode(1);
+    Grafic_Set_Dimension_Style(0);
+    Dimension_Stagger_On();
+    Grafic_Open_Block_Uniform(block, w.x1, w.y1, w.x2, w.y2, w.scale, 0.0, nullptr);
+    Plan_Open(plan, w.x1, w.y1, w.x2, w.y2, w.scale, 0.0, "Symbole: %s", name);
+    Plan_Set_Pen(1);
+}
+
+void Compare_Or_Write(const std::string& file, const std::string& text)
+{
+    std::string path = Data_Path(file);
+    if (getenv("KX_GOLDEN_UPDATE")) {
+        ASSERT_TRUE(kxtest::Write_File(path, text)) << path;
+        return;
+    }
+    std::string golden = kxtest::Read_All(path, "(missing)");
+    EXPECT_EQ(golden, text) << path;
+}
+
+class Golden : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(Golden, BlockAndPlanMatchTheirFiles)
+{
+    const Scene& s = GetParam();
+    Memory_Stream block, plan;
+    ASSERT_NE(block.f, nullptr);
+    ASSERT_NE(plan.f, nullptr);
+    Start_Drawing(block.f, plan.f, s.window, s.name);
+    s.draw();
+    Grafic_End_Block();
+    plan.f = nullptr;   // Plan_Close closes it
+    Plan_Close();
+    Grafic_Redirect_Stream(nullptr);
+    Grafic_Redirect_Stream(nullptr);
+    Compare_Or_Write(std::string(s.name) + ".vav", block.Close());
+    Compare_Or_Write(std::string(s.name) + ".spf", std::string(plan.text ? plan.text : "",
+                                                               plan.size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, Golden, ::testing::ValuesIn(SCENES),
+                         [](const ::testing::TestParamInfo<Scene>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The chart is a block of its own: the frame with ticks and grid, a curve in
+// value units and the end line, then a quick curve and a bold text.
+TEST(Golden_Chart, BlockAndPlanMatchTheirFiles)
+{
+    Memory_Stream block, plan;
+    ASSERT_NE(block.f, nullptr);
+    Grafic_Set_Fill_Mode(1);
+    Grafic_Set_Colour_Mode(1);
+    Chart_Frame f;
+    Chart_Frame_Defaults(&f);
+    f.x_min = -2;
+    f.x_max = 10;
+    f.y_min = -1;
+    f.y_max = 1;
+    f.x_step = 2;
+    f.y_step = 0.5;
+    f.grid = 1;
+    snprintf(f.x_title, sizeof f.x_title, "x [m]");
+    snprintf(f.y_title, sizeof f.y_title, "w [mm]");
+    Chart_Valid = 1;
+    ASSERT_EQ(Chart_Open(block.f, &f), 0);
+    Plan_Open(plan.f, f.x_min, f.y_min, f.x_max, f.y_max, 1, 0.0, "Diagramm");
+    plan.f = nullptr;
+    for (int i = 0; i < 20; i++) {
+        double x0 = 0.5 * i, x1 = 0.5 * (i + 1);
+        Grafic_Line(x0, sin(x0) * exp(-0.1 * x0), x1, sin(x1) * exp(-0.1 * x1));
+    }
+    Grafic_Bold_Text(6, 0.8, "w(x)");
+    Chart_Close();
+    Plan_Close();
+    double x[4] = {-1, 1, 2, 4}, y[4] = {2, 3, -1, 5};
+    ASSERT_EQ(Chart_Quick_Curve(block.f, 4, x, y, 1, 0, 4, 3), 0);
+    Grafic_Redirect_Stream(nullptr);
+    Grafic_Redirect_Stream(nullptr);
+    Compare_Or_Write("chart.vav", block.Close());
+    Compare_Or_Write("chart.spf", std::string(plan.text ? plan.text : "", plan.size));
+}
+
+}  // namespace
