@@ -54,71 +54,75 @@ static void _Leader_And_Shelf(const Leader& l)
     Grafic_Line(l.x2, l.y2, l.ex, l.y2);
 }
 
-static void _Line_Style(void)
+enum Leader_Kind { LEADER_PLAIN, LEADER_MARK, LEADER_NO_MARK };
+
+// The mark: a right-angled triangle with legs of one text height just after
+// the text, its right angle on the text's baseline side.
+static void _Mark(const Leader& l, double len, bool drawn)
 {
-    Grafic_Set_Pen(1);
-    Grafic_Set_Dash_Pattern(0);
+    Grafic_Set_Filling(1);
+    double leg_y = Grafic_Writer.y_flip ? -l.unit : l.unit;
+    double tx[3] = {l.x2 + 0.96 * len * l.unit, 0.0, 0.0};
+    double ty[3] = {l.y2 + l.d, 0.0, 0.0};
+    tx[1] = tx[0] + l.unit;
+    ty[1] = ty[0];
+    tx[2] = tx[0];
+    ty[2] = ty[0] + leg_y;
+    if (Plan_Get_Stream()) Plan_Set_Filling(0);
+    if (drawn && Grafic_Writer.fill_mode) Grafic_Filled_Triangle(tx, ty);
+    Grafic_Set_Pen(2);
+    if (!drawn) return;
+    Grafic_Line(tx[0], ty[0], tx[1], ty[1]);
+    Grafic_Line(tx[1], ty[1], tx[2], ty[2]);
+    Grafic_Line(tx[0], ty[0], tx[2], ty[2]);
 }
 
-void Grafic_Leader_Label(double x1, double y1, double x2, double y2, double th,
-                         const char* format, ...)
+// The plain label writes its text in the block's height, near or far end; the
+// marked one sets the height, keeps its text at the near end and adds the mark.
+static void _Draw_Leader(double x1, double y1, double x2, double y2, Leader_Kind kind,
+                          double th, const char* format, va_list args)
 {
     if (!Grafic_Scales_Usable("Hinweislinie")) return;
     char text[LEADER_TEXT_MAX + 1];
-    va_list args;
-    va_start(args, format);
     _Format(text, format, args);
-    va_end(args);
+    double len = (double)strlen(text);
+    bool plain = kind == LEADER_PLAIN;
     Grafic_Begin_Group();
-    _Line_Style();
-    Leader l = _Leader(x1, y1, x2, y2, th, (double)strlen(text) + 1);
-    if (Plan_Get_Stream()) {
+    Grafic_Set_Pen(1);
+    Grafic_Set_Dash_Pattern(0);
+    if (!plain) Grafic_Set_Text_Height(th);
+    Leader l = _Leader(x1, y1, x2, y2, th, plain ? len + 1 : (len + 2) * 0.82);
+    if (plain && Plan_Get_Stream()) {
         Plan_Set_Linetype(0);
         Plan_Set_Pen(0);
         Plan_Set_Filling(5);
         Plan_Set_Font(4);
     }
     _Leader_And_Shelf(l);
-    if (l.far_end)
+    if (!plain)
+        Grafic_Printf_Rotated(x2 + 0.1 * l.unit, y2 + l.d, 2, 3, "%s", text);
+    else if (l.far_end)
         Grafic_Printf_Rotated(l.ex - 0.6 * l.unit, y2 + l.d, 2, 1, "%s", text);
     else
         Grafic_Printf_Rotated(x2 + 0.6 * l.unit, y2 + l.d, 2, 3, "%s", text);
+    if (!plain) _Mark(l, len, kind == LEADER_MARK);
     Grafic_End_Group();
 }
 
-// The mark: a right-angled triangle with legs of one text height just after
-// the text, its right angle on the text's baseline side.
+void Grafic_Leader_Label(double x1, double y1, double x2, double y2, double th,
+                         const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    _Draw_Leader(x1, y1, x2, y2, LEADER_PLAIN, th, format, args);
+    va_end(args);
+}
+
 void Grafic_Leader_Label_Mark(double x1, double y1, double x2, double y2, int no_mark, double th,
                               const char* format, ...)
 {
-    if (!Grafic_Scales_Usable("Hinweislinie")) return;
-    char text[LEADER_TEXT_MAX + 1];
     va_list args;
     va_start(args, format);
-    _Format(text, format, args);
+    _Draw_Leader(x1, y1, x2, y2, no_mark ? LEADER_NO_MARK : LEADER_MARK, th, format, args);
     va_end(args);
-    double len = (double)strlen(text);
-    Grafic_Begin_Group();
-    _Line_Style();
-    Grafic_Set_Text_Height(th);
-    Leader l = _Leader(x1, y1, x2, y2, th, (len + 2) * 0.82);
-    _Leader_And_Shelf(l);
-    Grafic_Printf_Rotated(x2 + 0.1 * l.unit, y2 + l.d, 2, 3, "%s", text);
-    Grafic_Set_Filling(1);
-    double leg_y = Grafic_Writer.y_flip ? -l.unit : l.unit;
-    double tx[3] = {x2 + 0.96 * len * l.unit, 0.0, 0.0};
-    double ty[3] = {y2 + l.d, 0.0, 0.0};
-    tx[1] = tx[0] + l.unit;
-    ty[1] = ty[0];
-    tx[2] = tx[0];
-    ty[2] = ty[0] + leg_y;
-    if (Plan_Get_Stream()) Plan_Set_Filling(0);
-    if (!no_mark && Grafic_Writer.fill_mode) Grafic_Filled_Triangle(tx, ty);
-    Grafic_Set_Pen(2);
-    if (!no_mark) {
-        Grafic_Line(tx[0], ty[0], tx[1], ty[1]);
-        Grafic_Line(tx[1], ty[1], tx[2], ty[2]);
-        Grafic_Line(tx[0], ty[0], tx[2], ty[2]);
-    }
-    Grafic_End_Group();
 }

@@ -61,10 +61,12 @@ void Grafic_Point_Load_Horizontal(double x, double y, double s, const char* text
     Grafic_End_Group();
 }
 
-// The arrow count of a line load: one per paper_step paper units of its x
+// The arrow count of a line load: per_unit arrows per paper unit of its x
 // extent, at least 2 steps. 0 when the load cannot be drawn (said why).
-static int _Steps(double dx, double per_unit, const char* drawing)
+static int _Steps(const double given[6], double per_unit, const char* drawing)
 {
+    if (!Grafic_Values_Finite(drawing, 6, given)) return 0;
+    double dx = given[2] - given[0];
     if (dx > -NO_EXTENT && dx < NO_EXTENT) {
         Grafic_Tell(drawing, "Lastlinie ohne Ausdehnung in x, nicht gezeichnet");
         return 0;
@@ -101,7 +103,8 @@ void Grafic_Line_Load_Uniform(double x1, double y1, double x2, double y2, double
                               double text_height, const char* text)
 {
     if (!text) text = "";
-    int n = _Steps(x2 - x1, 5.0, "Streckenlast");
+    double given[6] = {x1, y1, x2, y2, length, text_height};
+    int n = _Steps(given, 5.0, "Streckenlast");
     if (n == 0) return;
     double ex = (x2 - x1) / n, ey = (y2 - y1) / n;
     Grafic_Begin_Group();
@@ -124,7 +127,8 @@ void Grafic_Line_Load_Trapezoid(double x1, double y1, double x2, double y2, doub
                                 double text_height, const char* text)
 {
     if (!text) text = "";
-    int n = _Steps(x2 - x1, 0.5, "Trapezlast");
+    double given[6] = {x1, y1, x2, y2, q1, q2};
+    int n = _Steps(given, 0.5, "Trapezlast");
     if (n == 0) return;
     double ex = (x2 - x1) / n, ey = (y2 - y1) / n, dq = (q2 - q1) / n;
     Grafic_Begin_Group();

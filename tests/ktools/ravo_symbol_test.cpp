@@ -427,15 +427,17 @@ TEST_F(Symbols, TrapezoidLoadOffTheAxisStandsOnItsLoadLine)
     EXPECT_EQ(With_Prefix(out, " 10 ").back(), " 10 5.000000 3.100000 5.000000 3.100000 210 «q»");
 }
 
-TEST_F(Symbols, LineLoadsWithoutXExtentAreLeftOutAndTold)
+TEST_F(Symbols, LineLoadsWithoutXExtentOrOfNoNumberAreLeftOutAndTold)
 {
     testing::internal::CaptureStderr();
     Grafic_Line_Load_Uniform(0, 0, 0.000005, 3, 1, 0.2, "q");
     Grafic_Line_Load_Trapezoid(0, 0, 0, 3, 1, 2, 0.2, "q");
+    Grafic_Line_Load_Trapezoid(0, 0, 10, 0, 1, std::nan(""), 0.2, "q");
+    Grafic_Line_Load_Uniform(0, 0, 1e300, 0, 1, 0.2, "q");
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Contents(out), "");
-    EXPECT_NE(said.find("Streckenlast"), std::string::npos);
-    EXPECT_NE(said.find("Trapezlast"), std::string::npos);
+    EXPECT_EQ(Count(said, "Streckenlast"), 2u);
+    EXPECT_EQ(Count(said, "Trapezlast"), 2u);
 }
 
 // ---------------------------------------------------------------------------
