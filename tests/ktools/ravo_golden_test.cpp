@@ -3,6 +3,8 @@
 // fill mode, compared byte for byte with tests/ktools/data/symbols/<name>.vav
 // and <name>.spf. With KX_GOLDEN_UPDATE=1 in the environment the files are
 // written anew (then read the differences before committing them).
+// The same drawings, as one print list and as plan files, rendered through
+// the viewer stand-in to PDF and their pages to PNG.
 #include "ktools/ravo_arrows.h"
 #include "ktools/ravo_band.h"
 #include "ktools/ravo_bar.h"
@@ -22,6 +24,7 @@
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
 #include "ktools/ravo.h"
+#include "viewer/viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,8 @@
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "tests/ktools/ravo_checks.h"
+#include "tests/viewer/viewer_fixture.h"
 
 namespace {
 
@@ -49,7 +54,7 @@ void Units(void)
 {
     Grafic_Dimension_Units(0, 0, 12.3, 0, 0.1, 1, 0);
     Grafic_Dimension_Units(0, 1, 12.8, 1, 0.1, 1, 0);
-    Grafic_Dimension_Units(0, 2, 150, 2, 0.1, 1, -2);
+    Grafic_Dimension_Units(0, 2, 12, 2, 0.1, 0.08, -2);   // 150 units
     Grafic_Dimension_Units(0, 3, 12.3, 3, 0.1, -1, 0);
     Grafic_Dimension_Units(0, 4, 6.15, 4, 0.1, -0.5, 0);
     Grafic_Dimension_Metres(0, 5, 0.355, 5, 0.1);
@@ -131,9 +136,9 @@ void Arrows(void)
 
 void Loads(void)
 {
-    Grafic_Point_Load_Vertical(1, 1, 1, "F");
-    Grafic_Point_Load_Horizontal(2, 1, 1, "H");
-    Grafic_Line_Load_Uniform(1, 3, 3, 3, 1, 0.2, "q");
+    Grafic_Point_Load_Vertical(1, 4, 1, "F");
+    Grafic_Point_Load_Horizontal(2.5, 4, 1, "H");
+    Grafic_Line_Load_Uniform(5, 4, 7, 4, 1, 0.2, "q");
     Grafic_Line_Load_Trapezoid(0, 0, 10, 0, 1, 2, 0.2, "q1-q2");
 }
 
@@ -189,7 +194,7 @@ const Scene SCENES[] = {
     {"member", {-1, -3, 9, 6, 1}, Member},
     {"distribution", {0, 0, 15, 7, 1}, Distribution},
     {"arrows", {0, 0, 12, 10, 1}, Arrows},
-    {"loads", {-1, -1, 11, 5, 1}, Loads},
+    {"loads", {-1, -1, 11, 7, 1}, Loads},
     {"loaddiagrams", {-300, -300, 1300, 1300, 0.01}, Load_Diagrams},
     {"leaders", {-1, -1, 11, 10, 1}, Leaders},
     {"details", {0, 0, 120, 180, 0.1}, Details},
@@ -233,6 +238,66 @@ void Start_Drawing(FILE* block, FILE* plan, const Window& w, const char* name)
     Plan_Set_Pen(1);
 }
 
+struct Drawing {
+    std::string block, plan;
+};
+
+// The block and the plan file of a scene, both ended.
+Drawing Draw_Scene(const Scene& s)
+{
+    Memory_Stream block, plan;
+    Start_Drawing(block.f, plan.f, s.window, s.name);
+    s.draw();
+    Grafic_End_Block();
+    plan.f = nullptr;   // Plan_Close closes it
+    Plan_Close();
+    Grafic_Redirect_Stream(nullptr);
+    Grafic_Redirect_Stream(nullptr);
+    Drawing d;
+    d.block = block.Close();
+    d.plan = std::string(plan.text ? plan.text : "", plan.size);
+    return d;
+}
+
+// The chart is a block of its own: the frame with ticks and grid, a curve in
+// value units, a bold text and the end line, then a quick curve.
+Drawing Draw_Chart(void)
+{
+    Memory_Stream block, plan;
+    Grafic_Set_Fill_Mode(1);
+    Grafic_Set_Colour_Mode(1);
+    Chart_Frame f;
+    Chart_Frame_Defaults(&f);
+    f.x_min = -2;
+    f.x_max = 10;
+    f.y_min = -1;
+    f.y_max = 1;
+    f.x_step = 2;
+    f.y_step = 0.5;
+    f.grid = 1;
+    snprintf(f.x_title, sizeof f.x_title, "x [m]");
+    snprintf(f.y_title, sizeof f.y_title, "w [mm]");
+    Chart_Valid = 1;
+    Chart_Open(block.f, &f);
+    Plan_Open(plan.f, f.x_min, f.y_min, f.x_max, f.y_max, 1, 0.0, "Diagramm");
+    plan.f = nullptr;
+    for (int i = 0; i < 20; i++) {
+        double x0 = 0.5 * i, x1 = 0.5 * (i + 1);
+        Grafic_Line(x0, sin(x0) * exp(-0.1 * x0), x1, sin(x1) * exp(-0.1 * x1));
+    }
+    Grafic_Bold_Text(6, 0.8, "w(x)");
+    Chart_Close();
+    Plan_Close();
+    double x[4] = {-1, 1, 2, 4}, y[4] = {2, 3, -1, 5};
+    Chart_Quick_Curve(block.f, 4, x, y, 1, 0, 4, 3);
+    Grafic_Redirect_Stream(nullptr);
+    Grafic_Redirect_Stream(nullptr);
+    Drawing d;
+    d.block = block.Close();
+    d.plan = std::string(plan.text ? plan.text : "", plan.size);
+    return d;
+}
+
 void Compare_Or_Write(const std::string& file, const std::string& text)
 {
     std::string path = Data_Path(file);
@@ -249,19 +314,9 @@ class Golden : public ::testing::TestWithParam<Scene> {};
 TEST_P(Golden, BlockAndPlanMatchTheirFiles)
 {
     const Scene& s = GetParam();
-    Memory_Stream block, plan;
-    ASSERT_NE(block.f, nullptr);
-    ASSERT_NE(plan.f, nullptr);
-    Start_Drawing(block.f, plan.f, s.window, s.name);
-    s.draw();
-    Grafic_End_Block();
-    plan.f = nullptr;   // Plan_Close closes it
-    Plan_Close();
-    Grafic_Redirect_Stream(nullptr);
-    Grafic_Redirect_Stream(nullptr);
-    Compare_Or_Write(std::string(s.name) + ".vav", block.Close());
-    Compare_Or_Write(std::string(s.name) + ".spf", std::string(plan.text ? plan.text : "",
-                                                               plan.size));
+    Drawing d = Draw_Scene(s);
+    Compare_Or_Write(std::string(s.name) + ".vav", d.block);
+    Compare_Or_Write(std::string(s.name) + ".spf", d.plan);
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbols, Golden, ::testing::ValuesIn(SCENES),
@@ -269,42 +324,64 @@ INSTANTIATE_TEST_SUITE_P(Symbols, Golden, ::testing::ValuesIn(SCENES),
                              return std::string(info.param.name);
                          });
 
-// The chart is a block of its own: the frame with ticks and grid, a curve in
-// value units and the end line, then a quick curve and a bold text.
 TEST(Golden_Chart, BlockAndPlanMatchTheirFiles)
 {
-    Memory_Stream block, plan;
-    ASSERT_NE(block.f, nullptr);
-    Grafic_Set_Fill_Mode(1);
-    Grafic_Set_Colour_Mode(1);
-    Chart_Frame f;
-    Chart_Frame_Defaults(&f);
-    f.x_min = -2;
-    f.x_max = 10;
-    f.y_min = -1;
-    f.y_max = 1;
-    f.x_step = 2;
-    f.y_step = 0.5;
-    f.grid = 1;
-    snprintf(f.x_title, sizeof f.x_title, "x [m]");
-    snprintf(f.y_title, sizeof f.y_title, "w [mm]");
-    Chart_Valid = 1;
-    ASSERT_EQ(Chart_Open(block.f, &f), 0);
-    Plan_Open(plan.f, f.x_min, f.y_min, f.x_max, f.y_max, 1, 0.0, "Diagramm");
-    plan.f = nullptr;
-    for (int i = 0; i < 20; i++) {
-        double x0 = 0.5 * i, x1 = 0.5 * (i + 1);
-        Grafic_Line(x0, sin(x0) * exp(-0.1 * x0), x1, sin(x1) * exp(-0.1 * x1));
+    Drawing d = Draw_Chart();
+    Compare_Or_Write("chart.vav", d.block);
+    Compare_Or_Write("chart.spf", d.plan);
+}
+
+// ---------------------------------------------------------------------------
+// Every symbol through the viewer stand-in
+// ---------------------------------------------------------------------------
+
+class Render : public kxtest::TempDirTest {
+protected:
+    // Inked pixels of a page turned to PNG (checked as a PNG file) and to grey.
+    int Inked_Pixels(const std::string& pdf, int page)
+    {
+        std::string p = std::to_string(page), stem = Path("page" + p);
+        EXPECT_NE(viewer_test::Run({"pdftoppm", "-png", "-r", "50", "-f", p, "-l", p,
+                                    "-singlefile", pdf, stem}),
+                  "<failed>");
+        std::string png = kxtest::Read_All(stem + ".png");
+        EXPECT_GT(png.size(), 100u) << pdf << " page " << page;
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << pdf << " page " << page;
+        viewer_test::Grey_Page g = viewer_test::Render_Page(pdf, page, 50, dir);
+        int inked = 0;
+        for (unsigned char v : g.pixels) inked += v < 250;
+        return inked;
     }
-    Grafic_Bold_Text(6, 0.8, "w(x)");
-    Chart_Close();
-    Plan_Close();
-    double x[4] = {-1, 1, 2, 4}, y[4] = {2, 3, -1, 5};
-    ASSERT_EQ(Chart_Quick_Curve(block.f, 4, x, y, 1, 0, 4, 3), 0);
-    Grafic_Redirect_Stream(nullptr);
-    Grafic_Redirect_Stream(nullptr);
-    Compare_Or_Write("chart.vav", block.Close());
-    Compare_Or_Write("chart.spf", std::string(plan.text ? plan.text : "", plan.size));
+};
+
+TEST_F(Render, EverySymbolReachesThePage)
+{
+    std::string list;
+    std::vector<Drawing> drawings;
+    for (const Scene& s : SCENES) drawings.push_back(Draw_Scene(s));
+    drawings.push_back(Draw_Chart());
+    for (const Drawing& d : drawings) list += d.block;
+    ASSERT_TRUE(kxtest::Write_File(Path("symbols.VAV"), list));
+    Viewer_Result r = {-1, -1};
+    ASSERT_EQ(Viewer_Render_File(Path("symbols.VAV").c_str(), Path("symbols.pdf").c_str(),
+                                 "Symbole", &r),
+              0);
+    // The stand-in has no symbol files: only the diameter signs of the bar
+    // labels are marked as not drawn.
+    EXPECT_EQ(r.problems, (int)ravo_test::Count(list, "\n 27 "));
+    ASSERT_GE(r.pages, 1);
+    EXPECT_EQ(viewer_test::Page_Count(Path("symbols.pdf")), r.pages);
+    for (int page = 1; page <= r.pages; page++)
+        EXPECT_GT(Inked_Pixels(Path("symbols.pdf"), page), 200) << "page " << page;
+    for (size_t i = 0; i < drawings.size(); i++) {
+        std::string pdf = Path("plan" + std::to_string(i) + ".pdf");
+        Viewer_Result p = {-1, -1};
+        ASSERT_EQ(Viewer_Render_Plan_Buffer(drawings[i].plan.data(), drawings[i].plan.size(),
+                                            "plan", pdf.c_str(), "Plan", &p),
+                  0);
+        EXPECT_EQ(p.problems, 0) << i;
+        EXPECT_GT(Inked_Pixels(pdf, 1), 50) << i;
+    }
 }
 
 }  // namespace
