@@ -38,6 +38,8 @@ const int DWQB_ERROR_UNKNOWN_NODE = 6;   // a line named a node id that does not
 const int DWQB_ERROR_TABLE_FULL   = 7;   // more than 100 cells or 50 lines at a node (cell search)
 const int DWQB_ERROR_NO_MEMORY    = 8;   // a node, line or work block could not be allocated
 const int DWQB_ERROR_NAME_LENGTH  = 9;   // a section name too long for the header (not pending)
+const int DWQB_ERROR_SHEAR_GROUP  = 12;  // a line fits into no ordered line list: nothing summed
+const int DWQB_ERROR_HEADER_FULL  = 13;  // more than 100 nodes or lines: the header arrays are cut
 
 // Flag word of the section header.
 const int DWQB_FLAG_THICK_TERMS   = 0x1;    // plain mode adds the plates' own thickness terms
@@ -395,11 +397,14 @@ struct DWQB_Model_State {
     DWQB_Section_Properties  properties_block;   // of the section integrals
     DWQB_Section_Properties  principal_block;    // first 14 values, of the midline integrals
     DWQB_Warping_Values      warping_block;
+    DWQB_Section_Properties  working_block;      // the properties with the given values (flag 0x2)
     DWQB_Section_Properties* properties;         // null before the first outline calculation
     DWQB_Section_Properties* principal;
     DWQB_Warping_Values*     warping;
     DWQB_Section_Values_Record given;            // the values as the caller gave them
     double            plain_area, plain_y_s, plain_z_s;
+    double*           plain_cell_matrix;         // plain-mode cell equations, grown, never freed
+    int               plain_cell_capacity;       // doubles
     // the two nonlinear section models built from this model: [0] default law, [1] given law
     Querschnitt*      plastic_model[2];
     int               plastic_failed[2];

@@ -3,6 +3,7 @@
 #include "dwqb/dwqb_walks.h"
 
 #include "dwqb/dwqb_outline.h"
+#include "dwqb/dwqb_tree.h"
 
 static const int ENTRY_START_KIND = DWQB_ENTRY_FREE_START;   // start kinds count in its units
 
@@ -91,7 +92,7 @@ struct Line_Code_Record {
     int              sign;
 };
 
-static int _Line_Code_Visitor(DWQB_Shear_Entry* entry, void* user)
+int _Line_Code_Visitor(DWQB_Shear_Entry* entry, void* user)
 {
     Line_Code_Record* record = (Line_Code_Record*)user;
     record->counter++;
@@ -104,20 +105,6 @@ static int _Line_Code_Visitor(DWQB_Shear_Entry* entry, void* user)
     return 0;
 }
 
-// The entries of every part of the result tree in order; a root child that is
-// no part ends the walk.
-static void _Visit_Entries(Line_Code_Record* record)
-{
-    const DWQB_Part* root = DWQB_Model.root;
-    if (!root || root->type != DWQB_RESULT_GROUP || !root->children) return;
-    for (int i = 0; i < root->count; ++i) {
-        const DWQB_Part* part = root->children[i];
-        if (!part || part->type != DWQB_RESULT_GROUP) return;
-        for (int j = 0; j < part->entry_count && part->entries; ++j)
-            if (!_Line_Code_Visitor(&part->entries[j], record)) return;
-    }
-}
-
 int DWQB_Line_Code(int id, int* sign)
 {
     const DWQB_Line* line = DWQB_Find_Line(id);
@@ -126,7 +113,10 @@ int DWQB_Line_Code(int id, int* sign)
         return 0;
     }
     Line_Code_Record record = {line, 0, 0, 0};
-    _Visit_Entries(&record);
+    DWQB_Walk walk = {};
+    walk.visit_entry = _Line_Code_Visitor;
+    walk.entry_user = &record;
+    _Walk_Result_Tree(&walk);
     if (record.sign == 0) {
         record.code = record.counter;
         record.sign = 1;

@@ -24,5 +24,8 @@ int DWQB_Get_Line_Chain(int id, int* support, int* chain_first, int* chain_dir_a
 // *sign -1) when the line is walked from b to a. 0 (and *sign 0) for an
 // unknown id; the number of all entries (and *sign 1) for a line in no list.
 int DWQB_Line_Code(int id, int* sign);
+// The per-entry step of DWQB_Line_Code (user: its record): 1 to go on, 0 at
+// the wanted line after storing its code and sign.
+int _Line_Code_Visitor(DWQB_Shear_Entry* entry, void* user);
 
 #endif

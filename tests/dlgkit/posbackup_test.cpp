@@ -225,6 +225,13 @@ protected:
         Write("POS.bak", "Stand 2");
         Write("POS.clcbak", "Stand 2");
         s_caller.state = "Stand 1";
+        // The message box reaches the terminal in its character set: UTF-8 here.
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("LC_ALL");
+        BackupTest::TearDown();
     }
     std::string Recover(int* result)
     {
@@ -234,7 +241,7 @@ protected:
     }
 };
 
-static const char QUESTION[] = "Es existiert noch eine temporäre Sicherung";
+static const char QUESTION[] = u8"Es existiert noch eine temporäre Sicherung";
 
 TEST_F(CrashTest, TheUserIsAskedAndTheBackupLoaded)
 {
@@ -243,7 +250,7 @@ TEST_F(CrashTest, TheUserIsAskedAndTheBackupLoaded)
     std::string said = Recover(&result);
     EXPECT_EQ(result, 0);
     EXPECT_NE(said.find(QUESTION), std::string::npos);
-    EXPECT_NE(said.find("älteren regulären Sicherung geladen werden?"), std::string::npos);
+    EXPECT_NE(said.find(u8"älteren regulären Sicherung geladen werden?"), std::string::npos);
     EXPECT_EQ(s_caller.loaded, "Stand 2");
     EXPECT_FALSE(Exists("POS.bak"));
     EXPECT_FALSE(Exists("POS.clcbak"));
@@ -292,7 +299,7 @@ TEST_F(CrashTest, AFailedRecoveryLosesNothing)
     int result = -1;
     std::string said = Recover(&result);
     EXPECT_EQ(result, 1);
-    EXPECT_NE(said.find("FEHLER: Datensatz der temporären Sicherung nicht lesbar!"),
+    EXPECT_NE(said.find(u8"FEHLER: Datensatz der temporären Sicherung nicht lesbar!"),
               std::string::npos);
     EXPECT_EQ(Read("POS.bak"), "Stand 2");
     EXPECT_EQ(Read("POS.clcbak"), "Stand 2");

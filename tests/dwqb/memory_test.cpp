@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_cells.h"
 #include "dwqb/dwqb_key.h"
 #include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_summary.h"
 #include "dwqb_fixture.h"
+#include "dwqb_sections.h"
 
 namespace {
 
@@ -209,6 +213,71 @@ TEST_F(Memory, RefusedKeyBufferLeavesAnEmptyKey)
     EXPECT_EQ(dst.data_length, 0);
     EXPECT_EQ(dst.description[0], 3);
     EXPECT_EQ(dst.data, nullptr);
+}
+
+// Gives a work block of the calculation back to the heap, so that the next
+// calculation must allocate it again.
+void Drop_Block(void** block, int* capacity)
+{
+    Mem_Free(DWQB_MEM_ARGS, *block);
+    *block = nullptr;
+    *capacity = 0;
+}
+
+TEST_F(Memory, RefusedResultTreeKeepsThePreviousValuesAndSaysSo)
+{
+    ASSERT_EQ(dwqbtest::Calculate(dwqbtest::Channel(8, 20, 0.5, 0.5)), 0);
+    DWQB_Section_Values_Record before = DWQB_Section_Values;
+    // A rebuild that keeps header and values, as the section readers do.
+    dwqbtest::Section beam = dwqbtest::I_Section(20, 30, 1.2, 0.8);
+    DWQB_Free_Geometry();
+    for (const dwqbtest::Node_Row& n : beam.nodes) DWQB_Add_Node(n.id, n.y, n.z);
+    for (const dwqbtest::Line_Row& l : beam.lines) DWQB_Add_Plate_Line(l.id, l.a, l.b, l.t);
+    Drop_Block(&DWQB_Model.result_buffer, &DWQB_Model.result_capacity);
+    s_fail_in = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DWQB_Calculate(), DWQB_ERROR_NO_MEMORY);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("kein Speicher"), std::string::npos);
+    EXPECT_EQ(memcmp(&before, &DWQB_Section_Values, sizeof before), 0);
+    EXPECT_EQ(DWQB_Model.root, nullptr);
+    for (const DWQB_Line* line = DWQB_Model.first_line; line; line = line->next)
+        EXPECT_EQ(line->result, nullptr);
+    DWQB_Section_Summary summary;
+    EXPECT_EQ(DWQB_Get_Section_Summary(&summary), 0);
+    EXPECT_EQ(DWQB_Calculate(), DWQB_ERROR_NO_MEMORY);
+    ASSERT_EQ(dwqbtest::Calculate(beam), 0);
+    EXPECT_NE(DWQB_Section_Values.A, before.A);
+}
+
+TEST_F(Memory, RefusedCellEquationsAreAnError)
+{
+    dwqbtest::Section tube = dwqbtest::Square_Tube(10, 0.5);
+    ASSERT_EQ(dwqbtest::Calculate(tube), 0);
+    double I_T = DWQB_Section_Values.I_T;
+    DWQB_Model.cells.count = 0;
+    Drop_Block(&DWQB_Model.cells.block, &DWQB_Model.cells.capacity);
+    dwqbtest::Build(tube.nodes, tube.lines);
+    DWQB_Model.header.flags = DWQB_FLAG_OUTLINE;
+    s_fail_in = 0;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(DWQB_Calculate(), DWQB_ERROR_NO_MEMORY);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("kein Speicher"), std::string::npos);
+    s_fail_in = -1;
+    ASSERT_EQ(dwqbtest::Calculate(tube), 0);
+    EXPECT_EQ(DWQB_Section_Values.I_T, I_T);
+
+    // The plain mode's cell matrix.
+    ASSERT_EQ(dwqbtest::Calculate(tube, true), 0);
+    void* matrix = DWQB_Model.plain_cell_matrix;
+    Drop_Block(&matrix, &DWQB_Model.plain_cell_capacity);
+    DWQB_Model.plain_cell_matrix = nullptr;
+    dwqbtest::Build(tube.nodes, tube.lines);
+    s_fail_in = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DWQB_Calculate(), DWQB_ERROR_NO_MEMORY);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("kein Speicher"), std::string::npos);
 }
 
 }  // namespace
