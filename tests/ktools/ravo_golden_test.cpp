@@ -242,6 +242,18 @@ struct Drawing {
     std::string block, plan;
 };
 
+// The texts of a drawing once its block is ended and its plan file closed; the
+// writer is left without a stream.
+Drawing _Finished(Memory_Stream* block, const Memory_Stream& plan)
+{
+    Grafic_Redirect_Stream(nullptr);
+    Grafic_Redirect_Stream(nullptr);
+    Drawing d;
+    d.block = block->Close();
+    d.plan = std::string(plan.text ? plan.text : "", plan.size);
+    return d;
+}
+
 // The block and the plan file of a scene, both ended.
 Drawing Draw_Scene(const Scene& s)
 {
@@ -251,12 +263,7 @@ Drawing Draw_Scene(const Scene& s)
     Grafic_End_Block();
     plan.f = nullptr;   // Plan_Close closes it
     Plan_Close();
-    Grafic_Redirect_Stream(nullptr);
-    Grafic_Redirect_Stream(nullptr);
-    Drawing d;
-    d.block = block.Close();
-    d.plan = std::string(plan.text ? plan.text : "", plan.size);
-    return d;
+    return _Finished(&block, plan);
 }
 
 // The chart is a block of its own: the frame with ticks and grid, a curve in
@@ -290,12 +297,7 @@ Drawing Draw_Chart(void)
     Plan_Close();
     double x[4] = {-1, 1, 2, 4}, y[4] = {2, 3, -1, 5};
     Chart_Quick_Curve(block.f, 4, x, y, 1, 0, 4, 3);
-    Grafic_Redirect_Stream(nullptr);
-    Grafic_Redirect_Stream(nullptr);
-    Drawing d;
-    d.block = block.Close();
-    d.plan = std::string(plan.text ? plan.text : "", plan.size);
-    return d;
+    return _Finished(&block, plan);
 }
 
 void Compare_Or_Write(const std::string& file, const std::string& text)
