@@ -45,7 +45,7 @@ void DWQB_Set_Invalidate_Hook(void (*hook)(void))
 // Makes code the pending error (an earlier one stays) and tells why.
 static int _Fail(int code, const char* why)
 {
-    fprintf(stderr, "DWQB: %s\n", why);
+    DWQB_Report("%s", why);
     if (!DWQB_Model.error_code) DWQB_Model.error_code = code;
     return DWQB_Model.error_code;
 }
