@@ -67,7 +67,10 @@ std::vector<Named_Section> Sections()
             {"tube", Square_Tube(20, 0.4)},
             {"tube with fin", Tube_With_Fin()},
             {"two cells", Two_Cells(10, 0.5)},
-            {"separate parts", Separate_Parts()}};
+            {"separate parts", Separate_Parts()},
+            {"mono-symmetric I", Unequal_I(12, 1.1, 24, 1.6, 40, 0.9)},
+            {"Z", Z_Section(9, 30, 1.2, 0.7)},
+            {"unequal angle", Unequal_Angle(15, 8, 1.0)}};
 }
 
 // Resultants of the flows of one line over its arc length: {int q1 dy, q1 dz,
