@@ -68,7 +68,8 @@ inline Section Angle(double a, double t)
 // z = 0, web t_w along y = 0; each flange two lines meeting the web.
 inline Section Unequal_I(double b1, double t1, double b2, double t2, double h, double t_w)
 {
-    return {{{1, -b1 / 2, h}, {2, 0, h}, {3, b1 / 2, h}, {4, -b2 / 2, 0}, {5, 0, 0}, {6, b2 / 2, 0}},
+    return {{{1, -b1 / 2, h}, {2, 0, h}, {3, b1 / 2, h},
+             {4, -b2 / 2, 0}, {5, 0, 0}, {6, b2 / 2, 0}},
             {{1, 1, 2, t1, 0}, {2, 2, 3, t1, 0}, {3, 4, 5, t2, 0}, {4, 5, 6, t2, 0},
              {5, 5, 2, t_w, 0}}};
 }
