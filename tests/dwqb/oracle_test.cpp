@@ -140,7 +140,8 @@ TEST(Oracles, ZSectionTurnsAboutItsCentreOfSymmetry)
         EXPECT_NEAR(V.z_M, z, 1e-9 * h);
         EXPECT_NEAR(V.y_s, y, 1e-9 * h);
         EXPECT_NEAR(V.z_s, z, 1e-9 * h);
-        double I_w = t_f * b * b * b * h * h / 12 * (b * t_f + 2 * h * t_w) / (2 * b * t_f + h * t_w);
+        double I_w = t_f * b * b * b * h * h / 12 * (b * t_f + 2 * h * t_w) /
+                     (2 * b * t_f + h * t_w);
         EXPECT_NEAR(V.I_w, I_w, 1e-9 * I_w);
         // About the centre omega = -h |y| / 2 in both flanges and 0 in the web;
         // normalised, it is lifted by its mean t_f h b^2 / (2 A).
