@@ -594,6 +594,8 @@ int _Calculate_Plain(void)
     v.I_T = (flags & DWQB_FLAG_GIVEN_IT) && g.I_T > 0.0 ? g.I_T : I_T;
     _Sectorial_Walk(cells, psi, v.I_T);
     _Calc_Plain_Warping(thin);
+    // The cell chains were working data: their edges go back to the free list.
+    DWQB_Release_Cell_Chains();
     _Calc_Plastic_Moduli(DWQB_Model.plain_area, DWQB_Model.plain_y_s, DWQB_Model.plain_z_s);
     DWQB_Keep_Given_Plastic_Values();
     _Set_Plate_Chains(0, 0);
