@@ -117,6 +117,11 @@ TEST(Oracles, MonoSymmetricIHasItsShearCentreNearTheStifferFlange)
         EXPECT_NEAR(V.z_M, z, 1e-9 * h);
         double I_w = h * h * I1 * I2 / (I1 + I2);
         EXPECT_NEAR(V.I_w, I_w, 1e-9 * I_w);
+        // With the centroid of the midline as pole omega gains e (y - y_s),
+        // e its distance from the shear centre: I_w0 = I_w + e^2 (I1 + I2).
+        double z_mid = (b1 * t1 * h + t_w * h * h / 2) / (b1 * t1 + b2 * t2 + t_w * h);
+        double e = h * I1 / (I1 + I2) - z_mid;
+        EXPECT_NEAR(V.I_w0, I_w + e * e * (I1 + I2), 1e-9 * I_w);
         EXPECT_EQ(V.alpha, 0.0);
         // Open walls: (1/3) sum L t^3.
         double I_T = (b1 * t1 * t1 * t1 + b2 * t2 * t2 * t2 + h * t_w * t_w * t_w) / 3;
@@ -148,6 +153,12 @@ TEST(Oracles, ZSectionTurnsAboutItsCentreOfSymmetry)
         double lift = t_f * h * b * b / (2 * (2 * b * t_f + h * t_w));
         EXPECT_NEAR(V.omega_max, lift, 1e-9 * lift);
         EXPECT_NEAR(V.omega_min, lift - h * b / 2, 1e-9 * lift);
+        // r_w I_w = int omega (y^2 + z^2) dA about the centre: both flanges
+        // omega = lift - h |y| / 2 at |z| = h / 2, the web omega = lift.
+        double flanges = 2 * t_f * (lift * (b * b * b / 3 + h * h * b / 4) -
+                                    h / 2 * (b * b * b * b / 4 + h * h * b * b / 8));
+        double r_w = (flanges + lift * t_w * h * h * h / 12) / I_w;
+        EXPECT_NEAR(V.r_w, r_w, 1e-9 * std::fabs(r_w));
         if (place != TURNED) {
             Hand hand = Rectangles({{-b, -t_w / 2, -t_f / 2, t_f / 2},
                                     {-t_w / 2, t_w / 2, -t_f / 2, h + t_f / 2},
@@ -184,6 +195,10 @@ TEST(Oracles, UnequalAngleTurnsAboutItsCorner)
         EXPECT_NEAR(V.y_M, y, 1e-9 * a);
         EXPECT_NEAR(V.z_M, z, 1e-9 * a);
         EXPECT_EQ(V.I_w, 0.0);
+        // About the centroid of the midline omega = z_c y on the leg along y
+        // and -y_c z on the other, of mean 0: I_w0 = t a^3 c^3 / (12 (a + c)).
+        double I_w0 = t * a * a * a * c * c * c / (12 * (a + c));
+        EXPECT_NEAR(V.I_w0, I_w0, 1e-9 * I_w0);
         if (place != TURNED) {
             Hand hand = Rectangles({{-t / 2, a, -t / 2, t / 2}, {-t / 2, t / 2, t / 2, c}});
             Place(place, hand.y_s, hand.z_s, &hand.y_s, &hand.z_s);
