@@ -58,7 +58,8 @@ static const double ARC_MIDDLE = 1.0;
 static const double MIN_CHORD2 = 1e-8;
 static const double HALF_CIRCLE_TOLERANCE = 1e-4;
 static const double CIRCLE_AREA_FACTOR = 0.785398;
-static const int    ARC_POINTS_MAX = 64;   // an arc of 360 degrees in pieces of 6 degrees
+static const int    ARC_POINTS_MAX = 64;
+static const double HOLE_PROBE = 0.01;   // cm beside a hole edge, ten of the thousandths compared   // an arc of 360 degrees in pieces of 6 degrees
 static const int    FACE_1 = 2, FACE_2 = 7;        // outline positions of the plate faces
 static const int    END_FACE_A = 0, END_FACE_B = 5;
 
@@ -371,10 +372,11 @@ static void _Widen_Extents(const Contour_Point* first, bool* any)
     }
 }
 
-// -1 when (y, z) lies within one thousandth of a vertex (undecided), 1 when
-// inside by the crossings of a ray towards smaller y, else 0. Coordinates are
+// 1 when (y, z) lies inside the contour by the crossings of a ray towards
+// smaller y, 0 outside, -1 (undecided, outside for a caller that must decide)
+// when it lies within one thousandth of a vertex. Coordinates are compared as
 // whole thousandths, the ray runs half a unit above the point.
-static int _Locate_In_Contour(const Contour_Point* first, double y, double z)
+static int Point_In_Contour(const Contour_Point* first, double y, double z)
 {
     long P = (long)(y * 1000.0), Q = (long)(z * 1000.0);
     for (const Contour_Point* p = first; p; p = p->next) {
@@ -393,21 +395,22 @@ static int _Locate_In_Contour(const Contour_Point* first, double y, double z)
     return crossings % 2;
 }
 
-static int Point_In_Contour(const Contour_Point* first, double y, double z)
-{
-    return _Locate_In_Contour(first, y, z) == 1;
-}
-
-// A hole lies in an outer contour when the first of its points and edge
-// midpoints that is not on an outer vertex lies inside.
+// A hole lies in an outer contour when a point just inside the hole, beside
+// the middle of one of its edges, lies inside: the hole's own points may lie
+// on the outer contour (a hole touching an outer vertex), a point inside the
+// hole never does. The first edge whose point is clear of the outer vertices
+// decides.
 static bool _Hole_Inside(const Net_Contour* hole, const Net_Contour* outer)
 {
     for (const Contour_Point* p = hole->first; p; p = p->next) {
         const Contour_Point* q = _Cyclic_Next(hole->first, p);
-        if (_Locate_In_Contour(outer->first, p->y, p->z) >= 0)
-            return Point_In_Contour(outer->first, p->y, p->z);
-        double ym = (p->y + q->y) / 2, zm = (p->z + q->z) / 2;
-        if (_Locate_In_Contour(outer->first, ym, zm) >= 0) return Point_In_Contour(outer->first, ym, zm);
+        double dy = q->y - p->y, dz = q->z - p->z, length = hypot(dy, dz);
+        if (length <= 0.0) continue;
+        // A hole runs clockwise: its inside is to the right of its edges.
+        double offset = fmin(HOLE_PROBE, length / 4.0);
+        double y = (p->y + q->y) / 2 + offset * dz / length, z = (p->z + q->z) / 2 - offset * dy / length;
+        int inside = Point_In_Contour(outer->first, y, z);
+        if (inside >= 0) return inside == 1;
     }
     return false;
 }
@@ -626,7 +629,8 @@ void Net_Contours_Close_Polygon(int orientation)
         std::vector<Contour_Point> reversed(n);
         for (int i = 0; i < n; ++i) {
             reversed[i] = points[n - 1 - i];
-            reversed[i].s = -points[(2 * n - 2 - i) % n].s;
+            double s = points[(2 * n - 2 - i) % n].s;
+            reversed[i].s = s != 0.0 ? -s : 0.0;
         }
         points.swap(reversed);
     }
@@ -800,7 +804,7 @@ static void _Write_Lines(FILE* file)
             for (const Contour_Point* p = c->first; p; p = p->next, ++k) {
                 const Contour_Point* q = _Cyclic_Next(c->first, p);
                 double chord = sqrt(_Distance2(p, q));
-                double ratio = chord > 0.0 ? p->s / chord : 0.0;
+                double ratio = chord > 0.0 && p->s != 0.0 ? p->s / chord : 0.0;
                 fprintf(file, " %d %d %d %f\n", ++number, base + k, base + (k + 1) % c->point_count, ratio);
             }
             base += c->point_count;

@@ -147,13 +147,14 @@ static void _Open_Waiting_Box(int cx, int cy)
 }
 
 // Waits up to 30 polls for the window; while it stands, shows the animation
-// from the frame of the poll count on. Returns when the manager has gone.
+// from the frame of the poll count on. Returns when the manager has gone; a
+// manager that has ended before its window was seen opens none any more.
 static void _Wait_For_Manager(int cx, int cy)
 {
     int polls = 0, seen = 0;
     while (polls < APPEAR_POLLS) {
         ++polls;
-        if ((seen = _Manager_Window_Open())) break;
+        if ((seen = _Manager_Window_Open()) || !s_manager_pid) break;
         QUBSleep(APPEAR_POLL_MS);
     }
     if (!seen) return;

@@ -19,7 +19,7 @@ static const char FAMILY_ERROR[] = "ERR";
 static const char FAMILY_DATABASE[] = "0   ";
 static const int  KEY_SIZE = 37;          // Get_Profile_Values: 36 characters and the terminator
 static const int  FAMILY_KEY_SIZE = 36;   // Profile_Family_Code: 35 characters
-static const unsigned char HALF_SIGN = (unsigned char)'½';   // names of halved sections
+static const char HALF_SIGN[] = "½";   // first character of the names of halved sections (one CP850 byte)
 
 static Profil_Table_Row s_row;
 
@@ -286,7 +286,7 @@ static int _Family_of_Name(const char* name)
 {
     unsigned char first = (unsigned char)toupper((unsigned char)name[0]);
     unsigned char second = first ? (unsigned char)toupper((unsigned char)name[1]) : 0;
-    if (first == HALF_SIGN) return FAMILY_TEE;
+    if (first == (unsigned char)HALF_SIGN[0]) return FAMILY_TEE;
     switch (first) {
     case '1': case 'T': return FAMILY_TEE;
     case 'C': case 'U': return FAMILY_CHANNEL;

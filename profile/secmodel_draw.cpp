@@ -14,6 +14,7 @@
 
 static const double PI = 3.14159265358979323846;
 static const int    ROUND_POINTS = 60;
+static const double NODE_ROUNDING = 1e-9;   // cm
 
 struct Plot_Style {
     int fill_r, fill_g, fill_b;
@@ -36,12 +37,15 @@ static Plot_Style       s_plot = {79, 133, 162, 0, 0, 0, 2, 0};
 static Screen_Style     s_screen = {SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL};
 static Screen_Transform s_transform = {0, 0, 0, 0, 1};
 
-// An outline point on a node of the line where other plates join.
+// An outline point on a node of the line where other plates join. The engine
+// computes the point from its outline segment, so it meets the node up to
+// the rounding of that arithmetic.
 static bool _Joint_Point(const Section_Model* model, const Section_Model_Line* line, double y, double z)
 {
     for (int end : {line->a, line->b}) {
         const Section_Model_Node* node = model->nodes[end];
-        if (node->use_count > 1 && node->y == y && node->z == z) return true;
+        if (node->use_count > 1 && fabs(node->y - y) <= NODE_ROUNDING && fabs(node->z - z) <= NODE_ROUNDING)
+            return true;
     }
     return false;
 }
