@@ -16,19 +16,13 @@
 #include <string>
 
 #include "support/kx_test_support.h"
+#include "tests/profile/section_fixture.h"
 
 namespace {
 
 const double PI = 3.14159265358979323846;
 
-ProfilData_Entry Entry(char shape, int series, const std::map<int, float>& values)
-{
-    ProfilData_Entry e = {};
-    e.shape = shape;
-    e.series = series;
-    for (const auto& v : values) e.values[v.first] = v.second;
-    return e;
-}
+using kxsection::Entry;
 
 struct Solved {
     double A, I_T, I_w, y_M, z_M;

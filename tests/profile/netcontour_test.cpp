@@ -4,6 +4,7 @@
 // splitting, holes that touch an outer vertex or lie in no area, the circle,
 // the picture and solid outputs, and the mesh generator hook.
 #include "profile/netcontour.h"
+#include "section_fixture.h"
 
 #include "dwqb/dwqb_model.h"
 #include "support/kx_test_support.h"
@@ -19,14 +20,7 @@ namespace {
 
 const double PI = 3.14159265358979323846;
 
-ProfilData_Entry Entry(char shape, int series, const std::map<int, float>& values)
-{
-    ProfilData_Entry e = {};
-    e.shape = shape;
-    e.series = series;
-    for (const auto& v : values) e.values[v.first] = v.second;
-    return e;
-}
+using kxsection::Entry;
 
 const ProfilData_Entry IPE300 = Entry('D', 1, {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}});
 const ProfilData_Entry SHS100 = Entry('R', 26, {{0, 10}, {1, 10}, {2, 0.5f}, {26, 0.75f}, {27, 0.5f}});

@@ -5,6 +5,7 @@
 #include "profile/secmodel_draw.h"
 
 #include "catalogue_fixture.h"
+#include "section_fixture.h"
 #include "dwqb/dwqb_model.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
@@ -20,10 +21,7 @@ using kxcatalogue::Record;
 
 ProfilData_Entry Entry(char shape, const std::map<int, float>& values)
 {
-    ProfilData_Entry e = {};
-    e.shape = shape;
-    for (const auto& v : values) e.values[v.first] = v.second;
-    return e;
+    return kxsection::Entry(shape, 0, values);
 }
 
 int Count(const std::string& text, const std::string& what)
@@ -93,8 +91,7 @@ TEST_F(SectionPlot, StyleAndEmptyPictures)
     Section_Model_Plot(empty, m, 0, 0, 5, 0);    // a box of zero height
     Section_Model_Plot(empty, nullptr, 0, 0, 5, 5);
     Section_Model_Plot(nullptr, m, 0, 0, 5, 5);
-    Section_Model* bad = Section_Model_New(2, 1);
-    Section_Model_Set_Line(bad, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0);   // both nodes at the origin
+    Section_Model* bad = kxsection::Plate_Model(0, 0, 0, 0, 1);   // both nodes at the origin
     Section_Model_Plot(empty, bad, 0, 0, 5, 5);
     ProfilData_Entry round0 = Entry('O', {{0, 0}});
     Plot_Round_Or_Flat(empty, &round0, 0, 0, 5, 5);

@@ -4,6 +4,7 @@
 // the shear areas by series code, the four-arc joint of an ellipse and the
 // parametric models.
 #include "profile/secmodel.h"
+#include "section_fixture.h"
 
 #include "dwqb/dwqb_model.h"
 #include "support/kx_test_support.h"
@@ -18,14 +19,7 @@ namespace {
 
 const double PI = 3.14159265358979323846;
 
-ProfilData_Entry Entry(char shape, int series, const std::map<int, float>& values)
-{
-    ProfilData_Entry e = {};
-    e.shape = shape;
-    e.series = series;
-    for (const auto& v : values) e.values[v.first] = v.second;
-    return e;
-}
+using kxsection::Entry;
 
 // The model's geometry in the engine's outline mode.
 class SectionModel : public ::testing::Test {
@@ -201,10 +195,7 @@ TEST_F(SectionModel, HollowSectionsAndTheirAreas)
 // that of all points. A line of zero length has no outline and no box.
 TEST_F(SectionModel, OutlineOfAPlateAndOfAFailedModel)
 {
-    Section_Model* m = Keep(Section_Model_New(2, 1));
-    Section_Model_Set_Node(m, 0, 0, 0);
-    Section_Model_Set_Node(m, 1, 10, 0);
-    Section_Model_Set_Line(m, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    Section_Model* m = Keep(kxsection::Plate_Model(0, 0, 10, 0, 1));
     Section_Model_Outlines(m);
     EXPECT_GE(m->lines[0]->outline_count, 4);
     EXPECT_NEAR(Outline_Area(m), 10.0, 1e-9);
@@ -213,10 +204,7 @@ TEST_F(SectionModel, OutlineOfAPlateAndOfAFailedModel)
     Section_Model_Outlines(m);   // again: replaced, not added
     EXPECT_NEAR(Outline_Area(m), 10.0, 1e-9);
 
-    Section_Model* bad = Keep(Section_Model_New(2, 1));
-    Section_Model_Set_Node(bad, 0, 3, 3);
-    Section_Model_Set_Node(bad, 1, 3, 3);
-    Section_Model_Set_Line(bad, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    Section_Model* bad = Keep(kxsection::Plate_Model(3, 3, 3, 3, 1));
     Section_Model_Outlines(bad);
     EXPECT_EQ(bad->lines[0]->outline_count, 0);
     EXPECT_EQ(bad->y_min, 0.0);
