@@ -139,11 +139,10 @@ static void _Free_Slots(void)
 
 static void _Free_Contour(Net_Contour* contour)
 {
-    Point_Chain chain = {contour->first, nullptr, 0};
-    while (chain.first) {
-        Contour_Point* next = chain.first->next;
-        Mem_Free(__FILE__, __LINE__, "contour point", chain.first);
-        chain.first = next;
+    for (Contour_Point* p = contour->first; p;) {
+        Contour_Point* next = p->next;
+        Mem_Free(__FILE__, __LINE__, "contour point", p);
+        p = next;
     }
     Mem_Free(__FILE__, __LINE__, "contour", contour);
 }

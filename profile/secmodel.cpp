@@ -183,7 +183,7 @@ void Section_Model_Outlines(Section_Model* model)
 
 // One line of a model: node indices, thickness at both ends, end rotations,
 // radii R1 to R4 and the arc height.
-struct Line_Spec {
+struct Plate_Line {
     int    a = 0, b = 0;
     double t_a = 0, t_b = 0;
     double rot_a = 0, rot_b = 0;
@@ -191,18 +191,18 @@ struct Line_Spec {
     double sagitta = 0;
 };
 
-struct Node_Spec {
+struct Plate_Node {
     double y, z;
 };
 
-static Section_Model* _Build(std::initializer_list<Node_Spec> nodes,
-                             std::initializer_list<Line_Spec> lines)
+static Section_Model* _Build(std::initializer_list<Plate_Node> nodes,
+                             std::initializer_list<Plate_Line> lines)
 {
     Section_Model* model = Section_Model_New((int)nodes.size(), (int)lines.size());
     int i = 0;
-    for (const Node_Spec& n : nodes) Section_Model_Set_Node(model, i++, n.y, n.z);
+    for (const Plate_Node& n : nodes) Section_Model_Set_Node(model, i++, n.y, n.z);
     i = 0;
-    for (const Line_Spec& l : lines)
+    for (const Plate_Line& l : lines)
         Section_Model_Set_Line(model, i++, l.a, l.b, l.sagitta, l.t_a, l.t_b, l.rot_a, l.rot_b,
                                l.R1, l.R2, l.R3, l.R4);
     return model;
@@ -503,8 +503,8 @@ struct Bottom_Piece {
 Section_Model* Section_Model_Box_Overhang_Lips(double h, double b, double t_o, double t_u,
                                                double t_w, double f, double g, double w)
 {
-    std::vector<Node_Spec> nodes;
-    std::vector<Line_Spec> lines;
+    std::vector<Plate_Node> nodes;
+    std::vector<Plate_Line> lines;
     double z_o = t_o / 2, z_u = h - t_u / 2;
     double yr, yl;
     int top_r, top_l;
@@ -550,7 +550,7 @@ Section_Model* Section_Model_Box_Overhang_Lips(double h, double b, double t_o, d
     Section_Model* model = Section_Model_New((int)nodes.size(), (int)lines.size());
     for (int i = 0; i < (int)nodes.size(); ++i) Section_Model_Set_Node(model, i, nodes[i].y, nodes[i].z);
     for (int i = 0; i < (int)lines.size(); ++i) {
-        const Line_Spec& l = lines[i];
+        const Plate_Line& l = lines[i];
         Section_Model_Set_Line(model, i, l.a, l.b, 0, l.t_a, l.t_b, 0, 0, 0, 0, 0, 0);
     }
     return model;
