@@ -13,6 +13,7 @@ static long s_memory_total;
 static long s_budget = FEMS_MEMORY_BUDGET;
 static void (*s_pager)(void);
 static void (*s_meter)(long total);
+static void (*s_shortage_report)(long bytes);
 
 static void _Count(long n)
 {
@@ -28,7 +29,10 @@ void* FEMS_Alloc(long n)
     }
     if (s_memory_total + n > s_budget && s_pager) s_pager();
     void* block = n <= INT_MAX ? Mem_Calloc(__FILE__, __LINE__, "FEMS", 1, (int)n) : nullptr;
-    if (!block) Memory_Shortage_Abort();
+    if (!block) {
+        if (s_shortage_report) s_shortage_report(n);
+        Memory_Shortage_Abort();
+    }
     _Count(n);
     return block;
 }
@@ -45,3 +49,4 @@ long FEMS_Memory_Total(void) { return s_memory_total; }
 void FEMS_Set_Memory_Budget(long bytes) { s_budget = bytes; }
 void FEMS_Set_Memory_Pager(void (*pager)(void)) { s_pager = pager; }
 void FEMS_Set_Memory_Meter(void (*meter)(long total)) { s_meter = meter; }
+void FEMS_Set_Memory_Shortage_Report(void (*report)(long bytes)) { s_shortage_report = report; }

@@ -26,5 +26,8 @@ void  FEMS_Set_Memory_Budget(long bytes);
 void  FEMS_Set_Memory_Pager(void (*pager)(void));
 // The function told the new total after every change of the count (null: none).
 void  FEMS_Set_Memory_Meter(void (*meter)(long total));
+// The function told the size of a request the heap refused, before the
+// program ends through Memory_Shortage_Abort (null: none).
+void  FEMS_Set_Memory_Shortage_Report(void (*report)(long bytes));
 
 #endif

@@ -2,7 +2,7 @@
 // The file is untrusted: counts are checked against the file's size before the
 // arrays are taken, every record must read completely, corners must name nodes
 // of the NODES block and coordinates must be finite. A refused net leaves the
-// module empty. Clockwise triangles are turned round (corners 2 and 3 swapped)
+// module empty and its reason in one line (FEMS_Refusal_Reason). Clockwise triangles are turned round (corners 2 and 3 swapped)
 // so that every signed area is positive, which the element integrals rely on.
 #include "femsolver/fems_net.h"
 
@@ -10,8 +10,12 @@
 #include "femsolver/fems_memory.h"
 #include "lib/textfile.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 FEMS_Node*    FEMS_Nodes;
 int           FEMS_Node_Count;
@@ -30,12 +34,45 @@ const char* const FEMS_Result_Names[FEMS_RESULT_COUNT] = {
 
 static const int FIRST_CAPACITY = 8;
 
+static char s_read_error[256];
+
+const char* FEMS_Refusal_Reason(void) { return s_read_error; }
+
+int FEMS_Refuse(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vsnprintf(s_read_error, sizeof s_read_error, format, args);
+    va_end(args);
+    return 0;
+}
+
 int FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
 {
     int count = -1;
-    if (!Find_Keyword_Line(key, stream, &count)) return -1;
-    if (count > file_size / min_bytes) return -1;
-    return count;
+    if (file_size == 0) FEMS_Refuse("die Datei ist leer");
+    else if (!Find_Keyword_Line(key, stream, &count)) FEMS_Refuse("keine Zeile %s", key);
+    else if (count < 0) FEMS_Refuse("die Zeile %s nennt keine Anzahl", key);
+    else if (count > file_size / min_bytes)
+        FEMS_Refuse("%s %d: mehr Zeilen, als die Datei mit %ld Bytes fassen kann", key, count, file_size);
+    else return count;
+    return -1;
+}
+
+FILE* FEMS_Open_Net_File(const char* path, const char* mode)
+{
+    FILE* stream = path ? fopen(path, mode) : nullptr;
+    if (!stream) {
+        FEMS_Refuse("nicht zu öffnen: %s", path ? strerror(errno) : "kein Name");
+        return nullptr;
+    }
+    struct stat info;
+    if (fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
+        fclose(stream);
+        FEMS_Refuse("ist ein Verzeichnis, keine Datei");
+        return nullptr;
+    }
+    return stream;
 }
 
 long FEMS_File_Size(FILE* stream)
@@ -96,7 +133,8 @@ static void _Widen_Box(const FEMS_Node* node, int first)
 static int _Read_Nodes(FILE* stream, long file_size)
 {
     int n = FEMS_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
-    if (n <= 2) return 0;
+    if (n < 0) return 0;
+    if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Nodes = (FEMS_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node));
     FEMS_Node_Count = n;
     for (int i = 0; i < n; i++) {
@@ -107,22 +145,30 @@ static int _Read_Nodes(FILE* stream, long file_size)
     }
     for (int i = 0; i < n; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3) return 0;
-        if (!std::isfinite(node->y) || !std::isfinite(node->z)) return 0;
+        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3)
+            return FEMS_Refuse("Knoten %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, n);
+        if (!std::isfinite(node->y) || !std::isfinite(node->z))
+            return FEMS_Refuse("Knoten %d: Koordinate ist keine endliche Zahl", i + 1);
         _Widen_Box(node, i == 0);
     }
     return 1;
 }
 
-static int _Read_Element(FILE* stream, FEMS_Element* element)
+// The element of position index (0-based) in the ELEMENTS block.
+static int _Read_Element(FILE* stream, FEMS_Element* element, int index)
 {
     int corner[3];
     if (fscanf(stream, "%d%d%d%d%d", &element->id, &corner[0], &corner[1], &corner[2],
                &element->part) != 5)
-        return 0;
-    if (element->part < 1 || element->part > FEMS_Element_Count) return 0;
+        return FEMS_Refuse("Element %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", index + 1,
+                           FEMS_Element_Count);
+    if (element->part < 1 || element->part > FEMS_Element_Count)
+        return FEMS_Refuse("Element %d: Teilfläche %d ist keine von 1 bis %d", index + 1, element->part,
+                           FEMS_Element_Count);
     for (int k = 0; k < 3; k++) {
-        if (corner[k] < 1 || corner[k] > FEMS_Node_Count) return 0;
+        if (corner[k] < 1 || corner[k] > FEMS_Node_Count)
+            return FEMS_Refuse("Element %d: Knoten %d liegt nicht in 1 bis %d", index + 1, corner[k],
+                               FEMS_Node_Count);
         element->nodes[k] = &FEMS_Nodes[corner[k] - 1];
     }
     FEMS_Triangle t;
@@ -138,12 +184,13 @@ static int _Read_Element(FILE* stream, FEMS_Element* element)
 static int _Read_Elements(FILE* stream, long file_size)
 {
     int m = FEMS_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
-    if (m <= 0) return 0;
+    if (m < 0) return 0;
+    if (m == 0) return FEMS_Refuse("ELEMENTS 0: ein Netz braucht mindestens 1 Element");
     FEMS_Elements = (FEMS_Element*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Element));
     FEMS_Element_Count = m;
     for (int i = 0; i < m; i++) {
         FEMS_Element* element = &FEMS_Elements[i];
-        if (!_Read_Element(stream, element)) return 0;
+        if (!_Read_Element(stream, element, i)) return 0;
         element->next = i + 1 < m ? &FEMS_Elements[i + 1] : nullptr;
         if (element->part > FEMS_Max_Part) FEMS_Max_Part = element->part;
         for (int k = 0; k < 3; k++) FEMS_Add_Element_to_Node(element->nodes[k], element);
@@ -152,20 +199,25 @@ static int _Read_Elements(FILE* stream, long file_size)
 }
 
 // Parts are separate regions: a node whose elements belong to two parts would
-// couple equations outside the band widths of the numbering.
+// couple equations outside the band widths of the numbering. Areas that share
+// a line are meshed with common nodes on it, so this is what such a net meets.
 static int _Parts_Are_Separate(void)
 {
     for (int i = 0; i < FEMS_Node_Count; i++) {
         const FEMS_Node* node = &FEMS_Nodes[i];
         for (int k = 0; k < node->element_count; k++)
-            if (node->elements[k]->part != node->part) return 0;
+            if (node->elements[k]->part != node->part)
+                return FEMS_Refuse("Teilflächen %d und %d haben den Knoten %d gemeinsam; gerechnet werden "
+                                   "nur Teilflächen, die getrennt liegen",
+                                   node->elements[k]->part, node->part, i + 1);
     }
     return 1;
 }
 
 int FEMS_Read_Net(const char* path)
 {
-    FILE* stream = path ? fopen(path, "r") : nullptr;
+    s_read_error[0] = 0;
+    FILE* stream = FEMS_Open_Net_File(path, "r");
     if (!stream) return 0;
     FEMS_Release_Net();
     long file_size = FEMS_File_Size(stream);

@@ -62,7 +62,8 @@ extern double        FEMS_Y_Min, FEMS_Y_Max, FEMS_Z_Min, FEMS_Z_Max;
 
 extern const char* const FEMS_Result_Names[FEMS_RESULT_COUNT];
 
-// 1 when the net was read and is usable, else 0 (and nothing of it is kept).
+// 1 when the net was read and is usable, else 0 (and nothing of it is kept;
+// FEMS_Refusal_Reason says why).
 int  FEMS_Read_Net(const char* path);
 void FEMS_Add_Element_to_Node(FEMS_Node* node, FEMS_Element* element);
 FEMS_Node* FEMS_First_Node_of_Part(int part);
@@ -75,9 +76,19 @@ enum { FEMS_NODE_LINE_MIN = 6, FEMS_ELEMENT_LINE_MIN = 10 };
 // Count of a block named by a keyword, checked against the file's size: a
 // block cannot have more records than the file has lines of min_bytes each.
 // Shared with the reader of the reference net. -1 when there is no such line
-// or the count cannot fit into the file.
+// or the count cannot fit into the file (with the reason for FEMS_Refusal_Reason).
 int  FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes);
 // Size of an open file in bytes (0 when it cannot be told); the stream is rewound.
 long FEMS_File_Size(FILE* stream);
+// Opens a net file with mode: null when it cannot be opened or is a
+// directory (with the reason for FEMS_Refusal_Reason).
+FILE* FEMS_Open_Net_File(const char* path, const char* mode);
+
+// Why the net, the reference net or the reference file was last refused, in
+// one line of CP850 text ("" before the first refusal of a reading).
+// FEMS_Refuse records the reason (printf format) and answers 0 for the caller
+// to return.
+const char* FEMS_Refusal_Reason(void);
+int  FEMS_Refuse(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #endif

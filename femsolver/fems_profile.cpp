@@ -9,23 +9,47 @@
 // Paging: each pass sets FEMS_Page_Out_Rows as the pager of the counted
 // allocator, which calls it when a request would pass the budget; the paging
 // flag lets it write rows only while the pass eliminates.
+// Kept factor: both passes assemble the same Laplace matrix of the same net in
+// the same order, so pass 2 would eliminate it into the very rows of pass 1.
+// FEMS_Solve therefore lets pass 1 keep its eliminated rows (in memory, or in
+// the scratch file where the budget sent them), and pass 2 only repeats the
+// right-hand-side half of the elimination in the same interleaving of load
+// assembly and row operations, then substitutes back: the operations on each
+// number are those of a second elimination, so the results are bit for bit the
+// same. While a factor is kept, a row written out once stays valid in the file
+// (its file offset is >= 0): it is dropped from memory without writing again
+// when room is needed and read back where a sweep needs it; the scratch file
+// then lasts until pass 2 ends.
+// Memory: the right-hand sides of a pass lie in one block, so that the matrix
+// rows follow each other on the heap and rows freed together form one free
+// region; the rows freed by a pass are handed back to the system at its end.
 // The scratch file is created unique and private (O_EXCL in the process's own
-// directory below TEMP), is used only by this run and removed after each pass.
+// directory below TEMP) and its name is removed as soon as it is open, with the
+// private directory when that is empty: the open file lives on unnamed until
+// it is closed after the pass, and no crash or kill can leave it behind.
 #include "femsolver/fems_profile.h"
 
 #include "femsolver/fems_element.h"
 #include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
+#include "femsolver/fems_run.h"
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 int FEMS_Pass;
 int FEMS_Rhs_Count = 1;
@@ -42,14 +66,15 @@ static FILE*       s_ooc_file;
 static int         s_paging;              // rows may be written out
 static int         s_page_walk_start;     // every COMVEC entry before it is in the file
 static long        s_paged_rows;
-static int         s_exit_hook;
+static int         s_factor_reuse = 1;    // pass 2 may substitute with pass 1's factor
+static int         s_keep_request;        // the next pass 1 keeps its factor
+static int         s_keeping;             // this pass 1 keeps its factor
+static int         s_factor_kept;         // the rows hold pass 1's factor for pass 2
+static int         s_reusing;             // this pass 2 substitutes with the kept factor
+static double*     s_rhs_block;           // the right-hand-side rows of the pass, by equation
+static long        s_rhs_bytes;
 
 static long _Row_Bytes(int length) { return (long)length * (long)sizeof(double); }
-
-static void _Remove_At_Exit(void)
-{
-    FEMS_Remove_OOC_File();
-}
 
 const char* FEMS_Temp_Directory(void) { return s_temp_directory.c_str(); }
 
@@ -61,60 +86,105 @@ void FEMS_Set_OOC_Path(void)
     s_page_walk_start = 0;
 }
 
-// Creates the scratch file of this pass; a failure ends the run like a lack of memory.
+// Creates the scratch file of this pass and takes its name away at once; a
+// failure ends the run like a lack of memory.
 static void _Create_OOC_File(void)
 {
     int fd = QUBCreateTempFile(FEMS_Temp_Directory(), "FEM.OOC.", s_ooc_path, (int)sizeof s_ooc_path);
+    int error = errno;
     s_ooc_file = fd >= 0 ? fdopen(fd, "w+b") : nullptr;
+    if (fd >= 0) {
+        unlink(s_ooc_path);
+        std::string directory = s_ooc_path;
+        rmdir(directory.substr(0, directory.rfind('/')).c_str());   // only when empty
+    }
     if (!s_ooc_file) {
         if (fd >= 0) {
+            error = errno;
             close(fd);
-            unlink(s_ooc_path);
         }
+        FEMS_Report(fd >= 0 ? s_ooc_path : FEMS_Temp_Directory(), "keine Auslagerungsdatei: %s",
+                    strerror(error));
         Memory_Shortage_Abort();
-    }
-    if (!s_exit_hook) {
-        s_exit_hook = 1;
-        atexit(_Remove_At_Exit);
     }
 }
 
 static void _Scratch_Failure(void)
 {
-    fprintf(stderr, "FEM.OOC: Lese- oder Schreibfehler\n");
+    FEMS_Report(s_ooc_path, "Lese- oder Schreibfehler der Auslagerungsdatei: %s", strerror(errno));
     FEMS_Remove_OOC_File();
     exit(0);
+}
+
+// While a factor is kept (or built to be kept) the file copy of a row stays
+// valid; otherwise every row in memory is newer than any copy.
+static int _Has_File_Copy(const FEMS_Node* node)
+{
+    return (s_keeping || s_factor_kept) && node->file_offset >= 0;
+}
+
+// Writes an eliminated row at the end of the scratch file, where the file
+// does not hold it already, and frees it.
+static void _Page_Out_Row(FEMS_Node* node)
+{
+    if (!_Has_File_Copy(node)) {
+        node->file_offset = (int64_t)ftell(s_ooc_file);
+        size_t length = (size_t)node->row_length;
+        if (fwrite(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
+        s_paged_rows++;
+    }
+    FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
+    node->matrix_row[0] = nullptr;
+    node->row_state = 3;
+    FEMS_Draw_Node(node, FEMS_DOT_PAGED);
+}
+
+static void _Seek_OOC_End(void)
+{
+    if (!s_ooc_file) _Create_OOC_File();
+    if (fseek(s_ooc_file, 0, SEEK_END) != 0) _Scratch_Failure();
 }
 
 void FEMS_Page_Out_Rows(void)
 {
     if (!s_paging) return;
-    if (!s_ooc_file) _Create_OOC_File();
-    if (fseek(s_ooc_file, 0, SEEK_END) != 0) _Scratch_Failure();
+    _Seek_OOC_End();
     for (int i = s_page_walk_start; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = FEMS_COMVEC[i];
         if (node->row_state == 0) break;
         if (node->row_state == 3 && i == s_page_walk_start) s_page_walk_start++;
         if (node->row_state != 2) continue;
-        node->file_offset = (int64_t)ftell(s_ooc_file);
-        size_t length = (size_t)node->row_length;
-        if (fwrite(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
-        FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
-        node->matrix_row[0] = nullptr;
-        node->row_state = 3;
-        s_paged_rows++;
+        _Page_Out_Row(node);
         if (i == s_page_walk_start) s_page_walk_start++;
-        FEMS_Draw_Node(node, FEMS_DOT_PAGED);
     }
 }
 
-// Reads rows back from equation i downwards while they fit into the budget;
-// row i itself always comes back, since the substitution needs it now.
-void FEMS_Page_In_Rows(int i)
+// Frees rows of a kept factor, walking from equation first by step (+1 or -1)
+// up to (not including) equation stop, until the budget has room for need
+// bytes: rows that the file holds are dropped, others are written out only
+// when write is set.
+static void _Make_Room(int first, int step, int stop, long need, int write)
+{
+    int at_end = 0;
+    for (int e = first; e != stop && FEMS_Memory_Left() < need; e += step) {
+        FEMS_Node* node = FEMS_COMVEC[e];
+        if (node->row_state != 2 || (!write && !_Has_File_Copy(node))) continue;
+        if (!_Has_File_Copy(node) && !at_end) {
+            _Seek_OOC_End();
+            at_end = 1;
+        }
+        _Page_Out_Row(node);
+    }
+}
+
+// Reads rows back from equation i in the direction step (-1 for a back
+// substitution, +1 for the forward sweep of a kept factor) while they fit
+// into the budget; row i itself always comes back, since the sweep needs it now.
+static void _Page_In(int i, int step)
 {
     long left = FEMS_Memory_Left();
     if (!s_ooc_file || fflush(s_ooc_file) != 0) _Scratch_Failure();
-    for (int e = i; e >= 0; e--) {
+    for (int e = i; e >= 0 && e < FEMS_Node_Count; e += step) {
         FEMS_Node* node = FEMS_COMVEC[e];
         if (node->row_state != 3) break;
         long bytes = _Row_Bytes(node->row_length);
@@ -129,12 +199,33 @@ void FEMS_Page_In_Rows(int i)
     }
 }
 
+// Reads rows back from equation i downwards while they fit into the budget;
+// row i itself always comes back, since the substitution needs it now. With a
+// kept factor, room for row i is made first from the rows whose next use lies
+// furthest ahead (those the file holds are dropped, others written): in pass
+// 1 the rows above i, which wait for pass 2 (all of them that the file holds
+// are dropped), then the rows below i from the first on; in pass 2 the rows
+// below i from the first on.
+void FEMS_Page_In_Rows(int i)
+{
+    long bytes = _Row_Bytes(FEMS_COMVEC[i]->row_length);
+    if (s_keeping) {
+        _Make_Room(FEMS_Node_Count - 1, -1, i, LONG_MAX, 0);
+        _Make_Room(FEMS_Node_Count - 1, -1, i, bytes, 1);
+        _Make_Room(0, 1, i, bytes, 1);
+    } else if (s_reusing) {
+        _Make_Room(0, 1, i, bytes, 0);
+        _Make_Room(0, 1, i, bytes, 1);
+    }
+    _Page_In(i, -1);
+}
+
+// Closing the scratch file removes it: it has had no name since it was opened.
 void FEMS_Remove_OOC_File(void)
 {
     if (!s_ooc_file) return;
     fclose(s_ooc_file);
     s_ooc_file = nullptr;
-    unlink(s_ooc_path);
     s_ooc_path[0] = 0;
 }
 
@@ -142,12 +233,12 @@ long FEMS_Paged_Row_Count(void) { return s_paged_rows; }
 
 void FEMS_Alloc_Node_Rows(FEMS_Node* node)
 {
-    if (node->row_state > 0) return;
+    if (node->row_state > 0) return;   // also every row of a kept factor
     int length = node->band + 1;
     if (length < s_min_row_length) length = s_min_row_length;
     node->row_length = length;
     node->matrix_row[0] = (double*)FEMS_Alloc(_Row_Bytes(length));
-    node->rhs_row[0] = (double*)FEMS_Alloc(_Row_Bytes(FEMS_Rhs_Count));
+    node->rhs_row[0] = s_rhs_block + (long)node->equation * FEMS_Rhs_Count;
     s_min_row_length = length - 1;
     node->row_state = 1;
     FEMS_Draw_Node(node, FEMS_DOT_ALLOCATED);
@@ -156,7 +247,8 @@ void FEMS_Alloc_Node_Rows(FEMS_Node* node)
 void FEMS_Assemble_Element(FEMS_Element* element, double k[3][3], const double* loads)
 {
     for (int a = 0; a < 3; a++) {
-        for (int b = a; b < 3; b++) {
+        // A kept factor already holds the eliminated matrix: loads only.
+        for (int b = a; b < 3 && !s_reusing; b++) {
             FEMS_Node* na = element->nodes[a];
             FEMS_Node* nb = element->nodes[b];
             FEMS_Node* low = na->equation <= nb->equation ? na : nb;
@@ -210,9 +302,38 @@ double* FEMS_Rhs_Row(int base, int a)
     return FEMS_COMVEC[base + a]->rhs_row[0];
 }
 
+// t[k] -= h r[k] for k < count. Two numbers at a time where the processor
+// has SSE2: each lane does the same multiplication and subtraction as the
+// scalar statement, so the results are the same to the bit.
+static void _Subtract_Scaled(double* t, const double* r, double h, int count)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d hh = _mm_set1_pd(h);
+    for (; k + 4 <= count; k += 4) {
+        __m128d a = _mm_sub_pd(_mm_loadu_pd(t + k), _mm_mul_pd(hh, _mm_loadu_pd(r + k)));
+        __m128d b = _mm_sub_pd(_mm_loadu_pd(t + k + 2), _mm_mul_pd(hh, _mm_loadu_pd(r + k + 2)));
+        _mm_storeu_pd(t + k, a);
+        _mm_storeu_pd(t + k + 2, b);
+    }
+#endif
+    for (; k < count; k++) t[k] -= h * r[k];
+}
+
 void FEMS_Eliminate_Node(int i)
 {
     FEMS_Node* node = FEMS_COMVEC[i];
+    if (node->row_state == 3) {
+        // Only a kept factor has rows in the file here. The rows before i wait
+        // for the back substitution: those the file holds go, others are
+        // written out if room for row i is still short, and then the last
+        // rows, which the sweep needs last. From i on the rows are read ahead.
+        long bytes = _Row_Bytes(node->row_length);
+        _Make_Room(0, 1, i, LONG_MAX, 0);
+        _Make_Room(0, 1, i, bytes, 1);
+        _Make_Room(FEMS_Node_Count - 1, -1, i, bytes, 1);
+        _Page_In(i, 1);
+    }
     const double* row = node->matrix_row[0];
     const double* f = node->rhs_row[0];
     double p = row[0];
@@ -224,8 +345,7 @@ void FEMS_Eliminate_Node(int i)
             double h = row[j] / p;
             if (h == 0) continue;
             FEMS_Node* target = FEMS_COMVEC[i + j];
-            double* t = target->matrix_row[0];
-            for (int k = j; k < length; k++) t[k - j] -= h * row[k];
+            if (!s_reusing) _Subtract_Scaled(target->matrix_row[0], row + j, h, length - j);
             for (int r = 0; r < FEMS_Rhs_Count; r++) target->rhs_row[0][r] -= h * f[r];
         }
     }
@@ -242,14 +362,15 @@ void FEMS_Back_Substitute(void)
         double* x = node->rhs_row[0];
         double d = row[0];
         if (d > SUPPORT_PIVOT) {
-            for (int k = 1; k < node->row_length; k++) {
-                const double* xj = FEMS_COMVEC[i + k]->rhs_row[0];
+            // The right-hand-side rows lie in equation order in one block.
+            const double* xj = s_rhs_block + (long)(i + 1) * FEMS_Rhs_Count;
+            for (int k = 1; k < node->row_length; k++, xj += FEMS_Rhs_Count)
                 for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= row[k] * xj[r];
-            }
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] /= d;
         } else {
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] = 0;
         }
+        if (s_keeping) continue;   // the row belongs to the factor pass 2 reuses
         FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
         node->matrix_row[0] = nullptr;
         node->row_length = 0;
@@ -258,25 +379,82 @@ void FEMS_Back_Substitute(void)
     }
 }
 
+// The right-hand-side rows of a pass, one block in equation order.
+static void _Free_Rhs_Block(void);
+
+static void _Take_Rhs_Block(void)
+{
+    _Free_Rhs_Block();
+    s_rhs_bytes = _Row_Bytes(FEMS_Rhs_Count) * FEMS_Node_Count;
+    s_rhs_block = (double*)FEMS_Alloc(s_rhs_bytes);
+}
+
+static void _Free_Rhs_Block(void)
+{
+    for (int i = 0; i < FEMS_Node_Count; i++) FEMS_Nodes[i].rhs_row[0] = nullptr;
+    FEMS_Free(s_rhs_block, s_rhs_bytes);
+    s_rhs_block = nullptr;
+    s_rhs_bytes = 0;
+}
+
 void FEMS_Reset_Rows(void)
 {
+    _Free_Rhs_Block();
+    if (!s_factor_kept)
+        for (int i = 0; i < FEMS_Node_Count; i++) FEMS_Nodes[i].file_offset = 0;
+    for (int e = 0; e < FEMS_Element_Count; e++) FEMS_Elements[e].assembled = 0;
+}
+
+void FEMS_Set_Factor_Reuse(int on) { s_factor_reuse = on; }
+
+void FEMS_Keep_Factor(void) { s_keep_request = 1; }
+
+// Frees the matrix rows of a factor that no pass 2 will use, and its file.
+static void _Drop_Factor(void)
+{
+    if (s_factor_kept) FEMS_Remove_OOC_File();
     for (int i = 0; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        FEMS_Free(node->rhs_row[0], _Row_Bytes(FEMS_Rhs_Count));
-        node->rhs_row[0] = nullptr;
-        node->file_offset = 0;
+        if (node->row_state == 1 || node->row_state == 2)
+            FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
+        node->matrix_row[0] = nullptr;
+        node->row_state = node->row_length = 0;
     }
-    for (int e = 0; e < FEMS_Element_Count; e++) FEMS_Elements[e].assembled = 0;
+    s_factor_kept = s_keeping = s_reusing = 0;
+}
+
+// Pass 2 on a kept factor takes its right-hand-side rows at its start, so that
+// the sweeps allocate nothing but the element scratch and the rows they read
+// back. Room for the two comes from the last equation down (the forward sweep
+// needs those rows last): first from rows the file holds, then by writing.
+static void _Alloc_Reused_Rhs_Rows(void)
+{
+    long need = _Row_Bytes(FEMS_Rhs_Count) * FEMS_Node_Count + _Row_Bytes(9 + 3 * FEMS_Rhs_Count);
+    _Make_Room(FEMS_Node_Count - 1, -1, -1, need, 0);
+    _Make_Room(FEMS_Node_Count - 1, -1, -1, need, 1);
+    _Take_Rhs_Block();
+    for (int i = 0; i < FEMS_Node_Count; i++) FEMS_COMVEC[i]->rhs_row[0] = s_rhs_block + (long)i * FEMS_Rhs_Count;
 }
 
 void FEMS_Solve_Pass(int pass)
 {
+    if (pass == 1 && s_factor_kept) _Drop_Factor();
     if (pass == 2) FEMS_Reset_Rows();
     FEMS_Pass = pass;
     FEMS_Rhs_Count = pass == 1 ? 1 : 3;
-    FEMS_Set_OOC_Path();
+    s_keeping = pass == 1 && s_keep_request && s_factor_reuse;
+    s_reusing = pass == 2 && s_factor_kept;
+    s_keep_request = 0;
     FEMS_Set_Memory_Pager(FEMS_Page_Out_Rows);
-    s_paging = 1;
+    if (s_reusing) {
+        _Alloc_Reused_Rhs_Rows();
+    } else {
+        _Take_Rhs_Block();
+        FEMS_Set_OOC_Path();
+        if (s_keeping)
+            for (int i = 0; i < FEMS_Node_Count; i++) FEMS_Nodes[i].file_offset = -1;
+        s_paging = 1;
+    }
     for (int i = 0; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = FEMS_COMVEC[i];
         for (int k = i; k <= i + node->band && k < FEMS_Node_Count; k++) FEMS_Alloc_Node_Rows(FEMS_COMVEC[k]);
@@ -285,14 +463,20 @@ void FEMS_Solve_Pass(int pass)
     }
     s_paging = 0;
     FEMS_Back_Substitute();
+    s_factor_kept = s_keeping;
+    s_keeping = s_reusing = 0;
+    // The freed rows go back to the system, not only to the heap's free lists.
+    if (!s_factor_kept) malloc_trim(0);
 }
 
 int FEMS_Solve(void)
 {
+    FEMS_Keep_Factor();
     FEMS_Solve_Pass(1);
     int ok = FEMS_Evaluate_Pass1();
     FEMS_Process_Element(nullptr);
-    FEMS_Remove_OOC_File();
+    if (!ok) _Drop_Factor();
+    if (!s_factor_kept) FEMS_Remove_OOC_File();
     if (!ok) return 0;
     FEMS_Solve_Pass(2);
     ok = FEMS_Evaluate_Pass2();
@@ -303,18 +487,14 @@ int FEMS_Solve(void)
 
 void FEMS_Release_Rows(void)
 {
-    for (int i = 0; i < FEMS_Node_Count; i++) {
-        FEMS_Node* node = &FEMS_Nodes[i];
-        if (node->row_state == 1 || node->row_state == 2)
-            FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
-        FEMS_Free(node->rhs_row[0], _Row_Bytes(FEMS_Rhs_Count));
-        node->matrix_row[0] = node->rhs_row[0] = nullptr;
-        node->row_state = node->row_length = 0;
-    }
+    _Drop_Factor();
+    _Free_Rhs_Block();
     FEMS_Process_Element(nullptr);
     FEMS_Remove_OOC_File();
+    malloc_trim(0);
     s_min_row_length = 0;
     s_paging = 0;
+    s_keep_request = 0;
     FEMS_Pass = 0;
     FEMS_Rhs_Count = 1;
 }

@@ -14,10 +14,17 @@ struct FEMS_Element;
 extern int FEMS_Pass;         // 1 or 2
 extern int FEMS_Rhs_Count;    // 1 in pass 1, 3 in pass 2
 
-// Both passes with their evaluation; 1 on success.
+// Both passes with their evaluation; 1 on success. Pass 2 substitutes with
+// the factor of pass 1 unless factor reuse is switched off.
 int     FEMS_Solve(void);
-// One pass up to its back substitution (pass 1 or 2).
+// One pass up to its back substitution (pass 1 or 2). Pass 1 frees its rows
+// as it substitutes back, or keeps them as the factor after FEMS_Keep_Factor;
+// pass 2 after a kept factor only carries its loads through it.
 void    FEMS_Solve_Pass(int pass);
+void    FEMS_Keep_Factor(void);
+// 1 (the default): FEMS_Solve keeps the factor of pass 1 for pass 2; 0: pass 2
+// eliminates its matrix anew (the same numbers, twice the work).
+void    FEMS_Set_Factor_Reuse(int on);
 void    FEMS_Alloc_Node_Rows(FEMS_Node* node);
 void    FEMS_Assemble_Node_Elements(FEMS_Node* node);
 void    FEMS_Process_Element(FEMS_Element* element);

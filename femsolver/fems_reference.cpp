@@ -5,8 +5,11 @@
 // positive ones extrapolates. Triangles of zero area have no barycentric
 // coordinates and are passed over. The reference path is derived from the file
 // name of the net path, which every caller passes: a dot in a directory name
-// never counts as an extension.
-// Module state: the reference nodes and triangles.
+// never counts as an extension. The file is rewritten only when its reference
+// net was read and the results exist, through a temporary file beside it that
+// is renamed over it: a refused or failed run leaves it as it was.
+// Module state: the reference nodes and triangles; while the mapping runs, the
+// bucket grid of the solver nodes that finds each nearest node.
 #include "femsolver/fems_reference.h"
 
 #include "femsolver/fems_memory.h"
@@ -14,10 +17,17 @@
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/ctools_geo.h"
+#include "lib/textfile.h"
+#include "platform/qeltwin.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 FEMS_Ref_Node*     FEMS_Ref_Nodes;
 int                FEMS_Ref_Node_Count;
@@ -43,12 +53,16 @@ int FEMS_Reference_Path(const char* net_path, char* out, int size)
 FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode)
 {
     char path[1024];
-    if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path)) return nullptr;
-    return fopen(path, mode);
+    if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path)) {
+        FEMS_Refuse("der Name der Referenzdatei ist zu lang");
+        return nullptr;
+    }
+    return FEMS_Open_Net_File(path, mode);
 }
 
 void FEMS_Release_Reference(void)
 {
+    FEMS_Release_Node_Grid();
     for (int i = 0; i < FEMS_Ref_Node_Count; i++) FEMS_Free(FEMS_Ref_Nodes[i].results, RESULT_BYTES);
     FEMS_Free(FEMS_Ref_Nodes, (long)FEMS_Ref_Node_Count * (long)sizeof(FEMS_Ref_Node));
     FEMS_Free(FEMS_Ref_Triangles, (long)FEMS_Ref_Triangle_Count * (long)sizeof(FEMS_Ref_Triangle));
@@ -60,14 +74,17 @@ void FEMS_Release_Reference(void)
 static int _Read_Ref_Nodes(FILE* stream, long file_size)
 {
     int n = FEMS_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
-    if (n <= 2) return 0;
+    if (n < 0) return 0;
+    if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Ref_Nodes = (FEMS_Ref_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Ref_Node));
     FEMS_Ref_Node_Count = n;
     for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = (double*)FEMS_Alloc(RESULT_BYTES);
     for (int i = 0; i < n; i++) {
         FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
-        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3) return 0;
-        if (!std::isfinite(node->y) || !std::isfinite(node->z)) return 0;
+        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3)
+            return FEMS_Refuse("Knoten %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, n);
+        if (!std::isfinite(node->y) || !std::isfinite(node->z))
+            return FEMS_Refuse("Knoten %d: Koordinate ist keine endliche Zahl", i + 1);
     }
     return 1;
 }
@@ -75,18 +92,29 @@ static int _Read_Ref_Nodes(FILE* stream, long file_size)
 static int _Read_Ref_Triangles(FILE* stream, long file_size)
 {
     int m = FEMS_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
-    if (m <= 0) return 0;
+    if (m < 0) return 0;
+    if (m == 0) return FEMS_Refuse("ELEMENTS 0: ein Netz braucht mindestens 1 Element");
     FEMS_Ref_Triangles = (FEMS_Ref_Triangle*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Ref_Triangle));
     FEMS_Ref_Triangle_Count = m;
     for (int i = 0; i < m; i++) {
         int id, corner[3], part;
-        if (fscanf(stream, "%d%d%d%d%d", &id, &corner[0], &corner[1], &corner[2], &part) != 5) return 0;
+        if (fscanf(stream, "%d%d%d%d%d", &id, &corner[0], &corner[1], &corner[2], &part) != 5)
+            return FEMS_Refuse("Element %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, m);
         for (int k = 0; k < 3; k++) {
-            if (corner[k] < 1 || corner[k] > FEMS_Ref_Node_Count) return 0;
+            if (corner[k] < 1 || corner[k] > FEMS_Ref_Node_Count)
+                return FEMS_Refuse("Element %d: Knoten %d liegt nicht in 1 bis %d", i + 1, corner[k],
+                                   FEMS_Ref_Node_Count);
             FEMS_Ref_Triangles[i].nodes[k] = &FEMS_Ref_Nodes[corner[k] - 1];
         }
     }
     return 1;
+}
+
+// A file that already holds the results of a run (its parameter block) has
+// no reference net left: its node lines carry results, not a net.
+static int _Holds_Results(FILE* stream)
+{
+    return Find_Keyword_Line("PARAMS", stream, nullptr) || Find_Keyword_Line("RESULTS", stream, nullptr);
 }
 
 int FEMS_Read_Reference_Net(const char* net_path)
@@ -95,14 +123,148 @@ int FEMS_Read_Reference_Net(const char* net_path)
     FILE* stream = FEMS_Open_Reference_File(net_path, "r");
     if (!stream) return 0;
     long file_size = FEMS_File_Size(stream);
-    int ok = _Read_Ref_Nodes(stream, file_size) && _Read_Ref_Triangles(stream, file_size);
+    int ok = file_size > 0 && _Holds_Results(stream)
+                 ? FEMS_Refuse("sie enthält die Ergebnisse eines früheren Laufs")
+                 : _Read_Ref_Nodes(stream, file_size) && _Read_Ref_Triangles(stream, file_size);
     fclose(stream);
     if (!ok) FEMS_Release_Reference();
     return ok;
 }
 
+// Nearest solver node by a bucket grid over the solver nodes. Cells are
+// squares of side cell from (origin_y, origin_z), about one node per cell over
+// the nodes' bounding box; a cell lists its nodes in list order. The search
+// visits rings of cells of growing Chebyshev distance k around the query's
+// cell (clamped into the grid). Before ring k every node not yet seen lies in
+// a cell at least k cells away, so at least k - 1 cells' width from the query
+// whether the query lies inside the grid or outside; one more cell is given up
+// to the rounding of the cell indexes, and the search stops once (k - 2) * cell
+// exceeds the best distance. Distances are those of the plain scan
+// (Point_Distance) and ties go to the node earlier in the list, so the answer
+// is the plain scan's answer. The grid is taken through the counted allocator.
+struct Node_Grid {
+    int         nx, nz;            // cells along y and z
+    double      origin_y, origin_z, cell;
+    int*        start;             // nx * nz + 1 offsets into nodes
+    FEMS_Node** nodes;             // by cell, list order within a cell
+    int*        rank;              // list position of each entry of nodes
+    int         node_count;
+};
+
+static Node_Grid s_grid;
+
+static long _Grid_Start_Bytes(void) { return ((long)s_grid.nx * s_grid.nz + 1) * (long)sizeof(int); }
+
+void FEMS_Release_Node_Grid(void)
+{
+    if (!s_grid.start) return;
+    FEMS_Free(s_grid.start, _Grid_Start_Bytes());
+    FEMS_Free(s_grid.nodes, (long)s_grid.node_count * (long)sizeof(FEMS_Node*));
+    FEMS_Free(s_grid.rank, (long)s_grid.node_count * (long)sizeof(int));
+    s_grid = Node_Grid();
+}
+
+// Cell index of a coordinate, clamped into 0 .. count - 1 before converting.
+static int _Grid_Cell(double v, double origin, int count)
+{
+    double c = floor((v - origin) / s_grid.cell);
+    if (!(c > 0)) return 0;
+    if (c >= count - 1) return count - 1;
+    return (int)c;
+}
+
+int FEMS_Build_Node_Grid(void)
+{
+    FEMS_Release_Node_Grid();
+    if (FEMS_Node_Count <= 0 || !FEMS_Nodes) return 0;
+    double y0 = FEMS_Nodes[0].y, y1 = y0, z0 = FEMS_Nodes[0].z, z1 = z0;
+    int n = 0;
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next, n++) {
+        y0 = std::min(y0, node->y);
+        y1 = std::max(y1, node->y);
+        z0 = std::min(z0, node->z);
+        z1 = std::max(z1, node->z);
+    }
+    double w = y1 - y0, h = z1 - z0;
+    // About one node per cell over the box, and no more than n cells along
+    // a side of a flat box: at most 3 n + 1 cells.
+    double cell = std::max(sqrt(w / n * h), std::max(w, h) / n);
+    if (!(cell > 0)) cell = 1;
+    double nx = floor(w / cell) + 1, nz = floor(h / cell) + 1;
+    if (!std::isfinite(cell) || !(nx * nz <= 3.0 * n + 1)) return 0;
+    s_grid.nx = (int)nx;
+    s_grid.nz = (int)nz;
+    s_grid.origin_y = y0;
+    s_grid.origin_z = z0;
+    s_grid.cell = cell;
+    s_grid.node_count = n;
+    s_grid.start = (int*)FEMS_Alloc(_Grid_Start_Bytes());
+    s_grid.nodes = (FEMS_Node**)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node*));
+    s_grid.rank = (int*)FEMS_Alloc((long)n * (long)sizeof(int));
+    std::vector<int> cell_of(n);
+    int i = 0;
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next, i++) {
+        cell_of[i] = _Grid_Cell(node->z, z0, s_grid.nz) * s_grid.nx + _Grid_Cell(node->y, y0, s_grid.nx);
+        s_grid.start[cell_of[i] + 1]++;
+    }
+    for (int c = 0; c < s_grid.nx * s_grid.nz; c++) s_grid.start[c + 1] += s_grid.start[c];
+    std::vector<int> fill(s_grid.start, s_grid.start + s_grid.nx * s_grid.nz);
+    i = 0;
+    for (FEMS_Node* node = FEMS_Nodes; node; node = node->next, i++) {
+        int slot = fill[cell_of[i]]++;
+        s_grid.nodes[slot] = node;
+        s_grid.rank[slot] = i;
+    }
+    return 1;
+}
+
+struct Nearest {
+    FEMS_Node* node;
+    double     distance;
+    int        rank;
+};
+
+static void _Visit_Cell(int cy, int cz, double y, double z, Nearest* best)
+{
+    int c = cz * s_grid.nx + cy;
+    for (int e = s_grid.start[c]; e < s_grid.start[c + 1]; e++) {
+        FEMS_Node* node = s_grid.nodes[e];
+        double distance = Point_Distance(y, z, node->y, node->z);
+        if (!best->node || distance < best->distance ||
+            (distance == best->distance && s_grid.rank[e] < best->rank)) {
+            best->node = node;
+            best->distance = distance;
+            best->rank = s_grid.rank[e];
+        }
+    }
+}
+
+static FEMS_Node* _Grid_Nearest(double y, double z)
+{
+    int cy = _Grid_Cell(y, s_grid.origin_y, s_grid.nx);
+    int cz = _Grid_Cell(z, s_grid.origin_z, s_grid.nz);
+    int reach = std::max(std::max(cy, s_grid.nx - 1 - cy), std::max(cz, s_grid.nz - 1 - cz));
+    Nearest best = { nullptr, 0, 0 };
+    for (int k = 0; k <= reach; k++) {
+        if (best.node && (k - 2) * s_grid.cell > best.distance) break;
+        int j0 = std::max(cz - k, 0), j1 = std::min(cz + k, s_grid.nz - 1);
+        for (int j = j0; j <= j1; j++) {
+            if (j == cz - k || j == cz + k) {
+                for (int i = std::max(cy - k, 0); i <= std::min(cy + k, s_grid.nx - 1); i++)
+                    _Visit_Cell(i, j, y, z, &best);
+            } else {
+                if (cy - k >= 0) _Visit_Cell(cy - k, j, y, z, &best);
+                if (k > 0 && cy + k < s_grid.nx) _Visit_Cell(cy + k, j, y, z, &best);
+            }
+        }
+    }
+    return best.node;
+}
+
+// The first node in list order at the smallest distance.
 FEMS_Node* FEMS_Nearest_Node(double y, double z)
 {
+    if (s_grid.start && std::isfinite(y) && std::isfinite(z)) return _Grid_Nearest(y, z);
     FEMS_Node* best = nullptr;
     double best_distance = 0;
     for (FEMS_Node* node = FEMS_Nodes; node; node = node->next) {
@@ -169,6 +331,7 @@ void FEMS_Interpolate_Point(double y, double z, double out[20])
 
 void FEMS_Interpolate_to_Reference_Net(void)
 {
+    FEMS_Build_Node_Grid();
     for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
         FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
         int x, y;
@@ -176,11 +339,40 @@ void FEMS_Interpolate_to_Reference_Net(void)
         FEMS_Draw_Dot(x, y, FEMS_DOT_REFERENCE);
         FEMS_Interpolate_Point(p->y, p->z, p->results);
     }
+    FEMS_Release_Node_Grid();
 }
 
-void FEMS_Map_Reference_Net(const char* net_path)
+int FEMS_Map_Reference_Net(const char* net_path)
 {
-    if (FEMS_Read_Reference_Net(net_path)) FEMS_Interpolate_to_Reference_Net();
+    if (!FEMS_Read_Reference_Net(net_path)) return 0;
+    FEMS_Interpolate_to_Reference_Net();
+    return 1;
+}
+
+// A file whose owner took every write permission away is left alone, also by
+// a process that could write it all the same.
+static int _Writable(const char* path)
+{
+    struct stat info;
+    if (stat(path, &info) != 0) return FEMS_Refuse("nicht vorhanden: %s", strerror(errno));
+    if ((info.st_mode & 0222) == 0) return FEMS_Refuse("sie ist schreibgeschützt");
+    if (access(path, W_OK) != 0) return FEMS_Refuse("nicht beschreibbar: %s", strerror(errno));
+    return 1;
+}
+
+int FEMS_Write_Reference_File(const char* net_path)
+{
+    char path[1024], temporary[1100];
+    if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path))
+        return FEMS_Refuse("der Name der Referenzdatei ist zu lang");
+    if (!_Writable(path)) return 0;
+    FILE* file = QUBOpenReplacement(path, temporary, (int)sizeof temporary);
+    if (!file) return FEMS_Refuse("keine neue Datei im Verzeichnis möglich: %s", strerror(errno));
+    FEMS_Write_Params(file);
+    FEMS_Write_Results(file);
+    if (!QUBCloseReplacement(file, temporary, path, 1))
+        return FEMS_Refuse("nicht geschrieben: %s", strerror(errno));
+    return 1;
 }
 
 void FEMS_Write_Params(FILE* file)

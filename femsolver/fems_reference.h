@@ -28,17 +28,34 @@ extern int                FEMS_Ref_Triangle_Count;
 
 // The reference file's path for a net path; 0 when it does not fit (size bytes).
 int   FEMS_Reference_Path(const char* net_path, char* out, int size);
-// The reference file beside the net file, opened with mode; null when it cannot be.
+// The reference file beside the net file, opened with mode; null when it
+// cannot be or is a directory (FEMS_Refusal_Reason says why).
 FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode);
-// Reads the reference net beside the net file; 1 when it is usable, else 0 (nothing kept).
+// Reads the reference net beside the net file; 1 when it is usable, else 0
+// (nothing kept; FEMS_Refusal_Reason says why). A file that holds the results of
+// an earlier run is refused.
 int   FEMS_Read_Reference_Net(const char* net_path);
-void  FEMS_Map_Reference_Net(const char* net_path);
+// Reads the reference net and interpolates the results onto it; 0 when the
+// reference net was refused.
+int   FEMS_Map_Reference_Net(const char* net_path);
 void  FEMS_Interpolate_to_Reference_Net(void);
+// The solver node nearest to (y, z), the first in list order of equally near
+// ones; through the node grid while one is built, else by scanning the list.
 FEMS_Node* FEMS_Nearest_Node(double y, double z);
+// The bucket grid of the solver nodes that FEMS_Interpolate_to_Reference_Net
+// builds for its queries and releases afterwards; 0 (and no grid) when the
+// net is empty or too flat for it, and the plain scan answers instead.
+int   FEMS_Build_Node_Grid(void);
+void  FEMS_Release_Node_Grid(void);
 // Interpolates the 20 results of the solver net at (y, z) into out.
 void  FEMS_Interpolate_Point(double y, double z, double out[20]);
 void  FEMS_Write_Params(FILE* file);
 void  FEMS_Write_Results(FILE* file);
+// Replaces the reference file by the parameters and results (through a
+// temporary file beside it and a rename). 0 when it cannot be written (it stays
+// as it was; FEMS_Refusal_Reason says why); a file without any write permission
+// counts as one that cannot be written.
+int   FEMS_Write_Reference_File(const char* net_path);
 void  FEMS_Release_Reference(void);
 
 #endif

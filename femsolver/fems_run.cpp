@@ -1,10 +1,15 @@
-// fems_run.cpp - the run order of Tiverk.
+// fems_run.cpp - the run order of Tiverk and its reports.
 // The run is one straight sequence: read the net, fit the window, number the
 // equations, solve both passes, map the results onto the reference net and
 // rewrite the reference file. The net path travels as an argument from the
-// command line to every step that needs it; the run keeps no state of its own.
+// command line to every step that needs it; the run keeps only a copy for the
+// report of a memory shortage, which can strike anywhere.
+// Every refusal and failure ends in one line on standard error, "tiverk: FILE:
+// REASON", with the reason in the terminal's character set; the exit codes
+// stay those of the design (0: refused or failed before the results, 1: ran).
 #include "femsolver/fems_run.h"
 
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
 #include "femsolver/fems_profile.h"
@@ -12,12 +17,30 @@
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/stdiobridge.h"
+#include "platform/qeltwin.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 static const size_t PATH_SIZE = 260;   // a path holds at most 259 characters
+
+static char s_net_path[PATH_SIZE];     // the run's net, named by a memory shortage
+
+void FEMS_Report(const char* file, const char* format, ...)
+{
+    char reason[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(reason, sizeof reason, format, args);
+    va_end(args);
+    fputs("tiverk: ", stderr);
+    if (file) fprintf(stderr, "%s: ", file);   // the name as the file system holds it
+    QUBConsoleWrite(stderr, reason);
+    fputc('\n', stderr);
+    fflush(stderr);
+}
 
 void FEMS_Release_Run(void)
 {
@@ -28,37 +51,93 @@ void FEMS_Release_Run(void)
     FEMS_Release_Net();
 }
 
+// Names the first node that the numbering did not reach and the likely cause.
+static void _Report_Unnumbered(const char* net_path)
+{
+    int count = 0;
+    const FEMS_Node* first = nullptr;
+    for (int i = 0; i < FEMS_Node_Count; i++)
+        if (FEMS_Nodes[i].equation < 0 && count++ == 0) first = &FEMS_Nodes[i];
+    if (!first) {
+        FEMS_Report(net_path, "die Gleichungsnummern sind nicht eindeutig");
+    } else if (first->element_count == 0) {
+        FEMS_Report(net_path, "Knoten %d gehört zu keinem Element (%d Knoten ohne Gleichungsnummer)",
+                    (int)(first - FEMS_Nodes) + 1, count);
+    } else {
+        FEMS_Report(net_path,
+                    "Knoten %d der Teilfläche %d wird nicht erreicht: die Teilflächen sind nicht lückenlos "
+                    "von 1 an numeriert oder eine hängt nicht zusammen (%d Knoten ohne Gleichungsnummer)",
+                    (int)(first - FEMS_Nodes) + 1, first->part, count);
+    }
+}
+
 int FEMS_Run(const char* net_path)
 {
     FEMS_Release_Run();
-    if (!FEMS_Read_Net(net_path)) return 0;
+    snprintf(s_net_path, sizeof s_net_path, "%s", net_path ? net_path : "");
+    if (!FEMS_Read_Net(net_path)) {
+        FEMS_Report(net_path, "%s", FEMS_Refusal_Reason());
+        return 0;
+    }
     FEMS_Fit_Net_to_Window();
     FEMS_Draw_Nodes();
-    if (!FEMS_Renumber()) return 0;
-    if (!FEMS_Solve()) return 0;
-    FEMS_Map_Reference_Net(net_path);
-    FILE* file = FEMS_Open_Reference_File(net_path, "w");
-    if (file) {
-        FEMS_Write_Params(file);
-        FEMS_Write_Results(file);
-        fclose(file);
+    if (!FEMS_Renumber()) {
+        _Report_Unnumbered(net_path);
+        return 0;
+    }
+    if (!FEMS_Solve()) {
+        FEMS_Report(net_path, "die Lösung ergab keine Querschnittswerte");
+        return 0;
+    }
+    char reference[1024];
+    if (!FEMS_Reference_Path(net_path, reference, (int)sizeof reference))
+        snprintf(reference, sizeof reference, "%s", net_path);
+    if (!FEMS_Map_Reference_Net(net_path)) {
+        FEMS_Report(reference, "kein Referenznetz (%s); die Datei bleibt unverändert", FEMS_Refusal_Reason());
+        return 1;
+    }
+    if (!FEMS_Write_Reference_File(net_path)) {
+        FEMS_Report(reference, "die Ergebnisse sind nicht geschrieben (%s); die Datei bleibt unverändert",
+                    FEMS_Refusal_Reason());
+        return 1;
     }
     return 1;
 }
 
-// 1 when the environment holds the variable and its value fits a path.
-static int _Environment_Fits(const char* name)
+static void _Report_Shortage(long bytes)
+{
+    FEMS_Report(s_net_path[0] ? s_net_path : nullptr, "kein Speicher für weitere %ld Bytes (%ld Bytes belegt)",
+                bytes, FEMS_Memory_Total());
+}
+
+// 1 when the environment holds the variable and its value fits a path; else
+// the refusal is reported for the net.
+static int _Environment_Fits(const char* name, const char* net_path)
 {
     const char* value = getenv(name);
-    return value && strlen(value) < PATH_SIZE;
+    if (!value) FEMS_Report(net_path, "die Umgebungsvariable %s ist nicht gesetzt", name);
+    else if (strlen(value) >= PATH_SIZE)
+        FEMS_Report(net_path, "die Umgebungsvariable %s ist länger als %d Zeichen", name, (int)PATH_SIZE - 1);
+    else return 1;
+    return 0;
 }
 
 int FEMS_Main(int argc, char** argv)
 {
-    if (argc < 2 || strlen(argv[1]) >= PATH_SIZE) return 0;
+    if (argc < 2) {
+        FEMS_Report(nullptr, "keine Netzdatei genannt (Aufruf: tiverk NETZDATEI)");
+        return 0;
+    }
+    if (strlen(argv[1]) >= PATH_SIZE) {
+        FEMS_Report(argv[1], "der Pfad ist länger als %d Zeichen", (int)PATH_SIZE - 1);
+        return 0;
+    }
     // EXEC and DATA are required but not used further.
-    if (!_Environment_Fits("EXEC") || !_Environment_Fits("TEMP") || !_Environment_Fits("DATA")) return 0;
+    if (!_Environment_Fits("EXEC", argv[1]) || !_Environment_Fits("TEMP", argv[1]) ||
+        !_Environment_Fits("DATA", argv[1]))
+        return 0;
     FEMS_Set_Temp_Directory(getenv("TEMP"));
+    FEMS_Set_Memory_Shortage_Report(_Report_Shortage);
     FEMS_Open_Window();
     Init_Stdio_Bridge();
     int ran = FEMS_Run(argv[1]);

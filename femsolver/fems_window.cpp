@@ -2,13 +2,16 @@
 // The window is drawn only while a graphics mode runs (s_graphics); the fit of
 // the net is computed in any case. The meter is laid out at its first update
 // after the window opened; it hears of every change of the counted memory
-// through the hook of the allocator while the window is open.
+// through the hook of the allocator while the window is open. Its capacity
+// label is cleared over the whole extent it was drawn in, which reaches a few
+// pixels beyond the design's clearing box.
 #include "femsolver/fems_window.h"
 
 #include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "platform/qeltwin.h"
 
+#include <algorithm>
 #include <cstdio>
 
 static const int WINDOW_WIDTH = 250;    // the window's drawing area in pixels
@@ -31,6 +34,9 @@ static int  s_meter_megabytes = 1;
 static int  s_meter_left, s_meter_top, s_meter_right, s_meter_bottom;
 static int  s_meter_drawn;
 static int  s_meter_free_colour, s_meter_used_colour;
+static int  s_label_x;                      // where the capacity label starts
+
+static const int METER_FONT = 0x1002;       // small font of the meter's texts
 
 // ---------------------------------------------------------------------------
 // Opening and closing
@@ -86,12 +92,29 @@ static void _Meter_Layout(void)
     pxCls();
     char text[32];
     snprintf(text, sizeof text, "%d MB", s_meter_megabytes);
-    Draw_Funny_Text_to_PS(5, s_meter_top - 4, "SPEICHERBEDARF", 0x1002, 2);
-    Draw_Funny_Text_to_PS(s_meter_right - 19, s_meter_top - 4, text, 0x1002, 2);
+    s_label_x = s_meter_right - 19;
+    Draw_Funny_Text_to_PS(5, s_meter_top - 4, "SPEICHERBEDARF", METER_FONT, 2);
+    Draw_Funny_Text_to_PS(s_label_x, s_meter_top - 4, text, METER_FONT, 2);
     Draw_Funny_Area_to_PS(2, 4, s_meter_top - 1, s_meter_right + 1, s_meter_bottom + 1, 0);
     pxFgc(s_meter_free_colour);
     pxRect(s_meter_left, s_meter_top, s_meter_right, s_meter_bottom);
     s_meter_drawn = 0;
+}
+
+// Clears the capacity label: the box (right - 30, top - 14) - (right + 1,
+// top - 4), widened to the label's own extent (its digits and "MB" have no
+// descenders; the rows below the box belong to the frame).
+static void _Clear_Meter_Label(void)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%d MB", s_meter_megabytes);
+    int x = s_label_x, y = s_meter_top - 4, extent[4], height;
+    Pop_RFont(METER_FONT);
+    pxQTxX(text, -1, &x, &y, extent, &height);
+    Push_RFont();
+    pxFgc(-1);
+    pxRect(std::min(s_meter_right - 30, extent[0]), s_meter_top - 14, std::max(s_meter_right + 1, extent[1]),
+           s_meter_top - 4);
 }
 
 void FEMS_Draw_Memory_Meter(long total)
@@ -99,15 +122,15 @@ void FEMS_Draw_Memory_Meter(long total)
     if (!s_graphics) return;
     if (!s_meter_ready) _Meter_Layout();
     if (total > s_meter_capacity) {
-        pxFgc(-1);
-        pxRect(s_meter_right - 30, s_meter_top - 14, s_meter_right + 1, s_meter_top - 4);
+        _Clear_Meter_Label();
         while (s_meter_capacity < total) {
             s_meter_capacity *= 2;
             s_meter_megabytes *= 2;
         }
         char text[32];
         snprintf(text, sizeof text, "%d MB", s_meter_megabytes);
-        Draw_Funny_Text_to_PS(s_meter_right - 30, s_meter_top - 4, text, 0x1002, 2);
+        s_label_x = s_meter_right - 30;
+        Draw_Funny_Text_to_PS(s_label_x, s_meter_top - 4, text, METER_FONT, 2);
         pxFgc(s_meter_free_colour);
         pxRect(s_meter_left, s_meter_top, s_meter_right, s_meter_bottom);
         s_meter_drawn = 0;

@@ -248,6 +248,15 @@ int   Plan_Get_Linetype(void) { return s_linetype; }
 int   Plan_Get_Font(void) { return s_font; }
 FILE* Plan_Get_Stream(void) { return s_stream; }
 
+FILE* Plan_Set_Aside(void)
+{
+    FILE* f = s_stream;
+    s_stream = nullptr;
+    return f;
+}
+
+void Plan_Take_Back(FILE* stream) { s_stream = stream; }
+
 // ---------------------------------------------------------------------------
 // Entities
 // ---------------------------------------------------------------------------

@@ -52,6 +52,10 @@ int   Plan_Get_Filling(void);
 int   Plan_Get_Linetype(void);
 int   Plan_Get_Font(void);
 FILE* Plan_Get_Stream(void);   // null when no plan file is open
+// Sets the plan file aside (no plan file is current) and returns it; a drawing
+// that must reach the block only draws in between and hands it back.
+FILE* Plan_Set_Aside(void);
+void  Plan_Take_Back(FILE* stream);
 
 // Entity writers of the drawing operations; plan coordinates; each does
 // nothing without an open plan file.

@@ -11,6 +11,7 @@
 #include "ktools/ktools_util.h"
 #include "lib/ctools.h"
 #include "lib/message_channel.h"
+#include "platform/qeltwin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,32 @@ std::string Grafic_Quoted_Text(const char* text)
     return s;
 }
 
+// The names and reasons are CP850 like every text of the program; the
+// terminal gets them in its own character set.
+void Grafic_Tell(const char* drawing, const char* why)
+{
+    std::string line = std::string("Druckliste: ") + drawing + ": " + why + "\n";
+    QUBConsoleWrite(stderr, line.c_str());
+}
+
+int Grafic_Scales_Usable(const char* drawing)
+{
+    const Grafic_Writer_State& w = Grafic_Writer;
+    if (std::isfinite(w.sx) && std::isfinite(w.sy) && w.sx > 0.0 && w.sy > 0.0) return 1;
+    Grafic_Tell(drawing, "Maßstab des Grafikblocks nicht positiv, nicht gezeichnet");
+    return 0;
+}
+
+int Grafic_Values_Finite(const char* drawing, int n, const double* values)
+{
+    for (int i = 0; i < n; i++) {
+        if (std::isfinite(values[i])) continue;
+        Grafic_Tell(drawing, "Wert ist keine Zahl, nicht gezeichnet");
+        return 0;
+    }
+    return 1;
+}
+
 // Subtracts whole turns while the angle exceeds 2 pi, so that it ends in
 // (0, 2 pi]; absurdly large values are first brought near the range.
 double Grafic_Reduce_Angle(double t)
@@ -141,12 +168,20 @@ void Grafic_Open_Block(FILE* stream, double x1, double y1, double x2, double y2,
     w.y_flip = y1 >= y2;
     w.x_order = x2 > x1 ? 1 : 3;
     Grafic_Axis_Sign = ((x2 > x1) == (y2 > y1)) ? 1.0 : -1.0;
+    Grafic_Write_Block_Head(stream, caption, x1 * sx, x2 * sx, y1 * sy, y2 * sy);
+}
+
+void Grafic_Write_Block_Head(FILE* stream, const Grafic_Caption* caption, double bx1, double bx2,
+                             double by1, double by2)
+{
     Stream_Printf(stream, "#SHOWGRAFIC\n");
     _Write_Caption_Group(stream, caption, 0);
     _Write_Caption_Group(stream, caption, 3);
     Stream_Printf(stream, "%d\n", -1);
-    Stream_Printf(stream, "%lf %lf %lf %lf\n", x1 * sx, x2 * sx, y1 * sy, y2 * sy);
+    Stream_Printf(stream, "%lf %lf %lf %lf\n", bx1, bx2, by1, by2);
 }
+
+void Grafic_End_Block(void) { Stream_Printf(Grafic_Writer.stream, " -1\n"); }
 
 void Grafic_Open_Block_Uniform(FILE* stream, double x1, double y1, double x2, double y2,
                                double s, double angle, const Grafic_Caption* caption)
@@ -215,8 +250,35 @@ void Grafic_Set_Dash_Pattern(int kind)
     static const struct { int count; const char* lengths; } patterns[] = {
         {0, " "}, {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
     if (kind < 0 || kind > 4) kind = 0;
-    Stream_Printf(Grafic_Writer.stream, " 38 %d %s %d\n", patterns[kind].count,
-                  patterns[kind].lengths, 0);
+    Grafic_Set_Dash_Lengths(patterns[kind].count, patterns[kind].lengths);
+}
+
+void Grafic_Set_Dash_Lengths(int count, const char* lengths)
+{
+    Stream_Printf(Grafic_Writer.stream, " 38 %d %s %d\n", count,
+                  Grafic_One_Line(lengths).c_str(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Style lines
+// ---------------------------------------------------------------------------
+
+void Grafic_Set_Pen(int pen) { Stream_Printf(Grafic_Writer.stream, " 4 %d\n", pen); }
+void Grafic_Set_Text_Height(double height)
+{
+    Stream_Printf(Grafic_Writer.stream, " 13 %lf\n", height);
+}
+void Grafic_Code_6(double value) { Stream_Printf(Grafic_Writer.stream, " 6 %lf\n", value); }
+void Grafic_Code_7(int value) { Stream_Printf(Grafic_Writer.stream, " 7 %d\n", value); }
+void Grafic_Code_8(int value) { Stream_Printf(Grafic_Writer.stream, " 8 %d\n", value); }
+void Grafic_Code_16(double value) { Stream_Printf(Grafic_Writer.stream, " 16 %lf\n", value); }
+void Grafic_Code_23(int a, int b) { Stream_Printf(Grafic_Writer.stream, " 23 %d %d\n", a, b); }
+
+// The name runs to the line end, so it must not hold one.
+void Grafic_Font_Symbol(double bx, double by, const char* name)
+{
+    Stream_Printf(Grafic_Writer.stream, " 27 %.1f %.1f %%FONT%%\\%s\n", bx, by,
+                  Grafic_One_Line(name).c_str());
 }
 
 // ---------------------------------------------------------------------------

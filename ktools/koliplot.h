@@ -44,6 +44,8 @@ void Grafic_Open_Block(FILE* stream, double x1, double y1, double x2, double y2,
                        double sy, double angle, const Grafic_Caption* caption);
 void Grafic_Open_Block_Uniform(FILE* stream, double x1, double y1, double x2, double y2,
                                double s, double angle, const Grafic_Caption* caption);
+// The end line " -1" of the current block.
+void Grafic_End_Block(void);
 void Grafic_World_to_Block(double x, double y, double* bx, double* by);
 void Grafic_Block_Length_To_World(double length, double* wx, double* wy);
 
@@ -61,6 +63,22 @@ void Grafic_Mark_59(void);
 void Grafic_Mark_60(void);
 void Grafic_Marked_Filling(int value, int filling);
 void Grafic_Set_Dash_Pattern(int kind);
+// " 38 count lengths 0": a dash pattern of count lengths given as one text.
+void Grafic_Set_Dash_Lengths(int count, const char* lengths);
+
+// Style lines. Each stays in force in the block until the next line of its
+// kind. The numbered ones carry values whose meaning is the viewer's; the
+// composite drawings write them as their designs give them.
+void Grafic_Set_Pen(int pen);                 // " 4 %d"
+void Grafic_Set_Text_Height(double height);   // " 13 %lf", block units
+void Grafic_Code_6(double value);             // " 6 %lf"
+void Grafic_Code_7(int value);                // " 7 %d"
+void Grafic_Code_8(int value);                // " 8 %d"
+void Grafic_Code_16(double value);            // " 16 %lf"
+void Grafic_Code_23(int a, int b);            // " 23 %d %d"
+// A symbol file of the viewer's font directory with its reference point at
+// (bx, by) in block units, unturned: " 27 %.1f %.1f %FONT%\name".
+void Grafic_Font_Symbol(double bx, double by, const char* name);
 
 // Streams: one remembered stream, not a stack.
 void Grafic_Redirect_Stream(FILE* stream);

@@ -8,7 +8,6 @@
 #include "ktools/koliplot_line.h"
 #include "ktools/koliplot_text.h"
 #include "ktools/koliwrt_line.h"
-#include "ktools/ktools_util.h"
 #include "lib/comppath.h"
 #include "platform/qeltwin.h"
 
@@ -42,7 +41,7 @@ void Grafic_Fill_Pattern_Sheet(FILE* stream)
             x += CELL_WIDTH;
         }
     }
-    Stream_Printf(stream, " -1\n");
+    Grafic_End_Block();
 }
 
 void Show_Fill_Pattern_Sheet(void)

@@ -1,5 +1,6 @@
 // koliplot_state.h - the drawing state of the graphic writer as its own
-// modules see it (koliplot*, koliplan, ravo), and the helpers they share:
+// modules see it (koliplot*, koliplan, ravo), and the helpers they share (the
+// one-line texts also with the print-list writers koliwrt*):
 // turning a point into the block, growing the extent, the plan y and the
 // guard of texts written between the quote bytes « and ».
 // Callers outside the writer use the operations of koliplot.h instead.
@@ -45,6 +46,11 @@ struct Grafic_Writer_State {
 
 extern Grafic_Writer_State Grafic_Writer;
 
+// The head of a graphic block with its window in block units (x1, x2, y1,
+// y2 as written); a null caption writes two empty caption groups.
+struct Grafic_Caption;
+void Grafic_Write_Block_Head(FILE* stream, const Grafic_Caption* caption, double bx1, double bx2,
+                             double by1, double by2);
 // Turns a world point by the block angle about the origin, in place.
 void Grafic_Turn_Point(double* x, double* y);
 // Grows Grafic_Extent by a world point.
@@ -55,6 +61,16 @@ double Grafic_Plan_Y(double y);
 int Grafic_Plan_Areas(void);
 // An angle above 2 pi reduced by whole turns into (0, 2 pi]; others unchanged.
 double Grafic_Reduce_Angle(double t);
+// Degenerate input of a composite drawing. A drawing that leaves itself out
+// (or draws only its defined minimum) says so in one line on standard error,
+// "Druckliste: <drawing>: <why>", in the terminal's character set. Counts of steps, ticks and arrows that the
+// drawings derive from their input are bounded by GRAFIC_MAX_STEPS.
+#define GRAFIC_MAX_STEPS 10000
+void Grafic_Tell(const char* drawing, const char* why);
+// 1 when the block's scales are positive and finite; otherwise tells and 0.
+int Grafic_Scales_Usable(const char* drawing);
+// 1 when the n values are all finite; otherwise tells and 0.
+int Grafic_Values_Finite(const char* drawing, int n, const double* values);
 // The text as one line: line ends become blanks (captions, plan title).
 std::string Grafic_One_Line(const char* text);
 // The text as it may stand between « and » on one line: the closing quote

@@ -164,13 +164,13 @@ void Grafic_Text_Box(const char* text, double x, double y, double h, double s)
 
 void Grafic_Text_Box_Pen2(double x, double y, double h, double s, const char* text)
 {
-    Stream_Printf(Grafic_Writer.stream, " 4 %d\n", 2);
+    Grafic_Set_Pen(2);
     Grafic_Text_Box(text, x, y, h, s);
 }
 
 void Grafic_Text_Box_Height(double x, double y, double h, const char* text)
 {
-    Stream_Printf(Grafic_Writer.stream, " 13 %lf\n", h);
+    Grafic_Set_Text_Height(h);
     Grafic_Text_Box(text, x, y, h, Grafic_Writer.sy);
 }
 
@@ -186,11 +186,10 @@ void Grafic_Number_Box(double x, double y, double h, int n)
 void Grafic_Circled_Text(double x, double y, double h, double s, const char* text)
 {
     if (!text) text = "";
-    FILE* f = Grafic_Writer.stream;
     Grafic_Begin_Group();
-    Stream_Printf(f, " 38 %d %s %d\n", 0, " ", 0);
+    Grafic_Set_Dash_Pattern(0);
     Grafic_Set_Filling(0);
-    Stream_Printf(f, " 4 %d\n", 2);
+    Grafic_Set_Pen(2);
     size_t n = strlen(text);
     double d = (double)n * 1.52 * h / s;
     if (n <= 1) d *= 1.5;

@@ -56,6 +56,8 @@ static const QUB_Stdio_Functions* _Io(void)
     return QUB_STDIO_FCT != nullptr ? QUB_STDIO_FCT : &Stdio_Bridge_Table;
 }
 
+const QUB_Stdio_Functions* Para_Stdio(void) { return _Io(); }
+
 static int _Unit_Code(uint32_t unit) { return (unit & 0x2) ? 2 : (unit & 0x1) ? 1 : 4; }
 
 // A value that is not a number counts as 0 (and a line spacing as 1).

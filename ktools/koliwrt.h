@@ -47,11 +47,17 @@ struct Oli_Para_Close {
     uint32_t value_unit;
 };
 
+struct QUB_Stdio_Functions;
+
 extern const Oli_Para_Desc  Oli_Default_Para_Desc;
 extern const Oli_Para_Close Oli_Default_Para_Close;
 
 // The common line prefix of the report's formats: always the empty text.
 extern const char Print_Line_Prefix[];
+
+// The stream functions through which the writer's records are written: the
+// table the program handed to the GUI library, else the program's own.
+const QUB_Stdio_Functions* Para_Stdio(void);
 
 // Field-by-field equality (doubles by bit pattern), the test for "same block".
 int Oli_Para_Desc_Equal(const Oli_Para_Desc* a, const Oli_Para_Desc* b);

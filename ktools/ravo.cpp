@@ -30,10 +30,9 @@ struct Dimension_Frame {
 
 static void _Line_Style(void)
 {
-    FILE* f = Grafic_Writer.stream;
-    Stream_Printf(f, " 4 %d\n", 1);
+    Grafic_Set_Pen(1);
     if (Plan_Get_Stream()) Plan_Set_Pen(1);
-    Stream_Printf(f, " 38 %d %s %d\n", 0, " ", 0);
+    Grafic_Set_Dash_Pattern(0);
     if (Plan_Get_Stream()) Plan_Set_Linetype(0);
 }
 
@@ -125,7 +124,8 @@ double Grafic_Dimension_Labelled(double x1, double y1, double x2, double y2, dou
 {
     if (!label) label = "";
     if (!suffix) suffix = "";
-    FILE* f = Grafic_Writer.stream;
+    // The marks and the label are sized in block units through the scales.
+    if (!Grafic_Scales_Usable("Maßlinie")) return 0.0;
     Grafic_Begin_Group();
     Dimension_Frame d = {x1, y1, x2, y2, 0.0, 0.0, h, Grafic_Writer.sx, Grafic_Writer.sy};
     Grafic_Turn_Point(&d.x1, &d.y1);
@@ -146,15 +146,15 @@ double Grafic_Dimension_Labelled(double x1, double y1, double x2, double y2, dou
     _Set_Label_Angle(a);
     if (Plan_Get_Stream()) Plan_Set_Font(2);
     double th = 2.1 * h;
-    Stream_Printf(f, " 13 %lf\n", th);
-    Stream_Printf(f, " 8 %d\n", 6);
+    Grafic_Set_Text_Height(th);
+    Grafic_Code_8(6);
     double cx, cy;
     double result = _Label_Centre(d, len, label, minimum, position, &cx, &cy);
     Grafic_Text_Centred_Rotated(cx, cy, label);
     if (suffix[0]) {
         double k = (double)strlen(label);
         double e = Grafic_Axis_Sign * 0.4 * k * th / d.sx, g = 0.25 * th / d.sy;
-        Stream_Printf(f, " 13 %lf\n", 0.75 * th);
+        Grafic_Set_Text_Height(0.75 * th);
         Grafic_Text_Rotated(cx + d.c * e - d.s * g, cy + d.s * e + d.c * g, suffix);
     }
     Grafic_End_Group();
@@ -177,15 +177,17 @@ double Grafic_Dimension_Line(double x1, double y1, double x2, double y2, double 
         snprintf(suffix, sizeof suffix, "%.0lf", tenths * 10);
     snprintf(label, sizeof label, "%.0f", whole);
     double width = (double)strlen(label) * 2 * h / Grafic_Writer.max_scale;
-    int position = 0;
-    double minimum = 0.0;
-    if ((side == -2 || side == 2) && width > whole)
-        position = side / 2;
-    else if (side == -1 || side == 1)
-        position = side, minimum = width;
-    else if (side != -2 && side != 2)
-        minimum = width;
+    double minimum;
+    int position = Dimension_Label_Position(side, width, whole, &minimum);
     return Grafic_Dimension_Labelled(x1, y1, x2, y2, h, label, suffix, minimum, position);
+}
+
+int Dimension_Label_Position(int side, double width, double value, double* minimum)
+{
+    *minimum = 0.0;
+    if (side == -2 || side == 2) return width > value ? side / 2 : 0;
+    *minimum = width;
+    return (side == -1 || side == 1) ? side : 0;
 }
 
 double Grafic_Dimension_Line_Offset(double x1, double y1, double x2, double y2, double offset,
@@ -214,14 +216,12 @@ static void _Axis_Arrow(double lx[6], double ly[6], double x, double y, double a
 void Grafic_Axis_Cross(double x, double y, const char* label_1, const char* label_2, double length,
                        double angle)
 {
-    FILE* f = Grafic_Writer.stream;
     Grafic_Begin_Group();
-    Stream_Printf(f, " 4 %d\n", 4);
-    Stream_Printf(f, " 38 %d %s %d\n", 0, " ", 0);
+    Grafic_Set_Pen(4);
+    Grafic_Set_Dash_Pattern(0);
     Grafic_Set_Filling(55);
-    double th = length > 0.75 ? 0.25 * length : 0.1875;
-    Stream_Printf(f, " 13 %lf\n", th);
-    Stream_Printf(f, " 8 %d\n", 6);
+    Grafic_Set_Text_Height(length > 0.75 ? 0.25 * length : 0.1875);
+    Grafic_Code_8(6);
     double ls = length / Grafic_Writer.max_scale;
     double a = 0.2 * ls, b = 0.5 * a;
     double x1[6] = {0.0, ls - b, ls, ls - a, ls - a, ls};

@@ -12,7 +12,8 @@
 enum {
     DIMENSION_NO_MARK_FIRST  = 1,   // no end mark and no cross line at the first point
     DIMENSION_NO_MARK_SECOND = 2,   // the same at the second point
-    DIMENSION_DOT_MARKS      = 8    // dots instead of slashes
+    DIMENSION_DOT_MARKS      = 8,   // dots instead of slashes
+    DIMENSION_KEEP_UNIT      = 16   // unit and metre forms keep their unit (ravo_units.h)
 };
 
 // One dimension with the given label and raised suffix. Position -1 puts the
@@ -25,6 +26,13 @@ double Grafic_Dimension_Labelled(double x1, double y1, double x2, double y2, dou
 // The measured length as whole units with a raised tenths suffix; side -2 to 2
 // chooses where the label goes.
 double Grafic_Dimension_Line(double x1, double y1, double x2, double y2, double h, int side);
+// Where the front ends put the label of a dimension whose label is width wide
+// and whose written value is value (both in counted units): side -2 and 2 put
+// a label wider than the value beyond the first (-2) or second (2) point and
+// otherwise in the middle, never staggered; -1 and 1 at that end; any other
+// side in the middle. Returns the position code; *minimum is the length below
+// which a middle label is staggered (width, or 0 for sides -2 and 2).
+int Dimension_Label_Position(int side, double width, double value, double* minimum);
 // The same dimension moved by offset to the left of the direction 1 -> 2.
 double Grafic_Dimension_Line_Offset(double x1, double y1, double x2, double y2, double offset,
                                     double h, int side);

@@ -7,7 +7,9 @@
 
 #include "platform/qeltwin.h"
 
+#include <cmath>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 static const unsigned char OLI_ESCAPE = 0xCE;
@@ -107,4 +109,37 @@ int MT_String_Length(const char* text)
         }
     }
     return n;
+}
+
+// The digits come from printf; trimming and the sign of zero work on the text,
+// so that what is shown is exactly what was rounded.
+const char* formatNumber(double value, unsigned flags, int width, int decimals, int min_decimals)
+{
+    enum { MAX_DECIMALS = 20, MAX_WIDTH = 480 };
+    static char text[512];
+    if (decimals < 0) decimals = 0;
+    if (decimals > MAX_DECIMALS) decimals = MAX_DECIMALS;
+    if (width > MAX_WIDTH) width = MAX_WIDTH;
+    if (!std::isfinite(value)) {
+        snprintf(text, sizeof text, "?");
+    } else {
+        snprintf(text, sizeof text, "%.*f", decimals, value);
+    }
+    char* point = strchr(text, '.');
+    if ((flags & FORMAT_NUMBER_TRIM) && point != nullptr) {
+        if (min_decimals < 0) min_decimals = 0;
+        char* keep = point + 1 + (min_decimals < decimals ? min_decimals : decimals);
+        char* end = text + strlen(text);
+        while (end > keep && end[-1] == '0') *--end = '\0';
+        if (end == point + 1) *point = '\0';
+    }
+    if ((flags & FORMAT_NUMBER_NO_NEGATIVE_ZERO) && text[0] == '-'
+        && strspn(text + 1, "0.") == strlen(text + 1))
+        memmove(text, text + 1, strlen(text));
+    int length = (int)strlen(text);
+    if (!(flags & FORMAT_NUMBER_NO_PADDING) && length < width) {
+        memmove(text + (width - length), text, (size_t)length + 1);
+        memset(text, ' ', (size_t)(width - length));
+    }
+    return text;
 }

@@ -46,4 +46,17 @@ int OLI_setLayout(FILE* stream, int layout);
 // counted. 0 for a null text.
 int MT_String_Length(const char* text);
 
+// A number as the print list shows it: "%.*f" with the decimals (0 to 20),
+// right-aligned in width characters (a longer number is never cut). Flag bits:
+// FORMAT_NUMBER_TRIM drops trailing zeros after the point down to min_decimals
+// (the point too when none remain); FORMAT_NUMBER_NO_NEGATIVE_ZERO prints a
+// value that shows as zero without its minus sign; FORMAT_NUMBER_NO_PADDING
+// leaves the text as short as it is. Other bits have no effect here. A value
+// that is no finite number prints as "?". The text lives in a static buffer,
+// valid until the next call.
+#define FORMAT_NUMBER_TRIM             0x2
+#define FORMAT_NUMBER_NO_NEGATIVE_ZERO 0x10
+#define FORMAT_NUMBER_NO_PADDING       0x100
+const char* formatNumber(double value, unsigned flags, int width, int decimals, int min_decimals);
+
 #endif

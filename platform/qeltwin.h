@@ -63,6 +63,15 @@ void QUBSleep(int milliseconds);
 // target is either the old file or the whole copy. Non-zero on success.
 int QUBCopyFile(const char* source, const char* target, int flag);
 
+// Replacing a file whole: QUBOpenReplacement opens a new temporary file beside
+// path (its name, at most size bytes, goes to temporary) with the permission
+// bits of path (a new file: 0666 less the umask). QUBCloseReplacement closes it
+// and, with commit non-zero and every byte written and synced, renames it over
+// path (1); otherwise it removes it and path stays as it was (0). Both keep
+// errno of the failure.
+FILE* QUBOpenReplacement(const char* path, char* temporary, int size);
+int   QUBCloseReplacement(FILE* file, const char* temporary, const char* path, int commit);
+
 // Removes a file (not a directory); non-zero on success. The flag is accepted
 // and not evaluated.
 int QUBRemoveFile(const char* path, int flag);
@@ -125,12 +134,30 @@ void Set_MouseWheel_Activity(int on);
 int  Get_MouseWheel_Activity(void);
 
 // ---------------------------------------------------------------------------
+// Console
+// ---------------------------------------------------------------------------
+// Texts for a terminal: the CP850 text in the character set of the locale
+// that the environment names (LC_ALL, LC_CTYPE, LANG): UTF-8 under a UTF-8
+// locale. Files and the framebuffer stay CP850.
+
+// The converted text into out, cut to size - 1 bytes at a character's end;
+// answers its length (0 and nothing written when out is null or size below 1).
+int  QUBConsoleText(const char* cp850, char* out, int size);
+// Writes the converted text to the stream.
+void QUBConsoleWrite(FILE* stream, const char* cp850);
+// Formats like fprintf, then writes the converted text: the one way a module
+// reports a refusal or failure on standard error.
+void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// ---------------------------------------------------------------------------
 // Message box
 // ---------------------------------------------------------------------------
 // A message is built line by line and then shown. Without a graphics mode the
 // box is written to standard error, one line each, and questions are answered
 // from the user setting "ConsoleAnswer" (yes/no; default no). While the
-// graphics mode runs it is a modal box in the framebuffer (docs/platform.md).
+// graphics mode runs it is a modal box in the framebuffer (docs/platform.md);
+// headless, it also goes to standard error. The text reaches the terminal in
+// its character set (QUBConsoleWrite).
 
 void Init_Message(void);
 void Set_Message_Title(const char* title);
@@ -186,7 +213,13 @@ void pxSUFA(const unsigned short pattern[16]);   // 16 rows of 16 bits, high bit
 void pxView(int x1, int y1, int x2, int y2);     // clip rectangle, edges included
 void pxQVwp(int* x1, int* y1, int* x2, int* y2);
 int  pxBuff(int mode);               // -1 buffered (shown at pxFlsh), 1 direct; answers the previous
+// Shows the framebuffer, at most 60 frames a second: a flush before its turn
+// is held back and shown at the next flush in turn, at the next wait for input
+// or when the graphics mode ends, so the last picture is always shown.
 void pxFlsh(void);
+// Frames the back end has shown and flushes asked for, since the program started.
+long QUBFramesPresented(void);
+long QUBFlushesRequested(void);
 
 // Primitives in the current colour, clipped to the view.
 void pxCls(void);                                // the view in the background colour
@@ -330,11 +363,17 @@ int QUBSetClipboardText(const char* text);
 int Init_Helpview(const char* directory, const char* file);   // non-zero when the file exists
 int Helpview(const char* topic);                               // non-zero when the topic was found
 
-// Print-list viewer: shows the print list at path under the title. Until the
-// viewer exists, the call records title and path (readable below) and returns.
+// Print-list viewer and printer: render the print list (or plan file) at path
+// into a PDF beside it (or in the private temporary directory when its
+// directory is not writable). View opens the PDF with the desktop's viewer when
+// a display is present; Print hands it to the print spooler (lp). Without either
+// the PDF's place is told on standard error (docs/platform.md). Title, path and
+// PDF of the last call are readable below.
 void        Quick_OLI_View(const char* title, const char* path);
+void        Quick_OLI_Print(const char* title, const char* path);
 const char* Quick_OLI_View_Last_Title(void);   // "" before the first call
 const char* Quick_OLI_View_Last_Path(void);    // "" before the first call
+const char* Quick_OLI_View_Last_Pdf(void);     // "" before the first call and after a failure
 
 // Property sheets: framed windows in the framebuffer, nested as a stack.
 // Define_Prop_Sheet keeps the screen below, paints a framed sheet (frame,

@@ -1,6 +1,9 @@
 // qub_backend_sdl.cpp - the back end with a window (SDL2).
 // One window of the framebuffer's size with a streaming texture; present
-// copies the framebuffer into it. SDL's events are translated into the
+// copies the framebuffer into it. The software renderer draws into the
+// window's own framebuffer (X shared memory), not into one that SDL would back
+// with an OpenGL renderer: that costs a tenth of a second at start and a GPU
+// round trip at every present, for a picture the layer has already drawn. SDL's events are translated into the
 // layer's: pointer and buttons, wheel, keys (characters through text input in
 // CP850, special keys as 256 + scan code, control combinations as control
 // bytes), modifier changes and the close request. A few translated events can
@@ -36,6 +39,7 @@ static void _Release(void)
 
 static int _Open(int width, int height, const char* title)
 {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // the environment's setting still wins
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "no window: %s\n", SDL_GetError());
         return 0;

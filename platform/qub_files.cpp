@@ -1,6 +1,7 @@
 // qub_files.cpp - file copy, removal and the directory search of the environment.
 // A copy is written to a temporary file in the target's directory and renamed
-// over the target, so a target is always either its old self or the whole copy.
+// over the target, so a target is always either its old self or the whole copy;
+// a replacement that the program writes itself goes the same way.
 // The directory search owns one state record per running search (hung on the
 // caller's DOS_Find_Record until DOSFindClose); its patterns come from a platform
 // whose file names ignore case, so the wildcards match without regard to case.
@@ -88,6 +89,59 @@ int QUBCopyFile(const char* source, const char* target, int flag)
     ok = ok && _Install_Copy(temporary, target, flag != 0);
     if (!ok) unlink(temporary.c_str());
     return ok ? 1 : 0;
+}
+
+// --- Replacing a file whole ---------------------------------------------------
+
+// The mode a new file gets: 0666 less the process's umask.
+static mode_t _New_File_Mode(void)
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+FILE* QUBOpenReplacement(const char* path, char* temporary, int size)
+{
+    if (!path || !*path || !temporary || size < 1) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::string name = _Directory_Of(path) + "/.qubnew-XXXXXX";
+    if (name.size() >= (size_t)size) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    int fd = mkostemp(&name[0], O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    FILE* file = fchmod(fd, stat(path, &info) == 0 ? info.st_mode & 0777 : _New_File_Mode()) == 0
+                     ? fdopen(fd, "w") : nullptr;
+    if (!file) {
+        int error = errno;
+        close(fd);
+        unlink(name.c_str());
+        errno = error;
+        return nullptr;
+    }
+    memcpy(temporary, name.c_str(), name.size() + 1);
+    return file;
+}
+
+int QUBCloseReplacement(FILE* file, const char* temporary, const char* path, int commit)
+{
+    if (!file) return 0;
+    bool ok = commit && fflush(file) == 0 && !ferror(file) && fsync(fileno(file)) == 0;
+    int error = errno;
+    if (fclose(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && rename(temporary, path) == 0) return 1;
+    if (ok) error = errno;
+    unlink(temporary);
+    errno = error;
+    return 0;
 }
 
 int QUBRemoveFile(const char* path, int)

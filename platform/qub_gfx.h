@@ -67,7 +67,10 @@ int       QUBGfx_Screen_Open(int width, int height);
 void      QUBGfx_Screen_Close(void);
 uint32_t* QUBGfx_Pixels(void);
 uint32_t  QUBGfx_RGB_of(int colour);            // RGB of a colour index
-void      QUBGfx_Present_If_Direct(void);       // shows the screen unless drawing is buffered
+// Presenting (at most 60 frames a second; a flush before its turn is held back).
+void      QUBGfx_Present_If_Direct(void);       // shows the screen in turn unless drawing is buffered
+int       QUBGfx_Held_Present_Ms(void);         // ms until a held picture's turn (0: now), -1: none held
+void      QUBGfx_Present_Held(void);            // shows a held picture at once
 void      QUBGfx_Put_Pixel(int x, int y, uint32_t rgb);   // clipped, raster operation applied
 void      QUBGfx_Span(int x0, int x1, int y, uint32_t rgb); // clipped horizontal run
 int       QUBGfx_Write_PNG(const char* path);   // 1 written, 0 failed

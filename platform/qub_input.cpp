@@ -4,7 +4,8 @@
 // sets the buttons, adds wheel steps to M_SCROLL (while the program has the
 // wheel switched on), appends keys to the key queue
 // (where they wait for getkey), or is carried out (screenshot, close request).
-// Before every wait the screen is shown unless drawing is buffered.
+// Before every wait the screen is shown unless drawing is buffered, and a
+// picture held back by the frame rate is shown at its turn during the wait.
 // Headless, an exhausted script means that nothing happens any more: waits
 // answer at once with the buttons released, getkey answers Esc, and after
 // QUB_IDLE_LIMIT such answers in a row (default 10000) the window is closed
@@ -113,20 +114,26 @@ static long _Now_ms(void)
 
 // Waits for an event whose bit is in mask; timeout_ms < 0 waits without end.
 // Answers the bit, QUB_MSG_TIMER when the time ran out, 0 when nothing more
-// can come.
+// can come. A picture held back by the frame rate is shown at its turn while
+// the wait goes on, so that the user never waits in front of a stale screen.
 static int _Wait(int mask, int timeout_ms)
 {
     if (!QUBGfx_Active()) return 0;
     QUBGfx_Present_If_Direct();
     long end = timeout_ms >= 0 ? _Now_ms() + timeout_ms : 0;
     for (;;) {
+        if (QUBGfx_Held_Present_Ms() == 0) QUBGfx_Present_Held();
         int left = timeout_ms >= 0 ? (int)std::max(0L, end - _Now_ms()) : -1;
+        int held = QUBGfx_Held_Present_Ms();
+        int slice = held >= 0 && (left < 0 || held < left) ? held : left;
         QUB_Event e;
-        if (!QUBGfx_Next_Event(&e, left)) {
+        if (!QUBGfx_Next_Event(&e, slice)) {
             if (QUBGfx_Backend() == &QUB_HEADLESS_BACKEND) {
+                QUBGfx_Present_Held();
                 _Idle();
                 return timeout_ms >= 0 ? QUB_MSG_TIMER : 0;
             }
+            if (slice == held) continue;
             if (timeout_ms >= 0 && left == 0) return QUB_MSG_TIMER;
             continue;
         }

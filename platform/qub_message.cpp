@@ -1,14 +1,18 @@
 // qub_message.cpp - the message box of the platform layer.
 // A message is collected line by line (Init_Message, Fill_Message) and shown
 // by Draw_Message. Without a graphics mode the box goes to standard error: the
-// title in brackets, then one line each. Questions cannot be asked on a console
-// that may have no user, so Answer_is_Yes answers from the user setting
-// "ConsoleAnswer" ("yes"/"ja"/"1" for yes), and says no without it.
+// title in brackets, then one line each, in the terminal's character set.
+// Questions cannot be asked on a console that may have no user, so
+// Answer_is_Yes answers from the user setting "ConsoleAnswer" ("yes"/"ja"/"1"
+// for yes), and says no without it.
 // While the graphics mode runs the box is drawn modally into the framebuffer,
 // centred, over a saved copy of the screen that is put back when it closes.
+// Lines wider than the screen allows are wrapped at blanks (a word wider than
+// a line at a character); the box grows with its lines up to the screen.
 // It is answered by a click on its buttons or by a key: Enter takes the
 // default, Esc says no, j/y yes, n no. Headless, when the event script has
-// nothing more to say, the box closes with the default answer.
+// nothing more to say, the box closes with the default answer; the headless
+// box also goes to standard error, since no one sees the framebuffer.
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
 
@@ -37,10 +41,12 @@ void Fill_Message(const char* line) { s_lines.push_back(line ? line : ""); }
 
 static void _Write_Box(void)
 {
-    if (!s_title.empty()) fprintf(stderr, "[%s]\n", s_title.c_str());
-    for (const std::string& line : s_lines) fprintf(stderr, "%s\n", line.c_str());
+    if (!s_title.empty()) QUBConsoleWrite(stderr, ("[" + s_title + "]\n").c_str());
+    for (const std::string& line : s_lines) QUBConsoleWrite(stderr, (line + "\n").c_str());
     fflush(stderr);
 }
+
+static bool _Headless(void) { return QUBGfx_Active() && QUBGfx_Backend() == &QUB_HEADLESS_BACKEND; }
 
 // ---------------------------------------------------------------------------
 // The box in the framebuffer
@@ -51,20 +57,54 @@ struct Shown_Box {
     int x1, y1, x2, y2;
     std::vector<unsigned char> under;   // the screen below the box
     std::vector<Button> buttons;
+    std::vector<std::string> lines;     // the message's lines wrapped to the box
 };
 static Shown_Box s_box;
 static bool      s_box_shown;
 
 static const int PAD = 16, TITLE_H = 22, BUTTON_W = 80, BUTTON_H = 24;
 
+// The longest head of text (at least one character) that fits into width.
+static size_t _Fitting_Length(const std::string& text, int width)
+{
+    size_t n = 1;
+    while (n < text.size() && QUBGfx_Text_Width(text.c_str(), (int)n + 1) <= width) n++;
+    return n;
+}
+
+// Breaks a line into lines no wider than width: at the last blank that fits,
+// else (one long word) after the last character that fits.
+static void _Wrap_Line(const std::string& line, int width, std::vector<std::string>& out)
+{
+    std::string rest = line;
+    while (QUBGfx_Text_Width(rest.c_str(), -1) > width) {
+        size_t fit = _Fitting_Length(rest, width);
+        size_t blank = rest.rfind(' ', fit);
+        size_t cut = blank != std::string::npos && blank > 0 ? blank : fit;
+        out.push_back(rest.substr(0, cut));
+        rest.erase(0, cut);
+        size_t first = rest.find_first_not_of(' ');
+        rest.erase(0, first == std::string::npos ? rest.size() : first);
+        if (rest.empty()) return;
+    }
+    out.push_back(rest);
+}
+
+// Size and place of the box: as wide as its longest line (wrapped to the
+// screen) and as high as its lines, at most the screen less 2 pixels a side;
+// lines beyond that height are left out.
 static void _Layout(int button_count)
 {
+    const int max_width = NPIXEL_X - 4, max_height = NPIXEL_Y - 4;
+    s_box.lines.clear();
+    for (const std::string& line : s_lines) _Wrap_Line(line, std::max(1, max_width - 2 * PAD), s_box.lines);
     int width = std::max(240, QUBGfx_Text_Width(s_title.c_str(), -1) + 20);
-    for (const std::string& line : s_lines) width = std::max(width, QUBGfx_Text_Width(line.c_str(), -1));
-    width = std::min(width + 2 * PAD, NPIXEL_X - 4);
-    int height = TITLE_H + PAD + (int)s_lines.size() * RFONT_HEIGHT + PAD;
-    if (button_count) height += BUTTON_H + PAD;
-    height = std::min(height, NPIXEL_Y - 4);
+    for (const std::string& line : s_box.lines) width = std::max(width, QUBGfx_Text_Width(line.c_str(), -1));
+    width = std::min(width + 2 * PAD, max_width);
+    int frame = TITLE_H + 2 * PAD + (button_count ? BUTTON_H + PAD : 0);
+    int room = std::max(0, (max_height - frame) / std::max(1, RFONT_HEIGHT));
+    if ((int)s_box.lines.size() > room) s_box.lines.resize(room);
+    int height = std::min(frame + (int)s_box.lines.size() * RFONT_HEIGHT, max_height);
     s_box.x1 = (NPIXEL_X - width) / 2;
     s_box.y1 = (NPIXEL_Y - height) / 2;
     s_box.x2 = s_box.x1 + width - 1;
@@ -97,7 +137,7 @@ static void _Paint(void)
     pxBTxt(s_box.x1 + 8, s_box.y1 + 2, s_box.x2 - 8, s_box.y1 + TITLE_H - 1, s_title.c_str(), -1, 0xC2);
     pxFgc(BLACK_CI);
     int y = s_box.y1 + TITLE_H + PAD + QUBGfx_Font_Ascent();
-    for (const std::string& line : s_lines) {
+    for (const std::string& line : s_box.lines) {
         pxText(s_box.x1 + PAD, y, line.c_str(), -1);
         y += RFONT_HEIGHT;
     }
@@ -120,7 +160,7 @@ static void _Show_Box(int button_count, int question)
     else s_box.buttons.clear();
     s_box.under.resize(std::max(0, pxQSvR(s_box.x1, s_box.y1, s_box.x2, s_box.y2)));
     s_box_shown = !s_box.under.empty() && pxSvRc(s_box.x1, s_box.y1, s_box.x2, s_box.y2, s_box.under.data());
-    pxView(s_box.x1, s_box.y1, s_box.x2, s_box.y2);   // lines too long for the screen stay inside
+    pxView(s_box.x1, s_box.y1, s_box.x2, s_box.y2);   // the title, too long for the screen, stays inside
     _Paint();
     Push_RFont();
     QUBGfx_Restore_Drawing_State(&kept);
@@ -184,27 +224,27 @@ static int _Modal(int question, int default_answer)
 
 int Draw_Message(void)
 {
-    if (!QUBGfx_Active()) {
-        _Write_Box();
-        return 1;
-    }
-    _Modal(0, 1);
+    if (!QUBGfx_Active() || _Headless()) _Write_Box();
+    if (QUBGfx_Active()) _Modal(0, 1);
     return 1;
 }
 
+// The box stays on the screen while the program goes on, so it is shown at
+// once rather than at the frame rate's next turn; likewise its removal.
 void Show_Message(void)
 {
-    if (!QUBGfx_Active()) {
-        _Write_Box();
-        return;
-    }
+    if (!QUBGfx_Active() || _Headless()) _Write_Box();
+    if (!QUBGfx_Active()) return;
     if (s_box_shown) _Hide_Box();
     _Show_Box(0, 0);
+    QUBGfx_Present_Held();
 }
 
 void Quit_Message(void)
 {
-    if (QUBGfx_Active()) _Hide_Box();
+    if (!QUBGfx_Active()) return;
+    _Hide_Box();
+    QUBGfx_Present_Held();
 }
 
 static int _Console_Answer(int default_answer)
@@ -216,12 +256,23 @@ static int _Console_Answer(int default_answer)
     return 0;
 }
 
+static void _Write_Answer(int yes)
+{
+    QUBConsoleWrite(stderr, yes ? "-> Ja\n" : "-> Nein\n");
+    fflush(stderr);
+}
+
 int Answer_is_Yes(int default_answer)
 {
-    if (QUBGfx_Active()) return _Modal(1, default_answer ? 1 : 0);
+    if (QUBGfx_Active()) {
+        if (_Headless()) _Write_Box();
+        int yes = _Modal(1, default_answer ? 1 : 0);
+        if (_Headless()) _Write_Answer(yes);
+        return yes;
+    }
     _Write_Box();
     int yes = _Console_Answer(default_answer);
-    fprintf(stderr, "-> %s\n", yes ? "Ja" : "Nein");
+    _Write_Answer(yes);
     return yes;
 }
 

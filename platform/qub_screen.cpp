@@ -8,12 +8,19 @@
 // environment's colours (GetQUBColor). Every primitive is clipped to the part
 // of the view rectangle on the screen; lines and arcs are cut to it before
 // they are walked, so that far-off coordinates cost nothing.
+// Presenting: the back end shows the framebuffer at most PRESENT_RATE times a
+// second. A flush that comes sooner than its turn is held back, not dropped:
+// the held picture is shown by the first flush after its turn, before every
+// wait for input (at its turn, so that a wait never shows a stale screen) and
+// when the graphics mode ends. Drawing thus costs what the screen can show,
+// however often a program flushes.
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 int NPIXEL_X = 1280;
@@ -36,6 +43,12 @@ static int      s_view_x1, s_view_y1, s_view_x2, s_view_y2;       // on the scre
 static bool     s_view_empty;                                     // the view misses the screen
 static int      s_asked_x1, s_asked_y1, s_asked_x2, s_asked_y2;   // as pxView was given it
 static int      s_buffer_mode = 1;
+
+static const long long PRESENT_RATE = 60;                        // frames a second at most
+static const long long PRESENT_INTERVAL_NS = 1000000000LL / PRESENT_RATE;
+static long long s_last_present_ns;   // when the back end last showed a frame
+static bool      s_present_held;      // a flush waits for its turn
+static long      s_frames_presented, s_flushes_requested;
 
 // Areas kept for later: a stack for Save/Restore_Screen_Rectangle, the
 // caller's buffer for the px forms. A buffer starts with its width and height.
@@ -81,6 +94,8 @@ int QUBGfx_Screen_Open(int width, int height)
     s_line_pattern = 0xFFFF;
     pxView(0, 0, width - 1, height - 1);
     s_buffer_mode = 1;
+    s_present_held = false;
+    s_last_present_ns = 0;
     return 1;
 }
 
@@ -241,16 +256,64 @@ int pxBuff(int mode)
     return previous;
 }
 
+static long long _Clock_ns(void)
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+static bool _Can_Present(void) { return QUBGfx_Active() && !s_pixels.empty(); }
+
+// Nanoseconds until the next frame may be shown (0: now).
+static long long _Until_Turn_ns(void)
+{
+    long long wait = s_last_present_ns + PRESENT_INTERVAL_NS - _Clock_ns();
+    return s_last_present_ns == 0 || wait < 0 ? 0 : wait;
+}
+
+static void _Present_Now(void)
+{
+    s_present_held = false;
+    if (!_Can_Present()) return;
+    QUBGfx_Backend()->present(s_pixels.data(), NPIXEL_X, NPIXEL_Y);
+    s_last_present_ns = _Clock_ns();
+    s_frames_presented++;
+}
+
+// Shows the framebuffer when it is its turn, else holds the picture back.
+static void _Present_In_Turn(void)
+{
+    if (!_Can_Present()) return;
+    if (_Until_Turn_ns() == 0) _Present_Now();
+    else s_present_held = true;
+}
+
 void pxFlsh(void)
 {
-    if (QUBGfx_Active() && !s_pixels.empty())
-        QUBGfx_Backend()->present(s_pixels.data(), NPIXEL_X, NPIXEL_Y);
+    if (!_Can_Present()) return;
+    s_flushes_requested++;
+    _Present_In_Turn();
 }
 
 void QUBGfx_Present_If_Direct(void)
 {
-    if (s_buffer_mode > 0) pxFlsh();
+    if (s_buffer_mode > 0) _Present_In_Turn();
 }
+
+int QUBGfx_Held_Present_Ms(void)
+{
+    if (!s_present_held || !_Can_Present()) return -1;
+    return (int)((_Until_Turn_ns() + 999999) / 1000000);
+}
+
+void QUBGfx_Present_Held(void)
+{
+    if (s_present_held) _Present_Now();
+}
+
+long QUBFramesPresented(void) { return s_frames_presented; }
+long QUBFlushesRequested(void) { return s_flushes_requested; }
 
 static bool _Inside(int x, int y)
 {

@@ -1,19 +1,117 @@
-// qub_viewer.cpp - stand-in for the print-list viewer of the GUI library.
-// The viewer itself is not part of this layer yet: Quick_OLI_View records the
-// title and the path of the print list it was asked to show and returns, so
-// callers and tests can see what would have been shown.
+// qub_viewer.cpp - the print-list viewer and printer of the GUI library.
+// Both render the print list (or plan file) with the viewer of viewer/ into a
+// PDF beside it, or into the process's private temporary directory when its
+// directory is not writable. Quick_OLI_View then opens the PDF with the
+// desktop's viewer (xdg-open) when a display is present; Quick_OLI_Print hands
+// it to the print spooler (lp). Programs are started with an argument vector,
+// never through a shell. Without a display or a spooler the PDF is written
+// and its place told on standard error. Title, input and PDF of the last call
+// are kept for callers and tests.
 #include "platform/qeltwin.h"
 
+#include "viewer/viewer.h"
+#include "viewer/viewer_text.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unistd.h>
 
 static std::string s_title;
 static std::string s_path;
-
-void Quick_OLI_View(const char* title, const char* path)
-{
-    s_title = title ? title : "";
-    s_path = path ? path : "";
-}
+static std::string s_pdf;
 
 const char* Quick_OLI_View_Last_Title(void) { return s_title.c_str(); }
 const char* Quick_OLI_View_Last_Path(void) { return s_path.c_str(); }
+const char* Quick_OLI_View_Last_Pdf(void) { return s_pdf.c_str(); }
+
+// The program's path from the directories of PATH, or "" when none holds it.
+static std::string _Find_Program(const char* name)
+{
+    const char* path = QUBGetEnv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t from = 0;
+    while (from <= dirs.size()) {
+        size_t colon = dirs.find(':', from);
+        std::string dir = dirs.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (colon == std::string::npos) break;
+        from = colon + 1;
+    }
+    return "";
+}
+
+static bool _Directory_Writable(const std::string& file)
+{
+    size_t slash = file.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : file.substr(0, slash == 0 ? 1 : slash);
+    return access(dir.c_str(), W_OK) == 0;
+}
+
+// Renders into s_pdf; false after the viewer's message when it failed.
+static bool _Render(const char* title, const char* path)
+{
+    s_title = title ? title : "";
+    s_path = path ? path : "";
+    s_pdf.clear();
+    if (path == nullptr || *path == '\0') {
+        fprintf(stderr, "Druckliste: kein Dateiname zum Anzeigen\n");
+        return false;
+    }
+    std::string pdf = Viewer_Pdf_Path(path);
+    if (!_Directory_Writable(pdf)) {
+        char temp[4096];
+        int fd = QUBCreateTempFile(nullptr, "druckliste-", temp, (int)sizeof temp);
+        if (fd < 0) {
+            fprintf(stderr, "Druckliste: kein Platz für das PDF zu \"%s\": %s\n", path, strerror(errno));
+            return false;
+        }
+        close(fd);
+        pdf = temp;
+    }
+    Viewer_Result result;
+    if (Viewer_Render_File(path, pdf.c_str(), title, &result) != 0) return false;
+    s_pdf = pdf;
+    return true;
+}
+
+// A display is present unless the platform runs headless by setting.
+static bool _Display_Present(void)
+{
+    const char* backend = QUBGetEnv("QUB_BACKEND");
+    if (backend && strcmp(backend, "headless") == 0) return false;
+    const char* x11 = QUBGetEnv("DISPLAY");
+    const char* wayland = QUBGetEnv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+void Quick_OLI_View(const char* title, const char* path)
+{
+    if (!_Render(title, path)) return;
+    if (!_Display_Present()) {
+        fprintf(stderr, "Druckliste als PDF: %s\n", s_pdf.c_str());
+        return;
+    }
+    std::string opener = _Find_Program("xdg-open");
+    const char* const argv[] = {opener.c_str(), s_pdf.c_str(), nullptr};
+    if (opener.empty() || QUBSpawnv(1, opener.c_str(), argv) < 0)
+        fprintf(stderr, "Druckliste: PDF-Betrachter (xdg-open) nicht startbar; PDF: %s\n", s_pdf.c_str());
+}
+
+void Quick_OLI_Print(const char* title, const char* path)
+{
+    if (!_Render(title, path)) return;
+    std::string lp = _Find_Program("lp");
+    if (lp.empty()) {
+        fprintf(stderr, "Druckliste: kein Druckdienst (lp) eingerichtet; PDF: %s\n", s_pdf.c_str());
+        return;
+    }
+    std::string job = Viewer_Plain_Utf8(s_title.empty() ? s_path : s_title);
+    const char* const argv[] = {lp.c_str(), "-t", job.c_str(), "--", s_pdf.c_str(), nullptr};
+    int status = QUBSpawnv(0, lp.c_str(), argv);
+    if (status != 0)
+        fprintf(stderr, "Druckliste: Drucken mit lp fehlgeschlagen (Status %d); PDF: %s\n", status,
+                s_pdf.c_str());
+}

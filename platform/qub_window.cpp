@@ -101,6 +101,7 @@ int Init_Grafik_Mode(void)
 void Exit_Grafik_Mode(void)
 {
     if (!s_active) return;
+    QUBGfx_Present_Held();   // the last picture is shown, also when it waited for its turn
     QUBGfx_Message_Reset();
     s_backend->close();
     s_backend = nullptr;

@@ -5,10 +5,11 @@
 KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build and the tests need.
-KX_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev libfreetype-dev fonts-dejavu-core libsdl2-dev xvfb xauth libcminpack-dev)
+KX_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev libfreetype-dev fonts-dejavu-core libsdl2-dev xvfb xauth libcminpack-dev libcairo2-dev poppler-utils)
 
-# What the benchmark programs of bench/ link against (CI builds them).
-KX_BENCH_PACKAGES=(liblapacke-dev)
+# What the benchmark programs of bench/ link against (CI builds them) and the
+# optimised BLAS their scripts compare with.
+KX_BENCH_PACKAGES=(liblapacke-dev libsuitesparse-dev libopenblas0-pthread)
 
 # kx_install [package...]: apt-get install of the packages not yet installed.
 kx_install() {

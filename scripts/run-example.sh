@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Builds the programs (release build) and runs the newest runnable one on a shipped example.
+# Until the main program's batch run exists, that is the section solver tiverk on
+# examples/tiverk: it solves a copy of the net (never the tracked files) and prints the
+# section constants as a table with names and units. Exits non-zero when the solve failed.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kx_install "${KX_PACKAGES[@]}"
@@ -8,14 +11,76 @@ build="$KX_ROOT/build/release"
 kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF
 cmake --build "$build" -j "$(kx_jobs)"
 
-# The FEM solver on a copy of its shipped example (the run rewrites the reference
-# file), headless, with its environment in a private temporary folder.
+# The run rewrites the reference file beside the net: both are copied into a private
+# temporary folder, which is also TEMP, EXEC and DATA of the run; headless.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$KX_ROOT/examples/tiverk/Profil.net" "$KX_ROOT/examples/tiverk/Profil.ref" "$work/"
+status=0
 EXEC="$work" DATA="$work" TEMP="$work" QUB_BACKEND=headless \
-  "$build/femsolver/tiverk" "$work/Profil.net" || true
-echo "Section constants of examples/tiverk (channel 80 x 200 x 5 mm, in cm):"
-sed -n '/^PARAMS/,/^#omax/p' "$work/Profil.ref"
-grep -q '^RESULTS 16' "$work/Profil.ref" && echo "Nodal results: $(sed -n 's/^NODES //p' "$work/Profil.ref") reference nodes."
-echo "The main program kx-ec3k5 does not exist yet: its batch run will take this place."
+  "$build/femsolver/tiverk" "$work/Profil.net" || status=$?
+# Exit code 1: the run ended; 0: the net was refused or the solve failed (tiverk has said
+# why on standard error); anything else: it crashed.
+if [ "$status" -ne 1 ]; then
+  echo "run-example: tiverk failed on examples/tiverk (exit code $status)" >&2
+  exit 1
+fi
+if ! grep -q '^RESULTS 16' "$work/Profil.ref"; then
+  echo "run-example: tiverk wrote no results into the reference file" >&2
+  exit 1
+fi
+
+nodes=$(sed -n 's/^NODES //p' "$work/Profil.net")
+ref_nodes=$(sed -n 's/^NODES //p' "$work/Profil.ref")
+echo "Section constants of examples/tiverk: channel 80 x 200 x 5 mm (net of $nodes nodes,"
+echo "results on $ref_nodes reference nodes); coordinates in cm, y along the flanges, z up the web."
+echo
+# The parameter block holds 18 lines "#KEY=   value". Each value is shown with six
+# significant digits; a value below 1e-5 of the size of its group (the section's extent
+# for lengths, the largest of the group otherwise) is rounding and mesh noise and is
+# shown as 0.
+awk -v extent="$(awk '/^NODES/ { n = $2; next } n > 0 { n--; if (first++ == 0) { ymin = ymax = $2; zmin = zmax = $3 }
+                     if ($2 < ymin) ymin = $2; if ($2 > ymax) ymax = $2; if ($3 < zmin) zmin = $3; if ($3 > zmax) zmax = $3 }
+                     END { dy = ymax - ymin; dz = zmax - zmin; print (dy > dz ? dy : dz) }' "$work/Profil.net")" '
+  function abs(v) { return v < 0 ? -v : v }
+  BEGIN {
+    split("YM ZM IT IW KY KZ KYZ K1 K2 Rsy Rsz Cs im reta rzeta rom omin omax", keys, " ")
+    name["YM"] = "shear centre y_M";                      unit["YM"] = "cm";   group["YM"] = "length"
+    name["ZM"] = "shear centre z_M";                      unit["ZM"] = "cm";   group["ZM"] = "length"
+    name["IT"] = "torsion constant I_T";                  unit["IT"] = "cm^4"; group["IT"] = "IT"
+    name["IW"] = "warping constant I_w";                  unit["IW"] = "cm^6"; group["IW"] = "warping"
+    name["KY"] = "shear factor kappa_y";                  unit["KY"] = "-";    group["KY"] = "kappa"
+    name["KZ"] = "shear factor kappa_z";                  unit["KZ"] = "-";    group["KZ"] = "kappa"
+    name["KYZ"] = "shear factor kappa_yz";                unit["KYZ"] = "-";   group["KYZ"] = "kappa"
+    name["K1"] = "shear factor kappa_eta (axis 1)";       unit["K1"] = "-";    group["K1"] = "kappa"
+    name["K2"] = "shear factor kappa_zeta (axis 2)";      unit["K2"] = "-";    group["K2"] = "kappa"
+    name["Rsy"] = "R_sy = I_yz (z_S-z_M) - I_zz (y_S-y_M)"; unit["Rsy"] = "cm^5"; group["Rsy"] = "R"
+    name["Rsz"] = "R_sz = I_yy (z_S-z_M) - I_yz (y_S-y_M)"; unit["Rsz"] = "cm^5"; group["Rsz"] = "R"
+    name["Cs"] = "warping constant about the centroid C_s"; unit["Cs"] = "cm^6"; group["Cs"] = "warping"
+    name["im"] = "polar radius of gyration i_M";          unit["im"] = "cm";   group["im"] = "length"
+    name["reta"] = "Wagner coefficient r_eta";            unit["reta"] = "cm"; group["reta"] = "length"
+    name["rzeta"] = "Wagner coefficient r_zeta";          unit["rzeta"] = "cm"; group["rzeta"] = "length"
+    name["rom"] = "Wagner coefficient r_omega";           unit["rom"] = "-";   group["rom"] = "one"
+    name["omin"] = "warping ordinate, smallest";          unit["omin"] = "cm^2"; group["omin"] = "omega"
+    name["omax"] = "warping ordinate, largest";           unit["omax"] = "cm^2"; group["omax"] = "omega"
+    size["length"] = extent; size["one"] = 1
+  }
+  /^PARAMS/ { block = 1; next }
+  block && /^#/ {
+    key = substr($0, 2, 7); sub(/=.*/, "", key); sub(/ +$/, "", key)
+    value[key] = substr($0, 9) + 0
+    if (group[key] != "length" && group[key] != "one" && abs(value[key]) > size[group[key]])
+      size[group[key]] = abs(value[key])
+    if (key == "omax") block = 0
+  }
+  END {
+    printf "  %-6s %-42s %14s  %s\n", "key", "quantity", "value", "unit"
+    for (i = 1; i <= 18; i++) {
+      k = keys[i]; v = value[k]
+      if (abs(v) < 1e-5 * size[group[k]]) v = 0
+      printf "  %-6s %-42s %14.6g  %s\n", k, name[k], v, unit[k]
+    }
+  }' "$work/Profil.ref"
+echo
+echo "Values below 1e-5 of their group's size are shown as 0. The main program kx-ec3k5"
+echo "does not exist yet: its batch run will take this place."

@@ -594,9 +594,13 @@ int XM_Prepare_All_Laws(Querschnitt* section)
 }
 
 // Masks the compression part (mode 1: segments from the first up while their
-// upper <= 0) or the tension part (mode 2: segments from the last down while
-// their upper > 0) of every law; mode 0 restores the full laws. Masked laws are
-// marked current, so every caller ends with mode 0.
+// upper <= 0) or the tension part (mode 2: segments from the last down that
+// lie above 0) of every law; mode 0 restores the full laws. An empty segment
+// has upper 0, so in mode 1 the first kept segment starts at 0. In mode 2 a
+// segment that spans 0 (the elastic branch of a steel law) keeps its curve
+// and ends at 0, so that the compression part stays whole and the two parts
+// add up to the full law. Masked laws are marked current, so every caller
+// ends with mode 0.
 int XM_Mask_Laws(Querschnitt* section, int mode)
 {
     if (!section) return 0;
@@ -609,8 +613,11 @@ int XM_Mask_Laws(Querschnitt* section, int mode)
             for (int j = 0; j < w.segment_count && w.segments[j].upper <= 0.0; j++)
                 w.segments[j] = SEGMENT_TEMPLATE;
         } else if (mode == 2) {
-            for (int j = w.segment_count - 1; j >= 0 && w.segments[j].upper > 0.0; j--)
-                w.segments[j] = SEGMENT_TEMPLATE;
+            for (int j = w.segment_count - 1; j >= 0 && w.segments[j].upper > 0.0; j--) {
+                const bool spans_zero = j == 0 || w.segments[j - 1].upper < 0.0;
+                if (spans_zero) w.segments[j].upper = 0.0;
+                else w.segments[j] = SEGMENT_TEMPLATE;
+            }
         }
     }
     section->state |= XM_STATE_LAWS;

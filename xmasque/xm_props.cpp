@@ -123,6 +123,7 @@ static int _Warping_Integral(Querschnitt* section, const Querschnittsgruppe* gro
     if (P.curvature_y != 0.0 || P.curvature_z != 0.0) {
         angle = std::atan2(P.curvature_z, P.curvature_y);
         if (angle < 0.0) angle += TWO_PI;
+        if (angle >= TWO_PI) angle = 0.0;   // a tiny negative angle rounds up to 2 pi
     }
     s_plane_law.work_state = {angle, P.strain, std::hypot(P.curvature_y, P.curvature_z), 0.0};
     bool turned = std::fabs(angle) > 1e-10;
@@ -282,6 +283,7 @@ int XM_Prestrain_Mean(Querschnitt* section, int flags, XM_Strain_State* out)
     if (out->curvature != 0.0) {
         out->angle = std::atan2(my, -mz);
         if (out->angle < 0.0) out->angle += TWO_PI;
+        if (out->angle >= TWO_PI) out->angle = 0.0;
     }
     return result;
 }

@@ -64,6 +64,7 @@ static void _Polar_Gradient(double a, double b, double* angle, double* curvature
     if (s > 0.0) {
         *angle = std::atan2(b, a);
         if (*angle < 0.0) *angle += TWO_PI;
+        if (*angle >= TWO_PI) *angle = 0.0;   // a tiny negative angle rounds up to 2 pi
         *curvature = std::sqrt(s);
     } else {
         *angle = 0.0;

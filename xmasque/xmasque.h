@@ -221,7 +221,7 @@ struct Querschnittsgruppe {
     XM_Strain_Plane         strain_plane;
 };
 
-struct XM_Hull;   // convex hull block of the strain limits, built elsewhere
+struct XM_Convex_Hull;   // convex hull block of the strain limits (xm_hull.h)
 
 struct Querschnitt {
     XM_Item_Header      header;
@@ -240,7 +240,7 @@ struct Querschnitt {
     XM_Analysis_Options options;
     unsigned int        state;              // XM_STATE_*
     int                 extra_size;         // caller bytes behind the record
-    XM_Hull*            hull;               // owned block, null until built
+    XM_Convex_Hull*     hull;               // owned block, null until built
 };
 
 // Law modification: a switchable change of strain, stress and tangent on the

@@ -3,14 +3,18 @@
 // plate 120 x 60 cm with eight holes of radius 5 cm at size factors giving
 // about 10,000, 50,000 and 200,000 triangles, then the same geometry with
 // gmsh's 2D mesher at the uniform element size that gives a net of the same
-// element count over the same area. Prints triangles per second (ours: the
-// whole Generate_Net call with reading, size control, smoothing and writing;
-// gmsh: its own 2D meshing time), the smallest angle and the mean quality of
-// both and their ratios. Not part of the tests.
-// Usage: mesh_bench WORKDIR [GMSH]
+// element count over the same area, once with its default algorithm 6
+// (Frontal-Delaunay) and once with algorithm 5 (Delaunay), one thread each.
+// Prints triangles per CPU second (ours: the whole Generate_Net call with
+// reading, size control, smoothing and writing; gmsh: the CPU time of its own
+// 2D meshing as its log reports it), the smallest angle and the mean quality of
+// both and their ratios. Times are medians of RUNS runs (default 5), since the
+// machine may be shared. Not part of the tests.
+// Usage: mesh_bench WORKDIR [GMSH [RUNS]]
 #include "fem/meshgen.h"
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +41,23 @@ struct Run {
     double     area;
 };
 
-double Now()
+// CPU seconds of this process (the generator runs in one thread).
+double Cpu_Now()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
 }
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : 0.5 * (v[m - 1] + v[m]);
+}
+
+// gmsh's default 2D algorithm (6) and Delaunay (5); the log names each.
+const int GMSH_ALGORITHMS[] = { 6, 5 };
 
 // Outline points and lines; an arc is a quarter circle given by its centre.
 struct Outline {
@@ -123,13 +140,18 @@ Geometry Plate_With_Holes()
     return Make_Geometry("plate with holes", o);
 }
 
-Run Mesh_Ours(const Geometry& g, const std::string& dir, double factor)
+// The median CPU time of runs meshings; the net of the last one.
+Run Mesh_Ours(const Geometry& g, const std::string& dir, double factor, int runs)
 {
     std::string path = dir + "/ours.net";
-    std::ofstream(path) << g.net_input;
-    double t0 = Now();
-    int ok = Generate_Net(path.c_str(), factor, 0);
-    double t1 = Now();
+    std::vector<double> seconds;
+    int ok = 1;
+    for (int r = 0; r < runs && ok; r++) {
+        std::ofstream(path) << g.net_input;
+        double t0 = Cpu_Now();
+        ok = Generate_Net(path.c_str(), factor, 0);
+        seconds.push_back(Cpu_Now() - t0);
+    }
     NetFile net;
     if (!ok || !Read_Net_File(path, &net)) {
         fprintf(stderr, "%s: meshing failed at factor %g\n", g.name.c_str(), factor);
@@ -139,7 +161,7 @@ Run Mesh_Ours(const Geometry& g, const std::string& dir, double factor)
     if (!fault.empty()) fprintf(stderr, "%s: %s\n", g.name.c_str(), fault.c_str());
     double area = 0.0;
     for (const NetFile::Tri& t : net.tri) area += Tri_Area(net, t);
-    return {net.tri.size(), t1 - t0, Net_Quality(net), area};
+    return {net.tri.size(), Median(seconds), Net_Quality(net), area};
 }
 
 // Triangles of a gmsh 2.2 mesh file, turned counter-clockwise.
@@ -183,37 +205,54 @@ int Read_Msh(const std::string& path, NetFile* net)
     return !net->tri.empty();
 }
 
-// gmsh's own time of its 2D meshing ("Done meshing 2D (Wall 1.23s"), without
-// its start-up and file output; the process time when the log lacks it.
-double Gmsh_2D_Seconds(const std::string& log, double process_seconds)
+// gmsh's own CPU time of its 2D meshing ("Done meshing 2D (Wall 1.23s, CPU
+// 1.2s)"), without its start-up and file output; -1 when the log lacks it.
+// The algorithm that gmsh names in "Meshing surface 1 (Plane, Delaunay)" goes
+// to *algorithm.
+double Gmsh_2D_Cpu_Seconds(const std::string& log, std::string* algorithm)
 {
     std::ifstream in(log);
     std::string line;
-    const std::string key = "Done meshing 2D (Wall ";
+    const std::string key = "Done meshing 2D (Wall ", cpu = ", CPU ", surface = "(Plane, ";
     while (std::getline(in, line)) {
+        size_t named = line.find(surface);
+        if (named != std::string::npos) {
+            size_t end = line.find(')', named);
+            *algorithm = line.substr(named + surface.size(), end - named - surface.size());
+        }
         size_t at = line.find(key);
-        if (at != std::string::npos) return atof(line.c_str() + at + key.size());
+        if (at == std::string::npos) continue;
+        size_t c = line.find(cpu, at);
+        if (c != std::string::npos) return atof(line.c_str() + c + cpu.size());
     }
-    return process_seconds;
+    return -1;
 }
 
-Run Mesh_Gmsh(const Geometry& g, const std::string& dir, const std::string& gmsh, double h)
+Run Mesh_Gmsh(const Geometry& g, const std::string& dir, const std::string& gmsh, double h, int algorithm,
+              int runs, std::string* name)
 {
-    std::string geo = dir + "/g.geo", msh = dir + "/g.msh";
+    std::string geo = dir + "/g.geo", msh = dir + "/g.msh", log = dir + "/gmsh.log";
     std::ofstream(geo) << "h = " << h << ";\n" << g.geo_body
-                       << "Mesh.CharacteristicLengthMin = h;\nMesh.CharacteristicLengthMax = h;\n";
-    std::string cmd = gmsh + " " + geo + " -2 -nt 1 -format msh2 -o " + msh + " > " + dir + "/gmsh.log 2>&1";
-    double t0 = Now();
-    int rc = std::system(cmd.c_str());
-    double t1 = Now();
+                       << "Mesh.CharacteristicLengthMin = h;\nMesh.CharacteristicLengthMax = h;\n"
+                       << "Mesh.Algorithm = " << algorithm << ";\n";
+    std::string cmd = gmsh + " " + geo + " -2 -nt 1 -format msh2 -o " + msh + " > " + log + " 2>&1";
+    std::vector<double> seconds;
+    for (int r = 0; r < runs; r++) {
+        double cpu = std::system(cmd.c_str()) == 0 ? Gmsh_2D_Cpu_Seconds(log, name) : -1;
+        if (cpu < 0) {
+            fprintf(stderr, "gmsh failed on %s (algorithm %d)\n", g.name.c_str(), algorithm);
+            exit(1);
+        }
+        seconds.push_back(cpu);
+    }
     NetFile net;
-    if (rc != 0 || !Read_Msh(msh, &net)) {
-        fprintf(stderr, "gmsh failed on %s\n", g.name.c_str());
+    if (!Read_Msh(msh, &net)) {
+        fprintf(stderr, "gmsh wrote no triangles for %s\n", g.name.c_str());
         exit(1);
     }
     double area = 0.0;
     for (const NetFile::Tri& t : net.tri) area += Tri_Area(net, t);
-    return {net.tri.size(), Gmsh_2D_Seconds(dir + "/gmsh.log", t1 - t0), Net_Quality(net), area};
+    return {net.tri.size(), Median(seconds), Net_Quality(net), area};
 }
 
 }  // namespace
@@ -221,30 +260,39 @@ Run Mesh_Gmsh(const Geometry& g, const std::string& dir, const std::string& gmsh
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        fprintf(stderr, "usage: mesh_bench WORKDIR [GMSH]\n");
+        fprintf(stderr, "usage: mesh_bench WORKDIR [GMSH [RUNS]]\n");
         return 2;
     }
     std::string dir = argv[1], gmsh = argc > 2 ? argv[2] : "";
-    printf("%-17s %7s | %8s %8s %9s %6s %5s | %8s %8s %9s %6s %5s | %6s %6s %6s\n", "geometry", "target",
-           "ours tri", "s", "tri/s", "minang", "meanq", "gmsh tri", "s", "tri/s", "minang", "meanq",
-           "r tri/s", "r ang", "r q");
+    int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+    printf("CPU times: medians of %d runs each.\n", runs);
+    printf("%-17s %7s | %8s %8s %9s %6s %5s | %-27s %8s %8s %9s %6s %5s | %6s %6s %6s\n", "geometry", "target",
+           "ours tri", "cpu s", "tri/s", "minang", "meanq", "gmsh algorithm", "gmsh tri", "cpu s", "tri/s",
+           "minang", "meanq", "r tri/s", "r ang", "r q");
     for (const Geometry& g : {I_Section(), Plate_With_Holes()}) {
-        Run probe = Mesh_Ours(g, dir, 4.0);
+        Run probe = Mesh_Ours(g, dir, 4.0, 1);
         for (double target : {10000.0, 50000.0, 200000.0}) {
             double factor = 4.0 * std::sqrt(target / probe.triangles);
-            Run ours = Mesh_Ours(g, dir, factor);
+            Run ours = Mesh_Ours(g, dir, factor, runs);
             double h = std::sqrt(4.0 * ours.area / (std::sqrt(3.0) * ours.triangles));
-            Run other = gmsh.empty() ? Run{0, 0, {0, 0}, 0} : Mesh_Gmsh(g, dir, gmsh, h);
             double rate = ours.triangles / ours.seconds;
-            double other_rate = other.seconds > 0 ? other.triangles / other.seconds : 0.0;
-            printf("%-17s %7.0f | %8zu %8.3f %9.0f %6.2f %5.3f | %8zu %8.3f %9.0f %6.2f %5.3f | %6.2f %6.2f %6.3f\n",
-                   g.name.c_str(), target, ours.triangles, ours.seconds, rate, ours.quality.min_angle_deg,
-                   ours.quality.mean_quality, other.triangles, other.seconds, other_rate,
-                   other.quality.min_angle_deg, other.quality.mean_quality,
-                   other_rate > 0 ? rate / other_rate : 0.0,
-                   other.quality.min_angle_deg > 0 ? ours.quality.min_angle_deg / other.quality.min_angle_deg : 0.0,
-                   other.quality.mean_quality > 0 ? ours.quality.mean_quality / other.quality.mean_quality : 0.0);
-            fflush(stdout);
+            for (int algorithm : GMSH_ALGORITHMS) {
+                std::string name = "-";
+                Run other = gmsh.empty() ? Run{0, 0, {0, 0}, 0}
+                                         : Mesh_Gmsh(g, dir, gmsh, h, algorithm, runs, &name);
+                double other_rate = other.seconds > 0 ? other.triangles / other.seconds : 0.0;
+                printf("%-17s %7.0f | %8zu %8.3f %9.0f %6.2f %5.3f | %d %-25s %8zu %8.3f %9.0f %6.2f %5.3f | %6.2f "
+                       "%6.2f %6.3f\n",
+                       g.name.c_str(), target, ours.triangles, ours.seconds, rate, ours.quality.min_angle_deg,
+                       ours.quality.mean_quality, algorithm, name.c_str(), other.triangles, other.seconds, other_rate,
+                       other.quality.min_angle_deg, other.quality.mean_quality,
+                       other_rate > 0 ? rate / other_rate : 0.0,
+                       other.quality.min_angle_deg > 0 ? ours.quality.min_angle_deg / other.quality.min_angle_deg
+                                                       : 0.0,
+                       other.quality.mean_quality > 0 ? ours.quality.mean_quality / other.quality.mean_quality
+                                                      : 0.0);
+                fflush(stdout);
+            }
         }
     }
     return 0;

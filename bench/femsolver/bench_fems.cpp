@@ -4,8 +4,11 @@
 // with Tiverk's out-of-core profile elimination (its 64 MiB budget) and, on the
 // same equation numbering, with LAPACKE_dpbtrf/dpbtrs on the band of the
 // widest row, the supported last equation fixed to 0 in both. It prints the
-// wall times of assembly + factorisation + solution, their ratio and the
-// largest difference of the two solutions.
+// wall times of assembly + factorisation + solution (medians of several runs),
+// their ratio and the largest difference of the two solutions, and names the
+// BLAS and LAPACK libraries the process has loaded (bench/femsolver/run.sh runs
+// it once with the reference BLAS and once with OpenBLAS on one thread).
+// Usage: bench_fems WORKDIR [REPETITIONS]
 #include "femsolver/fems_element.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
@@ -14,6 +17,8 @@
 
 #include <lapacke.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,6 +26,22 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+extern "C" void dgemm_(void);
+
+// The file of the shared library that defines a symbol.
+static const char* _Library_Of(void* symbol)
+{
+    Dl_info info;
+    return dladdr(symbol, &info) && info.dli_fname ? info.dli_fname : "unknown";
+}
+
+static double _Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : 0.5 * (v[m - 1] + v[m]);
+}
 
 static double _Seconds_Since(std::chrono::steady_clock::time_point start)
 {
@@ -81,30 +102,45 @@ static double _Lapack_Solve(std::vector<double>& x, int* band)
 int main(int argc, char** argv)
 {
     const char* temp = argc > 1 ? argv[1] : "/tmp";
+    int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     FEMS_Set_Temp_Directory(temp);
     std::string path = std::string(temp) + "/bench.net";
+    printf("BLAS: %s\nLAPACK: %s\nMedians of %d runs each.\n", _Library_Of((void*)&dgemm_),
+           _Library_Of((void*)&LAPACK_dpbtrf_base), repetitions);
     printf("%8s %6s %10s %12s %12s %8s %10s\n", "nodes", "band", "paged", "tiverk_s", "lapack_s", "ratio", "max_diff");
     for (int side : { 71, 141, 283 }) {
         _Write_Square_Net(path, side);
-        if (!FEMS_Read_Net(path.c_str()) || !FEMS_Renumber()) return 1;
-        std::vector<double> x;
+        std::vector<double> tiverk, lapack, ratio;
+        long paged_rows = 0;
         int band = 0;
-        double lapack = _Lapack_Solve(x, &band);
-        long paged = FEMS_Paged_Row_Count();
-        auto start = std::chrono::steady_clock::now();
-        FEMS_Solve_Pass(1);
-        double tiverk = _Seconds_Since(start);
-        FEMS_Process_Element(nullptr);
-        FEMS_Remove_OOC_File();
-        double scale = 0, diff = 0;
-        for (int e = 0; e < FEMS_Node_Count; e++) {
-            double v = FEMS_COMVEC[e]->rhs_row[0][0];
-            scale = std::max(scale, fabs(x[e]));
-            diff = std::max(diff, fabs(v - x[e]));
+        double max_diff = 0;
+        for (int r = 0; r < repetitions; r++) {
+            if (!FEMS_Read_Net(path.c_str()) || !FEMS_Renumber()) return 1;
+            std::vector<double> x;
+            double l = _Lapack_Solve(x, &band);
+            if (l < 0) return 1;
+            long paged = FEMS_Paged_Row_Count();
+            auto start = std::chrono::steady_clock::now();
+            FEMS_Solve_Pass(1);
+            double t = _Seconds_Since(start);
+            FEMS_Process_Element(nullptr);
+            FEMS_Remove_OOC_File();
+            double scale = 0, diff = 0;
+            for (int e = 0; e < FEMS_Node_Count; e++) {
+                double v = FEMS_COMVEC[e]->rhs_row[0][0];
+                scale = std::max(scale, fabs(x[e]));
+                diff = std::max(diff, fabs(v - x[e]));
+            }
+            max_diff = std::max(max_diff, diff / (scale > 0 ? scale : 1));
+            paged_rows = FEMS_Paged_Row_Count() - paged;
+            tiverk.push_back(t);
+            lapack.push_back(l);
+            ratio.push_back(t / l);
+            FEMS_Release_Run();
         }
-        printf("%8d %6d %10ld %12.3f %12.3f %8.2f %10.2e\n", FEMS_Node_Count, band,
-               FEMS_Paged_Row_Count() - paged, tiverk, lapack, tiverk / lapack, diff / (scale > 0 ? scale : 1));
-        FEMS_Release_Run();
+        printf("%8d %6d %10ld %12.3f %12.3f %8.2f %10.2e\n", side * side, band, paged_rows, _Median(tiverk),
+               _Median(lapack), _Median(ratio), max_diff);
+        fflush(stdout);
     }
     remove(path.c_str());
     return 0;

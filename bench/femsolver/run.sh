@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Builds and runs the solver benchmark: Tiverk's profile solver against LAPACK's
-# banded Cholesky (Debian liblapacke-dev, installed here only) on square nets of
-# about 5,000, 20,000 and 80,000 nodes. Prints the times, their ratio and the
-# machine's facts.
+# Builds and runs the solver benchmarks on square nets of about 5,000, 20,000
+# and 80,000 nodes, each once with the reference BLAS/LAPACK and once with
+# OpenBLAS, one thread throughout (the libraries are chosen by
+# LD_LIBRARY_PATH, whatever the system's default BLAS is):
+#   bench_fems      Tiverk's profile solver of pass 1 against LAPACK's banded
+#                   Cholesky (dpbtrf/dpbtrs);
+#   bench_fems_run  Tiverk's whole run step by step with its peak resident
+#                   memory, against CHOLMOD's factorisation and two solutions
+#                   of the same assembled system.
+# Usage: bench/femsolver/run.sh [REPETITIONS]   (default 5; medians are printed)
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
-kx_install "${KX_PACKAGES[@]}" liblapacke-dev
+kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}"
+runs=${1:-5}
 
 # The release build of the tree with the benchmarks (bench/femsolver/CMakeLists.txt).
 build="$KX_ROOT/build/release"
 kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_BENCH=ON -DKX_BUILD_TESTS=OFF
-cmake --build "$build" --target bench_fems -j "$(kx_jobs)"
-bench="$build/bench/femsolver/bench_fems"
+cmake --build "$build" --target bench_fems bench_fems_run -j "$(kx_jobs)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) CPUs, $(free -g | awk '/^Mem:/ {print $2}') GiB"
-echo "BLAS: $(readlink -f /etc/alternatives/libblas.so.3-x86_64-linux-gnu 2>/dev/null || echo unknown)"
-"$bench" "$work"
+libs=/usr/lib/$(gcc -print-multiarch)
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) CPUs, $(free -g | awk '/^Mem:/ {print $2}') GiB;" \
+     "load average $(cut -d' ' -f1-3 /proc/loadavg) (the machine may be shared: medians of $runs runs)"
+export OMP_THREAD_LIMIT=1 OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
+for blas in "reference:$libs/blas:$libs/lapack" "OpenBLAS:$libs/openblas-pthread"; do
+  name=${blas%%:*}
+  echo
+  echo "== $name BLAS: Tiverk's pass 1 against LAPACK dpbtrf/dpbtrs"
+  LD_LIBRARY_PATH=${blas#*:} "$build/bench/femsolver/bench_fems" "$work" "$runs"
+  echo
+  echo "== $name BLAS: Tiverk's whole run against CHOLMOD"
+  LD_LIBRARY_PATH=${blas#*:} "$build/bench/femsolver/bench_fems_run" "$work" "$runs"
+done

@@ -119,7 +119,9 @@ TEST_F(ReferenceTest, RunRewritesTheReferenceFile)
     EXPECT_EQ(3 + 16, fields);
 }
 
-TEST_F(ReferenceTest, UnusableReferenceNetLeavesOnlyTheParameters)
+// A reference file without a usable reference net is refused: the run ends
+// (1) and leaves the file as it was.
+TEST_F(ReferenceTest, UnusableReferenceNetLeavesTheFileAsItWas)
 {
     Test_Net net;
     Test_Add_Rectangle(net, 0, 0, 1, 1, 4, 4, 1);
@@ -132,10 +134,11 @@ TEST_F(ReferenceTest, UnusableReferenceNetLeavesOnlyTheParameters)
     };
     for (const char* text : bad) {
         ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), text));
+        testing::internal::CaptureStderr();
         ASSERT_EQ(1, FEMS_Run(net_path.c_str()));
-        std::string result = kxtest::Read_All(Path("Profil.ref"));
-        EXPECT_EQ(0u, result.find("\nPARAMS 18\n")) << text;
-        EXPECT_EQ(std::string::npos, result.find("RESULTS")) << text;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(text, kxtest::Read_All(Path("Profil.ref")));
+        EXPECT_EQ(0u, err.find("tiverk: " + Path("Profil.ref") + ": ")) << err;
         EXPECT_EQ(nullptr, FEMS_Ref_Nodes);
         FEMS_Release_Run();
     }

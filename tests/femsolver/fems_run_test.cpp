@@ -1,16 +1,24 @@
-// The program's run: its argument, its environment and its exit codes.
+// The program's run: its argument, its environment, its exit codes and the one
+// line on standard error that every refusal and failure prints; a refused or
+// failed run leaves the reference file byte for byte as it was.
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_run.h"
 #include "tests/femsolver/fems_nets.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
 class MainTest : public kxtest::TempDirTest {
-protected:
+public:   // the cases of a table prepare the fixture through these
     std::string net_path;
+    std::string reference_text;
     void SetUp() override
     {
         kxtest::TempDirTest::SetUp();
@@ -19,15 +27,21 @@ protected:
         setenv("DATA", dir.c_str(), 1);
         setenv("TEMP", dir.c_str(), 1);
         setenv("QUB_BACKEND", "headless", 1);
+        setenv("LC_ALL", "C.UTF-8", 1);   // the reports reach the terminal as UTF-8
         net_path = Path("Profil.net");
         Test_Net net;
         Test_Add_Rectangle(net, 0, 0, 1, 1, 4, 4, 1);
+        Test_Net ref;
+        Test_Add_Rectangle(ref, 0, 0, 1, 1, 2, 2, 1);
+        reference_text = Test_Net_Text(ref);
         ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
-        ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), Test_Net_Text(net)));
+        ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), reference_text));
     }
     void TearDown() override
     {
         FEMS_Release_Run();
+        unsetenv("LC_ALL");
+        chmod(Path("Profil.ref").c_str(), 0644);
         kxtest::TempDirTest::TearDown();
     }
     int Main(const char* argument)
@@ -37,31 +51,179 @@ protected:
         char* argv[] = { program, argument ? &copy[0] : nullptr, nullptr };
         return FEMS_Main(argument ? 2 : 1, argv);
     }
-    std::string Reference() const { return kxtest::Read_All(Path("Profil.ref")); }
+    // Runs the program and answers its exit code; its standard error goes to err.
+    int Main_Reporting(const char* argument, std::string& err)
+    {
+        testing::internal::CaptureStderr();
+        int code = Main(argument);
+        err = testing::internal::GetCapturedStderr();
+        return code;
+    }
+    std::string Reference() const { return kxtest::Read_All(Path("Profil.ref"), "(missing)"); }
+    // Names in the folder besides the net and the reference file.
+    std::vector<std::string> Other_Files() const
+    {
+        std::vector<std::string> names;
+        for (auto& entry : std::filesystem::directory_iterator(dir)) {
+            std::string name = entry.path().filename().string();
+            if (name != "Profil.net" && name != "Profil.ref") names.push_back(name);
+        }
+        return names;
+    }
 };
 
-TEST_F(MainTest, EndsWithZeroWithoutArgumentOrEnvironment)
+// Every refusal before the results: exit code 0, one line "tiverk: FILE:
+// REASON", and the reference file as it was.
+TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
 {
-    EXPECT_EQ(0, Main(nullptr));
-    unsetenv("TEMP");
-    std::string before = Reference();
-    EXPECT_EQ(0, Main(net_path.c_str()));
-    EXPECT_EQ(before, Reference());
-    EXPECT_EQ(0, Main(std::string(300, 'a').c_str()));
+    struct Case {
+        const char* what;
+        std::function<void(MainTest&)> prepare;   // changes the net or the environment
+        const char* line;                         // the line on standard error (UTF-8)
+    };
+    auto net = [](const char* text) {
+        return [text](MainTest& t) { ASSERT_TRUE(kxtest::Write_File(t.net_path, text)); };
+    };
+    const Case cases[] = {
+        { "missing net", [](MainTest& t) { std::filesystem::remove(t.net_path); },
+          u8"Profil.net: nicht zu öffnen: No such file or directory" },
+        { "empty net", net(""), u8"Profil.net: die Datei ist leer" },
+        { "directory as net",
+          [](MainTest& t) {
+              std::filesystem::remove(t.net_path);
+              std::filesystem::create_directory(t.net_path);
+          },
+          u8"Profil.net: ist ein Verzeichnis, keine Datei" },
+        { "no NODES line", net("ELEMENTS 1\n1 1 2 3 1\n"), u8"Profil.net: keine Zeile NODES" },
+        { "two nodes", net("NODES 2\n1 0 0\n2 1 0\nELEMENTS 1\n1 1 2 1 1\n"),
+          u8"Profil.net: NODES 2: ein Netz braucht mindestens 3 Knoten" },
+        { "truncated node block", net("NODES 4\n1 0 0\n2 1 0\n3 1\nELEMENTS 1\n1 1 2 3 1\n"),
+          u8"Profil.net: Knoten 3 von 4 fehlt oder ist unlesbar (Datei abgeschnitten?)" },
+        { "truncated element block", net("NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 2\n1 1 2 3 1\n2 1 3"),
+          u8"Profil.net: Element 2 von 2 fehlt oder ist unlesbar (Datei abgeschnitten?)" },
+        { "node index out of range", net("NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 9 1\n"),
+          u8"Profil.net: Element 1: Knoten 9 liegt nicht in 1 bis 3" },
+        { "NaN coordinate", net("NODES 3\n1 0 0\n2 nan 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n"),
+          u8"Profil.net: Knoten 2: Koordinate ist keine endliche Zahl" },
+        { "huge count", net("NODES 2000000000\n1 0 0\n"),
+          u8"Profil.net: NODES 2000000000: mehr Zeilen, als die Datei mit 23 Bytes fassen kann" },
+        { "no element", net("NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 0\n"),
+          u8"Profil.net: ELEMENTS 0: ein Netz braucht mindestens 1 Element" },
+        { "areas sharing a line",
+          net("NODES 6\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n5 2 0\n6 2 1\n"
+              "ELEMENTS 4\n1 1 2 3 1\n2 1 3 4 1\n3 2 5 6 2\n4 2 6 3 2\n"),
+          u8"Profil.net: Teilflächen 1 und 2 haben den Knoten 2 gemeinsam; gerechnet werden nur "
+          u8"Teilflächen, die getrennt liegen" },
+        { "node without element",
+          net("NODES 5\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n5 9 9\nELEMENTS 2\n1 1 2 3 1\n2 1 3 4 1\n"),
+          u8"Profil.net: Knoten 5 gehört zu keinem Element (1 Knoten ohne Gleichungsnummer)" },
+        { "gap in the part numbers",
+          net("NODES 7\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n5 5 0\n6 6 0\n7 5 1\n"
+              "ELEMENTS 3\n1 1 2 3 1\n2 1 3 4 1\n3 5 6 7 3\n"),
+          u8"Profil.net: Knoten 5 der Teilfläche 3 wird nicht erreicht: die Teilflächen sind nicht "
+          u8"lückenlos von 1 an numeriert oder eine hängt nicht zusammen (3 Knoten ohne Gleichungsnummer)" },
+        { "EXEC unset", [](MainTest&) { unsetenv("EXEC"); },
+          u8"Profil.net: die Umgebungsvariable EXEC ist nicht gesetzt" },
+        { "TEMP unset", [](MainTest&) { unsetenv("TEMP"); },
+          u8"Profil.net: die Umgebungsvariable TEMP ist nicht gesetzt" },
+        { "DATA unset", [](MainTest&) { unsetenv("DATA"); },
+          u8"Profil.net: die Umgebungsvariable DATA ist nicht gesetzt" },
+        { "DATA too long", [](MainTest&) { setenv("DATA", std::string(300, 'd').c_str(), 1); },
+          u8"Profil.net: die Umgebungsvariable DATA ist länger als 259 Zeichen" },
+    };
+    for (const Case& c : cases) {
+        TearDown();   // each case starts in a fresh folder and environment
+        SetUp();
+        c.prepare(*this);
+        std::string err;
+        EXPECT_EQ(0, Main_Reporting(net_path.c_str(), err)) << c.what;
+        EXPECT_EQ("tiverk: " + net_path.substr(0, net_path.rfind('/') + 1) + c.line + "\n", err) << c.what;
+        EXPECT_EQ(reference_text, Reference()) << c.what;
+        EXPECT_TRUE(Other_Files().empty()) << c.what;
+    }
 }
 
-TEST_F(MainTest, UnusableNetWritesNothing)
+TEST_F(MainTest, ArgumentRefusals)
 {
-    ASSERT_TRUE(kxtest::Write_File(net_path, "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 9 1\n"));
-    std::string before = Reference();
-    EXPECT_EQ(0, Main(net_path.c_str()));
-    EXPECT_EQ(before, Reference());
+    std::string err;
+    EXPECT_EQ(0, Main_Reporting(nullptr, err));
+    EXPECT_EQ(u8"tiverk: keine Netzdatei genannt (Aufruf: tiverk NETZDATEI)\n", err);
+    std::string long_path(300, 'a');
+    EXPECT_EQ(0, Main_Reporting(long_path.c_str(), err));
+    EXPECT_EQ("tiverk: " + long_path + u8": der Pfad ist länger als 259 Zeichen\n", err);
+    EXPECT_EQ(reference_text, Reference());
 }
 
-TEST_F(MainTest, HeadlessRunWritesResults)
+// After the solution the reference file is refused or cannot be written:
+// exit code 1 (the run ended), one line naming the reference file, and the
+// file byte for byte as it was (a missing one stays missing).
+TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
 {
-    EXPECT_EQ(1, Main(net_path.c_str()));
+    struct Case {
+        const char* what;
+        const char* text;   // the reference file; null: none
+        mode_t mode;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "missing", nullptr, 0644,
+          u8"kein Referenznetz (nicht zu öffnen: No such file or directory); die Datei bleibt unverändert" },
+        { "empty", "", 0644, u8"kein Referenznetz (die Datei ist leer); die Datei bleibt unverändert" },
+        { "truncated", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 2\n1 1 2 3 1\n", 0644,
+          u8"kein Referenznetz (Element 2 von 2 fehlt oder ist unlesbar (Datei abgeschnitten?)); die Datei "
+          u8"bleibt unverändert" },
+        { "corner out of range", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 4 1\n", 0644,
+          u8"kein Referenznetz (Element 1: Knoten 4 liegt nicht in 1 bis 3); die Datei bleibt unverändert" },
+        { "results only", "\nPARAMS 18\n#YM=    0.5\n", 0644,
+          u8"kein Referenznetz (sie enthält die Ergebnisse eines früheren Laufs); die Datei bleibt unverändert" },
+        { "read-only", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0444,
+          u8"die Ergebnisse sind nicht geschrieben (sie ist schreibgeschützt); die Datei bleibt unverändert" },
+    };
+    std::string ref_path = Path("Profil.ref");
+    for (const Case& c : cases) {
+        std::filesystem::remove(ref_path);
+        if (c.text) {
+            ASSERT_TRUE(kxtest::Write_File(ref_path, c.text));
+            chmod(ref_path.c_str(), c.mode);
+        }
+        std::string err;
+        EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err)) << c.what;
+        EXPECT_EQ("tiverk: " + ref_path + ": " + c.line + "\n", err) << c.what;
+        EXPECT_EQ(c.text ? c.text : "(missing)", Reference()) << c.what;
+        EXPECT_TRUE(Other_Files().empty()) << c.what;
+        FEMS_Release_Run();
+        chmod(ref_path.c_str(), 0644);
+    }
+}
+
+// A second run on the same files finds the results of the first where the
+// reference net was and leaves them alone.
+TEST_F(MainTest, SecondRunKeepsTheFirstRunsResults)
+{
+    std::string err;
+    ASSERT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ("", err);
+    std::string first = Reference();
+    EXPECT_NE(std::string::npos, first.find("RESULTS 16"));
+    EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_NE(std::string::npos, err.find(u8"früheren Laufs")) << err;
+    EXPECT_EQ(first, Reference());
+}
+
+// The results replace the file through a temporary file beside it: no
+// temporary name stays, and the file keeps its permission bits.
+TEST_F(MainTest, HeadlessRunWritesResultsInPlaceOfTheReferenceNet)
+{
+    std::string ref_path = Path("Profil.ref");
+    chmod(ref_path.c_str(), 0640);
+    std::string err;
+    EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ("", err);
     EXPECT_NE(std::string::npos, Reference().find("RESULTS 16"));
+    struct stat info;
+    ASSERT_EQ(0, stat(ref_path.c_str(), &info));
+    EXPECT_EQ(0640u, info.st_mode & 0777);
+    EXPECT_TRUE(Other_Files().empty());
 }
 
 TEST_F(MainTest, GraphicsThatCannotStartIsNoReasonToStop)
@@ -71,6 +233,39 @@ TEST_F(MainTest, GraphicsThatCannotStartIsNoReasonToStop)
     EXPECT_EQ(1, Main(net_path.c_str()));
     unsetenv("QUB_EVENT_SCRIPT");
     EXPECT_NE(std::string::npos, Reference().find("RESULTS 16"));
+}
+
+// The shipped example is fine enough for the torsion constant: within 1 % of
+// the converged value of the channel (Richardson extrapolation of structured
+// nets with 8, 16 and 32 cells across the wall: 1.4543 cm^4).
+TEST_F(MainTest, ShippedExampleGivesTheConvergedTorsionConstant)
+{
+    const std::string example = std::string(KX_SOURCE_DIR) + "/examples/tiverk/";
+    std::string reference = Path("Profil.ref");
+    ASSERT_TRUE(kxtest::Write_File(net_path, kxtest::Read_All(example + "Profil.net")));
+    ASSERT_TRUE(kxtest::Write_File(reference, kxtest::Read_All(example + "Profil.ref")));
+    std::string err;
+    ASSERT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ("", err);
+    std::string text = Reference();
+    double it = atof(text.substr(text.find("#IT=") + 4).c_str());
+    double ym = atof(text.substr(text.find("#YM=") + 4).c_str());
+    EXPECT_NEAR(1.4543, it, 0.01 * 1.4543);
+    EXPECT_NEAR(-2.4708, ym, 0.005 * 2.4708);
+}
+
+// When the heap refuses a block the program names the net and the request,
+// shows the shortage box (on standard error without a display) and ends with 0.
+TEST_F(MainTest, HeapShortageNamesTheNetAndEndsWithZero)
+{
+    std::string expected = "^tiverk: " + net_path + u8": kein Speicher für weitere 4294967296 Bytes "
+                           u8"\\([0-9]+ Bytes belegt\\)\nDie Aktion erfordert";
+    EXPECT_EXIT(
+        {
+            Main(net_path.c_str());
+            FEMS_Alloc(1L << 32);
+        },
+        ::testing::ExitedWithCode(0), expected);
 }
 
 }

@@ -97,4 +97,24 @@ TEST_F(WindowMeterTest, BarFollowsTheCountedMemory)
     EXPECT_EQ(green, Pixel(half - 2, y));
 }
 
+// When the capacity doubles, the old label ("1 MB", whose B reaches beyond the
+// clearing box of the design) is cleared whole: right of the new, shorter
+// placed label the label rows are sheet colour again.
+TEST_F(WindowMeterTest, DoubledCapacityLeavesNoPieceOfTheOldLabel)
+{
+    ASSERT_EQ(1, FEMS_Open_Window());
+    const int right = NPIXEL_X - 6, top = NPIXEL_Y - 12;
+    const uint32_t sheet = QUBGfx_RGB_of(GetQUBColor(-1));
+    void* small = FEMS_Alloc(1000);
+    int old_label = 0;
+    for (int y = top - 14; y <= top - 4; y++)
+        for (int x = right - 2; x <= right + 4; x++) old_label += Pixel(x, y) != sheet;
+    ASSERT_GT(old_label, 0) << "the 1 MB label reaches this far";
+    void* big = FEMS_Alloc(3 * 1048576);   // capacity 4 MB, its label from right - 30
+    for (int y = top - 14; y <= top - 4; y++)
+        for (int x = right - 2; x <= right + 4; x++) EXPECT_EQ(sheet, Pixel(x, y)) << x << ", " << y;
+    FEMS_Free(big, 3 * 1048576);
+    FEMS_Free(small, 1000);
+}
+
 }

@@ -350,6 +350,7 @@ TEST_F(Shapes, ShowFillPatternSheetHandsThePathToTheViewer)
     EXPECT_EQ(std::string(Quick_OLI_View_Last_Path()), component + ".TMP");
     EXPECT_EQ(std::string(Quick_OLI_View_Last_Title()), component);
     remove((component + ".TMP").c_str());
+    remove((component + ".pdf").c_str());   // the viewer's PDF beside the sheet
     rmdir(dir);
 }
 

@@ -87,8 +87,10 @@ TEST(FileName, AllowedAndRefusedNames)
     EXPECT_EQ(Check_File_Name(nullptr, 0), 0);
 }
 
+// The refusals reach the terminal in its character set: UTF-8 under a UTF-8 locale.
 TEST(FileName, RefusalsAreShownOnlyWhenAsked)
 {
+    setenv("LC_ALL", "C.UTF-8", 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Check_File_Name("..", 0), 0);
     EXPECT_EQ(Check_File_Name("a:b", 0), 0);
@@ -97,16 +99,17 @@ TEST(FileName, RefusalsAreShownOnlyWhenAsked)
     testing::internal::CaptureStderr();
     EXPECT_EQ(Check_File_Name(".", 1), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Eine Datei darf weder '.' noch '..' heißen!\n");
+              u8"Eine Datei darf weder '.' noch '..' heißen!\n");
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(Check_File_Name("a|b", 1), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!\n");
+              u8"Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!\n");
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(Check_File_Name("ok", 1), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    unsetenv("LC_ALL");
 }
 
 }  // namespace

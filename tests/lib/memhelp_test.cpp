@@ -42,10 +42,13 @@ TEST(MemHelpers, NullBlocksAndBadSizes)
     Mem_Free(__FILE__, __LINE__, "null", Mem_Calloc(__FILE__, __LINE__, "null", 0, 8));
 }
 
+// The box reaches the terminal in its character set (UTF-8 under a UTF-8 locale).
 TEST(MemHelpersDeathTest, ShortageStopShowsThreeLinesAndExitsWithZero)
 {
+    setenv("LC_ALL", "C.UTF-8", 1);
     EXPECT_EXIT(Memory_Shortage_Abort(), ::testing::ExitedWithCode(0),
-                "^Die Aktion erfordert eine Speicherkapazität, die\n"
-                "vom Rechner zur Zeit nicht zur Verfügung gestellt\n"
-                "wird\\. Die Sitzung muß leider abgebrochen werden\\.\n$");
+                u8"^Die Aktion erfordert eine Speicherkapazität, die\n"
+                u8"vom Rechner zur Zeit nicht zur Verfügung gestellt\n"
+                u8"wird\\. Die Sitzung muß leider abgebrochen werden\\.\n$");
+    unsetenv("LC_ALL");
 }

@@ -1,10 +1,11 @@
-// File copy that never leaves a half target, removal, and the directory search
-// with case-blind wildcards.
+// File copy and file replacement that never leave a half target, removal, and
+// the directory search with case-blind wildcards.
 #include "platform/qeltwin.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -71,6 +72,47 @@ TEST_F(FileServices, FailedCopyLeavesTargetAndDirectoryAsTheyWere)
     EXPECT_EQ(QUBCopyFile(nullptr, Path("target").c_str(), 0), 0);
     EXPECT_EQ(Read("target"), "old");
     EXPECT_EQ(Entries(), before);
+}
+
+// A replacement takes the target's place whole, with the target's permission
+// bits; one that is not committed, or fails, leaves target and folder as they were.
+TEST_F(FileServices, ReplacementIsAllOrNothing)
+{
+    Write("target", "old");
+    chmod(Path("target").c_str(), 0640);
+    std::set<std::string> before = Entries();
+    char temporary[512];
+    FILE* file = QUBOpenReplacement(Path("target").c_str(), temporary, (int)sizeof temporary);
+    ASSERT_NE(file, nullptr);
+    fputs("new", file);
+    EXPECT_EQ(Read("target"), "old") << "nothing changes before the commit";
+    EXPECT_EQ(QUBCloseReplacement(file, temporary, Path("target").c_str(), 0), 0);
+    EXPECT_EQ(Read("target"), "old");
+    EXPECT_EQ(Entries(), before);
+
+    file = QUBOpenReplacement(Path("target").c_str(), temporary, (int)sizeof temporary);
+    ASSERT_NE(file, nullptr);
+    fputs("new", file);
+    EXPECT_EQ(QUBCloseReplacement(file, temporary, Path("target").c_str(), 1), 1);
+    EXPECT_EQ(Read("target"), "new");
+    EXPECT_EQ(Entries(), before);
+    struct stat info;
+    ASSERT_EQ(stat(Path("target").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    // A target in a missing folder, a name that does not fit: nothing opened, errno says why.
+    EXPECT_EQ(QUBOpenReplacement(Path("nodir/target").c_str(), temporary, (int)sizeof temporary), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(QUBOpenReplacement(Path("target").c_str(), temporary, 8), nullptr);
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    // The rename fails (the target is a folder that holds a file): the folder stays.
+    mkdir(Path("subdir").c_str(), 0700);
+    Write("subdir/inside", "x");
+    file = QUBOpenReplacement(Path("subdir").c_str(), temporary, (int)sizeof temporary);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(QUBCloseReplacement(file, temporary, Path("subdir").c_str(), 1), 0);
+    EXPECT_EQ(Read("subdir/inside"), "x");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"target", "subdir"}));
 }
 
 TEST_F(FileServices, RemoveReportsWhetherAFileWasRemoved)

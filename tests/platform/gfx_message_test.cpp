@@ -112,6 +112,79 @@ TEST_F(GfxMessage, ConsoleFormAnswersFromTheUserSetting)
     EXPECT_NE(text.find("-> Ja"), std::string::npos);
 }
 
+// On a screen narrower than the text (Tiverk's 250 pixels) the box wraps its
+// lines: every glyph of the text is drawn inside the box and the screen,
+// none is cut at the edge.
+TEST_F(GfxMessage, BoxWrapsLinesWiderThanTheScreen)
+{
+    setenv("QUB_SCREEN", "250x280", 1);
+    Start();
+    Paint_Green();
+    const char* const lines[] = {"Die Aktion erfordert eine Speicherkapazität, die",
+                                 "vom Rechner zur Zeit nicht zur Verfügung gestellt",
+                                 "wird. Die Sitzung muß leider abgebrochen werden.",
+                                 "Ein_Wort_das_allein_breiter_ist_als_der_ganze_Bildschirm_des_Programms"};
+    // The oracle: the black pixels of every word drawn on its own.
+    long expected = 0;
+    Pop_RFont(QUB_FONT_NORMAL);
+    for (const char* line : lines) {
+        std::string text = line;
+        for (size_t from = 0; from < text.size();) {
+            size_t blank = text.find(' ', from);
+            std::string word = text.substr(from, blank == std::string::npos ? std::string::npos : blank - from);
+            from = blank == std::string::npos ? text.size() : blank + 1;
+            for (size_t piece = 0; piece < word.size(); piece += 20) {   // pieces fit the screen
+                Paint_Green();
+                pxFgc(BLACK_CI);
+                pxText(2, 100, word.substr(piece, 20).c_str(), -1);
+                for (int y = 0; y < NPIXEL_Y; y++)
+                    for (int x = 0; x < NPIXEL_X; x++) expected += Pixel(x, y) == 0;
+            }
+        }
+    }
+    Push_RFont();
+    Paint_Green();
+    Init_Message();
+    Set_Message_Title("Speicher");
+    for (const char* line : lines) Fill_Message(line);
+    Show_Message();
+    long black = 0;
+    int top = NPIXEL_Y, bottom = 0, right = 0, left = NPIXEL_X;
+    for (int y = 0; y < NPIXEL_Y; y++)
+        for (int x = 0; x < NPIXEL_X; x++) {
+            if (Pixel(x, y) == 0) black++;
+            if (Pixel(x, y) != 0x00C800) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    EXPECT_EQ(expected, black) << "every glyph is drawn once";
+    EXPECT_GE(left, 2);
+    EXPECT_LE(right, NPIXEL_X - 3);
+    EXPECT_GT(bottom - top, 8 * RFONT_HEIGHT) << "the box grew with the wrapped lines";
+    Quit_Message();
+}
+
+// Headless no one sees the framebuffer: the box also goes to standard error,
+// in the terminal's character set.
+TEST_F(GfxMessage, HeadlessBoxAlsoReachesStandardError)
+{
+    setenv("LC_ALL", "C.UTF-8", 1);
+    Start();
+    Question("Lesefehler");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Answer_is_Yes(1), 1);
+    Init_Message();
+    Fill_Message("Speicherkapazität");
+    EXPECT_EQ(Draw_Message(), 1);
+    std::string text = testing::internal::GetCapturedStderr();
+    unsetenv("LC_ALL");
+    EXPECT_EQ(text, u8"[Lesefehler]\nDie Eingabedaten können nicht gelesen werden!\nWeiter?\n-> Ja\n"
+                    u8"Speicherkapazität\n");
+}
+
 TEST_F(GfxMessage, HelpShowsTheTopicOfATextHelpFile)
 {
     Write("help.txt", "[ec3k5_register1]\nErste Seite\n[USER_COMMENT]\nKommentar\n");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/kx_test_support.h"
@@ -69,6 +70,35 @@ TEST(StringLength, EscapeSequencesAreNotCounted)
     };
     for (const auto& c : cases) EXPECT_EQ(MT_String_Length(c.text), c.length) << c.text;
     EXPECT_EQ(MT_String_Length(nullptr), 0);
+}
+
+// Numbers of the print list: printf digits, right-aligned, trimmed on request.
+TEST(FormatNumber, WidthDecimalsAndFlags)
+{
+    struct Case {
+        double      value;
+        unsigned    flags;
+        int         width, decimals, min_decimals;
+        const char* text;
+    } cases[] = {
+        {1.5, 0, 6, 2, 2, "  1.50"},
+        {-12.345, 0, 3, 1, 1, "-12.3"},                    // never cut
+        {1.35, 0x372, 20, 5, 2, "1.35"},                   // trimmed, unpadded
+        {1.5, 0x372, 20, 5, 2, "1.50"},                    // down to two decimals
+        {2.0, FORMAT_NUMBER_TRIM, 0, 3, 0, "2"},           // the point goes too
+        {1.23456789, 0x372, 20, 5, 2, "1.23457"},
+        {-0.2, FORMAT_NUMBER_NO_NEGATIVE_ZERO, 4, 0, 0, "   0"},
+        {-0.2, 0, 4, 0, 0, "  -0"},
+        {-0.004, FORMAT_NUMBER_NO_NEGATIVE_ZERO, 0, 2, 2, "0.00"},
+        {3.0, FORMAT_NUMBER_NO_PADDING, 8, 1, 1, "3.0"},
+        {std::nan(""), 0, 3, 2, 2, "  ?"},
+        {1e308, 0, 0, 99, 0, nullptr},                     // decimals capped, no overrun
+    };
+    for (const Case& c : cases) {
+        const char* text = formatNumber(c.value, c.flags, c.width, c.decimals, c.min_decimals);
+        if (c.text != nullptr) EXPECT_STREQ(text, c.text) << c.value;
+        else EXPECT_EQ(std::string(text).size(), 309u + 1u + 20u);
+    }
 }
 
 }  // namespace

@@ -556,13 +556,40 @@ TEST(Segments, MaskingRemovesCompressionOrTension)
     EXPECT_EQ(Stress(line, -5), 0.0);
     EXPECT_EQ(Stress(line, -0.5), 0.0);
     EXPECT_NEAR(Stress(line, 0.5), 105000.0, 1e-6);
+    // The elastic segment spans 0: tension masked, its compression part stays.
     ASSERT_EQ(XM_Mask_Laws(section, 2), 1);
     EXPECT_EQ(Stress(line, -5), -235000.0);
-    EXPECT_EQ(Stress(line, -0.5), 0.0);
+    EXPECT_NEAR(Stress(line, -0.5), -105000.0, 1e-6);
     EXPECT_EQ(Stress(line, 0.5), 0.0);
+    EXPECT_EQ(Stress(line, 5), 0.0);
     ASSERT_EQ(XM_Mask_Laws(section, 0), 1);
     EXPECT_NEAR(Stress(line, -0.5), -105000.0, 1e-6);
     EXPECT_EQ(Stress(line, 5), 235000.0);
+    XM_Free_Querschnitt(section);
+}
+
+// The tension part and the compression part add up to the full law at every
+// strain, for a law whose elastic branch spans 0 and for concrete.
+TEST(Segments, MaskedPartsAddUpToTheFullLaw)
+{
+    Querschnitt* section = XM_New_Querschnitt(1, 0);
+    XM_Law_Parameters p = Bilinear(0, 0);
+    Spannungsdehnungslinie* steel = XM_New_Stress_Strain_Line(1, 2, "S", &p);
+    ASSERT_EQ(XM_Add_Stress_Strain_Line(section, steel), 1);
+    Spannungsdehnungslinie* concrete = XM_Duplicate_Stress_Strain_Line(XM_Find_Builtin_Line("C30/37"));
+    ASSERT_EQ(XM_Add_Stress_Strain_Line(section, concrete), 1);
+    for (Spannungsdehnungslinie* line : {steel, concrete}) {
+        for (double eps : {-20.0, -3.0, -1.5, -0.5, -1e-9, 0.0, 1e-9, 0.5, 1.5, 20.0}) {
+            ASSERT_EQ(XM_Mask_Laws(section, 1), 1);
+            const double tension = Stress(line, eps);
+            ASSERT_EQ(XM_Mask_Laws(section, 2), 1);
+            const double compression = Stress(line, eps);
+            ASSERT_EQ(XM_Mask_Laws(section, 0), 1);
+            EXPECT_NEAR(tension + compression, Stress(line, eps), 1e-9) << eps;
+            EXPECT_GE(tension, 0.0) << eps;
+            EXPECT_LE(compression, 0.0) << eps;
+        }
+    }
     XM_Free_Querschnitt(section);
 }
 

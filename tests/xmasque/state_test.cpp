@@ -35,6 +35,12 @@ TEST(StrainState, PolarFormOfCartesianStates)
     c = {1.0, 0.0, 0.0, 0.0};
     XM_Strain_To_Polar(&c, &p);
     ExpectState(p, 0.0, 1.0, 0.0, 0.0);
+    // A gradient a hair below the y axis: its angle -1e-17 plus 2 pi rounds
+    // to 2 pi itself, which must come back as 0, inside [0, 2 pi).
+    c = {0.0, 1.0, -1e-17, 0.0};
+    XM_Strain_To_Polar(&c, &p);
+    EXPECT_GE(p.angle, 0.0);
+    EXPECT_LT(p.angle, 2.0 * PI);
     EXPECT_EQ(XM_Strain_To_Polar(nullptr, &p), 0);
 }
 

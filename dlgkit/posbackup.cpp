@@ -1,0 +1,329 @@
+// posbackup.cpp - position backup and crash recovery.
+// Owns the reader and writer callbacks, the enabled flag (set at the start,
+// once cleared it stays cleared) and the five paths: backup, calculation
+// backup, comparison file, the position's data file and its calculation
+// result file (empty when the caller names none). A path is either whole or
+// empty; every stream opened here is closed on every path, also when a
+// callback fails.
+#include "dlgkit/posbackup.h"
+
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <unistd.h>
+
+#include "lib/comppath.h"
+#include "lib/message_channel.h"
+#include "platform/qeltwin.h"
+
+static const char* const RECOVERY_QUESTION[] = {
+    "Es existiert noch eine temporäre Sicherung, die während",
+    "der letzten Bearbeitung der Position angelegt wurde.",
+    "Dies läßt auf einen irregulären Abbruch schließen.",
+    "",
+    "Soll die temporäre Sicherung anstelle der",
+    "älteren regulären Sicherung geladen werden?",
+};
+
+static Backup_Stream_Function s_reader;
+static Backup_Stream_Function s_writer;
+static bool s_enabled = true;
+static char s_backup[COMP_PATH_SIZE];
+static char s_calculation_backup[COMP_PATH_SIZE];
+static char s_compare[COMP_PATH_SIZE];
+static char s_data_file[COMP_PATH_SIZE];
+static char s_result_file[COMP_PATH_SIZE];
+
+// ---------------------------------------------------------------------------
+// Set-up
+// ---------------------------------------------------------------------------
+
+// directory + "/" + name + suffix into path (COMP_PATH_SIZE bytes); no "/" is
+// added after an empty directory or one that ends with it. False when it
+// does not fit.
+static bool _Join(char* path, const char* directory, const char* name, const char* suffix)
+{
+    if (!directory) directory = "";
+    if (!name) name = "";
+    size_t length = strlen(directory);
+    const char* slash = length > 0 && directory[length - 1] != '/' ? "/" : "";
+    int n = snprintf(path, COMP_PATH_SIZE, "%s%s%s%s", directory, slash, name, suffix);
+    if (n >= 0 && n < COMP_PATH_SIZE) return true;
+    path[0] = 0;
+    return false;
+}
+
+// A path taken as it is; the empty path for none.
+static bool _Take(char* path, const char* given)
+{
+    if (!given) given = "";
+    if (strlen(given) >= COMP_PATH_SIZE) {
+        path[0] = 0;
+        return false;
+    }
+    strcpy(path, given);
+    return true;
+}
+
+static void _Clear_Paths(void)
+{
+    for (char* path : {s_backup, s_calculation_backup, s_compare, s_data_file, s_result_file}) {
+        path[0] = 0;
+    }
+}
+
+static bool _Backup_Paths(const char* directory, const char* name)
+{
+    return _Join(s_backup, directory, name, ".bak") &&
+           _Join(s_calculation_backup, directory, name, ".clcbak") &&
+           _Join(s_compare, directory, name, ".cmp");
+}
+
+static int _Refuse_Paths(const char* directory, const char* name)
+{
+    _Clear_Paths();
+    QUBConsolePrintf(stderr, "Positionssicherung: Pfad zu lang in \"%s\" für \"%s\", keine Sicherung\n",
+            directory ? directory : "", name ? name : "");
+    return 1;
+}
+
+int Init_Position_Backup(Backup_Stream_Function reader, Backup_Stream_Function writer,
+                         const char* directory, const char* name, const char* data_file,
+                         const char* result_file)
+{
+    s_reader = reader;
+    s_writer = writer;
+    if (!_Backup_Paths(directory, name) || !_Take(s_data_file, data_file) ||
+        !_Take(s_result_file, result_file)) {
+        return _Refuse_Paths(directory, name);
+    }
+    return 0;
+}
+
+int Init_Position_Backup_In_Dir(Backup_Stream_Function reader, Backup_Stream_Function writer,
+                                const char* directory, const char* name,
+                                const char* data_file_name, const char* result_file_name)
+{
+    s_reader = reader;
+    s_writer = writer;
+    if (!_Backup_Paths(directory, name) ||
+        !(data_file_name ? _Join(s_data_file, directory, data_file_name, "")
+                         : _Take(s_data_file, nullptr)) ||
+        !(result_file_name ? _Join(s_result_file, directory, result_file_name, "")
+                           : _Take(s_result_file, nullptr))) {
+        return _Refuse_Paths(directory, name);
+    }
+    return 0;
+}
+
+void Disable_Position_Backup(void)
+{
+    s_enabled = false;
+}
+
+// ---------------------------------------------------------------------------
+// Writing and reading
+// ---------------------------------------------------------------------------
+
+int Write_State_To(const char* path)
+{
+    if (!s_writer || !s_enabled || !path || !*path) return 1;
+    FILE* stream = fopen(path, "wb");
+    if (!stream) {
+        QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht schreibbar: %s\n", path, strerror(errno));
+        return 1;
+    }
+    int result = s_writer(stream);
+    if (fclose(stream) != 0 && result == 0) result = 1;
+    return result;
+}
+
+int Write_Backup(void)
+{
+    return Write_State_To(s_backup);
+}
+
+int Write_Calculation_Backup(void)
+{
+    return Write_State_To(s_calculation_backup);
+}
+
+int File_Exists(const char* path)
+{
+    return path && *path && access(path, F_OK) == 0 ? 1 : 0;
+}
+
+int Backup_Exists(void)
+{
+    return File_Exists(s_backup);
+}
+
+FILE* Open_Backup_For_Reading(void)
+{
+    if (!s_enabled || !*s_backup) return nullptr;
+    return fopen(s_backup, "rb");
+}
+
+int Read_File_With(Backup_File_Function function, const char* path)
+{
+    if (!function || !File_Exists(path)) return 1;
+    FILE* stream = fopen(path, "rb");
+    return stream ? function(stream, path) : 1;
+}
+
+static int _Read_With(Backup_Stream_Function function, const char* path)
+{
+    if (!function || !File_Exists(path)) return 1;
+    FILE* stream = fopen(path, "rb");
+    return stream ? function(stream) : 1;
+}
+
+int Read_Backup_With(Backup_Stream_Function function)
+{
+    return _Read_With(function, s_backup);
+}
+
+int Read_Calculation_Backup_With(Backup_Stream_Function function)
+{
+    return _Read_With(function, s_calculation_backup);
+}
+
+// ---------------------------------------------------------------------------
+// Change detection
+// ---------------------------------------------------------------------------
+
+// Equal only when both files end at the same byte with no difference before.
+static bool _Same_Bytes(FILE* a, FILE* b)
+{
+    char block_a[4096], block_b[4096];
+    for (;;) {
+        size_t n_a = fread(block_a, 1, sizeof block_a, a);
+        size_t n_b = fread(block_b, 1, sizeof block_b, b);
+        if (n_a != n_b || memcmp(block_a, block_b, n_a) != 0) return false;
+        if (n_a < sizeof block_a) return !ferror(a) && !ferror(b);
+    }
+}
+
+int Files_Differ(const char* path_1, const char* path_2)
+{
+    if (!s_enabled || !path_1 || !*path_1 || !path_2 || !*path_2) return 1;
+    FILE* a = fopen(path_1, "rb");
+    FILE* b = fopen(path_2, "rb");
+    int differ = a && b && _Same_Bytes(a, b) ? 0 : 1;
+    if (a) fclose(a);
+    if (b) fclose(b);
+    return differ;
+}
+
+// A comparison file that could not be written tells nothing.
+int State_Differs_From(const char* path)
+{
+    if (Write_State_To(s_compare) != 0) return 1;
+    return Files_Differ(path, s_compare);
+}
+
+int State_Differs_From_Backup(void)
+{
+    return State_Differs_From(s_backup);
+}
+
+int State_Differs_From_Data_File(void)
+{
+    return State_Differs_From(s_data_file);
+}
+
+int Calculation_Outdated(void)
+{
+    if (!s_enabled || (*s_result_file && !File_Exists(s_result_file))) return 1;
+    return State_Differs_From(s_calculation_backup);
+}
+
+// ---------------------------------------------------------------------------
+// Removal and recovery
+// ---------------------------------------------------------------------------
+
+static void _Remove(const char* path)
+{
+    if (s_enabled && *path) remove(path);
+}
+
+int Remove_Backup(void)
+{
+    _Remove(s_backup);
+    return 0;
+}
+
+int Remove_Calculation_Backup(void)
+{
+    _Remove(s_calculation_backup);
+    return 0;
+}
+
+int Remove_All_Backups(void)
+{
+    _Remove(s_backup);
+    _Remove(s_calculation_backup);
+    _Remove(s_compare);
+    return 0;
+}
+
+// The question of step 4 on a ready GUI window (an invisible sheet of one
+// pixel is defined and dropped first); yes is the default.
+static bool _User_Wants_Backup(void)
+{
+    Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 20, -2);
+    Activate_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    Init_Message();
+    Set_Message_Symbol(3, 1, 0, 0);
+    for (const char* line : RECOVERY_QUESTION) Fill_Message(line);
+    return Answer_is_Yes(1) != 0;
+}
+
+// 0 when the reader took the backup.
+static int _Load_Backup(void)
+{
+    FILE* stream = Open_Backup_For_Reading();
+    int result = stream && s_reader ? s_reader(stream) : 1;
+    if (stream) fclose(stream);
+    if (result != 0) {
+        Error_Message("Datensatz der temporären Sicherung nicht lesbar");
+        return 1;
+    }
+    return 0;
+}
+
+// A backup that equals the current state is dropped without a question. A
+// backup the user chose that cannot be read keeps every backup file, so that
+// nothing of the crashed run is lost.
+int Recover_After_Crash(void)
+{
+    if (!Backup_Exists()) return 0;
+    bool equal = s_enabled && Write_State_To(s_compare) == 0 && Files_Differ(s_backup, s_compare) == 0;
+    if (!equal && _User_Wants_Backup() && _Load_Backup() != 0) return 1;
+    Remove_All_Backups();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Copies
+// ---------------------------------------------------------------------------
+
+int Copy_File(const char* destination, const char* source)
+{
+    if (!destination || !source) return 1;
+    if (QUBCopyFile(source, destination, 0)) return 0;
+    QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht nach \"%s\" kopiert\n", source, destination);
+    return 1;
+}
+
+int Copy_Component_File(const char* destination_suffix, const char* source_suffix)
+{
+    char destination[COMP_PATH_SIZE], source[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(destination, destination_suffix, COMP_PATH_SIZE) ||
+        !Make_Component_File_Name(source, source_suffix, COMP_PATH_SIZE)) {
+        QUBConsolePrintf(stderr, "Positionssicherung: Pfad der Positionsdatei zu lang, keine Kopie\n");
+        return 1;
+    }
+    return Copy_File(destination, source);
+}

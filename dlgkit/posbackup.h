@@ -1,0 +1,71 @@
+// posbackup.h - the backup of a position while it is edited and the recovery
+// after a crash. Beside the position's files the unit keeps the ".bak" copy of
+// the current state, the ".clcbak" copy of the state at the last calculation
+// and a ".cmp" scratch file; the caller's writer callback writes its whole
+// state, its reader callback reads such a state back. Change detection compares
+// the current state with a copy byte by byte. A backup found at start-up means
+// that the last run ended abnormally: Recover_After_Crash offers to load it.
+// Paths are joined with "/" and never cut: a path that does not fit is refused
+// and leaves the unit without files, so that nothing is written or removed
+// under a shortened name. Disabling is permanent for the run and turns
+// writing, comparing and removing into calls that report a change or a failure.
+#ifndef KX_DLGKIT_POSBACKUP_H
+#define KX_DLGKIT_POSBACKUP_H
+
+#include <cstdio>
+
+// A writer or reader of the caller's state on an open stream; 0 on success.
+typedef int (*Backup_Stream_Function)(FILE* stream);
+// A reader that takes the stream over (and closes it) with the file's path.
+typedef int (*Backup_File_Function)(FILE* stream, const char* path);
+
+// Set-up: 0 done, 1 when a path does not fit (the unit then has no files).
+int  Init_Position_Backup(Backup_Stream_Function reader, Backup_Stream_Function writer,
+                          const char* directory, const char* name, const char* data_file,
+                          const char* result_file);
+int  Init_Position_Backup_In_Dir(Backup_Stream_Function reader, Backup_Stream_Function writer,
+                                 const char* directory, const char* name,
+                                 const char* data_file_name, const char* result_file_name);
+void Disable_Position_Backup(void);
+
+// Writing the current state: the writer's result, 1 when there is no writer,
+// the unit is disabled or the file cannot be written.
+int Write_State_To(const char* path);
+int Write_Backup(void);
+int Write_Calculation_Backup(void);
+
+// Reading.
+int   Backup_Exists(void);
+FILE* Open_Backup_For_Reading(void);   // the caller closes it
+int   Read_File_With(Backup_File_Function function, const char* path);
+// function owns the stream and closes it.
+int   Read_Backup_With(Backup_Stream_Function function);
+int   Read_Calculation_Backup_With(Backup_Stream_Function function);
+
+// Change detection: 0 unchanged, 1 changed or cannot tell.
+int Files_Differ(const char* path_1, const char* path_2);
+int State_Differs_From(const char* path);
+int State_Differs_From_Backup(void);
+int State_Differs_From_Data_File(void);
+int Calculation_Outdated(void);
+
+// Removal (only while enabled); 0.
+int Remove_Backup(void);
+int Remove_Calculation_Backup(void);
+int Remove_All_Backups(void);
+
+// 0 nothing loaded or the backup loaded; 1 the user chose the backup and it
+// could not be read (then every backup file stays).
+int Recover_After_Crash(void);
+
+// Files.
+int File_Exists(const char* path);
+// 0 copied, 1 failed. The source is opened first and the copy written to a
+// temporary file beside the destination that is renamed at the end, so the
+// destination is either its old self or the whole copy.
+int Copy_File(const char* destination, const char* source);
+// The same between two files of the component (its path with the suffixes);
+// 1 also when a path does not fit.
+int Copy_Component_File(const char* destination_suffix, const char* source_suffix);
+
+#endif

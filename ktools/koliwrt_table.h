@@ -1,0 +1,106 @@
+// koliwrt_table.h - the general table writer of the print list.
+// OliTabelle turns an array of column descriptions, each pointing at one value
+// per row, into a "#SHOWTABLE" block: up to three caption lines, a group row
+// over columns whose heading is "=" (continuation), titles and units, vertical
+// separators, aligned number cells, emphasised extremes, a sum row, footnotes
+// and small lines after the table. It prints all rows or only the rows that
+// matter. Beside it: the transposed table (one row per item), the column
+// arrays and the options record. Cells are formatted by koliwrt_cell.h.
+// Number columns know six sentinel values (OLI_VALUE_*) that print as texts.
+#ifndef KX_KTOOLS_KOLIWRT_TABLE_H
+#define KX_KTOOLS_KOLIWRT_TABLE_H
+
+#include <cstdio>
+
+#define OLI_TABLE_HEADING_SIZE 100
+#define OLI_TABLE_TITLE_SIZE   75
+#define OLI_TABLE_TYPE_SIZE    45
+// Size of the record of a bar-group ("GEW") row.
+#define OLI_GEW_RECORD_SIZE    304
+
+// Sentinel values of number columns.
+#define OLI_VALUE_MINUS_INFINITY (-1e100)   // "-∞"
+#define OLI_VALUE_INFINITY       1e100      // " ∞"
+#define OLI_VALUE_NOT_DETERMINED 2e100      // "n.e."; a sum with it is "n.e."
+#define OLI_VALUE_AUTO           3e100      // "auto"
+#define OLI_VALUE_NONE           (-2e100)   // "---"
+#define OLI_VALUE_EMPTY          (-3e100)   // empty cell
+
+// Mark fields: which extreme rows of a column are underlined or bold. Every
+// value outside -2..3 counts as OLI_MARK_LARGEST.
+#define OLI_MARK_SMALLEST_ABS (-2)
+#define OLI_MARK_SMALLEST     (-1)
+#define OLI_MARK_NONE         0
+#define OLI_MARK_LARGEST      1
+#define OLI_MARK_LARGEST_ABS  2
+#define OLI_MARK_BOTH_ABS     3
+
+struct Oli_Table_Column {
+    char        heading[OLI_TABLE_HEADING_SIZE];   // group heading; "=": continuation; "": none
+    char        title[OLI_TABLE_TITLE_SIZE];       // '-' first: left, '+': right, else centred
+    char        type[OLI_TABLE_TYPE_SIZE];         // "TXT", "GEW", "CHAR", "ZZ", else the unit
+    int         width;                             // minimum cell width in characters
+    int         decimals;                          // TXT: field length; ZZ: first row number
+    const void* data;
+    int         stride;                            // > 0: bytes between the rows' values
+    double      factor;
+    int         underline_marks;
+    int         bold_marks;
+    const int*  bold_rows;                         // non-zero: that row's cell bold
+    int         sum;                               // non-zero: summed in the sum row
+    const int*  footnote_ids;                      // per row a registered footnote id
+    int         separator;                         // non-zero: a line after this column
+};
+
+// Table flags.
+#define OLI_TABLE_NO_UNITS          0x1
+#define OLI_TABLE_SKIP_ZERO_ROWS    0x2
+#define OLI_TABLE_NO_SHIFT          0x4
+#define OLI_TABLE_LAYOUT_EXTENSION  0x8
+#define OLI_TABLE_ROWS_THAT_MATTER  0x10
+#define OLI_TABLE_FIT_NUMBERS       0x20
+#define OLI_TABLE_LONG              0x40
+#define OLI_TABLE_NO_HEAD_WIDTHS    0x80
+#define OLI_TABLE_EXTREME_ROWS      0x100
+#define OLI_TABLE_REVERSE           0x200
+#define OLI_TABLE_FLAGS_BEFORE      0x400
+
+struct Oli_Table_Options {
+    unsigned           flags;
+    int*               print_rows;         // one per row, 0 leaves the row out (owned)
+    const int*         rule_rows;          // non-zero: a full rule under that row
+    const int*         half_rule_rows;     // by printed position: a line with a short rule
+    int                reference_column;   // -1 none
+    int                lines_after;
+    const char* const* texts_after;
+};
+
+struct Oli_Table_Item {
+    char        name[45];
+    char        type[15];
+    int         width;
+    int         decimals;
+    const void* data;     // one value per value column
+    double      factor;
+};
+
+// Writes nothing for a null stream or a count below 1. More columns than the
+// last Oli_Alloc_Table_Columns made end the program (exit code 0) after a
+// message, before anything is written. head_counts: three caption-line counts,
+// head_texts their lines in order.
+void OliTabelle(FILE* stream, int columns, int rows, const Oli_Table_Column* cols,
+                const int* print_rows, const int* rule_rows, int extreme, unsigned flags,
+                const int* head_counts, const char* const* head_texts, int lines_after,
+                const char* const* texts_after);
+void Oli_Table(FILE* stream, int rows, int columns, const Oli_Table_Column* cols,
+               const Oli_Table_Options* options);
+
+void Oli_Alloc_Table_Columns(int count, Oli_Table_Column** array);
+void Oli_Init_Table_Options(Oli_Table_Options* options, int rows);
+void Oli_Free_Table_Options(Oli_Table_Options* options);
+// Tables with at least this many rows (100 at start) are announced as long.
+void Oli_Set_Table_Row_Threshold(int rows);
+
+void Oli_Transposed_Table(FILE* stream, int items, int value_columns, const Oli_Table_Item* item);
+
+#endif

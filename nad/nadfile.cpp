@@ -1,0 +1,264 @@
+// nadfile.cpp - the NAD file, the loading of an annex and the migration of the
+// older annex file.
+// Every section is sought from the start of the file, so sections may stand in
+// any order, unknown sections and text between them are ignored, and a missing
+// or truncated section leaves the defaults of its code. The migration runs once
+// per user: the directory NADS in DRAM is its marker. It numbers the converted
+// annexes 1, 2 ... without gaps (a block that cannot be written takes no
+// number, since the list of annexes ends at the first missing file) and keeps
+// the annex number its records carry, so an annex derived from the German one
+// keeps the German rules.
+#include "nad/nadfile.h"
+
+#include "lib/memhelp.h"
+#include "lib/textfile.h"
+#include "nad/nadio.h"
+#include "platform/qeltwin.h"
+
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static const int SEEK_LINE      = 301;   // key lines of up to 300 characters
+static const int MIGRATION_LINE = 301;
+static const int QUOTED_SIZE    = 100;
+
+static std::string s_load_error;
+static int         s_safeguard_reported[4];
+
+// ---------------------------------------------------------------------------
+// Writing and reading a whole file
+// ---------------------------------------------------------------------------
+
+static int _Section_Head(FILE* file, const char* key)
+{
+    return fprintf(file, "\n\n%s\n", key);
+}
+
+int NAD_Write_File(FILE* file, const NAD_Set* set)
+{
+    if (!file || !set) return -1;
+    int failed = fprintf(file, "NAD/Version 1\n\n %d ", set->id) < 0;
+    failed |= Write_Quoted_String(file, set->name) != 0;
+    failed |= fprintf(file, " %d\n", set->number) < 0;
+    failed |= _Section_Head(file, "#EC0") < 0 || NAD_EC0_Write(file, &set->ec0) < 0;
+    failed |= fprintf(file, "\n") < 0;
+    failed |= _Section_Head(file, "#EC2") < 0 || NAD_EC2_Write(file, &set->ec2) < 0;
+    failed |= _Section_Head(file, "#EC3") < 0;
+    NAD_EC3_Write(file, &set->ec3);
+    failed |= _Section_Head(file, "#EC5") < 0 || NAD_EC5_Write(file, &set->ec5) < 0;
+    failed |= _Section_Head(file, "#EC6") < 0 || NAD_EC6_Write(file, &set->ec6) < 0;
+    failed |= _Section_Head(file, "#EC9") < 0;
+    int result = NAD_EC9_Write(file, &set->ec9);
+    return failed || ferror(file) ? -1 : result;
+}
+
+int NAD_Read_File(FILE* file, NAD_Set* set)
+{
+    if (!file || !set) return 0;
+    int version;
+    if (fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+    if (fscanf(file, "%d", &set->id) != 1) NAD_Trace(" NAD: no id in the header\n");
+    char name[QUOTED_SIZE];
+    Read_Short_Quoted_String(file, name);
+    NAD_Copy_Name(set->name, NAD_NAME_SIZE, name);
+    if (fscanf(file, "%d", &set->number) != 1) NAD_Trace(" NAD: no number in the header\n");
+    if (Find_Keyword_Line("#EC0", file, nullptr)) NAD_EC0_Read(file, &set->ec0, 1);
+    if (Find_Keyword_Line("#EC2", file, nullptr)) NAD_EC2_Read(file, &set->ec2);
+    if (Find_Keyword_Line("#EC3", file, nullptr)) NAD_EC3_Read(file, &set->ec3, 1);
+    if (Find_Keyword_Line("#EC5", file, nullptr)) NAD_EC5_Read(file, &set->ec5, 1);
+    if (Find_Keyword_Line("#EC6", file, nullptr)) NAD_EC6_Read(file, &set->ec6);
+    if (Find_Keyword_Line("#EC9", file, nullptr)) NAD_EC9_Read(file, &set->ec9);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Loading an annex
+// ---------------------------------------------------------------------------
+
+static std::string _User_File(int n)
+{
+    return NAD_Env_Path("DRAM", "NADS/" + std::to_string(n) + ".NAD");
+}
+
+static int _Load_Failed(const std::string& why)
+{
+    s_load_error = why;
+    return 0;
+}
+
+int NAD_Load(int n, const char* name, NAD_Set* set)
+{
+    if (!set) return _Load_Failed("kein Datensatz");
+    const char* variable = n != 0 ? "DRAM" : "DATA";
+    std::string path = n != 0 ? _User_File(n)
+                              : NAD_Env_Path("DATA", std::string("NAD/") + (name ? name : "") +
+                                                         ".NAD");
+    if (path.empty()) return _Load_Failed(std::string(variable) + " nicht gesetzt");
+    FILE* file = fopen(path.c_str(), "r");
+    if (!file) return _Load_Failed(path + " nicht lesbar");
+    if (!NAD_Read_File(file, set)) {
+        fclose(file);
+        return _Load_Failed(path + " ist keine Anhangsdatei");
+    }
+    set->is_user = n > 0;
+    NAD_EC1_Load(n, set->name, &set->ec1);
+    NAD_EC1_Set_Number(&set->ec1, set->number);
+    NAD_EC2_Set_Number(&set->ec2, set->number);
+    NAD_EC3_Set_Number(&set->ec3, set->number);
+    NAD_EC5_Set_Number(&set->ec5, set->number);
+    NAD_EC6_Set_Number(&set->ec6, set->number);
+    NAD_EC9_Set_Number(&set->ec9, set->number);
+    fclose(file);
+    s_load_error.clear();
+    return 1;
+}
+
+const char* NAD_Last_Load_Error(void)
+{
+    return s_load_error.c_str();
+}
+
+int NAD_Write_User_File(int n, const NAD_Set* set)
+{
+    std::string path = _User_File(n);
+    if (path.empty()) {
+        NAD_Complain("NAD: Anhang %d nicht geschrieben: DRAM nicht gesetzt", n);
+        return 0;
+    }
+    if (!set) {
+        if (remove(path.c_str()) == 0) return 1;
+        NAD_Complain("NAD: %s nicht gelöscht", path.c_str());
+        return 0;
+    }
+    FILE* file = fopen(path.c_str(), "w");
+    int written = file && NAD_Write_File(file, set) >= 0;
+    if (file && fclose(file) != 0) written = 0;
+    if (!written) NAD_Complain("NAD: %s nicht geschrieben", path.c_str());
+    return written;
+}
+
+// ---------------------------------------------------------------------------
+// Key scanner
+// ---------------------------------------------------------------------------
+
+int NAD_Seek_Key(FILE* file, const char* key, const char* stop, int* value)
+{
+    if (!file || !key) return 0;
+    long start = ftell(file);
+    size_t key_length = strlen(key);
+    size_t stop_length = stop ? strlen(stop) : 0;
+    char line[SEEK_LINE];
+    while (NAD_Read_Line(file, line, SEEK_LINE)) {
+        if (strncmp(line, key, key_length) == 0) {
+            int number;
+            if (value && sscanf(line + key_length, "%d", &number) == 1) *value = number;
+            return 1;
+        }
+        if (stop_length > 0 && strncmp(line, stop, stop_length) == 0) {
+            fseek(file, start, SEEK_SET);
+            return 2;
+        }
+        if (strlen(line) > 1) NAD_Trace("***** Spooling *****: %s", line);
+    }
+    clearerr(file);
+    fseek(file, start, SEEK_SET);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Migration of NADs-EC2.DEF
+// ---------------------------------------------------------------------------
+
+static const char* const SAFEGUARD_REASON[4] = {
+    "", "DRAM nicht gesetzt", "Verzeichnis NADS nicht angelegt", "Verzeichnis NADS nicht zugänglich"};
+
+// Codes 1 to 3 go to standard output each time; the user is told once a run.
+static void _Safeguard_Error(int code, const std::string& dir)
+{
+    printf("Safeguard_Proper_Version: ERROR %d\n", code);
+    if (s_safeguard_reported[code]) return;
+    s_safeguard_reported[code] = 1;
+    NAD_Complain("NAD: %s%s%s: keine benutzerdefinierten Anhänge", SAFEGUARD_REASON[code],
+                 dir.empty() ? "" : " ", dir.c_str());
+}
+
+static int _Is_Directory(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The annex number a block's records carry: an annex derived from the German
+// one keeps its rules.
+static int _Block_Number(const NAD_Set* scratch)
+{
+    if (scratch->ec3.number != 0) return scratch->ec3.number;
+    if (scratch->ec2.number != 0) return scratch->ec2.number;
+    return scratch->ec5.number;
+}
+
+// Reads one "#NAD" block after its key line into the scratch set.
+static void _Read_Old_Block(FILE* old, NAD_Set* scratch)
+{
+    NAD_Set_Defaults(scratch);
+    int id = 0;
+    if (fscanf(old, " %d", &id) != 1) id = 0;
+    char name[QUOTED_SIZE];
+    Read_Short_Quoted_String(old, name);
+    NAD_EC2_Read(old, &scratch->ec2);
+    NAD_EC3_Read(old, &scratch->ec3, 0);
+    NAD_EC5_Read(old, &scratch->ec5, 0);
+    NAD_EC0_Read(old, &scratch->ec0, 0);
+    scratch->id = id;
+    scratch->number = _Block_Number(scratch);
+    NAD_Copy_Name(scratch->name, NAD_NAME_SIZE, name);
+}
+
+static void _Convert_Old_File(FILE* old)
+{
+    NAD_Set* scratch = (NAD_Set*)Mem_Calloc(__FILE__, __LINE__, "NAD_Set", 1, sizeof(NAD_Set));
+    if (!scratch) Memory_Shortage_Abort();
+    int n = 1;
+    char line[MIGRATION_LINE];
+    while (NAD_Read_Line(old, line, MIGRATION_LINE)) {
+        if (strncmp(line, "#NAD", 4) != 0) continue;
+        _Read_Old_Block(old, scratch);
+        std::string path = _User_File(n);
+        FILE* file = fopen(path.c_str(), "w");
+        int written = file && NAD_Write_File(file, scratch) >= 0;
+        if (file && fclose(file) != 0) written = 0;
+        if (written) {
+            n++;
+        } else {
+            remove(path.c_str());
+            NAD_Complain("NAD: Anhang \"%s\" aus NADs-EC2.DEF nicht übernommen (%s)",
+                         scratch->name, path.c_str());
+        }
+    }
+    Mem_Free(__FILE__, __LINE__, "NAD_Set", scratch);
+}
+
+void Safeguard_Proper_Version(void)
+{
+    const char* dram = QUBGetEnv("DRAM");
+    if (!dram) {
+        _Safeguard_Error(1, "");
+        return;
+    }
+    std::string dir = std::string(dram) + "/NADS";
+    if (_Is_Directory(dir)) return;
+    if (mkdir(dir.c_str(), 0777) != 0) {
+        _Safeguard_Error(2, dir);
+        return;
+    }
+    if (!_Is_Directory(dir) || access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
+        _Safeguard_Error(3, dir);
+        return;
+    }
+    FILE* old = fopen((std::string(dram) + "/NADs-EC2.DEF").c_str(), "r");
+    if (!old) return;
+    _Convert_Old_File(old);
+    fclose(old);
+}

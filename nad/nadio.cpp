@@ -1,0 +1,149 @@
+// nadio.cpp - the debug switch, complaints, bounded word and line reads and
+// the environment paths of the national-annex code.
+// Words of the data files (rule masks, the load-factor keyword, the spare token
+// of the EC2 record) are read whole but stored only up to their field, so a
+// long word neither overruns the field nor leaves its tail as the next item.
+#include "nad/nadio.h"
+
+#include "platform/qeltwin.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static int   s_debug;
+static FILE* s_complaint_stream;
+static int   s_complaint_stream_set;
+
+void NAD_Set_Debug(int on) { s_debug = on; }
+int  NAD_Get_Debug(void) { return s_debug; }
+
+void NAD_Trace(const char* format, ...)
+{
+    if (!s_debug) return;
+    va_list args;
+    va_start(args, format);
+    vprintf(format, args);
+    va_end(args);
+}
+
+void NAD_Set_Complaint_Stream(FILE* stream)
+{
+    s_complaint_stream = stream;
+    s_complaint_stream_set = 1;
+}
+
+// The line is CP850 like every text of the program; it reaches the terminal
+// in the terminal's character set, so that an umlaut is not a stray byte.
+void NAD_Complain(const char* format, ...)
+{
+    FILE* stream = s_complaint_stream_set ? s_complaint_stream : stderr;
+    if (!stream) return;
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::vector<char> line(length > 0 ? (size_t)length + 2 : 2, '\0');
+    if (length > 0) vsnprintf(line.data(), (size_t)length + 1, format, again);
+    va_end(again);
+    line[length > 0 ? (size_t)length : 0] = '\n';
+    QUBConsoleWrite(stream, line.data());
+    fflush(stream);
+}
+
+int NAD_Read_Word(FILE* file, char* buffer, int size)
+{
+    if (!buffer || size < 1) return 0;
+    buffer[0] = 0;
+    if (!file) return 0;
+    int c;
+    do c = fgetc(file); while (c != EOF && isspace((unsigned char)c));
+    if (c == EOF) return 0;
+    int length = 0;
+    for (; c != EOF && !isspace((unsigned char)c); c = fgetc(file)) {
+        if (length < size - 1) buffer[length++] = (char)c;
+    }
+    if (c != EOF) ungetc(c, file);
+    buffer[length] = 0;
+    return 1;
+}
+
+int NAD_Read_Line(FILE* file, char* buffer, int size)
+{
+    if (!file || !buffer || size < 2) return 0;
+    return fgets(buffer, size, file) != nullptr;
+}
+
+void NAD_Strip_Line_End(char* line)
+{
+    size_t length = strlen(line);
+    if (length > 0 && line[length - 1] == '\n') line[--length] = 0;
+    if (length > 0 && line[length - 1] == '\r') line[--length] = 0;
+}
+
+int NAD_Value_Differs(double a, double b)
+{
+    return fabs(a - b) > NAD_TOLERANCE;
+}
+
+int NAD_Values_Differ(const double* a, const double* b, int count)
+{
+    for (int i = 0; i < count; i++) {
+        if (NAD_Value_Differs(a[i], b[i])) return 1;
+    }
+    return 0;
+}
+
+int NAD_Scan_Doubles(FILE* file, double* values, int count)
+{
+    for (int i = 0; i < count; i++) {
+        if (fscanf(file, "%lf", &values[i]) != 1) return 0;
+    }
+    return 1;
+}
+
+int NAD_Scan_Ints(FILE* file, int* values, int count)
+{
+    for (int i = 0; i < count; i++) {
+        if (fscanf(file, "%d", &values[i]) != 1) return 0;
+    }
+    return 1;
+}
+
+int NAD_Scan_Fields(FILE* file, double* const* fields, int count)
+{
+    for (int i = 0; i < count; i++) {
+        if (fscanf(file, "%lf", fields[i]) != 1) return 0;
+    }
+    return 1;
+}
+
+int NAD_Print_Doubles(FILE* file, const char* format, const double* values, int count)
+{
+    int result = 0;
+    for (int i = 0; i < count; i++) {
+        result = fprintf(file, format, values[i]);
+        if (result < 0) return result;
+    }
+    return result;
+}
+
+std::string NAD_Env_Path(const char* variable, const std::string& rest)
+{
+    const char* value = QUBGetEnv(variable);
+    if (!value) return std::string();
+    return std::string(value) + "/" + rest;
+}
+
+void NAD_Copy_Name(char* field, int size, const char* text)
+{
+    if (!field || size < 1) return;
+    size_t length = text ? strnlen(text, (size_t)size - 1) : 0;
+    memcpy(field, text ? text : "", length);
+    field[length] = 0;
+}

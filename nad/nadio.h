@@ -1,0 +1,58 @@
+// nadio.h - what every module of the national-annex code shares: the debug
+// switch with its trace lines, the one-line complaints to the user, the
+// bounded word reader of the data files and the paths below DATA, DRAM and EXEC.
+#ifndef KX_NAD_NADIO_H
+#define KX_NAD_NADIO_H
+
+#include <cstdio>
+#include <string>
+
+// A failed record read leaves this version where 0 is a valid record version
+// (EC3, EC5), so that a comparison can tell it from a record that was read.
+enum { NAD_VERSION_FAILED = -1 };
+
+// The debug switch of the annex code: off at start, set by nothing in the
+// program. While it is on, the trace lines of the readers and of the
+// activation go to standard output.
+void NAD_Set_Debug(int on);
+int  NAD_Get_Debug(void);
+void NAD_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// One line to the user on the complaint stream (standard error unless changed;
+// null silences it, as the fuzz harnesses do). The line end is added.
+void NAD_Complain(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void NAD_Set_Complaint_Stream(FILE* stream);
+
+// Reads one blank-separated word as "%s" would, but consumes the whole word and
+// keeps at most size - 1 bytes of it. 1 when a word was read, 0 at end of file.
+int NAD_Read_Word(FILE* file, char* buffer, int size);
+
+// Reads one line of at most size - 1 bytes (like fgets; a longer line leaves its
+// rest for the next read). 0 at end of file.
+int NAD_Read_Line(FILE* file, char* buffer, int size);
+
+// The line without a trailing line end (LF, CR LF).
+void NAD_Strip_Line_End(char* line);
+
+// Doubles count as equal when they differ by at most NAD_TOLERANCE.
+#define NAD_TOLERANCE 0.0001
+int NAD_Value_Differs(double a, double b);
+int NAD_Values_Differ(const double* a, const double* b, int count);
+
+// Reads count numbers with "%lf" (or "%d"), stopping at the first that does not
+// convert; the values not read keep what they held. 1 when all were read.
+int NAD_Scan_Doubles(FILE* file, double* values, int count);
+int NAD_Scan_Ints(FILE* file, int* values, int count);
+int NAD_Scan_Fields(FILE* file, double* const* fields, int count);
+
+// Writes each value with the format (" %lf", " %.2f" ...); the first negative
+// result of a write ends the writing and is returned, else the last result.
+int NAD_Print_Doubles(FILE* file, const char* format, const double* values, int count);
+
+// The path $<variable>/<rest>, or "" when the variable is not set.
+std::string NAD_Env_Path(const char* variable, const std::string& rest);
+
+// The text cut to at most size - 1 bytes into a fixed field.
+void NAD_Copy_Name(char* field, int size, const char* text);
+
+#endif

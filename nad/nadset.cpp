@@ -1,0 +1,356 @@
+// nadset.cpp - the national annex in force, the list of annexes and the
+// position block that names the annex.
+// The active name is the annex the position chose (the list marks it and the
+// position file stores it); NAD_Get_Name tells the annex whose values are in
+// force. The two differ only when the chosen annex could not be loaded: then
+// the recommended values are in force, the user is told so, and the print list
+// names "EC-Standardparameter", while the position keeps its choice for a run
+// in which the annex can be read again.
+#include "nad/nadset.h"
+
+#include "lib/memhelp.h"
+#include "lib/textfile.h"
+#include "nad/nadapp.h"
+#include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "nad/nadsel.h"
+#include "platform/qeltwin.h"
+
+#include <cstring>
+#include <string>
+
+static const int HEADER_LINE  = 201;   // the first line of an annex file, up to 200 characters
+static const int QUOTED_SIZE  = 100;
+static const int DISPLAY_SIZE = 64;
+static const int DISPLAY_NAME = 43;    // characters of a user annex's name before the suffix
+
+// The annex in force: invalid (id -1) until the first activation.
+static NAD_Set        s_set = {-1, -1, -1, {0}, {}, {}, {}, {}, {}, {}, {}};
+static NAD_List_Entry s_list[NAD_LIST_MAX];
+static int            s_count;
+static char*          s_active_name;
+static int            s_active_id;
+static int            s_ec1_pending = 1;   // the EC1 structure is read at the first reset
+static int            s_standard_in_force; // the chosen annex could not be loaded
+static int            s_overflow_reported;
+static char           s_display_name[DISPLAY_SIZE];
+
+// ---------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------
+
+static char* _Copy(const char* text)
+{
+    char* copy = Mem_Strdup(__FILE__, __LINE__, "NAD name", text ? text : "");
+    if (!copy) Memory_Shortage_Abort();
+    return copy;
+}
+
+static void _Replace_Active(const char* name)
+{
+    char* copy = name ? _Copy(name) : nullptr;
+    Mem_Free(__FILE__, __LINE__, "NAD name", s_active_name);
+    s_active_name = copy;
+}
+
+static void _Preparing(void)
+{
+    NAD_Trace("\nSET: Preparing %s ...\n", s_active_name);
+}
+
+// Step R: the built-in defaults of every record; the EC1 tables take the
+// recommended values over the structure read at the first reset.
+static void _Reset(void)
+{
+    if (s_ec1_pending) NAD_EC1_Load_Structure(&s_set.ec1);
+    NAD_Set_Defaults(&s_set);
+    NAD_EC1_Load_Standard(&s_set.ec1);
+    s_ec1_pending = 0;
+}
+
+// Step E: an annex is active; with scan, the application registry is read first.
+static void _Ensure(int scan)
+{
+    if (scan) NAD_App_Scan();
+    if (s_active_name) return;
+    NAD_Load_List();
+    _Replace_Active(NAD_NAME_GERMANY);
+    _Preparing();
+    NAD_Activate();
+}
+
+// Step V: a name that became active without an activation (through
+// NAD_Load_List) is activated now, so that the records always hold the values
+// of the annex that NAD_Get_Name reports.
+static void _Validate(void)
+{
+    if (s_set.id < 0) NAD_Activate();
+}
+
+static void _Append_Entry(const char* name, int list_id, int user_number)
+{
+    NAD_List_Entry* entry = &s_list[s_count++];
+    entry->name = _Copy(name);
+    entry->list_id = list_id;
+    entry->user_number = user_number;
+}
+
+// Entry n of the user's annexes from the header of n.NAD: the id and the name.
+static void _Append_User_Annex(FILE* file, int n)
+{
+    char line[HEADER_LINE];
+    char name[QUOTED_SIZE] = "";
+    int id = 0;
+    if (NAD_Read_Line(file, line, HEADER_LINE) && fscanf(file, " %d", &id) == 1) {
+        Read_Short_Quoted_String(file, name);
+    }
+    _Append_Entry(name, id, n);
+}
+
+// ---------------------------------------------------------------------------
+// The list and the activation
+// ---------------------------------------------------------------------------
+
+void NAD_Set_Defaults(NAD_Set* set)
+{
+    if (!set) return;
+    set->id = NAD_ID_STANDARD;
+    set->is_user = 0;
+    set->number = 0;
+    NAD_Copy_Name(set->name, NAD_NAME_SIZE, "EC-Standard");
+    NAD_EC0_Defaults(&set->ec0);
+    NAD_EC2_Defaults(&set->ec2);
+    NAD_EC3_Defaults(&set->ec3);
+    NAD_EC5_Defaults(&set->ec5);
+    NAD_EC6_Defaults(&set->ec6);
+    NAD_EC9_Defaults(&set->ec9);
+}
+
+const char* NAD_Load_List(void)
+{
+    Safeguard_Proper_Version();
+    if (s_count == 0) {
+        _Append_Entry(NAD_NAME_STANDARD, NAD_ID_STANDARD, 0);
+        _Append_Entry(NAD_NAME_GERMANY, NAD_ID_GERMANY, 0);
+    }
+    while (s_count > 2) {
+        s_count--;
+        Mem_Free(__FILE__, __LINE__, "NAD name", s_list[s_count].name);
+        s_list[s_count].name = nullptr;
+    }
+    const char* dram = QUBGetEnv("DRAM");
+    if (!dram) return nullptr;
+    // The user's annexes are numbered without gaps: the first missing number
+    // ends the list.
+    for (int n = 1;; n++) {
+        std::string path = std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
+        FILE* file = fopen(path.c_str(), "r");
+        if (!file) break;
+        if (s_count >= NAD_LIST_MAX) {
+            fclose(file);
+            if (!s_overflow_reported) {
+                NAD_Complain("NAD: mehr als %d Anhänge; %s und die folgenden fehlen in der "
+                             "Auswahl", NAD_LIST_MAX - 2, path.c_str());
+            }
+            s_overflow_reported = 1;
+            break;
+        }
+        _Append_User_Annex(file, n);
+        fclose(file);
+    }
+    if (!s_active_name) _Replace_Active(NAD_NAME_GERMANY);
+    return s_active_name;
+}
+
+int NAD_Activate(void)
+{
+    int user = 0;
+    const char* file_name = NAD_NAME_GERMANY;
+    int found = -1;
+    for (int i = 0; s_active_name && i < s_count; i++) {
+        if (strcmp(s_list[i].name, s_active_name) == 0) {
+            found = i;
+            break;
+        }
+    }
+    if (found >= 0) {
+        s_active_id = s_list[found].list_id;
+        user = s_list[found].user_number;
+        if (user == 0 && found == 0) file_name = "Standard";
+    } else {
+        NAD_Trace("Can't find %s, taking Deutschland instead\n",
+                  s_active_name ? s_active_name : "(null)");
+        _Replace_Active(NAD_NAME_GERMANY);
+        s_active_id = s_count > 1 ? s_list[1].list_id : NAD_ID_GERMANY;
+        user = s_count > 1 ? s_list[1].user_number : 0;
+    }
+    _Reset();
+    int loaded = NAD_Load(user, file_name, &s_set);
+    std::string why = NAD_Last_Load_Error();
+    if (loaded && s_set.id < 0) {
+        why = "ungültige Kennung " + std::to_string(s_set.id);
+        _Reset();
+        loaded = 0;
+    }
+    s_standard_in_force = !loaded;
+    if (!loaded) {
+        NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s); es gelten die empfohlenen Werte "
+                     "(%s)", s_active_name, why.c_str(), NAD_NAME_STANDARD);
+    }
+    return loaded;
+}
+
+int NAD_Set_By_Name(const char* name)
+{
+    std::string requested = name ? name : "";
+    NAD_Load_List();
+    if (!name) {
+        _Replace_Active(NAD_NAME_GERMANY);
+        _Preparing();
+        return NAD_Activate();
+    }
+    const int local = requested == NAD_NAME_LOCAL;
+    _Replace_Active(local ? NAD_NAME_GERMANY : requested.c_str());
+    _Preparing();
+    NAD_Activate();
+    if (local) {
+        NAD_Complain("NAD: die Position enthält einen eigenen Anhang, der keinem vorhandenen "
+                     "entspricht; es gilt \"%s\"", NAD_NAME_GERMANY);
+        return 0;
+    }
+    if (requested == s_active_name) return 0;
+    if (NAD_Warning_Sheet(requested.c_str(), s_active_name)) return NAD_Selection_Sheet();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Getters
+// ---------------------------------------------------------------------------
+
+const char* NAD_Get_Name(void)
+{
+    _Ensure(1);
+    _Validate();
+    return s_standard_in_force ? NAD_NAME_STANDARD : s_active_name;
+}
+
+const char* NAD_Get_Display_Name(void)
+{
+    const char* name = NAD_Get_Name();
+    if (strcmp(name, NAD_NAME_GERMANY) == 0 || strcmp(name, NAD_NAME_STANDARD) == 0) return name;
+    snprintf(s_display_name, sizeof s_display_name, "%.*s (benutzerdefiniert)", DISPLAY_NAME,
+             name);
+    return s_display_name;
+}
+
+int NAD_Get_Id(void)
+{
+    _Ensure(1);
+    return s_active_id;
+}
+
+int NAD_Get_Number(void)
+{
+    _Ensure(1);
+    _Validate();
+    return s_set.number;
+}
+
+static NAD_Set* _In_Force(void)
+{
+    _Ensure(1);
+    _Validate();
+    return &s_set;
+}
+
+NAD_EC0_Param*  NAD_Get_EC0(void) { return &_In_Force()->ec0; }
+NAD_EC1_Tables* NAD_Get_EC1(void) { return &_In_Force()->ec1; }
+NAD_EC2_Param*  NAD_Get_EC2(void) { return &_In_Force()->ec2; }
+NAD_EC3_Param*  NAD_Get_EC3(void) { return &_In_Force()->ec3; }
+NAD_EC5_Param*  NAD_Get_EC5(void) { return &_In_Force()->ec5; }
+NAD_EC6_Param*  NAD_Get_EC6(void) { return &_In_Force()->ec6; }
+NAD_EC9_Param*  NAD_Get_EC9(void) { return &_In_Force()->ec9; }
+
+const NAD_List_Entry* NAD_Get_List(int* count)
+{
+    if (count) *count = s_count;
+    return s_list;
+}
+
+const char* NAD_Get_Active_Name(void)
+{
+    return s_active_name;
+}
+
+void NAD_Set_Active_Name(const char* name)
+{
+    _Replace_Active(name);
+}
+
+void NAD_Release_All(void)
+{
+    NAD_EC1_Free(&s_set.ec1);
+    memset(&s_set, 0, sizeof s_set);
+    s_set.id = s_set.is_user = s_set.number = -1;
+    for (int i = 0; i < s_count; i++) {
+        Mem_Free(__FILE__, __LINE__, "NAD name", s_list[i].name);
+        s_list[i].name = nullptr;
+    }
+    s_count = 0;
+    _Replace_Active(nullptr);
+    s_active_id = 0;
+    s_ec1_pending = 1;
+    s_standard_in_force = 0;
+    s_overflow_reported = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The position block and the other entries
+// ---------------------------------------------------------------------------
+
+int NAD_Read_Position(FILE* file)
+{
+    char name[QUOTED_SIZE];
+    if (Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) &&
+        Read_Short_Quoted_String(file, name) >= 1) {
+        return NAD_Set_By_Name(name);
+    }
+    NAD_Load_List();
+    _Replace_Active(NAD_NAME_GERMANY);
+    _Preparing();
+    return NAD_Activate();
+}
+
+int NAD_Write_Position(FILE* file, int)
+{
+    if (!file) return 1;
+    _Ensure(0);
+    if (fprintf(file, "\n\nACTIV_NADNAME\n") < 0) return 1;
+    if (Write_Quoted_String(file, s_active_name) != 0) return 1;
+    return fprintf(file, "\n") < 0;
+}
+
+void NAD_Init(int) {}
+
+int NAD_Select(void)
+{
+    return NAD_Selection_Sheet();
+}
+
+int NAD_Load_EC1_DIN_1055(void)
+{
+    return NAD_EC1_Load(0, "DIN 1055-(4+5)", &s_set.ec1);
+}
+
+int NAD_Export_EC2_File(const char* stem)
+{
+    if (!stem) return 0;
+    _Ensure(0);
+    _Validate();   // a name made active by NAD_Load_List alone has no values yet
+    std::string path = std::string(stem) + "_EC2.NAD";
+    FILE* file = fopen(path.c_str(), "w");
+    int written = file && NAD_Write_File(file, &s_set) >= 0;
+    if (file && fclose(file) != 0) written = 0;
+    if (!written) NAD_Complain("NAD: %s nicht geschrieben", path.c_str());
+    return written;
+}

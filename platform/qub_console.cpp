@@ -1,0 +1,135 @@
+// qub_console.cpp - texts for the terminal in the terminal's character set.
+// The programs' texts are CP850; files and the framebuffer keep them so. What
+// goes to a terminal (the console form of the message box, the one-line
+// reports on standard error) is converted to the character set of the locale
+// the environment names (LC_ALL, else LC_CTYPE, else LANG): UTF-8 by the
+// layer's own table, any other set through iconv with transliteration. The
+// program's own locale is not touched: the locale is looked up for each text,
+// so a change of the environment counts at once.
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <string>
+
+// The locale name that the C library would take for the character type.
+static std::string _Locale_Name(void)
+{
+    const char* const variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    for (const char* name : variables) {
+        const char* value = QUBGetEnv(name);
+        if (value && *value) return value;
+    }
+    return "C";
+}
+
+static bool _Names_UTF8(const std::string& charset)
+{
+    std::string lower;
+    for (char c : charset) lower += (char)tolower((unsigned char)c);
+    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
+// The character set of the terminal's locale. A locale that is not installed
+// is taken by its name: the part after the dot ("de_DE.ISO-8859-1"), or ""
+// (unknown) without one.
+static std::string _Terminal_Charset(void)
+{
+    locale_t locale = newlocale(LC_CTYPE_MASK, "", (locale_t)0);
+    if (!locale) {
+        std::string name = _Locale_Name();
+        size_t dot = name.find('.');
+        return dot == std::string::npos ? "" : name.substr(dot + 1, name.find('@', dot) - dot - 1);
+    }
+    std::string charset = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return charset;
+}
+
+static std::string _UTF8_of_CP850(const char* text)
+{
+    std::string out;
+    for (const char* p = text; *p; p++) {
+        char bytes[4];
+        out.append(bytes, QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850((unsigned char)*p), bytes));
+    }
+    return out;
+}
+
+// Through iconv; a character the set lacks becomes its transliteration or '?'.
+// Without a converter the bytes stay as they are.
+static std::string _Charset_of_CP850(const char* text, const std::string& charset)
+{
+    iconv_t converter = iconv_open((charset + "//TRANSLIT").c_str(), "CP850");
+    if (converter == (iconv_t)-1) return text;
+    std::string out;
+    char* in = const_cast<char*>(text);
+    size_t in_left = strlen(text);
+    char buffer[256];
+    while (in_left > 0) {
+        char* to = buffer;
+        size_t to_left = sizeof buffer;
+        size_t done = iconv(converter, &in, &in_left, &to, &to_left);
+        out.append(buffer, (size_t)(to - buffer));
+        if (done == (size_t)-1 && errno != E2BIG) {
+            out += '?';
+            in++;
+            in_left--;
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
+
+static std::string _Console_of_CP850(const char* text)
+{
+    if (!text) return "";
+    std::string charset = _Terminal_Charset();
+    if (_Names_UTF8(charset)) return _UTF8_of_CP850(text);
+    if (charset.empty()) return text;
+    return _Charset_of_CP850(text, charset);
+}
+
+int QUBConsoleText(const char* cp850, char* out, int size)
+{
+    if (!out || size < 1) return 0;
+    std::string text = _Console_of_CP850(cp850);
+    size_t n = text.size() < (size_t)size - 1 ? text.size() : (size_t)size - 1;
+    if (n < text.size())   // never cut a UTF-8 character in two
+        while (n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80) n--;
+    memcpy(out, text.data(), n);
+    out[n] = 0;
+    return (int)n;
+}
+
+void QUBConsoleWrite(FILE* stream, const char* cp850)
+{
+    if (!stream) return;
+    std::string text = _Console_of_CP850(cp850);
+    fwrite(text.data(), 1, text.size(), stream);
+}
+
+void QUBConsolePrintf(FILE* stream, const char* format, ...)
+{
+    if (!stream || !format) return;
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (length >= 0) {
+        std::string text((size_t)length + 1, '\0');
+        vsnprintf(&text[0], text.size(), format, again);
+        text.resize((size_t)length);
+        QUBConsoleWrite(stream, text.c_str());
+    }
+    va_end(again);
+}

@@ -1,0 +1,634 @@
+// material.cpp - the material record: defaults, the strengths for a plate
+// thickness, copying and comparing, the file block and the print paragraphs.
+// Thickness bands: band 1 up to 40 mm (a plate of 40.0005 mm still counts as
+// 40), band 2 up to 80 mm, band 3 above. The values of family 0 are those of
+// EN 1993-1-1:2005 + AC:2009 Table 3.1 (t <= 40 and 40 < t <= 80 mm; the hollow
+// sections of EN 10219 only up to 40 mm) and of EN 1993-1-4 Table 2.1 for the
+// stainless steels, whose one pair holds for every thickness.
+#include "profile/material.h"
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "lib/texttools.h"
+#include "nad/nadio.h"
+#include "nad/nadset.h"
+#include "platform/qeltwin.h"
+#include "profile/alguete.h"
+#include "profile/stguete.h"
+
+#include <cstring>
+#include <initializer_list>
+
+static const double STEEL_E = 210000.0;
+static const double G_FACTOR = 0.3846153846153846;   // G = E / (2 (1 + 0.3))
+static const double INV_SQRT3 = 0.5773502691896258;
+static const double BAND1_LIMIT = 40.001;
+static const double BAND2_LIMIT = 80.001;
+static const int NAME_RING = 10;
+static const int NAME_SIZE = 20;
+
+struct Grade_List_Entry {
+    const char* name;
+    double      f_y_40, f_u_40;   // t <= 40 mm
+    double      f_y_80, f_u_80;   // 40 < t <= 80 mm (0: not covered)
+    double      beta_w;
+    int         code;             // row code of the steel grade tables, -1 none
+    double      E;
+    double      ultimate_strain;  // per mille
+};
+
+static const Grade_List_Entry GRADE_LIST[GRADE_LIST_COUNT] = {
+    {"S235", 235, 360, 215, 360, 0.8, 5, STEEL_E, 150},
+    {"S275", 275, 430, 255, 410, 0.85, 6, STEEL_E, 150},
+    {"S355", 355, 510, 335, 470, 0.9, 7, STEEL_E, 150},
+    {"S450", 440, 550, 410, 550, 1.0, 32, STEEL_E, 150},
+    {"S275 N/NL", 275, 390, 255, 370, 0.85, 8, STEEL_E, 150},
+    {"S355 N/NL", 355, 490, 335, 470, 0.9, 10, STEEL_E, 150},
+    {"S420 N/NL", 420, 520, 390, 520, 1.0, 33, STEEL_E, 150},
+    {"S460 N/NL", 460, 540, 430, 540, 1.0, 12, STEEL_E, 150},
+    {"S275 M/ML", 275, 370, 255, 360, 0.85, 9, STEEL_E, 150},
+    {"S355 M/ML", 355, 470, 335, 450, 0.9, 11, STEEL_E, 150},
+    {"S420 M/ML", 420, 520, 390, 500, 1.0, 34, STEEL_E, 150},
+    {"S460 M/ML", 460, 540, 430, 530, 1.0, 13, STEEL_E, 150},
+    {"S235 W", 235, 360, 215, 340, 0.8, 5, STEEL_E, 150},
+    {"S355 W", 355, 510, 335, 490, 0.9, 7, STEEL_E, 150},
+    {"S460 Q/QL/QL1", 460, 570, 440, 550, 1.0, 12, STEEL_E, 150},
+    {"S235 H", 235, 360, 215, 340, 0.8, 5, STEEL_E, 150},
+    {"S275 H", 275, 430, 255, 410, 0.85, 6, STEEL_E, 150},
+    {"S355 H", 355, 510, 335, 490, 0.9, 7, STEEL_E, 150},
+    {"S275 NH/NLH", 275, 390, 255, 370, 0.85, 6, STEEL_E, 150},
+    {"S355 NH/NLH", 355, 490, 335, 470, 0.9, 7, STEEL_E, 150},
+    {"S420 NH/NLH", 420, 540, 390, 520, 1.0, 33, STEEL_E, 150},
+    {"S460 NH/NLH", 460, 560, 430, 550, 1.0, 12, STEEL_E, 150},
+    {"S275 MH/MLH", 275, 360, 0, 0, 0.85, 6, STEEL_E, 150},
+    {"S355 MH/MLH", 355, 470, 0, 0, 0.9, 7, STEEL_E, 150},
+    {"S420 MH/MLH", 420, 500, 0, 0, 1.0, 33, STEEL_E, 150},
+    {"S460 MH/MLH", 460, 530, 0, 0, 1.0, 12, STEEL_E, 150},
+    {"1.4301", 210, 520, 0, 0, 1.0, -1, 200000, 450},
+    {"1.4401", 220, 520, 0, 0, 1.0, -1, 200000, 450},
+    {"1.4571", 200, 500, 0, 0, 1.0, -1, 200000, 400},
+    {"1.4003", 240, 450, 0, 0, 1.0, -1, 220000, 200},
+    {"1.4462", 450, 650, 0, 0, 1.0, -1, 200000, 250},
+};
+
+// The family-1 list shows the grade-table names of these codes (-1 separator).
+static const int FAMILY1_CODES[GRADE_NAME_BUFFERS] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
+
+static char s_name_ring[NAME_RING][NAME_SIZE];
+static int s_name_next = 0;
+
+static int _In_List(int index)
+{
+    return index >= 0 && index < GRADE_LIST_COUNT;
+}
+
+int Grade_Is_Stainless(int index)
+{
+    return index >= GRADE_LIST_FIRST_STAINLESS && index < GRADE_LIST_COUNT;
+}
+
+int Grade_List_Code(int index)
+{
+    return _In_List(index) ? GRADE_LIST[index].code : -1;
+}
+
+int Grade_List_Index(int code)
+{
+    static const int CODES[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 32, 33, 34};
+    static const int INDICES[] = {0, 1, 2, 4, 8, 5, 9, 7, 11, 3, 6, 10};
+    for (size_t i = 0; i < sizeof CODES / sizeof CODES[0]; i++) {
+        if (CODES[i] == code) return INDICES[i];
+    }
+    return -1;
+}
+
+int Material_Family1_Code(int index)
+{
+    if (index < 0 || index >= GRADE_NAME_BUFFERS) return -1;
+    return FAMILY1_CODES[index];
+}
+
+// The next buffer of the ring of ten, filled with the text.
+static const char* _Ring_Text(const char* text)
+{
+    char* buffer = s_name_ring[s_name_next];
+    s_name_next = (s_name_next + 1) % NAME_RING;
+    snprintf(buffer, NAME_SIZE, "%s", text);
+    return buffer;
+}
+
+const char* Grade_List_Name(int user_defined, int index)
+{
+    if (user_defined || !_In_List(index)) return _Ring_Text("");
+    return _Ring_Text(GRADE_LIST[index].name);
+}
+
+static int _Is_One_Of(int index, std::initializer_list<int> set)
+{
+    for (int i : set) {
+        if (i == index) return 1;
+    }
+    return 0;
+}
+
+int Grade_Is_S235(int index)
+{
+    return _Is_One_Of(index, {0, 12, 15});
+}
+
+int Grade_Is_S275(int index)
+{
+    return _Is_One_Of(index, {1, 4, 8, 16, 18, 22});
+}
+
+int Grade_Is_S355(int index)
+{
+    return _Is_One_Of(index, {2, 5, 9, 13, 17, 19, 23});
+}
+
+int Grade_Is_S420(int index)
+{
+    return _Is_One_Of(index, {6, 10, 20, 24});
+}
+
+int Grade_Is_S460(int index)
+{
+    return _Is_One_Of(index, {3, 7, 11, 14, 21, 25});
+}
+
+int Grade_Is_Weathering(int index)
+{
+    return _Is_One_Of(index, {12, 13});
+}
+
+void Material_Set_Defaults(Material_Record* m)
+{
+    if (!m) return;
+    memset(m, 0, sizeof *m);
+    memset(m->label, ' ', MATERIAL_LABEL_WIDTH);
+    m->E = STEEL_E;
+    m->beta_w = 0.8;
+    m->G = STEEL_E * G_FACTOR;
+    m->nu = 0.3;
+    m->alpha_T = 1.2;
+}
+
+void Material_Init(Material_Record* m)
+{
+    if (!m) return;
+    Material_Set_Defaults(m);
+    m->grade = 0;
+    Material_Values_for_Thickness(m, 0, nullptr, 0, "");
+}
+
+// One complaint: the print line (with the red mark) and the message box.
+struct Complaint {
+    FILE*       print;
+    int         show;
+    const char* label;
+};
+
+static void _Complain_Value(const Complaint& c, const char* line, const char* box, double value,
+                            double limit)
+{
+    if (c.print) Para_Printf(c.print, line, Print_Line_Prefix, c.label, value, limit,
+                             Oli_Mark_Not_Ok());
+    if (c.show) PrintMessage(box, c.label, value, limit);
+}
+
+// The checks of user values are written so that a value that is not a number
+// (a damaged file) fails them like any other implausible value.
+
+// Step 2: user values of aluminium, one pair (f_o, f_u) for every thickness.
+static int _Check_User_Aluminium(Material_Record* m, const Complaint& c)
+{
+    m->f_y = m->f_y1;
+    m->f_u = m->f_u1;
+    if (!(m->f_y >= 1)) {
+        _Complain_Value(c, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
+                        "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+        return 1;
+    }
+    if (!(m->f_u >= m->f_y - 1)) {
+        _Complain_Value(c, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
+                        "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", m->f_u, m->f_y);
+        return 1;
+    }
+    if (m->f_u < m->f_y) m->f_u = m->f_y;
+    return 0;
+}
+
+static const char YIELD_LINE[] = "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n";
+static const char YIELD_BOX[] = "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²";
+
+// f_y, f_u := the band values of the thickness w (mm).
+static void _Take_Band(Material_Record* m, double w)
+{
+    if (w < BAND1_LIMIT) {
+        m->f_y = m->f_y1;
+        m->f_u = m->f_u1;
+    } else if (w < BAND2_LIMIT) {
+        m->f_y = m->f_y2;
+        m->f_u = m->f_u2;
+    } else {
+        m->f_y = m->f_y3;
+        m->f_u = m->f_u3;
+    }
+}
+
+// Step 3: user values of steel by band; a stainless grade has one pair only.
+static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
+{
+    _Take_Band(m, m->grade > 25 ? 0 : w);
+    int result = 0;
+    if (!(m->f_y >= 1)) {
+        _Complain_Value(c, YIELD_LINE, YIELD_BOX, m->f_y, 1.0);
+        result = 1;
+    }
+    if (!(m->f_u >= m->f_y - 0.001)) {
+        _Complain_Value(c,
+                        "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf "
+                        "N/mm²  %s\n",
+                        "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²",
+                        m->f_u, m->f_y);
+        result = 1;
+    } else if (m->f_u < m->f_y) {
+        m->f_u = m->f_y;
+    }
+    return result;
+}
+
+// Step 5: a standard grade of the grade tables (family 1).
+static int _Standard_Family1(Material_Record* m, double w)
+{
+    int result = 0;
+    if (m->grade < 0) {
+        m->grade = 0;
+        result = 1;
+    }
+    // Every steel of the grade tables has alpha_T 1.2e-5 and E 210000, also a
+    // grade past the list, which keeps its strengths.
+    m->alpha_T = 1.2;
+    m->E = STEEL_E;
+    if (m->grade > 11) return result;
+    if (m->grade == 3 || m->grade == 7 || m->grade == 11) m->grade--;
+    const int c = Material_Family1_Code(m->grade);
+    const Steel_Grade_Record* row = Steel_Grade_Row(c);
+    m->f_y = Steel_Grade_fy(c, w);
+    m->f_y1 = Steel_Grade_fy(c, 1);
+    m->f_y2 = Steel_Grade_fy(c, 41);
+    m->f_y3 = Steel_Grade_fy(c, 81);
+    m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = row->f_u;
+    m->beta_w = row->weld_factor;
+    return result;
+}
+
+// Step 6: a standard alloy (family 2).
+static void _Standard_Aluminium(Material_Record* m)
+{
+    const Alu_Grade_Record* row = Alu_Grade_Row(m->grade);
+    m->f_y = m->f_y1 = m->f_y2 = m->f_y3 = row->f_o;
+    m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = row->f_u;
+    m->beta_w = 0;
+    m->E = 70000.0;
+    m->alpha_T = 2.3;
+}
+
+// Step 7: a standard grade of the grade list (family 0). A thickness that the
+// grade's standard does not cover (the EN 10219 hollow sections above 40 mm)
+// leaves a yield strength of 0, which is reported like a user value below 1.
+static int _Standard_Family0(Material_Record* m, double w, const Complaint& c)
+{
+    int result = 0;
+    if (m->grade < 0) {
+        m->grade = 0;
+        result = 1;
+    }
+    if (m->grade >= GRADE_LIST_COUNT) {
+        m->alpha_T = 1.2;
+        return result;
+    }
+    const Grade_List_Entry& g = GRADE_LIST[m->grade];
+    const int stainless = Grade_Is_Stainless(m->grade);
+    m->f_y1 = g.f_y_40;
+    m->f_u1 = g.f_u_40;
+    m->f_y2 = m->f_y3 = stainless ? g.f_y_40 : g.f_y_80;
+    m->f_u2 = m->f_u3 = stainless ? g.f_u_40 : g.f_u_80;
+    m->f_y = w < BAND1_LIMIT ? m->f_y1 : m->f_y2;
+    m->f_u = w < BAND1_LIMIT ? m->f_u1 : m->f_u2;
+    m->beta_w = g.beta_w;
+    m->E = g.E;
+    m->alpha_T = 1.2;
+    const NAD_EC3_Param* ec3 = NAD_Get_EC3();
+    if (ec3 && ec3->number != 0) {
+        if (Grade_Is_S420(m->grade)) m->beta_w = 0.88;
+        if (Grade_Is_S460(m->grade)) m->beta_w = 0.85;
+    }
+    if (m->f_y < 1) {
+        _Complain_Value(c, YIELD_LINE, YIELD_BOX, m->f_y, 1.0);
+        result = 1;
+    }
+    return result;
+}
+
+int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int show,
+                                  const char* label)
+{
+    if (!m) return 0;
+    const Complaint c = {print, show, label ? label : ""};
+    double w = t;
+    if (m->family == MATERIAL_STEEL && t > 80.1) {
+        if (show && !m->user_defined) {
+            PrintMessage("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen "
+                         "(ggf. vorgeben)",
+                         c.label, t);
+        }
+    } else if (w > 80) {
+        w = 80;
+    }
+    int result = 0;
+    if (m->user_defined) {
+        result = m->family == MATERIAL_ALUMINIUM ? _Check_User_Aluminium(m, c)
+                                                 : _Check_User_Steel(m, w, c);
+        if (!(m->E >= 1)) {
+            if (print) Para_Printf(print, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n",
+                                   Print_Line_Prefix, c.label, m->E, 1.0, Oli_Mark_Not_Ok());
+            if (show) PrintMessage("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", c.label, m->E, 1.0);
+            result = 1;
+        }
+    } else if (m->family == MATERIAL_STEEL_TABLES) {
+        result = _Standard_Family1(m, w);
+    } else if (m->family == MATERIAL_ALUMINIUM) {
+        _Standard_Aluminium(m);
+    } else if (m->family == MATERIAL_STEEL) {
+        result = _Standard_Family0(m, w, c);
+    }
+    if (m->family >= MATERIAL_STEEL && m->family <= MATERIAL_ALUMINIUM) {
+        m->nu = 0.3;
+        m->G = m->E * G_FACTOR;
+    }
+    m->grade_used = m->grade;
+    Pad_to_Width(m->label, MATERIAL_LABEL_WIDTH + 1);
+    return result;
+}
+
+void Material_Copy(const Material_Record* source, Material_Record* destination)
+{
+    if (!destination) return;
+    Material_Set_Defaults(destination);
+    if (source) *destination = *source;
+}
+
+void Material_Copy_for_Thickness(const Material_Record* source, Material_Record* destination,
+                                 double t)
+{
+    if (!destination) return;
+    Material_Copy(source, destination);
+    _Take_Band(destination, t);
+}
+
+static int _Differ(double a, double b)
+{
+    return a - b > 0.01 || b - a > 0.01;
+}
+
+int Material_Equal(const Material_Record* a, const Material_Record* b)
+{
+    if (!a || !b) return 0;
+    if (a->user_defined != b->user_defined || a->grade != b->grade || a->family != b->family) {
+        return 0;
+    }
+    if (a->user_defined) {
+        const double va[] = {a->f_y1, a->f_u1, a->f_y2, a->f_u2, a->f_y3, a->f_u3, a->E, a->beta_w};
+        const double vb[] = {b->f_y1, b->f_u1, b->f_y2, b->f_u2, b->f_y3, b->f_u3, b->E, b->beta_w};
+        for (int i = 0; i < 8; i++) {
+            if (_Differ(va[i], vb[i])) return 0;
+        }
+    }
+    return !_Differ(a->f_y, b->f_y) && !_Differ(a->f_u, b->f_u) && !_Differ(a->nu, b->nu) &&
+           !_Differ(a->G, b->G) && !_Differ(a->alpha_T, b->alpha_T);
+}
+
+// The label is written as one word: padded to its width (so that an empty
+// label still leaves a word), every blank stored as '~'.
+int Material_Write(FILE* file, const Material_Record* m)
+{
+    if (!file || !m) return 1;
+    char label[MATERIAL_LABEL_SIZE];
+    memcpy(label, m->label, sizeof label);
+    label[MATERIAL_LABEL_SIZE - 1] = 0;
+    if (label[0] == 0) Pad_to_Width(label, MATERIAL_LABEL_WIDTH + 1);
+    Blank_to_Tilde(label);
+    if (fprintf(file, " %d\n", MATERIAL_VERSION) < 0) return 1;
+    if (fprintf(file, " %d %d %lf %lf %lf", m->grade, m->user_defined, 0.0, 0.0, m->beta_w) < 0) {
+        return 1;
+    }
+    if (fprintf(file, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0) return 1;
+    if (fprintf(file, " %lf %lf %lf %lf %lf %lf\n", m->f_y1, m->f_u1, m->f_y2, m->f_u2, m->f_y3,
+                m->f_u3) < 0) {
+        return 1;
+    }
+    if (fprintf(file, " %s\n", label) < 0) return 1;
+    return 0;
+}
+
+int Material_Read(FILE* file, Material_Record* m)
+{
+    if (!file || !m) return 1;
+    int version = 0;
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (version > MATERIAL_VERSION) {
+        Check_Data_Version(version, MATERIAL_VERSION, DATA_VERSION_INPUT);
+        return 1;
+    }
+    double f_y = 0, f_u = 0;
+    if (fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->user_defined, &f_y, &f_u, &m->beta_w) != 5) {
+        return 1;
+    }
+    if (fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
+    if (version == 0) {
+        m->f_y1 = m->f_y2 = m->f_y3 = f_y;
+        m->f_u1 = m->f_u2 = m->f_u3 = f_u;
+    } else if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->f_y1, &m->f_u1, &m->f_y2, &m->f_u2, &m->f_y3,
+                      &m->f_u3) != 6) {
+        return 1;
+    }
+    if (version >= 2) {
+        if (!NAD_Read_Word(file, m->label, MATERIAL_LABEL_SIZE)) return 1;
+        Tilde_to_Blank(m->label);
+    }
+    Material_Values_for_Thickness(m, 0, nullptr, 0, nullptr);
+    return 0;
+}
+
+// The trimmed label of the record.
+static void _Trimmed_Label(const Material_Record* m, char label[MATERIAL_LABEL_SIZE])
+{
+    memcpy(label, m->label, MATERIAL_LABEL_SIZE);
+    label[MATERIAL_LABEL_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(label);
+}
+
+// The name printed for a standard steel grade: the family-0 list entry; the
+// family-1 list names its grade-table rows.
+static const char* _Steel_Grade_Print_Name(const Material_Record* m)
+{
+    if (m->family == MATERIAL_STEEL_TABLES && (m->grade == 6 || m->grade == 10)) {
+        return _Ring_Text(Steel_Grade_Name(Material_Family1_Code(m->grade)));
+    }
+    return Grade_List_Name(0, m->grade);
+}
+
+// The head of the paragraph; returns 1 when the strength lines follow.
+static int _Print_Head(const Material_Record* m, FILE* print, int with_parameters,
+                       int label_always)
+{
+    char label[MATERIAL_LABEL_SIZE];
+    _Trimmed_Label(m, label);
+    const int has_label = strlen(label) > 1;
+    const int aluminium = m->family == MATERIAL_ALUMINIUM;
+    if (m->user_defined) {
+        Para_Printf(print, "%s", Print_Line_Prefix);
+        if (has_label || label_always) Para_Printf(print, "%s, ", label);
+        Para_Printf(print, aluminium ? "Parameter:\n" : "Stahlparameter:\n");
+        return 1;
+    }
+    if (aluminium) {
+        Para_Printf(print, "%sLegierung %s, %s", Print_Line_Prefix, Alu_Grade_Alloy(m->grade),
+                    Alu_Grade_Temper(m->grade));
+    } else {
+        Para_Printf(print, "%sStahlgüte %s", Print_Line_Prefix, _Steel_Grade_Print_Name(m));
+    }
+    if (has_label) Para_Printf(print, "  (%s)", label);
+    if (!aluminium && Grade_Is_Stainless(m->grade)) Para_Printf(print, ", Edelstahl");
+    if (!with_parameters) {
+        Para_Printf(print, "\n");
+        return 0;
+    }
+    Para_Printf(print, ", Rechenparameter:");
+    Para_Printf(print, "\n");
+    return 1;
+}
+
+static void _Print_Aluminium_Strengths(const Material_Record* m, FILE* print, const char* index)
+{
+    Para_Printf(print, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n",
+                Print_Line_Prefix, m->f_y);
+    Para_Printf(print, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", Print_Line_Prefix, index,
+                m->f_u);
+}
+
+static void _Print_Moduli(const Material_Record* m, FILE* print, int detail, const char* index,
+                          int with_alpha)
+{
+    if (detail & MATERIAL_SHOW_BETA_W) {
+        Para_Printf(print, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n",
+                    Print_Line_Prefix, index, m->beta_w);
+    }
+    if (detail & MATERIAL_SHOW_E) {
+        Para_Printf(print, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", Print_Line_Prefix, index,
+                    m->E);
+    }
+    if (with_alpha && (detail & MATERIAL_SHOW_ALPHA_T)) {
+        Para_Printf(print, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
+                    Print_Line_Prefix, index, m->alpha_T, "╬/.╬r");
+    }
+}
+
+void Material_Print(const Material_Record* m, FILE* print, int detail, int with_parameters,
+                    const char* index)
+{
+    if (!m || !print) return;
+    if (!index) index = "";
+    if (!_Print_Head(m, print, with_parameters, 0)) return;
+    const double indent = Para_GetIndent();
+    Para_SetIndent(indent + 0.3);
+    if (m->family == MATERIAL_ALUMINIUM) {
+        _Print_Aluminium_Strengths(m, print, index);
+        _Print_Moduli(m, print, detail & MATERIAL_SHOW_E, index, 0);
+    } else {
+        Para_Printf(print, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", Print_Line_Prefix,
+                    index, m->f_y);
+        Para_Printf(print, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", Print_Line_Prefix,
+                    index, m->f_u);
+        _Print_Moduli(m, print, detail, index, 1);
+    }
+    Para_SetIndent(indent);
+}
+
+// The three band values of f_y (strength 0) or f_u (1) that the by-thickness
+// paragraph prints.
+static void _Band_Values(const Material_Record* m, int strength, double v[3])
+{
+    const int yield = strength == 0;
+    if (m->user_defined || (m->family == MATERIAL_STEEL && m->grade >= GRADE_LIST_COUNT)) {
+        v[0] = yield ? m->f_y1 : m->f_u1;
+        v[1] = yield ? m->f_y2 : m->f_u2;
+        v[2] = yield ? m->f_y3 : m->f_u3;
+    } else if (m->family == MATERIAL_STEEL && m->grade >= 0) {
+        const Grade_List_Entry& g = GRADE_LIST[m->grade];
+        v[0] = yield ? g.f_y_40 : g.f_u_40;
+        v[1] = v[2] = yield ? g.f_y_80 : g.f_u_80;
+    } else if (m->family == MATERIAL_STEEL_TABLES && m->grade >= 0 && m->grade <= 10) {
+        const int c = Material_Family1_Code(m->grade);
+        if (yield) {
+            v[0] = Steel_Grade_fy(c, 40);
+            v[1] = Steel_Grade_fy(c, 80);
+            v[2] = Steel_Grade_fy(c, 81);
+        } else {
+            v[0] = v[1] = v[2] = Steel_Grade_Row(c)->f_u;
+        }
+    } else {
+        v[0] = v[1] = v[2] = yield ? m->f_y : m->f_u;
+    }
+}
+
+void Material_Print_by_Thickness(const Material_Record* m, FILE* print, int detail,
+                                 int with_parameters, const char* index)
+{
+    if (!m || !print) return;
+    if (!index) index = "";
+    if (!_Print_Head(m, print, with_parameters, 1)) return;
+    const double indent = Para_GetIndent();
+    Para_SetIndent(indent + 0.3);
+    if (m->family == MATERIAL_ALUMINIUM) {
+        _Print_Aluminium_Strengths(m, print, index);
+        _Print_Moduli(m, print, detail & MATERIAL_SHOW_E, index, 0);
+    } else if (m->grade > 25) {
+        Para_Printf(print, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", Print_Line_Prefix,
+                    index, m->f_y);
+        Para_Printf(print, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", Print_Line_Prefix,
+                    index, m->f_u);
+        _Print_Moduli(m, print, detail & (MATERIAL_SHOW_BETA_W | MATERIAL_SHOW_E), index, 0);
+    } else {
+        double v[3];
+        _Band_Values(m, 0, v);
+        Para_Printf(print, "%schar. Streckgrenze f╬\\y%s,t¾40mm╬r = %.1lf N/mm²,  ",
+                    Print_Line_Prefix, index, v[0]);
+        Para_Printf(print, "f╬\\y%s,t¾80mm╬r = %.1lf N/mm²,  ", index, v[1]);
+        Para_Printf(print, "f╬\\y%s,t>80mm╬r = %.1lf N/mm²\n", index, v[2]);
+        _Band_Values(m, 1, v);
+        Para_Printf(print, "%schar. Zugfestigkeit f╬\\u%s,t¾40mm╬r = %.1lf N/mm²,  ",
+                    Print_Line_Prefix, index, v[0]);
+        Para_Printf(print, "f╬\\u%s,t¾80mm╬r = %.1lf N/mm²,  ", index, v[1]);
+        Para_Printf(print, "f╬\\u%s,t>80mm╬r = %.1lf N/mm²\n", index, v[2]);
+        _Print_Moduli(m, print, detail & (MATERIAL_SHOW_BETA_W | MATERIAL_SHOW_E), index, 0);
+    }
+    Para_SetIndent(indent);
+}
+
+double Material_Ultimate_Strain(int user_defined, int grade, double default_strain)
+{
+    if (user_defined || !_In_List(grade)) return default_strain;
+    return GRADE_LIST[grade].ultimate_strain;
+}
+
+double Design_Strength(double f, double gamma)
+{
+    return f / gamma;
+}
+
+double Design_Shear_Strength(double f, double gamma)
+{
+    return f * INV_SQRT3 / gamma;
+}

@@ -1,0 +1,83 @@
+// material.h - the material of a position: its grade with the strengths by
+// plate-thickness band, E, G, nu and alpha_T; the built-in steel grade list of
+// EN 1993-1-1 Table 3.1 and EN 1993-1-4; the versioned file block, the print
+// paragraph and the small material functions of the verification methods.
+// Every function does nothing and returns 0 or null for a null record.
+// Families: 0 steel of the grade list below, 1 steel of the grade tables
+// (stguete), 2 aluminium (alguete). The family is not part of the file block:
+// the owner sets it and evaluates the record again when it prepares the
+// position.
+#ifndef KX_PROFILE_MATERIAL_H
+#define KX_PROFILE_MATERIAL_H
+
+#include <cstdio>
+
+enum { MATERIAL_LABEL_SIZE = 28, MATERIAL_LABEL_WIDTH = 25 };
+enum { MATERIAL_VERSION = 2 };
+enum { MATERIAL_STEEL = 0, MATERIAL_STEEL_TABLES = 1, MATERIAL_ALUMINIUM = 2 };
+// The grade list of family 0: indices 0 to 25 carbon steels, 26 to 30 stainless.
+enum { GRADE_LIST_COUNT = 31, GRADE_LIST_FIRST_STAINLESS = 26 };
+
+// Detail bits of the print paragraph (and of the input block).
+enum { MATERIAL_SHOW_BETA_W = 0x02, MATERIAL_SHOW_E = 0x04, MATERIAL_SHOW_ALPHA_T = 0x80 };
+
+struct Material_Record {
+    int    grade;                        // index in the list of the family (alloy id for 2)
+    char   label[MATERIAL_LABEL_SIZE];   // the user's designation, blank-padded to 25
+    int    user_defined;                 // 1: strengths given by the user
+    double f_y1, f_u1;                   // t <= 40 mm (N/mm²; aluminium f_o, f_u)
+    double f_y2, f_u2;                   // 40 < t <= 80 mm
+    double f_y3, f_u3;                   // t > 80 mm
+    double E;                            // N/mm²
+    double beta_w;                       // correlation factor of fillet welds
+    int    grade_used;                   // grade of the last evaluation
+    int    family;
+    double f_y;                          // for the thickness of the last evaluation
+    double f_u;
+    double G;                            // N/mm²
+    double nu;
+    double alpha_T;                      // in 1e-5 per K
+};
+
+void Material_Set_Defaults(Material_Record* material);
+void Material_Init(Material_Record* material);
+// The strengths for the plate thickness t (mm); checks user values, writing
+// each complaint into the print list (when given, with the red "nicht ok" mark)
+// and into a message box (when show is set), the label in front. 1 when a
+// check failed or the grade had to be corrected.
+int  Material_Values_for_Thickness(Material_Record* material, double t, FILE* print, int show,
+                                   const char* label);
+void Material_Copy(const Material_Record* source, Material_Record* destination);
+void Material_Copy_for_Thickness(const Material_Record* source, Material_Record* destination,
+                                 double t);
+int  Material_Equal(const Material_Record* a, const Material_Record* b);
+int  Material_Write(FILE* file, const Material_Record* material);   // 0 written, 1 not
+int  Material_Read(FILE* file, Material_Record* material);          // 0 read, 1 not
+void Material_Print(const Material_Record* material, FILE* print, int detail, int with_parameters,
+                    const char* index);
+void Material_Print_by_Thickness(const Material_Record* material, FILE* print, int detail,
+                                 int with_parameters, const char* index);
+
+// Ultimate strain in per mille: 150 for carbon steels, the stainless values,
+// else the default (also for user values).
+double Material_Ultimate_Strain(int user_defined, int grade, double default_strain);
+double Design_Strength(double f, double gamma);          // f / gamma
+double Design_Shear_Strength(double f, double gamma);    // f / (sqrt(3) gamma)
+
+// The grade list of family 0.
+int         Grade_List_Code(int index);   // code of the steel grade tables, -1 none
+int         Grade_List_Index(int code);   // the inverse for codes 5..13, 32..34, else -1
+const char* Grade_List_Name(int user_defined, int index);   // ring of ten buffers
+int Grade_Is_S235(int index);
+int Grade_Is_S275(int index);
+int Grade_Is_S355(int index);
+int Grade_Is_S420(int index);
+int Grade_Is_S460(int index);
+int Grade_Is_Weathering(int index);
+int Grade_Is_Stainless(int index);        // 26 to 30
+
+// The code of the steel grade tables behind entry index of the family-1 list
+// (the names of Init_Grade_Name_Buffers): -1 for the separators and outside 0..10.
+int Material_Family1_Code(int index);
+
+#endif

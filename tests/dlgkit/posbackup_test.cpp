@@ -1,0 +1,350 @@
+// Position backup: the paths beside the position's files, writing and
+// comparing the caller's state, the calculation backup, copies through a
+// temporary file, and the recovery after a simulated crash, with a recovery
+// that fails losing nothing.
+#include "backup_fixture.h"
+
+#include <dirent.h>
+
+#include "lib/comppath.h"
+
+using kxbak::BackupTest;
+using kxbak::s_caller;
+
+namespace {
+
+int Entries(const std::string& directory)
+{
+    int count = 0;
+    DIR* d = opendir(directory.c_str());
+    if (!d) return -1;
+    while (dirent* e = readdir(d)) {
+        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") count++;
+    }
+    closedir(d);
+    return count;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Paths and writing
+// ---------------------------------------------------------------------------
+
+TEST_F(BackupTest, BackupFilesLieBesideThePositionJoinedWithASlash)
+{
+    s_caller.state = "Zustand 1";
+    for (std::string directory : {dir, dir + "/"}) {
+        ASSERT_EQ(Init_Position_Backup(kxbak::Read_Caller_State, kxbak::Write_Caller_State,
+                                       directory.c_str(), "POS", Path("POS.dat").c_str(), nullptr),
+                  0);
+        EXPECT_EQ(Write_Backup(), 0);
+        EXPECT_EQ(Write_Calculation_Backup(), 0);
+        EXPECT_EQ(Read("POS.bak"), "Zustand 1");
+        EXPECT_EQ(Read("POS.clcbak"), "Zustand 1");
+        EXPECT_EQ(Backup_Exists(), 1);
+        Remove_All_Backups();
+        EXPECT_FALSE(Exists("POS.bak"));
+        EXPECT_FALSE(Exists("POS.clcbak"));
+    }
+}
+
+TEST_F(BackupTest, WritingReportsTheWritersResult)
+{
+    s_caller.state = "halb";
+    s_caller.writer_fails = true;
+    EXPECT_EQ(Write_Backup(), 1);
+    Init_Position_Backup(nullptr, nullptr, dir.c_str(), "POS", nullptr, nullptr);
+    EXPECT_EQ(Write_State_To(Path("x").c_str()), 1);
+    EXPECT_FALSE(Exists("x"));
+    testing::internal::CaptureStderr();
+    Init_Position_Backup(nullptr, kxbak::Write_Caller_State, Path("fehlt").c_str(), "POS", nullptr,
+                         nullptr);
+    EXPECT_EQ(Write_Backup(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("nicht schreibbar"), std::string::npos);
+}
+
+// A path one character too long for the system: the old form cut it to the
+// buffer, which here is the path of another file, and removing the backup
+// removed that file.
+TEST_F(BackupTest, AnOverLongPathIsRefusedNeverCut)
+{
+    Write("victim", "fremde Datei");
+    std::string padded = dir + std::string(COMP_PATH_SIZE - 1 - dir.size() - 6, '/');
+    ASSERT_EQ((padded + "victim").size(), (size_t)COMP_PATH_SIZE - 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Init_Position_Backup(kxbak::Read_Caller_State, kxbak::Write_Caller_State,
+                                   padded.c_str(), "victim", nullptr, nullptr),
+              1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Pfad zu lang"), std::string::npos);
+    EXPECT_EQ(Backup_Exists(), 0);
+    EXPECT_EQ(Write_Backup(), 1);
+    Remove_All_Backups();
+    EXPECT_EQ(Read("victim"), "fremde Datei");
+    EXPECT_EQ(Entries(dir), 1);
+
+    std::string long_name(COMP_PATH_SIZE, 'n');
+    EXPECT_EQ(Init_Position_Backup_In_Dir(kxbak::Read_Caller_State, kxbak::Write_Caller_State,
+                                          dir.c_str(), "POS", long_name.c_str(), nullptr),
+              1);
+    EXPECT_EQ(State_Differs_From_Data_File(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Change detection
+// ---------------------------------------------------------------------------
+
+TEST_F(BackupTest, FilesCompareByteForByte)
+{
+    struct Case {
+        std::string a, b;
+        int         differ;
+    };
+    const Case cases[] = {
+        {"gleich", "gleich", 0}, {"", "", 0},           {"Anfang", "Anfang und mehr", 1},
+        {"abc", "abd", 1},       {std::string(10000, 'x'), std::string(10000, 'x'), 0},
+        {std::string(10000, 'x'), std::string(9999, 'x') + "y", 1},
+    };
+    for (const Case& c : cases) {
+        Write("a", c.a);
+        Write("b", c.b);
+        EXPECT_EQ(Files_Differ(Path("a").c_str(), Path("b").c_str()), c.differ) << c.a.size();
+        EXPECT_EQ(Files_Differ(Path("b").c_str(), Path("a").c_str()), c.differ) << c.a.size();
+    }
+    EXPECT_EQ(Files_Differ(Path("a").c_str(), Path("fehlt").c_str()), 1);
+    EXPECT_EQ(Files_Differ(nullptr, Path("a").c_str()), 1);
+}
+
+TEST_F(BackupTest, TheStateIsComparedWithTheBackupAndTheDataFile)
+{
+    s_caller.state = "Position 1";
+    ASSERT_EQ(Write_Backup(), 0);
+    EXPECT_EQ(State_Differs_From_Backup(), 0);
+    EXPECT_EQ(Read("POS.cmp"), "Position 1");
+    EXPECT_EQ(State_Differs_From_Data_File(), 1);   // no data file yet
+    Write("POS.dat", "Position 1");
+    EXPECT_EQ(State_Differs_From_Data_File(), 0);
+    s_caller.state = "Position 2";
+    EXPECT_EQ(State_Differs_From_Backup(), 1);
+    EXPECT_EQ(State_Differs_From(Path("POS.dat").c_str()), 1);
+}
+
+TEST_F(BackupTest, AComparisonWhoseWriterFailsCannotTell)
+{
+    s_caller.state = "Position 1";
+    ASSERT_EQ(Write_Backup(), 0);
+    s_caller.writer_fails = true;   // writes everything, then reports a failure
+    EXPECT_EQ(State_Differs_From_Backup(), 1);
+}
+
+TEST_F(BackupTest, TheCalculationIsOutdatedWithoutItsResultOrAfterAChange)
+{
+    s_caller.state = "gerechnet";
+    ASSERT_EQ(Write_Calculation_Backup(), 0);
+    EXPECT_EQ(Calculation_Outdated(), 1);   // POS.res missing
+    Write("POS.res", "Ergebnis");
+    EXPECT_EQ(Calculation_Outdated(), 0);
+    s_caller.state = "geändert";
+    EXPECT_EQ(Calculation_Outdated(), 1);
+    // Without a result file only the state counts.
+    Init_Position_Backup(kxbak::Read_Caller_State, kxbak::Write_Caller_State, dir.c_str(), "POS",
+                         nullptr, nullptr);
+    ASSERT_EQ(Write_Calculation_Backup(), 0);
+    EXPECT_EQ(Calculation_Outdated(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Reading and removal
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::string s_seen_path;
+
+int Take_With_Path(FILE* stream, const char* path)
+{
+    s_seen_path = path;
+    fclose(stream);
+    return 7;
+}
+
+int Take_And_Close(FILE* stream)
+{
+    int result = kxbak::Read_Caller_State(stream);
+    fclose(stream);
+    return result;
+}
+
+}  // namespace
+
+TEST_F(BackupTest, ReadersGetTheOpenedFile)
+{
+    Write("POS.bak", "gesichert");
+    Write("POS.clcbak", "gerechnet");
+    EXPECT_EQ(Read_File_With(Take_With_Path, Path("POS.bak").c_str()), 7);
+    EXPECT_EQ(s_seen_path, Path("POS.bak"));
+    EXPECT_EQ(Read_File_With(Take_With_Path, Path("fehlt").c_str()), 1);
+    EXPECT_EQ(Read_Backup_With(Take_And_Close), 0);
+    EXPECT_EQ(s_caller.loaded, "gesichert");
+    EXPECT_EQ(Read_Calculation_Backup_With(Take_And_Close), 0);
+    EXPECT_EQ(s_caller.loaded, "gerechnet");
+    FILE* backup = Open_Backup_For_Reading();
+    ASSERT_NE(backup, nullptr);
+    fclose(backup);
+}
+
+TEST_F(BackupTest, RemovalTakesOnlyItsOwnFiles)
+{
+    for (const char* name : {"POS.bak", "POS.clcbak", "POS.cmp", "POS.dat", "POS.res"}) {
+        Write(name, name);
+    }
+    EXPECT_EQ(Remove_Backup(), 0);
+    EXPECT_FALSE(Exists("POS.bak"));
+    EXPECT_TRUE(Exists("POS.clcbak"));
+    EXPECT_EQ(Remove_Calculation_Backup(), 0);
+    EXPECT_FALSE(Exists("POS.clcbak"));
+    EXPECT_EQ(Remove_All_Backups(), 0);
+    EXPECT_FALSE(Exists("POS.cmp"));
+    EXPECT_TRUE(Exists("POS.dat"));
+    EXPECT_TRUE(Exists("POS.res"));
+}
+
+// ---------------------------------------------------------------------------
+// Recovery after a crash
+// ---------------------------------------------------------------------------
+
+// The run that crashed saved "Stand 1" into the position file, then the
+// user went on to "Stand 2", which only the backup holds; the new run starts
+// from the position file.
+class CrashTest : public BackupTest {
+protected:
+    void SetUp() override
+    {
+        BackupTest::SetUp();
+        Write("POS.dat", "Stand 1");
+        Write("POS.bak", "Stand 2");
+        Write("POS.clcbak", "Stand 2");
+        s_caller.state = "Stand 1";
+        // The message box reaches the terminal in its character set: UTF-8 here.
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("LC_ALL");
+        BackupTest::TearDown();
+    }
+    std::string Recover(int* result)
+    {
+        testing::internal::CaptureStderr();
+        *result = Recover_After_Crash();
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+static const char QUESTION[] = u8"Es existiert noch eine temporäre Sicherung";
+
+TEST_F(CrashTest, TheUserIsAskedAndTheBackupLoaded)
+{
+    Answer("yes");
+    int result = -1;
+    std::string said = Recover(&result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(said.find(QUESTION), std::string::npos);
+    EXPECT_NE(said.find(u8"älteren regulären Sicherung geladen werden?"), std::string::npos);
+    EXPECT_EQ(s_caller.loaded, "Stand 2");
+    EXPECT_FALSE(Exists("POS.bak"));
+    EXPECT_FALSE(Exists("POS.clcbak"));
+    EXPECT_FALSE(Exists("POS.cmp"));
+    EXPECT_EQ(Read("POS.dat"), "Stand 1");
+}
+
+TEST_F(CrashTest, AnsweringNoLoadsNothingAndDropsTheBackup)
+{
+    Answer("no");
+    int result = -1;
+    Recover(&result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(s_caller.reads, 0);
+    EXPECT_FALSE(Exists("POS.bak"));
+    EXPECT_FALSE(Exists("POS.clcbak"));
+    EXPECT_FALSE(Exists("POS.cmp"));
+}
+
+TEST_F(CrashTest, ABackupEqualToTheStateIsDroppedWithoutAQuestion)
+{
+    Answer("yes");
+    s_caller.state = "Stand 2";
+    int result = -1;
+    std::string said = Recover(&result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(said.find(QUESTION), std::string::npos);
+    EXPECT_EQ(s_caller.reads, 0);
+    EXPECT_FALSE(Exists("POS.bak"));
+    EXPECT_FALSE(Exists("POS.clcbak"));
+}
+
+TEST_F(CrashTest, WithoutABackupNothingHappens)
+{
+    ASSERT_EQ(remove(Path("POS.bak").c_str()), 0);
+    int result = -1;
+    EXPECT_EQ(Recover(&result), "");
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(Exists("POS.clcbak"));
+}
+
+TEST_F(CrashTest, AFailedRecoveryLosesNothing)
+{
+    Answer("yes");
+    s_caller.reader_fails = true;
+    int result = -1;
+    std::string said = Recover(&result);
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(said.find(u8"FEHLER: Datensatz der temporären Sicherung nicht lesbar!"),
+              std::string::npos);
+    EXPECT_EQ(Read("POS.bak"), "Stand 2");
+    EXPECT_EQ(Read("POS.clcbak"), "Stand 2");
+    EXPECT_EQ(Read("POS.cmp"), "Stand 1");
+    EXPECT_EQ(Read("POS.dat"), "Stand 1");
+
+    // Without a reader the backup cannot be read either.
+    Init_Position_Backup_In_Dir(nullptr, kxbak::Write_Caller_State, dir.c_str(), "POS", "POS.dat",
+                                nullptr);
+    Recover(&result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Read("POS.bak"), "Stand 2");
+}
+
+// ---------------------------------------------------------------------------
+// Copies
+// ---------------------------------------------------------------------------
+
+TEST_F(BackupTest, CopiesAreWholeOrNotAtAll)
+{
+    std::string text = "Inhalt\n" + std::string(70000, 'z');
+    Write("quelle", text);
+    EXPECT_EQ(Copy_File(Path("ziel").c_str(), Path("quelle").c_str()), 0);
+    EXPECT_EQ(Read("ziel"), text);
+
+    Write("ziel", "alt");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Copy_File(Path("ziel").c_str(), Path("fehlt").c_str()), 1);
+    EXPECT_EQ(Copy_File(Path("kein/ziel").c_str(), Path("quelle").c_str()), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("nicht nach"), std::string::npos);
+    EXPECT_EQ(Read("ziel"), "alt");
+    EXPECT_EQ(Entries(dir), 2);   // no temporary file left behind
+}
+
+TEST_F(BackupTest, ComponentFilesAreCopiedByTheirSuffixes)
+{
+    Set_Component_Path(Path("POS").c_str());
+    Write("POS.XPR", "Querschnitt");
+    EXPECT_EQ(Copy_Component_File(".XPR_sic", ".XPR"), 0);
+    EXPECT_EQ(Read("POS.XPR_sic"), "Querschnitt");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Copy_Component_File(".XPR_sic", ".fehlt"), 1);
+    std::string long_suffix(COMP_PATH_SIZE, 's');
+    EXPECT_EQ(Copy_Component_File(long_suffix.c_str(), ".XPR"), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("zu lang"), std::string::npos);
+    EXPECT_EQ(Read("POS.XPR_sic"), "Querschnitt");
+    Set_Component_Path("");
+}

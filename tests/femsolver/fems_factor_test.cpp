@@ -1,0 +1,154 @@
+// Pass 2 on the factor that pass 1 keeps: the same numbers, bit for bit, as a
+// second elimination of the matrix, whether the factor stays in memory or
+// partly lives in the scratch file; fewer rows written; the counted memory
+// within its budget; everything given back afterwards.
+#include "femsolver/fems_memory.h"
+#include "femsolver/fems_net.h"
+#include "femsolver/fems_number.h"
+#include "femsolver/fems_profile.h"
+#include "femsolver/fems_run.h"
+#include "femsolver/fems_section.h"
+#include "tests/femsolver/fems_nets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+static long s_peak;
+
+namespace {
+
+void Track_Peak(long total) { s_peak = std::max(s_peak, total); }
+
+struct Outcome {
+    std::vector<double> numbers;   // parameters, node results, pass-2 solutions by equation
+    long paged;
+    long peak;
+    long budget;
+    long net;      // counted bytes of the net and its numbering
+    int  nodes;
+};
+
+class FactorTest : public kxtest::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        kxtest::TempDirTest::SetUp();
+        FEMS_Set_Temp_Directory(dir.c_str());
+    }
+    void TearDown() override
+    {
+        FEMS_Release_Run();
+        FEMS_Set_Memory_Budget(FEMS_MEMORY_BUDGET);
+        FEMS_Set_Factor_Reuse(1);
+        FEMS_Set_Memory_Meter(nullptr);
+        kxtest::TempDirTest::TearDown();
+    }
+
+    // Solves the net with the budget set to the net's own memory plus room
+    // (room < 0: the full budget).
+    Outcome Solve(const Test_Net& net, int reuse, long room)
+    {
+        Outcome o {};
+        std::string path = Path("Profil.net");
+        EXPECT_TRUE(kxtest::Write_File(path, Test_Net_Text(net)));
+        FEMS_Set_Factor_Reuse(reuse);
+        EXPECT_EQ(1, FEMS_Read_Net(path.c_str()));
+        EXPECT_EQ(1, FEMS_Renumber());
+        o.net = FEMS_Memory_Total();
+        o.nodes = FEMS_Node_Count;
+        o.budget = room < 0 ? (long)FEMS_MEMORY_BUDGET : o.net + room;
+        FEMS_Set_Memory_Budget(o.budget);
+        long paged = FEMS_Paged_Row_Count();
+        s_peak = 0;
+        FEMS_Set_Memory_Meter(Track_Peak);
+        EXPECT_EQ(1, FEMS_Solve());
+        FEMS_Set_Memory_Meter(nullptr);
+        o.paged = FEMS_Paged_Row_Count() - paged;
+        o.peak = s_peak;
+        o.numbers.assign(FEMS_Params, FEMS_Params + FEMS_PARAM_COUNT);
+        for (int i = 0; i < FEMS_Node_Count; i++)
+            o.numbers.insert(o.numbers.end(), FEMS_Nodes[i].results, FEMS_Nodes[i].results + FEMS_RESULT_COUNT);
+        for (int e = 0; e < FEMS_Node_Count; e++)
+            o.numbers.insert(o.numbers.end(), FEMS_COMVEC[e]->rhs_row[0], FEMS_COMVEC[e]->rhs_row[0] + 3);
+        for (int i = 0; i < FEMS_Node_Count; i++) EXPECT_EQ(0, FEMS_Nodes[i].row_state);
+        FEMS_Release_Run();
+        FEMS_Set_Memory_Budget(FEMS_MEMORY_BUDGET);
+        EXPECT_EQ(0, FEMS_Memory_Total());
+        for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
+            EXPECT_EQ(std::string::npos, entry.path().string().find("FEM.OOC")) << entry.path();
+        return o;
+    }
+};
+
+bool Same_Bits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+TEST_F(FactorTest, KeptFactorGivesTheNumbersOfASecondElimination)
+{
+    Test_Net channel, parts, disc;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
+    Test_Add_Circle(parts, 10, 0, 1, 6, 2);
+    Test_Add_Circle(disc, 1, 2, 3, 10, 1);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "two parts", &parts }, { "disc", &disc } };
+    for (const Case& c : nets) {
+        Outcome anew = Solve(*c.net, 0, -1);
+        EXPECT_EQ(0, anew.paged) << c.name;
+        // Room for the rows beyond the net: all of them; the factor of pass 1
+        // but not the larger right-hand sides of pass 2 beside it; half; a fifth.
+        long all = anew.peak - anew.net;
+        const long rooms[] = { -1, all - 8L * anew.nodes, all / 2, all / 5 };
+        for (long room : rooms) {
+            Outcome kept = Solve(*c.net, 1, room);
+            EXPECT_TRUE(Same_Bits(anew.numbers, kept.numbers)) << c.name << ", room " << room;
+            if (room < 0) {
+                EXPECT_EQ(0, kept.paged) << c.name;
+                continue;
+            }
+            EXPECT_GT(kept.paged, 0) << c.name << ", room " << room;
+            // Eliminating twice under the same budget pages more and gives the same numbers.
+            Outcome twice = Solve(*c.net, 0, room);
+            EXPECT_TRUE(Same_Bits(anew.numbers, twice.numbers)) << c.name << ", room " << room;
+            EXPECT_LT(kept.paged, twice.paged) << c.name << ", room " << room;
+            if (twice.peak <= twice.budget) {
+                EXPECT_LE(kept.peak, kept.budget) << c.name << ", room " << room;
+            }
+        }
+    }
+}
+
+// A kept factor that no pass 2 uses is given back with the run, file and all.
+TEST_F(FactorTest, UnusedFactorIsGivenBack)
+{
+    Test_Net net;
+    Test_Add_Channel(net, 6, 12, 1, 2);
+    std::string path = Path("Profil.net");
+    ASSERT_TRUE(kxtest::Write_File(path, Test_Net_Text(net)));
+    ASSERT_EQ(1, FEMS_Read_Net(path.c_str()));
+    ASSERT_EQ(1, FEMS_Renumber());
+    FEMS_Set_Memory_Budget(FEMS_Memory_Total() + 3000);
+    long paged = FEMS_Paged_Row_Count();
+    FEMS_Keep_Factor();
+    FEMS_Solve_Pass(1);
+    EXPECT_GT(FEMS_Paged_Row_Count(), paged);
+    int in_memory = 0, in_file = 0;
+    for (int i = 0; i < FEMS_Node_Count; i++) {
+        in_memory += FEMS_Nodes[i].row_state == 2;
+        in_file += FEMS_Nodes[i].row_state == 3;
+    }
+    EXPECT_EQ(FEMS_Node_Count, in_memory + in_file);
+    FEMS_Release_Run();
+    EXPECT_EQ(0, FEMS_Memory_Total());
+    for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        EXPECT_EQ(std::string::npos, entry.path().string().find("FEM.OOC")) << entry.path();
+}
+
+}

@@ -1,0 +1,44 @@
+// Fuzz harness of the material blocks: any bytes as a plate block (the plate's
+// dimensions and its material block) and as a partial-factor block. The
+// material is evaluated as a steel of the grade tables and as an aluminium
+// alloy, so that no annex is loaded; the batch flag keeps the version check
+// silent.
+#include "lib/texttools.h"
+#include "profile/gammam.h"
+#include "profile/plate.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+
+static FILE* _Stream(const uint8_t* data, size_t size)
+{
+    FILE* file = tmpfile();
+    if (file == nullptr) return nullptr;
+    if (size > 0 && fwrite(data, 1, size, file) != size) {
+        fclose(file);
+        return nullptr;
+    }
+    rewind(file);
+    return file;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Set_Batch_Flag(1);
+    FILE* file = _Stream(data, size);
+    if (file == nullptr) return 0;
+    for (int family : {MATERIAL_STEEL_TABLES, MATERIAL_ALUMINIUM}) {
+        rewind(file);
+        Plate_Record plate;
+        Plate_Init(&plate);
+        plate.material.family = family;
+        Plate_Read(file, &plate);
+    }
+    rewind(file);
+    GammaM_Record factors;
+    GammaM_Init(&factors);
+    GammaM_Read(file, &factors);
+    fclose(file);
+    return 0;
+}

@@ -1,0 +1,45 @@
+// The readers of the snow and wind tables: one input split at its first form
+// feed into the structure file and the value file (without one, the input is
+// both), the tables built from the structure, the values of two annex names
+// read into them, and the tables written, compared, copied and freed.
+#include "nad/nadec1.h"
+#include "nad/nadio.h"
+#include "tests/fuzz/fuzz_support.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    NAD_Set_Complaint_Stream(nullptr);
+    kxfuzz::Temp_Dir dir;
+    if (dir.path().empty()) return 0;
+    const uint8_t* feed = (const uint8_t*)memchr(data, '\f', size);
+    size_t structure_size = feed ? (size_t)(feed - data) : size;
+    const uint8_t* values = feed ? feed + 1 : data;
+    size_t values_size = feed ? size - structure_size - 1 : size;
+    std::string nad = dir.File("NAD");
+    if (mkdir(nad.c_str(), 0700) != 0 ||
+        !kxfuzz::Write(nad + "/WUSL-Tabs.def", data, structure_size) ||
+        !kxfuzz::Write(nad + "/WUSL-Tabs.val", values, values_size)) {
+        return 0;
+    }
+    setenv("DATA", dir.path().c_str(), 1);
+    NAD_EC1_Tables tables = {}, copy = {};
+    NAD_EC1_Load_Structure(&tables);
+    NAD_EC1_Load_Structure(&copy);
+    NAD_EC1_Load_Standard(&tables);
+    NAD_EC1_Load(0, "Deutschland", &tables);
+    NAD_EC1_Set_Number(&tables, 1);
+    NAD_EC1_Copy(&copy, &tables);
+    NAD_EC1_Differs(&copy, &tables);
+    FILE* out = tmpfile();
+    if (out) {
+        NAD_EC1_Write_Values(out, &tables);
+        fclose(out);
+    }
+    NAD_EC1_Free(&tables);
+    NAD_EC1_Free(&copy);
+    unsetenv("DATA");
+    return 0;
+}

@@ -1,0 +1,36 @@
+// The annex lists: one input as the user's older annex file NADs-EC2.DEF,
+// converted into numbered annex files, listed, read as the legacy list, and
+// embedded after "ACTIV_NAD_EC2" in a position whose annex is then activated.
+// Everything is released and the user directory removed afterwards.
+#include "nad/nadapp.h"
+#include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "nad/nadlegacy.h"
+#include "nad/nadset.h"
+#include "tests/fuzz/fuzz_support.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    NAD_Set_Complaint_Stream(nullptr);
+    kxfuzz::Temp_Dir dir;
+    if (dir.path().empty() || !kxfuzz::Write(dir.File("NADs-EC2.DEF"), data, size)) return 0;
+    setenv("DRAM", dir.path().c_str(), 1);
+    unsetenv("DATA");
+    unsetenv("EXEC");
+    Safeguard_Proper_Version();
+    NAD_Load_List();
+    NAD_Legacy_Load_List();
+    std::string position = "ACTIV_NAD_EC2\n" + std::string((const char*)data, size);
+    FILE* stream = kxfuzz::Stream((const uint8_t*)position.data(), position.size());
+    if (stream) {
+        if (NAD_Read_Legacy_Position(stream)) NAD_Set_By_Name(NAD_Legacy_Name());
+        fclose(stream);
+    }
+    NAD_Legacy_Free_List();
+    NAD_Release_All();
+    NAD_App_Reset();
+    unsetenv("DRAM");
+    return 0;
+}

@@ -1,0 +1,118 @@
+// The in-place text tools, the data-version check and the field clamps.
+#include "lib/fieldclamp.h"
+#include "lib/texttools.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(DataVersion, NewerFilesAreRefusedWithTheWarningOfTheirKind)
+{
+    struct Case {
+        int         file, program, kind, batch, result;
+        const char* message;   // a line of the warning, or "" for none
+    };
+    const Case cases[] = {
+        {5, 5, DATA_VERSION_INPUT, 0, 1, ""},
+        {4, 5, DATA_VERSION_INPUT, 0, 1, ""},
+        {6, 5, DATA_VERSION_SILENT, 0, 0, ""},
+        {6, 5, DATA_VERSION_INPUT, 0, 0, "Die Eingabedatei ist aktueller als die Programmversion"},
+        {6, 5, DATA_VERSION_IMPORT, 0, 0, "Die Importdatei ist aktueller als die Programmversion"},
+        {6, 5, DATA_VERSION_INPUT, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Set_Batch_Flag(c.batch);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Check_Data_Version(c.file, c.program, c.kind), c.result) << c.file << c.kind;
+        const std::string shown = testing::internal::GetCapturedStderr();
+        if (*c.message) {
+            EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+        } else {
+            EXPECT_EQ(shown, "");
+        }
+    }
+    Set_Batch_Flag(0);
+}
+
+TEST(TextTools, TildesStandForBlanksAndComeBack)
+{
+    char text[] = "Lk 1  a";
+    EXPECT_EQ(Blank_to_Tilde(text), 1);
+    EXPECT_STREQ(text, "Lk~1~~a");
+    EXPECT_EQ(Tilde_to_Blank(text), 1);
+    EXPECT_STREQ(text, "Lk 1  a");
+    char only[] = "~~~", empty[] = "";
+    EXPECT_EQ(Tilde_to_Blank(only), 0);
+    EXPECT_STREQ(only, "   ");
+    EXPECT_EQ(Tilde_to_Blank(empty), 0);
+    EXPECT_EQ(Tilde_to_Blank(nullptr), 0);
+}
+
+TEST(TextTools, TrimmingAndRemovingBlanks)
+{
+    struct Case {
+        const char* text;
+        const char* trimmed;
+        int         trim_result;
+        const char* compact;
+    };
+    const Case cases[] = {
+        {"  ab c  ", "ab c", 1, "abc"},
+        {"    ", "", 0, ""},
+        {"", "", 0, ""},
+        {"x", "x", 1, "x"},
+    };
+    for (const Case& c : cases) {
+        char a[32], b[32];
+        strcpy(a, c.text);
+        strcpy(b, c.text);
+        EXPECT_EQ(Trim_Blanks_In_Place(a), c.trim_result) << c.text;
+        EXPECT_STREQ(a, c.trimmed);
+        Remove_All_Blanks(b);
+        EXPECT_STREQ(b, c.compact);
+    }
+}
+
+TEST(TextTools, PaddingToAWidthFillsOrCuts)
+{
+    char text[48] = "Lk 1";
+    Pad_to_Width(text, 41);
+    EXPECT_EQ(std::string(text), "Lk 1" + std::string(36, ' '));
+    char longer[] = "abcdefgh";
+    Pad_to_Width(longer, 4);
+    EXPECT_STREQ(longer, "abc");
+    EXPECT_EQ(Pad_to_Width(nullptr, 4), 0);
+    char upper[] = "s355 äb";
+    String_to_Upper(upper);
+    EXPECT_STREQ(upper, "S355 äB");
+}
+
+TEST(FieldClamps, EachKeepsItsRange)
+{
+    struct Case {
+        double* (*clamp)(double*);
+        double in, out;
+    };
+    const Case cases[] = {
+        {Clamp_Float_NonNegative, -2, 0}, {Clamp_Float_NonNegative, 3e9, 3e9},
+        {Clamp_Float_Min_One, 0.5, 1},    {Clamp_Float_Min_One, 7, 7},
+        {Clamp_Float_0_1, -0.1, 0},       {Clamp_Float_0_1, 1.2, 1},
+        {Clamp_Float_0_1, 0.4, 0.4},      {Clamp_Float_0_10, 11, 10},
+        {Clamp_Float_0_10, -1, 0},        {Float_Absolute, -3.5, 3.5},
+        {Float_Absolute, 2, 2},
+    };
+    for (const Case& c : cases) {
+        double v = c.in;
+        EXPECT_EQ(c.clamp(&v), &v);
+        EXPECT_EQ(v, c.out) << c.in;
+        EXPECT_EQ(c.clamp(nullptr), nullptr);
+    }
+    double infinite = HUGE_VAL;
+    EXPECT_EQ(*Clamp_Float_NonNegative(&infinite), HUGE_VAL);
+}
+
+}  // namespace

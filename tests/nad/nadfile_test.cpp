@@ -1,0 +1,362 @@
+// The NAD file: the shipped annex files, whole files written and read back,
+// sections in any order, truncated files, the key scanner, loading an annex,
+// the user's annex files and the migration of the older annex file.
+#include "nad_fixture.h"
+
+#include "nad/nadfile.h"
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+using kxnad::Default_Records;
+using kxnad::Old_Block;
+using kxnad::Text_Stream;
+using kxnad::Written;
+
+class NadFile : public kxnad::NadTest {
+protected:
+    NAD_Set* set = nullptr;
+
+    void SetUp() override
+    {
+        NadTest::SetUp();
+        set = new NAD_Set();
+        NAD_Set_Defaults(set);
+    }
+    void TearDown() override
+    {
+        delete set;
+        NadTest::TearDown();
+    }
+
+    // A set with other values than the defaults in every record.
+    static void Change_Every_Record(NAD_Set* s)
+    {
+        s->id = 23;
+        s->number = 2;
+        NAD_Copy_Name(s->name, NAD_NAME_SIZE, "Meine Werte");
+        s->ec0.rail_psi[5][1] = 0.55;
+        s->ec2.alpha_cc = 0.85;
+        s->ec2.k_fire = s->ec2.km_fire = 1.0;   // the EC2 check forces them for number 2
+        s->ec3.ec3_1.gamma_m1 = 1.15;
+        s->ec3.ec3_8.gamma_mf[0] = 1.05;
+        s->ec5.kdef[1] = 0.9;
+        s->ec6.gamma_m_accidental = 1.25;
+        s->ec9.c = 1.3;
+    }
+
+    static void Expect_Same(const NAD_Set& a, const NAD_Set& b)
+    {
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_EQ(a.number, b.number);
+        EXPECT_STREQ(a.name, b.name);
+        EXPECT_EQ(NAD_EC0_Differs(&a.ec0, &b.ec0), 0);
+        EXPECT_EQ(NAD_EC2_Differs(&a.ec2, &b.ec2), 0);
+        EXPECT_EQ(NAD_EC3_Differs(&a.ec3, &b.ec3), 0);
+        EXPECT_EQ(NAD_EC5_Differs(&a.ec5, &b.ec5), 0);
+        EXPECT_EQ(NAD_EC6_Equal(&a.ec6, &b.ec6), 1);
+        EXPECT_EQ(NAD_EC9_Equal(&a.ec9, &b.ec9), 1);
+    }
+
+    // The sections of a written file by key, in the order written.
+    static std::vector<std::pair<std::string, std::string>> Sections(const std::string& file)
+    {
+        std::vector<std::pair<std::string, std::string>> sections;
+        size_t at = file.find("\n\n#EC");
+        sections.push_back({"head", file.substr(0, at)});
+        while (at != std::string::npos) {
+            size_t next = file.find("\n\n#EC", at + 1);
+            std::string body = file.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            sections.push_back({body.substr(2, 4), body});
+            at = next;
+        }
+        return sections;
+    }
+};
+
+TEST_F(NadFile, ShippedStandardFileHoldsTheBuiltInDefaults)
+{
+    std::string written = Written([&](FILE* f) { NAD_Write_File(f, set); });
+    EXPECT_EQ(kxtest::Read_All(kxnad::Shipped("Standard.NAD")), written);
+    EXPECT_EQ(written.substr(0, 35), "NAD/Version 1\n\n 19 «EC-Standard» 0\n");
+}
+
+TEST_F(NadFile, ShippedGermanFileHoldsTheGermanValues)
+{
+    ASSERT_EQ(NAD_Load(0, "Deutschland", set), 1);
+    EXPECT_EQ(set->id, NAD_ID_GERMANY);
+    EXPECT_EQ(set->number, 1);
+    EXPECT_EQ(set->is_user, 0);
+    EXPECT_STREQ(set->name, "Deutschland");
+    NAD_EC3_Param de;
+    NAD_EC3_Defaults_DE(&de);
+    EXPECT_EQ(NAD_EC3_Differs(&set->ec3, &de), 0);
+    EXPECT_DOUBLE_EQ(set->ec3.ec3_1.gamma_m1, 1.1);   // DIN EN 1993-1-1/NA
+    NAD_EC9_Param ec9;
+    NAD_EC9_Defaults_DE(&ec9);
+    EXPECT_EQ(NAD_EC9_Equal(&set->ec9, &ec9), 1);
+    NAD_EC6_Param ec6;
+    NAD_EC6_Alternative_Defaults(&ec6);
+    EXPECT_EQ(NAD_EC6_Equal(&set->ec6, &ec6), 1);
+    EXPECT_EQ(set->ec2.number, 1);
+    EXPECT_EQ(set->ec5.number, 1);
+    EXPECT_EQ(set->ec5.na1, 1);
+    EXPECT_DOUBLE_EQ(set->ec5.kshape_factor, 0.05);
+    EXPECT_EQ(set->ec2.version, 18);
+    EXPECT_EQ(set->ec5.version, 17);
+}
+
+TEST_F(NadFile, WholeFileRoundTrip)
+{
+    Change_Every_Record(set);
+    auto f = Text_Stream(Written([&](FILE* out) { NAD_Write_File(out, set); }));
+    NAD_Set* read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    EXPECT_EQ(NAD_Read_File(f.get(), read), 1);
+    set->ec2.version = 18;   // the versions written
+    set->ec0.version = 5;
+    Expect_Same(*read, *set);
+    EXPECT_DOUBLE_EQ(read->ec0.rail_psi[5][1], 0.55);
+    delete read;
+}
+
+TEST_F(NadFile, SectionsInAnyOrderAndUnknownSections)
+{
+    Change_Every_Record(set);
+    auto sections = Sections(Written([&](FILE* out) { NAD_Write_File(out, set); }));
+    ASSERT_EQ(sections.size(), 7u);
+    std::string reordered = sections[0].second + "\n\n#EC7\n 1 2 3\n";
+    for (int i = 6; i >= 1; i--) reordered += sections[i].second;   // "#EC9" first
+    auto f = Text_Stream(reordered);
+    NAD_Set* read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    EXPECT_EQ(NAD_Read_File(f.get(), read), 1);
+    set->ec2.version = 18;
+    set->ec0.version = 5;
+    Expect_Same(*read, *set);
+    delete read;
+}
+
+TEST_F(NadFile, TruncatedFilesGiveTheDefaultsOfTheRest)
+{
+    Change_Every_Record(set);
+    std::string file = Written([&](FILE* out) { NAD_Write_File(out, set); });
+    // The file ends after "#EC3" and its EN 1993-1-1 record.
+    std::string cut = file.substr(0, file.find(" EC3-8 Parameter"));
+    auto f = Text_Stream(cut);
+    NAD_Set* read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    EXPECT_EQ(NAD_Read_File(f.get(), read), 1);
+    EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.15);
+    NAD_Set* defaults = new NAD_Set();
+    NAD_Set_Defaults(defaults);
+    EXPECT_EQ(NAD_EC3_8_Differs(&read->ec3.ec3_8, &defaults->ec3.ec3_8), 0);
+    EXPECT_DOUBLE_EQ(read->ec3.ec3_8.gamma_mf[0], 1.0);
+    EXPECT_EQ(NAD_EC5_Differs(&read->ec5, &defaults->ec5), 0);
+    EXPECT_EQ(NAD_EC6_Equal(&read->ec6, &defaults->ec6), 1);
+    EXPECT_EQ(NAD_EC9_Equal(&read->ec9, &defaults->ec9), 1);
+    delete read;
+    delete defaults;
+}
+
+TEST_F(NadFile, FirstLineDecidesWhetherItIsAnAnnexFile)
+{
+    struct Case {
+        const char* text;
+        int         result;
+    };
+    const Case cases[] = {
+        {"NAD/Version 1\n\n 5 «A» 1\n", 1},
+        {"NAD/Version 7\n\n 5 «A» 1\n", 1},
+        {"NAD/Version\n 5 «A» 1\n", 1},   // the version may stand on the next line
+        {"NAD/Version «A»\n", 0},
+        {"NAD Version 1\n", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        auto f = Text_Stream(c.text);
+        EXPECT_EQ(NAD_Read_File(f.get(), set), c.result) << c.text;
+    }
+    // Names longer than the field are cut to 27 characters.
+    auto f = Text_Stream("NAD/Version 1\n 4 «" + std::string(60, 'n') + "» 0\n");
+    EXPECT_EQ(NAD_Read_File(f.get(), set), 1);
+    EXPECT_EQ(std::string(set->name), std::string(27, 'n'));
+    EXPECT_EQ(set->number, 0);
+}
+
+TEST_F(NadFile, KeyScanner)
+{
+    auto f = Text_Stream("a\n#NAD 2\n KEY 17\nb\n");
+    int value = -1;
+    EXPECT_EQ(NAD_Seek_Key(f.get(), " KEY", "#NAD", &value), 2);
+    EXPECT_EQ(ftell(f.get()), 0);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(NAD_Seek_Key(f.get(), " KEY", nullptr, &value), 1);
+    EXPECT_EQ(value, 17);
+    char line[16];
+    ASSERT_NE(fgets(line, sizeof line, f.get()), nullptr);
+    EXPECT_STREQ(line, "b\n");
+    long at = ftell(f.get());
+    EXPECT_EQ(NAD_Seek_Key(f.get(), " KEY", "#NAD", &value), 0);
+    EXPECT_EQ(ftell(f.get()), at);
+    auto no_number = Text_Stream(" KEY x\n");
+    value = 3;
+    EXPECT_EQ(NAD_Seek_Key(no_number.get(), " KEY", "#NAD", &value), 1);
+    EXPECT_EQ(value, 3);
+}
+
+TEST_F(NadFile, LoadingTellsWhyItFailed)
+{
+    EXPECT_EQ(NAD_Load(0, "Nirgendwo", set), 0);
+    EXPECT_NE(std::string(NAD_Last_Load_Error()).find("Nirgendwo.NAD nicht lesbar"), std::string::npos);
+    Write("DATA/NAD/Kaputt.NAD", "Version 1\n");
+    EXPECT_EQ(NAD_Load(0, "Kaputt", set), 0);
+    EXPECT_NE(std::string(NAD_Last_Load_Error()).find("keine Anhangsdatei"), std::string::npos);
+    unsetenv("DATA");
+    EXPECT_EQ(NAD_Load(0, "Deutschland", set), 0);
+    EXPECT_STREQ(NAD_Last_Load_Error(), "DATA nicht gesetzt");
+    unsetenv("DRAM");
+    EXPECT_EQ(NAD_Load(1, "", set), 0);
+    EXPECT_STREQ(NAD_Last_Load_Error(), "DRAM nicht gesetzt");
+}
+
+TEST_F(NadFile, UserAnnexFiles)
+{
+    Make_Dir("DRAM/NADS");
+    Change_Every_Record(set);
+    EXPECT_EQ(NAD_Write_User_File(3, set), 1);
+    NAD_Set* read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    ASSERT_EQ(NAD_Load(3, "", read), 1);
+    EXPECT_EQ(read->is_user, 1);
+    EXPECT_EQ(read->ec3.number, 2);   // the header number reaches every record
+    EXPECT_EQ(read->ec9.number, 2);
+    EXPECT_EQ(read->ec6.number, 2);
+    EXPECT_DOUBLE_EQ(read->ec9.c, 1.3);
+    delete read;
+    EXPECT_EQ(NAD_Write_User_File(3, nullptr), 1);
+    EXPECT_EQ(kxtest::Read_All(Path("DRAM/NADS/3.NAD"), "gone"), "gone");
+    EXPECT_EQ(NAD_Write_User_File(3, nullptr), 0);
+    EXPECT_EQ(NAD_Write_User_File(4, nullptr), 0);
+    unsetenv("DRAM");
+    EXPECT_EQ(NAD_Write_User_File(1, set), 0);
+    EXPECT_EQ(kxtest::Lines(Complaints()).size(), 3u);
+}
+
+// ---------------------------------------------------------------------------
+// Migration of NADs-EC2.DEF
+// ---------------------------------------------------------------------------
+
+class Migration : public NadFile {
+protected:
+    Default_Records d;
+
+    std::string Block(int id, const std::string& name, int number)
+    {
+        NAD_EC2_Param ec2 = d.ec2;
+        NAD_EC3_Param ec3 = d.ec3;
+        NAD_EC5_Param ec5 = d.ec5;
+        ec2.number = number;
+        ec3.number = number;
+        ec5.number = number;
+        ec3.ec3_1.gamma_m1 = number ? 1.1 : 1.0;
+        return Old_Block(id, name, ec2, ec3, ec5, d.ec0);
+    }
+
+    // The header of the user's annex file n: id, name and number.
+    std::string Header(int n)
+    {
+        std::vector<std::string> lines =
+            kxtest::Lines(kxtest::Read_All(Path("DRAM/NADS/" + std::to_string(n) + ".NAD")));
+        return lines.size() > 2 ? lines[2] : "(none)";
+    }
+};
+
+TEST_F(Migration, ConvertsEveryBlockOnceKeepingTheGermanRules)
+{
+    Write("DRAM/NADS-EC2.DEF", "");   // another file than the old one
+    Write("DRAM/NADs-EC2.DEF", "Kopf\n" + Block(18, "Deutschland", 1) + Block(21, "Meins", 0) +
+                                   Block(22, "Meins nach DE", 1));
+    Safeguard_Proper_Version();
+    EXPECT_EQ(Header(1), " 18 «Deutschland» 1");
+    EXPECT_EQ(Header(2), " 21 «Meins» 0");
+    EXPECT_EQ(Header(3), " 22 «Meins nach DE» 1");
+    EXPECT_EQ(Header(4), "(none)");
+    ASSERT_EQ(NAD_Load(3, "", set), 1);
+    EXPECT_DOUBLE_EQ(set->ec3.ec3_1.gamma_m1, 1.1);
+    NAD_EC6_Param ec6;
+    NAD_EC9_Param ec9;
+    EXPECT_EQ(NAD_EC6_Equal(&set->ec6, NAD_EC6_Defaults(&ec6)), 0);   // number 1 against 0
+    ec6.number = 1;
+    EXPECT_EQ(NAD_EC6_Equal(&set->ec6, &ec6), 1);
+    NAD_EC9_Defaults(&ec9)->number = 1;
+    EXPECT_EQ(NAD_EC9_Equal(&set->ec9, &ec9), 1);
+
+    // Once NADS exists the old file is not converted again.
+    Write("DRAM/NADs-EC2.DEF", Block(30, "Neu", 0));
+    Safeguard_Proper_Version();
+    EXPECT_EQ(Header(1), " 18 «Deutschland» 1");
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(Migration, EachBlockStartsFromTheDefaults)
+{
+    NAD_EC0_Param changed = d.ec0;
+    changed.building_gamma[0][0][0] = 1.5;
+    NAD_EC2_Param ec2 = d.ec2;
+    std::string first = Old_Block(5, "Erster", ec2, d.ec3, d.ec5, changed);
+    // The second block has no load factors.
+    std::string second = Block(6, "Zweiter", 0);
+    second = second.substr(0, second.find(" Lastfaktoren"));
+    Write("DRAM/NADs-EC2.DEF", first + second);
+    Safeguard_Proper_Version();
+    ASSERT_EQ(NAD_Load(1, "", set), 1);
+    EXPECT_DOUBLE_EQ(set->ec0.building_gamma[0][0][0], 1.5);
+    ASSERT_EQ(NAD_Load(2, "", set), 1);
+    EXPECT_DOUBLE_EQ(set->ec0.building_gamma[0][0][0], 1.35);
+}
+
+TEST_F(Migration, ABlockThatCannotBeWrittenLeavesNoGap)
+{
+    // The middle block is far larger than the others: with the file size
+    // limited, only its file cannot be written.
+    NAD_EC2_Param huge = d.ec2;
+    for (double& c : huge.c_min_dur) c = 1e300;
+    for (double& c : huge.dc_dur_gamma) c = 1e300;
+    std::string middle = Old_Block(7, "Riesig", huge, d.ec3, d.ec5, d.ec0);
+    Write("DRAM/NADs-EC2.DEF", Block(5, "Erster", 0) + middle + Block(9, "Dritter", 0));
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 8192;
+    void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Safeguard_Proper_Version();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(Header(1), " 5 «Erster» 0");
+    EXPECT_EQ(Header(2), " 9 «Dritter» 0");
+    EXPECT_EQ(Header(3), "(none)");
+    EXPECT_NE(Complaints().find("\"Riesig\""), std::string::npos);
+    int count = 0;
+    NAD_Load_List();
+    const NAD_List_Entry* list = NAD_Get_List(&count);
+    ASSERT_EQ(count, 4);
+    EXPECT_STREQ(list[3].name, "Dritter");
+}
+
+TEST_F(Migration, WithoutDramNothingIsConverted)
+{
+    unsetenv("DRAM");
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Safeguard_Proper_Version: ERROR 1\nSafeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(kxtest::Lines(Complaints()).size(), 1u);   // told once
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+// The annex in force: the first getter, the list of annexes, activation by
+// name, the annex that cannot be loaded, the names for the print list, the
+// position block and the hooks of the selection and warning sheets.
+#include "nad_fixture.h"
+
+#include "nad/nadfile.h"
+
+#include <cstring>
+
+namespace {
+
+using kxnad::Text_Stream;
+using kxnad::Written;
+
+class AnnexInForce : public kxnad::NadTest {
+protected:
+    void SetUp() override
+    {
+        NadTest::SetUp();
+        s_warnings.clear();
+        s_selections = 0;
+    }
+
+    // A user annex n.NAD with the name, the id and gamma_M1 of EN 1993-1-1.
+    void User_Annex(int n, const std::string& name, int id, double gamma_m1, int number = 0)
+    {
+        struct stat info;
+        if (stat(Path("DRAM/NADS").c_str(), &info) != 0) Make_Dir("DRAM/NADS");
+        NAD_Set* set = new NAD_Set();
+        NAD_Set_Defaults(set);
+        set->id = id;
+        set->number = number;
+        NAD_Copy_Name(set->name, NAD_NAME_SIZE, name.c_str());
+        set->ec3.ec3_1.gamma_m1 = gamma_m1;
+        std::string text = Written([&](FILE* f) { NAD_Write_File(f, set); });
+        delete set;
+        // The header may hold a longer name than the set's field.
+        size_t open = text.find("«"), close = text.find("»");
+        text = text.substr(0, open + 1) + name + text.substr(close);
+        Write("DRAM/NADS/" + std::to_string(n) + ".NAD", text);
+    }
+
+    static std::vector<std::pair<std::string, std::string>> s_warnings;
+    static int s_selections;
+
+    static int Warn_And_Choose(const char* requested, const char* active)
+    {
+        s_warnings.push_back({requested, active});
+        return 1;
+    }
+    static int Warn_Only(const char* requested, const char* active)
+    {
+        s_warnings.push_back({requested, active});
+        return 0;
+    }
+    static int Choose_Standard(void)
+    {
+        s_selections++;
+        NAD_Set_Active_Name(NAD_NAME_STANDARD);
+        return NAD_Activate();
+    }
+
+    int Read_Position(const std::string& text)
+    {
+        auto f = Text_Stream(text);
+        return NAD_Read_Position(f.get());
+    }
+};
+
+std::vector<std::pair<std::string, std::string>> AnnexInForce::s_warnings;
+int AnnexInForce::s_selections;
+
+TEST_F(AnnexInForce, FirstGetterActivatesTheGermanAnnex)
+{
+    const NAD_EC3_Param* ec3 = NAD_Get_EC3();
+    ASSERT_NE(ec3, nullptr);
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_m1, 1.1);   // DIN EN 1993-1-1/NA
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_m0, 1.0);
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_m2, 1.25);
+    EXPECT_EQ(ec3->number, 1);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC9()->gamma_m_member, 1.1);   // EN 1999-1-1
+    EXPECT_DOUBLE_EQ(NAD_Get_EC9()->gamma_m2, 1.25);
+    EXPECT_EQ(NAD_Get_EC9()->number, 1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Get_Id(), NAD_ID_GERMANY);
+    EXPECT_EQ(NAD_Get_Number(), 1);
+    EXPECT_EQ(NAD_Get_EC2()->number, 1);
+    EXPECT_EQ(NAD_Get_EC1()->variant, 2);
+    ASSERT_NE(NAD_Get_EC1()->table[0], nullptr);
+    EXPECT_EQ(NAD_Get_EC1()->table[0]->loaded, 1);
+    EXPECT_EQ(NAD_Get_EC0(), NAD_Get_EC0());   // one set for the run
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(AnnexInForce, RecommendedValuesAreNamedAsSuch)
+{
+    // DATA missing: the recommended values, named "EC-Standardparameter" in the
+    // print list, and the user is told; the position keeps its choice.
+    unsetenv("DATA");
+    const NAD_EC3_Param* ec3 = NAD_Get_EC3();
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_m1, 1.0);   // EN 1993-1-1 6.1 Note 2B
+    EXPECT_EQ(NAD_Get_Number(), 0);
+    EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+    EXPECT_STREQ(NAD_Get_Display_Name(), "EC-Standardparameter");
+    std::vector<std::string> lines = kxtest::Lines(Complaints());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Deutschland\""), std::string::npos);
+    EXPECT_NE(lines[0].find("DATA nicht gesetzt"), std::string::npos);
+    EXPECT_EQ(Written([](FILE* f) { NAD_Write_Position(f, 0); }),
+              "\n\nACTIV_NADNAME\n«Deutschland»\n");
+}
+
+TEST_F(AnnexInForce, AnUnreadableAnnexFileGivesTheRecommendedValues)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"not an annex file", "Deutschland\n"},
+        {"negative id", "NAD/Version 1\n -3 «Deutschland» 1\n\n#EC3\n EC3-1 Parameter\n 4 1 1.2 1.25\n"},
+    };
+    for (const Case& c : cases) {
+        kxnad::Reset_Annex_State();
+        Write("DATA/NAD/Deutschland.NAD", c.file);
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.0) << c.name;
+        EXPECT_EQ(NAD_Get_Number(), 0) << c.name;
+        EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter") << c.name;
+        EXPECT_EQ(NAD_Get_Id(), NAD_ID_GERMANY) << c.name;   // the choice stays marked
+    }
+    EXPECT_EQ(kxtest::Lines(Complaints()).size(), 2u);
+}
+
+TEST_F(AnnexInForce, ListEndsAtTheFirstMissingFile)
+{
+    User_Annex(1, "Eins", 1, 1.2);
+    User_Annex(2, "Zwei", 2, 1.2);
+    User_Annex(4, "Vier", 4, 1.2);
+    EXPECT_STREQ(NAD_Load_List(), "Deutschland");
+    int count = 0;
+    const NAD_List_Entry* list = NAD_Get_List(&count);
+    ASSERT_EQ(count, 4);
+    EXPECT_STREQ(list[0].name, "EC-Standardparameter");
+    EXPECT_EQ(list[0].list_id, 19);
+    EXPECT_STREQ(list[1].name, "Deutschland");
+    EXPECT_EQ(list[1].list_id, 18);
+    EXPECT_STREQ(list[3].name, "Zwei");
+    EXPECT_EQ(list[3].list_id, 2);
+    EXPECT_EQ(list[3].user_number, 2);
+
+    // Rebuilt as the files are now; without DRAM the built-in annexes only.
+    User_Annex(3, "Drei", 3, 1.2);
+    NAD_Load_List();
+    NAD_Get_List(&count);
+    EXPECT_EQ(count, 6);
+    unsetenv("DRAM");
+    testing::internal::CaptureStdout();
+    const char* active = NAD_Load_List();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(active, nullptr);
+    EXPECT_STREQ(NAD_Get_Active_Name(), "Deutschland");   // the active name stays
+    NAD_Get_List(&count);
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(AnnexInForce, MoreAnnexesThanTheListHolds)
+{
+    Make_Dir("DRAM/NADS");
+    for (int n = 1; n <= NAD_LIST_MAX; n++) {
+        Write("DRAM/NADS/" + std::to_string(n) + ".NAD", "NAD/Version 1\n " + std::to_string(n) + " «A»\n");
+    }
+    NAD_Load_List();
+    int count = 0;
+    NAD_Get_List(&count);
+    EXPECT_EQ(count, NAD_LIST_MAX);
+    NAD_Load_List();
+    std::vector<std::string> lines = kxtest::Lines(Complaints());
+    ASSERT_EQ(lines.size(), 1u);   // told once
+    EXPECT_NE(lines[0].find("299.NAD"), std::string::npos);
+}
+
+TEST_F(AnnexInForce, ComplaintsReachTheTerminalInItsCharacterSet)
+{
+    // Deleting an annex file that is not there is refused with "nicht
+    // gelöscht": in UTF-8 on a UTF-8 terminal, not as the byte of code page 850.
+    Make_Dir("DRAM/NADS");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(NAD_Write_User_File(7, nullptr), 0);
+    unsetenv("LC_ALL");
+    const std::string said = Complaints();
+    EXPECT_NE(said.find(u8"7.NAD nicht gelöscht"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x94'), std::string::npos);
+}
+
+TEST_F(AnnexInForce, ActivationByNameResetsEveryValue)
+{
+    User_Annex(1, "Meins", 25, 1.2, 3);
+    EXPECT_EQ(NAD_Set_By_Name("Meins"), 0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.2);
+    EXPECT_EQ(NAD_Get_EC3()->number, 3);
+    EXPECT_EQ(NAD_Get_Id(), 25);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Meins (benutzerdefiniert)");
+    EXPECT_EQ(NAD_Set_By_Name("EC-Standardparameter"), 0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.0);
+    EXPECT_EQ(NAD_Get_Number(), 0);
+    EXPECT_EQ(NAD_Get_Id(), 19);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "EC-Standardparameter");
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(AnnexInForce, LongNamesAreCutSafely)
+{
+    std::string name(90, 'x');
+    name.replace(40, 3, "ABC");
+    User_Annex(1, name, 7, 1.3);
+    EXPECT_EQ(NAD_Set_By_Name(name.c_str()), 0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.3);
+    EXPECT_EQ(NAD_Get_Display_Name(), name.substr(0, 43) + " (benutzerdefiniert)");
+    EXPECT_STREQ(NAD_Get_Name(), name.c_str());
+    EXPECT_EQ(Written([](FILE* f) { NAD_Write_Position(f, 0); }),
+              "\n\nACTIV_NADNAME\n«" + name + "»\n");
+}
+
+TEST_F(AnnexInForce, ListBuiltBeforeTheFirstGetterStillActivates)
+{
+    NAD_Load_List();   // makes "Deutschland" active without loading it
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+}
+
+TEST_F(AnnexInForce, PositionBlocks)
+{
+    User_Annex(1, "Meins", 25, 1.2);
+    NAD_Install_Warning_Sheet(Warn_Only);
+    EXPECT_EQ(Read_Position("INPUT\n\n\nACTIV_NADNAME\n«Meins»\n"), 0);
+    EXPECT_STREQ(NAD_Get_Name(), "Meins");
+    EXPECT_EQ(Written([](FILE* f) { NAD_Write_Position(f, 0); }), "\n\nACTIV_NADNAME\n«Meins»\n");
+
+    // No block, or an empty name: "Deutschland".
+    EXPECT_EQ(Read_Position("INPUT 5\n"), 1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    NAD_Set_By_Name("Meins");
+    EXPECT_EQ(Read_Position("ACTIV_NADNAME\n«»\n"), 1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_TRUE(s_warnings.empty());
+
+    // An annex embedded in an old position: "Deutschland", the user is told.
+    EXPECT_EQ(Read_Position("ACTIV_NADNAME\n«lokale Definitionen»\n"), 0);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_TRUE(s_warnings.empty());
+    EXPECT_NE(Complaints().find("eigenen Anhang"), std::string::npos);
+
+    // An annex that no longer exists: the warning with both names.
+    EXPECT_EQ(Read_Position("ACTIV_NADNAME\n«Weg»\n"), 0);
+    ASSERT_EQ(s_warnings.size(), 1u);
+    EXPECT_EQ(s_warnings[0].first, "Weg");
+    EXPECT_EQ(s_warnings[0].second, "Deutschland");
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.1);
+}
+
+TEST_F(AnnexInForce, WarningLeadsToTheSelection)
+{
+    NAD_Install_Warning_Sheet(Warn_And_Choose);
+    NAD_Install_Selection_Sheet(Choose_Standard);
+    EXPECT_EQ(NAD_Set_By_Name("Weg"), 1);
+    EXPECT_EQ(s_selections, 1);
+    EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+    EXPECT_EQ(NAD_Select(), 1);
+    EXPECT_EQ(s_selections, 2);
+}
+
+TEST_F(AnnexInForce, DefaultSheetsKeepTheAnnexAndTellTheUser)
+{
+    EXPECT_EQ(NAD_Set_By_Name("Weg"), 0);
+    EXPECT_NE(Complaints().find("\"Weg\" nicht gefunden; es gilt \"Deutschland\""), std::string::npos);
+    NAD_Set_Active_Name(NAD_NAME_STANDARD);
+    EXPECT_EQ(NAD_Select(), 1);
+    EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+    EXPECT_EQ(NAD_Set_By_Name(nullptr), 1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+}
+
+TEST_F(AnnexInForce, ExportOfTheWholeSet)
+{
+    EXPECT_EQ(NAD_Export_EC2_File(Path("pos").c_str()), 1);
+    NAD_Set* read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    FILE* f = fopen(Path("pos_EC2.NAD").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(NAD_Read_File(f, read), 1);
+    fclose(f);
+    EXPECT_EQ(read->number, 1);
+    EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.1);
+    delete read;
+    EXPECT_EQ(NAD_Export_EC2_File(Path("none/pos").c_str()), 0);
+    EXPECT_NE(Complaints().find("nicht geschrieben"), std::string::npos);
+    EXPECT_EQ(NAD_Load_EC1_DIN_1055(), 1);   // the value file has no such block
+
+    // A name that the list made active is exported with its values, never as
+    // the empty set of program start.
+    kxnad::Reset_Annex_State();
+    NAD_Load_List();
+    EXPECT_EQ(NAD_Export_EC2_File(Path("list").c_str()), 1);
+    read = new NAD_Set();
+    NAD_Set_Defaults(read);
+    f = fopen(Path("list_EC2.NAD").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(NAD_Read_File(f, read), 1);
+    fclose(f);
+    EXPECT_EQ(read->id, NAD_ID_GERMANY);
+    EXPECT_STREQ(read->name, "Deutschland");
+    EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.1);
+    EXPECT_DOUBLE_EQ(read->ec9.gamma_m2, 1.25);
+    delete read;
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Console texts in the terminal's character set: the CP850 texts of the
+// programs are converted for the locale that the environment names (LC_ALL,
+// LC_CTYPE, LANG, in this order), whether that locale is installed or not.
+#include "platform/qeltwin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class Console : public ::testing::Test {
+protected:
+    void SetUp() override { Clear(); }
+    void TearDown() override { Clear(); }
+    static void Clear()
+    {
+        unsetenv("LC_ALL");
+        unsetenv("LC_CTYPE");
+        unsetenv("LANG");
+    }
+    static std::string Text(const char* cp850)
+    {
+        char out[256];
+        int n = QUBConsoleText(cp850, out, (int)sizeof out);
+        return std::string(out, (size_t)n);
+    }
+};
+
+TEST_F(Console, TextFollowsTheLocaleOfTheEnvironment)
+{
+    struct Case { const char* all; const char* ctype; const char* lang; std::string expected; };
+    const std::string cp850 = "Verfügung «ä» ╬";   // as the program holds it
+    const Case cases[] = {
+        { "C.UTF-8", nullptr, nullptr, u8"Verfügung «ä» ╬" },
+        { nullptr, "C.UTF-8", "C", u8"Verfügung «ä» ╬" },           // LC_CTYPE before LANG
+        { nullptr, nullptr, "de_DE.UTF-8", u8"Verfügung «ä» ╬" },   // judged by its name if missing
+        { "de_DE.ISO-8859-1", nullptr, "C.UTF-8", "Verf\xfcgung \xab\xe4\xbb ?" },
+        { "xx_XX.NO-SUCH-SET", nullptr, nullptr, cp850 },            // no converter: the bytes stay
+    };
+    for (const Case& c : cases) {
+        Clear();
+        if (c.all) setenv("LC_ALL", c.all, 1);
+        if (c.ctype) setenv("LC_CTYPE", c.ctype, 1);
+        if (c.lang) setenv("LANG", c.lang, 1);
+        EXPECT_EQ(c.expected, Text(cp850.c_str())) << (c.all ? c.all : c.ctype ? c.ctype : c.lang);
+    }
+}
+
+// A terminal of plain ASCII (the C locale) gets no byte above 127.
+TEST_F(Console, AsciiTerminalGetsAscii)
+{
+    setenv("LC_ALL", "C", 1);
+    std::string text = Text("Schubmittelpunkt «ä»");
+    EXPECT_EQ(0u, text.find("Schubmittelpunkt "));
+    for (char c : text) EXPECT_LT((unsigned char)c, 0x80u) << text;
+}
+
+TEST_F(Console, CutTextEndsAtACharacter)
+{
+    setenv("LC_ALL", "C.UTF-8", 1);
+    char out[8];
+    EXPECT_EQ(4, QUBConsoleText("Verfügung", out, 6));   // "ü" would not fit whole
+    EXPECT_STREQ("Verf", out);
+    EXPECT_EQ(6, QUBConsoleText("Verfügung", out, 7));
+    EXPECT_STREQ(u8"Verfü", out);
+    EXPECT_EQ(0, QUBConsoleText("x", out, 0));
+    EXPECT_EQ(0, QUBConsoleText(nullptr, out, (int)sizeof out));
+    EXPECT_STREQ("", out);
+}
+
+}

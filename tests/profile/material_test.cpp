@@ -1,0 +1,503 @@
+// The material record: the grade list against EN 1993-1-1 Table 3.1 and
+// EN 1993-1-4 Table 2.1, the strengths by thickness band and the checks of
+// user values, the file block, the print paragraph and the design strengths.
+#include "profile/material.h"
+
+#include "ktools/koliwrt_marks.h"
+
+#include "profile_fixture.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using kxprofile::PrintTest;
+
+Material_Record Grade(int index, int family = MATERIAL_STEEL)
+{
+    Material_Record m;
+    Material_Set_Defaults(&m);
+    m.family = family;
+    m.grade = index;
+    return m;
+}
+
+int Index_Of(const std::string& name)
+{
+    for (int i = 0; i < GRADE_LIST_COUNT; i++) {
+        if (name == Grade_List_Name(0, i)) return i;
+    }
+    return -1;
+}
+
+// EN 1993-1-1:2005 + AC:2009, Table 3.1: f_y and f_u (N/mm²) for t <= 40 mm
+// and 40 mm < t <= 80 mm; the cold-formed hollow sections of EN 10219-1 are
+// given for t <= 40 mm only (0 below).
+struct Table_3_1_Row {
+    const char* grade;
+    double      f_y_40, f_u_40, f_y_80, f_u_80;
+};
+const Table_3_1_Row TABLE_3_1[] = {
+    // EN 10025-2
+    {"S235", 235, 360, 215, 360},
+    {"S275", 275, 430, 255, 410},
+    {"S355", 355, 510, 335, 470},
+    {"S450", 440, 550, 410, 550},
+    // EN 10025-3
+    {"S275 N/NL", 275, 390, 255, 370},
+    {"S355 N/NL", 355, 490, 335, 470},
+    {"S420 N/NL", 420, 520, 390, 520},
+    {"S460 N/NL", 460, 540, 430, 540},
+    // EN 10025-4
+    {"S275 M/ML", 275, 370, 255, 360},
+    {"S355 M/ML", 355, 470, 335, 450},
+    {"S420 M/ML", 420, 520, 390, 500},
+    {"S460 M/ML", 460, 540, 430, 530},
+    // EN 10025-5
+    {"S235 W", 235, 360, 215, 340},
+    {"S355 W", 355, 510, 335, 490},
+    // EN 10025-6
+    {"S460 Q/QL/QL1", 460, 570, 440, 550},
+    // EN 10210-1
+    {"S235 H", 235, 360, 215, 340},
+    {"S275 H", 275, 430, 255, 410},
+    {"S355 H", 355, 510, 335, 490},
+    {"S275 NH/NLH", 275, 390, 255, 370},
+    {"S355 NH/NLH", 355, 490, 335, 470},
+    {"S420 NH/NLH", 420, 540, 390, 520},
+    {"S460 NH/NLH", 460, 560, 430, 550},
+    // EN 10219-1, t <= 40 mm
+    {"S275 MH/MLH", 275, 360, 0, 0},
+    {"S355 MH/MLH", 355, 470, 0, 0},
+    {"S420 MH/MLH", 420, 500, 0, 0},
+    {"S460 MH/MLH", 460, 530, 0, 0},
+};
+
+class Materials : public kxnad::NadTest {};
+
+TEST_F(Materials, GradeListFollowsTable_3_1RowByRow)
+{
+    ASSERT_EQ(sizeof TABLE_3_1 / sizeof TABLE_3_1[0], 26u);
+    for (const Table_3_1_Row& row : TABLE_3_1) {
+        const int index = Index_Of(row.grade);
+        ASSERT_GE(index, 0) << row.grade;
+        ASSERT_LE(index, 25) << row.grade;
+        Material_Record m = Grade(index);
+        EXPECT_EQ(Material_Values_for_Thickness(&m, 40, nullptr, 0, ""), 0) << row.grade;
+        EXPECT_EQ(m.f_y, row.f_y_40) << row.grade;
+        EXPECT_EQ(m.f_u, row.f_u_40) << row.grade;
+        EXPECT_EQ(m.E, 210000) << row.grade;
+        const int covered = row.f_y_80 > 0;
+        EXPECT_EQ(Material_Values_for_Thickness(&m, 60, nullptr, 0, ""), covered ? 0 : 1)
+            << row.grade;
+        EXPECT_EQ(m.f_y, row.f_y_80) << row.grade;
+        EXPECT_EQ(m.f_u, row.f_u_80) << row.grade;
+        EXPECT_EQ(m.f_y1, row.f_y_40);
+        EXPECT_EQ(m.f_y2, row.f_y_80);
+        EXPECT_EQ(m.f_u3, row.f_u_80);
+    }
+}
+
+// EN 1993-1-4 Table 2.1 and 2.1.3: the values of the grade list for the
+// stainless steels, their moduli and ultimate strains; one pair of strengths
+// for every thickness.
+TEST_F(Materials, StainlessGradesHaveTheirOwnValuesAtEveryThickness)
+{
+    struct Row {
+        const char* grade;
+        double      f_y, f_u, E, strain;
+    };
+    const Row rows[] = {
+        {"1.4301", 210, 520, 200000, 450}, {"1.4401", 220, 520, 200000, 450},
+        {"1.4571", 200, 500, 200000, 400}, {"1.4003", 240, 450, 220000, 200},
+        {"1.4462", 450, 650, 200000, 250},
+    };
+    for (const Row& row : rows) {
+        const int index = Index_Of(row.grade);
+        ASSERT_GE(index, GRADE_LIST_FIRST_STAINLESS) << row.grade;
+        EXPECT_TRUE(Grade_Is_Stainless(index));
+        EXPECT_EQ(Grade_List_Code(index), -1);
+        for (double t : {10.0, 60.0, 75.0}) {
+            Material_Record m = Grade(index);
+            EXPECT_EQ(Material_Values_for_Thickness(&m, t, nullptr, 0, ""), 0) << row.grade << t;
+            EXPECT_EQ(m.f_y, row.f_y) << row.grade << " t " << t;
+            EXPECT_EQ(m.f_u, row.f_u) << row.grade << " t " << t;
+            EXPECT_EQ(m.E, row.E) << row.grade;
+            EXPECT_NEAR(m.G, row.E / 2.6, 1e-6) << row.grade;
+        }
+        EXPECT_EQ(Material_Ultimate_Strain(0, index, 150), row.strain);
+    }
+}
+
+TEST_F(Materials, InitGivesS235)
+{
+    Material_Record m;
+    Material_Init(&m);
+    EXPECT_EQ(m.grade, 0);
+    EXPECT_STREQ(Grade_List_Name(0, m.grade), "S235");
+    const double expected[] = {235, 360, 235, 360, 215, 360, 215, 360};
+    const double got[] = {m.f_y, m.f_u, m.f_y1, m.f_u1, m.f_y2, m.f_u2, m.f_y3, m.f_u3};
+    for (int i = 0; i < 8; i++) EXPECT_EQ(got[i], expected[i]) << i;
+    EXPECT_EQ(m.E, 210000);
+    EXPECT_EQ(m.beta_w, 0.8);
+    EXPECT_NEAR(m.G, 80769.23, 0.01);
+    EXPECT_EQ(m.nu, 0.3);
+    EXPECT_EQ(m.alpha_T, 1.2);
+    EXPECT_EQ(std::string(m.label), std::string(25, ' '));
+}
+
+TEST_F(Materials, BandLimitsOfAStandardGrade)
+{
+    const int s355 = Index_Of("S355");
+    struct Case {
+        double t, f_y, f_u;
+    };
+    for (const Case& c : {Case{40, 355, 510}, Case{40.0005, 355, 510}, Case{40.01, 335, 470},
+                          Case{80, 335, 470}, Case{100, 335, 470}}) {
+        Material_Record m = Grade(s355);
+        Material_Values_for_Thickness(&m, c.t, nullptr, 0, "");
+        EXPECT_EQ(m.f_y, c.f_y) << c.t;
+        EXPECT_EQ(m.f_u, c.f_u) << c.t;
+    }
+    Material_Record m = Grade(s355);
+    // The message box reaches the terminal in its character set: UTF-8 here.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    testing::internal::CaptureStderr();
+    Material_Values_for_Thickness(&m, 100, nullptr, 1, "Profil: ");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  u8"Profil: Stahldicke t = 100.0 mm > 80 mm: Materialparameter überprüfen"),
+              std::string::npos);
+    unsetenv("LC_ALL");
+}
+
+TEST_F(Materials, UserValuesTakeTheirBand)
+{
+    struct Case {
+        int    grade;
+        double t, f_y;
+    };
+    for (const Case& c : {Case{0, 39, 300}, Case{0, 80.05, 280}, Case{0, 80.2, 260},
+                          Case{27, 80.2, 300}}) {
+        Material_Record m = Grade(c.grade);
+        m.user_defined = 1;
+        m.f_y1 = 300, m.f_u1 = 400, m.f_y2 = 280, m.f_u2 = 400, m.f_y3 = 260, m.f_u3 = 400;
+        EXPECT_EQ(Material_Values_for_Thickness(&m, c.t, nullptr, 0, ""), 0);
+        EXPECT_EQ(m.f_y, c.f_y) << c.grade << " " << c.t;
+    }
+}
+
+TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
+{
+    struct Case {
+        int         family;
+        double      f_y, f_u;
+        int         result;
+        double      f_u_after;
+        const char* line;   // the print line without its mark, "" for none
+    };
+    const Case cases[] = {
+        {MATERIAL_STEEL, 300, 280, 1, 280,
+         "Zugfestigkeit f╬\\u╬r = 280.0 N/mm² < Streckgrenze f╬\\y╬r = 300.0 N/mm²  "},
+        {MATERIAL_STEEL, 300, 299.9995, 0, 300, ""},
+        {MATERIAL_STEEL, 0.5, 360, 1, 360, "Streckgrenze f╬\\y╬r = 0.5 N/mm² < 1 N/mm²  "},
+        {MATERIAL_ALUMINIUM, 250, 249.5, 0, 250, ""},
+        {MATERIAL_ALUMINIUM, 250, 248, 1, 248,
+         "Zugfestigkeit f╬\\u╬r = 248.0 N/mm² < f╬\\o╬r = 250 N/mm²  "},
+        {MATERIAL_ALUMINIUM, 0, 100, 1, 100, "0,2%-Dehngrenze f╬\\o╬r = 0.0 N/mm² < 1 N/mm²  "},
+        // A value that is not a number (a damaged file) fails its check.
+        {MATERIAL_STEEL, 300, NAN, 1, NAN,
+         "Zugfestigkeit f╬\\u╬r = nan N/mm² < Streckgrenze f╬\\y╬r = 300.0 N/mm²  "},
+        {MATERIAL_ALUMINIUM, NAN, 100, 1, 100, "0,2%-Dehngrenze f╬\\o╬r = nan N/mm² < 1 N/mm²  "},
+    };
+    for (const Case& c : cases) {
+        Material_Record m = Grade(0, c.family);
+        m.user_defined = 1;
+        m.f_y1 = m.f_y2 = m.f_y3 = c.f_y;
+        m.f_u1 = m.f_u2 = m.f_u3 = c.f_u;
+        FILE* print = tmpfile();
+        Para_Reset();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Material_Values_for_Thickness(&m, 10, print, 1, "Blech: "), c.result) << c.f_u;
+        const std::string box = testing::internal::GetCapturedStderr();
+        if (std::isnan(c.f_u_after)) {
+            EXPECT_TRUE(std::isnan(m.f_u));
+        } else {
+            EXPECT_NEAR(m.f_u, c.f_u_after, 1e-9);
+        }
+        const std::string text = kxprofile::Paragraph_Text(print);
+        fclose(print);
+        if (*c.line) {
+            EXPECT_EQ(text, std::string("Blech: ") + c.line + Oli_Mark_Not_Ok() + "\n");
+            EXPECT_NE(box.find("Blech: "), std::string::npos);
+        } else {
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(box, "");
+        }
+    }
+
+    // A modulus below 1 N/mm², or none at all, is reported for every family.
+    for (double E : {0.5, (double)NAN}) {
+        Material_Record m = Grade(0, MATERIAL_ALUMINIUM);
+        m.user_defined = 1;
+        m.f_y1 = 200;
+        m.f_u1 = 250;
+        m.E = E;
+        FILE* print = tmpfile();
+        Para_Reset();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Material_Values_for_Thickness(&m, 10, print, 1, ""), 1) << E;
+        testing::internal::GetCapturedStderr();
+        char line[80];
+        snprintf(line, sizeof line, "E-Modul E = %.1lf N/mm² < 1.0 N/mm²  ", E);
+        EXPECT_EQ(kxprofile::Paragraph_Text(print), line + std::string(Oli_Mark_Not_Ok()) + "\n");
+        fclose(print);
+    }
+}
+
+TEST_F(Materials, AnnexWithNationalRulesRaisesTheWeldFactor)
+{
+    struct Case {
+        const char* annex;
+        const char* grade;
+        double      beta_w;
+    };
+    const Case cases[] = {
+        {"Deutschland", "S460 N/NL", 0.85}, {"EC-Standardparameter", "S460 N/NL", 1.0},
+        {"Deutschland", "S420 M/ML", 0.88}, {"EC-Standardparameter", "S420 M/ML", 1.0},
+        {"Deutschland", "S355", 0.9},
+    };
+    for (const Case& c : cases) {
+        NAD_Set_By_Name(c.annex);
+        ASSERT_EQ(NAD_Get_EC3()->number, std::string(c.annex) == "Deutschland") << c.annex;
+        Material_Record m = Grade(Index_Of(c.grade));
+        Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+        EXPECT_EQ(m.beta_w, c.beta_w) << c.annex << " " << c.grade;
+    }
+}
+
+TEST_F(Materials, FamiliesOneAndTwoTakeTheGradeTables)
+{
+    Material_Record m = Grade(2, MATERIAL_STEEL_TABLES);
+    Material_Values_for_Thickness(&m, 50, nullptr, 0, "");
+    EXPECT_EQ(m.f_y, 335);
+    EXPECT_EQ(m.f_y1, 360);   // DIN 18800: St 52 up to 40 mm
+    EXPECT_EQ(m.f_u, 490);
+    m = Grade(7, MATERIAL_STEEL_TABLES);
+    Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+    EXPECT_EQ(m.grade, 6);
+    EXPECT_EQ(m.f_y, 460);   // the list entry shows S460 N/NL
+    m = Grade(-3, MATERIAL_STEEL_TABLES);
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 10, nullptr, 0, ""), 1);
+    EXPECT_EQ(m.grade, 0);
+    m = Grade(75, MATERIAL_ALUMINIUM);
+    Material_Values_for_Thickness(&m, 4, nullptr, 0, "");
+    EXPECT_EQ(m.f_y, 225);
+    EXPECT_EQ(m.f_u, 270);
+    EXPECT_EQ(m.E, 70000);
+    EXPECT_EQ(m.alpha_T, 2.3);
+    EXPECT_EQ(m.beta_w, 0);
+}
+
+TEST_F(Materials, GradeIndexOutsideTheList)
+{
+    Material_Record m = Grade(-1);
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 10, nullptr, 0, ""), 1);
+    EXPECT_EQ(m.grade, 0);
+    EXPECT_EQ(m.f_y, 235);
+    m = Grade(31);
+    m.f_y1 = 123;
+    m.f_y = 77;
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 10, nullptr, 0, ""), 0);
+    EXPECT_EQ(m.f_y, 77);
+    EXPECT_EQ(m.grade_used, 31);
+
+    // Past the list of the grade tables the strengths stay, while E and alpha_T
+    // are those of every steel.
+    m = Grade(15, MATERIAL_STEEL_TABLES);
+    m.f_y = 77;
+    m.f_u = 99;
+    m.E = 1000;
+    m.alpha_T = 0;
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 10, nullptr, 0, ""), 0);
+    EXPECT_EQ(m.f_y, 77);
+    EXPECT_EQ(m.f_u, 99);
+    EXPECT_EQ(m.E, 210000);
+    EXPECT_DOUBLE_EQ(m.alpha_T, 1.2);
+    EXPECT_DOUBLE_EQ(m.G, 210000 * 0.3846153846153846);
+}
+
+class MaterialFile : public kxtest::StreamTest {};
+
+TEST_F(MaterialFile, RoundTripKeepsTheLabelWithItsBlanks)
+{
+    Material_Record m = Grade(2);
+    memcpy(m.label, "Stütze A", 9);
+    Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+    ASSERT_EQ(Material_Write(stream, &m), 0);
+    const std::string text = Written();
+    EXPECT_NE(text.find(" Stütze~A~~~~~~~~~~~~~~~~~\n"), std::string::npos) << text;
+    Material_Record back;
+    Material_Set_Defaults(&back);
+    ASSERT_EQ(Material_Read(stream, &back), 0);
+    EXPECT_EQ(std::string(back.label), "Stütze A" + std::string(17, ' '));
+    EXPECT_EQ(Material_Equal(&m, &back), 1);
+}
+
+TEST_F(MaterialFile, AnEmptyLabelStillLeavesItsWord)
+{
+    Material_Record m = Grade(1);
+    m.label[0] = 0;
+    ASSERT_EQ(Material_Write(stream, &m), 0);
+    fputs(" 4711\n", stream);
+    rewind(stream);
+    Material_Record back;
+    Material_Set_Defaults(&back);
+    ASSERT_EQ(Material_Read(stream, &back), 0);
+    int next = 0;
+    EXPECT_EQ(fscanf(stream, "%d", &next), 1);
+    EXPECT_EQ(next, 4711);
+    EXPECT_EQ(back.grade, 1);
+}
+
+TEST_F(MaterialFile, AnOverLongLabelIsBounded)
+{
+    Load(" 2\n 0 0 0 0 0.8 210000 0.3 80769.23 1.2 0 0 0 0 0 0\n " + std::string(300, 'X') +
+         " 4711\n");
+    Material_Record back;
+    Material_Set_Defaults(&back);
+    ASSERT_EQ(Material_Read(stream, &back), 0);
+    EXPECT_EQ(std::string(back.label), std::string(25, 'X'));
+    int next = 0;
+    EXPECT_EQ(fscanf(stream, "%d", &next), 1);
+    EXPECT_EQ(next, 4711);
+}
+
+TEST_F(MaterialFile, OlderVersionsAndNewerOnes)
+{
+    Load(" 0\n 0 1 240 360 0.8 210000 0.3 80769.23 1.2\n");
+    Material_Record m;
+    Material_Set_Defaults(&m);
+    ASSERT_EQ(Material_Read(stream, &m), 0);
+    EXPECT_EQ(m.user_defined, 1);
+    const double bands[] = {m.f_y1, m.f_y2, m.f_y3, m.f_u1, m.f_u2, m.f_u3};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(bands[i], i < 3 ? 240 : 360);
+    Load(" 0\n 0 0 240 360 0.8 210000 0.3 80769.23 1.2\n");
+    ASSERT_EQ(Material_Read(stream, &m), 0);
+    EXPECT_EQ(m.f_y2, 215);   // the standard grade's bands replace the single pair
+    Load(" 3\n 0 0 0 0 0.8 210000 0.3 80769.23 1.2 0 0 0 0 0 0\n x\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Material_Read(stream, &m), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Eingabedatei ist aktueller"),
+              std::string::npos);
+    Load(" 2\n 0 0 0 0\n");
+    EXPECT_EQ(Material_Read(stream, &m), 1);
+}
+
+TEST(MaterialEquality, RulesOfComparison)
+{
+    Material_Record a = Grade(0), b;
+    Material_Values_for_Thickness(&a, 10, nullptr, 0, "");
+    Material_Copy(&a, &b);
+    EXPECT_EQ(Material_Equal(&a, &b), 1);
+    memcpy(b.label, "anders", 6);
+    EXPECT_EQ(Material_Equal(&a, &b), 1);   // the label is not compared
+    b.f_y2 = 100;
+    EXPECT_EQ(Material_Equal(&a, &b), 1);   // band values count for user values only
+    b.user_defined = a.user_defined = 1;
+    EXPECT_EQ(Material_Equal(&a, &b), 0);
+    Material_Copy(&a, &b);
+    b.f_y += 0.02;
+    EXPECT_EQ(Material_Equal(&a, &b), 0);
+    EXPECT_EQ(Material_Equal(&a, nullptr), 0);
+    Material_Copy_for_Thickness(&a, &b, 80.0005);
+    EXPECT_EQ(b.f_y, a.f_y2);
+}
+
+TEST(MaterialFunctions, DesignStrengthsStrainsAndCodes)
+{
+    EXPECT_NEAR(Design_Shear_Strength(235, 1), 135.677, 0.0005);
+    EXPECT_NEAR(Design_Shear_Strength(235, 1.1), 235 / sqrt(3.0) / 1.1, 1e-9);
+    EXPECT_EQ(Design_Strength(355, 1.1), 355 / 1.1);
+    EXPECT_EQ(Material_Ultimate_Strain(0, 26, 150), 450);
+    EXPECT_EQ(Material_Ultimate_Strain(1, 26, 150), 150);
+    EXPECT_EQ(Material_Ultimate_Strain(0, 31, 120), 120);
+    EXPECT_EQ(Material_Ultimate_Strain(0, 5, 120), 150);
+    for (int code : {5, 6, 7, 8, 9, 10, 11, 12, 13, 32, 33, 34}) {
+        EXPECT_EQ(Grade_List_Code(Grade_List_Index(code)), code);
+    }
+    EXPECT_EQ(Grade_List_Index(14), -1);
+    EXPECT_EQ(Grade_List_Code(31), -1);
+    EXPECT_STREQ(Grade_List_Name(1, 3), "");
+    EXPECT_STREQ(Grade_List_Name(0, 31), "");
+    const char* names[10];
+    for (int i = 0; i < 10; i++) names[i] = Grade_List_Name(0, i);
+    for (int i = 0; i < 10; i++) EXPECT_STREQ(names[i], Grade_List_Name(0, i));
+    for (int i = 0; i < GRADE_LIST_COUNT; i++) {
+        const int classes = Grade_Is_S235(i) + Grade_Is_S275(i) + Grade_Is_S355(i) +
+                            Grade_Is_S420(i) + Grade_Is_S460(i) + Grade_Is_Stainless(i);
+        EXPECT_EQ(classes, 1) << i;
+        const std::string name = Grade_List_Name(0, i);
+        if (Grade_Is_S355(i)) {
+            EXPECT_EQ(name.substr(0, 4), "S355");
+        }
+        if (Grade_Is_Weathering(i)) {
+            EXPECT_EQ(name.substr(name.size() - 2), " W");
+        }
+    }
+}
+
+class MaterialPrint : public PrintTest {};
+
+TEST_F(MaterialPrint, StandardSteelWithParameters)
+{
+    Material_Record m = Grade(0);
+    memcpy(m.label, "Stütze", 6);
+    Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+    Material_Print(&m, print, 0x86, 1, "");
+    EXPECT_EQ(Text(), "Stahlgüte S235  (Stütze), Rechenparameter:\n"
+                      "char. Streckgrenze f╬\\y╬r = 235.0 N/mm²\n"
+                      "char. Zugfestigkeit f╬\\u╬r = 360.0 N/mm²\n"
+                      "Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 0.80\n"
+                      "Elastizitätsmodul E╬\\╬r = 210000.0 N/mm²\n"
+                      "Temperaturausdehnungskoeffizient ║╬\\T╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n");
+}
+
+TEST_F(MaterialPrint, HeadsOfTheOtherKinds)
+{
+    Material_Record m = Grade(28);
+    Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+    Material_Print(&m, print, 0, 0, "");
+    m = Grade(75, MATERIAL_ALUMINIUM);
+    Material_Values_for_Thickness(&m, 4, nullptr, 0, "");
+    Material_Print(&m, print, 0x86, 1, "1");
+    m = Grade(0);
+    m.user_defined = 1;
+    memcpy(m.label, "X", 1);
+    m.f_y1 = 250, m.f_u1 = 400;
+    Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+    Material_Print(&m, print, 0, 0, "");
+    EXPECT_EQ(Text(), "Stahlgüte 1.4571, Edelstahl\n"
+                      "Legierung 6005A, T6, t ¾ 5 mm, Rechenparameter:\n"
+                      "char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 225.0 N/mm²\n"
+                      "char. Zugfestigkeit f╬\\u1╬r = 270.0 N/mm²\n"
+                      "Elastizitätsmodul E╬\\1╬r = 70000.0 N/mm²\n"
+                      "Stahlparameter:\n"
+                      "char. Streckgrenze f╬\\y╬r = 250.0 N/mm²\n"
+                      "char. Zugfestigkeit f╬\\u╬r = 400.0 N/mm²\n");
+}
+
+TEST_F(MaterialPrint, ByThicknessShowsTheThreeBands)
+{
+    Material_Record m = Grade(2);
+    Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+    Material_Print_by_Thickness(&m, print, 0, 1, "");
+    EXPECT_EQ(Text(), "Stahlgüte S355, Rechenparameter:\n"
+                      "char. Streckgrenze f╬\\y,t¾40mm╬r = 355.0 N/mm²,  f╬\\y,t¾80mm╬r = 335.0 "
+                      "N/mm²,  f╬\\y,t>80mm╬r = 335.0 N/mm²\n"
+                      "char. Zugfestigkeit f╬\\u,t¾40mm╬r = 510.0 N/mm²,  f╬\\u,t¾80mm╬r = 470.0 "
+                      "N/mm²,  f╬\\u,t>80mm╬r = 470.0 N/mm²\n");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// profile_fixture.h - what the material suites share: the running text of a
+// print-list paragraph (its text lines without the writer's block records),
+// a print list on a temporary file, and the annex fixture of the national-
+// annex suites for the partial factors.
+#ifndef KX_TESTS_PROFILE_PROFILE_FIXTURE_H
+#define KX_TESTS_PROFILE_PROFILE_FIXTURE_H
+
+#include "ktools/koliwrt.h"
+#include "nad/nad_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace kxprofile {
+
+// The text lines of the paragraphs written so far, each with its line end;
+// the writer puts one blank in front of every text line.
+inline std::string Paragraph_Text(FILE* f)
+{
+    Para_EndText(f);
+    std::string text;
+    for (const std::string& line : kxtest::Lines(kxtest::Contents(f))) {
+        if (!line.empty() && line[0] == ' ') text += line.substr(1) + "\n";
+    }
+    return text;
+}
+
+// A print list on a temporary file, the paragraph state reset.
+class PrintTest : public ::testing::Test {
+protected:
+    FILE* print = nullptr;
+
+    void SetUp() override
+    {
+        print = tmpfile();
+        ASSERT_NE(print, nullptr);
+        Para_Reset();
+    }
+    void TearDown() override
+    {
+        if (print) fclose(print);
+    }
+    std::string Text() { return Paragraph_Text(print); }
+};
+
+}  // namespace kxprofile
+
+#endif

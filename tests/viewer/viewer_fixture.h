@@ -1,0 +1,99 @@
+// viewer_fixture.h - what the viewer's suites share: the golden print lists of
+// tests/viewer/data, running poppler's tools on a PDF (argument vector, no
+// shell) and reading back their output, pages as grey pixels.
+#ifndef KX_TESTS_VIEWER_VIEWER_FIXTURE_H
+#define KX_TESTS_VIEWER_VIEWER_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/kx_test_support.h"
+
+extern char** environ;
+
+namespace viewer_test {
+
+inline std::string Data(const std::string& name)
+{
+    const char* dir = getenv("KX_TEST_DATA");
+    return std::string(dir ? dir : "tests/viewer/data") + "/" + name;
+}
+
+// Runs the program (found in PATH) with its arguments; its standard output,
+// or "<failed>" when it could not run or did not exit with 0.
+inline std::string Run(const std::vector<std::string>& args)
+{
+    int pipe_fd[2];
+    if (pipe(pipe_fd) != 0) return "<failed>";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fd[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe_fd[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_fd[1]);
+    std::string out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipe_fd[0], buffer, sizeof buffer)) > 0) out.append(buffer, (size_t)n);
+    close(pipe_fd[0]);
+    if (spawned != 0) return "<failed>";
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "<failed>";
+}
+
+inline int Page_Count(const std::string& pdf)
+{
+    std::string info = Run({"pdfinfo", pdf});
+    size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : atoi(info.c_str() + at + 6);
+}
+
+// The text of the PDF laid out as on the page (UTF-8).
+inline std::string Layout_Text(const std::string& pdf)
+{
+    return Run({"pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"});
+}
+
+// A page as grey pixels (0 black ... 255 white) at the resolution in dpi.
+struct Grey_Page {
+    int                        width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+    int At(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[(size_t)y * width + x] : -1;
+    }
+};
+
+inline Grey_Page Render_Page(const std::string& pdf, int page, int dpi, const std::string& dir)
+{
+    Grey_Page g;
+    std::string stem = dir + "/page";
+    std::string p = std::to_string(page);
+    if (Run({"pdftoppm", "-gray", "-r", std::to_string(dpi), "-f", p, "-l", p, "-singlefile", pdf, stem})
+        == "<failed>")
+        return g;
+    std::string pgm = kxtest::Read_All(stem + ".pgm");
+    int maxval = 0, consumed = 0;
+    if (sscanf(pgm.c_str(), "P5 %d %d %d%n", &g.width, &g.height, &maxval, &consumed) != 3) return g;
+    size_t start = (size_t)consumed + 1;
+    if (pgm.size() < start + (size_t)g.width * g.height) return Grey_Page();
+    g.pixels.assign(pgm.begin() + start, pgm.begin() + start + (size_t)g.width * g.height);
+    return g;
+}
+
+}  // namespace viewer_test
+
+#endif

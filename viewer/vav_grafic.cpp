@@ -1,0 +1,413 @@
+// vav_grafic.cpp - the element lines of a graphic block drawn with cairo.
+// The drawing state of a block (pen width, dash pattern, filling, colour,
+// text height, the angle of the next turned text) starts afresh with every
+// block and is changed by the element lines in file order; groups (30/31)
+// keep nothing, as the writer leaves its pens and fillings in force.
+// Element lines that set switches of the environment's viewer without a
+// visible effect here (7, 8, 16, 21, 23, 47, 51 to 53, 57, 59 to 62, 72) are
+// read and kept for nothing; every other unknown line is a problem with a mark
+// at the block's top left corner.
+#include "viewer/vav_grafic.h"
+
+#include "viewer/viewer_image.h"
+#include "viewer/viewer_page.h"
+#include "viewer/viewer_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+struct Block_Map {
+    double x1, y2;       // window corner that lies at the top left
+    double dirx, diry;   // +1 or -1: block units grow to the right / downward
+    double left, top;    // cm on the page
+    double k;            // shrink factor
+};
+
+struct Block_Pen {
+    double              width;     // cm on paper
+    std::vector<double> dash;      // cm on paper
+    int                 filling;
+    uint32_t            colour;    // 0xRRGGBB
+    double              text_h;    // block units
+    double              angle;     // degrees of the next turned text
+};
+
+// Line widths of the pens 0 to 6 (mm), repeated for higher pen numbers.
+static const double PEN_MM[7] = {0.18, 0.2, 0.35, 0.5, 0.75, 1.0, 0.02};
+static const double DEFAULT_TEXT_HEIGHT = 0.3;   // block units
+static const double CAP_HEIGHT = 0.73;           // of the font size
+static const double NODE_RADIUS = 0.04;          // cm
+
+static Block_Map s_map;
+static Block_Pen s_pen;
+static int       s_marks = 0;   // marks drawn in this block
+
+static void _Reset_Pen(void)
+{
+    s_pen.width = PEN_MM[0] / 10.0;
+    s_pen.dash.clear();
+    s_pen.filling = 0;
+    s_pen.colour = 0;
+    s_pen.text_h = DEFAULT_TEXT_HEIGHT;
+    s_pen.angle = 0.0;
+}
+
+void Viewer_Grafic_Size(const Vav_Grafic_Head& head, double* width, double* height)
+{
+    *width = std::max(std::fabs(head.window[1] - head.window[0]), 0.1);
+    *height = std::max(std::fabs(head.window[2] - head.window[3]), 0.1);
+    if (!(*width < 1e6)) *width = 0.1;
+    if (!(*height < 1e6)) *height = 0.1;
+}
+
+static void _Map(double x, double y, double* px, double* py)
+{
+    *px = Viewer_Pt(s_map.left + (x - s_map.x1) * s_map.dirx * s_map.k);
+    *py = Viewer_Pt(s_map.top + (y - s_map.y2) * s_map.diry * s_map.k);
+}
+
+static double _Length(double block_units) { return Viewer_Pt(block_units * s_map.k); }
+
+static void _Ink(cairo_t* cr)
+{
+    cairo_set_source_rgb(cr, (s_pen.colour >> 16 & 0xFF) / 255.0, (s_pen.colour >> 8 & 0xFF) / 255.0,
+                         (s_pen.colour & 0xFF) / 255.0);
+}
+
+static void _Mark(cairo_t* cr, const Vav_Event& e, const char* what)
+{
+    Viewer_Problem(e.line, "%s", what);
+    double x = Viewer_Pt(s_map.left), y = Viewer_Pt(s_map.top) + 8.0 * (s_marks + 1);
+    char text[64];
+    if (e.kind == VAV_ELEMENT) snprintf(text, sizeof text, "[?%d]", e.opcode);
+    else snprintf(text, sizeof text, "[?]");
+    Viewer_Draw_Marker(cr, x, y, text);
+    s_marks++;
+}
+
+// ---------------------------------------------------------------------------
+// Fillings
+// ---------------------------------------------------------------------------
+
+void Viewer_Hatch(cairo_t* cr, double angle_deg, double spacing_pt, double width_pt)
+{
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    if (!(spacing_pt > 0.05)) spacing_pt = 0.05;
+    double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + spacing_pt;
+    double a = angle_deg * M_PI / 180.0, dx = std::cos(a), dy = -std::sin(a);
+    int n = (int)std::min(r / spacing_pt, 20000.0);
+    cairo_set_line_width(cr, width_pt);
+    for (int i = -n; i <= n; i++) {
+        double ox = cx - dy * i * spacing_pt, oy = cy + dx * i * spacing_pt;
+        cairo_move_to(cr, ox - dx * r, oy - dy * r);
+        cairo_line_to(cr, ox + dx * r, oy + dy * r);
+    }
+    cairo_stroke(cr);
+}
+
+bool Viewer_Fill_Filling(cairo_t* cr, int filling, uint32_t ink)
+{
+    double r = (ink >> 16 & 0xFF) / 255.0, g = (ink >> 8 & 0xFF) / 255.0, b = (ink & 0xFF) / 255.0;
+    if (filling < 0 || filling > 64) {
+        cairo_new_path(cr);
+        return false;
+    }
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (filling == 0) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    } else if (filling > 40) {
+        double light = 0.85 * (64 - filling) / 23.0;   // 41 light grey ... 64 full ink
+        cairo_set_source_rgb(cr, r + (1 - r) * light, g + (1 - g) * light, b + (1 - b) * light);
+        cairo_fill(cr);
+    } else {
+        static const double SPACING_CM[5] = {0.1, 0.15, 0.2, 0.3, 0.4};
+        int kind = (filling - 1) % 8;
+        double spacing = Viewer_Pt(SPACING_CM[(filling - 1) / 8]);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, r, g, b);
+        static const double ANGLES[8][2] = {{45, -1}, {-45, -1}, {45, -45}, {0, -1},
+                                            {90, -1}, {0, 90},   {-1, -1},  {30, -1}};
+        for (int i = 0; i < 2; i++)
+            if (ANGLES[kind][i] != -1) Viewer_Hatch(cr, ANGLES[kind][i], spacing, 0.4);
+        if (kind == 6) {   // dots
+            double x1, y1, x2, y2;
+            cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+            for (double y = y1; y <= y2 && (y2 - y1) / spacing < 2000; y += spacing)
+                for (double x = x1; x <= x2 && (x2 - x1) / spacing < 2000; x += spacing)
+                    cairo_rectangle(cr, x, y, 0.6, 0.6);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+    return true;
+}
+
+static void _Fill(cairo_t* cr, const Vav_Event& e)
+{
+    if (!Viewer_Fill_Filling(cr, s_pen.filling, s_pen.colour)) {
+        char what[64];
+        snprintf(what, sizeof what, "Füllung %d unbekannt (0 bis 64)", s_pen.filling);
+        _Mark(cr, e, what);
+    }
+    Viewer_Page_Drawn();
+}
+
+// ---------------------------------------------------------------------------
+// Lines and texts
+// ---------------------------------------------------------------------------
+
+static void _Stroke(cairo_t* cr)
+{
+    cairo_set_line_width(cr, std::max(Viewer_Pt(s_pen.width), 0.1));
+    std::vector<double> dash;
+    for (double d : s_pen.dash) dash.push_back(std::max(Viewer_Pt(d * s_map.k), 0.1));
+    cairo_set_dash(cr, dash.data(), (int)dash.size(), 0.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    _Ink(cr);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    Viewer_Page_Drawn();
+}
+
+// A text at a block point: code 200 + h + v (h 1 left, 2 centre, 4 right; v
+// 0 baseline, 8 middle, 24 top), 256 added for the upright text.
+static void _Text(cairo_t* cr, double x, double y, int code, double angle, const std::string& text)
+{
+    std::vector<Text_Item> items;
+    Viewer_Parse_Text(text, &items);
+    double size = _Length(s_pen.text_h) / CAP_HEIGHT;
+    if (!(size > 0.5)) size = 0.5;
+    if (code & 256) angle += 90.0;
+    int h = (code - 200) & 7, v = (code - 200) & 24;
+    // A text that would stand upside down (angle in (90, 270] degrees) is
+    // turned by a half turn with its alignment mirrored: it covers the same
+    // place and reads from the left, as a dimension label of a block whose
+    // y axis runs downward must.
+    double a = std::fmod(angle, 360.0);
+    if (a < 0) a += 360.0;
+    if (a > 90.0 + 1e-9 && a <= 270.0 + 1e-9) {
+        angle -= 180.0;
+        h = h == 1 ? 4 : h == 4 ? 1 : h;
+        v = v == 0 ? 24 : v == 24 ? 0 : v;
+    }
+    double w = Viewer_Items_Width(cr, items, 0, items.size(), size);
+    double cap = size * CAP_HEIGHT;
+    double dx = h == 2 ? -w / 2 : h == 4 ? -w : 0.0;
+    double dy = v == 8 ? cap / 2 : v == 24 ? cap : 0.0;
+    double px, py;
+    _Map(x, y, &px, &py);
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_rotate(cr, -angle * M_PI / 180.0);
+    uint32_t colour = s_pen.colour;
+    for (Text_Item& t : items)
+        if (t.colour == 0) t.colour = colour;
+    Viewer_Draw_Items(cr, items, 0, items.size(), dx, dy, size);
+    cairo_restore(cr);
+}
+
+static void _Polygon(cairo_t* cr, const Vav_Event& e)
+{
+    size_t n = (size_t)e.numbers[0];
+    for (size_t i = 0; i < n; i++) {
+        double px, py;
+        _Map(e.numbers[1 + 2 * i], e.numbers[2 + 2 * i], &px, &py);
+        if (i == 0) cairo_move_to(cr, px, py);
+        else cairo_line_to(cr, px, py);
+    }
+    if (n > 0) cairo_close_path(cr);
+    _Fill(cr, e);
+}
+
+static void _Rectangle(cairo_t* cr, const Vav_Event& e)
+{
+    double ax, ay, bx, by;
+    _Map(e.numbers[0], e.numbers[1], &ax, &ay);
+    _Map(e.numbers[2], e.numbers[3], &bx, &by);
+    cairo_rectangle(cr, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay));
+    _Fill(cr, e);
+}
+
+// " 38 count lengths 0": the lengths in block units.
+static void _Dash(cairo_t* cr, const Vav_Event& e)
+{
+    int count = (int)e.numbers[0];
+    if (count < 0 || (size_t)count + 1 > e.numbers.size()) {
+        _Mark(cr, e, "Strichmuster beschädigt");
+        return;
+    }
+    s_pen.dash.assign(e.numbers.begin() + 1, e.numbers.begin() + 1 + count);
+    bool all_zero = true;
+    for (double& d : s_pen.dash) {
+        if (!(d >= 0.0 && d < 1e3)) d = 0.0;
+        all_zero = all_zero && d == 0.0;
+    }
+    if (all_zero) s_pen.dash.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Pictures and symbols
+// ---------------------------------------------------------------------------
+
+// Picture element 75: top left at (x, y); its size from the sizes (flags
+// 0x2, 0x4, 0x8, block units), else from its pixels at the resolution (flags
+// 0x10, 0x20; 300 dpi when none is given) times the scales (flag 0x1).
+static void _Picture(cairo_t* cr, const Vav_Event& e, const std::string& base_dir)
+{
+    uint32_t flags = (uint32_t)e.numbers[0];
+    std::string bytes;
+    if (flags & 0x1000) {
+        bytes.assign(e.bytes.begin(), e.bytes.end());
+    } else {
+        std::string path = e.text;
+        if (!path.empty() && path[0] != '/') path = base_dir + "/" + path;
+        if (!Viewer_Read_Whole_File(path.c_str(), VAV_MAX_EMBEDDED, &bytes)) {
+            _Mark(cr, e, ("Bilddatei nicht lesbar: " + e.text).c_str());
+            return;
+        }
+    }
+    std::string why;
+    cairo_surface_t* image = Viewer_Decode_Picture(bytes, &why);
+    if (!image) {
+        _Mark(cr, e, ("Bild nicht darstellbar: " + why).c_str());
+        return;
+    }
+    size_t at = 3;
+    double dpi = 300.0, sx = 1.0, sy = 1.0, w = -1.0, h = -1.0;
+    if (flags & 0x30) dpi = e.numbers[at++];
+    if (flags & 0x1) {
+        sx = e.numbers[at++];
+        sy = e.numbers[at++];
+    }
+    if (flags & 0xE) {
+        w = e.numbers[at++];
+        h = e.numbers[at++];
+    }
+    int pw = cairo_image_surface_get_width(image), ph = cairo_image_surface_get_height(image);
+    if (!(dpi > 0.0)) dpi = 300.0;
+    double width_pt = w > 0 ? _Length(w) : pw / dpi * 72.0 * s_map.k * sx;
+    double height_pt = h > 0 ? _Length(h) : ph / dpi * 72.0 * s_map.k * sy;
+    double px, py;
+    _Map(e.numbers[1], e.numbers[2], &px, &py);
+    if (width_pt > 0 && height_pt > 0 && width_pt < 1e5 && height_pt < 1e5) {
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, width_pt / pw, height_pt / ph);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        Viewer_Page_Drawn();
+    }
+    cairo_surface_destroy(image);
+}
+
+// ---------------------------------------------------------------------------
+// Elements
+// ---------------------------------------------------------------------------
+
+static bool _Quiet(int opcode)
+{
+    switch (opcode) {
+    case 7: case 8: case 16: case 21: case 23: case 30: case 31: case 47: case 51: case 52:
+    case 53: case 57: case 59: case 60: case 61: case 62: case 72:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_dir)
+{
+    const std::vector<double>& n = e.numbers;
+    double px, py, qx, qy;
+    switch (e.opcode) {
+    case 1:
+        if (n.size() < 4) break;
+        _Map(n[0], n[1], &px, &py);
+        _Map(n[2], n[3], &qx, &qy);
+        cairo_move_to(cr, px, py);
+        cairo_line_to(cr, qx, qy);
+        _Stroke(cr);
+        return;
+    case 2: _Text(cr, n[0], n[1], 201 + 24, 0.0, e.text); return;
+    case 3: _Text(cr, n[0], n[1], 201 + 24, s_pen.angle, e.text); return;
+    case 9: _Text(cr, n[0], n[1], (int)n[4], 0.0, e.text); return;
+    case 10: _Text(cr, n[0], n[1], (int)n[4], s_pen.angle, e.text); return;
+    case 4:
+        if (n.empty()) break;
+        s_pen.width = PEN_MM[std::abs((int)n[0]) % 7] / 10.0;
+        return;
+    case 6:
+        if (n.empty() || !(n[0] >= 0 && n[0] < 100)) break;
+        s_pen.width = n[0] * s_map.k;
+        return;
+    case 13:
+        if (n.empty() || !(n[0] > 0 && n[0] < 1000)) break;
+        s_pen.text_h = n[0];
+        return;
+    case 14:
+        if (n.empty() || !(std::fabs(n[0]) < 1e6)) break;
+        s_pen.angle = n[0];
+        return;
+    case 18: _Polygon(cr, e); return;
+    case 20:
+        if (n.empty()) break;
+        s_pen.filling = (int)std::max(std::min(n[0], 1e6), -1e6);
+        return;
+    case 24:
+        if (n.size() < 4) break;
+        _Rectangle(cr, e);
+        return;
+    case 38: if (!n.empty()) { _Dash(cr, e); return; } break;
+    case 50:
+        if (n.size() < 3) break;
+        s_pen.colour = 0;
+        for (int i = 0; i < 3; i++) {
+            int c = n[i] < 0 ? 0 : n[i] > 255 ? 255 : (int)n[i];
+            s_pen.colour = s_pen.colour << 8 | (uint32_t)c;
+        }
+        return;
+    case 27:
+        _Mark(cr, e, ("Symbol nicht darstellbar (keine Symboldateien): " + e.text).c_str());
+        return;
+    case 34:
+        _Map(n[0], n[1], &px, &py);
+        cairo_arc(cr, px, py, Viewer_Pt(NODE_RADIUS), 0, 2 * M_PI);
+        _Ink(cr);
+        cairo_fill(cr);
+        return;
+    case 75: _Picture(cr, e, base_dir); return;
+    default:
+        if (_Quiet(e.opcode)) return;
+        break;
+    }
+    char what[64];
+    snprintf(what, sizeof what, "Grafikelement %d nicht verstanden", e.opcode);
+    _Mark(cr, e, what);
+}
+
+void Viewer_Draw_Grafic(const Vav_Grafic_Head& head, const std::vector<Vav_Event>& events,
+                        size_t first, size_t last, double left, double top, double k,
+                        const std::string& base_dir)
+{
+    cairo_t* cr = Viewer_Cairo();
+    s_map.x1 = head.window[0];
+    s_map.y2 = head.window[3];
+    s_map.dirx = head.window[1] >= head.window[0] ? 1.0 : -1.0;
+    s_map.diry = head.window[2] > head.window[3] ? 1.0 : -1.0;
+    s_map.left = left;
+    s_map.top = top;
+    s_map.k = k;
+    s_marks = 0;
+    _Reset_Pen();
+    cairo_save(cr);
+    for (size_t i = first; i < last; i++) {
+        const Vav_Event& e = events[i];
+        if (e.kind == VAV_ELEMENT) _Element(cr, e, base_dir);
+        else if (e.kind == VAV_UNKNOWN) _Mark(cr, e, (e.name + ": " + e.text).c_str());
+    }
+    cairo_restore(cr);
+}

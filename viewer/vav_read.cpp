@@ -1,0 +1,619 @@
+// vav_read.cpp - the print list read into events.
+// One pass over the lines. At file level a line is a keyword line, a layout
+// record, an empty line or a single blank; an item reads its own lines and
+// hands every record it meets on to the event list at its place. A line that
+// does not fit where it stands becomes a VAV_UNKNOWN event; an item whose
+// structure breaks (a missing count, the end of the file) ends there, and
+// reading goes on at file level with the next line.
+#include "viewer/vav_read.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+struct Reader {
+    std::vector<std::string> lines;
+    size_t                   at = 0;
+    Vav_Document*            doc = nullptr;
+    int                      unknown = 0;
+};
+
+static const unsigned char QUOTE_OPEN = 0xAE;    // «
+static const unsigned char QUOTE_CLOSE = 0xAF;   // »
+static const int MAX_TABS = 100;
+static const int MAX_CAPTIONS = 1000;
+static const int MAX_POLYGON_POINTS = 1000000;
+
+// ---------------------------------------------------------------------------
+// Lines and numbers
+// ---------------------------------------------------------------------------
+
+static void _Split_Lines(const char* data, size_t size, std::vector<std::string>* lines)
+{
+    size_t from = 0;
+    for (size_t i = 0; i <= size; i++) {
+        if (i < size && data[i] != '\n') continue;
+        if (i == size && from == size) break;
+        size_t end = i;
+        if (end > from && data[end - 1] == '\r') end--;
+        lines->emplace_back(data + from, end - from);
+        from = i + 1;
+    }
+}
+
+bool Viewer_Parse_Numbers(const std::string& text, std::vector<double>* out)
+{
+    out->clear();
+    const char* p = text.c_str();
+    while (true) {
+        while (*p == ' ' || *p == '\t') p++;
+        if (*p == '\0') return true;
+        char* end = nullptr;
+        double v;
+        if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+            v = (double)strtoull(p, &end, 16);
+        else
+            v = strtod(p, &end);
+        if (end == p || (*end != '\0' && *end != ' ' && *end != '\t')) return false;
+        if (!(v == v)) return false;   // "nan" is no number of this format
+        out->push_back(v);
+        p = end;
+    }
+}
+
+static std::string _Trim(const std::string& s)
+{
+    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+static int _Clamp_Int(double v)
+{
+    if (!(v > -1e9)) return -1000000000;
+    if (v > 1e9) return 1000000000;
+    return (int)v;
+}
+
+// ---------------------------------------------------------------------------
+// Events
+// ---------------------------------------------------------------------------
+
+static Vav_Event& _Add(Reader* r, int kind, int line)
+{
+    r->doc->events.emplace_back();
+    Vav_Event& e = r->doc->events.back();
+    e.kind = kind;
+    e.line = line;
+    return e;
+}
+
+static void _Unknown(Reader* r, int line, const std::string& text, const char* why)
+{
+    Vav_Event& e = _Add(r, VAV_UNKNOWN, line);
+    e.text = text.size() > 200 ? text.substr(0, 200) : text;
+    e.name = why;
+    r->unknown++;
+}
+
+// "@OLI NAME args": the record's name and arguments; the arguments of a
+// bookmark keep their text after ':' as it stands.
+static void _Record(Reader* r, const std::string& line, int number)
+{
+    if (line.compare(0, 5, "@OLI ") != 0) {
+        _Unknown(r, number, line, "layout record without @OLI");
+        return;
+    }
+    std::string rest = line.substr(5);
+    size_t blank = rest.find(' ');
+    Vav_Event& e = _Add(r, VAV_RECORD, number);
+    e.name = rest.substr(0, blank);
+    e.text = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+    std::string numeric = e.text;
+    size_t colon = numeric.find(':');
+    if (e.name == "BOOKMARK" && colon != std::string::npos) numeric.resize(colon);
+    if (!Viewer_Parse_Numbers(numeric, &e.numbers)) e.numbers.clear();
+}
+
+// The next line that is no layout record (records on the way become events).
+// False at the end of the file.
+static bool _Next(Reader* r, std::string* line, int* number)
+{
+    while (r->at < r->lines.size()) {
+        const std::string& l = r->lines[r->at++];
+        if (!l.empty() && l[0] == '@') {
+            _Record(r, l, (int)r->at);
+            continue;
+        }
+        *line = l;
+        *number = (int)r->at;
+        return true;
+    }
+    return false;
+}
+
+static void _End_Of_File(Reader* r, const char* item)
+{
+    _Unknown(r, (int)r->lines.size(), "", item);
+}
+
+// ---------------------------------------------------------------------------
+// Paragraph blocks
+// ---------------------------------------------------------------------------
+
+// A numeric line with at least min numbers; false (after an unknown event)
+// when the line is missing or no such line.
+static bool _Numeric_Line(Reader* r, std::vector<double>* v, size_t min, const char* what)
+{
+    std::string line;
+    int number;
+    if (!_Next(r, &line, &number)) {
+        _End_Of_File(r, what);
+        return false;
+    }
+    if (!Viewer_Parse_Numbers(line, v) || v->size() < min) {
+        _Unknown(r, number, line, what);
+        return false;
+    }
+    return true;
+}
+
+static bool _Tab_List(Reader* r, Vav_Para_Desc* d)
+{
+    std::vector<double> v;
+    if (!_Numeric_Line(r, &v, 1, "tab list expected")) return false;
+    if (v[0] == 2.0) {
+        if (!_Numeric_Line(r, &v, 2, "tab step expected")) return false;
+        d->tab_kind = 2;
+        d->tab_step = v[1];
+        return true;
+    }
+    if (v[0] != 0.0 || v.size() < 2 || v[1] < 0 || v[1] > MAX_TABS) {
+        _Unknown(r, (int)r->at, r->lines[r->at - 1], "tab list head expected");
+        return false;
+    }
+    int n = (int)v[1];
+    d->tab_kind = 1;
+    for (int i = 0; i < n; i++) {
+        if (!_Numeric_Line(r, &v, 2, "tab position expected")) return false;
+        d->tabs.push_back(v[1]);
+    }
+    return true;
+}
+
+// Descriptor lines up to and including the line "-1".
+static bool _Descriptor(Reader* r, Vav_Para_Desc* d)
+{
+    std::vector<double> v;
+    if (!_Numeric_Line(r, &v, 1, "paragraph flag word expected")) return false;
+    d->flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
+    if (d->flags & 0x3) {
+        _Unknown(r, (int)r->at, r->lines[r->at - 1], "paragraph head hooks are not known");
+        return false;
+    }
+    if (!_Numeric_Line(r, &v, 1, "paragraph style expected")) return false;
+    d->style = _Clamp_Int(v[0]);
+    if ((d->flags & 0x10)) {
+        if (!_Numeric_Line(r, &v, 2, "space before expected")) return false;
+        d->space_before = v[1];
+    }
+    if ((d->flags & 0x20)) {
+        if (!_Numeric_Line(r, &v, 4, "indents expected")) return false;
+        d->indent_1 = v[1];
+        d->indent_2 = v[3];
+    }
+    if ((d->flags & 0x40) && !_Tab_List(r, d)) return false;
+    if ((d->flags & 0x400)) {
+        if (!_Numeric_Line(r, &v, 1, "line spacing expected")) return false;
+        d->line_spacing = v[0];
+    }
+    if ((d->flags & 0x800)) {
+        if (!_Numeric_Line(r, &v, 2, "second spacing expected")) return false;
+        d->spacing_2 = v[1];
+    }
+    if ((d->flags & 0x200) && !_Numeric_Line(r, &v, 2, "option pair expected")) return false;
+    if (!_Numeric_Line(r, &v, 1, "end of the paragraph head expected")) return false;
+    if (v[0] != -1.0) {
+        _Unknown(r, (int)r->at, r->lines[r->at - 1], "end of the paragraph head expected");
+        return false;
+    }
+    return true;
+}
+
+// Text lines up to "#END_OF_TEXT"; false when the file ends first.
+static bool _Text_Lines(Reader* r)
+{
+    std::string line;
+    int number;
+    while (_Next(r, &line, &number)) {
+        if (line == "#END_OF_TEXT") return true;
+        if (line.empty() || line[0] == ' ') {
+            std::string text = line.empty() ? std::string() : line.substr(1);
+            if (text == "#NEWPAGE") {
+                _Add(r, VAV_NEWPAGE, number);
+                continue;
+            }
+            _Add(r, VAV_TEXT, number).text = text;
+            continue;
+        }
+        _Unknown(r, number, line, "text line without its leading blank");
+    }
+    _End_Of_File(r, "paragraph text without #END_OF_TEXT");
+    return false;
+}
+
+// One #SHOWPARA item: a chain of blocks, each closed by its record; the
+// chain ends with a final record (bit 0x4 clear, then "-1").
+static void _Paragraph(Reader* r)
+{
+    while (true) {
+        Vav_Para_Desc desc;
+        int head_line = (int)r->at + 1;
+        if (!_Descriptor(r, &desc)) return;
+        _Add(r, VAV_PARA_BEGIN, head_line).para = desc;
+        bool ended = _Text_Lines(r);
+        Vav_Para_Close close;
+        std::vector<double> v;
+        if (!ended || !_Numeric_Line(r, &v, 1, "closing record expected")) {
+            _Add(r, VAV_PARA_END, (int)r->at).close = close;
+            return;
+        }
+        close.flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
+        bool ok = true;
+        if (close.flags & 0x1000) {
+            ok = _Numeric_Line(r, &v, 2, "space after expected");
+            if (ok) close.space_after = v[1];
+        }
+        _Add(r, VAV_PARA_END, (int)r->at).close = close;
+        if (!ok) return;
+        if (close.flags & 0x4) continue;
+        if (_Numeric_Line(r, &v, 1, "end of the paragraph item expected") && v[0] != -1.0)
+            _Unknown(r, (int)r->at, r->lines[r->at - 1], "end of the paragraph item expected");
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+// ---------------------------------------------------------------------------
+
+static bool _Caption_Lines(Reader* r, int count, std::vector<std::string>* out)
+{
+    for (int i = 0; i < count; i++) {
+        std::string line;
+        int number;
+        if (!_Next(r, &line, &number)) {
+            _End_Of_File(r, "caption line expected");
+            return false;
+        }
+        out->push_back(line.empty() ? line : line.substr(1));
+    }
+    return true;
+}
+
+static bool _Only_Numbers(const std::string& line)
+{
+    std::vector<double> v;
+    return Viewer_Parse_Numbers(line, &v);
+}
+
+static void _Table(Reader* r, int keyword_line)
+{
+    std::vector<double> v;
+    if (!_Numeric_Line(r, &v, 3, "caption counts of the table expected")) return;
+    Vav_Table_Head head;
+    int total = 0;
+    for (int i = 0; i < 3; i++) {
+        if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
+            _Unknown(r, (int)r->at, r->lines[r->at - 1], "caption count out of range");
+            return;
+        }
+        head.caption_counts[i] = (int)v[i];
+        total += (int)v[i];
+    }
+    if (!_Caption_Lines(r, total, &head.captions)) return;
+    if (!_Numeric_Line(r, &v, 4, "layout line of the table expected")) return;
+    // "0 0 0 0 [0]": a table of caption lines only, without rows and end.
+    if (v[2] != -1.0 || v[3] != -1.0) {
+        head.body = 0;
+        _Add(r, VAV_TABLE_BEGIN, keyword_line).table = head;
+        _Add(r, VAV_TABLE_END, (int)r->at);
+        return;
+    }
+    head.title_rows = v[0] >= 0 && v[0] <= 3 ? (int)v[0] : 0;
+    head.unit_rows = v[1] >= 0 && v[1] <= 3 ? (int)v[1] : 0;
+    head.second_layout = v.size() >= 13 && v[12] == 2.0;
+    bool positions = v.size() >= 5;
+    std::string line;
+    int number;
+    bool have = false;
+    if (positions && r->at < r->lines.size()) {
+        have = _Next(r, &line, &number);
+        if (have && (line.empty() || _Only_Numbers(line))) {
+            Viewer_Parse_Numbers(line, &head.separators);
+            have = false;
+        }
+    }
+    _Add(r, VAV_TABLE_BEGIN, keyword_line).table = head;
+    int head_rows = head.title_rows + head.unit_rows;
+    int row = 0;
+    while (have || _Next(r, &line, &number)) {
+        have = false;
+        if (line == "#END_OF_TEXT") {
+            _Add(r, VAV_TABLE_END, number);
+            return;
+        }
+        Vav_Event& e = _Add(r, VAV_TABLE_ROW, number);
+        e.text = line.empty() ? line : line.substr(1);
+        e.head = row++ < head_rows;
+    }
+    _End_Of_File(r, "table without #END_OF_TEXT");
+    _Add(r, VAV_TABLE_END, (int)r->lines.size());
+}
+
+// ---------------------------------------------------------------------------
+// Graphic blocks
+// ---------------------------------------------------------------------------
+
+static bool _Grafic_Caption(Reader* r, std::vector<std::string>* out)
+{
+    std::vector<double> v;
+    if (!_Numeric_Line(r, &v, 3, "caption group of the graphic block expected")) return false;
+    int count = 0;
+    for (int i = 0; i < 3; i++) count += v[i] != 0.0;
+    return _Caption_Lines(r, count, out);
+}
+
+// The text between « and » (or to the line end); *after the rest.
+static std::string _Quoted(const std::string& s, size_t from, size_t* after)
+{
+    size_t open = s.find((char)QUOTE_OPEN, from);
+    if (open == std::string::npos) {
+        if (after) *after = s.size();
+        return std::string();
+    }
+    size_t close = s.find((char)QUOTE_CLOSE, open + 1);
+    if (after) *after = close == std::string::npos ? s.size() : close + 1;
+    return s.substr(open + 1, (close == std::string::npos ? s.size() : close) - open - 1);
+}
+
+// Hexadecimal bytes "{...}" on the lines after a picture element.
+static bool _Embedded_Bytes(Reader* r, Vav_Event* e)
+{
+    bool open = false;
+    while (r->at < r->lines.size()) {
+        const std::string& l = r->lines[r->at++];
+        size_t i = 0;
+        if (!open) {
+            if (l.empty() || l[0] != '{') return false;
+            open = true;
+            i = 1;
+        }
+        for (; i < l.size(); i++) {
+            if (l[i] == '}') return i + 1 == l.size();
+            if (i + 1 >= l.size() || e->bytes.size() >= VAV_MAX_EMBEDDED) return false;
+            char pair[3] = {l[i], l[i + 1], '\0'};
+            char* end = nullptr;
+            long b = strtol(pair, &end, 16);
+            if (end != pair + 2) return false;
+            e->bytes.push_back((unsigned char)b);
+            i++;
+        }
+    }
+    return false;
+}
+
+// The numbers before the first quote (or the whole line).
+static bool _Leading_Numbers(const std::string& line, std::vector<double>* v)
+{
+    size_t quote = line.find((char)QUOTE_OPEN);
+    return Viewer_Parse_Numbers(quote == std::string::npos ? line : line.substr(0, quote), v);
+}
+
+// Word by word: the first count numbers of the line and the position after them.
+static bool _First_Numbers(const std::string& line, int count, std::vector<double>* v, size_t* after)
+{
+    v->clear();
+    size_t p = 0;
+    for (int i = 0; i < count; i++) {
+        p = line.find_first_not_of(' ', p);
+        if (p == std::string::npos) return false;
+        size_t end = line.find(' ', p);
+        std::vector<double> one;
+        if (!Viewer_Parse_Numbers(line.substr(p, end == std::string::npos ? std::string::npos : end - p), &one)
+            || one.size() != 1)
+            return false;
+        v->push_back(one[0]);
+        p = end == std::string::npos ? line.size() : end;
+    }
+    *after = p;
+    return true;
+}
+
+static void _Element(Reader* r, const std::string& line, int number)
+{
+    std::vector<double> v;
+    size_t after = 0;
+    if (!_First_Numbers(line, 1, &v, &after)) {
+        _Unknown(r, number, line, "graphic element line without opcode");
+        return;
+    }
+    int op = _Clamp_Int(v[0]);
+    Vav_Event e;
+    e.kind = VAV_ELEMENT;
+    e.line = number;
+    e.opcode = op;
+    bool ok = true;
+    switch (op) {
+    case 2: case 3: case 9: case 10:
+        ok = _Leading_Numbers(line, &e.numbers) && !e.numbers.empty()
+             && line.find((char)QUOTE_OPEN) != std::string::npos;
+        if (!ok) break;
+        e.text = _Quoted(line, 0, nullptr);
+        e.numbers.erase(e.numbers.begin());
+        ok = e.numbers.size() == (op <= 3 ? 2u : 5u);
+        break;
+    case 27:
+        ok = _First_Numbers(line, 3, &e.numbers, &after);
+        if (ok) {
+            e.numbers.erase(e.numbers.begin());
+            e.text = _Trim(line.substr(after));
+        }
+        break;
+    case 34:
+        ok = _First_Numbers(line, 3, &e.numbers, &after);
+        if (ok) e.numbers.erase(e.numbers.begin());
+        break;
+    case 75: {
+        ok = _Leading_Numbers(line, &e.numbers) && e.numbers.size() >= 4
+             && line.find((char)QUOTE_OPEN) != std::string::npos;
+        if (!ok) break;
+        e.numbers.erase(e.numbers.begin());
+        e.text = _Quoted(line, 0, nullptr);
+        uint32_t flags = (uint32_t)_Clamp_Int(e.numbers[0]);
+        size_t want = 3 + ((flags & 0x30) ? 1 : 0) + ((flags & 0x1) ? 2 : 0) + ((flags & 0xE) ? 2 : 0);
+        ok = e.numbers.size() == want;
+        if (ok && (flags & 0x1000) && !_Embedded_Bytes(r, &e)) {
+            _Unknown(r, (int)r->at, "", "embedded picture bytes damaged");
+            e.bytes.clear();
+        }
+        break;
+    }
+    default:
+        ok = Viewer_Parse_Numbers(line, &e.numbers) && !e.numbers.empty();
+        if (ok) e.numbers.erase(e.numbers.begin());
+        if (ok && op == 18) {
+            double n = e.numbers.empty() ? -1 : e.numbers[0];
+            ok = n >= 0 && n <= MAX_POLYGON_POINTS && e.numbers.size() == 1 + 2 * (size_t)n;
+        }
+        break;
+    }
+    if (!ok) {
+        _Unknown(r, number, line, "graphic element line damaged");
+        return;
+    }
+    r->doc->events.push_back(std::move(e));
+}
+
+static void _Grafic(Reader* r, int keyword_line)
+{
+    Vav_Grafic_Head head;
+    if (!_Grafic_Caption(r, &head.captions[0]) || !_Grafic_Caption(r, &head.captions[1])) return;
+    std::vector<double> v;
+    if (!_Numeric_Line(r, &v, 1, "kind line of the graphic block expected")) return;
+    if (v[0] == -999.0) {
+        if (v.size() < 3) {
+            _Unknown(r, (int)r->at, r->lines[r->at - 1], "kind line of the graphic block expected");
+            return;
+        }
+        head.flags = (uint32_t)_Clamp_Int(v[1]);
+        head.kind = _Clamp_Int(v[2]);
+    } else {
+        head.kind = _Clamp_Int(v[0]);
+    }
+    head.general = head.kind != -1 || v[0] == -999.0;
+    if (head.flags & 0x10000) {
+        if (!_Numeric_Line(r, &v, 4, "frame of the graphic block expected")) return;
+        for (int i = 0; i < 4; i++) head.frame[i] = v[i];
+    }
+    if (!_Numeric_Line(r, &v, 4, "window of the graphic block expected")) return;
+    for (int i = 0; i < 4; i++) head.window[i] = v[i];
+    if (head.kind == 3 && !_Numeric_Line(r, &v, 1, "value of a kind-3 block expected")) return;
+    _Add(r, VAV_GRAFIC_BEGIN, keyword_line).grafic = head;
+    std::string line;
+    int number;
+    while (_Next(r, &line, &number)) {
+        std::string t = _Trim(line);
+        if (t == "-1" || t == "0") {
+            _Add(r, VAV_GRAFIC_END, number);
+            return;
+        }
+        if (t.empty()) continue;
+        _Element(r, line, number);
+    }
+    _End_Of_File(r, "graphic block without its end line");
+    _Add(r, VAV_GRAFIC_END, (int)r->lines.size());
+}
+
+// ---------------------------------------------------------------------------
+// File level
+// ---------------------------------------------------------------------------
+
+static void _Keyword_With_Line(Reader* r, int kind, int number, size_t min)
+{
+    std::vector<double> v;
+    if (!_Numeric_Line(r, &v, min, "values of the keyword expected")) return;
+    Vav_Event& e = _Add(r, kind, number);
+    e.numbers = v;
+}
+
+static void _File_Level(Reader* r, const std::string& line, int number)
+{
+    if (line.empty()) return;
+    if (line == " ") {
+        _Add(r, VAV_BLANK, number);
+    } else if (line == "#NEWPAGE") {
+        _Add(r, VAV_NEWPAGE, number);
+    } else if (line == "#CONTENTS") {
+        std::string entry;
+        int n;
+        Vav_Event& e = _Add(r, VAV_CONTENTS, number);
+        if (r->at < r->lines.size() && _Next(r, &entry, &n)) e.text = entry;
+    } else if (line == "#SHOWPARA") {
+        _Paragraph(r);
+    } else if (line == "#SHOWTABLE") {
+        _Table(r, number);
+    } else if (line == "#SHOWGRAFIC") {
+        _Grafic(r, number);
+    } else if (line == "#SETYPOS") {
+        _Keyword_With_Line(r, VAV_SETYPOS, number, 2);
+    } else if (line == "#SETMARGINS") {
+        _Keyword_With_Line(r, VAV_SETMARGINS, number, 2);
+    } else if (line == "#SETFLAGS") {
+        _Keyword_With_Line(r, VAV_SETFLAGS, number, 1);
+        if (r->at < r->lines.size() && r->lines[r->at].empty()) r->at++;
+    } else {
+        _Unknown(r, number, line, "line not understood at file level");
+    }
+}
+
+int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc)
+{
+    Reader r;
+    r.doc = doc;
+    doc->events.clear();
+    _Split_Lines(data, size, &r.lines);
+    std::string line;
+    int number;
+    while (_Next(&r, &line, &number)) _File_Level(&r, line, number);
+    return r.unknown;
+}
+
+bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out)
+{
+    out->clear();
+    FILE* f = path ? fopen(path, "rb") : nullptr;
+    if (!f) return false;
+    char buffer[65536];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
+        if (out->size() + n > max_bytes) {
+            fclose(f);
+            errno = EFBIG;
+            return false;
+        }
+        out->append(buffer, n);
+    }
+    bool ok = !ferror(f);
+    int saved = errno;
+    fclose(f);
+    errno = saved;
+    return ok;
+}
+
+int Vav_Read_File(const char* path, Vav_Document* doc)
+{
+    std::string data;
+    if (!Viewer_Read_Whole_File(path, (size_t)1 << 30, &data)) return -1;
+    return Vav_Read_Buffer(data.data(), data.size(), doc);
+}

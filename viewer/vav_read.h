@@ -1,0 +1,112 @@
+// vav_read.h - reader of the print list (VAV format, docs/print-list-format.md).
+// The file is read top to bottom into a flat list of events in file order:
+// layout records, paragraph blocks and their text lines, tables and their
+// rows, graphic blocks and their element lines. A record inside an item is an
+// event of its own at its place, so the renderer applies it there. Whatever
+// the reader does not understand becomes a VAV_UNKNOWN event with its line
+// number and the reason; nothing is dropped silently.
+// The input is untrusted: counts are checked against the lines that follow,
+// embedded pictures are bounded, and a damaged item ends at the damage.
+#ifndef KX_VIEWER_VAV_READ_H
+#define KX_VIEWER_VAV_READ_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum Vav_Event_Kind {
+    VAV_RECORD,        // "@OLI <name> <args>": name, text = arguments, numbers
+    VAV_NEWPAGE,       // "#NEWPAGE", or a text line " #NEWPAGE"
+    VAV_CONTENTS,      // "#CONTENTS": text = the entry
+    VAV_SETYPOS,       // "#SETYPOS": numbers = mode, value
+    VAV_SETMARGINS,    // "#SETMARGINS": numbers = mode, left, 0
+    VAV_SETFLAGS,      // "#SETFLAGS": numbers = flag
+    VAV_BLANK,         // a file-level line of one blank: one small empty line
+    VAV_PARA_BEGIN,    // descriptor of a paragraph block: para
+    VAV_TEXT,          // a text line of the open block (without its first blank)
+    VAV_PARA_END,      // closing record: close
+    VAV_TABLE_BEGIN,   // table head: table
+    VAV_TABLE_ROW,     // text = the row; head = 1 for title and unit rows
+    VAV_TABLE_END,
+    VAV_GRAFIC_BEGIN,  // graphic block head: grafic
+    VAV_ELEMENT,       // element line: opcode, numbers, text, bytes
+    VAV_GRAFIC_END,
+    VAV_UNKNOWN        // text = the line, name = why it was not understood
+};
+
+struct Vav_Para_Desc {
+    uint32_t            flags = 0;
+    int                 style = 4;
+    double              space_before = 0.0;   // cm
+    double              indent_1 = 0.0;       // cm, the block's first line
+    double              indent_2 = 0.0;       // cm, its further lines
+    int                 tab_kind = 0;         // 0 none given, 1 list, 2 regular step
+    std::vector<double> tabs;                 // cm from the left margin
+    double              tab_step = 0.0;       // cm
+    double              line_spacing = 1.0;   // factor
+    double              spacing_2 = 0.0;      // cm
+};
+
+struct Vav_Para_Close {
+    uint32_t flags = 0;
+    double   space_after = 0.0;   // cm
+};
+
+struct Vav_Table_Head {
+    int                      caption_counts[3] = {0, 0, 0};
+    std::vector<std::string> captions;     // group by group
+    int                      title_rows = 0;
+    int                      unit_rows = 0;
+    int                      body = 1;     // 0: a table of caption lines only
+    int                      second_layout = 0;
+    std::vector<double>      separators;   // character positions
+};
+
+struct Vav_Grafic_Head {
+    std::vector<std::string> captions[2];  // present caption lines of each group
+    int      kind = -1;
+    int      general = 0;        // written by the general head writer
+    uint32_t flags = 0;          // extension flags ("-999 <flags> <kind>")
+    double   frame[4] = {0, 0, 0, 0};
+    double   window[4] = {0, 1, 0, 1};   // x1, x2, y1, y2 in block units (cm)
+};
+
+struct Vav_Event {
+    int                        kind = VAV_UNKNOWN;
+    int                        line = 0;   // 1-based line of the file
+    int                        opcode = 0;
+    int                        head = 0;
+    std::string                name;
+    std::string                text;
+    std::vector<double>        numbers;
+    std::vector<unsigned char> bytes;      // embedded picture of element 75
+    Vav_Para_Desc              para;
+    Vav_Para_Close             close;
+    Vav_Table_Head             table;
+    Vav_Grafic_Head            grafic;
+};
+
+struct Vav_Document {
+    std::vector<Vav_Event> events;
+};
+
+// Largest embedded picture accepted (bytes).
+#define VAV_MAX_EMBEDDED (64u << 20)
+
+// Reads a whole print list from memory; never fails (damage becomes
+// VAV_UNKNOWN events). Answers the number of VAV_UNKNOWN events.
+int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc);
+// Reads the file; -1 when it cannot be read (errno tells why), else as above.
+int Vav_Read_File(const char* path, Vav_Document* doc);
+
+// Every blank- or tab-separated word of the text as a number; false when a
+// word is none (flag words "0x..." are read as hexadecimal integers, "nan"
+// is refused).
+bool Viewer_Parse_Numbers(const std::string& text, std::vector<double>* out);
+
+// The bytes of a whole file; false when it cannot be read. Files above
+// max_bytes are refused (errno EFBIG).
+bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out);
+
+#endif

@@ -1,0 +1,556 @@
+// vav_render.cpp - the print list laid out on A4 pages.
+// Keeps what the format says a viewer keeps: the print position (cm from the
+// top of the page), the left and right margins (cm inward from the edges of
+// the 17 cm text area) with their stack, ten stored positions, the paragraph
+// format of the open block and the branch of the bookmark tree. Items are
+// applied in file order; a line that does not fit below the print position
+// starts a new page, and so does a reserve that does not fit.
+// Paragraph styles take the pitch the writer counts with (96 characters on
+// a 17 cm line in style 4, 125 in style 3 ...), so that text, tab rows and
+// tables stand where the writer put them.
+#include "viewer/viewer.h"
+
+#include "viewer/vav_grafic.h"
+#include "viewer/vav_read.h"
+#include "viewer/viewer_page.h"
+#include "viewer/viewer_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+struct Stored_Position {
+    int    page;   // 0: slot empty
+    double y;
+};
+
+static const int    POSITION_SLOTS = 10;
+static const double NORMAL_LINE = 0.38;       // cm, style 4 and single lines
+static const double BASELINE_PART = 0.72;     // of the line height, from its top
+static const double STYLE_4_PITCH = 17.0 / 96.0;
+static const double PITCH_PER_EM = 0.602;     // advance of the fixed-pitch face
+// Space the viewer leaves after a table (more after one without rows) and
+// after a graphic block; the writers' position records after them (-0.4 after
+// a table, -0.8 after the title of the literature list, -0.3 after a symbol)
+// count on it. A notes box counts on no space before a table.
+static const double TABLE_AFTER = 0.5;
+static const double TABLE_WITHOUT_ROWS_AFTER = 0.9;
+static const double GRAFIC_AFTER = 0.3;
+
+static double                  s_y;           // print position
+static double                  s_left, s_right;
+static std::vector<double>     s_margin_stack;
+static Stored_Position         s_slots[POSITION_SLOTS];
+static std::vector<int>        s_branches;    // outline ids of the open branches
+static Vav_Para_Desc           s_para;
+static bool                    s_first_line;
+static std::string             s_base_dir;
+
+// ---------------------------------------------------------------------------
+// Styles and position
+// ---------------------------------------------------------------------------
+
+struct Style_Metrics {
+    double pitch;   // cm per character
+    double line;    // cm per line
+};
+
+static Style_Metrics _Style(int style)
+{
+    static const int CHARS[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+    static const double LINES[11] = {0.38, 0.38, 0.25, 0.286, 0.38, 0.5, 0.38, 0.38, 0.3, 0.3, 0.25};
+    Style_Metrics m;
+    bool known = style >= 0 && style <= 10;
+    m.pitch = 17.0 / (known ? CHARS[style] : 96);
+    m.line = known ? LINES[style] : NORMAL_LINE;
+    return m;
+}
+
+static double _Size_Pt(double pitch_cm) { return Viewer_Pt(pitch_cm) / PITCH_PER_EM; }
+
+static double _Area_Left(void) { return VIEWER_AREA_LEFT + s_left; }
+static double _Area_Right(void) { return VIEWER_AREA_LEFT + VIEWER_AREA_WIDTH - s_right; }
+
+static void _New_Page(void)
+{
+    Viewer_New_Page();
+    s_y = VIEWER_AREA_TOP;
+}
+
+// Room for a height below the print position, else a new page.
+static void _Need(double height)
+{
+    if (s_y + height > VIEWER_AREA_BOTTOM + 1e-9 && Viewer_Page_Has_Drawing()) _New_Page();
+    if (s_y < VIEWER_AREA_TOP) s_y = VIEWER_AREA_TOP;
+}
+
+static void _Move(double cm)
+{
+    s_y += cm;
+    if (s_y < VIEWER_AREA_TOP) s_y = VIEWER_AREA_TOP;
+}
+
+// A red mark in the flow for an item not understood.
+static void _Flow_Mark(const Vav_Event& e)
+{
+    Viewer_Problem(e.line, "%s: %s", e.name.c_str(), e.text.c_str());
+    _Need(NORMAL_LINE);
+    Viewer_Draw_Marker(Viewer_Cairo(), Viewer_Pt(_Area_Left()),
+                       Viewer_Pt(s_y + BASELINE_PART * NORMAL_LINE), "[? " + e.name + "]");
+    s_y += NORMAL_LINE;
+}
+
+// ---------------------------------------------------------------------------
+// Text lines
+// ---------------------------------------------------------------------------
+
+struct Line_Frame {
+    double x_from, x_to;   // cm: the width inline objects refer to
+    double top;            // cm
+    double height;         // cm
+};
+
+// Inline line (a b across, c d down, fractions; a < 0: the whole width) and
+// rectangle (code: colour 0 to 64, plus 3840 when solid).
+static void _Inline_Object(cairo_t* cr, const Text_Item& t, const Line_Frame& f)
+{
+    const double* n = t.numbers;
+    double width = f.x_to - f.x_from;
+    if (t.kind == TEXT_LINE) {
+        bool whole = n[1] < 0 || n[2] < 0;
+        double xa = whole ? f.x_from : f.x_from + n[1] * width;
+        double xb = whole ? f.x_to : f.x_from + n[2] * width;
+        cairo_set_line_width(cr, 0.5);
+        cairo_move_to(cr, Viewer_Pt(xa), Viewer_Pt(f.top + n[3] * f.height));
+        cairo_line_to(cr, Viewer_Pt(xb), Viewer_Pt(f.top + n[4] * f.height));
+        cairo_stroke(cr);
+    } else {
+        int code = (int)n[0];
+        bool solid = code >= 3840;
+        bool whole = n[1] < 0 || n[2] < 0 || n[3] < 0 || n[4] < 0;
+        double xa = whole ? f.x_from : f.x_from + n[1] * width;
+        double xb = whole ? f.x_to : f.x_from + n[2] * width;
+        double ya = whole ? f.top : f.top + n[3] * f.height;
+        double yb = whole ? f.top + f.height : f.top + n[4] * f.height;
+        cairo_rectangle(cr, Viewer_Pt(xa), Viewer_Pt(ya), Viewer_Pt(xb - xa), Viewer_Pt(yb - ya));
+        int filling = solid ? 64 - std::min(std::max(code - 3840, 0), 23) : 0;
+        if (solid) {
+            Viewer_Fill_Filling(cr, filling, 0);
+        } else {
+            cairo_set_line_width(cr, 0.5);
+            cairo_stroke(cr);
+        }
+    }
+    Viewer_Page_Drawn();
+}
+
+// The x of the tab stop after x (cm), from the block's tab list or step; one
+// character on when there is none.
+static double _Next_Tab(double x, double origin, double pitch)
+{
+    if (s_para.tab_kind == 1) {
+        for (double t : s_para.tabs)
+            if (origin + t > x + 1e-6) return origin + t;
+    } else if (s_para.tab_kind == 2 && s_para.tab_step > 0.01) {
+        double steps = std::floor((x - origin) / s_para.tab_step + 1e-6) + 1;
+        return origin + steps * s_para.tab_step;
+    }
+    return x + pitch;
+}
+
+struct Placed {
+    size_t              from, to;   // items of one printed line
+    std::vector<double> x;          // cm of each item
+};
+
+// Lays the items out from x0, breaking after the last blank before the right
+// edge when the line is too long (lines narrower than ten characters are
+// never broken, so a mark beyond the line end stays whole).
+static void _Place(const std::vector<Text_Item>& items, double x0, double x_rest, double right,
+                   double pitch, double origin, std::vector<Placed>* lines)
+{
+    size_t start = 0;
+    double x_start = x0;
+    while (true) {
+        Placed p;
+        p.from = start;
+        double x = x_start;
+        size_t blank = std::string::npos;
+        size_t i = start;
+        bool broken = false;
+        for (; i < items.size(); i++) {
+            const Text_Item& t = items[i];
+            double w = t.kind == TEXT_CHAR ? pitch * ((t.style & (TEXT_SUB | TEXT_SUPER)) ? 0.7 : 1.0)
+                     : t.kind == TEXT_MARK ? pitch * (3.0 + t.mark.size()) : 0.0;
+            if (t.kind == TEXT_TAB) {
+                p.x.push_back(x);
+                x = _Next_Tab(x, origin, pitch);
+                continue;
+            }
+            if (t.kind == TEXT_CHAR && x + w > right + 1e-6 && blank != std::string::npos
+                && right - x_start >= 10 * pitch) {
+                broken = true;
+                break;
+            }
+            if (t.kind == TEXT_CHAR && t.cp == ' ') blank = i;
+            p.x.push_back(x);
+            x += w;
+        }
+        if (!broken) {
+            p.to = items.size();
+            lines->push_back(p);
+            return;
+        }
+        p.to = blank;
+        p.x.resize(blank - start);
+        lines->push_back(p);
+        start = blank + 1;
+        x_start = x_rest;
+    }
+}
+
+// Draws one placed line: its characters between tabs as runs, then its inline objects.
+static void _Draw_Placed(const std::vector<Text_Item>& items, const Placed& p, double size_pt,
+                         const Line_Frame& frame)
+{
+    cairo_t* cr = Viewer_Cairo();
+    double baseline = Viewer_Pt(frame.top + BASELINE_PART * frame.height);
+    size_t i = p.from;
+    while (i < p.to) {
+        size_t j = i;
+        while (j < p.to && items[j].kind != TEXT_TAB && items[j].kind != TEXT_LINE
+               && items[j].kind != TEXT_RECT)
+            j++;
+        if (j > i) Viewer_Draw_Items(cr, items, i, j, Viewer_Pt(p.x[i - p.from]), baseline, size_pt);
+        if (j < p.to && items[j].kind != TEXT_TAB) _Inline_Object(cr, items[j], frame);
+        i = j + 1;
+    }
+}
+
+static void _Text_Line(const Vav_Event& e)
+{
+    std::vector<Text_Item> items;
+    Viewer_Parse_Text(e.text, &items);
+    for (const Text_Item& t : items)
+        if (t.kind == TEXT_MARK) Viewer_Problem(e.line, "Steuerzeichen \"%s\" im Text nicht verstanden", t.mark.c_str());
+    Style_Metrics m = _Style(s_para.style);
+    double spacing = s_para.line_spacing > 0.1 && s_para.line_spacing < 10 ? s_para.line_spacing : 1.0;
+    double height = m.line * spacing;
+    double origin = _Area_Left();
+    double x0 = origin + (s_first_line ? s_para.indent_1 : s_para.indent_2);
+    std::vector<Placed> lines;
+    _Place(items, x0, origin + s_para.indent_2, _Area_Right(), m.pitch, origin, &lines);
+    for (const Placed& p : lines) {
+        _Need(height);
+        Line_Frame frame = {origin, _Area_Right(), s_y, height};
+        _Draw_Placed(items, p, _Size_Pt(m.pitch), frame);
+        s_y += height;
+    }
+    s_first_line = false;
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+// ---------------------------------------------------------------------------
+
+struct Table_Layout {
+    double pitch, line, size_pt, left, width;
+};
+
+static void _Table_Row(const std::string& text, const Table_Layout& t, const Vav_Table_Head& head,
+                       int line_number)
+{
+    std::vector<Text_Item> items;
+    Viewer_Parse_Text(text, &items);
+    for (const Text_Item& it : items)
+        if (it.kind == TEXT_MARK) Viewer_Problem(line_number, "Steuerzeichen \"%s\" in der Tabelle nicht verstanden", it.mark.c_str());
+    Placed p;
+    p.from = 0;
+    p.to = items.size();
+    double x = t.left;
+    for (const Text_Item& it : items) {
+        p.x.push_back(x);
+        if (it.kind == TEXT_CHAR) x += t.pitch;
+        else if (it.kind == TEXT_MARK) x += t.pitch * (3.0 + it.mark.size());
+        else if (it.kind == TEXT_TAB) x += t.pitch;
+    }
+    Line_Frame frame = {t.left, t.left + t.width, s_y, t.line};
+    _Draw_Placed(items, p, t.size_pt, frame);
+    cairo_t* cr = Viewer_Cairo();
+    cairo_set_line_width(cr, 0.5);
+    for (double s : head.separators) {
+        if (!(s >= 0 && s < 1000)) continue;
+        double sx = Viewer_Pt(t.left + (s + 0.5) * t.pitch);
+        cairo_move_to(cr, sx, Viewer_Pt(s_y));
+        cairo_line_to(cr, sx, Viewer_Pt(s_y + t.line));
+    }
+    cairo_stroke(cr);
+    Viewer_Page_Drawn();
+    s_y += t.line;
+}
+
+static void _Rule(const Table_Layout& t)
+{
+    cairo_t* cr = Viewer_Cairo();
+    cairo_set_line_width(cr, 0.5);
+    cairo_move_to(cr, Viewer_Pt(t.left), Viewer_Pt(s_y));
+    cairo_line_to(cr, Viewer_Pt(t.left + t.width), Viewer_Pt(s_y));
+    cairo_stroke(cr);
+}
+
+static size_t _Printed_Length(const std::string& text)
+{
+    std::vector<Text_Item> items;
+    Viewer_Parse_Text(text, &items);
+    size_t n = 0;
+    for (const Text_Item& t : items) n += t.kind == TEXT_CHAR || t.kind == TEXT_TAB;
+    return n;
+}
+
+// A caption line as a text line of its own in a paragraph style.
+static void _Caption_Line(const std::string& text, int style_bits, int style)
+{
+    Vav_Event e;
+    e.text = style_bits ? "\xCE" "b" + text : text;
+    Vav_Para_Desc keep = s_para;
+    bool first = s_first_line;
+    s_para = Vav_Para_Desc();
+    s_para.style = style;
+    _Text_Line(e);
+    s_para = keep;
+    s_first_line = first;
+}
+
+static void _Apply(const std::vector<Vav_Event>& events, size_t i);
+
+// A table from its head to its end: captions (the third group in small
+// lines), then the rows in the pitch of
+// style 4 (narrower when the widest row would not fit), the separators drawn
+// through every row, a rule above and below the head rows, and the head rows
+// repeated after a page break.
+static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
+{
+    const Vav_Table_Head& head = events[begin].table;
+    int k = 0;
+    for (int g = 0; g < 3; g++)
+        for (int c = 0; c < head.caption_counts[g] && k < (int)head.captions.size(); c++, k++)
+            _Caption_Line(head.captions[k], g == 0 ? TEXT_BOLD : 0, g == 2 ? 3 : 4);
+    size_t end = begin + 1;
+    size_t widest = 0, rows = 0;
+    while (end < events.size() && events[end].kind != VAV_TABLE_END) {
+        if (events[end].kind == VAV_TABLE_ROW) {
+            widest = std::max(widest, _Printed_Length(events[end].text));
+            rows++;
+        }
+        end++;
+    }
+    for (double s : head.separators)
+        if (s >= 0 && s < 1000) widest = std::max(widest, (size_t)s + 1);
+    Table_Layout t;
+    double room = _Area_Right() - _Area_Left();
+    if (room < 2.0) room = VIEWER_AREA_WIDTH;
+    t.pitch = widest > 0 ? std::min(STYLE_4_PITCH, room / (double)widest) : STYLE_4_PITCH;
+    t.line = NORMAL_LINE * t.pitch / STYLE_4_PITCH;
+    t.size_pt = _Size_Pt(t.pitch);
+    t.left = _Area_Left();
+    t.width = (double)widest * t.pitch;
+    std::vector<size_t> head_rows;
+    bool head_done = false;
+    for (size_t i = begin + 1; i < end; i++) {
+        const Vav_Event& e = events[i];
+        if (e.kind != VAV_TABLE_ROW) {
+            _Apply(events, i);
+            continue;
+        }
+        if (e.head) {
+            _Need(t.line * 2);
+            if (head_rows.empty()) _Rule(t);
+            head_rows.push_back(i);
+            _Table_Row(e.text, t, head, e.line);
+            continue;
+        }
+        if (!head_done && !head_rows.empty()) _Rule(t);
+        head_done = true;
+        if (s_y + t.line > VIEWER_AREA_BOTTOM && Viewer_Page_Has_Drawing()) {
+            _New_Page();
+            if (!head_rows.empty()) {
+                _Rule(t);
+                for (size_t h : head_rows) _Table_Row(events[h].text, t, head, events[h].line);
+                _Rule(t);
+            }
+        }
+        _Table_Row(e.text, t, head, e.line);
+    }
+    if (!head_done && !head_rows.empty()) _Rule(t);
+    if (head.second_layout && !head_rows.empty()) _Rule(t);
+    s_y += rows > 0 ? TABLE_AFTER : TABLE_WITHOUT_ROWS_AFTER;
+    return end;
+}
+
+// ---------------------------------------------------------------------------
+// Graphic blocks
+// ---------------------------------------------------------------------------
+
+static size_t _Grafic(const std::vector<Vav_Event>& events, size_t begin)
+{
+    const Vav_Grafic_Head& head = events[begin].grafic;
+    size_t end = begin + 1;
+    while (end < events.size() && events[end].kind != VAV_GRAFIC_END) end++;
+    double w, h;
+    Viewer_Grafic_Size(head, &w, &h);
+    double room = std::max(_Area_Right() - _Area_Left(), 1.0);
+    double above = NORMAL_LINE * (double)head.captions[0].size();
+    double k = std::min(1.0, room / w);
+    k = std::min(k, (VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP - above) / h);
+    if (!(k > 0.01)) k = 0.01;
+    _Need(above + h * k);   // the caption stays with its picture
+    for (const std::string& c : head.captions[0]) _Caption_Line(c, TEXT_BOLD, 4);
+    _Need(h * k);
+    Viewer_Draw_Grafic(head, events, begin + 1, end, _Area_Left(), s_y, k, s_base_dir);
+    Viewer_Page_Drawn();
+    s_y += h * k + GRAFIC_AFTER;
+    for (const std::string& c : head.captions[1]) _Caption_Line(c, 0, 4);
+    for (size_t i = begin + 1; i < end; i++)
+        if (events[i].kind == VAV_RECORD) _Apply(events, i);
+    return end;
+}
+
+// ---------------------------------------------------------------------------
+// Layout records
+// ---------------------------------------------------------------------------
+
+static void _Bookmark(const Vav_Event& e)
+{
+    int kind = e.numbers.empty() ? -1 : (int)e.numbers[0];
+    size_t colon = e.text.find(':');
+    std::string text = colon == std::string::npos ? std::string() : e.text.substr(colon + 1);
+    if (kind == 17) {
+        if (s_branches.empty()) Viewer_Problem(e.line, "Lesezeichen: kein Zweig offen");
+        else s_branches.pop_back();
+        return;
+    }
+    if (kind == 19 || kind == 20 || colon == std::string::npos) return;
+    std::string utf8 = Viewer_Plain_Utf8(text);
+    size_t a = utf8.find_first_not_of(' ');
+    if (a == std::string::npos) return;
+    int parent = s_branches.empty() ? 0 : s_branches.back();
+    int id = Viewer_Outline_Add(parent, utf8.substr(a), s_y);
+    if (kind == 16) s_branches.push_back(id);
+}
+
+static void _Record(const Vav_Event& e)
+{
+    const std::vector<double>& n = e.numbers;
+    const std::string& name = e.name;
+    bool ok = true;
+    if (name == "YPOS") {
+        ok = n.size() >= 2;
+        if (ok && n[0] == 1) _Move(std::max(std::min(n[1], 100.0), -100.0));
+        else if (ok && n[0] != 4) ok = false;
+    } else if (name == "RESERVE") {
+        ok = n.size() >= 1;
+        if (ok && n[0] > 0) _Need(std::min(n[0], VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP));
+    } else if (name == "MARGINS") {
+        ok = n.size() >= 3 && std::fabs(n[1]) < 100 && std::fabs(n[2]) < 100;
+        if (ok) {
+            s_left = n[1];
+            s_right = n[2];
+        }
+    } else if (name == "PUSHMARGINS") {
+        s_margin_stack.push_back(s_left);
+        s_margin_stack.push_back(s_right);
+    } else if (name == "POPMARGINS") {
+        ok = s_margin_stack.size() >= 2;
+        if (ok) {
+            s_right = s_margin_stack.back();
+            s_margin_stack.pop_back();
+            s_left = s_margin_stack.back();
+            s_margin_stack.pop_back();
+        }
+    } else if (name == "STOREYPOS" || name == "RESTOREYPOS") {
+        ok = n.size() >= 1 && n[0] >= 0 && n[0] < POSITION_SLOTS;
+        if (ok && name[0] == 'S') s_slots[(int)n[0]] = {Viewer_Page_Number(), s_y};
+        // A position kept on an earlier page cannot be returned to.
+        if (ok && name[0] == 'R' && s_slots[(int)n[0]].page == Viewer_Page_Number()) s_y = s_slots[(int)n[0]].y;
+    } else if (name == "BOOKMARK") {
+        ok = !n.empty();
+        if (ok) _Bookmark(e);
+    } else if (name == "FLAGS" || name == "CONVERTFLAGS" || name == "LAYOUT" || name == "RESETMAXMARGIN") {
+        // switches of the environment's viewer without a visible effect here
+    } else {
+        ok = false;
+    }
+    if (!ok) {
+        Vav_Event mark = e;
+        mark.name = "Satz @OLI " + e.name + " nicht verstanden";
+        _Flow_Mark(mark);
+    }
+}
+
+// One event (tables and graphic blocks are taken whole by their callers).
+static void _Apply(const std::vector<Vav_Event>& events, size_t i)
+{
+    const Vav_Event& e = events[i];
+    switch (e.kind) {
+    case VAV_RECORD: _Record(e); break;
+    case VAV_NEWPAGE: _New_Page(); break;
+    case VAV_BLANK: s_y += NORMAL_LINE; break;
+    case VAV_CONTENTS: case VAV_SETFLAGS: break;
+    case VAV_SETYPOS:
+        if (e.numbers[0] == 256) _Move(std::max(std::min(e.numbers[1], 100.0), -100.0));
+        else {
+            Vav_Event mark = e;
+            mark.name = "#SETYPOS-Modus nicht verstanden";
+            _Flow_Mark(mark);
+        }
+        break;
+    case VAV_SETMARGINS: s_left = std::max(std::min(e.numbers[1], 100.0), -100.0); break;
+    case VAV_PARA_BEGIN:
+        s_para = e.para;
+        s_first_line = true;
+        _Move(std::max(std::min(s_para.space_before, 100.0), -100.0));
+        break;
+    case VAV_TEXT: _Text_Line(e); break;
+    case VAV_PARA_END: _Move(std::max(std::min(e.close.space_after, 100.0), -100.0)); break;
+    case VAV_UNKNOWN: _Flow_Mark(e); break;
+    default: break;
+    }
+}
+
+static void _Reset(const std::string& base_dir)
+{
+    s_y = VIEWER_AREA_TOP;
+    s_left = s_right = 0.0;
+    s_margin_stack.clear();
+    for (Stored_Position& p : s_slots) p = {0, 0.0};
+    s_branches.clear();
+    s_para = Vav_Para_Desc();
+    s_first_line = true;
+    s_base_dir = base_dir;
+}
+
+int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const char* base_dir,
+                                    const char* source, const char* pdf, const char* title,
+                                    Viewer_Result* result)
+{
+    if (result) *result = {0, 0};
+    Vav_Document doc;
+    Vav_Read_Buffer(data, size, &doc);
+    if (Viewer_Page_Open(pdf, title ? title : source, source) != 0) return -1;
+    _Reset(base_dir ? base_dir : ".");
+    const std::vector<Vav_Event>& ev = doc.events;
+    for (size_t i = 0; i < ev.size(); i++) {
+        if (ev[i].kind == VAV_TABLE_BEGIN) i = _Table(ev, i);
+        else if (ev[i].kind == VAV_GRAFIC_BEGIN) i = _Grafic(ev, i);
+        else _Apply(ev, i);
+    }
+    int problems = Viewer_Problem_Count();
+    int pages = Viewer_Page_Close();
+    if (pages < 0) return -1;
+    if (result) *result = {pages, problems};
+    return 0;
+}

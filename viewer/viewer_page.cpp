@@ -1,0 +1,254 @@
+// viewer_page.cpp - PDF pages, outline, print font and problem list.
+// Owns the cairo PDF surface and its context, the page counter, the flag
+// "something was drawn on this page" and the problem counter. A page gets its
+// footer (title and page number) when it ends, so an empty page is never
+// ended: Viewer_New_Page on an empty page does nothing.
+#include "viewer/viewer_page.h"
+
+#include <cairo-pdf.h>
+#include <fontconfig/fontconfig.h>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+static const char   FONT_FAMILY[] = "DejaVu Sans Mono";
+static const double SUB_SCALE = 0.7;
+static const int    MAX_LISTED_PROBLEMS = 200;
+
+static cairo_surface_t* s_surface = nullptr;
+static cairo_t*         s_cr = nullptr;
+static std::string      s_title;
+static std::string      s_source;
+static int              s_page = 1;
+static int              s_drawn = 0;
+static int              s_problems = 0;
+static double           s_advance_size = -1.0;   // font size the advance was measured at
+static double           s_advance = 0.0;
+
+double Viewer_Pt(double cm) { return cm * 72.0 / 2.54; }
+
+int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source)
+{
+    s_title = title ? title : "";
+    s_source = source ? source : "";
+    s_page = 1;
+    s_drawn = 0;
+    s_problems = 0;
+    s_surface = cairo_pdf_surface_create(pdf_path, Viewer_Pt(VIEWER_PAGE_WIDTH),
+                                         Viewer_Pt(VIEWER_PAGE_HEIGHT));
+    if (cairo_surface_status(s_surface) != CAIRO_STATUS_SUCCESS) {
+        fprintf(stderr, "Druckliste: PDF \"%s\" nicht anlegbar: %s\n", pdf_path,
+                cairo_status_to_string(cairo_surface_status(s_surface)));
+        cairo_surface_destroy(s_surface);
+        s_surface = nullptr;
+        return -1;
+    }
+    cairo_pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_TITLE, Viewer_Plain_Utf8(s_title).c_str());
+    cairo_pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_CREATOR, "kx-ec3k5 vav2pdf");
+    s_cr = cairo_create(s_surface);
+    return 0;
+}
+
+cairo_t* Viewer_Cairo(void) { return s_cr; }
+void Viewer_Page_Drawn(void) { s_drawn = 1; }
+int  Viewer_Page_Has_Drawing(void) { return s_drawn; }
+int  Viewer_Page_Number(void) { return s_page; }
+
+// Title at the left and the page number at the right, below the text area.
+static void _Footer(void)
+{
+    cairo_save(s_cr);
+    cairo_set_source_rgb(s_cr, 0.3, 0.3, 0.3);
+    double size = 7.0, y = Viewer_Pt(VIEWER_AREA_BOTTOM + 0.9);
+    Viewer_Set_Font(s_cr, 0, size);
+    std::string title = Viewer_Plain_Utf8(s_title);
+    cairo_move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT), y);
+    cairo_show_text(s_cr, title.c_str());
+    char number[32];
+    snprintf(number, sizeof number, "Seite %d", s_page);
+    cairo_text_extents_t e;
+    cairo_text_extents(s_cr, number, &e);
+    cairo_move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT + VIEWER_AREA_WIDTH) - e.x_advance, y);
+    cairo_show_text(s_cr, number);
+    cairo_restore(s_cr);
+}
+
+void Viewer_New_Page(void)
+{
+    if (!s_drawn) return;
+    _Footer();
+    cairo_show_page(s_cr);
+    s_page++;
+    s_drawn = 0;
+}
+
+int Viewer_Page_Close(void)
+{
+    if (!s_cr) return -1;
+    // The last page is shown even when empty, so that every PDF has a page.
+    _Footer();
+    cairo_show_page(s_cr);
+    int pages = s_page;
+    cairo_destroy(s_cr);
+    s_cr = nullptr;
+    cairo_surface_finish(s_surface);
+    cairo_status_t status = cairo_surface_status(s_surface);
+    cairo_surface_destroy(s_surface);
+    s_surface = nullptr;
+    // The font caches of cairo and fontconfig are given back, so that a
+    // program that shows a print list keeps no memory of it.
+    cairo_debug_reset_static_data();
+    FcFini();
+    if (s_problems > MAX_LISTED_PROBLEMS)
+        fprintf(stderr, "%s: %d weitere nicht verstandene Stellen\n", s_source.c_str(),
+                s_problems - MAX_LISTED_PROBLEMS);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        fprintf(stderr, "Druckliste: PDF nicht schreibbar: %s\n", cairo_status_to_string(status));
+        return -1;
+    }
+    return pages;
+}
+
+void Viewer_Problem(int line, const char* format, ...)
+{
+    s_problems++;
+    if (s_problems > MAX_LISTED_PROBLEMS) return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    fprintf(stderr, "%s:%d: %s\n", s_source.c_str(), line, text);
+}
+
+int Viewer_Problem_Count(void) { return s_problems; }
+
+int Viewer_Outline_Add(int parent, const std::string& utf8, double y)
+{
+    char link[96];
+    snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", s_page, Viewer_Pt(VIEWER_AREA_LEFT),
+             Viewer_Pt(y));
+    return cairo_pdf_surface_add_outline(s_surface, parent, utf8.c_str(), link,
+                                         CAIRO_PDF_OUTLINE_FLAG_OPEN);
+}
+
+// ---------------------------------------------------------------------------
+// Print font
+// ---------------------------------------------------------------------------
+
+static double _Size_Of(int style, double size_pt)
+{
+    return (style & (TEXT_SUB | TEXT_SUPER)) ? size_pt * SUB_SCALE : size_pt;
+}
+
+void Viewer_Set_Font(cairo_t* cr, int style, double size_pt)
+{
+    cairo_select_font_face(cr, FONT_FAMILY,
+                           (style & TEXT_ITALIC) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                           (style & TEXT_BOLD) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, _Size_Of(style, size_pt));
+}
+
+double Viewer_Char_Advance(cairo_t* cr, int style, double size_pt)
+{
+    // A fixed-pitch face: every character is as wide as "0" (0.602 em for
+    // DejaVu Sans Mono); measured once per size.
+    double size = _Size_Of(style, size_pt);
+    if (size != s_advance_size) {
+        cairo_save(cr);
+        Viewer_Set_Font(cr, 0, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, "0", &e);
+        cairo_restore(cr);
+        s_advance_size = size;
+        s_advance = e.x_advance;
+    }
+    return s_advance;
+}
+
+static double _Item_Width(cairo_t* cr, const Text_Item& t, double size_pt)
+{
+    if (t.kind == TEXT_CHAR) return Viewer_Char_Advance(cr, t.style, size_pt);
+    if (t.kind == TEXT_MARK) return Viewer_Char_Advance(cr, 0, size_pt) * (3.0 + t.mark.size());
+    return 0.0;
+}
+
+double Viewer_Items_Width(cairo_t* cr, const std::vector<Text_Item>& items, size_t from,
+                          size_t to, double size_pt)
+{
+    double w = 0.0;
+    for (size_t i = from; i < to && i < items.size(); i++) w += _Item_Width(cr, items[i], size_pt);
+    return w;
+}
+
+static void _Set_Colour(cairo_t* cr, uint32_t colour)
+{
+    cairo_set_source_rgb(cr, (colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
+                         (colour & 0xFF) / 255.0);
+}
+
+void Viewer_Draw_Marker(cairo_t* cr, double x, double y, const std::string& cp850)
+{
+    std::string text;
+    for (unsigned char c : cp850) Viewer_Append_Utf8(&text, c < 0x20 ? (uint32_t)'?' : Viewer_Codepoint(c));
+    cairo_save(cr);
+    Viewer_Set_Font(cr, TEXT_BOLD, 6.0);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_set_source_rgb(cr, 1.0, 0.85, 0.85);
+    cairo_rectangle(cr, x, y - 6.0, e.x_advance + 2.0, 8.0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.0, 0.0);
+    cairo_move_to(cr, x + 1.0, y);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+    Viewer_Page_Drawn();
+}
+
+// A run of characters of one style and colour, drawn by one show_text so
+// that a text extractor finds the words whole.
+double Viewer_Draw_Items(cairo_t* cr, const std::vector<Text_Item>& items, size_t from, size_t to,
+                         double x, double baseline, double size_pt)
+{
+    size_t i = from;
+    while (i < to && i < items.size()) {
+        const Text_Item& t = items[i];
+        if (t.kind == TEXT_MARK) {
+            double w = _Item_Width(cr, t, size_pt);
+            Viewer_Draw_Marker(cr, x, baseline, "[?" + t.mark + "]");
+            x += w;
+            i++;
+            continue;
+        }
+        if (t.kind != TEXT_CHAR) {
+            i++;
+            continue;
+        }
+        size_t j = i;
+        std::string utf8;
+        while (j < to && j < items.size() && items[j].kind == TEXT_CHAR
+               && items[j].style == t.style && items[j].colour == t.colour) {
+            Viewer_Append_Utf8(&utf8, items[j].cp);
+            j++;
+        }
+        double advance = Viewer_Char_Advance(cr, t.style, size_pt);
+        double shift = (t.style & TEXT_SUB) ? 0.25 * size_pt : (t.style & TEXT_SUPER) ? -0.38 * size_pt : 0.0;
+        Viewer_Set_Font(cr, t.style, size_pt);
+        _Set_Colour(cr, t.colour);
+        cairo_move_to(cr, x, baseline + shift);
+        cairo_show_text(cr, utf8.c_str());
+        double w = advance * (double)(j - i);
+        if (t.style & TEXT_UNDERLINE) {
+            cairo_set_line_width(cr, 0.05 * size_pt);
+            cairo_move_to(cr, x, baseline + 0.15 * size_pt);
+            cairo_line_to(cr, x + w, baseline + 0.15 * size_pt);
+            cairo_stroke(cr);
+        }
+        x += w;
+        i = j;
+        Viewer_Page_Drawn();
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    return x;
+}

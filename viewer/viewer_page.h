@@ -1,0 +1,65 @@
+// viewer_page.h - the PDF the viewer writes: A4 pages through cairo, the
+// outline of bookmarks, the print font, and the list of what was not
+// understood (one line each on standard error, a count for the caller).
+// One document at a time. Lengths are centimetres from the top left corner
+// of the page unless a name says pt (PDF points, 1/72 inch).
+#ifndef KX_VIEWER_VIEWER_PAGE_H
+#define KX_VIEWER_VIEWER_PAGE_H
+
+#include "viewer/viewer_text.h"
+
+#include <cairo.h>
+#include <string>
+#include <vector>
+
+#define VIEWER_PAGE_WIDTH   21.0
+#define VIEWER_PAGE_HEIGHT  29.7
+// The text area of the print list: 17 cm wide, as the writer counts its lines.
+#define VIEWER_AREA_LEFT    2.5
+#define VIEWER_AREA_WIDTH   17.0
+#define VIEWER_AREA_TOP     1.5
+#define VIEWER_AREA_BOTTOM  27.9
+
+double Viewer_Pt(double cm);
+
+// Opens the PDF; 0, or -1 after one line on standard error. The title goes
+// into the footer of every page and the document's metadata; source names the
+// input in messages.
+int  Viewer_Page_Open(const char* pdf_path, const char* title, const char* source);
+// Finishes the document; the number of pages (at least 1), or -1 when the
+// PDF could not be written.
+int  Viewer_Page_Close(void);
+cairo_t* Viewer_Cairo(void);
+// Ends the current page when anything was drawn on it.
+void Viewer_New_Page(void);
+void Viewer_Page_Drawn(void);
+int  Viewer_Page_Has_Drawing(void);
+int  Viewer_Page_Number(void);
+
+// Something the viewer does not understand or cannot show: one line on
+// standard error ("<source>:<line>: <what>") and counted. After 200 lines the
+// rest is only counted and summed up at the close.
+void Viewer_Problem(int line, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int  Viewer_Problem_Count(void);
+
+// An outline entry at the height y (cm) of the current page below the entry
+// parent (0: the top level); answers its id for the entries below it.
+int Viewer_Outline_Add(int parent, const std::string& utf8, double y);
+
+// The print font (a fixed-pitch face, bold for TEXT_BOLD) at size_pt; sub-
+// and superscripts are drawn at 70 %.
+void   Viewer_Set_Font(cairo_t* cr, int style, double size_pt);
+double Viewer_Char_Advance(cairo_t* cr, int style, double size_pt);
+// Draws the characters items[from, to) from x (pt) on the baseline (pt),
+// each one advance wide; answers the x after them. The colour of each item is
+// used, red for marks (shown as "[?x]").
+double Viewer_Draw_Items(cairo_t* cr, const std::vector<Text_Item>& items, size_t from, size_t to,
+                         double x, double baseline, double size_pt);
+// The width (pt) of items[from, to) as Viewer_Draw_Items draws them.
+double Viewer_Items_Width(cairo_t* cr, const std::vector<Text_Item>& items, size_t from,
+                          size_t to, double size_pt);
+// A visible mark at (x, y) pt: the text (CP850, byte by byte) in red on a
+// light red box.
+void Viewer_Draw_Marker(cairo_t* cr, double x, double y, const std::string& cp850);
+
+#endif

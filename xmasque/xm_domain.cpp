@@ -1,0 +1,460 @@
+// xm_domain.cpp - strain extremes, strain domains, utilisation and neutral axis.
+// The limit strains are the section's strain_limits: cu (lowest one-sided,
+// -3.5 for concrete), c2 (highest one-sided epsD, -2), su_low and su (the
+// two-sided pair). Every measurement turns the section by the state's angle,
+// so that the strain is e0 + k*y over the placed y, and sets the wanted
+// placement back without a further update.
+#include "xmasque/xm_domain.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "xmasque/xm_hull.h"
+#include "xmasque/xm_integrate.h"
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+const double ONE_SEVENTEENTH = 0.058823529411764705;
+const double NO_CURVATURE = 1e10;   // |e0| beyond this times |k|: the zero line lies far out
+
+// The wanted placement before a measurement turned the section.
+struct Turned_Frame {
+    XM_Placement saved;
+    bool         turned;
+};
+
+// Strain range of one group for a state: lowest and highest strain and where.
+struct Strain_Range {
+    double lo, y_lo;
+    double hi, y_hi;
+};
+
+}  // namespace
+
+static Turned_Frame _Turn_By(Querschnitt* section, double angle)
+{
+    Turned_Frame f = {section->placement, angle != 0.0};
+    if (f.turned) XM_Set_Placement(section, f.saved.y0, f.saved.z0, f.saved.angle + angle, 0);
+    XM_Update_Querschnitt(section, 0);
+    return f;
+}
+
+static void _Turn_Back(Querschnitt* section, const Turned_Frame& f)
+{
+    if (f.turned) XM_Set_Placement_From(section, &f.saved, 0);
+}
+
+static unsigned int _Typ(const Querschnittsgruppe* group)
+{
+    return group && group->line ? group->line->type & XM_LINE_TYP_MASK : 0u;
+}
+
+// ---- nodes and extents --------------------------------------------------------
+
+int XM_Group_Node_Count(const Querschnittsgruppe* group)
+{
+    if (!group || !group->members) return 0;
+    const int members = PtrArr_Count(group->members);
+    switch (group->type) {
+    case XM_GROUP_POINTS: return members;
+    case XM_GROUP_AREA:
+    case XM_GROUP_LINES: return 2 * members;
+    default: return 0;
+    }
+}
+
+Querschnittsknoten* XM_Group_Node(const Querschnittsgruppe* group, int slot)
+{
+    if (slot < 0 || slot >= XM_Group_Node_Count(group)) return nullptr;
+    const Querschnittskante* edge = nullptr;
+    switch (group->type) {
+    case XM_GROUP_POINTS: {
+        const XM_Point_Item* p = static_cast<const XM_Point_Item*>(PtrArr_Get(group->members, slot));
+        return p ? p->node : nullptr;
+    }
+    case XM_GROUP_AREA:
+        edge = static_cast<const Querschnittskante*>(PtrArr_Get(group->members, slot / 2));
+        break;
+    default: {
+        const XM_Line_Item* item =
+            static_cast<const XM_Line_Item*>(PtrArr_Get(group->members, slot / 2));
+        edge = item ? item->edge : nullptr;
+        break;
+    }
+    }
+    if (!edge) return nullptr;
+    return slot % 2 == 0 ? edge->start : edge->end;
+}
+
+int XM_Group_Extent(const Querschnittsgruppe* group, double* min, double* max)
+{
+    if (!group || !min || !max) return 0;
+    double lo = XM_NO_LIMIT, hi = -XM_NO_LIMIT;
+    if (group->type == XM_GROUP_CIRCLE) {
+        if (!group->centre) return 0;
+        lo = group->centre->placed_y - group->radius;
+        hi = group->centre->placed_y + group->radius;
+    } else if (group->type >= XM_GROUP_POINTS && group->type <= XM_GROUP_LINES) {
+        for (int k = 0; k < XM_Group_Node_Count(group); ++k) {
+            const Querschnittsknoten* node = XM_Group_Node(group, k);
+            if (!node) continue;
+            lo = std::fmin(lo, node->placed_y);
+            hi = std::fmax(hi, node->placed_y);
+        }
+    } else {
+        return 0;
+    }
+    if (lo > hi) return 0;
+    *min = lo;
+    *max = hi;
+    return 1;
+}
+
+int XM_Node_Extents(Querschnitt* section, double* out, int placed)
+{
+    if (!section || !out) return 0;
+    double e[4] = {XM_NO_LIMIT, -XM_NO_LIMIT, XM_NO_LIMIT, -XM_NO_LIMIT};
+    const int count = XM_Count_Nodes(section);
+    for (int i = 0; i < count; ++i) {
+        const Querschnittsknoten* node = XM_Get_Node(section, i);
+        if (!node) continue;
+        const double y = placed ? node->placed_y : node->y;
+        const double z = placed ? node->placed_z : node->z;
+        e[0] = std::fmin(e[0], y);
+        e[1] = std::fmax(e[1], y);
+        e[2] = std::fmin(e[2], z);
+        e[3] = std::fmax(e[3], z);
+    }
+    if (e[0] <= e[1]) std::memcpy(out, e, sizeof e);
+    return 1;
+}
+
+// ---- strain extremes ----------------------------------------------------------
+
+// Steps 2 and 3 of the group extremes: the group's own state (with the warping
+// term of a counting plane, in a frame turned once more when that tilts the
+// gradient), its extent and the strains at both ends. False for a group that
+// is not measured (typ other than 1 and 2, no extent).
+static bool _Group_Strain_Range(Querschnitt* section, const XM_Strain_State& s,
+                                const Querschnittsgruppe* group, Strain_Range* r)
+{
+    const unsigned int typ = _Typ(group);
+    if (typ != XM_LINE_ONE_SIDED && typ != XM_LINE_TWO_SIDED) return false;
+    XM_Strain_State w = {0.0, s.strain, s.curvature, 0.0};
+    double turn = 0.0;
+    const bool plane_counts = (section->options.flags & XM_OPTION_WARPING) &&
+                              XM_Strain_Plane_Active(&group->strain_plane);
+    if (plane_counts && s.warping != 0.0) {
+        const XM_Placement& p = section->placement;
+        XM_Strain_Plane P;
+        XM_Transform_Strain_Plane(&group->strain_plane, p.y0, p.z0, p.angle, &P);
+        XM_Strain_State from_plane;
+        XM_Plane_To_Polar(&P, s.warping, &from_plane);
+        const XM_Strain_State base = w;
+        XM_Add_Polar_States(&base, &from_plane, &w);
+        if (w.curvature != 0.0 && std::fabs(w.angle) > 1e-10) turn = w.angle;
+    }
+    double ymin = 0.0, ymax = 0.0;
+    bool has_extent;
+    if (turn != 0.0) {
+        const Turned_Frame f = _Turn_By(section, turn);
+        has_extent = XM_Group_Extent(group, &ymin, &ymax) != 0;
+        XM_Set_Placement_From(section, &f.saved, 0);
+        XM_Update_Querschnitt(section, 0);
+    } else {
+        has_extent = XM_Group_Extent(group, &ymin, &ymax) != 0;
+    }
+    if (!has_extent) return false;
+    const double e1 = w.strain + w.curvature * ymin;
+    const double e2 = w.strain + w.curvature * ymax;
+    if (e2 < e1) *r = {e2, ymax, e1, ymin};
+    else *r = {e1, ymin, e2, ymax};
+    return true;
+}
+
+int XM_Group_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
+                             Querschnittsgruppe* group, struct XM_Strain_Extremes* extremes)
+{
+    if (!section || !state || !group || !extremes) return 0;
+    Strain_Range r;
+    if (!_Group_Strain_Range(section, *state, group, &r)) return 1;
+    struct XM_Strain_Extremes& x = *extremes;
+    if (_Typ(group) == XM_LINE_ONE_SIDED) {
+        if (r.lo < x.one_sided_min) { x.one_sided_min = r.lo; x.y_one_sided_min = r.y_lo; }
+        if (r.hi > x.one_sided_max) { x.one_sided_max = r.hi; x.y_one_sided_max = r.y_hi; }
+    } else {
+        if (r.lo < x.two_sided_min) { x.two_sided_min = r.lo; x.y_two_sided_min = r.y_lo; }
+        if (r.hi > x.two_sided_max) { x.two_sided_max = r.hi; x.y_two_sided_max = r.y_hi; }
+    }
+    return 1;
+}
+
+int XM_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
+                       struct XM_Strain_Extremes* out)
+{
+    if (!section || !state || !out) return 0;
+    struct XM_Strain_Extremes x = {state->angle, XM_NO_LIMIT, -XM_NO_LIMIT, XM_NO_LIMIT, -XM_NO_LIMIT,
+                            0.0, 0.0, 0.0, 0.0};
+    const Turned_Frame f = _Turn_By(section, state->angle);
+    for (int i = 0; i < XM_Count_Groups(section); ++i)
+        XM_Group_Strain_Extremes(section, state, XM_Get_Group(section, i), &x);
+    // A kind without groups borrows the other kind's values; none at all gives zeros.
+    const bool one_empty = x.one_sided_min > x.one_sided_max;
+    const bool two_empty = x.two_sided_min > x.two_sided_max;
+    if (one_empty && two_empty) {
+        x.one_sided_min = x.one_sided_max = x.two_sided_min = x.two_sided_max = 0.0;
+    } else if (one_empty) {
+        x.one_sided_min = x.two_sided_min;
+        x.one_sided_max = x.two_sided_max;
+        x.y_one_sided_min = x.y_two_sided_min;
+        x.y_one_sided_max = x.y_two_sided_max;
+    } else if (two_empty) {
+        x.two_sided_min = x.one_sided_min;
+        x.two_sided_max = x.one_sided_max;
+        x.y_two_sided_min = x.y_one_sided_min;
+        x.y_two_sided_max = x.y_one_sided_max;
+    }
+    _Turn_Back(section, f);
+    *out = x;
+    return 1;
+}
+
+int XM_Get_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
+                           struct XM_Strain_Extremes* out)
+{
+    return XM_Strain_Extremes(section, state, out);
+}
+
+// The strain field of a polar state with a negative curvature, described with
+// the opposite direction, so that the curvature is never negative.
+static void _Normalise_Curvature(XM_Strain_State* s)
+{
+    if (s->curvature >= 0.0) return;
+    s->curvature = -s->curvature;
+    s->angle += s->angle < PI ? PI : -PI;
+}
+
+// Two fibres of direction angle: with the unit-strain and unit-curvature states
+// the extremes give d, e (1 for any group) and the fibres' y, b and c; the
+// state is then e0 + k*y with e0 + k*b = low and e0 + k*c = high.
+int XM_State_From_Fibre_Strains(Querschnitt* section, const XM_Fibre_Strains* fibres, int flags,
+                                XM_Strain_State* out)
+{
+    if (!section || !fibres || !out) return 0;
+    *out = {fibres->angle, 0.0, 0.0, 0.0};
+    const XM_Strain_State unit_strain = {fibres->angle, 1.0, 0.0, 0.0};
+    const XM_Strain_State unit_curvature = {fibres->angle, 0.0, 1.0, 0.0};
+    struct XM_Strain_Extremes r1, r2;
+    if (!XM_Strain_Extremes(section, &unit_strain, &r1) ||
+        !XM_Strain_Extremes(section, &unit_curvature, &r2))
+        return 0;
+    const bool low_two = (flags & XM_FIBRE_LOW_TWO_SIDED) != 0;
+    const bool high_one = (flags & XM_FIBRE_HIGH_ONE_SIDED) != 0;
+    const double d = low_two ? r1.two_sided_min : r1.one_sided_min;
+    const double e = high_one ? r1.one_sided_max : r1.two_sided_max;
+    const double b = low_two ? r2.two_sided_min : r2.one_sided_min;
+    const double c = high_one ? r2.one_sided_max : r2.two_sided_max;
+    const double f = d * c - e * b;
+    if (f == 0.0) return 0;
+    out->strain = (c * fibres->low - b * fibres->high) / f;
+    out->curvature = (d * fibres->high - e * fibres->low) / f;
+    _Normalise_Curvature(out);
+    return 1;
+}
+
+// ---- strain domains -------------------------------------------------------------
+
+// Ultimate strain state of domain d (EN 1992-1-1 Fig. 6.1), as two points of the
+// strain line: E at the lowest one-sided fibre, F at y = A.
+//   0 <= d <= 5   pivot C: from uniform c2 to cu at the edge and 0 at the far
+//                 one-sided fibre; the strain at 3/7 of the depth stays c2;
+//   5 <  d <= 6   cu at the edge, the zero point moves to the outermost steel;
+//   6 <  d <= 16  pivot B: cu at the edge, steel from 0 to su;
+//   16 < d <= 33  pivot A: su at the steel, the edge from cu to su.
+static int _Domain_State(Querschnitt* section, const XM_Domain_Parameter& p, XM_Strain_State* out)
+{
+    if (section->state & XM_STATE_LIMIT_MODE) return XM_Limit_Strain_State(section, &p, out);
+    const XM_Strain_State unit = {p.angle, 0.0, 1.0, 0.0};
+    struct XM_Strain_Extremes r;
+    if (!XM_Strain_Extremes(section, &unit, &r)) return 0;
+    const double cu = section->strain_limits[0], c2 = section->strain_limits[1];
+    const double su = section->strain_limits[3];
+    const double yc_lo = r.one_sided_min, yc_hi = r.one_sided_max, ys_hi = r.two_sided_max;
+    const double d = std::fmin(std::fmax(p.d, 0.0), 33.0);
+    double E, F, A;
+    if (d <= 5.0) {
+        E = c2 + 0.2 * d * (cu - c2);
+        F = 0.2 * (5.0 - d) * c2;
+        A = yc_hi;
+    } else if (d <= 6.0) {
+        E = cu;
+        F = 0.0;
+        A = (6.0 - d) * yc_hi + (d - 5.0) * ys_hi;
+    } else if (d <= 16.0) {
+        E = cu;
+        F = 0.1 * (d - 6.0) * su;
+        A = ys_hi;
+    } else {
+        E = cu + (d - 16.0) * (su - cu) * ONE_SEVENTEENTH;
+        F = su;
+        A = ys_hi;
+    }
+    *out = {p.angle, 0.0, 0.0, 0.0};
+    if (A > yc_lo) {
+        out->curvature = (E - F) / (yc_lo - A);
+        out->strain = (F * yc_lo - E * A) / (yc_lo - A);
+    }
+    return 1;
+}
+
+int XM_Domain_Strain_State(Querschnitt* section, const XM_Domain_Parameter* parameter,
+                           XM_Strain_State* out)
+{
+    if (!section || !parameter || !out) return 0;
+    return _Domain_State(section, *parameter, out);
+}
+
+int XM_Domain_Strain_Extremes(Querschnitt* section, const XM_Domain_Parameter* parameter,
+                              struct XM_Strain_Extremes* out)
+{
+    if (!section || !parameter || !out) return 0;
+    XM_Strain_State s;
+    if (!_Domain_State(section, *parameter, &s)) return 0;
+    return XM_Strain_Extremes(section, &s, out);
+}
+
+int XM_Domain_Resultants(Querschnitt* section, const XM_Domain_Parameter* parameter,
+                         double strength_factor, double* out)
+{
+    if (!section || !parameter || !out) return 0;
+    XM_Strain_State s;
+    if (!_Domain_State(section, *parameter, &s)) return 0;
+    return XM_Calc_Resultants(section, &s, strength_factor, out);
+}
+
+// Central differences of the domain state by angle (step 2*pi*h) and by d
+// (step 33*h), inverted: the derivatives of d by strain and curvature.
+int XM_Domain_State_Derivatives(Querschnitt* section, const XM_Domain_Parameter* parameter,
+                                double h, double* out)
+{
+    if (!section || !parameter || !out) return 0;
+    if (h <= 0.0) h = 1e-4;
+    const double da = 2.0 * PI * h, dd = 33.0 * h;
+    const XM_Domain_Parameter& p = *parameter;
+    const XM_Domain_Parameter at[4] = {
+        {p.angle - da, p.d}, {p.angle + da, p.d}, {p.angle, p.d - dd}, {p.angle, p.d + dd}};
+    XM_Strain_State s[4];
+    for (int i = 0; i < 4; ++i)
+        if (!_Domain_State(section, at[i], &s[i])) return 0;
+    const double P = (s[1].strain - s[0].strain) / (2.0 * da);
+    const double Q = (s[1].curvature - s[0].curvature) / (2.0 * da);
+    const double R = (s[3].strain - s[2].strain) / (2.0 * dd);
+    const double S = (s[3].curvature - s[2].curvature) / (2.0 * dd);
+    for (int i = 0; i < 4; ++i) out[i] = 0.0;
+    const double det = Q * R - P * S;
+    if (det != 0.0) {
+        out[1] = Q / det;
+        out[2] = -P / det;
+    } else {
+        if (P == 0.0 && R != 0.0) out[1] = 1.0 / R;
+        if (Q == 0.0 && S != 0.0) out[2] = 1.0 / S;
+    }
+    return 1;
+}
+
+// ---- utilisation ------------------------------------------------------------------
+
+static void _Record_Ratio(XM_Utilisation* u, double r)
+{
+    if (r > 0.0 && r > u->highest_ratio) u->highest_ratio = r;
+    if (r < 0.0 && r < u->lowest_ratio) u->lowest_ratio = r;
+}
+
+// Utilisation of a fully compressed one-sided group (EN 1992-1-1 Fig. 6.1,
+// pivot C): the limit is the line eps_lo = cu - t(X) with t = (cu - c2) X / c2,
+// X the highest one-sided strain, on which the strain at 3/7 of the depth is
+// c2. Scaling the state by 1/r moves eps_lo and t alike, so the state reaches
+// the line at r = (eps_lo + t) / cu: uniform c2 and every state on the line
+// give 1, uniform -1 per mille with c2 = -2 gives 0.5.
+static double _Compressed_Ratio(double eps_lo, double X, double cu, double c2)
+{
+    const double t = (cu - c2) * X / c2;
+    if (cu >= 0.0) return eps_lo / c2;
+    if (t >= 0.0) return eps_lo / cu;
+    return (eps_lo + t) / cu;
+}
+
+int XM_Strain_Utilisation(Querschnitt* section, const XM_Strain_State* state,
+                          XM_Utilisation* out)
+{
+    if (!section || !state || !out) return 0;
+    *out = {0.0, 0.0, 0.0};
+    struct XM_Strain_Extremes x;
+    if (!XM_Strain_Extremes(section, state, &x)) return 0;
+    const double X = x.one_sided_max;
+    const Turned_Frame f = _Turn_By(section, state->angle);
+    const double cu = section->strain_limits[0], c2 = section->strain_limits[1];
+    const double su_low = section->strain_limits[2], su = section->strain_limits[3];
+    for (int i = 0; i < XM_Count_Groups(section); ++i) {
+        const Querschnittsgruppe* group = XM_Get_Group(section, i);
+        Strain_Range r;
+        if (!_Group_Strain_Range(section, *state, group, &r)) continue;
+        if (_Typ(group) == XM_LINE_TWO_SIDED) {
+            if (su > 0.0) { _Record_Ratio(out, r.lo / su); _Record_Ratio(out, r.hi / su); }
+            if (su_low < 0.0) { _Record_Ratio(out, r.lo / su_low); _Record_Ratio(out, r.hi / su_low); }
+        } else if (c2 < 0.0 && X <= 0.0 && r.hi <= 0.0) {
+            _Record_Ratio(out, _Compressed_Ratio(r.lo, X, cu, c2));
+        } else {
+            if (c2 > 0.0) { _Record_Ratio(out, r.lo / c2); _Record_Ratio(out, r.hi / c2); }
+            if (cu < 0.0) { _Record_Ratio(out, r.lo / cu); _Record_Ratio(out, r.hi / cu); }
+        }
+        out->decisive_ratio = out->highest_ratio;
+    }
+    _Turn_Back(section, f);
+    return 1;
+}
+
+// ---- neutral axis and partial resultants -------------------------------------------
+
+// The zero-strain line of {theta, e0, k}: direction theta + pi/2 (in [0, 2*pi)
+// for theta in [-pi/2, 3*pi/2)), its point nearest the origin at distance
+// -e0/k along the gradient. Without usable curvature the line lies 1e10 out;
+// the zero state, whose every point has strain 0, gives the origin.
+int XM_Neutral_Axis(const Querschnitt* section, const XM_Strain_State* state, double* out)
+{
+    if (!section || !state || !out) return 0;
+    const double theta = state->angle, e0 = state->strain, k = state->curvature;
+    out[0] = theta < -PI / 2.0 ? theta + 2.5 * PI : theta + PI / 2.0;
+    double d;
+    if (e0 == 0.0 && k == 0.0) d = 0.0;
+    else if (std::fabs(e0) > NO_CURVATURE * std::fabs(k)) d = e0 * k > 0.0 ? -NO_CURVATURE : NO_CURVATURE;
+    else d = -e0 / k;
+    out[1] = d * std::cos(theta);
+    out[2] = d * std::sin(theta);
+    return 1;
+}
+
+// Resultant of the laws as masked, and its point of action (0 for no force).
+static void _Masked_Force(Querschnitt* section, const XM_Strain_State* state, double sf,
+                          int mode, double* force, double* y, double* z)
+{
+    XM_Mask_Laws(section, mode);
+    double R[4];
+    XM_Calc_Resultants(section, state, sf, R);
+    *force = R[XM_N];
+    *y = R[XM_N] != 0.0 ? -R[XM_MZ] / R[XM_N] : 0.0;
+    *z = R[XM_N] != 0.0 ? R[XM_MY] / R[XM_N] : 0.0;
+}
+
+int XM_Partial_Resultants(Querschnitt* section, const XM_Strain_State* state,
+                          double strength_factor, XM_Partial_Forces* out)
+{
+    if (!section || !state || !out) return 0;
+    _Masked_Force(section, state, strength_factor, 1, &out->tension, &out->tension_y,
+                  &out->tension_z);
+    _Masked_Force(section, state, strength_factor, 2, &out->compression, &out->compression_y,
+                  &out->compression_z);
+    XM_Mask_Laws(section, 0);
+    return 1;
+}
