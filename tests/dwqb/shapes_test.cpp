@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "dwqb/dwqb_calc.h"
+#include "dwqb/dwqb_hooks.h"
+#include "dwqb/dwqb_tsg.h"
 #include "dwqb/dwqb_plastic.h"
 #include "dwqb/dwqb_point.h"
 #include "dwqb/dwqb_shapes.h"
@@ -304,6 +306,76 @@ TEST(OutlineTriangulation, StraightPlateCountsAndStresses)
     DWQB_Free_Triangulation(t);
     DWQB_Model.header.flags = 0;
     EXPECT_EQ(DWQB_Outline_Triangulation(1, 0, 0, 0, 0, 2, 0, 0, nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The partial shear forces of the lines add up to the unit forces; the table
+// is reused when large enough and sorted by line id.
+TEST(PartialForceTable, SharesAddUpToUnitForces)
+{
+    DWQB_Shape_Values v;
+    ASSERT_EQ(Values(Rolled_I(4, 300, 150, 7.1, 10.7, 15), 0, &v), 0);
+    DWQB_TSG_Table* t = nullptr;
+    ASSERT_EQ(DWQB_Build_TSG_Lines(&t, 8), 1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->row_count, 5);
+    EXPECT_EQ(t->capacity, 8);
+    EXPECT_NEAR(t->sum_v_yy, 1.0, 1e-9);
+    EXPECT_NEAR(t->sum_v_zz, 1.0, 1e-9);
+    EXPECT_NEAR(t->sum_v_yz, 0.0, 1e-9);
+    EXPECT_NEAR(t->sum_v_zy, 0.0, 1e-9);
+    // The web carries nearly all of Vz, the flanges all of Vy.
+    DWQB_Sort_TSG_Lines(t);
+    for (int i = 0; i + 1 < t->row_count; ++i) EXPECT_LT(t->rows[i].line_id, t->rows[i + 1].line_id);
+    EXPECT_GT(t->rows[4].v_zz, 0.9);
+    EXPECT_NEAR(t->rows[0].v_yy + t->rows[1].v_yy + t->rows[2].v_yy + t->rows[3].v_yy, 1.0, 0.02);
+    double t_sum = 0;
+    for (int i = 0; i < t->row_count; ++i) t_sum += t->rows[i].t_share;
+    EXPECT_NEAR(t_sum, 1.0, 1e-9);
+    EXPECT_EQ(t->rows[5].line_id, 0);
+    DWQB_TSG_Table* kept = t;
+    ASSERT_EQ(DWQB_Build_TSG_Lines(&t, 0), 1);
+    EXPECT_EQ(t, kept);
+    EXPECT_EQ(DWQB_Sort_TSG_Lines(nullptr), 0);
+    DWQB_Free_TSG_Lines(t);
+    EXPECT_EQ(DWQB_Build_TSG_Lines(nullptr, 0), 0);
+}
+
+// Without a table installed every hook request is answered with 0; a table
+// whose create fails is not asked again for the same key.
+int s_creates = 0, s_releases = 0;
+int s_object = 7;
+
+TEST(HookTable, ObjectsPerKey)
+{
+    DWQB_Shape_Values v;
+    ASSERT_EQ(Values(Tube(100, 5), 0, &v), 0);
+    const double key = 3.0, other = 4.0;
+    EXPECT_EQ(DWQB_Hook_Object(&key), nullptr);
+    EXPECT_EQ(DWQB_Hook_Call(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+    DWQB_Hooks failing = {[](const double*, void*) -> void* { ++s_creates; return nullptr; },
+                          nullptr, nullptr, nullptr};
+    DWQB_Set_Hooks(&failing);
+    s_creates = 0;
+    EXPECT_EQ(DWQB_Hook_Object(&other), nullptr);
+    EXPECT_EQ(DWQB_Hook_Object(&other), nullptr);
+    EXPECT_EQ(s_creates, 1);
+    EXPECT_EQ(DWQB_Hook_Object(&key), nullptr);
+    EXPECT_EQ(s_creates, 2);
+    DWQB_Hooks good = {[](const double*, void*) -> void* { return &s_object; },
+                       [](void*, void*, void*, void*, void*, void*, void*) { return 5; },
+                       [](void*, void*) { ++s_releases; }, nullptr};
+    DWQB_Set_Hooks(&good);
+    s_releases = 0;
+    EXPECT_EQ(DWQB_Hook_Object(&other), &s_object);
+    EXPECT_EQ(DWQB_Hook_Current_Object(), &s_object);
+    EXPECT_EQ(DWQB_Hook_Call(&s_object, nullptr, nullptr, nullptr, nullptr, nullptr), 5);
+    DWQB_Free_Geometry();
+    EXPECT_EQ(s_releases, 1);
+    EXPECT_EQ(DWQB_Set_Hooks(nullptr), &good);
 }
 
 }  // namespace
