@@ -170,6 +170,16 @@ TEST_F(ProfileRecord, ClearFreesAndReleases)
     EXPECT_EQ(p.material.E, 210000);
     EXPECT_EQ(p.manager_available, 0);
     EXPECT_EQ(Profile_Clear(nullptr), 0);
+    // Reading into a record gives back what it held, also when the read fails.
+    for (const char* text : {" 10\n 0 1 100 10 0 0 0 0 1 0 0 0\n", ""}) {
+        Profile_Record held = Imported(3, Object(2));
+        EXPECT_EQ(s_references[Object(2)], 1);
+        Read(text, &held);
+        EXPECT_EQ(s_references[Object(2)], 0) << text;
+        EXPECT_EQ(held.nodes, nullptr) << text;
+        EXPECT_EQ(held.object, nullptr) << text;
+        Profile_Clear(&held);
+    }
     // Without the import module the reference is only dropped.
     Set_Profile_Import_Link(nullptr);
     p.object = Object(1);
@@ -318,6 +328,7 @@ TEST_F(ProfileRecord, ReadsEveryVersion)
         {5, " 5\n" + head + " IPE~300\n" + m + " 2.5 1\n 3 4\n", 2.5, 3, 0, 0},
         {6, " 6\n" + head + " IPE~300\n" + m + " 2.5 1\n 3 4 1 0\n", 2.5, 3, 1, 0},
         {7, " 7\n" + head + " IPE~300\n" + m + " 2.5 1\n 3 4 1 0\n", 2.5, 3, 1, 0},
+        {8, " 8\n" + head + " IPE~300\n" + m + " 2.5 1\n 3 4 1 0\n", 2.5, 3, 1, 0},
         {9, " 9\n" + head + " IPE~300\n" + m + " 2.5 1\n 3 4 1 0\n", 2.5, 3, 1, 0},
         {10, " 10\n" + head + " IPE~300\n" + m + " 2.5 1\n 3 4 1 0\n 1\n", 2.5, 3, 1, 1},
     };

@@ -14,26 +14,8 @@
 
 namespace {
 
+using kxprofile::Parametric;
 using kxprofile::PrintTest;
-
-Profile_Record Parametric(int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
-                          double t_fu, int rolled, double r, double r2)
-{
-    Profile_Record p = {};
-    Profile_Clear(&p);
-    Material_Init(&p.material);
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b_fo;
-    p.t_fo = t_fo;
-    p.b_fu = b_fu;
-    p.t_fu = t_fu;
-    p.rolled = rolled;
-    p.r = r;
-    p.r2 = r2;
-    return p;
-}
 
 class ProfilePrint : public PrintTest {
 protected:
@@ -66,6 +48,9 @@ TEST_F(ProfilePrint, DimensionLinesOfEveryType)
     Profile_Record through_i = Parametric(13, 300, 8, 150, 12, 200, 15, 0, 0, 0);
     through_i.through_o = through_i.through_u = 1;
     through_i.a_o = through_i.a_u = 4;
+    Profile_Record mixed_i = through_i;
+    mixed_i.through_u = 0;
+    mixed_i.a_o = 0;
     Profile_Record fillet_i = Parametric(10, 300, 8, 150, 12, 150, 12, 0, 0, 0);
     fillet_i.a_o = fillet_i.a_u = 4;
     Profile_Record welded_angle = Parametric(3, 100, 10, 80, 10, 0, 0, 0, 0, 0);
@@ -103,6 +88,12 @@ TEST_F(ProfilePrint, DimensionLinesOfEveryType)
          "Flanschbreite unten b╬\\fu╬r = 200.0 mm,  Flanschdicke unten t╬\\fu╬r = 15.0 mm,  "
          "durchgeschweißt\n"
          "geschweißtes Profil, durchgeschweißt (DHV-Naht)\n"},
+        {"welded I, one flange through-welded, detailed", mixed_i, 1,
+         "Gesamthöhe h = 300.0 mm,  Stegdicke t╬\\w╬r = 8.0 mm\n"
+         "Flanschbreite oben b╬\\fo╬r = 150.0 mm,  Flanschdicke oben t╬\\fo╬r = 12.0 mm\n"
+         "Flanschbreite unten b╬\\fu╬r = 200.0 mm,  Flanschdicke unten t╬\\fu╬r = 15.0 mm,  "
+         "oben durchgeschweißt,  unten Kehlnaht a╬\\u╬r = 4.0 mm\n"
+         "geschweißtes Profil: oben durchgeschweißt (DHV-Naht), unten Kehlnaht a╬\\u╬r = 4.0 mm\n"},
         {"rolled channel without radii", Parametric(12, 200, 6, 80, 11, 0, 0, 1, 0, 0), 0,
          "h = 200.0 mm,  t╬\\w╬r = 6.0 mm,  l = 80.0 mm,  t╬\\f╬r = 11.0 mm,  gewalzt\n"},
         {"rolled channel", Parametric(6, 200, 8, 80, 8, 0, 0, 1, 12, 6), 0,
