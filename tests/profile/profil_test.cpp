@@ -242,7 +242,10 @@ TEST_F(ProfileRecord, WritesTheBlockOfVersionTen)
     EXPECT_EQ(Profile_Equal(&back, &p), 1);
     EXPECT_EQ(back.through_o, 2);
     EXPECT_EQ(back.hot_finished, 1);
-    // An empty name is written as blanks, so that it stays a word.
+    // A trimmed name is written as it is; an empty one as blanks, so that it
+    // stays a word.
+    Trim_Blanks_In_Place(p.name);
+    EXPECT_NE(Written(p).find("\n L~150~X~100~X~10\n"), std::string::npos);
     p.name[0] = 0;
     Profile_Record empty = {};
     ASSERT_EQ(Read(Written(p), &empty), 0);
