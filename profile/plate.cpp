@@ -12,6 +12,7 @@
 #include "lib/fieldclamp.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "profile/shapevalues.h"
 
 #include <cmath>
 #include <cstring>
@@ -205,27 +206,11 @@ double Plate_Shear_Resistance(double f_y, double f_u, double t, double h, double
     return result;
 }
 
-// St. Venant's solution for the rectangle a x t (a >= t), k = pi a / (2 t):
-// I_T = a t³/3 (1 - 192/pi^5 t/a sum tanh(n k)/n^5) and
-// tau_max = T t / I_T (1 - 8/pi² sum 1/(n² cosh(n k))), n = 1, 3, 5, ...
-// so W_t = I_T / (t (1 - 8/pi² sum ...)); a square gives 0.208 a³, a thin
-// strip a t²/3.
+// St. Venant's torsion modulus of the rectangle (the series of shapevalues.h):
+// a square gives 0.208 a³, a thin strip a t²/3.
 double Rectangle_Torsion_Modulus(double a, double t)
 {
-    if (a < t) {
-        const double swap = a;
-        a = t;
-        t = swap;
-    }
-    if (!(t > 0)) return 0;
-    const double k = M_PI * a / (2 * t);
-    double sum_tanh = 0, sum_cosh = 0;
-    for (int n = 1; n < 200; n += 2) {
-        sum_tanh += tanh(n * k) / pow(n, 5);
-        if (n * k < 700) sum_cosh += 1.0 / (n * n * cosh(n * k));
-    }
-    const double i_t = a * t * t * t / 3 * (1 - 192 / pow(M_PI, 5) * (t / a) * sum_tanh);
-    return i_t / (t * (1 - 8 / (M_PI * M_PI) * sum_cosh));
+    return Rectangle_Torsion_Series(nullptr, a, t);
 }
 
 double Plate_Torsion_Resistance(double f_y, double t, double h, double gamma_M0, FILE* print,

@@ -1,20 +1,30 @@
-// profil.h - the profile record: the cross-section of one position.
+// profil.h - the profile record: the cross-section of one position, and its
+// life cycle, file block and the small queries other modules ask of it.
 // A profile is parametrised (the user's dimensions), rolled (a catalogue
 // profile taken by name) or imported (a general section of the sibling program
 // KX-SEKTA). Lengths in mm, areas mm², second moments mm⁴, the warping
 // constant mm⁶, angles in degrees. The derived values (d_w to symmetric) are
-// completed by the geometry check; for rolled profiles the catalogue lookup
-// (proflib.h) fills the section values it knows. The record owns its imported
-// node and line arrays and holds a counted reference to its imported-section
-// object.
+// completed by the geometry check (profgeom.h); for rolled profiles the
+// catalogue lookup (proflib.h) fills the section values it knows.
+// The record owns its imported node and line arrays and holds a counted
+// reference to its imported-section object: clearing, copying over and
+// reading into a record free the arrays and give the reference back, so a
+// record starts zeroed ({}) and is cleared once more when its owner drops it.
 #ifndef KX_PROFILE_PROFIL_H
 #define KX_PROFILE_PROFIL_H
 
 #include "profile/material.h"
 
+#include <cstdio>
+
+struct Plate_Record;
+struct Profile_Name_Ref;
 struct QImport_Object;
 
 enum { PROFILE_NAME_SIZE = 40 };   // 39 characters, blank-padded, and the terminator
+enum { PROFILE_VERSION = 10 };      // of the file block
+enum { PROFILE_TYPE_COUNT = 18 };   // types 0 (none) to 17
+enum { PROFILE_IMPORT_LIMIT = 10000 };   // imported nodes, and lines, at most
 
 // Kinds of a profile.
 enum { PROFILE_PARAMETRIC = 0, PROFILE_ROLLED = 1, PROFILE_IMPORTED = 2 };
@@ -87,5 +97,92 @@ struct Profile_Record {
     Material_Record material;
     char   name[PROFILE_NAME_SIZE];
 };
+
+// Profile types.
+enum {
+    PROFILE_NONE = 0, PROFILE_FLAT = 1, PROFILE_ROUND = 2, PROFILE_ANGLE = 3, PROFILE_I = 4,
+    PROFILE_H = 5, PROFILE_C = 6, PROFILE_DIL = 7, PROFILE_RECT_HOLLOW = 8, PROFILE_TUBE = 9,
+    PROFILE_S = 10, PROFILE_T = 11, PROFILE_U = 12, PROFILE_W = 13, PROFILE_Z = 14,
+    PROFILE_HALF_I = 15, PROFILE_BOX = 16, PROFILE_TRAPEZOID = 17
+};
+
+// The name of a type: 12 bytes, the name blank-padded (an empty text outside 0..17).
+const char* Profile_Type_Name(int type);
+
+// Life cycle. Profile_Clear: nothing and 0 for null; else the arrays are freed,
+// the reference given back, every value zeroed, the material set to its family
+// defaults, the name made 39 blanks and manager_available the present
+// availability of the profile manager; returns 1.
+int  Profile_Clear(Profile_Record* profile);
+// The profile of a new position: the catalogue profile HE280A, checked.
+int  Profile_Set_Default(Profile_Record* profile);
+// A catalogue profile by name, keeping the material: 0, or 1 for a null record
+// or a name whose family fits no profile type.
+int  Profile_Set_from_Manager(Profile_Record* profile, const char* name);
+// Sets the type from the family of the catalogue name (type 0) or checks that
+// the given type belongs to it: 1 accepted, 0 rejected.
+int  Profile_Type_from_Family(const Profile_Name_Ref* ref, int* type);
+// A deep copy (new arrays, one more reference on the object); a null source
+// leaves the destination cleared; copying a record onto itself does nothing.
+void Profile_Copy(const Profile_Record* source, Profile_Record* destination);
+// 1 when the input agrees within 0.01 (derived values are not compared).
+int  Profile_Equal(const Profile_Record* a, const Profile_Record* b);
+
+// The file block (version PROFILE_VERSION): 0 written or read, 1 not. A read
+// accepts every older version and gives what it lacks its default; a failed
+// read leaves what was read so far. Reading changes no file: an imported
+// section is rebuilt from the position's section object file by the import
+// module (Set_Profile_Import_Link), and when that fails the profile keeps
+// what the position file holds and the failure is reported.
+int  Profile_Write(FILE* file, const Profile_Record* profile);
+int  Profile_Read(FILE* file, Profile_Record* profile);
+
+// The governing plate thickness for the strength of the material, and the
+// smallest one (0 for imported sections and unknown types).
+double Profile_Max_Thickness(const Profile_Record* profile);
+double Profile_Min_Thickness(const Profile_Record* profile);
+// 1 when the type belongs to the family (4 I, 12 U, 9 hollow, 11 T, else the
+// type itself).
+int  Profile_Type_in_Family(int family, int type);
+// The grade code under which the section engines find the material's grade:
+// 0x10000 + the table code for the grade list, 0x18000 + the user steel number
+// for user values and stainless steels, the table code (family 1) or 0x8000 +
+// the family-1 user number; -1 when there is none.
+int  Material_Grade_Code(const Material_Record* material);
+// The numbers of the two user grades (steel 101, family 1 100 at first), which
+// the line-model builder assigns when it registers their rows.
+int  Profile_User_Grade_Number(int family);
+void Profile_Set_User_Grade_Number(int family, int number);
+
+// A parametrised flat bar of the plate's width and thickness and material.
+int  Profile_from_Plate(const Plate_Record* plate, Profile_Record* profile);
+// A less n holes of diameter d through a plate of thickness t; an unequal
+// angle counts as equal-legged in its shorter chosen leg.
+double Angle_Net_Area(const Profile_Record* profile, int leg, int n, double d, double t);
+
+// Example profiles (catalogue profiles need the catalogue); each returns the
+// result of the geometry check.
+int Profile_Example_L150x100x10(Profile_Record* profile);
+int Profile_Example_L120x10(Profile_Record* profile);
+int Profile_Example_L100x10(Profile_Record* profile);
+int Profile_Example_Flat_100x10(Profile_Record* profile);
+int Profile_Example_T100(Profile_Record* profile);
+int Profile_Example_Tube_88_9x5(Profile_Record* profile);
+
+// What the record needs of the imported-section module, which installs it at
+// start-up (null removes it). Without it references are not counted and a
+// read imported profile keeps the nodes, lines and values of the position file.
+struct Profile_Import_Link {
+    // Adds delta to the object's reference count; returns the object.
+    QImport_Object* (*add_reference)(QImport_Object* object, int delta);
+    // After a read: rebuilds the imported section from the position's section
+    // object file. 0 done, else failed; it writes and removes no file, and a
+    // failure leaves the profile as it was read.
+    int (*reimport)(Profile_Record* profile);
+};
+void Set_Profile_Import_Link(const Profile_Import_Link* link);
+
+// Forgets the messages shown in this run and the user grade numbers (tests).
+void Profile_Reset_Run_State(void);
 
 #endif

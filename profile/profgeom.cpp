@@ -1,0 +1,775 @@
+// profgeom.cpp - the geometry check of a profile record and its closed forms.
+// The closed forms sum the plates of the type as rectangles and the corner
+// fillets of rolled profiles as point areas: a fillet of radius rho is the
+// spandrel (1 - pi/4) rho² between the two faces of its corner, with its
+// centroid (10 - 3 pi)/(12 - 3 pi) rho = 0.22337 rho from both faces and no
+// moment of its own; root fillets add it, toe and outer-corner roundings take
+// it away, and each rounded corner shortens the outline by (2 - pi/2) rho.
+// Shear areas follow EN 1993-1-1 6.2.6(3) with eta = 1. The thin-walled
+// engine supplies what has no closed form (torsion, warping, shear centre,
+// principal angle, plastic moduli; secvalues.h).
+#include "profile/profgeom.h"
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "lib/texttools.h"
+#include "platform/qeltwin.h"
+#include "profile/secvalues.h"
+#include "profile/shapevalues.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+static const double PI = 3.14159265358979323846;
+static const double FILLET_AREA = 0.21460183660255172;        // 1 - pi/4
+static const double FILLET_OFFSET = 0.22337;                  // (10 - 3 pi)/(12 - 3 pi)
+static const double FILLET_PERIMETER = 0.42920367320510344;   // 2 - pi/2
+static const double SQRT2 = 1.4142135623730951;
+static const double MIN_SIZE = 0.001;
+static const double MIN_THROAT = 3.0;
+static const double MIN_WELD = 0.01;
+static const double SYMMETRY_TOLERANCE = 0.01;
+static const double MIN_ALPHA_DEG = 0.01;
+static const double DEG_PER_RAD = 57.29577951308232;
+static const int    MAX_WIDENING_STEPS = 100;
+static const int    MIN_NAME_LENGTH = 3;
+
+// ---------------------------------------------------------------------------
+// Type families and small operations
+// ---------------------------------------------------------------------------
+
+static int _I_Family(int type)
+{
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S ||
+           type == PROFILE_W;
+}
+
+// A check fails on a value below its limit and on a value that is no number.
+static int _Below(double value, double limit)
+{
+    return !(value >= limit);
+}
+
+void Profile_Corner_Legs(const Profile_Record* p, double* top, double* bottom, double* third)
+{
+    double t = 0, b = 0, x = 0;
+    if (p && p->kind != PROFILE_IMPORTED) {
+        if (p->rolled) {
+            t = b = p->r;
+            x = p->r2;
+        } else {
+            t = p->through_o ? 0 : p->a_o * SQRT2;
+            b = p->through_u ? 0 : p->a_u * SQRT2;
+        }
+        switch (p->type) {
+        case PROFILE_FLAT:
+        case PROFILE_ROUND:
+        case PROFILE_TUBE:
+        case PROFILE_BOX:
+        case PROFILE_TRAPEZOID: t = b = x = 0; break;
+        case PROFILE_ANGLE:
+        case PROFILE_C:
+        case PROFILE_U:
+            b = 0;
+            if (!p->rolled) t = 0;
+            break;
+        case PROFILE_RECT_HOLLOW:
+            if (!p->rolled) t = b = 0;
+            break;
+        case PROFILE_T:
+        case PROFILE_HALF_I: b = 0; break;
+        default:
+            if (_I_Family(p->type)) {
+                if (p->b_fo < p->t_w + 2 * t) t = 0;
+                if (p->b_fu < p->t_w + 2 * b) b = 0;
+            }
+            break;
+        }
+    }
+    if (top) *top = t;
+    if (bottom) *bottom = b;
+    if (third) *third = x;
+}
+
+// The inclination from the half difference of the widths over the height;
+// a height of 0 gives +-pi/2.
+static double _Inclination(double half_difference, double height)
+{
+    return height != 0 ? atan(half_difference / height) : atan2(half_difference, 0.0);
+}
+
+double Profile_Web_Inclination(const Profile_Record* p)
+{
+    if (!p || fabs(p->b_fu - p->b_fo) <= MIN_SIZE) return 0;
+    if (p->type == PROFILE_TRAPEZOID) return _Inclination((p->b_fu - p->b_fo) / 2, p->h);
+    if (p->type == PROFILE_BOX) {
+        return _Inclination((p->b_fu - p->b_fo) / 2, p->h - p->t_fo - p->t_fu);
+    }
+    return 0;
+}
+
+double Profile_Flange_Outstand(const Profile_Record* p, int top)
+{
+    if (!p) return 0;
+    double leg_top, leg_bottom, third;
+    Profile_Corner_Legs(p, &leg_top, &leg_bottom, &third);
+    const double alpha = Profile_Web_Inclination(p);
+    switch (p->type) {
+    case PROFILE_ANGLE: return p->b_fo - p->t_w - leg_top;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+    case PROFILE_Z: return (p->b_fo - p->t_w) / 2 - leg_top;
+    case PROFILE_C:
+    case PROFILE_U: return p->b_fo - p->t_w - leg_top;
+    case PROFILE_RECT_HOLLOW: return p->b_fo - 2 * p->t_w - 2 * third;
+    case PROFILE_BOX: return (top ? p->b_fo : p->b_fu) - 2 * p->t_w;
+    case PROFILE_TRAPEZOID: return p->b_fo + 2 * (p->t_fo * tan(alpha) - p->t_w / cos(alpha));
+    default:
+        if (!_I_Family(p->type)) return 0;
+        return top ? (p->b_fo - p->t_w) / 2 - leg_top : (p->b_fu - p->t_w) / 2 - leg_bottom;
+    }
+}
+
+static double _Clear_Web_Height(const Profile_Record* p)
+{
+    double top, bottom, third;
+    Profile_Corner_Legs(p, &top, &bottom, &third);
+    switch (p->type) {
+    case PROFILE_FLAT: return p->h;
+    case PROFILE_ANGLE:
+    case PROFILE_T:
+    case PROFILE_HALF_I: return p->h - top - p->t_fo;
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z: return p->h - 2 * top - 2 * p->t_fo;
+    case PROFILE_RECT_HOLLOW: return p->h - 2 * third - 2 * p->t_fo;
+    case PROFILE_TUBE: return p->h - 2 * p->t_w;
+    case PROFILE_BOX: return p->h - (p->t_fo + p->t_fu);
+    case PROFILE_TRAPEZOID: return (p->h - p->t_fo) / cos(Profile_Web_Inclination(p));
+    default: return _I_Family(p->type) ? p->h - (p->t_fo + p->t_fu + top + bottom) : 0;
+    }
+}
+
+// Solid trapezoid: A = h (a + b)/2, z_s = h - h (2a + b)/(3 (a + b)) from the top,
+// I_y = h³ ((a + b)² + 2ab)/(36 (a + b)), I_z = (a² + b²) h (a + b)/48.
+void Trapezoid_Values(double h, double b_top, double b_bottom, double* A, double* I_y,
+                      double* z_s, double* I_z)
+{
+    double area = 0, iy = 0, zs = 0, iz = 0;
+    if (!_Below(b_top, MIN_SIZE) && !_Below(h, MIN_SIZE) && !_Below(b_bottom, b_top - MIN_SIZE)) {
+        const double sum = b_top + b_bottom;
+        if (b_bottom > b_top + MIN_SIZE) {
+            area = h * sum / 2;
+            iy = h * h * h * (sum * sum + 2 * b_top * b_bottom) * 0.027777777777777776 / sum;
+            zs = h - h * (2 * b_top + b_bottom) / (3 * sum);
+        } else {
+            area = h * b_top;
+            iy = b_top * h * h * h / 12;
+            zs = h / 2;
+        }
+        iz = (b_bottom * b_bottom + b_top * b_top) * h * sum * 0.020833333333333332;
+    }
+    if (A) *A = area;
+    if (I_y) *I_y = iy;
+    if (z_s) *z_s = zs;
+    if (I_z) *I_z = iz;
+}
+
+double Trapezoid_Area(double h, double b1, double b2)
+{
+    return b2 > b1 + MIN_SIZE ? (b1 + b2) * h / 2 : h * b1;
+}
+
+// St. Venant's series for the rectangle (continuous in the side ratio).
+double Rectangle_Torsion_Values(double a, double b, double* W_T)
+{
+    if (a < MIN_SIZE || b < MIN_SIZE) return 0;
+    double I_T = 0;
+    const double w = Rectangle_Torsion_Series(&I_T, a, b);
+    if (W_T) *W_T = w;
+    return I_T;
+}
+
+void Profile_Symmetrize_Flanges(Profile_Record* p)
+{
+    if (!p || p->kind != PROFILE_PARAMETRIC) return;
+    if (_I_Family(p->type) || p->type == PROFILE_BOX) {
+        p->b_fu = p->b_fo;
+        p->t_fu = p->t_fo;
+        if (!p->rolled) p->a_u = p->a_o;
+    } else if (p->type == PROFILE_ANGLE || p->type == PROFILE_TRAPEZOID) {
+        p->t_fo = p->t_w;
+        p->t_fu = p->t_w;
+    }
+}
+
+static int _Letter(unsigned char c)
+{
+    return c >= 'A';
+}
+
+// The trimmed, upper-cased copy is rebuilt as "HE", the characters from the
+// third on that are no letters, then those that are; the result replaces the
+// whole name, padded with blanks to its former length.
+void Normalise_HE_Name(char* name)
+{
+    if (!name) return;
+    const size_t length = strlen(name);
+    std::string work(name);
+    Trim_Blanks_In_Place(&work[0]);
+    String_to_Upper(&work[0]);
+    work.resize(strlen(work.c_str()));
+    const size_t n = work.size();
+    if (n < 4 || work.compare(0, 2, "HE") != 0) return;
+    if ((work[2] != 'A' && work[2] != 'B' && work[2] != 'M') || _Letter((unsigned char)work[n - 1])) {
+        return;
+    }
+    std::string rebuilt = "HE";
+    for (size_t i = 2; i < n; i++) {
+        if (!_Letter((unsigned char)work[i])) rebuilt += work[i];
+    }
+    for (size_t i = 2; i < n; i++) {
+        if (_Letter((unsigned char)work[i])) rebuilt += work[i];
+    }
+    rebuilt.resize(length, ' ');
+    memcpy(name, rebuilt.data(), length);
+}
+
+// ---------------------------------------------------------------------------
+// Closed forms
+// ---------------------------------------------------------------------------
+
+// A shape with known area, centroid and own moments (I_own_y about its
+// horizontal, I_own_z about its vertical centroid axis, no product moment);
+// a negative area and negative moments take it away.
+static void _Add_Shape(Area_Sums* s, double area, double y, double z, double I_own_y,
+                       double I_own_z)
+{
+    Area_Sums_Add_Point(s, area, y, z);
+    s->zz += I_own_y;
+    s->yy += I_own_z;
+}
+
+// A fillet of radius rho in the corner (y, z); (dy, dz) point from the corner
+// to its centroid; sign +1 adds material, -1 takes it away.
+static void _Fillet(Area_Sums* s, double rho, double y, double z, int dy, int dz, int sign)
+{
+    if (rho <= 0) return;
+    const double d = FILLET_OFFSET * rho;
+    Area_Sums_Add_Point(s, sign * FILLET_AREA * rho * rho, y + dy * d, z + dz * d);
+}
+
+static void _Sums_I_Family(const Profile_Record* p, double top, double bottom, Area_Sums* s)
+{
+    const double c = fmax(p->b_fo, p->b_fu) / 2, w = p->t_w / 2;
+    const double h_w = p->h - p->t_fo - p->t_fu;
+    Area_Sums_Add_Rectangle(s, c, p->t_fo / 2, p->b_fo, p->t_fo);
+    Area_Sums_Add_Rectangle(s, c, p->t_fo + h_w / 2, p->t_w, h_w);
+    Area_Sums_Add_Rectangle(s, c, p->h - p->t_fu / 2, p->b_fu, p->t_fu);
+    if (!p->rolled) return;
+    _Fillet(s, top, c - w, p->t_fo, -1, 1, 1);
+    _Fillet(s, top, c + w, p->t_fo, 1, 1, 1);
+    _Fillet(s, bottom, c - w, p->h - p->t_fu, -1, -1, 1);
+    _Fillet(s, bottom, c + w, p->h - p->t_fu, 1, -1, 1);
+}
+
+static void _Sums_Angle(const Profile_Record* p, double top, double third, Area_Sums* s)
+{
+    const double h_1 = p->h - p->t_fo;
+    Area_Sums_Add_Rectangle(s, p->t_w / 2, h_1 / 2, p->t_w, h_1);
+    Area_Sums_Add_Rectangle(s, p->b_fo / 2, p->h - p->t_fo / 2, p->b_fo, p->t_fo);
+    if (!p->rolled) return;
+    _Fillet(s, top, p->t_w, h_1, 1, -1, 1);
+    _Fillet(s, third, p->t_w, 0, -1, 1, -1);
+    _Fillet(s, third, p->b_fo, h_1, -1, 1, -1);
+}
+
+static void _Sums_Channel(const Profile_Record* p, double top, double third, Area_Sums* s)
+{
+    const double h = p->h, t_f = p->t_fo;
+    Area_Sums_Add_Rectangle(s, p->t_w / 2, h / 2, p->t_w, h - 2 * t_f);
+    Area_Sums_Add_Rectangle(s, p->b_fo / 2, t_f / 2, p->b_fo, t_f);
+    Area_Sums_Add_Rectangle(s, p->b_fo / 2, h - t_f / 2, p->b_fo, t_f);
+    if (!p->rolled) return;
+    _Fillet(s, top, p->t_w, t_f, 1, 1, 1);
+    _Fillet(s, top, p->t_w, h - t_f, 1, -1, 1);
+    _Fillet(s, third, p->b_fo, t_f, -1, -1, -1);
+    _Fillet(s, third, p->b_fo, h - t_f, -1, 1, -1);
+}
+
+static void _Sums_Rect_Hollow(const Profile_Record* p, double top, double third, Area_Sums* s)
+{
+    const double h = p->h, b = p->b_fo, t_f = p->t_fo, t_w = p->t_w;
+    Area_Sums_Add_Rectangle(s, b / 2, t_f / 2, b, t_f);
+    Area_Sums_Add_Rectangle(s, b / 2, h - t_f / 2, b, t_f);
+    Area_Sums_Add_Rectangle(s, t_w / 2, h / 2, t_w, h - 2 * t_f);
+    Area_Sums_Add_Rectangle(s, b - t_w / 2, h / 2, t_w, h - 2 * t_f);
+    if (!p->rolled) return;
+    _Fillet(s, top, 0, 0, 1, 1, -1);
+    _Fillet(s, top, b, 0, -1, 1, -1);
+    _Fillet(s, top, 0, h, 1, -1, -1);
+    _Fillet(s, top, b, h, -1, -1, -1);
+    _Fillet(s, third, t_w, t_f, 1, 1, 1);
+    _Fillet(s, third, b - t_w, t_f, -1, 1, 1);
+    _Fillet(s, third, t_w, h - t_f, 1, -1, 1);
+    _Fillet(s, third, b - t_w, h - t_f, -1, -1, 1);
+}
+
+static void _Sums_Tee(const Profile_Record* p, double top, double third, Area_Sums* s)
+{
+    const double c = p->b_fo / 2, w = p->t_w / 2, t_f = p->t_fo;
+    Area_Sums_Add_Rectangle(s, c, t_f / 2, p->b_fo, t_f);
+    Area_Sums_Add_Rectangle(s, c, t_f + (p->h - t_f) / 2, p->t_w, p->h - t_f);
+    if (!p->rolled) return;
+    _Fillet(s, top, c - w, t_f, -1, 1, 1);
+    _Fillet(s, top, c + w, t_f, 1, 1, 1);
+    _Fillet(s, third, 0, t_f, 1, -1, -1);
+    _Fillet(s, third, p->b_fo, t_f, -1, -1, -1);
+}
+
+static void _Sums_Zed(const Profile_Record* p, double top, double bottom, double third,
+                      Area_Sums* s)
+{
+    const double b = p->b_fo, h = p->h, t_f = p->t_fo, t_w = p->t_w;
+    const double f = (b + t_w) / 2;
+    Area_Sums_Add_Rectangle(s, f / 2, t_f / 2, f, t_f);
+    Area_Sums_Add_Rectangle(s, b / 2, h / 2, t_w, h - 2 * t_f);
+    Area_Sums_Add_Rectangle(s, b - f / 2, h - t_f / 2, f, t_f);
+    if (!p->rolled) return;
+    _Fillet(s, top, (b - t_w) / 2, t_f, -1, 1, 1);
+    _Fillet(s, bottom, (b + t_w) / 2, h - t_f, 1, -1, 1);
+    _Fillet(s, third, 0, t_f, 1, -1, -1);
+    _Fillet(s, third, b, h - t_f, -1, 1, -1);
+}
+
+static double _Box_Width(const Profile_Record* p)
+{
+    return fmax(p->b_fo + 2 * p->b_uo, p->b_fu + 2 * p->b_uu);
+}
+
+static void _Sums_Box(const Profile_Record* p, Area_Sums* s)
+{
+    const double c = _Box_Width(p) / 2, e = (p->b_fo - p->t_w) / 2;
+    const double h_w = p->h - p->t_fo - p->t_fu;
+    Area_Sums_Add_Rectangle(s, c, p->t_fo / 2, p->b_fo + 2 * p->b_uo, p->t_fo);
+    Area_Sums_Add_Rectangle(s, c, p->h - p->t_fu / 2, p->b_fu + 2 * p->b_uu, p->t_fu);
+    Area_Sums_Add_Rectangle(s, c - e, p->t_fo + h_w / 2, p->t_w, h_w);
+    Area_Sums_Add_Rectangle(s, c + e, p->t_fo + h_w / 2, p->t_w, h_w);
+}
+
+// The open trapezoid: the full trapezoid less the inner one below the top
+// flange, between the inclined webs.
+static void _Sums_Trapezoid(const Profile_Record* p, Area_Sums* s)
+{
+    const double alpha = Profile_Web_Inclination(p);
+    const double c = fmax(p->b_fo, p->b_fu) / 2, web = p->t_w / cos(alpha);
+    double A, I_y, z_s, I_z;
+    Trapezoid_Values(p->h, p->b_fo, p->b_fu, &A, &I_y, &z_s, &I_z);
+    _Add_Shape(s, A, c, z_s, I_y, I_z);
+    Trapezoid_Values(p->h - p->t_fo, p->b_fo + 2 * (p->t_fo * tan(alpha) - web),
+                     p->b_fu - 2 * web, &A, &I_y, &z_s, &I_z);
+    _Add_Shape(s, -A, c, p->t_fo + z_s, -I_y, -I_z);
+}
+
+// Circle and tube: I = pi/4 (R^4 - R_i^4) about both centre axes.
+static void _Sums_Circular(const Profile_Record* p, Area_Sums* s)
+{
+    const double R = p->h / 2;
+    const double R_i = p->type == PROFILE_TUBE ? (p->h - 2 * p->t_w) / 2 : 0;
+    const double A = p->type == PROFILE_TUBE ? PI * p->t_w * (p->h - p->t_w) : PI * R * R;
+    const double I = PI / 4 * (R * R * R * R - R_i * R_i * R_i * R_i);
+    _Add_Shape(s, A, R, R, I, I);
+}
+
+// The sums of the profile's closed form; 0 for types without one.
+static int _Closed_Sums(const Profile_Record* p, Area_Sums* s)
+{
+    *s = Area_Sums{};
+    double top, bottom, third;
+    Profile_Corner_Legs(p, &top, &bottom, &third);
+    switch (p->type) {
+    case PROFILE_FLAT: Area_Sums_Add_Rectangle(s, p->t_w / 2, p->h / 2, p->t_w, p->h); return 1;
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: _Sums_Circular(p, s); return 1;
+    case PROFILE_ANGLE: _Sums_Angle(p, top, third, s); return 1;
+    case PROFILE_C:
+    case PROFILE_U: _Sums_Channel(p, top, third, s); return 1;
+    case PROFILE_RECT_HOLLOW: _Sums_Rect_Hollow(p, top, third, s); return 1;
+    case PROFILE_T:
+    case PROFILE_HALF_I: _Sums_Tee(p, top, third, s); return 1;
+    case PROFILE_Z: _Sums_Zed(p, top, bottom, third, s); return 1;
+    case PROFILE_BOX: _Sums_Box(p, s); return 1;
+    case PROFILE_TRAPEZOID: _Sums_Trapezoid(p, s); return 1;
+    default:
+        if (!_I_Family(p->type)) return 0;
+        _Sums_I_Family(p, top, bottom, s);
+        return 1;
+    }
+}
+
+double Profile_Area(const Profile_Record* p)
+{
+    if (!p) return 0;
+    Area_Sums s;
+    if (p->kind == PROFILE_IMPORTED || !_Closed_Sums(p, &s)) return p->A;
+    return s.A;
+}
+
+double Profile_Moment_Iy(const Profile_Record* p)
+{
+    if (!p) return 0;
+    Area_Sums s;
+    if (p->kind == PROFILE_IMPORTED || !_Closed_Sums(p, &s)) return p->I_y;
+    return s.zz - 2 * p->z_s * s.S_z + p->z_s * p->z_s * s.A;
+}
+
+// The outline. Every rounded corner of a rolled profile shortens it by
+// (2 - pi/2) rho.
+static double _Perimeter(const Profile_Record* p)
+{
+    double top, bottom, third;
+    Profile_Corner_Legs(p, &top, &bottom, &third);
+    const double k = FILLET_PERIMETER;
+    const double h = p->h, b = p->b_fo;
+    double U = 0, corners = 0;
+    switch (p->type) {
+    case PROFILE_FLAT: return 2 * (h + p->t_w);
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: return PI * h;
+    case PROFILE_ANGLE:
+        U = 2 * (h + b);
+        corners = top + 2 * third;
+        break;
+    case PROFILE_C:
+    case PROFILE_U:
+        U = 2 * h + 4 * b - 2 * p->t_w;
+        corners = 2 * (third + top);
+        break;
+    case PROFILE_RECT_HOLLOW:
+        U = 2 * (h + b);
+        corners = 4 * top;
+        break;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+    case PROFILE_Z:
+        U = 2 * (h + b);
+        corners = 2 * (third + top);
+        break;
+    case PROFILE_BOX: {
+        // Faces of both flanges with their overhangs, flange edges, the
+        // undersides of the overhangs and the outer faces of the webs.
+        const double web = (h - p->t_fo - p->t_fu) / cos(Profile_Web_Inclination(p));
+        return (b + 4 * p->b_uo) + (p->b_fu + 4 * p->b_uu) + 2 * (p->t_fo + p->t_fu) + 2 * web;
+    }
+    case PROFILE_TRAPEZOID: return b + p->b_fu + 2 * h / cos(Profile_Web_Inclination(p));
+    default:
+        if (!_I_Family(p->type)) return 0;
+        U = 2 * (h + b + p->b_fu - p->t_w);
+        corners = 2 * (top + bottom) + 4 * third;
+        break;
+    }
+    return p->rolled ? U - k * corners : U;
+}
+
+double Profile_Shear_Area_z(const Profile_Record* p)
+{
+    if (!p) return 0;
+    double top, bottom, third;
+    Profile_Corner_Legs(p, &top, &bottom, &third);
+    const double A = p->A, h = p->h, t_w = p->t_w, t_fo = p->t_fo, t_fu = p->t_fu;
+    switch (p->type) {
+    case PROFILE_FLAT:
+    case PROFILE_ROUND: return A;
+    case PROFILE_TUBE: return 2 * A / PI;
+    case PROFILE_TRAPEZOID: return 2 * t_w * (h - t_fo);
+    default: break;
+    }
+    if (p->rolled) {
+        switch (p->type) {
+        case PROFILE_ANGLE:
+        case PROFILE_RECT_HOLLOW: return A * h / (p->b_fo + h);
+        case PROFILE_C:
+        case PROFILE_U: return A - 2 * p->b_fo * t_fo + (t_w + p->r) * t_fo;
+        case PROFILE_T:
+        case PROFILE_HALF_I: return A - p->b_fo * t_fo + (t_w + 2 * p->r) * t_fo / 2;
+        case PROFILE_Z: return t_fo * (top + t_w / 2) + FILLET_PERIMETER * top * top + t_w * (h - 2 * t_fo);
+        default:
+            if (!_I_Family(p->type)) return 0;
+            return fmax(t_w * (h - t_fo - t_fu), A - p->b_fo * t_fo - p->b_fu * t_fu +
+                                                     (t_w / 2 + top) * t_fo + (t_w / 2 + bottom) * t_fu);
+        }
+    }
+    switch (p->type) {
+    case PROFILE_ANGLE: return t_w * (h - t_fo - t_fu);
+    // Web between two flanges of thickness t_fo: h_w t_w.
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z: return t_w * (h - 2 * t_fo);
+    case PROFILE_RECT_HOLLOW:
+    case PROFILE_BOX: return 2 * t_w * (h - t_fo - t_fu);
+    case PROFILE_T:
+    case PROFILE_HALF_I: return t_w * (h - t_fo / 2);
+    default: return _I_Family(p->type) ? t_w * (h - t_fo - t_fu) : 0;
+    }
+}
+
+static double _Shear_Area_y(const Profile_Record* p)
+{
+    double third;
+    Profile_Corner_Legs(p, nullptr, nullptr, &third);
+    switch (p->type) {
+    case PROFILE_FLAT:
+    case PROFILE_ROUND: return p->A;
+    case PROFILE_TUBE: return 2 * p->A / PI;
+    case PROFILE_Z: return (p->b_fo + p->t_w) * p->t_fo - 2 * FILLET_AREA * third * third;
+    default:
+        if (_I_Family(p->type)) return p->b_fo * p->t_fo + p->b_fu * p->t_fu;
+        return p->A - p->A_vz;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The check
+// ---------------------------------------------------------------------------
+
+struct Check_Output {
+    FILE*       print;
+    int         show;
+    const char* label;
+};
+
+static int _Report_Error(const Check_Output& out, const char* what)
+{
+    if (out.print) {
+        Para_Printf(out.print, "%s%s%s %s\n", Print_Line_Prefix, out.label, what, Oli_Mark_Error());
+    }
+    if (out.show) PrintMessage("%s%s", out.label, what);
+    return 1;
+}
+
+static void _Clear_Flanges(Profile_Record* p)
+{
+    p->b_fo = p->t_fo = p->b_fu = p->t_fu = 0;
+    p->through_o = p->through_u = 0;
+}
+
+static void _No_Corners(Profile_Record* p)
+{
+    p->rolled = 0;
+    p->r = p->r2 = p->a_o = p->a_u = 0;
+    p->through_o = p->through_u = 0;
+}
+
+// Widens the top of a trapezoid until both inclined webs fit below it:
+// b_min = 2 (t_w / cos alpha - t_fo tan alpha).
+static void _Widen_Trapezoid(Profile_Record* p)
+{
+    for (int step = 0; step < MAX_WIDENING_STEPS; step++) {
+        const double alpha = Profile_Web_Inclination(p);
+        const double b_min = 2 * (p->t_w / cos(alpha) - p->t_fo * tan(alpha));
+        if (!(p->b_fo < b_min - MIN_SIZE)) return;
+        p->b_fo = b_min;
+        if (b_min > p->b_fu) p->b_fu = b_min;
+    }
+}
+
+// The corrections of the type, then 1 when its dimensions cannot be used.
+static int _Correct_Dimensions(Profile_Record* p)
+{
+    switch (p->type) {
+    case PROFILE_FLAT:
+        _Clear_Flanges(p);
+        _No_Corners(p);
+        p->rolled = 1;
+        return _Below(p->t_w, MIN_SIZE) || _Below(p->h, MIN_SIZE);
+    case PROFILE_ROUND:
+        _Clear_Flanges(p);
+        _No_Corners(p);
+        p->rolled = 1;
+        p->t_w = 0;
+        return _Below(p->h, MIN_SIZE);
+    case PROFILE_ANGLE:
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z:
+        p->b_fu = p->t_fu = 0;
+        p->through_o = p->through_u = 0;
+        return _Below(p->t_fo, MIN_SIZE) || _Below(p->b_fo, p->t_w) || _Below(p->t_w, MIN_SIZE) ||
+               _Below(p->h, p->type == PROFILE_ANGLE ? p->t_fo : 2 * p->t_fo);
+    case PROFILE_RECT_HOLLOW:
+        p->b_fu = p->b_fo;
+        p->t_fu = p->t_fo;
+        p->through_o = p->through_u = 0;
+        p->a_u = p->a_o;
+        return _Below(p->t_w, MIN_SIZE) || _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) ||
+               _Below(p->h, MIN_SIZE);
+    case PROFILE_TUBE:
+        _Clear_Flanges(p);
+        p->rolled = 1;
+        p->a_o = p->a_u = p->r2 = 0;
+        return _Below(p->t_w, MIN_SIZE) || _Below(p->h, 2 * p->t_w);
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+        p->b_fo = fmax(p->b_fo, p->t_w);
+        if (p->r2 < MIN_SIZE) p->r2 = 0;
+        p->b_fu = p->t_fu = 0;
+        p->through_u = 0;
+        return _Below(p->t_fo, MIN_SIZE) || _Below(p->t_w, MIN_SIZE) || _Below(p->b_fo, MIN_SIZE) ||
+               _Below(p->h, p->t_fo);
+    case PROFILE_BOX:
+        p->b_fo = fmax(p->b_fo, 2 * p->t_w);
+        p->b_fu = fmax(p->b_fu, 2 * p->t_w);
+        if (p->t_fo < MIN_SIZE) p->t_fo = p->t_fu;
+        if (p->t_fu < MIN_SIZE) p->t_fu = p->t_fo;
+        _No_Corners(p);
+        return _Below(p->t_fo, MIN_SIZE) || _Below(p->t_fu, MIN_SIZE) ||
+               _Below(p->b_fo, MIN_SIZE) || _Below(p->b_fu, MIN_SIZE) ||
+               _Below(p->t_w, MIN_SIZE) || _Below(p->h, p->t_fo + p->t_fu) ||
+               _Below(p->b_fo / 2, p->b_uo) || _Below(p->b_fu / 2, p->b_uu) ||
+               _Below(p->h, 3 * fabs(p->b_fo - p->b_fu));
+    case PROFILE_TRAPEZOID:
+        if (p->b_fu - p->b_fo > p->h) p->b_fu = p->h + p->b_fo;
+        _Widen_Trapezoid(p);
+        _No_Corners(p);
+        // A foot narrower than the top is no trapezoid of this type.
+        return _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) || _Below(p->t_w, MIN_SIZE) ||
+               _Below(p->b_fu, MIN_SIZE) || _Below(p->h, p->t_fo) ||
+               _Below(p->b_fu, p->b_fo - MIN_SIZE);
+    default:
+        if (!_I_Family(p->type)) return 1;
+        p->b_fo = fmax(p->b_fo, p->t_w);
+        p->b_fu = fmax(p->b_fu, p->t_w);
+        if (p->t_fo < MIN_SIZE) p->t_fo = p->t_fu;
+        if (p->t_fu < MIN_SIZE) p->t_fu = p->t_fo;
+        p->r2 = 0;
+        return _Below(p->t_fo, MIN_SIZE) || _Below(p->t_fu, MIN_SIZE) ||
+               _Below(p->b_fo, MIN_SIZE) || _Below(p->b_fu, MIN_SIZE) ||
+               _Below(p->t_w, MIN_SIZE) || _Below(p->h, p->t_fo + p->t_fu);
+    }
+}
+
+// A through-welded flange counts with a = t_w/2; a fillet weld below 3 mm
+// becomes 3 mm, said in the print list by the line of that flange.
+static void _Weld_Throat(double* a, int through, double t_w, const Check_Output& out,
+                         const char* line)
+{
+    if (through) {
+        *a = t_w / 2;
+    } else if (*a > MIN_WELD && *a < MIN_THROAT) {
+        *a = MIN_THROAT;
+        if (out.print) Para_Printf(out.print, line, Print_Line_Prefix, out.label, MIN_THROAT, MIN_THROAT);
+    }
+}
+
+static void _Weld_Throats(Profile_Record* p, const Check_Output& out)
+{
+    _Weld_Throat(&p->a_o, p->through_o, p->t_w, out,
+                 "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n");
+    _Weld_Throat(&p->a_u, p->through_u, p->t_w, out,
+                 "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n");
+}
+
+// Catalogue hollow sections end in "(w)" (hot-finished) or "(k)" (cold-formed).
+static void _Hot_Finished(Profile_Record* p)
+{
+    if (p->type != PROFILE_RECT_HOLLOW && p->type != PROFILE_TUBE) {
+        p->hot_finished = 0;
+        return;
+    }
+    if (p->kind != PROFILE_ROLLED) return;
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, p->name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    Remove_All_Blanks(name);
+    const size_t n = strlen(name);
+    p->hot_finished = !(n >= 2 && name[n - 2] == 'k');
+}
+
+// The closed forms over the engine's values: A, the centroid, I_y, I_z, I_yz,
+// the outline and both shear areas. The centroid of the sums is exact for
+// every type: for the types symmetric about their vertical axis (flat bar, I
+// family, rectangular hollow section, tees) it is also the engine's.
+static void _Closed_Form_Values(Profile_Record* p)
+{
+    Area_Sums s;
+    _Closed_Sums(p, &s);
+    p->A = s.A;
+    double y_c = 0, z_c = 0;
+    if (s.A > MIN_SIZE) {
+        y_c = s.S_y / s.A;
+        z_c = s.S_z / s.A;
+        p->y_s = -y_c;
+        if (s.S_z > MIN_SIZE) p->z_s = z_c;
+    }
+    p->I_y = Profile_Moment_Iy(p);
+    p->I_z = s.yy - s.A * y_c * y_c;
+    // With y positive to the left the product moment changes its sign.
+    p->I_yz = p->type == PROFILE_ANGLE || p->type == PROFILE_Z ? -(s.yz - s.A * y_c * z_c) : 0;
+    p->U = _Perimeter(p);
+    p->A_vz = Profile_Shear_Area_z(p);
+    p->A_vy = _Shear_Area_y(p);
+}
+
+static int _Check_Imported(Profile_Record* p, const Check_Output& out)
+{
+    if (!p->object) return 1;
+    if (p->import_kind == 0 ? p->line_count < 1 || !p->lines : p->line_count > 0) return 1;
+    p->symmetric = 0;
+    p->y_s = p->e_y;
+    p->z_s = p->e_z;
+    p->d_w = p->c_fo = p->c_fu = 0;
+    p->A = p->A_imp;
+    p->U = p->U_imp;
+    p->y_M = p->y_M_imp - p->e_y;
+    p->z_M = p->z_M_imp - p->e_z;
+    p->I_T = p->I_T_imp;
+    p->I_w = p->I_w_imp;
+    if (fabs(p->alpha_imp) > MIN_ALPHA_DEG) {
+        // The principal moments turned back to the y-z axes.
+        const double phi = -2 * p->alpha_imp / DEG_PER_RAD;
+        const double sum = p->I_11 + p->I_22, diff = p->I_11 - p->I_22;
+        p->I_y = (sum + diff * cos(phi)) / 2;
+        p->I_z = (sum - diff * cos(phi)) / 2;
+        p->I_yz = diff / 2 * sin(phi);
+        p->alpha = p->alpha_imp;
+    } else {
+        p->I_y = p->I_11;
+        p->I_z = p->I_22;
+        p->I_yz = 0;
+        p->alpha = 0;
+    }
+    return Material_Values_for_Thickness(&p->material, 0, out.print, out.show, out.label) ? 1 : 0;
+}
+
+int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char* label)
+{
+    if (!p) return 0;
+    const Check_Output out = {print, show, label ? label : ""};
+    if (p->kind == PROFILE_IMPORTED) return _Check_Imported(p, out);
+    if (p->type == PROFILE_NONE) return 0;
+    if (p->kind == PROFILE_ROLLED) {
+        Normalise_HE_Name(p->name);
+        char name[PROFILE_NAME_SIZE];
+        memcpy(name, p->name, sizeof name);
+        name[PROFILE_NAME_SIZE - 1] = 0;
+        Remove_All_Blanks(name);
+        if (strlen(name) < (size_t)MIN_NAME_LENGTH) return _Report_Error(out, "Fehler bei der Profilauswahl");
+    }
+    if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT || _Correct_Dimensions(p)) {
+        return _Report_Error(out, "Fehler bei der Querschnittsbeschreibung");
+    }
+    if (!p->rolled && p->type != PROFILE_BOX && p->type != PROFILE_TRAPEZOID) _Weld_Throats(p, out);
+    if (!_I_Family(p->type) && p->type != PROFILE_BOX) p->a_u = p->a_o;
+    _Hot_Finished(p);
+    p->d_w = _Clear_Web_Height(p);
+    p->c_fo = Profile_Flange_Outstand(p, 1);
+    p->c_fu = Profile_Flange_Outstand(p, 0);
+    Calc_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+    _Closed_Form_Values(p);
+    p->symmetric = fabs(p->t_fo - p->t_fu) < SYMMETRY_TOLERANCE &&
+                   fabs(p->b_fo - p->b_fu) < SYMMETRY_TOLERANCE &&
+                   fabs(p->a_o - p->a_u) < SYMMETRY_TOLERANCE;
+    const double t = Profile_Max_Thickness(p);
+    return Material_Values_for_Thickness(&p->material, t, print, show, out.label) ? 1 : 0;
+}

@@ -1,0 +1,56 @@
+// profgeom.h - the geometry check of a profile record and the closed-form
+// section values it completes, with the small geometric operations that
+// other modules ask of a profile (corner legs, web inclination, flange
+// outstand, rectangle torsion, trapezoids, symmetric flanges, HE names).
+// Coordinates of the closed forms: y' across the section from its left edge,
+// z downwards from its top edge (mm); the record keeps the centroid as
+// y_s = -y' (the section's y axis points to the left) and z_s = z, and I_yz
+// with y positive to the left.
+#ifndef KX_PROFILE_PROFGEOM_H
+#define KX_PROFILE_PROFGEOM_H
+
+#include "profile/profil.h"
+
+#include <cstdio>
+
+// Validates and corrects the dimensions of the profile's type, completes the
+// derived values and sets the material's strengths for the governing plate
+// thickness: 0 valid, 1 error. Messages (the label in front, null = empty) go
+// to the print list when one is given and to a message box when show is set.
+// A null profile gives 0.
+int  Profile_Check_Geometry(Profile_Record* profile, FILE* print, int show, const char* label);
+
+// Legs of the corner fillets or welds at the top and bottom web-flange joints
+// and the toe radius; each output may be null.
+void Profile_Corner_Legs(const Profile_Record* profile, double* top, double* bottom,
+                         double* third);
+// Inclination of the webs of a box (16) or trapezoid (17) in radians; 0 for
+// equal flange widths and every other type.
+double Profile_Web_Inclination(const Profile_Record* profile);
+// Clear outstand of the top (top != 0) or bottom flange.
+double Profile_Flange_Outstand(const Profile_Record* profile, int top);
+// Area by type (type 0 and imported sections: the stored A).
+double Profile_Area(const Profile_Record* profile);
+// I_y about the horizontal centroid axis at the stored z_s.
+double Profile_Moment_Iy(const Profile_Record* profile);
+// Shear area for a load parallel to the web (EN 1993-1-1 6.2.6(3)).
+double Profile_Shear_Area_z(const Profile_Record* profile);
+
+// Solid trapezoid of height h with the parallel sides b_top (top) and b_bottom:
+// A, I_y about its centroid, z_s from the top edge and I_z about its axis of
+// symmetry. Every output may be null and is 0 when a width or h is below 0.001.
+void Trapezoid_Values(double h, double b_top, double b_bottom, double* A, double* I_y,
+                      double* z_s, double* I_z);
+double Trapezoid_Area(double h, double b1, double b2);
+
+// St. Venant torsion constant of an a x b rectangle and its modulus through
+// W_T (may be null; left alone when a side is below 0.001, which gives 0).
+double Rectangle_Torsion_Values(double a, double b, double* W_T);
+
+// Parametrised profiles only: the bottom flange takes the top flange's values
+// (I family and box), the legs of angles and trapezoids the web thickness.
+void Profile_Symmetrize_Flanges(Profile_Record* profile);
+// HEA200 -> HE200A, HEB 300 -> HE 300B (in place); other names stay.
+void Normalise_HE_Name(char* name);
+
+#endif

@@ -1,0 +1,656 @@
+// profil.cpp - the profile record: life cycle, file block and small queries.
+// Ownership: the node and line arrays belong to the record and are freed by
+// every clear (and so by a copy over it and a read into it); the imported-
+// section object is shared and counted through the import link. Counts and
+// node references of an imported section read from a file are checked before
+// anything is allocated or kept.
+#include "profile/profil.h"
+
+#include "lib/memhelp.h"
+#include "lib/texttools.h"
+#include "nad/nadio.h"
+#include "platform/qeltwin.h"
+#include "profile/plate.h"
+#include "profile/profgeom.h"
+#include "profile/proflib.h"
+#include "profile/profreport.h"
+#include "profile/proftable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+static const char SOURCE[] = "Profil";
+static const double TOLERANCE = 0.01 + 1e-9;   // a difference of 0.01 still counts as equal
+static const double LEG_TOLERANCE = 0.1;
+static const int USER_STEEL_FIRST = 101;
+static const int USER_FAMILY1_FIRST = 100;
+static const int USER_STEEL_BASE = 0x18000;
+static const int LIST_STEEL_BASE = 0x10000;
+static const int USER_FAMILY1_BASE = 0x8000;
+static const int NODES_PER_LINE = 4;
+static const int LINES_PER_LINE = 2;
+static const int TYPE_NAME_SIZE = 13;
+
+static const char TYPE_NAMES[PROFILE_TYPE_COUNT][TYPE_NAME_SIZE] = {
+    "Default     ", "Flachstahl  ", "Rundstahl   ", "L-Profil    ", "I-Profil    ",
+    "H-Profil    ", "C-Profil    ", "DIL-Profil  ", "Rechteck    ", "Rohr        ",
+    "S-Profil    ", "T-Profil    ", "U-Profil    ", "W-Profil    ", "Z-Profil    ",
+    "½I-Profil   ", "Hohlkasten  ", "Trapez      "};
+
+static Profile_Import_Link s_import;
+static int s_manager_present_shown = 0;
+static int s_user_steel_number = USER_STEEL_FIRST;
+static int s_user_family1_number = USER_FAMILY1_FIRST;
+
+const char* Profile_Type_Name(int type)
+{
+    return type >= 0 && type < PROFILE_TYPE_COUNT ? TYPE_NAMES[type] : "";
+}
+
+void Set_Profile_Import_Link(const Profile_Import_Link* link)
+{
+    s_import = link ? *link : Profile_Import_Link{};
+}
+
+void Profile_Reset_Run_State(void)
+{
+    s_manager_present_shown = 0;
+    s_user_steel_number = USER_STEEL_FIRST;
+    s_user_family1_number = USER_FAMILY1_FIRST;
+}
+
+static void _Add_Reference(QImport_Object* object, int delta)
+{
+    if (object && s_import.add_reference) s_import.add_reference(object, delta);
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------
+
+static void _Free_Import(Profile_Record* p)
+{
+    Mem_Free(__FILE__, __LINE__, "null", p->nodes);
+    Mem_Free(__FILE__, __LINE__, "null", p->lines);
+    _Add_Reference(p->object, -1);
+    p->nodes = nullptr;
+    p->lines = nullptr;
+    p->object = nullptr;
+}
+
+int Profile_Clear(Profile_Record* p)
+{
+    if (!p) return 0;
+    _Free_Import(p);
+    *p = Profile_Record{};
+    Material_Set_Defaults(&p->material);
+    p->manager_available = Init_Profile_Library(nullptr);
+    p->name[0] = 0;
+    return Pad_to_Width(p->name, PROFILE_NAME_SIZE);
+}
+
+// A catalogue profile into a cleared record of the given kind and type.
+static void _Load_Catalogue(Profile_Record* p, const char* name, Profile_Name_Ref* ref)
+{
+    Init_Profile_Library(ref);
+    Find_Library_Profile(ref, name);
+    Load_Library_Profile(ref, p);
+}
+
+int Profile_Set_Default(Profile_Record* p)
+{
+    if (!p) return 0;
+    Profile_Clear(p);
+    p->kind = PROFILE_ROLLED;
+    p->type = PROFILE_H;
+    Profile_Name_Ref ref;
+    _Load_Catalogue(p, "HE280A", &ref);
+    Trim_Blanks_In_Place(p->name);
+    Material_Init(&p->material);
+    return Profile_Check_Geometry(p, nullptr, 0, "");
+}
+
+int Profile_Set_from_Manager(Profile_Record* p, const char* name)
+{
+    if (!p) return 1;
+    Material_Record material;
+    Material_Copy(&p->material, &material);
+    Profile_Clear(p);
+    p->kind = PROFILE_ROLLED;
+    Profile_Name_Ref ref;
+    _Load_Catalogue(p, name, &ref);
+    if (!Profile_Type_from_Family(&ref, &p->type)) return 1;
+    Material_Copy(&material, &p->material);
+    if (!p->manager_available && p->type == PROFILE_C && p->r2 > p->r) {
+        const double r = p->r;
+        p->r = p->r2;
+        p->r2 = r;
+    }
+    Profile_Check_Geometry(p, nullptr, 0, "");
+    return 0;
+}
+
+int Profile_Type_from_Family(const Profile_Name_Ref* ref, int* type)
+{
+    if (!ref || !type) return 0;
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, ref->name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(name);
+    const char first = name[0];
+    switch (Profile_Family_Code(name)) {
+    case FAMILY_DOUBLE_T:
+        if (*type == 0) {
+            *type = first == 'H' ? PROFILE_H : first == 'D' ? PROFILE_DIL : first == 'S' ? PROFILE_S
+                    : first == 'W' ? PROFILE_W : PROFILE_I;
+        }
+        return Profile_Type_in_Family(PROFILE_I, *type);
+    case FAMILY_RECT_HOLLOW:
+        if (*type == 0) *type = PROFILE_RECT_HOLLOW;
+        return *type == PROFILE_RECT_HOLLOW;
+    case FAMILY_CHANNEL:
+        if (*type == 0) *type = first == 'C' ? PROFILE_C : PROFILE_U;
+        return *type == PROFILE_C || *type == PROFILE_U;
+    case FAMILY_TEE:
+        if (*type == 0) *type = first == 'T' ? PROFILE_T : PROFILE_HALF_I;
+        return *type == PROFILE_T || *type == PROFILE_HALF_I;
+    case FAMILY_ANGLE:
+        if (*type == 0) *type = PROFILE_ANGLE;
+        return *type == PROFILE_ANGLE;
+    case FAMILY_ZED:
+        if (*type == 0) *type = PROFILE_Z;
+        return *type == PROFILE_Z;
+    case FAMILY_CIRC_HOLLOW:
+        if (*type == 0) *type = PROFILE_TUBE;
+        return *type == PROFILE_TUBE;
+    default: return 0;
+    }
+}
+
+// New arrays of the source's counts, or none for a count of 0.
+template <typename T> static T* _Copy_Array(const T* source, int count)
+{
+    if (!source || count < 1) return nullptr;
+    T* copy = static_cast<T*>(Mem_Calloc(__FILE__, __LINE__, "null", count, (int)sizeof(T)));
+    if (!copy) Memory_Shortage_Abort();
+    memcpy(copy, source, sizeof(T) * (size_t)count);
+    return copy;
+}
+
+void Profile_Copy(const Profile_Record* source, Profile_Record* destination)
+{
+    if (!destination || source == destination) return;
+    Profile_Clear(destination);
+    if (!source) return;
+    const int manager_available = destination->manager_available;
+    *destination = *source;
+    destination->manager_available = manager_available;
+    destination->nodes = _Copy_Array(source->nodes, source->node_count);
+    destination->lines = _Copy_Array(source->lines, source->line_count);
+    if (!destination->nodes) destination->node_count = 0;
+    if (!destination->lines) destination->line_count = 0;
+    _Add_Reference(destination->object, 1);
+}
+
+static int _Differ(double a, double b)
+{
+    return !(fabs(a - b) <= TOLERANCE);
+}
+
+static int _Any_Differ(std::initializer_list<double> a, std::initializer_list<double> b)
+{
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        if (_Differ(*i, *j)) return 1;
+    }
+    return 0;
+}
+
+static int _Equal_Catalogue_Or_Parametric(const Profile_Record* a, const Profile_Record* b)
+{
+    if (a->type != b->type || strcmp(a->name, b->name) != 0) return 0;
+    if (_Any_Differ({a->h, a->t_w, a->b_fo, a->b_uo, a->t_fo, a->b_fu, a->b_uu, a->t_fu},
+                    {b->h, b->t_w, b->b_fo, b->b_uo, b->t_fo, b->b_fu, b->b_uu, b->t_fu})) {
+        return 0;
+    }
+    if (a->rolled != b->rolled) return 0;
+    if (a->rolled) {
+        if (_Any_Differ({a->r, a->r2}, {b->r, b->r2})) return 0;
+    } else if (a->through_o != b->through_o || a->through_u != b->through_u ||
+               _Any_Differ({a->a_o, a->a_u}, {b->a_o, b->a_u})) {
+        return 0;
+    }
+    return a->hot_finished == b->hot_finished;
+}
+
+static int _Equal_Imported(const Profile_Record* a, const Profile_Record* b)
+{
+    if (a->import_kind != b->import_kind || a->node_count != b->node_count ||
+        a->line_count != b->line_count) {
+        return 0;
+    }
+    for (int i = 0; i < a->node_count && a->nodes && b->nodes; i++) {
+        const Import_Node &m = a->nodes[i], &n = b->nodes[i];
+        if (m.number != n.number || m.polygon != n.polygon || _Any_Differ({m.y, m.z, m.r}, {n.y, n.z, n.r})) {
+            return 0;
+        }
+    }
+    for (int i = 0; i < a->line_count && a->lines && b->lines; i++) {
+        const Import_Line &m = a->lines[i], &n = b->lines[i];
+        if (m.number != n.number || m.a != n.a || m.b != n.b ||
+            _Any_Differ({m.t_a, m.t_b, m.sagitta, m.r_al, m.r_ar, m.r_el, m.r_er},
+                        {n.t_a, n.t_b, n.sagitta, n.r_al, n.r_ar, n.r_el, n.r_er})) {
+            return 0;
+        }
+    }
+    if (a->object_no_a != b->object_no_a || a->object_no_b != b->object_no_b) return 0;
+    return !_Any_Differ({a->A_imp, a->U_imp, a->e_y, a->e_z, a->y_M_imp, a->z_M_imp, a->I_11,
+                         a->I_22, a->I_T_imp, a->I_w_imp, a->alpha_imp, a->width_imp,
+                         a->height_imp, a->shift_y, a->shift_z},
+                        {b->A_imp, b->U_imp, b->e_y, b->e_z, b->y_M_imp, b->z_M_imp, b->I_11,
+                         b->I_22, b->I_T_imp, b->I_w_imp, b->alpha_imp, b->width_imp,
+                         b->height_imp, b->shift_y, b->shift_z});
+}
+
+int Profile_Equal(const Profile_Record* a, const Profile_Record* b)
+{
+    if (!a || !b || a->kind != b->kind) return 0;
+    if ((a->kind == PROFILE_PARAMETRIC || a->kind == PROFILE_ROLLED) &&
+        !_Equal_Catalogue_Or_Parametric(a, b)) {
+        return 0;
+    }
+    if (!Material_Equal(&a->material, &b->material)) return 0;
+    return a->kind == PROFILE_IMPORTED ? _Equal_Imported(a, b) : 1;
+}
+
+// ---------------------------------------------------------------------------
+// File block
+// ---------------------------------------------------------------------------
+
+static int _Write_Imported(FILE* f, const Profile_Record* p)
+{
+    if (fprintf(f, " %d %d %d %d %d\n", p->import_kind, p->node_count, p->line_count,
+                p->object_no_a, p->object_no_b) < 0) {
+        return 1;
+    }
+    for (int i = 0; i < p->node_count && p->nodes; i++) {
+        const Import_Node& n = p->nodes[i];
+        if (fprintf(f, " %d %d %lf %lf %lf", n.number, n.polygon, n.y, n.z, n.r) < 0) return 1;
+        if ((i + 1) % NODES_PER_LINE == 0 || i + 1 == p->node_count) fputc('\n', f);
+    }
+    for (int i = 0; i < p->line_count && p->lines; i++) {
+        const Import_Line& l = p->lines[i];
+        if (fprintf(f, " %d %d %d %lf", l.number, l.a, l.b, l.sagitta) < 0) return 1;
+        if (fprintf(f, " %lf %lf %lf %lf %lf %lf", l.t_a, l.t_b, l.r_al, l.r_ar, l.r_el, l.r_er) < 0) {
+            return 1;
+        }
+        if ((i + 1) % LINES_PER_LINE == 0 || i + 1 == p->line_count) fputc('\n', f);
+    }
+    const double values[] = {p->A_imp,   p->e_y,     p->e_z,     p->y_M_imp, p->z_M_imp,
+                             p->I_11,    p->I_22,    p->alpha_imp, p->I_T_imp, p->I_w_imp,
+                             p->width_imp, p->height_imp, p->shift_y, p->shift_z};
+    for (double v : values) {
+        if (fprintf(f, " %lf", v) < 0) return 1;
+    }
+    return fprintf(f, " %lf\n", p->U_imp) < 0;
+}
+
+int Profile_Write(FILE* f, const Profile_Record* p)
+{
+    if (!f || !p) return 1;
+    if (fprintf(f, " %d\n", PROFILE_VERSION) < 0) return 1;
+    if (fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->kind, p->type, p->h,
+                p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r, p->a_o, p->a_u) < 0) {
+        return 1;
+    }
+    // One word, blanks as '~'; an empty name goes out padded like a cleared
+    // record's, since an empty word would shift every field after it.
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, p->name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    if (!name[0]) Pad_to_Width(name, PROFILE_NAME_SIZE);
+    Blank_to_Tilde(name);
+    if (fprintf(f, " %s\n", name) < 0) return 1;
+    if (Material_Write(f, &p->material)) return 1;
+    if (fprintf(f, " %lf %d\n", p->r2, p->manager_available) < 0) return 1;
+    if (fprintf(f, " %lf %lf %d %d\n", p->b_uo, p->b_uu, p->through_o, p->through_u) < 0) return 1;
+    if (p->kind == PROFILE_IMPORTED && _Write_Imported(f, p)) return 1;
+    return fprintf(f, " %d\n", p->hot_finished) < 0;
+}
+
+static int _Count_In_Range(int count, const char* what)
+{
+    if (count >= 0 && count <= PROFILE_IMPORT_LIMIT) return 1;
+    Profile_Report(SOURCE, nullptr, "%s %d außerhalb 0 bis %d, Profil nicht gelesen", what, count,
+                   PROFILE_IMPORT_LIMIT);
+    return 0;
+}
+
+// Every line must join two nodes of the section.
+static int _Lines_Join_Nodes(const Profile_Record* p)
+{
+    std::vector<int> numbers;
+    numbers.reserve((size_t)p->node_count);
+    for (int i = 0; i < p->node_count; i++) numbers.push_back(p->nodes[i].number);
+    std::sort(numbers.begin(), numbers.end());
+    for (int i = 0; i < p->line_count; i++) {
+        const Import_Line& l = p->lines[i];
+        if (!std::binary_search(numbers.begin(), numbers.end(), l.a) ||
+            !std::binary_search(numbers.begin(), numbers.end(), l.b)) {
+            Profile_Report(SOURCE, nullptr, "Linie %d verbindet Knoten %d und %d, die es nicht gibt",
+                           l.number, l.a, l.b);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+static int _Read_Imported(FILE* f, Profile_Record* p, int version)
+{
+    int counts[5];
+    if (fscanf(f, "%d%d%d%d%d", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4]) != 5) {
+        return 1;
+    }
+    if (!_Count_In_Range(counts[1], "Knotenanzahl") || !_Count_In_Range(counts[2], "Linienanzahl")) {
+        return 1;
+    }
+    p->import_kind = counts[0];
+    p->object_no_a = counts[3];
+    p->object_no_b = counts[4];
+    if (counts[1] > 0) {
+        p->nodes = static_cast<Import_Node*>(
+            Mem_Calloc(__FILE__, __LINE__, "null", counts[1], (int)sizeof(Import_Node)));
+        if (!p->nodes) Memory_Shortage_Abort();
+        p->node_count = counts[1];
+    }
+    if (counts[2] > 0) {
+        p->lines = static_cast<Import_Line*>(
+            Mem_Calloc(__FILE__, __LINE__, "null", counts[2], (int)sizeof(Import_Line)));
+        if (!p->lines) Memory_Shortage_Abort();
+        p->line_count = counts[2];
+    }
+    for (int i = 0; i < p->node_count; i++) {
+        Import_Node& n = p->nodes[i];
+        if (fscanf(f, "%d%d%lf%lf", &n.number, &n.polygon, &n.y, &n.z) != 4) return 1;
+        if (version >= 8 && fscanf(f, "%lf", &n.r) != 1) return 1;
+    }
+    for (int i = 0; i < p->line_count; i++) {
+        Import_Line& l = p->lines[i];
+        if (fscanf(f, "%d%d%d", &l.number, &l.a, &l.b) != 3) return 1;
+        if (version >= 8 && fscanf(f, "%lf", &l.sagitta) != 1) return 1;
+        if (fscanf(f, "%lf%lf%lf%lf%lf%lf", &l.t_a, &l.t_b, &l.r_al, &l.r_ar, &l.r_el, &l.r_er) != 6) {
+            return 1;
+        }
+    }
+    if (!_Lines_Join_Nodes(p)) return 1;
+    double* values[] = {&p->A_imp, &p->e_y,       &p->e_z,        &p->y_M_imp, &p->z_M_imp,
+                        &p->I_11,  &p->I_22,      &p->alpha_imp,  &p->I_T_imp, &p->I_w_imp,
+                        &p->width_imp, &p->height_imp, &p->shift_y, &p->shift_z};
+    for (double* v : values) {
+        if (fscanf(f, "%lf", v) != 1) return 1;
+    }
+    if (version >= 9 && fscanf(f, "%lf", &p->U_imp) != 1) return 1;
+    // The section object file of the position holds the section itself; the
+    // import module rebuilds the record from it. A failure keeps what was read.
+    if (s_import.reimport && s_import.reimport(p)) {
+        Profile_Report(SOURCE, nullptr, "importierter Querschnitt kann nicht neu eingelesen werden, "
+                                        "die Werte der Positionsdatei bleiben");
+    }
+    return 0;
+}
+
+// The availability of the profile manager now against the stored one. A
+// catalogue profile keeps its catalogue name and dimensions either way.
+static void _Manager_Availability(Profile_Record* p, int version)
+{
+    const int available = Init_Profile_Library(nullptr);
+    if (version <= 3 && available && p->kind == PROFILE_ROLLED && !s_manager_present_shown &&
+        !Get_Batch_Flag()) {
+        s_manager_present_shown = 1;
+        PrintMessage("!! Der neue Profilmanager ist verfügbar !!\n"
+                     "Bitte kontrollieren Sie die gewählten Profile.");
+    }
+    p->manager_available = available;
+}
+
+int Profile_Read(FILE* f, Profile_Record* p)
+{
+    if (!f || !p) return 1;
+    Profile_Clear(p);
+    int version = 0;
+    if (fscanf(f, "%d", &version) != 1) return 1;
+    if (version > PROFILE_VERSION) {
+        Check_Data_Version(version, PROFILE_VERSION, DATA_VERSION_INPUT);
+        return 1;
+    }
+    if (fscanf(f, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->kind, &p->type, &p->h, &p->t_w,
+               &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12) {
+        return 1;
+    }
+    if (version >= 1) {
+        if (!NAD_Read_Word(f, p->name, PROFILE_NAME_SIZE)) return 1;
+        Tilde_to_Blank(p->name);
+        Pad_to_Width(p->name, PROFILE_NAME_SIZE);
+    }
+    if (Material_Read(f, &p->material)) return 1;
+    if (version <= 1) {
+        // Those versions knew no round bar (type 2) and kept no catalogue values.
+        if (p->kind == PROFILE_ROLLED) {
+            char name[PROFILE_NAME_SIZE];
+            memcpy(name, p->name, sizeof name);
+            Profile_Set_from_Manager(p, name);
+        } else if (p->type > 1) {
+            p->type++;
+        }
+    }
+    if (version >= 3 && fscanf(f, "%lf", &p->r2) != 1) return 1;
+    if (version >= 4) {
+        int stored = 0;
+        if (fscanf(f, "%d", &stored) != 1) return 1;
+    }
+    _Manager_Availability(p, version);
+    if (version <= 4) return 0;
+    if (fscanf(f, "%lf%lf", &p->b_uo, &p->b_uu) != 2) return 1;
+    if (version >= 6 && fscanf(f, "%d%d", &p->through_o, &p->through_u) != 2) return 1;
+    if (version <= 6) return 0;
+    if (p->kind == PROFILE_IMPORTED && _Read_Imported(f, p, version)) return 1;
+    if (version <= 9) return 0;
+    return fscanf(f, "%d", &p->hot_finished) != 1;
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+// ---------------------------------------------------------------------------
+
+static double _Thickness(const Profile_Record* p, int largest)
+{
+    if (!p || p->kind == PROFILE_IMPORTED) return 0;
+    const double w = p->t_w, o = p->t_fo, u = p->t_fu;
+    switch (p->type) {
+    case PROFILE_FLAT: return fmin(p->h, w);
+    case PROFILE_ROUND: return p->h;
+    case PROFILE_TUBE: return w;
+    case PROFILE_ANGLE:
+    case PROFILE_C:
+    case PROFILE_RECT_HOLLOW:
+    case PROFILE_T:
+    case PROFILE_U:
+    case PROFILE_Z:
+    case PROFILE_HALF_I:
+    case PROFILE_TRAPEZOID: return largest ? fmax(w, o) : fmin(w, o);
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+    case PROFILE_BOX: return largest ? fmax(w, fmax(o, u)) : fmin(w, fmin(o, u));
+    default: return 0;
+    }
+}
+
+double Profile_Max_Thickness(const Profile_Record* p)
+{
+    return _Thickness(p, 1);
+}
+
+double Profile_Min_Thickness(const Profile_Record* p)
+{
+    return _Thickness(p, 0);
+}
+
+int Profile_Type_in_Family(int family, int type)
+{
+    int of_type = type;
+    switch (type) {
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W: of_type = PROFILE_I; break;
+    case PROFILE_C:
+    case PROFILE_U: of_type = PROFILE_U; break;
+    case PROFILE_RECT_HOLLOW:
+    case PROFILE_TUBE: of_type = PROFILE_TUBE; break;
+    case PROFILE_T:
+    case PROFILE_HALF_I: of_type = PROFILE_T; break;
+    default: break;
+    }
+    return of_type == family;
+}
+
+int Profile_User_Grade_Number(int family)
+{
+    return family == MATERIAL_STEEL_TABLES ? s_user_family1_number : s_user_steel_number;
+}
+
+void Profile_Set_User_Grade_Number(int family, int number)
+{
+    if (family == MATERIAL_STEEL_TABLES) {
+        s_user_family1_number = number;
+    } else {
+        s_user_steel_number = number;
+    }
+}
+
+// The stainless steels have no row in the grade tables: like user values
+// they go through the user steel row.
+int Material_Grade_Code(const Material_Record* m)
+{
+    if (!m) return -1;
+    if (m->family == MATERIAL_STEEL) {
+        if (m->user_defined || Grade_Is_Stainless(m->grade)) {
+            return USER_STEEL_BASE + (s_user_steel_number & 0xFFFF);
+        }
+        const int code = Grade_List_Code(m->grade);
+        return code < 0 ? -1 : LIST_STEEL_BASE + code;
+    }
+    if (m->family == MATERIAL_STEEL_TABLES) {
+        if (m->user_defined) return USER_FAMILY1_BASE + (s_user_family1_number & 0xFFFF);
+        return Material_Family1_Code(m->grade);
+    }
+    return -1;
+}
+
+int Profile_from_Plate(const Plate_Record* plate, Profile_Record* p)
+{
+    if (!p) return 0;
+    Profile_Clear(p);
+    p->kind = PROFILE_PARAMETRIC;
+    p->type = PROFILE_FLAT;
+    if (plate) {
+        p->h = plate->b;
+        p->t_w = plate->t;
+        Material_Copy(&plate->material, &p->material);
+    }
+    return Profile_Check_Geometry(p, nullptr, 0, "");
+}
+
+double Angle_Net_Area(const Profile_Record* p, int leg, int n, double d, double t)
+{
+    if (!p) return 0;
+    double A = p->A;
+    const int short_second = leg != 0 && p->b_fo < p->h - LEG_TOLERANCE;
+    const int short_first = leg == 0 && p->h < p->b_fo - LEG_TOLERANCE;
+    if (p->type == PROFILE_ANGLE && (short_second || short_first)) {
+        // The equal-legged angle of the chosen, shorter leg.
+        Profile_Record copy = {};
+        Profile_Copy(p, &copy);
+        if (short_second) {
+            copy.h = copy.b_fo;
+            copy.t_w = copy.t_fo;
+        } else {
+            copy.b_fo = copy.h;
+            copy.t_fo = copy.t_w;
+        }
+        Profile_Check_Geometry(&copy, nullptr, 0, "");
+        A = copy.A;
+        Profile_Clear(&copy);
+    }
+    return A - n * d * t;
+}
+
+// ---------------------------------------------------------------------------
+// Examples
+// ---------------------------------------------------------------------------
+
+// A parametrised profile gets the dimensions h and t_w, a catalogue profile
+// those of its name.
+static int _Example(Profile_Record* p, int kind, int type, const char* name, double h, double t_w)
+{
+    if (!p) return 0;
+    Profile_Clear(p);
+    p->kind = kind;
+    p->type = type;
+    if (kind == PROFILE_ROLLED) {
+        Profile_Name_Ref ref;
+        _Load_Catalogue(p, name, &ref);
+    } else {
+        p->h = h;
+        p->t_w = t_w;
+    }
+    Trim_Blanks_In_Place(p->name);
+    Material_Init(&p->material);
+    return Profile_Check_Geometry(p, nullptr, 0, "");
+}
+
+static int _Catalogue_Example(Profile_Record* p, int type, const char* name)
+{
+    return _Example(p, PROFILE_ROLLED, type, name, 0, 0);
+}
+
+static const char* _By_Manager(const char* with_manager, const char* without)
+{
+    return Init_Profile_Library(nullptr) ? with_manager : without;
+}
+
+int Profile_Example_L150x100x10(Profile_Record* p)
+{
+    return _Catalogue_Example(p, PROFILE_ANGLE, _By_Manager("L 150 X 100 X 10", "L150X100X10"));
+}
+
+int Profile_Example_L120x10(Profile_Record* p)
+{
+    return _Catalogue_Example(p, PROFILE_ANGLE, _By_Manager("L 120 X 10", "L120X10"));
+}
+
+int Profile_Example_L100x10(Profile_Record* p)
+{
+    return _Catalogue_Example(p, PROFILE_ANGLE, _By_Manager("L 100 X 10", "L100X10"));
+}
+
+int Profile_Example_Flat_100x10(Profile_Record* p)
+{
+    return _Example(p, PROFILE_PARAMETRIC, PROFILE_FLAT, nullptr, 100, 10);
+}
+
+int Profile_Example_T100(Profile_Record* p)
+{
+    return _Catalogue_Example(p, PROFILE_T, "T100");
+}
+
+int Profile_Example_Tube_88_9x5(Profile_Record* p)
+{
+    return _Catalogue_Example(p, PROFILE_TUBE, "R 88.9 x 5.0(w)");
+}
