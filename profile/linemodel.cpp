@@ -45,7 +45,8 @@ struct Key_Layout {
 static_assert(sizeof(Key_Layout) == DWQB_KEY_DESCRIPTION, "the key fills the description");
 
 static const double QUARTER_TURN = 1.5707963267948966;
-static const double RADIUS_MIN = 0.01;   // cm: a smaller root radius counts as none
+static const double RADIUS_MIN = 0.01;
+static const int CATALOGUE_ROOT_RADIUS = 25;   // position of r among the 35 catalogue values   // cm: a smaller root radius counts as none
 static const char UNKNOWN_PROFILE[] = "Profil nicht bekannt.";
 
 static DWQB_Section_Key s_current;   // the key of the model the engine holds
@@ -637,7 +638,7 @@ static int _Built_In_Shape(const Key_Layout* k)
     const int shape = _Shape_of_Key(k);
     const bool catalogue = k->name_options > 0;
     double r = 0;
-    if (catalogue && shape == SHAPE_I) r = k->values[PV_R1];
+    if (catalogue && shape == SHAPE_I) r = k->values[CATALOGUE_ROOT_RADIUS];
     switch (shape) {
     case SHAPE_I:
     case SHAPE_TEE:

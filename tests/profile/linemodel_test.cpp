@@ -5,6 +5,7 @@
 #include "profile/linemodel.h"
 
 #include "catalogue_fixture.h"
+#include "dwqb/dwqb_extents.h"
 #include "dwqb/dwqb_model.h"
 #include "profile/linestress.h"
 
@@ -159,6 +160,84 @@ TEST(ParametricSectionDims, NamesAndValues)
     Parametric_Section_Dims(6, out, in, name);
     EXPECT_FLOAT_EQ(out[1], 2 * 10 - 1);   // the Z's width over both flanges
     EXPECT_FLOAT_EQ(out[3], 1.5);
+}
+
+}  // namespace
+
+namespace {
+
+// HE 280 A: h = 27, b = 28, t_w = 1.05, t_f = 1.8, r = 2.4 cm, and its catalogue
+// section values (area, centroid from the reference corner, I_1, I_2, moduli).
+class LineModelCatalogue : public CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        Write_Table(Row_Bytes("HE280A",
+                              {{0, 27}, {1, 28}, {2, 1.05f}, {3, 1.8f}, {4, 97.26f}, {6, 13.5f},
+                               {7, 14}, {13, 13670}, {14, 1013}, {15, 1013}, {18, 4763},
+                               {19, 340.2f}, {20, 340.2f}, {25, 2.4f}},
+                              "   D"));
+        Line_Model_Invalidate();
+        Line_Model_Reset();
+    }
+    // GAP(issue 25): until the engine's transfer into the tables is in the
+    // tree the build ends with LINE_MODEL_TRANSFER_LINES after the engine's
+    // calculation; the shape, its plate elements and its placement stand.
+    int Build(const char* name)
+    {
+        const Section_Request request = Request(SECTION_CATALOGUE, 1);
+        const Section_Check_Data data = {};
+        const int code = Line_Model_Build(&request, name, &data, 2, nullptr, nullptr);
+        EXPECT_TRUE(code == 0 || code == LINE_MODEL_TRANSFER_LINES) << code;
+        return code;
+    }
+};
+
+TEST_F(LineModelCatalogue, RolledISectionHasTheWidthsOfTable52)
+{
+    Build("    HE280A");
+    ASSERT_EQ(Line_Model.line_count, 5);
+    // EN 1993-1-1 Table 5.2: web c = h - 2 t_f - 2 r, flange c = (b - t_w - 2 r) / 2.
+    const double web = (27 - 2 * 1.8 - 2 * 2.4) / 1.05, flange = (28 - 1.05 - 2 * 2.4) / 2 / 1.8;
+    const int plates[5] = {PLATE_OUTSTAND_FREE_START, PLATE_OUTSTAND_FREE_START, PLATE_INTERNAL,
+                           PLATE_OUTSTAND_FREE_START, PLATE_OUTSTAND_FREE_START};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Line_Model.plate_type[i], plates[i]) << i;
+        EXPECT_NEAR(Line_Model.ct_ratio[i], i == 2 ? web : flange, 1e-5) << i;
+        EXPECT_EQ(Line_Model.plate_start_point[i], 33 * i);
+        EXPECT_EQ(Line_Model.plate_end_point[i], 33 * i + 30);
+    }
+    // The catalogue's values are kept by the calculation.
+    EXPECT_NEAR(DWQB_Section_Values.A, 97.26, 1e-4);
+    EXPECT_NEAR(DWQB_Section_Values.I_1, 13670, 1e-2);
+    EXPECT_NEAR(DWQB_Section_Values.y_s, 0, 1e-6);
+    EXPECT_NEAR(DWQB_Section_Values.z_s, 0, 1e-6);
+    // Centred on the middle of its extents.
+    double y_min, z_min, y_max, z_max;
+    DWQB_Section_Extents(&y_min, &z_min, &y_max, &z_max);
+    EXPECT_NEAR(y_max, 14, 1e-4);
+    EXPECT_NEAR(z_max, 13.5, 1e-4);
+}
+
+TEST_F(LineModelCatalogue, MinusPrefixTurnsTheSectionAQuarterTurn)
+{
+    Build("-   HE280A");
+    double y_min, z_min, y_max, z_max;
+    DWQB_Section_Extents(&y_min, &z_min, &y_max, &z_max);
+    EXPECT_NEAR(y_max - y_min, 27, 1e-4);
+    EXPECT_NEAR(z_max - z_min, 28, 1e-4);
+    EXPECT_NEAR(y_max + y_min, 0, 1e-4);
+}
+
+TEST_F(LineModelCatalogue, UnknownNameIsReportedInTheLog)
+{
+    FILE* log = tmpfile();
+    const Section_Request request = Request(SECTION_CATALOGUE, 1);
+    const Section_Check_Data data = {};
+    EXPECT_GT(Line_Model_Build(&request, "    HE999X", &data, 2, nullptr, log), 0);
+    EXPECT_EQ(kxtest::Contents(log), " Profil nicht bekannt.\n");
+    fclose(log);
 }
 
 }  // namespace
