@@ -4,6 +4,7 @@
 // the input when no output is named. Places the viewer does not understand
 // are marked in the PDF and listed on standard error; they are no failure.
 // Exit codes: 0 written, 1 input unreadable or PDF not writable, 2 usage.
+#include "platform/qeltwin.h"
 #include "viewer/viewer.h"
 
 #include <cstdio>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     if (i >= argc || argc - i > 2 || argv[i][0] == '-') return _Usage();
     const char* input = argv[i];
     std::string pdf = i + 1 < argc ? argv[i + 1] : Viewer_Pdf_Path(input);
+    Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Result result;
     if (Viewer_Render_File(input, pdf.c_str(), title, &result) != 0) return 1;
     printf("%s: %d Seite%s", pdf.c_str(), result.pages, result.pages == 1 ? "" : "n");
