@@ -132,10 +132,16 @@ void Viewer_New_Page(void)
 int Viewer_Page_Close(void)
 {
     if (!s_cr) return -1;
-    // The last page is shown even when empty, so that every PDF has a page.
-    _Recover();
-    _Footer();
-    cairo_show_page(s_cr);
+    // The last page is shown even when empty when it is the first, so that
+    // every PDF has a page; an empty page after others (a page break at the
+    // end of the list) is no page of its own.
+    if (s_drawn || s_page == 1) {
+        _Recover();
+        _Footer();
+        cairo_show_page(s_cr);
+    } else {
+        s_page--;
+    }
     int pages = s_page;
     cairo_destroy(s_cr);
     s_cr = nullptr;

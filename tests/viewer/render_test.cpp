@@ -168,6 +168,28 @@ TEST_F(RenderTest, LongListBreaksPagesAndRepeatsTableHead)
     EXPECT_NE(text.find("150 450"), std::string::npos);
 }
 
+// A page break at the end of a list (or a reserve that does not fit) leaves
+// no empty page with only its footer behind.
+TEST_F(RenderTest, BreakAtTheEndLeavesNoEmptyPage)
+{
+    const std::string text = "\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+    struct Case {
+        std::string vav;
+        int         pages;
+    } cases[] = {
+        {text + "#NEWPAGE\n", 1},
+        {text + "@OLI RESERVE 30\n", 1},
+        {text + "#NEWPAGE\n" + text + "#NEWPAGE\n#NEWPAGE\n", 2},
+        {"#NEWPAGE\n", 1},
+        {"", 1},
+    };
+    for (const Case& c : cases) {
+        Viewer_Result r = Render_Text(c.vav, Pdf("e.pdf"));
+        EXPECT_EQ(r.pages, c.pages) << c.vav;
+        EXPECT_EQ(Page_Count(Pdf("e.pdf")), c.pages) << c.vav;
+    }
+}
+
 TEST_F(RenderTest, PlanFileOfTheWriter)
 {
     Viewer_Result r;
@@ -299,6 +321,7 @@ TEST_F(HostileTest, BrokenDrawingStateIsReplacedAndNamed)
     Viewer_New_Page();   // the page ends in the error state: its footer still stands
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("c.VAV:8: "), std::string::npos) << err;
+    Viewer_Page_Drawn();
     EXPECT_EQ(Viewer_Page_Close(), 2);
     EXPECT_EQ(Page_Count(Pdf("c.pdf")), 2);
     std::string text = Layout_Text(Pdf("c.pdf"));
