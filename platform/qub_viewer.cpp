@@ -81,7 +81,10 @@ static bool _Render(const char* title, const char* path)
             return false;
         }
         close(fd);
-        pdf = _Absolute(temp);
+        // The desktop's viewer may choose its program by the extension; the
+        // private directory is ours alone, so the rename races with no one.
+        std::string named = std::string(temp) + ".pdf";
+        pdf = _Absolute(rename(temp, named.c_str()) == 0 ? named : std::string(temp));
     }
     Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Result result;

@@ -96,6 +96,7 @@ TEST_F(ViewerCallTest, ReadOnlyDirectoryGivesAPrivateTemporaryPdf)
     std::string pdf = Quick_OLI_View_Last_Pdf();
     EXPECT_EQ(pdf.compare(0, dir.size(), dir), 0) << pdf;
     EXPECT_NE(pdf.find("druckliste-"), std::string::npos) << pdf;
+    EXPECT_EQ(pdf.substr(pdf.size() - 4), ".pdf") << pdf;
 }
 
 // The desktop's viewer gets the PDF by its path from the root: a list named
