@@ -17,8 +17,9 @@ struct Viewer_Result {
 
 // The input is a plan file when its first line begins with "qelt-Sketra",
 // else a print list. title (CP850, may be null: the input's name) stands in
-// the footer of every page. 0 on success; -1 when the input cannot be read or
-// the PDF cannot be written, after one line on standard error saying why.
+// the footer of every page. 0 on success; -1 when the input cannot be read,
+// the PDF cannot be written or would replace the input (the same file under
+// any name), after one line on standard error saying why.
 int Viewer_Render_File(const char* input, const char* pdf, const char* title,
                        Viewer_Result* result);
 int Viewer_Render_Print_List(const char* input, const char* pdf, const char* title,
