@@ -7,6 +7,7 @@
 // capacity, a counted text's length is believed only as far as bytes follow,
 // and comments are skipped to their line end however long they are.
 #include "dlgkit/datafile.h"
+#include "platform/qeltwin.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -168,7 +169,7 @@ static bool _Text_Present(double first_version)
 static bool _Push_Level(double version)
 {
     if (s_level + 1 >= DATA_VERSION_LEVELS) {
-        fprintf(stderr, "Datendatei: mehr als %d Satzebenen, Satz nicht gelesen\n",
+        QUBConsolePrintf(stderr, "Datendatei: mehr als %d Satzebenen, Satz nicht gelesen\n",
                 DATA_VERSION_LEVELS - 1);
         return false;
     }

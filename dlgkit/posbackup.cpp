@@ -82,7 +82,7 @@ static bool _Backup_Paths(const char* directory, const char* name)
 static int _Refuse_Paths(const char* directory, const char* name)
 {
     _Clear_Paths();
-    fprintf(stderr, "Positionssicherung: Pfad zu lang in \"%s\" für \"%s\", keine Sicherung\n",
+    QUBConsolePrintf(stderr, "Positionssicherung: Pfad zu lang in \"%s\" für \"%s\", keine Sicherung\n",
             directory ? directory : "", name ? name : "");
     return 1;
 }
@@ -130,7 +130,7 @@ int Write_State_To(const char* path)
     if (!s_writer || !s_enabled || !path || !*path) return 1;
     FILE* stream = fopen(path, "wb");
     if (!stream) {
-        fprintf(stderr, "Positionssicherung: \"%s\" nicht schreibbar: %s\n", path, strerror(errno));
+        QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht schreibbar: %s\n", path, strerror(errno));
         return 1;
     }
     int result = s_writer(stream);
@@ -313,7 +313,7 @@ int Copy_File(const char* destination, const char* source)
 {
     if (!destination || !source) return 1;
     if (QUBCopyFile(source, destination, 0)) return 0;
-    fprintf(stderr, "Positionssicherung: \"%s\" nicht nach \"%s\" kopiert\n", source, destination);
+    QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht nach \"%s\" kopiert\n", source, destination);
     return 1;
 }
 
@@ -322,7 +322,7 @@ int Copy_Component_File(const char* destination_suffix, const char* source_suffi
     char destination[COMP_PATH_SIZE], source[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(destination, destination_suffix, COMP_PATH_SIZE) ||
         !Make_Component_File_Name(source, source_suffix, COMP_PATH_SIZE)) {
-        fprintf(stderr, "Positionssicherung: Pfad der Positionsdatei zu lang, keine Kopie\n");
+        QUBConsolePrintf(stderr, "Positionssicherung: Pfad der Positionsdatei zu lang, keine Kopie\n");
         return 1;
     }
     return Copy_File(destination, source);

@@ -45,7 +45,7 @@ void DWQB_Set_Invalidate_Hook(void (*hook)(void))
 // Makes code the pending error (an earlier one stays) and tells why.
 static int _Fail(int code, const char* why)
 {
-    fprintf(stderr, "DWQB: %s\n", why);
+    DWQB_Report("%s", why);
     if (!DWQB_Model.error_code) DWQB_Model.error_code = code;
     return DWQB_Model.error_code;
 }
@@ -551,6 +551,8 @@ static int _Calculate_Outline(void)
 }
 
 // Steps 4 and 5: a model to calculate, lines of positive length and thickness.
+// A length or thickness that is no finite number (a coordinate, sagitta or
+// thickness of NaN or infinity) counts as none: every value would be NaN.
 static int _Check_Model(void)
 {
     if (!DWQB_Model.first_node || !DWQB_Model.first_line) {
@@ -561,8 +563,10 @@ static int _Check_Model(void)
         double dy = line->b->y - line->a->y, dz = line->b->z - line->a->z;
         double d2 = dy * dy + dz * dz;
         line->length = std::sqrt(d2);
-        if (d2 == 0.0) return DWQB_Model.error_code = DWQB_ERROR_ZERO_LENGTH;
-        if (line->t_mean <= 0.0) return DWQB_Model.error_code = DWQB_ERROR_THICKNESS;
+        if (!(d2 > 0.0) || !std::isfinite(d2) || !std::isfinite(line->geometry.length))
+            return DWQB_Model.error_code = DWQB_ERROR_ZERO_LENGTH;
+        if (!(line->t_mean > 0.0) || !std::isfinite(line->t_mean))
+            return DWQB_Model.error_code = DWQB_ERROR_THICKNESS;
     }
     return 0;
 }

@@ -59,13 +59,13 @@ static int _Fail_Search(int count, int error)
 
 static int _Refuse_Full(const char* what, int limit)
 {
-    fprintf(stderr, "DWQB: Zellensuche abgebrochen: mehr als %d %s\n", limit, what);
+    DWQB_Report("Zellensuche abgebrochen: mehr als %d %s", limit, what);
     return _Fail_Search(-3, DWQB_ERROR_TABLE_FULL);
 }
 
 static int _Refuse_No_Memory(void)
 {
-    fprintf(stderr, "DWQB: Zellensuche abgebrochen: kein Speicher\n");
+    DWQB_Report("Zellensuche abgebrochen: kein Speicher");
     return _Fail_Search(-2, DWQB_ERROR_NO_MEMORY);
 }
 

@@ -50,7 +50,10 @@ void _Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double s
     g->radius = (chord2 + s2) / (8.0 * sagitta);
     g->y_c -= dz * (sagitta - g->radius) / chord;
     g->z_c += dy * (sagitta - g->radius) / chord;
-    int k = (int)(phi0 / (2.0 * std::sqrt(6.0 * tol)));
+    // A sagitta that is no number leaves phi0 NaN: one piece, and a length of
+    // NaN that the calculation refuses.
+    double pieces = phi0 / (2.0 * std::sqrt(6.0 * tol));
+    int k = pieces >= 1.0 ? (int)pieces : 0;
     g->subdiv = k >= 1 ? 2 * k : 1;
     g->length = std::fabs(2.0 * g->radius * g->half_angle);
 }

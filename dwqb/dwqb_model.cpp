@@ -6,10 +6,12 @@
 // (DWQB_ERROR_NO_MEMORY): the section would silently lack a node or a line.
 #include "dwqb/dwqb_model.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "lib/memhelp.h"
+#include "platform/qeltwin.h"
 #include "xmasque/xmasque.h"
 
 DWQB_Model_State           DWQB_Model;
@@ -70,7 +72,7 @@ void DWQB_Free_Geometry(void)
 // Reports a record that the heap could not give and makes it the pending error.
 static void _Allocation_Failed(const char* what, int id)
 {
-    fprintf(stderr, "DWQB: %s %d nicht angelegt: kein Speicher\n", what, id);
+    DWQB_Report("%s %d nicht angelegt: kein Speicher", what, id);
     DWQB_Model.error_code = DWQB_ERROR_NO_MEMORY;
 }
 
@@ -239,14 +241,25 @@ int _Store_Model_Arrays(void)
 int DWQB_Set_Section_Name(const char* name)
 {
     if (!name) {
-        fprintf(stderr, "DWQB: Querschnittsname fehlt\n");
+        DWQB_Report("Querschnittsname fehlt");
         return DWQB_ERROR_NAME_LENGTH;
     }
     if (strlen(name) >= (size_t)DWQB_NAME_SIZE) {
-        fprintf(stderr, "DWQB: Querschnittsname nicht übernommen: mehr als %d Zeichen\n",
-                DWQB_NAME_SIZE - 1);
+        DWQB_Report("Querschnittsname nicht übernommen: mehr als %d Zeichen", DWQB_NAME_SIZE - 1);
         return DWQB_ERROR_NAME_LENGTH;
     }
     strcpy(DWQB_Model.header.name, name);
     return 0;
+}
+
+void DWQB_Report(const char* format, ...)
+{
+    char text[256];
+    int n = snprintf(text, sizeof text, "DWQB: ");
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text + n, sizeof text - (size_t)n - 1, format, args);
+    va_end(args);
+    strcat(text, "\n");
+    QUBConsoleWrite(stderr, text);
 }

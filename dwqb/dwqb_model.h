@@ -439,4 +439,9 @@ int  _Store_Model_Arrays(void);
 // header unchanged) for a null name or one longer than 27 characters.
 int  DWQB_Set_Section_Name(const char* name);
 
+// Tells on standard error, in one line "DWQB: ...", why the engine refused
+// something; the text (CP850, printf format) reaches the terminal in its
+// character set.
+void DWQB_Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 #endif

@@ -226,8 +226,7 @@ void _Calc_Principal_Axes(double thin[3])
     }
     v.I_p = v.I_1 + v.I_2;
     if (v.I_1 < SINGULAR_MOMENT || v.I_2 < SINGULAR_MOMENT) {
-        fprintf(stderr, "DWQB: Hauptträgheitsmoment unter 0.0001 cm4: I_1 = %g, I_2 = %g\n",
-                v.I_1, v.I_2);
+        DWQB_Report("Hauptträgheitsmoment unter 0.0001 cm4: I_1 = %g, I_2 = %g", v.I_1, v.I_2);
         if (!DWQB_Model.error_code) DWQB_Model.error_code = DWQB_ERROR_SINGULAR;
     }
     if (!given) _Plain_Moduli();
@@ -350,7 +349,7 @@ static double _Closed_Cells(const Cell_Lines& cells, std::vector<double>& psi)
                                         (int)(needed * (long long)sizeof(double)))
                           : nullptr;
         if (!grown) {
-            fprintf(stderr, "DWQB: Zellengleichungen nicht aufgestellt: kein Speicher\n");
+            DWQB_Report("Zellengleichungen nicht aufgestellt: kein Speicher");
             if (!DWQB_Model.error_code) DWQB_Model.error_code = DWQB_ERROR_NO_MEMORY;
             return 0.0;
         }
@@ -595,6 +594,8 @@ int _Calculate_Plain(void)
     v.I_T = (flags & DWQB_FLAG_GIVEN_IT) && g.I_T > 0.0 ? g.I_T : I_T;
     _Sectorial_Walk(cells, psi, v.I_T);
     _Calc_Plain_Warping(thin);
+    // The cell chains were working data: their edges go back to the free list.
+    DWQB_Release_Cell_Chains();
     _Calc_Plastic_Moduli(DWQB_Model.plain_area, DWQB_Model.plain_y_s, DWQB_Model.plain_z_s);
     DWQB_Keep_Given_Plastic_Values();
     _Set_Plate_Chains(0, 0);

@@ -200,7 +200,7 @@ int DWQB_Collect_Part_Cells(DWQB_Part* part)
     cells->count = 0;
     DWQB_Cell_Walk cell_walk = {REALLOC_DWQB_CELLS_BUFFER, nullptr, nullptr, nullptr};
     if (!_Walk_Part_Cells(part, &cell_walk)) {
-        fprintf(stderr, "DWQB: Zellen eines Teils nicht erfasst: kein Speicher\n");
+        DWQB_Report("Zellen eines Teils nicht erfasst: kein Speicher");
         if (!DWQB_Model.error_code) DWQB_Model.error_code = DWQB_ERROR_NO_MEMORY;
         return -1;
     }

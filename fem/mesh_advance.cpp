@@ -137,7 +137,7 @@ ELEMENT* Make_Element(PLYNOD* a, PLYNOD* b, PLYNOD* c, AREA* area)
     Mesh.meshed_area += 0.5 * ((nb->x - na->x) * (nc->y - na->y) - (nc->x - na->x) * (nb->y - na->y));
     if (Mesh.total_area > 0.0) Set_Net_Progress(Mesh.meshed_area / Mesh.total_area);
     if (Mesh.total_area > 0.0 && Mesh.meshed_area / Mesh.total_area > 1.05 && !Mesh.failure) {
-        printf("Advance_Front: Die Front hat die Fläche verlassen!\n");
+        Mesh_Message("Advance_Front: Die Front hat die Fläche verlassen!\n");
         Mesh.failure = 1;
     }
     return e;
@@ -353,7 +353,7 @@ static void Test_Conflicts(void)
 {
     for (int round = 0; round < MAX_CONFLICT_ROUNDS; round++)
         if (!_Conflict_Round()) return;
-    printf("Advance_Front: Konfliktknoten ohne Ende!\n");
+    Mesh_Message("Advance_Front: Konfliktknoten ohne Ende!\n");
     Mesh.failure = 1;
 }
 
@@ -430,15 +430,19 @@ static void _Advance_Edge(PLYNOD* p1)
     if (!Mesh.failure) Apply_Knopt(p1);
 }
 
-// An upper bound of the elements of a sound mesh of the area: its area over
-// the smallest element any size can give, plus the boundary's share.
+// An upper bound of the elements of a sound mesh of the area: its (positive,
+// checked) net area over the smallest element any size can give, plus the
+// boundary's share. The run was refused when its estimate exceeded the element
+// limit, so a count far beyond the limit means a front that does not close;
+// the bound is clamped there before it is converted.
 static long _Element_Bound(void)
 {
     long front = 0;
     for (PLYNOD* p = Front_Head(); p; p = p->next) front++;
     double hmin = 0.1 / Mesh.size_factor;
-    double area = fabs(Mesh.current_area->total_area);
-    return 10 * front + (long)(8.0 * area / (0.433 * hmin * hmin)) + 1000;
+    double area = fmax(0.0, Mesh.current_area->total_area);
+    double inner = fmin(8.0 * area / (0.433 * hmin * hmin), 4.0 * (double)Mesh_Element_Limit());
+    return 10 * front + (long)inner + 1000;
 }
 
 void Advance_Front(void)
@@ -457,7 +461,7 @@ void Advance_Front(void)
         made_total += made;
         if (made == 0) break;
         if (made_total > bound) {
-            printf("Advance_Front: Front schließt sich nicht!\n");
+            Mesh_Message("Advance_Front: Front schließt sich nicht!\n");
             Mesh.failure = 1;
             return;
         }

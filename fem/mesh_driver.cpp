@@ -5,11 +5,18 @@
 // NODES/ELEMENTS net. A failed attempt releases everything and is tried again
 // with elements 2 % larger (size factor x 0.98, never below 0.7), three
 // attempts in all; after the third the user is told and the input file stays.
-// A file that names records it does not hold is refused at once.
+// A file that names records it does not hold, a loop that is open or runs the
+// wrong way, a hole outside its outer loop, an area that is not positive and a
+// request of more elements than the limit are refused at once. A run that
+// fails or is refused names the file and the reason in one line on standard
+// error, beside the console messages and the message box.
 #include "fem/mesh_internal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "lib/ctools_poly.h"
 #include "lib/progress.h"
 #include "platform/qeltwin.h"
 
@@ -46,7 +53,7 @@ static int _Read_Input(const char* path)
 {
     FILE* f = fopen(path, "r");
     if (!f) {
-        printf("Datei%seffnungsfehler: %s\n", LATIN1_O_UMLAUT, path);
+        Mesh_Message("Datei%seffnungsfehler: %s\n", LATIN1_O_UMLAUT, path);
         s_input_missing = 1;
         return 0;
     }
@@ -106,24 +113,126 @@ static int _Loop_Closed(const EDGE* e)
     return 1;
 }
 
+// Every vertex of the hole's polygon inside or on the outer loop (within a
+// band of a billionth of the outer loop's extent).
+static int _Hole_Inside(const EDGE* outer, const EDGE* hole)
+{
+    double tol = 1e-9 * fmax(outer->xmax - outer->xmin, outer->ymax - outer->ymin);
+    for (int k = 0; k < hole->poly_count; k++)
+        if (!Point_Inside_Polygon(outer->poly_count, outer->xpoly, outer->ypoly, hole->xpoly[k],
+                                  hole->ypoly[k], tol))
+            return 0;
+    return 1;
+}
+
+namespace {
+
+struct Loop_Segment {
+    double ax, ay, bx, by;
+    double xmin, xmax;
+};
+
+}  // namespace
+
+static double _Orientation(double ax, double ay, double bx, double by, double px, double py)
+{
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+// Each segment's ends lie strictly on opposite sides of the other; segments
+// that only touch (a shared corner, an end on the other) or overlap on one
+// line do not cross.
+static int _Segments_Cross_Properly(const Loop_Segment& s, const Loop_Segment& t)
+{
+    double o1 = _Orientation(s.ax, s.ay, s.bx, s.by, t.ax, t.ay);
+    double o2 = _Orientation(s.ax, s.ay, s.bx, s.by, t.bx, t.by);
+    double o3 = _Orientation(t.ax, t.ay, t.bx, t.by, s.ax, s.ay);
+    double o4 = _Orientation(t.ax, t.ay, t.bx, t.by, s.bx, s.by);
+    return ((o1 > 0.0 && o2 < 0.0) || (o1 < 0.0 && o2 > 0.0))
+           && ((o3 > 0.0 && o4 < 0.0) || (o3 < 0.0 && o4 > 0.0));
+}
+
+static void _Add_Loop_Segments(const EDGE* e, std::vector<Loop_Segment>& out)
+{
+    for (int k = 0; k < e->poly_count; k++) {
+        int next = (k + 1) % e->poly_count;
+        Loop_Segment s = {e->xpoly[k], e->ypoly[k], e->xpoly[next], e->ypoly[next], 0.0, 0.0};
+        s.xmin = fmin(s.ax, s.bx);
+        s.xmax = fmax(s.ax, s.bx);
+        out.push_back(s);
+    }
+}
+
+// A loop that crosses itself, or a hole whose edge crosses the outer loop or
+// another hole, leaves no region for the front to fill: it would run out of the
+// area and on until the element bound. Sweep over the segments in x order.
+static int _Loops_Cross(const AREA* area)
+{
+    std::vector<Loop_Segment> segments;
+    _Add_Loop_Segments(area->outer, segments);
+    for (int h = 0; h < area->hole_count; h++) _Add_Loop_Segments(&area->hole[h], segments);
+    std::sort(segments.begin(), segments.end(),
+              [](const Loop_Segment& a, const Loop_Segment& b) { return a.xmin < b.xmin; });
+    for (size_t i = 0; i < segments.size(); i++)
+        for (size_t j = i + 1; j < segments.size() && segments[j].xmin <= segments[i].xmax; j++)
+            if (_Segments_Cross_Properly(segments[i], segments[j])) return 1;
+    return 0;
+}
+
+// A loop that passes one place twice (two of its corners coincide) pinches
+// the area into parts that touch in a point, which the front cannot close.
+static int _Loop_Touches_Itself(const EDGE* e)
+{
+    std::vector<int> order(e->poly_count);
+    for (int k = 0; k < e->poly_count; k++) order[k] = k;
+    std::sort(order.begin(), order.end(), [e](int a, int b) {
+        return e->xpoly[a] < e->xpoly[b] || (e->xpoly[a] == e->xpoly[b] && e->ypoly[a] < e->ypoly[b]);
+    });
+    for (size_t k = 1; k < order.size(); k++)
+        if (e->xpoly[order[k]] == e->xpoly[order[k - 1]] && e->ypoly[order[k]] == e->ypoly[order[k - 1]])
+            return 1;
+    return 0;
+}
+
 static int _Check_Loops(const AREA* area)
 {
     if (!_Loop_Closed(area->outer)) {
-        printf("Fläche %d: Außenrand ist nicht geschlossen!\n", area->id);
+        Mesh_Message("Fläche %d: Außenrand ist nicht geschlossen!\n", area->id);
         return 0;
     }
     if (!(area->outer->signed_area > 0.0)) {
-        printf("Fläche %d: Außenrand läuft nicht gegen den Uhrzeigersinn!\n", area->id);
+        Mesh_Message("Fläche %d: Außenrand läuft nicht gegen den Uhrzeigersinn!\n", area->id);
         return 0;
     }
     for (int h = 0; h < area->hole_count; h++) {
         const EDGE* e = &area->hole[h];
         if (e->line_count == 0) continue;
         if (!_Loop_Closed(e) || !(e->signed_area < 0.0)) {
-            printf("Fläche %d: Loch %d ist nicht geschlossen oder läuft nicht im Uhrzeigersinn!\n",
-                   area->id, h + 1);
+            Mesh_Message("Fläche %d: Loch %d ist nicht geschlossen oder läuft nicht im "
+                         "Uhrzeigersinn!\n", area->id, h + 1);
             return 0;
         }
+        if (!_Hole_Inside(area->outer, e)) {
+            Mesh_Message("Fläche %d: Loch %d liegt nicht im Außenrand!\n", area->id, h + 1);
+            return 0;
+        }
+    }
+    int touching = _Loop_Touches_Itself(area->outer);
+    for (int h = 0; h < area->hole_count && !touching; h++) touching = _Loop_Touches_Itself(&area->hole[h]);
+    if (touching) {
+        Mesh_Message("Fläche %d: Ein Rand berührt sich selbst!\n", area->id);
+        return 0;
+    }
+    if (_Loops_Cross(area)) {
+        Mesh_Message("Fläche %d: Die Ränder schneiden sich!\n", area->id);
+        return 0;
+    }
+    // Holes that overlap each other leave too little (or no) area; so does
+    // an outline whose coordinates are too large for its area to be a number.
+    if (!(area->total_area > 0.0) || !std::isfinite(area->total_area)) {
+        Mesh_Message("Fläche %d: Die Nettofläche %g ist nicht positiv!\n", area->id,
+                     area->total_area);
+        return 0;
     }
     return 1;
 }
@@ -145,6 +254,17 @@ static int _Prepare_Areas(void)
         Mesh.total_area += a->total_area;
     }
     return 1;
+}
+
+// The element estimate of all areas against the run's limit.
+static int _Element_Count_Allowed(void)
+{
+    double estimate = 0.0;
+    for (int i = 0; i < Mesh.area_count; i++) estimate += Estimate_Area_Elements(&Mesh.area[i]);
+    if (estimate <= (double)Mesh_Element_Limit()) return 1;
+    Mesh_Message("Etwa %.3g Elemente, mehr als die zulässigen %ld!\n", estimate,
+                 Mesh_Element_Limit());
+    return 0;
 }
 
 static void _Size_Control(void)
@@ -194,13 +314,14 @@ static void _Mesh_Area(AREA* a)
     Advance_Front();
     if (Mesh.failure) return;
     if (Front_Head()) {
-        printf("Fläche %d: Die Front schließt sich nicht!\n", a->id);
+        Mesh_Message("Fläche %d: Die Front schließt sich nicht!\n", a->id);
         Mesh.failure = 1;
         return;
     }
     Check_Net(a);
     if (Mesh.failure) {
-        printf("Fläche %d: Die Elemente schließen sich nicht um jeden Innenknoten!\n", a->id);
+        Mesh_Message("Fläche %d: Die Elemente schließen sich nicht um jeden Innenknoten!\n",
+                     a->id);
         return;
     }
     Smooth_Net(a);
@@ -219,6 +340,10 @@ static int _Attempt(const char* path, double x)
     Open_Net_Window();
     if (!_Prepare_Areas()) return INPUT_REFUSED;
     _Size_Control();
+    if (!_Element_Count_Allowed()) {
+        Free_Size_Data();
+        return INPUT_REFUSED;
+    }
     if (!_Boundary_Nodes()) Mesh.failure = 1;
     Mesh.trace = 0;
     _Open_Net_Progress();
@@ -236,6 +361,7 @@ int Generate_Net(const char* path, double factor, int debug)
 {
     Mesh.debug = debug;
     s_input_missing = 0;
+    Mesh_Clear_Message();
     double x = factor;
     int result = 0;
     for (int left = ATTEMPTS; left > 0; left--) {
@@ -254,6 +380,11 @@ int Generate_Net(const char* path, double factor, int debug)
     }
     Free_Net();
     _Close_Net_Window();
+    if (!result) {
+        const char* reason = Mesh_Last_Message();
+        fprintf(stderr, "Netzgenerierung %s: %s\n", path,
+                *reason ? reason : "Das Netz kann nicht erzeugt werden!");
+    }
     return result;
 }
 
@@ -261,7 +392,7 @@ int Write_Net(const char* path)
 {
     FILE* f = fopen(path, "w");
     if (!f) {
-        printf("Netzdatei %s kann nicht geschrieben werden!\n", path);
+        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", path);
         return 0;
     }
     fprintf(f, "NODES %d\n", Mesh.node_count);
@@ -272,7 +403,7 @@ int Write_Net(const char* path)
                 e->node[2]->number, e->area->id);
     int failed = ferror(f);
     if (fclose(f) != 0 || failed) {
-        printf("Netzdatei %s kann nicht geschrieben werden!\n", path);
+        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", path);
         return 0;
     }
     return 1;
@@ -345,7 +476,9 @@ void Free_Net(void)
     Mesh_Free(Mesh.area);
     int debug = Mesh.debug;
     double factor = Mesh.size_factor;
+    long limit = Mesh.element_limit;
     Mesh = MESH_STATE();
     Mesh.debug = debug;
     Mesh.size_factor = factor;
+    Mesh.element_limit = limit;
 }

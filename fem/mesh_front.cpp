@@ -44,12 +44,13 @@ void Front_Box(double* xmin, double* xmax, double* ymin, double* ymax)
     *ymax = s_ymax;
 }
 
+// The bucket of a point; a point beyond the grid (or a quotient beyond any
+// integer, as over a sliver of a box) falls into the border bucket: the value
+// is clamped to 1 .. n before it is converted.
 void Front_Bucket(double x, double y, int* ix, int* iy)
 {
-    int i = (int)fmin((double)s_nx, (x - s_xmin) / s_dx + 1.0);
-    int j = (int)fmin((double)s_ny, (y - s_ymin) / s_dy + 1.0);
-    *ix = i < 1 ? 1 : i;
-    *iy = j < 1 ? 1 : j;
+    *ix = (int)fmax(1.0, fmin((double)s_nx, (x - s_xmin) / s_dx + 1.0));
+    *iy = (int)fmax(1.0, fmin((double)s_ny, (y - s_ymin) / s_dy + 1.0));
 }
 
 // The bucket grid follows the coarsest size of the area's grid; it is made finer
@@ -417,8 +418,8 @@ int Build_Area_Front(AREA* area)
         if (start) s_ring_area += _Ring_Signed_Area(start);
     PLYSTART.clear();
     if (!ok)
-        printf("Fläche %d: Loch oder Innenlinie berührt den Rand und lässt sich nicht "
-               "anschließen!\n", area->id);
+        Mesh_Message("Fläche %d: Loch oder Innenlinie berührt den Rand und lässt sich nicht "
+                     "anschließen!\n", area->id);
     return ok;
 }
 

@@ -4,10 +4,17 @@
 // read from the file is checked against its section before it is used: a file
 // that names a point or line that is not there, or gives "nan" or "inf" for a
 // coordinate or an arc height, is refused as a whole, so the later steps never
-// meet a missing record or a number that is none.
+// meet a missing record or a number that is none. A line must have a length:
+// a straight line on one place is refused like an arc of chord 0, and so is an
+// arc whose height is too large or too small for its radius, angle and length
+// to be numbers. The loop direction of a loop line is 0 (along) or 1 (against).
+// Every refusal and failure message of a run goes through Mesh_Message, which
+// keeps the last one for the driver's line on standard error.
 #include "fem/mesh_internal.h"
 
 #include <cmath>
+#include <cstdarg>
+#include <cstring>
 
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
@@ -20,6 +27,30 @@ static const int MAX_RECORDS = 1000000;
 
 // The console texts of the arc check are ISO 8859-1, unlike the rest.
 static const char LATIN1_A_UMLAUT[] = "\xE4";
+
+// The last refusal or failure message of the run, without its line end.
+static char s_last_message[256];
+
+void Mesh_Message(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    vprintf(format, args);
+    va_end(args);
+    vsnprintf(s_last_message, sizeof s_last_message, format, copy);
+    va_end(copy);
+    size_t n = strlen(s_last_message);
+    while (n > 0 && (s_last_message[n - 1] == '\n' || s_last_message[n - 1] == ' '))
+        s_last_message[--n] = 0;
+}
+
+const char* Mesh_Last_Message(void) { return s_last_message; }
+
+void Mesh_Clear_Message(void) { s_last_message[0] = 0; }
+
+long Mesh_Element_Limit(void) { return Mesh.element_limit > 0 ? Mesh.element_limit : MESH_MAX_ELEMENTS; }
 
 void* Mesh_Alloc(int count, int size)
 {
@@ -39,7 +70,7 @@ static int _Section_Count(FILE* stream, const char* key, int* count)
 {
     *count = -1;
     if (!Find_Keyword_Line(key, stream, count) || *count < 0 || *count > MAX_RECORDS) {
-        printf("Abschnitt %s fehlt oder hat keine gültige Anzahl!\n", key);
+        Mesh_Message("Abschnitt %s fehlt oder hat keine gültige Anzahl!\n", key);
         return 0;
     }
     return 1;
@@ -54,15 +85,20 @@ int Read_Net_Points(FILE* stream)
     for (int i = 0; i < count; i++) {
         POINT* p = &Mesh.point[i];
         if (fscanf(stream, "%d%lf%lf", &p->id, &p->x, &p->y) != 3) {
-            printf("POINTS: Datensatz %d ist unvollständig!\n", i + 1);
+            Mesh_Message("POINTS: Datensatz %d ist unvollständig!\n", i + 1);
             return 0;
         }
         if (!std::isfinite(p->x) || !std::isfinite(p->y)) {
-            printf("POINTS: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
+            Mesh_Message("POINTS: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
             return 0;
         }
     }
     return 1;
+}
+
+static void _Chord_Refused(const LINE* line)
+{
+    Mesh_Message("Linie %d: Sehnenl%snge = 0", line->id, LATIN1_A_UMLAUT);
 }
 
 int Read_Net_Lines(FILE* stream)
@@ -76,15 +112,15 @@ int Read_Net_Lines(FILE* stream)
         int a, b;
         double rho;
         if (fscanf(stream, "%d%d%d%lf", &l->id, &a, &b, &rho) != 4) {
-            printf("LINES: Datensatz %d ist unvollständig!\n", i + 1);
+            Mesh_Message("LINES: Datensatz %d ist unvollständig!\n", i + 1);
             return 0;
         }
         if (!std::isfinite(rho)) {
-            printf("LINES: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
+            Mesh_Message("LINES: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
             return 0;
         }
         if (a < 0 || a >= Mesh.point_count || b < 0 || b >= Mesh.point_count) {
-            printf("Linie %d bezieht sich auf unbekannte(n) Knoten!\n", l->id);
+            Mesh_Message("Linie %d bezieht sich auf unbekannte(n) Knoten!\n", l->id);
             return 0;
         }
         l->start = &Mesh.point[a];
@@ -95,8 +131,12 @@ int Read_Net_Lines(FILE* stream)
             l->arc->rho = rho;
             if (!Build_Circle(l)) return 0;
         } else {
+            // A line on one place would get nodes that never advance along it.
             l->length = hypot(l->end->x - l->start->x, l->end->y - l->start->y);
-            if (l->length == 0.0) l->length = 0.01;
+            if (!(l->length > 0.0) || !std::isfinite(l->length)) {
+                _Chord_Refused(l);
+                return 0;
+            }
         }
     }
     return 1;
@@ -107,11 +147,11 @@ static int _Read_Line_Index(FILE* stream, int area_id, LINE** line)
 {
     int index;
     if (fscanf(stream, "%d", &index) != 1) {
-        printf("Fläche %d ist unvollständig!\n", area_id);
+        Mesh_Message("Fläche %d ist unvollständig!\n", area_id);
         return 0;
     }
     if (index < 0 || index >= Mesh.line_count) {
-        printf("Fläche %d bezieht sich auf unbekannte Linie %d!\n", area_id, index);
+        Mesh_Message("Fläche %d bezieht sich auf unbekannte Linie %d!\n", area_id, index);
         return 0;
     }
     *line = &Mesh.line[index];
@@ -122,7 +162,7 @@ static int _Read_Line_Index(FILE* stream, int area_id, LINE** line)
 static int _Read_Loop(FILE* stream, int area_id, int count, EDGE* edge)
 {
     if (count < 0 || count > MAX_RECORDS) {
-        printf("Fläche %d: ungültige Linienanzahl %d!\n", area_id, count);
+        Mesh_Message("Fläche %d: ungültige Linienanzahl %d!\n", area_id, count);
         return 0;
     }
     edge->line_count = count;
@@ -131,7 +171,11 @@ static int _Read_Loop(FILE* stream, int area_id, int count, EDGE* edge)
     for (int k = 0; k < count; k++) {
         if (!_Read_Line_Index(stream, area_id, &edge->line[k])) return 0;
         if (fscanf(stream, "%d", &edge->swit[k]) != 1) {
-            printf("Fläche %d ist unvollständig!\n", area_id);
+            Mesh_Message("Fläche %d ist unvollständig!\n", area_id);
+            return 0;
+        }
+        if (edge->swit[k] != 0 && edge->swit[k] != 1) {
+            Mesh_Message("Fläche %d: ungültige Laufrichtung %d!\n", area_id, edge->swit[k]);
             return 0;
         }
     }
@@ -144,7 +188,7 @@ static int _Read_Loop_Group(FILE* stream, int area_id, int loops, EDGE* edges)
     for (int k = 0; k < loops; k++) {
         int count;
         if (fscanf(stream, "%d", &count) != 1) {
-            printf("Fläche %d ist unvollständig!\n", area_id);
+            Mesh_Message("Fläche %d ist unvollständig!\n", area_id);
             return 0;
         }
         if (count < 1) continue;   // a loop named with fewer than one line has none
@@ -158,18 +202,18 @@ static int _Read_Area(FILE* stream, AREA* a)
     int outer;
     if (fscanf(stream, "%d%d%d%d%d%d", &a->id, &outer, &a->hole_count, &a->second_count,
                &a->inner_line_count, &a->inner_point_count) != 6) {
-        printf("AREAS: Datensatz ist unvollständig!\n");
+        Mesh_Message("AREAS: Datensatz ist unvollständig!\n");
         return 0;
     }
     if (outer < 1) {
-        printf("Fläche %d hat keinen Außenrand!\n", a->id);
+        Mesh_Message("Fläche %d hat keinen Außenrand!\n", a->id);
         return 0;
     }
     if (a->hole_count < 0 || a->hole_count > MAX_RECORDS || a->second_count < 0
         || a->second_count > MAX_RECORDS || a->inner_line_count < 0
         || a->inner_line_count > MAX_RECORDS || a->inner_point_count < 0
         || a->inner_point_count > MAX_RECORDS) {
-        printf("Fläche %d: ungültige Anzahl!\n", a->id);
+        Mesh_Message("Fläche %d: ungültige Anzahl!\n", a->id);
         a->hole_count = a->second_count = a->inner_line_count = a->inner_point_count = 0;
         return 0;
     }
@@ -186,7 +230,7 @@ static int _Read_Area(FILE* stream, AREA* a)
     for (int k = 0; k < a->inner_point_count; k++) {
         int index;
         if (fscanf(stream, "%d", &index) != 1 || index < 0 || index >= Mesh.point_count) {
-            printf("Fläche %d bezieht sich auf einen unbekannten Punkt!\n", a->id);
+            Mesh_Message("Fläche %d bezieht sich auf einen unbekannten Punkt!\n", a->id);
             return 0;
         }
         a->in_point[k] = &Mesh.point[index];
@@ -226,14 +270,16 @@ void Delete_Node(NODE* node)
 // The arc through start and end with the sagitta h = rho * c: signed radius
 // R = (c^2 + 4 h^2) / (8 h), centre on the chord normal at m + (h - R) n, opening
 // angle 2 atan2(c/2, R - h) (its complement to 2 pi for h < 0). The polygon turns
-// the start's radius vector in k + 1 equal steps of at most 5 degrees.
+// the start's radius vector in k + 1 equal steps of at most 5 degrees. A height
+// so large that h^2 overflows, or so small that R does, leaves no arc that is a
+// number: refused like a zero chord, before anything is converted to a count.
 int Build_Circle(LINE* line)
 {
     CIRCLE* a = line->arc;
     double xa = line->start->x, ya = line->start->y, xb = line->end->x, yb = line->end->y;
     double c2 = (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
     if (c2 == 0.0) {
-        printf("Linie %d: Sehnenl%snge = 0", line->id, LATIN1_A_UMLAUT);
+        _Chord_Refused(line);
         return 0;
     }
     a->chord = sqrt(c2);
@@ -251,12 +297,18 @@ int Build_Circle(LINE* line)
     a->angle = 2.0 * atan2(0.5 * a->chord, r - h);
     if (h < 0.0) a->angle = 6.283185307 - a->angle;
     a->angle_deg = a->angle * 57.295779516178975;
+    line->length = a->angle_deg * a->radius * 0.017453292519444445;
+    if (!std::isfinite(c2) || !std::isfinite(a->radius) || !std::isfinite(a->xc)
+        || !std::isfinite(a->yc) || !std::isfinite(line->length) || !(line->length > 0.0)) {
+        Mesh_Message("Linie %d: Bogen mit der Pfeilhöhe %g ist nicht darstellbar!\n", line->id,
+                     a->rho);
+        return 0;
+    }
     int k = (int)(a->angle_deg * 0.2 + 1.0);
     if (k < 1) k = 1;
     double step = a->angle / (k + 1);
     if (h > 0.0) step = -step;
     a->n = k + 2;
-    line->length = a->angle_deg * a->radius * 0.017453292519444445;
     a->x = (double*)Mesh_Alloc(a->n, sizeof(double));
     a->y = (double*)Mesh_Alloc(a->n, sizeof(double));
     a->x[0] = xa;

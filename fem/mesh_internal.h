@@ -143,7 +143,7 @@ struct PLYNOD {
 
 // The records and the run state of one Generate_Net call: the module state the
 // generator's modules share (defined in mesh_input.cpp). Free_Net empties it,
-// keeping only the debug flag and the size factor.
+// keeping only the debug flag, the size factor and the element limit.
 struct MESH_STATE {
     POINT*   point;   int point_count;
     LINE*    line;    int line_count;
@@ -159,8 +159,18 @@ struct MESH_STATE {
     double   total_area;
     int      trace;
     AREA*    current_area;
+    long     element_limit;   // 0: MESH_MAX_ELEMENTS; kept by Free_Net
 };
 extern MESH_STATE Mesh;
+
+// The most elements a run may be asked for: a request whose estimate
+// (Estimate_Area_Elements) exceeds it is refused before meshing. Nets of
+// sections come to some ten thousand elements; this many take the generator a
+// few seconds and the solver much longer.
+const long MESH_MAX_ELEMENTS = 1000000;
+
+// The run's limit: Mesh.element_limit when set, else MESH_MAX_ELEMENTS.
+long Mesh_Element_Limit(void);
 
 // Elements whose quality 2A / (sum of squared sides) falls to this are taken
 // as degenerate; smoothing never makes one.
@@ -192,6 +202,12 @@ void Mesh_Unlink(T* item, T** head, T** tail)
 }
 
 // Input and records (mesh_input.cpp; the readers are in meshgen.h).
+// Mesh_Message prints a refusal or failure message of the run on the console
+// and keeps it (without its line end) as the last message, which the driver
+// names on standard error when the run fails.
+void        Mesh_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+const char* Mesh_Last_Message(void);
+void        Mesh_Clear_Message(void);
 NODE* New_Node(void);
 void  Delete_Node(NODE* node);
 int   Build_Circle(LINE* line);
@@ -221,6 +237,7 @@ void   Ray_Line_Size(DMATRIX* grid, double px, double py, double dx, double dy, 
 void   Point_Line_Sizes(AREA* area);
 void   Point_Point_Sizes(AREA* area);
 void   Grade_Size_Grid(DMATRIX* grid);
+double Estimate_Area_Elements(const AREA* area);
 void   Limit_Line_Sizes_by_Grid(AREA* area);
 int    Place_Line_Fixnodes(LINE* line);
 

@@ -302,6 +302,32 @@ void Grade_Size_Grid(DMATRIX* g)
     }
 }
 
+// Equilateral triangles of side s cover 0.433 s^2 each, so a cell of the grid
+// holds about dx dy / (0.433 s^2) of them, with 1 / s^2 the mean of its four
+// corners (sizes over the size factor). The cells span the bounding box, so
+// the sum is scaled by the net area's share of it. A size that is no positive
+// number gives an infinite estimate.
+double Estimate_Area_Elements(const AREA* area)
+{
+    const DMATRIX* g = area->grid;
+    const EDGE* e = area->outer;
+    double box = (e->xmax - e->xmin) * (e->ymax - e->ymin);
+    if (!(box > 0.0) || !std::isfinite(box)) return HUGE_VAL;
+    double sum = 0.0;
+    for (int j = 0; j + 1 < g->ny; j++)
+        for (int i = 0; i + 1 < g->nx; i++) {
+            const float* v = &g->matrix[i + g->nx * j];
+            double density = 0.0;
+            for (double size : {v[0], v[1], v[g->nx], v[g->nx + 1]}) {
+                double s = size / Mesh.size_factor;
+                if (!(s > 0.0) || !std::isfinite(s)) return HUGE_VAL;
+                density += 0.25 / (s * s);
+            }
+            sum += g->dx * g->dy * density / 0.433;
+        }
+    return sum * fmin(1.0, area->total_area / box);
+}
+
 void Limit_Line_Sizes_by_Grid(AREA* area)
 {
     for (const Line_Ref& r : _Area_Lines(area)) {
@@ -326,7 +352,7 @@ int Place_Line_Fixnodes(LINE* line)
     for (;;) {
         double next = c + Line_Size_at(line, c + 0.5 * Line_Size_at(line, c));
         if (!(next > c) || (int)pos.size() > MAX_FIXNODES) {
-            printf("Linie %d: Knotenabstand nicht bestimmbar!\n", line->id);
+            Mesh_Message("Linie %d: Knotenabstand nicht bestimmbar!\n", line->id);
             return 0;
         }
         if (!(length > next)) {

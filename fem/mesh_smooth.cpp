@@ -426,11 +426,11 @@ int Verify_Area_Net(AREA* area, double expected_area)
         sum += _Element_Area(e);
     }
     if (bad) {
-        printf("Fläche %d: %d entartete Elemente!\n", area->id, bad);
+        Mesh_Message("Fläche %d: %d entartete Elemente!\n", area->id, bad);
         return 0;
     }
     if (fabs(sum - expected_area) > 1e-6 * fabs(expected_area) + 1e-12) {
-        printf("Fläche %d: Netzfläche %f statt %f!\n", area->id, sum, expected_area);
+        Mesh_Message("Fläche %d: Netzfläche %f statt %f!\n", area->id, sum, expected_area);
         return 0;
     }
     return 1;

@@ -28,7 +28,8 @@ int  Read_Net_Areas(FILE* stream);
 // be written.
 int  Write_Net(const char* path);
 
-// Releases every record of the run; the size factor and the debug flag stay.
+// Releases every record of the run; the size factor, the debug flag and the
+// element limit stay.
 void Free_Net(void);
 
 // Sets the run's failure flag when an inner node of the area is not closed

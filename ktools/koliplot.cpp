@@ -11,6 +11,7 @@
 #include "ktools/ktools_util.h"
 #include "lib/ctools.h"
 #include "lib/message_channel.h"
+#include "platform/qeltwin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +81,12 @@ std::string Grafic_Quoted_Text(const char* text)
     return s;
 }
 
+// The names and reasons are CP850 like every text of the program; the
+// terminal gets them in its own character set.
 void Grafic_Tell(const char* drawing, const char* why)
 {
-    fprintf(stderr, "Druckliste: %s: %s\n", drawing, why);
+    std::string line = std::string("Druckliste: ") + drawing + ": " + why + "\n";
+    QUBConsoleWrite(stderr, line.c_str());
 }
 
 int Grafic_Scales_Usable(const char* drawing)

@@ -63,7 +63,7 @@ int Grafic_Plan_Areas(void);
 double Grafic_Reduce_Angle(double t);
 // Degenerate input of a composite drawing. A drawing that leaves itself out
 // (or draws only its defined minimum) says so in one line on standard error,
-// "Druckliste: <drawing>: <why>". Counts of steps, ticks and arrows that the
+// "Druckliste: <drawing>: <why>", in the terminal's character set. Counts of steps, ticks and arrows that the
 // drawings derive from their input are bounded by GRAFIC_MAX_STEPS.
 #define GRAFIC_MAX_STEPS 10000
 void Grafic_Tell(const char* drawing, const char* why);

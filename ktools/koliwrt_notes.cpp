@@ -5,6 +5,7 @@
 // data: they reach the print list as arguments, and in table rows a line end
 // inside a line becomes a blank so that a line stays one row.
 #include "ktools/koliwrt_notes.h"
+#include "platform/qeltwin.h"
 
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
@@ -120,7 +121,7 @@ void Oli_Notes_Add(int channel, const char* format, ...)
     if (c == nullptr || !c->in_use) return;
     if (_Line_Count(c) >= OLI_NOTES_LINES) {
         if (!c->overflow)
-            fprintf(stderr, "Druckliste: Hinweiskanal %d voll (%d Zeilen), weitere Zeilen entfallen\n",
+            QUBConsolePrintf(stderr, "Druckliste: Hinweiskanal %d voll (%d Zeilen), weitere Zeilen entfallen\n",
                     channel, OLI_NOTES_LINES);
         c->overflow = 1;
         return;

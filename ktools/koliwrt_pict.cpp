@@ -106,7 +106,7 @@ static int _Write_Picture_Bytes(FILE* stream, FILE* picture, const char* path)
     int reason = errno;
     if (io->fprintf(stream, "}\n") < 0) return -1;
     if (!failed) return 0;
-    fprintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(reason));
+    QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(reason));
     return -1;
 }
 
@@ -122,7 +122,7 @@ int Oli_Picture_Insert(FILE* stream, double x, double y, const char* path,
     if (!embed) return 0;
     FILE* picture = fopen(path, "rb");
     if (picture == nullptr) {
-        fprintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(errno));
+        QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(errno));
         return -1;
     }
     int result = _Write_Picture_Bytes(stream, picture, path);
@@ -173,7 +173,7 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
     if (Make_Temp_File_Name(answer) == nullptr) return 0;
     const char* exec = QUBGetEnv("EXEC");
     if (exec == nullptr) {
-        fprintf(stderr, "Druckliste: Bildinformation nicht abfragbar: EXEC ist nicht gesetzt\n");
+        QUBConsolePrintf(stderr, "Druckliste: Bildinformation nicht abfragbar: EXEC ist nicht gesetzt\n");
         QUBRemoveFile(answer, 0);
         return 0;
     }
@@ -187,6 +187,6 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
         fclose(file);
     }
     QUBRemoveFile(answer, 0);
-    if (!read) fprintf(stderr, "Druckliste: keine Bildinformation von \"%s\" zu \"%s\"\n", tool.c_str(), path);
+    if (!read) QUBConsolePrintf(stderr, "Druckliste: keine Bildinformation von \"%s\" zu \"%s\"\n", tool.c_str(), path);
     return read;
 }

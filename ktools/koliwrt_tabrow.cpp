@@ -5,6 +5,7 @@
 // its text, the last cell of a row ends the line. Names, cells and literature
 // texts are data: they reach the print list as arguments, never as formats.
 #include "ktools/koliwrt_tabrow.h"
+#include "platform/qeltwin.h"
 
 #include "ktools/koliplot_state.h"
 #include "ktools/koliwrt.h"
@@ -227,7 +228,7 @@ static int _Add_Definition(const char* name, const char* text, va_list args)
     name = _Or_Empty(name);
     if (_Definition_Listed(name)) return 0;
     if (s_definition_count >= OLI_DEFINITIONS_MAX) {
-        fprintf(stderr, "Druckliste: Symbolliste voll (%d Einträge), \"%s\" nicht aufgenommen\n",
+        QUBConsolePrintf(stderr, "Druckliste: Symbolliste voll (%d Einträge), \"%s\" nicht aufgenommen\n",
                 OLI_DEFINITIONS_MAX, name);
         return -1;
     }
@@ -365,7 +366,7 @@ int Oli_Literature_Number(const char* text)
     for (int i = 0; i < s_literature_count; i++)
         if (strcmp(s_literature[i], cut) == 0) return i + 1;
     if (s_literature_count >= OLI_LITERATURE_MAX) {
-        fprintf(stderr, "Druckliste: Literaturliste voll (%d Einträge), \"%s\" nicht aufgenommen\n",
+        QUBConsolePrintf(stderr, "Druckliste: Literaturliste voll (%d Einträge), \"%s\" nicht aufgenommen\n",
                 OLI_LITERATURE_MAX, cut);
         return 0;
     }

@@ -146,20 +146,34 @@ static void _Tick(const Distribution& d, double x, double u, int decimals)
     Grafic_Text_Centred_Rotated(x, d.by1 + HALF_TICK + TICK_TEXT_GAP + 0.4 * d.h, text);
 }
 
+// The first multiple j of the step from which the ticks of a range on one
+// side of 0 are counted. Beyond 2^52 steps from 0 the successors of j are no
+// longer all exact and the count could stand still: that scale gets no ticks
+// (and says so).
+static bool _First_Multiple(double bound, double step, double* j)
+{
+    static const double EXACT_COUNT = 4503599627370496.0;   // 2^52
+    *j = std::max(1.0, std::floor(bound / step));
+    if (*j < EXACT_COUNT) return true;
+    Grafic_Tell(DRAWING, "Werte zu weit von 0 für die Teilung, Skala ohne Teilstriche");
+    return false;
+}
+
 // Step 11. Ticks stand at whole multiples of the step within the value range;
 // a count starts at the first multiple that can lie in it, so a range far
 // from 0 costs no walk from 0.
 static void _Ticks(const Distribution& d, const Tick_Step& t)
 {
-    double step = t.step;
+    double step = t.step, j;
     if (!(d.range > EQUAL_RANGE) || !(step > 0)) return;
     if (d.vmin >= 0) {
-        if (step > d.vmax) return;
-        for (double j = std::max(1.0, std::floor(d.vmin / step)); j * step <= d.vmax; j++)
+        if (step > d.vmax || !_First_Multiple(d.vmin, step, &j)) return;
+        for (; j * step <= d.vmax; j++)
             if (j * step > d.vmin)
                 _Tick(d, d.x0 + d.vs * (j * step - d.vmin), j * step, t.decimals);
     } else if (d.neg) {
-        for (double j = std::max(1.0, std::floor(-d.vmax / step)); -j * step >= d.vmin; j++)
+        if (!_First_Multiple(-d.vmax, step, &j)) return;
+        for (; -j * step >= d.vmin; j++)
             if (-j * step <= d.vmax)
                 _Tick(d, (d.bx1 - d.vs * d.vmax) - d.vs * j * step, -j * step, t.decimals);
     } else {
@@ -231,6 +245,12 @@ static bool _Box(Distribution* d, double x1, double y1, double x2, double y2, co
     double given[5] = {x1, y1, x2, y2, h};
     if (!Grafic_Values_Finite(DRAWING, 5, given) || !Grafic_Values_Finite(DRAWING, n, v))
         return false;
+    // The value scale spreads vmax - vmin over the box; a range beyond the
+    // doubles would put every point at no number.
+    if (!std::isfinite(_Extreme(n, v, 1) - _Extreme(n, v, 0))) {
+        Grafic_Tell(DRAWING, "Wertebereich zu groß, nicht gezeichnet");
+        return false;
+    }
     if (caption[0]) y1 += 1.3 * h;
     d->x0 = (x1 + h) - BOX_GAP;
     d->x2 = x2;

@@ -33,6 +33,9 @@ double Grafic_Dimension_Units(double x1, double y1, double x2, double y2, double
                               int side)
 {
     if (unit > -UNIT_ZERO && unit < UNIT_ZERO) return 0.0;
+    // A length or unit that is no number would be written as the label "nan".
+    double given[5] = {x1, y1, x2, y2, unit};
+    if (!Grafic_Values_Finite("Maßlinie", 5, given)) return 0.0;
     double u = std::fabs(unit);
     double v = Round_Decimals(Point_Distance(x1, y1, x2, y2) / u, 1);
     double n = _Whole_Part(v), f = v - n;

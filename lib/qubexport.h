@@ -61,6 +61,10 @@ struct QUBExport_Container {
 
 const QUBExport_Type* QUBExport_Type1(void);
 
+// An object owns its header texts, its value set, its comment and its type
+// data. The objects that New_*, Read_QUBExport_Object and
+// Read_QUBExport_Header_Object return belong to the caller, who gives each
+// back with Free_QUBExport_Object; a failed read returns null and keeps nothing.
 QUBExport_Object* New_QUBExport_Object(int type, int number, int id, const char* name,
                                        int typed, void* type_data);
 void              Free_QUBExport_Object(QUBExport_Object* object);

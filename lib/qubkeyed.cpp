@@ -142,6 +142,9 @@ int Read_QUBExport_Keyed_Record(FILE* stream, const int* pattern, QUBExport_Keye
         if (!Seek_QUBExport_Keyed_Record(stream, 0)) return 0;
         if (!Read_QUBExport_Keys(stream, record->keys)) return 0;
     } while (!QUBExport_Keys_Match(record->keys, pattern));
+    // The value reader takes the set as empty: the arrays of an earlier record
+    // (kept, zeroed, by Reset_QUBExport_Keyed_Record) are given back first.
+    Free_QUBParam_Values(&record->values);
     return Read_QUBParam_Values(stream, 0, 0, 0, &record->values, 1);
 }
 

@@ -35,6 +35,11 @@ struct QUBExport_Keyed_Record {
     const QUBExport_Descriptor_Set* table;   // null: the table of key 7
 };
 
+// A record owns its value set. Reset_QUBExport_Keyed_Record zeroes the values
+// and keeps the arrays; Read_QUBExport_Keyed_Record frees them before it reads
+// the next record's into the record, so one record may be read into again and
+// again; Free_QUBExport_Keyed_Values and Delete_QUBExport_Keyed_Record give
+// them back (the latter with a record from New_QUBExport_Keyed_Record).
 QUBExport_Keyed_Record* New_QUBExport_Keyed_Record(void);
 int  Init_QUBExport_Keyed_Record(QUBExport_Keyed_Record* record);
 void Reset_QUBExport_Keyed_Record(QUBExport_Keyed_Record* record);

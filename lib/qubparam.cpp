@@ -371,6 +371,26 @@ int Set_QUBParam_Values_Mapped(QUBParam_Values* values,
     return result;
 }
 
+// Bytes from the stream's position to its end; -1 when the stream cannot tell
+// (a pipe). The position is kept.
+static long _Bytes_Left(FILE* stream)
+{
+    long here = ftell(stream);
+    if (here < 0 || fseek(stream, 0, SEEK_END) != 0) return -1;
+    long end = ftell(stream);
+    if (fseek(stream, here, SEEK_SET) != 0) return -1;
+    return end < here ? -1 : end - here;
+}
+
+// Every value announced takes at least one byte of the file (a digit, the
+// opening byte of a text), so counts beyond the bytes left describe a damaged
+// or cut file: refused before the arrays are sized by them.
+static int _Counts_Fit_File(FILE* stream, int file_ints, int file_doubles, int file_strings)
+{
+    long left = _Bytes_Left(stream);
+    return left < 0 || (long long)file_ints + file_doubles + file_strings <= left;
+}
+
 // Reading a parameter set, after its head: the count of one kind, read when the caller asks
 // for that kind (length 0 or more), else taken as 0.
 static int _Read_Announced_Count(FILE* stream, int caller_length, int* count)
@@ -416,7 +436,8 @@ int Read_QUBParam_Values(FILE* stream, int n_ints, int n_doubles, int n_strings,
     int file_strings;
     if (!_Read_Announced_Count(stream, n_ints, &file_ints) ||
         !_Read_Announced_Count(stream, n_doubles, &file_doubles) ||
-        !_Read_Announced_Count(stream, n_strings, &file_strings))
+        !_Read_Announced_Count(stream, n_strings, &file_strings) ||
+        !_Counts_Fit_File(stream, file_ints, file_doubles, file_strings))
         return 0;
     int sized = flags & 1;
     if (!Resize_QUBParam_Values(values, sized ? file_ints : n_ints,

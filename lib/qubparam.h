@@ -24,6 +24,9 @@ struct QUBParam_Header {
     char* comment;   // C heap text or null; may hold newlines
 };
 
+// A value set owns its three arrays and every text in them; whoever holds the
+// set gives them back with Free_QUBParam_Values (Clear_QUBParam_Values only
+// zeroes the entries and frees the texts, the arrays stay).
 struct QUBParam_Values {
     int     n_ints;
     int     n_doubles;
@@ -64,6 +67,11 @@ int  Set_QUBParam_Values_Mapped(QUBParam_Values* values,
                                 const char* const* strings, const int* string_source_map,
                                 int n_strings, const int* string_target_map);
 // Flags bit 1: size the arrays by the counts on file instead of the arguments.
+// The set is taken as empty and zeroed first: arrays it still holds are not
+// freed (free them first, or they are lost). Counts on file are bounded by
+// the bytes left in a seekable stream (each value takes at least one) before
+// anything is allocated. Afterwards, read or not, the caller owns whatever
+// the set holds and frees it with Free_QUBParam_Values.
 int  Read_QUBParam_Values(FILE* stream, int n_ints, int n_doubles, int n_strings,
                           QUBParam_Values* values, int flags);
 int  Write_QUBParam_Values(FILE* stream, const QUBParam_Values* values);

@@ -145,6 +145,9 @@ int  Get_MouseWheel_Activity(void);
 int  QUBConsoleText(const char* cp850, char* out, int size);
 // Writes the converted text to the stream.
 void QUBConsoleWrite(FILE* stream, const char* cp850);
+// Formats like fprintf, then writes the converted text: the one way a module
+// reports a refusal or failure on standard error.
+void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // ---------------------------------------------------------------------------
 // Message box

@@ -10,6 +10,8 @@
 #include "platform/qub_gfx.h"
 
 #include <cctype>
+#include <cstdarg>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -112,4 +114,22 @@ void QUBConsoleWrite(FILE* stream, const char* cp850)
     if (!stream) return;
     std::string text = _Console_of_CP850(cp850);
     fwrite(text.data(), 1, text.size(), stream);
+}
+
+void QUBConsolePrintf(FILE* stream, const char* format, ...)
+{
+    if (!stream || !format) return;
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (length >= 0) {
+        std::string text((size_t)length + 1, '\0');
+        vsnprintf(&text[0], text.size(), format, again);
+        text.resize((size_t)length);
+        QUBConsoleWrite(stream, text.c_str());
+    }
+    va_end(again);
 }

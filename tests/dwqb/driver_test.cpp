@@ -34,6 +34,31 @@ TEST(Driver, ModelFaultsGiveTheirCodes)
     EXPECT_EQ(DWQB_Calculate(), DWQB_ERROR_THICKNESS);
 }
 
+// A thickness, coordinate or sagitta that is no number gives no section
+// values of NaN reported as a success: the line has no positive thickness or
+// no length. Both modes.
+TEST(Driver, NonFiniteInputIsRefused)
+{
+    const double nan = std::nan(""), inf = INFINITY;
+    struct Case {
+        const char* what;
+        double y_b, t, sagitta;
+        int code;
+    } cases[] = {{"thickness NaN", 5, nan, 0, DWQB_ERROR_THICKNESS},
+                 {"thickness infinite", 5, inf, 0, DWQB_ERROR_THICKNESS},
+                 {"coordinate NaN", nan, 1, 0, DWQB_ERROR_ZERO_LENGTH},
+                 {"coordinate infinite", inf, 1, 0, DWQB_ERROR_ZERO_LENGTH},
+                 {"sagitta NaN", 5, 1, nan, DWQB_ERROR_ZERO_LENGTH},
+                 {"sagitta infinite", 5, 1, inf, DWQB_ERROR_ZERO_LENGTH}};
+    for (const Case& c : cases) {
+        for (bool plain : {false, true}) {
+            Section s = {{{1, 0, 0}, {2, c.y_b, 0}, {3, 0, 4}},
+                         {{1, 1, 2, c.t, c.sagitta}, {2, 1, 3, 1, 0}}};
+            EXPECT_EQ(Calculate(s, plain), c.code) << c.what << (plain ? ", plain" : "");
+        }
+    }
+}
+
 TEST(Driver, PendingUnknownNodeLeavesTheValuesAlone)
 {
     ASSERT_EQ(Calculate(Channel(8, 20, 0.5, 0.5)), 0);

@@ -64,6 +64,30 @@ inline Section Angle(double a, double t)
     return {{{1, 0, 0}, {2, a, 0}, {3, 0, a}}, {{1, 1, 2, t, 0}, {2, 1, 3, t, 0}}};
 }
 
+// Mono-symmetric I: top flange b1 x t1 at z = h, bottom flange b2 x t2 at
+// z = 0, web t_w along y = 0; each flange two lines meeting the web.
+inline Section Unequal_I(double b1, double t1, double b2, double t2, double h, double t_w)
+{
+    return {{{1, -b1 / 2, h}, {2, 0, h}, {3, b1 / 2, h},
+             {4, -b2 / 2, 0}, {5, 0, 0}, {6, b2 / 2, 0}},
+            {{1, 1, 2, t1, 0}, {2, 2, 3, t1, 0}, {3, 4, 5, t2, 0}, {4, 5, 6, t2, 0},
+             {5, 5, 2, t_w, 0}}};
+}
+
+// Z: web t_w from (0, 0) to (0, h), flanges b x t_f towards -y at the bottom
+// and +y at the top.
+inline Section Z_Section(double b, double h, double t_f, double t_w)
+{
+    return {{{1, -b, 0}, {2, 0, 0}, {3, 0, h}, {4, b, h}},
+            {{1, 1, 2, t_f, 0}, {2, 2, 3, t_w, 0}, {3, 3, 4, t_f, 0}}};
+}
+
+// Unequal angle: legs a along +y and c along +z from the corner at the origin.
+inline Section Unequal_Angle(double a, double c, double t)
+{
+    return {{{1, 0, 0}, {2, a, 0}, {3, 0, c}}, {{1, 1, 2, t, 0}, {2, 1, 3, t, 0}}};
+}
+
 inline int Calculate(const Section& s, bool plain = false, int flags = 0)
 {
     return Calculate(s.nodes, s.lines, plain, flags);

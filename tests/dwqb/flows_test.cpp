@@ -67,7 +67,10 @@ std::vector<Named_Section> Sections()
             {"tube", Square_Tube(20, 0.4)},
             {"tube with fin", Tube_With_Fin()},
             {"two cells", Two_Cells(10, 0.5)},
-            {"separate parts", Separate_Parts()}};
+            {"separate parts", Separate_Parts()},
+            {"mono-symmetric I", Unequal_I(12, 1.1, 24, 1.6, 40, 0.9)},
+            {"Z", Z_Section(9, 30, 1.2, 0.7)},
+            {"unequal angle", Unequal_Angle(15, 8, 1.0)}};
 }
 
 // Resultants of the flows of one line over its arc length: {int q1 dy, q1 dz,
@@ -130,6 +133,32 @@ TEST(Flows, WarpingShearFlowCarriesAUnitWarpingMoment)
         } else {
             EXPECT_EQ(r.v[8], 0.0) << ns.name;
         }
+    }
+}
+
+// On an arc the flows are kept as quintics through six points of the line,
+// which follow the trigonometric static moments to a few parts in 10^4. The
+// warping flow of a half circle, whose small warping constant is the
+// difference of much larger integrals, carries its unit moment to 2 or 3 %.
+TEST(Flows, ArcFlowsFollowTheirQuinticsClosely)
+{
+    const Named_Section arcs[] = {
+        {"half circle", {{{1, 0, -10}, {2, 0, 10}}, {{1, 1, 2, 0.2, -10}}}},
+        {"tube of two arcs with a fin",
+         {{{1, 0, -10}, {2, 0, 10}, {3, 0, 16}},
+          {{1, 1, 2, 0.2, -10}, {2, 2, 1, 0.3, -10}, {3, 2, 3, 0.4, 0}}}}};
+    for (const Named_Section& ns : arcs) {
+        ASSERT_EQ(Calculate(ns.section), 0) << ns.name;
+        Resultants r = Section_Resultants();
+        EXPECT_NEAR(r.v[0], 1.0, 1e-3) << ns.name;
+        EXPECT_NEAR(r.v[1], 0.0, 1e-3) << ns.name;
+        EXPECT_NEAR(r.v[2], 0.0, 1e-3) << ns.name;
+        EXPECT_NEAR(r.v[3], 1.0, 1e-3) << ns.name;
+        EXPECT_NEAR(r.v[4], 0.0, 1e-2) << ns.name;
+        EXPECT_NEAR(r.v[5], 0.0, 1e-2) << ns.name;
+        EXPECT_NEAR(r.v[6], 0.0, 1e-3) << ns.name;
+        EXPECT_NEAR(r.v[7], 0.0, 1e-2) << ns.name;
+        EXPECT_NEAR(std::fabs(r.v[8]), 1.0, 0.03) << ns.name;
     }
 }
 

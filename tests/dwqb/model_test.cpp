@@ -245,7 +245,9 @@ TEST(Model, SectionNameLongerThanTheHeaderIsRefused)
     EXPECT_EQ(DWQB_Set_Section_Name((fits + "y").c_str()), DWQB_ERROR_NAME_LENGTH);
     EXPECT_EQ(DWQB_Set_Section_Name(nullptr), DWQB_ERROR_NAME_LENGTH);
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Querschnittsname"), std::string::npos);
+    // One line each, in the terminal's character set.
+    EXPECT_EQ(said, std::string(u8"DWQB: Querschnittsname nicht übernommen: mehr als 27 Zeichen\n"
+                                u8"DWQB: Querschnittsname fehlt\n"));
     EXPECT_EQ(std::string(DWQB_Model.header.name), fits);
     EXPECT_EQ(DWQB_Model.header.number, -1);   // the field after the name is untouched
 }

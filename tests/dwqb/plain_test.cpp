@@ -61,6 +61,12 @@ TEST(Plain, SingleCellGivesBredtsFlow)
         EXPECT_NEAR(std::fabs(line->cell_flow), psi / V.I_T, 1e-12) << line->id;
     EXPECT_NEAR(V.y_M, a / 2, 1e-9);
     EXPECT_EQ(V.I_w, 0.0);
+    // The cell chains are working data of the calculation: given back after it,
+    // the number of cells stays.
+    EXPECT_EQ(DWQB_Model.cell_count, 1);
+    EXPECT_EQ(DWQB_Model.cell_search.last_cell, -1);
+    EXPECT_EQ(DWQB_Model.cell_search.queue_fill, 0);
+    EXPECT_NE(DWQB_Model.cell_search.free_edges, nullptr);
 }
 
 TEST(Plain, DoublySymmetricSectionKeepsItsAxes)

@@ -105,6 +105,49 @@ TEST_F(TiverkCompare, ThinSectionsAgreeWithTheNetSolution)
         EXPECT_NEAR(dwqb.I_w / fem.I_w, 1.0, 0.03) << dwqb.I_w << " " << fem.I_w;
         EXPECT_NEAR(dwqb.I_T / fem.I_T, 1.0, 0.05) << dwqb.I_T << " " << fem.I_T;
     }
+    // Mono-symmetric I: flanges 12 (bottom) and 6 (top) wide, outside height
+    // 16, web in the middle: the shear centre lies near the wide flange.
+    {
+        const double b1 = 6.0, b2 = 12.0, h = 16.0;
+        int ny = (int)std::lround(b2 / cell), nz = (int)std::lround(h / cell);
+        int top_from = (int)std::lround((b2 - b1) / 2 / cell), top_to = ny - top_from;
+        Constants fem = Solve(b2, h, cell, [=](int i, int j) {
+            bool web = i >= ny / 2 - per_t / 2 && i < ny / 2 + per_t / 2;
+            bool top = j >= nz - per_t && i >= top_from && i < top_to;
+            return j < per_t || top || web;
+        });
+        const double h_m = h - t;
+        Section beam = {{{1, b2 / 2 - b1 / 2, h - t / 2}, {2, b2 / 2, h - t / 2},
+                         {3, b2 / 2 + b1 / 2, h - t / 2}, {4, 0, t / 2}, {5, b2 / 2, t / 2},
+                         {6, b2, t / 2}},
+                        {{1, 1, 2, t, 0}, {2, 2, 3, t, 0}, {3, 4, 5, t, 0}, {4, 5, 6, t, 0},
+                         {5, 5, 2, t, 0}}};
+        Constants dwqb = Engine(beam);
+        double e_fem = fem.z_M - t / 2, e_dwqb = dwqb.z_M - t / 2;
+        EXPECT_NEAR(e_dwqb, h_m * b1 * b1 * b1 / (b1 * b1 * b1 + b2 * b2 * b2), 1e-9 * h);
+        EXPECT_NEAR(e_dwqb / e_fem, 1.0, 0.03) << e_dwqb << " " << e_fem;
+        EXPECT_NEAR(dwqb.y_M, fem.y_M, 1e-6 * b2);
+        EXPECT_NEAR(dwqb.I_w / fem.I_w, 1.0, 0.03) << dwqb.I_w << " " << fem.I_w;
+        EXPECT_NEAR(dwqb.I_T / fem.I_T, 1.0, 0.05) << dwqb.I_T << " " << fem.I_T;
+    }
+    // Z: flanges 8 wide, outside height 16; turned principal axes, shear centre
+    // at the centre of symmetry.
+    {
+        const double b = 8.0, h = 16.0, w = 2 * b - t;
+        int nb = (int)std::lround(b / cell), nz = (int)std::lround(h / cell);
+        Constants fem = Solve(w, h, cell, [=](int i, int j) {
+            bool web = i >= nb - per_t && i < nb;
+            return (j < per_t && i < nb) || web || (j >= nz - per_t && i >= nb - per_t);
+        });
+        Section zed = {{{1, 0, t / 2}, {2, b - t / 2, t / 2}, {3, b - t / 2, h - t / 2},
+                        {4, w, h - t / 2}},
+                       {{1, 1, 2, t, 0}, {2, 2, 3, t, 0}, {3, 3, 4, t, 0}}};
+        Constants dwqb = Engine(zed);
+        EXPECT_NEAR(dwqb.y_M, fem.y_M, 1e-6 * h);
+        EXPECT_NEAR(dwqb.z_M, fem.z_M, 1e-6 * h);
+        EXPECT_NEAR(dwqb.I_w / fem.I_w, 1.0, 0.03) << dwqb.I_w << " " << fem.I_w;
+        EXPECT_NEAR(dwqb.I_T / fem.I_T, 1.0, 0.05) << dwqb.I_T << " " << fem.I_T;
+    }
     // Square tube: outside 10 x 10, closed: Bredt against the solid solution.
     {
         const double a = 10.0;

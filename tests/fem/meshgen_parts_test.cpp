@@ -74,12 +74,6 @@ TEST_F(MeshParts, SectionsAreFoundInAnyOrderAndIndexesArePositions)
     EXPECT_EQ(Mesh.area[0].outer->line[2], &Mesh.line[2]);
 }
 
-TEST_F(MeshParts, StraightLineOnOnePointHasLengthOneHundredth)
-{
-    ASSERT_TRUE(Read_Text("POINTS 2\n1 3 3\n2 3 3\nLINES 1\n1 0 1 0\nAREAS 0\n"));
-    EXPECT_DOUBLE_EQ(Mesh.line[0].length, 0.01);
-}
-
 struct ArcCase {
     double rho, xb, yb;
     int    n;
@@ -166,6 +160,53 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
          "LINES: Datensatz 1 enth"},
         {"infinite arc height", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 inf\nAREAS 0\n", "LINES: Datensatz 1 enth"},
         {"zero chord of an arc", "POINTS 2\n1 0 0\n2 0 0\nLINES 1\n1 0 1 0.5\nAREAS 0\n", "Linie 1: Sehnenl"},
+        // A straight line on one place would never get its nodes placed.
+        {"straight line on one place", "POINTS 2\n1 3 3\n2 3 3\nLINES 1\n1 0 1 0\nAREAS 0\n",
+         "Linie 1: Sehnenl"},
+        // h = rho c overflows: radius and angle would be no numbers.
+        {"arc height beyond any radius", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n3 0 1 1e308\nAREAS 0\n",
+         "Linie 3: Bogen mit der Pfeilh"},
+        {"arc height below any radius", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n3 0 1 1e-310\nAREAS 0\n",
+         "Linie 3: Bogen mit der Pfeilh"},
+        {"loop direction 2", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                             "AREAS 1\n 5 3 0 0 0 0 0 0 1 2 2 0\n",
+         "Fläche 5: ungültige Laufrichtung 2!"},
+        {"loop direction -1", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                              "AREAS 1\n 5 3 1 0 0 0 0 0 1 0 2 0 1 0 -1\n",
+         "Fläche 5: ungültige Laufrichtung -1!"},
+        {"hole outside the outer loop",
+         "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 20 4\n6 20 6\n7 22 5\n"
+         "LINES 7\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 4 0\n"
+         "AREAS 1\n 1 4 1 0 0 0 0 0 1 0 2 0 3 0 3 4 0 5 0 6 0\n",
+         "Fläche 1: Loch 1 liegt nicht im Außenrand!"},
+        {"hole sticking out of the outer loop",
+         "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 8 4\n6 8 6\n7 12 5\n"
+         "LINES 7\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 4 0\n"
+         "AREAS 1\n 1 4 1 0 0 0 0 0 1 0 2 0 3 0 3 4 0 5 0 6 0\n",
+         "Fläche 1: Loch 1 liegt nicht im Außenrand!"},
+        // The outline crosses itself and still encloses 35 counter-clockwise.
+        {"outline crossing itself",
+         "POINTS 5\n1 0 0\n2 10 0\n3 10 10\n4 4 -3\n5 0 10\n"
+         "LINES 5\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 4 0\n5 4 0 0\n"
+         "AREAS 1\n 1 5 0 0 0 0 0 0 1 0 2 0 3 0 4 0\n",
+         "Fläche 1: Die Ränder schneiden sich!"},
+        // Two triangles that meet in the corner (2, 2), as one loop.
+        {"outline touching itself",
+         "POINTS 6\n1 0 0\n2 4 0\n3 2 2\n4 4 4\n5 0 4\n6 2 2\n"
+         "LINES 6\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 4 0\n5 4 5 0\n6 5 0 0\n"
+         "AREAS 1\n 1 6 0 0 0 0 0 0 1 0 2 0 3 0 4 0 5 0\n",
+         "Fläche 1: Ein Rand berührt sich selbst!"},
+        // Two holes of 64 each in an outline of 100: the net area is -28.
+        {"holes larger than the outline",
+         "POINTS 8\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 1 1\n6 9 1\n7 9 9\n8 1 9\n"
+         "LINES 8\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 7 0\n8 7 4 0\n"
+         "AREAS 1\n 1 4 2 0 0 0 0 0 1 0 2 0 3 0 4 7 1 6 1 5 1 4 1 4 7 1 6 1 5 1 4 1\n",
+         "Fläche 1: Die Nettofläche -28 ist nicht positiv!"},
+        // A needle 50 wide and 1e7 long: some ten million elements.
+        {"element estimate beyond the limit",
+         "POINTS 4\n1 0 0\n2 50 0\n3 14 1.00444e+07\n4 4 3\n"
+         "LINES 4\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\nAREAS 1\n 1 4 0 0 0 0 0 0 1 0 2 0 3 0\n",
+         "Elemente, mehr als die zulässigen 1000000!"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,8 +219,62 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         EXPECT_EQ(result, 0);
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_NE(err.find("Fataler Fehler bei der Netzgenerierung!"), std::string::npos);
+        // One line on standard error names the file and the reason.
+        EXPECT_NE(err.find("Netzgenerierung " + path + ": "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_EQ(Read_All(path), c.text);
     }
+}
+
+// Outlines at the ends of the number range: a square of side 1e36 is meshed,
+// a sliver 1e-300 wide is given up; both in bounded time, with no integer
+// conversion of a number beyond its range on the way (the sanitizers watch).
+TEST_F(MeshParts, ExtremeOutlinesEndInBoundedTime)
+{
+    const struct {
+        const char* what;
+        const char* points;
+        int         result;
+    } cases[] = {
+        {"square of side 1e36", "POINTS 4\n1 0 0\n2 1e36 0\n3 1e36 1e36\n4 0 1e36\n", 1},
+        {"sliver 1e-300 wide", "POINTS 4\n1 0 0\n2 10 0\n3 10 1e-300\n4 0 1e-300\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = Write_File("extreme.net", std::string(c.points) +
+                                      "LINES 4\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n"
+                                      "AREAS 1\n 1 4 0 0 0 0 0 0 1 0 2 0 3 0\n");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), c.result);
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        if (c.result) {
+            EXPECT_EQ(Read_All(path).rfind("NODES ", 0), 0u);
+        }
+    }
+}
+
+// The element limit is the run's: a smaller one refuses the square of side
+// ten before anything is meshed, and it survives the release of the records.
+TEST_F(MeshParts, ElementLimitRefusesBeforeMeshing)
+{
+    Mesh.element_limit = 50;
+    Free_Net();
+    EXPECT_EQ(Mesh_Element_Limit(), 50);
+    std::string path = Write_File("square.net", SQUARE);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("mehr als die zulässigen 50!"), std::string::npos) << out;
+    EXPECT_EQ(Read_All(path), SQUARE);
+    Mesh.element_limit = 0;
+    EXPECT_EQ(Mesh_Element_Limit(), MESH_MAX_ELEMENTS);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 1);
+    testing::internal::GetCapturedStdout();
 }
 
 // The empty net is written as before, but a run on no input is no success.
@@ -187,9 +282,12 @@ TEST_F(MeshParts, MissingInputGivesAnEmptyNetAndFails)
 {
     std::string path = dir + "/none.net";
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 0);
     std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("ffnungsfehler: " + path), std::string::npos);
+    EXPECT_NE(err.find("Netzgenerierung " + path + ": Datei"), std::string::npos) << err;
     EXPECT_EQ(Read_All(path), "NODES 0\n\nELEMENTS 0\n");
 }
 
@@ -206,12 +304,12 @@ TEST_F(MeshParts, NormalRunOverwritesTheInputAndPrintsNoTrace)
     EXPECT_NE(net.find("\n\nELEMENTS "), std::string::npos);
 }
 
-// A hole that lies outside its outer loop cannot be meshed: every attempt
+// A hole with an edge along the outer loop cannot be meshed: every attempt
 // fails, each with elements 2 % larger, and the input stays.
 TEST_F(MeshParts, FailedAttemptsGrowTheElementsThenGiveUp)
 {
     const char* text =
-        "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 20 4\n6 20 6\n7 22 5\n"
+        "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 10 4\n6 8 5\n7 10 6\n"
         "LINES 7\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 4 0\n"
         "AREAS 1\n 1 4 1 0 0 0 0 0 1 0 2 0 3 0 3 4 0 5 0 6 0\n";
     const double cases[][2] = {{2.0, 1.9208}, {0.5, 0.7}};

@@ -524,6 +524,36 @@ TEST_F(Distribution, ARangeFarFromZeroCostsNoWalkFromZero)
     EXPECT_EQ(Count(Contents(out), " 10 "), 3u);   // ticks at +0.5 and +1, the title
 }
 
+TEST_F(Distribution, ValuesBeyondTheResolutionOfTheStepGetNoTicks)
+{
+    // Two neighbouring doubles near 1e30 differ by more than 0.00001, yet the
+    // multiples of their tick step there are no longer one apart: a walk
+    // from one multiple to the next would never move.
+    double p[2] = {0, 1};
+    double high[2] = {1e30, std::nextafter(1e30, 2e30)};
+    double low[2] = {-1e30, std::nextafter(-1e30, 0.0)};
+    for (double* v : {high, low}) {
+        Clear();
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Grafic_Distribution_Diagram(0, 0, 4, 6, p, v, 2, "t", "", 0.2), 1);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Texts(out), std::vector<std::string>{"t"});
+        EXPECT_EQ(said, u8"Druckliste: Werteverteilung: Werte zu weit von 0 für die Teilung, "
+                        u8"Skala ohne Teilstriche\n");
+    }
+}
+
+TEST_F(Distribution, ARangeBeyondTheDoublesIsRefused)
+{
+    double p[2] = {0, 1};
+    double v[2] = {-1e308, 1e308};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Grafic_Distribution_Diagram(0, 0, 4, 6, p, v, 2, "t", "", 0.2), 0);
+    EXPECT_EQ(Grafic_Distribution_Diagram_Even(0, 0, 4, 6, 0, 1, v, 2, "t", "", 0.2), 0);
+    EXPECT_EQ(Count(testing::internal::GetCapturedStderr(), "Werteverteilung"), 2u);
+    EXPECT_EQ(Contents(out), "");
+}
+
 // ---------------------------------------------------------------------------
 // Member load diagrams
 // ---------------------------------------------------------------------------

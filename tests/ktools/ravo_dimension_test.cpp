@@ -90,6 +90,17 @@ TEST_F(Dimensions, AUnitOfAlmostZeroDrawsNothing)
     EXPECT_EQ(Contents(out), "");
 }
 
+TEST_F(Dimensions, AUnitOrPointOfNoNumberDrawsNothingAndSaysSo)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Grafic_Dimension_Units(0, 0, 10, 0, 0.1, std::nan(""), 0), 0.0);
+    EXPECT_EQ(Grafic_Dimension_Units(0, 0, 10, 0, 0.1, INFINITY, 0), 0.0);
+    EXPECT_EQ(Grafic_Dimension_Units(0, std::nan(""), 10, 0, 0.1, 1, 0), 0.0);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Contents(out), "");
+    EXPECT_EQ(Count(said, u8"Druckliste: Maßlinie: Wert ist keine Zahl, nicht gezeichnet\n"), 3u);
+}
+
 TEST_F(Dimensions, UnitsPlaceAndStaggerTheLabelInCountedUnits)
 {
     // Counted in units of 0.01, a label of 2 characters is 0.4 block units,
@@ -189,7 +200,9 @@ TEST_F(Dimensions, ChainOfFewerThanTwoPointsSaysSo)
     Grafic_Dimension_Chain(0, nullptr, nullptr, 0, 0, 5, 0, 0.1);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Contents(out), "");
-    EXPECT_EQ(Count(said, "Maßkette"), 2u);
+    // The terminal reads the line in its own character set.
+    EXPECT_EQ(said, u8"Druckliste: Maßkette: weniger als zwei Punkte, nicht gezeichnet\n"
+                    u8"Druckliste: Maßkette: weniger als zwei Punkte, nicht gezeichnet\n");
 }
 
 TEST_F(Dimensions, ScaleZeroDrawsNoDimensionAndSaysSo)
@@ -201,7 +214,7 @@ TEST_F(Dimensions, ScaleZeroDrawsNoDimensionAndSaysSo)
     EXPECT_EQ(Grafic_Dimension_Metres(0, 0, 5, 0, 0.1), 0.0);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Contents(out), "");
-    EXPECT_NE(said.find("Maßstab"), std::string::npos);
+    EXPECT_NE(said.find(u8"Maßlinie: Maßstab des Grafikblocks nicht positiv"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------

@@ -117,6 +117,23 @@ TEST_F(KeyedTest, PatternSkipsOtherKinds)
     EXPECT_EQ(Read_QUBExport_Keyed_Record(stream, pattern, &record), 0);
 }
 
+// A caller walking a result file resets the record between reads; the next
+// read gives the arrays of the last record back (the leak checker watches).
+TEST_F(KeyedTest, ReadingAgainAfterResetReplacesTheValues)
+{
+    Load("\n<QXP\n1|2|3|4|5|6|0\n2 1 1\n 7 8\n 1.5\n«a»\n"
+         "\n<QXP\n1|2|3|4|5|6|1\n0 1 0\n 2.5\n");
+    ASSERT_EQ(Read_QUBExport_Keyed_Record(stream, nullptr, &record), 1);
+    EXPECT_EQ(record.values.n_ints, 2);
+    Reset_QUBExport_Keyed_Record(&record);
+    ASSERT_EQ(Read_QUBExport_Keyed_Record(stream, nullptr, &record), 1);
+    EXPECT_EQ(record.keys[6], 1);
+    EXPECT_EQ(record.values.n_ints, 0);
+    EXPECT_EQ(record.values.ints, nullptr);
+    EXPECT_EQ(record.values.n_strings, 0);
+    EXPECT_EQ(Get_QUBExport_Keyed_Double(&record, 0), 2.5);
+}
+
 TEST_F(KeyedTest, MatchAndKeyAccess)
 {
     const int keys[7] = {1, 2, 3, 4, 5, 6, 7};

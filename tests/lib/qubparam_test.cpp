@@ -326,6 +326,31 @@ TEST_F(ValuesTest, CountsAndNumbersOnFileAreCheckedDecimal)
     EXPECT_EQ(read.ints[9], 10);
 }
 
+// Every value takes a byte of the file at least: counts beyond the bytes left
+// are refused before any array is sized by them (a short file cannot make the
+// reader take megabytes).
+TEST_F(ValuesTest, CountsBeyondTheBytesLeftAreRefusedBeforeAllocation)
+{
+    struct Case { const char* file; int ok; };
+    const Case cases[] = {
+        {"1000000 0 0\n 1 2 3\n", 0},
+        {"0 999999 0\n 1.5\n", 0},
+        {"0 0 1000\n«a»\n", 0},
+        {"3 2 1\n 1 2 3\n 1.5 2.5\n«a»", 1},   // exactly what the file holds
+        {"0 0 2\nab", 1},                       // texts without opening byte are empty
+    };
+    for (const Case& c : cases) {
+        Load(c.file);
+        Free_QUBParam_Values(&read);
+        EXPECT_EQ(Read_QUBParam_Values(stream, 0, 0, 0, &read, 1), c.ok) << c.file;
+        if (!c.ok) {
+            EXPECT_EQ(read.ints, nullptr) << c.file;
+            EXPECT_EQ(read.doubles, nullptr) << c.file;
+            EXPECT_EQ(read.strings, nullptr) << c.file;
+        }
+    }
+}
+
 TEST_F(ValuesTest, ResizeShrinksTextsAndZeroFillsGrowth)
 {
     ASSERT_EQ(Resize_QUBParam_Values(&values, 2, 1, 3), 1);

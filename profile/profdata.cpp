@@ -1,0 +1,244 @@
+// profdata.cpp - reading and searching the profile database ProfilData.bin.
+// The search halves the sorted records on disk and falls back to a linear pass
+// over the alternative names; found entries are appended to a cache chain that
+// lives for the run. Every count and length read from the file is checked
+// before it is used: the name lengths are bounded by the 39-byte name area and
+// only complete records take part in the halving, so a short or damaged file
+// never makes the reader seek before its start or copy past a buffer.
+#include "profile/profdata.h"
+
+#include "lib/memhelp.h"
+#include "platform/qeltwin.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+static const char SHAPE_LETTERS[] = "DUTLRKZEFO";
+static const int  SHAPE_SHIFT = 4;
+static const int  ROTATION_MASK = 0x0F;
+static const int  SHAPE_CODES_KNOWN = 160;   // first bytes from here on leave the letter unset
+static const char NEW_PROFILE_NAME[] = "neues Profil   ";
+static const int  ROW_NAME_LENGTH = PROFIL_ROW_NAME_SIZE - 1;
+
+static ProfilData_Entry* s_cache_head;
+static ProfilData_Entry* s_cache_tail;
+
+// ---- names ------------------------------------------------------------------
+
+int ProfilData_Compare_Names(const char* a, const char* b)
+{
+    const unsigned char* p = (const unsigned char*)(a ? a : "");
+    const unsigned char* q = (const unsigned char*)(b ? b : "");
+    for (;; ++p, ++q) {
+        int c = tolower(*p), d = tolower(*q);
+        if (c != d || c == 0) return c - d;
+    }
+}
+
+// A name that is there and equals the key; a missing name never matches.
+static bool _Name_Matches(const char* name, const char* key)
+{
+    return name && ProfilData_Compare_Names(name, key) == 0;
+}
+
+// The stored byte turned back: rotated right by n bits. A rotation of 0 or 8
+// leaves it; counts 9 to 15 have no meaning for a byte and give 0.
+static unsigned char _Unrotate(unsigned char b, int n)
+{
+    if (n == 0 || n == 8) return b;
+    if (n > 8) return 0;
+    unsigned int wide = (unsigned int)b << (8 - n);
+    return (unsigned char)((wide & 0xFF) + (wide >> 8));
+}
+
+static char* _Copy_Name(const unsigned char* bytes, int length)
+{
+    char* text = (char*)Mem_Malloc(__FILE__, __LINE__, "profildata name", length + 1);
+    if (!text) return nullptr;
+    memcpy(text, bytes, (size_t)length);
+    text[length] = '\0';
+    return text;
+}
+
+static void _Free_Names(ProfilData_Entry* entry)
+{
+    if (entry->name) Mem_Free(__FILE__, __LINE__, "profildata name", entry->name);
+    if (entry->alt_name) Mem_Free(__FILE__, __LINE__, "profildata name", entry->alt_name);
+    entry->name = nullptr;
+    entry->alt_name = nullptr;
+}
+
+// ---- one record ---------------------------------------------------------------
+
+float ProfilData_Get_Float(const unsigned char* p)
+{
+    uint32_t bits = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16
+                  | (uint32_t)p[3] << 24;
+    float value;
+    memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// The two names from the name area. The lengths come from the file: together
+// they never reach past the area. 0 when a copy could not be allocated.
+static int _Read_Names(ProfilData_Entry* entry, const unsigned char* head, unsigned char* area)
+{
+    _Free_Names(entry);
+    int l1 = head[1] < PROFILDATA_NAME_AREA ? head[1] : PROFILDATA_NAME_AREA;
+    int l2 = head[2] < PROFILDATA_NAME_AREA - l1 ? head[2] : PROFILDATA_NAME_AREA - l1;
+    if (l1 + l2 == 0) return 1;
+    int n = head[0] & ROTATION_MASK;
+    for (int i = 0; i < l1 + l2; ++i) area[i] = _Unrotate(area[i], n);
+    if (l2 > 0 && !(entry->alt_name = _Copy_Name(area + l1, l2))) return 0;
+    if (l1 > 0 && !(entry->name = _Copy_Name(area, l1))) return 0;
+    return 1;
+}
+
+int ProfilData_Read_Entry(FILE* stream, ProfilData_Entry* entry)
+{
+    if (!stream || !entry) return 0;
+    unsigned char head[PROFILDATA_HEADER_SIZE], area[PROFILDATA_NAME_AREA];
+    if (fread(head, 1, sizeof head, stream) != sizeof head) return 0;
+    if (fread(area, 1, sizeof area, stream) != sizeof area) return 0;
+    if (head[0] < SHAPE_CODES_KNOWN) entry->shape = SHAPE_LETTERS[head[0] >> SHAPE_SHIFT];
+    entry->series = head[3];
+    entry->flag_a = (head[4] >> 7) & 1;
+    entry->flag_b = (head[4] >> 6) & 1;
+    entry->number_c = (head[4] >> 3) & 7;
+    entry->number_d = head[4] & 7;
+    if (!_Read_Names(entry, head, area)) return 0;
+
+    unsigned char raw[PROFILDATA_VALUE_COUNT * 4];
+    int count = (int)(fread(raw, 1, sizeof raw, stream) / 4);
+    for (int k = 0; k < PROFILDATA_VALUE_COUNT; ++k)
+        entry->values[k] = k < count ? ProfilData_Get_Float(raw + 4 * k) : 0.0f;
+    entry->values[12] *= 0.1f;
+    entry->values[13] *= 0.1f;
+    // A zed's stored width is that of one flange from the web's centre line.
+    if (entry->shape == 'Z') entry->values[PV_B] = 2.0f * entry->values[PV_B] - entry->values[PV_TW];
+    return 1;
+}
+
+static int _Read_Record(FILE* stream, long index, ProfilData_Entry* entry)
+{
+    if (fseek(stream, index * PROFILDATA_RECORD_SIZE, SEEK_SET) != 0) return 0;
+    return ProfilData_Read_Entry(stream, entry);
+}
+
+// ---- search -------------------------------------------------------------------
+
+// The number of complete records of the file.
+static long _Record_Count(FILE* stream)
+{
+    if (fseek(stream, 0, SEEK_END) != 0) return 0;
+    long size = ftell(stream);
+    return size > 0 ? size / PROFILDATA_RECORD_SIZE : 0;
+}
+
+// Halving search on the main names between record 0 and the last complete
+// record, both already compared: 1 when the entry holds the key.
+static int _Halving_Search(FILE* stream, const char* key, long hi, ProfilData_Entry* entry)
+{
+    long mid = hi / 2, lo = 0;
+    if (mid == 0) return 0;
+    for (;;) {
+        if (!_Read_Record(stream, mid, entry)) return 0;
+        int order = ProfilData_Compare_Names(entry->name, key);
+        if (order == 0 && entry->name) return 1;
+        long next;
+        if (order > 0) {
+            next = (lo + mid) / 2;
+            hi = mid;
+        } else {
+            next = (hi + mid) / 2;
+            lo = mid;
+        }
+        if (next == mid) return 0;
+        mid = next;
+    }
+}
+
+// From the start of the file, the first record whose alternative name is the key.
+static int _Alternative_Name_Pass(FILE* stream, const char* key, ProfilData_Entry* entry)
+{
+    if (fseek(stream, 0, SEEK_SET) != 0) return 0;
+    while (ProfilData_Read_Entry(stream, entry))
+        if (_Name_Matches(entry->alt_name, key)) return 1;
+    return 0;
+}
+
+static int _Search(FILE* stream, const char* key, ProfilData_Entry* entry)
+{
+    if (_Read_Record(stream, 0, entry) && _Name_Matches(entry->name, key)) return 1;
+    long count = _Record_Count(stream);
+    if (count >= 1) {
+        if (_Read_Record(stream, count - 1, entry) && _Name_Matches(entry->name, key)) return 1;
+        if (_Halving_Search(stream, key, count - 1, entry)) return 1;
+    }
+    return _Alternative_Name_Pass(stream, key, entry);
+}
+
+ProfilData_Entry* ProfilData_Search(const char* name)
+{
+    const char* data = QUBGetEnv("DATA");
+    if (!name || !data) return nullptr;
+    std::string path = std::string(data) + "/ProfilData.bin";
+    FILE* stream = fopen(path.c_str(), "rb");
+    if (!stream) return nullptr;
+    ProfilData_Entry* entry =
+        (ProfilData_Entry*)Mem_Calloc(__FILE__, __LINE__, "profildata entry", 1, sizeof *entry);
+    int found = entry && _Search(stream, name, entry);
+    fclose(stream);
+    if (found) return entry;
+    ProfilData_Free_Entry(entry);
+    return nullptr;
+}
+
+void ProfilData_Free_Entry(ProfilData_Entry* entry)
+{
+    if (!entry) return;
+    _Free_Names(entry);
+    Mem_Free(__FILE__, __LINE__, "profildata entry", entry);
+}
+
+// ---- cache ----------------------------------------------------------------------
+
+ProfilData_Entry* ProfilData_Find(const char* name)
+{
+    if (!name) return nullptr;
+    for (ProfilData_Entry* e = s_cache_head; e; e = e->next)
+        if (_Name_Matches(e->name, name) || _Name_Matches(e->alt_name, name)) return e;
+    ProfilData_Entry* entry = ProfilData_Search(name);
+    if (!entry) return nullptr;
+    entry->next = nullptr;
+    if (s_cache_tail) s_cache_tail->next = entry;
+    else s_cache_head = entry;
+    s_cache_tail = entry;
+    return entry;
+}
+
+void ProfilData_Clear_Cache(void)
+{
+    while (s_cache_head) {
+        ProfilData_Entry* next = s_cache_head->next;
+        ProfilData_Free_Entry(s_cache_head);
+        s_cache_head = next;
+    }
+    s_cache_tail = nullptr;
+}
+
+int ProfilData_To_Table_Row(const char* name, Profil_Table_Row* row)
+{
+    const ProfilData_Entry* entry = ProfilData_Find(name);
+    if (!entry || !row) return 0;
+    row->kind = (char)entry->shape;
+    // Database value 9 has no place in the row.
+    for (int k = 0; k < PROFIL_ROW_VALUE_COUNT; ++k)
+        row->values[k] = entry->values[k <= 8 ? k : k + 1];
+    const char* row_name = entry->alt_name ? entry->alt_name : NEW_PROFILE_NAME;
+    strncpy(row->name, row_name, ROW_NAME_LENGTH);
+    row->name[ROW_NAME_LENGTH] = '\0';
+    return 1;
+}

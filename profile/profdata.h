@@ -1,0 +1,70 @@
+// profdata.h - the profile database ProfilData.bin of the DATA directory.
+// A sequence of 200-byte records, little-endian, no header, sorted by name
+// without regard to case: a shape and rotation byte (high nibble the shape
+// code, low nibble the rotation n of the name bytes), the lengths L1 and L2 of
+// the name and the alternative name, the series code, a flag byte, a 39-byte
+// name area holding both names with every byte rotated left by n bits, and 39
+// single-precision values (cm units; values 12 and 13 stored tenfold).
+// Profiles found by name are kept in a cache chain for the run; callers never
+// free what ProfilData_Find hands out. The file is only read.
+#ifndef KX_PROFILE_PROFDATA_H
+#define KX_PROFILE_PROFDATA_H
+
+#include <cstdio>
+
+const int PROFILDATA_RECORD_SIZE = 200;
+const int PROFILDATA_HEADER_SIZE = 5;
+const int PROFILDATA_NAME_AREA = 39;
+const int PROFILDATA_VALUE_COUNT = 39;
+const int PROFIL_ROW_VALUE_COUNT = 27;
+const int PROFIL_ROW_NAME_SIZE = 19;
+
+// Values of a record as the program uses them (cm).
+enum {
+    PV_H = 0, PV_B = 1, PV_TW = 2, PV_TF = 3, PV_A = 4,
+    PV_CENTROID_Z = 6, PV_CENTROID_Y = 7, PV_TAN_ALPHA = 8,
+    PV_R1 = 26, PV_R2 = 27, PV_R3 = 28, PV_FLANGE_SLOPE = 37, PV_WEB_SLOPE = 38
+};
+
+// One profile of the database in memory.
+struct ProfilData_Entry {
+    char*  name;       // owned, or null
+    char*  alt_name;   // owned, or null
+    int    shape;      // shape letter D U T L R K Z E F O, or 0 when the code is 10 or more
+    int    series;     // series code of the rolling series
+    int    flag_a, flag_b;       // bits 7 and 6 of the flag byte
+    int    number_c, number_d;   // bits 3..5 and 0..2
+    float  values[PROFILDATA_VALUE_COUNT];
+    ProfilData_Entry* next;   // the entry behind it in the cache chain
+};
+
+// A catalogue row as Find_Profile_Data hands it out.
+struct Profil_Table_Row {
+    char  kind;                              // shape letter, or PROFIL's family letter
+    char  name[PROFIL_ROW_NAME_SIZE];
+    float values[PROFIL_ROW_VALUE_COUNT];
+};
+
+// Reads the record at the stream's position into the entry: 1, or 0 when fewer
+// than the 5 header bytes or the 39 name bytes could be read. The names of the
+// entry are replaced; values the record lacks at the end of the file are 0.
+int  ProfilData_Read_Entry(FILE* stream, ProfilData_Entry* entry);
+// Opens %DATA%/ProfilData.bin and searches the name (without regard to case);
+// a new heap entry, or null when the name is not there or the file is missing.
+ProfilData_Entry* ProfilData_Search(const char* name);
+// The entry of the name or alternative name from the cache, or after a search;
+// null when the catalogue does not know it.
+ProfilData_Entry* ProfilData_Find(const char* name);
+// ProfilData_Find and the row form: 1 found, 0 not.
+int  ProfilData_To_Table_Row(const char* name, Profil_Table_Row* row);
+
+// Frees an entry ProfilData_Search returned (null is ignored).
+void ProfilData_Free_Entry(ProfilData_Entry* entry);
+// Empties the cache chain (tests and fuzzing; the program keeps it for the run).
+void ProfilData_Clear_Cache(void);
+// The little-endian single-precision number at p (both catalogue files).
+float ProfilData_Get_Float(const unsigned char* p);
+// Case-insensitive order of two names, null as the empty name: <0, 0, >0.
+int  ProfilData_Compare_Names(const char* a, const char* b);
+
+#endif

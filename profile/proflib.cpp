@@ -1,0 +1,116 @@
+// proflib.cpp - the profile library lookup.
+// Find_Profile_Data hands out one static row that every lookup overwrites, so a
+// reference's row pointer may show another name's values by the time the
+// profile is loaded: loading therefore looks the reference's own name up again
+// and takes that row.
+#include "profile/proflib.h"
+
+#include "dwqb/dwqb_model.h"
+#include "lib/texttools.h"
+#include "profile/profmanager.h"
+#include "profile/proftable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+static const double RAD_TO_DEG = 57.29577951308232;
+static const double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
+static const double MIN_RADIUS_CM = 0.001;
+static const double MIN_ANGLE_DEG = 0.01;
+static const char   UNKNOWN_NAME[] = "???";
+
+static int  s_done;
+static int  s_available;
+static void (*s_import_enabler)(void);
+
+void Set_Profile_Library_Import_Enabler(void (*enable)(void))
+{
+    s_import_enabler = enable;
+}
+
+void Profile_Library_Reset(void)
+{
+    s_done = 0;
+    s_available = 0;
+}
+
+int Init_Profile_Library(Profile_Name_Ref* ref)
+{
+    if (!s_done) {
+        s_done = 1;
+        Enable_Profile_Manager();
+        s_available = Profile_Manager_Available();
+        DWQB_Model.outline_switch = 1;
+        DWQB_Model.thick_plate_switch = 1;
+        if (s_import_enabler) s_import_enabler();
+    }
+    if (ref) {
+        ref->name[0] = '\0';
+        ref->row = nullptr;
+    }
+    return s_available;
+}
+
+// The row of the name with blanks around it removed; the trimmed name in key.
+static Profil_Table_Row* _Lookup(const char* name, char key[PROFILE_NAME_SIZE])
+{
+    snprintf(key, PROFILE_NAME_SIZE, "%s", name);
+    Trim_Blanks_In_Place(key);
+    return Find_Profile_Data(key);
+}
+
+void Find_Library_Profile(Profile_Name_Ref* ref, const char* name)
+{
+    if (!ref || !name) return;
+    char key[PROFILE_NAME_SIZE];
+    ref->row = _Lookup(name, key);
+    if (ref->row) memcpy(ref->name, key, sizeof key);
+    Pad_to_Width(ref->name, PROFILE_NAME_SIZE);
+}
+
+static void _Clear_Catalogue_Values(Profile_Record* p)
+{
+    p->rolled = 0;
+    p->h = p->t_w = p->b_fo = p->b_fu = p->t_fo = p->t_fu = p->r = p->r2 = 0.0;
+    p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0.0;
+    p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0.0;
+    p->W_pl_y = p->W_pl_z = 0.0;
+}
+
+void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile)
+{
+    if (!ref || !profile) return;
+    char key[PROFILE_NAME_SIZE];
+    ref->row = _Lookup(ref->name, key);
+    const Profil_Table_Row* row = ref->row;
+    _Clear_Catalogue_Values(profile);
+    if (!row) {
+        snprintf(profile->name, sizeof profile->name, "%s", UNKNOWN_NAME);
+        Pad_to_Width(profile->name, PROFILE_NAME_SIZE);
+        return;
+    }
+    const float* v = row->values;
+    profile->h = 10.0 * v[0];
+    profile->b_fo = profile->b_fu = 10.0 * v[1];
+    profile->t_w = 10.0 * v[2];
+    profile->t_fo = profile->t_fu = 10.0 * v[3];
+    profile->rolled = 1;
+    profile->r = v[25] >= MIN_RADIUS_CM ? 10.0 * v[25] : 10.0 * v[3];
+    profile->r2 = fmax(10.0 * v[26], 0.0);
+    memcpy(profile->name, ref->name, sizeof profile->name);
+    profile->A = 100.0 * v[4];
+    profile->y_s = -10.0 * v[7];
+    profile->z_s = 10.0 * (v[0] - v[6]);
+    profile->I_y = 1e4 * v[9];
+    profile->I_z = 1e4 * v[10];
+    profile->alpha = atan(v[8]) * RAD_TO_DEG;
+    // The product moment from the principal moments: I_yz = -(I_1 - I_2)/2 sin 2 alpha.
+    if (fabs(profile->alpha) > MIN_ANGLE_DEG)
+        profile->I_yz = 5000.0 * (v[13] - v[18]) * sin(-2.0 * profile->alpha * DEG_TO_RAD);
+    profile->I_T = 1e4 * v[23];
+    profile->I_w = 1e6 * v[24];
+    profile->W_pl_y = 1000.0 * v[16];
+    profile->W_pl_z = 1000.0 * v[21];
+    Pad_to_Width(profile->name, PROFILE_NAME_SIZE);
+}

@@ -1,0 +1,35 @@
+// proflib.h - the profile library lookup: the one-time set-up of the profile
+// services, the lookup of a catalogue name and the transfer of its catalogue
+// row (cm units) into a profile record (mm units).
+#ifndef KX_PROFILE_PROFLIB_H
+#define KX_PROFILE_PROFLIB_H
+
+#include "profile/profdata.h"
+#include "profile/profil.h"
+
+// A catalogue name held by a caller: the name blank-padded to 39 characters and
+// the catalogue row it was found as (null when not, or not yet, found).
+struct Profile_Name_Ref {
+    char              name[PROFILE_NAME_SIZE];
+    Profil_Table_Row* row;
+};
+
+// The first call of a run enables the profile manager interface, notes whether
+// the manager is installed, puts the thin-walled engine in outline mode with
+// its thick-plate terms and enables the KX-SEKTA import. Every call clears the
+// reference (when given) and answers 1 when the profile manager is available.
+int  Init_Profile_Library(Profile_Name_Ref* ref);
+// Looks the name up (blanks around it removed) and keeps the found row and
+// name; nothing for null arguments.
+void Find_Library_Profile(Profile_Name_Ref* ref, const char* name);
+// Fills the profile from the catalogue row of the reference's name; a name the
+// catalogue does not hold gives zero dimensions and values and the name "???".
+void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile);
+
+// The switch-on of the KX-SEKTA import that Init_Profile_Library calls once
+// (the import module installs it); null removes it.
+void Set_Profile_Library_Import_Enabler(void (*enable)(void));
+// Forgets the set-up (tests; the program sets up once per run).
+void Profile_Library_Reset(void);
+
+#endif

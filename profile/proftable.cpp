@@ -1,0 +1,315 @@
+// proftable.cpp - the profile table PROFIL and the lookups by name.
+// PROFIL is read row by row (Find_Profile_Data) or by a quarter search over
+// its sorted names (Profil_Table_Search); the number of rows is taken from
+// the file, and a row outside the file reads as an empty name, so a short or
+// damaged table never sends the search before its start. Get_Profile_Values
+// keeps the last name with its values as a one-entry cache.
+#include "profile/proftable.h"
+
+#include "lib/textfile.h"
+#include "platform/qeltwin.h"
+#include "profile/profmanager.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static const char FAMILY_ERROR[] = "ERR";
+static const char FAMILY_DATABASE[] = "0   ";
+static const int  KEY_SIZE = 37;          // Get_Profile_Values: 36 characters and the terminator
+static const int  FAMILY_KEY_SIZE = 36;   // Profile_Family_Code: 35 characters
+static const char HALF_SIGN[] = "½";   // first character of the names of halved sections (one CP850 byte)
+
+static Profil_Table_Row s_row;
+
+static char  s_last_name[KEY_SIZE];
+static float s_last_values[PROFIL_VALUE_COUNT];
+static char  s_last_family[PROFIL_FAMILY_SIZE];
+static int   s_last_result;
+
+// ---- rows -------------------------------------------------------------------
+
+static void _Decode_Values(const unsigned char* row, float values[PROFIL_VALUE_COUNT],
+                           char family[PROFIL_FAMILY_SIZE])
+{
+    for (int k = 0; k < PROFIL_VALUE_COUNT; ++k)
+        values[k] = ProfilData_Get_Float(row + PROFIL_NAME_FIELD + 4 * k);
+    memcpy(family, row + PROFIL_NAME_FIELD + 4 * PROFIL_VALUE_COUNT, PROFIL_FAMILY_SIZE - 1);
+    family[PROFIL_FAMILY_SIZE - 1] = '\0';
+}
+
+static FILE* _Open_Table(const char* data)
+{
+    if (!data) return nullptr;
+    return fopen((std::string(data) + "/PROFIL").c_str(), "rb");
+}
+
+int Profil_Table_Row_Count(FILE* table)
+{
+    if (!table || fseek(table, 0, SEEK_END) != 0) return 0;
+    long size = ftell(table);
+    return size > 0 ? (int)(size / PROFIL_ROW_SIZE) : 0;
+}
+
+Profil_Table_Row* Find_Profile_Data(const char* name)
+{
+    if (!name) return nullptr;
+    if (Profile_Manager_Available()) return ProfilData_To_Table_Row(name, &s_row) ? &s_row : nullptr;
+
+    char key[PROFIL_NAME_SIGNIFICANT + 1];
+    snprintf(key, sizeof key, "%s", Trim_Blanks(name));
+    if (!key[0]) return nullptr;
+    for (char* c = key; *c; ++c) *c = (char)toupper((unsigned char)*c);
+    snprintf(key, sizeof key, "%s", Pad_With_Blanks(key, PROFIL_NAME_SIGNIFICANT));
+
+    FILE* table = _Open_Table(QUBGetEnv("DATA"));
+    if (!table) return nullptr;
+    unsigned char row[PROFIL_ROW_SIZE];
+    while (fread(row, 1, sizeof row, table) == sizeof row) {
+        int same = 1;
+        for (int i = 0; i < PROFIL_NAME_SIGNIFICANT && same; ++i)
+            same = toupper(row[i]) == (unsigned char)key[i];
+        if (!same) continue;
+        float values[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        _Decode_Values(row, values, family);
+        fclose(table);
+        s_row.kind = family[3];
+        snprintf(s_row.name, sizeof s_row.name, "%s", key);
+        memcpy(s_row.values, values, sizeof s_row.values);
+        return &s_row;
+    }
+    fclose(table);
+    return nullptr;
+}
+
+// ---- quarter search -----------------------------------------------------------
+
+// The name of a 1-based row: the field cut at its first blank, or its first 15
+// characters; empty for a row the file does not hold.
+static void _Row_Name(FILE* table, int row, char name[PROFIL_NAME_FIELD])
+{
+    name[0] = '\0';
+    unsigned char field[PROFIL_NAME_FIELD];
+    if (row < 1 || fseek(table, (long)(row - 1) * PROFIL_ROW_SIZE, SEEK_SET) != 0) return;
+    if (fread(field, 1, sizeof field, table) != sizeof field) return;
+    int n = 0;
+    while (n < PROFIL_NAME_SIGNIFICANT && field[n] != ' ') {
+        name[n] = (char)field[n];
+        ++n;
+    }
+    name[n] = '\0';
+}
+
+static bool _Same_Name(const char* key, const char* name)
+{
+    return ProfilData_Compare_Names(key, name) == 0;
+}
+
+// Order of the key against a row name, character by character: +1 when the
+// name has ended (an equal name included), -1 when the key ends first, else
+// the upper-cased key character against the name character.
+static int _Key_Order(const char* key, const char* name)
+{
+    for (int i = 0;; ++i) {
+        if (!name[i]) return 1;
+        if (!key[i]) return -1;
+        int c = toupper((unsigned char)key[i]), d = (unsigned char)name[i];
+        if (c != d) return c < d ? -1 : 1;
+    }
+}
+
+static int _Absent(float values[PROFIL_VALUE_COUNT], char family[PROFIL_FAMILY_SIZE])
+{
+    for (int k = 0; k < PROFIL_VALUE_COUNT; ++k) values[k] = 0.0f;
+    snprintf(family, PROFIL_FAMILY_SIZE, "%s", FAMILY_ERROR);
+    return 0;
+}
+
+static int _Hit(FILE* table, int row, float values[PROFIL_VALUE_COUNT],
+                char family[PROFIL_FAMILY_SIZE])
+{
+    unsigned char data[PROFIL_ROW_SIZE];
+    if (fseek(table, (long)(row - 1) * PROFIL_ROW_SIZE, SEEK_SET) != 0
+        || fread(data, 1, sizeof data, table) != sizeof data)
+        return _Absent(values, family);
+    _Decode_Values(data, values, family);
+    return row;
+}
+
+// One round: the row among L, M, H that holds the key, or 0.
+static int _Round_Hit(FILE* table, const char* key, int L, int M, int H, char name_M[])
+{
+    char name[PROFIL_NAME_FIELD];
+    _Row_Name(table, L, name);
+    if (_Same_Name(key, name)) return L;
+    _Row_Name(table, M, name_M);
+    if (_Same_Name(key, name_M)) return M;
+    _Row_Name(table, H, name);
+    return _Same_Name(key, name) ? H : 0;
+}
+
+int Profil_Table_Search(char* name, FILE* table, int row_count, float values[PROFIL_VALUE_COUNT],
+                        char family[PROFIL_FAMILY_SIZE])
+{
+    if (!values || !family) return 0;
+    if (!name || !table || row_count < 1) return _Absent(values, family);
+    char* blank = strchr(name, ' ');
+    if (blank) *blank = '\0';
+    int L = 1, H = row_count;
+    for (int round = 1;; ++round) {
+        int M = (L + H) / 2;
+        char name_M[PROFIL_NAME_FIELD], name_N[PROFIL_NAME_FIELD];
+        int hit = _Round_Hit(table, name, L, M, H, name_M);
+        if (hit) return _Hit(table, hit, values, family);
+        if (round >= PROFIL_SEARCH_ROUNDS) return _Absent(values, family);
+        if (_Key_Order(name, name_M) > 0) {
+            int N = (M + H) / 2;
+            _Row_Name(table, N, name_N);
+            if (_Key_Order(name, name_N) > 0) {
+                L = N;
+            } else {
+                L = M;
+                H = N;
+            }
+        } else {
+            int N = (L + M) / 2;
+            _Row_Name(table, N, name_N);
+            if (_Key_Order(name, name_N) > 0) {
+                L = N;
+                H = M;
+            } else {
+                H = N;
+            }
+        }
+    }
+}
+
+int Profil_Table_Missing(char* name, FILE* table, int row_count, float values[PROFIL_VALUE_COUNT],
+                         char family[PROFIL_FAMILY_SIZE])
+{
+    return Profil_Table_Search(name, table, row_count, values, family) == 0 ? 1 : 0;
+}
+
+// ---- values by name ----------------------------------------------------------------
+
+void Profile_Values_Clear_Cache(void)
+{
+    s_last_name[0] = '\0';
+    memset(s_last_values, 0, sizeof s_last_values);
+    s_last_family[0] = '\0';
+    s_last_result = 0;
+}
+
+// The array of a database profile: the row mapping, with the values that the
+// database may carry as negative fill-ins set to 0.
+static void _Database_Values(const ProfilData_Entry* entry, float values[PROFIL_VALUE_COUNT])
+{
+    const float* v = entry->values;
+    for (int k = 0; k <= 8; ++k) values[k] = v[k];
+    for (int k = 9; k <= 26; ++k) values[k] = v[k + 1];
+    values[27] = v[29];
+    values[28] = 0.0f;
+    for (int k = 29; k <= 33; ++k) values[k] = v[k + 1];
+    values[34] = 0.0f;
+    for (int k = 24; k <= 33; ++k)
+        if (k != 28 && values[k] < 0.0f) values[k] = 0.0f;
+}
+
+static int _Table_Values(const char* key, float values[PROFIL_VALUE_COUNT],
+                         char family[PROFIL_FAMILY_SIZE])
+{
+    FILE* table = _Open_Table(getenv("DATA"));
+    if (!table) return _Absent(values, family);
+    char cut[KEY_SIZE];
+    snprintf(cut, sizeof cut, "%s", key);
+    int result = Profil_Table_Search(cut, table, Profil_Table_Row_Count(table), values, family);
+    fclose(table);
+    return result;
+}
+
+int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
+                       char family[PROFIL_FAMILY_SIZE])
+{
+    if (!values || !family) return 0;
+    char key[KEY_SIZE];
+    Copy_Trim_Pad_String(name ? name : "", key, KEY_SIZE, 1 | 2);
+    if (strcmp(key, s_last_name) == 0) {
+        memcpy(values, s_last_values, sizeof s_last_values);
+        memcpy(family, s_last_family, PROFIL_FAMILY_SIZE);
+        return s_last_result;
+    }
+    int result;
+    if (Profile_Manager_Available()) {
+        const ProfilData_Entry* entry = ProfilData_Find(key);
+        if (!entry) {
+            Profile_Values_Clear_Cache();
+            return _Absent(values, family);
+        }
+        _Database_Values(entry, values);
+        snprintf(family, PROFIL_FAMILY_SIZE, "%s", FAMILY_DATABASE);
+        result = PROFILDATA_RESULT;
+    } else {
+        result = _Table_Values(key, values, family);
+        if (result < 1) {
+            Profile_Values_Clear_Cache();
+            return result;
+        }
+    }
+    snprintf(s_last_name, sizeof s_last_name, "%s", key);
+    memcpy(s_last_values, values, sizeof s_last_values);
+    memcpy(s_last_family, family, PROFIL_FAMILY_SIZE);
+    s_last_result = result;
+    return result;
+}
+
+// ---- family code ------------------------------------------------------------------
+
+static int _Family_of_Shape(int shape)
+{
+    switch (shape) {
+    case 'D': return FAMILY_DOUBLE_T;
+    case 'T': return FAMILY_TEE;
+    case 'U': return FAMILY_CHANNEL;
+    case 'R': return FAMILY_RECT_HOLLOW;
+    case 'L': return FAMILY_ANGLE;
+    case 'Z': return FAMILY_ZED;
+    case 'K': return FAMILY_CIRC_HOLLOW;
+    case 'F': return FAMILY_FLAT;
+    case 'O': return FAMILY_ROUND;
+    default: return -1;   // E and unknown letters: the name decides
+    }
+}
+
+static int _Family_of_Name(const char* name)
+{
+    unsigned char first = (unsigned char)toupper((unsigned char)name[0]);
+    unsigned char second = first ? (unsigned char)toupper((unsigned char)name[1]) : 0;
+    if (first == (unsigned char)HALF_SIGN[0]) return FAMILY_TEE;
+    switch (first) {
+    case '1': case 'T': return FAMILY_TEE;
+    case 'C': case 'U': return FAMILY_CHANNEL;
+    case 'D': case 'H': case 'I': case 'S': case 'W': return FAMILY_DOUBLE_T;
+    case 'F': return FAMILY_FLAT;
+    case 'L': return FAMILY_ANGLE;
+    case 'M': return FAMILY_RECT_HOLLOW;
+    case 'Q': return second == 'R' ? FAMILY_RECT_HOLLOW : FAMILY_NONE;
+    case 'R': return second == 'R' ? FAMILY_RECT_HOLLOW : FAMILY_CIRC_HOLLOW;
+    case 'Z': return FAMILY_ZED;
+    default: return FAMILY_NONE;
+    }
+}
+
+int Profile_Family_Code(const char* name)
+{
+    if (!name) return FAMILY_NONE;
+    if (Profile_Manager_Available()) {
+        char key[FAMILY_KEY_SIZE];
+        Copy_Trim_Pad_String(name, key, FAMILY_KEY_SIZE, 1 | 2);
+        const ProfilData_Entry* entry = ProfilData_Find(key);
+        int family = entry ? _Family_of_Shape(entry->shape) : -1;
+        if (family >= 0) return family;
+    }
+    return _Family_of_Name(name);
+}

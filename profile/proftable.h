@@ -1,0 +1,61 @@
+// proftable.h - catalogue lookups by name: the older profile table PROFIL of
+// the DATA directory, the catalogue row of a name (from the profile database
+// when the profile manager is installed, else from PROFIL), the 35 catalogue
+// values of a name and the family code of a profile name.
+// PROFIL is a sequence of 160-byte rows sorted by name: a 16-byte name (upper
+// case, blank-padded, ending at its first blank, 15 characters significant),
+// 35 single-precision values and a 4-character family text whose fourth
+// character is the family letter. The number of rows is that of the file.
+// The value array of Get_Profile_Values: positions 0..8 are the database values
+// 0..8, 9..26 the values 10..27, 27 value 29, 29..33 values 30..34 (cm units).
+#ifndef KX_PROFILE_PROFTABLE_H
+#define KX_PROFILE_PROFTABLE_H
+
+#include <cstdio>
+
+#include "profile/profdata.h"
+
+const int PROFIL_ROW_SIZE = 160;
+const int PROFIL_NAME_FIELD = 16;
+const int PROFIL_NAME_SIGNIFICANT = 15;
+const int PROFIL_VALUE_COUNT = 35;
+const int PROFIL_FAMILY_SIZE = 5;
+const int PROFIL_SEARCH_ROUNDS = 11;
+
+// The result of Get_Profile_Values for a profile of the database.
+const int PROFILDATA_RESULT = 65536;
+
+// Family codes of Profile_Family_Code.
+enum {
+    FAMILY_NONE = 0, FAMILY_DOUBLE_T = 1, FAMILY_TEE = 2, FAMILY_CHANNEL = 3,
+    FAMILY_RECT_HOLLOW = 4, FAMILY_ANGLE = 5, FAMILY_ZED = 6, FAMILY_CIRC_HOLLOW = 7,
+    FAMILY_FLAT = 11, FAMILY_ROUND = 12
+};
+
+// The catalogue row of a name in a static row overwritten by every call, or
+// null (null name, unknown name, missing file).
+Profil_Table_Row* Find_Profile_Data(const char* name);
+
+// Quarter search of the name in the open table of row_count rows: the 1-based
+// row number with its values and family text, or 0 with zero values and the
+// family text "ERR". The name is cut at its first blank in place.
+int Profil_Table_Search(char* name, FILE* table, int row_count, float values[PROFIL_VALUE_COUNT],
+                        char family[PROFIL_FAMILY_SIZE]);
+// 1 when Profil_Table_Search finds nothing, else 0.
+int Profil_Table_Missing(char* name, FILE* table, int row_count, float values[PROFIL_VALUE_COUNT],
+                         char family[PROFIL_FAMILY_SIZE]);
+// The number of complete rows of an open table.
+int Profil_Table_Row_Count(FILE* table);
+
+// The 35 values and the family text of a name: the row number in PROFIL,
+// PROFILDATA_RESULT for a profile of the database, 0 when it is unknown.
+// A repeated name is answered from a one-entry cache.
+int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
+                       char family[PROFIL_FAMILY_SIZE]);
+// Empties the one-entry cache of Get_Profile_Values (tests).
+void Profile_Values_Clear_Cache(void);
+
+// Family code 0..12 of a profile name (FAMILY_*).
+int Profile_Family_Code(const char* name);
+
+#endif

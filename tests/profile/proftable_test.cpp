@@ -1,0 +1,205 @@
+// The profile table PROFIL and the lookups by name: the row scan of
+// Find_Profile_Data, the quarter search over sorted names, the 35 values of
+// Get_Profile_Values from the table and from the database with its one-entry
+// cache, and the family code of a profile name.
+#include "catalogue_fixture.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using kxcatalogue::CatalogueTest;
+using kxcatalogue::Record;
+using kxcatalogue::Row_Bytes;
+
+// Rows "N0001" .. sorted by name, value 0 the row number, family "   D".
+std::string Numbered_Table(int n)
+{
+    std::string bytes;
+    for (int i = 1; i <= n; ++i) {
+        char name[16];
+        snprintf(name, sizeof name, "N%04d", i);
+        bytes += Row_Bytes(name, {{0, (float)i}, {34, -(float)i}}, "   D");
+    }
+    return bytes;
+}
+
+class ProfilTable : public CatalogueTest {
+protected:
+    // The row number the quarter search gives for the name, with its value 0.
+    int Search(const std::string& name, int row_count, float* value0 = nullptr, std::string* family = nullptr)
+    {
+        FILE* table = fopen((data + "/PROFIL").c_str(), "rb");
+        EXPECT_NE(table, nullptr);
+        if (!table) return -1;
+        char key[64];
+        snprintf(key, sizeof key, "%s", name.c_str());
+        float values[PROFIL_VALUE_COUNT];
+        char fam[PROFIL_FAMILY_SIZE];
+        int row = Profil_Table_Search(key, table, row_count, values, fam);
+        fclose(table);
+        if (value0) *value0 = values[0];
+        if (family) *family = fam;
+        return row;
+    }
+};
+
+// Every row is found within the eleven rounds, for tables of many sizes and
+// keys in any case; a name that is not there gives 0, zeros and "ERR".
+TEST_F(ProfilTable, QuarterSearchFindsEveryRow)
+{
+    for (int n : {1, 2, 3, 5, 8, 13, 64, 200, 1000, 2364}) {
+        Write_Table(Numbered_Table(n));
+        for (int i = 1; i <= n; i += n > 100 ? 37 : 1) {
+            char name[16];
+            snprintf(name, sizeof name, "n%04d", i);
+            float value = 0;
+            std::string family;
+            EXPECT_EQ(Search(name, n, &value, &family), i) << n << " rows, " << name;
+            EXPECT_EQ(value, (float)i);
+            EXPECT_EQ(family, "   D");
+        }
+        float value = 1;
+        std::string family;
+        EXPECT_EQ(Search("N9999", n, &value, &family), 0) << n;
+        EXPECT_EQ(value, 0.0f);
+        EXPECT_EQ(family, "ERR");
+        EXPECT_EQ(Search("N0000", n), 0) << n;
+        EXPECT_EQ(Search("N000", n), 0) << n;   // only the beginning of a name
+    }
+}
+
+// The key ends at its first blank; the number of rows given may be wrong.
+TEST_F(ProfilTable, QuarterSearchKeyAndRowCountEdges)
+{
+    Write_Table(Numbered_Table(10));
+    EXPECT_EQ(Search("N0007 with a tail", 10), 7);
+    EXPECT_EQ(Search("N0007", 0), 0);
+    EXPECT_EQ(Search("N0007", -5), 0);
+    EXPECT_EQ(Search("N0007", 50), 0);   // rows beyond the file read as empty names
+    EXPECT_EQ(Search("N0010", 11), 10);
+
+    char key[] = "N0004";
+    float values[PROFIL_VALUE_COUNT];
+    char family[PROFIL_FAMILY_SIZE];
+    FILE* table = fopen((data + "/PROFIL").c_str(), "rb");
+    EXPECT_EQ(Profil_Table_Row_Count(table), 10);
+    EXPECT_EQ(Profil_Table_Missing(key, table, 10, values, family), 0);
+    char other[] = "X1";
+    EXPECT_EQ(Profil_Table_Missing(other, table, 10, values, family), 1);
+    EXPECT_EQ(Profil_Table_Search(other, nullptr, 10, values, family), 0);
+    EXPECT_STREQ(family, "ERR");
+    fclose(table);
+}
+
+// Without the profile manager the table is scanned row by row: the key's case
+// does not matter, blanks around it are dropped, a beginning of a name is not
+// the name, and the row carries the family letter as its kind.
+TEST_F(ProfilTable, FindProfileDataScansTheTable)
+{
+    std::map<int, float> values;
+    for (int k = 0; k < PROFIL_VALUE_COUNT; ++k) values[k] = (float)k;
+    Write_Table(Row_Bytes("HE280A", values, "  0D") + Row_Bytes("L100X10", {{0, 10.0f}}, "   L"));
+    Profil_Table_Row* row = Find_Profile_Data("  he280a ");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->kind, 'D');
+    EXPECT_STREQ(row->name, "HE280A         ");
+    for (int k = 0; k < PROFIL_ROW_VALUE_COUNT; ++k) EXPECT_EQ(row->values[k], (float)k);
+}
+
+TEST_F(ProfilTable, FindProfileDataRefusals)
+{
+    Write_Table(Row_Bytes("HE280A", {}, "   D"));
+    EXPECT_EQ(Find_Profile_Data("HE280"), nullptr);
+    EXPECT_EQ(Find_Profile_Data("   "), nullptr);
+    EXPECT_EQ(Find_Profile_Data(nullptr), nullptr);
+    ASSERT_TRUE(kxtest::Write_File(data + "/PROFIL", Row_Bytes("HE280A", {}, "   D").substr(0, 100)));
+    EXPECT_EQ(Find_Profile_Data("HE280A"), nullptr);
+    unsetenv("DATA");
+    EXPECT_EQ(Find_Profile_Data("HE280A"), nullptr);
+}
+
+// Get_Profile_Values from the table: the stored values, the family text and
+// the row number; a repeated name is answered without the file.
+TEST_F(ProfilTable, ValuesFromTheTableAndTheCache)
+{
+    Write_Table(Numbered_Table(20));
+    float values[PROFIL_VALUE_COUNT];
+    char family[PROFIL_FAMILY_SIZE];
+    EXPECT_EQ(Get_Profile_Values("  N0013 ", values, family), 13);
+    EXPECT_EQ(values[0], 13.0f);
+    EXPECT_EQ(values[34], -13.0f);   // the table's values are handed on as stored
+    EXPECT_STREQ(family, "   D");
+    unlink((data + "/PROFIL").c_str());
+    values[0] = 0;
+    EXPECT_EQ(Get_Profile_Values("N0013", values, family), 13);
+    EXPECT_EQ(values[0], 13.0f);
+    EXPECT_EQ(Get_Profile_Values("N0014", values, family), 0);
+    EXPECT_STREQ(family, "ERR");
+    Profile_Values_Clear_Cache();
+    EXPECT_EQ(Get_Profile_Values("", values, family), 0);
+}
+
+// With the profile manager the values come from the database: positions 0..8
+// and 9..26 from values 0..8 and 10..27, 27 from 29, 29..33 from 30..34, 28
+// and 34 zero, negative values among 24..33 set to 0; the result is 65536.
+TEST_F(ProfilTable, ValuesFromTheDatabase)
+{
+    Use_Database();
+    Record r;
+    r.name = "IPE 300";
+    r.alt = "IPE300";
+    for (int k = 0; k < PROFILDATA_VALUE_COUNT; ++k) r.values[k] = k % 2 ? -(float)k : (float)k;
+    Write_Database({r});
+    float values[PROFIL_VALUE_COUNT];
+    char family[PROFIL_FAMILY_SIZE];
+    EXPECT_EQ(Get_Profile_Values("IPE300", values, family), PROFILDATA_RESULT);
+    EXPECT_STREQ(family, "0   ");
+    for (int p = 0; p < PROFIL_VALUE_COUNT; ++p) {
+        int k = p <= 8 ? p : p <= 26 ? p + 1 : p == 27 ? 29 : p == 28 || p == 34 ? -1 : p + 1;
+        float v = k < 0 ? 0.0f : r.values[k];
+        if (k == 12 || k == 13) v *= 0.1f;
+        if (p >= 24 && v < 0.0f) v = 0.0f;
+        EXPECT_FLOAT_EQ(values[p], v) << "position " << p;
+    }
+    EXPECT_EQ(Get_Profile_Values("IPE 330", values, family), 0);
+    EXPECT_STREQ(family, "ERR");
+    EXPECT_EQ(values[4], 0.0f);
+}
+
+// Family codes: by the database's shape letter when the manager knows the
+// name, else by the name's first letters.
+TEST_F(ProfilTable, FamilyCodeOfNames)
+{
+    struct Case { const char* name; int family; };
+    const Case by_name[] = {
+        {"1/2IPE300", 2}, {"T100", 2}, {"½IPE300", 2}, {"C150X51X12.2", 3}, {"U300", 3},
+        {"UPE300", 3}, {"DIL100", 1}, {"HE280A", 1}, {"he280a", 1}, {"IPE300", 1}, {"S100X70X11.5", 1},
+        {"W130X130X23.8", 1}, {"F100X10", 11}, {"L100X10", 5}, {"MSH100X100X5.0", 4}, {"QR100", 4},
+        {"qr100", 4}, {"Q31", 0}, {"RR200X100", 4}, {"R88.9X5.0", 7}, {"R", 7}, {"Z160", 6},
+        {"X1", 0}, {"", 0}, {"?", 0}};
+    for (const Case& c : by_name) EXPECT_EQ(Profile_Family_Code(c.name), c.family) << c.name;
+    EXPECT_EQ(Profile_Family_Code(nullptr), 0);
+
+    Use_Database();
+    // Names in sort order with their shape codes; an elliptical section
+    // falls through to the name rule, which makes "M ..." family 4.
+    struct Shape { const char* name; int code; int family; };
+    const Shape shapes[] = {{"M D", 0, 1}, {"M E", 7, 4}, {"M F", 8, 11}, {"M K", 5, 7},
+                            {"M L", 3, 5}, {"M O", 9, 12}, {"M R", 4, 4}, {"M T", 2, 2},
+                            {"M U", 1, 3}, {"M Z", 6, 6}};
+    std::vector<Record> records;
+    for (const Shape& sh : shapes) {
+        Record r;
+        r.name = sh.name;
+        r.shape_code = sh.code;
+        records.push_back(r);
+    }
+    Write_Database(records);
+    for (const Shape& sh : shapes) EXPECT_EQ(Profile_Family_Code(sh.name), sh.family) << sh.name;
+    EXPECT_EQ(Profile_Family_Code("U300"), 3);   // not in the database: the name decides
+}
+
+}  // namespace

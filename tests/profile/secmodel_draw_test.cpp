@@ -1,0 +1,204 @@
+// Pictures of section models: the graphic records of the print list (styles,
+// one filled polygon per plate, edges left out at the joints of plates, the
+// round and flat bars, catalogue profiles by name) and the drawing into the
+// headless window with its transform.
+#include "profile/secmodel_draw.h"
+
+#include "catalogue_fixture.h"
+#include "section_fixture.h"
+#include "dwqb/dwqb_model.h"
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+using kxcatalogue::CatalogueTest;
+using kxcatalogue::Record;
+
+ProfilData_Entry Entry(char shape, const std::map<int, float>& values)
+{
+    return kxsection::Entry(shape, 0, values);
+}
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class SectionPlot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DWQB_Reset();
+        DWQB_Model.outline_switch = 1;
+        file = tmpfile();
+    }
+    void TearDown() override
+    {
+        fclose(file);
+        Section_Model_Set_Plot_Style(79, 133, 162, 0, 0, 0, 2, 0);
+    }
+    std::string Written() { return kxtest::Contents(file); }
+    FILE* file = nullptr;
+};
+
+// A tube: its two half-circle plates as two polygons; the edges that end at
+// the two joint nodes are not stroked, so the picture shows the two circles.
+TEST_F(SectionPlot, TubeShowsTwoPlatesWithoutTheirJoints)
+{
+    const double D = (double)8.89f, t = 0.5;
+    ProfilData_Entry tube = Entry('K', {{0, (float)D}, {2, (float)t}});
+    Section_Model* m = Section_Model_from_ProfilData(&tube);
+    Section_Model_Plot(file, m, 0, 0, 4, 4);
+    std::string text = Written();
+    EXPECT_EQ(text.substr(0, 11), "  4 2\n 20 0");
+    EXPECT_EQ(Count(text, " 18 "), 2);
+    EXPECT_EQ(Count(text, " 59\n 20 33\n 60\n"), 2);
+    int edges = Count(text, "\n1 ");
+    EXPECT_EQ(edges, m->lines[0]->outline_count - 4 + m->lines[1]->outline_count - 4);
+    // The joint nodes (D - t/2, D/2) and (t/2, D/2) at the scale 4/D: x = s (y_max - y).
+    double s = 4 / D;
+    char joint[64];
+    snprintf(joint, sizeof joint, "%f %f", s * (D - (D - t / 2)), s * (D - D / 2));
+    std::vector<std::string> lines = kxtest::Lines(text);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].compare(0, 2, "1 ") != 0) continue;
+        EXPECT_NE(lines[i].substr(2), joint) << i;
+        EXPECT_NE(lines[i + 1].substr(1), joint) << i;
+    }
+    EXPECT_NE(text.find(joint), std::string::npos) << "the joint is a point of the polygons";
+    Section_Model_Free(m);
+}
+
+TEST_F(SectionPlot, StyleAndEmptyPictures)
+{
+    Section_Model_Set_Plot_Style(1, 2, 3, 4, 5, 6, 7, 8);
+    Section_Model* m = Section_Model_Flat(10, 1);
+    Section_Model_Plot(file, m, 0, 0, 5, 5);
+    std::string text = Written();
+    EXPECT_EQ(text.substr(0, 12), "  4 7\n 20 8\n");
+    EXPECT_NE(text.find(" 61\n 50 1 2 3\n 59\n 20 33\n 60\n 18 "), std::string::npos) << text;
+    EXPECT_NE(text.find(" 61\n 50 4 5 6\n 60\n"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "\n1 "), m->lines[0]->outline_count);   // a lone plate: every edge
+
+    FILE* empty = tmpfile();
+    Section_Model_Plot(empty, m, 0, 0, 5, 0);    // a box of zero height
+    Section_Model_Plot(empty, nullptr, 0, 0, 5, 5);
+    Section_Model_Plot(nullptr, m, 0, 0, 5, 5);
+    Section_Model* bad = kxsection::Plate_Model(0, 0, 0, 0, 1);   // both nodes at the origin
+    Section_Model_Plot(empty, bad, 0, 0, 5, 5);
+    ProfilData_Entry round0 = Entry('O', {{0, 0}});
+    Plot_Round_Or_Flat(empty, &round0, 0, 0, 5, 5);
+    ProfilData_Entry angle = Entry('L', {{0, 10}, {1, 10}, {2, 1}});
+    Plot_Round_Or_Flat(empty, &angle, 0, 0, 5, 5);
+    EXPECT_EQ(kxtest::Contents(empty), "");
+    fclose(empty);
+    Section_Model_Free(bad);
+    Section_Model_Free(m);
+}
+
+// A round bar is a 60-point circle, a flat a rectangle, both with the fixed colours.
+TEST_F(SectionPlot, RoundAndFlatBars)
+{
+    ProfilData_Entry round = Entry('O', {{0, 2}});
+    Plot_Round_Or_Flat(file, &round, 0, 0, 4, 4);
+    std::string text = Written();
+    EXPECT_EQ(text.find(" 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 60\n 0.000000 2.000000\n"), 0u) << text;
+    EXPECT_EQ(Count(text, "\n1 "), 60);
+    EXPECT_NE(text.find(" 61\n 50 0 0 0\n 60\n1 0.000000 2.000000\n"), std::string::npos);
+
+    FILE* f = tmpfile();
+    ProfilData_Entry flat = Entry('F', {{0, 1}, {1, 10}});
+    Plot_Round_Or_Flat(f, &flat, 0, 0, 5, 5);
+    std::string rect = kxtest::Contents(f);
+    fclose(f);
+    EXPECT_NE(rect.find(" 18 4\n 5.000000 0.500000\n 5.000000 0.000000\n 0.000000 0.000000\n 0.000000 0.500000\n"),
+              std::string::npos) << rect;
+}
+
+class ProfilePlotByName : public CatalogueTest {};
+
+TEST_F(ProfilePlotByName, CatalogueProfilesAndRoundBars)
+{
+    Use_Database();
+    Record ipe;
+    ipe.name = "IPE 300";
+    ipe.values = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}};
+    Record round;
+    round.name = "RD 20";
+    round.shape_code = 9;
+    round.values = {{0, 2}};
+    Write_Database({ipe, round});
+    DWQB_Model.outline_switch = 1;
+    FILE* f = tmpfile();
+    Plot_Profile_By_Name(f, "IPE 300", 0, 0, 5, 5);
+    EXPECT_EQ(Count(kxtest::Contents(f), " 18 "), 5);
+    fclose(f);
+    f = tmpfile();
+    Plot_Profile_By_Name(f, "RD 20", 0, 0, 5, 5);
+    Plot_Profile_By_Name(f, "nothing", 0, 0, 5, 5);
+    std::string text = kxtest::Contents(f);
+    EXPECT_EQ(Count(text, " 18 60\n"), 1);
+    EXPECT_EQ(Count(text, " 18 "), 1);
+    fclose(f);
+}
+
+// ---- window -------------------------------------------------------------------------
+
+class SectionDraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "200x150", 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        DWQB_Reset();
+        DWQB_Model.outline_switch = 1;
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+    void TearDown() override { Exit_Grafik_Mode(); }
+    static uint32_t Pixel(int x, int y) { return QUBGfx_Pixels()[(size_t)y * NPIXEL_X + x]; }
+};
+
+// An I section 15 x 30 drawn into 100 x 100 pixels: scale 100/30 pixels per cm,
+// the web in the middle filled, the room beside it left white, the colour of
+// the caller kept; the transform inverts.
+TEST_F(SectionDraw, DrawsPlatesIntoTheBox)
+{
+    ProfilData_Entry ipe = Entry('D', {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}});
+    Section_Model* m = Section_Model_from_ProfilData(&ipe);
+    pxFgc(BLACK_CI);
+    Section_Model_Draw(m, 10, 10, 110, 110);
+    int colour;
+    pxQFgc(&colour);
+    EXPECT_EQ(colour, BLACK_CI);
+    const uint32_t fill = QUBGfx_RGB_of(Nearest_RGB_Color(129, 157, 186));
+    EXPECT_EQ(Pixel((int)lround(Ruler_Pixel_X(7.5)), (int)lround(Ruler_Pixel_Y(15.0))), fill);
+    EXPECT_EQ(Pixel((int)lround(Ruler_Pixel_X(3.0)), (int)lround(Ruler_Pixel_Y(15.0))), 0xFFFFFFu);
+    EXPECT_NEAR(Ruler_Pixel_X(15.0), 10.0, 1e-9);
+    EXPECT_NEAR(Ruler_Pixel_Y(30.0), 110.0, 1e-9);
+    for (double y : {0.0, 3.3, 15.0}) EXPECT_NEAR(Ruler_Model_Y(Ruler_Pixel_X(y)), y, 1e-9);
+    for (double z : {0.0, 12.5, 30.0}) EXPECT_NEAR(Ruler_Model_Z(Ruler_Pixel_Y(z)), z, 1e-9);
+
+    Section_Model_Set_Screen_Style(Nearest_RGB_Color(255, 0, 0), SECTION_STYLE_INITIAL, 0, 0, 0);
+    Section_Model_Draw_If(m, 10, 10, 110, 110);
+    EXPECT_EQ(Pixel((int)lround(Ruler_Pixel_X(7.5)), (int)lround(Ruler_Pixel_Y(15.0))), 0xFF0000u);
+    Section_Model_Set_Screen_Style(SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL, 1, SECTION_STYLE_INITIAL,
+                                   SECTION_STYLE_INITIAL);
+    Section_Model_Draw_If(nullptr, 10, 10, 110, 110);
+    Section_Model_Free(m);
+
+    ProfilData_Entry round = Entry('O', {{0, 2}});
+    Draw_Round_Or_Flat(&round, 120, 10, 180, 70);
+    EXPECT_EQ(Pixel(150, 40), fill);
+    EXPECT_EQ(Pixel(121, 11), 0xFFFFFFu);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The profile catalogue the build generates from the tables of standard
+// dimensions: section values of the engines against published tables (EN
+// 10365, EN 10056-1, EN 10055, EN 10210-2), every name found by the searches
+// of both files, and the generator's refusals.
+#include "profile/profdata.h"
+#include "profile/proflib.h"
+#include "profile/profmanager.h"
+#include "profile/proftable.h"
+#include "platform/qeltwin.h"
+#include "support/kx_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+const std::string CATALOGUE = KX_CATALOGUE_DIR;
+
+// DATA at the generated catalogue; the profile manager installed or not.
+class Catalogue : public kxtest::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        kxtest::TempDirTest::SetUp();
+        setenv("DATA", CATALOGUE.c_str(), 1);
+        setenv("EXEC", dir.c_str(), 1);
+        Reset();
+    }
+    void TearDown() override
+    {
+        Reset();
+        unsetenv("DATA");
+        unsetenv("EXEC");
+        kxtest::TempDirTest::TearDown();
+    }
+    static void Reset()
+    {
+        ProfilData_Clear_Cache();
+        Profile_Values_Clear_Cache();
+        Profile_Manager_Reset();
+        Profile_Library_Reset();
+    }
+    void Use_Database(bool on)
+    {
+        Reset();
+        std::string manager = dir + "/Hadrun";
+        if (on) {
+            ASSERT_TRUE(kxtest::Write_File(manager, "#!/bin/sh\n"));
+            chmod(manager.c_str(), 0700);
+        } else {
+            remove(manager.c_str());
+        }
+        Profile_Name_Ref ref;
+        ASSERT_EQ(Init_Profile_Library(&ref), on ? 1 : 0);
+    }
+    Profile_Record Load(const char* name)
+    {
+        Profile_Name_Ref ref;
+        Init_Profile_Library(&ref);
+        Find_Library_Profile(&ref, name);
+        EXPECT_NE(ref.row, nullptr) << name;
+        Profile_Record p = {};
+        Load_Library_Profile(&ref, &p);
+        return p;
+    }
+};
+
+void Expect_Within(double value, double published, double share, const std::string& what)
+{
+    EXPECT_LE(fabs(value - published), share * fabs(published))
+        << what << ": " << value << " against " << published;
+}
+
+// Published areas (cm²) of every family in the catalogue, by catalogue name.
+struct Published_Area { const char* name; double A; };
+const Published_Area AREAS[] = {
+    {"IPE80", 7.64}, {"IPE200", 28.5}, {"IPE300", 53.8}, {"IPE600", 156},
+    {"IPEA200", 23.5}, {"IPEA300", 46.5}, {"IPEA600", 137},
+    {"IPEO300", 62.8}, {"IPEO600", 197},
+    {"HE100A", 21.2}, {"HE200A", 53.8}, {"HE280A", 97.3}, {"HE1000A", 346.8},
+    {"HE100B", 26.0}, {"HE200B", 78.1}, {"HE300B", 149.1}, {"HE1000B", 400.0},
+    {"HE100M", 53.2}, {"HE300M", 303.1}, {"HE1000M", 444.2},
+    {"HE100AA", 15.6}, {"HE300AA", 88.9}, {"HE1000AA", 282.2},
+    {"U80", 11.0}, {"U200", 32.2}, {"U300", 58.8}, {"U320", 75.8}, {"U400", 91.5},
+    {"UPE80", 10.1}, {"UPE200", 29.0}, {"UPE400", 91.9},
+    {"L50X5", 4.80}, {"L100X10", 19.2}, {"L200X20", 76.3},
+    {"L100X50X8", 11.4}, {"L150X90X10", 23.2}, {"L200X100X15", 43.0},
+    {"T50", 5.66}, {"T100", 20.9}, {"T140", 39.9},
+    {"R88.9X5.0", 13.2}, {"R168.3X8.0", 40.3}, {"R219.1X10.0", 65.7}, {"R508.0X16.0", 247},
+    {"MSH100X100X5.0", 18.7}, {"MSH200X200X10.0", 74.9}, {"MSH400X400X16.0", 243},
+    {"MSH100X50X5.0", 13.7}, {"MSH200X100X8.0", 44.8}, {"MSH400X200X16.0", 179}};
+
+// The areas of every family, from the profile table and from the database.
+TEST_F(Catalogue, AreasOfEveryFamilyMatchThePublishedTables)
+{
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        for (const Published_Area& p : AREAS) {
+            float values[PROFIL_VALUE_COUNT];
+            char family[PROFIL_FAMILY_SIZE];
+            EXPECT_GT(Get_Profile_Values(p.name, values, family), 0) << p.name;
+            Expect_Within(values[4], p.A, 0.005, std::string(p.name) + (database ? " (database)" : " (table)"));
+        }
+    }
+}
+
+// The four profiles of the defaults and the examples, fillets included: area,
+// second moments and plastic moduli through the lookup into the profile record.
+TEST_F(Catalogue, KeyProfilesThroughTheLibraryLookup)
+{
+    struct Key { const char* name; double A, I_y, I_z, W_pl_y, W_pl_z; };
+    const Key keys[] = {{"IPE300", 53.81, 8356, 603.8, 628.4, 125.2},
+                        {"HE200A", 53.83, 3692, 1336, 429.5, 203.8},
+                        {"HE200B", 78.08, 5696, 2003, 642.5, 305.8},
+                        {"HE280A", 97.26, 13670, 4763, 1112, 518.1}};
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        for (const Key& k : keys) {
+            Profile_Record p = Load(k.name);
+            std::string what = std::string(k.name) + (database ? " (database)" : " (table)");
+            Expect_Within(p.A / 100, k.A, 0.005, what + " A");
+            Expect_Within(p.I_y / 1e4, k.I_y, 0.005, what + " I_y");
+            Expect_Within(p.I_z / 1e4, k.I_z, 0.005, what + " I_z");
+            Expect_Within(p.W_pl_y / 1e3, k.W_pl_y, 0.005, what + " W_pl,y");
+            Expect_Within(p.W_pl_z / 1e3, k.W_pl_z, 0.005, what + " W_pl,z");
+            EXPECT_EQ(p.I_yz, 0.0) << what;
+        }
+    }
+}
+
+// Second moments and plastic moduli of the other families (published tables).
+TEST_F(Catalogue, SectionValuesOfOtherFamilies)
+{
+    struct Value { const char* name; int position; double published; };
+    const Value values[] = {
+        {"IPE600", 9, 92080}, {"HE1000B", 9, 644700}, {"HE300M", 9, 59200}, {"U300", 9, 8030},
+        {"UPE300", 9, 7823}, {"L100X10", 9, 177}, {"L100X10", 13, 280}, {"L100X10", 18, 72.9},
+        {"R88.9X5.0", 9, 116.4}, {"R88.9X5.0", 16, 35.2}, {"MSH100X100X5.0", 9, 279},
+        {"MSH200X100X8.0", 9, 2234}, {"MSH200X100X8.0", 10, 739}};
+    Use_Database(false);
+    for (const Value& v : values) {
+        float row[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        ASSERT_GT(Get_Profile_Values(v.name, row, family), 0) << v.name;
+        Expect_Within(row[v.position], v.published, 0.005, std::string(v.name) + " value " + std::to_string(v.position));
+    }
+}
+
+// Both files name the same profiles; each one is found through its own
+// search: the database by its designation (halving search) and by its
+// catalogue name (alternative names), the table by the quarter search.
+TEST_F(Catalogue, EveryProfileIsFoundInBothFiles)
+{
+    std::string bytes = kxtest::Read_All(CATALOGUE + "/ProfilData.bin");
+    std::string table = kxtest::Read_All(CATALOGUE + "/PROFIL");
+    ASSERT_EQ(bytes.size() % PROFILDATA_RECORD_SIZE, 0u);
+    ASSERT_EQ(table.size() % PROFIL_ROW_SIZE, 0u);
+    size_t count = bytes.size() / PROFILDATA_RECORD_SIZE;
+    ASSERT_EQ(table.size() / PROFIL_ROW_SIZE, count);
+    ASSERT_GT(count, 400u);
+    FILE* f = fopen((CATALOGUE + "/ProfilData.bin").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> names, alternatives;
+    ProfilData_Entry e = {};
+    while (ProfilData_Read_Entry(f, &e)) {
+        names.push_back(e.name ? e.name : "");
+        alternatives.push_back(e.alt_name ? e.alt_name : "");
+    }
+    fclose(f);
+    free(e.name);
+    free(e.alt_name);
+    ASSERT_EQ(names.size(), count);
+    for (size_t i = 1; i < names.size(); ++i)
+        EXPECT_LT(ProfilData_Compare_Names(names[i - 1].c_str(), names[i].c_str()), 0) << names[i];
+    for (size_t i = 0; i < names.size(); ++i) {
+        ProfilData_Entry* found = ProfilData_Search(names[i].c_str());
+        ASSERT_NE(found, nullptr) << names[i];
+        EXPECT_EQ(std::string(found->alt_name), alternatives[i]);
+        ProfilData_Free_Entry(found);
+        float values[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        EXPECT_GT(Get_Profile_Values(alternatives[i].c_str(), values, family), 0) << alternatives[i];
+        EXPECT_GT(values[4], 0.0f) << alternatives[i];
+    }
+}
+
+// The generator refuses a bad command line, a bad table and an output it
+// cannot write, with a line on standard error; the catalogue stays whole.
+TEST_F(Catalogue, GeneratorRefusals)
+{
+    std::string tables = KX_PROFILE_TABLES;
+    struct Case { const char* what; std::vector<std::string> args; std::string table; int code; const char* says; };
+    const Case cases[] = {
+        {"no table", {dir}, "", 2, "usage"},
+        {"unknown shape", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,Q,1,10,1\n", 1,
+         "shape letter"},
+        {"no number", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,ten,1\n", 1,
+         "not a number"},
+        {"name too long", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,tw\nX123456789012345,X 1,D,1,10,1\n", 1, "longer than 15"},
+        {"twice", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX1,X 2,D,1,100,50,5,8\n", 1,
+         "name given twice"},
+        {"missing table", {dir, dir + "/none.csv"}, "", 1, "cannot be read"},
+        {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1, "cannot be written"}};
+    for (const Case& c : cases) {
+        if (!c.table.empty()) {
+            ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", c.table));
+        }
+        std::vector<const char*> argv = {KX_PROFILGEN};
+        for (const std::string& a : c.args) argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStderr();
+        int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.code) << c.what;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(kxtest::Read_All(dir + "/PROFIL", "<none>"), "<none>") << c.what;
+    }
+    // A good table writes both files.
+    std::vector<const char*> argv = {KX_PROFILGEN, dir.c_str(), nullptr};
+    std::string ipe = tables + "/ipe.csv";
+    argv.insert(argv.end() - 1, ipe.c_str());
+    EXPECT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 0);
+    EXPECT_EQ(kxtest::Read_All(dir + "/PROFIL").size(), 18u * PROFIL_ROW_SIZE);
+    EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// profilgen - writes the profile catalogue of the DATA directory from tables of
+// standard dimensions: the profile database ProfilData.bin and the profile
+// table PROFIL.
+//   profilgen OUTPUT-DIR TABLE.csv...
+// A table is CSV text with '#' comment lines and a header line naming its
+// columns: name (the catalogue name of PROFIL and the database's alternative
+// name, at most 15 characters), designation (the database name), shape
+// (D U T L R K), series (the rolling series code), h, b, tw, tf, r1, r2, r3
+// in mm, p and q (flange and web slope in percent); missing columns are 0.
+// The section values come from the engines (tools/profilgen_values.h), not
+// from the tables. Both files are written whole or not at all; the database
+// is sorted by designation without regard to case, the table by name.
+// Exit codes: 0 written, 1 a table or a profile refused or a file not
+// written (one line on standard error), 2 usage.
+#include "tools/profilgen_values.h"
+
+#include "profile/profdata.h"
+#include "profile/proftable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const COLUMNS[] = {"h", "b", "tw", "tf", "r1", "r2", "r3", "p", "q"};
+const int VALUE_OF_COLUMN[] = {PV_H, PV_B, PV_TW, PV_TF, PV_R1, PV_R2, PV_R3, PV_FLANGE_SLOPE,
+                               PV_WEB_SLOPE};
+const char SHAPES[] = "DUTLRKZEFO";
+const int MM_COLUMNS = 7;   // h .. r3 are mm, p and q percent
+
+struct Profile {
+    std::string name;         // PROFIL name and alternative name
+    std::string designation;  // database name
+    int         shape_code;
+    int         series;
+    float       values[PROFILDATA_VALUE_COUNT];
+};
+
+std::vector<std::string> Split(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, ',')) {
+        size_t a = field.find_first_not_of(" \t\r"), b = field.find_last_not_of(" \t\r");
+        fields.push_back(a == std::string::npos ? "" : field.substr(a, b - a + 1));
+    }
+    return fields;
+}
+
+bool Number(const std::string& text, double* value)
+{
+    char* end = nullptr;
+    *value = strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(*value);
+}
+
+bool Refuse(const std::string& where, const std::string& why)
+{
+    fprintf(stderr, "profilgen: %s: %s\n", where.c_str(), why.c_str());
+    return false;
+}
+
+bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::string>& f,
+              const std::string& where, Profile* p)
+{
+    auto field = [&](const char* key) -> std::string {
+        auto it = column.find(key);
+        return it != column.end() && it->second < (int)f.size() ? f[it->second] : "";
+    };
+    p->name = field("name");
+    p->designation = field("designation");
+    std::string shape = field("shape");
+    double series;
+    if (p->name.empty() || p->name.size() > (size_t)PROFIL_NAME_SIGNIFICANT || p->name.find(' ') != std::string::npos)
+        return Refuse(where, "name missing, longer than 15 characters or with a blank");
+    if (p->designation.empty() || p->name.size() + p->designation.size() > (size_t)PROFILDATA_NAME_AREA)
+        return Refuse(where, "designation missing, or name and designation longer than 39 characters");
+    const char* code = shape.size() == 1 ? strchr(SHAPES, shape[0]) : nullptr;
+    if (!code || !shape[0]) return Refuse(where, "shape letter not one of " + std::string(SHAPES));
+    p->shape_code = (int)(code - SHAPES);
+    if (!Number(field("series"), &series) || series < 0 || series > 255)
+        return Refuse(where, "series code not a number from 0 to 255");
+    p->series = (int)series;
+    memset(p->values, 0, sizeof p->values);
+    for (int c = 0; c < (int)(sizeof COLUMNS / sizeof COLUMNS[0]); ++c) {
+        std::string text = field(COLUMNS[c]);
+        double value = 0.0;
+        if (!text.empty() && !Number(text, &value)) return Refuse(where, std::string("column ") + COLUMNS[c] + " not a number");
+        p->values[VALUE_OF_COLUMN[c]] = (float)(c < MM_COLUMNS ? value / 10.0 : value);
+    }
+    if (p->values[PV_H] <= 0.0f || p->values[PV_TW] <= 0.0f) return Refuse(where, "h and tw must be positive");
+    return true;
+}
+
+bool Read_Table(const char* path, std::vector<Profile>* profiles)
+{
+    FILE* file = fopen(path, "r");
+    if (!file) return Refuse(path, "cannot be read");
+    std::map<std::string, int> column;
+    char buffer[1024];
+    int line_number = 0;
+    bool ok = true;
+    while (ok && fgets(buffer, sizeof buffer, file)) {
+        ++line_number;
+        std::string line(buffer);
+        line.erase(line.find_last_not_of("\r\n") + 1);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields = Split(line);
+        if (column.empty()) {
+            for (int i = 0; i < (int)fields.size(); ++i) column[fields[i]] = i;
+            continue;
+        }
+        Profile p;
+        ok = Read_Row(column, fields, std::string(path) + ":" + std::to_string(line_number), &p);
+        if (ok) profiles->push_back(p);
+    }
+    fclose(file);
+    return ok;
+}
+
+// The stored form of the name bytes: rotated left by n bits.
+unsigned char Rotate_Left(unsigned char b, int n)
+{
+    return (unsigned char)((b << n) | (b >> (8 - n)));
+}
+
+void Put_Float(unsigned char* p, float value)
+{
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) p[i] = (unsigned char)(bits >> (8 * i));
+}
+
+void Database_Record(const Profile& p, int rotation, unsigned char record[PROFILDATA_RECORD_SIZE])
+{
+    memset(record, 0, PROFILDATA_RECORD_SIZE);
+    record[0] = (unsigned char)(p.shape_code << 4 | rotation);
+    record[1] = (unsigned char)p.designation.size();
+    record[2] = (unsigned char)p.name.size();
+    record[3] = (unsigned char)p.series;
+    std::string names = p.designation + p.name;
+    for (size_t i = 0; i < names.size(); ++i)
+        record[PROFILDATA_HEADER_SIZE + i] = Rotate_Left((unsigned char)names[i], rotation);
+    for (int k = 0; k < PROFILDATA_VALUE_COUNT; ++k) {
+        float v = p.values[k];
+        if (k == 12 || k == 13) v *= 10.0f;   // stored tenfold
+        // A zed's width is stored as that of one flange from the web's centre line.
+        if (k == PV_B && SHAPES[p.shape_code] == 'Z') v = (v + p.values[PV_TW]) / 2.0f;
+        Put_Float(record + PROFILDATA_HEADER_SIZE + PROFILDATA_NAME_AREA + 4 * k, v);
+    }
+}
+
+// The table row: the name upper-cased and blank-padded, the 35 values in the
+// order of Get_Profile_Values, the family text ending in the shape letter.
+void Table_Row(const Profile& p, unsigned char row[PROFIL_ROW_SIZE])
+{
+    memset(row, ' ', PROFIL_NAME_FIELD);
+    for (size_t i = 0; i < p.name.size(); ++i) row[i] = (unsigned char)toupper((unsigned char)p.name[i]);
+    const float* v = p.values;
+    float out[PROFIL_VALUE_COUNT] = {};
+    for (int k = 0; k <= 8; ++k) out[k] = v[k];
+    for (int k = 9; k <= 26; ++k) out[k] = v[k + 1];
+    out[27] = v[29];
+    for (int k = 29; k <= 33; ++k) out[k] = v[k + 1];
+    for (int k = 0; k < PROFIL_VALUE_COUNT; ++k) Put_Float(row + PROFIL_NAME_FIELD + 4 * k, out[k]);
+    unsigned char* family = row + PROFIL_NAME_FIELD + 4 * PROFIL_VALUE_COUNT;
+    memcpy(family, "   ", 3);
+    family[3] = (unsigned char)SHAPES[p.shape_code];
+}
+
+bool Write_File(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::string temporary = path + ".new";
+    FILE* file = fopen(temporary.c_str(), "wb");
+    if (!file) return Refuse(temporary, "cannot be written");
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = fclose(file) == 0 && ok;
+    if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    remove(temporary.c_str());
+    return Refuse(path, "cannot be written");
+}
+
+std::string Upper(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out) c = (char)toupper((unsigned char)c);
+    return out;
+}
+
+bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profiles)
+{
+    std::sort(profiles.begin(), profiles.end(), [](const Profile& a, const Profile& b) {
+        return ProfilData_Compare_Names(a.designation.c_str(), b.designation.c_str()) < 0;
+    });
+    for (size_t i = 1; i < profiles.size(); ++i)
+        if (ProfilData_Compare_Names(profiles[i - 1].designation.c_str(), profiles[i].designation.c_str()) == 0)
+            return Refuse(profiles[i].designation, "designation given twice");
+    std::vector<unsigned char> database(profiles.size() * PROFILDATA_RECORD_SIZE);
+    for (size_t i = 0; i < profiles.size(); ++i)
+        Database_Record(profiles[i], (int)(i % 8), &database[i * PROFILDATA_RECORD_SIZE]);
+
+    std::vector<const Profile*> by_name;
+    for (const Profile& p : profiles) by_name.push_back(&p);
+    std::sort(by_name.begin(), by_name.end(),
+              [](const Profile* a, const Profile* b) { return Upper(a->name) < Upper(b->name); });
+    for (size_t i = 1; i < by_name.size(); ++i)
+        if (Upper(by_name[i - 1]->name) == Upper(by_name[i]->name)) return Refuse(by_name[i]->name, "name given twice");
+    std::vector<unsigned char> table(by_name.size() * PROFIL_ROW_SIZE);
+    for (size_t i = 0; i < by_name.size(); ++i) Table_Row(*by_name[i], &table[i * PROFIL_ROW_SIZE]);
+
+    return Write_File(directory + "/ProfilData.bin", database) && Write_File(directory + "/PROFIL", table);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: profilgen OUTPUT-DIR TABLE.csv...\n");
+        return 2;
+    }
+    std::vector<Profile> profiles;
+    for (int i = 2; i < argc; ++i)
+        if (!Read_Table(argv[i], &profiles)) return 1;
+    for (Profile& p : profiles) {
+        ProfilData_Entry entry = {};
+        entry.name = &p.designation[0];
+        entry.shape = SHAPES[p.shape_code];
+        entry.series = p.series;
+        memcpy(entry.values, p.values, sizeof entry.values);
+        if (!Catalogue_Section_Values(&entry)) return 1;
+        memcpy(p.values, entry.values, sizeof p.values);
+    }
+    return Write_Catalogue(argv[1], profiles) ? 0 : 1;
+}

@@ -1,0 +1,153 @@
+// profilgen_values.cpp - section values of a catalogue profile through the
+// thin-walled engine (outline mode) and the plastic moduli through the
+// nonlinear engine.
+// The value positions follow the profile database: 4 A, 5 mass per metre,
+// 6 and 7 the distances of the centroid from the lower edge and the edge at
+// the largest y, 8 tan of the principal angle, 9 surface per metre, 10 I_y,
+// 11 I_z, 12 and 13 the shear centre from the centroid, 14 to 18 I_1, the two
+// moduli of the first axis, W_pl,y and i_1, 19 to 23 the same for the second
+// axis and W_pl,z, 24 I_T, 25 I_w.
+#include "tools/profilgen_values.h"
+
+#include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_summary.h"
+#include "profile/netcontour.h"
+#include "profile/secmodel.h"
+#include "xmasque/xm_limit.h"
+#include "xmasque/xmasque.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+static const double STEEL_E = 210000.0;     // N/mm2
+static const double STEEL_FY = 235.0;       // N/mm2
+static const double LIMIT_STRAIN = 200.0;   // per mille: far beyond yield, the elastic core vanishes
+static const double FY_KN_M2 = STEEL_FY * 1000.0;
+static const double DENSITY = 0.785;        // kg/m per cm2 of steel (7850 kg/m3)
+static const double CM = 0.01;              // m per cm
+static const double ARC_PIECE = 0.5 * 0.017453292519943295;   // radians
+static const int    ARC_POINTS = 720;
+
+// The net contours as area groups of one steel line; the nonlinear engine
+// integrates over straight edges, so every arc goes in as chords of at most
+// half a degree.
+static Querschnitt* _Plastic_Section(void)
+{
+    Querschnitt* section = XM_New_Querschnitt(1, 0);
+    if (!section) return nullptr;
+    XM_Law_Parameters law;
+    XM_Steel_Law_Parameters(STEEL_E, STEEL_FY, LIMIT_STRAIN, 0.0, &law);
+    Spannungsdehnungslinie* line = XM_New_Stress_Strain_Line(1, XM_LINE_TWO_SIDED, "S235", &law);
+    XM_Add_Stress_Strain_Line(section, line);
+    int id = 1;
+    for (int a = 0; a < Net_Area_Count(); ++a) {
+        Querschnittsgruppe* group = XM_New_Area_Group(++id, line);
+        for (int c = 0; c <= Net_Area_Hole_Count(a); ++c) {
+            std::vector<double> ys, zs;
+            int n = Net_Contour_Point_Count(a, c);
+            for (int k = 0; k < n; ++k) {
+                double y, z, s, y2, z2, s2;
+                Net_Contour_Point(a, c, k, &y, &z, &s);
+                Net_Contour_Point(a, c, (k + 1) % n, &y2, &z2, &s2);
+                ys.push_back(y);
+                zs.push_back(z);
+                double iy[ARC_POINTS], iz[ARC_POINTS];
+                int m = Arc_Inner_Points(y, z, y2, z2, s, ARC_PIECE, iy, iz, ARC_POINTS);
+                ys.insert(ys.end(), iy, iy + m);
+                zs.insert(zs.end(), iz, iz + m);
+            }
+            std::vector<Querschnittsknoten*> nodes;
+            for (size_t k = 0; k < ys.size(); ++k) {
+                nodes.push_back(XM_New_Node(++id, ys[k] * CM, zs[k] * CM));
+                XM_Add_Node(section, nodes.back());
+            }
+            for (size_t k = 0; k < nodes.size(); ++k) {
+                Querschnittskante* edge = XM_New_Edge(++id, nodes[k], nodes[(k + 1) % nodes.size()], 0.0);
+                XM_Add_Edge(section, edge);
+                XM_Add_Edge_To_Area(group, edge);
+            }
+        }
+        XM_Add_Group(section, group);
+    }
+    return section;
+}
+
+// The plastic modulus (cm3) about y (axis 0) or z (axis 1): the limit moment
+// of the section under that moment alone, divided by the yield strength.
+static double _Plastic_Modulus(Querschnitt* section, int axis)
+{
+    const double F[4] = {0.0, axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, 0.0};
+    const XM_Solver_Options options = {1e-9, 400};
+    XM_Limit_Result result = {};
+    if (!XM_Calc_Limit_State(section, F, 1.0, &options, &result, 0) || result.status != 0
+        || result.load_factor <= 0.0)
+        return -1.0;
+    return result.load_factor / FY_KN_M2 / (CM * CM * CM);
+}
+
+static int _Plastic_Moduli(Section_Model* model, double* W_pl_y, double* W_pl_z)
+{
+    if (Build_Net_Contours(model, 2) == 0) return 0;
+    Querschnitt* section = _Plastic_Section();
+    Free_Net_Contours();
+    if (!section) return 0;
+    *W_pl_y = _Plastic_Modulus(section, 0);
+    *W_pl_z = _Plastic_Modulus(section, 1);
+    XM_Free_Querschnitt(section);
+    return *W_pl_y > 0.0 && *W_pl_z > 0.0;
+}
+
+static void _Store_Values(ProfilData_Entry* entry, const Section_Model* model,
+                          const DWQB_Section_Summary& summary, double W_pl_y, double W_pl_z)
+{
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    float* V = entry->values;
+    V[PV_A] = (float)v.A;
+    V[5] = (float)(DENSITY * v.A);
+    V[PV_CENTROID_Z] = (float)(model->z_max - v.z_s);
+    V[PV_CENTROID_Y] = (float)(model->y_max - v.y_s);
+    V[PV_TAN_ALPHA] = (float)tan(v.alpha);
+    V[9] = (float)(summary.total_length * CM);
+    V[10] = (float)v.I_y;
+    V[11] = (float)v.I_z;
+    V[12] = (float)summary.e_y_M;
+    V[13] = (float)summary.e_z_M;
+    V[14] = (float)v.I_1;
+    V[15] = (float)fabs(v.W_1_max);
+    V[16] = (float)fabs(v.W_1_min);
+    V[17] = (float)W_pl_y;
+    V[18] = (float)sqrt(v.I_1 / v.A);
+    V[19] = (float)v.I_2;
+    V[20] = (float)fabs(v.W_2_max);
+    V[21] = (float)fabs(v.W_2_min);
+    V[22] = (float)W_pl_z;
+    V[23] = (float)sqrt(v.I_2 / v.A);
+    V[24] = (float)v.I_T;
+    V[25] = (float)v.I_w;
+}
+
+int Catalogue_Section_Values(ProfilData_Entry* entry)
+{
+    Section_Model* model = Section_Model_from_ProfilData(entry);
+    if (!model) {
+        fprintf(stderr, "profilgen: %s: shape %c has no section model\n", entry->name, entry->shape);
+        return 0;
+    }
+    DWQB_Reset();
+    DWQB_Model.outline_switch = 1;
+    Section_Model_Outlines(model);
+    DWQB_Section_Summary summary;
+    int ok = DWQB_Model.error_code == 0 && DWQB_Get_Section_Summary(&summary) && DWQB_Section_Values.A > 0.0;
+    if (!ok) {
+        fprintf(stderr, "profilgen: %s: the thin-walled engine refuses the section (code %d)\n",
+                entry->name, DWQB_Model.error_code);
+    } else {
+        double W_pl_y = 0.0, W_pl_z = 0.0;
+        ok = _Plastic_Moduli(model, &W_pl_y, &W_pl_z);
+        if (!ok) fprintf(stderr, "profilgen: %s: no plastic limit state found\n", entry->name);
+        else _Store_Values(entry, model, summary, W_pl_y, W_pl_z);
+    }
+    Section_Model_Free(model);
+    return ok;
+}
