@@ -293,6 +293,10 @@ TEST_F(HostileTest, NumbersOutOfRangeLeaveTheRestOfTheListShown)
         {"@OLI BOOKMARK 1e30 :x\n", 0},
         {"\n#SHOWPARA\n0x0\n4\n-1\n a ╬{╬R 1e30 0 1 0 1}\n#END_OF_TEXT\n0x0\n-1\n", 0},
         {"\n#SHOWPARA\n0x20\n4\n0 1e300 0 1e300\n-1\n a b\n#END_OF_TEXT\n0x0\n-1\n", 0},
+        // an inline line with a height that is no number: marked, not drawn to the paper's end
+        {"\n#SHOWPARA\n0x0\n4\n-1\n a ╬{╬L 0 0 1 inf 1}\n#END_OF_TEXT\n0x0\n-1\n", 1},
+        // picture flags beyond the range of their word
+        {std::string(GRAFIC_HEAD) + " 75 1e10 0 0 «p.bmp»\n -1\n", 0},
     };
     ASSERT_TRUE(kxtest::Write_File(Path("p.bmp"), One_Pixel_Bmp()));
     for (const Case& c : cases) {
@@ -344,6 +348,7 @@ TEST_F(HostileTest, PicturesAreBoundedAndFromRegularFiles)
                      + "\x39\xbd\x8f\x65" + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
     ASSERT_TRUE(kxtest::Write_File(Path("bomb.png"), bomb));
     std::string bmp = One_Pixel_Bmp();
+    ASSERT_TRUE(kxtest::Write_File(Path("p.bmp"), bmp));
     struct Case {
         std::string element;
         int         problems;
@@ -353,6 +358,8 @@ TEST_F(HostileTest, PicturesAreBoundedAndFromRegularFiles)
         {"75 0 0 0 «pipe.bmp»\n", 1, "Bilddatei nicht lesbar: pipe.bmp"},
         {"75 0 0 0 «.»\n", 1, "Bilddatei nicht lesbar: ."},
         {"75 0 0 0 «bomb.png»\n", 1, u8"PNG zu groß"},
+        // a size cairo could not invert: marked as such, the drawing goes on
+        {"75 2 0 0 1e-200 1e-200 «p.bmp»\n", 1, u8"Bildgröße nicht darstellbar"},
         // the damage, then the picture without its bytes
         {"75 4096 0 0 «.bmp»\n{+1}\n", 2, "embedded picture bytes damaged"},
         {"75 4096 0 0 «.bmp»\n{ 1}\n", 2, "embedded picture bytes damaged"},
@@ -366,18 +373,21 @@ TEST_F(HostileTest, PicturesAreBoundedAndFromRegularFiles)
 }
 
 // A move beyond the end of a page on which nothing stands yet does not put
-// the next line below the paper: it starts at the top of that page.
+// the next line (of text or of a table) below the paper: it starts at the
+// top of that page.
 TEST_F(HostileTest, MoveBeyondAnEmptyPageKeepsTheTextOnThePaper)
 {
-    for (const char* move : {"@OLI YPOS 1 50\n", "@OLI RESERVE 40\n@OLI YPOS 1 27\n"}) {
-        std::string vav = std::string(move) + "\n#SHOWPARA\n0x0\n5\n-1\n OBEN\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string para = "\n#SHOWPARA\n0x0\n5\n-1\n OBEN\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string table = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n OBEN OBEN OBEN\n#END_OF_TEXT\n";
+    for (const std::string& vav : {"@OLI YPOS 1 50\n" + para, "@OLI RESERVE 40\n@OLI YPOS 1 27\n" + para,
+                                   "@OLI YPOS 1 50\n" + table}) {
         Viewer_Result r = Render_Text(vav, Pdf("m.pdf"));
-        EXPECT_EQ(r.pages, 1) << move;
+        EXPECT_EQ(r.pages, 1) << vav;
         viewer_test::Grey_Page page = viewer_test::Render_Page(Pdf("m.pdf"), 1, 50, dir);
         int inked = 0;
         for (int y = (int)(1.5 / 2.54 * 50); y < (int)(27.9 / 2.54 * 50); y++)
             for (int x = 0; x < page.width; x++) inked += page.At(x, y) < 128;
-        EXPECT_GT(inked, 20) << move;
+        EXPECT_GT(inked, 20) << vav;
     }
 }
 
@@ -394,6 +404,29 @@ TEST_F(HostileTest, PdfThatIsTheInputIsRefused)
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("Eingabe selbst"), std::string::npos) << err;
         EXPECT_EQ(kxtest::Read_All(Path("l.pdf")), list);
+    }
+}
+
+// Pens, line types, fonts and alignments of a plan file beyond the range of
+// an int are no index of their tables (before, their conversion overflowed).
+TEST_F(HostileTest, PlanNumbersOutOfRangeAreNoIndex)
+{
+    const std::string head = "qelt-Sketra (1.0)A\nPlan\n16.000000 14.000000\n*TABLES\n-pens 1\n 1  0.5 0\n"
+                             "-linetypes 1\n 1 1 0 2.0 1.0\n*EOT\n*ENTITIES\n";
+    const char* entities[] = {
+        "-line @1 ( @1 0 0 ) #2 1e10 0 1 0.0\n-point @2 5 5\n",
+        "-line @1 ( @1 0 0 ) #2 1 -1e10 1 0.0\n-point @2 5 5\n",
+        "-text / 1 11 1e12 2 1 7 7 7 0 1.2 0 0\n    «Wort»\n",
+        "-text / 1 11 0 2 1 -1e12 7 7 0 1.2 0 0\n    «Wort»\n",
+        "-area / 0 -1\n 2 0 ( @1 ( @1 0 0 ) #2 1e10 0 1 0.0 )\n 0 ( @2 ( @2 5 5 ) #3 0 0 1 0.0 )\n",
+    };
+    for (const char* entity : entities) {
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(head + entity + "*EOI\n", Pdf("plan.pdf"));
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.pages, 1) << entity;
+        EXPECT_EQ(r.problems, 0) << entity << err;
+        EXPECT_NE(Layout_Text(Pdf("plan.pdf")).find("Test"), std::string::npos) << entity;
     }
 }
 
