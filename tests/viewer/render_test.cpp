@@ -173,6 +173,7 @@ TEST_F(RenderTest, LongListBreaksPagesAndRepeatsTableHead)
 TEST_F(RenderTest, BreakAtTheEndLeavesNoEmptyPage)
 {
     const std::string text = "\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string passed = "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n0x0\n-1\n";
     struct Case {
         std::string vav;
         int         pages;
@@ -182,11 +183,15 @@ TEST_F(RenderTest, BreakAtTheEndLeavesNoEmptyPage)
         {text + "#NEWPAGE\n" + text + "#NEWPAGE\n#NEWPAGE\n", 2},
         {"#NEWPAGE\n", 1},
         {"", 1},
+        // the break passed as the text of a block, as every list begins
+        {passed + text, 1},
+        {text + passed + text, 2},
     };
     for (const Case& c : cases) {
         Viewer_Result r = Render_Text(c.vav, Pdf("e.pdf"));
         EXPECT_EQ(r.pages, c.pages) << c.vav;
         EXPECT_EQ(Page_Count(Pdf("e.pdf")), c.pages) << c.vav;
+        EXPECT_EQ(Layout_Text(Pdf("e.pdf")).find("NEWPAGE"), std::string::npos) << c.vav;
     }
 }
 
