@@ -90,7 +90,7 @@ static int _Fail(int show, const char* format, int limit = 0)
 {
     char text[256];
     snprintf(text, sizeof text, format, limit);
-    Profile_Report(SOURCE, nullptr, "%s", text);
+    Profile_Report("Profil", nullptr, "%s", text);
     if (show) PrintMessage("%s", text);
     return 1;
 }
