@@ -369,22 +369,21 @@ static int _Parse_Object_Record(const char* text, int bytes, int* kind, char nam
     if (!QImport_Find_Block(&probe, "OBJECT", nullptr)) return 0;
     const char* p = QImport_Next_Line();
     QImport_Forget_Cursor(&probe);
-    if (!p) return 0;
     long numbers[3];
-    for (long& number : numbers) {
-        char* after;
-        number = strtol(p, &after, 10);
-        if (after == p) return 0;
-        p = after;
-    }
-    if (!QImport_Parse_Framed_Name(&p, name)) return 0;
+    if (!p || !QImport_Parse_Record_Head(&p, numbers, 3, name)) return 0;
     *kind = (int)numbers[0];
     return 1;
 }
 
-int QImport_Parse_Framed_Name(const char** text, char name[QIMPORT_NAME_SIZE])
+int QImport_Parse_Record_Head(const char** text, long numbers[], int count, char name[QIMPORT_NAME_SIZE])
 {
     const char* p = *text;
+    for (int i = 0; i < count; i++) {
+        char* after;
+        numbers[i] = strtol(p, &after, 10);
+        if (after == p) return 0;
+        p = after;
+    }
     while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') p++;
     if ((unsigned char)*p != FRAME_OPEN) return 0;
     const char* inside = ++p;

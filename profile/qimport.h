@@ -86,9 +86,10 @@ QImport_Object* QImport_Append_Object(int kind, const char* name, const char* te
 // that is missing or holds no OBJECT record with a 24-character framed name
 // leaves the object empty. Always 0.
 int QImport_Read_Exchange_File(QImport_Object* object);
-// A name framed by « and » of exactly 24 characters on one line, after white
-// space at *text: 1 with the name and *text behind the frame, else 0.
-int QImport_Parse_Framed_Name(const char** text, char name[QIMPORT_NAME_SIZE]);
+// The head of an object record at *text: count integers, then a name framed
+// by « and » of exactly 24 characters on one line; 1 with both and *text
+// behind the frame, else 0.
+int QImport_Parse_Record_Head(const char** text, long numbers[], int count, char name[QIMPORT_NAME_SIZE]);
 // The same from a named file (the reader of .XPR files).
 int QImport_Read_Object_File(QImport_Object* object, const char* path);
 

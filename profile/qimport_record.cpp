@@ -414,14 +414,8 @@ static int _Load_Object(const std::string& store, size_t* at)
     p = strchr(p, '\n');
     if (!p) return 0;
     long numbers[2];
-    for (long& number : numbers) {
-        char* after;
-        number = strtol(p, &after, 10);
-        if (after == p) return 0;
-        p = after;
-    }
     char name[QIMPORT_NAME_SIZE];
-    if (!QImport_Parse_Framed_Name(&p, name)) return 0;
+    if (!QImport_Parse_Record_Head(&p, numbers, 2, name)) return 0;
     const long length = numbers[1];
     const long rest = (long)store.size() - (long)(p - begin);
     if (length - 1 > rest || length > INT32_MAX) return 0;

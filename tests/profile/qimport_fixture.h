@@ -19,11 +19,17 @@ namespace kxqimport {
 
 // A thin-walled tee: flange 1-2 (t 1 cm) over the web 3-4 (t 0.5 cm); the
 // NEWLINES block has a second record of kind 1 that the profile skips.
-inline std::string Tee_Text(const std::string& name = "Probe T")
+// The name framed as an object text holds it: blank-padded and cut to 24.
+inline std::string Framed(const std::string& name)
 {
     char framed[64];
     snprintf(framed, sizeof framed, "«%-24.24s»", name.c_str());
-    return std::string("\nOBJECT\n1 1000 1001\n") + framed +
+    return framed;
+}
+
+inline std::string Tee_Text(const std::string& name = "Probe T")
+{
+    return std::string("\nOBJECT\n1 1000 1001\n") + Framed(name) +
            "\n\nNODES 4\n1 5 0\n2 -5 0\n3 0 0\n4 0 10\n"
            "\nLINES 2\n1 1 2 1\n2 3 4 0.5\n"
            "\nNEWLINES\n"
@@ -39,9 +45,7 @@ inline std::string Tee_Text(const std::string& name = "Probe T")
 // A thick-walled rectangle 4 x 2 cm with a hole, in both polygon forms.
 inline std::string Plate_Text(const std::string& name = "Platte")
 {
-    char framed[64];
-    snprintf(framed, sizeof framed, "«%-24.24s»", name.c_str());
-    return std::string("\nOBJECT\n2 1 2\n") + framed +
+    return std::string("\nOBJECT\n2 1 2\n") + Framed(name) +
            "\n\nNEWPOLYS\n1 4\n1 0 0 0 0\n2 4 0 0 0\n3 4 2 0 0\n4 0 2 0 0\n"
            "0 3\n5 1 0.5 0 0\n6 2 0.5 0 0\n7 1 1.5 0 0\n-1 0\n"
            "\nPOLYS 1\n4\n1 0 0 0\n2 4 0 0\n3 4 2 0\n4 0 2 0\n3\n5 1 0.5 0\n6 2 0.5 0\n7 1 1.5 0\n"
