@@ -19,6 +19,7 @@
 #include "profile/profdata.h"
 #include "profile/profmanager.h"
 #include "profile/proftable.h"
+#include "profile/qimport_record.h"
 #include "profile/secmodel.h"
 #include "profile/shapevalues.h"
 
@@ -207,7 +208,7 @@ static int _Build_Key(DWQB_Section_Key* key, const double* placement, const Sect
         char text[SECTION_NAME_TEXT_SIZE + 1] = {};
         if (length > SECTION_NAME_PREFIX) memcpy(text, name + SECTION_NAME_PREFIX, length - SECTION_NAME_PREFIX);
         Trim_String(text, 1 | 2);
-        strncpy(k->name, text, KEY_NAME_SIZE - 1);
+        memcpy(k->name, text, strnlen(text, KEY_NAME_SIZE - 1));
     }
     if (placement && (placement[0] != 0 || placement[1] != 0 || placement[2] != 0)) {
         k->placed = 1;
@@ -321,13 +322,9 @@ static int _Values_Only(const Key_Layout* k, int type)
 
 // ---- step 4: "#Q" records ---------------------------------------------------------
 
-// GAP(issues 24, 25): the record reader of the imported sections and the
-// engine's transfer into the tables are built beside this module; until they
-// are in the tree they are weak references, and a missing one fails the build
-// of the line model as the missing record or transfer would.
-int Read_Sekta_Record(FILE* file, FILE* log, int kinds[LINE_MODEL_MAX_LINES],
-                      DWQB_Line_Props props[LINE_MODEL_MAX_LINES], int* counter)
-    __attribute__((weak));
+// GAP(issue 25): the engine's transfer into the tables is built beside this
+// module; until it is in the tree it is a weak reference, and without it the
+// build of the line model fails as a failed transfer would.
 int DWQB_Store_Model_Line_Values(void) __attribute__((weak));
 int DWQB_Store_Model_Plate_Data(void) __attribute__((weak));
 
@@ -335,7 +332,7 @@ int DWQB_Store_Model_Plate_Data(void) __attribute__((weak));
 // record puts it.
 static int _Imported_Record(const Key_Layout* k, FILE* record_file, FILE* log)
 {
-    if (!record_file || !Read_Sekta_Record || Seek_Key_Line(record_file, k->name, 1) != 1)
+    if (!record_file || Seek_Key_Line(record_file, k->name, 1) != 1)
         return LINE_MODEL_RECORD_UNREADABLE;
     static int kinds[LINE_MODEL_MAX_LINES];
     static DWQB_Line_Props props[LINE_MODEL_MAX_LINES];

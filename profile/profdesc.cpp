@@ -12,36 +12,17 @@
 #include "lib/textfile.h"
 #include "profile/profnames.h"
 #include "profile/proftable.h"
+#include "profile/qimport.h"
+#include "profile/qimport_record.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-// GAP(issue 24): the imported-section module is built beside this one. Until
-// it is in the tree its operations are weak references: a missing one leaves
-// objects uncounted and unresolved, as if the module were not enabled.
-QImport_Object* QImport_Add_Reference(QImport_Object* object, int delta) __attribute__((weak));
-int             QImport_Object_Index(const QImport_Object* object) __attribute__((weak));
-QImport_Object* QImport_Object_at(int position) __attribute__((weak));
-QImport_Object* QImport_Copy_Object(const QImport_Object* object) __attribute__((weak));
-QImport_Object* QImport_Edit_with_Sekta(int mode, QImport_Object* object) __attribute__((weak));
-QImport_Object* QImport_Merge_Duplicate(QImport_Object* object) __attribute__((weak));
-void            QImport_Free_Unreferenced(void) __attribute__((weak));
-int             QImport_Write_Record_File(void) __attribute__((weak));
-int             QImport_Save_Store(int number) __attribute__((weak));
-int             QImport_Load_Store(int number) __attribute__((weak));
-FILE*           QImport_Open_Record_File(const char* mode) __attribute__((weak));
-enum { QIMPORT_THIN_WALLED = 1 };
-
-static QImport_Object* _Reference(QImport_Object* object, int delta)
-{
-    return QImport_Add_Reference ? QImport_Add_Reference(object, delta) : object;
-}
-
 static int _Position(const QImport_Object* object)
 {
-    return object && QImport_Object_Index ? QImport_Object_Index(object) : 0;
+    return object ? QImport_Object_Index(object) : 0;
 }
 
 static const int DEFAULT_GRADE = 5;
@@ -85,15 +66,15 @@ int ProfDesc_Copy(Profile_Description* dst, const Profile_Description* src)
     if (dst == src) return 1;
     QImport_Object* old = dst->object;
     *dst = *src;
-    if (dst->object) _Reference(dst->object, 1);
-    if (old) _Reference(old, -1);
+    if (dst->object) QImport_Add_Reference(dst->object, 1);
+    if (old) QImport_Add_Reference(old, -1);
     return 1;
 }
 
 void ProfDesc_Release(Profile_Description* desc)
 {
     if (!desc || !desc->object) return;
-    _Reference(desc->object, -1);
+    QImport_Add_Reference(desc->object, -1);
     desc->object = nullptr;
 }
 
@@ -156,9 +137,9 @@ int ProfDesc_Read(FILE* file, Profile_Description* d)
     snprintf(d->name, sizeof d->name, "%.*s", NAME_LENGTH, name);
     int number = 0;
     if (Read_Ints(file, &number, 1) != 1) return 0;
-    QImport_Object* object = number > 0 && QImport_Object_at ? QImport_Object_at(number) : nullptr;
+    QImport_Object* object = number > 0 ? QImport_Object_at(number) : nullptr;
     if (d->type == PROFDESC_IMPORTED && number != 0 && !object) return 0;
-    if (object) d->object = _Reference(object, 1);
+    if (object) d->object = QImport_Add_Reference(object, 1);
     return 1;
 }
 
@@ -342,7 +323,7 @@ void ProfDesc_Set_Imported(Profile_Description* d, int grade, int code, QImport_
     if (!d) return;
     _Reset(d, grade, code);
     d->type = PROFDESC_IMPORTED;
-    if (object) d->object = _Reference(object, 1);
+    if (object) d->object = QImport_Add_Reference(object, 1);
     ProfDesc_Fill_Rolled(d);
 }
 
@@ -565,7 +546,7 @@ int Line_Model_Build_Request(const double* placement, const Section_Request* req
                              const Section_Check_Data* data, const char* name, int type)
 {
     FILE* records = nullptr;
-    if (request && request->words[REQUEST_SECTION_TYPE] == SECTION_IMPORTED && QImport_Open_Record_File)
+    if (request && request->words[REQUEST_SECTION_TYPE] == SECTION_IMPORTED)
         records = QImport_Open_Record_File("r");
     const int code = Line_Model_Build_Placed(placement, request, name, data, type, records, nullptr);
     if (records) fclose(records);
@@ -587,14 +568,13 @@ int ProfDesc_Build_Section(const Profile_Description* desc, double x, const doub
 int ProfDesc_Edit_Imported(Profile_Description* d)
 {
     if (!d || d->type != PROFDESC_IMPORTED) return 0;
-    if (!QImport_Copy_Object) return 1;
     QImport_Object* copy = QImport_Copy_Object(d->object);
     if (!copy) return 1;
     QImport_Object* result = QImport_Edit_with_Sekta(QIMPORT_THIN_WALLED, copy);
     if (result) result = QImport_Merge_Duplicate(result);
     if (result && result != d->object) {
-        _Reference(result, 1);
-        if (d->object) _Reference(d->object, -1);
+        QImport_Add_Reference(result, 1);
+        if (d->object) QImport_Add_Reference(d->object, -1);
         d->object = result;
     }
     QImport_Free_Unreferenced();
@@ -604,7 +584,6 @@ int ProfDesc_Edit_Imported(Profile_Description* d)
 
 int Sekta_Records_Save(void)
 {
-    if (!QImport_Free_Unreferenced) return 1;
     QImport_Free_Unreferenced();
     QImport_Save_Store(-1);
     QImport_Write_Record_File();
@@ -613,7 +592,6 @@ int Sekta_Records_Save(void)
 
 int Sekta_Records_Reload(void)
 {
-    if (!QImport_Load_Store) return 1;
     QImport_Load_Store(-1);
     QImport_Write_Record_File();
     return 1;

@@ -296,6 +296,11 @@ const char* QImport_Set_Section_Object_File(const char* suffix)
     return s_section_file;
 }
 
+const char* QImport_Section_Object_File(void)
+{
+    return s_section_file[0] ? s_section_file : nullptr;
+}
+
 // The section object file as a name beside the component path; 0 when unset
 // or too long.
 static int _Section_File_Name(std::string* path, std::string* name)

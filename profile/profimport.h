@@ -23,6 +23,8 @@ int Profile_Import_Section(Profile_Record* profile, int show_messages);
 // The position's section object file, behind the component path ("_01.XPR").
 // A name longer than 100 characters is refused (null).
 const char* QImport_Set_Section_Object_File(const char* suffix);
+// The suffix set, or null while none is.
+const char* QImport_Section_Object_File(void);
 
 // The KX-SEKTA edit of the profile's section (mode 1 thin-walled, 2 thick-
 // walled) through the position's section object file. The profile changes only

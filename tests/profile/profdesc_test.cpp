@@ -6,6 +6,7 @@
 
 #include "catalogue_fixture.h"
 #include "profile/profnames.h"
+#include "profile/qimport.h"
 #include "support/kx_test_support.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,44 @@ TEST(ProfDescKind, OfACatalogueName)
     };
     for (const Case& c : {Case{"IPE300", 0}, Case{"U100", 2}, Case{"L60X6", 4}, Case{"", -1}})
         EXPECT_EQ(Profile_Type_of_Name(c.name), c.kind) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+// Imported sections: the request names the object's list position, and the
+// description counts its reference through copies, releases and reads.
+TEST(ProfDescImported, RequestNamesTheRecordOfTheObject)
+{
+    QImport_Reset();
+    QImport_Object* objects[7];
+    for (QImport_Object*& o : objects) o = QImport_Append_Object(1, "Probe", nullptr, 0);
+    Profile_Description d;
+    ProfDesc_Init(&d);
+    ProfDesc_Set_Imported(&d, 5, 100, objects[6]);
+    EXPECT_EQ(objects[6]->reference_count, 1);
+    Section_Request r = {};
+    Section_Check_Data data = {};
+    char name[SECTION_NAME_TEXT_SIZE];
+    ASSERT_EQ(ProfDesc_Section_Request(&d, 0.5, &r, &data, name), 1);
+    EXPECT_STREQ(name, "    #Q000007");
+    EXPECT_EQ(r.words[REQUEST_SECTION_TYPE], SECTION_IMPORTED);
+
+    Profile_Description copy;
+    ProfDesc_Init(&copy);
+    ProfDesc_Copy(&copy, &d);
+    EXPECT_EQ(objects[6]->reference_count, 2);
+    Profile_Description back;
+    ProfDesc_Init(&back);
+    ASSERT_EQ(Read_From(Written(d), &back), 1);
+    EXPECT_EQ(back.object, objects[6]);
+    EXPECT_EQ(objects[6]->reference_count, 3);
+    ProfDesc_Set_Rolled(&back, 5, 100, nullptr);   // a setter drops the reference
+    ProfDesc_Release(&copy);
+    ProfDesc_Release(&d);
+    EXPECT_EQ(objects[6]->reference_count, 0);
+    QImport_Reset();
 }
 
 }  // namespace
