@@ -305,11 +305,12 @@ int Profile_Write(FILE* f, const Profile_Record* p)
                 p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r, p->a_o, p->a_u) < 0) {
         return 1;
     }
-    // One word: padded, so that an empty name still is one, blanks as '~'.
+    // One word, blanks as '~'; an empty name goes out padded like a cleared
+    // record's, since an empty word would shift every field after it.
     char name[PROFILE_NAME_SIZE];
     memcpy(name, p->name, sizeof name);
     name[PROFILE_NAME_SIZE - 1] = 0;
-    Pad_to_Width(name, PROFILE_NAME_SIZE);
+    if (!name[0]) Pad_to_Width(name, PROFILE_NAME_SIZE);
     Blank_to_Tilde(name);
     if (fprintf(f, " %s\n", name) < 0) return 1;
     if (Material_Write(f, &p->material)) return 1;
