@@ -15,9 +15,6 @@
 
 static Verify_Combinations_Fn s_verify_combinations;
 
-// Designation codes of the standards in the title: EN 1993-1-1, EN 1999-1-1.
-static const int NORM_EN_1993_1_1 = 12;
-static const int NORM_EN_1999_1_1 = 29;
 
 void Set_Verify_Combinations(Verify_Combinations_Fn function)
 {

@@ -89,15 +89,15 @@ echo
 
 # The main program's batch run rewrites the print list of the example position. The
 # component (position file and title file) is copied into a private folder with DATA
-# (the annex files and the generated profile catalogue), EXEC, TEMP and the private
+# (the annex files and the generated profile catalogue), DRAM, EXEC, TEMP and the private
 # data path; the print list is kept in build/release/example.
 position="$work/position"
-mkdir -p "$position/DATA/NAD" "$position/EXEC" "$position/TEMP" "$position/PRIVATE"
+mkdir -p "$position/DATA/NAD" "$position/DRAM" "$position/EXEC" "$position/TEMP" "$position/PRIVATE"
 cp "$KX_ROOT"/data/NAD/* "$position/DATA/NAD/"
 cp "$build/data/ProfilData.bin" "$build/data/PROFIL" "$position/DATA/"
 cp "$KX_ROOT/examples/kx-ec3k5/ABCD0001_03.INP" "$KX_ROOT/examples/kx-ec3k5/ABCD_03.TXT" "$position/"
 status=0
-(cd "$position" && DATA="$position/DATA" EXEC="$position/EXEC" TEMP="$position/TEMP" \
+(cd "$position" && DATA="$position/DATA" DRAM="$position/DRAM" EXEC="$position/EXEC" TEMP="$position/TEMP" \
   QUB_PRIVAT_DATAPATH="$position/PRIVATE" QUB_BACKEND=headless \
   "$build/app/kx-ec3k5" ABCD0001 0 3 12 -refresh) || status=$?
 # Exit code 1: the batch run ended; anything else: it failed (it has said why).

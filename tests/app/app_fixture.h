@@ -1,7 +1,7 @@
 // app_fixture.h - what the suites of the main program share: a private
 // directory holding the component (its path ABCD0001 below the directory),
 // DATA with the shipped annex files and the generated profile catalogue,
-// EXEC, TEMP and the private data path; the start-up state of file id 3 and
+// DRAM, EXEC, TEMP and the private data path; the start-up state of file id 3 and
 // position id 12; the annex and position state of a fresh run.
 #ifndef KX_TESTS_APP_APP_FIXTURE_H
 #define KX_TESTS_APP_APP_FIXTURE_H
@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        for (const char* sub : {"DATA", "DATA/NAD", "EXEC", "TEMP", "PRIVATE"})
+        for (const char* sub : {"DATA", "DATA/NAD", "DRAM", "EXEC", "TEMP", "PRIVATE"})
             ASSERT_EQ(mkdir(Path(sub).c_str(), 0700), 0);
         for (const char* name : {"Standard.NAD", "Deutschland.NAD", "WUSL-Tabs.def", "WUSL-Tabs.val"}) {
             std::string text = kxtest::Read_All(Source_File(std::string("data/NAD/") + name), "missing");
@@ -71,6 +71,7 @@ protected:
         }
         setenv("DATA", Path("DATA").c_str(), 1);
         setenv("EXEC", Path("EXEC").c_str(), 1);
+        setenv("DRAM", Path("DRAM").c_str(), 1);
         setenv("TEMP", Path("TEMP").c_str(), 1);
         setenv("QUB_PRIVAT_DATAPATH", Path("PRIVATE").c_str(), 1);
         setenv("QUB_APPLICATION_NUMBER", "180", 1);
@@ -93,7 +94,7 @@ protected:
         Set_Batch_Flag(0);
         Set_Position_Read_Kind(DATA_VERSION_INPUT);
         Reset_Position_Files_State();
-        for (const char* v : {"DATA", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH", "QUB_APPLICATION_NUMBER"})
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH", "QUB_APPLICATION_NUMBER"})
             unsetenv(v);
         TempDirTest::TearDown();
     }

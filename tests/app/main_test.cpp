@@ -19,7 +19,7 @@ protected:
     int Run(const std::string& arguments, const std::string& unset = "")
     {
         std::string command = "cd '" + dir + "' && env";
-        for (const char* v : {"DATA", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
             if (unset.find(v) == std::string::npos)
                 command += std::string(" ") + v + "='" + getenv(v) + "'";
         command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' " +
@@ -33,6 +33,7 @@ protected:
     void Prepare(int combinations = 2)
     {
         Position_Set_Defaults(position);
+        position->print_control.results_mode = RESULTS_STANDARD;   // the table mode has no echo
         Alloc_Load_Combinations(position, combinations);
         for (int i = 0; i < combinations; i++) {
             snprintf(position->combinations[i].name, LOAD_COMBINATION_NAME_SIZE, "Lk Nr %d", i + 1);

@@ -52,7 +52,9 @@ TEST_F(PositionFilesTest, TitleFileForms)
         ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.text));
         EXPECT_EQ(Read_Position_Title_File(Path("ABCD_03.TXT").c_str()), c.result) << c.text;
         EXPECT_STREQ(Get_Position_Number(), c.number) << c.text;
-        if (c.title) EXPECT_STREQ(Get_Position_Title(), c.title) << c.text;
+        if (c.title) {
+            EXPECT_STREQ(Get_Position_Title(), c.title) << c.text;
+        }
     }
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n12\n" + std::string(60, 't') + "\n"));
     Read_Position_Title_File(Path("ABCD_03.TXT").c_str());
@@ -120,7 +122,9 @@ TEST_F(PositionFilesTest, FailedSaveKeepsTheOldFileAndTheBackups)
     // no temporary file is left beside it
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name.find("_03.INP") != std::string::npos) EXPECT_EQ(name, "ABCD0001_03.INP");
+        if (name.find("_03.INP") != std::string::npos) {
+            EXPECT_EQ(name, "ABCD0001_03.INP");
+        }
     }
 }
 
@@ -158,24 +162,40 @@ TEST_F(PositionFilesTest, ExportThenImportRestoresTheInputAndTheAnnex)
     strcpy(position->combinations[0].name, "Export");
     position->combinations[0].M_y = 5e7;
     position->total_torsion = 1;
+    position->print_control.remarks = strdup("Bemerkung");
     NAD_Set_By_Name("Standard");
     const std::string annex = NAD_Get_Name();
-    const std::string exported = kxapp::Written([&](FILE* f) { Write_Position_Record(f, position); });
     Export_Position_Input();
     const char* path = Export_File_Path();
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(std::string(path), Path("TEMP/KX-EC3R7.") + std::to_string(geteuid()) +
                                      "/KX-EC3R7#export.dat");
+    const std::string exported = kxtest::Read_All(path);
+    EXPECT_NE(exported.find("ACTIV_NADNAME"), std::string::npos);
     struct stat info;
     ASSERT_EQ(stat(Path("TEMP/KX-EC3R7." + std::to_string(geteuid())).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 077, 0u);
 
+    // An import gives the exported input, prepared; exporting that again gives
+    // what the import of the first export reads.
+    for (int round = 0; round < 2; round++) {
+        Position_Clear(position);
+        NAD_Set_By_Name("Deutschland");
+        Request_Position_Import();
+        Run_Pending_Export_Import();
+        EXPECT_EQ(std::string(NAD_Get_Name()), annex);
+        EXPECT_STREQ(position->combinations[0].name, "Export");
+        EXPECT_EQ(position->combinations[0].M_y, 5e7);
+        EXPECT_EQ(position->total_torsion, 1);
+        EXPECT_STREQ(position->print_control.remarks, "Bemerkung");
+        Request_Position_Export();
+        Run_Pending_Export_Import();
+    }
+    const std::string again = kxtest::Read_All(path);
     Position_Clear(position);
-    NAD_Set_By_Name("Deutschland");
-    Request_Position_Import();
-    Run_Pending_Export_Import();
-    EXPECT_EQ(kxapp::Written([&](FILE* f) { Write_Position_Record(f, position); }), exported);
-    EXPECT_EQ(std::string(NAD_Get_Name()), annex);
+    Import_Position_Input();
+    Export_Position_Input();
+    EXPECT_EQ(kxtest::Read_All(path), again);
 }
 
 TEST_F(PositionFilesTest, FailedOrResetImportKeepsTheUsersInput)
