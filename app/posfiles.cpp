@@ -26,7 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-enum { SUFFIX_SIZE = 64 };
+enum { ID_SUFFIX_SIZE = 16, SUFFIX_SIZE = 64 };
 
 struct Backup_Pair {
     const char* ending;          // ".XPR"
@@ -35,7 +35,7 @@ struct Backup_Pair {
     bool saved;                  // its backup was made
 };
 
-static char s_suffix[SUFFIX_SIZE];
+static char s_suffix[ID_SUFFIX_SIZE];
 static bool s_backups_taken;
 static Backup_Pair s_backups[2] = {{".XPR", "_TMP.XPR", false, false},
                                    {".EXP", "_TMP.EXP", false, false}};
@@ -123,7 +123,7 @@ int Read_Position_Title_File(const char* path)
 int Read_Position_Title(const char* component_identifier)
 {
     if (!component_identifier) return 1;
-    char path[SUFFIX_SIZE];
+    char path[2 * SUFFIX_SIZE];
     snprintf(path, sizeof path, "%.4s%s.TXT", component_identifier, File_Id_Suffix());
     return Read_Position_Title_File(path);
 }
