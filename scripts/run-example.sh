@@ -110,6 +110,8 @@ mkdir -p "$out"
 cp "$position/ABCD0001_03.VAV" "$out/"
 echo "Batch run of kx-ec3k5 on examples/kx-ec3k5 (position 12, HE 280 A with five load combinations):"
 echo "  print list: $out/ABCD0001_03.VAV"
-if "$build/tools/vav2pdf" "$out/ABCD0001_03.VAV" "$out/ABCD0001_03.pdf" 2>/dev/null; then
-  echo "  as PDF:     $out/ABCD0001_03.pdf"
+# The sketch of the reference points is a plot-font symbol, whose files are not part of
+# the repository: the PDF marks its place.
+if "$build/tools/vav2pdf" "$out/ABCD0001_03.VAV" "$out/ABCD0001_03.pdf" >/dev/null 2>&1; then
+  echo "  as PDF:     $out/ABCD0001_03.pdf (the sketch symbol's place is marked)"
 fi
