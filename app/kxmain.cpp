@@ -12,6 +12,7 @@
 #include "lib/stdiobridge.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "profile/qimport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +91,12 @@ int main(int argc, char** argv)
 
     Init_Stdio_Bridge();
     Init_RFont();
+    // The exchange with KX-SEKTA: the position's conversion store and record file.
+    char name[32];
+    snprintf(name, sizeof name, "_%02d.GRQ", file_id);
+    QImport_Set_Store_File(name);
+    snprintf(name, sizeof name, "_%02d.QIN", file_id);
+    QImport_Set_Record_File(name);
 
     if (Get_Batch_Flag()) return _Batch_Run();
     return _Refuse("the interactive frame is not part of this build; run with -refresh");
