@@ -18,6 +18,7 @@
 #include "lib/texttools.h"
 #include "nad/nadlegacy.h"
 #include "nad/nadset.h"
+#include "profile/qimport.h"
 #include "platform/qeltwin.h"
 
 #include <cerrno>
@@ -238,7 +239,10 @@ void Remove_Temp_Files(void)
     char name[SUFFIX_SIZE];
     Remove_Component_File(_Suffix(name, "_TMP.XPR"));
     Remove_Node_Stress_Files(The_Position()->result_count);
-    Remove_Component_File(_Suffix(name, ".GRQ"));
+    // The KX-SEKTA conversion store lies beside the component files under its
+    // own name (the directory of the component path plus "_NN.GRQ").
+    char store[COMP_PATH_SIZE];
+    if (QImport_Store_Path(-1, store, sizeof store)) QUBRemoveFile(store, 0);
     Remove_Component_File(_Suffix(name, ".QIN"));
     Remove_Component_File(_Suffix(name, "_TMP.EXP"));
 }

@@ -4,6 +4,7 @@
 #include "app/posfiles.h"
 #include "app_fixture.h"
 #include "nad/nadset.h"
+#include "profile/qimport.h"
 
 #include <gtest/gtest.h>
 
@@ -146,13 +147,19 @@ TEST_F(PositionFilesTest, TempFilesAndNodeStressFilesAreRemoved)
 {
     Alloc_Load_Combinations(position, 3);
     Reset_Results(position);
-    for (const char* ending : {"_TMP.XPR", "_TMP.EXP", ".GRQ", ".QIN", "_0e.res", "_0p.res",
+    for (const char* ending : {"_TMP.XPR", "_TMP.EXP", ".QIN", "_0e.res", "_0p.res",
                                "_1e.res", "_2p.res", "_3e.res"})
         Put(ending, "x");
+    // the conversion store lies beside the component files as "_03.GRQ"
+    ASSERT_NE(QImport_Set_Store_File("_03.GRQ"), nullptr);
+    char store[4096];
+    ASSERT_TRUE(QImport_Store_Path(-1, store, sizeof store));
+    ASSERT_TRUE(kxtest::Write_File(store, "x"));
     Remove_Temp_Files();
-    for (const char* ending : {"_TMP.XPR", "_TMP.EXP", ".GRQ", ".QIN", "_0e.res", "_0p.res",
+    for (const char* ending : {"_TMP.XPR", "_TMP.EXP", ".QIN", "_0e.res", "_0p.res",
                                "_1e.res", "_2p.res"})
         EXPECT_FALSE(Exists(ending)) << ending;
+    EXPECT_FALSE(std::filesystem::exists(store));
     EXPECT_TRUE(Exists("_3e.res"));   // no fourth combination
 }
 
