@@ -436,14 +436,26 @@ int Profile_Read(FILE* f, Profile_Record* p)
     }
     if (Material_Read(f, &p->material)) return 1;
     if (version <= 1) {
-        // Those versions knew no round bar (type 2) and kept no catalogue values.
+        // Those versions knew no round bar (type 2) and kept no catalogue
+        // values. A catalogue profile the catalogue does not give back (version
+        // 0 stored no name at all) keeps the dimensions and the material of the
+        // file instead of the empty record of the failed lookup.
+        int renumber = p->kind != PROFILE_ROLLED;
         if (p->kind == PROFILE_ROLLED) {
-            char name[PROFILE_NAME_SIZE];
-            memcpy(name, p->name, sizeof name);
-            Profile_Set_from_Manager(p, name);
-        } else if (p->type > 1) {
-            p->type++;
+            const Profile_Record as_read = *p;   // no arrays: kind 1, just cleared
+            if (Profile_Set_from_Manager(p, as_read.name)) {
+                *p = as_read;
+                renumber = 1;
+                char shown[PROFILE_NAME_SIZE];
+                memcpy(shown, as_read.name, sizeof shown);
+                shown[PROFILE_NAME_SIZE - 1] = 0;
+                Trim_Blanks_In_Place(shown);
+                Profile_Report(SOURCE, nullptr, "Katalogprofil \"%s\" nicht gefunden, die "
+                                                "Abmessungen der Positionsdatei bleiben",
+                               shown);
+            }
         }
+        if (renumber && p->type > 1) p->type++;
     }
     if (version >= 3 && fscanf(f, "%lf", &p->r2) != 1) return 1;
     if (version >= 4) {

@@ -495,6 +495,47 @@ TEST_F(ProfileRecord, OldCatalogueProfilesAreLoadedAgain)
     EXPECT_NEAR(p.A, 9726, 1);
 }
 
+// A catalogue profile of those versions that the catalogue does not give back
+// (version 0 stored no name at all) keeps the dimensions and the material of
+// the file, renumbered like the other kinds, and the failed lookup is said.
+TEST_F(ProfileRecord, OldCatalogueProfileTheCatalogueLacksKeepsItsValues)
+{
+    Material_Record m;
+    Material_Init(&m);
+    m.grade = 2;
+    FILE* f = tmpfile();
+    Material_Write(f, &m);
+    const std::string material = kxtest::Contents(f);
+    fclose(f);
+    const std::string head = " 1 3 300 7.1 150 10.7 150 10.7 1 15 0 0\n";
+    struct Case {
+        std::string text, name, said;
+    };
+    const Case cases[] = {
+        {" 0\n" + head + material, "", u8"Profil: Katalogprofil \"\" nicht gefunden, die Abmessungen der "
+                                       u8"Positionsdatei bleiben\n"},
+        {" 1\n" + head + " IPE~300\n" + material, "IPE 300",
+         u8"Profil: Katalogprofil \"IPE 300\" nicht gefunden, die Abmessungen der Positionsdatei "
+         u8"bleiben\n"},
+    };
+    for (const Case& c : cases) {
+        Profile_Record p = {};
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Read(c.text, &p), 0) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_EQ(p.kind, PROFILE_ROLLED) << c.name;
+        EXPECT_EQ(p.type, PROFILE_I) << c.name;
+        EXPECT_EQ(p.h, 300) << c.name;
+        EXPECT_EQ(p.t_fu, 10.7) << c.name;
+        EXPECT_EQ(p.r, 15) << c.name;
+        EXPECT_EQ(p.material.grade, 2) << c.name;
+        char name[PROFILE_NAME_SIZE];
+        memcpy(name, p.name, sizeof name);
+        Trim_Blanks_In_Place(name);
+        EXPECT_EQ(std::string(name), c.name);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Comparison and queries
 // ---------------------------------------------------------------------------
