@@ -27,8 +27,6 @@
 #include <cstdint>
 #include <cstring>
 
-Line_Model_Tables Line_Model;
-
 enum { KEY_VALUES = 36, KEY_NAME_SIZE = 36, HEADER_NAME_MAX = 27 };
 
 // The fixed description of a section key.
