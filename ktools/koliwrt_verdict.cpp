@@ -1,17 +1,185 @@
-// koliwrt_verdict.cpp - standard lines and list items of the verification output.
+// koliwrt_verdict.cpp - cells, verdicts, standard lines and list items of the
+// verification output.
+// A value counts as zero within 0.0001; a negative utilisation marks a check
+// that could not be computed; a utilisation up to 1.001 still counts as met.
 #include "ktools/koliwrt_verdict.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 
+#include <cmath>
+
 static const int DEFAULT_PER_LINE = 3;
+static const double ZERO = 0.0001;
+static const double UTILISATION_MET = 1.001;
+static const double NO_GOVERNING = -1.1;
+static const int VERDICT_SIZE = 96;
+
+static int s_ec3_1_8_pending;
+
+// ---------------------------------------------------------------------------
+// Cells
+// ---------------------------------------------------------------------------
+
+// A number, underlined when marked.
+static void _Marked(FILE* stream, const char* format, double value, bool underline)
+{
+    if (underline) Para_Printf(stream, "╬u");
+    Para_Printf(stream, format, value);
+    if (underline) Para_Printf(stream, "╬r");
+}
+
+static void _Utilisation(FILE* stream, double governing, double value, const char* format,
+                         const char* zero_text, bool red)
+{
+    if (!stream) return;
+    if (governing < NO_GOVERNING) {
+        Para_Printf(stream, " ");
+        Para_Printf(stream, format, value);
+    } else if (value > ZERO) {
+        const bool failed = red && value > UTILISATION_MET;
+        Para_Printf(stream, " %s", failed ? Oli_Red_Begin() : "");
+        _Marked(stream, format, value, fabs(value - governing) < ZERO);
+        if (failed) Para_Printf(stream, "%s", Oli_Colour_End());
+    } else if (value > -ZERO) {
+        Para_Printf(stream, "%s", zero_text);
+    } else {
+        Para_Printf(stream, "%s  Fehler%s", Oli_Red_Begin(), Oli_Colour_End());
+    }
+}
+
+void Oli_Cell_Utilisation(FILE* stream, double governing, double value)
+{
+    _Utilisation(stream, governing, value, "%7.3lf", "   ---  ", true);
+}
+
+void Oli_Cell_7_2_Mark_Max(FILE* stream, double governing, double value)
+{
+    _Utilisation(stream, governing, value, "%7.2lf", "    --- ", false);
+}
+
+static void _Extremes(FILE* stream, double minimum, double maximum, double value,
+                      const char* format, double tolerance)
+{
+    if (!stream) return;
+    Para_Printf(stream, " ");
+    _Marked(stream, format, value,
+            fabs(value - minimum) < tolerance || fabs(value - maximum) < tolerance);
+}
+
+void Oli_Cell_8_2_Mark_Extremes(FILE* stream, double minimum, double maximum, double value)
+{
+    _Extremes(stream, minimum, maximum, value, "%8.2lf", 0.001);
+}
+
+void Oli_Cell_8_3_Mark_Extremes(FILE* stream, double minimum, double maximum, double value)
+{
+    _Extremes(stream, minimum, maximum, value, "%8.3lf", 0.0001);
+}
+
+static void _Cell(FILE* stream, const char* format, double value)
+{
+    if (stream) Para_Printf(stream, format, value);
+}
+
+void Oli_Cell_8_1(FILE* stream, double value) { _Cell(stream, " %8.1lf", value); }
+void Oli_Cell_7_1(FILE* stream, double value) { _Cell(stream, " %7.1lf", value); }
+void Oli_Cell_6_1(FILE* stream, double value) { _Cell(stream, " %6.1lf", value); }
+void Oli_Cell_4_1(FILE* stream, double value) { _Cell(stream, " %4.1lf", value); }
+void Oli_Cell_9_2(FILE* stream, double value) { _Cell(stream, " %9.2lf", value); }
+
+// ---------------------------------------------------------------------------
+// Verdicts and lines
+// ---------------------------------------------------------------------------
+
+const char* Oli_Verdict_Ok(void)
+{
+    static char s_text[VERDICT_SIZE];
+    snprintf(s_text, sizeof s_text, "%sNachweis erbracht%s", Oli_Blue_Begin(), Oli_Colour_End());
+    return s_text;
+}
+
+const char* Oli_Verdict_Failed(void)
+{
+    static char s_text[VERDICT_SIZE];
+    snprintf(s_text, sizeof s_text, "%sTragfähigkeit nicht gewährleistet !!%s", Oli_Red_Begin(),
+             Oli_Colour_End());
+    return s_text;
+}
+
+void Oli_Line_Not_Verified(FILE* stream, const char* reference)
+{
+    if (!stream) return;
+    Para_Printf(stream, "%s╬HDer Nachweis konnte nicht erbracht werden", Print_Line_Prefix);
+    if (reference && reference[0]) Para_Printf(stream, ", s. %s", reference);
+    Para_Printf(stream, " %s\n", Oli_Mark_Error());
+}
+
+// A bold red error line: the words, the text after a blank, the error mark.
+static void _Error_Line(FILE* stream, const char* words, const char* text)
+{
+    if (!stream) return;
+    Para_Printf(stream, "%s╬H%s%s", Print_Line_Prefix, Oli_Red_Begin(), words);
+    if (text && text[0]) Para_Printf(stream, " %s", text);
+    Para_Printf(stream, "%s %s\n", Oli_Colour_End(), Oli_Mark_Error());
+}
 
 void Oli_Line_Datacheck_Error(FILE* stream, const char* text)
 {
+    _Error_Line(stream, "Fehler beim Datencheck", text);
+}
+
+void Oli_Line_Calculation_Error(FILE* stream, const char* text)
+{
+    _Error_Line(stream, "Fehler bei der Berechnung", text);
+}
+
+void Oli_Line_Red_Text(FILE* stream, const char* text)
+{
     if (!stream) return;
-    Para_Printf(stream, "%s╬H%sFehler beim Datencheck", Print_Line_Prefix, Oli_Red_Begin());
-    if (text && text[0]) Para_Printf(stream, " %s", text);
-    Para_Printf(stream, "%s %s\n", Oli_Colour_End(), Oli_Mark_Error());
+    Para_Printf(stream, "%s%s%s%s", Print_Line_Prefix, Oli_Red_Begin(), text ? text : "",
+                Oli_Colour_End());
+    Para_Printf(stream, " %s\n", Oli_Mark_Error());
+}
+
+void Oli_Line_Ok(FILE* stream, const char* text)
+{
+    if (stream) Para_Printf(stream, "%s%s  %s\n", Print_Line_Prefix, text ? text : "", Oli_Mark_Ok());
+}
+
+void Set_EC3_1_8_Condition(int pending)
+{
+    s_ec3_1_8_pending = pending;
+}
+
+int Oli_Line_EC3_1_8_Condition(FILE* stream)
+{
+    if (!stream || !s_ec3_1_8_pending) return 0;
+    s_ec3_1_8_pending = 0;
+    Para_Printf(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden !!%s\n",
+                    Print_Line_Prefix, Oli_Red_Begin(), Oli_Colour_End());
+    return 1;
+}
+
+void Oli_Line_Not_Computed(FILE* stream, const char* text)
+{
+    if (!stream) return;
+    Para_Printf(stream, "%s", Print_Line_Prefix);
+    if (text && text[0]) Para_Printf(stream, "%s: ", text);
+    Para_Printf(stream, "Berechnung nicht durchgeführt %s\n", Oli_Mark_Note());
+}
+
+void Oli_Line_Note(FILE* stream, const char* text)
+{
+    if (stream)
+        Para_Printf(stream, "%s%s%s !%s\n", Print_Line_Prefix, Oli_Purple_Begin(), text ? text : "",
+                    Oli_Colour_End());
+}
+
+void Oli_Constant_Pair(int, double* a, double* b)
+{
+    if (a) *a = 18.0;
+    if (b) *b = 24.0;
 }
 
 void Oli_List_Item(FILE* stream, int index, int per_line, const char* text)

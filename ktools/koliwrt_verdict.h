@@ -1,7 +1,9 @@
-// koliwrt_verdict.h - standard lines and list items of the verification output:
-// the red data-check error line and the items of a legend written several to
-// a line. Both write through the paragraph writer (koliwrt.h) and do nothing
-// for a null stream.
+// koliwrt_verdict.h - the building blocks of the verification output that
+// every module writing checks uses: number cells that underline the governing
+// value or colour a failure red, the verdict texts, the standard error, note
+// and ok lines, and the items of a legend written several to a line. All
+// write through the paragraph writer (koliwrt.h) and do nothing for a null
+// stream; the verdict texts live in static buffers of their own.
 #ifndef KX_KTOOLS_KOLIWRT_VERDICT_H
 #define KX_KTOOLS_KOLIWRT_VERDICT_H
 
@@ -15,5 +17,41 @@ void Oli_Line_Datacheck_Error(FILE* stream, const char* text);
 // line when its index is a multiple of per_line (3 when per_line <= 0).
 // Nothing for a null or empty text.
 void Oli_List_Item(FILE* stream, int index, int per_line, const char* text);
+
+// Cells: each begins with its blank separator.
+// A utilisation: plain " %7.3lf" when the governing value is below -1.1;
+// otherwise underlined when it equals the governing value within 0.0001, red
+// above 1.001, "---" for zero and the red word "Fehler" for a negative value
+// (a check that could not be computed).
+void Oli_Cell_Utilisation(FILE* stream, double governing, double value);
+// The same with two decimals and without red.
+void Oli_Cell_7_2_Mark_Max(FILE* stream, double governing, double value);
+// A value underlined when it equals the minimum or the maximum (within 0.001
+// for two decimals, 0.0001 for three).
+void Oli_Cell_8_2_Mark_Extremes(FILE* stream, double minimum, double maximum, double value);
+void Oli_Cell_8_3_Mark_Extremes(FILE* stream, double minimum, double maximum, double value);
+void Oli_Cell_8_1(FILE* stream, double value);
+void Oli_Cell_7_1(FILE* stream, double value);
+void Oli_Cell_6_1(FILE* stream, double value);
+void Oli_Cell_4_1(FILE* stream, double value);
+void Oli_Cell_9_2(FILE* stream, double value);
+
+// Blue "Nachweis erbracht" and red "Tragfähigkeit nicht gewährleistet !!".
+const char* Oli_Verdict_Ok(void);
+const char* Oli_Verdict_Failed(void);
+
+// Standard lines, each ended by a line end.
+void Oli_Line_Not_Verified(FILE* stream, const char* reference);
+void Oli_Line_Calculation_Error(FILE* stream, const char* text);
+void Oli_Line_Red_Text(FILE* stream, const char* text);
+void Oli_Line_Ok(FILE* stream, const char* text);
+void Oli_Line_Not_Computed(FILE* stream, const char* text);
+void Oli_Line_Note(FILE* stream, const char* text);
+// The condition of EN 1993-1-8 that a weld check left pending: written and
+// cleared (1), or 0 and nothing written when none is pending or the stream
+// is null.
+int  Oli_Line_EC3_1_8_Condition(FILE* stream);
+void Set_EC3_1_8_Condition(int pending);
+void Oli_Constant_Pair(int ignored, double* a, double* b);
 
 #endif

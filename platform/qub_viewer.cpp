@@ -50,6 +50,16 @@ static bool _Directory_Writable(const std::string& file)
     return access(dir.c_str(), W_OK) == 0;
 }
 
+// The path from the root: a relative one could begin with '-' or look like a
+// URL ("a:b.pdf") to the programs it is handed to.
+static std::string _Absolute(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/') return path;
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return "./" + path;
+    return std::string(cwd) + (cwd[1] ? "/" : "") + path;
+}
+
 // Renders into s_pdf; false after the viewer's message when it failed.
 static bool _Render(const char* title, const char* path)
 {
@@ -60,17 +70,23 @@ static bool _Render(const char* title, const char* path)
         fprintf(stderr, "Druckliste: kein Dateiname zum Anzeigen\n");
         return false;
     }
-    std::string pdf = Viewer_Pdf_Path(path);
+    std::string pdf = _Absolute(Viewer_Pdf_Path(path));
     if (!_Directory_Writable(pdf)) {
         char temp[4096];
         int fd = QUBCreateTempFile(nullptr, "druckliste-", temp, (int)sizeof temp);
         if (fd < 0) {
-            fprintf(stderr, "Druckliste: kein Platz für das PDF zu \"%s\": %s\n", path, strerror(errno));
+            int saved = errno;
+            QUBConsoleWrite(stderr, "Druckliste: kein Platz für das PDF zu \"");
+            fprintf(stderr, "%s\": %s\n", path, strerror(saved));
             return false;
         }
         close(fd);
-        pdf = temp;
+        // The desktop's viewer may choose its program by the extension; the
+        // private directory is ours alone, so the rename races with no one.
+        std::string named = std::string(temp) + ".pdf";
+        pdf = _Absolute(rename(temp, named.c_str()) == 0 ? named : std::string(temp));
     }
+    Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Result result;
     if (Viewer_Render_File(path, pdf.c_str(), title, &result) != 0) return false;
     s_pdf = pdf;

@@ -650,31 +650,24 @@ static int _Correct_Dimensions(Profile_Record* p)
 }
 
 // A through-welded flange counts with a = t_w/2; a fillet weld below 3 mm
-// becomes 3 mm, said in the print list.
+// becomes 3 mm, said in the print list by the line of that flange.
+static void _Weld_Throat(double* a, int through, double t_w, const Check_Output& out,
+                         const char* line)
+{
+    if (through) {
+        *a = t_w / 2;
+    } else if (*a > MIN_WELD && *a < MIN_THROAT) {
+        *a = MIN_THROAT;
+        if (out.print) Para_Printf(out.print, line, Print_Line_Prefix, out.label, MIN_THROAT, MIN_THROAT);
+    }
+}
+
 static void _Weld_Throats(Profile_Record* p, const Check_Output& out)
 {
-    if (p->through_o) {
-        p->a_o = p->t_w / 2;
-    } else if (p->a_o > MIN_WELD && p->a_o < MIN_THROAT) {
-        p->a_o = MIN_THROAT;
-        if (out.print) {
-            Para_Printf(out.print,
-                        "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm "
-                        "gesetzt.\n",
-                        Print_Line_Prefix, out.label, MIN_THROAT, MIN_THROAT);
-        }
-    }
-    if (p->through_u) {
-        p->a_u = p->t_w / 2;
-    } else if (p->a_u > MIN_WELD && p->a_u < MIN_THROAT) {
-        p->a_u = MIN_THROAT;
-        if (out.print) {
-            Para_Printf(out.print,
-                        "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm "
-                        "gesetzt\n",
-                        Print_Line_Prefix, out.label, MIN_THROAT, MIN_THROAT);
-        }
-    }
+    _Weld_Throat(&p->a_o, p->through_o, p->t_w, out,
+                 "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n");
+    _Weld_Throat(&p->a_u, p->through_u, p->t_w, out,
+                 "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n");
 }
 
 // Catalogue hollow sections end in "(w)" (hot-finished) or "(k)" (cold-formed).

@@ -305,11 +305,12 @@ int Profile_Write(FILE* f, const Profile_Record* p)
                 p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r, p->a_o, p->a_u) < 0) {
         return 1;
     }
-    // One word: padded, so that an empty name still is one, blanks as '~'.
+    // One word, blanks as '~'; an empty name goes out padded like a cleared
+    // record's, since an empty word would shift every field after it.
     char name[PROFILE_NAME_SIZE];
     memcpy(name, p->name, sizeof name);
     name[PROFILE_NAME_SIZE - 1] = 0;
-    Pad_to_Width(name, PROFILE_NAME_SIZE);
+    if (!name[0]) Pad_to_Width(name, PROFILE_NAME_SIZE);
     Blank_to_Tilde(name);
     if (fprintf(f, " %s\n", name) < 0) return 1;
     if (Material_Write(f, &p->material)) return 1;
@@ -435,14 +436,26 @@ int Profile_Read(FILE* f, Profile_Record* p)
     }
     if (Material_Read(f, &p->material)) return 1;
     if (version <= 1) {
-        // Those versions knew no round bar (type 2) and kept no catalogue values.
+        // Those versions knew no round bar (type 2) and kept no catalogue
+        // values. A catalogue profile the catalogue does not give back (version
+        // 0 stored no name at all) keeps the dimensions and the material of the
+        // file instead of the empty record of the failed lookup.
+        int renumber = p->kind != PROFILE_ROLLED;
         if (p->kind == PROFILE_ROLLED) {
-            char name[PROFILE_NAME_SIZE];
-            memcpy(name, p->name, sizeof name);
-            Profile_Set_from_Manager(p, name);
-        } else if (p->type > 1) {
-            p->type++;
+            const Profile_Record as_read = *p;   // no arrays: kind 1, just cleared
+            if (Profile_Set_from_Manager(p, as_read.name)) {
+                *p = as_read;
+                renumber = 1;
+                char shown[PROFILE_NAME_SIZE];
+                memcpy(shown, as_read.name, sizeof shown);
+                shown[PROFILE_NAME_SIZE - 1] = 0;
+                Trim_Blanks_In_Place(shown);
+                Profile_Report(SOURCE, nullptr, "Katalogprofil \"%s\" nicht gefunden, die "
+                                                "Abmessungen der Positionsdatei bleiben",
+                               shown);
+            }
         }
+        if (renumber && p->type > 1) p->type++;
     }
     if (version >= 3 && fscanf(f, "%lf", &p->r2) != 1) return 1;
     if (version >= 4) {

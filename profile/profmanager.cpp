@@ -11,6 +11,7 @@
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 #include "profile/profreport.h"
+#include "profile/qimport.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +22,7 @@
 
 static const char NEW_MANAGER[] = "Hadrun";
 static const char OLD_MANAGER[] = "PROFILE";
-static const char MODELLER[] = "KX-Sekta/Brixtel";
+static const char MODELLER[] = "Brixtel";
 static const char ANSWER_FILE[] = "PROFIL";
 static const char ANIMATION[] = "Anima1.bmp";
 static const char SOURCE[] = "Profilmanager";
@@ -65,9 +66,11 @@ int Profile_Manager_Available(void)
     return s_new_available;
 }
 
+// The one rule of KX-SEKTA's programs (qimport.h): the directory and the
+// file as the disk holds them, without regard to case.
 int Sekta_Modeller_Available(void)
 {
-    if (s_modeller_available < 0) s_modeller_available = _Program_Runs(MODELLER);
+    if (s_modeller_available < 0) s_modeller_available = Sekta_Directory_File(MODELLER, nullptr, 0);
     return s_modeller_available;
 }
 

@@ -17,7 +17,8 @@ enum { PROFILE_ANSWER_SIZE = 101 };   // 100 characters and the terminator
 void Enable_Profile_Manager(void);
 // 0 while not enabled; else whether %EXEC%/Hadrun can be run (tested once).
 int  Profile_Manager_Available(void);
-// Whether %EXEC%/KX-Sekta/Brixtel can be run (tested once).
+// Whether the modeller Brixtel of KX-SEKTA can be run (tested once; the one
+// rule of Sekta_Directory_File).
 int  Sekta_Modeller_Available(void);
 // The default name handed to the new manager (blanks stored as '~'); null clears.
 void Set_Profile_Manager_Default(const char* name);

@@ -262,6 +262,24 @@ static void _Radii(const Profile_Record* p, FILE* l, int with_r2)
     if (r2) Para_Printf(l, " r╬\\2╬r = %.1lf mm", p->r2);
 }
 
+// The welds of the top and the bottom flange, each through-welded (with the
+// note) or a fillet weld with its throat.
+static void _Weld_Pair(const Profile_Record* p, FILE* l, const char* through_note,
+                       const char* separator)
+{
+    if (p->through_o) {
+        Para_Printf(l, "oben durchgeschweißt%s", through_note);
+    } else {
+        Para_Printf(l, "oben Kehlnaht a╬\\o╬r = %.1lf mm", p->a_o);
+    }
+    Para_Printf(l, "%s", separator);
+    if (p->through_u) {
+        Para_Printf(l, "unten durchgeschweißt%s", through_note);
+    } else {
+        Para_Printf(l, "unten Kehlnaht a╬\\u╬r = %.1lf mm", p->a_u);
+    }
+}
+
 static void _Weld_Items_I(const Profile_Record* p, FILE* l)
 {
     Para_Printf(l, _Equal_Flanges(p) ? "\n%s" : ",  ", P);
@@ -271,17 +289,7 @@ static void _Weld_Items_I(const Profile_Record* p, FILE* l)
     } else if (!p->through_o && !p->through_u && agree) {
         Para_Printf(l, "Kehlnaht a = %.1lf mm", p->a_o);
     } else {
-        if (p->through_o) {
-            Para_Printf(l, "oben durchgeschweißt");
-        } else {
-            Para_Printf(l, "oben Kehlnaht a╬\\o╬r = %.1lf mm", p->a_o);
-        }
-        Para_Printf(l, ",  ");
-        if (p->through_u) {
-            Para_Printf(l, "unten durchgeschweißt");
-        } else {
-            Para_Printf(l, "unten Kehlnaht a╬\\u╬r = %.1lf mm", p->a_u);
-        }
+        _Weld_Pair(p, l, "", ",  ");
     }
 }
 
@@ -329,17 +337,7 @@ static void _Summary_Welds_I(const Profile_Record* p, FILE* l)
         return;
     }
     Para_Printf(l, ": ");
-    if (through_o) {
-        Para_Printf(l, "oben durchgeschweißt (DHV-Naht)");
-    } else {
-        Para_Printf(l, "oben Kehlnaht a╬\\o╬r = %.1lf mm", p->a_o);
-    }
-    Para_Printf(l, ", ");
-    if (through_u) {
-        Para_Printf(l, "unten durchgeschweißt (DHV-Naht)");
-    } else {
-        Para_Printf(l, "unten Kehlnaht a╬\\u╬r = %.1lf mm", p->a_u);
-    }
+    _Weld_Pair(p, l, " (DHV-Naht)", ", ");
 }
 
 // The summary line of rolling or welding of the detailed form.

@@ -420,50 +420,67 @@ static double _Junction(double factor, double t_1, double t_2, double D)
     return a * D * D * D * D;
 }
 
-static double _Torsion(int type, const float* d)
+// Open shapes: the plate sums b t³/3 with the end reductions 0.63 t (free
+// edge of a flange) and 0.315 t, and the junction terms.
+static double _Open_Torsion(int type, const float* d)
 {
     const double h = d[0], b = d[1], t_w = d[2], t_f = d[3];
     const double h_w = h - 2 * t_f;
     const double D_tee = t_f != 0 ? (t_w * t_w / 4 + t_f * t_f) / t_f : 0;
     const double D_corner = 2 * ((t_w + t_f) - sqrt(2 * fabs(t_w * t_f)));
+    const double flange = t_f * t_f * t_f, web = t_w * t_w * t_w;
     switch (type) {
     case SHAPE_I:
-        return 2 * _Junction(0.145, t_w, t_f, D_tee) +
-               (2 * (b - 0.63 * t_f) * t_f * t_f * t_f + h_w * t_w * t_w * t_w) / 3;
+        return 2 * _Junction(0.145, t_w, t_f, D_tee) + (2 * (b - 0.63 * t_f) * flange + h_w * web) / 3;
     case SHAPE_TEE:
         return _Junction(0.145, t_w, t_f, D_tee) +
-               (((h - t_f) - 0.315 * t_w) * t_w * t_w * t_w + (b - 0.63 * t_f) * t_f * t_f * t_f) / 3;
+               (((h - t_f) - 0.315 * t_w) * web + (b - 0.63 * t_f) * flange) / 3;
     case SHAPE_CHANNEL:
         return 2 * _Junction(0.076, t_w, t_f, D_corner) +
-               (2 * (b - 0.315 * t_f) * t_f * t_f * t_f + h_w * t_w * t_w * t_w) / 3;
+               (2 * (b - 0.315 * t_f) * flange + h_w * web) / 3;
     case SHAPE_ANGLE:
         return _Junction(0.076, t_w, t_f, D_corner) +
-               (((h - t_f) - 0.315 * t_w) * t_w * t_w * t_w + (b - 0.315 * t_f) * t_f * t_f * t_f) / 3;
-    case SHAPE_ZED:
+               (((h - t_f) - 0.315 * t_w) * web + (b - 0.315 * t_f) * flange) / 3;
+    default:   // SHAPE_ZED
         return 2 * _Junction(0.076, t_w, t_f, D_corner) +
-               (2 * ((b + t_w) / 2 - 0.315 * t_f) * t_f * t_f * t_f + h_w * t_w * t_w * t_w) / 3;
-    case SHAPE_I_UNEQUAL: {
-        const double t_fo = d[1], t_fu = d[2], web = d[3], b_fo = d[4], b_fu = d[5];
-        const double D_o = t_fo != 0 ? (t_fo * t_fo + web * web / 4) / t_fo : 0;
-        const double D_u = t_fu != 0 ? (t_fu * t_fu + web * web / 4) / t_fu : 0;
-        return _Junction(0.145, web, t_fo, D_o) + _Junction(0.145, web, t_fu, D_u) +
-               (web * web * web * (h - t_fu - t_fo) + (b_fo - 0.63 * t_fo) * t_fo * t_fo * t_fo +
-                (b_fu - 0.63 * t_fu) * t_fu * t_fu * t_fu) /
-                   3;
+               (2 * ((b + t_w) / 2 - 0.315 * t_f) * flange + h_w * web) / 3;
     }
-    case SHAPE_RECT_HOLLOW: {
-        // Bredt over the mid-line cell: I_T = 4 A_m² / sum(s / t).
-        const float fh = d[0], fb = d[1], t_v = d[2], t_h = d[3];
-        const float divisor = t_h * (fh - t_h) + t_v * (fb - t_v);
-        const float cell = (fh - t_h) * (fb - t_v);
-        return divisor != 0 ? 2 * t_h * t_v * cell * cell / divisor : 0;
-    }
-    case SHAPE_TUBE: {
-        const float D = d[0], t = d[2];
-        const float ro2 = D * D / 4, ri2 = (D - 2 * t) * (D - 2 * t) / 4;
-        return HALF_PI_F * (ro2 * ro2 - ri2 * ri2);
-    }
-    default: return 0;
+}
+
+static double _Unequal_I_Torsion(const float* d)
+{
+    const double h = d[0], t_fo = d[1], t_fu = d[2], web = d[3], b_fo = d[4], b_fu = d[5];
+    const double D_o = t_fo != 0 ? (t_fo * t_fo + web * web / 4) / t_fo : 0;
+    const double D_u = t_fu != 0 ? (t_fu * t_fu + web * web / 4) / t_fu : 0;
+    return _Junction(0.145, web, t_fo, D_o) + _Junction(0.145, web, t_fu, D_u) +
+           (web * web * web * (h - t_fu - t_fo) + (b_fo - 0.63 * t_fo) * t_fo * t_fo * t_fo +
+            (b_fu - 0.63 * t_fu) * t_fu * t_fu * t_fu) /
+               3;
+}
+
+// Bredt over the mid-line cell: I_T = 4 A_m² / sum(s / t).
+static double _Rect_Hollow_Torsion(const float* d)
+{
+    const float h = d[0], b = d[1], t_v = d[2], t_h = d[3];
+    const float divisor = t_h * (h - t_h) + t_v * (b - t_v);
+    const float cell = (h - t_h) * (b - t_v);
+    return divisor != 0 ? 2 * t_h * t_v * cell * cell / divisor : 0;
+}
+
+static double _Tube_Torsion(const float* d)
+{
+    const float D = d[0], t = d[2];
+    const float ro2 = D * D / 4, ri2 = (D - 2 * t) * (D - 2 * t) / 4;
+    return HALF_PI_F * (ro2 * ro2 - ri2 * ri2);
+}
+
+static double _Torsion(int type, const float* d)
+{
+    switch (type) {
+    case SHAPE_I_UNEQUAL: return _Unequal_I_Torsion(d);
+    case SHAPE_RECT_HOLLOW: return _Rect_Hollow_Torsion(d);
+    case SHAPE_TUBE: return _Tube_Torsion(d);
+    default: return _Open_Torsion(type, d);
     }
 }
 

@@ -4,10 +4,15 @@
 // the input when no output is named. Places the viewer does not understand
 // are marked in the PDF and listed on standard error; they are no failure.
 // Exit codes: 0 written, 1 input unreadable or PDF not writable, 2 usage.
+#include "platform/qeltwin.h"
 #include "viewer/viewer.h"
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <iconv.h>
+#include <langinfo.h>
 #include <string>
 
 static int _Usage(void)
@@ -16,19 +21,46 @@ static int _Usage(void)
     return 2;
 }
 
+// The title as typed, in the terminal's character set, in CP850 as the
+// footer of the pages takes it (a character CP850 lacks becomes its
+// transliteration or '?'); as typed when the set has no converter or the
+// text is none of it.
+static std::string _Title_Cp850(const char* typed)
+{
+    setlocale(LC_CTYPE, "");
+    iconv_t converter = iconv_open("CP850//TRANSLIT", nl_langinfo(CODESET));
+    if (converter == (iconv_t)-1) return typed;
+    std::string out;
+    char* in = const_cast<char*>(typed);
+    size_t in_left = strlen(typed);
+    bool ok = true;
+    while (ok && in_left > 0) {
+        char buffer[256];
+        char* to = buffer;
+        size_t to_left = sizeof buffer;
+        ok = iconv(converter, &in, &in_left, &to, &to_left) != (size_t)-1 || errno == E2BIG;
+        out.append(buffer, (size_t)(to - buffer));
+    }
+    iconv_close(converter);
+    return ok ? out : std::string(typed);
+}
+
 int main(int argc, char** argv)
 {
-    const char* title = nullptr;
+    std::string title;
+    bool titled = false;
     int i = 1;
     if (i + 1 < argc && strcmp(argv[i], "-t") == 0) {
-        title = argv[i + 1];
+        title = _Title_Cp850(argv[i + 1]);
+        titled = true;
         i += 2;
     }
     if (i >= argc || argc - i > 2 || argv[i][0] == '-') return _Usage();
     const char* input = argv[i];
     std::string pdf = i + 1 < argc ? argv[i + 1] : Viewer_Pdf_Path(input);
+    Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Result result;
-    if (Viewer_Render_File(input, pdf.c_str(), title, &result) != 0) return 1;
+    if (Viewer_Render_File(input, pdf.c_str(), titled ? title.c_str() : nullptr, &result) != 0) return 1;
     printf("%s: %d Seite%s", pdf.c_str(), result.pages, result.pages == 1 ? "" : "n");
     if (result.problems > 0) printf(", %d Stellen nicht verstanden", result.problems);
     printf("\n");

@@ -165,8 +165,8 @@ static void _Line_Entity(Spf_Reader* r, const std::vector<double>& v, int number
     e.line = number;
     e.x1 = v[2];
     e.y1 = v[3];
-    e.pen = (int)v[5];
-    e.linetype = (int)v[6];
+    e.pen = Viewer_Clamp_Int(v[5]);
+    e.linetype = Viewer_Clamp_Int(v[6]);
     e.x2 = p[1];
     e.y2 = p[2];
     r->doc->entities.push_back(e);
@@ -188,7 +188,7 @@ static bool _Contour(Spf_Reader* r, std::vector<Spf_Edge>* edges)
         Spf_Edge e;
         e.x = v[3];
         e.y = v[4];
-        e.pen = (int)v[6];
+        e.pen = Viewer_Clamp_Int(v[6]);
         e.arc = v[9];
         edges->push_back(e);
     }
@@ -224,8 +224,8 @@ static void _Text_Entity(Spf_Reader* r, const std::vector<double>& v, int number
     Spf_Entity e;
     e.kind = SPF_TEXT;
     e.line = number;
-    e.font = (int)v[2];
-    e.alignment = (int)v[5];
+    e.font = Viewer_Clamp_Int(v[2]);
+    e.alignment = Viewer_Clamp_Int(v[5]);
     e.x1 = v[6];
     e.y1 = v[7];
     e.angle = v[8];

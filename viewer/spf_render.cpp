@@ -183,10 +183,14 @@ int Viewer_Render_Plan_Buffer(const char* data, unsigned long size, const char* 
     Viewer_Parse_Text(doc.title, &items);
     Viewer_Draw_Items(cr, items, 0, items.size(), Viewer_Pt(DRAW_LEFT), Viewer_Pt(1.5), 10.0);
     for (const Spf_Entity& e : doc.entities) {
+        Viewer_Cairo_Item(e.line);
+        cr = Viewer_Cairo();
         if (e.kind == SPF_LINE) _Line(cr, e);
         else if (e.kind == SPF_AREA) _Area(cr, e);
         else _Text(cr, e);
     }
+    Viewer_Cairo_Item(0);
+    cr = Viewer_Cairo();
     if (!doc.problems.empty()) Viewer_Draw_Marker(cr, Viewer_Pt(DRAW_LEFT), Viewer_Pt(2.0), "[? Planfile: " + std::to_string(doc.problems.size()) + " Stellen nicht verstanden]");
     Viewer_Page_Drawn();
     s_doc = nullptr;

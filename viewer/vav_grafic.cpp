@@ -14,6 +14,7 @@
 #include "viewer/viewer_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 struct Block_Map {
@@ -234,7 +235,7 @@ static void _Rectangle(cairo_t* cr, const Vav_Event& e)
 // " 38 count lengths 0": the lengths in block units.
 static void _Dash(cairo_t* cr, const Vav_Event& e)
 {
-    int count = (int)e.numbers[0];
+    int count = Viewer_Clamp_Int(e.numbers[0]);
     if (count < 0 || (size_t)count + 1 > e.numbers.size()) {
         _Mark(cr, e, "Strichmuster beschädigt");
         return;
@@ -257,14 +258,14 @@ static void _Dash(cairo_t* cr, const Vav_Event& e)
 // 0x10, 0x20; 300 dpi when none is given) times the scales (flag 0x1).
 static void _Picture(cairo_t* cr, const Vav_Event& e, const std::string& base_dir)
 {
-    uint32_t flags = (uint32_t)e.numbers[0];
+    uint32_t flags = (uint32_t)Viewer_Clamp_Int(e.numbers[0]);
     std::string bytes;
     if (flags & 0x1000) {
         bytes.assign(e.bytes.begin(), e.bytes.end());
     } else {
         std::string path = e.text;
         if (!path.empty() && path[0] != '/') path = base_dir + "/" + path;
-        if (!Viewer_Read_Whole_File(path.c_str(), VAV_MAX_EMBEDDED, &bytes)) {
+        if (!Viewer_Read_Regular_File(path.c_str(), VAV_MAX_EMBEDDED, &bytes)) {
             _Mark(cr, e, ("Bilddatei nicht lesbar: " + e.text).c_str());
             return;
         }
@@ -292,7 +293,11 @@ static void _Picture(cairo_t* cr, const Vav_Event& e, const std::string& base_di
     double height_pt = h > 0 ? _Length(h) : ph / dpi * 72.0 * s_map.k * sy;
     double px, py;
     _Map(e.numbers[1], e.numbers[2], &px, &py);
-    if (width_pt > 0 && height_pt > 0 && width_pt < 1e5 && height_pt < 1e5) {
+    // A scale that cairo could not invert would stop all drawing: pictures
+    // below a hundredth of a point are as invisible as they are left out.
+    if (!(width_pt > 0.01 && height_pt > 0.01 && width_pt < 1e5 && height_pt < 1e5)) {
+        _Mark(cr, e, "Bildgröße nicht darstellbar");
+    } else {
         cairo_save(cr);
         cairo_translate(cr, px, py);
         cairo_scale(cr, width_pt / pw, height_pt / ph);
@@ -302,6 +307,22 @@ static void _Picture(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         Viewer_Page_Drawn();
     }
     cairo_surface_destroy(image);
+}
+
+// The symbol files of the environment's fonts are not here. The one the
+// writer names itself, the diameter sign of a bar label (DURCHM.OCM), is the
+// print font's glyph: drawn in the text height with its top left at the point.
+static const char DIAMETER_SIGN[] = "\x8C";
+
+static bool _Is_Diameter_Symbol(const std::string& path)
+{
+    static const char NAME[] = "durchm.ocm";
+    size_t slash = path.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() != sizeof NAME - 1) return false;
+    for (size_t i = 0; i < name.size(); i++)
+        if (tolower((unsigned char)name[i]) != NAME[i]) return false;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -334,11 +355,11 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         return;
     case 2: _Text(cr, n[0], n[1], 201 + 24, 0.0, e.text); return;
     case 3: _Text(cr, n[0], n[1], 201 + 24, s_pen.angle, e.text); return;
-    case 9: _Text(cr, n[0], n[1], (int)n[4], 0.0, e.text); return;
-    case 10: _Text(cr, n[0], n[1], (int)n[4], s_pen.angle, e.text); return;
+    case 9: _Text(cr, n[0], n[1], Viewer_Clamp_Int(n[4]), 0.0, e.text); return;
+    case 10: _Text(cr, n[0], n[1], Viewer_Clamp_Int(n[4]), s_pen.angle, e.text); return;
     case 4:
         if (n.empty()) break;
-        s_pen.width = PEN_MM[std::abs((int)n[0]) % 7] / 10.0;
+        s_pen.width = PEN_MM[std::abs(Viewer_Clamp_Int(n[0])) % 7] / 10.0;
         return;
     case 6:
         if (n.empty() || !(n[0] >= 0 && n[0] < 100)) break;
@@ -371,6 +392,10 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         }
         return;
     case 27:
+        if (_Is_Diameter_Symbol(e.text)) {
+            _Text(cr, n[0], n[1], 201 + 24, 0.0, DIAMETER_SIGN);
+            return;
+        }
         _Mark(cr, e, ("Symbol nicht darstellbar (keine Symboldateien): " + e.text).c_str());
         return;
     case 34:

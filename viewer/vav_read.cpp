@@ -8,9 +8,13 @@
 #include "viewer/vav_read.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 struct Reader {
     std::vector<std::string> lines;
@@ -56,7 +60,7 @@ bool Viewer_Parse_Numbers(const std::string& text, std::vector<double>* out)
         else
             v = strtod(p, &end);
         if (end == p || (*end != '\0' && *end != ' ' && *end != '\t')) return false;
-        if (!(v == v)) return false;   // "nan" is no number of this format
+        if (!std::isfinite(v)) return false;   // "nan", "inf", 1e999: no number of this format
         out->push_back(v);
         p = end;
     }
@@ -68,7 +72,7 @@ static std::string _Trim(const std::string& s)
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-static int _Clamp_Int(double v)
+int Viewer_Clamp_Int(double v)
 {
     if (!(v > -1e9)) return -1000000000;
     if (v > 1e9) return 1000000000;
@@ -192,7 +196,7 @@ static bool _Descriptor(Reader* r, Vav_Para_Desc* d)
         return false;
     }
     if (!_Numeric_Line(r, &v, 1, "paragraph style expected")) return false;
-    d->style = _Clamp_Int(v[0]);
+    d->style = Viewer_Clamp_Int(v[0]);
     if ((d->flags & 0x10)) {
         if (!_Numeric_Line(r, &v, 2, "space before expected")) return false;
         d->space_before = v[1];
@@ -377,7 +381,16 @@ static std::string _Quoted(const std::string& s, size_t from, size_t* after)
     return s.substr(open + 1, (close == std::string::npos ? s.size() : close) - open - 1);
 }
 
-// Hexadecimal bytes "{...}" on the lines after a picture element.
+static int _Hex_Digit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Hexadecimal bytes "{...}" on the lines after a picture element, two digits
+// each.
 static bool _Embedded_Bytes(Reader* r, Vav_Event* e)
 {
     bool open = false;
@@ -392,11 +405,9 @@ static bool _Embedded_Bytes(Reader* r, Vav_Event* e)
         for (; i < l.size(); i++) {
             if (l[i] == '}') return i + 1 == l.size();
             if (i + 1 >= l.size() || e->bytes.size() >= VAV_MAX_EMBEDDED) return false;
-            char pair[3] = {l[i], l[i + 1], '\0'};
-            char* end = nullptr;
-            long b = strtol(pair, &end, 16);
-            if (end != pair + 2) return false;
-            e->bytes.push_back((unsigned char)b);
+            int high = _Hex_Digit(l[i]), low = _Hex_Digit(l[i + 1]);
+            if (high < 0 || low < 0) return false;
+            e->bytes.push_back((unsigned char)(high << 4 | low));
             i++;
         }
     }
@@ -438,7 +449,7 @@ static void _Element(Reader* r, const std::string& line, int number)
         _Unknown(r, number, line, "graphic element line without opcode");
         return;
     }
-    int op = _Clamp_Int(v[0]);
+    int op = Viewer_Clamp_Int(v[0]);
     Vav_Event e;
     e.kind = VAV_ELEMENT;
     e.line = number;
@@ -470,7 +481,7 @@ static void _Element(Reader* r, const std::string& line, int number)
         if (!ok) break;
         e.numbers.erase(e.numbers.begin());
         e.text = _Quoted(line, 0, nullptr);
-        uint32_t flags = (uint32_t)_Clamp_Int(e.numbers[0]);
+        uint32_t flags = (uint32_t)Viewer_Clamp_Int(e.numbers[0]);
         size_t want = 3 + ((flags & 0x30) ? 1 : 0) + ((flags & 0x1) ? 2 : 0) + ((flags & 0xE) ? 2 : 0);
         ok = e.numbers.size() == want;
         if (ok && (flags & 0x1000) && !_Embedded_Bytes(r, &e)) {
@@ -506,10 +517,10 @@ static void _Grafic(Reader* r, int keyword_line)
             _Unknown(r, (int)r->at, r->lines[r->at - 1], "kind line of the graphic block expected");
             return;
         }
-        head.flags = (uint32_t)_Clamp_Int(v[1]);
-        head.kind = _Clamp_Int(v[2]);
+        head.flags = (uint32_t)Viewer_Clamp_Int(v[1]);
+        head.kind = Viewer_Clamp_Int(v[2]);
     } else {
-        head.kind = _Clamp_Int(v[0]);
+        head.kind = Viewer_Clamp_Int(v[0]);
     }
     head.general = head.kind != -1 || v[0] == -999.0;
     if (head.flags & 0x10000) {
@@ -589,11 +600,10 @@ int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc)
     return r.unknown;
 }
 
-bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out)
+// The rest of an open file into out, closing it; false when it cannot be
+// read or holds more than max_bytes (errno EFBIG).
+static bool _Read_All(FILE* f, size_t max_bytes, std::string* out)
 {
-    out->clear();
-    FILE* f = path ? fopen(path, "rb") : nullptr;
-    if (!f) return false;
     char buffer[65536];
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) {
@@ -609,6 +619,35 @@ bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out
     fclose(f);
     errno = saved;
     return ok;
+}
+
+bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out)
+{
+    out->clear();
+    FILE* f = path ? fopen(path, "rb") : nullptr;
+    return f != nullptr && _Read_All(f, max_bytes, out);
+}
+
+bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* out)
+{
+    out->clear();
+    // Opened without waiting, so that a pipe without a writer cannot block.
+    int fd = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return false;
+    }
+    FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+        return false;
+    }
+    return _Read_All(f, max_bytes, out);
 }
 
 int Vav_Read_File(const char* path, Vav_Document* doc)

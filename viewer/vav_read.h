@@ -101,12 +101,20 @@ int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc);
 int Vav_Read_File(const char* path, Vav_Document* doc);
 
 // Every blank- or tab-separated word of the text as a number; false when a
-// word is none (flag words "0x..." are read as hexadecimal integers, "nan"
-// is refused).
+// word is none (flag words "0x..." are read as hexadecimal integers; "nan",
+// "inf" and numbers beyond the range of a double are refused: the writer
+// prints finite numbers only).
 bool Viewer_Parse_Numbers(const std::string& text, std::vector<double>* out);
+
+// A number of the file as an int: clamped to +-1e9, -1e9 for NaN, so that a
+// hostile value never leaves the range of an int.
+int Viewer_Clamp_Int(double v);
 
 // The bytes of a whole file; false when it cannot be read. Files above
 // max_bytes are refused (errno EFBIG).
 bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out);
+// The same for a file that a print list names: only a regular file is read
+// (a device or a pipe could block or never end; errno EINVAL).
+bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* out);
 
 #endif

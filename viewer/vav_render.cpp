@@ -81,10 +81,15 @@ static void _New_Page(void)
     s_y = VIEWER_AREA_TOP;
 }
 
-// Room for a height below the print position, else a new page.
+// Room for a height below the print position, else a new page. A page with
+// nothing on it is not ended: the position goes back to its top (a move
+// beyond the page's end must not put the next output below the paper).
 static void _Need(double height)
 {
-    if (s_y + height > VIEWER_AREA_BOTTOM + 1e-9 && Viewer_Page_Has_Drawing()) _New_Page();
+    if (s_y + height > VIEWER_AREA_BOTTOM + 1e-9) {
+        if (Viewer_Page_Has_Drawing()) _New_Page();
+        else s_y = VIEWER_AREA_TOP;
+    }
     if (s_y < VIEWER_AREA_TOP) s_y = VIEWER_AREA_TOP;
 }
 
@@ -129,7 +134,7 @@ static void _Inline_Object(cairo_t* cr, const Text_Item& t, const Line_Frame& f)
         cairo_line_to(cr, Viewer_Pt(xb), Viewer_Pt(f.top + n[4] * f.height));
         cairo_stroke(cr);
     } else {
-        int code = (int)n[0];
+        int code = Viewer_Clamp_Int(n[0]);
         bool solid = code >= 3840;
         bool whole = n[1] < 0 || n[2] < 0 || n[3] < 0 || n[4] < 0;
         double xa = whole ? f.x_from : f.x_from + n[1] * width;
@@ -375,8 +380,9 @@ static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
         }
         if (!head_done && !head_rows.empty()) _Rule(t);
         head_done = true;
-        if (s_y + t.line > VIEWER_AREA_BOTTOM && Viewer_Page_Has_Drawing()) {
-            _New_Page();
+        int page = Viewer_Page_Number();
+        _Need(t.line);
+        if (Viewer_Page_Number() != page) {
             if (!head_rows.empty()) {
                 _Rule(t);
                 for (size_t h : head_rows) _Table_Row(events[h].text, t, head, events[h].line);
@@ -423,9 +429,11 @@ static size_t _Grafic(const std::vector<Vav_Event>& events, size_t begin)
 // Layout records
 // ---------------------------------------------------------------------------
 
+// A branch (16) without a text gets no entry of its own: what stands below it
+// goes below its parent, and its closing 17 returns to that parent.
 static void _Bookmark(const Vav_Event& e)
 {
-    int kind = e.numbers.empty() ? -1 : (int)e.numbers[0];
+    int kind = e.numbers.empty() ? -1 : Viewer_Clamp_Int(e.numbers[0]);
     size_t colon = e.text.find(':');
     std::string text = colon == std::string::npos ? std::string() : e.text.substr(colon + 1);
     if (kind == 17) {
@@ -433,12 +441,13 @@ static void _Bookmark(const Vav_Event& e)
         else s_branches.pop_back();
         return;
     }
-    if (kind == 19 || kind == 20 || colon == std::string::npos) return;
+    if (kind == 19 || kind == 20) return;
+    int parent = s_branches.empty() ? 0 : s_branches.back();
     std::string utf8 = Viewer_Plain_Utf8(text);
     size_t a = utf8.find_first_not_of(' ');
-    if (a == std::string::npos) return;
-    int parent = s_branches.empty() ? 0 : s_branches.back();
-    int id = Viewer_Outline_Add(parent, utf8.substr(a), s_y);
+    int id = parent;
+    if (colon != std::string::npos && a != std::string::npos)
+        id = Viewer_Outline_Add(parent, utf8.substr(a), s_y);
     if (kind == 16) s_branches.push_back(id);
 }
 
@@ -544,6 +553,7 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
     _Reset(base_dir ? base_dir : ".");
     const std::vector<Vav_Event>& ev = doc.events;
     for (size_t i = 0; i < ev.size(); i++) {
+        Viewer_Cairo_Item(ev[i].line);
         if (ev[i].kind == VAV_TABLE_BEGIN) i = _Table(ev, i);
         else if (ev[i].kind == VAV_GRAFIC_BEGIN) i = _Grafic(ev, i);
         else _Apply(ev, i);

@@ -9,12 +9,28 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 static const size_t MAX_INPUT = (size_t)1 << 30;
 
-static bool _Read(const char* input, std::string* data, Viewer_Result* result)
+// True when the PDF would replace the input itself (the same file under any
+// name, as "vav2pdf x.pdf" would make it).
+static bool _Same_File(const char* input, const char* pdf)
+{
+    struct stat a, b;
+    return pdf != nullptr && stat(input, &a) == 0 && stat(pdf, &b) == 0 && a.st_dev == b.st_dev
+           && a.st_ino == b.st_ino;
+}
+
+// The input read whole; false after one line on standard error when it
+// cannot be read or the PDF would overwrite it.
+static bool _Read(const char* input, const char* pdf, std::string* data, Viewer_Result* result)
 {
     if (result) *result = {0, 0};
+    if (input != nullptr && _Same_File(input, pdf)) {
+        fprintf(stderr, "Druckliste: PDF \"%s\" ist die Eingabe selbst, nichts geschrieben\n", pdf);
+        return false;
+    }
     if (input != nullptr && Viewer_Read_Whole_File(input, MAX_INPUT, data)) return true;
     fprintf(stderr, "Druckliste: \"%s\" nicht lesbar: %s\n", input ? input : "", strerror(errno));
     return false;
@@ -30,7 +46,7 @@ int Viewer_Render_Print_List(const char* input, const char* pdf, const char* tit
                              Viewer_Result* result)
 {
     std::string data;
-    if (!_Read(input, &data, result)) return -1;
+    if (!_Read(input, pdf, &data, result)) return -1;
     return Viewer_Render_Print_List_Buffer(data.data(), data.size(), _Directory(input).c_str(),
                                            input, pdf, title, result);
 }
@@ -38,14 +54,14 @@ int Viewer_Render_Print_List(const char* input, const char* pdf, const char* tit
 int Viewer_Render_Plan(const char* input, const char* pdf, const char* title, Viewer_Result* result)
 {
     std::string data;
-    if (!_Read(input, &data, result)) return -1;
+    if (!_Read(input, pdf, &data, result)) return -1;
     return Viewer_Render_Plan_Buffer(data.data(), data.size(), input, pdf, title, result);
 }
 
 int Viewer_Render_File(const char* input, const char* pdf, const char* title, Viewer_Result* result)
 {
     std::string data;
-    if (!_Read(input, &data, result)) return -1;
+    if (!_Read(input, pdf, &data, result)) return -1;
     if (Spf_Is_Plan(data.data(), data.size()))
         return Viewer_Render_Plan_Buffer(data.data(), data.size(), input, pdf, title, result);
     return Viewer_Render_Print_List_Buffer(data.data(), data.size(), _Directory(input).c_str(),

@@ -7,6 +7,7 @@
 #ifndef KX_VIEWER_VIEWER_H
 #define KX_VIEWER_VIEWER_H
 
+#include <cstdio>
 #include <string>
 
 struct Viewer_Result {
@@ -16,8 +17,9 @@ struct Viewer_Result {
 
 // The input is a plan file when its first line begins with "qelt-Sketra",
 // else a print list. title (CP850, may be null: the input's name) stands in
-// the footer of every page. 0 on success; -1 when the input cannot be read or
-// the PDF cannot be written, after one line on standard error saying why.
+// the footer of every page. 0 on success; -1 when the input cannot be read,
+// the PDF cannot be written or would replace the input (the same file under
+// any name), after one line on standard error saying why.
 int Viewer_Render_File(const char* input, const char* pdf, const char* title,
                        Viewer_Result* result);
 int Viewer_Render_Print_List(const char* input, const char* pdf, const char* title,
@@ -36,5 +38,11 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
                                     Viewer_Result* result);
 int Viewer_Render_Plan_Buffer(const char* data, unsigned long size, const char* source,
                               const char* pdf, const char* title, Viewer_Result* result);
+
+// How the viewer's messages reach standard error: the writer gets the stream
+// and a line of text in CP850 (the platform installs QUBConsoleWrite, which
+// converts it to the terminal's character set). Null, the default, writes the
+// text as UTF-8. File names in the messages are written as they are.
+void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850));
 
 #endif

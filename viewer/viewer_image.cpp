@@ -31,6 +31,13 @@ static uint32_t _Le(const std::string& d, size_t at, int n)
     return v;
 }
 
+static int64_t _Be(const std::string& d, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < 4; i++) v = v << 8 | (unsigned char)d[at + i];
+    return v;
+}
+
 static cairo_surface_t* _Bmp(const std::string& d, std::string* why)
 {
     if (d.size() < 54) {
@@ -88,6 +95,13 @@ static cairo_surface_t* _Bmp(const std::string& d, std::string* why)
 cairo_surface_t* Viewer_Decode_Picture(const std::string& bytes, std::string* why)
 {
     if (bytes.size() >= 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+        // The size from the head (IHDR) first: a small file may claim a
+        // picture of gigabytes, which the decoder would allocate.
+        int64_t width = bytes.size() >= 24 ? _Be(bytes, 16) : 0, height = bytes.size() >= 24 ? _Be(bytes, 20) : 0;
+        if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE || width * height > MAX_PIXELS) {
+            *why = "PNG zu groß oder ohne Kopf";
+            return nullptr;
+        }
         Png_Source source = {&bytes, 0};
         cairo_surface_t* s = cairo_image_surface_create_from_png_stream(_Png_Read, &source);
         if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) return s;

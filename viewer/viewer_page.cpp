@@ -5,6 +5,8 @@
 // ended: Viewer_New_Page on an empty page does nothing.
 #include "viewer/viewer_page.h"
 
+#include "viewer/viewer.h"
+
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
 #include <cerrno>
@@ -15,6 +17,7 @@
 static const char   FONT_FAMILY[] = "DejaVu Sans Mono";
 static const double SUB_SCALE = 0.7;
 static const int    MAX_LISTED_PROBLEMS = 200;
+static const double MAX_PT = 1e6;
 
 static cairo_surface_t* s_surface = nullptr;
 static cairo_t*         s_cr = nullptr;
@@ -25,8 +28,49 @@ static int              s_drawn = 0;
 static int              s_problems = 0;
 static double           s_advance_size = -1.0;   // font size the advance was measured at
 static double           s_advance = 0.0;
+static int              s_item_line = 0;         // line of the item drawn now
+static void (*s_console_writer)(FILE*, const char*) = nullptr;
 
-double Viewer_Pt(double cm) { return cm * 72.0 / 2.54; }
+double Viewer_Pt(double cm)
+{
+    double pt = cm * 72.0 / 2.54;
+    if (pt != pt) return 0.0;
+    return pt < -MAX_PT ? -MAX_PT : pt > MAX_PT ? MAX_PT : pt;
+}
+
+void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850))
+{
+    s_console_writer = writer;
+}
+
+static void _Console_Write(FILE* stream, const char* cp850)
+{
+    if (s_console_writer) {
+        s_console_writer(stream, cp850);
+        return;
+    }
+    std::string utf8;
+    for (const char* p = cp850; *p; p++) Viewer_Append_Utf8(&utf8, Viewer_Codepoint((unsigned char)*p));
+    fputs(utf8.c_str(), stream);
+}
+
+// A context in cairo's error state replaced by a fresh one on the same
+// surface (each page is drawn with the identity matrix; nothing else carries
+// over), the item drawn named.
+static void _Recover(void)
+{
+    cairo_status_t status = cairo_status(s_cr);
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    Viewer_Problem(s_item_line, "Zeichnung hier abgebrochen (%s)", cairo_status_to_string(status));
+    cairo_destroy(s_cr);
+    s_cr = cairo_create(s_surface);
+}
+
+void Viewer_Cairo_Item(int line)
+{
+    if (s_cr) _Recover();
+    s_item_line = line;
+}
 
 int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source)
 {
@@ -35,6 +79,7 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_page = 1;
     s_drawn = 0;
     s_problems = 0;
+    s_item_line = 0;
     s_surface = cairo_pdf_surface_create(pdf_path, Viewer_Pt(VIEWER_PAGE_WIDTH),
                                          Viewer_Pt(VIEWER_PAGE_HEIGHT));
     if (cairo_surface_status(s_surface) != CAIRO_STATUS_SUCCESS) {
@@ -77,6 +122,7 @@ static void _Footer(void)
 void Viewer_New_Page(void)
 {
     if (!s_drawn) return;
+    _Recover();
     _Footer();
     cairo_show_page(s_cr);
     s_page++;
@@ -86,9 +132,16 @@ void Viewer_New_Page(void)
 int Viewer_Page_Close(void)
 {
     if (!s_cr) return -1;
-    // The last page is shown even when empty, so that every PDF has a page.
-    _Footer();
-    cairo_show_page(s_cr);
+    // The last page is shown even when empty when it is the first, so that
+    // every PDF has a page; an empty page after others (a page break at the
+    // end of the list) is no page of its own.
+    if (s_drawn || s_page == 1) {
+        _Recover();
+        _Footer();
+        cairo_show_page(s_cr);
+    } else {
+        s_page--;
+    }
     int pages = s_page;
     cairo_destroy(s_cr);
     s_cr = nullptr;
@@ -119,7 +172,9 @@ void Viewer_Problem(int line, const char* format, ...)
     va_start(args, format);
     vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    fprintf(stderr, "%s:%d: %s\n", s_source.c_str(), line, text);
+    fprintf(stderr, "%s:%d: ", s_source.c_str(), line);
+    _Console_Write(stderr, text);
+    fputc('\n', stderr);
 }
 
 int Viewer_Problem_Count(void) { return s_problems; }

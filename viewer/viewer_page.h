@@ -20,6 +20,9 @@
 #define VIEWER_AREA_TOP     1.5
 #define VIEWER_AREA_BOTTOM  27.9
 
+// cm to pt. Lengths beyond 1e6 pt (about 350 m) are cut and a NaN becomes 0:
+// cairo keeps coordinates in fixed point, and a context that meets a matrix
+// that is not finite draws nothing more.
 double Viewer_Pt(double cm);
 
 // Opens the PDF; 0, or -1 after one line on standard error. The title goes
@@ -39,8 +42,15 @@ int  Viewer_Page_Number(void);
 // Something the viewer does not understand or cannot show: one line on
 // standard error ("<source>:<line>: <what>") and counted. After 200 lines the
 // rest is only counted and summed up at the close.
+// The text (CP850) reaches the terminal through the console writer of
+// viewer.h.
 void Viewer_Problem(int line, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int  Viewer_Problem_Count(void);
+// Called before each item of the input with its line. A context that an item
+// left in cairo's error state (it would draw nothing more, not even the pages'
+// footers) is replaced, and the item is named as a problem; so is the item
+// drawn when a page ends in that state.
+void Viewer_Cairo_Item(int line);
 
 // An outline entry at the height y (cm) of the current page below the entry
 // parent (0: the top level); answers its id for the entries below it.

@@ -6,6 +6,7 @@
 // inline line or rectangle.
 #include "viewer/viewer_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,7 +121,7 @@ static bool _Group_Numbers(const std::string& words, double* v, int want)
     for (int i = 0; i < want; i++) {
         char* end = nullptr;
         v[i] = strtod(p, &end);
-        if (end == p || !(v[i] == v[i])) return false;
+        if (end == p || !std::isfinite(v[i])) return false;
         p = end;
     }
     while (*p == ' ') p++;

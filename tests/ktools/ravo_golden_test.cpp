@@ -368,9 +368,10 @@ TEST_F(Render, EverySymbolReachesThePage)
     ASSERT_EQ(Viewer_Render_File(Path("symbols.VAV").c_str(), Path("symbols.pdf").c_str(),
                                  "Symbole", &r),
               0);
-    // The stand-in has no symbol files: only the diameter signs of the bar
-    // labels are marked as not drawn.
-    EXPECT_EQ(r.problems, (int)ravo_test::Count(list, "\n 27 "));
+    // The stand-in draws the diameter signs of the bar labels (its only
+    // symbol files) as the print font's glyph: nothing is left unread.
+    EXPECT_GT(ravo_test::Count(list, "DURCHM.OCM"), 0u);
+    EXPECT_EQ(r.problems, 0);
     ASSERT_GE(r.pages, 1);
     EXPECT_EQ(viewer_test::Page_Count(Path("symbols.pdf")), r.pages);
     for (int page = 1; page <= r.pages; page++)

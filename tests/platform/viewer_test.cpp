@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/kx_test_support.h"
 
@@ -32,18 +33,20 @@ protected:
         unsetenv("TEMP");
         kxtest::TempDirTest::TearDown();
     }
-    // A program "lp" in its own directory, first in PATH, that writes its
-    // arguments one per line and exits with the code.
-    void Fake_Lp(int code)
+    // A program of the name in its own directory, first in PATH, that writes
+    // its arguments one per line into <name>.args and exits with the code.
+    void Fake_Program(const std::string& name, int code)
     {
         std::string bin = Path("bin");
         mkdir(bin.c_str(), 0700);
-        std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " + Path("lp.args")
-                           + "\nexit " + std::to_string(code) + "\n";
-        ASSERT_TRUE(kxtest::Write_File(bin + "/lp", script));
-        chmod((bin + "/lp").c_str(), 0700);
+        std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " + Path(name + ".part")
+                           + "\nmv " + Path(name + ".part") + " " + Path(name + ".args") + "\nexit "
+                           + std::to_string(code) + "\n";
+        ASSERT_TRUE(kxtest::Write_File(bin + "/" + name, script));
+        chmod((bin + "/" + name).c_str(), 0700);
         setenv("PATH", (bin + ":" + saved_path).c_str(), 1);
     }
+    void Fake_Lp(int code) { Fake_Program("lp", code); }
 };
 
 TEST_F(ViewerCallTest, ViewHeadlessWritesThePdfBesideTheListAndSaysWhere)
@@ -93,6 +96,43 @@ TEST_F(ViewerCallTest, ReadOnlyDirectoryGivesAPrivateTemporaryPdf)
     std::string pdf = Quick_OLI_View_Last_Pdf();
     EXPECT_EQ(pdf.compare(0, dir.size(), dir), 0) << pdf;
     EXPECT_NE(pdf.find("druckliste-"), std::string::npos) << pdf;
+    EXPECT_EQ(pdf.substr(pdf.size() - 4), ".pdf") << pdf;
+}
+
+// The desktop's viewer gets the PDF by its path from the root: a list named
+// relative to the working directory could begin with '-' (an option to
+// xdg-open) or look like a URL.
+TEST_F(ViewerCallTest, ViewerGetsThePdfFromTheRoot)
+{
+    Fake_Program("xdg-open", 0);
+    char* here = getcwd(nullptr, 0);
+    ASSERT_NE(here, nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("-L.VAV"), LIST));
+    unsetenv("QUB_BACKEND");
+    setenv("DISPLAY", ":99", 1);
+    Quick_OLI_View("L", "-L.VAV");
+    unsetenv("DISPLAY");
+    setenv("QUB_BACKEND", "headless", 1);
+    EXPECT_EQ(chdir(here), 0);
+    free(here);
+    std::string args;
+    for (int i = 0; i < 500 && (args = kxtest::Read_All(Path("xdg-open.args"))).empty(); i++) usleep(10000);
+    EXPECT_EQ(args, Path("-L.pdf") + "\n");
+    EXPECT_STREQ(Quick_OLI_View_Last_Pdf(), Path("-L.pdf").c_str());
+}
+
+// What the viewer does not understand is named on standard error in the
+// terminal's character set, here Latin-1 (before, the CP850 bytes went out).
+TEST_F(ViewerCallTest, ProblemsReachTheTerminalInItsCharacterSet)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("D.VAV"), "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 38 3 1\n -1\n"));
+    setenv("LC_ALL", "de_DE.ISO-8859-1", 1);
+    testing::internal::CaptureStderr();
+    Quick_OLI_View("D", Path("D.VAV").c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_NE(err.find("D.VAV:6: Strichmuster besch\xe4" "digt"), std::string::npos) << err;
 }
 
 TEST_F(ViewerCallTest, MissingListIsTold)

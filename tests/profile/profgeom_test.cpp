@@ -23,26 +23,7 @@ namespace {
 
 const double PI = 3.14159265358979323846;
 
-// A parametrised profile of steel S235.
-Profile_Record Parametric(int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
-                          double t_fu, int rolled, double r, double r2)
-{
-    Profile_Record p = {};
-    Profile_Clear(&p);
-    Material_Init(&p.material);
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b_fo;
-    p.t_fo = t_fo;
-    p.b_fu = b_fu;
-    p.t_fu = t_fu;
-    p.rolled = rolled;
-    p.r = r;
-    p.r2 = r2;
-    return p;
-}
+using kxprofile::Parametric;
 
 // ---------------------------------------------------------------------------
 // The oracle: the outline as a polygon whose rounded corners are quarter arcs

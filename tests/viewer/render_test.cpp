@@ -4,10 +4,14 @@
 // font's symbols), the outline, pixels of a drawn line; marks and messages
 // for what is not understood; the plan file; failures.
 #include "viewer/viewer.h"
+#include "viewer/viewer_page.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "support/kx_test_support.h"
@@ -164,6 +168,33 @@ TEST_F(RenderTest, LongListBreaksPagesAndRepeatsTableHead)
     EXPECT_NE(text.find("150 450"), std::string::npos);
 }
 
+// A page break at the end of a list (or a reserve that does not fit) leaves
+// no empty page with only its footer behind.
+TEST_F(RenderTest, BreakAtTheEndLeavesNoEmptyPage)
+{
+    const std::string text = "\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string passed = "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n0x0\n-1\n";
+    struct Case {
+        std::string vav;
+        int         pages;
+    } cases[] = {
+        {text + "#NEWPAGE\n", 1},
+        {text + "@OLI RESERVE 30\n", 1},
+        {text + "#NEWPAGE\n" + text + "#NEWPAGE\n#NEWPAGE\n", 2},
+        {"#NEWPAGE\n", 1},
+        {"", 1},
+        // the break passed as the text of a block, as every list begins
+        {passed + text, 1},
+        {text + passed + text, 2},
+    };
+    for (const Case& c : cases) {
+        Viewer_Result r = Render_Text(c.vav, Pdf("e.pdf"));
+        EXPECT_EQ(r.pages, c.pages) << c.vav;
+        EXPECT_EQ(Page_Count(Pdf("e.pdf")), c.pages) << c.vav;
+        EXPECT_EQ(Layout_Text(Pdf("e.pdf")).find("NEWPAGE"), std::string::npos) << c.vav;
+    }
+}
+
 TEST_F(RenderTest, PlanFileOfTheWriter)
 {
     Viewer_Result r;
@@ -194,6 +225,289 @@ TEST(PdfPath, ExtensionReplaced)
         {"/a/.hidden", "/a/.hidden.pdf"},
     };
     for (const auto& c : cases) EXPECT_EQ(Viewer_Pdf_Path(c.in), c.out) << c.in;
+}
+
+// ---------------------------------------------------------------------------
+// Hostile lists: the viewer reads whatever file a user hands it
+// ---------------------------------------------------------------------------
+
+const char GRAFIC_HEAD[] = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n";
+const char AFTER[] = "\n#SHOWPARA\n0x0\n4\n-1\n danach sichtbar\n#END_OF_TEXT\n0x0\n-1\n";
+
+// A picture of one pixel as a Windows bitmap (24 bits, one padded row).
+std::string One_Pixel_Bmp(void)
+{
+    std::string b = "BM";
+    auto le = [&b](uint32_t v, int n) {
+        for (int i = 0; i < n; i++) b += (char)(v >> (8 * i) & 0xFF);
+    };
+    le(58, 4), le(0, 4), le(54, 4);                 // file size, reserved, offset of the pixels
+    le(40, 4), le(1, 4), le(1, 4), le(1, 2), le(24, 2), le(0, 4), le(4, 4);
+    le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);   // resolution, colours
+    le(0x000000, 3), le(0, 1);                       // one black pixel and the padding
+    return b;
+}
+
+std::string Hex(const std::string& bytes)
+{
+    static const char DIGITS[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) out += std::string(1, DIGITS[c >> 4]) + DIGITS[c & 15];
+    return out;
+}
+
+class HostileTest : public RenderTest {
+protected:
+    // The list rendered; the PDF has the pages it says, and the paragraph
+    // after the damage stands on its last page with the footer.
+    Viewer_Result Render_Whole(const std::string& vav, const std::string& what)
+    {
+        std::string pdf = Pdf("h.pdf");
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(vav + AFTER, pdf);
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Page_Count(pdf), r.pages) << what;
+        std::string text = Layout_Text(pdf);
+        EXPECT_NE(text.find("danach sichtbar"), std::string::npos) << what << "\n" << text;
+        EXPECT_NE(text.find("Seite " + std::to_string(r.pages)), std::string::npos) << what << "\n" << text;
+        return r;
+    }
+    std::string err;
+};
+
+// Numbers no writer prints (out of the range of an int, beyond a page, not
+// finite) must neither leave the range of their types nor stop the drawing:
+// before, a pen of 1e10 read before its table, an alignment code of 1e12
+// overflowed, and a text at 1e308 cm left cairo in its error state, so that
+// nothing more was drawn and the PDF had an empty page.
+TEST_F(HostileTest, NumbersOutOfRangeLeaveTheRestOfTheListShown)
+{
+    struct Case {
+        std::string vav;
+        int         problems;
+    } cases[] = {
+        {std::string(GRAFIC_HEAD) + " 4 1e10\n 1  0 0 5 5\n -1\n", 0},
+        {std::string(GRAFIC_HEAD) + " 4 -2147483648\n 1  0 0 5 5\n -1\n", 0},
+        {std::string(GRAFIC_HEAD) + " 9 0 0 0 0 1e12 «x»\n -1\n", 0},
+        {std::string(GRAFIC_HEAD) + " 2 1e308 0 «x»\n -1\n", 0},
+        {std::string(GRAFIC_HEAD) + " 1  -1e308 0 1e308 1e307\n -1\n", 0},
+        {std::string(GRAFIC_HEAD) + " 2 inf 0 «x»\n -1\n", 1},
+        {std::string(GRAFIC_HEAD) + " 1  0 0 1e999 0\n -1\n", 1},
+        {std::string(GRAFIC_HEAD) + " 38 1e10 1 2\n -1\n", 1},
+        {std::string(GRAFIC_HEAD) + " 75 2 0 0 1e-200 1e-200 «" + "p.bmp»\n -1\n", 1},
+        {"@OLI BOOKMARK 1e30 :x\n", 0},
+        {"\n#SHOWPARA\n0x0\n4\n-1\n a ╬{╬R 1e30 0 1 0 1}\n#END_OF_TEXT\n0x0\n-1\n", 0},
+        {"\n#SHOWPARA\n0x20\n4\n0 1e300 0 1e300\n-1\n a b\n#END_OF_TEXT\n0x0\n-1\n", 0},
+        // an inline line with a height that is no number: marked, not drawn to the paper's end
+        {"\n#SHOWPARA\n0x0\n4\n-1\n a ╬{╬L 0 0 1 inf 1}\n#END_OF_TEXT\n0x0\n-1\n", 1},
+        // picture flags beyond the range of their word
+        {std::string(GRAFIC_HEAD) + " 75 1e10 0 0 «p.bmp»\n -1\n", 0},
+    };
+    ASSERT_TRUE(kxtest::Write_File(Path("p.bmp"), One_Pixel_Bmp()));
+    for (const Case& c : cases) {
+        Viewer_Result r = Render_Whole(c.vav, c.vav);
+        EXPECT_EQ(r.problems, c.problems) << c.vav << err;
+    }
+}
+
+// A context in cairo's error state is replaced before the next item, the
+// item that left it so is named, and the pages keep their footers.
+TEST_F(HostileTest, BrokenDrawingStateIsReplacedAndNamed)
+{
+    ASSERT_EQ(Viewer_Page_Open(Pdf("c.pdf").c_str(), "Titel", "c.VAV"), 0);
+    Viewer_Cairo_Item(7);
+    cairo_scale(Viewer_Cairo(), 0.0, 0.0);   // a matrix cairo cannot invert
+    ASSERT_NE(cairo_status(Viewer_Cairo()), CAIRO_STATUS_SUCCESS);
+    testing::internal::CaptureStderr();
+    Viewer_Cairo_Item(8);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(cairo_status(Viewer_Cairo()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(Viewer_Problem_Count(), 1);
+    EXPECT_NE(err.find("c.VAV:7: "), std::string::npos) << err;
+    Viewer_Page_Drawn();
+    cairo_scale(Viewer_Cairo(), 0.0, 0.0);
+    testing::internal::CaptureStderr();
+    Viewer_New_Page();   // the page ends in the error state: its footer still stands
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("c.VAV:8: "), std::string::npos) << err;
+    Viewer_Page_Drawn();
+    EXPECT_EQ(Viewer_Page_Close(), 2);
+    EXPECT_EQ(Page_Count(Pdf("c.pdf")), 2);
+    std::string text = Layout_Text(Pdf("c.pdf"));
+    EXPECT_NE(text.find("Seite 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seite 2"), std::string::npos) << text;
+}
+
+// A picture is read from a regular file only: a pipe without a writer made
+// the viewer wait for ever. A picture whose head claims gigabytes of pixels
+// is refused before it is decoded. Embedded bytes are pairs of hexadecimal
+// digits, nothing else.
+TEST_F(HostileTest, PicturesAreBoundedAndFromRegularFiles)
+{
+    ASSERT_EQ(mkfifo(Path("pipe.bmp").c_str(), 0600), 0);
+    // 30000 x 30000 pixels (3.6 GB decoded) in 57 bytes: the head, its check
+    // sum, a few compressed bytes and the end.
+    std::string bomb = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8)
+                     + std::string("\0\0\x75\x30\0\0\x75\x30\x08\x02\0\0\0", 13) + "\xe9\x45\x6f\xed"
+                     + std::string("\0\0\0\x0bIDAT\x78\x9c\x63\x60\x40\x05\0\0\x10\0\x01", 19)
+                     + "\x39\xbd\x8f\x65" + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    ASSERT_TRUE(kxtest::Write_File(Path("bomb.png"), bomb));
+    std::string bmp = One_Pixel_Bmp();
+    ASSERT_TRUE(kxtest::Write_File(Path("p.bmp"), bmp));
+    struct Case {
+        std::string element;
+        int         problems;
+        const char* message;   // on standard error
+    } cases[] = {
+        {"75 4096 0 0 «.bmp»\n{" + Hex(bmp) + "}\n", 0, ""},
+        {"75 0 0 0 «pipe.bmp»\n", 1, "Bilddatei nicht lesbar: pipe.bmp"},
+        {"75 0 0 0 «.»\n", 1, "Bilddatei nicht lesbar: ."},
+        {"75 0 0 0 «bomb.png»\n", 1, u8"PNG zu groß"},
+        // a size cairo could not invert: marked as such, the drawing goes on
+        {"75 2 0 0 1e-200 1e-200 «p.bmp»\n", 1, u8"Bildgröße nicht darstellbar"},
+        // the damage, then the picture without its bytes
+        {"75 4096 0 0 «.bmp»\n{+1}\n", 2, "embedded picture bytes damaged"},
+        {"75 4096 0 0 «.bmp»\n{ 1}\n", 2, "embedded picture bytes damaged"},
+        {"75 4096 0 0 «.bmp»\n{0x}\n", 2, "embedded picture bytes damaged"},
+    };
+    for (const Case& c : cases) {
+        Viewer_Result r = Render_Whole(std::string(GRAFIC_HEAD) + c.element + " -1\n", c.element);
+        EXPECT_EQ(r.problems, c.problems) << c.element << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.element << err;
+    }
+}
+
+// A move beyond the end of a page on which nothing stands yet does not put
+// the next line (of text or of a table) below the paper: it starts at the
+// top of that page.
+TEST_F(HostileTest, MoveBeyondAnEmptyPageKeepsTheTextOnThePaper)
+{
+    const std::string para = "\n#SHOWPARA\n0x0\n5\n-1\n OBEN\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string table = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n OBEN OBEN OBEN\n#END_OF_TEXT\n";
+    for (const std::string& vav : {"@OLI YPOS 1 50\n" + para, "@OLI RESERVE 40\n@OLI YPOS 1 27\n" + para,
+                                   "@OLI YPOS 1 50\n" + table}) {
+        Viewer_Result r = Render_Text(vav, Pdf("m.pdf"));
+        EXPECT_EQ(r.pages, 1) << vav;
+        viewer_test::Grey_Page page = viewer_test::Render_Page(Pdf("m.pdf"), 1, 50, dir);
+        int inked = 0;
+        for (int y = (int)(1.5 / 2.54 * 50); y < (int)(27.9 / 2.54 * 50); y++)
+            for (int x = 0; x < page.width; x++) inked += page.At(x, y) < 128;
+        EXPECT_GT(inked, 20) << vav;
+    }
+}
+
+// The PDF never replaces its own input ("vav2pdf list.pdf", or a name that
+// leads to the same file).
+TEST_F(HostileTest, PdfThatIsTheInputIsRefused)
+{
+    std::string list = std::string("\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n");
+    ASSERT_TRUE(kxtest::Write_File(Path("l.pdf"), list));
+    ASSERT_EQ(symlink(Path("l.pdf").c_str(), Path("link.pdf").c_str()), 0);
+    for (const std::string& out : {Path("l.pdf"), Path("link.pdf"), dir + "/./l.pdf"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Viewer_Render_File(Path("l.pdf").c_str(), out.c_str(), nullptr, nullptr), -1) << out;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Eingabe selbst"), std::string::npos) << err;
+        EXPECT_EQ(kxtest::Read_All(Path("l.pdf")), list);
+    }
+}
+
+// Pens, line types, fonts and alignments of a plan file beyond the range of
+// an int are no index of their tables (before, their conversion overflowed).
+TEST_F(HostileTest, PlanNumbersOutOfRangeAreNoIndex)
+{
+    const std::string head = "qelt-Sketra (1.0)A\nPlan\n16.000000 14.000000\n*TABLES\n-pens 1\n 1  0.5 0\n"
+                             "-linetypes 1\n 1 1 0 2.0 1.0\n*EOT\n*ENTITIES\n";
+    const char* entities[] = {
+        "-line @1 ( @1 0 0 ) #2 1e10 0 1 0.0\n-point @2 5 5\n",
+        "-line @1 ( @1 0 0 ) #2 1 -1e10 1 0.0\n-point @2 5 5\n",
+        "-text / 1 11 1e12 2 1 7 7 7 0 1.2 0 0\n    «Wort»\n",
+        "-text / 1 11 0 2 1 -1e12 7 7 0 1.2 0 0\n    «Wort»\n",
+        "-area / 0 -1\n 2 0 ( @1 ( @1 0 0 ) #2 1e10 0 1 0.0 )\n 0 ( @2 ( @2 5 5 ) #3 0 0 1 0.0 )\n",
+    };
+    for (const char* entity : entities) {
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(head + entity + "*EOI\n", Pdf("plan.pdf"));
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.pages, 1) << entity;
+        EXPECT_EQ(r.problems, 0) << entity << err;
+        EXPECT_NE(Layout_Text(Pdf("plan.pdf")).find("Test"), std::string::npos) << entity;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Outline, symbols, messages
+// ---------------------------------------------------------------------------
+
+// The number of the PDF object whose dictionary holds the text, and the
+// object its /Parent names (-1 when there is none).
+void Outline_Object(const std::string& pdf, const std::string& title, int* object, int* parent)
+{
+    *object = *parent = -1;
+    size_t at = pdf.find("/Title (" + title + ")");
+    if (at == std::string::npos) return;
+    size_t obj = pdf.rfind(" 0 obj", at);
+    size_t line = pdf.rfind('\n', obj);
+    *object = atoi(pdf.c_str() + line + 1);
+    size_t p = pdf.find("/Parent ", obj);
+    if (p != std::string::npos && p < pdf.find("endobj", obj)) *parent = atoi(pdf.c_str() + p + 8);
+}
+
+// A branch without a text adds no entry; what stands below it goes below its
+// parent and its closing record returns to that parent (before, the closing
+// record closed the parent instead, and the entries after it moved up).
+TEST_F(RenderTest, BranchWithoutTextKeepsTheOutlineTree)
+{
+    std::string vav = "@OLI BOOKMARK 16 :A\n@OLI BOOKMARK 16 :\n@OLI BOOKMARK 0 :x\n@OLI BOOKMARK 17\n"
+                      "@OLI BOOKMARK 16\n@OLI BOOKMARK 17\n@OLI BOOKMARK 0 :y\n@OLI BOOKMARK 17\n"
+                      "@OLI BOOKMARK 0 :z\n\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+    testing::internal::CaptureStderr();
+    Viewer_Result r = Render_Text(vav, Pdf("b.pdf"));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.problems, 0) << err;
+    std::string pdf = kxtest::Read_All(Pdf("b.pdf"));
+    int a, a_parent, x, x_parent, y, y_parent, z, z_parent;
+    Outline_Object(pdf, "A", &a, &a_parent);
+    Outline_Object(pdf, "x", &x, &x_parent);
+    Outline_Object(pdf, "y", &y, &y_parent);
+    Outline_Object(pdf, "z", &z, &z_parent);
+    ASSERT_GT(a, 0);
+    EXPECT_EQ(x_parent, a);
+    EXPECT_EQ(y_parent, a);
+    EXPECT_EQ(z_parent, a_parent);
+}
+
+// The diameter sign of a bar label, the one symbol file the writer names, is
+// the print font's glyph; other symbol files are still marked.
+TEST_F(RenderTest, DiameterSymbolIsTheGlyph)
+{
+    struct Case {
+        const char* element;
+        int         problems;
+        const char* text;
+    } cases[] = {
+        {" 27 1.0 2.0 %FONT%\\DURCHM.OCM\n", 0, u8"⌀"},
+        {" 27 1.0 2.0 %FONT%\\durchm.ocm\n", 0, u8"⌀"},
+        {" 27 0.0 1.2 %FONT%\\UserCommentLogo.ocm\n", 1, "[?27]"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(std::string(GRAFIC_HEAD) + " 13 0.3\n" + c.element + " -1\n", Pdf("d.pdf"));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, c.problems) << c.element;
+        EXPECT_NE(Layout_Text(Pdf("d.pdf")).find(c.text), std::string::npos) << c.element;
+    }
+}
+
+// The messages reach the terminal in its character set: CP850 texts of the
+// viewer and of the list become UTF-8 without a console writer of the platform.
+TEST_F(RenderTest, MessagesReachTheTerminalInUtf8)
+{
+    testing::internal::CaptureStderr();
+    Render_Text(std::string(GRAFIC_HEAD) + " 38 3 1\n 20  99\n 24  0 0 1 1\n -1\n", Pdf("e.pdf"));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(u8"list.VAV:6: Strichmuster beschädigt"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"list.VAV:8: Füllung 99 unbekannt"), std::string::npos) << err;
 }
 
 }  // namespace

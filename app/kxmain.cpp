@@ -1,0 +1,103 @@
+// kxmain.cpp - main of kx-ec3k5: the start-up from the command line and the
+// environment, and the batch run "-refresh" that rewrites the print list of
+// the position and ends.
+// Exit codes: 0 after a usage error, a refused start-up or an end without
+// saving; 1 after saving or a batch run; 2 when a batch run could not read
+// the position file or write the print list (the reason is on standard
+// error).
+#include "app/posfiles.h"
+#include "app/position.h"
+#include "app/startup.h"
+#include "lib/comppath.h"
+#include "lib/stdiobridge.h"
+#include "lib/texttools.h"
+#include "platform/qeltwin.h"
+#include "profile/qimport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <pmmintrin.h>
+#include <xmmintrin.h>
+#endif
+
+enum { EXIT_NOT_SAVED = 0, EXIT_DONE = 1, EXIT_BATCH_FAILED = 2 };
+
+// Before main: denormal results are flushed to zero and denormal inputs read
+// as zero, so that the section engines never crawl through subnormal values.
+__attribute__((constructor)) static void _Flush_Denormals(void)
+{
+#if defined(__SSE2__)
+    _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+    _MM_SET_DENORMALS_ZERO_MODE(_MM_DENORMALS_ZERO_ON);
+#endif
+}
+
+static int _Refuse(const char* what)
+{
+    QUBConsolePrintf(stderr, "kx-ec3k5: %s\n", what);
+    return EXIT_NOT_SAVED;
+}
+
+// Step 12: read the position, open the graphics mode for the FEM road, write
+// the print list, remove the temporary files.
+static int _Batch_Run(void)
+{
+    Position_Record* position = The_Position();
+    int code = EXIT_DONE;
+    if (Read_Position_Input()) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s%s cannot be read\n",
+                         Get_Component_Path(), Get_Position_File_Name());
+        code = EXIT_BATCH_FAILED;
+    } else {
+        const bool elastic = position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH;
+        const bool graphics = elastic && position->elastic_method == ELASTIC_FEM &&
+                              Init_Grafik_Mode() == 0;
+        if (graphics) Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        if (Write_Print_List()) code = EXIT_BATCH_FAILED;
+        if (graphics) Exit_Grafik_Mode();
+    }
+    Remove_Temp_Files();
+    Position_Free(position);
+    return code;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc <= 4) {
+        printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+        return EXIT_NOT_SAVED;
+    }
+    if (Set_Component_Identifier(argv[1]))
+        return _Refuse("the component identifier must have 1 to 31 characters");
+    int icon_id, file_id, position_id;
+    if (sscanf(argv[2], "%d", &icon_id) != 1 || sscanf(argv[3], "%d", &file_id) != 1 ||
+        sscanf(argv[4], "%d", &position_id) != 1)
+        return _Refuse("icon id, file id and position id must be numbers");
+    if (argc > 5 && strcmp(argv[5], "-refresh") == 0) Set_Batch_Flag(1);
+
+    Set_Component_Path(argv[1]);
+    if (!Get_Component_Path()[0]) return _Refuse("the component path cannot be set");
+    Set_Start_Ids(file_id, position_id);
+    Read_Position_Title(argv[1]);
+
+    const char* exec = getenv("EXEC");
+    if (!exec) return _Refuse("EXEC is not set");
+    if (Set_Program_Root(exec)) return _Refuse("the path in EXEC is too long");
+    const char* private_path = CurOb_Privat_Datapath();
+    if (!private_path) return _Refuse("the private data path (QUB_PRIVAT_DATAPATH) is not set");
+    if (Set_Private_Data_Path(private_path)) return _Refuse("the private data path is too long");
+
+    Init_Stdio_Bridge();
+    Init_RFont();
+    // The exchange with KX-SEKTA: the position's conversion store and record file.
+    char name[32];
+    snprintf(name, sizeof name, "_%02d.GRQ", file_id);
+    QImport_Set_Store_File(name);
+    snprintf(name, sizeof name, "_%02d.QIN", file_id);
+    QImport_Set_Record_File(name);
+
+    if (Get_Batch_Flag()) return _Batch_Run();
+    return _Refuse("the interactive frame is not part of this build; run with -refresh");
+}

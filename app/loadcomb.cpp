@@ -1,0 +1,274 @@
+// loadcomb.cpp - load combinations of the position: allocation, file block and
+// the input-protocol table.
+// The list always holds at least one combination once allocated. Names are
+// one word in the file (blanks stored as '~') and read bounded to the record's
+// 48 bytes; the count is bounded before anything is allocated.
+#include "app/loadcomb.h"
+
+#include "app/position.h"
+#include "app/printhead.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "lib/memhelp.h"
+#include "lib/texttools.h"
+#include "platform/qeltgrft.h"
+
+#include <cmath>
+#include <cstring>
+
+// Columns of the file block, the print table and the page, in their order.
+enum { COL_N, COL_MY, COL_VZ, COL_MZ, COL_VY, COL_TT, COL_TW, COL_B, COLUMN_COUNT };
+// A displayed value counts as present above this magnitude.
+static const double SHOWN = 0.01;
+// More combinations than this are printed as a table.
+static const int LINE_FORM_LIMIT = 4;
+// Values on one line of the line form.
+static const int VALUES_PER_LINE = 5;
+
+void Alloc_Load_Combinations(Position_Record* position, int n)
+{
+    if (!position) return;
+    if (position->combinations) Mem_Free(__FILE__, __LINE__, "null", position->combinations);
+    position->combinations = nullptr;
+    position->unit_system = 0;
+    position->principal_axes = 0;
+    position->total_torsion = 0;
+    int count = n > 1 ? n : 1;
+    position->combinations = (Load_Combination*)Mem_Calloc(__FILE__, __LINE__, "null", count,
+                                                           (int)sizeof(Load_Combination));
+    if (!position->combinations) Memory_Shortage_Abort();
+    position->combination_count = count;
+    for (int i = 0; i < count; i++) strcpy(position->combinations[i].name, " ");
+}
+
+void Copy_Load_Combinations(const Position_Record* source, Position_Record* target)
+{
+    if (!source || !target || source == target) return;
+    Alloc_Load_Combinations(target, source->combination_count);
+    target->unit_system = source->unit_system;
+    target->principal_axes = source->principal_axes;
+    target->total_torsion = source->total_torsion;
+    memcpy(target->combinations, source->combinations,
+           sizeof(Load_Combination) * (size_t)source->combination_count);
+}
+
+int Write_Load_Combinations(FILE* file, Position_Record* position)
+{
+    if (!file || !position) return 1;
+    if (fprintf(file, " %d\n %d\n", (int)LOAD_COMBINATION_VERSION, position->combination_count) < 0)
+        return 1;
+    for (int i = 0; i < position->combination_count; i++) {
+        Load_Combination* c = &position->combinations[i];
+        char word[LOAD_COMBINATION_NAME_SIZE];
+        memcpy(word, c->name, sizeof word);
+        word[sizeof word - 1] = 0;
+        Pad_to_Width(word, LOAD_COMBINATION_NAME_WIDTH + 1);
+        Blank_to_Tilde(word);
+        Trim_Blanks_In_Place(c->name);
+        if (fprintf(file, " %s\n", word) < 0) return 1;
+        if (fprintf(file, " %lf %lf %lf", c->N, c->M_y, c->V_z) < 0) return 1;
+        if (fprintf(file, " %lf %lf %lf", c->M_z, c->V_y, c->T_t) < 0) return 1;
+        if (fprintf(file, " %lf %lf\n", c->T_w, c->B) < 0) return 1;
+    }
+    if (fprintf(file, " %d %d %d\n", position->unit_system, position->principal_axes,
+                position->total_torsion) < 0)
+        return 1;
+    return 0;
+}
+
+int Read_Load_Combinations(FILE* file, Position_Record* position)
+{
+    if (!file || !position) return 1;
+    int version, count;
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Check_Data_Version(version, LOAD_COMBINATION_VERSION, DATA_VERSION_INPUT)) return 1;
+    if (fscanf(file, "%d", &count) != 1) return 1;
+    if (count > LOAD_COMBINATION_LIMIT) return 1;
+    Alloc_Load_Combinations(position, count);
+    for (int i = 0; i < count; i++) {
+        Load_Combination* c = &position->combinations[i];
+        if (fscanf(file, "%47s", c->name) != 1) return 1;
+        Tilde_to_Blank(c->name);
+        Trim_Blanks_In_Place(c->name);
+        if (fscanf(file, "%lf%lf%lf", &c->N, &c->M_y, &c->V_z) != 3) return 1;
+        if (fscanf(file, "%lf%lf%lf", &c->M_z, &c->V_y, &c->T_t) != 3) return 1;
+        if (fscanf(file, "%lf%lf", &c->T_w, &c->B) != 2) return 1;
+    }
+    // The total-torsion flag is kept as stored: it says where the user's
+    // shear forces and T_t act.
+    if (fscanf(file, "%d%d%d", &position->unit_system, &position->principal_axes,
+               &position->total_torsion) != 3)
+        return 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Input protocol
+// ---------------------------------------------------------------------------
+
+struct Display_Units {
+    double force, moment, bimoment;
+    const char* line_unit[3];    // force, moment, B
+    const char* table_unit[3];
+};
+
+static Display_Units _Units_of(int unit_system)
+{
+    switch (unit_system) {
+    case UNITS_KN_KNM:
+        return {0.001, 1e-6, 1e-9, {"kN", "kNm", "kNm²"}, {" kN  ", "kNm  ", "kNm² "}};
+    case UNITS_KN_KNCM:
+        return {0.001, 1e-4, 1e-5, {"kN", "kNcm", "kNcm²"}, {" kN  ", "kNcm ", "kNcm²"}};
+    case UNITS_N_NM:
+        return {1.0, 0.001, 1e-6, {"N", "Nm", "Nm²"}, {" N   ", " Nm  ", " Nm² "}};
+    default:
+        return {1.0, 1.0, 1.0, {"", "", ""}, {"", "", ""}};
+    }
+}
+
+// 0 force, 1 moment, 2 bimoment.
+static int _Kind_of(int column)
+{
+    if (column == COL_N || column == COL_VZ || column == COL_VY) return 0;
+    return column == COL_B ? 2 : 1;
+}
+
+static double _Displayed(const Load_Combination* c, int column, const Display_Units* u)
+{
+    static const double Load_Combination::*FIELDS[COLUMN_COUNT] = {
+        &Load_Combination::N,   &Load_Combination::M_y, &Load_Combination::V_z,
+        &Load_Combination::M_z, &Load_Combination::V_y, &Load_Combination::T_t,
+        &Load_Combination::T_w, &Load_Combination::B};
+    const double factor[3] = {u->force, u->moment, u->bimoment};
+    return c->*FIELDS[column] * factor[_Kind_of(column)];
+}
+
+// The axis label of a column (y, z or the principal-axis letters of the font).
+static const char* _Axis_Label(int column, const char* y, const char* z)
+{
+    return column == COL_MY || column == COL_VY ? y : z;
+}
+
+static void _Print_Table(Position_Record* position, FILE* print, const bool* shown,
+                         const Display_Units* u, const char* y, const char* z)
+{
+    static const char* TITLES[COLUMN_COUNT] = {
+        "      N╬\\Ed╬r  ",    "     M╬\\%s,Ed╬r ", "     V╬\\%s,Ed╬r ", "     M╬\\%s,Ed╬r ",
+        "     V╬\\%s,Ed╬r ", "     T╬\\t,Ed╬r ",   "     T╬\\ð,Ed╬r ",  "      B╬\\Ed╬r  "};
+    Para_EndText(print);
+    fprintf(print, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n");
+    fprintf(print, " Lk    ");
+    for (int k = 0; k < COLUMN_COUNT; k++)
+        if (shown[k]) fprintf(print, TITLES[k], _Axis_Label(k, y, z));
+    fprintf(print, "\n       ");
+    for (int k = 0; k < COLUMN_COUNT; k++)
+        if (shown[k]) fprintf(print, "     %5s ", u->table_unit[_Kind_of(k)]);
+    fprintf(print, "\n");
+    for (int i = 0; i < position->combination_count; i++) {
+        if (!Load_Combination_Has_Loads(position, i)) continue;
+        const Load_Combination* c = &position->combinations[i];
+        fprintf(print, " %-4d", i + 1);
+        for (int k = 0; k < COLUMN_COUNT; k++)
+            if (shown[k]) fprintf(print, " %10.2lf", _Displayed(c, k, u));
+        char name[LOAD_COMBINATION_NAME_SIZE];
+        memcpy(name, c->name, sizeof name);
+        name[sizeof name - 1] = 0;
+        if (Trim_Blanks_In_Place(name)) fprintf(print, "  %s", name);
+        fprintf(print, "\n");
+    }
+    fprintf(print, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(print, 1, -0.5);
+}
+
+static void _Print_Lines(Position_Record* position, FILE* print, int results_mode,
+                         const bool* shown, const Display_Units* u, const char* y, const char* z)
+{
+    static const char* VALUES[COLUMN_COUNT] = {
+        "%sN╬\\Ed╬r = %.2lf %s",     "%sM╬\\%s,Ed╬r = %.2lf %s", "%sV╬\\%s,Ed╬r = %.2lf %s",
+        "%sM╬\\%s,Ed╬r = %.2lf %s", "%sV╬\\%s,Ed╬r = %.2lf %s", "%sT╬\\t,Ed╬r = %.2lf %s",
+        "%sT╬\\ð,Ed╬r = %.2lf %s",   "%sB╬\\Ed╬r = %.2lf %s"};
+    Para_SetTabStep(2, 5.0);
+    for (int i = 0; i < position->combination_count; i++) {
+        if (!Load_Combination_Has_Loads(position, i)) continue;
+        const Load_Combination* c = &position->combinations[i];
+        Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
+        char name[LOAD_COMBINATION_NAME_SIZE];
+        memcpy(name, c->name, sizeof name);
+        name[sizeof name - 1] = 0;
+        if (results_mode != 3 && Trim_Blanks_In_Place(name))
+            Para_Printf(print, ": ╬t%s\n%s", Oli_Grey_Text(name), Print_Line_Prefix);
+        else
+            Para_Printf(print, ":");
+        Para_Printf(print, " ╬t");
+        int on_line = 0;
+        for (int k = 0; k < COLUMN_COUNT; k++) {
+            double value = _Displayed(c, k, u);
+            if (!shown[k] || fabs(value) <= SHOWN) continue;
+            const char* separator = on_line ? ", " : "";
+            if (on_line == VALUES_PER_LINE) {
+                Para_Printf(print, "\n%s ╬t", Print_Line_Prefix);
+                separator = "";
+                on_line = 0;
+            }
+            const char* unit = u->line_unit[_Kind_of(k)];
+            if (k == COL_MY || k == COL_VZ || k == COL_MZ || k == COL_VY)
+                Para_Printf(print, VALUES[k], separator, _Axis_Label(k, y, z), value, unit);
+            else
+                Para_Printf(print, VALUES[k], separator, value, unit);
+            on_line++;
+        }
+        Para_Printf(print, "\n");
+    }
+    Para_ClearTabs();
+}
+
+void Print_Load_Combinations(Position_Record* position, FILE* print, int results_mode)
+{
+    if (!position || !print || position->combination_count < 1 || !position->combinations) return;
+    if (position->combination_count == 1 && !Load_Combination_Has_Loads(position, 0)) return;
+    const Display_Units u = _Units_of(position->unit_system);
+
+    bool shown[COLUMN_COUNT] = {};
+    const bool torsion = position->with_torsion != 0;
+    const bool warping = torsion && position->with_warping != 0;
+    for (int i = 0; i < position->combination_count; i++) {
+        if (!Load_Combination_Has_Loads(position, i)) continue;
+        for (int k = 0; k < COLUMN_COUNT; k++)
+            if (fabs(_Displayed(&position->combinations[i], k, &u)) > SHOWN) shown[k] = true;
+    }
+    if (!torsion) shown[COL_TT] = false;
+    if (!warping) shown[COL_TW] = shown[COL_B] = false;
+    const bool warping_note = warping && (shown[COL_TW] || shown[COL_B]);
+
+    const char* y = "y";
+    const char* z = "z";
+    if (position->principal_axes == 1 && fabs(position->profile.alpha) > 0.01) {
+        y = "\xC1";
+        z = "\xD3";
+    }
+
+    if (position->print_control.sketches) {
+        Para_EndText(print);
+        OLI_storeYPosition(print, 1);
+        OLI_setMarginsCM(print, 1, 14.0, 0.0);
+        Oli_Ocm_Picture_Block(print, shown[COL_TT] || warping_note ? "querschnitt_0" : "querschnitt_1",
+                              3.5, 2.5);
+        OLI_restoreYPosition(print, 1);
+        OLI_setMarginsCM(print, 1, 0.0, 0.0);
+    }
+
+    Para_Printf(print, "%s╬HSchnittgrößen bezogen auf die %s\n", Print_Line_Prefix,
+                position->principal_axes == 1 ? "Hauptachsen╬r" : "Querschnittsachsen╬r");
+    Para_Printf(print,
+                "%s╬S╠-erzeugende Kraftgrößen (N, M) wirken im Schwerpunkt, Í-erzeugende "
+                "Kraftgrößen (V, T╬\\t╬r╬S) wirken im %s\n",
+                Print_Line_Prefix, position->total_torsion == 1 ? "Schwerpunkt" : "Schubmittelpunkt");
+    if (warping_note)
+        Para_Printf(print, "%s╬SVerwölbungsgrößen (T╬\\ð╬r╬S, B) wirken im Schubmittelpunkt\n",
+                    Print_Line_Prefix);
+
+    if (position->combination_count > LINE_FORM_LIMIT)
+        _Print_Table(position, print, shown, &u, y, z);
+    else
+        _Print_Lines(position, print, results_mode, shown, &u, y, z);
+}

@@ -1,0 +1,49 @@
+// loadcomb.h - the load combinations of a position: named sets of eight design
+// internal forces, their allocation, their versioned file block and their
+// table in the input protocol of the print list.
+// Forces are stored in N, N·mm and N·mm². The record keeps them in the order
+// N, M_y, M_z, V_y, V_z, T_t, T_ω, B; the file block, the print table and the
+// page use N, M_y, V_z, M_z, V_y, T_t, T_ω, B.
+// The list belongs to the Position_Record (position.h): one heap block that
+// the next allocation frees.
+#ifndef KX_APP_LOADCOMB_H
+#define KX_APP_LOADCOMB_H
+
+#include <cstdio>
+
+struct Position_Record;
+
+enum { LOAD_COMBINATION_NAME_SIZE = 48, LOAD_COMBINATION_NAME_WIDTH = 40 };
+enum { LOAD_COMBINATION_VERSION = 0 };
+// A block naming more combinations is refused: no page or import produces
+// that many, and the count decides the size of the allocation.
+enum { LOAD_COMBINATION_LIMIT = 10000 };
+
+// Unit systems of the internal-forces page.
+enum { UNITS_KN_KNM = 0, UNITS_KN_KNCM = 1, UNITS_N_NM = 2 };
+
+struct Load_Combination {
+    char   name[LOAD_COMBINATION_NAME_SIZE];
+    double N;     // N
+    double M_y;   // N·mm
+    double M_z;   // N·mm
+    double V_y;   // N
+    double V_z;   // N
+    double T_t;   // St. Venant torsion, N·mm
+    double T_w;   // warping torsion T_ω, N·mm
+    double B;     // bimoment, N·mm²
+};
+
+// Frees the old list, sets unit system, axes and total-torsion flags to 0 and
+// allocates max(n, 1) zeroed combinations named " ". Nothing for null.
+void Alloc_Load_Combinations(Position_Record* position, int n);
+void Copy_Load_Combinations(const Position_Record* source, Position_Record* target);
+// 0 written or read; 1 on a write or read error, a null argument, a block
+// newer than the program's or a count beyond LOAD_COMBINATION_LIMIT. A short
+// block leaves the combinations not read at zero.
+int  Write_Load_Combinations(FILE* file, Position_Record* position);
+int  Read_Load_Combinations(FILE* file, Position_Record* position);
+// The table (more than four combinations) or lines of the input protocol.
+void Print_Load_Combinations(Position_Record* position, FILE* print, int results_mode);
+
+#endif

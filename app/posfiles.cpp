@@ -1,0 +1,440 @@
+// posfiles.cpp - the files of a position: reading with backups, restoring,
+// clean-up, print list, export and import, saving, number and title.
+// Backups: Read_Position_Input copies the section object file (.XPR) and the
+// import protocol (.EXP), which the pages change at once, to _NN_TMP.XPR and
+// _NN_TMP.EXP and remembers, per file, whether it existed and whether its
+// copy was made. Ending without saving puts back what was copied and removes
+// only what did not exist at the read; a file whose state at the read is not
+// known (no read, or its copy failed) is never removed.
+// The position file and the export file are written to a temporary file that
+// is renamed over the old one only when every byte was written.
+#include "app/posfiles.h"
+
+#include "app/position.h"
+#include "app/printhead.h"
+#include "app/startup.h"
+#include "app/verirun.h"
+#include "lib/comppath.h"
+#include "lib/texttools.h"
+#include "nad/nadlegacy.h"
+#include "nad/nadset.h"
+#include "profile/qimport.h"
+#include "platform/qeltwin.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+enum { ID_SUFFIX_SIZE = 16, SUFFIX_SIZE = 64 };
+
+struct Backup_Pair {
+    const char* ending;          // ".XPR"
+    const char* backup_ending;   // "_TMP.XPR"
+    bool existed;                // the file existed when the position was read
+    bool saved;                  // its backup was made
+};
+
+static char s_suffix[ID_SUFFIX_SIZE];
+static bool s_backups_taken;
+static Backup_Pair s_backups[2] = {{".XPR", "_TMP.XPR", false, false},
+                                   {".EXP", "_TMP.EXP", false, false}};
+static int  s_export_requested;
+static int  s_import_requested;
+static char s_export_path[COMP_PATH_SIZE];
+
+const char* File_Id_Suffix(void)
+{
+    snprintf(s_suffix, sizeof s_suffix, "_%02d", Get_File_Id());
+    return s_suffix;
+}
+
+// "_NN" + ending.
+static const char* _Suffix(char* buffer, const char* ending)
+{
+    snprintf(buffer, SUFFIX_SIZE, "%s%s", File_Id_Suffix(), ending);
+    return buffer;
+}
+
+void Reset_Position_Files_State(void)
+{
+    s_backups_taken = false;
+    for (Backup_Pair& pair : s_backups) pair.existed = pair.saved = false;
+    s_export_requested = s_import_requested = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Number and title
+// ---------------------------------------------------------------------------
+
+// The line without its line end.
+static void _Drop_Line_End(char* line)
+{
+    size_t n = strlen(line);
+    if (n && line[n - 1] == '\n') line[n - 1] = 0;
+}
+
+// A line of the title file, the rest of a longer line skipped; false at the end.
+static bool _Title_Line(FILE* file, char* line, int size)
+{
+    if (!fgets(line, size, file)) return false;
+    if (!strchr(line, '\n')) {
+        int c;
+        while ((c = fgetc(file)) != EOF && c != '\n') continue;
+    }
+    _Drop_Line_End(line);
+    return true;
+}
+
+static void _Copy_Cut(char* target, const char* text, int size)
+{
+    snprintf(target, (size_t)size, "%.*s", size - 1, text);
+}
+
+int Read_Position_Title_File(const char* path)
+{
+    char* number = Position_Number_Buffer();
+    char* title = Position_Title_Buffer();
+    number[0] = title[0] = 0;
+    FILE* file = path ? fopen(path, "r") : nullptr;
+    if (!file) return 1;
+    char first[101], line[101];
+    int result = 1;
+    if (_Title_Line(file, first, sizeof first)) {
+        if (_Title_Line(file, line, sizeof line)) {
+            _Copy_Cut(number, line, POSITION_NUMBER_SIZE);
+            if (_Title_Line(file, line, sizeof line)) {
+                _Copy_Cut(title, line, POSITION_TITLE_SIZE);
+                result = 0;
+            }
+        } else {
+            // one line "number:title"
+            char* colon = strchr(first, ':');
+            if (colon) *colon = 0;
+            _Copy_Cut(number, first, POSITION_NUMBER_SIZE);
+            if (colon) _Copy_Cut(title, colon + 1, POSITION_TITLE_SIZE);
+            result = 0;
+        }
+    }
+    fclose(file);
+    return result;
+}
+
+int Read_Position_Title(const char* component_identifier)
+{
+    if (!component_identifier) return 1;
+    char path[2 * SUFFIX_SIZE];
+    snprintf(path, sizeof path, "%.4s%s.TXT", component_identifier, File_Id_Suffix());
+    return Read_Position_Title_File(path);
+}
+
+// ---------------------------------------------------------------------------
+// Reading, backups, clean-up
+// ---------------------------------------------------------------------------
+
+int Copy_Text_File(const char* source, const char* target)
+{
+    if (!source || !target || access(source, F_OK) != 0) return 1;
+    return QUBCopyFile(source, target, 0) ? 0 : 1;
+}
+
+static void _Take_Backups(void)
+{
+    char file[SUFFIX_SIZE], backup[SUFFIX_SIZE];
+    for (Backup_Pair& pair : s_backups) {
+        _Suffix(file, pair.ending);
+        _Suffix(backup, pair.backup_ending);
+        pair.existed = Component_File_Exists(file);
+        pair.saved = false;
+        if (pair.existed) {
+            char source[COMP_PATH_SIZE], target[COMP_PATH_SIZE];
+            pair.saved = Make_Component_File_Name(source, file, sizeof source) &&
+                         Make_Component_File_Name(target, backup, sizeof target) &&
+                         Copy_Text_File(source, target) == 0;
+            if (!pair.saved)
+                QUBConsolePrintf(stderr, "kx-ec3k5: no backup of %s%s: %s\n", Get_Component_Path(),
+                                 file, strerror(errno));
+        }
+    }
+    s_backups_taken = true;
+}
+
+// The annex of the position file: the older block when the file holds one.
+static void _Read_Annex(FILE* file)
+{
+    if (NAD_Read_Legacy_Position(file))
+        NAD_Set_By_Name(NAD_Legacy_Name());
+    else
+        NAD_Read_Position(file);
+}
+
+static void _Show_Read_Error(const char* first_line, bool defaults)
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message(first_line);
+    if (defaults) {
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+    }
+    Draw_Message();
+}
+
+int Read_Position_Input(void)
+{
+    Position_Record* position = The_Position();
+    FILE* file = Open_Component_File(Get_Position_File_Name(), "r");
+    if (!file) {
+        Position_Clear(position);
+        return 0;
+    }
+    int r = Read_Position_Record(file, position);
+    if (r != 2) {
+        _Take_Backups();
+        if (r != 0) {
+            if (Get_Batch_Flag()) {
+                fclose(file);
+                return 1;
+            }
+            _Show_Read_Error("Die Eingabedaten können nicht gelesen werden!", true);
+            Position_Set_Defaults(position);
+        }
+    }
+    _Read_Annex(file);
+    fclose(file);
+    return r == 1 ? 1 : 0;
+}
+
+void Restore_Backup_Files(void)
+{
+    if (!s_backups_taken) return;
+    char file[SUFFIX_SIZE], backup[SUFFIX_SIZE];
+    for (const Backup_Pair& pair : s_backups) {
+        _Suffix(file, pair.ending);
+        _Suffix(backup, pair.backup_ending);
+        if (pair.saved) {
+            if (Component_File_Exists(backup) && !Rename_Component_File(backup, file))
+                QUBConsolePrintf(stderr, "kx-ec3k5: %s%s not restored: %s\n", Get_Component_Path(),
+                                 file, strerror(errno));
+        } else if (!pair.existed) {
+            Remove_Component_File(file);   // made during the session
+        }
+    }
+}
+
+void Remove_Node_Stress_Files(int count)
+{
+    char name[SUFFIX_SIZE];
+    for (int i = 0; i < count; i++) {
+        for (const char* kind : {"e.res", "p.res"}) {
+            snprintf(name, sizeof name, "%s_%d%s", File_Id_Suffix(), i, kind);
+            Remove_Component_File(name);
+        }
+    }
+}
+
+void Remove_Temp_Files(void)
+{
+    char name[SUFFIX_SIZE];
+    Remove_Component_File(_Suffix(name, "_TMP.XPR"));
+    Remove_Node_Stress_Files(The_Position()->result_count);
+    // The KX-SEKTA conversion store lies beside the component files under its
+    // own name (the directory of the component path plus "_NN.GRQ").
+    char store[COMP_PATH_SIZE];
+    if (QImport_Store_Path(-1, store, sizeof store)) QUBRemoveFile(store, 0);
+    Remove_Component_File(_Suffix(name, ".QIN"));
+    Remove_Component_File(_Suffix(name, "_TMP.EXP"));
+}
+
+int On_Close_Request(void)
+{
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Restore_Backup_Files();
+    Remove_Temp_Files();
+    return CLOSE_REQUEST_END;
+}
+
+// ---------------------------------------------------------------------------
+// Print list
+// ---------------------------------------------------------------------------
+
+int Write_Print_List(void)
+{
+    Position_Record* position = The_Position();
+    const double reserve = position->print_control.graphic ? 16.0 : 6.0;
+    FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, reserve,
+                                            position->print_control.suppress_numbering);
+    if (!print) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: the print list %s%s cannot be written: %s\n",
+                         Get_Component_Path(), Get_Print_List_File_Name(), strerror(errno));
+        return 1;
+    }
+    Run_Verification(position, print);
+    return Close_Print_List(print);
+}
+
+void Preview_Load_Combination(int n)
+{
+    Position_Record* position = The_Position();
+    Print_Control_Record saved{};
+    Print_Control_Copy(&position->print_control, &saved);
+    Print_Control_Record& pc = position->print_control;
+    pc.graphic = pc.additional = pc.partial_factors = pc.input_parameters = 0;
+    pc.nad_parameters = pc.rules = 0;
+    pc.intermediate = pc.sketches = 1;
+    pc.results_mode = RESULTS_PREVIEW;
+    pc.detail = -n;
+    FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, 6.0,
+                                            pc.suppress_numbering);
+    if (print) {
+        Run_Verification(position, print);
+        Close_Print_List(print);
+    }
+    Print_Control_Copy(&saved, &position->print_control);
+    Print_Control_Free(&saved);
+    char name[COMP_PATH_SIZE];
+    if (Make_Component_File_Name(name, Get_Print_List_File_Name(), sizeof name))
+        Quick_OLI_View(Get_Component_Identifier(), name);
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+// ---------------------------------------------------------------------------
+
+// The record and the annex block into path, replacing it whole; 0 written.
+static int _Write_Input_File(const char* path, Position_Record* position)
+{
+    char temporary[COMP_PATH_SIZE];
+    FILE* file = QUBOpenReplacement(path, temporary, sizeof temporary);
+    if (!file) return 1;
+    const bool written = Write_Position_Record(file, position) == 0 &&
+                         NAD_Write_Position(file, 0) == 0;
+    return QUBCloseReplacement(file, temporary, path, written) ? 0 : 1;
+}
+
+int Save_Position_Input(void)
+{
+    char path[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(path, Get_Position_File_Name(), sizeof path)) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: the position file name is too long\n");
+        return 1;
+    }
+    if (_Write_Input_File(path, The_Position())) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s is not saved: %s\n", path,
+                         strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
+int End_Session(int save)
+{
+    if (save) {
+        if (Save_Position_Input()) return -1;
+        Remove_Temp_Files();
+        return 1;
+    }
+    Restore_Backup_Files();
+    Remove_Temp_Files();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Export and import
+// ---------------------------------------------------------------------------
+
+// The user's private directory below TEMP: made with mode 0700, or accepted
+// when it is a directory (not a link) of this user that no one else may use.
+static bool _Private_Directory(const char* dir)
+{
+    if (mkdir(dir, 0700) != 0 && errno != EEXIST) return false;
+    struct stat info;
+    if (lstat(dir, &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid() || (info.st_mode & 077)) {
+        errno = EACCES;
+        return false;
+    }
+    return true;
+}
+
+const char* Export_File_Path(void)
+{
+    const char* temp = QUBGetEnv("TEMP");
+    if (!temp || !temp[0]) return nullptr;
+    char dir[COMP_PATH_SIZE];
+    int n = snprintf(dir, sizeof dir, "%s/KX-EC3R7.%u", temp, (unsigned)geteuid());
+    if (n < 0 || n >= (int)sizeof dir) return nullptr;
+    if (!_Private_Directory(dir)) return nullptr;
+    n = snprintf(s_export_path, sizeof s_export_path, "%s/%s", dir, EXPORT_FILE_NAME);
+    return n < 0 || n >= (int)sizeof s_export_path ? nullptr : s_export_path;
+}
+
+void Export_Position_Input(void)
+{
+    if (!QUBGetEnv("TEMP")) {
+        PrintMessage("Die Daten können nicht exportiert werden!");
+        return;
+    }
+    const char* path = Export_File_Path();
+    if (!path || _Write_Input_File(path, The_Position())) {
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        return;
+    }
+    PrintMessage("Die Daten wurden erfolgreich exportiert.");
+}
+
+// The export file is read into a record of its own: the user's input is
+// replaced only by a complete import, never by the start values.
+void Import_Position_Input(void)
+{
+    if (!QUBGetEnv("TEMP")) {
+        PrintMessage("Die Daten können nicht importiert werden!");
+        return;
+    }
+    const char* path = Export_File_Path();
+    FILE* file = path ? fopen(path, "r") : nullptr;
+    if (!file) {
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
+        return;
+    }
+    Set_Position_Read_Kind(DATA_VERSION_IMPORT);
+    Position_Record imported{};
+    int r = Read_Position_Record(file, &imported);
+    if (r == 0) {
+        Position_Record* position = The_Position();
+        Position_Record previous = *position;
+        *position = imported;
+        imported = previous;
+        _Read_Annex(file);
+        PrintMessage("Die Daten wurden erfolgreich importiert.");
+    } else if (r == 2) {
+        PrintMessage("Die Daten können nicht importiert werden!");
+    } else {
+        _Show_Read_Error("Die Daten können nicht gelesen werden!", false);
+    }
+    fclose(file);
+    Position_Free(&imported);
+}
+
+void Request_Position_Export(void)
+{
+    s_export_requested = 1;
+}
+
+void Request_Position_Import(void)
+{
+    s_import_requested = 1;
+}
+
+void Run_Pending_Export_Import(void)
+{
+    if (s_import_requested == 1) Import_Position_Input();
+    s_import_requested = 0;
+    if (s_export_requested == 1) Export_Position_Input();
+    s_export_requested = 0;
+}

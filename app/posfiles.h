@@ -1,0 +1,64 @@
+// posfiles.h - the files of a position: names, the reading of the position
+// file with the backups of the section object file and the import protocol,
+// their restoration when the user ends without saving, the clean-up of the
+// temporary files, the close hook, the print list, the export and import of
+// the position input, the saving of the position file, and the position
+// number and title from the title file.
+// Every file is the component path P (lib/comppath.h) followed by "_NN" (the
+// file id) and its ending.
+#ifndef KX_APP_POSFILES_H
+#define KX_APP_POSFILES_H
+
+// Result of On_Close_Request that ends the run.
+enum { CLOSE_REQUEST_END = 0x8000 };
+// Name of the export file inside the user's private directory below TEMP.
+#define EXPORT_FILE_NAME "KX-EC3R7#export.dat"
+
+const char* File_Id_Suffix(void);   // "_%02d" of the file id, static buffer
+
+int Read_Position_Title(const char* component_identifier);
+// 0 when number and title were read, 1 otherwise.
+int Read_Position_Title_File(const char* path);
+
+// Reads P + _NN.INP into The_Position, takes the backups and activates the
+// national annex of the file. 0 read (or no file: the empty position); 1 the
+// file could not be read: in batch mode nothing more is done (the caller
+// ends the run), else the user is told and the start values are set.
+int Read_Position_Input(void);
+
+// 0 after copying, 1 when the source does not exist or cannot be copied.
+int  Copy_Text_File(const char* source, const char* target);
+void Restore_Backup_Files(void);
+void Remove_Temp_Files(void);
+// Removes the node stress files _NN_<i>e.res and _NN_<i>p.res, i < count.
+void Remove_Node_Stress_Files(int count);
+int  On_Close_Request(void);
+
+// The whole print list P + _NN.VAV: 0 written, 1 when it cannot be opened.
+int  Write_Print_List(void);
+void Preview_Load_Combination(int n);
+
+// Saving: The_Position and the annex block into P + _NN.INP through a
+// temporary file renamed over the old one. 0 saved; 1 failed (the old file
+// stays, the reason is on standard error).
+int  Save_Position_Input(void);
+// The end of an interactive session: with save, 1 after a save (the backups
+// are dropped) and -1 when the save failed (nothing is removed or restored:
+// the session goes on); without save the backups are put back, the
+// temporary files removed and 0 returned.
+int  End_Session(int save);
+
+void Export_Position_Input(void);
+void Import_Position_Input(void);
+void Run_Pending_Export_Import(void);
+// The requests of the cross-section page.
+void Request_Position_Export(void);
+void Request_Position_Import(void);
+// The export file of this user, or null when TEMP is not set or the
+// private directory cannot be made safely (static buffer).
+const char* Export_File_Path(void);
+
+// Forgets the backups taken (tests).
+void Reset_Position_Files_State(void);
+
+#endif

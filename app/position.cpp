@@ -1,0 +1,340 @@
+// position.cpp - position record: start values, method rules, preparation and
+// the position file block (record version 5, older versions 0 to 4 read with
+// the defaults of what they lack).
+// Invariants after every preparation: the material family is 0 for steel and
+// 2 for aluminium, the partial factors' source equals it and the profile's
+// material copy equals the position's material.
+#include "app/position.h"
+
+#include "lib/memhelp.h"
+#include "lib/texttools.h"
+#include "profile/profgeom.h"
+
+#include <cmath>
+
+static int s_read_kind = DATA_VERSION_INPUT;
+
+// Limits of the expert mesh density factor; below DENSITY_ZERO it means "the
+// net generator chooses".
+static const double DENSITY_ZERO = 0.01;
+static const double DENSITY_MIN = 1.5;
+static const double DENSITY_MAX = 6.0;
+static const double DEFAULT_EPS_U = 150.0;   // per mille
+static const double LOAD_ZERO = 0.001;       // N, N·mm, N·mm²
+
+void Set_Position_Read_Kind(int kind)
+{
+    s_read_kind = kind;
+}
+
+static void _Clear_Methods(Position_Record* p)
+{
+    p->check_kind = p->elastic_method = p->plastic_method = 0;
+    p->with_torsion = p->with_warping = p->with_ct = 0;
+    p->given_A = p->given_alpha = p->given_A_vy = p->given_A_vz = p->given_W_T = 0.0;
+    p->given_y = p->given_z = p->given_I_y = p->given_I_z = 0.0;
+    p->ct_stability = 0;
+}
+
+static void _Clear(Position_Record* p)
+{
+    p->material_kind = MATERIAL_KIND_STEEL;
+    Material_Set_Defaults(&p->material);
+    GammaM_Init(&p->gamma_m);
+    p->gamma_m.source = p->material.family;
+    Profile_Clear(&p->profile);
+    _Clear_Methods(p);
+    Alloc_Load_Combinations(p, 0);
+    Print_Control_Defaults(&p->print_control);
+    p->output_selection = p->contour_selection = p->table_selection = 0;
+    p->palette = p->large_plots = p->expert = 0;
+    p->mesh_density = 0.0;
+    p->eps_u = DEFAULT_EPS_U;
+    p->warping_equilibrium = 1;
+    p->alu_strains_en1999 = 1;
+    Reset_Results(p);
+}
+
+void Position_Clear(Position_Record* position)
+{
+    if (position) _Clear(position);
+}
+
+void Position_Free(Position_Record* position)
+{
+    if (!position) return;
+    Free_Results(position);
+    if (position->combinations) Mem_Free(__FILE__, __LINE__, "null", position->combinations);
+    Print_Control_Free(&position->print_control);
+    Profile_Clear(&position->profile);
+    *position = Position_Record{};
+}
+
+void Position_Set_Defaults(Position_Record* p)
+{
+    if (!p) return;
+    _Clear(p);
+    Material_Init(&p->material);
+    p->gamma_m.genormt = 1;
+    p->gamma_m.source = p->material.family;
+    double f[GAMMAM_ANNEX_FACTORS] = {};
+    GammaM_from_NAD(p->gamma_m.source, f);
+    GammaM_Record& g = p->gamma_m;
+    double* const fields[GAMMAM_ANNEX_FACTORS] = {&g.gamma_M0, &g.gamma_M1, &g.gamma_M2,
+                                                  &g.gamma_M3, &g.gamma_M4, &g.gamma_M5,
+                                                  &g.gamma_M6_ser, &g.gamma_M7, &g.gamma_M3_ser};
+    for (int i = 0; i < GAMMAM_ANNEX_FACTORS; i++) *fields[i] = f[i];
+    Profile_Clear(&p->profile);
+    _Clear_Methods(p);
+    p->with_torsion = 1;
+    p->with_ct = 1;
+    Profile_Set_Default(&p->profile);
+    Check_Profile_Methods(p, nullptr, 0);
+    p->output_selection = SELECT_STRESSES | SELECT_UTILISATION | SELECT_MAX_U;
+    p->contour_selection = SELECT_STRAINS | SELECT_STRESSES | SELECT_UTILISATION | SELECT_MAX_U;
+    p->table_selection = p->contour_selection;
+    p->print_control.graphic_scale = 5.0;
+}
+
+void Position_Copy(const Position_Record* s, Position_Record* d)
+{
+    if (!s || !d || s == d) return;
+    _Clear(d);
+    d->material_kind = s->material_kind;
+    Material_Copy(&s->material, &d->material);
+    GammaM_Copy(&s->gamma_m, &d->gamma_m);
+    Profile_Copy(&s->profile, &d->profile);
+    d->check_kind = s->check_kind;
+    d->elastic_method = s->elastic_method;
+    d->plastic_method = s->plastic_method;
+    d->with_torsion = s->with_torsion;
+    d->with_warping = s->with_warping;
+    d->with_ct = s->with_ct;
+    d->given_A = s->given_A;
+    d->given_alpha = s->given_alpha;
+    d->given_A_vy = s->given_A_vy;
+    d->given_A_vz = s->given_A_vz;
+    d->given_W_T = s->given_W_T;
+    d->given_y = s->given_y;
+    d->given_z = s->given_z;
+    d->given_I_y = s->given_I_y;
+    d->given_I_z = s->given_I_z;
+    d->ct_stability = s->ct_stability;
+    Copy_Load_Combinations(s, d);
+    Print_Control_Copy(&s->print_control, &d->print_control);
+    d->output_selection = s->output_selection;
+    d->contour_selection = s->contour_selection;
+    d->table_selection = s->table_selection;
+    d->palette = s->palette;
+    d->large_plots = s->large_plots;
+}
+
+// ---------------------------------------------------------------------------
+// Method rules
+// ---------------------------------------------------------------------------
+
+// Plastic methods per profile type 1 .. 17: partial internal forces for L, I,
+// H, C, DIL, S, T, U, W, Z and half I; the interaction formulas of
+// EN 1993-1-1 6.2 for flat, I, H, DIL, rectangular hollow, tube, S and W; the
+// strain iteration for every type but flat and round bar.
+static bool _Plastic_Allowed(int type, int method)
+{
+    switch (method) {
+    case PLASTIC_PARTIAL_FORCES:
+        return (type >= 3 && type <= 7) || (type >= 10 && type <= 15);
+    case PLASTIC_EC3_6_2:
+        return type == 1 || type == 4 || type == 5 || type == 7 || type == 8 || type == 9 ||
+               type == 10 || type == 13;
+    case PLASTIC_STRAIN_ITERATION:
+        return type >= 3 && type <= 17;
+    default:
+        return false;
+    }
+}
+
+static void _Fit_Plastic_Method(Position_Record* p)
+{
+    const Profile_Record& profile = p->profile;
+    if (profile.kind == PROFILE_IMPORTED) {
+        if (profile.import_kind == 1)
+            p->check_kind = CHECK_ELASTIC;   // a polygon section has no plastic road
+        else
+            p->plastic_method = PLASTIC_STRAIN_ITERATION;
+        return;
+    }
+    const int type = profile.type;
+    if (type < 1 || type > 17) {
+        p->check_kind = CHECK_ELASTIC;
+        return;
+    }
+    if (_Plastic_Allowed(type, p->plastic_method)) return;
+    static const int PREFERENCE[] = {PLASTIC_STRAIN_ITERATION, PLASTIC_PARTIAL_FORCES,
+                                     PLASTIC_EC3_6_2};
+    for (int method : PREFERENCE) {
+        if (_Plastic_Allowed(type, method)) {
+            p->plastic_method = method;
+            return;
+        }
+    }
+    p->check_kind = CHECK_ELASTIC;
+}
+
+static void _Fit_Elastic_Method(Position_Record* p)
+{
+    const Profile_Record& profile = p->profile;
+    int& method = p->elastic_method;
+    if (profile.kind == PROFILE_IMPORTED) {
+        if (profile.import_kind == 1 && method == ELASTIC_THIN_WALLED) method = ELASTIC_FEM;
+        return;
+    }
+    const int type = profile.type;
+    if (type == PROFILE_FLAT || type == PROFILE_ROUND) {
+        // no thin-walled model of a solid bar
+        if (method < ELASTIC_FEM || method > ELASTIC_GIVEN) method = ELASTIC_STRESS_PLANE;
+    } else if (type >= 3 && type <= 17) {
+        if (method < ELASTIC_THIN_WALLED || method > ELASTIC_GIVEN) method = ELASTIC_THIN_WALLED;
+    }
+}
+
+int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
+{
+    if (!p) return 1;
+    int result = Profile_Check_Geometry(&p->profile, print, show, "");
+    if (p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH) _Fit_Plastic_Method(p);
+    if (p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH) _Fit_Elastic_Method(p);
+    // Warping needs an open or closed thin-walled profile: flat, round bar,
+    // tube and no profile lose it.
+    const int type = p->profile.type;
+    const bool warping_type = (type >= 3 && type <= 8) || (type >= 10 && type <= 17);
+    if (p->with_torsion && p->with_warping && p->profile.kind != PROFILE_IMPORTED && !warping_type)
+        p->with_warping = 0;
+    return result;
+}
+
+int Load_Combination_Has_Loads(const Position_Record* p, int row)
+{
+    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
+    const Load_Combination& c = p->combinations[row];
+    if (fabs(c.N) > LOAD_ZERO || fabs(c.M_y) > LOAD_ZERO || fabs(c.V_z) > LOAD_ZERO ||
+        fabs(c.M_z) > LOAD_ZERO || fabs(c.V_y) > LOAD_ZERO)
+        return 1;
+    if (!p->with_torsion) return 0;
+    if (fabs(c.T_t) > LOAD_ZERO) return 1;
+    return p->with_warping && (fabs(c.T_w) > LOAD_ZERO || fabs(c.B) > LOAD_ZERO) ? 1 : 0;
+}
+
+int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
+{
+    if (!p) return 1;
+    if (p->material_kind == MATERIAL_KIND_ALUMINIUM) {
+        p->material.family = MATERIAL_ALUMINIUM;
+        if (p->elastic_method == ELASTIC_THIN_WALLED) p->elastic_method = ELASTIC_FEM;
+        p->with_ct = 0;
+    } else {
+        p->material.family = MATERIAL_STEEL;
+    }
+    Material_Values_for_Thickness(&p->material, Profile_Max_Thickness(&p->profile), nullptr, 0, "");
+    p->gamma_m.source = p->material.family;
+    GammaM_Refresh_from_NAD(&p->gamma_m);
+    Material_Copy(&p->material, &p->profile.material);
+    if (p->expert) {
+        if (p->mesh_density < DENSITY_ZERO)
+            p->mesh_density = 0.0;
+        else if (p->mesh_density < DENSITY_MIN)
+            p->mesh_density = DENSITY_MIN;
+        else if (p->mesh_density > DENSITY_MAX)
+            p->mesh_density = DENSITY_MAX;
+    } else {
+        p->alu_strains_en1999 = 1;
+        p->mesh_density = 0.0;
+        p->eps_u = Material_Ultimate_Strain(p->material.user_defined, p->material.grade,
+                                            DEFAULT_EPS_U);
+        p->warping_equilibrium = 1;
+    }
+    return Check_Profile_Methods(p, print, show) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Position file
+// ---------------------------------------------------------------------------
+
+int Write_Position_Record(FILE* file, Position_Record* p)
+{
+    if (!file || !p) return 1;
+    if (fprintf(file, " %d\n", (int)POSITION_VERSION) < 0) return 1;
+    if (GammaM_Write(file, &p->gamma_m)) return 1;
+    if (fprintf(file, " %d\n", p->material_kind) < 0) return 1;
+    if (Material_Write(file, &p->material)) return 1;
+    if (Profile_Write(file, &p->profile)) return 1;
+    if (fprintf(file, " %d %d %d %d %d %d\n", p->check_kind, p->elastic_method, p->plastic_method,
+                p->with_torsion, p->with_warping, p->with_ct) < 0)
+        return 1;
+    if (fprintf(file, " %lf %lf %lf %lf %lf", p->given_A, p->given_alpha, p->given_A_vy,
+                p->given_A_vz, p->given_W_T) < 0)
+        return 1;
+    if (fprintf(file, " %lf %lf %lf %lf\n", p->given_I_y, p->given_I_z, p->given_y, p->given_z) < 0)
+        return 1;
+    if (fprintf(file, " %d\n", p->ct_stability) < 0) return 1;
+    if (Write_Load_Combinations(file, p)) return 1;
+    if (Print_Control_Write(file, &p->print_control)) return 1;
+    if (fprintf(file, " %d %d %d %d %d", p->output_selection, p->contour_selection,
+                p->table_selection, p->palette, p->large_plots) < 0)
+        return 1;
+    if (fprintf(file, " %d %lf %lf %d %d\n", p->expert, p->mesh_density, p->eps_u,
+                p->warping_equilibrium, p->alu_strains_en1999) < 0)
+        return 1;
+    return 0;
+}
+
+// Steps 6 to 10 of the reader: what version 0 already holds and what later
+// versions added. 1 on a short read.
+static int _Read_Settings(FILE* file, Position_Record* p, int version)
+{
+    if (version > 3) {
+        if (fscanf(file, "%lf%lf%lf%lf%lf", &p->given_A, &p->given_alpha, &p->given_A_vy,
+                   &p->given_A_vz, &p->given_W_T) != 5)
+            return 1;
+        if (fscanf(file, "%lf%lf%lf%lf", &p->given_I_y, &p->given_I_z, &p->given_y, &p->given_z) != 4)
+            return 1;
+    }
+    if (version > 4 && fscanf(file, "%d", &p->ct_stability) != 1) return 1;
+    // A stored "given section values" method is read as the FEM road.
+    if (p->elastic_method == ELASTIC_GIVEN) p->elastic_method = ELASTIC_FEM;
+    Check_Profile_Methods(p, nullptr, 0);
+    if (Read_Load_Combinations(file, p)) return 1;
+    if (Print_Control_Read(file, &p->print_control)) return 1;
+    if (fscanf(file, "%d%d%d%d", &p->output_selection, &p->contour_selection, &p->table_selection,
+               &p->palette) != 4)
+        return 1;
+    if (version > 0 && fscanf(file, "%d", &p->large_plots) != 1) return 1;
+    if (version > 1 && fscanf(file, "%d%lf%lf%d", &p->expert, &p->mesh_density, &p->eps_u,
+                              &p->warping_equilibrium) != 4)
+        return 1;
+    if (version > 2 && fscanf(file, "%d", &p->alu_strains_en1999) != 1) return 1;
+    return 0;
+}
+
+int Read_Position_Record(FILE* file, Position_Record* p)
+{
+    if (!file || !p) return 1;
+    _Clear(p);
+    int version;
+    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (version < 0) {
+        Position_Set_Defaults(p);
+        return 2;
+    }
+    if (!Check_Data_Version(version, POSITION_VERSION, s_read_kind)) return 1;
+    if (GammaM_Read(file, &p->gamma_m)) return 1;
+    if (fscanf(file, "%d", &p->material_kind) != 1) return 1;
+    if (Material_Read(file, &p->material)) return 1;
+    Profile_Clear(&p->profile);
+    _Clear_Methods(p);
+    if (Profile_Read(file, &p->profile)) return 1;
+    if (fscanf(file, "%d%d%d%d%d%d", &p->check_kind, &p->elastic_method, &p->plastic_method,
+               &p->with_torsion, &p->with_warping, &p->with_ct) != 6)
+        return 1;
+    if (_Read_Settings(file, p, version)) return 1;
+    Prepare_Position_Data(p, nullptr, 0);
+    return 0;
+}

@@ -1,0 +1,495 @@
+// profsection.cpp - the line model of a profile record and its export.
+// Profile_Build_Section always works on the one global description, so each
+// call replaces the section of the previous one. The export writes the
+// profile's own nodes and plate lines (mm in, cm in the tables) per type,
+// hands them to the imported-section module as the object "DWQB_QImport" and
+// appends the principal values to the position's section object file.
+// Fillet radii: the root radius r and the toe radius r2 of rolled profiles;
+// welds do not enter the line model.
+#include "profile/profsection.h"
+
+#include "lib/comppath.h"
+#include "lib/textfile.h"
+#include "platform/qeltwin.h"
+#include "profile/linestress.h"
+#include "profile/material.h"
+#include "profile/profgeom.h"
+#include "profile/profimport.h"
+#include "profile/qimport.h"
+#include "profile/stguete.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+static const char OBJECT_NAME[] = "DWQB_QImport";
+static const int OBJECT_NUMBER = 14;
+static const int DESCRIPTION_CODE = 100;
+static const double MM_TO_CM = 0.1;
+static const double MM4_TO_CM4 = 0.00010000000000000003;
+static const double RAD_PER_DEG = 0.017453292519943295;
+static const double ANGLE_MIN = 0.001;       // radians
+static const double PRESENT = 0.001;         // mm: a smaller width or thickness is none
+static const double FORCE_MIN = 0.001;
+static const int STAINLESS_GRADE = GRADE_LIST_FIRST_STAINLESS;   // 1.4301
+static const int RING_NODES = 32;
+
+static Line_Model_Node_Entry s_nodes[LINE_MODEL_TABLE_SLOTS];
+static Line_Model_Line_Entry s_lines[LINE_MODEL_TABLE_SLOTS];
+static int s_node_count, s_line_count;
+static double s_scale = MM_TO_CM;
+
+static Profile_Description s_description;
+static int s_description_ready;
+
+// ---- the tables -------------------------------------------------------------
+
+static void _Clear_Tables(void)
+{
+    s_scale = MM_TO_CM;
+    memset(s_nodes, 0, sizeof s_nodes);
+    memset(s_lines, 0, sizeof s_lines);
+    for (int k = 0; k < LINE_MODEL_TABLE_SLOTS; ++k) s_nodes[k].number = k + 1;
+    s_node_count = s_line_count = 0;
+}
+
+static void _Set_Node(int number, double y, double z)
+{
+    if (number < 1 || number > LINE_MODEL_TABLE_SLOTS) return;
+    s_nodes[number - 1] = {number, y * s_scale, z * s_scale};
+    if (number > s_node_count) s_node_count = number;
+}
+
+void Line_Model_Set_Line(int number, int a, int b, const Line_Model_Line_Props* p)
+{
+    if (number > LINE_MODEL_TABLE_SLOTS) return;
+    const int slot = number <= 0 ? 0 : number - 1;
+    Line_Model_Line_Entry& l = s_lines[slot];
+    if (!p) {
+        l = Line_Model_Line_Entry{};
+        return;
+    }
+    l = {number, a, b, 0, p->t * s_scale, p->t * s_scale, p->sagitta * s_scale, 0, 0,
+         p->r_al * s_scale, p->r_ar * s_scale, p->r_el * s_scale, p->r_er * s_scale};
+    if (slot + 1 > s_line_count) s_line_count = slot + 1;
+}
+
+int Line_Model_Node(int index, Line_Model_Node_Entry* node)
+{
+    if (index < 0 || index >= LINE_MODEL_TABLE_SLOTS || !node) return 0;
+    *node = s_nodes[index];
+    return 1;
+}
+
+int Line_Model_Line(int index, Line_Model_Line_Entry* line)
+{
+    if (index < 0 || index >= LINE_MODEL_TABLE_SLOTS || !line) return 0;
+    *line = s_lines[index];
+    return 1;
+}
+
+// ---- line models by type ------------------------------------------------------
+
+static void _Line(int number, int a, int b, double t, double r_al = 0, double r_ar = 0,
+                  double r_el = 0, double r_er = 0)
+{
+    const Line_Model_Line_Props p = {t, 0, r_al, r_ar, r_el, r_er};
+    Line_Model_Set_Line(number, a, b, &p);
+}
+
+static bool _Present(double width, double thickness)
+{
+    return width > PRESENT && thickness > PRESENT;
+}
+
+// A solid round bar is modelled as the ring from its centre to its surface:
+// radius h/4, thickness h/2. Its area and bending values are those of the bar;
+// see the tests for what this ring gives of the torsion.
+static void _Ring(double R, double t)
+{
+    for (int k = 1; k <= RING_NODES; ++k) {
+        const double phi = (k - 1) * M_PI / 16;
+        _Set_Node(k, R * sin(phi), R * cos(phi));
+    }
+    for (int k = 1; k <= RING_NODES; ++k) _Line(k, k, k == RING_NODES ? 1 : k + 1, t);
+}
+
+// Types 4, 5, 7, 10, 13: flanges as two halves meeting the web.
+static void _I_Shape(const Profile_Record* p, double top, double bottom)
+{
+    int next = 1, line = 1, top_middle = 0, bottom_middle = 0;
+    if (_Present(p->b_fo, p->t_fo)) {
+        _Set_Node(next, p->b_fo / 2, p->t_fo / 2);
+        _Set_Node(next + 1, 0, p->t_fo / 2);
+        _Set_Node(next + 2, -p->b_fo / 2, p->t_fo / 2);
+        _Line(line++, next, next + 1, p->t_fo, 0, 0, 0, top);
+        _Line(line++, next + 2, next + 1, p->t_fo, 0, 0, top, 0);
+        top_middle = next + 1;
+        next += 3;
+    } else {
+        _Set_Node(next, 0, p->t_fo / 2);
+        top_middle = next++;
+    }
+    if (_Present(p->b_fu, p->t_fu)) {
+        _Set_Node(next, p->b_fu / 2, p->h - p->t_fu / 2);
+        _Set_Node(next + 1, 0, p->h - p->t_fu / 2);
+        _Set_Node(next + 2, -p->b_fu / 2, p->h - p->t_fu / 2);
+        _Line(line++, next, next + 1, p->t_fu, 0, 0, bottom, 0);
+        _Line(line++, next + 2, next + 1, p->t_fu, 0, 0, 0, bottom);
+        bottom_middle = next + 1;
+    } else {
+        _Set_Node(next, 0, p->h - p->t_fu / 2);
+        bottom_middle = next;
+    }
+    _Line(line, top_middle, bottom_middle, p->t_w, top, top, bottom, bottom);
+}
+
+// Type 16: flanges with or without overhangs beyond the webs.
+static void _Box(const Profile_Record* p)
+{
+    const double w_o = (p->b_fo - p->t_w) / 2, w_u = (p->b_fu - p->t_w) / 2;
+    int next = 1, line = 1;
+    int right[2] = {0, 0}, left[2] = {0, 0};
+    const double z[2] = {p->t_fo / 2, p->h - p->t_fu / 2};
+    const double w[2] = {w_o, w_u}, b[2] = {p->b_fo, p->b_fu}, u[2] = {p->b_uo, p->b_uu};
+    const double t[2] = {p->t_fo, p->t_fu};
+    for (int f = 0; f < 2; ++f) {
+        const int first = next;
+        if (u[f] > PRESENT) {
+            _Set_Node(next++, u[f] + b[f] / 2, z[f]);
+            _Set_Node(next++, w[f], z[f]);
+            _Set_Node(next++, -w[f], z[f]);
+            _Set_Node(next++, -(u[f] + b[f] / 2), z[f]);
+            right[f] = first + 1;
+            left[f] = first + 2;
+        } else {
+            _Set_Node(next++, w[f], z[f]);
+            _Set_Node(next++, -w[f], z[f]);
+            right[f] = first;
+            left[f] = first + 1;
+        }
+        for (int n = first; n + 1 < next; ++n) _Line(line++, n, n + 1, t[f]);
+    }
+    _Line(line++, right[0], right[1], p->t_w);
+    _Line(line, left[0], left[1], p->t_w);
+}
+
+// Writes the nodes and lines of the profile's type; 0 when the type has none.
+static int _Type_Model(const Profile_Record* p, double top, double bottom, double r, double r2)
+{
+    const double h = p->h, t_w = p->t_w, b = p->b_fo, t_f = p->t_fo;
+    switch (p->type) {
+    case PROFILE_FLAT:
+        _Set_Node(1, 0, 0);
+        _Set_Node(2, 0, h);
+        _Line(1, 1, 2, t_w);
+        break;
+    case PROFILE_ROUND: _Ring(h / 4, h / 2); break;
+    case PROFILE_TUBE: _Ring(h / 2 - t_w / 2, t_w); break;
+    case PROFILE_ANGLE:
+        if (_Present(b, t_f)) {
+            _Set_Node(1, (b - t_w) / 2, 0);
+            _Set_Node(2, -b / 2, h - t_f / 2);
+            _Set_Node(3, (b - t_w) / 2, h - t_f / 2);
+            _Line(1, 2, 3, t_f, 0, r2, 0, r);
+            _Line(2, 1, 3, t_w, r2, 0, r, 0);
+        } else {
+            _Set_Node(1, (b - t_w) / 2, 0);
+            _Set_Node(2, (b - t_w) / 2, h - t_f / 2);
+            _Line(1, 1, 2, t_w, r2, 0, r, 0);
+        }
+        break;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W: _I_Shape(p, top, bottom); break;
+    case PROFILE_C:
+    case PROFILE_U:
+        if (_Present(b, t_f)) {
+            _Set_Node(1, -b / 2, t_f / 2);
+            _Set_Node(2, (b - t_w) / 2, t_f / 2);
+            _Set_Node(3, -b / 2, h - t_f / 2);
+            _Set_Node(4, (b - t_w) / 2, h - t_f / 2);
+            _Line(1, 1, 2, t_f, r2, 0, r, 0);
+            _Line(2, 3, 4, t_f, 0, r2, 0, r);
+            _Line(3, 2, 4, t_w, r, 0, r, 0);
+        } else {
+            _Set_Node(1, (b - t_w) / 2, t_f / 2);
+            _Set_Node(2, (b - t_w) / 2, h - t_f / 2);
+            _Line(1, 1, 2, t_w, r, 0, r, 0);
+        }
+        break;
+    case PROFILE_RECT_HOLLOW: {
+        const double y = (b - t_w) / 2;
+        _Set_Node(1, y, t_f / 2);
+        _Set_Node(2, -y, t_f / 2);
+        _Set_Node(3, y, h - t_f / 2);
+        _Set_Node(4, -y, h - t_f / 2);
+        _Line(1, 1, 2, t_f, r, r2, r, r2);
+        _Line(2, 3, 4, t_f, r2, r, r2, r);
+        _Line(3, 1, 3, t_w, r2, r, r2, r);
+        _Line(4, 2, 4, t_w, r, r2, r, r2);
+        break;
+    }
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+        if (_Present(b, t_f)) {
+            _Set_Node(1, b / 2, t_f / 2);
+            _Set_Node(2, 0, t_f / 2);
+            _Set_Node(3, -b / 2, t_f / 2);
+            _Set_Node(4, 0, h);
+            _Line(1, 1, 2, t_f, 0, r2, 0, r);
+            _Line(2, 2, 3, t_f, 0, r, 0, r2);
+            _Line(3, 2, 4, t_w, r, r, 0, 0);
+        } else {
+            _Set_Node(1, 0, t_f / 2);
+            _Set_Node(2, 0, h);
+            _Line(1, 1, 2, t_w, r, r, 0, 0);
+        }
+        break;
+    case PROFILE_Z:
+        if (_Present(b, t_f)) {
+            _Set_Node(1, b / 2, t_f / 2);
+            _Set_Node(2, 0, t_f / 2);
+            _Set_Node(3, -b / 2, h - t_f / 2);
+            _Set_Node(4, 0, h - t_f / 2);
+            _Line(1, 1, 2, t_f, 0, r2, 0, top);
+            _Line(2, 3, 4, t_f, 0, r2, 0, bottom);
+            _Line(3, 2, 4, t_w, 0, top, bottom, 0);
+        } else {
+            _Set_Node(1, 0, t_f / 2);
+            _Set_Node(2, 0, h - t_f / 2);
+            _Line(1, 1, 2, t_w, 0, top, bottom, 0);
+        }
+        break;
+    case PROFILE_BOX: _Box(p); break;
+    case PROFILE_TRAPEZOID:
+        _Set_Node(1, p->b_fu / 2, h);
+        _Set_Node(2, -p->b_fu / 2, h);
+        break;
+    default: break;
+    }
+    return s_line_count;
+}
+
+// ---- export -----------------------------------------------------------------
+
+static int _Export_Node(void*, int index, int* number, double* y, double* z)
+{
+    Line_Model_Node_Entry n;
+    if (!Line_Model_Node(index, &n)) return 0;
+    *number = n.number;
+    *y = n.y;
+    *z = n.z;
+    return 1;
+}
+
+static int _Export_Line(void*, int index, QImport_Line_Record* out)
+{
+    Line_Model_Line_Entry l;
+    if (!Line_Model_Line(index, &l)) return 0;
+    *out = {l.number, l.a, l.b, l.flag, l.t_a, l.t_b, l.sagitta, l.rot_a, l.rot_b,
+            l.r_al, l.r_ar, l.r_el, l.r_er};
+    return 1;
+}
+
+// The principal values of the record in cm⁴ and the principal angle in
+// radians: the record keeps alpha in degrees, the section object file the
+// angle in radians, and this is the one place that converts between them.
+static void _Principal_Values(const Profile_Record* p, double* I_11, double* I_22, double* alpha)
+{
+    double a = p->alpha * RAD_PER_DEG;
+    double I1 = p->I_y, I2 = p->I_z;
+    if (fabs(a) > ANGLE_MIN) {
+        const double d = p->I_y - p->I_z;
+        a = d != 0 ? 0.5 * atan(-2 * p->I_yz / d) : (p->I_yz > 0 ? -M_PI / 4 : M_PI / 4);
+        const double m = (p->I_y + p->I_z) / 2, c = cos(2 * a), s = sin(2 * a);
+        I1 = m + d / 2 * c - p->I_yz * s;
+        I2 = m - d / 2 * c + p->I_yz * s;
+    }
+    *I_11 = I1 * MM4_TO_CM4;
+    *I_22 = I2 * MM4_TO_CM4;
+    *alpha = a;
+}
+
+static int _Append_Values(const char* path, const Profile_Record* p)
+{
+    FILE* f = fopen(path, "a");
+    if (!f) return 1;
+    double I_11 = 0, I_22 = 0, alpha = 0;
+    _Principal_Values(p, &I_11, &I_22, &alpha);
+    fprintf(f, "\nVALUES\n.EY_ %lf\n.EZ_ %lf\n.I11 %lf\n.I22 %lf\n.ALF %lf\n\n", 0.0, 0.0, I_11,
+            I_22, alpha);
+    const int failed = ferror(f) != 0;
+    return fclose(f) != 0 || failed;
+}
+
+int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
+                              const Profile_Record* p)
+{
+    if (!p || p->kind != PROFILE_PARAMETRIC) return 1;
+    const char* suffix = QImport_Section_Object_File();
+    const char* xpr = suffix ? Component_File_Path(suffix) : nullptr;
+    std::string path = xpr ? xpr : "";
+    if (!path.empty()) remove(path.c_str());
+    double top = 0, bottom = 0, third = 0;
+    Profile_Corner_Legs(p, &top, &bottom, &third);
+    if (!p->rolled) top = bottom = 0;
+    const double r = p->rolled ? p->r : 0, r2 = p->rolled ? p->r2 : 0;
+    _Clear_Tables();
+    if (_Type_Model(p, top, bottom, r, r2) == 0) return 1;
+    const QImport_Export record = {OBJECT_NAME, OBJECT_NUMBER, s_node_count, s_line_count,
+                                   _Export_Node, _Export_Line, nullptr, nullptr};
+    QImport_Object* object = QImport_Write_Exchange_File(&record);
+    if (!object) return 1;
+    if (!desc) {
+        Profile_Description local = {};
+        ProfDesc_Init(&local);
+        ProfDesc_Set_Imported(&local, grade, code, object);
+        ProfDesc_Release(&local);
+        QImport_Free_Unreferenced();
+    } else {
+        ProfDesc_Set_Imported(desc, grade, code, object);
+        if (!desc->object) return 1;
+        Sekta_Records_Save();
+    }
+    if (path.empty()) {
+        QUBConsolePrintf(stderr, "Linienmodell: keine Querschnittsdatei der Position\n");
+        return 1;
+    }
+    char exchange[COMP_PATH_SIZE];
+    if (QImport_Exchange_Path(exchange, sizeof exchange)) rename(exchange, path.c_str());
+    if (_Append_Values(path.c_str(), p)) {
+        QUBConsolePrintf(stderr, "Linienmodell: Werte nicht an %s angefügt\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// ---- the section of a profile ---------------------------------------------------
+
+// User values (and the stainless steel without table row) go to the grade
+// tables as a user row, so that the grade code finds them.
+static void _Register_User_Grade(const Material_Record* m)
+{
+    const bool steel = m->family == MATERIAL_STEEL || m->family == MATERIAL_STEEL_TABLES;
+    if (!m->user_defined && !(steel && m->grade == STAINLESS_GRADE)) return;
+    const int number = Profile_User_Grade_Number(m->family);
+    const Steel_Grade_Record* existing = Steel_Grade_Row((number & 0x7FFF) | STEEL_GRADE_USER_BIT);
+    Steel_Grade_Record row = {};
+    if (existing && existing->code == ((number & 0x7FFF) | STEEL_GRADE_USER_BIT)) {
+        row = *existing;
+    } else if (steel || m->family == MATERIAL_ALUMINIUM) {
+        row.name = "frei";
+        row.t_limit = 40;
+        row.t_max = 80;
+    }
+    row.code = number;
+    row.E = m->E;
+    row.G = m->G;
+    row.nu = m->nu;
+    row.alpha_T = m->alpha_T * 0.00001;
+    row.f_y_thin = row.f_y_thick = m->f_y;
+    row.f_u = m->f_u;
+    row.weld_factor = m->beta_w;
+    Steel_Grade_Add_User(&row);
+}
+
+// Parametric description of the usual shapes (cm): 1 when set.
+static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Record* p)
+{
+    Profile_Dimensions c = {};
+    int shape = -1;
+    const double h = p->h * MM_TO_CM, b = p->b_fo * MM_TO_CM, t_w = p->t_w * MM_TO_CM,
+                 t_f = p->t_fo * MM_TO_CM;
+    switch (p->type) {
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+        if (p->b_fo == p->b_fu && p->t_fo == p->t_fu) {
+            shape = PROFDESC_DOUBLE_T;
+            c.c[0] = h, c.c[1] = b, c.c[2] = t_w, c.c[3] = t_f;
+        } else {
+            shape = PROFDESC_I_UNEQUAL;
+            c.c[0] = h, c.c[2] = t_w, c.c[4] = b, c.c[5] = p->b_fu * MM_TO_CM;
+            c.c[8] = t_f, c.c[9] = p->t_fu * MM_TO_CM;
+        }
+        break;
+    case PROFILE_ANGLE: shape = PROFDESC_ANGLE; break;
+    case PROFILE_C:
+    case PROFILE_U: shape = PROFDESC_CHANNEL; break;
+    case PROFILE_T:
+    case PROFILE_HALF_I: shape = PROFDESC_TEE; break;
+    case PROFILE_Z: shape = PROFDESC_ZED; break;
+    default: return 0;
+    }
+    if (shape != PROFDESC_DOUBLE_T && shape != PROFDESC_I_UNEQUAL) {
+        c.c[0] = h, c.c[1] = p->type == PROFILE_Z ? (p->t_w + p->b_fo) / 2 * MM_TO_CM : b;
+        c.c[2] = t_w, c.c[3] = t_f;
+    }
+    ProfDesc_Set_Parametric(d, grade, DESCRIPTION_CODE, shape, 0, &c, &c);
+    return 1;
+}
+
+static bool _Exported_Type(int type)
+{
+    return type == PROFILE_NONE || type == PROFILE_FLAT || type == PROFILE_ROUND ||
+           type == PROFILE_RECT_HOLLOW || type == PROFILE_TUBE || type == PROFILE_BOX ||
+           type == PROFILE_TRAPEZOID;
+}
+
+Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, int export_all)
+{
+    if (!p) return nullptr;
+    if (p->kind == PROFILE_IMPORTED && p->import_kind != 0) return nullptr;
+    _Register_User_Grade(&p->material);
+    if (!s_description_ready) {
+        ProfDesc_Init(&s_description);
+        s_description_ready = 1;
+    } else {
+        Line_Model_Invalidate();
+    }
+    Line_Model_Set_Options(LINE_MODEL_OPTIONS_PROFILE);
+    const int grade = Material_Grade_Code(&p->material);
+    Profile_Description* d = &s_description;
+    if (p->kind == PROFILE_ROLLED) {
+        char name[PROFILE_NAME_SIZE];
+        snprintf(name, sizeof name, "%s", p->name);
+        Trim_String(name, 1 | 2);
+        ProfDesc_Set_Rolled(d, grade, DESCRIPTION_CODE, name);
+        if (d->row < 1) return nullptr;
+    } else if (p->kind == PROFILE_PARAMETRIC) {
+        d->name[0] = '\0';
+        if (line_model || _Exported_Type(p->type) || export_all) {
+            if (Profile_Export_Line_Model(d, grade, DESCRIPTION_CODE, p)) return nullptr;
+        } else if (!_Set_Parametric(d, grade, p)) {
+            return nullptr;
+        }
+    } else {
+        ProfDesc_Set_Imported(d, grade, DESCRIPTION_CODE, p->object);
+        if (!d->object) return nullptr;
+    }
+    return ProfDesc_Build_Section(d, 0.5, nullptr, FORCES_PRINCIPAL) ? d : nullptr;
+}
+
+int Profile_Max_Stresses(Profile_Record* p, double N, double M_y, double M_z, double V_y,
+                         double V_z, double T_t, double T_w, double B, double* sigma_max,
+                         double* sigma_min, double* tau_max, double* alpha)
+{
+    for (double* out : {sigma_max, sigma_min, tau_max, alpha})
+        if (out) *out = 0;
+    bool loaded = false;
+    for (double f : {N, M_y, M_z, V_y, V_z, T_t, T_w, B}) loaded = loaded || fabs(f) >= FORCE_MIN;
+    if (!loaded) return 0;
+    if (!Profile_Build_Section(p, 0, 0)) return 1;
+    Line_Model_Stresses(N, V_y, V_z, T_t * 100, M_y * 100, M_z * 100, T_w * 100, B * 10000);
+    if (sigma_max) *sigma_max = Line_Model_Stress.sigma_max * 10;
+    if (sigma_min) *sigma_min = Line_Model_Stress.sigma_min * 10;
+    if (tau_max) *tau_max = Line_Model_Stress.tau_max * 10;
+    if (alpha) *alpha = Line_Model.alpha;
+    return 0;
+}

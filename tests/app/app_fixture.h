@@ -1,0 +1,109 @@
+// app_fixture.h - what the suites of the main program share: a private
+// directory holding the component (its path ABCD0001 below the directory),
+// DATA with the shipped annex files and the generated profile catalogue,
+// DRAM, EXEC, TEMP and the private data path; the start-up state of file id 3 and
+// position id 12; the annex and position state of a fresh run.
+#ifndef KX_TESTS_APP_APP_FIXTURE_H
+#define KX_TESTS_APP_APP_FIXTURE_H
+
+#include "app/posfiles.h"
+#include "app/position.h"
+#include "app/startup.h"
+#include "ktools/koliwrt.h"
+#include "lib/comppath.h"
+#include "lib/texttools.h"
+#include "nad/nad_fixture.h"
+#include "profile/profil.h"
+#include "support/kx_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace kxapp {
+
+inline std::string Source_File(const std::string& relative)
+{
+    return std::string(KX_SOURCE_DIR) + "/" + relative;
+}
+
+// Writes what the writer puts into a stream and returns it.
+template <typename Writer>
+inline std::string Written(Writer write)
+{
+    FILE* f = tmpfile();
+    write(f);
+    std::string text = kxtest::Contents(f);
+    fclose(f);
+    return text;
+}
+
+// A stream reading the text from its start (closed by the caller).
+inline FILE* Text_Stream(const std::string& text)
+{
+    FILE* f = tmpfile();
+    fwrite(text.data(), 1, text.size(), f);
+    rewind(f);
+    return f;
+}
+
+class AppTest : public kxtest::TempDirTest {
+protected:
+    Position_Record* position = nullptr;
+
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        for (const char* sub : {"DATA", "DATA/NAD", "DRAM", "EXEC", "TEMP", "PRIVATE"})
+            ASSERT_EQ(mkdir(Path(sub).c_str(), 0700), 0);
+        for (const char* name : {"Standard.NAD", "Deutschland.NAD", "WUSL-Tabs.def", "WUSL-Tabs.val"}) {
+            std::string text = kxtest::Read_All(Source_File(std::string("data/NAD/") + name), "missing");
+            ASSERT_NE(text, "missing") << name;
+            ASSERT_TRUE(kxtest::Write_File(Path(std::string("DATA/NAD/") + name), text));
+        }
+        for (const char* name : {"ProfilData.bin", "PROFIL"}) {
+            std::string bytes = kxtest::Read_All(std::string(KX_CATALOGUE_DIR) + "/" + name, "missing");
+            ASSERT_NE(bytes, "missing") << name;
+            ASSERT_TRUE(kxtest::Write_File(Path(std::string("DATA/") + name), bytes));
+        }
+        setenv("DATA", Path("DATA").c_str(), 1);
+        setenv("EXEC", Path("EXEC").c_str(), 1);
+        setenv("DRAM", Path("DRAM").c_str(), 1);
+        setenv("TEMP", Path("TEMP").c_str(), 1);
+        setenv("QUB_PRIVAT_DATAPATH", Path("PRIVATE").c_str(), 1);
+        setenv("QUB_APPLICATION_NUMBER", "180", 1);
+        kxnad::Reset_Annex_State();
+        Set_Batch_Flag(0);
+        Set_Position_Read_Kind(DATA_VERSION_INPUT);
+        Reset_Position_Files_State();
+        ASSERT_EQ(Set_Component_Identifier("ABCD0001"), 0);
+        Set_Component_Path(Path("ABCD0001").c_str());
+        Set_Start_Ids(3, 12);
+        position = The_Position();
+        Position_Free(position);
+        Para_Reset();
+    }
+
+    void TearDown() override
+    {
+        Position_Free(The_Position());
+        kxnad::Reset_Annex_State();
+        Set_Batch_Flag(0);
+        Set_Position_Read_Kind(DATA_VERSION_INPUT);
+        Reset_Position_Files_State();
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH", "QUB_APPLICATION_NUMBER"})
+            unsetenv(v);
+        TempDirTest::TearDown();
+    }
+
+    // A position file of the component: P + _03 + ending.
+    std::string File(const std::string& ending) { return Path("ABCD0001_03" + ending); }
+    bool Exists(const std::string& ending) { return access(File(ending).c_str(), F_OK) == 0; }
+};
+
+}  // namespace kxapp
+
+#endif

@@ -1,0 +1,153 @@
+// Keyword data files and the message and «»-text tools of the frame.
+#include "app/apptext.h"
+#include "app/kwdata.h"
+#include "app_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using kxapp::Text_Stream;
+
+struct Section {
+    int result = 0, rows = 0;
+    double values[64] = {};
+    char names[8][20] = {};
+};
+
+Section Read(const std::string& text, int per_row, bool with_names, char key = 'S',
+             int max_values = 64, long* position = nullptr)
+{
+    Section s;
+    FILE* f = Text_Stream(text);
+    s.result = Read_Keyword_Section(f, s.values, per_row, per_row, max_values,
+                                    with_names ? &s.names[0][0] : nullptr, 20, key, &s.rows);
+    if (position) *position = ftell(f);
+    fclose(f);
+    return s;
+}
+
+TEST(KeywordSection, CommaIsADecimalPointAndSemicolonsSeparate)
+{
+    Section s = Read("#S Schnittgrößen\n1,5;2 3\n", 3, false);
+    EXPECT_EQ(s.result, 1);
+    ASSERT_EQ(s.rows, 1);
+    EXPECT_DOUBLE_EQ(s.values[0], 1.5);
+    EXPECT_DOUBLE_EQ(s.values[1], 2.0);
+    EXPECT_DOUBLE_EQ(s.values[2], 3.0);
+}
+
+TEST(KeywordSection, NamedRowsAndRowsOnOneLine)
+{
+    Section named = Read("#S\n10 20 30 40 50 60 70 80 Lk Wind\n", 8, true);
+    ASSERT_EQ(named.rows, 1);
+    EXPECT_STREQ(named.names[0], "Lk Wind");
+    EXPECT_DOUBLE_EQ(named.values[7], 80.0);
+
+    Section plain = Read("#S\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n", 8, false);
+    ASSERT_EQ(plain.rows, 2);
+    EXPECT_DOUBLE_EQ(plain.values[8], 9.0);
+
+    Section continued = Read("#S\n1 2 3\n4 5\n", 5, false);
+    ASSERT_EQ(continued.rows, 1);
+    EXPECT_DOUBLE_EQ(continued.values[4], 5.0);
+}
+
+TEST(KeywordSection, StopsAtTheNextSectionAndStandsOnIt)
+{
+    const std::string text = "#A\n9 9\n#S\n1 2\n\n3 4\n#T\n5 6\n";
+    long position = 0;
+    Section s = Read(text, 2, false, 'S', 64, &position);
+    EXPECT_EQ(s.rows, 2);
+    EXPECT_DOUBLE_EQ(s.values[3], 4.0);
+    EXPECT_EQ(position, (long)text.find("#T"));
+}
+
+TEST(KeywordSection, SinglePrecisionBadTokensAndLimits)
+{
+    Section s = Read("#S\n0.1234567891\n", 1, false);
+    EXPECT_DOUBLE_EQ(s.values[0], (double)0.1234567891f);
+    EXPECT_NE(s.values[0], 0.1234567891);
+
+    Section bad = Read("#S\n1 2\n3 x\n5 6\n", 2, false);
+    EXPECT_EQ(bad.rows, 1);   // the rows before the bad number count
+
+    Section bounded = Read("#S\n1 2 3 4 5 6 7 8 9 10\n", 2, false, 'S', 6);
+    EXPECT_EQ(bounded.rows, 2);   // a third row would reach the end of 6 values
+
+    EXPECT_EQ(Read("#S\n1\n", 0, false).result, 0);
+    EXPECT_EQ(Read("#S\n1\n", 21, false).result, 0);
+    EXPECT_EQ(Read("#S\n1\n", 4, false, 'S', 4).result, 0);
+    EXPECT_EQ(Read("#X\n1\n", 1, false).rows, 0);
+    int rows = 7;
+    EXPECT_EQ(Read_Keyword_Section(nullptr, nullptr, 1, 1, 4, nullptr, 0, 'S', &rows), 0);
+    EXPECT_EQ(rows, 0);
+}
+
+TEST(KeywordColumns, WriteAndReadBack)
+{
+    const double y[3] = {1, 2, 3}, z[3] = {-1, -2, -3};
+    FILE* f = tmpfile();
+    EXPECT_EQ(Write_Keyword_Columns(f, y, z, nullptr, 2, 3, "Berandung"), 1);
+    EXPECT_EQ(kxtest::Contents(f),
+              "#Berandung\n 1.000000 -1.000000\n 2.000000 -2.000000\n 3.000000 -3.000000\n\n");
+    rewind(f);
+    double a[3] = {}, b[3] = {};
+    int rows = 0;
+    EXPECT_EQ(Read_Keyword_Columns(f, a, b, nullptr, 2, &rows, 3, 'B'), 1);
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(b[2], -3.0);
+    fclose(f);
+    EXPECT_EQ(Write_Keyword_Columns(nullptr, y, z, nullptr, 2, 3, "x"), 0);
+}
+
+TEST(KeywordLines, TrimmedLine)
+{
+    FILE* f = Text_Stream("Erste Zeile   \nzweite\n");
+    EXPECT_STREQ(Read_Trimmed_Line(f, 100), "Erste Zeile");
+    EXPECT_STREQ(Read_Trimmed_Line(f, 3), "zwe");
+    fclose(f);
+}
+
+TEST(GuillemetText, ReadAndWrite)
+{
+    FILE* f = tmpfile();
+    EXPECT_EQ(Write_Guillemet_Text(f, "Stütze A"), 0);
+    EXPECT_EQ(kxtest::Contents(f), "«Stütze A»\n");
+    rewind(f);
+    char buffer[GUILLEMET_TEXT_SIZE];
+    EXPECT_EQ(Read_Guillemet_Text(f, buffer), 0);
+    EXPECT_STREQ(buffer, "Stütze A");
+    fclose(f);
+    f = Text_Stream("  «»\n");
+    EXPECT_EQ(Read_Guillemet_Text(f, buffer), 1);   // at least one character
+    fclose(f);
+    f = Text_Stream("«" + std::string(150, 'x') + "»");
+    EXPECT_EQ(Read_Guillemet_Text(f, buffer), 0);
+    EXPECT_EQ(strlen(buffer), 100u);
+    fclose(f);
+}
+
+TEST(FrameTools, TextFilesIntoThePrintList)
+{
+    FILE* source = Text_Stream("Zeile 1\nZeile 2\n");
+    FILE* print = tmpfile();
+    EXPECT_EQ(Write_Check_Not_Possible(print, source), 0);
+    EXPECT_EQ(kxtest::Contents(print),
+              " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n"
+              "Zeile 1\nZeile 2\n#END_OF_TEXT\n");
+    EXPECT_EQ(Append_Text_File(nullptr, source), 1);
+    fclose(print);
+    fclose(source);
+    EXPECT_EQ(std::string(Get_Path_Directory("/a/b/c.txt")), "/a/b/");
+    char target[8] = "alt";
+    Copy_Text_Limited(target, "", 8);
+    EXPECT_STREQ(target, "alt");
+    Copy_Text_Limited(target, "abcdefghij", 8);
+    EXPECT_STREQ(target, "abcdefg");
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Load combinations: the file block (names as one word, bounded reads, the
+// flags as stored) and the input-protocol table.
+#include "app/loadcomb.h"
+#include "app/position.h"
+#include "app_fixture.h"
+#include "profile/profile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using kxapp::Text_Stream;
+using kxapp::Written;
+
+class LoadCombinationTest : public ::testing::Test {
+protected:
+    Position_Record p{};
+    void SetUp() override
+    {
+        Set_Batch_Flag(1);
+        Alloc_Load_Combinations(&p, 1);
+    }
+    void TearDown() override
+    {
+        Position_Free(&p);
+        Set_Batch_Flag(0);
+    }
+    int Read(const std::string& text)
+    {
+        FILE* f = Text_Stream(text);
+        int r = Read_Load_Combinations(f, &p);
+        fclose(f);
+        return r;
+    }
+};
+
+TEST_F(LoadCombinationTest, NameIsPaddedToFortyAndStoredAsOneWord)
+{
+    strcpy(p.combinations[0].name, "Lk 1");
+    p.combinations[0].N = 1000.0;
+    std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_Load_Combinations(f, &p), 0); });
+    EXPECT_NE(text.find(" Lk~1" + std::string(36, '~') + "\n"), std::string::npos) << text;
+    EXPECT_STREQ(p.combinations[0].name, "Lk 1");
+    ASSERT_EQ(Read(text), 0);
+    EXPECT_STREQ(p.combinations[0].name, "Lk 1");
+    EXPECT_DOUBLE_EQ(p.combinations[0].N, 1000.0);
+}
+
+TEST_F(LoadCombinationTest, RoundTripKeepsEveryForceInItsPlaceAndTheFlags)
+{
+    Alloc_Load_Combinations(&p, 2);
+    Load_Combination& c = p.combinations[1];
+    strcpy(c.name, "Wind links");
+    c.N = 1;
+    c.M_y = 2;
+    c.M_z = 3;
+    c.V_y = 4;
+    c.V_z = 5;
+    c.T_t = 6;
+    c.T_w = 7;
+    c.B = 8;
+    p.unit_system = 2;
+    p.principal_axes = 1;
+    p.total_torsion = 1;
+    std::string text = Written([&](FILE* f) { Write_Load_Combinations(f, &p); });
+    // file order N, M_y, V_z, M_z, V_y, T_t, T_w, B
+    EXPECT_NE(text.find(" 1.000000 2.000000 5.000000 3.000000 4.000000 6.000000 7.000000 8.000000\n"),
+              std::string::npos)
+        << text;
+    Alloc_Load_Combinations(&p, 1);
+    ASSERT_EQ(Read(text), 0);
+    ASSERT_EQ(p.combination_count, 2);
+    const Load_Combination& r = p.combinations[1];
+    EXPECT_STREQ(r.name, "Wind links");
+    const double got[8] = {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.T_t, r.T_w, r.B};
+    for (int i = 0; i < 8; i++) EXPECT_DOUBLE_EQ(got[i], i + 1.0) << i;
+    EXPECT_EQ(p.unit_system, 2);
+    EXPECT_EQ(p.principal_axes, 1);
+    // The total-torsion flag comes back as stored (it used to be reset to 0).
+    EXPECT_EQ(p.total_torsion, 1);
+}
+
+TEST_F(LoadCombinationTest, CountZeroGivesOneEmptyCombination)
+{
+    ASSERT_EQ(Read(" 0\n 0\n 0 0 0\n"), 0);
+    EXPECT_EQ(p.combination_count, 1);
+    EXPECT_STREQ(p.combinations[0].name, " ");
+    EXPECT_EQ(p.combinations[0].N, 0.0);
+}
+
+TEST_F(LoadCombinationTest, RefusedBlocks)
+{
+    const std::string long_name(60, 'x');
+    struct Case {
+        const char* why;
+        std::string text;
+    } cases[] = {
+        {"newer version", " 1\n 1\n a 0 0 0 0 0 0 0 0\n 0 0 0\n"},
+        {"count beyond the limit", " 0\n 10001\n"},
+        {"short row", " 0\n 2\n a 1 2 3 4 5 6 7 8\n b 1 2\n"},
+        {"flags missing", " 0\n 1\n a 1 2 3 4 5 6 7 8\n 0 0\n"},
+        {"a name beyond 47 bytes", " 0\n 1\n " + long_name + " 1 2 3 4 5 6 7 8\n 0 0 0\n"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Read(c.text), 1) << c.why;
+        EXPECT_GE(p.combination_count, 1) << c.why;
+        EXPECT_LT(strlen(p.combinations[0].name), (size_t)LOAD_COMBINATION_NAME_SIZE) << c.why;
+    }
+    // The rows not read stay zero.
+    Read(" 0\n 2\n a 1 2 3 4 5 6 7 8\n b 1 2\n");
+    EXPECT_EQ(p.combinations[1].M_z, 0.0);
+    EXPECT_EQ(Write_Load_Combinations(nullptr, &p), 1);
+    EXPECT_EQ(Read_Load_Combinations(nullptr, &p), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Print
+// ---------------------------------------------------------------------------
+
+class PrintCombinationsTest : public kxprofile::PrintTest {
+protected:
+    Position_Record p{};
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        Print_Control_Defaults(&p.print_control);
+        p.print_control.sketches = 0;
+        p.with_torsion = 1;
+    }
+    void TearDown() override
+    {
+        Position_Free(&p);
+        PrintTest::TearDown();
+    }
+    void Combinations(int n)
+    {
+        Alloc_Load_Combinations(&p, n);
+        for (int i = 0; i < n; i++) {
+            p.combinations[i].N = -1000.0 * (i + 1);
+            p.combinations[i].M_y = 2.5e6;
+        }
+    }
+    std::string Raw()
+    {
+        Para_EndText(print);
+        return kxtest::Contents(print);
+    }
+};
+
+TEST_F(PrintCombinationsTest, OnlyCombinationWithoutLoadsPrintsNothing)
+{
+    Alloc_Load_Combinations(&p, 1);
+    p.combinations[0].T_w = 5.0;   // warping is off: no load
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    EXPECT_EQ(Raw(), "");
+}
+
+TEST_F(PrintCombinationsTest, FiveCombinationsMakeATableFourMakeLines)
+{
+    Combinations(5);
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    std::string five = Raw();
+    EXPECT_NE(five.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n Lk    "), std::string::npos) << five;
+    EXPECT_NE(five.find(" 5         -5.00       2.50\n"), std::string::npos) << five;
+
+    fclose(print);
+    print = tmpfile();
+    Combinations(4);
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    std::string four = Raw();
+    EXPECT_EQ(four.find("#SHOWTABLE"), std::string::npos);
+    EXPECT_NE(four.find("Lk 4: ╬tN╬\\Ed╬r = -4.00 kN, M╬\\y,Ed╬r = 2.50 kNm"), std::string::npos) << four;
+}
+
+TEST_F(PrintCombinationsTest, UnitSystemOnePrintsKilonewtonCentimetres)
+{
+    Combinations(1);
+    p.unit_system = UNITS_KN_KNCM;
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    EXPECT_NE(Raw().find("M╬\\y,Ed╬r = 250.00 kNcm"), std::string::npos);
+}
+
+TEST_F(PrintCombinationsTest, WarpingColumnsOnlyWithWarping)
+{
+    Combinations(5);
+    for (int i = 0; i < 5; i++) p.combinations[i].T_w = p.combinations[i].B = 1e9;
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    std::string text = Raw();
+    EXPECT_EQ(text.find("T╬\\ð,Ed"), std::string::npos) << text;
+    EXPECT_EQ(text.find("B╬\\Ed"), std::string::npos);
+    EXPECT_EQ(text.find("Verwölbungsgrößen"), std::string::npos);
+
+    fclose(print);
+    print = tmpfile();
+    p.with_warping = 1;
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    text = Raw();
+    EXPECT_NE(text.find("T╬\\ð,Ed"), std::string::npos);
+    EXPECT_NE(text.find("Verwölbungsgrößen (T╬\\ð╬r╬S, B) wirken im Schubmittelpunkt"),
+              std::string::npos);
+}
+
+TEST_F(PrintCombinationsTest, NamesAndReferencePoints)
+{
+    Combinations(1);
+    strcpy(p.combinations[0].name, "Eigengewicht");
+    p.total_torsion = 1;
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    std::string text = Raw();
+    EXPECT_NE(text.find("Eigengewicht"), std::string::npos);
+    EXPECT_NE(text.find("wirken im Schwerpunkt\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("bezogen auf die Querschnittsachsen╬r"), std::string::npos);
+
+    fclose(print);
+    print = tmpfile();
+    p.total_torsion = 0;
+    Print_Load_Combinations(&p, print, RESULTS_TABLE);   // no names in the table mode
+    text = Raw();
+    EXPECT_EQ(text.find("Eigengewicht"), std::string::npos);
+    EXPECT_NE(text.find("wirken im Schubmittelpunkt\n"), std::string::npos);
+}
+
+TEST_F(PrintCombinationsTest, SketchPictureNamesTheTorsionCase)
+{
+    Combinations(1);
+    p.print_control.sketches = 1;
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    EXPECT_NE(Raw().find("%FONT%\\querschnitt_1.ocm"), std::string::npos);
+    fclose(print);
+    print = tmpfile();
+    p.combinations[0].T_t = 1e6;
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    EXPECT_NE(Raw().find("%FONT%\\querschnitt_0.ocm"), std::string::npos);
+}
+
+}  // namespace

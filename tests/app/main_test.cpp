@@ -1,0 +1,120 @@
+// The program kx-ec3k5 as the environment starts it: the command line, the
+// environment, and the batch run "-refresh" that rewrites the print list.
+#include "app_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+class ProgramTest : public kxapp::AppTest {
+protected:
+    std::string out, err;
+
+    // Runs the program in the component's directory with the fixture's
+    // environment less the variables named in unset; returns its exit code.
+    int Run(const std::string& arguments, const std::string& unset = "")
+    {
+        std::string command = "cd '" + dir + "' && env";
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
+            if (unset.find(v) == std::string::npos)
+                command += std::string(" ") + v + "='" + getenv(v) + "'";
+        command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' " +
+                   arguments + " >'" + Path("out.txt") + "' 2>'" + Path("err.txt") + "'";
+        if (!unset.empty()) command = "unset " + unset + "; " + command;
+        int status = system(command.c_str());
+        out = kxtest::Read_All(Path("out.txt"));
+        err = kxtest::Read_All(Path("err.txt"));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void Prepare(int combinations = 2)
+    {
+        Position_Set_Defaults(position);
+        position->print_control.results_mode = RESULTS_STANDARD;   // the table mode has no echo
+        Alloc_Load_Combinations(position, combinations);
+        for (int i = 0; i < combinations; i++) {
+            snprintf(position->combinations[i].name, LOAD_COMBINATION_NAME_SIZE, "Lk Nr %d", i + 1);
+            position->combinations[i].N = -100000.0 * (i + 1);
+            position->combinations[i].M_y = 4.0e7;
+        }
+        ASSERT_EQ(Save_Position_Input(), 0);
+        Position_Free(position);
+        ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Stütze A\n"));
+    }
+    std::string Print_List() { return kxtest::Read_All(File(".VAV"), "<none>"); }
+};
+
+TEST_F(ProgramTest, ThreeArgumentsPrintTheUsage)
+{
+    EXPECT_EQ(Run("ABCD0001 7 3"), 0);
+    EXPECT_EQ(out, "usage: " KX_APP_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+}
+
+TEST_F(ProgramTest, BatchRunWritesTheHeadAndTheInputEcho)
+{
+    Prepare();
+    ASSERT_EQ(mkdir(Path("EXEC/KX-EC3K5").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("EXEC/KX-EC3K5/VERSION"), "KX-EC3K5 Version 1.0\n"));
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "Schnitt"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string vav = Print_List();
+    EXPECT_NE(vav.find("#CONTENTS\n POS. 12: Stütze A\n"), std::string::npos) << vav;
+    EXPECT_NE(vav.find(" ╬SKX-EC3R7 Version 1.0\n"), std::string::npos);
+    EXPECT_NE(vav.find("Eingabeprotokoll"), std::string::npos);
+    EXPECT_NE(vav.find("Lk 2: ╬t"), std::string::npos);
+    EXPECT_NE(vav.find("Lk Nr 2"), std::string::npos);
+    EXPECT_NE(vav.find("N╬\\Ed╬r = -200.00 kN"), std::string::npos);
+    // the backups of the run are gone, the section object file stays
+    EXPECT_FALSE(Exists("_TMP.XPR"));
+    EXPECT_EQ(kxtest::Read_All(File(".XPR")), "Schnitt");
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(ProgramTest, BatchRunOfEveryVersionOfTheExample)
+{
+    // the shipped example position
+    const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_03.INP"),
+                                                 "<none>");
+    ASSERT_NE(example, "<none>");
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), example));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    EXPECT_NE(Print_List().find("#CONTENTS"), std::string::npos);
+    EXPECT_NE(Print_List().find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n"), std::string::npos);
+}
+
+TEST_F(ProgramTest, UnreadablePositionFileEndsTheBatchRunWithAFailure)
+{
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), " 5\n unlesbar\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2);
+    EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+    EXPECT_FALSE(Exists(".VAV"));
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), " 9\n"));   // newer than the program
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2);
+}
+
+TEST_F(ProgramTest, RefusedStartUps)
+{
+    Prepare();
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh", "EXEC"), 0);
+    EXPECT_NE(err.find("EXEC"), std::string::npos) << err;
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh", "QUB_PRIVAT_DATAPATH"), 0);
+    EXPECT_NE(err.find("private data path"), std::string::npos) << err;
+    EXPECT_EQ(Run("ABCD0001 7 x 12 -refresh"), 0);
+    EXPECT_EQ(Run(std::string(40, 'A') + " 7 3 12 -refresh"), 0);
+    EXPECT_FALSE(Exists(".VAV"));
+    // "-refresh" is compared with its case: this is the interactive mode
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -Refresh"), 0);
+    EXPECT_FALSE(Exists(".VAV"));
+}
+
+TEST_F(ProgramTest, MissingPositionFileGivesAnEmptyPrintList)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    EXPECT_NE(Print_List().find("#CONTENTS\n Dach\n"), std::string::npos) << Print_List();
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// Files of a position: number and title, reading with backups, the end
+// without saving, clean-up, saving through a temporary file, export and
+// import.
+#include "app/posfiles.h"
+#include "app_fixture.h"
+#include "nad/nadset.h"
+#include "profile/qimport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class PositionFilesTest : public kxapp::AppTest {
+protected:
+    void Put(const std::string& ending, const std::string& text)
+    {
+        ASSERT_TRUE(kxtest::Write_File(File(ending), text));
+    }
+    std::string Get(const std::string& ending) { return kxtest::Read_All(File(ending), "<none>"); }
+    // A position file of the start values with one loaded combination.
+    void Put_Position()
+    {
+        Position_Set_Defaults(position);
+        position->combinations[0].N = -1000.0;
+        ASSERT_EQ(Save_Position_Input(), 0);
+        Position_Free(position);
+    }
+};
+
+TEST_F(PositionFilesTest, TitleFileForms)
+{
+    struct Case {
+        std::string text;
+        int result;
+        const char* number;
+        const char* title;
+    } cases[] = {
+        {"12:Stütze A\n", 0, "12", "Stütze A"},
+        {"Kopf\n1234567\nDach\n", 0, "123456", "Dach"},
+        {"Kopf\n12\n" + std::string(60, 't') + "\n", 0, "12", nullptr},
+        {"Kopf\n12345678901234\nTitel\n", 0, "123456", "Titel"},
+        {"Kopf\n7\n", 1, "7", ""},
+        {"ohne Doppelpunkt\n", 0, "ohne D", ""},
+        {"", 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.text));
+        EXPECT_EQ(Read_Position_Title_File(Path("ABCD_03.TXT").c_str()), c.result) << c.text;
+        EXPECT_STREQ(Get_Position_Number(), c.number) << c.text;
+        if (c.title) {
+            EXPECT_STREQ(Get_Position_Title(), c.title) << c.text;
+        }
+    }
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n12\n" + std::string(60, 't') + "\n"));
+    Read_Position_Title_File(Path("ABCD_03.TXT").c_str());
+    EXPECT_EQ(std::string(Get_Position_Title()), std::string(50, 't'));
+    EXPECT_EQ(Read_Position_Title_File(Path("missing.TXT").c_str()), 1);
+    EXPECT_STREQ(Get_Position_Number(), "");
+}
+
+TEST_F(PositionFilesTest, NoPositionFileGivesTheEmptyPositionAndNoBackups)
+{
+    Put(".XPR", "Schnitt");
+    EXPECT_EQ(Read_Position_Input(), 0);
+    EXPECT_EQ(position->combination_count, 1);
+    EXPECT_FALSE(Exists("_TMP.XPR"));
+    // Ending without saving never removes a file whose backup was not taken.
+    EXPECT_EQ(End_Session(0), 0);
+    EXPECT_EQ(Get(".XPR"), "Schnitt");
+}
+
+TEST_F(PositionFilesTest, EndWithoutSavingPutsTheBackupsBack)
+{
+    Put_Position();
+    Put(".XPR", "alt");
+    ASSERT_EQ(Read_Position_Input(), 0);
+    EXPECT_EQ(Get("_TMP.XPR"), "alt");
+    EXPECT_FALSE(Exists("_TMP.EXP"));
+    Put(".XPR", "neu");
+    Put(".EXP", "Protokoll der Sitzung");   // did not exist at the read
+    EXPECT_EQ(End_Session(0), 0);
+    EXPECT_EQ(Get(".XPR"), "alt");
+    EXPECT_FALSE(Exists(".EXP"));
+    EXPECT_FALSE(Exists("_TMP.XPR"));
+}
+
+TEST_F(PositionFilesTest, SavingKeepsTheEditedFilesAndDropsTheBackups)
+{
+    Put_Position();
+    Put(".XPR", "alt");
+    Put(".EXP", "alt");
+    ASSERT_EQ(Read_Position_Input(), 0);
+    Put(".XPR", "neu");
+    position->combinations[0].N = -2000.0;
+    EXPECT_EQ(End_Session(1), 1);
+    EXPECT_EQ(Get(".XPR"), "neu");
+    EXPECT_FALSE(Exists("_TMP.XPR"));
+    EXPECT_FALSE(Exists("_TMP.EXP"));
+    Position_Free(position);
+    ASSERT_EQ(Read_Position_Input(), 0);
+    EXPECT_EQ(position->combinations[0].N, -2000.0);
+}
+
+TEST_F(PositionFilesTest, FailedSaveKeepsTheOldFileAndTheBackups)
+{
+    Put_Position();
+    const std::string old = Get(".INP");
+    Put(".XPR", "alt");
+    ASSERT_EQ(Read_Position_Input(), 0);
+    // the position file replaced by a directory: the rename over it fails
+    ASSERT_EQ(rename(File(".INP").c_str(), File(".OLD").c_str()), 0);
+    ASSERT_EQ(mkdir(File(".INP").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".INP") + "/keep", "x"));
+    EXPECT_EQ(End_Session(1), -1);
+    EXPECT_EQ(kxtest::Read_All(File(".INP") + "/keep"), "x");
+    EXPECT_TRUE(Exists("_TMP.XPR"));
+    // no temporary file is left beside it
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("_03.INP") != std::string::npos) {
+            EXPECT_EQ(name, "ABCD0001_03.INP");
+        }
+    }
+}
+
+TEST_F(PositionFilesTest, UnreadablePositionFile)
+{
+    Put(".INP", " 5\n kaputt\n");
+    Put(".XPR", "Schnitt");
+    Set_Batch_Flag(1);
+    EXPECT_EQ(Read_Position_Input(), 1);
+    EXPECT_EQ(Get("_TMP.XPR"), "Schnitt");   // backups are still taken
+    Set_Batch_Flag(0);
+    EXPECT_EQ(Read_Position_Input(), 1);
+    // interactive: the start values
+    Trim_Blanks_In_Place(position->profile.name);
+    EXPECT_STREQ(position->profile.name, "HE280A");
+}
+
+TEST_F(PositionFilesTest, TempFilesAndNodeStressFilesAreRemoved)
+{
+    Alloc_Load_Combinations(position, 3);
+    Reset_Results(position);
+    for (const char* ending : {"_TMP.XPR", "_TMP.EXP", ".QIN", "_0e.res", "_0p.res",
+                               "_1e.res", "_2p.res", "_3e.res"})
+        Put(ending, "x");
+    // the conversion store lies beside the component files as "_03.GRQ"
+    ASSERT_NE(QImport_Set_Store_File("_03.GRQ"), nullptr);
+    char store[4096];
+    ASSERT_TRUE(QImport_Store_Path(-1, store, sizeof store));
+    ASSERT_TRUE(kxtest::Write_File(store, "x"));
+    Remove_Temp_Files();
+    for (const char* ending : {"_TMP.XPR", "_TMP.EXP", ".QIN", "_0e.res", "_0p.res",
+                               "_1e.res", "_2p.res"})
+        EXPECT_FALSE(Exists(ending)) << ending;
+    EXPECT_FALSE(std::filesystem::exists(store));
+    EXPECT_TRUE(Exists("_3e.res"));   // no fourth combination
+}
+
+TEST_F(PositionFilesTest, ExportThenImportRestoresTheInputAndTheAnnex)
+{
+    Position_Set_Defaults(position);
+    strcpy(position->combinations[0].name, "Export");
+    position->combinations[0].M_y = 5e7;
+    position->total_torsion = 1;
+    position->print_control.remarks = strdup("Bemerkung");
+    NAD_Set_By_Name("Standard");
+    const std::string annex = NAD_Get_Name();
+    Export_Position_Input();
+    const char* path = Export_File_Path();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(std::string(path), Path("TEMP/KX-EC3R7.") + std::to_string(geteuid()) +
+                                     "/KX-EC3R7#export.dat");
+    const std::string exported = kxtest::Read_All(path);
+    EXPECT_NE(exported.find("ACTIV_NADNAME"), std::string::npos);
+    struct stat info;
+    ASSERT_EQ(stat(Path("TEMP/KX-EC3R7." + std::to_string(geteuid())).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u);
+
+    // An import gives the exported input, prepared; exporting that again gives
+    // what the import of the first export reads.
+    for (int round = 0; round < 2; round++) {
+        Position_Clear(position);
+        NAD_Set_By_Name("Deutschland");
+        Request_Position_Import();
+        Run_Pending_Export_Import();
+        EXPECT_EQ(std::string(NAD_Get_Name()), annex);
+        EXPECT_STREQ(position->combinations[0].name, "Export");
+        EXPECT_EQ(position->combinations[0].M_y, 5e7);
+        EXPECT_EQ(position->total_torsion, 1);
+        EXPECT_STREQ(position->print_control.remarks, "Bemerkung");
+        Request_Position_Export();
+        Run_Pending_Export_Import();
+    }
+    const std::string again = kxtest::Read_All(path);
+    Position_Clear(position);
+    Import_Position_Input();
+    Export_Position_Input();
+    EXPECT_EQ(kxtest::Read_All(path), again);
+}
+
+TEST_F(PositionFilesTest, FailedOrResetImportKeepsTheUsersInput)
+{
+    Position_Set_Defaults(position);
+    strcpy(position->combinations[0].name, "meins");
+    position->combinations[0].N = 123.0;
+    const std::string mine = kxapp::Written([&](FILE* f) { Write_Position_Record(f, position); });
+    const char* path = Export_File_Path();
+    ASSERT_NE(path, nullptr);
+    for (const char* text : {" 5\n kaputt\n", " -1\n", ""}) {
+        ASSERT_TRUE(kxtest::Write_File(path, text));
+        Import_Position_Input();
+        EXPECT_EQ(kxapp::Written([&](FILE* f) { Write_Position_Record(f, position); }), mine) << text;
+    }
+    unsetenv("TEMP");
+    Import_Position_Input();
+    Export_Position_Input();
+    EXPECT_EQ(position->combinations[0].N, 123.0);
+}
+
+TEST_F(PositionFilesTest, ExportRefusesAForeignDirectory)
+{
+    const std::string private_dir = Path("TEMP/KX-EC3R7." + std::to_string(geteuid()));
+    ASSERT_EQ(symlink(Path("DATA").c_str(), private_dir.c_str()), 0);
+    EXPECT_EQ(Export_File_Path(), nullptr);
+    Export_Position_Input();
+    EXPECT_FALSE(kxtest::Read_All(Path("DATA/KX-EC3R7#export.dat"), "") != "");
+}
+
+}  // namespace

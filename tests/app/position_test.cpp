@@ -1,0 +1,311 @@
+// Position record: start values, the method rules, the preparation and the
+// position file in every record version.
+#include "app/position.h"
+#include "app_fixture.h"
+#include "profile/profgeom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using kxapp::Text_Stream;
+using kxapp::Written;
+
+class PositionTest : public kxapp::AppTest {
+protected:
+    Position_Record p{};
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Set_Batch_Flag(1);
+    }
+    void TearDown() override
+    {
+        Position_Free(&p);
+        AppTest::TearDown();
+    }
+    int Read(const std::string& text)
+    {
+        FILE* f = Text_Stream(text);
+        int r = Read_Position_Record(f, &p);
+        fclose(f);
+        return r;
+    }
+    // A position with a parametrised flat bar, two combinations and remarks.
+    void Example()
+    {
+        Position_Set_Defaults(&p);
+        Profile_Clear(&p.profile);
+        p.profile.kind = PROFILE_PARAMETRIC;
+        p.profile.type = PROFILE_I;
+        p.profile.h = 300;
+        p.profile.b_fo = p.profile.b_fu = 150;
+        p.profile.t_fo = p.profile.t_fu = 12;
+        p.profile.t_w = 8;
+        p.check_kind = CHECK_BOTH;
+        p.elastic_method = ELASTIC_THIN_WALLED;
+        p.plastic_method = PLASTIC_PARTIAL_FORCES;
+        p.with_warping = 1;
+        p.ct_stability = 1;
+        p.given_A = 5000;
+        p.given_I_y = 1e8;
+        p.given_z = 150;
+        Alloc_Load_Combinations(&p, 2);
+        strcpy(p.combinations[0].name, "Eigengewicht");
+        p.combinations[0].N = -250000;
+        p.combinations[1].M_y = 1.2e8;
+        p.combinations[1].T_t = 3e6;
+        p.unit_system = 1;
+        p.total_torsion = 1;
+        p.print_control.remarks = strdup("Stütze im Achsraster B");
+        p.large_plots = 1;
+        p.expert = 1;
+        p.mesh_density = 2.5;
+        p.eps_u = 80;
+        p.warping_equilibrium = 0;
+        p.alu_strains_en1999 = 0;
+    }
+    // The file of the record in an older version: the record version and the
+    // fields that version holds, from the blocks of the record.
+    std::string Older(int version)
+    {
+        return Written([&](FILE* f) {
+            fprintf(f, " %d\n", version);
+            GammaM_Write(f, &p.gamma_m);
+            fprintf(f, " %d\n", p.material_kind);
+            Material_Write(f, &p.material);
+            Profile_Write(f, &p.profile);
+            fprintf(f, " %d %d %d %d %d %d\n", p.check_kind, p.elastic_method, p.plastic_method,
+                    p.with_torsion, p.with_warping, p.with_ct);
+            if (version > 3)
+                fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p.given_A, p.given_alpha,
+                        p.given_A_vy, p.given_A_vz, p.given_W_T, p.given_I_y, p.given_I_z,
+                        p.given_y, p.given_z);
+            if (version > 4) fprintf(f, " %d\n", p.ct_stability);
+            Write_Load_Combinations(f, &p);
+            Print_Control_Write(f, &p.print_control);
+            fprintf(f, " %d %d %d %d", p.output_selection, p.contour_selection, p.table_selection,
+                    p.palette);
+            if (version > 0) fprintf(f, " %d", p.large_plots);
+            if (version > 1)
+                fprintf(f, " %d %lf %lf %d", p.expert, p.mesh_density, p.eps_u,
+                        p.warping_equilibrium);
+            if (version > 2) fprintf(f, " %d", p.alu_strains_en1999);
+            fprintf(f, "\n");
+        });
+    }
+};
+
+TEST_F(PositionTest, NegativeVersionGivesTheStartValues)
+{
+    ASSERT_EQ(Read(" -1\n"), 2);
+    Trim_Blanks_In_Place(p.profile.name);
+    EXPECT_STREQ(p.profile.name, "HE280A");
+    EXPECT_EQ(p.profile.kind, PROFILE_ROLLED);
+    EXPECT_NEAR(p.profile.h, 270.0, 1e-9);
+    EXPECT_EQ(p.with_torsion, 1);
+    EXPECT_EQ(p.with_ct, 1);
+    EXPECT_EQ(p.output_selection, 0x1C0);
+    EXPECT_EQ(p.contour_selection, 0x1D0);
+    EXPECT_EQ(p.table_selection, 0x1D0);
+    EXPECT_EQ(p.print_control.graphic_scale, 5.0);
+    EXPECT_EQ(p.gamma_m.genormt, 1);
+    EXPECT_GT(p.gamma_m.gamma_M0, 0.99);
+    EXPECT_EQ(p.combination_count, 1);
+    EXPECT_EQ(p.result_count, 1);
+    EXPECT_EQ(p.governing_combination, -1);
+}
+
+TEST_F(PositionTest, WriteAndReadBackGiveTheSameRecord)
+{
+    Example();
+    // a read record is prepared: the annex's serviceability and fire factors, the
+    // profile's material copy
+    Prepare_Position_Data(&p, nullptr, 0);
+    std::string text = Written([&](FILE* f) { EXPECT_EQ(Write_Position_Record(f, &p), 0); });
+    Position_Record back{};
+    FILE* f = Text_Stream(text);
+    ASSERT_EQ(Read_Position_Record(f, &back), 0);
+    fclose(f);
+    EXPECT_EQ(Written([&](FILE* g) { Write_Position_Record(g, &back); }), text);
+    EXPECT_EQ(back.total_torsion, 1);
+    EXPECT_STREQ(back.combinations[0].name, "Eigengewicht");
+    EXPECT_STREQ(back.print_control.remarks, "Stütze im Achsraster B");
+    Position_Free(&back);
+}
+
+TEST_F(PositionTest, EveryOlderVersionIsReadWithTheDefaultsOfWhatItLacks)
+{
+    Example();
+    for (int version = 0; version <= POSITION_VERSION; version++) {
+        SCOPED_TRACE(version);
+        ASSERT_EQ(Read(Older(version)), 0);
+        EXPECT_EQ(p.profile.type, PROFILE_I);
+        EXPECT_NEAR(p.profile.h, 300.0, 1e-9);
+        EXPECT_EQ(p.check_kind, CHECK_BOTH);
+        EXPECT_EQ(p.with_warping, 1);
+        EXPECT_EQ(p.combination_count, 2);
+        EXPECT_NEAR(p.combinations[1].M_y, 1.2e8, 1e-3);
+        EXPECT_STREQ(p.print_control.remarks, "Stütze im Achsraster B");
+        EXPECT_EQ(p.given_A, version > 3 ? 5000.0 : 0.0);
+        EXPECT_EQ(p.given_I_y, version > 3 ? 1e8 : 0.0);
+        EXPECT_EQ(p.ct_stability, version > 4 ? 1 : 0);
+        EXPECT_EQ(p.large_plots, version > 0 ? 1 : 0);
+        EXPECT_EQ(p.expert, version > 1 ? 1 : 0);
+        EXPECT_EQ(p.eps_u, version > 1 ? 80.0 : Material_Ultimate_Strain(p.material.user_defined,
+                                                                           p.material.grade, 150.0));
+        EXPECT_EQ(p.mesh_density, version > 1 ? 2.5 : 0.0);
+        EXPECT_EQ(p.warping_equilibrium, version > 1 ? 0 : 1);
+        EXPECT_EQ(p.alu_strains_en1999, version > 2 ? 0 : 1);
+        // each version's file comes back unchanged except for its version
+        Position_Record again{};
+        FILE* f = Text_Stream(Written([&](FILE* g) { Write_Position_Record(g, &p); }));
+        EXPECT_EQ(Read_Position_Record(f, &again), 0);
+        fclose(f);
+        Position_Free(&again);
+        Example();
+    }
+}
+
+TEST_F(PositionTest, RefusedFiles)
+{
+    Example();
+    std::string text = Written([&](FILE* f) { Write_Position_Record(f, &p); });
+    EXPECT_EQ(Read(" 6" + text.substr(2)), 1);   // newer than the program
+    EXPECT_EQ(Read(""), 1);
+    for (size_t cut : {text.size() / 4, text.size() / 2, text.size() - 4}) {
+        EXPECT_EQ(Read(text.substr(0, cut)), 1) << cut;
+        EXPECT_GE(p.combination_count, 1);
+    }
+}
+
+TEST_F(PositionTest, StoredGivenSectionValuesMethodComesBackAsFem)
+{
+    Example();
+    p.elastic_method = ELASTIC_GIVEN;
+    ASSERT_EQ(Read(Older(5)), 0);
+    EXPECT_EQ(p.elastic_method, ELASTIC_FEM);
+}
+
+TEST_F(PositionTest, AluminiumIsPreparedWithoutThinWalledRoadAndCt)
+{
+    Example();
+    p.material_kind = MATERIAL_KIND_ALUMINIUM;
+    p.material.family = MATERIAL_ALUMINIUM;
+    Material_Set_Defaults(&p.material);
+    Material_Init(&p.material);
+    p.elastic_method = ELASTIC_THIN_WALLED;
+    p.with_ct = 1;
+    Prepare_Position_Data(&p, nullptr, 0);
+    EXPECT_EQ(p.material.family, MATERIAL_ALUMINIUM);
+    EXPECT_EQ(p.gamma_m.source, MATERIAL_ALUMINIUM);
+    EXPECT_EQ(p.elastic_method, ELASTIC_FEM);
+    EXPECT_EQ(p.with_ct, 0);
+}
+
+TEST_F(PositionTest, PlasticMethodsFollowTheProfileType)
+{
+    struct Case {
+        int type, check_kind, method, want_check_kind, want_method;
+    } cases[] = {
+        {PROFILE_FLAT, CHECK_PLASTIC, PLASTIC_PARTIAL_FORCES, CHECK_PLASTIC, PLASTIC_EC3_6_2},
+        {PROFILE_ROUND, CHECK_PLASTIC, PLASTIC_EC3_6_2, CHECK_ELASTIC, PLASTIC_EC3_6_2},
+        {PROFILE_RECT_HOLLOW, CHECK_BOTH, PLASTIC_PARTIAL_FORCES, CHECK_BOTH,
+         PLASTIC_STRAIN_ITERATION},
+        {PROFILE_I, CHECK_BOTH, PLASTIC_EC3_6_2, CHECK_BOTH, PLASTIC_EC3_6_2},
+        {PROFILE_TUBE, CHECK_PLASTIC, PLASTIC_PARTIAL_FORCES, CHECK_PLASTIC,
+         PLASTIC_STRAIN_ITERATION},
+        {PROFILE_NONE, CHECK_PLASTIC, PLASTIC_PARTIAL_FORCES, CHECK_ELASTIC,
+         PLASTIC_PARTIAL_FORCES},
+    };
+    for (const Case& c : cases) {
+        Position_Clear(&p);
+        p.profile.type = c.type;
+        p.check_kind = c.check_kind;
+        p.plastic_method = c.method;
+        Check_Profile_Methods(&p, nullptr, 0);
+        EXPECT_EQ(p.check_kind, c.want_check_kind) << c.type;
+        EXPECT_EQ(p.plastic_method, c.want_method) << c.type;
+    }
+}
+
+TEST_F(PositionTest, ElasticMethodsAndWarpingFollowTheProfileType)
+{
+    struct Case {
+        int type, method, want_method, warping_kept;
+    } cases[] = {
+        {PROFILE_FLAT, ELASTIC_THIN_WALLED, ELASTIC_STRESS_PLANE, 0},
+        {PROFILE_ROUND, ELASTIC_FEM, ELASTIC_FEM, 0},
+        {PROFILE_I, 7, ELASTIC_THIN_WALLED, 1},
+        {PROFILE_TUBE, ELASTIC_STRESS_PLANE, ELASTIC_STRESS_PLANE, 0},
+        {PROFILE_RECT_HOLLOW, ELASTIC_FEM, ELASTIC_FEM, 1},
+        {PROFILE_NONE, 7, 7, 0},
+    };
+    for (const Case& c : cases) {
+        Position_Clear(&p);
+        p.profile.type = c.type;
+        p.check_kind = CHECK_ELASTIC;
+        p.elastic_method = c.method;
+        p.with_torsion = p.with_warping = 1;
+        Check_Profile_Methods(&p, nullptr, 0);
+        EXPECT_EQ(p.elastic_method, c.want_method) << c.type;
+        EXPECT_EQ(p.with_warping, c.warping_kept) << c.type;
+    }
+}
+
+TEST_F(PositionTest, MeshDensityOfTheExpertSettings)
+{
+    struct Case {
+        int expert;
+        double stored, prepared;
+    } cases[] = {{1, 0.005, 0.0}, {1, 1.2, 1.5}, {1, 7.0, 6.0}, {1, 3.0, 3.0}, {0, 3.0, 0.0}};
+    Example();
+    for (const Case& c : cases) {
+        p.expert = c.expert;
+        p.mesh_density = c.stored;
+        Prepare_Position_Data(&p, nullptr, 0);
+        EXPECT_EQ(p.mesh_density, c.prepared) << c.stored;
+    }
+}
+
+TEST_F(PositionTest, LoadsCountWithTheirSwitches)
+{
+    Position_Clear(&p);
+    p.combinations[0].T_t = 1.0;
+    EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 0);
+    p.with_torsion = 1;
+    EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 1);
+    p.combinations[0].T_t = 0.0;
+    p.combinations[0].B = 1.0;
+    EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 0);
+    p.with_warping = 1;
+    EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 1);
+    EXPECT_EQ(Load_Combination_Has_Loads(&p, 1), 0);
+    EXPECT_EQ(Load_Combination_Has_Loads(nullptr, 0), 0);
+}
+
+TEST_F(PositionTest, CopyTakesTheInputAndNotTheResults)
+{
+    Example();
+    p.governing_utilisation = 0.7;
+    Position_Record copy{};
+    Position_Copy(&p, &copy);
+    EXPECT_EQ(copy.governing_utilisation, 0.0);
+    EXPECT_EQ(copy.expert, 0);   // the expert settings are not copied
+    EXPECT_NE(copy.combinations, p.combinations);
+    EXPECT_NE(copy.print_control.remarks, p.print_control.remarks);
+    copy.expert = p.expert;
+    copy.mesh_density = p.mesh_density;
+    copy.eps_u = p.eps_u;
+    copy.warping_equilibrium = p.warping_equilibrium;
+    copy.alu_strains_en1999 = p.alu_strains_en1999;
+    EXPECT_EQ(Written([&](FILE* f) { Write_Position_Record(f, &copy); }),
+              Written([&](FILE* f) { Write_Position_Record(f, &p); }));
+    Position_Free(&copy);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Print-control record: defaults, the file block in every version, the
+// remarks as a counted word.
+#include "app/printctl.h"
+#include "app_fixture.h"
+#include "lib/texttools.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using kxapp::Text_Stream;
+using kxapp::Written;
+
+class PrintControlTest : public ::testing::Test {
+protected:
+    Print_Control_Record r{};
+    void SetUp() override
+    {
+        Set_Batch_Flag(1);
+        Print_Control_Defaults(&r);
+    }
+    void TearDown() override
+    {
+        Print_Control_Free(&r);
+        Set_Batch_Flag(0);
+    }
+    int Read(const std::string& text)
+    {
+        FILE* f = Text_Stream(text);
+        int result = Print_Control_Read(f, &r);
+        fclose(f);
+        return result;
+    }
+    void Set_Remarks(const char* text)
+    {
+        Print_Control_Free(&r);
+        r.remarks = strdup(text);
+    }
+};
+
+TEST_F(PrintControlTest, DefaultsOfThisProgram)
+{
+    EXPECT_EQ(r.graphic, 1);
+    EXPECT_EQ(r.additional, 0);
+    EXPECT_EQ(r.partial_factors, 1);
+    EXPECT_EQ(r.input_parameters, 1);
+    EXPECT_EQ(r.nad_parameters, 0);
+    EXPECT_EQ(r.rules, 1);
+    EXPECT_EQ(r.optimised_table, 1);
+    EXPECT_EQ(r.intermediate, 1);
+    EXPECT_EQ(r.sketches, 1);
+    EXPECT_EQ(r.results_mode, RESULTS_TABLE);
+    EXPECT_EQ(r.detail, 1);
+    EXPECT_EQ(r.suppress_numbering, 0);
+    EXPECT_EQ(r.graphic_scale, 0.0);
+    EXPECT_EQ(r.tolerance, 0.0);
+    EXPECT_EQ(r.remarks, nullptr);
+}
+
+TEST_F(PrintControlTest, RemarksAreLengthAndOneWord)
+{
+    Set_Remarks("Mein Text");
+    std::string text = Written([&](FILE* f) { EXPECT_EQ(Print_Control_Write(f, &r), 0); });
+    EXPECT_NE(text.find(" 9 Mein~Text\n"), std::string::npos) << text;
+    EXPECT_STREQ(r.remarks, "Mein Text");
+    Print_Control_Free(&r);
+    ASSERT_EQ(Read(text), 0);
+    ASSERT_NE(r.remarks, nullptr);
+    EXPECT_STREQ(r.remarks, "Mein Text");
+}
+
+TEST_F(PrintControlTest, RoundTripOfEveryField)
+{
+    r.graphic = 0;
+    r.additional = 1;
+    r.partial_factors = 0;
+    r.input_parameters = 0;
+    r.nad_parameters = 1;
+    r.rules = 0;
+    r.optimised_table = 0;
+    r.intermediate = 0;
+    r.sketches = 0;
+    r.results_mode = RESULTS_GOVERNING;
+    r.detail = -3;
+    r.suppress_numbering = 1;
+    r.further = 1;
+    r.graphic_scale = 12.5;
+    r.tolerance = 2.5;
+    Set_Remarks("Zeile 1\nZeile  2 \n\nEnde");
+    const Print_Control_Record before = r;
+    std::string text = Written([&](FILE* f) { Print_Control_Write(f, &r); });
+    Print_Control_Record back{};
+    FILE* f = Text_Stream(text);
+    ASSERT_EQ(Print_Control_Read(f, &back), 0);
+    fclose(f);
+    EXPECT_EQ(memcmp(&back, &before, offsetof(Print_Control_Record, remarks)), 0);
+    EXPECT_STREQ(back.remarks, "Zeile 1\nZeile  2 \n\nEnde");
+    Print_Control_Free(&back);
+}
+
+TEST_F(PrintControlTest, OlderVersionsKeepWhatTheyLack)
+{
+    const std::string fields = " 0 1 0 0 2 7.5 1 0 0";
+    r.intermediate = 7;
+    r.sketches = 7;
+    r.detail = 7;
+    r.suppress_numbering = 7;
+    r.further = 7;
+    r.tolerance = 7.0;
+    Set_Remarks("alt");
+    // version, the fields after the nine, what stays as it was
+    ASSERT_EQ(Read(" 0\n" + fields + "\n"), 0);
+    EXPECT_EQ(r.results_mode, 2);
+    EXPECT_EQ(r.graphic_scale, 7.5);
+    EXPECT_EQ(r.intermediate, 7);
+    ASSERT_EQ(Read(" 2\n" + fields + " 0 0\n"), 0);
+    EXPECT_EQ(r.sketches, 0);
+    EXPECT_EQ(r.detail, 7);
+    // A block of version 4 leaves the further switch, the tolerance and the remarks.
+    ASSERT_EQ(Read(" 4\n" + fields + " 0 0 -2 1\n"), 0);
+    EXPECT_EQ(r.detail, -2);
+    EXPECT_EQ(r.suppress_numbering, 1);
+    EXPECT_EQ(r.further, 7);
+    EXPECT_EQ(r.tolerance, 7.0);
+    EXPECT_STREQ(r.remarks, "alt");
+    // Version 5 reads the remarks, version 6 the further switch first.
+    ASSERT_EQ(Read(" 5\n" + fields + " 0 0 1 0 0\n"), 0);
+    EXPECT_EQ(r.remarks, nullptr);
+    EXPECT_EQ(r.further, 7);
+    ASSERT_EQ(Read(" 6\n" + fields + " 0 0 1 0 0 3 neu\n"), 0);
+    EXPECT_EQ(r.further, 0);
+    EXPECT_STREQ(r.remarks, "neu");
+    EXPECT_EQ(r.tolerance, 7.0);
+}
+
+TEST_F(PrintControlTest, RefusedBlocks)
+{
+    const std::string fields = " 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0";
+    const char* cases[] = {
+        " 8\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 0\n",   // newer than the program
+        " 7\n 1 0 1 1 3\n",                            // short
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 20 zu~kurz\n",
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2000000000 x\n",   // beyond the limit
+        "",
+    };
+    for (const char* text : cases) {
+        EXPECT_EQ(Read(text), 1) << text;
+        EXPECT_EQ(r.remarks, nullptr) << text;
+    }
+    EXPECT_EQ(Read(" 7\n" + fields + " 0\n"), 0);
+    EXPECT_EQ(Print_Control_Write(nullptr, &r), 1);
+}
+
+TEST_F(PrintControlTest, CopyOwnsItsRemarks)
+{
+    Set_Remarks("Text");
+    r.tolerance = 3.0;
+    Print_Control_Record copy{};
+    Print_Control_Copy(&r, &copy);
+    ASSERT_NE(copy.remarks, nullptr);
+    EXPECT_NE(copy.remarks, r.remarks);
+    EXPECT_STREQ(copy.remarks, "Text");
+    EXPECT_EQ(copy.tolerance, 3.0);
+    Set_Remarks("");
+    Print_Control_Copy(&r, &copy);
+    EXPECT_EQ(copy.remarks, nullptr);
+    Print_Control_Free(&copy);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Cells, verdicts and standard lines of the verification output.
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
+#include "support/kx_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+static const std::string RED = "╬{C 1 230 0 0}";
+static const std::string END = "╬{C 768}";
+
+// The text one call writes, its paragraph records removed: the writer puts a
+// blank in front of each text line.
+std::string Cell(const std::function<void(FILE*)>& write)
+{
+    FILE* f = tmpfile();
+    Para_Reset();
+    write(f);
+    Para_Printf(f, "|\n");
+    Para_EndText(f);
+    std::string text;
+    for (const std::string& line : kxtest::Lines(kxtest::Contents(f)))
+        if (!line.empty() && line[0] == ' ') text += line.substr(1);
+    fclose(f);
+    return text.substr(0, text.size() - 1);
+}
+
+TEST(UtilisationCell, WorkedValues)
+{
+    struct Case {
+        double governing, value;
+        std::string expected;
+    } cases[] = {
+        {0.85, 0.85, " ╬u  0.850╬r"},
+        {0.85, 1.0008, "   1.001"},   // 1.0008 does not exceed 1.001: not red
+        {0.85, 1.2, " " + RED + "  1.200" + END},
+        {1.2, 1.2, " " + RED + "╬u  1.200╬r" + END},
+        {0.85, 0.0, "   ---  "},
+        {0.85, -0.5, RED + "  Fehler" + END},
+        {-2.0, 0.85, "   0.850"},
+        {-2.0, -0.5, "  -0.500"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Cell([&](FILE* f) { Oli_Cell_Utilisation(f, c.governing, c.value); }), c.expected)
+            << c.governing << " " << c.value;
+}
+
+TEST(UtilisationCell, TwoDecimalsAndExtremes)
+{
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_7_2_Mark_Max(f, 1.5, 1.5); }), " ╬u   1.50╬r");
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_7_2_Mark_Max(f, 1.0, 2.0); }), "    2.00");
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_7_2_Mark_Max(f, 1.0, 0.0); }), "    --- ");
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_8_2_Mark_Extremes(f, -3.0, 5.0, 5.0005); }),
+              " ╬u    5.00╬r");
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_8_2_Mark_Extremes(f, -3.0, 5.0, 4.0); }), "     4.00");
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_8_3_Mark_Extremes(f, -3.0, 5.0, -3.0); }),
+              " ╬u  -3.000╬r");
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_9_2(f, 12.5); }), "     12.50");
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Cell_4_1(f, 2.0); }), "  2.0");
+    Oli_Cell_Utilisation(nullptr, 1.0, 1.0);
+}
+
+TEST(VerdictLines, TextsAndMarks)
+{
+    EXPECT_EQ(std::string(Oli_Verdict_Ok()), "╬{C 1 40 140 255}Nachweis erbracht" + END);
+    EXPECT_EQ(std::string(Oli_Verdict_Failed()),
+              RED + "Tragfähigkeit nicht gewährleistet !!" + END);
+    const std::string error_mark = Oli_Mark_Error();
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Verified(f, "6.2.1"); }),
+              "╬HDer Nachweis konnte nicht erbracht werden, s. 6.2.1 " + error_mark);
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Calculation_Error(f, ""); }),
+              "╬H" + RED + "Fehler bei der Berechnung" + END + " " + error_mark);
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Computed(f, "Beulen"); }),
+              "Beulen: Berechnung nicht durchgeführt " + std::string(Oli_Mark_Note()));
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Ok(f, "c/t"); }), "c/t  " + std::string(Oli_Mark_Ok()));
+}
+
+TEST(VerdictLines, ConditionOfEN1993_1_8IsWrittenOnce)
+{
+    FILE* f = tmpfile();
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(f), 0);
+    Set_EC3_1_8_Condition(1);
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(nullptr), 0);   // stays pending
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(f), 1);
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(f), 0);
+    Para_EndText(f);
+    EXPECT_NE(kxtest::Contents(f).find("Bedingung nach EC 3-1-8 sollte eingehalten werden !!"),
+              std::string::npos);
+    fclose(f);
+    double a = 0, b = 0;
+    Oli_Constant_Pair(0, &a, &b);
+    EXPECT_EQ(a, 18.0);
+    EXPECT_EQ(b, 24.0);
+}
+
+}  // namespace
