@@ -8,6 +8,8 @@
 
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_hooks.h"
+#include "dwqb/dwqb_linevalues.h"
+#include "dwqb/dwqb_lmtables.h"
 #include "dwqb/dwqb_tsg.h"
 #include "dwqb/dwqb_plastic.h"
 #include "dwqb/dwqb_point.h"
@@ -376,6 +378,44 @@ TEST(HookTable, ObjectsPerKey)
     DWQB_Free_Geometry();
     EXPECT_EQ(s_releases, 1);
     EXPECT_EQ(DWQB_Set_Hooks(nullptr), &good);
+}
+
+}  // namespace
+
+namespace {
+
+// The transfer into the line model: a straight plate gives stations at equal
+// steps along the line, face points t/2 off the midline and the principal
+// coefficients of Navier's formula at each point, in either mode.
+TEST(LineModelTransfer, StraightPlateInBothModes)
+{
+    DWQB_Shape bar = {};
+    bar.type = 1;
+    bar.h = 200;
+    bar.t_w = 10;
+    for (int outline = 1; outline >= 0; --outline) {
+        SCOPED_TRACE(outline ? "outline" : "plain");
+        Build_Section_Plate_Model(&bar, nullptr, nullptr, 0, 0, nullptr);
+        if (!outline) DWQB_Model.header.flags = DWQB_FLAG_THICK_TERMS;
+        ASSERT_EQ(DWQB_Calculate(), 0);
+        ASSERT_EQ(DWQB_Store_Model_Line_Values(), 0);
+        const Line_Model_Tables& m = Line_Model;
+        ASSERT_EQ(m.line_count, 1);
+        EXPECT_EQ(m.point_count, 33);
+        const double A = 20.0, I = 1.0 * 20 * 20 * 20 / 12;
+        for (int k = 0; k < 11; ++k) {
+            const int j = 3 * k;
+            EXPECT_NEAR(m.point_z[j], 2.0 * k, 1e-9) << k;
+            EXPECT_NEAR(m.point_y[j], 0.0, 1e-12);
+            EXPECT_NEAR(std::fabs(m.point_y[j + 1] - m.point_y[j + 2]), 1.0, 1e-9);
+            EXPECT_NEAR(m.point_z[j + 1], m.point_z[j], 1e-9);
+            EXPECT_NEAR(m.coef_N[j], 1.0 / A, 1e-6 / A);
+            // The first principal axis of the bar is the model y axis or the z axis.
+            EXPECT_NEAR(std::fabs(m.coef_M1[j]) + std::fabs(m.coef_M2[j]),
+                        std::fabs(m.point_z[j] - 10.0) / I, 1e-9);
+        }
+        ASSERT_EQ(DWQB_Store_Model_Plate_Data(), 0);
+    }
 }
 
 }  // namespace
