@@ -419,3 +419,50 @@ TEST(LineModelTransfer, StraightPlateInBothModes)
 }
 
 }  // namespace
+
+namespace {
+
+DWQB_Shape Welded(int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
+                  double t_fu)
+{
+    DWQB_Shape s = {};
+    s.type = type;
+    s.h = h;
+    s.t_w = t_w;
+    s.b_fo = b_fo;
+    s.t_fo = t_fo;
+    s.b_fu = b_fu;
+    s.t_fu = t_fu;
+    return s;
+}
+
+// Sharp-cornered plate models fill exactly the section's polygon: their
+// areas are those of the rectangles the profile is made of.
+TEST(ShapeValues, SharpCorneredTypesHaveTheirPolygonArea)
+{
+    struct Case { const char* name; DWQB_Shape s; double A; double y_S; };
+    DWQB_Shape box = Welded(16, 500, 10, 300, 20, 300, 25);
+    DWQB_Shape trapezoid = Welded(17, 200, 8, 150, 10, 150, 0);
+    DWQB_Shape rhs = Welded(8, 200, 8, 100, 10, 0, 0);
+    const Case cases[] = {
+        {"T", Welded(11, 100, 10, 80, 12, 0, 0), 80 * 12 + 10 * 88, -40},
+        {"channel", Welded(12, 200, 6, 80, 11, 0, 0), 2 * 80 * 11 + 6 * 178, 0},
+        // The Z's width b_fo spans both flanges, each reaching past the web's midline.
+        {"Z", Welded(14, 200, 10, 150, 12, 0, 0), 2 * 80 * 12 + 10 * 176, -75},
+        {"box girder", box, 300 * 20 + 300 * 25 + 2 * 10 * 455, -150},
+        {"rectangular hollow", rhs, 2 * 100 * 10 + 2 * 8 * 180, -50},
+        // Open at its foot, vertical webs: the flange and two webs.
+        {"trapezoid", trapezoid, 150 * 10 + 2 * 8 * 190, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DWQB_Shape_Values v;
+        ASSERT_EQ(Values(c.s, 0, &v), 0);
+        EXPECT_NEAR(v.A, c.A, 1e-6 * c.A);
+        if (c.y_S != 0) {
+            EXPECT_NEAR(v.y_S, c.y_S, 1e-6);
+        }
+    }
+}
+
+}  // namespace
