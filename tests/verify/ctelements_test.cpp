@@ -1,0 +1,123 @@
+// The c/t check by line-model elements: the limits of one element (EN steel
+// without the modulus of elasticity, or DIN 18800), the utilisations of the
+// elements of a line model filled in the fixture, and the check with its
+// protocol.
+#include "verify_fixture.h"
+
+#include "ktools/koliwrt_marks.h"
+#include "verify/ctelements.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using kxverify::EPS_355;
+using kxverify::GRADE_S355;
+using kxverify::Has;
+using kxverify::LineModelTest;
+
+CT_Limit_Values Limits(int code, int flags, int kind, double sigma_a, double sigma_b,
+                       double f_y = 355, double gamma = 1.0)
+{
+    const CT_Element_Input in = {code, flags, kind, f_y, gamma, sigma_a, sigma_b, 1.0, 0.85};
+    CT_Limit_Values v;
+    EXPECT_EQ(CT_Element_Limits(&in, &v), 1);
+    return v;
+}
+
+TEST(CtElementLimits, EnSteel)
+{
+    // Outstand in uniform compression, S235: k_sigma 0.43 (kind 0), 0.4313 (kind 1).
+    CT_Limit_Values v = Limits(1, 0, PLATE_OUTSTAND_FREE_START, -235, -235, 235);
+    EXPECT_EQ(v.alpha, 1.0);
+    EXPECT_NEAR(v.k_sigma, 0.43, 1e-12);
+    EXPECT_NEAR(v.limit[0], 9, 1e-12);
+    EXPECT_NEAR(v.limit[1], 10, 1e-12);
+    EXPECT_NEAR(v.limit[2], 13.770620901034201, 1e-12);
+    v = Limits(1, 0, PLATE_OUTSTAND_FREE_END, -235, -235, 235);
+    EXPECT_NEAR(v.k_sigma, 0.578 / 1.34, 1e-12);
+    // Internal part in bending: alpha 0.5, 72 and 83 epsilon, 42/0.34 epsilon.
+    v = Limits(1, 0, PLATE_INTERNAL, -355, 355);
+    EXPECT_EQ(v.alpha, 0.5);
+    EXPECT_EQ(v.psi, -1.0);
+    EXPECT_NEAR(v.k_sigma, 23.88, 1e-9);
+    EXPECT_NEAR(v.epsilon, EPS_355, 1e-12);
+    EXPECT_NEAR(v.limit[0], 72 * EPS_355, 1e-9);
+    EXPECT_NEAR(v.limit[1], 83 * EPS_355, 1e-9);
+    EXPECT_NEAR(v.limit[2], 123.5294 * EPS_355, 1e-3);
+    // The low 16 bits choose the code; the modulus plays no part.
+    v = Limits(0x10001, 0, PLATE_INTERNAL, -355, -355);
+    EXPECT_NEAR(v.limit[0], 33 * EPS_355, 1e-9);
+}
+
+TEST(CtElementLimits, FlagsAndOtherCodes)
+{
+    // Flag 1: the class-3 epsilon rises for a compression below f_y/gamma.
+    CT_Limit_Values v = Limits(1, CT_REDUCE_CLASS3, PLATE_INTERNAL, -177.5, -177.5);
+    EXPECT_NEAR(v.limit[2], 42 * EPS_355 * sqrt(2.0), 1e-9);
+    v = Limits(1, CT_REDUCE_CLASS3, PLATE_INTERNAL, -177.5, -177.5, 355, 2.0);
+    EXPECT_NEAR(v.limit[2], 42 * EPS_355, 1e-9);
+    // Flag 4: epsilon times the factor.
+    v = Limits(1, CT_EPSILON_FACTOR, PLATE_INTERNAL, -235, -235, 235);
+    EXPECT_NEAR(v.epsilon, 0.85, 1e-12);
+    // Any other code: DIN 18800.
+    v = Limits(5, 0, PLATE_INTERNAL, -240, -240, 240);
+    EXPECT_NEAR(v.limit[0], 32, 1e-9);
+    v = Limits(1, 0, PLATE_NONE, -240, -240);
+    EXPECT_EQ(v.psi, 1.0);
+    EXPECT_EQ(v.limit[2], 0.0);
+    EXPECT_EQ(CT_Element_Limits(nullptr, &v), 0);
+    EXPECT_EQ(v.epsilon, 1.0);
+    EXPECT_EQ(v.k_sigma, 0.0);
+}
+
+class CtElements : public LineModelTest {};
+
+TEST_F(CtElements, UtilisationsByGroup)
+{
+    Add_Element(PLATE_INTERNAL, 30, -355, 355);                  // web in bending
+    Add_Element(PLATE_OUTSTAND_FREE_START, 8, -355, -355);       // compressed flange
+    Add_Element(PLATE_OUTSTAND_FREE_START, 8, 355, 355);         // flange in tension
+    const CT_Check_Params params = {1, 0, 355, 1.0, 1.0, nullptr};
+    double u[9];
+    ASSERT_EQ(CT_Element_Utilisations(&params, u), 1);
+    const double flange[3] = {8 / (9 * EPS_355), 8 / (10 * EPS_355), 8 / (13.7706 * EPS_355)};
+    const double web[3] = {30 / (72 * EPS_355), 30 / (83 * EPS_355), 30 / (123.5294 * EPS_355)};
+    for (int c = 0; c < 3; c++) {
+        EXPECT_NEAR(u[c], flange[c], 1e-4);
+        EXPECT_NEAR(u[3 + c], web[c], 1e-4);
+        EXPECT_NEAR(u[6 + c], fmax(flange[c], web[c]), 1e-4);
+    }
+    EXPECT_EQ(CT_Element_Utilisations(nullptr, u), 0);
+    EXPECT_EQ(u[0], 0.0);
+    EXPECT_EQ(CT_Element_Utilisations(&params, nullptr), 0);
+}
+
+TEST_F(CtElements, NothingToCheckWithoutForces)
+{
+    Profile_Record p = kxverify::Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S355);
+    double U = -1;
+    EXPECT_EQ(CT_Check_by_Elements(&p, 1.0, 0, 0, 0, 0, 0.005, 0.00005, 0, 0, 0, 0, 0, 5e-7, &U,
+                                   print, 1),
+              0);
+    EXPECT_EQ(U, -1.0);
+    const std::string note =
+        std::string("Schnittgrößen = 0: Nachweis nicht erforderlich ") + Oli_Mark_Note() + "\n";
+    EXPECT_EQ(Text(), note);
+    // Level 0 writes nothing.
+    EXPECT_EQ(CT_Check_by_Elements(&p, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &U, print, 0), 0);
+    EXPECT_EQ(Text(), note);
+}
+
+TEST_F(CtElements, SectionThatCannotBeBuilt)
+{
+    Profile_Record p = {};
+    Profile_Clear(&p);
+    p.kind = PROFILE_IMPORTED;
+    p.import_kind = 1;
+    EXPECT_EQ(CT_Check_by_Elements(&p, 1.0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, nullptr, print, 2), 1);
+    EXPECT_EQ(Text(), "");
+}
+
+}  // namespace
