@@ -14,16 +14,9 @@
 
 namespace {
 
-using kxverify::GRADE_S355;
 using kxverify::Has;
+using kxverify::IPE300;
 using kxverify::PrintTest;
-using kxverify::Rolled_I;
-
-// IPE 300 in S355: class 4 in compression (web), class 1 in bending.
-Profile_Record IPE300()
-{
-    return Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S355);
-}
 
 TEST(CalcCtUtilisation, AgainstTheAdmissibleClass)
 {

@@ -13,8 +13,6 @@
 namespace {
 
 using kxverify::EPS_355;
-using kxverify::GRADE_S355;
-using kxverify::Has;
 using kxverify::LineModelTest;
 
 CT_Limit_Values Limits(int code, int flags, int kind, double sigma_a, double sigma_b,
@@ -96,7 +94,7 @@ TEST_F(CtElements, UtilisationsByGroup)
 
 TEST_F(CtElements, NothingToCheckWithoutForces)
 {
-    Profile_Record p = kxverify::Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S355);
+    Profile_Record p = kxverify::IPE300();
     double U = -1;
     EXPECT_EQ(CT_Check_by_Elements(&p, 1.0, 0, 0, 0, 0, 0.005, 0.00005, 0, 0, 0, 0, 0, 5e-7, &U,
                                    print, 1),

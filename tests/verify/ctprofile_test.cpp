@@ -23,15 +23,9 @@ using kxverify::EPS_355;
 using kxverify::GRADE_S235;
 using kxverify::GRADE_S355;
 using kxverify::Has;
+using kxverify::IPE300;
 using kxverify::PrintTest;
 using kxverify::Rolled_I;
-
-// IPE 300 in S355: flange c/t = ((150 - 7.1)/2 - 15)/10.7 = 5.28 (lambda
-// 6.48), web c/t = (300 - 2 10.7 - 2 15)/7.1 = 35.01 (lambda 43.03).
-Profile_Record IPE300()
-{
-    return Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S355);
-}
 
 // A welded I 600 x 200 x 8 x 12 with fillet welds a = 4 in S355: flange c/t
 // = ((200 - 8)/2 - 4 sqrt(2))/12 = 7.53 (lambda 9.25), web c/t = (600 - 24 -

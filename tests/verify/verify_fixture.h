@@ -42,6 +42,14 @@ inline Profile_Record Rolled_I(double h, double b, double t_w, double t_f, doubl
     return Checked(PROFILE_I, h, t_w, b, t_f, b, t_f, 1, r, 0, grade);
 }
 
+// IPE 300 in S355 (parallel flanges, root radius 15): flange c/t = ((150 -
+// 7.1)/2 - 15)/10.7 = 5.28 (lambda 6.48), web c/t = (300 - 2 10.7 - 2 15)/7.1
+// = 35.01 (lambda 43.03): class 4 in compression (web), class 1 in bending.
+inline Profile_Record IPE300()
+{
+    return Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S355);
+}
+
 // True when the text contains the part.
 inline bool Has(const std::string& text, const std::string& part)
 {
