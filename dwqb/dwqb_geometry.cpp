@@ -3,6 +3,7 @@
 // point of a plate (midline, faces, anything between) is then _Line_Point(u, v).
 // On an arc the offset v*h(u) is radial, so the faces are concentric arcs.
 #include "dwqb/dwqb_geometry.h"
+#include "dwqb/dwqb_point.h"
 
 #include <cmath>
 
@@ -145,33 +146,7 @@ void _Line_Midline_Point_Of_Line(const DWQB_Line* line, double u, double* y, dou
 
 void _Line_Local_Coordinates(const DWQB_Line* line, double y, double z, double* u, double* v)
 {
-    double pu = 0.0, pv = 0.0;
-    if (line) {
-        const DWQB_Line_Geometry* g = &line->geometry;
-        double dy = y - g->y_c, dz = z - g->z_c;
-        if (g->subdiv < 1) {
-            if (g->half_chord > 0.0) {
-                pu = (dy * g->cos_chord + dz * g->sin_chord) / g->half_chord;
-                double h = g->h_0 + pu * g->h_slope;
-                pv = h != 0.0 ? (dz * g->cos_chord - dy * g->sin_chord) / h : 0.0;
-            }
-        } else {
-            double d = std::sqrt(dy * dy + dz * dz);
-            double a = dy * g->cos_chord + dz * g->sin_chord;
-            double b = dz * g->cos_chord - dy * g->sin_chord;
-            if (g->radius < 0.0) {
-                a = -a;
-                b = -b;
-                d = -d;
-            }
-            double theta = (a == 0.0 && b == 0.0) ? 0.0 : std::atan2(a, b);
-            pu = g->half_angle != 0.0 ? theta / g->half_angle : theta;
-            double h = g->h_0 + pu * g->h_slope;
-            pv = h != 0.0 ? (d - g->radius) / h : 0.0;
-        }
-    }
-    if (u) *u = pu;
-    if (v) *v = pv;
+    DWQB_Line_Coordinates(y, z, line ? &line->geometry : nullptr, u, v);
 }
 
 int DWQB_Walk_Curve(const void* curve, DWQB_Curve_Point at, int n, double u_1, double u_2,

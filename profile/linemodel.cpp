@@ -14,6 +14,7 @@
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_extents.h"
 #include "dwqb/dwqb_key.h"
+#include "dwqb/dwqb_linevalues.h"
 #include "dwqb/dwqb_model.h"
 #include "lib/textfile.h"
 #include "profile/profdata.h"
@@ -319,12 +320,6 @@ static int _Values_Only(const Key_Layout* k, int type)
 }
 
 // ---- step 4: "#Q" records ---------------------------------------------------------
-
-// GAP(issue 25): the engine's transfer into the tables is built beside this
-// module; until it is in the tree it is a weak reference, and without it the
-// build of the line model fails as a failed transfer would.
-int DWQB_Store_Model_Line_Values(void) __attribute__((weak));
-int DWQB_Store_Model_Plate_Data(void) __attribute__((weak));
 
 // The record's nodes and lines into the engine; the model stays where the
 // record puts it.
@@ -792,10 +787,10 @@ static int _Engine_Model(const Key_Layout* k, int type, FILE* record_file, FILE*
     _Place_Given_Values(k);
     int code = DWQB_Calculate();
     if (code > 0) return code;
-    code = DWQB_Store_Model_Line_Values ? DWQB_Store_Model_Line_Values() : LINE_MODEL_TRANSFER_LINES;
+    code = DWQB_Store_Model_Line_Values();
     if (code > 0) return code;
     if (engine_plates) {
-        code = DWQB_Store_Model_Plate_Data ? DWQB_Store_Model_Plate_Data() : LINE_MODEL_TRANSFER_PLATES;
+        code = DWQB_Store_Model_Plate_Data();
         if (code > 0) return code;
     }
     Line_Model.type = type;

@@ -765,7 +765,10 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
     p->d_w = _Clear_Web_Height(p);
     p->c_fo = Profile_Flange_Outstand(p, 1);
     p->c_fu = Profile_Flange_Outstand(p, 0);
-    Calc_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+    // A profile whose plate model cannot be calculated would carry an area with
+    // I_T, I_w and the shear centre 0 into the verification.
+    if (Calc_Section_Values(p, nullptr, nullptr, 0, 0, nullptr))
+        return _Report_Error(out, "Querschnittswerte nicht ermittelbar");
     _Closed_Form_Values(p);
     p->symmetric = fabs(p->t_fo - p->t_fu) < SYMMETRY_TOLERANCE &&
                    fabs(p->b_fo - p->b_fu) < SYMMETRY_TOLERANCE &&

@@ -181,15 +181,12 @@ protected:
         Line_Model_Invalidate();
         Line_Model_Reset();
     }
-    // GAP(issue 25): until the engine's transfer into the tables is in the
-    // tree the build ends with LINE_MODEL_TRANSFER_LINES after the engine's
-    // calculation; the shape, its plate elements and its placement stand.
     int Build(const char* name)
     {
         const Section_Request request = Request(SECTION_CATALOGUE, 1);
         const Section_Check_Data data = {};
         const int code = Line_Model_Build(&request, name, &data, 2, nullptr, nullptr);
-        EXPECT_TRUE(code == 0 || code == LINE_MODEL_TRANSFER_LINES) << code;
+        EXPECT_EQ(code, 0);
         return code;
     }
 };

@@ -233,7 +233,8 @@ TEST_F(ProfilePrint, CatalogueProfiles)
               "Profil  HE280A\n"
               "h = 270.0 mm,  t╬\\w╬r = 8.0 mm,  b╬\\f╬r = 280.0 mm,  t╬\\f╬r = 13.0 mm,  gewalzt mit "
               "r = 24.0 mm\n"
-              "A = 97.26 cm²,  I╬\\y╬r = 13672.30 cm╬/4╬r,  I╬\\z╬r = 4761.64 cm╬/4╬r\n"
+              "A = 97.26 cm²,  I╬\\y╬r = 13672.30 cm╬/4╬r,  I╬\\z╬r = 4761.64 cm╬/4╬r,  "
+              "I╬\\T╬r = 59.02 cm╬/4╬r\n"
               "y╬\\s╬r = -140.0 mm,  z╬\\s╬r = 135.0 mm\n");
 }
 

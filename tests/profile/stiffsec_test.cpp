@@ -1,0 +1,159 @@
+// Section values of profiles through the thin-walled engine as the geometry
+// check takes them, and the stiffened section: its print line and the
+// stresses at its points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "profile/profgeom.h"
+#include "profile/secvalues.h"
+#include "profile/stiffsec.h"
+#include "profile_fixture.h"
+
+namespace {
+
+Profile_Record Parametric(int type, double h, double t_w, double b_fo, double t_fo, int rolled,
+                          double r)
+{
+    Profile_Record p = {};
+    Profile_Clear(&p);
+    Material_Init(&p.material);
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = type;
+    p.h = h;
+    p.t_w = t_w;
+    p.b_fo = p.b_fu = b_fo;
+    p.t_fo = p.t_fu = t_fo;
+    p.rolled = rolled;
+    p.r = r;
+    return p;
+}
+
+// The check carries the engine's torsion, warping and plastic values: an
+// IPE 300 never leaves it with I_T = 0.
+TEST(ProfileSectionValues, CheckTakesTheEngineValues)
+{
+    Profile_Record ipe = Parametric(4, 300, 7.1, 150, 10.7, 1, 15);
+    Set_Wpl_Calculation(1);
+    ASSERT_EQ(Profile_Check_Geometry(&ipe, nullptr, 0, ""), 0);
+    Set_Wpl_Calculation(0);
+    EXPECT_NEAR(ipe.I_T / 1e4, 20.12, 0.25 * 20.12);
+    EXPECT_NEAR(ipe.I_w / 1e6, 125.9e3, 0.01 * 125.9e3);
+    EXPECT_NEAR(ipe.W_pl_y / 1e3, 628.4, 0.005 * 628.4);
+    EXPECT_NEAR(ipe.W_pl_z / 1e3, 125.2, 0.005 * 125.2);
+    EXPECT_NEAR(ipe.y_M, 0, 1e-3);
+    // Switched off, the moduli are 0 whatever they held.
+    ASSERT_EQ(Calc_Section_Values(&ipe, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_EQ(ipe.W_pl_y, 0);
+    Profile_Clear(&ipe);
+}
+
+TEST(ProfileSectionValues, ClosedFormsAndImportedProfiles)
+{
+    Profile_Record flat = Parametric(1, 100, 20, 0, 0, 0, 0);
+    ASSERT_EQ(Calc_Section_Values(&flat, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(flat.I_y, 100.0 * 100 * 100 * 20 / 12);
+    // Beyond the aspect limit the engine's single plate.
+    flat.h = 101;
+    ASSERT_EQ(Calc_Section_Values(&flat, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(flat.A, 2020, 1e-6);
+    EXPECT_NEAR(flat.y_s, -10, 1e-9);
+    EXPECT_NEAR(flat.z_s, 50.5, 1e-9);
+    Profile_Record none = Parametric(0, 100, 10, 0, 0, 0, 0);
+    EXPECT_EQ(Calc_Section_Values(&none, nullptr, nullptr, 0, 0, nullptr), 1);
+    EXPECT_EQ(none.A, 0);
+    Profile_Record imported = Parametric(4, 300, 7.1, 150, 10.7, 1, 15);
+    imported.kind = PROFILE_IMPORTED;
+    imported.A = 123;
+    EXPECT_EQ(Calc_Section_Values(&imported, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_EQ(imported.A, 123);
+}
+
+class StiffenedSection : public kxprofile::PrintTest {
+protected:
+    Stiffened_Section_Record rec = {};
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        Stiffened_Section_Init(&rec);
+        rec.profile = Parametric(1, 300, 12, 0, 0, 0, 0);
+        Material_Init(&rec.profile.material);
+    }
+    void TearDown() override
+    {
+        Profile_Clear(&rec.profile);
+        PrintTest::TearDown();
+    }
+    void Point(int i, double z)
+    {
+        rec.points[i] = Stress_Point{i, STRESS_POINT_WEB, 0, 0.0, z, 0, 0, 0};
+        rec.point_count = std::max(rec.point_count, i + 1);
+    }
+};
+
+TEST_F(StiffenedSection, PrintLineOfAFlatBar)
+{
+    Profile_Record bar = Parametric(1, 100, 20, 0, 0, 0, 0);
+    Material_Init(&bar.material);
+    rec.rows[0].count = -1;
+    ASSERT_EQ(Print_Section_Values(&rec, &bar, print, 1, 1), 0);
+    EXPECT_EQ(Text(), "Querschnittswerte: A = 20.00 cm²,  z╬\\s╬r = 50.0 mm, I╬\\y╬r = 166.67 "
+                      "cm╬/4╬r,  y╬\\s╬r = 0.0 mm, I╬\\z╬r = 6.67 cm╬/4╬r\n");
+    Profile_Clear(&bar);
+}
+
+// sigma = N/A + My (z - z_s)/I_y on the bar; a torsion moment alone gives
+// shear stresses (it is not dropped from the force set).
+TEST_F(StiffenedSection, PointStressesOfTheBar)
+{
+    Point(0, 50);
+    Point(1, 250);
+    rec.points[2].id = -1;
+    rec.point_count = 3;
+    ASSERT_EQ(Stiffened_Section_Point_Stresses(&rec, nullptr, nullptr), 0);
+    const double A = 300 * 12, I = 12 * 300.0 * 300 * 300 / 12;
+    const double forces[6] = {10000, 2e6, 0, 0, 0, 0};
+    ASSERT_EQ(Stiffened_Section_Point_Stresses(&rec, forces, nullptr), 0);
+    EXPECT_NEAR(rec.points[0].sigma, 10000 / A + 2e6 * (50 - 150) / I, 1e-9);
+    EXPECT_NEAR(rec.points[1].sigma, 10000 / A + 2e6 * (250 - 150) / I, 1e-9);
+    EXPECT_EQ(rec.points[2].sigma, 0);
+    const double torsion[6] = {0, 0, 0, 0, 0, 1e5};
+    ASSERT_EQ(Stiffened_Section_Point_Stresses(&rec, torsion, nullptr), 0);
+    EXPECT_EQ(rec.points[0].sigma, 0);
+    EXPECT_EQ(rec.points[0].tau, 0);   // on the midline of the open plate
+    rec.points[0].y = 6;               // on its face: tau = T t / I_T
+    ASSERT_EQ(Stiffened_Section_Point_Stresses(&rec, nullptr, nullptr), 0);
+    ASSERT_EQ(Stiffened_Section_Point_Stresses(&rec, torsion, nullptr), 0);
+    EXPECT_NEAR(std::fabs(rec.points[0].tau), 1e5 * 12 / (300 * 12.0 * 12 * 12 / 3), 0.01);
+    const double tiny[6] = {0.0005, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Stiffened_Section_Point_Stresses(&rec, tiny, nullptr), 0);
+}
+
+// A stiffener on the bar and an opening: the point in the opening lies on no
+// plate, which fails the evaluation; a row of 25 stiffeners builds 20.
+TEST_F(StiffenedSection, StiffenersOpeningsAndBounds)
+{
+    rec.rows[0].count = 1;
+    rec.rows[0].spacing[0] = 150;
+    rec.rows[0].stiffener.type = 1;
+    rec.rows[0].stiffener.h = 80;
+    rec.rows[0].stiffener.t_w = 10;
+    rec.openings.plate[0].width[0] = 20;
+    rec.openings.plate[0].centre[0] = 60;
+    Point(0, 65);
+    Point(1, 100);
+    EXPECT_EQ(Stiffened_Section_Point_Stresses(&rec, nullptr, print), 1);
+    EXPECT_EQ(rec.points[0].line, 0);
+    EXPECT_NE(rec.points[1].line, 0);
+    rec.openings.plate[0].width[0] = 0;
+    rec.rows[0].count = 25;
+    for (int i = 0; i < 25; ++i) rec.rows[0].spacing[i] = 10;
+    rec.point_count = 60;
+    for (int i = 0; i < STRESS_POINTS; ++i) Point(i, 5 + i);
+    rec.point_count = 60;
+    EXPECT_EQ(Stiffened_Section_Point_Stresses(&rec, nullptr, nullptr), 0);
+    // bar: 21 segments and 20 stiffeners
+    EXPECT_EQ(DWQB_Model.header.line_count, 41);
+}
+
+}  // namespace
