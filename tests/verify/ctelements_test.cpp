@@ -119,3 +119,74 @@ TEST_F(CtElements, SectionThatCannotBeBuilt)
 }
 
 }  // namespace
+
+namespace {
+
+// The whole road on a profile: its line model is built, evaluated for the
+// forces and its elements classified. IPE 300 in S355 as the engine models it
+// (flanges as outstands of kind 0, the web as an internal part); the c/t of
+// each element is the engine's.
+class CtCheckByElements : public LineModelTest {
+protected:
+    Profile_Record p = kxverify::IPE300();
+
+    // The c/t of the first element of the kind after the last evaluation.
+    double Ratio(int kind)
+    {
+        for (int i = 0; i < Line_Model.line_count; i++) {
+            double ct;
+            if (Line_Model_Element(i, &ct, nullptr, nullptr) == kind) return ct;
+        }
+        ADD_FAILURE() << "no element of kind " << kind;
+        return 0;
+    }
+};
+
+TEST_F(CtCheckByElements, CompressionForStability)
+{
+    double U = 0;
+    // N = -100 kN (compression): every element uniformly compressed.
+    ASSERT_EQ(CT_Check_by_Elements(&p, 1.0, 1, 0, 0, 0, -100, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, 0), 0);
+    const double web = Ratio(PLATE_INTERNAL), flange = Ratio(PLATE_OUTSTAND_FREE_START);
+    EXPECT_NEAR(U, web / (42 * EPS_355), 1e-9);
+    ASSERT_EQ(CT_Check_by_Elements(&p, 1.0, 1, 0, 0, 1, -100, 0, 0, 0, 0, 0, 0, 0, &U, print, 2), 0);
+    EXPECT_NEAR(U, web / (38 * EPS_355), 1e-9);
+    const std::string text = Text();
+    EXPECT_TRUE(kxverify::Has(text, "Querschnitt in Klasse 4,  Materialbeiwert ¥ = (235/355)╬/0.5╬r = 0.814\n"))
+        << text;
+    char line[200];
+    snprintf(line, sizeof line, "c/t-Nachweis: ╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r = %.3lf  <  1  ",
+             flange / (10 * EPS_355));
+    EXPECT_TRUE(kxverify::Has(text, std::string(line) + Oli_Mark_Ok())) << text;
+    snprintf(line, sizeof line, "╬tgesamt: Ausnutzung U╬\\c/t╬r = %.3lf  >  1  ", U);
+    EXPECT_TRUE(kxverify::Has(text, std::string(line) + Oli_Mark_Not_Ok() +
+                                        "╬r  (bzgl. Querschnittsklasse 2)\n"))
+        << text;
+}
+
+// Without the stability flag a lightly compressed part has its class-3
+// epsilon raised by (f_y/sigma)^0.5.
+TEST_F(CtCheckByElements, RaisedClass3Limit)
+{
+    double U = 0;
+    ASSERT_EQ(CT_Check_by_Elements(&p, 1.0, 0, 0, 0, 0, -100, 0, 0, 0, 0, 0, 0, 0, &U, nullptr, 0), 0);
+    double ct, sigma_a, sigma_b;
+    int web = 0;
+    while (Line_Model_Element(web, &ct, &sigma_a, &sigma_b) != PLATE_INTERNAL) web++;
+    EXPECT_NEAR(U, ct / (42 * EPS_355 * sqrt(355 / -sigma_a)), 1e-9);
+}
+
+// Pure bending: the web's alpha is 0.5 (72/83/124 epsilon), the compressed
+// flange is uniform, the other in tension.
+TEST_F(CtCheckByElements, BendingAtLevel1)
+{
+    double U = 0;
+    ASSERT_EQ(CT_Check_by_Elements(&p, 1.0, 1, 0, 0, 1, 0, 50, 0, 0, 0, 0, 0, 0, &U, print, 1), 0);
+    const double web = Ratio(PLATE_INTERNAL), flange = Ratio(PLATE_OUTSTAND_FREE_START);
+    EXPECT_NEAR(U, fmax(web / (83 * EPS_355), flange / (10 * EPS_355)), 1e-9);
+    char line[200];
+    snprintf(line, sizeof line, "c/t-Nachweis: ╬tAusnutzung U╬\\c/t╬r = %.3lf  <  1  ", U);
+    EXPECT_EQ(Text(), std::string(line) + Oli_Mark_Ok() + "╬r\n");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 // model filled in the fixture.
 #include "verify_fixture.h"
 
+#include "profile/profsection.h"
 #include "verify/nchw.h"
 
 #include <cmath>
@@ -325,6 +326,37 @@ TEST_F(NchwClassify, RefusedInput)
     EXPECT_EQ(NCHW_Classify_Line_Model(&foreign, &r), 0);
     const NCHW_Classify_Input current = {NCHW_EN_STEEL, 0, 355, 210000, 355, 1.0, &Line_Model};
     EXPECT_EQ(NCHW_Classify_Line_Model(&current, &r), 1);
+}
+
+// The line model of IPE 300 in S355 built and evaluated by the profile
+// module under M_y = 50 kNm: the web (internal, pure bending) and the
+// compressed flanges (outstands, uniform) at the stress of their ends, with
+// epsilon' = epsilon (f_yd/sigma)^0.5 of the lightly stressed parts.
+TEST_F(NchwClassify, LineModelOfAProfile)
+{
+    Profile_Record p = kxverify::IPE300();
+    ASSERT_EQ(Profile_Max_Stresses(&p, 0, 50, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr), 0);
+    double web_ct = 0, flange_ct = 0, sigma = 0;
+    for (int i = 0; i < Line_Model.line_count; i++) {
+        double ct, a, b;
+        const int kind = Line_Model_Element(i, &ct, &a, &b);
+        if (kind == PLATE_INTERNAL) {
+            web_ct = ct;
+            EXPECT_NEAR(a, -b, 1e-9);
+            sigma = fabs(a);
+        } else if (kind == PLATE_OUTSTAND_FREE_START && a < 0) {
+            flange_ct = ct;
+        }
+    }
+    ASSERT_GT(web_ct, 0);
+    ASSERT_GT(flange_ct, 0);
+    const NCHW_Classify_Result r = Classify();
+    const double eps_3 = EPS_355 * sqrt(355 / sigma);
+    EXPECT_NEAR(r.internal[0], web_ct / (72 * EPS_355), 1e-9);
+    EXPECT_NEAR(r.internal[1], web_ct / (83 * EPS_355), 1e-9);
+    EXPECT_NEAR(r.internal[2], web_ct / (42 / 0.34 * eps_3), 1e-9);
+    EXPECT_NEAR(r.outstand[0], flange_ct / (9 * EPS_355), 1e-9);
+    EXPECT_NEAR(r.outstand[2], flange_ct / (21 * sqrt(0.43) * eps_3), 1e-9);
 }
 
 }  // namespace
