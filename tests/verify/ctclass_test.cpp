@@ -1,0 +1,286 @@
+// The class of one plate part against EN 1993-1-1 Table 5.2 (S355, epsilon =
+// 0.814): internal parts in compression, bending and bending with compression,
+// outstands with the free edge compressed or in tension (k_sigma of EN
+// 1993-1-5 Table 4.2), circular tubes (d/t in epsilon²) and the angle rules;
+// every limit is probed just below and just above. Then the raised class-3
+// limit of 5.5.2(9), the utilisation and its rounding, and the protocol lines.
+#include "verify_fixture.h"
+
+#include "ktools/koliwrt.h"
+#include "verify/ctclass.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using kxverify::EPS_355;
+using kxverify::Has;
+using kxverify::PrintTest;
+
+TEST(CalcEpsilon, FollowsTable52)
+{
+    EXPECT_NEAR(Calc_Epsilon(355, 0, nullptr), 0.814, 0.0005);
+    EXPECT_NEAR(Calc_Epsilon(355, 210000, nullptr), EPS_355, 1e-12);
+    EXPECT_NEAR(Calc_Epsilon(275, 0, nullptr), 0.924, 0.0005);
+    EXPECT_NEAR(Calc_Epsilon(420, 0, nullptr), 0.748, 0.0005);
+    EXPECT_NEAR(Calc_Epsilon(460, 0, nullptr), 0.715, 0.0005);
+    // S235 at the reference modulus is exactly 1, so that limits stay exact.
+    EXPECT_EQ(Calc_Epsilon(235, 210000, nullptr), 1.0);
+    EXPECT_NEAR(Calc_Epsilon(235, 200000, nullptr), sqrt(200000.0 / 210000), 1e-12);
+    EXPECT_EQ(Calc_Epsilon(0, 210000, nullptr), 0.0);
+    EXPECT_EQ(Calc_Epsilon(0.0005, 210000, nullptr), 0.0);
+}
+
+class PlateProtocol : public PrintTest {};
+
+TEST_F(PlateProtocol, EpsilonFormula)
+{
+    Calc_Epsilon(355, 210000, print);
+    EXPECT_EQ(Text(), "¥ = (235/355)╬/0.5╬r = 0.814\n");
+}
+
+TEST_F(PlateProtocol, EpsilonFormulaWithOtherModulus)
+{
+    Calc_Epsilon(355, 200000, print);
+    EXPECT_EQ(Text(), "¥ = (235/355╬/.╬r200000/210000)╬/0.5╬r = 0.794\n");
+}
+
+// One stress state of Table 5.2 with its three limits in units of epsilon
+// (epsilon² for the tube).
+struct Limit_Case {
+    const char* what;
+    int    kind;
+    double alpha;
+    double L1, L2, L3;
+};
+
+const Limit_Case LIMITS[] = {
+    {"internal, compression", CT_INTERNAL, 1000, 33, 38, 42},
+    {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 38, 42},
+    {"internal, bending", CT_INTERNAL, 0.5, 72, 83, 124},
+    {"internal, bending within 0.01", CT_INTERNAL, 0.509, 72, 83, 124},
+    // alpha = 0.51: 396/(13 alpha - 1), 456/(13 alpha - 1); psi = -0.961.
+    {"internal, alpha 0.51", CT_INTERNAL, 0.51, 70.3375, 80.9947, 42 / (0.67 + 0.33 * (1 - 1 / 0.51))},
+    // alpha = 0.7, psi = -0.4286: 48.89, 56.30 and 42/(0.67 + 0.33 psi) = 79.46.
+    {"internal, alpha 0.7", CT_INTERNAL, 0.7, 48.8889, 56.2963, 79.4595},
+    // alpha = 0.4, psi = -1.5: 36/alpha, 41.5/alpha, 62 (1 - psi) sqrt(-psi).
+    {"internal, alpha 0.4", CT_INTERNAL, 0.4, 90, 103.75, 189.8347},
+    // alpha = 0.25, psi = -3: 62 * 4 * sqrt(3).
+    {"internal, alpha 0.25", CT_INTERNAL, 0.25, 144, 166, 429.5486},
+    {"outstand, compression", CT_OUTSTAND, 1000, 9, 10, 14},
+    // Free edge compressed, alpha = 0.6, psi = -0.667: k_sigma = 0.741.
+    {"outstand, tip compressed", CT_OUTSTAND, 0.6, 15, 16.6667, 21 * sqrt(0.7411111)},
+    // Free edge in tension, alpha = 0.6, psi = -0.667: k_sigma = 12.633.
+    {"outstand, tip in tension", CT_OUTSTAND, -0.6, 19.3649, 21.5166, 21 * sqrt(12.633333)},
+    // psi = -1.5 is outside Table 4.2: k_sigma at psi = -1 is 23.8.
+    {"outstand, tip in tension, psi below -1", CT_OUTSTAND, -0.4, 35.5756, 39.5285,
+     21 * sqrt(23.8)},
+    {"angle, larger leg", CT_ANGLE_LEG, 1000, 9, 10, 15},
+    {"angle, mean leg", CT_ANGLE_MEAN, 1000, 9, 10, 11.5},
+    {"tube", CT_TUBE, 1000, 50, 70, 90},
+    {"tube in bending", CT_TUBE, 0.5, 50, 70, 90},
+};
+
+TEST(CtClassifyPlate, Table52LimitsAtS355)
+{
+    const double tolerance = 0.002;
+    for (const Limit_Case& c : LIMITS) {
+        SCOPED_TRACE(c.what);
+        const double unit = c.kind == CT_TUBE ? EPS_355 * EPS_355 : EPS_355;
+        const double limit[3] = {c.L1, c.L2, c.L3};
+        for (int j = 0; j < 3; j++) {
+            SCOPED_TRACE(j + 1);
+            EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] - tolerance) * unit, 355, 0,
+                                        c.alpha, 0, 0, nullptr, 0, nullptr),
+                      j + 1);
+            EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] + tolerance) * unit, 355, 0,
+                                        c.alpha, 0, 0, nullptr, 0, nullptr),
+                      j + 2);
+        }
+    }
+}
+
+// The limits as c/t values of Table 5.2 for S355 (epsilon = 0.814), read back
+// from the utilisation against each class: c/t / U.
+TEST(CtClassifyPlate, LimitsAsRatiosOfTable52)
+{
+    struct Row {
+        int kind;
+        double alpha;
+        double ratio[3];
+    } rows[] = {
+        {CT_INTERNAL, 1000, {26.85, 30.92, 34.17}},
+        {CT_INTERNAL, 0.5, {58.58, 67.53, 100.89}},
+        {CT_OUTSTAND, 1000, {7.32, 8.14, 11.39}},
+        {CT_TUBE, 1000, {33.10, 46.34, 59.58}},
+    };
+    for (const Row& row : rows) {
+        for (int k = 1; k <= 3; k++) {
+            double U = 0;
+            CT_Classify_Plate(row.kind, k, &U, 10, 355, 0, row.alpha, 0, 0, nullptr, 0, nullptr);
+            EXPECT_NEAR(10 / U, row.ratio[k - 1], 0.006) << row.kind << " class " << k;
+        }
+    }
+}
+
+TEST(CtClassifyPlate, RatioOnALimitKeepsTheLowerClass)
+{
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42 * EPS_355, 355, 0, 1000, 0, 0, nullptr,
+                                0, nullptr),
+              3);
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42.0001 * EPS_355, 355, 0, 1000, 0, 0,
+                                nullptr, 0, nullptr),
+              4);
+    // S235: epsilon = 1 exactly.
+    for (double limit : {33.0, 38.0, 42.0}) {
+        EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, limit, 235, 210000, 1000, 0, 0,
+                                    nullptr, 0, nullptr),
+                  limit == 33 ? 1 : limit == 38 ? 2 : 3);
+    }
+}
+
+// Internal part under bending and compression: one plate, one class. The
+// class-3 limit is 42/(0.67 + 0.33 psi): alpha = 0.6 (psi = -2/3) gives
+// 93.33, where 126/(psi + 2) would give 94.5.
+TEST(CtClassifyPlate, Class3OfBendingAndCompressionIsTheEnForm)
+{
+    const double psi = 1 - 1 / 0.6;
+    const double L3 = 42 / (0.67 + 0.33 * psi);
+    EXPECT_NEAR(L3, 93.333, 0.001);
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, (L3 - 0.01) * EPS_355, 355, 0, 0.6, 0, 0,
+                                nullptr, 0, nullptr),
+              3);
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 94 * EPS_355, 355, 0, 0.6, 0, 0, nullptr,
+                                0, nullptr),
+              4);
+}
+
+TEST(CtClassifyPlate, NotClassified)
+{
+    double U = -1;
+    // No compression, or too little.
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, 30, 355, 0, 0.005, 0, 0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(U, 0.0);
+    EXPECT_EQ(CT_Classify_Plate(CT_OUTSTAND, 3, &U, 30, 355, 0, -0.005, 0, 0, nullptr, 0, nullptr), 0);
+    // A negative alpha has no meaning for an internal part.
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, 30, 355, 0, -0.5, 0, 0, nullptr, 0, nullptr), 0);
+    // No yield strength, no ratio.
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, 30, 0, 0, 1000, 0, 0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, 0.0005, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(U, 0.0);
+    // An unknown kind is an internal part.
+    EXPECT_EQ(CT_Classify_Plate(7, 0, nullptr, 30, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 2);
+}
+
+TEST(CtClassifyPlate, RatioThatIsNoNumberIsClass4)
+{
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, std::numeric_limits<double>::quiet_NaN(), 355,
+                                0, 1000, 0, 0, nullptr, 0, nullptr),
+              4);
+    EXPECT_TRUE(std::isnan(U));
+}
+
+// EN 1993-1-1 5.5.2(9): a plate compressed below f_y/gamma_M0 has its class-3
+// limit raised by sqrt(f_y/(gamma_M0 sigma_com)); the tube's by the factor.
+TEST(CtClassifyPlate, RaisedClass3Limit)
+{
+    // Outstand 200 x 10, S235, sigma_com = 10: 14 sqrt(23.5) = 67.87.
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Plate(CT_OUTSTAND, 3, &U, 20, 235, 0, 1000, 10, 1.0, nullptr, 0, nullptr), 3);
+    EXPECT_NEAR(20 / U, 14 * sqrt(23.5), 1e-9);
+    EXPECT_EQ(CT_Classify_Plate(CT_OUTSTAND, 3, &U, 20, 235, 0, 1000, 10, 0, nullptr, 0, nullptr), 4);
+    EXPECT_EQ(CT_Classify_Plate(CT_OUTSTAND, 3, &U, 20, 235, 0, 1000, 0, 1.0, nullptr, 0, nullptr), 4);
+    // f <= 1 never lowers the limit.
+    EXPECT_EQ(CT_Classify_Plate(CT_OUTSTAND, 3, &U, 13.9, 235, 0, 1000, 300, 1.0, nullptr, 0, nullptr), 3);
+    EXPECT_NEAR(13.9 / U, 14, 1e-9);
+    // Tube: d/t = 100, S235, sigma_com = 117.5 (f = 2): 90 * 2 = 180.
+    EXPECT_EQ(CT_Classify_Plate(CT_TUBE, 3, &U, 100, 235, 0, 1000, 117.5, 1.0, nullptr, 0, nullptr), 3);
+    EXPECT_NEAR(100 / U, 180, 1e-9);
+}
+
+TEST(CtClassifyPlate, UtilisationAndItsRounding)
+{
+    double U = 0;
+    // k = 1, 2, 3 and above refer to L1, L2, L3.
+    CT_Classify_Plate(CT_INTERNAL, 1, &U, 16.5, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    EXPECT_NEAR(U, 0.5, 1e-12);
+    CT_Classify_Plate(CT_INTERNAL, 2, &U, 19, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    EXPECT_NEAR(U, 0.5, 1e-12);
+    CT_Classify_Plate(CT_INTERNAL, 5, &U, 21, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    EXPECT_NEAR(U, 0.5, 1e-12);
+    CT_Classify_Plate(CT_INTERNAL, 0, &U, 21, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    EXPECT_EQ(U, 0.0);
+    // Above 1 and below 1.001 it is 1; 1.001 stays.
+    CT_Classify_Plate(CT_INTERNAL, 3, &U, 42 * 1.0005, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    EXPECT_EQ(U, 1.0);
+    CT_Classify_Plate(CT_INTERNAL, 3, &U, 42 * 1.001, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    EXPECT_NEAR(U, 1.001, 1e-12);
+}
+
+TEST_F(PlateProtocol, WebInBendingAtLevel2)
+{
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 38.5, 355, 0, 0.5, 0, 0, print, 2, "Steg"), 1);
+    EXPECT_EQ(Text(), "Steg\n  Q-Klasse 1 für c/t = 38.50 (beidseitig gestützt, Biegung) < "
+                      "72.00╬/.╬r¥ = 58.58\n");
+}
+
+TEST_F(PlateProtocol, UniformCompressionPrintsAlphaButNotTheLoadCase)
+{
+    CT_Classify_Plate(CT_OUTSTAND, 0, nullptr, 10, 355, 0, 1000, 0, 0, print, 2, nullptr);
+    EXPECT_EQ(Text(), "Q-Klasse 3 für ║ = 1.000,  c/t = 10.00 (einseitig gestützt) < "
+                      "14.00╬/.╬r¥ = 11.39\n");
+}
+
+TEST_F(PlateProtocol, OutstandWithGradientShowsPsiAndKsigma)
+{
+    CT_Classify_Plate(CT_OUTSTAND, 0, nullptr, 10, 235, 0, -0.4, 0, 0, print, 2, nullptr);
+    EXPECT_TRUE(Has(Text(), "(einseitig gestützt, Druck+Biegung (Ê = -1.00, k╬\\╠╬r = 23.80))"));
+}
+
+TEST_F(PlateProtocol, TubeAtLevel2)
+{
+    // d/t = 60 at S355: lambda = 60/0.662 = 90.64 > 90.
+    EXPECT_EQ(CT_Classify_Plate(CT_TUBE, 0, nullptr, 60, 355, 0, 1000, 0, 0, print, 2, ""), 4);
+    EXPECT_EQ(Text(), "Q-Klasse 4 für c/t = 60.00 (runder Hohlquerschnitt) > 90.00╬/.╬r¥² = "
+                      "59.58\n");
+}
+
+TEST_F(PlateProtocol, UtilisationLineAtLevel2)
+{
+    double U = 0;
+    CT_Classify_Plate(CT_INTERNAL, 2, &U, 19, 235, 0, 1000, 0, 0, print, 2, "Steg");
+    EXPECT_EQ(Text(), "Steg\n  Q-Klasse 1 für ║ = 1.000,  c/t = 19.00 (beidseitig gestützt) < "
+                      "33.00╬/.╬r¥ = 33.00\n  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = 0.500,  "
+                      "max c/t = 38.00╬/.╬r¥ = 38.00\n");
+}
+
+TEST_F(PlateProtocol, RaisedLimitLineReplacesTheMaximum)
+{
+    double U = 0;
+    CT_Classify_Plate(CT_OUTSTAND, 3, &U, 20, 235, 0, 1000, 10, 1.0, print, 2, "");
+    EXPECT_EQ(Text(), "Q-Klasse 3 für ║ = 1.000,  c/t = 20.00 (einseitig gestützt) < "
+                      "67.87╬/.╬r¥ = 67.87\n"
+                      "  ╠╬\\com,Ed╬r = 10.00 N/mm²:  max c/t = 4.85╬/.╬r14.00╬/.╬r¥ = "
+                      "67.87╬/.╬r¥ = 67.87\n"
+                      "  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = 0.295\n");
+}
+
+TEST_F(PlateProtocol, Level1IsTheHeadAndTheShortUtilisation)
+{
+    double U = 0;
+    CT_Classify_Plate(CT_INTERNAL, 3, &U, 21, 235, 0, 1000, 0, 0, print, 1, "Steg");
+    CT_Classify_Plate(CT_INTERNAL, 0, &U, 21, 235, 0, 1000, 0, 0, print, 1, "");
+    EXPECT_EQ(Text(), "Steg: Q-Klasse 1,  Ausnutzung U╬\\c/t╬r = 0.500Q-Klasse 1\n");
+}
+
+TEST_F(PlateProtocol, NothingAtLevel0OrForClass0)
+{
+    CT_Classify_Plate(CT_INTERNAL, 3, nullptr, 21, 235, 0, 1000, 0, 0, print, 0, "Steg");
+    CT_Classify_Plate(CT_INTERNAL, 3, nullptr, 21, 235, 0, 0, 0, 0, print, 2, "Steg");
+    EXPECT_EQ(Text(), "");
+}
+
+}  // namespace

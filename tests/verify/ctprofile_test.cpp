@@ -1,0 +1,392 @@
+// The c/t classification of standard profiles: rolled and welded sections
+// classified by hand after EN 1993-1-1 Table 5.2 (S355, epsilon = 0.814) in
+// compression, bending and both; the stress coefficients of the parts from
+// the elastic stresses (closed forms of the doubly symmetric I section and of
+// the channel, whose parts are measured from its centroid); tubes in tension;
+// the protocol.
+#include "verify_fixture.h"
+
+#include "ktools/koliwrt_marks.h"
+#include "verify/ctclass.h"
+#include "verify/ctprofile.h"
+#include "verify/verifyprot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using kxverify::Checked;
+using kxverify::EPS_355;
+using kxverify::GRADE_S235;
+using kxverify::GRADE_S355;
+using kxverify::Has;
+using kxverify::IPE300;
+using kxverify::PrintTest;
+using kxverify::Rolled_I;
+
+// A welded I 600 x 200 x 8 x 12 with fillet welds a = 4 in S355: flange c/t
+// = ((200 - 8)/2 - 4 sqrt(2))/12 = 7.53 (lambda 9.25), web c/t = (600 - 24 -
+// 8 sqrt(2))/8 = 70.59 (lambda 86.76).
+Profile_Record Welded_I()
+{
+    Profile_Record p = kxprofile::Parametric(PROFILE_I, 600, 8, 200, 12, 200, 12, 0, 0, 0);
+    p.a_o = p.a_u = 4;
+    p.material.grade = GRADE_S355;
+    EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    return p;
+}
+
+struct Classes {
+    int section, c1, c2, c3;
+    double U;
+};
+
+Classes Classify(const Profile_Record& p, double N, double M_y, double M_z, int k = 0,
+                 int stability = 0)
+{
+    Classes c = {-9, -9, -9, -9, -9};
+    c.section = CT_Classify_Profile(&p, N, M_y, M_z, 1.0, stability, 0, &c.c1, &c.c2, &c.c3, k,
+                                    &c.U, nullptr, 0, "");
+    return c;
+}
+
+TEST(CtClassifyProfile, DerivedRatiosOfTheHandExamples)
+{
+    const Profile_Record ipe = IPE300();
+    EXPECT_NEAR(ipe.c_fo / ipe.t_fo, 5.2757, 1e-4);
+    EXPECT_NEAR(ipe.d_w / ipe.t_w, 35.0141, 1e-4);
+    const Profile_Record w = Welded_I();
+    EXPECT_NEAR(w.c_fo / w.t_fo, (96 - 4 * sqrt(2.0)) / 12, 1e-9);
+    EXPECT_NEAR(w.d_w / w.t_w, (576 - 8 * sqrt(2.0)) / 8, 1e-9);
+    EXPECT_NEAR(w.material.f_y, 355, 1e-9);
+}
+
+// Rolled and welded sections worked by hand, for stability (no raised
+// class-3 limit, the limits of Table 5.2 as they stand).
+TEST(CtClassifyProfile, SectionsWorkedByHand)
+{
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        double N, M_y;
+        Classes expected;
+    };
+    const double N = 100000, M = 50e6;   // N, N·mm
+    const Case cases[] = {
+        // IPE 300 S355 in compression: web 43.03 > 42 is class 4.
+        {"IPE 300, compression", IPE300(), N, 0, {4, 1, 1, 4, 0}},
+        // In bending the web has alpha = 0.5: 43.03 < 72; one flange is in tension.
+        {"IPE 300, bending", IPE300(), 0, M, {1, 0, 1, 1, 0}},
+        {"IPE 300, bending reversed", IPE300(), 0, -M, {1, 1, 0, 1, 0}},
+        // HE 200 A S355: flange ((200 - 6.5)/2 - 18)/10 = 7.875, lambda 9.68 in (9, 10].
+        {"HE 200 A, compression", Rolled_I(190, 200, 6.5, 10, 18, GRADE_S355), N, 0, {2, 2, 2, 1, 0}},
+        // Welded I: compression class 4 (web), bending class 3 (web 86.76 in (83, 124]).
+        {"welded I, compression", Welded_I(), N, 0, {4, 2, 2, 4, 0}},
+        {"welded I, bending", Welded_I(), 0, M, {3, 0, 2, 3, 0}},
+        // Rectangular hollow 200 x 100 x 5 welded: flanges 90/5 = 18, webs 190/5 = 38
+        // (lambda 46.7 > 42 in compression, < 72 in bending).
+        {"RHS, compression", Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S355),
+         N, 0, {4, 1, 1, 4, 0}},
+        {"RHS, bending", Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S355), 0,
+         M, {1, 0, 1, 1, 0}},
+        // L 100 x 100 x 10, r = 12: both legs (100 - 10 - 12)/10 = 7.8, lambda 9.59.
+        {"angle, compression", Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S355), N,
+         0, {2, 2, 0, 2, 0}},
+        // CHS 168.3 x 4: d/t = 42.08 over epsilon² = 63.6 in (50, 70].
+        {"tube, compression", Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S355), N, 0,
+         {2, 0, 0, 2, 0}},
+        {"tube, bending", Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S355), 0, M,
+         {2, 0, 0, 2, 0}},
+        // Flat bar 100 x 10 on edge: h/t = 10.
+        {"flat bar", Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S355), N, 0, {1, 0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Classes got = Classify(c.p, c.N, c.M_y, 0, 0, 1);
+        EXPECT_EQ(got.section, c.expected.section);
+        EXPECT_EQ(got.c1, c.expected.c1);
+        EXPECT_EQ(got.c2, c.expected.c2);
+        EXPECT_EQ(got.c3, c.expected.c3);
+    }
+}
+
+// A doubly symmetric I under N and M_y: web ends at z = -+d/2 give
+// alpha = 0.5 + N I_y/(A M_y d); the flanges lie parallel to the neutral line.
+TEST(CtPartStressCoefficients, DoublySymmetricI)
+{
+    const Profile_Record p = Welded_I();
+    const double d = p.d_w;
+    double a1, a2, a3, s1, s2, s3;
+    // Pure bending.
+    CT_Part_Stress_Coefficients(&p, &a1, &a2, 0, 50e6, 0, &a3, &s1, &s2, &s3, nullptr);
+    EXPECT_NEAR(a3, 0.5, 1e-12);
+    EXPECT_EQ(a1, 0.0);
+    EXPECT_EQ(a2, 1000.0);
+    EXPECT_NEAR(s2, 50e6 * (p.h / 2 - p.t_fu / 2) / p.I_y, 1e-9);
+    EXPECT_NEAR(s3, 50e6 * d / 2 / p.I_y, 1e-9);
+    // alpha = 0.6 and 0.7 by the closed form.
+    for (double alpha : {0.6, 0.7}) {
+        const double N = 100000, M = N * p.I_y / ((alpha - 0.5) * p.A * d);
+        CT_Part_Stress_Coefficients(&p, &a1, &a2, N, M, 0, &a3, &s1, &s2, &s3, nullptr);
+        EXPECT_NEAR(a3, alpha, 1e-9);
+        EXPECT_NEAR(s3, N / p.A + M * d / 2 / p.I_y, 1e-9);
+    }
+    // Pure compression: every slot uniform with N/A.
+    CT_Part_Stress_Coefficients(&p, &a1, &a2, 100000, 0, 0, &a3, &s1, &s2, &s3, nullptr);
+    for (double a : {a1, a2, a3}) EXPECT_EQ(a, 1000.0);
+    for (double s : {s1, s2, s3}) EXPECT_NEAR(s, 100000 / p.A, 1e-9);
+    // Tension alone compresses nothing.
+    CT_Part_Stress_Coefficients(&p, &a1, &a2, -100000, 0, 0, &a3, &s1, &s2, &s3, nullptr);
+    for (double a : {a1, a2, a3}) EXPECT_EQ(a, 0.0);
+}
+
+TEST(CtClassifyProfile, WebUnderBendingAndCompression)
+{
+    const Profile_Record p = Welded_I();
+    const double N = 100000;
+    // alpha 0.6: class 3 limit 42/(0.67 + 0.33 psi) = 93.33 > 86.76 > 456/6.8 = 67.06.
+    // alpha 0.7: 79.46 < 86.76, class 4.
+    for (double alpha : {0.6, 0.7}) {
+        const double M = N * p.I_y / ((alpha - 0.5) * p.A * p.d_w);
+        const Classes c = Classify(p, N, M, 0, 0, 1);
+        EXPECT_EQ(c.c3, alpha == 0.6 ? 3 : 4) << alpha;
+        EXPECT_EQ(c.c2, 2);
+        EXPECT_EQ(c.c1, 0);
+    }
+}
+
+// A channel 200 x 100 x 6 x 8, welded: A = 2704, its centroid 83312/2704 =
+// 30.81 mm from the back of the web. Under M_z the flange (free edge at 100,
+// supported edge at 6 from the back) and the web are measured from there.
+TEST(CtPartStressCoefficients, ChannelFromItsCentroid)
+{
+    const Profile_Record p = Checked(PROFILE_U, 200, 6, 100, 8, 0, 0, 0, 0, 0, GRADE_S355);
+    const double y_c = 83312.0 / 2704;
+    ASSERT_NEAR(p.A, 2704, 1e-9);
+    ASSERT_NEAR(-p.y_s, y_c, 1e-9);
+    double a1, a3, s1, s3;
+    // Free edges compressed: alpha = (100 - y_c)/(100 - 6); the web is in tension.
+    CT_Part_Stress_Coefficients(&p, &a1, nullptr, 0, 0, 10e6, &a3, &s1, nullptr, &s3, nullptr);
+    EXPECT_NEAR(a1, (100 - y_c) / 94, 1e-9);
+    EXPECT_NEAR(s1, 10e6 * (100 - y_c) / p.I_z, 1e-9);
+    EXPECT_EQ(a3, 0.0);
+    // Reversed: the supported edge is the more compressed one, and the web is
+    // uniformly compressed at y_c - 3 from the centroid.
+    CT_Part_Stress_Coefficients(&p, &a1, nullptr, 0, 0, -10e6, &a3, &s1, nullptr, &s3, nullptr);
+    EXPECT_NEAR(a1, -(y_c - 6) / 94, 1e-9);
+    EXPECT_EQ(a3, 1000.0);
+    EXPECT_NEAR(s3, 10e6 * (y_c - 3) / p.I_z, 1e-9);
+    // N with M_z: sigma = -N/A + M_z (y_c - y')/I_z at the ends y' = 100 and 6.
+    const double N = 200000, M = 10e6;
+    const double at_tip = -N / p.A - M * (100 - y_c) / p.I_z;
+    const double at_web = -N / p.A + M * (y_c - 6) / p.I_z;
+    CT_Part_Stress_Coefficients(&p, &a1, nullptr, N, 0, M, &a3, &s1, nullptr, &s3, nullptr);
+    EXPECT_NEAR(a1, at_tip / (at_tip - at_web), 1e-9);
+    EXPECT_NEAR(s1, -at_tip, 1e-9);
+}
+
+// The channel is symmetric about its horizontal axis: a moment M_y of either
+// sign compresses one flange, which is classified.
+TEST(CtClassifyProfile, ChannelFlangeUnderEitherMoment)
+{
+    // Flange c/t = (100 - 6)/8 = 11.75 in S235: class 3; web 184/6 = 30.7 in bending: class 1.
+    const Profile_Record p = Checked(PROFILE_U, 200, 6, 100, 8, 0, 0, 0, 0, 0, GRADE_S235);
+    for (double M : {20e6, -20e6}) {
+        const Classes c = Classify(p, 0, M, 0);
+        EXPECT_EQ(c.c1, 3) << M;
+        EXPECT_EQ(c.c3, 1) << M;
+        EXPECT_EQ(c.section, 3) << M;
+    }
+}
+
+// Round bar and tube: sigma_N = -N/A and sigma_M = d/2 |M|/I. A tube whose
+// every fibre is in tension is not compressed.
+TEST(CtPartStressCoefficients, Tube)
+{
+    const Profile_Record p = Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S355);
+    double a3, s3;
+    const double M = 3e6, sigma_M = p.h / 2 * M / p.I_y;
+    // Tension with a little bending: no compression anywhere.
+    const double N_t = -2 * sigma_M * p.A;
+    CT_Part_Stress_Coefficients(&p, nullptr, nullptr, N_t, M, 0, &a3, nullptr, nullptr, &s3, nullptr);
+    EXPECT_EQ(a3, 0.0);
+    const Classes c = Classify(p, N_t, M, 0);
+    EXPECT_EQ(c.section, 0);
+    EXPECT_EQ(c.c3, 0);
+    // Compression with bending: alpha = (sigma_N - sigma_M)/(-2 sigma_M).
+    const double N_c = sigma_M * p.A;   // sigma_N = -sigma_M: alpha = 1
+    CT_Part_Stress_Coefficients(&p, nullptr, nullptr, N_c, M, 0, &a3, nullptr, nullptr, &s3, nullptr);
+    EXPECT_NEAR(a3, 1.0, 1e-12);
+    EXPECT_NEAR(s3, 2 * sigma_M, 1e-9);
+    // Bending about both axes takes the resultant moment.
+    CT_Part_Stress_Coefficients(&p, nullptr, nullptr, 0, 3e6, 4e6, &a3, nullptr, nullptr, &s3, nullptr);
+    EXPECT_NEAR(a3, 0.5, 1e-12);
+    EXPECT_NEAR(s3, p.h / 2 * 5e6 / p.I_y, 1e-9);
+}
+
+TEST(CtClassifyProfile, NothingToClassify)
+{
+    const Profile_Record p = IPE300();
+    Classes c = Classify(p, 0.005, 0, 0);
+    EXPECT_EQ(c.section, 0);
+    EXPECT_EQ(c.c1, 0);
+    EXPECT_EQ(c.c3, 0);
+    EXPECT_EQ(c.U, 0.0);
+    c = Classify(p, -1000, 0, 0);   // tension alone
+    EXPECT_EQ(c.section, 0);
+    Profile_Record imported = p;
+    imported.kind = PROFILE_IMPORTED;
+    EXPECT_EQ(Classify(imported, 1000, 0, 0).section, 0);
+    Profile_Record trapezoid = Checked(PROFILE_TRAPEZOID, 100, 5, 60, 5, 100, 0, 0, 0, 0, GRADE_S235);
+    EXPECT_EQ(Classify(trapezoid, 1000, 0, 0).section, 0);
+    // Type 0 touches no output.
+    Profile_Record none = p;
+    none.type = PROFILE_NONE;
+    c = Classify(none, 1000, 0, 0);
+    EXPECT_EQ(c.section, -1);
+    EXPECT_EQ(c.c1, -9);
+    EXPECT_EQ(c.U, -9.0);
+    // The round bar is class 1 without parts.
+    c = Classify(Checked(PROFILE_ROUND, 50, 0, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 1000, 0, 0);
+    EXPECT_EQ(c.section, 1);
+    EXPECT_EQ(c.c3, 1);
+    EXPECT_EQ(c.c1, 0);
+}
+
+// The Z profile is classified as uniformly compressed whatever the forces.
+TEST(CtClassifyProfile, ZedAsCompressed)
+{
+    // Flange (100 - 6)/2/8 = 5.9: class 1; web (200 - 16)/6 = 30.7 in (26.85, 30.92] (33 and
+    // 38 epsilon): class 2 in compression, though bending alone would give class 1.
+    const Profile_Record p = Checked(PROFILE_Z, 200, 6, 100, 8, 0, 0, 0, 0, 0, GRADE_S355);
+    const Classes c = Classify(p, 0, 20e6, 0);
+    EXPECT_EQ(c.c3, 2);
+    EXPECT_EQ(c.section, 2);
+}
+
+// The overhangs of a box are classified as outstands with the compression of
+// their plate.
+TEST(CtClassifyProfile, BoxOverhang)
+{
+    // 300 x 200 box, webs 10, flanges 10, top overhang 150 (c/t 15 > 14: class 4).
+    Profile_Record p = kxprofile::Parametric(PROFILE_BOX, 300, 10, 200, 10, 200, 10, 0, 0, 0);
+    p.b_uo = 99;
+    p.b_uu = 0;
+    p.material.grade = GRADE_S235;
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    // In compression: flange 180/10 = 18 class 1, overhang 9.9 in (9, 10]: class 2.
+    Classes c = Classify(p, 100000, 0, 0);
+    EXPECT_EQ(c.c1, 2);
+    EXPECT_EQ(c.c2, 1);
+    // Top flange in tension: the overhang is not classified.
+    c = Classify(p, 0, 50e6, 0);
+    const Classes r = Classify(p, 0, -50e6, 0);
+    EXPECT_EQ(std::max(c.c1, r.c1), 2);
+    EXPECT_EQ(std::min(c.c1, r.c1), 0);
+}
+
+// With the stability flag the class-3 limit is not raised.
+TEST(CtClassifyProfile, StabilityKeepsTheClass3Limit)
+{
+    // Flat bar 450 x 10, S235: h/t = 45 > 42; sigma = 1000/4500.
+    const Profile_Record p = Checked(PROFILE_FLAT, 450, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    EXPECT_EQ(Classify(p, 1000, 0, 0, 0, 0).section, 3);
+    EXPECT_EQ(Classify(p, 1000, 0, 0, 0, 1).section, 4);
+}
+
+TEST(CtClassifyProfile, UtilisationIsTheLargestOfTheParts)
+{
+    const Profile_Record p = IPE300();
+    // Against class 3 in compression: web 43.03/42.
+    Classes c = Classify(p, 100000, 0, 0, 3, 1);
+    EXPECT_NEAR(c.U, 35.0141 / EPS_355 / 42, 1e-4);
+    // Against class 2 in bending: web 43.03/83 against flange 6.48/10.
+    c = Classify(p, 0, 50e6, 0, 2);
+    EXPECT_NEAR(c.U, 6.4844 / 10, 1e-4);
+}
+
+class ProfileProtocol : public PrintTest {};
+
+TEST_F(ProfileProtocol, IPE300InBendingAtLevel2)
+{
+    const Profile_Record p = IPE300();
+    EXPECT_EQ(CT_Classify_Profile(&p, 0, 50e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                                  print, 2, ""),
+              1);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Querschnittsklasse (¥ = 0.81): \n")) << text;
+    EXPECT_TRUE(Has(text, "Der Beiwert ║ wird elastisch ermittelt.\n")) << text;
+    EXPECT_TRUE(Has(text, "Flansch unten\n  Q-Klasse 1 für ║ = 1.000,  c/t = 5.28 (einseitig "
+                          "gestützt) < 9.00╬/.╬r¥ = 7.32\n"))
+        << text;
+    EXPECT_TRUE(Has(text, "Steg\n  Q-Klasse 1 für c/t = 35.01 (beidseitig gestützt, Biegung) < "
+                          "72.00╬/.╬r¥ = 58.58\n"))
+        << text;
+    EXPECT_FALSE(Has(text, "Flansch oben")) << text;
+    EXPECT_TRUE(Has(text, "Gesamt: Q-Klasse 1\n")) << text;
+}
+
+TEST_F(ProfileProtocol, Level1WithUtilisation)
+{
+    const Profile_Record p = IPE300();
+    CT_Classify_Profile(&p, 100000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3, nullptr, print,
+                        1, "");
+    const std::string U = "1.025";
+    EXPECT_EQ(Text(), "╬Sc/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                      "Flansch oben: Q-Klasse 1,  Ausnutzung U╬\\c/t╬r = 0.463\n"
+                      "Flansch unten: Q-Klasse 1,  Ausnutzung U╬\\c/t╬r = 0.463\n"
+                      "Steg: Q-Klasse 4,  Ausnutzung U╬\\c/t╬r = " + U + "\n"
+                      "Gesamt: Q-Klasse 4,  c/t-Ausnutzung U╬\\c/t╬r = " + U + "  >  1  " +
+                      Oli_Mark_Not_Ok() + "╬r\n");
+}
+
+TEST_F(ProfileProtocol, Level0IsTheClosingLineOnly)
+{
+    const Profile_Record p = IPE300();
+    CT_Classify_Profile(&p, 0, 50e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, nullptr, print, 0,
+                        "");
+    EXPECT_EQ(Text(), std::string("Q-Klasse 1,  U╬\\c/t╬r = 0.648  <  1  ") + Oli_Mark_Ok() + "╬r\n");
+}
+
+TEST_F(ProfileProtocol, NoClosingLineForATube)
+{
+    const Profile_Record p = Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S355);
+    CT_Classify_Profile(&p, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, print, 1, "");
+    EXPECT_EQ(Text(), "Q-Klasse 2\n");
+}
+
+TEST_F(ProfileProtocol, RoundBarHeadEndsAfterTheColon)
+{
+    const Profile_Record p = Checked(PROFILE_ROUND, 30, 0, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    CT_Classify_Profile(&p, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, nullptr, print, 2,
+                        " am Stab");
+    EXPECT_EQ(Text(), "Querschnittsklasse am Stab (¥ = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 2: \n");
+}
+
+TEST_F(ProfileProtocol, NothingWithoutForces)
+{
+    const Profile_Record p = IPE300();
+    CT_Classify_Profile(&p, 0.005, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, print, 2, "");
+    EXPECT_EQ(Text(), "");
+}
+
+// A utilisation that is no number fails the verdict.
+TEST_F(ProfileProtocol, UtilisationThatIsNoNumberFails)
+{
+    EXPECT_STREQ(Protocol_Verdict_Mark(std::numeric_limits<double>::quiet_NaN()), Oli_Mark_Not_Ok());
+    EXPECT_STREQ(Protocol_Verdict_Mark(1.0), Oli_Mark_Ok());
+    EXPECT_STREQ(Protocol_Verdict_Mark(1.0000001), Oli_Mark_Not_Ok());
+    Profile_Record p = IPE300();
+    p.d_w = std::numeric_limits<double>::quiet_NaN();
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Profile(&p, 100000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &U,
+                                  print, 0, ""),
+              4);
+    EXPECT_TRUE(std::isnan(U));
+    EXPECT_TRUE(Has(Text(), Oli_Mark_Not_Ok())) << Text();
+}
+
+}  // namespace

@@ -1,0 +1,362 @@
+// c/t limits of a plate part from its end stresses: EN 1993-1-1 Table 5.2
+// with k_sigma of EN 1993-1-5 Table 4.1 (internal parts) and Table 4.2
+// (outstands), the class-3 factor of 5.5.2(9), the DIN 18800 limits and EN
+// 1999-1-1 Table 6.2; then the classification of the elements of a line
+// model filled in the fixture.
+#include "verify_fixture.h"
+
+#include "profile/profsection.h"
+#include "verify/nchw.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using kxverify::EPS_355;
+using kxverify::LineModelTest;
+
+NCHW_Plate_Limits_Result Limits(int kind, double sigma_a, double sigma_b, int code = NCHW_EN_STEEL,
+                                int flags = 0, double f_y = 355, double E = 210000,
+                                double sigma_d = 355)
+{
+    NCHW_Plate_Input in = NCHW_Plate_Input_Fresh();
+    in.code = code;
+    in.flags = flags;
+    in.kind = kind;
+    in.f_y = f_y;
+    in.E = E;
+    in.sigma_d = sigma_d;
+    in.sigma_a = sigma_a;
+    in.sigma_b = sigma_b;
+    NCHW_Plate_Limits_Result r;
+    EXPECT_EQ(NCHW_Plate_Limits(&in, &r), 1);
+    return r;
+}
+
+TEST(NchwPlateInput, FreshRecord)
+{
+    const NCHW_Plate_Input in = NCHW_Plate_Input_Fresh();
+    EXPECT_EQ(in.code, 1);
+    EXPECT_EQ(in.flags, 0);
+    EXPECT_EQ(in.kind, 0);
+    EXPECT_EQ(in.f_y, 235);
+    EXPECT_EQ(in.E, 210000);
+    EXPECT_EQ(in.sigma_d, 235);
+    EXPECT_EQ(in.factor, 1.0);
+}
+
+// One stress state: psi from the end stresses (R = 355, the larger
+// compression at a), the expected alpha, k_sigma and limits in epsilon.
+struct Steel_Case {
+    const char* what;
+    int kind;
+    double psi;
+    double alpha, k_sigma, L1, L2, L3;
+};
+
+const Steel_Case STEEL[] = {
+    // Table 4.1, internal parts.
+    {"internal, psi 1", PLATE_INTERNAL, 1, 1, 4.0, 33, 38, 42},
+    {"internal, psi 0.5", PLATE_INTERNAL, 0.5, 1, 8.2 / 1.55, 33, 38, 42 / 0.835},
+    {"internal, psi 0", PLATE_INTERNAL, 0, 1, 7.81, 33, 38, 42 / 0.67},
+    {"internal, psi -0.5", PLATE_INTERNAL, -0.5, 1 / 1.5, 7.81 + 3.145 + 2.445, 396 / (13 / 1.5 - 1),
+     456 / (13 / 1.5 - 1), 42 / 0.505},
+    {"internal, psi -1 (bending)", PLATE_INTERNAL, -1, 0.5, 23.88, 72, 83, 42 / 0.34},
+    {"internal, psi -3 taken as -1", PLATE_INTERNAL, -3, 0.5, 23.88, 72, 83, 42 / 0.34},
+    // Table 4.2, outstands with the larger compression at the free edge.
+    {"outstand free edge, psi 1", PLATE_OUTSTAND_FREE_START, 1, 1, 0.43, 9, 10, 21 * sqrt(0.43)},
+    {"outstand free edge, psi 0", PLATE_OUTSTAND_FREE_START, 0, 1, 0.57, 9, 10, 21 * sqrt(0.57)},
+    {"outstand free edge, psi -1", PLATE_OUTSTAND_FREE_START, -1, 0.5, 0.85, 18, 20, 21 * sqrt(0.85)},
+    // ... and at the supported edge.
+    {"outstand supported edge, psi 1", PLATE_OUTSTAND_FREE_END, 1, 1, 0.578 / 1.34, 9, 10,
+     21 * sqrt(0.578 / 1.34)},
+    {"outstand supported edge, psi 0", PLATE_OUTSTAND_FREE_END, 0, 1, 1.70, 9, 10, 21 * sqrt(1.7)},
+    {"outstand supported edge, psi -0.5", PLATE_OUTSTAND_FREE_END, -0.5, 1 / 1.5, 8.475,
+     9 / pow(1 / 1.5, 1.5), 10 / pow(1 / 1.5, 1.5), 21 * sqrt(8.475)},
+    {"outstand supported edge, psi -1", PLATE_OUTSTAND_FREE_END, -1, 0.5, 23.8, 9 / pow(0.5, 1.5),
+     10 / pow(0.5, 1.5), 21 * sqrt(23.8)},
+};
+
+TEST(NchwPlateLimits, EnSteelAgainstTables52And41And42)
+{
+    for (const Steel_Case& c : STEEL) {
+        SCOPED_TRACE(c.what);
+        const NCHW_Plate_Limits_Result r = Limits(c.kind, -355, -355 * c.psi);
+        EXPECT_NEAR(r.epsilon, EPS_355, 1e-12);
+        EXPECT_NEAR(r.epsilon_3, EPS_355, 1e-12);
+        EXPECT_NEAR(r.psi, fmax(c.psi, -1), 1e-12);
+        EXPECT_NEAR(r.alpha, c.alpha, 1e-12);
+        EXPECT_NEAR(r.k_sigma, c.k_sigma, 1e-9);
+        EXPECT_NEAR(r.limit[0], c.L1 * EPS_355, 1e-9);
+        EXPECT_NEAR(r.limit[1], c.L2 * EPS_355, 1e-9);
+        EXPECT_NEAR(r.limit[2], c.L3 * EPS_355, 1e-9);
+    }
+}
+
+// The printed limits of Table 5.2 for S355.
+TEST(NchwPlateLimits, InternalPartOfS355)
+{
+    const NCHW_Plate_Limits_Result r = Limits(PLATE_INTERNAL, -355, -355);
+    EXPECT_NEAR(r.limit[0], 26.85, 0.005);
+    EXPECT_NEAR(r.limit[1], 30.92, 0.005);
+    EXPECT_NEAR(r.limit[2], 34.17, 0.005);
+    const NCHW_Plate_Limits_Result b = Limits(PLATE_INTERNAL, -355, 355);
+    EXPECT_NEAR(b.limit[0], 58.58, 0.005);
+    EXPECT_NEAR(b.limit[1], 67.53, 0.005);
+    EXPECT_NEAR(b.limit[2], 100.51, 0.005);
+}
+
+// The end with the larger compression decides which edge an outstand's kind
+// names; the order of the ends does not matter otherwise.
+TEST(NchwPlateLimits, EndsInEitherOrder)
+{
+    const NCHW_Plate_Limits_Result a = Limits(PLATE_OUTSTAND_FREE_START, 0, -355);
+    EXPECT_NEAR(a.k_sigma, 1.70, 1e-12);   // the supported edge is the more compressed one
+    const NCHW_Plate_Limits_Result b = Limits(PLATE_OUTSTAND_FREE_END, -355, 0);
+    EXPECT_NEAR(b.k_sigma, 1.70, 1e-12);
+    const NCHW_Plate_Limits_Result c = Limits(PLATE_OUTSTAND_FREE_END, 0, -355);
+    EXPECT_NEAR(c.k_sigma, 0.57, 1e-12);
+    const NCHW_Plate_Limits_Result d = Limits(PLATE_INTERNAL, 100, -200);
+    EXPECT_NEAR(d.psi, -0.5, 1e-12);
+}
+
+TEST(NchwPlateLimits, NoCompression)
+{
+    for (double s : {0.0, 100.0, -0.001}) {
+        const NCHW_Plate_Limits_Result r = Limits(PLATE_INTERNAL, s, 50);
+        EXPECT_EQ(r.alpha, 0.0);
+        EXPECT_EQ(r.psi, -1000.0);
+        EXPECT_EQ(r.k_sigma, 1.0);
+        EXPECT_EQ(r.epsilon, 1.0);
+        for (double l : r.limit) EXPECT_EQ(l, 0.0);
+    }
+    const NCHW_Plate_Limits_Result none = Limits(PLATE_NONE, -355, -355);
+    EXPECT_EQ(none.limit[2], 0.0);
+    EXPECT_EQ(none.psi, 1.0);
+    const NCHW_Plate_Limits_Result other = Limits(5, -355, -355);
+    EXPECT_EQ(other.limit[0], 0.0);
+    EXPECT_EQ(other.k_sigma, 1.0);
+    NCHW_Plate_Limits_Result preset;
+    EXPECT_EQ(NCHW_Plate_Limits(nullptr, &preset), 0);
+    EXPECT_EQ(preset.epsilon, 1.0);
+    EXPECT_EQ(preset.k_sigma, 0.0);
+    EXPECT_EQ(preset.limit[2], 0.0);
+}
+
+TEST(NchwPlateLimits, TubeAndModulusAndFactor)
+{
+    const NCHW_Plate_Limits_Result t = Limits(PLATE_TUBE, -235, -235, NCHW_EN_STEEL, 0, 235, 210000, 235);
+    EXPECT_NEAR(t.limit[0], 50, 1e-9);
+    EXPECT_NEAR(t.limit[1], 70, 1e-9);
+    EXPECT_NEAR(t.limit[2], 90, 1e-9);
+    const NCHW_Plate_Limits_Result e = Limits(PLATE_INTERNAL, -355, -355, NCHW_EN_STEEL, 0, 355, 200000);
+    EXPECT_NEAR(e.epsilon, EPS_355 * sqrt(200000.0 / 210000), 1e-12);
+    NCHW_Plate_Input in = NCHW_Plate_Input_Fresh();
+    in.flags = NCHW_EPSILON_FACTOR;
+    in.factor = 0.85;
+    in.sigma_a = in.sigma_b = -235;
+    NCHW_Plate_Limits_Result r;
+    NCHW_Plate_Limits(&in, &r);
+    EXPECT_NEAR(r.epsilon, 0.85, 1e-12);
+    in.flags = 0;
+    NCHW_Plate_Limits(&in, &r);
+    EXPECT_NEAR(r.epsilon, 1.0, 1e-12);
+}
+
+// EN 1993-1-1 5.5.2(9): a part compressed to half the design strength has
+// epsilon' = epsilon sqrt(2) for its class-3 limit, for EN only with flag 0x1.
+TEST(NchwPlateLimits, Class3FactorOfALightlyCompressedPart)
+{
+    const NCHW_Plate_Limits_Result en = Limits(PLATE_INTERNAL, -177.5, -177.5);
+    EXPECT_NEAR(en.epsilon_3, EPS_355, 1e-12);
+    const NCHW_Plate_Limits_Result raised =
+        Limits(PLATE_INTERNAL, -177.5, -177.5, NCHW_EN_STEEL, NCHW_RAISE_EPSILON);
+    EXPECT_NEAR(raised.epsilon_3, EPS_355 * sqrt(2.0), 1e-12);
+    EXPECT_NEAR(raised.limit[2], 42 * EPS_355 * sqrt(2.0), 1e-9);
+    EXPECT_NEAR(raised.limit[0], 33 * EPS_355, 1e-9);
+    const NCHW_Plate_Limits_Result din = Limits(PLATE_INTERNAL, -120, -120, NCHW_DIN_STEEL, 0, 240, 210000, 240);
+    EXPECT_NEAR(din.epsilon_3, sqrt(2.0), 1e-12);
+}
+
+// Flag 0x2: alpha = 1 and the limits of psi >= 0 with the k_sigma of psi.
+TEST(NchwPlateLimits, WithoutNegativePsi)
+{
+    const NCHW_Plate_Limits_Result r =
+        Limits(PLATE_INTERNAL, -355, 355, NCHW_EN_STEEL, NCHW_NO_NEGATIVE_PSI);
+    EXPECT_EQ(r.alpha, 1.0);
+    EXPECT_NEAR(r.k_sigma, 23.88, 1e-9);
+    EXPECT_NEAR(r.limit[0], 33 * EPS_355, 1e-9);
+    EXPECT_NEAR(r.limit[1], 38 * EPS_355, 1e-9);
+    EXPECT_NEAR(r.limit[2], 42 * EPS_355 / 0.34, 1e-9);
+}
+
+// DIN 18800 (epsilon = (240/f_y)^0.5): b/t limits 32, 37 and 420.4/sqrt(240)
+// sqrt(k_sigma) for internal parts, 9, 11 and 305/sqrt(240) sqrt(k_sigma) for
+// outstands.
+TEST(NchwPlateLimits, Din18800)
+{
+    const NCHW_Plate_Limits_Result u = Limits(PLATE_INTERNAL, -240, -240, NCHW_DIN_STEEL, 0, 240, 210000, 240);
+    EXPECT_NEAR(u.limit[0], 32, 1e-9);
+    EXPECT_NEAR(u.limit[1], 37, 1e-9);
+    EXPECT_NEAR(u.limit[2], 0.697 * 27.1367 * 2, 1e-9);
+    const NCHW_Plate_Limits_Result b = Limits(PLATE_INTERNAL, -240, 240, NCHW_DIN_STEEL, 0, 240, 210000, 240);
+    EXPECT_NEAR(b.limit[0], 64, 1e-9);
+    EXPECT_NEAR(b.limit[1], 74, 1e-9);
+    EXPECT_NEAR(b.limit[2], 27.1367 * sqrt(23.88), 1e-9);
+    const NCHW_Plate_Limits_Result o = Limits(PLATE_OUTSTAND_FREE_START, -240, 240, NCHW_DIN_STEEL, 0, 240, 210000, 240);
+    EXPECT_EQ(o.alpha, 1.0);
+    EXPECT_NEAR(o.limit[0], 9, 1e-9);
+    EXPECT_NEAR(o.limit[1], 11, 1e-9);
+    EXPECT_NEAR(o.limit[2], 19.6876 * sqrt(0.85), 1e-9);
+    const NCHW_Plate_Limits_Result t = Limits(PLATE_TUBE, -240, 0, NCHW_DIN_STEEL, 0, 240, 210000, 240);
+    EXPECT_NEAR(t.limit[2], 80, 1e-9);
+}
+
+// EN 1999-1-1 Table 6.2 with f_o = 250, E = 70000 (epsilon = 1) and
+// eta = 0.70 + 0.30 psi.
+TEST(NchwPlateLimits, AluminiumTable62)
+{
+    struct Case {
+        int kind, flags;
+        double psi;
+        double L1, L2, L3;
+    } cases[] = {
+        {PLATE_INTERNAL, 0, 1, 11, 16, 22},
+        {PLATE_INTERNAL, 0, -1, 27.5, 40, 55},
+        {PLATE_INTERNAL, NCHW_ALU_WELDED, 1, 9, 13, 18},
+        {PLATE_INTERNAL, NCHW_ALU_CLASS_B, 1, 13, 16.5, 18},
+        {PLATE_INTERNAL, NCHW_ALU_CLASS_B | NCHW_ALU_WELDED, 1, 10, 13.5, 15},
+        {PLATE_OUTSTAND_FREE_START, 0, 0, 3, 4.5, 6},
+        {PLATE_OUTSTAND_FREE_START, NCHW_ALU_CLASS_B | NCHW_ALU_WELDED, 1, 3, 3.5, 4},
+        {PLATE_OUTSTAND_FREE_END, NCHW_ALU_WELDED, 0, 2.5 / 0.7, 4 / 0.7, 5 / 0.7},
+        {PLATE_TUBE, 0, 1, 121.0 / 9, 256.0 / 9, 484.0 / 9},
+    };
+    for (const Case& c : cases) {
+        const NCHW_Plate_Limits_Result r =
+            Limits(c.kind, -250, -250 * c.psi, NCHW_EN_ALUMINIUM, c.flags, 250, 70000, 100);
+        EXPECT_NEAR(r.epsilon, 1, 1e-12);
+        EXPECT_NEAR(r.epsilon_3, 1, 1e-12) << "aluminium has no class-3 factor";
+        EXPECT_NEAR(r.limit[0], c.L1, 1e-9) << c.kind << " " << c.flags;
+        EXPECT_NEAR(r.limit[1], c.L2, 1e-9) << c.kind << " " << c.flags;
+        EXPECT_NEAR(r.limit[2], c.L3, 1e-9) << c.kind << " " << c.flags;
+    }
+    EXPECT_NEAR(Limits(PLATE_INTERNAL, -250, -250, NCHW_EN_ALUMINIUM, 0, 250, 70000).k_sigma, 4.0, 1e-12);
+}
+
+class NchwClassify : public LineModelTest {
+protected:
+    NCHW_Classify_Result Classify(int flags = NCHW_RAISE_EPSILON)
+    {
+        const NCHW_Classify_Input in = {NCHW_EN_STEEL, flags, 355, 210000, 355, 1.0, nullptr};
+        NCHW_Classify_Result r;
+        EXPECT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        return r;
+    }
+};
+
+TEST_F(NchwClassify, EmptyModel)
+{
+    const NCHW_Classify_Result r = Classify();
+    for (double u : r.all) EXPECT_EQ(u, 0.0);
+}
+
+// A web (c/t 40) and a flange (c/t 8) in uniform compression at f_y of S355,
+// a part without plate data and a part in tension.
+TEST_F(NchwClassify, OutstandAndInternalGroups)
+{
+    Add_Element(PLATE_INTERNAL, 40, -355, -355);
+    Add_Element(PLATE_OUTSTAND_FREE_START, 8, -355, -355);
+    Add_Element(PLATE_NONE, 90, -355, -355);
+    Add_Element(PLATE_INTERNAL, 90, 0, 100);
+    const NCHW_Classify_Result r = Classify();
+    const double web[3] = {40 / (33 * EPS_355), 40 / (38 * EPS_355), 40 / (42 * EPS_355)};
+    const double flange[3] = {8 / (9 * EPS_355), 8 / (10 * EPS_355), 8 / (21 * sqrt(0.43) * EPS_355)};
+    for (int c = 0; c < 3; c++) {
+        EXPECT_NEAR(r.internal[c], web[c], 1e-9);
+        EXPECT_NEAR(r.outstand[c], flange[c], 1e-9);
+        EXPECT_NEAR(r.all[c], web[c], 1e-9);
+    }
+    EXPECT_NEAR(r.epsilon_1, EPS_355, 1e-12);
+    EXPECT_NEAR(r.epsilon_3, EPS_355, 1e-12);
+    // The web's class-3 utilisation 1.17 exceeds 1: the indicator is its square.
+    EXPECT_NEAR(r.indicator, web[2] * web[2], 1e-9);
+}
+
+// The class-3 maximum of all parts carries epsilon' of the part that set it.
+TEST_F(NchwClassify, EpsilonOfTheGoverningParts)
+{
+    Add_Element(PLATE_INTERNAL, 20, -355, -355);
+    Add_Element(PLATE_INTERNAL, 30, -177.5, -177.5);
+    const NCHW_Classify_Result r = Classify();
+    EXPECT_NEAR(r.all[0], 30 / (33 * EPS_355), 1e-9);
+    EXPECT_NEAR(r.all[2], 30 / (42 * EPS_355 * sqrt(2.0)), 1e-9);
+    EXPECT_NEAR(r.epsilon_3, EPS_355 * sqrt(2.0), 1e-12);
+    EXPECT_EQ(r.indicator, 0.0);
+}
+
+TEST_F(NchwClassify, TubeCountsAsInternal)
+{
+    Add_Element(PLATE_TUBE, 60, -355, -200);
+    const NCHW_Classify_Result r = Classify();
+    EXPECT_NEAR(r.internal[2], 60 / (90 * EPS_355 * EPS_355), 1e-9);
+    EXPECT_EQ(r.outstand[2], 0.0);
+}
+
+// A part whose stresses are no numbers fails the check rather than vanish.
+TEST_F(NchwClassify, StressesThatAreNoNumbers)
+{
+    Add_Element(PLATE_INTERNAL, 20, std::numeric_limits<double>::quiet_NaN(), -355);
+    Add_Element(PLATE_INTERNAL, 20, -355, -355);
+    const NCHW_Classify_Result r = Classify();
+    EXPECT_FALSE(r.internal[2] <= 1);
+    EXPECT_FALSE(r.all[2] <= 1);
+}
+
+TEST_F(NchwClassify, RefusedInput)
+{
+    NCHW_Classify_Result r;
+    r.all[0] = 7;
+    EXPECT_EQ(NCHW_Classify_Line_Model(nullptr, &r), 0);
+    EXPECT_EQ(r.all[0], 0.0);
+    const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, 355, 210000, 355, 1.0, nullptr};
+    EXPECT_EQ(NCHW_Classify_Line_Model(&in, nullptr), 0);
+    static Line_Model_Tables other;
+    const NCHW_Classify_Input foreign = {NCHW_EN_STEEL, 0, 355, 210000, 355, 1.0, &other};
+    EXPECT_EQ(NCHW_Classify_Line_Model(&foreign, &r), 0);
+    const NCHW_Classify_Input current = {NCHW_EN_STEEL, 0, 355, 210000, 355, 1.0, &Line_Model};
+    EXPECT_EQ(NCHW_Classify_Line_Model(&current, &r), 1);
+}
+
+// The line model of IPE 300 in S355 built and evaluated by the profile
+// module under M_y = 50 kNm: the web (internal, pure bending) and the
+// compressed flanges (outstands, uniform) at the stress of their ends, with
+// epsilon' = epsilon (f_yd/sigma)^0.5 of the lightly stressed parts.
+TEST_F(NchwClassify, LineModelOfAProfile)
+{
+    Profile_Record p = kxverify::IPE300();
+    ASSERT_EQ(Profile_Max_Stresses(&p, 0, 50, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr), 0);
+    double web_ct = 0, flange_ct = 0, sigma = 0;
+    for (int i = 0; i < Line_Model.line_count; i++) {
+        double ct, a, b;
+        const int kind = Line_Model_Element(i, &ct, &a, &b);
+        if (kind == PLATE_INTERNAL) {
+            web_ct = ct;
+            EXPECT_NEAR(a, -b, 1e-9);
+            sigma = fabs(a);
+        } else if (kind == PLATE_OUTSTAND_FREE_START && a < 0) {
+            flange_ct = ct;
+        }
+    }
+    ASSERT_GT(web_ct, 0);
+    ASSERT_GT(flange_ct, 0);
+    const NCHW_Classify_Result r = Classify();
+    const double eps_3 = EPS_355 * sqrt(355 / sigma);
+    EXPECT_NEAR(r.internal[0], web_ct / (72 * EPS_355), 1e-9);
+    EXPECT_NEAR(r.internal[1], web_ct / (83 * EPS_355), 1e-9);
+    EXPECT_NEAR(r.internal[2], web_ct / (42 / 0.34 * eps_3), 1e-9);
+    EXPECT_NEAR(r.outstand[0], flange_ct / (9 * EPS_355), 1e-9);
+    EXPECT_NEAR(r.outstand[2], flange_ct / (21 * sqrt(0.43) * eps_3), 1e-9);
+}
+
+}  // namespace

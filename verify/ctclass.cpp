@@ -1,0 +1,291 @@
+// ctclass.cpp - c/t limits and the class of one plate part (EN 1993-1-1
+// Table 5.2) with its protocol line.
+// The stress state of the part is the coefficient alpha of ctclass.h; the
+// stress ratio is psi = 1 - 1/alpha, not below -3. Internal parts use the
+// limits 33/38/42 (compression), 72/83/124 (bending) and, under bending and
+// compression, 396/(13 alpha - 1) and 456/(13 alpha - 1) (alpha > 0.5) or
+// 36/alpha and 41.5/alpha, with 42/(0.67 + 0.33 psi) for psi > -1 and
+// 62 (1 - psi) sqrt(-psi) below. Outstands use 9/10/14 in compression, and
+// under a gradient 9/alpha, 10/alpha (free edge compressed) or
+// 9/(alpha sqrt(alpha)), 10/(alpha sqrt(alpha)) (free edge in tension) with
+// 21 sqrt(k_sigma) for class 3, k_sigma after EN 1993-1-5 Table 4.2.
+#include "verify/ctclass.h"
+
+#include "ktools/koliwrt.h"
+#include "verify/verifyprot.h"
+
+#include <cmath>
+#include <cstring>
+
+static const double REFERENCE_E = 210000.0;
+static const double MIN_STRENGTH = 0.001;
+static const double MIN_LAMBDA = 0.001;
+static const double MIN_ALPHA = 0.01;
+static const double UNIFORM_ALPHA = 0.99;
+static const double BENDING_TOLERANCE = 0.01;
+static const double MIN_PSI = -3.0;
+static const double MIN_PSI_TENSION_EDGE = -1.0;   // range of k_sigma of Table 4.2
+static const double ROUND_UP_LIMIT = 1.001;
+static const double SHOWN_UTILISATION = 0.001;
+
+double Calc_Epsilon(double f_y, double E, FILE* file)
+{
+    if (f_y < MIN_STRENGTH) return 0;
+    if (E < MIN_STRENGTH) E = REFERENCE_E;
+    // E/210000 rather than E times a rounded 1/210000, so that S235 with
+    // E = 210000 has epsilon = 1 exactly and a ratio on a limit keeps the
+    // lower class, as on the line-model road.
+    const double eps = sqrt(E / REFERENCE_E * (235.0 / f_y));
+    if (!file) return eps;
+    const bool other_E = fabs(E - REFERENCE_E) > 1;
+    Para_Printf(file, "¥");
+    if (fabs(235.0 / f_y) > 0.1) {
+        Para_Printf(file, " = (");
+        Para_Printf(file, "235/%.0lf", f_y);
+        if (other_E) {
+            Para_Printf(file, "%s", Protocol_Mult_Dot);
+            Para_Printf(file, "%.0lf/210000", E);
+        }
+        Para_Printf(file, ")╬/0.5╬r");
+    } else if (other_E) {
+        Para_Printf(file, " = (");
+        Para_Printf(file, "%.0lf/210000", E);
+        Para_Printf(file, ")╬/0.5╬r");
+    }
+    Para_Printf(file, " = %.3lf", eps);
+    return eps;
+}
+
+// The working values of one classification.
+struct Plate_State {
+    double alpha, psi, k_sigma;
+    double L1, L2, L3;        // in units of epsilon (epsilon² for the tube)
+    bool   free_edge_tension;
+    const char* support;
+    char   load_case[50];
+    char   raised[200];       // the text of a raised class-3 limit, or empty
+};
+
+// Steps 3 to 5: the sign rule of outstands and tubes, the uniform case and
+// psi. false when the part is not compressed.
+static bool _Stress_State(int kind, double alpha, Plate_State* s)
+{
+    s->free_edge_tension = false;
+    if (kind >= CT_OUTSTAND && kind <= CT_ANGLE_MEAN && alpha < 0) {
+        alpha = -alpha;
+        s->free_edge_tension = true;
+    }
+    if (!(alpha >= MIN_ALPHA)) return false;
+    if (alpha >= CT_UNIFORM_COMPRESSION) {
+        s->alpha = 1;
+        s->psi = 1;
+    } else {
+        s->alpha = alpha;
+        s->psi = fmax(1 - 1 / alpha, MIN_PSI);
+    }
+    return true;
+}
+
+// Outstands: k_sigma of EN 1993-1-5 Table 4.2. With the free edge in tension
+// the formula 1.7 - 5 psi + 17.1 psi² holds for 0 > psi > -1 (23.8 at -1), so
+// psi is taken at -1 below that.
+static void _Outstand_Limits(int kind, Plate_State* s)
+{
+    s->support = "einseitig";
+    if (s->alpha > UNIFORM_ALPHA) {
+        snprintf(s->load_case, sizeof s->load_case, "Druck");
+        s->L1 = 9;
+        s->L2 = 10;
+        s->L3 = 14;
+    } else {
+        const double psi = s->psi;
+        if (!s->free_edge_tension) {
+            s->k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+            if (0.07 * psi * psi - 0.21 * psi < -0.14) s->k_sigma = 0.43;
+            s->L1 = 9 / s->alpha;
+            s->L2 = 10 / s->alpha;
+        } else {
+            s->psi = fmax(psi, MIN_PSI_TENSION_EDGE);
+            const double p = s->psi;
+            s->k_sigma = 1.7 - 5 * p + 17.1 * p * p;
+            if (17.1 * p * p - 5 * p < -1.27) s->k_sigma = 0.43;
+            s->L1 = 9 / (s->alpha * sqrt(s->alpha));
+            s->L2 = 10 / (s->alpha * sqrt(s->alpha));
+        }
+        s->L3 = 21 * sqrt(s->k_sigma);
+        snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
+                 s->psi, s->k_sigma);
+    }
+    if (kind == CT_ANGLE_LEG) s->L3 = 15;
+    if (kind == CT_ANGLE_MEAN) s->L3 = 11.5;
+}
+
+// Internal parts. The class-3 limit under bending and compression is the one
+// of Table 5.2, 42/(0.67 + 0.33 psi) for psi > -1, which the line-model
+// classification uses as well, so that a plate gets one class on both roads.
+static void _Internal_Limits(Plate_State* s)
+{
+    s->support = "beidseitig";
+    const double alpha = s->alpha, psi = s->psi;
+    if (alpha > UNIFORM_ALPHA) {
+        snprintf(s->load_case, sizeof s->load_case, "Druck");
+        s->L1 = 33;
+        s->L2 = 38;
+        s->L3 = 42;
+    } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
+        snprintf(s->load_case, sizeof s->load_case, "Biegung");
+        s->L1 = 72;
+        s->L2 = 83;
+        s->L3 = 124;
+    } else {
+        snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf)", psi);
+        s->L3 = psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * sqrt(-psi);
+        if (alpha <= 0.5) {
+            s->L1 = 36 / alpha;
+            s->L2 = 41.5 / alpha;
+        } else {
+            s->L1 = 396 / (13 * alpha - 1);
+            s->L2 = 456 / (13 * alpha - 1);
+        }
+    }
+}
+
+// Step 7: EN 1993-1-1 5.5.2(9), epsilon raised by sqrt(f_y/(gamma_M0
+// sigma_com,Ed)) (the tube's limit in epsilon² by the factor itself).
+static void _Raise_Class3(int kind, double f_y, double eps, double sigma_com, double gamma_M0,
+                          bool with_text, Plate_State* s)
+{
+    const double design = gamma_M0 * sigma_com;
+    if (!(design > 0)) return;
+    double f = f_y / design;
+    if (kind != CT_TUBE) f = sqrt(f);
+    if (!(f > 1)) return;
+    const double old_L3 = s->L3;
+    s->L3 = f * old_L3;
+    if (!with_text) return;
+    const char* power = kind == CT_TUBE ? "²" : "";
+    const double unit = kind == CT_TUBE ? eps * eps : eps;
+    snprintf(s->raised, sizeof s->raised,
+             "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
+             sigma_com, f, Protocol_Mult_Dot, old_L3, Protocol_Mult_Dot, power, s->L3,
+             Protocol_Mult_Dot, power, s->L3 * unit);
+}
+
+// Step 8; a lambda that is no number fails every limit.
+static int _Class_of(double lambda, const Plate_State& s)
+{
+    if (!(lambda <= s.L3)) return 4;
+    if (lambda > s.L2) return 3;
+    if (lambda > s.L1) return 2;
+    return 1;
+}
+
+static double _Limit_of_Class(int k, const Plate_State& s)
+{
+    return k == 1 ? s.L1 : k == 2 ? s.L2 : s.L3;
+}
+
+static void _Utilisation_Line(FILE* file, int kind, double U, double ct, double limit,
+                              bool with_limit)
+{
+    if (!(U > SHOWN_UTILISATION)) return;
+    Para_Printf(file, "\n%s  ", Protocol_Line_Prefix);
+    Para_Printf(file, "Ausnutzung ");
+    Para_Printf(file, "U╬\\c/t╬r");
+    Para_Printf(file, " = (c/t) / (max c/t)");
+    Para_Printf(file, " = %.3lf", U);
+    if (!with_limit) return;
+    Para_Printf(file, kind == CT_TUBE ? ",  max c/t = %.2lf%s¥²" : ",  max c/t = %.2lf%s¥", limit,
+                Protocol_Mult_Dot);
+    Para_Printf(file, " = %.2lf", ct / U);
+}
+
+static void _Protocol(FILE* file, int level, const char* label, int kind, int k, int cls,
+                      double U, double ct, double lambda, double eps, const Plate_State& s)
+{
+    Para_Printf(file, "%s", Protocol_Line_Prefix);
+    if (!label || !*label) {
+        Para_Printf(file, "Q-Klasse %d", cls);
+    } else {
+        Para_Printf(file, "%s", label);
+        if (level == 1) {
+            Para_Printf(file, ": ");
+        } else {
+            Para_Printf(file, "\n%s  ", Protocol_Line_Prefix);
+        }
+        Para_Printf(file, "Q-Klasse %d", cls);
+    }
+    if (level == 1) {
+        if (U > SHOWN_UTILISATION) {
+            Para_Printf(file, ",  ");
+            Para_Printf(file, "Ausnutzung ");
+            Para_Printf(file, "U╬\\c/t╬r");
+            Para_Printf(file, " = %.3lf", U);
+        }
+        return;
+    }
+    const double shown = _Limit_of_Class(cls, s);
+    const char* sign = Compare_Sign((float)lambda, (float)shown);
+    Para_Printf(file, " für");
+    if (kind == CT_ANGLE_LEG) {
+        Para_Printf(file, " c/t = %.2lf", ct);
+        Para_Printf(file, " (knickstabähnl. Verhalten)");
+    } else if (kind == CT_TUBE) {
+        Para_Printf(file, " c/t = %.2lf", ct);
+        Para_Printf(file, " (runder Hohlquerschnitt)");
+        Para_Printf(file, " %s %.2lf%s¥", sign, shown, Protocol_Mult_Dot);
+        Para_Printf(file, "²");
+        Para_Printf(file, " = %.2lf", shown * eps * eps);
+    } else {
+        if (s.alpha > UNIFORM_ALPHA) Para_Printf(file, " ║ = %.3lf, ", s.alpha);
+        Para_Printf(file, " c/t = %.2lf", ct);
+        Para_Printf(file, " (%s gestützt", s.support);
+        if (strlen(s.load_case) > 5) Para_Printf(file, ", %s", s.load_case);
+        Para_Printf(file, ")");
+    }
+    if (kind != CT_TUBE) {
+        Para_Printf(file, " %s %.2lf%s¥", sign, shown, Protocol_Mult_Dot);
+        Para_Printf(file, " = %.2lf", shown * eps);
+    }
+    if (k <= 0) return;
+    if (k <= 2) {
+        _Utilisation_Line(file, kind, U, ct, _Limit_of_Class(k, s), true);
+        return;
+    }
+    if (s.raised[0]) Para_Printf(file, "\n%s  %s", Protocol_Line_Prefix, s.raised);
+    _Utilisation_Line(file, kind, U, ct, s.L3, !s.raised[0]);
+}
+
+int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_y,
+                      double E, Part_Compression_Coefficient alpha, double sigma_com,
+                      double gamma_M0, FILE* file, int level, const char* label)
+{
+    if (utilisation) *utilisation = 0;
+    const double eps = Calc_Epsilon(f_y, E, nullptr);
+    double lambda = eps > 0 ? ct / eps : 0;
+    if (lambda < MIN_LAMBDA) return 0;
+    Plate_State s = {};
+    if (!_Stress_State(kind, alpha, &s)) return 0;
+    if (kind == CT_TUBE) {
+        s.L1 = 50;
+        s.L2 = 70;
+        s.L3 = 90;
+        s.support = "";
+        if (eps > 0) lambda /= eps;
+    } else if (kind >= CT_OUTSTAND && kind <= CT_ANGLE_MEAN) {
+        _Outstand_Limits(kind, &s);
+    } else {
+        kind = CT_INTERNAL;
+        _Internal_Limits(&s);
+    }
+    _Raise_Class3(kind, f_y, eps, sigma_com, gamma_M0, file && level >= 2, &s);
+    const int cls = _Class_of(lambda, s);
+    double U = 0;
+    if (k > 0) {
+        U = lambda / _Limit_of_Class(k >= 3 ? 3 : k, s);
+        if (U > 1 && U < ROUND_UP_LIMIT) U = 1;
+    }
+    if (utilisation) *utilisation = U;
+    if (file && level >= 1) _Protocol(file, level, label, kind, k, cls, U, ct, lambda, eps, s);
+    return cls;
+}

@@ -1,0 +1,42 @@
+// ctclass.h - the class of one plate part by its width-to-thickness ratio c/t
+// after EN 1993-1-1 Table 5.2, and the material factor epsilon. The limits are
+// held in units of epsilon (for the circular tube in units of epsilon²).
+// Units: c/t in mm/mm, strengths and stresses in N/mm².
+#ifndef KX_VERIFY_CTCLASS_H
+#define KX_VERIFY_CTCLASS_H
+
+#include <cstdio>
+
+// How a plate part is supported (CT_Part_Kind); any other value counts as an
+// internal part.
+enum {
+    CT_INTERNAL = 0,      // supported along both edges
+    CT_OUTSTAND = 1,      // supported along one edge
+    CT_TUBE = 2,          // circular tube, the ratio is d/t
+    CT_ANGLE_LEG = 3,     // angle, rule on the larger leg ratio h/t
+    CT_ANGLE_MEAN = 4     // angle, rule on the mean leg ratio (b + h)/(2t)
+};
+typedef int CT_Part_Kind;
+
+// Part_Compression_Coefficient alpha: 0 < alpha <= 1 the compressed fraction
+// of the width; alpha >= 1000 uniform compression; 1 < alpha < 1000 the whole
+// width compressed with psi = 1 - 1/alpha; alpha < 0 (outstands and tubes)
+// the supported edge is the more compressed one; |alpha| < 0.01 no
+// compression.
+typedef double Part_Compression_Coefficient;
+enum { CT_UNIFORM_COMPRESSION = 1000 };
+
+// epsilon = (235/f_y E/210000)^0.5 (E below 0.001 counts as 210000); 0 for
+// f_y below 0.001. With a print list the formula is written.
+double Calc_Epsilon(double f_y, double E, FILE* file);
+
+// The class 1 to 4 of the part, 0 when it is not classified (no compression,
+// c/t or f_y too small). k > 0: the utilisation against the limit of class k
+// (class 3 for k >= 3) is stored through utilisation (always written when
+// given, 0 when not computed). gamma_M0 sigma_com > 0 raises the class-3 limit
+// by EN 1993-1-1 5.5.2(9). A c/t that is no number counts as class 4.
+int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_y,
+                      double E, Part_Compression_Coefficient alpha, double sigma_com,
+                      double gamma_M0, FILE* file, int level, const char* label);
+
+#endif

@@ -1,0 +1,191 @@
+// ctelements.cpp - c/t check of a profile by its line-model elements.
+// The limits of one element are those of the line-model classification
+// (nchw.h) for EN steel or the DIN values, without the modulus of elasticity:
+// epsilon = (235/f_y)^0.5 (DIN (240/f_y)^0.5), the class-3 factor
+// eps (f_d/sigma)^0.5 for a compression sigma below f_d = f_y/gamma.
+#include "verify/ctelements.h"
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "profile/profsection.h"
+#include "verify/ctclass.h"
+#include "verify/nchw.h"
+#include "verify/verifyprot.h"
+
+#include <cmath>
+
+static const int    CODE_MASK = 0xFFFF;
+static const int    FLAG_MASK = CT_REDUCE_CLASS3 | CT_NO_NEGATIVE_PSI | CT_EPSILON_FACTOR;
+static const double DEFAULT_FIRE_FACTOR = 0.85;
+static const double MIN_FIRE_FACTOR = 0.001;
+static const double MIN_FORCE = 0.01;       // kN
+static const double MIN_MOMENT = 0.0001;    // kNm
+static const double MIN_BIMOMENT = 1e-6;    // kNm²
+static const double SHOWN_UTILISATION = 0.001;
+static const double CLASS_LIMIT = 1.001;
+static const double TAB_POSITION = 10;      // cm
+static const unsigned TAB_UNIT_CM = 2;
+
+static int _Family(int code)
+{
+    return (code & CODE_MASK) == NCHW_EN_STEEL ? NCHW_EN_STEEL : NCHW_DIN_STEEL;
+}
+
+static double _Design_Strength(double f_y, double gamma)
+{
+    return gamma > 0 ? f_y / gamma : f_y;
+}
+
+int CT_Element_Limits(const CT_Element_Input* in, CT_Limit_Values* out)
+{
+    if (out) *out = CT_Limit_Values{1, 1, 1, 0, {0, 0, 0}};
+    if (!in) return 0;
+    if (in->kind == PLATE_NONE) return 1;
+    NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
+    plate.code = _Family(in->code);
+    plate.flags = in->flags & FLAG_MASK;
+    plate.kind = in->kind;
+    plate.f_y = in->f_y;
+    plate.E = 0;
+    plate.sigma_d = _Design_Strength(in->f_y, in->gamma);
+    plate.sigma_a = in->sigma_a;
+    plate.sigma_b = in->sigma_b;
+    plate.factor = in->factor;
+    NCHW_Plate_Limits_Result r;
+    NCHW_Plate_Limits(&plate, &r);
+    if (out) *out = CT_Limit_Values{r.epsilon, r.alpha, r.psi, r.k_sigma,
+                                    {r.limit[0], r.limit[1], r.limit[2]}};
+    return 1;
+}
+
+int CT_Element_Utilisations(const CT_Check_Params* params, double u[9])
+{
+    if (u) {
+        for (int i = 0; i < 9; i++) u[i] = 0;
+    }
+    if (!params || !u) return 0;
+    const NCHW_Classify_Input in = {_Family(params->code), params->flags & FLAG_MASK, params->f_y,
+                                    0, _Design_Strength(params->f_y, params->gamma),
+                                    params->factor, params->store};
+    NCHW_Classify_Result r;
+    if (!NCHW_Classify_Line_Model(&in, &r)) return 0;
+    for (int c = 0; c < 3; c++) {
+        u[c] = r.outstand[c];
+        u[3 + c] = r.internal[c];
+        u[6 + c] = r.all[c];
+    }
+    return 1;
+}
+
+// The class the protocol shows from the overall utilisations of the three
+// class limits. A section whose class-3 utilisation exceeds 1 is class 4.
+static int _Shown_Class(const double u[9])
+{
+    const double U_1 = u[6], U_2 = u[7], U_3 = u[8];
+    if (!(U_3 < CLASS_LIMIT)) return 4;
+    const bool class_1_failed = !(U_1 > 0 && U_1 < CLASS_LIMIT);
+    const double I = class_1_failed ? 0 : U_1;
+    if (I < U_2 && U_2 < CLASS_LIMIT) return U_2 < U_3 ? 3 : 2;
+    return I < U_3 || class_1_failed ? 3 : 1;
+}
+
+static void _Verdict(FILE* file, double U)
+{
+    Para_Printf(file, "  %s  1  %s╬r", Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
+}
+
+static void _Group_Line(FILE* file, const char* support, double U, bool tube)
+{
+    if (!(U > SHOWN_UTILISATION)) return;
+    Para_Printf(file, "╬t");
+    if (!tube) Para_Printf(file, "%s", support);
+    Para_Printf(file, "Ausnutzung U╬\\c/t╬r");
+    Para_Printf(file, " = %.3lf", U);
+    _Verdict(file, U);
+    Para_Printf(file, "\n");
+}
+
+static void _Protocol(const Profile_Record* p, const double u[9], int index, int mode, int fire,
+                      double factor, FILE* file, int level)
+{
+    const double U_out = u[index], U_int = u[3 + index], U = u[6 + index];
+    const bool tube = p->type == PROFILE_TUBE;
+    if (level < 1) {
+        Para_Printf(file, "%s", Protocol_Line_Prefix);
+        Para_Printf(file, "U╬\\c/t╬r = %.3lf", U);
+        _Verdict(file, U);
+        Para_Printf(file, "\n");
+        return;
+    }
+    const double tab = TAB_POSITION;
+    Para_SetTabs(TAB_UNIT_CM, nullptr, &tab, 1);
+    if (level == 1) {
+        Para_Printf(file, "%sc/t-Nachweis: ", Protocol_Line_Prefix);
+    } else {
+        Para_Printf(file, "%sQuerschnitt in Klasse %d", Protocol_Line_Prefix, _Shown_Class(u));
+        Para_Printf(file, ",  Materialbeiwert ");
+        const double eps = Calc_Epsilon(p->material.f_y, fire ? p->material.E : 0, file);
+        if (fire && fabs(factor - 1) > 0.01) {
+            Para_Printf(file, ",  Brandfall: %.2lf%s¥ = %.3lf", factor, Protocol_Mult_Dot,
+                        eps * factor);
+        }
+        Para_Printf(file, "\n");
+        Para_Printf(file, "%sc/t-Nachweis: ", Protocol_Line_Prefix);
+        _Group_Line(file, "einseitig gestützt: ", U_out, tube);
+        _Group_Line(file, "beidseitig gestützt: ", U_int, tube);
+    }
+    Para_Printf(file, "╬t");
+    if (U_out > SHOWN_UTILISATION && U_int > SHOWN_UTILISATION && level > 1 && !tube) {
+        Para_Printf(file, "gesamt: ");
+    }
+    Para_Printf(file, "Ausnutzung U╬\\c/t╬r");
+    Para_Printf(file, " = %.3lf", U);
+    _Verdict(file, U);
+    if (level != 1) Para_Printf(file, "  (bzgl. Querschnittsklasse %d)", mode < 1 ? 3 : 2);
+    Para_Printf(file, "\n");
+    Para_ClearTabs();
+}
+
+static double _Zero_Below(double value, double limit)
+{
+    return fabs(value) < limit ? 0 : value;
+}
+
+int CT_Check_by_Elements(Profile_Record* p, double gamma_M0, int stability, int fire,
+                         double fire_factor, int mode, double N, double M_y, double M_z,
+                         double V_y, double V_z, double T_t, double T_w, double B,
+                         double* utilisation, FILE* file, int level)
+{
+    if (!p) return 1;
+    if (fire && fire_factor < MIN_FIRE_FACTOR) fire_factor = DEFAULT_FIRE_FACTOR;
+    CT_Check_Params params = {NCHW_EN_STEEL, (stability ? 0 : CT_REDUCE_CLASS3) |
+                                                 (fire ? CT_EPSILON_FACTOR : 0),
+                              p->material.f_y, gamma_M0, fire_factor, nullptr};
+    N = _Zero_Below(N, MIN_FORCE);
+    V_y = _Zero_Below(V_y, MIN_FORCE);
+    V_z = _Zero_Below(V_z, MIN_FORCE);
+    M_y = _Zero_Below(M_y, MIN_MOMENT);
+    M_z = _Zero_Below(M_z, MIN_MOMENT);
+    T_t = _Zero_Below(T_t, MIN_MOMENT);
+    T_w = _Zero_Below(T_w, MIN_MOMENT);
+    B = _Zero_Below(B, MIN_BIMOMENT);
+    if (N == 0 && V_y == 0 && V_z == 0 && M_y == 0 && M_z == 0 && T_t == 0 && T_w == 0 && B == 0) {
+        if (file && level > 0) {
+            Para_Printf(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n",
+                        Protocol_Line_Prefix, Oli_Mark_Note());
+        }
+        return 0;
+    }
+    if (Profile_Max_Stresses(p, N, M_y, M_z, V_y, V_z, T_t, T_w, B, nullptr, nullptr, nullptr,
+                             nullptr)) {
+        return 1;
+    }
+    double u[9];
+    if (!CT_Element_Utilisations(&params, u)) return 1;
+    const int index = mode < 1 ? 2 : 1;
+    const double U = u[6 + index];
+    if (U <= SHOWN_UTILISATION) return 0;
+    if (utilisation) *utilisation = U;
+    if (file) _Protocol(p, u, index, mode, fire, fire_factor, file, level);
+    return 0;
+}

@@ -1,0 +1,443 @@
+// ctprofile.cpp - c/t classification of standard profiles.
+// The stresses of a part come from the elastic plane
+//   sigma(y, z) = -N/A + kappa_y y + kappa_z z,
+//   kappa_y = (I_y M_z + I_yz M_y)/D, kappa_z = -(I_z M_y + I_yz M_z)/D,
+//   D = I_y I_z - I_yz²,
+// (compression negative, y to the left and z downwards from the centroid,
+// I_yz in the same axes as the profile record keeps it). A part is a straight
+// line between two points; its coefficient alpha is the compressed fraction
+// sigma_c/(sigma_c - sigma_o) of its end stresses (ctclass.h). The parts of
+// the symmetric types are placed from the web's centre line, angles and
+// channels from the centroid, since their webs lie off it.
+#include "verify/ctprofile.h"
+
+#include "ktools/koliwrt.h"
+#include "lib/ctools_geo.h"
+#include "profile/profgeom.h"
+#include "verify/ctclass.h"
+#include "verify/verifyprot.h"
+
+#include <algorithm>
+#include <cmath>
+
+static const double MIN_FORCE = 0.1;               // N, N·mm: no force
+static const double MIN_COMPRESSION = 0.01;        // N: no axial compression
+static const double MIN_MOMENT = 0.0001;           // N·mm
+static const double MIN_OUTSTAND_ALPHA = 0.01;
+static const double ANGLE_RULE_TOLERANCE = 0.01;
+static const double ELASTIC_NOTE_TOLERANCE = 0.01;
+static const double MIN_OVERHANG = 0.001;          // mm
+static const double ROUND_UP_LIMIT = 1.001;
+static const double SHOWN_UTILISATION = 0.001;
+static const double UNIFORM = CT_UNIFORM_COMPRESSION;
+
+// ---------------------------------------------------------------------------
+// Stress coefficients of the parts
+// ---------------------------------------------------------------------------
+
+struct Stress_Plane {
+    double c, k_y, k_z;
+};
+
+static double _Sigma(const Stress_Plane& s, double y, double z)
+{
+    return s.c + s.k_y * y + s.k_z * z;
+}
+
+// alpha and the most compressive stress sigma_c of one part.
+struct Part_Stress {
+    double alpha, sigma_c;
+};
+
+enum Part_Support { INTERNAL_PART, FREE_AT_A, FREE_AT_B };
+
+// The part from a to b. An outstand's alpha is negative when its supported
+// end is the more compressed one, and 0 up to 0.01; tee_web: a uniformly
+// compressed outstand counts as compressed from its supported edge.
+static Part_Stress _Part(const Stress_Plane& s, double y_a, double z_a, double y_b, double z_b,
+                         Part_Support support, bool tee_web = false)
+{
+    Part_Stress r = {0, 0};
+    // Two points of the neutral line sigma = 0 at unit distance.
+    const double norm = sqrt(s.k_y * s.k_y + s.k_z * s.k_z);
+    double x, y;
+    bool parallel = !(norm > 0);
+    if (!parallel) {
+        const double y0 = -s.c * s.k_y / (norm * norm), z0 = -s.c * s.k_z / (norm * norm);
+        parallel = Intersect_Lines(y0, z0, y0 - s.k_z / norm, z0 + s.k_y / norm, y_a, z_a, y_b,
+                                   z_b, &x, &y) != 0;
+    }
+    const double sigma_a = _Sigma(s, y_a, z_a);
+    const double sigma_b = parallel ? sigma_a : _Sigma(s, y_b, z_b);
+    const bool a_governs = sigma_a <= sigma_b;
+    const double sigma_c = a_governs ? sigma_a : sigma_b, sigma_o = a_governs ? sigma_b : sigma_a;
+    r.sigma_c = sigma_c;
+    if (sigma_c >= 0) return r;
+    r.alpha = sigma_c == sigma_o ? UNIFORM : sigma_c / (sigma_c - sigma_o);
+    if (support == INTERNAL_PART) return r;
+    if (r.alpha <= MIN_OUTSTAND_ALPHA) {
+        r.alpha = 0;
+        return r;
+    }
+    const bool supported_governs = sigma_c == sigma_o ? tee_web
+                                   : (support == FREE_AT_A) != a_governs;
+    if (supported_governs) r.alpha = -r.alpha;
+    return r;
+}
+
+// The flange of an I-like profile or a tee at the height z between the free
+// edges +-b/2: the more compressed free edge with the supported point on its
+// side.
+static Part_Stress _Symmetric_Flange(const Stress_Plane& s, double z, double b, double t_w,
+                                     double leg)
+{
+    const double side = _Sigma(s, -b / 2, z) <= _Sigma(s, b / 2, z) ? -1 : 1;
+    return _Part(s, side * b / 2, z, side * (t_w / 2 + leg), z, FREE_AT_A);
+}
+
+// A channel's flange at the height z: its free edge lies b_fo - t_w beyond
+// the web, both measured from the centroid.
+static Part_Stress _Channel_Flange(const Profile_Record* p, const Stress_Plane& s, double z,
+                                   double leg)
+{
+    return _Part(s, -p->y_s - p->b_fo, z, -p->y_s - p->t_w - leg, z, FREE_AT_A);
+}
+
+// The more compressed of a channel's two flanges: the section is symmetric
+// about its horizontal axis, so either flange may be the compressed one.
+static Part_Stress _Channel_Flanges(const Profile_Record* p, const Stress_Plane& s, double leg)
+{
+    const Part_Stress top = _Channel_Flange(p, s, p->t_fo / 2 - p->z_s, leg);
+    const Part_Stress bottom = _Channel_Flange(p, s, p->h - p->t_fo / 2 - p->z_s, leg);
+    return bottom.sigma_c < top.sigma_c ? bottom : top;
+}
+
+static bool _I_Like(int type)
+{
+    return Profile_Type_in_Family(PROFILE_I, type);
+}
+
+static bool _Channel(int type)
+{
+    return Profile_Type_in_Family(PROFILE_U, type);
+}
+
+static bool _Tee(int type)
+{
+    return Profile_Type_in_Family(PROFILE_T, type);
+}
+
+static bool _Hollow(int type)
+{
+    return type == PROFILE_RECT_HOLLOW || type == PROFILE_BOX;
+}
+
+static Part_Stress _Slot_1(const Profile_Record* p, const Stress_Plane& s, double leg_o,
+                           double r2)
+{
+    const double z = p->t_fo / 2 - p->z_s;
+    if (_Channel(p->type)) return _Channel_Flanges(p, s, leg_o);
+    if (_I_Like(p->type) || _Tee(p->type)) return _Symmetric_Flange(s, z, p->b_fo, p->t_w, leg_o);
+    if (_Hollow(p->type)) {
+        const double y = p->b_fo / 2 - p->t_w - r2;
+        return _Part(s, -y, z, y, z, INTERNAL_PART);
+    }
+    if (p->type == PROFILE_ANGLE) {
+        const double z_2 = p->h - p->t_fo / 2 - p->z_s;
+        return _Part(s, -p->y_s - p->b_fo, z_2, -p->y_s - p->t_w - leg_o, z_2, FREE_AT_A);
+    }
+    return Part_Stress{0, 0};
+}
+
+static Part_Stress _Slot_2(const Profile_Record* p, const Stress_Plane& s, double leg_u,
+                           double r2)
+{
+    const double z = p->h - p->t_fu / 2 - p->z_s;
+    if (_I_Like(p->type)) return _Symmetric_Flange(s, z, p->b_fu, p->t_w, leg_u);
+    if (_Hollow(p->type)) {
+        const double y = p->b_fu / 2 - p->t_w - r2;
+        return _Part(s, -y, z, y, z, INTERNAL_PART);
+    }
+    return Part_Stress{0, 0};
+}
+
+// The webs of a hollow section: the right one when one of its ends is more
+// compressed than the more compressed end of the left one.
+static Part_Stress _Hollow_Webs(const Profile_Record* p, const Stress_Plane& s, double r2)
+{
+    const double z_a = p->t_fo + r2 - p->z_s, z_b = p->h - p->t_fu - r2 - p->z_s;
+    const double y_a = -p->b_fo / 2 + p->t_w / 2, y_b = -p->b_fu / 2 + p->t_w / 2;
+    const double left = fmin(_Sigma(s, y_a, z_a), _Sigma(s, y_b, z_b));
+    const double right = fmin(_Sigma(s, -y_a, z_a), _Sigma(s, -y_b, z_b));
+    const double side = right < left ? -1 : 1;
+    return _Part(s, side * y_a, z_a, side * y_b, z_b, INTERNAL_PART);
+}
+
+static Part_Stress _Slot_3(const Profile_Record* p, const Stress_Plane& s, double leg_o,
+                           double leg_u, double r2)
+{
+    if (_Hollow(p->type)) return _Hollow_Webs(p, s, r2);
+    if (p->type == PROFILE_ANGLE) {
+        const double y = -p->y_s - p->t_w / 2;
+        return _Part(s, y, -p->z_s, y, p->h - p->t_fo - leg_o - p->z_s, FREE_AT_A);
+    }
+    if (_Channel(p->type)) {
+        // Both flanges of a channel have the thickness t_f and the corner leg
+        // of its top.
+        const double y = -p->y_s - p->t_w / 2;
+        return _Part(s, y, p->t_fo + leg_o - p->z_s, y, p->h - p->t_fo - leg_o - p->z_s,
+                     INTERNAL_PART);
+    }
+    if (p->type == PROFILE_FLAT || _I_Like(p->type) || _Tee(p->type)) {
+        const double z_a = p->t_fo + leg_o - p->z_s, z_b = p->h - p->t_fu - leg_u - p->z_s;
+        if (_Tee(p->type)) return _Part(s, 0, z_a, 0, z_b, FREE_AT_B, true);
+        return _Part(s, 0, z_a, 0, z_b, INTERNAL_PART);
+    }
+    return Part_Stress{0, 0};
+}
+
+static void _Set(double* out, double value)
+{
+    if (out) *out = value;
+}
+
+// Round bar and tube: the extreme fibres at d/2 under the resultant moment.
+// A tube whose most compressed fibre is in tension is not compressed.
+static void _Circular(const Profile_Record* p, double N, double M_y, double M_z, double* alpha_3,
+                      double* sigma_3)
+{
+    const double sigma_N = -N / p->A;
+    const double sigma_M = p->h / 2 * sqrt(M_y * M_y + M_z * M_z) / p->I_y;
+    const double sigma_c = sigma_N - sigma_M;
+    double alpha = 0;
+    if (sigma_c < 0) {
+        alpha = sigma_M == 0 ? UNIFORM : sigma_c / (sigma_c - (sigma_N + sigma_M));
+    }
+    _Set(alpha_3, alpha);
+    _Set(sigma_3, -sigma_c);
+}
+
+void CT_Part_Stress_Coefficients(const Profile_Record* p, double* alpha_1, double* alpha_2,
+                                 double N, double M_y, double M_z, double* alpha_3,
+                                 double* sigma_1, double* sigma_2, double* sigma_3, FILE* file)
+{
+    for (double* out : {alpha_1, alpha_2, alpha_3, sigma_1, sigma_2, sigma_3}) _Set(out, 0);
+    if (!p) return;
+    const bool bending = fabs(M_y) >= MIN_FORCE || fabs(M_z) >= MIN_FORCE;
+    if (!bending) {
+        if (fabs(N) < MIN_FORCE || !(N > 0.001)) return;
+        for (double* out : {alpha_1, alpha_2, alpha_3}) _Set(out, UNIFORM);
+        for (double* out : {sigma_1, sigma_2, sigma_3}) _Set(out, N / p->A);
+        return;
+    }
+    if (p->type == PROFILE_ROUND || p->type == PROFILE_TUBE) {
+        _Circular(p, N, M_y, M_z, alpha_3, sigma_3);
+        return;
+    }
+    const double D = p->I_y * p->I_z - p->I_yz * p->I_yz;
+    const Stress_Plane s = {-N / p->A, (p->I_y * M_z + p->I_yz * M_y) / D,
+                            -(p->I_z * M_y + p->I_yz * M_z) / D};
+    double leg_o, leg_u, r2;
+    Profile_Corner_Legs(p, &leg_o, &leg_u, &r2);
+    bool elastic = false;
+    auto store = [&](double* alpha, double* sigma, const Part_Stress& part) {
+        if (!alpha && !sigma) return;
+        _Set(alpha, part.alpha);
+        _Set(sigma, -part.sigma_c);
+        if (alpha && fabs(part.alpha - 1) > ELASTIC_NOTE_TOLERANCE) elastic = true;
+    };
+    if (alpha_1 || sigma_1) store(alpha_1, sigma_1, _Slot_1(p, s, leg_o, r2));
+    if (alpha_2 || sigma_2) store(alpha_2, sigma_2, _Slot_2(p, s, leg_u, r2));
+    if (alpha_3 || sigma_3) store(alpha_3, sigma_3, _Slot_3(p, s, leg_o, leg_u, r2));
+    if (file && elastic) {
+        Para_Printf(file, "%sDer Beiwert ║ wird elastisch ermittelt.\n", Protocol_Line_Prefix);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Classification
+// ---------------------------------------------------------------------------
+
+// One plate part of a profile type.
+struct Plate_Part {
+    const char* label;
+    int    kind;
+    double ratio;
+    int    slot;
+    double alpha, sigma;
+    bool   overhang;   // classified only when its flange got a class
+};
+
+struct Slots {
+    double alpha[4], sigma[4];
+};
+
+// The slots whose coefficients the type needs.
+static void _Slots_Used(int type, bool used[4])
+{
+    used[1] = used[2] = used[3] = false;
+    if (_I_Like(type) || _Hollow(type)) {
+        used[1] = used[2] = used[3] = true;
+    } else if (type == PROFILE_ANGLE || _Channel(type) || _Tee(type)) {
+        used[1] = used[3] = true;
+    } else if (type == PROFILE_FLAT || type == PROFILE_TUBE) {
+        used[3] = true;
+    }
+}
+
+// The parts of the type in the order of their protocol; returns their count.
+static int _Parts(const Profile_Record* p, const Slots& sl, Plate_Part parts[5])
+{
+    int n = 0;
+    auto add = [&](const char* label, int kind, double ratio, int slot, bool overhang = false) {
+        parts[n++] = Plate_Part{label, kind, ratio, slot, sl.alpha[slot], sl.sigma[slot], overhang};
+    };
+    const double c_w = p->d_w;
+    switch (p->type) {
+    case PROFILE_FLAT: add("", CT_INTERNAL, p->h / p->t_w, 3); break;
+    case PROFILE_TUBE: add("", CT_TUBE, p->h / p->t_w, 3); break;
+    case PROFILE_ANGLE: {
+        const double r1 = p->h / p->t_w, r2 = p->b_fo / p->t_fo;
+        if (fabs(fabs(sl.alpha[1]) - 1) < ANGLE_RULE_TOLERANCE &&
+            fabs(fabs(sl.alpha[3]) - 1) < ANGLE_RULE_TOLERANCE) {
+            add("Bedingung 1", CT_ANGLE_LEG, fmax(r1, r2), 1);
+            add("Bedingung 2", CT_ANGLE_MEAN, (r1 + r2) / 2, 3);
+        } else {
+            add("Schenkel 2", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
+            add("Schenkel 1", CT_OUTSTAND, c_w / p->t_w, 3);
+        }
+        break;
+    }
+    case PROFILE_C:
+    case PROFILE_U:
+        add("Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
+        add("Steg", CT_INTERNAL, c_w / p->t_w, 3);
+        break;
+    case PROFILE_RECT_HOLLOW:
+        add("Flansch oben", CT_INTERNAL, p->c_fo / p->t_fo, 1);
+        add("Flansch unten", CT_INTERNAL, p->c_fu / p->t_fu, 2);
+        add("Stege", CT_INTERNAL, c_w / p->t_w, 3);
+        break;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+        add("Flansch", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
+        add("Steg", CT_OUTSTAND, c_w / p->t_w, 3);
+        break;
+    case PROFILE_Z:
+        parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, 1, 0, false};
+        parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, 1, 0, false};
+        break;
+    case PROFILE_BOX:
+        add("Flansch oben", CT_INTERNAL, p->c_fo / p->t_fo, 1);
+        if (p->b_uo > MIN_OVERHANG) {
+            parts[n++] = Plate_Part{"Überstand oben", CT_OUTSTAND, p->b_uo / p->t_fo, 1, 1,
+                                    sl.sigma[1], true};
+        }
+        add("Flansch unten", CT_INTERNAL, p->c_fu / p->t_fu, 2);
+        if (p->b_uu > MIN_OVERHANG) {
+            parts[n++] = Plate_Part{"Überstand unten", CT_OUTSTAND, p->b_uu / p->t_fu, 2, 1,
+                                    sl.sigma[2], true};
+        }
+        add("Stege", CT_INTERNAL, c_w / p->t_w, 3);
+        break;
+    default:
+        if (_I_Like(p->type)) {
+            add("Flansch oben", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
+            add("Flansch unten", CT_OUTSTAND, p->c_fu / p->t_fu, 2);
+            add("Steg", CT_INTERNAL, c_w / p->t_w, 3);
+        }
+        break;
+    }
+    return n;
+}
+
+static void _Head(const Profile_Record* p, double E, int k, FILE* file, int level,
+                  const char* label)
+{
+    if (!file) return;
+    if (level == 1 && k > 0) {
+        Para_Printf(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", Protocol_Line_Prefix, k);
+    }
+    if (level < 2) return;
+    Para_Printf(file, "%sQuerschnittsklasse", Protocol_Line_Prefix);
+    if (label) Para_Printf(file, "%s", label);
+    Para_Printf(file, " (¥ = %.2lf)", Calc_Epsilon(p->material.f_y, E, nullptr));
+    if (k > 0) Para_Printf(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", k);
+    Para_Printf(file, ": ");
+    if (p->type != PROFILE_ROUND) Para_Printf(file, "\n");
+}
+
+static void _Closing_Line(int cls, double U, FILE* file, int level)
+{
+    Para_Printf(file, "%s", Protocol_Line_Prefix);
+    if (level >= 1) Para_Printf(file, "Gesamt: ");
+    Para_Printf(file, "Q-Klasse %d", cls);
+    if (Protocol_Exceeds(U, SHOWN_UTILISATION)) {
+        Para_Printf(file, ",  ");
+        if (level >= 1) Para_Printf(file, "c/t-Ausnutzung ");
+        Para_Printf(file, "U╬\\c/t╬r = %.3lf", U);
+        Para_Printf(file, "  %s  1  %s╬r", Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
+    }
+    Para_Printf(file, "\n");
+}
+
+static void _Set_Class(int* out, int value)
+{
+    if (out) *out = value;
+}
+
+int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_z,
+                        double gamma_M0, int stability, int with_E, int* class_1, int* class_2,
+                        int* class_3, int k, double* utilisation, FILE* file, int level,
+                        const char* label)
+{
+    if (!p || p->type <= PROFILE_NONE || p->type >= PROFILE_TYPE_COUNT) return -1;
+    int slot_class[4] = {0, 0, 0, 0};
+    double U = 0;
+    auto finish = [&](int cls) {
+        _Set_Class(class_1, slot_class[1]);
+        _Set_Class(class_2, slot_class[2]);
+        _Set_Class(class_3, slot_class[3]);
+        if (utilisation) *utilisation = U;
+        return cls;
+    };
+    const double E = with_E ? p->material.E : 0;
+    if ((N <= MIN_COMPRESSION && fabs(M_y) <= MIN_MOMENT && fabs(M_z) <= MIN_MOMENT) ||
+        p->kind == PROFILE_IMPORTED) {
+        return finish(0);
+    }
+    _Head(p, E, k, file, level, label);
+    const double gamma = stability ? 0 : gamma_M0;
+    if (p->type == PROFILE_ROUND) {
+        slot_class[3] = 1;
+        return finish(1);
+    }
+    if (p->type == PROFILE_TRAPEZOID) return finish(0);
+
+    bool used[4];
+    _Slots_Used(p->type, used);
+    Slots sl = {};
+    CT_Part_Stress_Coefficients(p, used[1] ? &sl.alpha[1] : nullptr,
+                                used[2] ? &sl.alpha[2] : nullptr, N, M_y, M_z,
+                                used[3] ? &sl.alpha[3] : nullptr, used[1] ? &sl.sigma[1] : nullptr,
+                                used[2] ? &sl.sigma[2] : nullptr, used[3] ? &sl.sigma[3] : nullptr,
+                                level >= 2 ? file : nullptr);
+    Plate_Part parts[5];
+    const int count = _Parts(p, sl, parts);
+    const double part_gamma = p->type == PROFILE_Z ? 0 : gamma;
+    for (int i = 0; i < count; i++) {
+        const Plate_Part& part = parts[i];
+        if (part.overhang && slot_class[part.slot] <= 0) continue;
+        double u = 0;
+        const int cls = CT_Classify_Plate(part.kind, k, &u, part.ratio, p->material.f_y, E,
+                                          part.alpha, part.sigma, part_gamma, file, level,
+                                          part.label);
+        if (cls > 0 && file && level >= 1) Para_Printf(file, "\n");
+        if (cls > slot_class[part.slot]) slot_class[part.slot] = cls;
+        if (!(u <= U)) U = u;
+    }
+    if (U > 1 && U < ROUND_UP_LIMIT) U = 1;
+    const int cls = std::max(slot_class[1], std::max(slot_class[2], slot_class[3]));
+    if (cls > 0 && (slot_class[1] > 0 || slot_class[2] > 0) && file) _Closing_Line(cls, U, file, level);
+    return finish(cls);
+}

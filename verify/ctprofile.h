@@ -1,0 +1,36 @@
+// ctprofile.h - the c/t classification of a standard profile (parametric or
+// rolled, not imported) for N, M_y and M_z: the plate parts of its type, the
+// stress coefficient of each part from the elastic stresses, the class of the
+// section and its c/t utilisation, and the "Querschnittsklasse" protocol.
+// Forces in N and N·mm, compression positive (callers pass -N, -M_y, -M_z of
+// their tension-positive forces); stresses in N/mm², lengths in mm.
+#ifndef KX_VERIFY_CTPROFILE_H
+#define KX_VERIFY_CTPROFILE_H
+
+#include "profile/profil.h"
+
+#include <cstdio>
+
+// Part slots: 1 the (top) flange or the second leg, 2 the bottom flange, 3 the
+// web, the first leg or the single plate of flat bar and tube.
+//
+// The class of the section (1 to 4), 0 when nothing is classified (no forces,
+// an imported section, the trapezoid), -1 for type 0 and unknown types
+// (nothing is written then). stability != 0: no raised class-3 limit.
+// with_E != 0: epsilon uses the material's E, else 210000. The slot classes
+// go to class_1 .. class_3 and the largest part utilisation against the limit
+// of class k (k > 0) to utilisation; every output may be null.
+int CT_Classify_Profile(const Profile_Record* profile, double N, double M_y, double M_z,
+                        double gamma_M0, int stability, int with_E, int* class_1, int* class_2,
+                        int* class_3, int k, double* utilisation, FILE* file, int level,
+                        const char* label);
+
+// The coefficient alpha and the largest compressive stress sigma_com
+// (compression positive) of the slots whose outputs are given; all given
+// outputs are 0 first. With a print list a note says when alpha comes from
+// the elastic stress distribution.
+void CT_Part_Stress_Coefficients(const Profile_Record* profile, double* alpha_1, double* alpha_2,
+                                 double N, double M_y, double M_z, double* alpha_3,
+                                 double* sigma_1, double* sigma_2, double* sigma_3, FILE* file);
+
+#endif

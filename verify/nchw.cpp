@@ -1,0 +1,233 @@
+// nchw.cpp - c/t limits of a plate part from its end stresses, and the
+// classification of the elements of the current line model.
+// With R the larger and S the smaller end compression, psi = S/R (not below
+// -1) and alpha = 1/(1 - psi) for psi < 0. Steel after EN 1993-1-1 Table 5.2:
+// internal parts 396 eps/(13 alpha - 1), 456 eps/(13 alpha - 1) (alpha > 0.5,
+// else 72 eps, 83 eps) and 42 eps'/(0.67 + 0.33 psi); outstands 9 eps/alpha,
+// 10 eps/alpha (free edge more compressed) or 9 eps/alpha^1.5, 10 eps/alpha^1.5
+// and 21 eps' sqrt(k_sigma) with k_sigma of EN 1993-1-5 Tables 4.1/4.2; tubes
+// 50, 70, 90 eps². eps' = eps sqrt(sigma_d/R) is the class-3 factor of EN
+// 1993-1-1 5.5.2(9) for a part compressed below the design strength. The DIN
+// 18800 limits use 420.4/sqrt(240) and 305/sqrt(240) for the plate limits;
+// aluminium follows EN 1999-1-1 6.1.4 with eta = 0.70 + 0.30 psi.
+#include "verify/nchw.h"
+
+#include "profile/linestress.h"
+
+#include <cmath>
+
+static const double NO_COMPRESSION = 1e-5;      // of f_y
+static const double DIN_INTERNAL = 27.1367;     // 420.4/sqrt(240)
+static const double DIN_OUTSTAND = 19.6876;     // 305/sqrt(240)
+static const double PSI_NONE = -1000;
+static const int    FAMILY_MASK = 0xFFFF;
+
+NCHW_Plate_Input NCHW_Plate_Input_Fresh(void)
+{
+    return NCHW_Plate_Input{NCHW_EN_STEEL, 0, 0, 235, 210000, 235, 0, 0, 1.0};
+}
+
+// beta/epsilon of EN 1999-1-1 Table 6.2 for classes 1, 2, 3: [internal][class B][welded].
+static const double ALU_BETA[2][2][2][3] = {
+    {{{3.0, 4.5, 6.0}, {2.5, 4.0, 5.0}}, {{3.5, 4.5, 5.0}, {3.0, 3.5, 4.0}}},
+    {{{11.0, 16.0, 22.0}, {9.0, 13.0, 18.0}}, {{13.0, 16.5, 18.0}, {10.0, 13.5, 15.0}}}};
+
+static void _Set_Limits(NCHW_Plate_Limits_Result* r, double l1, double l2, double l3)
+{
+    r->limit[0] = l1;
+    r->limit[1] = l2;
+    r->limit[2] = l3;
+}
+
+static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
+{
+    const double psi = r->psi, eps = r->epsilon, eps_3 = r->epsilon_3;
+    const bool din = family != NCHW_EN_STEEL;
+    const bool positive_row = psi > 0 || (psi < 0 && (flags & NCHW_NO_NEGATIVE_PSI));
+    r->k_sigma = psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    const double en_3 = 42 * eps_3 / (0.67 + 0.33 * psi);
+    if (positive_row) {
+        if (din) {
+            _Set_Limits(r, 32 * eps, 37 * eps,
+                        (1 - 0.278 * psi - 0.025 * psi * psi) * DIN_INTERNAL * eps_3 *
+                            sqrt(r->k_sigma));
+        } else {
+            _Set_Limits(r, 33 * eps, 38 * eps, en_3);
+        }
+        return;
+    }
+    if (din) {
+        _Set_Limits(r, 32 * eps / r->alpha, 37 * eps / r->alpha,
+                    DIN_INTERNAL * eps_3 * sqrt(r->k_sigma));
+    } else if (r->alpha > 0.5) {
+        _Set_Limits(r, 396 * eps / (13 * r->alpha - 1), 456 * eps / (13 * r->alpha - 1), en_3);
+    } else {
+        r->alpha = 0.5;
+        _Set_Limits(r, 72 * eps, 83 * eps, en_3);
+    }
+}
+
+static void _Outstand_Steel(int family, int kind, NCHW_Plate_Limits_Result* r)
+{
+    const double psi = r->psi, eps = r->epsilon, eps_3 = r->epsilon_3, alpha = r->alpha;
+    if (kind == PLATE_OUTSTAND_FREE_END) {
+        r->k_sigma = psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
+    } else {
+        r->k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    }
+    if (family != NCHW_EN_STEEL) {
+        r->alpha = 1;
+        _Set_Limits(r, 9 * eps, 11 * eps, DIN_OUTSTAND * eps_3 * sqrt(r->k_sigma));
+        return;
+    }
+    const double d = kind == PLATE_OUTSTAND_FREE_END ? alpha * sqrt(alpha) : alpha;
+    _Set_Limits(r, 9 * eps / d, 10 * eps / d, 21 * eps_3 * sqrt(r->k_sigma));
+}
+
+static void _Tube_Steel(int family, NCHW_Plate_Limits_Result* r)
+{
+    const double eps2 = r->epsilon * r->epsilon, eps3_2 = r->epsilon_3 * r->epsilon_3;
+    r->k_sigma = 1;
+    const double l3 = family == NCHW_EN_STEEL ? 90 : 90 - 10 * (r->psi + 1);
+    _Set_Limits(r, 50 * eps2, 70 * eps2, l3 * eps3_2);
+}
+
+// EN 1999-1-1 Table 6.2; the k_sigma of the steel rules is reported as well.
+static void _Aluminium(int flags, int kind, NCHW_Plate_Limits_Result* r)
+{
+    NCHW_Plate_Limits_Result steel = *r;
+    if (kind == PLATE_INTERNAL) {
+        _Internal_Steel(NCHW_EN_STEEL, flags, &steel);
+    } else if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
+        _Outstand_Steel(NCHW_EN_STEEL, kind, &steel);
+    }
+    r->k_sigma = kind == PLATE_TUBE ? 1 : steel.k_sigma;
+    const bool internal = kind == PLATE_INTERNAL || kind == PLATE_TUBE;
+    const double* beta =
+        ALU_BETA[internal][(flags & NCHW_ALU_CLASS_B) != 0][(flags & NCHW_ALU_WELDED) != 0];
+    const double eps = r->epsilon, eta = 0.7 + 0.3 * r->psi;
+    switch (kind) {
+    case PLATE_INTERNAL:
+    case PLATE_OUTSTAND_FREE_END:
+        _Set_Limits(r, beta[0] * eps / eta, beta[1] * eps / eta, beta[2] * eps / eta);
+        break;
+    case PLATE_OUTSTAND_FREE_START: _Set_Limits(r, beta[0] * eps, beta[1] * eps, beta[2] * eps); break;
+    case PLATE_TUBE: {
+        // The tube's slenderness is beta = 3 sqrt(D/t).
+        const double b1 = beta[0] * eps, b2 = beta[1] * eps, b3 = beta[2] * r->epsilon_3;
+        _Set_Limits(r, b1 * b1 / 9, b2 * b2 / 9, b3 * b3 / 9);
+        break;
+    }
+    default: _Set_Limits(r, 0, 0, 0); break;
+    }
+}
+
+int NCHW_Plate_Limits(const NCHW_Plate_Input* in, NCHW_Plate_Limits_Result* out)
+{
+    NCHW_Plate_Limits_Result r = {1, 1, 1, 1, 0, {0, 0, 0}};
+    if (out) *out = r;
+    if (!in) return 0;
+    int kind = in->kind;
+    const int family = in->code & FAMILY_MASK;
+    if (kind == PLATE_NONE) {
+        r.k_sigma = 1;
+        if (out) *out = r;
+        return 1;
+    }
+    double R = -in->sigma_a, S = -in->sigma_b;
+    if (in->sigma_b < in->sigma_a) {
+        R = -in->sigma_b;
+        S = -in->sigma_a;
+        if (kind == PLATE_OUTSTAND_FREE_START) {
+            kind = PLATE_OUTSTAND_FREE_END;
+        } else if (kind == PLATE_OUTSTAND_FREE_END) {
+            kind = PLATE_OUTSTAND_FREE_START;
+        }
+    }
+    if (R <= NO_COMPRESSION * in->f_y) {
+        r.alpha = 0;
+        r.psi = PSI_NONE;
+        r.k_sigma = 1;
+        if (out) *out = r;
+        return 1;
+    }
+    const bool aluminium = family == NCHW_EN_ALUMINIUM;
+    double eps = (in->flags & NCHW_EPSILON_FACTOR) ? in->factor : 1;
+    if (in->f_y > 0) eps *= sqrt((aluminium ? 250.0 : family == NCHW_EN_STEEL ? 235.0 : 240.0) / in->f_y);
+    if (in->E > 0) eps *= sqrt(in->E / (aluminium ? 70000.0 : 210000.0));
+    r.epsilon = r.epsilon_3 = eps;
+    const bool raise = family == NCHW_EN_STEEL ? (in->flags & NCHW_RAISE_EPSILON) != 0 : !aluminium;
+    if (raise && in->sigma_d > 0 && R < in->sigma_d) r.epsilon_3 = eps * sqrt(in->sigma_d / R);
+    r.psi = S / R < -1 ? -1 : S / R;
+    r.alpha = r.psi < 0 && !(in->flags & NCHW_NO_NEGATIVE_PSI) ? 1 / (1 - r.psi) : 1;
+    if (aluminium) {
+        _Aluminium(in->flags, kind, &r);
+    } else if (kind == PLATE_INTERNAL) {
+        _Internal_Steel(family, in->flags, &r);
+    } else if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
+        _Outstand_Steel(family, kind, &r);
+    } else if (kind == PLATE_TUBE) {
+        _Tube_Steel(family, &r);
+    } else {
+        r.k_sigma = 1;
+        _Set_Limits(&r, 0, 0, 0);
+    }
+    if (out) *out = r;
+    return 1;
+}
+
+// Raises a maximum; a utilisation that is no number stays, so that a broken
+// stress state shows as a failed check rather than as no compression.
+static bool _Raise(double* maximum, double U)
+{
+    if (std::isnan(*maximum) || U <= *maximum) return false;
+    *maximum = U;
+    return true;
+}
+
+int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
+{
+    if (result) *result = NCHW_Classify_Result{};
+    if (!in || !result) return 0;
+    if (in->line_model && in->line_model != &Line_Model) return 0;
+    for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
+        double e, sigma_a, sigma_b;
+        const int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
+        double* group;
+        if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
+            group = result->outstand;
+        } else if (kind == PLATE_INTERNAL || kind == PLATE_TUBE) {
+            group = result->internal;
+        } else {
+            continue;
+        }
+        NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
+        plate.code = in->code;
+        plate.flags = in->flags;
+        plate.kind = kind;
+        plate.f_y = in->f_y;
+        plate.E = in->E;
+        plate.sigma_d = in->f_yd;
+        plate.sigma_a = sigma_a;
+        plate.sigma_b = sigma_b;
+        plate.factor = in->factor;
+        NCHW_Plate_Limits_Result limits;
+        NCHW_Plate_Limits(&plate, &limits);
+        if (e < 0) e = 0;
+        double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
+        for (int c = 0; c < 3; c++) {
+            if (limits.limit[c] <= 0) continue;
+            const double U = e / limits.limit[c];
+            if (_Raise(&group[c], U) && _Raise(&result->all[c], U)) {
+                *epsilon_of_all[c] = c < 2 ? limits.epsilon : limits.epsilon_3;
+            }
+        }
+        if (limits.epsilon_3 > 0) {
+            const double at_eps = group[2] * limits.epsilon / limits.epsilon_3;
+            if (at_eps > 1 && group[2] * group[2] > result->indicator) {
+                result->indicator = group[2] * group[2];
+            }
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,69 @@
+// nchw.h - c/t classification of the plate parts of a line model: the limits
+// of classes 1, 2 and 3 of one plate part from the normal stresses at its two
+// ends (steel after EN 1993-1-1 Table 5.2 with k_sigma of EN 1993-1-5 Tables
+// 4.1 and 4.2, aluminium after EN 1999-1-1 Table 6.2, or the DIN 18800
+// values), and the largest utilisations c/t ÷ limit over the elements of the
+// line model, separately for outstand and internal parts.
+// Stresses and strengths in N/mm², compression negative.
+#ifndef KX_VERIFY_NCHW_H
+#define KX_VERIFY_NCHW_H
+
+#include "dwqb/dwqb_lmtables.h"
+
+// Code families (low 16 bits of the code word).
+enum { NCHW_DIN_STEEL = 0, NCHW_EN_STEEL = 1, NCHW_EN_ALUMINIUM = 2 };
+
+// Flags.
+enum {
+    NCHW_RAISE_EPSILON = 0x1,      // raise epsilon of class 3 by the design stress also for EN
+    NCHW_NO_NEGATIVE_PSI = 0x2,    // alpha = 1 and the limits of psi >= 0 also when psi < 0
+    NCHW_EPSILON_FACTOR = 0x4,     // multiply epsilon by the factor (fire design)
+    NCHW_ALU_CLASS_B = 0x1000,     // aluminium of buckling class B
+    NCHW_ALU_WELDED = 0x2000       // welded aluminium part
+};
+
+// One plate part; a fresh record holds the values in brackets.
+struct NCHW_Plate_Input {
+    int    code;      // [1] family in the low 16 bits
+    int    flags;     // [0]
+    int    kind;      // [0] plate type of dwqb_lmtables.h
+    double f_y;       // [235] aluminium: f_o
+    double E;         // [210000]
+    double sigma_d;   // [235] design strength
+    double sigma_a;   // [0] end stresses
+    double sigma_b;   // [0]
+    double factor;    // [1.0] factor for epsilon
+};
+NCHW_Plate_Input NCHW_Plate_Input_Fresh(void);
+
+// epsilon, epsilon' (of the class-3 limit), alpha (compressed portion), psi,
+// k_sigma and the limits of classes 1 to 3. Preset {1, 1, 1, 1, 0, 0, 0, 0}.
+struct NCHW_Plate_Limits_Result {
+    double epsilon, epsilon_3, alpha, psi, k_sigma;
+    double limit[3];
+};
+
+struct NCHW_Classify_Input {
+    int    code;
+    int    flags;
+    double f_y, E, f_yd, factor;
+    const Line_Model_Tables* line_model;   // null: the line model of the last build
+};
+
+// All 0 at the start.
+struct NCHW_Classify_Result {
+    double outstand[3];   // largest utilisations against the class 1, 2, 3 limits
+    double internal[3];   // internal parts and circular tubes
+    double all[3];
+    double indicator;     // largest square of a group's class-3 maximum above 1 at epsilon'
+    double epsilon_1, epsilon_2, epsilon_3;   // of the parts that set the all-parts maxima
+};
+
+// 1, or 0 without input (a given output keeps its preset).
+int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* result);
+// 1 when classified (also for a line model without elements); 0 without
+// output or input, or for a line model other than the current one (the
+// element stresses belong to the current one). The output is zeroed first.
+int NCHW_Classify_Line_Model(const NCHW_Classify_Input* input, NCHW_Classify_Result* result);
+
+#endif
