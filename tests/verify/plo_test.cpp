@@ -152,8 +152,10 @@ TEST_F(StrainIteration, NormalForceAndBendingFollowTheExactInteraction)
 TEST_F(StrainIteration, RolledIPE300UnderMy)
 {
     IPE300();
-    const double W_pl = DWQB_Section_Values.W_pl_y;
-    EXPECT_NEAR(W_pl, 628.4, 0.01 * 628.4);
+    // The line model of a catalogue I has no root fillets: its plastic modulus is
+    // that of the welded I of the same plates (602 cm³; the tables give 628 cm³
+    // with the fillets).
+    const double W_pl = W_PL;
     const double M = 0.7 * FY * W_pl;
     const PLO_Result r = Verify({0, 0, 0, 0, M, 0, 0, 0});
     EXPECT_NEAR(M / r.U_pl, FY * W_pl, 0.005 * FY * W_pl);

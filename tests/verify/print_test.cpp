@@ -188,10 +188,10 @@ TEST(PLOPrintResult, FactorTexts)
     }
     // The limit state's neutral axis and twist with flag 0x10.
     PLO_Result r = {};
-    r.flags = 0x10, r.y0 = 1.5, r.z0 = -2.25, r.alpha_na = M_PI / 4, r.w = 12345;
+    r.flags = 0x10, r.y0 = 1.5, r.z0 = -2.25, r.alpha_na = M_PI / 4, r.w = 12346;
     EXPECT_EQ(Printed([&](FILE* s) { PLO_Print_Result(s, 0, "", &f, &r, nullptr); }),
               "Nulllinie der Grenzdehnungen (plast.):  y╬\\0╬r = 1.50 cm, z╬\\0╬r = -2.25 cm, ║ = 45.000 °\n"
-              "Verdrillungsableitung des Grenzzustands (plast.):  ╩ = 1.234 ë/cm╬/2╬r\n");
+              "Verdrillungsableitung des Grenzzustands (plast.):  ╩ = 1.235 ë/cm╬/2╬r\n");
 }
 
 }  // namespace

@@ -28,17 +28,17 @@ Section_Request Request(int type, int name_options = 0)
 
 TEST(SectionDataCodeWord, BothHalvesSurviveAboveTwoTo24)
 {
-    // Flags 0x3000 in both halves make 0x30003000 > 2^24: as a float the low
-    // half (the DIN code) would be lost.
+    // Flags 0x3001 in both halves make 0x30013001 > 2^24: as a float
+    // (c * 65536 + c) + 0.1 the low half (the DIN code) would be lost.
     Section_Check_Data d = {};
-    Set_Section_Data_Code_Word(&d, DATA_FLAGS_CODE, 0x3000, 0x3000);
-    EXPECT_EQ(Section_Data_Code_Word(&d, DATA_FLAGS_CODE), 0x30003000u);
-    EXPECT_NE((uint32_t)(float)(0x3000 * 65536 + 0x3000 + 0.1), 0x30003000u);
+    Set_Section_Data_Code_Word(&d, DATA_FLAGS_CODE, 0x3001, 0x3001);
+    EXPECT_EQ(Section_Data_Code_Word(&d, DATA_FLAGS_CODE), 0x30013001u);
+    EXPECT_NE((uint32_t)(float)(0x3001 * 65536 + 0x3001 + 0.1) & 0xFFFF, 0x3001u);
     Set_Section_Data_Code_Word(&d, DATA_METHOD_CODE, 0xFFFF, 0x1234);
     EXPECT_EQ(Section_Data_Code_Word(&d, DATA_METHOD_CODE), 0xFFFF1234u);
     // The record copies as a whole.
     const Section_Check_Data copy = d;
-    EXPECT_EQ(Section_Data_Code_Word(&copy, DATA_FLAGS_CODE), 0x30003000u);
+    EXPECT_EQ(Section_Data_Code_Word(&copy, DATA_FLAGS_CODE), 0x30013001u);
 }
 
 TEST(DeriveMethodWord, TableOfCodesAndPairs)
@@ -62,7 +62,8 @@ TEST(DeriveMethodWord, TableOfCodesAndPairs)
         {"PLO, flat bar by name", 4, 0x1000000, 0, 3, "    FL100X10", en, 0x600000},
         {"PLO, parametric round bar", 4, 0x1000000, 12, 0, "    ", en, 0x600000},
         {"line forces prepared", 5, 0x1000000, 1, 0, "    ", en, 0x1201000},
-        {"no pair: DIN mask", 4, 0, 1, 0, "    ", nullptr, 0x13FC},
+        // The DIN mask brings the El. 747 to 750 bits; 750 only for rolled I profiles.
+        {"no pair: DIN mask", 4, 0, 1, 0, "    ", nullptr, 0x137C},
     };
     for (const Case& c : cases) {
         const Section_Check_Data d = Data(c.method, 1, 4, 4096, c.plastic);

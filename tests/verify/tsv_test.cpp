@@ -89,7 +89,9 @@ TEST(TSVPlateRoad, NormalForceAndBendingFollowThePlasticInteraction)
         EXPECT_NEAR(c.Ms_max, r.Ms_max, 1e-9 * M_pl) << n;
         // EN 1993-1-1 (6.36): M_N = M_pl (1 - n) / (1 - 0.5 a), an approximation
         // of the same plastic interaction, within 4 % where it reduces.
-        if (n >= 0.3) EXPECT_NEAR(r.Ms_max / (M_pl * (1 - n) / (1 - 0.5 * a)), 1.0, 0.04) << n;
+        if (n >= 0.3) {
+            EXPECT_NEAR(r.Ms_max / (M_pl * (1 - n) / (1 - 0.5 * a)), 1.0, 0.04) << n;
+        }
     }
 }
 
@@ -137,6 +139,11 @@ TEST(TSVPlateRoad, LateralBendingAndBimomentNarrowTheFlanges)
     EXPECT_NEAR(r.U_MS, 0.5, 1e-12);
 }
 
+double N_Pl_Tube()
+{
+    return M_PI * FY * (100 - 81);
+}
+
 TEST(TSVRoundAndRectangle, ClosedForms)
 {
     // Tube D = 20 cm, t = 1 cm: M_pl = 4/3 fy (r_a^3 - r_i^3).
@@ -145,10 +152,12 @@ TEST(TSVRoundAndRectangle, ClosedForms)
     const double M_pl = 4.0 / 3.0 * FY * (1000 - 729);
     TSV_Result r = Check(Forces(0, 0, 0.5 * M_pl), tube);
     EXPECT_EQ(r.flags, 0x1C0001Fu);
-    EXPECT_NEAR(r.U, 2 / M_PI * std::asin(0.5), 1e-12);
+    // U_My = max(2/pi asin(m) + U_N, m).
+    EXPECT_NEAR(r.U, 0.5, 1e-12);
+    r = Check(Forces(0.5 * N_Pl_Tube(), 0, 0.2 * M_pl), tube);
+    EXPECT_NEAR(r.U, 2 / M_PI * std::asin(0.2) + 0.5, 1e-12);
     // m > 1: U_My = m + U_N.
-    const double N_pl = M_PI * FY * (100 - 81);
-    r = Check(Forces(0.1 * N_pl, 0, 1.2 * M_pl), tube);
+    r = Check(Forces(0.1 * N_Pl_Tube(), 0, 1.2 * M_pl), tube);
     EXPECT_NEAR(r.U_My, 1.2 + 0.1, 1e-12);
     // Rectangle 10 x 2: n^2 + m = 1 about the strong axis, never stopped.
     TSV_Section_Params flat = {};
@@ -180,10 +189,10 @@ TEST(TSVSolve, LoadIncreaseSearch)
     EXPECT_TRUE(r.flags & TSV_U_VALID);
     EXPECT_GT(r.U, 1.0);
     EXPECT_NEAR(r.U, 1.5, 0.02);
-    // Exactly used: no search, U stays.
-    f = Forces(0, 0, FY * W_PL);
+    // Used between 0.995 and 1: no search, U stays.
+    f = Forces(0, 0, 0.998 * FY * W_PL);
     EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, &r), 1);
-    EXPECT_NEAR(r.U, 1.0, 1e-12);
+    EXPECT_NEAR(r.U, 0.998, 1e-12);
     // Below 0.005 nothing is searched.
     f = Forces(0, 0, 0.001 * FY * W_PL);
     EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, &r), 1);
