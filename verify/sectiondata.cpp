@@ -5,6 +5,7 @@
 // switch and the aluminium factor C of EN 1999-1-1 6.2.1(5).
 #include "verify/sectiondata.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "dwqb/dwqb_model.h"
@@ -210,6 +211,15 @@ double Get_Alu_Factor_C(void)
 int Line_Model_Outline_Mode(void)
 {
     return (DWQB_Model.header.flags & DWQB_FLAG_OUTLINE) || DWQB_Model.outline_switch;
+}
+
+int Halve_CT_Utilisations(int description_type, double d1, double d2, double d7, double* U_internal,
+                          double* U_outstand, double* U_max)
+{
+    const int meet = std::fabs(20 * d7 - 10 * d2) < 0.001 || std::fabs(20 * d7 - 10 * d1) < 0.001;
+    if (description_type != 1 || !meet || !U_internal || !U_outstand || !U_max) return 0;
+    *U_internal *= 0.5, *U_outstand *= 0.5, *U_max *= 0.5;
+    return 1;
 }
 
 int Request_Grade_Key(const Section_Request* request, int grade_code)

@@ -110,6 +110,15 @@ double Get_Alu_Factor_C(void);
 // nonlinear model and the triangulation exist).
 int  Line_Model_Outline_Mode(void);
 
+// The c/t adjustment at the end of the line-model verification: a description
+// of type 1 (rectangular hollow section) whose seventh dimension is half its
+// first or second one has walls that meet, so each internal part is counted
+// from both sides and the three c/t utilisations are halved. Read as
+// type 1 AND (either equality): no other section type is ever halved, so a real
+// c/t failure stays. Returns 1 when it halved.
+int  Halve_CT_Utilisations(int description_type, double d1, double d2, double d7, double* U_internal,
+                           double* U_outstand, double* U_max);
+
 // Grade key of a request: the code with 1 in the high half (EN table) without
 // a request or for a request of mode 1, else the code alone.
 int  Request_Grade_Key(const Section_Request* request, int grade_code);

@@ -135,6 +135,28 @@ TEST(KeepSwitch, KeptListsOnlyWhileOn)
     Set_Alu_Factor_C(1.2);
 }
 
+TEST(HalveCTUtilisations, OnlyTheHollowSectionWhoseWallsMeet)
+{
+    struct Case {
+        int type;
+        double d1, d2, d7;
+        int halved;
+    };
+    // Type 1 with d7 = d2/2 or d1/2 is halved; any other type keeps its c/t
+    // utilisations even when one equality holds (the other precedence would
+    // halve a failing box girder's c/t check away).
+    const Case cases[] = {{1, 20, 10, 5, 1}, {1, 20, 10, 10, 1}, {1, 20, 10, 1, 0},
+                          {9, 20, 10, 10, 0}, {9, 20, 10, 5, 0}, {3, 20, 10, 10, 0}};
+    for (const Case& c : cases) {
+        double internal = 1.6, outstand = 0.8, max = 1.6;
+        EXPECT_EQ(Halve_CT_Utilisations(c.type, c.d1, c.d2, c.d7, &internal, &outstand, &max), c.halved)
+            << c.type << " " << c.d7;
+        EXPECT_EQ(max, c.halved ? 0.8 : 1.6);
+        EXPECT_EQ(internal, c.halved ? 0.8 : 1.6);
+        EXPECT_EQ(outstand, c.halved ? 0.4 : 0.8);
+    }
+}
+
 TEST(RequestGradeKey, ENTableWithoutRequest)
 {
     Section_Request r = {};
