@@ -35,6 +35,8 @@ enum : uint32_t {
 };
 
 const double PLO_NO_LIMIT = 1000000.0;
+// A utilisation above this marks a failure, never a value to print.
+const double PLO_FAILURE_U = 990000.0;
 
 struct PLO_Params {
     int    option;

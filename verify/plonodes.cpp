@@ -210,7 +210,9 @@ static void _Factor_Text(FILE* f, const char* p, const Section_Check_Forces* for
         fprintf(f, "%sAusnutzung", p);
         if (flags & PLO_WITHOUT_SHEAR_ITERATION) fputs(" (ohne Iteration der Schubausnutzung)", f);
     }
-    fprintf(f, ":  U╬\\%s,pl╬r = %.3f\n", SIGMA, r->U_pl);
+    // Above 990000 the value only marks a failure (1e6: a limit factor of 0).
+    if (r->U_pl > PLO_FAILURE_U) fprintf(f, ":  U╬\\%s,pl╬r nicht nachweisbar\n", SIGMA);
+    else fprintf(f, ":  U╬\\%s,pl╬r = %.3f\n", SIGMA, r->U_pl);
 }
 
 int PLO_Print_Result(FILE* stream, int, const char* prefix, const Section_Check_Forces* forces,

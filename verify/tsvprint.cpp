@@ -136,9 +136,11 @@ int TSV_Print_Result(FILE* stream, int, const char* prefix, const TSV_Result* ts
         else if (result->flags & TSV_RECTANGLE_ROAD) _Rectangle_Road_Text(stream, p, result);
         else _Plate_Road_Text(stream, p, result);
     }
-    if ((result->flags & TSV_U_VALID) && !(result->flags & TSV_RECTANGLE_ROAD))
-        fprintf(stream, "%sAusnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\%s,pl╬r = %.3f\n", p, SIGMA,
-                result->U);
+    if (!(result->flags & TSV_U_VALID) || (result->flags & TSV_RECTANGLE_ROAD)) return 1;
+    // Above 990000 the value only marks a failure.
+    fprintf(stream, "%sAusnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\%s,pl╬r", p, SIGMA);
+    if (result->U > TSV_FAILURE_U) fputs(" nicht nachweisbar\n", stream);
+    else fprintf(stream, " = %.3f\n", result->U);
     return 1;
 }
 
@@ -240,7 +242,8 @@ int TSV_Print_Line_Forces(FILE* stream, int, const char* prefix, const Section_C
         } else {
             fprintf(stream, "%sAusnutzung", p);
         }
-        fprintf(stream, ":  U╬\\pl╬r = %.3f\n", result->U_pl);
+        if (result->U_pl > TSV_FAILURE_U) fputs(":  U╬\\pl╬r nicht nachweisbar\n", stream);
+        else fprintf(stream, ":  U╬\\pl╬r = %.3f\n", result->U_pl);
     }
     return 1;
 }

@@ -109,6 +109,15 @@ TEST(TSVPrintResult, RoundRoad)
     EXPECT_EQ(Printed([&](FILE* s) { TSV_Print_Result(s, 0, "", &r); }), expected);
 }
 
+TEST(TSVPrintResult, FailureMarkIsNoUtilisation)
+{
+    TSV_Result r = {};
+    r.flags = TSV_U_VALID;
+    r.U = 2e6;
+    EXPECT_EQ(Printed([&](FILE* s) { TSV_Print_Result(s, 0, "", &r); }),
+              "Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\╠,pl╬r nicht nachweisbar\n");
+}
+
 TEST(TSVLineForces, NoHookNoResult)
 {
     Line_Forces_Result r;
@@ -179,11 +188,16 @@ TEST(PLOPrintResult, FactorTexts)
          "max. Lastfaktor der Normalspannungen (plast.): f╬\\╠,pl╬r = 2.000\n"
          "Ausnutzung (ohne Iteration der Schubausnutzung):  U╬\\╠,pl╬r = 0.500\n"},
         {0x0001000, ""},
+        // A limit factor of 0 gives U = 1e6, a failure mark that never prints as a value.
+        {0x1002001,
+         "Keine Schubspannungen vorhanden.\n"
+         "max. Lastfaktor der Normalspannungen (plast.): f╬\\╠,pl╬r = 2.000\n"
+         "Ausnutzung:  U╬\\╠,pl╬r nicht nachweisbar\n"},
     };
     const Section_Check_Forces f = {0, 0, 0, 0, 0, 0, 0, 1000};
     for (const Case& c : cases) {
         PLO_Result r = {};
-        r.flags = c.flags, r.f_tau = 4, r.f_pl = 2, r.U_pl = 0.5, r.B_R = 1000;
+        r.flags = c.flags, r.f_tau = 4, r.f_pl = 2, r.U_pl = c.flags & 1 ? PLO_NO_LIMIT : 0.5, r.B_R = 1000;
         EXPECT_EQ(Printed([&](FILE* s) { PLO_Print_Result(s, 0, "", &f, &r, nullptr); }), c.text) << c.flags;
     }
     // The limit state's neutral axis and twist with flag 0x10.
