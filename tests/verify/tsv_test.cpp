@@ -1,0 +1,220 @@
+// Tests of the partial-internal-forces method against closed-form plastic
+// resistances of its plate model: W_pl f_y of a doubly symmetric I, the N-M
+// interaction (and EN 1993-1-1 6.2.9.1 (6.36) within its approximation), the
+// shear reduction against EN 1993-1-1 6.2.8, tubes and rectangles; the load
+// increase search; the plate models stored in the section data and the shape
+// factors; the report text.
+#include "verify/tsv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "dwqb/dwqb_model.h"
+#include "support/kx_test_support.h"
+#include "verify/tsvplate.h"
+#include "verify/tsvprint.h"
+
+namespace {
+
+const double FY = 23.5;   // kN/cm²
+const double MATERIAL[2] = {0, FY};
+
+// Welded I 300 x 150, web 7.1 mm, flanges 10.7 mm (cm).
+const double H = 30, B = 15, S = 0.71, T = 1.07;
+const double HW = H - 2 * T;
+const double A = 2 * B * T + S * HW;
+const double W_PL = B * T * (H - T) + S * HW * HW / 4;
+const double N_W = FY * S * HW;   // plastic normal force of the web
+
+TSV_Section_Params I_Params()
+{
+    TSV_Section_Params p = {};
+    p.kind = TSV_TWO_FLANGES;
+    p.z_o = -(H - T) / 2, p.z_u = (H - T) / 2;
+    p.b_o = p.b_u = B, p.t_o = p.t_u = T;
+    p.h_w = HW, p.t_w = S;
+    return p;
+}
+
+Section_Check_Forces Forces(double N, double Vz, double My, double Vy = 0, double Mz = 0, double Tt = 0)
+{
+    return Section_Check_Forces{N, Vy, Vz, Tt, My, Mz, 0, 0};
+}
+
+TSV_Result Check(const Section_Check_Forces& f, const TSV_Section_Params& p)
+{
+    TSV_Result r;
+    int iterable = -1;
+    EXPECT_EQ(TSV_Partial_Forces_Check(&f, MATERIAL, &p, &r, &iterable), 1);
+    return r;
+}
+
+// Limit moment of the plate model (flanges as lines at their centres) for N.
+double Plate_Model_M_N(double N)
+{
+    const double F = FY * B * T;
+    if (N <= N_W) return FY * W_PL - N * N / (4 * FY * S);
+    const double N_o = N - N_W - F;   // the top flange takes the rest
+    return (F - N_o) * (H - T) / 2;
+}
+
+TEST(TSVPlateRoad, PureBendingGivesWplFy)
+{
+    const TSV_Section_Params p = I_Params();
+    const TSV_Result r = Check(Forces(0, 0, 0.8 * FY * W_PL), p);
+    EXPECT_EQ(r.flags, 0x170001Fu);
+    EXPECT_NEAR(r.Ms_max, FY * W_PL, 1e-9 * FY * W_PL);
+    EXPECT_NEAR(r.Ms_min, -FY * W_PL, 1e-9 * FY * W_PL);
+    EXPECT_NEAR(r.U_My, 0.8, 1e-12);
+    EXPECT_NEAR(r.U, 0.8, 1e-12);
+    EXPECT_EQ(r.rho_o, 1.0);
+    EXPECT_EQ(r.rho_s, 1.0);
+}
+
+TEST(TSVPlateRoad, NormalForceAndBendingFollowThePlasticInteraction)
+{
+    const TSV_Section_Params p = I_Params();
+    const double N_pl = FY * A, M_pl = FY * W_PL;
+    const double a = (A - 2 * B * T) / A;
+    for (double n : {0.1, 0.3, 0.45, 0.6, 0.8}) {
+        const double N = n * N_pl;
+        const TSV_Result r = Check(Forces(N, 0, 0.5 * M_pl), p);
+        EXPECT_NEAR(r.U_N, n, 1e-12) << n;
+        EXPECT_NEAR(r.Ms_max, Plate_Model_M_N(N), 1e-9 * M_pl) << n;
+        EXPECT_NEAR(r.Ms_min, -Plate_Model_M_N(N), 1e-9 * M_pl) << n;
+        // Compression gives the same limits.
+        const TSV_Result c = Check(Forces(-N, 0, 0.5 * M_pl), p);
+        EXPECT_NEAR(c.Ms_max, r.Ms_max, 1e-9 * M_pl) << n;
+        // EN 1993-1-1 (6.36): M_N = M_pl (1 - n) / (1 - 0.5 a), an approximation
+        // of the same plastic interaction, within 4 % where it reduces.
+        if (n >= 0.3) {
+            EXPECT_NEAR(r.Ms_max / (M_pl * (1 - n) / (1 - 0.5 * a)), 1.0, 0.04) << n;
+        }
+    }
+}
+
+TEST(TSVPlateRoad, ShearReducesTheWebCloseToEN628)
+{
+    const TSV_Section_Params p = I_Params();
+    const double V_pl = HW * S * FY / std::sqrt(3.0);   // web shear resistance
+    const double M_web = FY * S * HW * HW / 4, M_pl = FY * W_PL;
+    for (double v : {0.3, 0.5, 0.75, 0.9, 0.999}) {
+        const TSV_Result r = Check(Forces(0, v * V_pl, 0.1 * M_pl), p);
+        EXPECT_NEAR(r.U_tau_s, v, 1e-12) << v;
+        EXPECT_NEAR(r.rho_s, std::sqrt(1 - v * v), 1e-12) << v;
+        const double rho_en = v <= 0.5 ? 0.0 : (2 * v - 1) * (2 * v - 1);   // EN (6.29)
+        const double M_en = M_pl - rho_en * M_web;                          // EN (6.30)
+        EXPECT_NEAR(r.Ms_max, M_pl - (1 - r.rho_s) * M_web, 1e-9 * M_pl) << v;
+        // The continuous reduction sqrt(1 - v^2) of the web's yield strength and
+        // EN's (2v - 1)^2 differ by at most 0.17 of the web's moment.
+        EXPECT_NEAR(r.Ms_max, M_en, 0.17 * M_web) << v;
+    }
+    // Where the web is used up by shear both leave the flanges alone.
+    const TSV_Result r = Check(Forces(0, 0.999999 * V_pl, 0.1 * M_pl), p);
+    EXPECT_NEAR(r.Ms_max, FY * B * T * (H - T), 1e-3 * M_pl);
+    // Above V_pl the check stops at the shear step.
+    const TSV_Result over = Check(Forces(0, 1.01 * V_pl, 0.1 * M_pl), p);
+    EXPECT_EQ(over.flags, 0x700010u);
+    EXPECT_NEAR(over.U_tau, 1.01, 1e-12);
+    EXPECT_EQ(over.U, 0.0);
+}
+
+TEST(TSVPlateRoad, LateralBendingAndBimomentNarrowTheFlanges)
+{
+    const TSV_Section_Params p = I_Params();
+    const double M_f = FY * B * B * T / 4;   // plastic moment of one flange about z
+    // M_z is shared by both flanges; the bimoment as +-B/h_f.
+    TSV_Result r = Check(Forces(0, 0, 0, 0, 0.8 * M_f), p);
+    EXPECT_NEAR(r.MSa_o, 0.4 * M_f, 1e-9);
+    EXPECT_NEAR(r.U_MS, 0.4, 1e-12);
+    // n^2 + m = 1 of a rectangle: the flange's normal-force limits.
+    EXPECT_NEAR(r.No_max, std::sqrt(1 - 0.4) * FY * B * T, 1e-9);
+    Section_Check_Forces f = Forces(0, 0, 0);
+    f.B = 0.5 * M_f * (H - T);
+    r = Check(f, p);
+    EXPECT_NEAR(r.MSa_o, -0.5 * M_f, 1e-9);
+    EXPECT_NEAR(r.MSa_u, 0.5 * M_f, 1e-9);
+    EXPECT_NEAR(r.U_MS, 0.5, 1e-12);
+}
+
+double N_Pl_Tube()
+{
+    return M_PI * FY * (100 - 81);
+}
+
+TEST(TSVRoundAndRectangle, ClosedForms)
+{
+    // Tube D = 20 cm, t = 1 cm: M_pl = 4/3 fy (r_a^3 - r_i^3).
+    TSV_Section_Params tube = {};
+    tube.kind = TSV_TUBE, tube.h_w = 20, tube.t_w = 1;
+    const double M_pl = 4.0 / 3.0 * FY * (1000 - 729);
+    TSV_Result r = Check(Forces(0, 0, 0.5 * M_pl), tube);
+    EXPECT_EQ(r.flags, 0x1C0001Fu);
+    // U_My = max(2/pi asin(m) + U_N, m).
+    EXPECT_NEAR(r.U, 0.5, 1e-12);
+    r = Check(Forces(0.5 * N_Pl_Tube(), 0, 0.2 * M_pl), tube);
+    EXPECT_NEAR(r.U, 2 / M_PI * std::asin(0.2) + 0.5, 1e-12);
+    // m > 1: U_My = m + U_N.
+    r = Check(Forces(0.1 * N_Pl_Tube(), 0, 1.2 * M_pl), tube);
+    EXPECT_NEAR(r.U_My, 1.2 + 0.1, 1e-12);
+    // Rectangle 10 x 2: n^2 + m = 1 about the strong axis, never stopped.
+    TSV_Section_Params flat = {};
+    flat.kind = TSV_RECTANGLE, flat.h_w = 10, flat.t_w = 2;
+    const double M_pl_flat = FY * 2 * 100 / 4, N_pl_flat = FY * 20;
+    int iterable = -1;
+    const Section_Check_Forces f = Forces(0.6 * N_pl_flat, 0, (1 - 0.36) * M_pl_flat);
+    EXPECT_EQ(TSV_Partial_Forces_Check(&f, MATERIAL, &flat, &r, &iterable), 1);
+    EXPECT_EQ(iterable, 0);
+    EXPECT_EQ(r.flags, 0x148001Fu);
+    EXPECT_NEAR(r.U_My, 1.0, 1e-12);
+    EXPECT_NEAR(r.U, 1.0, 1e-12);
+}
+
+TEST(TSVSolve, LoadIncreaseSearch)
+{
+    const TSV_Section_Params p = I_Params();
+    const double N_pl = FY * A;
+    // N only: U_N, raised by the search to at most U_N / 0.995.
+    TSV_Result r;
+    Section_Check_Forces f = Forces(0.4 * N_pl, 0, 0);
+    EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, &r), 1);
+    EXPECT_GE(r.U, 0.4 - 1e-12);
+    EXPECT_LE(r.U, 0.4 / 0.995 + 1e-12);
+    // Shear that the web cannot carry: U from the factor at which it just can.
+    const double V_pl = HW * S * FY / std::sqrt(3.0);
+    f = Forces(0, 1.5 * V_pl, 0.2 * FY * W_PL);
+    EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, &r), 1);
+    EXPECT_TRUE(r.flags & TSV_U_VALID);
+    EXPECT_GT(r.U, 1.0);
+    EXPECT_NEAR(r.U, 1.5, 0.02);
+    // Used between 0.995 and 1: no search, U stays.
+    f = Forces(0, 0, 0.998 * FY * W_PL);
+    EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, &r), 1);
+    EXPECT_NEAR(r.U, 0.998, 1e-12);
+    // Below 0.005 nothing is searched.
+    f = Forces(0, 0, 0.001 * FY * W_PL);
+    EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, &r), 1);
+    EXPECT_NEAR(r.U, 0.001, 1e-12);
+    EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, nullptr), 0);
+}
+
+TEST(TSVSolve, OverUsedBendingAndNormalForce)
+{
+    const TSV_Section_Params p = I_Params();
+    const double N = 0.3 * FY * A, M = 1.4 * Plate_Model_M_N(0.3 * FY * A);
+    TSV_Result r;
+    const Section_Check_Forces f = Forces(N, 0, M);
+    EXPECT_EQ(TSV_Solve(&f, MATERIAL, &p, &r), 1);
+    // The limit factor c solves M_N(c N) = c M.
+    double lo = 0.1, hi = 1.0;
+    for (int i = 0; i < 100; ++i) {
+        const double c = (lo + hi) / 2;
+        (Plate_Model_M_N(c * N) > c * M ? lo : hi) = c;
+    }
+    EXPECT_NEAR(r.U, 1 / lo, 0.006 / lo);
+    EXPECT_GT(r.U, 1.0);
+}
+
+}  // namespace

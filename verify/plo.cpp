@@ -1,0 +1,514 @@
+// plo.cpp - strain iteration (Dehnungsiteration).
+// For a shear factor f every line's yield strength is reduced by
+// sqrt(1 - (f U_tau)^2), U_tau the line's shear utilisation under the actual
+// forces; lambda(f) is the limit load factor of the normal-stress forces on
+// the reduced model. The common load factor is the root of g(f) = f - lambda(f):
+// lambda falls as f grows, so g rises from -lambda(0) and the root is the
+// largest factor that both shear and normal stresses allow.
+#include "verify/plo.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_tsg.h"
+#include "lib/memhelp.h"
+#include "platform/qeltwin.h"
+#include "profile/proftable.h"
+#include "verify/brent.h"
+#include "verify/tsvplate.h"
+#include "xmasque/xm_integrate.h"
+#include "xmasque/xm_limit.h"
+#include "xmasque/xm_state.h"
+#include "xmasque/xmasque.h"
+
+static const double WARPING_TEST = 4.1666666666666667e-07;
+static const double H_MAX = 0.9999995;
+static const int MAX_SHEAR_TRIALS = 30;
+
+// ---- preparation ---------------------------------------------------------------------------
+
+int PLO_Prepare_Section(const PLO_Options* options, const Section_Request* request,
+                        Section_Check_Data* data, const char* name)
+{
+    if (!Line_Model_Outline_Mode() || !request || !data || !name) return PLASTIC_PREPARE_REFUSED;
+    float* block = Get_PLO_Method_Block(request, data);
+    memset(block, 0, 6 * sizeof(float));
+    const int type = request->words[REQUEST_SECTION_TYPE];
+    if (type != SECTION_IMPORTED) {
+        const int family = request->words[REQUEST_NAME_OPTIONS] > 0 && strlen(name) > SECTION_NAME_PREFIX
+                               ? Profile_Family_Code(name + SECTION_NAME_PREFIX)
+                               : type;
+        if (family == 11 || family == 12) return PLASTIC_PREPARE_REFUSED;
+    }
+    const PLO_Options none = {0, 0, 0, 0, 0};
+    const PLO_Options* o = options ? options : &none;
+    const float values[6] = {1.0f, 1.0f, (float)o->tolerance, (float)o->eps_u, (float)o->hardening,
+                             (float)o->start};
+    memcpy(block, values, sizeof values);
+    Set_PLO_Method_Word(request, data, ((uint32_t)o->option & 0xFFFFF) | PLASTIC_METHOD_PREPARED);
+    return PLO_PREPARED;
+}
+
+// ---- model and limit state -----------------------------------------------------------------
+
+Querschnitt* Get_DWQB_PLO_TSG_Querschnitt(const DWQB_Plastic_Law* law,
+                                          const TSG_Part_Forces_Result* part_forces, double factor)
+{
+    Querschnitt* model = DWQB_Get_Plastic_Section(law);
+    if (!model) return nullptr;
+    if (part_forces) {
+        const double eps_u = law->eps_u > 0 ? law->eps_u : 150.0;
+        for (int i = 0; i < part_forces->count; ++i) {
+            const TSG_Line_Result& row = part_forces->rows[i];
+            Spannungsdehnungslinie* line = XM_Find_Stress_Strain_Line(model, row.line_id);
+            if (!line) {
+                QUBConsolePrintf(stderr, "*** Get_DWQB_PLO_TSG_Querschnitt: Linie %d nicht gefunden !!!\n",
+                                 row.line_id);
+                continue;
+            }
+            const double h = std::fmin(std::fmax(factor * row.U, 0.0), H_MAX);
+            XM_Law_Parameters params;
+            if (!XM_Steel_Law_Parameters(10 * law->E, 10 * law->f_y * std::sqrt(1 - h * h), eps_u,
+                                         law->hardening * 10 * law->f_y * 1000 / eps_u, &params) ||
+                !XM_Set_Line_Parameters(model, line, &params))
+                return model;
+        }
+    }
+    XM_Analysis_Options options;
+    if (XM_Get_Analysis_Options(model, &options)) {
+        options.value = law->option_value;
+        if (law->option_value > 0) options.flags |= XM_OPTION_RESIDUAL;
+        else options.flags &= ~XM_OPTION_RESIDUAL;
+        XM_Set_Analysis_Options(model, &options);
+    }
+    return model;
+}
+
+int PLO_Limit_State(const Section_Check_Forces* f, const DWQB_Plastic_Law* law,
+                    const XM_Solver_Options* options, double factor, int warping,
+                    const TSG_Part_Forces_Result* part_forces, double start, XM_Limit_Result* out,
+                    int limit_flags, uint32_t* state_flags)
+{
+    *state_flags = 0;
+    Querschnitt* model = Get_DWQB_PLO_TSG_Querschnitt(law, part_forces, factor);
+    if (!model || !f || !out) return 0;
+    const double target[4] = {f->N, f->M_y * 0.01, f->M_z * 0.01, warping ? f->B * 0.0001 : 0.0};
+    const double sum = target[0] * target[0] + target[1] * target[1] + target[2] * target[2] +
+                       target[3] * target[3];
+    if (sum < 1e-12) {
+        *out = XM_Limit_Result();
+        memcpy(out->resultants, target, sizeof target);
+        out->load_factor = PLO_NO_LIMIT;
+        out->utilisation = 1.0;
+        *state_flags = 0x1001001;
+        return 1;
+    }
+    if (!XM_Limit_Load_Iteration(model, target, 1.0, options, out, limit_flags, start)) return 0;
+    *state_flags |= 0x1000001;
+    return 1;
+}
+
+// ---- the check -----------------------------------------------------------------------------
+
+// A trial of the shear iteration: the factor, g = f - lambda(f), the limit state.
+struct Shear_Trial {
+    double f, g;
+    XM_Limit_Result limit;
+    uint32_t state;
+};
+
+// What one run of PLO_Verify works with, and what it must give back.
+struct PLO_Run {
+    const Section_Check_Forces* input;
+    Section_Check_Forces turned;
+    DWQB_Plastic_Law key;
+    XM_Solver_Options options;
+    Querschnitt* model;
+    DWQB_TSG_Table* tsg;
+    TSG_Part_Forces_Result* part_forces;
+    PLO_Params p;
+    double tol, tol_s, U_max;
+    int warping, limit_flags;
+    unsigned int saved_mode;
+    XM_Analysis_Options saved_options;
+    double saved_factors[4];
+    int factors_were_on;
+};
+
+static int _Lambda(PLO_Run* run, double f, Shear_Trial* t, const XM_Strain_State* start)
+{
+    t->f = f;
+    t->limit = XM_Limit_Result();
+    int flags = run->limit_flags;
+    if (start) {
+        t->limit.state = *start;
+        flags |= XM_LIMIT_FROM_STATE;
+    }
+    if (!PLO_Limit_State(&run->turned, &run->key, &run->options, f, run->warping, run->part_forces,
+                         1.0, &t->limit, flags, &t->state))
+        return 0;
+    t->g = f - t->limit.load_factor;
+    return 1;
+}
+
+// Start state between the limit states of the bracket, weighted by the factor.
+static XM_Strain_State _Interpolated_Start(const Shear_Trial& lo, const Shear_Trial& hi, double f)
+{
+    XM_Strain_Cartesian a, b, m;
+    XM_Strain_From_Polar(&lo.limit.state, &a);
+    XM_Strain_From_Polar(&hi.limit.state, &b);
+    const double w = hi.f != lo.f ? (f - lo.f) / (hi.f - lo.f) : 0.5;
+    m.strain = a.strain + w * (b.strain - a.strain);
+    m.curvature_y = a.curvature_y + w * (b.curvature_y - a.curvature_y);
+    m.curvature_z = a.curvature_z + w * (b.curvature_z - a.curvature_z);
+    m.warping = a.warping + w * (b.warping - a.warping);
+    XM_Strain_State s;
+    XM_Strain_To_Polar(&m, &s);
+    return s;
+}
+
+// Bisection between lo (g <= 0) and hi (g > 0) to the width tol.
+static int _Bisection(PLO_Run* run, Shear_Trial lo, Shear_Trial hi, Shear_Trial* accepted)
+{
+    while (hi.f - lo.f > run->tol) {
+        Shear_Trial t;
+        if (!_Lambda(run, (lo.f + hi.f) / 2, &t, nullptr)) break;
+        if (std::fabs(t.g) <= run->tol) {
+            *accepted = t;
+            return 1;
+        }
+        if (t.g > 0) hi = t;
+        else lo = t;
+    }
+    *accepted = lo;
+    return 1;
+}
+
+// Brent's phase on the bracket; each trial starts from the interpolated state.
+static int _Brent_Phase(PLO_Run* run, Shear_Trial lo, Shear_Trial hi, Shear_Trial* accepted)
+{
+    Brent_Search b;
+    Brent_Start(&b, lo.f, lo.g, hi.f, hi.g);
+    for (int i = 0; i < MAX_SHEAR_TRIALS; ++i) {
+        const double half = Brent_Half_Bracket(&b);
+        const double tol1 = 2e-12 * std::fabs(b.b) + 0.5 * run->tol_s;
+        if (std::fabs(b.fb) <= run->tol || std::fabs(half) <= tol1) {
+            if (std::fabs(lo.f - b.b) <= run->tol_s) *accepted = lo;
+            else if (std::fabs(hi.f - b.b) <= run->tol_s) *accepted = hi;
+            else break;
+            return 1;
+        }
+        const double f = Brent_Next(&b, tol1);
+        const XM_Strain_State start = _Interpolated_Start(lo, hi, f);
+        Shear_Trial t;
+        if (!_Lambda(run, f, &t, &start) && !_Lambda(run, f, &t, nullptr)) break;
+        if (t.f > lo.f && t.f < hi.f) {
+            if (t.g <= 0) lo = t;
+            else hi = t;
+        }
+        Brent_Update(&b, t.f, t.g);
+    }
+    return _Bisection(run, lo, hi, accepted);
+}
+
+// Step 11: the shear iteration from lambda0's limit state.
+static int _Shear_Iteration(PLO_Run* run, const Shear_Trial& zero, Shear_Trial* accepted)
+{
+    const double lambda0 = zero.limit.load_factor;
+    double f = std::fmin(0.9 / run->U_max, lambda0);
+    if (f > 1) run->tol *= f;
+    Shear_Trial lower = zero;
+    lower.f = 0, lower.g = -lambda0;
+    for (int i = 0; i < MAX_SHEAR_TRIALS; ++i) {
+        Shear_Trial t;
+        if (!_Lambda(run, f, &t, nullptr)) return 0;
+        if (std::fabs(t.g) <= run->tol) {
+            *accepted = t;
+            return 1;
+        }
+        if (t.g > 0) return _Brent_Phase(run, lower, t, accepted);
+        const double step = 1 / run->U_max - f;
+        if (step <= run->tol) {
+            *accepted = t;
+            return 1;
+        }
+        lower = t;
+        f += 0.9 * step;
+    }
+    *accepted = lower;
+    return 1;
+}
+
+static double _Combined_Utilisation(double f_tau, double f_pl)
+{
+    if (f_tau <= 0 || f_pl <= 0) {
+        const double other = f_tau <= 0 ? (f_pl > 0 ? 1 / f_pl : 0) : 1 / f_tau;
+        return std::fmax(PLO_NO_LIMIT, other);
+    }
+    const double u_s = 1 / f_tau, u_n = 1 / f_pl;
+    if (u_s < 1 && u_n < 1) return std::sqrt(u_s * u_s + (1 - u_s * u_s) * u_n * u_n);
+    return std::fmax(u_s, u_n);
+}
+
+// Resultants of the limit state with warping, when it was solved without.
+static void _Warping_Resultants(PLO_Run* run, const XM_Strain_State* state, double* R)
+{
+    XM_Analysis_Options options;
+    XM_Get_Analysis_Options(run->model, &options);
+    XM_Analysis_Options with = options;
+    with.flags |= XM_OPTION_WARPING;
+    double factors[4];
+    const int on = XM_Get_Resultant_Factors(factors) != nullptr;
+    const unsigned int mode = XM_Get_Mode_Flags();
+    XM_Set_Analysis_Options(run->model, &with);
+    XM_Set_Mode_Flags(mode | XM_MODE_STRAIN_PLANES);
+    XM_Set_Resultant_Factors(nullptr);
+    XM_Calc_Resultants(run->model, state, 1.0, R);
+    XM_Set_Resultant_Factors(on ? factors : nullptr);
+    XM_Set_Mode_Flags(mode);
+    XM_Set_Analysis_Options(run->model, &options);
+}
+
+static int _Fill_Table(PLO_Run* run, PLO_Line_Table* old, PLO_Line_Table** out)
+{
+    const int n = run->part_forces->count;
+    PLO_Line_Table* t = old;
+    if (!t) {
+        t = (PLO_Line_Table*)Mem_Malloc(__FILE__, __LINE__, "null", sizeof(PLO_Line_Table));
+        if (!t) return 0;
+        *t = PLO_Line_Table();
+    }
+    if (t->capacity < n) {
+        void* grown = Mem_Realloc(__FILE__, __LINE__, "null", t->rows, n * (int)sizeof(PLO_Line_Row));
+        if (!grown) {
+            PLO_Line_Table_Free(t);
+            return 0;
+        }
+        t->rows = (PLO_Line_Row*)grown;
+        t->capacity = n;
+    }
+    t->count = n;
+    for (int i = 0; i < n; ++i) {
+        const DWQB_TSG_Line* row = TSG_Get_Row(run->tsg, i, 0, nullptr, nullptr);
+        PLO_Line_Row& r = t->rows[i];
+        r = PLO_Line_Row();
+        r.line_id = row ? row->line_id : run->part_forces->rows[i].line_id;
+        r.kind = row ? row->kind : 0;
+        r.line = run->part_forces->rows[i];
+        r.area = row ? row->area : 0;
+    }
+    *out = t;
+    return 1;
+}
+
+// Step 12: the result of the accepted limit state.
+static int _Result(PLO_Run* run, const Shear_Trial& t, double f_tau, double factor, int combined,
+                   PLO_Result* result, PLO_Line_Table* old, PLO_Line_Table** table)
+{
+    if (!Get_DWQB_PLO_TSG_Querschnitt(&run->key, run->part_forces, factor)) return 0;
+    *result = PLO_Result();
+    result->flags = t.state | PLO_RUN | (run->warping ? 0u : (uint32_t)PLO_WITHOUT_WARPING);
+    result->f_tau = f_tau;
+    result->f_pl = t.limit.load_factor;
+    result->f_min = std::fmin(f_tau, result->f_pl);
+    result->U_pl = result->f_min > 0 ? 1 / result->f_min : PLO_NO_LIMIT;
+    if (combined) {
+        result->U_pl = _Combined_Utilisation(f_tau, result->f_pl);
+        result->flags |= PLO_WITHOUT_SHEAR_ITERATION;
+    }
+    if (!(result->flags & PLO_NO_NORMAL_STRESSES)) {
+        const XM_Strain_State& s = t.limit.state;
+        result->angle = s.angle, result->eps0 = s.strain, result->kappa = s.curvature, result->w = s.warping;
+        double axis[3] = {0, 0, 0};
+        XM_Neutral_Axis(run->model, &s, axis);
+        result->alpha_na = axis[0], result->y0 = 100 * axis[1], result->z0 = 100 * axis[2];
+        double R[4];
+        memcpy(R, t.limit.resultants, sizeof R);
+        if (!run->warping) _Warping_Resultants(run, &s, R);
+        const double a = run->p.alpha, c = std::cos(a), sn = std::sin(a);
+        const double M_y = 100 * R[1] - run->p.z_s * R[0], M_z = 100 * R[2] + run->p.y_s * R[0];
+        result->N_R = R[0];
+        result->B_R = 10000 * R[3];
+        result->My_R = M_y * c + M_z * sn;
+        result->Mz_R = M_z * c - M_y * sn;
+    }
+    if (factor != 0) {
+        result->Vy_R = run->input->V_y * f_tau, result->Vz_R = run->input->V_z * f_tau;
+        result->Tt_R = run->input->T_t * f_tau, result->Tw_R = run->input->T_w * f_tau;
+    }
+    if (table) {
+        PLO_Line_Table* t_out = nullptr;
+        if (!_Fill_Table(run, old, &t_out)) return -1;
+        *table = t_out;
+    }
+    return 1;
+}
+
+// Steps 5 and 6: warping decision, engine state, forces in the model's frame.
+static void _Borrow_Engine(PLO_Run* run)
+{
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    const int option = run->p.option;
+    run->warping = !((option & PLO_NO_WARPING) ||
+                     (!(option & PLO_WARPING) && v.I_w <= v.I_T * WARPING_TEST * run->p.e * run->p.e));
+    XM_Analysis_Options options = run->saved_options;
+    unsigned int mode = run->saved_mode;
+    if (!run->warping) {
+        options.flags &= ~XM_OPTION_WARPING;
+        mode &= ~XM_MODE_STRAIN_PLANES;
+        run->factors_were_on = XM_Get_Resultant_Factors(run->saved_factors) != nullptr;
+        const double factors[4] = {1, 1, 1, 0};
+        XM_Set_Resultant_Factors(factors);
+        run->limit_flags = 0;
+    } else {
+        options.flags |= XM_OPTION_WARPING;
+        mode |= XM_MODE_STRAIN_PLANES;
+        run->limit_flags = XM_LIMIT_NO_PARAMETERS;
+    }
+    XM_Set_Mode_Flags(mode);
+    XM_Set_Analysis_Options(run->model, &options);
+
+    const Section_Check_Forces& f = *run->input;
+    Section_Check_Forces t = f;
+    if (run->p.alpha != 0) {
+        const double c = std::cos(run->p.alpha), s = std::sin(run->p.alpha);
+        t.V_y = f.V_y * c - f.V_z * s, t.V_z = f.V_z * c + f.V_y * s;
+        t.M_y = f.M_y * c - f.M_z * s, t.M_z = f.M_y * s + f.M_z * c;
+    }
+    t.M_y += run->p.z_s * f.N;
+    t.M_z -= run->p.y_s * f.N;
+    run->turned = t;
+}
+
+static void _Give_Back(PLO_Run* run)
+{
+    XM_Set_Mode_Flags(run->saved_mode);
+    XM_Set_Analysis_Options(run->model, &run->saved_options);
+    if (!run->warping) XM_Set_Resultant_Factors(run->factors_were_on ? run->saved_factors : nullptr);
+}
+
+// Steps 8 to 11: the accepted limit state, its shear factor and f_tau.
+static int _Solve(PLO_Run* run, Shear_Trial* accepted, double* f_tau, double* factor, int* combined)
+{
+    const double no_limit = 100 / run->tol;
+    *combined = 0;
+    if (run->p.option & PLO_NO_SHEAR_ITERATION) {
+        Shear_Trial t;
+        if (run->U_max >= run->tol_s) {
+            double f = 1 / run->U_max;
+            if (f > 1) f = (std::sqrt(f) - 1) / 2 + 1;
+            if (_Lambda(run, f, &t, nullptr) && t.limit.load_factor >= 1) {
+                *accepted = t;
+                *f_tau = (t.state & PLO_NO_NORMAL_STRESSES) ? 1 / run->U_max : f;
+                *factor = f;
+                *combined = 1;
+                return 1;
+            }
+        } else if (_Lambda(run, 0, &t, nullptr)) {
+            t.state |= PLO_NO_SHEAR_STRESSES;
+            *accepted = t, *f_tau = no_limit, *factor = 0, *combined = 1;
+            return 1;
+        }
+    }
+    Shear_Trial zero;
+    if (!_Lambda(run, 0, &zero, nullptr)) return 0;
+    const double lambda0 = zero.limit.load_factor;
+    *accepted = zero, *factor = 0;
+    if ((zero.state & PLO_NO_NORMAL_STRESSES) || lambda0 > no_limit) {
+        if (run->U_max >= run->tol_s) {
+            accepted->state |= PLO_NO_NORMAL_STRESSES;
+            *f_tau = 1 / run->U_max;
+        } else {
+            accepted->state |= PLO_NO_NORMAL_STRESSES | PLO_NO_SHEAR_STRESSES;
+            *f_tau = no_limit;
+        }
+        return 1;
+    }
+    if (run->U_max < run->tol_s) {
+        accepted->state |= PLO_NO_SHEAR_STRESSES;
+        *f_tau = no_limit;
+        return 1;
+    }
+    if (!_Shear_Iteration(run, zero, accepted)) return 0;
+    *f_tau = accepted->f;
+    *factor = (accepted->state & PLO_NO_SHEAR_STRESSES) ? 0 : accepted->f;
+    return 1;
+}
+
+int PLO_Verify(const Section_Check_Forces* forces, const PLO_Law_Params* law, const PLO_Params* params,
+               PLO_Result* result, PLO_Line_Table** table)
+{
+    PLO_Line_Table* old = table ? *table : nullptr;
+    if (table) *table = nullptr;
+    if (!result) {
+        PLO_Line_Table_Free(old);
+        return 0;
+    }
+    *result = PLO_Result();
+    result->U_pl = -1.0;
+    PLO_Run run = {};
+    run.input = forces;
+    if (!forces || !law) {
+        PLO_Line_Table_Free(old);
+        return 0;
+    }
+    run.key = {law->f_y, law->E, law->eps_u, law->hardening, law->option_value};
+    run.model = DWQB_Get_Plastic_Section(&run.key);
+    if (!run.model) {
+        PLO_Line_Table_Free(old);
+        return 0;
+    }
+    run.options = {1e-4, 100};
+    run.saved_mode = XM_Get_Mode_Flags();
+    if (!DWQB_Build_TSG_Lines(&run.tsg, 0)) {
+        DWQB_Free_TSG_Lines(run.tsg);
+        PLO_Line_Table_Free(old);
+        return 0;
+    }
+    DWQB_Sort_TSG_Lines(run.tsg);
+    XM_Get_Analysis_Options(run.model, &run.saved_options);
+    result->flags = PLO_RUN;
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    if (params) run.p = *params;
+    else run.p = {0, 0, v.alpha, v.y_s, v.z_s, v.y_M, v.z_M, 0.001, 100.0, 0};
+    _Borrow_Engine(&run);
+
+    int done = 0;
+    if (TSG_Part_Forces(&run.turned, run.tsg, law->f_y, &run.part_forces, 0, 0)) {
+        run.tol = std::fmax(run.p.tolerance, 1e-6);
+        run.tol_s = 0.01 * run.tol;
+        run.U_max = run.part_forces->U_max;
+        Shear_Trial accepted;
+        double f_tau = 0, factor = 0;
+        int combined = 0;
+        if (_Solve(&run, &accepted, &f_tau, &factor, &combined)) {
+            const int r = _Result(&run, accepted, f_tau, factor, combined, result, old, table);
+            done = r == 1;
+            if (r != 0) old = nullptr;   // reused or freed with the table
+        }
+    }
+    _Give_Back(&run);
+    DWQB_Free_TSG_Lines(run.tsg);
+    TSG_Free_Part_Forces(run.part_forces);
+    PLO_Line_Table_Free(old);
+    return done;
+}
+
+int PLO_Verify_Section(const Section_Check_Forces* forces, const PLO_Law_Params* law,
+                       const Section_Request* request, const Section_Check_Data* data, int,
+                       PLO_Result* result, PLO_Line_Table** table)
+{
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    const float* block = Get_PLO_Method_Block(request, data);
+    PLO_Params p = {(int)Get_PLO_Method_Word(request, data), 0, v.alpha, v.y_s, v.z_s, v.y_M, v.z_M,
+                    block ? block[2] : 0.001, 100.0, 0};
+    return PLO_Verify(forces, law, &p, result, table);
+}
+
+void PLO_Line_Table_Free(PLO_Line_Table* table)
+{
+    if (!table) return;
+    Mem_Free(__FILE__, __LINE__, "null", table->rows);
+    Mem_Free(__FILE__, __LINE__, "null", table);
+}
