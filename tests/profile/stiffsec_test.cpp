@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
@@ -69,6 +70,53 @@ TEST(ProfileSectionValues, ClosedFormsAndImportedProfiles)
     EXPECT_EQ(imported.A, 123);
 }
 
+// The closed forms of the compact flat bar (either way round) and the solid
+// round bar, with the plastic moduli only when switched on; the flat bar
+// beyond the aspect limit takes the engine road.
+TEST(ProfileSectionValues, WorkedValuesOfTheClosedForms)
+{
+    struct Case {
+        const char* name;
+        int    type;
+        double h, t, wpl_on;
+        double A, I_y, I_z, I_T, y_S, z_S, W_pl_y, W_pl_z;
+    };
+    const Case cases[] = {
+        {"flat 100 x 20", 1, 100, 20, 0, 2000, 1666666.7, 66666.7, -1, -10, 50, 0, 0},
+        {"flat 100 x 20, W_pl", 1, 100, 20, 1, 2000, 1666666.7, 66666.7, -1, -10, 50, 50000,
+         10000},
+        {"flat 20 x 100", 1, 20, 100, 0, 2000, 66666.7, 1666666.7, -1, -50, 10, 0, 0},
+        {"round 20", 2, 20, 0, 0, 314.159, 7853.98, 7853.98, 15707.96, -10, 10, 0, 0},
+        {"round 20, W_pl", 2, 20, 0, 1, 314.159, 7853.98, 7853.98, 15707.96, -10, 10, 1333.33,
+         1333.33},
+        // engine road: W_pl = t h^2/4 and h t^2/4 from the limit states
+        {"flat 101 x 20, W_pl", 1, 101, 20, 1, 2020, 101.0 * 101 * 101 * 20 / 12,
+         101.0 * 20 * 20 * 20 / 12, -1, -10, 50.5, 20 * 101.0 * 101 / 4, 101 * 20.0 * 20 / 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile_Record p = Parametric(c.type, c.h, c.t, 0, 0, 0, 0);
+        p.W_pl_y = p.W_pl_z = 99;
+        Set_Wpl_Calculation(c.wpl_on != 0);
+        EXPECT_EQ(Calc_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+        Set_Wpl_Calculation(0);
+        EXPECT_NEAR(p.A, c.A, 1e-3);
+        EXPECT_NEAR(p.I_y, c.I_y, 0.05 + 1e-9 * c.I_y);
+        EXPECT_NEAR(p.I_z, c.I_z, 0.05 + 1e-9 * c.I_z);
+        if (c.I_T > 0) {
+            EXPECT_NEAR(p.I_T, c.I_T, 0.01);
+        }
+        EXPECT_NEAR(p.y_s, c.y_S, 1e-9);
+        EXPECT_NEAR(p.z_s, c.z_S, 1e-9);
+        EXPECT_NEAR(p.W_pl_y, c.W_pl_y, 0.005 + 0.005 * c.W_pl_y);
+        EXPECT_NEAR(p.W_pl_z, c.W_pl_z, 0.005 + 0.005 * c.W_pl_z);
+        EXPECT_EQ(p.I_w, 0);
+        EXPECT_EQ(p.I_yz, 0);
+        EXPECT_EQ(p.alpha, 0);
+        Profile_Clear(&p);
+    }
+}
+
 class StiffenedSection : public kxprofile::PrintTest {
 protected:
     Stiffened_Section_Record rec = {};
@@ -99,6 +147,39 @@ TEST_F(StiffenedSection, PrintLineOfAFlatBar)
     ASSERT_EQ(Print_Section_Values(&rec, &bar, print, 1, 1), 0);
     EXPECT_EQ(Text(), "Querschnittswerte: A = 20.00 cm²,  z╬\\s╬r = 50.0 mm, I╬\\y╬r = 166.67 "
                       "cm╬/4╬r,  y╬\\s╬r = 0.0 mm, I╬\\z╬r = 6.67 cm╬/4╬r\n");
+    Profile_Clear(&bar);
+}
+
+// Style 2 puts the values under the heading; the plastic moduli line only
+// when asked for and switched on; style 0 prints nothing.
+TEST_F(StiffenedSection, PrintStylesAndPlasticModuli)
+{
+    Profile_Record bar = Parametric(1, 100, 20, 0, 0, 0, 0);
+    Material_Init(&bar.material);
+    rec.rows[0].count = -1;
+    ASSERT_EQ(Print_Section_Values(&rec, &bar, print, 0, 1), 0);
+    ASSERT_EQ(Print_Section_Values(&rec, &bar, nullptr, 2, 1), 0);
+    EXPECT_EQ(Text(), "");
+    ASSERT_EQ(Print_Section_Values(&rec, &bar, print, 1, 1), 0);   // switched off: no moduli
+    EXPECT_EQ(Text().find("pl,y"), std::string::npos);
+    Set_Wpl_Calculation(1);
+    const int code = Print_Section_Values(&rec, &bar, print, 2, 1);
+    Set_Wpl_Calculation(0);
+    ASSERT_EQ(code, 0);
+    const std::string text = Text();
+    // A stiffener argument takes the engine road: its limit states give
+    // W_pl = t h^2/4 and h t^2/4 within 0.5 %.
+    const std::string values =
+        "╬_Querschnittswerte\nA = 20.00 cm²,  z╬\\s╬r = 50.0 mm, I╬\\y╬r = 166.67 cm╬/4╬r,  "
+        "y╬\\s╬r = 0.0 mm, I╬\\z╬r = 6.67 cm╬/4╬r\n";
+    const size_t at = text.rfind(values);
+    ASSERT_NE(at, std::string::npos);
+    double w_y = 0, w_z = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + values.size(),
+                          "W╬\\pl,y╬r = %lf cm╬/3╬r, W╬\\pl,z╬r = %lf cm╬/3╬r\n", &w_y, &w_z),
+              2);
+    EXPECT_NEAR(w_y, 50.0, 0.25);
+    EXPECT_NEAR(w_z, 10.0, 0.05);
     Profile_Clear(&bar);
 }
 
