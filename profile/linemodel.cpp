@@ -3,7 +3,8 @@
 // points, coefficients and plate elements.
 // The builder describes every request by a section key (type, name options,
 // placement, the 36 dimension values, name and prefix) and keeps the key of
-// the model it built: the same key again returns at once. The engine's own
+// the model it built and the engine's mode (plain or outline) it was built in:
+// the same key in the same mode returns at once. The engine's own
 // calculation with invalidation (and a change of the line-model type) forget
 // the key through Line_Model_Invalidate.
 // Coordinates of the built-in shapes: cm, y across, z downwards, the model
@@ -51,6 +52,7 @@ static const char UNKNOWN_PROFILE[] = "Profil nicht bekannt.";
 
 static DWQB_Section_Key s_current;   // the key of the model the engine holds
 static int s_current_set;
+static int s_current_outline;        // the engine's mode when that model was built
 static int s_options = LINE_MODEL_OPTIONS_INITIAL;
 static int s_hook_installed;
 
@@ -809,7 +811,10 @@ int Line_Model_Build_Placed(const double* placement, const Section_Request* requ
     static DWQB_Section_Key key;
     type = _Build_Key(&key, placement, request, name, data, type, log);
     DWQB_Section_Key* current = _Current();
-    if (DWQB_Compare_Section_Key(&key, current) == 0) {
+    // A model of the other mode is another model: once the outline switch is
+    // on, a model kept from plain mode has neither outlines nor their values.
+    const int outline = DWQB_Model.outline_switch != 0;
+    if (DWQB_Compare_Section_Key(&key, current) == 0 && s_current_outline == outline) {
         if (Line_Model.type == 0) return LINE_MODEL_NOTHING;
         Line_Model.type = type;
         return 0;
@@ -818,6 +823,7 @@ int Line_Model_Build_Placed(const double* placement, const Section_Request* requ
         Line_Model_Invalidate();
         return LINE_MODEL_NOTHING;
     }
+    s_current_outline = outline;
     DWQB_Reset();
     Line_Model_Reset();
     const Key_Layout* k = _Layout(current);

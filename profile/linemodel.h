@@ -5,7 +5,8 @@
 // classification. The builder makes it from a section request (a catalogue
 // profile by name, a parametric section type, an imported "#Q" record or a
 // section given only by its values) and keeps it: a request that describes the
-// same section again (the same section key) returns at once.
+// same section again (the same section key, the engine in the same mode)
+// returns at once.
 // Units: cm; coefficients are stresses (kN/cm²) per unit force (kN, kNcm,
 // kNcm²) for the principal axes; the reader turns its forces into them.
 #ifndef KX_PROFILE_LINEMODEL_H

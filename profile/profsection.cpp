@@ -489,7 +489,9 @@ int Profile_Max_Stresses(Profile_Record* p, double N, double M_y, double M_z, do
     Line_Model_Stresses(N, V_y, V_z, T_t * 100, M_y * 100, M_z * 100, T_w * 100, B * 10000);
     if (sigma_max) *sigma_max = Line_Model_Stress.sigma_max * 10;
     if (sigma_min) *sigma_min = Line_Model_Stress.sigma_min * 10;
-    if (tau_max) *tau_max = Line_Model_Stress.tau_max * 10;
+    // The sign of a shear stress only says which way it runs along its
+    // line; the largest shear stress is the largest magnitude.
+    if (tau_max) *tau_max = Line_Model_Stress.max_abs_tau * 10;
     if (alpha) *alpha = Line_Model.alpha;
     return 0;
 }

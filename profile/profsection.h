@@ -45,8 +45,8 @@ Profile_Description* Profile_Build_Section(Profile_Record* profile, int line_mod
 // values block that cannot be appended).
 int  Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
                                const Profile_Record* profile);
-// Largest and smallest normal stress and largest shear stress (N/mm²) of the
-// profile's line model for the forces (kN, kNm, kNm²), and its principal
+// Largest and smallest normal stress and largest shear stress (its magnitude;
+// N/mm²) of the profile's line model for the forces (kN, kNm, kNm²), and its principal
 // angle (radians); every output may be null. 0 computed (also for forces all
 // below 0.001), 1 when the section cannot be built.
 int  Profile_Max_Stresses(Profile_Record* profile, double N, double M_y, double M_z, double V_y,

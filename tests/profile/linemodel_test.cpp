@@ -1,12 +1,14 @@
 // Tests of the line-model builder: sections given by their values (stress
 // points at the extreme fibres, zero shear areas, placement), bars as closed
-// forms, the cache of the section key, the parametric names and the c/t
-// widths of the built-in shapes.
+// forms, the cache of the section key (a repeated catalogue request, a change
+// of the engine's mode), the parametric names and the c/t widths of the
+// built-in shapes.
 #include "profile/linemodel.h"
 
 #include "catalogue_fixture.h"
 #include "dwqb/dwqb_extents.h"
 #include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_tri.h"
 #include "profile/linestress.h"
 
 #include <gtest/gtest.h>
@@ -180,15 +182,22 @@ protected:
                               "   D"));
         Line_Model_Invalidate();
         Line_Model_Reset();
+        outline = DWQB_Model.outline_switch;
     }
-    int Build(const char* name)
+    void TearDown() override
+    {
+        DWQB_Model.outline_switch = outline;
+        CatalogueTest::TearDown();
+    }
+    int Build(const char* name, int type = 2)
     {
         const Section_Request request = Request(SECTION_CATALOGUE, 1);
         const Section_Check_Data data = {};
-        const int code = Line_Model_Build(&request, name, &data, 2, nullptr, nullptr);
+        const int code = Line_Model_Build(&request, name, &data, type, nullptr, nullptr);
         EXPECT_EQ(code, 0);
         return code;
     }
+    int outline = 0;
 };
 
 TEST_F(LineModelCatalogue, RolledISectionHasTheWidthsOfTable52)
@@ -220,11 +229,58 @@ TEST_F(LineModelCatalogue, RolledISectionHasTheWidthsOfTable52)
 TEST_F(LineModelCatalogue, MinusPrefixTurnsTheSectionAQuarterTurn)
 {
     Build("-   HE280A");
+    EXPECT_EQ(Line_Model.type, 2);
+    EXPECT_EQ(Line_Model.point_count, 5 * LINE_MODEL_LINE_POINTS);
     double y_min, z_min, y_max, z_max;
     DWQB_Section_Extents(&y_min, &z_min, &y_max, &z_max);
     EXPECT_NEAR(y_max - y_min, 27, 1e-4);
     EXPECT_NEAR(z_max - z_min, 28, 1e-4);
     EXPECT_NEAR(y_max + y_min, 0, 1e-4);
+}
+
+// The second request for the same profile neither searches the catalogue
+// (its row is gone meanwhile) nor rebuilds (the tables keep a mark); only the
+// transformation type changes.
+TEST_F(LineModelCatalogue, RepeatedRequestReturnsTheKeptModel)
+{
+    ASSERT_EQ(Build("    HE280A"), 0);
+    const double A = DWQB_Section_Values.A;
+    Line_Model.coef_N[0] = 42;
+    ASSERT_EQ(remove((data + "/PROFIL").c_str()), 0);
+    Profile_Values_Clear_Cache();
+    EXPECT_EQ(Build("    HE280A", 1), 0);
+    EXPECT_EQ(Line_Model.type, 1);
+    EXPECT_EQ(Line_Model.coef_N[0], 42);
+    EXPECT_EQ(DWQB_Section_Values.A, A);
+    // Forgotten, the same request must search again, and finds nothing.
+    Line_Model_Invalidate();
+    const Section_Request request = Request(SECTION_CATALOGUE, 1);
+    const Section_Check_Data data = {};
+    EXPECT_GT(Line_Model_Build(&request, "    HE280A", &data, 2, nullptr, nullptr), 0);
+    EXPECT_EQ(Line_Model.type, 0);
+}
+
+// A model built in plain mode is not handed out once the outline switch is
+// on: the same request then computes the section again, in outline mode, so
+// that the outline triangulation finds the plates' outlines.
+TEST_F(LineModelCatalogue, ModelOfPlainModeIsRebuiltInOutlineMode)
+{
+    DWQB_Model.outline_switch = 0;
+    ASSERT_EQ(Build("    HE280A"), 0);
+    EXPECT_EQ(DWQB_Model.outline_mode, 0);
+    EXPECT_EQ(DWQB_Outline_Triangulation(0, 0, 0, 0, 0, 0, 0, 0, nullptr), nullptr);
+    DWQB_Model.outline_switch = 1;
+    ASSERT_EQ(Build("    HE280A"), 0);
+    EXPECT_EQ(DWQB_Model.outline_mode, 1);
+    EXPECT_EQ(Line_Model.point_count, 5 * LINE_MODEL_LINE_POINTS);
+    DWQB_Triangulation* tri = DWQB_Outline_Triangulation(0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    ASSERT_NE(tri, nullptr);
+    EXPECT_GT(tri->node_count, 0);
+    DWQB_Free_Triangulation(tri);
+    // In the same mode the model is kept.
+    Line_Model.coef_N[0] = 42;
+    ASSERT_EQ(Build("    HE280A"), 0);
+    EXPECT_EQ(Line_Model.coef_N[0], 42);
 }
 
 TEST_F(LineModelCatalogue, UnknownNameIsReportedInTheLog)

@@ -2,11 +2,18 @@
 // per type (radii of rolled and welded sections, tubes, boxes with and
 // without overhangs, types without lines), the values block of the section
 // object file with its angle in radians, a values block that cannot be
-// appended, the solid round bar as a ring, and the section of a profile.
+// appended, the solid round bar as a ring, and the section of a profile:
+// extreme stresses of I-sections and tubes against hand values, the rolled
+// I-section by name with the engine's c/t widths, and the engine's mode on
+// the road of a position.
 #include "profile/profsection.h"
 
+#include "catalogue_fixture.h"
 #include "dwqb/dwqb_calc.h"
+#include "dwqb/dwqb_hooks.h"
 #include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_tri.h"
+#include "profile/linestress.h"
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
 #include "profile/stguete.h"
@@ -29,10 +36,17 @@ protected:
     {
         QImportTest::SetUp();
         QImport_Set_Section_Object_File("_01.XPR");
+        QImport_Set_Record_File("_01.QIN");
+        QImport_Set_Store_File("_01.GRQ");
         xpr = Path("ABCD0001_01.XPR");
     }
     void TearDown() override
     {
+        // The one global description keeps a reference to the object of the
+        // last export, and QImport_Reset deletes every object: the
+        // description first becomes parametric, which holds no object.
+        Profile_Record p = kxprofile::Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+        Profile_Build_Section(&p, 0, 0);
         QImport_Set_Section_Object_File("");
         QImportTest::TearDown();
     }
@@ -255,6 +269,136 @@ TEST_F(ProfileSection, SectionsThatCannotBeBuilt)
     EXPECT_EQ(Profile_Build_Section(&unknown, 0, 0), nullptr);
 }
 
+// Welded I-sections 300 x 7.1 with equal flanges (the parametric shape 0) and
+// unequal ones (shape 12) under N = 100 kN and M_y = 50 kNm: the extreme
+// fibres carry sigma = N/A +- M_y z/I_y with A, the centroid and I_y from the
+// three rectangles, z to the outer faces; the web's c/t as the shapes give it.
+TEST_F(ProfileSection, ISectionsUnderNormalForceAndBending)
+{
+    struct Case {
+        double b_o, t_o, b_u, t_u;
+        int shape;
+        double web_ct;   // (h - 2 t_f - 2 min(t_f, t_w)) / t_w, or both flanges
+    };
+    const double h = 300, t_w = 7.1, N = 100, M = 50;
+    const Case cases[] = {
+        {150, 10.7, 150, 10.7, PROFDESC_DOUBLE_T, (h - 2 * 10.7 - 2 * t_w) / t_w},
+        {200, 12, 150, 10, PROFDESC_I_UNEQUAL, (h - 2 * t_w - 12 - 10) / t_w},
+    };
+    for (const Case& c : cases) {
+        Profile_Record p = Checked(Parametric(PROFILE_I, h, t_w, c.b_o, c.t_o, c.b_u, c.t_u, 0, 0, 0));
+        const Profile_Description* d = Profile_Build_Section(&p, 0, 0);
+        ASSERT_NE(d, nullptr) << c.shape;
+        EXPECT_EQ(d->type, c.shape);
+        EXPECT_EQ(d->parametric, 1);
+        ASSERT_EQ(Line_Model.line_count, 5) << c.shape;
+        EXPECT_NEAR(Line_Model.ct_ratio[2], c.web_ct, 1e-4) << c.shape;
+        // mm: the three rectangles from the top edge.
+        const double h_w = h - c.t_o - c.t_u;
+        const double a[3] = {c.b_o * c.t_o, h_w * t_w, c.b_u * c.t_u};
+        const double z[3] = {c.t_o / 2, c.t_o + h_w / 2, h - c.t_u / 2};
+        const double own[3] = {c.b_o * pow(c.t_o, 3) / 12, t_w * pow(h_w, 3) / 12, c.b_u * pow(c.t_u, 3) / 12};
+        const double A = a[0] + a[1] + a[2];
+        const double z_s = (a[0] * z[0] + a[1] * z[1] + a[2] * z[2]) / A;
+        double I = 0;
+        for (int i = 0; i < 3; ++i) I += own[i] + a[i] * (z[i] - z_s) * (z[i] - z_s);
+        double s_max = 0, s_min = 0, t_max = 1, alpha = 1;
+        ASSERT_EQ(Profile_Max_Stresses(&p, N, M, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &t_max, &alpha), 0);
+        const double n = N * 1e3 / A, m = M * 1e6 / I;   // N/mm², N/mm³
+        EXPECT_NEAR(s_max, n + m * (h - z_s), 1e-3) << c.shape;
+        EXPECT_NEAR(s_min, n - m * z_s, 1e-3) << c.shape;
+        EXPECT_EQ(t_max, 0);
+        EXPECT_EQ(alpha, 0);
+    }
+}
+
+// A tube 88.9 x 5 is the ring of 32 plates on the mid-line radius R = 41.95 mm,
+// wall length s = 64 R sin(pi/32), enclosed area A_m = 16 R² sin(pi/16), area
+// s t. Under N = 100 kN and T = 1 kNm: sigma = N / (s t); the cell carries
+// Bredt's tau = T / (2 A_m t) on the mid-line and the faces add +- T t / I_T
+// with I_T = 4 A_m² t / s + s t³ / 3; sigma_v = sqrt(sigma² + 3 tau²).
+TEST_F(ProfileSection, TubeUnderNormalForceAndTorsion)
+{
+    Profile_Record p = Checked(Parametric(PROFILE_TUBE, 88.9, 5, 0, 0, 0, 0, 0, 0, 0));
+    const double R = 41.95, t = 5, N = 100e3, T = 1e6;   // mm, N
+    const double s = 64 * R * sin(M_PI / 32), A_m = 16 * R * R * sin(M_PI / 16);
+    const double I_T = 4 * A_m * A_m * t / s + s * t * t * t / 3;
+    const double sigma = N / (s * t), tau_cell = T / (2 * A_m * t), tau = tau_cell + T * t / I_T;
+    double s_max = 0, s_min = 0, t_max = 0;
+    ASSERT_EQ(Profile_Max_Stresses(&p, N / 1e3, 0, 0, 0, 0, T / 1e6, 0, 0, &s_max, &s_min, &t_max,
+                                   nullptr),
+              0);
+    EXPECT_NEAR(DWQB_Section_Values.I_T, I_T * 1e-4, 1e-3);
+    EXPECT_NEAR(s_max, sigma, 1e-3);
+    EXPECT_NEAR(s_min, sigma, 1e-3);
+    EXPECT_NEAR(t_max, tau, 1e-3);
+    EXPECT_NEAR(Line_Model_Stress.max_abs_sigma_v * 10, sqrt(sigma * sigma + 3 * tau * tau), 1e-3);
+    // The mid-line points carry the cell's flow alone.
+    EXPECT_NEAR(fabs(Line_Model_Stress.tau[0]) * 10, tau_cell, 1e-3);
+    // The largest shear stress is a magnitude: the torsion turned the other
+    // way gives the same.
+    double t_back = 0;
+    ASSERT_EQ(Profile_Max_Stresses(&p, 0, 0, 0, 0, 0, -T / 1e6, 0, 0, nullptr, nullptr, &t_back,
+                                   nullptr),
+              0);
+    EXPECT_NEAR(t_back, tau, 1e-3);
+}
+
+// The solid round bar d = 40 mm as its ring (R = d/4, t = d/2) under T = 1 kNm
+// against the solid bar's tau = 16 T / (pi d³) = 79.58 N/mm²: the cell's
+// Bredt flow on the mid-line gives 80.09 (the 32-gon's A_m is 0.64 % below
+// the circle's), the faces add T t / I_T = 68.60 with the ring's I_T of
+// 29.15 cm⁴, so the largest shear stress of the line model is 148.69, 1.87
+// times the solid bar's.
+TEST_F(ProfileSection, SolidRoundBarTorsionAgainstTheSolidBar)
+{
+    Profile_Record p = Checked(Parametric(PROFILE_ROUND, 40, 0, 0, 0, 0, 0, 0, 0, 0));
+    const double d = 40, R = d / 4, t = d / 2, T = 1e6;
+    const double s = 64 * R * sin(M_PI / 32), A_m = 16 * R * R * sin(M_PI / 16);
+    const double I_T = 4 * A_m * A_m * t / s + s * t * t * t / 3;
+    const double solid = 16 * T / (M_PI * d * d * d);
+    double t_max = 0;
+    ASSERT_EQ(Profile_Max_Stresses(&p, 0, 0, 0, 0, 0, T / 1e6, 0, 0, nullptr, nullptr, &t_max, nullptr),
+              0);
+    EXPECT_NEAR(solid, 79.577, 1e-3);
+    EXPECT_NEAR(fabs(Line_Model_Stress.tau[0]) * 10, T / (2 * A_m * t), 1e-3);
+    EXPECT_NEAR(fabs(Line_Model_Stress.tau[0]) * 10 / solid, 1.0065, 1e-4);
+    EXPECT_NEAR(t_max, T / (2 * A_m * t) + T * t / I_T, 1e-2);
+    EXPECT_NEAR(t_max / solid, 1.8685, 1e-4);
+}
+
+// The road of a position: the first Profile_Clear of the run initialises the
+// profile library, which switches the thin-walled engine into outline mode,
+// before any section is built. The line model of the profile, the outline
+// triangulation and the hook object then all stand, also after the start-up
+// check of the profile has rebuilt the engine with its plate model.
+TEST_F(ProfileSection, RoadOfAPositionComputesInOutlineMode)
+{
+    static int object;
+    DWQB_Hooks hooks = {[](const double*, void*) -> void* { return &object; }, nullptr, nullptr,
+                        nullptr};
+    DWQB_Model.outline_switch = 0;
+    Profile_Library_Reset();
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    EXPECT_EQ(DWQB_Model.outline_switch, 1);
+    DWQB_Hooks* previous = DWQB_Set_Hooks(&hooks);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr) << pass;
+        EXPECT_EQ(DWQB_Model.outline_mode, 1) << pass;
+        EXPECT_EQ(Line_Model.point_count, 5 * LINE_MODEL_LINE_POINTS) << pass;
+        EXPECT_NEAR(DWQB_Section_Values.A, p.A / 100, 1e-4) << pass;
+        DWQB_Triangulation* tri = DWQB_Outline_Triangulation(0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+        ASSERT_NE(tri, nullptr) << pass;
+        EXPECT_GT(tri->node_count, 0) << pass;
+        DWQB_Free_Triangulation(tri);
+        const double key = 1 + pass;
+        EXPECT_EQ(DWQB_Hook_Object(&key), &object) << pass;
+    }
+    DWQB_Set_Hooks(previous);
+    DWQB_Reset();
+}
+
 TEST_F(ProfileSection, UserValuesAreRegisteredAsAGradeRow)
 {
     Steel_Grade_Clear_User();
@@ -281,6 +425,59 @@ TEST_F(ProfileSection, UserValuesAreRegisteredAsAGradeRow)
     EXPECT_EQ(Material_Grade_Code(&alu.material), -1);
     EXPECT_EQ(Steel_Grade_User_Count(), 0);
     Steel_Grade_Clear_User();
+}
+
+}  // namespace
+
+namespace {
+
+// HE 280 A (h 270, b 280, t_w 10.5, t_f 18, r 24 mm) in the profile database
+// with the profile manager installed: the record built by its name gets the
+// database's section model, and its plate elements come from the engine's
+// plate chains, cut at the fillets. Their widths are EN 1993-1-1 Table 5.2's
+// c: web h - 2 t_f - 2 r, flange (b - t_w - 2 r) / 2; the end parameters are
+// the fillet shares cut from the chains.
+class ProfileSectionCatalogue : public kxcatalogue::CatalogueTest {};
+
+TEST_F(ProfileSectionCatalogue, RolledISectionByNameHasTheEnginesWidthsOfTable52)
+{
+    kxcatalogue::Record he;
+    he.name = "HE 280 A";
+    he.alt = "HE280A";
+    he.series = 1;
+    he.values = {{0, 27},    {1, 28},     {2, 1.05f},   {3, 1.8f},    {4, 97.26f}, {6, 13.5f},
+                 {7, 14},    {14, 13670}, {15, 1013},   {16, 1013},   {19, 4763},  {20, 340.2f},
+                 {21, 340.2f}, {26, 2.4f}};
+    Write_Database({he});
+    Use_Database();
+    Profile_Record p = {};
+    Profile_Clear(&p);
+    Material_Init(&p.material);
+    p.kind = PROFILE_ROLLED;
+    p.type = PROFILE_H;
+    snprintf(p.name, sizeof p.name, "%s", "HE280A");
+    ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
+    EXPECT_EQ(DWQB_Model.outline_mode, 1);
+    ASSERT_EQ(Line_Model.line_count, 5);
+    const double h = 27, b = 28, t_w = 1.05, t_f = 1.8, r = 2.4;   // cm
+    const double web = (h - 2 * t_f - 2 * r) / t_w, flange = (b - t_w - 2 * r) / 2 / t_f;
+    for (int i = 0; i < 5; ++i) {
+        double ct = 0;
+        const int plate = Line_Model_Element(i, &ct, nullptr, nullptr);
+        EXPECT_EQ(plate, i == 2 ? PLATE_INTERNAL : PLATE_OUTSTAND_FREE_START) << i;
+        EXPECT_NEAR(ct, i == 2 ? web : flange, 1e-6) << i;
+        EXPECT_EQ(Line_Model.plate_start_point[i], LINE_MODEL_LINE_POINTS * i) << i;
+        EXPECT_EQ(Line_Model.plate_end_point[i], LINE_MODEL_LINE_POINTS * i + 30) << i;
+        if (i == 2) {
+            EXPECT_NEAR(Line_Model.plate_end_params[i][0], (t_f / 2 + r) / (h - t_f), 1e-6);
+            EXPECT_NEAR(Line_Model.plate_end_params[i][1], (t_f / 2 + r) / (h - t_f), 1e-6);
+        } else {
+            EXPECT_EQ(Line_Model.plate_end_params[i][0], 0) << i;
+            EXPECT_NEAR(Line_Model.plate_end_params[i][1], (t_w / 2 + r) / (b / 2), 1e-6) << i;
+        }
+    }
+    Profile_Clear(&p);
+    DWQB_Reset();
 }
 
 }  // namespace
