@@ -116,6 +116,13 @@ TEST_F(Entry, FlatBarCombinesNormalAndShearStress)
     const Outputs both = Run(p, 0, 0.9 * F * A / 1000, 0, 0, 0, t9 * A / 1500);
     EXPECT_NEAR(both.U_sigma, 0.9 * sqrt(2.0), 1e-9);
     EXPECT_TRUE(Has(Text(), "nicht ok"));
+    // A bar without area or design strength is not verified.
+    Profile_Record empty = p;
+    empty.A = 0;
+    EXPECT_EQ(Run(empty, 0, 10, 0, 0, 0, 0).word, 0);
+    Profile_Record weak = p;
+    weak.material.f_y = 0;
+    EXPECT_EQ(Run(weak, 0, 10, 0, 0, 0, 0).word, 0);
     // Pure shear: sigma_v = sqrt(3) 1.5 V/A.
     const Outputs shear = Run(p, 0, 0, 0, 0, 30, 40);
     EXPECT_NEAR(shear.sigma_v, sqrt(3.0) * 1500 * 50 / A, 1e-9);
