@@ -1,0 +1,390 @@
+// The plastic check after EN 1993-1-1 6.2 against the standard's formulas
+// computed here from the dimensions: A, W_pl and the shear areas of 6.2.6(3)
+// of rolled I and H sections, a rolled rectangular hollow section, a circular
+// tube and flat bars; N_pl, M_pl, V_pl, rho of 6.2.8, M_N,Rd of 6.36 to 6.39
+// with n and a, alpha and beta of 6.41; then the refusals, the protocol and
+// the faults mended (vanished area, zero section values, printed texts).
+#include "verify_fixture.h"
+
+#include "ktools/koliwrt_marks.h"
+#include "profile/profgeom.h"
+#include "profile/secvalues.h"
+#include "verify/plastec3.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using kxverify::Checked;
+using kxverify::GRADE_S235;
+using kxverify::Has;
+using kxverify::PrintTest;
+using kxverify::Rolled_I;
+
+const double PI = 3.14159265358979323846;
+const double F = 235;   // S235, t <= 40, gamma_M0 = 1
+
+// EN 1993-1-1 values of a rolled I section h x b x t_w x t_f, root radius r
+// (fillets (4 - pi) r² in all, their centroid 0.2234 r from the web face).
+struct I_Values {
+    double A, W_pl_y, W_pl_z, A_vz, A_vy, A_f, h_w;
+};
+
+I_Values Rolled_I_Values(double h, double b, double t_w, double t_f, double r)
+{
+    I_Values v;
+    const double fillets = (4 - PI) * r * r;
+    v.A = 2 * b * t_f + (h - 2 * t_f) * t_w + fillets;
+    v.W_pl_y = t_w * h * h / 4 + (b - t_w) * (h - t_f) * t_f + (4 - PI) / 2 * r * r * (h - 2 * t_f) +
+               (3 * PI - 10) / 3 * r * r * r;
+    v.W_pl_z = t_f * b * b / 2 + (h - 2 * t_f) * t_w * t_w / 4 +
+               fillets * (t_w / 2 + (10 - 3 * PI) / (12 - 3 * PI) * r);
+    v.h_w = h - 2 * t_f;
+    v.A_vz = std::max(v.A - 2 * b * t_f + (t_w + 2 * r) * t_f, v.h_w * t_w);   // 6.2.6(3)a), eta 1
+    v.A_f = 2 * b * t_f;
+    v.A_vy = v.A_f;
+    return v;
+}
+
+// The profile with its plastic moduli, as the check computes them.
+Profile_Record With_Wpl(Profile_Record p)
+{
+    Set_Wpl_Calculation(1);
+    EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    Set_Wpl_Calculation(0);
+    return p;
+}
+
+struct Result {
+    int code;
+    double max_U, U, ct;
+};
+
+class Plastic : public PrintTest {
+protected:
+    // A new print list: the next text is the next call's alone.
+    void Clear()
+    {
+        fclose(print);
+        print = tmpfile();
+        ASSERT_NE(print, nullptr);
+        Para_Reset();
+    }
+    Result Run(Profile_Record& p, double N, double M_y, double M_z, double V_y, double V_z,
+               double T_t = 0, double T_w = 0, double B = 0, int level = 2, bool ct = false,
+               int fire = 0)
+    {
+        Result r = {};
+        r.code = Verify_Plastic_EC3_6_2(&p, 1.0, 0, fire, 1, N, M_y, M_z, V_y, V_z, T_t, T_w, B,
+                                        &r.max_U, &r.U, ct ? &r.ct : nullptr, print, level);
+        return r;
+    }
+};
+
+const double kN = 1e3, kNm = 1e6;
+
+TEST_F(Plastic, RolledIAgainstEn1993)
+{
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);   // IPE 300
+    const I_Values v = Rolled_I_Values(300, 150, 7.1, 10.7, 15);
+    const double N_pl = v.A * F, M_pl_y = v.W_pl_y * F, M_pl_z = v.W_pl_z * F;
+    const double V_pl_z = v.A_vz * F / sqrt(3.0), V_pl_y = v.A_vy * F / sqrt(3.0);
+    EXPECT_NEAR(v.W_pl_y, 628.4e3, 0.1e3);   // catalogue IPE 300
+    EXPECT_NEAR(v.W_pl_z, 125.2e3, 0.1e3);
+    EXPECT_NEAR(v.A_vz, 2568, 2);
+    const double tol = 2e-3;   // the profile's section values against these closed forms
+    struct Case {
+        const char* what;
+        double N, M_y, M_z, V_y, V_z, U;
+    } cases[] = {
+        {"N_pl", 600 * kN, 0, 0, 0, 0, 600 * kN / N_pl},
+        {"M_pl,y", 0, 120 * kNm, 0, 0, 0, 120 * kNm / M_pl_y},
+        {"M_pl,z", 0, 0, -20 * kNm, 0, 0, 20 * kNm / M_pl_z},
+        {"V_pl,z", 0, 0, 0, 0, 300 * kN, 300 * kN / V_pl_z},
+        {"V_pl,y", 0, 0, 0, -200 * kN, 0, 200 * kN / V_pl_y},
+        {"biaxial, alpha 2, beta 1", 0, 80 * kNm, 10 * kNm, 0, 0,
+         pow(80 * kNm / M_pl_y, 2) + 10 * kNm / M_pl_z},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(p, c.N, c.M_y, c.M_z, c.V_y, c.V_z);
+        EXPECT_EQ(r.code, PLASTIC_DONE) << c.what;
+        EXPECT_NEAR(r.U, c.U, tol * c.U) << c.what;
+        EXPECT_EQ(r.max_U, r.U) << c.what;
+    }
+}
+
+TEST_F(Plastic, RolledIShearReductionOfBending)
+{
+    // V_z = 0.75 V_pl,z: rho = (2 0.75 - 1)² = 0.25 on the web's share of
+    // W_pl,y, W_pl,w = W_pl,y - 2 b t_f (h - t_f)/2 (6.2.8(5)).
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);
+    const I_Values v = Rolled_I_Values(300, 150, 7.1, 10.7, 15);
+    const double V_pl_z = p.A_vz * F / sqrt(3.0);
+    const double W_w = v.W_pl_y - 150 * 10.7 * (300 - 10.7);
+    const double M = 130 * kNm;
+    const Result r = Run(p, 0, M, 0, 0, 0.75 * V_pl_z);
+    EXPECT_EQ(r.code, PLASTIC_DONE);
+    ASSERT_GT(M / ((v.W_pl_y - 0.25 * W_w) * F), 0.75);
+    EXPECT_NEAR(r.U, M / ((v.W_pl_y - 0.25 * W_w) * F), 2e-3 * r.U);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "╦╬\\z╬r = (|V╬\\z,Ed╬r|/(0.5╬/.╬rV╬\\pl,z,Rd╬r) - 1)² = 0.250"));
+    EXPECT_TRUE(Has(text, "M╬\\pl,V,y,Rd╬r = W╬\\V,y╬r"));
+    // At V_pl/2 no reduction.
+    Clear();
+    const Result half = Run(p, 0, M, 0, 0, 0.5 * V_pl_z);
+    EXPECT_NEAR(half.U, std::max(0.5, M / (p.W_pl_y * F)), 1e-9);
+    EXPECT_TRUE(Has(Text(), "╦╬\\z╬r = 0  (keine Abminderung)"));
+}
+
+TEST_F(Plastic, RolledIAxialForceAndBendingBy636And638)
+{
+    Profile_Record p = With_Wpl(Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235));
+    const double A = p.A, N_pl = A * F;
+    const double a = std::min((A - 2 * 150 * 10.7) / A, 0.5);
+    const double h_w = 300 - 2 * 10.7;
+    // Below N_c,lim = min(0.25 N_pl, 0.5 h_w t_w f_y): M_pl,y unchanged.
+    const double N_small = 0.15 * N_pl;
+    ASSERT_LT(N_small, 0.5 * h_w * 7.1 * F);
+    Result r = Run(p, -N_small, 100 * kNm, 0, 0, 0);
+    EXPECT_NEAR(r.U, std::max(0.15, 100 * kNm / (p.W_pl_y * F)), 1e-9);
+    EXPECT_TRUE(Has(Text(), "N╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1"));
+    // n = 0.6 > a: 6.36 and 6.38, then 6.41 with alpha 2 and beta 5 n.
+    const double n = 0.6, N = n * N_pl;
+    ASSERT_GT(n, a);
+    const double M_N_y = p.W_pl_y * F * (1 - n) / (1 - 0.5 * a);
+    const double M_N_z = p.W_pl_z * F * (1 - pow((n - a) / (1 - a), 2));
+    const double M_y = 60 * kNm, M_z = 10 * kNm;
+    Clear();
+    r = Run(p, -N, M_y, M_z, 0, 0);
+    EXPECT_EQ(r.code, PLASTIC_DONE);
+    EXPECT_NEAR(r.U, pow(M_y / M_N_y, 2) + pow(M_z / M_N_z, 5 * n), 1e-9);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "mit ║ = 2.00,  ╗ = 3.00 = 5╬/.╬rn ‗ 1"));
+    // The weak-axis limit is the web, N_c,lim = h_w t_w f_y/gamma_M0.
+    EXPECT_TRUE(Has(text, "N╬\\c,lim╬r = A╬\\w╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = "));
+    EXPECT_FALSE(Has(text, "N╬\\c,lim╬r = A╬\\w╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r) = "));
+}
+
+TEST_F(Plastic, HSectionWeakAxisWithShearUsesTheWebReduction)
+{
+    // HE 200 A with V_z reducing the web: N_c,lim,z = h_w t_w (1 - rho_z) f_y.
+    Profile_Record p = With_Wpl(Checked(PROFILE_H, 190, 6.5, 200, 10, 200, 10, 1, 18, 0, GRADE_S235));
+    const I_Values v = Rolled_I_Values(190, 200, 6.5, 10, 18);
+    EXPECT_NEAR(p.A, v.A, 2e-3 * v.A);
+    EXPECT_NEAR(p.W_pl_z, v.W_pl_z, 2e-3 * v.W_pl_z);
+    const double V_pl_z = p.A_vz * F / sqrt(3.0);
+    const Result r = Run(p, -100 * kN, 0, 20 * kNm, 0, 0.8 * V_pl_z);
+    EXPECT_EQ(r.code, PLASTIC_DONE);
+    const double rho = 0.36;   // (2 0.8 - 1)²
+    const double A_w = (190 - 20) * 6.5 * (1 - rho);
+    char line[200];
+    snprintf(line, sizeof line, "N╬\\c,lim╬r = A╬\\w╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = %.2lf kN", A_w * F / kN);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, line)) << text;
+    EXPECT_TRUE(Has(text, "A╬\\w╬r = h╬\\w╬r╬/.╬rt╬\\w╬r╬/.╬r(1-╦╬\\z╬r)"));
+}
+
+TEST_F(Plastic, RectangularHollowSectionBy639And641)
+{
+    // Hot-finished RHS 200 x 100 x 5, outer corner radius 7.5, inner 5.
+    Profile_Record p =
+        With_Wpl(Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 1, 7.5, 5, GRADE_S235));
+    EXPECT_NEAR(p.A_vz, p.A * 200 / 300, 1e-9);   // 6.2.6(3)f)
+    const double N_pl = p.A * F;
+    const double a_w = std::min((p.A - 2 * 100 * 5) / p.A, 0.5);
+    const double a_f = std::min((p.A - 2 * (200 - 10) * 5) / p.A, 0.5);
+    struct Case {
+        double n, alpha;
+    } cases[] = {{0.5, 2.3136}, {0.9, 6.0}, {0.95, 1.0}};
+    for (const Case& c : cases) {
+        const double e = 1.66 / (1 - 1.13 * c.n * c.n);
+        EXPECT_NEAR(e >= 1 ? std::min(e, 6.0) : 1.0, c.alpha, 1e-4);
+        const double M_N_y = p.W_pl_y * F * std::min((1 - c.n) / (1 - 0.5 * a_w), 1.0);
+        const double M_N_z = p.W_pl_z * F * std::min((1 - c.n) / (1 - 0.5 * a_f), 1.0);
+        const double M_y = 0.6 * M_N_y, M_z = 0.6 * M_N_z;
+        Clear();
+        const Result r = Run(p, c.n * N_pl, M_y, M_z, 0, 0);
+        EXPECT_EQ(r.code, PLASTIC_DONE) << c.n;
+        const double alpha = e >= 1 ? std::min(e, 6.0) : 1.0;
+        EXPECT_NEAR(r.U, std::max(c.n, 2 * pow(0.6, alpha)), 1e-9) << c.n;
+    }
+    // Shear: V_pl,z = A h/(b + h) f_y/sqrt(3).
+    const Result v = Run(p, 0, 0, 0, 0, 150 * kN);
+    EXPECT_NEAR(v.U, 150 * kN / (p.A * 2 / 3 * F / sqrt(3.0)), 1e-9);
+}
+
+TEST_F(Plastic, CircularTubeResultantsAndAxialForce)
+{
+    Profile_Record p = With_Wpl(Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235));
+    const double A = PI * 4 * (168.3 - 4);
+    EXPECT_NEAR(p.A, A, 1e-6 * A);
+    EXPECT_NEAR(p.A_vz, 2 * A / PI, 1e-6 * A);   // 6.2.6(3)g)
+    // V_y = 3 kN and V_z = 4 kN act as V = 5 kN.
+    Result r = Run(p, 0, 0, 0, 3 * kN, 4 * kN);
+    EXPECT_NEAR(r.U, 5 * kN / (2 * A / PI * F / sqrt(3.0)), 1e-9);
+    EXPECT_TRUE(Has(Text(), "V = (V╬\\y╬r²+V╬\\z╬r²)╬/1/2╬r = 5.00 kN"));
+    // M = (M_y² + M_z²)^½ against M_pl (1 - n^1.7).
+    const double n = 0.4, M = 15 * kNm;
+    Clear();
+    r = Run(p, -n * A * F, 9 * kNm, 12 * kNm, 0, 0);
+    ASSERT_GT(M / (p.W_pl_y * F * (1 - pow(n, 1.7))), n);
+    EXPECT_NEAR(r.U, M / (p.W_pl_y * F * (1 - pow(n, 1.7))), 1e-9);
+    // A thin ring's W_pl = D_m² t, within the wall's thickness.
+    EXPECT_NEAR(p.W_pl_y, (168.3 - 4) * (168.3 - 4) * 4, 0.01 * p.W_pl_y);
+}
+
+TEST_F(Plastic, FlatBarShearReducesTheAreaAndBending)
+{
+    // 200 x 20 (h >= 5 t): the whole area is web.
+    Profile_Record p = Checked(PROFILE_FLAT, 200, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    const double A = 4000, W_y = 200.0 * 200 * 20 / 4, W_z = 200.0 * 20 * 20 / 4;
+    const double V_pl = A * F / sqrt(3.0);
+    const double rho = 0.36;   // V = 0.8 V_pl
+    const double N_V = (1 - rho) * A * F;
+    const double N = 0.3 * N_V;
+    const double M_y = 14 * kNm, M_z = 1.5 * kNm;
+    const Result r = Run(p, N, M_y, M_z, 0, 0.8 * V_pl);
+    EXPECT_EQ(r.code, PLASTIC_DONE);
+    const double f_N = 1 - 0.3 * 0.3;
+    const double U = M_y / ((1 - rho) * W_y * F * f_N) + M_z / (W_z * F * f_N);
+    ASSERT_GT(U, 0.8);
+    // The plate model's W_pl of a slender bar lies 0.035 % below h² t/4.
+    EXPECT_NEAR(r.U, U, 1e-3 * U);
+    EXPECT_TRUE(Has(Text(), "|M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r + |M╬\\z,Ed╬r|/M╬\\pl,N,z,Rd╬r"));
+}
+
+TEST_F(Plastic, TorsionRatioAndShearWithTorsion)
+{
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);
+    const double tau_Rd = F / sqrt(3.0);
+    const double W_t = p.I_T / 10.7;
+    // Ratio 1.0005 counts as 1 and the check goes on; 1.002 ends it.
+    Result r = Run(p, 0, 0, 0, 0, 0, 1.0005 * tau_Rd * W_t);
+    EXPECT_EQ(r.U, 1.0);
+    EXPECT_TRUE(Has(Text(), "Í╬\\t,Ed╬r/Í╬\\Rd╬r = 1.000  ¾  1"));
+    Clear();
+    r = Run(p, 0, 0, 0, 0, 100 * kN, 1.002 * tau_Rd * W_t);
+    EXPECT_NEAR(r.U, 1.002, 1e-9);
+    EXPECT_FALSE(Has(Text(), "╬_Querkraft"));
+    // 6.26: V_pl,T,Rd = (1 - tau_t/(1.25 tau_Rd))^½ V_pl,z,Rd, tau_t from I_T/t_w.
+    const double T = 0.5 * tau_Rd * W_t;
+    const double tau_z = T / (p.I_T / 7.1);
+    const double V_T = sqrt(1 - tau_z / (1.25 * tau_Rd)) * p.A_vz * F / sqrt(3.0);
+    Clear();
+    r = Run(p, 0, 0, 0, 0, 100 * kN, T);
+    EXPECT_NEAR(r.U, std::max(0.5, 100 * kN / V_T), 1e-9);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "|V╬\\z,Ed╬r|/V╬\\pl,T,z,Rd╬r"));
+    // The shear resistance after torsion is a force.
+    EXPECT_TRUE(Has(text, "V╬\\pl,T,z,Rd╬r = V╬\\pl,z,Rd╬r╬/.╬rf╬\\T,z╬r = "));
+    const size_t at = text.find("V╬\\pl,T,z,Rd╬r = V");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_TRUE(Has(line, " kN")) << line;
+    EXPECT_FALSE(Has(line, "kNm")) << line;
+}
+
+TEST_F(Plastic, TorsionWithoutShearReducesTheArea)
+{
+    // tau_t/tau_Rd = 0.6: rho = 1 - (1 - 0.36)^½ = 0.2 on web and flanges.
+    Profile_Record p = Checked(PROFILE_FLAT, 200, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    double W_T = 0;
+    Rectangle_Torsion_Values(20, 200, &W_T);
+    const double tau_Rd = F / sqrt(3.0);
+    const double N = 500 * kN;
+    const Result r = Run(p, N, 0, 0, 0, 0, 0.6 * tau_Rd * W_T);
+    EXPECT_NEAR(r.U, N / (0.8 * 4000 * F), 1e-6);
+    EXPECT_TRUE(Has(Text(), "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = 0.200"));
+}
+
+TEST_F(Plastic, VanishedAreaFailsVisibly)
+{
+    // Torsion at tau_Rd leaves rho = 1: no area for the axial force.
+    Profile_Record p = Checked(PROFILE_FLAT, 200, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    double W_T = 0;
+    Rectangle_Torsion_Values(20, 200, &W_T);
+    const Result r = Run(p, 10 * kN, 0, 0, 0, 0, F / sqrt(3.0) * W_T, 0, 0, 0);
+    EXPECT_EQ(r.code, PLASTIC_FAILED);
+    EXPECT_EQ(r.U, PLASTIC_NO_AREA);
+    EXPECT_EQ(r.max_U, PLASTIC_FAILED_RATIO);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "|N╬\\Ed╬r|/N╬\\pl,V,Rd╬r = 1000.000  >  1")) << text;
+}
+
+TEST_F(Plastic, ZeroSectionValuesFail)
+{
+    // A flat bar without dimensions has no area, moduli, shear areas or torsion
+    // constant: every ratio is 1000, never "ok" and never no number.
+    Profile_Record p = kxprofile::Parametric(PROFILE_FLAT, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    struct Case {
+        double N, M_y, V_z, T_t;
+    } cases[] = {{10 * kN, 0, 0, 0}, {0, 1 * kNm, 0, 0}, {0, 0, 10 * kN, 0}, {0, 0, 0, 1 * kNm}};
+    for (const Case& c : cases) {
+        const Result r = Run(p, c.N, c.M_y, 0, 0, c.V_z, c.T_t, 0, 0, 0);
+        EXPECT_EQ(r.code, PLASTIC_DONE);
+        EXPECT_EQ(r.U, PLASTIC_FAILED_RATIO);
+    }
+}
+
+TEST_F(Plastic, RefusalsAndNotes)
+{
+    struct Case {
+        Profile_Record p;
+        double B;
+        int code;
+        const char* text;
+    } cases[] = {
+        {Checked(PROFILE_ROUND, 50, 0, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 0, PLASTIC_NOT_POSSIBLE,
+         "Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich"},
+        {Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S235), 0,
+         PLASTIC_NOT_POSSIBLE, "Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich"},
+        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 12, 0, 0, 0, GRADE_S235), 0, PLASTIC_NOT_POSSIBLE,
+         "I-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich"},
+        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10.5, 0, 0, 0, GRADE_S235), 0, PLASTIC_DONE,
+         "plastischer Spannungsnachweis für  N╬\\Ed╬r = 10.00 kN"},
+        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 2000,
+         PLASTIC_NOT_POSSIBLE, "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich"},
+        {Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235), 2000, PLASTIC_DONE,
+         "Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt."},
+    };
+    for (Case& c : cases) {
+        Clear();
+        const Result r = Run(c.p, 10 * kN, 0, 0, 0, 0, 0, 0, c.B);
+        EXPECT_EQ(r.code, c.code) << c.text;
+        EXPECT_TRUE(Has(Text(), c.text)) << c.text;
+    }
+    Profile_Record imported = Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    imported.kind = PROFILE_IMPORTED;
+    Clear();
+    EXPECT_EQ(Run(imported, 10 * kN, 0, 0, 0, 0).code, PLASTIC_NOT_POSSIBLE);
+    EXPECT_TRUE(Has(Text(), "KX-SEKTA-Profil: Berechnung nicht möglich"));
+    // Forces below their bounds: the note, nothing else.
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);
+    Clear();
+    const Result zero = Run(p, 9.9, 99, 0, 0, 0);
+    EXPECT_EQ(zero.code, PLASTIC_DONE);
+    EXPECT_EQ(zero.U, 0);
+    EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich " + std::string(Oli_Mark_Note()) + "\n");
+}
+
+TEST_F(Plastic, ProtocolLevelsAndFireLabel)
+{
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);
+    // Level 0: only the check line, without "Nachweis: ".
+    Run(p, 100 * kN, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::string quiet = Text();
+    EXPECT_EQ(quiet.find("Nachweis: "), std::string::npos);
+    EXPECT_TRUE(Has(quiet, "|N╬\\Ed╬r|/N╬\\pl,Rd╬r = "));
+    EXPECT_FALSE(Has(quiet, "plastischer Spannungsnachweis"));
+    Clear();
+    Run(p, 100 * kN, 0, 0, 0, 0, 0, 0, 0, 1, false, 1);
+    EXPECT_TRUE(Has(Text(), "N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/└╬\\M,fi╬r = "));
+    // The c/t utilisation joins the largest one.
+    Clear();
+    const Result r = Run(p, -100 * kN, 0, 0, 0, 0, 0, 0, 0, 1, true);
+    EXPECT_GT(r.ct, 0);
+    EXPECT_EQ(r.max_U, std::max(r.ct, r.U));
+}
+
+}  // namespace

@@ -1,0 +1,1180 @@
+// plastec3.cpp - plastic check of standard profiles after EN 1993-1-1 6.2.
+// The steps run in a fixed order and a failed partial check (torsion, shear,
+// axial force) ends the sequence:
+//   resistances  N_pl = A f, M_pl = W_pl f, V_pl = A_v f/sqrt(3), f = f_y/gamma_M0;
+//   torsion      tau_t,Ed = |T_t|/W_t against tau_Rd = f_y/(sqrt(3) gamma_M0);
+//   shear        V_pl,T,Rd = f_T V_pl,Rd (6.26 to 6.28), then |V_Ed|/V_Rd;
+//   rho          (2 V_Ed/V_Rd - 1)² above V_Ed = V_Rd/2 (6.2.8), or
+//                1 - (1 - (tau_t,Ed/tau_Rd)²)^½ for torsion without shear force;
+//   N with shear A_V = A - rho_z A_w - rho_y A_f;
+//   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30);
+//   M with N     M_N = M f_N by 6.36 to 6.39 (n = N/N_Rd, a = (A - 2 b t_f)/A <= 0.5),
+//                flat bar 1 - n², tube 1 - n^1.7;
+//   biaxial      (M_y/M_N,y)^alpha + (M_z/M_N,z)^beta <= 1 (6.41).
+// A ratio against a resistance of (nearly) nothing is 1000, so that a section
+// without area, modulus or shear area fails instead of passing with a ratio
+// that is no number.
+#include "verify/plastec3.h"
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "lib/ctools_geo.h"
+#include "profile/profgeom.h"
+#include "profile/secvalues.h"
+#include "verify/buckling.h"
+#include "verify/verifyprot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+static const double INV_SQRT_3 = 0.5773502691896258;
+static const double PI = 3.14159265358979323846;
+static const double MIN_FORCE = 10;          // N
+static const double MIN_MOMENT = 100;        // N·mm
+static const double MIN_BIMOMENT = 1000;     // N·mm²
+static const double MIN_RESISTANCE = 0.001;
+static const double ROUND_UP_LIMIT = 1.001;
+static const double SHOWN_RATIO = 0.001;
+static const double TORSION_EQUAL = 0.01;    // N/mm²
+static const double UNEQUAL_FLANGES = 0.1;
+static const double N_TO_KN = 0.001, NMM_TO_KNM = 1e-6, NMM2_TO_KNM2 = 1e-9;
+static const double MM2_TO_CM2 = 0.01, MM3_TO_CM3 = 0.001;
+
+enum Section_Family { FLAT, I_LIKE, RECT_HOLLOW, TUBE };
+
+struct Plastic_Check {
+    Profile_Record* p;
+    Section_Family family;
+    FILE* file;
+    int level;
+    const char* gamma_label;
+    double gamma_M0;
+    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
+    double f_y, f;
+    double N_Rd, M_y_Rd, M_z_Rd, V_y_Rd, V_z_Rd;
+    std::string sub_N, sub_My, sub_Mz, sub_Vy, sub_Vz, sub_A;
+    double tau_Rd, W_t, tau_t, torsion_ratio;
+    double rho_y, rho_z;
+    double A_V, A_w, A_f;
+    double U;   // running plastic utilisation
+};
+
+// A utilisation just above 1 counts as 1 before it is printed or stored.
+static double _Rounded(double u)
+{
+    return u > 1 && u < ROUND_UP_LIMIT ? 1.0 : u;
+}
+
+// |E|/R, 1000 against a resistance of (nearly) nothing.
+static double _Ratio(double E, double R)
+{
+    return R > MIN_RESISTANCE ? fabs(E) / R : PLASTIC_FAILED_RATIO;
+}
+
+static bool _Protocol(const Plastic_Check& c)
+{
+    return c.file && c.level > 0;
+}
+
+static bool _Detail(const Plastic_Check& c)
+{
+    return c.file && c.level > 1;
+}
+
+static void _Raise(Plastic_Check& c, double u)
+{
+    c.U = std::max(c.U, u);
+}
+
+// "%s[Nachweis: ]formula = U  sign  1  mark\n"; every level writes it.
+static void _Check_Line(const Plastic_Check& c, const std::string& formula, double U)
+{
+    if (!c.file) return;
+    Para_Printf(c.file, "%s", Protocol_Line_Prefix);
+    if (c.level > 0) Para_Printf(c.file, "Nachweis: ");
+    Para_Printf(c.file, "%s", formula.c_str());
+    Para_Printf(c.file, " = %.3lf  %s  1  %s╬r", U, Compare_Sign((float)U, 1),
+                Protocol_Verdict_Mark(U));
+    Para_Printf(c.file, "\n");
+}
+
+static std::string _Formula(const char* format, const std::string& sub)
+{
+    char text[200];
+    snprintf(text, sizeof text, format, sub.c_str());
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Steps 1 and 2: small forces, refusals
+// ---------------------------------------------------------------------------
+
+static void _Zero_Small(double* value, double bound)
+{
+    if (fabs(*value) < bound) *value = 0;
+}
+
+static void _Zero_Small_Forces(Plastic_Check& c)
+{
+    _Zero_Small(&c.N, MIN_FORCE);
+    _Zero_Small(&c.V_y, MIN_FORCE);
+    _Zero_Small(&c.V_z, MIN_FORCE);
+    _Zero_Small(&c.M_y, MIN_MOMENT);
+    _Zero_Small(&c.M_z, MIN_MOMENT);
+    _Zero_Small(&c.T_t, MIN_MOMENT);
+    _Zero_Small(&c.T_w, MIN_MOMENT);
+    _Zero_Small(&c.B, MIN_BIMOMENT);
+}
+
+static bool _All_Zero(const Plastic_Check& c)
+{
+    return c.N == 0 && c.M_y == 0 && c.M_z == 0 && c.V_y == 0 && c.V_z == 0 && c.T_t == 0 &&
+           c.T_w == 0 && c.B == 0;
+}
+
+static void _Refusal(const Plastic_Check& c, const char* format)
+{
+    if (_Protocol(c)) Para_Printf(c.file, format, Protocol_Line_Prefix, Oli_Mark_Error());
+}
+
+static bool _Differ(double a, double b)
+{
+    return fabs(a - b) > UNEQUAL_FLANGES * std::max(a, b);
+}
+
+// The family of the profile's type, or false (with the refusal written).
+static bool _Accepted(Plastic_Check& c)
+{
+    const Profile_Record* p = c.p;
+    if (p->kind == PROFILE_IMPORTED) {
+        _Refusal(c, "%sKX-SEKTA-Profil: Berechnung nicht möglich %s\n");
+        return false;
+    }
+    if (p->type == PROFILE_FLAT) {
+        c.family = FLAT;
+    } else if (Profile_Type_in_Family(PROFILE_I, p->type)) {
+        c.family = I_LIKE;
+    } else if (p->type == PROFILE_RECT_HOLLOW) {
+        c.family = RECT_HOLLOW;
+    } else if (p->type == PROFILE_TUBE) {
+        c.family = TUBE;
+    } else {
+        _Refusal(c, "%sBerechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich %s\n");
+        return false;
+    }
+    if (c.family == I_LIKE && (_Differ(p->b_fo, p->b_fu) || _Differ(p->t_fo, p->t_fu))) {
+        _Refusal(c, "%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht "
+                    "möglich %s\n");
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Steps 3 to 7: classification, tube resultants, heading, buckling, warping
+// ---------------------------------------------------------------------------
+
+static void _Tube_Resultants(Plastic_Check& c)
+{
+    const bool both_V = c.V_y != 0 && c.V_z != 0, both_M = c.M_y != 0 && c.M_z != 0;
+    c.V_z = sqrt(c.V_y * c.V_y + c.V_z * c.V_z);
+    c.M_y = sqrt(c.M_y * c.M_y + c.M_z * c.M_z);
+    c.V_y = c.M_z = 0;
+    if (!_Protocol(c) || !(both_V || both_M)) return;
+    Para_Printf(c.file, "%sKreis-Hohlprofil:  ", Protocol_Line_Prefix);
+    if (both_V) Para_Printf(c.file, "V = (V╬\\y╬r²+V╬\\z╬r²)╬/1/2╬r = %.2lf kN", c.V_z * N_TO_KN);
+    if (both_V && both_M) Para_Printf(c.file, ",  ");
+    if (both_M) {
+        Para_Printf(c.file, "M = (M╬\\y╬r²+M╬\\z╬r²)╬/1/2╬r = %.2lf kNm", c.M_y * NMM_TO_KNM);
+    }
+    Para_Printf(c.file, "\n");
+}
+
+// One force of a list: its text with the separator, then the separator ", ".
+struct Force_List {
+    FILE* file;
+    const char* separator;
+};
+
+static void _List_Break(Force_List& l)
+{
+    Para_Printf(l.file, "\n%s  ", Protocol_Line_Prefix);
+    l.separator = "";
+}
+
+static void _Heading(Plastic_Check& c)
+{
+    if (!_Protocol(c)) return;
+    FILE* f = c.file;
+    const bool tube = c.family == TUBE;
+    Para_Printf(f, "%s", Protocol_Line_Prefix);
+    Para_Printf(f, "plastischer Spannungsnachweis");
+    Para_Printf(f, " für  ");
+    Force_List l = {f, ""};
+    int counter = 2;
+    bool second_group = false;
+    // Members of the second group after a listed one break the line at 5.
+    auto test = [&](bool counts) {
+        if (!second_group) return;
+        if (counter == 5) {
+            _List_Break(l);
+            counter = 1;
+        } else if (counts) {
+            counter++;
+        }
+    };
+    if (c.N != 0) {
+        Para_Printf(f, "%sN╬\\Ed╬r = %.2lf kN", l.separator, c.N * N_TO_KN);
+        l.separator = ", ";
+        counter = 3;
+    }
+    if (c.M_y != 0) {
+        if (tube) {
+            Para_Printf(f, "%sM╬\\Ed╬r = %.2lf kNm", l.separator, c.M_y * NMM_TO_KNM);
+        } else {
+            Para_Printf(f, "%sM╬\\%s,Ed╬r = %.2lf kNm", l.separator, "y", c.M_y * NMM_TO_KNM);
+        }
+        l.separator = ", ";
+        counter++;
+    }
+    if (c.V_z != 0) {
+        if (tube) {
+            Para_Printf(f, "%sV╬\\Ed╬r = %.2lf kN", l.separator, c.V_z * N_TO_KN);
+        } else {
+            Para_Printf(f, "%sV╬\\%s,Ed╬r = %.2lf kN", l.separator, "z", c.V_z * N_TO_KN);
+        }
+        l.separator = ", ";
+        counter++;
+    }
+    if (c.M_z != 0) {
+        Para_Printf(f, "%sM╬\\%s,Ed╬r = %.2lf kNm", l.separator, "z", c.M_z * NMM_TO_KNM);
+        l.separator = ", ";
+        second_group = true;
+    }
+    if (c.V_y != 0) {
+        test(true);
+        Para_Printf(f, "%sV╬\\%s,Ed╬r = %.2lf kN", l.separator, "y", c.V_y * N_TO_KN);
+        l.separator = ", ";
+        second_group = true;
+    }
+    if (c.T_t != 0) {
+        test(true);
+        Para_Printf(f, "%sT╬\\t,Ed╬r = %.2lf kNm", l.separator, c.T_t * NMM_TO_KNM);
+        l.separator = ", ";
+        second_group = true;
+    }
+    if (c.T_w != 0) {
+        test(true);
+        Para_Printf(f, "%sM╬\\ð,Ed╬r = %.2lf kNm", l.separator, c.T_w * NMM_TO_KNM);
+        l.separator = ", ";
+        second_group = true;
+    }
+    if (c.B != 0) {
+        test(false);
+        Para_Printf(f, "%sB╬\\Ed╬r = %.2lf kNm²", l.separator, c.B * NMM2_TO_KNM2);
+    }
+    Para_Printf(f, "\n");
+}
+
+// Plate and shear buckling of I-like profiles: true when a check is needed
+// that this method cannot make.
+static bool _Buckling(const Plastic_Check& c)
+{
+    if (c.family != I_LIKE) return false;
+    const Profile_Record* p = c.p;
+    FILE* gate_file = c.level > 0 ? c.file : nullptr;
+    bool buckles = false;
+    if (c.N != 0 || c.M_y != 0 || c.M_z != 0) {
+        buckles = Check_Plate_Buckling_Class(p, 1, -c.N, -c.M_y, -c.M_z, c.gamma_M0, gate_file, 1);
+    }
+    if (c.V_y != 0 || c.V_z != 0) {
+        buckles = Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.f_y,
+                                       p->material.E, gate_file, 1) || buckles;
+    }
+    if (buckles) _Refusal(c, "%sNachweis nicht möglich %s\n");
+    return buckles;
+}
+
+// Warping torsion: dropped with a note for tube and flat bar (6.2.7(7)),
+// refused for open I-like sections and the rectangular hollow section.
+static bool _Warping_Refused(Plastic_Check& c)
+{
+    const bool warping = c.T_w != 0 || c.B != 0;
+    if (!warping) return false;
+    if (c.family == TUBE || c.family == FLAT) {
+        if (_Protocol(c)) {
+            Para_Printf(c.file, c.family == TUBE
+                                    ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) "
+                                      "nicht berücksichtigt.\n"
+                                    : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) "
+                                      "nicht berücksichtigt.\n",
+                        Protocol_Line_Prefix);
+        }
+        c.T_w = c.B = 0;
+        return false;
+    }
+    _Refusal(c, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n");
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Step 8: plastic resistances
+// ---------------------------------------------------------------------------
+
+static void _Resistances(Plastic_Check& c)
+{
+    Profile_Record* p = c.p;
+    Set_Wpl_Calculation(1);
+    Profile_Check_Geometry(p, nullptr, 0, "");
+    Set_Wpl_Calculation(0);
+    c.f_y = p->material.f_y;
+    c.f = c.f_y / c.gamma_M0;
+    c.N_Rd = p->A * c.f;
+    c.M_y_Rd = p->W_pl_y * c.f;
+    c.M_z_Rd = p->W_pl_z * c.f;
+    c.V_y_Rd = p->A_vy * c.f * INV_SQRT_3;
+    c.V_z_Rd = p->A_vz * c.f * INV_SQRT_3;
+    c.sub_N = c.sub_My = c.sub_Mz = c.sub_Vy = c.sub_Vz = "pl,";
+    c.sub_A = "";
+    c.A_V = p->A;
+}
+
+static void _Print_Resistances(const Plastic_Check& c)
+{
+    if (!_Protocol(c)) return;
+    FILE* f = c.file;
+    const char* dot = Protocol_Mult_Dot;
+    const char* g = c.gamma_label;
+    Para_Printf(f, "%s", Protocol_Line_Prefix);
+    Para_Printf(f, "plastische Kenngrößen: ");
+    Force_List l = {f, ""};
+    if (c.N != 0) {
+        Para_Printf(f, "%sN╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kN", l.separator, dot, g,
+                    c.N_Rd * N_TO_KN);
+        l.separator = ", ";
+    }
+    if (c.family == TUBE) {
+        if (c.M_y != 0) {
+            Para_Printf(f, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", l.separator,
+                        dot, g, c.M_y_Rd * NMM_TO_KNM);
+            l.separator = ", ";
+        }
+        if (c.V_z != 0) {
+            if (c.N != 0 && c.M_y != 0) _List_Break(l);
+            Para_Printf(f, "%sV╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN",
+                        l.separator, dot, dot, g, c.p->A_vy * c.f * INV_SQRT_3 * N_TO_KN);
+        }
+        Para_Printf(f, "\n");
+        return;
+    }
+    int counter = c.N != 0 ? 3 : 2;
+    bool listed = false;
+    auto test = [&](bool counts) {
+        if (!listed) return;
+        if (counter == 3) {
+            _List_Break(l);
+            counter = 1;
+        } else if (counts) {
+            counter++;
+        }
+    };
+    if (c.M_y != 0) {
+        Para_Printf(f, "%sM╬\\pl,y,Rd╬r = W╬\\pl,y╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", l.separator,
+                    dot, g, c.M_y_Rd * NMM_TO_KNM);
+        l.separator = ", ";
+        listed = true;
+    }
+    if (c.V_z != 0) {
+        test(true);
+        Para_Printf(f, "%sV╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN",
+                    l.separator, dot, dot, g, c.V_z_Rd * N_TO_KN);
+        l.separator = ", ";
+        listed = true;
+    }
+    if (c.M_z != 0) {
+        test(true);
+        Para_Printf(f, "%sM╬\\pl,z,Rd╬r = W╬\\pl,z╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", l.separator,
+                    dot, g, c.M_z_Rd * NMM_TO_KNM);
+        l.separator = ", ";
+        listed = true;
+    }
+    if (c.V_y != 0) {
+        test(false);
+        Para_Printf(f, "%sV╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN",
+                    l.separator, dot, dot, g, c.V_y_Rd * N_TO_KN);
+    }
+    Para_Printf(f, "\n");
+}
+
+// ---------------------------------------------------------------------------
+// Step 9: torsion
+// ---------------------------------------------------------------------------
+
+// Torsional modulus W_t (mm³): Bredt for the closed sections, I_T/t_max for
+// the open ones, St. Venant's rectangle for the flat bar.
+static double _Torsion_Modulus(const Plastic_Check& c)
+{
+    const Profile_Record* p = c.p;
+    switch (c.family) {
+    case TUBE: {
+        const double r_m = (p->h - p->t_w) / 2;
+        return 2 * PI * p->t_w * r_m * r_m;
+    }
+    case RECT_HOLLOW: {
+        const double h = p->h - p->t_fo, b = p->b_fo - p->t_w;
+        double A_m = h * b;
+        if (p->rolled) {
+            double outer, inner;
+            Profile_Corner_Legs(p, &outer, nullptr, &inner);
+            const double r = (outer + inner) / 2;
+            A_m = (h - 2 * r) * b + 2 * r * (b - 2 * r) + PI * r * r;
+        }
+        return 2 * std::min(p->t_w, p->t_fo) * A_m;
+    }
+    case I_LIKE: return p->I_T / std::max(std::max(p->t_fo, p->t_fu), p->t_w);
+    default: {
+        double W_T = 0;
+        Rectangle_Torsion_Values(p->t_w, p->h, &W_T);
+        return W_T;
+    }
+    }
+}
+
+// The torsion ratio; false when it ends the check. A section without a
+// torsional modulus carries no torsion: its ratio is 1000.
+static bool _Torsion(Plastic_Check& c)
+{
+    c.torsion_ratio = 0;
+    c.tau_t = 0;
+    if (c.T_t == 0) return true;
+    c.tau_Rd = Design_Shear_Strength(c.f_y, c.gamma_M0);
+    c.W_t = _Torsion_Modulus(c);
+    if (c.W_t > MIN_RESISTANCE && c.tau_Rd > MIN_RESISTANCE) {
+        c.tau_t = fabs(c.T_t) / c.W_t;
+        if (fabs(c.tau_t - c.tau_Rd) < TORSION_EQUAL) {
+            c.torsion_ratio = 1;
+            c.tau_t = c.tau_Rd;
+        } else {
+            c.torsion_ratio = c.tau_t / c.tau_Rd;
+        }
+    } else {
+        c.torsion_ratio = PLASTIC_FAILED_RATIO;
+        c.tau_t = c.W_t > MIN_RESISTANCE ? fabs(c.T_t) / c.W_t : 0;
+    }
+    c.torsion_ratio = _Rounded(c.torsion_ratio);
+    if (_Protocol(c)) {
+        const bool tube = c.family == TUBE;
+        Para_Printf(c.file, "%s╬_Torsion\n", Protocol_Line_Prefix);
+        Para_Printf(c.file,
+                    tube ? "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²"
+                         : "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/min W╬\\t╬r = %.2lf N/mm²",
+                    Protocol_Line_Prefix, c.tau_t);
+        if (c.level > 1) {
+            Para_Printf(c.file, tube ? ",  W╬\\t╬r = %.2lf cm·" : ",  min W╬\\t╬r = %.2lf cm·",
+                        c.W_t * MM3_TO_CM3);
+        }
+        Para_Printf(c.file, "\n");
+    }
+    if (c.torsion_ratio > SHOWN_RATIO) _Check_Line(c, "Í╬\\t,Ed╬r/Í╬\\Rd╬r", c.torsion_ratio);
+    _Raise(c, c.torsion_ratio);
+    return !(c.torsion_ratio > 1);
+}
+
+// ---------------------------------------------------------------------------
+// Step 10: shear resistance with torsion (6.2.7(9))
+// ---------------------------------------------------------------------------
+
+// The factor of one direction: 1 - tau/(k tau_Rd) for hollow sections, its
+// root for open ones; nothing below 0.
+static double _Torsion_Factor(double tau, double tau_Rd, bool root)
+{
+    const double x = 1 - tau / tau_Rd;
+    if (!(x > 0)) return 0;
+    return root ? sqrt(x) : x;
+}
+
+static void _Shear_with_Torsion_Direction(Plastic_Check& c, bool z)
+{
+    const Profile_Record* p = c.p;
+    const bool tube = c.family == TUBE, hollow = tube || c.family == RECT_HOLLOW;
+    double tau = c.tau_t, W = c.W_t, factor;
+    if (c.family == I_LIKE) {
+        W = z ? p->I_T / p->t_w : p->I_T / std::max(p->t_fo, p->t_fu);
+        tau = W > MIN_RESISTANCE ? fabs(c.T_t) / W : 0;
+        factor = _Torsion_Factor(tau, z ? 1.25 * c.tau_Rd : c.tau_Rd, true);
+    } else {
+        factor = _Torsion_Factor(tau, c.tau_Rd, !hollow);
+    }
+    double& V_Rd = z ? c.V_z_Rd : c.V_y_Rd;
+    std::string& sub = z ? c.sub_Vz : c.sub_Vy;
+    V_Rd *= factor;
+    sub += "T,";
+    if (!_Protocol(c)) return;
+    FILE* f = c.file;
+    const char* d = z ? "z" : "y";
+    if (tube) {
+        Para_Printf(f, "%sAbminderung:  ", Protocol_Line_Prefix);
+    } else {
+        Para_Printf(f, "%sAbminderung V╬\\%s╬r:  ", Protocol_Line_Prefix, d);
+    }
+    if (c.level > 1) {
+        if (tube) {
+            Para_Printf(f, "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²", Protocol_Line_Prefix,
+                        tau);
+            Para_Printf(f, ",  W╬\\t╬r = %.2lf cm·", W * MM3_TO_CM3);
+        } else {
+            Para_Printf(f, "%sÍ╬\\t,%s,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,%s╬r = %.2lf N/mm²",
+                        Protocol_Line_Prefix, d, d, tau);
+            Para_Printf(f, ",  W╬\\t,%s╬r = %.2lf cm·", d, W * MM3_TO_CM3);
+        }
+        Para_Printf(f, "\n");
+        Para_Printf(f, "%s  ", Protocol_Line_Prefix);
+    }
+    if (tube) {
+        Para_Printf(f, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", factor);
+    } else if (hollow) {
+        Para_Printf(f, "f╬\\T,%s╬r = 1 - Í╬\\t,%s,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", d, d, factor);
+    } else {
+        Para_Printf(f, "f╬\\T,%s╬r = ", d);
+        if (factor > SHOWN_RATIO) {
+            if (!z) {
+                Para_Printf(f, "(1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r = ");
+            } else if (c.family == I_LIKE) {
+                Para_Printf(f, "(1 - Í╬\\t,z,Ed╬r/(1.25%sÍ╬\\Rd╬r))╬/1/2╬r = ", Protocol_Mult_Dot);
+            } else {
+                Para_Printf(f, "(1 - Í╬\\t,z,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r = ");
+            }
+        }
+        Para_Printf(f, "%.3lf", factor);
+    }
+    Para_Printf(f, "  ê  ");
+    if (tube) {
+        Para_Printf(f, "V╬\\%sRd╬r = V╬\\pl,Rd╬r%sf╬\\T╬r = %.2lf kN\n", sub.c_str(),
+                    Protocol_Mult_Dot, V_Rd * N_TO_KN);
+    } else {
+        Para_Printf(f, "V╬\\%s%s,Rd╬r = V╬\\pl,%s,Rd╬r%sf╬\\T,%s╬r = %.2lf kN\n", sub.c_str(), d, d,
+                    Protocol_Mult_Dot, d, V_Rd * N_TO_KN);
+    }
+}
+
+static void _Shear_with_Torsion(Plastic_Check& c)
+{
+    if (c.T_t == 0 || (c.V_y == 0 && c.V_z == 0)) return;
+    if (_Protocol(c)) Para_Printf(c.file, "%s╬_Querkraft und Torsion\n", Protocol_Line_Prefix);
+    if (c.V_z != 0) _Shear_with_Torsion_Direction(c, true);
+    if (c.V_y != 0 && c.family != TUBE) _Shear_with_Torsion_Direction(c, false);
+}
+
+// ---------------------------------------------------------------------------
+// Step 11: shear
+// ---------------------------------------------------------------------------
+
+// False when the shear check fails.
+static bool _Shear(Plastic_Check& c)
+{
+    if (c.V_y == 0 && c.V_z == 0) return true;
+    if (_Protocol(c)) Para_Printf(c.file, "%s╬_Querkraft\n", Protocol_Line_Prefix);
+    double U_V = 0;
+    if (c.V_z != 0) {
+        const double U_z = _Rounded(_Ratio(c.V_z, c.V_z_Rd));
+        _Check_Line(c, _Formula(c.family == TUBE ? "V╬\\Ed╬r/V╬\\%sRd╬r" : "|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r",
+                                c.sub_Vz), U_z);
+        U_V = U_z;
+    }
+    if (c.V_y != 0) {
+        const double U_y = _Rounded(_Ratio(c.V_y, c.V_y_Rd));
+        _Check_Line(c, _Formula("|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r", c.sub_Vy), U_y);
+        U_V = std::max(U_V, U_y);
+    }
+    _Raise(c, U_V);
+    return !(U_V > 1);
+}
+
+// ---------------------------------------------------------------------------
+// Step 12: shear reduction factors (6.2.8)
+// ---------------------------------------------------------------------------
+
+static double _Rho_Direction(Plastic_Check& c, bool z)
+{
+    const double V = fabs(z ? c.V_z : c.V_y);
+    const double h = 0.5 * (z ? c.V_z_Rd : c.V_y_Rd);
+    double raw = 0, rho = 0;
+    if (V <= h + MIN_RESISTANCE) {
+        raw = rho = 0;
+    } else if (h < MIN_RESISTANCE) {
+        raw = PLASTIC_FAILED_RATIO;
+        rho = 1;
+    } else {
+        raw = Square(V / h - 1);
+        rho = std::min(raw, 1.0);
+    }
+    if (!_Protocol(c)) return rho;
+    FILE* f = c.file;
+    const char* dot = Protocol_Mult_Dot;
+    const bool tube = c.family == TUBE, i_like = c.family == I_LIKE;
+    const std::string& sub = z ? c.sub_Vz : c.sub_Vy;
+    const char* sign = Compare_Sign((float)h, (float)V);
+    if (tube) {
+        Para_Printf(f, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN", 0.5, dot,
+                    sub.c_str(), h * N_TO_KN, sign, V * N_TO_KN);
+    } else {
+        Para_Printf(f, "%s", Protocol_Line_Prefix);
+        Para_Printf(f, "%s", z ? (i_like ? "Steg:  " : "z-Ri:  ") : (i_like ? "Flansche:  " : "y-Ri:  "));
+        Para_Printf(f, "%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN", 0.5, dot,
+                    sub.c_str(), z ? "z" : "y", h * N_TO_KN, sign, z ? "z" : "y", V * N_TO_KN);
+    }
+    const char* rho_name = tube ? "╦" : (z ? "╦╬\\z╬r" : "╦╬\\y╬r");
+    if (raw <= SHOWN_RATIO) {
+        Para_Printf(f, ":  %s = %.0lf  (keine Abminderung)", rho_name, rho);
+    } else if (tube) {
+        Para_Printf(f, ":  ╦ = (V╬\\Ed╬r/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf", 0.5, dot, sub.c_str(),
+                    raw);
+    } else {
+        Para_Printf(f, ":  %s = (|V╬\\%s,Ed╬r|/(%.1lf%sV╬\\%s%s,Rd╬r) - 1)² = %.3lf", rho_name,
+                    z ? "z" : "y", 0.5, dot, sub.c_str(), z ? "z" : "y", raw);
+    }
+    if (raw > ROUND_UP_LIMIT) Para_Printf(f, " > 1  ê  %s = 1", rho_name);
+    Para_Printf(f, "\n");
+    return rho;
+}
+
+static void _Reduction_Factors(Plastic_Check& c)
+{
+    c.rho_y = c.rho_z = 0;
+    const bool shear = c.V_y != 0 || c.V_z != 0;
+    const bool normal = c.N != 0 || c.M_y != 0 || c.M_z != 0;
+    if (shear && normal) {
+        if (_Protocol(c)) {
+            Para_Printf(c.file, c.family == TUBE ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n",
+                        Protocol_Line_Prefix);
+        }
+        if (c.V_z != 0) c.rho_z = _Rho_Direction(c, true);
+        if (c.V_y != 0) c.rho_y = _Rho_Direction(c, false);
+    } else if (!shear && c.T_t != 0) {
+        // Torsional shear alone lowers the yield strength by von Mises.
+        const double rho = 1 - sqrt(std::max(0.0, 1 - Square(c.torsion_ratio)));
+        c.rho_y = c.rho_z = rho;
+        if (!_Protocol(c)) return;
+        const bool tube = c.family == TUBE;
+        Para_Printf(c.file, tube ? "%sAbminderungsfaktor" : "%sAbminderungsfaktoren",
+                    Protocol_Line_Prefix);
+        Para_Printf(c.file, tube ? ":  ╦ = " : ":  ╦╬\\y╬r = ╦╬\\z╬r = ");
+        if (rho <= SHOWN_RATIO) {
+            Para_Printf(c.file, "%.0lf  (keine Abminderung)", rho);
+        } else {
+            Para_Printf(c.file, "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf", rho);
+        }
+        if (rho > ROUND_UP_LIMIT) Para_Printf(c.file, " > 1  ê  ╦╬\\y╬r = ╦╬\\z╬r = 1");
+        Para_Printf(c.file, "\n");
+    }
+}
+
+static bool _Reduced(double rho)
+{
+    return rho > SHOWN_RATIO;
+}
+
+static const char* _Torsion_Suffix(const Plastic_Check& c)
+{
+    return c.T_t != 0 ? "/Torsion" : "";
+}
+
+// ---------------------------------------------------------------------------
+// Step 13: axial resistance with shear
+// ---------------------------------------------------------------------------
+
+// Web and flange areas that carry the shear in z and in y.
+static void _Split_Area(Plastic_Check& c)
+{
+    const Profile_Record* p = c.p;
+    const double A = p->A;
+    switch (c.family) {
+    case I_LIKE:
+        c.A_f = p->t_fo * p->b_fo + p->t_fu * p->b_fu;
+        c.A_w = A - c.A_f;
+        break;
+    case RECT_HOLLOW:
+        c.A_f = A - p->A_vz;
+        c.A_w = p->A_vz;
+        break;
+    default:
+        if (p->h >= 5 * p->t_w) {
+            c.A_f = 0;
+            c.A_w = A;
+        } else if (5 * p->h <= p->t_w) {
+            c.A_f = A;
+            c.A_w = 0;
+        } else {
+            c.A_w = 0.2 * p->h / p->t_w * A;
+            c.A_f = A - c.A_w;
+        }
+        break;
+    }
+}
+
+// Returns false when the shear left no area for the axial force.
+static bool _Axial_with_Shear(Plastic_Check& c)
+{
+    if (c.N == 0 || !(_Reduced(c.rho_z) || _Reduced(c.rho_y))) return true;
+    FILE* f = c.file;
+    const char* dot = Protocol_Mult_Dot;
+    if (_Protocol(c)) {
+        Para_Printf(f, "%s╬_Normalkraft und Querkraft%s\n", Protocol_Line_Prefix, _Torsion_Suffix(c));
+    }
+    if (c.family == TUBE) {
+        c.N_Rd = (1 - c.rho_z) * c.p->A * c.f;
+        if (_Protocol(c)) {
+            Para_Printf(f, "%sN╬\\%sRd╬r = A╬\\%s╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+                        Protocol_Line_Prefix, c.sub_N.c_str(), c.sub_A.c_str(), dot, dot,
+                        c.N_Rd * N_TO_KN);
+            Para_Printf(f, "\n");
+        }
+        return true;
+    }
+    const bool i_like = c.family == I_LIKE;
+    _Split_Area(c);
+    const double dA_w = c.rho_z * c.A_w, dA_f = c.rho_y * c.A_f;
+    c.A_V = c.p->A - dA_w - dA_f;
+    c.sub_A = "red";
+    c.N_Rd = c.A_V * c.f;
+    c.sub_N += "V,";
+    if (_Detail(c) && _Reduced(c.rho_z)) {
+        Para_Printf(f, "%s", Protocol_Line_Prefix);
+        Para_Printf(f, "%s", i_like ? "Steg:  " : "z-Ri:  ");
+        Para_Printf(f, "úA╬\\w╬r = ╦╬\\z╬r%sA╬\\w╬r = %.2lf cm²,  A╬\\w╬r = %.2lf cm²", dot,
+                    dA_w * MM2_TO_CM2, c.A_w * MM2_TO_CM2);
+        Para_Printf(f, "\n");
+    }
+    if (_Detail(c) && _Reduced(c.rho_y)) {
+        Para_Printf(f, "%s", Protocol_Line_Prefix);
+        Para_Printf(f, "%s", i_like ? "Flansche:  " : "y-Ri:  ");
+        Para_Printf(f, "úA╬\\f╬r = ╦╬\\y╬r%sA╬\\f╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", dot,
+                    dA_f * MM2_TO_CM2, c.A_f * MM2_TO_CM2);
+        Para_Printf(f, "\n");
+    }
+    if (_Protocol(c)) {
+        Para_Printf(f, "%s  ê  N╬\\%sRd╬r = A╬\\%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+                    Protocol_Line_Prefix, c.sub_N.c_str(), c.sub_A.c_str(), dot, c.N_Rd * N_TO_KN);
+        if (c.level > 1) {
+            Para_Printf(f, ",  A╬\\%s╬r = A", c.sub_A.c_str());
+            if (_Reduced(c.rho_z)) Para_Printf(f, " - úA╬\\w╬r");
+            if (_Reduced(c.rho_y)) Para_Printf(f, " - úA╬\\f╬r");
+            Para_Printf(f, " = %.2lf cm²", c.A_V * MM2_TO_CM2);
+        }
+        Para_Printf(f, "\n");
+    }
+    if (c.N_Rd >= MIN_RESISTANCE) return true;
+    // The shear took the whole section: the axial force has nothing left.
+    _Check_Line(c, _Formula("|N╬\\Ed╬r|/N╬\\%sRd╬r", c.sub_N), PLASTIC_FAILED_RATIO);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Step 14: axial force
+// ---------------------------------------------------------------------------
+
+static bool _Axial(Plastic_Check& c)
+{
+    if (c.N == 0) return true;
+    if (_Protocol(c)) Para_Printf(c.file, "%s╬_Normalkraft\n", Protocol_Line_Prefix);
+    const double U_N = _Rounded(_Ratio(c.N, c.N_Rd));
+    _Check_Line(c, _Formula("|N╬\\Ed╬r|/N╬\\%sRd╬r", c.sub_N), U_N);
+    _Raise(c, U_N);
+    return !(U_N > 1);
+}
+
+// ---------------------------------------------------------------------------
+// Step 15: bending with shear (6.2.8(5))
+// ---------------------------------------------------------------------------
+
+static void _Bending_with_Shear(Plastic_Check& c)
+{
+    const bool y = c.M_y != 0 && _Reduced(c.rho_z), z = c.M_z != 0 && _Reduced(c.rho_y);
+    if (!y && !z) return;
+    const Profile_Record* p = c.p;
+    FILE* f = c.file;
+    const bool prot = _Protocol(c), i_like = c.family == I_LIKE;
+    const char* dot = Protocol_Mult_Dot;
+    if (prot) {
+        Para_Printf(f, "%s╬_Biegung und Querkraft%s\n", Protocol_Line_Prefix, _Torsion_Suffix(c));
+    }
+    if (c.family == TUBE) {
+        c.M_y_Rd = (1 - c.rho_z) * p->W_pl_y * c.f;
+        c.sub_My += "V,";
+        if (prot) {
+            Para_Printf(f, "%s", Protocol_Line_Prefix);
+            Para_Printf(f, "M╬\\%sRd╬r = W╬\\pl╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
+                        c.sub_My.c_str(), dot, dot, c.M_y_Rd * NMM_TO_KNM);
+        }
+        return;
+    }
+    if (y) {
+        double W_V;
+        c.sub_My += "V,";
+        if (prot) Para_Printf(f, "%s", Protocol_Line_Prefix);
+        if (c.family == FLAT) {
+            W_V = (1 - c.rho_z) * p->W_pl_y;
+            if (prot) {
+                Para_Printf(f, "z-Ri:  W╬\\V,y╬r = (1-╦╬\\z╬r)%sW╬\\pl,y╬r = %.2lf cm·\n", dot,
+                            W_V * MM3_TO_CM3);
+            }
+        } else {
+            // Plastic modulus of the flanges about y: each flange's area times
+            // the distance of its centre from the centroid.
+            const double W_f = (p->z_s - p->t_fo / 2) * p->t_fo * p->b_fo +
+                               p->t_fu * p->b_fu * (p->h - p->z_s - p->t_fu / 2);
+            const double W_w = p->W_pl_y - W_f;
+            W_V = p->W_pl_y - c.rho_z * W_w;
+            if (prot) {
+                Para_Printf(f, "%s", i_like ? "Steg:  " : "z-Ri:  ");
+                Para_Printf(f,
+                            "W╬\\V,y╬r = W╬\\pl,y╬r - ╦╬\\z╬r%sW╬\\pl,w╬r = %.2lf cm·,  W╬\\pl,w╬r = "
+                            "W╬\\pl,y╬r-W╬\\pl,y,f╬r = %.2lf cm·,  W╬\\pl,y,f╬r = "
+                            "2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·\n",
+                            dot, W_V * MM3_TO_CM3, W_w * MM3_TO_CM3, dot, dot, dot,
+                            W_f * MM3_TO_CM3);
+            }
+        }
+        c.M_y_Rd = W_V * c.f;
+        if (prot) {
+            Para_Printf(f, "%s", Protocol_Line_Prefix);
+            Para_Printf(f, "  ê  ");
+            Para_Printf(f, "M╬\\%sy,Rd╬r = W╬\\V,y╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
+                        c.sub_My.c_str(), dot, c.M_y_Rd * NMM_TO_KNM);
+        }
+    }
+    if (z) {
+        double W_V;
+        c.sub_Mz += "V,";
+        if (prot) Para_Printf(f, "%s", Protocol_Line_Prefix);
+        if (c.family == FLAT) {
+            W_V = (1 - c.rho_y) * p->W_pl_z;
+            if (prot) {
+                Para_Printf(f, "y-Ri:  W╬\\V,z╬r = (1-╦╬\\y╬r)%sW╬\\pl,z╬r = %.2lf cm·\n", dot,
+                            W_V * MM3_TO_CM3);
+            }
+        } else {
+            const double W_f = (p->b_fo * p->b_fo * p->t_fo + p->b_fu * p->b_fu * p->t_fu) / 4;
+            W_V = p->W_pl_z - c.rho_y * W_f;
+            if (prot) {
+                Para_Printf(f, "%s", i_like ? "Flansche:  " : "y-Ri:  ");
+                Para_Printf(f,
+                            "W╬\\V,z╬r = W╬\\pl,z╬r - ╦╬\\y╬r%sW╬\\pl,z,f╬r = %.2lf cm·,  "
+                            "W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n",
+                            dot, W_V * MM3_TO_CM3, dot, dot, dot, W_f * MM3_TO_CM3);
+            }
+        }
+        c.M_z_Rd = W_V * c.f;
+        if (prot) {
+            Para_Printf(f, "%s", Protocol_Line_Prefix);
+            Para_Printf(f, "  ê  ");
+            Para_Printf(f, "M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
+                        c.sub_Mz.c_str(), dot, c.M_z_Rd * NMM_TO_KNM);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Step 16: bending with axial force (6.2.9.1)
+// ---------------------------------------------------------------------------
+
+// a = (A_V - A_part)/A_V, at most 0.5, 0 without area.
+static double _A_Ratio(double A_V, double A_part)
+{
+    return A_V > 0 ? std::min((A_V - A_part) / A_V, 0.5) : 0;
+}
+
+struct Axis_Reduction {
+    bool   y;
+    double n, a, A_part;    // A_part: the flanges (y) or webs (z) of a
+    double factor;
+};
+
+// " = f  sign  1" and the note when the formula gives more than 1.
+static void _Print_Factor_Value(const Plastic_Check& c, const Axis_Reduction& r)
+{
+    Para_Printf(c.file, " = %.3lf  %s  1", r.factor, Compare_Sign((float)r.factor, 1));
+    if (r.factor > ROUND_UP_LIMIT) Para_Printf(c.file, " ê f╬\\N,%s╬r = 1", r.y ? "y" : "z");
+}
+
+// ",  n = ..., a = ... <= 0.5\n" and "  A_f = 2 b_f t_f (1-rho_y) = ..., A_V = ...".
+static void _Print_n_a(const Plastic_Check& c, const Axis_Reduction& r, bool flanges)
+{
+    FILE* f = c.file;
+    const char* dot = Protocol_Mult_Dot;
+    const char* A = c.sub_A.c_str();
+    Para_Printf(f, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf,  a = (A╬\\%s╬r-A╬\\%s╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n",
+                c.sub_N.c_str(), r.n, A, flanges ? "f" : "w", A, r.a);
+    if (flanges) {
+        Para_Printf(f, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r", Protocol_Line_Prefix, dot, dot);
+        if (_Reduced(c.rho_y)) Para_Printf(f, "%s(1-╦╬\\y╬r)", dot);
+    } else {
+        Para_Printf(f, "%s  A╬\\w╬r = 2%sh╬\\w╬r%st╬\\w╬r", Protocol_Line_Prefix, dot, dot);
+        if (_Reduced(c.rho_z)) Para_Printf(f, "%s(1-╦╬\\z╬r)", dot);
+    }
+    Para_Printf(f, " = %.2lf cm²", r.A_part * MM2_TO_CM2);
+    Para_Printf(f, ",  A╬\\%s╬r = %.2lf cm²", A, c.A_V * MM2_TO_CM2);
+}
+
+// The web area h_w t_w (1 - rho_z) of an I-like profile and its line
+// ",  A_w = h_w t_w (1-rho_z) = ... cm²\n".
+static void _Print_Web_Area(const Plastic_Check& c, double A_w)
+{
+    Para_Printf(c.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", Protocol_Mult_Dot);
+    if (_Reduced(c.rho_z)) Para_Printf(c.file, "%s(1-╦╬\\z╬r)", Protocol_Mult_Dot);
+    Para_Printf(c.file, " = %.2lf cm²", A_w * MM2_TO_CM2);
+    Para_Printf(c.file, "\n");
+}
+
+// The factor f_N of one axis with its derivation at level 2 and more.
+static double _Axial_Factor(const Plastic_Check& c, bool y, double n)
+{
+    const Profile_Record* p = c.p;
+    const bool detail = _Detail(c);
+    FILE* f = c.file;
+    const char* dot = Protocol_Mult_Dot;
+    const char* d = y ? "y" : "z";
+    const double h_w = p->h - p->t_fo - p->t_fu;
+    Axis_Reduction r = {y, n, 0, 0, 1};
+    switch (c.family) {
+    case FLAT:
+        r.factor = n * n > 1 ? 0 : 1 - n * n;
+        if (detail) {
+            Para_Printf(f, "f╬\\N,%s╬r = 1-n²", d);
+            _Print_Factor_Value(c, r);
+            Para_Printf(f, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", c.sub_N.c_str(), n);
+        }
+        return r.factor;
+    case TUBE: {
+        const double n17 = pow(n, 1.7);
+        r.factor = n17 > 1 ? 0 : 1 - n17;
+        if (detail) {
+            Para_Printf(f, "f╬\\N,y╬r = 1-n╬/1.7╬r");
+            _Print_Factor_Value(c, r);
+            Para_Printf(f, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf\n", c.sub_N.c_str(), n);
+        }
+        return r.factor;
+    }
+    default: break;
+    }
+    // a of 6.38/6.39: the part of the area outside the flanges (y) or webs (z).
+    const double A_flanges = (p->t_fo * p->b_fo + p->t_fu * p->b_fu) * (1 - c.rho_y);
+    const bool flanges = y || c.family == I_LIKE;
+    r.A_part = flanges ? A_flanges : 2 * h_w * p->t_w * (1 - c.rho_z);
+    r.a = _A_Ratio(c.A_V, r.A_part);
+    if (c.family == RECT_HOLLOW) {
+        r.factor = (1 - n) / (1 - 0.5 * r.a);
+        if (detail) {
+            Para_Printf(f, "f╬\\N,%s╬r = (1-n)/(1-0.5%sa)", d, dot);
+            _Print_Factor_Value(c, r);
+            _Print_n_a(c, r, flanges);
+        }
+        return r.factor;
+    }
+    // I-like: no reduction up to N_c,lim (6.2.9.1(4)); the web is the one
+    // that V_z reduces (rho_z) about both axes.
+    const double A_w = h_w * p->t_w * (1 - c.rho_z);
+    const double N = fabs(c.N);
+    if (y) {
+        const double N_lim = std::min(0.25 * c.N_Rd, 0.5 * A_w * c.f);
+        const bool below = N <= N_lim + MIN_RESISTANCE;
+        r.factor = below ? 1 : (1 - n) / (1 - 0.5 * r.a);
+        if (!detail) return r.factor;
+        Para_Printf(f, "N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN",
+                    dot, c.sub_N.c_str(), dot, dot, N_lim * N_TO_KN);
+        _Print_Web_Area(c, A_w);
+        if (below) {
+            Para_Printf(f, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1", Protocol_Line_Prefix);
+        } else {
+            Para_Printf(f, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa)",
+                        Protocol_Line_Prefix, dot);
+            _Print_Factor_Value(c, r);
+            _Print_n_a(c, r, true);
+        }
+        return r.factor;
+    }
+    const double N_lim = A_w * c.f;
+    const bool below = N <= N_lim + MIN_RESISTANCE || n <= r.a + MIN_RESISTANCE;
+    if (!below) {
+        const double x = (n - r.a) / (1 - r.a);
+        r.factor = 1 - x * x;
+    }
+    if (!detail) return r.factor;
+    Para_Printf(f, "N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", dot, N_lim * N_TO_KN);
+    _Print_Web_Area(c, A_w);
+    if (below) {
+        Para_Printf(f, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1", Protocol_Line_Prefix);
+    } else {
+        Para_Printf(f, "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))²",
+                    Protocol_Line_Prefix);
+        _Print_Factor_Value(c, r);
+        _Print_n_a(c, r, true);
+    }
+    return r.factor;
+}
+
+static void _Bending_with_Axial_Axis(Plastic_Check& c, bool y, double n)
+{
+    FILE* f = c.file;
+    const char* d = y ? "y" : "z";
+    if (_Protocol(c)) Para_Printf(f, "%sAbminderung M╬\\%s╬r:  ", Protocol_Line_Prefix, d);
+    const double factor = _Axial_Factor(c, y, n);
+    double& M_Rd = y ? c.M_y_Rd : c.M_z_Rd;
+    std::string& sub = y ? c.sub_My : c.sub_Mz;
+    if (factor < 1) {
+        M_Rd *= std::max(factor, 0.0);
+        sub += "N,";
+    }
+    if (!_Protocol(c)) return;
+    if (c.level > 1) Para_Printf(f, "  ê  ");
+    Para_Printf(f, "M╬\\%s%s,Rd╬r = M╬\\pl,%s,Rd╬r%sf╬\\N,%s╬r = %.2lf kNm", sub.c_str(), d, d,
+                Protocol_Mult_Dot, d, M_Rd * NMM_TO_KNM);
+    if (c.level == 1) Para_Printf(f, ",  f╬\\N,%s╬r = %.3lf", d, factor);
+    Para_Printf(f, "\n");
+}
+
+static void _Bending_with_Axial(Plastic_Check& c)
+{
+    if (c.N == 0 || (c.M_y == 0 && c.M_z == 0)) return;
+    if (_Protocol(c)) Para_Printf(c.file, "%s╬_Biegung und Normalkraft\n", Protocol_Line_Prefix);
+    const double n = _Ratio(c.N, c.N_Rd);
+    if (c.M_y != 0) _Bending_with_Axial_Axis(c, true, n);
+    if (c.M_z != 0 && c.family != TUBE) _Bending_with_Axial_Axis(c, false, n);
+}
+
+// ---------------------------------------------------------------------------
+// Step 17: bending (6.2.9.1(6))
+// ---------------------------------------------------------------------------
+
+// Exponents alpha and beta of 6.41 for the section.
+static void _Exponents(const Plastic_Check& c, double n, double* alpha, double* beta)
+{
+    switch (c.family) {
+    case RECT_HOLLOW: {
+        const double e = 1.66 / (1 - 1.13 * n * n);
+        *alpha = *beta = e >= 1 ? std::min(e, 6.0) : 1;
+        return;
+    }
+    case TUBE: *alpha = *beta = 2; return;
+    case I_LIKE:
+        *alpha = 2;
+        *beta = n < 0.2 ? 1 : 5 * n;
+        return;
+    default: *alpha = *beta = 1; return;
+    }
+}
+
+static void _Bending(Plastic_Check& c)
+{
+    if (c.M_y == 0 && c.M_z == 0) return;
+    FILE* f = c.file;
+    if (_Protocol(c)) Para_Printf(f, "%s╬_Biegung\n", Protocol_Line_Prefix);
+    if (c.M_y == 0 || c.M_z == 0) {
+        const bool y = c.M_y != 0;
+        const double U = _Rounded(_Ratio(y ? c.M_y : c.M_z, y ? c.M_y_Rd : c.M_z_Rd));
+        _Check_Line(c, _Formula(y ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r" : "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r",
+                                y ? c.sub_My : c.sub_Mz), U);
+        _Raise(c, U);
+        return;
+    }
+    const double n = c.N == 0 ? 0 : _Ratio(c.N, c.N_Rd);
+    double alpha, beta;
+    _Exponents(c, n, &alpha, &beta);
+    const double r_y = _Ratio(c.M_y, c.M_y_Rd), r_z = _Ratio(c.M_z, c.M_z_Rd);
+    const double t_y = c.M_y_Rd > MIN_RESISTANCE ? pow(r_y, alpha) : PLASTIC_FAILED_RATIO;
+    const double t_z = c.M_z_Rd > MIN_RESISTANCE ? pow(r_z, std::max(beta, 1.0)) : PLASTIC_FAILED_RATIO;
+    const double U = _Rounded(t_y + t_z);
+    _Raise(c, U);
+    if (!f) return;
+    const bool flat = c.family == FLAT;
+    Para_Printf(f, "%s", Protocol_Line_Prefix);
+    if (c.level > 0) Para_Printf(f, "Nachweis: ");
+    Para_Printf(f, flat ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r + |M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"
+                        : "(|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r)╬/║╬r + (|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r)╬/╗╬r",
+                c.sub_My.c_str(), c.sub_Mz.c_str());
+    if (c.level > 0) Para_Printf(f, " = %.3lf + %.3lf", t_y, t_z);
+    Para_Printf(f, " = %.3lf  %s  1  %s╬r\n", U, Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
+    if (c.level > 0 && !flat) {
+        Para_Printf(f, "%s  mit ║ = %.2lf,  ╗ = %.2lf", Protocol_Line_Prefix, alpha, beta);
+        if (c.family == I_LIKE) Para_Printf(f, " = 5%sn ‗ 1", Protocol_Mult_Dot);
+        Para_Printf(f, "\n");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The check
+// ---------------------------------------------------------------------------
+
+// Steps 9 to 17; PLASTIC_FAILED when the reduced area vanished.
+static int _Run_Checks(Plastic_Check& c)
+{
+    if (!_Torsion(c)) return PLASTIC_DONE;
+    _Shear_with_Torsion(c);
+    if (!_Shear(c)) return PLASTIC_DONE;
+    _Reduction_Factors(c);
+    if (!_Axial_with_Shear(c)) return PLASTIC_FAILED;
+    if (!_Axial(c)) return PLASTIC_DONE;
+    _Bending_with_Shear(c);
+    _Bending_with_Axial(c);
+    _Bending(c);
+    return PLASTIC_DONE;
+}
+
+int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stability_flag,
+                           int fire_flag, int check, double N, double M_y, double M_z, double V_y,
+                           double V_z, double T_t, double T_omega, double B,
+                           double* max_utilisation, double* utilisation, double* ct_utilisation,
+                           FILE* file, int level)
+{
+    if (max_utilisation) *max_utilisation = 0;
+    if (utilisation) *utilisation = 0;
+    if (ct_utilisation) *ct_utilisation = 0;
+    if (!profile) return PLASTIC_NOT_POSSIBLE;
+    Plastic_Check c = {};
+    c.p = profile;
+    c.file = file;
+    c.level = level;
+    c.gamma_label = fire_flag ? ",fi" : "0";
+    c.gamma_M0 = gamma_M0;
+    c.N = N, c.M_y = M_y, c.M_z = M_z, c.V_y = V_y, c.V_z = V_z;
+    c.T_t = T_t, c.T_w = T_omega, c.B = B;
+    _Zero_Small_Forces(c);
+    if (check && _All_Zero(c)) {
+        if (_Protocol(c)) {
+            Para_Printf(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n",
+                        Protocol_Line_Prefix, Oli_Mark_Note());
+        }
+        return PLASTIC_DONE;
+    }
+    if (!_Accepted(c)) return PLASTIC_NOT_POSSIBLE;
+    if (!check) {
+        _Resistances(c);
+        _Print_Resistances(c);
+        return PLASTIC_DONE;
+    }
+    double U_max = 0;
+    if (ct_utilisation && c.family != FLAT) {
+        const double u = _Rounded(Calc_CT_Utilisation(profile, 0, -c.N, -c.M_y, -c.M_z, gamma_M0,
+                                                      stability_flag, fire_flag, file, level));
+        *ct_utilisation = std::max(u, 0.0);
+        U_max = std::max(U_max, u);
+        if (max_utilisation) *max_utilisation = std::max(U_max, 0.0);
+        if (_Detail(c) && u > SHOWN_RATIO) Para_AddSpace(0.3);
+    }
+    if (c.family == TUBE) _Tube_Resultants(c);
+    _Heading(c);
+    if (_Buckling(c) || _Warping_Refused(c)) return PLASTIC_NOT_POSSIBLE;
+    _Resistances(c);
+    _Print_Resistances(c);
+    const int result = _Run_Checks(c);
+    if (result == PLASTIC_FAILED) {
+        if (utilisation) *utilisation = PLASTIC_NO_AREA;
+        if (max_utilisation) *max_utilisation = PLASTIC_FAILED_RATIO;
+        return result;
+    }
+    c.U = std::max(c.U, 0.0);
+    if (utilisation) *utilisation = c.U;
+    if (max_utilisation) *max_utilisation = std::max(U_max, c.U);
+    return result;
+}

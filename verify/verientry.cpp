@@ -1,0 +1,413 @@
+// verientry.cpp - verification entry and the elastic check of flat and round
+// bars. A compact flat bar (longer side below 5.001 times the shorter) and a
+// round bar are checked by closed formulas:
+//   sigma = 1000 N/A +- 10^6 (|M_y| h/(2 I_y) + |M_z| t/(2 I_z))   (round: M = |(M_y, M_z)|),
+//   tau   = 1.5 V/A (round 4/3 V/A) + 10^6 |T_t|/W_T,
+//   sigma_v = (sigma² + 3 tau²)^½ <= f_y/gamma_M0    (EN 1993-1-1 6.2.1(5)),
+// taking the largest normal stress and the largest shear stress together,
+// which is on the safe side. Every other section, and every plastic method,
+// goes to the line-model check, which another module installs; without it
+// those sections are not verified.
+#include "verify/verientry.h"
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "platform/qeltwin.h"
+#include "profile/profgeom.h"
+#include "profile/profsection.h"
+#include "profile/stguete.h"
+#include "verify/ctprofile.h"
+#include "verify/verifyprot.h"
+
+#include <algorithm>
+#include <cmath>
+
+static const double PI = 3.14159265358979323846;
+static const double SQRT_3 = 1.7320508075688772;
+static const double MIN_FORCE = 0.01;         // kN
+static const double MIN_MOMENT = 0.0001;      // kNm
+static const double MIN_BIMOMENT = 1e-6;      // kNm²
+static const double ZERO_FORCE = 0.001;       // the test for "nothing to verify" and printing
+static const double MIN_WARPING = 0.0001;
+static const double MIN_MODULUS = 0.001;      // mm³
+static const double FLAT_ASPECT_LIMIT = 5.001;
+static const double GRADE_TOLERANCE = 1.0;    // N/mm²
+static const double ROUND_UP_LIMIT = 1.001;
+static const double SHOWN_UTILISATION = 0.001;
+static const double TAB_POSITION = 8.0;       // cm
+static const unsigned TAB_UNIT_CM = 2;
+static const double DEFAULT_STRAIN_LIMIT = 150.0;
+
+static Line_Model_Verifier s_line_model_verifier = nullptr;
+static int s_res_file_output = 0;
+static int s_plo_option_word = 0;
+static double s_plo_strain_limit = DEFAULT_STRAIN_LIMIT;
+static int s_load_case_number = 0;
+static char s_load_case_suffix[12];
+
+void Set_Line_Model_Verifier(Line_Model_Verifier verifier)
+{
+    s_line_model_verifier = verifier;
+}
+
+void Set_Res_File_Output(int on)
+{
+    s_res_file_output = on;
+}
+
+int Get_Res_File_Output(void)
+{
+    return s_res_file_output;
+}
+
+void Set_PLO_Option_Word(int word)
+{
+    s_plo_option_word = word;
+}
+
+int Get_PLO_Option_Word(void)
+{
+    return s_plo_option_word;
+}
+
+void Set_PLO_Strain_Limit(double per_mille)
+{
+    s_plo_strain_limit = per_mille;
+}
+
+double Get_PLO_Strain_Limit(void)
+{
+    return s_plo_strain_limit;
+}
+
+void Set_Load_Case_Number(int index)
+{
+    s_load_case_number = index;
+}
+
+int Get_Load_Case_Number(void)
+{
+    return s_load_case_number;
+}
+
+const char* Get_Load_Case_Suffix(void)
+{
+    snprintf(s_load_case_suffix, sizeof s_load_case_suffix, "_%d", s_load_case_number);
+    return s_load_case_suffix;
+}
+
+// ---------------------------------------------------------------------------
+// Forces
+// ---------------------------------------------------------------------------
+
+struct Entry_Forces {
+    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
+};
+
+struct Entry_Outputs {
+    double *U, *U_sigma, *U_ct, *sigma_max, *sigma_min, *tau, *sigma_v, *out_8;
+};
+
+static void _Zero_Below(double* value, double bound)
+{
+    if (fabs(*value) < bound) *value = 0;
+}
+
+static void _Zero_Negligible(Entry_Forces& f)
+{
+    _Zero_Below(&f.N, MIN_FORCE);
+    _Zero_Below(&f.V_y, MIN_FORCE);
+    _Zero_Below(&f.V_z, MIN_FORCE);
+    _Zero_Below(&f.M_y, MIN_MOMENT);
+    _Zero_Below(&f.M_z, MIN_MOMENT);
+    _Zero_Below(&f.T_t, MIN_MOMENT);
+    _Zero_Below(&f.T_w, MIN_MOMENT);
+    _Zero_Below(&f.B, MIN_BIMOMENT);
+}
+
+static bool _Nothing_to_Verify(const Entry_Forces& f)
+{
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B}) {
+        if (!(fabs(v) < ZERO_FORCE)) return false;
+    }
+    return true;
+}
+
+static void _Set_All(const Entry_Outputs& o, double value)
+{
+    for (double* out : {o.U, o.U_sigma, o.U_ct, o.sigma_max, o.sigma_min, o.tau, o.sigma_v, o.out_8}) {
+        if (out) *out = value;
+    }
+}
+
+static bool _Protocol(FILE* file, int level)
+{
+    return file && level > 0;
+}
+
+static void _Refusal(FILE* file, int level, const char* format)
+{
+    if (_Protocol(file, level)) Para_Printf(file, format, Protocol_Line_Prefix, Oli_Mark_Error());
+}
+
+// Warping torsion is not taken into account for the closed sections and the
+// bars (EN 1993-1-1 6.2.7(7)); the forces are dropped with a note.
+static void _Warping_Rule(const Profile_Record* p, Entry_Forces& f, FILE* file, int level)
+{
+    if (!(fabs(f.T_w) > MIN_WARPING || fabs(f.B) > MIN_BIMOMENT)) return;
+    if (_Protocol(file, level)) {
+        const char* what = p->type == PROFILE_TUBE ? "Hohlprofil"
+                           : p->type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl";
+        Para_Printf(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
+                    Protocol_Line_Prefix, what);
+    }
+    f.T_w = f.B = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Line-model road
+// ---------------------------------------------------------------------------
+
+static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification, int mode,
+                            int build_flag, const Entry_Forces& f, const Entry_Outputs& o,
+                            FILE* file, int level)
+{
+    if (!s_line_model_verifier) {
+        QUBConsolePrintf(stderr, "Nachweis: Linienmodell-Nachweis nicht verfügbar, Querschnitt "
+                                 "nicht nachgewiesen\n");
+        return 0;
+    }
+    Profile_Description* section = Profile_Build_Section(p, build_flag, 0);
+    if (!section) return 0;
+    const double f_y_grade =
+        Steel_Grade_fy(Material_Grade_Code(&p->material), Profile_Max_Thickness(p));
+    if (fabs(f_y_grade - p->material.f_y) > GRADE_TOLERANCE) return VERIFY_GRADE_MISMATCH;
+    const Line_Model_Options options = {{mode, 0, 0, 1, 0, 0, 0, 0, 1, 1}};
+    int result = s_line_model_verifier(section, &options, verification, gamma_M0,
+                                       p->type == PROFILE_TUBE, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
+                                       f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max,
+                                       o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level);
+    if (mode >= VERIFY_PARTIAL_FORCES && p->kind == PROFILE_IMPORTED) result |= VERIFY_PLASTIC_PRESENT;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Closed-form road
+// ---------------------------------------------------------------------------
+
+struct Bar_Stresses {
+    double f_d, sigma_max, sigma_min, tau, sigma_v, U_sigma, U_ct;
+};
+
+static double _Rounded(double u)
+{
+    return u > 1 && u < ROUND_UP_LIMIT ? 1.0 : u;
+}
+
+// The force line "elastischer Spannungsnachweis für  N = ..., M_y = ...";
+// a fifth force starts a second line.
+static void _Print_Forces(FILE* file, const Entry_Forces& f, bool round)
+{
+    const char* y = round ? "" : "y";
+    const char* z = round ? "" : "z";
+    Para_Printf(file, "%s", Protocol_Line_Prefix);
+    Para_Printf(file, "elastischer Spannungsnachweis");
+    Para_Printf(file, " für  ");
+    const char* separator = "";
+    int printed = 0;
+    auto next = [&]() {
+        if (printed == 4) {
+            Para_Printf(file, "\n%s  ", Protocol_Line_Prefix);
+            separator = "";
+        }
+    };
+    auto done = [&]() {
+        separator = ", ";
+        printed++;
+    };
+    if (fabs(f.N) > ZERO_FORCE) {
+        next();
+        Para_Printf(file, "%sN╬\\Ed╬r = %.2lf kN", separator, f.N);
+        done();
+    }
+    if (fabs(f.M_y) > ZERO_FORCE) {
+        next();
+        Para_Printf(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", separator, y, f.M_y);
+        done();
+    }
+    if (fabs(f.V_z) > ZERO_FORCE) {
+        next();
+        Para_Printf(file, "%sV╬\\%s,Ed╬r = %.2lf kN", separator, z, f.V_z);
+        done();
+    }
+    if (fabs(f.M_z) > ZERO_FORCE) {
+        next();
+        Para_Printf(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", separator, z, f.M_z);
+        done();
+    }
+    if (fabs(f.V_y) > ZERO_FORCE) {
+        next();
+        Para_Printf(file, "%sV╬\\%s,Ed╬r = %.2lf kN", separator, y, f.V_y);
+        done();
+    }
+    if (fabs(f.T_t) > ZERO_FORCE) {
+        next();
+        Para_Printf(file, "%sT╬\\t,Ed╬r = %.2lf kNm", separator, f.T_t);
+        done();
+    }
+    Para_Printf(file, "\n");
+}
+
+static void _Print_Bar_Check(FILE* file, int level, int verification, const Entry_Forces& f,
+                             bool round, const Bar_Stresses& s)
+{
+    if (level > 0) _Print_Forces(file, f, round);
+    if (level > 1) {
+        Para_Printf(file, "%selastische Spannungen: ", Protocol_Line_Prefix);
+        Para_Printf(file,
+                    "min / max ╠╬\\x╬r = %.2lf / %.2lf N/mm², max Í = %.2lf N/mm²,  max ╠╬\\v╬r = "
+                    "%.2lf N/mm²\n",
+                    s.sigma_min, s.sigma_max, s.tau, s.sigma_v);
+        if (verification) {
+            Para_Printf(file, "%szul. ", Protocol_Line_Prefix);
+            Para_Printf(file, "Vergleichsspannung: ");
+            Para_Printf(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", s.f_d);
+        }
+    }
+    const double tab = TAB_POSITION;
+    Para_SetTabs(TAB_UNIT_CM, nullptr, &tab, 1);
+    Para_Printf(file, "%s", Protocol_Line_Prefix);
+    if (level > 0) Para_Printf(file, "Nachweis: ╬t");
+    Para_Printf(file,
+                "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
+                s.sigma_v, Compare_Sign((float)s.sigma_v, (float)s.f_d), s.f_d,
+                level > 1 ? "╬\\╠v╬r" : "", s.U_sigma, Compare_Sign((float)s.U_sigma, 1),
+                Protocol_Verdict_Mark(s.U_sigma));
+    if (s.U_sigma > SHOWN_UTILISATION && s.U_ct > SHOWN_UTILISATION) {
+        Para_Printf(file, "%s", Protocol_Line_Prefix);
+        if (level > 0) Para_Printf(file, "Ausnutzungen: Tragfähigkeit ");
+        Para_Printf(file, "U╬\\╠╬r = %.3lf", s.U_sigma);
+        Para_Printf(file, "  %s  1  %s╬r", Compare_Sign((float)s.U_sigma, 1),
+                    Protocol_Verdict_Mark(s.U_sigma));
+        Para_Printf(file, ",  ");
+        if (level > 0) Para_Printf(file, "c/t-Verhältnis ");
+        Para_Printf(file, "U╬\\c/t╬r = %.3lf", s.U_ct);
+        Para_Printf(file, "  %s  1  %s╬r", Compare_Sign((float)s.U_ct, 1),
+                    Protocol_Verdict_Mark(s.U_ct));
+        Para_Printf(file, "\n");
+    }
+    Para_ClearTabs();
+}
+
+// The closed-form check of a compact flat bar or a round bar; 0 when the
+// bar has no area, second moment or design strength to check against.
+static int _Bar_Road(Profile_Record* p, double gamma_M0, int stability, int with_E,
+                     int verification, Entry_Forces f, const Entry_Outputs& o, FILE* file,
+                     int level)
+{
+    const bool round = p->type == PROFILE_ROUND;
+    const double h = p->h, t = p->t_w, A = p->A;
+    Bar_Stresses s = {};
+    s.f_d = Design_Strength(p->material.f_y, gamma_M0);
+    if (!(A > 0) || !(p->I_y > 0) || (!round && !(p->I_z > 0)) || !(s.f_d > 0) ||
+        !std::isfinite(s.f_d)) {
+        QUBConsolePrintf(stderr, "Nachweis: %s ohne Fläche, Trägheitsmoment oder "
+                                 "Bemessungsfestigkeit, nicht nachgewiesen\n",
+                         round ? "Rundstahl" : "Flachstahl");
+        return 0;
+    }
+    const double sigma_N = 1000 * f.N / A;
+    double sigma_M, tau_V, W_T = 0;
+    if (round) {
+        const double M = sqrt(f.M_y * f.M_y + f.M_z * f.M_z);
+        const double V = sqrt(f.V_y * f.V_y + f.V_z * f.V_z);
+        sigma_M = 1e6 * M * h / (2 * p->I_y);
+        tau_V = 1333.3333333333333 * V / A;
+        W_T = PI * pow(h / 2, 3) / 2;
+        f.M_y = M, f.M_z = 0, f.V_z = V, f.V_y = 0;
+    } else {
+        sigma_M = 1e6 * (fabs(f.M_y) * h / (2 * p->I_y) + fabs(f.M_z) * t / (2 * p->I_z));
+        tau_V = 1500 * sqrt(f.V_y * f.V_y + f.V_z * f.V_z) / A;
+        Rectangle_Torsion_Values(t, h, &W_T);
+    }
+    s.tau = W_T > MIN_MODULUS ? tau_V + 1e6 * fabs(f.T_t) / W_T : tau_V;
+    s.sigma_max = sigma_N + sigma_M;
+    s.sigma_min = sigma_N - sigma_M;
+    const double sigma = std::max(fabs(s.sigma_max), fabs(s.sigma_min));
+    s.sigma_v = sqrt(sigma * sigma + 3 * s.tau * s.tau);
+    if (o.U_ct) {
+        CT_Classify_Profile(p, -1000 * f.N, -1e6 * f.M_y, -1e6 * f.M_z, gamma_M0, stability,
+                            with_E, nullptr, nullptr, nullptr, 3, &s.U_ct, file, level, "");
+    }
+    s.U_sigma = _Rounded(s.sigma_v / s.f_d);
+    s.U_ct = _Rounded(s.U_ct);
+    const double U = std::max(s.U_sigma, std::max(s.U_ct, 0.0));
+    if (o.U) *o.U = U;
+    if (o.U_sigma) *o.U_sigma = s.U_sigma;
+    if (o.U_ct) *o.U_ct = s.U_ct;
+    if (o.sigma_max) *o.sigma_max = s.sigma_max;
+    if (o.sigma_min) *o.sigma_min = s.sigma_min;
+    if (o.tau) *o.tau = s.tau;
+    if (o.sigma_v) *o.sigma_v = s.sigma_v;
+    if (o.out_8) *o.out_8 = 0;
+    if (file) _Print_Bar_Check(file, level, verification, f, round, s);
+    return VERIFY_ELASTIC_DONE;
+}
+
+static bool _Compact_Flat_Bar(const Profile_Record* p)
+{
+    const double h = p->h, t = p->t_w;
+    if (!(h > 0) || !(t > 0)) return false;
+    return std::max(h / t, t / h) < FLAT_ASPECT_LIMIT;
+}
+
+// ---------------------------------------------------------------------------
+// The entry
+// ---------------------------------------------------------------------------
+
+int Verify_Section_Stresses(Profile_Record* p, double gamma_M0, int stability, int with_E,
+                            int verification, int mode, double N, double M_y, double M_z,
+                            double V_y, double V_z, double T_t, double T_omega, double B,
+                            double* U, double* U_sigma, double* U_ct, double* sigma_max,
+                            double* sigma_min, double* tau, double* sigma_v, double* out_8,
+                            FILE* file, int level)
+{
+    if (!p) return 0;
+    Entry_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_omega, B};
+    const Entry_Outputs o = {U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, out_8};
+    _Zero_Negligible(f);
+    if (verification && _Nothing_to_Verify(f)) {
+        // Nothing to verify is a result of its own: done, every value 0.
+        if (_Protocol(file, level)) {
+            Para_Printf(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n",
+                        Protocol_Line_Prefix, Oli_Mark_Note());
+        }
+        _Set_All(o, 0);
+        return VERIFY_ELASTIC_DONE | (mode >= VERIFY_PARTIAL_FORCES ? VERIFY_PLASTIC_PRESENT : 0);
+    }
+    const bool imported = p->kind == PROFILE_IMPORTED;
+    const int type = p->type;
+    const bool bar = !imported && (type == PROFILE_FLAT || type == PROFILE_ROUND);
+    if (mode >= VERIFY_PARTIAL_FORCES) {
+        if (imported && mode == VERIFY_PARTIAL_FORCES) {
+            _Refusal(file, level, "%sKX-SEKTA-Profil: Nachweis nicht möglich %s\n");
+            return 0;
+        }
+        if (!imported && (bar || (mode == VERIFY_PARTIAL_FORCES &&
+                                  Profile_Type_in_Family(PROFILE_TUBE, type)))) {
+            _Refusal(file, level, "%splastischer Nachweis für dieses Profil nicht möglich %s\n");
+            return 0;
+        }
+        if (!imported && type == PROFILE_TUBE) _Warping_Rule(p, f, file, level);
+        return _Line_Model_Road(p, gamma_M0, verification, mode, 0, f, o, file, level);
+    }
+    if (!imported && (type == PROFILE_TUBE || bar)) _Warping_Rule(p, f, file, level);
+    if (mode < VERIFY_ELASTIC) {
+        return _Line_Model_Road(p, gamma_M0, verification, mode, 0, f, o, file, level);
+    }
+    if ((type == PROFILE_FLAT && !imported && _Compact_Flat_Bar(p)) ||
+        (type == PROFILE_ROUND && !imported)) {
+        return _Bar_Road(p, gamma_M0, stability, with_E, verification, f, o, file, level);
+    }
+    return _Line_Model_Road(p, gamma_M0, verification, mode, 1, f, o, file, level);
+}
