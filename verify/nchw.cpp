@@ -12,6 +12,7 @@
 // aluminium follows EN 1999-1-1 6.1.4 with eta = 0.70 + 0.30 psi.
 #include "verify/nchw.h"
 
+#include "lib/memhelp.h"
 #include "profile/linestress.h"
 
 #include <cmath>
@@ -230,4 +231,38 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
         }
     }
     return 1;
+}
+
+// ---- table record --------------------------------------------------------------------------
+
+NCHW_Table* NCHW_New_Table(int kind, int first_count, int second_count, NCHW_Row_Source source)
+{
+    first_count = first_count > 0 ? first_count : 0;
+    second_count = second_count > 0 ? second_count : 0;
+    const NCHW_Row_Source_Record* rows = source ? source(kind) : nullptr;
+    const int row_count = rows && rows->count > 0 ? rows->count : 0;
+    const long long total = 2LL * first_count + second_count + row_count;
+    if (total > 0x7FFFFFFF / (long long)sizeof(int)) return nullptr;
+    NCHW_Table* table = (NCHW_Table*)Mem_Calloc(__FILE__, __LINE__, "NCHW_Table", 1, sizeof(NCHW_Table));
+    if (!table) return nullptr;
+    table->storage = (int*)Mem_Calloc(__FILE__, __LINE__, "NCHW_Table", total > 0 ? (int)total : 1,
+                                      sizeof(int));
+    if (!table->storage) {
+        Mem_Free(__FILE__, __LINE__, "NCHW_Table", table);
+        return nullptr;
+    }
+    table->kind = kind;
+    table->first_count = first_count;
+    table->second_count = second_count + row_count;
+    table->second = table->storage + 2 * first_count;
+    table->third = table->second + second_count;
+    table->rows = rows;
+    return table;
+}
+
+void NCHW_Free_Table(NCHW_Table* table)
+{
+    if (!table) return;
+    Mem_Free(__FILE__, __LINE__, "NCHW_Table", table->storage);
+    Mem_Free(__FILE__, __LINE__, "NCHW_Table", table);
 }

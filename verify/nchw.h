@@ -66,4 +66,28 @@ int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* r
 // element stresses belong to the current one). The output is zeroed first.
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* input, NCHW_Classify_Result* result);
 
+// A table of the classification module: first-count pairs of ints, then
+// second-count ints (the second array), whose last row-count ints form the
+// third array; all zero at the start.
+struct NCHW_Row_Source_Record {
+    int count;   // rows the source adds to the second count
+};
+typedef const NCHW_Row_Source_Record* (*NCHW_Row_Source)(int kind);
+
+struct NCHW_Table {
+    int  kind;
+    int  first_count;
+    int* storage;          // the pairs, then the second array
+    int  second_count;
+    int* second;
+    int* third;
+    const NCHW_Row_Source_Record* rows;   // the row source's answer, or null
+    int  spare;
+};
+
+// Negative counts count as 0; the row source (may be null) is asked with the
+// kind. Null when memory runs short (nothing stays allocated).
+NCHW_Table* NCHW_New_Table(int kind, int first_count, int second_count, NCHW_Row_Source source);
+void NCHW_Free_Table(NCHW_Table* table);
+
 #endif
