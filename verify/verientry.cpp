@@ -6,8 +6,8 @@
 //   sigma_v = (sigma² + 3 tau²)^½ <= f_y/gamma_M0    (EN 1993-1-1 6.2.1(5)),
 // taking the largest normal stress and the largest shear stress together,
 // which is on the safe side. Every other section, and every plastic method,
-// goes to the line-model check, which another module installs; without it
-// those sections are not verified.
+// goes to the line-model check (Verify_Line_Model_Section unless another one
+// is installed); without one those sections are not verified.
 #include "verify/verientry.h"
 
 #include "ktools/koliwrt.h"
@@ -17,6 +17,7 @@
 #include "profile/profsection.h"
 #include "profile/stguete.h"
 #include "verify/ctprofile.h"
+#include "verify/linever.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ static const double TAB_POSITION = 8.0;       // cm
 static const unsigned TAB_UNIT_CM = 2;
 static const double DEFAULT_STRAIN_LIMIT = 150.0;
 
-static Line_Model_Verifier s_line_model_verifier = nullptr;
+static Line_Model_Verifier s_line_model_verifier = Verify_Line_Model_Section;
 static int s_res_file_output = 0;
 static int s_plo_option_word = 0;
 static double s_plo_strain_limit = DEFAULT_STRAIN_LIMIT;

@@ -31,8 +31,9 @@ struct Line_Model_Options {
 // The line-model verification of a built section (description, options,
 // verification flag, gamma_M, tube flag, N, M_y, M_z, V_y, V_z, T_t, T_omega,
 // B in kN, kNm, kNm², eight outputs (each may be null), print list, level) ->
-// result word. Installed by the module that provides it; while none is
-// installed every section of the line-model road is not verified (result 0).
+// result word. Verify_Line_Model_Section (verify/linever.h) at first; another
+// may be installed, and with none (null) every section of the line-model road
+// is not verified (result 0).
 typedef int (*Line_Model_Verifier)(Profile_Description* section,
                                    const Line_Model_Options* options, int verification,
                                    double gamma_M, int tube, double N, double M_y, double M_z,

@@ -1,0 +1,76 @@
+// nodefile.cpp - writer of the node stress files. Module state: the source of
+// the file id (installed by the program frame).
+#include "verify/nodefile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "lib/comppath.h"
+#include "platform/qeltwin.h"
+#include "verify/verientry.h"
+
+enum { SUFFIX_SIZE = 64 };
+
+static File_Id_Suffix_Source s_file_id_suffix = nullptr;
+
+void Set_File_Id_Suffix_Source(File_Id_Suffix_Source source)
+{
+    s_file_id_suffix = source;
+}
+
+// "_NN_<n>" + kind; 0 without a file-id source or when it does not fit.
+static int _Suffix(char* suffix, const char* kind)
+{
+    const char* id = s_file_id_suffix ? s_file_id_suffix() : nullptr;
+    if (!id || !kind) return 0;
+    const int n = snprintf(suffix, SUFFIX_SIZE, "%s%s%s", id, Get_Load_Case_Suffix(), kind);
+    return n > 0 && n < SUFFIX_SIZE;
+}
+
+int Node_Stress_File_Name(char* destination, int size, const char* kind)
+{
+    char suffix[SUFFIX_SIZE];
+    if (!_Suffix(suffix, kind)) return 0;
+    return Make_Component_File_Name(destination, suffix, size) != nullptr;
+}
+
+static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values, void* context)
+{
+    fputs("PARAMS 0\n\n", f);
+    fprintf(f, "NODES %d\n", tri->node_count);
+    for (int i = 0; i < tri->node_count; ++i) {
+        const DWQB_Tri_Node& node = tri->nodes[i];
+        double v[NODE_FILE_VALUES] = {};
+        values(&node, context, v);
+        fprintf(f, " %d %lf %lf", i + 1, node.y * 10, node.z * 10);
+        for (double x : v) fprintf(f, " %lf", x);
+        fputs("\n", f);
+    }
+    fputs("\n", f);
+    fprintf(f, "ELEMENTS %d\n", tri->element_count);
+    for (int i = 0; i < tri->element_count; ++i) {
+        const int* n = tri->elements[i].node;
+        fprintf(f, " %d %d %d\n", n[0] + 1, n[1] + 1, n[2] + 1);
+    }
+    fputs("\n", f);
+}
+
+int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
+                           void* context)
+{
+    char suffix[SUFFIX_SIZE];
+    if (!tri || !values || !_Suffix(suffix, kind)) return 0;
+    FILE* f = Open_Component_File(suffix, "w");
+    if (!f) return 0;
+    _Write(f, tri, values, context);
+    const bool failed = ferror(f) != 0;
+    if (fclose(f) != 0 || failed) {
+        const int error = errno;
+        Remove_Component_File(suffix);
+        QUBConsolePrintf(stderr, "Knotenspannungen: %s%s nicht geschrieben: %s\n", Get_Component_Path(), suffix,
+                         strerror(error));
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,38 @@
+// nodefile.h - the node stress files of a line-model section for one load
+// combination, which the FEM view reads: the nodes of the outline
+// triangulation with nine values each and its triangles. The name is the
+// component path joined with the file id ("_NN", from the program frame),
+// the load combination ("_<n>") and the kind ("e.res" elastic unit stress
+// coefficients, "p.res" plastic limit state).
+// Text format: "PARAMS 0", an empty line, "NODES <n>", one line per node
+// " <number from 1> <y> <z>" (mm) and nine values, an empty line,
+// "ELEMENTS <m>", one line per triangle with its three node numbers (from 1),
+// an empty line.
+#ifndef KX_VERIFY_NODEFILE_H
+#define KX_VERIFY_NODEFILE_H
+
+#include "dwqb/dwqb_tri.h"
+
+enum { NODE_FILE_VALUES = 9 };
+
+// The program frame's "_NN" of the file id. Without a source no node stress
+// file can be named, and none is written.
+typedef const char* (*File_Id_Suffix_Source)(void);
+void Set_File_Id_Suffix_Source(File_Id_Suffix_Source source);
+
+// The path of the file of the kind for the current load combination into
+// destination (size bytes): 1, or 0 without a file-id source or when the path
+// does not fit.
+int Node_Stress_File_Name(char* destination, int size, const char* kind);
+
+// The nine values of a node; a node whose values cannot be computed still
+// gets its line (the callback fills what it can, zeros otherwise).
+typedef void (*Node_Values_Fn)(const DWQB_Tri_Node* node, void* context, double values[NODE_FILE_VALUES]);
+
+// Writes the file (mode "w", overwriting the file of the same combination):
+// 1 written; 0 when it cannot be named or opened (skipped silently) or a write
+// fails (the partial file is removed, one line on standard error).
+int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
+                           void* context);
+
+#endif
