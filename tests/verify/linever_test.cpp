@@ -1,0 +1,434 @@
+// Tests of the line-model verification of one load combination, reached the
+// way the verification run reaches it (the verification entry with a profile
+// record): every profile type that has a line model and an imported section in
+// the three modes with utilisation, result word and text; the elastic
+// fallback of the plastic methods; the node stress files "e.res" and "p.res"
+// read back by a reader written from their format; the heading, stress-only
+// mode, rounding to 1.000, and sections that cannot be described or built.
+#include "verify/linever.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_tri.h"
+#include "ktools/koliwrt.h"
+#include "profile/profgeom.h"
+#include "profile/profimport.h"
+#include "profile/qimport_record.h"
+#include "profile/profsection.h"
+#include "profile/qimport_fixture.h"
+#include "profile/profile_fixture.h"
+#include "verify/crosscheck.h"
+#include "verify/nodefile.h"
+#include "verify/verientry.h"
+
+namespace {
+
+using kxprofile::Parametric;
+
+const char* File_Id_01(void)
+{
+    return "_01";
+}
+
+struct Forces {
+    double N, M_y, M_z, V_y, V_z, T_t;
+};
+
+struct Run_Result {
+    int result;
+    double U, U_sigma, U_ct, s_max, s_min, tau, sigma_v, out_8;
+    std::string text;
+};
+
+// A node stress file as the FEM view reads it.
+struct Node_File {
+    bool ok = false;
+    std::vector<std::vector<double>> nodes;   // number, y, z, nine values
+    std::vector<std::vector<int>> elements;
+};
+
+Node_File Read_Node_File(const std::string& path)
+{
+    Node_File f;
+    std::ifstream in(path);
+    if (!in) return f;
+    std::string word;
+    int params = -1, n = -1, m = -1;
+    if (!(in >> word) || word != "PARAMS" || !(in >> params) || params != 0) return f;
+    if (!(in >> word) || word != "NODES" || !(in >> n) || n < 0) return f;
+    for (int i = 0; i < n; ++i) {
+        std::vector<double> row(12);
+        for (double& v : row)
+            if (!(in >> v)) return f;
+        f.nodes.push_back(row);
+    }
+    if (!(in >> word) || word != "ELEMENTS" || !(in >> m) || m < 0) return f;
+    for (int i = 0; i < m; ++i) {
+        std::vector<int> e(3);
+        for (int& v : e)
+            if (!(in >> v)) return f;
+        f.elements.push_back(e);
+    }
+    f.ok = !(in >> word);   // nothing follows
+    return f;
+}
+
+// The lines of the file: one per node between "NODES" and the empty line.
+int Node_Lines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    int count = -1;
+    while (std::getline(in, line)) {
+        if (line.rfind("NODES", 0) == 0) count = 0;
+        else if (count >= 0 && line.empty()) break;
+        else if (count >= 0) ++count;
+    }
+    return count;
+}
+
+class LineModelVerification : public kxqimport::QImportTest {
+protected:
+    void SetUp() override
+    {
+        QImportTest::SetUp();
+        QImport_Set_Section_Object_File("_01.XPR");
+        QImport_Set_Record_File("_01.QIN");
+        previous_type = Set_Line_Model_Type(2);   // as the main program sets it
+        Set_File_Id_Suffix_Source(File_Id_01);
+        print = tmpfile();
+        ASSERT_NE(print, nullptr);
+        Para_Reset();
+    }
+    void TearDown() override
+    {
+        // The global description holds a reference to the object of the last
+        // export: a parametric build lets it go before the objects are deleted.
+        Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+        Profile_Build_Section(&p, 0, 0);
+        Set_File_Id_Suffix_Source(nullptr);
+        Set_Res_File_Output(0);
+        Set_Load_Case_Number(0);
+        Set_Line_Model_Type(previous_type);
+        if (print) fclose(print);
+        QImport_Set_Section_Object_File("");
+        QImportTest::TearDown();
+    }
+    Run_Result Run(Profile_Record& p, int mode, const Forces& f, int level = 2, int verification = 1)
+    {
+        fclose(print);
+        print = tmpfile();
+        Para_Reset();
+        Run_Result r = {};
+        r.result = Verify_Section_Stresses(&p, 1.0, 0, 0, verification, mode, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
+                                           f.T_t, 0, 0, &r.U, &r.U_sigma, &r.U_ct, &r.s_max, &r.s_min, &r.tau,
+                                           &r.sigma_v, &r.out_8, print, level);
+        r.text = kxprofile::Paragraph_Text(print);
+        return r;
+    }
+    std::string File(const char* kind, int combination)
+    {
+        return Path("ABCD0001_01_" + std::to_string(combination) + kind);
+    }
+    FILE* print = nullptr;
+    int previous_type = 0;
+};
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+struct Type_Case {
+    const char* what;
+    int type;
+    double h, t_w, b_fo, t_fo, b_fu, t_fu;
+    int rolled;
+    double r, r2;
+};
+
+const Type_Case TYPES[] = {
+    {"flat bar 450 x 10", PROFILE_FLAT, 450, 10, 0, 0, 0, 0, 0, 0, 0},
+    {"round bar", PROFILE_ROUND, 60, 0, 0, 0, 0, 0, 0, 0, 0},
+    {"angle", PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6},
+    {"I", PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0},
+    {"H", PROFILE_H, 190, 6.5, 200, 10, 200, 10, 1, 18, 0},
+    {"C", PROFILE_C, 200, 6, 100, 8, 100, 8, 0, 0, 0},
+    {"DIL", PROFILE_DIL, 300, 10, 150, 12, 150, 12, 0, 0, 0},
+    {"rectangular hollow", PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0},
+    {"tube", PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0},
+    {"S", PROFILE_S, 300, 10, 150, 12, 150, 12, 0, 0, 0},
+    {"T", PROFILE_T, 200, 8, 150, 10, 0, 0, 0, 0, 0},
+    {"U", PROFILE_U, 200, 6, 100, 8, 0, 0, 0, 0, 0},
+    {"W", PROFILE_W, 300, 8, 200, 12, 160, 10, 0, 0, 0},
+    {"Z", PROFILE_Z, 200, 6, 100, 8, 0, 0, 0, 0, 0},
+    {"half I", PROFILE_HALF_I, 150, 7.1, 150, 10.7, 0, 0, 0, 0, 0},
+    {"box girder", PROFILE_BOX, 400, 10, 200, 15, 200, 15, 0, 0, 0},
+};
+
+// Every profile type with a line model, in every mode: the check is made (or
+// the method is refused by the entry), with a finite utilisation and a text
+// that belongs to the road taken.
+TEST_F(LineModelVerification, EveryProfileTypeInEveryMode)
+{
+    const Forces f = {-50, 8, 1, 2, 20, 0.05};
+    for (const Type_Case& c : TYPES) {
+        Profile_Record p = Parametric(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu, c.rolled, c.r, c.r2);
+        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0) << c.what;
+        for (int mode = 0; mode <= 2; ++mode) {
+            if (mode == 0 && c.type == PROFILE_ROUND) continue;   // the closed-form road
+            const Run_Result r = Run(p, mode, f);
+            // The entry refuses the plastic methods for bars, the partial forces for hollow sections.
+            const bool bar = c.type == PROFILE_FLAT || c.type == PROFILE_ROUND;
+            const bool hollow = c.type == PROFILE_RECT_HOLLOW || c.type == PROFILE_TUBE;
+            const bool refused = (mode >= 1 && bar) || (mode == 1 && hollow);
+            if (refused) {
+                EXPECT_EQ(r.result, 0) << c.what;
+                continue;
+            }
+            if (r.result == 0) {
+                // The partial-forces method has no plate model for this section.
+                EXPECT_EQ(mode, 1) << c.what << "\n" << r.text;
+                EXPECT_TRUE(Has(r.text, "Der Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden"))
+                    << c.what;
+                continue;
+            }
+            EXPECT_TRUE(r.result & CHECK_MADE) << c.what << " mode " << mode;
+            EXPECT_TRUE(std::isfinite(r.U) && r.U > 0 && r.U < 50) << c.what << " mode " << mode << " U " << r.U;
+            EXPECT_TRUE(Has(r.text, mode > 0 ? "plastischer Spannungsnachweis für  N = -50.00 kN"
+                                             : "elastischer Spannungsnachweis für  N = -50.00 kN"))
+                << c.what << " mode " << mode << "\n" << r.text;
+            if (mode == 0) {
+                EXPECT_TRUE(r.result & CHECK_ELASTIC_ONLY) << c.what;
+                EXPECT_TRUE(Has(r.text, "Nachweis: ")) << c.what;
+            } else if (r.result & CHECK_FAILURE) {
+                EXPECT_TRUE(Has(r.text, "Der Querschnitt kann nicht nachgewiesen werden")) << c.what;
+            } else {
+                // A plastic utilisation, or the elastic fallback marked as one.
+                EXPECT_TRUE(r.result & CHECK_PLASTIC) << c.what << " mode " << mode;
+            }
+        }
+    }
+}
+
+TEST_F(LineModelVerification, PlasticMethodsOnAnISection)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Forces f = {0, 100, 0, 0, 50, 0};
+    const Run_Result e = Run(p, 0, f), tsv = Run(p, 1, f), plo = Run(p, 2, f);
+    EXPECT_EQ(e.result & 0x3F00, 0x3F00);
+    EXPECT_EQ(tsv.result & 0x4800, 0x4800);
+    EXPECT_EQ(plo.result & 0x4800, 0x4800);
+    // The plastic methods use the reserve beyond first yield.
+    EXPECT_LT(tsv.U_sigma, e.U_sigma);
+    EXPECT_LT(plo.U_sigma, e.U_sigma);
+    EXPECT_NEAR(tsv.U_sigma, plo.U_sigma, 0.05);
+    EXPECT_TRUE(Has(tsv.text, "Gesamt (ggf. aus Laststeigerung): max U = "));
+    EXPECT_TRUE(Has(tsv.text, "Hauptbieg.: "));
+    EXPECT_TRUE(Has(plo.text, "max. Lastfaktor der Normalspannungen (plast.)"));
+    EXPECT_TRUE(Has(plo.text, "Grenzspannungen der Querschnittslinien (plast.)"));
+    EXPECT_TRUE(Has(e.text, "zul. Vergleichsspannung: "));
+    EXPECT_GT(tsv.out_8, 100);   // M_pl (kNm)
+}
+
+TEST_F(LineModelVerification, ImportedSection)
+{
+    Profile_Record p = {};
+    Profile_Clear(&p);
+    Material_Init(&p.material);
+    p.kind = PROFILE_IMPORTED;
+    p.object = QImport_Add_Reference(Object(kxqimport::Tee_Text()), 1);
+    QImport_Write_Record_File();
+    const Forces f = {-20, 3, 0.5, 1, 10, 0};
+    for (int mode = 0; mode <= 2; ++mode) {
+        const Run_Result r = Run(p, mode, f);
+        if (mode == 1) {
+            EXPECT_EQ(r.result, 0);   // the entry refuses the partial forces for imported sections
+            continue;
+        }
+        EXPECT_TRUE(r.result & CHECK_MADE) << mode << r.text;
+        EXPECT_GT(r.U, 0) << mode;
+        if (mode == 2) {
+            EXPECT_TRUE(r.result & CHECK_PLASTIC);
+        }
+    }
+    Profile_Clear(&p);
+}
+
+TEST_F(LineModelVerification, NodeStressFilesRoundTrip)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    Set_Res_File_Output(1);
+    Set_Load_Case_Number(3);
+    const Forces f = {-100, 80, 5, 3, 40, 0.2};
+    Run(p, 0, f);
+    const Node_File e = Read_Node_File(File("e.res", 3));
+    ASSERT_TRUE(e.ok);
+    // The triangulation of the same section, as the FEM view sees it.
+    DWQB_Tri_Options o = {10, 20, 1, 10, 2, 0};
+    DWQB_Triangulation* tri = DWQB_Outline_Triangulation(1, 0, 0, 0, 0, 2, 0, 0, &o);
+    ASSERT_NE(tri, nullptr);
+    ASSERT_EQ((int)e.nodes.size(), tri->node_count);
+    ASSERT_EQ((int)e.elements.size(), tri->element_count);
+    EXPECT_EQ(Node_Lines(File("e.res", 3)), tri->node_count);
+    for (int i = 0; i < tri->node_count; i += 7) {
+        const DWQB_Tri_Node& n = tri->nodes[i];
+        const std::vector<double>& row = e.nodes[i];
+        EXPECT_EQ(row[0], i + 1);
+        EXPECT_NEAR(row[1], n.y * 10, 1e-5);
+        EXPECT_NEAR(row[2], n.z * 10, 1e-5);
+        const double c[9] = {n.omega_pole, n.c_N, n.c_My, n.c_Mz, n.c_Vy, n.c_Vz, n.c_Tt, n.c_B, n.c_Tw};
+        for (int k = 0; k < 9; ++k) EXPECT_NEAR(row[3 + k], c[k], 1e-6 + 1e-6 * std::fabs(c[k])) << i << " " << k;
+    }
+    for (const std::vector<int>& el : e.elements)
+        for (int v : el) {
+            EXPECT_GE(v, 1);
+            EXPECT_LE(v, tri->node_count);
+        }
+    DWQB_Free_Triangulation(tri);
+
+    // The strain iteration writes the plastic file: strain and the limit
+    // stresses, which do not pass the yield strength much (hardening 0.001 E).
+    Run(p, 2, f);
+    const Node_File pl = Read_Node_File(File("p.res", 3));
+    ASSERT_TRUE(pl.ok);
+    EXPECT_EQ((int)pl.nodes.size(), (int)e.nodes.size());
+    EXPECT_EQ(Node_Lines(File("p.res", 3)), (int)pl.nodes.size());
+    double s_max = 0;
+    for (const std::vector<double>& row : pl.nodes) {
+        s_max = std::max(s_max, std::fabs(row[5]));
+        EXPECT_GE(row[7], 0.0);   // sigma_v
+        for (int k = 9; k < 12; ++k) EXPECT_EQ(row[k], 0.0);
+    }
+    EXPECT_GT(s_max, 0.9 * 235);
+    EXPECT_LT(s_max, 1.2 * 235);
+}
+
+TEST_F(LineModelVerification, NodeFileNamesJoinThePathAndIds)
+{
+    char name[COMP_PATH_SIZE];
+    Set_Load_Case_Number(12);
+    ASSERT_EQ(Node_Stress_File_Name(name, sizeof name, "e.res"), 1);
+    EXPECT_EQ(std::string(name), Path("ABCD0001_01_12e.res"));
+    EXPECT_EQ(Node_Stress_File_Name(name, 10, "e.res"), 0);   // does not fit
+    Set_File_Id_Suffix_Source(nullptr);
+    EXPECT_EQ(Node_Stress_File_Name(name, sizeof name, "e.res"), 0);
+    // Without the file id nothing is written.
+    Set_Res_File_Output(1);
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Run_Result r = Run(p, 0, {-100, 80, 0, 0, 0, 0});
+    EXPECT_TRUE(r.result & CHECK_MADE);
+    EXPECT_EQ(kxtest::Read_All(File("e.res", 12), "missing"), "missing");
+}
+
+// A node whose values cannot be computed still has its line.
+void Half_Failing(const DWQB_Tri_Node* node, void*, double v[NODE_FILE_VALUES])
+{
+    v[0] = node->omega_pole;
+    if (node->index % 2 == 0) v[1] = 7.5;
+}
+
+TEST_F(LineModelVerification, EveryCountedNodeHasItsLine)
+{
+    DWQB_Tri_Node nodes[3] = {};
+    for (int i = 0; i < 3; ++i) nodes[i].index = i, nodes[i].y = i, nodes[i].z = -i, nodes[i].omega_pole = 2.5 * i;
+    DWQB_Tri_Element element = {};
+    element.node[0] = 0, element.node[1] = 1, element.node[2] = 2;
+    DWQB_Triangulation tri = {3, 1, nodes, &element, 3, 1};
+    ASSERT_EQ(Write_Node_Stress_File(&tri, "p.res", Half_Failing, nullptr), 1);
+    const Node_File f = Read_Node_File(File("p.res", 0));
+    ASSERT_TRUE(f.ok);
+    ASSERT_EQ(f.nodes.size(), 3u);
+    EXPECT_EQ(f.nodes[1][3], 2.5);
+    EXPECT_EQ(f.nodes[1][4], 0.0);
+    EXPECT_EQ(f.nodes[2][4], 7.5);
+    EXPECT_EQ(f.nodes[2][1], 20.0);   // y in mm
+    EXPECT_EQ(f.elements[0], (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(kxtest::Read_All(File("p.res", 0)).substr(0, 19), "PARAMS 0\n\nNODES 3\n ");
+}
+
+TEST_F(LineModelVerification, HeadingLines)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    // Forces below 0.01 are left out.
+    Run_Result r = Run(p, 0, {0.005, 0.001, 0, 0, 0.009, 0});
+    EXPECT_TRUE(Has(r.text, "elastischer Spannungsnachweis für  \n")) << r.text;
+    // Four forces: one line.
+    r = Run(p, 0, {-10, 20, 3, 0, 5, 0});
+    EXPECT_TRUE(Has(r.text, "für  N = -10.00 kN, M╬\\y╬r = 20.00 kNm, V╬\\z╬r = 5.00 kN, M╬\\z╬r = 3.00 kNm\n"))
+        << r.text;
+    // Five: the fifth on a second line after a tab.
+    r = Run(p, 0, {-10, 20, 3, 1, 5, 0});
+    EXPECT_TRUE(Has(r.text, "M╬\\z╬r = 3.00 kNm\n╬tV╬\\y╬r = 1.00 kN\n")) << r.text;
+}
+
+TEST_F(LineModelVerification, StressOnlyModeGivesNoUtilisations)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Run_Result r = Run(p, 0, {-100, 80, 0, 0, 20, 0}, 2, 0);
+    EXPECT_TRUE(r.result & CHECK_MADE);
+    for (double v : {r.U, r.U_sigma, r.U_ct, r.s_max, r.s_min, r.tau, r.sigma_v}) EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(Has(r.text, "elastische Spannungen für  N = -100.00 kN")) << r.text;
+    EXPECT_TRUE(Has(r.text, "╠╬\\x,min╬r = ")) << r.text;
+    EXPECT_FALSE(Has(r.text, "Nachweis: "));
+}
+
+TEST_F(LineModelVerification, UtilisationJustAboveOneIsOne)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Run_Result base = Run(p, 0, {0, 50, 0, 0, 0, 0});
+    ASSERT_GT(base.U_sigma, 0.1);
+    Run_Result r = Run(p, 0, {0, 50 * 1.0005 / base.U_sigma, 0, 0, 0, 0});
+    EXPECT_EQ(r.U_sigma, 1.0);
+    EXPECT_TRUE(Has(r.text, "U╬\\╠╬r = 1.000")) << r.text;
+    r = Run(p, 0, {0, 50 * 1.0012 / base.U_sigma, 0, 0, 0, 0});
+    EXPECT_NEAR(r.U_sigma, 1.0012, 1e-9);
+}
+
+TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
+{
+    // A description of no known kind cannot be described as a request.
+    Profile_Description d;
+    ProfDesc_Init(&d);
+    d.type = 13;
+    d.parametric = 1;
+    const Line_Model_Options o = {{0, 0, 0, 1, 0, 0, 0, 0, 1, 1}};
+    double U = -1;
+    testing::internal::CaptureStderr();
+    int r = Verify_Line_Model_Section(&d, &o, 1, 1.0, 0, -10, 5, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, print, 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(U, 0.0);
+    EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print), "Der Querschnitt kann nicht nachgewiesen werden"));
+    EXPECT_TRUE(Has(err, "nicht nachgewiesen"));
+    EXPECT_EQ(Get_Keep_Results(), 0);
+
+    // A description whose line model cannot be built: not verified either.
+    ProfDesc_Init(&d);
+    d.type = PROFDESC_DOUBLE_T;
+    d.parametric = 1;
+    testing::internal::CaptureStderr();
+    r = Verify_Line_Model_Section(&d, &o, 1, 1.0, 0, -10, 5, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, print, 2);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print), "Nachweis wurde nicht geführt"));
+    EXPECT_EQ(Get_Keep_Results(), 0);
+}
+
+}  // namespace
