@@ -14,13 +14,15 @@ struct Check_Object_Switches {
 };
 
 // An object record: kind, two further words, the number of switches given,
-// the switches, and two words of its own.
+// the switches, two words of its own, and the partial factors of its check
+// (gamma_M first; kind 214: gamma_M1 third), or null.
 struct Check_Object {
     int32_t kind;
     int32_t word_2, word_3;
     int32_t count;
     Check_Object_Switches* switches;
     int32_t word_6, word_7;
+    const double* factors;
 };
 
 // A holder: ten words of its own, then the object (null: none).

@@ -43,7 +43,7 @@ TEST(CheckOptionPair, KindsAndSwitches)
     };
     for (const Pair_Case& c : cases) {
         Check_Object_Switches s = {c.first, c.second, c.third};
-        Check_Object o = {c.kind, 0, 0, c.count, c.switches ? &s : nullptr, 0, 77};
+        Check_Object o = {c.kind, 0, 0, c.count, c.switches ? &s : nullptr, 0, 77, nullptr};
         const Check_Option_Pair_Value p = Check_Option_Pair(&o);
         EXPECT_EQ(p.word[0], c.expected) << c.kind << " " << c.count;
         EXPECT_EQ(p.word[1], c.expected) << c.kind;
