@@ -5,7 +5,8 @@
 // _NN_TMP.EXP and remembers, per file, whether it existed and whether its
 // copy was made. Ending without saving puts back what was copied and removes
 // only what did not exist at the read; a file whose state at the read is not
-// known (no read, or its copy failed) is never removed.
+// known (no read, or its copy failed) is never removed, and a backup that
+// could not be put back stays on disk: it holds the only old contents.
 // The position file and the export file are written to a temporary file that
 // is renamed over the old one only when every byte was written.
 #include "app/posfiles.h"
@@ -34,12 +35,13 @@ struct Backup_Pair {
     const char* backup_ending;   // "_TMP.XPR"
     bool existed;                // the file existed when the position was read
     bool saved;                  // its backup was made
+    bool kept;                   // putting the backup back failed: it is not removed
 };
 
 static char s_suffix[ID_SUFFIX_SIZE];
 static bool s_backups_taken;
-static Backup_Pair s_backups[2] = {{".XPR", "_TMP.XPR", false, false},
-                                   {".EXP", "_TMP.EXP", false, false}};
+static Backup_Pair s_backups[2] = {{".XPR", "_TMP.XPR", false, false, false},
+                                   {".EXP", "_TMP.EXP", false, false, false}};
 static int  s_export_requested;
 static int  s_import_requested;
 static char s_export_path[COMP_PATH_SIZE];
@@ -60,7 +62,7 @@ static const char* _Suffix(char* buffer, const char* ending)
 void Reset_Position_Files_State(void)
 {
     s_backups_taken = false;
-    for (Backup_Pair& pair : s_backups) pair.existed = pair.saved = false;
+    for (Backup_Pair& pair : s_backups) pair.existed = pair.saved = pair.kept = false;
     s_export_requested = s_import_requested = 0;
 }
 
@@ -146,7 +148,7 @@ static void _Take_Backups(void)
         _Suffix(file, pair.ending);
         _Suffix(backup, pair.backup_ending);
         pair.existed = Component_File_Exists(file);
-        pair.saved = false;
+        pair.saved = pair.kept = false;
         if (pair.existed) {
             char source[COMP_PATH_SIZE], target[COMP_PATH_SIZE];
             pair.saved = Make_Component_File_Name(source, file, sizeof source) &&
@@ -210,13 +212,17 @@ void Restore_Backup_Files(void)
 {
     if (!s_backups_taken) return;
     char file[SUFFIX_SIZE], backup[SUFFIX_SIZE];
-    for (const Backup_Pair& pair : s_backups) {
+    for (Backup_Pair& pair : s_backups) {
         _Suffix(file, pair.ending);
         _Suffix(backup, pair.backup_ending);
         if (pair.saved) {
-            if (Component_File_Exists(backup) && !Rename_Component_File(backup, file))
-                QUBConsolePrintf(stderr, "kx-ec3k5: %s%s not restored: %s\n", Get_Component_Path(),
-                                 file, strerror(errno));
+            if (Component_File_Exists(backup) && !Rename_Component_File(backup, file)) {
+                pair.kept = true;
+                QUBConsolePrintf(stderr,
+                                 "kx-ec3k5: %s%s not restored (%s); its old contents stay in %s%s\n",
+                                 Get_Component_Path(), file, strerror(errno),
+                                 Get_Component_Path(), backup);
+            }
         } else if (!pair.existed) {
             Remove_Component_File(file);   // made during the session
         }
@@ -234,17 +240,24 @@ void Remove_Node_Stress_Files(int count)
     }
 }
 
+// The backup of a pair, unless it could not be put back.
+static void _Remove_Backup(const Backup_Pair& pair)
+{
+    char name[SUFFIX_SIZE];
+    if (!pair.kept) Remove_Component_File(_Suffix(name, pair.backup_ending));
+}
+
 void Remove_Temp_Files(void)
 {
     char name[SUFFIX_SIZE];
-    Remove_Component_File(_Suffix(name, "_TMP.XPR"));
+    _Remove_Backup(s_backups[0]);
     Remove_Node_Stress_Files(The_Position()->result_count);
     // The KX-SEKTA conversion store lies beside the component files under its
     // own name (the directory of the component path plus "_NN.GRQ").
     char store[COMP_PATH_SIZE];
     if (QImport_Store_Path(-1, store, sizeof store)) QUBRemoveFile(store, 0);
     Remove_Component_File(_Suffix(name, ".QIN"));
-    Remove_Component_File(_Suffix(name, "_TMP.EXP"));
+    _Remove_Backup(s_backups[1]);
 }
 
 int On_Close_Request(void)

@@ -238,7 +238,8 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
     GammaM_Refresh_from_NAD(&p->gamma_m);
     Material_Copy(&p->material, &p->profile.material);
     if (p->expert) {
-        if (p->mesh_density < DENSITY_ZERO)
+        // a factor that is no number (read as "nan") leaves the net to the generator
+        if (!(p->mesh_density >= DENSITY_ZERO))
             p->mesh_density = 0.0;
         else if (p->mesh_density < DENSITY_MIN)
             p->mesh_density = DENSITY_MIN;

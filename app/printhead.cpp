@@ -104,18 +104,24 @@ void Oli_Ocm_Picture_Block(FILE* print, const char* name, double width_cm, doubl
     fprintf(print, "-1\n");
 }
 
-// The remarks come from the dialog already broken into lines of at most 110
-// characters; each line is one line of the paragraph, an empty one a blank.
+// The remarks come from the dialog broken into lines of at most 110
+// characters, but a line without a blank, or one from a file, may be longer
+// than a paragraph text: it is written in pieces that continue the line.
+// Each line is one line of the paragraph, an empty one a blank.
+static const size_t REMARKS_PIECE = 256;
+
 static void _Print_Lines(FILE* print, const char* text)
 {
     const char* line = text;
     while (*line) {
         const char* end = strchr(line, '\n');
         const size_t length = end ? (size_t)(end - line) : strlen(line);
-        if (length == 0)
-            Para_Printf(print, " \n");
-        else
-            Para_Printf(print, "%.*s\n", (int)length, line);
+        if (length == 0) Para_Printf(print, " ");
+        for (size_t at = 0; at < length; at += REMARKS_PIECE) {
+            const size_t piece = length - at < REMARKS_PIECE ? length - at : REMARKS_PIECE;
+            Para_Printf(print, "%.*s", (int)piece, line + at);
+        }
+        Para_Printf(print, "\n");
         line += length + (end ? 1 : 0);
     }
 }

@@ -50,6 +50,36 @@ inline FILE* Text_Stream(const std::string& text)
     return f;
 }
 
+// The position file of the record in an older record version: the version,
+// then the fields that version holds, from the blocks of the record.
+inline std::string Position_File_Of_Version(Position_Record* p, int version)
+{
+    return Written([&](FILE* f) {
+        fprintf(f, " %d\n", version);
+        GammaM_Write(f, &p->gamma_m);
+        fprintf(f, " %d\n", p->material_kind);
+        Material_Write(f, &p->material);
+        Profile_Write(f, &p->profile);
+        fprintf(f, " %d %d %d %d %d %d\n", p->check_kind, p->elastic_method, p->plastic_method,
+                p->with_torsion, p->with_warping, p->with_ct);
+        if (version > 3)
+            fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->given_A, p->given_alpha,
+                    p->given_A_vy, p->given_A_vz, p->given_W_T, p->given_I_y, p->given_I_z,
+                    p->given_y, p->given_z);
+        if (version > 4) fprintf(f, " %d\n", p->ct_stability);
+        Write_Load_Combinations(f, p);
+        Print_Control_Write(f, &p->print_control);
+        fprintf(f, " %d %d %d %d", p->output_selection, p->contour_selection, p->table_selection,
+                p->palette);
+        if (version > 0) fprintf(f, " %d", p->large_plots);
+        if (version > 1)
+            fprintf(f, " %d %lf %lf %d", p->expert, p->mesh_density, p->eps_u,
+                    p->warping_equilibrium);
+        if (version > 2) fprintf(f, " %d", p->alu_strains_en1999);
+        fprintf(f, "\n");
+    });
+}
+
 class AppTest : public kxtest::TempDirTest {
 protected:
     Position_Record* position = nullptr;

@@ -83,6 +83,19 @@ TEST_F(ProgramTest, BatchRunOfEveryVersionOfTheExample)
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     EXPECT_NE(Print_List().find("#CONTENTS"), std::string::npos);
     EXPECT_NE(Print_List().find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n"), std::string::npos);
+    // the same position stored in each older record version, its annex block behind it
+    FILE* f = kxapp::Text_Stream(example);
+    ASSERT_EQ(Read_Position_Record(f, position), 0);
+    const std::string annex = example.substr((size_t)ftell(f));
+    fclose(f);
+    for (int version = 0; version < POSITION_VERSION; version++) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(kxtest::Write_File(File(".INP"),
+                                       kxapp::Position_File_Of_Version(position, version) + annex));
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        EXPECT_EQ(err, "");
+        EXPECT_NE(Print_List().find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n"), std::string::npos);
+    }
 }
 
 TEST_F(ProgramTest, UnreadablePositionFileEndsTheBatchRunWithAFailure)

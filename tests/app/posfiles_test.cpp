@@ -90,6 +90,19 @@ TEST_F(PositionFilesTest, EndWithoutSavingPutsTheBackupsBack)
     EXPECT_FALSE(Exists("_TMP.XPR"));
 }
 
+TEST_F(PositionFilesTest, BackupThatCannotBePutBackStays)
+{
+    Put_Position();
+    Put(".XPR", "alt");
+    ASSERT_EQ(Read_Position_Input(), 0);
+    // the section object file replaced by a directory: the rename over it fails
+    ASSERT_EQ(unlink(File(".XPR").c_str()), 0);
+    ASSERT_EQ(mkdir(File(".XPR").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR") + "/keep", "x"));
+    EXPECT_EQ(End_Session(0), 0);
+    EXPECT_EQ(Get("_TMP.XPR"), "alt");   // the only old contents
+}
+
 TEST_F(PositionFilesTest, SavingKeepsTheEditedFilesAndDropsTheBackups)
 {
     Put_Position();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -69,35 +70,7 @@ protected:
         p.warping_equilibrium = 0;
         p.alu_strains_en1999 = 0;
     }
-    // The file of the record in an older version: the record version and the
-    // fields that version holds, from the blocks of the record.
-    std::string Older(int version)
-    {
-        return Written([&](FILE* f) {
-            fprintf(f, " %d\n", version);
-            GammaM_Write(f, &p.gamma_m);
-            fprintf(f, " %d\n", p.material_kind);
-            Material_Write(f, &p.material);
-            Profile_Write(f, &p.profile);
-            fprintf(f, " %d %d %d %d %d %d\n", p.check_kind, p.elastic_method, p.plastic_method,
-                    p.with_torsion, p.with_warping, p.with_ct);
-            if (version > 3)
-                fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p.given_A, p.given_alpha,
-                        p.given_A_vy, p.given_A_vz, p.given_W_T, p.given_I_y, p.given_I_z,
-                        p.given_y, p.given_z);
-            if (version > 4) fprintf(f, " %d\n", p.ct_stability);
-            Write_Load_Combinations(f, &p);
-            Print_Control_Write(f, &p.print_control);
-            fprintf(f, " %d %d %d %d", p.output_selection, p.contour_selection, p.table_selection,
-                    p.palette);
-            if (version > 0) fprintf(f, " %d", p.large_plots);
-            if (version > 1)
-                fprintf(f, " %d %lf %lf %d", p.expert, p.mesh_density, p.eps_u,
-                        p.warping_equilibrium);
-            if (version > 2) fprintf(f, " %d", p.alu_strains_en1999);
-            fprintf(f, "\n");
-        });
-    }
+    std::string Older(int version) { return kxapp::Position_File_Of_Version(&p, version); }
 };
 
 TEST_F(PositionTest, NegativeVersionGivesTheStartValues)
@@ -136,6 +109,40 @@ TEST_F(PositionTest, WriteAndReadBackGiveTheSameRecord)
     EXPECT_STREQ(back.combinations[0].name, "Eigengewicht");
     EXPECT_STREQ(back.print_control.remarks, "Stütze im Achsraster B");
     Position_Free(&back);
+}
+
+// The record's own lines between and after the blocks of the embedded records,
+// in their order and formats; each given value comes back into its own field.
+TEST_F(PositionTest, FileHoldsTheFieldsInTheirOrderAndFormats)
+{
+    Example();
+    p.given_A = 5000;
+    p.given_alpha = 12.5;
+    p.given_A_vy = 300;
+    p.given_A_vz = 400;
+    p.given_W_T = 50000;
+    p.given_y = -75;
+    p.given_z = 150;
+    p.given_I_y = 1e8;
+    p.given_I_z = 2e6;
+    p.palette = 2;
+    const std::string expected =
+        " 5\n" + Written([&](FILE* f) { GammaM_Write(f, &p.gamma_m); }) + " 0\n" +
+        Written([&](FILE* f) { Material_Write(f, &p.material); }) +
+        Written([&](FILE* f) { Profile_Write(f, &p.profile); }) + " 2 0 0 1 1 1\n" +
+        " 5000.000000 12.500000 300.000000 400.000000 50000.000000" +
+        " 100000000.000000 2000000.000000 -75.000000 150.000000\n" + " 1\n" +
+        Written([&](FILE* f) { Write_Load_Combinations(f, &p); }) +
+        Written([&](FILE* f) { Print_Control_Write(f, &p.print_control); }) + " 448 464 464 2 1" +
+        " 1 2.500000 80.000000 0 0\n";
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Write_Position_Record(f, &p), 0); }), expected);
+    ASSERT_EQ(Read(expected), 0);
+    const double given[9] = {p.given_A, p.given_alpha, p.given_A_vy, p.given_A_vz, p.given_W_T,
+                             p.given_y, p.given_z,     p.given_I_y,  p.given_I_z};
+    const double want[9] = {5000, 12.5, 300, 400, 50000, -75, 150, 1e8, 2e6};
+    for (int i = 0; i < 9; i++) EXPECT_EQ(given[i], want[i]) << i;
+    EXPECT_EQ(p.palette, 2);
+    EXPECT_EQ(p.table_selection, 0x1D0);
 }
 
 TEST_F(PositionTest, EveryOlderVersionIsReadWithTheDefaultsOfWhatItLacks)
@@ -262,7 +269,8 @@ TEST_F(PositionTest, MeshDensityOfTheExpertSettings)
     struct Case {
         int expert;
         double stored, prepared;
-    } cases[] = {{1, 0.005, 0.0}, {1, 1.2, 1.5}, {1, 7.0, 6.0}, {1, 3.0, 3.0}, {0, 3.0, 0.0}};
+    } cases[] = {{1, 0.005, 0.0}, {1, 1.2, 1.5}, {1, 7.0, 6.0}, {1, 3.0, 3.0}, {0, 3.0, 0.0},
+                 {1, NAN, 0.0}};
     Example();
     for (const Case& c : cases) {
         p.expert = c.expert;

@@ -101,6 +101,36 @@ TEST_F(PrintControlTest, RoundTripOfEveryField)
     Print_Control_Free(&back);
 }
 
+TEST_F(PrintControlTest, BlockHoldsTheFieldsInTheirOrder)
+{
+    int* const ints[] = {&r.graphic,         &r.additional, &r.partial_factors,
+                         &r.input_parameters, &r.results_mode, &r.nad_parameters,
+                         &r.rules,            &r.optimised_table, &r.intermediate,
+                         &r.sketches,         &r.detail,     &r.suppress_numbering,
+                         &r.further};
+    for (int i = 0; i < 13; i++) *ints[i] = 11 + i;
+    r.graphic_scale = 16.5;
+    r.tolerance = 25.5;
+    Set_Remarks("a b\nc");
+    const std::string text = " 7\n 11 12 13 14 15 16.500000 16 17 18 19 20 21 22 23 25.500000\n"
+                             " 5 a~b\nc\n";
+    EXPECT_EQ(Written([&](FILE* f) { Print_Control_Write(f, &r); }), text);
+    Print_Control_Record back{};
+    FILE* f = Text_Stream(text);
+    ASSERT_EQ(Print_Control_Read(f, &back), 0);
+    fclose(f);
+    const int* const read[] = {&back.graphic,         &back.additional, &back.partial_factors,
+                               &back.input_parameters, &back.results_mode, &back.nad_parameters,
+                               &back.rules,            &back.optimised_table, &back.intermediate,
+                               &back.sketches,         &back.detail,     &back.suppress_numbering,
+                               &back.further};
+    for (int i = 0; i < 13; i++) EXPECT_EQ(*read[i], 11 + i) << i;
+    EXPECT_EQ(back.graphic_scale, 16.5);
+    EXPECT_EQ(back.tolerance, 25.5);
+    EXPECT_STREQ(back.remarks, "a b\nc");
+    Print_Control_Free(&back);
+}
+
 TEST_F(PrintControlTest, OlderVersionsKeepWhatTheyLack)
 {
     const std::string fields = " 0 1 0 0 2 7.5 1 0 0";

@@ -69,6 +69,17 @@ TEST_F(PrintHeadTest, PictureBlockAndRemarks)
     EXPECT_NE(text.find("Erste\n"), std::string::npos);
     EXPECT_NE(text.find("Dritte\n"), std::string::npos);
     fclose(print);
+    // a line longer than one paragraph text (no blank to break it at) is printed whole
+    print = tmpfile();
+    Para_Reset();
+    Oli_Preliminary_Remarks(print, ("Kurz\n" + std::string(1500, 'x') + "\nEnde").c_str());
+    Para_EndText(print);
+    std::string long_text;   // the text lines, without the writer's leading blank
+    for (const std::string& line : kxtest::Lines(kxtest::Contents(print)))
+        if (!line.empty() && line[0] == ' ') long_text += line.substr(1) + "\n";
+    EXPECT_NE(long_text.find("Kurz\n" + std::string(1500, 'x') + "\nEnde\n"), std::string::npos)
+        << long_text;
+    fclose(print);
     EXPECT_EQ(Close_Print_List(nullptr), 1);
 }
 

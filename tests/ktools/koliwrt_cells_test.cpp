@@ -79,6 +79,22 @@ TEST(VerdictLines, TextsAndMarks)
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Computed(f, "Beulen"); }),
               "Beulen: Berechnung nicht durchgeführt " + std::string(Oli_Mark_Note()));
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Ok(f, "c/t"); }), "c/t  " + std::string(Oli_Mark_Ok()));
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Calculation_Error(f, "Lk 2"); }),
+              "╬H" + RED + "Fehler bei der Berechnung Lk 2" + END + " " + error_mark);
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Verified(f, ""); }),
+              "╬HDer Nachweis konnte nicht erbracht werden " + error_mark);
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Red_Text(f, "Querschnitt offen"); }),
+              RED + "Querschnitt offen" + END + " " + error_mark);
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Note(f, "nur elastisch"); }),
+              "╬{C 1 165 75 165}nur elastisch !" + END);
+    EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Computed(f, ""); }),
+              "Berechnung nicht durchgeführt " + std::string(Oli_Mark_Note()));
+    const std::string cells = Cell([](FILE* f) {
+        Oli_Cell_8_1(f, 1.25);
+        Oli_Cell_7_1(f, -2.5);
+        Oli_Cell_6_1(f, 3.0);
+    });
+    EXPECT_EQ(cells, "      1.2    -2.5    3.0");
 }
 
 TEST(VerdictLines, ConditionOfEN1993_1_8IsWrittenOnce)
