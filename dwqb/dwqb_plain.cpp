@@ -220,14 +220,8 @@ void _Calc_Principal_Axes(double thin[3])
         }
     }
     if (given) {
-        double c = std::cos(v.alpha), s = std::sin(v.alpha);
-        bool plain_axes = v.y_s == 0.0 && v.z_s == 0.0 && v.alpha == 0.0;
-        v.I_y = plain_axes ? v.I_1 : v.I_2 * s * s + v.I_1 * c * c;
-        v.I_z = plain_axes ? v.I_2 : v.I_1 * s * s + v.I_2 * c * c;
-        v.I_yz = plain_axes ? 0.0 : c * s * (v.I_2 - v.I_1);
-        v.I_y0 = v.I_y + v.S_y * v.z_s;
-        v.I_z0 = v.I_z + v.S_z * v.y_s;
-        v.I_yz0 = v.I_yz + v.S_z * v.z_s;
+        DWQB_Moments_Of_Given_Values(v.A, v.y_s, v.z_s, v.alpha, v.I_1, v.I_2, &v.I_y, &v.I_z,
+                                     &v.I_yz, &v.I_y0, &v.I_z0, &v.I_yz0);
     } else {
         v.I_y0 = origin[0];
         v.I_z0 = origin[1];
