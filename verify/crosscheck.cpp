@@ -84,11 +84,6 @@ static int _By_Name(const Check_State& s)
     return s.request && s.request->words[REQUEST_NAME_OPTIONS] > 0;
 }
 
-static const char* _Designation(const char* name)
-{
-    return name && strlen(name) > SECTION_NAME_PREFIX ? name + SECTION_NAME_PREFIX : "";
-}
-
 // Class index after a plastic utilisation (steps 7 to 10).
 static void _Plastic_Class(Check_State& s, double U)
 {
@@ -231,7 +226,7 @@ static void _Plastic_Moduli(Check_State& s)
     const double omega = std::min(std::fabs(v.omega_min), std::fabs(v.omega_max));
     if (v.I_w > 0 && omega > 0) s.k_B = 1e8 * omega / v.I_w;
     const bool positive = v.A > 0 && W_y > 0 && (!s.spatial || W_z > 0);
-    if (!positive || Profile_Family_Code(_Designation(s.name)) != FAMILY_DOUBLE_T) s.method &= ~CHK_EL_750;
+    if (!positive || Profile_Family_Code(Section_Name_Designation(s.name)) != FAMILY_DOUBLE_T) s.method &= ~CHK_EL_750;
 }
 
 // Step 7: interaction formulas of a standard shape (plane case).
@@ -448,7 +443,7 @@ static double _Buckling(Check_State& s, double N, double A, const double I[2], d
     const double lambda_1 = PI * std::sqrt(E / f_y);
     const bool by_name = _By_Name(s);
     const bool turned = by_name && s.name && s.name[0] == '-';
-    const int type = by_name ? Profile_Family_Code(_Designation(s.name))
+    const int type = by_name ? Profile_Family_Code(Section_Name_Designation(s.name))
                              : (s.request ? s.request->words[REQUEST_SECTION_TYPE] : 0);
     const double ratio = turned ? (extent_ratio != 0 ? 1 / extent_ratio : 0) : extent_ratio;
     const uint32_t bits[2] = {CHK_BUCKLING_IN_PLANE, CHK_BUCKLING_OUT_OF_PLANE};
@@ -525,7 +520,7 @@ static bool _Line_Model_Road(Check_State& s, double N, double V_y, double V_z, d
     if (s.method & CHK_TSV) _Partial_Forces(s, f, o.M_pl);
     if (s.method & CHK_ELASTIC_GROUP) _Elastic(s, N, M_y, M_z, B);
     if (s.result & CHECK_UTILISATION) _Set(o.U, s.U);
-    if (!(s.method & (CHK_INTERACTION | CHK_TSV | CHK_PLO | CHK_LINE_FORCES))) {
+    if (!(s.method & CHK_PLASTIC_METHODS)) {
         s.result |= CHECK_ELASTIC_ONLY;
         _Set(o.sigma_eq, s.U * s.f_yd);
     }
@@ -555,10 +550,10 @@ uint32_t Check_Cross_Section(const uint32_t* option_pair, double N, double V_y, 
     if (section_type < 0) {
         _Without_Line_Model(s, N, M_y, o);
         const double I[2] = {0, 0};
-        if (s.result != CHECK_NO_LINE_MODEL && (s.method & (CHK_BUCKLING_IN_PLANE | CHK_BUCKLING_OUT_OF_PLANE | CHK_BUCKLING)))
+        if (s.result != CHECK_NO_LINE_MODEL && (s.method & CHK_BUCKLING_ANY))
             U_buckling = _Buckling(s, N, _Data(data, SECTION_DATA_DIMENSIONS) * 1e4, I, 0);
     } else if (_Line_Model_Road(s, N, V_y, V_z, T_t, M_y, M_z, T_w, B, record_file, log, o) &&
-               (s.method & (CHK_BUCKLING_IN_PLANE | CHK_BUCKLING_OUT_OF_PLANE | CHK_BUCKLING))) {
+               (s.method & CHK_BUCKLING_ANY)) {
         double I[2];
         _Buckling_Moments(s, I);
         U_buckling = _Buckling(s, N, DWQB_Section_Values.A, I, _Extent_Ratio());

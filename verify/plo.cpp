@@ -36,8 +36,8 @@ int PLO_Prepare_Section(const PLO_Options* options, const Section_Request* reque
     memset(block, 0, 6 * sizeof(float));
     const int type = request->words[REQUEST_SECTION_TYPE];
     if (type != SECTION_IMPORTED) {
-        const int family = request->words[REQUEST_NAME_OPTIONS] > 0 && strlen(name) > SECTION_NAME_PREFIX
-                               ? Profile_Family_Code(name + SECTION_NAME_PREFIX)
+        const int family = request->words[REQUEST_NAME_OPTIONS] > 0
+                               ? Profile_Family_Code(Section_Name_Designation(name))
                                : type;
         if (family == 11 || family == 12) return PLASTIC_PREPARE_REFUSED;
     }

@@ -280,7 +280,7 @@ int Line_Forces_Applicable(const Section_Request* request, int, const char* name
     const int type = request->words[REQUEST_SECTION_TYPE];
     if (type == SECTION_IMPORTED) return 1;
     if (request->words[REQUEST_NAME_OPTIONS] > 0) {
-        const int family = Profile_Family_Code(strlen(name) > 4 ? name + SECTION_NAME_PREFIX : "");
+        const int family = Profile_Family_Code(Section_Name_Designation(name));
         return family != FAMILY_FLAT && family != FAMILY_ROUND;
     }
     return type != 11 && type != 12;
