@@ -303,10 +303,10 @@ int TSV_Applicable(const Section_Request* request, int, const char* name, int tw
         default: return 0;
         }
     }
+    // As the parametric plate models: the Z has none in the two-web variant.
     switch (request->words[REQUEST_SECTION_TYPE]) {
     case 1:
     case 3:
-    case 6:
     case 7:
     case 11:
     case 12:
@@ -317,7 +317,8 @@ int TSV_Applicable(const Section_Request* request, int, const char* name, int tw
     case 10:
     case 14: return two_webs ? 1 : 0;
     case 2:
-    case 5: return !two_webs;
+    case 5:
+    case 6: return !two_webs;
     default: return 0;
     }
 }

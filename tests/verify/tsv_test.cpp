@@ -218,3 +218,23 @@ TEST(TSVSolve, OverUsedBendingAndNormalForce)
 }
 
 }  // namespace
+
+// The predicate of the plate models answers as the builder does, for every
+// parametric type with and without the two-web variant.
+TEST(TSVPlateModel, ApplicableAnswersAsTheBuilderDoes)
+{
+    for (int type = 0; type <= 15; ++type) {
+        for (int two_webs = 0; two_webs <= 1; ++two_webs) {
+            Section_Request request = {};
+            request.words[REQUEST_SECTION_TYPE] = type;
+            Section_Check_Data data = {};
+            const float d[8] = {(float)H, (float)B, (float)S, (float)T, (float)B, (float)T, (float)S, (float)H};
+            for (int i = 0; i < 8; ++i) data.words[SECTION_DATA_DIMENSIONS + i] = d[i];
+            char name[SECTION_NAME_TEXT_SIZE] = "    ";
+            const int built = TSV_Verify_Line_Model(1, &request, &data, name, two_webs ? TSV_TWO_WEBS : 0);
+            EXPECT_EQ(TSV_Applicable(&request, 0, name, two_webs), built == TSV_PREPARED ? 1 : 0)
+                << "type " << type << ", two webs " << two_webs;
+        }
+    }
+    Line_Model_Invalidate();
+}
