@@ -5,6 +5,7 @@
 // "║" alpha; "╬" opens the print-list escapes (index, exponent, back).
 #include "verify/tsvprint.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -297,16 +298,25 @@ int Line_Forces_Prepare_Section(const int* options, const Section_Request* reque
     return LINE_FORCES_PREPARED;
 }
 
+// A table given is left as it was when its rows cannot grow; a table made
+// here is freed again.
 Line_Forces_Table* TSV_Line_Table_Reserve(Line_Forces_Table* table, int rows)
 {
-    if (!table) {
+    const bool made = !table;
+    if (made) {
         table = (Line_Forces_Table*)Mem_Malloc(__FILE__, __LINE__, "null", sizeof(Line_Forces_Table));
         if (!table) return nullptr;
         *table = Line_Forces_Table();
     }
     if (rows > table->capacity) {
-        void* grown = Mem_Realloc(__FILE__, __LINE__, "null", table->rows, rows * (int)sizeof(Line_Forces_Row));
-        if (!grown) return nullptr;
+        const int row_size = (int)sizeof(Line_Forces_Row);
+        void* grown = rows <= INT_MAX / row_size
+                          ? Mem_Realloc(__FILE__, __LINE__, "null", table->rows, rows * row_size)
+                          : nullptr;
+        if (!grown) {
+            if (made) TSV_Line_Table_Free(table);
+            return nullptr;
+        }
         table->rows = (Line_Forces_Row*)grown;
         table->capacity = rows;
     }
