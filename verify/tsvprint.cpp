@@ -264,8 +264,8 @@ int TSV_Print_Lines(FILE* stream, int, const char* prefix)
     fprintf(stream, " %sLinien des Querschnitts:\n", p);
     for (int i = 0; i < table->count; ++i) {
         const Line_Forces_Row* row = &table->rows[i];
-        if (row->part < 0) fprintf(stream, " %s%3d:   ", p, row->line);
-        else fprintf(stream, " %s%3d%c:  ", p, row->line, 'a' + row->part);
+        fputc(' ', stream);
+        _Row_Label(stream, p, row);
         fprintf(stream, "y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = %.2f cm,  b = %.2f cm,  %s = %.2f °\n",
                 row->y_s, row->z_s, row->w_s, row->t, row->b, ALPHA, row->angle * RAD_TO_DEG);
     }
