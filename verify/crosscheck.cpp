@@ -20,6 +20,7 @@
 #include "profile/linestress.h"
 #include "profile/proftable.h"
 #include "profile/stguete.h"
+#include "verify/checkopts.h"
 #include "verify/interact.h"
 #include "verify/nchw.h"
 
@@ -28,7 +29,6 @@ static const double INV_SQRT_3 = 0.5773502691896258;
 static const double FIRE_CT_FACTOR = 0.85;
 static const double SHAPE_FACTOR_LIMIT = 1.25;    // plastic shape factor that enlarges moments
 static const double MIN_SECOND_MOMENT = 1e-8;     // cm^4
-static const double DEFAULT_G = 81000.0;          // N/mm²
 static const double IMPERFECTION[5] = {0.13, 0.21, 0.34, 0.49, 0.76};   // curves a0, a, b, c, d
 
 // What the steps of one check share.
@@ -135,16 +135,18 @@ static void _Start(Check_State& s, const uint32_t* pair, Section_Check_Result* r
     s.method = Derive_Method_Word(pair, s.request, s.name, s.data, s.spatial);
 }
 
+// The kind word of the grade dispatchers: 2 aluminium, 1 steel.
+static int _Grade_Kind(const Check_State& s)
+{
+    return s.aluminium ? 2 : 1;
+}
+
 // f_y at the thickness (mm), E; G (may be null) preset to 81000.
 static double _Grade_Strength(const Check_State& s, int key, double t, double* E, double* G)
 {
-    if (G) *G = DEFAULT_G;
-    if (s.aluminium) {
-        *E = Alu_Grade_Moduli(key, G);
-        return Alu_Grade_f0(key);
-    }
-    *E = Steel_Grade_Moduli(key, G);
-    return Steel_Grade_fy(key, t);
+    const int kind = _Grade_Kind(s);
+    *E = Grade_Moduli(&kind, key, G);
+    return Grade_Yield_Strength(&kind, key, t);
 }
 
 // ---- section without line model -------------------------------------------------------------
@@ -166,7 +168,8 @@ static void _Without_Line_Model(Check_State& s, double N, double M_y, const Chec
     _Set(o.sigma_u, sigma_u);
     s.result = CHECK_MADE;
     if (!(s.method & CHK_ELASTIC_GROUP)) return;
-    double f_y = s.aluminium ? Alu_Grade_f0(s.grade_key) : Steel_Grade_fy(s.grade_key, 0);
+    const int kind = _Grade_Kind(s);
+    double f_y = Grade_Yield_Strength(&kind, s.grade_key, 0);
     if (s.method & CHK_FIRE) f_y *= _Data(s.data, DATA_FIRE_FACTORS);
     const double sigma_eq = std::max(std::fabs(sigma_o), std::fabs(sigma_u));
     _Set(o.sigma_eq, sigma_eq);
