@@ -15,17 +15,19 @@
 #include "support/kx_test_support.h"
 #include "verify/tsvplate.h"
 #include "verify/tsvprint.h"
+#include "welded_i_fixture.h"
 
 namespace {
 
-const double FY = 23.5;   // kN/cm²
+using kxverify::A;
+using kxverify::B;
+using kxverify::FY;
+using kxverify::H;
+using kxverify::HW;
+using kxverify::S;
+using kxverify::T;
+using kxverify::W_PL;
 const double MATERIAL[2] = {0, FY};
-
-// Welded I 300 x 150, web 7.1 mm, flanges 10.7 mm (cm).
-const double H = 30, B = 15, S = 0.71, T = 1.07;
-const double HW = H - 2 * T;
-const double A = 2 * B * T + S * HW;
-const double W_PL = B * T * (H - T) + S * HW * HW / 4;
 const double N_W = FY * S * HW;   // plastic normal force of the web
 
 TSV_Section_Params I_Params()
