@@ -20,15 +20,7 @@
 
 namespace {
 
-using kxverify::A;
-using kxverify::B;
-using kxverify::FY;
-using kxverify::H;
-using kxverify::HW;
-using kxverify::S;
-using kxverify::S235_EN;
-using kxverify::T;
-using kxverify::W_PL;
+using namespace kxverify;   // the welded I
 const uint32_t PAIR_EN[2] = {CODE_EN_STEEL, 0};
 
 struct Check {
@@ -37,7 +29,7 @@ struct Check {
     Section_Check_Result record;
 };
 
-class CrossSection : public kxverify::OutlineModeTest {
+class CrossSection : public OutlineModeTest {
 protected:
     void SetUp() override
     {
@@ -53,7 +45,7 @@ protected:
     // method code, c/t 1, elastic 4, flags (4096 and buckling bits).
     void Welded_I(int method_code, int flags = 0x1000)
     {
-        kxverify::Welded_I_Section(request, data, name);
+        Welded_I_Section(request, data, name);
         request.words[REQUEST_MODE] = 2;
         Codes(method_code, flags);
     }

@@ -23,14 +23,7 @@
 
 namespace {
 
-using kxverify::A;
-using kxverify::B;
-using kxverify::FY;
-using kxverify::H;
-using kxverify::HW;
-using kxverify::S;
-using kxverify::T;
-using kxverify::W_PL;
+using namespace kxverify;   // the welded I
 const double E = 21000;
 
 // Exact plastic limit moment of the welded I under N (rectangular flanges).
@@ -55,12 +48,12 @@ double Limit_Factor(double N, double M)
 
 const PLO_Law_Params LAW = {0, FY, E, 0, 0, 0, 1.0};
 
-class StrainIteration : public kxverify::OutlineModeTest {
+class StrainIteration : public OutlineModeTest {
 protected:
     // The welded I as parametric type 1, prepared for both methods.
     void Welded_I()
     {
-        kxverify::Welded_I_Section(request, data, name);
+        Welded_I_Section(request, data, name);
         Build();
     }
     // IPE 300 of the catalogue (h, b, s, t, A, r).

@@ -19,14 +19,7 @@
 
 namespace {
 
-using kxverify::A;
-using kxverify::B;
-using kxverify::FY;
-using kxverify::H;
-using kxverify::HW;
-using kxverify::S;
-using kxverify::T;
-using kxverify::W_PL;
+using namespace kxverify;   // the welded I
 const double MATERIAL[2] = {0, FY};
 const double N_W = FY * S * HW;   // plastic normal force of the web
 
