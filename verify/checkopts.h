@@ -1,8 +1,9 @@
-// checkopts.h - small services around the cross-section check that the
-// verification run itself does not use: the option pair of a check from an
-// object record of kinds 211..214 (steel) and 261..264 (aluminium), the option
-// pair of a code family, the grade dispatchers by a kind word (2 aluminium,
-// anything else steel) and the getters of a holder record.
+// checkopts.h - small services around the cross-section check: the option
+// pair of a check from an object record of kinds 211..214 (steel) and
+// 261..264 (aluminium), the option pair of a code family, the grade
+// dispatchers by a kind word (2 aluminium, anything else steel; the
+// cross-section check takes its strengths through them) and the getters of a
+// holder record.
 #ifndef KX_VERIFY_CHECKOPTS_H
 #define KX_VERIFY_CHECKOPTS_H
 

@@ -213,7 +213,7 @@ int Protocol_Section(const uint32_t*, int, const Section_Request* request, const
     const int code = Line_Model_Build(request, name, data, _Line_Model_Type(type, two_axis, LINE_MODEL_TYPE_AUTOMATIC),
                                       nullptr, nullptr);
     if (code > 0) return code;
-    const char* designation = name && strlen(name) > SECTION_NAME_PREFIX ? name + SECTION_NAME_PREFIX : "";
+    const char* designation = Section_Name_Designation(name);
     const bool turned = name && name[0] == '-';
     fputs(s_prefix, f);
     if (type < 0) {
@@ -448,14 +448,14 @@ static void _Elastic_Line(FILE* f, uint32_t method, int family, double gamma_M)
         fprintf(f, " %sElastischer Nachweis (EN 1999-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f,  C = %.2f", s_prefix, "└", gamma_M,
                 Get_Alu_Factor_C());
     else fprintf(f, " %sElastischer Nachweis (El. 747):  %s╬\\M╬r = %.2f", s_prefix, "└", gamma_M);
-    if (method & 0x31C) {
+    if (method & CHK_ELASTIC_CHECKS) {
         fputs(",  Ausnutzung aus ", f);
         const char* sep = "";
         if (method & CHK_EL_NORMAL) fprintf(f, "%s%s", sep, "╠"), sep = ", ";
         if (method & CHK_EL_SHEAR) fprintf(f, "%s%s", sep, "Í"), sep = ", ";
         if (method & CHK_EL_COMPARISON) fprintf(f, "%s%s╬\\v╬r", sep, "╠");
     }
-    if (method & 0xE0) {
+    if (method & CHK_EL_LOCAL_PLASTIC) {
         fprintf(f, "\n %sÖrtlich begrenzte Plastizierung nach ", s_prefix);
         const char* sep = "";
         if (method & CHK_EL_747) fprintf(f, "%sEl. 747", sep), sep = ", ";
@@ -516,7 +516,7 @@ int Protocol_Method(int protocol, const Check_Object* record, int, int, int, int
             _Limitation_Block(f, method, m.family, g.alpha_pl_y, g.alpha_pl_z);
             _Limit_Forces(f, (int)(word & 0xF), g, f_yd);
         }
-        if (!(method & (CHK_INTERACTION | CHK_PLO | CHK_LINE_FORCES | CHK_TSV))) _Elastic_Line(f, method, m.family, gamma_M);
+        if (!(method & CHK_PLASTIC_METHODS)) _Elastic_Line(f, method, m.family, gamma_M);
         fprintf(f, " %s%sGrenzwerte grenz (%s)\n", s_prefix, (method & CHK_CT) ? "" : "keine ", _Limit_Name(m.family));
     }
     if (!(code_word & OPTION_PAIR_NO_BUCKLING)) _Buckling_Lengths(f, m.method, two_axis);
@@ -591,7 +591,7 @@ int Elastic_Utilisations_Of_Grade(const Protocol_Grade_Record* grade, int protoc
     double design[4];
     if (!Steel_Grade_Design_Values(grade->grade_code, 10 * grade->thickness, grade->gamma_M, design)) return 0;
     if (!Protocol_Extremes_Of_Grade(grade, protocol, extremes)) return 0;
-    const uint32_t all = 0x31C;
+    const uint32_t all = CHK_ELASTIC_CHECKS;
     const double limits[4] = {design[0], design[1], design[2], design[3]};
     return Elastic_Utilisations(&all, limits, extremes, out);
 }

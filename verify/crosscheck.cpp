@@ -20,6 +20,7 @@
 #include "profile/linestress.h"
 #include "profile/proftable.h"
 #include "profile/stguete.h"
+#include "verify/checkopts.h"
 #include "verify/interact.h"
 #include "verify/nchw.h"
 
@@ -28,7 +29,6 @@ static const double INV_SQRT_3 = 0.5773502691896258;
 static const double FIRE_CT_FACTOR = 0.85;
 static const double SHAPE_FACTOR_LIMIT = 1.25;    // plastic shape factor that enlarges moments
 static const double MIN_SECOND_MOMENT = 1e-8;     // cm^4
-static const double DEFAULT_G = 81000.0;          // N/mm²
 static const double IMPERFECTION[5] = {0.13, 0.21, 0.34, 0.49, 0.76};   // curves a0, a, b, c, d
 
 // What the steps of one check share.
@@ -84,11 +84,6 @@ static int _By_Name(const Check_State& s)
     return s.request && s.request->words[REQUEST_NAME_OPTIONS] > 0;
 }
 
-static const char* _Designation(const char* name)
-{
-    return name && strlen(name) > SECTION_NAME_PREFIX ? name + SECTION_NAME_PREFIX : "";
-}
-
 // Class index after a plastic utilisation (steps 7 to 10).
 static void _Plastic_Class(Check_State& s, double U)
 {
@@ -140,16 +135,18 @@ static void _Start(Check_State& s, const uint32_t* pair, Section_Check_Result* r
     s.method = Derive_Method_Word(pair, s.request, s.name, s.data, s.spatial);
 }
 
+// The kind word of the grade dispatchers: 2 aluminium, 1 steel.
+static int _Grade_Kind(const Check_State& s)
+{
+    return s.aluminium ? 2 : 1;
+}
+
 // f_y at the thickness (mm), E; G (may be null) preset to 81000.
 static double _Grade_Strength(const Check_State& s, int key, double t, double* E, double* G)
 {
-    if (G) *G = DEFAULT_G;
-    if (s.aluminium) {
-        *E = Alu_Grade_Moduli(key, G);
-        return Alu_Grade_f0(key);
-    }
-    *E = Steel_Grade_Moduli(key, G);
-    return Steel_Grade_fy(key, t);
+    const int kind = _Grade_Kind(s);
+    *E = Grade_Moduli(&kind, key, G);
+    return Grade_Yield_Strength(&kind, key, t);
 }
 
 // ---- section without line model -------------------------------------------------------------
@@ -171,7 +168,8 @@ static void _Without_Line_Model(Check_State& s, double N, double M_y, const Chec
     _Set(o.sigma_u, sigma_u);
     s.result = CHECK_MADE;
     if (!(s.method & CHK_ELASTIC_GROUP)) return;
-    double f_y = s.aluminium ? Alu_Grade_f0(s.grade_key) : Steel_Grade_fy(s.grade_key, 0);
+    const int kind = _Grade_Kind(s);
+    double f_y = Grade_Yield_Strength(&kind, s.grade_key, 0);
     if (s.method & CHK_FIRE) f_y *= _Data(s.data, DATA_FIRE_FACTORS);
     const double sigma_eq = std::max(std::fabs(sigma_o), std::fabs(sigma_u));
     _Set(o.sigma_eq, sigma_eq);
@@ -231,7 +229,7 @@ static void _Plastic_Moduli(Check_State& s)
     const double omega = std::min(std::fabs(v.omega_min), std::fabs(v.omega_max));
     if (v.I_w > 0 && omega > 0) s.k_B = 1e8 * omega / v.I_w;
     const bool positive = v.A > 0 && W_y > 0 && (!s.spatial || W_z > 0);
-    if (!positive || Profile_Family_Code(_Designation(s.name)) != FAMILY_DOUBLE_T) s.method &= ~CHK_EL_750;
+    if (!positive || Profile_Family_Code(Section_Name_Designation(s.name)) != FAMILY_DOUBLE_T) s.method &= ~CHK_EL_750;
 }
 
 // Step 7: interaction formulas of a standard shape (plane case).
@@ -448,7 +446,7 @@ static double _Buckling(Check_State& s, double N, double A, const double I[2], d
     const double lambda_1 = PI * std::sqrt(E / f_y);
     const bool by_name = _By_Name(s);
     const bool turned = by_name && s.name && s.name[0] == '-';
-    const int type = by_name ? Profile_Family_Code(_Designation(s.name))
+    const int type = by_name ? Profile_Family_Code(Section_Name_Designation(s.name))
                              : (s.request ? s.request->words[REQUEST_SECTION_TYPE] : 0);
     const double ratio = turned ? (extent_ratio != 0 ? 1 / extent_ratio : 0) : extent_ratio;
     const uint32_t bits[2] = {CHK_BUCKLING_IN_PLANE, CHK_BUCKLING_OUT_OF_PLANE};
@@ -525,7 +523,7 @@ static bool _Line_Model_Road(Check_State& s, double N, double V_y, double V_z, d
     if (s.method & CHK_TSV) _Partial_Forces(s, f, o.M_pl);
     if (s.method & CHK_ELASTIC_GROUP) _Elastic(s, N, M_y, M_z, B);
     if (s.result & CHECK_UTILISATION) _Set(o.U, s.U);
-    if (!(s.method & (CHK_INTERACTION | CHK_TSV | CHK_PLO | CHK_LINE_FORCES))) {
+    if (!(s.method & CHK_PLASTIC_METHODS)) {
         s.result |= CHECK_ELASTIC_ONLY;
         _Set(o.sigma_eq, s.U * s.f_yd);
     }
@@ -555,10 +553,10 @@ uint32_t Check_Cross_Section(const uint32_t* option_pair, double N, double V_y, 
     if (section_type < 0) {
         _Without_Line_Model(s, N, M_y, o);
         const double I[2] = {0, 0};
-        if (s.result != CHECK_NO_LINE_MODEL && (s.method & (CHK_BUCKLING_IN_PLANE | CHK_BUCKLING_OUT_OF_PLANE | CHK_BUCKLING)))
+        if (s.result != CHECK_NO_LINE_MODEL && (s.method & CHK_BUCKLING_ANY))
             U_buckling = _Buckling(s, N, _Data(data, SECTION_DATA_DIMENSIONS) * 1e4, I, 0);
     } else if (_Line_Model_Road(s, N, V_y, V_z, T_t, M_y, M_z, T_w, B, record_file, log, o) &&
-               (s.method & (CHK_BUCKLING_IN_PLANE | CHK_BUCKLING_OUT_OF_PLANE | CHK_BUCKLING))) {
+               (s.method & CHK_BUCKLING_ANY)) {
         double I[2];
         _Buckling_Moments(s, I);
         U_buckling = _Buckling(s, N, DWQB_Section_Values.A, I, _Extent_Ratio());

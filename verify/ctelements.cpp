@@ -18,9 +18,6 @@ static const int    CODE_MASK = 0xFFFF;
 static const int    FLAG_MASK = CT_REDUCE_CLASS3 | CT_NO_NEGATIVE_PSI | CT_EPSILON_FACTOR;
 static const double DEFAULT_FIRE_FACTOR = 0.85;
 static const double MIN_FIRE_FACTOR = 0.001;
-static const double MIN_FORCE = 0.01;       // kN
-static const double MIN_MOMENT = 0.0001;    // kNm
-static const double MIN_BIMOMENT = 1e-6;    // kNm²
 static const double SHOWN_UTILISATION = 0.001;
 static const double CLASS_LIMIT = 1.001;
 static const double TAB_POSITION = 10;      // cm
@@ -146,11 +143,6 @@ static void _Protocol(const Profile_Record* p, const double u[9], int index, int
     Para_ClearTabs();
 }
 
-static double _Zero_Below(double value, double limit)
-{
-    return fabs(value) < limit ? 0 : value;
-}
-
 int CT_Check_by_Elements(Profile_Record* p, double gamma_M0, int stability, int fire,
                          double fire_factor, int mode, double N, double M_y, double M_z,
                          double V_y, double V_z, double T_t, double T_w, double B,
@@ -161,23 +153,14 @@ int CT_Check_by_Elements(Profile_Record* p, double gamma_M0, int stability, int 
     CT_Check_Params params = {NCHW_EN_STEEL, (stability ? 0 : CT_REDUCE_CLASS3) |
                                                  (fire ? CT_EPSILON_FACTOR : 0),
                               p->material.f_y, gamma_M0, fire_factor, nullptr};
-    N = _Zero_Below(N, MIN_FORCE);
-    V_y = _Zero_Below(V_y, MIN_FORCE);
-    V_z = _Zero_Below(V_z, MIN_FORCE);
-    M_y = _Zero_Below(M_y, MIN_MOMENT);
-    M_z = _Zero_Below(M_z, MIN_MOMENT);
-    T_t = _Zero_Below(T_t, MIN_MOMENT);
-    T_w = _Zero_Below(T_w, MIN_MOMENT);
-    B = _Zero_Below(B, MIN_BIMOMENT);
-    if (N == 0 && V_y == 0 && V_z == 0 && M_y == 0 && M_z == 0 && T_t == 0 && T_w == 0 && B == 0) {
-        if (file && level > 0) {
-            Para_Printf(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n",
-                        Protocol_Line_Prefix, Oli_Mark_Note());
-        }
+    Verify_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
+    Zero_Negligible_Forces(&f, 1);
+    if (Forces_All_Zero(&f)) {
+        Protocol_No_Forces_Note(file, level);
         return 0;
     }
-    if (Profile_Max_Stresses(p, N, M_y, M_z, V_y, V_z, T_t, T_w, B, nullptr, nullptr, nullptr,
-                             nullptr)) {
+    if (Profile_Max_Stresses(p, f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B, nullptr, nullptr,
+                             nullptr, nullptr)) {
         return 1;
     }
     double u[9];

@@ -289,8 +289,14 @@ static void _Slots_Used(int type, bool used[4])
 static int _Parts(const Profile_Record* p, const Slots& sl, Plate_Part parts[5])
 {
     int n = 0;
-    auto add = [&](const char* label, int kind, double ratio, int slot, bool overhang = false) {
-        parts[n++] = Plate_Part{label, kind, ratio, slot, sl.alpha[slot], sl.sigma[slot], overhang};
+    auto add = [&](const char* label, int kind, double ratio, int slot) {
+        parts[n++] = Plate_Part{label, kind, ratio, slot, sl.alpha[slot], sl.sigma[slot], false};
+    };
+    // A box's flange overhang beyond its web, uniformly compressed by the
+    // stress of its flange; classified only when that flange got a class.
+    auto overhang = [&](const char* label, double b, double t, int slot) {
+        if (p->type != PROFILE_BOX || !(b > MIN_OVERHANG)) return;
+        parts[n++] = Plate_Part{label, CT_OUTSTAND, b / t, slot, 1, sl.sigma[slot], true};
     };
     const double c_w = p->d_w;
     switch (p->type) {
@@ -314,8 +320,11 @@ static int _Parts(const Profile_Record* p, const Slots& sl, Plate_Part parts[5])
         add("Steg", CT_INTERNAL, c_w / p->t_w, 3);
         break;
     case PROFILE_RECT_HOLLOW:
+    case PROFILE_BOX:
         add("Flansch oben", CT_INTERNAL, p->c_fo / p->t_fo, 1);
+        overhang("Überstand oben", p->b_uo, p->t_fo, 1);
         add("Flansch unten", CT_INTERNAL, p->c_fu / p->t_fu, 2);
+        overhang("Überstand unten", p->b_uu, p->t_fu, 2);
         add("Stege", CT_INTERNAL, c_w / p->t_w, 3);
         break;
     case PROFILE_T:
@@ -326,19 +335,6 @@ static int _Parts(const Profile_Record* p, const Slots& sl, Plate_Part parts[5])
     case PROFILE_Z:
         parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, 1, 0, false};
         parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, 1, 0, false};
-        break;
-    case PROFILE_BOX:
-        add("Flansch oben", CT_INTERNAL, p->c_fo / p->t_fo, 1);
-        if (p->b_uo > MIN_OVERHANG) {
-            parts[n++] = Plate_Part{"Überstand oben", CT_OUTSTAND, p->b_uo / p->t_fo, 1, 1,
-                                    sl.sigma[1], true};
-        }
-        add("Flansch unten", CT_INTERNAL, p->c_fu / p->t_fu, 2);
-        if (p->b_uu > MIN_OVERHANG) {
-            parts[n++] = Plate_Part{"Überstand unten", CT_OUTSTAND, p->b_uu / p->t_fu, 2, 1,
-                                    sl.sigma[2], true};
-        }
-        add("Stege", CT_INTERNAL, c_w / p->t_w, 3);
         break;
     default:
         if (_I_Like(p->type)) {

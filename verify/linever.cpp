@@ -31,8 +31,6 @@ static const double ROUND_UP_LIMIT = 1.001;
 static const double INDENT = 0.3;         // cm
 static const unsigned TAB_UNIT_CM = 2;
 static const uint32_t PAIR_EN_STEEL[2] = {CODE_EN_STEEL, 0};
-static const uint32_t PLASTIC_METHODS = CHK_INTERACTION | CHK_TSV | CHK_PLO | CHK_LINE_FORCES;
-static const uint32_t ELASTIC_CHECKS = 0x31C;
 static const DWQB_Tri_Options NODE_TRIANGULATION = {10, 20, 1, 10, 2, 0};
 
 // The request words preset before the section is described.
@@ -593,11 +591,11 @@ static bool _End_Text(const LMV_Call& c)
         Para_Printf(file, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", p, Oli_Mark_Error());
         return false;
     }
-    if (c.mode > 0 && !(method & PLASTIC_METHODS)) {
+    if (c.mode > 0 && !(method & CHK_PLASTIC_METHODS)) {
         Para_Printf(file, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", p);
-        if (method & ELASTIC_CHECKS) Para_Printf(file, " %s", Oli_Mark_Error());
+        if (method & CHK_ELASTIC_CHECKS) Para_Printf(file, " %s", Oli_Mark_Error());
         Para_Printf(file, "\n");
-        if (!(method & ELASTIC_CHECKS)) return false;
+        if (!(method & CHK_ELASTIC_CHECKS)) return false;
     }
     if (!c.verification) {
         Para_Printf(file, "%s", p);
@@ -724,7 +722,7 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
     _Node_Values(c);
 
     const int result = (int)c.result;
-    const bool fallback = c.mode > 0 && !(c.result & CHECK_PLASTIC) && (c.r.final_method & ELASTIC_CHECKS);
+    const bool fallback = c.mode > 0 && !(c.result & CHECK_PLASTIC) && (c.r.final_method & CHK_ELASTIC_CHECKS);
     const int plastic_fallback = fallback ? (int)CHECK_PLASTIC : 0;
     _Leave(previous_keep, 0);
     _Complete(c);

@@ -30,9 +30,6 @@
 
 static const double INV_SQRT_3 = 0.5773502691896258;
 static const double PI = 3.14159265358979323846;
-static const double MIN_FORCE = 10;          // N
-static const double MIN_MOMENT = 100;        // N·mm
-static const double MIN_BIMOMENT = 1000;     // N·mm²
 static const double MIN_RESISTANCE = 0.001;
 static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_RATIO = 0.001;
@@ -107,31 +104,8 @@ static std::string _Formula(const char* format, const std::string& sub)
 }
 
 // ---------------------------------------------------------------------------
-// Steps 1 and 2: small forces, refusals
+// Step 2: refusals
 // ---------------------------------------------------------------------------
-
-static void _Zero_Small(double* value, double bound)
-{
-    if (fabs(*value) < bound) *value = 0;
-}
-
-static void _Zero_Small_Forces(Plastic_Check& c)
-{
-    _Zero_Small(&c.N, MIN_FORCE);
-    _Zero_Small(&c.V_y, MIN_FORCE);
-    _Zero_Small(&c.V_z, MIN_FORCE);
-    _Zero_Small(&c.M_y, MIN_MOMENT);
-    _Zero_Small(&c.M_z, MIN_MOMENT);
-    _Zero_Small(&c.T_t, MIN_MOMENT);
-    _Zero_Small(&c.T_w, MIN_MOMENT);
-    _Zero_Small(&c.B, MIN_BIMOMENT);
-}
-
-static bool _All_Zero(const Plastic_Check& c)
-{
-    return c.N == 0 && c.M_y == 0 && c.M_z == 0 && c.V_y == 0 && c.V_z == 0 && c.T_t == 0 &&
-           c.T_w == 0 && c.B == 0;
-}
 
 static void _Refusal(const Plastic_Check& c, const char* format)
 {
@@ -1137,14 +1111,13 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     c.level = level;
     c.gamma_label = fire_flag ? ",fi" : "0";
     c.gamma_M0 = gamma_M0;
-    c.N = N, c.M_y = M_y, c.M_z = M_z, c.V_y = V_y, c.V_z = V_z;
-    c.T_t = T_t, c.T_w = T_omega, c.B = B;
-    _Zero_Small_Forces(c);
-    if (check && _All_Zero(c)) {
-        if (_Protocol(c)) {
-            Para_Printf(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n",
-                        Protocol_Line_Prefix, Oli_Mark_Note());
-        }
+    // Step 1: negligible forces (N, N·mm, N·mm²).
+    Verify_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_omega, B};
+    Zero_Negligible_Forces(&f, 1000);
+    c.N = f.N, c.M_y = f.M_y, c.M_z = f.M_z, c.V_y = f.V_y, c.V_z = f.V_z;
+    c.T_t = f.T_t, c.T_w = f.T_w, c.B = f.B;
+    if (check && Forces_All_Zero(&f)) {
+        Protocol_No_Forces_Note(file, level);
         return PLASTIC_DONE;
     }
     if (!_Accepted(c)) return PLASTIC_NOT_POSSIBLE;

@@ -36,8 +36,8 @@ int PLO_Prepare_Section(const PLO_Options* options, const Section_Request* reque
     memset(block, 0, 6 * sizeof(float));
     const int type = request->words[REQUEST_SECTION_TYPE];
     if (type != SECTION_IMPORTED) {
-        const int family = request->words[REQUEST_NAME_OPTIONS] > 0 && strlen(name) > SECTION_NAME_PREFIX
-                               ? Profile_Family_Code(name + SECTION_NAME_PREFIX)
+        const int family = request->words[REQUEST_NAME_OPTIONS] > 0
+                               ? Profile_Family_Code(Section_Name_Designation(name))
                                : type;
         if (family == 11 || family == 12) return PLASTIC_PREPARE_REFUSED;
     }
@@ -436,34 +436,23 @@ static int _Solve(PLO_Run* run, Shear_Trial* accepted, double* f_tau, double* fa
     return 1;
 }
 
-int PLO_Verify(const Section_Check_Forces* forces, const PLO_Law_Params* law, const PLO_Params* params,
-               PLO_Result* result, PLO_Line_Table** table)
+// One run; the caller's old table (*old) is taken over, reused or freed, once
+// a result with its table is written.
+static int _Verify(const Section_Check_Forces* forces, const PLO_Law_Params* law, const PLO_Params* params,
+                   PLO_Result* result, PLO_Line_Table** old, PLO_Line_Table** table)
 {
-    PLO_Line_Table* old = table ? *table : nullptr;
-    if (table) *table = nullptr;
-    if (!result) {
-        PLO_Line_Table_Free(old);
-        return 0;
-    }
     *result = PLO_Result();
     result->U_pl = -1.0;
+    if (!forces || !law) return 0;
     PLO_Run run = {};
     run.input = forces;
-    if (!forces || !law) {
-        PLO_Line_Table_Free(old);
-        return 0;
-    }
     run.key = {law->f_y, law->E, law->eps_u, law->hardening, law->option_value};
     run.model = DWQB_Get_Plastic_Section(&run.key);
-    if (!run.model) {
-        PLO_Line_Table_Free(old);
-        return 0;
-    }
+    if (!run.model) return 0;
     run.options = {1e-4, 100};
     run.saved_mode = XM_Get_Mode_Flags();
     if (!DWQB_Build_TSG_Lines(&run.tsg, 0)) {
         DWQB_Free_TSG_Lines(run.tsg);
-        PLO_Line_Table_Free(old);
         return 0;
     }
     DWQB_Sort_TSG_Lines(run.tsg);
@@ -483,14 +472,23 @@ int PLO_Verify(const Section_Check_Forces* forces, const PLO_Law_Params* law, co
         double f_tau = 0, factor = 0;
         int combined = 0;
         if (_Solve(&run, &accepted, &f_tau, &factor, &combined)) {
-            const int r = _Result(&run, accepted, f_tau, factor, combined, result, old, table);
+            const int r = _Result(&run, accepted, f_tau, factor, combined, result, *old, table);
             done = r == 1;
-            if (r != 0) old = nullptr;   // reused or freed with the table
+            if (r != 0) *old = nullptr;   // reused or freed with the table
         }
     }
     _Give_Back(&run);
     DWQB_Free_TSG_Lines(run.tsg);
     TSG_Free_Part_Forces(run.part_forces);
+    return done;
+}
+
+int PLO_Verify(const Section_Check_Forces* forces, const PLO_Law_Params* law, const PLO_Params* params,
+               PLO_Result* result, PLO_Line_Table** table)
+{
+    PLO_Line_Table* old = table ? *table : nullptr;
+    if (table) *table = nullptr;
+    const int done = result ? _Verify(forces, law, params, result, &old, table) : 0;
     PLO_Line_Table_Free(old);
     return done;
 }

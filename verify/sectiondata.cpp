@@ -49,6 +49,11 @@ uint32_t Fallback_Mask(int code_family)
     return code_family == CODE_EN_STEEL ? CHK_EL_COMPARISON : CHK_ELASTIC_GROUP;
 }
 
+const char* Section_Name_Designation(const char* name)
+{
+    return name && strlen(name) > SECTION_NAME_PREFIX ? name + SECTION_NAME_PREFIX : "";
+}
+
 // ---- method word --------------------------------------------------------------------------
 
 // Step 6: a plastic method stays only on a section prepared for it.
@@ -109,7 +114,7 @@ uint32_t Derive_Method_Word(const uint32_t* option_pair, const Section_Request* 
     const int t = request ? request->words[REQUEST_SECTION_TYPE] : 0;
     const int n = request && t != SECTION_IMPORTED ? request->words[REQUEST_NAME_OPTIONS] : 0;
     const int s = request ? request->words[REQUEST_WORD_6] : 0;
-    const char* designation = name && strlen(name) > SECTION_NAME_PREFIX ? name + SECTION_NAME_PREFIX : "";
+    const char* designation = Section_Name_Designation(name);
 
     uint32_t word = 0;
     if (t < 0) {
@@ -125,8 +130,8 @@ uint32_t Derive_Method_Word(const uint32_t* option_pair, const Section_Request* 
         if (word & CHK_TSV) word = _Plastic_Method(word, CHK_TSV, plastic, F3, mask);
         if (word & CHK_PLO) word = _Plastic_Method(word, CHK_PLO, plastic, F3, mask);
         if (word & CHK_LINE_FORCES) word = _Plastic_Method(word, CHK_LINE_FORCES, plastic, F3, mask);
-        if (word & (CHK_EL_747 | CHK_EL_749 | CHK_EL_750)) {
-            word |= 0x31C;
+        if (word & CHK_EL_LOCAL_PLASTIC) {
+            word |= CHK_ELASTIC_CHECKS;
             if (!(n > 0 && Profile_Family_Code(designation) == FAMILY_DOUBLE_T)) word &= ~CHK_EL_750;
         }
         if (word & CHK_CT) {

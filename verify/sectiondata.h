@@ -30,6 +30,8 @@ enum : uint32_t {
     CHK_EL_749 = 0x40,
     CHK_EL_750 = 0x80,
     CHK_ELASTIC_GROUP = 0x3FC,
+    CHK_ELASTIC_CHECKS = 0x31C,    // normal, shear, comparison stress and the bits 0x100, 0x200
+    CHK_EL_LOCAL_PLASTIC = CHK_EL_747 | CHK_EL_749 | CHK_EL_750,
     CHK_FIRE = 0x400,
     CHK_CT = 0x1000,
     CHK_BUCKLING_IN_PLANE = 0x10000,
@@ -38,7 +40,9 @@ enum : uint32_t {
     CHK_TSV = 0x100000,
     CHK_NO_MOMENT_FACTORS = 0x200000,
     CHK_PLO = 0x400000,
-    CHK_LINE_FORCES = 0x1000000
+    CHK_LINE_FORCES = 0x1000000,
+    CHK_PLASTIC_METHODS = CHK_INTERACTION | CHK_TSV | CHK_PLO | CHK_LINE_FORCES,
+    CHK_BUCKLING_ANY = CHK_BUCKLING_IN_PLANE | CHK_BUCKLING_OUT_OF_PLANE | CHK_BUCKLING
 };
 
 // Words of Section_Check_Data read or written by the checks.
@@ -75,6 +79,10 @@ void     Set_Section_Data_Int_Word(Section_Check_Data* data, int word, uint32_t 
 // A code word carries the EN code in its high and the DIN code in its low 16 bits.
 uint32_t Section_Data_Code_Word(const Section_Check_Data* data, int word);
 void     Set_Section_Data_Code_Word(Section_Check_Data* data, int word, int en_code, int din_code);
+
+// The designation of a section name: the text from its fifth character (the
+// first four hold the turn mark '-' and blanks); "" for a shorter name or none.
+const char* Section_Name_Designation(const char* name);
 
 // The method word (CHK_* bits) of the section for the option pair (null: {0, 0}).
 uint32_t Derive_Method_Word(const uint32_t* option_pair, const Section_Request* request,

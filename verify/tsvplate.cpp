@@ -216,9 +216,7 @@ static int _Rolled_Plates(int family, const float* v, int turned, int flags, TSV
 // The designation of a name text, trimmed (the catalogue's key).
 static void _Designation(const char* name, char* out, int size)
 {
-    out[0] = 0;
-    if (strlen(name) > (size_t)SECTION_NAME_PREFIX)
-        Copy_Trim_Pad_String(name + SECTION_NAME_PREFIX, out, size, 1 | 2);
+    Copy_Trim_Pad_String(Section_Name_Designation(name), out, size, 1 | 2);
 }
 
 // Shape factor of one axis: the check of the elastic limit moment.
@@ -290,7 +288,7 @@ int TSV_Applicable(const Section_Request* request, int, const char* name, int tw
     if (!request || request->words[REQUEST_SECTION_TYPE] == SECTION_IMPORTED) return 0;
     if (request->words[REQUEST_NAME_OPTIONS] > 0) {
         char designation[SECTION_NAME_TEXT_SIZE];
-        _Designation(name ? name : "", designation, sizeof designation);
+        _Designation(name, designation, sizeof designation);
         const int turned = name && name[0] == '-';
         switch (Profile_Family_Code(designation)) {
         case 1:
@@ -305,10 +303,10 @@ int TSV_Applicable(const Section_Request* request, int, const char* name, int tw
         default: return 0;
         }
     }
+    // As the parametric plate models: the Z has none in the two-web variant.
     switch (request->words[REQUEST_SECTION_TYPE]) {
     case 1:
     case 3:
-    case 6:
     case 7:
     case 11:
     case 12:
@@ -319,7 +317,8 @@ int TSV_Applicable(const Section_Request* request, int, const char* name, int tw
     case 10:
     case 14: return two_webs ? 1 : 0;
     case 2:
-    case 5: return !two_webs;
+    case 5:
+    case 6: return !two_webs;
     default: return 0;
     }
 }
@@ -329,7 +328,7 @@ int TSV_Type_Supported(const Section_Request* request, int, const char* name)
     if (!request || request->words[REQUEST_SECTION_TYPE] == SECTION_IMPORTED) return 0;
     if (request->words[REQUEST_NAME_OPTIONS] > 0) {
         char designation[SECTION_NAME_TEXT_SIZE];
-        _Designation(name ? name : "", designation, sizeof designation);
+        _Designation(name, designation, sizeof designation);
         const int family = Profile_Family_Code(designation);
         return (family >= 1 && family <= 7 && family != 4) || family == 11 || family == 12;
     }

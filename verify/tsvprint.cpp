@@ -5,6 +5,7 @@
 // "║" alpha; "╬" opens the print-list escapes (index, exponent, back).
 #include "verify/tsvprint.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -263,8 +264,8 @@ int TSV_Print_Lines(FILE* stream, int, const char* prefix)
     fprintf(stream, " %sLinien des Querschnitts:\n", p);
     for (int i = 0; i < table->count; ++i) {
         const Line_Forces_Row* row = &table->rows[i];
-        if (row->part < 0) fprintf(stream, " %s%3d:   ", p, row->line);
-        else fprintf(stream, " %s%3d%c:  ", p, row->line, 'a' + row->part);
+        fputc(' ', stream);
+        _Row_Label(stream, p, row);
         fprintf(stream, "y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = %.2f cm,  b = %.2f cm,  %s = %.2f °\n",
                 row->y_s, row->z_s, row->w_s, row->t, row->b, ALPHA, row->angle * RAD_TO_DEG);
     }
@@ -280,7 +281,7 @@ int Line_Forces_Applicable(const Section_Request* request, int, const char* name
     const int type = request->words[REQUEST_SECTION_TYPE];
     if (type == SECTION_IMPORTED) return 1;
     if (request->words[REQUEST_NAME_OPTIONS] > 0) {
-        const int family = Profile_Family_Code(strlen(name) > 4 ? name + SECTION_NAME_PREFIX : "");
+        const int family = Profile_Family_Code(Section_Name_Designation(name));
         return family != FAMILY_FLAT && family != FAMILY_ROUND;
     }
     return type != 11 && type != 12;
@@ -297,16 +298,25 @@ int Line_Forces_Prepare_Section(const int* options, const Section_Request* reque
     return LINE_FORCES_PREPARED;
 }
 
+// A table given is left as it was when its rows cannot grow; a table made
+// here is freed again.
 Line_Forces_Table* TSV_Line_Table_Reserve(Line_Forces_Table* table, int rows)
 {
-    if (!table) {
+    const bool made = !table;
+    if (made) {
         table = (Line_Forces_Table*)Mem_Malloc(__FILE__, __LINE__, "null", sizeof(Line_Forces_Table));
         if (!table) return nullptr;
         *table = Line_Forces_Table();
     }
     if (rows > table->capacity) {
-        void* grown = Mem_Realloc(__FILE__, __LINE__, "null", table->rows, rows * (int)sizeof(Line_Forces_Row));
-        if (!grown) return nullptr;
+        const int row_size = (int)sizeof(Line_Forces_Row);
+        void* grown = rows <= INT_MAX / row_size
+                          ? Mem_Realloc(__FILE__, __LINE__, "null", table->rows, rows * row_size)
+                          : nullptr;
+        if (!grown) {
+            if (made) TSV_Line_Table_Free(table);
+            return nullptr;
+        }
         table->rows = (Line_Forces_Row*)grown;
         table->capacity = rows;
     }

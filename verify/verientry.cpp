@@ -25,11 +25,9 @@
 
 static const double PI = 3.14159265358979323846;
 static const double SQRT_3 = 1.7320508075688772;
-static const double MIN_FORCE = 0.01;         // kN
-static const double MIN_MOMENT = 0.0001;      // kNm
-static const double MIN_BIMOMENT = 1e-6;      // kNm²
 static const double ZERO_FORCE = 0.001;       // the test for "nothing to verify" and printing
-static const double MIN_WARPING = 0.0001;
+static const double MIN_WARPING = 0.0001;     // kNm
+static const double MIN_WARPING_BIMOMENT = 1e-6;   // kNm²
 static const double MIN_MODULUS = 0.001;      // mm³
 static const double FLAT_ASPECT_LIMIT = 5.001;
 static const double GRADE_TOLERANCE = 1.0;    // N/mm²
@@ -101,32 +99,11 @@ const char* Get_Load_Case_Suffix(void)
 // Forces
 // ---------------------------------------------------------------------------
 
-struct Entry_Forces {
-    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
-};
-
 struct Entry_Outputs {
     double *U, *U_sigma, *U_ct, *sigma_max, *sigma_min, *tau, *sigma_v, *out_8;
 };
 
-static void _Zero_Below(double* value, double bound)
-{
-    if (fabs(*value) < bound) *value = 0;
-}
-
-static void _Zero_Negligible(Entry_Forces& f)
-{
-    _Zero_Below(&f.N, MIN_FORCE);
-    _Zero_Below(&f.V_y, MIN_FORCE);
-    _Zero_Below(&f.V_z, MIN_FORCE);
-    _Zero_Below(&f.M_y, MIN_MOMENT);
-    _Zero_Below(&f.M_z, MIN_MOMENT);
-    _Zero_Below(&f.T_t, MIN_MOMENT);
-    _Zero_Below(&f.T_w, MIN_MOMENT);
-    _Zero_Below(&f.B, MIN_BIMOMENT);
-}
-
-static bool _Nothing_to_Verify(const Entry_Forces& f)
+static bool _Nothing_to_Verify(const Verify_Forces& f)
 {
     for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B}) {
         if (!(fabs(v) < ZERO_FORCE)) return false;
@@ -153,9 +130,9 @@ static void _Refusal(FILE* file, int level, const char* format)
 
 // Warping torsion is not taken into account for the closed sections and the
 // bars (EN 1993-1-1 6.2.7(7)); the forces are dropped with a note.
-static void _Warping_Rule(const Profile_Record* p, Entry_Forces& f, FILE* file, int level)
+static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file, int level)
 {
-    if (!(fabs(f.T_w) > MIN_WARPING || fabs(f.B) > MIN_BIMOMENT)) return;
+    if (!(fabs(f.T_w) > MIN_WARPING || fabs(f.B) > MIN_WARPING_BIMOMENT)) return;
     if (_Protocol(file, level)) {
         const char* what = p->type == PROFILE_TUBE ? "Hohlprofil"
                            : p->type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl";
@@ -170,7 +147,7 @@ static void _Warping_Rule(const Profile_Record* p, Entry_Forces& f, FILE* file, 
 // ---------------------------------------------------------------------------
 
 static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification, int mode,
-                            int build_flag, const Entry_Forces& f, const Entry_Outputs& o,
+                            int build_flag, const Verify_Forces& f, const Entry_Outputs& o,
                             FILE* file, int level)
 {
     if (!s_line_model_verifier) {
@@ -207,7 +184,7 @@ static double _Rounded(double u)
 
 // The force line "elastischer Spannungsnachweis für  N = ..., M_y = ...";
 // a fifth force starts a second line.
-static void _Print_Forces(FILE* file, const Entry_Forces& f, bool round)
+static void _Print_Forces(FILE* file, const Verify_Forces& f, bool round)
 {
     const char* y = round ? "" : "y";
     const char* z = round ? "" : "z";
@@ -259,7 +236,7 @@ static void _Print_Forces(FILE* file, const Entry_Forces& f, bool round)
     Para_Printf(file, "\n");
 }
 
-static void _Print_Bar_Check(FILE* file, int level, int verification, const Entry_Forces& f,
+static void _Print_Bar_Check(FILE* file, int level, int verification, const Verify_Forces& f,
                              bool round, const Bar_Stresses& s)
 {
     if (level > 0) _Print_Forces(file, f, round);
@@ -303,7 +280,7 @@ static void _Print_Bar_Check(FILE* file, int level, int verification, const Entr
 // The closed-form check of a compact flat bar or a round bar; 0 when the
 // bar has no area, second moment or design strength to check against.
 static int _Bar_Road(Profile_Record* p, double gamma_M0, int stability, int with_E,
-                     int verification, Entry_Forces f, const Entry_Outputs& o, FILE* file,
+                     int verification, Verify_Forces f, const Entry_Outputs& o, FILE* file,
                      int level)
 {
     const bool round = p->type == PROFILE_ROUND;
@@ -374,15 +351,12 @@ int Verify_Section_Stresses(Profile_Record* p, double gamma_M0, int stability, i
                             FILE* file, int level)
 {
     if (!p) return 0;
-    Entry_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_omega, B};
+    Verify_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_omega, B};
     const Entry_Outputs o = {U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, out_8};
-    _Zero_Negligible(f);
+    Zero_Negligible_Forces(&f, 1);
     if (verification && _Nothing_to_Verify(f)) {
         // Nothing to verify is a result of its own: done, every value 0.
-        if (_Protocol(file, level)) {
-            Para_Printf(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n",
-                        Protocol_Line_Prefix, Oli_Mark_Note());
-        }
+        Protocol_No_Forces_Note(file, level);
         _Set_All(o, 0);
         return VERIFY_ELASTIC_DONE | (mode >= VERIFY_PARTIAL_FORCES ? VERIFY_PLASTIC_PRESENT : 0);
     }

@@ -12,20 +12,15 @@
 
 #include <cmath>
 
-#include "dwqb/dwqb_model.h"
-#include "profile/catalogue_fixture.h"
 #include "profile/stguete.h"
 #include "verify/interact.h"
 #include "verify/nchw.h"
 #include "verify/tsvplate.h"
+#include "welded_i_fixture.h"
 
 namespace {
 
-const double FY = 23.5;                              // kN/cm², S235 up to 40 mm
-const double H = 30, B = 15, S = 0.71, T = 1.07;     // cm
-const double HW = H - 2 * T;
-const double W_PL = B * T * (H - T) + S * HW * HW / 4;
-const int S235_EN = 5;
+using namespace kxverify;   // the welded I
 const uint32_t PAIR_EN[2] = {CODE_EN_STEEL, 0};
 
 struct Check {
@@ -34,35 +29,24 @@ struct Check {
     Section_Check_Result record;
 };
 
-class CrossSection : public kxcatalogue::CatalogueTest {
+class CrossSection : public OutlineModeTest {
 protected:
     void SetUp() override
     {
-        CatalogueTest::SetUp();
-        DWQB_Model.outline_switch = 1;
-        Line_Model_Invalidate();
-        Line_Model_Reset();
+        OutlineModeTest::SetUp();
         previous_type = Set_Line_Model_Type(LINE_MODEL_TYPE_AUTOMATIC);
     }
     void TearDown() override
     {
         Set_Line_Model_Type(previous_type);
-        DWQB_Model.outline_switch = 0;
-        Line_Model_Invalidate();
-        CatalogueTest::TearDown();
+        OutlineModeTest::TearDown();
     }
     // The welded I with the code words of the line-model verification:
     // method code, c/t 1, elastic 4, flags (4096 and buckling bits).
     void Welded_I(int method_code, int flags = 0x1000)
     {
-        request = {};
+        Welded_I_Section(request, data, name);
         request.words[REQUEST_MODE] = 2;
-        request.words[REQUEST_SECTION_TYPE] = 1;
-        request.words[REQUEST_GRADE] = S235_EN;
-        data = {};
-        const float d[4] = {(float)H, (float)B, (float)S, (float)T};
-        for (int i = 0; i < 4; ++i) data.words[SECTION_DATA_DIMENSIONS + i] = d[i];
-        snprintf(name, sizeof name, "    ");
         Codes(method_code, flags);
     }
     void Codes(int method_code, int flags)
@@ -204,7 +188,6 @@ TEST_F(CrossSection, InteractionFormulasInThePlaneCase)
 {
     Welded_I(1);
     request.words[REQUEST_WORD_6] = SHAPE_I_OR_BOX;
-    const double A = 2 * B * T + S * HW;
     const float q[6] = {(float)A, (float)(S * HW), (float)H, 0, (float)FY, 0};
     for (int i = 0; i < 6; ++i) data.words[i] = q[i];
     // Pure N: U = N/(A f_y/gamma_M).

@@ -19,7 +19,7 @@ namespace {
 using kxverify::Checked;
 using kxverify::GRADE_S235;
 using kxverify::Has;
-using kxverify::PrintTest;
+using kxverify::FreshPrintTest;
 using kxverify::Rolled_I;
 
 const double PI = 3.14159265358979323846;
@@ -61,16 +61,8 @@ struct Result {
     double max_U, U, ct;
 };
 
-class Plastic : public PrintTest {
+class Plastic : public FreshPrintTest {
 protected:
-    // A new print list: the next text is the next call's alone.
-    void Clear()
-    {
-        fclose(print);
-        print = tmpfile();
-        ASSERT_NE(print, nullptr);
-        Para_Reset();
-    }
     Result Run(Profile_Record& p, double N, double M_y, double M_z, double V_y, double V_z,
                double T_t = 0, double T_w = 0, double B = 0, int level = 2, bool ct = false,
                int fire = 0)

@@ -12,23 +12,19 @@
 #include <cmath>
 #include <string>
 
-#include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_tri.h"
-#include "profile/catalogue_fixture.h"
 #include "support/kx_test_support.h"
 #include "verify/plonodes.h"
 #include "verify/tsg.h"
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"
 #include "xmasque/xm_state.h"
+#include "welded_i_fixture.h"
 
 namespace {
 
-const double FY = 23.5, E = 21000;
-const double H = 30, B = 15, S = 0.71, T = 1.07;   // welded I (cm)
-const double HW = H - 2 * T;
-const double A = 2 * B * T + S * HW;
-const double W_PL = B * T * (H - T) + S * HW * HW / 4;
+using namespace kxverify;   // the welded I
+const double E = 21000;
 
 // Exact plastic limit moment of the welded I under N (rectangular flanges).
 double Exact_M_N(double N)
@@ -52,31 +48,12 @@ double Limit_Factor(double N, double M)
 
 const PLO_Law_Params LAW = {0, FY, E, 0, 0, 0, 1.0};
 
-class StrainIteration : public kxcatalogue::CatalogueTest {
+class StrainIteration : public OutlineModeTest {
 protected:
-    void SetUp() override
-    {
-        CatalogueTest::SetUp();
-        DWQB_Model.outline_switch = 1;
-        Line_Model_Invalidate();
-        Line_Model_Reset();
-    }
-    void TearDown() override
-    {
-        DWQB_Model.outline_switch = 0;
-        Line_Model_Invalidate();
-        CatalogueTest::TearDown();
-    }
     // The welded I as parametric type 1, prepared for both methods.
     void Welded_I()
     {
-        request = {};
-        request.words[REQUEST_SECTION_TYPE] = 1;
-        request.words[REQUEST_GRADE] = 5;
-        data = {};
-        const float d[4] = {(float)H, (float)B, (float)S, (float)T};
-        for (int i = 0; i < 4; ++i) data.words[SECTION_DATA_DIMENSIONS + i] = d[i];
-        snprintf(name, sizeof name, "    ");
+        Welded_I_Section(request, data, name);
         Build();
     }
     // IPE 300 of the catalogue (h, b, s, t, A, r).

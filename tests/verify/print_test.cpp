@@ -131,6 +131,25 @@ TEST(TSVLineForces, NoHookNoResult)
     EXPECT_EQ(Int_Table_Lookup(3, nullptr, 0), 5);
 }
 
+// The row table grows and keeps its rows; a count it cannot hold is refused
+// without a leak of the header it made.
+TEST(TSVLineTable, ReserveFindAndRefusal)
+{
+    Line_Forces_Table* table = TSV_Line_Table_Reserve(nullptr, 2);
+    ASSERT_NE(table, nullptr);
+    table->rows[0] = Line_Forces_Row{}, table->rows[1] = Line_Forces_Row{};
+    table->rows[0].line = 7, table->rows[1].line = 9;
+    ASSERT_EQ(TSV_Line_Table_Reserve(table, 4), table);
+    EXPECT_EQ(table->count, 4);
+    int index = -1;
+    EXPECT_EQ(TSV_Line_Table_Find(table, 9, &index), &table->rows[1]);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(TSV_Line_Table_Reserve(table, 1 << 28), nullptr);
+    EXPECT_EQ(table->count, 4);
+    TSV_Line_Table_Free(table);
+    EXPECT_EQ(TSV_Line_Table_Reserve(nullptr, 1 << 28), nullptr);
+}
+
 TEST(TSVPrintLineForces, RowsWeldsAndTheWarpingImbalance)
 {
     Line_Forces_Row rows[2] = {};

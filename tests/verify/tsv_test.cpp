@@ -15,17 +15,12 @@
 #include "support/kx_test_support.h"
 #include "verify/tsvplate.h"
 #include "verify/tsvprint.h"
+#include "welded_i_fixture.h"
 
 namespace {
 
-const double FY = 23.5;   // kN/cm²
+using namespace kxverify;   // the welded I
 const double MATERIAL[2] = {0, FY};
-
-// Welded I 300 x 150, web 7.1 mm, flanges 10.7 mm (cm).
-const double H = 30, B = 15, S = 0.71, T = 1.07;
-const double HW = H - 2 * T;
-const double A = 2 * B * T + S * HW;
-const double W_PL = B * T * (H - T) + S * HW * HW / 4;
 const double N_W = FY * S * HW;   // plastic normal force of the web
 
 TSV_Section_Params I_Params()
@@ -218,3 +213,23 @@ TEST(TSVSolve, OverUsedBendingAndNormalForce)
 }
 
 }  // namespace
+
+// The predicate of the plate models answers as the builder does, for every
+// parametric type with and without the two-web variant.
+TEST(TSVPlateModel, ApplicableAnswersAsTheBuilderDoes)
+{
+    for (int type = 0; type <= 15; ++type) {
+        for (int two_webs = 0; two_webs <= 1; ++two_webs) {
+            Section_Request request = {};
+            request.words[REQUEST_SECTION_TYPE] = type;
+            Section_Check_Data data = {};
+            const float d[8] = {(float)H, (float)B, (float)S, (float)T, (float)B, (float)T, (float)S, (float)H};
+            for (int i = 0; i < 8; ++i) data.words[SECTION_DATA_DIMENSIONS + i] = d[i];
+            char name[SECTION_NAME_TEXT_SIZE] = "    ";
+            const int built = TSV_Verify_Line_Model(1, &request, &data, name, two_webs ? TSV_TWO_WEBS : 0);
+            EXPECT_EQ(TSV_Applicable(&request, 0, name, two_webs), built == TSV_PREPARED ? 1 : 0)
+                << "type " << type << ", two webs " << two_webs;
+        }
+    }
+    Line_Model_Invalidate();
+}

@@ -20,7 +20,7 @@ namespace {
 using kxverify::Checked;
 using kxverify::GRADE_S235;
 using kxverify::Has;
-using kxverify::PrintTest;
+using kxverify::FreshPrintTest;
 
 const double PI = 3.14159265358979323846;
 const double F = 235;
@@ -55,26 +55,18 @@ int Fake_Line_Model(Profile_Description*, const Line_Model_Options* o, int verif
     return 0x700;
 }
 
-class Entry : public PrintTest {
+class Entry : public FreshPrintTest {
 protected:
     void SetUp() override
     {
-        PrintTest::SetUp();
+        FreshPrintTest::SetUp();
         s_road = Road_Call{};
         Set_Line_Model_Verifier(nullptr);
     }
     void TearDown() override
     {
         Set_Line_Model_Verifier(nullptr);
-        PrintTest::TearDown();
-    }
-    // A new print list: the next text is the next call's alone.
-    void Clear()
-    {
-        fclose(print);
-        print = tmpfile();
-        ASSERT_NE(print, nullptr);
-        Para_Reset();
+        FreshPrintTest::TearDown();
     }
     Outputs Run(Profile_Record& p, int mode, double N, double M_y, double M_z, double V_y,
                 double V_z, double T_t = 0, double T_w = 0, double B = 0, bool ct = false,

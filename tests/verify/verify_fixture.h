@@ -19,6 +19,19 @@ namespace kxverify {
 
 using kxprofile::PrintTest;
 
+// A print list that a test may start afresh.
+class FreshPrintTest : public PrintTest {
+protected:
+    // A new print list: the next text is the next call's alone.
+    void Clear()
+    {
+        fclose(print);
+        print = tmpfile();
+        ASSERT_NE(print, nullptr);
+        Para_Reset();
+    }
+};
+
 // Indices of the grade list of material.h.
 enum { GRADE_S235 = 0, GRADE_S355 = 2 };
 
