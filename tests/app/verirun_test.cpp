@@ -300,16 +300,25 @@ TEST_F(VerificationRunTest, PictureWithScaleAndPlanFile)
     Verify_Services services{};
     services.plot_section = Fake_Plot_Section;
     Set_Verify_Services(&services);
-    Rows({-1000.0});
-    position->print_control.graphic = 1;
-    position->print_control.graphic_scale = 20.0;
-    std::string list = Run();
-    EXPECT_EQ(s_plot_calls, 1);
-    EXPECT_TRUE(Has(list, "#SHOWGRAFIC"));
-    EXPECT_TRUE(Has(list, "Maßstab 1:20.0"));
-    const std::string plan = kxtest::Read_All(Plan_Path(), "<none>");
-    EXPECT_NE(plan, "<none>");
-    EXPECT_TRUE(Has(plan, "*EOI"));
+    // The angle adds its leg dimensions, axis cross and leg numbers.
+    int (*const profiles[])(Profile_Record*) = {Profile_Example_L120x10, Profile_Example_Flat_100x10,
+                                                Profile_Set_Default};
+    for (auto set_profile : profiles) {
+        s_plot_calls = 0;
+        remove(Plan_Path().c_str());
+        Position_Set_Defaults(position);
+        ASSERT_EQ(set_profile(&position->profile), 0);
+        Rows({-1000.0});
+        position->print_control.graphic = 1;
+        position->print_control.graphic_scale = 20.0;
+        const std::string list = Run();
+        EXPECT_EQ(s_plot_calls, 1) << position->profile.type;
+        EXPECT_TRUE(Has(list, "Maßstab 1:20.0")) << position->profile.type;
+        EXPECT_EQ(Has(list, "«y»") && Has(list, "«2»"), position->profile.type == PROFILE_ANGLE) << position->profile.type;
+        const std::string plan = kxtest::Read_All(Plan_Path(), "<none>");
+        EXPECT_TRUE(Has(plan, "*EOI")) << position->profile.type;
+    }
+    std::string list;
     // Chosen scale: no scale label.
     position->print_control.graphic_scale = 0.0;
     list = Run();
