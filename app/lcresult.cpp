@@ -47,3 +47,7 @@ void Reset_Results(Position_Record* position)
         __FILE__, __LINE__, "null", count, (int)sizeof(Load_Combination_Result));
     if (!position->results) Memory_Shortage_Abort();
 }
+
+void Print_Result_Table(Position_Record*, FILE*)
+{
+}

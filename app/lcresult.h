@@ -6,6 +6,8 @@
 #ifndef KX_APP_LCRESULT_H
 #define KX_APP_LCRESULT_H
 
+#include <cstdio>
+
 struct Position_Record;
 struct FEM_Node_Result;
 
@@ -38,5 +40,9 @@ struct Load_Combination_Result {
 void Reset_Results(Position_Record* position);
 // Everything Reset_Results allocates, given back (the counts become 0).
 void Free_Results(Position_Record* position);
+
+// The table "Schnittgrößen und Ausnutzungen" of the results: nothing without a
+// print list or when the result count differs from the combination count.
+void Print_Result_Table(Position_Record* position, FILE* print);
 
 #endif

@@ -149,6 +149,15 @@ static const char* _Axis_Label(int column, const char* y, const char* z)
     return column == COL_MY || column == COL_VY ? y : z;
 }
 
+// The name of a combination without its surrounding blanks; false when
+// nothing is left.
+static bool _Printed_Name(const Load_Combination* c, char name[LOAD_COMBINATION_NAME_SIZE])
+{
+    memcpy(name, c->name, LOAD_COMBINATION_NAME_SIZE);
+    name[LOAD_COMBINATION_NAME_SIZE - 1] = 0;
+    return Trim_Blanks_In_Place(name) != 0;
+}
+
 static void _Print_Table(Position_Record* position, FILE* print, const bool* shown,
                          const Display_Units* u, const char* y, const char* z)
 {
@@ -171,9 +180,7 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         for (int k = 0; k < COLUMN_COUNT; k++)
             if (shown[k]) fprintf(print, " %10.2lf", _Displayed(c, k, u));
         char name[LOAD_COMBINATION_NAME_SIZE];
-        memcpy(name, c->name, sizeof name);
-        name[sizeof name - 1] = 0;
-        if (Trim_Blanks_In_Place(name)) fprintf(print, "  %s", name);
+        if (_Printed_Name(c, name)) fprintf(print, "  %s", name);
         fprintf(print, "\n");
     }
     fprintf(print, "#END_OF_TEXT\n");
@@ -193,9 +200,7 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         const Load_Combination* c = &position->combinations[i];
         Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
         char name[LOAD_COMBINATION_NAME_SIZE];
-        memcpy(name, c->name, sizeof name);
-        name[sizeof name - 1] = 0;
-        if (results_mode != 3 && Trim_Blanks_In_Place(name))
+        if (results_mode != 3 && _Printed_Name(c, name))
             Para_Printf(print, ": ╬t%s\n%s", Oli_Grey_Text(name), Print_Line_Prefix);
         else
             Para_Printf(print, ":");

@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "app/verirun.h"
 #include "lib/comppath.h"
+#include "lib/textfile.h"
 #include "lib/texttools.h"
 #include "nad/nadlegacy.h"
 #include "nad/nadset.h"
@@ -70,23 +71,12 @@ void Reset_Position_Files_State(void)
 // Number and title
 // ---------------------------------------------------------------------------
 
-// The line without its line end.
-static void _Drop_Line_End(char* line)
-{
-    size_t n = strlen(line);
-    if (n && line[n - 1] == '\n') line[n - 1] = 0;
-}
-
-// A line of the title file, the rest of a longer line skipped; false at the end.
+// A line of the title file without its line end, the rest of a longer line
+// skipped; false at the end of the file.
 static bool _Title_Line(FILE* file, char* line, int size)
 {
-    if (!fgets(line, size, file)) return false;
-    if (!strchr(line, '\n')) {
-        int c;
-        while ((c = fgetc(file)) != EOF && c != '\n') continue;
-    }
-    _Drop_Line_End(line);
-    return true;
+    Read_Text_Line(file, line, size);
+    return line[0] || !feof(file);
 }
 
 static void _Copy_Cut(char* target, const char* text, int size)

@@ -406,19 +406,8 @@ static DWQB_Section_Properties _Working_Copy(const DWQB_Section_Values_Record& g
     w.alpha = g.alpha;
     w.I_1 = g.I_1;
     w.I_2 = g.I_2;
-    if (g.y_s == 0.0 && g.z_s == 0.0 && g.alpha == 0.0) {
-        w.int_zz = w.I_y = g.I_1;
-        w.int_yy = w.I_z = g.I_2;
-        w.int_yz = w.I_yz = 0.0;
-    } else {
-        double c = std::cos(g.alpha), s = std::sin(g.alpha);
-        w.I_y = g.I_2 * s * s + g.I_1 * c * c;
-        w.I_z = g.I_1 * s * s + g.I_2 * c * c;
-        w.I_yz = c * s * (g.I_2 - g.I_1);
-        w.int_zz = w.I_y + w.int_z * g.z_s;
-        w.int_yy = w.I_z + w.int_y * g.y_s;
-        w.int_yz = w.I_yz + w.int_y * g.z_s;
-    }
+    DWQB_Moments_Of_Given_Values(g.A, g.y_s, g.z_s, g.alpha, g.I_1, g.I_2, &w.I_y, &w.I_z,
+                                 &w.I_yz, &w.int_zz, &w.int_yy, &w.int_yz);
     w.W_1_max = g.W_1_max;
     w.W_1_min = g.W_1_min;
     w.W_2_max = g.W_2_max;

@@ -12,6 +12,7 @@
 #include "dwqb/dwqb_lineval.h"
 #include "dwqb/dwqb_lmtables.h"
 #include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_point.h"
 #include "dwqb/dwqb_tri.h"
 
 static const double PLAIN_NO_WARPING = 1e-10;
@@ -21,17 +22,10 @@ static double _Inverse(double v)
     return v != 0.0 ? 1.0 / v : 0.0;
 }
 
+// Forces about the centroid along the principal axes.
 void DWQB_Centroid_Normal_Coefficients(double out[3], double y, double z)
 {
-    out[0] = out[1] = out[2] = 0.0;
-    const DWQB_Section_Properties* p = DWQB_Model.properties;
-    if (!p) return;
-    const double c = std::cos(p->alpha), s = std::sin(p->alpha);
-    const double dy = y - p->y_s, dz = z - p->z_s;
-    const double eta = dy * c + dz * s, zeta = dz * c - dy * s;
-    out[0] = _Inverse(p->A);
-    out[1] = zeta * _Inverse(p->I_1);
-    out[2] = -eta * _Inverse(p->I_2);
+    DWQB_Normal_Stress_Coefficients(y, z, 1, 0.0, 0.0, 1, 0.0, out);
 }
 
 static void _Normal(Line_Model_Tables& m, int j, const DWQB_Line* line)
@@ -42,15 +36,6 @@ static void _Normal(Line_Model_Tables& m, int j, const DWQB_Line* line)
     m.coef_N[j] = c[0];
     m.coef_M1[j] = c[1];
     m.coef_M2[j] = c[2];
-}
-
-// Open-wall torsion across the thickness: t/I_T, or with the caller's I_T.
-static double _Torsion_Term(double k_T, double inv_thickness)
-{
-    const double given = DWQB_Model.given.I_T;
-    if (!(DWQB_Model.calc_flags & DWQB_FLAG_GIVEN_IT) || !(given > 0.0)) return k_T;
-    const double product = given * inv_thickness;
-    return product != 0.0 ? 1.0 / product : 0.0;
 }
 
 // Step 2 for one station k of line i.
@@ -72,7 +57,7 @@ static void _Outline_Station(Line_Model_Tables& m, DWQB_Line* line, int i, int k
     m.flow_q2[st] = v[1];
     if (k == 0) m.cell_flow[i] = v[2];
     _Line_Shear_Values(line, 1, v, s, 0.0, 1);
-    const double k_t = _Torsion_Term(v[3], v[4]);
+    const double k_t = DWQB_Open_Torsion_Term(v[3], v[4]);
     for (int p = 0; p < 3; ++p) {
         m.coef_V1[j + p] = v[0];
         m.coef_V2[j + p] = v[1];
@@ -88,9 +73,7 @@ static void _Outline_Station(Line_Model_Tables& m, DWQB_Line* line, int i, int k
     if (k == 0) m.omega_a[i] = line->omega_a = omega;
     if (k == 10) m.omega_b[i] = line->omega_b = omega;
     _Line_Warping_Values(line, 2, w, s, 0.0, 0.0, 1);
-    const double given = DWQB_Model.given.I_w;
-    const double c_B =
-        (DWQB_Model.calc_flags & DWQB_FLAG_GIVEN_IW) && given > 0.0 ? omega / given : w[0];
+    const double c_B = DWQB_Bimoment_Coefficient(omega, w[0]);
     for (int p = 0; p < 3; ++p) {
         m.point_omega[j + p] = omega;
         m.point_thickness[j + p] = thickness;

@@ -43,11 +43,14 @@ static bool _At(const DWQB_Line* line, const DWQB_Node* node)
     return line->a == node || line->b == node;
 }
 
-// Marks every node reachable from the first one; false when one is left.
-static bool _Connected(void)
+// The spread over the model from its first node, with node marks 0 (not
+// reached), 1 (reached) and 2 (done) and the lines' visit flags cleared
+// before: every line not yet visited at a reached node n goes to step(line,
+// n, m, fresh) once, m its other node and fresh true when m was not reached
+// before (it is then marked reached).
+template <typename Step>
+static void _Spread_From_First_Node(Step step)
 {
-    for (DWQB_Node* node = DWQB_Model.first_node; node; node = node->next) node->mark = 0;
-    for (DWQB_Line* line = DWQB_Model.first_line; line; line = line->next) line->visit = 0;
     DWQB_Model.first_node->mark = 1;
     for (bool changed = true; changed;) {
         changed = false;
@@ -56,13 +59,23 @@ static bool _Connected(void)
             for (DWQB_Line* line = DWQB_Model.first_line; line; line = line->next) {
                 if (line->visit || !_At(line, node)) continue;
                 DWQB_Node* other = _Other(line, node);
-                if (other && other->mark == 0) other->mark = 1;
+                const bool fresh = other && other->mark == 0;
+                step(line, node, other, fresh);
+                if (fresh) other->mark = 1;
                 line->visit = 1;
             }
             node->mark = 2;
             changed = true;
         }
     }
+}
+
+// Marks every node reachable from the first one; false when one is left.
+static bool _Connected(void)
+{
+    for (DWQB_Node* node = DWQB_Model.first_node; node; node = node->next) node->mark = 0;
+    for (DWQB_Line* line = DWQB_Model.first_line; line; line = line->next) line->visit = 0;
+    _Spread_From_First_Node([](DWQB_Line*, DWQB_Node*, DWQB_Node*, bool) {});
     for (DWQB_Node* node = DWQB_Model.first_node; node; node = node->next)
         if (node->mark == 0) return false;
     return true;
@@ -207,14 +220,8 @@ void _Calc_Principal_Axes(double thin[3])
         }
     }
     if (given) {
-        double c = std::cos(v.alpha), s = std::sin(v.alpha);
-        bool plain_axes = v.y_s == 0.0 && v.z_s == 0.0 && v.alpha == 0.0;
-        v.I_y = plain_axes ? v.I_1 : v.I_2 * s * s + v.I_1 * c * c;
-        v.I_z = plain_axes ? v.I_2 : v.I_1 * s * s + v.I_2 * c * c;
-        v.I_yz = plain_axes ? 0.0 : c * s * (v.I_2 - v.I_1);
-        v.I_y0 = v.I_y + v.S_y * v.z_s;
-        v.I_z0 = v.I_z + v.S_z * v.y_s;
-        v.I_yz0 = v.I_yz + v.S_z * v.z_s;
+        DWQB_Moments_Of_Given_Values(v.A, v.y_s, v.z_s, v.alpha, v.I_1, v.I_2, &v.I_y, &v.I_z,
+                                     &v.I_yz, &v.I_y0, &v.I_z0, &v.I_yz0);
     } else {
         v.I_y0 = origin[0];
         v.I_z0 = origin[1];
@@ -419,33 +426,18 @@ static void _Sectorial_Walk(const Cell_Lines& cells, const std::vector<double>& 
         line->visit = 0;
         line->cell_flow = 0.0;
     }
-    DWQB_Model.first_node->mark = 1;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (DWQB_Node* n = DWQB_Model.first_node; n; n = n->next) {
-            if (n->mark != 1) continue;
-            for (DWQB_Line* line = DWQB_Model.first_line; line; line = line->next) {
-                if (line->visit || !_At(line, n)) continue;
-                DWQB_Node* m = _Other(line, n);
-                bool forward = n == line->a;
-                double q = _Line_Cell_Flow(line, cells, psi);
-                double along = forward ? q : -q;
-                double start = n->work_1;
-                double end = start + (z_c - n->z) * (m->y - n->y) - (y_c - n->y) * (m->z - n->z) -
-                             line->length * along / line->t_mean;
-                line->omega_a = forward ? start : end;
-                line->omega_b = forward ? end : start;
-                line->cell_flow = I_T != 0.0 ? q / I_T : 0.0;
-                if (m->mark == 0) {
-                    m->mark = 1;
-                    m->work_1 = end;
-                }
-                line->visit = 1;
-            }
-            n->mark = 2;
-            changed = true;
-        }
-    }
+    _Spread_From_First_Node([&](DWQB_Line* line, DWQB_Node* n, DWQB_Node* m, bool fresh) {
+        bool forward = n == line->a;
+        double q = _Line_Cell_Flow(line, cells, psi);
+        double along = forward ? q : -q;
+        double start = n->work_1;
+        double end = start + (z_c - n->z) * (m->y - n->y) - (y_c - n->y) * (m->z - n->z) -
+                     line->length * along / line->t_mean;
+        line->omega_a = forward ? start : end;
+        line->omega_b = forward ? end : start;
+        line->cell_flow = I_T != 0.0 ? q / I_T : 0.0;
+        if (fresh) m->work_1 = end;
+    });
 }
 
 // int f g dA of two functions linear along a line: (L t/6)((2 f_a + f_b) g_a + (f_a + 2 f_b) g_b).

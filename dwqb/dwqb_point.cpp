@@ -77,14 +77,18 @@ int DWQB_Normal_Stress_Coefficients(double y, double z, int ref_kind, double y_r
     return 1;
 }
 
-// Steps 5 and 6: the open-wall torsion term t k across the thickness uses the
-// caller's I_T when the flag word gives one.
-static double _Open_Torsion_Factor(double k_T, double inv_thickness)
+double DWQB_Open_Torsion_Term(double k_T, double inv_thickness)
 {
     const double given = DWQB_Model.given.I_T;
     if (!(DWQB_Model.calc_flags & DWQB_FLAG_GIVEN_IT) || !(given > 0.0)) return k_T;
     const double product = given * inv_thickness;
     return product != 0.0 ? 1.0 / product : 0.0;
+}
+
+double DWQB_Bimoment_Coefficient(double omega_pole, double c_B)
+{
+    const double given = DWQB_Model.given.I_w;
+    return (DWQB_Model.calc_flags & DWQB_FLAG_GIVEN_IW) && given > 0.0 ? omega_pole / given : c_B;
 }
 
 static void _Shear_Coefficients(DWQB_Line* line, DWQB_Point_Values* out)
@@ -93,7 +97,7 @@ static void _Shear_Coefficients(DWQB_Line* line, DWQB_Point_Values* out)
     _Line_Shear_Values(line, out->axis_kind, v, out->s, out->axis_angle, 1);
     out->c_Vy = v[0];
     out->c_Vz = v[1];
-    out->c_Tt = v[2] - out->t * _Open_Torsion_Factor(v[3], v[4]);
+    out->c_Tt = v[2] - out->t * DWQB_Open_Torsion_Term(v[3], v[4]);
 }
 
 static void _Warping_Coefficients(DWQB_Line* line, DWQB_Point_Values* out)
@@ -104,11 +108,7 @@ static void _Warping_Coefficients(DWQB_Line* line, DWQB_Point_Values* out)
     out->c_Tw = v[3];
     _Line_Warping_Values(line, out->pole_kind, v, out->s, out->y_pole, out->z_pole, 0);
     out->omega_pole = v[0];
-    const double given = DWQB_Model.given.I_w;
-    if ((DWQB_Model.calc_flags & DWQB_FLAG_GIVEN_IW) && given > 0.0)
-        out->c_B = out->omega_pole / given;
-    else
-        out->c_B = w0;
+    out->c_B = DWQB_Bimoment_Coefficient(out->omega_pole, w0);
 }
 
 int DWQB_Eval_Point(int line_id, double y, double z, int flags, int ref_kind, double y_ref,

@@ -60,5 +60,12 @@ void DWQB_Line_Coordinates(double y, double z, const DWQB_Line_Geometry* g, doub
 // axes; zeros before the first calculation. 0 only for a null out.
 int DWQB_Normal_Stress_Coefficients(double y, double z, int ref_kind, double y_ref, double z_ref,
                                     int axis_kind, double axis_angle, double out[3]);
+// The open-wall torsion term k of the faces' c_Tt = q_T -+ t k: k_T of the
+// line values (t / I_T), or 1 / (I_T,given / t) when the flag word gives I_T
+// (0x4, used when > 0); 0 when that product is 0.
+double DWQB_Open_Torsion_Term(double k_T, double inv_thickness);
+// The bimoment coefficient: omega / I_w,given when the flag word gives I_w
+// (0x8, used when > 0), else the engine's c_B.
+double DWQB_Bimoment_Coefficient(double omega_pole, double c_B);
 
 #endif

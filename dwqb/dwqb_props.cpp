@@ -152,6 +152,25 @@ void DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha_out,
     if (I_2_out) *I_2_out = I_2;
 }
 
+void DWQB_Moments_Of_Given_Values(double A, double y_s, double z_s, double alpha, double I_1,
+                                  double I_2, double* I_y, double* I_z, double* I_yz,
+                                  double* I_y0, double* I_z0, double* I_yz0)
+{
+    if (y_s == 0.0 && z_s == 0.0 && alpha == 0.0) {
+        *I_y = *I_y0 = I_1;
+        *I_z = *I_z0 = I_2;
+        *I_yz = *I_yz0 = 0.0;
+        return;
+    }
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    *I_y = I_2 * s * s + I_1 * c * c;
+    *I_z = I_1 * s * s + I_2 * c * c;
+    *I_yz = c * s * (I_2 - I_1);
+    *I_y0 = *I_y + A * z_s * z_s;
+    *I_z0 = *I_z + A * y_s * y_s;
+    *I_yz0 = *I_yz + A * y_s * z_s;
+}
+
 static double _Inverse_Or_Zero(double x)
 {
     return x != 0.0 ? 1.0 / x : 0.0;

@@ -27,6 +27,14 @@ double _Edge_Moment_Y2Z(int k, double y1, double z1, double y2, double z2);
 // (I_1 = I_y) when |I_yz| <= 1e-6 (|I_y| + |I_z|).
 void DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha, double* I_1,
                          double* I_2);
+// The second moments of given section values, the other way round: the
+// centroidal I_y, I_z, I_yz of the principal moments I_1, I_2 at the angle
+// alpha, and those about the origin (I_y0, I_z0, I_yz0) by Steiner with the
+// area A at (y_s, z_s). A section given on its own principal axes (centroid
+// at the origin, alpha 0) keeps I_1, I_2 and 0 exactly.
+void DWQB_Moments_Of_Given_Values(double A, double y_s, double z_s, double alpha, double I_1,
+                                  double I_2, double* I_y, double* I_z, double* I_yz,
+                                  double* I_y0, double* I_z0, double* I_yz0);
 
 // The 38 properties of rec's section integrals; with a part, fields 27 to 38
 // come from a walk over the outlines of that part's line results (else 0).

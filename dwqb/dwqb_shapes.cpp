@@ -20,10 +20,6 @@ static const double EXISTS = 0.001;       // mm: a flange or overhang below this
 static const double INSIDE = -0.001;      // mm2: tolerance of the point-in-segment test
 static const int RING_NODES = 32;
 
-enum { SHAPE_FLAT = 1, SHAPE_ROUND = 2, SHAPE_ANGLE = 3, SHAPE_I = 4, SHAPE_H = 5, SHAPE_C = 6,
-       SHAPE_DIL = 7, SHAPE_RHS = 8, SHAPE_TUBE = 9, SHAPE_S = 10, SHAPE_T = 11, SHAPE_U = 12,
-       SHAPE_W = 13, SHAPE_Z = 14, SHAPE_HALF_I = 15, SHAPE_BOX = 16, SHAPE_TRAPEZOID = 17 };
-
 void Section_Add_Plate_mm(int id, int node_a, int node_b, const DWQB_Line_Props* p)
 {
     if (!p) return;
@@ -456,23 +452,23 @@ void Build_Section_Plate_Model(const DWQB_Shape* shape, Stiffener_Row* stiffener
     }
     if (b.point_count < 0) b.point_count = 0;
     switch (p.type) {
-    case SHAPE_FLAT: _Flat_Bar(b, p); break;
-    case SHAPE_ROUND: _Ring(b, p, 1); break;
-    case SHAPE_TUBE: _Ring(b, p, 0); break;
-    case SHAPE_ANGLE: _Angle(b, p, l_mirrored); break;
-    case SHAPE_I:
-    case SHAPE_H:
-    case SHAPE_DIL:
-    case SHAPE_S:
-    case SHAPE_W: _I_Family(b, p); break;
-    case SHAPE_C:
-    case SHAPE_U: _Channel(b, p); break;
-    case SHAPE_RHS: _Rect_Hollow(b, p); break;
-    case SHAPE_T:
-    case SHAPE_HALF_I: _Tee(b, p); break;
-    case SHAPE_Z: _Zed(b, p); break;
-    case SHAPE_BOX: _Box_Girder(b, p); break;
-    case SHAPE_TRAPEZOID: _Trapezoid(b, p); break;
+    case DWQB_SHAPE_FLAT: _Flat_Bar(b, p); break;
+    case DWQB_SHAPE_ROUND: _Ring(b, p, 1); break;
+    case DWQB_SHAPE_TUBE: _Ring(b, p, 0); break;
+    case DWQB_SHAPE_ANGLE: _Angle(b, p, l_mirrored); break;
+    case DWQB_SHAPE_I:
+    case DWQB_SHAPE_H:
+    case DWQB_SHAPE_DIL:
+    case DWQB_SHAPE_S:
+    case DWQB_SHAPE_W: _I_Family(b, p); break;
+    case DWQB_SHAPE_C:
+    case DWQB_SHAPE_U: _Channel(b, p); break;
+    case DWQB_SHAPE_RHS: _Rect_Hollow(b, p); break;
+    case DWQB_SHAPE_T:
+    case DWQB_SHAPE_HALF_I: _Tee(b, p); break;
+    case DWQB_SHAPE_Z: _Zed(b, p); break;
+    case DWQB_SHAPE_BOX: _Box_Girder(b, p); break;
+    case DWQB_SHAPE_TRAPEZOID: _Trapezoid(b, p); break;
     default: break;
     }
 }
@@ -495,36 +491,38 @@ static void _Reference_Edge(const DWQB_Shape& p, int l_mirrored, double y, DWQB_
 {
     double factor = 1.0, limit = 0.0;
     switch (p.type) {
-    case SHAPE_FLAT: v->y_S = y - p.t_w / 2; break;
-    case SHAPE_TUBE:
+    case DWQB_SHAPE_FLAT: v->y_S = y - p.t_w / 2; break;
+    case DWQB_SHAPE_TUBE:
         v->y_S = -p.h / 2;
         v->z_S = p.h / 2;
         break;
-    case SHAPE_ANGLE:
+    case DWQB_SHAPE_ANGLE:
         v->y_S = l_mirrored ? -p.b_fo / 2 - y : y - p.b_fo / 2;
         factor = 0.99;
         limit = std::fmax(p.t_w, p.t_fo);
         break;
-    case SHAPE_I:
-    case SHAPE_H:
-    case SHAPE_DIL:
-    case SHAPE_S:
-    case SHAPE_W:
+    case DWQB_SHAPE_I:
+    case DWQB_SHAPE_H:
+    case DWQB_SHAPE_DIL:
+    case DWQB_SHAPE_S:
+    case DWQB_SHAPE_W:
         v->y_S = y - std::fmax(p.b_fo, p.b_fu) / 2;
         factor = 1.3;
         limit = _Max3(p.t_w, p.t_fo, p.t_fu);
         break;
-    case SHAPE_C:
-    case SHAPE_T:
-    case SHAPE_U:
-    case SHAPE_Z:
-    case SHAPE_HALF_I:
+    case DWQB_SHAPE_C:
+    case DWQB_SHAPE_T:
+    case DWQB_SHAPE_U:
+    case DWQB_SHAPE_Z:
+    case DWQB_SHAPE_HALF_I:
         v->y_S = y - p.b_fo / 2;
         factor = 1.12;
         limit = std::fmax(p.t_w, p.t_fo);
         break;
-    case SHAPE_RHS: v->y_S = y - p.b_fo / 2; break;
-    case SHAPE_BOX: v->y_S = y - std::fmax(p.b_fu + 2 * p.ue_u, p.b_fo + 2 * p.ue_o) / 2; break;
+    case DWQB_SHAPE_RHS: v->y_S = y - p.b_fo / 2; break;
+    case DWQB_SHAPE_BOX:
+        v->y_S = y - std::fmax(p.b_fu + 2 * p.ue_u, p.b_fo + 2 * p.ue_o) / 2;
+        break;
     default: v->y_S = y; break;
     }
     if (factor != 1.0 && p.rolled && p.r > limit) v->I_T *= factor;

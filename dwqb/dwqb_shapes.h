@@ -17,6 +17,15 @@
 
 #include "dwqb/dwqb_model.h"
 
+// Types of a shape (those of the profile record; 0 none).
+enum {
+    DWQB_SHAPE_FLAT = 1, DWQB_SHAPE_ROUND = 2, DWQB_SHAPE_ANGLE = 3, DWQB_SHAPE_I = 4,
+    DWQB_SHAPE_H = 5, DWQB_SHAPE_C = 6, DWQB_SHAPE_DIL = 7, DWQB_SHAPE_RHS = 8,
+    DWQB_SHAPE_TUBE = 9, DWQB_SHAPE_S = 10, DWQB_SHAPE_T = 11, DWQB_SHAPE_U = 12,
+    DWQB_SHAPE_W = 13, DWQB_SHAPE_Z = 14, DWQB_SHAPE_HALF_I = 15, DWQB_SHAPE_BOX = 16,
+    DWQB_SHAPE_TRAPEZOID = 17
+};
+
 // A profile as the plate model reads it (lengths mm). type: 0 none, 1 flat,
 // 2 round bar, 3 L, 4 I, 5 H, 6 C, 7 DIL, 8 rectangular hollow, 9 tube, 10 S,
 // 11 T, 12 U, 13 W, 14 Z, 15 half I, 16 box girder, 17 trapezoid.

@@ -14,9 +14,6 @@
 static const double SQRT2 = 1.4142135623730951;
 static const double MM = 0.1;   // mm to cm
 
-enum { SHAPE_FLAT = 1, SHAPE_ANGLE = 3, SHAPE_C = 6, SHAPE_T = 11, SHAPE_U = 12,
-       SHAPE_HALF_I = 15, SHAPE_TRAPEZOID = 17 };
-
 static int s_outer_width = 0;
 
 void Set_Stiffener_Width_Mode(int on)
@@ -31,7 +28,8 @@ int Get_Stiffener_Width_Mode(void)
 
 int Stiffener_Is_Closed(const DWQB_Shape* p)
 {
-    return p && (p->type == SHAPE_C || p->type == SHAPE_U || p->type == SHAPE_TRAPEZOID);
+    return p && (p->type == DWQB_SHAPE_C || p->type == DWQB_SHAPE_U ||
+                 p->type == DWQB_SHAPE_TRAPEZOID);
 }
 
 // Inclined webs of width w = t_w / cos(alpha) crossing a base plate of
@@ -66,9 +64,9 @@ void Section_Midline_Geometry(const DWQB_Shape* p, double x, double* angle, doub
 {
     _Zero(angle, web_width, projection, offset);
     if (!p) return;
-    if (p->type == SHAPE_C || p->type == SHAPE_U) {
+    if (p->type == DWQB_SHAPE_C || p->type == DWQB_SHAPE_U) {
         if (offset) *offset = (p->h - p->t_fo) / 2;
-    } else if (p->type == SHAPE_TRAPEZOID) {
+    } else if (p->type == DWQB_SHAPE_TRAPEZOID) {
         Trapezoid_Web_Geometry(p, angle, web_width, x, projection, offset);
     }
 }
@@ -76,16 +74,17 @@ void Section_Midline_Geometry(const DWQB_Shape* p, double x, double* angle, doub
 double Stiffener_Foot_Thickness(const DWQB_Shape* p)
 {
     if (!p) return 0.0;
-    if (p->type == SHAPE_C || p->type == SHAPE_U) return p->t_fo;
-    if (p->type == SHAPE_TRAPEZOID) return p->t_w / std::cos(p->web_angle);
+    if (p->type == DWQB_SHAPE_C || p->type == DWQB_SHAPE_U) return p->t_fo;
+    if (p->type == DWQB_SHAPE_TRAPEZOID) return p->t_w / std::cos(p->web_angle);
     return p->t_w;
 }
 
 double Stiffener_Footprint_Width(const DWQB_Shape* p, double x)
 {
     if (!p) return 0.0;
-    if (p->type == SHAPE_C || p->type == SHAPE_U) return s_outer_width ? p->h : p->h - p->t_fo;
-    if (p->type == SHAPE_TRAPEZOID)
+    if (p->type == DWQB_SHAPE_C || p->type == DWQB_SHAPE_U)
+        return s_outer_width ? p->h : p->h - p->t_fo;
+    if (p->type == DWQB_SHAPE_TRAPEZOID)
         return p->b_fu + x * std::tan(p->web_angle) - p->t_w / std::cos(p->web_angle);
     return s_outer_width ? p->t_w : 0.0;
 }
@@ -166,12 +165,12 @@ void Section_Add_Stiffener(DWQB_Line_Props* work, const DWQB_Shape* s, int* next
     const double r_tip = s->rolled ? s->r2 : 0.0;
     const double in_y = -f.u_y, in_z = -f.u_z;   // towards the base plate
     switch (s->type) {
-    case SHAPE_FLAT: {
+    case DWQB_SHAPE_FLAT: {
         const int tip = _Node_At(f, x / 2 + s->h, 0.0);
         _Plate(f, J, tip, s->t_w);
         break;
     }
-    case SHAPE_ANGLE: {
+    case DWQB_SHAPE_ANGLE: {
         const double a = x / 2 + s->h - s->t_fo / 2;
         const double leg = s->b_fo - s->t_w / 2;
         const double sense = orientation == 0 ? -dir : dir;   // leg along -dir z or +dir y
@@ -181,8 +180,8 @@ void Section_Add_Stiffener(DWQB_Line_Props* work, const DWQB_Shape* s, int* next
         _Plate_With_Radius(f, corner, end, s->t_fo, 0, in_y, in_z, r, 1, r_tip);
         break;
     }
-    case SHAPE_T:
-    case SHAPE_HALF_I: {
+    case DWQB_SHAPE_T:
+    case DWQB_SHAPE_HALF_I: {
         const double a = x / 2 + s->h - s->t_fo / 2;
         const int corner = _Node_At(f, a, 0.0);
         const int end_1 = _Node_At(f, a, s->b_fo / 2);
@@ -193,10 +192,10 @@ void Section_Add_Stiffener(DWQB_Line_Props* work, const DWQB_Shape* s, int* next
         _Plate_With_Radius(f, end_2, corner, s->t_fo, 1, in_y, in_z, r, 0, r_tip);
         break;
     }
-    case SHAPE_C:
-    case SHAPE_U:
-    case SHAPE_TRAPEZOID: {
-        const bool trapezoid = s->type == SHAPE_TRAPEZOID;
+    case DWQB_SHAPE_C:
+    case DWQB_SHAPE_U:
+    case DWQB_SHAPE_TRAPEZOID: {
+        const bool trapezoid = s->type == DWQB_SHAPE_TRAPEZOID;
         double projection = 0, offset = 0, jy = y0, jz = z0;
         Trapezoid_Web_Geometry(s, nullptr, nullptr, x, &projection, &offset);
         const double a = trapezoid ? x / 2 + s->h - s->t_fo / 2 : x / 2 + s->b_fo - s->t_fo / 2;

@@ -13,6 +13,20 @@ static double _Smaller(double a, double b)
     return a < b ? a : b;
 }
 
+// Radius of gyration sqrt(|a I|), a = 1/A (0 for a section without area).
+static double _Radius(double a, double I)
+{
+    return std::sqrt(std::fabs(a * I));
+}
+
+// The absolute values of a pair of moduli and the governing (smaller) one.
+static void _Moduli(double W_max, double W_min, double* abs_max, double* abs_min, double* governing)
+{
+    *abs_max = std::fabs(W_max);
+    *abs_min = std::fabs(W_min);
+    *governing = _Smaller(*abs_max, *abs_min);
+}
+
 static double _Area_Over(double A, double k)
 {
     return k != 0.0 ? A / k : A;
@@ -63,15 +77,11 @@ int _Fill_Section_Summary(DWQB_Section_Summary* out, const DWQB_Part* root,
     s.I_y = P->I_y;
     s.I_z = P->I_z;
     s.I_yz = P->I_yz;
-    s.i_y = std::sqrt(std::fabs(a * s.I_y));
-    s.i_z = std::sqrt(std::fabs(a * s.I_z));
-    s.i_yz = std::sqrt(std::fabs(a * s.I_yz));
-    s.W_y_max = std::fabs(P->W_y_max);
-    s.W_y_min = std::fabs(P->W_y_min);
-    s.W_z_max = std::fabs(P->W_z_max);
-    s.W_z_min = std::fabs(P->W_z_min);
-    s.W_y = _Smaller(s.W_y_max, s.W_y_min);
-    s.W_z = _Smaller(s.W_z_max, s.W_z_min);
+    s.i_y = _Radius(a, s.I_y);
+    s.i_z = _Radius(a, s.I_z);
+    s.i_yz = _Radius(a, s.I_yz);
+    _Moduli(P->W_y_max, P->W_y_min, &s.W_y_max, &s.W_y_min, &s.W_y);
+    _Moduli(P->W_z_max, P->W_z_min, &s.W_z_max, &s.W_z_min, &s.W_z);
     s.I_1 = P->I_1;
     s.I_2 = P->I_2;
     s.I_p = s.I_1 + s.I_2;
@@ -82,15 +92,11 @@ int _Fill_Section_Summary(DWQB_Section_Summary* out, const DWQB_Part* root,
     s.eta_M = s.e_y_M * c + s.e_z_M * sn;
     s.zeta_M = -s.e_y_M * sn + s.e_z_M * c;
     s.I_M = s.I_p + A * (s.eta_M * s.eta_M + s.zeta_M * s.zeta_M);
-    s.i_1 = std::sqrt(std::fabs(a * s.I_1));
-    s.i_2 = std::sqrt(std::fabs(a * s.I_2));
-    s.i_p = std::sqrt(std::fabs(a * s.I_p));
-    s.W_1_max = std::fabs(P->W_1_max);
-    s.W_1_min = std::fabs(P->W_1_min);
-    s.W_2_max = std::fabs(P->W_2_max);
-    s.W_2_min = std::fabs(P->W_2_min);
-    s.W_1 = _Smaller(s.W_1_max, s.W_1_min);
-    s.W_2 = _Smaller(s.W_2_max, s.W_2_min);
+    s.i_1 = _Radius(a, s.I_1);
+    s.i_2 = _Radius(a, s.I_2);
+    s.i_p = _Radius(a, s.I_p);
+    _Moduli(P->W_1_max, P->W_1_min, &s.W_1_max, &s.W_1_min, &s.W_1);
+    _Moduli(P->W_2_max, P->W_2_min, &s.W_2_max, &s.W_2_min, &s.W_2);
     s.I_w0 = W->I_w0;
     s.I_w = W->I_w;
     s.c_w = s.I_M != 0.0 ? std::sqrt(std::fabs(s.I_w / s.I_M)) : s.I_M;
@@ -113,7 +119,7 @@ int _Fill_Section_Summary(DWQB_Section_Summary* out, const DWQB_Part* root,
     s.k_z = s.k_1 * sn * sn + s.k_2 * c * c - 2.0 * s.k_12 * sn * c;
     s.A_vy = _Area_Over(A, s.k_y);
     s.A_vz = _Area_Over(A, s.k_z);
-    s.i_M = std::sqrt(std::fabs(a * s.I_M));
+    s.i_M = _Radius(a, s.I_M);
     s.beta_1 = P->r_1 - 2.0 * s.eta_M;
     s.beta_2 = P->r_2 - 2.0 * s.zeta_M;
     s.r_w = W->r_w;

@@ -381,9 +381,12 @@ int Generate_Net(const char* path, double factor, int debug)
     Free_Net();
     _Close_Net_Window();
     if (!result) {
+        // The reason is CP850 and reaches the terminal in its character set;
+        // the file name is written as it is.
         const char* reason = Mesh_Last_Message();
-        fprintf(stderr, "Netzgenerierung %s: %s\n", path,
-                *reason ? reason : "Das Netz kann nicht erzeugt werden!");
+        fprintf(stderr, "Netzgenerierung %s: ", path);
+        QUBConsoleWrite(stderr, *reason ? reason : "Das Netz kann nicht erzeugt werden!");
+        fputc('\n', stderr);
     }
     return result;
 }

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 static const char SOURCE[] = "KX-SEKTA";
 static const char GENERAL[] = "KX-SEKTA - allgemeiner Fehler: Querschnitt kann nicht importiert werden";
@@ -116,7 +117,8 @@ static int _Node_Known(const Import_Part* p, int number)
     return 0;
 }
 
-// A line section: NODES, LINES and the plate data of NEWLINES.
+// A line section: NODES, LINES and the plate data of NEWLINES. The counts are
+// checked against the limits before anything is read.
 static int _Import_Lines(const QImport_Object* o, Import_Part* p, int show)
 {
     char line[QIMPORT_LINE_SIZE];
@@ -124,14 +126,13 @@ static int _Import_Lines(const QImport_Object* o, Import_Part* p, int show)
     if (!QImport_Find_Block(o, "NODES", &n) || n < 0) return _Fail(show, GENERAL);
     if (n > PROFIMPORT_LINE_LIMIT) return _Fail(show, TOO_MANY_NODES, PROFIMPORT_LINE_LIMIT);
     if (n == 0) return 0;
+    std::vector<QImport_Node_Entry> nodes;
+    if (!QImport_Read_Nodes(o, &nodes)) return _Fail(show, GENERAL);
     p->nodes = static_cast<Import_Node*>(_Array(n, (int)sizeof(Import_Node)));
     p->node_count = n;
     for (int i = 0; i < n; i++) {
-        Import_Node& node = p->nodes[i];
-        if (!QImport_Next_Record(line, sizeof line) || sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
-            return _Fail(show, GENERAL);
-        node.y *= 10;
-        node.z *= 10;
+        const QImport_Node_Entry& node = nodes[(size_t)i];
+        p->nodes[i] = {node.number, node.y * 10, node.z * 10, 0, 0};
     }
     if (!QImport_Find_Block(o, "LINES", &m) || m < 0) return _Fail(show, GENERAL);
     if (m > PROFIMPORT_LINE_LIMIT) return _Fail(show, TOO_MANY_LINES, PROFIMPORT_LINE_LIMIT);
@@ -140,16 +141,14 @@ static int _Import_Lines(const QImport_Object* o, Import_Part* p, int show)
     if (!QImport_Find_Block(o, "NEWLINES", nullptr)) return _Fail(show, GENERAL);
     int filled = 0;
     while (filled < m && QImport_Next_Record(line, sizeof line)) {
-        int number, a, b, unused[3], flag;
-        double t_a, t_b, s, r[4], ignored[2];
-        int read = sscanf(line, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &number, &a, &b, &unused[0],
-                          &unused[1], &t_a, &t_b, &s, &flag, &r[0], &r[1], &r[2], &r[3], &unused[2],
-                          &ignored[0], &ignored[1]);
-        if (read >= 1 && number < 0) break;
-        if (read != 16) return _Fail(show, GENERAL);
-        if (flag != 0) continue;
-        if (!_Node_Known(p, a) || !_Node_Known(p, b)) return _Fail(show, GENERAL);
-        p->lines[filled++] = {number, a, b, t_a * 10, t_b * 10, s * 10, r[0] * 10, r[1] * 10, r[2] * 10, r[3] * 10};
+        QImport_Line_Record r;
+        const int parsed = QImport_Parse_Newline(line, &r);
+        if (parsed == 0) break;
+        if (parsed < 0) return _Fail(show, GENERAL);
+        if (r.kind != 0) continue;
+        if (!_Node_Known(p, r.a) || !_Node_Known(p, r.b)) return _Fail(show, GENERAL);
+        p->lines[filled++] = {r.number,       r.a,         r.b,         r.t_a * 10,  r.t_b * 10,
+                              r.sagitta * 10, r.r_al * 10, r.r_ar * 10, r.r_el * 10, r.r_er * 10};
     }
     // Only plate lines that were read count: a slot without its record would
     // name no nodes and make the section unreadable.

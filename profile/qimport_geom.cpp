@@ -17,10 +17,6 @@ static const double MIN_SAGITTA = 0.00001;         // of the chord
 static const double STRAIGHT_CORNER = 0.04;        // |e1 + e2|² at or below it
 static const int    PIXEL_LIMIT = 1000000;         // thumbnail coordinates are clamped to it
 
-struct Plate_Node {
-    int    number;
-    double y, z;
-};
 struct Plate_Line {
     int    number;
     double t;
@@ -31,7 +27,7 @@ struct Poly_Point {
 };
 
 static const QImport_Object*   s_plate_object;
-static std::vector<Plate_Node> s_plate_nodes;
+static std::vector<QImport_Node_Entry> s_plate_nodes;
 static std::vector<Plate_Line> s_plate_lines;
 static const QImport_Object*   s_poly_object;
 static std::vector<std::vector<Poly_Point>> s_polygons;
@@ -71,36 +67,17 @@ static int _Build_Plates(const QImport_Object* object)
 {
     double ey, ez;
     _Centroid(object, &ey, &ez);
-    int n = 0, m = 0;
-    char line[QIMPORT_LINE_SIZE];
-    if (!QImport_Find_Block(object, "NODES", &n)) return 0;
-    for (int i = 0; i < n; i++) {
-        Plate_Node node;
-        if (!QImport_Next_Record(line, sizeof line) ||
-            sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3 || !_Finite({node.y, node.z})) {
-            return 0;
-        }
-        node.y -= ey;
-        node.z -= ez;
-        s_plate_nodes.push_back(node);
+    std::vector<QImport_Node_Entry> nodes;
+    std::vector<QImport_Plain_Line> lines;
+    if (!QImport_Read_Nodes(object, &nodes) || !QImport_Read_Lines(object, &lines)) return 0;
+    for (const QImport_Node_Entry& node : nodes) {
+        if (!_Finite({node.y, node.z})) return 0;
+        s_plate_nodes.push_back({node.number, node.y - ey, node.z - ez});
     }
-    if (!QImport_Find_Block(object, "LINES", &m)) return 0;
-    for (int i = 0; i < m; i++) {
-        Plate_Line plate;
-        if (!QImport_Next_Record(line, sizeof line) ||
-            sscanf(line, "%d%d%d%lf", &plate.number, &plate.a, &plate.b, &plate.t) != 4 ||
-            !_Finite({plate.t})) {
-            return 0;
-        }
-        int found_a = -1, found_b = -1;
-        for (int k = 0; k < (int)s_plate_nodes.size(); k++) {
-            if (found_a < 0 && s_plate_nodes[k].number == plate.a) found_a = k;
-            if (found_b < 0 && s_plate_nodes[k].number == plate.b) found_b = k;
-        }
-        if (found_a < 0 || found_b < 0) return 0;
-        plate.a = found_a;
-        plate.b = found_b;
-        s_plate_lines.push_back(plate);
+    for (const QImport_Plain_Line& l : lines) {
+        const int a = QImport_Node_Position(s_plate_nodes, l.a), b = QImport_Node_Position(s_plate_nodes, l.b);
+        if (!_Finite({l.t}) || a < 0 || b < 0) return 0;
+        s_plate_lines.push_back({l.number, l.t, a, b});
     }
     return (int)s_plate_lines.size();
 }
@@ -126,7 +103,7 @@ int QImport_Plate_Sides(const QImport_Object* object, int line)
 
 // The unit vector from a to b of the line, its thickness and its two ends.
 static int _Plate_Frame(const QImport_Object* object, int line, int kind, double d[2], double* t,
-                        const Plate_Node** a, const Plate_Node** b)
+                        const QImport_Node_Entry** a, const QImport_Node_Entry** b)
 {
     if (kind < 0 || kind > 4 || line < 0 || line >= QImport_Load_Plates(object)) return 0;
     const Plate_Line& l = s_plate_lines[(size_t)line];
@@ -144,7 +121,7 @@ static int _Plate_Frame(const QImport_Object* object, int line, int kind, double
 int QImport_Plate_Direction(const QImport_Object* object, int line, int kind, int, double v[3])
 {
     double d[2], t;
-    const Plate_Node *a, *b;
+    const QImport_Node_Entry *a, *b;
     if (!v || !_Plate_Frame(object, line, kind, d, &t, &a, &b)) return 0;
     const double out[5][2] = {{d[1], -d[0]}, {d[0], d[1]}, {-d[1], d[0]}, {-d[0], -d[1]}, {d[1], -d[0]}};
     v[0] = 0;
@@ -159,12 +136,12 @@ int QImport_Plate_Corner(const QImport_Object* object, int line, int kind, int, 
                          double p[3], double dir[3])
 {
     double d[2], t;
-    const Plate_Node *a, *b;
+    const QImport_Node_Entry *a, *b;
     if (!p || !dir || !_Plate_Frame(object, line, kind, d, &t, &a, &b)) return 0;
     const double h = t / 2;
     const double n[2] = {d[1], -d[0]};
     const int k = kind == 4 ? 0 : kind;
-    const Plate_Node* end = k == 0 || k == 3 ? a : b;
+    const QImport_Node_Entry* end = k == 0 || k == 3 ? a : b;
     const double side = k < 2 ? 1.0 : -1.0;
     const double cosine[4] = {-TURN, TURN, TURN, -TURN};
     const double sine[4] = {-TURN, -TURN, TURN, TURN};

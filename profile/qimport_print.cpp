@@ -52,39 +52,20 @@ static void _Head(FILE* f, const QImport_Object* o, int thin, int flags)
 // Plain form from NODES and LINES
 // ---------------------------------------------------------------------------
 
-struct Print_Node {
-    int    number;
-    double y, z;
-};
 struct Print_Line {
     int    number, a, b;   // a, b: node indices
     double t;
 };
 
-static int _Read_Plain(const QImport_Object* o, std::vector<Print_Node>* nodes, std::vector<Print_Line>* lines)
+static int _Read_Plain(const QImport_Object* o, std::vector<QImport_Node_Entry>* nodes,
+                       std::vector<Print_Line>* lines)
 {
-    int n = 0, m = 0;
-    char text[QIMPORT_LINE_SIZE];
-    if (!QImport_Find_Block(o, "NODES", &n)) return 0;
-    for (int i = 0; i < n; i++) {
-        Print_Node p;
-        if (!QImport_Next_Record(text, sizeof text) || sscanf(text, "%d%lf%lf", &p.number, &p.y, &p.z) != 3)
-            return 0;
-        nodes->push_back(p);
-    }
-    if (!QImport_Find_Block(o, "LINES", &m)) return 0;
-    for (int i = 0; i < m; i++) {
-        Print_Line l;
-        int a, b;
-        if (!QImport_Next_Record(text, sizeof text) || sscanf(text, "%d%d%d%lf", &l.number, &a, &b, &l.t) != 4)
-            return 0;
-        l.a = l.b = -1;
-        for (int k = 0; k < (int)nodes->size(); k++) {
-            if (l.a < 0 && (*nodes)[(size_t)k].number == a) l.a = k;
-            if (l.b < 0 && (*nodes)[(size_t)k].number == b) l.b = k;
-        }
-        if (l.a < 0 || l.b < 0) return 0;
-        lines->push_back(l);
+    std::vector<QImport_Plain_Line> plain;
+    if (!QImport_Read_Nodes(o, nodes) || !QImport_Read_Lines(o, &plain)) return 0;
+    for (const QImport_Plain_Line& l : plain) {
+        const int a = QImport_Node_Position(*nodes, l.a), b = QImport_Node_Position(*nodes, l.b);
+        if (a < 0 || b < 0) return 0;
+        lines->push_back({l.number, a, b, l.t});
     }
     return !nodes->empty();
 }
@@ -120,13 +101,13 @@ static void _Text_At(FILE* f, double y, double z, const char* format, int number
     fprintf(f, "\n");
 }
 
-static void _Plain_Tables(FILE* f, const std::vector<Print_Node>& nodes, const std::vector<Print_Line>& lines)
+static void _Plain_Tables(FILE* f, const std::vector<QImport_Node_Entry>& nodes, const std::vector<Print_Line>& lines)
 {
     fprintf(f, "#SHOWTABLE\n 0 1 0\n 1 1 -1 -1 1\n 5.4\n");
     fprintf(f, " ╬H╬_Punktkoordinaten╬r\n");
     fprintf(f, "   Nr.      y       z\n");
     fprintf(f, "    -      mm      mm\n");
-    for (const Print_Node& n : nodes) fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n", n.number, n.y * 10, n.z * 10);
+    for (const QImport_Node_Entry& n : nodes) fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n", n.number, n.y * 10, n.z * 10);
     fprintf(f, "#END_OF_TEXT\n");
     fprintf(f, "#SHOWTABLE\n 0 1 0\n 1 1 -1 -1 1\n 5.4\n");
     fprintf(f, " ╬H╬_Linienelemente╬r\n");
@@ -139,11 +120,11 @@ static void _Plain_Tables(FILE* f, const std::vector<Print_Node>& nodes, const s
 
 int QImport_Print_Thin_Walled(FILE* f, const QImport_Object* o, int flags)
 {
-    std::vector<Print_Node> nodes;
+    std::vector<QImport_Node_Entry> nodes;
     std::vector<Print_Line> lines;
     if (!f || !o || !_Read_Plain(o, &nodes, &lines)) return 1;
     double y_lo = nodes[0].y, y_hi = y_lo, z_lo = nodes[0].z, z_hi = z_lo, t_max = 0;
-    for (const Print_Node& n : nodes) {
+    for (const QImport_Node_Entry& n : nodes) {
         y_lo = std::min(y_lo, n.y);
         y_hi = std::max(y_hi, n.y);
         z_lo = std::min(z_lo, n.z);
@@ -187,7 +168,7 @@ int QImport_Print_Thin_Walled(FILE* f, const QImport_Object* o, int flags)
     };
     std::vector<Plate> plates;
     for (const Print_Line& l : lines) {
-        const Print_Node &a = nodes[(size_t)l.a], &b = nodes[(size_t)l.b];
+        const QImport_Node_Entry &a = nodes[(size_t)l.a], &b = nodes[(size_t)l.b];
         const double length = std::hypot(b.y - a.y, b.z - a.z);
         Plate p = {a.y * 10, a.z * 10, b.y * 10, b.z * 10, 0, 0};
         if (length > 0) {
@@ -213,7 +194,7 @@ int QImport_Print_Thin_Walled(FILE* f, const QImport_Object* o, int flags)
         _Text_At(f, (p.ya + p.yb) / 2, (p.za + p.zb) / 2, "«%d »", lines[i].number);
     }
     fprintf(f, " 7 2\n");
-    for (const Print_Node& n : nodes) {
+    for (const QImport_Node_Entry& n : nodes) {
         fprintf(f, " 34 %f %f Global_Node_Mask\n", n.y * 10, n.z * 10);
         _Text_At(f, n.y * 10 + 0.2 * s, n.z * 10 + 0.1 * s, "« %d  »", n.number);
     }
@@ -239,42 +220,20 @@ int QImport_Print_Thin_Walled(FILE* f, const QImport_Object* o, int flags)
 // Model form from NEWLINES
 // ---------------------------------------------------------------------------
 
-struct Model_Line {
-    int    a, b;
-    double t_a, t_b, sagitta, rot_a, rot_b, r[4];
-};
-
 // The section model of the kind-0 NEWLINES records, nodes relative to the
 // centroid; null without NODES or NEWLINES.
 static Section_Model* _Build_Model(const QImport_Object* o)
 {
-    std::vector<Print_Node> nodes;
-    int n = 0;
+    std::vector<QImport_Node_Entry> nodes;
     char text[QIMPORT_LINE_SIZE];
-    if (!QImport_Find_Block(o, "NODES", &n)) return nullptr;
-    for (int i = 0; i < n; i++) {
-        Print_Node p;
-        if (!QImport_Next_Record(text, sizeof text) || sscanf(text, "%d%lf%lf", &p.number, &p.y, &p.z) != 3)
-            return nullptr;
-        nodes.push_back(p);
-    }
-    if (nodes.empty() || !QImport_Find_Block(o, "NEWLINES", nullptr)) return nullptr;
-    std::vector<Model_Line> lines;
-    while (QImport_Next_Record(text, sizeof text)) {
-        int number, a, b, unused[3], kind;
-        Model_Line l;
-        int read = sscanf(text, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &number, &a, &b, &unused[0],
-                          &unused[1], &l.t_a, &l.t_b, &l.sagitta, &kind, &l.r[0], &l.r[1], &l.r[2], &l.r[3],
-                          &unused[2], &l.rot_a, &l.rot_b);
-        if (read < 1 || number < 0 || read != 16) break;
-        if (kind != 0) continue;
-        l.a = l.b = -1;
-        for (int k = 0; k < (int)nodes.size(); k++) {
-            if (l.a < 0 && nodes[(size_t)k].number == a) l.a = k;
-            if (l.b < 0 && nodes[(size_t)k].number == b) l.b = k;
-        }
-        l.a = std::max(l.a, 0);
-        l.b = std::max(l.b, 0);
+    if (!QImport_Read_Nodes(o, &nodes) || nodes.empty() || !QImport_Find_Block(o, "NEWLINES", nullptr))
+        return nullptr;
+    std::vector<QImport_Line_Record> lines;
+    QImport_Line_Record l;
+    while (QImport_Next_Record(text, sizeof text) && QImport_Parse_Newline(text, &l) == 1) {
+        if (l.kind != 0) continue;
+        l.a = std::max(QImport_Node_Position(nodes, l.a), 0);
+        l.b = std::max(QImport_Node_Position(nodes, l.b), 0);
         lines.push_back(l);
     }
     if (lines.empty()) return nullptr;
@@ -285,9 +244,9 @@ static Section_Model* _Build_Model(const QImport_Object* o)
     if (!model) return nullptr;
     for (size_t i = 0; i < nodes.size(); i++) Section_Model_Set_Node(model, (int)i, nodes[i].y - ey, nodes[i].z - ez);
     for (size_t i = 0; i < lines.size(); i++) {
-        const Model_Line& l = lines[i];
-        Section_Model_Set_Line(model, (int)i, l.a, l.b, l.sagitta, l.t_a, l.t_b, l.rot_a, l.rot_b, l.r[0],
-                               l.r[1], l.r[2], l.r[3]);
+        const QImport_Line_Record& r = lines[i];
+        Section_Model_Set_Line(model, (int)i, r.a, r.b, r.sagitta, r.t_a, r.t_b, r.rot_a, r.rot_b, r.r_al,
+                               r.r_ar, r.r_el, r.r_er);
     }
     Section_Model_Outlines(model);
     return model;

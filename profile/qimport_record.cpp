@@ -43,95 +43,41 @@ static void _Append(std::string* out, const char* format, ...)
     *out += line;
 }
 
-struct Node_Row {
-    int    number;
-    double y, z;
-};
-struct Line_Row {
-    int    number, a, b;
-    double t;
-};
-struct Newline_Row {
-    int    number, a, b, kind;
-    double t_a, t_b, sagitta, r[4], rot_a, rot_b;
-};
-
-// The records of a block with a count; 0 when it is missing or malformed.
-static int _Read_Nodes(const QImport_Object* o, std::vector<Node_Row>* rows)
-{
-    int n = 0;
-    char line[QIMPORT_LINE_SIZE];
-    if (!QImport_Find_Block(o, "NODES", &n)) return 0;
-    for (int i = 0; i < n; i++) {
-        Node_Row r;
-        if (!QImport_Next_Record(line, sizeof line) || sscanf(line, "%d%lf%lf", &r.number, &r.y, &r.z) != 3) return 0;
-        rows->push_back(r);
-    }
-    return 1;
-}
-
-static int _Read_Lines(const QImport_Object* o, std::vector<Line_Row>* rows)
-{
-    int n = 0;
-    char line[QIMPORT_LINE_SIZE];
-    if (!QImport_Find_Block(o, "LINES", &n)) return 0;
-    for (int i = 0; i < n; i++) {
-        Line_Row r;
-        if (!QImport_Next_Record(line, sizeof line) ||
-            sscanf(line, "%d%d%d%lf", &r.number, &r.a, &r.b, &r.t) != 4) {
-            return 0;
-        }
-        rows->push_back(r);
-    }
-    return 1;
-}
-
-// NEWLINES records up to the one with a negative number (or the first that
+// NEWLINES records up to the one that closes the block (or the first that
 // cannot be read).
-static int _Read_Newlines(const QImport_Object* o, std::vector<Newline_Row>* rows)
+static int _Read_Newlines(const QImport_Object* o, std::vector<QImport_Line_Record>* rows)
 {
     char line[QIMPORT_LINE_SIZE];
     if (!QImport_Find_Block(o, "NEWLINES", nullptr)) return 0;
-    while (QImport_Next_Record(line, sizeof line)) {
-        Newline_Row r;
-        int unused[3];
-        double ignored[2];
-        int n = sscanf(line, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &r.number, &r.a, &r.b,
-                       &unused[0], &unused[1], &r.t_a, &r.t_b, &r.sagitta, &r.kind, &r.r[0], &r.r[1],
-                       &r.r[2], &r.r[3], &unused[2], &ignored[0], &ignored[1]);
-        if (n < 1 || r.number < 0) break;
-        if (n != 16) break;
-        r.rot_a = ignored[0];
-        r.rot_b = ignored[1];
-        rows->push_back(r);
-    }
+    QImport_Line_Record r;
+    while (QImport_Next_Record(line, sizeof line) && QImport_Parse_Newline(line, &r) == 1) rows->push_back(r);
     return 1;
 }
 
 static void _Thin_Walled_Record(const QImport_Object* o, std::string* out)
 {
-    std::vector<Node_Row> nodes;
-    if (!_Read_Nodes(o, &nodes)) {
+    std::vector<QImport_Node_Entry> nodes;
+    if (!QImport_Read_Nodes(o, &nodes)) {
         *out += " -1\n";
         return;
     }
     _Append(out, " %d /\n", (int)nodes.size());
-    for (const Node_Row& n : nodes) _Append(out, " %d %f %f /\n", n.number, n.y, n.z);
-    std::vector<Line_Row> lines;
-    if (!_Read_Lines(o, &lines)) {
+    for (const QImport_Node_Entry& n : nodes) _Append(out, " %d %f %f /\n", n.number, n.y, n.z);
+    std::vector<QImport_Plain_Line> lines;
+    if (!QImport_Read_Lines(o, &lines)) {
         *out += " -1\n";
         return;
     }
     _Append(out, " %d /\n", (int)lines.size());
-    for (const Line_Row& l : lines) _Append(out, " %d %d %d %f /\n", l.number, l.a, l.b, l.t);
-    std::vector<Newline_Row> newlines;
+    for (const QImport_Plain_Line& l : lines) _Append(out, " %d %d %d %f /\n", l.number, l.a, l.b, l.t);
+    std::vector<QImport_Line_Record> newlines;
     if (_Read_Newlines(o, &newlines)) {
         const size_t count = std::min(lines.size(), newlines.size());
         _Append(out, " %d /\n", (int)count);
         for (size_t i = 0; i < count; i++) {
-            const Newline_Row& r = newlines[i];
+            const QImport_Line_Record& r = newlines[i];
             _Append(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", r.kind, r.number, r.a, r.b,
-                    r.t_a, r.t_b, r.sagitta, r.r[0], r.r[1], r.r[2], r.r[3], r.rot_a * RAD_PER_DEG,
+                    r.t_a, r.t_b, r.sagitta, r.r_al, r.r_ar, r.r_el, r.r_er, r.rot_a * RAD_PER_DEG,
                     r.rot_b * RAD_PER_DEG);
         }
     } else {

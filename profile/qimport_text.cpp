@@ -1,5 +1,6 @@
 // qimport_text.cpp - keyword blocks, record lines and values of a section
-// object text. The cursor is kept as the object and an offset into its text,
+// object text, and the records of its NODES, LINES and NEWLINES blocks, which
+// every reader of a line section takes from here. The cursor is kept as the object and an offset into its text,
 // so that a text that is replaced or freed leaves no dangling pointer.
 #include "profile/qimport_text.h"
 
@@ -125,6 +126,54 @@ int QImport_Find_Value(const QImport_Object* object, const char* key, double* va
         return 1;
     }
     return 0;
+}
+
+// ---- records of the blocks ------------------------------------------------------
+
+int QImport_Read_Nodes(const QImport_Object* object, std::vector<QImport_Node_Entry>* nodes)
+{
+    int n = 0;
+    char line[QIMPORT_LINE_SIZE];
+    if (!nodes || !QImport_Find_Block(object, "NODES", &n)) return 0;
+    for (int i = 0; i < n; i++) {
+        QImport_Node_Entry node;
+        if (!QImport_Next_Record(line, sizeof line) || sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
+            return 0;
+        nodes->push_back(node);
+    }
+    return 1;
+}
+
+int QImport_Read_Lines(const QImport_Object* object, std::vector<QImport_Plain_Line>* lines)
+{
+    int m = 0;
+    char line[QIMPORT_LINE_SIZE];
+    if (!lines || !QImport_Find_Block(object, "LINES", &m)) return 0;
+    for (int i = 0; i < m; i++) {
+        QImport_Plain_Line l;
+        if (!QImport_Next_Record(line, sizeof line) || sscanf(line, "%d%d%d%lf", &l.number, &l.a, &l.b, &l.t) != 4)
+            return 0;
+        lines->push_back(l);
+    }
+    return 1;
+}
+
+int QImport_Node_Position(const std::vector<QImport_Node_Entry>& nodes, int number)
+{
+    for (size_t k = 0; k < nodes.size(); k++)
+        if (nodes[k].number == number) return (int)k;
+    return -1;
+}
+
+int QImport_Parse_Newline(const char* record, QImport_Line_Record* l)
+{
+    if (!record || !l) return -1;
+    int unused[3];
+    const int read = sscanf(record, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &l->number, &l->a, &l->b,
+                            &unused[0], &unused[1], &l->t_a, &l->t_b, &l->sagitta, &l->kind, &l->r_al,
+                            &l->r_ar, &l->r_el, &l->r_er, &unused[2], &l->rot_a, &l->rot_b);
+    if (read >= 1 && l->number < 0) return 0;
+    return read == 16 ? 1 : -1;
 }
 
 // Level rules: none without a value or a level of 0 or less; values 1, 2 and

@@ -10,6 +10,8 @@
 
 #include "profile/qimport.h"
 
+#include <vector>
+
 enum { QIMPORT_LINE_SIZE = 256 };   // bytes of a record copy; longer lines are cut there
 
 // 1 when a line beginning with the keyword exists: the cursor goes to the line
@@ -27,6 +29,24 @@ int QImport_Next_Record(char* buffer, int size);
 int QImport_Find_Value(const QImport_Object* object, const char* key, double* value);
 // Drops the cursor when it lies in the object's text (its text changes or goes).
 void QImport_Forget_Cursor(const QImport_Object* object);
+
+// The records of the NODES block (number, y, z) and of the LINES block
+// (number, node numbers a and b, thickness): 1 with as many records as the
+// keyword line counts (none for a count below 1), 0 when the block is missing
+// or one of its records is broken.
+struct QImport_Plain_Line {
+    int    number, a, b;
+    double t;
+};
+int QImport_Read_Nodes(const QImport_Object* object, std::vector<QImport_Node_Entry>* nodes);
+int QImport_Read_Lines(const QImport_Object* object, std::vector<QImport_Plain_Line>* lines);
+// The index of the first node of the number, or -1.
+int QImport_Node_Position(const std::vector<QImport_Node_Entry>& nodes, int number);
+// One record of the NEWLINES block: number, nodes a and b, two ints not used,
+// t_a, t_b, sagitta, kind, the fillet radii r_al, r_ar, r_el, r_er, an int not
+// used, rot_a and rot_b. 1 with the line, 0 for the record that closes the
+// block (a negative number), -1 for a broken record.
+int QImport_Parse_Newline(const char* record, QImport_Line_Record* line);
 
 // The FEMVALUES line: the level and the values present decide which of the
 // values 1 to 10 are valid: the flags 4 (value 1), 8 (value 2) and 32 (values

@@ -125,6 +125,46 @@ TEST(Plain, GivenTorsionAndWarpingConstants)
     EXPECT_NEAR(V.omega_max, 2 * omega_max, 1e-9 * omega_max);
 }
 
+// Values the caller gives (flag 0x2) stand for area, centroid and principal
+// values in both modes alike; the second moments follow from them, about the
+// centroid by turning the principal moments back and about the origin by
+// Steiner. A section given on its own principal axes keeps them exactly.
+TEST(Plain, GivenValuesGiveTheSecondMomentsOfTheOutlineMode)
+{
+    const Section s = Channel(8, 20, 0.5, 0.5);
+    struct Given {
+        double y_s, z_s, alpha;
+    } const cases[] = {{2.0, 10.0, 0.1}, {0.0, 0.0, 0.0}};
+    for (bool plain : {false, true}) {
+        for (const Given& g : cases) {
+            SCOPED_TRACE(std::string(plain ? "plain" : "outline") + (g.alpha ? ", turned" : ""));
+            Build(s.nodes, s.lines);
+            DWQB_Model.header.flags = DWQB_FLAG_GIVEN_VALUES | (plain ? 0 : DWQB_FLAG_OUTLINE);
+            V.A = 20.0;
+            V.y_s = g.y_s;
+            V.z_s = g.z_s;
+            V.alpha = g.alpha;
+            V.I_1 = 1000.0;
+            V.I_2 = 100.0;
+            ASSERT_EQ(DWQB_Calculate(), 0);
+            const double c = std::cos(g.alpha), sn = std::sin(g.alpha);
+            EXPECT_NEAR(V.I_y, 100.0 * sn * sn + 1000.0 * c * c, 1e-9);
+            EXPECT_NEAR(V.I_z, 1000.0 * sn * sn + 100.0 * c * c, 1e-9);
+            EXPECT_NEAR(V.I_yz, c * sn * (100.0 - 1000.0), 1e-9);
+            EXPECT_NEAR(V.I_y0, V.I_y + 20.0 * g.z_s * g.z_s, 1e-9);
+            EXPECT_NEAR(V.I_z0, V.I_z + 20.0 * g.y_s * g.y_s, 1e-9);
+            EXPECT_NEAR(V.I_yz0, V.I_yz + 20.0 * g.y_s * g.z_s, 1e-9);
+            EXPECT_EQ(V.I_1, 1000.0);
+            EXPECT_EQ(V.I_2, 100.0);
+            if (g.alpha == 0.0) {
+                EXPECT_EQ(V.I_y, 1000.0);
+                EXPECT_EQ(V.I_z, 100.0);
+                EXPECT_FALSE(std::signbit(V.I_yz)) << "a product of -0 prints as -0.00";
+            }
+        }
+    }
+}
+
 TEST(Plain, LeavesNoValueOfAnEarlierSection)
 {
     // An outline calculation fills the Wagner terms, shear factors and shear

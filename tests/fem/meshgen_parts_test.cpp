@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/qeltwin.h"
 #include "support/kx_test_support.h"
 
 namespace {
@@ -116,6 +117,14 @@ TEST_F(MeshParts, ArcsFollowTheRelativeArcHeight)
     EXPECT_NEAR(PI, 180 * 0.017453292519444445, 1e-9);
 }
 
+// A CP850 text as it reaches the terminal.
+std::string Console(const char* cp850)
+{
+    char text[1024];
+    QUBConsoleText(cp850, text, sizeof text);
+    return text;
+}
+
 struct RefusedCase {
     const char* what;
     const char* text;
@@ -219,11 +228,30 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         EXPECT_EQ(result, 0);
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_NE(err.find("Fataler Fehler bei der Netzgenerierung!"), std::string::npos);
-        // One line on standard error names the file and the reason.
+        // One line on standard error names the file and the reason, in the
+        // terminal's character set.
         EXPECT_NE(err.find("Netzgenerierung " + path + ": "), std::string::npos) << err;
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_NE(err.find(Console(c.message)), std::string::npos) << err;
         EXPECT_EQ(Read_All(path), c.text);
     }
+}
+
+// The reason on standard error is CP850 text like every refusal: under a
+// UTF-8 locale its umlauts arrive as UTF-8, not as bytes of the code page.
+TEST_F(MeshParts, RefusalOnStandardErrorIsInTheTerminalsCharacterSet)
+{
+    std::string path = Write_File("crossing.net",
+                                  "POINTS 5\n1 0 0\n2 10 0\n3 10 10\n4 4 -3\n5 0 10\n"
+                                  "LINES 5\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 4 0\n5 4 0 0\n"
+                                  "AREAS 1\n 1 5 0 0 0 0 0 0 1 0 2 0 3 0 4 0\n");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 0);
+    testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(u8"Netzgenerierung " + path + u8": Fläche 1: Die Ränder schneiden sich!\n"),
+              std::string::npos)
+        << err;
 }
 
 // Outlines at the ends of the number range: a square of side 1e36 is meshed,

@@ -3,24 +3,15 @@
 // search (with the file's row count and with a count too large) and through
 // Get_Profile_Values; the one-entry cache is emptied afterwards.
 #include "profile/proftable.h"
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string dir = "/tmp/profil_table_fuzz_" + std::to_string(getpid());
-    mkdir(dir.c_str(), 0700);
-    std::string path = dir + "/PROFIL";
-    FILE* file = fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    bool written = size == 0 || fwrite(data, 1, size, file) == size;
-    if (fclose(file) != 0 || !written) return 0;
-    setenv("DATA", dir.c_str(), 1);
+    kxfuzz::Temp_Dir dir;
+    if (dir.path().empty()) return 0;
+    const std::string path = dir.File("PROFIL");
+    if (!kxfuzz::Write(path, data, size)) return 0;
+    setenv("DATA", dir.path().c_str(), 1);
     Find_Profile_Data("HE280A");
     float values[PROFIL_VALUE_COUNT];
     char family[PROFIL_FAMILY_SIZE];
@@ -35,7 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Get_Profile_Values("L100X10", values, family);
     Profile_Values_Clear_Cache();
-    unlink(path.c_str());
-    rmdir(dir.c_str());
     return 0;
 }

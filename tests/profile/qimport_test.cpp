@@ -67,6 +67,43 @@ TEST_F(QImportTest, FemValuesFollowTheLevelAndTheValuesPresent)
     }
 }
 
+// The records of the line blocks as every reader takes them: the sixteen
+// fields of a NEWLINES record in their order, the record that closes the
+// block and a broken one; NODES and LINES with their counts.
+TEST_F(QImportTest, RecordsOfTheLineBlocks)
+{
+    QImport_Line_Record l = {};
+    ASSERT_EQ(QImport_Parse_Newline("2 3 4 8 9 0.5 0.6 0.7 1 0.1 0.2 0.3 0.4 5 30 -45 0", &l), 1);
+    EXPECT_EQ(l.number, 2);
+    EXPECT_EQ(l.a, 3);
+    EXPECT_EQ(l.b, 4);
+    EXPECT_EQ(l.kind, 1);
+    const double got[9] = {l.t_a, l.t_b, l.sagitta, l.r_al, l.r_ar, l.r_el, l.r_er, l.rot_a, l.rot_b};
+    const double want[9] = {0.5, 0.6, 0.7, 0.1, 0.2, 0.3, 0.4, 30, -45};
+    for (int i = 0; i < 9; i++) EXPECT_DOUBLE_EQ(got[i], want[i]) << i;
+    EXPECT_EQ(QImport_Parse_Newline(" -1", &l), 0);
+    EXPECT_EQ(QImport_Parse_Newline("-3 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0", &l), 0);
+    EXPECT_EQ(QImport_Parse_Newline("2 3 4 0 0 1 1 0 0", &l), -1);
+    EXPECT_EQ(QImport_Parse_Newline("", &l), -1);
+
+    QImport_Object* o = Object(Tee_Text());
+    std::vector<QImport_Node_Entry> nodes;
+    std::vector<QImport_Plain_Line> lines;
+    ASSERT_EQ(QImport_Read_Nodes(o, &nodes), 1);
+    ASSERT_EQ(QImport_Read_Lines(o, &lines), 1);
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(QImport_Node_Position(nodes, 4), 3);
+    EXPECT_EQ(QImport_Node_Position(nodes, 9), -1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].a, 3);
+    EXPECT_DOUBLE_EQ(lines[1].t, 0.5);
+    QImport_Object* short_block = Object("\nNODES 3\n1 0 0\n2 1 1\n\nLINES 1\n1 1 x 1\n");
+    nodes.clear();
+    lines.clear();
+    EXPECT_EQ(QImport_Read_Nodes(short_block, &nodes), 0) << "three counted, two there";
+    EXPECT_EQ(QImport_Read_Lines(short_block, &lines), 0) << "a broken record";
+}
+
 // ---- the object list ------------------------------------------------------
 
 TEST_F(QImportTest, ListPositionsCopiesAndDuplicates)

@@ -1,0 +1,23 @@
+// lcverify.h - the verification of one load combination of the position: the
+// elastic check by the position's elastic method, the plastic check by its
+// plastic method and the c/t classification, filling the combination's
+// result and writing its section of the print list.
+#ifndef KX_APP_LCVERIFY_H
+#define KX_APP_LCVERIFY_H
+
+#include <cstdio>
+
+struct Position_Record;
+
+// 0 when all checks ran; 1 when a utilisation could not be computed or a
+// check failed; 2 when a check was not carried out. results_mode: 0 minimal,
+// 1 standard, 2 and more detailed.
+int Verify_Load_Combination(Position_Record* position, int index, FILE* print, int results_mode);
+
+// The heading level of the print list that the run and the combination
+// sections share: a section's heading is written at the current level, which
+// is raised for its content and lowered at its end.
+int  Get_Verify_Heading_Level(void);
+void Set_Verify_Heading_Level(int level);
+
+#endif

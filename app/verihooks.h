@@ -1,0 +1,54 @@
+// verihooks.h - the services of the section pictures, the contour plots and
+// the FEM road that the verification run calls. Their libraries install them
+// at start-up (Set_Verify_Services); the run asks Get_Verify_Services for each
+// one and, when a service is not installed, writes its print list without it
+// and says so in one line. A check that needs a missing service is reported
+// as not carried out: the run never prints a verdict it did not compute.
+#ifndef KX_APP_VERIHOOKS_H
+#define KX_APP_VERIHOOKS_H
+
+#include <cstdio>
+
+struct Position_Record;
+struct Profile_Record;
+
+struct Verify_Services {
+    // The print-list colours of the pictures: the palette is set up once per
+    // picture, then a colour index is chosen.
+    void (*init_plot_colours)(void);
+    void (*select_plot_colour)(int colour);
+    // The picture of a parametric or catalogue profile (polygon 0) or of an
+    // imported section (polygon 1) into the open graphic block of the print
+    // list, its reference point (ref_y across, ref_z up, mm) at the origin of
+    // the block; options, axes and dimensions as the picture library reads
+    // them (1, 1, 1 for standard profiles, 0, 0, 0 for L profiles; 5 or 1, 1, 1
+    // for imported ones).
+    void (*plot_section)(const Profile_Record* profile, double ref_y, double ref_z, FILE* print,
+                         int polygon, int options, int axes, int dimensions);
+    // The outline points of the thin-walled engine's current model (cm);
+    // their number, at most max_points.
+    int (*sample_section_contour)(double* y, double* z, int max_points);
+    // The points of an imported polygon section (ids and numbers may be null).
+    int (*get_polygon_section_points)(const Profile_Record* profile, double* y, double* z, int* ids,
+                                      int* numbers);
+    // Contour plots and point tables of the FEM node results of one
+    // combination (index, count 0) or of the maximum over all (-1, count).
+    void (*print_contour_plots)(int index, int count, Position_Record* position, int selection,
+                                FILE* print);
+    void (*print_contour_point_tables)(int index, int count, Position_Record* position,
+                                       int selection, FILE* print, int results_mode);
+    // Writes the section object file and runs the FEM solver when the profile
+    // changed; 0 when the results are there.
+    int (*profile_update_fem_model)(Profile_Record* profile, int force);
+    // Loads the FEM net and node values of the position into its node table
+    // and one result set per combination (variant 0 elastic, 1 plastic); 0 on
+    // success.
+    int (*fem_build_result_sets)(Position_Record* position, int variant);
+};
+
+// Installs the services (copied; null members stay missing); null clears them.
+void Set_Verify_Services(const Verify_Services* services);
+// The installed services; never null (all members null before any install).
+const Verify_Services* Get_Verify_Services(void);
+
+#endif
