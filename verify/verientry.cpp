@@ -42,7 +42,7 @@ static int s_res_file_output = 0;
 static int s_plo_option_word = 0;
 static double s_plo_strain_limit = DEFAULT_STRAIN_LIMIT;
 static int s_load_case_number = 0;
-static char s_load_case_suffix[12];
+static char s_load_case_suffix[16];   // "_" and any int
 
 void Set_Line_Model_Verifier(Line_Model_Verifier verifier)
 {

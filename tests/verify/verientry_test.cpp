@@ -13,6 +13,7 @@
 #include "verify/verientry.h"
 #include "verify/verifyprot.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -298,10 +299,15 @@ TEST_F(EntryRoad, LineModelRoadThroughTheInstalledCheck)
 TEST(EntryOptions, RunWideValues)
 {
     EXPECT_EQ(Get_PLO_Strain_Limit(), 150.0);
-    Set_Load_Case_Number(12);
-    EXPECT_STREQ(Get_Load_Case_Suffix(), "_12");
-    Set_Load_Case_Number(0);
-    EXPECT_STREQ(Get_Load_Case_Suffix(), "_0");
+    // The suffix of the node stress file names holds every number whole.
+    const struct {
+        int number;
+        const char* suffix;
+    } suffixes[] = {{12, "_12"}, {INT_MAX, "_2147483647"}, {INT_MIN, "_-2147483648"}, {0, "_0"}};
+    for (const auto& c : suffixes) {
+        Set_Load_Case_Number(c.number);
+        EXPECT_STREQ(Get_Load_Case_Suffix(), c.suffix);
+    }
     Set_Res_File_Output(1);
     EXPECT_EQ(Get_Res_File_Output(), 1);
     Set_Res_File_Output(0);
