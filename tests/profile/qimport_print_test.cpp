@@ -113,6 +113,14 @@ TEST_F(PrintPage, OnlyMarkedObjectsArePrinted)
     EXPECT_EQ(Page().find("Sonderquerschnitt"), std::string::npos);
 }
 
+TEST_F(PrintPage, SectionBeyondTheNumbersIsNoPage)
+{
+    QImport_Object* o = Object("\nOBJECT\n1 0 1\n«X                       »\n\nNODES 2\n1 0 0\n2 1e308 1\n"
+                               "\nLINES 1\n1 1 2 1\n");
+    EXPECT_EQ(QImport_Print_Thin_Walled(print, o, 0), 1);
+    EXPECT_EQ(Page(), "");
+}
+
 TEST_F(PrintPage, MissingNodeSuppressesThePage)
 {
     QImport_Object* o = Object("\nOBJECT\n1 0 1\n«X                       »\n\nNODES 1\n1 0 0\n\nLINES 1\n1 1 2 1\n");
