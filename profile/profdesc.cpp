@@ -279,13 +279,10 @@ void ProfDesc_Set_Dimensions(Profile_Description* d, const Profile_Dimensions* s
 
 // ---- setters ------------------------------------------------------------------------------
 
-int ProfDesc_Fill_Rolled(Profile_Description* d)
+// Height, width and the two thicknesses of a rolled shape from its own
+// dimensions into the start values; the end values equal them.
+static void _Start_from_Rolled_Dimensions(Profile_Description* d)
 {
-    if (!d) return 0;
-    if (d->parametric || d->type == PROFDESC_IMPORTED) return 1;
-    float V[PROFIL_VALUE_COUNT] = {};
-    char family[PROFIL_FAMILY_SIZE];
-    d->row = Get_Profile_Values(d->name, V, family);
     Profile_Dimensions c = {};
     ProfDesc_Get_Dimensions(d, &c, nullptr);
     d->start[0] = c.c[0];
@@ -293,6 +290,16 @@ int ProfDesc_Fill_Rolled(Profile_Description* d)
     d->start[5] = c.c[3];
     d->start[6] = c.c[2];
     memcpy(d->end, d->start, sizeof d->end);
+}
+
+int ProfDesc_Fill_Rolled(Profile_Description* d)
+{
+    if (!d) return 0;
+    if (d->parametric || d->type == PROFDESC_IMPORTED) return 1;
+    float V[PROFIL_VALUE_COUNT] = {};
+    char family[PROFIL_FAMILY_SIZE];
+    d->row = Get_Profile_Values(d->name, V, family);
+    _Start_from_Rolled_Dimensions(d);
     return 1;
 }
 
@@ -381,13 +388,7 @@ int ProfDesc_Change_Type(int new_kind, Profile_Description* d)
         d->series = series;
         d->tapered = 0;
         d->type = new_kind;
-        Profile_Dimensions c = {};
-        ProfDesc_Get_Dimensions(d, &c, nullptr);
-        d->start[0] = c.c[0];
-        d->start[1] = c.c[1];
-        d->start[5] = c.c[3];
-        d->start[6] = c.c[2];
-        memcpy(d->end, d->start, sizeof d->end);
+        _Start_from_Rolled_Dimensions(d);
     } else if (new_kind == PROFDESC_CIRC_HOLLOW) {
         if (database) {
             d->series = PROFDESC_DATABASE_TUBE;

@@ -455,7 +455,9 @@ int Profile_Read(FILE* f, Profile_Record* p)
                                shown);
             }
         }
-        if (renumber && p->type > 1) p->type++;
+        // Only the types those versions knew move up; any other number stays out
+        // of range, where the geometry check refuses it.
+        if (renumber && p->type > 1 && p->type < PROFILE_TYPE_COUNT) p->type++;
     }
     if (version >= 3 && fscanf(f, "%lf", &p->r2) != 1) return 1;
     if (version >= 4) {

@@ -15,6 +15,7 @@
 #include "profile/qimport_record.h"
 #include "profile/qimport_text.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -251,8 +252,11 @@ static int _Import(const QImport_Object* o, Import_Part* p, int show)
     char line[QIMPORT_LINE_SIZE];
     int kind, a, b;
     if (!QImport_Find_Block(o, "OBJECT", nullptr)) return _Fail_Quietly("kein OBJECT-Block");
-    if (!QImport_Next_Record(line, sizeof line) || sscanf(line, "%d%d%d", &kind, &a, &b) != 3)
+    // The import kind is the object kind less one; the smallest int has none.
+    if (!QImport_Next_Record(line, sizeof line) || sscanf(line, "%d%d%d", &kind, &a, &b) != 3 ||
+        kind == INT_MIN) {
         return _Fail(show, GENERAL);
+    }
     p->import_kind = kind - 1;
     p->object_no_a = a;
     p->object_no_b = b;

@@ -179,6 +179,8 @@ static void _Expand_Arc(const Poly_Point& p, const Poly_Point& q, std::vector<Po
     while (half > M_PI) half -= 2 * M_PI;
     while (half <= -M_PI) half += 2 * M_PI;
     const double total = 2 * half;
+    // A chord or sagitta too long for a double leaves no circle: the chord stays.
+    if (!std::isfinite(radius) || !std::isfinite(total)) return;
     const int k = std::max(3, (int)(5 * std::fabs(total)));
     for (int j = 1; j <= k; j++) {
         const double angle = start + total * j / (k + 1);

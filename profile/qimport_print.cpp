@@ -142,7 +142,9 @@ int QImport_Print_Thin_Walled(FILE* f, const QImport_Object* o, int flags)
     z_lo -= d / 2;
     z_hi += d / 2;
     const double w = y_hi - y_lo, h = z_hi - z_lo;
-    if (!(w > 0) || !(h > 0)) return 1;
+    // The page gives its bounds in millimetres: they must stay numbers.
+    const double reach = std::fabs(y_lo) + std::fabs(y_hi) + std::fabs(z_lo) + std::fabs(z_hi);
+    if (!(w > 0) || !(h > 0) || !std::isfinite(10 * reach)) return 1;
     double width, height, margin;
     if (w / h > WIDE_PLAIN) {
         width = 7;

@@ -364,7 +364,7 @@ static int _Load_Object(const std::string& store, size_t* at)
     if (!QImport_Parse_Record_Head(&p, numbers, 2, name)) return 0;
     const long length = numbers[1];
     const long rest = (long)store.size() - (long)(p - begin);
-    if (length - 1 > rest || length > INT32_MAX) return 0;
+    if (length > rest + 1 || length > INT32_MAX) return 0;
     QImport_Object* o = QImport_Append_Object((int)numbers[0], name, length >= 1 ? p : nullptr,
                                               length >= 1 ? (int)length : 0);
     *at = (size_t)(p - begin) + (length > 1 ? (size_t)length - 1 : 0);

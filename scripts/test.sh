@@ -2,13 +2,18 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # all tests; then builds the release configuration (-O2) with the tests and every
 # benchmark program, which are built but not run. Warnings are errors in both.
+# The debug information of the sanitizer build is compressed (-gz): its 700
+# programs and their objects fill a few gigabytes otherwise.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}"
 
+# The free room on the build disk, for the log of a build that runs out of it.
+df -h "$KX_ROOT" | tail -1
+
 build="$KX_ROOT/build/test"
 kx_configure "$build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON -DKX_WERROR=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -gz"
 cmake --build "$build" -j "$(kx_jobs)"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

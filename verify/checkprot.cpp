@@ -15,6 +15,7 @@
 #include "profile/alguete.h"
 #include "profile/linemodel.h"
 #include "profile/stguete.h"
+#include "verify/plo.h"
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"
 #include "verify/tsvprint.h"
@@ -497,7 +498,7 @@ int Protocol_Method(int protocol, const Check_Object* record, int, int, int, int
             const uint32_t word = Get_PLO_Method_Word(&s_request, &s_data);
             fprintf(f, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", s_prefix);
             if (word & 0x2) fputs(", ohne Iteration der Schubausnutzung", f);
-            else fprintf(f, ", Iteration der Schubausnutzung (tol = %.3g)", _Word(&s_data, 44));
+            else fprintf(f, ", Iteration der Schubausnutzung (tol = %.3g)", _Word(&s_data, DATA_METHOD_BLOCK + PLO_BLOCK_TOLERANCE));
             _Strength_Line(f, gamma_M, f_yd);
             _Limitation_Block(f, method, m.family, 1.0, 1.0);
         }

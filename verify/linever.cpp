@@ -36,10 +36,6 @@ static const DWQB_Tri_Options NODE_TRIANGULATION = {10, 20, 1, 10, 2, 0};
 // The request words preset before the section is described.
 enum { REQUEST_PRESET_WORD_7 = 4, REQUEST_LINE_MODEL_BUILT = 2 };
 
-struct LMV_Forces {
-    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
-};
-
 // What the steps of one call share.
 struct LMV_Call {
     int mode;            // 0 elastic, 1 partial internal forces, 2 strain iteration
@@ -48,7 +44,7 @@ struct LMV_Call {
     int level;
     FILE* file;
     const Profile_Description* section;
-    LMV_Forces f;
+    Verify_Forces f;
     Section_Request request;
     Section_Check_Data data;
     char name[SECTION_NAME_TEXT_SIZE];
@@ -133,7 +129,7 @@ static void _Heading(const LMV_Call& c)
         const char* index;
         double value;
     };
-    const LMV_Forces& f = c.f;
+    const Verify_Forces& f = c.f;
     const Item items[8] = {{"%sN = %.2lf kN", nullptr, f.N},
                            {"%sM╬\\%s╬r = %.2lf kNm", "y", f.M_y},
                            {"%sV╬\\%s╬r = %.2lf kN", "z", f.V_z},
@@ -237,7 +233,7 @@ static void _Node_Values(LMV_Call& c)
     if (kept && *kept) {
         _Plastic_Node_Values_Step(c, tri, *kept);
     } else if (!(c.result & CHECK_PLASTIC)) {
-        const LMV_Forces& f = c.f;
+        const Verify_Forces& f = c.f;
         const DWQB_Forces forces = {{f.N, f.M_y * 100, f.M_z * 100, f.V_y, f.V_z, f.T_t * 100, f.B * 1e4, f.T_w * 100}};
         double min[3] = {0, 0, 0}, max[3] = {0, 0, 0};
         if (DWQB_Triangulation_Stresses_MinMax(tri, &forces, min, max) && _Stress_Text(c)) _Extreme_Lines(c, min, max);

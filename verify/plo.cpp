@@ -33,7 +33,7 @@ int PLO_Prepare_Section(const PLO_Options* options, const Section_Request* reque
 {
     if (!Line_Model_Outline_Mode() || !request || !data || !name) return PLASTIC_PREPARE_REFUSED;
     float* block = Get_PLO_Method_Block(request, data);
-    memset(block, 0, 6 * sizeof(float));
+    memset(block, 0, PLO_BLOCK_WORDS * sizeof(float));
     const int type = request->words[REQUEST_SECTION_TYPE];
     if (type != SECTION_IMPORTED) {
         const int family = request->words[REQUEST_NAME_OPTIONS] > 0
@@ -43,7 +43,7 @@ int PLO_Prepare_Section(const PLO_Options* options, const Section_Request* reque
     }
     const PLO_Options none = {0, 0, 0, 0, 0};
     const PLO_Options* o = options ? options : &none;
-    const float values[6] = {1.0f, 1.0f, (float)o->tolerance, (float)o->eps_u, (float)o->hardening,
+    const float values[PLO_BLOCK_WORDS] = {1.0f, 1.0f, (float)o->tolerance, (float)o->eps_u, (float)o->hardening,
                              (float)o->start};
     memcpy(block, values, sizeof values);
     Set_PLO_Method_Word(request, data, ((uint32_t)o->option & 0xFFFFF) | PLASTIC_METHOD_PREPARED);
@@ -500,7 +500,7 @@ int PLO_Verify_Section(const Section_Check_Forces* forces, const PLO_Law_Params*
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
     const float* block = Get_PLO_Method_Block(request, data);
     PLO_Params p = {(int)Get_PLO_Method_Word(request, data), 0, v.alpha, v.y_s, v.z_s, v.y_M, v.z_M,
-                    block ? block[2] : 0.001, 100.0, 0};
+                    block ? block[PLO_BLOCK_TOLERANCE] : 0.001, 100.0, 0};
     return PLO_Verify(forces, law, &p, result, table);
 }
 

@@ -84,6 +84,9 @@ struct PLO_Options {
     int    option;
     double tolerance, eps_u, hardening, start;
 };
+// The method block the preparation fills: 1, 1, then the tolerance, eps_u,
+// hardening and start of the options.
+enum { PLO_BLOCK_TOLERANCE = 2, PLO_BLOCK_WORDS = 6 };
 
 int PLO_Prepare_Section(const PLO_Options* options, const Section_Request* request,
                         Section_Check_Data* data, const char* name);

@@ -12,14 +12,14 @@
 #include "profile/proftable.h"
 #include "profile/stguete.h"
 
+static const double ALU_FACTOR_C_DEFAULT = 1.2;
+
 static int s_line_model_type = LINE_MODEL_TYPE_AUTOMATIC;
 static int s_keep_results = 0;
 static PLO_Line_Table* s_kept_part_list = nullptr;
 static Line_Forces_Table* s_kept_line_list = nullptr;
 static int s_din_text_table = 0;
-static double s_alu_factor_c = 1.2;
-
-static const double ALU_FACTOR_C_DEFAULT = 1.2;
+static double s_alu_factor_c = ALU_FACTOR_C_DEFAULT;
 
 uint32_t Section_Data_Int_Word(const Section_Check_Data* data, int word)
 {

@@ -6,6 +6,7 @@
 // The result block is kept and reused between calls while it is large enough.
 #include "verify/tsg.h"
 
+#include <climits>
 #include <cmath>
 
 #include "lib/memhelp.h"
@@ -94,12 +95,15 @@ void TSG_Free_Part_Forces(TSG_Part_Forces_Result* result)
     if (result) Mem_Free(__FILE__, __LINE__, "null", result);
 }
 
-// A result block of capacity rows, the old one when it is large enough.
+// A result block of capacity rows, the old one when it is large enough; null
+// (the old one freed) when memory runs out or the block size would pass INT_MAX.
 static TSG_Part_Forces_Result* _Result_Block(TSG_Part_Forces_Result* old, int capacity)
 {
     if (old && old->capacity >= capacity) return old;
     TSG_Free_Part_Forces(old);
-    const int size = (int)(sizeof(TSG_Part_Forces_Result) + capacity * sizeof(TSG_Line_Result));
+    const size_t header = sizeof(TSG_Part_Forces_Result), row = sizeof(TSG_Line_Result);
+    if (capacity < 0 || (size_t)capacity > (INT_MAX - header) / row) return nullptr;
+    const int size = (int)(header + (size_t)capacity * row);
     TSG_Part_Forces_Result* r = (TSG_Part_Forces_Result*)Mem_Malloc(__FILE__, __LINE__, "null", size);
     if (!r) return nullptr;
     *r = TSG_Part_Forces_Result();

@@ -34,6 +34,9 @@ struct TSG_Part_Forces_Result {
     double dT;            // closing error of the torsion moments
 };
 
+// The partial forces of every row (every leaf in leaf mode) into *result, a
+// block of at least min_rows rows that is kept while large enough: 1, or 0
+// (*result null when no block could be had).
 int TSG_Part_Forces(const Section_Check_Forces* forces, const DWQB_TSG_Table* table, double f_y,
                     TSG_Part_Forces_Result** result, int min_rows, int leaf_mode);
 int TSG_Line_Stress(const Section_Check_Forces* forces, const DWQB_TSG_Line* row, double f_y,

@@ -42,7 +42,7 @@ static int s_res_file_output = 0;
 static int s_plo_option_word = 0;
 static double s_plo_strain_limit = DEFAULT_STRAIN_LIMIT;
 static int s_load_case_number = 0;
-static char s_load_case_suffix[12];
+static char s_load_case_suffix[16];   // "_" and any int
 
 void Set_Line_Model_Verifier(Line_Model_Verifier verifier)
 {
@@ -188,50 +188,31 @@ static void _Print_Forces(FILE* file, const Verify_Forces& f, bool round)
 {
     const char* y = round ? "" : "y";
     const char* z = round ? "" : "z";
+    struct Item {
+        const char* format;   // separator, [index,] value
+        const char* index;
+        double value;
+    };
+    const Item items[6] = {{"%sN╬\\Ed╬r = %.2lf kN", nullptr, f.N},
+                           {"%sM╬\\%s,Ed╬r = %.2lf kNm", y, f.M_y},
+                           {"%sV╬\\%s,Ed╬r = %.2lf kN", z, f.V_z},
+                           {"%sM╬\\%s,Ed╬r = %.2lf kNm", z, f.M_z},
+                           {"%sV╬\\%s,Ed╬r = %.2lf kN", y, f.V_y},
+                           {"%sT╬\\t,Ed╬r = %.2lf kNm", nullptr, f.T_t}};
     Para_Printf(file, "%s", Protocol_Line_Prefix);
     Para_Printf(file, "elastischer Spannungsnachweis");
     Para_Printf(file, " für  ");
     const char* separator = "";
     int printed = 0;
-    auto next = [&]() {
-        if (printed == 4) {
+    for (const Item& item : items) {
+        if (!(fabs(item.value) > ZERO_FORCE)) continue;
+        if (printed++ == 4) {
             Para_Printf(file, "\n%s  ", Protocol_Line_Prefix);
             separator = "";
         }
-    };
-    auto done = [&]() {
+        if (item.index) Para_Printf(file, item.format, separator, item.index, item.value);
+        else Para_Printf(file, item.format, separator, item.value);
         separator = ", ";
-        printed++;
-    };
-    if (fabs(f.N) > ZERO_FORCE) {
-        next();
-        Para_Printf(file, "%sN╬\\Ed╬r = %.2lf kN", separator, f.N);
-        done();
-    }
-    if (fabs(f.M_y) > ZERO_FORCE) {
-        next();
-        Para_Printf(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", separator, y, f.M_y);
-        done();
-    }
-    if (fabs(f.V_z) > ZERO_FORCE) {
-        next();
-        Para_Printf(file, "%sV╬\\%s,Ed╬r = %.2lf kN", separator, z, f.V_z);
-        done();
-    }
-    if (fabs(f.M_z) > ZERO_FORCE) {
-        next();
-        Para_Printf(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", separator, z, f.M_z);
-        done();
-    }
-    if (fabs(f.V_y) > ZERO_FORCE) {
-        next();
-        Para_Printf(file, "%sV╬\\%s,Ed╬r = %.2lf kN", separator, y, f.V_y);
-        done();
-    }
-    if (fabs(f.T_t) > ZERO_FORCE) {
-        next();
-        Para_Printf(file, "%sT╬\\t,Ed╬r = %.2lf kNm", separator, f.T_t);
-        done();
     }
     Para_Printf(file, "\n");
 }

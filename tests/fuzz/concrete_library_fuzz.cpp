@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Messages_Off();
     FILE* stream = kxfuzz::Stream(data, size);
     if (!stream) return 0;
-    FILE* out = tmpfile();
-    if (out && Open_Data_Read(stream, 1.0) == 0 && Open_Data_Write(out, 1.0) == 0) {
+    kxfuzz::Write_Back([stream](FILE* out) {
+        if (Open_Data_Read(stream, 1.0) != 0 || Open_Data_Write(out, 1.0) != 0) return;
         for (int record = 0; record < 200; record++) {
             Concrete_Class concrete{};
             Rebar_Steel steel{};
@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (record % 2 == 0) Write_Concrete_Class(&concrete);
             else Write_Rebar_Steel(&steel);
         }
-    }
-    if (out) fclose(out);
+    });
     fclose(stream);
     return 0;
 }

@@ -28,6 +28,18 @@ inline FILE* Stream(const uint8_t* data, size_t size)
     return stream;
 }
 
+// Runs write on a fresh anonymous temporary file and closes it: the writer
+// under test gets a real stream whose contents nobody reads. Nothing is run
+// when no file can be made.
+template <class Writer>
+inline void Write_Back(Writer write)
+{
+    FILE* out = tmpfile();
+    if (!out) return;
+    write(out);
+    fclose(out);
+}
+
 // Writes the bytes to path, replacing the file; false when it cannot.
 inline bool Write(const std::string& path, const void* data, size_t size)
 {

@@ -13,11 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Alloc_Load_Combinations(&position, 1);
     Read_Load_Combinations(stream, &position);
     fclose(stream);
-    FILE* out = tmpfile();
-    if (out) {
-        Write_Load_Combinations(out, &position);
-        fclose(out);
-    }
+    kxfuzz::Write_Back([&](FILE* out) { Write_Load_Combinations(out, &position); });
     Position_Free(&position);
     return 0;
 }

@@ -6,27 +6,14 @@
 #include "lib/texttools.h"
 #include "profile/gammam.h"
 #include "profile/plate.h"
+#include "tests/fuzz/fuzz_support.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <initializer_list>
-
-static FILE* _Stream(const uint8_t* data, size_t size)
-{
-    FILE* file = tmpfile();
-    if (file == nullptr) return nullptr;
-    if (size > 0 && fwrite(data, 1, size, file) != size) {
-        fclose(file);
-        return nullptr;
-    }
-    rewind(file);
-    return file;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Set_Batch_Flag(1);
-    FILE* file = _Stream(data, size);
+    FILE* file = kxfuzz::Stream(data, size);
     if (file == nullptr) return 0;
     for (int family : {MATERIAL_STEEL_TABLES, MATERIAL_ALUMINIUM}) {
         rewind(file);

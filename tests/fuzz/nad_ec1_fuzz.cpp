@@ -33,11 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NAD_EC1_Set_Number(&tables, 1);
     NAD_EC1_Copy(&copy, &tables);
     NAD_EC1_Differs(&copy, &tables);
-    FILE* out = tmpfile();
-    if (out) {
-        NAD_EC1_Write_Values(out, &tables);
-        fclose(out);
-    }
+    kxfuzz::Write_Back([&](FILE* out) { NAD_EC1_Write_Values(out, &tables); });
     NAD_EC1_Free(&tables);
     NAD_EC1_Free(&copy);
     unsetenv("DATA");

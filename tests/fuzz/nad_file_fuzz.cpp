@@ -15,10 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NAD_Set_Defaults(&s_set);
     NAD_Read_File(stream, &s_set);
     fclose(stream);
-    FILE* out = tmpfile();
-    if (out) {
-        NAD_Write_File(out, &s_set);
-        fclose(out);
-    }
+    kxfuzz::Write_Back([](FILE* out) { NAD_Write_File(out, &s_set); });
     return 0;
 }

@@ -16,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Position_Record position{};
     Read_Position_Record(stream, &position);
     fclose(stream);
-    FILE* out = tmpfile();
-    if (out) {
-        Write_Position_Record(out, &position);
-        fclose(out);
-    }
+    kxfuzz::Write_Back([&](FILE* out) { Write_Position_Record(out, &position); });
     Position_Free(&position);
     return 0;
 }

@@ -13,11 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Print_Control_Defaults(&record);
     Print_Control_Read(stream, &record);
     fclose(stream);
-    FILE* out = tmpfile();
-    if (out) {
-        Print_Control_Write(out, &record);
-        fclose(out);
-    }
+    kxfuzz::Write_Back([&](FILE* out) { Print_Control_Write(out, &record); });
     Print_Control_Free(&record);
     return 0;
 }

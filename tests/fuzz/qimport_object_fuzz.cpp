@@ -1,7 +1,6 @@
 // Fuzz harness of the section object text: the bytes as a position's section
 // object file, read into an object, imported into a profile, written as a "#Q"
 // record, printed and asked for its plates and polygons; everything freed.
-#include "fuzz_support.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
 #include "profile/profimport.h"
@@ -9,6 +8,7 @@
 #include "profile/qimport_geom.h"
 #include "profile/qimport_print.h"
 #include "profile/qimport_record.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,12 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Profile_Import_Section(&profile, 0);
     QImport_Write_Record_File();
     QImport_Mark_for_Print(object);
-    FILE* print = tmpfile();
-    if (print) {
+    kxfuzz::Write_Back([](FILE* print) {
         QImport_Print_Sections(print, 15);
         QImport_Print_Sections(print, 8);
-        fclose(print);
-    }
+    });
     double v[3], p[3];
     int flag;
     for (int line = 0; line < QImport_Load_Plates(object) && line < 4; line++) {

@@ -364,6 +364,12 @@ TEST_F(ProfileRecord, OldTypeNumbers)
         ASSERT_EQ(Read(text, &p), 0);
         EXPECT_EQ(p.type, old_type > 1 ? old_type + 1 : old_type) << old_type;
     }
+    // A number no program wrote stays out of range, where the geometry check
+    // refuses it, instead of overflowing.
+    Profile_Record p = {};
+    ASSERT_EQ(Read(" 1\n 0 2147483647 100 10 100 10 0 0 1 0 0 0\n x\n" + m, &p), 0);
+    EXPECT_EQ(p.type, 2147483647);
+    EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 1);
 }
 
 TEST_F(ProfileRecord, OlderImportedBlocks)

@@ -137,6 +137,7 @@ TEST_F(ProfileImport, LimitsAndRefusals)
         {"\nOBJECT\n2 0 1\n«X                       »\n\nNEWPOLYS\n1 -4\n", 2, 1, u8"allgemeiner Fehler"},
         {"\nOBJECT\n2 0 1\n«X                       »\n\nPOLYS 0\n", 2, 1, u8"allgemeiner Fehler"},
         {"OBJECT\n1 0 1\n", 1, 1, u8"kein OBJECT"},
+        {"\nOBJECT\n-2147483648 0 1\n«X                       »\n", 1, 1, u8"allgemeiner Fehler"},
     };
     for (const Case& c : cases) {
         Profile_Clear(&profile);

@@ -113,6 +113,14 @@ TEST_F(PrintPage, OnlyMarkedObjectsArePrinted)
     EXPECT_EQ(Page().find("Sonderquerschnitt"), std::string::npos);
 }
 
+TEST_F(PrintPage, SectionBeyondTheNumbersIsNoPage)
+{
+    QImport_Object* o = Object("\nOBJECT\n1 0 1\n«X                       »\n\nNODES 2\n1 0 0\n2 1e308 1\n"
+                               "\nLINES 1\n1 1 2 1\n");
+    EXPECT_EQ(QImport_Print_Thin_Walled(print, o, 0), 1);
+    EXPECT_EQ(Page(), "");
+}
+
 TEST_F(PrintPage, MissingNodeSuppressesThePage)
 {
     QImport_Object* o = Object("\nOBJECT\n1 0 1\n«X                       »\n\nNODES 1\n1 0 0\n\nLINES 1\n1 1 2 1\n");
@@ -215,6 +223,13 @@ TEST_F(QImportTest, PolygonEdgesCornersAndArcs)
     ASSERT_EQ(QImport_Load_Polygons(Object(many, 2)), 100);
     EXPECT_EQ(QImport_Load_Polygons(Object("\nPOLYS 0\n2\n1 0 0 0\n2 x\n", 2)), 0);
     EXPECT_EQ(QImport_Load_Polygons(Object("\nPOLYS -1\n", 2)), 0);
+    // An arc whose chord or sagitta is too long for a double keeps its chord.
+    for (const char* endless : {"\nPOLYS 0\n3\n1 -1e308 0 0.5\n2 1e308 0 0\n3 0 1 0\n",
+                                "\nPOLYS 0\n3\n1 0 0 1e308\n2 10 0 0\n3 0 1 0\n"}) {
+        QImport_Object* o = Object(endless, 2);
+        ASSERT_EQ(QImport_Load_Polygons(o), 1) << endless;
+        EXPECT_EQ(QImport_Polygon_Points(o, 0), 3) << endless;
+    }
 }
 
 TEST_F(QImportTest, ThumbnailFillsItsBoxAndDrawsThePlates)

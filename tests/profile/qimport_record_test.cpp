@@ -187,6 +187,13 @@ TEST_F(RecordFile, StoreSavesAndLoadsTheObjects)
     longer.replace(longer.find("\n2 " + length) + 3, length.size(), "999999");
     ASSERT_TRUE(kxtest::Write_File(Path("_01.GRQ"), longer));
     EXPECT_EQ(QImport_Load_Store(-1), 1);
+    // A length below every number gives an object without text.
+    std::string negative = store;
+    negative.replace(negative.find("\n2 " + length) + 3, length.size(), "-99999999999999999999");
+    ASSERT_TRUE(kxtest::Write_File(Path("_01.GRQ"), negative));
+    EXPECT_EQ(QImport_Load_Store(-1), 2);
+    ASSERT_NE(QImport_Object_at(2), nullptr);
+    EXPECT_EQ(QImport_Object_at(2)->text, nullptr);
 
     QImport_Reset();
     QImport_Set_Store_File("_01.GRQ");

@@ -15,6 +15,7 @@
 #include "profile/linemodel.h"
 #include "profile/stguete.h"
 #include "support/kx_test_support.h"
+#include "verify/plo.h"
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"
 
@@ -132,6 +133,36 @@ TEST_F(CheckProtocol, RoundBarAndRingInThePartialForcesProtocol)
     Protocol_Material_Section(&code, 7, 0);
     text = Contents(stream);
     EXPECT_NE(text.find("Kreisring-Querschnitt:  d╬\\a╬r = 6.00 cm,  d╬\\i╬r = 5.00 cm\n"), std::string::npos) << text;
+}
+
+TEST_F(CheckProtocol, StrainIterationShowsTheToleranceItWasPreparedWith)
+{
+    const double factors[3] = {1.1, 0, 0};
+    Check_Object record = {211, 0, 0, 0, nullptr, 0, 0, factors};
+    const struct {
+        int option;
+        const char* text;
+    } cases[] = {{0, "Dehnungsiteration, Iteration der Schubausnutzung (tol = 0.005):\n"},
+                 {PLO_NO_SHEAR_ITERATION, "Dehnungsiteration, ohne Iteration der Schubausnutzung:\n"}};
+    for (const auto& c : cases) {
+        // A welded I (cm) of S235 prepared for the strain iteration.
+        s_request = {};
+        s_request.words[REQUEST_MODE] = 1;
+        s_request.words[REQUEST_SECTION_TYPE] = 1;
+        s_request.words[REQUEST_GRADE] = 5;
+        s_data = {};
+        const float d[4] = {30, 15, 0.8f, 1.2f};
+        for (int i = 0; i < 4; ++i) s_data.words[SECTION_DATA_DIMENSIONS + i] = d[i];
+        Set_Section_Data_Code_Word(&s_data, DATA_METHOD_CODE, 4, 4);
+        const PLO_Options options = {c.option, 0.005, 150, 0.001, 1.0};
+        ASSERT_EQ(PLO_Prepare_Section(&options, &s_request, &s_data, "    "), PLO_PREPARED);
+        Set_Check_Output_Hook(Hook);
+        fflush(stream);
+        const long start = ftell(stream);
+        Protocol_Method(7, &record, 0, 0, 0, 0);
+        const std::string text = Contents(stream).substr((size_t)start);
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    }
 }
 
 TEST_F(CheckProtocol, ExtremeStressesOfASectionOfValues)

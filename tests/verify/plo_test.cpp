@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -225,6 +226,15 @@ TEST(TSGPartForces, EmptyTableAndLeaves)
     EXPECT_EQ(r->dV_z, -4.0);
     EXPECT_EQ(r->dT, -11.0);
     TSG_Free_Part_Forces(r);
+    // A block of more rows than a block size can count is refused (with the
+    // old block freed, as when memory runs out), not made too small.
+    for (int rows : {1 << 29, INT_MAX}) {
+        r = nullptr;
+        ASSERT_EQ(TSG_Part_Forces(&f, &table, 23.5, &r, 0, 0), 1);
+        EXPECT_EQ(TSG_Part_Forces(&f, &table, 23.5, &r, rows, 0), 0) << rows;
+        EXPECT_EQ(r, nullptr) << rows;
+        TSG_Free_Part_Forces(r);
+    }
     // Leaves: a sub-table of one row counts one, of three rows three.
     DWQB_TSG_Line pieces3[3] = {}, pieces1[1] = {};
     for (int i = 0; i < 3; ++i) pieces3[i].line_id = 10;

@@ -11,7 +11,9 @@
 #include "ktools/koliwrt_marks.h"
 #include "profile/profgeom.h"
 #include "verify/verientry.h"
+#include "verify/verifyprot.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -141,6 +143,23 @@ TEST_F(Entry, FlatBarTorsionAndRoundBarResultants)
     EXPECT_TRUE(Has(text, "elastischer Spannungsnachweis für  M╬\\,Ed╬r = 3.00 kNm, "
                           "V╬\\,Ed╬r = 5.00 kN, T╬\\t,Ed╬r = 0.20 kNm\n"))
         << text;
+}
+
+TEST_F(Entry, ForceLineBreaksBeforeTheFifthForce)
+{
+    // The force line of a flat bar: four forces on the first line, a fifth
+    // opens the second; a force too small to print takes no place.
+    Profile_Record p = Checked(PROFILE_FLAT, 100, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    Run(p, 0, 1, 2, 0.0005, 3, 4);
+    EXPECT_TRUE(Has(Text(), "elastischer Spannungsnachweis für  N╬\\Ed╬r = 1.00 kN, "
+                            "M╬\\y,Ed╬r = 2.00 kNm, V╬\\z,Ed╬r = 4.00 kN, V╬\\y,Ed╬r = 3.00 kN\n"))
+        << Text();
+    Clear();
+    Run(p, 0, 1, 2, 0.5, 3, 4, 0.1);
+    EXPECT_TRUE(Has(Text(), "N╬\\Ed╬r = 1.00 kN, M╬\\y,Ed╬r = 2.00 kNm, V╬\\z,Ed╬r = 4.00 kN, "
+                            "M╬\\z,Ed╬r = 0.50 kNm\n" + std::string(Protocol_Line_Prefix) +
+                            "  V╬\\y,Ed╬r = 3.00 kN, T╬\\t,Ed╬r = 0.10 kNm\n"))
+        << Text();
 }
 
 TEST_F(Entry, UtilisationRoundingAndVerdict)
@@ -280,10 +299,15 @@ TEST_F(EntryRoad, LineModelRoadThroughTheInstalledCheck)
 TEST(EntryOptions, RunWideValues)
 {
     EXPECT_EQ(Get_PLO_Strain_Limit(), 150.0);
-    Set_Load_Case_Number(12);
-    EXPECT_STREQ(Get_Load_Case_Suffix(), "_12");
-    Set_Load_Case_Number(0);
-    EXPECT_STREQ(Get_Load_Case_Suffix(), "_0");
+    // The suffix of the node stress file names holds every number whole.
+    const struct {
+        int number;
+        const char* suffix;
+    } suffixes[] = {{12, "_12"}, {INT_MAX, "_2147483647"}, {INT_MIN, "_-2147483648"}, {0, "_0"}};
+    for (const auto& c : suffixes) {
+        Set_Load_Case_Number(c.number);
+        EXPECT_STREQ(Get_Load_Case_Suffix(), c.suffix);
+    }
     Set_Res_File_Output(1);
     EXPECT_EQ(Get_Res_File_Output(), 1);
     Set_Res_File_Output(0);
