@@ -313,24 +313,35 @@ static Given_Forces _Given_Forces(const Position_Record* position, const Load_Co
             turned ? "Ë" : "z"};
 }
 
+// The forces of the check above 0.01 (N, N·mm) in kN and kNm: all of them
+// in the order of the force line, or (checked) those the check takes, with
+// V_y before V_z.
+static void _Given_Force_Items(Force_Line* line, const Given_Forces& f, bool checked)
+{
+    const double V[2] = {checked ? f.V_y : f.V_z, checked ? f.V_z : f.V_y};
+    const char* V_name[2] = {checked ? "y" : "z", checked ? "z" : "y"};
+    if (fabs(f.N) > PRINTED) Force_Line_Item(line, "N = %.2lf kN", f.N * 0.001);
+    if (fabs(f.M_eta) > PRINTED) Force_Line_Item(line, "M╬\\%s╬r = %.2lf kNm", f.eta, f.M_eta * 1e-6);
+    if (fabs(f.M_zeta) > PRINTED)
+        Force_Line_Item(line, "M╬\\%s╬r = %.2lf kNm", f.zeta, f.M_zeta * 1e-6);
+    for (int k = 0; k < 2; k++)
+        if (fabs(V[k]) > PRINTED) Force_Line_Item(line, "V╬\\%s╬r = %.2lf kN", V_name[k], V[k] * 0.001);
+    if (fabs(f.T_t) > PRINTED) Force_Line_Item(line, "T╬\\t╬r = %.2lf kNm", f.T_t * 1e-6);
+    if (checked) return;
+    if (fabs(f.T_w) > PRINTED) Force_Line_Item(line, "T╬\\ð╬r = %.2lf kNm", f.T_w * 1e-6);
+    if (fabs(f.B) > PRINTED) Force_Line_Item(line, "B = %.2lf kNm²", f.B * 1e-9);
+}
+
 // The forces of the check; with warping forces the note that warping
 // torsion is not verified.
 static void _Print_Given_Forces(FILE* print, const Given_Forces& f)
 {
     Para_Printf(print, "%sSpannungsnachweis für  ", Print_Line_Prefix);
     Force_Line line = Force_Line_Begin(print, 1);
-    if (fabs(f.N) > PRINTED) Force_Line_Item(&line, "N = %.2lf kN", f.N * 0.001);
-    if (fabs(f.M_eta) > PRINTED) Force_Line_Item(&line, "M╬\\%s╬r = %.2lf kNm", f.eta, f.M_eta * 1e-6);
-    if (fabs(f.M_zeta) > PRINTED)
-        Force_Line_Item(&line, "M╬\\%s╬r = %.2lf kNm", f.zeta, f.M_zeta * 1e-6);
-    if (fabs(f.V_z) > PRINTED) Force_Line_Item(&line, "V╬\\z╬r = %.2lf kN", f.V_z * 0.001);
-    if (fabs(f.V_y) > PRINTED) Force_Line_Item(&line, "V╬\\y╬r = %.2lf kN", f.V_y * 0.001);
-    if (fabs(f.T_t) > PRINTED) Force_Line_Item(&line, "T╬\\t╬r = %.2lf kNm", f.T_t * 1e-6);
-    const bool warping = fabs(f.T_w) > PRINTED || fabs(f.B) > PRINTED;
-    if (fabs(f.T_w) > PRINTED) Force_Line_Item(&line, "T╬\\ð╬r = %.2lf kNm", f.T_w * 1e-6);
-    if (fabs(f.B) > PRINTED) Force_Line_Item(&line, "B = %.2lf kNm²", f.B * 1e-9);
+    _Given_Force_Items(&line, f, false);
     Para_Printf(print, "\n");
-    if (warping) Oli_Line_Red_Text(print, "Wölbkrafttorsion wird nicht nachgewiesen");
+    if (fabs(f.T_w) > PRINTED || fabs(f.B) > PRINTED)
+        Oli_Line_Red_Text(print, "Wölbkrafttorsion wird nicht nachgewiesen");
 }
 
 // A force whose section value is missing is not checked: the red note, and
@@ -346,13 +357,7 @@ static void _Print_Checked_Forces(FILE* print, const Given_Forces& f)
 {
     Para_Printf(print, "%sNachweisgrößen  ", Print_Line_Prefix);
     Force_Line line = Force_Line_Begin(print, 1);
-    if (fabs(f.N) > PRINTED) Force_Line_Item(&line, "N = %.2lf kN", f.N * 0.001);
-    if (fabs(f.M_eta) > PRINTED) Force_Line_Item(&line, "M╬\\%s╬r = %.2lf kNm", f.eta, f.M_eta * 1e-6);
-    if (fabs(f.M_zeta) > PRINTED)
-        Force_Line_Item(&line, "M╬\\%s╬r = %.2lf kNm", f.zeta, f.M_zeta * 1e-6);
-    if (fabs(f.V_y) > PRINTED) Force_Line_Item(&line, "V╬\\y╬r = %.2lf kN", f.V_y * 0.001);
-    if (fabs(f.V_z) > PRINTED) Force_Line_Item(&line, "V╬\\z╬r = %.2lf kN", f.V_z * 0.001);
-    if (fabs(f.T_t) > PRINTED) Force_Line_Item(&line, "T╬\\t╬r = %.2lf kNm", f.T_t * 1e-6);
+    _Given_Force_Items(&line, f, true);
     if (line.items == 1) Para_Printf(print, "nicht vorhanden");
     Para_Printf(print, "\n");
     Para_ClearTabs();

@@ -209,7 +209,11 @@ TEST_F(GivenValues, ShearAndTorsionAddUpAsMagnitudes)
         EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
         EXPECT_NEAR(R().U_el, c.tau / Tau_Rd(), 1e-12);
     }
-    EXPECT_TRUE(Has(Text(), "Í = |Í╬\\V╬r| + |Í╬\\T╬r| = 50.00 N/mm²")) << Text();
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Í = |Í╬\\V╬r| + |Í╬\\T╬r| = 50.00 N/mm²")) << text;
+    // The force line lists V_z first, the checked forces V_y first.
+    EXPECT_TRUE(Has(text, "Spannungsnachweis für  V╬\\z╬r = 100.00 kN, V╬\\y╬r = -240.00 kN\n"));
+    EXPECT_TRUE(Has(text, "Nachweisgrößen  V╬\\y╬r = -240.00 kN, V╬\\z╬r = 100.00 kN\n"));
 }
 
 TEST_F(GivenValues, NormalStressAtThePointAndTheEquivalentStress)
