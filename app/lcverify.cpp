@@ -1,7 +1,71 @@
 // lcverify.cpp - the verification of one load combination.
+// A combination's section in the print list holds its forces, the elastic
+// check by the position's elastic method (thin-walled line model, FEM net,
+// stress plane or given section values) and the plastic check by its plastic
+// method (partial internal forces, EN 1993-1-1 6.2 or strain iteration).
+// Elastic and plastic utilisations combine into the total, their c/t values
+// into the combined c/t utilisation; a value that could not be computed (-1)
+// stays once taken, so it reaches the governing values and the verdict.
 #include "app/lcverify.h"
 
+#include "app/lcresult.h"
+#include "app/position.h"
+#include "app/stressplane.h"
+#include "app/verihooks.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_head.h"
+#include "ktools/koliwrt_marks.h"
+#include "nad/nadec9.h"
+#include "nad/nadset.h"
+#include "platform/qeltgrft.h"
+#include "platform/qeltwin.h"
+#include "profile/material.h"
+#include "verify/buckling.h"
+#include "verify/plastec3.h"
+#include "verify/verientry.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 static int s_heading_level = 1;
+// Missing services already reported on standard error in this run.
+static std::vector<std::string> s_noted;
+
+// A force counts as present above these magnitudes (N, N·mm, N·mm²).
+static const double MIN_FORCE = 10;
+static const double MIN_MOMENT = 100;
+static const double MIN_BIMOMENT = 1000;
+// A printed force is shown above this magnitude (N, N·mm, N·mm²).
+static const double PRINTED_FORCE = 10;
+static const double PRINTED_DESIGN_FORCE = 0.01;
+// Utilisations: not computable below, shown above, failed once taken below.
+static const double NOT_COMPUTABLE = -0.001;
+static const double SHOWN = 0.001;
+static const double FAILED_TAKEN = -0.1;
+// Turned axes: the forces refer to the section axes above this angle (rad);
+// the design forces carry the principal-axis letters above the second.
+static const double TURNED = 0.001;
+static const double TURNED_DESIGN = 0.01;
+static const unsigned TAB_UNIT_CM = 2;
+static const int ITEMS_PER_LINE = 6;
+
+// Result words of the verification core.
+static const int CORE_DONE = 0x100;
+static const int CORE_FAILED = 0x8000;
+static const int CORE_PLASTIC = 0x4000;
+static const int CORE_MATERIAL = 0x80000;
+
+// Selection bits of the contour plots and point tables.
+static const int PLOT_ONE = 0x01;
+static const int TABLE_ONE = 0x02;
+static const int TABLE_OPTIMISED = 0x200;
+static const int TABLE_STRAIN = 0x400;
+static const int QUANTITIES = SELECT_STRAINS | SELECT_STRESSES | SELECT_UTILISATION;
+static const int STRAIN_QUANTITIES = SELECT_STRAINS | SELECT_STRESSES;
 
 int Get_Verify_Heading_Level(void)
 {
@@ -13,9 +77,558 @@ void Set_Verify_Heading_Level(int level)
     s_heading_level = level;
 }
 
-// Not yet carried out: every combination is reported as unchecked, so that no
-// verdict is printed for it.
-int Verify_Load_Combination(Position_Record*, int, FILE*, int)
+double Stored_Utilisation(double u)
 {
-    return 2;
+    if (!(u >= NOT_COMPUTABLE)) return -1.0;
+    return u > 1 && u < 1.001 ? 1.0 : u;
+}
+
+int Merged_Check_Code(int a, int b)
+{
+    if (a == CHECK_FAILED || b == CHECK_FAILED) return CHECK_FAILED;
+    return a != CHECK_DONE ? a : b;
+}
+
+void Note_Missing_Service(const char* what)
+{
+    for (const std::string& s : s_noted)
+        if (s == what) return;
+    s_noted.push_back(what);
+    QUBConsolePrintf(stderr, "Nachweis: %s ist in dieser Programmversion nicht verfügbar\n", what);
+}
+
+void Reset_Verify_Notes(void)
+{
+    s_noted.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Force lines
+// ---------------------------------------------------------------------------
+
+Force_Line Force_Line_Begin(FILE* print, int heading_items)
+{
+    return Force_Line{print, heading_items, ""};
+}
+
+void Force_Line_Item(Force_Line* line, const char* format, ...)
+{
+    char text[PARA_TEXT_SIZE];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (line->items >= ITEMS_PER_LINE) {
+        Para_Printf(line->print, "\n");
+        line->separator = "╬t";
+        line->items = 0;
+    }
+    Para_Printf(line->print, "%s%s", line->separator, text);
+    line->separator = ", ";
+    line->items++;
+}
+
+struct Force_Units {
+    double force, moment, bimoment;
+    const char *force_text, *moment_text, *bimoment_text;
+};
+
+static Force_Units _Units_of(int unit_system)
+{
+    switch (unit_system) {
+    case UNITS_KN_KNCM: return {0.001, 1e-4, 1e-5, " kN", " kNcm", " kNcm²"};
+    case UNITS_N_NM: return {1.0, 0.001, 1e-6, " N", " Nm", " Nm²"};
+    default: return {0.001, 1e-6, 1e-9, " kN", " kNm", " kNm²"};
+    }
+}
+
+// Principal second moments of the profile (mm⁴) and the angle of the first
+// axis, alpha = atan(-2 I_yz / (I_y - I_z)) / 2.
+static void _Principal_Moments(const Profile_Record* p, double* I_eta, double* I_zeta,
+                               double* alpha)
+{
+    const double d = p->I_y - p->I_z;
+    double a;
+    if (d != 0) a = 0.5 * atan(-2 * p->I_yz / d);
+    else a = p->I_yz == 0 ? 0.0 : (p->I_yz > 0 ? -M_PI / 4 : M_PI / 4);
+    const double mean = (p->I_y + p->I_z) / 2, half = d / 2;
+    *I_eta = mean + half * cos(2 * a) - p->I_yz * sin(2 * a);
+    *I_zeta = mean - half * cos(2 * a) + p->I_yz * sin(2 * a);
+    *alpha = a;
+}
+
+// The forces of the combination as verified, in the position's unit system;
+// with turned axes a second line with the forces about the principal axes
+// and the principal second moments.
+static void _Print_Force_Line(const Position_Record* position, const Load_Combination_Result* r,
+                              FILE* print)
+{
+    const double tab = 1.5;
+    Para_SetTabs(TAB_UNIT_CM, nullptr, &tab, 1);
+    const Force_Units u = _Units_of(position->unit_system);
+    const bool turned = fabs(r->alpha) > TURNED;
+    Para_Printf(print, "%s", Print_Line_Prefix);
+    Para_Printf(print, "Schnittgrößen");
+    if (turned) Para_Printf(print, " bezogen auf die Querschnittsachsen");
+    Para_Printf(print, ": ");
+    Force_Line line = Force_Line_Begin(print, turned ? 4 : 1);
+    const double t = PRINTED_FORCE;
+    auto force = [&](const char* name, double v) {
+        if (fabs(v) > t) Force_Line_Item(&line, "%s = %.2lf%s", name, v * u.force, u.force_text);
+    };
+    auto moment = [&](const char* name, double v) {
+        if (fabs(v) > t) Force_Line_Item(&line, "%s = %.2lf%s", name, v * u.moment, u.moment_text);
+    };
+    force("N", r->N);
+    moment("M╬\\y╬r", r->M_y);
+    force("V╬\\z╬r", r->V_z);
+    moment("M╬\\z╬r", r->M_z);
+    force("V╬\\y╬r", r->V_y);
+    moment("T╬\\t╬r", r->T_t);
+    moment("T╬\\ð╬r", r->T_w);
+    if (fabs(r->B) > t) Force_Line_Item(&line, "B = %.2lf%s", r->B * u.bimoment, u.bimoment_text);
+    Para_Printf(print, "\n");
+    const bool bending = fabs(r->M_y) > t || fabs(r->M_z) > t || fabs(r->V_y) > t || fabs(r->V_z) > t;
+    if (turned && bending) {
+        const double c = cos(r->alpha), s = sin(r->alpha);
+        Para_Printf(print, "%sSchnittgrößen bezogen auf die Hauptachsen: ", Print_Line_Prefix);
+        line = Force_Line_Begin(print, 4);
+        moment("M╬\\┴╬r", r->M_y * c + r->M_z * s);
+        force("V╬\\Ë╬r", r->V_z * c - r->V_y * s);
+        moment("M╬\\Ë╬r", r->M_z * c - r->M_y * s);
+        force("V╬\\┴╬r", r->V_y * c + r->V_z * s);
+        Para_Printf(print, "\n");
+        if (position->elastic_method != ELASTIC_GIVEN) {
+            double I_eta, I_zeta, a;
+            _Principal_Moments(&position->profile, &I_eta, &I_zeta, &a);
+            Para_Printf(print,
+                        "%sHauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf "
+                        "cm╬/4╬r,  ║ = %.2lf°\n",
+                        Print_Line_Prefix, I_eta * 1e-4, I_zeta * 1e-4, a * 180 / M_PI);
+        }
+    }
+    Para_ClearTabs();
+}
+
+void Print_Design_Forces(FILE* print, const Load_Combination_Result* r)
+{
+    const bool turned = fabs(r->alpha) > TURNED_DESIGN;
+    const char* y = turned ? "┴" : "y";
+    const char* z = turned ? "Ë" : "z";
+    Para_Printf(print, "%selastischer Spannungsnachweis für  ", Print_Line_Prefix);
+    Force_Line line = Force_Line_Begin(print, 1);
+    const double t = PRINTED_DESIGN_FORCE;
+    if (fabs(r->N) > t) Force_Line_Item(&line, "N╬\\Ed╬r = %.2lf kN", r->N * 0.001);
+    if (fabs(r->M_y) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %.2lf kNm", y, r->M_y * 1e-6);
+    if (fabs(r->V_z) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %.2lf kN", z, r->V_z * 0.001);
+    if (fabs(r->M_z) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %.2lf kNm", z, r->M_z * 1e-6);
+    if (fabs(r->V_y) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %.2lf kN", y, r->V_y * 0.001);
+    if (fabs(r->T_t) > t) Force_Line_Item(&line, "T╬\\t,Ed╬r = %.2lf kNm", r->T_t * 1e-6);
+    if (fabs(r->T_w) > t) Force_Line_Item(&line, "T╬\\ð,Ed╬r = %.2lf kNm", r->T_w * 1e-6);
+    if (fabs(r->B) > t) Force_Line_Item(&line, "B╬\\Ed╬r = %.2lf kNm²", r->B * 1e-9);
+    Para_Printf(print, "\n");
+}
+
+// ---------------------------------------------------------------------------
+// The roads
+// ---------------------------------------------------------------------------
+
+// What every road of one combination works with.
+struct Check {
+    Position_Record*         position;
+    int                      index;
+    FILE*                    print;
+    int                      mode;     // results mode
+    bool                     sketch;   // contour plots wanted
+    Load_Combination_Result* r;
+    int                      code;     // CHECK_*
+};
+
+static void _Set_Code(Check& c, int code)
+{
+    c.code = Merged_Check_Code(c.code, code);
+}
+
+static double _Gamma_M0(const Check& c)
+{
+    return c.position->gamma_m.gamma_M0;
+}
+
+// The c/t classification goes with a check for a parametric or catalogue
+// profile other than flat and round bars, when the position asks for it.
+static bool _CT_Request(const Position_Record* position)
+{
+    const Profile_Record& p = position->profile;
+    return position->with_ct && (p.kind == PROFILE_PARAMETRIC || p.kind == PROFILE_ROLLED) &&
+           p.type != PROFILE_FLAT && p.type != PROFILE_ROUND;
+}
+
+static bool _Loaded(const Load_Combination_Result* r)
+{
+    return fabs(r->N) > MIN_FORCE || fabs(r->V_y) > MIN_FORCE || fabs(r->V_z) > MIN_FORCE ||
+           fabs(r->M_y) > MIN_MOMENT || fabs(r->M_z) > MIN_MOMENT || fabs(r->T_t) > MIN_MOMENT ||
+           fabs(r->T_w) > MIN_MOMENT || fabs(r->B) > MIN_BIMOMENT;
+}
+
+// The bits of the quantities that the output selection and a second word
+// both hold.
+static int _Common(const Position_Record* position, int word, int quantities)
+{
+    return position->output_selection & word & quantities;
+}
+
+// The section check of the core in kN, kNm, kNm² for the mode; U the
+// utilisation, ct the c/t utilisation when asked for.
+static int _Core_Check(const Check& c, int mode, double* U, double* ct)
+{
+    const Load_Combination_Result* r = c.r;
+    double U_max = 0, sigma_max = 0, sigma_min = 0, tau = 0, sigma_v = 0, out_8 = 0;
+    return Verify_Section_Stresses(&c.position->profile, _Gamma_M0(c), c.position->ct_stability, 0,
+                                   1, mode, r->N * 0.001, r->M_y * 1e-6, r->M_z * 1e-6,
+                                   r->V_y * 0.001, r->V_z * 0.001, r->T_t * 1e-6, r->T_w * 1e-6,
+                                   r->B * 1e-9, &U_max, U, ct, &sigma_max, &sigma_min, &tau,
+                                   &sigma_v, &out_8, c.print, c.mode);
+}
+
+// A core check that was not carried out.
+static void _Core_Not_Done(const Check& c, int word)
+{
+    if (!c.print) return;
+    if (word & CORE_MATERIAL)
+        Para_Printf(c.print, "%sFür dieses Material kann der Nachweis nicht geführt werden %s\n",
+                    Print_Line_Prefix, Oli_Mark_Error());
+    else
+        Para_Printf(c.print, "%sDer Nachweis kann nicht geführt werden %s\n", Print_Line_Prefix,
+                    Oli_Mark_Error());
+}
+
+// The FEM node values of the combination (variant 0 elastic, 1 plastic) and,
+// when they could be built, their contour plots and point tables. Without
+// the FEM link or the picture library they are left out; the check stands.
+static void _Node_Output(const Check& c, int variant, int plots, int tables)
+{
+    const Verify_Services* s = Get_Verify_Services();
+    if (!s->fem_build_result_sets || s->fem_build_result_sets(c.position, variant) != 0) return;
+    if (c.mode <= 0 || !c.print) return;
+    if (c.mode != RESULTS_STANDARD) Para_AddSpace(0.3);
+    Para_EndText(c.print);
+    if (c.sketch && s->print_contour_plots)
+        s->print_contour_plots(c.index, 0, c.position, plots, c.print);
+    if (s->print_contour_point_tables)
+        s->print_contour_point_tables(c.index, 0, c.position, tables, c.print, c.mode);
+}
+
+// Elastic method 0: the line model (or the closed form of compact bars)
+// through the verification core, which writes the check itself.
+static void _Thin_Walled_Road(Check& c)
+{
+    const bool ct = _CT_Request(c.position);
+    double U = 0, U_ct = 0;
+    const int word = _Core_Check(c, VERIFY_ELASTIC, &U, ct ? &U_ct : nullptr);
+    if (!(word & CORE_DONE)) {
+        _Core_Not_Done(c, word);
+        _Set_Code(c, CHECK_NOT_DONE);
+    } else if (word & CORE_FAILED) {
+        c.r->U_el = -1;
+        if (ct) c.r->U_el_ct = -1;
+        _Set_Code(c, CHECK_FAILED);
+    } else {
+        c.r->U_el = Stored_Utilisation(U);
+        if (ct) c.r->U_el_ct = Stored_Utilisation(U_ct);
+    }
+    if (c.r->U_el > SHOWN) {
+        const Position_Record* p = c.position;
+        _Node_Output(c, 0, PLOT_ONE | _Common(p, p->contour_selection, QUANTITIES),
+                     TABLE_OPTIMISED | TABLE_ONE | _Common(p, p->table_selection, QUANTITIES));
+    }
+}
+
+// The node of the combination with the largest value in the column of its
+// row: the first value below -0.1 (not computable) is taken and ends the
+// search. Null when no node holds the combination.
+static const double* _Largest_Node_Row(const Check& c, int column)
+{
+    const double* best = nullptr;
+    for (int i = 0; c.position->fem_nodes && i < c.position->fem_node_count; i++) {
+        const double* row = FEM_Node_Row(&c.position->fem_nodes[i], c.index);
+        if (!row) continue;
+        if (!(row[column] >= FAILED_TAKEN)) return row;
+        if (!best || row[column] > best[column]) best = row;
+    }
+    return best;
+}
+
+static const char* _Mark_of(double U)
+{
+    return U > 1 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+}
+
+// The c/t classification of the FEM road and the stress plane against the
+// class-3 limits, with its own protocol.
+void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* r, FILE* print,
+                      int results_mode, int* code)
+{
+    const double N = r->N, M_y = r->M_y, M_z = r->M_z;
+    if (!_CT_Request(position)) return;
+    if (!(fabs(N) > MIN_FORCE || fabs(M_y) > MIN_FORCE || fabs(M_z) > MIN_FORCE)) return;
+    const double gamma = position->gamma_m.gamma_M0;
+    const int stability = position->ct_stability;
+    if (print && results_mode > 0) {
+        Para_Printf(print, "%s╬_c/t-Nachweis\n", Print_Line_Prefix);
+        r->U_el_ct = Stored_Utilisation(Calc_CT_Utilisation(&position->profile, 0, -N, -M_y, -M_z,
+                                                            gamma, stability, 0, print,
+                                                            results_mode));
+        if (r->U_el_ct < NOT_COMPUTABLE) {
+            Para_Printf(print, "%sNachweis nicht möglich %s\n", Print_Line_Prefix, Oli_Mark_Error());
+            *code = Merged_Check_Code(*code, CHECK_FAILED);
+        }
+        if (results_mode != RESULTS_STANDARD) Para_AddSpace(0.3);
+        Para_Printf(print, "%s╬_Spannungsnachweis\n", Print_Line_Prefix);
+    } else {
+        r->U_el_ct = Stored_Utilisation(Calc_CT_Utilisation(&position->profile, 0, -N, -M_y, -M_z,
+                                                            gamma, stability, 0, nullptr,
+                                                            results_mode));
+        if (r->U_el_ct < NOT_COMPUTABLE) *code = Merged_Check_Code(*code, CHECK_FAILED);
+    }
+}
+
+// The maximum lines of the FEM road: steel checks σv alone, aluminium σx, τ
+// and σv against their own design strengths and gives the total.
+static void _Print_FEM_Maxima(const Check& c)
+{
+    const Position_Record* p = c.position;
+    const bool aluminium = p->material_kind == MATERIAL_KIND_ALUMINIUM;
+    const double f_y = p->profile.material.f_y, gamma = _Gamma_M0(c);
+    const double sigma_Rd = Design_Strength(f_y, gamma);
+    double sigma_v_Rd = sigma_Rd;
+    Para_Printf(c.print, "%sNachweis", Print_Line_Prefix);
+    if (aluminium) {
+        Para_Printf(c.print, "e\n");
+        const double tau_Rd = Design_Shear_Strength(f_y, gamma);
+        const NAD_EC9_Param* ec9 = NAD_Get_EC9();
+        sigma_v_Rd = sigma_Rd * sqrt(ec9 ? ec9->c : 1.0);
+        if (const double* row = _Largest_Node_Row(c, FEM_ROW_U_SIGMA_X)) {
+            const double s = fabs(row[FEM_ROW_SIGMA_X]), U = row[FEM_ROW_U_SIGMA_X];
+            Para_Printf(c.print,
+                        "%smax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = "
+                        "%.3lf  %s  1  %s\n",
+                        Print_Line_Prefix, s, Compare_Sign((float)s, (float)sigma_Rd), sigma_Rd, U,
+                        Compare_Sign((float)U, 1), _Mark_of(U));
+        }
+        if (const double* row = _Largest_Node_Row(c, FEM_ROW_U_TAU)) {
+            const double t = row[FEM_ROW_TAU], U = row[FEM_ROW_U_TAU];
+            Para_Printf(c.print,
+                        "%smax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  "
+                        "1  %s\n",
+                        Print_Line_Prefix, t, Compare_Sign((float)t, (float)tau_Rd), tau_Rd, U,
+                        Compare_Sign((float)U, 1), _Mark_of(U));
+        }
+        Para_Printf(c.print, "%s", Print_Line_Prefix);
+    } else {
+        Para_Printf(c.print, ":  ");
+    }
+    if (const double* row = _Largest_Node_Row(c, FEM_ROW_U_SIGMA_V)) {
+        const double s = row[FEM_ROW_SIGMA_V], U = row[FEM_ROW_U_SIGMA_V];
+        Para_Printf(c.print,
+                    "max ╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  "
+                    "%s\n",
+                    s, Compare_Sign((float)s, (float)sigma_v_Rd), sigma_v_Rd,
+                    aluminium ? "╬\\╠v╬r" : "", U, Compare_Sign((float)U, 1), _Mark_of(U));
+    }
+    if (aluminium) {
+        const double U = c.r->U_el;
+        Para_Printf(c.print, "%sGesamt: max U╬\\╠╬r = %.3lf  %s  1  %s\n", Print_Line_Prefix, U,
+                    Compare_Sign((float)U, 1), _Mark_of(U));
+    }
+}
+
+// Elastic method 1: the stresses of the FE net of the section, whose node
+// table the FEM link fills; the utilisation is the largest of its nodes.
+static void _FEM_Road(Check& c)
+{
+    if (c.print && c.mode > 0) Print_Design_Forces(c.print, c.r);
+    Elastic_CT_Check(c.position, c.r, c.print, c.mode, &c.code);
+    const Verify_Services* s = Get_Verify_Services();
+    if (!s->profile_update_fem_model || !s->fem_build_result_sets) {
+        if (c.print)
+            Para_Printf(c.print,
+                        "%sDie FE-Berechnung ist in dieser Programmversion nicht verfügbar %s\n",
+                        Print_Line_Prefix, Oli_Mark_Error());
+        Note_Missing_Service("die FE-Berechnung");
+        _Set_Code(c, CHECK_NOT_DONE);
+        return;
+    }
+    if (s->profile_update_fem_model(&c.position->profile, 0) != 0 ||
+        s->fem_build_result_sets(c.position, 0) != 0) {
+        c.r->U_el = -1;
+        _Set_Code(c, CHECK_FAILED);
+        return;
+    }
+    const double* row = _Largest_Node_Row(c, FEM_ROW_U);
+    c.r->U_el = row ? Stored_Utilisation(row[FEM_ROW_U]) : 0.0;
+    if (!c.print) return;
+    if (c.mode == RESULTS_MINIMAL) {
+        const double U = c.r->U_el;
+        Para_Printf(c.print, "%sU╬\\╠╬r = %.3lf  %s  1  %s\n", Print_Line_Prefix, U,
+                    Compare_Sign((float)U, 1), _Mark_of(U));
+        return;
+    }
+    Para_EndText(c.print);
+    const Position_Record* p = c.position;
+    const int plot_bits = _Common(p, p->contour_selection, QUANTITIES);
+    int table_bits = _Common(p, p->table_selection, QUANTITIES);
+    if (table_bits) table_bits |= TABLE_ONE;
+    if (p->print_control.optimised_table) table_bits |= TABLE_OPTIMISED;
+    if (c.sketch && s->print_contour_plots)
+        s->print_contour_plots(c.index, 0, c.position, plot_bits ? plot_bits | PLOT_ONE : 0, c.print);
+    if (s->print_contour_point_tables)
+        s->print_contour_point_tables(c.index, 0, c.position, table_bits, c.print, c.mode);
+    _Print_FEM_Maxima(c);
+}
+
+static void _Elastic_Check(Check& c)
+{
+    const int method = c.position->elastic_method;
+    if (c.print) {
+        Para_EndText(c.print);
+        OLI_reserveSpaceCM(c.print, 3.0);
+        if (method >= ELASTIC_THIN_WALLED && method <= ELASTIC_STRESS_PLANE)
+            Oli_Heading_Bookmarked(c.print, s_heading_level, "╬Helastischer Spannungsnachweis");
+    }
+    const int flag = c.print ? 1 : 0;
+    switch (method) {
+    case ELASTIC_THIN_WALLED: _Thin_Walled_Road(c); break;
+    case ELASTIC_FEM: _FEM_Road(c); break;
+    case ELASTIC_STRESS_PLANE:
+        _Set_Code(c, Check_Stress_Plane(c.position, c.index, c.print, c.mode, flag));
+        break;
+    case ELASTIC_GIVEN:
+        _Set_Code(c, Check_Given_Section_Values(c.position, c.index, c.print, c.mode, flag));
+        break;
+    default: _Set_Code(c, CHECK_NOT_DONE); break;
+    }
+}
+
+// Plastic method 1: the interaction formulas of EN 1993-1-1 6.2 in N, N·mm.
+static void _Plastic_EC3_6_2(Check& c, bool ct)
+{
+    const Load_Combination_Result* r = c.r;
+    double U_max = 0, U = 0, U_ct = 0;
+    const int result = Verify_Plastic_EC3_6_2(&c.position->profile, _Gamma_M0(c),
+                                              c.position->ct_stability, 0, 1, r->N, r->M_y, r->M_z,
+                                              r->V_y, r->V_z, r->T_t, r->T_w, r->B, &U_max, &U,
+                                              ct ? &U_ct : nullptr, c.print, c.mode);
+    if (result == PLASTIC_NOT_POSSIBLE) {
+        c.r->U_pl = 0;
+        _Set_Code(c, CHECK_NOT_DONE);
+    } else if (result == PLASTIC_FAILED) {
+        c.r->U_pl = -1;
+        _Set_Code(c, CHECK_FAILED);
+    } else {
+        c.r->U_pl = Stored_Utilisation(U);
+        if (ct) c.r->U_pl_ct = Stored_Utilisation(U_ct);
+    }
+}
+
+// Plastic methods 0 and 2 through the verification core: partial internal
+// forces or the strain iteration, whose node values give contour plots.
+static void _Plastic_Core(Check& c, bool ct)
+{
+    const bool strains = c.position->plastic_method == PLASTIC_STRAIN_ITERATION;
+    double U = 0, U_ct = 0;
+    const int word = _Core_Check(c, strains ? VERIFY_STRAIN_ITERATION : VERIFY_PARTIAL_FORCES, &U,
+                                 ct ? &U_ct : nullptr);
+    if (!(word & CORE_DONE)) {
+        _Core_Not_Done(c, word);
+        _Set_Code(c, CHECK_NOT_DONE);
+    } else if (word & CORE_FAILED) {
+        c.r->U_pl = -1;
+        _Set_Code(c, CHECK_FAILED);
+    } else if (!(word & CORE_PLASTIC)) {
+        c.r->U_pl = 0;
+        _Set_Code(c, CHECK_NOT_DONE);
+    } else {
+        c.r->U_pl = Stored_Utilisation(U);
+        if (ct) c.r->U_pl_ct = Stored_Utilisation(U_ct);
+    }
+    if (strains && c.r->U_pl > SHOWN) {
+        const Position_Record* p = c.position;
+        _Node_Output(c, 1, PLOT_ONE | _Common(p, p->contour_selection, STRAIN_QUANTITIES),
+                     TABLE_STRAIN | TABLE_OPTIMISED | TABLE_ONE |
+                         _Common(p, p->table_selection, STRAIN_QUANTITIES));
+    }
+}
+
+static void _Plastic_Check(Check& c)
+{
+    const bool ct = _CT_Request(c.position);
+    if (c.print) {
+        Para_EndText(c.print);
+        OLI_reserveSpaceCM(c.print, 3.0);
+        Oli_Heading_Bookmarked(c.print, s_heading_level, "╬Hplastischer Spannungsnachweis");
+    }
+    switch (c.position->plastic_method) {
+    case PLASTIC_EC3_6_2: _Plastic_EC3_6_2(c, ct); break;
+    case PLASTIC_PARTIAL_FORCES:
+    case PLASTIC_STRAIN_ITERATION: _Plastic_Core(c, ct); break;
+    default: _Set_Code(c, CHECK_NOT_DONE); break;
+    }
+}
+
+// The larger of the elastic and the plastic value; a value that could not
+// be computed is taken at once and is never replaced.
+static double _Combined(double elastic, double plastic)
+{
+    double total = 0;
+    if (elastic < FAILED_TAKEN || elastic > total) total = elastic;
+    if (!(total <= FAILED_TAKEN) && (plastic > total || plastic < FAILED_TAKEN)) total = plastic;
+    return total;
+}
+
+// ---------------------------------------------------------------------------
+// The entry
+// ---------------------------------------------------------------------------
+
+static void _Drop_Results(Position_Record* position, Load_Combination_Result* r)
+{
+    Free_FEM_Node_Table(position);
+    r->U_el = r->U_el_ct = r->U_pl = r->U_pl_ct = r->U_ct = r->U = 0;
+    r->spare = 0;
+    Free_FEM_Result_Set(&r->fem_elastic);
+    Free_FEM_Result_Set(&r->fem_plastic);
+}
+
+int Verify_Load_Combination(Position_Record* position, int index, FILE* print, int results_mode)
+{
+    if (!position || !position->results || index < 0 || index >= position->result_count) return 0;
+    Check c = {position, index, print, results_mode,
+               results_mode > 0 && position->print_control.sketches != 0,
+               &position->results[index], CHECK_DONE};
+    Remove_Combination_Stress_Files(index);
+    _Drop_Results(position, c.r);
+    if (print) {
+        const double tab = 8.0;
+        Para_SetTabs(TAB_UNIT_CM, nullptr, &tab, 1);
+        Para_EndText(print);
+        OLI_reserveSpaceCM(print, 3.0);
+        Oli_Heading_Bookmarked(print, s_heading_level, "Querschnittsnachweis");
+        s_heading_level++;
+        if (results_mode > 0) Para_AddSpace(0.3);
+        if (results_mode > RESULTS_STANDARD) _Print_Force_Line(position, c.r, print);
+    }
+    const bool loaded = _Loaded(c.r);
+    const int kind = position->check_kind;
+    if (loaded && (kind == CHECK_ELASTIC || kind == CHECK_BOTH)) _Elastic_Check(c);
+    if (loaded && (kind == CHECK_PLASTIC || kind == CHECK_BOTH)) _Plastic_Check(c);
+    Load_Combination_Result* r = c.r;
+    r->U = _Combined(r->U_el, r->U_pl);
+    r->U_ct = _Combined(r->U_el_ct, r->U_pl_ct);
+    int code = c.code;
+    for (double u : {r->U_el, r->U_el_ct, r->U_pl, r->U_pl_ct})
+        if (u < NOT_COMPUTABLE) code = CHECK_FAILED;
+    if (print) {
+        Para_ClearTabs();
+        s_heading_level--;
+    }
+    return code;
 }

@@ -40,6 +40,18 @@ double Round_Decimals(double x, int n)
 }
 
 // Divides by ten until the value, rounded to eight decimals, drops below 1.
+// Rounds away from zero once the fraction reaches 0.4444: the integer
+// sign(x) trunc(|x| + 0.5556), the count of points that the pictures set on
+// an arc. Values beyond the int range are clamped to it.
+int Round_To_Int(double x)
+{
+    if (std::isnan(x)) return 0;
+    const double t = trunc(fabs(x) + 0.5556);
+    const double limit = 2147483647.0;
+    const double m = t < limit ? t : limit;
+    return (int)(x < 0 ? -m : m);
+}
+
 int Count_Digits(int v)
 {
     double x = v;

@@ -22,6 +22,8 @@
 
 // Rounding and number helpers.
 double Round_Decimals(double x, int n);
+// sign(x) trunc(|x| + 0.5556), clamped to the int range (0 for no number).
+int    Round_To_Int(double x);
 int    Count_Digits(int v);
 double Power_Of_Positive(double a, double b);
 

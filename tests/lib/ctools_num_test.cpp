@@ -36,6 +36,18 @@ TEST(RoundDecimals, HugeValuesWithManyDecimalsStayFinite)
     EXPECT_DOUBLE_EQ(Round_Decimals(1e250, 20), 1e250);
 }
 
+TEST(RoundToInt, FractionsFromPoint4444RoundAwayFromZero)
+{
+    struct Case {
+        double x;
+        int expected;
+    };
+    const Case cases[] = {{0.0, 0},   {0.4443, 0},  {0.4445, 1},       {2.5, 3},
+                          {-0.4445, -1}, {-2.44, -2}, {3.75, 4},        {1e12, 2147483647},
+                          {-1e12, -2147483647}, {std::nan(""), 0}};
+    for (const Case& c : cases) EXPECT_EQ(Round_To_Int(c.x), c.expected) << c.x;
+}
+
 TEST(CountDigits, DecimalDigitsWithOneForSmallAndNegative)
 {
     const int values[] = {0, -5, -1000, 9, 10, 99, 100, 999, 1000, 2147483647};

@@ -1,0 +1,350 @@
+// The check of one load combination: the elastic roads against sigma = N/A +
+// M/W_el, the plastic check after EN 1993-1-1 6.2 against M/M_pl, the c/t
+// ratio of an IPE web in compression against Table 5.2, the combination of
+// elastic and plastic utilisations (a failed value stays), the return codes,
+// the force line and the FEM road over a hand-built node table.
+#include "verify_fixture.h"
+
+#include "app/posfiles.h"
+#include "lib/comppath.h"
+#include "ktools/koliwrt_marks.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace kxverifyapp;
+
+// IPE 300 of EN 10365: A 53.81 cm², I_y 8356 cm⁴, W_pl,y 628.4 cm³.
+const double IPE300_A = 5381, IPE300_I_y = 8356e4, IPE300_W_pl_y = 628.4e3;
+
+TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
+{
+    struct Case {
+        const char* what;
+        double N, M_y;   // N, N·mm
+    };
+    for (const Case& c : {Case{"IPE300 M_y", 0, 100e6}, Case{"IPE300 N", -500e3, 0},
+                          Case{"IPE300 N+M_y", 200e3, 60e6}}) {
+        SCOPED_TRACE(c.what);
+        Catalogue("IPE300");
+        Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        Forces(0, c.N, c.M_y);
+        EXPECT_EQ(Verify(), CHECK_DONE) << Text();
+        const double sigma = fabs(c.N) / IPE300_A + fabs(c.M_y) * 150 / IPE300_I_y;
+        EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 0.015 * sigma / Sigma_Rd());
+        EXPECT_EQ(R().U, R().U_el);
+        EXPECT_EQ(R().U_pl, 0);
+    }
+    // Flat bar 100 x 25 (the closed form of compact bars): sigma = N/A + 6 M/(t h²).
+    Parametric(PROFILE_FLAT, 100, 25, 0, 0);
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    Forces(0, 100e3, 2e6);
+    EXPECT_EQ(Verify(), CHECK_DONE);
+    const double flat = 100e3 / 2500 + 6 * 2e6 / (25 * 100.0 * 100);
+    EXPECT_NEAR(R().U_el, flat / Sigma_Rd(), 1e-9);
+    // Hollow section 200 x 100 x 8: sigma = M h / (2 I_y) with the section's I_y.
+    Catalogue("MSH200X100X8.0");
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    Forces(0, 0, 50e6);
+    EXPECT_EQ(Verify(), CHECK_DONE) << Text();
+    const double rhs = 50e6 * 100 / position->profile.I_y;
+    EXPECT_NEAR(R().U_el, rhs / Sigma_Rd(), 0.015 * rhs / Sigma_Rd());
+}
+
+TEST_F(VerifyTest, PlasticCheckAfter6_2IsMOverMpl)
+{
+    Catalogue("IPE300");
+    Methods(CHECK_PLASTIC, 0, PLASTIC_EC3_6_2);
+    Forces(0, 0, 120e6);
+    EXPECT_EQ(Verify(), CHECK_DONE) << Text();
+    const double U = 120e6 / (IPE300_W_pl_y * Sigma_Rd());
+    EXPECT_NEAR(R().U_pl, U, 0.01 * U);
+    EXPECT_EQ(R().U, R().U_pl);
+    EXPECT_EQ(R().U_el, 0);
+    EXPECT_TRUE(Has(Text(), "plastischer Spannungsnachweis"));
+}
+
+TEST_F(VerifyTest, WebInCompressionGivesTheCtRatioAndNoPlasticCheck)
+{
+    // IPE 300 in S355: web c/t = (300 - 2 10.7 - 2 15) / 7.1 = 35.01 against
+    // the class-3 limit 42 eps = 34.17 (Table 5.2). The line model raises eps
+    // by (f_y / sigma_com)^½ (5.5.2(9)); the classification of the FE road
+    // does so only without the stability switch.
+    const double eps = sqrt(235.0 / 355.0);
+    const double ratio = (300 - 2 * 10.7 - 2 * 15) / 7.1 / (42 * eps);
+    const double raised = ratio * sqrt(300e3 / IPE300_A / 355);
+    const Verify_Services fem = Fake_FEM_Services();
+    struct Case {
+        int method, stability;
+        double expected;
+    };
+    for (const Case& c : {Case{ELASTIC_THIN_WALLED, 0, raised}, Case{ELASTIC_FEM, 1, ratio},
+                          Case{ELASTIC_FEM, 0, raised}}) {
+        SCOPED_TRACE(testing::Message() << c.method << " " << c.stability);
+        Catalogue("IPE300", GRADE_S355);
+        Methods(CHECK_ELASTIC, c.method, 0, 1);
+        Set_Verify_Services(&fem);
+        position->ct_stability = c.stability;
+        Forces(0, -300e3, 0);
+        EXPECT_EQ(Verify(), CHECK_DONE);
+        EXPECT_NEAR(R().U_el_ct, c.expected, 0.005 * c.expected);
+        EXPECT_EQ(R().U_ct, R().U_el_ct);
+    }
+    // The class-4 web leaves no plastic check after 6.2: not applicable.
+    Methods(CHECK_PLASTIC, 0, PLASTIC_EC3_6_2, 1);
+    position->ct_stability = 1;
+    EXPECT_EQ(Verify(), CHECK_NOT_DONE) << Text();
+    EXPECT_EQ(R().U_pl, 0);
+    EXPECT_EQ(R().U, 0);
+}
+
+// The line-model check faked: its utilisation and result word by mode.
+struct Fake_Result {
+    double U;
+    int word;
+};
+Fake_Result s_fake[3];
+
+int Fake_Line_Model(Profile_Description*, const Line_Model_Options* options, int, double, int,
+                    double, double, double, double, double, double, double, double, double* U_max,
+                    double* U, double* U_ct, double*, double*, double*, double*, double*, FILE*,
+                    int)
+{
+    const Fake_Result& f = s_fake[options->word[0]];
+    *U_max = *U = f.U;
+    if (U_ct) *U_ct = 0;
+    return f.word;
+}
+
+TEST_F(VerifyTest, ElasticAndPlasticCombineAndAFailureStays)
+{
+    const double nan = std::nan("");
+    const int done = 0x100, plastic = 0x4100, failed = 0x8100;
+    struct Case {
+        double U_el;
+        int el_word;
+        double U_pl;
+        int pl_word;
+        double el, pl, total;
+        int code;
+    };
+    const Case cases[] = {
+        {0.7, done, 0.6, plastic, 0.7, 0.6, 0.7, CHECK_DONE},
+        {0.6, done, 0.7, plastic, 0.6, 0.7, 0.7, CHECK_DONE},
+        {0.7, done, 0.6, failed, 0.7, -1, -1, CHECK_FAILED},
+        {0.5, failed, 0.9, plastic, -1, 0.9, -1, CHECK_FAILED},
+        // A utilisation that is no number or negative cannot pass.
+        {nan, done, 0.5, plastic, -1, 0.5, -1, CHECK_FAILED},
+        {0.4, done, nan, plastic, 0.4, -1, -1, CHECK_FAILED},
+        {-0.5, done, 0.3, plastic, -1, 0.3, -1, CHECK_FAILED},
+        // 1 < U < 1.001 is stored as 1.
+        {1.0005, done, 0.2, plastic, 1.0, 0.2, 1.0, CHECK_DONE},
+        {1.002, done, 0.2, plastic, 1.002, 0.2, 1.002, CHECK_DONE},
+        // Carried out without a plastic value; not carried out at all.
+        {0.3, done, 0.8, 0x100, 0.3, 0, 0.3, CHECK_NOT_DONE},
+        {0.3, 0, 0.4, plastic, 0, 0.4, 0.4, CHECK_NOT_DONE},
+    };
+    Catalogue("IPE300");
+    Set_Line_Model_Verifier(Fake_Line_Model);
+    Forces(0, 0, 50e6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.U_el << " / " << c.U_pl);
+        Methods(CHECK_BOTH, ELASTIC_THIN_WALLED, PLASTIC_PARTIAL_FORCES);
+        s_fake[VERIFY_ELASTIC] = {c.U_el, c.el_word};
+        s_fake[VERIFY_PARTIAL_FORCES] = {c.U_pl, c.pl_word};
+        EXPECT_EQ(Verify(0, RESULTS_STANDARD), c.code);
+        EXPECT_EQ(R().U_el, c.el);
+        EXPECT_EQ(R().U_pl, c.pl);
+        EXPECT_EQ(R().U, c.total);
+    }
+    Clear();
+    s_fake[VERIFY_ELASTIC] = {0, 0};
+    Verify();
+    EXPECT_TRUE(Has(Text(), "Der Nachweis kann nicht geführt werden"));
+    Clear();
+    s_fake[VERIFY_ELASTIC] = {0, 0x80000};
+    Verify();
+    EXPECT_TRUE(Has(Text(), "Für dieses Material kann der Nachweis nicht geführt werden"));
+}
+
+TEST_F(VerifyTest, NegligibleForcesWriteOnlyTheHeading)
+{
+    Catalogue("IPE300");
+    Methods(CHECK_BOTH, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2);
+    Forces(0, 9, 99, 99, 9, 9, 99);
+    EXPECT_EQ(Verify(), CHECK_DONE);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Querschnittsnachweis")) << text;
+    EXPECT_FALSE(Has(text, "Spannungsnachweis")) << text;
+    for (double u : {R().U_el, R().U_el_ct, R().U_pl, R().U_pl_ct, R().U_ct, R().U})
+        EXPECT_EQ(u, 0);
+    EXPECT_EQ(Get_Verify_Heading_Level(), 1);
+    // An index beyond the results checks nothing.
+    EXPECT_EQ(Verify_Load_Combination(position, 1, print, 2), 0);
+    EXPECT_EQ(Verify_Load_Combination(position, -1, print, 2), 0);
+}
+
+TEST_F(VerifyTest, ForceLineInEachUnitSystem)
+{
+    struct Case {
+        int units;
+        const char *N, *M;
+    };
+    for (const Case& c : {Case{UNITS_KN_KNM, "N = 12.50 kN", "M╬\\y╬r = 30.00 kNm"},
+                          Case{UNITS_KN_KNCM, "N = 12.50 kN", "M╬\\y╬r = 3000.00 kNcm"},
+                          Case{UNITS_N_NM, "N = 12500.00 N", "M╬\\y╬r = 30000.00 Nm"}}) {
+        Catalogue("IPE300");
+        Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        position->unit_system = c.units;
+        Forces(0, 12.5e3, 30e6);
+        Clear();
+        Verify(0, RESULTS_DETAILED);
+        const std::string text = Text();
+        EXPECT_TRUE(Has(text, std::string("Schnittgrößen: ") + c.N + ", " + c.M + "\n")) << text;
+        Clear();
+        Verify(0, RESULTS_STANDARD);
+        EXPECT_FALSE(Has(Text(), "Schnittgrößen: "));
+    }
+    // Forces about turned axes: the forces about the principal axes follow,
+    // M_eta = M_y cos phi + M_z sin phi, M_zeta = M_z cos phi - M_y sin phi,
+    // and the principal second moments (I_yz = 0: I_eta = I_y).
+    Catalogue("IPE300");
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    Forces(0, 0, 30e6);
+    R().alpha = PI / 6;
+    Clear();
+    Verify(0, RESULTS_DETAILED);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Schnittgrößen bezogen auf die Querschnittsachsen: M╬\\y╬r = 30.00 kNm\n"));
+    const std::string principal =
+        "Schnittgrößen bezogen auf die Hauptachsen: M╬\\┴╬r = " +
+        std::string(Format_Temp("%.2lf", 30 * cos(PI / 6))) + " kNm, M╬\\Ë╬r = " +
+        std::string(Format_Temp("%.2lf", -30 * sin(PI / 6))) + " kNm\n";
+    EXPECT_TRUE(Has(text, principal)) << text;
+    EXPECT_TRUE(Has(text, Format_Temp("Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r",
+                                      position->profile.I_y * 1e-4)));
+}
+
+TEST_F(VerifyTest, SixItemsOnALineBreakToTheTab)
+{
+    Catalogue("IPE300");
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    position->with_torsion = 1;
+    Forces(0, 1e3, 2e6, 3e6, 4e3, 5e3, 6e6);
+    Verify(0, RESULTS_DETAILED);
+    // The heading and five forces fill the line; T_t goes on after the tab.
+    EXPECT_TRUE(Has(Text(), "V╬\\y╬r = 4.00 kN\n╬tT╬\\t╬r = 6.00 kNm\n")) << Text();
+}
+
+TEST_F(VerifyTest, OldNodeStressFilesOfTheCombinationAreRemoved)
+{
+    Catalogue("IPE300", GRADE_S235, 2);
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    for (const char* name : {"_03_0e.res", "_03_0p.res", "_03_1e.res"})
+        ASSERT_TRUE(kxtest::Write_File(Path(std::string("ABCD0001") + name), "x"));
+    Verify(0);
+    EXPECT_FALSE(Exists("_0e.res"));
+    EXPECT_FALSE(Exists("_0p.res"));
+    EXPECT_TRUE(Exists("_1e.res"));
+    Reset_Results(position);
+    EXPECT_FALSE(Exists("_1e.res"));
+}
+
+// ---------------------------------------------------------------------------
+// FEM road
+// ---------------------------------------------------------------------------
+
+class FEMRoad : public VerifyTest {
+protected:
+    void SetUp() override
+    {
+        VerifyTest::SetUp();
+        Catalogue("IPE300", GRADE_S235, 2);
+        Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+        Forces(0, 0, 50e6);
+        Forces(1, 0, 80e6);
+        const Verify_Services s = Fake_FEM_Services();
+        Set_Verify_Services(&s);
+    }
+};
+
+TEST_F(FEMRoad, UtilisationIsTheLargestNodeValueOfTheCombination)
+{
+    struct Case {
+        std::vector<std::vector<double>> nodes;   // per node: U of combination 1, 2
+        int row;
+        double U;
+        int code;
+    };
+    const Case cases[] = {
+        {{{0.3, 0.9}, {0.5, 0.2}, {0.4, 0.1}}, 0, 0.5, CHECK_DONE},
+        {{{0.3, 0.9}, {0.5, 0.2}, {0.4, 0.1}}, 1, 0.9, CHECK_DONE},
+        // A node that could not be computed ends the scan.
+        {{{0.3, 0.9}, {-1, 0.2}, {0.8, 0.1}}, 0, -1, CHECK_FAILED},
+        {{{1.0004, 0.1}}, 0, 1.0, CHECK_DONE},
+        {{}, 0, 0, CHECK_DONE},
+    };
+    for (const Case& c : cases) {
+        s_calls.node_U = c.nodes;
+        EXPECT_EQ(Verify(c.row), c.code);
+        EXPECT_EQ(R(c.row).U_el, c.U);
+        EXPECT_EQ(R(c.row).U, c.U);
+    }
+    s_calls.build_result = 1;
+    EXPECT_EQ(Verify(0), CHECK_FAILED);
+    EXPECT_EQ(R().U_el, -1);
+}
+
+TEST_F(FEMRoad, ContourSelectionsAreTheCommonBits)
+{
+    s_calls.node_U = {{0.5, 0.5}};
+    position->print_control.sketches = 1;
+    position->output_selection = 0x1C0;
+    position->contour_selection = 0x1D0;
+    position->table_selection = 0x110;
+    position->print_control.optimised_table = 0;
+    Verify(0, RESULTS_STANDARD);
+    EXPECT_EQ(s_calls.plot_selection, 0xC1);
+    EXPECT_EQ(s_calls.table_selection, 0);
+    position->table_selection = 0x1C0;
+    position->print_control.optimised_table = 1;
+    Verify(0, RESULTS_STANDARD);
+    EXPECT_EQ(s_calls.table_selection, 0xC2 | 0x200);
+    // Without the sketches switch no plots.
+    position->print_control.sketches = 0;
+    s_calls.plots = 0;
+    Verify(0, RESULTS_STANDARD);
+    EXPECT_EQ(s_calls.plots, 0);
+    EXPECT_EQ(s_calls.tables, 3);
+}
+
+TEST_F(FEMRoad, SteelChecksSigmaVAluminiumEachStress)
+{
+    s_calls.node_U = {{0.5, 0.5}, {0.25, 0.25}};
+    Verify(0, RESULTS_STANDARD);
+    std::string text = Text();
+    EXPECT_TRUE(Has(text, "Nachweis:  max ╠╬\\v╬r = 110.00 N/mm²")) << text;
+    EXPECT_FALSE(Has(text, "Gesamt"));
+    position->material_kind = MATERIAL_KIND_ALUMINIUM;
+    Clear();
+    Verify(0, RESULTS_STANDARD);
+    text = Text();
+    EXPECT_TRUE(Has(text, "Nachweise\n")) << text;
+    EXPECT_TRUE(Has(text, "max |╠╬\\x╬r| = 100.00 N/mm²")) << text;
+    EXPECT_TRUE(Has(text, "max Í = 25.00 N/mm²")) << text;
+    EXPECT_TRUE(Has(text, "U╬\\╠v╬r = 0.500")) << text;
+    EXPECT_TRUE(Has(text, "Gesamt: max U╬\\╠╬r = 0.500")) << text;
+}
+
+TEST_F(FEMRoad, WithoutTheFELinkTheCheckIsNotCarriedOut)
+{
+    Set_Verify_Services(nullptr);
+    EXPECT_EQ(Verify(0), CHECK_NOT_DONE);
+    EXPECT_EQ(R().U_el, 0);
+    EXPECT_EQ(R().U, 0);
+    EXPECT_TRUE(Has(Text(), "Die FE-Berechnung ist in dieser Programmversion nicht verfügbar"));
+}
+
+}  // namespace

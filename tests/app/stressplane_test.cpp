@@ -1,0 +1,256 @@
+// The stress plane sigma_x = N/A + b (y - y_s) + c (z - z_s) over the outline
+// of the section (round bar: M/W with W = pi d³/32; a flat bar's corners:
+// N/A + M_y/W_y + M_z/W_z), the arcs of imported sections, and the check
+// with given section values (sigma at the given point, tau of shear and
+// torsion as magnitudes, sigma_v = (sigma² + 3 tau²)^½).
+#include "verify_fixture.h"
+
+#include "app/stressplane.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace kxverifyapp;
+
+TEST_F(VerifyTest, StressPlaneOfARoundBarIsMOverW)
+{
+    const double d = 50, A = PI * d * d / 4, W = PI * d * d * d / 32;
+    struct Case {
+        double N, M_y, M_z;
+        double sigma;
+    };
+    for (const Case& c : {Case{0, 1e6, 0, 1e6 / W}, Case{0, 0, -1e6, 1e6 / W},
+                          Case{-20e3, 1e6, 0, 20e3 / A + 1e6 / W}}) {
+        SCOPED_TRACE(testing::Message() << c.N << " " << c.M_y << " " << c.M_z);
+        Parametric(PROFILE_ROUND, d, 0, 0, 0);
+        Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        Forces(0, c.N, c.M_y, c.M_z);
+        EXPECT_EQ(Verify(0, RESULTS_STANDARD), CHECK_DONE) << Text();
+        EXPECT_NEAR(R().U_el, c.sigma / Sigma_Rd(), 1e-3 * c.sigma / Sigma_Rd());
+        EXPECT_EQ(R().U, R().U_el);
+    }
+    // Shear alone is not checked by the plane.
+    Forces(0, 0, 0, 0, 0, 50e3);
+    Clear();
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_EQ(R().U_el, 0);
+    EXPECT_FALSE(Has(Text(), "Spannungsebene"));
+}
+
+// A rectangle t x h (cm) somewhere in the engine's coordinates.
+int Rectangle_Contour(double* y, double* z, int max_points)
+{
+    const double y0 = 3, z0 = -2, t = 2.0, h = 10.0;
+    const double ys[4] = {y0, y0 + t, y0 + t, y0}, zs[4] = {z0, z0, z0 + h, z0 + h};
+    int n = 0;
+    for (; n < 4 && n < max_points; n++) y[n] = ys[n], z[n] = zs[n];
+    return n;
+}
+
+TEST_F(VerifyTest, StressPlaneOverTheContourOfTheEngine)
+{
+    // Flat bar 100 x 20: the corners carry N/A + |M_y|/W_y + |M_z|/W_z.
+    Parametric(PROFILE_FLAT, 100, 20, 0, 0);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    Forces(0, 30e3, 2e6, -0.5e6);
+    EXPECT_EQ(Verify(), CHECK_NOT_DONE);
+    EXPECT_EQ(R().U_el, 0);
+    EXPECT_TRUE(Has(Text(), "in dieser Programmversion nicht verfügbar"));
+    Verify_Services s = {};
+    s.sample_section_contour = Rectangle_Contour;
+    Set_Verify_Services(&s);
+    Clear();
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    const double sigma = 30e3 / 2000 + 2e6 / (20 * 100.0 * 100 / 6) + 0.5e6 / (100 * 20.0 * 20 / 6);
+    EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 1e-9);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, Format_Temp("╠╬\\x,max╬r = %.2lf N/mm²", sigma))) << text;
+    EXPECT_TRUE(Has(text, "Spannungsnulllinie  z = ")) << text;
+}
+
+TEST_F(VerifyTest, NeutralLineOfNAloneCannotBeDetermined)
+{
+    Parametric(PROFILE_ROUND, 40, 0, 0, 0);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    Forces(0, 50e3, 0);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, 50e3 / (PI * 400) / Sigma_Rd(), 1e-6);
+    EXPECT_TRUE(Has(Text(), "Spannungsnulllinie   nicht ermittelbar")) << Text();
+}
+
+// An imported line section of the nodes (y, z) and lines (a, b, sagitta).
+class ImportedOutline : public VerifyTest {
+protected:
+    void Section(std::initializer_list<Import_Node> nodes,
+                 std::initializer_list<Import_Line> lines, int import_kind = 0)
+    {
+        Profile_Record& p = position->profile;
+        Profile_Clear(&p);
+        p.kind = PROFILE_IMPORTED;
+        p.import_kind = import_kind;
+        p.node_count = (int)nodes.size();
+        p.nodes = (Import_Node*)Mem_Calloc(__FILE__, __LINE__, "test", p.node_count,
+                                           (int)sizeof(Import_Node));
+        int i = 0;
+        for (const Import_Node& n : nodes) p.nodes[i++] = n;
+        p.line_count = (int)lines.size();
+        p.lines = (Import_Line*)Mem_Calloc(__FILE__, __LINE__, "test", p.line_count,
+                                           (int)sizeof(Import_Line));
+        i = 0;
+        for (const Import_Line& l : lines) p.lines[i++] = l;
+    }
+    std::vector<double> y = std::vector<double>(STRESS_PLANE_POINTS),
+                        z = std::vector<double>(STRESS_PLANE_POINTS);
+};
+
+TEST_F(ImportedOutline, ArcPointsLieOnTheArcOfTheSagitta)
+{
+    // Chord 100 along z, sagitta 20: theta = 4 atan(0.4), R = 50 / sin(theta/2)
+    // = 72.5, Round_To_Int(theta 15/pi) = 7 points, the middle one at the apex.
+    // A positive sagitta bulges to the left of the way from a to b (here to
+    // negative y), as the section model draws its arcs.
+    for (double s : {20.0, -20.0}) {
+        SCOPED_TRACE(s);
+        Section({{1, 0, 0, 0, 0}, {2, 0, 100, 0, 0}, {3, 40, 100, 0, 0}},
+                {{1, 1, 2, 5, 5, s, 0, 0, 0, 0}, {2, 2, 3, 5, 5, 0, 0, 0, 0, 0}});
+        const int n = Stress_Plane_Outline(position, y.data(), z.data(), STRESS_PLANE_POINTS);
+        ASSERT_EQ(n, 3 + 7);
+        const double R = 50 / sin(2 * atan(0.4));
+        const double centre_y = (s > 0 ? 1 : -1) * (R - 20);
+        double apex = 0;
+        for (int k = 3; k < n; k++) {
+            EXPECT_NEAR(hypot(y[(size_t)k] - centre_y, z[(size_t)k] - 50), R, 1e-9);
+            EXPECT_GT(z[(size_t)k], 0);
+            EXPECT_LT(z[(size_t)k], 100);
+            if (fabs(y[(size_t)k]) > fabs(apex)) apex = y[(size_t)k];
+        }
+        EXPECT_NEAR(apex, -s, 1e-9);
+        EXPECT_NEAR(z[6], 50, 1e-9);
+    }
+}
+
+int Polygon_Points(const Profile_Record*, double* y, double* z, int*, int*)
+{
+    const double ys[3] = {10, 50, 10}, zs[3] = {0, 0, 30};
+    for (int i = 0; i < 3; i++) y[i] = ys[i], z[i] = zs[i];
+    return 3;
+}
+
+TEST_F(ImportedOutline, PolygonSectionWithoutLinesTakesThePicturePoints)
+{
+    Section({{1, -10, 0, 0, -1}, {2, -50, 0, 0, -1}}, {}, 1);
+    EXPECT_EQ(Stress_Plane_Outline(position, y.data(), z.data(), STRESS_PLANE_POINTS), -1);
+    Verify_Services s = {};
+    s.get_polygon_section_points = Polygon_Points;
+    Set_Verify_Services(&s);
+    ASSERT_EQ(Stress_Plane_Outline(position, y.data(), z.data(), STRESS_PLANE_POINTS), 3);
+    EXPECT_EQ(y[1], -50);
+    EXPECT_EQ(z[2], 30);
+    // With lines its own nodes.
+    Section({{1, -10, 0, 0, -1}, {2, -50, 0, 0, -1}}, {{1, 1, 2, 1, 1, 0, 0, 0, 0, 0}}, 1);
+    ASSERT_EQ(Stress_Plane_Outline(position, y.data(), z.data(), STRESS_PLANE_POINTS), 2);
+    EXPECT_EQ(y[1], -50);
+}
+
+TEST_F(ImportedOutline, DetailedCheckListsTheOutlineValues)
+{
+    // Two nodes 100 mm apart in z about the centroid at z = 50: M_y alone.
+    Section({{1, 0, 0, 0, 0}, {2, 0, 100, 0, 0}}, {{1, 1, 2, 5, 5, 0, 0, 0, 0, 0}});
+    Profile_Record& p = position->profile;
+    p.A = 500, p.I_y = 1e6, p.I_z = 1e4, p.z_s = 50, p.material.f_y = 235;
+    Alloc_Load_Combinations(position, 1);
+    Reset_Results(position);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    position->gamma_m.gamma_M0 = 1.0;
+    Forces(0, 0, 2e6);
+    EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_DETAILED, 1), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, 2e6 * 50 / 1e6 / 235, 1e-12);
+    const std::string raw = Raw();
+    EXPECT_TRUE(Has(raw, "#SHOWTABLE\n0 1 0\n Spannungsverteilung:\n1 1 -1 -1 4 0 0 0 0 0 0 0 2"
+                         "\n4.4 4.6 20.5 30.5\n"))
+        << raw;
+    EXPECT_TRUE(Has(raw, " 2        0.0    50.0    100.00\n#END_OF_TEXT\n")) << raw;
+    EXPECT_TRUE(Has(raw, "Nachweis  U╬\\╠╬r = ╠╬\\Ed╬r/╠╬\\Rd╬r = 0.426")) << raw;
+}
+
+// ---------------------------------------------------------------------------
+// Given section values
+// ---------------------------------------------------------------------------
+
+class GivenValues : public VerifyTest {
+protected:
+    void SetUp() override
+    {
+        VerifyTest::SetUp();
+        Catalogue("IPE300");
+        Methods(CHECK_ELASTIC, ELASTIC_GIVEN, 0);
+        Position_Record& p = *position;
+        p.given_A = 5000, p.given_I_y = 8e7, p.given_I_z = 6e6;
+        p.given_A_vy = 3000, p.given_A_vz = 2000, p.given_W_T = 1e5;
+        p.given_y = -40, p.given_z = 150, p.given_alpha = 0;
+    }
+    double Tau_Rd() { return Sigma_Rd() / sqrt(3.0); }
+};
+
+TEST_F(GivenValues, ShearAndTorsionAddUpAsMagnitudes)
+{
+    struct Case {
+        double V_y, V_z, T_t;
+        double tau;
+    };
+    // tau_z = V_z / 2000, tau_y = V_y / 3000, tau_T = T_t / 1e5.
+    for (const Case& c : {Case{0, 100e3, 5e6, 100}, Case{0, 100e3, -5e6, 100},
+                          Case{0, -100e3, 5e6, 100}, Case{-240e3, 100e3, 0, 80},
+                          Case{90e3, 0, -2e6, 50}}) {
+        SCOPED_TRACE(testing::Message() << c.V_y << " " << c.V_z << " " << c.T_t);
+        Forces(0, 0, 0, 0, c.V_y, c.V_z, c.T_t);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+        EXPECT_NEAR(R().U_el, c.tau / Tau_Rd(), 1e-12);
+    }
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Í = |Í╬\\V╬r| + |Í╬\\T╬r| = 50.00 N/mm²")) << text;
+    // The force line lists V_z first, the checked forces V_y first.
+    EXPECT_TRUE(Has(text, "Spannungsnachweis für  V╬\\z╬r = 100.00 kN, V╬\\y╬r = -240.00 kN\n"));
+    EXPECT_TRUE(Has(text, "Nachweisgrößen  V╬\\y╬r = -240.00 kN, V╬\\z╬r = 100.00 kN\n"));
+}
+
+TEST_F(GivenValues, NormalStressAtThePointAndTheEquivalentStress)
+{
+    // sigma = N/A + M_eta/I_y z_p - M_zeta/I_z y_p.
+    const double sigma = 100e3 / 5000 + 40e6 / 8e7 * 150 - 3e6 / 6e6 * -40;
+    Forces(0, 100e3, 40e6, 3e6);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 1e-12);
+    // With tau = 60: sigma_v = (sigma² + 3 tau²)^½ governs.
+    Forces(0, 100e3, 40e6, 3e6, 0, 120e3);
+    EXPECT_EQ(Verify(0, RESULTS_MINIMAL), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, sqrt(sigma * sigma + 3 * 3600) / Sigma_Rd(), 1e-12);
+    // Axes turned by 90°: M_y acts about the second axis.
+    position->given_alpha = 90;
+    Forces(0, 0, 3e6);
+    Clear();
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, 3e6 / 6e6 * 40 / Sigma_Rd(), 1e-9);
+    EXPECT_TRUE(Has(Text(), "Normalspannung bei ┴ = -40.0 mm, Ë = 150.0 mm")) << Text();
+}
+
+TEST_F(GivenValues, MissingSectionValueExcludesItsForceWithANote)
+{
+    position->given_A = 0;
+    Forces(0, 100e3, 40e6);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, 40e6 / 8e7 * 150 / Sigma_Rd(), 1e-12);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "A = 0: Normalkraft wird nicht nachgewiesen")) << text;
+    EXPECT_TRUE(Has(text, "Nachweisgrößen  M╬\\y╬r = 40.00 kNm\n")) << text;
+    // Nothing left to check.
+    position->given_I_y = 0;
+    Clear();
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_EQ(R().U_el, 0);
+    EXPECT_TRUE(Has(Text(), "Nachweisgrößen  nicht vorhanden")) << Text();
+}
+
+}  // namespace
