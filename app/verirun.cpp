@@ -35,7 +35,6 @@
 #include "profile/qimport_print.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 // Colours of the cross-section picture: light blue for the section, black for
@@ -657,8 +656,8 @@ static void _Print_Annex_And_Literature(Position_Record* position, FILE* print)
         if ((position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_THIN_WALLED) ||
             (position->check_kind == CHECK_PLASTIC && position->plastic_method == PLASTIC_PARTIAL_FORCES)) {
             Para_Printf(print,
-                        "%sLehrbuch: Elastische und plastische Querschnittstragfähigkeit von "
-                        "Stabquerschnitten, Grundlagen, Verfahren und Beispiele\n",
+                        "%sLehrbuch: Elastische und plastische Querschnittstragfähigkeit, "
+                        "Grundlagen, Verfahren und Beispiele\n",
                         Print_Line_Prefix);
             Para_AddSpace(0.3);
         }
