@@ -411,6 +411,10 @@ TEST_F(VerificationRunTest, MethodLinesAndLiterature)
         const std::string list = Run();
         EXPECT_TRUE(Has(list, c.method)) << c.method;
         EXPECT_EQ(Has(list, "Í╬\\Rd╬r = 135.7 N/mm²"), c.shear_strengths) << c.method;
+        // Without shear the line of design strengths ends after the normal stress.
+        if (c.elastic == ELASTIC_STRESS_PLANE) {
+            EXPECT_TRUE(Has(list, "spannung: ╠╬\\x,Rd╬r = 235.0 N/mm²\n")) << c.method;
+        }
         EXPECT_EQ(Has(list, book), c.book) << c.method;
         EXPECT_TRUE(Has(list, "Vorschriften")) << c.method;
     }
