@@ -23,12 +23,6 @@
 #include <initializer_list>
 #include <string>
 
-const double* FEM_Node_Row(const FEM_Node_Table* node, int combination)
-{
-    if (!node || !node->values || combination < 0 || combination >= node->count) return nullptr;
-    return node->values + (size_t)combination * FEM_ROW_SIZE;
-}
-
 void Free_FEM_Node_Table(Position_Record* position)
 {
     if (!position) return;

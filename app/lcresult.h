@@ -8,45 +8,11 @@
 #ifndef KX_APP_LCRESULT_H
 #define KX_APP_LCRESULT_H
 
+#include "fem/femresult.h"
+
 #include <cstdio>
 
 struct Position_Record;
-
-// The values of one FEM node for one load combination: strain (per mille),
-// stresses (N/mm²), the warping value ω and the utilisations of σx, τ, σv
-// and the node's total utilisation U.
-struct FEM_Node_Result {
-    double epsilon, sigma_x, tau, sigma_v, omega;
-    double U_sigma_x, U_tau, U_sigma_v, U;
-    int    spare;
-    int    number;
-};
-
-// A row of FEM_Node_Table.values: ten doubles per load combination, in this
-// order (the tenth is 0).
-enum {
-    FEM_ROW_EPSILON, FEM_ROW_SIGMA_X, FEM_ROW_TAU, FEM_ROW_SIGMA_V, FEM_ROW_OMEGA,
-    FEM_ROW_U_SIGMA_X, FEM_ROW_U_TAU, FEM_ROW_U_SIGMA_V, FEM_ROW_U, FEM_ROW_SIZE = 10
-};
-
-// One node of the position's FEM net with its values over all combinations.
-struct FEM_Node_Table {
-    int     number;
-    double  y, z;              // mm
-    int     count;             // rows held (one per load combination, from 0)
-    double* values;            // owned: count rows of FEM_ROW_SIZE doubles
-    double  governing[9];      // the row of the governing combination (ε .. U)
-    int     marker;            // -1 until a combination was taken as governing
-};
-
-// The FEM results of one combination (elastic or plastic).
-struct FEM_Result_Set {
-    int              first;
-    int              node_count;
-    int              element_count;
-    FEM_Node_Result* nodes;      // owned
-    int*             elements;   // owned, node-index triples
-};
 
 struct Load_Combination_Result {
     // The eight forces as verified (N, M_y, M_z, V_y, V_z, T_t, T_ω, B; N, N·mm, N·mm²).
@@ -64,8 +30,6 @@ struct Load_Combination_Result {
     FEM_Result_Set fem_plastic;
 };
 
-// The row of a node for the combination, or null when the node holds none.
-const double* FEM_Node_Row(const FEM_Node_Table* node, int combination);
 // Gives back the position's FEM node table (with its rows) and element
 // indices; both counts 0.
 void Free_FEM_Node_Table(Position_Record* position);
