@@ -233,33 +233,39 @@ TEST_F(FemRoad, ISectionPolygonGivesItsSecondMoment)
     EXPECT_NEAR(r.Param("#IT="), I_T_thin, 0.1 * I_T_thin);
 }
 
-// A square tube 6 × 6 cm with a 4 × 4 cm hole, written clockwise (the writer
-// turns the loops): A = 6² − 4², I_y = (6⁴ − 4⁴)/12; Bredt's I_T = 4A_m²t/u_m.
+// A square tube 10 × 10 cm with a 9.6 × 9.6 cm hole, written clockwise (the
+// writer turns the loops): A = 10² − 9.6², I_y = (10⁴ − 9.6⁴)/12, and Bredt's
+// I_T = 4 A_m² t/u_m with the midline 9.8 × 9.8 (a solid square would give
+// 0.1406·10⁴).
 TEST_F(FemRoad, PolygonWithHoleLosesTheHolesArea)
 {
-    std::vector<Corner> outer = Box(0, 0, 6, 6), hole = Box(1, 1, 5, 5);
+    std::vector<Corner> outer = Box(0, 0, 10, 10), hole = Box(0.2, 0.2, 9.8, 9.8);
     std::reverse(outer.begin(), outer.end());
     ASSERT_EQ(Run(Polygon_Object(Polygon(1, outer) + Polygon(0, hole))), 0);
     Res_File r = Read_Res(result);
     double A, I_y;
     r.Moments(&A, &I_y);
-    EXPECT_NEAR(A, 20, 1e-6 * 20);
-    EXPECT_NEAR(I_y, (1296.0 - 256.0) / 12, 1e-6 * 1040 / 12);
-    const double I_T_bredt = 4 * 25.0 * 25.0 * 1 / 20;
-    EXPECT_NEAR(r.Param("#IT="), I_T_bredt, 0.1 * I_T_bredt);
+    const double A_closed = 100 - 9.6 * 9.6, I_closed = (1e4 - pow(9.6, 4)) / 12;
+    EXPECT_NEAR(A, A_closed, 1e-6 * A_closed);
+    EXPECT_NEAR(I_y, I_closed, 1e-6 * I_closed);
+    const double I_T_bredt = 4 * pow(9.8 * 9.8, 2) * 0.2 / (4 * 9.8);
+    EXPECT_NEAR(r.Param("#IT="), I_T_bredt, 0.05 * I_T_bredt);
 }
 
-// A thin-walled I as a line model: flanges 10 × 1 cm at z = ±9.5, web 1 cm.
+// A thin-walled I as a line model: flanges 10 × 1 cm at z = ±9.5 (each two
+// plates joined at the web), web 1 cm.
 // The outline's area is 2 b t_f + (h_m − t_f) t_w; I_y from the same outline.
 TEST_F(FemRoad, LineModelIsMeshedOverItsOutline)
 {
     const std::string object =
-        "\nOBJECT\n1 1 1\n\nLINES 3\nNODES 6\n"
-        "NODES\n1 -5 -9.5\n2 5 -9.5\n3 0 -9.5\n4 0 9.5\n5 -5 9.5\n6 5 9.5\n"
+        "\nOBJECT\n1 1 1\n\nLINES 5\nNODES 6\n"
+        "1 -5 -9.5\n2 5 -9.5\n3 0 -9.5\n4 0 9.5\n5 -5 9.5\n6 5 9.5\n"
         "NEWLINES\n"
-        "1 1 2 0 0 1 1 0 0 0 0 0 0 0\n"
-        "2 3 4 0 0 1 1 0 0 0 0 0 0 0\n"
-        "3 5 6 0 0 1 1 0 0 0 0 0 0 0\n";
+        "1 1 3 0 0 1 1 0 0 0 0 0 0 0\n"
+        "2 3 2 0 0 1 1 0 0 0 0 0 0 0\n"
+        "3 3 4 0 0 1 1 0 0 0 0 0 0 0\n"
+        "4 5 4 0 0 1 1 0 0 0 0 0 0 0\n"
+        "5 4 6 0 0 1 1 0 0 0 0 0 0 0\n";
     ASSERT_EQ(Run(object), 0);
     Res_File r = Read_Res(result);
     double A, I_y;
@@ -392,10 +398,10 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndNoResultFile)
         {"unknown profile", "exit 1\n", "\nOBJECT\n3 1 1\nPROFILNAME\nXYZ123\n", FEM_PROF_UNKNOWN},
         {"no PROFILNAME", "exit 1\n", "\nOBJECT\n3 1 1\n", FEM_PROF_NO_NAME},
         {"line model without lines", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 0\nNODES 2\n", FEM_LINE_NO_COUNTS},
-        {"line model short of nodes", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 1\nNODES 3\nNODES\n1 0 0\n",
+        {"line model short of nodes", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 1\nNODES 3\n1 0 0\n",
          FEM_LINE_NO_COUNTS},
         {"line to an unknown node", "exit 1\n",
-         "\nOBJECT\n1 1 1\nLINES 1\nNODES 2\nNODES\n1 0 0\n2 0 10\nNEWLINES\n1 1 7 0 0 1 1 0 0 0 0 0 0 0\n",
+         "\nOBJECT\n1 1 1\nLINES 1\nNODES 2\n1 0 0\n2 0 10\nNEWLINES\n1 1 7 0 0 1 1 0 0 0 0 0 0 0\n",
          FEM_LINE_UNKNOWN_NODE},
         {"negative point count", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 -4 «P» 0\n", FEM_POLY_BAD_RECORD},
         {"points missing", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 4 «P» 0\n1 0 0 0 0\n2 1 0 0 0\n",
