@@ -300,8 +300,9 @@ int FEM_Write_Polygon_Net(FILE* stream)
     int code = _Read_Polygons(stream, polygons);
     int loose = -1;
     if (code == 0 && _Assign_Holes(polygons, &loose) < 0) {
-        FEM_Report("das Polygon %d ist ein Loch, das in keinem Außenpolygon liegt oder eine Ecke berührt",
-                   loose + 1);
+        Profile_Report(FEM_REPORT_SOURCE, nullptr,
+                       "das Polygon %d ist ein Loch, das in keinem Außenpolygon liegt oder eine Ecke berührt",
+                       loose + 1);
         code = FEM_POLY_LOOSE_HOLE;
     }
     const std::string net = FEM_Run_File("Profil.net"), reference = FEM_Run_File("Profil.ref");

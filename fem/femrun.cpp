@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,6 +28,7 @@
 #include "platform/qeltwin.h"
 #include "profile/netcontour.h"
 #include "profile/profdata.h"
+#include "profile/profreport.h"
 #include "profile/secmodel.h"
 
 // Counts of a line model beyond which the file is refused before anything is
@@ -59,19 +59,8 @@ double FEM_Get_Net_Density(void) { return s_net_density; }
 void FEM_Set_Debug_Mode(int on) { s_debug_mode = on ? 1 : 0; }
 int FEM_Get_Debug_Mode(void) { return s_debug_mode; }
 const FEM_Section_Values* FEM_Get_Section_Values(void) { return &s_values; }
-FEM_Section_Values* FEM_Section_Values_State(void) { return &s_values; }
 const char* FEM_Run_Directory(void) { return s_run_directory.c_str(); }
 std::string FEM_Run_File(const char* name) { return s_run_directory + "/" + name; }
-
-void FEM_Report(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    QUBConsolePrintf(stderr, "FEM-Berechnung: %s\n", text);
-}
 
 double FEM_Net_Density_Factor(int line_model, double slenderness)
 {
@@ -127,14 +116,14 @@ static int _Make_Run_Directory(void)
     s_run_directory.clear();
     const char* temp = QUBGetEnv("TEMP");
     if (!temp || !temp[0]) {
-        FEM_Report("die Umgebungsvariable TEMP ist nicht gesetzt");
+        Profile_Report(FEM_REPORT_SOURCE, nullptr, "die Umgebungsvariable TEMP ist nicht gesetzt");
         return 0;
     }
     std::string pattern = std::string(temp) + "/kx-fem.XXXXXX";
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back(0);
     if (!mkdtemp(path.data())) {
-        FEM_Report("kein Arbeitsverzeichnis in %s: %s", temp, strerror(errno));
+        Profile_Report(FEM_REPORT_SOURCE, temp, "kein Arbeitsverzeichnis: %s", strerror(errno));
         return 0;
     }
     s_run_directory = path.data();
@@ -165,12 +154,13 @@ int FEM_Start_Solver(void)
 {
     const char* exec = QUBGetEnv("EXEC");
     if (!exec || !exec[0]) {
-        FEM_Report("die Umgebungsvariable EXEC ist nicht gesetzt: Tiverk nicht gefunden");
+        Profile_Report(FEM_REPORT_SOURCE, nullptr,
+                       "die Umgebungsvariable EXEC ist nicht gesetzt: Tiverk nicht gefunden");
         return FEM_SOLVER_MISSING;
     }
     const std::string program = std::string(exec) + "/" + SOLVER_PROGRAM;
     if (access(program.c_str(), X_OK) != 0) {
-        FEM_Report("%s: %s", program.c_str(), strerror(errno));
+        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk nicht ausführbar: %s", strerror(errno));
         return FEM_SOLVER_MISSING;
     }
     const std::string net = FEM_Run_File(NET_FILE);
@@ -182,8 +172,9 @@ int FEM_Start_Solver(void)
     if (old) setenv("TEMP", saved.c_str(), 1);
     else unsetenv("TEMP");
     if (status == 1) return 0;
-    if (status < 0) FEM_Report("Tiverk (%s) wurde nicht gestartet oder abgebrochen", program.c_str());
-    else FEM_Report("Tiverk endete mit dem Code %d statt 1", status);
+    if (status < 0)
+        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk wurde nicht gestartet oder abgebrochen");
+    else Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk endete mit dem Code %d statt 1", status);
     return FEM_SOLVER_FAILED;
 }
 
@@ -332,7 +323,7 @@ int FEM_Run_Section_File(const char* path)
     if (path && FEM_Result_File_Name(path, result, (int)sizeof result)) remove(result);
     FILE* stream = path ? fopen(path, "r") : nullptr;
     if (!stream) {
-        FEM_Report("%s: %s", path ? path : "(kein Name)", strerror(errno));
+        Profile_Report(FEM_REPORT_SOURCE, path, "nicht lesbar: %s", strerror(errno));
         return FEM_RUN_NO_FILE;
     }
     const int type = _Object_Type(stream);
@@ -347,6 +338,6 @@ int FEM_Run_Section_File(const char* path)
     fclose(stream);
     if (code == FEM_RUN_OK) code = FEM_Convert_Solver_Results(path);
     _Remove_Run_Directory();
-    if (_Failure_Text(code)[0]) FEM_Report("%s: %s (Code %d)", path, _Failure_Text(code), code);
+    if (_Failure_Text(code)[0]) Profile_Report(FEM_REPORT_SOURCE, path, "%s (Code %d)", _Failure_Text(code), code);
     return code;
 }

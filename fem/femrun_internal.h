@@ -7,12 +7,12 @@
 #include <string>
 
 #include "fem/femrun.h"
+#include "profile/profreport.h"
 
 // The net file and the reference file of the run, in its private directory.
 std::string FEM_Run_File(const char* name);
 int  FEM_Get_Debug_Mode(void);
-FEM_Section_Values* FEM_Section_Values_State(void);
-// One line on standard error: "FEM-Berechnung: " and the text.
-void FEM_Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The source of the road's lines on standard error (Profile_Report).
+constexpr const char* FEM_REPORT_SOURCE = "FEM-Berechnung";
 
 #endif

@@ -70,7 +70,7 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path)
     default:
         return NO_SECTION_FILE;
     }
-    FEM_Report("%s: keine Querschnittsdatei für die FEM-Berechnung", path.c_str());
+    Profile_Report(FEM_REPORT_SOURCE, path.c_str(), "keine Querschnittsdatei für die FEM-Berechnung");
     char result[4096];
     remove(path.c_str());
     if (FEM_Result_File_Name(path.c_str(), result, (int)sizeof result)) remove(result);
@@ -83,7 +83,7 @@ int Profile_Update_FEM_Model(Profile_Record* profile, int force)
     const char* suffix = QImport_Section_Object_File();
     const char* file = suffix ? Component_File_Path(suffix) : nullptr;
     if (!file) {
-        FEM_Report("die Position hat keine Querschnittsdatei");
+        Profile_Report(FEM_REPORT_SOURCE, nullptr, "die Position hat keine Querschnittsdatei");
         return NO_SECTION_FILE;
     }
     const std::string path = file;

@@ -10,8 +10,11 @@
 #include "dwqb/dwqb_model.h"
 #include "lib/comppath.h"
 #include "profile/netcontour.h"
+#include "profile/profgeom.h"
 #include "profile/profil.h"
 #include "profile/profimport.h"
+#include "profile/profsection.h"
+#include "profile/qimport.h"
 
 #include <gtest/gtest.h>
 #include <dirent.h>
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "tests/profile/profile_fixture.h"
 
 namespace {
 
@@ -542,6 +546,7 @@ protected:
         FemRoad::SetUp();
         Set_Component_Path(Path("K0001").c_str());
         ASSERT_NE(QImport_Set_Section_Object_File("_03.XPR"), nullptr);
+        QImport_Reset();
         Profile_Forget_FEM_Model();
         Profile_Clear(&profile);
         profile.kind = PROFILE_ROLLED;
@@ -549,6 +554,12 @@ protected:
     }
     void TearDown() override
     {
+        // The global description holds the object of the last export until it
+        // describes a profile without one.
+        Profile_Record plain = kxprofile::Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+        Profile_Build_Section(&plain, 0, 0);
+        Profile_Clear(&plain);
+        QImport_Reset();
         Profile_Clear(&profile);
         Profile_Forget_FEM_Model();
         QImport_Set_Section_Object_File("");
@@ -584,6 +595,28 @@ TEST_F(FemUpdate, CatalogueProfileGetsItsResultFile)
     EXPECT_NE(Profile_Update_FEM_Model(&profile, 0), 0);
     EXPECT_FALSE(Exists(result));
     EXPECT_FALSE(Exists(section));
+}
+
+// A welded I 300 × 150 mm (web 7.1, flanges 10.7 mm) exported as a line model
+// and meshed over its outline: A and I_y of the three plates, the bending
+// coefficient about axis 1 from the exported VALUES block is z/I_1.
+TEST_F(FemUpdate, ParametricProfileRunsAsLineModel)
+{
+    Profile_Clear(&profile);
+    profile = kxprofile::Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);   // the derived values
+    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    Res_File r = Read_Res(result);
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    const double b = 15, h = 30, tf = 1.07, tw = 0.71;
+    const double I_closed = (b * pow(h, 3) - (b - tw) * pow(h - 2 * tf, 3)) / 12;
+    EXPECT_NEAR(A, 2 * b * tf + (h - 2 * tf) * tw, 0.01 * A);
+    EXPECT_NEAR(I_y, I_closed, 0.01 * I_closed);
+    const FEM_Section_Values* v = FEM_Get_Section_Values();
+    ASSERT_EQ(v->flag, 1);
+    EXPECT_NEAR(v->I_1, I_closed, 0.01 * I_closed);
+    for (size_t i = 0; i < r.ids.size(); i += 53) EXPECT_NEAR(r.values[i][2], r.z[i] / v->I_1, 1e-6);
 }
 
 }  // namespace
