@@ -217,6 +217,19 @@ TEST_F(FemRoad, RectangleGivesAreaSecondMomentAndTorsionConstant)
     EXPECT_TRUE(Temp_Is_Empty()) << "the run directory is removed";
 }
 
+// A closing point that repeats the first one (within 0.01 cm) is dropped: the
+// loop has four sides, and the net is the rectangle's.
+TEST_F(FemRoad, RepeatedClosingPointIsDropped)
+{
+    std::vector<Corner> ring = Box(0, 0, 3, 5);
+    ring.push_back({0.005, 0, 0});
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, ring))), 0);
+    double A, I_y;
+    Read_Res(result).Moments(&A, &I_y);
+    EXPECT_NEAR(A, 15, 1e-6 * 15);
+    EXPECT_NEAR(I_y, 3 * 125 / 12.0, 1e-6 * 3 * 125 / 12.0);
+}
+
 // A welded I 20 × 30 cm with 2 cm flanges and a 1 cm web as one polygon:
 // I_y = (b h³ − (b − t_w)(h − 2 t_f)³)/12.
 TEST_F(FemRoad, ISectionPolygonGivesItsSecondMoment)
