@@ -59,7 +59,6 @@ double FEM_Get_Net_Density(void) { return s_net_density; }
 void FEM_Set_Debug_Mode(int on) { s_debug_mode = on ? 1 : 0; }
 int FEM_Get_Debug_Mode(void) { return s_debug_mode; }
 const FEM_Section_Values* FEM_Get_Section_Values(void) { return &s_values; }
-const char* FEM_Run_Directory(void) { return s_run_directory.c_str(); }
 std::string FEM_Run_File(const char* name) { return s_run_directory + "/" + name; }
 
 double FEM_Net_Density_Factor(int line_model, double slenderness)

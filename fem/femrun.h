@@ -104,8 +104,6 @@ int  FEM_Result_File_Name(const char* section_path, char* out, int size);
 int  FEM_Arc_Points(FEM_Arc* arc, double y_a, double z_a, double y_b, double z_b, double r);
 void FEM_Free_Arc(FEM_Arc* arc);
 
-// The private directory of the running road ("" between runs).
-const char* FEM_Run_Directory(void);
 // The net density of a writer: polygons and profiles (line_model 0) take the
 // stored factor above 0.01, else 2; line models the stored factor, else
 // 10 - 0.02·S from the slenderness sum S; both clamped to [2, 6].
