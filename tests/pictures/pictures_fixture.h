@@ -118,6 +118,17 @@ protected:
             if (Starts(l, prefix)) v.push_back(l);
         return v;
     }
+    // The texts of the text lines, between the quote bytes.
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> v;
+        for (const std::string& l : Lines()) {
+            size_t a = l.find("«"), b = l.rfind("»");
+            if (a != std::string::npos && b != std::string::npos && b > a)
+                v.push_back(l.substr(a + 1, b - a - 1));
+        }
+        return v;
+    }
     // The segments of the " 1" lines as (y1, z1, y2, z2).
     std::vector<std::vector<double>> Segments()
     {
