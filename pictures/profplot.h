@@ -58,4 +58,11 @@ void Set_Max_Plot_Height(double cm);
 double Plot_Cross_Section(const Section_Plot_Desc* desc, FILE* print, int options, int axes,
                           int dimensions);
 
+// The input protocol's picture of a parametric or catalogue profile in the
+// graphic block that is open: origin at (ref_y, ref_z), the block's scale,
+// light-blue fill, pen 2, black outlines, angles mirrored about ref_z.
+// Returns S, or 0 and draws nothing when the block has no usable scale.
+double Plot_Profile_In_Block(const Profile_Record* profile, double ref_y, double ref_z,
+                             FILE* print, int options, int axes, int dimensions);
+
 #endif

@@ -516,3 +516,26 @@ TEST(ProfilePlotSettings, MaxHeightIsTruncated)
 }
 
 }  // namespace
+
+namespace {
+
+// The picture of the verification run in its own open block: the block's
+// scale, the protocol's colours and pen.
+TEST_F(ProfilePlotTest, InputProtocolPictureUsesTheOpenBlock)
+{
+    Profile_Record p = Rolled_I();
+    Grafic_Open_Block(out, -20, 330, 180, -20, 0.05, 0.05, 0, nullptr);
+    Clear();
+    EXPECT_NEAR(Plot_Profile_In_Block(&p, 80, 0, out, 1, 1, 1), 20.0, 1e-12);
+    EXPECT_EQ(Lines_With("50 ").front(), Colour_Line(125, 125, 255));
+    EXPECT_EQ(Lines_With(" 4 ").front(), " 4 2");
+    // Written in block units: point 43 (160, 0) times 0.05.
+    std::vector<std::string> fills = Lines_With(" 18 44 ");
+    ASSERT_EQ(fills.size(), 1u);
+    std::vector<Pt> o = Polygon_Points(fills[0]);
+    EXPECT_NEAR(o[43].y, 8.0, 1e-6);
+    EXPECT_EQ(Count_Text("S"), 1);
+    EXPECT_EQ(Plot_Profile_In_Block(nullptr, 0, 0, out, 1, 1, 1), 0.0);
+}
+
+}  // namespace
