@@ -5,24 +5,15 @@
 
 #include "profile/profil.h"
 
-#include <gtest/gtest.h>
+#include "pictures_fixture.h"
 
-#include <cmath>
+using pictures_test::Parametric;
 
 namespace {
 
 Profile_Record Rolled_I()
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_I;
-    p.h = 300;
-    p.t_w = 11;
-    p.b_fo = 160;
-    p.t_fo = 17;
-    p.b_fu = 140;
-    p.t_fu = 13;
-    p.rolled = 1;
+    Profile_Record p = Parametric(PROFILE_I, {300, 11, 160, 17, 140, 13});
     p.r = 21;
     p.r2 = 5;
     return p;
@@ -88,120 +79,67 @@ TEST(ProfileOutline, TurnAboutThePivotWithOriginAndExtraPoint)
     }
 }
 
+// Type, dimensions, radii, rolled flag, inner-contour flag; the point count
+// and corner points of the outline from the origin (0, 0).
 TEST(ProfileOutline, CornersOfTheOtherTypes)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.rolled = 1;
-    Outline o;
-    const auto build = [&](int type, int flip_y = 0, int flip_z = 0, int inner = 0) {
-        p.type = type;
-        o = Outline();
-        Build_Profile_Outline(&p, flip_y, flip_z, inner, nullptr, nullptr, 0, &o.n, o.y, o.z,
-                              nullptr, nullptr);
+    struct Corner {
+        int i;
+        double y, z;
     };
-
-    // Flat bar of thickness 10 and height 100.
-    p.h = 100;
-    p.t_w = 10;
-    build(PROFILE_FLAT);
-    ASSERT_EQ(o.n, 4);
-    Expect_Point(o, 0, 0, 0);
-    Expect_Point(o, 1, 0, 100);
-    Expect_Point(o, 2, 10, 100);
-    Expect_Point(o, 3, 10, 0);
-
-    // Types 0 and 2 give nothing.
-    build(PROFILE_NONE);
-    EXPECT_EQ(o.n, 0);
-    build(PROFILE_ROUND);
-    EXPECT_EQ(o.n, 0);
-
-    // Channel: sharp outer corners at (b_f, 0), (0, 0), (0, h), (b_f, h).
-    p.h = 200;
-    p.t_w = 8;
-    p.b_fo = 75;
-    p.t_fo = 11;
-    p.r = 12;
-    p.r2 = 6;
-    build(PROFILE_U);
-    ASSERT_EQ(o.n, 24);
-    Expect_Point(o, 0, 8, 23);
-    Expect_Point(o, 4, 20, 11);
-    Expect_Point(o, 10, 75, 0);
-    Expect_Point(o, 11, 0, 0);
-    Expect_Point(o, 12, 0, 200);
-    Expect_Point(o, 13, 75, 200);
-    Expect_Point(o, 23, 8, 177);
-
-    // Tube: 32 points on the circle about (d/2, d/2).
-    p.h = 100;
-    build(PROFILE_TUBE);
-    ASSERT_EQ(o.n, 32);
-    for (int k = 0; k < 32; k++) EXPECT_NEAR(std::hypot(o.y[k] - 50, o.z[k] - 50), 50, 1e-9);
-    Expect_Point(o, 0, 100, 50);
-    Expect_Point(o, 8, 50, 100);
-
-    // Rectangular hollow section, rolled: starts at (b - r, 0).
-    p.h = 200;
-    p.t_w = 8;
-    p.b_fo = 100;
-    p.t_fo = 8;
-    p.r = 12;
-    build(PROFILE_RECT_HOLLOW);
-    ASSERT_EQ(o.n, 20);
-    Expect_Point(o, 0, 88, 0);
-    Expect_Point(o, 4, 100, 12);
-    Expect_Point(o, 19, 12, 0);
-    // Welded: every corner sharp.
-    p.rolled = 0;
-    build(PROFILE_RECT_HOLLOW);
-    for (int i = 0; i < 5; i++) Expect_Point(o, i, 100, 0);
-    p.rolled = 1;
-
-    // Box with equal flanges and overhangs of 20: 12 outer points, or the 4
-    // inner web faces.
-    p.h = 400;
-    p.t_w = 10;
-    p.b_fo = p.b_fu = 300;
-    p.t_fo = p.t_fu = 20;
-    p.b_uo = p.b_uu = 20;
-    build(PROFILE_BOX);
-    ASSERT_EQ(o.n, 12);
-    Expect_Point(o, 0, 0, 0);
-    Expect_Point(o, 2, 20, 20);
-    Expect_Point(o, 11, 340, 0);
-    build(PROFILE_BOX, 0, 0, 1);
-    ASSERT_EQ(o.n, 4);
-    Expect_Point(o, 0, 30, 20);
-    Expect_Point(o, 1, 30, 380);
-    Expect_Point(o, 2, 310, 380);
-    Expect_Point(o, 3, 310, 20);
-
-    // Trapezoid with vertical webs: flange and two webs, open at the foot.
-    p.h = 100;
-    p.t_w = 5;
-    p.b_fo = p.b_fu = 80;
-    p.t_fo = 6;
-    build(PROFILE_TRAPEZOID);
-    ASSERT_EQ(o.n, 8);
-    Expect_Point(o, 2, 5, 100);
-    Expect_Point(o, 3, 5, 6);
-    Expect_Point(o, 5, 75, 100);
+    const struct {
+        const char* what;
+        Profile_Record p;
+        double r, r2;
+        int rolled, inner, n;
+        std::vector<Corner> corners;
+    } cases[] = {
+        {"flat bar 10 x 100", Parametric(PROFILE_FLAT, {100, 10}), 0, 0, 1, 0, 4,
+         {{0, 0, 0}, {1, 0, 100}, {2, 10, 100}, {3, 10, 0}}},
+        {"type 0", Parametric(PROFILE_NONE, {100, 10}), 0, 0, 1, 0, 0, {}},
+        {"round bar", Parametric(PROFILE_ROUND, {100}), 0, 0, 1, 0, 0, {}},
+        {"channel: sharp outer corners at (b_f, 0), (0, 0), (0, h), (b_f, h)",
+         Parametric(PROFILE_U, {200, 8, 75, 11}), 12, 6, 1, 0, 24,
+         {{0, 8, 23}, {4, 20, 11}, {10, 75, 0}, {11, 0, 0}, {12, 0, 200}, {13, 75, 200},
+          {23, 8, 177}}},
+        {"tube about (d/2, d/2)", Parametric(PROFILE_TUBE, {100, 10}), 0, 0, 1, 0, 32,
+         {{0, 100, 50}, {8, 50, 100}, {16, 0, 50}}},
+        {"rolled hollow section from (b - r, 0)", Parametric(PROFILE_RECT_HOLLOW, {200, 8, 100, 8}),
+         12, 0, 1, 0, 20, {{0, 88, 0}, {4, 100, 12}, {19, 12, 0}}},
+        {"welded hollow section: sharp corners", Parametric(PROFILE_RECT_HOLLOW, {200, 8, 100, 8}),
+         12, 0, 0, 0, 20, {{0, 100, 0}, {2, 100, 0}, {4, 100, 0}, {5, 100, 200}}},
+        {"box: outer ring", Parametric(PROFILE_BOX, {400, 10, 300, 20, 300, 20, 20, 20}), 0, 0, 1,
+         0, 12, {{0, 0, 0}, {2, 20, 20}, {11, 340, 0}}},
+        {"box: inner web faces", Parametric(PROFILE_BOX, {400, 10, 300, 20, 300, 20, 20, 20}), 0, 0,
+         1, 1, 4, {{0, 30, 20}, {1, 30, 380}, {2, 310, 380}, {3, 310, 20}}},
+        {"trapezoid with vertical webs, open at the foot",
+         Parametric(PROFILE_TRAPEZOID, {100, 5, 80, 6, 80}), 0, 0, 1, 0, 8,
+         {{2, 5, 100}, {3, 5, 6}, {5, 75, 100}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = c.p;
+        p.r = c.r;
+        p.r2 = c.r2;
+        p.rolled = c.rolled;
+        Outline o;
+        Build_Profile_Outline(&p, 0, 0, c.inner, nullptr, nullptr, 0, &o.n, o.y, o.z, nullptr,
+                              nullptr);
+        ASSERT_EQ(o.n, c.n);
+        for (const Corner& k : c.corners) Expect_Point(o, k.i, k.y, k.z);
+        if (p.type == PROFILE_TUBE) {
+            for (int k = 0; k < o.n; k++)
+                EXPECT_NEAR(std::hypot(o.y[k] - 50, o.z[k] - 50), 50, 1e-9);
+        }
+    }
 }
 
 // The angle is turned by 90 degrees more: the leg l_2 ends at (0, -l_2) and
 // the leg l_1 at (-l_1, 0); a flip mirrors before the turn.
 TEST(ProfileOutline, AngleIsTurnedAQuarterMore)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_ANGLE;
-    p.h = 100;   // l_1
-    p.t_w = 10;  // t_1
-    p.b_fo = 60; // l_2
-    p.t_fo = 8;  // t_2
-    p.rolled = 1;
+    // l_1 100, t_1 10, l_2 60, t_2 8.
+    Profile_Record p = Parametric(PROFILE_ANGLE, {100, 10, 60, 8});
     p.r = 12;
     p.r2 = 0;
     const struct {

@@ -7,6 +7,8 @@
 
 #include "ktools/koliplan.h"
 #include "ktools/koliplot.h"
+#include "profile/profil.h"
+#include "tests/ktools/ktools_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/kx_test_support.h"
@@ -79,6 +81,21 @@ inline bool Starts(const std::string& s, const char* prefix)
     return s.compare(0, strlen(prefix), prefix) == 0;
 }
 
+// A rolled parametric profile of the type with the dimension fields in their
+// order h, t_w, b_fo, t_fo, b_fu, t_fu, b_uo, b_uu (fields not given are 0).
+inline Profile_Record Parametric(int type, std::initializer_list<double> dims)
+{
+    Profile_Record p = {};
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = type;
+    p.rolled = 1;
+    double* field[] = {&p.h, &p.t_w, &p.b_fo, &p.t_fo, &p.b_fu, &p.t_fu, &p.b_uo, &p.b_uu};
+    size_t i = 0;
+    for (double d : dims)
+        if (i < 8) *field[i++] = d;
+    return p;
+}
+
 // A graphic block on a temporary file: window (0, 0) to (1000, 1000), unit
 // scales, fill mode and colour mode on, no plan file. Every case starts after
 // the block head.
@@ -102,12 +119,7 @@ protected:
         Grafic_Redirect_Stream(nullptr);
         if (out) fclose(out);
     }
-    void Clear()
-    {
-        fflush(out);
-        ASSERT_EQ(ftruncate(fileno(out), 0), 0);
-        rewind(out);
-    }
+    void Clear() { ktools_test::Empty_Stream(out); }
     std::string Text() { return kxtest::Contents(out); }
     std::vector<std::string> Lines() { return kxtest::Lines(Text()); }
     // The element lines that start with the prefix.

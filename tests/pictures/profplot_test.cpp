@@ -20,17 +20,7 @@ const double SQRT2 = 1.4142135623730951;
 
 Profile_Record I_Profile(double h, double tw, double bo, double to, double bu, double tu)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_I;
-    p.h = h;
-    p.t_w = tw;
-    p.b_fo = bo;
-    p.t_fo = to;
-    p.b_fu = bu;
-    p.t_fu = tu;
-    p.rolled = 1;
-    return p;
+    return Parametric(PROFILE_I, {h, tw, bo, to, bu, tu});
 }
 
 // The rolled I of the outline tests: corners at whole and half millimetres.
@@ -290,14 +280,7 @@ TEST_F(ProfilePlotTest, AxesModesAndMarkers)
 // y_M, the x of the height dimension of a channel: moved by y_S + y_M.
 TEST_F(ProfilePlotTest, ChannelHeightDimensionMovesPastTheShearCentre)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_U;
-    p.h = 200;
-    p.t_w = 8;
-    p.b_fo = 75;
-    p.t_fo = 11;
-    p.rolled = 1;
+    Profile_Record p = Parametric(PROFILE_U, {200, 8, 75, 11});
     p.y_s = -20;
     const double cases[][2] = {{0.05, -4.8}, {30, -4.8 - (-20 + 30)}};
     for (const auto& c : cases) {
@@ -320,14 +303,8 @@ TEST_F(ProfilePlotTest, ChannelHeightDimensionMovesPastTheShearCentre)
 // l_2, "1" in the middle of the leg l_1.
 TEST_F(ProfilePlotTest, AngleLegNumbersStandInTheMiddleOfTheirLegs)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_ANGLE;
-    p.h = 100;     // l_1
-    p.t_w = 10;    // t_1
-    p.b_fo = 60;   // l_2
-    p.t_fo = 8;    // t_2
-    p.rolled = 1;
+    // l_1 100, t_1 10, l_2 60, t_2 8.
+    Profile_Record p = Parametric(PROFILE_ANGLE, {100, 10, 60, 8});
     p.r = 12;
     p.r2 = 6;
     desc.z_mirror = 1;
@@ -349,14 +326,7 @@ TEST_F(ProfilePlotTest, AngleLegNumbersStandInTheMiddleOfTheirLegs)
 
 TEST_F(ProfilePlotTest, HollowSectionFillsOneAreaWithItsHole)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_RECT_HOLLOW;
-    p.h = 200;
-    p.t_w = 8;
-    p.b_fo = 100;
-    p.t_fo = 10;
-    p.rolled = 1;
+    Profile_Record p = Parametric(PROFILE_RECT_HOLLOW, {200, 8, 100, 10});
     p.r = 12;
     p.r2 = 4;
     Plot(p);
@@ -379,14 +349,7 @@ TEST_F(ProfilePlotTest, HollowSectionFillsOneAreaWithItsHole)
 
 TEST_F(ProfilePlotTest, BoxWithEqualFlangesHasOnlyTheTopChain)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_BOX;
-    p.h = 400;
-    p.t_w = 10;
-    p.b_fo = p.b_fu = 300;
-    p.t_fo = p.t_fu = 20;
-    p.b_uo = p.b_uu = 20;
+    Profile_Record p = Parametric(PROFILE_BOX, {400, 10, 300, 20, 300, 20, 20, 20});
     p.rolled = 0;
     Plot(p, 0, 0, 1);
     // Height, then overhang, width, overhang.
@@ -421,15 +384,7 @@ TEST_F(ProfilePlotTest, OwnBlockChoosesItsScaleAndWindow)
         double x1, y1, x2, y2;   // window in mm
     } cases[] = {
         {I_Profile(301.7, 10, 153.1, 16, 141.9, 16), 83.81, -83.81, 335.224, 236.91, -83.81},
-        {[] {
-             Profile_Record f = {};
-             f.kind = PROFILE_PARAMETRIC;
-             f.type = PROFILE_FLAT;
-             f.h = 100;
-             f.t_w = 20;
-             return f;
-         }(),
-         23.81, -23.81, 109.524, 43.81, -9.524},
+        {Parametric(PROFILE_FLAT, {100, 20}), 23.81, -23.81, 109.524, 43.81, -9.524},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p.type);
@@ -475,11 +430,7 @@ TEST_F(ProfilePlotTest, OwnBlockNeedsAPrintListAndAnExtentOfOneMillimetre)
 
 TEST_F(ProfilePlotTest, RoundBarAndTubeAreCirclesAboutTheirCentre)
 {
-    Profile_Record p = {};
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_TUBE;
-    p.h = 100;
-    p.t_w = 10;
+    Profile_Record p = Parametric(PROFILE_TUBE, {100, 10});
     Plot(p);
     std::vector<std::string> fills = Lines_With(" 18 ");
     ASSERT_EQ(fills.size(), 1u);
