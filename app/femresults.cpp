@@ -93,8 +93,8 @@ void ShowNet_Load_Res_to_Position(Position_Record* p, int variant)
     FEM_Free_Position_Net(p);
     if (!_Name_Source_File(p, variant) || !ShowNet_Read_Res()) return;
     const ShowNet_View_Net* net = ShowNet_Get_View_Net();
-    p->net_nodes =
-        (FEM_Net_Node*)Mem_Calloc(__FILE__, __LINE__, "null", net->node_count, sizeof(FEM_Net_Node));
+    p->net_nodes = (FEM_Net_Node*)Mem_Calloc(__FILE__, __LINE__, "null", net->node_count,
+                                             sizeof(FEM_Net_Node));
     p->net_elements = (FEM_Net_Element*)Mem_Calloc(__FILE__, __LINE__, "null", net->triangle_count,
                                                    sizeof(FEM_Net_Element));
     if (!p->net_nodes || !p->net_elements) Memory_Shortage_Abort();
@@ -269,7 +269,8 @@ static void _Build_Tables(Position_Record* p)
 {
     Free_FEM_Node_Table(p);
     const int n = p->net_node_count, m = p->net_element_count;
-    p->fem_nodes = (FEM_Node_Table*)Mem_Calloc(__FILE__, __LINE__, "null", n, sizeof(FEM_Node_Table));
+    p->fem_nodes =
+        (FEM_Node_Table*)Mem_Calloc(__FILE__, __LINE__, "null", n, sizeof(FEM_Node_Table));
     p->fem_elements = (int*)Mem_Calloc(__FILE__, __LINE__, "null", 3 * m, sizeof(int));
     if (!p->fem_nodes || !p->fem_elements) Memory_Shortage_Abort();
     for (int i = 0; i < n; i++) {
@@ -380,7 +381,8 @@ static void _Governing(FEM_Node_Table* t)
     for (int c = 0; c < t->count; c++) {
         const double* row = FEM_Node_Row(t, c);
         const double U = row[FEM_ROW_U];
-        if (t->marker == -1 || (g[FEM_ROW_U] > NOT_COMPUTED && (U > g[FEM_ROW_U] || U < NOT_COMPUTED))) {
+        const bool computed = g[FEM_ROW_U] > NOT_COMPUTED;
+        if (t->marker == -1 || (computed && (U > g[FEM_ROW_U] || U < NOT_COMPUTED))) {
             memcpy(g, row, 9 * sizeof(double));
             t->marker = 0;
         }

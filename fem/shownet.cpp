@@ -195,7 +195,8 @@ static int _Read_Triangles(FILE* f, long file_size)
         (ShowNet_Triangle*)Mem_Calloc(__FILE__, __LINE__, "null", m, sizeof(ShowNet_Triangle));
     if (!s_net.triangles) Memory_Shortage_Abort();
     std::unordered_map<int, ShowNet_Node*> by_number;
-    for (int i = s_net.node_count - 1; i >= 0; i--) by_number[s_net.nodes[i].number] = &s_net.nodes[i];
+    for (int i = s_net.node_count - 1; i >= 0; i--)
+        by_number[s_net.nodes[i].number] = &s_net.nodes[i];
     std::string line;
     int count = 0;
     while (count < m && _Read_Line(f, &line)) {
