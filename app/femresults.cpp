@@ -67,7 +67,7 @@ void FEM_Free_Position_Net(Position_Record* p)
 // Loading
 // ---------------------------------------------------------------------------
 
-// Step 1: the name of the source file without ".res", split into directory
+// The name of the source file without ".res", split into directory
 // and name for the view net's reader; 0 when it cannot be formed.
 static int _Name_Source_File(const Position_Record* p, int variant)
 {
@@ -149,7 +149,7 @@ static double _Aluminium_Strain(double sigma, double E, double f_o)
     return 1000.0 * (sigma / E + s * 0.002 * pow(fabs(sigma) / f_o, n));
 }
 
-// Step 6: the strain of the elastic view from σ by Hooke, or for aluminium
+// The strain of the elastic view from σ by Hooke, or for aluminium
 // with the position's Annex E option by the Ramberg-Osgood law.
 static double _Strain(const Position_Record* p, double sigma)
 {
@@ -165,7 +165,7 @@ struct Node_Values {
     double epsilon, sigma, tau, sigma_v, omega;
 };
 
-// Step 3: the stresses from the twenty coefficients of the FEM solver (c4
+// The stresses from the twenty coefficients of the FEM solver (c4
 // already divided by I_ω); false when N acts on a section without area.
 static bool _From_Solver(const Position_Record* p, const Load_Combination_Result& r,
                          const double* c, Node_Values* v)
@@ -186,7 +186,7 @@ static bool _From_Solver(const Position_Record* p, const Load_Combination_Result
     return true;
 }
 
-// Step 4: the stresses from the nine unit-force coefficients of the elastic
+// The stresses from the nine unit-force coefficients of the elastic
 // node stress file.
 static void _From_Mesh_Elastic(const Load_Combination_Result& r, const double* c, Node_Values* v)
 {
@@ -262,7 +262,7 @@ static Design_Limits _Limits(const Position_Record* p)
     return d;
 }
 
-// Step 4: the node table (number, y, z) and the element index table, whose
+// The node table (number, y, z) and the element index table, whose
 // triples are the positions of the corner nodes in the node table (-1 for a
 // corner that no node bears).
 static void _Build_Tables(Position_Record* p)
@@ -292,7 +292,7 @@ static void _Build_Tables(Position_Record* p)
     p->fem_element_count = m;
 }
 
-// Step 5 for one combination: its node results and element corners; 1 when
+// For one combination: its node results and element corners; 1 when
 // a node's stresses were not computable.
 static int _Build_Set(Position_Record* p, int index, int variant, const Design_Limits& d)
 {
@@ -368,7 +368,7 @@ int FEM_Build_Result_Sets(Position_Record* p, int variant)
 // Node tables
 // ---------------------------------------------------------------------------
 
-// Step 2: an entry is taken over while none governs, or, while the
+// An entry is taken over while none governs, or, while the
 // governing one was computed, when it is larger or was not computed (which
 // then stays).
 static void _Governing(FEM_Node_Table* t)

@@ -96,7 +96,7 @@ static long _File_Size(FILE* f)
     return size > 0 ? size : 0;
 }
 
-// Step 3: the warping constant, the number of the first key that begins with
+// The warping constant, the number of the first key that begins with
 // "#IW" among the n key-value pairs of the parameter block; 0 without one.
 static double _Read_Warping_Constant(FILE* f)
 {
@@ -150,7 +150,7 @@ static bool _Parse_Node(const std::string& line, ShowNet_Node* node, int value_c
     return true;
 }
 
-// Step 4: the node list with its box; the nodes read.
+// The node list with its box; the nodes read.
 static int _Read_Nodes(FILE* f, long file_size, double I_w, ShowNet_Window* box)
 {
     int n = 0;
@@ -183,7 +183,7 @@ static int _Read_Nodes(FILE* f, long file_size, double I_w, ShowNet_Window* box)
     return count;
 }
 
-// Step 6: the triangles, their corners found by node number (the first node
+// The triangles, their corners found by node number (the first node
 // that bears it).
 static int _Read_Triangles(FILE* f, long file_size)
 {
