@@ -28,4 +28,32 @@ int Collect_Polygon_Section_Points(const Profile_Record* rec, double u[], double
 int Get_Polygon_Section_Points(const Profile_Record* rec, double u[], double w[], int id[],
                                int number[]);
 
+// Option bits of Plot_Polygon_Section.
+enum { POLYGON_NO_HOLE_LINES = 2,   // no outlines and no numbers of holes
+       POLYGON_NO_NUMBERS = 4 };    // no node and line numbers, no axes of the node coordinates
+
+// The picture of the imported section of desc: filled solids with holes in
+// the hole colour (polygon form) or the plates through the section model and
+// as lines (line form), each form with node numbers, the axes of the node
+// coordinates and two overall dimension lines when annotations is not 0.
+// Axes mode: 0 none, 1 principal and y/z axes with S and M, 2 an unlabelled
+// axis cross with S and M, 3 a centroid dot with S and M, others S and M.
+// Draws into the open block at desc's scale, or with a scale below 1e-8
+// chooses one and writes a block of its own on print. Returns the scale used,
+// or desc's scale when nothing was drawn (not an imported section, no nodes,
+// line form without lines, polygon form with lines, an extent below 1 mm).
+double Plot_Polygon_Section(const Section_Plot_Desc* desc, FILE* print, int options, int axes,
+                            int annotations);
+// The input protocol's picture of an imported section in the open graphic
+// block: origin (ref_y, ref_z), the block's scale, light-blue fill, pen 2,
+// black outlines. Returns S, or 0 and draws nothing when the block has no
+// usable scale.
+double Plot_Polygon_In_Block(const Profile_Record* profile, double ref_y, double ref_z,
+                             FILE* print, int options, int axes, int annotations);
+// The input protocol's picture of any profile in the open block: an imported
+// section (polygon not 0) as above, else the picture of a parametric or
+// catalogue profile.
+void Plot_Section_In_Block(const Profile_Record* profile, double ref_y, double ref_z, FILE* print,
+                           int polygon, int options, int axes, int annotations);
+
 #endif

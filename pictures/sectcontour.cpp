@@ -9,6 +9,12 @@
 
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_outline.h"
+#include "ktools/koliplot.h"
+#include "ktools/koliplot_line.h"
+#include "ktools/ktools_util.h"
+#include "pictures/plotcol.h"
+
+static const int CONTOUR_PEN = 2;
 
 // Outlines exist only in outline mode: the model's own flag or the engine's switch.
 static bool _Outlines_Available(void)
@@ -62,4 +68,32 @@ int Sample_Section_Contour(double* y, double* z, int max_points)
         }
     }
     return count;
+}
+
+void Plot_Section_Contour(double y_offset, double z_offset, double scale)
+{
+    if (!_Outlines_Available()) return;
+    const int lines = _Model_Line_Count();
+    for (int i = 0; i < lines; ++i) {
+        const DWQB_Outline_Segment* outline = _Model_Line_Outline(i);
+        if (!outline) continue;
+        Grafic_Begin_Group();
+        Select_Plot_Colour(Plot_Brown);
+        Stream_Printf(Grafic_Get_Stream(), " 4 %d\n", CONTOUR_PEN);
+        for (int k = 0; k < DWQB_OUTLINE_SEGMENTS; ++k) {
+            if (!_Segment_Drawn(outline[k])) continue;
+            const int n = _Segment_Pieces(outline[k], k);
+            double y0, z0;
+            DWQB_Outline_Point(-1.0, &outline[k], &y0, &z0);
+            for (int p = 1; p <= n; ++p) {
+                double y1, z1;
+                DWQB_Outline_Point(-1.0 + 2.0 * p / n, &outline[k], &y1, &z1);
+                Grafic_Line(scale * y0 + y_offset, scale * z0 + z_offset, scale * y1 + y_offset,
+                            scale * z1 + z_offset);
+                y0 = y1;
+                z0 = z1;
+            }
+        }
+        Grafic_End_Group();
+    }
 }

@@ -1,7 +1,8 @@
 // Outline points of the thin-walled engine's current model: a straight plate
 // samples its rectangle, a curved plate samples its two faces on the circles
 // of radius R -/+ t/2 with twice the arc's pieces, full arrays end the list,
-// and without outline mode there are no points.
+// and without outline mode there are no points. The drawn outline: one brown
+// group of pen 2 per plate whose lines close the scaled and moved outline.
 #include "pictures/sectcontour.h"
 
 #include "dwqb/dwqb_calc.h"
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+#include "pictures/plotcol.h"
+#include "pictures_fixture.h"
 #include "support/kx_test_support.h"
 
 namespace {
@@ -24,31 +27,34 @@ struct Plate {
     double t, sagitta;
 };
 
+// A model of plates from the origin (line i + 1 to node i + 2), calculated
+// in outline mode.
+void Build_Plates(const std::vector<Plate>& plates)
+{
+    DWQB_Reset();
+    DWQB_Model.outline_switch = 1;
+    DWQB_Add_Node(1, 0, 0);
+    for (size_t i = 0; i < plates.size(); ++i) {
+        const Plate& p = plates[i];
+        DWQB_Add_Node((int)i + 2, p.y_b, p.z_b);
+        DWQB_Line_Props props = {};
+        props.t_a = props.t_b = p.t;
+        props.sagitta = p.sagitta;
+        DWQB_Add_Line((int)i + 1, 0, 1, (int)i + 2, &props);
+    }
+    ASSERT_EQ(DWQB_Calculate(), 0);
+    ASSERT_EQ(DWQB_Model.header.line_count, (int)plates.size());
+}
+
 class ContourSampling : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        switch_before = DWQB_Model.outline_switch;
-        DWQB_Reset();
-        DWQB_Model.outline_switch = 1;
-    }
+    void SetUp() override { switch_before = DWQB_Model.outline_switch; }
     void TearDown() override
     {
         DWQB_Reset();
         DWQB_Model.outline_switch = switch_before;
     }
-    // A model of one plate from the origin, calculated in outline mode.
-    void Build(const Plate& p)
-    {
-        DWQB_Add_Node(1, 0, 0);
-        DWQB_Add_Node(2, p.y_b, p.z_b);
-        DWQB_Line_Props props = {};
-        props.t_a = props.t_b = p.t;
-        props.sagitta = p.sagitta;
-        DWQB_Add_Line(1, 0, 1, 2, &props);
-        ASSERT_EQ(DWQB_Calculate(), 0);
-        ASSERT_EQ(DWQB_Model.header.line_count, 1);
-    }
+    void Build(const Plate& p) { Build_Plates({p}); }
     int Sample(int max_points)
     {
         y.assign(ROOM, 0.0);
@@ -132,6 +138,73 @@ TEST_F(ContourSampling, WithoutOutlineModeThereAreNoPoints)
     DWQB_Reset();
     DWQB_Model.outline_switch = 1;
     EXPECT_EQ(Sample(ROOM), 0) << "no lines";
+}
+
+class ContourPlot : public pictures_test::PictureTest {
+protected:
+    void SetUp() override
+    {
+        PictureTest::SetUp();
+        Init_Plot_Colours();
+        switch_before = DWQB_Model.outline_switch;
+    }
+    void TearDown() override
+    {
+        DWQB_Reset();
+        DWQB_Model.outline_switch = switch_before;
+        PictureTest::TearDown();
+    }
+    int switch_before = 0;
+};
+
+// An angle of two plates 10 x 1 (along y and along z): two groups, each in
+// brown with pen 2, whose lines run end to end round the plate's outline,
+// scaled by 2 and moved by (100, 50). The two outlines tile the angle, whose
+// area is 20 (the legs meet in a mitre), so their shoelace areas add up to
+// 2^2 20.
+TEST_F(ContourPlot, EachPlateIsAClosedBrownGroup)
+{
+    Build_Plates({{10, 0, 1, 0}, {0, 10, 1, 0}});
+    Plot_Section_Contour(100, 50, 2);
+    std::vector<std::string> l = Lines();
+    std::vector<std::vector<std::vector<double>>> groups;
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (l[i] != " 30") continue;
+        ASSERT_LT(i + 3, l.size());
+        EXPECT_EQ(l[i + 1], " 52");
+        EXPECT_EQ(l[i + 2], pictures_test::Colour_Line(128, 64, 0));
+        EXPECT_EQ(l[i + 3], " 4 2");
+        groups.emplace_back();
+        for (size_t j = i + 4; j < l.size() && l[j] != " 31"; ++j) {
+            ASSERT_TRUE(pictures_test::Starts(l[j], " 1  ")) << l[j];
+            groups.back().push_back(pictures_test::Numbers(l[j]));
+        }
+    }
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(l.back(), " 53");
+    double area = 0;
+    for (const auto& g : groups) {
+        ASSERT_GE(g.size(), 4u);
+        std::vector<double> y, z;
+        for (size_t k = 0; k < g.size(); ++k) {
+            const std::vector<double>& next = g[(k + 1) % g.size()];
+            EXPECT_NEAR(g[k][2], next[0], 1e-9) << "segment " << k << " ends where the next begins";
+            EXPECT_NEAR(g[k][3], next[1], 1e-9);
+            y.push_back(g[k][0]);
+            z.push_back(g[k][1]);
+        }
+        area += std::fabs(kxtest::Shoelace((int)y.size(), y.data(), z.data()));
+    }
+    EXPECT_NEAR(area, 80.0, 1e-9);
+}
+
+TEST_F(ContourPlot, NothingWithoutOutlineMode)
+{
+    Build_Plates({{10, 0, 1, 0}});
+    DWQB_Model.outline_switch = 0;
+    DWQB_Model.header.flags &= ~DWQB_FLAG_OUTLINE;
+    Plot_Section_Contour(0, 0, 1);
+    EXPECT_EQ(Text(), "");
 }
 
 }  // namespace
