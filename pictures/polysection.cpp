@@ -168,6 +168,8 @@ static void _Clear_Buffers(void)
     memset(&s_holes, 0, sizeof s_holes);
 }
 
+// A node or line number on a filled square of 2 mm of paper in the hole
+// colour, so that it stays readable over the section's fill.
 static void _Number_Square(const Picture& p, double y, double z, int number, int colour)
 {
     char text[16];
