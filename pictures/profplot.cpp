@@ -489,21 +489,28 @@ double Plot_Cross_Section(const Section_Plot_Desc* desc, FILE* print, int option
     return r.S;
 }
 
-double Plot_Profile_In_Block(const Profile_Record* profile, double ref_y, double ref_z,
-                             FILE* print, int options, int axes, int dimensions)
+int Init_Block_Plot_Desc(Section_Plot_Desc* desc, const Profile_Record* profile, double ref_y,
+                         double ref_z)
 {
     double sx, sy;
     Grafic_Get_Scales(&sx, &sy);
-    if (!profile || !(sx > 0) || !std::isfinite(sx)) return 0.0;
+    if (!profile || !(sx > 0) || !std::isfinite(sx)) return 0;
+    Init_Section_Plot_Desc(desc);
+    desc->origin_y = ref_y;
+    desc->origin_z = ref_z;
+    desc->scale = 1.0 / sx;
+    desc->fill_colour = Plot_Light_Blue;
+    desc->pen = 2;
+    desc->outline_colour = Plot_Black;
+    desc->z_mirror = profile->type == PROFILE_ANGLE;
+    desc->profile = profile;
+    return 1;
+}
+
+double Plot_Profile_In_Block(const Profile_Record* profile, double ref_y, double ref_z,
+                             FILE* print, int options, int axes, int dimensions)
+{
     Section_Plot_Desc desc;
-    Init_Section_Plot_Desc(&desc);
-    desc.origin_y = ref_y;
-    desc.origin_z = ref_z;
-    desc.scale = 1.0 / sx;
-    desc.fill_colour = Plot_Light_Blue;
-    desc.pen = 2;
-    desc.outline_colour = Plot_Black;
-    desc.z_mirror = profile->type == PROFILE_ANGLE;
-    desc.profile = profile;
+    if (!Init_Block_Plot_Desc(&desc, profile, ref_y, ref_z)) return 0.0;
     return Plot_Cross_Section(&desc, print, options, axes, dimensions);
 }

@@ -58,6 +58,12 @@ void Set_Max_Plot_Height(double cm);
 double Plot_Cross_Section(const Section_Plot_Desc* desc, FILE* print, int options, int axes,
                           int dimensions);
 
+// The description of the input protocol's picture in the graphic block that
+// is open: origin at (ref_y, ref_z), the block's scale, light-blue fill, pen
+// 2, black outlines, angles mirrored about ref_z. 1, or 0 (desc untouched)
+// for a null profile or a block without a usable scale.
+int Init_Block_Plot_Desc(Section_Plot_Desc* desc, const Profile_Record* profile, double ref_y,
+                         double ref_z);
 // The input protocol's picture of a parametric or catalogue profile in the
 // graphic block that is open: origin at (ref_y, ref_z), the block's scale,
 // light-blue fill, pen 2, black outlines, angles mirrored about ref_z.
