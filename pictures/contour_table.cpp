@@ -238,6 +238,18 @@ static void _Write_Title(FILE* print, const bool shown[COLUMNS], int flags)
     Para_Printf(print, "%s\n", words.c_str());
 }
 
+// The values a stress column underlines: sigma_x at both extremes, tau
+// where it reaches the largest magnitude, sigma_v at its maximum.
+static void _Stress_Marks(int c, const Extremes& x, double* low, double* high)
+{
+    if (c == COL_SIGMA_X) {
+        *low = x.min_sigma_x;
+        *high = x.max_sigma_x;
+    } else {
+        *low = *high = c == COL_TAU ? x.max_abs_tau : x.max_sigma_v;
+    }
+}
+
 static void _Write_Combination_Row(FILE* print, const double* r, const FEM_Node_Table& node,
                                    const bool shown[COLUMNS], const Extremes& x)
 {
@@ -246,20 +258,14 @@ static void _Write_Combination_Row(FILE* print, const double* r, const FEM_Node_
     for (int c = 0; c < COLUMNS; c++) {
         if (!shown[c]) continue;
         const double v = r[COLUMN_TEXTS[c].row];
-        switch (c) {
-        case COL_EPSILON:
+        if (c == COL_EPSILON) {
             fprintf(print, "%s", Oli_Cell_8_3_Mark_Extremes_Text(x.min_epsilon, x.max_epsilon, v));
-            break;
-        case COL_SIGMA_X:
-            fprintf(print, "%s", Oli_Cell_8_2_Mark_Extremes_Text(x.min_sigma_x, x.max_sigma_x, v));
-            break;
-        case COL_TAU:
-            fprintf(print, "%s", Oli_Cell_8_2_Mark_Extremes_Text(x.max_abs_tau, x.max_abs_tau, v));
-            break;
-        case COL_SIGMA_V:
-            fprintf(print, "%s", Oli_Cell_8_2_Mark_Extremes_Text(x.max_sigma_v, x.max_sigma_v, v));
-            break;
-        default: _Write_Utilisation(print, c, x.max_u, v); break;
+        } else if (_Is_Stress(c)) {
+            double low, high;
+            _Stress_Marks(c, x, &low, &high);
+            fprintf(print, "%s", Oli_Cell_8_2_Mark_Extremes_Text(low, high, v));
+        } else {
+            _Write_Utilisation(print, c, x.max_u, v);
         }
     }
     fprintf(print, "\n");

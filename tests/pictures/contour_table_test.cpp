@@ -103,6 +103,28 @@ TEST_F(PointTable, CombinationTableGolden)
     EXPECT_LT(out.find("Dehnungen, Spannungen"), out.find("#SHOWTABLE"));
 }
 
+// Shear and equivalent stress are underlined at their largest value; without
+// normal stresses the stress group holds two columns.
+TEST_F(PointTable, ShearAndEquivalentStressMarkTheirMaximum)
+{
+    const double tau[3] = {10, 30, 20}, sigma_v[3] = {50, 60, 40};
+    Net net({{0, -10}, {0, 0}, {0, 10}}, 1, [&](double, double z, int, double* row) {
+        const int i = (int)(z / 10) + 1;
+        row[FEM_ROW_TAU] = tau[i];
+        row[FEM_ROW_SIGMA_V] = sigma_v[i];
+    });
+    const std::string out = Table(net, 0, 0, CONTOUR_TABLES | CONTOUR_STRESSES);
+    EXPECT_EQ(Table_Block(out),
+              "#SHOWTABLE\n0 0 0\n1 1 -1 -1 6 0 0 0 0 0 0 0 2\n14.4 14.6 14.5 14.5 32.5 32.5\n"
+              " " + std::string("    y  ") + "    z  " + "     Í   " + "     ╠╬\\v╬r  " + "\n"
+                  + " " + "    mm " + "    mm " + "    N/mm²" + "    N/mm²" + "\n"
+                  + "     0.0  -10.0    10.00    50.00\n"
+                  + "     0.0    0.0 ╬u   30.00╬r ╬u   60.00╬r\n"
+                  + "     0.0   10.0    20.00    40.00\n"
+                  + "#END_OF_TEXT\n@OLI YPOS 1 -0.5\n@OLI FLAGS 0x380\n");
+    EXPECT_NE(out.find(" y,z: Knotenkoordinaten;  Í,╠╬\\v╬r: Spannungen\n"), std::string::npos);
+}
+
 // The flags choose the column groups; the title names them, the separators
 // follow the columns shown, the legend lists the symbols shown. Partial
 // utilisations appear for aluminium only.
