@@ -12,7 +12,11 @@
 #include "lib/stdiobridge.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "profile/profimport.h"
 #include "profile/qimport.h"
+#include "verify/nodefile.h"
+#include "verify/sectiondata.h"
+#include "verify/verientry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,8 +95,17 @@ int main(int argc, char** argv)
 
     Init_Stdio_Bridge();
     Init_RFont();
-    // The exchange with KX-SEKTA: the position's conversion store and record file.
+    // The verification core: the line model of any section and the node
+    // stress files of each combination, named after the file id.
+    Set_Line_Model_Type(2);
+    Set_Res_File_Output(1);
+    Set_File_Id_Suffix_Source(File_Id_Suffix);
+    // The exchange with KX-SEKTA: the position's conversion store, record
+    // file and section object file.
+    QImport_Install();
     char name[32];
+    snprintf(name, sizeof name, "_%02d.XPR", file_id);
+    QImport_Set_Section_Object_File(name);
     snprintf(name, sizeof name, "_%02d.GRQ", file_id);
     QImport_Set_Store_File(name);
     snprintf(name, sizeof name, "_%02d.QIN", file_id);

@@ -1,65 +1,708 @@
-// verirun.cpp - the verification run: title, remarks, input protocol and the
-// preparation of the position; the checks of the combinations are installed.
+// verirun.cpp - the verification run of a position: every load combination is
+// checked, the governing values are found and, with an open print list, the
+// whole report body is written (input protocol and picture, one section per
+// combination, result table, final result, annex values, literature).
+// The run owns no memory of its own; the results live in the position record.
+// Utilisations: a value below -0.001, and a NaN, mean "could not be computed"
+// and are carried as a failure through the governing values to the verdict.
 #include "app/verirun.h"
 
+#include "app/lcresult.h"
+#include "app/lcverify.h"
 #include "app/position.h"
+#include "app/printhead.h"
+#include "app/startup.h"
+#include "app/verihooks.h"
+#include "ktools/koliplan.h"
+#include "ktools/koliplot.h"
+#include "ktools/koliplot_line.h"
+#include "ktools/koliplot_text.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_head.h"
 #include "ktools/koliwrt_marks.h"
-#include "app/printhead.h"
+#include "ktools/koliwrt_verdict.h"
+#include "ktools/ktools_util.h"
+#include "ktools/ravo.h"
+#include "lib/comppath.h"
+#include "lib/ctools_geo.h"
 #include "lib/texttools.h"
+#include "nad/nadec9.h"
 #include "nad/nadnorm.h"
+#include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "platform/qeltgrft.h"
 #include "profile/profprint.h"
+#include "profile/qimport_print.h"
 
-static Verify_Combinations_Fn s_verify_combinations;
+#include <cmath>
+#include <string>
 
+// Colours of the cross-section picture: light blue for the section, black for
+// texts and dimensions, green for the axis cross.
+enum { PICTURE_COLOUR = 5, TEXT_COLOUR = 0, AXIS_COLOUR = 10 };
+// Below this a utilisation means "could not be computed".
+static const double FAILED_LIMIT = -0.001;
 
-void Set_Verify_Combinations(Verify_Combinations_Fn function)
+static Combination_Check_Fn s_combination_check;
+
+void Set_Combination_Check(Combination_Check_Fn check)
 {
-    s_verify_combinations = function;
+    s_combination_check = check;
 }
+
+static int _Check_Combination(Position_Record* position, int index, FILE* print, int mode)
+{
+    if (s_combination_check) return s_combination_check(position, index, print, mode);
+    return Verify_Load_Combination(position, index, print, mode);
+}
+
+static bool _Aluminium(const Position_Record* position)
+{
+    return position->material_kind == MATERIAL_KIND_ALUMINIUM;
+}
+
+static bool _Imported(const Profile_Record& profile)
+{
+    return profile.kind == PROFILE_IMPORTED;
+}
+
+// A utilisation as the governing values read it: NaN is a failed value.
+static double _Utilisation(double value)
+{
+    return std::isnan(value) ? -1.0 : value;
+}
+
+static void _Level_Down(void)
+{
+    Set_Verify_Heading_Level(Get_Verify_Heading_Level() - 1);
+}
+
+// A main section of the print list: heading at level 1, content at level 2.
+static void _Main_Heading(FILE* print, const char* text)
+{
+    Para_EndText(print);
+    OLI_reserveSpaceCM(print, 3.0);
+    Set_Verify_Heading_Level(1);
+    Oli_Heading(print, Get_Verify_Heading_Level(), 0, "%s", text);
+    Set_Verify_Heading_Level(2);
+}
+
+// One line saying that a service of a later program part is missing.
+static void _Service_Missing(FILE* print, const char* what)
+{
+    Para_Printf(print, "%s%s: in dieser Programmversion nicht verfügbar %s\n", Print_Line_Prefix,
+                what, Oli_Mark_Note());
+}
+
+static void _Init_Plot_Colours(void)
+{
+    if (Get_Verify_Services()->init_plot_colours) Get_Verify_Services()->init_plot_colours();
+}
+
+static void _Select_Plot_Colour(int colour)
+{
+    if (Get_Verify_Services()->select_plot_colour) Get_Verify_Services()->select_plot_colour(colour);
+}
+
+// ---------------------------------------------------------------------------
+// Title
+// ---------------------------------------------------------------------------
 
 static void _Print_Title(Position_Record* position, FILE* print)
 {
-    const bool aluminium = position->material_kind == MATERIAL_KIND_ALUMINIUM;
-    Para_Printf(print, "Querschnittsnachweis");
-    const char* norm = Norm_Designation(aluminium ? NORM_EN_1999_1_1 : NORM_EN_1993_1_1, 1, 1);
+    const int code = _Aluminium(position) ? NORM_EN_1999_1_1 : NORM_EN_1993_1_1;
+    const char* norm = Norm_Designation(code, 1, 1);
     const char* annex = NAD_Get_Display_Name();
+    Para_Printf(print, "Querschnittsnachweis");
     Para_Printf(print, "  ╬S%s, NA: %s", norm ? norm : "", annex ? annex : "");
     Para_Printf(print, "\n");
     Para_AddSpace(0.3);
     Oli_Preliminary_Remarks(print, position->print_control.remarks);
 }
 
-static void _Print_Input_Protocol(Position_Record* position, FILE* print)
+// ---------------------------------------------------------------------------
+// Cross-section picture
+// ---------------------------------------------------------------------------
+
+struct Picture_Frame {
+    double u, v;            // extent of the section, mm
+    double room_w, room_h;  // room of the picture, cm
+    double angle;           // turn of the block, rad
+};
+
+// Extent of the section and room of its picture; false for nothing to draw.
+static bool _Picture_Extent(const Profile_Record& p, Picture_Frame* frame)
+{
+    *frame = Picture_Frame{0.0, 0.0, 16.0, 22.0, 0.0};
+    if (_Imported(p)) {
+        if (p.import_kind == 0) {
+            frame->u = p.width_imp;
+            frame->v = p.height_imp;
+            return true;
+        }
+        if (p.node_count < 1 || !p.nodes) return false;
+        double y0 = p.nodes[0].y, y1 = y0, z0 = p.nodes[0].z, z1 = z0;
+        for (int i = 1; i < p.node_count; i++) {
+            y0 = fmin(y0, p.nodes[i].y), y1 = fmax(y1, p.nodes[i].y);
+            z0 = fmin(z0, p.nodes[i].z), z1 = fmax(z1, p.nodes[i].z);
+        }
+        frame->u = y1 - y0;
+        frame->v = z1 - z0;
+        return true;
+    }
+    frame->v = p.h;
+    switch (p.type) {
+    case PROFILE_FLAT: frame->u = p.t_w; frame->room_h = 16.0; break;
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: frame->u = p.h; break;
+    case PROFILE_ANGLE:
+        frame->u = p.b_fo;
+        frame->room_w = 22.0;
+        frame->room_h = 16.0;
+        frame->angle = M_PI / 2.0;
+        break;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+    case PROFILE_TRAPEZOID:
+        frame->u = fmax(p.b_fo, p.b_fu);
+        break;
+    case PROFILE_C: case PROFILE_U:
+        frame->u = p.b_fo + (fabs(p.y_M) > 0.1 ? p.y_s + p.y_M : 0.0);
+        break;
+    case PROFILE_RECT_HOLLOW: case PROFILE_T: case PROFILE_Z: case PROFILE_HALF_I:
+        frame->u = p.b_fo;
+        break;
+    case PROFILE_BOX: frame->u = fmax(2.0 * p.b_uo + p.b_fo, 2.0 * p.b_uu + p.b_fu); break;
+    default: return false;
+    }
+    return true;
+}
+
+// Reference point of the picture: where the profile's origin is put.
+static void _Picture_Reference(const Profile_Record& p, const Picture_Frame& f, double* y, double* z)
+{
+    *y = f.u / 2.0;
+    *z = 0.0;
+    if (_Imported(p)) {
+        *y = 0.0;
+    } else if (p.type == PROFILE_FLAT) {
+        *y = f.u / 2.0 - p.t_w / 2.0;
+    } else if (p.type == PROFILE_ANGLE) {
+        *y = f.u / 2.0 - p.h / 2.0;
+    } else if (p.type == PROFILE_C || p.type == PROFILE_U) {
+        *y = fabs(p.y_M) > 0.1 ? p.y_s + p.y_M : 0.0;
+        *z = p.h / 2.0;
+    }
+}
+
+// The extras of an angle: its two leg dimensions, the axis cross at the heel
+// and the leg numbers at the middle of the legs. The heel lies at the
+// reference point, leg 1 (h) along y, leg 2 (b_fo) along z.
+static void _Draw_Angle_Extras(const Profile_Record& p, double y0, double z0, double m)
+{
+    _Select_Plot_Colour(TEXT_COLOUR);
+    Grafic_Dimension_Line(y0, z0 - 0.6 * m, y0 + p.h, z0 - 0.6 * m, 0.1, 0);
+    Grafic_Dimension_Line(y0 - 0.6 * m, z0 + p.b_fo, y0 - 0.6 * m, z0, 0.1, 0);
+    _Select_Plot_Colour(AXIS_COLOUR);
+    Grafic_Axis_Cross(y0, z0, "y", "z", 1.0, M_PI);
+    _Select_Plot_Colour(TEXT_COLOUR);
+    const double text_angle = Grafic_Get_Text_Angle();
+    Grafic_Set_Text_Angle(-M_PI / 2.0);
+    Grafic_Printf_Rotated(y0 + p.h / 2.0, z0 + p.t_fo + 0.2 * m, 0, 4, "1");
+    Grafic_Printf_Rotated(y0 + p.t_w + 0.2 * m, z0 + p.b_fo / 2.0, 4, 3, "2");
+    Grafic_Set_Text_Angle(text_angle);
+    _Select_Plot_Colour(PICTURE_COLOUR);
+}
+
+static void _Print_Section_Picture(Position_Record* position, FILE* print)
+{
+    const Profile_Record& p = position->profile;
+    const Verify_Services* services = Get_Verify_Services();
+    Para_EndText(print);
+    if (!services->plot_section) {
+        _Service_Missing(print, "Querschnittsbild");
+        return;
+    }
+    const double s = position->print_control.graphic_scale;
+    _Init_Plot_Colours();
+    Picture_Frame f;
+    if (!_Picture_Extent(p, &f) || f.u < 1.0 || f.v < 1.0) return;
+    const bool given_scale = s > 0.001;
+    const double factor = given_scale ? 0.1 / s
+                                      : Choose_Drawing_Scale(f.u, f.v, f.room_w - 2.0, f.room_h - 1.4, 1);
+    const double m = 1.0 / factor;
+    Grafic_Open_Block(print, -m, f.v + 0.4 * m, f.u + m, -m, factor, factor, f.angle, nullptr);
+    Grafic_Set_Colour_Mode(1);
+    Grafic_Begin_Group();
+
+    std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
+    FILE* plan = fopen(plan_path.c_str(), "w");
+    if (plan)
+        Plan_Open(plan, -m, f.v + 0.4 * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
+                  Get_Position_Number(), Get_Position_Title());
+    FILE* stream = Grafic_Get_Stream();
+    Grafic_Code_8(6);
+    Grafic_Code_7(9);
+    Grafic_Set_Pen(1);
+    Stream_Printf(stream, " 38 %d %s %d\n", 0, " ", 0);
+    Grafic_Set_Dimension_Style(DIMENSION_DOT_MARKS);
+    _Select_Plot_Colour(PICTURE_COLOUR);
+    if (plan) {
+        Plan_Set_Font(0);
+        Plan_Set_Layer(0);
+        Plan_Set_Linetype(0);
+        Plan_Set_Pen(0);
+        Plan_Set_Filling(-1);
+    }
+    const bool angle = !_Imported(p) && p.type == PROFILE_ANGLE;
+    if (given_scale) {
+        _Select_Plot_Colour(TEXT_COLOUR);
+        if (angle)
+            Grafic_Printf(f.u, f.v, 2, 1, "Maßstab 1:%.1lf", s);
+        else
+            Grafic_Printf(-0.6 * m, -0.6 * m, 2, 3, "Maßstab 1:%.1lf", s);
+        _Select_Plot_Colour(PICTURE_COLOUR);
+        if (plan) Plan_Set_Pen(1);
+    }
+    double ref_y, ref_z;
+    _Picture_Reference(p, f, &ref_y, &ref_z);
+    if (_Imported(p))
+        services->plot_section(&p, ref_y, ref_z, print, 1, position->print_control.additional ? 1 : 5,
+                               1, 1);
+    else if (angle)
+        services->plot_section(&p, ref_y, ref_z, print, 0, 0, 0, 0);
+    else
+        services->plot_section(&p, ref_y, ref_z, print, 0, 1, 1, 1);
+    if (angle) _Draw_Angle_Extras(p, ref_y, ref_z, m);
+    Grafic_End_Group();
+    Grafic_End_Block();
+    if (plan) Plan_Close();
+    OLI_setYPositionCM(print, 1, -0.5);
+}
+
+// ---------------------------------------------------------------------------
+// Material and method echo, notes
+// ---------------------------------------------------------------------------
+
+static void _Print_Given_Values(Position_Record* position, FILE* print)
+{
+    const bool turned = fabs(position->given_alpha) > 0.01;
+    const char* y = turned ? "┴" : "y";
+    const char* z = turned ? "Ë" : "z";
+    Para_Printf(print, "%s╬HQuerschnittswerte\n", Print_Line_Prefix);
+    Para_Printf(print, "%sQuerschnittsfläche A = %.2lf cm²\n", Print_Line_Prefix,
+                position->given_A * 0.01);
+    Para_Printf(print, turned ? "%sHauptträgheitsmoment " : "%sFlächenträgheitsmoment ",
+                Print_Line_Prefix);
+    const char* separator = "";
+    const double I_y = position->given_I_y * 1.0e-4, I_z = position->given_I_z * 1.0e-4;
+    if (I_y > 0.001) Para_Printf(print, "I╬\\%s╬r = %.2lf cm╬/4╬r", y, I_y), separator = ",  ";
+    if (I_z > 0.001) Para_Printf(print, "%sI╬\\%s╬r = %.2lf cm╬/4╬r", separator, z, I_z), separator = ",  ";
+    if (turned) Para_Printf(print, "%sHauptachsendrehwinkel ║ = %.2lf°", separator, position->given_alpha);
+    Para_Printf(print, "\n");
+    Para_Printf(print, "%sKoordinaten des maßgebenden Querschnittspunkts %s = %.1lf mm,  %s = %.1lf mm\n",
+                Print_Line_Prefix, y, position->given_y, z, position->given_z);
+    Para_Printf(print, "%swirksame Schubfläche ", Print_Line_Prefix);
+    separator = "";
+    const double A_vy = position->given_A_vy * 0.01, A_vz = position->given_A_vz * 0.01;
+    if (A_vy > 0.001) Para_Printf(print, "A╬\\vy╬r = %.2lf cm²", A_vy), separator = ",  ";
+    if (A_vz > 0.001) Para_Printf(print, "%sA╬\\vz╬r = %.2lf cm²", separator, A_vz);
+    Para_Printf(print, "\n");
+    const double W_T = position->given_W_T * 0.001;
+    if (W_T > 0.001)
+        Para_Printf(print, "%sTorsionswiderstandsmoment W╬\\T╬r = %.2lf cm╬/3╬r\n", Print_Line_Prefix, W_T);
+}
+
+static void _Print_Geometry(Position_Record* position, FILE* print)
+{
+    Profile_Record& p = position->profile;
+    const Print_Control_Record& pc = position->print_control;
+    Para_Printf(print, "%s╬HGeometrie\n", Print_Line_Prefix);
+    if (!_Imported(p) || p.import_kind != 0) {
+        Profile_Print_Parameters(&p, print, pc.results_mode, pc.additional, 0);
+    } else if (p.line_count < 1) {
+        Para_Printf(print, "%sQuerschnitt nicht vorhanden\n", Print_Line_Prefix);
+    } else {
+        Para_EndText(print);
+        QImport_Print_Sections(print, position->with_torsion && position->with_warping ? 15 : 13);
+        if (pc.additional)
+            Profile_Print_Polygon_Table(p.nodes, p.node_count, p.lines, p.line_count, print);
+        OLI_setFlags(print, 0x380);
+    }
+}
+
+static const char* const ELASTIC_METHOD_TEXT[] = {
+    ", Berechnung als dünnwandiger Querschnitt", ", Berechnung mit der FE-Methode",
+    ", Berechnung mit der Spannungsebene (ohne Schub)", ", Berechnung mit vorgebenen Querschnittswerten"};
+static const char* const PLASTIC_METHOD_TEXT[] = {
+    " mit Teilschnittgrößen", " nach EC 3-1-1, 6.2", " mit Dehnungsiteration"};
+
+static void _Print_Method(Position_Record* position, FILE* print)
+{
+    const int kind = position->check_kind;
+    const int elastic = position->elastic_method;
+    const bool with_elastic = kind == CHECK_ELASTIC || kind == CHECK_BOTH;
+    const bool with_plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
+    Para_Printf(print, "%s╬HTragfähigkeit\n", Print_Line_Prefix);
+    Para_Printf(print, "%s", Print_Line_Prefix);
+    if (with_elastic && elastic >= 0 && elastic <= ELASTIC_GIVEN) {
+        if (elastic != ELASTIC_GIVEN) Para_Printf(print, "elastischer ");
+        Para_Printf(print, "Spannungsnachweis%s", ELASTIC_METHOD_TEXT[elastic]);
+        if (elastic == ELASTIC_THIN_WALLED || kind == CHECK_BOTH) Para_Printf(print, "\n%s", Print_Line_Prefix);
+    }
+    if (with_plastic && position->plastic_method >= 0 && position->plastic_method <= PLASTIC_STRAIN_ITERATION)
+        Para_Printf(print, "plastischer Spannungsnachweis%s", PLASTIC_METHOD_TEXT[position->plastic_method]);
+    Para_Printf(print, "\n");
+    const int type = position->profile.type;
+    if (position->with_ct && !_Imported(position->profile) && type != PROFILE_FLAT && type != PROFILE_ROUND)
+        Para_Printf(print, "%seinschl. c/t-Nachweis%s\n", Print_Line_Prefix,
+                    position->ct_stability ? " für Stabilität" : "");
+    if (!with_elastic) return;
+    const double f_y = position->material.f_y, gamma = position->gamma_m.gamma_M0;
+    const double sigma_rd = Design_Strength(f_y, gamma);
+    const double tau_rd = Design_Shear_Strength(f_y, gamma);
+    double sigma_v_rd = sigma_rd;
+    if (_Aluminium(position)) {
+        NAD_EC9_Param* ec9 = NAD_Get_EC9();
+        sigma_v_rd = sigma_rd * sqrt(ec9 ? ec9->c : 1.0);
+    }
+    const bool plane = elastic == ELASTIC_STRESS_PLANE;
+    // The stress plane has no shear: its line names the normal stress alone,
+    // and the line ends there.
+    Para_Printf(print, "%szul. Normal%sspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²", Print_Line_Prefix,
+                plane ? "" : "-, Schub-, Vergleichs", sigma_rd);
+    if (!plane)
+        Para_Printf(print, ",  Í╬\\Rd╬r = %.1lf N/mm²,  ╠╬\\v,Rd╬r = %.1lf N/mm²", tau_rd, sigma_v_rd);
+    Para_Printf(print, "\n");
+}
+
+static void _Print_Material_And_Method(Position_Record* position, FILE* print)
 {
     const Print_Control_Record& pc = position->print_control;
-    if (!pc.input_parameters) return;
-    Para_EndText(print);
-    OLI_reserveSpaceCM(print, 3.0);
-    Oli_Heading(print, 1, 0, "Eingabeprotokoll");
-    Para_AddSpace(0.3);
-    const bool aluminium = position->material_kind == MATERIAL_KIND_ALUMINIUM;
-    Para_Printf(print, "%s╬H%s\n", Print_Line_Prefix, aluminium ? "Aluminium" : "Stahl");
+    Para_Printf(print, "%s╬H%s\n", Print_Line_Prefix, _Aluminium(position) ? "Aluminium" : "Stahl");
     Material_Print(&position->material, print, 5, pc.additional, "");
     if (pc.partial_factors) {
         Para_Printf(print, "%s╬HMaterialsicherheitsbeiwert\n", Print_Line_Prefix);
         GammaM_Print(&position->gamma_m, print, 4);
     }
-    Para_Printf(print, "%s╬HGeometrie\n", Print_Line_Prefix);
-    Profile_Print_Parameters(&position->profile, print, pc.results_mode, pc.additional, 0);
-    Check_Profile_Methods(position, print, 0);
-    if (pc.results_mode != RESULTS_TABLE) Print_Load_Combinations(position, print, pc.results_mode);
+    const bool with_elastic = position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH;
+    if (position->elastic_method == ELASTIC_GIVEN && with_elastic)
+        _Print_Given_Values(position, print);
+    else
+        _Print_Geometry(position, print);
+    _Print_Method(position, print);
 }
+
+static void _Print_Notes(Position_Record* position, FILE* print)
+{
+    Para_AddSpace(0.3);
+    Para_Printf(print, "%s╬_Hinweise\n", Print_Line_Prefix);
+    const int type = position->profile.type;
+    const bool ct = position->with_ct && !_Imported(position->profile);
+    if (_Aluminium(position))
+        Para_Printf(print, "%sQuerschnitte aus Aluminiumlegierungen müssen sich mindestens in Klasse 3 befinden.\n",
+                    Print_Line_Prefix);
+    Para_Printf(print, "%sBeulen wird nicht untersucht.\n", Print_Line_Prefix);
+    if (!ct || type == PROFILE_FLAT || type == PROFILE_ROUND)
+        Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
+}
+
+static void _Print_Input_Protocol(Position_Record* position, FILE* print)
+{
+    const Print_Control_Record& pc = position->print_control;
+    if (pc.input_parameters) {
+        _Main_Heading(print, "Eingabeprotokoll");
+        Para_AddSpace(0.3);
+    }
+    if (pc.graphic && (position->profile.type != PROFILE_NONE || _Imported(position->profile)))
+        _Print_Section_Picture(position, print);
+    if (pc.input_parameters) {
+        _Print_Material_And_Method(position, print);
+        Check_Profile_Methods(position, print, 0);
+        if (pc.results_mode != RESULTS_TABLE) Print_Load_Combinations(position, print, pc.results_mode);
+        _Level_Down();
+    }
+    _Print_Notes(position, print);
+}
+
+// ---------------------------------------------------------------------------
+// The loop over the load combinations
+// ---------------------------------------------------------------------------
+
+// The forces of the row as verified: torsion and warping only when switched
+// on; with the total-torsion flag the shear forces act in the centroid, so
+// their moment about the shear centre and the warping part leave the St.
+// Venant torsion T_t = T - y_M V_z + z_M V_y - T_w; with the principal-axes
+// flag moments and shear forces turn by the principal-axis angle.
+static void _Set_Result_Forces(Position_Record* position, int row)
+{
+    const Load_Combination& c = position->combinations[row];
+    const Profile_Record& p = position->profile;
+    Load_Combination_Result& r = position->results[row];
+    const bool torsion = position->with_torsion != 0;
+    const bool warping = torsion && position->with_warping;
+    r.N = c.N;
+    r.M_y = c.M_y;
+    r.M_z = c.M_z;
+    r.V_y = c.V_y;
+    r.V_z = c.V_z;
+    r.T_t = torsion ? c.T_t : 0.0;
+    r.T_w = warping ? c.T_w : 0.0;
+    r.B = warping ? c.B : 0.0;
+    r.alpha = p.alpha * M_PI / 180.0;
+    r.y_s = p.y_s;
+    r.z_s = p.z_s;
+    r.y_M = p.y_M;
+    r.z_M = p.z_M;
+    if (position->total_torsion) r.T_t = r.T_t - r.y_M * r.V_z + r.z_M * r.V_y - r.T_w;
+    if (position->principal_axes) {
+        const double co = cos(r.alpha), si = sin(r.alpha);
+        const double M_y = r.M_y, M_z = r.M_z, V_y = r.V_y, V_z = r.V_z;
+        r.M_y = co * M_y - si * M_z;
+        r.M_z = co * M_z + si * M_y;
+        r.V_y = co * V_y - si * V_z;
+        r.V_z = co * V_z + si * V_y;
+    }
+    if (!torsion) r.T_t = r.T_w = r.B = 0.0;
+    if (!warping) r.T_w = r.B = 0.0;
+}
+
+// The heading of a combination's section: "Lk n", in the loop with the
+// row's name in grey, for the chosen combination with its suffix.
+static void _Combination_Heading(Position_Record* position, FILE* print, int row, bool chosen,
+                                 const char* suffix)
+{
+    std::string text = "Lk " + std::to_string(row + 1) + suffix;
+    if (!chosen) {
+        char name[LOAD_COMBINATION_NAME_SIZE];
+        snprintf(name, sizeof name, "%s", position->combinations[row].name);
+        if (Trim_Blanks_In_Place(name)) text += std::string(": ") + Oli_Grey_Text(name);
+    }
+    Para_EndText(print);
+    if (chosen) OLI_reserveSpaceCM(print, 3.0);
+    Set_Verify_Heading_Level(1);
+    OLI_setBookmark(print, 19, nullptr);
+    Oli_Heading(print, Get_Verify_Heading_Level(), 16, "%s", text.c_str());
+    Set_Verify_Heading_Level(2);
+    Para_AddSpace(0.3);
+}
+
+// The rows from start; the first pass checks all loaded rows and writes their
+// headings, the second (a chosen combination) only the row at start.
+static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool first_pass, int mode)
+{
+    for (int row = start; row < position->combination_count; row++) {
+        if (row > start && !Load_Combination_Has_Loads(position, row)) continue;
+        if (print && first_pass) _Combination_Heading(position, print, row, false, "");
+        if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
+        if (_Check_Combination(position, row, print, mode) != 0) {
+            Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
+            if (print) Para_AddSpace(0.3);
+            position->calculation_error = 1;
+        }
+        if (print) {
+            Para_EndText(print);
+            OLI_setBookmark(print, 17, nullptr);
+            _Level_Down();
+            OLI_setBookmark(print, 20, nullptr);
+        }
+        if (!first_pass) return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Governing values and final result
+// ---------------------------------------------------------------------------
+
+// The largest value of the field over the results; the first failed one is
+// taken and ends the search.
+static double _Governing_Of(const Position_Record* position, double Load_Combination_Result::*field)
+{
+    double governing = 0.0;
+    for (int i = 0; i < position->result_count; i++) {
+        const double value = _Utilisation(position->results[i].*field);
+        if (value < FAILED_LIMIT) return value;
+        if (value > governing) governing = value;
+    }
+    return governing;
+}
+
+static void _Find_Governing_Values(Position_Record* position)
+{
+    position->governing_utilisation = 0.0;
+    position->governing_combination = -1;
+    bool failed = false;
+    for (int i = 0; i < position->result_count && !failed; i++) {
+        for (double value : {position->results[i].U, position->results[i].U_ct}) {
+            value = _Utilisation(value);
+            if (value < FAILED_LIMIT) {
+                position->governing_utilisation = value;
+                position->governing_combination = i + 1;
+                failed = true;
+                break;
+            }
+            if (value > position->governing_utilisation) {
+                position->governing_utilisation = value;
+                position->governing_combination = i + 1;
+            }
+        }
+    }
+    position->governing_stress_utilisation = _Governing_Of(position, &Load_Combination_Result::U);
+    position->governing_ct_utilisation = _Governing_Of(position, &Load_Combination_Result::U_ct);
+    if (position->governing_combination == -1) position->governing_combination = 1;
+}
+
+static const char* _Mark(double utilisation)
+{
+    return utilisation > 1.0 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+}
+
+// The contour plots and point tables of the maximum over all combinations
+// (elastic check by the FE method).
+static void _Print_Fem_Maximum(Position_Record* position, FILE* print)
+{
+    const Verify_Services* services = Get_Verify_Services();
+    const Print_Control_Record& pc = position->print_control;
+    Para_EndText(print);
+    const bool plots = pc.sketches != 0;
+    if ((plots && !services->print_contour_plots) || !services->print_contour_point_tables) {
+        _Service_Missing(print, "Ergebnisbilder und Punkttabellen der FE-Berechnung");
+        return;
+    }
+    const int output = position->output_selection;
+    if (plots)
+        services->print_contour_plots(
+            -1, position->combination_count, position,
+            (output & position->contour_selection & SELECT_MAX_U) ? 0x85 : 0, print);
+    int tables = (output & position->table_selection & SELECT_MAX_U) ? 0x86 : 0;
+    if (pc.optimised_table) tables |= 0x200;
+    services->print_contour_point_tables(-1, position->combination_count, position, tables, print,
+                                         pc.results_mode);
+}
+
+static void _Print_Final_Result(Position_Record* position, FILE* print)
+{
+    const Print_Control_Record& pc = position->print_control;
+    const double U = position->governing_utilisation;
+    _Main_Heading(print, "Endergebnis");
+    Para_AddSpace(0.3);
+    const char* bold = pc.results_mode == RESULTS_MINIMAL ? "" : "╬H";
+    if (U > 0.001) {
+        if (position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_FEM &&
+            pc.results_mode >= RESULTS_STANDARD)
+            _Print_Fem_Maximum(position, print);
+        const double positions[2] = {23.0, 34.0};
+        Para_SetTabs(2, nullptr, positions, 2);
+        Para_Printf(print, "%s%sMaximale Ausnutzung", Print_Line_Prefix, bold);
+        if (position->combination_count > 1) Para_Printf(print, " [Lk %d]", position->governing_combination);
+        Para_Printf(print, ":╬r ");
+        const double stress = position->governing_stress_utilisation;
+        const double ct = position->governing_ct_utilisation;
+        if (ct > 0.001) {
+            Para_Printf(print, "╬tSpannung  ╬tmax U╬\\╠╬r = %.3lf  %s  1  %s\n", stress,
+                        Compare_Sign((float)stress, 1.0f), _Mark(stress));
+            Para_Printf(print, "╬tc/t-Verhältnis ╬tmax U╬\\c/t╬r = %.3lf  %s  1  %s\n", ct,
+                        Compare_Sign((float)ct, 1.0f), _Mark(ct));
+        }
+        Para_Printf(print, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", U,
+                    Compare_Sign((float)U, 1.0f), _Mark(U));
+        Para_ClearTabs();
+    }
+    if (U < -0.1) Oli_Line_Calculation_Error(print, "der maximalen Ausnutzung");
+    if (U < FAILED_LIMIT || U > 1.0 || position->calculation_error) {
+        Para_AddSpace(0.3);
+        const double t = pc.tolerance;
+        if (!position->calculation_error && U > 1.0 && U < 1.0 + t / 100.0)
+            Para_Printf(print, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", Print_Line_Prefix, Oli_Verdict_Ok(), t);
+        else
+            Para_Printf(print, "%s╬B%s\n", Print_Line_Prefix, Oli_Verdict_Failed());
+    } else if (pc.results_mode >= RESULTS_STANDARD) {
+        Para_AddSpace(0.3);
+        Para_Printf(print, "%s╬B%s\n", Print_Line_Prefix, Oli_Verdict_Ok());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Annex values and literature
+// ---------------------------------------------------------------------------
+
+static void _Print_Literature_Group(FILE* print, int group)
+{
+    Norm_Literature literature{};
+    const int count = Get_Norm_Literature(group, &literature);
+    for (int i = 0; i < count && i < NORM_LITERATURE_LINES; i++)
+        if (literature.line[i]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, literature.line[i]);
+    if (count > 0) Para_AddSpace(0.3);
+}
+
+static void _Print_Annex_And_Literature(Position_Record* position, FILE* print)
+{
+    const Print_Control_Record& pc = position->print_control;
+    if (pc.input_parameters) _Level_Down();
+    if (pc.nad_parameters) {
+        _Main_Heading(print, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        if (_Aluminium(position))
+            NAD_Print_EC9(print);
+        else
+            NAD_Print_EC3_1(print);
+    }
+    if (!pc.rules) return;
+    _Main_Heading(print, "Vorschriften");
+    Para_AddSpace(0.3);
+    _Print_Literature_Group(print, NORM_EN_1990);
+    if (_Aluminium(position)) {
+        _Print_Literature_Group(print, NORM_EN_1999_1_1);
+    } else {
+        _Print_Literature_Group(print, NORM_EN_1993_1_1);
+        if ((position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_THIN_WALLED) ||
+            (position->check_kind == CHECK_PLASTIC && position->plastic_method == PLASTIC_PARTIAL_FORCES)) {
+            Para_Printf(print,
+                        "%sLehrbuch: Elastische und plastische Querschnittstragfähigkeit, "
+                        "Grundlagen, Verfahren und Beispiele\n",
+                        Print_Line_Prefix);
+            Para_AddSpace(0.3);
+        }
+    }
+    Para_EndText(print);
+}
+
+// ---------------------------------------------------------------------------
+// The chosen combination of results modes 3, 4 and 5
+// ---------------------------------------------------------------------------
+
+// 1-based number of the combination printed after the run, 0 for none.
+static int _Chosen_Combination(const Position_Record* position, int mode, int detail)
+{
+    int chosen = 0;
+    if ((mode == RESULTS_TABLE && detail >= 1) || mode == RESULTS_GOVERNING)
+        chosen = position->governing_combination;
+    else if ((mode == RESULTS_TABLE || mode == RESULTS_PREVIEW) && detail < 0)
+        chosen = -detail;
+    return chosen >= 1 && chosen <= position->combination_count ? chosen : 0;
+}
+
+static void _Print_Chosen_Combination(Position_Record* position, FILE* print, int mode)
+{
+    Print_Control_Record& pc = position->print_control;
+    const int chosen = _Chosen_Combination(position, mode, pc.detail);
+    if (!chosen) return;
+    _Combination_Heading(position, print, chosen - 1, true, pc.detail >= 1 ? " (maßgebend)" : "");
+    pc.results_mode = mode == RESULTS_PREVIEW ? RESULTS_DETAILED : RESULTS_STANDARD;
+    _Verify_Rows(position, print, chosen - 1, false, pc.results_mode);
+}
+
+// ---------------------------------------------------------------------------
+// The run
+// ---------------------------------------------------------------------------
 
 int Run_Verification(Position_Record* position, FILE* print)
 {
     if (!position) return 1;
+    Print_Control_Record& pc = position->print_control;
+    const int mode = pc.results_mode;
     Reset_Results(position);
     if (print) {
         OLI_setFlags(print, 0x380);
+        if (pc.graphic || pc.sketches) _Init_Plot_Colours();
         _Print_Title(position, print);
     }
     position->loaded_count = 0;
@@ -68,14 +711,16 @@ int Run_Verification(Position_Record* position, FILE* print)
     if (print) _Print_Input_Protocol(position, print);
 
     int result = 0;
+    const bool summary_only = mode == RESULTS_TABLE || mode == RESULTS_GOVERNING || mode == RESULTS_PREVIEW;
     if (Prepare_Position_Data(position, print, Get_Batch_Flag() ? 0 : 1)) {
         position->calculation_error = 1;
         result = 1;
         if (print) {
             Para_AddSpace(0.3);
-            Para_Printf(print, "%s╬HFehler in den Eingabedaten %s\n", Print_Line_Prefix,
-                        Oli_Mark_Error());
+            Para_Printf(print, "%s╬HFehler in den Eingabedaten %s\n", Print_Line_Prefix, Oli_Mark_Error());
             Para_AddSpace(0.3);
+            // Faulty input: no combination is verified, not even a chosen one.
+            _Print_Annex_And_Literature(position, print);
         }
     } else if (position->loaded_count == 0) {
         if (print) {
@@ -83,9 +728,21 @@ int Run_Verification(Position_Record* position, FILE* print)
                         Print_Line_Prefix, Oli_Mark_Note());
             Para_AddSpace(0.3);
         }
-    } else if (s_verify_combinations) {
-        s_verify_combinations(position, print);
+    } else {
+        _Verify_Rows(position, summary_only ? nullptr : print, 0, true, mode);
+        _Find_Governing_Values(position);
+        if (print) {
+            if (mode == RESULTS_TABLE) {
+                _Main_Heading(print, "Ergebnistabelle");
+                OLI_setYPositionCM(print, 1, 0.3);
+                Print_Result_Table(position, print);
+            }
+            _Print_Final_Result(position, print);
+            _Print_Annex_And_Literature(position, print);
+            _Print_Chosen_Combination(position, print, mode);
+        }
     }
+    pc.results_mode = mode;
     if (print) {
         Para_EndText(print);
         Para_Reset();

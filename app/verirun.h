@@ -1,9 +1,12 @@
 // verirun.h - the verification run of a position and its print list.
-// The run writes the title paragraph, the preliminary remarks and the input
-// protocol (material, partial factors, geometry and load combinations),
-// prepares the position and reports faulty input or the lack of loads. The
-// checks of the load combinations with their results come in through
-// Set_Verify_Combinations.
+// The run checks every load combination of the position and, with an open
+// print list, writes the body of the report: title with the annex in force,
+// input protocol with the cross-section picture (also into the plan file),
+// notes, one section per combination, result table, final result with its
+// verdict, the annex values and the literature. Without a print list it only
+// computes the results and the governing values.
+// The results mode of the print control may change during the run; the run
+// puts it back at every exit.
 #ifndef KX_APP_VERIRUN_H
 #define KX_APP_VERIRUN_H
 
@@ -11,12 +14,14 @@
 
 struct Position_Record;
 
-// The checks of the combinations, called with the prepared position that has
-// loads; null (the default) leaves the print list with its input protocol.
-typedef void (*Verify_Combinations_Fn)(Position_Record* position, FILE* print);
-void Set_Verify_Combinations(Verify_Combinations_Fn function);
-
-// 0 after the run, 1 when the input data are faulty.
+// 0 after the run, 1 when the input data are faulty or the position is null.
 int Run_Verification(Position_Record* position, FILE* print);
+
+// The check of one combination that the run calls (Verify_Load_Combination
+// unless replaced); null puts Verify_Load_Combination back. Tests replace it
+// to give the run chosen utilisations.
+typedef int (*Combination_Check_Fn)(Position_Record* position, int index, FILE* print,
+                                    int results_mode);
+void Set_Combination_Check(Combination_Check_Fn check);
 
 #endif

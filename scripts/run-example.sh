@@ -2,9 +2,9 @@
 # Builds the programs (release build) and runs them on the shipped examples: the section
 # solver tiverk on examples/tiverk (it solves a copy of the net, never the tracked files,
 # and prints the section constants as a table with names and units), then the main
-# program kx-ec3k5 in its batch mode "-refresh" on the position of examples/kx-ec3k5,
-# whose print list (and its PDF) it leaves in build/release/example/ and names.
-# Exits non-zero when either run failed.
+# program kx-ec3k5 in its batch mode "-refresh" on each position of examples/kx-ec3k5,
+# whose print lists (and their PDFs) it leaves in build/release/example/ and names, with
+# the verdict line of each final result. Exits non-zero when a run failed.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kx_install "${KX_PACKAGES[@]}"
@@ -87,31 +87,48 @@ echo
 echo "Values below 1e-5 of their group's size are shown as 0."
 echo
 
-# The main program's batch run rewrites the print list of the example position. The
-# component (position file and title file) is copied into a private folder with DATA
+# The main program's batch run rewrites the print list of each example position. The
+# component (position files and title files) is copied into a private folder with DATA
 # (the annex files and the generated profile catalogue), DRAM, EXEC, TEMP and the private
-# data path; the print list is kept in build/release/example.
+# data path; the print lists are kept in build/release/example.
 position="$work/position"
 mkdir -p "$position/DATA/NAD" "$position/DRAM" "$position/EXEC" "$position/TEMP" "$position/PRIVATE"
 cp "$KX_ROOT"/data/NAD/* "$position/DATA/NAD/"
 cp "$build/data/ProfilData.bin" "$build/data/PROFIL" "$position/DATA/"
-cp "$KX_ROOT/examples/kx-ec3k5/ABCD0001_03.INP" "$KX_ROOT/examples/kx-ec3k5/ABCD_03.TXT" "$position/"
-status=0
-(cd "$position" && DATA="$position/DATA" DRAM="$position/DRAM" EXEC="$position/EXEC" TEMP="$position/TEMP" \
-  QUB_PRIVAT_DATAPATH="$position/PRIVATE" QUB_BACKEND=headless \
-  "$build/app/kx-ec3k5" ABCD0001 0 3 12 -refresh) || status=$?
-# Exit code 1: the batch run ended; anything else: it failed (it has said why).
-if [ "$status" -ne 1 ] || [ ! -s "$position/ABCD0001_03.VAV" ]; then
-  echo "run-example: kx-ec3k5 -refresh failed on examples/kx-ec3k5 (exit code $status)" >&2
-  exit 1
-fi
+cp "$KX_ROOT"/examples/kx-ec3k5/*.INP "$KX_ROOT"/examples/kx-ec3k5/*.TXT "$position/"
 out="$build/example"
 mkdir -p "$out"
-cp "$position/ABCD0001_03.VAV" "$out/"
-echo "Batch run of kx-ec3k5 on examples/kx-ec3k5 (position 12, HE 280 A with five load combinations):"
-echo "  print list: $out/ABCD0001_03.VAV"
-# The sketch of the reference points is a plot-font symbol, whose files are not part of
-# the repository: the PDF marks its place.
-if "$build/tools/vav2pdf" "$out/ABCD0001_03.VAV" "$out/ABCD0001_03.pdf" >/dev/null 2>&1; then
-  echo "  as PDF:     $out/ABCD0001_03.pdf (the sketch symbol's place is marked)"
-fi
+
+# The verdict of the final result, for the terminal: the print list is code page 850 and
+# its lines carry escapes ("╬" and a letter, or "╬{...}" for colours and marks).
+verdict() {
+  iconv -f CP850 -t UTF-8 "$1" |
+    grep -E 'Nachweis erbracht|Tragfähigkeit nicht gewährleistet' | tail -n 1 |
+    sed -e 's/╬{[^}]*}//g' -e 's/╬.//g' -e 's/^ *//' -e 's/ *$//'
+}
+
+for input in "$position"/ABCD0001_*.INP; do
+  file_id=$(basename "$input" .INP)
+  file_id=${file_id#ABCD0001_}
+  list="ABCD0001_$file_id.VAV"
+  title=$(iconv -f CP850 -t UTF-8 "$position/ABCD_$file_id.TXT" | sed -n 3p)
+  status=0
+  (cd "$position" && DATA="$position/DATA" DRAM="$position/DRAM" EXEC="$position/EXEC" TEMP="$position/TEMP" \
+    QUB_PRIVAT_DATAPATH="$position/PRIVATE" QUB_BACKEND=headless \
+    "$build/app/kx-ec3k5" ABCD0001 0 "$((10#$file_id))" 12 -refresh) || status=$?
+  # Exit code 1: the batch run ended; anything else: it failed (it has said why).
+  if [ "$status" -ne 1 ] || [ ! -s "$position/$list" ]; then
+    echo "run-example: kx-ec3k5 -refresh failed on examples/kx-ec3k5/ABCD0001_$file_id.INP (exit code $status)" >&2
+    exit 1
+  fi
+  cp "$position/$list" "$out/"
+  echo "Batch run of kx-ec3k5 on examples/kx-ec3k5, file id $file_id ($title):"
+  echo "  print list: $out/$list"
+  # The sketch of the reference points is a plot-font symbol, whose files are not part
+  # of the repository: the PDF marks its place.
+  if "$build/tools/vav2pdf" "$out/$list" "$out/${list%.VAV}.pdf" >/dev/null 2>&1; then
+    echo "  as PDF:     $out/${list%.VAV}.pdf (the sketch symbol's place is marked)"
+  fi
+  line=$(verdict "$out/$list")
+  echo "  verdict:    ${line:-none (no final result in the print list)}"
+done
