@@ -5,6 +5,7 @@
 // star, a total above 1.001 that is not the governing one a "!".
 #include "app/lcresult.h"
 
+#include "app/femresults.h"
 #include "app/lcverify.h"
 #include "app/posfiles.h"
 #include "app/position.h"
@@ -58,9 +59,10 @@ void Free_Results(Position_Record* position)
 {
     if (!position) return;
     Free_FEM_Node_Table(position);
+    FEM_Free_Position_Net(position);
     for (int i = 0; position->results && i < position->result_count; i++) {
-        Free_FEM_Result_Set(&position->results[i].fem_elastic);
-        Free_FEM_Result_Set(&position->results[i].fem_plastic);
+        Free_FEM_Result_Set(&position->results[i].fem_from_solver);
+        Free_FEM_Result_Set(&position->results[i].fem_from_mesh);
     }
     if (position->results) Mem_Free(__FILE__, __LINE__, "null", position->results);
     position->results = nullptr;

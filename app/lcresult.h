@@ -26,8 +26,10 @@ struct Load_Combination_Result {
     double U_ct;                  // combined c/t utilisation
     double U;                     // total utilisation
     int    spare;
-    FEM_Result_Set fem_elastic;
-    FEM_Result_Set fem_plastic;
+    // The FEM node results of the combination by their source (femresults.h):
+    // the position's FEM result file, or a node stress file of the combination.
+    FEM_Result_Set fem_from_solver;
+    FEM_Result_Set fem_from_mesh;
 };
 
 // Gives back the position's FEM node table (with its rows) and element

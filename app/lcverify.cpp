@@ -594,8 +594,8 @@ static void _Drop_Results(Position_Record* position, Load_Combination_Result* r)
     Free_FEM_Node_Table(position);
     r->U_el = r->U_el_ct = r->U_pl = r->U_pl_ct = r->U_ct = r->U = 0;
     r->spare = 0;
-    Free_FEM_Result_Set(&r->fem_elastic);
-    Free_FEM_Result_Set(&r->fem_plastic);
+    Free_FEM_Result_Set(&r->fem_from_solver);
+    Free_FEM_Result_Set(&r->fem_from_mesh);
 }
 
 int Verify_Load_Combination(Position_Record* position, int index, FILE* print, int results_mode)

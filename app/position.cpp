@@ -6,9 +6,11 @@
 // material copy equals the position's material.
 #include "app/position.h"
 
+#include "fem/femrun.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "profile/profgeom.h"
+#include "verify/verientry.h"
 
 #include <cmath>
 
@@ -252,6 +254,10 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
                                             DEFAULT_EPS_U);
         p->warping_equilibrium = 1;
     }
+    // The engines read their run-wide settings from here on.
+    FEM_Set_Net_Density(p->mesh_density);
+    Set_PLO_Option_Word(p->warping_equilibrium == 0 ? 1 : 0);
+    Set_PLO_Strain_Limit(p->eps_u);
     return Check_Profile_Methods(p, print, show) ? 1 : 0;
 }
 

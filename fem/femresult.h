@@ -32,13 +32,31 @@ struct FEM_Node_Table {
     int     marker;            // -1 until a combination was taken as governing
 };
 
-// The FEM results of one combination (elastic or plastic).
+// The FEM results of one combination from one source: a combination result
+// holds one set filled from the FEM result file and one from a node stress file.
 struct FEM_Result_Set {
     int              first;
     int              node_count;
     int              element_count;
     FEM_Node_Result* nodes;      // owned
-    int*             elements;   // owned, node-index triples
+    int*             elements;   // owned, the node numbers of every element's corners
+};
+
+// A node of the position's FEM net as loaded from a result file: its number,
+// y, z in mm and its values (20 from the FEM result file, 9 from a node
+// stress file; value_count says which).
+struct FEM_Net_Node {
+    int     number;
+    double  y, z;
+    int     value_count;
+    double* values;            // owned
+};
+
+// A triangle of the position's FEM net: its number (1..m in file order) and
+// the node numbers of its corners.
+struct FEM_Net_Element {
+    int number;
+    int corners[3];
 };
 
 // The row of a node for the combination, or null when the node holds none.

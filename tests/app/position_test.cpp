@@ -2,7 +2,9 @@
 // position file in every record version.
 #include "app/position.h"
 #include "app_fixture.h"
+#include "fem/femrun.h"
 #include "profile/profgeom.h"
+#include "verify/verientry.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +279,28 @@ TEST_F(PositionTest, MeshDensityOfTheExpertSettings)
         p.mesh_density = c.stored;
         Prepare_Position_Data(&p, nullptr, 0);
         EXPECT_EQ(p.mesh_density, c.prepared) << c.stored;
+        // the FEM road meshes with the prepared factor, not the stored one
+        EXPECT_EQ(FEM_Get_Net_Density(), c.prepared) << c.stored;
+    }
+}
+
+TEST_F(PositionTest, StrainIterationTakesTheExpertSettings)
+{
+    struct Case {
+        int expert, warping_equilibrium;
+        double eps_u;
+        int want_word;
+        double want_limit;
+    } cases[] = {{1, 0, 25.0, 1, 25.0}, {1, 1, 40.0, 0, 40.0}, {0, 0, 25.0, 0, -1.0}};
+    Example();
+    for (const Case& c : cases) {
+        p.expert = c.expert;
+        p.warping_equilibrium = c.warping_equilibrium;
+        p.eps_u = c.eps_u;
+        Prepare_Position_Data(&p, nullptr, 0);
+        EXPECT_EQ(Get_PLO_Option_Word(), c.want_word) << c.expert << c.warping_equilibrium;
+        // without expert settings the limit is the grade's ultimate strain
+        EXPECT_EQ(Get_PLO_Strain_Limit(), c.want_limit < 0 ? p.eps_u : c.want_limit);
     }
 }
 

@@ -1,0 +1,430 @@
+// femresults.cpp - FEM results per load combination. Module state: the
+// refresh flag of the FEM page.
+// Units: the forces of a combination are N, N·mm and N·mm²; the node values
+// of the FEM result file are coefficients in cm units (1/cm², 1/cm³, 1/cm⁴),
+// so the forces are scaled to N·cm-based units (N' = 0.01 N, M' = 0.001 M,
+// B' = 0.0001 B) and the products are stresses in N/mm².
+#include "app/femresults.h"
+
+#include "app/lcresult.h"
+#include "app/posfiles.h"
+#include "app/position.h"
+#include "app/verihooks.h"
+#include "fem/femresult.h"
+#include "fem/showfem.h"
+#include "fem/shownet.h"
+#include "lib/comppath.h"
+#include "lib/memhelp.h"
+#include "nad/nadset.h"
+#include "profile/material.h"
+#include "verify/verientry.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+int FEM_View_Refresh_Flag = 0;
+
+// Source scales: the FEM result file holds cm, a node stress file mm.
+static const double FEM_FILE_SCALE = 10.0;
+static const double MESH_FILE_SCALE = 1.0;
+// Divisors and stresses at or below this are taken as none.
+static const double SMALL = 0.001;
+// The first value of a governing row: ε, σ, τ and ω start far below any value.
+static const double FAR_BELOW = -1e20;
+// A total utilisation below this marks a node that could not be computed.
+static const double NOT_COMPUTED = -0.1;
+
+int FEM_Uses_Mesh_File(const Position_Record* p, int variant)
+{
+    if (variant == FEM_VARIANT_ELASTIC)
+        return (p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH) &&
+               p->elastic_method == ELASTIC_THIN_WALLED;
+    return (p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH) &&
+           p->plastic_method == PLASTIC_STRAIN_ITERATION;
+}
+
+FEM_Result_Set* FEM_Result_Slot(const Position_Record* p, Load_Combination_Result* r, int variant)
+{
+    return FEM_Uses_Mesh_File(p, variant) ? &r->fem_from_mesh : &r->fem_from_solver;
+}
+
+void FEM_Free_Position_Net(Position_Record* p)
+{
+    if (!p) return;
+    for (int i = 0; p->net_nodes && i < p->net_node_count; i++)
+        if (p->net_nodes[i].values) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes[i].values);
+    if (p->net_nodes) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes);
+    if (p->net_elements) Mem_Free(__FILE__, __LINE__, "null", p->net_elements);
+    p->net_nodes = nullptr;
+    p->net_elements = nullptr;
+    p->net_node_count = p->net_element_count = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------
+
+// The name of the source file without ".res", split into directory
+// and name for the view net's reader; 0 when it cannot be formed.
+static int _Name_Source_File(const Position_Record* p, int variant)
+{
+    std::string suffix = File_Id_Suffix();
+    if (FEM_Uses_Mesh_File(p, variant)) {
+        suffix += Get_Load_Case_Suffix();
+        suffix += variant == FEM_VARIANT_ELASTIC ? "e" : "p";
+    }
+    char path[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(path, suffix.c_str(), sizeof path)) return 0;
+    const char* slash = strrchr(path, '/');
+    if (!slash) return ShowNet_Set_Res_File(".", path);
+    const std::string directory(path, slash == path ? 1 : (size_t)(slash - path));
+    return ShowNet_Set_Res_File(directory.c_str(), slash + 1);
+}
+
+void ShowNet_Load_Res_to_Position(Position_Record* p, int variant)
+{
+    if (!p) return;
+    const bool mesh = FEM_Uses_Mesh_File(p, variant);
+    ShowNet_Set_Values_Per_Node(mesh ? SHOWNET_MESH_VALUES : SHOWNET_FEM_VALUES);
+    const double scale = mesh ? MESH_FILE_SCALE : FEM_FILE_SCALE;
+    FEM_Free_Position_Net(p);
+    if (!_Name_Source_File(p, variant) || !ShowNet_Read_Res()) return;
+    const ShowNet_View_Net* net = ShowNet_Get_View_Net();
+    p->net_nodes = (FEM_Net_Node*)Mem_Calloc(__FILE__, __LINE__, "null", net->node_count,
+                                             sizeof(FEM_Net_Node));
+    p->net_elements = (FEM_Net_Element*)Mem_Calloc(__FILE__, __LINE__, "null", net->triangle_count,
+                                                   sizeof(FEM_Net_Element));
+    if (!p->net_nodes || !p->net_elements) Memory_Shortage_Abort();
+    for (int i = 0; i < net->node_count; i++) {
+        const ShowNet_Node& v = net->nodes[i];
+        FEM_Net_Node& n = p->net_nodes[i];
+        n.values = (double*)Mem_Calloc(__FILE__, __LINE__, "null", net->values_per_node,
+                                       sizeof(double));
+        if (!n.values) Memory_Shortage_Abort();
+        n.number = v.number;
+        n.y = v.y * scale;
+        n.z = v.z * scale;
+        n.value_count = net->values_per_node;
+        memcpy(n.values, v.values, sizeof(double) * (size_t)net->values_per_node);
+        p->net_node_count = i + 1;
+    }
+    for (int i = 0; i < net->triangle_count; i++) {
+        const ShowNet_Triangle& t = net->triangles[i];
+        FEM_Net_Element& e = p->net_elements[i];
+        e.number = t.number;
+        // A corner that no node bears keeps the number 0, which no loaded
+        // node of a written net bears either.
+        for (int k = 0; k < 3; k++) e.corners[k] = t.corners[k] ? t.corners[k]->number : 0;
+    }
+    p->net_element_count = net->triangle_count;
+}
+
+// ---------------------------------------------------------------------------
+// Node stresses
+// ---------------------------------------------------------------------------
+
+// The forces of a combination in the units of the coefficients.
+struct Scaled_Forces {
+    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
+};
+
+static Scaled_Forces _Scaled(const Load_Combination_Result& r)
+{
+    return {0.01 * r.N,   0.001 * r.M_y, 0.001 * r.M_z, 0.01 * r.V_y,
+            0.01 * r.V_z, 0.001 * r.T_t, 0.001 * r.T_w, 0.0001 * r.B};
+}
+
+// Strain of an aluminium alloy by the Ramberg-Osgood law of EN 1999-1-1
+// Annex E: ε = σ/E + 0.002·(σ/f_o)ⁿ with n = ln(0.0005)/ln(f_p/f_o), the
+// limit of proportionality f_p = f_o - 2·√(10·f_o) above 160 N/mm², else
+// f_o/2 (N/mm²; the result in per mille).
+static double _Aluminium_Strain(double sigma, double E, double f_o)
+{
+    const double f_p = f_o > 160.0 ? f_o - 2.0 * sqrt(10.0 * f_o) : 0.5 * f_o;
+    const double n = log(0.0005) / log(f_p / f_o);
+    const double s = sigma < 0 ? -1.0 : 1.0;
+    return 1000.0 * (sigma / E + s * 0.002 * pow(fabs(sigma) / f_o, n));
+}
+
+// The strain of the elastic view from σ by Hooke, or for aluminium
+// with the position's Annex E option by the Ramberg-Osgood law.
+static double _Strain(const Position_Record* p, double sigma)
+{
+    const Material_Record& m = p->profile.material;
+    if (m.E <= SMALL) return 0.0;
+    if (m.family == MATERIAL_ALUMINIUM && p->alu_strains_en1999 && m.f_y > SMALL &&
+        fabs(sigma) > SMALL)
+        return _Aluminium_Strain(sigma, m.E, m.f_y);
+    return 1000.0 * sigma / m.E;
+}
+
+struct Node_Values {
+    double epsilon, sigma, tau, sigma_v, omega;
+};
+
+// The stresses from the twenty coefficients of the FEM solver (c4
+// already divided by I_ω); false when N acts on a section without area.
+static bool _From_Solver(const Position_Record* p, const Load_Combination_Result& r,
+                         const double* c, Node_Values* v)
+{
+    const Scaled_Forces f = _Scaled(r);
+    const double A = p->profile.A;   // mm²
+    double normal = 0.0;
+    if (r.N != 0.0) {
+        if (!(A > 0.0)) return false;
+        normal = r.N / A;
+    }
+    v->sigma = normal + f.B * c[4] + f.M_y * c[0] + f.M_z * c[1];
+    const double tau_xy = f.T_t * c[5] + f.T_w * c[17] + f.V_y * c[9] + f.V_z * c[13];
+    const double tau_xz = f.T_t * c[6] + f.T_w * c[18] + f.V_y * c[10] + f.V_z * c[14];
+    v->tau = hypot(tau_xy, tau_xz);
+    v->sigma_v = sqrt(v->sigma * v->sigma + 3.0 * v->tau * v->tau);
+    v->omega = f.V_y * c[8] + f.V_z * c[12] + f.T_w * c[16];
+    return true;
+}
+
+// The stresses from the nine unit-force coefficients of the elastic
+// node stress file.
+static void _From_Mesh_Elastic(const Load_Combination_Result& r, const double* c, Node_Values* v)
+{
+    const Scaled_Forces f = _Scaled(r);
+    v->sigma = f.N * c[1] + f.M_y * c[2] + f.M_z * c[3] + f.B * c[7];
+    v->tau = fabs(f.V_y * c[4] + f.V_z * c[5] + f.T_t * c[6] + f.T_w * c[8]);
+    v->sigma_v = sqrt(v->sigma * v->sigma + 3.0 * v->tau * v->tau);
+    v->omega = c[0];
+}
+
+int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* epsilon,
+                      double* sigma, double* tau, double* sigma_v, double* omega, int variant)
+{
+    if (!p) return 1;
+    if (node < 0 || combination < 0 || combination >= p->result_count) return p->net_node_count;
+    double* outputs[] = {epsilon, sigma, tau, sigma_v, omega};
+    for (double* o : outputs)
+        if (o) *o = 0.0;
+    if (!p->net_nodes || node >= p->net_node_count || !p->results) return 1;
+    const FEM_Net_Node& n = p->net_nodes[node];
+    if (!n.values || combination >= p->combination_count) return 1;
+    const Load_Combination_Result& r = p->results[combination];
+    const bool mesh = FEM_Uses_Mesh_File(p, variant);
+    const int needed = mesh ? SHOWNET_MESH_VALUES : SHOWNET_FEM_VALUES;
+    if (n.value_count < needed) return 1;
+    const double* c = n.values;
+    Node_Values v = {};
+    if (mesh && variant == FEM_VARIANT_PLASTIC) {
+        v = {c[1], c[2], c[3], c[4], c[0]};
+    } else {
+        if (!mesh && !_From_Solver(p, r, c, &v)) return 1;
+        if (mesh) _From_Mesh_Elastic(r, c, &v);
+        if (variant == FEM_VARIANT_ELASTIC) v.epsilon = _Strain(p, v.sigma);
+    }
+    if (epsilon) *epsilon = v.epsilon;
+    if (sigma) *sigma = v.sigma;
+    if (tau) *tau = v.tau;
+    if (sigma_v) *sigma_v = v.sigma_v;
+    if (omega) *omega = v.omega;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Result sets
+// ---------------------------------------------------------------------------
+
+// value/divisor when the divisor exceeds 0.001 (1 < U < 1.001 stored as 1),
+// raising U_max; else the utilisation stays as it was.
+static void _Utilisation(double value, double divisor, double* U, double* U_max)
+{
+    if (!(divisor > SMALL)) return;
+    double u = value / divisor;
+    if (u > 1.0 && u < 1.001) u = 1.0;
+    *U = u;
+    if (u > *U_max) *U_max = u;
+}
+
+struct Design_Limits {
+    double sigma_Rd, tau_Rd, sigma_v_Rd;
+};
+
+// σ_Rd = f_y/γ_M0, τ_Rd = f_y/(√3·γ_M0); the equivalent stress is checked
+// against σ_Rd, for aluminium against √C·σ_Rd (EN 1999-1-1 6.2.1(5)).
+static Design_Limits _Limits(const Position_Record* p)
+{
+    const double f_y = p->profile.material.f_y, gamma = p->gamma_m.gamma_M0;
+    Design_Limits d = {Design_Strength(f_y, gamma), Design_Shear_Strength(f_y, gamma), 0.0};
+    d.sigma_v_Rd = d.sigma_Rd;
+    if (p->profile.material.family == MATERIAL_ALUMINIUM) {
+        const NAD_EC9_Param* ec9 = NAD_Get_EC9();
+        d.sigma_v_Rd = sqrt(ec9 ? ec9->c : 1.0) * d.sigma_Rd;
+    }
+    return d;
+}
+
+// The node table (number, y, z) and the element index table, whose
+// triples are the positions of the corner nodes in the node table (-1 for a
+// corner that no node bears).
+static void _Build_Tables(Position_Record* p)
+{
+    Free_FEM_Node_Table(p);
+    const int n = p->net_node_count, m = p->net_element_count;
+    p->fem_nodes =
+        (FEM_Node_Table*)Mem_Calloc(__FILE__, __LINE__, "null", n, sizeof(FEM_Node_Table));
+    p->fem_elements = (int*)Mem_Calloc(__FILE__, __LINE__, "null", 3 * m, sizeof(int));
+    if (!p->fem_nodes || !p->fem_elements) Memory_Shortage_Abort();
+    for (int i = 0; i < n; i++) {
+        FEM_Node_Table& t = p->fem_nodes[i];
+        t.number = p->net_nodes[i].number;
+        t.y = p->net_nodes[i].y;
+        t.z = p->net_nodes[i].z;
+        t.marker = -1;
+    }
+    p->fem_node_count = n;
+    std::unordered_map<int, int> first_bearing;
+    for (int i = n - 1; i >= 0; i--) first_bearing[p->net_nodes[i].number] = i;
+    for (int e = 0; e < m; e++) {
+        for (int k = 0; k < 3; k++) {
+            const auto it = first_bearing.find(p->net_elements[e].corners[k]);
+            p->fem_elements[3 * e + k] = it == first_bearing.end() ? -1 : it->second;
+        }
+    }
+    p->fem_element_count = m;
+}
+
+// For one combination: its node results and element corners; 1 when
+// a node's stresses were not computable.
+static int _Build_Set(Position_Record* p, int index, int variant, const Design_Limits& d)
+{
+    Load_Combination_Result& r = p->results[index];
+    FEM_Result_Set* set = FEM_Result_Slot(p, &r, variant);
+    Free_FEM_Result_Set(set);
+    const bool mesh = FEM_Uses_Mesh_File(p, variant);
+    const int count = FEM_Node_Stresses(p, -1, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        variant);
+    int failed = 0;
+    if (count > 0) {
+        set->nodes = (FEM_Node_Result*)Mem_Calloc(__FILE__, __LINE__, "null", count,
+                                                  sizeof(FEM_Node_Result));
+        if (!set->nodes) Memory_Shortage_Abort();
+        set->node_count = count;
+        for (int i = 0; i < count; i++) {
+            FEM_Node_Result& n = set->nodes[i];
+            if (FEM_Node_Stresses(p, i, index, &n.epsilon, &n.sigma_x, &n.tau, &n.sigma_v,
+                                  &n.omega, variant) != 0) {
+                failed = 1;
+                break;
+            }
+            n.number = p->net_nodes[i].number;
+            if (variant == FEM_VARIANT_ELASTIC) {
+                _Utilisation(fabs(n.sigma_x), d.sigma_Rd, &n.U_sigma_x, &n.U);
+                _Utilisation(n.tau, d.tau_Rd, &n.U_tau, &n.U);
+                _Utilisation(n.sigma_v, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
+            } else {
+                const double U_pl = mesh ? r.U_pl : 1.0;
+                _Utilisation(n.sigma_v * U_pl, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
+            }
+        }
+    }
+    const int m = p->net_element_count;
+    if (m > 0) {
+        set->elements = (int*)Mem_Calloc(__FILE__, __LINE__, "null", 3 * m, sizeof(int));
+        if (!set->elements) Memory_Shortage_Abort();
+        for (int e = 0; e < m; e++)
+            memcpy(&set->elements[3 * e], p->net_elements[e].corners, 3 * sizeof(int));
+    }
+    set->element_count = m;
+    return failed;
+}
+
+int FEM_Build_Result_Sets(Position_Record* p, int variant)
+{
+    if (!p) return 1;
+    FEM_Free_Position_Net(p);
+    ShowNet_Load_Res_to_Position(p, variant);
+    if (p->net_node_count == 0 || p->net_element_count == 0) {
+        // No tables of an earlier net stay behind to be read as this one's.
+        Free_FEM_Node_Table(p);
+        FEM_View_Refresh_Flag = 1;
+        return 1;
+    }
+    ShowFEM_Free_Net();
+    _Build_Tables(p);
+    const Design_Limits d = _Limits(p);
+    // The "p" file holds the limit state of the one combination it was
+    // written for; the other combinations keep the sets built from theirs.
+    const bool one = variant == FEM_VARIANT_PLASTIC && FEM_Uses_Mesh_File(p, variant);
+    int failed = 0;
+    for (int i = 0; i < p->combination_count && i < p->result_count; i++) {
+        if (one && i != Get_Load_Case_Number()) continue;
+        failed |= _Build_Set(p, i, variant, d);
+    }
+    FEM_Build_Node_Tables(p, variant);
+    FEM_View_Refresh_Flag = 1;
+    return failed;
+}
+
+// ---------------------------------------------------------------------------
+// Node tables
+// ---------------------------------------------------------------------------
+
+// An entry is taken over while none governs, or, while the
+// governing one was computed, when it is larger or was not computed (which
+// then stays).
+static void _Governing(FEM_Node_Table* t)
+{
+    double* g = t->governing;
+    for (int k = 0; k < 9; k++) g[k] = FAR_BELOW;
+    g[FEM_ROW_SIGMA_V] = g[FEM_ROW_U_SIGMA_X] = g[FEM_ROW_U_TAU] = g[FEM_ROW_U_SIGMA_V] =
+        g[FEM_ROW_U] = 0.0;
+    t->marker = -1;
+    for (int c = 0; c < t->count; c++) {
+        const double* row = FEM_Node_Row(t, c);
+        const double U = row[FEM_ROW_U];
+        const bool computed = g[FEM_ROW_U] > NOT_COMPUTED;
+        if (t->marker == -1 || (computed && (U > g[FEM_ROW_U] || U < NOT_COMPUTED))) {
+            memcpy(g, row, 9 * sizeof(double));
+            t->marker = 0;
+        }
+    }
+}
+
+void FEM_Build_Node_Tables(Position_Record* p, int variant)
+{
+    if (!p) return;
+    const int combinations = p->results ? p->result_count : 0;
+    for (int i = 0; p->fem_nodes && i < p->fem_node_count; i++) {
+        FEM_Node_Table* t = &p->fem_nodes[i];
+        if (t->values) Mem_Free(__FILE__, __LINE__, "null", t->values);
+        t->values = nullptr;
+        t->count = combinations;
+        if (combinations > 0) {
+            t->values = (double*)Mem_Calloc(__FILE__, __LINE__, "null", combinations * FEM_ROW_SIZE,
+                                            sizeof(double));
+            if (!t->values) Memory_Shortage_Abort();
+        }
+        for (int c = 0; c < combinations; c++) {
+            const FEM_Result_Set* set = FEM_Result_Slot(p, &p->results[c], variant);
+            if (!set->nodes || i >= set->node_count) continue;
+            const FEM_Node_Result& n = set->nodes[i];
+            double* row = t->values + (size_t)c * FEM_ROW_SIZE;
+            row[FEM_ROW_EPSILON] = n.epsilon;
+            row[FEM_ROW_SIGMA_X] = n.sigma_x;
+            row[FEM_ROW_TAU] = n.tau;
+            row[FEM_ROW_SIGMA_V] = n.sigma_v;
+            row[FEM_ROW_OMEGA] = n.omega;
+            row[FEM_ROW_U_SIGMA_X] = n.U_sigma_x;
+            row[FEM_ROW_U_TAU] = n.U_tau;
+            row[FEM_ROW_U_SIGMA_V] = n.U_sigma_v;
+            row[FEM_ROW_U] = n.U;
+        }
+        _Governing(t);
+    }
+}
+
+void FEM_Install_Result_Service(void)
+{
+    Verify_Services services = *Get_Verify_Services();
+    services.fem_build_result_sets = FEM_Build_Result_Sets;
+    Set_Verify_Services(&services);
+}

@@ -1,0 +1,98 @@
+// femupdate.cpp - the section object file of the position and its FEM
+// results, kept in step with the profile. The profile of the last call is
+// remembered (with the file it went to): an unchanged profile answers what
+// its run answered, a change of material alone is no change.
+// Catalogue profiles are written as an object of type 3 that names the
+// profile, parametric ones are exported as a line model, imported sections
+// keep the file their import wrote. When no file can be written the old
+// section object file and result file are removed, so no stale results of
+// another section are read.
+#include "fem/femupdate.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fem/femrun.h"
+#include "fem/femrun_internal.h"
+#include "lib/comppath.h"
+#include "lib/memhelp.h"
+#include "profile/profil.h"
+#include "profile/profimport.h"
+#include "profile/profsection.h"
+
+static const int NO_SECTION_FILE = 1;
+
+static Profile_Record s_remembered;
+static int s_remembered_kind = -1;
+static std::string s_remembered_path;
+static int s_remembered_code = NO_SECTION_FILE;
+
+void Profile_Forget_FEM_Model(void)
+{
+    s_remembered_kind = -1;
+    s_remembered_path.clear();
+    s_remembered_code = NO_SECTION_FILE;
+}
+
+static int _Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The object of type 3: the catalogue name as stored (39 characters).
+static int _Write_Catalogue_Object(Profile_Record* profile, const std::string& path)
+{
+    Mem_Free(__FILE__, __LINE__, "null", profile->nodes);
+    Mem_Free(__FILE__, __LINE__, "null", profile->lines);
+    profile->nodes = nullptr;
+    profile->lines = nullptr;
+    profile->node_count = profile->line_count = 0;
+    FILE* file = fopen(path.c_str(), "w");
+    if (!file) return 0;
+    fprintf(file, "\nOBJECT\n3 1 1\n\nPROFILNAME\n%.39s\n", profile->name);
+    return fclose(file) == 0;
+}
+
+// Writes the section object file and runs the road: its code, or
+// NO_SECTION_FILE when there is no file to run on.
+static int _Write_And_Run(Profile_Record* profile, const std::string& path)
+{
+    switch (profile->kind) {
+    case PROFILE_ROLLED:
+        if (!_Write_Catalogue_Object(profile, path)) break;
+        return FEM_Run_Section_File(path.c_str());
+    case PROFILE_IMPORTED:
+        if (!profile->object || !_Exists(path)) break;
+        return FEM_Run_Section_File(path.c_str());
+    case PROFILE_PARAMETRIC:
+        if (Profile_Export_Line_Model(nullptr, 0, 0, profile) != 0 || !_Exists(path)) break;
+        return FEM_Run_Section_File(path.c_str());
+    default:
+        return NO_SECTION_FILE;
+    }
+    Profile_Report(FEM_REPORT_SOURCE, path.c_str(), "keine Querschnittsdatei für die FEM-Berechnung");
+    char result[4096];
+    remove(path.c_str());
+    if (FEM_Result_File_Name(path.c_str(), result, (int)sizeof result)) remove(result);
+    return NO_SECTION_FILE;
+}
+
+int Profile_Update_FEM_Model(Profile_Record* profile, int force)
+{
+    if (!profile) return NO_SECTION_FILE;
+    const char* suffix = QImport_Section_Object_File();
+    const char* file = suffix ? Component_File_Path(suffix) : nullptr;
+    if (!file) {
+        Profile_Report(FEM_REPORT_SOURCE, nullptr, "die Position hat keine Querschnittsdatei");
+        return NO_SECTION_FILE;
+    }
+    const std::string path = file;
+    s_remembered.material = profile->material;
+    const int changed = profile->kind != s_remembered_kind || force || path != s_remembered_path ||
+                        !Profile_Equal(profile, &s_remembered);
+    if (changed) s_remembered_code = _Write_And_Run(profile, path);
+    s_remembered_kind = profile->kind;
+    s_remembered_path = path;
+    Profile_Copy(profile, &s_remembered);
+    return s_remembered_code;
+}

@@ -1,0 +1,18 @@
+// femupdate.h - keeping the position's section object file and its FEM
+// results in step with the profile: when the profile changed since the last
+// call (or force is set), the section object file is written anew and the FEM
+// road runs on it.
+#ifndef KX_FEM_FEMUPDATE_H
+#define KX_FEM_FEMUPDATE_H
+
+struct Profile_Record;
+
+// 0 when the FEM result file of the profile's section is there (run now or
+// by an earlier call for the same profile and file), else the code of the
+// road (femrun.h) or 1 when no section object file could be written. A
+// failure leaves neither the section object file nor the result file.
+int Profile_Update_FEM_Model(Profile_Record* profile, int force);
+// Forgets the remembered profile, so that the next call counts as a change.
+void Profile_Forget_FEM_Model(void);
+
+#endif

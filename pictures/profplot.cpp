@@ -1,0 +1,509 @@
+// profplot.cpp - the print-list picture of parametric and catalogue profiles.
+// Order of a picture: the section (fill, outline, the type's extras), the
+// dimension lines, then the axes and markers, all in one group. Polygon types
+// are mirrored first and then turned about the origin by the rotation; circles
+// keep their centre. Offsets on paper (cm) become picture lengths times S.
+// The outline buffers are module state that every picture overwrites.
+#include "pictures/profplot.h"
+
+#include "ktools/koliplot.h"
+#include "ktools/koliplot_arc.h"
+#include "ktools/koliplot_line.h"
+#include "ktools/koliplot_text.h"
+#include "ktools/ravo.h"
+#include "lib/ctools_geo.h"
+#include "pictures/plotcol.h"
+#include "pictures/plotgeom.h"
+#include "pictures/profoutl.h"
+#include "platform/qeltgrft.h"
+#include "profile/profil.h"
+
+#include <cmath>
+#include <cstring>
+
+int Plot_Max_Height = 5;
+
+static const double PI = 3.141592653589793;
+static const double HALF_PI = 1.5707963267948966;
+static const double DEGREE = 0.017453292519943295;
+static const double MIN_SCALE = 1e-8;
+static const double MAX_UNTURNED = 0.001;
+static const double ROOM_ACROSS_CM = 15.2;
+static const double DIMENSION_TEXT = 0.1;
+static const int    DIMENSION_SIDE = -2;
+static const int    MARKER_FILLING = 64;
+#define INNER_MAX 30
+
+static double s_outline_y[PROFILE_OUTLINE_MAX], s_outline_z[PROFILE_OUTLINE_MAX];
+static double s_inner_y[INNER_MAX], s_inner_z[INNER_MAX];
+
+// What one picture draws with.
+struct Plot_Run {
+    const Section_Plot_Desc* desc;
+    const Profile_Record*    p;
+    Profile_Corners          corners;
+    double y0, z0;        // origin
+    double S;             // mm per cm
+    double theta;         // rotation of the drawing, radians
+    int    options, axes, dimensions;
+    int    filling;       // of the section area
+};
+
+Section_Plot_Desc* Init_Section_Plot_Desc(Section_Plot_Desc* desc)
+{
+    std::memset(desc, 0, sizeof *desc);
+    desc->profile = nullptr;
+    desc->stiffener_plates = nullptr;
+    desc->stiffener_welds = nullptr;
+    return desc;
+}
+
+void Set_Max_Plot_Height(double cm) { Plot_Max_Height = (int)std::trunc(cm); }
+
+static void _Dimension(double y1, double z1, double y2, double z2, int side = DIMENSION_SIDE)
+{
+    Grafic_Dimension_Line(y1, z1, y2, z2, DIMENSION_TEXT, side);
+}
+
+// ---------------------------------------------------------------------------
+// Section
+// ---------------------------------------------------------------------------
+
+static void _Fill(const Plot_Run& r, int n, const double y[], const double z[])
+{
+    if (r.desc->fill_colour < 0) return;
+    Select_Plot_Colour((unsigned)r.desc->fill_colour);
+    Grafic_Set_Filling(r.filling);
+    Grafic_Filled_Polygon(n, y, z);
+}
+
+static void _Edge(const Plot_Run& r, const double y[], const double z[], int from, int to)
+{
+    Plot_Coloured_Line(y[from], z[from], y[to], z[to], r.desc->outline_colour, r.desc->pen);
+}
+
+static void _Weld_Wedge(const Plot_Run& r, int at, double radius, double start, double sweep)
+{
+    Plot_Fillet_Wedge(s_outline_y[at], s_outline_z[at], radius, r.theta + start, sweep,
+                      Plot_Dark_Grey, 1, r.desc->outline_colour);
+}
+
+static void _Weld_Mark(const Plot_Run& r, int orientation, const double y[], const double z[],
+                       int at, double leg_1, double leg_2)
+{
+    Plot_Weld_Symbol(orientation, Plot_Dark_Grey, r.desc->outline_colour, y[at], z[at], leg_1,
+                     leg_2, r.theta);
+}
+
+// Weld-joint marks of angles, channels and Z: a top weld and both plates.
+static bool _Marks_Wanted(const Plot_Run& r, double t_a, double t_b)
+{
+    return r.p->a_o > 0.1 && t_a >= 0.001 && t_b >= 0.001;
+}
+
+static void _Angle_Extras(const Plot_Run& r)
+{
+    const double* y = s_outline_y;
+    const double* z = s_outline_z;
+    if (r.options & PLOT_LEG_NUMBERS) {
+        Grafic_Text_Centred_Rotated((y[0] + y[12]) / 2, (z[0] + z[1]) / 2, "2");
+        Grafic_Text_Centred_Rotated((y[1] + y[2]) / 2, (z[1] + z[8]) / 2, "1");
+    }
+    if (r.corners.welded && _Marks_Wanted(r, r.p->t_w, r.p->t_fo))
+        _Weld_Mark(r, r.desc->z_mirror ? 3 : 0, y, z, 10, r.p->t_fo, r.p->t_w);
+}
+
+static void _I_Extras(const Plot_Run& r)
+{
+    _Edge(r, s_outline_y, s_outline_z, 8, 35);
+    if (!r.p->through_o) {
+        _Weld_Wedge(r, 8, r.corners.r_o, PI, HALF_PI);
+        _Weld_Wedge(r, 35, r.corners.r_o, 3 * HALF_PI, HALF_PI);
+    }
+    _Edge(r, s_outline_y, s_outline_z, 13, 30);
+    if (!r.p->through_u) {
+        _Weld_Wedge(r, 13, r.corners.r_u, HALF_PI, HALF_PI);
+        _Weld_Wedge(r, 30, r.corners.r_u, 0.0, HALF_PI);
+    }
+}
+
+static void _Tee_Extras(const Plot_Run& r)
+{
+    const int m = r.desc->z_mirror;
+    _Weld_Wedge(r, 8, r.corners.r_o, m ? HALF_PI : PI, HALF_PI);
+    _Weld_Wedge(r, 15, r.corners.r_o, m ? 0.0 : 3 * HALF_PI, HALF_PI);
+    _Edge(r, s_outline_y, s_outline_z, 8, 15);
+}
+
+static void _Welded_Extras(const Plot_Run& r)
+{
+    const int type = r.p->type;
+    const double* y = s_outline_y;
+    const double* z = s_outline_z;
+    if (Profile_Is_I_Like(type)) {
+        _I_Extras(r);
+    } else if (type == PROFILE_T || type == PROFILE_HALF_I) {
+        _Tee_Extras(r);
+    } else if ((type == PROFILE_C || type == PROFILE_U) && _Marks_Wanted(r, r.p->t_w, r.p->t_fo)) {
+        _Weld_Mark(r, 0, y, z, 21, r.p->t_w, r.p->t_fo);
+        _Weld_Mark(r, 3, y, z, 2, r.p->t_w, r.p->t_fo);
+    } else if (type == PROFILE_Z && _Marks_Wanted(r, r.p->t_w, r.p->t_fo)) {
+        _Weld_Mark(r, 0, y, z, 14, r.p->t_w, r.p->t_fo);
+        _Weld_Mark(r, 2, y, z, 2, r.p->t_w, r.p->t_fo);
+    }
+}
+
+// Flat bar, angle, I-like, channel, tee, Z and trapezoid.
+static void _Polygon_Section(const Plot_Run& r)
+{
+    const int type = r.p->type;
+    double* y = s_outline_y;
+    double* z = s_outline_z;
+    int n = Profile_Outline_Points(r.p, &r.corners, r.y0, r.z0, y, z);
+    bool mirror_y = r.desc->y_mirror &&
+                    (type == PROFILE_FLAT || type == PROFILE_ANGLE || type == PROFILE_C ||
+                     type == PROFILE_U);
+    bool mirror_z = r.desc->z_mirror &&
+                    (type == PROFILE_ANGLE || type == PROFILE_T || type == PROFILE_HALF_I);
+    for (int i = 0; i < n; i++) {
+        if (mirror_y) y[i] = 2 * r.y0 - y[i];
+        if (mirror_z) z[i] = 2 * r.z0 - z[i];
+    }
+    Rotate_Plot_Points(n, y, z, r.y0, r.z0, r.theta);
+    _Fill(r, n, y, z);
+    Select_Plot_Colour((unsigned)r.desc->outline_colour);
+    for (int i = 1; i <= n; i++) _Edge(r, y, z, i - 1, i % n);
+    if (type == PROFILE_ANGLE)
+        _Angle_Extras(r);
+    else if (r.corners.welded)
+        _Welded_Extras(r);
+}
+
+static void _Round_Section(const Plot_Run& r)
+{
+    const double d = r.p->h, cz = r.z0 + d / 2;
+    if (r.desc->fill_colour >= 0) {
+        Select_Plot_Colour((unsigned)r.desc->fill_colour);
+        Grafic_Set_Filling(r.filling);
+        Grafic_Filled_Circle(r.y0, cz, d);
+    }
+    Select_Plot_Colour((unsigned)r.desc->outline_colour);
+    Grafic_Arc(r.y0, cz, d, 0.0, 360.0);
+}
+
+static void _Tube_Section(const Plot_Run& r)
+{
+    const double d = r.p->h, di = d - 2 * r.p->t_w, cz = r.z0 + d / 2;
+    if (r.desc->fill_colour >= 0) {
+        Select_Plot_Colour((unsigned)r.desc->fill_colour);
+        Grafic_Set_Filling(r.filling);
+        Grafic_Filled_Ring(r.y0, cz, d, di);
+    }
+    Select_Plot_Colour((unsigned)r.desc->outline_colour);
+    Grafic_Arc(r.y0, cz, d, 0.0, 360.0);
+    if (!(r.options & PLOT_NO_INNER_LINE)) Grafic_Arc(r.y0, cz, di, 0.0, 360.0);
+}
+
+// Outer ring, closed, then the inner ring backwards: one area with a hole.
+static void _Hollow_Section(const Plot_Run& r)
+{
+    const int N = PROFILE_RING_POINTS;
+    double* oy = s_outline_y;
+    double* oz = s_outline_z;
+    double* iy = s_inner_y;
+    double* iz = s_inner_z;
+    const double ro = r.corners.welded ? 0.0 : r.corners.r_o;
+    const double ri = r.corners.welded ? 0.0 : r.corners.r_2;
+    Profile_Hollow_Rings(r.p, ro, ri, r.y0, r.z0, oy, oz, iy, iz);
+    Rotate_Plot_Points(N, oy, oz, r.y0, r.z0, r.theta);
+    Rotate_Plot_Points(N, iy, iz, r.y0, r.z0, r.theta);
+    double fy[2 * PROFILE_RING_POINTS + 1], fz[2 * PROFILE_RING_POINTS + 1];
+    for (int i = 0; i < N; i++) {
+        fy[i] = oy[i];
+        fz[i] = oz[i];
+    }
+    fy[N] = oy[0];
+    fz[N] = oz[0];
+    for (int k = 0; k < N; k++) {
+        fy[N + 1 + k] = iy[(N - k) % N];
+        fz[N + 1 + k] = iz[(N - k) % N];
+    }
+    _Fill(r, 2 * N + 1, fy, fz);
+    Select_Plot_Colour((unsigned)r.desc->outline_colour);
+    for (int i = 1; i <= N; i++) {
+        _Edge(r, oy, oz, i - 1, i % N);
+        if (!(r.options & PLOT_NO_INNER_LINE)) _Edge(r, iy, iz, i - 1, i % N);
+    }
+    const double tw = r.p->t_w, t = r.p->t_fo;
+    if (r.corners.welded && tw >= 0.001 && t >= 0.001) {
+        _Weld_Mark(r, 2, iy, iz, 2, tw, t);
+        _Weld_Mark(r, 1, iy, iz, 7, tw, t);
+        _Weld_Mark(r, 0, iy, iz, 12, tw, t);
+        _Weld_Mark(r, 3, iy, iz, 17, tw, t);
+    }
+}
+
+// The webs may be inclined; four wedges of the horizontal web width mark
+// where they meet the flanges, on rolled and welded boxes alike.
+static void _Box_Section(const Plot_Run& r)
+{
+    double* y = s_outline_y;
+    double* z = s_outline_z;
+    double alpha, th;
+    Profile_Box_Points(r.p, r.y0, r.z0, y, z, &alpha, &th);
+    Rotate_Plot_Points(PROFILE_BOX_POINTS, y, z, r.y0, r.z0, r.theta);
+    _Fill(r, PROFILE_BOX_POINTS, y, z);
+    Select_Plot_Colour((unsigned)r.desc->outline_colour);
+    for (int i = 1; i <= 12; i++) _Edge(r, y, z, i - 1, i % 12);
+    if (!(r.options & PLOT_NO_INNER_LINE)) {
+        _Edge(r, y, z, 13, 16);
+        _Edge(r, y, z, 16, 15);
+        _Edge(r, y, z, 15, 14);
+        _Edge(r, y, z, 14, 13);
+    }
+    _Weld_Wedge(r, 2, th, 0.0, alpha - HALF_PI);
+    _Weld_Wedge(r, 9, th, PI, HALF_PI - alpha);
+    _Weld_Wedge(r, 3, th, 0.0, alpha + HALF_PI);
+    _Weld_Wedge(r, 8, th, PI, -HALF_PI - alpha);
+}
+
+static void _Section(const Plot_Run& r)
+{
+    switch (r.p->type) {
+    case PROFILE_ROUND: _Round_Section(r); break;
+    case PROFILE_TUBE: _Tube_Section(r); break;
+    case PROFILE_RECT_HOLLOW: _Hollow_Section(r); break;
+    case PROFILE_BOX: _Box_Section(r); break;
+    default: _Polygon_Section(r); break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Dimensions
+// ---------------------------------------------------------------------------
+
+// A chain of flange width and overhangs at the height z.
+static void _Box_Chain(double y0, double z, double half_width, double overhang)
+{
+    _Dimension(y0 + half_width + overhang, z, y0 + half_width, z);
+    _Dimension(y0 + half_width, z, y0 - half_width, z);
+    _Dimension(y0 - half_width, z, y0 - half_width - overhang, z, 2);
+}
+
+static void _Dimensions(const Plot_Run& r)
+{
+    const Profile_Record* p = r.p;
+    const double y0 = r.y0, z0 = r.z0, S = r.S, h = p->h;
+    double w, down;
+    Profile_Plot_Extents(p, &w, &down);
+    Select_Plot_Colour((unsigned)Plot_Black);
+    if (Profile_Is_I_Like(p->type) || p->type == PROFILE_TRAPEZOID) {
+        const bool trapezoid = p->type == PROFILE_TRAPEZOID;
+        const double off = trapezoid ? 0.48 * S : 0.24 * S;
+        _Dimension(y0 - w / 2 - 0.48 * S, z0, y0 - w / 2 - 0.48 * S, z0 + h);
+        _Dimension(y0 + p->b_fo / 2, z0 - off, y0 - p->b_fo / 2, z0 - off);
+        if (trapezoid)
+            _Dimension(y0 + p->b_fu / 2, z0 + h - off, y0 - p->b_fu / 2, z0 + h - off);
+        else if (std::fabs(p->b_fu - p->b_fo) > 0.1)
+            _Dimension(y0 + p->b_fu / 2, z0 + h - p->t_fu - off, y0 - p->b_fu / 2,
+                       z0 + h - p->t_fu - off);
+        return;
+    }
+    switch (p->type) {
+    case PROFILE_FLAT:
+        _Dimension(y0 - 0.48 * S, z0, y0 - 0.48 * S, z0 + h);
+        _Dimension(y0 + p->t_w, z0 + h - 0.4 * S, y0, z0 + h - 0.4 * S);
+        break;
+    case PROFILE_ROUND: _Dimension(y0 - h / 2 - 0.6 * S, z0, y0 - h / 2 - 0.6 * S, z0 + h); break;
+    case PROFILE_TUBE:
+        _Dimension(y0 + h / 2 + 0.6 * S, z0, y0 + h / 2 + 0.6 * S, z0 + h);
+        _Dimension(y0 - h / 2 - 0.6 * S, z0 + p->t_w, y0 - h / 2 - 0.6 * S, z0 + h - p->t_w);
+        break;
+    case PROFILE_ANGLE: {
+        const double l1 = p->h, l2 = p->b_fo;
+        if (!r.desc->z_mirror) {
+            _Dimension(y0 - 0.48 * S, z0 - l2, y0 - 0.48 * S, z0);
+            _Dimension(y0 + l1, z0 - l2 + 0.48 * S, y0, z0 - l2 + 0.48 * S);
+        } else {
+            _Dimension(y0 + l1 + 0.48 * S, z0, y0 + l1 + 0.48 * S, z0 + l2);
+            _Dimension(y0 + l1, z0 + l2 + 0.48 * S, y0, z0 + l2 + 0.48 * S);
+        }
+        break;
+    }
+    case PROFILE_C:
+    case PROFILE_U: {
+        double yd = y0 - 0.48 * S;
+        if (r.axes > 0 && std::fabs(p->y_M) > 0.1) yd -= p->y_s + p->y_M;
+        _Dimension(yd, z0 - h / 2, yd, z0 + h / 2);
+        const double zt = z0 - h / 2 + p->t_fo + 0.48 * S;
+        _Dimension(y0 + p->b_fo, zt, y0, zt);
+        break;
+    }
+    case PROFILE_RECT_HOLLOW: {
+        const double b2 = p->b_fo / 2, t = p->t_fo, tw = p->t_w;
+        _Dimension(y0 + b2 + 0.6 * S, z0, y0 + b2 + 0.6 * S, z0 + h);
+        _Dimension(y0 - b2 - 0.6 * S, z0 + t, y0 - b2 - 0.6 * S, z0 + h - t);
+        _Dimension(y0 + b2, z0 + h / 2 + 0.3 * S, y0 - b2, z0 + h / 2 + 0.3 * S);
+        _Dimension(y0 + b2 - tw, z0 + h / 2 - 0.3 * S, y0 - b2 + tw, z0 + h / 2 - 0.3 * S);
+        break;
+    }
+    case PROFILE_T:
+    case PROFILE_HALF_I: {
+        const double b2 = p->b_fo / 2, top = r.desc->z_mirror ? z0 - h : z0;
+        _Dimension(y0 - b2 - 0.48 * S, top, y0 - b2 - 0.48 * S, top + h);
+        _Dimension(y0 + b2, top - 0.48 * S, y0 - b2, top - 0.48 * S);
+        break;
+    }
+    case PROFILE_Z:
+        _Dimension(y0 - p->b_fo / 2 - 0.48 * S, z0, y0 - p->b_fo / 2 - 0.48 * S, z0 + h);
+        _Dimension(y0 + p->b_fo / 2, z0 + p->t_fo + 0.48 * S, y0 - p->b_fo / 2,
+                   z0 + p->t_fo + 0.48 * S);
+        break;
+    case PROFILE_BOX:
+        _Dimension(y0 - w / 2 - 0.48 * S, z0, y0 - w / 2 - 0.48 * S, z0 + h);
+        _Box_Chain(y0, z0 - 0.24 * S, p->b_fo / 2, p->b_uo);
+        if (std::fabs(p->b_fu - p->b_fo) > 0.1 || std::fabs(p->b_uu - p->b_uo) > 0.1)
+            _Box_Chain(y0, z0 + h - p->t_fu - 0.24 * S, p->b_fu / 2, p->b_uu);
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Axes and markers
+// ---------------------------------------------------------------------------
+
+static void _Marker(double y, double z, double S, const char* label)
+{
+    Grafic_Filled_Circle(y, z, 0.1 * S);
+    Grafic_Arc(y, z, 0.1 * S, 0.0, 360.0);
+    Grafic_Printf(y + 0.15 * S, z, 4, 3, "%s", label);
+}
+
+static void _Axes(const Plot_Run& r)
+{
+    const Profile_Record* p = r.p;
+    const int zm = r.desc->z_mirror ? -1 : 1;
+    const bool angle = p->type == PROFILE_ANGLE;
+    double sy, sz, my, mz;
+    if (angle) {
+        // The record's offsets of an angle enter crosswise.
+        sy = r.y0 + p->h - p->z_s;
+        sz = r.z0 + zm * p->y_s;
+        my = sy - p->z_M;
+        mz = sz + zm * p->y_M;
+    } else {
+        double yr, zr;
+        Profile_Reference_Point(p, r.y0, r.z0, &yr, &zr);
+        sy = yr - p->y_s;
+        sz = zr + zm * p->z_s;
+        my = sy - p->y_M;
+        mz = sz + zm * p->z_M;
+    }
+    Select_Plot_Colour((unsigned)Plot_Green);
+    switch (r.axes) {
+    case 1:
+        Grafic_Axis_Cross(sy, sz, angle ? "y" : "z", angle ? "z" : "y", 0.5, HALF_PI);
+        break;
+    case 2: Grafic_Axis_Cross(sy, sz, "", "", 1.0, HALF_PI); break;
+    case 3: Grafic_Filled_Circle(sy, sz, 0.1 * r.S); break;
+    default: break;
+    }
+    Grafic_Set_Filling(MARKER_FILLING);
+    Select_Plot_Colour((unsigned)Plot_Green);
+    _Marker(sy, sz, r.S, "S");
+    if (std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1) _Marker(my, mz, r.S, "M");
+}
+
+// ---------------------------------------------------------------------------
+// The picture
+// ---------------------------------------------------------------------------
+
+// Chooses the scale and opens a block of its own; false when nothing is drawn.
+static bool _Open_Own_Block(Plot_Run* r, FILE* print)
+{
+    const bool flat = r->p->type == PROFILE_FLAT;
+    const double margin = r->dimensions ? 1.0 : 0.4;
+    const double low_margin = flat ? 0.4 : margin;
+    const double less_across = r->dimensions ? 1.2 : 0.0;
+    const double less_down = r->dimensions && !flat ? 0.6 : 0.0;
+    if (!print) return false;
+    double w, h;
+    Profile_Plot_Extents(r->p, &w, &h);
+    if (w < 1.0 || h < 1.0) return false;
+    const double s = Choose_Drawing_Scale(w, h, ROOM_ACROSS_CM - less_across,
+                                          Plot_Max_Height - 0.8 - less_down, 1);
+    r->S = 1.0 / s;
+    const double S = r->S;
+    Grafic_Open_Block(print, -margin * S, h + 0.4 * S, w + margin * S, -low_margin * S, s, s,
+                      r->theta, nullptr);
+    Grafic_Set_Colour_Mode(1);
+    Grafic_Code_8(6);
+    Grafic_Code_7(9);
+    Grafic_Set_Pen(1);
+    Grafic_Set_Dash_Lengths(0, " ");
+    Grafic_Set_Dimension_Style(8);
+    Select_Plot_Colour((unsigned)Plot_Black);
+    Profile_Own_Block_Origin(r->p, r->desc->z_mirror, r->desc->y_mirror, &r->y0, &r->z0);
+    r->theta = 0.0;
+    return true;
+}
+
+double Plot_Cross_Section(const Section_Plot_Desc* desc, FILE* print, int options, int axes,
+                          int dimensions)
+{
+    const Profile_Record* p = desc->profile;
+    if (!p || p->type <= PROFILE_NONE || p->type > PROFILE_TRAPEZOID) return desc->scale;
+    Plot_Run r;
+    r.desc = desc;
+    r.p = p;
+    Profile_Plot_Corners(p, &r.corners);
+    r.y0 = desc->origin_y;
+    r.z0 = desc->origin_z;
+    r.S = desc->scale;
+    r.theta = desc->rotation * DEGREE;
+    r.options = options;
+    r.axes = axes;
+    r.dimensions = dimensions;
+    const bool own_block = desc->scale < MIN_SCALE;
+    if (own_block) {
+        if (!_Open_Own_Block(&r, print)) return desc->scale;
+    } else if (std::fabs(r.theta) > MAX_UNTURNED) {
+        r.axes = 0;
+        r.dimensions = 0;
+    }
+    Grafic_Begin_Group();
+    std::memset(s_outline_y, 0, sizeof s_outline_y);
+    std::memset(s_outline_z, 0, sizeof s_outline_z);
+    std::memset(s_inner_y, 0, sizeof s_inner_y);
+    std::memset(s_inner_z, 0, sizeof s_inner_z);
+    r.filling = desc->fill_colour == 0 ? 0 : Plot_Section_Filling;
+    _Section(r);
+    if (r.dimensions) _Dimensions(r);
+    if (r.axes > 0) _Axes(r);
+    Grafic_End_Group();
+    if (own_block) {
+        Grafic_End_Block();
+        OLI_setYPositionCM(print, 1, -0.5);
+    }
+    return r.S;
+}
+
+double Plot_Profile_In_Block(const Profile_Record* profile, double ref_y, double ref_z,
+                             FILE* print, int options, int axes, int dimensions)
+{
+    double sx, sy;
+    Grafic_Get_Scales(&sx, &sy);
+    if (!profile || !(sx > 0) || !std::isfinite(sx)) return 0.0;
+    Section_Plot_Desc desc;
+    Init_Section_Plot_Desc(&desc);
+    desc.origin_y = ref_y;
+    desc.origin_z = ref_z;
+    desc.scale = 1.0 / sx;
+    desc.fill_colour = Plot_Light_Blue;
+    desc.pen = 2;
+    desc.outline_colour = Plot_Black;
+    desc.z_mirror = profile->type == PROFILE_ANGLE;
+    desc.profile = profile;
+    return Plot_Cross_Section(&desc, print, options, axes, dimensions);
+}

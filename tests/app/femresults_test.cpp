@@ -1,0 +1,511 @@
+// FEM results per load combination: hand-written result files of a flat bar
+// (the FEM result file with the coefficients of the closed form, node stress
+// files "e" and "p"), turned into stresses, strains and utilisations per
+// combination; the source rule; the node tables with their governing rows.
+#include "verify_fixture.h"
+
+#include "app/femresults.h"
+#include "fem/shownet.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace kxverifyapp;
+
+namespace {
+
+// Flat bar 200 mm high, 100 mm wide (cm: h = 20, b = 10): A = 200 cm²,
+// I_y = b·h³/12 = 20000/3 cm⁴, W_y = b·h²/6 = 2000/3 cm³.
+const double H_CM = 20, B_CM = 10;
+const double A_CM2 = H_CM * B_CM;
+const double I_Y_CM4 = B_CM * H_CM * H_CM * H_CM / 12;
+
+struct Res_Node {
+    int    number;
+    double y, z;                 // cm (FEM result file) or mm (node stress file)
+    std::vector<double> values;  // 20 or 9
+};
+
+std::string Res_Text(const std::string& params, const std::vector<Res_Node>& nodes,
+                     const std::vector<std::vector<int>>& elements)
+{
+    std::string text = params + "\nNODES " + std::to_string(nodes.size()) + "\n";
+    char buffer[64];
+    for (const Res_Node& n : nodes) {
+        snprintf(buffer, sizeof buffer, " %d %.17g %.17g  ", n.number, n.y, n.z);
+        text += buffer;
+        for (double v : n.values) {
+            snprintf(buffer, sizeof buffer, " %.17g", v);
+            text += buffer;
+        }
+        text += "\n";
+    }
+    text += "\nELEMENTS " + std::to_string(elements.size()) + "\n";
+    for (const auto& e : elements)
+        text += " " + std::to_string(e[0]) + " " + std::to_string(e[1]) + " " + std::to_string(e[2]) + "\n";
+    return text;
+}
+
+// The twenty values of a node of the bar at height z (cm from the centroid,
+// on the axis y = 0): bending about y, σ = M_y·z/I_y (value 0), the shear of
+// V_z at the centroid fibre τ = 1.5·V_z/A (value 14) and a warping ordinate
+// ω (value 4, cm², divided by I_ω when the file gives one).
+std::vector<double> Solver_Values(double z, double omega)
+{
+    std::vector<double> v(20, 0.0);
+    v[0] = z / I_Y_CM4;
+    v[2] = z / I_Y_CM4;
+    v[4] = omega;
+    v[14] = z == 0 ? 1.5 / A_CM2 : 0.0;
+    v[8] = 0.25;   // the warping value of V_y, reported as ω
+    return v;
+}
+
+class FEMResults : public VerifyTest {
+protected:
+    void SetUp() override
+    {
+        VerifyTest::SetUp();
+        Parametric(PROFILE_FLAT, 200, 100, 0, 0, GRADE_S235, 2);
+        Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+        FEM_View_Refresh_Flag = 0;
+    }
+    void TearDown() override
+    {
+        ShowNet_Release_Net();
+        VerifyTest::TearDown();
+    }
+    // The FEM result file of the bar: nodes at the top fibre, the centroid
+    // and the bottom fibre, two triangles.
+    void Write_Solver_File(double I_w = 0.0)
+    {
+        char params[128];
+        snprintf(params, sizeof params, "PARAMS 2\n#YM=     0\n#IW=     %.9g\n", I_w);
+        const std::string text = Res_Text(params,
+                                          {{1, 0, 10, Solver_Values(10, 30)},
+                                           {2, 0, 0, Solver_Values(0, 0)},
+                                           {3, 5, -10, Solver_Values(-10, -30)}},
+                                          {{1, 2, 3}, {3, 2, 1}});
+        ASSERT_TRUE(kxtest::Write_File(File(".res"), text));
+    }
+    // A node stress file of combination index for the kind "e" or "p".
+    void Write_Node_File(int index, const char* kind, const std::vector<std::vector<double>>& values)
+    {
+        std::vector<Res_Node> nodes;
+        for (size_t i = 0; i < values.size(); i++)
+            nodes.push_back({(int)i + 1, 10.0 * (double)i, 0.0, values[i]});
+        const std::string text = Res_Text("PARAMS 0\n", nodes, {{1, 2, 1}});
+        ASSERT_TRUE(kxtest::Write_File(File("_" + std::to_string(index) + kind + ".res"), text));
+    }
+    void Set_Forces(int row, double N, double M_y, double V_z = 0, double B = 0)
+    {
+        Forces(row, N, M_y, 0, 0, V_z);
+        R(row).B = B;
+    }
+    const FEM_Node_Result& Node(int row, int node, bool mesh = false)
+    {
+        const FEM_Result_Set& set = mesh ? R(row).fem_from_mesh : R(row).fem_from_solver;
+        return set.nodes[node];
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Source rule
+// ---------------------------------------------------------------------------
+
+TEST_F(FEMResults, SourceRuleChoosesTheMeshFileByCheckKindAndMethod)
+{
+    struct Case {
+        int kind, elastic, plastic, variant, mesh;
+    };
+    const Case cases[] = {
+        {CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, 0, 1},
+        {CHECK_BOTH, ELASTIC_THIN_WALLED, 0, 0, 1},
+        {CHECK_PLASTIC, ELASTIC_THIN_WALLED, 0, 0, 0},
+        {CHECK_ELASTIC, ELASTIC_FEM, 0, 0, 0},
+        {CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0, 0, 0},
+        {CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION, 1, 1},
+        {CHECK_BOTH, 0, PLASTIC_STRAIN_ITERATION, 1, 1},
+        {CHECK_ELASTIC, 0, PLASTIC_STRAIN_ITERATION, 1, 0},
+        {CHECK_PLASTIC, 0, PLASTIC_EC3_6_2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Methods(c.kind, c.elastic, c.plastic);
+        EXPECT_EQ(FEM_Uses_Mesh_File(position, c.variant), c.mesh)
+            << c.kind << " " << c.elastic << " " << c.plastic << " " << c.variant;
+        EXPECT_EQ(FEM_Result_Slot(position, &R(), c.variant),
+                  c.mesh ? &R().fem_from_mesh : &R().fem_from_solver);
+    }
+}
+
+TEST_F(FEMResults, ElasticVariantReadsTheSourceOfTheMethodIntoItsSlot)
+{
+    Write_Solver_File();
+    Write_Node_File(0, "e", {std::vector<double>(9, 1.0), std::vector<double>(9, 1.0)});
+    Set_Load_Case_Number(0);
+    Set_Forces(0, 0, 10e6);
+    // FEM road: the FEM result file (three nodes, cm) into the first slot.
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    EXPECT_EQ(position->net_node_count, 3);
+    EXPECT_EQ(R().fem_from_solver.node_count, 3);
+    EXPECT_EQ(R().fem_from_mesh.nodes, nullptr);
+    // Mirrored in y, moved up by z_min and scaled cm -> mm.
+    EXPECT_DOUBLE_EQ(position->net_nodes[0].y, 50.0);
+    EXPECT_DOUBLE_EQ(position->net_nodes[0].z, 200.0);
+    EXPECT_DOUBLE_EQ(position->fem_nodes[2].y, 0.0);
+    // Thin-walled engine: the "e" file of the combination (two nodes, mm).
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    EXPECT_EQ(position->net_node_count, 2);
+    EXPECT_EQ(R().fem_from_mesh.node_count, 2);
+    EXPECT_EQ(R().fem_from_solver.node_count, 3);   // kept
+    EXPECT_DOUBLE_EQ(position->net_nodes[0].y, 10.0);
+    EXPECT_EQ(position->net_nodes[0].value_count, 9);
+}
+
+// ---------------------------------------------------------------------------
+// Stresses, strains and utilisations
+// ---------------------------------------------------------------------------
+
+TEST_F(FEMResults, FEMResultFileGivesTheStressesOfTheClosedForm)
+{
+    Write_Solver_File();
+    const double A = position->profile.A;   // mm²
+    ASSERT_NEAR(A, 20000, 1e-6);
+    // N = 400 kN, M_y = 100 kNm, V_z = 300 kN.
+    Set_Forces(0, 400e3, 100e6, 300e3);
+    Set_Forces(1, 0, 0);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    const double W_y = 200.0 * 200.0 * 100.0 / 6;   // mm³
+    const double sigma_N = 400e3 / A, sigma_M = 100e6 / W_y, tau = 1.5 * 300e3 / A;
+    const double sigma_Rd = Sigma_Rd(), tau_Rd = sigma_Rd / sqrt(3.0);
+    struct Case {
+        int    node;
+        double sigma, tau;
+    };
+    const Case cases[] = {{0, sigma_N + sigma_M, 0}, {1, sigma_N, tau}, {2, sigma_N - sigma_M, 0}};
+    for (const Case& c : cases) {
+        const FEM_Node_Result& n = Node(0, c.node);
+        const double sigma_v = sqrt(c.sigma * c.sigma + 3 * c.tau * c.tau);
+        EXPECT_NEAR(n.sigma_x, c.sigma, 1e-9) << c.node;
+        EXPECT_NEAR(n.tau, c.tau, 1e-9) << c.node;
+        EXPECT_NEAR(n.sigma_v, sigma_v, 1e-9) << c.node;
+        EXPECT_NEAR(n.epsilon, 1000 * c.sigma / 210000, 1e-12) << c.node;
+        EXPECT_NEAR(n.omega, 0.0, 1e-12) << c.node;   // no V_y
+        EXPECT_NEAR(n.U_sigma_x, fabs(c.sigma) / sigma_Rd, 1e-12) << c.node;
+        EXPECT_NEAR(n.U_tau, c.tau / tau_Rd, 1e-12) << c.node;
+        EXPECT_NEAR(n.U_sigma_v, sigma_v / sigma_Rd, 1e-12) << c.node;
+        EXPECT_DOUBLE_EQ(n.U, std::max({n.U_sigma_x, n.U_tau, n.U_sigma_v})) << c.node;
+        EXPECT_EQ(n.number, c.node + 1);
+    }
+    // The unloaded combination has its nodes, all zero.
+    EXPECT_EQ(R(1).fem_from_solver.node_count, 3);
+    EXPECT_EQ(Node(1, 0).sigma_v, 0.0);
+    // The element corners are the node numbers.
+    ASSERT_EQ(R(0).fem_from_solver.element_count, 2);
+    const int expected[6] = {1, 2, 3, 3, 2, 1};
+    for (int k = 0; k < 6; k++) EXPECT_EQ(R(0).fem_from_solver.elements[k], expected[k]);
+}
+
+TEST_F(FEMResults, BimomentStressIsOmegaOverTheWarpingConstant)
+{
+    // σ_w = B·ω/I_ω: B = 0.1 kNm², ω = 30 cm², I_ω = 1000 cm⁶ gives
+    // 1e8 N·mm² · 3000 mm² / 1e9 mm⁶ = 300 N/mm². With I_ω = 0 in the file
+    // the fifth value is taken as read, as 30 per cm⁴: B' = 1e4, σ = 3e5.
+    struct Case {
+        double I_w, sigma;
+    };
+    const Case cases[] = {{1000, 300}, {0, 3e5}};
+    for (const Case& c : cases) {
+        Write_Solver_File(c.I_w);
+        Set_Forces(0, 0, 0, 0, 1e8);
+        ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+        EXPECT_NEAR(Node(0, 0).sigma_x, c.sigma, 1e-9 * c.sigma) << c.I_w;
+        EXPECT_NEAR(Node(0, 2).sigma_x, -c.sigma, 1e-9 * c.sigma) << c.I_w;
+    }
+}
+
+TEST_F(FEMResults, ElasticNodeStressFileGivesStressesOfUnitForces)
+{
+    // Nine values: ω, σ per N', M_y', M_z', τ per V_y', V_z', T_t', σ per B',
+    // τ per T_ω'. c_N = 1/A in 1/cm², so σ = N/A.
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    const double c[9] = {7.5, 1.0 / A_CM2, 3 / I_Y_CM4, 0, 0, -1.5 / A_CM2, 0, 0, 0};
+    Write_Node_File(1, "e", {std::vector<double>(c, c + 9), std::vector<double>(c, c + 9)});
+    Set_Load_Case_Number(1);
+    Set_Forces(0, 100e3, 0);
+    Set_Forces(1, 0, 10e6, 40e3);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    // Combination 1: N/A = 5 N/mm²; combination 2: M_y·z/I_y with z = 3 cm,
+    // 10e6·30/(20000/3·1e4) = 4.5 N/mm², and τ = |−1.5·V_z/A| = 3 N/mm².
+    EXPECT_NEAR(Node(0, 0, true).sigma_x, 5.0, 1e-12);
+    EXPECT_NEAR(Node(0, 0, true).tau, 0.0, 1e-12);
+    EXPECT_NEAR(Node(1, 1, true).sigma_x, 4.5, 1e-12);
+    EXPECT_NEAR(Node(1, 1, true).tau, 3.0, 1e-12);
+    EXPECT_NEAR(Node(1, 1, true).sigma_v, sqrt(4.5 * 4.5 + 27), 1e-12);
+    EXPECT_DOUBLE_EQ(Node(1, 1, true).omega, 7.5);
+    EXPECT_NEAR(Node(1, 1, true).epsilon, 1000 * 4.5 / 210000, 1e-12);
+}
+
+TEST_F(FEMResults, PlasticNodeStressFileIsTakenAsWrittenForItsCombinationOnly)
+{
+    Methods(CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION);
+    // ω, ε, σ, τ, σ_v of the limit state.
+    Write_Node_File(1, "p", {{2, 1.5, 200, 10, 150, 0, 0, 0, 0}, {2, -0.5, -100, 0, 100, 0, 0, 0, 0}});
+    Set_Load_Case_Number(1);
+    R(0).U_pl = 0.4;
+    R(1).U_pl = 0.9;
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 1), 0);
+    const FEM_Node_Result& n = Node(1, 0, true);
+    EXPECT_DOUBLE_EQ(n.epsilon, 1.5);
+    EXPECT_DOUBLE_EQ(n.sigma_x, 200);
+    EXPECT_DOUBLE_EQ(n.tau, 10);
+    EXPECT_DOUBLE_EQ(n.sigma_v, 150);
+    EXPECT_DOUBLE_EQ(n.omega, 2);
+    EXPECT_EQ(n.U_sigma_x, 0.0);
+    EXPECT_NEAR(n.U_sigma_v, 150 * 0.9 / Sigma_Rd(), 1e-12);
+    EXPECT_DOUBLE_EQ(n.U, n.U_sigma_v);
+    // The file holds combination 2's limit state: combination 1 gets none.
+    EXPECT_EQ(R(0).fem_from_mesh.nodes, nullptr);
+    EXPECT_EQ(FEM_Node_Row(&position->fem_nodes[0], 0)[FEM_ROW_SIGMA_X], 0.0);
+    EXPECT_EQ(FEM_Node_Row(&position->fem_nodes[0], 1)[FEM_ROW_SIGMA_X], 200.0);
+}
+
+TEST_F(FEMResults, PlasticVariantOfTheFEMResultFileHasNoStrain)
+{
+    Methods(CHECK_BOTH, ELASTIC_FEM, PLASTIC_EC3_6_2);
+    Write_Solver_File();
+    Set_Forces(0, 0, 100e6);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 1), 0);
+    EXPECT_EQ(Node(0, 0).epsilon, 0.0);
+    EXPECT_NEAR(Node(0, 0).sigma_x, 150.0, 1e-9);
+    EXPECT_EQ(Node(0, 0).U_sigma_x, 0.0);
+    EXPECT_NEAR(Node(0, 0).U, 150.0 / Sigma_Rd(), 1e-12);
+}
+
+TEST_F(FEMResults, AluminiumStrainFollowsRambergOsgoodWithTheOption)
+{
+    // σ = 100 N/mm², E = 70000 N/mm²: Hooke gives 1.4286 ‰. With the option,
+    // f_o = 200: f_p = 200 − 2·√2000 = 110.557, n = 12.822, ε = 1.4288 ‰;
+    // f_o = 150 (not above 160): f_p = 75, n = 10.966, ε = 1.4520 ‰.
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    Write_Node_File(0, "e", {{0, 1, 0, 0, 0, 0, 0, 0, 0}, {0, -1, 0, 0, 0, 0, 0, 0, 0}});
+    Set_Load_Case_Number(0);
+    Set_Forces(0, 10000, 0);   // N' = 100: σ = ±100 N/mm²
+    Material_Record& m = position->profile.material;
+    m.family = MATERIAL_ALUMINIUM;
+    m.E = 70000;
+    struct Case {
+        double f_o;
+        int    option;
+        double epsilon;
+    };
+    const Case cases[] = {
+        {200, 1, 1.428847553754752},
+        {150, 1, 1.4520164824136177},
+        {200, 0, 1.4285714285714286},
+        {0, 1, 1.4285714285714286},   // no strength: Hooke
+    };
+    for (const Case& c : cases) {
+        m.f_y = c.f_o;
+        position->alu_strains_en1999 = c.option;
+        FEM_Build_Result_Sets(position, 0);
+        EXPECT_NEAR(Node(0, 0, true).epsilon, c.epsilon, 1e-12) << c.f_o << " " << c.option;
+        EXPECT_NEAR(Node(0, 1, true).epsilon, -c.epsilon, 1e-12) << c.f_o << " " << c.option;
+    }
+    // Steel keeps Hooke whatever the option says.
+    m.family = MATERIAL_STEEL;
+    m.f_y = 200;
+    position->alu_strains_en1999 = 1;
+    FEM_Build_Result_Sets(position, 0);
+    EXPECT_NEAR(Node(0, 0, true).epsilon, 1.4285714285714286, 1e-12);
+}
+
+TEST_F(FEMResults, UtilisationJustAboveOneIsStoredAsOne)
+{
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    position->profile.material.f_y = 200;
+    position->gamma_m.gamma_M0 = 1.0;
+    struct Case {
+        double sigma, U;
+    };
+    const Case cases[] = {{200.1, 1.0}, {200.2, 1.001}, {199.9, 0.9995}, {-200.1, 1.0}};
+    for (const Case& c : cases) {
+        Write_Node_File(0, "e", {{0, c.sigma, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        Set_Load_Case_Number(0);
+        Set_Forces(0, 100, 0);   // N' = 1
+        ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+        EXPECT_DOUBLE_EQ(Node(0, 0, true).U_sigma_x, c.U) << c.sigma;
+        EXPECT_DOUBLE_EQ(Node(0, 0, true).U_sigma_v, c.U) << c.sigma;
+        EXPECT_DOUBLE_EQ(Node(0, 0, true).U, c.U) << c.sigma;
+    }
+}
+
+TEST_F(FEMResults, AluminiumEquivalentStressIsCheckedAgainstRootCTimesSigmaRd)
+{
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    position->profile.material.family = MATERIAL_ALUMINIUM;
+    position->profile.material.f_y = 200;
+    position->gamma_m.gamma_M0 = 1.0;
+    Write_Node_File(0, "e", {{0, 100, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    Set_Load_Case_Number(0);
+    Set_Forces(0, 100, 0);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    const NAD_EC9_Param* ec9 = NAD_Get_EC9();
+    ASSERT_NE(ec9, nullptr);
+    EXPECT_NEAR(Node(0, 0, true).U_sigma_x, 0.5, 1e-12);
+    EXPECT_NEAR(Node(0, 0, true).U_sigma_v, 0.5 / sqrt(ec9->c), 1e-12);
+}
+
+// ---------------------------------------------------------------------------
+// Node tables
+// ---------------------------------------------------------------------------
+
+TEST_F(FEMResults, NodeTableHoldsEveryCombinationAndTheGoverningOne)
+{
+    Write_Solver_File();
+    Set_Forces(0, 0, 50e6);    // top fibre 75 N/mm²
+    Set_Forces(1, 0, -100e6);  // top fibre -150 N/mm²
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    ASSERT_EQ(position->fem_node_count, 3);
+    const FEM_Node_Table& t = position->fem_nodes[0];
+    EXPECT_EQ(t.number, 1);
+    ASSERT_EQ(t.count, 2);
+    for (int c = 0; c < 2; c++) {
+        const double* row = FEM_Node_Row(&t, c);
+        const FEM_Node_Result& n = Node(c, 0);
+        const double expected[9] = {n.epsilon,   n.sigma_x, n.tau,       n.sigma_v, n.omega,
+                                    n.U_sigma_x, n.U_tau,   n.U_sigma_v, n.U};
+        for (int k = 0; k < 9; k++) EXPECT_EQ(row[k], expected[k]) << c << " " << k;
+        EXPECT_EQ(row[9], 0.0);
+    }
+    EXPECT_NEAR(t.governing[FEM_ROW_SIGMA_X], -150.0, 1e-9);
+    EXPECT_EQ(t.marker, 0);
+    // The element index table: positions of the corners in the node table.
+    ASSERT_EQ(position->fem_element_count, 2);
+    const int expected[6] = {0, 1, 2, 2, 1, 0};
+    for (int k = 0; k < 6; k++) EXPECT_EQ(position->fem_elements[k], expected[k]);
+}
+
+TEST_F(FEMResults, FirstLargestUtilisationGovernsAndAFailedNodeStays)
+{
+    // Three combinations of hand-set node results; the node's U per combination.
+    Write_Solver_File();
+    Alloc_Load_Combinations(position, 3);
+    Reset_Results(position);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    struct Case {
+        double U[3];
+        int    governing;
+    };
+    const Case cases[] = {
+        {{0.5, 0.8, 0.3}, 1},
+        {{0.8, 0.8, 0.3}, 0},
+        {{0.5, -1, 0.9}, 1},    // not computable: taken and kept
+        {{-1, 0.9, 2.0}, 0},    // the first entry is always taken
+        {{0.0, 0.0, 0.0}, 0},
+    };
+    for (const Case& c : cases) {
+        for (int k = 0; k < 3; k++) {
+            FEM_Node_Result& n = R(k).fem_from_solver.nodes[0];
+            n.U = c.U[k];
+            n.sigma_x = 10.0 * (k + 1);
+        }
+        FEM_Build_Node_Tables(position, 0);
+        const FEM_Node_Table& t = position->fem_nodes[0];
+        EXPECT_EQ(t.governing[FEM_ROW_U], c.U[c.governing]) << c.U[0] << c.U[1] << c.U[2];
+        EXPECT_EQ(t.governing[FEM_ROW_SIGMA_X], 10.0 * (c.governing + 1));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Failures
+// ---------------------------------------------------------------------------
+
+TEST_F(FEMResults, WithoutAResultFileNoNetAndNoTablesRemain)
+{
+    Write_Solver_File();
+    Set_Forces(0, 0, 50e6);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    ASSERT_EQ(position->fem_node_count, 3);
+    FEM_View_Refresh_Flag = 0;
+    ASSERT_EQ(remove(File(".res").c_str()), 0);
+    EXPECT_EQ(FEM_Build_Result_Sets(position, 0), 1);
+    EXPECT_EQ(FEM_View_Refresh_Flag, 1);
+    EXPECT_EQ(position->net_node_count, 0);
+    EXPECT_EQ(position->net_nodes, nullptr);
+    // The tables of the earlier net are not left to be read as this one's.
+    EXPECT_EQ(position->fem_node_count, 0);
+    EXPECT_EQ(position->fem_nodes, nullptr);
+    // A file without triangles is no net either.
+    ASSERT_TRUE(kxtest::Write_File(File(".res"), "NODES 1\n 1 0 0" + std::string(40, ' ') + "\n"));
+    EXPECT_EQ(FEM_Build_Result_Sets(position, 0), 1);
+}
+
+TEST_F(FEMResults, NormalForceOnASectionWithoutAreaIsNotComputable)
+{
+    Write_Solver_File();
+    position->profile.A = 0;
+    Set_Forces(0, 0, 50e6);
+    Set_Forces(1, 1000, 0);
+    FEM_View_Refresh_Flag = 0;
+    EXPECT_EQ(FEM_Build_Result_Sets(position, 0), 1);
+    EXPECT_EQ(FEM_View_Refresh_Flag, 1);
+    EXPECT_NEAR(Node(0, 0).sigma_x, 75.0, 1e-9);   // no N: computed
+    EXPECT_TRUE(std::isfinite(Node(1, 0).sigma_x));
+}
+
+TEST_F(FEMResults, NodeStressesCheckNodeAndCombination)
+{
+    Write_Solver_File();
+    Set_Forces(0, 0, 50e6);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    double sigma = 42, tau = 42;
+    struct Case {
+        int node, combination, result;
+        double sigma;   // 42: untouched
+    };
+    const Case cases[] = {
+        {-1, 0, 3, 42}, {0, -1, 3, 42}, {0, 2, 3, 42},   // the node count
+        {3, 0, 1, 0},   {0, 0, 0, 75},                   // beyond the net; computed
+    };
+    for (const Case& c : cases) {
+        sigma = tau = 42;
+        EXPECT_EQ(FEM_Node_Stresses(position, c.node, c.combination, nullptr, &sigma, &tau, nullptr,
+                                    nullptr, 0),
+                  c.result)
+            << c.node << " " << c.combination;
+        EXPECT_NEAR(sigma, c.sigma, 1e-9);
+    }
+    // A combination with a result but beyond the combinations: not computable.
+    position->combination_count = 1;
+    EXPECT_EQ(FEM_Node_Stresses(position, 0, 1, nullptr, &sigma, nullptr, nullptr, nullptr, 0), 1);
+    position->combination_count = 2;
+    // A node loaded from a node stress file has not the twenty values.
+    position->net_nodes[0].value_count = 9;
+    EXPECT_EQ(FEM_Node_Stresses(position, 0, 0, nullptr, &sigma, nullptr, nullptr, nullptr, 0), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The verification run's service
+// ---------------------------------------------------------------------------
+
+TEST_F(FEMResults, FEMRoadOfTheRunTakesTheLargestNodeUtilisation)
+{
+    Verify_Services s = Fake_FEM_Services();
+    Set_Verify_Services(&s);
+    FEM_Install_Result_Service();
+    EXPECT_EQ(Get_Verify_Services()->fem_build_result_sets, FEM_Build_Result_Sets);
+    EXPECT_EQ(Get_Verify_Services()->profile_update_fem_model, s.profile_update_fem_model);
+    Write_Solver_File();
+    Set_Forces(0, 0, 100e6);   // top fibre 150 N/mm²
+    EXPECT_EQ(Verify(0), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, 150.0 / Sigma_Rd(), 1e-12);
+    // Without the result file the check fails and gives no verdict.
+    ASSERT_EQ(remove(File(".res").c_str()), 0);
+    EXPECT_EQ(Verify(0), CHECK_FAILED);
+    EXPECT_EQ(R().U_el, -1);
+}
+
+}  // namespace

@@ -1,0 +1,635 @@
+// The FEM road from the section object file to the position's FEM result
+// file: polygons, line models and catalogue profiles meshed and solved by the
+// built Tiverk, checked against the closed forms of the sections (area and
+// second moment integrated over the result file's net, Saint-Venant's torsion
+// constant of a rectangle), the conversion's bending coefficients against
+// η, ζ in the principal axes, and the failures of the solver run each with its
+// code and without a result file.
+#include "fem/femrun.h"
+#include "fem/femupdate.h"
+#include "dwqb/dwqb_model.h"
+#include "lib/comppath.h"
+#include "profile/netcontour.h"
+#include "profile/profgeom.h"
+#include "profile/profil.h"
+#include "profile/profimport.h"
+#include "profile/profsection.h"
+#include "profile/qimport.h"
+
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/kx_test_support.h"
+#include "tests/profile/profile_fixture.h"
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+// What the result file holds: its parameters, nodes (cm) with their twenty
+// values, and triangles.
+struct Res_File {
+    std::vector<std::pair<std::string, double>> params;
+    std::vector<int> ids;
+    std::vector<double> y, z;
+    std::vector<std::vector<double>> values;
+    std::vector<int> triangles;   // node numbers, three per triangle
+
+    double Param(const std::string& key) const
+    {
+        for (const auto& p : params)
+            if (p.first == key) return p.second;
+        return NAN;
+    }
+    int Index(int id) const
+    {
+        for (size_t i = 0; i < ids.size(); i++)
+            if (ids[i] == id) return (int)i;
+        return -1;
+    }
+    // Area and second moment about the horizontal centroidal axis of the net:
+    // ∫z² dA over a triangle = A/6 (z1² + z2² + z3² + z1z2 + z2z3 + z3z1).
+    void Moments(double* A, double* I_y) const
+    {
+        double a = 0, s = 0, q = 0;
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            int i = Index(triangles[t]), j = Index(triangles[t + 1]), k = Index(triangles[t + 2]);
+            if (i < 0 || j < 0 || k < 0) continue;
+            double area = fabs((y[j] - y[i]) * (z[k] - z[i]) - (y[k] - y[i]) * (z[j] - z[i])) / 2;
+            a += area;
+            s += area * (z[i] + z[j] + z[k]) / 3;
+            q += area / 6 * (z[i] * z[i] + z[j] * z[j] + z[k] * z[k] + z[i] * z[j] + z[j] * z[k] + z[k] * z[i]);
+        }
+        *A = a;
+        *I_y = a > 0 ? q - s * s / a : 0;
+    }
+};
+
+Res_File Read_Res(const std::string& path)
+{
+    Res_File r;
+    std::istringstream in(kxtest::Read_All(path));
+    std::string word;
+    while (in >> word) {
+        int count = 0;
+        if (word == "PARAMS") {
+            in >> count;
+            std::string line;
+            std::getline(in, line);
+            for (int i = 0; i < count && std::getline(in, line); i++)
+                r.params.push_back({line.substr(0, 8), atof(line.c_str() + 8)});
+            for (auto& p : r.params) p.first.erase(p.first.find_last_not_of(' ') + 1);
+        } else if (word == "NODES") {
+            in >> count;
+            for (int i = 0; i < count; i++) {
+                int id;
+                double y, z;
+                std::vector<double> v(20);
+                in >> id >> y >> z;
+                for (double& x : v) in >> x;
+                r.ids.push_back(id), r.y.push_back(y), r.z.push_back(z), r.values.push_back(v);
+            }
+        } else if (word == "ELEMENTS") {
+            in >> count;
+            r.triangles.resize((size_t)count * 3);
+            for (int& n : r.triangles) in >> n;
+        }
+    }
+    return r;
+}
+
+// Saint-Venant's torsion constant of a solid rectangle b ≤ h:
+// I_T = b³h/3 [1 − 192 b/(π⁵ h) Σ_odd tanh(nπh/2b)/n⁵].
+double Rectangle_I_T(double b, double h)
+{
+    double sum = 0;
+    for (int n = 1; n < 60; n += 2) sum += tanh(n * PI * h / (2 * b)) / pow(n, 5);
+    return b * b * b * h / 3 * (1 - 192 * b / (pow(PI, 5) * h) * sum);
+}
+
+struct Corner {
+    double y, z, r;
+};
+
+// A NEWPOLYS record of kind 1 (outer) or 0 (hole).
+std::string Polygon(int kind, const std::vector<Corner>& corners)
+{
+    std::ostringstream s;
+    s << kind << " " << corners.size() << " «P» 0\n";
+    int number = 1;
+    for (const Corner& c : corners) s << number++ << " " << c.y << " " << c.z << " " << c.r << " 0\n";
+    return s.str();
+}
+
+std::vector<Corner> Box(double y0, double z0, double y1, double z1)
+{
+    return {{y0, z0, 0}, {y1, z0, 0}, {y1, z1, 0}, {y0, z1, 0}};
+}
+
+std::string Polygon_Object(const std::string& records, const std::string& values = "")
+{
+    return "\nOBJECT\n2 1 1\n\n" + values + "NEWPOLYS\n" + records + "-1\n";
+}
+
+class FemRoad : public kxtest::TempDirTest {
+protected:
+    std::string section;   // the section object file of the position
+    std::string result;    // its FEM result file
+
+    void SetUp() override
+    {
+        kxtest::TempDirTest::SetUp();
+        ASSERT_EQ(mkdir(Path("TEMP").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(Path("EXEC").c_str(), 0700), 0);
+        setenv("TEMP", Path("TEMP").c_str(), 1);
+        setenv("EXEC", KX_TIVERK_DIR, 1);
+        setenv("DATA", KX_CATALOGUE_DIR, 1);
+        DWQB_Reset();
+        DWQB_Model.outline_switch = 1;
+        FEM_Set_Net_Density(0);
+        FEM_Set_Debug_Mode(0);
+        section = Path("K0001_03.XPR");
+        result = Path("K0001_03.res");
+    }
+    void TearDown() override
+    {
+        Free_Net_Contours();
+        DWQB_Reset();
+        kxtest::TempDirTest::TearDown();
+    }
+    int Run(const std::string& object)
+    {
+        EXPECT_TRUE(kxtest::Write_File(section, object));
+        return FEM_Run_Section_File(section.c_str());
+    }
+    // A stand-in solver: a shell script named like the program in EXEC.
+    void Fake_Solver(const std::string& body)
+    {
+        setenv("EXEC", Path("EXEC").c_str(), 1);
+        std::string program = Path("EXEC/tiverk");
+        ASSERT_TRUE(kxtest::Write_File(program, "#!/bin/sh\n" + body));
+        ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+    }
+    // TEMP holds nothing after a run: the run directory went with its files.
+    bool Temp_Is_Empty() const
+    {
+        DIR* d = opendir(Path("TEMP").c_str());
+        if (!d) return false;
+        int entries = 0;
+        while (dirent* e = readdir(d)) entries += e->d_name[0] != '.';
+        closedir(d);
+        return entries == 0;
+    }
+    bool Exists(const std::string& path) const { return access(path.c_str(), F_OK) == 0; }
+};
+
+// ---------------------------------------------------------------------------
+// Sections solved by Tiverk against their closed forms
+// ---------------------------------------------------------------------------
+
+// A solid rectangle 2 × 6 cm: A = bh, I_y = bh³/12, I_T by Saint-Venant; the
+// parameters and nodes of the result file come from the solver's run.
+TEST_F(FemRoad, RectangleGivesAreaSecondMomentAndTorsionConstant)
+{
+    const double b = 2, h = 6;
+    FEM_Set_Net_Density(4);
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, Box(0, 0, b, h)))), 0);
+    Res_File r = Read_Res(result);
+    ASSERT_EQ(r.params.size(), 18u);
+    ASSERT_FALSE(r.ids.empty());
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    EXPECT_NEAR(A, b * h, 1e-6 * b * h);
+    EXPECT_NEAR(I_y, b * h * h * h / 12, 1e-6 * b * h * h * h / 12);
+    EXPECT_NEAR(r.Param("#IT="), Rectangle_I_T(b, h), 0.03 * Rectangle_I_T(b, h));
+    // The shear centre of a doubly symmetric section is its centroid.
+    EXPECT_NEAR(r.Param("#YM="), b / 2, 0.01);
+    EXPECT_NEAR(r.Param("#ZM="), h / 2, 0.01);
+    EXPECT_TRUE(Temp_Is_Empty()) << "the run directory is removed";
+}
+
+// A closing point that repeats the first one (within 0.01 cm) is dropped: the
+// loop has four sides, and the net is the rectangle's.
+TEST_F(FemRoad, RepeatedClosingPointIsDropped)
+{
+    std::vector<Corner> ring = Box(0, 0, 3, 5);
+    ring.push_back({0.005, 0, 0});
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, ring))), 0);
+    double A, I_y;
+    Read_Res(result).Moments(&A, &I_y);
+    EXPECT_NEAR(A, 15, 1e-6 * 15);
+    EXPECT_NEAR(I_y, 3 * 125 / 12.0, 1e-6 * 3 * 125 / 12.0);
+}
+
+// A welded I 20 × 30 cm with 2 cm flanges and a 1 cm web as one polygon:
+// I_y = (b h³ − (b − t_w)(h − 2 t_f)³)/12.
+TEST_F(FemRoad, ISectionPolygonGivesItsSecondMoment)
+{
+    const double b = 20, h = 30, tf = 2, tw = 1, y0 = (b - tw) / 2;
+    std::vector<Corner> outline = {{0, 0, 0},          {b, 0, 0},           {b, tf, 0},          {y0 + tw, tf, 0},
+                                   {y0 + tw, h - tf, 0}, {b, h - tf, 0},     {b, h, 0},           {0, h, 0},
+                                   {0, h - tf, 0},     {y0, h - tf, 0},     {y0, tf, 0},         {0, tf, 0}};
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, outline))), 0);
+    Res_File r = Read_Res(result);
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    const double I_closed = (b * pow(h, 3) - (b - tw) * pow(h - 2 * tf, 3)) / 12;
+    EXPECT_NEAR(A, 2 * b * tf + (h - 2 * tf) * tw, 1e-6 * A);
+    EXPECT_NEAR(I_y, I_closed, 1e-6 * I_closed);
+    // Thin-walled torsion: I_T ≈ Σ b t³/3 (within the fillet-free corners' gain).
+    const double I_T_thin = (2 * b * pow(tf, 3) + (h - 2 * tf) * pow(tw, 3)) / 3;
+    EXPECT_NEAR(r.Param("#IT="), I_T_thin, 0.1 * I_T_thin);
+}
+
+// A square tube 10 × 10 cm with a 9.6 × 9.6 cm hole, written clockwise (the
+// writer turns the loops): A = 10² − 9.6², I_y = (10⁴ − 9.6⁴)/12, and Bredt's
+// I_T = 4 A_m² t/u_m with the midline 9.8 × 9.8 (a solid square would give
+// 0.1406·10⁴).
+TEST_F(FemRoad, PolygonWithHoleLosesTheHolesArea)
+{
+    std::vector<Corner> outer = Box(0, 0, 10, 10), hole = Box(0.2, 0.2, 9.8, 9.8);
+    std::reverse(outer.begin(), outer.end());
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, outer) + Polygon(0, hole))), 0);
+    Res_File r = Read_Res(result);
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    const double A_closed = 100 - 9.6 * 9.6, I_closed = (1e4 - pow(9.6, 4)) / 12;
+    EXPECT_NEAR(A, A_closed, 1e-6 * A_closed);
+    EXPECT_NEAR(I_y, I_closed, 1e-6 * I_closed);
+    const double I_T_bredt = 4 * pow(9.8 * 9.8, 2) * 0.2 / (4 * 9.8);
+    EXPECT_NEAR(r.Param("#IT="), I_T_bredt, 0.05 * I_T_bredt);
+}
+
+// A thin-walled I as a line model: flanges 10 × 1 cm at z = ±9.5 (each two
+// plates joined at the web), web 1 cm.
+// The outline's area is 2 b t_f + (h_m − t_f) t_w; I_y from the same outline.
+TEST_F(FemRoad, LineModelIsMeshedOverItsOutline)
+{
+    const std::string object =
+        "\nOBJECT\n1 1 1\n\nLINES 5\nNODES 6\n"
+        "1 -5 -9.5\n2 5 -9.5\n3 0 -9.5\n4 0 9.5\n5 -5 9.5\n6 5 9.5\n"
+        "NEWLINES\n"
+        "1 1 3 0 0 1 1 0 0 0 0 0 0 0\n"
+        "2 3 2 0 0 1 1 0 0 0 0 0 0 0\n"
+        "3 3 4 0 0 1 1 0 0 0 0 0 0 0\n"
+        "4 5 4 0 0 1 1 0 0 0 0 0 0 0\n"
+        "5 4 6 0 0 1 1 0 0 0 0 0 0 0\n";
+    ASSERT_EQ(Run(object), 0);
+    Res_File r = Read_Res(result);
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    const double I_closed = 2 * (10.0 / 12 + 10 * 9.5 * 9.5) + pow(18.0, 3) / 12;
+    EXPECT_NEAR(A, 2 * 10 + 18, 0.01 * 38);
+    EXPECT_NEAR(I_y, I_closed, 0.01 * I_closed);
+}
+
+// A catalogue profile by name (type 3): IPE 300, A = 53.81 cm², I_y = 8356 cm⁴
+// (fillets included), and the bending coefficient about axis 1 is z/I_1 with
+// the database's I_1.
+TEST_F(FemRoad, CatalogueProfileByName)
+{
+    ASSERT_EQ(Run("\nOBJECT\n3 1 1\n\nPROFILNAME\nIPE300                                 \n"), 0);
+    Res_File r = Read_Res(result);
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    EXPECT_NEAR(A, 53.81, 0.01 * 53.81);
+    EXPECT_NEAR(I_y, 8356, 0.01 * 8356);
+    ASSERT_FALSE(r.ids.empty());
+    const FEM_Section_Values* v = FEM_Get_Section_Values();
+    EXPECT_EQ(v->flag, 1);
+    EXPECT_NEAR(v->I_1, 8356, 10);
+    for (size_t i = 0; i < r.ids.size(); i += 97) EXPECT_NEAR(r.values[i][2], r.z[i] / v->I_1, 1e-6);
+}
+
+// ---------------------------------------------------------------------------
+// The conversion: coefficients, blocks and names
+// ---------------------------------------------------------------------------
+
+// The VALUES block turns the axes by α = 30° about the centroid (1, 2): the
+// four coefficients follow η = Δy cos α + Δz sin α, ζ = −Δy sin α + Δz cos α.
+// A stand-in solver writes a reference file of two nodes.
+TEST_F(FemRoad, CoefficientsFollowThePrincipalAxes)
+{
+    Fake_Solver("d=$(dirname \"$1\")\n"
+                "printf '\\nPARAMS 2\\n#IT=    1.5\\n#IW=    2.5\\n\\nRESULTS 16\\n\\nNODES 2\\n"
+                " 1 3.0 5.0    1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\\n"
+                " 2 -1.0 0.5   0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 7\\n\\nELEMENTS 1\\n 1 2 1\\n' > \"$d/Profil.ref\"\n"
+                "exit 1\n");
+    const double alpha = PI / 6, I_1 = 400, I_2 = 100;
+    const std::string values = "VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5235987755982988\n\n";
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, Box(0, 0, 2, 4)), values)), 0);
+    Res_File r = Read_Res(result);
+    ASSERT_EQ(r.ids.size(), 2u);
+    EXPECT_EQ(r.Param("#IW="), 2.5);
+    EXPECT_EQ(r.triangles, (std::vector<int>{1, 2, 1}));
+    const double dy = 3.0 - 1, dz = 5.0 - 2;
+    const double eta = dy * cos(alpha) + dz * sin(alpha), zeta = -dy * sin(alpha) + dz * cos(alpha);
+    const double expected[4] = {eta * sin(alpha) / I_2 + zeta * cos(alpha) / I_1,
+                                zeta * sin(alpha) / I_1 - eta * cos(alpha) / I_2, zeta / I_1, -eta / I_2};
+    for (int k = 0; k < 4; k++) EXPECT_NEAR(r.values[0][k], expected[k], 1e-6 * fabs(expected[k]) + 1e-9) << k;
+    for (int k = 0; k < 16; k++) EXPECT_EQ(r.values[0][4 + k], k + 1);
+    EXPECT_EQ(r.values[1][19], 7);
+}
+
+// Without all five keys exactly once the coefficients are 0.
+TEST_F(FemRoad, ValuesBlockCountsEveryKeyOnce)
+{
+    struct Case {
+        const char* block;
+        int flag;
+    } cases[] = {
+        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n\n", 1},
+        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n\n", 0},
+        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n.I22 100\n", 0},
+        {"NOVALUES\n", 0},
+    };
+    for (const Case& c : cases) {
+        FILE* f = tmpfile();
+        fputs(c.block, f);
+        FEM_Read_Values_Block(f);
+        fclose(f);
+        EXPECT_EQ(FEM_Get_Section_Values()->flag, c.flag) << c.block;
+    }
+}
+
+TEST(FemResultName, ReplacesTheExtensionOfTheFileNameOnly)
+{
+    struct Case {
+        const char* section;
+        const char* result;
+    } cases[] = {
+        {"K0001_03.XPR", "K0001_03.res"},
+        {"K0001_03.xpr", "K0001_03.res"},
+        {"/pos.d/K0001_03.XPR", "/pos.d/K0001_03.res"},
+        {"/pos.d/K0001", "/pos.d/K0001.res"},
+        {"/a.b/c.d/E", "/a.b/c.d/E.res"},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        ASSERT_EQ(FEM_Result_File_Name(c.section, out, sizeof out), 1);
+        EXPECT_STREQ(out, c.result);
+    }
+    char small[8];
+    EXPECT_EQ(FEM_Result_File_Name("K0001_03.XPR", small, sizeof small), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Failures: each with its code, never a result file
+// ---------------------------------------------------------------------------
+
+// A result file of an earlier section is there before every failing run; the
+// run removes it, so the failure is never read as the old section's results.
+TEST_F(FemRoad, FailuresGiveTheirCodeAndNoResultFile)
+{
+    const std::string rect = Polygon_Object(Polygon(1, Box(0, 0, 2, 4)));
+    struct Case {
+        const char* name;
+        const char* solver;   // body of a stand-in solver, null: none in EXEC
+        std::string object;
+        int code;
+    } cases[] = {
+        {"missing program", nullptr, rect, FEM_SOLVER_MISSING},
+        {"exit code 0", "exit 0\n", rect, FEM_SOLVER_FAILED},
+        {"killed", "kill -9 $$\n", rect, FEM_SOLVER_FAILED},
+        {"no RESULTS block", "exit 1\n", rect, FEM_CONV_NO_RESULTS},
+        {"short node line",
+         "printf 'RESULTS 16\\nNODES 1\\n 1 0 0 1 2 3\\n' > \"$(dirname \"$1\")/Profil.ref\"; exit 1\n", rect,
+         FEM_CONV_NO_RESULTS},
+        {"RESULTS 15",
+         "printf 'RESULTS 15\\nNODES 1\\n 1 0 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\\n' > "
+         "\"$(dirname \"$1\")/Profil.ref\"; exit 1\n",
+         rect, FEM_CONV_NO_RESULTS},
+        {"no reference", "rm \"$(dirname \"$1\")/Profil.ref\"; exit 1\n", rect, FEM_CONV_NO_REFERENCE},
+        {"type 4", "exit 1\n", "\nOBJECT\n4 1 1\n", FEM_RUN_NO_OBJECT},
+        {"no OBJECT", "exit 1\n", "\nOBJEKT\n2 1 1\n", FEM_RUN_NO_OBJECT},
+        {"no NEWPOLYS", "exit 1\n", "\nOBJECT\n2 1 1\n", FEM_POLY_NO_BLOCK},
+        {"unknown profile", "exit 1\n", "\nOBJECT\n3 1 1\nPROFILNAME\nXYZ123\n", FEM_PROF_UNKNOWN},
+        {"no PROFILNAME", "exit 1\n", "\nOBJECT\n3 1 1\n", FEM_PROF_NO_NAME},
+        {"line model without lines", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 0\nNODES 2\n", FEM_LINE_NO_COUNTS},
+        {"line model short of nodes", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 1\nNODES 3\n1 0 0\n",
+         FEM_LINE_NO_COUNTS},
+        {"line to an unknown node", "exit 1\n",
+         "\nOBJECT\n1 1 1\nLINES 1\nNODES 2\n1 0 0\n2 0 10\nNEWLINES\n1 1 7 0 0 1 1 0 0 0 0 0 0 0\n",
+         FEM_LINE_UNKNOWN_NODE},
+        {"negative point count", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 -4 «P» 0\n", FEM_POLY_BAD_RECORD},
+        {"points missing", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 4 «P» 0\n1 0 0 0 0\n2 1 0 0 0\n",
+         FEM_POLY_BAD_RECORD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.solver) Fake_Solver(c.solver);
+        else {
+            unlink(Path("EXEC/tiverk").c_str());
+            setenv("EXEC", Path("EXEC").c_str(), 1);
+        }
+        ASSERT_TRUE(kxtest::Write_File(result, "PARAMS 0\n"));
+        EXPECT_EQ(Run(c.object), c.code);
+        EXPECT_FALSE(Exists(result));
+        EXPECT_TRUE(Temp_Is_Empty());
+    }
+    EXPECT_EQ(FEM_Run_Section_File(Path("none.XPR").c_str()), FEM_RUN_NO_FILE);
+}
+
+// Holes are never dropped: one that touches a corner of its outer polygon (within
+// 0.001 cm) or lies outside every outer polygon stops the road; a hole inside
+// two outer polygons belongs to the later one.
+TEST_F(FemRoad, HolesFindTheirOuterPolygonOrStopTheRoad)
+{
+    Fake_Solver("exit 1\n");
+    struct Case {
+        const char* name;
+        std::string records;
+        int code;
+    } cases[] = {
+        {"touches a corner", Polygon(1, Box(0, 0, 6, 6)) + Polygon(0, {{0.0005, 0.0005, 0}, {3, 1, 0}, {1, 3, 0}}),
+         FEM_POLY_LOOSE_HOLE},
+        {"outside", Polygon(1, Box(0, 0, 6, 6)) + Polygon(0, Box(10, 1, 12, 3)), FEM_POLY_LOOSE_HOLE},
+        {"inside", Polygon(1, Box(0, 0, 6, 6)) + Polygon(0, Box(1, 1, 3, 3)), FEM_CONV_NO_RESULTS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(Polygon_Object(c.records)), c.code);
+    }
+}
+
+// The solver runs in a private directory of mode 0700 below TEMP that holds
+// the net and the reference net; TEMP of the solver is that directory, so its
+// scratch file lies beside the net.
+TEST_F(FemRoad, SolverRunsInAPrivateDirectory)
+{
+    const std::string log = Path("log");
+    Fake_Solver("d=$(dirname \"$1\")\n"
+                "{ echo \"$TEMP\"; echo \"$d\"; stat -c %a \"$d\"; ls \"$d\"; head -2 \"$d/Profil.ref\"; } > " +
+                log + "\nexit 0\n");
+    EXPECT_EQ(Run(Polygon_Object(Polygon(1, Box(0, 0, 2, 4)))), FEM_SOLVER_FAILED);
+    std::vector<std::string> lines = kxtest::Lines(kxtest::Read_All(log));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_EQ(lines[1].rfind(Path("TEMP/kx-fem."), 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "700");
+    EXPECT_EQ(lines[3], "Profil.net");
+    EXPECT_EQ(lines[4], "Profil.ref");
+    EXPECT_NE(kxtest::Read_All(log).find("\nNODES"), std::string::npos) << "the reference file is meshed";
+    EXPECT_STREQ(getenv("TEMP"), Path("TEMP").c_str());
+    EXPECT_TRUE(Temp_Is_Empty());
+}
+
+// ---------------------------------------------------------------------------
+// Net density and arcs
+// ---------------------------------------------------------------------------
+
+TEST(FemNetDensity, StoredFactorOrAutomaticClampedToTwoToSix)
+{
+    struct Case {
+        double stored;
+        int line_model;
+        double slenderness, factor;
+    } cases[] = {
+        {0, 0, 0, 2},   {1.5, 0, 0, 2},  {8, 0, 0, 6},   {4, 0, 0, 4},   {12, 0, 0, 6},
+        {0, 1, 100, 6}, {0, 1, 300, 4},  {0, 1, 500, 2}, {3, 1, 500, 3}, {0.005, 1, 250, 5},
+    };
+    for (const Case& c : cases) {
+        FEM_Set_Net_Density(c.stored);
+        EXPECT_DOUBLE_EQ(FEM_Net_Density_Factor(c.line_model, c.slenderness), c.factor)
+            << c.stored << " " << c.line_model << " " << c.slenderness;
+    }
+    FEM_Set_Net_Density(-1);
+    EXPECT_EQ(FEM_Get_Net_Density(), 0);
+    FEM_Set_Net_Density(12);
+    EXPECT_EQ(FEM_Get_Net_Density(), 9);
+    FEM_Set_Net_Density(0);
+}
+
+// A quarter circle of radius 1 about the origin, from (1, 0) to (0, 1):
+// sagitta 1 − cos 45° on the chord √2, bulging away from the centre for a
+// negative height. 90° give k = 19 inner points; they lie on the circle
+// within the radial factor 1 + (δ/sin δ − 1)/2.
+TEST(FemArc, QuarterCircleGivesNineteenInnerPoints)
+{
+    const double r = -(1 - cos(PI / 4)) / sqrt(2.0);
+    FEM_Arc arc;
+    ASSERT_EQ(FEM_Arc_Points(&arc, 1, 0, 0, 1, r), 1);
+    EXPECT_EQ(arc.n, 21);
+    EXPECT_NEAR(arc.phi_degrees, 90, 1e-6);
+    EXPECT_NEAR(arc.centre[0], 0, 1e-9);
+    EXPECT_NEAR(arc.centre[1], 0, 1e-9);
+    EXPECT_NEAR(arc.radius, 1, 1e-9);
+    const double delta = PI / 2 / 20, f = 1 + (delta / sin(delta) - 1) / 2;
+    for (int i = 1; i < arc.n - 1; i++) {
+        EXPECT_NEAR(hypot(arc.y[i], arc.z[i]), f, 1e-9);
+        EXPECT_NEAR(atan2(arc.z[i], arc.y[i]), i * delta, 1e-9) << "counter-clockwise from a";
+    }
+    EXPECT_EQ(arc.y[20], 0);
+    EXPECT_EQ(arc.z[20], 1);
+    FEM_Free_Arc(&arc);
+    EXPECT_EQ(FEM_Arc_Points(&arc, 1, 1, 1, 1, 0.2), 0) << "a chord of no length";
+}
+
+// A round bar of diameter 4 cm as two half-circle sides: A = πd²/4 and
+// I_T = πd⁴/32 within the discretisation.
+TEST_F(FemRoad, ArcSidesMeshTheCircle)
+{
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, {{2, 0, 0.5}, {-2, 0, 0.5}}))), 0);
+    Res_File r = Read_Res(result);
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    EXPECT_NEAR(A, PI * 4, 0.01 * PI * 4);
+    EXPECT_NEAR(r.Param("#IT="), PI * 256 / 32, 0.04 * PI * 256 / 32);
+}
+
+// ---------------------------------------------------------------------------
+// Keeping the FEM model in step with the profile
+// ---------------------------------------------------------------------------
+
+class FemUpdate : public FemRoad {
+protected:
+    Profile_Record profile{};
+
+    void SetUp() override
+    {
+        FemRoad::SetUp();
+        Set_Component_Path(Path("K0001").c_str());
+        ASSERT_NE(QImport_Set_Section_Object_File("_03.XPR"), nullptr);
+        QImport_Reset();
+        Profile_Forget_FEM_Model();
+        Profile_Clear(&profile);
+        profile.kind = PROFILE_ROLLED;
+        snprintf(profile.name, sizeof profile.name, "%-39s", "IPE300");
+    }
+    void TearDown() override
+    {
+        // The global description holds the object of the last export until it
+        // describes a profile without one.
+        Profile_Record plain = kxprofile::Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+        Profile_Build_Section(&plain, 0, 0);
+        Profile_Clear(&plain);
+        QImport_Reset();
+        Profile_Clear(&profile);
+        Profile_Forget_FEM_Model();
+        QImport_Set_Section_Object_File("");
+        FemRoad::TearDown();
+    }
+};
+
+// An unchanged profile is not written again; a changed grade is no change,
+// force is. The stand-in solver counts its runs.
+TEST_F(FemUpdate, UnchangedProfileRunsOnce)
+{
+    Fake_Solver("echo run >> " + Path("runs") + "\nexit 1\n");
+    EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), FEM_CONV_NO_RESULTS);
+    const std::string object = kxtest::Read_All(section);
+    EXPECT_NE(object.find("\nOBJECT\n3 1 1\n\nPROFILNAME\nIPE300 "), std::string::npos);
+    EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), FEM_CONV_NO_RESULTS) << "the failure is remembered";
+    profile.material.f_y += 100;
+    Profile_Update_FEM_Model(&profile, 0);
+    EXPECT_EQ(kxtest::Lines(kxtest::Read_All(Path("runs"))).size(), 1u);
+    Profile_Update_FEM_Model(&profile, 1);
+    EXPECT_EQ(kxtest::Lines(kxtest::Read_All(Path("runs"))).size(), 2u);
+    snprintf(profile.name, sizeof profile.name, "%-39s", "IPE330");
+    Profile_Update_FEM_Model(&profile, 0);
+    EXPECT_EQ(kxtest::Lines(kxtest::Read_All(Path("runs"))).size(), 3u);
+}
+
+// The real solver: the result file is there and the call answers 0.
+TEST_F(FemUpdate, CatalogueProfileGetsItsResultFile)
+{
+    EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    EXPECT_TRUE(Exists(result));
+    profile.kind = PROFILE_IMPORTED;   // without its object: nothing to run on
+    EXPECT_NE(Profile_Update_FEM_Model(&profile, 0), 0);
+    EXPECT_FALSE(Exists(result));
+    EXPECT_FALSE(Exists(section));
+}
+
+// A welded I 300 × 150 mm (web 7.1, flanges 10.7 mm) exported as a line model
+// and meshed over its outline: A and I_y of the three plates, the bending
+// coefficient about axis 1 from the exported VALUES block is z/I_1.
+TEST_F(FemUpdate, ParametricProfileRunsAsLineModel)
+{
+    Profile_Clear(&profile);
+    profile = kxprofile::Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);   // the derived values
+    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    Res_File r = Read_Res(result);
+    double A, I_y;
+    r.Moments(&A, &I_y);
+    const double b = 15, h = 30, tf = 1.07, tw = 0.71;
+    const double I_closed = (b * pow(h, 3) - (b - tw) * pow(h - 2 * tf, 3)) / 12;
+    EXPECT_NEAR(A, 2 * b * tf + (h - 2 * tf) * tw, 0.01 * A);
+    EXPECT_NEAR(I_y, I_closed, 0.01 * I_closed);
+    const FEM_Section_Values* v = FEM_Get_Section_Values();
+    ASSERT_EQ(v->flag, 1);
+    EXPECT_NEAR(v->I_1, I_closed, 0.01 * I_closed);
+    for (size_t i = 0; i < r.ids.size(); i += 53) EXPECT_NEAR(r.values[i][2], r.z[i] / v->I_1, 1e-6);
+}
+
+}  // namespace
