@@ -15,6 +15,7 @@
 #include "ktools/koliplot_line.h"
 #include "ktools/ktools_util.h"
 #include "lib/memhelp.h"
+#include "pictures/plotcol.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
 
@@ -311,6 +312,7 @@ int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
     FILE* g = Grafic_Get_Stream();
     Grafic_Set_Colour_Mode(1);
     Grafic_Set_Pen(1);
+    Select_Plot_Colour(Plot_Black);
     _Write_Legend(g, code, lower, upper);
     _Write_Triangles(g, triangle_count, triangles, &a, min_y, min_z);
 
