@@ -7,6 +7,7 @@
 // error).
 #include "app/posfiles.h"
 #include "app/position.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "lib/comppath.h"
 #include "lib/stdiobridge.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv)
     Set_Line_Model_Type(2);
     Set_Res_File_Output(1);
     Set_File_Id_Suffix_Source(File_Id_Suffix);
+    // Pictures, contour plots and the FEM road of the run.
+    Install_Verify_Services();
     // The exchange with KX-SEKTA: the position's conversion store, record
     // file and section object file.
     QImport_Install();
