@@ -8,6 +8,9 @@
 #include "ktools/koliwrt_marks.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 static const int DEFAULT_PER_LINE = 3;
 static const double ZERO = 0.0001;
@@ -21,60 +24,90 @@ static int s_ec3_1_8_pending;
 // Cells
 // ---------------------------------------------------------------------------
 
-// A number, underlined when marked.
-static void _Marked(FILE* stream, const char* format, double value, bool underline)
+// A number, underlined when marked, appended to a cell text.
+static void _Append_Marked(std::string* cell, const char* format, double value, bool underline)
 {
-    if (underline) Para_Printf(stream, "╬u");
-    Para_Printf(stream, format, value);
-    if (underline) Para_Printf(stream, "╬r");
+    char number[64];
+    snprintf(number, sizeof number, format, value);
+    if (underline) *cell += "╬u";
+    *cell += number;
+    if (underline) *cell += "╬r";
 }
 
-static void _Utilisation(FILE* stream, double governing, double value, const char* format,
-                         const char* zero_text, bool red)
+static std::string _Utilisation(double governing, double value, const char* format,
+                                const char* zero_text, bool red)
 {
-    if (!stream) return;
+    std::string cell;
     if (governing < NO_GOVERNING) {
-        Para_Printf(stream, " ");
-        Para_Printf(stream, format, value);
+        cell = " ";
+        _Append_Marked(&cell, format, value, false);
     } else if (value > ZERO) {
         const bool failed = red && value > UTILISATION_MET;
-        Para_Printf(stream, " %s", failed ? Oli_Red_Begin() : "");
-        _Marked(stream, format, value, fabs(value - governing) < ZERO);
-        if (failed) Para_Printf(stream, "%s", Oli_Colour_End());
+        cell = " ";
+        if (failed) cell += Oli_Red_Begin();
+        _Append_Marked(&cell, format, value, fabs(value - governing) < ZERO);
+        if (failed) cell += Oli_Colour_End();
     } else if (value > -ZERO) {
-        Para_Printf(stream, "%s", zero_text);
+        cell = zero_text;
     } else {
-        Para_Printf(stream, "%s  Fehler%s", Oli_Red_Begin(), Oli_Colour_End());
+        cell = std::string(Oli_Red_Begin()) + "  Fehler" + Oli_Colour_End();
     }
+    return cell;
+}
+
+static std::string _Extremes(double minimum, double maximum, double value, const char* format,
+                             double tolerance)
+{
+    std::string cell = " ";
+    _Append_Marked(&cell, format, value,
+                   fabs(value - minimum) < tolerance || fabs(value - maximum) < tolerance);
+    return cell;
+}
+
+// A cell text kept for its caller until the next call of the same cell kind.
+static const char* _Kept(std::string* buffer, std::string text)
+{
+    *buffer = std::move(text);
+    return buffer->c_str();
+}
+
+const char* Oli_Cell_Utilisation_Text(double governing, double value)
+{
+    static std::string s_text;
+    return _Kept(&s_text, _Utilisation(governing, value, "%7.3lf", "   ---  ", true));
+}
+
+const char* Oli_Cell_8_2_Mark_Extremes_Text(double minimum, double maximum, double value)
+{
+    static std::string s_text;
+    return _Kept(&s_text, _Extremes(minimum, maximum, value, "%8.2lf", 0.001));
+}
+
+const char* Oli_Cell_8_3_Mark_Extremes_Text(double minimum, double maximum, double value)
+{
+    static std::string s_text;
+    return _Kept(&s_text, _Extremes(minimum, maximum, value, "%8.3lf", 0.0001));
 }
 
 void Oli_Cell_Utilisation(FILE* stream, double governing, double value)
 {
-    _Utilisation(stream, governing, value, "%7.3lf", "   ---  ", true);
+    if (stream) Para_Printf(stream, "%s", Oli_Cell_Utilisation_Text(governing, value));
 }
 
 void Oli_Cell_7_2_Mark_Max(FILE* stream, double governing, double value)
 {
-    _Utilisation(stream, governing, value, "%7.2lf", "    --- ", false);
-}
-
-static void _Extremes(FILE* stream, double minimum, double maximum, double value,
-                      const char* format, double tolerance)
-{
-    if (!stream) return;
-    Para_Printf(stream, " ");
-    _Marked(stream, format, value,
-            fabs(value - minimum) < tolerance || fabs(value - maximum) < tolerance);
+    if (stream)
+        Para_Printf(stream, "%s", _Utilisation(governing, value, "%7.2lf", "    --- ", false).c_str());
 }
 
 void Oli_Cell_8_2_Mark_Extremes(FILE* stream, double minimum, double maximum, double value)
 {
-    _Extremes(stream, minimum, maximum, value, "%8.2lf", 0.001);
+    if (stream) Para_Printf(stream, "%s", Oli_Cell_8_2_Mark_Extremes_Text(minimum, maximum, value));
 }
 
 void Oli_Cell_8_3_Mark_Extremes(FILE* stream, double minimum, double maximum, double value)
 {
-    _Extremes(stream, minimum, maximum, value, "%8.3lf", 0.0001);
+    if (stream) Para_Printf(stream, "%s", Oli_Cell_8_3_Mark_Extremes_Text(minimum, maximum, value));
 }
 
 static void _Cell(FILE* stream, const char* format, double value)

@@ -35,6 +35,12 @@ void Oli_Cell_7_1(FILE* stream, double value);
 void Oli_Cell_6_1(FILE* stream, double value);
 void Oli_Cell_4_1(FILE* stream, double value);
 void Oli_Cell_9_2(FILE* stream, double value);
+// The texts of three of these cells, for rows written straight into a table
+// block, where a paragraph must not open. Each lives in a buffer of its own
+// operation, valid until the next call of the same operation.
+const char* Oli_Cell_Utilisation_Text(double governing, double value);
+const char* Oli_Cell_8_2_Mark_Extremes_Text(double minimum, double maximum, double value);
+const char* Oli_Cell_8_3_Mark_Extremes_Text(double minimum, double maximum, double value);
 
 // Blue "Nachweis erbracht" and red "Tragfähigkeit nicht gewährleistet !!".
 const char* Oli_Verdict_Ok(void);
