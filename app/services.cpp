@@ -3,10 +3,14 @@
 #include "app/services.h"
 
 #include "app/femresults.h"
+#include "app/position.h"
 #include "app/verihooks.h"
 #include "fem/femupdate.h"
+#include "pictures/contour.h"
+#include "pictures/contour_table.h"
 #include "pictures/plotcol.h"
-#include "pictures/profplot.h"
+#include "pictures/polysection.h"
+#include "pictures/sectcontour.h"
 
 // Colour indices of the run are ints; a negative one selects nothing.
 static void _Select_Plot_Colour(int colour)
@@ -14,11 +18,28 @@ static void _Select_Plot_Colour(int colour)
     if (colour >= 0) Select_Plot_Colour((unsigned)colour);
 }
 
-static void _Plot_Section(const Profile_Record* profile, double ref_y, double ref_z, FILE* print,
-                          int polygon, int options, int axes, int dimensions)
+// The contour plots and point tables see the position's FEM data through a
+// view of their own.
+static Contour_Source _Contour_Source(const Position_Record* p)
 {
-    if (polygon) return;
-    Plot_Profile_In_Block(profile, ref_y, ref_z, print, options, axes, dimensions);
+    return Contour_Source{p->fem_node_count, p->fem_nodes,     p->fem_element_count, p->fem_elements,
+                          p->material_kind,  p->palette,       p->large_plots};
+}
+
+static void _Print_Contour_Plots(int index, int count, Position_Record* position, int selection,
+                                 FILE* print)
+{
+    if (!position) return;
+    const Contour_Source source = _Contour_Source(position);
+    Print_Contour_Plots(index, count, &source, selection, print);
+}
+
+static void _Print_Contour_Point_Tables(int index, int count, Position_Record* position,
+                                        int selection, FILE* print, int results_mode)
+{
+    if (!position) return;
+    const Contour_Source source = _Contour_Source(position);
+    Print_Contour_Point_Tables(index, count, &source, selection, print, results_mode);
 }
 
 void Install_Verify_Services(void)
@@ -26,7 +47,11 @@ void Install_Verify_Services(void)
     Verify_Services services = {};
     services.init_plot_colours = Init_Plot_Colours;
     services.select_plot_colour = _Select_Plot_Colour;
-    services.plot_section = _Plot_Section;
+    services.plot_section = Plot_Section_In_Block;
+    services.sample_section_contour = Sample_Section_Contour;
+    services.get_polygon_section_points = Get_Polygon_Section_Points;
+    services.print_contour_plots = _Print_Contour_Plots;
+    services.print_contour_point_tables = _Print_Contour_Point_Tables;
     services.profile_update_fem_model = Profile_Update_FEM_Model;
     services.fem_build_result_sets = FEM_Build_Result_Sets;
     Set_Verify_Services(&services);

@@ -19,6 +19,7 @@
 #include "ktools/koliwrt_verdict.h"
 #include "lib/ctools_geo.h"
 #include "lib/ctools_num.h"
+#include "pictures/polysection.h"
 #include "platform/qeltgrft.h"
 #include "profile/material.h"
 
@@ -134,10 +135,10 @@ int Stress_Plane_Outline(const Position_Record* position, double* y, double* z, 
         }
     } else {
         if (!s->get_polygon_section_points) return -1;
-        // One point per node of the polygons: room for all of them, of which
-        // the first max_points are kept. The picture library's y grows to the
-        // right.
-        const size_t room = (size_t)(p->node_count > 0 ? p->node_count : 0) + (size_t)max_points;
+        // The polygons' nodes with their arcs broken into chords: room for as
+        // many points as the collection writes, of which the first max_points
+        // are kept. The picture library's y grows to the right.
+        const size_t room = (size_t)std::max((int)POLYGON_SECTION_MAX_POINTS, max_points);
         std::vector<double> all_y(room), all_z(room);
         n = s->get_polygon_section_points(p, all_y.data(), all_z.data(), nullptr, nullptr);
         n = std::max(0, std::min(n, max_points));
