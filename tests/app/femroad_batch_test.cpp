@@ -174,11 +174,16 @@ protected:
         snprintf(title, sizeof title, "ABCD_%02d.TXT", p.file_id);
         if (!kxtest::Write_File(Path(title), "Projekt\n12\nFEM\n")) return -1;
         if (p.section && !kxtest::Write_File(Path(Name(p.file_id, ".XPR")), p.section)) return -1;
+        return Run_Program(p.file_id);
+    }
+    // Runs the batch mode on the position of file_id; the exit code.
+    int Run_Program(int file_id)
+    {
         std::string command = "cd '" + dir + "' && env";
         for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
             command += std::string(" ") + v + "='" + getenv(v) + "'";
         command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' ABCD0001 0 " +
-                   std::to_string(p.file_id) + " 12 -refresh 2>'" + Path("err.txt") + "'";
+                   std::to_string(file_id) + " 12 -refresh 2>'" + Path("err.txt") + "'";
         const int status = system(command.c_str());
         err = kxtest::Read_All(Path("err.txt"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -265,6 +270,27 @@ TEST_F(FemRoadBatchTest, ThinPlatesAgreeWithTheThinWalledRoad)
         for (size_t k = 0; k < fem.size(); k++)
             EXPECT_NEAR(fem[k], thin_walled[k], 0.03 * thin_walled[k]) << k;
     }
+}
+
+// The shipped example of the FEM road: the welded I of the first position
+// under M_y = 150 and 260 kNm.
+TEST_F(FemRoadBatchTest, ShippedExampleRunsTheFemRoad)
+{
+    Install_Tiverk();
+    for (const char* name : {"ABCD0001_08.INP", "ABCD_08.TXT"}) {
+        const std::string text = kxtest::Read_All(kxapp::Source_File(std::string("examples/kx-ec3k5/") + name));
+        ASSERT_TRUE(kxtest::Write_File(Path(name), text));
+    }
+    ASSERT_EQ(Run_Program(8), 1) << err;
+    EXPECT_EQ(err, "");
+    const std::string list = kxtest::Read_All(Path("ABCD0001_08.VAV"));
+    const std::vector<double> sigma = Numbers_After(list, FEM_SIGMA);
+    ASSERT_EQ(sigma.size(), 2u);
+    const double W_el_y = POSITIONS[0].W_el_y;
+    EXPECT_NEAR(sigma[0], 150e6 / W_el_y, 0.005 * 150e6 / W_el_y);
+    EXPECT_NEAR(sigma[1], 260e6 / W_el_y, 0.005 * 260e6 / W_el_y);
+    EXPECT_TRUE(Has(list, "Maximale Ausnutzung [Lk 2]"));
+    EXPECT_TRUE(Has(list, VERDICT_FAILED));
 }
 
 // Tiverk missing, ending without having run, running without writing its
