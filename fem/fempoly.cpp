@@ -140,18 +140,32 @@ static double FEM_Polygon_Orientation(const FEM_Polygon& polygon)
     return s;
 }
 
-// One polygon record: kind, point count, «name», an unused integer, then
-// number, y, z, relative arc height, an unused integer per point. 1 read,
-// 0 at the end of the block, -1 for a record that breaks off.
+// True when the header line ends after the point count: the modeller's
+// exchange form of a polygon header holds the kind and the count alone.
+static int _Header_Line_Ends(FILE* stream)
+{
+    int c;
+    do c = fgetc(stream); while (c == ' ' || c == '\t' || c == '\r');
+    if (c == '\n' || c == EOF) return 1;
+    ungetc(c, stream);
+    return 0;
+}
+
+// One polygon record: kind, point count, «name», an unused integer (name and
+// integer absent when the header line ends after the count), then number, y,
+// z, relative arc height, an unused integer per point. 1 read, 0 at the end
+// of the block, -1 for a record that breaks off.
 static int _Read_Polygon(FILE* stream, FEM_Polygon* polygon)
 {
     int count = 0, unused = 0;
     if (fscanf(stream, "%d", &polygon->kind) != 1 || polygon->kind < 0) return 0;
     if (fscanf(stream, "%d", &count) != 1) return 0;
     if (count < 0 || count > POLYGON_POINT_LIMIT) return -1;
-    char name[100];
-    Read_Short_Quoted_String(stream, name);
-    if (fscanf(stream, "%d", &unused) != 1) return -1;
+    if (!_Header_Line_Ends(stream)) {
+        char name[100];
+        Read_Short_Quoted_String(stream, name);
+        if (fscanf(stream, "%d", &unused) != 1) return -1;
+    }
     polygon->points.resize((size_t)count);
     for (FEM_Polygon_Point& point : polygon->points) {
         point = FEM_Polygon_Point{};

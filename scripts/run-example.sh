@@ -89,13 +89,15 @@ echo
 
 # The main program's batch run rewrites the print list of each example position. The
 # component (position files and title files) is copied into a private folder with DATA
-# (the annex files and the generated profile catalogue), DRAM, EXEC, TEMP and the private
-# data path; the print lists are kept in build/release/example.
+# (the annex files and the generated profile catalogue), DRAM, EXEC (with tiverk), TEMP and
+# the private data path; the print lists are kept in build/release/example.
 position="$work/position"
 mkdir -p "$position/DATA/NAD" "$position/DRAM" "$position/EXEC" "$position/TEMP" "$position/PRIVATE"
 cp "$KX_ROOT"/data/NAD/* "$position/DATA/NAD/"
 cp "$build/data/ProfilData.bin" "$build/data/PROFIL" "$position/DATA/"
 cp "$KX_ROOT"/examples/kx-ec3k5/*.INP "$KX_ROOT"/examples/kx-ec3k5/*.TXT "$position/"
+# The FEM road of an example runs the section solver as a child process found in EXEC.
+cp "$build/femsolver/tiverk" "$position/EXEC/"
 out="$build/example"
 mkdir -p "$out"
 

@@ -120,11 +120,13 @@ struct Corner {
     double y, z, r;
 };
 
-// A NEWPOLYS record of kind 1 (outer) or 0 (hole).
-std::string Polygon(int kind, const std::vector<Corner>& corners)
+// A NEWPOLYS record of kind 1 (outer) or 0 (hole); named, its header holds
+// the name and an integer after the count, as the solver link writes it,
+// else the kind and count alone, as the modeller's exchange file has it.
+std::string Polygon(int kind, const std::vector<Corner>& corners, bool named = true)
 {
     std::ostringstream s;
-    s << kind << " " << corners.size() << " «P» 0\n";
+    s << kind << " " << corners.size() << (named ? " «P» 0\n" : "\n");
     int number = 1;
     for (const Corner& c : corners) s << number++ << " " << c.y << " " << c.z << " " << c.r << " 0\n";
     return s.str();
@@ -253,20 +255,24 @@ TEST_F(FemRoad, ISectionPolygonGivesItsSecondMoment)
 // A square tube 10 × 10 cm with a 9.6 × 9.6 cm hole, written clockwise (the
 // writer turns the loops): A = 10² − 9.6², I_y = (10⁴ − 9.6⁴)/12, and Bredt's
 // I_T = 4 A_m² t/u_m with the midline 9.8 × 9.8 (a solid square would give
-// 0.1406·10⁴).
+// 0.1406·10⁴), whichever form the polygon headers have.
 TEST_F(FemRoad, PolygonWithHoleLosesTheHolesArea)
 {
     std::vector<Corner> outer = Box(0, 0, 10, 10), hole = Box(0.2, 0.2, 9.8, 9.8);
     std::reverse(outer.begin(), outer.end());
-    ASSERT_EQ(Run(Polygon_Object(Polygon(1, outer) + Polygon(0, hole))), 0);
-    Res_File r = Read_Res(result);
-    double A, I_y;
-    r.Moments(&A, &I_y);
-    const double A_closed = 100 - 9.6 * 9.6, I_closed = (1e4 - pow(9.6, 4)) / 12;
-    EXPECT_NEAR(A, A_closed, 1e-6 * A_closed);
-    EXPECT_NEAR(I_y, I_closed, 1e-6 * I_closed);
-    const double I_T_bredt = 4 * pow(9.8 * 9.8, 2) * 0.2 / (4 * 9.8);
-    EXPECT_NEAR(r.Param("#IT="), I_T_bredt, 0.05 * I_T_bredt);
+    // Both header forms, also mixed within one block.
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named headers" : "kind and count alone");
+        ASSERT_EQ(Run(Polygon_Object(Polygon(1, outer, named) + Polygon(0, hole, !named))), 0);
+        Res_File r = Read_Res(result);
+        double A, I_y;
+        r.Moments(&A, &I_y);
+        const double A_closed = 100 - 9.6 * 9.6, I_closed = (1e4 - pow(9.6, 4)) / 12;
+        EXPECT_NEAR(A, A_closed, 1e-6 * A_closed);
+        EXPECT_NEAR(I_y, I_closed, 1e-6 * I_closed);
+        const double I_T_bredt = 4 * pow(9.8 * 9.8, 2) * 0.2 / (4 * 9.8);
+        EXPECT_NEAR(r.Param("#IT="), I_T_bredt, 0.05 * I_T_bredt);
+    }
 }
 
 // A thin-walled I as a line model: flanges 10 × 1 cm at z = ±9.5 (each two

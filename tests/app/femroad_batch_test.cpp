@@ -1,0 +1,336 @@
+// The FEM road of the batch run end to end: a position whose elastic check
+// takes the FE net of its section (a welded I of thin plates, an imported
+// solid rectangle) is run by the built program, which writes the net, runs
+// Tiverk, reads its result file and prints the largest stresses of every
+// combination. Under axial force and bending alone they must be the closed
+// form σ = |N/A ± M_y/W_el| at the outer fibre, and for the thin plates the
+// utilisations must agree with the thin-walled road's of the same position.
+// A Tiverk that is missing or answers nothing fails the check visibly.
+#include "app_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const double F_Y = 235.0;   // S 235, gamma_M0 = 1.0
+
+struct Combination {
+    double N;     // N (tension positive)
+    double M_y;   // N mm
+    double M_z;   // N mm
+    double V_z;   // N
+};
+
+// A position of the FEM road: the profile block of its file, the section
+// object file (imported sections) and the closed-form section values (mm).
+struct Fem_Position {
+    const char* label;
+    int         file_id;
+    bool        thin_plates;   // the thin-walled road verifies it as well
+    const char* profile;   // lines 9 and 10 of the position file
+    const char* imported;  // the imported block after line 15, or ""
+    const char* section;   // the section object file "_NN.XPR", or null
+    double      A, W_el_y, W_el_z;
+    double      shear_z;   // τ_max / V_z = S_y / (I_y t) at the centroid (1/mm²)
+    std::vector<Combination> combinations;
+};
+
+// Welded I 400 x 200, web 8, flanges 12 (mm):
+// A = 2·200·12 + 376·8 = 7808 mm², I_y = (200·400³ − 192·376³)/12, W_el,y = 2 I_y / h,
+// I_z = 2·12·200³/12 + 376·8³/12, W_el,z = 2 I_z / b.
+const double I_Y_WELDED = (200.0 * 400 * 400 * 400 - 192.0 * 376 * 376 * 376) / 12.0;
+const double I_Z_WELDED = (2.0 * 12 * 200 * 200 * 200 + 376.0 * 8 * 8 * 8) / 12.0;
+
+// Solid rectangle 40 mm wide, 200 mm high: A = 8000 mm², W_el,y = b h² / 6,
+// W_el,z = h b² / 6. Its polygon header is the modeller's: kind and count.
+const char RECTANGLE_OBJECT[] =
+    "\nOBJECT\n2 1 2\n«Rechteck 40 x 200       »\n"
+    "\nNEWPOLYS\n1 4\n1 0 0 0 0\n2 4 0 0 0\n3 4 20 0 0\n4 0 20 0 0\n-1 0\n"
+    "\nPOLYS 1\n4\n1 0 0 0\n2 4 0 0\n3 4 20 0\n4 0 20 0\n"
+    "\nVALUES\n.A__ 80\n.EY_ 2\n.EZ_ 10\n.I11 2666.6667\n.I22 106.66667\n.ALF 0\n.IT_ 373.3\n"
+    ".W1+ 266.66667\n.W1- -266.66667\n.W2+ 53.333333\n.W2- -53.333333\n"
+    ".YMN 0\n.YMX 4\n.ZMN 0\n.ZMX 20\n";
+
+// An imported thin-walled I: flanges 20 x 1.2 cm, web 0.8 cm, 40 cm between
+// the flange midlines. The net fills the plates, and the VALUES block holds
+// the values of the plates as the modeller integrates them (cm), so the
+// closed forms are those of the solid plates:
+// A = 2·200·12 + 388·8 mm², I_y = (200·412³ − 192·388³)/12, W_el,y = 2 I_y / 412,
+// I_z = 2·12·200³/12 + 388·8³/12, W_el,z = 2 I_z / 200.
+const char LINE_I_OBJECT[] =
+    "\nOBJECT\n1 1 2\n«Import I                »\n"
+    "\nNODES 6\n1 -10 0\n2 10 0\n3 0 0\n4 0 40\n5 -10 40\n6 10 40\n"
+    "\nLINES 5\n1 1 3 1.2\n2 3 2 1.2\n3 3 4 0.8\n4 5 4 1.2\n5 4 6 1.2\n"
+    "\nNEWLINES\n"
+    "1 1 3 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n"
+    "2 3 2 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n"
+    "3 3 4 0 0 0.8 0.8 0 0 0 0 0 0 1 0 0 0\n"
+    "4 5 4 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n"
+    "5 4 6 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n"
+    " -1\n"
+    "\nVALUES\n.A__ 79.04\n.EY_ 0\n.EZ_ 20\n.I11 23099.832\n.I22 1601.6559\n.ALF 0\n.IT_ 29.866667\n"
+    ".CM_ 640000\n.YM_ 0\n.ZM_ 20\n.YMN -10\n.YMX 10\n.ZMN -0.6\n.ZMX 40.6\n";
+const double I_Y_LINE_I = (200.0 * 412 * 412 * 412 - 192.0 * 388 * 388 * 388) / 12.0;
+const double I_Z_LINE_I = (2.0 * 12 * 200 * 200 * 200 + 388.0 * 8 * 8 * 8) / 12.0;
+
+const Fem_Position POSITIONS[] = {
+    {"welded I", 8, true,
+     " 0 4 400.000000 8.000000 200.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 0.000000\n"
+     " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n",
+     "", nullptr, 7808.0, I_Y_WELDED / 200.0, I_Z_WELDED / 100.0,
+     (200.0 * 12 * 194 + 8.0 * 188 * 94) / (I_Y_WELDED * 8),
+     {{0, 150e6, 0, 0}, {500e3, 100e6, 0, 0}, {-400e3, -120e6, 0, 0}, {100e3, 80e6, -10e6, 0},
+      {0, 0, 0, 300e3}, {0, 260e6, 0, 0}}},
+    {"imported rectangle", 9, false,
+     " 2 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000\n"
+     " Rechteck~40~x~200~~~~~~~~~~~~~~~~~~~~~~\n",
+     " 1 0 0 1 2\n 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", RECTANGLE_OBJECT, 8000.0, 40.0 * 200 * 200 / 6,
+     200.0 * 40 * 40 / 6, 1.5 / 8000.0,
+     {{0, 40e6, 0, 0}, {400e3, 20e6, 0, 0}, {-300e3, -25e6, 0, 0}, {0, 20e6, 3e6, 0}, {0, 0, 0, 300e3}}},
+    {"imported thin-walled I", 10, true,
+     " 2 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000\n"
+     " Import~I~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n",
+     " 0 0 0 1 2\n 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", LINE_I_OBJECT, 2.0 * 200 * 12 + 388.0 * 8,
+     I_Y_LINE_I / 206.0, I_Z_LINE_I / 100.0, (200.0 * 12 * 200 + 8.0 * 194 * 97) / (I_Y_LINE_I * 8),
+     {{0, 200e6, 0, 0}, {600e3, 120e6, 0, 0}, {-500e3, 150e6, 12e6, 0}, {0, 0, 0, 250e3},
+      {0, 280e6, 0, 0}}},
+};
+
+class FemRoadBatchTest : public kxapp::AppTest {
+protected:
+    std::string err;
+
+    std::string Name(int file_id, const char* ending)
+    {
+        char name[64];
+        snprintf(name, sizeof name, "ABCD0001_%02d%s", file_id, ending);
+        return name;
+    }
+    // Tiverk as the run finds it: the built program linked into EXEC.
+    void Install_Tiverk()
+    {
+        ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
+    }
+    // A stand-in Tiverk that runs the shell script body.
+    void Install_Stand_In(const std::string& body)
+    {
+        ASSERT_TRUE(kxtest::Write_File(Path("EXEC/tiverk"), "#!/bin/sh\n" + body));
+        ASSERT_EQ(chmod(Path("EXEC/tiverk").c_str(), 0700), 0);
+    }
+    // The position file: example 05 (elastic, IPE 300) with the profile,
+    // the elastic method and the combinations of p.
+    std::string Position_Text(const Fem_Position& p, int elastic_method)
+    {
+        const std::string example =
+            kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t end; (end = example.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(example.substr(start, end - start + 1));
+        lines.push_back(example.substr(start));
+        std::string text;
+        for (size_t i = 0; i < lines.size(); i++) {
+            const size_t number = i + 1;
+            if (number == 9) text += p.profile;
+            if (number == 9 || number == 10) continue;
+            if (number == 16) text += p.imported;
+            if (number == 17) {
+                text += " 0 " + std::to_string(elastic_method) + " 0 0 0 0\n";
+                continue;
+            }
+            if (number == 21) {
+                text += " " + std::to_string(p.combinations.size()) + "\n";
+                for (size_t k = 0; k < p.combinations.size(); k++) {
+                    char row[160];
+                    const Combination& c = p.combinations[k];
+                    snprintf(row, sizeof row, " Lk~%zu\n %lf %lf %lf %lf 0 0 0 0\n", k + 1, c.N,
+                             c.M_y, c.V_z, c.M_z);
+                    text += row;
+                }
+                continue;
+            }
+            if (number >= 22 && number <= 25) continue;
+            text += lines[i];
+        }
+        return text;
+    }
+    // Writes the position (and its section object file) and runs the batch
+    // mode on it; the exit code.
+    int Run_Batch(const Fem_Position& p, int elastic_method)
+    {
+        if (!kxtest::Write_File(Path(Name(p.file_id, ".INP")), Position_Text(p, elastic_method)))
+            return -1;
+        char title[32];
+        snprintf(title, sizeof title, "ABCD_%02d.TXT", p.file_id);
+        if (!kxtest::Write_File(Path(title), "Projekt\n12\nFEM\n")) return -1;
+        if (p.section && !kxtest::Write_File(Path(Name(p.file_id, ".XPR")), p.section)) return -1;
+        return Run_Program(p.file_id);
+    }
+    // Runs the batch mode on the position of file_id; the exit code.
+    int Run_Program(int file_id)
+    {
+        std::string command = "cd '" + dir + "' && env";
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
+            command += std::string(" ") + v + "='" + getenv(v) + "'";
+        command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' ABCD0001 0 " +
+                   std::to_string(file_id) + " 12 -refresh 2>'" + Path("err.txt") + "'";
+        const int status = system(command.c_str());
+        err = kxtest::Read_All(Path("err.txt"));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string List(const Fem_Position& p)
+    {
+        return kxtest::Read_All(Path(Name(p.file_id, ".VAV")), "<none>");
+    }
+    // The numbers that follow each occurrence of key in the text, in order.
+    static std::vector<double> Numbers_After(const std::string& text, const std::string& key)
+    {
+        std::vector<double> numbers;
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+            numbers.push_back(atof(text.c_str() + at + key.size()));
+        return numbers;
+    }
+    bool Exists_Beside(const std::string& name) { return access(Path(name).c_str(), F_OK) == 0; }
+    static bool Has(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
+};
+
+// The closed form of the largest comparison stress of a combination. The
+// sections are doubly symmetric, so the corner where N, M_y and M_z add up
+// carries |N/A| + |M_y/W_el,y| + |M_z/W_el,z|; shear comes alone, its largest
+// stress at the centroid is τ = V_z S_y / (I_y t) and σ_v = √3 τ.
+double Closed_Form_Sigma(const Fem_Position& p, const Combination& c)
+{
+    if (c.V_z != 0) return sqrt(3.0) * fabs(c.V_z) * p.shear_z;
+    return fabs(c.N / p.A) + fabs(c.M_y / p.W_el_y) + fabs(c.M_z / p.W_el_z);
+}
+
+// The largest comparison stress of each combination as each road prints it.
+const char FEM_SIGMA[] = "max ╠╬\\v╬r = ";
+const char THIN_WALLED_SIGMA[] = "Nachweis: ╬t╠╬\\v╬r = ";
+const char FEM_U[] = "ê  U = ";
+const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet !!";
+const char CALCULATION_ERROR[] = "Fehler bei der Berechnung";
+
+TEST_F(FemRoadBatchTest, StressesOfEveryCombinationAreTheClosedForms)
+{
+    Install_Tiverk();
+    for (const Fem_Position& p : POSITIONS) {
+        SCOPED_TRACE(p.label);
+        ASSERT_EQ(Run_Batch(p, 1), 1) << err;
+        EXPECT_EQ(err, "");
+        const std::string list = List(p);
+        EXPECT_TRUE(Has(list, "Berechnung mit der FE-Methode"));
+        EXPECT_FALSE(Has(list, CALCULATION_ERROR));
+        const std::vector<double> sigma = Numbers_After(list, FEM_SIGMA);
+        const std::vector<double> U = Numbers_After(list, FEM_U);
+        ASSERT_EQ(sigma.size(), p.combinations.size()) << list;
+        ASSERT_EQ(U.size(), p.combinations.size());
+        double U_max = 0;
+        for (size_t k = 0; k < sigma.size(); k++) {
+            const double hand = Closed_Form_Sigma(p, p.combinations[k]);
+            EXPECT_NEAR(sigma[k], hand, 0.005 * hand) << k;
+            EXPECT_NEAR(U[k], hand / F_Y, 0.002) << k;
+            U_max = std::max(U_max, U[k]);
+        }
+        char line[64];
+        snprintf(line, sizeof line, "max U = %.3lf", U_max);
+        EXPECT_TRUE(Has(list, line)) << line;
+        EXPECT_EQ(Has(list, VERDICT_FAILED), U_max > 1.0);
+        EXPECT_EQ(Has(list, "Nachweis erbracht"), U_max <= 1.0);
+    }
+}
+
+// The line model of thin plates runs along the plates' midlines, so its
+// stresses differ from the net's by the order of t/h.
+TEST_F(FemRoadBatchTest, ThinPlatesAgreeWithTheThinWalledRoad)
+{
+    Install_Tiverk();
+    for (const Fem_Position& p : POSITIONS) {
+        if (!p.thin_plates) continue;
+        SCOPED_TRACE(p.label);
+        ASSERT_EQ(Run_Batch(p, 0), 1) << err;
+        const std::vector<double> thin_walled = Numbers_After(List(p), THIN_WALLED_SIGMA);
+        ASSERT_EQ(Run_Batch(p, 1), 1) << err;
+        const std::vector<double> fem = Numbers_After(List(p), FEM_SIGMA);
+        ASSERT_EQ(thin_walled.size(), p.combinations.size());
+        ASSERT_EQ(fem.size(), p.combinations.size());
+        for (size_t k = 0; k < fem.size(); k++)
+            EXPECT_NEAR(fem[k], thin_walled[k], 0.03 * thin_walled[k]) << k;
+    }
+}
+
+// The shipped example of the FEM road: the welded I of the first position
+// under M_y = 150 and 260 kNm.
+TEST_F(FemRoadBatchTest, ShippedExampleRunsTheFemRoad)
+{
+    Install_Tiverk();
+    for (const char* name : {"ABCD0001_08.INP", "ABCD_08.TXT"}) {
+        const std::string text = kxtest::Read_All(kxapp::Source_File(std::string("examples/kx-ec3k5/") + name));
+        ASSERT_TRUE(kxtest::Write_File(Path(name), text));
+    }
+    ASSERT_EQ(Run_Program(8), 1) << err;
+    EXPECT_EQ(err, "");
+    const std::string list = kxtest::Read_All(Path("ABCD0001_08.VAV"));
+    const std::vector<double> sigma = Numbers_After(list, FEM_SIGMA);
+    ASSERT_EQ(sigma.size(), 2u);
+    const double W_el_y = POSITIONS[0].W_el_y;
+    EXPECT_NEAR(sigma[0], 150e6 / W_el_y, 0.005 * 150e6 / W_el_y);
+    EXPECT_NEAR(sigma[1], 260e6 / W_el_y, 0.005 * 260e6 / W_el_y);
+    EXPECT_TRUE(Has(list, "Maximale Ausnutzung [Lk 2]"));
+    EXPECT_TRUE(Has(list, VERDICT_FAILED));
+}
+
+// Tiverk missing, ending without having run, running without writing its
+// results, or crashing: the check of every combination fails with the error
+// line and the position with the failed verdict; the result file of an
+// earlier good run of the same section is gone, never taken instead.
+TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
+{
+    struct Case {
+        const char* label;
+        const char* stand_in;   // script body, null: no program in EXEC
+    };
+    const Case CASES[] = {
+        {"no program", nullptr},
+        {"exits 0", "exit 0\n"},
+        {"exits 1 without results", "exit 1\n"},
+        {"crashes", "kill -SEGV $$\n"},
+    };
+    for (const Fem_Position& p : POSITIONS) {
+        SCOPED_TRACE(p.label);
+        Install_Tiverk();
+        ASSERT_EQ(Run_Batch(p, 1), 1) << err;
+        ASSERT_FALSE(Numbers_After(List(p), FEM_SIGMA).empty());
+        ASSERT_TRUE(Exists_Beside(Name(p.file_id, ".res")));
+        for (const Case& c : CASES) {
+            SCOPED_TRACE(c.label);
+            remove(Path("EXEC/tiverk").c_str());
+            if (c.stand_in) Install_Stand_In(c.stand_in);
+            const int code = Run_Batch(p, 1);
+            EXPECT_TRUE(code == 1 || code == 0) << code;
+            const std::string list = List(p);
+            EXPECT_TRUE(Has(list, CALCULATION_ERROR)) << list;
+            EXPECT_TRUE(Has(list, VERDICT_FAILED));
+            EXPECT_FALSE(Has(list, "Nachweis erbracht"));
+            EXPECT_TRUE(Numbers_After(list, FEM_SIGMA).empty());
+            EXPECT_TRUE(Has(err, "FEM-Berechnung")) << err;
+            EXPECT_FALSE(Exists_Beside(Name(p.file_id, ".res")));
+        }
+        remove(Path("EXEC/tiverk").c_str());
+    }
+}
+
+}  // namespace
