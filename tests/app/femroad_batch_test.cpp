@@ -217,8 +217,9 @@ double Closed_Form_Sigma(const Fem_Position& p, const Combination& c)
     return fabs(c.N / p.A) + fabs(c.M_y / p.W_el_y) + fabs(c.M_z / p.W_el_z);
 }
 
-// The largest comparison stress of each combination as each road prints it.
-const char FEM_SIGMA[] = "max ╠╬\\v╬r = ";
+// The largest comparison stress of each combination as each road prints it in
+// its check line (the contour plots' captions name the same maximum).
+const char FEM_SIGMA[] = "Nachweis:  max ╠╬\\v╬r = ";
 const char THIN_WALLED_SIGMA[] = "Nachweis: ╬t╠╬\\v╬r = ";
 const char FEM_U[] = "ê  U = ";
 const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet !!";
