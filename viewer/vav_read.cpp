@@ -316,6 +316,30 @@ static void _Table(Reader* r, int keyword_line)
         total += (int)v[i];
     }
     if (!_Caption_Lines(r, total, &head.captions)) return;
+    // A caption block may announce a second group of caption lines (lines 4
+    // to 6) by a further line of three counts; its lines join the groups of
+    // the first.
+    if (r->at < r->lines.size() && Viewer_Parse_Numbers(r->lines[r->at], &v) && v.size() == 3) {
+        r->at++;
+        int more = 0;
+        for (int i = 0; i < 3; i++) {
+            if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
+                _Unknown(r, (int)r->at, r->lines[r->at - 1], "caption count out of range");
+                return;
+            }
+            more += (int)v[i];
+        }
+        std::vector<std::string> second;
+        if (!_Caption_Lines(r, more, &second)) return;
+        std::vector<std::string> joined;
+        size_t a = 0, b = 0;
+        for (int i = 0; i < 3; i++) {
+            for (int k = 0; k < head.caption_counts[i]; k++) joined.push_back(head.captions[a++]);
+            for (int k = 0; k < (int)v[i]; k++) joined.push_back(second[b++]);
+            head.caption_counts[i] += (int)v[i];
+        }
+        head.captions = joined;
+    }
     if (!_Numeric_Line(r, &v, 4, "layout line of the table expected")) return;
     // "0 0 0 0 [0]": a table of caption lines only, without rows and end.
     if (v[2] != -1.0 || v[3] != -1.0) {

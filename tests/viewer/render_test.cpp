@@ -154,6 +154,33 @@ TEST_F(RenderTest, WhatIsNotUnderstoodIsMarkedAndNamed)
         EXPECT_NE(text.find(mark), std::string::npos) << mark << "\n" << text;
 }
 
+// The caption block above a contour plot: caption lines 1 to 3, then a
+// second line of counts for lines 4 to 6, each group in its place.
+TEST_F(RenderTest, CaptionBlockWithSecondGroupOfLines)
+{
+    struct Case {
+        const char* counts;
+        std::vector<const char*> expected;   // the captions in the order shown
+    } cases[] = {
+        {"0 1 1\n Normalspannungen\n min 1,  max 2\n 0 0 0\n", {"Normalspannungen", "max 2", "danach"}},
+        {"1 0 1\n Erste\n Dritte\n 0 1 0\n Fuenfte\n", {"Erste", "Fuenfte", "Dritte", "danach"}},
+    };
+    for (const Case& c : cases) {
+        std::string vav = std::string("#SHOWTABLE\n") + c.counts + "0 0 -1 -1\n#END_OF_TEXT\n" +
+                          "\n#SHOWPARA\n0x0\n4\n-1\n danach\n#END_OF_TEXT\n0x0\n-1\n";
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(vav, Pdf("c.pdf"));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, 0) << c.counts << err;
+        std::string text = Layout_Text(Pdf("c.pdf"));
+        size_t at = 0;
+        for (const char* caption : c.expected) {
+            at = text.find(caption, at);
+            ASSERT_NE(at, std::string::npos) << caption << "\n" << text;
+        }
+    }
+}
+
 TEST_F(RenderTest, LongListBreaksPagesAndRepeatsTableHead)
 {
     std::string vav = "#SHOWTABLE\n 1 0 0\n Werte\n 1 0 -1 -1 1\n 5.000000\n ╬r Nr  ╬r   Wert\n";
