@@ -43,6 +43,16 @@ static Block_Map s_map;
 static Block_Pen s_pen;
 static int       s_marks = 0;   // marks drawn in this block
 
+// Colour classes of a contour plot: the colours of "57" and the lower class
+// values of "47", or the continuous scale of "72" between two values.
+struct Contour_Classes {
+    std::vector<uint32_t> colours;
+    std::vector<double>   values;
+    bool                  continuous = false;
+    double                lower = 0.0, upper = 0.0;
+};
+static Contour_Classes s_classes;
+
 static void _Reset_Pen(void)
 {
     s_pen.width = PEN_MM[0] / 10.0;
@@ -51,6 +61,7 @@ static void _Reset_Pen(void)
     s_pen.colour = 0;
     s_pen.text_h = DEFAULT_TEXT_HEIGHT;
     s_pen.angle = 0.0;
+    s_classes = Contour_Classes{};
 }
 
 void Viewer_Grafic_Size(const Vav_Grafic_Head& head, double* width, double* height)
@@ -223,6 +234,54 @@ static void _Polygon(cairo_t* cr, const Vav_Event& e)
     _Fill(cr, e);
 }
 
+// "57 kind n r g b ...": the colours of the classes; "57 1": a continuous scale.
+static void _Class_Colours(const Vav_Event& e)
+{
+    const std::vector<double>& n = e.numbers;
+    s_classes.colours.clear();
+    s_classes.continuous = n.size() == 1;
+    for (size_t i = 2; i + 2 < n.size(); i += 3) {
+        uint32_t c = 0;
+        for (size_t k = 0; k < 3; k++) c = c << 8 | (uint32_t)(n[i + k] < 0 ? 0 : n[i + k] > 255 ? 255 : (int)n[i + k]);
+        s_classes.colours.push_back(c);
+    }
+}
+
+// The colour of a value: the class whose lower value it reaches (the first
+// class below them all); on the continuous scale from blue to red.
+static uint32_t _Class_Colour(double value)
+{
+    if (s_classes.continuous) {
+        const double d = s_classes.upper - s_classes.lower;
+        double t = d > 0.0 ? (value - s_classes.lower) / d : 0.5;
+        t = t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t;
+        return (uint32_t)(255.0 * t) << 16 | (uint32_t)(255.0 * (1.0 - t));
+    }
+    if (s_classes.colours.empty()) return s_pen.colour;
+    size_t k = 0;
+    for (size_t i = 0; i < s_classes.values.size() && i < s_classes.colours.size(); i++)
+        if (value >= s_classes.values[i]) k = i;
+    return s_classes.colours[k];
+}
+
+// " 46 x y value x y value x y value": a triangle in the colour of the mean
+// of its corner values.
+static void _Shaded_Triangle(cairo_t* cr, const Vav_Event& e)
+{
+    const std::vector<double>& n = e.numbers;
+    for (int i = 0; i < 3; i++) {
+        double px, py;
+        _Map(n[(size_t)(3 * i)], n[(size_t)(3 * i + 1)], &px, &py);
+        if (i == 0) cairo_move_to(cr, px, py);
+        else cairo_line_to(cr, px, py);
+    }
+    cairo_close_path(cr);
+    const uint32_t c = _Class_Colour((n[2] + n[5] + n[8]) / 3.0);
+    cairo_set_source_rgb(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_fill(cr);
+    Viewer_Page_Drawn();
+}
+
 static void _Rectangle(cairo_t* cr, const Vav_Event& e)
 {
     double ax, ay, bx, by;
@@ -332,8 +391,8 @@ static bool _Is_Diameter_Symbol(const std::string& path)
 static bool _Quiet(int opcode)
 {
     switch (opcode) {
-    case 7: case 8: case 16: case 21: case 23: case 30: case 31: case 47: case 51: case 52:
-    case 53: case 57: case 59: case 60: case 61: case 62: case 72:
+    case 7: case 8: case 16: case 21: case 23: case 30: case 31: case 51: case 52:
+    case 53: case 59: case 60: case 61: case 62: case 72:
         return true;
     default:
         return false;
@@ -405,6 +464,23 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         cairo_fill(cr);
         return;
     case 75: _Picture(cr, e, base_dir); return;
+    case 57:
+        if (n.empty()) break;
+        _Class_Colours(e);
+        return;
+    case 47:
+        if (n.empty()) break;
+        s_classes.values.assign(n.begin() + 1, n.end());
+        return;
+    case 72:
+        if (n.size() < 2) break;
+        s_classes.lower = n[0];
+        s_classes.upper = n[1];
+        return;
+    case 46:
+        if (n.size() < 9) break;
+        _Shaded_Triangle(cr, e);
+        return;
     default:
         if (_Quiet(e.opcode)) return;
         break;

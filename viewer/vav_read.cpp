@@ -28,6 +28,7 @@ static const unsigned char QUOTE_CLOSE = 0xAF;   // »
 static const int MAX_TABS = 100;
 static const int MAX_CAPTIONS = 1000;
 static const int MAX_POLYGON_POINTS = 1000000;
+static const int MAX_CLASSES = 256;   // colour classes of a contour plot
 
 // ---------------------------------------------------------------------------
 // Lines and numbers
@@ -316,6 +317,30 @@ static void _Table(Reader* r, int keyword_line)
         total += (int)v[i];
     }
     if (!_Caption_Lines(r, total, &head.captions)) return;
+    // A caption block may announce a second group of caption lines (lines 4
+    // to 6) by a further line of three counts; its lines join the groups of
+    // the first.
+    if (r->at < r->lines.size() && Viewer_Parse_Numbers(r->lines[r->at], &v) && v.size() == 3) {
+        r->at++;
+        int more = 0;
+        for (int i = 0; i < 3; i++) {
+            if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
+                _Unknown(r, (int)r->at, r->lines[r->at - 1], "caption count out of range");
+                return;
+            }
+            more += (int)v[i];
+        }
+        std::vector<std::string> second;
+        if (!_Caption_Lines(r, more, &second)) return;
+        std::vector<std::string> joined;
+        size_t a = 0, b = 0;
+        for (int i = 0; i < 3; i++) {
+            for (int k = 0; k < head.caption_counts[i]; k++) joined.push_back(head.captions[a++]);
+            for (int k = 0; k < (int)v[i]; k++) joined.push_back(second[b++]);
+            head.caption_counts[i] += (int)v[i];
+        }
+        head.captions = joined;
+    }
     if (!_Numeric_Line(r, &v, 4, "layout line of the table expected")) return;
     // "0 0 0 0 [0]": a table of caption lines only, without rows and end.
     if (v[2] != -1.0 || v[3] != -1.0) {
@@ -506,6 +531,35 @@ static void _Element(Reader* r, const std::string& line, int number)
     r->doc->events.push_back(std::move(e));
 }
 
+// The colour classes of a contour plot stand on the lines after their
+// element: "57 kind n" is followed by n colour rows "r g b", "47 n" by n class
+// values; they join the element's numbers. "57 1" alone (a continuous scale)
+// has no rows.
+static void _Class_Rows(Reader* r)
+{
+    if (r->doc->events.empty()) return;
+    Vav_Event& e = r->doc->events.back();
+    if (e.kind != VAV_ELEMENT || e.numbers.empty()) return;
+    double count = 0;
+    size_t width = 0;
+    if (e.opcode == 57 && e.numbers.size() >= 2) count = e.numbers[1], width = 3;
+    else if (e.opcode == 47) count = e.numbers[0], width = 1;
+    if (width == 0 || !(count >= 1)) return;
+    if (!(count <= MAX_CLASSES)) {
+        _Unknown(r, e.line, "", "too many colour classes");
+        return;
+    }
+    const size_t rows = (size_t)count;
+    const int line = e.line;
+    std::vector<double> v;
+    for (size_t i = 0; i < rows; i++) {
+        if (!_Numeric_Line(r, &v, width, "colour class row expected")) return;
+        Vav_Event& element = r->doc->events.back();
+        if (element.line != line) return;
+        element.numbers.insert(element.numbers.end(), v.begin(), v.begin() + (long)width);
+    }
+}
+
 static void _Grafic(Reader* r, int keyword_line)
 {
     Vav_Grafic_Head head;
@@ -541,6 +595,7 @@ static void _Grafic(Reader* r, int keyword_line)
         }
         if (t.empty()) continue;
         _Element(r, line, number);
+        _Class_Rows(r);
     }
     _End_Of_File(r, "graphic block without its end line");
     _Add(r, VAV_GRAFIC_END, (int)r->lines.size());

@@ -134,6 +134,48 @@ TEST_F(RenderTest, DrawnLineLandsOnItsPixels)
     }
 }
 
+// A contour plot: the colour classes ("57" with its colour rows, "47" with
+// the lower class values) and triangles " 46" with a value at each corner,
+// filled in the colour of the class their mean value reaches; the
+// continuous scale ("57 1", "72 lower upper") runs from blue to red.
+TEST_F(RenderTest, ContourTrianglesTakeTheColourOfTheirClass)
+{
+    struct Case {
+        const char* legend;
+        double      values[2];   // of the left and the right triangle
+        int         grey[2];     // expected grey levels inside them
+    } cases[] = {
+        {"57 3 2\n0 0 0\n200 200 200\n47 2\n0\n10\n", {20, 1}, {200, 0}},
+        {"57 3 2\n0 0 0\n200 200 200\n47 2\n0\n10\n", {-5, 10}, {0, 200}},   // below all: first class
+        {"57 1\n72 0 10\n", {0, 10}, {29, 76}},   // pure blue and pure red
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        char triangles[256];
+        snprintf(triangles, sizeof triangles,
+                 " 46 1.00 1.00 %.4f 8.00 1.00 %.4f 1.00 8.00 %.4f\n"
+                 " 46 16.00 1.00 %.4f 16.00 8.00 %.4f 9.00 1.00 %.4f\n",
+                 c.values[0], c.values[0], c.values[0], c.values[1], c.values[1], c.values[1]);
+        std::string vav = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 17.000000 10.000000 0.000000\n") +
+                          c.legend + triangles + " -1\n";
+        std::string pdf = Pdf("contour" + std::to_string(k++) + ".pdf");
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(vav, pdf);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, 0) << c.legend << err;
+        const int dpi = 50;
+        viewer_test::Grey_Page page = viewer_test::Render_Page(pdf, 1, dpi, dir);
+        ASSERT_GT(page.width, 0);
+        // Points inside the triangles: (3, 3) and (14, 3) cm of the block,
+        // whose top left corner stands 2 cm from the left and 1.5 cm from the top.
+        const int row = (int)((1.5 + 3.0) / 2.54 * dpi);
+        for (int t = 0; t < 2; t++) {
+            const int x = (int)((2.0 + (t == 0 ? 3.0 : 14.0)) / 2.54 * dpi);
+            EXPECT_NEAR(page.At(x, row), c.grey[t], 12) << c.legend << " triangle " << t;
+        }
+    }
+}
+
 // Everything not understood is marked in the PDF and named on standard
 // error with its line; the rest of the list is still shown.
 TEST_F(RenderTest, WhatIsNotUnderstoodIsMarkedAndNamed)
@@ -152,6 +194,33 @@ TEST_F(RenderTest, WhatIsNotUnderstoodIsMarkedAndNamed)
     std::string text = Layout_Text(Pdf("u.pdf"));
     for (const char* mark : {"[? ", "[?q]", "[?99]", "danach"})
         EXPECT_NE(text.find(mark), std::string::npos) << mark << "\n" << text;
+}
+
+// The caption block above a contour plot: caption lines 1 to 3, then a
+// second line of counts for lines 4 to 6, each group in its place.
+TEST_F(RenderTest, CaptionBlockWithSecondGroupOfLines)
+{
+    struct Case {
+        const char* counts;
+        std::vector<const char*> expected;   // the captions in the order shown
+    } cases[] = {
+        {"0 1 1\n Normalspannungen\n min 1,  max 2\n 0 0 0\n", {"Normalspannungen", "max 2", "danach"}},
+        {"1 0 1\n Erste\n Dritte\n 0 1 0\n Fuenfte\n", {"Erste", "Fuenfte", "Dritte", "danach"}},
+    };
+    for (const Case& c : cases) {
+        std::string vav = std::string("#SHOWTABLE\n") + c.counts + "0 0 -1 -1\n#END_OF_TEXT\n" +
+                          "\n#SHOWPARA\n0x0\n4\n-1\n danach\n#END_OF_TEXT\n0x0\n-1\n";
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(vav, Pdf("c.pdf"));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, 0) << c.counts << err;
+        std::string text = Layout_Text(Pdf("c.pdf"));
+        size_t at = 0;
+        for (const char* caption : c.expected) {
+            at = text.find(caption, at);
+            ASSERT_NE(at, std::string::npos) << caption << "\n" << text;
+        }
+    }
 }
 
 TEST_F(RenderTest, LongListBreaksPagesAndRepeatsTableHead)

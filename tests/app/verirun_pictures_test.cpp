@@ -1,0 +1,533 @@
+// The verification run with the picture library and the FE link installed:
+// the input protocol carries the picture of every parametric profile type,
+// of a catalogue profile and of imported sections (line and polygon model),
+// and the plan file holds the same drawing, a flat bar's corners at the
+// drawing scale; the thin-walled road and the strain iteration of the built
+// program write contour plots and point tables whose stresses agree with
+// sigma = N / A + M_y (z - z_s) / I_y; the FE road's final result writes the
+// plot and table of the maximum; and a batch print list with a picture and
+// a contour plot renders through the viewer without a problem.
+#include "app/services.h"
+#include "app/verirun.h"
+#include "verify_fixture.h"
+#include "viewer/viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+using kxverifyapp::Has;
+
+// The lines of a text.
+std::vector<std::string> Lines_Of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The numbers of a line, skipping whatever stands between them (colour and
+// mark escapes of the table cells).
+std::vector<double> Numbers_In(const std::string& line)
+{
+    std::vector<double> v;
+    const char* s = line.c_str();
+    while (*s) {
+        const bool start = isdigit((unsigned char)*s) ||
+                           ((*s == '-' || *s == '.') && isdigit((unsigned char)s[1]));
+        if (!start) {
+            s++;
+            continue;
+        }
+        char* end = nullptr;
+        v.push_back(strtod(s, &end));
+        s = end;
+    }
+    return v;
+}
+
+// The element lines of the graphic blocks of a print list: after
+// "#SHOWGRAFIC" two caption lines, the kind line and the window, then the
+// elements up to the end line "-1".
+std::vector<std::vector<std::string>> Graphic_Blocks(const std::string& list)
+{
+    std::vector<std::vector<std::string>> blocks;
+    int head = -1;   // head lines still to skip; -1 outside a block
+    for (const std::string& line : Lines_Of(list)) {
+        if (line == "#SHOWGRAFIC") {
+            blocks.emplace_back();
+            head = 4;
+        } else if (head > 0) {
+            head--;
+        } else if (head == 0) {
+            const std::string t = line.substr(line.find_first_not_of(' ') == std::string::npos
+                                                  ? line.size()
+                                                  : line.find_first_not_of(' '));
+            if (t == "-1" || t == "0") head = -1;
+            else blocks.back().push_back(line);
+        }
+    }
+    return blocks;
+}
+
+int Count(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
+// The straight lines " 1  y1 z1 y2 z2" of a block.
+std::vector<std::vector<double>> Segments_Of(const std::vector<std::string>& block)
+{
+    std::vector<std::vector<double>> segments;
+    for (const std::string& line : block)
+        if (line.compare(0, 4, " 1  ") == 0) {
+            std::vector<double> v = Numbers_In(line.substr(3));
+            if (v.size() == 4) segments.push_back(v);
+        }
+    return segments;
+}
+
+class VerifyRunPictures : public kxverifyapp::VerifyTest {
+protected:
+    void SetUp() override
+    {
+        VerifyTest::SetUp();
+        Install_Verify_Services();
+        Set_Combination_Check(nullptr);
+    }
+    std::string Plan_Path()
+    {
+        return std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
+    }
+    std::string Run()
+    {
+        return kxapp::Written([&](FILE* f) { Run_Verification(position, f); });
+    }
+    // One loaded combination, the picture at the scale 1:n.
+    void Picture_Only(double n)
+    {
+        Alloc_Load_Combinations(position, 1);
+        position->combinations[0].N = -1000.0;
+        position->print_control.graphic = 1;
+        position->print_control.graphic_scale = n;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The picture in the input protocol and the plan file
+// ---------------------------------------------------------------------------
+
+struct Profile_Case {
+    const char* label;
+    int type;                   // parametric type, or PROFILE_NONE
+    const char* catalogue;      // or a catalogue name
+    int imported;               // -1 none, else the import kind
+};
+
+// Dimensions every parametric type is drawn with (h, t_w, b_fo, t_fo, b_fu,
+// t_fu, b_uo, b_uu); tubes and round bars take h as the diameter.
+void Set_Parametric(Profile_Record* p, int type)
+{
+    Profile_Record q = kxprofile::Parametric(type, 300, 10, 200, 16, 160, 14, 0, 0, 0);
+    q.b_uo = q.b_uu = 20;
+    if (type == PROFILE_TUBE || type == PROFILE_ROUND) q.h = 150;
+    if (type == PROFILE_TRAPEZOID) q.b_fu = 260;
+    if (type == PROFILE_FLAT) q.t_w = 20;
+    Profile_Copy(&q, p);
+    Profile_Clear(&q);
+}
+
+// A line model: a T of two plates, flange 200 x 12 on the web 300 x 8.
+void Set_Imported_Lines(Profile_Record* p)
+{
+    Profile_Clear(p);
+    p->kind = PROFILE_IMPORTED;
+    p->import_kind = 0;
+    const Import_Node nodes[] = {{1, 0, 0, 0, 0}, {2, -200, 0, 0, 0}, {3, -100, 0, 0, 0},
+                                 {4, -100, 300, 0, 0}};
+    const Import_Line lines[] = {{1, 1, 3, 12, 12, 0, 0, 0, 0, 0},
+                                 {2, 3, 2, 12, 12, 0, 0, 0, 0, 0},
+                                 {3, 3, 4, 8, 8, 0, 0, 0, 0, 0}};
+    p->node_count = 4;
+    p->nodes = (Import_Node*)Mem_Calloc(__FILE__, __LINE__, "test", 4, (int)sizeof(Import_Node));
+    memcpy(p->nodes, nodes, sizeof nodes);
+    p->line_count = 3;
+    p->lines = (Import_Line*)Mem_Calloc(__FILE__, __LINE__, "test", 3, (int)sizeof(Import_Line));
+    memcpy(p->lines, lines, sizeof lines);
+    p->width_imp = 200;
+    p->height_imp = 300;
+}
+
+// A polygon model: a rectangle 200 x 150 with a rectangular hole.
+void Set_Imported_Polygon(Profile_Record* p)
+{
+    Profile_Clear(p);
+    p->kind = PROFILE_IMPORTED;
+    p->import_kind = 1;
+    const Import_Node nodes[] = {{1, 0, 0, 0, -1},   {2, -200, 0, 0, -1}, {3, -200, 150, 0, -1},
+                                 {4, 0, 150, 0, -1}, {5, -50, 50, 0, 1},  {6, -150, 50, 0, 1},
+                                 {7, -150, 100, 0, 1}, {8, -50, 100, 0, 1}};
+    p->node_count = 8;
+    p->nodes = (Import_Node*)Mem_Calloc(__FILE__, __LINE__, "test", 8, (int)sizeof(Import_Node));
+    memcpy(p->nodes, nodes, sizeof nodes);
+}
+
+TEST_F(VerifyRunPictures, InputProtocolCarriesThePictureOfEverySection)
+{
+    std::vector<Profile_Case> cases;
+    for (int type = PROFILE_FLAT; type <= PROFILE_TRAPEZOID; type++)
+        cases.push_back({"parametric", type, nullptr, -1});
+    cases.push_back({"catalogue IPE300", PROFILE_NONE, "IPE300", -1});
+    cases.push_back({"imported line model", PROFILE_NONE, nullptr, 0});
+    cases.push_back({"imported polygon", PROFILE_NONE, nullptr, 1});
+    for (const Profile_Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.type));
+        Position_Set_Defaults(position);
+        if (c.catalogue)
+            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
+        else if (c.imported == 0)
+            Set_Imported_Lines(&position->profile);
+        else if (c.imported == 1)
+            Set_Imported_Polygon(&position->profile);
+        else
+            Set_Parametric(&position->profile, c.type);
+        Picture_Only(10.0);
+        remove(Plan_Path().c_str());
+        const std::string list = Run();
+        EXPECT_FALSE(Has(list, "nicht verfügbar")) << list;
+        const auto blocks = Graphic_Blocks(list);
+        ASSERT_GE(blocks.size(), 1u);
+        // The first block of the protocol is the picture: outline lines.
+        EXPECT_GE(Segments_Of(blocks[0]).size(), 3u) << list;
+        const std::string plan = kxtest::Read_All(Plan_Path(), "<none>");
+        ASSERT_NE(plan, "<none>");
+        EXPECT_TRUE(Has(plan, "*EOI"));
+        // The plan file holds the same lines, in mm.
+        EXPECT_EQ(Count(plan, "\n-line "), (int)Segments_Of(blocks[0]).size());
+    }
+}
+
+// A flat bar h x t stands with its lower left corner at the block's origin:
+// its filled outline and its four edges have the corners (0, 0), (0, h),
+// (t, h), (t, 0) at the drawing scale 0.1 / n cm per mm; the plan file draws
+// the same edges in mm, its y axis turned downward.
+TEST_F(VerifyRunPictures, FlatBarCornersAtTheDrawingScale)
+{
+    struct Case {
+        double h, t, n;
+    } cases[] = {{300, 20, 10}, {120, 8, 5}, {500, 40, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + " x " + std::to_string(c.t) + " at 1:" + std::to_string(c.n));
+        Position_Set_Defaults(position);
+        Profile_Record q = kxprofile::Parametric(PROFILE_FLAT, c.h, c.t, 0, 0, 0, 0, 0, 0, 0);
+        Profile_Copy(&q, &position->profile);
+        Profile_Clear(&q);
+        Picture_Only(c.n);
+        const std::string list = Run();
+        const auto blocks = Graphic_Blocks(list);
+        ASSERT_GE(blocks.size(), 1u);
+        const double k = 0.1 / c.n, H = c.h * k, T = c.t * k;
+        const std::vector<std::vector<double>> edges = {
+            {0, 0, 0, H}, {0, H, T, H}, {T, H, T, 0}, {T, 0, 0, 0}};
+        const std::vector<std::vector<double>> segments = Segments_Of(blocks[0]);
+        ASSERT_GE(segments.size(), 4u);
+        for (size_t i = 0; i < 4; i++)
+            for (size_t j = 0; j < 4; j++) EXPECT_NEAR(segments[i][j], edges[i][j], 1e-6) << i;
+        std::vector<double> fill;
+        for (const std::string& line : blocks[0])
+            if (line.compare(0, 4, " 18 ") == 0) {
+                fill = Numbers_In(line.substr(3));
+                break;
+            }
+        const std::vector<double> corners = {4, 0, 0, 0, H, T, H, T, 0};
+        ASSERT_EQ(fill.size(), corners.size());
+        for (size_t i = 0; i < corners.size(); i++) EXPECT_NEAR(fill[i], corners[i], 1e-6) << i;
+        // The plan's first four lines: x in mm, y = C - z for one C.
+        const std::string plan = kxtest::Read_All(Plan_Path(), "<none>");
+        std::vector<std::vector<double>> lines;
+        const std::vector<std::string> plan_lines = Lines_Of(plan);
+        for (size_t i = 0; i + 1 < plan_lines.size() && lines.size() < 4; i++) {
+            double a, b, x2, y2;
+            if (sscanf(plan_lines[i].c_str(), "-line @%*d ( @%*d %lf %lf )", &a, &b) == 2 &&
+                sscanf(plan_lines[i + 1].c_str(), "-point @%*d %lf %lf", &x2, &y2) == 2)
+                lines.push_back({a, b, x2, y2});
+        }
+        ASSERT_EQ(lines.size(), 4u);
+        const double C = lines[0][1];
+        for (size_t i = 0; i < 4; i++) {
+            EXPECT_NEAR(lines[i][0], edges[i][0] / k, 1e-6) << i;
+            EXPECT_NEAR(lines[i][1], C - edges[i][1] / k, 1e-6) << i;
+            EXPECT_NEAR(lines[i][2], edges[i][2] / k, 1e-6) << i;
+            EXPECT_NEAR(lines[i][3], C - edges[i][3] / k, 1e-6) << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Contour plots and point tables
+// ---------------------------------------------------------------------------
+
+const int ALL_QUANTITIES = SELECT_STRAINS | SELECT_STRESSES | SELECT_UTILISATION | SELECT_MAX_U;
+
+// The rows of the point tables of a print list: y, z and the value columns,
+// each table's rows with the heading line that names its columns.
+struct Point_Table {
+    std::string heading;
+    std::vector<std::vector<double>> rows;
+};
+
+std::vector<Point_Table> Point_Tables(const std::string& list)
+{
+    std::vector<Point_Table> tables;
+    bool inside = false;
+    for (const std::string& line : Lines_Of(list)) {
+        if (line == "#SHOWTABLE") {
+            inside = true;
+            tables.emplace_back();
+        } else if (line == "#END_OF_TEXT") {
+            inside = false;
+        } else if (inside && Has(line, "    y  ") && Has(line, "    z  ")) {
+            tables.back().heading = line;
+        } else if (inside && !tables.back().heading.empty() && !Has(line, "mm")) {
+            std::vector<double> v = Numbers_In(line);
+            if (v.size() >= 3) tables.back().rows.push_back(v);
+        }
+    }
+    std::vector<Point_Table> kept;
+    for (const Point_Table& t : tables)
+        if (!t.rows.empty()) kept.push_back(t);
+    return kept;
+}
+
+// Column of sigma_x in the rows of a table (after y and z; the strain
+// column stands before it when shown).
+int Sigma_Column(const Point_Table& t)
+{
+    if (!Has(t.heading, "╠╬\\x╬r")) return -1;
+    return Has(t.heading, "¥") ? 3 : 2;
+}
+
+// The contour output comes from the node stress files that the verification
+// core writes in the built program, so these cases run it in batch on the
+// saved position and read its print list.
+class VerifyRunContours : public VerifyRunPictures {
+protected:
+    std::string err;
+
+    // A parametric profile, one combination (N, M_y), the contour output of
+    // every quantity asked for.
+    void Position_Of(const Profile_Record& profile, double N, double M_y, int kind, int elastic,
+                     int plastic)
+    {
+        Position_Set_Defaults(position);
+        Profile_Copy(&profile, &position->profile);
+        Alloc_Load_Combinations(position, 1);
+        position->combinations[0].N = N;
+        position->combinations[0].M_y = M_y;
+        position->check_kind = kind;
+        position->elastic_method = elastic;
+        position->plastic_method = plastic;
+        position->output_selection = position->contour_selection = position->table_selection =
+            ALL_QUANTITIES;
+        position->print_control.results_mode = RESULTS_DETAILED;
+        position->print_control.sketches = 1;
+        position->print_control.graphic = 0;
+    }
+    // Saves the position and runs the program on it; its print list, or
+    // "<none>".
+    std::string Run_Batch()
+    {
+        if (Save_Position_Input() != 0) return "<none>";
+        remove(File(".VAV").c_str());
+        std::string command = "cd '" + dir + "' && env";
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
+            command += std::string(" ") + v + "='" + getenv(v) + "'";
+        command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM
+                   "' ABCD0001 0 3 12 -refresh 2>'" + Path("err.txt") + "'";
+        const int status = system(command.c_str());
+        err = kxtest::Read_All(Path("err.txt"));
+        if (!WIFEXITED(status)) return "<none>";
+        return kxtest::Read_All(File(".VAV"), "<none>");
+    }
+};
+
+// The profile of the contour cases (mm): a welded I-section.
+Profile_Record Welded_I()
+{
+    return kxprofile::Parametric(PROFILE_I, 300, 10, 150, 16, 150, 16, 0, 0, 0);
+}
+
+TEST_F(VerifyRunContours, PointTableStressesAgreeWithBeamTheory)
+{
+    struct Case {
+        const char* label;
+        Profile_Record (*profile)();
+        int elastic;
+        double N, M_y;   // N, N·mm
+    } cases[] = {
+        {"I thin-walled, N", Welded_I, ELASTIC_THIN_WALLED, 300e3, 0},
+        {"I thin-walled, N + M", Welded_I, ELASTIC_THIN_WALLED, -200e3, 80e6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Profile_Record profile = c.profile();
+        Position_Of(profile, c.N, c.M_y, CHECK_ELASTIC, c.elastic, 0);
+        Profile_Clear(&profile);
+        const std::string list = Run_Batch();
+        ASSERT_NE(list, "<none>") << err;
+        EXPECT_FALSE(Has(list, "nicht verfügbar")) << list;
+        EXPECT_TRUE(Has(list, "Normalspannungen ╠╬\\x╬r [N/mm²]")) << list;
+        const std::vector<Point_Table> tables = Point_Tables(list);
+        ASSERT_FALSE(tables.empty()) << list;
+        const Point_Table& table = tables[0];
+        const int col = Sigma_Column(table);
+        ASSERT_GE(col, 2) << table.heading;
+        ASSERT_EQ(Prepare_Position_Data(position, nullptr, 0), 0);
+        const Profile_Record& p = position->profile;
+        for (const std::vector<double>& row : table.rows) {
+            ASSERT_GT((int)row.size(), col);
+            const double sigma = c.N / p.A + c.M_y * (row[1] - p.z_s) / p.I_y;
+            EXPECT_NEAR(row[(size_t)col], sigma, 0.05 + 0.01 * fabs(sigma)) << row[0] << " " << row[1];
+        }
+    }
+}
+
+TEST_F(VerifyRunContours, EveryRoadWritesItsPlotsAndTables)
+{
+    struct Case {
+        const char* label;
+        Profile_Record (*profile)();
+        int kind, elastic, plastic;
+        const char* plot_title;      // a plot the list must hold
+        const char* final_text;      // a text of the final result, or none
+    } cases[] = {
+        {"thin-walled", Welded_I, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
+         "Normalspannungen ╠╬\\x╬r [N/mm²]", nullptr},
+        {"strain iteration", Welded_I, CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION,
+         "Querschnittsdehnungen ¥ [ë]", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Profile_Record profile = c.profile();
+        Position_Of(profile, 300e3, 60e6, c.kind, c.elastic, c.plastic);
+        Profile_Clear(&profile);
+        const std::string list = Run_Batch();
+        ASSERT_NE(list, "<none>") << err;
+        EXPECT_FALSE(Has(list, "nicht verfügbar")) << list;
+        EXPECT_TRUE(Has(list, c.plot_title)) << list;
+        EXPECT_FALSE(Point_Tables(list).empty()) << list;
+        if (c.final_text) {
+            const size_t final_at = list.find("Endergebnis");
+            ASSERT_NE(final_at, std::string::npos);
+            EXPECT_NE(list.find(c.final_text, final_at), std::string::npos) << list.substr(final_at);
+        }
+    }
+}
+
+// The FE road's final result: the plot and the point table of the maximum
+// utilisation over all combinations, from the node tables that the FE link
+// fills. The FE link is replaced by a square of four nodes and two triangles
+// whose utilisations are given per combination.
+const double SQUARE_U[4][2] = {{0.2, 0.5}, {0.4, 0.9}, {0.3, 0.7}, {0.6, 0.1}};
+
+int Square_Net(Position_Record* p, int)
+{
+    Free_FEM_Node_Table(p);
+    const double y[4] = {0, 100, 100, 0}, z[4] = {0, 0, 50, 50};
+    p->fem_node_count = 4;
+    p->fem_nodes = (FEM_Node_Table*)Mem_Calloc(__FILE__, __LINE__, "test", 4, (int)sizeof(FEM_Node_Table));
+    p->fem_element_count = 2;
+    p->fem_elements = (int*)Mem_Calloc(__FILE__, __LINE__, "test", 6, (int)sizeof(int));
+    const int corners[6] = {0, 1, 2, 0, 2, 3};
+    memcpy(p->fem_elements, corners, sizeof corners);
+    for (int i = 0; i < 4; i++) {
+        FEM_Node_Table& node = p->fem_nodes[i];
+        node.number = i + 1;
+        node.y = y[i];
+        node.z = z[i];
+        node.count = p->combination_count;
+        node.values = (double*)Mem_Calloc(__FILE__, __LINE__, "test", node.count * FEM_ROW_SIZE,
+                                          (int)sizeof(double));
+        node.marker = 0;
+        for (int k = 0; k < node.count; k++) {
+            kxverifyapp::Fill_Row(node.values + k * FEM_ROW_SIZE, SQUARE_U[i][k]);
+            if (k == 0 || SQUARE_U[i][k] > node.governing[FEM_ROW_U])
+                memcpy(node.governing, node.values + k * FEM_ROW_SIZE, 9 * sizeof(double));
+        }
+    }
+    return 0;
+}
+
+int No_Model_Update(Profile_Record*, int)
+{
+    return 0;
+}
+
+TEST_F(VerifyRunPictures, FemFinalResultWritesTheMaximumPlotAndTable)
+{
+    Verify_Services services = *Get_Verify_Services();
+    services.fem_build_result_sets = Square_Net;
+    services.profile_update_fem_model = No_Model_Update;
+    Set_Verify_Services(&services);
+    Parametric(PROFILE_I, 300, 10, 150, 16, kxverifyapp::GRADE_S235, 2);
+    Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+    Forces(0, 100e3, 0);
+    Forces(1, 200e3, 0);
+    position->output_selection = position->contour_selection = position->table_selection = ALL_QUANTITIES;
+    position->print_control.results_mode = RESULTS_STANDARD;
+    position->print_control.sketches = 1;
+    const std::string list = Run();
+    const size_t final_at = list.find("Endergebnis");
+    ASSERT_NE(final_at, std::string::npos) << list;
+    const std::string final_part = list.substr(final_at);
+    EXPECT_FALSE(Has(list, "nicht verfügbar"));
+    // The largest utilisation of all nodes and combinations: node 2 in Lk 2.
+    EXPECT_TRUE(Has(final_part, "Maximale Spannungsausnutzung max U╬\\╠╬r aus 2 Lk")) << final_part;
+    EXPECT_TRUE(Has(final_part, "max max U╬\\╠╬r = 0.900")) << final_part;
+    const auto blocks = Graphic_Blocks(final_part);
+    ASSERT_GE(blocks.size(), 1u) << final_part;
+    int triangles = 0;
+    for (const std::string& line : blocks[0]) triangles += line.compare(0, 4, " 46 ") == 0;
+    EXPECT_EQ(triangles, 2);
+    EXPECT_TRUE(Has(final_part, "#SHOWTABLE")) << final_part;
+}
+
+// ---------------------------------------------------------------------------
+// The viewer
+// ---------------------------------------------------------------------------
+
+TEST_F(VerifyRunContours, PrintListWithPictureAndContourPlotRenders)
+{
+    Profile_Record profile = Welded_I();
+    Position_Of(profile, 300e3, 60e6, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    Profile_Clear(&profile);
+    position->print_control.graphic = 1;
+    position->print_control.graphic_scale = 5.0;
+    // Without the input echo, whose geometry sketch is a symbol of the
+    // print font's files, which the viewer does not have.
+    position->print_control.input_parameters = 0;
+    const std::string list = Run_Batch();
+    ASSERT_NE(list, "<none>") << err;
+    ASSERT_GE(Graphic_Blocks(list).size(), 2u);
+    ASSERT_TRUE(Has(list, "Normalspannungen"));
+    Viewer_Result result = {0, 0};
+    const std::string pdf = Path("run.pdf");
+    EXPECT_EQ(Viewer_Render_Print_List(File(".VAV").c_str(), pdf.c_str(), "Querschnittsnachweis", &result), 0);
+    EXPECT_GE(result.pages, 1);
+    EXPECT_EQ(result.problems, 0);
+    EXPECT_EQ(kxtest::Read_All(pdf).substr(0, 4), "%PDF");
+}
+
+}  // namespace
