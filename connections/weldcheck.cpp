@@ -460,8 +460,7 @@ int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int 
 {
     const int detail = file != nullptr && level >= 2;
     Weld_Record* w = &joint->weld;
-    Weld_Joint_Reset_Results(joint, nullptr, 0);
-    joint->F_w_Rd = joint->f_vw_d = 0.0;
+    Weld_Joint_Clear_Results(joint);
     if (!joint->skip_input_check && Weld_Joint_Check_Input(joint, file, message, detail) != 0) {
         joint->status |= WELD_STATUS_FAILED;
         joint->U_max = -1.0;

@@ -110,13 +110,18 @@ int Weld_Simplified_Resistance(Weld_Joint* joint, FILE* file, int level)
     return joint->F_w_Rd < -SMALL ? 1 : 0;
 }
 
-int Weld_Joint_Reset_Results(Weld_Joint* joint, FILE* file, int level)
+void Weld_Joint_Clear_Results(Weld_Joint* joint)
 {
     joint->status = 0;
     joint->sigma_1_w_Ed = joint->sigma_2_w_Ed = 0.0;
     joint->f_1w_d = joint->f_2w_d = 0.0;
     joint->F_w_Ed_result = joint->F_w_Rd = joint->f_vw_d = 0.0;
     joint->A_w = joint->U_max = 0.0;
+}
+
+int Weld_Joint_Reset_Results(Weld_Joint* joint, FILE* file, int level)
+{
+    Weld_Joint_Clear_Results(joint);
     if (joint->weld.kind == WELD_FILLET || joint->weld.kind == WELD_BUTT)
         return Weld_Simplified_Resistance(joint, file, level);
     return 0;

@@ -25,6 +25,8 @@ int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file);
 int    Weld_Shear_Strength(Weld_Joint* joint, FILE* file);
 // F_w,Rd = f_vw,d·a per length (N/m); 1 when F_w,Rd < -0.001 or no strength.
 int    Weld_Simplified_Resistance(Weld_Joint* joint, FILE* file, int level);
+// Status and every result to 0.
+void   Weld_Joint_Clear_Results(Weld_Joint* joint);
 int    Weld_Joint_Reset_Results(Weld_Joint* joint, FILE* file, int level);
 double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record* plate2,
                                  double gamma_M2, FILE* file, int level);
