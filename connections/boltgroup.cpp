@@ -1,0 +1,197 @@
+// Eccentric bolt group: polar moment of the group and the bolt forces.
+#include "connections/boltgroup.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
+
+namespace {
+
+const char* const TIMES = "╬/.╬r";
+const double SMALL = 0.001;
+const size_t NOTE_SIZE = 212;   // at most 211 characters and the terminator
+
+}  // namespace
+
+// Values of the last group.
+static double s_y_s = 0.0;
+static double s_z_s = 0.0;
+static double s_a_sum = 0.0;
+static double s_s_z = 0.0;
+static double s_s_y = 0.0;
+static double s_i_used = 0.0;
+
+static void Set_Out(double* out, double value)
+{
+    if (out != nullptr) *out = value;
+}
+
+void Bolt_Group_Polar_Moment(int n, const double* y, const double* z, const double* f,
+                             double* y_s, double* z_s, double* a_sum, double* s_z,
+                             double* s_y, double* i_p, int reference, double y_0,
+                             double z_0)
+{
+    double a = 0.0, sy = 0.0, sz = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double w = f != nullptr ? f[i] : 1.0;
+        a += w;
+        sy += w * y[i];
+        sz += w * z[i];
+    }
+    double ys = sy, zs = sz;   // the plain sums when the weights vanish
+    if (a > SMALL) {
+        ys = sy / a;
+        zs = sz / a;
+    }
+    double y_ref = ys, z_ref = zs;
+    if (reference == 1) {
+        y_ref = 0.0;
+        z_ref = 0.0;
+    } else if (reference != 0) {
+        y_ref = y_0;
+        z_ref = z_0;
+    }
+    double qz = 0.0, qy = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double w = f != nullptr ? f[i] : 1.0;
+        qz += w * (z[i] - z_ref) * (z[i] - z_ref);
+        qy += w * (y[i] - y_ref) * (y[i] - y_ref);
+    }
+    if (n <= 0) ys = zs = a = qz = qy = 0.0;
+    Set_Out(y_s, ys);
+    Set_Out(z_s, zs);
+    Set_Out(a_sum, a);
+    Set_Out(s_z, qz);
+    Set_Out(s_y, qy);
+    Set_Out(i_p, qy + qz);
+}
+
+static void Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z, double m_c)
+{
+    const char* p = Print_Line_Prefix;
+    Para_Printf(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n",
+                p, s_y_s, s_z_s);
+    Para_Printf(file,
+                "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
+                "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
+                p, TIMES, s_a_sum, s_i_used * 0.01);
+    Para_Printf(file,
+                "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "
+                "M╬\\x╬r' = %.2lf kNm\n",
+                p, v_y * 0.001, v_z * 0.001, m_c * 1e-6);
+    if (f == nullptr) {
+        Para_Printf(file,
+                    "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
+                    "T╬\\z,i╬r╬r = V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  "
+                    "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
+                    p, TIMES, TIMES);
+    } else {
+        Para_Printf(file,
+                    "%sBeanspruchung  T╬\\y,i╬r╬r = f╬\\vt,i╬r %s (V╬\\y╬r'/A' - "
+                    "M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r'),  T╬\\z,i╬r╬r = f╬\\vt,i╬r %s "
+                    "(V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r'),  "
+                    "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
+                    p, TIMES, TIMES, TIMES, TIMES);
+    }
+}
+
+double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const double* f,
+                               double v_y, double v_z, double m_x, double y_0,
+                               double z_0, int k, int mode, double* t_y, double* t_z,
+                               double* m_rest, FILE* file, int level)
+{
+    Set_Out(t_y, 0.0);
+    Set_Out(t_z, 0.0);
+    Set_Out(m_rest, 0.0);
+    if (t_y == nullptr || t_z == nullptr) k = -1;
+    if ((std::fabs(v_y) < SMALL && std::fabs(v_z) < SMALL && std::fabs(m_x) < SMALL) || n < 1)
+        return 0.0;
+
+    double i_p = 0.0;
+    Bolt_Group_Polar_Moment(n, y, z, f, &s_y_s, &s_z_s, &s_a_sum, &s_s_z, &s_s_y, &i_p, 0,
+                            0.0, 0.0);
+    const double inertia = mode == 1 ? s_s_y : mode == 2 ? s_s_z : i_p;
+    s_i_used = inertia;
+
+    // Moment about the centroid of the group.
+    const double m_c = m_x + v_y * (s_z_s - z_0) + v_z * (y_0 - s_y_s);
+
+    // What the group does not carry: the whole moment about the centroid when
+    // the moment of inertia vanishes (a single bolt, or all bolts on the line
+    // that the mode uses), with its sign.
+    double rest = 0.0;
+    int moment_lost = 0;
+    double t_max = 0.0, ty_k = 0.0, tz_k = 0.0, t_k = 0.0;
+    int i_max = 0;
+    int found = 0;
+    for (int i = 0; i < n; ++i) {
+        const double w = f != nullptr ? f[i] : 1.0;
+        double ty = 0.0, tz = 0.0;
+        if (s_a_sum > SMALL) {
+            ty = w * v_y / s_a_sum;
+            tz = w * v_z / s_a_sum;
+        }
+        if (inertia > SMALL) {
+            if (mode != 1) ty -= w * m_c * (z[i] - s_z_s) / inertia;
+            if (mode != 2) tz += w * m_c * (y[i] - s_y_s) / inertia;
+        } else if (std::fabs(m_c) > SMALL) {
+            moment_lost = 1;
+            rest = m_c;
+        }
+        const double t = std::sqrt(ty * ty + tz * tz);
+        if (i == k) {
+            ty_k = ty;
+            tz_k = tz;
+            t_k = t;
+            found = 1;
+            break;
+        }
+        if (t > t_max) {
+            t_max = t;
+            i_max = i;
+        }
+    }
+
+    if (file != nullptr) {
+        const char* p = Print_Line_Prefix;
+        if (level > 0 && mode == 0) {
+            Print_Bolt_Head(file, f, v_y, v_z, m_c);
+        }
+        if (found) {
+            const double ty_kn = ty_k * 0.001, tz_kn = tz_k * 0.001, t_kn = t_k * 0.001;
+            Para_Printf(file, "%s%s %d: ╬t", p, "Punkt", k + 1);
+            Para_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k + 1,
+                        y[k] - s_y_s, k + 1, z[k] - s_z_s);
+            if (std::fabs(v_y) >= SMALL && std::fabs(v_z) < SMALL && std::fabs(m_c) < SMALL)
+                Para_Printf(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k + 1, k + 1, t_kn);
+            else if (std::fabs(v_y) < SMALL && std::fabs(m_c) < SMALL)
+                Para_Printf(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k + 1, k + 1, t_kn);
+            else
+                Para_Printf(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n",
+                            k + 1, ty_kn, k + 1, tz_kn, k + 1, t_kn);
+        } else if (t_max > SMALL) {
+            Para_Printf(file, "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
+                        p, i_max + 1, t_max * 0.001, n);
+        } else {
+            Para_Printf(file, "%sMaximale Beanspruchung nicht ermittelbar %s\n", p, Oli_Mark_Error());
+        }
+        if (moment_lost) {
+            char note[NOTE_SIZE];
+            snprintf(note, sizeof note,
+                     "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht "
+                     "aufgenommen werden (n╬\\x╬r%sn╬\\z╬r < 2)",
+                     rest * 1e-6, TIMES);
+            Oli_Line_Note(file, note);
+        }
+    }
+    Set_Out(m_rest, rest);
+    if (found) {
+        *t_y = ty_k;
+        *t_z = tz_k;
+        return t_k;
+    }
+    return t_max;
+}

@@ -1,0 +1,31 @@
+// Eccentric bolt group in one shear plane: the shear forces V_y, V_z and the
+// torsional moment M_x are moved into the centroid of the group; every bolt
+// takes its share of the shear force plus the part of the moment its distance
+// from the centroid gives (polar moment method).
+// Units: coordinates mm, forces N, moments N·mm.
+#ifndef KX_CONNECTIONS_BOLTGROUP_H
+#define KX_CONNECTIONS_BOLTGROUP_H
+
+#include <cstdio>
+
+// Centroid, weight sum A' = Σ f_i, the sums of squares S_z = Σ f_i (z_i - z_ref)²,
+// S_y = Σ f_i (y_i - y_ref)² and I_p = S_y + S_z about the reference point:
+// the centroid (reference 0), the origin (reference 1) or (y_0, z_0) (any other
+// value). f may be null (every bolt counts 1); every output may be null.
+// n <= 0 gives 0 for all outputs.
+void Bolt_Group_Polar_Moment(int n, const double* y, const double* z, const double* f,
+                             double* y_s, double* z_s, double* a_sum, double* s_z,
+                             double* s_y, double* i_p, int reference, double y_0,
+                             double z_0);
+
+// Force on bolt k (k >= 0 and both force outputs given) with its components,
+// else the largest bolt force of the group. (y_0, z_0) is where the loads act.
+// mode 0 uses I_p', mode 1 only S_y (forces from the moment only in z), mode 2
+// only S_z (only in y). m_rest receives the moment the group does not carry,
+// with its sign. Lines go to file when it is not null.
+double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const double* f,
+                               double v_y, double v_z, double m_x, double y_0,
+                               double z_0, int k, int mode, double* t_y, double* t_z,
+                               double* m_rest, FILE* file, int level);
+
+#endif

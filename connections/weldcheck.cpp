@@ -1,0 +1,528 @@
+// Weld joint verification and its protocol.
+#include "connections/weldcheck.h"
+
+#include <cmath>
+
+#include "connections/weldforce.h"
+#include "connections/weldrule.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
+#include "platform/qeltwin.h"
+#include "profile/gammam.h"
+#include "profile/material.h"
+
+namespace {
+
+const char* const TIMES = "╬/.╬r";
+const double SMALL = 0.001;
+const double PI = 3.14159265358979323846;
+const double INV_SQRT3 = 0.5773502691896258;
+const double INDENT = 0.3;
+
+const char* const LINE_FW =
+    "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  %s  1";
+const char* const LINE_COND1 =
+    "%s╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1";
+const char* const LINE_COND2 =
+    "%s╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1";
+
+}  // namespace
+
+// Stress limit of the weaker part joined while a welded-through butt weld is
+// checked (N/mm², f_y/γ_M0); 0 otherwise.
+static double s_parent_limit = 0.0;
+
+double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, double action,
+                             double resistance, double scale, const char* index)
+{
+    double u = action / resistance;
+    if (u > 1.0 && u < 1.001) u = 1.0;
+    if (file != nullptr) {
+        Para_Printf(file, format, Print_Line_Prefix, action * scale,
+                    Compare_Sign((float)action, (float)resistance), resistance * scale, index, u,
+                    Compare_Sign((float)u, 1.0f));
+        Para_Printf(file, "  %s\n", u >= 1.001 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+    }
+    if (u > joint->U_max) joint->U_max = u;
+    return u;
+}
+
+static void Error_Line(FILE* file, const char* format)
+{
+    if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Error());
+}
+
+static void Note_Line(FILE* file, const char* format)
+{
+    if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Note());
+}
+
+// Resistance check of the simplified method after F_w,Ed and F_w,Rd are known.
+static int Check_Simplified_Resultant(Weld_Joint* joint, FILE* file, const char* index)
+{
+    if (joint->F_w_Rd < -SMALL) {
+        Error_Line(file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n");
+        return 1;
+    }
+    if (joint->F_w_Rd < SMALL) {
+        Note_Line(file, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n");
+        return 0;
+    }
+    Weld_Utilisation_Line(joint, file, LINE_FW, joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
+    return 0;
+}
+
+static void Print_Condition_Lines(FILE* file, int level, int which, double f, double f_u,
+                                  double beta_w)
+{
+    const char* p = Print_Line_Prefix;
+    if (which == 1) {
+        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", p);
+        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", TIMES, f);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+    } else {
+        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", p);
+        Para_Printf(file, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", TIMES, f);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+    }
+    Para_Printf(file, "\n");
+    if (s_parent_limit > 0.0)
+        Para_Printf(file,
+                    "%sdurchgeschweißte Stumpfnaht: höchstens Festigkeit des schwächeren Bauteils  "
+                    "f╬\\y╬r/└╬\\M0╬r = %.2lf N/mm²\n",
+                    p, s_parent_limit);
+}
+
+static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const char* index)
+{
+    const char* p = Print_Line_Prefix;
+    double f_u = 0.0, beta_w = 0.0;
+    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
+    const double gamma = Weld_Joint_Gamma_M2(joint);
+    if (Weld_Strength_Refused(beta_w, gamma, file)) {
+        joint->U_max = 1000.0;
+        return 1;
+    }
+    joint->f_1w_d = f_u / (beta_w * gamma);
+    joint->f_2w_d = 0.9 * f_u / gamma;
+    if (s_parent_limit > 0.0) {
+        joint->f_1w_d = std::fmin(joint->f_1w_d, s_parent_limit);
+        joint->f_2w_d = std::fmin(joint->f_2w_d, s_parent_limit);
+    }
+    if (!joint->verify) {
+        if (file == nullptr) return 0;
+        if (level >= 1) {
+            if (level >= 2) Para_Printf(file, "%sBedingung 1:\n", p);
+            Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
+            if (level >= 2) Para_Printf(file, "%sBedingung 2:\n", p);
+            Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
+        } else {
+            Para_Printf(file, "%sTragfähigkeiten einer Schweißnaht:", p);
+            Para_Printf(file, "  f╬\\1w,d╬r = %.2lf N/mm²", joint->f_1w_d);
+            Para_Printf(file, ", f╬\\2w,d╬r = %.2lf N/mm²", joint->f_2w_d);
+            Para_Printf(file, "\n");
+        }
+        return 0;
+    }
+
+    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
+    const double a = joint->weld.a;
+    const char* heading = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n";
+    if (joint->force_input != WELD_INPUT_STRESSES) {
+        if (joint->force_input == WELD_INPUT_PLATE && Weld_Forces_on_Throat(joint, file, level) != 0) {
+            joint->sigma_perp = joint->tau_perp = joint->tau_par = joint->sigma_1_w_Ed = 0.0;
+            joint->U_max = 1000.0;
+            return 1;
+        }
+        const double fs = joint->F_Ed_sigma_perp, ft = joint->F_Ed_tau_perp, fp = joint->F_Ed_tau_par;
+        if (a < SMALL && (std::fabs(fs) > SMALL || std::fabs(ft) > SMALL || std::fabs(fp) > SMALL)) {
+            if (file != nullptr && level >= 2) Para_Printf(file, heading, p);
+            Error_Line(file, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n");
+            joint->sigma_perp = joint->tau_perp = joint->tau_par = 0.0;
+            joint->U_max = 1000.0;
+            return 1;
+        }
+        const double k = a < SMALL ? 0.0 : 0.001 / a;
+        joint->sigma_perp = slot_or_plug ? 0.0 : std::fabs(fs) * k;
+        joint->tau_perp = std::fabs(ft) * k;
+        joint->tau_par = std::fabs(fp) * k;
+        if (file != nullptr && level >= 2) {
+            Para_Printf(file, heading, p);
+            Para_Printf(file, "%s", p);
+            if (joint->sigma_perp < SMALL) Para_Printf(file, "╠╬\\%s╬r = 0,", "s");
+            else Para_Printf(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->sigma_perp);
+            if (joint->tau_perp < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0,", "s");
+            else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->tau_perp);
+            if (joint->tau_par < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0\n", "p");
+            else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", "p", "p", joint->tau_par);
+        } else if (file != nullptr && level == 1 &&
+                   (joint->sigma_perp > SMALL || joint->tau_perp > SMALL || joint->tau_par > SMALL)) {
+            Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche:  ", p);
+            if (std::fabs(fs) > SMALL && !slot_or_plug) Para_Printf(file, "╠╬\\%s╬r = %.2lf N/mm²  ", "s", joint->sigma_perp);
+            if (std::fabs(ft) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "s", joint->tau_perp);
+            if (std::fabs(fp) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "p", joint->tau_par);
+            Para_Printf(file, "\n");
+        }
+    }
+    const double s = joint->sigma_perp, t1 = joint->tau_perp, t2 = joint->tau_par;
+    joint->sigma_1_w_Ed = std::sqrt(s * s + 3.0 * (t1 * t1 + t2 * t2));
+    if (file != nullptr && level >= 2) {
+        Para_Printf(file, "%sBedingung 1:\n", p);
+        Para_Printf(file,
+                    "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf N/mm²\n",
+                    p, "s", TIMES, "s", "p", joint->sigma_1_w_Ed);
+    }
+    if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
+    if (joint->f_1w_d < -SMALL) {
+        Error_Line(file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n");
+        return 1;
+    }
+    if (joint->f_1w_d < SMALL)
+        Note_Line(file, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n");
+    else
+        Weld_Utilisation_Line(joint, file, LINE_COND1, joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index);
+
+    joint->sigma_2_w_Ed = std::fabs(s);
+    if (joint->sigma_2_w_Ed > SMALL) {
+        if (file != nullptr && level >= 2) {
+            Para_Printf(file, "%sBedingung 2:\n", p);
+            Para_Printf(file, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", p, "s", joint->sigma_2_w_Ed);
+        }
+        if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
+        if (joint->f_2w_d < -SMALL) {
+            Error_Line(file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n");
+            return 1;
+        }
+        if (joint->f_2w_d < SMALL)
+            Note_Line(file, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n");
+        else
+            Weld_Utilisation_Line(joint, file, LINE_COND2, joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index);
+    }
+    return 0;
+}
+
+int Weld_Check_Fillet(Weld_Joint* joint, FILE* file, int level, const char* index)
+{
+    if (joint->options & WELD_OPT_DIRECTIONAL) return Check_Directional(joint, file, level, index);
+    if (joint->verify && Weld_Resultant_Force(joint, file, level) != 0) {
+        joint->U_max = 1000.0;
+        return 1;
+    }
+    const int failed = Weld_Simplified_Resistance(joint, file, level);
+    if (!joint->verify) {
+        if (level == 0 && file != nullptr)
+            Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n",
+                        Print_Line_Prefix, joint->F_w_Rd * 1e-5);
+        return failed || joint->F_w_Rd < -SMALL ? 1 : 0;
+    }
+    if (failed) return 1;
+    if (joint->F_w_Ed_result < -SMALL) {
+        Error_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n");
+        return 1;
+    }
+    return Check_Simplified_Resultant(joint, file, index);
+}
+
+// f_y/γ_M0 of the weaker plate joined (EN 1993-1-8 4.7.1); 0 when it cannot be formed.
+static double Parent_Metal_Limit(const Weld_Joint* joint)
+{
+    if (joint->gamma_m == nullptr) return 0.0;
+    GammaM_Record g = *joint->gamma_m;
+    if (g.genormt) GammaM_Refresh_from_NAD(&g);
+    if (!std::isfinite(g.gamma_M0) || g.gamma_M0 < 0.01) {
+        QUBConsolePrintf(stderr, "Schweißnaht: gamma_M0 = %g: Festigkeit des Bauteils nicht ermittelbar\n",
+                         g.gamma_M0);
+        return 0.0;
+    }
+    Material_Record m1, m2;
+    Material_Copy_for_Thickness(&joint->plate1.material, &m1, joint->plate1.t);
+    Material_Copy_for_Thickness(&joint->plate2.material, &m2, joint->plate2.t);
+    return std::fmin(m1.f_y, m2.f_y) / g.gamma_M0;
+}
+
+int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
+{
+    Weld_Record* w = &joint->weld;
+    const double t = w->opening_angle < SMALL ? std::fmin(joint->plate1.t, joint->plate2.t) : joint->plate2.t;
+    int through = w->full_penetration;
+    if (!through) {
+        const double full = joint->side == WELD_TWO_SIDED ? t / 2 : t;
+        through = std::fabs(w->a - full) < SMALL;
+        if (through && file != nullptr && level >= 2)
+            Para_Printf(file, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", Print_Line_Prefix, w->a);
+    }
+    if (!through) return Weld_Check_Fillet(joint, file, level, index);
+
+    const int side = joint->side;
+    const double a = w->a;
+    joint->side = WELD_LEFT;
+    w->a = t;
+    // The weld is as strong as the weaker part joined, never stronger.
+    const double limit = Parent_Metal_Limit(joint);
+    int result = 0;
+    if (joint->options & WELD_OPT_DIRECTIONAL) {
+        s_parent_limit = limit;
+        result = Weld_Check_Fillet(joint, file, level, index);
+        s_parent_limit = 0.0;
+    } else {
+        int failed = 0;
+        if (joint->verify) {
+            if (joint->force_input == WELD_INPUT_PLATE) {
+                const int r = Weld_Resultant_Force(joint, file, level);
+                if (r != 0) {
+                    joint->U_max = 1000.0;
+                    failed = r;
+                }
+            } else if (joint->force_input == WELD_INPUT_STRESSES) {
+                joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * 1000.0 * t;
+            }
+        }
+        if (failed) {
+            result = failed;
+        } else {
+            result = Weld_Simplified_Resistance(joint, file, level);
+            const double parent = limit * INV_SQRT3 * t * 1000.0;   // shear of the part, N/m
+            if (limit > 0.0 && parent < joint->F_w_Rd) {
+                joint->F_w_Rd = parent;
+                if (file != nullptr && level >= 1)
+                    Para_Printf(file,
+                                "%sdurchgeschweißte Stumpfnaht: Tragfähigkeit des schwächeren Bauteils  "
+                                "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n",
+                                Print_Line_Prefix, TIMES, TIMES, parent * 1e-5);
+            }
+            if (joint->verify && joint->F_w_Ed_result > SMALL && result == 0)
+                Check_Simplified_Resultant(joint, file, index);
+            result = joint->F_w_Rd < -SMALL ? 1 : result;
+        }
+    }
+    joint->side = side;
+    w->a = a;
+    return result;
+}
+
+static void Angle_Line(FILE* file, int detail, double angle)
+{
+    if (file != nullptr)
+        Para_Printf(file, "%s%sSchweißnahtwinkel ┌ = %.1lf°:\n", Print_Line_Prefix, detail ? "╬H" : "",
+                    angle);
+}
+
+static int Not_Right_Angle(double alpha)
+{
+    return alpha > 0.1 && std::fabs(alpha - 90.0) > SMALL;
+}
+
+// Welding with packing plates (EN 1993-1-8 4.11): the leg length grows by the
+// packing thickness, or each part gets its own weld to the packing plate.
+static void Check_Packing_Plate(Weld_Joint* joint, FILE* file, int level)
+{
+    const char* p = Print_Line_Prefix;
+    const int detail = file != nullptr && level >= 2;
+    const double a = joint->weld.a;
+    const double alpha = joint->weld.opening_angle;
+    if (file != nullptr) {
+        Para_Printf(file, "%s╬HSchweißen mit Futterblechen\n", p);
+        Para_SetIndent(Para_GetIndent() + INDENT);
+    }
+    double theta = alpha;
+    if (joint->side == WELD_TWO_SIDED) {
+        theta = std::fmin(alpha, 180.0 - alpha);
+        if (detail && std::fabs(theta - 90.0) * PI / 180.0 > SMALL)
+            Para_Printf(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, theta);
+    }
+    const double c = std::cos(theta * PI / 360.0);
+    double a_erf = a;
+    if (joint->U_max >= SMALL) {
+        a_erf = joint->U_max * a;
+        if (detail)
+            Para_Printf(file, "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
+                        p, TIMES, a_erf, joint->U_max);
+    } else if (detail) {
+        Para_Printf(file, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", p, a_erf);
+    }
+    if (a_erf < 2.999) {
+        if (detail)
+            Para_Printf(file, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n", p, a_erf,
+                        3.0, 3.0);
+        a_erf = 3.0;
+    }
+    const double a_1 = c > SMALL ? a_erf / c : 0.0;
+    if (detail)
+        Para_Printf(file,
+                    "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = %.1lf mm,  "
+                    "cos(┌/2) = %.3lf\n",
+                    p, a_1, c);
+    const int thin = joint->t_p < a_1 - SMALL;
+    if (thin) {
+        if (detail) Para_Printf(file, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n", p);
+        a_erf = (a_1 + joint->t_p) * c;
+        if (file != nullptr && level >= 1)
+            Para_Printf(file, "%s%serforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = %.1lf mm\n",
+                        p, level >= 2 ? "  " : "", TIMES, a_erf);
+    } else if (file != nullptr && level >= 1) {
+        if (level >= 2) {
+            Para_Printf(file, "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n", p);
+            Para_Printf(file, "%s", p);
+            Para_Printf(file, "  ");
+        } else {
+            Para_Printf(file, "%s", p);
+        }
+        Para_Printf(file,
+                    "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "
+                    "a╬\\erf╬r = %.1lf mm.\n",
+                    a_erf);
+    }
+    if (joint->verify) {
+        double u = a > SMALL ? a_erf / a : 1000.0;
+        const int ok = u <= 1.0 || u < 1.001;
+        if (file != nullptr) {
+            Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, a,
+                        Compare_Sign((float)a, (float)a_erf), a_erf);
+            Para_Printf(file, "  %s\n", ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+        }
+        if (!ok) joint->status = 1;
+    } else if (level == 0 && file != nullptr) {
+        if (thin) Para_Printf(file, "%sa╬\\erf╬r = %.1lf mm\n", p, a_erf);
+        else Para_Printf(file, "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);
+    }
+    if (file != nullptr) Para_SetIndent(Para_GetIndent() - INDENT);
+}
+
+static int Check_Plug(Weld_Joint* joint, FILE* file, int level, const char* index)
+{
+    const char* p = Print_Line_Prefix;
+    Weld_Record* w = &joint->weld;
+    if (joint->verify) {
+        if (joint->force_input == WELD_INPUT_PLATE) {
+            if (Weld_Resultant_Force(joint, file, level) != 0) {
+                joint->U_max = 1000.0;
+                return 1;
+            }
+        } else if (joint->force_input == WELD_INPUT_STRESSES) {
+            joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * w->a * 1000.0;
+        }
+    }
+    const double rest = std::fmax(w->l - w->d, 0.0);
+    joint->A_w = PI * w->d * w->d / 4 + rest * w->d;
+    if (file != nullptr && level >= 1)
+        Para_Printf(file, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n", p, TIMES,
+                    TIMES, joint->A_w * 0.01);
+    if (Weld_Shear_Strength(joint, file != nullptr && level >= 2 ? file : nullptr) != 0) {
+        if (file != nullptr && level < 2) Error_Line(file, "%sFestigkeit nicht ermittelbar %s\n");
+        return 1;
+    }
+    const double perimeter = PI * w->d + 2 * rest;
+    joint->F_w_Rd = perimeter > SMALL ? 1000.0 * joint->f_vw_d * joint->A_w / perimeter : 0.0;
+    if (file != nullptr && level >= 1) {
+        Para_Printf(file,
+                    "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = "
+                    "%.2lf kN/cm",
+                    p, TIMES, TIMES, TIMES, joint->F_w_Rd * 1e-5);
+        if (level == 1) Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", joint->f_vw_d);
+        Para_Printf(file, "\n");
+    }
+    if (joint->verify && joint->F_w_Ed_result > SMALL) return Check_Simplified_Resultant(joint, file, index);
+    return 0;
+}
+
+static void Heading(FILE* file, int detail, const char* text)
+{
+    if (!detail) return;
+    Para_Printf(file, "%s╬H%s\n", Print_Line_Prefix, text);
+    Para_SetIndent(Para_GetIndent() + INDENT);
+}
+
+static void Verdict(Weld_Joint* joint, FILE* file, int level)
+{
+    if (!(joint->verify && joint->print_result && file != nullptr)) return;
+    const double u = joint->U_max;
+    const int failed = u < -SMALL || u > 1.0 || (joint->status & WELD_STATUS_FAILED);
+    if (level >= 1) {
+        if (u > SMALL && u < 999.999) {
+            Para_AddSpace(0.3);
+            Para_Printf(file, "%s", Print_Line_Prefix);
+            Para_Printf(file, level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
+            Para_Printf(file, " = %.3lf  %s  1  %s\n", u, Compare_Sign((float)u, 1.0f),
+                        u > 1.0 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+        }
+        Para_AddSpace(0.3);
+        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok());
+    } else if (failed) {
+        Para_AddSpace(0.3);
+        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, Oli_Verdict_Failed());
+    }
+    Oli_Line_EC3_1_8_Condition(file);
+}
+
+int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int message,
+                                  const char* index)
+{
+    const int detail = file != nullptr && level >= 2;
+    Weld_Record* w = &joint->weld;
+    Weld_Joint_Clear_Results(joint);
+    if (!joint->skip_input_check && Weld_Joint_Check_Input(joint, file, message, detail) != 0) {
+        joint->status |= WELD_STATUS_FAILED;
+        joint->U_max = -1.0;
+        Verdict(joint, file, level);
+        return 1;
+    }
+    if (joint->options & WELD_OPT_NO_COMPUTE) {
+        Verdict(joint, file, level);
+        return joint->U_max < -0.1 ? 1 : 0;
+    }
+    int failed = 0;
+    const double alpha = w->opening_angle;
+    switch (w->kind) {
+    case WELD_FILLET:
+        Heading(file, detail, "Tragfähigkeit einer Kehlnaht");
+        if (joint->side == WELD_TWO_SIDED && Not_Right_Angle(alpha)) {
+            Angle_Line(file, detail, alpha);
+            failed |= Weld_Check_Fillet(joint, file, level, index);
+            w->opening_angle = 180.0 - alpha;
+            Angle_Line(file, detail, w->opening_angle);
+            failed |= Weld_Check_Fillet(joint, file, level, index);
+            w->opening_angle = alpha;
+        } else {
+            failed = Weld_Check_Fillet(joint, file, level, index);
+        }
+        break;
+    case WELD_SLOT:
+        Heading(file, detail, "Tragfähigkeit einer Schlitznaht");
+        failed = Weld_Check_Fillet(joint, file, level, index);
+        break;
+    case WELD_BUTT: {
+        if (alpha > 0.1) w->opening_angle = 180.0 - alpha;
+        if (detail) {
+            Para_Printf(file, "%s╬HTragfähigkeit einer ", Print_Line_Prefix);
+            if (!w->full_penetration) Para_Printf(file, "nicht ");
+            Para_Printf(file, "durchgeschweißten Stumpfnaht\n");
+            Para_SetIndent(Para_GetIndent() + INDENT);
+        }
+        const int both = joint->side == WELD_TWO_SIDED && !w->full_penetration;
+        if (both && Not_Right_Angle(w->opening_angle)) Angle_Line(file, detail, w->opening_angle);
+        failed = Weld_Check_Butt(joint, file, level, index);
+        w->opening_angle = alpha;
+        if (both && Not_Right_Angle(alpha)) {
+            Angle_Line(file, detail, alpha);
+            failed |= Weld_Check_Butt(joint, file, level, index);
+        }
+        break;
+    }
+    case WELD_PLUG:
+        Heading(file, detail, "Tragfähigkeit von Lochschweißungen");
+        failed = Check_Plug(joint, file, level, index);
+        break;
+    default:
+        break;
+    }
+    if (failed) {
+        joint->status |= WELD_STATUS_FAILED | WELD_STATUS_ERROR;
+        joint->U_max = -1.0;
+    }
+    if (detail && w->kind >= WELD_FILLET && w->kind <= WELD_PLUG) Para_SetIndent(Para_GetIndent() - INDENT);
+    if (!failed && w->kind == WELD_FILLET && joint->packing_plate) Check_Packing_Plate(joint, file, level);
+    Verdict(joint, file, level);
+    if (failed) return 1;
+    return joint->U_max < -0.1 ? 1 : 0;
+}

@@ -1,0 +1,433 @@
+// Weld design forces on the throat area and the strengths of the weld metal.
+#include "connections/weldforce.h"
+
+#include <cmath>
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "nad/nadec3.h"
+#include "nad/nadset.h"
+#include "platform/qeltwin.h"
+#include "profile/gammam.h"
+#include "profile/material.h"
+
+namespace {
+
+const char* const TIMES = "╬/.╬r";
+const double SMALL = 0.001;
+const double INV_SQRT3 = 0.5773502691896258;
+const double PI = 3.14159265358979323846;
+
+}  // namespace
+
+// f_u of one plate for its thickness; above 40 mm the national rules of the
+// annex in force keep the value of the band t <= 40 mm.
+static double Plate_Ultimate_Strength(const Plate_Record* plate, double* beta_w)
+{
+    double t = plate->t;
+    const NAD_EC3_Param* annex = NAD_Get_EC3();
+    if (t > 40.001 && annex != nullptr && annex->number != 0) t = 40.0;
+    Material_Record m;
+    Material_Copy_for_Thickness(&plate->material, &m, t);
+    *beta_w = m.beta_w;
+    return m.f_u;
+}
+
+void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* plate2,
+                             double* f_u, double* beta_w)
+{
+    double b1 = 0.0, b2 = 0.0;
+    const double f1 = Plate_Ultimate_Strength(plate1, &b1);
+    const double f2 = Plate_Ultimate_Strength(plate2, &b2);
+    *f_u = f1;
+    *beta_w = b1;
+    if (f2 < f1) {
+        *f_u = f2;
+        *beta_w = b2;
+    }
+}
+
+double Weld_Joint_Gamma_M2(const Weld_Joint* joint)
+{
+    if (joint->gamma_m == nullptr) return 0.0;
+    GammaM_Record g = *joint->gamma_m;
+    if (g.genormt) GammaM_Refresh_from_NAD(&g);
+    return g.gamma_M2;
+}
+
+int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file)
+{
+    const double d = beta_w * gamma_M2;
+    if (std::isfinite(d) && d >= 0.01) return 0;
+    if (file != nullptr)
+        Para_Printf(file, "%s╗╬\\w╬r%s└╬\\M2╬r = %.2lf  ê  Festigkeit nicht ermittelbar %s\n",
+                    Print_Line_Prefix, TIMES, d, Oli_Mark_Error());
+    QUBConsolePrintf(stderr,
+                     "Schweißnaht: beta_w = %g, gamma_M2 = %g: Festigkeit nicht ermittelbar\n",
+                     beta_w, gamma_M2);
+    return 1;
+}
+
+int Weld_Shear_Strength(Weld_Joint* joint, FILE* file)
+{
+    double f_u = 0.0, beta_w = 0.0;
+    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
+    const double gamma = Weld_Joint_Gamma_M2(joint);
+    joint->f_vw_d = 0.0;
+    if (Weld_Strength_Refused(beta_w, gamma, file)) return 1;
+    joint->f_vw_d = f_u * INV_SQRT3 / (beta_w * gamma);
+    if (file != nullptr) {
+        Para_Printf(file,
+                    "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+                    "%.2lf N/mm²",
+                    Print_Line_Prefix, TIMES, joint->f_vw_d);
+        Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+        Para_Printf(file, "\n");
+    }
+    return 0;
+}
+
+int Weld_Simplified_Resistance(Weld_Joint* joint, FILE* file, int level)
+{
+    double f_u = 0.0, beta_w = 0.0;
+    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
+    if (Weld_Strength_Refused(beta_w, Weld_Joint_Gamma_M2(joint), file)) {
+        joint->f_vw_d = joint->F_w_Rd = 0.0;
+        return 1;
+    }
+    Weld_Shear_Strength(joint, level >= 2 ? file : nullptr);
+    joint->F_w_Rd = joint->f_vw_d * joint->weld.a * 1000.0;
+    if (file != nullptr && level >= 1) {
+        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa",
+                    Print_Line_Prefix, TIMES);
+        Para_Printf(file, " = %.2lf kN/cm", joint->F_w_Rd * 1e-5);
+        if (level == 1) {
+            Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", joint->f_vw_d);
+            Para_Printf(file, ",  a = %.1lf mm", joint->weld.a);
+        }
+        Para_Printf(file, "\n");
+    }
+    return joint->F_w_Rd < -SMALL ? 1 : 0;
+}
+
+void Weld_Joint_Clear_Results(Weld_Joint* joint)
+{
+    joint->status = 0;
+    joint->sigma_1_w_Ed = joint->sigma_2_w_Ed = 0.0;
+    joint->f_1w_d = joint->f_2w_d = 0.0;
+    joint->F_w_Ed_result = joint->F_w_Rd = joint->f_vw_d = 0.0;
+    joint->A_w = joint->U_max = 0.0;
+}
+
+int Weld_Joint_Reset_Results(Weld_Joint* joint, FILE* file, int level)
+{
+    Weld_Joint_Clear_Results(joint);
+    if (joint->weld.kind == WELD_FILLET || joint->weld.kind == WELD_BUTT)
+        return Weld_Simplified_Resistance(joint, file, level);
+    return 0;
+}
+
+double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record* plate2,
+                                 double gamma_M2, FILE* file, int level)
+{
+    double f_u = 0.0, beta_w = 0.0;
+    Weld_Governing_Strength(plate1, plate2, &f_u, &beta_w);
+    if (!(gamma_M2 >= 0.01)) return 0.0;
+    if (Weld_Strength_Refused(beta_w, gamma_M2, file)) return 0.0;
+    const double f = f_u / (beta_w * gamma_M2);
+    if (file != nullptr) {
+        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", Print_Line_Prefix);
+        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", TIMES, f);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+        Para_Printf(file, "\n");
+    }
+    return f;
+}
+
+double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate2,
+                           double gamma_M2, FILE* file, int level)
+{
+    double f_u = 0.0, beta_w = 0.0;
+    Weld_Governing_Strength(plate1, plate2, &f_u, &beta_w);
+    if (Weld_Strength_Refused(beta_w, gamma_M2, file)) return 0.0;
+    const double f = f_u * INV_SQRT3 / (beta_w * gamma_M2);
+    if (file != nullptr) {
+        Para_Printf(file,
+                    "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+                    "%.1lf N/mm²",
+                    Print_Line_Prefix, TIMES, f);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
+        Para_Printf(file, "\n");
+    }
+    return f;
+}
+
+// The throat forces of one joint: normal force n and shear forces per length.
+struct Throat_Terms {
+    double n, v_p, v_s;
+    double delta_m;    // eccentricity moment of a one-sided weld (N m), 0 else
+    int    dropped;    // a negative eccentricity moment was dropped
+    double n_ed;       // N_Ed as it enters (halved for a two-sided weld)
+};
+
+static int Full_Penetration(const Weld_Joint* j)
+{
+    return j->weld.kind == WELD_BUTT && j->weld.full_penetration;
+}
+
+static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throat_Terms& t)
+{
+    const char* p = Print_Line_Prefix;
+    if (t.delta_m > SMALL)
+        Para_Printf(file,
+                    "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
+                    "M╬\\%s,Ed╬r = %.2lf kNm\n",
+                    p, "p", TIMES, j->side == WELD_LEFT ? "-" : "+", "p", t.delta_m * 0.001);
+    else if (t.dropped)
+        Para_Printf(file,
+                    "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
+                    "(kein Zug in der Nahtwurzel)\n",
+                    p);
+    Para_Printf(file, "%sF╬\\N,Ed╬r = ", p);
+    const double value = t.n * 0.01;
+    if (!(std::fabs(j->M_p_Ed) > SMALL || std::fabs(j->M_s_Ed) > SMALL)) {
+        Para_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", value);
+        return;
+    }
+    const char* join = "";
+    Para_Printf(file, "(");
+    const int one_side = j->side != WELD_TWO_SIDED && !Full_Penetration(j);
+    const int eccentric = one_side && (j->options & WELD_OPT_ECCENTRIC);
+    if (std::fabs(j->N_Ed) > SMALL) {
+        Para_Printf(file, "N╬\\Ed╬r%s", one_side && !eccentric ? "/2" : "");
+        join = " + ";
+    }
+    if (Full_Penetration(j)) {
+        if (std::fabs(j->M_p_Ed) > SMALL) {
+            Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/t╬\\2╬r", join, "p", TIMES);
+            join = " + ";
+        }
+        if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", TIMES);
+    } else {
+        if (j->side == WELD_TWO_SIDED && std::fabs(j->M_p_Ed) > SMALL) {
+            Para_Printf(file, "%sM╬\\%s,Ed╬r/t╬\\2╬r", join, "p");
+            join = " + ";
+        } else if (one_side && !eccentric && std::fabs(j->M_p_Ed) > SMALL) {
+            Para_Printf(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", j->side == WELD_LEFT ? "+" : "-", "p");
+            join = " + ";
+        } else if (eccentric && t.delta_m > SMALL) {
+            Para_Printf(file, "%súM╬\\%s,Ed╬r/a", join, "p");
+            join = " + ";
+        }
+        if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", TIMES);
+    }
+    Para_Printf(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", value);
+}
+
+int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
+{
+    const char* p = Print_Line_Prefix;
+    const double l = joint->l_eff;
+    const double a = joint->weld.a;
+    const double t_2 = joint->plate2.t;
+    const int kind = joint->weld.kind;
+    const int detail = file != nullptr && level >= 2;
+    if (!(l >= SMALL)) {
+        if (detail) {
+            Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n", p);
+            Para_Printf(file, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", p,
+                        Oli_Mark_Error());
+        }
+        joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0.0;
+        return 1;
+    }
+    // A bending moment about the weld axis is carried through the plate
+    // thickness t_2: without it the forces cannot be formed.
+    if (std::fabs(joint->M_p_Ed) > SMALL && !(t_2 >= SMALL)) {
+        if (file != nullptr)
+            Para_Printf(file, "%st╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", p, Oli_Mark_Error());
+        QUBConsolePrintf(stderr, "Schweißnaht: Blechdicke t2 = %g bei M_p,Ed: Kräfte nicht ermittelbar\n", t_2);
+        joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0.0;
+        return 1;
+    }
+    double theta = joint->weld.opening_angle;
+    if (kind != WELD_BUTT) theta *= 0.5;
+
+    Throat_Terms t = {0, 0, 0, 0, 0, joint->N_Ed};
+    const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
+    if (Full_Penetration(joint)) {
+        t.n = (std::fabs(6000.0 * m_p / t_2 + n_ed) + 6000.0 * std::fabs(m_s) / l) / l;
+    } else {
+        double n_0 = 0.0, m = 0.0;
+        if (joint->side == WELD_TWO_SIDED) {
+            n_0 = std::fabs(n_ed) / 2 + 1000.0 * std::fabs(m_p) / t_2;
+            m = 500.0 * std::fabs(m_s);
+        } else if (!(joint->options & WELD_OPT_ECCENTRIC)) {
+            if (file != nullptr && level >= 2)
+                Para_Printf(file, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n", p,
+                            Oli_Mark_Note());
+            const double mp = joint->side == WELD_LEFT ? m_p : -m_p;
+            n_0 = std::fabs(n_ed / 2 + 1000.0 * mp / t_2);
+            m = 500.0 * std::fabs(m_s);
+        } else {
+            double dm = joint->side == WELD_LEFT ? n_ed * t_2 / 2000 - m_p : n_ed * t_2 / 2000 + m_p;
+            if (dm > SMALL) {
+                n_0 = std::fabs(n_ed + 1000.0 * dm / a);
+            } else {
+                if (dm < -SMALL) t.dropped = 1;
+                dm = 0.0;
+                n_0 = std::fabs(n_ed);
+            }
+            t.delta_m = dm;
+            m = 1000.0 * std::fabs(m_s);
+        }
+        if (joint->side == WELD_TWO_SIDED || !(joint->options & WELD_OPT_ECCENTRIC)) {
+            if (detail && (std::fabs(n_ed) > 0.01 || std::fabs(m_s) > 0.01)) {
+                Para_Printf(file, "%sje Naht: ", p);
+                if (std::fabs(n_ed) > 0.01) Para_Printf(file, "N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN", std::fabs(n_ed) * 0.0005);
+                if (std::fabs(n_ed) > 0.01 && std::fabs(m_s) > 0.01) Para_Printf(file, ",  ");
+                if (std::fabs(m_s) > 0.01)
+                    Para_Printf(file, "M╬\\%s,Ed╬r = M╬\\%s,Ed╬r/2 = %.2lf kNm", "s", "s", std::fabs(m_s) * 0.0005);
+                Para_Printf(file, "\n");
+            }
+        }
+        t.n = (kind == WELD_SLOT || kind == WELD_PLUG) ? 0.0 : (6.0 * m / l + n_0) / l;
+    }
+    t.v_p = std::fabs(joint->V_p_Ed) / l;
+    t.v_s = std::fabs(joint->V_s_Ed) / l;
+
+    if (joint->weld.opening_angle < 0.1) theta = 90.0;
+    const double r = theta * PI / 180.0;
+    joint->F_Ed_sigma_perp = (t.v_s * std::cos(r) + t.n * std::sin(r)) * 1000.0;
+    joint->F_Ed_tau_perp = (t.n * std::cos(r) - t.v_s * std::sin(r)) * 1000.0;
+    joint->F_Ed_tau_par = t.v_p * 1000.0;
+
+    const double fs = joint->F_Ed_sigma_perp * 1e-5, ft = joint->F_Ed_tau_perp * 1e-5,
+                 fp = joint->F_Ed_tau_par * 1e-5;
+    if (detail) {
+        Para_Printf(file, "%sBemessungswerte der ", p);
+        if (!Full_Penetration(joint)) Para_Printf(file, "im Wurzelpunkt wirkenden ");
+        Para_Printf(file, "maximalen Kräfte:\n");
+        if (t.n > SMALL) Print_Normal_Force_Line(file, joint, t);
+        if (t.v_p > SMALL)
+            Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "p", "p", t.v_p * 0.01);
+        if (t.v_s > SMALL)
+            Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "s", "s", t.v_s * 0.01);
+        Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p, theta);
+        if (std::fabs(joint->F_Ed_sigma_perp) < SMALL) {
+            Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", p, "s");
+        } else {
+            Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, "s", TIMES);
+            if (t.v_s > SMALL) Para_Printf(file, " + F╬\\V%s,Ed╬r%scos(║)", "s", TIMES);
+            Para_Printf(file, " = %.2lf kN/cm\n", fs);
+        }
+        if (std::fabs(joint->F_Ed_tau_perp) < SMALL) {
+            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "s");
+        } else {
+            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, "s", TIMES);
+            if (t.v_s > SMALL) Para_Printf(file, " - F╬\\V%s,Ed╬r%ssin(║)", "s", TIMES);
+            Para_Printf(file, " = %.2lf kN/cm\n", ft);
+        }
+        if (std::fabs(joint->F_Ed_tau_par) < SMALL)
+            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "p");
+        else
+            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, "p", "p", fp);
+    } else if (file != nullptr && level == 1) {
+        const double f[3] = {joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par};
+        if (std::fabs(f[0]) > SMALL || std::fabs(f[1]) > SMALL || std::fabs(f[2]) > SMALL) {
+            Para_Printf(file, "%sKräfte auf der wirksamen Nahtfläche:  ", p);
+            if (std::fabs(f[0]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", "s", fs);
+            if (std::fabs(f[1]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "s", ft);
+            if (std::fabs(f[2]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "p", fp);
+            Para_Printf(file, "\n");
+        }
+    }
+    return 0;
+}
+
+static void Print_Zero_Throat(FILE* file, int level, const char* what)
+{
+    if (file == nullptr) return;
+    if (level >= 2)
+        Para_Printf(file, "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n",
+                    Print_Line_Prefix);
+    Para_Printf(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht %s %s\n", Print_Line_Prefix, what,
+                Oli_Mark_Error());
+}
+
+int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
+{
+    const char* p = Print_Line_Prefix;
+    const double a = joint->weld.a;
+    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
+    const char* heading =
+        "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
+    switch (joint->force_input) {
+    case WELD_INPUT_PLATE: {
+        if (Weld_Forces_on_Throat(joint, file, level) != 0) {
+            joint->F_w_Ed_result = 0.0;
+            return 1;
+        }
+        const double fs = slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
+        const double f = std::sqrt(fs * fs + joint->F_Ed_tau_perp * joint->F_Ed_tau_perp +
+                                   joint->F_Ed_tau_par * joint->F_Ed_tau_par) * 0.001;
+        if (file != nullptr && level >= 1) {
+            if (level >= 2) Para_Printf(file, heading, p);
+            Para_Printf(file, "%s", p);
+            if (level == 1) Para_Printf(file, "resultierende Nahtkraft: ");
+            if (slot_or_plug)
+                Para_Printf(file, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s", "p");
+            else
+                Para_Printf(file,
+                            "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
+                            "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
+                            "s", "s", "p");
+            Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
+        }
+        if (a < SMALL && f > SMALL) {
+            Print_Zero_Throat(file, level, "ermittelbar");
+            joint->F_w_Ed_result = 0.0;
+            return 1;
+        }
+        joint->sigma_w_Ed = a < SMALL ? 0.0 : f / a;
+        joint->F_w_Ed = joint->F_w_Ed_result = 1000.0 * f;
+        return 0;
+    }
+    case WELD_INPUT_FORCES:
+        if (a < SMALL && joint->F_w_Ed > SMALL) {
+            Print_Zero_Throat(file, level, "wirksam");
+            joint->F_w_Ed_result = 0.0;
+            return 1;
+        }
+        joint->F_w_Ed_result = joint->F_w_Ed;
+        if (file != nullptr && level >= 1 && joint->weld.l_w > 0.1) {
+            Para_Printf(file, "%s", p);
+            Para_Printf(file, level == 1 ? "Nahtkraft "
+                                         : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
+            Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
+        }
+        joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
+        return 0;
+    case WELD_INPUT_STRESSES:
+        if (a < SMALL && joint->sigma_w_Ed > SMALL) {
+            Print_Zero_Throat(file, level, "ermittelbar");
+            joint->F_w_Ed_result = 0.0;
+            return 1;
+        }
+        joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
+        if (file != nullptr && level >= 1) {
+            if (level == 1) {
+                Para_Printf(file, "%s", p);
+                Para_Printf(file, "resultierende Nahtkraft ");
+            } else {
+                Para_Printf(file, heading, p);
+                Para_Printf(file, "%s", p);
+            }
+            Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", TIMES);
+            Para_Printf(file, " = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,253 @@
+// Weld joint verification: the directional method (σ⊥, τ⊥, τ∥ against
+// f_u/(β_w γ_M2) and 0.9 f_u/γ_M2) and the simplified method (resultant
+// against f_u/(√3 β_w γ_M2)·a) for S235, S355 and S460 computed here by hand;
+// the utilisation tolerance, full-penetration butt welds at the weaker part
+// joined, plug welds, both weld angles and packing plates.
+#include "connections/weldcheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "connections/weldforce.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_verdict.h"
+#include "support/kx_test_support.h"
+
+namespace {
+
+using kxtest::Contents;
+
+struct Grade {
+    const char* name;
+    double f_y, f_u, beta_w;
+};
+const Grade GRADES[] = {{"S235", 235, 360, 0.8}, {"S355", 355, 490, 0.9}, {"S460", 460, 540, 1.0}};
+
+void Set_Plate(Plate_Record* p, const Grade& g, double t)
+{
+    Plate_Init(p);
+    p->material.user_defined = 1;
+    p->material.f_y1 = p->material.f_y2 = p->material.f_y3 = g.f_y;
+    p->material.f_u1 = p->material.f_u2 = p->material.f_u3 = g.f_u;
+    p->material.beta_w = g.beta_w;
+    p->t = t;
+}
+
+class WeldCheck : public ::testing::Test {
+protected:
+    Weld_Joint    joint{};
+    GammaM_Record gamma{};
+    FILE*         out = nullptr;
+    void SetUp() override
+    {
+        gamma.gamma_M0 = 1.0;
+        gamma.gamma_M2 = 1.25;
+        joint.gamma_m = &gamma;
+        Use(GRADES[0]);
+        joint.weld.kind = WELD_FILLET;
+        joint.weld.a = 5;
+        joint.weld.opening_angle = 90;
+        joint.side = WELD_TWO_SIDED;
+        joint.l_eff = 100;
+        joint.skip_input_check = 1;
+        joint.verify = 1;
+        joint.print_result = 1;
+        out = tmpfile();
+        ASSERT_NE(out, nullptr);
+        Para_Reset();
+    }
+    void TearDown() override { fclose(out); }
+    void Use(const Grade& g)
+    {
+        Set_Plate(&joint.plate1, g, 10);
+        Set_Plate(&joint.plate2, g, 10);
+    }
+    std::string Text()
+    {
+        Para_EndText(out);
+        return Contents(out);
+    }
+};
+
+struct Load {
+    const char* name;
+    double N, V_p;   // N: axial force and shear along the weld
+};
+const Load LOADS[] = {{"axial", 150000, 0}, {"shear", 0, 80000}, {"combined", 120000, 60000}};
+
+TEST_F(WeldCheck, DirectionalMethodByHand)
+{
+    joint.options = WELD_OPT_DIRECTIONAL;
+    for (const Grade& g : GRADES) {
+        for (const Load& load : LOADS) {
+            Use(g);
+            joint.N_Ed = load.N;
+            joint.V_p_Ed = load.V_p;
+            ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
+            // Two fillet welds at 90°: each carries N/2 over l, split at 45° onto the throat.
+            const double s = load.N / 2 / 100 / std::sqrt(2.0) / 5;
+            const double tau_par = load.V_p / 100 / 5;
+            const double s1 = std::sqrt(s * s + 3 * (s * s + tau_par * tau_par));
+            const double f1 = g.f_u / (g.beta_w * 1.25), f2 = 0.9 * g.f_u / 1.25;
+            EXPECT_NEAR(joint.sigma_perp, s, 1e-9) << g.name << " " << load.name;
+            EXPECT_NEAR(joint.tau_perp, s, 1e-9) << g.name << " " << load.name;
+            EXPECT_NEAR(joint.tau_par, tau_par, 1e-9) << g.name << " " << load.name;
+            EXPECT_NEAR(joint.sigma_1_w_Ed, s1, 1e-9) << g.name << " " << load.name;
+            EXPECT_NEAR(joint.f_1w_d, f1, 1e-9) << g.name;
+            EXPECT_NEAR(joint.f_2w_d, f2, 1e-9) << g.name;
+            EXPECT_NEAR(joint.U_max, std::fmax(s1 / f1, s / f2), 1e-9) << g.name << " " << load.name;
+        }
+    }
+}
+
+TEST_F(WeldCheck, SimplifiedMethodByHand)
+{
+    for (const Grade& g : GRADES) {
+        for (const Load& load : LOADS) {
+            Use(g);
+            joint.N_Ed = load.N;
+            joint.V_p_Ed = load.V_p;
+            ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
+            // Resultant per length of one weld: N/2/l across, V/l along (N/mm).
+            const double f = std::hypot(load.N / 2 / 100, load.V_p / 100);
+            const double r = g.f_u / std::sqrt(3.0) / (g.beta_w * 1.25) * 5;
+            EXPECT_NEAR(joint.F_w_Ed_result, f * 1000, 1e-6) << g.name << " " << load.name;
+            EXPECT_NEAR(joint.F_w_Rd, r * 1000, 1e-6) << g.name;
+            EXPECT_NEAR(joint.U_max, f / r, 1e-9) << g.name << " " << load.name;
+        }
+    }
+}
+
+TEST_F(WeldCheck, UtilisationJustAboveOneCountsAsOne)
+{
+    joint.force_input = WELD_INPUT_FORCES;
+    joint.weld.l_w = 100;
+    const double f_rd = 360 / std::sqrt(3.0) / (0.8 * 1.25) * 5 * 1000;
+    struct {
+        double factor;
+        int    ok;
+        const char* line;
+    } rows[] = {{1.0005, 1, "U╬\\w╬r = 1.000"}, {1.002, 0, "U╬\\w╬r = 1.002"}};
+    for (const auto& r : rows) {
+        joint.F_w_Ed = r.factor * f_rd;
+        Para_Reset();
+        EXPECT_EQ(Print_Weld_Joint_Verification(&joint, out, 1, 0, "w"), 0);
+        const std::string text = Text();
+        EXPECT_NE(text.find(r.line), std::string::npos) << text;
+        EXPECT_EQ(text.find(Oli_Verdict_Failed()) == std::string::npos, r.ok == 1) << r.factor;
+        EXPECT_EQ(joint.U_max > 1.0, r.ok == 0) << r.factor;
+        rewind(out);
+    }
+}
+
+// A full-penetration butt weld is as strong as the weaker part joined: for S235
+// f_y/γ_M0 = 235 N/mm² is below f_u/(β_w γ_M2) = 360 N/mm².
+TEST_F(WeldCheck, FullPenetrationButtWeldRatedAtTheWeakerPart)
+{
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.full_penetration = 1;
+    joint.weld.opening_angle = 0;
+    joint.weld.a = 10;
+    joint.side = WELD_LEFT;
+    joint.N_Ed = 200000;   // 200 N/mm over 100 mm on t = 10 mm: σ⊥ = 200 N/mm²
+    joint.options = WELD_OPT_DIRECTIONAL;
+    ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+    EXPECT_DOUBLE_EQ(joint.f_1w_d, 235.0);
+    EXPECT_DOUBLE_EQ(joint.f_2w_d, 235.0);
+    EXPECT_NEAR(joint.sigma_perp, 200.0, 1e-9);
+    EXPECT_NEAR(joint.U_max, 200.0 / 235.0, 1e-9);
+    EXPECT_NE(Text().find("f╬\\y╬r/└╬\\M0╬r = 235.00 N/mm²"), std::string::npos);
+    EXPECT_DOUBLE_EQ(joint.weld.a, 10.0);
+    EXPECT_EQ(joint.side, WELD_LEFT);
+
+    // Simplified method: the part in shear, f_y/(√3 γ_M0)·t, below f_vw,d·t.
+    joint.options = 0;
+    ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
+    EXPECT_NEAR(joint.F_w_Rd, 235 / std::sqrt(3.0) * 10 * 1000, 1e-6);
+    EXPECT_NEAR(joint.U_max, 2000.0 / (235 / std::sqrt(3.0) * 10), 1e-9);   // 2000 N/mm
+
+    // S460 with γ_M2 = 1.25: the weld (540/1.25 = 432) is weaker than the part (460).
+    Use(GRADES[2]);
+    joint.options = WELD_OPT_DIRECTIONAL;
+    ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
+    EXPECT_DOUBLE_EQ(joint.f_1w_d, 432.0);
+    EXPECT_DOUBLE_EQ(joint.f_2w_d, 0.9 * 540 / 1.25);
+}
+
+TEST_F(WeldCheck, PlugWeldResistancePerLength)
+{
+    // f_u chosen so that f_vw,d = 200 N/mm².
+    Grade g = {"plug", 235, 200 * std::sqrt(3.0) * 0.8 * 1.25, 0.8};
+    Use(g);
+    joint.weld.kind = WELD_PLUG;
+    joint.weld.d = 20;
+    joint.weld.l = 20;
+    joint.side = WELD_LEFT;
+    joint.verify = 0;
+    ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 1, 0, "w"), 0);
+    EXPECT_NEAR(joint.A_w, 314.159265, 1e-5);
+    EXPECT_NEAR(joint.F_w_Rd, 1e6, 1e-3);
+    EXPECT_NE(Text().find("= 10.00 kN/cm,  f╬\\vw,d╬r = 200.00 N/mm²"), std::string::npos);
+}
+
+TEST_F(WeldCheck, TwoSidedFilletAtAnObliqueAngleIsCheckedOnBothSides)
+{
+    joint.weld.opening_angle = 60;
+    joint.N_Ed = 100000;
+    ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+    const std::string text = Text();
+    EXPECT_NE(text.find("Schweißnahtwinkel ┌ = 60.0°:"), std::string::npos);
+    EXPECT_NE(text.find("Schweißnahtwinkel ┌ = 120.0°:"), std::string::npos);
+    EXPECT_EQ(joint.weld.opening_angle, 60.0);
+    // The resultant does not depend on the split onto the throat: n = 500 N/mm per weld.
+    EXPECT_NEAR(joint.U_max, 500.0 / (360 / std::sqrt(3.0) / (0.8 * 1.25) * 5), 1e-9);
+}
+
+// Packing plate t_p = 4 mm, U_max = 0.5, a = 5 mm, 90°: a_erf = 2.5 raised to 3 mm,
+// a_1 = 3/cos 45° = 4.24 mm > t_p, so a_erf = (4.24 + 4)·cos 45° = 5.83 mm > a.
+TEST_F(WeldCheck, PackingPlateThinnerThanTheLegNeedsALargerThroat)
+{
+    joint.force_input = WELD_INPUT_FORCES;
+    joint.weld.l_w = 100;
+    joint.F_w_Ed = 0.5 * 360 / std::sqrt(3.0) / (0.8 * 1.25) * 5 * 1000;
+    joint.packing_plate = 1;
+    struct {
+        double t_p;
+        int    status;
+        const char* line;
+    } rows[] = {
+        {4, 1, "a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 5.8 mm"},
+        {5, 0, "separater Schweißnähte der Dicke 2 x a╬\\erf╬r = 3.0 mm."},
+    };
+    for (const auto& r : rows) {
+        joint.t_p = r.t_p;
+        Para_Reset();
+        rewind(out);
+        EXPECT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+        EXPECT_NEAR(joint.U_max, 0.5, 1e-9);
+        EXPECT_EQ(joint.status, r.status) << r.t_p;
+        const std::string text = Text();
+        EXPECT_NE(text.find(r.line), std::string::npos) << r.t_p;
+        EXPECT_EQ(text.find(Oli_Verdict_Failed()) != std::string::npos, r.status == 1) << r.t_p;
+    }
+}
+
+// A partial factor of zero fails the verification with a line, no division.
+TEST_F(WeldCheck, ZeroPartialFactorFailsTheVerification)
+{
+    gamma.gamma_M2 = 0;
+    joint.N_Ed = 100000;
+    for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+        joint.options = options;
+        EXPECT_EQ(Print_Weld_Joint_Verification(&joint, out, 1, 0, "w"), 1) << options;
+        EXPECT_EQ(joint.U_max, -1.0) << options;
+        EXPECT_TRUE(joint.status & WELD_STATUS_FAILED) << options;
+    }
+    const std::string text = Text();
+    EXPECT_NE(text.find("Festigkeit nicht ermittelbar"), std::string::npos);
+    EXPECT_NE(text.find(Oli_Verdict_Failed()), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// Weld design strengths and design forces on the throat area: the weld-metal
+// strengths of EN 1993-1-8 4.5.3 for S235, S355 and S460 against their closed
+// forms, the weaker plate governing, the throat forces of fillet, butt and
+// one-sided welds by hand, refused partial factors and zero throats.
+#include "connections/weldforce.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ktools/koliwrt.h"
+#include "nad/nadec3.h"
+#include "nad/nadset.h"
+#include "support/kx_test_support.h"
+
+namespace {
+
+using kxtest::Contents;
+
+struct Grade {
+    const char* name;
+    double f_u;      // t <= 40 mm
+    double f_u2;     // 40 < t <= 80 mm
+    double beta_w;
+};
+const Grade S235 = {"S235", 360, 360, 0.8};
+const Grade S355 = {"S355", 490, 470, 0.9};
+const Grade S460 = {"S460", 540, 540, 1.0};
+
+void Set_Plate(Plate_Record* p, const Grade& g, double t)
+{
+    Plate_Init(p);
+    p->material.user_defined = 1;
+    p->material.f_y1 = p->material.f_y2 = p->material.f_y3 = 0.6 * g.f_u;
+    p->material.f_u1 = g.f_u;
+    p->material.f_u2 = p->material.f_u3 = g.f_u2;
+    p->material.beta_w = g.beta_w;
+    p->t = t;
+}
+
+class WeldForce : public ::testing::Test {
+protected:
+    Weld_Joint    joint{};
+    GammaM_Record gamma{};
+    FILE*         out = nullptr;
+    void SetUp() override
+    {
+        gamma.gamma_M2 = 1.25;
+        joint.gamma_m = &gamma;
+        Set_Plate(&joint.plate1, S235, 10);
+        Set_Plate(&joint.plate2, S235, 10);
+        joint.weld.kind = WELD_FILLET;
+        joint.weld.a = 5;
+        joint.weld.opening_angle = 90;
+        joint.l_eff = 100;
+        out = tmpfile();
+        ASSERT_NE(out, nullptr);
+        Para_Reset();
+    }
+    void TearDown() override { fclose(out); }
+    std::string Text()
+    {
+        Para_EndText(out);
+        return Contents(out);
+    }
+};
+
+TEST_F(WeldForce, WeldMetalStrengthsOfTheGradesInClosedForm)
+{
+    for (const Grade& g : {S235, S355, S460}) {
+        Set_Plate(&joint.plate1, g, 10);
+        Set_Plate(&joint.plate2, g, 10);
+        EXPECT_EQ(Weld_Simplified_Resistance(&joint, nullptr, 0), 0) << g.name;
+        const double f_vw = g.f_u / std::sqrt(3.0) / (g.beta_w * 1.25);
+        EXPECT_NEAR(joint.f_vw_d, f_vw, 1e-9) << g.name;
+        EXPECT_NEAR(joint.F_w_Rd, f_vw * 5 * 1000, 1e-6) << g.name;   // N/m
+        EXPECT_NEAR(Weld_Strength_Condition_1(&joint.plate1, &joint.plate2, 1.25, nullptr, 0),
+                    g.f_u / (g.beta_w * 1.25), 1e-9) << g.name;
+        EXPECT_NEAR(Weld_Strength_Shear(&joint.plate1, &joint.plate2, 1.25, nullptr, 0), f_vw,
+                    1e-9) << g.name;
+    }
+    // S235 with γ_M2 = 1.25: 360/√3/(0.8·1.25) = 207.85 N/mm².
+    Weld_Shear_Strength(&joint, out);
+    Set_Plate(&joint.plate1, S235, 10);
+    Set_Plate(&joint.plate2, S235, 10);
+    Weld_Shear_Strength(&joint, out);
+    EXPECT_NE(Text().find("= 207.85 N/mm²,  f╬\\u╬r = 360.0 N/mm²,  ╗╬\\w╬r = 0.80"),
+              std::string::npos);
+}
+
+TEST_F(WeldForce, WeakerPlateGovernsStrengthAndFactor)
+{
+    struct {
+        const char* name;
+        Grade       g1, g2;
+        double      t1, t2;
+        double      f_u, beta_w;
+    } rows[] = {
+        {"plate 1 weaker", S235, S355, 10, 10, 360, 0.8},
+        {"plate 2 weaker", S355, S235, 10, 10, 360, 0.8},
+        {"equal: plate 1", S460, S460, 10, 10, 540, 1.0},
+        // 50 mm of S355 falls into the band 40 < t <= 80 (470) below S460's 540.
+        {"thickness band", S460, S355, 10, 50, 470, 0.9},
+    };
+    for (const auto& r : rows) {
+        Plate_Record p1, p2;
+        Set_Plate(&p1, r.g1, r.t1);
+        Set_Plate(&p2, r.g2, r.t2);
+        double f_u = 0, beta_w = 0;
+        Weld_Governing_Strength(&p1, &p2, &f_u, &beta_w);
+        EXPECT_EQ(f_u, r.f_u) << r.name;
+        EXPECT_EQ(beta_w, r.beta_w) << r.name;
+    }
+}
+
+TEST_F(WeldForce, NationalRulesKeepTheStrengthOfTheThinBandAbove40mm)
+{
+    NAD_EC3_Param* annex = NAD_Get_EC3();
+    ASSERT_NE(annex, nullptr);
+    const int saved = annex->number;
+    Plate_Record p1, p2;
+    Set_Plate(&p1, S355, 50);
+    Set_Plate(&p2, S355, 50);
+    double f_u = 0, beta_w = 0;
+    annex->number = 0;
+    Weld_Governing_Strength(&p1, &p2, &f_u, &beta_w);
+    EXPECT_EQ(f_u, 470.0);
+    annex->number = 1;
+    Weld_Governing_Strength(&p1, &p2, &f_u, &beta_w);
+    EXPECT_EQ(f_u, 490.0);
+    annex->number = saved;
+}
+
+// A partial factor or correlation factor of zero (or not a number) gives no
+// strength: refused with a line, never a division by zero.
+TEST_F(WeldForce, ImpossibleFactorsAreRefused)
+{
+    struct {
+        const char* name;
+        double gamma_M2, beta_w;
+    } rows[] = {
+        {"gamma_M2 = 0", 0.0, 0.8},
+        {"beta_w = 0", 1.25, 0.0},
+        {"gamma_M2 NaN", std::nan(""), 0.8},
+        {"gamma_M2 infinite", INFINITY, 0.8},
+        {"gamma_M2 negative", -1.25, 0.8},
+    };
+    for (const auto& r : rows) {
+        gamma.gamma_M2 = r.gamma_M2;
+        joint.plate1.material.beta_w = joint.plate2.material.beta_w = r.beta_w;
+        joint.F_w_Rd = 99;
+        EXPECT_EQ(Weld_Simplified_Resistance(&joint, out, 1), 1) << r.name;
+        EXPECT_EQ(joint.F_w_Rd, 0.0) << r.name;
+        EXPECT_EQ(joint.f_vw_d, 0.0) << r.name;
+        EXPECT_EQ(Weld_Shear_Strength(&joint, nullptr), 1) << r.name;
+        EXPECT_EQ(Weld_Strength_Shear(&joint.plate1, &joint.plate2, r.gamma_M2, nullptr, 0), 0.0)
+            << r.name;
+        EXPECT_EQ(Weld_Strength_Condition_1(&joint.plate1, &joint.plate2, r.gamma_M2, nullptr, 2),
+                  0.0) << r.name;
+    }
+    EXPECT_NE(Text().find("Festigkeit nicht ermittelbar"), std::string::npos);
+    // Without partial factors at all.
+    joint.gamma_m = nullptr;
+    EXPECT_EQ(Weld_Simplified_Resistance(&joint, nullptr, 0), 1);
+}
+
+struct Throat_Case {
+    const char* name;
+    int    kind, side, options, full_penetration;
+    double opening_angle, t_2, a;
+    double N, M_p, M_s, V_p, V_s;   // N, N m
+    double f_sigma, f_tau, f_par;   // N/m, by hand
+};
+
+const double R2 = std::sqrt(0.5);
+const Throat_Case THROAT[] = {
+    // Two-sided fillet weld, 90°: n = N/2/l = 500 N/mm on each weld, θ = 45°.
+    {"two-sided axial", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 100000, 0, 0, 0, 0,
+     500000 * R2, 500000 * R2, 0},
+    {"two-sided shear", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 0, 0, 0, 50000, 0, 0, 0,
+     500000},
+    // M_p = 1 kNm on t_2 = 10 mm: n_0 = 1000·1000/10 = 100 000 N, n = 1000 N/mm.
+    {"two-sided M_p", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 0, 1000, 0, 0, 0,
+     1e6 * R2, 1e6 * R2, 0},
+    // M_s = 1 kNm: m = 500 000 N mm per weld, n = 6 m/l² = 300 N/mm.
+    {"two-sided M_s", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 0, 0, 1000, 0, 0,
+     300000 * R2, 300000 * R2, 0},
+    // Butt joint (opening angle 0): θ = 90°, σ⊥ from n, τ⊥ = -v_s.
+    {"butt joint", WELD_BUTT, WELD_LEFT, WELD_OPT_ECCENTRIC, 1, 0, 10, 10, 50000, 0, 0, 0, 20000,
+     500000, -200000, 0},
+    // Full penetration, M_s = 1 kNm: n = 6000·1000/100/100 = 600 N/mm.
+    {"full penetration M_s", WELD_BUTT, WELD_LEFT, 0, 1, 0, 10, 10, 0, 0, 1000, 0, 0, 600000,
+     0, 0},
+    // One-sided weld with eccentricity: ΔM = N t_2/2000 = 50 N m,
+    // n_0 = 10 000 + 1000·50/5 = 20 000 N, n = 200 N/mm.
+    {"one-sided eccentric", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 0, 0,
+     0, 0, 200000 * R2, 200000 * R2, 0},
+    // Side 1 with M_p = 100 N m: ΔM = 50 - 100 < 0 is dropped, n = N/l.
+    {"eccentricity dropped", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 100,
+     0, 0, 0, 100000 * R2, 100000 * R2, 0},
+    // One side of a two-sided weld: n_0 = |N/2 - 1000 M_p/t_2| for side 2.
+    {"one side of two", WELD_FILLET, WELD_RIGHT, 0, 0, 90, 10, 5, 100000, 100, 0, 0, 0,
+     400000 * R2, 400000 * R2, 0},
+    // Slot weld: no normal force on the throat.
+    {"slot weld", WELD_SLOT, WELD_LEFT, 0, 0, 90, 10, 5, 100000, 0, 0, 30000, 0, 0, 0, 300000},
+};
+
+TEST_F(WeldForce, ThroatForcesByHand)
+{
+    for (const Throat_Case& c : THROAT) {
+        joint.weld.kind = c.kind;
+        joint.side = c.side;
+        joint.options = c.options;
+        joint.weld.full_penetration = c.full_penetration;
+        joint.weld.opening_angle = c.opening_angle;
+        joint.plate2.t = c.t_2;
+        joint.weld.a = c.a;
+        joint.N_Ed = c.N;
+        joint.M_p_Ed = c.M_p;
+        joint.M_s_Ed = c.M_s;
+        joint.V_p_Ed = c.V_p;
+        joint.V_s_Ed = c.V_s;
+        ASSERT_EQ(Weld_Forces_on_Throat(&joint, out, 2), 0) << c.name;
+        EXPECT_NEAR(joint.F_Ed_sigma_perp, c.f_sigma, 1e-6) << c.name;
+        EXPECT_NEAR(joint.F_Ed_tau_perp, c.f_tau, 1e-6) << c.name;
+        EXPECT_NEAR(joint.F_Ed_tau_par, c.f_par, 1e-6) << c.name;
+    }
+    const std::string text = Text();
+    for (const char* line : {
+             "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 3.54 kN/cm",
+             "Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):",
+             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm",
+             "Moment aus Lastexzentrizität braucht nicht berücksichtigt zu werden",
+             "zweiseitige Naht, nur eine Seite wird betrachtet",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST_F(WeldForce, ResultantByForceInputAndZeroGeometry)
+{
+    joint.side = WELD_TWO_SIDED;
+    joint.N_Ed = 100000;
+    joint.V_p_Ed = 50000;
+    // F = (σ⊥² + τ⊥² + τ∥²)^½ per length: σ⊥ = τ⊥ = 500 000/√2, τ∥ = 500 000 N/m.
+    ASSERT_EQ(Weld_Resultant_Force(&joint, nullptr, 0), 0);
+    EXPECT_NEAR(joint.F_w_Ed_result, std::sqrt(500000.0 * 500000.0 + 500000.0 * 500000.0), 1e-6);
+    EXPECT_NEAR(joint.sigma_w_Ed, joint.F_w_Ed_result * 0.001 / 5, 1e-9);
+    // Stresses given: F_w,Ed = σ_w,Ed·a.
+    joint.force_input = WELD_INPUT_STRESSES;
+    joint.sigma_w_Ed = 120;
+    ASSERT_EQ(Weld_Resultant_Force(&joint, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(joint.F_w_Ed_result, 600000.0);
+    // Forces given: σ_w,Ed = F_w,Ed/a.
+    joint.force_input = WELD_INPUT_FORCES;
+    joint.F_w_Ed = 400000;
+    ASSERT_EQ(Weld_Resultant_Force(&joint, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(joint.sigma_w_Ed, 80.0);
+
+    struct {
+        const char* name;
+        int    input;
+        double a, l_eff;
+        const char* line;
+    } zero[] = {
+        {"no length", WELD_INPUT_PLATE, 5, 0, "wirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar"},
+        {"no throat", WELD_INPUT_PLATE, 0, 100, "wirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar"},
+        {"no throat, forces", WELD_INPUT_FORCES, 0, 100, "wirksame Nahtdicke = 0  ê  Kraft nicht wirksam"},
+        {"no throat, stresses", WELD_INPUT_STRESSES, 0, 100,
+         "wirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar"},
+    };
+    for (const auto& z : zero) {
+        joint.force_input = z.input;
+        joint.weld.a = z.a;
+        joint.l_eff = z.l_eff;
+        EXPECT_EQ(Weld_Resultant_Force(&joint, out, 2), 1) << z.name;
+        EXPECT_EQ(joint.F_w_Ed_result, 0.0) << z.name;
+        Para_EndText(out);
+        EXPECT_NE(Contents(out).find(z.line), std::string::npos) << z.name;
+    }
+    // A moment about the weld axis with no plate thickness: refused, no infinity.
+    joint.force_input = WELD_INPUT_PLATE;
+    joint.weld.a = 5;
+    joint.l_eff = 100;
+    joint.plate2.t = 0;
+    joint.M_p_Ed = 1000;
+    EXPECT_EQ(Weld_Forces_on_Throat(&joint, nullptr, 0), 1);
+    EXPECT_EQ(joint.F_Ed_sigma_perp, 0.0);
+}
+
+}  // namespace
