@@ -1,0 +1,330 @@
+// weldrec.cpp - the weld records: initialisation, copying, comparison and the
+// versioned text blocks (see weldrec.h).
+//
+// Block history of the joint: version 0 stored the weld length where V_s,Ed
+// now stands and had no side; versions 2 to 5 stored the side with the
+// opposite meaning (1 two-sided); versions 0 to 4 gave the forces in the weld
+// of a two-sided joint per weld instead of for the whole weld length.
+//
+// A block read from a file is checked before its values are taken: a version
+// below 0, a kind, side or force input outside its range, an integer beyond
+// the int range and a number that is not finite are refused with one line on
+// standard error, so that no later computation divides by or converts such a
+// value.
+#include "connections/weldrec.h"
+
+#include "lib/texttools.h"
+#include "platform/qeltwin.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const double EQUAL_TOLERANCE = 0.01;   // mm and degrees
+
+// One integer of a block; 0 when none could be read or it lies outside the
+// int range (the value is then refused with a message).
+int Read_Int(FILE* file, int* value, const char* what)
+{
+    long number = 0;
+    if (fscanf(file, "%ld", &number) != 1) return 0;
+    if (number < INT_MIN || number > INT_MAX) {
+        QUBConsolePrintf(stderr, "Schweißnaht: %s %ld außerhalb des Zahlenbereichs - Datensatz abgelehnt\n",
+                         what, number);
+        return 0;
+    }
+    *value = (int)number;
+    return 1;
+}
+
+// count doubles of a block; 0 when fewer could be read or one is not finite.
+int Read_Numbers(FILE* file, double* values, int count, const char* what)
+{
+    for (int i = 0; i < count; ++i) {
+        if (fscanf(file, "%lf", &values[i]) != 1) return 0;
+        if (!std::isfinite(values[i])) {
+            QUBConsolePrintf(stderr, "Schweißnaht: %s ist keine endliche Zahl - Datensatz abgelehnt\n", what);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int In_Range(int value, int low, int high, const char* what)
+{
+    if (value >= low && value <= high) return 1;
+    QUBConsolePrintf(stderr, "Schweißnaht: %s %d ungültig (erlaubt %d bis %d) - Datensatz abgelehnt\n",
+                     what, value, low, high);
+    return 0;
+}
+
+int Plate_Finite(const Plate_Record* plate)
+{
+    if (std::isfinite(plate->t) && std::isfinite(plate->b) && std::isfinite(plate->l)) return 1;
+    QUBConsolePrintf(stderr, "Schweißnaht: Blechmaße keine endlichen Zahlen - Datensatz abgelehnt\n");
+    return 0;
+}
+
+// The version of a block: 1 when it lies between 0 and the program's version.
+int Read_Version(FILE* file, int program_version, int* version)
+{
+    if (!Read_Int(file, version, "Version")) return 0;
+    if (*version < 0) {
+        QUBConsolePrintf(stderr, "Schweißnaht: Version %d ungültig - Datensatz abgelehnt\n", *version);
+        return 0;
+    }
+    return Check_Data_Version(*version, program_version, DATA_VERSION_INPUT);
+}
+
+}  // namespace
+
+void Weld_Init(Weld_Record* weld)
+{
+    if (!weld) return;
+    weld->kind = WELD_FILLET;
+    weld->a = weld->e = weld->l_w = 0;
+    weld->opening_angle = 90;
+    weld->d = weld->l = 0;
+    weld->full_penetration = 0;
+    weld->full_length = 0;
+}
+
+void Weld_Set_Defaults(Weld_Record* weld)
+{
+    if (!weld) return;
+    Weld_Init(weld);
+    weld->full_length = 1;
+    weld->a = 4;
+}
+
+void Weld_Copy(const Weld_Record* source, Weld_Record* destination)
+{
+    if (!destination) return;
+    if (source == destination) return;
+    Weld_Init(destination);
+    if (source) *destination = *source;
+}
+
+int Weld_Equal(const Weld_Record* a, const Weld_Record* b)
+{
+    if (!a || !b) return 0;
+    if (a->full_penetration != b->full_penetration || a->full_length != b->full_length) return 0;
+    if (a->kind != b->kind) return 0;
+    const double pairs[][2] = {{a->a, b->a},   {a->e, b->e},
+                               {a->l_w, b->l_w}, {a->opening_angle, b->opening_angle},
+                               {a->d, b->d},   {a->l, b->l}};
+    for (const auto& pair : pairs)
+        if (!(fabs(pair[0] - pair[1]) <= EQUAL_TOLERANCE)) return 0;
+    return 1;
+}
+
+int Init_Weld_Joint(Weld_Joint* joint)
+{
+    if (!joint) return 0;
+    Weld_Init(&joint->weld);
+    int result = Plate_Init(&joint->plate1);
+    result |= Plate_Init(&joint->plate2);
+    joint->side = WELD_TWO_SIDED;
+    joint->packing_plate = 0;
+    joint->t_p = 0;
+    joint->options = 0;
+    joint->force_input = WELD_INPUT_PLATE;
+    joint->N_Ed = joint->M_p_Ed = joint->M_s_Ed = joint->V_p_Ed = joint->V_s_Ed = 0;
+    joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0;
+    joint->sigma_perp = joint->tau_perp = joint->tau_par = 0;
+    joint->F_w_Ed = joint->sigma_w_Ed = 0;
+    joint->material_by_thickness = 0;
+    joint->verify = 0;
+    joint->print_result = 0;
+    joint->skip_input_check = 0;
+    joint->gamma_m = nullptr;
+    joint->l_eff = 0;
+    return result;
+}
+
+void Weld_Joint_Copy(const Weld_Joint* source, Weld_Joint* destination)
+{
+    if (!destination || source == destination) return;
+    Init_Weld_Joint(destination);
+    if (!source) return;
+    destination->side = source->side;
+    destination->options = source->options;
+    destination->force_input = source->force_input;
+    destination->N_Ed = source->N_Ed;
+    destination->M_p_Ed = source->M_p_Ed;
+    destination->M_s_Ed = source->M_s_Ed;
+    destination->V_p_Ed = source->V_p_Ed;
+    destination->V_s_Ed = source->V_s_Ed;
+    destination->F_Ed_sigma_perp = source->F_Ed_sigma_perp;
+    destination->F_Ed_tau_perp = source->F_Ed_tau_perp;
+    destination->F_Ed_tau_par = source->F_Ed_tau_par;
+    destination->sigma_perp = source->sigma_perp;
+    destination->tau_perp = source->tau_perp;
+    destination->tau_par = source->tau_par;
+    destination->F_w_Ed = source->F_w_Ed;
+    destination->sigma_w_Ed = source->sigma_w_Ed;
+    destination->packing_plate = source->packing_plate;
+    destination->t_p = source->t_p;
+    Weld_Copy(&source->weld, &destination->weld);
+    Plate_Copy(&source->plate1, &destination->plate1);
+    Plate_Copy(&source->plate2, &destination->plate2);
+}
+
+int Write_Weld(FILE* file, const Weld_Record* weld)
+{
+    if (!file || !weld) return 1;
+    if (fprintf(file, " %d\n", (int)WELD_VERSION) < 0) return 1;
+    if (fprintf(file, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", weld->kind, weld->a, weld->d, weld->l,
+                weld->full_penetration, 0, weld->opening_angle, weld->l_w, weld->full_length, weld->e) < 0)
+        return 1;
+    return 0;
+}
+
+int Read_Weld(FILE* file, Weld_Record* weld)
+{
+    if (!file || !weld) return 1;
+    int version = 0;
+    if (!Read_Version(file, WELD_VERSION, &version)) return 1;
+    int kind = 0, full_penetration = 0, reserved = 0;
+    double a_d_l[3];
+    double angle = 0;
+    if (!Read_Int(file, &kind, "Nahtart") || !In_Range(kind, WELD_FILLET, WELD_PLUG, "Nahtart")) return 1;
+    if (!Read_Numbers(file, a_d_l, 3, "Nahtmaß")) return 1;
+    if (!Read_Int(file, &full_penetration, "Durchschweißung")) return 1;
+    if (!Read_Int(file, &reserved, "Reservewert")) return 1;
+    if (!Read_Numbers(file, &angle, 1, "Öffnungswinkel")) return 1;
+    weld->kind = kind;
+    weld->a = a_d_l[0];
+    weld->d = a_d_l[1];
+    weld->l = a_d_l[2];
+    weld->full_penetration = full_penetration;
+    weld->opening_angle = angle;
+    weld->l_w = 0;
+    weld->full_length = 0;
+    weld->e = 0;
+    if (version >= 1) {
+        double l_w = 0;
+        int full_length = 0;
+        if (!Read_Numbers(file, &l_w, 1, "Nahtlänge")) return 1;
+        if (!Read_Int(file, &full_length, "volle Nahtlänge")) return 1;
+        weld->l_w = l_w;
+        weld->full_length = full_length;
+    }
+    if (version >= 2) {
+        double e = 0;
+        if (!Read_Numbers(file, &e, 1, "Einbrandtiefe")) return 1;
+        weld->e = e;
+    }
+    return 0;
+}
+
+int Write_Weld_Joint(FILE* file, const Weld_Joint* joint)
+{
+    if (!file || !joint) return 1;
+    if (fprintf(file, " %d\n", (int)WELD_JOINT_VERSION) < 0) return 1;
+    if (Write_Weld(file, &joint->weld)) return 1;
+    if (Plate_Write(file, &joint->plate1) || Plate_Write(file, &joint->plate2)) return 1;
+    Plate_Record packing;
+    Plate_Init(&packing);
+    packing.t = joint->t_p;
+    if (Plate_Write(file, &packing)) return 1;
+    if (fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %lf", joint->options, joint->force_input, joint->N_Ed,
+                joint->V_p_Ed, joint->M_s_Ed, joint->V_s_Ed, joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp,
+                joint->F_Ed_tau_par) < 0)
+        return 1;
+    if (fprintf(file, " %lf %lf %lf %lf %lf %d %d", joint->sigma_perp, joint->tau_perp, joint->tau_par,
+                joint->F_w_Ed, joint->sigma_w_Ed, joint->side, joint->packing_plate) < 0)
+        return 1;
+    if (fprintf(file, " %lf\n", joint->M_p_Ed) < 0) return 1;
+    return 0;
+}
+
+int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
+{
+    if (!file || !joint) return 1;
+    int version = 0;
+    if (!Read_Version(file, WELD_JOINT_VERSION, &version)) return 1;
+    if (Read_Weld(file, &joint->weld)) return 1;
+    if (Plate_Read(file, &joint->plate1) || !Plate_Finite(&joint->plate1)) return 1;
+    if (Plate_Read(file, &joint->plate2) || !Plate_Finite(&joint->plate2)) return 1;
+    Plate_Record packing;
+    Plate_Init(&packing);
+    if (Plate_Read(file, &packing) || !Plate_Finite(&packing)) return 1;
+    joint->t_p = packing.t;
+
+    int options = 0, force_input = 0;
+    double forces[4];
+    if (!Read_Int(file, &options, "Optionen")) return 1;
+    if (!Read_Int(file, &force_input, "Krafteingabe") ||
+        !In_Range(force_input, WELD_INPUT_PLATE, WELD_INPUT_STRESSES, "Krafteingabe"))
+        return 1;
+    if (!Read_Numbers(file, forces, 3, "Schnittgröße")) return 1;
+    joint->options = options;
+    joint->force_input = force_input;
+    joint->N_Ed = forces[0];
+    joint->V_p_Ed = forces[1];
+    joint->M_s_Ed = forces[2];
+    if (!Read_Numbers(file, &forces[3], 1, "Schnittgröße")) return 1;
+    if (version == 0) {
+        joint->weld.l_w = forces[3];   // the old block's weld length
+        joint->V_s_Ed = 0;
+    } else {
+        joint->V_s_Ed = forces[3];
+    }
+
+    double weld_forces[3], stresses[5];
+    if (!Read_Numbers(file, weld_forces, 3, "Nahtkraft")) return 1;
+    joint->F_Ed_sigma_perp = weld_forces[0];
+    joint->F_Ed_tau_perp = weld_forces[1];
+    joint->F_Ed_tau_par = weld_forces[2];
+    if (!Read_Numbers(file, stresses, 5, "Nahtspannung")) return 1;
+    joint->sigma_perp = stresses[0];
+    joint->tau_perp = stresses[1];
+    joint->tau_par = stresses[2];
+    joint->F_w_Ed = stresses[3];
+    joint->sigma_w_Ed = stresses[4];
+
+    if (version <= 1) {
+        joint->side = WELD_TWO_SIDED;
+        joint->packing_plate = joint->t_p > 0.1;
+    } else {
+        int side = 0;
+        if (!Read_Int(file, &side, "Nahtseite")) return 1;
+        if (version <= 5) {
+            // Stored with the opposite meaning: 1 was the two-sided weld.
+            side = side == 0 ? WELD_LEFT : WELD_TWO_SIDED;
+        } else if (!In_Range(side, WELD_TWO_SIDED, WELD_RIGHT, "Nahtseite")) {
+            return 1;
+        }
+        joint->side = side;
+        if (version == 2) {
+            joint->packing_plate = joint->t_p > 0.1;
+        } else {
+            int packing_plate = 0;
+            if (!Read_Int(file, &packing_plate, "Futterblech")) return 1;
+            joint->packing_plate = packing_plate;
+        }
+        if (version >= 4) {
+            double M_p = 0;
+            if (!Read_Numbers(file, &M_p, 1, "Schnittgröße")) return 1;
+            joint->M_p_Ed = M_p;
+        }
+    }
+
+    if (version <= 4 && joint->side == WELD_TWO_SIDED && joint->force_input == WELD_INPUT_FORCES) {
+        // Older blocks gave the forces of a two-sided weld per weld.
+        joint->F_Ed_sigma_perp *= 2;
+        joint->F_Ed_tau_perp *= 2;
+        joint->F_Ed_tau_par *= 2;
+        joint->F_w_Ed *= 2;
+        if (!Get_Batch_Flag())
+            PrintMessage("*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***");
+    }
+    if (joint->verify && joint->force_input == WELD_INPUT_PLATE &&
+        (joint->side == WELD_LEFT || joint->side == WELD_RIGHT) && !(joint->options & WELD_OPT_ECCENTRIC) &&
+        !Get_Batch_Flag())
+        PrintMessage("Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt immer berücksichtigt");
+    joint->options |= WELD_OPT_ECCENTRIC;
+    return 0;
+}
