@@ -7,7 +7,7 @@
 
 #include "ktools/koliwrt.h"
 #include "profile/material.h"
-#include "tests/support/kx_test_support.h"
+#include "profile/profile_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +17,10 @@
 
 namespace {
 
-// The text lines of the paragraphs, each with its line end (the writer puts
-// one blank in front of every text line).
-std::string Paragraph_Text(FILE* f)
-{
-    Para_EndText(f);
-    std::string text;
-    for (const std::string& line : kxtest::Lines(kxtest::Contents(f)))
-        if (!line.empty() && line[0] == ' ') text += line.substr(1) + "\n";
-    return text;
-}
+using kxprofile::Paragraph_Text;
 
-class WeldPrint : public ::testing::Test {
+class WeldPrint : public kxprofile::PrintTest {
 protected:
-    FILE* print = nullptr;
-    void SetUp() override
-    {
-        print = tmpfile();
-        ASSERT_NE(print, nullptr);
-        Para_Reset();
-        Para_SetIndent(0.0);
-    }
-    void TearDown() override
-    {
-        if (print) fclose(print);
-    }
-    std::string Text() { return Paragraph_Text(print); }
     std::string Describe(const Weld_Record& w, int side, int packing = 0, int mode = 0)
     {
         FILE* f = tmpfile();

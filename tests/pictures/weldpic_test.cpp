@@ -172,6 +172,34 @@ TEST_F(WeldPicTest, BoltSideViewExtentsAlongItsAxis)
     }
 }
 
+// The turned bolt: axis from the head-side surface (0, 0) towards -y over
+// l = 40; t1 = 2, t2 = 4, head 0.8k + 0.4k, nut 13, bolt end 6.5 + 2.4. A
+// quarter turn carries -y into +z, so the extents along z read as in the
+// bolt of orientation 1 (head 1.2k = 12 long).
+TEST_F(WeldPicTest, TurnedBoltSideViewExtents)
+{
+    struct Span {
+        double lo, hi;
+    } want[] = {{-2, 0}, {40, 44}, {-2, 44}, {-14, -2}, {44, 57}, {57, 65.9}};
+    for (double angle : {0.0, PI / 2}) {
+        Clear();
+        SCOPED_TRACE(angle);
+        Plot_Bolt_Side_View_Rotated(0.0, 0.0, 40.0, 8.0, 12.0, 10.0, 13.0, 2.0, 4.0, 15.0, angle,
+                                    5, 1, 0);
+        std::vector<std::vector<Pt>> fills = Fills();
+        ASSERT_EQ(fills.size(), 6u);
+        for (size_t i = 0; i < 6; i++) {
+            double lo, hi;
+            Range(fills[i], angle != 0.0, &lo, &hi);
+            // Unturned, the bolt lies along y with the head towards +y.
+            double wl = angle != 0.0 ? want[i].lo : -want[i].hi;
+            double wh = angle != 0.0 ? want[i].hi : -want[i].lo;
+            EXPECT_NEAR(lo, wl, 1e-9) << "element " << i;
+            EXPECT_NEAR(hi, wh, 1e-9) << "element " << i;
+        }
+    }
+}
+
 // Chamfer insets: w/12 exactly in the plain view, whole millimetres in the
 // turned one (w = 25: 2.0833 and 2).
 TEST_F(WeldPicTest, HexagonChamferInsets)
