@@ -4,6 +4,7 @@
 // views, and the symbols of a bolt seen along its axis.
 #include "pictures/plotcol.h"
 #include "pictures/weldpic.h"
+#include "ktools/koliplot_text.h"
 
 #include "pictures_fixture.h"
 
@@ -85,6 +86,14 @@ TEST_F(WeldPicTest, FilletCalloutGeometryFollowsTheKneeAndTheThroat)
         std::vector<std::string> texts = Texts();
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0], c.label);
+        // Top-aligned at the knee: left-aligned when the line runs towards +x.
+        std::vector<std::string> text_lines = Lines_With(" 9 ");
+        ASSERT_EQ(text_lines.size(), 1u);
+        std::vector<double> at = Numbers(text_lines[0].substr(0, text_lines[0].find("«")));
+        ASSERT_EQ(at.size(), 5u);
+        EXPECT_NEAR(at[0], c.knee_y, 1e-6);
+        EXPECT_NEAR(at[1], c.knee_z, 1e-6);
+        EXPECT_EQ((int)at[4], Grafic_Block_Alignment(2, c.end_y > c.knee_y ? 3 : 1));
         double dir = c.end_y > c.knee_y ? 1.0 : -1.0;
         std::vector<std::vector<Pt>> fills = Fills();
         ASSERT_EQ(fills.size(), 1u);
