@@ -23,6 +23,15 @@ static void Indent(double step) { Para_SetIndent(Para_GetIndent() + step); }
 // Opening angle that differs from a right angle.
 static bool Oblique(double angle) { return std::fabs(angle - 90.0) > 0.1; }
 
+// The kind part of a slot or plug weld: its name, the diameter and, when
+// given, the length of the slot or hole.
+static void Print_Hole_Kind(FILE* print, const char* name, const char* hole, const Weld_Record& w)
+{
+    Para_Printf(print, "%s%s", PREFIX, name);
+    Para_Printf(print, ", %sdurchmesser d = %.1lf mm", hole, w.d);
+    if (w.l > 0.001) Para_Printf(print, ", %slänge l = %.1lf mm", hole, w.l);
+}
+
 void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate, FILE* print,
                             int mode)
 {
@@ -39,9 +48,7 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
             if (mode_1 == 0 && side >= 0) Para_Printf(print, "%s", side_words);
             break;
         case WELD_SLOT:
-            Para_Printf(print, "%sSchlitznaht", PREFIX);
-            Para_Printf(print, ", Schlitzdurchmesser d = %.1lf mm", w.d);
-            if (w.l > 0.001) Para_Printf(print, ", Schlitzlänge l = %.1lf mm", w.l);
+            Print_Hole_Kind(print, "Schlitznaht", "Schlitz", w);
             break;
         case WELD_BUTT:
             Para_Printf(print, "%sStumpfnaht (", PREFIX);
@@ -52,9 +59,7 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
             Para_Printf(print, ")");
             break;
         case WELD_PLUG:
-            Para_Printf(print, "%sLochschweißung", PREFIX);
-            Para_Printf(print, ", Lochdurchmesser d = %.1lf mm", w.d);
-            if (w.l > 0.001) Para_Printf(print, ", Lochlänge l = %.1lf mm", w.l);
+            Print_Hole_Kind(print, "Lochschweißung", "Loch", w);
             break;
         default:
             Para_Printf(print, "%s", PREFIX);
