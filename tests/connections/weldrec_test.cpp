@@ -250,6 +250,37 @@ TEST_F(WeldFile, OlderJointBlocksAreConverted)
     }
 }
 
+TEST_F(WeldFile, ConversionNotesOnlyOutsideTheBatchMode)
+{
+    Weld_Joint j = Sample_Joint(), back;
+    const std::string v3 = " 3\n" + Weld_and_Plates(j) + " 8 1 1000 2000 3000 400 10 20 30 1 2 3 40 5 1 1";
+    const std::string v6 = " 6\n" + Weld_and_Plates(j) + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 1 1 0";
+    struct Case {
+        const std::string* text;
+        int batch, verify;
+        const char* note;   // expected on the console, or null
+    } cases[] = {
+        {&v3, 0, 0, u8"gesamte Nahtlänge bezogen"}, {&v3, 1, 0, nullptr},
+        {&v6, 0, 1, u8"Zusatzspannungen aus Lastexzentrizität"}, {&v6, 0, 0, nullptr},
+        {&v6, 1, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        Set_Batch_Flag(c.batch);
+        Load(*c.text);
+        Init_Weld_Joint(&back);
+        back.verify = c.verify;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read_Weld_Joint(stream, &back), 0);
+        std::string err = testing::internal::GetCapturedStderr();
+        if (c.note) {
+            EXPECT_NE(err.find(c.note), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+        EXPECT_TRUE(back.options & WELD_OPT_ECCENTRIC);
+    }
+}
+
 TEST_F(WeldFile, MalformedBlocksAreRefusedWithAMessage)
 {
     Weld_Joint j = Sample_Joint(), back;

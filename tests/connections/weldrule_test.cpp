@@ -1,0 +1,234 @@
+// The construction rules of welds and the input check of a weld joint, with
+// the limits of EN 1993-1-8 4.3 to 4.5 and the German annex computed here.
+#include "connections/weldrule.h"
+
+#include "ktools/koliwrt_verdict.h"
+#include "nad/nadset.h"
+#include "profile/profile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+Weld_Record Weld(int kind, double a, double l_w)
+{
+    Weld_Record w;
+    Weld_Init(&w);
+    w.kind = kind;
+    w.a = a;
+    w.l_w = l_w;
+    return w;
+}
+
+// A print list, the annex number of the EC 3 record and the pending EN 1993-1-8
+// condition restored after each case.
+class WeldRules : public kxprofile::PrintTest {
+protected:
+    int annex_number = 0;
+    void SetUp() override
+    {
+        kxprofile::PrintTest::SetUp();
+        annex_number = NAD_Get_EC3()->number;
+        Set_EC3_1_8_Condition(0);
+    }
+    void TearDown() override
+    {
+        NAD_Get_EC3()->number = annex_number;
+        Set_EC3_1_8_Condition(0);
+        kxprofile::PrintTest::TearDown();
+    }
+    // 1 when a condition was left pending (and clears it).
+    int Condition_Pending()
+    {
+        FILE* scratch = tmpfile();
+        int pending = Oli_Line_EC3_1_8_Condition(scratch);
+        Para_EndText(scratch);   // the writer keeps its block per stream
+        fclose(scratch);
+        return pending;
+    }
+    // A fresh print list for the next case of a table.
+    void Fresh()
+    {
+        if (print) {
+            Para_EndText(print);
+            fclose(print);
+        }
+        print = tmpfile();
+        Para_Reset();
+        Set_EC3_1_8_Condition(0);
+    }
+    bool Has(const std::string& text) { return Text().find(text) != std::string::npos; }
+};
+
+TEST_F(WeldRules, EffectiveLengthOfEachKind)
+{
+    struct Case {
+        int kind;
+        double a, l_w, d, l;
+        int full_length;
+        double l_eff;
+    } cases[] = {
+        {WELD_FILLET, 6, 100, 0, 0, 0, 88},    // end craters: l_w - 2 a
+        {WELD_FILLET, 6, 100, 0, 0, 1, 100},
+        {WELD_FILLET, 6, 0, 0, 0, 0, 0},       // no length, no deduction
+        {WELD_BUTT, 6, 100, 0, 0, 0, 100},
+        {WELD_SLOT, 10, 0, 20, 60, 0, 80},     // 2 (l - d)
+        {WELD_PLUG, 10, 0, 20, 25, 0, 25},
+    };
+    for (const Case& c : cases) {
+        Weld_Record w = Weld(c.kind, c.a, c.l_w);
+        w.d = c.d, w.l = c.l, w.full_length = c.full_length;
+        EXPECT_DOUBLE_EQ(Weld_Effective_Length(&w, nullptr), c.l_eff) << c.kind << " " << c.l_w;
+    }
+    Weld_Record w = Weld(WELD_FILLET, 6, 100);
+    Weld_Effective_Length(&w, print);
+    EXPECT_TRUE(Has("wirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2╬/.╬ra = 88.0 mm\n")) << Text();
+}
+
+TEST_F(WeldRules, StaticallyEffectiveLength)
+{
+    struct Case {
+        int kind, full_penetration;
+        double a, l_eff;
+        int result;
+    } cases[] = {
+        {WELD_FILLET, 0, 6, 88, 0},   {WELD_FILLET, 0, 6, 25, 1},   // below 30 mm
+        {WELD_FILLET, 0, 6, 35, 1},   // below 6 a = 36 mm
+        {WELD_FILLET, 0, 5, 30, 0},   {WELD_BUTT, 0, 6, 25, 1},
+        {WELD_BUTT, 1, 6, 25, 0},     {WELD_SLOT, 0, 6, 25, 0},
+        {WELD_FILLET, 0, 6, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Weld_Check_Effective_Length(c.kind, c.full_penetration, c.a, c.l_eff, nullptr, "", 0), c.result)
+            << c.kind << " " << c.a << " " << c.l_eff;
+    EXPECT_EQ(Weld_Check_Effective_Length(WELD_FILLET, 0, 6, 25, print, "", 0), 1);
+    EXPECT_TRUE(Has("statisch nicht wirksam")) << Text();
+}
+
+TEST_F(WeldRules, FilletThroatLimits)
+{
+    struct Case {
+        int annex;
+        double a, t_1, t_2;
+        int result, pending;
+        const char* line;   // a line the check must write
+    } cases[] = {
+        {0, 2.5, 10, 10, 0, 1, "Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm"},
+        // German annex: a_min = sqrt(10) - 0.5 = 2.66 mm marks too.
+        {1, 2.5, 10, 10, 0, 1, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 2.66 mm"},
+        {1, 3.0, 10, 10, 0, 0, ""},
+        {1, 4.0, 40, 40, 0, 0, "t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm"},
+        {1, 8.0, 10, 20, 0, 0, "a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm (Schweisstechnik, s. DIN 18800)"},
+        {0, 4.0, 3, 10, 1, 0, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm"},
+        {0, 4.0, 2, 10, 0, 0, ""},   // thin sheet is not checked
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        NAD_Get_EC3()->number = c.annex;
+        Weld_Record w = Weld(WELD_FILLET, c.a, 100);
+        w.opening_angle = 0;
+        EXPECT_EQ(Weld_Check_Throat_Limits(&w, c.t_1, c.t_2, 0, 0, print, 0, "", 0), c.result) << c.line;
+        EXPECT_EQ(Condition_Pending(), c.pending) << c.a << " " << c.t_1;
+        EXPECT_TRUE(Has(c.line)) << c.line << "\n" << Text();
+        EXPECT_EQ(w.opening_angle, 90);
+    }
+}
+
+TEST_F(WeldRules, PartialButtWeldThroat)
+{
+    // Two-sided: t = 20 mm > 15 mm, root 0.2 t = 4 mm, a <= (t - 4)/2 = 8 mm;
+    // one-sided: a <= t - 4 = 16 mm. A joint in line (no opening angle) takes
+    // plate 1: t = 10 mm, root 3 mm, a <= 3.5 mm, with no inclined plate.
+    struct Case {
+        double a, t_1, t_2, angle;
+        int side, result;
+    } cases[] = {
+        {8, 20, 20, 90, WELD_TWO_SIDED, 0}, {8.1, 20, 20, 90, WELD_TWO_SIDED, 1},
+        {16, 20, 20, 90, WELD_LEFT, 0},     {16.1, 20, 20, 90, WELD_LEFT, 1},
+        {3.5, 10, 10, 0, WELD_TWO_SIDED, 0}, {3.6, 10, 10, 0, WELD_TWO_SIDED, 1},
+        {8, 2, 2, 0, WELD_TWO_SIDED, 0},    // thin sheet in line: nothing to check
+        {20, 20, 20, 90, WELD_RIGHT, 0},    // side 2 at 90 degrees: plate 1 alone, no root
+        {20.1, 20, 20, 90, WELD_RIGHT, 1},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Weld_Record w = Weld(WELD_BUTT, c.a, 100);
+        w.opening_angle = c.angle;
+        EXPECT_EQ(Weld_Check_Throat_Limits(&w, c.t_1, c.t_2, c.side, 0, print, 0, "", 1), c.result)
+            << c.a << " " << c.angle << " " << c.side;
+        EXPECT_EQ(Text().find("inf"), std::string::npos) << Text();
+        EXPECT_EQ(Text().find("nan"), std::string::npos) << Text();
+    }
+}
+
+Weld_Joint Joint(int kind, double a, double t_1, double d, double l)
+{
+    Weld_Joint j;
+    Init_Weld_Joint(&j);
+    j.weld = Weld(kind, a, 0);
+    j.weld.d = d, j.weld.l = l;
+    j.plate1.t = t_1, j.plate1.b = 200, j.plate1.l = 300;
+    j.plate2.t = t_1, j.plate2.b = 200, j.plate2.l = 300;
+    return j;
+}
+
+TEST_F(WeldRules, SlotAndPlugWeldDimensions)
+{
+    struct Case {
+        int kind;
+        double a, t_1, d, l;
+        int result;
+    } cases[] = {
+        // Slot: d >= 4 t; a slot must be longer than wide.
+        {WELD_SLOT, 5, 10, 40, 80, 0}, {WELD_SLOT, 5, 10, 39, 80, 1}, {WELD_SLOT, 5, 10, 40, 40, 1},
+        // Plug: d >= t + 8 mm; a = t up to 16 mm, >= 16 mm below 32 mm, >= t/2 above.
+        {WELD_PLUG, 10, 10, 18, 18, 0}, {WELD_PLUG, 9, 10, 18, 18, 1},  {WELD_PLUG, 10, 10, 17, 17, 1},
+        {WELD_PLUG, 16, 20, 28, 28, 0}, {WELD_PLUG, 15, 20, 28, 28, 1},
+        {WELD_PLUG, 20, 40, 48, 48, 0}, {WELD_PLUG, 19.9, 40, 48, 48, 1},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Weld_Joint j = Joint(c.kind, c.a, c.t_1, c.d, c.l);
+        EXPECT_EQ(Weld_Joint_Check_Input(&j, print, 0, 1), c.result) << c.kind << " a " << c.a << " d " << c.d;
+        EXPECT_EQ(j.side, WELD_LEFT);
+        EXPECT_EQ(j.weld.a, c.a);
+        if (c.result && c.kind == WELD_PLUG) {
+            EXPECT_NE(Text().find("Fehler in den Eingabedaten"), std::string::npos) << Text();
+        }
+    }
+    // A plug hole shorter than wide becomes round.
+    Weld_Joint j = Joint(WELD_PLUG, 10, 10, 18, 12);
+    EXPECT_EQ(Weld_Joint_Check_Input(&j, nullptr, 0, 0), 0);
+    EXPECT_EQ(j.weld.l, 18);
+    EXPECT_EQ(j.l_eff, 18);
+}
+
+TEST_F(WeldRules, PenetrationDepthAndButtThroat)
+{
+    // e <= a / (2 cos 45) = 3.54 mm; two-sided also e <= (t_2 - 3)/2 = 3.5 mm.
+    struct Case {
+        int side;
+        double e;
+    } cases[] = {{WELD_LEFT, 5 / (2 * cos(M_PI / 4))}, {WELD_TWO_SIDED, 3.5}};
+    for (const Case& c : cases) {
+        Weld_Joint j = Joint(WELD_FILLET, 5, 10, 0, 0);
+        j.weld.l_w = 200, j.weld.e = 5, j.side = c.side;
+        j.options = WELD_OPT_ECCENTRIC;
+        EXPECT_EQ(Weld_Joint_Check_Input(&j, nullptr, 0, 0), 0);
+        EXPECT_NEAR(j.weld.e, c.e, 1e-9) << c.side;
+        EXPECT_DOUBLE_EQ(j.l_eff, 190);
+    }
+    // A full-penetration butt weld shows its effective throat but keeps a.
+    Weld_Joint j = Joint(WELD_BUTT, 0, 12, 0, 0);
+    j.plate2.t = 10;
+    j.weld.full_penetration = 1, j.weld.opening_angle = 0, j.weld.l_w = 150;
+    EXPECT_EQ(Weld_Joint_Check_Input(&j, print, 0, 1), 0);
+    EXPECT_EQ(j.weld.a, 0);
+    EXPECT_DOUBLE_EQ(j.l_eff, 150);
+    EXPECT_TRUE(Has("wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm")) << Text();
+}
+
+}  // namespace
