@@ -1,0 +1,277 @@
+// weldprint.cpp - the print-list description of a weld connection.
+// Units of the lines: forces N * 0.001 = kN, moments N m * 0.001 = kNm,
+// forces per length N/m * 1e-5 = kN/cm, force per length times a length in mm
+// N/m * mm * 1e-6 = kN. Indices "s" mark the direction perpendicular to the
+// weld axis, "p" the direction parallel to it.
+#include "connections/weldprint.h"
+
+#include "ktools/koliwrt.h"
+#include "profile/material.h"
+#include "profile/plate.h"
+
+#include <cmath>
+
+static const double PI = 3.141592653589793;
+static const double INDENT_STEP = 0.3;
+// The line prefix of every line.
+static const char* const PREFIX = "";
+static const char* const IDX_S = "s";
+static const char* const IDX_P = "p";
+
+static void Indent(double step) { Para_SetIndent(Para_GetIndent() + step); }
+
+// Opening angle that differs from a right angle.
+static bool Oblique(double angle) { return std::fabs(angle - 90.0) > 0.1; }
+
+// The kind part of a slot or plug weld: its name, the diameter and, when
+// given, the length of the slot or hole.
+static void Print_Hole_Kind(FILE* print, const char* name, const char* hole, const Weld_Record& w)
+{
+    Para_Printf(print, "%s%s", PREFIX, name);
+    Para_Printf(print, ", %sdurchmesser d = %.1lf mm", hole, w.d);
+    if (w.l > 0.001) Para_Printf(print, ", %slänge l = %.1lf mm", hole, w.l);
+}
+
+void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate, FILE* print,
+                            int mode)
+{
+    if (!weld || !print) return;
+    const Weld_Record& w = *weld;
+    int mode_1 = mode & ~2;
+    bool fillet = w.kind == WELD_FILLET;
+    bool butt = w.kind == WELD_BUTT;
+    const char* side_words = side == 0 ? ", beidseitig" : ", einseitig";
+    if (mode == 0 || mode == 2 || mode == 3) {
+        switch (w.kind) {
+        case WELD_FILLET:
+            Para_Printf(print, "%sKehlnaht", PREFIX);
+            if (mode_1 == 0 && side >= 0) Para_Printf(print, "%s", side_words);
+            break;
+        case WELD_SLOT:
+            Print_Hole_Kind(print, "Schlitznaht", "Schlitz", w);
+            break;
+        case WELD_BUTT:
+            Para_Printf(print, "%sStumpfnaht (", PREFIX);
+            if (!w.full_penetration) Para_Printf(print, "nicht ");
+            Para_Printf(print, "durchgeschweißt");
+            if (mode_1 == 0 && !w.full_penetration && side >= 0)
+                Para_Printf(print, "%s", side_words);
+            Para_Printf(print, ")");
+            break;
+        case WELD_PLUG:
+            Print_Hole_Kind(print, "Lochschweißung", "Loch", w);
+            break;
+        default:
+            Para_Printf(print, "%s", PREFIX);
+            break;
+        }
+        if (!(butt && w.full_penetration)) Para_Printf(print, ", ");
+    } else {
+        Para_Printf(print, "%s", PREFIX);
+    }
+    // Throat.
+    if (w.kind == WELD_PLUG) {
+        Para_Printf(print, "Dicke der Lochschweißung a = %.1lf mm", w.a);
+    } else if (!(butt && w.full_penetration)) {
+        if (fillet && w.e > 0.1) Para_Printf(print, "wirks. ");
+        Para_Printf(print, "Nahtdicke a = %.1lf mm", w.a);
+    }
+    // Length and opening angle of fillet and butt welds.
+    if (fillet || butt) {
+        bool full_length_line = fillet && w.l_w > 0.1 && w.full_length;
+        if (w.l_w > 0.1) {
+            Para_Printf(print, ", Nahtlänge l╬\\w╬r = %.1lf mm", w.l_w);
+            if (fillet && w.full_length) Para_Printf(print, " (voll ausgeführt)");
+        }
+        if (w.opening_angle < 0.1) {
+            Para_Printf(print, ", Stoß");
+        } else if (Oblique(w.opening_angle)) {
+            if (full_length_line || (butt && !w.full_penetration))
+                Para_Printf(print, ",\n%s", PREFIX);
+            else
+                Para_Printf(print, ", ");
+            Para_Printf(print, "Öffnungswinkel ┌ = %.0lf°", w.opening_angle);
+            if (mode_1 == 0 && side == 0) Para_Printf(print, " / %.0lf°", 180.0 - w.opening_angle);
+        }
+    }
+    Para_Printf(print, "\n");
+    // Throats at the contact points of a fillet weld with penetration.
+    if (fillet && w.e > 0.1 && !packing_plate) {
+        double alpha = w.opening_angle;
+        Para_Printf(print, "%sEinbrandtiefe e = %.1lf mm  ê  Nahtdicke im Kontaktpunkt", PREFIX,
+                    w.e);
+        double a_1 = w.a - w.e * std::cos(alpha / 2.0 * PI / 180.0);
+        double a_2 = w.a - w.e * std::cos((180.0 - alpha) / 2.0 * PI / 180.0);
+        if (!Oblique(alpha) || side == 0 || side == 1) Para_Printf(print, " a' = %.1lf mm", a_1);
+        if (Oblique(alpha) && side == 0) {
+            Para_Printf(print, " (links), ");
+            Para_Printf(print, " a'' = %.1lf mm", a_2);
+            Para_Printf(print, " (rechts)");
+        } else if (Oblique(alpha) && side == 2) {
+            Para_Printf(print, " a'' = %.1lf mm", a_2);
+        }
+        Para_Printf(print, "\n");
+    }
+}
+
+void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE* print, int mode)
+{
+    if (!print || !weld) return;
+    if (mode == 1 && weld->kind != WELD_FILLET) return;
+    if ((mode == 2 || mode == 3) && weld->kind != WELD_FILLET && weld->kind != WELD_BUTT) return;
+    Print_Weld_Description(weld, side, packing_plate, print, mode);
+}
+
+// Effective length of the weld forces in the lines: without the end craters
+// of a fillet weld not executed over its full length.
+static double Print_Length(const Weld_Record& w)
+{
+    if (w.l_w <= 0.001) return 0.0;
+    if (w.kind == WELD_FILLET && !w.full_length) return w.l_w - 2.0 * w.a;
+    return w.l_w;
+}
+
+static void Print_Plate_Forces(const Weld_Joint& j, FILE* print, const char* total)
+{
+    Para_Printf(print, "%sBemessungsschnittgrößen im Anschlussblech 2", PREFIX);
+    Para_Printf(print, "%s\n", total);
+    Indent(INDENT_STEP);
+    if (std::fabs(j.N_Ed) > 0.001)
+        Para_Printf(print, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n", PREFIX, j.N_Ed * 0.001);
+    if (std::fabs(j.M_p_Ed) > 0.001)
+        Para_Printf(print, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n",
+                    PREFIX, IDX_P, j.M_p_Ed * 0.001);
+    if (std::fabs(j.M_s_Ed) > 0.001)
+        Para_Printf(print, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n",
+                    PREFIX, IDX_S, j.M_s_Ed * 0.001);
+    if (std::fabs(j.V_p_Ed) > 0.001)
+        Para_Printf(print, "%sQuerkraft parallel zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", PREFIX,
+                    IDX_P, j.V_p_Ed * 0.001);
+    if (std::fabs(j.V_s_Ed) > 0.001)
+        Para_Printf(print, "%sQuerkraft senkrecht zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", PREFIX,
+                    IDX_S, j.V_s_Ed * 0.001);
+    if ((j.side == WELD_LEFT || j.side == WELD_RIGHT) &&
+        (std::fabs(j.N_Ed) > 0.001 || std::fabs(j.M_p_Ed) > 0.001)) {
+        if (j.options & WELD_OPT_ECCENTRIC)
+            Para_Printf(print,
+                        "%seinseitige Schweißnaht (%s), Zusatzspannungen aus exzentrischer "
+                        "Belastung werden berücksichtigt\n",
+                        PREFIX, j.side == WELD_LEFT ? "links" : "rechts");
+        else
+            Para_Printf(print, "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n",
+                        PREFIX, j.side == WELD_LEFT ? "linke" : "rechte");
+    }
+    Indent(-INDENT_STEP);
+}
+
+static void Print_Weld_Forces(const Weld_Joint& j, FILE* print, const char* total)
+{
+    const Weld_Record& w = j.weld;
+    bool whole = (w.kind == WELD_FILLET || w.kind == WELD_BUTT) && w.l_w > 0.1;
+    double factor = whole ? Print_Length(w) * 1e-6 : 1e-5;
+    const char* unit = whole ? "kN" : "kN/cm";
+    if (j.options & WELD_OPT_DIRECTIONAL) {
+        Para_Printf(print, "%sBemessungskräfte in der Schweißnaht", PREFIX);
+        Para_Printf(print, "%s\n", total);
+        Indent(INDENT_STEP);
+        if (std::fabs(j.F_Ed_sigma_perp) > 0.001)
+            Para_Printf(print, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf %s\n",
+                        PREFIX, IDX_S, j.F_Ed_sigma_perp * factor, unit);
+        if (std::fabs(j.F_Ed_tau_perp) > 0.001)
+            Para_Printf(print,
+                        "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
+                        "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf %s\n",
+                        PREFIX, IDX_S, j.F_Ed_tau_perp * factor, unit);
+        if (std::fabs(j.F_Ed_tau_par) > 0.001)
+            Para_Printf(print,
+                        "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
+                        "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf %s\n",
+                        PREFIX, IDX_P, j.F_Ed_tau_par * factor, unit);
+        Indent(-INDENT_STEP);
+    } else {
+        Para_Printf(print, "%sBemessungskraft in der Schweißnaht", PREFIX);
+        Para_Printf(print, "%s", total);
+        if (std::fabs(j.F_w_Ed) > 0.001)
+            Para_Printf(print, "  F╬\\w,Ed╬r = %.2lf %s", j.F_w_Ed * factor, unit);
+        Para_Printf(print, "\n");
+    }
+}
+
+static void Print_Weld_Stresses(const Weld_Joint& j, FILE* print, const char* total)
+{
+    if (j.options & WELD_OPT_DIRECTIONAL) {
+        Para_Printf(print, "%sBemessungsspannungen in der Schweißnaht", PREFIX);
+        Para_Printf(print, "%s\n", total);
+        Indent(INDENT_STEP);
+        // Compression perpendicular to the throat plane is not written.
+        if (j.sigma_perp > 0.001)
+            Para_Printf(print, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.2lf N/mm²\n",
+                        PREFIX, IDX_S, j.sigma_perp);
+        if (j.tau_perp > 0.001)
+            Para_Printf(print,
+                        "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
+                        "Í╬\\%s,Ed╬r = %.2lf N/mm²\n",
+                        PREFIX, IDX_S, j.tau_perp);
+        if (j.tau_par > 0.001)
+            Para_Printf(print,
+                        "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
+                        "Í╬\\%s,Ed╬r = %.2lf N/mm²\n",
+                        PREFIX, IDX_P, j.tau_par);
+        Indent(-INDENT_STEP);
+    } else if (j.sigma_w_Ed > 0.001) {
+        Para_Printf(print, "%sBemessungsspannung in der Schweißnaht", PREFIX);
+        Para_Printf(print, "%s", total);
+        Para_Printf(print, "  ╠╬\\w,Ed╬r = %.2lf N/mm²\n", j.sigma_w_Ed);
+    }
+}
+
+void Print_Weld_Connection(const Weld_Joint* joint, FILE* print, int with_parameters)
+{
+    if (!joint || !print) return;
+    const Weld_Joint& j = *joint;
+    const Weld_Record& w = j.weld;
+    int plate_flags = j.material_by_thickness ? PLATE_THICKNESS : (PLATE_THICKNESS | 0x03);
+    Para_Printf(print, "%s╬HVerbindungsmittel\n", PREFIX);
+    Indent(INDENT_STEP);
+    Print_Weld_Description(&w, j.side, j.packing_plate, print, WELD_PRINT_FULL);
+    Indent(-INDENT_STEP);
+
+    if (w.kind == WELD_SLOT || w.kind == WELD_PLUG) {
+        Para_Printf(print, "%s╬HAnschlussblech\n", PREFIX);
+        Indent(INDENT_STEP);
+        Para_Printf(print, "%sBlech 1 mit ", PREFIX);
+        Plate_Print(&j.plate1, print, plate_flags, with_parameters, "");
+    } else {
+        Para_Printf(print, "%s╬HAnschlussbleche\n", PREFIX);
+        Indent(INDENT_STEP);
+        Para_Printf(print, "%sBlech 1 mit ", PREFIX);
+        Plate_Print(&j.plate1, print, plate_flags, with_parameters, "1");
+        Para_Printf(print, "%sBlech 2 mit ", PREFIX);
+        Plate_Print(&j.plate2, print, plate_flags, with_parameters, "2");
+        if (w.kind == WELD_FILLET && j.packing_plate) {
+            Para_Printf(print, "%sFutterblech mit ", PREFIX);
+            Para_Printf(print, "Dicke t╬\\p╬r = %.1lf mm\n", j.t_p);
+        }
+    }
+    if (j.material_by_thickness)
+        Material_Print_by_Thickness(&j.plate1.material, print, 2, with_parameters, "");
+    Indent(-INDENT_STEP);
+
+    if (!j.verify) return;
+    Para_Printf(print, "%s╬HNachweise\n", PREFIX);
+    Indent(INDENT_STEP);
+    if (w.kind != WELD_PLUG) {
+        if (j.options & WELD_OPT_DIRECTIONAL)
+            Para_Printf(print, "%srichtungsbezogenes Verfahren\n", PREFIX);
+        else
+            Para_Printf(print, "%svereinfachtes Verfahren\n", PREFIX);
+    }
+    const char* total = j.side == WELD_TWO_SIDED ? " (gesamt)" : "";
+    switch (j.force_input) {
+    case WELD_INPUT_PLATE: Print_Plate_Forces(j, print, total); break;
+    case WELD_INPUT_FORCES: Print_Weld_Forces(j, print, total); break;
+    case WELD_INPUT_STRESSES: Print_Weld_Stresses(j, print, total); break;
+    default: break;
+    }
+    Indent(-INDENT_STEP);
+}

@@ -1,0 +1,28 @@
+// weldprint.h - the print-list description of a weld connection: the weld
+// ("Verbindungsmittel"), the connection plates with their material, the
+// packing plate, the method and the design forces or stresses that the
+// verification takes; and the one-line description of a weld.
+#ifndef KX_CONNECTIONS_WELDPRINT_H
+#define KX_CONNECTIONS_WELDPRINT_H
+
+#include "connections/weldrec.h"
+
+#include <cstdio>
+
+// Modes of the weld description: the side words and the supplementary
+// opening angle are written when the mode without its bit 0x2 is 0 (modes 0
+// and 2); modes other than 0, 2 and 3 leave out the kind part.
+enum { WELD_PRINT_FULL = 0 };
+
+// The connection paragraph; nothing when print is null.
+void Print_Weld_Connection(const Weld_Joint* joint, FILE* print, int with_parameters);
+// One description line of a weld (and, for a fillet weld with penetration and
+// no packing plate, the line of the throats at the contact points). side is
+// the joint's side; a negative side leaves out the side words.
+void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate, FILE* print,
+                            int mode);
+// Print_Weld_Description for the kinds the mode takes: mode 1 fillet welds,
+// modes 2 and 3 fillet and butt welds, any other mode every kind.
+void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE* print, int mode);
+
+#endif

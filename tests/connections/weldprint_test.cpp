@@ -1,0 +1,241 @@
+// The weld connection paragraph: the description line of each kind of weld
+// with its side words, lengths and opening angle, the throats at the contact
+// points of a fillet weld with penetration (a - e cos(alpha/2)), the plates,
+// and the design forces and stresses in their units (N -> kN, N m -> kNm,
+// N/m -> kN/cm, N/m * mm -> kN).
+#include "connections/weldprint.h"
+
+#include "ktools/koliwrt.h"
+#include "profile/material.h"
+#include "profile/profile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using kxprofile::Paragraph_Text;
+
+class WeldPrint : public kxprofile::PrintTest {
+protected:
+    std::string Describe(const Weld_Record& w, int side, int packing = 0, int mode = 0)
+    {
+        FILE* f = tmpfile();
+        Para_Reset();
+        Print_Weld_Description(&w, side, packing, f, mode);
+        std::string t = Paragraph_Text(f);
+        fclose(f);
+        return t;
+    }
+};
+
+Weld_Record Weld(int kind, double a, double l_w, double angle)
+{
+    Weld_Record w;
+    Weld_Init(&w);
+    w.kind = kind;
+    w.a = a;
+    w.l_w = l_w;
+    w.opening_angle = angle;
+    return w;
+}
+
+TEST_F(WeldPrint, DescriptionLinesOfEachKind)
+{
+    Weld_Record fillet = Weld(WELD_FILLET, 5, 200, 90);
+    fillet.full_length = 1;
+    Weld_Record oblique = fillet;
+    oblique.opening_angle = 60;
+    Weld_Record butt = Weld(WELD_BUTT, 4, 0, 90);
+    Weld_Record butt_through = Weld(WELD_BUTT, 10, 150, 90);
+    butt_through.full_penetration = 1;
+    Weld_Record slot = Weld(WELD_SLOT, 6, 0, 90);
+    slot.d = 20, slot.l = 60;
+    Weld_Record plug = Weld(WELD_PLUG, 8, 0, 90);
+    plug.d = 22;
+    Weld_Record joint = Weld(WELD_FILLET, 4, 120, 0.05);
+    Weld_Record butt_oblique = Weld(WELD_BUTT, 4, 100, 45);
+    struct Case {
+        const Weld_Record* weld;
+        int side, mode;
+        const char* want;
+    } cases[] = {
+        {&fillet, 0, 0,
+         "Kehlnaht, beidseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 200.0 mm"
+         " (voll ausgeführt)\n"},
+        {&oblique, 0, 0,
+         "Kehlnaht, beidseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 200.0 mm"
+         " (voll ausgeführt),\nÖffnungswinkel ┌ = 60° / 120°\n"},
+        // One-sided: no supplementary angle; mode 3 (bit 0 set once bit 1 is
+        // cleared) drops the side words and the supplementary angle.
+        {&oblique, 1, 0,
+         "Kehlnaht, einseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 200.0 mm"
+         " (voll ausgeführt),\nÖffnungswinkel ┌ = 60°\n"},
+        {&oblique, 0, 3,
+         "Kehlnaht, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 200.0 mm"
+         " (voll ausgeführt),\nÖffnungswinkel ┌ = 60°\n"},
+        // Mode 1: no kind part and no comma after it.
+        {&fillet, 0, 1,
+         "Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 200.0 mm (voll ausgeführt)\n"},
+        {&butt, 1, 0, "Stumpfnaht (nicht durchgeschweißt, einseitig), Nahtdicke a = 4.0 mm\n"},
+        {&butt_through, 0, 0, "Stumpfnaht (durchgeschweißt), Nahtlänge l╬\\w╬r = 150.0 mm\n"},
+        {&butt_oblique, -1, 0,
+         "Stumpfnaht (nicht durchgeschweißt), Nahtdicke a = 4.0 mm,"
+         " Nahtlänge l╬\\w╬r = 100.0 mm,\nÖffnungswinkel ┌ = 45°\n"},
+        {&slot, 1, 0,
+         "Schlitznaht, Schlitzdurchmesser d = 20.0 mm, Schlitzlänge l = 60.0 mm,"
+         " Nahtdicke a = 6.0 mm\n"},
+        {&plug, 1, 0,
+         "Lochschweißung, Lochdurchmesser d = 22.0 mm, Dicke der Lochschweißung a = 8.0 mm\n"},
+        {&joint, 0, 0,
+         "Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm, Stoß\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Describe(*c.weld, c.side, 0, c.mode), c.want);
+}
+
+// a' = a - e cos(alpha/2), a'' = a - e cos((180 - alpha)/2).
+TEST_F(WeldPrint, ThroatsAtTheContactPoints)
+{
+    Weld_Record w = Weld(WELD_FILLET, 6, 0, 90);
+    w.e = 2;
+    const std::string head = "Kehlnaht, beidseitig, wirks. Nahtdicke a = 6.0 mm\n"
+                             "Einbrandtiefe e = 2.0 mm  ê  Nahtdicke im Kontaktpunkt";
+    EXPECT_EQ(Describe(w, 0), head + " a' = 4.6 mm\n");   // 6 - 2 cos 45 = 4.586
+    // The packing plate suppresses the second line.
+    EXPECT_EQ(Describe(w, 0, 1), "Kehlnaht, beidseitig, wirks. Nahtdicke a = 6.0 mm\n");
+    w.opening_angle = 120;
+    char want[200];
+    snprintf(want, sizeof want, " a' = %.1f mm (links),  a'' = %.1f mm (rechts)\n",
+             6 - 2 * std::cos(60 * M_PI / 180), 6 - 2 * std::cos(30 * M_PI / 180));
+    std::string text = Describe(w, 0);
+    EXPECT_EQ(text.substr(text.find("Kontaktpunkt") + 12), want);   // 5.0 and 4.3
+    snprintf(want, sizeof want, " a'' = %.1f mm\n", 6 - 2 * std::cos(30 * M_PI / 180));
+    text = Describe(w, 2);
+    EXPECT_EQ(text.substr(text.find("Kontaktpunkt") + 12), want);
+}
+
+TEST_F(WeldPrint, LineFiltersTheKindsOfItsMode)
+{
+    Weld_Record slot = Weld(WELD_SLOT, 6, 0, 90);
+    slot.d = 20;
+    Weld_Record butt = Weld(WELD_BUTT, 4, 0, 90);
+    Print_Weld_Line(&slot, 1, 0, print, 1);
+    Print_Weld_Line(&slot, 1, 0, print, 3);
+    Print_Weld_Line(&butt, 1, 0, print, 1);
+    Print_Weld_Line(&slot, 1, 0, nullptr, 0);
+    EXPECT_EQ(Text(), "");
+    Print_Weld_Line(&butt, 1, 0, print, 3);
+    EXPECT_EQ(Text(), "Stumpfnaht (nicht durchgeschweißt), Nahtdicke a = 4.0 mm\n");
+}
+
+Weld_Joint Joint()
+{
+    Weld_Joint j;
+    Init_Weld_Joint(&j);
+    j.weld = Weld(WELD_FILLET, 5, 200, 90);
+    j.weld.full_length = 1;
+    j.plate1.t = 10, j.plate2.t = 12;
+    j.verify = 1;
+    return j;
+}
+
+TEST_F(WeldPrint, ConnectionWithPlateForces)
+{
+    Weld_Joint j = Joint();
+    j.N_Ed = 150000, j.M_s_Ed = 2500, j.V_p_Ed = -40000;
+    j.side = WELD_LEFT;
+    j.options = WELD_OPT_ECCENTRIC;
+    Print_Weld_Connection(&j, print, 0);
+    std::string text = Text();
+    EXPECT_NE(text.find("Verbindungsmittel\nKehlnaht, einseitig, Nahtdicke a = 5.0 mm"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("Blech 1 mit "), std::string::npos);
+    EXPECT_NE(text.find("Blech 2 mit "), std::string::npos);
+    EXPECT_NE(text.find("Nachweise\nvereinfachtes Verfahren\n"
+                        "Bemessungsschnittgrößen im Anschlussblech 2\n"
+                        "Normalkraft  N╬\\Ed╬r = 150.00 kN\n"
+                        "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r = 2.50 kNm\n"
+                        "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = -40.00 kN\n"
+                        "einseitige Schweißnaht (links), Zusatzspannungen aus exzentrischer "
+                        "Belastung werden berücksichtigt\n"),
+              std::string::npos)
+        << text;
+    // Two-sided with all forces zero: the heading with " (gesamt)" only.
+    Para_Reset();
+    fclose(print);
+    print = tmpfile();
+    j = Joint();
+    Print_Weld_Connection(&j, print, 0);
+    text = Text();
+    EXPECT_EQ(text.substr(text.find("Nachweise")),
+              "Nachweise\nvereinfachtes Verfahren\n"
+              "Bemessungsschnittgrößen im Anschlussblech 2 (gesamt)\n");
+    // No verification: no check paragraph; no print list: nothing.
+    j.verify = 0;
+    Print_Weld_Connection(&j, nullptr, 0);
+}
+
+// Weld forces per length N/m: times l_eff in mm and 1e-6 gives kN; without a
+// length, times 1e-5 gives kN/cm. A fillet weld not over its full length
+// loses 2a of end craters: l_eff = 200 - 10 = 190 mm.
+TEST_F(WeldPrint, WeldForcesAndStressesInTheirUnits)
+{
+    struct Case {
+        int force_input, options, full_length;
+        double l_w;
+        const char* want;
+    } cases[] = {
+        {WELD_INPUT_FORCES, WELD_OPT_DIRECTIONAL, 1, 200,
+         "richtungsbezogenes Verfahren\nBemessungskräfte in der Schweißnaht (gesamt)\n"
+         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 20.00 kN\n"
+         "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)"
+         " = -6.00 kN\n"},
+        {WELD_INPUT_FORCES, WELD_OPT_DIRECTIONAL, 0, 200,
+         "richtungsbezogenes Verfahren\nBemessungskräfte in der Schweißnaht (gesamt)\n"
+         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 19.00 kN\n"
+         "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)"
+         " = -5.70 kN\n"},
+        {WELD_INPUT_FORCES, WELD_OPT_DIRECTIONAL, 1, 0,
+         "richtungsbezogenes Verfahren\nBemessungskräfte in der Schweißnaht (gesamt)\n"
+         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 1.00 kN/cm\n"
+         "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)"
+         " = -0.30 kN/cm\n"},
+        {WELD_INPUT_FORCES, 0, 1, 200,
+         "vereinfachtes Verfahren\nBemessungskraft in der Schweißnaht (gesamt)"
+         "  F╬\\w,Ed╬r = 50.00 kN\n"},
+        // Compression perpendicular to the throat plane is not written.
+        {WELD_INPUT_STRESSES, WELD_OPT_DIRECTIONAL, 1, 200,
+         "richtungsbezogenes Verfahren\nBemessungsspannungen in der Schweißnaht (gesamt)\n"
+         "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\s,Ed╬r"
+         " = 80.00 N/mm²\n"},
+        {WELD_INPUT_STRESSES, 0, 1, 200,
+         "vereinfachtes Verfahren\nBemessungsspannung in der Schweißnaht (gesamt)"
+         "  ╠╬\\w,Ed╬r = 120.50 N/mm²\n"},
+    };
+    for (const Case& c : cases) {
+        Weld_Joint j = Joint();
+        j.weld.l_w = c.l_w;
+        j.weld.full_length = c.full_length;
+        j.force_input = c.force_input;
+        j.options = c.options;
+        j.F_Ed_sigma_perp = 100000;   // N/m: 1 kN/cm
+        j.F_Ed_tau_par = -30000;
+        j.F_w_Ed = 250000;
+        j.sigma_perp = -50;
+        j.tau_perp = 80;
+        j.sigma_w_Ed = 120.5;
+        fclose(print);
+        print = tmpfile();
+        Para_Reset();
+        Print_Weld_Connection(&j, print, 0);
+        std::string text = Text();
+        size_t at = text.find("Nachweise\n");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text.substr(at + 10), c.want);
+    }
+}
+
+}  // namespace
