@@ -256,8 +256,12 @@ int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
 
     const int side = joint->side;
     const double a = w->a;
+    const int full_penetration = w->full_penetration;
     joint->side = WELD_LEFT;
     w->a = t;
+    // Welded through, the whole section t carries the forces: they are formed as
+    // for a full-penetration weld, not halved as for one side of a two-sided weld.
+    w->full_penetration = 1;
     // The weld is as strong as the weaker part joined, never stronger.
     const double limit = Parent_Metal_Limit(joint);
     int result = 0;
@@ -298,6 +302,7 @@ int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
     }
     joint->side = side;
     w->a = a;
+    w->full_penetration = full_penetration;
     return result;
 }
 

@@ -176,6 +176,37 @@ TEST_F(WeldCheck, FullPenetrationButtWeldRatedAtTheWeakerPart)
     EXPECT_DOUBLE_EQ(joint.f_2w_d, 0.9 * 540 / 1.25);
 }
 
+// A butt weld not flagged as fully penetrated but whose throat reaches the plate
+// thickness (a = t one-sided, a = t/2 on each side) is welded through: the whole
+// section t carries N, σ⊥ = N/(l·t), as for the flagged full-penetration weld.
+TEST_F(WeldCheck, WeldedThroughButtWeldCarriesTheWholeForce)
+{
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.opening_angle = 0;
+    joint.N_Ed = 100000;   // 1000 N/mm over 100 mm on t = 10 mm: σ⊥ = 100 N/mm²
+    struct {
+        const char* name;
+        int side;
+        double a;
+    } rows[] = {{"one-sided", WELD_LEFT, 10}, {"two-sided", WELD_TWO_SIDED, 5}};
+    for (const auto& r : rows) {
+        joint.side = r.side;
+        joint.weld.a = r.a;
+        joint.options = WELD_OPT_DIRECTIONAL;
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0) << r.name;
+        EXPECT_NEAR(joint.sigma_perp, 100.0, 1e-9) << r.name;
+        EXPECT_NEAR(joint.U_max, 100.0 / 235.0, 1e-9) << r.name;
+        EXPECT_EQ(joint.weld.full_penetration, 0) << r.name;
+        EXPECT_EQ(joint.side, r.side) << r.name;
+        EXPECT_DOUBLE_EQ(joint.weld.a, r.a) << r.name;
+
+        joint.options = 0;   // simplified: 1000 N/mm against the part in shear
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0) << r.name;
+        EXPECT_NEAR(joint.F_w_Ed_result, 1000.0 * 1000, 1e-6) << r.name;
+        EXPECT_NEAR(joint.U_max, 1000.0 / (235 / std::sqrt(3.0) * 10), 1e-9) << r.name;
+    }
+}
+
 TEST_F(WeldCheck, PlugWeldResistancePerLength)
 {
     // f_u chosen so that f_vw,d = 200 N/mm².
