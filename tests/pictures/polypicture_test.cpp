@@ -28,14 +28,14 @@ using pictures_test::Polygon_Points;
 using pictures_test::Pt;
 using pictures_test::Starts;
 
-struct Node_Spec {
+struct Node_Given {
     int    number;
     double y, z, a;
     int    polygon;
 };
 
 // A closed square of side s with its corner of largest y at (y, z), numbered from first.
-std::vector<Node_Spec> Square_Nodes(double y, double z, double s, int polygon, int first)
+std::vector<Node_Given> Square_Nodes(double y, double z, double s, int polygon, int first)
 {
     return {{first, y, z, 0, polygon}, {first + 1, y - s, z, 0, polygon},
             {first + 2, y - s, z + s, 0, polygon}, {first + 3, y, z + s, 0, polygon}};
@@ -57,10 +57,10 @@ protected:
         rec.kind = PROFILE_IMPORTED;
         rec.import_kind = 1;
     }
-    void Set_Nodes(const std::vector<Node_Spec>& spec)
+    void Set_Nodes(const std::vector<Node_Given>& given)
     {
         nodes.clear();
-        for (const Node_Spec& s : spec) nodes.push_back({s.number, s.y, s.z, s.a, s.polygon});
+        for (const Node_Given& s : given) nodes.push_back({s.number, s.y, s.z, s.a, s.polygon});
         rec.node_count = (int)nodes.size();
         rec.nodes = nodes.data();
     }
@@ -86,9 +86,9 @@ protected:
 // the origin.
 TEST_F(PolygonPicture, SquareWithHoleWritesItsCornersAndEdges)
 {
-    std::vector<Node_Spec> spec = Square_Nodes(0, 0, 20, -1, 1);
-    for (const Node_Spec& s : Square_Nodes(-5, 5, 10, 1, 5)) spec.push_back(s);
-    Set_Nodes(spec);
+    std::vector<Node_Given> given = Square_Nodes(0, 0, 20, -1, 1);
+    for (const Node_Given& s : Square_Nodes(-5, 5, 10, 1, 5)) given.push_back(s);
+    Set_Nodes(given);
     desc.origin_y = 5;
     desc.origin_z = 7;
     EXPECT_EQ(Plot(1, 0, 0), 10.0);
@@ -116,10 +116,10 @@ TEST_F(PolygonPicture, SquareWithHoleWritesItsCornersAndEdges)
 // not covered; each node number stands at its own node.
 TEST_F(PolygonPicture, HolesAreFilledAfterAllSolidsAndNumbersStandAtTheirNodes)
 {
-    std::vector<Node_Spec> spec = Square_Nodes(0, 0, 20, -1, 1);
-    for (const Node_Spec& s : Square_Nodes(-5, 5, 10, 1, 5)) spec.push_back(s);
-    for (const Node_Spec& s : Square_Nodes(-30, 0, 20, -2, 9)) spec.push_back(s);
-    Set_Nodes(spec);
+    std::vector<Node_Given> given = Square_Nodes(0, 0, 20, -1, 1);
+    for (const Node_Given& s : Square_Nodes(-5, 5, 10, 1, 5)) given.push_back(s);
+    for (const Node_Given& s : Square_Nodes(-30, 0, 20, -2, 9)) given.push_back(s);
+    Set_Nodes(given);
     Plot(1, 0, 1);
     std::vector<std::vector<Pt>> polygons = Polygons();
     ASSERT_GE(polygons.size(), 3u);
@@ -157,9 +157,9 @@ TEST_F(PolygonPicture, HolesAreFilledAfterAllSolidsAndNumbersStandAtTheirNodes)
 // Option 2 leaves out the outlines and numbers of holes, never their fill.
 TEST_F(PolygonPicture, OptionTwoHidesHoleOutlinesButStillFillsHoles)
 {
-    std::vector<Node_Spec> spec = Square_Nodes(0, 0, 20, -1, 1);
-    for (const Node_Spec& s : Square_Nodes(-5, 5, 10, 1, 5)) spec.push_back(s);
-    Set_Nodes(spec);
+    std::vector<Node_Given> given = Square_Nodes(0, 0, 20, -1, 1);
+    for (const Node_Given& s : Square_Nodes(-5, 5, 10, 1, 5)) given.push_back(s);
+    Set_Nodes(given);
     struct Case {
         int    options;
         size_t edges;
@@ -192,9 +192,9 @@ TEST_F(PolygonPicture, UndrawableSectionsWriteNothing)
     Import_Line line = {1, 1, 2, 5, 5, 0, 0, 0, 0, 0};
     for (const Case& c : cases) {
         Clear();
-        std::vector<Node_Spec> spec = {{1, 0, 0, 0, -1}, {2, -c.width, 0, 0, -1},
+        std::vector<Node_Given> given = {{1, 0, 0, 0, -1}, {2, -c.width, 0, 0, -1},
                                        {3, -c.width, 20, 0, -1}, {4, 0, 20, 0, -1}};
-        Set_Nodes(spec);
+        Set_Nodes(given);
         rec.kind = c.kind;
         rec.import_kind = c.form;
         rec.node_count = c.node_count;
@@ -265,20 +265,20 @@ TEST_F(PolygonPicture, CentroidAndShearCentreMarkers)
 TEST_F(PolygonPicture, SectionsWithMoreThanAHundredPolygonsAreDrawnWhole)
 {
     const int SOLIDS = 120, HOLES = 150;
-    std::vector<Node_Spec> spec;
+    std::vector<Node_Given> given;
     for (int k = 0; k < SOLIDS; ++k) {
         const double y = -40.0 * k;
-        spec.push_back({1 + 3 * k, y, 0, 0, -(k + 1)});
-        spec.push_back({2 + 3 * k, y - 30, 0, 0, -(k + 1)});
-        spec.push_back({3 + 3 * k, y - 30, 30, 0, -(k + 1)});
+        given.push_back({1 + 3 * k, y, 0, 0, -(k + 1)});
+        given.push_back({2 + 3 * k, y - 30, 0, 0, -(k + 1)});
+        given.push_back({3 + 3 * k, y - 30, 30, 0, -(k + 1)});
     }
     for (int k = 0; k < HOLES; ++k) {
         const double y = -40.0 * (k % SOLIDS) - 5 - 10 * (k / SOLIDS);
-        spec.push_back({1000 + 3 * k, y, 2, 0, k + 1});
-        spec.push_back({1001 + 3 * k, y - 5, 2, 0, k + 1});
-        spec.push_back({1002 + 3 * k, y - 5, 7, 0, k + 1});
+        given.push_back({1000 + 3 * k, y, 2, 0, k + 1});
+        given.push_back({1001 + 3 * k, y - 5, 2, 0, k + 1});
+        given.push_back({1002 + 3 * k, y - 5, 7, 0, k + 1});
     }
-    Set_Nodes(spec);
+    Set_Nodes(given);
     Plot(1, 0, 0);
     EXPECT_EQ(Polygons().size(), (size_t)(SOLIDS + HOLES));
     EXPECT_EQ(Lines_With(" 1  ").size(), (size_t)(3 * (SOLIDS + HOLES)));

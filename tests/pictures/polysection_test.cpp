@@ -16,18 +16,18 @@ namespace {
 const double PI = 3.14159265358979323846;
 const double QUARTER = std::tan(PI / 8) / 2;   // arc value of a quarter circle
 
-struct Node_Spec {
+struct Node_Given {
     int    number;
     double y, z, a;
     int    polygon;
 };
 
 // An imported record over the given nodes (the vector outlives the record's use).
-Profile_Record Imported(std::vector<Import_Node>& nodes, const std::vector<Node_Spec>& spec,
+Profile_Record Imported(std::vector<Import_Node>& nodes, const std::vector<Node_Given>& given,
                         int form)
 {
     nodes.clear();
-    for (const Node_Spec& s : spec) nodes.push_back({s.number, s.y, s.z, s.a, s.polygon});
+    for (const Node_Given& s : given) nodes.push_back({s.number, s.y, s.z, s.a, s.polygon});
     Profile_Record rec{};
     rec.kind = PROFILE_IMPORTED;
     rec.import_kind = form;
@@ -50,7 +50,7 @@ struct Points {
 };
 
 // A square 10 x 10 mm in node coordinates (y <= 0, z >= 0), counter-clockwise in (u, w).
-std::vector<Node_Spec> Square(double a0, int polygon)
+std::vector<Node_Given> Square(double a0, int polygon)
 {
     return {{1, 0, 0, a0, polygon}, {2, -10, 0, 0, polygon}, {3, -10, 10, 0, polygon},
             {4, 0, 10, 0, polygon}};
@@ -137,10 +137,10 @@ TEST(PolygonPoints, QuarterCircleStepsTenDegrees)
 // one polygon, and in the line form every node stands alone.
 TEST(PolygonPoints, ClosingArcRunsToTheFirstNodeOfItsOwnPolygon)
 {
-    std::vector<Node_Spec> spec = {{1, 0, 0, 0, -1}, {2, -10, 0, 0, -1}, {3, -10, 10, QUARTER, -1},
+    std::vector<Node_Given> given = {{1, 0, 0, 0, -1}, {2, -10, 0, 0, -1}, {3, -10, 10, QUARTER, -1},
                                    {4, -20, 20, 0, -2}, {5, -30, 20, 0, -2}, {6, -30, 30, 0, -2}};
     std::vector<Import_Node> nodes;
-    Profile_Record rec = Imported(nodes, spec, 1);
+    Profile_Record rec = Imported(nodes, given, 1);
     Points p;
     p.Collect(rec);
     ASSERT_EQ(p.n, 6 + 8);
@@ -175,16 +175,16 @@ TEST(PolygonPoints, LineFormStoresNodesOnlyWithIdZero)
 TEST(PolygonPoints, FullBufferEndsTheListAtItsSize)
 {
     for (double a : {0.0, QUARTER}) {
-        std::vector<Node_Spec> spec;
+        std::vector<Node_Given> given;
         for (int i = 0; i < 3000; ++i) {
             const int k = -(i + 1);
-            spec.push_back({4 * i + 1, 0, 0, a, k});
-            spec.push_back({4 * i + 2, -10, 0, 0, k});
-            spec.push_back({4 * i + 3, -10, 10, 0, k});
-            spec.push_back({4 * i + 4, 0, 10, 0, k});
+            given.push_back({4 * i + 1, 0, 0, a, k});
+            given.push_back({4 * i + 2, -10, 0, 0, k});
+            given.push_back({4 * i + 3, -10, 10, 0, k});
+            given.push_back({4 * i + 4, 0, 10, 0, k});
         }
         std::vector<Import_Node> nodes;
-        Profile_Record rec = Imported(nodes, spec, 1);
+        Profile_Record rec = Imported(nodes, given, 1);
         std::vector<double> u(POLYGON_SECTION_MAX_POINTS), w(POLYGON_SECTION_MAX_POINTS);
         std::vector<int> id(POLYGON_SECTION_MAX_POINTS), number(POLYGON_SECTION_MAX_POINTS);
         EXPECT_EQ(Collect_Polygon_Section_Points(&rec, u.data(), w.data(), id.data(), number.data()),
