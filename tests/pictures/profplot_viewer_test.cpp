@@ -7,8 +7,8 @@
 #include "viewer/viewer.h"
 
 #include "pictures_fixture.h"
+#include "viewer_check.h"
 
-#include <fstream>
 
 namespace {
 
@@ -47,15 +47,7 @@ TEST(ProfilePlotViewer, EveryTypeRendersWithoutProblems)
         EXPECT_GT(Plot_Cross_Section(&desc, f, 1, 1, 1), 0.0) << type;
     }
     fclose(f);
-    Viewer_Result result = {0, 0};
-    std::string pdf = dir + "/pictures.pdf";
-    EXPECT_EQ(Viewer_Render_Print_List(list.c_str(), pdf.c_str(), "Querschnitte", &result), 0);
-    EXPECT_GE(result.pages, 1);
-    EXPECT_EQ(result.problems, 0);
-    std::ifstream in(pdf, std::ios::binary);
-    std::string head(4, '\0');
-    in.read(&head[0], 4);
-    EXPECT_EQ(head, "%PDF");
+    kxpictures::Expect_Clean_Pdf(list, dir);
     kxtest::Remove_Temp_Dir(dir);
 }
 
