@@ -11,6 +11,7 @@
 // is renamed over the old one only when every byte was written.
 #include "app/posfiles.h"
 
+#include "app/lcresult.h"
 #include "app/position.h"
 #include "app/printhead.h"
 #include "app/startup.h"
@@ -221,13 +222,7 @@ void Restore_Backup_Files(void)
 
 void Remove_Node_Stress_Files(int count)
 {
-    char name[SUFFIX_SIZE];
-    for (int i = 0; i < count; i++) {
-        for (const char* kind : {"e.res", "p.res"}) {
-            snprintf(name, sizeof name, "%s_%d%s", File_Id_Suffix(), i, kind);
-            Remove_Component_File(name);
-        }
-    }
+    for (int i = 0; i < count; i++) Remove_Combination_Stress_Files(i);
 }
 
 // The backup of a pair, unless it could not be put back.
