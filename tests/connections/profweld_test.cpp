@@ -1,6 +1,7 @@
 // The profile weld connection record: the default seam layout of every
 // profile type with its clear face lengths computed here from the dimensions,
-// the rule that cuts given lengths to it, the reset and the example.
+// the rule that cuts given lengths to it, the reset, the example and the text
+// block of a connection (round trip, refusals, truncation).
 #include "connections/profweld.h"
 
 #include "profile/profgeom.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -180,6 +183,231 @@ TEST(ProfileWeldLimitSeamLengths, CutsUsedSlotsToTheirDefaultLengths)
     Profile_Weld_Limit_Seam_Lengths(&he, nullptr);
     Profile_Weld_Limit_Seam_Lengths(nullptr, ring);
     EXPECT_DOUBLE_EQ(ring[0], 1000);
+}
+
+// The example and the blocks of its catalogue profile: DATA at the generated
+// catalogue, and the connection's profile given back after each case.
+class ProfileWeldRecord : public ::testing::Test {
+protected:
+    Profile_Weld_Connection c = {};
+    Profile_Weld_Connection read = {};
+    void SetUp() override { setenv("DATA", KX_CATALOGUE_DIR, 1); }
+    void TearDown() override
+    {
+        Profile_Clear(&c.profile);
+        Profile_Clear(&read.profile);
+        unsetenv("DATA");
+    }
+    static std::string Block(const Profile_Weld_Connection& connection)
+    {
+        FILE* f = tmpfile();
+        EXPECT_EQ(Write_Profile_Weld_Connection(f, &connection), 0);
+        std::string text(static_cast<size_t>(ftell(f)), '\0');
+        rewind(f);
+        EXPECT_EQ(fread(&text[0], 1, text.size(), f), text.size());
+        fclose(f);
+        return text;
+    }
+    static int Read(const std::string& text, Profile_Weld_Connection* connection)
+    {
+        FILE* f = tmpfile();
+        fwrite(text.data(), 1, text.size(), f);
+        rewind(f);
+        const int result = Read_Profile_Weld_Connection(f, connection);
+        fclose(f);
+        return result;
+    }
+};
+
+TEST_F(ProfileWeldRecord, ExampleIsAnHE400AOnA24mmPlateWithNumberedSeams)
+{
+    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
+    EXPECT_EQ(c.profile.kind, PROFILE_ROLLED);
+    EXPECT_EQ(c.profile.type, PROFILE_H);
+    EXPECT_EQ(std::string(c.profile.name).substr(0, 7), "HE400A ");
+    EXPECT_DOUBLE_EQ(c.profile.h, 390);
+    EXPECT_DOUBLE_EQ(c.profile.b_fo, 300);
+    EXPECT_NEAR(c.profile.c_fo, 117.5, 1e-5);   // the geometry check ran (float catalogue)
+    EXPECT_DOUBLE_EQ(c.plate.t, 24);
+    EXPECT_DOUBLE_EQ(c.gamma_M2, 1.25);         // recommended: no annex loaded
+    EXPECT_EQ(c.task, 1);
+    EXPECT_EQ(c.directional_method, 1);
+    EXPECT_EQ(c.one_throat, 1);
+    EXPECT_EQ(c.deduct_end_craters, 0);
+    EXPECT_DOUBLE_EQ(c.opening_angle, 90);
+    const double throats[PROFWELD_SLOTS] = {10, 10, 5, 10, 10};
+    // The numbers of the default layout, so that the verification finds the seams.
+    const int numbers[PROFWELD_SLOTS] = {1, 2, 4, 8, 6, 3, 5, 7, 9, 11, 10, 12};
+    for (int k = 0; k < PROFWELD_SLOTS; ++k) {
+        EXPECT_EQ(c.a[k], throats[k]) << k;
+        EXPECT_EQ(c.l[k], 0) << k;
+        EXPECT_EQ(c.number[k], numbers[k]) << k;
+    }
+    // kN and kNm given in N and N mm.
+    const double forces[] = {c.N, c.M_y, c.M_z, c.V_y, c.V_z, c.M_x};
+    const double expected[] = {-1190e3, 225e6, -26e6, -180e3, 370e3, 0};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(forces[i], expected[i]) << i;
+}
+
+TEST_F(ProfileWeldRecord, ClearForgetsInputAndResults)
+{
+    Init_Example_Profile_Weld(&c);
+    c.utilisation = 0.8;
+    c.seam_utilisation[3] = 0.7;
+    c.decisive[11] = 5;
+    c.line_stress[2][19] = 4;
+    c.through_welded = 1;
+    c.distribution_mode = 2;
+    EXPECT_EQ(Clear_Profile_Weld_Connection(&c), 0);
+    Clear_Profile_Weld_Connection(&read);
+    EXPECT_EQ(Block(c), Block(read));
+    EXPECT_EQ(c.profile.type, PROFILE_NONE);
+    EXPECT_DOUBLE_EQ(c.opening_angle, 90);
+    EXPECT_EQ(c.utilisation, 0);
+    EXPECT_EQ(c.seam_utilisation[3], 0);
+    EXPECT_EQ(c.decisive[11], 0);
+    EXPECT_EQ(c.line_stress[2][19], 0);
+    EXPECT_EQ(c.through_welded, 0);
+    EXPECT_EQ(Clear_Profile_Weld_Connection(nullptr), 0);
+}
+
+TEST_F(ProfileWeldRecord, BlockGivesBackEveryInputAndNoResult)
+{
+    Init_Example_Profile_Weld(&c);
+    c.opening_angle = 75.5;
+    c.contact_share = 0.4;
+    c.weld_kind = 2;
+    c.full_penetration = 1;
+    c.deduct_end_craters = 1;
+    c.one_throat = 0;
+    c.distribution_mode = PROFWELD_SPLIT_PARALLEL_AXIS;
+    c.skip_length_check = 1;
+    c.skip_construction_check = 1;
+    c.no_half_symmetry = 1;
+    c.task = -1;
+    c.directional_method = 0;
+    c.M_x = 1.0 / 3.0;
+    c.a[12] = 4.123456789;
+    c.l[12] = 149.999;
+    c.number[12] = 13;
+    c.number[13] = 14;
+    c.utilisation = 0.9;   // results are not stored
+    c.seam_utilisation[0] = 0.9;
+
+    // Two blocks one after the other: each read takes exactly its own block.
+    Profile_Weld_Connection second = c;
+    second.profile = Profile_Record{};
+    Profile_Copy(&c.profile, &second.profile);
+    second.N = 5;
+    const std::string text = Block(c) + Block(second);
+    FILE* f = tmpfile();
+    fwrite(text.data(), 1, text.size(), f);
+    rewind(f);
+    ASSERT_EQ(Read_Profile_Weld_Connection(f, &read), 0);
+    EXPECT_EQ(Block(read), Block(c));
+    const double exact[][2] = {{read.gamma_M2, c.gamma_M2}, {read.M_x, c.M_x}, {read.a[12], c.a[12]},
+                               {read.l[12], c.l[12]}, {read.contact_share, c.contact_share}};
+    for (const auto& pair : exact) EXPECT_EQ(pair[0], pair[1]);
+    EXPECT_EQ(read.task, -1);
+    EXPECT_EQ(read.number[13], 14);
+    EXPECT_EQ(read.utilisation, 0);
+    EXPECT_EQ(read.seam_utilisation[0], 0);
+    ASSERT_EQ(Read_Profile_Weld_Connection(f, &read), 0);
+    EXPECT_DOUBLE_EQ(read.N, 5);
+    EXPECT_EQ(Read_Profile_Weld_Connection(f, &read), 1);   // end of file
+    fclose(f);
+    Profile_Clear(&second.profile);
+
+    EXPECT_EQ(Write_Profile_Weld_Connection(nullptr, &c), 1);
+    EXPECT_EQ(Write_Profile_Weld_Connection(stdout, nullptr), 1);
+    EXPECT_EQ(Read_Profile_Weld_Connection(nullptr, &read), 1);
+}
+
+// The tokens of a block's line (lines counted from the end when negative).
+std::string Replace_Token(const std::string& text, int line, int token, const std::string& value)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::string& target = lines[line < 0 ? lines.size() + line : (size_t)line];
+    std::istringstream words(target);
+    std::vector<std::string> tokens;
+    for (std::string w; words >> w;) tokens.push_back(w);
+    tokens[(size_t)token] = value;
+    target.clear();
+    for (const std::string& w : tokens) target += " " + w;
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+TEST_F(ProfileWeldRecord, MalformedBlocksAreRefusedAndLeaveTheConnection)
+{
+    Init_Example_Profile_Weld(&c);
+    const std::string text = Block(c);
+    // The line of the profile's kind, type and dimensions.
+    int profile_line = 0;
+    {
+        std::istringstream in(text);
+        int n = 0;
+        for (std::string l; std::getline(in, l); ++n)
+            if (l.find(" 1 5 390") == 0) profile_line = n;
+    }
+    ASSERT_GT(profile_line, 0);
+    struct Bad {
+        const char* what;
+        int         line, token;
+        const char* value;
+    };
+    const Bad cases[] = {
+        {"another block", 0, 0, "SCHWEISSNAHT"},
+        {"newer version", 0, 1, "2"},
+        {"negative version", 0, 1, "-1"},
+        {"gamma_M2 not a number", 1, 0, "nan"},
+        {"contact share infinite", 1, 2, "inf"},
+        {"weld kind 4", 2, 0, "4"},
+        {"full penetration 2", 2, 1, "2"},
+        {"distribution mode 3", 2, 4, "3"},
+        {"distribution mode -1", 2, 4, "-1"},
+        {"method 2", 2, 9, "2"},
+        {"task beyond int", 2, 8, "99999999999"},
+        {"a flag as text", 2, 3, "x"},
+        {"N not a number", 3, 0, "nan"},
+        {"M_x infinite", 3, 5, "-inf"},
+        {"profile kind 3", profile_line, 0, "3"},
+        {"profile type 18", profile_line, 1, "18"},
+        {"profile height not a number", profile_line, 2, "nan"},
+        {"throat not a number", -3, 4, "nan"},
+        {"length infinite", -2, 19, "inf"},
+        {"seam number 21", -1, 11, "21"},
+        {"seam number -1", -1, 0, "-1"},
+    };
+    for (const Bad& bad : cases) {
+        Init_Example_Profile_Weld(&read);
+        read.N = 7;
+        EXPECT_EQ(Read(Replace_Token(text, bad.line, bad.token, bad.value), &read), 1) << bad.what;
+        EXPECT_EQ(read.N, 7) << bad.what;
+        EXPECT_EQ(read.profile.type, PROFILE_H) << bad.what;
+        EXPECT_EQ(read.number[0], 1) << bad.what;
+    }
+    // The unchanged block and one with a 0 in a flag's place are taken.
+    EXPECT_EQ(Read(Replace_Token(text, 2, 9, "0"), &read), 0);
+    EXPECT_EQ(read.directional_method, 0);
+
+    // Every block cut short after any of its tokens.
+    std::vector<size_t> ends;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i] == ' ' || text[i] == '\n')
+            if (text[i - 1] != ' ' && text[i - 1] != '\n') ends.push_back(i);
+    ASSERT_GT(ends.size(), 100u);
+    ends.pop_back();   // the whole block
+    for (size_t end : ends) {
+        Init_Example_Profile_Weld(&read);
+        read.N = 7;
+        EXPECT_EQ(Read(text.substr(0, end), &read), 1) << "cut after " << text.substr(0, end);
+        EXPECT_EQ(read.N, 7);
+    }
+    EXPECT_EQ(Read("", &read), 1);
 }
 
 }  // namespace
