@@ -95,19 +95,6 @@ int Profile_Weld_Z_Class(const Profile_Weld_Connection* connection, int slot)
     }
 }
 
-// Normal stress of the ring's line section at a point (bending terms only
-// for a moment and a second moment above 0.001).
-static double _Ring_Sigma(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                          double y, double z_prime)
-{
-    double sigma = table->sigma_N;
-    if (std::fabs(table->M_w_y) > SMALL && table->I_w_y > SMALL)
-        sigma += (z_prime - (table->z_w + connection->profile.z_s)) * 1e6 * table->M_w_y / table->I_w_y;
-    if (std::fabs(table->M_w_z) > SMALL && table->I_w_z > SMALL)
-        sigma -= (y - table->y_w) * 1e6 * table->M_w_z / table->I_w_z;
-    return sigma;
-}
-
 // The shear stress along the seam grows by |tau_T| in its own sense: the
 // torsional shear flow of the closed ring runs along every seam, and the
 // weld checks take the shear stresses squared.
@@ -116,7 +103,8 @@ static double _Add_Magnitude(double tau, double tau_T)
     return tau + (tau < 0.0 ? -std::fabs(tau_T) : std::fabs(tau_T));
 }
 
-// The stresses of one point: normal stress, contact, shear, torsion. The
+// The stresses of one point: the normal stress of the distribution (of the
+// line section for the ring) reduced by contact, shear, torsion. The
 // torsion-free shear stresses stay in shear_y, shear_z for the printout.
 static void _Point_Stresses(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                             int slot, int j, double* shear_y, double* shear_z)
@@ -124,7 +112,7 @@ static void _Point_Stresses(const Profile_Weld_Connection* connection, Profile_W
     Profile_Weld_Seam* seam = &table->seam[slot];
     const int ring = _Is_Ring(connection);
     const int z_class = Profile_Weld_Z_Class(connection, slot);
-    double sigma = ring ? _Ring_Sigma(connection, table, seam->point_y[j], seam->point_z[j]) : seam->sigma[j];
+    double sigma = seam->sigma[j];
     seam->contact[j] = 0;
     if (connection->contact_share > SMALL && sigma < -SMALL) {
         sigma *= 1.0 - connection->contact_share;
@@ -258,8 +246,6 @@ void Profile_Weld_End_Point_Stresses(const Profile_Weld_Connection* connection,
                                      Profile_Weld_Table* table, FILE* file, int level, int detail)
 {
     const char* p = Print_Line_Prefix;
-    // The torsional shear stress of the closed weld ring (Bredt).
-    table->tau_T = table->W_w_t > SMALL ? 1e6 * table->M_x / table->W_w_t : 0.0;
     const int block = file != nullptr && level >= 2;
     if (file != nullptr) _Set_Point_Tabs(connection, level);
     if (block) {
@@ -560,9 +546,8 @@ static void _Print_Verdict(FILE* file, int failed)
 }
 
 // A stage that makes the verification impossible: utilisation -1.
-static int _Stage_Failed(Profile_Weld_Connection* connection, FILE* file)
+static int _Stage_Failed(Profile_Weld_Connection* connection)
 {
-    if (file != nullptr) Para_AddSpace(INDENT);
     connection->utilisation = -1.0;
     return 1;
 }
@@ -573,28 +558,27 @@ static int _No_Seams(const Profile_Weld_Table* table)
 }
 
 // Stages 1 to 8; the caller ends the report. 1 when the verification
-// failed or could not be done, with *spaced set when the failure already
-// left its space.
+// failed or could not be done, with *spaced set when the failing stage
+// already left its space below its lines.
 static int _Run_Stages(Profile_Weld_Connection* connection, FILE* file, int level, int detail, int picture,
                        int distribution, int* spaced)
 {
     Profile_Weld_Table table;
     Profile_Weld_Prepare(connection, &table);
-    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) {
-        *spaced = file != nullptr;
-        return _Stage_Failed(connection, file);
-    }
+    *spaced = file != nullptr;
+    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) return _Stage_Failed(connection);
     if (picture && file != nullptr) Profile_Weld_Print_Picture(connection, &table, file, level);
     else if (level >= 1) Profile_Weld_Print_Seam_List(connection, &table, file, level);
     Profile_Weld_Section_Values(&table);
-    const int torsion_failed = Profile_Weld_Print_Forces(connection, &table, file, level);
+    // A torsional moment that the seams cannot carry fails here, visibly.
+    if (Profile_Weld_Print_Forces(connection, &table, file, level) != 0 || table.torsion_failed)
+        return _Stage_Failed(connection);
     Profile_Weld_Print_Section_Values(connection, &table, file, level);
+    *spaced = 0;
     if (_No_Seams(&table)) return 1;
-    if (torsion_failed || table.torsion_failed ||
-        Profile_Weld_Distribute(connection, &table, file, level, distribution) != 0) {
-        *spaced = file != nullptr;
-        return _Stage_Failed(connection, file);
-    }
+    *spaced = file != nullptr;
+    if (Profile_Weld_Distribute(connection, &table, file, level, distribution) != 0) return _Stage_Failed(connection);
+    *spaced = 0;
     if (detail && distribution && !_Is_Ring(connection))
         Profile_Weld_Print_End_Points(connection, &table, file, level);
     Profile_Weld_End_Point_Stresses(connection, &table, file, level, detail);

@@ -228,7 +228,7 @@ TEST_F(ProfVerify, ShearOfEverySeamClassByMode)
     }
 }
 
-// tau_T = M_x/W_w,t: the rectangle's shear flow +y on top, -y at the bottom,
+// tau_T: the rectangle's shear flow +y on top, -y at the bottom,
 // +z and -z on the sides; every other type adds |tau_T| to the shear along
 // the seam in that shear's sense.
 TEST_F(ProfVerify, TorsionalStressIsAddedToTheShear)
@@ -237,7 +237,7 @@ TEST_F(ProfVerify, TorsionalStressIsAddedToTheShear)
         int type, slot, mode;
         double tau_y, tau_z, want_y, want_z;
     };
-    const double T = 10;   // 1 kNm on W_w,t = 1e5 mm^3
+    const double T = 10;
     const Case cases[] = {
         {PROFILE_RECT_HOLLOW, 0, 1, 2, 0, 2 + T, 0},  {PROFILE_RECT_HOLLOW, 3, 1, 2, 0, 2 - T, 0},
         {PROFILE_RECT_HOLLOW, 1, 1, 0, 2, 0, 2 + T},  {PROFILE_RECT_HOLLOW, 2, 1, 0, 2, 0, 2 - T},
@@ -249,37 +249,28 @@ TEST_F(ProfVerify, TorsionalStressIsAddedToTheShear)
         c.profile.type = k.type;
         c.distribution_mode = k.mode;
         Clear_Table();
-        table.M_x = 1;
-        table.W_w_t = 1e5;
+        table.tau_T = T;
         Add_Seam(k.slot, 1, {{0, 0, 0, k.tau_y, k.tau_z}});
         Profile_Weld_End_Point_Stresses(&c, &table, nullptr, 0, 0);
-        EXPECT_NEAR(table.tau_T, T, 1e-12);
         EXPECT_NEAR(table.seam[k.slot].tau_y[0], k.want_y, 1e-12);
         EXPECT_NEAR(table.seam[k.slot].tau_z[0], k.want_z, 1e-12);
     }
 }
 
-// A tube of R = 100 mm, a = 5 mm: sigma = M/(pi R^2 a) at the top, the shear
-// V/(pi R a) where the wall runs parallel to V, plus M_x/(2 pi R^2 a).
-TEST_F(ProfVerify, RingStressesOfTheLineSection)
+// A tube of R = 100 mm, a = 5 mm: the shear V/(pi R a) where the wall runs
+// parallel to V, nothing where it runs across, plus M_x/(2 pi R^2 a).
+TEST_F(ProfVerify, RingShearAndTorsion)
 {
     c.profile.type = PROFILE_TUBE;
     const double R = 100, a = 5;
-    table.I_w_y = table.I_w_z = PI * R * R * R * a;
-    table.M_w_y = 1;      // kNm
-    table.sigma_N = 2;
     table.tau_y_conv = 3;
     table.tau_z_conv = 4;
-    table.M_x = 1;
-    table.W_w_t = 2 * PI * R * R * a;
-    Add_Seam(0, 1, {{0, 0, 0, 0, 0}, {0, 200, 0, 0, 0}, {-R, 100, 0, 0, 0}, {R, 100, 0, 0, 0}}, a);
+    const double t = 1e6 / (2 * PI * R * R * a);
+    table.tau_T = t;
+    Add_Seam(0, 1, {{0, 0, -4.37, 0, 0}, {0, 200, 8.37, 0, 0}, {-R, 100, 2, 0, 0}, {R, 100, 2, 0, 0}}, a);
     table.seam[0].direction = PROFWELD_RING;
     Profile_Weld_End_Point_Stresses(&c, &table, stream, 2, 1);
-    const double m = 1e6 / (PI * R * R * a), t = 1e6 / table.W_w_t;
     const Profile_Weld_Seam& s = table.seam[0];
-    EXPECT_NEAR(s.sigma[0], 2 - m, 1e-9);
-    EXPECT_NEAR(s.sigma[1], 2 + m, 1e-9);
-    EXPECT_NEAR(s.sigma[2], 2, 1e-9);
     EXPECT_NEAR(s.tau_z[0], 3 + t, 1e-9);
     EXPECT_NEAR(s.tau_z[1], -3 + t, 1e-9);
     EXPECT_NEAR(s.tau_z[2], -4 + t, 1e-9);
