@@ -83,18 +83,6 @@ static std::vector<int> _Seams_by_Number(const Profile_Weld_Table* table)
     return slots;
 }
 
-int Profile_Weld_Z_Class(const Profile_Weld_Connection* connection, int slot)
-{
-    const int type = connection->profile.type;
-    if (_Is_Ring(connection)) return 1;
-    switch (slot) {
-    case 2: case 6: case 8: case 10: case 11: return 1;
-    case 9: return type != PROFILE_ANGLE;
-    case 1: return type == PROFILE_FLAT || type == PROFILE_RECT_HOLLOW;
-    default: return 0;
-    }
-}
-
 // The shear stress along the seam grows by |tau_T| in its own sense: the
 // torsional shear flow of the closed ring runs along every seam, and the
 // weld checks take the shear stresses squared.
@@ -111,7 +99,7 @@ static void _Point_Stresses(const Profile_Weld_Connection* connection, Profile_W
 {
     Profile_Weld_Seam* seam = &table->seam[slot];
     const int ring = _Is_Ring(connection);
-    const int z_class = Profile_Weld_Z_Class(connection, slot);
+    const int z_class = table->seam[slot].z_class;
     double sigma = seam->sigma[j];
     seam->contact[j] = 0;
     if (connection->contact_share > SMALL && sigma < -SMALL) {
@@ -501,7 +489,7 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
     Point_Check decisive = {};
     for (int slot : _Seams_by_Number(table)) {
         const Profile_Weld_Seam* seam = &table->seam[slot];
-        const int z_class = Profile_Weld_Z_Class(connection, slot);
+        const int z_class = table->seam[slot].z_class;
         int first = 1;
         for (int j = 0; j < PROFWELD_POINTS; ++j) {
             if (!_Point_Used(seam, j) || !_Point_Stressed(seam, j)) continue;

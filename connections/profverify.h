@@ -11,10 +11,6 @@
 
 #include <cstdio>
 
-// 1 when the seam in the slot takes V_z (and its shear across the seam is
-// tau_y), 0 when it takes V_y (its shear across the seam is tau_z).
-int Profile_Weld_Z_Class(const Profile_Weld_Connection* connection, int slot);
-
 // The stresses of every used end point: the normal stress of the
 // distribution (of the line section for round bars and tubes), reduced by
 // the contact share in compression, the shear stresses, and the torsional

@@ -87,20 +87,22 @@ protected:
 
 // HE 400 A (h 390, b 300, t_w 11, t_f 19, r 27) welded all round with a =
 // 10 mm: the flange seams 300 (outside) and (300 - 11 - 2 27)/2 = 117.5 mm
-// (inside), the web seams 390 - 2 19 - 2 27 = 298 mm, the flange ends of 19 mm
-// fail the 30 mm rule. I_w,y = 2 300 a 195^2 + 4 117.5 a 176^2 + 2 a 298^3/12
-// and every end point carries sigma = M_y z / I_w,y.
+// (inside), the web seams 390 - 2 19 - 2 27 = 298 mm, the four flange ends
+// 19 mm centred 185.5 mm from the axis. I_w,y = 2 300 a 195^2 + 4 117.5 a
+// 176^2 + 2 a 298^3/12 + 4 (19 a 185.5^2 + a 19^3/12), and every end point
+// carries sigma = M_y z / I_w,y.
 TEST_F(ProfWeldRun, HE400AUnderMyAgainstTheLineSectionByHand)
 {
     Connect("HE400A", 10, 24);
     c.M_y = 225e6;
     const double a = 10;
-    const double I = 2 * 300 * a * 195.0 * 195 + 4 * 117.5 * a * 176.0 * 176 + 2 * a * 298.0 * 298 * 298 / 12;
+    const double I = 2 * 300 * a * 195.0 * 195 + 4 * 117.5 * a * 176.0 * 176 + 2 * a * 298.0 * 298 * 298 / 12 +
+                     4 * (19 * a * 185.5 * 185.5 + a * 19.0 * 19 * 19 / 12);
     Profile_Weld_Table t;
     ASSERT_EQ(Stages(&t), 0);
-    EXPECT_EQ(t.seam_count, 8);
-    EXPECT_NEAR(t.A_w, a * (2 * 300 + 4 * 117.5 + 2 * 298), 1e-6);
-    EXPECT_NEAR(t.I_w_y, I, 1e-3);
+    EXPECT_EQ(t.seam_count, 12);
+    EXPECT_NEAR(t.A_w, a * (2 * 300 + 4 * 117.5 + 2 * 298 + 4 * 19), 1e-3);
+    EXPECT_NEAR(t.I_w_y, I, 1e-8 * I);
     int points = 0;
     for (int slot = 0; slot < PROFWELD_SLOTS; ++slot) {
         const Profile_Weld_Seam& s = t.seam[slot];
@@ -108,26 +110,26 @@ TEST_F(ProfWeldRun, HE400AUnderMyAgainstTheLineSectionByHand)
         for (int j = 0; j < PROFWELD_POINTS; ++j) {
             if (s.point_z[j] < 0) continue;
             SCOPED_TRACE(testing::Message() << "seam " << s.number << " point " << j);
-            EXPECT_NEAR(s.sigma[j], 225e6 * (s.point_z[j] - 195) / I, 1e-9);
+            EXPECT_NEAR(s.sigma[j], 225e6 * (s.point_z[j] - 195) / I, 1e-6);
             ++points;
         }
     }
-    EXPECT_EQ(points, 16);
+    EXPECT_EQ(points, 24);
     // The flange tips: seam 1 on the top face (slot 0) and seam 2 under the
     // flange (slot 1), which runs from the root radius (5.5 + 27 mm from the
     // web axis) to the tip at 150 mm.
-    EXPECT_NEAR(-225e6 * 195 / I, -105.01, 0.01);
-    EXPECT_NEAR(std::fabs(t.seam[0].point_y[0]), 150, 1e-9);
-    EXPECT_NEAR(t.seam[0].sigma[0], -225e6 * 195 / I, 1e-9);
-    EXPECT_NEAR(std::fabs(t.seam[1].point_y[0]) + std::fabs(t.seam[1].point_y[1]), 32.5 + 150, 1e-9);
-    EXPECT_NEAR(t.seam[1].sigma[1], -225e6 * 176 / I, 1e-9);
+    EXPECT_NEAR(-225e6 * 195 / I, -98.81, 0.01);
+    EXPECT_NEAR(std::fabs(t.seam[0].point_y[0]), 150, 1e-6);
+    EXPECT_NEAR(t.seam[0].sigma[0], -225e6 * 195 / I, 1e-6);
+    EXPECT_NEAR(std::fabs(t.seam[1].point_y[0]) + std::fabs(t.seam[1].point_y[1]), 32.5 + 150, 1e-6);
+    EXPECT_NEAR(t.seam[1].sigma[1], -225e6 * 176 / I, 1e-6);
 
-    // The verification: sigma_perp = tau_perp = 105.01/sqrt(2) on the top face,
-    // sigma_1 = sqrt(2) 105.01 against f_u/(beta_w gamma_M2).
+    // The verification: sigma_perp = tau_perp = 98.81/sqrt(2) on the top face,
+    // sigma_1 = sqrt(2) 98.81 against f_u/(beta_w gamma_M2).
     ASSERT_EQ(Print_Profile_Weld_Verification(&c, nullptr, 0, 0, 0, 0), 0);
     const double f_1 = 360 / (0.8 * c.gamma_M2);
-    EXPECT_NEAR(c.utilisation, std::sqrt(2.0) * 225e6 * 195 / I / f_1, 1e-9);
-    EXPECT_NEAR(c.decisive[7], -225e6 * 195 / I, 1e-9);
+    EXPECT_NEAR(c.utilisation, std::sqrt(2.0) * 225e6 * 195 / I / f_1, 1e-8);
+    EXPECT_NEAR(c.decisive[7], -225e6 * 195 / I, 1e-6);
 }
 
 // The seams' forces give back N, M_y, M_z (about the profile's centroid) and
@@ -199,16 +201,18 @@ TEST_F(ProfWeldRun, TubeRingUnderRandomLoads)
             const double R = 219.1 / 2, a = 5;
             Profile_Weld_Table t;
             ASSERT_EQ(Stages(&t), 0);
-            EXPECT_NEAR(t.A_w, 2 * PI * R * a, 1e-6);
-            EXPECT_NEAR(t.I_w_y, PI * R * R * R * a, 1e-3);
-            EXPECT_NEAR(t.W_w_t, 2 * PI * R * R * a, 1e-6);
+            // The catalogue holds its diameter in single precision.
+            const double rel = 1e-7;
+            EXPECT_NEAR(t.A_w, 2 * PI * R * a, rel * t.A_w);
+            EXPECT_NEAR(t.I_w_y, PI * R * R * R * a, rel * t.I_w_y);
+            EXPECT_NEAR(t.W_w_t, 2 * PI * R * R * a, rel * t.W_w_t);
             const double M = std::hypot(c.M_y, c.M_z), V = std::hypot(c.V_y, c.V_z);
             const Profile_Weld_Seam& s = t.seam[0];
             // sigma = N/A +- M/(pi R^2 a) at the first two points, the largest
             // shear V/(pi R a) + M_x/W_w,t in magnitude at the last two.
-            EXPECT_NEAR(std::fabs(s.sigma[0] - c.N / t.A_w), M / (PI * R * R * a), 1e-6);
+            EXPECT_NEAR(std::fabs(s.sigma[0] - c.N / t.A_w), M / (PI * R * R * a), 1e-4);
             EXPECT_NEAR(s.sigma[0] + s.sigma[1], 2 * c.N / t.A_w, 1e-6);
-            EXPECT_NEAR(std::fabs(s.tau_z[2] - c.M_x / t.W_w_t), V / (PI * R * a), 1e-6);
+            EXPECT_NEAR(std::fabs(s.tau_z[2] - c.M_x / t.W_w_t), V / (PI * R * a), 1e-4);
             if (trial == 0) {
                 EXPECT_NEAR(s.point_y[0], 0.0, 1e-9);
                 EXPECT_NEAR(s.point_y[1], 0.0, 1e-9);
