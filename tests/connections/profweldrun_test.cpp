@@ -257,18 +257,19 @@ TEST_F(ProfWeldRun, VerdictAtEveryLevel)
 {
     struct Case {
         const char* name;
-        double M_y, V_y;
+        double M_y, V_y, gamma_M2;
         int task;
         int verdict;   // NONE, OK, FAILED
     };
     enum { NONE, OK, FAILED };
     const std::string ok = std::string("╬B") + Oli_Verdict_Ok(), failed = std::string("╬B") + Oli_Verdict_Failed();
     const Case cases[] = {
-        {"holds", 20e6, 0, 1, OK},
-        {"overloaded", 1500e6, 0, 1, FAILED},
-        {"no seam takes V_y", 20e6, 50e3, 1, FAILED},
-        {"stresses only", 20e6, 0, 0, NONE},
-        {"line task failing", 20e6, 50e3, -1, FAILED},
+        {"holds", 20e6, 0, 1.25, 1, OK},
+        {"overloaded", 1500e6, 0, 1.25, 1, FAILED},
+        {"no seam takes V_y", 20e6, 50e3, 1.25, 1, FAILED},
+        {"no weld strength at a point", 20e6, 0, 0, 1, FAILED},
+        {"stresses only", 20e6, 0, 1.25, 0, NONE},
+        {"line task failing", 20e6, 50e3, 1.25, -1, FAILED},
     };
     for (const Case& k : cases) {
         for (int level = 0; level <= 2; ++level) {
@@ -279,6 +280,7 @@ TEST_F(ProfWeldRun, VerdictAtEveryLevel)
             c.a[2] = c.a[6] = 8;   // the web seams only
             c.M_y = k.M_y;
             c.V_y = k.V_y;
+            c.gamma_M2 = k.gamma_M2;
             c.task = k.task;
             const std::string text = Report(level);
             const size_t at_ok = text.find(ok), at_failed = text.find(failed);
@@ -294,6 +296,23 @@ TEST_F(ProfWeldRun, VerdictAtEveryLevel)
             }
         }
     }
+}
+
+// A symmetric I connection without M_z, V_y and M_x shows the seams of one
+// half and refers the others to their partners.
+TEST_F(ProfWeldRun, HalfSymmetryRefersToThePartnerSeams)
+{
+    Connect("HE400A", 8, 24);
+    c.M_y = 100e6;
+    c.V_z = 100e3;
+    const std::string text = Report(2);
+    for (const char* line : {"Naht 3, ╬tsiehe Naht 2\n", "Naht 5, ╬tsiehe Naht 4\n", "Naht 7, ╬tsiehe Naht 6\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // Seam 1 straddles the axis of symmetry: its first point only.
+    const size_t seam_1 = text.find("Naht 1, ╬tPkt. 0: ╬t"), seam_2 = text.find("Naht 2, ╬tPkt. 0: ╬t");
+    ASSERT_NE(seam_1, std::string::npos);
+    ASSERT_NE(seam_2, std::string::npos);
+    EXPECT_EQ(text.substr(seam_1, seam_2 - seam_1).find("Pkt. 1"), std::string::npos);
 }
 
 // The report of the example at the detailed level with the construction
