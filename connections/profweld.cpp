@@ -13,8 +13,9 @@
 // throats, lengths and numbers of the 20 slots. Results are not stored. A
 // block is checked before the connection takes it: kinds, modes, flags and
 // seam numbers outside their ranges, numbers that are not finite and a
-// profile of unknown kind or type are refused with one line on standard
-// error, and the connection is left as it was.
+// profile of unknown kind or type or one that fails the geometry check are
+// refused with one line on standard error, and the connection is left as it
+// was. A profile read has its derived values completed.
 #include "connections/profweld.h"
 
 #include "connections/blockread.h"
@@ -50,10 +51,11 @@ int I_Family(int type)
            type == PROFILE_W;
 }
 
-// A profile read from a block: a known kind and type and finite dimensions
-// (the profile block itself takes any number).
-int Profile_Acceptable(const Profile_Record& p)
+// A profile read from a block: a known kind and type, finite dimensions (the
+// profile block itself takes any number) and a passed geometry check.
+int Profile_Acceptable(Profile_Record* profile)
 {
+    const Profile_Record& p = *profile;
     if (!Block_In_Range(p.kind, PROFILE_PARAMETRIC, PROFILE_IMPORTED, SOURCE, "Profilart") ||
         !Block_In_Range(p.type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1, SOURCE, "Profiltyp"))
         return 0;
@@ -64,6 +66,12 @@ int Profile_Acceptable(const Profile_Record& p)
             QUBConsolePrintf(stderr, "%s: Profilmaße keine endlichen Zahlen - Datensatz abgelehnt\n", SOURCE);
             return 0;
         }
+    }
+    // The block holds the profile's input only; the geometry check derives
+    // the clear lengths and the centroid that the seams are laid out on.
+    if (Profile_Check_Geometry(profile, nullptr, 0, "")) {
+        QUBConsolePrintf(stderr, "%s: Profilmaße ungültig - Datensatz abgelehnt\n", SOURCE);
+        return 0;
     }
     return 1;
 }
@@ -320,7 +328,7 @@ int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection
     // Read into a record of its own, so that a refused block leaves the
     // connection's profile as it was.
     Profile_Record profile = {};
-    if (Profile_Read(file, &profile) || !Profile_Acceptable(profile)) {
+    if (Profile_Read(file, &profile) || !Profile_Acceptable(&profile)) {
         Profile_Clear(&profile);
         return 1;
     }

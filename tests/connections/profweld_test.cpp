@@ -5,7 +5,9 @@
 #include "connections/profweld.h"
 
 #include "profile/profgeom.h"
+#include "ktools/koliwrt.h"
 #include "profile/profile_fixture.h"
+#include "support/kx_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -308,6 +311,7 @@ TEST_F(ProfileWeldRecord, BlockGivesBackEveryInputAndNoResult)
     const double exact[][2] = {{read.gamma_M2, c.gamma_M2}, {read.M_x, c.M_x}, {read.a[12], c.a[12]},
                                {read.l[12], c.l[12]}, {read.contact_share, c.contact_share}};
     for (const auto& pair : exact) EXPECT_EQ(pair[0], pair[1]);
+    EXPECT_NEAR(read.profile.c_fo, 117.5, 1e-9);   // derived from the dimensions read
     EXPECT_EQ(read.task, -1);
     EXPECT_EQ(read.number[13], 14);
     EXPECT_EQ(read.utilisation, 0);
@@ -377,6 +381,7 @@ TEST_F(ProfileWeldRecord, MalformedBlocksAreRefusedAndLeaveTheConnection)
         {"profile kind 3", profile_line, 0, "3"},
         {"profile type 18", profile_line, 1, "18"},
         {"profile height not a number", profile_line, 2, "nan"},
+        {"profile of no height", profile_line, 2, "0"},
         {"throat not a number", -3, 4, "nan"},
         {"length infinite", -2, 19, "inf"},
         {"seam number 21", -1, 11, "21"},
@@ -408,6 +413,67 @@ TEST_F(ProfileWeldRecord, MalformedBlocksAreRefusedAndLeaveTheConnection)
         EXPECT_EQ(read.N, 7);
     }
     EXPECT_EQ(Read("", &read), 1);
+}
+
+// The weld list host reads a written connection block by its first word and
+// writes the same print list and result as the verification of the record it
+// reads here; a file without a valid block is refused (exit 2).
+class ProfileWeldList : public kxtest::TempDirTest {
+protected:
+    Profile_Weld_Connection c = {};
+    void TearDown() override
+    {
+        Clear_Profile_Weld_Connection(&c);
+        unsetenv("DATA");
+        kxtest::TempDirTest::TearDown();
+    }
+    int Weldlist(const std::string& data, const std::string& list)
+    {
+        const std::string command = std::string("env -u DATA -u DRAM '") + KX_WELDLIST + "' '" + data + "' '" +
+                                    list + "' 2>/dev/null";
+        const int status = system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
+{
+    setenv("DATA", KX_CATALOGUE_DIR, 1);
+    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
+    unsetenv("DATA");
+    const std::string data = Path("example.txt");
+    FILE* f = fopen(data.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Profile_Weld_Connection(f, &c), 0);
+    fclose(f);
+
+    Clear_Profile_Weld_Connection(&c);
+    f = fopen(data.c_str(), "r");
+    ASSERT_EQ(Read_Profile_Weld_Connection(f, &c), 0);
+    fclose(f);
+    const std::string here = Path("here.vav");
+    FILE* list = fopen(here.c_str(), "wb");
+    Para_Reset();
+    const int result = Print_Profile_Weld_Verification(&c, list, 2, 1, 1, 1);
+    Para_EndText(list);
+    fclose(list);
+
+    const std::string written = Path("weldlist.vav");
+    EXPECT_EQ(Weldlist(data, written), result ? 4 : 0);
+    EXPECT_EQ(kxtest::Read_All(written, "missing"), kxtest::Read_All(here));
+}
+
+TEST_F(ProfileWeldList, RefusesFilesWithoutAValidBlock)
+{
+    const std::string corpus = std::string(KX_SOURCE_DIR) + "/tests/fuzz/corpus/";
+    const std::string list = Path("refused.vav");
+    for (const char* bad : {"profweld/bad_mode.txt", "profweld/nan_force.txt", "profweld/truncated.txt"})
+        EXPECT_EQ(Weldlist(corpus + bad, list), 2) << bad;
+    // A weld joint block still goes to the joint's verification.
+    EXPECT_NE(Weldlist(corpus + "weldrec/joint_v6.txt", list), 2);
+    // The word alone makes no connection.
+    ASSERT_TRUE(kxtest::Write_File(Path("word.txt"), "PROFILSCHWEISSUNG 1\n"));
+    EXPECT_EQ(Weldlist(Path("word.txt"), list), 2);
 }
 
 }  // namespace
