@@ -474,39 +474,41 @@ TEST(ProfileWeldSeams, WeldAllRoundFollowsTheOutlineOfEveryType)
         Profile_Record profile;
         Outline outline;
         int seams;
+        double vertical;   // length of the seams in the z class: the vertical faces,
+                           // and the tee's web end with them
     } cases[] = {
         {"flat bar", PROFILE_FLAT, 0, kxprofile::Parametric(PROFILE_FLAT, h, 20, 0, 0, 0, 0, 0, 0, 0),
-         {{0, 20, 20, 0}, {0, 0, h, h}}, 4},
+         {{0, 20, 20, 0}, {0, 0, h, h}}, 4, 2 * h},
         {"hollow section", PROFILE_RECT_HOLLOW, 0,
          kxprofile::Parametric(PROFILE_RECT_HOLLOW, h, tw, b, tf, b, tf, 0, 0, 0),
-         {{0, b, b, 0}, {0, 0, h, h}}, 4},
+         {{0, b, b, 0}, {0, 0, h, h}}, 4, 2 * h},
         {"I with unequal flanges", PROFILE_I, 0,
          kxprofile::Parametric(PROFILE_I, h, tw, b, tf, bu, tfu, 0, 0, 0),
          {{w - b / 2, w + b / 2, w + b / 2, w + tw / 2, w + tw / 2, w + bu / 2, w + bu / 2, w - bu / 2,
            w - bu / 2, w - tw / 2, w - tw / 2, w - b / 2},
           {0, 0, tf, tf, h - tfu, h - tfu, h, h, h - tfu, h - tfu, tf, tf}},
-         12},
+         12, 2 * h},
         {"I, outer seams split", PROFILE_I, PROFWELD_SPLIT_PARALLEL_AXIS,
          kxprofile::Parametric(PROFILE_I, h, tw, b, tf, bu, tfu, 0, 0, 0),
          {{w - b / 2, w + b / 2, w + b / 2, w + tw / 2, w + tw / 2, w + bu / 2, w + bu / 2, w - bu / 2,
            w - bu / 2, w - tw / 2, w - tw / 2, w - b / 2},
           {0, 0, tf, tf, h - tfu, h - tfu, h, h, h - tfu, h - tfu, tf, tf}},
-         14},
+         14, 2 * h},
         {"channel", PROFILE_C, 0, kxprofile::Parametric(PROFILE_C, h, tw, b / 2, tf, 0, 0, 0, 0, 0),
-         {{0, w, w, tw, tw, w, w, 0}, {0, 0, tf, tf, h - tf, h - tf, h, h}}, 8},
+         {{0, w, w, tw, tw, w, w, 0}, {0, 0, tf, tf, h - tf, h - tf, h, h}}, 8, 2 * h},
         {"angle", PROFILE_ANGLE, 0, kxprofile::Parametric(PROFILE_ANGLE, h, tw, b, tf, 0, 0, 0, 0, 0),
-         {{0, tw, tw, b, b, 0}, {0, 0, h - tf, h - tf, h, h}}, 6},
+         {{0, tw, tw, b, b, 0}, {0, 0, h - tf, h - tf, h, h}}, 6, 2 * h},
         {"tee", PROFILE_T, 0, kxprofile::Parametric(PROFILE_T, h, tw, b, tf, 0, 0, 0, 0, 0),
          {{0, b, b, w + tw / 2, w + tw / 2, w - tw / 2, w - tw / 2, 0}, {0, 0, tf, tf, h, h, tf, tf}},
-         8},
+         8, 2 * h + tw},
         {"tee, outer seam split", PROFILE_T, PROFWELD_SPLIT_PARALLEL_AXIS,
          kxprofile::Parametric(PROFILE_T, h, tw, b, tf, 0, 0, 0, 0, 0),
          {{0, b, b, w + tw / 2, w + tw / 2, w - tw / 2, w - tw / 2, 0}, {0, 0, tf, tf, h, h, tf, tf}},
-         9},
+         9, 2 * h + tw},
         {"Z", PROFILE_Z, 0, kxprofile::Parametric(PROFILE_Z, h, tw, b, tf, 0, 0, 0, 0, 0),
          {{0, (b + tw) / 2, (b + tw) / 2, b, b, (b - tw) / 2, (b - tw) / 2, 0},
           {0, 0, h - tf, h - tf, h, h, tf, tf}},
-         8},
+         8, 2 * h},
     };
     for (Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -521,7 +523,8 @@ TEST(ProfileWeldSeams, WeldAllRoundFollowsTheOutlineOfEveryType)
         const Profile_Weld_Table& t = b.table;
         EXPECT_EQ(t.seam_count, k.seams);
         EXPECT_NEAR(t.l_w, k.outline.Perimeter(), 1e-9);
-        EXPECT_NEAR(t.A_w_y + t.A_w_z, t.A_w, 1e-9);
+        EXPECT_NEAR(t.A_w_z, 5 * k.vertical, 1e-9);
+        EXPECT_NEAR(t.A_w_y, t.A_w - 5 * k.vertical, 1e-9);
         std::vector<int> edges;
         for (int slot : Existing_Slots(t)) {
             const Profile_Weld_Seam& s = t.seam[slot];
@@ -532,6 +535,69 @@ TEST(ProfileWeldSeams, WeldAllRoundFollowsTheOutlineOfEveryType)
                                << ") - (" << s.point_y[1] << ", " << s.point_z[1] << ")";
             EXPECT_NEAR(std::hypot(s.point_y[1] - s.point_y[0], s.point_z[1] - s.point_z[0]), s.l, 1e-9);
             EXPECT_NEAR(s.z, (s.point_z[0] + s.point_z[1]) / 2 - c.profile.z_s, 1e-9);
+        }
+    }
+}
+
+TEST(ProfileWeldSeams, SeamsOfRolledProfilesEndAtTheFillets)
+{
+    // (u, v) of both ends in the profile's frame: u across from the reference
+    // edge, v down from the top edge.
+    struct Seam {
+        int slot;
+        double u0, v0, u1, v1;
+    };
+    struct Case {
+        const char* name;
+        Profile_Record profile;
+        std::vector<Seam> seams;
+    } cases[] = {
+        // Channel 200 x 75, web 8.5, flanges 11.5, root radius 11.5, toe radius 6:
+        // the clear outstand runs from 8.5 + 11.5 = 20 to 75 - 6 = 69, the clear
+        // web between the root fillets from 23 to 177, the flange ends over
+        // the flange thickness less the toe radius.
+        {"channel",
+         kxprofile::Parametric(PROFILE_C, 200, 8.5, 75, 11.5, 0, 0, 1, 11.5, 6),
+         {{0, 0, 0, 75, 0},
+          {1, 20, 11.5, 69, 11.5},
+          {8, 75, 0, 75, 5.5},
+          {2, 0, 0, 0, 200},
+          {6, 8.5, 23, 8.5, 177},
+          {3, 0, 200, 75, 200},
+          {4, 20, 188.5, 69, 188.5},
+          {9, 75, 194.5, 75, 200}}},
+        // Angle 100 x 100 x 10, root radius 12, toe radius 6.
+        {"angle",
+         kxprofile::Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6),
+         {{2, 0, 0, 0, 100},
+          {6, 10, 6, 10, 78},
+          {0, 0, 100, 100, 100},
+          {1, 22, 90, 94, 90},
+          {8, 100, 96, 100, 100},
+          {9, 0, 0, 4, 0}}},
+    };
+    for (Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile_Weld_Connection c = Connection(Checked(k.profile), 4);
+        c.skip_construction_check = 1;
+        c.skip_length_check = 1;
+        Built b = Build(c);
+        EXPECT_EQ(b.table.seam_count, (int)k.seams.size());
+        const double y_s = c.profile.y_s;
+        for (const Seam& e : k.seams) {
+            SCOPED_TRACE(e.slot);
+            const Profile_Weld_Seam& s = b.table.seam[e.slot];
+            ASSERT_TRUE(s.exists);
+            double u[2], v[2];
+            for (int j = 0; j < 2; ++j) {
+                u[j] = -s.point_y[j] - y_s;
+                v[j] = s.point_z[j];
+            }
+            const int swap = std::fabs(u[0] - e.u0) + std::fabs(v[0] - e.v0) > 1e-6;
+            EXPECT_NEAR(u[swap], e.u0, 1e-9);
+            EXPECT_NEAR(v[swap], e.v0, 1e-9);
+            EXPECT_NEAR(u[1 - swap], e.u1, 1e-9);
+            EXPECT_NEAR(v[1 - swap], e.v1, 1e-9);
         }
     }
 }
