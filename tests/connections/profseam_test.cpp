@@ -258,6 +258,7 @@ TEST(ProfileWeldSeams, RingSeamClosedForms)
         Profile_Weld_Connection c =
             Connection(Checked(kxprofile::Parametric(k.type, k.d, k.t, 0, 0, 0, 0, 0, 0, 0)), 0);
         c.a[0] = k.a;
+        c.deduct_end_craters = 1;   // a closed ring has no end craters
         Built b = Build(c);
         ASSERT_EQ(b.result, 0);
         const Profile_Weld_Table& t = b.table;
