@@ -92,17 +92,8 @@ static int _Z_Class(int type, int slot)
 static void _Add(Place_List* list, int slot, int direction, int from_start, double u, double v,
                  int sign, double t, int side, int end_seam)
 {
-    Seam_Place& p = list->place[list->count++];
-    p.slot = slot;
-    p.direction = direction;
-    p.from_start = from_start;
-    p.u = u;
-    p.v = v;
-    p.sign = sign;
-    p.t = t;
-    p.t_rule = t;
-    p.side = side;
-    p.end_seam = end_seam;
+    list->place[list->count++] =
+        Seam_Place{slot, direction, from_start, u, v, sign, t, t, side, end_seam};
 }
 
 static void _Centred(Place_List* list, int slot, int direction, double u, double v, double t,
