@@ -116,6 +116,22 @@ void Seam_Values(FILE* file, const Profile_Weld_Table* table, int slot, int type
     Para_Printf(file, "\n");
 }
 
+// One line per shown seam in number order: label and number (after a tab
+// when the list stands beside the picture), then its values.
+void Seam_Lines(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                FILE* file, bool beside_picture)
+{
+    const int type = connection->profile.type;
+    const char* label = Label(connection, table);
+    int slots[PROFWELD_SLOTS];
+    const int n = Seams_By_Number(table, type, slots);
+    for (int k = 0; k < n; k++) {
+        Para_Printf(file, beside_picture ? "%s╬t%s %d: " : "%s%s %d: ", Print_Line_Prefix, label,
+                    Shown_Number(table, slots[k], type));
+        Seam_Values(file, table, slots[k], type, label);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Picture geometry
 // ---------------------------------------------------------------------------
@@ -274,7 +290,6 @@ void Draw_Seam(const Profile_Weld_Connection* connection, const Profile_Weld_Tab
 void Picture_Seam_List(const Profile_Weld_Connection* connection,
                        const Profile_Weld_Table* table, FILE* file, double S, double width)
 {
-    const int type = connection->profile.type;
     double x_0 = S > SMALL ? width / S + LIST_GAP : LIST_LIMIT;
     const bool beside = x_0 < LIST_LIMIT;
     if (beside) {
@@ -283,18 +298,11 @@ void Picture_Seam_List(const Profile_Weld_Connection* connection,
         x_0 = MARGIN;
         OLI_setYPositionCM(file, 1, -0.7);
     }
-    const bool all_round_i = Profile_Is_I_Like(type) && connection->one_throat;
+    const bool all_round_i = Profile_Is_I_Like(connection->profile.type) && connection->one_throat;
     OLI_setYPositionCM(file, 1, all_round_i ? 0.2 : 0.5);
     const double tabs[3] = {x_0, x_0 + 1.5, x_0 + 4.0};
     Para_SetTabs(TAB_CM, nullptr, tabs, 3);
-    const char* label = Label(connection, table);
-    int slots[PROFWELD_SLOTS];
-    const int n = Seams_By_Number(table, type, slots);
-    for (int k = 0; k < n; k++) {
-        Para_Printf(file, "%s╬t%s %d: ", Print_Line_Prefix, label,
-                    Shown_Number(table, slots[k], type));
-        Seam_Values(file, table, slots[k], type, label);
-    }
+    Seam_Lines(connection, table, file, true);
     Para_EndText(file);
     if (beside) {
         OLI_setYPositionCM(file, 4, 0.0);
@@ -358,20 +366,12 @@ void Profile_Weld_Print_Seam_List(const Profile_Weld_Connection* connection,
                                   const Profile_Weld_Table* table, FILE* file, int level)
 {
     if (!connection || !table || !file || level < 1) return;
-    const int type = connection->profile.type;
     const double tabs[2] = {1.5, 4.0};
     Para_SetTabs(TAB_CM, nullptr, tabs, 2);
     Para_Printf(file, connection->task < 0 ? "%s╬HQuerschnittslinien:\n" : "%s╬HSchweißnähte:\n",
                 Print_Line_Prefix);
     if (level >= 2) Para_SetIndent(Para_GetIndent() + INDENT);
-    const char* label = Label(connection, table);
-    int slots[PROFWELD_SLOTS];
-    const int n = Seams_By_Number(table, type, slots);
-    for (int k = 0; k < n; k++) {
-        Para_Printf(file, "%s%s %d: ", Print_Line_Prefix, label,
-                    Shown_Number(table, slots[k], type));
-        Seam_Values(file, table, slots[k], type, label);
-    }
+    Seam_Lines(connection, table, file, false);
     if (level >= 2) {
         Para_SetIndent(Para_GetIndent() - INDENT);
         Para_AddSpace(INDENT);
