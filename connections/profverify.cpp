@@ -567,7 +567,7 @@ static int _Run_Stages(Profile_Weld_Connection* connection, FILE* file, int leve
     *spaced = file != nullptr;
     if (Profile_Weld_Distribute(connection, &table, file, level, distribution) != 0) return _Stage_Failed(connection);
     *spaced = 0;
-    if (detail && distribution && !_Is_Ring(connection))
+    if (detail && distribution && level >= 1 && !_Is_Ring(connection))
         Profile_Weld_Print_End_Points(connection, &table, file, level);
     Profile_Weld_End_Point_Stresses(connection, &table, file, level, detail);
     if (connection->task < 0) {

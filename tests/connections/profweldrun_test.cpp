@@ -315,6 +315,19 @@ TEST_F(ProfWeldRun, HalfSymmetryRefersToThePartnerSeams)
     EXPECT_EQ(text.substr(seam_1, seam_2 - seam_1).find("Pkt. 1"), std::string::npos);
 }
 
+// Level 0 keeps to the rule lines, the "Max:" line and the verdict, whatever
+// the switches ask for.
+TEST_F(ProfWeldRun, LevelZeroWritesTheResultOnly)
+{
+    Init_Example_Profile_Weld(&c);
+    const std::string text = Report(0, 1, 0, 1);
+    for (const char* block : {"Endpunkte der", "Bemessungsgrößen", "Schnittgrößenverteilung", "Spannungen in den",
+                              "Extremale", "Nachweise in den", "Ergebnis"})
+        EXPECT_EQ(text.find(block), std::string::npos) << block;
+    EXPECT_NE(text.find("Max:  ╬t"), std::string::npos);
+    EXPECT_NE(text.find(std::string("╬B") + Oli_Verdict_Ok()), std::string::npos);
+}
+
 // The report of the example at the detailed level with the construction
 // limits, the picture, the distribution and the end points, byte for byte.
 TEST_F(ProfWeldRun, ExampleReportWithPicture)
