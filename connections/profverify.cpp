@@ -21,6 +21,7 @@
 #include "profile/gammam.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -72,14 +73,15 @@ static int _First_Point_Only(const Profile_Weld_Table* table, int slot)
     return table->half_symmetry && (slot == 0 || slot == 1 || slot == 3 || slot == 4);
 }
 
-// The existing seams in the order of their numbers.
+// The existing seams in the order of their numbers (a seam without a number
+// last), as the distribution visits them.
 static std::vector<int> _Seams_by_Number(const Profile_Weld_Table* table)
 {
     std::vector<int> slots;
     for (int k = 0; k < PROFWELD_SLOTS; ++k)
         if (table->seam[k].exists) slots.push_back(k);
-    std::stable_sort(slots.begin(), slots.end(),
-                     [table](int a, int b) { return table->seam[a].number < table->seam[b].number; });
+    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
+    std::stable_sort(slots.begin(), slots.end(), [&key](int a, int b) { return key(a) < key(b); });
     return slots;
 }
 
@@ -99,7 +101,7 @@ static void _Point_Stresses(const Profile_Weld_Connection* connection, Profile_W
 {
     Profile_Weld_Seam* seam = &table->seam[slot];
     const int ring = _Is_Ring(connection);
-    const int z_class = table->seam[slot].z_class;
+    const int z_class = seam->z_class;
     double sigma = seam->sigma[j];
     seam->contact[j] = 0;
     if (connection->contact_share > SMALL && sigma < -SMALL) {
