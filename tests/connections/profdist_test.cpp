@@ -461,6 +461,23 @@ TEST_F(ProfDist, DistributionLines)
     EXPECT_LT(text.find("Naht 3:"), text.find("Naht 4:"));
 }
 
+// Every existing seam takes part, whatever number it carries (the split
+// flange halves of mode 2 carry the record's numbers, 0 by default): the
+// seams in number order, those without a number after them.
+TEST_F(ProfDist, EverySeamTakesPartWhateverItsNumber)
+{
+    Seam_Layout s = I_Section(0);
+    s.table.seam[0].number = 14;
+    s.table.seam[3].number = 0;
+    s.Load(-500, 120, 0, 0, 0);
+    ASSERT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, stream, 1, 1), 0);
+    EXPECT_LT(s.table.seam[0].sigma[0], 0.0);
+    EXPECT_GT(s.table.seam[3].sigma[0], 0.0);
+    const std::string text = Text();
+    EXPECT_LT(text.find("Naht 7:"), text.find("Naht 14:")) << text;
+    EXPECT_LT(text.find("Naht 14:"), text.find("Naht 0:")) << text;
+}
+
 // The ring of a tube (R = 50 mm, a = 5 mm): A = 2 pi R a, I = pi R^3 a,
 // W_w,t = 2 pi R^2 a; its shear by the conventional split in every mode.
 TEST_F(ProfDist, RingStressesInClosedForm)
