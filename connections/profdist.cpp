@@ -187,12 +187,11 @@ static int Visit_Order(const Profile_Weld_Table* table, int* order)
 // Moments about the centroid of the line section (kN m) from the design
 // forces at the profile's centroid: with z downwards sum(sigma z dA) = M_y and
 // -sum(sigma y dA) = M_z, so M_w,y = M_y - N z_w and M_w,z = M_z + N y_w.
+// Always moved: under a large N even a tiny offset would fail the sum check.
 static void Transfer_Moments(Profile_Weld_Table* table)
 {
-    table->M_w_y = table->M_y;
-    table->M_w_z = table->M_z;
-    if (std::fabs(table->z_w) > SMALL) table->M_w_y -= table->N * 0.001 * table->z_w;
-    if (std::fabs(table->y_w) > SMALL) table->M_w_z += table->N * 0.001 * table->y_w;
+    table->M_w_y = table->M_y - table->N * 0.001 * table->z_w;
+    table->M_w_z = table->M_z + table->N * 0.001 * table->y_w;
 }
 
 // Stiffness of every seam about the line section's centroid, with the

@@ -88,25 +88,32 @@ struct Seam_Layout {
     }
 };
 
+struct Line_Spec {
+    int    slot, number;
+    double a, y0, z0, y1, z1;
+};
+
+template <size_t N>
+void Add_Lines(Seam_Layout* s, const Line_Spec (&lines)[N])
+{
+    for (const Line_Spec& l : lines) s->Line(l.slot, l.number, l.a, l.y0, l.z0, l.y1, l.z1);
+}
+
 // Welded I 400 x 300, flanges 20, web 10, all seams a = 5; with the flange
 // ends (end seams of a weld all round) when ends is set.
 Seam_Layout I_Section(int ends)
 {
+    const Line_Spec faces[] = {{0, 1, 5, 0, 0, 300, 0},       {1, 2, 5, 155, 20, 300, 20},
+                               {5, 3, 5, 0, 20, 145, 20},     {2, 4, 5, 145, 20, 145, 380},
+                               {6, 5, 5, 155, 20, 155, 380},  {3, 8, 5, 0, 400, 300, 400},
+                               {4, 6, 5, 155, 380, 300, 380}, {7, 7, 5, 0, 380, 145, 380}};
+    const Line_Spec flange_ends[] = {{8, 9, 5, 0, 0, 0, 20},
+                                     {10, 10, 5, 300, 0, 300, 20},
+                                     {9, 11, 5, 0, 400, 0, 380},
+                                     {11, 12, 5, 300, 400, 300, 380}};
     Seam_Layout s(PROFILE_I, 150, 200);
-    s.Line(0, 1, 5, 0, 0, 300, 0);
-    s.Line(1, 2, 5, 155, 20, 300, 20);
-    s.Line(5, 3, 5, 0, 20, 145, 20);
-    s.Line(2, 4, 5, 145, 20, 145, 380);
-    s.Line(6, 5, 5, 155, 20, 155, 380);
-    s.Line(3, 8, 5, 0, 400, 300, 400);
-    s.Line(4, 6, 5, 155, 380, 300, 380);
-    s.Line(7, 7, 5, 0, 380, 145, 380);
-    if (ends) {
-        s.Line(8, 9, 5, 0, 0, 0, 20);
-        s.Line(10, 10, 5, 300, 0, 300, 20);
-        s.Line(9, 11, 5, 0, 400, 0, 380);
-        s.Line(11, 12, 5, 300, 400, 300, 380);
-    }
+    Add_Lines(&s, faces);
+    if (ends) Add_Lines(&s, flange_ends);
     s.Sum();
     return s;
 }
@@ -115,15 +122,12 @@ Seam_Layout I_Section(int ends)
 // centroid y_p = (1200 * 3 + 1480 * 43) / 2680 lies off the seams' centroid.
 Seam_Layout Channel()
 {
+    const Line_Spec lines[] = {{0, 1, 4, 0, 0, 80, 0},     {1, 2, 4, 6, 10, 80, 10},
+                               {2, 3, 4, 0, 0, 0, 200},    {6, 4, 4, 6, 10, 6, 190},
+                               {3, 6, 4, 0, 200, 80, 200}, {4, 5, 4, 6, 190, 80, 190},
+                               {8, 7, 4, 80, 0, 80, 10},   {9, 8, 4, 80, 200, 80, 190}};
     Seam_Layout s(PROFILE_C, (1200.0 * 3 + 1480.0 * 43) / 2680, 100);
-    s.Line(0, 1, 4, 0, 0, 80, 0);
-    s.Line(1, 2, 4, 6, 10, 80, 10);
-    s.Line(2, 3, 4, 0, 0, 0, 200);
-    s.Line(6, 4, 4, 6, 10, 6, 190);
-    s.Line(3, 6, 4, 0, 200, 80, 200);
-    s.Line(4, 5, 4, 6, 190, 80, 190);
-    s.Line(8, 7, 4, 80, 0, 80, 10);
-    s.Line(9, 8, 4, 80, 200, 80, 190);
+    Add_Lines(&s, lines);
     s.Sum();
     return s;
 }
@@ -132,41 +136,33 @@ Seam_Layout Channel()
 // bottom), unequal throats: the line section has a product moment I_w,yz.
 Seam_Layout Angle()
 {
+    const Line_Spec lines[] = {{2, 1, 6, 0, 0, 0, 100},     {6, 2, 4, 10, 0, 10, 90},
+                               {1, 3, 4, 10, 90, 100, 90},  {0, 4, 6, 0, 100, 100, 100},
+                               {8, 5, 4, 100, 90, 100, 100}, {9, 6, 4, 0, 0, 10, 0}};
     Seam_Layout s(PROFILE_ANGLE, (1000.0 * 5 + 900.0 * 55) / 1900, (1000.0 * 50 + 900.0 * 95) / 1900);
-    s.Line(2, 1, 6, 0, 0, 0, 100);
-    s.Line(6, 2, 4, 10, 0, 10, 90);
-    s.Line(1, 3, 4, 10, 90, 100, 90);
-    s.Line(0, 4, 6, 0, 100, 100, 100);
-    s.Line(8, 5, 4, 100, 90, 100, 100);
-    s.Line(9, 6, 4, 0, 0, 10, 0);
+    Add_Lines(&s, lines);
     s.Sum();
     return s;
 }
 
-class ProfDist : public ::testing::Test {
+class ProfDist : public kxtest::StreamTest {
 protected:
-    FILE* out = nullptr;
     void SetUp() override
     {
-        out = tmpfile();
-        ASSERT_NE(out, nullptr);
+        kxtest::StreamTest::SetUp();
         Para_Reset();
         Para_SetIndent(0.0);
-    }
-    void TearDown() override
-    {
-        if (out) fclose(out);
     }
     // A new print list for the next case of a table.
     void Fresh()
     {
-        if (out) fclose(out);
+        TearDown();
         SetUp();
     }
     std::string Text()
     {
-        Para_EndText(out);
-        return Contents(out);
+        Para_EndText(stream);
+        return Contents(stream);
     }
 };
 
@@ -189,7 +185,7 @@ TEST_F(ProfDist, SectionValuesOfTheWeldedIByHand)
     EXPECT_NEAR(s.table.z_w, 0.0, 1e-9);
     EXPECT_NEAR(s.table.y_w, 0.0, 1e-9);
 
-    Profile_Weld_Print_Section_Values(&s.connection, &s.table, out, 1);
+    Profile_Weld_Print_Section_Values(&s.connection, &s.table, stream, 1);
     const std::string text = Text();
     EXPECT_TRUE(Has(text, "▓A╬\\w╬r = 95.00 cm²,  A╬\\w,y╬r = 59.00 cm²,  A╬\\w,z╬r = 36.00 cm²,  "
                           "▓l╬\\w╬r = 190.0 cm\n"))
@@ -219,7 +215,7 @@ TEST_F(ProfDist, SectionValuesLinesByModeSymmetryAndRadii)
         s.connection.profile.rolled = c.rolled;
         s.connection.profile.r = c.rolled ? 27 : 0;
         s.connection.one_throat = c.one_throat;
-        Profile_Weld_Print_Section_Values(&s.connection, &s.table, out, 2);
+        Profile_Weld_Print_Section_Values(&s.connection, &s.table, stream, 2);
         const std::string text = Text();
         EXPECT_TRUE(Has(text, c.present)) << c.present << "\n" << text;
         if (c.absent) {
@@ -280,7 +276,7 @@ TEST_F(ProfDist, ChannelNormalForceIsTakenAtTheProfileCentroid)
     Seam_Layout s = Channel();
     ASSERT_GT(std::fabs(s.table.y_w), 1.0);
     s.Load(400, 0, 0, 0, 0);
-    ASSERT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, out, 2, 1), 0);
+    ASSERT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, stream, 2, 1), 0);
     double sum_N = 0, sum_M_z = 0;
     for (const Profile_Weld_Seam& w : s.table.seam) {
         sum_N += w.N;
@@ -393,7 +389,7 @@ TEST_F(ProfDist, ForcesThatCannotBeCarriedFailVisibly)
             s.Load(c.N, c.M_y, 0, c.V_y, c.V_z);
             Profile_Weld_Table copy = s.table;
             EXPECT_EQ(Profile_Weld_Distribute(&s.connection, &copy, nullptr, level, 1), 1);
-            EXPECT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, out, level, 1), 1);
+            EXPECT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, stream, level, 1), 1);
             EXPECT_DOUBLE_EQ(Para_GetIndent(), 0.0);
             const std::string text = Text();
             EXPECT_TRUE(Has(text, (std::string(c.line) + Oli_Mark_Not_Ok()).c_str())) << text;
@@ -429,7 +425,7 @@ TEST_F(ProfDist, TorsionWithoutWeldRingFails)
         Profile_Weld_Table copy = s.table;
         EXPECT_EQ(Profile_Weld_Print_Forces(&s.connection, &copy, nullptr, c.level), c.result);
         EXPECT_EQ(copy.torsion_failed, c.result);
-        EXPECT_EQ(Profile_Weld_Print_Forces(&s.connection, &s.table, out, c.level), c.result);
+        EXPECT_EQ(Profile_Weld_Print_Forces(&s.connection, &s.table, stream, c.level), c.result);
         EXPECT_DOUBLE_EQ(s.table.M_x, c.M_x);
         EXPECT_DOUBLE_EQ(Para_GetIndent(), 0.0);
         const std::string text = Text();
@@ -442,7 +438,7 @@ TEST_F(ProfDist, ForcesLineInItsOrder)
 {
     Seam_Layout s = I_Section(0);
     s.Load(-1190, 225, -26, -180, 370, 0);
-    Profile_Weld_Print_Forces(&s.connection, &s.table, out, 1);
+    Profile_Weld_Print_Forces(&s.connection, &s.table, stream, 1);
     EXPECT_TRUE(Has(Text(), "N╬\\Ed╬r = -1190.00 kN,  M╬\\y,Ed╬r = 225.00 kNm,  V╬\\z,Ed╬r = 370.00 kN,  "
                             "M╬\\z,Ed╬r = -26.00 kNm,  V╬\\y,Ed╬r = -180.00 kN\n"));
 }
@@ -455,7 +451,7 @@ TEST_F(ProfDist, DistributionLines)
     s.table.half_symmetry = 1;
     s.table.seam[5].mirror_of = 1;
     s.Load(-900, 0, 0, 0, 370);
-    ASSERT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, out, 1, 1), 0);
+    ASSERT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, stream, 1, 1), 0);
     const std::string text = Text();
     EXPECT_TRUE(Has(text, "Schnittgrößenverteilung:\n")) << text;
     EXPECT_TRUE(Has(text, "Naht 1: ╬tN╬\\w╬r = -142.11 kN \n")) << text;
@@ -463,6 +459,23 @@ TEST_F(ProfDist, DistributionLines)
     EXPECT_TRUE(Has(text, "aus konventioneller Querkraftaufteilung:  V╬\\z,w╬r = 370.00 kN\n")) << text;
     EXPECT_LT(text.find("Naht 2:"), text.find("Naht 3:"));
     EXPECT_LT(text.find("Naht 3:"), text.find("Naht 4:"));
+}
+
+// Every existing seam takes part, whatever number it carries (the split
+// flange halves of mode 2 carry the record's numbers, 0 by default): the
+// seams in number order, those without a number after them.
+TEST_F(ProfDist, EverySeamTakesPartWhateverItsNumber)
+{
+    Seam_Layout s = I_Section(0);
+    s.table.seam[0].number = 14;
+    s.table.seam[3].number = 0;
+    s.Load(-500, 120, 0, 0, 0);
+    ASSERT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, stream, 1, 1), 0);
+    EXPECT_LT(s.table.seam[0].sigma[0], 0.0);
+    EXPECT_GT(s.table.seam[3].sigma[0], 0.0);
+    const std::string text = Text();
+    EXPECT_LT(text.find("Naht 7:"), text.find("Naht 14:")) << text;
+    EXPECT_LT(text.find("Naht 14:"), text.find("Naht 0:")) << text;
 }
 
 // The ring of a tube (R = 50 mm, a = 5 mm): A = 2 pi R a, I = pi R^3 a,
