@@ -38,6 +38,9 @@ struct Profile_Weld_Seam {
     double tau_y[PROFWELD_POINTS];
     double tau_z[PROFWELD_POINTS];
     int    contact[PROFWELD_POINTS];   // 1: compression reduced by contact
+    // Seams stage: the shear class of the seam, which decides the conventional
+    // area it counts in and the components of its weld check.
+    int    z_class;       // 1: takes V_z (the z class), 0: takes V_y (the y class)
 };
 
 struct Profile_Weld_Table {

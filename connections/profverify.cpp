@@ -1,17 +1,643 @@
-// profverify.cpp - the verification of a profile weld connection
-// (placeholder until the verification arrives).
-#include "connections/profseam.h"
+// profverify.cpp - the verification of a profile weld connection after
+// EN 1993-1-8 4.5: the stages in their order (seams, line section and
+// distribution, end-point stresses, the check of every end point as one
+// weld of the weld module, result and verdict), and the check of one seam
+// with given design values.
+// Every end point of a seam is a one-sided weld between the plate and the
+// profile part of the seam. Its stresses: the normal stress of the
+// distribution, reduced in compression by the share carried by contact, the
+// shear forces (the conventional split in mode 0, the distributed shear in
+// modes 1 and 2, so that the seams always carry all of V_y and V_z) and the
+// torsional stress of the closed weld ring added. The connection keeps the
+// largest utilisation of all points with its decisive values; a point that
+// cannot be verified makes the utilisation -1 for good.
+#include "connections/profverify.h"
 
-int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE*, int, int, int,
-                                    int)
+#include "connections/weldcheck.h"
+#include "connections/weldrec.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
+#include "profile/gammam.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double SMALL = 0.001;
+const double INDENT = 0.3;   // cm, the indent and space of the detailed blocks
+const double PI = 3.14159265358979323846;
+const double HUGE_STRESS = 1.797e308;
+const double STRESS_BOUND = 1e4;   // extreme values beyond it are start values, shown as 0
+const double CONTACT_LIMIT = 0.75;
+const char* const TIMES = "╬/.╬r";
+
+// One end point on its way through the checks.
+struct Point_Check {
+    int    slot, point;
+    double sigma, tau_y, tau_z;
+    double sigma_perp, tau_perp, tau_par, sigma_w_Ed;
+};
+
+}  // namespace
+
+static int _Is_Ring(const Profile_Weld_Connection* connection)
 {
-    if (connection)
-        connection->utilisation = -1.0;
+    const int type = connection->profile.type;
+    return type == PROFILE_ROUND || type == PROFILE_TUBE;
+}
+
+static int _Point_Used(const Profile_Weld_Seam* seam, int j)
+{
+    return seam->point_z[j] > -SMALL;
+}
+
+static int _Point_Stressed(const Profile_Weld_Seam* seam, int j)
+{
+    return std::fabs(seam->sigma[j]) > SMALL || std::fabs(seam->tau_y[j]) > SMALL ||
+           std::fabs(seam->tau_z[j]) > SMALL;
+}
+
+static int _Mirrored(const Profile_Weld_Table* table, int slot)
+{
+    return table->half_symmetry && table->seam[slot].mirror_of >= 0;
+}
+
+// Under half symmetry the seams that straddle the web (or lie on one side of
+// it) show only their first point.
+static int _First_Point_Only(const Profile_Weld_Table* table, int slot)
+{
+    return table->half_symmetry && (slot == 0 || slot == 1 || slot == 3 || slot == 4);
+}
+
+// The existing seams in the order of their numbers (a seam without a number
+// last), as the distribution visits them.
+static std::vector<int> _Seams_by_Number(const Profile_Weld_Table* table)
+{
+    std::vector<int> slots;
+    for (int k = 0; k < PROFWELD_SLOTS; ++k)
+        if (table->seam[k].exists) slots.push_back(k);
+    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
+    std::stable_sort(slots.begin(), slots.end(), [&key](int a, int b) { return key(a) < key(b); });
+    return slots;
+}
+
+// The shear stress along the seam grows by |tau_T| in its own sense: the
+// torsional shear flow of the closed ring runs along every seam, and the
+// weld checks take the shear stresses squared.
+static double _Add_Magnitude(double tau, double tau_T)
+{
+    return tau + (tau < 0.0 ? -std::fabs(tau_T) : std::fabs(tau_T));
+}
+
+// The stresses of one point: the normal stress of the distribution (of the
+// line section for the ring) reduced by contact, shear, torsion. The
+// torsion-free shear stresses stay in shear_y, shear_z for the printout.
+static void _Point_Stresses(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                            int slot, int j, double* shear_y, double* shear_z)
+{
+    Profile_Weld_Seam* seam = &table->seam[slot];
+    const int ring = _Is_Ring(connection);
+    const int z_class = seam->z_class;
+    double sigma = seam->sigma[j];
+    seam->contact[j] = 0;
+    if (connection->contact_share > SMALL && sigma < -SMALL) {
+        sigma *= 1.0 - connection->contact_share;
+        seam->contact[j] = 1;
+    }
+    seam->sigma[j] = sigma;
+
+    double tau_y = seam->tau_y[j], tau_z = seam->tau_z[j];
+    if (ring) {
+        // A thin ring under V carries V/(pi R a) where its wall runs parallel to
+        // V and nothing across it; the shear stress along the ring follows the
+        // distance from V's axis: tau_t = ((z_s - z') tau_y + y tau_z) / R.
+        const double h = connection->profile.h;
+        tau_y = 0.0;
+        tau_z = h > SMALL ? 2.0 * ((connection->profile.z_s - seam->point_z[j]) * table->tau_y_conv +
+                                   seam->point_y[j] * table->tau_z_conv) / h
+                          : 0.0;
+    } else if (connection->distribution_mode == PROFWELD_SPLIT_CONVENTIONAL) {
+        tau_y = z_class ? 0.0 : table->tau_y_conv;
+        tau_z = z_class ? table->tau_z_conv : 0.0;
+    }
+    *shear_y = tau_y;
+    *shear_z = tau_z;
+
+    const double tau_T = table->tau_T;
+    if (std::fabs(tau_T) > SMALL) {
+        const int type = connection->profile.type;
+        if (ring) {
+            tau_z += tau_T;
+        } else if (type == PROFILE_FLAT || type == PROFILE_RECT_HOLLOW) {
+            // The shear flow around the rectangle: along +y on top, -y at the
+            // bottom, +z on one side and -z on the other.
+            if (slot == 0) tau_y += tau_T;
+            else if (slot == 3) tau_y -= tau_T;
+            else if (slot == 1) tau_z += tau_T;
+            else if (slot == 2) tau_z -= tau_T;
+        } else if (z_class) {
+            tau_z = _Add_Magnitude(tau_z, tau_T);
+        } else {
+            tau_y = _Add_Magnitude(tau_y, tau_T);
+        }
+    }
+    seam->tau_y[j] = tau_y;
+    seam->tau_z[j] = tau_z;
+}
+
+static void _Set_Point_Tabs(const Profile_Weld_Connection* connection, int level)
+{
+    const double b = (Para_GetIndent() + (level >= 2 ? INDENT : 0.0)) / 0.3;
+    const double c = _Is_Ring(connection) || level == 0 ? 24.0 : 13.0;
+    const double tabs[5] = {b + 7, b + c, b + c + 17, b + c + 34, b + c + 51};
+    Para_SetTabs(2, nullptr, tabs, 5);
+}
+
+static void _Print_Point_Stresses(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                                  FILE* file, int slot, int j, int first, double shear_y, double shear_z)
+{
+    const char* p = Print_Line_Prefix;
+    const Profile_Weld_Seam* seam = &table->seam[slot];
+    const double tau_T = table->tau_T;
+    const int torsion = std::fabs(tau_T) > SMALL;
+    const char* v = torsion ? "V" : "";
+    if (_Is_Ring(connection)) {
+        Para_Printf(file, "%sPkt. %d: ", p, j);
+    } else {
+        if (first) Para_Printf(file, "%s%s %d, ", p, table->label, seam->number);
+        else Para_Printf(file, "%s", p);
+        Para_Printf(file, "╬tPkt. %d: ", j);
+    }
+    if (std::fabs(seam->sigma[j]) > SMALL) Para_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm² ", seam->sigma[j]);
+    if (_Is_Ring(connection)) {
+        if (std::fabs(shear_z) > SMALL) Para_Printf(file, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² ", v, shear_z);
+        if (torsion)
+            Para_Printf(file, "╬tÍ╬\\w,T╬r = %.2lf N/mm² ╬tê  Í╬\\w,t+T╬r = %.2lf N/mm²", tau_T, seam->tau_z[j]);
+    } else {
+        if (std::fabs(shear_y) > SMALL) Para_Printf(file, "╬tÍ╬\\w,%sy╬r = %.2lf N/mm² ", v, shear_y);
+        if (std::fabs(shear_z) > SMALL) Para_Printf(file, "╬tÍ╬\\w,%sz╬r = %.2lf N/mm² ", v, shear_z);
+        if (torsion) Para_Printf(file, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", tau_T);
+    }
+    if (seam->contact[j]) Para_Printf(file, "  (Druckkontakt)");
+    Para_Printf(file, "\n");
+}
+
+// Largest and smallest sigma, largest tau_y and tau_z over the points of the
+// given slots that carry any stress; start values beyond 1e4 become 0.
+static void _Extremes(const Profile_Weld_Table* table, const int* slots, int count, double extreme[4])
+{
+    extreme[0] = -HUGE_STRESS, extreme[1] = HUGE_STRESS;
+    extreme[2] = extreme[3] = -HUGE_STRESS;
+    for (int i = 0; i < count; ++i) {
+        const Profile_Weld_Seam* seam = &table->seam[slots[i]];
+        for (int j = 0; j < PROFWELD_POINTS; ++j) {
+            if (!_Point_Used(seam, j) || !_Point_Stressed(seam, j)) continue;
+            extreme[0] = std::max(extreme[0], seam->sigma[j]);
+            extreme[1] = std::min(extreme[1], seam->sigma[j]);
+            extreme[2] = std::max(extreme[2], seam->tau_y[j]);
+            extreme[3] = std::max(extreme[3], seam->tau_z[j]);
+        }
+    }
+    if (extreme[0] < -STRESS_BOUND) extreme[0] = 0.0;
+    if (extreme[1] > STRESS_BOUND) extreme[1] = 0.0;
+    if (extreme[2] < -STRESS_BOUND) extreme[2] = 0.0;
+    if (extreme[3] < -STRESS_BOUND) extreme[3] = 0.0;
+}
+
+static void _Print_Extremes(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                            FILE* file, int level)
+{
+    const char* p = Print_Line_Prefix;
+    const std::vector<int> slots = _Seams_by_Number(table);
+    double extreme[4];
+    _Extremes(table, slots.data(), (int)slots.size(), extreme);
+    const int torsion = std::fabs(table->tau_T) > SMALL;
+    if (level == 1) {
+        Para_Printf(file, "%s╬HExtremale Spannungen:\n", p);
+        Para_Printf(file, "%s", p);
+    } else {
+        Para_Printf(file, "%sExtremale Spannungen  ", p);
+    }
+    Para_Printf(file, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", extreme[0], extreme[1]);
+    if (_Is_Ring(connection)) {
+        Para_Printf(file, "  Í╬\\w,t,max╬r = %.1lf N/mm²", extreme[3]);
+    } else {
+        if (std::fabs(table->V_y) > SMALL || torsion) Para_Printf(file, "  Í╬\\w,y,max╬r = %.1lf N/mm²", extreme[2]);
+        if (std::fabs(table->V_z) > SMALL || torsion) Para_Printf(file, "  Í╬\\w,z,max╬r = %.1lf N/mm²", extreme[3]);
+    }
+    Para_Printf(file, "\n");
+}
+
+void Profile_Weld_End_Point_Stresses(const Profile_Weld_Connection* connection,
+                                     Profile_Weld_Table* table, FILE* file, int level, int detail)
+{
+    const char* p = Print_Line_Prefix;
+    const int block = file != nullptr && level >= 2;
+    if (file != nullptr) _Set_Point_Tabs(connection, level);
+    if (block) {
+        Para_AddSpace(INDENT);
+        if (connection->profile.type == PROFILE_TUBE)
+            Para_Printf(file, "%s╬HMaximale Spannungen im Linienquerschnitt:\n", p);
+        else
+            Para_Printf(file, "%s╬HSpannungen in den Endpunkten der %s:\n", p,
+                        connection->task < 0 ? "Linien" : "Nähte");
+        Para_SetIndent(Para_GetIndent() + INDENT);
+    }
+    for (int slot : _Seams_by_Number(table)) {
+        Profile_Weld_Seam* seam = &table->seam[slot];
+        int first = 1;
+        for (int j = 0; j < PROFWELD_POINTS; ++j) {
+            if (!_Point_Used(seam, j)) continue;
+            double shear_y = 0.0, shear_z = 0.0;
+            _Point_Stresses(connection, table, slot, j, &shear_y, &shear_z);
+            if (!block || (!first && _First_Point_Only(table, slot))) {
+                first = 0;
+                continue;
+            }
+            if (_Mirrored(table, slot)) {
+                if (first) {
+                    const Profile_Weld_Seam* partner = &table->seam[seam->mirror_of];
+                    Para_Printf(file, "%s%s %d, ╬tsiehe %s %d\n", p, table->label, seam->number, table->label,
+                                partner->number);
+                }
+            } else {
+                _Print_Point_Stresses(connection, table, file, slot, j, first, shear_y, shear_z);
+            }
+            first = 0;
+        }
+    }
+    if (file != nullptr && detail && level >= 1) _Print_Extremes(connection, table, file, level);
+    if (block) Para_SetIndent(Para_GetIndent() - INDENT);
+}
+
+void Profile_Weld_Store_Line_Stresses(Profile_Weld_Connection* connection, const Profile_Weld_Table* table)
+{
+    for (int slot = 0; slot < PROFWELD_SLOTS; ++slot) {
+        double extreme[4];
+        _Extremes(table, &slot, 1, extreme);
+        for (int k = 0; k < 4; ++k) connection->line_stress[k][slot] = extreme[k];
+    }
+}
+
+// The weld joint of every end point: a one-sided weld between the plate and
+// the profile's material, loaded by the stresses on its throat.
+static void _Prepare_Joint(const Profile_Weld_Connection* connection, Weld_Joint* joint,
+                           GammaM_Record* gamma)
+{
+    Init_Weld_Joint(joint);
+    GammaM_Init(gamma);
+    gamma->gamma_M2 = connection->gamma_M2;
+    // A welded-through butt weld is as strong as the weaker part joined,
+    // f_y/gamma_M0 (EN 1993-1-8 4.7.1): gamma_M0 of the annex in force.
+    double factors[GAMMAM_ANNEX_FACTORS];
+    if (GammaM_from_NAD(GAMMAM_SOURCE_EC3, factors) != nullptr) gamma->gamma_M0 = factors[0];
+    joint->gamma_m = gamma;
+    joint->weld.kind = connection->weld_kind;
+    joint->weld.full_penetration = connection->full_penetration;
+    joint->weld.opening_angle = connection->opening_angle;
+    joint->weld.full_length = !connection->deduct_end_craters;
+    joint->weld.l_w = 0.0;
+    joint->side = WELD_LEFT;
+    Plate_Copy(&connection->plate, &joint->plate1);
+    Material_Copy(&connection->profile.material, &joint->plate2.material);
+    joint->options = connection->directional_method ? WELD_OPT_DIRECTIONAL | WELD_OPT_RULES_ONLY
+                                                    : WELD_OPT_RULES_ONLY;
+    joint->force_input = WELD_INPUT_STRESSES;
+    joint->verify = 1;
+}
+
+// The stresses on the throat: the directional method resolves sigma and the
+// shear across the seam on the throat plane at theta, the simplified method
+// takes their resultant.
+static void _Throat_Stresses(const Profile_Weld_Connection* connection, int z_class, double theta, Point_Check* c)
+{
+    if (connection->directional_method) {
+        const double across = z_class ? c->tau_y : c->tau_z;
+        const double along = z_class ? c->tau_z : c->tau_y;
+        c->sigma_perp = c->sigma * std::cos(theta) - across * std::sin(theta);
+        c->tau_perp = across * std::cos(theta) + c->sigma * std::sin(theta);
+        c->tau_par = along;
+        c->sigma_w_Ed = 0.0;
+    } else {
+        c->sigma_w_Ed = std::sqrt(c->sigma * c->sigma + c->tau_y * c->tau_y + c->tau_z * c->tau_z);
+        c->sigma_perp = c->tau_perp = c->tau_par = 0.0;
+    }
+}
+
+static void _Print_Point_Heading(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                                 FILE* file, const Point_Check* c, int z_class, double theta_deg)
+{
+    const char* p = Print_Line_Prefix;
+    const int ring = _Is_Ring(connection);
+    const double across = z_class ? c->tau_y : c->tau_z;
+    const char* across_index = ring ? "r" : (z_class ? "y" : "z");
+    const char* along_index = ring ? "t" : (z_class ? "z" : "y");
+    Para_Printf(file, "%s╬HNachweis für ", p);
+    if (ring) Para_Printf(file, "Pkt. %d:\n", c->point);
+    else Para_Printf(file, "Naht %d, Pkt. %d:\n", table->seam[c->slot].number, c->point);
+    Para_SetIndent(Para_GetIndent() + INDENT);
+    Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche (║ = %.0lf°", p, theta_deg);
+    if (std::fabs(c->sigma) > SMALL) Para_Printf(file, ",  ╠╬\\w╬r = ╠╬\\w,x╬r");
+    if (std::fabs(across) > SMALL) Para_Printf(file, ",  Í╬\\w╬r = Í╬\\w,%s╬r", across_index);
+    Para_Printf(file, "):\n");
+    if (connection->directional_method) {
+        if (std::fabs(c->sigma_perp) > SMALL) {
+            Para_Printf(file, "%s╠╬\\%s╬r = ╠╬\\w╬r%scos(║)", p, "s", TIMES);
+            if (std::fabs(across) > SMALL) Para_Printf(file, " - Í╬\\w╬r%ssin(║)", TIMES);
+            Para_Printf(file, " = %.1lf N/mm²\n", c->sigma_perp);
+        }
+        if (std::fabs(c->tau_perp) > SMALL) {
+            Para_Printf(file, "%sÍ╬\\%s╬r = ╠╬\\w╬r%ssin(║)", p, "s", TIMES);
+            if (std::fabs(across) > SMALL) Para_Printf(file, " + Í╬\\w╬r%scos(║)", TIMES);
+            Para_Printf(file, " = %.1lf N/mm²\n", c->tau_perp);
+        }
+        if (std::fabs(c->tau_par) > SMALL) {
+            Para_Printf(file, "%sÍ╬\\%s╬r", p, "p");
+            Para_Printf(file, " = Í╬\\w,%s╬r", along_index);
+            Para_Printf(file, " = %.1lf N/mm²\n", c->tau_par);
+        }
+    } else {
+        const int shear_y = std::fabs(c->tau_y) > SMALL, shear_z = std::fabs(c->tau_z) > SMALL;
+        if (shear_y || shear_z) {
+            Para_Printf(file, "%s╠╬\\w,Ed╬r = (╠╬\\w,x╬r²", p);
+            if (shear_y) Para_Printf(file, " + Í╬\\w,%s╬r²", ring ? "r" : "y");
+            if (shear_z) Para_Printf(file, " + Í╬\\w,%s╬r²", ring ? "t" : "z");
+            Para_Printf(file, ")╬/1/2╬r");
+        } else {
+            Para_Printf(file, "%s╠╬\\w,Ed╬r = ╠╬\\w,x╬r", p);
+        }
+        Para_Printf(file, " = %.1lf N/mm²\n", c->sigma_w_Ed);
+    }
+}
+
+static void _Print_Point_Line(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                              FILE* file, const Point_Check* c, int first, double u)
+{
+    const char* p = Print_Line_Prefix;
+    const int ring = _Is_Ring(connection);
+    if (ring) {
+        Para_Printf(file, "%sPkt. %d: ", p, c->point);
+    } else {
+        if (first) Para_Printf(file, "%sNaht %d, ", p, table->seam[c->slot].number);
+        else Para_Printf(file, "%s", p);
+        Para_Printf(file, "╬tPkt. %d: ", c->point);
+    }
+    if (std::fabs(c->sigma) > SMALL) Para_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm²", c->sigma);
+    if (ring) {
+        if (std::fabs(c->tau_z) > SMALL) Para_Printf(file, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", c->tau_z);
+    } else {
+        if (std::fabs(c->tau_y) > SMALL) Para_Printf(file, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² ", "y", c->tau_y);
+        if (std::fabs(c->tau_z) > SMALL) Para_Printf(file, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² ", "z", c->tau_z);
+    }
+    if (u < 0.0) {
+        Para_Printf(file, "╬t%snicht ok !!%s", Oli_Red_Begin(), Oli_Colour_End());
+    } else if (u > SMALL) {
+        Para_Printf(file, "╬tê  U╬\\w╬r = %.3lf  %s  1", u, Compare_Sign((float)u, 1.0f));
+        Para_Printf(file, "  %s", u > 1.0 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+    }
+    Para_Printf(file, "\n");
+}
+
+static void _Print_Verification_Heading(const Profile_Weld_Connection* connection,
+                                        const Profile_Weld_Table* table, FILE* file, int level)
+{
+    const char* p = Print_Line_Prefix;
+    if (level >= 2) Para_AddSpace(INDENT);
+    if (_Is_Ring(connection)) Para_Printf(file, "%s╬HNachweis des Linienquerschnitts:\n", p);
+    else Para_Printf(file, "%s╬HNachweise in den Endpunkten der Nähte:\n", p);
+    if (level >= 2) Para_SetIndent(Para_GetIndent() + INDENT);
+    if (connection->weld_kind == WELD_BUTT && !connection->full_penetration)
+        Para_Printf(file, "%s╬SEine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n", p);
+    if (connection->contact_share > SMALL)
+        Para_Printf(file, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", p, 100.0 * connection->contact_share);
+    if (level == 1 && std::fabs(table->tau_T) > SMALL)
+        Para_Printf(file, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", p, table->tau_T);
+}
+
+// The decisive point and the "Max:" line with the utilisation.
+static void _Print_Result(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                          FILE* file, int level, const Point_Check* c)
+{
+    const char* p = Print_Line_Prefix;
+    const double* d = connection->decisive;
+    const int ring = _Is_Ring(connection);
+    if (level >= 1) {
+        if (level >= 2) Para_AddSpace(INDENT);
+        Para_Printf(file, "%s╬HErgebnis:\n", p);
+        if (level >= 2) Para_SetIndent(Para_GetIndent() + INDENT);
+        if (ring) {
+            Para_Printf(file, "%sPkt. %d: ", p, c->point);
+        } else {
+            Para_Printf(file, "%sNaht %d, ", p, table->seam[c->slot].number);
+            if (level == 1) Para_Printf(file, "╬t");
+            Para_Printf(file, "Pkt. %d: ", c->point);
+        }
+        if (std::fabs(d[7]) > SMALL) Para_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm²", d[7]);
+        if (ring) {
+            if (std::fabs(d[9]) > SMALL) Para_Printf(file, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", d[9]);
+        } else {
+            if (std::fabs(d[8]) > SMALL) Para_Printf(file, "╬tÍ╬\\w,y╬r = %.2lf N/mm²", d[8]);
+            if (std::fabs(d[9]) > SMALL) Para_Printf(file, "╬tÍ╬\\w,z╬r = %.2lf N/mm²", d[9]);
+        }
+        Para_Printf(file, "\n");
+    }
+    Para_Printf(file, "%s", p);
+    Para_Printf(file, "Max:  ");
+    Para_Printf(file, "╬t");
+    const double sigma_1 = d[3], f_1 = d[4], sigma_2 = d[5], f_2 = d[6], F_Ed = d[10], F_Rd = d[11];
+    const int second = f_2 > SMALL && sigma_2 > SMALL;
+    const char* second_line = "╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²";
+    if (f_1 > SMALL) {
+        Para_Printf(file, "╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²", sigma_1,
+                    Compare_Sign((float)sigma_1, (float)f_1), f_1);
+        if (second) {
+            Para_Printf(file, ",\n%s", p);
+            Para_Printf(file, " ╬t");
+            Para_Printf(file, second_line, sigma_2, Compare_Sign((float)sigma_2, (float)f_2), f_2);
+        }
+        Para_Printf(file, "  ê  ");
+    } else if (second) {
+        Para_Printf(file, second_line, sigma_2, Compare_Sign((float)sigma_2, (float)f_2), f_2);
+        Para_Printf(file, "  ê  ");
+    } else if (F_Rd > SMALL) {
+        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", F_Ed * 1e-5,
+                    Compare_Sign((float)F_Ed, (float)F_Rd), F_Rd * 1e-5);
+        Para_Printf(file, "  ê  ");
+    }
+    const double u = connection->utilisation;
+    Para_Printf(file, "U╬\\w╬r = %.3lf  %s  1", u, Compare_Sign((float)u, 1.0f));
+    Para_Printf(file, "  %s\n", u > 1.0 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+    if (level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
+}
+
+int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                               FILE* file, int level)
+{
+    const int through = connection->weld_kind == WELD_BUTT && connection->full_penetration;
+    const double theta_deg = through ? 0.0 : connection->opening_angle / 2.0;
+    const double theta = theta_deg * PI / 180.0;
+    Weld_Joint joint;
+    GammaM_Record gamma;
+    _Prepare_Joint(connection, &joint, &gamma);
+    FILE* list = level >= 2 ? file : nullptr;
+    const int weld_level = level >= 2 ? 1 : 0;
+    if (file != nullptr && level >= 1) _Print_Verification_Heading(connection, table, file, level);
+
+    int failed = 0;
+    Point_Check decisive = {};
+    for (int slot : _Seams_by_Number(table)) {
+        const Profile_Weld_Seam* seam = &table->seam[slot];
+        const int z_class = table->seam[slot].z_class;
+        int first = 1;
+        for (int j = 0; j < PROFWELD_POINTS; ++j) {
+            if (!_Point_Used(seam, j) || !_Point_Stressed(seam, j)) continue;
+            Point_Check c = {slot, j, seam->sigma[j], seam->tau_y[j], seam->tau_z[j], 0, 0, 0, 0};
+            _Throat_Stresses(connection, z_class, theta, &c);
+            joint.weld.a = seam->a;
+            joint.plate2.t = seam->t;
+            joint.sigma_perp = c.sigma_perp;
+            joint.tau_perp = c.tau_perp;
+            joint.tau_par = c.tau_par;
+            joint.sigma_w_Ed = c.sigma_w_Ed;
+            if (list != nullptr) _Print_Point_Heading(connection, table, list, &c, z_class, theta_deg);
+            const int error = Print_Weld_Joint_Verification(&joint, list, weld_level, 0, "");
+            if (list != nullptr) Para_SetIndent(Para_GetIndent() - INDENT);
+            double u = joint.U_max;
+            if (error) {
+                if (u < SMALL) u = -1.0;
+                failed = 1;
+            }
+            double* seam_u = &connection->seam_utilisation[slot];
+            if (*seam_u >= 0.0 && (u > *seam_u || u < 0.0)) *seam_u = u;
+            if (connection->utilisation >= 0.0 && (u > connection->utilisation || u < 0.0)) {
+                connection->utilisation = u;
+                const double values[PROFWELD_DECISIVE] = {
+                    c.sigma_perp, c.tau_perp, c.tau_par, joint.sigma_1_w_Ed, joint.f_1w_d, joint.sigma_2_w_Ed,
+                    joint.f_2w_d, c.sigma, c.tau_y, c.tau_z, joint.F_w_Ed_result, joint.F_w_Rd};
+                std::copy(values, values + PROFWELD_DECISIVE, connection->decisive);
+                decisive = c;
+            }
+            if (file != nullptr && level == 1) _Print_Point_Line(connection, table, file, &c, first, u);
+            first = 0;
+        }
+    }
+    if (file != nullptr && level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
+    if (file != nullptr && connection->utilisation > SMALL) _Print_Result(connection, table, file, level, &decisive);
+    return failed;
+}
+
+static void _Print_Verdict(FILE* file, int failed)
+{
+    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok());
+}
+
+// A stage that makes the verification impossible: utilisation -1.
+static int _Stage_Failed(Profile_Weld_Connection* connection)
+{
+    connection->utilisation = -1.0;
     return 1;
 }
 
-int Verify_Profile_Weld_Seam(Profile_Weld_Connection*, double, double, double,
-                             const Material_Record*, FILE*, int)
+static int _No_Seams(const Profile_Weld_Table* table)
 {
-    return 0;
+    return table->A_w <= SMALL && table->I_w_y <= SMALL && table->I_w_z <= SMALL && table->W_w_t <= SMALL;
+}
+
+// Stages 1 to 8; the caller ends the report. 1 when the verification
+// failed or could not be done, with *spaced set when the failing stage
+// already left its space below its lines.
+static int _Run_Stages(Profile_Weld_Connection* connection, FILE* file, int level, int detail, int picture,
+                       int distribution, int* spaced)
+{
+    Profile_Weld_Table table;
+    Profile_Weld_Prepare(connection, &table);
+    *spaced = file != nullptr;
+    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) return _Stage_Failed(connection);
+    if (picture && file != nullptr) Profile_Weld_Print_Picture(connection, &table, file, level);
+    else if (level >= 1) Profile_Weld_Print_Seam_List(connection, &table, file, level);
+    Profile_Weld_Section_Values(&table);
+    // A torsional moment that the seams cannot carry fails here, visibly.
+    if (Profile_Weld_Print_Forces(connection, &table, file, level) != 0 || table.torsion_failed)
+        return _Stage_Failed(connection);
+    Profile_Weld_Print_Section_Values(connection, &table, file, level);
+    *spaced = 0;
+    if (_No_Seams(&table)) return 1;
+    *spaced = file != nullptr;
+    if (Profile_Weld_Distribute(connection, &table, file, level, distribution) != 0) return _Stage_Failed(connection);
+    *spaced = 0;
+    if (detail && distribution && level >= 1 && !_Is_Ring(connection))
+        Profile_Weld_Print_End_Points(connection, &table, file, level);
+    Profile_Weld_End_Point_Stresses(connection, &table, file, level, detail);
+    if (connection->task < 0) {
+        Profile_Weld_Store_Line_Stresses(connection, &table);
+        return 0;
+    }
+    if (connection->task == 0) return 0;
+    return Profile_Weld_Verify_Points(connection, &table, file, level);
+}
+
+int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* file, int level, int detail,
+                                    int picture, int distribution)
+{
+    if (!connection) return 1;
+    const int through_welded = connection->through_welded;
+    if (connection->contact_share > CONTACT_LIMIT) connection->contact_share = CONTACT_LIMIT;
+    connection->through_welded = connection->weld_kind == WELD_BUTT && connection->full_penetration;
+    connection->utilisation = 0.0;
+    std::fill(connection->decisive, connection->decisive + PROFWELD_DECISIVE, 0.0);
+    std::fill(connection->seam_utilisation, connection->seam_utilisation + PROFWELD_SLOTS, 0.0);
+
+    int spaced = 0;
+    int result = _Run_Stages(connection, file, level, detail, picture, distribution, &spaced);
+    if (file != nullptr) {
+        if (level >= 1 && !spaced) Para_AddSpace(INDENT);
+        const double u = connection->utilisation;
+        const int failed = result != 0 || u < -SMALL || u > 1.0;
+        if (connection->task >= 1 || failed) _Print_Verdict(file, failed);
+        Para_EndText(file);
+    }
+    connection->through_welded = through_welded;
+    return result;
+}
+
+int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, double t_1, double value,
+                             const Material_Record* material, FILE* file, int level)
+{
+    if (!connection) return 0;
+    Weld_Joint joint;
+    GammaM_Record gamma;
+    Init_Weld_Joint(&joint);
+    GammaM_Init(&gamma);
+    gamma.gamma_M2 = connection->gamma_M2;
+    joint.weld.kind = connection->weld_kind;
+    joint.weld.full_penetration = connection->full_penetration;
+    joint.weld.opening_angle = connection->opening_angle;
+    joint.weld.full_length = !connection->deduct_end_craters;
+    joint.weld.a = a;
+    joint.side = WELD_LEFT;
+    if (material) Material_Copy(material, &joint.plate1.material);
+    joint.plate1.t = t_1;
+    Plate_Copy(&connection->plate, &joint.plate2);
+    joint.verify = 1;
+    if (connection->directional_method) {
+        joint.options = WELD_OPT_DIRECTIONAL;
+        joint.force_input = WELD_INPUT_PLATE;
+        joint.N_Ed = connection->N;
+        joint.M_s_Ed = connection->M_y / 1000.0;   // N mm -> N m
+        joint.V_p_Ed = connection->V_z;
+        joint.V_s_Ed = connection->V_y;
+        joint.weld.l_w = value;
+    } else {
+        joint.options = 0;
+        joint.force_input = WELD_INPUT_STRESSES;
+        joint.sigma_w_Ed = value;
+    }
+    joint.gamma_m = &gamma;
+    const int error = Print_Weld_Joint_Verification(&joint, file, level, 0, "");
+    if (joint.U_max > connection->utilisation) connection->utilisation = joint.U_max;
+    return error ? 1 : 0;
 }

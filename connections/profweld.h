@@ -61,6 +61,8 @@ struct Profile_Weld_Connection {
     double         line_stress[4][PROFWELD_SLOTS];
 };
 
+// The profile record owns its arrays: a connection starts zeroed ({}) and is
+// cleared once more when its owner drops it.
 int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection);
 // The example: an HE400A welded all round onto a 24 mm plate. Returns the
 // result of the plate check (0 valid).
@@ -72,9 +74,12 @@ int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, i
 // Cuts each length of a used slot (12 entries) to the slot's default length.
 void Profile_Weld_Limit_Seam_Lengths(const Profile_Record* profile, double* lengths);
 
-// The versioned text block of a connection in a data file: 0 written or
-// read, 1 not (null argument, write error, short or malformed block, version
-// newer than the program's).
+// The versioned text block of a connection in a data file, beginning with
+// the line "PROFILSCHWEISSUNG <version>": 0 written or read, 1 not (null
+// argument, write error, short or malformed block, version newer than the
+// program's, a profile that fails its geometry check; a refused block leaves
+// the connection as it was). A read completes the profile's derived values
+// and clears the results.
 enum { PROFWELD_VERSION = 1 };
 int Write_Profile_Weld_Connection(FILE* file, const Profile_Weld_Connection* connection);
 int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection);

@@ -13,68 +13,42 @@
 // value.
 #include "connections/weldrec.h"
 
+#include "connections/blockread.h"
+
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {
 
 const double EQUAL_TOLERANCE = 0.01;   // mm and degrees
 
-// One integer of a block; 0 when none could be read or it lies outside the
-// int range (the value is then refused with a message).
+const char* const SOURCE = "Schweißnaht";
+
 int Read_Int(FILE* file, int* value, const char* what)
 {
-    long number = 0;
-    if (fscanf(file, "%ld", &number) != 1) return 0;
-    if (number < INT_MIN || number > INT_MAX) {
-        QUBConsolePrintf(stderr, "Schweißnaht: %s %ld außerhalb des Zahlenbereichs - Datensatz abgelehnt\n",
-                         what, number);
-        return 0;
-    }
-    *value = (int)number;
-    return 1;
+    return Block_Read_Int(file, value, SOURCE, what);
 }
 
-// count doubles of a block; 0 when fewer could be read or one is not finite.
 int Read_Numbers(FILE* file, double* values, int count, const char* what)
 {
-    for (int i = 0; i < count; ++i) {
-        if (fscanf(file, "%lf", &values[i]) != 1) return 0;
-        if (!std::isfinite(values[i])) {
-            QUBConsolePrintf(stderr, "Schweißnaht: %s ist keine endliche Zahl - Datensatz abgelehnt\n", what);
-            return 0;
-        }
-    }
-    return 1;
+    return Block_Read_Numbers(file, values, count, SOURCE, what);
 }
 
 int In_Range(int value, int low, int high, const char* what)
 {
-    if (value >= low && value <= high) return 1;
-    QUBConsolePrintf(stderr, "Schweißnaht: %s %d ungültig (erlaubt %d bis %d) - Datensatz abgelehnt\n",
-                     what, value, low, high);
-    return 0;
+    return Block_In_Range(value, low, high, SOURCE, what);
 }
 
 int Plate_Finite(const Plate_Record* plate)
 {
-    if (std::isfinite(plate->t) && std::isfinite(plate->b) && std::isfinite(plate->l)) return 1;
-    QUBConsolePrintf(stderr, "Schweißnaht: Blechmaße keine endlichen Zahlen - Datensatz abgelehnt\n");
-    return 0;
+    return Block_Plate_Finite(plate, SOURCE);
 }
 
-// The version of a block: 1 when it lies between 0 and the program's version.
 int Read_Version(FILE* file, int program_version, int* version)
 {
-    if (!Read_Int(file, version, "Version")) return 0;
-    if (*version < 0) {
-        QUBConsolePrintf(stderr, "Schweißnaht: Version %d ungültig - Datensatz abgelehnt\n", *version);
-        return 0;
-    }
-    return Check_Data_Version(*version, program_version, DATA_VERSION_INPUT);
+    return Block_Read_Version(file, program_version, version, SOURCE);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
-// weldlist - writes the print list of a weld joint: reads the joint block
-// from a data file (as the connection records store it) and writes the
-// connection paragraph and the verification of the joint into a print list,
-// with the partial factors of the national annex in force (the recommended
-// values when none is loaded); the way a user gets them until the
-// interactive program exists.
-// Exit codes: 0 written, 1 wrong call, 2 the joint file cannot be read or
-// holds no valid joint block, 3 the print list cannot be written, 4 the
-// joint could not be verified (the print list says why).
+// weldlist - writes the print list of a weld joint or of a profile weld
+// connection: reads the joint block or the connection block (a data file
+// whose first line begins with "PROFILSCHWEISSUNG") from a data file (as the
+// connection records store them) and writes into a print list the connection
+// paragraph and the verification of the joint, or the detailed verification
+// of the profile's welds with its picture and the forces of every seam, with
+// the partial factors of the national annex in force (the recommended values
+// when none is loaded); the way a user gets them until the interactive
+// program exists.
+// Exit codes: 0 written, 1 wrong call, 2 the file cannot be read or holds no
+// valid joint or connection block, 3 the print list cannot be written, 4 the
+// joint or connection could not be verified or failed its verification (the
+// print list says why).
+#include "connections/profweld.h"
 #include "connections/weldcheck.h"
 #include "connections/weldprint.h"
 #include "connections/weldrec.h"
@@ -18,6 +23,62 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+const char* const PROFILE_WELD_WORD = "PROFILSCHWEISSUNG";
+
+// 1 when the first line of the file begins with the word of a profile weld
+// connection block; the file is rewound.
+int Holds_Profile_Weld(FILE* in)
+{
+    char line[64] = "";
+    const int found = fgets(line, sizeof line, in) &&
+                      strncmp(line, PROFILE_WELD_WORD, strlen(PROFILE_WELD_WORD)) == 0;
+    rewind(in);
+    return found;
+}
+
+// The verification of a profile weld connection into the print list: 0
+// verified, 2, 3 or 4 as the exit codes of the program.
+int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
+{
+    Profile_Weld_Connection connection = {};
+    const int failed = Read_Profile_Weld_Connection(in, &connection);
+    fclose(in);
+    if (failed) {
+        QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige Profilschweißung\n", in_name);
+        Clear_Profile_Weld_Connection(&connection);
+        return 2;
+    }
+    if (connection.gamma_M2 < 0.001) {
+        // As the example does: gamma_M2 of the EC 3 annex in force.
+        double factors[9] = {};
+        GammaM_from_NAD(0, factors);
+        connection.gamma_M2 = factors[2];
+    }
+    FILE* out = fopen(out_name, "wb");
+    if (!out) {
+        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
+        Clear_Profile_Weld_Connection(&connection);
+        return 3;
+    }
+    Para_Reset();
+    const int unverified = Print_Profile_Weld_Verification(&connection, out, 2, 1, 1, 1);
+    Para_EndText(out);
+    Clear_Profile_Weld_Connection(&connection);   // gives the profile's arrays back
+    if (fclose(out) != 0) {
+        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
+        return 3;
+    }
+    if (unverified) {
+        QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden\n");
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     int with_parameters = 0;
@@ -27,7 +88,7 @@ int main(int argc, char** argv)
         first = 2;
     }
     if (argc - first != 2) {
-        QUBConsolePrintf(stderr, "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI DRUCKLISTE\n");
+        QUBConsolePrintf(stderr, "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI|PROFILSCHWEISSUNGSDATEI DRUCKLISTE\n");
         return 1;
     }
     Set_Batch_Flag(1);
@@ -36,6 +97,7 @@ int main(int argc, char** argv)
         QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden\n", argv[first]);
         return 2;
     }
+    if (Holds_Profile_Weld(in)) return List_Profile_Weld(in, argv[first], argv[first + 1]);
     Weld_Joint joint;
     Init_Weld_Joint(&joint);
     int failed = Read_Weld_Joint(in, &joint);

@@ -1,0 +1,316 @@
+// The end-point stages of the profile weld verification on seam tables
+// filled by hand: the stresses on the throat by the directional method
+// (theta = half the opening angle, 0 for a full-penetration butt weld) and
+// the simplified method against the strengths of S235 computed here, the
+// contact share, the shear of every seam class in the three distribution
+// modes, the torsional stress of the closed weld ring, the ring's line
+// section, the line task, the decisive point and one seam with given values.
+#include "connections/profverify.h"
+
+#include "connections/weldrec.h"
+
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
+#include "support/kx_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+// S235 with gamma_M2 = 1.25: f_1w,d = f_u/(beta_w gamma_M2), f_2w,d = 0.9 f_u/gamma_M2,
+// f_vw,d = f_1w,d/sqrt(3).
+const double F_1 = 360.0 / (0.8 * 1.25);
+const double F_2 = 0.9 * 360.0 / 1.25;
+const double F_VW = F_1 / std::sqrt(3.0);
+
+struct Point {
+    double y, z_prime, sigma, tau_y, tau_z;
+};
+
+class ProfVerify : public kxtest::StreamTest {
+protected:
+    Profile_Weld_Connection c{};
+    Profile_Weld_Table table{};
+
+    void SetUp() override
+    {
+        kxtest::StreamTest::SetUp();
+        Para_Reset();
+        Profile_Clear(&c.profile);
+        c.profile.type = PROFILE_I;
+        c.profile.h = 200;
+        c.profile.z_s = 100;
+        Material_Init(&c.profile.material);
+        Plate_Init(&c.plate);
+        Material_Init(&c.plate.material);
+        c.plate.t = 20;
+        c.gamma_M2 = 1.25;
+        c.opening_angle = 90;
+        c.task = 1;
+        c.directional_method = 1;
+        Clear_Table();
+    }
+    void Clear_Table()
+    {
+        table = Profile_Weld_Table{};
+        table.label = "Naht";
+        for (auto& seam : table.seam) {
+            seam.mirror_of = -1;
+            for (double& z : seam.point_z) z = -1;
+        }
+    }
+    void TearDown() override
+    {
+        Profile_Clear(&c.profile);
+        kxtest::StreamTest::TearDown();
+    }
+    // A seam with its class as the seam stage gives it.
+    void Add_Seam(int slot, int number, std::initializer_list<Point> points, double a = 5, double t = 10)
+    {
+        Profile_Weld_Seam& s = table.seam[slot];
+        const int type = c.profile.type;
+        s.z_class = type == PROFILE_ROUND || type == PROFILE_TUBE || slot == 2 || slot == 6 || slot == 8 ||
+                    slot == 10 || slot == 11 || (slot == 9 && type != PROFILE_ANGLE) ||
+                    (slot == 1 && (type == PROFILE_FLAT || type == PROFILE_RECT_HOLLOW));
+        s.number = number;
+        s.exists = 1;
+        s.a = a;
+        s.t = t;
+        int j = 0;
+        for (const Point& p : points) {
+            s.point_y[j] = p.y;
+            s.point_z[j] = p.z_prime;
+            s.sigma[j] = p.sigma;
+            s.tau_y[j] = p.tau_y;
+            s.tau_z[j] = p.tau_z;
+            ++j;
+        }
+    }
+    int Verify(int level = 0) { return Profile_Weld_Verify_Points(&c, &table, level ? stream : nullptr, level); }
+};
+
+// sigma_perp = sigma cos(theta) - tau_q sin(theta), tau_perp = tau_q cos(theta)
+// + sigma sin(theta), tau_par = tau_l; tau_q is tau_z on a seam of the y class
+// and tau_y on one of the z class.
+struct Throat_Case {
+    const char* name;
+    int kind, full_penetration, slot;
+    double sigma, tau_y, tau_z;
+    double sigma_perp, tau_perp, tau_par;
+};
+
+TEST_F(ProfVerify, DirectionalMethodResolvesTheStressesOnTheThroat)
+{
+    const double r = std::sqrt(0.5);
+    const Throat_Case cases[] = {
+        {"sigma alone at 45 deg", WELD_FILLET, 0, 0, 100, 0, 0, 100 * r, 100 * r, 0},
+        {"across shear of the y class", WELD_FILLET, 0, 0, 0, 30, 50, -50 * r, 50 * r, 30},
+        {"across shear of the z class", WELD_FILLET, 0, 2, 0, 40, 30, -40 * r, 40 * r, 30},
+        {"both on the web end of a flange", WELD_FILLET, 0, 8, 60, 20, 10, (60 - 20) * r, (20 + 60) * r, 10},
+        {"full-penetration butt weld at 0 deg", WELD_BUTT, 1, 0, 100, 0, 50, 100, 50, 0},
+    };
+    for (const Throat_Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.weld_kind = k.kind;
+        c.full_penetration = k.full_penetration;
+        c.utilisation = 0;
+        Clear_Table();
+        Add_Seam(k.slot, 1, {{0, 0, k.sigma, k.tau_y, k.tau_z}}, 5, 20);
+        ASSERT_EQ(Verify(), 0);
+        EXPECT_NEAR(c.decisive[0], k.sigma_perp, 1e-9);
+        EXPECT_NEAR(c.decisive[1], k.tau_perp, 1e-9);
+        EXPECT_NEAR(c.decisive[2], k.tau_par, 1e-9);
+        EXPECT_NEAR(c.decisive[7], k.sigma, 1e-9);
+        EXPECT_NEAR(c.decisive[8], k.tau_y, 1e-9);
+        EXPECT_NEAR(c.decisive[9], k.tau_z, 1e-9);
+    }
+}
+
+TEST_F(ProfVerify, UtilisationOfOnePointAgainstTheStrengthsOfS235)
+{
+    // sigma = 100 at 45 deg: sigma_1 = sqrt(4) 70.71 = 141.42 against f_1w,d; the
+    // simplified method: sigma_w,Ed = 100 against f_vw,d, F_w,Ed = 100 a.
+    Add_Seam(0, 1, {{0, 0, 100, 0, 0}});
+    ASSERT_EQ(Verify(), 0);
+    EXPECT_NEAR(c.utilisation, std::sqrt(2.0) * 100 / F_1, 1e-6);
+    EXPECT_NEAR(c.decisive[3], std::sqrt(2.0) * 100, 1e-6);
+    EXPECT_NEAR(c.decisive[4], F_1, 1e-6);
+    EXPECT_NEAR(c.decisive[5], 100 * std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(c.decisive[6], F_2, 1e-6);
+
+    c.directional_method = 0;
+    c.utilisation = 0;
+    ASSERT_EQ(Verify(), 0);
+    EXPECT_NEAR(c.utilisation, 100 / F_VW, 1e-6);
+    EXPECT_NEAR(c.decisive[10], 100 * 5 * 1000.0, 1e-6);   // N/m
+    EXPECT_NEAR(c.decisive[11], F_VW * 5 * 1000.0, 1e-6);
+    EXPECT_EQ(c.decisive[0], 0.0);
+}
+
+TEST_F(ProfVerify, LargerOfTwoPointsDecidesAndIsReported)
+{
+    c.directional_method = 0;
+    Add_Seam(0, 1, {{0, 0, 0.8 * F_VW, 0, 0}, {0, 0, 0.3 * F_VW, 0, 0}});
+    Add_Seam(2, 4, {{0, 50, 0, 0, 0}, {0, 150, 0.95 * F_VW, 0, 0}});
+    ASSERT_EQ(Verify(1), 0);
+    EXPECT_NEAR(c.utilisation, 0.95, 1e-9);
+    EXPECT_NEAR(c.decisive[7], 0.95 * F_VW, 1e-9);
+    EXPECT_NEAR(c.seam_utilisation[0], 0.8, 1e-9);
+    EXPECT_NEAR(c.seam_utilisation[2], 0.95, 1e-9);
+    const std::string text = Written();
+    EXPECT_NE(text.find("Naht 4, ╬tPkt. 1: "), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("U╬\\w╬r = 0.950  <  1  ") + Oli_Mark_Ok()), std::string::npos) << text;
+    EXPECT_EQ(text.find("Pkt. 0: ╬t╠╬\\w,x╬r = 0.00"), std::string::npos) << "an unstressed point is not checked";
+}
+
+TEST_F(ProfVerify, PointWithoutStrengthFailsForGood)
+{
+    c.gamma_M2 = 0;   // no strength can be formed
+    Add_Seam(0, 1, {{0, 0, 100, 0, 0}});
+    Add_Seam(2, 4, {{0, 50, 10, 0, 0}});
+    EXPECT_EQ(Verify(1), 1);
+    EXPECT_EQ(c.utilisation, -1.0);
+    EXPECT_EQ(c.seam_utilisation[0], -1.0);
+    const std::string text = Written();
+    EXPECT_NE(text.find(std::string("╬t") + Oli_Red_Begin() + "nicht ok !!"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Max:"), std::string::npos);
+}
+
+TEST_F(ProfVerify, ContactCarriesItsShareOfCompressionOnly)
+{
+    c.contact_share = 0.75;
+    Add_Seam(0, 1, {{0, 0, -80, 0, 0}, {0, 0, 80, 0, 0}});
+    Profile_Weld_End_Point_Stresses(&c, &table, stream, 2, 0);
+    EXPECT_NEAR(table.seam[0].sigma[0], -20, 1e-9);
+    EXPECT_EQ(table.seam[0].contact[0], 1);
+    EXPECT_NEAR(table.seam[0].sigma[1], 80, 1e-9);
+    EXPECT_EQ(table.seam[0].contact[1], 0);
+    const std::string text = Written();
+    EXPECT_NE(text.find("= -20.00 N/mm²   (Druckkontakt)\n"), std::string::npos) << text;
+}
+
+TEST_F(ProfVerify, ContactShareIsCutToThreeQuarters)
+{
+    c.contact_share = 0.9;
+    Print_Profile_Weld_Verification(&c, nullptr, 0, 0, 0, 0);
+    EXPECT_EQ(c.contact_share, 0.75);
+}
+
+// Shear of the seams: in mode 0 every seam of a class, the end seams
+// included, takes the conventional stress of its class; in modes 1 and 2
+// every seam keeps the shear of the distribution.
+TEST_F(ProfVerify, ShearOfEverySeamClassByMode)
+{
+    struct Case {
+        int type, slot, z_class;
+    };
+    const Case cases[] = {
+        {PROFILE_I, 0, 0}, {PROFILE_I, 1, 0}, {PROFILE_I, 2, 1}, {PROFILE_I, 4, 0},
+        {PROFILE_I, 8, 1}, {PROFILE_I, 9, 1}, {PROFILE_I, 11, 1}, {PROFILE_I, 12, 0},
+        {PROFILE_T, 9, 1}, {PROFILE_ANGLE, 9, 0}, {PROFILE_ANGLE, 8, 1},
+        {PROFILE_FLAT, 1, 1}, {PROFILE_RECT_HOLLOW, 1, 1}, {PROFILE_RECT_HOLLOW, 3, 0},
+    };
+    for (const Case& k : cases) {
+        for (int mode = 0; mode <= 2; ++mode) {
+            SCOPED_TRACE(testing::Message() << "type " << k.type << " slot " << k.slot << " mode " << mode);
+            c.profile.type = k.type;
+            c.distribution_mode = mode;
+            Clear_Table();
+            table.tau_y_conv = 7;
+            table.tau_z_conv = 11;
+            Add_Seam(k.slot, 1, {{0, 0, 0, 3, 5}});
+            ASSERT_EQ(table.seam[k.slot].z_class, k.z_class);
+            Profile_Weld_End_Point_Stresses(&c, &table, nullptr, 0, 0);
+            const double want_y = mode ? 3 : (k.z_class ? 0 : 7);
+            const double want_z = mode ? 5 : (k.z_class ? 11 : 0);
+            EXPECT_EQ(table.seam[k.slot].tau_y[0], want_y);
+            EXPECT_EQ(table.seam[k.slot].tau_z[0], want_z);
+        }
+    }
+}
+
+// tau_T: the rectangle's shear flow +y on top, -y at the bottom,
+// +z and -z on the sides; every other type adds |tau_T| to the shear along
+// the seam in that shear's sense.
+TEST_F(ProfVerify, TorsionalStressIsAddedToTheShear)
+{
+    struct Case {
+        int type, slot, mode;
+        double tau_y, tau_z, want_y, want_z;
+    };
+    const double T = 10;
+    const Case cases[] = {
+        {PROFILE_RECT_HOLLOW, 0, 1, 2, 0, 2 + T, 0},  {PROFILE_RECT_HOLLOW, 3, 1, 2, 0, 2 - T, 0},
+        {PROFILE_RECT_HOLLOW, 1, 1, 0, 2, 0, 2 + T},  {PROFILE_RECT_HOLLOW, 2, 1, 0, 2, 0, 2 - T},
+        {PROFILE_I, 0, 1, -3, 4, -3 - T, 4},          {PROFILE_I, 0, 1, 0, 4, T, 4},
+        {PROFILE_I, 2, 1, 3, -4, 3, -4 - T},          {PROFILE_I, 8, 0, 0, 0, 0, T},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << k.type << " slot " << k.slot);
+        c.profile.type = k.type;
+        c.distribution_mode = k.mode;
+        Clear_Table();
+        table.tau_T = T;
+        Add_Seam(k.slot, 1, {{0, 0, 0, k.tau_y, k.tau_z}});
+        Profile_Weld_End_Point_Stresses(&c, &table, nullptr, 0, 0);
+        EXPECT_NEAR(table.seam[k.slot].tau_y[0], k.want_y, 1e-12);
+        EXPECT_NEAR(table.seam[k.slot].tau_z[0], k.want_z, 1e-12);
+    }
+}
+
+// A tube of R = 100 mm, a = 5 mm: the shear V/(pi R a) where the wall runs
+// parallel to V, nothing where it runs across, plus M_x/(2 pi R^2 a).
+TEST_F(ProfVerify, RingShearAndTorsion)
+{
+    c.profile.type = PROFILE_TUBE;
+    const double R = 100, a = 5;
+    table.tau_y_conv = 3;
+    table.tau_z_conv = 4;
+    const double t = 1e6 / (2 * PI * R * R * a);
+    table.tau_T = t;
+    Add_Seam(0, 1, {{0, 0, -4.37, 0, 0}, {0, 200, 8.37, 0, 0}, {-R, 100, 2, 0, 0}, {R, 100, 2, 0, 0}}, a);
+    table.seam[0].direction = PROFWELD_RING;
+    Profile_Weld_End_Point_Stresses(&c, &table, stream, 2, 1);
+    const Profile_Weld_Seam& s = table.seam[0];
+    EXPECT_NEAR(s.tau_z[0], 3 + t, 1e-9);
+    EXPECT_NEAR(s.tau_z[1], -3 + t, 1e-9);
+    EXPECT_NEAR(s.tau_z[2], -4 + t, 1e-9);
+    EXPECT_NEAR(s.tau_z[3], 4 + t, 1e-9);
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(s.tau_y[j], 0.0);
+    const std::string text = Written();
+    EXPECT_NE(text.find("Maximale Spannungen im Linienquerschnitt"), std::string::npos);
+    EXPECT_NE(text.find("Í╬\\w,Vt╬r = 3.00 N/mm² ╬tÍ╬\\w,T╬r = 3.18 N/mm² ╬tê  Í╬\\w,t+T╬r = 6.18 N/mm²"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(ProfVerify, LineTaskStoresTheExtremesOfEverySlot)
+{
+    c.task = -1;
+    Add_Seam(0, 1, {{0, 0, 30, -2, 0}, {0, 0, -50, -1, 0}});
+    Add_Seam(2, 4, {{0, 50, 0, 0, 0}});
+    Profile_Weld_Store_Line_Stresses(&c, &table);
+    EXPECT_EQ(c.line_stress[0][0], 30);
+    EXPECT_EQ(c.line_stress[1][0], -50);
+    EXPECT_EQ(c.line_stress[2][0], -1);
+    EXPECT_EQ(c.line_stress[3][0], 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(c.line_stress[k][2], 0.0) << "a slot without stress";
+}
+
+TEST_F(ProfVerify, OneSeamWithGivenStress)
+{
+    c.directional_method = 0;
+    Material_Record steel;
+    Material_Init(&steel);
+    EXPECT_EQ(Verify_Profile_Weld_Seam(&c, 5, 10, 100, &steel, nullptr, 0), 0);
+    EXPECT_NEAR(c.utilisation, 100 / F_VW, 1e-6);
+    EXPECT_EQ(Verify_Profile_Weld_Seam(&c, 5, 10, 10, &steel, nullptr, 0), 0);
+    EXPECT_NEAR(c.utilisation, 100 / F_VW, 1e-6) << "a smaller utilisation leaves the larger one";
+    EXPECT_EQ(Verify_Profile_Weld_Seam(nullptr, 5, 10, 100, &steel, nullptr, 0), 0);
+}
+
+}  // namespace
