@@ -484,13 +484,15 @@ static void _Build_Ring(const Profile_Weld_Connection* c, Profile_Weld_Table* ta
     place.direction = PROFWELD_RING;
     place.t = p.type == PROFILE_TUBE ? p.t_w : c->plate.t;
     place.t_rule = p.type == PROFILE_TUBE ? p.t_w : p.h;
+    // The ring is seam 1 unless the record numbers it.
+    const int number = c->number[0] > 0 ? c->number[0] : 1;
     char label[32];
-    snprintf(label, sizeof label, "%s %d: ", table->label, c->number[0]);
+    snprintf(label, sizeof label, "%s %d: ", table->label, number);
     // The ring is closed: no end craters, its length is the circumference.
     const double l = _Checked_Length(c, place, a, 2 * PI * R, 0, label, rc, failed);
     if (l <= MIN_LENGTH) return;
     Profile_Weld_Seam* s = &table->seam[0];
-    s->number = c->number[0];
+    s->number = number;
     s->exists = 1;
     s->direction = PROFWELD_RING;
     s->z_class = 1;
@@ -543,6 +545,17 @@ static void _Normalise_End_Points(Profile_Weld_Table* table, double h)
     }
 }
 
+// The number a seam shows: the record's, or, where the record holds none, the
+// default layout's; the split halves of the outer flange seams follow the
+// twelve seams of the layout as 13 (top) and 14 (bottom).
+static int _Seam_Number(const Profile_Weld_Connection* c, int slot, const int* defaults)
+{
+    if (c->number[slot] > 0) return c->number[slot];
+    if (slot == 12) return 13;
+    if (slot == 13) return 14;
+    return defaults[slot];
+}
+
 int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                              FILE* file, int level, int detail)
 {
@@ -582,8 +595,9 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
                 all_exist = 0;
                 continue;
             }
+            const int number = _Seam_Number(c, slot, numbers);
             char label[32];
-            snprintf(label, sizeof label, "%s %d: ", table->label, c->number[slot]);
+            snprintf(label, sizeof label, "%s %d: ", table->label, number);
             const double l =
                 _Checked_Length(c, place, a, _Start_Length(c, slot, defaults, split), 1, label, rc,
                                 &failed);
@@ -592,7 +606,7 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
                 continue;
             }
             Profile_Weld_Seam* s = &table->seam[slot];
-            s->number = c->number[slot];
+            s->number = number;
             s->exists = 1;
             s->direction = place.direction;
             s->end_seam = place.end_seam;

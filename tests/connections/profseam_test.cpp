@@ -637,3 +637,28 @@ TEST(ProfileWeldSeams, ThroughWeldedSeams)
 }
 
 }  // namespace
+
+// A record that numbers no seam (one read from a file that leaves the numbers
+// out) shows the default layout's numbers; the split halves of the outer
+// flange seams follow as 13 and 14, and a ring is seam 1. Given numbers stay.
+TEST(ProfileWeldSeams, SeamsWithoutNumbersTakeTheLayoutNumbers)
+{
+    Profile_Weld_Connection c = Connection(HE400A(), 10);
+    for (int& n : c.number) n = 0;
+    c.distribution_mode = PROFWELD_SPLIT_PARALLEL_AXIS;
+    c.number[2] = 40;
+    Built b = Build(c);
+    ASSERT_EQ(b.result, 0);
+    const int expected[14] = {1, 2, 40, 8, 6, 3, 5, 7, 9, 11, 10, 12, 13, 14};
+    for (int slot = 0; slot < 14; ++slot) {
+        ASSERT_TRUE(b.table.seam[slot].exists) << slot;
+        EXPECT_EQ(b.table.seam[slot].number, expected[slot]) << slot;
+    }
+
+    Profile_Weld_Connection ring =
+        Connection(Checked(kxprofile::Parametric(PROFILE_TUBE, 100, 5, 0, 0, 0, 0, 0, 0, 0)), 5);
+    ring.number[0] = 0;
+    Built r = Build(ring);
+    ASSERT_TRUE(r.table.seam[0].exists);
+    EXPECT_EQ(r.table.seam[0].number, 1);
+}
