@@ -1,10 +1,12 @@
 // Fuzz harness of the profile weld connection block: the bytes read once as a
 // block; a connection that was read is written back, its profile goes through
 // the geometry check (as the weld list host does before a verification) and
-// the default layout of its seams is cut onto its lengths. No import module is
+// the default layout of its seams is cut onto its lengths, and the connection
+// is verified into a print list with every block, as the weld list host does. No import module is
 // installed; the user's annex directory (which the material's evaluation
 // activates) is a private temporary directory.
 #include "connections/profweld.h"
+#include "ktools/koliwrt.h"
 #include "lib/texttools.h"
 #include "nad/nadio.h"
 #include "profile/profgeom.h"
@@ -28,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             kxfuzz::Write_Back([&](FILE* out) { Write_Profile_Weld_Connection(out, &connection); });
             Profile_Check_Geometry(&connection.profile, nullptr, 0, "");
             Profile_Weld_Limit_Seam_Lengths(&connection.profile, connection.l);
+            // The weld list host verifies what it read, with every block of the
+            // report and the picture; a zero partial factor takes the annex's.
+            if (connection.gamma_M2 < 0.001) connection.gamma_M2 = 1.25;
+            FILE* list = tmpfile();
+            if (list) {
+                Para_Reset();
+                Print_Profile_Weld_Verification(&connection, list, 2, 1, 1, 1);
+                Para_EndText(list);
+                fclose(list);
+            }
         }
         Clear_Profile_Weld_Connection(&connection);   // gives the profile's arrays back
         fclose(stream);
