@@ -456,8 +456,11 @@ int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_W
                              (std::fabs(table->V_y) > SMALL || std::fabs(table->V_z) > SMALL);
     const int block = distribution && (runs || conventional) && Block_Begin(file, level);
     if (block) {
+        // Tab stops counted in steps of 0.3 cm from the indent, set in cm.
         const double b = Para_GetIndent() / 0.3;
-        const double tabs[6] = {b + 7, b + 21, b + 35, b + 49, b + 63, b + 77};
+        const double steps[6] = {b + 7, b + 21, b + 35, b + 49, b + 63, b + 77};
+        double tabs[6];
+        for (int k = 0; k < 6; ++k) tabs[k] = 0.3 * steps[k];
         Para_SetTabs(2, nullptr, tabs, 6);
         Para_Printf(file, "%s╬HSchnittgrößenverteilung:\n", Print_Line_Prefix);
     }

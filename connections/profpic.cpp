@@ -387,7 +387,7 @@ void Profile_Weld_Print_End_Points(const Profile_Weld_Connection* connection,
     const int type = connection->profile.type;
     if (Is_Ring(type)) return;
     const double b = (Para_GetIndent() + INDENT) / TAB_UNIT;
-    const double tabs[3] = {b + 7, b + 13, b + 27};
+    const double tabs[3] = {TAB_UNIT * (b + 7), TAB_UNIT * (b + 13), TAB_UNIT * (b + 27)};
     Para_SetTabs(TAB_STEPS, nullptr, tabs, 3);
     Para_AddSpace(INDENT);
     Para_Printf(file, "%s╬HEndpunkte der %s:\n", Print_Line_Prefix,

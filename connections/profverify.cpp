@@ -153,7 +153,10 @@ static void _Set_Point_Tabs(const Profile_Weld_Connection* connection, int level
 {
     const double b = (Para_GetIndent() + (level >= 2 ? INDENT : 0.0)) / 0.3;
     const double c = _Is_Ring(connection) || level == 0 ? 24.0 : 13.0;
-    const double tabs[5] = {b + 7, b + c, b + c + 17, b + c + 34, b + c + 51};
+    // Tab stops counted in steps of 0.3 cm from the indent, set in cm.
+    const double steps[5] = {b + 7, b + c, b + c + 17, b + c + 34, b + c + 51};
+    double tabs[5];
+    for (int k = 0; k < 5; ++k) tabs[k] = 0.3 * steps[k];
     Para_SetTabs(2, nullptr, tabs, 5);
 }
 

@@ -542,7 +542,9 @@ TEST(ProfileWeldLists, EndPointsInNumberOrderAndHalvedUnderSymmetry)
     i.Half_Symmetric();
     const std::vector<std::string> lines = List(Profile_Weld_Print_End_Points, i.c, i.t, 2);
     EXPECT_EQ(Text_Lines(lines), half);
-    for (const char* tab : {"2 8", "2 14", "2 28"}) EXPECT_TRUE(Contains(lines, tab)) << tab;
+    // Tabs counted in steps of 0.3 cm from the indent (0.3 cm at level 2),
+    // written in centimetres: 8, 14 and 28 steps.
+    for (const char* tab : {"2 2.4", "2 4.2", "2 8.4"}) EXPECT_TRUE(Contains(lines, tab)) << tab;
 
     I_Connection whole;
     const std::vector<std::string> all =

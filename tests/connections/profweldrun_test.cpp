@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -342,6 +343,37 @@ TEST_F(ProfWeldRun, ExampleReportWithPicture)
     const std::string want = kxtest::Read_All(path, "<missing>");
     if (text != want) kxtest::Write_File("profweld_example.golden.actual", text);
     EXPECT_EQ(text, want);
+}
+
+// The tab stops of the report's tables (the seam forces, the end points and
+// their stresses; counted in steps of 0.3 cm) are set in centimetres: the first columns of every table
+// lie within the first half of the text width, the labels before them.
+TEST_F(ProfWeldRun, TableColumnsLieOnThePage)
+{
+    Init_Example_Profile_Weld(&c);
+    const std::string text = Report(2, 1, 1, 1);
+    // Tab lists: a line "0x0 n" followed by n lines "unit position".
+    std::istringstream in(text);
+    std::string line;
+    int lists = 0;
+    while (std::getline(in, line)) {
+        int count = 0;
+        if (sscanf(line.c_str(), "0x0 %d", &count) != 1 || count < 3) continue;
+        double first = 0, third = 0;
+        int unit = 0;
+        for (int k = 0; k < count && std::getline(in, line); ++k) {
+            double position = 0;
+            ASSERT_EQ(sscanf(line.c_str(), "%d %lf", &unit, &position), 2) << line;
+            if (k == 0) first = position;
+            if (k == 2) third = position;
+        }
+        if (unit != 2) continue;   // the seam list beside the picture
+        ++lists;
+        EXPECT_GT(first, 1.5) << "the label column";
+        EXPECT_LT(first, 3.0);
+        EXPECT_LT(third, 11.0);
+    }
+    EXPECT_GE(lists, 3);
 }
 
 }  // namespace
