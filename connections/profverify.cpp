@@ -565,7 +565,11 @@ static int _Run_Stages(Profile_Weld_Connection* connection, FILE* file, int leve
     Profile_Weld_Table table;
     Profile_Weld_Prepare(connection, &table);
     *spaced = file != nullptr;
-    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) return _Stage_Failed(connection);
+    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) {
+        // A seam failed a construction rule: the space below the rule lines.
+        if (file != nullptr) Para_AddSpace(INDENT);
+        return _Stage_Failed(connection);
+    }
     if (picture && file != nullptr) Profile_Weld_Print_Picture(connection, &table, file, level);
     else if (level >= 1) Profile_Weld_Print_Seam_List(connection, &table, file, level);
     Profile_Weld_Section_Values(&table);
