@@ -286,18 +286,24 @@ void Profile_Weld_Store_Line_Stresses(Profile_Weld_Connection* connection, const
     }
 }
 
+// The partial factors of a weld check: the connection's gamma_M2, and for a
+// welded-through butt weld, as strong as the weaker part joined, f_y/gamma_M0
+// (EN 1993-1-8 4.7.1), gamma_M0 of the annex in force.
+static void _Partial_Factors(const Profile_Weld_Connection* connection, GammaM_Record* gamma)
+{
+    GammaM_Init(gamma);
+    gamma->gamma_M2 = connection->gamma_M2;
+    double factors[GAMMAM_ANNEX_FACTORS];
+    if (GammaM_from_NAD(GAMMAM_SOURCE_EC3, factors) != nullptr) gamma->gamma_M0 = factors[0];
+}
+
 // The weld joint of every end point: a one-sided weld between the plate and
 // the profile's material, loaded by the stresses on its throat.
 static void _Prepare_Joint(const Profile_Weld_Connection* connection, Weld_Joint* joint,
                            GammaM_Record* gamma)
 {
     Init_Weld_Joint(joint);
-    GammaM_Init(gamma);
-    gamma->gamma_M2 = connection->gamma_M2;
-    // A welded-through butt weld is as strong as the weaker part joined,
-    // f_y/gamma_M0 (EN 1993-1-8 4.7.1): gamma_M0 of the annex in force.
-    double factors[GAMMAM_ANNEX_FACTORS];
-    if (GammaM_from_NAD(GAMMAM_SOURCE_EC3, factors) != nullptr) gamma->gamma_M0 = factors[0];
+    _Partial_Factors(connection, gamma);
     joint->gamma_m = gamma;
     joint->weld.kind = connection->weld_kind;
     joint->weld.full_penetration = connection->full_penetration;
@@ -559,7 +565,11 @@ static int _Run_Stages(Profile_Weld_Connection* connection, FILE* file, int leve
     Profile_Weld_Table table;
     Profile_Weld_Prepare(connection, &table);
     *spaced = file != nullptr;
-    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) return _Stage_Failed(connection);
+    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) {
+        // A seam failed a construction rule: the space below the rule lines.
+        if (file != nullptr) Para_AddSpace(INDENT);
+        return _Stage_Failed(connection);
+    }
     if (picture && file != nullptr) Profile_Weld_Print_Picture(connection, &table, file, level);
     else if (level >= 1) Profile_Weld_Print_Seam_List(connection, &table, file, level);
     Profile_Weld_Section_Values(&table);
@@ -614,8 +624,7 @@ int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, doub
     Weld_Joint joint;
     GammaM_Record gamma;
     Init_Weld_Joint(&joint);
-    GammaM_Init(&gamma);
-    gamma.gamma_M2 = connection->gamma_M2;
+    _Partial_Factors(connection, &gamma);
     joint.weld.kind = connection->weld_kind;
     joint.weld.full_penetration = connection->full_penetration;
     joint.weld.opening_angle = connection->opening_angle;

@@ -9,8 +9,9 @@
 // program exists.
 // Exit codes: 0 written, 1 wrong call, 2 the file cannot be read or holds no
 // valid joint or connection block, 3 the print list cannot be written, 4 the
-// joint or connection could not be verified or failed its verification (the
-// print list says why).
+// joint or connection could not be verified (the print list says why). A
+// verification that ran ends with its verdict in the print list and exit 0,
+// also when the utilisation exceeds 1.
 #include "connections/profweld.h"
 #include "connections/weldcheck.h"
 #include "connections/weldprint.h"

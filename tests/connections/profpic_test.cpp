@@ -80,7 +80,7 @@ void Clear_Table(Profile_Weld_Table* t)
 // seams of the two flanges and the web; y points to the left, the web axis
 // is y = 0.
 struct I_Connection {
-    Profile_Weld_Connection c;
+    Profile_Weld_Connection c{};
     Profile_Weld_Table t;
 
     explicit I_Connection(int kind = WELD_FILLET, double b = 300, double h = 390)
@@ -353,7 +353,7 @@ TEST(ProfileWeldPicture, SeamListBesideANarrowPictureAndBelowAWideOne)
 // up its left edge - where the profile's own picture has them.
 TEST(ProfileWeldPicture, AngleDrawnLyingOnItsLongLeg)
 {
-    Profile_Weld_Connection c;
+    Profile_Weld_Connection c{};
     Clear_Profile_Weld_Connection(&c);
     c.profile = Checked_Profile(PROFILE_ANGLE, 120, 10, 80, 10, 0, 0, 1, 8);
     const Profile_Record& p = c.profile;
@@ -398,7 +398,7 @@ TEST(ProfileWeldPicture, AngleDrawnLyingOnItsLongLeg)
 // centre, the points with their indices, no seam number.
 TEST(ProfileWeldPicture, RingWithItsPointsAndNoNumber)
 {
-    Profile_Weld_Connection c;
+    Profile_Weld_Connection c{};
     Clear_Profile_Weld_Connection(&c);
     c.weld_kind = WELD_BUTT;
     c.profile = Checked_Profile(PROFILE_TUBE, 100, 5, 0, 0, 0, 0, 0, 0);
@@ -562,7 +562,7 @@ TEST(ProfileWeldLists, EndPointsInNumberOrderAndHalvedUnderSymmetry)
 
 TEST(ProfileWeldLists, NoEndPointListForRings)
 {
-    Profile_Weld_Connection c;
+    Profile_Weld_Connection c{};
     Clear_Profile_Weld_Connection(&c);
     c.profile = Checked_Profile(PROFILE_ROUND, 60, 0, 0, 0, 0, 0, 0, 0);
     Profile_Weld_Table t;

@@ -11,6 +11,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "profile/gammam.h"
 #include "support/kx_test_support.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,26 @@ TEST_F(ProfVerify, OneSeamWithGivenStress)
     EXPECT_EQ(Verify_Profile_Weld_Seam(&c, 5, 10, 10, &steel, nullptr, 0), 0);
     EXPECT_NEAR(c.utilisation, 100 / F_VW, 1e-6) << "a smaller utilisation leaves the larger one";
     EXPECT_EQ(Verify_Profile_Weld_Seam(nullptr, 5, 10, 100, &steel, nullptr, 0), 0);
+}
+
+// A welded-through butt weld is never stronger than the weaker part joined,
+// f_y/(sqrt(3) gamma_M0) in shear (EN 1993-1-8 4.7.1): 150 N/mm^2 on S235
+// passes the weld's f_vw,d = 207.8 but not the part's 135.7 (gamma_M0 1.0).
+TEST_F(ProfVerify, ThroughWeldedSeamKeepsTheLimitOfTheWeakerPart)
+{
+    double factors[GAMMAM_ANNEX_FACTORS] = {};
+    ASSERT_NE(GammaM_from_NAD(GAMMAM_SOURCE_EC3, factors), nullptr);
+    const double gamma_M0 = factors[0];
+    ASSERT_GT(gamma_M0, 0.5);
+    c.directional_method = 0;
+    c.weld_kind = WELD_BUTT;
+    c.full_penetration = 1;
+    c.opening_angle = 0;
+    c.plate.t = 10;
+    Material_Record steel;
+    Material_Init(&steel);
+    EXPECT_EQ(Verify_Profile_Weld_Seam(&c, 10, 10, 150, &steel, nullptr, 0), 0);
+    EXPECT_NEAR(c.utilisation, 150 / (235 / std::sqrt(3.0) / gamma_M0), 1e-6);
 }
 
 }  // namespace

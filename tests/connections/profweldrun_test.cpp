@@ -252,6 +252,37 @@ TEST_F(ProfWeldRun, TorsionIsCarriedOrFailsVisibly)
     }
 }
 
+// A stage that makes the verification impossible leaves a space of 0.3 cm
+// below its lines at every level, so the verdict stands apart: a seam
+// failing a construction rule (a plate 3 mm thin) as a torsional moment
+// without a closed weld ring.
+TEST_F(ProfWeldRun, FailingStageLeavesItsSpaceBeforeTheVerdict)
+{
+    struct Case {
+        const char* name;
+        double t_p, M_x;
+    } cases[] = {{"construction rule", 3, 0}, {"torsion", 24, 20e6}};
+    const std::string verdict = std::string("╬B") + Oli_Verdict_Failed();
+    for (const Case& k : cases) {
+        for (int level = 0; level <= 2; ++level) {
+            SCOPED_TRACE(std::string(k.name) + " at level " + std::to_string(level));
+            Connect("HE400A", 8, k.t_p);
+            c.one_throat = 0;
+            c.a[0] = c.a[3] = 8;   // the outer flange faces only
+            c.M_x = k.M_x;
+            c.M_y = 100e6;
+            int result = 0;
+            const std::string text = Report(level, 1, 0, 0, &result);
+            EXPECT_EQ(result, 1);
+            const size_t at = text.find(verdict);
+            ASSERT_NE(at, std::string::npos) << text;
+            const size_t para = text.rfind("#SHOWPARA", at);
+            ASSERT_NE(para, std::string::npos);
+            EXPECT_NE(text.substr(para, at - para).find(" 0.3\n"), std::string::npos) << text.substr(para);
+        }
+    }
+}
+
 // The verdict closes every report: ok, failed for a utilisation above 1,
 // failed after a failing stage; no verdict when nothing was to be verified.
 TEST_F(ProfWeldRun, VerdictAtEveryLevel)
