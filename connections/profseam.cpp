@@ -14,6 +14,7 @@
 #include "connections/weldrec.h"
 #include "connections/weldrule.h"
 #include "ktools/koliwrt.h"
+#include "pictures/profoutl.h"
 #include "platform/qeltgrft.h"
 #include "profile/profgeom.h"
 
@@ -61,12 +62,6 @@ struct Place_List {
     Seam_Place place[MAX_PLACES];
     int count;
 };
-
-static int _I_Family(int type)
-{
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S ||
-           type == PROFILE_W;
-}
 
 static int _Tee(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
 
@@ -225,7 +220,7 @@ static void _Layout_Rectangle(Place_List* list, const Seam_Geometry& g, int flat
 static void _Layout(int type, const Seam_Geometry& g, int split, Place_List* list)
 {
     list->count = 0;
-    if (_I_Family(type)) {
+    if (Profile_Is_I_Like(type)) {
         _Layout_I(list, g, split);
         return;
     }
@@ -273,7 +268,7 @@ static Seam_Geometry _Geometry(const Profile_Weld_Connection* c, const Profile_W
 static int _Split(const Profile_Weld_Connection* c)
 {
     const int type = c->profile.type;
-    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (_I_Family(type) || _Tee(type));
+    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (Profile_Is_I_Like(type) || _Tee(type));
 }
 
 void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Table* table)
@@ -294,7 +289,7 @@ void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Tabl
 
     // A symmetric I connection under N, M_y and V_z alone is verified on one
     // half: the seams of the other half mirror their partners.
-    if (!_I_Family(connection->profile.type) || connection->no_half_symmetry ||
+    if (!Profile_Is_I_Like(connection->profile.type) || connection->no_half_symmetry ||
         connection->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS)
         return;
     if (fabs(table->M_z) >= SYMMETRY_FORCE || fabs(table->V_y) >= SYMMETRY_FORCE ||
