@@ -49,11 +49,6 @@ struct Sums {
 
 }  // namespace
 
-static int Is_Ring_Type(const Profile_Weld_Connection* connection)
-{
-    return connection->profile.type == PROFILE_ROUND || connection->profile.type == PROFILE_TUBE;
-}
-
 // A block of the report: at level 2 and above preceded by a space and
 // indented by 0.3 cm. 1 when the block is written.
 static int Block_Begin(FILE* file, int level)
@@ -314,7 +309,7 @@ static void Print_Seam_Forces(const Profile_Weld_Table* table, int i, FILE* file
 
 static int Distribution_Runs(const Profile_Weld_Connection* connection, const Profile_Weld_Table* t)
 {
-    if (Is_Ring_Type(connection)) return 0;
+    if (Profile_Weld_Ring(connection->profile.type)) return 0;
     if (std::fabs(t->N) > SMALL || std::fabs(t->M_y) > SMALL || std::fabs(t->M_z) > SMALL) return 1;
     return connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL &&
            (std::fabs(t->V_y) > SMALL || std::fabs(t->V_z) > SMALL);
@@ -375,7 +370,7 @@ static int Conventional_Split(const Profile_Weld_Connection* connection, Profile
                               FILE* file)
 {
     table->tau_y_conv = table->tau_z_conv = 0.0;
-    if (connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL && !Is_Ring_Type(connection))
+    if (connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL && !Profile_Weld_Ring(connection->profile.type))
         return 0;
     const int y_failed = std::fabs(table->V_y) >= SMALL && table->A_w_y < SMALL;
     const int z_failed = std::fabs(table->V_z) >= SMALL && table->A_w_z < SMALL;
@@ -479,6 +474,6 @@ int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_W
         if (file != nullptr) Para_AddSpace(INDENT);
         return 1;
     }
-    if (Is_Ring_Type(connection)) Ring_Stresses(connection, table);
+    if (Profile_Weld_Ring(connection->profile.type)) Ring_Stresses(connection, table);
     return 0;
 }

@@ -65,8 +65,6 @@ struct Place_List {
 
 static int _Tee(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
 
-static int _Ring(int type) { return type == PROFILE_ROUND || type == PROFILE_TUBE; }
-
 // The shear class of a slot: the z class takes V_z, the y class V_y. It
 // follows the direction of the seam except for the web end of tees (slot 9,
 // along y), which stands in the web and counts with it.
@@ -512,7 +510,7 @@ static void _Torsion_Modulus(const Profile_Weld_Connection* c, Profile_Weld_Tabl
     const Profile_Record& p = c->profile;
     table->W_w_t = 0;
     if (table->seam_count == 0) return;
-    if (_Ring(p.type)) {
+    if (Profile_Weld_Ring(p.type)) {
         const double R = p.h / 2;
         table->W_w_t = 2 * PI * R * R * table->seam[0].a;
         return;
@@ -575,7 +573,7 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
 
     int failed = 0;
     int all_exist = 1;
-    if (_Ring(p.type)) {
+    if (Profile_Weld_Ring(p.type)) {
         _Build_Ring(c, table, rc, &failed);
         all_exist = table->seam_count == 1;
     } else {

@@ -249,10 +249,15 @@ int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, i
     }
 }
 
+int Profile_Weld_Ring(int type)
+{
+    return type == PROFILE_ROUND || type == PROFILE_TUBE;
+}
+
 void Profile_Weld_Limit_Seam_Lengths(const Profile_Record* profile, double* lengths)
 {
     if (!profile || !lengths) return;
-    if (profile->type == PROFILE_ROUND || profile->type == PROFILE_TUBE) return;
+    if (Profile_Weld_Ring(profile->type)) return;
     double defaults[PROFWELD_SLOTS];
     int numbers[PROFWELD_SLOTS];
     if (Profile_Weld_Default_Seams(profile, defaults, numbers) <= 0) return;
