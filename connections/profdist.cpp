@@ -13,7 +13,6 @@
 #include "connections/profseam.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "ktools/koliwrt.h"
@@ -166,19 +165,6 @@ void Profile_Weld_Print_Section_Values(const Profile_Weld_Connection* connection
     Block_End(level);
 }
 
-// The existing seams in the order of their numbers; every existing seam takes
-// part, so that the sum check fails only on the mechanics. Seams without a
-// positive number follow in slot order.
-static int Visit_Order(const Profile_Weld_Table* table, int* order)
-{
-    int n = 0;
-    for (int k = 0; k < PROFWELD_SLOTS; ++k)
-        if (table->seam[k].exists) order[n++] = k;
-    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
-    std::stable_sort(order, order + n, [&key](int a, int b) { return key(a) < key(b); });
-    return n;
-}
-
 // Moments about the centroid of the line section (kN m) from the design
 // forces at the profile's centroid: with z downwards sum(sigma z dA) = M_y and
 // -sum(sigma y dA) = M_z, so M_w,y = M_y - N z_w and M_w,z = M_z + N y_w.
@@ -325,8 +311,10 @@ static int Distribute_to_Seams(const Profile_Weld_Connection* connection, Profil
 {
     Split s;
     Prepare_Split(connection, table, &s);
+    // Every existing seam takes part, so that the sum check fails only on
+    // the mechanics.
     int order[PROFWELD_SLOTS];
-    const int n = Visit_Order(table, order);
+    const int n = Profile_Weld_Seam_Order(table, order);
     Sums sum = {0, 0, 0, 0, 0};
     for (int v = 0; v < n; ++v) {
         const int i = order[v];

@@ -18,6 +18,8 @@
 #include "platform/qeltgrft.h"
 #include "profile/profgeom.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -616,6 +618,16 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
     _Torsion_Modulus(c, table, all_exist);
     _Normalise_End_Points(table, p.h);
     return failed;
+}
+
+int Profile_Weld_Seam_Order(const Profile_Weld_Table* table, int* order)
+{
+    int n = 0;
+    for (int k = 0; k < PROFWELD_SLOTS; ++k)
+        if (table->seam[k].exists) order[n++] = k;
+    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
+    std::stable_sort(order, order + n, [&key](int a, int b) { return key(a) < key(b); });
+    return n;
 }
 
 int Profile_Weld_Slot_of_Number(const Profile_Weld_Table* table, int number)

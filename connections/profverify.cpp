@@ -21,7 +21,6 @@
 #include "profile/gammam.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -67,16 +66,13 @@ static int _First_Point_Only(const Profile_Weld_Table* table, int slot)
     return table->half_symmetry && (slot == 0 || slot == 1 || slot == 3 || slot == 4);
 }
 
-// The existing seams in the order of their numbers (a seam without a number
-// last), as the distribution visits them.
+// The existing seams in the order of their numbers, as the distribution
+// visits them.
 static std::vector<int> _Seams_by_Number(const Profile_Weld_Table* table)
 {
-    std::vector<int> slots;
-    for (int k = 0; k < PROFWELD_SLOTS; ++k)
-        if (table->seam[k].exists) slots.push_back(k);
-    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
-    std::stable_sort(slots.begin(), slots.end(), [&key](int a, int b) { return key(a) < key(b); });
-    return slots;
+    int order[PROFWELD_SLOTS];
+    const int n = Profile_Weld_Seam_Order(table, order);
+    return std::vector<int>(order, order + n);
 }
 
 // The shear stress along the seam grows by |tau_T| in its own sense: the
