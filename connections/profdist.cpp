@@ -13,7 +13,6 @@
 #include "connections/profseam.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "ktools/koliwrt.h"
@@ -48,11 +47,6 @@ struct Sums {
 };
 
 }  // namespace
-
-static int Is_Ring_Type(const Profile_Weld_Connection* connection)
-{
-    return connection->profile.type == PROFILE_ROUND || connection->profile.type == PROFILE_TUBE;
-}
 
 // A block of the report: at level 2 and above preceded by a space and
 // indented by 0.3 cm. 1 when the block is written.
@@ -169,19 +163,6 @@ void Profile_Weld_Print_Section_Values(const Profile_Weld_Connection* connection
     if (!table->half_symmetry) Para_Printf(file, "úy╬\\w╬r = %.1lf mm,  ", Offset(table->y_w));
     Para_Printf(file, "úz╬\\w╬r = %.1lf mm\n", Offset(table->z_w));
     Block_End(level);
-}
-
-// The existing seams in the order of their numbers; every existing seam takes
-// part, so that the sum check fails only on the mechanics. Seams without a
-// positive number follow in slot order.
-static int Visit_Order(const Profile_Weld_Table* table, int* order)
-{
-    int n = 0;
-    for (int k = 0; k < PROFWELD_SLOTS; ++k)
-        if (table->seam[k].exists) order[n++] = k;
-    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
-    std::stable_sort(order, order + n, [&key](int a, int b) { return key(a) < key(b); });
-    return n;
 }
 
 // Moments about the centroid of the line section (kN m) from the design
@@ -314,7 +295,7 @@ static void Print_Seam_Forces(const Profile_Weld_Table* table, int i, FILE* file
 
 static int Distribution_Runs(const Profile_Weld_Connection* connection, const Profile_Weld_Table* t)
 {
-    if (Is_Ring_Type(connection)) return 0;
+    if (Profile_Weld_Ring(connection->profile.type)) return 0;
     if (std::fabs(t->N) > SMALL || std::fabs(t->M_y) > SMALL || std::fabs(t->M_z) > SMALL) return 1;
     return connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL &&
            (std::fabs(t->V_y) > SMALL || std::fabs(t->V_z) > SMALL);
@@ -330,8 +311,10 @@ static int Distribute_to_Seams(const Profile_Weld_Connection* connection, Profil
 {
     Split s;
     Prepare_Split(connection, table, &s);
+    // Every existing seam takes part, so that the sum check fails only on
+    // the mechanics.
     int order[PROFWELD_SLOTS];
-    const int n = Visit_Order(table, order);
+    const int n = Profile_Weld_Seam_Order(table, order);
     Sums sum = {0, 0, 0, 0, 0};
     for (int v = 0; v < n; ++v) {
         const int i = order[v];
@@ -375,7 +358,7 @@ static int Conventional_Split(const Profile_Weld_Connection* connection, Profile
                               FILE* file)
 {
     table->tau_y_conv = table->tau_z_conv = 0.0;
-    if (connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL && !Is_Ring_Type(connection))
+    if (connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL && !Profile_Weld_Ring(connection->profile.type))
         return 0;
     const int y_failed = std::fabs(table->V_y) >= SMALL && table->A_w_y < SMALL;
     const int z_failed = std::fabs(table->V_z) >= SMALL && table->A_w_z < SMALL;
@@ -479,6 +462,6 @@ int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_W
         if (file != nullptr) Para_AddSpace(INDENT);
         return 1;
     }
-    if (Is_Ring_Type(connection)) Ring_Stresses(connection, table);
+    if (Profile_Weld_Ring(connection->profile.type)) Ring_Stresses(connection, table);
     return 0;
 }

@@ -50,8 +50,6 @@ struct Number_Place {
     int v, h;
 };
 
-bool Is_Ring(int type) { return type == PROFILE_ROUND || type == PROFILE_TUBE; }
-
 bool Is_Flat_Or_Box(int type) { return type == PROFILE_FLAT || type == PROFILE_RECT_HOLLOW; }
 
 bool Is_Flanged(int type)
@@ -70,12 +68,12 @@ const char* Label(const Profile_Weld_Connection* connection, const Profile_Weld_
 bool Shown(const Profile_Weld_Table* table, int slot, int type)
 {
     const Profile_Weld_Seam& s = table->seam[slot];
-    return s.exists && s.l > SMALL && (s.number > 0 || Is_Ring(type));
+    return s.exists && s.l > SMALL && (s.number > 0 || Profile_Weld_Ring(type));
 }
 
 int Shown_Number(const Profile_Weld_Table* table, int slot, int type)
 {
-    return Is_Ring(type) ? 1 : table->seam[slot].number;
+    return Profile_Weld_Ring(type) ? 1 : table->seam[slot].number;
 }
 
 bool Point_Used(const Profile_Weld_Seam& s, int j) { return s.point_z[j] > -SMALL; }
@@ -259,7 +257,7 @@ void Draw_Seam(const Profile_Weld_Connection* connection, const Profile_Weld_Tab
 {
     const Profile_Record* p = &connection->profile;
     const Profile_Weld_Seam& s = table->seam[slot];
-    const bool ring = Is_Ring(p->type);
+    const bool ring = Profile_Weld_Ring(p->type);
     Picture_Point drawn[2] = {};
     int count = 0;
     Number_Place place;
@@ -385,7 +383,7 @@ void Profile_Weld_Print_End_Points(const Profile_Weld_Connection* connection,
 {
     if (!connection || !table || !file) return;
     const int type = connection->profile.type;
-    if (Is_Ring(type)) return;
+    if (Profile_Weld_Ring(type)) return;
     const double b = (Para_GetIndent() + INDENT) / TAB_UNIT;
     const double tabs[3] = {TAB_UNIT * (b + 7), TAB_UNIT * (b + 13), TAB_UNIT * (b + 27)};
     Para_SetTabs(TAB_STEPS, nullptr, tabs, 3);

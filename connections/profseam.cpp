@@ -14,9 +14,12 @@
 #include "connections/weldrec.h"
 #include "connections/weldrule.h"
 #include "ktools/koliwrt.h"
+#include "pictures/profoutl.h"
 #include "platform/qeltgrft.h"
 #include "profile/profgeom.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -62,15 +65,7 @@ struct Place_List {
     int count;
 };
 
-static int _I_Family(int type)
-{
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S ||
-           type == PROFILE_W;
-}
-
 static int _Tee(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
-
-static int _Ring(int type) { return type == PROFILE_ROUND || type == PROFILE_TUBE; }
 
 // The shear class of a slot: the z class takes V_z, the y class V_y. It
 // follows the direction of the seam except for the web end of tees (slot 9,
@@ -225,7 +220,7 @@ static void _Layout_Rectangle(Place_List* list, const Seam_Geometry& g, int flat
 static void _Layout(int type, const Seam_Geometry& g, int split, Place_List* list)
 {
     list->count = 0;
-    if (_I_Family(type)) {
+    if (Profile_Is_I_Like(type)) {
         _Layout_I(list, g, split);
         return;
     }
@@ -273,7 +268,7 @@ static Seam_Geometry _Geometry(const Profile_Weld_Connection* c, const Profile_W
 static int _Split(const Profile_Weld_Connection* c)
 {
     const int type = c->profile.type;
-    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (_I_Family(type) || _Tee(type));
+    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (Profile_Is_I_Like(type) || _Tee(type));
 }
 
 void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Table* table)
@@ -294,7 +289,7 @@ void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Tabl
 
     // A symmetric I connection under N, M_y and V_z alone is verified on one
     // half: the seams of the other half mirror their partners.
-    if (!_I_Family(connection->profile.type) || connection->no_half_symmetry ||
+    if (!Profile_Is_I_Like(connection->profile.type) || connection->no_half_symmetry ||
         connection->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS)
         return;
     if (fabs(table->M_z) >= SYMMETRY_FORCE || fabs(table->V_y) >= SYMMETRY_FORCE ||
@@ -517,7 +512,7 @@ static void _Torsion_Modulus(const Profile_Weld_Connection* c, Profile_Weld_Tabl
     const Profile_Record& p = c->profile;
     table->W_w_t = 0;
     if (table->seam_count == 0) return;
-    if (_Ring(p.type)) {
+    if (Profile_Weld_Ring(p.type)) {
         const double R = p.h / 2;
         table->W_w_t = 2 * PI * R * R * table->seam[0].a;
         return;
@@ -580,7 +575,7 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
 
     int failed = 0;
     int all_exist = 1;
-    if (_Ring(p.type)) {
+    if (Profile_Weld_Ring(p.type)) {
         _Build_Ring(c, table, rc, &failed);
         all_exist = table->seam_count == 1;
     } else {
@@ -623,6 +618,16 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
     _Torsion_Modulus(c, table, all_exist);
     _Normalise_End_Points(table, p.h);
     return failed;
+}
+
+int Profile_Weld_Seam_Order(const Profile_Weld_Table* table, int* order)
+{
+    int n = 0;
+    for (int k = 0; k < PROFWELD_SLOTS; ++k)
+        if (table->seam[k].exists) order[n++] = k;
+    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
+    std::stable_sort(order, order + n, [&key](int a, int b) { return key(a) < key(b); });
+    return n;
 }
 
 int Profile_Weld_Slot_of_Number(const Profile_Weld_Table* table, int number)

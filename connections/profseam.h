@@ -100,6 +100,11 @@ void Profile_Weld_Print_Seam_List(const Profile_Weld_Connection* connection,
 void Profile_Weld_Print_End_Points(const Profile_Weld_Connection* connection,
                                    const Profile_Weld_Table* table, FILE* file, int level);
 
+// The slots of the existing seams in the order of their numbers, seams
+// without a positive number last in slot order, into order (PROFWELD_SLOTS
+// entries): the order in which the distribution and the checks visit them.
+// Returns their count.
+int Profile_Weld_Seam_Order(const Profile_Weld_Table* table, int* order);
 // The slot that carries a seam number, or -1.
 int Profile_Weld_Slot_of_Number(const Profile_Weld_Table* table, int number);
 

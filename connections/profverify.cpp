@@ -21,7 +21,6 @@
 #include "profile/gammam.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -43,12 +42,6 @@ struct Point_Check {
 };
 
 }  // namespace
-
-static int _Is_Ring(const Profile_Weld_Connection* connection)
-{
-    const int type = connection->profile.type;
-    return type == PROFILE_ROUND || type == PROFILE_TUBE;
-}
 
 static int _Point_Used(const Profile_Weld_Seam* seam, int j)
 {
@@ -73,16 +66,13 @@ static int _First_Point_Only(const Profile_Weld_Table* table, int slot)
     return table->half_symmetry && (slot == 0 || slot == 1 || slot == 3 || slot == 4);
 }
 
-// The existing seams in the order of their numbers (a seam without a number
-// last), as the distribution visits them.
+// The existing seams in the order of their numbers, as the distribution
+// visits them.
 static std::vector<int> _Seams_by_Number(const Profile_Weld_Table* table)
 {
-    std::vector<int> slots;
-    for (int k = 0; k < PROFWELD_SLOTS; ++k)
-        if (table->seam[k].exists) slots.push_back(k);
-    auto key = [table](int k) { return table->seam[k].number >= 1 ? table->seam[k].number : INT_MAX; };
-    std::stable_sort(slots.begin(), slots.end(), [&key](int a, int b) { return key(a) < key(b); });
-    return slots;
+    int order[PROFWELD_SLOTS];
+    const int n = Profile_Weld_Seam_Order(table, order);
+    return std::vector<int>(order, order + n);
 }
 
 // The shear stress along the seam grows by |tau_T| in its own sense: the
@@ -100,7 +90,7 @@ static void _Point_Stresses(const Profile_Weld_Connection* connection, Profile_W
                             int slot, int j, double* shear_y, double* shear_z)
 {
     Profile_Weld_Seam* seam = &table->seam[slot];
-    const int ring = _Is_Ring(connection);
+    const int ring = Profile_Weld_Ring(connection->profile.type);
     const int z_class = seam->z_class;
     double sigma = seam->sigma[j];
     seam->contact[j] = 0;
@@ -152,7 +142,7 @@ static void _Point_Stresses(const Profile_Weld_Connection* connection, Profile_W
 static void _Set_Point_Tabs(const Profile_Weld_Connection* connection, int level)
 {
     const double b = (Para_GetIndent() + (level >= 2 ? INDENT : 0.0)) / 0.3;
-    const double c = _Is_Ring(connection) || level == 0 ? 24.0 : 13.0;
+    const double c = Profile_Weld_Ring(connection->profile.type) || level == 0 ? 24.0 : 13.0;
     // Tab stops counted in steps of 0.3 cm from the indent, set in cm.
     const double steps[5] = {b + 7, b + c, b + c + 17, b + c + 34, b + c + 51};
     double tabs[5];
@@ -168,7 +158,7 @@ static void _Print_Point_Stresses(const Profile_Weld_Connection* connection, con
     const double tau_T = table->tau_T;
     const int torsion = std::fabs(tau_T) > SMALL;
     const char* v = torsion ? "V" : "";
-    if (_Is_Ring(connection)) {
+    if (Profile_Weld_Ring(connection->profile.type)) {
         Para_Printf(file, "%sPkt. %d: ", p, j);
     } else {
         if (first) Para_Printf(file, "%s%s %d, ", p, table->label, seam->number);
@@ -176,7 +166,7 @@ static void _Print_Point_Stresses(const Profile_Weld_Connection* connection, con
         Para_Printf(file, "╬tPkt. %d: ", j);
     }
     if (std::fabs(seam->sigma[j]) > SMALL) Para_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm² ", seam->sigma[j]);
-    if (_Is_Ring(connection)) {
+    if (Profile_Weld_Ring(connection->profile.type)) {
         if (std::fabs(shear_z) > SMALL) Para_Printf(file, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² ", v, shear_z);
         if (torsion)
             Para_Printf(file, "╬tÍ╬\\w,T╬r = %.2lf N/mm² ╬tê  Í╬\\w,t+T╬r = %.2lf N/mm²", tau_T, seam->tau_z[j]);
@@ -226,7 +216,7 @@ static void _Print_Extremes(const Profile_Weld_Connection* connection, const Pro
         Para_Printf(file, "%sExtremale Spannungen  ", p);
     }
     Para_Printf(file, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", extreme[0], extreme[1]);
-    if (_Is_Ring(connection)) {
+    if (Profile_Weld_Ring(connection->profile.type)) {
         Para_Printf(file, "  Í╬\\w,t,max╬r = %.1lf N/mm²", extreme[3]);
     } else {
         if (std::fabs(table->V_y) > SMALL || torsion) Para_Printf(file, "  Í╬\\w,y,max╬r = %.1lf N/mm²", extreme[2]);
@@ -341,7 +331,7 @@ static void _Print_Point_Heading(const Profile_Weld_Connection* connection, cons
                                  FILE* file, const Point_Check* c, int z_class, double theta_deg)
 {
     const char* p = Print_Line_Prefix;
-    const int ring = _Is_Ring(connection);
+    const int ring = Profile_Weld_Ring(connection->profile.type);
     const double across = z_class ? c->tau_y : c->tau_z;
     const char* across_index = ring ? "r" : (z_class ? "y" : "z");
     const char* along_index = ring ? "t" : (z_class ? "z" : "y");
@@ -387,7 +377,7 @@ static void _Print_Point_Line(const Profile_Weld_Connection* connection, const P
                               FILE* file, const Point_Check* c, int first, double u)
 {
     const char* p = Print_Line_Prefix;
-    const int ring = _Is_Ring(connection);
+    const int ring = Profile_Weld_Ring(connection->profile.type);
     if (ring) {
         Para_Printf(file, "%sPkt. %d: ", p, c->point);
     } else {
@@ -416,7 +406,7 @@ static void _Print_Verification_Heading(const Profile_Weld_Connection* connectio
 {
     const char* p = Print_Line_Prefix;
     if (level >= 2) Para_AddSpace(INDENT);
-    if (_Is_Ring(connection)) Para_Printf(file, "%s╬HNachweis des Linienquerschnitts:\n", p);
+    if (Profile_Weld_Ring(connection->profile.type)) Para_Printf(file, "%s╬HNachweis des Linienquerschnitts:\n", p);
     else Para_Printf(file, "%s╬HNachweise in den Endpunkten der Nähte:\n", p);
     if (level >= 2) Para_SetIndent(Para_GetIndent() + INDENT);
     if (connection->weld_kind == WELD_BUTT && !connection->full_penetration)
@@ -433,7 +423,7 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
 {
     const char* p = Print_Line_Prefix;
     const double* d = connection->decisive;
-    const int ring = _Is_Ring(connection);
+    const int ring = Profile_Weld_Ring(connection->profile.type);
     if (level >= 1) {
         if (level >= 2) Para_AddSpace(INDENT);
         Para_Printf(file, "%s╬HErgebnis:\n", p);
@@ -582,7 +572,7 @@ static int _Run_Stages(Profile_Weld_Connection* connection, FILE* file, int leve
     *spaced = file != nullptr;
     if (Profile_Weld_Distribute(connection, &table, file, level, distribution) != 0) return _Stage_Failed(connection);
     *spaced = 0;
-    if (detail && distribution && level >= 1 && !_Is_Ring(connection))
+    if (detail && distribution && level >= 1 && !Profile_Weld_Ring(connection->profile.type))
         Profile_Weld_Print_End_Points(connection, &table, file, level);
     Profile_Weld_End_Point_Stresses(connection, &table, file, level, detail);
     if (connection->task < 0) {

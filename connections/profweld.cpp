@@ -19,6 +19,7 @@
 #include "connections/profweld.h"
 
 #include "connections/blockread.h"
+#include "pictures/profoutl.h"
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
 #include "profile/profgeom.h"
@@ -43,12 +44,6 @@ void Put_Seam(double* lengths, int* numbers, int slot, int number, double length
 {
     lengths[slot] = length;
     if (numbers) numbers[slot] = number;
-}
-
-int I_Family(int type)
-{
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S ||
-           type == PROFILE_W;
 }
 
 // A profile read from a block: a known kind and type, finite dimensions (the
@@ -176,7 +171,7 @@ int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, i
     const double c_w = p.d_w;   // clear web between the corner fillets
     auto put = [&](int slot, int number, double length) { Put_Seam(lengths, numbers, slot, number, length); };
 
-    if (I_Family(p.type)) {
+    if (Profile_Is_I_Like(p.type)) {
         put(0, 1, p.b_fo);
         put(1, 2, p.c_fo - r_2);
         put(2, 4, c_w);
@@ -254,10 +249,15 @@ int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, i
     }
 }
 
+int Profile_Weld_Ring(int type)
+{
+    return type == PROFILE_ROUND || type == PROFILE_TUBE;
+}
+
 void Profile_Weld_Limit_Seam_Lengths(const Profile_Record* profile, double* lengths)
 {
     if (!profile || !lengths) return;
-    if (profile->type == PROFILE_ROUND || profile->type == PROFILE_TUBE) return;
+    if (Profile_Weld_Ring(profile->type)) return;
     double defaults[PROFWELD_SLOTS];
     int numbers[PROFWELD_SLOTS];
     if (Profile_Weld_Default_Seams(profile, defaults, numbers) <= 0) return;

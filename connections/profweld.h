@@ -71,6 +71,8 @@ int Init_Example_Profile_Weld(Profile_Weld_Connection* connection);
 // arrays of PROFWELD_SLOTS entries are cleared first); returns the number of
 // slots the type uses, -1 for a type without a layout, 0 for null lengths.
 int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, int* numbers);
+// 1 for the round bar and the tube, whose seam is one closed ring (slot 0).
+int Profile_Weld_Ring(int type);
 // Cuts each length of a used slot (12 entries) to the slot's default length.
 void Profile_Weld_Limit_Seam_Lengths(const Profile_Record* profile, double* lengths);
 

@@ -662,3 +662,22 @@ TEST(ProfileWeldSeams, SeamsWithoutNumbersTakeTheLayoutNumbers)
     ASSERT_TRUE(r.table.seam[0].exists);
     EXPECT_EQ(r.table.seam[0].number, 1);
 }
+
+// The distribution and the point checks visit the existing seams by their
+// numbers; a seam of a hand-filled table without a number comes last, in slot
+// order, and a seam that does not exist is not visited.
+TEST(ProfileWeldSeams, SeamOrderFollowsTheNumbers)
+{
+    Profile_Weld_Connection c = Connection(HE400A(), 10);
+    Built b = Build(c);
+    ASSERT_EQ(b.result, 0);
+    b.table.seam[3].number = 0;
+    b.table.seam[0].number = 0;
+    b.table.seam[11].exists = 0;
+    int order[PROFWELD_SLOTS];
+    const int n = Profile_Weld_Seam_Order(&b.table, order);
+    // Numbers of the layout: slot 1: 2, 5: 3, 2: 4, 6: 5, 4: 6, 7: 7, 8: 9,
+    // 10: 10, 9: 11 (slot 11, number 12, dropped).
+    const std::vector<int> expected = {1, 5, 2, 6, 4, 7, 8, 10, 9, 0, 3};
+    EXPECT_EQ(std::vector<int>(order, order + n), expected);
+}

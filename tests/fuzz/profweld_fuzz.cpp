@@ -1,10 +1,10 @@
 // Fuzz harness of the profile weld connection block: the bytes read once as a
 // block; a connection that was read is written back, its profile goes through
-// the geometry check (as the weld list host does before a verification) and
-// the default layout of its seams is cut onto its lengths, and the connection
-// is verified into a print list with every block, as the weld list host does. No import module is
-// installed; the user's annex directory (which the material's evaluation
-// activates) is a private temporary directory.
+// the geometry check once more (the read already ran it; a second run must
+// hold) and the default layout of its seams is cut onto its lengths, and the
+// connection is verified into a print list with every block, as the weld list
+// host does. No import module is installed; the user's annex directory (which
+// the material's evaluation activates) is a private temporary directory.
 #include "connections/profweld.h"
 #include "ktools/koliwrt.h"
 #include "lib/texttools.h"
