@@ -57,6 +57,9 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
         GammaM_from_NAD(0, factors);
         connection.gamma_M2 = factors[2];
     }
+    // A seam given longer than its face (a hand-edited file) cannot be
+    // welded: it counts with the length of the face.
+    Profile_Weld_Limit_Seam_Lengths(&connection.profile, connection.l);
     FILE* out = fopen(out_name, "wb");
     if (!out) {
         QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);

@@ -463,6 +463,28 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
     EXPECT_EQ(kxtest::Read_All(written, "missing"), kxtest::Read_All(here));
 }
 
+// A seam given longer than its face is verified with the face's length: the
+// web seam of 500 mm on the 298 mm clear web of the HE 400 A.
+TEST_F(ProfileWeldList, SeamsLongerThanTheirFacesCountWithTheFace)
+{
+    setenv("DATA", KX_CATALOGUE_DIR, 1);
+    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
+    unsetenv("DATA");
+    c.one_throat = 0;
+    c.l[2] = 500;
+    const std::string data = Path("long_web_seam.txt");
+    FILE* f = fopen(data.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Profile_Weld_Connection(f, &c), 0);
+    fclose(f);
+
+    const std::string written = Path("long_web_seam.vav");
+    EXPECT_NE(Weldlist(data, written), 2);
+    const std::string text = kxtest::Read_All(written, "missing");
+    EXPECT_NE(text.find("Naht 4: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 298.0 mm"), std::string::npos);
+    EXPECT_EQ(text.find("500.0 mm"), std::string::npos);
+}
+
 TEST_F(ProfileWeldList, RefusesFilesWithoutAValidBlock)
 {
     const std::string corpus = std::string(KX_SOURCE_DIR) + "/tests/fuzz/corpus/";
