@@ -429,6 +429,13 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndNoResultFile)
         {"negative point count", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 -4 «P» 0\n", FEM_POLY_BAD_RECORD},
         {"points missing", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 4 «P» 0\n1 0 0 0 0\n2 1 0 0 0\n",
          FEM_POLY_BAD_RECORD},
+        // A corner no section has (or no number at all) is refused before
+        // the holes are placed on the 0.001 cm grid.
+        {"corner far out", "exit 1\n",
+         Polygon_Object(Polygon(1, {{0, 0, 0}, {1e300, 0, 0}, {1, 1, 0}}) + Polygon(0, Box(0.1, 0.1, 0.2, 0.2))),
+         FEM_POLY_BAD_RECORD},
+        {"corner not a number", "exit 1\n",
+         "\nOBJECT\n2 1 1\nNEWPOLYS\n1 3 «P» 0\n1 0 0 0 0\n2 nan 0 0 0\n3 1 1 0 0\n-1\n", FEM_POLY_BAD_RECORD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
