@@ -356,6 +356,8 @@ TEST_F(FemRoad, ValuesBlockCountsEveryKeyOnce)
         {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n\n", 1},
         {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n\n", 0},
         {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n.I22 100\n", 0},
+        // Five lines, but .I22 twice and no .ALF: α is not known.
+        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.I22 100\n\n", 0},
         {"NOVALUES\n", 0},
     };
     for (const Case& c : cases) {
