@@ -453,7 +453,7 @@ static void _Set_Result_Forces(Position_Record* position, int row)
     r.z_s = p.z_s;
     r.y_M = p.y_M;
     r.z_M = p.z_M;
-    if (position->total_torsion) r.T_t = r.T_t - r.y_M * r.V_z + r.z_M * r.V_y - r.T_w;
+    if (torsion && position->total_torsion) r.T_t = r.T_t - r.y_M * r.V_z + r.z_M * r.V_y - r.T_w;
     if (position->principal_axes) {
         const double co = cos(r.alpha), si = sin(r.alpha);
         const double M_y = r.M_y, M_z = r.M_z, V_y = r.V_y, V_z = r.V_z;
@@ -462,8 +462,6 @@ static void _Set_Result_Forces(Position_Record* position, int row)
         r.V_y = co * V_y - si * V_z;
         r.V_z = co * V_z + si * V_y;
     }
-    if (!torsion) r.T_t = r.T_w = r.B = 0.0;
-    if (!warping) r.T_w = r.B = 0.0;
 }
 
 // The heading of a combination's section: "Lk n", in the loop with the
