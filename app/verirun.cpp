@@ -26,7 +26,6 @@
 #include "lib/comppath.h"
 #include "lib/ctools_geo.h"
 #include "lib/texttools.h"
-#include "nad/nadec9.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
@@ -360,11 +359,7 @@ static void _Print_Method(Position_Record* position, FILE* print)
     const double f_y = position->material.f_y, gamma = position->gamma_m.gamma_M0;
     const double sigma_rd = Design_Strength(f_y, gamma);
     const double tau_rd = Design_Shear_Strength(f_y, gamma);
-    double sigma_v_rd = sigma_rd;
-    if (_Aluminium(position)) {
-        NAD_EC9_Param* ec9 = NAD_Get_EC9();
-        sigma_v_rd = sigma_rd * sqrt(ec9 ? ec9->c : 1.0);
-    }
+    const double sigma_v_rd = Equivalent_Design_Strength(f_y, gamma, _Aluminium(position));
     const bool plane = elastic == ELASTIC_STRESS_PLANE;
     // The stress plane has no shear: its line names the normal stress alone,
     // and the line ends there.
