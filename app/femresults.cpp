@@ -15,7 +15,6 @@
 #include "fem/shownet.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
-#include "nad/nadset.h"
 #include "profile/material.h"
 #include "verify/verientry.h"
 
@@ -253,13 +252,8 @@ struct Design_Limits {
 static Design_Limits _Limits(const Position_Record* p)
 {
     const double f_y = p->profile.material.f_y, gamma = p->gamma_m.gamma_M0;
-    Design_Limits d = {Design_Strength(f_y, gamma), Design_Shear_Strength(f_y, gamma), 0.0};
-    d.sigma_v_Rd = d.sigma_Rd;
-    if (p->profile.material.family == MATERIAL_ALUMINIUM) {
-        const NAD_EC9_Param* ec9 = NAD_Get_EC9();
-        d.sigma_v_Rd = sqrt(ec9 ? ec9->c : 1.0) * d.sigma_Rd;
-    }
-    return d;
+    return {Design_Strength(f_y, gamma), Design_Shear_Strength(f_y, gamma),
+            Equivalent_Design_Strength(f_y, gamma, p->profile.material.family == MATERIAL_ALUMINIUM)};
 }
 
 // The node table (number, y, z) and the element index table, whose

@@ -15,8 +15,6 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_head.h"
 #include "ktools/koliwrt_marks.h"
-#include "nad/nadec9.h"
-#include "nad/nadset.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
 #include "profile/material.h"
@@ -405,8 +403,7 @@ static void _Print_FEM_Maxima(const Check& c)
     if (aluminium) {
         Para_Printf(c.print, "e\n");
         const double tau_Rd = Design_Shear_Strength(f_y, gamma);
-        const NAD_EC9_Param* ec9 = NAD_Get_EC9();
-        sigma_v_Rd = sigma_Rd * sqrt(ec9 ? ec9->c : 1.0);
+        sigma_v_Rd = Equivalent_Design_Strength(f_y, gamma, 1);
         if (const double* row = _Largest_Node_Row(c, FEM_ROW_U_SIGMA_X)) {
             const double s = fabs(row[FEM_ROW_SIGMA_X]), U = row[FEM_ROW_U_SIGMA_X];
             Para_Printf(c.print,

@@ -26,7 +26,6 @@
 #include "lib/comppath.h"
 #include "lib/ctools_geo.h"
 #include "lib/texttools.h"
-#include "nad/nadec9.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
@@ -360,11 +359,7 @@ static void _Print_Method(Position_Record* position, FILE* print)
     const double f_y = position->material.f_y, gamma = position->gamma_m.gamma_M0;
     const double sigma_rd = Design_Strength(f_y, gamma);
     const double tau_rd = Design_Shear_Strength(f_y, gamma);
-    double sigma_v_rd = sigma_rd;
-    if (_Aluminium(position)) {
-        NAD_EC9_Param* ec9 = NAD_Get_EC9();
-        sigma_v_rd = sigma_rd * sqrt(ec9 ? ec9->c : 1.0);
-    }
+    const double sigma_v_rd = Equivalent_Design_Strength(f_y, gamma, _Aluminium(position));
     const bool plane = elastic == ELASTIC_STRESS_PLANE;
     // The stress plane has no shear: its line names the normal stress alone,
     // and the line ends there.
@@ -453,7 +448,7 @@ static void _Set_Result_Forces(Position_Record* position, int row)
     r.z_s = p.z_s;
     r.y_M = p.y_M;
     r.z_M = p.z_M;
-    if (position->total_torsion) r.T_t = r.T_t - r.y_M * r.V_z + r.z_M * r.V_y - r.T_w;
+    if (torsion && position->total_torsion) r.T_t = r.T_t - r.y_M * r.V_z + r.z_M * r.V_y - r.T_w;
     if (position->principal_axes) {
         const double co = cos(r.alpha), si = sin(r.alpha);
         const double M_y = r.M_y, M_z = r.M_z, V_y = r.V_y, V_z = r.V_z;
@@ -462,8 +457,6 @@ static void _Set_Result_Forces(Position_Record* position, int row)
         r.V_y = co * V_y - si * V_z;
         r.V_z = co * V_z + si * V_y;
     }
-    if (!torsion) r.T_t = r.T_w = r.B = 0.0;
-    if (!warping) r.T_w = r.B = 0.0;
 }
 
 // The heading of a combination's section: "Lk n", in the loop with the

@@ -20,6 +20,9 @@
 // Points of one polygon record beyond which the file is refused before
 // anything is allocated.
 static const int POLYGON_POINT_LIMIT = 100000;
+// Corner coordinates (cm) beyond which a record is refused: far beyond any
+// section, and within what the hole test's 0.001 cm grid can hold.
+static const double POLYGON_COORDINATE_LIMIT = 1.0e9;
 
 // A corner of a polygon; the side to the next corner of the ring is straight
 // or the arc.
@@ -154,7 +157,8 @@ static int _Header_Line_Ends(FILE* stream)
 // One polygon record: kind, point count, «name», an unused integer (name and
 // integer absent when the header line ends after the count), then number, y,
 // z, relative arc height, an unused integer per point. 1 read, 0 at the end
-// of the block, -1 for a record that breaks off.
+// of the block, -1 for a record that breaks off or holds a corner that is no
+// finite number within the coordinate limit or an arc height that is none.
 static int _Read_Polygon(FILE* stream, FEM_Polygon* polygon)
 {
     int count = 0, unused = 0;
@@ -170,6 +174,9 @@ static int _Read_Polygon(FILE* stream, FEM_Polygon* polygon)
     for (FEM_Polygon_Point& point : polygon->points) {
         point = FEM_Polygon_Point{};
         if (fscanf(stream, "%d%lf%lf%lf%d", &point.number, &point.y, &point.z, &point.relative, &unused) != 5)
+            return -1;
+        if (!(fabs(point.y) <= POLYGON_COORDINATE_LIMIT) || !(fabs(point.z) <= POLYGON_COORDINATE_LIMIT) ||
+            !std::isfinite(point.relative))
             return -1;
     }
     return 1;

@@ -68,8 +68,10 @@ double FEM_Net_Density_Factor(int line_model, double slenderness)
 }
 
 // The block ends at the end of the file or at a line shorter than five
-// characters; every recognised key counts once, so a repeated key leaves the
-// count off five and the values unusable.
+// characters; every recognised line counts once, so a repeated key leaves the
+// count off five and the values unusable. The values are usable only when
+// each of the five keys was read: a repeated key cannot stand in for a
+// missing one.
 void FEM_Read_Values_Block(FILE* stream)
 {
     static const char* const KEYS[5] = {".EY_", ".EZ_", ".I11", ".I22", ".ALF"};
@@ -77,13 +79,14 @@ void FEM_Read_Values_Block(FILE* stream)
     if (!Find_Keyword_Line("VALUES", stream, nullptr)) return;
     double value[5] = {s_values.y_S, s_values.z_S, s_values.I_1, s_values.I_2, 0.0};
     int count = 0;
+    unsigned read = 0;   // bit k: KEYS[k] was read
     char line[50];
     while (fgets(line, sizeof line, stream) && strlen(line) >= 5) {
         const size_t length = strlen(line);
         if (line[length - 1] != '\n') Skip_Rest_Of_Line(stream);
         for (int k = 0; k < 5; k++) {
             if (strncmp(line, KEYS[k], 4) != 0) continue;
-            if (sscanf(line + 5, "%lf", &value[k]) == 1) count++;
+            if (sscanf(line + 5, "%lf", &value[k]) == 1) count++, read |= 1u << k;
             break;
         }
     }
@@ -93,7 +96,7 @@ void FEM_Read_Values_Block(FILE* stream)
     s_values.I_2 = value[3];
     s_values.cos_alpha = cos(value[4]);
     s_values.sin_alpha = sin(value[4]);
-    s_values.flag = count == 5 ? 1 : 0;
+    s_values.flag = count == 5 && read == 0x1Fu ? 1 : 0;
 }
 
 int FEM_Result_File_Name(const char* section_path, char* out, int size)
@@ -304,7 +307,7 @@ static const char* _Failure_Text(int code)
     case FEM_POLY_NO_BLOCK: return "Polygone: Block NEWPOLYS fehlt";
     case FEM_POLY_NO_NET_FILE: return "Polygone: Netzdatei nicht geschrieben";
     case FEM_POLY_NO_MESH: return "Polygone: das Netz wurde nicht erzeugt";
-    case FEM_POLY_BAD_RECORD: return "Polygone: ein Polygon ist unvollständig";
+    case FEM_POLY_BAD_RECORD: return "Polygone: ein Polygon ist unvollständig oder hat eine ungültige Koordinate";
     case FEM_PROF_NO_NAME: return "Profil: Block PROFILNAME fehlt";
     case FEM_PROF_UNKNOWN: return "Profil: nicht in der Profildatenbank";
     case FEM_PROF_NO_MODEL: return "Profil: kein Querschnittsmodell";

@@ -27,7 +27,7 @@ enum {
     FEM_POLY_NO_NET_FILE = 21,
     FEM_POLY_NO_MESH = 22,
     FEM_POLY_LOOSE_HOLE = 23,       // a hole lies in no outer polygon (or touches its corner)
-    FEM_POLY_BAD_RECORD = 24,       // a negative point count or points missing
+    FEM_POLY_BAD_RECORD = 24,       // a negative point count, points missing or a corner out of range
     FEM_PROF_NO_NAME = 30,          // no "PROFILNAME"
     FEM_PROF_UNKNOWN = 31,          // the name is not in the profile database
     FEM_PROF_NO_MODEL = 32,

@@ -27,7 +27,9 @@ static int s_ec3_1_8_pending;
 // A number, underlined when marked, appended to a cell text.
 static void _Append_Marked(std::string* cell, const char* format, double value, bool underline)
 {
-    char number[64];
+    // "%lf" writes every digit before the point: the largest double takes
+    // 309 of them, so the buffer holds any value the cell formats.
+    char number[400];
     snprintf(number, sizeof number, format, value);
     if (underline) *cell += "╬u";
     *cell += number;

@@ -10,12 +10,14 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "lib/texttools.h"
+#include "nad/nadec9.h"
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "platform/qeltwin.h"
 #include "profile/alguete.h"
 #include "profile/stguete.h"
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -631,4 +633,12 @@ double Design_Strength(double f, double gamma)
 double Design_Shear_Strength(double f, double gamma)
 {
     return f * INV_SQRT3 / gamma;
+}
+
+double Equivalent_Design_Strength(double f, double gamma, int aluminium)
+{
+    const double strength = Design_Strength(f, gamma);
+    if (!aluminium) return strength;
+    const NAD_EC9_Param* ec9 = NAD_Get_EC9();
+    return strength * sqrt(ec9 ? ec9->c : 1.0);
 }

@@ -63,6 +63,9 @@ void Material_Print_by_Thickness(const Material_Record* material, FILE* print, i
 double Material_Ultimate_Strain(int user_defined, int grade, double default_strain);
 double Design_Strength(double f, double gamma);          // f / gamma
 double Design_Shear_Strength(double f, double gamma);    // f / (sqrt(3) gamma)
+// The design strength of the equivalent stress: f / gamma, for an aluminium
+// alloy times √C with C of the annex in force (EN 1999-1-1 6.2.1(5)).
+double Equivalent_Design_Strength(double f, double gamma, int aluminium);
 
 // The grade list of family 0.
 int         Grade_List_Code(int index);   // code of the steel grade tables, -1 none

@@ -1,6 +1,6 @@
 # Shared by the set-up scripts: installs what the build needs on a fresh Debian 12
 # machine (only what is missing) and knows the build folders.
-# Source it; it defines kx_install, kx_configure and kx_jobs.
+# Source it; it defines kx_install, kx_configure, kx_jobs and kx_component.
 
 KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -32,3 +32,13 @@ kx_configure() {
 }
 
 kx_jobs() { nproc 2>/dev/null || echo 2; }
+
+# kx_component <dir> <build-dir>: a component's folder for a run of the main program,
+# with DATA (the annex files and the profile catalogue of the build), DRAM, EXEC, TEMP
+# and the private data path.
+kx_component() {
+  local dir=$1 build=$2
+  mkdir -p "$dir/DATA/NAD" "$dir/DRAM" "$dir/EXEC" "$dir/TEMP" "$dir/PRIVATE"
+  cp "$KX_ROOT"/data/NAD/* "$dir/DATA/NAD/"
+  cp "$build/data/ProfilData.bin" "$build/data/PROFIL" "$dir/DATA/"
+}

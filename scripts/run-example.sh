@@ -92,9 +92,7 @@ echo
 # (the annex files and the generated profile catalogue), DRAM, EXEC (with tiverk), TEMP and
 # the private data path; the print lists are kept in build/release/example.
 position="$work/position"
-mkdir -p "$position/DATA/NAD" "$position/DRAM" "$position/EXEC" "$position/TEMP" "$position/PRIVATE"
-cp "$KX_ROOT"/data/NAD/* "$position/DATA/NAD/"
-cp "$build/data/ProfilData.bin" "$build/data/PROFIL" "$position/DATA/"
+kx_component "$position" "$build"
 cp "$KX_ROOT"/examples/kx-ec3k5/*.INP "$KX_ROOT"/examples/kx-ec3k5/*.TXT "$position/"
 # The FEM road of an example runs the section solver as a child process found in EXEC.
 cp "$build/femsolver/tiverk" "$position/EXEC/"

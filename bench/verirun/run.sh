@@ -11,13 +11,10 @@ build="$KX_ROOT/build/release"
 kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_BENCH=ON -DKX_BUILD_TESTS=OFF
 cmake --build "$build" --target verirun_bench kx_catalogue -j "$(kx_jobs)"
 
-# The component's folder with DATA (annex files, profile catalogue), DRAM, EXEC,
-# TEMP and the private data path, as scripts/run-example.sh prepares them.
+# The component's folder, as scripts/run-example.sh prepares it.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/DATA/NAD" "$work/DRAM" "$work/EXEC" "$work/TEMP" "$work/PRIVATE"
-cp "$KX_ROOT"/data/NAD/* "$work/DATA/NAD/"
-cp "$build/data/ProfilData.bin" "$build/data/PROFIL" "$work/DATA/"
+kx_component "$work" "$build"
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) CPUs;" \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 DATA="$work/DATA" DRAM="$work/DRAM" EXEC="$work/EXEC" TEMP="$work/TEMP" \

@@ -356,6 +356,8 @@ TEST_F(FemRoad, ValuesBlockCountsEveryKeyOnce)
         {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n\n", 1},
         {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n\n", 0},
         {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n.I22 100\n", 0},
+        // Five lines, but .I22 twice and no .ALF: α is not known.
+        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.I22 100\n\n", 0},
         {"NOVALUES\n", 0},
     };
     for (const Case& c : cases) {
@@ -429,6 +431,13 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndNoResultFile)
         {"negative point count", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 -4 «P» 0\n", FEM_POLY_BAD_RECORD},
         {"points missing", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 4 «P» 0\n1 0 0 0 0\n2 1 0 0 0\n",
          FEM_POLY_BAD_RECORD},
+        // A corner no section has (or no number at all) is refused before
+        // the holes are placed on the 0.001 cm grid.
+        {"corner far out", "exit 1\n",
+         Polygon_Object(Polygon(1, {{0, 0, 0}, {1e300, 0, 0}, {1, 1, 0}}) + Polygon(0, Box(0.1, 0.1, 0.2, 0.2))),
+         FEM_POLY_BAD_RECORD},
+        {"corner not a number", "exit 1\n",
+         "\nOBJECT\n2 1 1\nNEWPOLYS\n1 3 «P» 0\n1 0 0 0 0\n2 nan 0 0 0\n3 1 1 0 0\n-1\n", FEM_POLY_BAD_RECORD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

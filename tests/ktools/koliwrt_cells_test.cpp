@@ -66,6 +66,18 @@ TEST(UtilisationCell, TwoDecimalsAndExtremes)
     Oli_Cell_Utilisation(nullptr, 1.0, 1.0);
 }
 
+// A value beyond any sensible size is written whole, never cut off.
+TEST(UtilisationCell, HugeValuesAreWrittenWhole)
+{
+    // " " and 81 digits with ".000"; " -", the 200 digits of the double
+    // next to -1e200 and ".000".
+    std::string cell = Oli_Cell_8_3_Mark_Extremes_Text(0.0, 1.0, 1e80);
+    EXPECT_EQ(cell.size(), 1 + 81 + 4u) << cell;
+    cell = Oli_Cell_Utilisation_Text(-2.0, -1e200);
+    EXPECT_EQ(cell.size(), 2 + 200 + 4u) << cell;
+    EXPECT_EQ(cell.substr(cell.size() - 4), ".000") << cell;
+}
+
 TEST(VerdictLines, TextsAndMarks)
 {
     EXPECT_EQ(std::string(Oli_Verdict_Ok()), "╬{C 1 40 140 255}Nachweis erbracht" + END);
