@@ -58,19 +58,30 @@ static void Note_Line(FILE* file, const char* format)
     if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Note());
 }
 
+// One resistance check: a negative resistance is an error (1), a vanishing one
+// leaves the check out with a note (0), any other gives the utilisation line.
+static int Check_Against(Weld_Joint* joint, FILE* file, const char* error, const char* note,
+                         const char* line, double action, double resistance, double scale,
+                         const char* index)
+{
+    if (resistance < -SMALL) {
+        Error_Line(file, error);
+        return 1;
+    }
+    if (resistance < SMALL) {
+        Note_Line(file, note);
+        return 0;
+    }
+    Weld_Utilisation_Line(joint, file, line, action, resistance, scale, index);
+    return 0;
+}
+
 // Resistance check of the simplified method after F_w,Ed and F_w,Rd are known.
 static int Check_Simplified_Resultant(Weld_Joint* joint, FILE* file, const char* index)
 {
-    if (joint->F_w_Rd < -SMALL) {
-        Error_Line(file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n");
-        return 1;
-    }
-    if (joint->F_w_Rd < SMALL) {
-        Note_Line(file, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n");
-        return 0;
-    }
-    Weld_Utilisation_Line(joint, file, LINE_FW, joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
-    return 0;
+    return Check_Against(joint, file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n",
+                         "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_FW,
+                         joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
 }
 
 static void Print_Condition_Lines(FILE* file, int level, int which, double f, double f_u,
@@ -174,14 +185,10 @@ static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const cha
                     p, "s", TIMES, "s", "p", joint->sigma_1_w_Ed);
     }
     if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
-    if (joint->f_1w_d < -SMALL) {
-        Error_Line(file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n");
+    if (Check_Against(joint, file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n",
+                      "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND1,
+                      joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index))
         return 1;
-    }
-    if (joint->f_1w_d < SMALL)
-        Note_Line(file, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n");
-    else
-        Weld_Utilisation_Line(joint, file, LINE_COND1, joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index);
 
     joint->sigma_2_w_Ed = std::fabs(s);
     if (joint->sigma_2_w_Ed > SMALL) {
@@ -190,14 +197,10 @@ static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const cha
             Para_Printf(file, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", p, "s", joint->sigma_2_w_Ed);
         }
         if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
-        if (joint->f_2w_d < -SMALL) {
-            Error_Line(file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n");
+        if (Check_Against(joint, file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n",
+                          "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND2,
+                          joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index))
             return 1;
-        }
-        if (joint->f_2w_d < SMALL)
-            Note_Line(file, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n");
-        else
-            Weld_Utilisation_Line(joint, file, LINE_COND2, joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index);
     }
     return 0;
 }
