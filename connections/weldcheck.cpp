@@ -383,13 +383,13 @@ static void Check_Packing_Plate(Weld_Joint* joint, FILE* file, int level)
     }
     if (joint->verify) {
         double u = a > SMALL ? a_erf / a : 1000.0;
-        const int ok = u <= 1.0 || u < 1.001;
+        const int ok = u < 1.001;
         if (file != nullptr) {
             Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, a,
                         Compare_Sign((float)a, (float)a_erf), a_erf);
             Para_Printf(file, "  %s\n", ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
         }
-        if (!ok) joint->status = 1;
+        if (!ok) joint->status |= WELD_STATUS_FAILED;
     } else if (level == 0 && file != nullptr) {
         if (thin) Para_Printf(file, "%sa╬\\erf╬r = %.1lf mm\n", p, a_erf);
         else Para_Printf(file, "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);
