@@ -9,7 +9,6 @@
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
 #include "platform/qeltwin.h"
-#include "profile/gammam.h"
 #include "profile/material.h"
 
 namespace {
@@ -231,17 +230,16 @@ int Weld_Check_Fillet(Weld_Joint* joint, FILE* file, int level, const char* inde
 static double Parent_Metal_Limit(const Weld_Joint* joint)
 {
     if (joint->gamma_m == nullptr) return 0.0;
-    GammaM_Record g = *joint->gamma_m;
-    if (g.genormt) GammaM_Refresh_from_NAD(&g);
-    if (!std::isfinite(g.gamma_M0) || g.gamma_M0 < 0.01) {
+    const double gamma_M0 = Weld_Joint_Gamma_M0(joint);
+    if (!std::isfinite(gamma_M0) || gamma_M0 < 0.01) {
         QUBConsolePrintf(stderr, "Schweißnaht: gamma_M0 = %g: Festigkeit des Bauteils nicht ermittelbar\n",
-                         g.gamma_M0);
+                         gamma_M0);
         return 0.0;
     }
     Material_Record m1, m2;
     Material_Copy_for_Thickness(&joint->plate1.material, &m1, joint->plate1.t);
     Material_Copy_for_Thickness(&joint->plate2.material, &m2, joint->plate2.t);
-    return std::fmin(m1.f_y, m2.f_y) / g.gamma_M0;
+    return std::fmin(m1.f_y, m2.f_y) / gamma_M0;
 }
 
 int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)

@@ -47,12 +47,23 @@ void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* pla
     }
 }
 
-double Weld_Joint_Gamma_M2(const Weld_Joint* joint)
+// The joint's partial factors in force (a record that follows the annex is
+// reloaded from it); the joint must carry a record.
+static GammaM_Record Joint_Factors(const Weld_Joint* joint)
 {
-    if (joint->gamma_m == nullptr) return 0.0;
     GammaM_Record g = *joint->gamma_m;
     if (g.genormt) GammaM_Refresh_from_NAD(&g);
-    return g.gamma_M2;
+    return g;
+}
+
+double Weld_Joint_Gamma_M2(const Weld_Joint* joint)
+{
+    return joint->gamma_m == nullptr ? 0.0 : Joint_Factors(joint).gamma_M2;
+}
+
+double Weld_Joint_Gamma_M0(const Weld_Joint* joint)
+{
+    return joint->gamma_m == nullptr ? 0.0 : Joint_Factors(joint).gamma_M0;
 }
 
 int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file)
