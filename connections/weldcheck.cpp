@@ -9,7 +9,6 @@
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
 #include "platform/qeltwin.h"
-#include "profile/gammam.h"
 #include "profile/material.h"
 
 namespace {
@@ -58,19 +57,30 @@ static void Note_Line(FILE* file, const char* format)
     if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Note());
 }
 
+// One resistance check: a negative resistance is an error (1), a vanishing one
+// leaves the check out with a note (0), any other gives the utilisation line.
+static int Check_Against(Weld_Joint* joint, FILE* file, const char* error, const char* note,
+                         const char* line, double action, double resistance, double scale,
+                         const char* index)
+{
+    if (resistance < -SMALL) {
+        Error_Line(file, error);
+        return 1;
+    }
+    if (resistance < SMALL) {
+        Note_Line(file, note);
+        return 0;
+    }
+    Weld_Utilisation_Line(joint, file, line, action, resistance, scale, index);
+    return 0;
+}
+
 // Resistance check of the simplified method after F_w,Ed and F_w,Rd are known.
 static int Check_Simplified_Resultant(Weld_Joint* joint, FILE* file, const char* index)
 {
-    if (joint->F_w_Rd < -SMALL) {
-        Error_Line(file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n");
-        return 1;
-    }
-    if (joint->F_w_Rd < SMALL) {
-        Note_Line(file, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n");
-        return 0;
-    }
-    Weld_Utilisation_Line(joint, file, LINE_FW, joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
-    return 0;
+    return Check_Against(joint, file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n",
+                         "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_FW,
+                         joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
 }
 
 static void Print_Condition_Lines(FILE* file, int level, int which, double f, double f_u,
@@ -174,14 +184,10 @@ static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const cha
                     p, "s", TIMES, "s", "p", joint->sigma_1_w_Ed);
     }
     if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
-    if (joint->f_1w_d < -SMALL) {
-        Error_Line(file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n");
+    if (Check_Against(joint, file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n",
+                      "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND1,
+                      joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index))
         return 1;
-    }
-    if (joint->f_1w_d < SMALL)
-        Note_Line(file, "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n");
-    else
-        Weld_Utilisation_Line(joint, file, LINE_COND1, joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index);
 
     joint->sigma_2_w_Ed = std::fabs(s);
     if (joint->sigma_2_w_Ed > SMALL) {
@@ -190,14 +196,10 @@ static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const cha
             Para_Printf(file, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", p, "s", joint->sigma_2_w_Ed);
         }
         if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
-        if (joint->f_2w_d < -SMALL) {
-            Error_Line(file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n");
+        if (Check_Against(joint, file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n",
+                          "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND2,
+                          joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index))
             return 1;
-        }
-        if (joint->f_2w_d < SMALL)
-            Note_Line(file, "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n");
-        else
-            Weld_Utilisation_Line(joint, file, LINE_COND2, joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index);
     }
     return 0;
 }
@@ -228,17 +230,16 @@ int Weld_Check_Fillet(Weld_Joint* joint, FILE* file, int level, const char* inde
 static double Parent_Metal_Limit(const Weld_Joint* joint)
 {
     if (joint->gamma_m == nullptr) return 0.0;
-    GammaM_Record g = *joint->gamma_m;
-    if (g.genormt) GammaM_Refresh_from_NAD(&g);
-    if (!std::isfinite(g.gamma_M0) || g.gamma_M0 < 0.01) {
+    const double gamma_M0 = Weld_Joint_Gamma_M0(joint);
+    if (!std::isfinite(gamma_M0) || gamma_M0 < 0.01) {
         QUBConsolePrintf(stderr, "Schweißnaht: gamma_M0 = %g: Festigkeit des Bauteils nicht ermittelbar\n",
-                         g.gamma_M0);
+                         gamma_M0);
         return 0.0;
     }
     Material_Record m1, m2;
     Material_Copy_for_Thickness(&joint->plate1.material, &m1, joint->plate1.t);
     Material_Copy_for_Thickness(&joint->plate2.material, &m2, joint->plate2.t);
-    return std::fmin(m1.f_y, m2.f_y) / g.gamma_M0;
+    return std::fmin(m1.f_y, m2.f_y) / gamma_M0;
 }
 
 int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
@@ -380,13 +381,13 @@ static void Check_Packing_Plate(Weld_Joint* joint, FILE* file, int level)
     }
     if (joint->verify) {
         double u = a > SMALL ? a_erf / a : 1000.0;
-        const int ok = u <= 1.0 || u < 1.001;
+        const int ok = u < 1.001;
         if (file != nullptr) {
             Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, a,
                         Compare_Sign((float)a, (float)a_erf), a_erf);
             Para_Printf(file, "  %s\n", ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
         }
-        if (!ok) joint->status = 1;
+        if (!ok) joint->status |= WELD_STATUS_FAILED;
     } else if (level == 0 && file != nullptr) {
         if (thin) Para_Printf(file, "%sa╬\\erf╬r = %.1lf mm\n", p, a_erf);
         else Para_Printf(file, "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);

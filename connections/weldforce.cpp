@@ -47,12 +47,23 @@ void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* pla
     }
 }
 
-double Weld_Joint_Gamma_M2(const Weld_Joint* joint)
+// The joint's partial factors in force (a record that follows the annex is
+// reloaded from it); the joint must carry a record.
+static GammaM_Record Joint_Factors(const Weld_Joint* joint)
 {
-    if (joint->gamma_m == nullptr) return 0.0;
     GammaM_Record g = *joint->gamma_m;
     if (g.genormt) GammaM_Refresh_from_NAD(&g);
-    return g.gamma_M2;
+    return g;
+}
+
+double Weld_Joint_Gamma_M2(const Weld_Joint* joint)
+{
+    return joint->gamma_m == nullptr ? 0.0 : Joint_Factors(joint).gamma_M2;
+}
+
+double Weld_Joint_Gamma_M0(const Weld_Joint* joint)
+{
+    return joint->gamma_m == nullptr ? 0.0 : Joint_Factors(joint).gamma_M0;
 }
 
 int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file)
@@ -345,14 +356,18 @@ int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
     return 0;
 }
 
-static void Print_Zero_Throat(FILE* file, int level, const char* what)
+// A force on a weld without throat: no resultant (F_w,Ed of the check 0), the
+// error line, and 1.
+static int Refuse_Zero_Throat(Weld_Joint* joint, FILE* file, int level, const char* what)
 {
-    if (file == nullptr) return;
+    joint->F_w_Ed_result = 0.0;
+    if (file == nullptr) return 1;
     if (level >= 2)
         Para_Printf(file, "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n",
                     Print_Line_Prefix);
     Para_Printf(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht %s %s\n", Print_Line_Prefix, what,
                 Oli_Mark_Error());
+    return 1;
 }
 
 int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
@@ -384,21 +399,15 @@ int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
                             "s", "s", "p");
             Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
         }
-        if (a < SMALL && f > SMALL) {
-            Print_Zero_Throat(file, level, "ermittelbar");
-            joint->F_w_Ed_result = 0.0;
-            return 1;
-        }
+        if (a < SMALL && f > SMALL)
+            return Refuse_Zero_Throat(joint, file, level, "ermittelbar");
         joint->sigma_w_Ed = a < SMALL ? 0.0 : f / a;
         joint->F_w_Ed = joint->F_w_Ed_result = 1000.0 * f;
         return 0;
     }
     case WELD_INPUT_FORCES:
-        if (a < SMALL && joint->F_w_Ed > SMALL) {
-            Print_Zero_Throat(file, level, "wirksam");
-            joint->F_w_Ed_result = 0.0;
-            return 1;
-        }
+        if (a < SMALL && joint->F_w_Ed > SMALL)
+            return Refuse_Zero_Throat(joint, file, level, "wirksam");
         joint->F_w_Ed_result = joint->F_w_Ed;
         if (file != nullptr && level >= 1 && joint->weld.l_w > 0.1) {
             Para_Printf(file, "%s", p);
@@ -409,11 +418,8 @@ int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
         joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
         return 0;
     case WELD_INPUT_STRESSES:
-        if (a < SMALL && joint->sigma_w_Ed > SMALL) {
-            Print_Zero_Throat(file, level, "ermittelbar");
-            joint->F_w_Ed_result = 0.0;
-            return 1;
-        }
+        if (a < SMALL && joint->sigma_w_Ed > SMALL)
+            return Refuse_Zero_Throat(joint, file, level, "ermittelbar");
         joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
         if (file != nullptr && level >= 1) {
             if (level == 1) {

@@ -16,6 +16,8 @@ void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* pla
 // γ_M2 of the joint's partial factors (reloaded from the annex when they follow
 // it); 0 without a record.
 double Weld_Joint_Gamma_M2(const Weld_Joint* joint);
+// γ_M0 of the joint's partial factors, likewise; 0 without a record.
+double Weld_Joint_Gamma_M0(const Weld_Joint* joint);
 // 1 (with a print-list line when file is given and a line on standard error)
 // when β_w·γ_M2 is no positive finite number: no strength can be computed.
 int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file);

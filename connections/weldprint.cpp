@@ -40,7 +40,7 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
     int mode_1 = mode & ~2;
     bool fillet = w.kind == WELD_FILLET;
     bool butt = w.kind == WELD_BUTT;
-    const char* side_words = side == 0 ? ", beidseitig" : ", einseitig";
+    const char* side_words = side == WELD_TWO_SIDED ? ", beidseitig" : ", einseitig";
     if (mode == 0 || mode == 2 || mode == 3) {
         switch (w.kind) {
         case WELD_FILLET:
@@ -91,7 +91,8 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
             else
                 Para_Printf(print, ", ");
             Para_Printf(print, "Öffnungswinkel ┌ = %.0lf°", w.opening_angle);
-            if (mode_1 == 0 && side == 0) Para_Printf(print, " / %.0lf°", 180.0 - w.opening_angle);
+            if (mode_1 == 0 && side == WELD_TWO_SIDED)
+                Para_Printf(print, " / %.0lf°", 180.0 - w.opening_angle);
         }
     }
     Para_Printf(print, "\n");
@@ -102,12 +103,13 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
                     w.e);
         double a_1 = w.a - w.e * std::cos(alpha / 2.0 * PI / 180.0);
         double a_2 = w.a - w.e * std::cos((180.0 - alpha) / 2.0 * PI / 180.0);
-        if (!Oblique(alpha) || side == 0 || side == 1) Para_Printf(print, " a' = %.1lf mm", a_1);
-        if (Oblique(alpha) && side == 0) {
+        if (!Oblique(alpha) || side == WELD_TWO_SIDED || side == WELD_LEFT)
+            Para_Printf(print, " a' = %.1lf mm", a_1);
+        if (Oblique(alpha) && side == WELD_TWO_SIDED) {
             Para_Printf(print, " (links), ");
             Para_Printf(print, " a'' = %.1lf mm", a_2);
             Para_Printf(print, " (rechts)");
-        } else if (Oblique(alpha) && side == 2) {
+        } else if (Oblique(alpha) && side == WELD_RIGHT) {
             Para_Printf(print, " a'' = %.1lf mm", a_2);
         }
         Para_Printf(print, "\n");

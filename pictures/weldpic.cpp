@@ -267,13 +267,7 @@ void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double r, d
     double nut_s = vertical ? nut_y : nut_x;
     double cross = vertical ? head_x : head_y;
     // The head lies outwards of the larger x (orientation 0) or the smaller y (1).
-    int head_dir;
-    switch (orientation) {
-    case 1: head_dir = -1; break;
-    case 2: head_dir = -1; break;
-    case 3: head_dir = 1; break;
-    default: head_dir = 1; break;
-    }
+    int head_dir = (orientation == 1 || orientation == 2) ? -1 : 1;
     int nut_dir = -head_dir;
     int outline = colour_flag >= 0 ? COLOUR_BLACK : fill_colour;
     int washer_fill = colour_flag >= 0 ? COLOUR_WASHER : fill_colour;
