@@ -15,20 +15,16 @@
 static const double PI = 3.141592653589793;
 
 // The angle with its leg l_2 along y and l_1 upwards, each mirrored about the
-// origin on request.
+// origin on request: the print-list picture's angle (l_1 along y, l_2
+// upwards) reflected in the line y = -z, (y, z) -> (-z, -y).
 static int _Angle_Outline(const Profile_Record* p, const Profile_Corners* c, int flip_y,
                           int flip_z, double y0, double z0, double y[], double z[])
 {
-    const double l1 = p->h, t1 = p->t_w, l2 = p->b_fo, t2 = p->t_fo;
-    const Outline_Vertex v[] = {
-        {l2, 0, OUTLINE_SHARP, 0},          {0, 0, OUTLINE_SHARP, 0},
-        {0, -l1, OUTLINE_SHARP, 0},         {t1, -l1, OUTLINE_TOE, c->r_2},
-        {t1, -t2, OUTLINE_ROOT, c->r_o},    {l2, -t2, OUTLINE_TOE, c->r_2},
-    };
-    int n = Expand_Outline_Corners(6, v, c->welded, y, z, PROFILE_OUTLINE_MAX);
+    const int n = Profile_Outline_Points(p, c, 0.0, 0.0, y, z);
     for (int i = 0; i < n; i++) {
-        y[i] = y0 + (flip_y ? -y[i] : y[i]);
-        z[i] = z0 + (flip_z ? -z[i] : z[i]);
+        const double ry = -z[i], rz = -y[i];
+        y[i] = y0 + (flip_y ? -ry : ry);
+        z[i] = z0 + (flip_z ? -rz : rz);
     }
     return n;
 }

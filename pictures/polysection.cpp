@@ -12,7 +12,6 @@
 #include "ktools/koliplot_arc.h"
 #include "ktools/koliplot_line.h"
 #include "ktools/koliplot_text.h"
-#include "ktools/ktools_util.h"
 #include "ktools/ravo.h"
 #include "lib/ctools_geo.h"
 #include "lib/ctools_num.h"
@@ -201,11 +200,10 @@ static void _Open_Own_Block(Picture& p, double margin, double reduction)
     Grafic_Open_Block(p.file, -margin * p.S, p.ext_w + 0.4 * p.S, p.ext_u + 0.4 * p.S,
                       -margin * p.S, s, s, p.angle * DEG_TO_RAD, nullptr);
     Grafic_Set_Colour_Mode(1);
-    FILE* stream = Grafic_Get_Stream();
-    Stream_Printf(stream, " 8 %d\n", 6);
-    Stream_Printf(stream, " 7 %d\n", 9);
-    Stream_Printf(stream, " 4 %d\n", 1);
-    Stream_Printf(stream, " 38 %d %s %d\n", 0, " ", 0);
+    Grafic_Code_8(6);
+    Grafic_Code_7(9);
+    Grafic_Set_Pen(1);
+    Grafic_Set_Dash_Pattern(0);
     Grafic_Set_Dimension_Style(8);
     Select_Plot_Colour(Plot_Black);
     p.y0 = p.z0 = 0;
@@ -272,7 +270,7 @@ static void _Plate_Arc(const Picture& p, double ya, double za, double ye, double
     const double half = fmin(1.0, c / (2 * R));
     Grafic_Begin_Group();
     Select_Plot_Colour(Plot_Black);
-    Stream_Printf(Grafic_Get_Stream(), " 4 %d\n", p.desc->pen);
+    Grafic_Set_Pen(p.desc->pen);
     Grafic_Arc(cy, cz, 2 * R, start / DEG_TO_RAD, 2 * asin(half) / DEG_TO_RAD);
     Grafic_End_Group();
 }
@@ -505,7 +503,7 @@ double Plot_Polygon_Section(const Section_Plot_Desc* desc, FILE* file, int optio
     if (axes > 0) _Axes(p, axes);
     Grafic_End_Group();
     if (own_block) {
-        Stream_Printf(Grafic_Get_Stream(), " -1\n");
+        Grafic_End_Block();
         OLI_setYPositionCM(file, 1, -0.5);
     }
     return p.S;

@@ -11,7 +11,6 @@
 #include "dwqb/dwqb_outline.h"
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
-#include "ktools/ktools_util.h"
 #include "pictures/plotcol.h"
 
 static const int CONTOUR_PEN = 2;
@@ -79,7 +78,7 @@ void Plot_Section_Contour(double y_offset, double z_offset, double scale)
         if (!outline) continue;
         Grafic_Begin_Group();
         Select_Plot_Colour(Plot_Brown);
-        Stream_Printf(Grafic_Get_Stream(), " 4 %d\n", CONTOUR_PEN);
+        Grafic_Set_Pen(CONTOUR_PEN);
         for (int k = 0; k < DWQB_OUTLINE_SEGMENTS; ++k) {
             if (!_Segment_Drawn(outline[k])) continue;
             const int n = _Segment_Pieces(outline[k], k);

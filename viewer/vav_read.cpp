@@ -538,7 +538,10 @@ static void _Element(Reader* r, const std::string& line, int number)
 static void _Class_Rows(Reader* r)
 {
     if (r->doc->events.empty()) return;
-    Vav_Event& e = r->doc->events.back();
+    // Layout records between the rows become events of their own, so the
+    // element is held by its place in the list, not as the last event.
+    const size_t at = r->doc->events.size() - 1;
+    const Vav_Event& e = r->doc->events[at];
     if (e.kind != VAV_ELEMENT || e.numbers.empty()) return;
     double count = 0;
     size_t width = 0;
@@ -550,13 +553,11 @@ static void _Class_Rows(Reader* r)
         return;
     }
     const size_t rows = (size_t)count;
-    const int line = e.line;
     std::vector<double> v;
     for (size_t i = 0; i < rows; i++) {
         if (!_Numeric_Line(r, &v, width, "colour class row expected")) return;
-        Vav_Event& element = r->doc->events.back();
-        if (element.line != line) return;
-        element.numbers.insert(element.numbers.end(), v.begin(), v.begin() + (long)width);
+        std::vector<double>& numbers = r->doc->events[at].numbers;
+        numbers.insert(numbers.end(), v.begin(), v.begin() + (long)width);
     }
 }
 

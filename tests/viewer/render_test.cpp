@@ -148,6 +148,8 @@ TEST_F(RenderTest, ContourTrianglesTakeTheColourOfTheirClass)
         {"57 3 2\n0 0 0\n200 200 200\n47 2\n0\n10\n", {20, 1}, {200, 0}},
         {"57 3 2\n0 0 0\n200 200 200\n47 2\n0\n10\n", {-5, 10}, {0, 200}},   // below all: first class
         {"57 1\n72 0 10\n", {0, 10}, {29, 76}},   // pure blue and pure red
+        // A layout record between the colour rows leaves the rows with their element.
+        {"57 3 2\n0 0 0\n@OLI RESERVE 1\n200 200 200\n47 2\n0\n10\n", {20, 1}, {200, 0}},
     };
     int k = 0;
     for (const Case& c : cases) {
