@@ -3,6 +3,7 @@
 
 #include "dwqb/dwqb_lineval.h"
 #include "dwqb/dwqb_tree.h"
+#include "dwqb/dwqb_walks.h"
 
 static const int VALUES = 5;
 static const int DEFAULT_SAMPLES = 11;
@@ -94,4 +95,20 @@ int DWQB_Warping_Stress_Extremes(int pole_kind, double pole_y, double pole_z, in
                                  double* max)
 {
     return _Warping_Extremes(pole_kind, pole_y, pole_z, n, min, max, 1);
+}
+
+int DWQB_Outline_Value_Extremes(int ref_kind, double y_ref, double z_ref, int axis_kind,
+                                double axis_angle, double* min, double* max)
+{
+    double low[3] = {0.0, 0.0, 0.0}, high[3] = {0.0, 0.0, 0.0};
+    DWQB_Outline_Range range = {1, ref_kind, axis_kind, y_ref, z_ref, axis_angle, low, high};
+    DWQB_Walk walk = {};
+    walk.visit_child = _Line_Outline_Coefficient_Range;
+    walk.child_user = &range;
+    _Walk_Result_Tree(&walk);
+    for (int i = 0; i < 3; ++i) {
+        if (min) min[i] = low[i];
+        if (max) max[i] = high[i];
+    }
+    return 1;
 }

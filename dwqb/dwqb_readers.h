@@ -23,6 +23,12 @@ int DWQB_Warping_Flow_Extremes(int pole_kind, double pole_y, double pole_z, int 
 int DWQB_Warping_Stress_Extremes(int pole_kind, double pole_y, double pole_z, int n, double* min,
                                  double* max);
 
+// The extremes of the normal-stress coefficients c_N, c_1, c_2 over the outline
+// points of every line (_Line_Outline_Coefficient_Range) for forces about the
+// reference point and axes; either output (three values) may be null. Return 1.
+int DWQB_Outline_Value_Extremes(int ref_kind, double y_ref, double z_ref, int axis_kind,
+                                double axis_angle, double* min, double* max);
+
 // Record of the warping extreme walk.
 struct DWQB_Warping_Extremes_Record {
     int    pole_kind;

@@ -17,9 +17,9 @@
 static const double PIECES_PER_RADIAN = 5.092958178940651;   // 16/pi: a piece per pi/8
 static const double BALANCED = 1e-5;
 
-static void _Free_Pieces(DWQB_TSG_Line* row)
+void DWQB_Free_TSG_Row(DWQB_TSG_Line* row)
 {
-    if (!row->pieces) return;
+    if (!row || !row->pieces) return;
     Mem_Free(DWQB_MEM_ARGS, row->pieces);
     row->pieces = nullptr;
 }
@@ -141,7 +141,7 @@ static int DWQB_Add_TSG_Row(DWQB_Shear_Entry* entry, void* user)
     DWQB_TSG_Table* t = f->table;
     if (t->row_count >= t->capacity) return 0;
     DWQB_TSG_Line* row = &t->rows[t->row_count];
-    _Free_Pieces(row);
+    DWQB_Free_TSG_Row(row);
     *row = DWQB_TSG_Line{};
     DWQB_Fill_TSG_Line(entry->line, row);
     ++t->row_count;
@@ -255,6 +255,6 @@ int DWQB_Sort_TSG_Lines(DWQB_TSG_Table* table)
 void DWQB_Free_TSG_Lines(DWQB_TSG_Table* table)
 {
     if (!table) return;
-    for (int i = 0; i < table->capacity; ++i) _Free_Pieces(&table->rows[i]);
+    for (int i = 0; i < table->capacity; ++i) DWQB_Free_TSG_Row(&table->rows[i]);
     Mem_Free(DWQB_MEM_ARGS, table);
 }

@@ -55,6 +55,9 @@ int  DWQB_Build_TSG_Lines(DWQB_TSG_Table** table, int min_rows);
 // Sorts the rows by line id; returns row_count (0 for null).
 int  DWQB_Sort_TSG_Lines(DWQB_TSG_Table* table);
 void DWQB_Free_TSG_Lines(DWQB_TSG_Table* table);
+// Frees the piece table of one row and clears its pointer (a null row or one
+// without pieces is left alone); DWQB_Free_TSG_Lines does this for every row.
+void DWQB_Free_TSG_Row(DWQB_TSG_Line* row);
 // One row of a line: 1, or 0 without a line, row or result.
 int  DWQB_Fill_TSG_Line(DWQB_Line* line, DWQB_TSG_Line* row);
 

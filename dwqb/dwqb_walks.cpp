@@ -2,7 +2,9 @@
 // program: they complete the engine's reading interface.
 #include "dwqb/dwqb_walks.h"
 
+#include "dwqb/dwqb_lineval.h"
 #include "dwqb/dwqb_outline.h"
+#include "dwqb/dwqb_point.h"
 #include "dwqb/dwqb_tree.h"
 
 static const int ENTRY_START_KIND = DWQB_ENTRY_FREE_START;   // start kinds count in its units
@@ -60,6 +62,37 @@ int _Walk_Line_Outline_Cut(DWQB_Line* line, double u_cut, DWQB_Piece_Callback ca
         int pieces = (seg.flags & DWQB_SEG_ARC) ? 2 * seg.subdiv : 1;
         if (_Walk_Outline_Segment(&seg, pieces < 1 ? 1 : pieces, _Cut_Piece, &walk) == 0)
             return 0;
+    }
+    return 1;
+}
+
+// The three coefficients at one outline point widen the range.
+static void _Range_Point(DWQB_Outline_Range* range, double y, double z)
+{
+    double c[3];
+    DWQB_Normal_Stress_Coefficients(y, z, range->ref_kind, range->y_ref, range->z_ref,
+                                    range->axis_kind, range->axis_angle, c);
+    DWQB_Update_Extremes(&range->first, 3, c, range->min, range->max);
+}
+
+// The normal stress is linear over the section, so its extremes lie on the
+// outline: a straight segment is represented by its ends, an arc by the
+// points of its drawing subdivision.
+int _Line_Outline_Coefficient_Range(void* object, int type, void* user)
+{
+    DWQB_Outline_Range* range = (DWQB_Outline_Range*)user;
+    if (!range || !object || type == DWQB_RESULT_GROUP || type == DWQB_RESULT_LINE_KIND1)
+        return 1;
+    const DWQB_Line* line = DWQB_Find_Line(((const DWQB_Line*)object)->id);
+    if (!line) return 1;
+    for (const DWQB_Outline_Segment& seg : line->outline) {
+        if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
+        const int m = (seg.flags & DWQB_SEG_ARC) ? (seg.subdiv < 1 ? 1 : seg.subdiv) : 1;
+        for (int i = 0; i <= m; ++i) {
+            double y, z;
+            DWQB_Outline_Point(-1.0 + 2.0 * i / m, &seg, &y, &z);
+            _Range_Point(range, y, z);
+        }
     }
     return 1;
 }

@@ -22,6 +22,8 @@ static double* _Factor(GammaM_Record* r, int i)
 }
 
 static const int GAMMAM_FACTORS = 11;
+// EN 1993-1-4 5.1(2), recommended values for stainless steel.
+static const double STAINLESS_GAMMA_M0 = 1.10, STAINLESS_GAMMA_M1 = 1.10;
 
 int GammaM_Init(GammaM_Record* record)
 {
@@ -79,6 +81,13 @@ void GammaM_Refresh_from_NAD(GammaM_Record* record)
     for (int i = 0; i < GAMMAM_ANNEX_FACTORS; i++) *_Factor(record, i) = factors[i];
     record->gamma_M_ser = GammaM_NAD_Ser();
     record->gamma_M_fi = GammaM_NAD_Fi();
+}
+
+void GammaM_Set_Stainless(GammaM_Record* record)
+{
+    if (!record || !record->genormt) return;
+    record->gamma_M0 = STAINLESS_GAMMA_M0;
+    record->gamma_M1 = STAINLESS_GAMMA_M1;
 }
 
 int GammaM_Copy(const GammaM_Record* source, GammaM_Record* destination)

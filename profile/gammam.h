@@ -53,6 +53,10 @@ double GammaM_NAD_Fi(void);    // gamma_M,fi of the EN 1993 annex record, 0 with
 // For a record that follows the annex: the nine factors of its source, then
 // gamma_M,ser and gamma_M,fi of the EN 1993 record.
 void  GammaM_Refresh_from_NAD(GammaM_Record* record);
+// For a record that follows the annex: gamma_M0 = gamma_M1 = 1.10, the values
+// EN 1993-1-4 5.1(2) recommends for stainless steel (the annex record holds
+// none of its own); a record the user set keeps its factors.
+void  GammaM_Set_Stainless(GammaM_Record* record);
 int   GammaM_Copy(const GammaM_Record* source, GammaM_Record* destination);   // the source field
 int   GammaM_Equal(const GammaM_Record* a, const GammaM_Record* b);
 int   GammaM_Write(FILE* file, const GammaM_Record* record);   // 0 written, 1 not

@@ -32,7 +32,6 @@ static const double RAD_PER_DEG = 0.017453292519943295;
 static const double ANGLE_MIN = 0.001;       // radians
 static const double PRESENT = 0.001;         // mm: a smaller width or thickness is none
 static const double FORCE_MIN = 0.001;
-static const int STAINLESS_GRADE = GRADE_LIST_FIRST_STAINLESS;   // 1.4301
 static const int RING_NODES = 32;
 
 static Line_Model_Node_Entry s_nodes[LINE_MODEL_TABLE_SLOTS];
@@ -370,12 +369,13 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
 
 // ---- the section of a profile ---------------------------------------------------
 
-// User values (and the stainless steel without table row) go to the grade
-// tables as a user row, so that the grade code finds them.
+// User values and the stainless steels (EN 1993-1-4, none of which has a row
+// in the grade tables) go to the grade tables as the user row, with the
+// material's own strengths, so that the grade code finds them.
 static void _Register_User_Grade(const Material_Record* m)
 {
     const bool steel = m->family == MATERIAL_STEEL || m->family == MATERIAL_STEEL_TABLES;
-    if (!m->user_defined && !(steel && m->grade == STAINLESS_GRADE)) return;
+    if (!m->user_defined && !(steel && Grade_Is_Stainless(m->grade))) return;
     const int number = Profile_User_Grade_Number(m->family);
     const Steel_Grade_Record* existing = Steel_Grade_Row((number & 0x7FFF) | STEEL_GRADE_USER_BIT);
     Steel_Grade_Record row = {};

@@ -884,7 +884,7 @@ static void _Print_n_a(const Plastic_Check& c, const Axis_Reduction& r, bool fla
         Para_Printf(f, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r", Protocol_Line_Prefix, dot, dot);
         if (_Reduced(c.rho_y)) Para_Printf(f, "%s(1-╦╬\\y╬r)", dot);
     } else {
-        Para_Printf(f, "%s  A╬\\w╬r = 2%sh╬\\w╬r%st╬\\w╬r", Protocol_Line_Prefix, dot, dot);
+        Para_Printf(f, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r", Protocol_Line_Prefix, dot, dot);
         if (_Reduced(c.rho_z)) Para_Printf(f, "%s(1-╦╬\\z╬r)", dot);
     }
     Para_Printf(f, " = %.2lf cm²", r.A_part * MM2_TO_CM2);
@@ -932,10 +932,12 @@ static double _Axial_Factor(const Plastic_Check& c, bool y, double n)
     }
     default: break;
     }
-    // a of 6.38/6.39: the part of the area outside the flanges (y) or webs (z).
+    // a of 6.38 to 6.40: the part of the area outside the flanges (y) or webs
+    // (z). A hollow section's webs count over the full depth, a_f = (A - 2 h t)/A
+    // (6.2.9.1(5)), as its flanges count over the full width in a_w = (A - 2 b t)/A.
     const double A_flanges = (p->t_fo * p->b_fo + p->t_fu * p->b_fu) * (1 - c.rho_y);
     const bool flanges = y || c.family == I_LIKE;
-    r.A_part = flanges ? A_flanges : 2 * h_w * p->t_w * (1 - c.rho_z);
+    r.A_part = flanges ? A_flanges : 2 * p->h * p->t_w * (1 - c.rho_z);
     r.a = _A_Ratio(c.A_V, r.A_part);
     if (c.family == RECT_HOLLOW) {
         r.factor = (1 - n) / (1 - 0.5 * r.a);

@@ -53,6 +53,60 @@ TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
     EXPECT_NEAR(R().U_el, rhs / Sigma_Rd(), 0.015 * rhs / Sigma_Rd());
 }
 
+// Stainless steel after EN 1993-1-4: gamma_M0 = 1.10 (5.1(2), recommended; the
+// annex record holds no stainless factors) unless the user set the factors,
+// and f_y of Table 2.1 as the grade list holds it: 1.4301 210, 1.4401 220,
+// 1.4571 200, 1.4003 240, 1.4462 450 N/mm².
+enum { GRADE_1_4301 = 26 };
+
+TEST_F(VerifyTest, StainlessFlatBarTakesGammaM0OfEn1993_1_4)
+{
+    // Flat 100 x 10, 1.4301, N = 150 kN: N_pl,Rd = A f_y/gamma_M0 (6.2.3(2)),
+    // U = 150000/(100 10 210/1.10) = 0.786; with the factors the user set to
+    // 1.00 it stays 150000/(100 10 210) = 0.714.
+    struct Case {
+        const char* what;
+        int genormt;
+        double U;
+    };
+    for (const Case& c : {Case{"annex", 1, 0.7857}, Case{"user factors", 0, 0.7143}}) {
+        SCOPED_TRACE(c.what);
+        position->gamma_m.genormt = c.genormt;
+        position->gamma_m.gamma_M0 = position->gamma_m.gamma_M1 = 1.0;
+        Parametric(PROFILE_FLAT, 100, 10, 0, 0, GRADE_1_4301);
+        Methods(CHECK_PLASTIC, 0, PLASTIC_EC3_6_2);
+        Forces(0, 150e3, 0);
+        EXPECT_EQ(Verify(), CHECK_DONE) << Text();
+        EXPECT_NEAR(R().U, c.U, 1e-4);
+        EXPECT_EQ(position->gamma_m.gamma_M1, c.genormt ? 1.10 : 1.0);
+    }
+}
+
+TEST_F(VerifyTest, EveryStainlessGradeIsCheckedOnTheLineModelWithItsOwnStrength)
+{
+    // IPE 300 under M_y = 60 kNm: sigma = M h/(2 I_y) = 107.7 N/mm², U = sigma/(f_y/1.10).
+    struct Case {
+        int grade;
+        const char* name;
+        double f_y;
+    };
+    const double sigma = 60e6 * 150 / IPE300_I_y;
+    for (const Case& c : {Case{26, "1.4301", 210}, Case{27, "1.4401", 220},
+                          Case{28, "1.4571", 200}, Case{29, "1.4003", 240},
+                          Case{30, "1.4462", 450}}) {
+        SCOPED_TRACE(c.name);
+        Catalogue("IPE300", c.grade);
+        Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        Forces(0, 0, 60e6);
+        Clear();
+        EXPECT_EQ(Verify(), CHECK_DONE) << Text();
+        EXPECT_FALSE(Has(Text(), "Für dieses Material kann der Nachweis nicht geführt werden"));
+        EXPECT_EQ(position->profile.material.f_y, c.f_y);
+        const double U = sigma * 1.10 / c.f_y;
+        EXPECT_NEAR(R().U_el, U, 0.015 * U);
+    }
+}
+
 TEST_F(VerifyTest, PlasticCheckAfter6_2IsMOverMpl)
 {
     Catalogue("IPE300");

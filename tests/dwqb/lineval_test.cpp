@@ -174,6 +174,53 @@ TEST(LineValues, ExtremeWalksSampleElevenPointsByDefault)
     EXPECT_EQ(DWQB_Section_Values.shear_extremes[3], -std::fmin(min11[0], min11[1]));
 }
 
+// Navier's sigma = N/A + M_1 zeta/I_1 - M_2 eta/I_2 is linear over the section,
+// so the coefficients c_N, c_1, c_2 take their extremes at the outer fibres.
+// I section b = 20, midline depth 30, t_f = 1.2, t_w = 0.8 (cm) in outline mode:
+// A = 2 b t_f + (h - t_f) t_w, I_y = 2 (b t_f³/12 + b t_f (h/2)²) + t_w (h - t_f)³/12,
+// I_z = 2 t_f b³/12 + (h - t_f) t_w³/12; outer fibres at zeta = +-(h + t_f)/2 =
+// +-15.6 and eta = +-b/2 about the centroid (0, 15).
+TEST(LineValues, OutlineExtremesLieOnTheOuterFibres)
+{
+    const double b = 20, h = 30, t_f = 1.2, t_w = 0.8;
+    ASSERT_EQ(Calculate(I_Section(b, h, t_f, t_w)), 0);
+    const double A = 2 * b * t_f + (h - t_f) * t_w;
+    const double I_y = 2 * (b * t_f * t_f * t_f / 12 + b * t_f * h * h / 4) +
+                       t_w * std::pow(h - t_f, 3) / 12;
+    const double I_z = 2 * t_f * b * b * b / 12 + (h - t_f) * t_w * t_w * t_w / 12;
+    ASSERT_NEAR(DWQB_Section_Values.A, A, 1e-9 * A);
+    const double c1 = (h + t_f) / 2 / I_y, c2 = b / 2 / I_z;
+    struct Case {
+        const char* what;
+        int ref_kind;
+        double y_r, z_r;
+        int axis_kind;
+        double angle;
+        double c_N, c_N_spread, c_1, c_2;   // c_N +- spread, +-c_1, +-c_2
+    } cases[] = {
+        {"centroid, principal axes", 1, 0, 0, 1, 0, 1 / A, 0, c1, c2},
+        // N 5 cm above the centroid adds M_1 = -5 N: c_N = 1/A - 5 zeta/I_1.
+        {"5 cm above the centroid", 1, 0, 5, 1, 0, 1 / A, 5 * c1, c1, c2},
+        // Model origin, the bottom flange's midline: zeta_r = -15.
+        {"model origin", 0, 0, 0, 0, 0, 1 / A, 15 * c1, c1, c2},
+        // Axes turned by 90 degrees: c_1 and c_2 trade places.
+        {"axes turned 90 degrees", 1, 0, 0, 1, PI / 2, 1 / A, 0, c2, c1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double lo[3], hi[3];
+        EXPECT_EQ(DWQB_Outline_Value_Extremes(c.ref_kind, c.y_r, c.z_r, c.axis_kind, c.angle, lo,
+                                              hi), 1);
+        const double expected_lo[3] = {c.c_N - c.c_N_spread, -c.c_1, -c.c_2};
+        const double expected_hi[3] = {c.c_N + c.c_N_spread, c.c_1, c.c_2};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(lo[i], expected_lo[i], 1e-9 * std::fabs(c.c_N + c.c_1)) << i;
+            EXPECT_NEAR(hi[i], expected_hi[i], 1e-9 * std::fabs(c.c_N + c.c_1)) << i;
+        }
+    }
+    EXPECT_EQ(DWQB_Outline_Value_Extremes(1, 0, 0, 1, 0, nullptr, nullptr), 1);
+}
+
 TEST(LineValues, ReadersRefuseMissingOutputs)
 {
     ASSERT_EQ(Calculate(Channel(8, 20, 0.5, 0.5)), 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_hooks.h"
@@ -15,6 +16,7 @@
 #include "dwqb/dwqb_point.h"
 #include "dwqb/dwqb_shapes.h"
 #include "dwqb/dwqb_tri.h"
+#include "dwqb_sections.h"
 
 namespace {
 
@@ -344,6 +346,36 @@ TEST(PartialForceTable, SharesAddUpToUnitForces)
     EXPECT_EQ(DWQB_Sort_TSG_Lines(nullptr), 0);
     DWQB_Free_TSG_Lines(t);
     EXPECT_EQ(DWQB_Build_TSG_Lines(nullptr, 0), 0);
+}
+
+// An arc row carries its pieces (one per pi/8 of its opening, the row's area
+// shared out evenly); freeing one row gives back its piece table alone, and the
+// table's own release then frees the rest without touching it again.
+TEST(PartialForceTable, FreeingARowGivesBackItsPieces)
+{
+    // A round tube of midline radius 10 cm as two half circles (8 pieces each).
+    ASSERT_EQ(dwqbtest::Calculate({{1, -10, 0}, {2, 10, 0}},
+                                  {{1, 1, 2, 0.5, 10}, {2, 2, 1, 0.5, 10}}),
+              0);
+    DWQB_TSG_Table* t = nullptr;
+    ASSERT_EQ(DWQB_Build_TSG_Lines(&t, 0), 1);
+    std::vector<DWQB_TSG_Line*> arcs;
+    for (int i = 0; i < t->row_count; ++i)
+        if (t->rows[i].pieces) arcs.push_back(&t->rows[i]);
+    ASSERT_EQ(arcs.size(), 2u);
+    DWQB_TSG_Line* row = arcs[0];
+    EXPECT_EQ(row->pieces->row_count, 8);
+    double area = 0;
+    for (int i = 0; i < row->pieces->row_count; ++i) area += row->pieces->rows[i].area;
+    EXPECT_NEAR(area, row->area, 1e-12 * row->area);
+    const int line_id = row->line_id;
+    DWQB_Free_TSG_Row(row);
+    EXPECT_EQ(row->pieces, nullptr);
+    EXPECT_EQ(row->line_id, line_id);
+    EXPECT_NE(arcs[1]->pieces, nullptr);
+    DWQB_Free_TSG_Row(row);
+    DWQB_Free_TSG_Row(nullptr);
+    DWQB_Free_TSG_Lines(t);
 }
 
 // Without a table installed every hook request is answered with 0; a table

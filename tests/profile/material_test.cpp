@@ -43,7 +43,7 @@ const Table_3_1_Row TABLE_3_1[] = {
     // EN 10025-2
     {"S235", 235, 360, 215, 360},
     {"S275", 275, 430, 255, 410},
-    {"S355", 355, 510, 335, 470},
+    {"S355", 355, 490, 335, 470},   // AC:2009 corrected 510 to 490
     {"S450", 440, 550, 410, 550},
     // EN 10025-3
     {"S275 N/NL", 275, 390, 255, 370},
@@ -57,7 +57,7 @@ const Table_3_1_Row TABLE_3_1[] = {
     {"S460 M/ML", 460, 540, 430, 530},
     // EN 10025-5
     {"S235 W", 235, 360, 215, 340},
-    {"S355 W", 355, 510, 335, 490},
+    {"S355 W", 355, 490, 335, 490},   // AC:2009 corrected 510 to 490
     // EN 10025-6
     {"S460 Q/QL/QL1", 460, 570, 440, 550},
     // EN 10210-1
@@ -154,7 +154,7 @@ TEST_F(Materials, BandLimitsOfAStandardGrade)
     struct Case {
         double t, f_y, f_u;
     };
-    for (const Case& c : {Case{40, 355, 510}, Case{40.0005, 355, 510}, Case{40.01, 335, 470},
+    for (const Case& c : {Case{40, 355, 490}, Case{40.0005, 355, 490}, Case{40.01, 335, 470},
                           Case{80, 335, 470}, Case{100, 335, 470}}) {
         Material_Record m = Grade(s355);
         Material_Values_for_Thickness(&m, c.t, nullptr, 0, "");
@@ -496,7 +496,7 @@ TEST_F(MaterialPrint, ByThicknessShowsTheThreeBands)
     EXPECT_EQ(Text(), "Stahlgüte S355, Rechenparameter:\n"
                       "char. Streckgrenze f╬\\y,t¾40mm╬r = 355.0 N/mm²,  f╬\\y,t¾80mm╬r = 335.0 "
                       "N/mm²,  f╬\\y,t>80mm╬r = 335.0 N/mm²\n"
-                      "char. Zugfestigkeit f╬\\u,t¾40mm╬r = 510.0 N/mm²,  f╬\\u,t¾80mm╬r = 470.0 "
+                      "char. Zugfestigkeit f╬\\u,t¾40mm╬r = 490.0 N/mm²,  f╬\\u,t¾80mm╬r = 470.0 "
                       "N/mm²,  f╬\\u,t>80mm╬r = 470.0 N/mm²\n");
 }
 

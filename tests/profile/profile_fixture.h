@@ -61,9 +61,13 @@ protected:
         ASSERT_NE(print, nullptr);
         Para_Reset();
     }
+    // Ending the text frees the stream's entry in the writer's fixed table
+    // of open streams, which a suite of many tests would otherwise fill.
     void TearDown() override
     {
-        if (print) fclose(print);
+        if (!print) return;
+        Para_EndText(print);
+        fclose(print);
     }
     std::string Text() { return Paragraph_Text(print); }
 };

@@ -185,7 +185,7 @@ TEST_F(Plastic, RectangularHollowSectionBy639And641)
     EXPECT_NEAR(p.A_vz, p.A * 200 / 300, 1e-9);   // 6.2.6(3)f)
     const double N_pl = p.A * F;
     const double a_w = std::min((p.A - 2 * 100 * 5) / p.A, 0.5);
-    const double a_f = std::min((p.A - 2 * (200 - 10) * 5) / p.A, 0.5);
+    const double a_f = std::min((p.A - 2 * 200 * 5) / p.A, 0.5);   // 6.2.9.1(5): full h
     struct Case {
         double n, alpha;
     } cases[] = {{0.5, 2.3136}, {0.9, 6.0}, {0.95, 1.0}};
@@ -204,6 +204,55 @@ TEST_F(Plastic, RectangularHollowSectionBy639And641)
     // Shear: V_pl,z = A h/(b + h) f_y/sqrt(3).
     const Result v = Run(p, 0, 0, 0, 0, 150 * kN);
     EXPECT_NEAR(v.U, 150 * kN / (p.A * 2 / 3 * F / sqrt(3.0)), 1e-9);
+}
+
+// EN 1993-1-1 6.2.9.1(5) for hollow sections: (6.39) M_N,y = M_pl,y (1-n)/(1-0.5 a_w),
+// a_w = (A - 2 b t)/A <= 0.5, and (6.40) M_N,z = M_pl,z (1-n)/(1-0.5 a_f),
+// a_f = (A - 2 h t)/A <= 0.5, both with the full outer h and b. Hot-finished
+// tubes of EN 10210-2 (r_o = 1.5 t, r_i = t): A = 2 t (b + h - 2 t) - (4 - pi)
+// (r_o² - r_i²), RHS 200x100x8 44.75 cm², SHS 150x150x6.3 35.79 cm² (tables:
+// 44.8 and 35.8). With one moment U = M_Ed/M_N,Rd.
+//   RHS 200x100x8 S355, N = -600 kN, M_z = 40 kNm: n = 0.378, a_f = 0.285,
+//     M_N,z/M_pl,z = 0.726, U = 0.904 (the clear web height gave a_f 0.342 and 0.874);
+//   SHS 150x150x6.3 S355, n = 0.472: a_w = a_f = 0.472, M_N/M_pl = 0.691 about both
+//     axes (published for this tube: 0.69).
+TEST_F(Plastic, HollowSectionAxialReductionUsesTheFullDepthAndWidth)
+{
+    struct Case {
+        const char* what;
+        double h, b, t;
+        bool about_y;
+        double n;          // N/N_pl, or 0 with N and M given
+        double N, M;       // N, N·mm
+        double factor;     // M_N,Rd/M_pl,Rd by (6.39)/(6.40), hand values above
+        double U;          // 0: M = 0.5 M_N,Rd
+    } cases[] = {
+        {"RHS 200x100x8 about z", 200, 100, 8, false, 0, -600 * kN, 40 * kNm, 0.7257, 0.904},
+        {"SHS 150x150x6.3 about z", 150, 150, 6.3, false, 0.472, 0, 0, 0.691, 0},
+        {"SHS 150x150x6.3 about y", 150, 150, 6.3, true, 0.472, 0, 0, 0.691, 0},
+    };
+    const double f = 355;   // S355, t <= 40 mm, gamma_M0 = 1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = With_Wpl(Checked(PROFILE_RECT_HOLLOW, c.h, c.t, c.b, c.t, c.b, c.t, 1,
+                                            1.5 * c.t, c.t, kxverify::GRADE_S355));
+        const double A = 2 * c.t * (c.b + c.h - 2 * c.t) - (4 - PI) * 1.25 * c.t * c.t;
+        ASSERT_NEAR(p.A, A, 1e-6 * A);
+        const double n = c.n > 0 ? c.n : fabs(c.N) / (A * f);
+        const double a = std::min((A - 2 * (c.about_y ? c.b : c.h) * c.t) / A, 0.5);
+        const double factor = (1 - n) / (1 - 0.5 * a);
+        EXPECT_NEAR(factor, c.factor, 5e-4);
+        const double M_pl = (c.about_y ? p.W_pl_y : p.W_pl_z) * f;
+        const double N = c.n > 0 ? -c.n * A * f : c.N;
+        const double M = c.M > 0 ? c.M : 0.5 * factor * M_pl;
+        Clear();
+        const Result r = Run(p, N, c.about_y ? M : 0, c.about_y ? 0 : M, 0, 0);
+        EXPECT_EQ(r.code, PLASTIC_DONE);
+        EXPECT_NEAR(r.U, std::max(n, M / (factor * M_pl)), 1e-9);
+        if (c.U > 0) {
+            EXPECT_NEAR(r.U, c.U, 5e-4);
+        }
+    }
 }
 
 TEST_F(Plastic, CircularTubeResultantsAndAxialForce)
@@ -243,7 +292,7 @@ TEST_F(Plastic, FlatBarShearReducesTheAreaAndBending)
     ASSERT_GT(U, 0.8);
     // The plate model's W_pl of a slender bar lies 0.035 % below h² t/4.
     EXPECT_NEAR(r.U, U, 1e-3 * U);
-    EXPECT_TRUE(Has(Text(), "|M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r + |M╬\\z,Ed╬r|/M╬\\pl,N,z,Rd╬r"));
+    EXPECT_TRUE(Has(Text(), "|M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r + |M╬\\z,Ed╬r|/M╬\\pl,N,z,Rd╬r")) << Text();
 }
 
 TEST_F(Plastic, TorsionRatioAndShearWithTorsion)

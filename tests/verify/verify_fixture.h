@@ -22,9 +22,12 @@ using kxprofile::PrintTest;
 // A print list that a test may start afresh.
 class FreshPrintTest : public PrintTest {
 protected:
-    // A new print list: the next text is the next call's alone.
+    // A new print list: the next text is the next call's alone. The old
+    // list's text is ended first, which frees its entry in the writer's
+    // fixed table of open streams.
     void Clear()
     {
+        Para_EndText(print);
         fclose(print);
         print = tmpfile();
         ASSERT_NE(print, nullptr);
