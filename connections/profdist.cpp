@@ -5,7 +5,9 @@
 // (y_w, z_w); the design forces, which act at the profile's centroid, are
 // moved there (M_w,y = M_y - N z_w, M_w,z = M_z + N y_w) and distributed by
 // the bending theory of the line section: every seam takes the normal force
-// of the stress at its centre and the moments of its own stiffness. The sum
+// of the stress at its centre and the moments of its own stiffness. Shear
+// forces go by the conventional split in mode 0, by the seams' own stiffness
+// in mode 1 and by the seams' shares of the shear area in mode 2. The sum
 // of the seams' forces gives back N, M_y and M_z about the profile's
 // centroid (and V_y, V_z in the modes that distribute shear); the sum check
 // proves it before any seam is verified.
@@ -227,6 +229,22 @@ static void Own_Shear(const Split* s, int i, double* V_y, double* V_z)
     }
 }
 
+// Mode 2: a shear force is no bending moment. It goes to the seams of its
+// class by their share of the line section's shear area in its direction,
+// V_z,i = V_z A_i/A_w,z and V_y,i = V_y A_i/A_w,y (the areas of the
+// conventional split), so that every seam of a class carries the same shear
+// stress V/A_w; the moments keep the distribution with the parallel-axis
+// terms. Without area of a class its shear force is not given back, and the
+// sum check fails.
+static void Area_Shear(const Profile_Weld_Table* table, const Split* s, Profile_Weld_Seam* w)
+{
+    if (w->z_class) {
+        if (table->A_w_z > SMALL) w->V_z = 1000.0 * s->V_z * w->A / table->A_w_z;
+    } else if (table->A_w_y > SMALL) {
+        w->V_y = 1000.0 * s->V_y * w->A / table->A_w_y;
+    }
+}
+
 // The forces of seam i (N, N mm) by the bending theory of the line section.
 static void Seam_Forces(const Profile_Weld_Table* table, const Split* s, int i, Profile_Weld_Seam* w)
 {
@@ -242,18 +260,9 @@ static void Seam_Forces(const Profile_Weld_Table* table, const Split* s, int i, 
                       (I_z * w->I_y_own - I_yz * w->I_yz_own) * s->M_y);
         w->M_z = f * ((I_yz * w->I_z_own - w->I_yz_own * I_z) * s->M_y +
                       (I_y * w->I_z_own - I_yz * w->I_yz_own) * s->M_z);
-        if (s->k == 1) {
-            const double g = 1000.0 / s->D;
-            const double S_i = g * w->A * (P * s->V_z - Q * s->V_y);
-            w->V_y = g * (s->V_z * (w->I_yz_own * I_z - I_yz * w->I_z_own) +
-                          s->V_y * (I_y * w->I_z_own - I_yz * w->I_yz_own)) +
-                     dy * S_i;
-            w->V_z = g * (s->V_y * (w->I_yz_own * I_y - I_yz * w->I_y_own) +
-                          s->V_z * (I_z * w->I_y_own - I_yz * w->I_yz_own)) +
-                     dz * S_i;
-        }
     }
     if (s->k == 0) Own_Shear(s, i, &w->V_y, &w->V_z);
+    else Area_Shear(table, s, w);
 }
 
 // Stresses at the used end points of a seam from its forces: the normal

@@ -182,6 +182,25 @@ TEST_F(ProfWeldRun, SeamsCarryTheDesignForcesUnderRandomLoads)
     }
 }
 
+// HE 400 A welded all round with a = 10 mm under V_z = 200 kN alone: the
+// seams along z (webs 298 mm, flange ends 19 mm) share it by their area,
+// A_w,z = 10 (2 298 + 4 19) = 6720 mm², tau_par = V_z/A_w,z = 29.76 N/mm² in
+// the conventional split (mode 0) and in the distribution with parallel-axis
+// terms (mode 2) alike; by EN 1993-1-8 4.5.3.2 eq. (4.1) U = √3 tau_par /
+// (f_u/(beta_w gamma_M2)), S235: f_u = 360 N/mm², beta_w = 0.8.
+TEST_F(ProfWeldRun, ShearForceOfModeTwoGoesByShearArea)
+{
+    for (int mode : {PROFWELD_SPLIT_CONVENTIONAL, PROFWELD_SPLIT_PARALLEL_AXIS}) {
+        SCOPED_TRACE(mode);
+        Connect("HE400A", 10, 24);
+        c.distribution_mode = mode;
+        c.V_z = 200e3;
+        ASSERT_EQ(Print_Profile_Weld_Verification(&c, nullptr, 0, 0, 0, 0), 0);
+        const double tau = 200e3 / (10 * (2 * 298.0 + 4 * 19));
+        EXPECT_NEAR(c.utilisation, std::sqrt(3.0) * tau / (360 / (0.8 * c.gamma_M2)), 1e-6);
+    }
+}
+
 // The tube's ring: A = 2 pi R a, I = pi R^3 a, W_w,t = 2 pi R^2 a (Bredt);
 // under M_y its extreme points lie at the top and bottom of the ring.
 TEST_F(ProfWeldRun, TubeRingUnderRandomLoads)
