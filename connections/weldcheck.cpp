@@ -252,35 +252,60 @@ static double Parent_Metal_Limit(const Weld_Joint* joint)
     return 0.0;
 }
 
+// Where the direction of the resultant comes from: the throat forces formed
+// from the internal forces, or the stresses σ⊥, τ⊥, τ∥ given beside σ_w,Ed
+// when they are its components (a joint may hold stresses of the directional
+// method that do not belong to it); none when only the resultant is given.
+enum { DIRECTION_NONE = 0, DIRECTION_FORCES = 1, DIRECTION_STRESSES = 2 };
+
+static int Resultant_Direction(const Weld_Joint* joint, double c[3])
+{
+    if (joint->force_input == WELD_INPUT_PLATE) {
+        c[0] = joint->F_Ed_sigma_perp, c[1] = joint->F_Ed_tau_perp, c[2] = joint->F_Ed_tau_par;
+        return DIRECTION_FORCES;
+    }
+    if (joint->force_input == WELD_INPUT_STRESSES) {
+        c[0] = joint->sigma_perp, c[1] = joint->tau_perp, c[2] = joint->tau_par;
+        const double resultant = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+        if (resultant > SMALL && std::fabs(resultant - joint->sigma_w_Ed) <= 1e-9 * resultant)
+            return DIRECTION_STRESSES;
+    }
+    return DIRECTION_NONE;
+}
+
 // The weaker part joined carries the resultant F_w,Ed of a welded-through butt
 // weld in its direction (EN 1993-1-8 4.7.1): its section t yields under
 // σ⊥ and τ by the criterion of EN 1993-1-1 6.2.1(5),
 // (σ⊥² + 3(τ⊥² + τ∥²))^½ <= f_y/γ_M0, so that it resists
 //   F_w,Rd = f_y/γ_M0·t·F_w,Ed / (F(σ⊥)² + 3(F(τ⊥)² + F(τ∥)²))^½ (N/m),
-// f_y/γ_M0·t in tension or compression and f_y/(√3 γ_M0)·t in shear: the
+// with F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½ (or the same with the stresses):
+// f_y/γ_M0·t in tension or compression and f_y/(√3 γ_M0)·t in shear, and the
 // utilisation is that of the directional method's condition 1 at the part's
-// limit. Where the direction is not known (a force or stress given as a
-// resultant) the part's shear strength is the bound that holds for every one.
-static double Parent_Resistance(const Weld_Joint* joint, double limit, double t, int known)
+// limit. Where the direction is not known (a resultant given alone) the
+// part's shear strength is the bound that holds for every one.
+static double Parent_Resistance(double limit, double t, int direction, const double c[3])
 {
     const double shear = limit * INV_SQRT3 * t * 1000.0;
-    if (!known) return shear;
-    const double fs = joint->F_Ed_sigma_perp, ft = joint->F_Ed_tau_perp, fp = joint->F_Ed_tau_par;
-    const double equivalent = std::sqrt(fs * fs + 3.0 * (ft * ft + fp * fp));
+    if (direction == DIRECTION_NONE) return shear;
+    const double equivalent = std::sqrt(c[0] * c[0] + 3.0 * (c[1] * c[1] + c[2] * c[2]));
     if (!(equivalent > SMALL)) return shear;
-    // F_w,Ed of the check is formed from the same three forces (kN/m -> N/m).
-    const double resultant = std::sqrt(fs * fs + ft * ft + fp * fp);
+    const double resultant = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
     return limit * t * 1000.0 * resultant / equivalent;
 }
 
-static void Print_Parent_Resistance(FILE* file, int known, double parent)
+static void Print_Parent_Resistance(FILE* file, int direction, double parent)
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%sdurchgeschweißte Stumpfnaht: Tragfähigkeit des schwächeren Bauteils  ", p);
-    if (known)
+    if (direction == DIRECTION_FORCES)
         Para_Printf(file,
                     "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%sF╬\\w,Ed╬r / (F╬\\Ed╬r(╠╬\\%s╬r)² + "
                     "3%s(F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²))╬/1/2╬r = %.2lf kN/cm\n",
+                    TIMES, TIMES, "s", TIMES, "s", "p", parent * 1e-5);
+    else if (direction == DIRECTION_STRESSES)
+        Para_Printf(file,
+                    "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%s╠╬\\w,Ed╬r / (╠╬\\%s╬r² + "
+                    "3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf kN/cm\n",
                     TIMES, TIMES, "s", TIMES, "s", "p", parent * 1e-5);
     else
         Para_Printf(file, "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n", TIMES, TIMES,
@@ -329,9 +354,11 @@ int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
         } else {
             // The part's resistance in the direction of the resultant takes the
             // place of f_vw,d·a, which holds for fillet welds.
-            const int known = joint->force_input == WELD_INPUT_PLATE && joint->F_w_Ed_result > SMALL;
-            joint->F_w_Rd = Parent_Resistance(joint, limit, t, known);
-            if (file != nullptr && level >= 1) Print_Parent_Resistance(file, known, joint->F_w_Rd);
+            double c[3] = {0.0, 0.0, 0.0};
+            int direction = Resultant_Direction(joint, c);
+            if (!(joint->F_w_Ed_result > SMALL)) direction = DIRECTION_NONE;
+            joint->F_w_Rd = Parent_Resistance(limit, t, direction, c);
+            if (file != nullptr && level >= 1) Print_Parent_Resistance(file, direction, joint->F_w_Rd);
             // A resultant that is no number is checked too: its utilisation fails.
             if (joint->verify && !(joint->F_w_Ed_result <= SMALL))
                 Check_Simplified_Resultant(joint, file, index);

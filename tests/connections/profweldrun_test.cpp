@@ -201,6 +201,31 @@ TEST_F(ProfWeldRun, ShearForceOfModeTwoGoesByShearArea)
     }
 }
 
+// Welded-through butt welds of an HE 400 A under N = 1000 kN and V_z = 200 kN:
+// EN 1993-1-8 4.7.1 rates them at the part joined, by the simplified method
+// as by the directional one: at the decisive point U = (sigma² + 3(tau_y² +
+// tau_z²))^½ / (f_y/gamma_M0), S235 f_y = 235 N/mm², gamma_M0 = 1.0 (EN
+// 1993-1-1 6.1, recommended and German annex alike).
+TEST_F(ProfWeldRun, ButtWeldsWeldedThroughAreRatedAtThePartByBothMethods)
+{
+    double u[2] = {0, 0};
+    for (int directional : {0, 1}) {
+        SCOPED_TRACE(directional);
+        Connect("HE400A", 10, 24);
+        c.weld_kind = WELD_BUTT;
+        c.full_penetration = 1;
+        c.directional_method = directional;
+        c.N = 1000e3;
+        c.V_z = 200e3;
+        ASSERT_EQ(Print_Profile_Weld_Verification(&c, nullptr, 0, 0, 0, 0), 0);
+        const double* d = c.decisive;
+        EXPECT_NEAR(c.utilisation, std::sqrt(d[7] * d[7] + 3 * (d[8] * d[8] + d[9] * d[9])) / 235.0, 1e-9);
+        u[directional] = c.utilisation;
+    }
+    EXPECT_GT(u[0], 0.1);
+    EXPECT_NEAR(u[0], u[1], 1e-9);
+}
+
 // The tube's ring: A = 2 pi R a, I = pi R^3 a, W_w,t = 2 pi R^2 a (Bredt);
 // under M_y its extreme points lie at the top and bottom of the ring.
 TEST_F(ProfWeldRun, TubeRingUnderRandomLoads)

@@ -324,6 +324,39 @@ TEST_F(WeldCheck, WeldedThroughButtWeldCarriesTheWholeForce)
     }
 }
 
+// Stresses given to a welded-through butt weld by the simplified method: the
+// part joined resists σ_w,Ed in the direction of σ⊥, τ⊥, τ∥ when they are its
+// components, (σ⊥² + 3(τ⊥² + τ∥²))^½ <= f_y/γ_M0 (4.7.1); stresses that do
+// not make up σ_w,Ed leave its direction unknown, and the part's shear
+// strength f_y/(√3 γ_M0) bounds it. S235, γ_M0 = 1.0.
+TEST_F(WeldCheck, ButtWeldStressInputTakesTheDirectionOfItsComponents)
+{
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.full_penetration = 1;
+    joint.weld.opening_angle = 0;
+    joint.weld.a = 10;
+    joint.side = WELD_LEFT;
+    joint.force_input = WELD_INPUT_STRESSES;
+    struct {
+        const char* name;
+        double sigma_w, s, t_s, t_p;
+        double U;
+    } rows[] = {
+        {"tension", 200, 200, 0, 0, 200.0 / 235},
+        {"tension and shear", 130, 120, 0, 50, std::sqrt(120.0 * 120 + 3 * 50.0 * 50) / 235},
+        {"resultant alone", 100, 0, 0, 0, 100 * std::sqrt(3.0) / 235},
+        {"stresses of another load", 100, 200, 0, 0, 100 * std::sqrt(3.0) / 235},
+    };
+    for (const auto& r : rows) {
+        joint.sigma_w_Ed = r.sigma_w;
+        joint.sigma_perp = r.s;
+        joint.tau_perp = r.t_s;
+        joint.tau_par = r.t_p;
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0) << r.name;
+        EXPECT_NEAR(joint.U_max, r.U, 1e-9) << r.name;
+    }
+}
+
 TEST_F(WeldCheck, PlugWeldResistancePerLength)
 {
     // f_u chosen so that f_vw,d = 200 N/mm².
