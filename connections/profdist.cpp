@@ -19,6 +19,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "platform/qeltwin.h"
 
 namespace {
 
@@ -92,11 +93,22 @@ void Profile_Weld_Section_Values(Profile_Weld_Table* table)
 }
 
 // A torsional moment needs a closed weld ring (W_w,t > 0); without one it is
-// not dropped but fails the verification with its reason.
+// not dropped but fails the verification with its reason. A design force that
+// is no number fails it too: no stress and no utilisation could be formed.
 int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                               FILE* file, int level)
 {
     const char* p = Print_Line_Prefix;
+    const double given[6] = {table->N, table->M_y, table->M_z, table->V_y, table->V_z, table->M_x};
+    for (double value : given) {
+        if (std::isfinite(value)) continue;
+        if (file != nullptr)
+            Para_Printf(file, "%sBemessungsgröße ist keine Zahl  ê  Nachweis nicht möglich %s\n", p,
+                        Oli_Mark_Error());
+        QUBConsolePrintf(stderr, "Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich\n");
+        if (file != nullptr) Para_AddSpace(INDENT);
+        return 1;
+    }
     const int torsion = std::fabs(table->M_x) > SMALL;
     table->torsion_failed = torsion && table->W_w_t < SMALL;
     const int block = Block_Begin(file, level);

@@ -328,7 +328,8 @@ TEST_F(ProfWeldRun, FailingStageLeavesItsSpaceBeforeTheVerdict)
 }
 
 // The verdict closes every report: ok, failed for a utilisation above 1,
-// failed after a failing stage; no verdict when nothing was to be verified.
+// failed after a failing stage or without a utilisation computed as a
+// number; no verdict when nothing was to be verified.
 TEST_F(ProfWeldRun, VerdictAtEveryLevel)
 {
     struct Case {
@@ -344,6 +345,7 @@ TEST_F(ProfWeldRun, VerdictAtEveryLevel)
         {"overloaded", 1500e6, 0, 1.25, 1, FAILED},
         {"no seam takes V_y", 20e6, 50e3, 1.25, 1, FAILED},
         {"no weld strength at a point", 20e6, 0, 0, 1, FAILED},
+        {"moment no number: no utilisation", NAN, 0, 1.25, 1, FAILED},
         {"stresses only", 20e6, 0, 1.25, 0, NONE},
         {"line task failing", 20e6, 50e3, 1.25, -1, FAILED},
     };
