@@ -246,7 +246,8 @@ static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throa
     const int one_side = j->side != WELD_TWO_SIDED && !Full_Penetration(j);
     const int eccentric = one_side && (j->options & WELD_OPT_ECCENTRIC);
     if (std::fabs(j->N_Ed) > SMALL) {
-        Para_Printf(file, "N╬\\Ed╬r%s", one_side && !eccentric ? "/2" : "");
+        // N_Ed of one of the two welds, halved on the line before.
+        Para_Printf(file, "N╬\\Ed╬r");
         join = " + ";
     }
     if (Full_Penetration(j)) {

@@ -246,6 +246,9 @@ TEST_F(WeldForce, ThroatForcesByHand)
              "je Naht: V╬\\s,Ed╬r = V╬\\s,Ed╬r/2 = 20.00 kN\n",
              // The eccentric weld: n_0 = N + 1000 ΔM/a, n = 200 N/mm (N/l is 100 N/mm).
              "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.00 kN/cm\n",
+             // One side of two: N_Ed = N_Ed/2 = 50 kN on the line before, n = 40 kN/l.
+             "je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n",
+             "F╬\\N,Ed╬r = (N╬\\Ed╬r - M╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 4.00 kN/cm\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 2.00"), std::string::npos) << text;
