@@ -5,7 +5,9 @@
 // (y_w, z_w); the design forces, which act at the profile's centroid, are
 // moved there (M_w,y = M_y - N z_w, M_w,z = M_z + N y_w) and distributed by
 // the bending theory of the line section: every seam takes the normal force
-// of the stress at its centre and the moments of its own stiffness. The sum
+// of the stress at its centre and the moments of its own stiffness. Shear
+// forces go by the conventional split in mode 0, by the seams' own stiffness
+// in mode 1 and by the seams' shares of the shear area in mode 2. The sum
 // of the seams' forces gives back N, M_y and M_z about the profile's
 // centroid (and V_y, V_z in the modes that distribute shear); the sum check
 // proves it before any seam is verified.
@@ -17,6 +19,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "platform/qeltwin.h"
 
 namespace {
 
@@ -90,11 +93,22 @@ void Profile_Weld_Section_Values(Profile_Weld_Table* table)
 }
 
 // A torsional moment needs a closed weld ring (W_w,t > 0); without one it is
-// not dropped but fails the verification with its reason.
+// not dropped but fails the verification with its reason. A design force that
+// is no number fails it too: no stress and no utilisation could be formed.
 int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                               FILE* file, int level)
 {
     const char* p = Print_Line_Prefix;
+    const double given[6] = {table->N, table->M_y, table->M_z, table->V_y, table->V_z, table->M_x};
+    for (double value : given) {
+        if (std::isfinite(value)) continue;
+        if (file != nullptr)
+            Para_Printf(file, "%sBemessungsgröße ist keine Zahl  ê  Nachweis nicht möglich %s\n", p,
+                        Oli_Mark_Error());
+        QUBConsolePrintf(stderr, "Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich\n");
+        if (file != nullptr) Para_AddSpace(INDENT);
+        return 1;
+    }
     const int torsion = std::fabs(table->M_x) > SMALL;
     table->torsion_failed = torsion && table->W_w_t < SMALL;
     const int block = Block_Begin(file, level);
@@ -227,6 +241,22 @@ static void Own_Shear(const Split* s, int i, double* V_y, double* V_z)
     }
 }
 
+// Mode 2: a shear force is no bending moment. It goes to the seams of its
+// class by their share of the line section's shear area in its direction,
+// V_z,i = V_z A_i/A_w,z and V_y,i = V_y A_i/A_w,y (the areas of the
+// conventional split), so that every seam of a class carries the same shear
+// stress V/A_w; the moments keep the distribution with the parallel-axis
+// terms. Without area of a class its shear force is not given back, and the
+// sum check fails.
+static void Area_Shear(const Profile_Weld_Table* table, const Split* s, Profile_Weld_Seam* w)
+{
+    if (w->z_class) {
+        if (table->A_w_z > SMALL) w->V_z = 1000.0 * s->V_z * w->A / table->A_w_z;
+    } else if (table->A_w_y > SMALL) {
+        w->V_y = 1000.0 * s->V_y * w->A / table->A_w_y;
+    }
+}
+
 // The forces of seam i (N, N mm) by the bending theory of the line section.
 static void Seam_Forces(const Profile_Weld_Table* table, const Split* s, int i, Profile_Weld_Seam* w)
 {
@@ -242,18 +272,9 @@ static void Seam_Forces(const Profile_Weld_Table* table, const Split* s, int i, 
                       (I_z * w->I_y_own - I_yz * w->I_yz_own) * s->M_y);
         w->M_z = f * ((I_yz * w->I_z_own - w->I_yz_own * I_z) * s->M_y +
                       (I_y * w->I_z_own - I_yz * w->I_yz_own) * s->M_z);
-        if (s->k == 1) {
-            const double g = 1000.0 / s->D;
-            const double S_i = g * w->A * (P * s->V_z - Q * s->V_y);
-            w->V_y = g * (s->V_z * (w->I_yz_own * I_z - I_yz * w->I_z_own) +
-                          s->V_y * (I_y * w->I_z_own - I_yz * w->I_yz_own)) +
-                     dy * S_i;
-            w->V_z = g * (s->V_y * (w->I_yz_own * I_y - I_yz * w->I_y_own) +
-                          s->V_z * (I_z * w->I_y_own - I_yz * w->I_yz_own)) +
-                     dz * S_i;
-        }
     }
     if (s->k == 0) Own_Shear(s, i, &w->V_y, &w->V_z);
+    else Area_Shear(table, s, w);
 }
 
 // Stresses at the used end points of a seam from its forces: the normal

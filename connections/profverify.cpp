@@ -502,6 +502,13 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
             joint.tau_perp = c.tau_perp;
             joint.tau_par = c.tau_par;
             joint.sigma_w_Ed = c.sigma_w_Ed;
+            if (!connection->directional_method) {
+                // The components of the resultant: a welded-through butt weld
+                // is rated at the part in their direction.
+                joint.sigma_perp = c.sigma;
+                joint.tau_perp = z_class ? c.tau_y : c.tau_z;
+                joint.tau_par = z_class ? c.tau_z : c.tau_y;
+            }
             if (list != nullptr) _Print_Point_Heading(connection, table, list, &c, z_class, theta_deg);
             const int error = Print_Weld_Joint_Verification(&joint, list, weld_level, 0, "");
             if (list != nullptr) Para_SetIndent(Para_GetIndent() - INDENT);

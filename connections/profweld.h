@@ -22,7 +22,8 @@ enum { PROFWELD_SLOTS = 20, PROFWELD_DECISIVE = 12 };
 enum {
     PROFWELD_SPLIT_CONVENTIONAL = 0,   // shear forces by the conventional split
     PROFWELD_SPLIT_OWN = 1,            // by the seams' own stiffness only
-    PROFWELD_SPLIT_PARALLEL_AXIS = 2   // with parallel-axis terms, outer flange seams split
+    PROFWELD_SPLIT_PARALLEL_AXIS = 2   // moments with parallel-axis terms, shear by shear area,
+                                       // outer flange seams split
 };
 
 // Order of the decisive values: sigma_perp, tau_perp, tau_par, sigma_1,w,Ed,

@@ -29,7 +29,7 @@ const char* const LINE_COND2 =
 }  // namespace
 
 // Stress limit of the weaker part joined while a welded-through butt weld is
-// checked (N/mm², f_y/γ_M0); 0 otherwise.
+// checked (N/mm², f_y/γ_M0): the weld's resistance in both conditions; 0 otherwise.
 static double s_parent_limit = 0.0;
 
 double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, double action,
@@ -41,9 +41,11 @@ double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, 
         Para_Printf(file, format, Print_Line_Prefix, action * scale,
                     Compare_Sign((float)action, (float)resistance), resistance * scale, index, u,
                     Compare_Sign((float)u, 1.0f));
-        Para_Printf(file, "  %s\n", u >= 1.001 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+        Para_Printf(file, "  %s\n", u < 1.001 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
     }
-    if (u > joint->U_max) joint->U_max = u;
+    // A utilisation that is no number (an action that is none) is kept, so
+    // that the verdict cannot pass it over.
+    if (u > joint->U_max || !std::isfinite(u)) joint->U_max = u;
     return u;
 }
 
@@ -87,6 +89,13 @@ static void Print_Condition_Lines(FILE* file, int level, int which, double f, do
                                   double beta_w)
 {
     const char* p = Print_Line_Prefix;
+    if (s_parent_limit > 0.0) {
+        Para_Printf(file,
+                    "%sdurchgeschweißte Stumpfnaht, Tragfähigkeit des schwächeren Bauteils (Bed.%d):  "
+                    "f╬\\%dw,d╬r = f╬\\y╬r/└╬\\M0╬r = %.2lf N/mm²\n",
+                    p, which, which, f);
+        return;
+    }
     if (which == 1) {
         Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", p);
         Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", TIMES, f);
@@ -97,11 +106,6 @@ static void Print_Condition_Lines(FILE* file, int level, int which, double f, do
         if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
     }
     Para_Printf(file, "\n");
-    if (s_parent_limit > 0.0)
-        Para_Printf(file,
-                    "%sdurchgeschweißte Stumpfnaht: höchstens Festigkeit des schwächeren Bauteils  "
-                    "f╬\\y╬r/└╬\\M0╬r = %.2lf N/mm²\n",
-                    p, s_parent_limit);
 }
 
 static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const char* index)
@@ -117,8 +121,10 @@ static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const cha
     joint->f_1w_d = f_u / (beta_w * gamma);
     joint->f_2w_d = 0.9 * f_u / gamma;
     if (s_parent_limit > 0.0) {
-        joint->f_1w_d = std::fmin(joint->f_1w_d, s_parent_limit);
-        joint->f_2w_d = std::fmin(joint->f_2w_d, s_parent_limit);
+        // Welded through: the resistance of the weaker part joined (EN 1993-1-8
+        // 4.7.1), so that condition 1 is the part's yield criterion
+        // (σ⊥² + 3(τ⊥² + τ∥²))^½ <= f_y/γ_M0 of EN 1993-1-1 6.2.1(5).
+        joint->f_1w_d = joint->f_2w_d = s_parent_limit;
     }
     if (!joint->verify) {
         if (file == nullptr) return 0;
@@ -226,10 +232,10 @@ int Weld_Check_Fillet(Weld_Joint* joint, FILE* file, int level, const char* inde
     return Check_Simplified_Resultant(joint, file, index);
 }
 
-// f_y/γ_M0 of the weaker plate joined (EN 1993-1-8 4.7.1); 0 when it cannot be formed.
+// f_y/γ_M0 of the weaker plate joined (EN 1993-1-8 4.7.1); 0, with a line on
+// standard error, when it cannot be formed.
 static double Parent_Metal_Limit(const Weld_Joint* joint)
 {
-    if (joint->gamma_m == nullptr) return 0.0;
     const double gamma_M0 = Weld_Joint_Gamma_M0(joint);
     if (!std::isfinite(gamma_M0) || gamma_M0 < 0.01) {
         QUBConsolePrintf(stderr, "Schweißnaht: gamma_M0 = %g: Festigkeit des Bauteils nicht ermittelbar\n",
@@ -239,7 +245,71 @@ static double Parent_Metal_Limit(const Weld_Joint* joint)
     Material_Record m1, m2;
     Material_Copy_for_Thickness(&joint->plate1.material, &m1, joint->plate1.t);
     Material_Copy_for_Thickness(&joint->plate2.material, &m2, joint->plate2.t);
-    return std::fmin(m1.f_y, m2.f_y) / gamma_M0;
+    const double limit = std::fmin(m1.f_y, m2.f_y) / gamma_M0;
+    if (std::isfinite(limit) && limit > SMALL) return limit;
+    QUBConsolePrintf(stderr, "Schweißnaht: f_y = %g: Festigkeit des Bauteils nicht ermittelbar\n",
+                     std::fmin(m1.f_y, m2.f_y));
+    return 0.0;
+}
+
+// Where the direction of the resultant comes from: the throat forces formed
+// from the internal forces, or the stresses σ⊥, τ⊥, τ∥ given beside σ_w,Ed
+// when they are its components (a joint may hold stresses of the directional
+// method that do not belong to it); none when only the resultant is given.
+enum { DIRECTION_NONE = 0, DIRECTION_FORCES = 1, DIRECTION_STRESSES = 2 };
+
+static int Resultant_Direction(const Weld_Joint* joint, double c[3])
+{
+    if (joint->force_input == WELD_INPUT_PLATE) {
+        c[0] = joint->F_Ed_sigma_perp, c[1] = joint->F_Ed_tau_perp, c[2] = joint->F_Ed_tau_par;
+        return DIRECTION_FORCES;
+    }
+    if (joint->force_input == WELD_INPUT_STRESSES) {
+        c[0] = joint->sigma_perp, c[1] = joint->tau_perp, c[2] = joint->tau_par;
+        const double resultant = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+        if (resultant > SMALL && std::fabs(resultant - joint->sigma_w_Ed) <= 1e-9 * resultant)
+            return DIRECTION_STRESSES;
+    }
+    return DIRECTION_NONE;
+}
+
+// The weaker part joined carries the resultant F_w,Ed of a welded-through butt
+// weld in its direction (EN 1993-1-8 4.7.1): its section t yields under
+// σ⊥ and τ by the criterion of EN 1993-1-1 6.2.1(5),
+// (σ⊥² + 3(τ⊥² + τ∥²))^½ <= f_y/γ_M0, so that it resists
+//   F_w,Rd = f_y/γ_M0·t·F_w,Ed / (F(σ⊥)² + 3(F(τ⊥)² + F(τ∥)²))^½ (N/m),
+// with F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½ (or the same with the stresses):
+// f_y/γ_M0·t in tension or compression and f_y/(√3 γ_M0)·t in shear, and the
+// utilisation is that of the directional method's condition 1 at the part's
+// limit. Where the direction is not known (a resultant given alone) the
+// part's shear strength is the bound that holds for every one.
+static double Parent_Resistance(double limit, double t, int direction, const double c[3])
+{
+    const double shear = limit * INV_SQRT3 * t * 1000.0;
+    if (direction == DIRECTION_NONE) return shear;
+    const double equivalent = std::sqrt(c[0] * c[0] + 3.0 * (c[1] * c[1] + c[2] * c[2]));
+    if (!(equivalent > SMALL)) return shear;
+    const double resultant = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    return limit * t * 1000.0 * resultant / equivalent;
+}
+
+static void Print_Parent_Resistance(FILE* file, int direction, double parent)
+{
+    const char* p = Print_Line_Prefix;
+    Para_Printf(file, "%sdurchgeschweißte Stumpfnaht: Tragfähigkeit des schwächeren Bauteils  ", p);
+    if (direction == DIRECTION_FORCES)
+        Para_Printf(file,
+                    "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%sF╬\\w,Ed╬r / (F╬\\Ed╬r(╠╬\\%s╬r)² + "
+                    "3%s(F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²))╬/1/2╬r = %.2lf kN/cm\n",
+                    TIMES, TIMES, "s", TIMES, "s", "p", parent * 1e-5);
+    else if (direction == DIRECTION_STRESSES)
+        Para_Printf(file,
+                    "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%s╠╬\\w,Ed╬r / (╠╬\\%s╬r² + "
+                    "3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf kN/cm\n",
+                    TIMES, TIMES, "s", TIMES, "s", "p", parent * 1e-5);
+    else
+        Para_Printf(file, "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n", TIMES, TIMES,
+                    parent * 1e-5);
 }
 
 int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
@@ -263,42 +333,35 @@ int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
     // Welded through, the whole section t carries the forces: they are formed as
     // for a full-penetration weld, not halved as for one side of a two-sided weld.
     w->full_penetration = 1;
-    // The weld is as strong as the weaker part joined, never stronger.
+    // The weld has the resistance of the weaker part joined (EN 1993-1-8 4.7.1),
+    // by both methods; without it the weld cannot be verified.
     const double limit = Parent_Metal_Limit(joint);
     int result = 0;
-    if (joint->options & WELD_OPT_DIRECTIONAL) {
+    if (!(limit > 0.0)) {
+        Error_Line(file, "%s╬HFehler╬r: Festigkeit des schwächeren Bauteils nicht ermittelbar %s\n");
+        joint->U_max = 1000.0;
+        result = 1;
+    } else if (joint->options & WELD_OPT_DIRECTIONAL) {
         s_parent_limit = limit;
         result = Weld_Check_Fillet(joint, file, level, index);
         s_parent_limit = 0.0;
     } else {
-        int failed = 0;
-        if (joint->verify) {
-            if (joint->force_input == WELD_INPUT_PLATE) {
-                const int r = Weld_Resultant_Force(joint, file, level);
-                if (r != 0) {
-                    joint->U_max = 1000.0;
-                    failed = r;
-                }
-            } else if (joint->force_input == WELD_INPUT_STRESSES) {
-                joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * 1000.0 * t;
-            }
-        }
-        if (failed) {
-            result = failed;
+        // The resultant by every force input (a = t here): a given force is
+        // checked as well as one formed from the internal forces.
+        if (joint->verify && Weld_Resultant_Force(joint, file, level) != 0) {
+            joint->U_max = 1000.0;
+            result = 1;
         } else {
-            result = Weld_Simplified_Resistance(joint, file, level);
-            const double parent = limit * INV_SQRT3 * t * 1000.0;   // shear of the part, N/m
-            if (limit > 0.0 && parent < joint->F_w_Rd) {
-                joint->F_w_Rd = parent;
-                if (file != nullptr && level >= 1)
-                    Para_Printf(file,
-                                "%sdurchgeschweißte Stumpfnaht: Tragfähigkeit des schwächeren Bauteils  "
-                                "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n",
-                                Print_Line_Prefix, TIMES, TIMES, parent * 1e-5);
-            }
-            if (joint->verify && joint->F_w_Ed_result > SMALL && result == 0)
+            // The part's resistance in the direction of the resultant takes the
+            // place of f_vw,d·a, which holds for fillet welds.
+            double c[3] = {0.0, 0.0, 0.0};
+            int direction = Resultant_Direction(joint, c);
+            if (!(joint->F_w_Ed_result > SMALL)) direction = DIRECTION_NONE;
+            joint->F_w_Rd = Parent_Resistance(limit, t, direction, c);
+            if (file != nullptr && level >= 1) Print_Parent_Resistance(file, direction, joint->F_w_Rd);
+            // A resultant that is no number is checked too: its utilisation fails.
+            if (joint->verify && !(joint->F_w_Ed_result <= SMALL))
                 Check_Simplified_Resultant(joint, file, index);
-            result = joint->F_w_Rd < -SMALL ? 1 : result;
         }
     }
     joint->side = side;
@@ -428,7 +491,7 @@ static int Check_Plug(Weld_Joint* joint, FILE* file, int level, const char* inde
         if (level == 1) Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", joint->f_vw_d);
         Para_Printf(file, "\n");
     }
-    if (joint->verify && joint->F_w_Ed_result > SMALL) return Check_Simplified_Resultant(joint, file, index);
+    if (joint->verify && !(joint->F_w_Ed_result <= SMALL)) return Check_Simplified_Resultant(joint, file, index);
     return 0;
 }
 
@@ -443,7 +506,8 @@ static void Verdict(Weld_Joint* joint, FILE* file, int level)
 {
     if (!(joint->verify && joint->print_result && file != nullptr)) return;
     const double u = joint->U_max;
-    const int failed = u < -SMALL || u > 1.0 || (joint->status & WELD_STATUS_FAILED);
+    // Only a utilisation computed as a finite number can pass.
+    const int failed = !std::isfinite(u) || u < -SMALL || u > 1.0 || (joint->status & WELD_STATUS_FAILED);
     if (level >= 1) {
         if (u > SMALL && u < 999.999) {
             Para_AddSpace(0.3);
@@ -521,6 +585,12 @@ int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int 
         break;
     default:
         break;
+    }
+    if (!failed && joint->verify && !std::isfinite(joint->U_max)) {
+        // A force that is no number gives no utilisation: the joint is not verified.
+        Error_Line(file, "%s╬HFehler╬r: Ausnutzung nicht ermittelbar %s\n");
+        QUBConsolePrintf(stderr, "Schweißnaht: Ausnutzung nicht ermittelbar (Bemessungsgröße ist keine Zahl)\n");
+        failed = 1;
     }
     if (failed) {
         joint->status |= WELD_STATUS_FAILED | WELD_STATUS_ERROR;

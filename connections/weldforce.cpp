@@ -186,6 +186,40 @@ static int Full_Penetration(const Weld_Joint* j)
     return j->weld.kind == WELD_BUTT && j->weld.full_penetration;
 }
 
+// 1 when the joint's forces are shared by two welds, of which one is checked.
+static int Shared_by_Two_Welds(const Weld_Joint* j)
+{
+    if (Full_Penetration(j) || j->weld.kind == WELD_SLOT || j->weld.kind == WELD_PLUG) return 0;
+    return j->side == WELD_TWO_SIDED || !(j->options & WELD_OPT_ECCENTRIC);
+}
+
+// The forces of one of the two welds: N_Ed and M_s,Ed halved, and the shear
+// forces when shear is given.
+static void Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
+{
+    const double n_ed = j->N_Ed, m_s = j->M_s_Ed;
+    const double v_p = shear ? j->V_p_Ed : 0.0, v_s = shear ? j->V_s_Ed : 0.0;
+    if (!(std::fabs(n_ed) > 0.01 || std::fabs(m_s) > 0.01 || std::fabs(v_p) > 0.01 || std::fabs(v_s) > 0.01))
+        return;
+    Para_Printf(file, "%sje Naht: ", Print_Line_Prefix);
+    const char* join = "";
+    if (std::fabs(n_ed) > 0.01) {
+        Para_Printf(file, "N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN", std::fabs(n_ed) * 0.0005);
+        join = ",  ";
+    }
+    if (std::fabs(m_s) > 0.01) {
+        Para_Printf(file, "%sM╬\\%s,Ed╬r = M╬\\%s,Ed╬r/2 = %.2lf kNm", join, "s", "s", std::fabs(m_s) * 0.0005);
+        join = ",  ";
+    }
+    if (std::fabs(v_p) > 0.01) {
+        Para_Printf(file, "%sV╬\\%s,Ed╬r = V╬\\%s,Ed╬r/2 = %.2lf kN", join, "p", "p", std::fabs(v_p) * 0.0005);
+        join = ",  ";
+    }
+    if (std::fabs(v_s) > 0.01)
+        Para_Printf(file, "%sV╬\\%s,Ed╬r = V╬\\%s,Ed╬r/2 = %.2lf kN", join, "s", "s", std::fabs(v_s) * 0.0005);
+    Para_Printf(file, "\n");
+}
+
 static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throat_Terms& t)
 {
     const char* p = Print_Line_Prefix;
@@ -201,7 +235,9 @@ static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throa
                     p);
     Para_Printf(file, "%sF╬\\N,Ed╬r = ", p);
     const double value = t.n * 0.01;
-    if (!(std::fabs(j->M_p_Ed) > SMALL || std::fabs(j->M_s_Ed) > SMALL)) {
+    // The short form only where N_Ed alone enters: the eccentricity moment of a
+    // one-sided weld adds its term ΔM_p,Ed/a to it.
+    if (!(std::fabs(j->M_p_Ed) > SMALL || std::fabs(j->M_s_Ed) > SMALL || t.delta_m > SMALL)) {
         Para_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", value);
         return;
     }
@@ -210,7 +246,8 @@ static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throa
     const int one_side = j->side != WELD_TWO_SIDED && !Full_Penetration(j);
     const int eccentric = one_side && (j->options & WELD_OPT_ECCENTRIC);
     if (std::fabs(j->N_Ed) > SMALL) {
-        Para_Printf(file, "N╬\\Ed╬r%s", one_side && !eccentric ? "/2" : "");
+        // N_Ed of one of the two welds, halved on the line before.
+        Para_Printf(file, "N╬\\Ed╬r");
         join = " + ";
     }
     if (Full_Penetration(j)) {
@@ -265,6 +302,11 @@ int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
     if (kind != WELD_BUTT) theta *= 0.5;
 
     Throat_Terms t = {0, 0, 0, 0, 0, joint->N_Ed};
+    // The internal forces of plate 2 are sums over both welds of a two-sided
+    // joint: each weld carries half of every one of them, the shear forces as
+    // N and M_s (and so does the one side of a two-sided weld considered
+    // alone). A slot or plug weld is one weld and carries its shear whole.
+    const double share = Shared_by_Two_Welds(joint) ? 0.5 : 1.0;
     const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
     if (Full_Penetration(joint)) {
         t.n = (std::fabs(6000.0 * m_p / t_2 + n_ed) + 6000.0 * std::fabs(m_s) / l) / l;
@@ -292,20 +334,12 @@ int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
             t.delta_m = dm;
             m = 1000.0 * std::fabs(m_s);
         }
-        if (joint->side == WELD_TWO_SIDED || !(joint->options & WELD_OPT_ECCENTRIC)) {
-            if (detail && (std::fabs(n_ed) > 0.01 || std::fabs(m_s) > 0.01)) {
-                Para_Printf(file, "%sje Naht: ", p);
-                if (std::fabs(n_ed) > 0.01) Para_Printf(file, "N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN", std::fabs(n_ed) * 0.0005);
-                if (std::fabs(n_ed) > 0.01 && std::fabs(m_s) > 0.01) Para_Printf(file, ",  ");
-                if (std::fabs(m_s) > 0.01)
-                    Para_Printf(file, "M╬\\%s,Ed╬r = M╬\\%s,Ed╬r/2 = %.2lf kNm", "s", "s", std::fabs(m_s) * 0.0005);
-                Para_Printf(file, "\n");
-            }
-        }
+        if (detail && (joint->side == WELD_TWO_SIDED || !(joint->options & WELD_OPT_ECCENTRIC)))
+            Print_Per_Weld_Line(file, joint, share < 1.0);
         t.n = (kind == WELD_SLOT || kind == WELD_PLUG) ? 0.0 : (6.0 * m / l + n_0) / l;
     }
-    t.v_p = std::fabs(joint->V_p_Ed) / l;
-    t.v_s = std::fabs(joint->V_s_Ed) / l;
+    t.v_p = share * std::fabs(joint->V_p_Ed) / l;
+    t.v_s = share * std::fabs(joint->V_s_Ed) / l;
 
     if (joint->weld.opening_angle < 0.1) theta = 90.0;
     const double r = theta * PI / 180.0;

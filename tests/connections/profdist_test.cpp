@@ -52,6 +52,7 @@ struct Seam_Layout {
         w.number = number;
         w.exists = 1;
         w.direction = along_z ? PROFWELD_ALONG_Z : PROFWELD_ALONG_Y;
+        w.z_class = along_z;   // a seam along z takes V_z, as the seam stage classes it
         w.a = a;
         w.l = along_z ? std::fabs(z1 - z0) : std::fabs(y1 - y0);
         w.A = a * w.l;
@@ -351,6 +352,35 @@ TEST_F(ProfDist, ModeOneSharesShearByOwnStiffness)
     EXPECT_NEAR(s.table.seam[2].V_z, 100e3, 1e-6);
     EXPECT_NEAR(s.table.seam[2].V_y, 0.0, 1e-9);
     EXPECT_NEAR(s.table.seam[2].tau_z[1], 100e3 / 1800, 1e-9);
+}
+
+// Mode 2 shares a shear force by the seams' shares of the line section's
+// shear area in its direction, as the conventional split does: under V_z =
+// 200 kN the two web seams (2 x 5 x 360 mm = A_w,z) take 100 kN each, the
+// flange seams none; V_y = 100 kN goes to the flange seams by A_i/A_w,y. The
+// bending forces stay those of the parallel-axis distribution (mode 0's).
+TEST_F(ProfDist, ModeTwoSharesShearByShearArea)
+{
+    Seam_Layout s = I_Section(0);
+    s.connection.distribution_mode = PROFWELD_SPLIT_PARALLEL_AXIS;
+    s.Load(-300, 120, 15, 100, 200);
+    ASSERT_EQ(Profile_Weld_Distribute(&s.connection, &s.table, nullptr, 0, 0), 0);
+    Seam_Layout bending = I_Section(0);
+    bending.Load(-300, 120, 15, 0, 0);
+    ASSERT_EQ(Profile_Weld_Distribute(&bending.connection, &bending.table, nullptr, 0, 0), 0);
+    const double A_w_y = 5 * (2 * 300.0 + 4 * 145.0);
+    for (int slot = 0; slot < 8; ++slot) {
+        const Profile_Weld_Seam& w = s.table.seam[slot];
+        SCOPED_TRACE(w.number);
+        const int web = slot == 2 || slot == 6;
+        EXPECT_NEAR(w.V_z, web ? 100e3 : 0.0, 1e-6);
+        EXPECT_NEAR(w.V_y, web ? 0.0 : 100e3 * w.A / A_w_y, 1e-6);
+        EXPECT_NEAR(w.tau_z[0], web ? 200e3 / 3600 : 0.0, 1e-9);
+        const Profile_Weld_Seam& b = bending.table.seam[slot];
+        EXPECT_NEAR(w.N, b.N, 1e-6);
+        EXPECT_NEAR(w.M_y, b.M_y, 1e-3);
+        EXPECT_NEAR(w.M_z, b.M_z, 1e-3);
+    }
 }
 
 // Failures of the distribution and of the conventional split, each with its

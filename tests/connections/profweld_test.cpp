@@ -3,6 +3,7 @@
 // the rule that cuts given lengths to it, the reset, the example and the text
 // block of a connection (round trip, refusals, truncation).
 #include "connections/profweld.h"
+#include "connections/weldrec.h"
 
 #include "profile/profgeom.h"
 #include "ktools/koliwrt.h"
@@ -461,6 +462,42 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
     const std::string written = Path("weldlist.vav");
     EXPECT_EQ(Weldlist(data, written), result ? 4 : 0);
     EXPECT_EQ(kxtest::Read_All(written, "missing"), kxtest::Read_All(here));
+}
+
+// A joint written by hand through the weld list: a full-penetration butt
+// weld of two S235 plates t = 10 mm, l_w = 100 mm, under 200 kN tension has
+// the resistance of the weaker part joined, f_y/γ_M0 = 235 N/mm² (EN 1993-1-8
+// 4.7.1, γ_M0 = 1.0 recommended): U = 200/235 = 0.851 by the simplified and
+// by the directional method alike.
+TEST_F(ProfileWeldList, FullPenetrationButtJointRatedAtThePartByBothMethods)
+{
+    for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+        SCOPED_TRACE(options);
+        Weld_Joint joint;
+        Init_Weld_Joint(&joint);
+        joint.weld.kind = WELD_BUTT;
+        joint.weld.a = 10;
+        joint.weld.full_penetration = 1;
+        joint.weld.opening_angle = 0;
+        joint.weld.l_w = 100;
+        joint.weld.full_length = 1;
+        joint.plate1.t = joint.plate2.t = 10;
+        joint.plate1.b = joint.plate2.b = 200;
+        joint.plate1.l = joint.plate2.l = 300;
+        joint.side = WELD_LEFT;
+        joint.options = options;
+        joint.N_Ed = 200e3;
+        const std::string data = Path("butt.txt");
+        FILE* f = fopen(data.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Write_Weld_Joint(f, &joint), 0);
+        fclose(f);
+        const std::string list = Path("butt.vav");
+        EXPECT_EQ(Weldlist(data, list), 0);
+        const std::string text = kxtest::Read_All(list, "missing");
+        EXPECT_NE(text.find("U╬\\╬r = 0.851  <  1"), std::string::npos) << text;
+        EXPECT_EQ(text.find("nicht ok"), std::string::npos) << text;
+    }
 }
 
 // A seam given longer than its face is verified with the face's length: the

@@ -182,6 +182,50 @@ TEST_F(ProfWeldRun, SeamsCarryTheDesignForcesUnderRandomLoads)
     }
 }
 
+// HE 400 A welded all round with a = 10 mm under V_z = 200 kN alone: the
+// seams along z (webs 298 mm, flange ends 19 mm) share it by their area,
+// A_w,z = 10 (2 298 + 4 19) = 6720 mm², tau_par = V_z/A_w,z = 29.76 N/mm² in
+// the conventional split (mode 0) and in the distribution with parallel-axis
+// terms (mode 2) alike; by EN 1993-1-8 4.5.3.2 eq. (4.1) U = √3 tau_par /
+// (f_u/(beta_w gamma_M2)), S235: f_u = 360 N/mm², beta_w = 0.8.
+TEST_F(ProfWeldRun, ShearForceOfModeTwoGoesByShearArea)
+{
+    for (int mode : {PROFWELD_SPLIT_CONVENTIONAL, PROFWELD_SPLIT_PARALLEL_AXIS}) {
+        SCOPED_TRACE(mode);
+        Connect("HE400A", 10, 24);
+        c.distribution_mode = mode;
+        c.V_z = 200e3;
+        ASSERT_EQ(Print_Profile_Weld_Verification(&c, nullptr, 0, 0, 0, 0), 0);
+        const double tau = 200e3 / (10 * (2 * 298.0 + 4 * 19));
+        EXPECT_NEAR(c.utilisation, std::sqrt(3.0) * tau / (360 / (0.8 * c.gamma_M2)), 1e-6);
+    }
+}
+
+// Welded-through butt welds of an HE 400 A under N = 1000 kN and V_z = 200 kN:
+// EN 1993-1-8 4.7.1 rates them at the part joined, by the simplified method
+// as by the directional one: at the decisive point U = (sigma² + 3(tau_y² +
+// tau_z²))^½ / (f_y/gamma_M0), S235 f_y = 235 N/mm², gamma_M0 = 1.0 (EN
+// 1993-1-1 6.1, recommended and German annex alike).
+TEST_F(ProfWeldRun, ButtWeldsWeldedThroughAreRatedAtThePartByBothMethods)
+{
+    double u[2] = {0, 0};
+    for (int directional : {0, 1}) {
+        SCOPED_TRACE(directional);
+        Connect("HE400A", 10, 24);
+        c.weld_kind = WELD_BUTT;
+        c.full_penetration = 1;
+        c.directional_method = directional;
+        c.N = 1000e3;
+        c.V_z = 200e3;
+        ASSERT_EQ(Print_Profile_Weld_Verification(&c, nullptr, 0, 0, 0, 0), 0);
+        const double* d = c.decisive;
+        EXPECT_NEAR(c.utilisation, std::sqrt(d[7] * d[7] + 3 * (d[8] * d[8] + d[9] * d[9])) / 235.0, 1e-9);
+        u[directional] = c.utilisation;
+    }
+    EXPECT_GT(u[0], 0.1);
+    EXPECT_NEAR(u[0], u[1], 1e-9);
+}
+
 // The tube's ring: A = 2 pi R a, I = pi R^3 a, W_w,t = 2 pi R^2 a (Bredt);
 // under M_y its extreme points lie at the top and bottom of the ring.
 TEST_F(ProfWeldRun, TubeRingUnderRandomLoads)
@@ -284,7 +328,8 @@ TEST_F(ProfWeldRun, FailingStageLeavesItsSpaceBeforeTheVerdict)
 }
 
 // The verdict closes every report: ok, failed for a utilisation above 1,
-// failed after a failing stage; no verdict when nothing was to be verified.
+// failed after a failing stage or without a utilisation computed as a
+// number; no verdict when nothing was to be verified.
 TEST_F(ProfWeldRun, VerdictAtEveryLevel)
 {
     struct Case {
@@ -300,6 +345,7 @@ TEST_F(ProfWeldRun, VerdictAtEveryLevel)
         {"overloaded", 1500e6, 0, 1.25, 1, FAILED},
         {"no seam takes V_y", 20e6, 50e3, 1.25, 1, FAILED},
         {"no weld strength at a point", 20e6, 0, 0, 1, FAILED},
+        {"moment no number: no utilisation", NAN, 0, 1.25, 1, FAILED},
         {"stresses only", 20e6, 0, 1.25, 0, NONE},
         {"line task failing", 20e6, 50e3, 1.25, -1, FAILED},
     };

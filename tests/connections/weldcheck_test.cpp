@@ -86,9 +86,10 @@ TEST_F(WeldCheck, DirectionalMethodByHand)
             joint.N_Ed = load.N;
             joint.V_p_Ed = load.V_p;
             ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
-            // Two fillet welds at 90°: each carries N/2 over l, split at 45° onto the throat.
+            // Two fillet welds at 90°: each carries N/2 over l, split at 45° onto the
+            // throat, and V_p/2 along it (the joint's forces are sums over both welds).
             const double s = load.N / 2 / 100 / std::sqrt(2.0) / 5;
-            const double tau_par = load.V_p / 100 / 5;
+            const double tau_par = load.V_p / 2 / 100 / 5;
             const double s1 = std::sqrt(s * s + 3 * (s * s + tau_par * tau_par));
             const double f1 = g.f_u / (g.beta_w * 1.25), f2 = 0.9 * g.f_u / 1.25;
             EXPECT_NEAR(joint.sigma_perp, s, 1e-9) << g.name << " " << load.name;
@@ -110,12 +111,127 @@ TEST_F(WeldCheck, SimplifiedMethodByHand)
             joint.N_Ed = load.N;
             joint.V_p_Ed = load.V_p;
             ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
-            // Resultant per length of one weld: N/2/l across, V/l along (N/mm).
-            const double f = std::hypot(load.N / 2 / 100, load.V_p / 100);
+            // Resultant per length of one of the two welds: N/2/l across, V/2/l along (N/mm).
+            const double f = std::hypot(load.N / 2 / 100, load.V_p / 2 / 100);
             const double r = g.f_u / std::sqrt(3.0) / (g.beta_w * 1.25) * 5;
             EXPECT_NEAR(joint.F_w_Ed_result, f * 1000, 1e-6) << g.name << " " << load.name;
             EXPECT_NEAR(joint.F_w_Rd, r * 1000, 1e-6) << g.name;
             EXPECT_NEAR(joint.U_max, f / r, 1e-9) << g.name << " " << load.name;
+        }
+    }
+}
+
+// Joints written by hand against EN 1993-1-8, each row with its clause and its
+// closed form. Plates t = 10 mm, l_eff = 100 mm, γ_M0 = 1.0, γ_M2 = 1.25.
+//  - Fillet welds, two-sided at 90°, a = 5 mm: the joint's forces are sums over
+//    both welds, so each weld carries N/2, V_p/2 and V_s/2 over l.
+//    4.5.3.3 simplified method: F_w,Ed = (n² + v_p² + v_s²)^½ against
+//    F_w,Rd = f_vw,d·a, f_vw,d = f_u/(√3 β_w γ_M2) (S235: 207.85 N/mm²).
+//    4.5.3.2 directional method, eq. (4.1): σ⊥ = τ⊥ = n/(√2 a), τ∥ = v_p/a,
+//    (σ⊥² + 3(τ⊥² + τ∥²))^½ <= f_u/(β_w γ_M2) and σ⊥ <= 0.9 f_u/γ_M2.
+//  - Full-penetration butt welds, square (t = 10 mm): 4.7.1, the resistance of
+//    the weaker part joined for the stresses σ = N/(l t), τ = V/(l t) it
+//    carries, f_y/γ_M0 in tension and f_y/(√3 γ_M0) in shear, combined by
+//    EN 1993-1-1 6.2.1(5): U = (σ² + 3τ²)^½ / (f_y/γ_M0), by both methods.
+struct EN_Case {
+    const char* name;
+    const char* clause;
+    int         grade;         // GRADES index
+    int         butt;          // 1: full-penetration butt weld, else two-sided fillet
+    int         directional;   // 1: directional method, 0: simplified
+    double      N, V_p, V_s;   // N
+    double      U;             // closed form
+};
+const double F_VW_A = 360 / std::sqrt(3.0) / (0.8 * 1.25) * 5;   // S235 fillet, N/mm
+const double R2 = std::sqrt(2.0), R3 = std::sqrt(3.0);
+const EN_Case EN_CASES[] = {
+    {"S235 butt 200 kN tension", "4.7.1", 0, 1, 0, 200000, 0, 0, 200.0 / 235},
+    {"S235 butt 200 kN tension", "4.7.1, 4.5.3.2 (4.1)", 0, 1, 1, 200000, 0, 0, 200.0 / 235},
+    {"S235 butt 100 kN shear V_p", "4.7.1", 0, 1, 0, 0, 100000, 0, R3 * 100 / 235},
+    {"S235 butt 100 kN shear V_p", "4.7.1, 4.5.3.2 (4.1)", 0, 1, 1, 0, 100000, 0, R3 * 100 / 235},
+    {"S235 butt N 150 kN + V_s 50 kN", "4.7.1", 0, 1, 0, 150000, 0, 50000,
+     std::sqrt(150.0 * 150 + 3 * 50.0 * 50) / 235},
+    {"S235 butt N 150 kN + V_s 50 kN", "4.7.1, 4.5.3.2 (4.1)", 0, 1, 1, 150000, 0, 50000,
+     std::sqrt(150.0 * 150 + 3 * 50.0 * 50) / 235},
+    {"S460 butt 200 kN tension", "4.7.1", 2, 1, 0, 200000, 0, 0, 200.0 / 460},
+    {"S460 butt 200 kN tension", "4.7.1, 4.5.3.2 (4.1)", 2, 1, 1, 200000, 0, 0, 200.0 / 460},
+    {"fillet 80 kN shear V_p", "4.5.3.3", 0, 0, 0, 0, 80000, 0, 400 / F_VW_A},
+    {"fillet 80 kN shear V_p", "4.5.3.2 (4.1)", 0, 0, 1, 0, 80000, 0, R3 * 80 / 360},
+    {"fillet 80 kN shear V_s", "4.5.3.3", 0, 0, 0, 0, 0, 80000, 400 / F_VW_A},
+    {"fillet N 120 kN + V_p 60 kN", "4.5.3.3", 0, 0, 0, 120000, 60000, 0, std::hypot(600.0, 300.0) / F_VW_A},
+    {"fillet N 120 kN + V_p 60 kN", "4.5.3.2 (4.1)", 0, 0, 1, 120000, 60000, 0,
+     // σ⊥ = τ⊥ = 84.85, τ∥ = 60 N/mm²: condition 1 governs (σ⊥/(0.9 f_u/γ_M2) = 0.327).
+     std::sqrt(4 * (600 / R2 / 5) * (600 / R2 / 5) + 3 * 60.0 * 60) / 360},
+};
+
+TEST_F(WeldCheck, HandWrittenJointsAgainstEN1993_1_8)
+{
+    for (const EN_Case& c : EN_CASES) {
+        SCOPED_TRACE(::testing::Message() << c.name << ", EN 1993-1-8 " << c.clause
+                                          << (c.directional ? ", directional" : ", simplified"));
+        Use(GRADES[c.grade]);
+        joint.weld.kind = c.butt ? WELD_BUTT : WELD_FILLET;
+        joint.weld.full_penetration = c.butt;
+        joint.weld.opening_angle = c.butt ? 0 : 90;
+        joint.weld.a = c.butt ? 10 : 5;
+        joint.side = c.butt ? WELD_LEFT : WELD_TWO_SIDED;
+        joint.options = c.directional ? WELD_OPT_DIRECTIONAL : 0;
+        joint.N_Ed = c.N;
+        joint.V_p_Ed = c.V_p;
+        joint.V_s_Ed = c.V_s;
+        Para_Reset();
+        rewind(out);
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+        EXPECT_NEAR(joint.U_max, c.U, 1e-9);
+        const std::string text = Text();
+        EXPECT_NE(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+    }
+}
+
+// The verdict "Nachweis erbracht" only on a utilisation computed as a finite
+// number: a force that is no number fails the joint with its line, and a
+// resultant given for a welded-through butt weld is checked (its direction
+// unknown: against the part in shear, f_y/(√3 γ_M0)·t = 1356.77 N/mm, 4.7.1).
+TEST_F(WeldCheck, VerdictOnlyOnAFiniteUtilisation)
+{
+    struct {
+        const char* name;
+        int         butt, options, input;
+        double      N, F_w;   // N, N/m
+        double      U;        // -1: not verified
+    } rows[] = {
+        {"fillet, simplified, N no number", 0, 0, WELD_INPUT_PLATE, NAN, 0, -1},
+        {"fillet, directional, N no number", 0, WELD_OPT_DIRECTIONAL, WELD_INPUT_PLATE, NAN, 0, -1},
+        {"butt, simplified, N no number", 1, 0, WELD_INPUT_PLATE, NAN, 0, -1},
+        {"butt, directional, N no number", 1, WELD_OPT_DIRECTIONAL, WELD_INPUT_PLATE, NAN, 0, -1},
+        {"butt, simplified, resultant given", 1, 0, WELD_INPUT_FORCES, 0, 1e6, 1000 / (235 / std::sqrt(3.0) * 10)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        joint.weld.kind = r.butt ? WELD_BUTT : WELD_FILLET;
+        joint.weld.full_penetration = r.butt;
+        joint.weld.opening_angle = r.butt ? 0 : 90;
+        joint.weld.a = r.butt ? 10 : 5;
+        joint.weld.l_w = 100;
+        joint.side = r.butt ? WELD_LEFT : WELD_TWO_SIDED;
+        joint.options = r.options;
+        joint.force_input = r.input;
+        joint.N_Ed = r.N;
+        joint.F_w_Ed = r.F_w;
+        Para_Reset();
+        rewind(out);
+        const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+        const std::string text = Text();
+        if (r.U < 0) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+            EXPECT_NE(text.find(Oli_Verdict_Failed()), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(result, 0);
+            EXPECT_NEAR(joint.U_max, r.U, 1e-9);
+            EXPECT_NE(text.find("F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r╬/.╬r└╬\\M0╬r)╬/.╬rt = 13.57 kN/cm"),
+                      std::string::npos)
+                << text;
         }
     }
 }
@@ -162,18 +278,19 @@ TEST_F(WeldCheck, FullPenetrationButtWeldRatedAtTheWeakerPart)
     EXPECT_DOUBLE_EQ(joint.weld.a, 10.0);
     EXPECT_EQ(joint.side, WELD_LEFT);
 
-    // Simplified method: the part in shear, f_y/(√3 γ_M0)·t, below f_vw,d·t.
+    // Simplified method: the part in tension, f_y/γ_M0·t = 2350 N/mm (4.7.1).
     joint.options = 0;
     ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
-    EXPECT_NEAR(joint.F_w_Rd, 235 / std::sqrt(3.0) * 10 * 1000, 1e-6);
-    EXPECT_NEAR(joint.U_max, 2000.0 / (235 / std::sqrt(3.0) * 10), 1e-9);   // 2000 N/mm
+    EXPECT_NEAR(joint.F_w_Rd, 235.0 * 10 * 1000, 1e-6);
+    EXPECT_NEAR(joint.U_max, 2000.0 / 2350.0, 1e-9);   // 2000 N/mm
 
-    // S460 with γ_M2 = 1.25: the weld (540/1.25 = 432) is weaker than the part (460).
+    // S460 with γ_M2 = 1.25: the weld metal's f_u/(β_w γ_M2) = 432 N/mm² does not
+    // enter; the weld has the part's f_y/γ_M0 = 460 N/mm² (4.7.1).
     Use(GRADES[2]);
     joint.options = WELD_OPT_DIRECTIONAL;
     ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
-    EXPECT_DOUBLE_EQ(joint.f_1w_d, 432.0);
-    EXPECT_DOUBLE_EQ(joint.f_2w_d, 0.9 * 540 / 1.25);
+    EXPECT_DOUBLE_EQ(joint.f_1w_d, 460.0);
+    EXPECT_DOUBLE_EQ(joint.f_2w_d, 460.0);
 }
 
 // A butt weld not flagged as fully penetrated but whose throat reaches the plate
@@ -200,10 +317,43 @@ TEST_F(WeldCheck, WeldedThroughButtWeldCarriesTheWholeForce)
         EXPECT_EQ(joint.side, r.side) << r.name;
         EXPECT_DOUBLE_EQ(joint.weld.a, r.a) << r.name;
 
-        joint.options = 0;   // simplified: 1000 N/mm against the part in shear
+        joint.options = 0;   // simplified: 1000 N/mm against the part in tension
         ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0) << r.name;
         EXPECT_NEAR(joint.F_w_Ed_result, 1000.0 * 1000, 1e-6) << r.name;
-        EXPECT_NEAR(joint.U_max, 1000.0 / (235 / std::sqrt(3.0) * 10), 1e-9) << r.name;
+        EXPECT_NEAR(joint.U_max, 1000.0 / (235.0 * 10), 1e-9) << r.name;
+    }
+}
+
+// Stresses given to a welded-through butt weld by the simplified method: the
+// part joined resists σ_w,Ed in the direction of σ⊥, τ⊥, τ∥ when they are its
+// components, (σ⊥² + 3(τ⊥² + τ∥²))^½ <= f_y/γ_M0 (4.7.1); stresses that do
+// not make up σ_w,Ed leave its direction unknown, and the part's shear
+// strength f_y/(√3 γ_M0) bounds it. S235, γ_M0 = 1.0.
+TEST_F(WeldCheck, ButtWeldStressInputTakesTheDirectionOfItsComponents)
+{
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.full_penetration = 1;
+    joint.weld.opening_angle = 0;
+    joint.weld.a = 10;
+    joint.side = WELD_LEFT;
+    joint.force_input = WELD_INPUT_STRESSES;
+    struct {
+        const char* name;
+        double sigma_w, s, t_s, t_p;
+        double U;
+    } rows[] = {
+        {"tension", 200, 200, 0, 0, 200.0 / 235},
+        {"tension and shear", 130, 120, 0, 50, std::sqrt(120.0 * 120 + 3 * 50.0 * 50) / 235},
+        {"resultant alone", 100, 0, 0, 0, 100 * std::sqrt(3.0) / 235},
+        {"stresses of another load", 100, 200, 0, 0, 100 * std::sqrt(3.0) / 235},
+    };
+    for (const auto& r : rows) {
+        joint.sigma_w_Ed = r.sigma_w;
+        joint.sigma_perp = r.s;
+        joint.tau_perp = r.t_s;
+        joint.tau_par = r.t_p;
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0) << r.name;
+        EXPECT_NEAR(joint.U_max, r.U, 1e-9) << r.name;
     }
 }
 

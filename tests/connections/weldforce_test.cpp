@@ -178,8 +178,17 @@ const Throat_Case THROAT[] = {
     // Two-sided fillet weld, 90°: n = N/2/l = 500 N/mm on each weld, θ = 45°.
     {"two-sided axial", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 100000, 0, 0, 0, 0,
      500000 * R2, 500000 * R2, 0},
+    // The forces of plate 2 are sums over both welds: each weld carries half of
+    // every one, V_p/2/l = 250 N/mm along and V_s/2/l across, as N/2.
     {"two-sided shear", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 0, 0, 0, 50000, 0, 0, 0,
-     500000},
+     250000},
+    {"two-sided cross shear", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 0, 0, 0, 0, 40000,
+     200000 * R2, -200000 * R2, 0},
+    {"one side of two, shear", WELD_FILLET, WELD_LEFT, 0, 0, 90, 10, 5, 0, 0, 0, 50000, 0, 0, 0,
+     250000},
+    // A slot weld and a full-penetration weld are one weld: V_p/l whole.
+    {"full penetration shear", WELD_BUTT, WELD_TWO_SIDED, 0, 1, 0, 10, 10, 0, 0, 0, 50000, 0, 0,
+     0, 500000},
     // M_p = 1 kNm on t_2 = 10 mm: n_0 = 1000·1000/10 = 100 000 N, n = 1000 N/mm.
     {"two-sided M_p", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 0, 1000, 0, 0, 0,
      1e6 * R2, 1e6 * R2, 0},
@@ -233,8 +242,16 @@ TEST_F(WeldForce, ThroatForcesByHand)
              "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm",
              "Moment aus Lastexzentrizität braucht nicht berücksichtigt zu werden",
              "zweiseitige Naht, nur eine Seite wird betrachtet",
+             "je Naht: V╬\\p,Ed╬r = V╬\\p,Ed╬r/2 = 25.00 kN\n",
+             "je Naht: V╬\\s,Ed╬r = V╬\\s,Ed╬r/2 = 20.00 kN\n",
+             // The eccentric weld: n_0 = N + 1000 ΔM/a, n = 200 N/mm (N/l is 100 N/mm).
+             "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.00 kN/cm\n",
+             // One side of two: N_Ed = N_Ed/2 = 50 kN on the line before, n = 40 kN/l.
+             "je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n",
+             "F╬\\N,Ed╬r = (N╬\\Ed╬r - M╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 4.00 kN/cm\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 2.00"), std::string::npos) << text;
 }
 
 TEST_F(WeldForce, ResultantByForceInputAndZeroGeometry)
@@ -242,9 +259,10 @@ TEST_F(WeldForce, ResultantByForceInputAndZeroGeometry)
     joint.side = WELD_TWO_SIDED;
     joint.N_Ed = 100000;
     joint.V_p_Ed = 50000;
-    // F = (σ⊥² + τ⊥² + τ∥²)^½ per length: σ⊥ = τ⊥ = 500 000/√2, τ∥ = 500 000 N/m.
+    // F = (σ⊥² + τ⊥² + τ∥²)^½ per length of one of the two welds: σ⊥ = τ⊥ =
+    // 500 000/√2 from N/2, τ∥ = 250 000 N/m from V_p/2.
     ASSERT_EQ(Weld_Resultant_Force(&joint, nullptr, 0), 0);
-    EXPECT_NEAR(joint.F_w_Ed_result, std::sqrt(500000.0 * 500000.0 + 500000.0 * 500000.0), 1e-6);
+    EXPECT_NEAR(joint.F_w_Ed_result, std::sqrt(500000.0 * 500000.0 + 250000.0 * 250000.0), 1e-6);
     EXPECT_NEAR(joint.sigma_w_Ed, joint.F_w_Ed_result * 0.001 / 5, 1e-9);
     // Stresses given: F_w,Ed = σ_w,Ed·a.
     joint.force_input = WELD_INPUT_STRESSES;
