@@ -110,7 +110,8 @@ TEST_F(AluClassBatchTest, Class4SectionIsRefusedClass3And2AreVerified)
         // epsilon = 1 and the walls' ratio, with the class Table 6.2 gives them.
         EXPECT_TRUE(Has(list, "Querschnittsklasse (¥ = 1.00)")) << list;
         char part[64];
-        snprintf(part, sizeof part, "Q-Klasse %d für ║ = 1.000,  c/t = %.2lf", a.section_class, a.ct);
+        snprintf(part, sizeof part, "Q-Klasse %d für ║ = 1.000,  c/t = %.2lf", a.section_class,
+                 a.ct);
         EXPECT_TRUE(Has(list, part)) << part << "\n" << list;
         snprintf(part, sizeof part, "Gesamt: Q-Klasse %d", a.section_class);
         EXPECT_TRUE(Has(list, part)) << part;

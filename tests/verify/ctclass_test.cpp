@@ -390,14 +390,20 @@ TEST(CtClassifyAluPlate, UtilisationAgainstTheLimitOfClassK)
     const CT_Alu_Row A = {0, 0};
     double U = 0;
     // c/t = 11 against beta_3 = 22 and beta_2 = 16 (class A, internal).
-    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 11, F_O_EPS_1, A, 1000, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 11,
+                                    F_O_EPS_1, A, 1000, nullptr, 0, nullptr),
+              1);
     EXPECT_DOUBLE_EQ(U, 0.5);
     CT_Classify_Alu_Plate(CT_INTERNAL, 2, &U, 11, F_O_EPS_1, A, 1000, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(U, 11.0 / 16);
     // No compression, no ratio: not classified.
-    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 11, F_O_EPS_1, A, 0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 11,
+                                    F_O_EPS_1, A, 0, nullptr, 0, nullptr),
+              0);
     EXPECT_EQ(U, 0);
-    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 0, F_O_EPS_1, A, 1000, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 0,
+                                    F_O_EPS_1, A, 1000, nullptr, 0, nullptr),
+              0);
 }
 
 TEST_F(PlateProtocol, AluminiumWebInBendingShowsPsiAndEta)

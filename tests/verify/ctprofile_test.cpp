@@ -397,9 +397,11 @@ TEST_F(ProfileProtocol, UtilisationThatIsNoNumberFails)
 // ---------------------------------------------------------------------------
 
 // Alloys of EN 1999-1-1 Table 3.2b (ids of the alloy table).
-enum { ALLOY_6082_T6_TO_5MM = 83,   // f_o = 250 N/mm², buckling class A: epsilon = 1
-       ALLOY_6060_T5_TO_5MM = 57 }; // f_o = 120 N/mm², buckling class B: epsilon = 1.4434
+enum { AW_6082_T6 = 83,   // t <= 5 mm: f_o = 250 N/mm², buckling class A, epsilon = 1
+       AW_6060_T5 = 57 }; // t <= 5 mm: f_o = 120 N/mm², buckling class B, epsilon = 1.4434
 const int USER_VALUES = -1;         // f_o = 250 N/mm² given by the user
+
+const int RHS = PROFILE_RECT_HOLLOW;
 
 // A profile of the alloy (or of user values) after the geometry check.
 Profile_Record Alu(int type, double h, double t_w, double b, double t_f, int rolled, double r,
@@ -431,33 +433,33 @@ TEST(CtClassifyProfile, AluminiumSectionsByTable62)
     const double N = 100000, M = 20e6;   // N, N·mm
     const Case cases[] = {
         // 92/4 = 23 > 18.
-        {"SHS 100 x 4, 6082 T6, welded", Alu(PROFILE_RECT_HOLLOW, 100, 4, 100, 4, 0, 0, 0, ALLOY_6082_T6_TO_5MM),
+        {"SHS 100 x 4, 6082 T6, welded", Alu(RHS, 100, 4, 100, 4, 0, 0, 0, AW_6082_T6),
          N, 0, 4, 4, 4, 4},
         // 70/5 = 14 in (13, 18].
-        {"SHS 80 x 5, 6082 T6, welded", Alu(PROFILE_RECT_HOLLOW, 80, 5, 80, 5, 0, 0, 0, ALLOY_6082_T6_TO_5MM),
+        {"SHS 80 x 5, 6082 T6, welded", Alu(RHS, 80, 5, 80, 5, 0, 0, 0, AW_6082_T6),
          N, 0, 3, 3, 3, 3},
         // 14 in (11, 16] without welds.
-        {"SHS 80 x 5, 6082 T6, extruded", Alu(PROFILE_RECT_HOLLOW, 80, 5, 80, 5, 1, 0, 0, ALLOY_6082_T6_TO_5MM),
+        {"SHS 80 x 5, 6082 T6, extruded", Alu(RHS, 80, 5, 80, 5, 1, 0, 0, AW_6082_T6),
          N, 0, 2, 2, 2, 2},
         // 100/5 = 20 in (16, 22].
-        {"SHS 110 x 5, 6082 T6, extruded", Alu(PROFILE_RECT_HOLLOW, 110, 5, 110, 5, 1, 0, 0, ALLOY_6082_T6_TO_5MM),
+        {"SHS 110 x 5, 6082 T6, extruded", Alu(RHS, 110, 5, 110, 5, 1, 0, 0, AW_6082_T6),
          N, 0, 3, 3, 3, 3},
         // User values name no alloy: class B, 20 > 18.
-        {"SHS 110 x 5, user values, extruded", Alu(PROFILE_RECT_HOLLOW, 110, 5, 110, 5, 1, 0, 0, USER_VALUES),
+        {"SHS 110 x 5, user values, extruded", Alu(RHS, 110, 5, 110, 5, 1, 0, 0, USER_VALUES),
          N, 0, 4, 4, 4, 4},
         // 20/1.4434 = 13.86 in (13, 16.5].
-        {"SHS 110 x 5, 6060 T5, extruded", Alu(PROFILE_RECT_HOLLOW, 110, 5, 110, 5, 1, 0, 0, ALLOY_6060_T5_TO_5MM),
+        {"SHS 110 x 5, 6060 T5, extruded", Alu(RHS, 110, 5, 110, 5, 1, 0, 0, AW_6060_T5),
          N, 0, 2, 2, 2, 2},
         // Welded I 300 x 150 x 8 x 16, a = 3, in bending (M_y > 0 compresses the
         // bottom flange): that flange (71 - 3 sqrt 2)/16 = 4.17 in (4, 5]
         // (outstand, toe compressed, eta = 1); the web (300 - 32 - 6 sqrt 2)/8 =
         // 32.44 with eta = 0.40 (psi = -1, eq. 6.2): beta = 12.98 in (9, 13];
         // the top flange in tension.
-        {"welded I, 6082 T6, bending", Alu(PROFILE_I, 300, 8, 150, 16, 0, 0, 3, ALLOY_6082_T6_TO_5MM),
+        {"welded I, 6082 T6, bending", Alu(PROFILE_I, 300, 8, 150, 16, 0, 0, 3, AW_6082_T6),
          0, M, 3, 0, 3, 2},
         // L 100 x 100 x 10, r = 12, in compression: both legs (100 - 10 - 12)/10
         // = 7.8 > 6 are outstands (EN 1999-1-1 has no angle rules of its own).
-        {"angle, 6082 T6, compression", Alu(PROFILE_ANGLE, 100, 10, 100, 10, 1, 12, 0, ALLOY_6082_T6_TO_5MM),
+        {"angle, 6082 T6, compression", Alu(PROFILE_ANGLE, 100, 10, 100, 10, 1, 12, 0, AW_6082_T6),
          N, 0, 4, 4, 0, 4},
     };
     for (const Case& c : cases) {
@@ -472,7 +474,7 @@ TEST(CtClassifyProfile, AluminiumSectionsByTable62)
 
 TEST_F(ProfileProtocol, AluminiumHeadAndParts)
 {
-    const Profile_Record p = Alu(PROFILE_RECT_HOLLOW, 100, 4, 100, 4, 0, 0, 0, ALLOY_6082_T6_TO_5MM);
+    const Profile_Record p = Alu(RHS, 100, 4, 100, 4, 0, 0, 0, AW_6082_T6);
     double U = 0;
     EXPECT_EQ(CT_Classify_Profile(&p, 100000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &U,
                                   print, 2, ""),
