@@ -19,6 +19,7 @@
 #include "platform/qeltwin.h"
 #include "profile/material.h"
 #include "verify/buckling.h"
+#include "verify/ctprofile.h"
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
 
@@ -87,11 +88,18 @@ int Merged_Check_Code(int a, int b)
     return a != CHECK_DONE ? a : b;
 }
 
-void Note_Missing_Service(const char* what)
+// True the first time in a run that the key is noted.
+static bool _First_Note(const std::string& key)
 {
     for (const std::string& s : s_noted)
-        if (s == what) return;
-    s_noted.push_back(what);
+        if (s == key) return false;
+    s_noted.push_back(key);
+    return true;
+}
+
+void Note_Missing_Service(const char* what)
+{
+    if (!_First_Note(what)) return;
     QUBConsolePrintf(stderr, "Nachweis: %s ist in dieser Programmversion nicht verfügbar\n", what);
 }
 
@@ -252,12 +260,16 @@ static double _Gamma_M0(const Check& c)
     return c.position->gamma_m.gamma_M0;
 }
 
-// The c/t classification goes with a check for a parametric or catalogue
-// profile other than flat and round bars, when the position asks for it.
-static bool _CT_Request(const Position_Record* position)
+static bool _Aluminium(const Position_Record* position)
+{
+    return position->material_kind == MATERIAL_KIND_ALUMINIUM;
+}
+
+int CT_Check_Requested(const Position_Record* position)
 {
     const Profile_Record& p = position->profile;
-    return position->with_ct && (p.kind == PROFILE_PARAMETRIC || p.kind == PROFILE_ROLLED) &&
+    const bool asked = position->with_ct || _Aluminium(position);
+    return asked && (p.kind == PROFILE_PARAMETRIC || p.kind == PROFILE_ROLLED) &&
            p.type != PROFILE_FLAT && p.type != PROFILE_ROUND;
 }
 
@@ -320,7 +332,7 @@ static void _Node_Output(const Check& c, int variant, int plots, int tables)
 // through the verification core, which writes the check itself.
 static void _Thin_Walled_Road(Check& c)
 {
-    const bool ct = _CT_Request(c.position);
+    const bool ct = CT_Check_Requested(c.position) != 0;
     double U = 0, U_ct = 0;
     const int word = _Core_Check(c, VERIFY_ELASTIC, &U, ct ? &U_ct : nullptr);
     if (!(word & CORE_DONE)) {
@@ -361,33 +373,71 @@ static const char* _Mark_of(double U)
     return U > 1 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
 }
 
+// The c/t utilisation against the class-3 limits, with its protocol when a
+// list is given. An aluminium section hands out its class as well, which the
+// elastic check of EN 1999-1-1 needs (0 for steel, whose class-4 sections
+// show in the utilisation alone).
+static double _CT_Class_3_Utilisation(Position_Record* position, const Load_Combination_Result* r,
+                                      FILE* print, int results_mode, int* section_class)
+{
+    const Profile_Record* p = &position->profile;
+    const double gamma = position->gamma_m.gamma_M0;
+    const int stability = position->ct_stability;
+    *section_class = 0;
+    if (!_Aluminium(position))
+        return Calc_CT_Utilisation(p, 0, -r->N, -r->M_y, -r->M_z, gamma, stability, 0, print,
+                                   results_mode);
+    double U = 0;
+    *section_class = CT_Classify_Profile(p, -r->N, -r->M_y, -r->M_z, gamma, stability, 0, nullptr,
+                                         nullptr, nullptr, 3, &U, print, results_mode, "");
+    return U;
+}
+
+// EN 1999-1-1 6.1.4: the elastic check of a cross-section of an aluminium
+// alloy holds for classes 1 to 3; a class-4 section needs the effective
+// thickness of local buckling (6.1.5), which this program does not compute.
+// Its check is not carried out: the line says so, standard error once per run.
+static void _Refuse_Aluminium_Class_4(const Position_Record* position,
+                                      const Load_Combination_Result* r, FILE* print)
+{
+    if (print)
+        Para_Printf(print,
+                    "%sQ-Klasse des Profils 4 %s╬H>╬r%s 3  ê  Querschnitte aus "
+                    "Aluminiumlegierungen müssen sich mindestens in Klasse 3 befinden, Nachweis "
+                    "nicht möglich %s\n",
+                    Print_Line_Prefix, Oli_Red_Begin(), Oli_Colour_End(), Oli_Mark_Error());
+    if (_First_Note("aluminium class 4"))
+        QUBConsolePrintf(stderr,
+                         "Nachweis: Lk %d: der Aluminiumquerschnitt liegt in Q-Klasse 4, "
+                         "mindestens Klasse 3 ist nötig, Nachweis nicht möglich\n",
+                         (int)(r - position->results) + 1);
+}
+
 // The c/t classification of the FEM road and the stress plane against the
 // class-3 limits, with its own protocol.
 void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* r, FILE* print,
                       int results_mode, int* code)
 {
     const double N = r->N, M_y = r->M_y, M_z = r->M_z;
-    if (!_CT_Request(position)) return;
+    if (!CT_Check_Requested(position)) return;
     if (!(fabs(N) > MIN_FORCE || fabs(M_y) > MIN_FORCE || fabs(M_z) > MIN_FORCE)) return;
-    const double gamma = position->gamma_m.gamma_M0;
-    const int stability = position->ct_stability;
-    if (print && results_mode > 0) {
-        Para_Printf(print, "%s╬_c/t-Nachweis\n", Print_Line_Prefix);
-        r->U_el_ct = Stored_Utilisation(Calc_CT_Utilisation(&position->profile, 0, -N, -M_y, -M_z,
-                                                            gamma, stability, 0, print,
-                                                            results_mode));
-        if (r->U_el_ct < NOT_COMPUTABLE) {
+    const bool detailed = print && results_mode > 0;
+    if (detailed) Para_Printf(print, "%s╬_c/t-Nachweis\n", Print_Line_Prefix);
+    int section_class = 0;
+    r->U_el_ct = Stored_Utilisation(_CT_Class_3_Utilisation(
+        position, r, detailed ? print : nullptr, results_mode, &section_class));
+    if (r->U_el_ct < NOT_COMPUTABLE) {
+        if (detailed)
             Para_Printf(print, "%sNachweis nicht möglich %s\n", Print_Line_Prefix, Oli_Mark_Error());
-            *code = Merged_Check_Code(*code, CHECK_FAILED);
-        }
-        if (results_mode != RESULTS_STANDARD) Para_AddSpace(0.3);
-        Para_Printf(print, "%s╬_Spannungsnachweis\n", Print_Line_Prefix);
-    } else {
-        r->U_el_ct = Stored_Utilisation(Calc_CT_Utilisation(&position->profile, 0, -N, -M_y, -M_z,
-                                                            gamma, stability, 0, nullptr,
-                                                            results_mode));
-        if (r->U_el_ct < NOT_COMPUTABLE) *code = Merged_Check_Code(*code, CHECK_FAILED);
+        *code = Merged_Check_Code(*code, CHECK_FAILED);
     }
+    if (section_class >= 4) {
+        _Refuse_Aluminium_Class_4(position, r, print);
+        *code = Merged_Check_Code(*code, CHECK_NOT_DONE);
+    }
+    if (!detailed) return;
+    if (results_mode != RESULTS_STANDARD) Para_AddSpace(0.3);
+    Para_Printf(print, "%s╬_Spannungsnachweis\n", Print_Line_Prefix);
 }
 
 // The maximum lines of the FEM road: steel checks σv alone, aluminium σx, τ
@@ -558,7 +608,7 @@ static void _Plastic_Core(Check& c, bool ct)
 
 static void _Plastic_Check(Check& c)
 {
-    const bool ct = _CT_Request(c.position);
+    const bool ct = CT_Check_Requested(c.position) != 0;
     if (c.print) {
         Para_EndText(c.print);
         OLI_reserveSpaceCM(c.print, 3.0);

@@ -47,10 +47,18 @@ void Force_Line_Item(Force_Line* line, const char* format, ...) __attribute__((f
 // forces refer to turned axes; the line end.
 void Print_Design_Forces(FILE* print, const Load_Combination_Result* result);
 
+// Whether the c/t classification goes with the checks: for a parametric or
+// catalogue profile other than flat and round bars, when the position asks
+// for it, and always for an aluminium alloy, whose elastic check needs a
+// section of class 3 at most (EN 1999-1-1 6.1.4).
+int CT_Check_Requested(const Position_Record* position);
+
 // The c/t classification with the class-3 limits that the FEM road and the
 // stress plane write before their stresses (for a position that asks for it
 // and a combination with N, M_y or M_z); the code becomes a failure when the
-// classification cannot be done.
+// classification cannot be done, and "not done" for an aluminium section of
+// class 4, which gets a line that says so in the list (any results mode) and
+// one on standard error per run.
 void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* result, FILE* print,
                       int results_mode, int* code);
 

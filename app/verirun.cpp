@@ -351,8 +351,7 @@ static void _Print_Method(Position_Record* position, FILE* print)
     if (with_plastic && position->plastic_method >= 0 && position->plastic_method <= PLASTIC_STRAIN_ITERATION)
         Para_Printf(print, "plastischer Spannungsnachweis%s", PLASTIC_METHOD_TEXT[position->plastic_method]);
     Para_Printf(print, "\n");
-    const int type = position->profile.type;
-    if (position->with_ct && !_Imported(position->profile) && type != PROFILE_FLAT && type != PROFILE_ROUND)
+    if (CT_Check_Requested(position))
         Para_Printf(print, "%seinschl. c/t-Nachweis%s\n", Print_Line_Prefix,
                     position->ct_stability ? " für Stabilität" : "");
     if (!with_elastic) return;
@@ -391,13 +390,11 @@ static void _Print_Notes(Position_Record* position, FILE* print)
 {
     Para_AddSpace(0.3);
     Para_Printf(print, "%s╬_Hinweise\n", Print_Line_Prefix);
-    const int type = position->profile.type;
-    const bool ct = position->with_ct && !_Imported(position->profile);
     if (_Aluminium(position))
         Para_Printf(print, "%sQuerschnitte aus Aluminiumlegierungen müssen sich mindestens in Klasse 3 befinden.\n",
                     Print_Line_Prefix);
     Para_Printf(print, "%sBeulen wird nicht untersucht.\n", Print_Line_Prefix);
-    if (!ct || type == PROFILE_FLAT || type == PROFILE_ROUND)
+    if (!CT_Check_Requested(position))
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
 }
 

@@ -9,6 +9,9 @@
 // under a gradient 9/alpha, 10/alpha (free edge compressed) or
 // 9/(alpha sqrt(alpha)), 10/(alpha sqrt(alpha)) (free edge in tension) with
 // 21 sqrt(k_sigma) for class 3, k_sigma after EN 1993-1-5 Table 4.2.
+// Aluminium parts (EN 1999-1-1 6.1.4) take the same stress state and the same
+// protocol, with the limits beta_i/eta of Table 6.2 in units of
+// epsilon = (250/f_o)^0.5.
 #include "verify/ctclass.h"
 
 #include "ktools/koliwrt.h"
@@ -256,6 +259,24 @@ static void _Protocol(FILE* file, int level, const char* label, int kind, int k,
     _Utilisation_Line(file, kind, U, ct, s.L3, !s.raised[0]);
 }
 
+// Steps 8 to 10: the class of lambda (c/t in units of epsilon, of epsilon²
+// for the tube), the utilisation against the limit of class k and the
+// protocol.
+static int _Classified(int kind, int k, double* utilisation, double ct, double lambda,
+                       double eps, const Plate_State& s, FILE* file, int level,
+                       const char* label)
+{
+    const int cls = _Class_of(lambda, s);
+    double U = 0;
+    if (k > 0) {
+        U = lambda / _Limit_of_Class(k >= 3 ? 3 : k, s);
+        if (U > 1 && U < ROUND_UP_LIMIT) U = 1;
+    }
+    if (utilisation) *utilisation = U;
+    if (file && level >= 1) _Protocol(file, level, label, kind, k, cls, U, ct, lambda, eps, s);
+    return cls;
+}
+
 int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_y,
                       double E, Part_Compression_Coefficient alpha, double sigma_com,
                       double gamma_M0, FILE* file, int level, const char* label)
@@ -279,13 +300,95 @@ int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, 
         _Internal_Limits(&s);
     }
     _Raise_Class3(kind, f_y, eps, sigma_com, gamma_M0, file && level >= 2, &s);
-    const int cls = _Class_of(lambda, s);
-    double U = 0;
-    if (k > 0) {
-        U = lambda / _Limit_of_Class(k >= 3 ? 3 : k, s);
-        if (U > 1 && U < ROUND_UP_LIMIT) U = 1;
+    return _Classified(kind, k, utilisation, ct, lambda, eps, s, file, level, label);
+}
+
+// ---------------------------------------------------------------------------
+// Aluminium after EN 1999-1-1 6.1.4
+// ---------------------------------------------------------------------------
+
+static const double ALU_REFERENCE_STRENGTH = 250.0;   // N/mm², epsilon = (250/f_o)^0.5
+
+// EN 1999-1-1 Table 6.2: beta_1/eps, beta_2/eps, beta_3/eps of internal parts
+// (which round tubes use as well) and of outstands.
+struct Alu_Beta {
+    double internal[3], outstand[3];
+};
+static const Alu_Beta TABLE_6_2[2][2] = {
+    {{{11, 16, 22}, {3, 4.5, 6}},          // buckling class A, without welds
+     {{9, 13, 18}, {2.5, 4, 5}}},          // buckling class A, welded
+    {{{13, 16.5, 18}, {3.5, 4.5, 5}},      // buckling class B, without welds
+     {{10, 13.5, 15}, {3, 3.5, 4}}},       // buckling class B, welded
+};
+
+double Calc_Alu_Epsilon(double f_o)
+{
+    if (f_o < MIN_STRENGTH) return 0;
+    return sqrt(ALU_REFERENCE_STRENGTH / f_o);
+}
+
+// EN 1999-1-1 eq. 6.4, the stress gradient factor of an internal part and of
+// an outstand whose root is the more compressed edge: 0.70 + 0.30 psi for
+// 1 >= psi >= -1 (0.40 in pure bending, eq. 6.2), 0.80/(1 - psi) below.
+static double _Alu_Eta(double psi)
+{
+    return psi >= -1 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
+}
+
+// A flat part: beta = eta c/t <= beta_i eps gives c/t <= beta_i/eta in units of
+// epsilon. eta = 1 without a gradient and for an outstand whose toe (free
+// edge) is the more compressed one (eq. 6.1). A part compressed over its
+// whole width counts as uniformly compressed, as on the steel road (alpha = 1
+// stands for uniform compression of the Z section's parts and the box's
+// overhangs); eta < 1 of 0 < psi < 1 is left aside, on the safe side.
+static void _Alu_Flat_Limits(bool outstand, const Alu_Beta& row, Plate_State* s)
+{
+    s->support = outstand ? "einseitig" : "beidseitig";
+    const double* beta = outstand ? row.outstand : row.internal;
+    const bool gradient = !(s->alpha > UNIFORM_ALPHA);
+    const double eta = gradient && (!outstand || s->free_edge_tension) ? _Alu_Eta(s->psi) : 1.0;
+    if (gradient)
+        snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, ┴ = %.2lf)",
+                 s->psi, eta);
+    else
+        snprintf(s->load_case, sizeof s->load_case, "Druck");
+    s->L1 = beta[0] / eta;
+    s->L2 = beta[1] / eta;
+    s->L3 = beta[2] / eta;
+}
+
+// A round tube (6.1.4.3(3)): beta = 3 (D/t)^0.5 <= beta_i eps gives
+// D/t <= beta_i²/9 in units of epsilon², with the limits of internal parts.
+static void _Alu_Tube_Limits(const Alu_Beta& row, Plate_State* s)
+{
+    s->support = "";
+    s->L1 = row.internal[0] * row.internal[0] / 9;
+    s->L2 = row.internal[1] * row.internal[1] / 9;
+    s->L3 = row.internal[2] * row.internal[2] / 9;
+}
+
+int CT_Classify_Alu_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_o,
+                          CT_Alu_Row row, Part_Compression_Coefficient alpha, FILE* file,
+                          int level, const char* label)
+{
+    if (utilisation) *utilisation = 0;
+    const double eps = Calc_Alu_Epsilon(f_o);
+    // The tube's ratio is d/t of its outer diameter; the clause takes the
+    // diameter D = d - t of the wall's midline.
+    if (kind == CT_TUBE) ct -= 1;
+    double lambda = eps > 0 ? ct / eps : 0;
+    if (lambda < MIN_LAMBDA) return 0;
+    Plate_State s = {};
+    if (!_Stress_State(kind, alpha, &s)) return 0;
+    const Alu_Beta& beta = TABLE_6_2[row.class_B ? 1 : 0][row.welded ? 1 : 0];
+    if (kind == CT_TUBE) {
+        _Alu_Tube_Limits(beta, &s);
+        lambda /= eps;
+    } else {
+        // EN 1999-1-1 has no rule of its own for angles: each leg is an outstand.
+        const bool outstand = kind >= CT_OUTSTAND && kind <= CT_ANGLE_MEAN;
+        kind = outstand ? CT_OUTSTAND : CT_INTERNAL;
+        _Alu_Flat_Limits(outstand, beta, &s);
     }
-    if (utilisation) *utilisation = U;
-    if (file && level >= 1) _Protocol(file, level, label, kind, k, cls, U, ct, lambda, eps, s);
-    return cls;
+    return _Classified(kind, k, utilisation, ct, lambda, eps, s, file, level, label);
 }

@@ -1,6 +1,7 @@
 // ctclass.h - the class of one plate part by its width-to-thickness ratio c/t
-// after EN 1993-1-1 Table 5.2, and the material factor epsilon. The limits are
-// held in units of epsilon (for the circular tube in units of epsilon²).
+// after EN 1993-1-1 Table 5.2 (steel) or EN 1999-1-1 6.1.4 and Table 6.2
+// (aluminium), and the material factor epsilon. The limits are held in units
+// of epsilon (for the circular tube in units of epsilon²).
 // Units: c/t in mm/mm, strengths and stresses in N/mm².
 #ifndef KX_VERIFY_CTCLASS_H
 #define KX_VERIFY_CTCLASS_H
@@ -38,5 +39,26 @@ double Calc_Epsilon(double f_y, double E, FILE* file);
 int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_y,
                       double E, Part_Compression_Coefficient alpha, double sigma_com,
                       double gamma_M0, FILE* file, int level, const char* label);
+
+// epsilon = (250/f_o)^0.5 of EN 1999-1-1 6.1.4.4 (f_o the 0.2 % proof
+// strength); 0 for f_o below 0.001.
+double Calc_Alu_Epsilon(double f_o);
+
+// The row of EN 1999-1-1 Table 6.2 that an aluminium part takes: the
+// buckling class of its alloy (Table 3.2) and whether the part holds a weld
+// at an edge or within its width (6.1.4.4(3)).
+struct CT_Alu_Row {
+    int class_B;   // 1: buckling class B, 0: class A
+    int welded;
+};
+
+// The class 1 to 4 of an aluminium plate part after EN 1999-1-1 6.1.4, 0
+// when it is not classified; kind, k, utilisation, ct, alpha, file, level and
+// label as for CT_Classify_Plate, f_o the 0.2 % proof strength. The
+// slenderness is beta = eta c/t (eq. 6.1 to 6.4), for the circular tube
+// beta = 3 (D/t)^0.5 with D = d - t (6.1.4.3(3)); no class-3 limit is raised.
+int CT_Classify_Alu_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_o,
+                          CT_Alu_Row row, Part_Compression_Coefficient alpha, FILE* file,
+                          int level, const char* label);
 
 #endif

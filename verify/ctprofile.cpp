@@ -9,10 +9,14 @@
 // sigma_c/(sigma_c - sigma_o) of its end stresses (ctclass.h). The parts of
 // the symmetric types are placed from the web's centre line, angles and
 // channels from the centroid, since their webs lie off it.
+// An aluminium profile (material family 2) runs through the same parts with
+// the limits of EN 1999-1-1 Table 6.2 (ctclass.h); it has no angle rules.
 #include "verify/ctprofile.h"
 
 #include "ktools/koliwrt.h"
 #include "lib/ctools_geo.h"
+#include "profile/alguete.h"
+#include "profile/material.h"
 #include "profile/profgeom.h"
 #include "verify/ctclass.h"
 #include "verify/verifyprot.h"
@@ -286,7 +290,9 @@ static void _Slots_Used(int type, bool used[4])
 }
 
 // The parts of the type in the order of their protocol; returns their count.
-static int _Parts(const Profile_Record* p, const Slots& sl, Plate_Part parts[5])
+// Without the angle rules of EN 1993-1-1 Table 5.2 (aluminium) both legs of an
+// angle are outstands.
+static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Plate_Part parts[5])
 {
     int n = 0;
     auto add = [&](const char* label, int kind, double ratio, int slot) {
@@ -304,7 +310,7 @@ static int _Parts(const Profile_Record* p, const Slots& sl, Plate_Part parts[5])
     case PROFILE_TUBE: add("", CT_TUBE, p->h / p->t_w, 3); break;
     case PROFILE_ANGLE: {
         const double r1 = p->h / p->t_w, r2 = p->b_fo / p->t_fo;
-        if (fabs(fabs(sl.alpha[1]) - 1) < ANGLE_RULE_TOLERANCE &&
+        if (angle_rules && fabs(fabs(sl.alpha[1]) - 1) < ANGLE_RULE_TOLERANCE &&
             fabs(fabs(sl.alpha[3]) - 1) < ANGLE_RULE_TOLERANCE) {
             add("Bedingung 1", CT_ANGLE_LEG, fmax(r1, r2), 1);
             add("Bedingung 2", CT_ANGLE_MEAN, (r1 + r2) / 2, 3);
@@ -347,6 +353,24 @@ static int _Parts(const Profile_Record* p, const Slots& sl, Plate_Part parts[5])
     return n;
 }
 
+static bool _Aluminium(const Profile_Record* p)
+{
+    return p->material.family == MATERIAL_ALUMINIUM;
+}
+
+// The row of EN 1999-1-1 Table 6.2: the buckling class of the alloy (Table
+// 3.2); user values name no alloy and take class B, whose class-3 limits are
+// the lower ones. A parametric profile without root radii is built of welded
+// plates (the box always), so each of its parts holds a weld (6.1.4.4(3));
+// catalogue profiles and tubes are extruded.
+static CT_Alu_Row _Alu_Row(const Profile_Record* p)
+{
+    CT_Alu_Row row;
+    row.class_B = p->material.user_defined ? 1 : Alu_Grade_is_Class_B(p->material.grade);
+    row.welded = p->kind == PROFILE_PARAMETRIC && (p->type == PROFILE_BOX || !p->rolled);
+    return row;
+}
+
 static void _Head(const Profile_Record* p, double E, int k, FILE* file, int level,
                   const char* label)
 {
@@ -357,7 +381,9 @@ static void _Head(const Profile_Record* p, double E, int k, FILE* file, int leve
     if (level < 2) return;
     Para_Printf(file, "%sQuerschnittsklasse", Protocol_Line_Prefix);
     if (label) Para_Printf(file, "%s", label);
-    Para_Printf(file, " (¥ = %.2lf)", Calc_Epsilon(p->material.f_y, E, nullptr));
+    const double eps = _Aluminium(p) ? Calc_Alu_Epsilon(p->material.f_y)
+                                     : Calc_Epsilon(p->material.f_y, E, nullptr);
+    Para_Printf(file, " (¥ = %.2lf)", eps);
     if (k > 0) Para_Printf(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", k);
     Para_Printf(file, ": ");
     if (p->type != PROFILE_ROUND) Para_Printf(file, "\n");
@@ -418,14 +444,19 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
                                 used[3] ? &sl.alpha[3] : nullptr, used[1] ? &sl.sigma[1] : nullptr,
                                 used[2] ? &sl.sigma[2] : nullptr, used[3] ? &sl.sigma[3] : nullptr,
                                 level >= 2 ? file : nullptr);
+    const bool aluminium = _Aluminium(p);
+    const CT_Alu_Row alu_row = aluminium ? _Alu_Row(p) : CT_Alu_Row{0, 0};
     Plate_Part parts[5];
-    const int count = _Parts(p, sl, parts);
+    const int count = _Parts(p, sl, !aluminium, parts);
     const double part_gamma = p->type == PROFILE_Z ? 0 : gamma;
     for (int i = 0; i < count; i++) {
         const Plate_Part& part = parts[i];
         if (part.overhang && slot_class[part.slot] <= 0) continue;
         double u = 0;
-        const int cls = CT_Classify_Plate(part.kind, k, &u, part.ratio, p->material.f_y, E,
+        const int cls =
+            aluminium ? CT_Classify_Alu_Plate(part.kind, k, &u, part.ratio, p->material.f_y,
+                                              alu_row, part.alpha, file, level, part.label)
+                      : CT_Classify_Plate(part.kind, k, &u, part.ratio, p->material.f_y, E,
                                           part.alpha, part.sigma, part_gamma, file, level,
                                           part.label);
         if (cls > 0 && file && level >= 1) Para_Printf(file, "\n");

@@ -2,6 +2,9 @@
 // rolled, not imported) for N, M_y and M_z: the plate parts of its type, the
 // stress coefficient of each part from the elastic stresses, the class of the
 // section and its c/t utilisation, and the "Querschnittsklasse" protocol.
+// Steel after EN 1993-1-1 Table 5.2; a profile of an aluminium material after
+// EN 1999-1-1 6.1.4 and Table 6.2, by the buckling class of its alloy and
+// with the welded row for a parametric profile of welded plates.
 // Forces in N and N·mm, compression positive (callers pass -N, -M_y, -M_z of
 // their tension-positive forces); stresses in N/mm², lengths in mm.
 #ifndef KX_VERIFY_CTPROFILE_H

@@ -392,6 +392,49 @@ TEST_F(FEMRoad, SteelChecksSigmaVAluminiumEachStress)
     EXPECT_TRUE(Has(text, "Gesamt: max U╬\\╠╬r = 0.500")) << text;
 }
 
+// EN 1999-1-1 6.1.4: the elastic check of an aluminium section holds for
+// classes 1 to 3. Welded square hollow sections in EN AW-6082 T6, t <= 5 mm
+// (Table 3.2b: f_o = 250 N/mm², epsilon = 1, buckling class A) in axial
+// compression: the walls of 100 x 4 have b/t = 92/4 = 23 above beta_3 = 18 of
+// Table 6.2 (class A, welded, internal part), class 4; those of 80 x 5 have
+// 70/5 = 14 in (13, 18], class 3. The class-4 check is not carried out in any
+// results mode, with or without a list, and says so once per run on standard
+// error; its stresses are still computed.
+TEST_F(FEMRoad, AluminiumSectionOfClass4IsNotCarriedOut)
+{
+    const int ALLOY_6082_T6_TO_5MM = 83;
+    position->material_kind = MATERIAL_KIND_ALUMINIUM;
+    Parametric(PROFILE_RECT_HOLLOW, 100, 4, 100, 4, ALLOY_6082_T6_TO_5MM, 2);
+    Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+    Forces(0, -100e3, 0);
+    Forces(1, -100e3, 0);
+    s_calls.node_U = {{0.3, 0.3}};
+    testing::internal::CaptureStderr();
+    for (int mode : {RESULTS_MINIMAL, RESULTS_STANDARD, RESULTS_DETAILED}) {
+        SCOPED_TRACE(mode);
+        Clear();
+        EXPECT_EQ(Verify(0, mode), CHECK_NOT_DONE);
+        EXPECT_TRUE(Has(Text(), "Q-Klasse des Profils 4")) << Text();
+        EXPECT_TRUE(Has(Text(), "mindestens in Klasse 3 befinden, Nachweis nicht möglich"));
+        EXPECT_NEAR(R().U_el_ct, 23.0 / 18, 1e-9);
+        EXPECT_NEAR(R().U_el, 0.3, 1e-12);
+    }
+    EXPECT_EQ(Verify(1, RESULTS_DETAILED, false), CHECK_NOT_DONE);
+    const std::string err = testing::internal::GetCapturedStderr();
+    // One line (the text is written in UTF-8, this source in the code page).
+    EXPECT_EQ(err.find("Nachweis: Lk 1: der Aluminiumquerschnitt liegt in Q-Klasse 4"), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+
+    Parametric(PROFILE_RECT_HOLLOW, 80, 5, 80, 5, ALLOY_6082_T6_TO_5MM, 2);
+    Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+    Forces(0, -100e3, 0);
+    Clear();
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_TRUE(Has(Text(), "Gesamt: Q-Klasse 3")) << Text();
+    EXPECT_FALSE(Has(Text(), "Q-Klasse des Profils 4"));
+    EXPECT_NEAR(R().U_el_ct, 14.0 / 18, 1e-9);
+}
+
 TEST_F(FEMRoad, WithoutTheFELinkTheCheckIsNotCarriedOut)
 {
     Set_Verify_Services(nullptr);

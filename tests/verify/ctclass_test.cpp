@@ -4,6 +4,9 @@
 // 1993-1-5 Table 4.2), circular tubes (d/t in epsilon²) and the angle rules;
 // every limit is probed just below and just above. Then the raised class-3
 // limit of 5.5.2(9), the utilisation and its rounding, and the protocol lines.
+// Aluminium parts against EN 1999-1-1 6.1.4: the four rows of Table 6.2
+// probed at every limit, the slenderness beta of stress gradients (eq. 6.1 to
+// 6.4) and of round tubes (6.1.4.3(3)), and their protocol line.
 #include "verify_fixture.h"
 
 #include "ktools/koliwrt.h"
@@ -281,6 +284,136 @@ TEST_F(PlateProtocol, NothingAtLevel0OrForClass0)
     CT_Classify_Plate(CT_INTERNAL, 3, nullptr, 21, 235, 0, 1000, 0, 0, print, 0, "Steg");
     CT_Classify_Plate(CT_INTERNAL, 3, nullptr, 21, 235, 0, 0, 0, 0, print, 2, "Steg");
     EXPECT_EQ(Text(), "");
+}
+
+// ---------------------------------------------------------------------------
+// Aluminium, EN 1999-1-1 6.1.4
+// ---------------------------------------------------------------------------
+
+const double F_O_EPS_1 = 250;   // N/mm²: epsilon = (250/f_o)^0.5 = 1
+
+TEST(CalcAluEpsilon, FollowsClause6144)
+{
+    EXPECT_EQ(Calc_Alu_Epsilon(250), 1.0);
+    EXPECT_NEAR(Calc_Alu_Epsilon(260), 0.98058, 0.00001);   // 6082 T6 > 5 mm, Table 3.2b
+    EXPECT_NEAR(Calc_Alu_Epsilon(110), 1.50756, 0.00001);   // 6082 T4
+    EXPECT_EQ(Calc_Alu_Epsilon(0), 0.0);
+}
+
+// EN 1999-1-1 Table 6.2, beta_1/eps, beta_2/eps, beta_3/eps by the buckling
+// class of the alloy (Table 3.2) and welds: every limit of every row, on the
+// limit (the lower class) and 0.01 above, for uniform compression (beta = b/t,
+// eq. 6.1) at epsilon = 1.
+TEST(CtClassifyAluPlate, Table62LimitsOfEveryRow)
+{
+    struct Row {
+        const char* what;
+        CT_Alu_Row row;
+        double internal[3], outstand[3];
+    };
+    const Row rows[] = {
+        {"class A, without welds", {0, 0}, {11, 16, 22}, {3, 4.5, 6}},
+        {"class A, welded", {0, 1}, {9, 13, 18}, {2.5, 4, 5}},
+        {"class B, without welds", {1, 0}, {13, 16.5, 18}, {3.5, 4.5, 5}},
+        {"class B, welded", {1, 1}, {10, 13.5, 15}, {3, 3.5, 4}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (int kind : {CT_INTERNAL, CT_OUTSTAND}) {
+            const double* beta = kind == CT_INTERNAL ? r.internal : r.outstand;
+            for (int j = 0; j < 3; j++) {
+                SCOPED_TRACE(kind == CT_INTERNAL ? "internal" : "outstand");
+                EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j], F_O_EPS_1, r.row, 1000,
+                                                nullptr, 0, nullptr),
+                          j + 1);
+                EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j] + 0.01, F_O_EPS_1, r.row,
+                                                1000, nullptr, 0, nullptr),
+                          j + 2);
+            }
+        }
+    }
+}
+
+// Parts with their slenderness beta worked by hand and the class Table 6.2
+// gives it (class A without welds: 11, 16, 22 and 3, 4.5, 6; class B welded:
+// 10, 13.5, 15 and 3, 3.5, 4).
+TEST(CtClassifyAluPlate, SlendernessOfGradientsAndTubes)
+{
+    const CT_Alu_Row A = {0, 0}, B_WELDED = {1, 1};
+    struct Case {
+        const char* what;
+        int kind;
+        CT_Alu_Row row;
+        double alpha, ct, f_o;
+        int expected;
+    };
+    const Case cases[] = {
+        // Pure bending, psi = -1: beta = 0.40 b/t (eq. 6.2).
+        {"internal, bending, beta 20.0", CT_INTERNAL, A, 0.5, 50, F_O_EPS_1, 3},
+        {"internal, bending, beta 22.4", CT_INTERNAL, A, 0.5, 56, F_O_EPS_1, 4},
+        {"internal, bending, beta 4.4", CT_INTERNAL, A, 0.5, 11, F_O_EPS_1, 1},
+        // alpha = 2/3, psi = -0.5: eta = 0.70 + 0.30 psi = 0.55 (eq. 6.4).
+        {"internal, psi -0.5, beta 16.5", CT_INTERNAL, A, 2.0 / 3, 30, F_O_EPS_1, 3},
+        {"internal, psi -0.5, beta 10.45", CT_INTERNAL, A, 2.0 / 3, 19, F_O_EPS_1, 1},
+        // alpha = 1/3, psi = -2: eta = 0.80/(1 - psi) = 0.267 (eq. 6.4).
+        {"internal, psi -2, beta 21.3", CT_INTERNAL, A, 1.0 / 3, 80, F_O_EPS_1, 3},
+        {"internal, psi -2, beta 22.7", CT_INTERNAL, A, 1.0 / 3, 85, F_O_EPS_1, 4},
+        // Outstand with its toe the more compressed edge: beta = b/t (eq. 6.1).
+        {"outstand, toe compressed, beta 5.0", CT_OUTSTAND, A, 0.5, 5, F_O_EPS_1, 3},
+        {"outstand, toe compressed, beta 6.5", CT_OUTSTAND, A, 0.5, 6.5, F_O_EPS_1, 4},
+        // Outstand with its root the more compressed edge, psi = -1: eta = 0.40.
+        {"outstand, root compressed, beta 2.8", CT_OUTSTAND, A, -0.5, 7, F_O_EPS_1, 1},
+        {"outstand, root compressed, beta 5.6", CT_OUTSTAND, A, -0.5, 14, F_O_EPS_1, 3},
+        {"outstand, root compressed, beta 6.4", CT_OUTSTAND, A, -0.5, 16, F_O_EPS_1, 4},
+        {"outstand, class B welded, beta 3.6", CT_OUTSTAND, B_WELDED, 1000, 3.6, F_O_EPS_1, 3},
+        // Round tube: beta = 3 (D/t)^0.5 with D = d - t to the wall's midline.
+        {"tube d/t 10, beta 9.0", CT_TUBE, A, 1000, 10, F_O_EPS_1, 1},
+        {"tube d/t 26, beta 15.0", CT_TUBE, A, 1000, 26, F_O_EPS_1, 2},
+        {"tube d/t 50, beta 21.0", CT_TUBE, A, 1000, 50, F_O_EPS_1, 3},
+        {"tube d/t 55, beta 22.05", CT_TUBE, A, 1000, 55, F_O_EPS_1, 4},
+        {"tube in bending, d/t 50", CT_TUBE, A, 0.5, 50, F_O_EPS_1, 3},
+        {"tube class B welded, beta 15.0 on beta_3", CT_TUBE, B_WELDED, 1000, 26, F_O_EPS_1, 3},
+        // f_o = 260 (6082 T6, t > 5 mm): beta_3 eps = 22 x 0.98058 = 21.57.
+        {"internal, f_o 260, c/t 21.5", CT_INTERNAL, A, 1000, 21.5, 260, 3},
+        {"internal, f_o 260, c/t 21.6", CT_INTERNAL, A, 1000, 21.6, 260, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CT_Classify_Alu_Plate(c.kind, 0, nullptr, c.ct, c.f_o, c.row, c.alpha, nullptr, 0,
+                                        nullptr),
+                  c.expected);
+    }
+}
+
+TEST(CtClassifyAluPlate, UtilisationAgainstTheLimitOfClassK)
+{
+    const CT_Alu_Row A = {0, 0};
+    double U = 0;
+    // c/t = 11 against beta_3 = 22 and beta_2 = 16 (class A, internal).
+    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 11,
+                                    F_O_EPS_1, A, 1000, nullptr, 0, nullptr),
+              1);
+    EXPECT_DOUBLE_EQ(U, 0.5);
+    CT_Classify_Alu_Plate(CT_INTERNAL, 2, &U, 11, F_O_EPS_1, A, 1000, nullptr, 0, nullptr);
+    EXPECT_DOUBLE_EQ(U, 11.0 / 16);
+    // No compression, no ratio: not classified.
+    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 11,
+                                    F_O_EPS_1, A, 0, nullptr, 0, nullptr),
+              0);
+    EXPECT_EQ(U, 0);
+    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 3, &U, 0,
+                                    F_O_EPS_1, A, 1000, nullptr, 0, nullptr),
+              0);
+}
+
+TEST_F(PlateProtocol, AluminiumWebInBendingShowsPsiAndEta)
+{
+    // beta_3/eta = 22/0.40 = 55 for class A without welds.
+    EXPECT_EQ(CT_Classify_Alu_Plate(CT_INTERNAL, 0, nullptr, 50, F_O_EPS_1, CT_Alu_Row{0, 0}, 0.5,
+                                    print, 2, "Steg"),
+              3);
+    EXPECT_EQ(Text(), "Steg\n  Q-Klasse 3 für c/t = 50.00 (beidseitig gestützt, Druck+Biegung "
+                      "(Ê = -1.00, ┴ = 0.40)) < 55.00╬/.╬r¥ = 55.00\n");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // compression, bending and both; the stress coefficients of the parts from
 // the elastic stresses (closed forms of the doubly symmetric I section and of
 // the channel, whose parts are measured from its centroid); tubes in tension;
-// the protocol.
+// the protocol. Aluminium profiles against EN 1999-1-1 Table 6.2: the row by
+// the alloy's buckling class and the welds, no angle rules, and the protocol
+// head with epsilon = (250/f_o)^0.5.
 #include "verify_fixture.h"
 
 #include "ktools/koliwrt_marks.h"
+#include "profile/material.h"
 #include "verify/ctclass.h"
 #include "verify/ctprofile.h"
 #include "verify/verifyprot.h"
@@ -387,6 +390,103 @@ TEST_F(ProfileProtocol, UtilisationThatIsNoNumberFails)
               4);
     EXPECT_TRUE(std::isnan(U));
     EXPECT_TRUE(Has(Text(), Oli_Mark_Not_Ok())) << Text();
+}
+
+// ---------------------------------------------------------------------------
+// Aluminium, EN 1999-1-1 6.1.4 and Table 6.2
+// ---------------------------------------------------------------------------
+
+// Alloys of EN 1999-1-1 Table 3.2b (ids of the alloy table).
+enum { AW_6082_T6 = 83,   // t <= 5 mm: f_o = 250 N/mm², buckling class A, epsilon = 1
+       AW_6060_T5 = 57 }; // t <= 5 mm: f_o = 120 N/mm², buckling class B, epsilon = 1.4434
+const int USER_VALUES = -1;         // f_o = 250 N/mm² given by the user
+
+const int RHS = PROFILE_RECT_HOLLOW;
+
+// A profile of the alloy (or of user values) after the geometry check.
+Profile_Record Alu(int type, double h, double t_w, double b, double t_f, int rolled, double r,
+                   double a, int alloy)
+{
+    Profile_Record p = kxprofile::Parametric(type, h, t_w, b, t_f, b, t_f, rolled, r, 0);
+    p.a_o = p.a_u = a;
+    p.material.family = MATERIAL_ALUMINIUM;
+    p.material.user_defined = alloy == USER_VALUES;
+    p.material.grade = alloy == USER_VALUES ? 0 : alloy;
+    p.material.f_y1 = 250, p.material.f_u1 = 290, p.material.E = 70000;
+    EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    return p;
+}
+
+// Square hollow sections B x B x t (corners without radii) in axial
+// compression: every wall has b/t = (B - 2t)/t, beta = b/t (eq. 6.1).
+// A parametric section without root radii is welded, with root radii
+// (rolled, r = 0 here) extruded. Table 6.2 rows: class A welded 9, 13, 18;
+// class A without welds 11, 16, 22; class B without welds 13, 16.5, 18.
+TEST(CtClassifyProfile, AluminiumSectionsByTable62)
+{
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        double N, M_y;
+        int section, c1, c2, c3;
+    };
+    const double N = 100000, M = 20e6;   // N, N·mm
+    const Case cases[] = {
+        // 92/4 = 23 > 18.
+        {"SHS 100 x 4, 6082 T6, welded", Alu(RHS, 100, 4, 100, 4, 0, 0, 0, AW_6082_T6),
+         N, 0, 4, 4, 4, 4},
+        // 70/5 = 14 in (13, 18].
+        {"SHS 80 x 5, 6082 T6, welded", Alu(RHS, 80, 5, 80, 5, 0, 0, 0, AW_6082_T6),
+         N, 0, 3, 3, 3, 3},
+        // 14 in (11, 16] without welds.
+        {"SHS 80 x 5, 6082 T6, extruded", Alu(RHS, 80, 5, 80, 5, 1, 0, 0, AW_6082_T6),
+         N, 0, 2, 2, 2, 2},
+        // 100/5 = 20 in (16, 22].
+        {"SHS 110 x 5, 6082 T6, extruded", Alu(RHS, 110, 5, 110, 5, 1, 0, 0, AW_6082_T6),
+         N, 0, 3, 3, 3, 3},
+        // User values name no alloy: class B, 20 > 18.
+        {"SHS 110 x 5, user values, extruded", Alu(RHS, 110, 5, 110, 5, 1, 0, 0, USER_VALUES),
+         N, 0, 4, 4, 4, 4},
+        // 20/1.4434 = 13.86 in (13, 16.5].
+        {"SHS 110 x 5, 6060 T5, extruded", Alu(RHS, 110, 5, 110, 5, 1, 0, 0, AW_6060_T5),
+         N, 0, 2, 2, 2, 2},
+        // Welded I 300 x 150 x 8 x 16, a = 3, in bending (M_y > 0 compresses the
+        // bottom flange): that flange (71 - 3 sqrt 2)/16 = 4.17 in (4, 5]
+        // (outstand, toe compressed, eta = 1); the web (300 - 32 - 6 sqrt 2)/8 =
+        // 32.44 with eta = 0.40 (psi = -1, eq. 6.2): beta = 12.98 in (9, 13];
+        // the top flange in tension.
+        {"welded I, 6082 T6, bending", Alu(PROFILE_I, 300, 8, 150, 16, 0, 0, 3, AW_6082_T6),
+         0, M, 3, 0, 3, 2},
+        // L 100 x 100 x 10, r = 12, in compression: both legs (100 - 10 - 12)/10
+        // = 7.8 > 6 are outstands (EN 1999-1-1 has no angle rules of its own).
+        {"angle, 6082 T6, compression", Alu(PROFILE_ANGLE, 100, 10, 100, 10, 1, 12, 0, AW_6082_T6),
+         N, 0, 4, 4, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Classes got = Classify(c.p, c.N, c.M_y, 0, 0, 1);
+        EXPECT_EQ(got.section, c.section);
+        EXPECT_EQ(got.c1, c.c1);
+        EXPECT_EQ(got.c2, c.c2);
+        EXPECT_EQ(got.c3, c.c3);
+    }
+}
+
+TEST_F(ProfileProtocol, AluminiumHeadAndParts)
+{
+    const Profile_Record p = Alu(RHS, 100, 4, 100, 4, 0, 0, 0, AW_6082_T6);
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Profile(&p, 100000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &U,
+                                  print, 2, ""),
+              4);
+    // 23/18 against beta_3 of class A, welded.
+    EXPECT_NEAR(U, 23.0 / 18, 1e-12);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Querschnittsklasse (¥ = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3: \n")) << text;
+    EXPECT_TRUE(Has(text, "Stege\n  Q-Klasse 4 für ║ = 1.000,  c/t = 23.00 (beidseitig gestützt) > "
+                          "18.00╬/.╬r¥ = 18.00\n"))
+        << text;
+    EXPECT_TRUE(Has(text, "Gesamt: Q-Klasse 4,  c/t-Ausnutzung U╬\\c/t╬r = 1.278  >  1")) << text;
 }
 
 }  // namespace
