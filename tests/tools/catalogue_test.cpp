@@ -180,6 +180,23 @@ TEST_F(Catalogue, SlopedFlangeChannelKeepsTheCatalogueValuesThroughTheGeometryCh
     }
 }
 
+// DIN 1026-1 gives the nominal flange thickness of the channels sloped 5 %
+// (UPN 320 to 400) in the middle of the flange's free width, (b - t_w)/2
+// from the tip, and of those sloped 8 % at b/2 from the tip. Published areas
+// (DIN 1026-1 table), each within half a unit of the last digit and 0.1 %:
+// the thickness at half the lever (tip to web midline) instead puts the area
+// 0.4 % low (UPN 320: 75.49 cm²).
+TEST_F(Catalogue, ChannelFlangeThicknessLiesWhereTheStandardMeasuresIt)
+{
+    const Published_Area channels[] = {{"U200", 32.2}, {"U300", 58.8}, {"U320", 75.8},
+                                       {"U350", 77.3}, {"U380", 80.4}, {"U400", 91.5}};
+    Use_Database(true);
+    for (const Published_Area& c : channels) {
+        Profile_Record p = Load(c.name);
+        EXPECT_NEAR(p.A / 100, c.A, 0.05 + 0.001 * c.A) << c.name;
+    }
+}
+
 // Every catalogue profile with sloped faces (tees too, tapered 2 % after EN
 // 10055) carries the catalogue's values after the geometry check, and one
 // with parallel faces (UPE 200) the record's own closed forms, within 0.1 %
