@@ -7,13 +7,17 @@
 // it away, and each rounded corner shortens the outline by (2 - pi/2) rho.
 // Shear areas follow EN 1993-1-1 6.2.6(3) with eta = 1. The thin-walled
 // engine supplies what has no closed form (torsion, warping, shear centre,
-// principal angle, plastic moduli; secvalues.h).
+// principal angle, plastic moduli; secvalues.h). A catalogue profile whose
+// flanges or web slope (UPN, tees) is no sum of plates of one thickness: its
+// area, centroid, second moments and plastic moduli are the catalogue's
+// (Library_Sloped_Section_Values, proflib.h).
 #include "profile/profgeom.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "profile/proflib.h"
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
 
@@ -706,6 +710,9 @@ static void _Closed_Form_Values(Profile_Record* p)
     p->I_z = s.yy - s.A * y_c * y_c;
     // With y positive to the left the product moment changes its sign.
     p->I_yz = p->type == PROFILE_ANGLE || p->type == PROFILE_Z ? -(s.yz - s.A * y_c * z_c) : 0;
+    // The sums know plates of one thickness: a catalogue profile with sloped
+    // faces takes the catalogue's values, and the shear areas follow from them.
+    Library_Sloped_Section_Values(p);
     p->U = _Perimeter(p);
     p->A_vz = Profile_Shear_Area_z(p);
     p->A_vy = _Shear_Area_y(p);

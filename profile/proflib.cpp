@@ -78,6 +78,24 @@ static void _Clear_Catalogue_Values(Profile_Record* p)
     p->W_pl_y = p->W_pl_z = 0.0;
 }
 
+// The section values of a catalogue row (cm) in the record (mm): area,
+// centroid, second moments with the principal angle, plastic moduli.
+static void _Catalogue_Section_Values(const float* v, Profile_Record* profile)
+{
+    profile->A = 100.0 * v[4];
+    profile->y_s = -10.0 * v[7];
+    profile->z_s = 10.0 * (v[0] - v[6]);
+    profile->I_y = 1e4 * v[9];
+    profile->I_z = 1e4 * v[10];
+    profile->alpha = atan(v[8]) * RAD_TO_DEG;
+    // The product moment from the principal moments: I_yz = -(I_1 - I_2)/2 sin 2 alpha.
+    profile->I_yz = 0.0;
+    if (fabs(profile->alpha) > MIN_ANGLE_DEG)
+        profile->I_yz = 5000.0 * (v[13] - v[18]) * sin(-2.0 * profile->alpha * DEG_TO_RAD);
+    profile->W_pl_y = 1000.0 * v[16];
+    profile->W_pl_z = 1000.0 * v[21];
+}
+
 void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile)
 {
     if (!ref || !profile) return;
@@ -99,18 +117,28 @@ void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile)
     profile->r = v[25] >= MIN_RADIUS_CM ? 10.0 * v[25] : 10.0 * v[3];
     profile->r2 = fmax(10.0 * v[26], 0.0);
     memcpy(profile->name, ref->name, sizeof profile->name);
-    profile->A = 100.0 * v[4];
-    profile->y_s = -10.0 * v[7];
-    profile->z_s = 10.0 * (v[0] - v[6]);
-    profile->I_y = 1e4 * v[9];
-    profile->I_z = 1e4 * v[10];
-    profile->alpha = atan(v[8]) * RAD_TO_DEG;
-    // The product moment from the principal moments: I_yz = -(I_1 - I_2)/2 sin 2 alpha.
-    if (fabs(profile->alpha) > MIN_ANGLE_DEG)
-        profile->I_yz = 5000.0 * (v[13] - v[18]) * sin(-2.0 * profile->alpha * DEG_TO_RAD);
+    _Catalogue_Section_Values(v, profile);
     profile->I_T = 1e4 * v[23];
     profile->I_w = 1e6 * v[24];
-    profile->W_pl_y = 1000.0 * v[16];
-    profile->W_pl_z = 1000.0 * v[21];
     Pad_to_Width(profile->name, PROFILE_NAME_SIZE);
+}
+
+int Library_Sloped_Section_Values(Profile_Record* profile)
+{
+    if (!profile || profile->kind != PROFILE_ROLLED) return 0;
+    char key[PROFILE_NAME_SIZE];
+    memcpy(key, profile->name, sizeof key);
+    key[PROFILE_NAME_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(key);
+    const ProfilData_Entry* entry = ProfilData_Find(key);
+    if (!entry) return 0;
+    if (!(entry->values[PV_FLANGE_SLOPE] > 0) && !(entry->values[PV_WEB_SLOPE] > 0)) return 0;
+    Profil_Table_Row row;
+    if (!ProfilData_To_Table_Row(key, &row) || !(row.values[4] > 0)) return 0;
+    // The shear centre stays where the engine found it in the section.
+    const double y_shear = profile->y_s + profile->y_M, z_shear = profile->z_s + profile->z_M;
+    _Catalogue_Section_Values(row.values, profile);
+    profile->y_M = y_shear - profile->y_s;
+    profile->z_M = z_shear - profile->z_s;
+    return 1;
 }

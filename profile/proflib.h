@@ -26,6 +26,16 @@ void Find_Library_Profile(Profile_Name_Ref* ref, const char* name);
 // catalogue does not hold gives zero dimensions and values and the name "???".
 void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile);
 
+// A catalogue profile whose flanges or web slope (the database's flange or web
+// slope above 0: UPN channels, tees) has plates of varying thickness, which
+// the record's dimensions (one thickness a plate) cannot describe: its area,
+// centroid, second moments, principal angle and plastic moduli are taken
+// from the catalogue, which integrates the sloped faces; the shear centre
+// keeps its place in the section, I_T and I_w stay. 1 when taken; 0 for
+// another record, a profile with parallel faces, or a name or database that
+// is missing, which keep the record's values.
+int  Library_Sloped_Section_Values(Profile_Record* profile);
+
 // The switch-on of the KX-SEKTA import that Init_Profile_Library calls once
 // (the import module installs it); null removes it.
 void Set_Profile_Library_Import_Enabler(void (*enable)(void));

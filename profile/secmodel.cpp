@@ -263,17 +263,28 @@ static Section_Model* _Tee(const Catalogue_Values& v)
 }
 
 // Series whose channels have the nominal flange thickness in the middle of
-// the flange's lever.
+// the flange's free width.
 static bool _Channel_Split_Half(const Catalogue_Values& v, double lever)
 {
     if (lever == 0.0 || v.series == 16) return true;
     return (v.series == 15 || v.series == 54) && v.h > 300.0;
 }
 
+// The share of the lever (tip to web midline) at which a channel's flange has
+// its nominal thickness: DIN 1026-1 gives it at b/2 from the tip (flanges
+// sloped 8 %, h <= 300) and for the deeper channels (5 %) in the middle of the
+// flange's free width, (b - t_w)/2 from the tip.
+static double _Channel_Split(const Catalogue_Values& v, double lever)
+{
+    if (lever == 0.0) return 0.5;
+    if (_Channel_Split_Half(v, lever)) return (v.b - v.t_w) / 2 / lever;
+    return (v.b / 2) / lever;
+}
+
 static Section_Model* _Channel(const Catalogue_Values& v)
 {
     double lever = v.b - v.t_w / 2;
-    double split = _Channel_Split_Half(v, lever) ? 0.5 : (v.b / 2) / lever;
+    double split = _Channel_Split(v, lever);
     Flange_Taper f = _Flange_Taper(v.p, v.t_f, lever, split);
     double h = v.h;
     return _Build({{0, f.z_tip}, {lever, f.z_web}, {lever, h - f.z_web}, {0, h - f.z_tip}},

@@ -16,7 +16,8 @@ namespace {
 
 using namespace kxverifyapp;
 
-// IPE 300 of EN 10365: A 53.81 cm², I_y 8356 cm⁴, W_pl,y 628.4 cm³.
+// IPE 300 of EN 10365: A 53.81 cm², I_y 8356 cm⁴, W_pl,y 628.4 cm³. The
+// tables print four digits: the roads agree with them within 0.1 %.
 const double IPE300_A = 5381, IPE300_I_y = 8356e4, IPE300_W_pl_y = 628.4e3;
 
 TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
@@ -33,7 +34,7 @@ TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
         Forces(0, c.N, c.M_y);
         EXPECT_EQ(Verify(), CHECK_DONE) << Text();
         const double sigma = fabs(c.N) / IPE300_A + fabs(c.M_y) * 150 / IPE300_I_y;
-        EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 0.015 * sigma / Sigma_Rd());
+        EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 0.001 * sigma / Sigma_Rd());
         EXPECT_EQ(R().U, R().U_el);
         EXPECT_EQ(R().U_pl, 0);
     }
@@ -44,13 +45,14 @@ TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
     EXPECT_EQ(Verify(), CHECK_DONE);
     const double flat = 100e3 / 2500 + 6 * 2e6 / (25 * 100.0 * 100);
     EXPECT_NEAR(R().U_el, flat / Sigma_Rd(), 1e-9);
-    // Hollow section 200 x 100 x 8: sigma = M h / (2 I_y) with the section's I_y.
+    // Hollow section 200 x 100 x 8, hot-finished: sigma = M h / (2 I_y) with
+    // I_y = 2234 cm⁴ of EN 10210-2.
     Catalogue("MSH200X100X8.0");
     Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
     Forces(0, 0, 50e6);
     EXPECT_EQ(Verify(), CHECK_DONE) << Text();
-    const double rhs = 50e6 * 100 / position->profile.I_y;
-    EXPECT_NEAR(R().U_el, rhs / Sigma_Rd(), 0.015 * rhs / Sigma_Rd());
+    const double rhs = 50e6 * 100 / 2234e4;
+    EXPECT_NEAR(R().U_el, rhs / Sigma_Rd(), 0.001 * rhs / Sigma_Rd());
 }
 
 // Stainless steel after EN 1993-1-4: gamma_M0 = 1.10 (5.1(2), recommended; the
@@ -114,7 +116,7 @@ TEST_F(VerifyTest, PlasticCheckAfter6_2IsMOverMpl)
     Forces(0, 0, 120e6);
     EXPECT_EQ(Verify(), CHECK_DONE) << Text();
     const double U = 120e6 / (IPE300_W_pl_y * Sigma_Rd());
-    EXPECT_NEAR(R().U_pl, U, 0.01 * U);
+    EXPECT_NEAR(R().U_pl, U, 0.001 * U);
     EXPECT_EQ(R().U, R().U_pl);
     EXPECT_EQ(R().U_el, 0);
     EXPECT_TRUE(Has(Text(), "plastischer Spannungsnachweis"));

@@ -5,6 +5,7 @@
 // torsion as magnitudes, sigma_v = (sigma² + 3 tau²)^½).
 #include "verify_fixture.h"
 
+#include "app/services.h"
 #include "app/stressplane.h"
 
 #include <cmath>
@@ -68,6 +69,39 @@ TEST_F(VerifyTest, StressPlaneOverTheContourOfTheEngine)
     const std::string text = Text();
     EXPECT_TRUE(Has(text, Format_Temp("╠╬\\x,max╬r = %.2lf N/mm²", sigma))) << text;
     EXPECT_TRUE(Has(text, "Spannungsnulllinie  z = ")) << text;
+}
+
+// UPN 200 of DIN 1026-1 (flanges sloped 8 %) in S 235 over the outline of
+// the picture library. Its section values are those of the sloped flanges,
+// which the catalogue integrates: A = 32.2 cm², I_z = 148 cm⁴, W_el,y =
+// 191 cm³, e_y = 20.1 mm from the web's back to the centroid, b = 75 mm (DIN
+// 1026-1 table). The extreme fibres: N alone |N|/A, M_y at the flanges'
+// outer faces M_y/W_el,y, M_z at the flange tips M_z (b - e_y)/I_z. The
+// table's last printed digit is half a unit of at most 0.34 % (I_z), so the
+// utilisations agree within 0.5 %.
+TEST_F(VerifyTest, StressPlaneOfASlopedFlangeChannelTakesTheCatalogueValues)
+{
+    const double A = 32.2e2, I_z = 148e4, W_el_y = 191e3, tip = 75 - 20.1;   // mm
+    struct Case {
+        const char* what;
+        double N, M_y, M_z;   // N, N·mm
+        double sigma;         // N/mm², published values
+    };
+    const Case cases[] = {
+        {"N", -300e3, 0, 0, 300e3 / A},
+        {"N + M_z, tips in compression", -300e3, 0, -2e6, 300e3 / A + 2e6 * tip / I_z},
+        {"M_y", 0, 40e6, 0, 40e6 / W_el_y},
+    };
+    Install_Verify_Services();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catalogue("U200");
+        Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        Forces(0, c.N, c.M_y, c.M_z);
+        EXPECT_EQ(Verify(0, RESULTS_STANDARD), CHECK_DONE) << Text();
+        const double U = c.sigma / Sigma_Rd();
+        EXPECT_NEAR(R().U_el, U, 0.005 * U);
+    }
 }
 
 TEST_F(VerifyTest, NeutralLineOfNAloneCannotBeDetermined)

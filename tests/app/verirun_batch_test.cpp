@@ -1,8 +1,9 @@
 // The batch run of the shipped example positions: each print list holds the
 // whole report (title with the annex in force, input protocol, one section per
 // combination, final result with its verdict, annex values, literature), and
-// the utilisations of the run agree with hand calculations of the sections:
-// N / (A f_y), M / (W_el f_y), M / (W_pl f_y) and V sqrt(3) / (A_v f_y).
+// the utilisations of the run agree with hand calculations of the sections
+// from their published values: N / (A f_y), M / (W_el f_y), M / (W_pl f_y)
+// and V sqrt(3) / (A_v f_y).
 #include "app/verirun.h"
 #include "app_fixture.h"
 #include "ktools/koliwrt_marks.h"
@@ -17,41 +18,55 @@ namespace {
 
 const double F_Y = 235.0;   // S 235, t <= 40 mm; gamma_M0 = 1.0
 
+// The section values of the hand calculations come from the published
+// tables, not from the program (mm): IPE 300 after EN 10365 (Euronorm 19-57
+// dimensions) W_el,y 557.1 cm³, W_pl,y 628.4 cm³; CHS 88.9 x 5.0 after EN
+// 10210-2 A 13.2 cm²; the flat bar 100 x 10 A = b t = 1000 mm² (closed form).
+const double IPE300_W_EL_Y = 557.1e3, IPE300_W_PL_Y = 628.4e3;
+const double CHS88_9X5_A = 13.2e2;
+const double FLAT_100X10_A = 100.0 * 10.0;
+
 struct Example {
     int         file_id;
     const char* section;      // text of the geometry echo
     const char* method;       // text of the method line
-    // Hand calculation of the utilisation of a row from the section values.
-    double (*utilisation)(const Profile_Record& p, const Load_Combination& c);
+    // Hand calculation of the utilisation of a row from the published values.
+    double (*utilisation)(const Load_Combination& c);
+    // The share within which the run agrees with it: half a unit of the
+    // table's last printed digit and what the road itself adds.
+    double share;
 };
 
-double Tension(const Profile_Record& p, const Load_Combination& c)
+double Tension(const Load_Combination& c)
 {
-    return c.N / (p.A * F_Y);
+    return c.N / (FLAT_100X10_A * F_Y);
 }
 
-// Outer fibre of a doubly symmetric I-section: W_el = I_y / (h / 2).
-double Elastic_Bending(const Profile_Record& p, const Load_Combination& c)
+// Outer fibre of a doubly symmetric I-section.
+double Elastic_Bending(const Load_Combination& c)
 {
-    return c.M_y / (p.I_y / (p.h / 2.0) * F_Y);
+    return c.M_y / (IPE300_W_EL_Y * F_Y);
 }
 
-double Plastic_Bending(const Profile_Record& p, const Load_Combination& c)
+double Plastic_Bending(const Load_Combination& c)
 {
-    return c.M_y / (p.W_pl_y * F_Y);
+    return c.M_y / (IPE300_W_PL_Y * F_Y);
 }
 
 // Circular hollow section: A_v = 2 A / pi (EN 1993-1-1, 6.2.6(3) g).
-double Plastic_Shear(const Profile_Record& p, const Load_Combination& c)
+double Plastic_Shear(const Load_Combination& c)
 {
-    return c.V_z * sqrt(3.0) / (2.0 * p.A / M_PI * F_Y);
+    return c.V_z * sqrt(3.0) / (2.0 * CHS88_9X5_A / M_PI * F_Y);
 }
 
+// Shares: the IPE's four printed digits are 0.01 %, and 0.1 % leaves room for
+// the fillets of the program's outline; the closed form of the flat bar is
+// exact; the hollow section's three digits are half a unit in 0.38 %.
 const Example EXAMPLES[] = {
-    {4, "IPE300", "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", Plastic_Bending},
-    {5, "IPE300", "elastischer Spannungsnachweis, Berechnung als dünnwandiger Querschnitt", Elastic_Bending},
-    {6, "Flachstahl", "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", Tension},
-    {7, "R88.9X5.0", "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", Plastic_Shear},
+    {4, "IPE300", "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", Plastic_Bending, 0.001},
+    {5, "IPE300", "elastischer Spannungsnachweis, Berechnung als dünnwandiger Querschnitt", Elastic_Bending, 0.001},
+    {6, "Flachstahl", "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", Tension, 1e-9},
+    {7, "R88.9X5.0", "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", Plastic_Shear, 0.004},
 };
 
 class ExampleBatchTest : public kxapp::AppTest {
@@ -119,8 +134,8 @@ TEST_F(ExampleBatchTest, UtilisationsAgreeWithHandCalculations)
         Verify_In_Process(e);
         ASSERT_EQ(position->result_count, 2);
         for (int row = 0; row < 2; row++) {
-            const double hand = e.utilisation(position->profile, position->combinations[row]);
-            EXPECT_NEAR(position->results[row].U, hand, 0.01 * hand) << row;
+            const double hand = e.utilisation(position->combinations[row]);
+            EXPECT_NEAR(position->results[row].U, hand, e.share * hand) << row;
             EXPECT_EQ(hand < 1.0, row == 0);
         }
         EXPECT_EQ(position->calculation_error, 0);

@@ -364,6 +364,13 @@ protected:
 };
 
 // The profile of the contour cases (mm): a welded I-section.
+// Welded I 300 x 150, web 10, flanges 16 (mm), its fillet welds outside the
+// section values: A = 2·150·16 + 268·10, I_y = (150·300³ − 140·268³)/12,
+// the centroid at mid-height.
+const double WELDED_I_A = 2 * 150.0 * 16 + 268.0 * 10;
+const double WELDED_I_I_Y = (150.0 * 300 * 300 * 300 - 140.0 * 268 * 268 * 268) / 12;
+const double WELDED_I_Z_S = 150;
+
 Profile_Record Welded_I()
 {
     return kxprofile::Parametric(PROFILE_I, 300, 10, 150, 16, 150, 16, 0, 0, 0);
@@ -394,11 +401,9 @@ TEST_F(VerifyRunContours, PointTableStressesAgreeWithBeamTheory)
         const Point_Table& table = tables[0];
         const int col = Sigma_Column(table);
         ASSERT_GE(col, 2) << table.heading;
-        ASSERT_EQ(Prepare_Position_Data(position, nullptr, 0), 0);
-        const Profile_Record& p = position->profile;
         for (const std::vector<double>& row : table.rows) {
             ASSERT_GT((int)row.size(), col);
-            const double sigma = c.N / p.A + c.M_y * (row[1] - p.z_s) / p.I_y;
+            const double sigma = c.N / WELDED_I_A + c.M_y * (row[1] - WELDED_I_Z_S) / WELDED_I_I_Y;
             EXPECT_NEAR(row[(size_t)col], sigma, 0.05 + 0.01 * fabs(sigma)) << row[0] << " " << row[1];
         }
     }

@@ -130,9 +130,10 @@ TEST_F(SectionModel, DoubleTWithSlopedFlanges)
     EXPECT_NEAR(top->R4, 1.08, 1e-6);   // root radius at the web
 }
 
-// Channels put the nominal flange thickness at half the width (split (b/2)/lever)
-// or in the middle of the lever: series 16, a lever of 0, and series 15 and 54
-// taller than 300 (in cm, the catalogue's unit).
+// Channels put the nominal flange thickness at half the width from the tip
+// (split (b/2)/lever) or, after DIN 1026-1 for the deeper channels, in the
+// middle of the flange's free width, (b - t_w)/2 from the tip: series 16, and
+// series 15 and 54 taller than 300 (in cm, the catalogue's unit).
 TEST_F(SectionModel, ChannelSplitBySeries)
 {
     struct Case { int series; float h; bool half; };
@@ -143,7 +144,7 @@ TEST_F(SectionModel, ChannelSplitBySeries)
     for (const Case& c : cases) {
         ProfilData_Entry e = Entry('U', c.series, {{0, c.h}, {1, b}, {2, tw}, {3, tf}, {37, p}});
         Section_Model* m = Keep(Section_Model_from_ProfilData(&e));
-        double split = c.half ? 0.5 : (b / 2) / lever;
+        double split = c.half ? (b - tw) / 2 / lever : (b / 2) / lever;
         EXPECT_NEAR(m->nodes[0]->z, tf / 2 - split * lever * tan(phi), 1e-6) << c.series << " " << c.h;
         EXPECT_NEAR(m->nodes[1]->y, lever, 1e-6);
         EXPECT_NEAR(m->lines[2]->rot_b, phi * 180 / PI, 1e-9);

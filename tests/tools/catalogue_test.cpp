@@ -151,6 +151,81 @@ TEST_F(Catalogue, SectionValuesOfOtherFamilies)
     }
 }
 
+// Catalogue profiles with sloped faces through the geometry check of the
+// position's record: the record's dimensions hold one thickness a plate, so
+// its section values must be the catalogue's, which integrate the sloped
+// faces, not those of parallel plates (UPN 200 as parallel plates: A +1.6 %,
+// I_z +13 %). Published: UPN 200, DIN 1026-1 table (flanges sloped 8 %):
+// A 32.2 cm², I_y 1910 cm⁴, I_z 148 cm⁴, W_pl,y 228 cm³, W_pl,z 51.8 cm³,
+// e_y 2.01 cm from the web's back to the centroid; each within half a unit
+// of the table's last digit and the 0.5 % of this suite beside it.
+TEST_F(Catalogue, SlopedFlangeChannelKeepsTheCatalogueValuesThroughTheGeometryCheck)
+{
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        const std::string what = std::string("U200") + (database ? " (database)" : " (table)");
+        Profile_Record p = {};
+        Profile_Clear(&p);
+        ASSERT_EQ(Profile_Set_from_Manager(&p, "U200"), 0) << what;
+        auto near = [&](double value, double published, double unit, const char* label) {
+            EXPECT_NEAR(value, published, unit / 2 + 0.005 * published) << what << " " << label;
+        };
+        near(p.A / 100, 32.2, 0.1, "A");
+        near(p.I_y / 1e4, 1910, 10, "I_y");
+        near(p.I_z / 1e4, 148, 1, "I_z");
+        near(p.W_pl_y / 1e3, 228, 1, "W_pl,y");
+        near(p.W_pl_z / 1e3, 51.8, 0.1, "W_pl,z");
+        near(-p.y_s / 10, 2.01, 0.01, "e_y");
+        Profile_Clear(&p);
+    }
+}
+
+// DIN 1026-1 gives the nominal flange thickness of the channels sloped 5 %
+// (UPN 320 to 400) in the middle of the flange's free width, (b - t_w)/2
+// from the tip, and of those sloped 8 % at b/2 from the tip. Published areas
+// (DIN 1026-1 table), each within half a unit of the last digit and 0.1 %:
+// the thickness at half the lever (tip to web midline) instead puts the area
+// 0.4 % low (UPN 320: 75.49 cm²).
+TEST_F(Catalogue, ChannelFlangeThicknessLiesWhereTheStandardMeasuresIt)
+{
+    const Published_Area channels[] = {{"U200", 32.2}, {"U300", 58.8}, {"U320", 75.8},
+                                       {"U350", 77.3}, {"U380", 80.4}, {"U400", 91.5}};
+    Use_Database(true);
+    for (const Published_Area& c : channels) {
+        Profile_Record p = Load(c.name);
+        EXPECT_NEAR(p.A / 100, c.A, 0.05 + 0.001 * c.A) << c.name;
+    }
+}
+
+// Every catalogue profile with sloped faces (tees too, tapered 2 % after EN
+// 10055) carries the catalogue's values after the geometry check, and one
+// with parallel faces (UPE 200) the record's own closed forms, within 0.1 %
+// of the catalogue's (the fillets as point areas) but not the stored row.
+TEST_F(Catalogue, OnlySlopedFacesTakeTheCatalogueValues)
+{
+    struct Case { const char* name; bool sloped; };
+    Use_Database(false);
+    for (const Case& c : {Case{"U200", true}, Case{"U400", true}, Case{"T100", true},
+                          Case{"UPE200", false}}) {
+        Profile_Record p = {};
+        Profile_Clear(&p);
+        ASSERT_EQ(Profile_Set_from_Manager(&p, c.name), 0) << c.name;
+        float row[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        ASSERT_GT(Get_Profile_Values(c.name, row, family), 0) << c.name;
+        const double A = 100.0 * row[4], I_y = 1e4 * row[9], I_z = 1e4 * row[10];
+        if (c.sloped) {
+            EXPECT_DOUBLE_EQ(p.A, A) << c.name;
+            EXPECT_DOUBLE_EQ(p.I_y, I_y) << c.name;
+            EXPECT_DOUBLE_EQ(p.I_z, I_z) << c.name;
+        } else {
+            EXPECT_NEAR(p.I_z, I_z, 1e-3 * I_z) << c.name;
+            EXPECT_NE(p.I_z, I_z) << c.name;
+        }
+        Profile_Clear(&p);
+    }
+}
+
 // Both files name the same profiles; each one is found through its own
 // search: the database by its designation (halving search) and by its
 // catalogue name (alternative names), the table by the quarter search.

@@ -87,23 +87,26 @@ TEST_F(CrossSection, ElasticRoadIsTheComparisonStressOfTheLineModel)
     EXPECT_EQ(c.result, 0x3F00u);
     EXPECT_EQ(c.record.derived_method, 0x1010u);
     EXPECT_EQ(c.record.final_method, 0x1010u);
-    // sigma = M z/I at the outer fibre of the flanges (N/mm²).
+    // sigma = M (h/2)/I_y at the outer fibre of the flanges (N/mm²), with the
+    // closed form I_y = (b h³ - (b - t_w) h_w³)/12 of the welded I: the line
+    // model in outline mode integrates the plates' true outlines.
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
-    const double sigma = M * 100 * (v.z_max - v.z_s) / v.I_1 * 10;
+    const double I_y = (B * H * H * H - (B - S) * HW * HW * HW) / 12;   // cm⁴
+    const double sigma = M * 100 * (H / 2) / I_y * 10;
     EXPECT_NEAR(c.sigma_o, sigma, 1e-6 * sigma);
     EXPECT_NEAR(c.sigma_u, -sigma, 1e-6 * sigma);
     EXPECT_NEAR(c.sigma_v, sigma, 1e-6 * sigma);
-    EXPECT_NEAR(c.U, sigma / 235, 1e-9);
+    EXPECT_NEAR(c.U, sigma / 235, 1e-6 * sigma / 235);
     EXPECT_NEAR(c.sigma_eq, c.U * 235, 1e-9);
     EXPECT_NEAR(c.record.U_el, c.U, 1e-12);
     EXPECT_EQ(c.record.U_sigma, 0.0);   // EN steel: only the comparison stress
     EXPECT_NEAR(c.record.f_yd, FY, 1e-12);
     EXPECT_NEAR(c.record.extremes[EXTREME_SIGMA_MAX][EXTREME_SIGMA] * 10, sigma, 1e-6 * sigma);
-    EXPECT_NEAR(c.record.extremes[EXTREME_SIGMA_MAX][EXTREME_Z], v.z_max - v.z_s, 1e-6);
+    EXPECT_NEAR(c.record.extremes[EXTREME_SIGMA_MAX][EXTREME_Z], H / 2, 1e-6);
     EXPECT_EQ(c.record.U, c.U);
     EXPECT_EQ(c.record.U_max, std::max(c.U, c.record.U_ct_max));
-    // The closed-form I of the plates is within a few per cent of the line model's.
-    EXPECT_NEAR(v.I_1, (B * H * H * H - (B - S) * HW * HW * HW) / 12, 0.03 * v.I_1);
+    // The line model's own second moment is the closed form.
+    EXPECT_NEAR(v.I_1, I_y, 1e-6 * I_y);
 }
 
 TEST_F(CrossSection, PartialForcesGiveThePlasticMoment)
@@ -274,17 +277,20 @@ TEST_F(CrossSection, FlexuralBucklingAboutBothAxes)
     const double N = -300;
     Check c = Run(PAIR_EN, N, 0, 0, 0, 0, 0, 0, 0, 1, 1.0);
     EXPECT_EQ(c.result & 0x30000u, 0x30000u);
-    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    // The closed forms of the welded I (cm): A = 2 b t_f + h_w t_w,
+    // I_y = (b h³ - (b - t_w) h_w³)/12, I_z = (2 t_f b³ + h_w t_w³)/12.
+    const double I_y = (B * H * H * H - (B - S) * HW * HW * HW) / 12;
+    const double I_z = (2 * T * B * B * B + HW * S * S * S) / 12;
     // The buckling strength comes from the request's grade key (the plain code
-    // once the line model is built).
-    const double f_y = Steel_Grade_fy(Request_Grade_Key(&request, S235_EN), v.t_max * 10);
+    // once the line model is built), for the flanges' thickness.
+    const double f_y = Steel_Grade_fy(Request_Grade_Key(&request, S235_EN), T * 10);
     const double lambda_1 = 3.14159265358979323846 * std::sqrt(210000 / f_y);
-    const double l_y = 400 / (std::sqrt(v.I_1 / v.A) * lambda_1), l_z = 200 / (std::sqrt(v.I_2 / v.A) * lambda_1);
+    const double l_y = 400 / (std::sqrt(I_y / A) * lambda_1), l_z = 200 / (std::sqrt(I_z / A) * lambda_1);
     // Welded I: curve b about the first, c about the second axis.
-    const double N_pl = v.A * f_y / 10;
+    const double N_pl = A * f_y / 10;
     const double U = std::max(300 / (Chi(l_y, 0.34) * N_pl), 300 / (Chi(l_z, 0.49) * N_pl));
-    EXPECT_NEAR(c.U_b, U, 1e-9);
-    EXPECT_NEAR(c.record.U_b, U, 1e-9);
+    EXPECT_NEAR(c.U_b, U, 1e-6 * U);
+    EXPECT_NEAR(c.record.U_b, U, 1e-6 * U);
     EXPECT_GE(c.record.U_max, U);
 
     // Tension: nothing to check, the bits are set.
@@ -294,7 +300,7 @@ TEST_F(CrossSection, FlexuralBucklingAboutBothAxes)
 
     // lambda = 0.2: phi = 0.52, chi = 1.
     data.words[DATA_BUCKLING_2 + 1] = 0;
-    const double L = 0.2 * std::sqrt(v.I_1 / v.A) * lambda_1 / 100;
+    const double L = 0.2 * std::sqrt(I_y / A) * lambda_1 / 100;
     data.words[DATA_BUCKLING_1 + 1] = (float)L;
     c = Run(PAIR_EN, N, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_NEAR(c.U_b, 300 / N_pl, 1e-5);
