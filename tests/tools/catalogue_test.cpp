@@ -151,6 +151,43 @@ TEST_F(Catalogue, SectionValuesOfOtherFamilies)
     }
 }
 
+// Within half a unit of the last digit the table prints (digits after the point).
+void Expect_To_Printed_Digit(double value, double published, int digits, const std::string& what)
+{
+    EXPECT_LE(fabs(value - published), 0.5 * pow(10.0, -digits) + 1e-9)
+        << what << ": " << value << " against " << published;
+}
+
+// Torsion and warping constants of rolled I and H sections as ArcelorMittal's
+// "Sections and Merchant Bars" sales programme prints them (dimensions of EN
+// 10365; I_t with the root fillets, cm⁴; I_w in 10³ cm⁶).
+struct Published_Torsion { const char* name; double I_t; int digits; double I_w; int w_digits; };
+const Published_Torsion TORSION[] = {
+    {"IPE80", 0.70, 2, 0.118, 3},   {"IPE100", 1.20, 2, 0.351, 3},  {"IPE200", 6.98, 2, 12.99, 2},
+    {"IPE240", 12.88, 2, 37.39, 2}, {"IPE300", 20.12, 2, 125.9, 1}, {"IPE400", 51.08, 2, 490.0, 1},
+    {"IPE600", 165.4, 1, 2846, 0},  {"HE100A", 5.24, 2, 2.581, 3},  {"HE200A", 20.98, 2, 108.0, 1},
+    {"HE280A", 62.10, 2, 785.4, 1}, {"HE300A", 85.17, 2, 1200, 0},  {"HE100B", 9.25, 2, 3.375, 3},
+    {"HE200B", 59.28, 2, 171.1, 1}, {"HE240B", 102.7, 1, 486.9, 1}, {"HE300B", 185.0, 1, 1688, 0},
+    {"HE100M", 68.21, 2, 9.925, 3}, {"HE300M", 1408, 0, 4386, 0}};
+
+// The catalogue holds I_T and I_w of the rolled I and H sections with their
+// fillets, in both files; the thin-walled integration over the plates alone
+// gave IPE 300 15.70 cm⁴ and HE 200 B 49.50 cm⁴.
+TEST_F(Catalogue, TorsionConstantsOfRolledISectionsMatchThePublishedTables)
+{
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        for (const Published_Torsion& p : TORSION) {
+            float values[PROFIL_VALUE_COUNT];
+            char family[PROFIL_FAMILY_SIZE];
+            ASSERT_GT(Get_Profile_Values(p.name, values, family), 0) << p.name;
+            const std::string what = std::string(p.name) + (database ? " (database)" : " (table)");
+            Expect_To_Printed_Digit(values[23], p.I_t, p.digits, what + " I_T");
+            Expect_To_Printed_Digit(values[24] / 1000, p.I_w, p.w_digits, what + " I_w");
+        }
+    }
+}
+
 // Both files name the same profiles; each one is found through its own
 // search: the database by its designation (halving search) and by its
 // catalogue name (alternative names), the table by the quarter search.
