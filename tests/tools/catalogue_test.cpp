@@ -2,6 +2,8 @@
 // dimensions: section values of the engines against published tables (EN
 // 10365, EN 10056-1, EN 10055, EN 10210-2), every name found by the searches
 // of both files, and the generator's refusals.
+#include "dwqb/dwqb_model.h"
+#include "profile/linemodel.h"
 #include "profile/profdata.h"
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
@@ -185,6 +187,31 @@ TEST_F(Catalogue, TorsionConstantsOfRolledISectionsMatchThePublishedTables)
             Expect_To_Printed_Digit(values[23], p.I_t, p.digits, what + " I_T");
             Expect_To_Printed_Digit(values[24] / 1000, p.I_w, p.w_digits, what + " I_w");
         }
+    }
+}
+
+// The line model of a catalogue profile takes W_pl,y, W_pl,z, I_T and I_w of
+// the catalogue row, not the radii of gyration beside the moduli (IPE 300:
+// W_pl,y 628.4 cm³, W_pl,z 125.2 cm³, i_y 12.46 cm, i_z 3.35 cm, sales programme).
+TEST_F(Catalogue, LineModelTakesTheGivenValuesOfItsRow)
+{
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        Line_Model_Invalidate();
+        Line_Model_Reset();
+        Section_Request request = {};
+        request.words[REQUEST_SECTION_TYPE] = SECTION_CATALOGUE;
+        request.words[REQUEST_NAME_OPTIONS] = 1;
+        const Section_Check_Data data = {};
+        ASSERT_EQ(Line_Model_Build(&request, "    IPE300", &data, 2, nullptr, nullptr), 0);
+        const std::string what = database ? " (database)" : " (table)";
+        const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+        EXPECT_TRUE(DWQB_Model.header.flags & DWQB_FLAG_GIVEN_WPL) << what;
+        Expect_To_Printed_Digit(v.W_pl_y, 628.4, 1, "W_pl,y" + what);
+        Expect_To_Printed_Digit(v.W_pl_z, 125.2, 1, "W_pl,z" + what);
+        Expect_To_Printed_Digit(v.I_T, 20.12, 2, "I_T" + what);
+        Expect_To_Printed_Digit(v.I_w / 1000, 125.9, 1, "I_w" + what);
+        Line_Model_Invalidate();
     }
 }
 
