@@ -26,6 +26,12 @@ void Find_Library_Profile(Profile_Name_Ref* ref, const char* name);
 // catalogue does not hold gives zero dimensions and values and the name "???".
 void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile);
 
+// A rolled profile (kind PROFILE_ROLLED) whose name the catalogue holds with
+// the record's dimensions takes the catalogue's I_T and I_w (mm units), so
+// that every road reads the one torsion constant of the section tables: 1 when
+// it did, 0 (record untouched) otherwise.
+int  Load_Library_Torsion_Constants(Profile_Record* profile);
+
 // The switch-on of the KX-SEKTA import that Init_Profile_Library calls once
 // (the import module installs it); null removes it.
 void Set_Profile_Library_Import_Enabler(void (*enable)(void));

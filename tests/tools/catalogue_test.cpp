@@ -5,6 +5,7 @@
 #include "dwqb/dwqb_model.h"
 #include "profile/linemodel.h"
 #include "profile/profdata.h"
+#include "profile/profgeom.h"
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/proftable.h"
@@ -188,6 +189,34 @@ TEST_F(Catalogue, TorsionConstantsOfRolledISectionsMatchThePublishedTables)
             Expect_To_Printed_Digit(values[24] / 1000, p.I_w, p.w_digits, what + " I_w");
         }
     }
+}
+
+// The checked profile record (the plastic check's road) keeps the catalogue's
+// I_T and I_w; the same dimensions as a parametric section have no catalogue
+// entry and keep the plate model's value, its factor 1.3 for the fillets.
+TEST_F(Catalogue, CheckedRolledProfileKeepsTheCatalogueTorsionConstants)
+{
+    Use_Database(false);
+    Profile_Record p = Load("IPE300");
+    p.kind = PROFILE_ROLLED;
+    p.type = PROFILE_I;
+    Profile_Record parametric = p;
+    parametric.kind = PROFILE_PARAMETRIC;
+    // The material check behind the section values reads the annexes, which
+    // this DATA directory does not hold: what it says of that is not the case.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rolled_code = Profile_Check_Geometry(&p, nullptr, 0, "");
+    const int parametric_code = Profile_Check_Geometry(&parametric, nullptr, 0, "");
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(rolled_code, 0);
+    ASSERT_EQ(parametric_code, 0);
+    Expect_To_Printed_Digit(p.I_T / 1e4, 20.12, 2, "IPE 300 I_T");
+    Expect_To_Printed_Digit(p.I_w / 1e9, 125.9, 1, "IPE 300 I_w");
+    // 1.3 (2/3 b t_f³ + 1/3 (h - t_f) t_w³) of the plates' mid-lines: 20.41 cm⁴.
+    const double plates = (2 * 150 * pow(10.7, 3) + (300 - 10.7) * pow(7.1, 3)) / 3;
+    EXPECT_NEAR(parametric.I_T, 1.3 * plates, 0.01 * plates);
 }
 
 // The line model of a catalogue profile takes W_pl,y, W_pl,z, I_T and I_w of
