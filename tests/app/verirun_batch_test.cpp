@@ -92,6 +92,20 @@ protected:
         ASSERT_EQ(Read_Position_Input(), 0);
         Run_Verification(position, nullptr);
     }
+    // The position as changed in this process saved over the example's file
+    // and the batch mode run on it again; the print list, "<none>" when the
+    // run did not end as a run ends.
+    std::string Save_And_Run_Again(const Example& e)
+    {
+        const int saved = Save_Position_Input();
+        Position_Free(position);
+        EXPECT_EQ(saved, 0);
+        std::string command = "cd '" + dir + "' && QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM
+                              "' ABCD0001 0 " + std::to_string(e.file_id) + " 12 -refresh 2>/dev/null";
+        const int status = system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        return kxtest::Read_All(Path(Name(e, ".VAV")), "<none>");
+    }
     static bool Has(const std::string& text, const std::string& part)
     {
         return text.find(part) != std::string::npos;
@@ -153,12 +167,7 @@ TEST_F(ExampleBatchTest, PassingPositionEndsWithTheProof)
     ASSERT_EQ(Run_Batch(e), 1) << err;
     Verify_In_Process(e);
     position->combination_count = 1;
-    ASSERT_EQ(Save_Position_Input(), 0);
-    Position_Free(position);
-    std::string command = "cd '" + dir + "' && QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM
-                          "' ABCD0001 0 4 12 -refresh 2>/dev/null";
-    ASSERT_EQ(WEXITSTATUS(system(command.c_str())), 1);
-    const std::string list = kxtest::Read_All(Path(Name(e, ".VAV")), "<none>");
+    const std::string list = Save_And_Run_Again(e);
     EXPECT_TRUE(Has(list, "Nachweis erbracht"));
     EXPECT_FALSE(Has(list, "Tragfähigkeit nicht gewährleistet"));
     EXPECT_FALSE(Has(list, "[Lk"));
@@ -189,12 +198,7 @@ TEST_F(ExampleBatchTest, TorsionStressOfARolledSectionIsTheSameByEveryMethod)
             snprintf(position->combinations[row].name, sizeof position->combinations[row].name, "Torsion");
             position->combinations[row].T_t = 0.5e6 * (row + 1);   // N mm
         }
-        ASSERT_EQ(Save_Position_Input(), 0);
-        Position_Free(position);
-        std::string command = "cd '" + dir + "' && QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM
-                              "' ABCD0001 0 5 12 -refresh 2>/dev/null";
-        ASSERT_EQ(WEXITSTATUS(system(command.c_str())), 1);
-        const std::string list = kxtest::Read_All(Path(Name(e, ".VAV")), "<none>");
+        const std::string list = Save_And_Run_Again(e);
         EXPECT_TRUE(Has(list, m.line)) << list;
     }
 }
