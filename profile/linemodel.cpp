@@ -693,9 +693,10 @@ static void _Catalogue_Values(const Key_Layout* k, double y_c, double z_c)
         s.W_2_min = -_Abs(V[20]);
         flags |= DWQB_FLAG_GIVEN_VALUES;
     }
-    if ((s_options & 0x10) && V[18] > 0 && V[23] > 0) {
-        s.W_pl_y = V[18];
-        s.W_pl_z = V[23];
+    // W_pl,y and W_pl,z are values 17 and 22; 18 and 23 are the radii of gyration.
+    if ((s_options & 0x10) && V[17] > 0 && V[22] > 0) {
+        s.W_pl_y = V[17];
+        s.W_pl_z = V[22];
         flags |= DWQB_FLAG_GIVEN_WPL;
     }
     if ((s_options & 0x4) && V[24] > 0) {

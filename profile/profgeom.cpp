@@ -776,6 +776,9 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
     // I_T, I_w and the shear centre 0 into the verification.
     if (Calc_Section_Values(p, nullptr, nullptr, 0, 0, nullptr))
         return _Report_Error(out, "Querschnittswerte nicht ermittelbar");
+    // The plate model knows the root fillets only through a factor on I_T; a
+    // catalogue profile takes the catalogue's constants, which count them.
+    Load_Library_Torsion_Constants(p);
     _Closed_Form_Values(p);
     p->symmetric = fabs(p->t_fo - p->t_fu) < SYMMETRY_TOLERANCE &&
                    fabs(p->b_fo - p->b_fu) < SYMMETRY_TOLERANCE &&

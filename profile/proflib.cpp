@@ -18,6 +18,7 @@ static const double RAD_TO_DEG = 57.29577951308232;
 static const double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
 static const double MIN_RADIUS_CM = 0.001;
 static const double MIN_ANGLE_DEG = 0.01;
+static const double DIMENSION_TOLERANCE_MM = 0.01;
 static const char   UNKNOWN_NAME[] = "???";
 
 static int  s_done;
@@ -123,6 +124,17 @@ void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile)
     Pad_to_Width(profile->name, PROFILE_NAME_SIZE);
 }
 
+// A catalogue value belongs to the record only when the row has the record's
+// dimensions (a position file keeps the name beside dimensions of its own):
+// h, b, t_w and t_f as Load_Library_Profile takes them from the row.
+static bool _Same_Dimensions(const Profile_Record* p, const float* v)
+{
+    const double mm[4] = {p->h, p->b_fo, p->t_w, p->t_fo};
+    for (int k = 0; k < 4; ++k)
+        if (!(fabs(mm[k] - 10.0 * v[k]) < DIMENSION_TOLERANCE_MM)) return false;
+    return true;
+}
+
 int Library_Sloped_Section_Values(Profile_Record* profile)
 {
     if (!profile || profile->kind != PROFILE_ROLLED) return 0;
@@ -135,10 +147,26 @@ int Library_Sloped_Section_Values(Profile_Record* profile)
     if (!(entry->values[PV_FLANGE_SLOPE] > 0) && !(entry->values[PV_WEB_SLOPE] > 0)) return 0;
     Profil_Table_Row row;
     if (!ProfilData_To_Table_Row(key, &row) || !(row.values[4] > 0)) return 0;
+    if (!_Same_Dimensions(profile, row.values)) return 0;
     // The shear centre stays where the engine found it in the section.
     const double y_shear = profile->y_s + profile->y_M, z_shear = profile->z_s + profile->z_M;
     _Catalogue_Section_Values(row.values, profile);
     profile->y_M = y_shear - profile->y_s;
     profile->z_M = z_shear - profile->z_s;
+    return 1;
+}
+
+int Load_Library_Torsion_Constants(Profile_Record* profile)
+{
+    if (!profile || profile->kind != PROFILE_ROLLED) return 0;
+    char key[PROFILE_NAME_SIZE];
+    snprintf(key, sizeof key, "%s", profile->name);
+    Trim_Blanks_In_Place(key);
+    float v[PROFIL_VALUE_COUNT];
+    char family[PROFIL_FAMILY_SIZE];
+    if (!key[0] || Get_Profile_Values(key, v, family) < 1 || !_Same_Dimensions(profile, v)) return 0;
+    if (!(v[23] > 0.0f)) return 0;
+    profile->I_T = 1e4 * v[23];
+    if (v[24] > 0.0f) profile->I_w = 1e6 * v[24];
     return 1;
 }

@@ -35,6 +35,11 @@ void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile);
 // another record, a profile with parallel faces, or a name or database that
 // is missing, which keep the record's values.
 int  Library_Sloped_Section_Values(Profile_Record* profile);
+// A rolled profile (kind PROFILE_ROLLED) whose name the catalogue holds with
+// the record's dimensions takes the catalogue's I_T and I_w (mm units), so
+// that every road reads the one torsion constant of the section tables: 1 when
+// it did, 0 (record untouched) otherwise.
+int  Load_Library_Torsion_Constants(Profile_Record* profile);
 
 // The switch-on of the KX-SEKTA import that Init_Profile_Library calls once
 // (the import module installs it); null removes it.

@@ -412,12 +412,32 @@ static void _Tube(const float* d, Parametric_Shape_Values* v)
     v->W_1_min = v->W_2_min = -v->W_1_max;
 }
 
-// Junction term alpha D^4 of a web-flange joint (El Darwish and Johnston).
-static double _Junction(double factor, double t_1, double t_2, double D)
+// Junction term alpha D^4 of a web-flange joint (El Darwish and Johnston):
+// alpha = t_min/t_max (factor + 0.1 r/t_max), r the root fillet's radius (0
+// for a welded joint), D the diameter of the circle inscribed in the joint.
+static double _Junction(double factor, double r, double t_1, double t_2, double D)
 {
     const double t_min = t_1 < t_2 ? t_1 : t_2, t_max = t_1 < t_2 ? t_2 : t_1;
-    const double a = t_max != 0 ? factor * t_min / t_max : 0;
+    const double a = t_max != 0 ? (factor + 0.1 * r / t_max) * t_min / t_max : 0;
     return a * D * D * D * D;
+}
+
+// The two flanges (b - 0.63 t_f) t_f³/3 with the reduction of their free
+// edges, the web between them (h - 2 t_f) t_w³/3 and two junction terms with
+// alpha = t_w/t_f (0.145 + 0.1 r/t_f) and the inscribed circle of the fillet
+// D = ((t_f + r)² + t_w (r + t_w/4)) / (2 r + t_f).
+double Rolled_I_Torsion_Constant(double h, double b, double t_w, double t_f, double r)
+{
+    const double D = 2 * r + t_f > 0 ? ((t_f + r) * (t_f + r) + t_w * (r + t_w / 4)) / (2 * r + t_f) : 0;
+    const double flange = t_f * t_f * t_f, web = t_w * t_w * t_w;
+    return 2 * _Junction(0.145, r, t_w, t_f, D) + (2 * (b - 0.63 * t_f) * flange + (h - 2 * t_f) * web) / 3;
+}
+
+// The flanges' own I_z = t_f b³/6 about the axis of the web, times the square
+// of half their distance: I_w = t_f b³ (h - t_f)² / 24.
+double Rolled_I_Warping_Constant(double h, double b, double t_f)
+{
+    return t_f * b * b * b * (h - t_f) * (h - t_f) / 24;
 }
 
 // Open shapes: the plate sums b t³/3 with the end reductions 0.63 t (free
@@ -430,19 +450,18 @@ static double _Open_Torsion(int type, const float* d)
     const double D_corner = 2 * ((t_w + t_f) - sqrt(2 * fabs(t_w * t_f)));
     const double flange = t_f * t_f * t_f, web = t_w * t_w * t_w;
     switch (type) {
-    case SHAPE_I:
-        return 2 * _Junction(0.145, t_w, t_f, D_tee) + (2 * (b - 0.63 * t_f) * flange + h_w * web) / 3;
+    case SHAPE_I: return Rolled_I_Torsion_Constant(h, b, t_w, t_f, 0);
     case SHAPE_TEE:
-        return _Junction(0.145, t_w, t_f, D_tee) +
+        return _Junction(0.145, 0, t_w, t_f, D_tee) +
                (((h - t_f) - 0.315 * t_w) * web + (b - 0.63 * t_f) * flange) / 3;
     case SHAPE_CHANNEL:
-        return 2 * _Junction(0.076, t_w, t_f, D_corner) +
+        return 2 * _Junction(0.076, 0, t_w, t_f, D_corner) +
                (2 * (b - 0.315 * t_f) * flange + h_w * web) / 3;
     case SHAPE_ANGLE:
-        return _Junction(0.076, t_w, t_f, D_corner) +
+        return _Junction(0.076, 0, t_w, t_f, D_corner) +
                (((h - t_f) - 0.315 * t_w) * web + (b - 0.315 * t_f) * flange) / 3;
     default:   // SHAPE_ZED
-        return 2 * _Junction(0.076, t_w, t_f, D_corner) +
+        return 2 * _Junction(0.076, 0, t_w, t_f, D_corner) +
                (2 * ((b + t_w) / 2 - 0.315 * t_f) * flange + h_w * web) / 3;
     }
 }
@@ -452,7 +471,7 @@ static double _Unequal_I_Torsion(const float* d)
     const double h = d[0], t_fo = d[1], t_fu = d[2], web = d[3], b_fo = d[4], b_fu = d[5];
     const double D_o = t_fo != 0 ? (t_fo * t_fo + web * web / 4) / t_fo : 0;
     const double D_u = t_fu != 0 ? (t_fu * t_fu + web * web / 4) / t_fu : 0;
-    return _Junction(0.145, web, t_fo, D_o) + _Junction(0.145, web, t_fu, D_u) +
+    return _Junction(0.145, 0, web, t_fo, D_o) + _Junction(0.145, 0, web, t_fu, D_u) +
            (web * web * web * (h - t_fu - t_fo) + (b_fo - 0.63 * t_fo) * t_fo * t_fo * t_fo +
             (b_fu - 0.63 * t_fu) * t_fu * t_fu * t_fu) /
                3;

@@ -40,6 +40,15 @@ struct Parametric_Shape_Values {
 // null), W_T returned; both 0 when a side is not positive.
 double Rectangle_Torsion_Series(double* I_T, double a, double b);
 
+// Torsion constant of a doubly symmetric I section with parallel flanges and
+// root fillets of radius r (0 for a welded section), after El Darwish and
+// Johnston with the junction factor of the European section tables: it gives
+// the published I_t of the rolled IPE and HE series to their printed digit.
+double Rolled_I_Torsion_Constant(double h, double b, double t_w, double t_f, double r);
+// Warping constant of that section about its shear centre, I_w = t_f b³ (h - t_f)² / 24
+// (the flanges' I_z times (h - t_f)²/4, as the European section tables give it).
+double Rolled_I_Warping_Constant(double h, double b, double t_f);
+
 // Fills values[0 .. count-1] (the layout of BASIC_SHAPE_VALUE_COUNT values:
 // A, W_T, the four moduli, the shear values in z and y, I_y, I_z, I_T, the
 // centroid and the four edges); values beyond 17 are 0. Returns 0.

@@ -6,13 +6,15 @@
 // the largest y, 8 tan of the principal angle, 9 surface per metre, 10 I_y,
 // 11 I_z, 12 and 13 the shear centre from the centroid, 14 to 18 I_1, the two
 // moduli of the first axis, W_pl,y and i_1, 19 to 23 the same for the second
-// axis and W_pl,z, 24 I_T, 25 I_w.
+// axis and W_pl,z, 24 I_T, 25 I_w (the closed forms of the section tables for
+// the rolled I and H sections, fillets included).
 #include "tools/profilgen_values.h"
 
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_summary.h"
 #include "profile/netcontour.h"
 #include "profile/secmodel.h"
+#include "profile/shapevalues.h"
 #include "xmasque/xm_limit.h"
 #include "xmasque/xmasque.h"
 
@@ -98,6 +100,18 @@ static int _Plastic_Moduli(Section_Model* model, double* W_pl_y, double* W_pl_z)
     return *W_pl_y > 0.0 && *W_pl_z > 0.0;
 }
 
+// A rolled I or H section with parallel flanges takes the closed forms of the
+// European section tables, fillets included: the thin-walled engine integrates
+// I_T over the plates' own thickness and leaves out what the root fillets add
+// at the junctions (IPE 300: 15.70 cm⁴ against the tables' 20.12 cm⁴). Its
+// I_w is the tables' value already.
+static void _Rolled_I_Torsion(ProfilData_Entry* entry)
+{
+    float* V = entry->values;
+    V[24] = (float)Rolled_I_Torsion_Constant(V[PV_H], V[PV_B], V[PV_TW], V[PV_TF], V[PV_R1]);
+    V[25] = (float)Rolled_I_Warping_Constant(V[PV_H], V[PV_B], V[PV_TF]);
+}
+
 static void _Store_Values(ProfilData_Entry* entry, const Section_Model* model,
                           const DWQB_Section_Summary& summary, double W_pl_y, double W_pl_z)
 {
@@ -125,6 +139,7 @@ static void _Store_Values(ProfilData_Entry* entry, const Section_Model* model,
     V[23] = (float)sqrt(v.I_2 / v.A);
     V[24] = (float)v.I_T;
     V[25] = (float)v.I_w;
+    if (entry->shape == 'D' && V[PV_FLANGE_SLOPE] == 0.0f) _Rolled_I_Torsion(entry);
 }
 
 int Catalogue_Section_Values(ProfilData_Entry* entry)

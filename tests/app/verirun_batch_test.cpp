@@ -94,6 +94,20 @@ protected:
         ASSERT_EQ(Read_Position_Input(), 0);
         Run_Verification(position, nullptr);
     }
+    // The position as changed in this process saved over the example's file
+    // and the batch mode run on it again; the print list, "<none>" when the
+    // run did not end as a run ends.
+    std::string Save_And_Run_Again(const Example& e)
+    {
+        const int saved = Save_Position_Input();
+        Position_Free(position);
+        EXPECT_EQ(saved, 0);
+        std::string command = "cd '" + dir + "' && QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM
+                              "' ABCD0001 0 " + std::to_string(e.file_id) + " 12 -refresh 2>/dev/null";
+        const int status = system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        return kxtest::Read_All(Path(Name(e, ".VAV")), "<none>");
+    }
     static bool Has(const std::string& text, const std::string& part)
     {
         return text.find(part) != std::string::npos;
@@ -155,15 +169,40 @@ TEST_F(ExampleBatchTest, PassingPositionEndsWithTheProof)
     ASSERT_EQ(Run_Batch(e), 1) << err;
     Verify_In_Process(e);
     position->combination_count = 1;
-    ASSERT_EQ(Save_Position_Input(), 0);
-    Position_Free(position);
-    std::string command = "cd '" + dir + "' && QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM
-                          "' ABCD0001 0 4 12 -refresh 2>/dev/null";
-    ASSERT_EQ(WEXITSTATUS(system(command.c_str())), 1);
-    const std::string list = kxtest::Read_All(Path(Name(e, ".VAV")), "<none>");
+    const std::string list = Save_And_Run_Again(e);
     EXPECT_TRUE(Has(list, "Nachweis erbracht"));
     EXPECT_FALSE(Has(list, "Tragfähigkeit nicht gewährleistet"));
     EXPECT_FALSE(Has(list, "[Lk"));
+}
+
+// IPE 300 under T_t = 0.5 kNm alone: the thin-walled elastic check and the
+// plastic check after 6.2 give the one St. Venant stress of the flange,
+// tau_t = T_t t_f / I_T = 0.5e6 * 10.7 / 20.12e4 = 26.59 N/mm² with I_T of the
+// section tables (the thin-walled check prints it at the flange's points,
+// sigma_v = sqrt(3) tau_t = 46.06 N/mm²).
+TEST_F(ExampleBatchTest, TorsionStressOfARolledSectionIsTheSameByEveryMethod)
+{
+    struct Method { int check, elastic, plastic; const char* line; };
+    const Method methods[] = {
+        {CHECK_ELASTIC, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2, "╬u   26.59╬r ╬u   46.06╬r"},
+        {CHECK_PLASTIC, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2, "|T╬\\t,Ed╬r|/min W╬\\t╬r = 26.59 N/mm²"}};
+    const Example& e = EXAMPLES[1];
+    for (const Method& m : methods) {
+        SCOPED_TRACE(m.line);
+        ASSERT_EQ(Run_Batch(e), 1) << err;
+        Verify_In_Process(e);
+        position->check_kind = m.check;
+        position->elastic_method = m.elastic;
+        position->plastic_method = m.plastic;
+        position->with_torsion = 1;
+        for (int row = 0; row < position->combination_count; row++) {
+            position->combinations[row] = Load_Combination{};
+            snprintf(position->combinations[row].name, sizeof position->combinations[row].name, "Torsion");
+            position->combinations[row].T_t = 0.5e6 * (row + 1);   // N mm
+        }
+        const std::string list = Save_And_Run_Again(e);
+        EXPECT_TRUE(Has(list, m.line)) << list;
+    }
 }
 
 }  // namespace

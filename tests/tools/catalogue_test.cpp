@@ -2,7 +2,10 @@
 // dimensions: section values of the engines against published tables (EN
 // 10365, EN 10056-1, EN 10055, EN 10210-2), every name found by the searches
 // of both files, and the generator's refusals.
+#include "dwqb/dwqb_model.h"
+#include "profile/linemodel.h"
 #include "profile/profdata.h"
+#include "profile/profgeom.h"
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/proftable.h"
@@ -223,6 +226,96 @@ TEST_F(Catalogue, OnlySlopedFacesTakeTheCatalogueValues)
             EXPECT_NE(p.I_z, I_z) << c.name;
         }
         Profile_Clear(&p);
+    }
+}
+
+// Within half a unit of the last digit the table prints (digits after the point).
+void Expect_To_Printed_Digit(double value, double published, int digits, const std::string& what)
+{
+    EXPECT_LE(fabs(value - published), 0.5 * pow(10.0, -digits) + 1e-9)
+        << what << ": " << value << " against " << published;
+}
+
+// Torsion and warping constants of rolled I and H sections as ArcelorMittal's
+// "Sections and Merchant Bars" sales programme prints them (dimensions of EN
+// 10365; I_t with the root fillets, cm⁴; I_w in 10³ cm⁶).
+struct Published_Torsion { const char* name; double I_t; int digits; double I_w; int w_digits; };
+const Published_Torsion TORSION[] = {
+    {"IPE80", 0.70, 2, 0.118, 3},   {"IPE100", 1.20, 2, 0.351, 3},  {"IPE200", 6.98, 2, 12.99, 2},
+    {"IPE240", 12.88, 2, 37.39, 2}, {"IPE300", 20.12, 2, 125.9, 1}, {"IPE400", 51.08, 2, 490.0, 1},
+    {"IPE600", 165.4, 1, 2846, 0},  {"HE100A", 5.24, 2, 2.581, 3},  {"HE200A", 20.98, 2, 108.0, 1},
+    {"HE280A", 62.10, 2, 785.4, 1}, {"HE300A", 85.17, 2, 1200, 0},  {"HE100B", 9.25, 2, 3.375, 3},
+    {"HE200B", 59.28, 2, 171.1, 1}, {"HE240B", 102.7, 1, 486.9, 1}, {"HE300B", 185.0, 1, 1688, 0},
+    {"HE100M", 68.21, 2, 9.925, 3}, {"HE300M", 1408, 0, 4386, 0}};
+
+// The catalogue holds I_T and I_w of the rolled I and H sections with their
+// fillets, in both files; the thin-walled integration over the plates alone
+// gave IPE 300 15.70 cm⁴ and HE 200 B 49.50 cm⁴.
+TEST_F(Catalogue, TorsionConstantsOfRolledISectionsMatchThePublishedTables)
+{
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        for (const Published_Torsion& p : TORSION) {
+            float values[PROFIL_VALUE_COUNT];
+            char family[PROFIL_FAMILY_SIZE];
+            ASSERT_GT(Get_Profile_Values(p.name, values, family), 0) << p.name;
+            const std::string what = std::string(p.name) + (database ? " (database)" : " (table)");
+            Expect_To_Printed_Digit(values[23], p.I_t, p.digits, what + " I_T");
+            Expect_To_Printed_Digit(values[24] / 1000, p.I_w, p.w_digits, what + " I_w");
+        }
+    }
+}
+
+// The checked profile record (the plastic check's road) keeps the catalogue's
+// I_T and I_w; the same dimensions as a parametric section have no catalogue
+// entry and keep the plate model's value, its factor 1.3 for the fillets.
+TEST_F(Catalogue, CheckedRolledProfileKeepsTheCatalogueTorsionConstants)
+{
+    Use_Database(false);
+    Profile_Record p = Load("IPE300");
+    p.kind = PROFILE_ROLLED;
+    p.type = PROFILE_I;
+    Profile_Record parametric = p;
+    parametric.kind = PROFILE_PARAMETRIC;
+    // The material check behind the section values reads the annexes, which
+    // this DATA directory does not hold: what it says of that is not the case.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rolled_code = Profile_Check_Geometry(&p, nullptr, 0, "");
+    const int parametric_code = Profile_Check_Geometry(&parametric, nullptr, 0, "");
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(rolled_code, 0);
+    ASSERT_EQ(parametric_code, 0);
+    Expect_To_Printed_Digit(p.I_T / 1e4, 20.12, 2, "IPE 300 I_T");
+    Expect_To_Printed_Digit(p.I_w / 1e9, 125.9, 1, "IPE 300 I_w");
+    // 1.3 (2/3 b t_f³ + 1/3 (h - t_f) t_w³) of the plates' mid-lines: 20.41 cm⁴.
+    const double plates = (2 * 150 * pow(10.7, 3) + (300 - 10.7) * pow(7.1, 3)) / 3;
+    EXPECT_NEAR(parametric.I_T, 1.3 * plates, 0.01 * plates);
+}
+
+// The line model of a catalogue profile takes W_pl,y, W_pl,z, I_T and I_w of
+// the catalogue row, not the radii of gyration beside the moduli (IPE 300:
+// W_pl,y 628.4 cm³, W_pl,z 125.2 cm³, i_y 12.46 cm, i_z 3.35 cm, sales programme).
+TEST_F(Catalogue, LineModelTakesTheGivenValuesOfItsRow)
+{
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        Line_Model_Invalidate();
+        Line_Model_Reset();
+        Section_Request request = {};
+        request.words[REQUEST_SECTION_TYPE] = SECTION_CATALOGUE;
+        request.words[REQUEST_NAME_OPTIONS] = 1;
+        const Section_Check_Data data = {};
+        ASSERT_EQ(Line_Model_Build(&request, "    IPE300", &data, 2, nullptr, nullptr), 0);
+        const std::string what = database ? " (database)" : " (table)";
+        const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+        EXPECT_TRUE(DWQB_Model.header.flags & DWQB_FLAG_GIVEN_WPL) << what;
+        Expect_To_Printed_Digit(v.W_pl_y, 628.4, 1, "W_pl,y" + what);
+        Expect_To_Printed_Digit(v.W_pl_z, 125.2, 1, "W_pl,z" + what);
+        Expect_To_Printed_Digit(v.I_T, 20.12, 2, "I_T" + what);
+        Expect_To_Printed_Digit(v.I_w / 1000, 125.9, 1, "I_w" + what);
+        Line_Model_Invalidate();
     }
 }
 
