@@ -1,17 +1,24 @@
 // The line-model road of the batch run end to end (elastic thin-walled,
 // partial internal forces, strain iteration), by the built program on a
 // position file made from example 05:
-// an unstiffened web beyond h_w/t_w = 72 epsilon/eta (EN 1993-1-5 5.1(2))
-// under shear is never verified by any of the three methods; the print list
-// names the web and the reason.
+// - an unstiffened web beyond h_w/t_w = 72 epsilon/eta (EN 1993-1-5 5.1(2))
+//   under shear is never verified by any of the three methods; the print
+//   list names the web and the reason;
+// - the elastic check of a rolled profile, whose line model takes the
+//   profile table's section values (fillets included) while the contour
+//   plots and the point table show the outline net on its plates' own values,
+//   rests on the less favourable model: its check line is never below the
+//   table, and the plots and the table say which model they show.
 #include "app_fixture.h"
 #include "ktools/koliwrt_marks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -23,6 +30,12 @@ const int FILE_ID = 11;
 
 const char VERDICT_OK[] = "Nachweis erbracht";
 const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet !!";
+const char CHECK_LINE_U[] = "U╬\\╠╬r = ";        // after the comparison stress of the check line
+const char CHECK_LINE[] = "Nachweis: ╬t╠╬\\v╬r = ";
+const char PLOT_MAX_U[] = "max U╬\\╠╬r = ";       // caption of the utilisation plot
+const char TABLE_TITLE[] = "Spannungen, Ausnutzungen\n";
+const char NET_CAPTION[] = "Spannungsbilder und Punkttabelle: Dreiecksnetz des Querschnittsumrisses "
+                           "mit den Querschnittswerten der Bleche";
 
 class LineModelBatchTest : public kxapp::AppTest {
 protected:
@@ -85,6 +98,48 @@ protected:
     }
 };
 
+// The numbers of a line of the point table, its escapes ("╬" and a letter,
+// "╬{...}" of a colour) taken out.
+std::vector<double> Row_Numbers(const std::string& row)
+{
+    static const size_t ESCAPE = strlen("╬");   // one byte in the list's code page
+    std::string plain;
+    for (size_t i = 0; i < row.size(); i++) {
+        if (row.compare(i, ESCAPE, "╬") == 0) {
+            i += ESCAPE;   // and the escape's letter, or its braces "{...}"
+            if (i < row.size() && row[i] == '{') i = std::min(row.find('}', i), row.size());
+            plain += ' ';
+            continue;
+        }
+        plain += row[i];
+    }
+    std::vector<double> numbers;
+    const char* p = plain.c_str();
+    for (char* end;; p = end) {
+        const double v = strtod(p, &end);
+        if (end == p) break;
+        numbers.push_back(v);
+    }
+    return numbers;
+}
+
+// The utilisations (last column) of the rows of the point table that follows
+// the title at from: the node rows of the table block, which open with the
+// coordinates y and z (" %7.1lf%7.1lf").
+std::vector<double> Table_Utilisations(const std::string& list, size_t from)
+{
+    std::vector<double> U;
+    const size_t end = list.find("#END_OF_TEXT", list.find("#SHOWTABLE", from));
+    for (size_t at = list.find('\n', from) + 1; at < end;) {
+        const size_t eol = list.find('\n', at);
+        const std::string row = list.substr(at, eol - at);
+        const bool node_row = row.size() > 14 && row[0] == ' ' && row[6] == '.' && row[13] == '.';
+        if (node_row) U.push_back(Row_Numbers(row).back());
+        at = eol + 1;
+    }
+    return U;
+}
+
 // A welded I 728 x 300 (mm), flanges 20, web t_w: h_w = 728 - 2·20 = 688. In
 // S 235 the limit of EN 1993-1-5 5.1(2) is 72 epsilon/eta = 72·1.0/1.2 =
 // 60.00 (eta = 1.2 of the national annex in force): web 5 (h_w/t_w = 137.6)
@@ -134,6 +189,52 @@ TEST_F(LineModelBatchTest, WebBeyondTheShearBucklingLimitIsNeverVerified)
             EXPECT_TRUE(Has(err, "h_w/t_w = 137.60")) << err;
         }
     }
+}
+
+// Example 05: IPE 300 under M_y = 100 and 150 kNm. The profile table's values
+// (W_el,y = 557 cm³, fillets included) give sigma = 179.5 N/mm²; the plates
+// without fillets give I_y = (150·300³ - 142.9·278.6³)/12 = 7998.99 cm⁴,
+// W_el,y = 533.27 cm³, sigma = 187.52 and 281.29 N/mm², U = 0.798 and 1.197.
+// The check line takes the less favourable plates, so it never reads less
+// than the point table and the plots beside it.
+TEST_F(LineModelBatchTest, CheckLineOfARolledProfileIsNeverBelowItsTable)
+{
+    const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
+    ASSERT_EQ(Run_Batch(example), 1) << err;
+    EXPECT_EQ(err, "");
+    const std::string list = List();
+    const double I_y = (150.0 * pow(300.0, 3) - 142.9 * pow(278.6, 3)) / 12;   // mm⁴
+    const double M_y[2] = {100e6, 150e6};
+    size_t at = 0;
+    for (int k = 0; k < 2; k++) {
+        SCOPED_TRACE(k);
+        at = list.find(CHECK_LINE, at);
+        ASSERT_NE(at, std::string::npos) << list;
+        const double sigma = atof(list.c_str() + at + strlen(CHECK_LINE));
+        const size_t u_at = list.find(CHECK_LINE_U, at);
+        ASSERT_NE(u_at, std::string::npos);
+        const double U = atof(list.c_str() + u_at + strlen(CHECK_LINE_U));
+        const double hand = M_y[k] * 150 / I_y;
+        EXPECT_NEAR(sigma, hand, 0.01);
+        EXPECT_NEAR(U, hand / F_Y, 0.0005);
+        EXPECT_TRUE(Has(list.substr(at, 1000), "maßgebende Spannungen: Dreiecksnetz des Querschnittsumrisses"));
+        const size_t caption = list.find(NET_CAPTION, at);
+        const size_t plot = list.find(PLOT_MAX_U, at);
+        const size_t table = list.find(TABLE_TITLE, at);
+        const size_t next = list.find(CHECK_LINE, at + 1);
+        ASSERT_NE(table, std::string::npos);
+        EXPECT_LT(caption, plot);
+        EXPECT_LT(plot, table);
+        EXPECT_LT(table, next);
+        EXPECT_GE(U, atof(list.c_str() + plot + strlen(PLOT_MAX_U)));
+        const std::vector<double> rows = Table_Utilisations(list, table);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_GE(U, *std::max_element(rows.begin(), rows.end()));
+        at = table;
+    }
+    char governing[64];
+    snprintf(governing, sizeof governing, "max U = %.3lf", 150e6 * 150 / I_y / F_Y);
+    EXPECT_TRUE(Has(list, governing)) << governing;
 }
 
 }  // namespace

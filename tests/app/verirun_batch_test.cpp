@@ -2,13 +2,14 @@
 // whole report (title with the annex in force, input protocol, one section per
 // combination, final result with its verdict, annex values, literature), and
 // the utilisations of the run agree with hand calculations of the sections:
-// N / (A f_y), M / (W_el f_y), M / (W_pl f_y) and V sqrt(3) / (A_v f_y).
+// N / (A f_y), M / (W_el f_y) (the smaller W_el of table and plates), M / (W_pl f_y) and V sqrt(3) / (A_v f_y).
 #include "app/verirun.h"
 #include "app_fixture.h"
 #include "ktools/koliwrt_marks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -31,10 +32,14 @@ double Tension(const Profile_Record& p, const Load_Combination& c)
     return c.N / (p.A * F_Y);
 }
 
-// Outer fibre of a doubly symmetric I-section: W_el = I_y / (h / 2).
+// Outer fibre of a doubly symmetric I-section: W_el = I_y / (h / 2). The
+// thin-walled check rests on the less favourable of the profile table's I_y
+// (fillets included) and its plates' I_y = (b h³ - (b - t_w)(h - 2 t_f)³)/12.
 double Elastic_Bending(const Profile_Record& p, const Load_Combination& c)
 {
-    return c.M_y / (p.I_y / (p.h / 2.0) * F_Y);
+    const double h_w = p.h - 2 * p.t_fo;
+    const double plates = (p.b_fo * p.h * p.h * p.h - (p.b_fo - p.t_w) * h_w * h_w * h_w) / 12;
+    return c.M_y / (std::min(p.I_y, plates) / (p.h / 2.0) * F_Y);
 }
 
 double Plastic_Bending(const Profile_Record& p, const Load_Combination& c)
