@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace kxapp {
 
@@ -132,6 +133,21 @@ protected:
     // A position file of the component: P + _03 + ending.
     std::string File(const std::string& ending) { return Path("ABCD0001_03" + ending); }
     bool Exists(const std::string& ending) { return access(File(ending).c_str(), F_OK) == 0; }
+
+    // The built program's batch run ("-refresh") on the position of the file
+    // id in this folder, with this suite's environment, headless: its exit
+    // code (-1 when it did not exit), its standard error into *err.
+    int Run_Batch_Program(int file_id, std::string* err)
+    {
+        std::string command = "cd '" + dir + "' && env";
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
+            command += std::string(" ") + v + "='" + getenv(v) + "'";
+        command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' ABCD0001 0 " +
+                   std::to_string(file_id) + " 12 -refresh 2>'" + Path("err.txt") + "'";
+        const int status = system(command.c_str());
+        *err = kxtest::Read_All(Path("err.txt"));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 };
 
 }  // namespace kxapp

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -177,17 +176,7 @@ protected:
         return Run_Program(p.file_id);
     }
     // Runs the batch mode on the position of file_id; the exit code.
-    int Run_Program(int file_id)
-    {
-        std::string command = "cd '" + dir + "' && env";
-        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
-            command += std::string(" ") + v + "='" + getenv(v) + "'";
-        command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' ABCD0001 0 " +
-                   std::to_string(file_id) + " 12 -refresh 2>'" + Path("err.txt") + "'";
-        const int status = system(command.c_str());
-        err = kxtest::Read_All(Path("err.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Run_Program(int file_id) { return Run_Batch_Program(file_id, &err); }
     std::string List(const Fem_Position& p)
     {
         return kxtest::Read_All(Path(Name(p.file_id, ".VAV")), "<none>");

@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -82,14 +81,7 @@ protected:
         if (!kxtest::Write_File(Path(Name(".INP")), position) ||
             !kxtest::Write_File(Path(title), "Projekt\n12\nLinienmodell\n"))
             return -1;
-        std::string command = "cd '" + dir + "' && env";
-        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
-            command += std::string(" ") + v + "='" + getenv(v) + "'";
-        command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' ABCD0001 0 " +
-                   std::to_string(FILE_ID) + " 12 -refresh 2>'" + Path("err.txt") + "'";
-        const int status = system(command.c_str());
-        err = kxtest::Read_All(Path("err.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return Run_Batch_Program(FILE_ID, &err);
     }
     std::string List() { return kxtest::Read_All(Path(Name(".VAV")), "<none>"); }
     static bool Has(const std::string& text, const std::string& part)

@@ -80,14 +80,7 @@ protected:
             const std::string text = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/" + name), "<none>");
             if (text == "<none>" || !kxtest::Write_File(Path(name), text)) return -1;
         }
-        std::string command = "cd '" + dir + "' && env";
-        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
-            command += std::string(" ") + v + "='" + getenv(v) + "'";
-        command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' ABCD0001 0 " +
-                   std::to_string(e.file_id) + " 12 -refresh 2>'" + Path("err.txt") + "'";
-        const int status = system(command.c_str());
-        err = kxtest::Read_All(Path("err.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return Run_Batch_Program(e.file_id, &err);
     }
     // The example's position read and verified in this process, no print list.
     void Verify_In_Process(const Example& e)
