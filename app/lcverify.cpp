@@ -20,6 +20,7 @@
 #include "profile/material.h"
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"
+#include "verify/linever.h"
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
 
@@ -313,14 +314,19 @@ static void _Core_Not_Done(const Check& c, int word)
 }
 
 // The FEM node values of the combination (variant 0 elastic, 1 plastic) and,
-// when they could be built, their contour plots and point tables. Without
-// the FEM link or the picture library they are left out; the check stands.
-static void _Node_Output(const Check& c, int variant, int plots, int tables)
+// when they could be built, their contour plots and point tables, under a
+// line naming the model they show (model null: none). Without the FEM link or
+// the picture library they are left out; the check stands.
+static void _Node_Output(const Check& c, int variant, int plots, int tables, const char* model)
 {
     const Verify_Services* s = Get_Verify_Services();
     if (!s->fem_build_result_sets || s->fem_build_result_sets(c.position, variant) != 0) return;
     if (c.mode <= 0 || !c.print) return;
     if (c.mode != RESULTS_STANDARD) Para_AddSpace(0.3);
+    if (model)
+        Para_Printf(c.print, "%s%s: %s\n", Print_Line_Prefix,
+                    c.sketch && s->print_contour_plots ? "Spannungsbilder und Punkttabelle" : "Punkttabelle",
+                    model);
     Para_EndText(c.print);
     if (c.sketch && s->print_contour_plots)
         s->print_contour_plots(c.index, 0, c.position, plots, c.print);
@@ -348,8 +354,11 @@ static void _Thin_Walled_Road(Check& c)
     }
     if (c.r->U_el > SHOWN) {
         const Position_Record* p = c.position;
+        // The check line rests on the less favourable of the line model and
+        // this net; the plots and the table show the net and say so.
         _Node_Output(c, 0, PLOT_ONE | _Common(p, p->contour_selection, QUANTITIES),
-                     TABLE_OPTIMISED | TABLE_ONE | _Common(p, p->table_selection, QUANTITIES));
+                     TABLE_OPTIMISED | TABLE_ONE | _Common(p, p->table_selection, QUANTITIES),
+                     Line_Model_Net_Caption());
     }
 }
 
@@ -602,7 +611,8 @@ static void _Plastic_Core(Check& c, bool ct)
         const Position_Record* p = c.position;
         _Node_Output(c, 1, PLOT_ONE | _Common(p, p->contour_selection, STRAIN_QUANTITIES),
                      TABLE_STRAIN | TABLE_OPTIMISED | TABLE_ONE |
-                         _Common(p, p->table_selection, STRAIN_QUANTITIES));
+                         _Common(p, p->table_selection, STRAIN_QUANTITIES),
+                     nullptr);
     }
 }
 

@@ -103,3 +103,14 @@ int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* fil
     Para_Printf(file, "\n");
     return fails;
 }
+
+int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE* file, int level,
+                             double* ratio)
+{
+    if (ratio) *ratio = 0;
+    if (!p || p->kind == PROFILE_IMPORTED || !Profile_Type_in_Family(PROFILE_I, p->type)) return 0;
+    if (V_y == 0 && V_z == 0) return 0;
+    const double h_w = p->h - p->t_fo - p->t_fu;
+    if (ratio) *ratio = h_w / p->t_w;
+    return Check_Shear_Buckling(h_w, p->t_w, p->material.f_y, p->material.E, file, level);
+}

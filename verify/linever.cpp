@@ -3,13 +3,16 @@
 // the check leaves the part list of its strain iteration for the node values;
 // the triangulations are built and freed here. A section whose request cannot
 // be built, or whose line model cannot, is reported as not verified (result 0),
-// never as verified with U = 0.
+// never as verified with U = 0. The elastic check compares the line model
+// with the triangulated outline whose node stresses the run plots and
+// tabulates, and rests on the less favourable of the two.
 #include "verify/linever.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_outline.h"
 #include "dwqb/dwqb_tri.h"
 #include "ktools/koliwrt.h"
@@ -52,6 +55,14 @@ struct LMV_Call {
     uint32_t result;
     double sigma_o, sigma_u, tau, sigma_v, sigma_eq, M_pl, U_ct_int, U_ct_out, U;
     double U_ct_max, U_max;
+    int model;           // LMV_MODEL_*: the model whose stresses the record holds
+};
+
+// The models of a section whose elastic stresses the check compares.
+enum {
+    LMV_MODEL_LINES,    // the line model, on the section values the net has as well
+    LMV_MODEL_GIVEN,    // the line model on the given section values (profile table)
+    LMV_MODEL_NET       // the triangulated outline on the plates' own section values
 };
 
 static void _Set(double* p, double value)
@@ -78,6 +89,11 @@ static const char* _Sign(double a, double b)
 static void _Verdict(FILE* file, double U, const char* end)
 {
     Para_Printf(file, "  %s  1  %s%s", _Sign(U, 1), Protocol_Verdict_Mark(U), end);
+}
+
+const char* Line_Model_Net_Caption(void)
+{
+    return "Dreiecksnetz des Querschnittsumrisses mit den Querschnittswerten der Bleche";
 }
 
 // ---- preparation ---------------------------------------------------------------------------
@@ -224,6 +240,62 @@ static void _Plastic_Node_Values_Step(LMV_Call& c, const DWQB_Triangulation* tri
     }
 }
 
+// The nodes of the net where the stresses take the extremes of the record's
+// rows (EXTREME_*), as the line model's points do: y, z about the centroid
+// (cm) and sigma, tau, sigma_v (kN/cm²).
+static void _Net_Extremes(const DWQB_Triangulation* tri, const DWQB_Forces& forces,
+                          double extremes[EXTREME_POINTS][EXTREME_VALUES])
+{
+    double best[EXTREME_POINTS] = {};
+    for (int i = 0; i < tri->node_count; ++i) {
+        const DWQB_Tri_Node& n = tri->nodes[i];
+        double v[3];
+        Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(&n, &forces, v);
+        const double key[EXTREME_POINTS] = {-v[0], v[0], std::fabs(v[0]), -v[1], v[1], std::fabs(v[1]), v[2]};
+        for (int k = 0; k < EXTREME_POINTS; ++k) {
+            if (i > 0 && !(key[k] > best[k])) continue;
+            best[k] = key[k];
+            double* e = extremes[k];
+            e[EXTREME_Y] = n.y - DWQB_Section_Values.y_s;
+            e[EXTREME_Z] = n.z - DWQB_Section_Values.z_s;
+            e[EXTREME_SIGMA] = v[0], e[EXTREME_TAU] = v[1], e[EXTREME_SIGMA_V_VALUE] = v[2];
+        }
+    }
+}
+
+// The line model's stress points and the nodes of the outline net (whose
+// stresses the contour plots and point tables show) may rest on different
+// section values: a rolled profile's line model takes the profile table's
+// (fillets included), the net its plates' own. The elastic check rests on the
+// less favourable of the two: each utilisation the check formed (EN 1993-1-1
+// 6.2.1(5): |sigma|/f_y,d, tau/(f_y,d/sqrt 3), sigma_v/sigma_v,Rd) is formed
+// on the net with the same design strengths, and when the net's largest one
+// exceeds the line model's, the record takes the net's extremes and
+// utilisations, so the check line, the verdict and the tables agree.
+static void _Take_Less_Favourable_Model(LMV_Call& c, const DWQB_Triangulation* tri, const DWQB_Forces& forces)
+{
+    Section_Check_Result& r = c.r;
+    if (DWQB_Model.calc_flags & DWQB_FLAG_GIVEN_VALUES) c.model = LMV_MODEL_GIVEN;
+    if (tri->node_count <= 0 || !(c.result & CHECK_UTILISATION)) return;
+    double e[EXTREME_POINTS][EXTREME_VALUES];
+    _Net_Extremes(tri, forces, e);
+    const uint32_t m = r.final_method;
+    const bool comparison = (m & CHK_EL_COMPARISON) && !(m & CHK_EL_747);   // El. 747 waived it
+    const double U_sigma = (m & CHK_EL_NORMAL) && r.f_yd > 0 ? std::fabs(e[EXTREME_SIGMA_ABS][EXTREME_SIGMA]) / r.f_yd : 0;
+    const double U_tau = (m & CHK_EL_SHEAR) && r.tau_Rd > 0 ? std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]) / r.tau_Rd : 0;
+    const double U_v = comparison && r.sigma_v_Rd > 0 ? e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE] / r.sigma_v_Rd : 0;
+    const double U_el = std::max({U_sigma, U_tau, U_v});
+    if (!(U_el > r.U_el)) return;
+    memcpy(r.extremes, e, sizeof e);
+    r.U_sigma = U_sigma, r.U_tau = U_tau, r.U_v = U_v, r.U_el = U_el;
+    c.U = std::max(c.U, U_el);
+    c.U_max = std::max(c.U_max, U_el);
+    c.sigma_o = e[EXTREME_SIGMA_MAX][EXTREME_SIGMA] * 10, c.sigma_u = e[EXTREME_SIGMA_MIN][EXTREME_SIGMA] * 10;
+    c.tau = std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]) * 10;
+    c.sigma_v = e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE] * 10;
+    c.model = LMV_MODEL_NET;
+}
+
 static void _Node_Values(LMV_Call& c)
 {
     const int flag = Line_Model_Type_For(c.request.words[REQUEST_SECTION_TYPE], 1) != 2 ? 1 : 0;
@@ -237,6 +309,7 @@ static void _Node_Values(LMV_Call& c)
         const DWQB_Forces forces = {{f.N, f.M_y * 100, f.M_z * 100, f.V_y, f.V_z, f.T_t * 100, f.B * 1e4, f.T_w * 100}};
         double min[3] = {0, 0, 0}, max[3] = {0, 0, 0};
         if (DWQB_Triangulation_Stresses_MinMax(tri, &forces, min, max) && _Stress_Text(c)) _Extreme_Lines(c, min, max);
+        if (c.verification) _Take_Less_Favourable_Model(c, tri, forces);
         if (Get_Res_File_Output()) Write_Node_Stress_File(tri, "e.res", _Elastic_Node_Values, nullptr);
     }
     DWQB_Free_Triangulation(tri);
@@ -529,6 +602,12 @@ static void _Elastic_Text(const LMV_Call& c)
         Para_Printf(file, "╬tGesamt: U╬\\╠╬r = %.3lf", r.U_el);
         _Verdict(file, r.U_el, "\n");
     }
+    // Where the section has two models, the one whose stresses the lines show.
+    if (c.model == LMV_MODEL_GIVEN)
+        Para_Printf(file, "%smaßgebende Spannungen: Linienmodell mit den vorgegebenen Querschnittswerten\n",
+                    Protocol_Line_Prefix);
+    else if (c.model == LMV_MODEL_NET)
+        Para_Printf(file, "%smaßgebende Spannungen: %s\n", Protocol_Line_Prefix, Line_Model_Net_Caption());
     Para_ClearTabs();
 }
 

@@ -27,4 +27,9 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
                               double* sigma_2, double* tau, double* sigma_v, double* M_pl,
                               FILE* file, int level);
 
+// The name of the model whose node stresses the node stress file "e.res"
+// holds (and the contour plots and point tables of the run show): the
+// triangulated outline on the section values of its plates.
+const char* Line_Model_Net_Caption(void);
+
 #endif

@@ -262,10 +262,7 @@ static bool _Buckling(const Plastic_Check& c)
     if (c.N != 0 || c.M_y != 0 || c.M_z != 0) {
         buckles = Check_Plate_Buckling_Class(p, 1, -c.N, -c.M_y, -c.M_z, c.gamma_M0, gate_file, 1);
     }
-    if (c.V_y != 0 || c.V_z != 0) {
-        buckles = Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.f_y,
-                                       p->material.E, gate_file, 1) || buckles;
-    }
+    buckles = Check_Web_Shear_Buckling(p, c.V_y, c.V_z, gate_file, 1, nullptr) || buckles;
     if (buckles) _Refusal(c, "%sNachweis nicht möglich %s\n");
     return buckles;
 }

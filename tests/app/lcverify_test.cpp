@@ -1,5 +1,5 @@
 // The check of one load combination: the elastic roads against sigma = N/A +
-// M/W_el, the plastic check after EN 1993-1-1 6.2 against M/M_pl, the c/t
+// M/W_el (of the less favourable section values), the plastic check after EN 1993-1-1 6.2 against M/M_pl, the c/t
 // ratio of an IPE web in compression against Table 5.2, the combination of
 // elastic and plastic utilisations (a failed value stays), the return codes,
 // the force line and the FEM road over a hand-built node table.
@@ -19,6 +19,10 @@ using namespace kxverifyapp;
 // IPE 300 of EN 10365: A 53.81 cm², I_y 8356 cm⁴, W_pl,y 628.4 cm³. The
 // tables print four digits: the roads agree with them within 0.1 %.
 const double IPE300_A = 5381, IPE300_I_y = 8356e4, IPE300_W_pl_y = 628.4e3;
+// Its plates without the fillets (h 300, b 150, t_w 7.1, t_f 10.7 mm):
+// A = 2·150·10.7 + 7.1·278.6, I_y = (150·300³ - 142.9·278.6³)/12.
+const double IPE300_PLATES_A = 2 * 150 * 10.7 + 7.1 * 278.6;
+const double IPE300_PLATES_I_y = (150 * 300.0 * 300 * 300 - 142.9 * 278.6 * 278.6 * 278.6) / 12;
 
 TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
 {
@@ -33,8 +37,12 @@ TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
         Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
         Forces(0, c.N, c.M_y);
         EXPECT_EQ(Verify(), CHECK_DONE) << Text();
-        const double sigma = fabs(c.N) / IPE300_A + fabs(c.M_y) * 150 / IPE300_I_y;
-        EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 0.001 * sigma / Sigma_Rd());
+        // The line model takes the profile table's values, the outline net
+        // its plates'; the check rests on the less favourable, the plates.
+        const double table = fabs(c.N) / IPE300_A + fabs(c.M_y) * 150 / IPE300_I_y;
+        const double sigma = fabs(c.N) / IPE300_PLATES_A + fabs(c.M_y) * 150 / IPE300_PLATES_I_y;
+        EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 0.015 * sigma / Sigma_Rd());
+        EXPECT_GE(R().U_el, table / Sigma_Rd());
         EXPECT_EQ(R().U, R().U_el);
         EXPECT_EQ(R().U_pl, 0);
     }

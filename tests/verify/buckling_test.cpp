@@ -110,6 +110,44 @@ TEST_F(ShearBuckling, LimitWithEta)
               1);
 }
 
+// The web of an I-like profile under shear: h_w = h - t_fo - t_fu against
+// 72 epsilon/eta (EN 1993-1-5 5.1(2); S235: epsilon = 1, eta = 1.2, limit
+// 60.00). A welded I 728 x 300, web 5, flanges 20 has h_w/t_w = 688/5 =
+// 137.6; with web 12 it is 57.33. Without shear force, for an imported
+// section and for a profile without an I's web the gate stays open.
+TEST_F(ShearBuckling, WebOfAnILikeProfile)
+{
+    struct Case {
+        const char* label;
+        int type, kind;
+        double t_w, V_y, V_z;
+        int gated;
+        double ratio;
+    } cases[] = {
+        {"slender web, V_z", PROFILE_I, PROFILE_PARAMETRIC, 5, 0, 420e3, 1, 137.6},
+        {"slender web, V_y", PROFILE_I, PROFILE_PARAMETRIC, 5, 10e3, 0, 1, 137.6},
+        {"stocky web", PROFILE_I, PROFILE_PARAMETRIC, 12, 0, 420e3, 0, 688.0 / 12},
+        {"no shear force", PROFILE_I, PROFILE_PARAMETRIC, 5, 0, 0, 0, 0},
+        {"imported", PROFILE_I, PROFILE_IMPORTED, 5, 0, 420e3, 0, 0},
+        {"rectangular hollow", PROFILE_RECT_HOLLOW, PROFILE_PARAMETRIC, 5, 0, 420e3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Profile_Record p = kxverify::Checked(c.type, 728, c.t_w, 300, 20, 300, 20, 0, 0, 0,
+                                             kxverify::GRADE_S235);
+        p.kind = c.kind;
+        double ratio = -1;
+        EXPECT_EQ(Check_Web_Shear_Buckling(&p, c.V_y, c.V_z, nullptr, 0, &ratio), c.gated);
+        EXPECT_NEAR(ratio, c.ratio, 1e-9);
+    }
+    const Profile_Record p = kxverify::Checked(PROFILE_I, 728, 5, 300, 20, 300, 20, 0, 0, 0,
+                                               kxverify::GRADE_S235);
+    Check_Web_Shear_Buckling(&p, 0, 420e3, print, 2, nullptr);
+    EXPECT_EQ(Text(), std::string("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 137.60 ") + Oli_Red_Begin() + "╬H>╬r" +
+                          Oli_Colour_End() + " 72╬/.╬r¥/┴ = 60.00,  h╬\\p╬r = 688.0 mm,  t╬\\p╬r = 5.0 mm"
+                          "  ê  genauer Nachweis erforderlich " + Oli_Mark_Error() + "\n");
+}
+
 TEST_F(ShearBuckling, ProtocolLines)
 {
     Check_Shear_Buckling(400, 10, 355, 210000, print, 2);
