@@ -233,14 +233,15 @@ int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* eps
 // ---------------------------------------------------------------------------
 
 // value/divisor when the divisor exceeds 0.001 (1 < U < 1.001 stored as 1),
-// raising U_max; else the utilisation stays as it was.
+// raising U_max; else the utilisation stays as it was. A stress that is no
+// number gives a NaN that U_max keeps: the node is not verified.
 static void _Utilisation(double value, double divisor, double* U, double* U_max)
 {
     if (!(divisor > SMALL)) return;
     double u = value / divisor;
     if (u > 1.0 && u < 1.001) u = 1.0;
     *U = u;
-    if (u > *U_max) *U_max = u;
+    if (std::isnan(u) || u > *U_max) *U_max = u;
 }
 
 struct Design_Limits {

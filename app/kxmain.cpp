@@ -1,10 +1,10 @@
 // kxmain.cpp - main of kx-ec3k5: the start-up from the command line and the
 // environment, and the batch run "-refresh" that rewrites the print list of
 // the position and ends.
-// Exit codes: 0 after a usage error, a refused start-up or an end without
-// saving; 1 after saving or a batch run; 2 when a batch run could not read
-// the position file or write the print list (the reason is on standard
-// error).
+// Exit codes: 0 after a refused start-up or an end without saving; 1 after
+// saving or a batch run; 2 after a command line without the four arguments
+// (the usage is on standard error) and when a batch run could not read the
+// position file or write the print list (the reason is on standard error).
 #include "app/posfiles.h"
 #include "app/position.h"
 #include "app/services.h"
@@ -27,7 +27,7 @@
 #include <xmmintrin.h>
 #endif
 
-enum { EXIT_NOT_SAVED = 0, EXIT_DONE = 1, EXIT_BATCH_FAILED = 2 };
+enum { EXIT_NOT_SAVED = 0, EXIT_DONE = 1, EXIT_BATCH_FAILED = 2, EXIT_USAGE = 2 };
 
 // Before main: denormal results are flushed to zero and denormal inputs read
 // as zero, so that the section engines never crawl through subnormal values.
@@ -45,17 +45,40 @@ static int _Refuse(const char* what)
     return EXIT_NOT_SAVED;
 }
 
+static int _Usage(const char* program)
+{
+    static const char* const LINES[] = {
+        "  Bauteilkennung  component identifier (1 to 31 characters) that names the position's files",
+        "  Icon-Id         number of the environment's icon (not used by the run)",
+        "  File-Id         file id NN: position file <Bauteilkennung>_NN.INP, print list _NN.VAV",
+        "  Pos-Id          position id: plan file <Bauteilkennung><Pos-Id, 4 digits>.SPF",
+        "  -refresh        batch run: read the position file, write the print list and end",
+        "environment: EXEC (installed programs), DATA (NAD/, ProfilData.bin, PROFIL), DRAM (the",
+        "  user's data), TEMP (temporary files), QUB_PRIVAT_DATAPATH (private data path);",
+        "  QUB_BACKEND=headless for a run without a screen",
+    };
+    QUBConsolePrintf(stderr, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+    for (const char* line : LINES) QUBConsolePrintf(stderr, "%s\n", line);
+    return EXIT_USAGE;
+}
+
 // Step 12: read the position, open the graphics mode for the FEM road, write
-// the print list, remove the temporary files.
+// the print list, remove the temporary files. A position file that is missing
+// or cannot be read ends the run before the print list is opened, so an
+// existing print list stays as it was.
 static int _Batch_Run(void)
 {
     Position_Record* position = The_Position();
     int code = EXIT_DONE;
     if (Read_Position_Input()) {
-        QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s%s cannot be read\n",
-                         Get_Component_Path(), Get_Position_File_Name());
+        const char* why = Position_Read_Refusal();
+        QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s%s cannot be read%s%s\n",
+                         Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
         code = EXIT_BATCH_FAILED;
     } else {
+        for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
+            QUBConsolePrintf(stderr, "kx-ec3k5: %s%s: %s\n", Get_Component_Path(),
+                             Get_Position_File_Name(), assumed);
         const bool elastic = position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH;
         const bool graphics = elastic && position->elastic_method == ELASTIC_FEM &&
                               Init_Grafik_Mode() == 0;
@@ -70,10 +93,7 @@ static int _Batch_Run(void)
 
 int main(int argc, char** argv)
 {
-    if (argc <= 4) {
-        printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
-        return EXIT_NOT_SAVED;
-    }
+    if (argc <= 4) return _Usage(argv[0]);
     if (Set_Component_Identifier(argv[1]))
         return _Refuse("the component identifier must have 1 to 31 characters");
     int icon_id, file_id, position_id;

@@ -274,11 +274,18 @@ int CT_Check_Requested(const Position_Record* position)
            p.type != PROFILE_FLAT && p.type != PROFILE_ROUND;
 }
 
+// A force above its limit; a NaN is no negligible force, so it reaches the
+// checks, which cannot verify it.
+static bool _Above(double force, double limit)
+{
+    return !(fabs(force) <= limit);
+}
+
 static bool _Loaded(const Load_Combination_Result* r)
 {
-    return fabs(r->N) > MIN_FORCE || fabs(r->V_y) > MIN_FORCE || fabs(r->V_z) > MIN_FORCE ||
-           fabs(r->M_y) > MIN_MOMENT || fabs(r->M_z) > MIN_MOMENT || fabs(r->T_t) > MIN_MOMENT ||
-           fabs(r->T_w) > MIN_MOMENT || fabs(r->B) > MIN_BIMOMENT;
+    return _Above(r->N, MIN_FORCE) || _Above(r->V_y, MIN_FORCE) || _Above(r->V_z, MIN_FORCE) ||
+           _Above(r->M_y, MIN_MOMENT) || _Above(r->M_z, MIN_MOMENT) || _Above(r->T_t, MIN_MOMENT) ||
+           _Above(r->T_w, MIN_MOMENT) || _Above(r->B, MIN_BIMOMENT);
 }
 
 // The bits of the quantities that the output selection and a second word
@@ -377,9 +384,10 @@ static const double* _Largest_Node_Row(const Check& c, int column)
     return best;
 }
 
+// A NaN is no utilisation at or below 1: it is marked as not verified.
 static const char* _Mark_of(double U)
 {
-    return U > 1 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+    return U <= 1 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
 }
 
 // The c/t utilisation against the class-3 limits, with its protocol when a
@@ -633,13 +641,12 @@ static void _Plastic_Check(Check& c)
 }
 
 // The larger of the elastic and the plastic value; a value that could not
-// be computed is taken at once and is never replaced.
+// be computed (or a NaN) is taken at once and is never replaced.
 static double _Combined(double elastic, double plastic)
 {
-    double total = 0;
-    if (elastic < FAILED_TAKEN || elastic > total) total = elastic;
-    if (!(total <= FAILED_TAKEN) && (plastic > total || plastic < FAILED_TAKEN)) total = plastic;
-    return total;
+    for (double u : {elastic, plastic})
+        if (!(u >= FAILED_TAKEN)) return std::isnan(u) ? -1.0 : u;   // a NaN is not computable too
+    return fmax(0.0, fmax(elastic, plastic));
 }
 
 // ---------------------------------------------------------------------------
@@ -675,14 +682,18 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     }
     const bool loaded = _Loaded(c.r);
     const int kind = position->check_kind;
-    if (loaded && (kind == CHECK_ELASTIC || kind == CHECK_BOTH)) _Elastic_Check(c);
-    if (loaded && (kind == CHECK_PLASTIC || kind == CHECK_BOTH)) _Plastic_Check(c);
+    const bool elastic = kind == CHECK_ELASTIC || kind == CHECK_BOTH;
+    const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
+    if (loaded && elastic) _Elastic_Check(c);
+    if (loaded && plastic) _Plastic_Check(c);
+    // A loaded combination that no check kind covers is not verified.
+    if (loaded && !elastic && !plastic) _Set_Code(c, CHECK_NOT_DONE);
     Load_Combination_Result* r = c.r;
     r->U = _Combined(r->U_el, r->U_pl);
     r->U_ct = _Combined(r->U_el_ct, r->U_pl_ct);
     int code = c.code;
     for (double u : {r->U_el, r->U_el_ct, r->U_pl, r->U_pl_ct})
-        if (u < NOT_COMPUTABLE) code = CHECK_FAILED;
+        if (!(u >= NOT_COMPUTABLE)) code = CHECK_FAILED;
     if (print) {
         Para_ClearTabs();
         s_heading_level--;

@@ -76,6 +76,21 @@ int Write_Load_Combinations(FILE* file, Position_Record* position)
     return 0;
 }
 
+// "nan" and "inf" scan as numbers, but no check can verify such a force: the
+// combination is refused with the name of its first such force.
+static bool _Forces_Finite(const Load_Combination* c, int index)
+{
+    static const char* const NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
+    const double values[COLUMN_COUNT] = {c->N, c->M_y, c->V_z, c->M_z, c->V_y, c->T_t, c->T_w, c->B};
+    for (int k = 0; k < COLUMN_COUNT; k++) {
+        if (std::isfinite(values[k])) continue;
+        Set_Position_Read_Refusal("load combination %d (%s): %s = %lf is not a finite number",
+                                  index + 1, c->name, NAMES[k], values[k]);
+        return false;
+    }
+    return true;
+}
+
 int Read_Load_Combinations(FILE* file, Position_Record* position)
 {
     if (!file || !position) return 1;
@@ -93,6 +108,7 @@ int Read_Load_Combinations(FILE* file, Position_Record* position)
         if (fscanf(file, "%lf%lf%lf", &c->N, &c->M_y, &c->V_z) != 3) return 1;
         if (fscanf(file, "%lf%lf%lf", &c->M_z, &c->V_y, &c->T_t) != 3) return 1;
         if (fscanf(file, "%lf%lf", &c->T_w, &c->B) != 2) return 1;
+        if (!_Forces_Finite(c, i)) return 1;
     }
     // The total-torsion flag is kept as stored: it says where the user's
     // shear forces and T_t act.

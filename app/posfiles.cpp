@@ -72,11 +72,14 @@ void Reset_Position_Files_State(void)
 // Number and title
 // ---------------------------------------------------------------------------
 
-// A line of the title file without its line end, the rest of a longer line
-// skipped; false at the end of the file.
+// A line of the title file without its line end (LF, or CR LF of a file
+// written on another system), the rest of a longer line skipped; false at the
+// end of the file.
 static bool _Title_Line(FILE* file, char* line, int size)
 {
     Read_Text_Line(file, line, size);
+    const size_t length = strlen(line);
+    if (length > 0 && line[length - 1] == '\r') line[length - 1] = 0;
     return line[0] || !feof(file);
 }
 
@@ -179,8 +182,11 @@ int Read_Position_Input(void)
     Position_Record* position = The_Position();
     FILE* file = Open_Component_File(Get_Position_File_Name(), "r");
     if (!file) {
+        // A batch run rewrites the print list of a position that exists: with
+        // no file it has nothing to verify and must not print the empty one.
+        Set_Position_Read_Refusal("%s", strerror(errno));
         Position_Clear(position);
-        return 0;
+        return Get_Batch_Flag() ? 1 : 0;
     }
     int r = Read_Position_Record(file, position);
     if (r != 2) {

@@ -21,9 +21,11 @@ int Read_Position_Title(const char* component_identifier);
 int Read_Position_Title_File(const char* path);
 
 // Reads P + _NN.INP into The_Position, takes the backups and activates the
-// national annex of the file. 0 read (or no file: the empty position); 1 the
-// file could not be read: in batch mode nothing more is done (the caller
-// ends the run), else the user is told and the start values are set.
+// national annex of the file. 0 read (or, interactively, no file: the empty
+// position); 1 the file could not be read, or in batch mode does not exist or
+// cannot be opened: in batch mode nothing more is done (the caller ends the
+// run; Position_Read_Refusal says why), else the user is told and the start
+// values are set.
 int Read_Position_Input(void);
 
 // 0 after copying, 1 when the source does not exist or cannot be copied.

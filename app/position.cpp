@@ -7,14 +7,21 @@
 #include "app/position.h"
 
 #include "fem/femrun.h"
+#include "lib/fieldclamp.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "profile/profgeom.h"
+#include "profile/proflib.h"
 #include "verify/verientry.h"
 
 #include <cmath>
+#include <cstdarg>
+
+enum { REFUSAL_SIZE = 200, ASSUMPTION_SIZE = 160 };
 
 static int s_read_kind = DATA_VERSION_INPUT;
+static char s_refusal[REFUSAL_SIZE];
+static char s_assumption[ASSUMPTION_SIZE];
 
 // Limits of the expert mesh density factor; below DENSITY_ZERO it means "the
 // net generator chooses".
@@ -54,6 +61,8 @@ static void _Clear(Position_Record* p)
     p->eps_u = DEFAULT_EPS_U;
     p->warping_equilibrium = 1;
     p->alu_strains_en1999 = 1;
+    p->grade_assumed = p->read_grade = p->catalogue_missing = p->tolerance_clamped = 0;
+    p->read_tolerance = 0.0;
     Reset_Results(p);
 }
 
@@ -129,6 +138,11 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->table_selection = s->table_selection;
     d->palette = s->palette;
     d->large_plots = s->large_plots;
+    d->grade_assumed = s->grade_assumed;
+    d->read_grade = s->read_grade;
+    d->catalogue_missing = s->catalogue_missing;
+    d->tolerance_clamped = s->tolerance_clamped;
+    d->read_tolerance = s->read_tolerance;
 }
 
 // ---------------------------------------------------------------------------
@@ -213,16 +227,22 @@ int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
     return result;
 }
 
+// A force that is not negligible; a NaN is no zero, so it counts as a load
+// and reaches a check, which cannot verify it.
+static bool _Present(double force)
+{
+    return !(fabs(force) <= LOAD_ZERO);
+}
+
 int Load_Combination_Has_Loads(const Position_Record* p, int row)
 {
     if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
     const Load_Combination& c = p->combinations[row];
-    if (fabs(c.N) > LOAD_ZERO || fabs(c.M_y) > LOAD_ZERO || fabs(c.V_z) > LOAD_ZERO ||
-        fabs(c.M_z) > LOAD_ZERO || fabs(c.V_y) > LOAD_ZERO)
+    if (_Present(c.N) || _Present(c.M_y) || _Present(c.V_z) || _Present(c.M_z) || _Present(c.V_y))
         return 1;
     if (!p->with_torsion) return 0;
-    if (fabs(c.T_t) > LOAD_ZERO) return 1;
-    return p->with_warping && (fabs(c.T_w) > LOAD_ZERO || fabs(c.B) > LOAD_ZERO) ? 1 : 0;
+    if (_Present(c.T_t)) return 1;
+    return p->with_warping && (_Present(c.T_w) || _Present(c.B)) ? 1 : 0;
 }
 
 int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
@@ -325,8 +345,101 @@ static int _Read_Settings(FILE* file, Position_Record* p, int version)
     return 0;
 }
 
+const char* Position_Read_Refusal(void)
+{
+    return s_refusal;
+}
+
+void Set_Position_Read_Refusal(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vsnprintf(s_refusal, sizeof s_refusal, format, args);
+    va_end(args);
+}
+
+const char* Position_Assumption(const Position_Record* p, int n)
+{
+    if (!p || n < 0) return nullptr;
+    int k = 0;
+    if (p->grade_assumed && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption,
+                 "Stahlgüte Nr. %d nicht in der Güteliste, S235 angenommen", p->read_grade);
+        return s_assumption;
+    }
+    if (p->catalogue_missing && k++ == n) {
+        char name[PROFILE_NAME_SIZE];
+        snprintf(name, sizeof name, "%s", p->profile.name);
+        Trim_Blanks_In_Place(name);
+        snprintf(s_assumption, sizeof s_assumption,
+                 "Katalogprofil \"%s\" nicht gefunden, die Abmessungen der Positionsdatei bleiben",
+                 name);
+        return s_assumption;
+    }
+    if (p->tolerance_clamped && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption,
+                 "Toleranz im Endergebnis %.1lf%% nicht zwischen 0 und 10%%, %.0lf%% angenommen",
+                 p->read_tolerance, p->print_control.tolerance);
+        return s_assumption;
+    }
+    return nullptr;
+}
+
+// A code of the method settings inside its range, else the refusal names it.
+static bool _Code_In_Range(int value, int last, const char* field)
+{
+    if (value >= 0 && value <= last) return true;
+    Set_Position_Read_Refusal("%s %d is not one of 0 to %d", field, value, last);
+    return false;
+}
+
+static bool _Methods_In_Range(const Position_Record* p)
+{
+    return _Code_In_Range(p->check_kind, CHECK_BOTH, "check kind") &&
+           _Code_In_Range(p->elastic_method, ELASTIC_GIVEN, "elastic method") &&
+           _Code_In_Range(p->plastic_method, PLASTIC_STRAIN_ITERATION, "plastic method");
+}
+
+// A steel grade index outside the grade list reads as S235 (index 0), as the
+// material's own evaluation corrects a negative index; the record notes it.
+static void _Take_Grade(Position_Record* p)
+{
+    Material_Record& m = p->material;
+    if (p->material_kind != MATERIAL_KIND_STEEL || m.user_defined) return;
+    if (m.grade_read >= 0 && m.grade_read < GRADE_LIST_COUNT) return;
+    p->grade_assumed = 1;
+    p->read_grade = m.grade_read;
+    m.grade = 0;
+}
+
+// A catalogue profile keeps the dimensions of the file; the record notes a
+// name the catalogue does not hold, for which nothing confirms them.
+static void _Note_Catalogue_Name(Position_Record* p)
+{
+    if (p->profile.kind != PROFILE_ROLLED) return;
+    Profile_Name_Ref ref;
+    Init_Profile_Library(&ref);
+    Find_Library_Profile(&ref, p->profile.name);
+    p->catalogue_missing = ref.row ? 0 : 1;
+}
+
+// The accepted excess of the final utilisation lies between 0 and 10 %; a
+// value outside (also inf) is clamped, a NaN taken as 0, and the record notes it.
+static void _Clamp_Tolerance(Position_Record* p)
+{
+    double& t = p->print_control.tolerance;
+    if (t >= 0.0 && t <= 10.0) return;
+    p->tolerance_clamped = 1;
+    p->read_tolerance = t;
+    if (std::isnan(t))
+        t = 0.0;
+    else
+        Clamp_Float_0_10(&t);
+}
+
 int Read_Position_Record(FILE* file, Position_Record* p)
 {
+    s_refusal[0] = 0;
     if (!file || !p) return 1;
     _Clear(p);
     int version;
@@ -339,13 +452,24 @@ int Read_Position_Record(FILE* file, Position_Record* p)
     if (GammaM_Read(file, &p->gamma_m)) return 1;
     if (fscanf(file, "%d", &p->material_kind) != 1) return 1;
     if (Material_Read(file, &p->material)) return 1;
+    _Take_Grade(p);
     Profile_Clear(&p->profile);
     _Clear_Methods(p);
     if (Profile_Read(file, &p->profile)) return 1;
+    // No check of this program verifies a trapezoid profile: a file with one
+    // would end in a print list without a single verified combination.
+    if (p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TRAPEZOID) {
+        Set_Position_Read_Refusal("profile type %d (trapezoid profile) cannot be verified",
+                                  p->profile.type);
+        return 1;
+    }
+    _Note_Catalogue_Name(p);
     if (fscanf(file, "%d%d%d%d%d%d", &p->check_kind, &p->elastic_method, &p->plastic_method,
                &p->with_torsion, &p->with_warping, &p->with_ct) != 6)
         return 1;
+    if (!_Methods_In_Range(p)) return 1;
     if (_Read_Settings(file, p, version)) return 1;
+    _Clamp_Tolerance(p);
     Prepare_Position_Data(p, nullptr, 0);
     return 0;
 }

@@ -83,6 +83,13 @@ struct Position_Record {
     int              net_node_count, net_element_count;
     FEM_Net_Node*    net_nodes;
     FEM_Net_Element* net_elements;
+    // What the reader of the position file assumed where the file could not
+    // be taken as written; the input protocol and the batch run say so.
+    int    grade_assumed;            // 1: steel grade read_grade lay outside the list, S 235 taken
+    int    read_grade;
+    int    catalogue_missing;        // 1: the catalogue lacks the profile's name; the file's dimensions stay
+    int    tolerance_clamped;        // 1: the tolerance read_tolerance (%) lay outside 0 .. 10
+    double read_tolerance;
 };
 
 void Position_Clear(Position_Record* position);
@@ -99,7 +106,18 @@ int  Prepare_Position_Data(Position_Record* position, FILE* print, int show);
 void Set_Position_Read_Kind(int kind);
 int  Write_Position_Record(FILE* file, Position_Record* position);
 // 0 read; 1 a read error or a newer file; 2 a negative version (the start
-// values are set).
+// values are set). A file that holds a value no run can use (a method code out
+// of range, a force that is not a finite number, a profile type no check
+// verifies) is refused with 1, and Position_Read_Refusal names the field.
 int  Read_Position_Record(FILE* file, Position_Record* position);
+// Why the last read refused its file, one line without its end ("" when the
+// file simply ended or did not match the format); static text.
+const char* Position_Read_Refusal(void);
+// Sets that reason (the readers of the blocks of the position file).
+void Set_Position_Read_Refusal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The text of the n-th assumption (from 0) of the record's last read (grade,
+// catalogue name, tolerance), for the input protocol and standard error; null
+// after the last. Static buffer.
+const char* Position_Assumption(const Position_Record* position, int n);
 
 #endif

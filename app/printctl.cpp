@@ -1,9 +1,10 @@
 // printctl.cpp - print-control record: defaults of application number 180,
 // copy and file block (version 7).
 // The remarks travel as their length and one word in which every blank is
-// stored as '~'; line ends inside them are written as they are, so the reader
-// takes exactly the counted bytes after the one separator that follows the
-// length.
+// stored as '~'; line ends inside them are written as they are (LF), so the
+// reader takes exactly the counted characters after the one separator that
+// follows the length. A file copied from another system has CR LF line ends:
+// a CR before an LF is part of the line end, not a counted character.
 #include "app/printctl.h"
 
 #include "lib/memhelp.h"
@@ -91,6 +92,13 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
     if (!text) Memory_Shortage_Abort();
     for (int i = 0; i < length; i++) {
         int c = fgetc(file);
+        if (c == '\r') {
+            c = fgetc(file);
+            if (c != '\n' && c != EOF) {
+                ungetc(c, file);
+                c = '\r';
+            }
+        }
         if (c == EOF) {
             Mem_Free(__FILE__, __LINE__, "null", text);
             return 1;

@@ -40,9 +40,10 @@ static const double MIN_ANGLE = 0.001;     // rad
 static const int ROUND_BAR_POINTS = 32;
 static const char DOT[] = "╬/.╬r";
 
+// A NaN is no utilisation at or below 1: it is marked as not verified.
 static const char* _Mark_of(double U)
 {
-    return U > 1 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+    return U <= 1 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
 }
 
 // "Nachweis  U = ... = 0.123  <  1  ok" with the formula given.

@@ -396,6 +396,8 @@ static void _Print_Notes(Position_Record* position, FILE* print)
     Para_Printf(print, "%sBeulen wird nicht untersucht.\n", Print_Line_Prefix);
     if (!CT_Check_Requested(position))
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
+    for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
+        Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, assumed, Oli_Mark_Note());
 }
 
 static void _Print_Input_Protocol(Position_Record* position, FILE* print)
@@ -541,9 +543,10 @@ static void _Find_Governing_Values(Position_Record* position)
     if (position->governing_combination == -1) position->governing_combination = 1;
 }
 
+// A NaN is no utilisation at or below 1: it is marked as not verified.
 static const char* _Mark(double utilisation)
 {
-    return utilisation > 1.0 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+    return utilisation <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
 }
 
 // The contour plots and point tables of the maximum over all combinations
@@ -597,8 +600,16 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
                     Compare_Sign((float)U, 1.0f), _Mark(U));
         Para_ClearTabs();
     }
-    if (U < -0.1) Oli_Line_Calculation_Error(print, "der maximalen Ausnutzung");
-    if (U < FAILED_LIMIT || U > 1.0 || position->calculation_error) {
+    if (!(U >= -0.1)) Oli_Line_Calculation_Error(print, "der maximalen Ausnutzung");
+    // Loaded combinations, yet no check gave a utilisation: nothing is
+    // verified, so there is no proof to state.
+    const bool none = U >= FAILED_LIMIT && U <= 0.001;
+    if (none) {
+        Para_AddSpace(0.3);
+        Para_Printf(print, "%skeine Ausnutzung berechnet  ê  Nachweise nicht geführt %s\n",
+                    Print_Line_Prefix, Oli_Mark_Error());
+    }
+    if (!(U >= FAILED_LIMIT) || U > 1.0 || position->calculation_error || none) {
         Para_AddSpace(0.3);
         const double t = pc.tolerance;
         if (!position->calculation_error && U > 1.0 && U < 1.0 + t / 100.0)

@@ -447,6 +447,7 @@ int Material_Read(FILE* file, Material_Record* m)
     if (fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->user_defined, &f_y, &f_u, &m->beta_w) != 5) {
         return 1;
     }
+    m->grade_read = m->grade;
     if (fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
     if (version == 0) {
         m->f_y1 = m->f_y2 = m->f_y3 = f_y;

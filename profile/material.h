@@ -31,6 +31,7 @@ struct Material_Record {
     double E;                            // N/mm²
     double beta_w;                       // correlation factor of fillet welds
     int    grade_used;                   // grade of the last evaluation
+    int    grade_read;                   // grade as the last Material_Read found it, before any correction
     int    family;
     double f_y;                          // for the thickness of the last evaluation
     double f_u;

@@ -160,13 +160,21 @@ static int _Halving_Search(FILE* stream, const char* key, long hi, ProfilData_En
     }
 }
 
-// From the start of the file, the first record whose alternative name is the key.
+// The one record whose alternative name is the key. An alternative name that
+// two records carry names no profile for certain (the lighter one of a
+// series could stand for the heavier one), so it finds nothing.
 static int _Alternative_Name_Pass(FILE* stream, const char* key, ProfilData_Entry* entry)
 {
     if (fseek(stream, 0, SEEK_SET) != 0) return 0;
     while (ProfilData_Read_Entry(stream, entry))
-        if (_Name_Matches(entry->alt_name, key)) return 1;
-    return 0;
+        if (_Name_Matches(entry->alt_name, key)) break;
+    if (!_Name_Matches(entry->alt_name, key)) return 0;
+    ProfilData_Entry other = {};
+    int unique = 1;
+    while (unique && ProfilData_Read_Entry(stream, &other))
+        if (_Name_Matches(other.alt_name, key)) unique = 0;
+    _Free_Names(&other);
+    return unique;
 }
 
 static int _Search(FILE* stream, const char* key, ProfilData_Entry* entry)
@@ -205,13 +213,26 @@ void ProfilData_Free_Entry(ProfilData_Entry* entry)
 
 // ---- cache ----------------------------------------------------------------------
 
+// A name resolves exactly first: a cached entry of that main name, else the
+// file (main names, then unique alternative names); only without the file
+// does a cached entry answer to its alternative name.
 ProfilData_Entry* ProfilData_Find(const char* name)
 {
     if (!name) return nullptr;
     for (ProfilData_Entry* e = s_cache_head; e; e = e->next)
-        if (_Name_Matches(e->name, name) || _Name_Matches(e->alt_name, name)) return e;
+        if (_Name_Matches(e->name, name)) return e;
     ProfilData_Entry* entry = ProfilData_Search(name);
-    if (!entry) return nullptr;
+    if (!entry) {
+        for (ProfilData_Entry* e = s_cache_head; e; e = e->next)
+            if (_Name_Matches(e->alt_name, name)) return e;
+        return nullptr;
+    }
+    for (ProfilData_Entry* e = s_cache_head; e; e = e->next) {
+        if (_Name_Matches(e->name, entry->name) && _Name_Matches(e->alt_name, entry->alt_name)) {
+            ProfilData_Free_Entry(entry);   // found again by its alternative name
+            return e;
+        }
+    }
     entry->next = nullptr;
     if (s_cache_tail) s_cache_tail->next = entry;
     else s_cache_head = entry;

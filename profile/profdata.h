@@ -49,11 +49,15 @@ struct Profil_Table_Row {
 // than the 5 header bytes or the 39 name bytes could be read. The names of the
 // entry are replaced; values the record lacks at the end of the file are 0.
 int  ProfilData_Read_Entry(FILE* stream, ProfilData_Entry* entry);
-// Opens %DATA%/ProfilData.bin and searches the name (without regard to case);
-// a new heap entry, or null when the name is not there or the file is missing.
+// Opens %DATA%/ProfilData.bin and searches the name (without regard to case)
+// among the main names, then among the alternative names, where it must be
+// unique; a new heap entry, or null when the name is not there (or is the
+// alternative name of two records) or the file is missing.
 ProfilData_Entry* ProfilData_Search(const char* name);
-// The entry of the name or alternative name from the cache, or after a search;
-// null when the catalogue does not know it.
+// The entry of the name: a cached one of that main name, else after a search
+// (an entry found again by its alternative name is the cached one); without
+// the file a cached alternative name answers; null when the catalogue does
+// not know it.
 ProfilData_Entry* ProfilData_Find(const char* name);
 // ProfilData_Find and the row form: 1 found, 0 not.
 int  ProfilData_To_Table_Row(const char* name, Profil_Table_Row* row);

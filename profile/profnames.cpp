@@ -246,13 +246,15 @@ static const Series SERIES[PROFILE_SERIES_COUNT] = {
     SERIES_ENTRY(11), SERIES_ENTRY(12), SERIES_ENTRY(13)};
 #undef SERIES_ENTRY
 
-// Further names found at the position of a listed one.
+// Further names found at the position of a listed one. An alias stands only
+// for the profile listed there: "HP360X410X194", the second half of the
+// merged entry, names a heavier section than the HP 360x410x176 that the
+// position answers with, so it is no alias and is not found.
 struct Series_Alias {
     const char* name;
     const char* listed;
 };
 static const Series_Alias SERIES_ALIASES[] = {
-    {"HP360X410X194", "HP360X410X176"},
     {"HP360X410X176HP360X410X194", "HP360X410X176"},
 };
 

@@ -4,8 +4,10 @@
 // profile by series and position.
 // Positions are stored in position files, so the order of every series is
 // fixed. One entry of series 4 once held two names run together
-// ("HP360X410X176HP360X410X194"); it keeps its position, answers with the first
-// name, and both names are found at that position.
+// ("HP360X410X176HP360X410X194"); it keeps its position and answers with the
+// first name. The merged name finds that position; the second name alone
+// ("HP360X410X194", a heavier section) finds nothing, so no lookup answers a
+// profile with the lighter one.
 #ifndef KX_PROFILE_PROFNAMES_H
 #define KX_PROFILE_PROFNAMES_H
 
@@ -17,7 +19,8 @@ enum { ROUND_TUBE_NAME_SIZE = 16 };
 int Profile_Series_Count(int series);
 // The name at a position (from 0) of a series, or null outside.
 const char* Profile_Series_Name(int series, int index);
-// Series and position of a name (exact, upper case as listed): 1 found, 0 not.
+// Series and position of a name (exact, upper case as listed, or the merged
+// name of the entry above): 1 found, 0 not.
 int Profile_Series_Find(const char* name, int* series, int* index);
 
 // The texts of the selection lists: a diameter as 6 characters (right-aligned,

@@ -79,9 +79,16 @@ static bool _Detail(const Plastic_Check& c)
     return c.file && c.level > 1;
 }
 
+// The larger utilisation; a NaN part (std::max would drop it) makes the
+// maximum a NaN, which is never verified.
+static double _Max_Of(double a, double b)
+{
+    return std::isnan(a) || std::isnan(b) ? a + b : std::max(a, b);
+}
+
 static void _Raise(Plastic_Check& c, double u)
 {
-    c.U = std::max(c.U, u);
+    c.U = _Max_Of(c.U, u);
 }
 
 // "%s[Nachweis: ]formula = U  sign  1  mark\n"; every level writes it.
@@ -1130,8 +1137,8 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
         const double u = _Rounded(Calc_CT_Utilisation(profile, 0, -c.N, -c.M_y, -c.M_z, gamma_M0,
                                                       stability_flag, fire_flag, file, level));
         *ct_utilisation = std::max(u, 0.0);
-        U_max = std::max(U_max, u);
-        if (max_utilisation) *max_utilisation = std::max(U_max, 0.0);
+        U_max = _Max_Of(U_max, u);
+        if (max_utilisation) *max_utilisation = _Max_Of(U_max, 0.0);
         if (_Detail(c) && u > SHOWN_RATIO) Para_AddSpace(0.3);
     }
     if (c.family == TUBE) _Tube_Resultants(c);
@@ -1145,8 +1152,8 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
         if (max_utilisation) *max_utilisation = PLASTIC_FAILED_RATIO;
         return result;
     }
-    c.U = std::max(c.U, 0.0);
+    c.U = _Max_Of(c.U, 0.0);
     if (utilisation) *utilisation = c.U;
-    if (max_utilisation) *max_utilisation = std::max(U_max, c.U);
+    if (max_utilisation) *max_utilisation = _Max_Of(U_max, c.U);
     return result;
 }

@@ -342,6 +342,22 @@ TEST_F(FEMResults, UtilisationJustAboveOneIsStoredAsOne)
     }
 }
 
+// A stress that is no number leaves the node's utilisation no number, also
+// when a later stress of the node is finite: the node is not verified.
+TEST_F(FEMResults, StressThatIsNoNumberKeepsTheNodeUnverified)
+{
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    position->profile.material.f_y = 200;
+    position->gamma_m.gamma_M0 = 1.0;
+    const double nan = std::nan("");
+    Write_Node_File(0, "e", {{0, nan, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    Set_Load_Case_Number(0);
+    Set_Forces(0, 100, 0);   // N' = 1
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    EXPECT_TRUE(std::isnan(Node(0, 0, true).U_sigma_x));
+    EXPECT_TRUE(std::isnan(Node(0, 0, true).U));
+}
+
 TEST_F(FEMResults, AluminiumEquivalentStressIsCheckedAgainstRootCTimesSigmaRd)
 {
     Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);

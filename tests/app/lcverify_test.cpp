@@ -250,6 +250,37 @@ TEST_F(VerifyTest, NegligibleForcesWriteOnlyTheHeading)
     EXPECT_EQ(Verify_Load_Combination(position, -1, print, 2), 0);
 }
 
+// A force that is no number is no negligible force: the check runs and
+// cannot verify it, also where the other parts of the EN 1993-1-1 6.2
+// interaction give a finite utilisation (M_y alone: 50e6 / (W_pl,y f_y) = 0.34).
+TEST_F(VerifyTest, ForceThatIsNoNumberIsNeverVerified)
+{
+    const double nan = std::nan("");
+    struct Case {
+        double N, M_y, M_z;
+    } cases[] = {{0, nan, 0}, {0, 50e6, nan}, {nan, 50e6, 0}};
+    Catalogue("IPE300");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.N << " / " << c.M_y << " / " << c.M_z);
+        Methods(CHECK_PLASTIC, 0, PLASTIC_EC3_6_2);
+        Forces(0, c.N, c.M_y, c.M_z);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED, false), CHECK_FAILED);
+        EXPECT_EQ(R().U, -1);
+    }
+    EXPECT_EQ(Load_Combination_Has_Loads(position, 0), 1);
+}
+
+// A check kind outside elastic, plastic and both runs no check: the loaded
+// combination is not verified.
+TEST_F(VerifyTest, CheckKindOutsideItsRangeVerifiesNothing)
+{
+    Catalogue("IPE300");
+    Methods(7, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2);
+    Forces(0, 0, 120e6);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED, false), CHECK_NOT_DONE);
+    EXPECT_EQ(R().U, 0);
+}
+
 TEST_F(VerifyTest, ForceLineInEachUnitSystem)
 {
     struct Case {

@@ -47,10 +47,23 @@ protected:
     std::string Print_List() { return kxtest::Read_All(File(".VAV"), "<none>"); }
 };
 
-TEST_F(ProgramTest, ThreeArgumentsPrintTheUsage)
+// An incomplete command line ran nothing: the usage goes to standard error,
+// its first line the system's usage text, then one line for each argument
+// and for -refresh and the environment the run needs; exit code 2.
+TEST_F(ProgramTest, IncompleteCommandLinePrintsTheUsageAndFails)
 {
-    EXPECT_EQ(Run("ABCD0001 7 3"), 0);
-    EXPECT_EQ(out, "usage: " KX_APP_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    for (const char* arguments : {"ABCD0001 7 3", ""}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(Run(arguments), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                  "usage: " KX_APP_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+        for (const char* line : {"\n  Bauteilkennung ", "\n  Icon-Id ", "\n  File-Id ", "\n  Pos-Id ",
+                                 "\n  -refresh "})
+            EXPECT_NE(err.find(line), std::string::npos) << line;
+        for (const char* variable : {"EXEC", "DATA", "DRAM", "TEMP", "QUB_PRIVAT_DATAPATH"})
+            EXPECT_NE(err.find(variable), std::string::npos) << variable;
+    }
 }
 
 TEST_F(ProgramTest, BatchRunWritesTheHeadAndTheInputEcho)
@@ -123,8 +136,20 @@ TEST_F(ProgramTest, RefusedStartUps)
     EXPECT_FALSE(Exists(".VAV"));
 }
 
-TEST_F(ProgramTest, MissingPositionFileGivesAnEmptyPrintList)
+// A batch run without its position file has nothing to verify: it ends with
+// one line on standard error and writes no print list.
+TEST_F(ProgramTest, MissingPositionFileWritesNoPrintList)
 {
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2) << err;
+    EXPECT_EQ(err, std::string("kx-ec3k5: the position file ABCD0001_03.INP") +
+                       " cannot be read: No such file or directory\n");
+    EXPECT_EQ(Print_List(), "<none>");
+}
+
+TEST_F(ProgramTest, TitleWithoutNumberIsTheContentsLine)
+{
+    Prepare();
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     EXPECT_NE(Print_List().find("#CONTENTS\n Dach\n"), std::string::npos) << Print_List();

@@ -48,6 +48,9 @@ TEST_F(PositionFilesTest, TitleFileForms)
         {"Kopf\n7\n", 1, "7", ""},
         {"ohne Doppelpunkt\n", 0, "ohne D", ""},
         {"", 1, "", ""},
+        // CR LF line ends of a file written on another system.
+        {"12:Stütze A\r\n", 0, "12", "Stütze A"},
+        {"Kopf\r\n7\r\nDach\r\n", 0, "7", "Dach"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.text));

@@ -146,6 +146,8 @@ TEST_F(VerificationRunTest, GoverningValuesAndVerdict)
         // A utilisation that is no number is a failed one, never a pass.
         {{0.5, NAN}, {}, 0.0, -1.0, 2, false, "der maximalen Ausnutzung"},
         {{0.5, 0.3}, {0, 1}, 0.0, 0.5, 1, false, "der Querschnittstragfähigkeit"},
+        // Loaded rows of which no check gave a utilisation prove nothing.
+        {{0.0, 0.0}, {}, 0.0, 0.0, 1, false, "keine Ausnutzung berechnet"},
     };
     for (const Case& c : cases) {
         s_fake = Fake_Check{};
@@ -336,6 +338,7 @@ TEST_F(VerificationRunTest, PictureWithScaleAndPlanFile)
 TEST_F(VerificationRunTest, MissingPictureServiceIsOneLine)
 {
     Rows({-1000.0});
+    s_fake.U = {0.5};
     const int pictures_without = Count(Run(), "#SHOWGRAFIC");   // the geometry's own sketch
     position->print_control.graphic = 1;
     const std::string list = Run();

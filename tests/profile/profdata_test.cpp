@@ -295,6 +295,29 @@ TEST_F(ProfilDataSearch, FindAnswersFromTheCache)
     EXPECT_EQ(ProfilData_Find("P004"), nullptr);
 }
 
+// A name resolves exactly: a main name wins over the same text as another
+// record's alternative name, also when that record is cached already, and an
+// alternative name that two records carry finds neither.
+TEST_F(ProfilDataSearch, NamesResolveExactlyAndAliasesOnlyWhereUnique)
+{
+    std::vector<Record> records = Sorted(6);
+    records[1].alt = "P004";   // the alternative name of record 1 is the main name of record 4
+    records[2].alt = "TWICE";
+    records[3].alt = "TWICE";
+    Write_Database(records);
+    EXPECT_EQ(Found("P004"), 4.0f);
+    EXPECT_EQ(Found("TWICE"), -1.0f);
+    EXPECT_EQ(Found("A005"), 5.0f);
+    const ProfilData_Entry* first = ProfilData_Find("P001");
+    ASSERT_NE(first, nullptr);
+    const ProfilData_Entry* exact = ProfilData_Find("P004");
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(exact->values[4], 4.0f);
+    EXPECT_EQ(ProfilData_Find("TWICE"), nullptr);
+    // Found again by its alternative name, the cached entry answers.
+    EXPECT_EQ(ProfilData_Find("A005"), ProfilData_Find("P005"));
+}
+
 TEST_F(ProfilDataSearch, RowFormSkipsValueNineAndNamesTheRowByTheAlternativeName)
 {
     Record r;

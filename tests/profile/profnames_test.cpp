@@ -50,21 +50,28 @@ TEST(ProfileSeries, CountsFirstAndLastNamesAsStored)
     EXPECT_STREQ(Profile_Series_Name(5, 32), "IPE300");
 }
 
-TEST(ProfileSeries, MergedEntryKeepsItsPositionAndBothNamesAreFound)
+// The merged entry keeps its position and is found under its merged name;
+// its second name alone is a heavier section (HP 360x410x194: 194 kg/m
+// against 176 kg/m of the name listed there) and is not found, so that no
+// lookup answers with the lighter profile.
+TEST(ProfileSeries, MergedEntryKeepsItsPositionAndOnlyItsOwnNames)
 {
     int series = 0, index = 0;
     ASSERT_TRUE(Profile_Series_Find("HP360X410X176", &series, &index));
     EXPECT_EQ(series, 4);
     const int position = index;
+    EXPECT_STREQ(Profile_Series_Name(4, position), "HP360X410X176");
     EXPECT_STREQ(Profile_Series_Name(4, position + 1), "HP360X410X213");
     EXPECT_STREQ(Profile_Series_Name(4, position - 1), "HP360X410X158");
-    for (const char* name : {"HP360X410X194", "HP360X410X176HP360X410X194"}) {
+    series = index = -1;
+    ASSERT_TRUE(Profile_Series_Find("HP360X410X176HP360X410X194", &series, &index));
+    EXPECT_EQ(series, 4);
+    EXPECT_EQ(index, position);
+    for (const char* name : {"HP360X410X194", "HP360X410X195"}) {
         series = index = -1;
-        ASSERT_TRUE(Profile_Series_Find(name, &series, &index)) << name;
-        EXPECT_EQ(series, 4);
-        EXPECT_EQ(index, position);
+        EXPECT_FALSE(Profile_Series_Find(name, &series, &index)) << name;
+        EXPECT_EQ(index, -1) << name;
     }
-    EXPECT_FALSE(Profile_Series_Find("HP360X410X195", &series, &index));
     EXPECT_FALSE(Profile_Series_Find(nullptr, &series, &index));
 }
 

@@ -106,6 +106,28 @@ TEST_F(Plastic, RolledIAgainstEn1993)
     }
 }
 
+// A part of the interaction that is no number makes the whole check and its
+// maximum no number, whatever the other parts give (M_y alone would be
+// 80 kNm / M_pl,y = 0.54): std::max would keep the other parts' value.
+TEST_F(Plastic, PartThatIsNoNumberIsNeverTheSmallerOne)
+{
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);   // IPE 300
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        double N, M_y, M_z, V_y, V_z;
+    } cases[] = {
+        {"M_z", 0, 80 * kNm, nan, 0, 0},
+        {"V_z", 0, 80 * kNm, 0, 0, nan},
+        {"N", nan, 80 * kNm, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(p, c.N, c.M_y, c.M_z, c.V_y, c.V_z);
+        EXPECT_TRUE(std::isnan(r.U)) << c.what << " " << r.U;
+        EXPECT_TRUE(std::isnan(r.max_U)) << c.what << " " << r.max_U;
+    }
+}
+
 TEST_F(Plastic, RolledIShearReductionOfBending)
 {
     // V_z = 0.75 V_pl,z: rho = (2 0.75 - 1)² = 0.25 on the web's share of
