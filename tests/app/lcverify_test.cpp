@@ -94,13 +94,15 @@ TEST_F(VerifyTest, StainlessFlatBarTakesGammaM0OfEn1993_1_4)
 
 TEST_F(VerifyTest, EveryStainlessGradeIsCheckedOnTheLineModelWithItsOwnStrength)
 {
-    // IPE 300 under M_y = 60 kNm: sigma = M h/(2 I_y) = 107.7 N/mm², U = sigma/(f_y/1.10).
+    // IPE 300 under M_y = 60 kNm: sigma = M h/(2 I_y), U = sigma/(f_y/1.10), with
+    // I_y of its plates (the less favourable model the thin-walled check rests on):
+    // sigma = 112.5 N/mm².
     struct Case {
         int grade;
         const char* name;
         double f_y;
     };
-    const double sigma = 60e6 * 150 / IPE300_I_y;
+    const double sigma = 60e6 * 150 / IPE300_PLATES_I_y;
     for (const Case& c : {Case{26, "1.4301", 210}, Case{27, "1.4401", 220},
                           Case{28, "1.4571", 200}, Case{29, "1.4003", 240},
                           Case{30, "1.4462", 450}}) {
