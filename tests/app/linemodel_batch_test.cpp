@@ -265,4 +265,21 @@ TEST_F(LineModelBatchTest, StrainIterationReportDrawsNothingOverAnything)
     EXPECT_EQ(pairs, 2);   // one row of two plots for each of the two combinations
 }
 
+// Example 05 as printed: the failed check of combination 2 and its c/t lines
+// each stand on one line with their verdict (the writer's tab stops leave
+// room for "nicht ok !!").
+TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
+{
+    const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
+    ASSERT_EQ(Run_Batch(example), 1) << err;
+    ASSERT_EQ(Viewer_Render_Print_List(Path(Name(".VAV")).c_str(), Path("list.pdf").c_str(), nullptr, nullptr), 0);
+    std::string text = viewer_test::Layout_Text(Path("list.pdf"));
+    std::string squeezed;
+    for (char ch : text)
+        if (ch != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += ch;
+    for (const char* line : {u8"Nachweis: σv = 281.29 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.197 > 1 nicht ok !!",
+                             u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.383 < 1 ok"})
+        EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << squeezed;
+}
+
 }  // namespace
