@@ -75,6 +75,16 @@ static bool _Shown(double value)
     return std::fabs(value) > SHOWN;
 }
 
+// Tab stops of the check lines (cm). A failed check, "max |σx| = 281.29 N/mm²
+// > σx,Rd = 235.00 N/mm² ⇒ Uσx = 1.197 > 1 nicht ok !!", holds about 78
+// characters, 0.115 cm each between a tab at 8 cm and the 17 cm line end: no
+// sans print font is that narrow (about 0.14 cm a character at the size of
+// normal text), so the result went onto the next line. From 6 cm (10 cm for
+// a c/t line's 62 characters: from 8 cm) it fits; "Nachweis:" and
+// "c/t-Verhältnis:" stay well left of their tabs.
+static const double CHECK_TAB = 6.0;
+static const double CT_TAB = 8.0;
+
 static void _Tabs(double position)
 {
     Para_SetTabs(TAB_UNIT_CM, nullptr, &position, 1);
@@ -580,7 +590,7 @@ static void _Elastic_Text(const LMV_Call& c)
         if (tau) Para_Printf(file, "Í╬\\Rd╬r = %.1lf N/mm²,  ", tau_Rd);
         Para_Printf(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", sigma_v_Rd);
     }
-    _Tabs(8.0);
+    _Tabs(CHECK_TAB);
     Para_Printf(file, "%sNachweis: ", Protocol_Line_Prefix);
     if (detail && sigma) {
         const double s = std::fabs(r.extremes[EXTREME_SIGMA_ABS][EXTREME_SIGMA]) * 10;
@@ -640,7 +650,7 @@ static void _CT_Text(const LMV_Call& c)
 {
     if (!(c.U_ct_out > SHOWN_CT || c.U_ct_int > SHOWN_CT)) return;
     FILE* file = c.file;
-    _Tabs(10.0);
+    _Tabs(CT_TAB);
     if (c.level == 1) {
         Para_Printf(file, "%sc/t-Verhältnis: ", Protocol_Line_Prefix);
     } else {

@@ -35,7 +35,7 @@ static const double FLAT_ASPECT_LIMIT = 5.001;
 static const double GRADE_TOLERANCE = 1.0;    // N/mm²
 static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_UTILISATION = 0.001;
-static const double TAB_POSITION = 8.0;       // cm
+static const double TAB_POSITION = 6.0;       // cm: a failed check line fits from here (linever.cpp)
 static const unsigned TAB_UNIT_CM = 2;
 static const double DEFAULT_STRAIN_LIMIT = 150.0;
 

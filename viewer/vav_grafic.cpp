@@ -29,13 +29,16 @@ struct Block_Pen {
     std::vector<double> dash;      // cm on paper
     int                 filling;
     uint32_t            colour;    // 0xRRGGBB
-    double              text_h;    // block units
+    double              text_h;    // block units; 0: none given, body text
     double              angle;     // degrees of the next turned text
 };
 
 // Line widths of the pens 0 to 6 (mm), repeated for higher pen numbers.
 static const double PEN_MM[7] = {0.18, 0.2, 0.35, 0.5, 0.75, 1.0, 0.02};
-static const double DEFAULT_TEXT_HEIGHT = 0.3;   // block units
+// A text written before the block gives a text height (" 13") is a note in
+// the body text's face and size (style 4: 96 characters on 17 cm), as the
+// scale note of a section picture above its dimension chain.
+static const double BODY_TEXT_PT = 17.0 / 96.0 / 2.54 * 72.0 / 0.602;
 static const double CAP_HEIGHT = 0.73;           // of the font size
 static const double NODE_RADIUS = 0.04;          // cm
 
@@ -59,7 +62,7 @@ static void _Reset_Pen(void)
     s_pen.dash.clear();
     s_pen.filling = 0;
     s_pen.colour = 0;
-    s_pen.text_h = DEFAULT_TEXT_HEIGHT;
+    s_pen.text_h = 0.0;
     s_pen.angle = 0.0;
     s_classes = Contour_Classes{};
 }
@@ -190,8 +193,12 @@ static void _Text(cairo_t* cr, double x, double y, int code, double angle, const
 {
     std::vector<Text_Item> items;
     Viewer_Parse_Text(text, &items);
-    double size = _Length(s_pen.text_h) / CAP_HEIGHT;
+    bool body = !(s_pen.text_h > 0.0);
+    double size = body ? BODY_TEXT_PT : _Length(s_pen.text_h) / CAP_HEIGHT;
     if (!(size > 0.5)) size = 0.5;
+    if (body)
+        for (Text_Item& t : items)
+            if (t.kind == TEXT_CHAR) t.style |= TEXT_PROPORTIONAL;
     if (code & 256) angle += 90.0;
     int h = (code - 200) & 7, v = (code - 200) & 24;
     // A text that would stand upside down (angle in (90, 270] degrees) is

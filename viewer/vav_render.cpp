@@ -24,8 +24,9 @@
 #include <vector>
 
 struct Stored_Position {
-    int    page;   // 0: slot empty
+    int    page;    // 0: slot empty
     double y;
+    long   boxes;   // output placed when it was kept
 };
 
 static const int    POSITION_SLOTS = 10;
@@ -39,7 +40,11 @@ static const double PITCH_PER_EM = 0.602;     // advance of the fixed-pitch face
 // count on it. A notes box counts on no space before a table.
 static const double TABLE_AFTER = 0.5;
 static const double TABLE_WITHOUT_ROWS_AFTER = 0.9;
-static const double GRAFIC_AFTER = 0.3;
+static const double GRAFIC_AFTER = 0.5;
+// Below a row of blocks side by side ("new row", YPOS mode 4) the viewer
+// leaves the space it leaves after a graphic block: the writers follow a row
+// with the same -0.5 they write after a single picture.
+static const double ROW_AFTER = GRAFIC_AFTER;
 
 static double                  s_y;           // print position
 static double                  s_left, s_right;
@@ -49,6 +54,15 @@ static std::vector<int>        s_branches;    // outline ids of the open branche
 static Vav_Para_Desc           s_para;
 static bool                    s_first_line;
 static std::string             s_base_dir;
+static long                    s_boxes;       // output placed so far
+static double                  s_row_bottom;  // lowest output of the row on this page; < 0: none
+// Pictures placed beside the text (at a left margin) on this page: a line
+// that starts left of one and meets its height ends before it.
+struct Beside_Box {
+    double x0, y0, y1;
+};
+static std::vector<Beside_Box> s_beside;
+static const double BESIDE_GAP = 0.2;   // cm between text and a picture beside it
 
 // ---------------------------------------------------------------------------
 // Styles and position
@@ -75,10 +89,40 @@ static double _Size_Pt(double pitch_cm) { return Viewer_Pt(pitch_cm) / PITCH_PER
 static double _Area_Left(void) { return VIEWER_AREA_LEFT + s_left; }
 static double _Area_Right(void) { return VIEWER_AREA_LEFT + VIEWER_AREA_WIDTH - s_right; }
 
+static std::string _Trimmed(const std::string& text)
+{
+    size_t a = text.find_first_not_of(' ');
+    size_t b = text.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
+}
+
+// Output placed on the page: its box is reported and it extends the row.
+static void _Placed(int kind, double x0, double y0, double x1, double y1)
+{
+    Viewer_Page_Box(kind, x0, y0, x1, y1);
+    Viewer_Page_Drawn();
+    s_boxes++;
+    s_row_bottom = std::max(s_row_bottom, std::max(y0, y1));
+}
+
+// A position kept with no output placed since is the place where the next
+// output starts: when that output goes to the top of a new page, the kept
+// position goes with it (a row of pictures that does not fit starts on the
+// next page, and the pictures beside the first one follow it there).
+static void _Carry_Kept_Positions(int page_before)
+{
+    for (Stored_Position& p : s_slots)
+        if (p.page == page_before && p.boxes == s_boxes) p = {Viewer_Page_Number(), VIEWER_AREA_TOP, s_boxes};
+}
+
 static void _New_Page(void)
 {
+    int page = Viewer_Page_Number();
     Viewer_New_Page();
     s_y = VIEWER_AREA_TOP;
+    s_row_bottom = -1.0;
+    s_beside.clear();
+    _Carry_Kept_Positions(page);
 }
 
 // Room for a height below the print position, else a new page. A page with
@@ -87,10 +131,23 @@ static void _New_Page(void)
 static void _Need(double height)
 {
     if (s_y + height > VIEWER_AREA_BOTTOM + 1e-9) {
-        if (Viewer_Page_Has_Drawing()) _New_Page();
-        else s_y = VIEWER_AREA_TOP;
+        if (Viewer_Page_Has_Drawing()) {
+            _New_Page();
+        } else {
+            s_y = VIEWER_AREA_TOP;
+            _Carry_Kept_Positions(Viewer_Page_Number());
+        }
     }
     if (s_y < VIEWER_AREA_TOP) s_y = VIEWER_AREA_TOP;
+}
+
+// "New row" (YPOS mode 4): below everything placed since the row began (the
+// last new row or the top of the page), with the space left after a block; a
+// row with nothing placed on this page leaves the position as it is.
+static void _New_Row(void)
+{
+    if (s_row_bottom >= 0.0) s_y = std::max(s_y, s_row_bottom + ROW_AFTER);
+    s_row_bottom = -1.0;
 }
 
 static void _Move(double cm)
@@ -104,8 +161,10 @@ static void _Flow_Mark(const Vav_Event& e)
 {
     Viewer_Problem(e.line, "%s: %s", e.name.c_str(), e.text.c_str());
     _Need(NORMAL_LINE);
+    double width = (double)(e.name.size() + 4) * STYLE_4_PITCH;
     Viewer_Draw_Marker(Viewer_Cairo(), Viewer_Pt(_Area_Left()),
                        Viewer_Pt(s_y + BASELINE_PART * NORMAL_LINE), "[? " + e.name + "]");
+    _Placed(VIEWER_BOX_MARK, _Area_Left(), s_y, _Area_Left() + width, s_y + NORMAL_LINE);
     s_y += NORMAL_LINE;
 }
 
@@ -175,8 +234,8 @@ struct Placed {
 // Lays the items out from x0, breaking after the last blank before the right
 // edge when the line is too long (lines narrower than ten characters are
 // never broken, so a mark beyond the line end stays whole).
-static void _Place(const std::vector<Text_Item>& items, double x0, double x_rest, double right,
-                   double pitch, double origin, std::vector<Placed>* lines)
+static void _Place(const std::vector<Text_Item>& items, const std::vector<double>& widths, double x0,
+                   double x_rest, double right, double pitch, double origin, std::vector<Placed>* lines)
 {
     size_t start = 0;
     double x_start = x0;
@@ -189,8 +248,7 @@ static void _Place(const std::vector<Text_Item>& items, double x0, double x_rest
         bool broken = false;
         for (; i < items.size(); i++) {
             const Text_Item& t = items[i];
-            double w = t.kind == TEXT_CHAR ? pitch * ((t.style & (TEXT_SUB | TEXT_SUPER)) ? 0.7 : 1.0)
-                     : t.kind == TEXT_MARK ? pitch * (3.0 + t.mark.size()) : 0.0;
+            double w = widths[i];
             if (t.kind == TEXT_TAB) {
                 p.x.push_back(x);
                 x = _Next_Tab(x, origin, pitch);
@@ -218,6 +276,28 @@ static void _Place(const std::vector<Text_Item>& items, double x0, double x_rest
     }
 }
 
+// The extent of a placed line from its first to its last drawn character
+// (blanks draw nothing), inline objects with their width; false when the line
+// draws nothing.
+static bool _Drawn_Extent(const std::vector<Text_Item>& items, const std::vector<double>& widths,
+                          const Placed& p, const Line_Frame& frame, double* x0, double* x1)
+{
+    *x0 = 1e9;
+    *x1 = -1e9;
+    for (size_t i = p.from; i < p.to; i++) {
+        const Text_Item& t = items[i];
+        double x = p.x[i - p.from];
+        if (t.kind == TEXT_LINE || t.kind == TEXT_RECT) {
+            *x0 = std::min(*x0, frame.x_from);
+            *x1 = std::max(*x1, frame.x_to);
+        } else if ((t.kind == TEXT_CHAR && t.cp != ' ') || t.kind == TEXT_MARK) {
+            *x0 = std::min(*x0, x);
+            *x1 = std::max(*x1, x + widths[i]);
+        }
+    }
+    return *x1 > *x0;
+}
+
 // Draws one placed line: its characters between tabs as runs, then its inline objects.
 static void _Draw_Placed(const std::vector<Text_Item>& items, const Placed& p, double size_pt,
                          const Line_Frame& frame)
@@ -236,6 +316,14 @@ static void _Draw_Placed(const std::vector<Text_Item>& items, const Placed& p, d
     }
 }
 
+static double _Right_Beside(double x, double top, double height)
+{
+    double right = _Area_Right();
+    for (const Beside_Box& b : s_beside)
+        if (x < b.x0 - BESIDE_GAP && top < b.y1 && top + height > b.y0) right = std::min(right, b.x0 - BESIDE_GAP);
+    return right;
+}
+
 static void _Text_Line(const Vav_Event& e)
 {
     std::vector<Text_Item> items;
@@ -245,16 +333,35 @@ static void _Text_Line(const Vav_Event& e)
     Style_Metrics m = _Style(s_para.style);
     double spacing = s_para.line_spacing > 0.1 && s_para.line_spacing < 10 ? s_para.line_spacing : 1.0;
     double height = m.line * spacing;
-    double origin = _Area_Left();
-    double x0 = origin + (s_first_line ? s_para.indent_1 : s_para.indent_2);
-    std::vector<Placed> lines;
-    _Place(items, x0, origin + s_para.indent_2, _Area_Right(), m.pitch, origin, &lines);
-    for (const Placed& p : lines) {
-        _Need(height);
-        Line_Frame frame = {origin, _Area_Right(), s_y, height};
-        _Draw_Placed(items, p, _Size_Pt(m.pitch), frame);
-        s_y += height;
+    double size_pt = _Size_Pt(m.pitch);
+    std::vector<double> widths;
+    for (Text_Item& t : items) {
+        if (t.kind == TEXT_CHAR) t.style |= TEXT_PROPORTIONAL;
+        widths.push_back(Viewer_Item_Advance(Viewer_Cairo(), t, size_pt) * 2.54 / 72.0);
     }
+    double origin = _Area_Left();
+    double x = origin + (s_first_line ? s_para.indent_1 : s_para.indent_2);
+    // Line by line, each broken at the edge it has at its height: the right
+    // margin, or the left edge of a picture that stands beside it.
+    size_t start = 0;
+    do {
+        _Need(height);
+        std::vector<Text_Item> rest(items.begin() + (long)start, items.end());
+        std::vector<double> rest_widths(widths.begin() + (long)start, widths.end());
+        std::vector<Placed> lines;
+        _Place(rest, rest_widths, x, origin + s_para.indent_2, _Right_Beside(x, s_y, height), m.pitch, origin,
+               &lines);
+        Placed p = lines.front();
+        p.from += start;
+        p.to += start;
+        Line_Frame frame = {origin, _Area_Right(), s_y, height};
+        _Draw_Placed(items, p, size_pt, frame);
+        double x0, x1;
+        if (_Drawn_Extent(items, widths, p, frame, &x0, &x1)) _Placed(VIEWER_BOX_TEXT, x0, s_y, x1, s_y + height);
+        s_y += height;
+        start = p.to < items.size() ? p.to + 1 : items.size();   // the blank broken at is not drawn
+        x = origin + s_para.indent_2;
+    } while (start < items.size());
     s_first_line = false;
 }
 
@@ -265,6 +372,14 @@ static void _Text_Line(const Vav_Event& e)
 struct Table_Layout {
     double pitch, line, size_pt, left, width;
 };
+
+// A table does not flow around a picture beside it: a row that would meet one
+// goes below it.
+static void _Below_Beside(const Table_Layout& t)
+{
+    for (const Beside_Box& b : s_beside)
+        if (b.x0 < t.left + t.width && s_y < b.y1 && s_y + t.line > b.y0) s_y = b.y1 + BESIDE_GAP;
+}
 
 static void _Table_Row(const std::string& text, const Table_Layout& t, const Vav_Table_Head& head,
                        int line_number)
@@ -284,7 +399,26 @@ static void _Table_Row(const std::string& text, const Table_Layout& t, const Vav
         else if (it.kind == TEXT_TAB) x += t.pitch;
     }
     Line_Frame frame = {t.left, t.left + t.width, s_y, t.line};
-    _Draw_Placed(items, p, t.size_pt, frame);
+    // Every character stands in its own cell, a sub- or superscript too, so
+    // that what follows it keeps its column.
+    std::vector<Placed> cells;
+    for (size_t i = 0; i < items.size(); i++)
+        if (items[i].kind != TEXT_TAB) cells.push_back({i, i + 1, {p.x[i]}});
+    for (const Placed& c : cells) _Draw_Placed(items, c, t.size_pt, frame);
+    double x0, x1;
+    std::vector<double> widths;
+    for (const Text_Item& it : items)
+        widths.push_back(it.kind == TEXT_CHAR ? t.pitch * ((it.style & (TEXT_SUB | TEXT_SUPER)) ? 0.7 : 1.0)
+                         : it.kind == TEXT_MARK ? t.pitch * (3.0 + it.mark.size()) : 0.0);
+    bool drawn = _Drawn_Extent(items, widths, p, frame, &x0, &x1);
+    for (double s : head.separators) {
+        if (!(s >= 0 && s < 1000)) continue;
+        double sx = t.left + (s + 0.5) * t.pitch;
+        x0 = drawn ? std::min(x0, sx) : sx;
+        x1 = drawn ? std::max(x1, sx) : sx;
+        drawn = true;
+    }
+    if (drawn) _Placed(VIEWER_BOX_TABLE_ROW, x0, s_y, x1, s_y + t.line);
     cairo_t* cr = Viewer_Cairo();
     cairo_set_line_width(cr, 0.5);
     for (double s : head.separators) {
@@ -372,6 +506,7 @@ static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
             continue;
         }
         if (e.head) {
+            _Below_Beside(t);
             _Need(t.line * 2);
             if (head_rows.empty()) _Rule(t);
             head_rows.push_back(i);
@@ -381,6 +516,7 @@ static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
         if (!head_done && !head_rows.empty()) _Rule(t);
         head_done = true;
         int page = Viewer_Page_Number();
+        _Below_Beside(t);
         _Need(t.line);
         if (Viewer_Page_Number() != page) {
             if (!head_rows.empty()) {
@@ -417,7 +553,8 @@ static size_t _Grafic(const std::vector<Vav_Event>& events, size_t begin)
     for (const std::string& c : head.captions[0]) _Caption_Line(c, TEXT_BOLD, 4);
     _Need(h * k);
     Viewer_Draw_Grafic(head, events, begin + 1, end, _Area_Left(), s_y, k, s_base_dir);
-    Viewer_Page_Drawn();
+    _Placed(VIEWER_BOX_PICTURE, _Area_Left(), s_y, _Area_Left() + w * k, s_y + h * k);
+    if (_Area_Left() > VIEWER_AREA_LEFT + 0.01) s_beside.push_back({_Area_Left(), s_y, s_y + h * k});
     s_y += h * k + GRAFIC_AFTER;
     for (const std::string& c : head.captions[1]) _Caption_Line(c, 0, 4);
     for (size_t i = begin + 1; i < end; i++)
@@ -459,7 +596,8 @@ static void _Record(const Vav_Event& e)
     if (name == "YPOS") {
         ok = n.size() >= 2;
         if (ok && n[0] == 1) _Move(std::max(std::min(n[1], 100.0), -100.0));
-        else if (ok && n[0] != 4) ok = false;
+        else if (ok && n[0] == 4) _New_Row();
+        else ok = false;
     } else if (name == "RESERVE") {
         ok = n.size() >= 1;
         if (ok && n[0] > 0) _Need(std::min(n[0], VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP));
@@ -482,7 +620,7 @@ static void _Record(const Vav_Event& e)
         }
     } else if (name == "STOREYPOS" || name == "RESTOREYPOS") {
         ok = n.size() >= 1 && n[0] >= 0 && n[0] < POSITION_SLOTS;
-        if (ok && name[0] == 'S') s_slots[(int)n[0]] = {Viewer_Page_Number(), s_y};
+        if (ok && name[0] == 'S') s_slots[(int)n[0]] = {Viewer_Page_Number(), s_y, s_boxes};
         // A position kept on an earlier page cannot be returned to.
         if (ok && name[0] == 'R' && s_slots[(int)n[0]].page == Viewer_Page_Number()) s_y = s_slots[(int)n[0]].y;
     } else if (name == "BOOKMARK") {
@@ -508,7 +646,8 @@ static void _Apply(const std::vector<Vav_Event>& events, size_t i)
     case VAV_RECORD: _Record(e); break;
     case VAV_NEWPAGE: _New_Page(); break;
     case VAV_BLANK: s_y += NORMAL_LINE; break;
-    case VAV_CONTENTS: case VAV_SETFLAGS: break;
+    case VAV_CONTENTS: Viewer_Page_Set_Head(_Trimmed(e.text)); break;
+    case VAV_SETFLAGS: break;
     case VAV_SETYPOS:
         if (e.numbers[0] == 256) _Move(std::max(std::min(e.numbers[1], 100.0), -100.0));
         else {
@@ -535,7 +674,10 @@ static void _Reset(const std::string& base_dir)
     s_y = VIEWER_AREA_TOP;
     s_left = s_right = 0.0;
     s_margin_stack.clear();
-    for (Stored_Position& p : s_slots) p = {0, 0.0};
+    for (Stored_Position& p : s_slots) p = {0, 0.0, 0};
+    s_boxes = 0;
+    s_row_bottom = -1.0;
+    s_beside.clear();
     s_branches.clear();
     s_para = Vav_Para_Desc();
     s_first_line = true;
@@ -549,7 +691,20 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
     if (result) *result = {0, 0};
     Vav_Document doc;
     Vav_Read_Buffer(data, size, &doc);
-    if (Viewer_Page_Open(pdf, title ? title : source, source) != 0) return -1;
+    // The list names itself by its entry in the table of contents; without
+    // one it is named by its file's name, never by a path of this machine.
+    std::string name;
+    for (const Vav_Event& e : doc.events)
+        if (e.kind == VAV_CONTENTS) {
+            name = _Trimmed(e.text);
+            break;
+        }
+    if (name.empty() && source) {
+        name = source;
+        size_t slash = name.find_last_of('/');
+        if (slash != std::string::npos) name = name.substr(slash + 1);
+    }
+    if (Viewer_Page_Open(pdf, title ? title : name.c_str(), source) != 0) return -1;
     _Reset(base_dir ? base_dir : ".");
     const std::vector<Vav_Event>& ev = doc.events;
     for (size_t i = 0; i < ev.size(); i++) {

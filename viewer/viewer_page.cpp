@@ -9,12 +9,23 @@
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 static const char   FONT_FAMILY[] = "DejaVu Sans Mono";
+// Running text: a proportional sans face of narrow set, as the environment's
+// print font is; its letters and digits are narrower than the fixed pitch, so
+// a line holds what its writer put on it between its tab stops.
+static const char   PROPORTIONAL_FAMILY[] = "DejaVu Sans Condensed";
+// Set at 95 % of the size of the fixed face: so its mixed text (digits
+// 0.543 em, lower case about 0.5 em of the fixed face's size) has the widths
+// of the narrow sans print fonts (Arial metrics: digits 0.556 em, lower case
+// about 0.5 em) that the writers' tab stops count with.
+static const double PROPORTIONAL_SCALE = 0.95;
 static const double SUB_SCALE = 0.7;
 static const int    MAX_LISTED_PROBLEMS = 200;
 static const double MAX_PT = 1e6;
@@ -22,6 +33,9 @@ static const double MAX_PT = 1e6;
 static cairo_surface_t* s_surface = nullptr;
 static cairo_t*         s_cr = nullptr;
 static std::string      s_title;
+static std::string      s_head;
+static std::vector<Viewer_Box> s_boxes;
+static std::unordered_map<uint64_t, double> s_widths;   // proportional advances by character, style, size
 static std::string      s_source;
 static int              s_page = 1;
 static int              s_drawn = 0;
@@ -75,6 +89,9 @@ void Viewer_Cairo_Item(int line)
 int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source)
 {
     s_title = title ? title : "";
+    s_head.clear();
+    s_boxes.clear();
+    s_widths.clear();
     s_source = source ? source : "";
     s_page = 1;
     s_drawn = 0;
@@ -99,14 +116,29 @@ cairo_t* Viewer_Cairo(void) { return s_cr; }
 void Viewer_Page_Drawn(void) { s_drawn = 1; }
 int  Viewer_Page_Has_Drawing(void) { return s_drawn; }
 int  Viewer_Page_Number(void) { return s_page; }
+void Viewer_Page_Set_Head(const std::string& cp850) { s_head = cp850; }
 
-// Title at the left and the page number at the right, below the text area.
+void Viewer_Page_Box(int kind, double x0, double y0, double x1, double y1)
+{
+    s_boxes.push_back({s_page, kind, s_item_line, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
+                       std::max(y0, y1)});
+}
+
+const std::vector<Viewer_Box>& Viewer_Page_Boxes(void) { return s_boxes; }
+
+// The head line above the text area; title at the left and the page number
+// at the right below it.
 static void _Footer(void)
 {
     cairo_save(s_cr);
     cairo_set_source_rgb(s_cr, 0.3, 0.3, 0.3);
     double size = 7.0, y = Viewer_Pt(VIEWER_AREA_BOTTOM + 0.9);
     Viewer_Set_Font(s_cr, 0, size);
+    std::string head = Viewer_Plain_Utf8(s_head);
+    if (!head.empty()) {
+        cairo_move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT), Viewer_Pt(VIEWER_AREA_TOP - 0.5));
+        cairo_show_text(s_cr, head.c_str());
+    }
     std::string title = Viewer_Plain_Utf8(s_title);
     cairo_move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT), y);
     cairo_show_text(s_cr, title.c_str());
@@ -151,6 +183,7 @@ int Viewer_Page_Close(void)
     s_surface = nullptr;
     // The font caches of cairo and fontconfig are given back, so that a
     // program that shows a print list keeps no memory of it.
+    s_widths.clear();
     cairo_debug_reset_static_data();
     FcFini();
     if (s_problems > MAX_LISTED_PROBLEMS)
@@ -194,12 +227,13 @@ int Viewer_Outline_Add(int parent, const std::string& utf8, double y)
 
 static double _Size_Of(int style, double size_pt)
 {
-    return (style & (TEXT_SUB | TEXT_SUPER)) ? size_pt * SUB_SCALE : size_pt;
+    double size = (style & TEXT_PROPORTIONAL) ? size_pt * PROPORTIONAL_SCALE : size_pt;
+    return (style & (TEXT_SUB | TEXT_SUPER)) ? size * SUB_SCALE : size;
 }
 
 void Viewer_Set_Font(cairo_t* cr, int style, double size_pt)
 {
-    cairo_select_font_face(cr, FONT_FAMILY,
+    cairo_select_font_face(cr, (style & TEXT_PROPORTIONAL) ? PROPORTIONAL_FAMILY : FONT_FAMILY,
                            (style & TEXT_ITALIC) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                            (style & TEXT_BOLD) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, _Size_Of(style, size_pt));
@@ -222,11 +256,35 @@ double Viewer_Char_Advance(cairo_t* cr, int style, double size_pt)
     return s_advance;
 }
 
+static double _Proportional_Advance(cairo_t* cr, uint32_t cp, int style, double size_pt)
+{
+    int shape = style & (TEXT_BOLD | TEXT_ITALIC | TEXT_SUB | TEXT_SUPER);
+    uint64_t key = (uint64_t)cp << 32 | (uint64_t)shape << 24 | (uint64_t)(std::min(size_pt, 1000.0) * 1000.0);
+    auto found = s_widths.find(key);
+    if (found != s_widths.end()) return found->second;
+    std::string utf8;
+    Viewer_Append_Utf8(&utf8, cp);
+    cairo_save(cr);
+    Viewer_Set_Font(cr, style | TEXT_PROPORTIONAL, size_pt);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8.c_str(), &e);
+    cairo_restore(cr);
+    double w = e.x_advance >= 0.0 && e.x_advance < 1e4 ? e.x_advance : 0.0;
+    s_widths[key] = w;
+    return w;
+}
+
 static double _Item_Width(cairo_t* cr, const Text_Item& t, double size_pt)
 {
+    if (t.kind == TEXT_CHAR && (t.style & TEXT_PROPORTIONAL)) return _Proportional_Advance(cr, t.cp, t.style, size_pt);
     if (t.kind == TEXT_CHAR) return Viewer_Char_Advance(cr, t.style, size_pt);
     if (t.kind == TEXT_MARK) return Viewer_Char_Advance(cr, 0, size_pt) * (3.0 + t.mark.size());
     return 0.0;
+}
+
+double Viewer_Item_Advance(cairo_t* cr, const Text_Item& item, double size_pt)
+{
+    return _Item_Width(cr, item, size_pt);
 }
 
 double Viewer_Items_Width(cairo_t* cr, const std::vector<Text_Item>& items, size_t from,
@@ -287,13 +345,12 @@ double Viewer_Draw_Items(cairo_t* cr, const std::vector<Text_Item>& items, size_
             Viewer_Append_Utf8(&utf8, items[j].cp);
             j++;
         }
-        double advance = Viewer_Char_Advance(cr, t.style, size_pt);
         double shift = (t.style & TEXT_SUB) ? 0.25 * size_pt : (t.style & TEXT_SUPER) ? -0.38 * size_pt : 0.0;
         Viewer_Set_Font(cr, t.style, size_pt);
         _Set_Colour(cr, t.colour);
         cairo_move_to(cr, x, baseline + shift);
         cairo_show_text(cr, utf8.c_str());
-        double w = advance * (double)(j - i);
+        double w = Viewer_Items_Width(cr, items, i, j, size_pt);
         if (t.style & TEXT_UNDERLINE) {
             cairo_set_line_width(cr, 0.05 * size_pt);
             cairo_move_to(cr, x, baseline + 0.15 * size_pt);

@@ -25,10 +25,13 @@
 // that is not finite draws nothing more.
 double Viewer_Pt(double cm);
 
-// Opens the PDF; 0, or -1 after one line on standard error. The title goes
-// into the footer of every page and the document's metadata; source names the
-// input in messages.
+// Opens the PDF; 0, or -1 after one line on standard error. The title (CP850)
+// goes into the footer of every page and the document's metadata; source
+// names the input in messages.
 int  Viewer_Page_Open(const char* pdf_path, const char* title, const char* source);
+// The head line (CP850) of every page from here on: the name of the print
+// list above its text area; empty: none.
+void Viewer_Page_Set_Head(const std::string& cp850);
 // Finishes the document; the number of pages (at least 1), or -1 when the
 // PDF could not be written.
 int  Viewer_Page_Close(void);
@@ -38,6 +41,20 @@ void Viewer_New_Page(void);
 void Viewer_Page_Drawn(void);
 int  Viewer_Page_Has_Drawing(void);
 int  Viewer_Page_Number(void);
+
+// What the viewer placed, as boxes in cm on their page (kept from the open of
+// a document until the next one): a line of text from its first to its last
+// drawn character over its line height, a table row, a picture over its
+// window. Pages may be checked with them for output drawn over output.
+enum Viewer_Box_Kind { VIEWER_BOX_TEXT, VIEWER_BOX_TABLE_ROW, VIEWER_BOX_PICTURE, VIEWER_BOX_MARK };
+struct Viewer_Box {
+    int    page;
+    int    kind;
+    int    line;             // of the input
+    double x0, y0, x1, y1;   // cm from the page's top left corner
+};
+void Viewer_Page_Box(int kind, double x0, double y0, double x1, double y1);
+const std::vector<Viewer_Box>& Viewer_Page_Boxes(void);
 
 // Something the viewer does not understand or cannot show: one line on
 // standard error ("<source>:<line>: <what>") and counted. After 200 lines the
@@ -56,10 +73,15 @@ void Viewer_Cairo_Item(int line);
 // parent (0: the top level); answers its id for the entries below it.
 int Viewer_Outline_Add(int parent, const std::string& utf8, double y);
 
-// The print font (a fixed-pitch face, bold for TEXT_BOLD) at size_pt; sub-
-// and superscripts are drawn at 70 %.
+// The print font (a fixed-pitch face, bold for TEXT_BOLD; the proportional
+// face of running text for TEXT_PROPORTIONAL) at size_pt; sub- and
+// superscripts are drawn at 70 %.
 void   Viewer_Set_Font(cairo_t* cr, int style, double size_pt);
 double Viewer_Char_Advance(cairo_t* cr, int style, double size_pt);
+// The advance (pt) of one item as Viewer_Draw_Items draws it: a character of
+// the proportional face by its own width, of the fixed-pitch face by the
+// pitch; a mark by its text; others none.
+double Viewer_Item_Advance(cairo_t* cr, const Text_Item& item, double size_pt);
 // Draws the characters items[from, to) from x (pt) on the baseline (pt),
 // each one advance wide; answers the x after them. The colour of each item is
 // used, red for marks (shown as "[?x]").

@@ -23,7 +23,11 @@ std::string Viewer_Plain_Utf8(const std::string& text);
 // Style bits of a character.
 enum {
     TEXT_BOLD = 0x1, TEXT_UNDERLINE = 0x2, TEXT_SUB = 0x4, TEXT_SUPER = 0x8, TEXT_SMALL = 0x10,
-    TEXT_ITALIC = 0x20
+    TEXT_ITALIC = 0x20,
+    // Set by the renderer, not by an escape: the character belongs to running
+    // text and is drawn in the proportional face (tables and graphic texts
+    // keep the fixed pitch of their character cells).
+    TEXT_PROPORTIONAL = 0x40
 };
 
 enum Text_Item_Kind {

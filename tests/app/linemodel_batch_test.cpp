@@ -11,6 +11,8 @@
 //   table, and the plots and the table say which model they show.
 #include "app_fixture.h"
 #include "ktools/koliwrt_marks.h"
+#include "tests/viewer/viewer_fixture.h"
+#include "viewer/viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,57 @@ TEST_F(LineModelBatchTest, CheckLineOfARolledProfileIsNeverBelowItsTable)
     char governing[64];
     snprintf(governing, sizeof governing, "max U = %.3lf", 150e6 * 150 / I_y / F_Y);
     EXPECT_TRUE(Has(list, governing)) << governing;
+}
+
+// Example 05 by the strain iteration (method line: plastic check, method 2,
+// c/t): each combination's two contour plots (sigma_x and sigma_v, 4.5 cm
+// wide in a row of 16 cm) stand side by side, the point table and the next
+// combination's heading below them; rendered by the viewer, nothing on any
+// page is drawn over anything else.
+TEST_F(LineModelBatchTest, StrainIterationReportDrawsNothingOverAnything)
+{
+    const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
+    std::string position;
+    size_t start = 0;
+    for (int number = 1; start < example.size(); number++) {
+        size_t end = example.find('\n', start);
+        if (end == std::string::npos) end = example.size();
+        position += number == 17 ? std::string(" 1 0 2 0 0 1\n") : example.substr(start, end - start + 1);
+        start = end + 1;
+    }
+    ASSERT_EQ(Run_Batch(position), 1) << err;
+    const std::string list = List();
+    ASSERT_TRUE(Has(list, "Dehnungsiteration")) << list;
+    Viewer_Result r = {0, 0};
+    ASSERT_EQ(Viewer_Render_Print_List(Path(Name(".VAV")).c_str(), Path("list.pdf").c_str(), nullptr, &r), 0);
+    const std::vector<Viewer_Box>& boxes = Viewer_Page_Boxes();
+    EXPECT_EQ(viewer_test::Overlapping_Boxes(boxes), "");
+    std::vector<Viewer_Box> pictures;
+    for (const Viewer_Box& b : boxes)
+        if (b.kind == VIEWER_BOX_PICTURE) pictures.push_back(b);
+    int pairs = 0;
+    for (size_t i = 0; i + 1 < pictures.size(); i++)
+        if (pictures[i].page == pictures[i + 1].page && std::fabs(pictures[i].y0 - pictures[i + 1].y0) < 1e-9 &&
+            pictures[i + 1].x0 > pictures[i].x1)
+            pairs++;
+    EXPECT_EQ(pairs, 2);   // one row of two plots for each of the two combinations
+}
+
+// Example 05 as printed: the failed check of combination 2 and its c/t lines
+// each stand on one line with their verdict (the writer's tab stops leave
+// room for "nicht ok !!").
+TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
+{
+    const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
+    ASSERT_EQ(Run_Batch(example), 1) << err;
+    ASSERT_EQ(Viewer_Render_Print_List(Path(Name(".VAV")).c_str(), Path("list.pdf").c_str(), nullptr, nullptr), 0);
+    std::string text = viewer_test::Layout_Text(Path("list.pdf"));
+    std::string squeezed;
+    for (char ch : text)
+        if (ch != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += ch;
+    for (const char* line : {u8"Nachweis: σv = 281.29 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.197 > 1 nicht ok !!",
+                             u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.383 < 1 ok"})
+        EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << squeezed;
 }
 
 }  // namespace

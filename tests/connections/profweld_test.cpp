@@ -9,6 +9,8 @@
 #include "ktools/koliwrt.h"
 #include "profile/profile_fixture.h"
 #include "support/kx_test_support.h"
+#include "tests/viewer/viewer_fixture.h"
+#include "viewer/viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -462,6 +464,39 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
     const std::string written = Path("weldlist.vav");
     EXPECT_EQ(Weldlist(data, written), result ? 4 : 0);
     EXPECT_EQ(kxtest::Read_All(written, "missing"), kxtest::Read_All(here));
+}
+
+// The example connection's report (HE 400 A on a 24 mm plate, twelve seams)
+// as an engineer reads it: rendered by the viewer, nothing drawn over
+// anything on any page: the seam list beside the picture, the heading after
+// them below both (new row, then the writer's 0.5 cm up), the lines of the
+// construction limits beside their seam labels.
+TEST_F(ProfileWeldList, ExampleReportDrawsNothingOverAnything)
+{
+    setenv("DATA", KX_CATALOGUE_DIR, 1);
+    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
+    unsetenv("DATA");
+    const std::string data = Path("example.txt");
+    FILE* f = fopen(data.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Profile_Weld_Connection(f, &c), 0);
+    fclose(f);
+    const std::string list = Path("example.vav");
+    ASSERT_EQ(Weldlist(data, list), 0);
+    Viewer_Result r = {0, 0};
+    ASSERT_EQ(Viewer_Render_Print_List(list.c_str(), Path("example.pdf").c_str(), nullptr, &r), 0);
+    EXPECT_GE(r.pages, 2);
+    const std::vector<Viewer_Box>& boxes = Viewer_Page_Boxes();
+    EXPECT_EQ(viewer_test::Overlapping_Boxes(boxes), "");
+    // The seam list stands beside the picture, from its top down.
+    size_t picture = 0;
+    while (picture < boxes.size() && boxes[picture].kind != VIEWER_BOX_PICTURE) picture++;
+    ASSERT_LT(picture + 2, boxes.size());
+    const Viewer_Box& p = boxes[picture];
+    const Viewer_Box& seam_1 = boxes[picture + 2];   // after the seams' layer over the profile
+    EXPECT_EQ(seam_1.page, p.page);
+    EXPECT_GT(seam_1.x0, p.x1);
+    EXPECT_LT(seam_1.y0, p.y1);
 }
 
 // A joint written by hand through the weld list: a full-penetration butt

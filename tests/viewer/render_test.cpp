@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
@@ -56,14 +57,16 @@ TEST_F(RenderTest, ReportOfTheWriterReadsAsWritten)
     std::string text = Squeezed(Layout_Text(Pdf("r.pdf")));
     const char* lines[] = {
         u8"1. Eingabe",
-        u8"Die Nachweise werden nach EN 1993-1-1 geführt. Der Text dieses Absatzes ist länger als",
-        u8"eine Zeile, damit der Betrachter ihn an den Leerzeichen umbricht und auf der nächsten",
+        // running text in the proportional face holds more on a line than the fixed pitch
+        u8"Die Nachweise werden nach EN 1993-1-1 geführt. Der Text dieses Absatzes ist länger als eine Zeile, damit der Betrachter ihn",
+        u8"an den Leerzeichen umbricht und auf der nächsten Zeile weiterschreibt.",
         u8"σx,Ed / fy = 0.85 < 1.00",
         u8"γM0 = 1.00 ≤ Σ ∞",
         u8"1.2.      Schnittgrößen",
         u8"  4      7.00     0.00",
         u8"  Σ     26.25",
-        u8"1.35.Lf1+1.50.Lf2",
+        // the superscript dot keeps its own character cell (4.1)
+        u8"1.35. Lf1+1.50. Lf2",
         u8"[2] EN 1993-1-5: Plattenförmige Bauteile",
         u8"Die Querschnittsklasse wurde nach Tabelle 5.2 bestimmt.",
         u8"HEA 200 - Maßstab 1:5",
@@ -579,6 +582,177 @@ TEST_F(RenderTest, MessagesReachTheTerminalInUtf8)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(u8"list.VAV:6: Strichmuster beschädigt"), std::string::npos) << err;
     EXPECT_NE(err.find(u8"list.VAV:8: Füllung 99 unbekannt"), std::string::npos) << err;
+}
+
+// ---------------------------------------------------------------------------
+// Layout records of pictures side by side, as the writers use them
+// ---------------------------------------------------------------------------
+
+// A picture block of w x h cm (window in cm, y axis downward) with one line.
+std::string Picture(double w, double h)
+{
+    char head[160];
+    snprintf(head, sizeof head, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 %f %f 0.000000\n 1  0 0 %f %f\n -1\n", w, h,
+             w, h);
+    return head;
+}
+
+std::string Paragraph(const std::string& descriptor, const std::vector<std::string>& lines)
+{
+    std::string out = "\n#SHOWPARA\n" + descriptor + "-1\n";
+    for (const std::string& l : lines) out += " " + l + "\n";
+    return out + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+std::string Filler(int lines)
+{
+    std::vector<std::string> text;
+    for (int i = 1; i <= lines; i++) text.push_back("Zeile " + std::to_string(i));
+    return Paragraph("0x0\n4\n", text);
+}
+
+// One contour plot as the contour writer places it: its reserve (the plot's
+// height and 2 cm), the caption as a table without rows, 0.5 cm up, the
+// block; then the place of the next plot: beside it at the row's top, or a
+// new row below everything of this one (16 cm of row, 3 cm between plots).
+std::string Contour_Plot(const char* caption, double w, double h)
+{
+    char reserve[64];
+    snprintf(reserve, sizeof reserve, "@OLI RESERVE %g\n", h + 2.0);
+    return std::string(reserve) + "#SHOWTABLE\n0 1 1\n " + caption + "\n max = 1.0\n 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n" +
+           "@OLI YPOS 1 -0.5\n@OLI FLAGS 0x5000800\n" + Picture(w, h) + "@OLI FLAGS 0x2000000\n";
+}
+
+const char START_ROW[] = "@OLI MARGINS 1 0 0\n@OLI STOREYPOS 1\n";
+
+std::vector<Viewer_Box> Pictures(const std::vector<Viewer_Box>& boxes)
+{
+    std::vector<Viewer_Box> out;
+    for (const Viewer_Box& b : boxes)
+        if (b.kind == VIEWER_BOX_PICTURE) out.push_back(b);
+    return out;
+}
+
+// Three plots 4.5 cm wide (two to a row of 16 cm: 7.5 + 4.5 + 3 > 16 leaves
+// the third for a new row) after 60 lines (22.8 cm of the 26.4 cm text
+// area): the row does not fit below them and starts on the next page, the
+// second plot beside the first at the row's top there, the third below both,
+// and the heading after the plots below the third.
+TEST_F(RenderTest, RowOfPlotsThatDoesNotFitStartsOnTheNextPage)
+{
+    std::string vav = Filler(60) + START_ROW;
+    vav += Contour_Plot("Normalspannungen", 4.5, 4.5);
+    vav += "@OLI RESTOREYPOS 1\n@OLI MARGINS 1 8 0\n";
+    vav += Contour_Plot("Vergleichsspannungen", 4.5, 4.5);
+    vav += std::string("@OLI YPOS 4 0\n") + START_ROW;
+    vav += Contour_Plot("Ausnutzung", 4.5, 4.5);
+    vav += "@OLI RESTOREYPOS 1\n@OLI MARGINS 1 8 0\n@OLI YPOS 4 0\n@OLI MARGINS 1 0 0\n";
+    vav += Paragraph("0x0\n5\n", {"3. Lk 2"});
+    Viewer_Result r = Render_Text(vav, Pdf("row.pdf"));
+    EXPECT_EQ(r.problems, 0);
+    const std::vector<Viewer_Box>& boxes = Viewer_Page_Boxes();
+    EXPECT_EQ(viewer_test::Overlapping_Boxes(boxes), "");
+    std::vector<Viewer_Box> plots = Pictures(boxes);
+    ASSERT_EQ(plots.size(), 3u);
+    for (const Viewer_Box& p : plots) EXPECT_EQ(p.page, 2);
+    EXPECT_NEAR(plots[1].y0, plots[0].y0, 1e-9);   // side by side
+    EXPECT_NEAR(plots[1].x0, VIEWER_AREA_LEFT + 8.0, 1e-9);
+    EXPECT_GE(plots[2].y0, std::max(plots[0].y1, plots[1].y1));   // the new row below both
+    EXPECT_NEAR(plots[2].x0, VIEWER_AREA_LEFT, 1e-9);
+    const Viewer_Box& heading = boxes.back();
+    EXPECT_EQ(heading.kind, VIEWER_BOX_TEXT);
+    EXPECT_EQ(heading.page, 2);
+    EXPECT_GE(heading.y0, plots[2].y1);
+}
+
+// A list beside a picture (kept position restored after the picture), then
+// "new row" and the writer's -0.5 before the next heading: the heading stands
+// below the picture when the list is shorter, below the list when it is
+// longer (the profile weld's seam list beside its picture).
+TEST_F(RenderTest, NewRowGoesBelowThePictureAndTheListBesideIt)
+{
+    for (int rows : {2, 12}) {
+        SCOPED_TRACE(rows);
+        std::vector<std::string> list;
+        for (int i = 1; i <= rows; i++) list.push_back("╬tNaht " + std::to_string(i) + ": ╬ta = 10.0 mm");
+        std::string vav = "@OLI STOREYPOS 1\n" + Picture(4.0, 4.0) + "@OLI RESTOREYPOS 1\n@OLI YPOS 1 0.5\n";
+        vav += Paragraph("0x40\n4\n0x0 1\n1 5\n", list);
+        vav += "@OLI YPOS 4 0\n@OLI YPOS 1 -0.5\n";
+        vav += Paragraph("0x10\n4\n2 0.3\n", {"╬HBemessungsgrößen"});
+        Render_Text(vav, Pdf("beside.pdf"));
+        const std::vector<Viewer_Box>& boxes = Viewer_Page_Boxes();
+        EXPECT_EQ(viewer_test::Overlapping_Boxes(boxes), "");
+        ASSERT_EQ(boxes.size(), (size_t)rows + 2);
+        EXPECT_NEAR(boxes[1].y0, boxes[0].y0 + 0.5, 1e-9);   // the list beside the picture's top
+        for (size_t i = 0; i + 1 < boxes.size(); i++) EXPECT_GE(boxes.back().y0, boxes[i].y1) << i;
+    }
+}
+
+// The page head and foot name the list by its entry in the table of
+// contents, and so does the PDF's title; a list without one is named by its
+// file's name, not by its path.
+TEST_F(RenderTest, ListIsNamedByItsContentsEntry)
+{
+    const std::string entry = "POS. 12: Riegel IPE 300, plastisch nach 6.2";
+    struct Case {
+        std::string contents;
+        std::string name;
+    } cases[] = {
+        {"#CONTENTS\n " + entry + "\n", entry},
+        {"", "list.VAV"},
+    };
+    for (const Case& c : cases) {
+        std::string in = dir + "/list.VAV";
+        ASSERT_TRUE(kxtest::Write_File(in, "@OLI RESERVE 16\n" + c.contents + Filler(80)));
+        ASSERT_EQ(Viewer_Render_File(in.c_str(), Pdf("n.pdf").c_str(), nullptr, nullptr), 0);
+        std::string info = viewer_test::Run({"pdfinfo", Pdf("n.pdf")});
+        EXPECT_NE(info.find("Title:           " + c.name + "\n"), std::string::npos) << info;
+        EXPECT_EQ(info.find(dir), std::string::npos) << info;
+        for (int page : {1, 2}) {
+            std::string text = viewer_test::Run({"pdftotext", "-layout", "-enc", "UTF-8", "-f", std::to_string(page),
+                                                 "-l", std::to_string(page), Pdf("n.pdf"), "-"});
+            size_t first = text.find(c.name);
+            ASSERT_NE(first, std::string::npos) << text;
+            if (c.contents.empty()) continue;
+            // above the first line of the page, and again in its foot
+            EXPECT_LT(first, text.find("Zeile")) << text;
+            EXPECT_NE(text.find(c.name, first + 1), std::string::npos) << text;
+        }
+    }
+}
+
+// The check lines as the writers write them, with their tab stops (8 cm
+// after "Nachweis:", 10 cm after "c/t-Verhältnis:"): each stands on one line,
+// its verdict beside its value.
+TEST_F(RenderTest, CheckLinesFitBetweenTheirTabAndTheLineEnd)
+{
+    std::string vav = Paragraph("0x40\n4\n0x0 1\n2 8\n", {"Nachweis: ╬t╠╬\\v╬r = 187.52 N/mm²  <  ╠╬\\v,Rd╬r = "
+                                                           "235.00 N/mm²  ê  U╬\\╠╬r = 0.798  <  1  ╬Hok╬r"});
+    vav += Paragraph("0x40\n4\n0x0 1\n2 10\n",
+                     {"c/t-Verhältnis: ╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r = 0.329  <  1  ╬Hok╬r",
+                      "╬tbeidseitig gestützt: Ausnutzung U╬\\c/t╬r = 0.243  <  1  ╬Hok╬r"});
+    Render_Text(vav, Pdf("check.pdf"));
+    std::string text = Squeezed(Layout_Text(Pdf("check.pdf")));
+    for (const char* line : {u8"Nachweis: σv = 187.52 N/mm² < σv,Rd = 235.00 N/mm² ⇒ Uσ = 0.798 < 1 ok",
+                             u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.329 < 1 ok",
+                             u8"beidseitig gestützt: Ausnutzung Uc/t = 0.243 < 1 ok"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A table counts every character as one cell, a subscript too: what follows
+// a subscript stands in its column as in a row without one.
+TEST_F(RenderTest, TableCellsAfterASubscriptKeepTheirColumn)
+{
+    Render_Text("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n ╠╬\\x╬r  ABC\n ╠x  DEF\n#END_OF_TEXT\n", Pdf("t.pdf"));
+    std::string words = viewer_test::Run({"pdftotext", "-bbox", Pdf("t.pdf"), "-"});
+    auto x_min = [&](const std::string& word) {
+        size_t at = words.find(">" + word + "<");
+        if (at == std::string::npos) return -1.0;
+        size_t x = words.rfind("xMin=\"", at);
+        return atof(words.c_str() + x + 6);
+    };
+    ASSERT_GT(x_min("ABC"), 0.0) << words;
+    EXPECT_NEAR(x_min("ABC"), x_min("DEF"), 0.2) << words;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "viewer/viewer_page.h"
 
 extern char** environ;
 
@@ -92,6 +94,33 @@ inline Grey_Page Render_Page(const std::string& pdf, int page, int dpi, const st
     if (pgm.size() < start + (size_t)g.width * g.height) return Grey_Page();
     g.pixels.assign(pgm.begin() + start, pgm.begin() + start + (size_t)g.width * g.height);
     return g;
+}
+
+// What the viewer placed over what it placed before on the same page, one
+// line per pair of boxes (input lines, kinds, boxes in cm); empty when
+// nothing was drawn over anything. Boxes that touch do not overlap; a picture
+// laid exactly over another (a second block drawn over the same window, as
+// the seams over their profile) is one picture in two layers.
+inline std::string Overlapping_Boxes(const std::vector<Viewer_Box>& boxes)
+{
+    const double E = 1e-6;
+    std::string out;
+    for (size_t i = 0; i < boxes.size(); i++)
+        for (size_t j = i + 1; j < boxes.size(); j++) {
+            const Viewer_Box& a = boxes[i];
+            const Viewer_Box& b = boxes[j];
+            if (a.page != b.page) continue;
+            if (!(a.x0 < b.x1 - E && b.x0 < a.x1 - E && a.y0 < b.y1 - E && b.y0 < a.y1 - E)) continue;
+            bool layers = a.kind == VIEWER_BOX_PICTURE && b.kind == VIEWER_BOX_PICTURE && std::fabs(a.x0 - b.x0) < E
+                          && std::fabs(a.y0 - b.y0) < E && std::fabs(a.x1 - b.x1) < E && std::fabs(a.y1 - b.y1) < E;
+            if (layers) continue;
+            char line[256];
+            snprintf(line, sizeof line,
+                     "page %d: line %d (kind %d, %.2f %.2f - %.2f %.2f) under line %d (kind %d, %.2f %.2f - %.2f %.2f)\n",
+                     a.page, a.line, a.kind, a.x0, a.y0, a.x1, a.y1, b.line, b.kind, b.x0, b.y0, b.x1, b.y1);
+            out += line;
+        }
+    return out;
 }
 
 }  // namespace viewer_test
