@@ -181,10 +181,10 @@ static void _Print_Force_Line(const Position_Record* position, const Load_Combin
     Force_Line line = Force_Line_Begin(print, turned ? 4 : 1);
     const double t = PRINTED_FORCE;
     auto force = [&](const char* name, double v) {
-        if (fabs(v) > t) Force_Line_Item(&line, "%s = %.2lf%s", name, v * u.force, u.force_text);
+        if (fabs(v) > t) Force_Line_Item(&line, "%s = %s%s", name, Oli_Force_Text(v * u.force), u.force_text);
     };
     auto moment = [&](const char* name, double v) {
-        if (fabs(v) > t) Force_Line_Item(&line, "%s = %.2lf%s", name, v * u.moment, u.moment_text);
+        if (fabs(v) > t) Force_Line_Item(&line, "%s = %s%s", name, Oli_Force_Text(v * u.moment), u.moment_text);
     };
     force("N", r->N);
     moment("M╬\\y╬r", r->M_y);
@@ -193,7 +193,7 @@ static void _Print_Force_Line(const Position_Record* position, const Load_Combin
     force("V╬\\y╬r", r->V_y);
     moment("T╬\\t╬r", r->T_t);
     moment("T╬\\ð╬r", r->T_w);
-    if (fabs(r->B) > t) Force_Line_Item(&line, "B = %.2lf%s", r->B * u.bimoment, u.bimoment_text);
+    if (fabs(r->B) > t) Force_Line_Item(&line, "B = %s%s", Oli_Force_Text(r->B * u.bimoment), u.bimoment_text);
     Para_Printf(print, "\n");
     const bool bending = fabs(r->M_y) > t || fabs(r->M_z) > t || fabs(r->V_y) > t || fabs(r->V_z) > t;
     if (turned && bending) {
@@ -225,14 +225,14 @@ void Print_Design_Forces(FILE* print, const Load_Combination_Result* r)
     Para_Printf(print, "%selastischer Spannungsnachweis für  ", Print_Line_Prefix);
     Force_Line line = Force_Line_Begin(print, 1);
     const double t = PRINTED_DESIGN_FORCE;
-    if (fabs(r->N) > t) Force_Line_Item(&line, "N╬\\Ed╬r = %.2lf kN", r->N * 0.001);
-    if (fabs(r->M_y) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %.2lf kNm", y, r->M_y * 1e-6);
-    if (fabs(r->V_z) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %.2lf kN", z, r->V_z * 0.001);
-    if (fabs(r->M_z) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %.2lf kNm", z, r->M_z * 1e-6);
-    if (fabs(r->V_y) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %.2lf kN", y, r->V_y * 0.001);
-    if (fabs(r->T_t) > t) Force_Line_Item(&line, "T╬\\t,Ed╬r = %.2lf kNm", r->T_t * 1e-6);
-    if (fabs(r->T_w) > t) Force_Line_Item(&line, "T╬\\ð,Ed╬r = %.2lf kNm", r->T_w * 1e-6);
-    if (fabs(r->B) > t) Force_Line_Item(&line, "B╬\\Ed╬r = %.2lf kNm²", r->B * 1e-9);
+    if (fabs(r->N) > t) Force_Line_Item(&line, "N╬\\Ed╬r = %s kN", Oli_Force_Text(r->N * 0.001));
+    if (fabs(r->M_y) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %s kNm", y, Oli_Force_Text(r->M_y * 1e-6));
+    if (fabs(r->V_z) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %s kN", z, Oli_Force_Text(r->V_z * 0.001));
+    if (fabs(r->M_z) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %s kNm", z, Oli_Force_Text(r->M_z * 1e-6));
+    if (fabs(r->V_y) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %s kN", y, Oli_Force_Text(r->V_y * 0.001));
+    if (fabs(r->T_t) > t) Force_Line_Item(&line, "T╬\\t,Ed╬r = %s kNm", Oli_Force_Text(r->T_t * 1e-6));
+    if (fabs(r->T_w) > t) Force_Line_Item(&line, "T╬\\ð,Ed╬r = %s kNm", Oli_Force_Text(r->T_w * 1e-6));
+    if (fabs(r->B) > t) Force_Line_Item(&line, "B╬\\Ed╬r = %s kNm²", Oli_Force_Text(r->B * 1e-9));
     Para_Printf(print, "\n");
 }
 

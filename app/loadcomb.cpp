@@ -194,7 +194,7 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         const Load_Combination* c = &position->combinations[i];
         fprintf(print, " %-4d", i + 1);
         for (int k = 0; k < COLUMN_COUNT; k++)
-            if (shown[k]) fprintf(print, " %10.2lf", _Displayed(c, k, u));
+            if (shown[k]) fprintf(print, " %10s", Oli_Force_Text(_Displayed(c, k, u)));
         char name[LOAD_COMBINATION_NAME_SIZE];
         if (_Printed_Name(c, name)) fprintf(print, "  %s", name);
         fprintf(print, "\n");
@@ -207,9 +207,9 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
                          const bool* shown, const Display_Units* u, const char* y, const char* z)
 {
     static const char* VALUES[COLUMN_COUNT] = {
-        "%sN╬\\Ed╬r = %.2lf %s",     "%sM╬\\%s,Ed╬r = %.2lf %s", "%sV╬\\%s,Ed╬r = %.2lf %s",
-        "%sM╬\\%s,Ed╬r = %.2lf %s", "%sV╬\\%s,Ed╬r = %.2lf %s", "%sT╬\\t,Ed╬r = %.2lf %s",
-        "%sT╬\\ð,Ed╬r = %.2lf %s",   "%sB╬\\Ed╬r = %.2lf %s"};
+        "%sN╬\\Ed╬r = %s %s",     "%sM╬\\%s,Ed╬r = %s %s", "%sV╬\\%s,Ed╬r = %s %s",
+        "%sM╬\\%s,Ed╬r = %s %s", "%sV╬\\%s,Ed╬r = %s %s", "%sT╬\\t,Ed╬r = %s %s",
+        "%sT╬\\ð,Ed╬r = %s %s",   "%sB╬\\Ed╬r = %s %s"};
     Para_SetTabStep(2, 5.0);
     for (int i = 0; i < position->combination_count; i++) {
         if (!Load_Combination_Has_Loads(position, i)) continue;
@@ -233,9 +233,9 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
             }
             const char* unit = u->line_unit[_Kind_of(k)];
             if (k == COL_MY || k == COL_VZ || k == COL_MZ || k == COL_VY)
-                Para_Printf(print, VALUES[k], separator, _Axis_Label(k, y, z), value, unit);
+                Para_Printf(print, VALUES[k], separator, _Axis_Label(k, y, z), Oli_Force_Text(value), unit);
             else
-                Para_Printf(print, VALUES[k], separator, value, unit);
+                Para_Printf(print, VALUES[k], separator, Oli_Force_Text(value), unit);
             on_line++;
         }
         Para_Printf(print, "\n");

@@ -205,11 +205,21 @@ struct Plane_Extremes {
     int    at_max, at_min;
 };
 
+// " + 1.546·z" or " - 0.000·y": the sign of the term stands as the operator,
+// so a sum never reads "+ -".
+static void _Print_Term(FILE* print, double factor, const char* variable)
+{
+    Para_Printf(print, " %c %.3lf%s%s", factor < 0 ? '-' : '+', fabs(factor), DOT, variable);
+}
+
 static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extremes& e,
                          double sigma_Rd)
 {
     Para_Printf(print, "%sSpannungsebene  ", Print_Line_Prefix);
-    Para_Printf(print, "╠╬\\x╬r = %.2lf + %.3lf%sy + %.3lf%sz\n", s.a, s.b, DOT, s.c, DOT);
+    Para_Printf(print, "╠╬\\x╬r = %.2lf", s.a);
+    _Print_Term(print, s.b, "y");
+    _Print_Term(print, s.c, "z");
+    Para_Printf(print, "\n");
     if (mode == RESULTS_STANDARD) {
         Para_Printf(print,
                     "%smin./max. Normalspannung  ╠╬\\x,max╬r = %.2lf N/mm²,  ╠╬\\x,min╬r = %.2lf "
@@ -219,9 +229,13 @@ static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extr
     }
     Para_Printf(print, "%sSpannungsnulllinie  ", Print_Line_Prefix);
     if (s.c != 0) {
-        Para_Printf(print, "z = %.2lf + %.3lf%sy\n", -s.a / s.c, -s.b / s.c, DOT);
+        Para_Printf(print, "z = %.2lf", -s.a / s.c);
+        _Print_Term(print, -s.b / s.c, "y");
+        Para_Printf(print, "\n");
     } else if (s.b != 0) {
-        Para_Printf(print, "y = %.2lf + %.3lf%sz\n", -s.a / s.b, 0.0, DOT);
+        Para_Printf(print, "y = %.2lf", -s.a / s.b);
+        _Print_Term(print, 0.0, "z");
+        Para_Printf(print, "\n");
     } else {
         Para_Printf(print, " nicht ermittelbar %s\n", Oli_Mark_Note());
     }
@@ -322,16 +336,16 @@ static void _Given_Force_Items(Force_Line* line, const Given_Forces& f, bool che
 {
     const double V[2] = {checked ? f.V_y : f.V_z, checked ? f.V_z : f.V_y};
     const char* V_name[2] = {checked ? "y" : "z", checked ? "z" : "y"};
-    if (fabs(f.N) > PRINTED) Force_Line_Item(line, "N = %.2lf kN", f.N * 0.001);
-    if (fabs(f.M_eta) > PRINTED) Force_Line_Item(line, "M╬\\%s╬r = %.2lf kNm", f.eta, f.M_eta * 1e-6);
+    if (fabs(f.N) > PRINTED) Force_Line_Item(line, "N = %s kN", Oli_Force_Text(f.N * 0.001));
+    if (fabs(f.M_eta) > PRINTED) Force_Line_Item(line, "M╬\\%s╬r = %s kNm", f.eta, Oli_Force_Text(f.M_eta * 1e-6));
     if (fabs(f.M_zeta) > PRINTED)
-        Force_Line_Item(line, "M╬\\%s╬r = %.2lf kNm", f.zeta, f.M_zeta * 1e-6);
+        Force_Line_Item(line, "M╬\\%s╬r = %s kNm", f.zeta, Oli_Force_Text(f.M_zeta * 1e-6));
     for (int k = 0; k < 2; k++)
-        if (fabs(V[k]) > PRINTED) Force_Line_Item(line, "V╬\\%s╬r = %.2lf kN", V_name[k], V[k] * 0.001);
-    if (fabs(f.T_t) > PRINTED) Force_Line_Item(line, "T╬\\t╬r = %.2lf kNm", f.T_t * 1e-6);
+        if (fabs(V[k]) > PRINTED) Force_Line_Item(line, "V╬\\%s╬r = %s kN", V_name[k], Oli_Force_Text(V[k] * 0.001));
+    if (fabs(f.T_t) > PRINTED) Force_Line_Item(line, "T╬\\t╬r = %s kNm", Oli_Force_Text(f.T_t * 1e-6));
     if (checked) return;
-    if (fabs(f.T_w) > PRINTED) Force_Line_Item(line, "T╬\\ð╬r = %.2lf kNm", f.T_w * 1e-6);
-    if (fabs(f.B) > PRINTED) Force_Line_Item(line, "B = %.2lf kNm²", f.B * 1e-9);
+    if (fabs(f.T_w) > PRINTED) Force_Line_Item(line, "T╬\\ð╬r = %s kNm", Oli_Force_Text(f.T_w * 1e-6));
+    if (fabs(f.B) > PRINTED) Force_Line_Item(line, "B = %s kNm²", Oli_Force_Text(f.B * 1e-9));
 }
 
 // The forces of the check; with warping forces the note that warping

@@ -322,6 +322,10 @@ static void _Print_Geometry(Position_Record* position, FILE* print)
         Para_Printf(print, "%sQuerschnitt nicht vorhanden\n", Print_Line_Prefix);
     } else {
         Para_EndText(print);
+        // The pages print the marked objects only: the position's own section
+        // alone, whatever else the object list holds.
+        QImport_Clear_Print_Marks();
+        QImport_Mark_for_Print(p.object);
         QImport_Print_Sections(print, position->with_torsion && position->with_warping ? 15 : 13);
         if (pc.additional)
             Profile_Print_Polygon_Table(p.nodes, p.node_count, p.lines, p.line_count, print);

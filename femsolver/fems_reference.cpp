@@ -375,6 +375,22 @@ int FEMS_Write_Reference_File(const char* net_path)
     return 1;
 }
 
+// The results of a node in the order the file holds them.
+static const int WRITTEN_RESULTS[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
+                                         FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
+                                         FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
+                                         FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
+
+int FEMS_Results_Finite(void)
+{
+    for (double v : FEMS_Params)
+        if (!std::isfinite(v)) return 0;
+    for (int i = 0; i < FEMS_Ref_Node_Count; i++)
+        for (int r : WRITTEN_RESULTS)
+            if (!std::isfinite(FEMS_Ref_Nodes[i].results[r])) return 0;
+    return 1;
+}
+
 void FEMS_Write_Params(FILE* file)
 {
     static const char* const formats[FEMS_PARAM_COUNT] = {
@@ -389,17 +405,13 @@ void FEMS_Write_Params(FILE* file)
 
 void FEMS_Write_Results(FILE* file)
 {
-    static const int written[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
-                                     FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
-                                     FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
-                                     FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
     if (FEMS_Ref_Node_Count == 0 || FEMS_Ref_Triangle_Count == 0) return;
     fprintf(file, "\nRESULTS %d\n", 16);
     fprintf(file, "\nNODES %d\n", FEMS_Ref_Node_Count);
     for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
         const FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
         fprintf(file, " %d %f %f   ", p->id, p->y, p->z);
-        for (int r : written) fprintf(file, " %.7g", p->results[r]);
+        for (int r : WRITTEN_RESULTS) fprintf(file, " %.7g", p->results[r]);
         fprintf(file, "\n");
     }
     fprintf(file, "\nELEMENTS %d\n", FEMS_Ref_Triangle_Count);

@@ -49,6 +49,10 @@ int   FEMS_Build_Node_Grid(void);
 void  FEMS_Release_Node_Grid(void);
 // Interpolates the 20 results of the solver net at (y, z) into out.
 void  FEMS_Interpolate_Point(double y, double z, double out[20]);
+// 1 when the 18 section parameters and the written results of every reference
+// node are finite numbers; a result that is not (an overflow of a net far
+// beyond any section's size) makes the run a failed solve.
+int   FEMS_Results_Finite(void);
 void  FEMS_Write_Params(FILE* file);
 void  FEMS_Write_Results(FILE* file);
 // Replaces the reference file by the parameters and results (through a

@@ -96,6 +96,13 @@ int FEMS_Run(const char* net_path)
         FEMS_Report(reference, "kein Referenznetz (%s); die Datei bleibt unverändert", FEMS_Refusal_Reason());
         return 1;
     }
+    // Constants or results that are no finite numbers are no solution: the
+    // run failed, and the reference file keeps what it holds.
+    if (!FEMS_Results_Finite()) {
+        FEMS_Report(net_path, "die Lösung ergab Werte, die keine endlichen Zahlen sind (Koordinaten zu groß?); "
+                              "die Referenzdatei bleibt unverändert");
+        return 0;
+    }
     if (!FEMS_Write_Reference_File(net_path)) {
         FEMS_Report(reference, "die Ergebnisse sind nicht geschrieben (%s); die Datei bleibt unverändert",
                     FEMS_Refusal_Reason());

@@ -11,6 +11,7 @@
 
 #include "lib/stdiobridge.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -430,6 +431,22 @@ const char* Format_Temp(const char* format, ...)
     va_end(args);
     if (n < 0 || n >= (int)sizeof buffer) buffer[0] = '\0';
     return buffer;
+}
+
+static const double FORCE_TEXT_FIXED_LIMIT = 1e9;   // below: fixed point with two decimals
+enum { FORCE_TEXT_BUFFERS = 16, FORCE_TEXT_SIZE = 32 };
+static char s_force_texts[FORCE_TEXT_BUFFERS][FORCE_TEXT_SIZE];
+static int s_force_text_next = 0;
+
+const char* Oli_Force_Text(double value)
+{
+    char* text = s_force_texts[s_force_text_next];
+    s_force_text_next = (s_force_text_next + 1) % FORCE_TEXT_BUFFERS;
+    if (fabs(value) < FORCE_TEXT_FIXED_LIMIT)
+        snprintf(text, FORCE_TEXT_SIZE, "%.2lf", value);
+    else
+        snprintf(text, FORCE_TEXT_SIZE, "%.4g", value);
+    return text;
 }
 
 // Print-list text (CP850) to Windows-1252, for the upper half; the lower half

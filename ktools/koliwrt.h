@@ -107,6 +107,13 @@ const char* Compare_Sign(float a, float b);
 const char* Compare_Sign_Alt(float a, float b);
 // Formatted text in a static buffer of 100 bytes; empty when it does not fit.
 const char* Format_Temp(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A printed internal force (kN, kNm, kNm² or whatever unit the caller
+// scaled to): two decimals below 1e9 in magnitude; from 1e9 on, and for what is
+// no finite number, four significant digits in exponent form ("1e+297",
+// "-1.235e+10"), so a force line never grows with the exponent. The text lies
+// in one of 16 static buffers used in turn: up to 16 texts of one call stand
+// side by side.
+const char* Oli_Force_Text(double value);
 // In place: strip removes escape sequences, map converts CP850 to Windows-1252.
 void Oli_Strip_Escapes(char* text, int strip, int map);
 

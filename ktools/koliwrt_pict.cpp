@@ -9,6 +9,7 @@
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -88,28 +89,43 @@ static int _Write_Element_Line(FILE* stream, double x, double y, const char* nam
     return io->fprintf(stream, "\n") < 0 ? -1 : 0;
 }
 
-// A picture that fails while it is read still gets its closing "}", so the
-// byte block never swallows the lines after it; the failure is told.
-static int _Write_Picture_Bytes(FILE* stream, FILE* picture, const char* path)
+// The whole picture file; false with the failure told when it cannot be
+// opened or read to its end.
+static bool _Read_Picture(const char* path, std::string* bytes)
+{
+    FILE* picture = fopen(path, "rb");
+    if (picture == nullptr) {
+        QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(errno));
+        return false;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, picture)) > 0) bytes->append(buffer, n);
+    const bool failed = ferror(picture) != 0;
+    const int reason = errno;
+    fclose(picture);
+    if (!failed) return true;
+    QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(reason));
+    return false;
+}
+
+static int _Write_Picture_Bytes(FILE* stream, const std::string& bytes)
 {
     const QUB_Stdio_Functions* io = Para_Stdio();
     if (io->fprintf(stream, "{") < 0) return -1;
-    unsigned char bytes[EMBED_BYTES_PER_LINE];
     char digits[2 * EMBED_BYTES_PER_LINE + 1];
-    size_t n;
-    while ((n = fread(bytes, 1, sizeof bytes, picture)) > 0) {
-        for (size_t i = 0; i < n; i++) snprintf(digits + 2 * i, 3, "%.2x", bytes[i]);
+    for (size_t at = 0; at < bytes.size(); at += EMBED_BYTES_PER_LINE) {
+        const size_t n = std::min(bytes.size() - at, (size_t)EMBED_BYTES_PER_LINE);
+        for (size_t i = 0; i < n; i++) snprintf(digits + 2 * i, 3, "%.2x", (unsigned char)bytes[at + i]);
         if (io->fprintf(stream, "%s", digits) < 0) return -1;
-        if (n == sizeof bytes && io->fprintf(stream, "\n") < 0) return -1;
+        if (n == EMBED_BYTES_PER_LINE && io->fprintf(stream, "\n") < 0) return -1;
     }
-    bool failed = ferror(picture) != 0;
-    int reason = errno;
-    if (io->fprintf(stream, "}\n") < 0) return -1;
-    if (!failed) return 0;
-    QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(reason));
-    return -1;
+    return io->fprintf(stream, "}\n") < 0 ? -1 : 0;
 }
 
+// The picture to embed is read whole before the element line is written: a
+// picture that cannot be opened or read leaves no trace in the list, so the
+// graphic block never holds an element without its bytes.
 int Oli_Picture_Insert(FILE* stream, double x, double y, const char* path,
                        const Oli_Picture_Options* options)
 {
@@ -118,16 +134,11 @@ int Oli_Picture_Insert(FILE* stream, double x, double y, const char* path,
     bool embed = (options->flags & OLI_PICTURE_EMBED) != 0;
     std::string name = embed ? _Embedded_Name(path) : std::string(path);
     if (name.find_first_of("\xAF\n\r") != std::string::npos) return -1;
+    std::string bytes;
+    if (embed && !_Read_Picture(path, &bytes)) return -1;
     if (_Write_Element_Line(stream, x, y, name.c_str(), options) != 0) return -1;
     if (!embed) return 0;
-    FILE* picture = fopen(path, "rb");
-    if (picture == nullptr) {
-        QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(errno));
-        return -1;
-    }
-    int result = _Write_Picture_Bytes(stream, picture, path);
-    fclose(picture);
-    return result;
+    return _Write_Picture_Bytes(stream, bytes);
 }
 
 // ---------------------------------------------------------------------------

@@ -56,9 +56,9 @@ extern const Oli_Picture_Info Oli_Default_Picture_Info;
 int Oli_Write_Grafic_Head(FILE* stream, const Oli_Grafic_Head* head);
 int Oli_Write_Grafic_End(FILE* stream);
 // 0 on success; -1 for a null stream or path, a path that cannot stand in the
-// element line (a quote byte » or a line end in it: nothing is written), a
-// failed write, or a picture file to embed that cannot be read (the element
-// line stays written).
+// element line (a quote byte » or a line end in it), or a picture file to
+// embed that cannot be opened or read to its end (the reason on standard
+// error): in these cases nothing is written. Also -1 for a failed write.
 int Oli_Picture_Insert(FILE* stream, double x, double y, const char* path,
                        const Oli_Picture_Options* options);
 

@@ -1,42 +1,141 @@
-// weldlist - writes the print list of a weld joint or of a profile weld
-// connection: reads the joint block or the connection block (a data file
-// whose first line begins with "PROFILSCHWEISSUNG") from a data file (as the
-// connection records store them) and writes into a print list the connection
-// paragraph and the verification of the joint, or the detailed verification
-// of the profile's welds with its picture and the forces of every seam, with
-// the partial factors of the national annex in force (the recommended values
-// when none is loaded); the way a user gets them until the interactive
-// program exists.
+// weldlist - writes the print list of a connection check from a data file:
+// a weld joint (the joint block as the connection records store it), a profile
+// weld connection (a file whose first line begins with "PROFILSCHWEISSUNG") or
+// an eccentric bolt group (a file whose first line begins with
+// "SCHRAUBENGRUPPE", block below). It writes the connection paragraph and the
+// verification of the joint, the detailed verification of the profile's welds
+// with its picture and the forces of every seam, or the bolt forces of the
+// group by the polar moment method with the check of the largest against the
+// design shear resistance of one bolt; with the partial factors of the
+// national annex in force (the recommended values when none is loaded); the
+// way a user gets them until the interactive program exists.
+// The bolt group block, whitespace-separated numbers after its first word:
+//   n (1 to 1000), then y z of every bolt (mm),
+//   V_y V_z (N) and M_x (N·mm), the point y_0 z_0 (mm) where they act,
+//   F_v,Rd (N, greater than 0): the design shear resistance of one bolt in the
+//   shear plane; every number finite.
 // Exit codes: 0 written, 1 wrong call, 2 the file cannot be read or holds no
-// valid joint or connection block, 3 the print list cannot be written, 4 the
-// joint or connection could not be verified (the print list says why). A
-// verification that ran ends with its verdict in the print list and exit 0,
-// also when the utilisation exceeds 1.
+// valid joint, connection or bolt group block, 3 the print list cannot be
+// written, 4 the joint, connection or group could not be verified (the print
+// list and standard error say why). A verification that ran ends with its
+// verdict in the print list and exit 0, also when the utilisation exceeds 1.
+#include "connections/boltgroup.h"
 #include "connections/profweld.h"
 #include "connections/weldcheck.h"
 #include "connections/weldprint.h"
 #include "connections/weldrec.h"
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 const char* const PROFILE_WELD_WORD = "PROFILSCHWEISSUNG";
+const char* const BOLT_GROUP_WORD = "SCHRAUBENGRUPPE";
+const int BOLT_GROUP_MAX = 1000;   // bolts of one group
 
-// 1 when the first line of the file begins with the word of a profile weld
-// connection block; the file is rewound.
-int Holds_Profile_Weld(FILE* in)
+// 1 when the first line of the file begins with the word; the file is rewound.
+int First_Line_Begins_With(FILE* in, const char* word)
 {
     char line[64] = "";
-    const int found = fgets(line, sizeof line, in) &&
-                      strncmp(line, PROFILE_WELD_WORD, strlen(PROFILE_WELD_WORD)) == 0;
+    const int found = fgets(line, sizeof line, in) && strncmp(line, word, strlen(word)) == 0;
     rewind(in);
     return found;
+}
+
+struct Bolt_Group_Input {
+    std::vector<double> y, z;   // mm
+    double v_y, v_z, m_x;       // N, N, N·mm
+    double y_0, z_0;            // mm, where the loads act
+    double f_v_rd;              // N, one bolt in the shear plane
+};
+
+// n finite numbers from the file; false at the first that is missing or not finite.
+bool Read_Finite(FILE* in, double* values, int n)
+{
+    for (int i = 0; i < n; i++)
+        if (fscanf(in, "%lf", &values[i]) != 1 || !std::isfinite(values[i])) return false;
+    return true;
+}
+
+// The bolt group block after its first word; null when read, else the reason.
+const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
+{
+    char word[32];
+    int n = 0;
+    if (fscanf(in, "%31s", word) != 1 || strcmp(word, BOLT_GROUP_WORD) != 0) return "kein Schraubengruppenblock";
+    if (fscanf(in, "%d", &n) != 1 || n < 1 || n > BOLT_GROUP_MAX)
+        return "die Schraubenanzahl fehlt oder liegt nicht in 1 bis 1000";
+    g->y.resize((size_t)n);
+    g->z.resize((size_t)n);
+    for (int i = 0; i < n; i++) {
+        double yz[2];
+        if (!Read_Finite(in, yz, 2)) return "eine Schraubenkoordinate fehlt oder ist keine endliche Zahl";
+        g->y[(size_t)i] = yz[0];
+        g->z[(size_t)i] = yz[1];
+    }
+    double loads[6];
+    if (!Read_Finite(in, loads, 6))
+        return "V_y, V_z, M_x, y_0, z_0 oder F_v,Rd fehlt oder ist keine endliche Zahl";
+    g->v_y = loads[0], g->v_z = loads[1], g->m_x = loads[2];
+    g->y_0 = loads[3], g->z_0 = loads[4], g->f_v_rd = loads[5];
+    if (!(g->f_v_rd > 0)) return "F_v,Rd muss größer als 0 sein";
+    return nullptr;
+}
+
+// The bolt forces of the group (polar moment method) and the check of the
+// largest against the design shear resistance of one bolt (EN 1993-1-8
+// Table 3.4, F_v,Ed <= F_v,Rd); 0 verified, 2, 3 or 4 as the exit codes.
+int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
+{
+    Bolt_Group_Input g = {};
+    const char* refusal = Read_Bolt_Group(in, &g);
+    fclose(in);
+    if (refusal) {
+        QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige Schraubengruppe: %s\n", in_name, refusal);
+        return 2;
+    }
+    FILE* out = fopen(out_name, "wb");
+    if (!out) {
+        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
+        return 3;
+    }
+    const char* p = Print_Line_Prefix;
+    const int n = (int)g.y.size();
+    Para_Reset();
+    Para_Printf(out, "%s╬HExzentrisch beanspruchte Schraubengruppe\n", p);
+    Para_Printf(out, "%s%d Schrauben in einer Scherfuge,  Einwirkungen im Punkt y╬\\0╬r = %.1lf mm,  "
+                     "z╬\\0╬r = %.1lf mm:  V╬\\y╬r = %s kN,  V╬\\z╬r = %s kN,  M╬\\x╬r = %s kNm\n",
+                p, n, g.y_0, g.z_0, Oli_Force_Text(g.v_y * 0.001), Oli_Force_Text(g.v_z * 0.001),
+                Oli_Force_Text(g.m_x * 1e-6));
+    double rest = 0;
+    const double t_max = Print_Bolt_Group_Forces(n, g.y.data(), g.z.data(), nullptr, g.v_y, g.v_z, g.m_x,
+                                                 g.y_0, g.z_0, -1, 0, nullptr, nullptr, &rest, out, 1);
+    const bool verified = rest == 0;
+    if (verified) {
+        const double U = t_max / g.f_v_rd;
+        Para_Printf(out, "%sNachweis:  max T╬\\i╬r = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                    p, t_max * 0.001, Oli_Compare_Le(t_max * 0.001, g.f_v_rd * 0.001), g.f_v_rd * 0.001, U,
+                    Compare_Sign((float)U, 1.0f), U <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+    }
+    Para_EndText(out);
+    if (fclose(out) != 0) {
+        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
+        return 3;
+    }
+    if (!verified) {
+        QUBConsolePrintf(stderr, "weldlist: die Schraubengruppe kann das Moment um ihren Schwerpunkt nicht "
+                                 "aufnehmen (alle Schrauben auf einem Punkt)\n");
+        return 4;
+    }
+    return 0;
 }
 
 // The verification of a profile weld connection into the print list: 0
@@ -92,7 +191,7 @@ int main(int argc, char** argv)
         first = 2;
     }
     if (argc - first != 2) {
-        QUBConsolePrintf(stderr, "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI|PROFILSCHWEISSUNGSDATEI DRUCKLISTE\n");
+        QUBConsolePrintf(stderr, "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI|PROFILSCHWEISSUNGSDATEI|SCHRAUBENGRUPPENDATEI DRUCKLISTE\n");
         return 1;
     }
     Set_Batch_Flag(1);
@@ -101,7 +200,8 @@ int main(int argc, char** argv)
         QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden\n", argv[first]);
         return 2;
     }
-    if (Holds_Profile_Weld(in)) return List_Profile_Weld(in, argv[first], argv[first + 1]);
+    if (First_Line_Begins_With(in, PROFILE_WELD_WORD)) return List_Profile_Weld(in, argv[first], argv[first + 1]);
+    if (First_Line_Begins_With(in, BOLT_GROUP_WORD)) return List_Bolt_Group(in, argv[first], argv[first + 1]);
     Weld_Joint joint;
     Init_Weld_Joint(&joint);
     int failed = Read_Weld_Joint(in, &joint);

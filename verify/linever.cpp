@@ -156,21 +156,22 @@ static void _Heading(const LMV_Call& c)
         double value;
     };
     const Verify_Forces& f = c.f;
-    const Item items[8] = {{"%sN = %.2lf kN", nullptr, f.N},
-                           {"%sM╬\\%s╬r = %.2lf kNm", "y", f.M_y},
-                           {"%sV╬\\%s╬r = %.2lf kN", "z", f.V_z},
-                           {"%sM╬\\%s╬r = %.2lf kNm", "z", f.M_z},
-                           {"%sV╬\\%s╬r = %.2lf kN", "y", f.V_y},
-                           {"%sT╬\\t╬r = %.2lf kNm", nullptr, f.T_t},
-                           {"%sT╬\\ð╬r = %.2lf kNm", nullptr, f.T_w},
-                           {"%sB = %.2lf kNm²", nullptr, f.B}};
+    const Item items[8] = {{"%sN = %s kN", nullptr, f.N},
+                           {"%sM╬\\%s╬r = %s kNm", "y", f.M_y},
+                           {"%sV╬\\%s╬r = %s kN", "z", f.V_z},
+                           {"%sM╬\\%s╬r = %s kNm", "z", f.M_z},
+                           {"%sV╬\\%s╬r = %s kN", "y", f.V_y},
+                           {"%sT╬\\t╬r = %s kNm", nullptr, f.T_t},
+                           {"%sT╬\\ð╬r = %s kNm", nullptr, f.T_w},
+                           {"%sB = %s kNm²", nullptr, f.B}};
     const char* separator = "";
     int written = 0;
     bool line_ended = false;
     for (const Item& item : items) {
         if (!(std::fabs(item.value) > SHOWN_FORCE)) continue;
-        if (item.index) Para_Printf(file, item.format, separator, item.index, item.value);
-        else Para_Printf(file, item.format, separator, item.value);
+        const char* value = Oli_Force_Text(item.value);
+        if (item.index) Para_Printf(file, item.format, separator, item.index, value);
+        else Para_Printf(file, item.format, separator, value);
         separator = ", ";
         line_ended = false;
         if (++written == 4) {

@@ -206,54 +206,54 @@ static void _Heading(Plastic_Check& c)
         }
     };
     if (c.N != 0) {
-        Para_Printf(f, "%sN╬\\Ed╬r = %.2lf kN", l.separator, c.N * N_TO_KN);
+        Para_Printf(f, "%sN╬\\Ed╬r = %s kN", l.separator, Oli_Force_Text(c.N * N_TO_KN));
         l.separator = ", ";
         counter = 3;
     }
     if (c.M_y != 0) {
         if (tube) {
-            Para_Printf(f, "%sM╬\\Ed╬r = %.2lf kNm", l.separator, c.M_y * NMM_TO_KNM);
+            Para_Printf(f, "%sM╬\\Ed╬r = %s kNm", l.separator, Oli_Force_Text(c.M_y * NMM_TO_KNM));
         } else {
-            Para_Printf(f, "%sM╬\\%s,Ed╬r = %.2lf kNm", l.separator, "y", c.M_y * NMM_TO_KNM);
+            Para_Printf(f, "%sM╬\\%s,Ed╬r = %s kNm", l.separator, "y", Oli_Force_Text(c.M_y * NMM_TO_KNM));
         }
         l.separator = ", ";
         counter++;
     }
     if (c.V_z != 0) {
         if (tube) {
-            Para_Printf(f, "%sV╬\\Ed╬r = %.2lf kN", l.separator, c.V_z * N_TO_KN);
+            Para_Printf(f, "%sV╬\\Ed╬r = %s kN", l.separator, Oli_Force_Text(c.V_z * N_TO_KN));
         } else {
-            Para_Printf(f, "%sV╬\\%s,Ed╬r = %.2lf kN", l.separator, "z", c.V_z * N_TO_KN);
+            Para_Printf(f, "%sV╬\\%s,Ed╬r = %s kN", l.separator, "z", Oli_Force_Text(c.V_z * N_TO_KN));
         }
         l.separator = ", ";
         counter++;
     }
     if (c.M_z != 0) {
-        Para_Printf(f, "%sM╬\\%s,Ed╬r = %.2lf kNm", l.separator, "z", c.M_z * NMM_TO_KNM);
+        Para_Printf(f, "%sM╬\\%s,Ed╬r = %s kNm", l.separator, "z", Oli_Force_Text(c.M_z * NMM_TO_KNM));
         l.separator = ", ";
         second_group = true;
     }
     if (c.V_y != 0) {
         test(true);
-        Para_Printf(f, "%sV╬\\%s,Ed╬r = %.2lf kN", l.separator, "y", c.V_y * N_TO_KN);
+        Para_Printf(f, "%sV╬\\%s,Ed╬r = %s kN", l.separator, "y", Oli_Force_Text(c.V_y * N_TO_KN));
         l.separator = ", ";
         second_group = true;
     }
     if (c.T_t != 0) {
         test(true);
-        Para_Printf(f, "%sT╬\\t,Ed╬r = %.2lf kNm", l.separator, c.T_t * NMM_TO_KNM);
+        Para_Printf(f, "%sT╬\\t,Ed╬r = %s kNm", l.separator, Oli_Force_Text(c.T_t * NMM_TO_KNM));
         l.separator = ", ";
         second_group = true;
     }
     if (c.T_w != 0) {
         test(true);
-        Para_Printf(f, "%sM╬\\ð,Ed╬r = %.2lf kNm", l.separator, c.T_w * NMM_TO_KNM);
+        Para_Printf(f, "%sM╬\\ð,Ed╬r = %s kNm", l.separator, Oli_Force_Text(c.T_w * NMM_TO_KNM));
         l.separator = ", ";
         second_group = true;
     }
     if (c.B != 0) {
         test(false);
-        Para_Printf(f, "%sB╬\\Ed╬r = %.2lf kNm²", l.separator, c.B * NMM2_TO_KNM2);
+        Para_Printf(f, "%sB╬\\Ed╬r = %s kNm²", l.separator, Oli_Force_Text(c.B * NMM2_TO_KNM2));
     }
     Para_Printf(f, "\n");
 }
@@ -874,6 +874,7 @@ static void _Print_Factor_Value(const Plastic_Check& c, const Axis_Reduction& r)
 {
     Para_Printf(c.file, " = %.3lf  %s  1", r.factor, Compare_Sign((float)r.factor, 1));
     if (r.factor > ROUND_UP_LIMIT) Para_Printf(c.file, " ê f╬\\N,%s╬r = 1", r.y ? "y" : "z");
+    else if (r.factor < 0) Para_Printf(c.file, " ê f╬\\N,%s╬r = 0", r.y ? "y" : "z");
 }
 
 // ",  n = ..., a = ... <= 0.5\n" and "  A_f = 2 b_f t_f (1-rho_y) = ..., A_V = ...".
@@ -999,11 +1000,13 @@ static void _Bending_with_Axial_Axis(Plastic_Check& c, bool y, double n)
     FILE* f = c.file;
     const char* d = y ? "y" : "z";
     if (_Protocol(c)) Para_Printf(f, "%sAbminderung M╬\\%s╬r:  ", Protocol_Line_Prefix, d);
-    const double factor = _Axial_Factor(c, y, n);
+    // M_N,Rd never exceeds M_pl,Rd (6.2.9.1(5)) nor falls below 0: the factor
+    // used, and printed, lies in 0 .. 1 whatever the formula gives.
+    const double factor = std::min(std::max(_Axial_Factor(c, y, n), 0.0), 1.0);
     double& M_Rd = y ? c.M_y_Rd : c.M_z_Rd;
     std::string& sub = y ? c.sub_My : c.sub_Mz;
     if (factor < 1) {
-        M_Rd *= std::max(factor, 0.0);
+        M_Rd *= factor;
         sub += "N,";
     }
     if (!_Protocol(c)) return;
@@ -1076,9 +1079,11 @@ static void _Bending(Plastic_Check& c)
     if (c.level > 0) Para_Printf(f, " = %.3lf + %.3lf", t_y, t_z);
     Para_Printf(f, " = %.3lf  %s  1  %s╬r\n", U, Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
     if (c.level > 0 && !flat) {
-        Para_Printf(f, "%s  mit ║ = %.2lf,  ╗ = %.2lf", Protocol_Line_Prefix, alpha, beta);
-        if (c.family == I_LIKE) Para_Printf(f, " = 5%sn ‗ 1", Protocol_Mult_Dot);
-        Para_Printf(f, "\n");
+        Para_Printf(f, "%s  mit ║ = %.2lf,  ╗ = ", Protocol_Line_Prefix, alpha);
+        // I and H: beta = 5 n, but at least 1 (6.41); the line shows 5 n.
+        if (c.family == I_LIKE)
+            Para_Printf(f, "max(5%sn, 1) = max(%.2lf, 1) = ", Protocol_Mult_Dot, 5 * n);
+        Para_Printf(f, "%.2lf\n", beta);
     }
 }
 

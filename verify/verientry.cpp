@@ -217,12 +217,12 @@ static void _Print_Forces(FILE* file, const Verify_Forces& f, bool round)
         const char* index;
         double value;
     };
-    const Item items[6] = {{"%sN╬\\Ed╬r = %.2lf kN", nullptr, f.N},
-                           {"%sM╬\\%s,Ed╬r = %.2lf kNm", y, f.M_y},
-                           {"%sV╬\\%s,Ed╬r = %.2lf kN", z, f.V_z},
-                           {"%sM╬\\%s,Ed╬r = %.2lf kNm", z, f.M_z},
-                           {"%sV╬\\%s,Ed╬r = %.2lf kN", y, f.V_y},
-                           {"%sT╬\\t,Ed╬r = %.2lf kNm", nullptr, f.T_t}};
+    const Item items[6] = {{"%sN╬\\Ed╬r = %s kN", nullptr, f.N},
+                           {"%sM╬\\%s,Ed╬r = %s kNm", y, f.M_y},
+                           {"%sV╬\\%s,Ed╬r = %s kN", z, f.V_z},
+                           {"%sM╬\\%s,Ed╬r = %s kNm", z, f.M_z},
+                           {"%sV╬\\%s,Ed╬r = %s kN", y, f.V_y},
+                           {"%sT╬\\t,Ed╬r = %s kNm", nullptr, f.T_t}};
     Para_Printf(file, "%s", Protocol_Line_Prefix);
     Para_Printf(file, "elastischer Spannungsnachweis");
     Para_Printf(file, " für  ");
@@ -234,8 +234,9 @@ static void _Print_Forces(FILE* file, const Verify_Forces& f, bool round)
             Para_Printf(file, "\n%s  ", Protocol_Line_Prefix);
             separator = "";
         }
-        if (item.index) Para_Printf(file, item.format, separator, item.index, item.value);
-        else Para_Printf(file, item.format, separator, item.value);
+        const char* value = Oli_Force_Text(item.value);
+        if (item.index) Para_Printf(file, item.format, separator, item.index, value);
+        else Para_Printf(file, item.format, separator, value);
         separator = ", ";
     }
     Para_Printf(file, "\n");

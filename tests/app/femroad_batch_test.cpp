@@ -240,6 +240,23 @@ TEST_F(FemRoadBatchTest, StressesOfEveryCombinationAreTheClosedForms)
 
 // The line model of thin plates runs along the plates' midlines, so its
 // stresses differ from the net's by the order of t/h.
+// The input protocol of an imported thin-walled section holds its page: the
+// extents and the drawing of the section object. The I of LINE_I_OBJECT is
+// 20 cm wide and 41.2 cm high over the flanges' outer faces (its VALUES:
+// y -10 to 10 cm, z -0.6 to 40.6 cm), so y from -100 to 100 mm, z from -6 to
+// 406 mm, b = 200 mm and h = 412 mm.
+TEST_F(FemRoadBatchTest, ImportedSectionIsPrintedInTheInputProtocol)
+{
+    Install_Tiverk();
+    const Fem_Position& p = POSITIONS[2];   // the imported thin-walled I
+    ASSERT_EQ(Run_Batch(p, 1), 1) << err;
+    const std::string list = List(p);
+    EXPECT_TRUE(Has(list, " Querschnittsabmessungen:  y╬\\min╬r = -100.0 mm, y╬\\max╬r = 100.0 mm, "
+                          "z╬\\min╬r = -6.0 mm, z╬\\max╬r = 406.0 mm\n"))
+        << list;
+    EXPECT_TRUE(Has(list, " Querschnittsbreite/höhe:  b = 200.0 mm, h = 412.0 mm\n")) << list;
+}
+
 TEST_F(FemRoadBatchTest, ThinPlatesAgreeWithTheThinWalledRoad)
 {
     Install_Tiverk();

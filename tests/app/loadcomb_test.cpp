@@ -176,6 +176,28 @@ TEST_F(PrintCombinationsTest, FiveCombinationsMakeATableFourMakeLines)
     EXPECT_NE(four.find("Lk 4: ╬tN╬\\Ed╬r = -4.00 kN, M╬\\y,Ed╬r = 2.50 kNm"), std::string::npos) << four;
 }
 
+// A force of 1e300 N is a finite number: the lines and the table print it
+// in exponent form (1e300 N = 1e+297 kN, 1e300 N·mm = 1e+294 kNm), never as
+// a number of 300 digits.
+TEST_F(PrintCombinationsTest, HugeForcesPrintInExponentForm)
+{
+    for (int n : {1, 5}) {   // four and fewer: lines; five and more: the table
+        SCOPED_TRACE(n);
+        fclose(print);
+        print = tmpfile();
+        Combinations(n);
+        p.combinations[0].N = 1e300;
+        p.combinations[0].M_y = -1e300;
+        Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+        const std::string text = Raw();
+        EXPECT_EQ(text.find("0000000000"), std::string::npos) << text;
+        if (n == 1)
+            EXPECT_NE(text.find("N╬\\Ed╬r = 1e+297 kN, M╬\\y,Ed╬r = -1e+294 kNm"), std::string::npos) << text;
+        else
+            EXPECT_NE(text.find("\n 1        1e+297    -1e+294\n"), std::string::npos) << text;
+    }
+}
+
 TEST_F(PrintCombinationsTest, UnitSystemOnePrintsKilonewtonCentimetres)
 {
     Combinations(1);

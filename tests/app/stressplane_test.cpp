@@ -69,6 +69,13 @@ TEST_F(VerifyTest, StressPlaneOverTheContourOfTheEngine)
     const std::string text = Text();
     EXPECT_TRUE(Has(text, Format_Temp("╠╬\\x,max╬r = %.2lf N/mm²", sigma))) << text;
     EXPECT_TRUE(Has(text, "Spannungsnulllinie  z = ")) << text;
+    // The plane sigma_x = N/A + b·y + c·z: N/A = 30e3/2000 = 15, c = M_y/I_y =
+    // 2e6·12/(20·100³) = 1.2, b = -M_z/I_z = 0.5e6·12/(100·20³) = 7.5 N/mm³; the
+    // neutral line z = -(N/A)/c - (b/c)·y = -12.5 - 6.25·y. A negative term's sign
+    // stands as its operator, never as "+ -".
+    EXPECT_TRUE(Has(text, "= 15.00 + 7.500╬/.╬ry + 1.200╬/.╬rz\n")) << text;
+    EXPECT_TRUE(Has(text, "Spannungsnulllinie  z = -12.50 - 6.250╬/.╬ry\n")) << text;
+    EXPECT_FALSE(Has(text, "+ -")) << text;
 }
 
 // UPN 200 of DIN 1026-1 (flanges sloped 8 %) in S 235 over the outline of

@@ -105,6 +105,10 @@ TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
           u8"Profil.net: Element 1: Knoten 9 liegt nicht in 1 bis 3" },
         { "NaN coordinate", net("NODES 3\n1 0 0\n2 nan 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n"),
           u8"Profil.net: Knoten 2: Koordinate ist keine endliche Zahl" },
+        // Finite, so the reader takes it; the section constants overflow.
+        { "coordinate of 1e308", net("NODES 3\n1 0 0\n2 1e308 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n"),
+          u8"Profil.net: die Lösung ergab Werte, die keine endlichen Zahlen sind (Koordinaten zu groß?); "
+          u8"die Referenzdatei bleibt unverändert" },
         { "huge count", net("NODES 2000000000\n1 0 0\n"),
           u8"Profil.net: NODES 2000000000: mehr Zeilen, als die Datei mit 23 Bytes fassen kann" },
         { "no element", net("NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 0\n"),

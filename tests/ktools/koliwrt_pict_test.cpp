@@ -133,23 +133,27 @@ TEST_F(PictTest, FailuresOfTheElement)
 {
     Oli_Picture_Options o = Oli_Default_Picture_Options;
     o.flags = OLI_PICTURE_EMBED;
-    // A picture that cannot be read: the element stays, without bytes, and
-    // the reason is told.
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, Path("fehlt.bmp").c_str(), &o), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Druckliste: Bild \"" + Path("fehlt.bmp") + "\" nicht lesbar: No such file or directory\n");
-    EXPECT_EQ(Contents(out), "75 4096 0 0 «.bmp»\n");
-    // A picture that opens but cannot be read (a directory): the byte block
-    // is closed all the same, so it cannot swallow the lines after it.
+    // A picture that cannot be opened or read is written not at all: no
+    // element line without its bytes, and the reason is told. The list
+    // already holds an element before, which must stay as it was.
     ASSERT_EQ(mkdir(Path("ordner.bmp").c_str(), 0700), 0);
-    rewind(out);
-    ASSERT_EQ(ftruncate(fileno(out), 0), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, Path("ordner.bmp").c_str(), &o), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Druckliste: Bild \"" + Path("ordner.bmp") + "\" nicht lesbar: Is a directory\n");
-    EXPECT_EQ(Contents(out), "75 4096 0 0 «.bmp»\n{}\n");
+    const std::string before = "75 0 1 2 «alt.bmp»\n";
+    struct {
+        const char* file;
+        const char* reason;
+    } const UNREADABLE[] = {{"fehlt.bmp", "No such file or directory"},   // cannot be opened
+                            {"ordner.bmp", "Is a directory"}};            // opens, read fails
+    for (const auto& c : UNREADABLE) {
+        SCOPED_TRACE(c.file);
+        rewind(out);
+        ASSERT_EQ(ftruncate(fileno(out), 0), 0);
+        fputs(before.c_str(), out);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, Path(c.file).c_str(), &o), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Druckliste: Bild \"" + Path(c.file) + "\" nicht lesbar: " + c.reason + "\n");
+        EXPECT_EQ(Contents(out), before);
+    }
     rewind(out);
     ASSERT_EQ(ftruncate(fileno(out), 0), 0);
     // A path that cannot stand between the quotes: nothing at all.

@@ -340,6 +340,29 @@ TEST(StripEscapes, RemovesSequencesAndMapsCharacters)
     Oli_Strip_Escapes(nullptr, 1, 1);
 }
 
+// Forces print with two decimals below 1e9 of their unit and with four
+// significant digits in exponent form from there on, so that a force of
+// 1e300 N (finite, so the position file takes it) makes no 300-digit line.
+TEST(ForceText, TwoDecimalsBelowABillionExponentFormBeyond)
+{
+    struct { double value; const char* text; } const cases[] = {
+        {0.0, "0.00"},
+        {-12.345, "-12.35"},
+        {999999999.99, "999999999.99"},
+        {-999999999.99, "-999999999.99"},
+        {1e9, "1e+09"},
+        {-1.23456e10, "-1.235e+10"},
+        {1e297, "1e+297"},
+        {-1e300, "-1e+300"},
+        {INFINITY, "inf"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(Oli_Force_Text(c.value), c.text) << c.value;
+    // The texts of one call stand side by side.
+    char line[80];
+    snprintf(line, sizeof line, "%s / %s", Oli_Force_Text(1.5), Oli_Force_Text(2e12));
+    EXPECT_STREQ(line, "1.50 / 2e+12");
+}
+
 TEST(PrintLinePrefix, IsEmpty) { EXPECT_STREQ(Print_Line_Prefix, ""); }
 
 }  // namespace

@@ -174,10 +174,40 @@ TEST_F(Plastic, RolledIAxialForceAndBendingBy636And638)
     EXPECT_EQ(r.code, PLASTIC_DONE);
     EXPECT_NEAR(r.U, pow(M_y / M_N_y, 2) + pow(M_z / M_N_z, 5 * n), 1e-9);
     const std::string text = Text();
-    EXPECT_TRUE(Has(text, "mit ║ = 2.00,  ╗ = 3.00 = 5╬/.╬rn ‗ 1"));
+    EXPECT_TRUE(Has(text, "mit ║ = 2.00,  ╗ = max(5╬/.╬rn, 1) = max(3.00, 1) = 3.00"));
     // The weak-axis limit is the web, N_c,lim = h_w t_w f_y/gamma_M0.
     EXPECT_TRUE(Has(text, "N╬\\c,lim╬r = A╬\\w╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = "));
     EXPECT_FALSE(Has(text, "N╬\\c,lim╬r = A╬\\w╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r) = "));
+}
+
+// The printed factors are the ones the check uses. EN 1993-1-1 6.2.9.1(5):
+// M_N,Rd = M_pl,Rd (1-n)/(1-0.5 a) but M_N,Rd <= M_pl,Rd, so where the
+// formula gives more than 1 the factor used is 1; (6.41) beta = 5 n but
+// beta >= 1, so below n = 0.2 beta is 1 while 5 n is less.
+TEST_F(Plastic, PrintedFactorsAreTheOnesUsed)
+{
+    // RHS 200 x 100 x 5, n = 0.05: a_w = 0.5 (capped, 6.39), (1-n)/(1-0.5 a_w)
+    // = 0.95/0.75 = 1.267 > 1, so M_N,y,Rd = M_pl,y,Rd and f_N,y = 1.
+    Profile_Record rhs =
+        With_Wpl(Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 1, 7.5, 5, GRADE_S235));
+    ASSERT_GE((rhs.A - 2 * 100 * 5) / rhs.A, 0.5);
+    const double M_pl_y = rhs.W_pl_y * F;
+    Result r = Run(rhs, 0.05 * rhs.A * F, 0.5 * M_pl_y, 0, 0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(r.code, PLASTIC_DONE);
+    EXPECT_NEAR(r.U, 0.5, 1e-9);
+    std::string text = Text();
+    char line[120];
+    snprintf(line, sizeof line, "= %.2lf kNm,  f╬\\N,y╬r = 1.000\n", M_pl_y / kNm);
+    EXPECT_TRUE(Has(text, line)) << text;
+    EXPECT_FALSE(Has(text, "1.267")) << text;
+    // Rolled I 300 x 150, n = 0.11 with both moments: 5 n = 0.55, beta = 1.
+    Profile_Record i = With_Wpl(Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235));
+    Clear();
+    r = Run(i, -0.11 * i.A * F, 20 * kNm, 5 * kNm, 0, 0);
+    EXPECT_EQ(r.code, PLASTIC_DONE);
+    text = Text();
+    EXPECT_TRUE(Has(text, "mit ║ = 2.00,  ╗ = max(5╬/.╬rn, 1) = max(0.55, 1) = 1.00\n")) << text;
+    EXPECT_FALSE(Has(text, "= 5╬/.╬rn ‗ 1")) << text;
 }
 
 TEST_F(Plastic, HSectionWeakAxisWithShearUsesTheWebReduction)
