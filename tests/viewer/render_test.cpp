@@ -5,6 +5,7 @@
 // for what is not understood; the plan file; failures.
 #include "viewer/viewer.h"
 #include "viewer/viewer_page.h"
+#include "viewer/vav_read.h"
 
 #include <gtest/gtest.h>
 
@@ -582,3 +583,20 @@ TEST_F(RenderTest, MessagesReachTheTerminalInUtf8)
 }
 
 }  // namespace
+
+// A contents line whose entry follows records: each record adds an event, and
+// the entry must still reach the contents event (before, the reader wrote the
+// entry through a reference into the event list after the list had grown).
+TEST(VavRead, ContentsEntryAfterRecordsReachesItsEvent)
+{
+    const char text[] = "#CONTENTS\n@OLI A\n@OLI B\n@OLI C\n POS. 12: Riegel\n";
+    Vav_Document doc;
+    Vav_Read_Buffer(text, sizeof text - 1, &doc);
+    int contents = 0;
+    for (const Vav_Event& e : doc.events) {
+        if (e.kind != VAV_CONTENTS) continue;
+        contents++;
+        EXPECT_EQ(e.text, " POS. 12: Riegel");
+    }
+    EXPECT_EQ(contents, 1);
+}
