@@ -57,7 +57,7 @@ static FILE* _Open_Print_List(void)
         errno = ENAMETOOLONG;
         return nullptr;
     }
-    return Output_File_Open(path);
+    return Output_File_Open(path, "Druckliste");
 }
 
 FILE* Open_Print_List_With_Head(const char* number, const char* title, int no_new_page,

@@ -235,7 +235,7 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     Grafic_Begin_Group();
 
     std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
-    FILE* plan = Output_File_Open(plan_path.c_str());   // replaces the old plan when closed whole
+    FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // replaces the old plan when closed whole
     if (plan)
         Plan_Open(plan, -m, f.v + 0.4 * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
                   Get_Position_Number(), Get_Position_Title());

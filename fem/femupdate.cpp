@@ -48,7 +48,7 @@ static int _Write_Catalogue_Object(Profile_Record* profile, const std::string& p
     profile->nodes = nullptr;
     profile->lines = nullptr;
     profile->node_count = profile->line_count = 0;
-    FILE* file = Output_File_Open(path.c_str());   // replaces the old file when whole
+    FILE* file = Output_File_Open(path.c_str(), "Querschnittsdatei");   // replaces the old file when whole
     if (!file) return 0;
     fprintf(file, "\nOBJECT\n3 1 1\n\nPROFILNAME\n%.39s\n", profile->name);
     return Output_File_Commit(file) == 0;

@@ -20,7 +20,11 @@ struct Output_Slot {
     FILE*       stream;   // null: the slot is free
     std::string temporary;
     std::string target;
+    std::string what;     // the output's name in messages
 };
+
+static const char NOT_MADE[] = "nicht anlegbar";
+static const char NOT_WRITTEN[] = "nicht geschrieben, die vorige Datei bleibt";
 
 static Output_Slot s_slots[OUTPUT_SLOTS];
 
@@ -32,15 +36,16 @@ static Output_Slot* _Slot_Of(const FILE* stream)
     return nullptr;
 }
 
-static void _Report(const char* what, const char* path, int error)
+static void _Report(const char* what, const char* path, const char* failure, int error)
 {
-    QUBConsolePrintf(stderr, "%s %s: %s\n", what, path, strerror(error));
+    QUBConsolePrintf(stderr, "%s: %s %s: %s\n", what && *what ? what : "Ausgabedatei", path, failure,
+                     strerror(error));
 }
 
-FILE* Output_File_Open(const char* path)
+FILE* Output_File_Open(const char* path, const char* what)
 {
     if (!path || !*path) {
-        _Report("Ausgabedatei nicht anlegbar:", "(ohne Namen)", EINVAL);
+        _Report(what, "(ohne Namen)", NOT_MADE, EINVAL);
         errno = EINVAL;
         return nullptr;
     }
@@ -51,7 +56,7 @@ FILE* Output_File_Open(const char* path)
             break;
         }
     if (!slot) {
-        _Report("Ausgabedatei nicht anlegbar:", path, EMFILE);
+        _Report(what, path, NOT_MADE, EMFILE);
         errno = EMFILE;
         return nullptr;
     }
@@ -59,7 +64,7 @@ FILE* Output_File_Open(const char* path)
     FILE* stream = QUBOpenReplacement(path, &temporary[0], (int)temporary.size());
     if (!stream) {
         const int error = errno;
-        _Report("Ausgabedatei nicht anlegbar:", path, error);
+        _Report(what, path, NOT_MADE, error);
         errno = error;
         return nullptr;
     }
@@ -67,6 +72,7 @@ FILE* Output_File_Open(const char* path)
     slot->stream = stream;
     slot->temporary = temporary;
     slot->target = path;
+    slot->what = what ? what : "";
     return stream;
 }
 
@@ -78,11 +84,11 @@ int Output_File_Commit(FILE* stream)
         const bool failed = fflush(stream) != 0 || ferror(stream) != 0;
         return fclose(stream) != 0 || failed ? 1 : 0;
     }
-    const std::string temporary = slot->temporary, target = slot->target;
+    const std::string temporary = slot->temporary, target = slot->target, what = slot->what;
     slot->stream = nullptr;
     if (QUBCloseReplacement(stream, temporary.c_str(), target.c_str(), 1)) return 0;
     const int error = errno;
-    _Report("Ausgabedatei nicht geschrieben, die vorige bleibt:", target.c_str(), error);
+    _Report(what.c_str(), target.c_str(), NOT_WRITTEN, error);
     errno = error;
     return 1;
 }

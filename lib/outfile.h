@@ -6,15 +6,17 @@
 // it was, and a symbolic link at the target's name is replaced, never
 // followed. A new file gets the mode fopen "w" would give it (an existing
 // regular file's mode, else 0666 less the umask).
-// Every failure prints one line on standard error naming the file and the
-// reason; errno keeps the reason for the caller.
+// Every failure prints one line on standard error naming the output, the file
+// and the reason ("Druckliste: <path> nicht geschrieben, die vorige Datei
+// bleibt: <reason>"); errno keeps the reason for the caller.
 #ifndef KX_LIB_OUTFILE_H
 #define KX_LIB_OUTFILE_H
 
 #include <cstdio>
 
-// The stream of a new temporary file beside path, or null (message printed).
-FILE* Output_File_Open(const char* path);
+// The stream of a new temporary file beside path, or null (message printed);
+// what names the output in messages.
+FILE* Output_File_Open(const char* path, const char* what);
 // Flushes, checks, closes and renames the temporary file over its target: 0
 // when the target is the new file, else 1 (message printed, temporary file
 // removed, target unchanged). A stream that Output_File_Open did not make is

@@ -355,7 +355,7 @@ static void _Restore_Section_File(const std::string& path, const QImport_Object*
         remove(path.c_str());
         return;
     }
-    FILE* f = Output_File_Open(path.c_str());   // a failure is on standard error
+    FILE* f = Output_File_Open(path.c_str(), "Querschnittsdatei");   // a failure is on standard error
     if (!f) return;
     fwrite(old->text, 1, (size_t)old->text_length - 1, f);
     Output_File_Commit(f);

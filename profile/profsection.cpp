@@ -321,7 +321,7 @@ static void _Principal_Values(const Profile_Record* p, double* I_11, double* I_2
 // reason is on standard error.
 static int _Write_Section_File(const char* path, const std::string& model, const Profile_Record* p)
 {
-    FILE* f = Output_File_Open(path);
+    FILE* f = Output_File_Open(path, "Linienmodell");
     if (!f) return 1;
     double I_11 = 0, I_22 = 0, alpha = 0;
     _Principal_Values(p, &I_11, &I_22, &alpha);

@@ -451,7 +451,7 @@ static void _Editor_Missing_Message(void)
 // is replaced and never followed.
 static int _Write_Text(const char* path, const QImport_Object* object)
 {
-    FILE* file = Output_File_Open(path);
+    FILE* file = Output_File_Open(path, "Austauschdatei");
     if (!file) return 0;
     size_t n = (size_t)object->text_length - 1;
     if (fwrite(object->text, 1, n, file) != n) {
@@ -564,7 +564,7 @@ static QImport_Object* _Export(const Export_Source& s)
     if (s.node_count < 1 || s.line_count < 1 || !s.node || !s.line) return nullptr;
     char path[COMP_PATH_SIZE];
     if (!QImport_Exchange_Path(path, sizeof path)) return nullptr;
-    FILE* f = Output_File_Open(path);   // a failure is on standard error
+    FILE* f = Output_File_Open(path, "Austauschdatei");   // a failure is on standard error
     if (!f) return nullptr;
     if (!_Write_Model(f, s)) {
         Output_File_Abandon(f);

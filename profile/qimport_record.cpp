@@ -327,7 +327,7 @@ int QImport_Save_Store(int number)
     }
     // Written as a new file that replaces the old store when whole
     // (lib/outfile.h); a failure is on standard error and the old store stays.
-    FILE* f = Output_File_Open(path);
+    FILE* f = Output_File_Open(path, "Sicherungsdatei");
     if (!f) {
         _File_Message(MESSAGE, 4);
         return 1;

@@ -70,7 +70,7 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     }
     // Written as a new file that replaces the old one when whole; a failure
     // keeps the old file and is on standard error.
-    FILE* f = Output_File_Open(path);
+    FILE* f = Output_File_Open(path, "Knotenspannungen");
     if (!f) return 0;
     _Write(f, tri, values, context);
     return Output_File_Commit(f) == 0 ? 1 : 0;

@@ -25,7 +25,7 @@ protected:
 TEST_F(OutputFileTest, CommitReplacesTheTargetWholeAndLeavesNoTemporaryFile)
 {
     ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), "old list"));
-    FILE* out = Output_File_Open(Path("LIST.VAV").c_str());
+    FILE* out = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
     ASSERT_NE(out, nullptr);
     EXPECT_STREQ(Output_File_Target(out), Path("LIST.VAV").c_str());
     fputs("new list", out);
@@ -39,7 +39,7 @@ TEST_F(OutputFileTest, LinkAtTheTargetIsReplacedAndItsTargetUntouched)
 {
     ASSERT_TRUE(kxtest::Write_File(Path("victim"), "not yours"));
     ASSERT_EQ(symlink(Path("victim").c_str(), Path("LIST.VAV").c_str()), 0);
-    FILE* out = Output_File_Open(Path("LIST.VAV").c_str());
+    FILE* out = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
     ASSERT_NE(out, nullptr);
     fputs("list", out);
     ASSERT_EQ(Output_File_Commit(out), 0);
@@ -48,7 +48,7 @@ TEST_F(OutputFileTest, LinkAtTheTargetIsReplacedAndItsTargetUntouched)
     EXPECT_EQ(Read("victim"), "not yours");
     // A dangling link is no invitation to create its target either.
     ASSERT_EQ(symlink(Path("nowhere").c_str(), Path("PLAN.SPF").c_str()), 0);
-    out = Output_File_Open(Path("PLAN.SPF").c_str());
+    out = Output_File_Open(Path("PLAN.SPF").c_str(), "Druckliste");
     ASSERT_NE(out, nullptr);
     ASSERT_EQ(Output_File_Commit(out), 0);
     EXPECT_TRUE(kxtest::Is_Regular_File(Path("PLAN.SPF")));
@@ -58,7 +58,7 @@ TEST_F(OutputFileTest, LinkAtTheTargetIsReplacedAndItsTargetUntouched)
 TEST_F(OutputFileTest, AbandonedOutputLeavesTheOldFile)
 {
     ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), "old list"));
-    FILE* out = Output_File_Open(Path("LIST.VAV").c_str());
+    FILE* out = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
     ASSERT_NE(out, nullptr);
     fputs("half", out);
     Output_File_Abandon(out);
@@ -69,8 +69,8 @@ TEST_F(OutputFileTest, AbandonedOutputLeavesTheOldFile)
 // Two outputs for one target at once get two temporary files: no fixed name.
 TEST_F(OutputFileTest, TemporaryFilesHaveUniqueNames)
 {
-    FILE* a = Output_File_Open(Path("X.TMP").c_str());
-    FILE* b = Output_File_Open(Path("X.TMP").c_str());
+    FILE* a = Output_File_Open(Path("X.TMP").c_str(), "Druckliste");
+    FILE* b = Output_File_Open(Path("X.TMP").c_str(), "Druckliste");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(Names().size(), 2u);
@@ -87,12 +87,12 @@ TEST_F(OutputFileTest, TemporaryFilesHaveUniqueNames)
 TEST_F(OutputFileTest, ModeIsThatOfFopen)
 {
     const mode_t old_mask = umask(027);
-    FILE* out = Output_File_Open(Path("new").c_str());
+    FILE* out = Output_File_Open(Path("new").c_str(), "Druckliste");
     ASSERT_NE(out, nullptr);
     ASSERT_EQ(Output_File_Commit(out), 0);
     ASSERT_TRUE(kxtest::Write_File(Path("kept"), "x"));
     ASSERT_EQ(chmod(Path("kept").c_str(), 0604), 0);
-    out = Output_File_Open(Path("kept").c_str());
+    out = Output_File_Open(Path("kept").c_str(), "Druckliste");
     ASSERT_NE(out, nullptr);
     ASSERT_EQ(Output_File_Commit(out), 0);
     umask(old_mask);
@@ -113,7 +113,7 @@ TEST_F(OutputFileTest, FailedWriteKeepsTheOldFileAndSaysWhy)
     const std::string target = Path("LIST.VAV"), messages = Path("err.txt");
     const int code = kxtest::Run_With_File_Size_Limit(4096, [&] {
         if (!freopen(messages.c_str(), "w", stderr)) return 3;
-        FILE* out = Output_File_Open(target.c_str());
+        FILE* out = Output_File_Open(target.c_str(), "Druckliste");
         if (!out) return 4;
         for (int i = 0; i < 1000; i++) fputs("a line of the new print list\n", out);
         return Output_File_Commit(out) == 1 ? 0 : 5;
@@ -132,7 +132,7 @@ TEST_F(OutputFileTest, TargetInAFolderWithoutWritePermissionIsRefusedWithALine)
     ASSERT_EQ(mkdir(Path("locked").c_str(), 0500), 0);
     if (access(Path("locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who may write anywhere";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Output_File_Open(Path("locked/LIST.VAV").c_str()), nullptr);
+    EXPECT_EQ(Output_File_Open(Path("locked/LIST.VAV").c_str(), "Druckliste"), nullptr);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
     EXPECT_NE(said.find("locked/LIST.VAV"), std::string::npos) << said;
