@@ -199,6 +199,38 @@ static int _Loops_Cross(const AREA* area)
     return 0;
 }
 
+// A corner strictly inside the segment, on its line within a trillionth of
+// its squared length (the tolerance of the overlap test above).
+static int _Corner_Inside_Segment(const Loop_Segment& s, double px, double py)
+{
+    double dx = s.bx - s.ax, dy = s.by - s.ay;
+    double ls2 = dx * dx + dy * dy;
+    if (!(ls2 > 0.0)) return 0;
+    if (fabs(_Orientation(s.ax, s.ay, s.bx, s.by, px, py)) > 1e-12 * ls2) return 0;
+    double u = ((px - s.ax) * dx + (py - s.ay) * dy) / ls2;
+    return u > 1e-9 && u < 1.0 - 1e-9;
+}
+
+// A corner of the loop that lies inside one of its segments: the loop comes
+// back to a place it passes (a corner on its own edge), the same pinch as two
+// coinciding corners. The segments in x order, each against the corners in
+// its x range.
+static int _Corner_On_Own_Edge(const EDGE* e)
+{
+    std::vector<Loop_Segment> segments;
+    _Add_Loop_Segments(e, segments);
+    std::vector<int> order(e->poly_count);
+    for (int k = 0; k < e->poly_count; k++) order[k] = k;
+    std::sort(order.begin(), order.end(), [e](int a, int b) { return e->xpoly[a] < e->xpoly[b]; });
+    for (const Loop_Segment& s : segments) {
+        auto first = std::lower_bound(order.begin(), order.end(), s.xmin,
+                                      [e](int k, double x) { return e->xpoly[k] < x; });
+        for (auto at = first; at != order.end() && e->xpoly[*at] <= s.xmax; ++at)
+            if (_Corner_Inside_Segment(s, e->xpoly[*at], e->ypoly[*at])) return 1;
+    }
+    return 0;
+}
+
 // A loop that passes one place twice (two of its corners coincide) pinches
 // the area into parts that touch in a point, which the front cannot close.
 static int _Loop_Touches_Itself(const EDGE* e)
@@ -252,6 +284,14 @@ static int _Check_Loops(const AREA* area)
     }
     if (_Loops_Cross(area)) {
         Mesh_Message("Fläche %d: Die Ränder schneiden sich!\n", area->id);
+        return 0;
+    }
+    // Checked after the crossings, which also meet a corner on an edge when
+    // the loop runs back along itself there.
+    touching = _Corner_On_Own_Edge(area->outer);
+    for (int h = 0; h < area->hole_count && !touching; h++) touching = _Corner_On_Own_Edge(&area->hole[h]);
+    if (touching) {
+        Mesh_Message("Fläche %d: Ein Rand berührt sich selbst!\n", area->id);
         return 0;
     }
     return 1;

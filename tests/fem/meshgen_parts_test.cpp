@@ -212,6 +212,15 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
          "LINES 7\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 4 0\n"
          "AREAS 1\n 1 4 1 0 0 0 0 0 1 0 2 0 3 0 3 6 1 5 1 4 1\n",
          "Fläche 1: Die Ränder schneiden sich!"},
+        // The outline goes up the y axis from (0, 0) to (0, 64), comes back on
+        // a half circle to (0, 24), a corner on that first edge, and closes over
+        // (0.5, 3.5): a half disc and a sliver that touch in (0, 24). Every
+        // attempt of the front failed, which took seconds under the sanitizers.
+        {"corner on the outline's own edge",
+         "POINTS 4\n1 0 0\n2 0 64\n3 0 24\n4 0.5 3.5\n"
+         "LINES 4\n1 0 1 0\n2 1 2 1\n3 2 3 0\n4 3 0 0\n"
+         "AREAS 1\n 1 4 0 0 0 0\n 3 1\n 2 1\n 1 1\n 0 1\n",
+         "Fläche 1: Ein Rand berührt sich selbst!"},
         // Two triangles that meet in the corner (2, 2), as one loop.
         {"outline touching itself",
          "POINTS 6\n1 0 0\n2 4 0\n3 2 2\n4 4 4\n5 0 4\n6 2 2\n"
