@@ -36,10 +36,14 @@ static Output_Slot* _Slot_Of(const FILE* stream)
     return nullptr;
 }
 
+// One line: the output's name and the failure (CP850, converted for the
+// terminal), the path as the file system holds it, the system's reason.
 static void _Report(const char* what, const char* path, const char* failure, int error)
 {
-    QUBConsolePrintf(stderr, "%s: %s %s: %s\n", what && *what ? what : "Ausgabedatei", path, failure,
-                     strerror(error));
+    QUBConsoleWrite(stderr, what && *what ? what : "Ausgabedatei");
+    fprintf(stderr, ": %s ", path);
+    QUBConsoleWrite(stderr, failure);
+    fprintf(stderr, ": %s\n", strerror(error));
 }
 
 FILE* Output_File_Open(const char* path, const char* what)

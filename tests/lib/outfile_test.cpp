@@ -105,12 +105,14 @@ TEST_F(OutputFileTest, ModeIsThatOfFopen)
 
 // A write that fails (the file size limit stands for a full disk): the old
 // file stays byte for byte, the temporary file is gone, and standard error
-// has one line naming the file and the reason.
+// has one line naming the file (as the file system holds its name, here
+// UTF-8) and the reason.
 TEST_F(OutputFileTest, FailedWriteKeepsTheOldFileAndSaysWhy)
 {
     const std::string old_list(3000, 'o');
-    ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), old_list));
-    const std::string target = Path("LIST.VAV"), messages = Path("err.txt");
+    const std::string name = "St\xC3\xBCtze.VAV";   // "Stütze.VAV" in UTF-8
+    ASSERT_TRUE(kxtest::Write_File(Path(name), old_list));
+    const std::string target = Path(name), messages = Path("err.txt");
     const int code = kxtest::Run_With_File_Size_Limit(4096, [&] {
         if (!freopen(messages.c_str(), "w", stderr)) return 3;
         FILE* out = Output_File_Open(target.c_str(), "Druckliste");
@@ -119,8 +121,8 @@ TEST_F(OutputFileTest, FailedWriteKeepsTheOldFileAndSaysWhy)
         return Output_File_Commit(out) == 1 ? 0 : 5;
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(Read("LIST.VAV"), old_list);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"LIST.VAV", "err.txt"}));
+    EXPECT_EQ(Read(name), old_list);
+    EXPECT_EQ(Names(), (std::vector<std::string>{name, "err.txt"}));
     const std::vector<std::string> lines = kxtest::Lines(Read("err.txt"));
     ASSERT_EQ(lines.size(), 1u) << Read("err.txt");
     EXPECT_NE(lines[0].find(target), std::string::npos) << lines[0];
