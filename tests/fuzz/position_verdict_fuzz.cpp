@@ -19,7 +19,6 @@
 #include "app/services.h"
 #include "app/startup.h"
 #include "lib/comppath.h"
-#include "lib/stdiobridge.h"
 #include "lib/texttools.h"
 #include "ktools/koliwrt.h"
 #include "nad/nadapp.h"
@@ -27,11 +26,6 @@
 #include "nad/nadlegacy.h"
 #include "nad/nadset.h"
 #include "platform/qeltwin.h"
-#include "profile/profimport.h"
-#include "profile/qimport.h"
-#include "verify/nodefile.h"
-#include "verify/sectiondata.h"
-#include "verify/verientry.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <cmath>
@@ -74,16 +68,7 @@ bool _Make_Dirs(Process_Dirs* dirs)
     if (Set_Program_Root((r + "/EXEC").c_str()) || Set_Private_Data_Path((r + "/PRIVATE").c_str())) return false;
     // The start-up of the main program (app/kxmain.cpp) for file id 1.
     Set_Batch_Flag(1);
-    Init_Stdio_Bridge();
-    Init_RFont();
-    Set_Line_Model_Type(2);
-    Set_Res_File_Output(1);
-    Set_File_Id_Suffix_Source(File_Id_Suffix);
-    Install_Verify_Services();
-    QImport_Install();
-    QImport_Set_Section_Object_File("_01.XPR");
-    QImport_Set_Store_File("_01.GRQ");
-    QImport_Set_Record_File("_01.QIN");
+    Install_Program_Services(1);
     NAD_Set_Complaint_Stream(nullptr);
     return true;
 }
