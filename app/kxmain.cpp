@@ -10,14 +10,8 @@
 #include "app/services.h"
 #include "app/startup.h"
 #include "lib/comppath.h"
-#include "lib/stdiobridge.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
-#include "profile/profimport.h"
-#include "profile/qimport.h"
-#include "verify/nodefile.h"
-#include "verify/sectiondata.h"
-#include "verify/verientry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,25 +108,7 @@ int main(int argc, char** argv)
     if (!private_path) return _Refuse("the private data path (QUB_PRIVAT_DATAPATH) is not set");
     if (Set_Private_Data_Path(private_path)) return _Refuse("the private data path is too long");
 
-    Init_Stdio_Bridge();
-    Init_RFont();
-    // The verification core: the line model of any section and the node
-    // stress files of each combination, named after the file id.
-    Set_Line_Model_Type(2);
-    Set_Res_File_Output(1);
-    Set_File_Id_Suffix_Source(File_Id_Suffix);
-    // Pictures, contour plots and the FEM road of the run.
-    Install_Verify_Services();
-    // The exchange with KX-SEKTA: the position's conversion store, record
-    // file and section object file.
-    QImport_Install();
-    char name[32];
-    snprintf(name, sizeof name, "_%02d.XPR", file_id);
-    QImport_Set_Section_Object_File(name);
-    snprintf(name, sizeof name, "_%02d.GRQ", file_id);
-    QImport_Set_Store_File(name);
-    snprintf(name, sizeof name, "_%02d.QIN", file_id);
-    QImport_Set_Record_File(name);
+    Install_Program_Services(file_id);
 
     if (Get_Batch_Flag()) return _Batch_Run();
     return _Refuse("the interactive frame is not part of this build; run with -refresh");

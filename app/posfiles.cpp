@@ -273,11 +273,7 @@ int Write_Print_List(void)
     const double reserve = position->print_control.graphic ? 16.0 : 6.0;
     FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, reserve,
                                             position->print_control.suppress_numbering);
-    if (!print) {
-        QUBConsolePrintf(stderr, "kx-ec3k5: the print list %s%s cannot be written: %s\n",
-                         Get_Component_Path(), Get_Print_List_File_Name(), strerror(errno));
-        return 1;
-    }
+    if (!print) return 1;   // the reason is on standard error
     Run_Verification(position, print);
     return Close_Print_List(print);
 }

@@ -7,9 +7,11 @@
 #include "ktools/koliwrt_head.h"
 #include "ktools/version_file.h"
 #include "lib/comppath.h"
+#include "lib/outfile.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -44,10 +46,24 @@ static std::string _Contents_Line(const char* number, const char* title)
     return "";
 }
 
+// The print list is written as a new file beside the old one and replaces it
+// only when Close_Print_List finds it whole; a failure says so on standard error.
+static FILE* _Open_Print_List(void)
+{
+    char path[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(path, Get_Print_List_File_Name(), sizeof path)) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: the print list %s%s cannot be written: %s\n",
+                         Get_Component_Path(), Get_Print_List_File_Name(), strerror(ENAMETOOLONG));
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    return Output_File_Open(path, "Druckliste");
+}
+
 FILE* Open_Print_List_With_Head(const char* number, const char* title, int no_new_page,
                                 double reserve_cm, int suppress_numbering)
 {
-    FILE* print = Open_Component_File(Get_Print_List_File_Name(), "w");
+    FILE* print = _Open_Print_List();
     if (!print) return nullptr;
     Oli_Init_Headings(0, 0, suppress_numbering ? 3 : 1);
     Oli_Set_Bookmark_Depth(6);
@@ -77,7 +93,7 @@ FILE* Open_Print_List_With_Head(const char* number, const char* title, int no_ne
 
 FILE* Open_Print_List_Plain(const char* number, const char* title, int no_new_page)
 {
-    FILE* print = Open_Component_File(Get_Print_List_File_Name(), "w");
+    FILE* print = _Open_Print_List();
     if (!print) return nullptr;
     if (!no_new_page) fprintf(print, "#NEWPAGE\n");
     OLI_setFlags(print, 896);
@@ -90,8 +106,7 @@ int Close_Print_List(FILE* print)
 {
     if (!print) return 1;
     Para_EndText(print);
-    const bool failed = ferror(print) != 0;
-    return fclose(print) != 0 || failed ? 1 : 0;
+    return Output_File_Commit(print);
 }
 
 void Oli_Ocm_Picture_Block(FILE* print, const char* name, double width_cm, double height_cm)

@@ -7,12 +7,15 @@
 
 #include <cstdio>
 
-// P + _NN.VAV opened for writing with its head; null when it cannot be opened.
+// P + _NN.VAV opened for writing with its head, as a new file beside the old
+// list (lib/outfile.h); null when it cannot be opened (the reason is on
+// standard error).
 FILE* Open_Print_List_With_Head(const char* number, const char* title, int no_new_page,
                                 double reserve_cm, int suppress_numbering);
 FILE* Open_Print_List_Plain(const char* number, const char* title, int no_new_page);
-// Ends the open paragraph and closes the file: 0, or 1 when a write failed or
-// the file was null.
+// Ends the open paragraph, closes the file and puts it in the old list's
+// place: 0, or 1 when a write failed (the old list stays, the reason is on
+// standard error) or the file was null.
 int   Close_Print_List(FILE* print);
 
 void Oli_Ocm_Picture_Block(FILE* print, const char* name, double width_cm, double height_cm);

@@ -3,14 +3,22 @@
 #include "app/services.h"
 
 #include "app/femresults.h"
+#include "app/posfiles.h"
 #include "app/position.h"
 #include "app/verihooks.h"
 #include "fem/femupdate.h"
+#include "lib/stdiobridge.h"
 #include "pictures/contour.h"
 #include "pictures/contour_table.h"
 #include "pictures/plotcol.h"
 #include "pictures/polysection.h"
 #include "pictures/sectcontour.h"
+#include "platform/qeltwin.h"
+#include "profile/profimport.h"
+#include "profile/qimport.h"
+#include "verify/nodefile.h"
+#include "verify/sectiondata.h"
+#include "verify/verientry.h"
 
 // Colour indices of the run are ints; a negative one selects nothing.
 static void _Select_Plot_Colour(int colour)
@@ -55,4 +63,27 @@ void Install_Verify_Services(void)
     services.profile_update_fem_model = Profile_Update_FEM_Model;
     services.fem_build_result_sets = FEM_Build_Result_Sets;
     Set_Verify_Services(&services);
+}
+
+void Install_Program_Services(int file_id)
+{
+    Init_Stdio_Bridge();
+    Init_RFont();
+    // The verification core: the line model of any section and the node
+    // stress files of each combination, named after the file id.
+    Set_Line_Model_Type(2);
+    Set_Res_File_Output(1);
+    Set_File_Id_Suffix_Source(File_Id_Suffix);
+    // Pictures, contour plots and the FEM road of the run.
+    Install_Verify_Services();
+    // The exchange with KX-SEKTA: the position's conversion store, record
+    // file and section object file.
+    QImport_Install();
+    char name[32];
+    snprintf(name, sizeof name, "_%02d.XPR", file_id);
+    QImport_Set_Section_Object_File(name);
+    snprintf(name, sizeof name, "_%02d.GRQ", file_id);
+    QImport_Set_Store_File(name);
+    snprintf(name, sizeof name, "_%02d.QIN", file_id);
+    QImport_Set_Record_File(name);
 }

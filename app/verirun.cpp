@@ -25,6 +25,7 @@
 #include "ktools/ravo.h"
 #include "lib/comppath.h"
 #include "lib/ctools_geo.h"
+#include "lib/outfile.h"
 #include "lib/texttools.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
@@ -234,7 +235,7 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     Grafic_Begin_Group();
 
     std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
-    FILE* plan = fopen(plan_path.c_str(), "w");
+    FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // replaces the old plan when closed whole
     if (plan)
         Plan_Open(plan, -m, f.v + 0.4 * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
                   Get_Position_Number(), Get_Position_Title());

@@ -19,6 +19,7 @@
 #include "fem/femrun_internal.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
+#include "lib/outfile.h"
 #include "profile/profil.h"
 #include "profile/profimport.h"
 #include "profile/profsection.h"
@@ -47,10 +48,10 @@ static int _Write_Catalogue_Object(Profile_Record* profile, const std::string& p
     profile->nodes = nullptr;
     profile->lines = nullptr;
     profile->node_count = profile->line_count = 0;
-    FILE* file = fopen(path.c_str(), "w");
+    FILE* file = Output_File_Open(path.c_str(), "Querschnittsdatei");   // replaces the old file when whole
     if (!file) return 0;
     fprintf(file, "\nOBJECT\n3 1 1\n\nPROFILNAME\n%.39s\n", profile->name);
-    return fclose(file) == 0;
+    return Output_File_Commit(file) == 0;
 }
 
 // Writes the section object file and runs the road: its code, or

@@ -139,15 +139,35 @@ static double _Orientation(double ax, double ay, double bx, double by, double px
     return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
 }
 
-// Each segment's ends lie strictly on opposite sides of the other; segments
-// that only touch (a shared corner, an end on the other) or overlap on one
-// line do not cross.
+// Two segments on one line that share a stretch of positive length: the
+// outline runs back along itself there (or two loops lie on each other), so
+// the strip between them has no width and the front cannot close over it.
+// "On one line" allows a distance of a trillionth of the segments' lengths.
+static int _Segments_Overlap_On_One_Line(const Loop_Segment& s, const Loop_Segment& t, double o1,
+                                         double o2)
+{
+    double dx = s.bx - s.ax, dy = s.by - s.ay;
+    double ls2 = dx * dx + dy * dy;
+    double lt = hypot(t.bx - t.ax, t.by - t.ay);
+    if (!(ls2 > 0.0) || !(lt > 0.0)) return 0;
+    double tol = 1e-12 * sqrt(ls2) * lt;
+    if (fabs(o1) > tol || fabs(o2) > tol) return 0;
+    double u1 = ((t.ax - s.ax) * dx + (t.ay - s.ay) * dy) / ls2;
+    double u2 = ((t.bx - s.ax) * dx + (t.by - s.ay) * dy) / ls2;
+    double from = fmax(0.0, fmin(u1, u2)), to = fmin(1.0, fmax(u1, u2));
+    return to - from > 1e-9;
+}
+
+// Each segment's ends lie strictly on opposite sides of the other, or the two
+// lie on one line over a common stretch; segments that only touch (a shared
+// corner, an end on the other) do not cross.
 static int _Segments_Cross_Properly(const Loop_Segment& s, const Loop_Segment& t)
 {
     double o1 = _Orientation(s.ax, s.ay, s.bx, s.by, t.ax, t.ay);
     double o2 = _Orientation(s.ax, s.ay, s.bx, s.by, t.bx, t.by);
     double o3 = _Orientation(t.ax, t.ay, t.bx, t.by, s.ax, s.ay);
     double o4 = _Orientation(t.ax, t.ay, t.bx, t.by, s.bx, s.by);
+    if (_Segments_Overlap_On_One_Line(s, t, o1, o2)) return 1;
     return ((o1 > 0.0 && o2 < 0.0) || (o1 < 0.0 && o2 > 0.0))
            && ((o3 > 0.0 && o4 < 0.0) || (o3 < 0.0 && o4 > 0.0));
 }
@@ -176,6 +196,38 @@ static int _Loops_Cross(const AREA* area)
     for (size_t i = 0; i < segments.size(); i++)
         for (size_t j = i + 1; j < segments.size() && segments[j].xmin <= segments[i].xmax; j++)
             if (_Segments_Cross_Properly(segments[i], segments[j])) return 1;
+    return 0;
+}
+
+// A corner strictly inside the segment, on its line within a trillionth of
+// its squared length (the tolerance of the overlap test above).
+static int _Corner_Inside_Segment(const Loop_Segment& s, double px, double py)
+{
+    double dx = s.bx - s.ax, dy = s.by - s.ay;
+    double ls2 = dx * dx + dy * dy;
+    if (!(ls2 > 0.0)) return 0;
+    if (fabs(_Orientation(s.ax, s.ay, s.bx, s.by, px, py)) > 1e-12 * ls2) return 0;
+    double u = ((px - s.ax) * dx + (py - s.ay) * dy) / ls2;
+    return u > 1e-9 && u < 1.0 - 1e-9;
+}
+
+// A corner of the loop that lies inside one of its segments: the loop comes
+// back to a place it passes (a corner on its own edge), the same pinch as two
+// coinciding corners. The segments in x order, each against the corners in
+// its x range.
+static int _Corner_On_Own_Edge(const EDGE* e)
+{
+    std::vector<Loop_Segment> segments;
+    _Add_Loop_Segments(e, segments);
+    std::vector<int> order(e->poly_count);
+    for (int k = 0; k < e->poly_count; k++) order[k] = k;
+    std::sort(order.begin(), order.end(), [e](int a, int b) { return e->xpoly[a] < e->xpoly[b]; });
+    for (const Loop_Segment& s : segments) {
+        auto first = std::lower_bound(order.begin(), order.end(), s.xmin,
+                                      [e](int k, double x) { return e->xpoly[k] < x; });
+        for (auto at = first; at != order.end() && e->xpoly[*at] <= s.xmax; ++at)
+            if (_Corner_Inside_Segment(s, e->xpoly[*at], e->ypoly[*at])) return 1;
+    }
     return 0;
 }
 
@@ -217,6 +269,13 @@ static int _Check_Loops(const AREA* area)
             return 0;
         }
     }
+    // Holes that overlap each other leave too little (or no) area; so does
+    // an outline whose coordinates are too large for its area to be a number.
+    if (!(area->total_area > 0.0) || !std::isfinite(area->total_area)) {
+        Mesh_Message("Fläche %d: Die Nettofläche %g ist nicht positiv!\n", area->id,
+                     area->total_area);
+        return 0;
+    }
     int touching = _Loop_Touches_Itself(area->outer);
     for (int h = 0; h < area->hole_count && !touching; h++) touching = _Loop_Touches_Itself(&area->hole[h]);
     if (touching) {
@@ -227,11 +286,12 @@ static int _Check_Loops(const AREA* area)
         Mesh_Message("Fläche %d: Die Ränder schneiden sich!\n", area->id);
         return 0;
     }
-    // Holes that overlap each other leave too little (or no) area; so does
-    // an outline whose coordinates are too large for its area to be a number.
-    if (!(area->total_area > 0.0) || !std::isfinite(area->total_area)) {
-        Mesh_Message("Fläche %d: Die Nettofläche %g ist nicht positiv!\n", area->id,
-                     area->total_area);
+    // Checked after the crossings, which also meet a corner on an edge when
+    // the loop runs back along itself there.
+    touching = _Corner_On_Own_Edge(area->outer);
+    for (int h = 0; h < area->hole_count && !touching; h++) touching = _Corner_On_Own_Edge(&area->hole[h]);
+    if (touching) {
+        Mesh_Message("Fläche %d: Ein Rand berührt sich selbst!\n", area->id);
         return 0;
     }
     return 1;

@@ -10,6 +10,7 @@
 #include "ktools/koliplot_state.h"
 #include "ktools/ktools_util.h"
 #include "lib/ctools.h"
+#include "lib/outfile.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -215,7 +216,9 @@ int Plan_Close(void)
 {
     if (!s_stream) return 0;
     Stream_Printf(s_stream, "*EOI\n\n");
-    int result = fclose(s_stream);
+    // A plan opened as an output (lib/outfile.h) replaces its old file here,
+    // only when it is whole; any other stream is closed.
+    int result = Output_File_Commit(s_stream);
     s_stream = nullptr;
     return result;
 }

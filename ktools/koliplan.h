@@ -32,7 +32,9 @@ void Plan_Open_Grey(FILE* stream, double x1, double y1, double x2, double y2, do
     __attribute__((format(printf, 8, 9)));
 void Plan_Open_Custom(FILE* stream, double x1, double y1, double x2, double y2, double s,
                       double angle, const char* title, Plan_Header_Writer writer);
-// "*EOI", closes the file; the result of fclose, or 0 when no plan file is open.
+// "*EOI", closes the file: 0, or non-zero when a write failed. A stream opened
+// by Output_File_Open (lib/outfile.h) is committed, so the plan replaces its
+// old file only when whole. 0 when no plan file is open.
 int  Plan_Close(void);
 
 void Plan_Write_Header(FILE* stream, const char* title, double a, double b, double width,

@@ -9,6 +9,7 @@
 #include "ktools/koliplot_text.h"
 #include "ktools/koliwrt_line.h"
 #include "lib/comppath.h"
+#include "lib/outfile.h"
 #include "platform/qeltwin.h"
 
 static const int    FILLINGS = 65;
@@ -44,13 +45,15 @@ void Grafic_Fill_Pattern_Sheet(FILE* stream)
     Grafic_End_Block();
 }
 
+// The sheet is written as a new file that replaces the old one when whole
+// (lib/outfile.h): a link named like it is replaced, never followed.
 void Show_Fill_Pattern_Sheet(void)
 {
-    FILE* f = Open_Component_File(".TMP", "w");
+    char path[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(path, ".TMP", (int)sizeof path)) return;
+    FILE* f = Output_File_Open(path, "Füllmuster");
     if (!f) return;
     Grafic_Fill_Pattern_Sheet(f);
-    int closed = fclose(f);
-    char path[COMP_PATH_SIZE];
-    if (closed != 0 || !Make_Component_File_Name(path, ".TMP", (int)sizeof path)) return;
+    if (Output_File_Commit(f) != 0) return;
     Quick_OLI_View(Get_Component_Path(), path);
 }

@@ -65,10 +65,11 @@ int QUBCopyFile(const char* source, const char* target, int flag);
 
 // Replacing a file whole: QUBOpenReplacement opens a new temporary file beside
 // path (its name, at most size bytes, goes to temporary) with the permission
-// bits of path (a new file: 0666 less the umask). QUBCloseReplacement closes it
-// and, with commit non-zero and every byte written and synced, renames it over
-// path (1); otherwise it removes it and path stays as it was (0). Both keep
-// errno of the failure.
+// bits of path (a new file, or a path that is no regular file: 0666 less the
+// umask). QUBCloseReplacement closes it and, with commit non-zero and every byte
+// written and synced, renames it over path (1): a symbolic link at path is
+// replaced, its target untouched. Otherwise it removes it and path stays as it
+// was (0). Both keep errno of the failure.
 FILE* QUBOpenReplacement(const char* path, char* temporary, int size);
 int   QUBCloseReplacement(FILE* file, const char* temporary, const char* path, int commit);
 

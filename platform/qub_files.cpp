@@ -114,8 +114,11 @@ FILE* QUBOpenReplacement(const char* path, char* temporary, int size)
     }
     int fd = mkostemp(&name[0], O_CLOEXEC);
     if (fd < 0) return nullptr;
+    // The mode of the file that is replaced; a symbolic link lends none, since
+    // the replacement takes the link's place and never touches its target.
     struct stat info;
-    FILE* file = fchmod(fd, stat(path, &info) == 0 ? info.st_mode & 0777 : _New_File_Mode()) == 0
+    const bool regular = lstat(path, &info) == 0 && S_ISREG(info.st_mode);
+    FILE* file = fchmod(fd, regular ? info.st_mode & 0777 : _New_File_Mode()) == 0
                      ? fdopen(fd, "w") : nullptr;
     if (!file) {
         int error = errno;

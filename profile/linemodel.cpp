@@ -676,35 +676,37 @@ static double _Abs(float v)
 // Values of the catalogue row (1-based numbers as the row lists them).
 static void _Catalogue_Values(const Key_Layout* k, double y_c, double z_c)
 {
-    const float* V = k->values - 1;
+    // V(n): value n of the row; a pointer one before the array would be
+    // undefined behaviour, which clang's bounds check reports.
+    const auto V = [k](int n) { return k->values[n - 1]; };
     DWQB_Section_Values_Record& s = DWQB_Section_Values;
     int& flags = DWQB_Model.header.flags;
     const bool turned = k->prefix == '-';
     if (s_options & 0x2) {
-        s.A = V[5];
-        s.y_s = -V[8] - y_c;
-        s.z_s = -V[7] - z_c;
-        s.alpha = atan(V[9]);
-        s.I_1 = V[14];
-        s.I_2 = V[19];
-        s.W_1_max = _Abs(V[16]);
-        s.W_1_min = -_Abs(V[15]);
-        s.W_2_max = _Abs(V[21]);
-        s.W_2_min = -_Abs(V[20]);
+        s.A = V(5);
+        s.y_s = -V(8) - y_c;
+        s.z_s = -V(7) - z_c;
+        s.alpha = atan(V(9));
+        s.I_1 = V(14);
+        s.I_2 = V(19);
+        s.W_1_max = _Abs(V(16));
+        s.W_1_min = -_Abs(V(15));
+        s.W_2_max = _Abs(V(21));
+        s.W_2_min = -_Abs(V(20));
         flags |= DWQB_FLAG_GIVEN_VALUES;
     }
     // W_pl,y and W_pl,z are values 17 and 22; 18 and 23 are the radii of gyration.
-    if ((s_options & 0x10) && V[17] > 0 && V[22] > 0) {
-        s.W_pl_y = V[17];
-        s.W_pl_z = V[22];
+    if ((s_options & 0x10) && V(17) > 0 && V(22) > 0) {
+        s.W_pl_y = V(17);
+        s.W_pl_z = V(22);
         flags |= DWQB_FLAG_GIVEN_WPL;
     }
-    if ((s_options & 0x4) && V[24] > 0) {
-        s.I_T = V[24];
+    if ((s_options & 0x4) && V(24) > 0) {
+        s.I_T = V(24);
         flags |= DWQB_FLAG_GIVEN_IT;
     }
-    if ((s_options & 0x8) && V[25] > 0) {
-        s.I_w = V[25];
+    if ((s_options & 0x8) && V(25) > 0) {
+        s.I_w = V(25);
         flags |= DWQB_FLAG_GIVEN_IW;
     }
     if (turned && (flags & DWQB_FLAG_GIVEN_VALUES)) {

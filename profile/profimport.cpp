@@ -8,6 +8,7 @@
 
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
+#include "lib/outfile.h"
 #include "platform/qeltwin.h"
 #include "profile/proflib.h"
 #include "profile/profreport.h"
@@ -354,10 +355,10 @@ static void _Restore_Section_File(const std::string& path, const QImport_Object*
         remove(path.c_str());
         return;
     }
-    FILE* f = fopen(path.c_str(), "wb");
+    FILE* f = Output_File_Open(path.c_str(), "Querschnittsdatei");   // a failure is on standard error
     if (!f) return;
     fwrite(old->text, 1, (size_t)old->text_length - 1, f);
-    fclose(f);
+    Output_File_Commit(f);
 }
 
 int Profile_Edit_with_Sekta(Profile_Record* profile, int mode)

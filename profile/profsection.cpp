@@ -9,6 +9,7 @@
 #include "profile/profsection.h"
 
 #include "lib/comppath.h"
+#include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 #include "profile/linestress.h"
@@ -313,16 +314,20 @@ static void _Principal_Values(const Profile_Record* p, double* I_11, double* I_2
     *alpha = a;
 }
 
-static int _Append_Values(const char* path, const Profile_Record* p)
+// The section object file: the line model as the exchange file holds it, then
+// the principal values. It is written whole as a new file and renamed over the
+// old one (lib/outfile.h); 0 when in place, else the old file stays and the
+// reason is on standard error.
+static int _Write_Section_File(const char* path, const std::string& model, const Profile_Record* p)
 {
-    FILE* f = fopen(path, "a");
+    FILE* f = Output_File_Open(path, "Linienmodell");
     if (!f) return 1;
     double I_11 = 0, I_22 = 0, alpha = 0;
     _Principal_Values(p, &I_11, &I_22, &alpha);
+    fwrite(model.data(), 1, model.size(), f);
     fprintf(f, "\nVALUES\n.EY_ %lf\n.EZ_ %lf\n.I11 %lf\n.I22 %lf\n.ALF %lf\n\n", 0.0, 0.0, I_11,
             I_22, alpha);
-    const int failed = ferror(f) != 0;
-    return fclose(f) != 0 || failed;
+    return Output_File_Commit(f);
 }
 
 int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
@@ -332,7 +337,6 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
     const char* suffix = QImport_Section_Object_File();
     const char* xpr = suffix ? Component_File_Path(suffix) : nullptr;
     std::string path = xpr ? xpr : "";
-    if (!path.empty()) remove(path.c_str());
     double top = 0, bottom = 0, third = 0;
     Profile_Corner_Legs(p, &top, &bottom, &third);
     if (!p->rolled) top = bottom = 0;
@@ -343,6 +347,9 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
                                    _Export_Node, _Export_Line, nullptr, nullptr};
     QImport_Object* object = QImport_Write_Exchange_File(&record);
     if (!object) return 1;
+    const std::string model = object->text && object->text_length > 1
+                                  ? std::string(object->text, (size_t)object->text_length - 1)
+                                  : std::string();
     if (!desc) {
         Profile_Description local = {};
         ProfDesc_Init(&local);
@@ -358,13 +365,10 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
         QUBConsolePrintf(stderr, "Linienmodell: keine Querschnittsdatei der Position\n");
         return 1;
     }
+    // The exchange file has served: the section object file takes its text.
     char exchange[COMP_PATH_SIZE];
-    if (QImport_Exchange_Path(exchange, sizeof exchange)) rename(exchange, path.c_str());
-    if (_Append_Values(path.c_str(), p)) {
-        QUBConsolePrintf(stderr, "Linienmodell: Werte nicht an %s angefügt\n", path.c_str());
-        return 1;
-    }
-    return 0;
+    if (QImport_Exchange_Path(exchange, sizeof exchange)) remove(exchange);
+    return _Write_Section_File(path.c_str(), model, p);
 }
 
 // ---- the section of a profile ---------------------------------------------------

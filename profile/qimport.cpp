@@ -9,6 +9,7 @@
 #include "dwqb/dwqb_model.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
+#include "lib/outfile.h"
 #include "platform/qeltwin.h"
 #include "profile/qimport_geom.h"
 #include "profile/qimport_text.h"
@@ -445,13 +446,19 @@ static void _Editor_Missing_Message(void)
     Draw_Message();
 }
 
+// The exchange file keeps its name, which the editor knows; it is written as
+// a new file and renamed into place (lib/outfile.h), so a link of that name
+// is replaced and never followed.
 static int _Write_Text(const char* path, const QImport_Object* object)
 {
-    FILE* file = fopen(path, "wb");
+    FILE* file = Output_File_Open(path, "Austauschdatei");
     if (!file) return 0;
     size_t n = (size_t)object->text_length - 1;
-    int written = fwrite(object->text, 1, n, file) == n;
-    return fclose(file) == 0 && written;
+    if (fwrite(object->text, 1, n, file) != n) {
+        Output_File_Abandon(file);
+        return 0;
+    }
+    return Output_File_Commit(file) == 0;
 }
 
 QImport_Object* QImport_Edit_Cycle(int mode, QImport_Object* object, int* answered)
@@ -472,10 +479,8 @@ QImport_Object* QImport_Edit_Cycle(int mode, QImport_Object* object, int* answer
         return object;
     }
     remove(exchange);
-    if (object && object->text && object->text_length > 0 && (mode & object->kind) &&
-        !_Write_Text(exchange, object)) {
-        Profile_Report(SOURCE, exchange, "Austauschdatei kann nicht geschrieben werden");
-    }
+    if (object && object->text && object->text_length > 0 && (mode & object->kind))
+        _Write_Text(exchange, object);   // a failure is on standard error
     const std::string mode_text = std::to_string(mode);
     const char* const argv[] = {editor, mode_text.c_str(), exchange, s_caller_name,
                                 QImport_Modeller_Ready() ? "1" : "0", nullptr};
@@ -559,13 +564,14 @@ static QImport_Object* _Export(const Export_Source& s)
     if (s.node_count < 1 || s.line_count < 1 || !s.node || !s.line) return nullptr;
     char path[COMP_PATH_SIZE];
     if (!QImport_Exchange_Path(path, sizeof path)) return nullptr;
-    FILE* f = fopen(path, "w");
-    if (!f) {
+    FILE* f = Output_File_Open(path, "Austauschdatei");   // a failure is on standard error
+    if (!f) return nullptr;
+    if (!_Write_Model(f, s)) {
+        Output_File_Abandon(f);
         Profile_Report(SOURCE, path, "Austauschdatei kann nicht geschrieben werden");
         return nullptr;
     }
-    const int written = _Write_Model(f, s);
-    if (fclose(f) != 0 || !written) return nullptr;
+    if (Output_File_Commit(f) != 0) return nullptr;
     QImport_Object* object = QImport_New_Object();
     QImport_Read_Exchange_File(object);
     return object;

@@ -8,6 +8,7 @@
 
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
+#include "lib/outfile.h"
 #include "platform/qeltwin.h"
 #include "profile/profreport.h"
 #include "profile/qimport.h"
@@ -320,11 +321,14 @@ int QImport_Save_Store(int number)
         Profile_Report(SOURCE, nullptr, "die Sicherungsdatei kann nicht benannt werden");
         return 1;
     }
-    remove(path);
-    if (!QImport_First_Object()) return 0;
-    FILE* f = fopen(path, "wb");
+    if (!QImport_First_Object()) {
+        remove(path);
+        return 0;
+    }
+    // Written as a new file that replaces the old store when whole
+    // (lib/outfile.h); a failure is on standard error and the old store stays.
+    FILE* f = Output_File_Open(path, "Sicherungsdatei");
     if (!f) {
-        Profile_Report(SOURCE, path, "die importierten Querschnitte können nicht gesichert werden");
         _File_Message(MESSAGE, 4);
         return 1;
     }
@@ -336,11 +340,12 @@ int QImport_Save_Store(int number)
             ok = fwrite(o->text, 1, (size_t)o->text_length - 1, f) == (size_t)o->text_length - 1;
         if (ok) ok = fputc('\n', f) != EOF;
     }
-    if (fclose(f) != 0 || !ok) {
+    if (!ok) {
+        Output_File_Abandon(f);
         Profile_Report(SOURCE, path, "die importierten Querschnitte können nicht gesichert werden");
         return 1;
     }
-    return 0;
+    return Output_File_Commit(f);
 }
 
 // Offset of the line "@SYNC<k>@" at or after from, or npos.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "lib/comppath.h"
+#include "lib/outfile.h"
 #include "platform/qeltwin.h"
 #include "verify/verientry.h"
 
@@ -61,16 +62,16 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
 {
     char suffix[SUFFIX_SIZE];
     if (!tri || !values || !_Suffix(suffix, kind)) return 0;
-    FILE* f = Open_Component_File(suffix, "w");
-    if (!f) return 0;
-    _Write(f, tri, values, context);
-    const bool failed = ferror(f) != 0;
-    if (fclose(f) != 0 || failed) {
-        const int error = errno;
-        Remove_Component_File(suffix);
+    char path[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(path, suffix, (int)sizeof path)) {
         QUBConsolePrintf(stderr, "Knotenspannungen: %s%s nicht geschrieben: %s\n", Get_Component_Path(), suffix,
-                         strerror(error));
+                         strerror(ENAMETOOLONG));
         return 0;
     }
-    return 1;
+    // Written as a new file that replaces the old one when whole; a failure
+    // keeps the old file and is on standard error.
+    FILE* f = Output_File_Open(path, "Knotenspannungen");
+    if (!f) return 0;
+    _Write(f, tri, values, context);
+    return Output_File_Commit(f) == 0 ? 1 : 0;
 }

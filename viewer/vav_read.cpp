@@ -622,10 +622,14 @@ static void _File_Level(Reader* r, const std::string& line, int number)
     } else if (line == "#NEWPAGE") {
         _Add(r, VAV_NEWPAGE, number);
     } else if (line == "#CONTENTS") {
+        // The entry line may follow records that add events of their own, so
+        // the contents event is found again by its index, not by a reference
+        // into a list that may have grown.
         std::string entry;
         int n;
-        Vav_Event& e = _Add(r, VAV_CONTENTS, number);
-        if (r->at < r->lines.size() && _Next(r, &entry, &n)) e.text = entry;
+        _Add(r, VAV_CONTENTS, number);
+        size_t index = r->doc->events.size() - 1;
+        if (r->at < r->lines.size() && _Next(r, &entry, &n)) r->doc->events[index].text = entry;
     } else if (line == "#SHOWPARA") {
         _Paragraph(r);
     } else if (line == "#SHOWTABLE") {

@@ -3,6 +3,12 @@
 // "something was drawn on this page" and the problem counter. A page gets its
 // footer (title and page number) when it ends, so an empty page is never
 // ended: Viewer_New_Page on an empty page does nothing.
+// The PDF is written to a new file beside its target, made by exclusive
+// creation under a unique name, and renamed over the target when cairo has
+// finished it without error: a failed or killed run leaves the old PDF, and a
+// symbolic link at the target's name is replaced, never followed. (The same
+// replacement as the program library's outputs; the viewer, below it, keeps
+// its own few lines.)
 #include "viewer/viewer_page.h"
 
 #include "viewer/viewer.h"
@@ -14,6 +20,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 static const char   FONT_FAMILY[] = "DejaVu Sans Mono";
@@ -44,6 +53,9 @@ static double           s_advance_size = -1.0;   // font size the advance was me
 static double           s_advance = 0.0;
 static int              s_item_line = 0;         // line of the item drawn now
 static void (*s_console_writer)(FILE*, const char*) = nullptr;
+static FILE*            s_pdf_file = nullptr;        // the new PDF while it is written
+static std::string      s_pdf_temporary;
+static std::string      s_pdf_target;
 
 double Viewer_Pt(double cm)
 {
@@ -86,6 +98,56 @@ void Viewer_Cairo_Item(int line)
     s_item_line = line;
 }
 
+// A new file beside path with the mode fopen "w" would give (an existing
+// regular file's mode, else 0666 less the umask); null with errno set.
+static FILE* _Open_Replacement(const char* path, std::string* temporary)
+{
+    const char* slash = strrchr(path, '/');
+    const std::string folder = !slash ? "." : slash == path ? "/" : std::string(path, (size_t)(slash - path));
+    *temporary = folder + "/.vavpdf-XXXXXX";
+    int fd = mkostemp(&(*temporary)[0], O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    mode_t mode;
+    if (lstat(path, &info) == 0 && S_ISREG(info.st_mode)) {
+        mode = info.st_mode & 0777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    FILE* file = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        unlink(temporary->c_str());
+        errno = error;
+    }
+    return file;
+}
+
+static cairo_status_t _Write_Pdf(void* closure, const unsigned char* data, unsigned int length)
+{
+    return fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                          : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Closes the new PDF and, when written is set and every byte reached the
+// disk, renames it over the target; else removes it. 0, or errno's reason.
+static int _Close_Replacement(bool written)
+{
+    FILE* file = s_pdf_file;
+    s_pdf_file = nullptr;
+    if (!file) return EINVAL;
+    int error = 0;
+    if (fflush(file) != 0 || ferror(file) != 0 || fsync(fileno(file)) != 0) error = errno ? errno : EIO;
+    if (fclose(file) != 0 && !error) error = errno;
+    if (written && !error && rename(s_pdf_temporary.c_str(), s_pdf_target.c_str()) == 0) return 0;
+    if (!error) error = written ? errno : EIO;
+    unlink(s_pdf_temporary.c_str());
+    return error;
+}
+
 int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source)
 {
     s_title = title ? title : "";
@@ -97,13 +159,21 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_drawn = 0;
     s_problems = 0;
     s_item_line = 0;
-    s_surface = cairo_pdf_surface_create(pdf_path, Viewer_Pt(VIEWER_PAGE_WIDTH),
-                                         Viewer_Pt(VIEWER_PAGE_HEIGHT));
+    s_pdf_target = pdf_path ? pdf_path : "";
+    s_pdf_file = pdf_path && *pdf_path ? _Open_Replacement(pdf_path, &s_pdf_temporary) : nullptr;
+    if (!s_pdf_file) {
+        fprintf(stderr, "Druckliste: PDF \"%s\" nicht anlegbar: %s\n", s_pdf_target.c_str(),
+                strerror(pdf_path && *pdf_path ? errno : EINVAL));
+        return -1;
+    }
+    s_surface = cairo_pdf_surface_create_for_stream(_Write_Pdf, s_pdf_file, Viewer_Pt(VIEWER_PAGE_WIDTH),
+                                                    Viewer_Pt(VIEWER_PAGE_HEIGHT));
     if (cairo_surface_status(s_surface) != CAIRO_STATUS_SUCCESS) {
         fprintf(stderr, "Druckliste: PDF \"%s\" nicht anlegbar: %s\n", pdf_path,
                 cairo_status_to_string(cairo_surface_status(s_surface)));
         cairo_surface_destroy(s_surface);
         s_surface = nullptr;
+        _Close_Replacement(false);
         return -1;
     }
     cairo_pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_TITLE, Viewer_Plain_Utf8(s_title).c_str());
@@ -189,8 +259,15 @@ int Viewer_Page_Close(void)
     if (s_problems > MAX_LISTED_PROBLEMS)
         fprintf(stderr, "%s: %d weitere nicht verstandene Stellen\n", s_source.c_str(),
                 s_problems - MAX_LISTED_PROBLEMS);
+    const int error = _Close_Replacement(status == CAIRO_STATUS_SUCCESS);
     if (status != CAIRO_STATUS_SUCCESS) {
-        fprintf(stderr, "Druckliste: PDF nicht schreibbar: %s\n", cairo_status_to_string(status));
+        fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+                s_pdf_target.c_str(), cairo_status_to_string(status));
+        return -1;
+    }
+    if (error) {
+        fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+                s_pdf_target.c_str(), strerror(error));
         return -1;
     }
     return pages;

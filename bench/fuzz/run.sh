@@ -1,38 +1,54 @@
 #!/usr/bin/env bash
-# Fuzzes the harnesses of tests/fuzz/ with AFL++ and minimises what it finds.
+# Fuzzes the harnesses of tests/fuzz/ and minimises what it finds.
 #
-#   bench/fuzz/run.sh [-t seconds] [-j parallel] [-o out-dir] [harness... | all]
+#   bench/fuzz/run.sh [-e engine] [-t seconds] [-j parallel] [-o out-dir] [harness... | all]
 #
-# -t   fuzzing time per harness (default 1800 s)
+# -e   libfuzzer (default): in process, clang and libFuzzer; afl: AFL++ with a
+#      fork server; both: each harness with AFL++, then with libFuzzer, for the
+#      same time, so that the figures of the two stand side by side
+# -t   fuzzing time per harness and engine (default 1800 s)
 # -j   harnesses fuzzed at once (default 1; the machine is shared)
-# -o   results (default build/fuzz-out); per harness: AFL++'s output folder,
+# -o   results (default build/fuzz-out); per harness and engine
+#      (<out>/<engine>/<harness>/): the engine's corpus or output folder, the
 #      minimised crashes and hangs in min/, the inputs of killed runs in
-#      killed/, the minimised queue in cmin/ and a line of figures in summary.txt
-# KX_FUZZ_BUILD in the environment names another build folder (default
-# build/fuzz-afl). docs/reliability.md tells how to turn a finding into a
-# regression input.
+#      killed/, the minimised corpus in cmin/ and a line of figures in
+#      summary.txt
+# KX_FUZZ_BUILD in the environment names another build folder for libFuzzer
+# (default build/fuzz-lf), KX_FUZZ_AFL_BUILD for AFL++ (default build/fuzz-afl).
+# docs/reliability.md tells how to turn a finding into a regression input.
 #
-# The harnesses are built with Debian's afl-g++ (afl-as instrumentation: the
-# gcc-plugin mode afl-g++-fast refuses Debian 12's gcc point release, and the
-# plugin's source is not to be had here) under AddressSanitizer,
-# UndefinedBehaviorSanitizer and float-cast-overflow, with g++ so that the
-# CP850 execution character set stays. The seeds are the regression corpus
-# tests/fuzz/corpus/<harness>/. An input that runs longer than 5 s is a hang.
+# libFuzzer: the harnesses are built with Debian's clang, in process
+# (-fsanitize=fuzzer) under AddressSanitizer, UndefinedBehaviorSanitizer and
+# float-cast-overflow, from the sources transcoded to CP850 in the build tree
+# (KX_FUZZ_IN_PROCESS in CMakeLists.txt), so that every literal holds the bytes
+# g++ gives it. AFL++: the harnesses are built with Debian's afl-g++ (afl-as
+# instrumentation, one process per input) under the same sanitizers. The seeds
+# are the regression corpus tests/fuzz/corpus/<harness>/, shared by both
+# engines. An input that runs longer than 5 s is a hang.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 
+engine=libfuzzer
 seconds=1800
 parallel=1
 out="$KX_ROOT/build/fuzz-out"
-while getopts "t:j:o:" option; do
+usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-j parallel] [-o out-dir] [harness... | all]"
+while getopts "e:t:j:o:" option; do
   case $option in
+    e) engine=$OPTARG ;;
     t) seconds=$OPTARG ;;
     j) parallel=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) echo "usage: $0 [-t seconds] [-j parallel] [-o out-dir] [harness... | all]" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
+case $engine in
+  libfuzzer) engines=(libfuzzer) ;;
+  afl) engines=(afl) ;;
+  both) engines=(afl libfuzzer) ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 
 corpus="$KX_ROOT/tests/fuzz/corpus"
 harnesses=("$@")
@@ -50,71 +66,135 @@ for name in "${harnesses[@]}"; do
   fi
 done
 
-kx_install "${KX_PACKAGES[@]}" afl++
-
-build="${KX_FUZZ_BUILD:-$KX_ROOT/build/fuzz-afl}"
-CC=afl-gcc CXX=afl-g++ kx_configure "$build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g"
 targets=()
 for name in "${harnesses[@]}"; do targets+=("fuzz_$name"); done
-AFL_QUIET=1 cmake --build "$build" --target "${targets[@]}" -j "$(kx_jobs)"
+lf_build="${KX_FUZZ_BUILD:-$KX_ROOT/build/fuzz-lf}"
+afl_build="${KX_FUZZ_AFL_BUILD:-$KX_ROOT/build/fuzz-afl}"
+for e in "${engines[@]}"; do
+  if [ "$e" = afl ]; then
+    kx_install "${KX_PACKAGES[@]}" afl++
+    CC=afl-gcc CXX=afl-g++ kx_configure "$afl_build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g"
+    AFL_QUIET=1 cmake --build "$afl_build" --target "${targets[@]}" -j "$(kx_jobs)"
+  else
+    kx_install "${KX_PACKAGES[@]}" clang libclang-rt-dev
+    CC=clang CXX=clang++ kx_configure "$lf_build" -DKX_FUZZ_IN_PROCESS=ON -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g"
+    cmake --build "$lf_build" --target "${targets[@]}" -j "$(kx_jobs)"
+  fi
+done
 
-# Sanitizer findings abort, so that the fuzzer sees them as crashes.
+# Sanitizer findings abort, so that the fuzzers see them as crashes.
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 export AFL_QUIET=1
-TIMEOUT_MS=5000
+TIMEOUT_S=5
+TIMEOUT_MS=$((TIMEOUT_S * 1000))
 
-# fuzz <harness>: one timed run, then the findings minimised.
-fuzz() {
-  local name=$1 program="$build/tests/fuzz/fuzz_$1" dir="$out/$1"
-  rm -rf "$dir"
-  mkdir -p "$dir/min" "$dir/tmp" "$dir/killed"
-  # A harness that works on files keeps them in a directory of its own below
-  # TMPDIR and removes it when the input is done; what is left there belongs
-  # to runs that were killed (timeouts, crashes), including the timeouts that
-  # AFL++ does not save because they reach no new coverage.
-  TMPDIR="$dir/tmp" afl-fuzz -i "$corpus/$name" -o "$dir/afl" -t "$TIMEOUT_MS" -m none \
-    -V "$seconds" -- "$program" @@ >"$dir/afl.log" 2>&1 || true
-  local killed=0 left
+# A harness that works on files keeps them in a directory of its own below
+# TMPDIR and removes it when the input is done; what is left there belongs to
+# runs that were killed (timeouts, crashes), including the timeouts that the
+# fuzzer does not save because they reach no new coverage. Moved to killed/;
+# prints their count.
+collect_killed() {
+  local dir=$1 killed=0 left
   for left in "$dir"/tmp/kx_fuzz_*; do
     [ -d "$left" ] || continue
     killed=$((killed + 1))
     mv "$left" "$dir/killed/"
   done
-  local found=$dir/afl/default
+  echo "$killed"
+}
+
+# fuzz_afl <harness>: one timed run of AFL++, then the findings minimised.
+fuzz_afl() {
+  local name=$1 program="$afl_build/tests/fuzz/fuzz_$1" dir="$out/afl/$1"
+  rm -rf "$dir"
+  mkdir -p "$dir/min" "$dir/tmp" "$dir/killed"
+  TMPDIR="$dir/tmp" afl-fuzz -i "$corpus/$name" -o "$dir/afl" -t "$TIMEOUT_MS" -m none \
+    -V "$seconds" -- "$program" @@ >"$dir/afl.log" 2>&1 || true
+  local killed
+  killed=$(collect_killed "$dir")
+  local found=$dir/afl/default input base
+  # A hang is minimised in afl-tmin's hang mode (-H), which keeps what still
+  # times out; without it afl-tmin refuses an input that times out. What cannot
+  # be minimised is kept whole under its name with "-whole".
   for kind in crashes hangs; do
     for input in "$found/$kind"/id:*; do
       [ -e "$input" ] || continue
-      afl-tmin -i "$input" -o "$dir/min/$kind-$(basename "$input" | cut -d, -f1 | tr : -)" \
-        -t "$TIMEOUT_MS" -m none -- "$program" @@ >/dev/null 2>&1 || cp "$input" "$dir/min/"
+      base=$kind-$(basename "$input" | cut -d, -f1 | tr : -)
+      local mode=()
+      [ "$kind" = hangs ] && mode=(-H)
+      TMPDIR="$dir/tmp" afl-tmin "${mode[@]}" -i "$input" -o "$dir/min/$base" -t "$TIMEOUT_MS" -m none \
+        -- "$program" @@ >"$dir/min/$base.log" 2>&1 || cp "$input" "$dir/min/$base-whole"
     done
   done
-  afl-cmin -i "$found/queue" -o "$dir/cmin" -t "$TIMEOUT_MS" -m none -- "$program" @@ \
+  TMPDIR="$dir/tmp" afl-cmin -i "$found/queue" -o "$dir/cmin" -t "$TIMEOUT_MS" -m none -- "$program" @@ \
     >/dev/null 2>&1 || true
   local stats=$found/fuzzer_stats
   if [ -f "$stats" ]; then
     awk -v name="$name" -v killed="$killed" -F' *: *' '
       { v[$1] = $2 }
-      END { printf "%s: %s s, %s executions (%s/s), edges %s, corpus %s, crashes %s, hangs %s, killed runs %s\n",
+      END { printf "%s (afl): %s s, %s executions (%s/s), edges %s, corpus %s, crashes %s, hangs %s, killed runs %s\n",
                    name, v["run_time"], v["execs_done"], v["execs_per_sec"], v["edges_found"],
                    v["corpus_count"], v["saved_crashes"], v["saved_hangs"], killed }' \
       "$stats" | tee "$dir/summary.txt"
   else
-    echo "$name: afl-fuzz did not run, see $dir/afl.log" | tee "$dir/summary.txt"
+    echo "$name (afl): afl-fuzz did not run, see $dir/afl.log" | tee "$dir/summary.txt"
   fi
+}
+
+# fuzz_libfuzzer <harness>: one timed run in process, then the findings
+# minimised. The working corpus starts as a copy of the seeds; libFuzzer adds
+# what reaches new coverage. The run ends at the first crash or timeout
+# (found/), which is then minimised into min/.
+fuzz_libfuzzer() {
+  local name=$1 program="$lf_build/tests/fuzz/fuzz_$1" dir="$out/libfuzzer/$1"
+  rm -rf "$dir"
+  mkdir -p "$dir/min" "$dir/tmp" "$dir/killed" "$dir/corpus" "$dir/found" "$dir/cmin"
+  cp "$corpus/$name"/* "$dir/corpus/"
+  local start=$SECONDS
+  TMPDIR="$dir/tmp" "$program" -max_total_time="$seconds" -timeout="$TIMEOUT_S" -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="$dir/found/" "$dir/corpus" >"$dir/libfuzzer.log" 2>&1 || true
+  local elapsed=$((SECONDS - start)) killed
+  killed=$(collect_killed "$dir")
+  local input base crashes=0 hangs=0
+  for input in "$dir"/found/*; do
+    [ -e "$input" ] || continue
+    base=$(basename "$input")
+    case $base in
+      timeout-*|slow-unit-*) hangs=$((hangs + 1)) ;;
+      *) crashes=$((crashes + 1)) ;;
+    esac
+    TMPDIR="$dir/tmp" "$program" -minimize_crash=1 -max_total_time=120 -timeout="$TIMEOUT_S" \
+      -exact_artifact_path="$dir/min/$base" "$input" >"$dir/min/$base.log" 2>&1 || true
+    [ -e "$dir/min/$base" ] || cp "$input" "$dir/min/$base-whole"
+  done
+  TMPDIR="$dir/tmp" "$program" -merge=1 -timeout="$TIMEOUT_S" "$dir/cmin" "$dir/corpus" >"$dir/cmin.log" 2>&1 || true
+  awk -v name="$name" -v elapsed="$elapsed" -v crashes="$crashes" -v hangs="$hangs" -v killed="$killed" \
+      -v corpus="$(ls "$dir/cmin" | wc -l)" '
+    /stat::number_of_executed_units:/ { runs = $2 }
+    /stat::average_exec_per_sec:/ { rate = $2 }
+    / cov: / { for (i = 1; i < NF; i++) { if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1) } }
+    END { printf "%s (libfuzzer): %s s, %s executions (%s/s), edges %s, features %s, corpus %s, crashes %s, hangs %s, killed runs %s\n",
+                 name, elapsed, runs, rate, cov, ft, corpus, crashes, hangs, killed }' \
+    "$dir/libfuzzer.log" | tee "$dir/summary.txt"
 }
 
 running=0
 for name in "${harnesses[@]}"; do
-  if [ "$running" -ge "$parallel" ]; then
-    wait -n || true
-    running=$((running - 1))
-  fi
-  fuzz "$name" &
-  running=$((running + 1))
+  for e in "${engines[@]}"; do
+    if [ "$running" -ge "$parallel" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    "fuzz_$e" "$name" &
+    running=$((running + 1))
+  done
 done
 wait
 echo "Figures:"
-for name in "${harnesses[@]}"; do cat "$out/$name/summary.txt"; done
+for name in "${harnesses[@]}"; do
+  for e in "${engines[@]}"; do cat "$out/$e/$name/summary.txt"; done
+done

@@ -295,6 +295,34 @@ TEST_F(FemRoadBatchTest, ShippedExampleRunsTheFemRoad)
     EXPECT_TRUE(Has(list, VERDICT_FAILED));
 }
 
+// The FEM road of example 08 writes the section object file through the
+// exchange file XPRT.TMP (the name the section editor knows) and then the
+// result file: a symbolic link at any of these names, or at the print list's,
+// is replaced and what it pointed to stays as it was.
+TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
+{
+    Install_Tiverk();
+    for (const char* name : {"ABCD0001_08.INP", "ABCD_08.TXT"}) {
+        const std::string text = kxtest::Read_All(kxapp::Source_File(std::string("examples/kx-ec3k5/") + name));
+        ASSERT_TRUE(kxtest::Write_File(Path(name), text));
+    }
+    const char* const LINKED[] = {"ABCD0001_08.XPR", "XPRT.TMP", "ABCD0001_08.res", "ABCD0001_08.VAV"};
+    for (const char* name : LINKED) {
+        ASSERT_TRUE(kxtest::Write_File(Path(std::string("victim-") + name), "not the program's"));
+        ASSERT_EQ(symlink(Path(std::string("victim-") + name).c_str(), Path(name).c_str()), 0);
+    }
+    ASSERT_EQ(Run_Program(8), 1) << err;
+    EXPECT_EQ(err, "");
+    for (const char* name : LINKED) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(kxtest::Is_Link(Path(name)));
+        EXPECT_EQ(kxtest::Read_All(Path(std::string("victim-") + name)), "not the program's");
+    }
+    EXPECT_TRUE(kxtest::Is_Regular_File(Path("ABCD0001_08.XPR")));
+    EXPECT_TRUE(Has(kxtest::Read_All(Path("ABCD0001_08.XPR")), "\nVALUES\n"));
+    EXPECT_FALSE(Numbers_After(kxtest::Read_All(Path("ABCD0001_08.VAV")), FEM_SIGMA).empty());
+}
+
 // Tiverk missing, ending without having run, running without writing its
 // results, or crashing: the check of every combination fails with the error
 // line and the position with the failed verdict; the result file of an

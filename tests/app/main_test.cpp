@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,28 @@ protected:
     // environment less the variables named in unset; returns its exit code.
     int Run(const std::string& arguments, const std::string& unset = "")
     {
+        int status = system(Command(arguments, unset).c_str());
+        Read_Outputs();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // The same with the files the program writes limited to bytes each.
+    int Run_Limited(const std::string& arguments, long bytes)
+    {
+        const std::string command = Command(arguments, "");
+        const int code = kxtest::Run_With_File_Size_Limit(bytes, [&] {
+            execl("/bin/sh", "sh", "-c", command.c_str(), (char*)nullptr);
+            return 127;
+        });
+        Read_Outputs();
+        return code;
+    }
+    void Read_Outputs()
+    {
+        out = kxtest::Read_All(Path("out.txt"));
+        err = kxtest::Read_All(Path("err.txt"));
+    }
+    std::string Command(const std::string& arguments, const std::string& unset)
+    {
         std::string command = "cd '" + dir + "' && env";
         for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
             if (unset.find(v) == std::string::npos)
@@ -25,10 +51,7 @@ protected:
         command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' " +
                    arguments + " >'" + Path("out.txt") + "' 2>'" + Path("err.txt") + "'";
         if (!unset.empty()) command = "unset " + unset + "; " + command;
-        int status = system(command.c_str());
-        out = kxtest::Read_All(Path("out.txt"));
-        err = kxtest::Read_All(Path("err.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return command;
     }
     void Prepare(int combinations = 2)
     {
@@ -134,6 +157,58 @@ TEST_F(ProgramTest, RefusedStartUps)
     // "-refresh" is compared with its case: this is the interactive mode
     EXPECT_EQ(Run("ABCD0001 7 3 12 -Refresh"), 0);
     EXPECT_FALSE(Exists(".VAV"));
+}
+
+// The shipped example 03 (its print control asks for the picture, so the run
+// writes the plan file ABCD00010012.SPF beside the print list).
+static const char EXAMPLE_03[] = "examples/kx-ec3k5/ABCD0001_03.INP";
+static const char PLAN_FILE[] = "ABCD00010012.SPF";
+// Example 04: plastic check of an IPE 300 with its picture, no node stress files.
+static const char EXAMPLE_04[] = "examples/kx-ec3k5/ABCD0001_04.INP";
+
+// A symbolic link named like an output is replaced by the output; what it
+// pointed to stays as it was.
+TEST_F(ProgramTest, BatchRunReplacesLinksAtItsOutputsAndLeavesTheirTargets)
+{
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), kxtest::Read_All(kxapp::Source_File(EXAMPLE_03))));
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD_03.TXT"))));
+    for (const std::string& name : {std::string("ABCD0001_03.VAV"), std::string(PLAN_FILE)}) {
+        ASSERT_TRUE(kxtest::Write_File(Path("victim-" + name), "not the program's"));
+        ASSERT_EQ(symlink(Path("victim-" + name).c_str(), Path(name).c_str()), 0);
+    }
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    EXPECT_EQ(err, "");
+    for (const std::string& name : {std::string("ABCD0001_03.VAV"), std::string(PLAN_FILE)}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(kxtest::Is_Regular_File(Path(name)));
+        EXPECT_EQ(kxtest::Read_All(Path("victim-" + name)), "not the program's");
+    }
+    EXPECT_NE(Print_List().find("#CONTENTS"), std::string::npos);
+    EXPECT_NE(kxtest::Read_All(Path(PLAN_FILE)).find("*EOI"), std::string::npos);
+}
+
+// A run that cannot write its outputs whole (a file size limit of 8 KB stands
+// for a full disk; example 04 writes a print list and a plan file of some
+// 22 KB each) keeps the previous print list and plan file byte for byte, says
+// so in one line per file naming it and the reason, and ends with exit code 2
+// (README.md: the print list could not be written).
+TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
+{
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), kxtest::Read_All(kxapp::Source_File(EXAMPLE_04))));
+    ASSERT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string previous = Print_List(), previous_plan = kxtest::Read_All(Path(PLAN_FILE));
+    ASSERT_GT(previous.size(), 8192u);
+    ASSERT_GT(previous_plan.size(), 8192u);
+    const std::vector<std::string> names = kxtest::Directory_Names(dir);
+    EXPECT_EQ(Run_Limited("ABCD0001 7 3 12 -refresh", 8192), 2);
+    EXPECT_TRUE(Print_List() == previous) << "the previous print list is kept byte for byte";
+    EXPECT_TRUE(kxtest::Read_All(Path(PLAN_FILE)) == previous_plan) << "so is the plan file";
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 2u) << err;
+    EXPECT_NE(lines[0].find(PLAN_FILE), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("ABCD0001_03.VAV"), std::string::npos) << lines[1];
+    for (const std::string& line : lines) EXPECT_NE(line.find(strerror(EFBIG)), std::string::npos) << line;
+    EXPECT_EQ(kxtest::Directory_Names(dir), names) << "no temporary file is left behind";
 }
 
 // A batch run without its position file has nothing to verify: it ends with

@@ -199,6 +199,28 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
          "LINES 5\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 4 0\n5 4 0 0\n"
          "AREAS 1\n 1 5 0 0 0 0 0 0 1 0 2 0 3 0 4 0\n",
          "Fläche 1: Die Ränder schneiden sich!"},
+        // The outline runs from (0, 0) to (4, 0) and comes back along the same
+        // line from (2, 0): a strip of no width that the front never closes.
+        {"outline running back along itself",
+         "POINTS 4\n1 0 0\n2 2 0\n3 254 0\n4 4 0\n"
+         "LINES 4\n1 0 1 0\n2 1 2 0.2\n3 2 3 0\n4 3 0 0\n"
+         "AREAS 1\n 1 4 0 0 0 0\n 3 1\n 2 1\n 1 1\n 0 1\n",
+         "Fläche 1: Die Ränder schneiden sich!"},
+        // A hole lying on the outer loop along one side.
+        {"hole on the outer loop along a side",
+         "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 2 0\n6 6 0\n7 4 3\n"
+         "LINES 7\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 4 0\n"
+         "AREAS 1\n 1 4 1 0 0 0 0 0 1 0 2 0 3 0 3 6 1 5 1 4 1\n",
+         "Fläche 1: Die Ränder schneiden sich!"},
+        // The outline goes up the y axis from (0, 0) to (0, 64), comes back on
+        // a half circle to (0, 24), a corner on that first edge, and closes over
+        // (0.5, 3.5): a half disc and a sliver that touch in (0, 24). Every
+        // attempt of the front failed, which took seconds under the sanitizers.
+        {"corner on the outline's own edge",
+         "POINTS 4\n1 0 0\n2 0 64\n3 0 24\n4 0.5 3.5\n"
+         "LINES 4\n1 0 1 0\n2 1 2 1\n3 2 3 0\n4 3 0 0\n"
+         "AREAS 1\n 1 4 0 0 0 0\n 3 1\n 2 1\n 1 1\n 0 1\n",
+         "Fläche 1: Ein Rand berührt sich selbst!"},
         // Two triangles that meet in the corner (2, 2), as one loop.
         {"outline touching itself",
          "POINTS 6\n1 0 0\n2 4 0\n3 2 2\n4 4 4\n5 0 4\n6 2 2\n"
@@ -332,12 +354,13 @@ TEST_F(MeshParts, NormalRunOverwritesTheInputAndPrintsNoTrace)
     EXPECT_NE(net.find("\n\nELEMENTS "), std::string::npos);
 }
 
-// A hole with an edge along the outer loop cannot be meshed: every attempt
-// fails, each with elements 2 % larger, and the input stays.
+// A hole whose corner touches the outer loop passes the loop checks but
+// cannot be meshed: every attempt fails, each with elements 2 % larger, and
+// the input stays.
 TEST_F(MeshParts, FailedAttemptsGrowTheElementsThenGiveUp)
 {
     const char* text =
-        "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 10 4\n6 8 5\n7 10 6\n"
+        "POINTS 7\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 10 5\n6 8 4\n7 8 6\n"
         "LINES 7\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n6 5 6 0\n7 6 4 0\n"
         "AREAS 1\n 1 4 1 0 0 0 0 0 1 0 2 0 3 0 3 4 0 5 0 6 0\n";
     const double cases[][2] = {{2.0, 1.9208}, {0.5, 0.7}};

@@ -1,5 +1,5 @@
 // fuzz_support.h - what the fuzz harnesses share: the input bytes as a stream
-// or as a file in a private temporary directory. Every harness takes one input,
+// or as a file in a private temporary directory, and a file read back whole. Every harness takes one input,
 // hands it to one reader, releases everything and returns 0; it neither exits
 // nor writes anything itself. Header-only, free of program code.
 #ifndef KX_TESTS_FUZZ_FUZZ_SUPPORT_H
@@ -47,6 +47,19 @@ inline bool Write(const std::string& path, const void* data, size_t size)
     if (!file) return false;
     bool written = !size || fwrite(data, 1, size, file) == size;
     return fclose(file) == 0 && written;
+}
+
+// The whole file at path, byte for byte; "" when it cannot be read.
+inline std::string Read_All(const std::string& path)
+{
+    std::string text;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) return text;
+    char block[65536];
+    size_t n;
+    while ((n = fread(block, 1, sizeof block, file)) > 0) text.append(block, n);
+    fclose(file);
+    return text;
 }
 
 // A directory of its own for one input, removed with everything in it when the

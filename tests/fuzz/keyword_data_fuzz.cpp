@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FILE* stream = kxfuzz::Stream(data, size);
     if (!stream) return 0;
-    static double values[ROWS * PER_ROW];
-    static char names[ROWS * NAME_SIZE];
+    // Cleared for each input: in process, rows an input does not fill must
+    // not show the one before.
+    double values[ROWS * PER_ROW] = {};
+    char names[ROWS * NAME_SIZE] = {};
     int rows = 0;
     Read_Keyword_Section(stream, values, PER_ROW, PER_ROW, ROWS * PER_ROW, names, NAME_SIZE, 'S',
                          &rows);

@@ -1,18 +1,24 @@
 // kx_test_support.h - the small helpers the suites share: a stream read back as
 // text, text split into lines, whole files written and read, private temporary
-// directories, a stream fixture on a temporary file, and the shoelace area as
-// a geometry oracle. Header-only and free of program code, so that the suites
+// directories, a stream fixture on a temporary file, the shoelace area as
+// a geometry oracle, and a child process with a file size limit. Header-only and free of program code, so that the suites
 // of every folder may use it; everything lives in namespace kxtest.
 #ifndef KX_TESTS_SUPPORT_KX_TEST_SUPPORT_H
 #define KX_TESTS_SUPPORT_KX_TEST_SUPPORT_H
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace kxtest {
@@ -74,6 +80,53 @@ inline void Remove_Temp_Dir(const std::string& dir)
     if (dir.empty()) return;
     std::error_code error;
     std::filesystem::remove_all(dir, error);
+}
+
+// Runs body in a child process whose files may grow to at most bytes (a write
+// beyond fails with EFBIG, as on a full disk, since SIGXFSZ is ignored);
+// answers the child's exit code, or -1 when it did not exit. body may exec.
+template <typename Body>
+inline int Run_With_File_Size_Limit(long bytes, Body body)
+{
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        const struct rlimit limit = {(rlim_t)bytes, (rlim_t)bytes};
+        signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        const int code = body();
+        fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// True when path itself (not what it may point to) is a symbolic link.
+inline bool Is_Link(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// True when path itself is a regular file (a link is none).
+inline bool Is_Regular_File(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The names in a directory, "." and ".." left out, sorted.
+inline std::vector<std::string> Directory_Names(const std::string& dir)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A private temporary directory for each case, removed with all it holds after it.

@@ -5,6 +5,7 @@
 // for what is not understood; the plan file; failures.
 #include "viewer/viewer.h"
 #include "viewer/viewer_page.h"
+#include "viewer/vav_read.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,43 @@ TEST_F(RenderTest, FailuresSayWhy)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("missing.VAV"), std::string::npos) << err;
     EXPECT_NE(err.find("x.pdf"), std::string::npos) << err;
+}
+
+// A symbolic link named like the PDF is replaced by the PDF; what it pointed
+// to stays as it was.
+TEST_F(RenderTest, LinkAtThePdfIsReplacedNotFollowed)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("victim"), "not the viewer's"));
+    ASSERT_EQ(symlink(Path("victim").c_str(), Pdf("r.pdf").c_str()), 0);
+    ASSERT_EQ(Viewer_Render_File(Data("report.VAV").c_str(), Pdf("r.pdf").c_str(), nullptr, nullptr), 0);
+    EXPECT_TRUE(kxtest::Is_Regular_File(Pdf("r.pdf")));
+    EXPECT_EQ(kxtest::Read_All(Path("victim")), "not the viewer's");
+    EXPECT_EQ(Page_Count(Pdf("r.pdf")), 2);
+}
+
+// A PDF that cannot be written whole (a file size limit stands for a full
+// disk) leaves the previous PDF byte for byte and no temporary file; the
+// failure is one line naming the PDF and the reason.
+TEST_F(RenderTest, FailedWriteKeepsThePreviousPdf)
+{
+    ASSERT_EQ(Viewer_Render_File(Data("report.VAV").c_str(), Pdf("r.pdf").c_str(), nullptr, nullptr), 0);
+    const std::string previous = kxtest::Read_All(Pdf("r.pdf"));
+    ASSERT_GT(previous.size(), 4096u);
+    const std::vector<std::string> names = kxtest::Directory_Names(dir);
+    const std::string input = Data("report.VAV"), pdf = Pdf("r.pdf"), messages = Path("err.txt");
+    const int code = kxtest::Run_With_File_Size_Limit(4096, [&] {
+        if (!freopen(messages.c_str(), "w", stderr)) return 3;
+        return Viewer_Render_File(input.c_str(), pdf.c_str(), nullptr, nullptr) == -1 ? 0 : 4;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(kxtest::Read_All(Pdf("r.pdf")) == previous);
+    const std::string err = kxtest::Read_All(messages);
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_NE(lines[0].find(pdf), std::string::npos) << lines[0];
+    std::vector<std::string> after = kxtest::Directory_Names(dir);
+    after.erase(std::remove(after.begin(), after.end(), "err.txt"), after.end());
+    EXPECT_EQ(after, names) << "no temporary file is left behind";
 }
 
 TEST(PdfPath, ExtensionReplaced)
@@ -756,3 +794,20 @@ TEST_F(RenderTest, TableCellsAfterASubscriptKeepTheirColumn)
 }
 
 }  // namespace
+
+// A contents line whose entry follows records: each record adds an event, and
+// the entry must still reach the contents event (before, the reader wrote the
+// entry through a reference into the event list after the list had grown).
+TEST(VavRead, ContentsEntryAfterRecordsReachesItsEvent)
+{
+    const char text[] = "#CONTENTS\n@OLI A\n@OLI B\n@OLI C\n POS. 12: Riegel\n";
+    Vav_Document doc;
+    Vav_Read_Buffer(text, sizeof text - 1, &doc);
+    int contents = 0;
+    for (const Vav_Event& e : doc.events) {
+        if (e.kind != VAV_CONTENTS) continue;
+        contents++;
+        EXPECT_EQ(e.text, " POS. 12: Riegel");
+    }
+    EXPECT_EQ(contents, 1);
+}

@@ -1,0 +1,116 @@
+// outfile.cpp - outputs that replace their file whole.
+// Owns a table of the open outputs: each slot holds the stream, the
+// temporary file's name and the target's path, from Output_File_Open until the
+// commit or the abandon. The temporary file and the rename are the platform's
+// replacement (QUBOpenReplacement, QUBCloseReplacement), which puts the new
+// file in the target's folder so that the rename never crosses file systems.
+#include "lib/outfile.h"
+
+#include "platform/qeltwin.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+// Outputs open at once: the print list, the plan file beside it and one file
+// of the FEM road or the node stresses; the rest is room.
+enum { OUTPUT_SLOTS = 8 };
+
+struct Output_Slot {
+    FILE*       stream;   // null: the slot is free
+    std::string temporary;
+    std::string target;
+    std::string what;     // the output's name in messages
+};
+
+static const char NOT_MADE[] = "nicht anlegbar";
+static const char NOT_WRITTEN[] = "nicht geschrieben, die vorige Datei bleibt";
+
+static Output_Slot s_slots[OUTPUT_SLOTS];
+
+static Output_Slot* _Slot_Of(const FILE* stream)
+{
+    if (!stream) return nullptr;
+    for (Output_Slot& slot : s_slots)
+        if (slot.stream == stream) return &slot;
+    return nullptr;
+}
+
+// One line: the output's name and the failure (CP850, converted for the
+// terminal), the path as the file system holds it, the system's reason.
+static void _Report(const char* what, const char* path, const char* failure, int error)
+{
+    QUBConsoleWrite(stderr, what && *what ? what : "Ausgabedatei");
+    fprintf(stderr, ": %s ", path);
+    QUBConsoleWrite(stderr, failure);
+    fprintf(stderr, ": %s\n", strerror(error));
+}
+
+FILE* Output_File_Open(const char* path, const char* what)
+{
+    if (!path || !*path) {
+        _Report(what, "(ohne Namen)", NOT_MADE, EINVAL);
+        errno = EINVAL;
+        return nullptr;
+    }
+    Output_Slot* slot = nullptr;
+    for (Output_Slot& candidate : s_slots)
+        if (!candidate.stream) {
+            slot = &candidate;
+            break;
+        }
+    if (!slot) {
+        _Report(what, path, NOT_MADE, EMFILE);
+        errno = EMFILE;
+        return nullptr;
+    }
+    std::string temporary(strlen(path) + 32, '\0');
+    FILE* stream = QUBOpenReplacement(path, &temporary[0], (int)temporary.size());
+    if (!stream) {
+        const int error = errno;
+        _Report(what, path, NOT_MADE, error);
+        errno = error;
+        return nullptr;
+    }
+    temporary.resize(strlen(temporary.c_str()));
+    slot->stream = stream;
+    slot->temporary = temporary;
+    slot->target = path;
+    slot->what = what ? what : "";
+    return stream;
+}
+
+int Output_File_Commit(FILE* stream)
+{
+    if (!stream) return 1;
+    Output_Slot* slot = _Slot_Of(stream);
+    if (!slot) {
+        const bool failed = fflush(stream) != 0 || ferror(stream) != 0;
+        return fclose(stream) != 0 || failed ? 1 : 0;
+    }
+    const std::string temporary = slot->temporary, target = slot->target, what = slot->what;
+    slot->stream = nullptr;
+    if (QUBCloseReplacement(stream, temporary.c_str(), target.c_str(), 1)) return 0;
+    const int error = errno;
+    _Report(what.c_str(), target.c_str(), NOT_WRITTEN, error);
+    errno = error;
+    return 1;
+}
+
+void Output_File_Abandon(FILE* stream)
+{
+    Output_Slot* slot = _Slot_Of(stream);
+    if (!slot) {
+        if (stream) fclose(stream);
+        return;
+    }
+    const std::string temporary = slot->temporary, target = slot->target;
+    slot->stream = nullptr;
+    QUBCloseReplacement(stream, temporary.c_str(), target.c_str(), 0);
+}
+
+const char* Output_File_Target(const FILE* stream)
+{
+    const Output_Slot* slot = _Slot_Of(stream);
+    return slot ? slot->target.c_str() : nullptr;
+}

@@ -1,0 +1,31 @@
+// outfile.h - outputs that replace their file whole.
+// An output (print list, plan file, section object file, node stress file) is
+// written to a new temporary file beside its target, made by exclusive
+// creation under a unique name, and renamed over the target only when every
+// byte is written: a run that fails or is killed leaves the previous file as
+// it was, and a symbolic link at the target's name is replaced, never
+// followed. A new file gets the mode fopen "w" would give it (an existing
+// regular file's mode, else 0666 less the umask).
+// Every failure prints one line on standard error naming the output, the file
+// and the reason ("Druckliste: <path> nicht geschrieben, die vorige Datei
+// bleibt: <reason>"); errno keeps the reason for the caller.
+#ifndef KX_LIB_OUTFILE_H
+#define KX_LIB_OUTFILE_H
+
+#include <cstdio>
+
+// The stream of a new temporary file beside path, or null (message printed);
+// what names the output in messages.
+FILE* Output_File_Open(const char* path, const char* what);
+// Flushes, checks, closes and renames the temporary file over its target: 0
+// when the target is the new file, else 1 (message printed, temporary file
+// removed, target unchanged). A stream that Output_File_Open did not make is
+// closed with the same error check and no message; null answers 1.
+int   Output_File_Commit(FILE* stream);
+// Closes and removes the temporary file; the target stays as it was. Any
+// other stream is closed.
+void  Output_File_Abandon(FILE* stream);
+// The target's path of an open output, or null for any other stream.
+const char* Output_File_Target(const FILE* stream);
+
+#endif

@@ -1,0 +1,180 @@
+// The verification run on what it read: any bytes as the position file of a
+// component in a private directory, the batch run of the main program (read
+// the position, verify, write the print list), and one property of the
+// verdict checked on every input: the print list says "Nachweis erbracht" only
+// when every utilisation it prints is a finite number within the tolerance
+// (1 + t/100, t the tolerance the verdict line names, else 0) and every force
+// of every combination the run verified is a number (a NaN force whose check
+// is left out prints no utilisation at all). A verdict that breaks it (a NaN
+// force that drops out of a check, a tolerance of inf) is no memory fault, so
+// the sanitizers never see it: the harness names the value on standard error
+// and aborts, which the fuzzers and the replay take for a crash.
+// DATA holds the annex files of the source tree and the profile catalogue of
+// the build (KX_SOURCE_DIR, KX_CATALOGUE_DIR), linked into a directory made
+// once per process; EXEC names an empty directory, so the FEM road finds no
+// solver and fails its checks visibly.
+#include "app/loadcomb.h"
+#include "app/posfiles.h"
+#include "app/position.h"
+#include "app/services.h"
+#include "app/startup.h"
+#include "lib/comppath.h"
+#include "lib/texttools.h"
+#include "ktools/koliwrt.h"
+#include "nad/nadapp.h"
+#include "nad/nadio.h"
+#include "nad/nadlegacy.h"
+#include "nad/nadset.h"
+#include "platform/qeltwin.h"
+#include "tests/fuzz/fuzz_support.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char VERDICT_OK[] = "Nachweis erbracht";
+const char TOLERANCE_TAIL[] = "% Toleranz)";
+// The printed utilisations have three decimals: a value that rounds to the
+// limit is within it.
+const double PRINT_ROUNDING = 0.0005;
+
+// The directories of the whole process: DATA, EXEC, TEMP, the private path.
+struct Process_Dirs {
+    kxfuzz::Temp_Dir root;
+    bool ready = false;
+};
+
+bool _Make_Dirs(Process_Dirs* dirs)
+{
+    const std::string& r = dirs->root.path();
+    if (r.empty()) return false;
+    for (const char* sub : {"DATA", "EXEC", "TEMP", "DRAM", "PRIVATE"})
+        if (mkdir((r + "/" + sub).c_str(), 0700) != 0) return false;
+    if (symlink(KX_SOURCE_DIR "/data/NAD", (r + "/DATA/NAD").c_str()) != 0) return false;
+    for (const char* name : {"ProfilData.bin", "PROFIL"})
+        if (symlink((std::string(KX_CATALOGUE_DIR) + "/" + name).c_str(), (r + "/DATA/" + name).c_str()) != 0)
+            return false;
+    setenv("DATA", (r + "/DATA").c_str(), 1);
+    setenv("EXEC", (r + "/EXEC").c_str(), 1);
+    setenv("TEMP", (r + "/TEMP").c_str(), 1);
+    setenv("DRAM", (r + "/DRAM").c_str(), 1);
+    setenv("QUB_PRIVAT_DATAPATH", (r + "/PRIVATE").c_str(), 1);
+    setenv("QUB_BACKEND", "headless", 1);
+    if (Set_Program_Root((r + "/EXEC").c_str()) || Set_Private_Data_Path((r + "/PRIVATE").c_str())) return false;
+    // The start-up of the main program (app/kxmain.cpp) for file id 1.
+    Set_Batch_Flag(1);
+    Install_Program_Services(1);
+    NAD_Set_Complaint_Stream(nullptr);
+    return true;
+}
+
+// The tolerance in per cent that the verdict line names, 0 without one.
+double _Tolerance(const std::string& line)
+{
+    const size_t tail = line.find(TOLERANCE_TAIL);
+    if (tail == std::string::npos) return 0.0;
+    const size_t open = line.rfind('(', tail);
+    return open == std::string::npos ? NAN : strtod(line.c_str() + open + 1, nullptr);
+}
+
+// The utilisations of a line: the number after " = " in a line that names an
+// utilisation ("Ausnutzung", "U = ", "U╬\...╬r = ") or compares it with 1
+// ("= 0.677  <  1").
+bool _Is_Utilisation_Line(const std::string& line, size_t value_at)
+{
+    if (line.find("Ausnutzung") != std::string::npos || line.find("max U") != std::string::npos) return true;
+    const char* rest = line.c_str() + value_at;
+    char* end;
+    strtod(rest, &end);
+    if (end == rest) return false;
+    while (*end == ' ') end++;
+    if (!*end || *end == ' ') return false;
+    end++;
+    while (*end == ' ') end++;
+    return end[0] == '1' && (end[1] == ' ' || end[1] == 0);
+}
+
+// Aborts with the offending line when the list says "Nachweis erbracht" and
+// prints an utilisation that is no finite number within the tolerance, or the
+// position holds a force that is no number.
+void _Check_Verdict(const std::string& list, const Position_Record* position)
+{
+    std::string verdict_line;
+    for (size_t from = 0; from < list.size();) {
+        size_t end = list.find('\n', from);
+        if (end == std::string::npos) end = list.size();
+        const std::string line = list.substr(from, end - from);
+        if (line.find(VERDICT_OK) != std::string::npos) verdict_line = line;
+        from = end + 1;
+    }
+    if (verdict_line.empty()) return;
+    const double t = _Tolerance(verdict_line);
+    const double limit = 1.0 + t / 100.0 + PRINT_ROUNDING;
+    if (!std::isfinite(limit)) {
+        fprintf(stderr, "position_verdict: \"%s\" with a tolerance that is no number: %s\n", VERDICT_OK,
+                verdict_line.c_str());
+        abort();
+    }
+    for (size_t from = 0; from < list.size();) {
+        size_t end = list.find('\n', from);
+        if (end == std::string::npos) end = list.size();
+        const std::string line = list.substr(from, end - from);
+        from = end + 1;
+        for (size_t at = line.find(" = "); at != std::string::npos; at = line.find(" = ", at + 1)) {
+            if (!_Is_Utilisation_Line(line, at + 3)) continue;
+            const double u = strtod(line.c_str() + at + 3, nullptr);
+            if (std::isfinite(u) && u <= limit) continue;
+            fprintf(stderr, "position_verdict: \"%s\" beside the utilisation %g (limit %g): %s\n", VERDICT_OK, u,
+                    limit, line.c_str());
+            abort();
+        }
+    }
+    for (int k = 0; k < position->combination_count; k++) {
+        const Load_Combination& c = position->combinations[k];
+        for (double force : {c.N, c.M_y, c.M_z, c.V_y, c.V_z, c.T_t, c.T_w, c.B}) {
+            if (std::isfinite(force)) continue;
+            fprintf(stderr, "position_verdict: \"%s\" for combination %d with the force %g\n", VERDICT_OK, k + 1,
+                    force);
+            abort();
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Process_Dirs s_dirs;
+    if (!s_dirs.ready && !(s_dirs.ready = _Make_Dirs(&s_dirs))) return 0;
+    kxfuzz::Temp_Dir dir;
+    if (dir.path().empty() || !kxfuzz::Write(dir.File("ABCD0001_01.INP"), data, size)) return 0;
+    Set_Component_Identifier("ABCD0001");
+    Set_Component_Path(dir.File("ABCD0001").c_str());
+    Set_Start_Ids(1, 12);
+    Reset_Position_Files_State();
+    strcpy(Position_Number_Buffer(), "12");
+    strcpy(Position_Title_Buffer(), "Fuzz");
+    Para_Reset();
+    // Each input starts from the annex state of a fresh program: the annex
+    // that one position put in force is not the next one's.
+    NAD_Release_All();
+    NAD_App_Reset();
+    NAD_Legacy_Free_List();
+    // The batch run of app/kxmain.cpp: read, write the print list, clean up.
+    Position_Record* position = The_Position();
+    if (Read_Position_Input() == 0) {
+        const bool fem = (position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH) &&
+                         position->elastic_method == ELASTIC_FEM && Init_Grafik_Mode() == 0;
+        const int failed = Write_Print_List();
+        if (fem) Exit_Grafik_Mode();
+        if (!failed) _Check_Verdict(kxfuzz::Read_All(dir.File("ABCD0001_01.VAV")), position);
+    }
+    Remove_Temp_Files();
+    Position_Free(position);
+    return 0;
+}

@@ -1,0 +1,154 @@
+// Outputs that replace their file whole: a link at the target's name is
+// replaced and its target untouched, a failed or abandoned output leaves the
+// old file byte for byte with one line on standard error, and the temporary
+// files have unique names and the mode fopen "w" would give.
+#include "lib/outfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/kx_test_support.h"
+
+namespace {
+
+class OutputFileTest : public kxtest::TempDirTest {
+protected:
+    std::string Read(const std::string& name) { return kxtest::Read_All(Path(name), "<missing>"); }
+    std::vector<std::string> Names() { return kxtest::Directory_Names(dir); }
+};
+
+TEST_F(OutputFileTest, CommitReplacesTheTargetWholeAndLeavesNoTemporaryFile)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), "old list"));
+    FILE* out = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
+    ASSERT_NE(out, nullptr);
+    EXPECT_STREQ(Output_File_Target(out), Path("LIST.VAV").c_str());
+    fputs("new list", out);
+    EXPECT_EQ(Read("LIST.VAV"), "old list") << "the target is untouched until the commit";
+    EXPECT_EQ(Output_File_Commit(out), 0);
+    EXPECT_EQ(Read("LIST.VAV"), "new list");
+    EXPECT_EQ(Names(), std::vector<std::string>{"LIST.VAV"});
+}
+
+TEST_F(OutputFileTest, LinkAtTheTargetIsReplacedAndItsTargetUntouched)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("victim"), "not yours"));
+    ASSERT_EQ(symlink(Path("victim").c_str(), Path("LIST.VAV").c_str()), 0);
+    FILE* out = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
+    ASSERT_NE(out, nullptr);
+    fputs("list", out);
+    ASSERT_EQ(Output_File_Commit(out), 0);
+    EXPECT_TRUE(kxtest::Is_Regular_File(Path("LIST.VAV")));
+    EXPECT_EQ(Read("LIST.VAV"), "list");
+    EXPECT_EQ(Read("victim"), "not yours");
+    // A dangling link is no invitation to create its target either.
+    ASSERT_EQ(symlink(Path("nowhere").c_str(), Path("PLAN.SPF").c_str()), 0);
+    out = Output_File_Open(Path("PLAN.SPF").c_str(), "Druckliste");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(Output_File_Commit(out), 0);
+    EXPECT_TRUE(kxtest::Is_Regular_File(Path("PLAN.SPF")));
+    EXPECT_NE(access(Path("nowhere").c_str(), F_OK), 0);
+}
+
+TEST_F(OutputFileTest, AbandonedOutputLeavesTheOldFile)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), "old list"));
+    FILE* out = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
+    ASSERT_NE(out, nullptr);
+    fputs("half", out);
+    Output_File_Abandon(out);
+    EXPECT_EQ(Read("LIST.VAV"), "old list");
+    EXPECT_EQ(Names(), std::vector<std::string>{"LIST.VAV"});
+}
+
+// Two outputs for one target at once get two temporary files: no fixed name.
+TEST_F(OutputFileTest, TemporaryFilesHaveUniqueNames)
+{
+    FILE* a = Output_File_Open(Path("X.TMP").c_str(), "Druckliste");
+    FILE* b = Output_File_Open(Path("X.TMP").c_str(), "Druckliste");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Names().size(), 2u);
+    fputs("a", a);
+    fputs("b", b);
+    EXPECT_EQ(Output_File_Commit(a), 0);
+    EXPECT_EQ(Output_File_Commit(b), 0);
+    EXPECT_EQ(Read("X.TMP"), "b");
+    EXPECT_EQ(Names(), std::vector<std::string>{"X.TMP"});
+}
+
+// The mode fopen "w" gives: an existing file keeps its mode, a new one has
+// 0666 less the umask.
+TEST_F(OutputFileTest, ModeIsThatOfFopen)
+{
+    const mode_t old_mask = umask(027);
+    FILE* out = Output_File_Open(Path("new").c_str(), "Druckliste");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(Output_File_Commit(out), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("kept"), "x"));
+    ASSERT_EQ(chmod(Path("kept").c_str(), 0604), 0);
+    out = Output_File_Open(Path("kept").c_str(), "Druckliste");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(Output_File_Commit(out), 0);
+    umask(old_mask);
+    struct stat info;
+    ASSERT_EQ(stat(Path("new").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    ASSERT_EQ(stat(Path("kept").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0604u);
+}
+
+// A write that fails (the file size limit stands for a full disk): the old
+// file stays byte for byte, the temporary file is gone, and standard error
+// has one line naming the file (as the file system holds its name, here
+// UTF-8) and the reason.
+TEST_F(OutputFileTest, FailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    const std::string old_list(3000, 'o');
+    const std::string name = "St\xC3\xBCtze.VAV";   // "Stütze.VAV" in UTF-8
+    ASSERT_TRUE(kxtest::Write_File(Path(name), old_list));
+    const std::string target = Path(name), messages = Path("err.txt");
+    const int code = kxtest::Run_With_File_Size_Limit(4096, [&] {
+        if (!freopen(messages.c_str(), "w", stderr)) return 3;
+        FILE* out = Output_File_Open(target.c_str(), "Druckliste");
+        if (!out) return 4;
+        for (int i = 0; i < 1000; i++) fputs("a line of the new print list\n", out);
+        return Output_File_Commit(out) == 1 ? 0 : 5;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Read(name), old_list);
+    EXPECT_EQ(Names(), (std::vector<std::string>{name, "err.txt"}));
+    const std::vector<std::string> lines = kxtest::Lines(Read("err.txt"));
+    ASSERT_EQ(lines.size(), 1u) << Read("err.txt");
+    EXPECT_NE(lines[0].find(target), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
+}
+
+TEST_F(OutputFileTest, TargetInAFolderWithoutWritePermissionIsRefusedWithALine)
+{
+    ASSERT_EQ(mkdir(Path("locked").c_str(), 0500), 0);
+    if (access(Path("locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who may write anywhere";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Output_File_Open(Path("locked/LIST.VAV").c_str(), "Druckliste"), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+    EXPECT_NE(said.find("locked/LIST.VAV"), std::string::npos) << said;
+    chmod(Path("locked").c_str(), 0700);
+}
+
+// A stream the module did not open is closed with the same error check.
+TEST_F(OutputFileTest, OtherStreamsAreClosed)
+{
+    FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Output_File_Target(f), nullptr);
+    EXPECT_EQ(Output_File_Commit(f), 0);
+    EXPECT_EQ(Output_File_Commit(nullptr), 1);
+}
+
+}  // namespace
