@@ -38,7 +38,6 @@ static const double MIN_SAGITTA = 0.001;   // mm
 static const double MIN_CHORD = 0.001;     // mm
 static const double MIN_ANGLE = 0.001;     // rad
 static const int ROUND_BAR_POINTS = 32;
-static const char DOT[] = "╬/.╬r";
 
 // A NaN is no utilisation at or below 1: it is marked as not verified.
 static const char* _Mark_of(double U)
@@ -209,7 +208,7 @@ static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extr
                          double sigma_Rd)
 {
     Para_Printf(print, "%sSpannungsebene  ", Print_Line_Prefix);
-    Para_Printf(print, "╠╬\\x╬r = %.2lf + %.3lf%sy + %.3lf%sz\n", s.a, s.b, DOT, s.c, DOT);
+    Para_Printf(print, "╠╬\\x╬r = %.2lf + %.3lf%sy + %.3lf%sz\n", s.a, s.b, Protocol_Mult_Dot, s.c, Protocol_Mult_Dot);
     if (mode == RESULTS_STANDARD) {
         Para_Printf(print,
                     "%smin./max. Normalspannung  ╠╬\\x,max╬r = %.2lf N/mm²,  ╠╬\\x,min╬r = %.2lf "
@@ -219,9 +218,9 @@ static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extr
     }
     Para_Printf(print, "%sSpannungsnulllinie  ", Print_Line_Prefix);
     if (s.c != 0) {
-        Para_Printf(print, "z = %.2lf + %.3lf%sy\n", -s.a / s.c, -s.b / s.c, DOT);
+        Para_Printf(print, "z = %.2lf + %.3lf%sy\n", -s.a / s.c, -s.b / s.c, Protocol_Mult_Dot);
     } else if (s.b != 0) {
-        Para_Printf(print, "y = %.2lf + %.3lf%sz\n", -s.a / s.b, 0.0, DOT);
+        Para_Printf(print, "y = %.2lf + %.3lf%sz\n", -s.a / s.b, 0.0, Protocol_Mult_Dot);
     } else {
         Para_Printf(print, " nicht ermittelbar %s\n", Oli_Mark_Note());
     }
@@ -489,7 +488,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
         const double sigma_v = sqrt(sigma * sigma + 3 * tau * tau);
         if (detailed) {
             Para_Printf(print, "%sVergleichsspannung:", Print_Line_Prefix);
-            Para_Printf(print, "  ╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r = %.2lf N/mm²\n", DOT,
+            Para_Printf(print, "  ╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r = %.2lf N/mm²\n", Protocol_Mult_Dot,
                         sigma_v);
         }
         _Enter(r, Stored_Utilisation(sigma_v / sigma_Rd));

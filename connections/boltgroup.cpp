@@ -8,13 +8,8 @@
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
 
-namespace {
-
-const char* const TIMES = "╬/.╬r";
-const double SMALL = 0.001;
-const size_t NOTE_SIZE = 212;   // at most 211 characters and the terminator
-
-}  // namespace
+static const double SMALL = 0.001;
+static const size_t NOTE_SIZE = 212;   // at most 211 characters and the terminator
 
 // Values of the last group.
 static double s_y_s = 0.0;
@@ -24,7 +19,7 @@ static double s_s_z = 0.0;
 static double s_s_y = 0.0;
 static double s_i_used = 0.0;
 
-static void Set_Out(double* out, double value)
+static void _Set_Out(double* out, double value)
 {
     if (out != nullptr) *out = value;
 }
@@ -61,15 +56,15 @@ void Bolt_Group_Polar_Moment(int n, const double* y, const double* z, const doub
         qy += w * (y[i] - y_ref) * (y[i] - y_ref);
     }
     if (n <= 0) ys = zs = a = qz = qy = 0.0;
-    Set_Out(y_s, ys);
-    Set_Out(z_s, zs);
-    Set_Out(a_sum, a);
-    Set_Out(s_z, qz);
-    Set_Out(s_y, qy);
-    Set_Out(i_p, qy + qz);
+    _Set_Out(y_s, ys);
+    _Set_Out(z_s, zs);
+    _Set_Out(a_sum, a);
+    _Set_Out(s_z, qz);
+    _Set_Out(s_y, qy);
+    _Set_Out(i_p, qy + qz);
 }
 
-static void Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z, double m_c)
+static void _Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z, double m_c)
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n",
@@ -77,7 +72,7 @@ static void Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z,
     Para_Printf(file,
                 "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
                 "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
-                p, TIMES, s_a_sum, s_i_used * 0.01);
+                p, Protocol_Mult_Dot, s_a_sum, s_i_used * 0.01);
     Para_Printf(file,
                 "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "
                 "M╬\\x╬r' = %.2lf kNm\n",
@@ -87,14 +82,14 @@ static void Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z,
                     "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
                     "T╬\\z,i╬r╬r = V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  "
                     "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
-                    p, TIMES, TIMES);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot);
     } else {
         Para_Printf(file,
                     "%sBeanspruchung  T╬\\y,i╬r╬r = f╬\\vt,i╬r %s (V╬\\y╬r'/A' - "
                     "M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r'),  T╬\\z,i╬r╬r = f╬\\vt,i╬r %s "
                     "(V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r'),  "
                     "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
-                    p, TIMES, TIMES, TIMES, TIMES);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot);
     }
 }
 
@@ -103,9 +98,9 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
                                double z_0, int k, int mode, double* t_y, double* t_z,
                                double* m_rest, FILE* file, int level)
 {
-    Set_Out(t_y, 0.0);
-    Set_Out(t_z, 0.0);
-    Set_Out(m_rest, 0.0);
+    _Set_Out(t_y, 0.0);
+    _Set_Out(t_z, 0.0);
+    _Set_Out(m_rest, 0.0);
     if (t_y == nullptr || t_z == nullptr) k = -1;
     if ((std::fabs(v_y) < SMALL && std::fabs(v_z) < SMALL && std::fabs(m_x) < SMALL) || n < 1)
         return 0.0;
@@ -158,7 +153,7 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
     if (file != nullptr) {
         const char* p = Print_Line_Prefix;
         if (level > 0 && mode == 0) {
-            Print_Bolt_Head(file, f, v_y, v_z, m_c);
+            _Print_Bolt_Head(file, f, v_y, v_z, m_c);
         }
         if (found) {
             const double ty_kn = ty_k * 0.001, tz_kn = tz_k * 0.001, t_kn = t_k * 0.001;
@@ -183,11 +178,11 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
             snprintf(note, sizeof note,
                      "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht "
                      "aufgenommen werden (n╬\\x╬r%sn╬\\z╬r < 2)",
-                     rest * 1e-6, TIMES);
+                     rest * 1e-6, Protocol_Mult_Dot);
             Oli_Line_Note(file, note);
         }
     }
-    Set_Out(m_rest, rest);
+    _Set_Out(m_rest, rest);
     if (found) {
         *t_y = ty_k;
         *t_z = tz_k;

@@ -65,8 +65,6 @@ struct Place_List {
     int count;
 };
 
-static int _Tee(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
-
 // The shear class of a slot: the z class takes V_z, the y class V_y. It
 // follows the direction of the seam except for the web end of tees (slot 9,
 // along y), which stands in the web and counts with it.
@@ -268,7 +266,7 @@ static Seam_Geometry _Geometry(const Profile_Weld_Connection* c, const Profile_W
 static int _Split(const Profile_Weld_Connection* c)
 {
     const int type = c->profile.type;
-    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (Profile_Is_I_Like(type) || _Tee(type));
+    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (Profile_Is_I_Like(type) || Profile_Is_Tee(type));
 }
 
 void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Table* table)
@@ -569,7 +567,7 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
     rc.level = level;
     rc.detail = detail;
     rc.block = detail && file;
-    rc.hollow = p.type == PROFILE_RECT_HOLLOW || p.type == PROFILE_TUBE;
+    rc.hollow = Profile_Is_Hollow(p.type);
     if (rc.block && level >= 1 && !(c->skip_construction_check && c->skip_length_check))
         Para_Printf(file, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", Print_Line_Prefix);
 

@@ -24,15 +24,12 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-const double SMALL = 0.001;
-const double INDENT = 0.3;   // cm, the indent and space of the detailed blocks
-const double PI = 3.14159265358979323846;
-const double HUGE_STRESS = 1.797e308;
-const double STRESS_BOUND = 1e4;   // extreme values beyond it are start values, shown as 0
-const double CONTACT_LIMIT = 0.75;
-const char* const TIMES = "╬/.╬r";
+static const double SMALL = 0.001;
+static const double INDENT = 0.3;   // cm, the indent and space of the detailed blocks
+static const double PI = 3.14159265358979323846;
+static const double HUGE_STRESS = 1.797e308;
+static const double STRESS_BOUND = 1e4;   // extreme values beyond it are start values, shown as 0
+static const double CONTACT_LIMIT = 0.75;
 
 // One end point on its way through the checks.
 struct Point_Check {
@@ -40,8 +37,6 @@ struct Point_Check {
     double sigma, tau_y, tau_z;
     double sigma_perp, tau_perp, tau_par, sigma_w_Ed;
 };
-
-}  // namespace
 
 static int _Point_Used(const Profile_Weld_Seam* seam, int j)
 {
@@ -345,13 +340,13 @@ static void _Print_Point_Heading(const Profile_Weld_Connection* connection, cons
     Para_Printf(file, "):\n");
     if (connection->directional_method) {
         if (std::fabs(c->sigma_perp) > SMALL) {
-            Para_Printf(file, "%s╠╬\\%s╬r = ╠╬\\w╬r%scos(║)", p, "s", TIMES);
-            if (std::fabs(across) > SMALL) Para_Printf(file, " - Í╬\\w╬r%ssin(║)", TIMES);
+            Para_Printf(file, "%s╠╬\\%s╬r = ╠╬\\w╬r%scos(║)", p, "s", Protocol_Mult_Dot);
+            if (std::fabs(across) > SMALL) Para_Printf(file, " - Í╬\\w╬r%ssin(║)", Protocol_Mult_Dot);
             Para_Printf(file, " = %.1lf N/mm²\n", c->sigma_perp);
         }
         if (std::fabs(c->tau_perp) > SMALL) {
-            Para_Printf(file, "%sÍ╬\\%s╬r = ╠╬\\w╬r%ssin(║)", p, "s", TIMES);
-            if (std::fabs(across) > SMALL) Para_Printf(file, " + Í╬\\w╬r%scos(║)", TIMES);
+            Para_Printf(file, "%sÍ╬\\%s╬r = ╠╬\\w╬r%ssin(║)", p, "s", Protocol_Mult_Dot);
+            if (std::fabs(across) > SMALL) Para_Printf(file, " + Í╬\\w╬r%scos(║)", Protocol_Mult_Dot);
             Para_Printf(file, " = %.1lf N/mm²\n", c->tau_perp);
         }
         if (std::fabs(c->tau_par) > SMALL) {

@@ -30,17 +30,15 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+static const double PI = 3.14159265358979323846;
 
-const double PI = 3.14159265358979323846;
-
-const char* const SOURCE = "Profilschweißung";
-const char* const BLOCK_WORD = "PROFILSCHWEISSUNG";
+static const char* const SOURCE = "Profilschweißung";
+static const char* const BLOCK_WORD = "PROFILSCHWEISSUNG";
 
 // Slots that Profile_Weld_Limit_Seam_Lengths looks at (the default layout).
-const int LAYOUT_SLOTS = 12;
+static const int LAYOUT_SLOTS = 12;
 
-void Put_Seam(double* lengths, int* numbers, int slot, int number, double length)
+static void _Put_Seam(double* lengths, int* numbers, int slot, int number, double length)
 {
     lengths[slot] = length;
     if (numbers) numbers[slot] = number;
@@ -48,7 +46,7 @@ void Put_Seam(double* lengths, int* numbers, int slot, int number, double length
 
 // A profile read from a block: a known kind and type, finite dimensions (the
 // profile block itself takes any number) and a passed geometry check.
-int Profile_Acceptable(Profile_Record* profile)
+static int _Profile_Acceptable(Profile_Record* profile)
 {
     const Profile_Record& p = *profile;
     if (!Block_In_Range(p.kind, PROFILE_PARAMETRIC, PROFILE_IMPORTED, SOURCE, "Profilart") ||
@@ -70,8 +68,6 @@ int Profile_Acceptable(Profile_Record* profile)
     }
     return 1;
 }
-
-}  // namespace
 
 int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection)
 {
@@ -169,7 +165,7 @@ int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, i
     double leg_top = 0, leg_bottom = 0, r_2 = 0;
     Profile_Corner_Legs(&p, &leg_top, &leg_bottom, &r_2);
     const double c_w = p.d_w;   // clear web between the corner fillets
-    auto put = [&](int slot, int number, double length) { Put_Seam(lengths, numbers, slot, number, length); };
+    auto put = [&](int slot, int number, double length) { _Put_Seam(lengths, numbers, slot, number, length); };
 
     if (Profile_Is_I_Like(p.type)) {
         put(0, 1, p.b_fo);
@@ -251,7 +247,7 @@ int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, i
 
 int Profile_Weld_Ring(int type)
 {
-    return type == PROFILE_ROUND || type == PROFILE_TUBE;
+    return Profile_Is_Circular(type);
 }
 
 void Profile_Weld_Limit_Seam_Lengths(const Profile_Record* profile, double* lengths)
@@ -328,7 +324,7 @@ int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection
     // Read into a record of its own, so that a refused block leaves the
     // connection's profile as it was.
     Profile_Record profile = {};
-    if (Profile_Read(file, &profile) || !Profile_Acceptable(&profile)) {
+    if (Profile_Read(file, &profile) || !_Profile_Acceptable(&profile)) {
         Profile_Clear(&profile);
         return 1;
     }

@@ -534,7 +534,7 @@ static void _Print_Moduli(const Material_Record* m, FILE* print, int detail, con
     }
     if (with_alpha && (detail & MATERIAL_SHOW_ALPHA_T)) {
         Para_Printf(print, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
-                    Print_Line_Prefix, index, m->alpha_T, "╬/.╬r");
+                    Print_Line_Prefix, index, m->alpha_T, Protocol_Mult_Dot);
     }
 }
 
