@@ -187,7 +187,7 @@ static void _Transfer_Moments(Profile_Weld_Table* table)
 // Stiffness of every seam about the line section's centroid, with the
 // parallel-axis terms unless mode 1 distributes by the seams' own stiffness.
 static void _Prepare_Split(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                          Split* s)
+                           Split* s)
 {
     const int mode = connection->distribution_mode;
     s->k = mode == PROFWELD_SPLIT_OWN ? 0 : 1;
@@ -323,7 +323,7 @@ enum { MISSED_FORCES = 1, MISSED_SHEAR = 2 };
 // print is given; 0, or the MISSED_* bits of the design forces the seams'
 // forces do not give back.
 static int _Distribute_to_Seams(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                               FILE* print)
+                                FILE* print)
 {
     Split s;
     _Prepare_Split(connection, table, &s);
@@ -371,7 +371,7 @@ static void _Print_Missed(int missed, FILE* file)
 // every seam keeps the shear of the distribution. 0, or 1 when a shear
 // force finds no seam of its class.
 static int _Conventional_Split(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                              FILE* file)
+                               FILE* file)
 {
     table->tau_y_conv = table->tau_z_conv = 0.0;
     if (connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL && !Profile_Weld_Ring(connection->profile.type))

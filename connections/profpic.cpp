@@ -99,7 +99,7 @@ static int _Seams_By_Number(const Profile_Weld_Table* table, int type, int slots
 // The rest of a seam's list line after its label: the partner under half
 // symmetry, else throat and effective length.
 static void _Seam_Values(FILE* file, const Profile_Weld_Table* table, int slot, int type,
-                 const char* label)
+                         const char* label)
 {
     const int partner = _Mirror_Partner(table, slot);
     if (partner >= 0) {
@@ -115,7 +115,7 @@ static void _Seam_Values(FILE* file, const Profile_Weld_Table* table, int slot, 
 // One line per shown seam in number order: label and number (after a tab
 // when the list stands beside the picture), then its values.
 static void _Seam_Lines(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                FILE* file, bool beside_picture)
+                        FILE* file, bool beside_picture)
 {
     const int type = connection->profile.type;
     const char* label = _Label(connection, table);
@@ -251,7 +251,7 @@ static void _Draw_Point(const Profile_Record* p, const Picture_Point& q, int ind
 // One seam: its number in red, its end points and the line between the first
 // two of them in the seam colour; for the ring the points and the ring.
 static void _Draw_Seam(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-               int slot, double S, int colour)
+                       int slot, double S, int colour)
 {
     const Profile_Record* p = &connection->profile;
     const Profile_Weld_Seam& s = table->seam[slot];
@@ -284,7 +284,7 @@ static void _Draw_Seam(const Profile_Weld_Connection* connection, const Profile_
 
 // The seam list beside the picture (x_0 < 13 cm) or below it.
 static void _Picture_Seam_List(const Profile_Weld_Connection* connection,
-                       const Profile_Weld_Table* table, FILE* file, double S, double width)
+                               const Profile_Weld_Table* table, FILE* file, double S, double width)
 {
     double x_0 = S > SMALL ? width / S + LIST_GAP : LIST_LIMIT;
     const bool beside = x_0 < LIST_LIMIT;

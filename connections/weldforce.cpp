@@ -442,70 +442,89 @@ static int _Refuse_Zero_Throat(Weld_Joint* joint, FILE* file, int level, const c
     return 1;
 }
 
-int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
+static const char* const RESULTANT_HEADING =
+    "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
+
+static void _Print_Plate_Resultant(FILE* file, int level, int slot_or_plug, double f)
+{
+    const char* p = Print_Line_Prefix;
+    if (level >= 2) Para_Printf(file, RESULTANT_HEADING, p);
+    Para_Printf(file, "%s", p);
+    if (level == 1) Para_Printf(file, "resultierende Nahtkraft: ");
+    if (slot_or_plug)
+        Para_Printf(file, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s", "p");
+    else
+        Para_Printf(file,
+                    "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
+                    "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
+                    "s", "s", "p");
+    Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
+}
+
+// From the plate's internal forces: the throat forces first, then their
+// resultant F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½ (a slot or plug weld
+// carries no σ⊥).
+static int _Resultant_from_Plate(Weld_Joint* joint, FILE* file, int level)
+{
+    if (Weld_Forces_on_Throat(joint, file, level) != 0) {
+        joint->F_w_Ed_result = 0.0;
+        return 1;
+    }
+    const double a = joint->weld.a;
+    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
+    const double fs = slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
+    const double f = std::sqrt(fs * fs + joint->F_Ed_tau_perp * joint->F_Ed_tau_perp +
+                               joint->F_Ed_tau_par * joint->F_Ed_tau_par) * 0.001;
+    if (file != nullptr && level >= 1) _Print_Plate_Resultant(file, level, slot_or_plug, f);
+    if (a < SMALL && f > SMALL) return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
+    joint->sigma_w_Ed = a < SMALL ? 0.0 : f / a;
+    joint->F_w_Ed = joint->F_w_Ed_result = 1000.0 * f;
+    return 0;
+}
+
+// The force per length as given.
+static int _Resultant_as_Given(Weld_Joint* joint, FILE* file, int level)
+{
+    const double a = joint->weld.a;
+    if (a < SMALL && joint->F_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, file, level, "wirksam");
+    joint->F_w_Ed_result = joint->F_w_Ed;
+    if (file != nullptr && level >= 1 && joint->weld.l_w > 0.1) {
+        Para_Printf(file, "%s", Print_Line_Prefix);
+        Para_Printf(file, level == 1 ? "Nahtkraft "
+                                     : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
+        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
+    }
+    joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
+    return 0;
+}
+
+// From the stress given: F_w,Ed = σ_w,Ed·a.
+static int _Resultant_from_Stress(Weld_Joint* joint, FILE* file, int level)
 {
     const char* p = Print_Line_Prefix;
     const double a = joint->weld.a;
-    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
-    const char* heading =
-        "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
-    switch (joint->force_input) {
-    case WELD_INPUT_PLATE: {
-        if (Weld_Forces_on_Throat(joint, file, level) != 0) {
-            joint->F_w_Ed_result = 0.0;
-            return 1;
-        }
-        const double fs = slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
-        const double f = std::sqrt(fs * fs + joint->F_Ed_tau_perp * joint->F_Ed_tau_perp +
-                                   joint->F_Ed_tau_par * joint->F_Ed_tau_par) * 0.001;
-        if (file != nullptr && level >= 1) {
-            if (level >= 2) Para_Printf(file, heading, p);
+    if (a < SMALL && joint->sigma_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
+    joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
+    if (file != nullptr && level >= 1) {
+        if (level == 1) {
             Para_Printf(file, "%s", p);
-            if (level == 1) Para_Printf(file, "resultierende Nahtkraft: ");
-            if (slot_or_plug)
-                Para_Printf(file, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s", "p");
-            else
-                Para_Printf(file,
-                            "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
-                            "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
-                            "s", "s", "p");
-            Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
+            Para_Printf(file, "resultierende Nahtkraft ");
+        } else {
+            Para_Printf(file, RESULTANT_HEADING, p);
+            Para_Printf(file, "%s", p);
         }
-        if (a < SMALL && f > SMALL)
-            return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
-        joint->sigma_w_Ed = a < SMALL ? 0.0 : f / a;
-        joint->F_w_Ed = joint->F_w_Ed_result = 1000.0 * f;
-        return 0;
+        Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", Protocol_Mult_Dot);
+        Para_Printf(file, " = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
     }
-    case WELD_INPUT_FORCES:
-        if (a < SMALL && joint->F_w_Ed > SMALL)
-            return _Refuse_Zero_Throat(joint, file, level, "wirksam");
-        joint->F_w_Ed_result = joint->F_w_Ed;
-        if (file != nullptr && level >= 1 && joint->weld.l_w > 0.1) {
-            Para_Printf(file, "%s", p);
-            Para_Printf(file, level == 1 ? "Nahtkraft "
-                                         : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
-            Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
-        }
-        joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
-        return 0;
-    case WELD_INPUT_STRESSES:
-        if (a < SMALL && joint->sigma_w_Ed > SMALL)
-            return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
-        joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
-        if (file != nullptr && level >= 1) {
-            if (level == 1) {
-                Para_Printf(file, "%s", p);
-                Para_Printf(file, "resultierende Nahtkraft ");
-            } else {
-                Para_Printf(file, heading, p);
-                Para_Printf(file, "%s", p);
-            }
-            Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", Protocol_Mult_Dot);
-            Para_Printf(file, " = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
-        }
-        return 0;
-    default:
-        return 0;
+    return 0;
+}
+
+int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
+{
+    switch (joint->force_input) {
+    case WELD_INPUT_PLATE: return _Resultant_from_Plate(joint, file, level);
+    case WELD_INPUT_FORCES: return _Resultant_as_Given(joint, file, level);
+    case WELD_INPUT_STRESSES: return _Resultant_from_Stress(joint, file, level);
+    default: return 0;
     }
 }

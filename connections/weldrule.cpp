@@ -42,8 +42,60 @@ static int _Check_Plate_Thickness(double t, int index, FILE* file, int message, 
     return 0;
 }
 
+// The minimum throat of the German annex: 5 mm on plates from 30 mm (which
+// replaces the general 3 mm, 1 returned), else t_max^½ - 0.5 mm from 3 mm.
+static int _National_Minimum_Throat(double a, double t_max, FILE* file, int message, const char* label, int detail)
+{
+    if (t_max > 29.999) {
+        const double a_min = 5;
+        const int fails = a < 4.999;
+        if (fails || detail) {
+            if (file)
+                Para_Printf(file,
+                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
+                            Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
+                            fails ? Oli_Mark_Error() : Oli_Mark_Ok());
+        }
+        if (fails) {
+            if (message)
+                PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label,
+                             a, Compare_Sign_Alt((float)a, (float)a_min), a_min);
+            return 1;
+        }
+    } else if (t_max > 2.999) {
+        const double a_min = sqrt(t_max) - 0.5;
+        const int fails = a < a_min - 0.001;
+        if ((fails || detail) && file)
+            Para_Printf(file,
+                        "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
+                        Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
+                        fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
+        if (fails) {
+            Set_EC3_1_8_Condition(1);
+            if (message)
+                PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
+                             Compare_Sign_Alt((float)a, (float)a_min), a_min);
+        }
+    }
+    return 0;
+}
+
+// The largest throat of the German annex, 0.7 t_min, a note of welding
+// practice (not for hollow sections).
+static void _National_Maximum_Throat(double a, double t_min, int hollow, FILE* file, const char* label, int detail)
+{
+    if (t_min > 0.001 && !hollow) {
+        const double a_max = 0.7 * t_min;
+        const int fails = a > a_max + 0.001;
+        if ((a > a_max + 0.1 || detail) && file)
+            Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm%s  %s\n",
+                        Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)a_max), Protocol_Mult_Dot, a_max,
+                        fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
+    }
+}
+
 static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, int hollow, FILE* file, int message,
-                         const char* label, int detail)
+                                 const char* label, int detail)
 {
     const double a = weld->a;
     const NAD_EC3_Param* annex = NAD_Get_EC3();
@@ -53,45 +105,8 @@ static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2
     if (t_min < 2.499) t_min = t_1 > 2.499 ? t_1 : t_2;
     int skip_lower = 0;
     if (national) {
-        if (t_max > 29.999) {
-            const double a_min = 5;
-            const int fails = a < 4.999;
-            if (fails || detail) {
-                if (file)
-                    Para_Printf(file,
-                                "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
-                                Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                                fails ? Oli_Mark_Error() : Oli_Mark_Ok());
-            }
-            if (fails) {
-                if (message)
-                    PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label,
-                                 a, Compare_Sign_Alt((float)a, (float)a_min), a_min);
-                skip_lower = 1;
-            }
-        } else if (t_max > 2.999) {
-            const double a_min = sqrt(t_max) - 0.5;
-            const int fails = a < a_min - 0.001;
-            if ((fails || detail) && file)
-                Para_Printf(file,
-                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
-                            Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                            fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
-            if (fails) {
-                Set_EC3_1_8_Condition(1);
-                if (message)
-                    PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
-                                 Compare_Sign_Alt((float)a, (float)a_min), a_min);
-            }
-        }
-        if (t_min > 0.001 && !hollow) {
-            const double a_max = 0.7 * t_min;
-            const int fails = a > a_max + 0.001;
-            if ((a > a_max + 0.1 || detail) && file)
-                Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm%s  %s\n",
-                            Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)a_max), Protocol_Mult_Dot, a_max,
-                            fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
-        }
+        skip_lower = _National_Minimum_Throat(a, t_max, file, message, label, detail);
+        _National_Maximum_Throat(a, t_min, hollow, file, label, detail);
     }
     if (skip_lower) return;
     const double a_min = 3;
@@ -110,7 +125,7 @@ static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2
 // Partial-penetration butt weld: the throat may not exceed the plate depth
 // less the unwelded root (half of it for a weld from both sides).
 static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, int side, FILE* file, int message,
-                      const char* label, int detail)
+                              const char* label, int detail)
 {
     const double a = weld->a;
     if (a < 0.1) {
