@@ -32,53 +32,36 @@ static void _Print_Hole_Kind(FILE* print, const char* name, const char* hole, co
     if (w.l > 0.001) Para_Printf(print, ", %slänge l = %.1lf mm", hole, w.l);
 }
 
-void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate, FILE* print,
-                            int mode)
+// The kind of the weld ("Kehlnaht, beidseitig", "Stumpfnaht (durchgeschweißt)",
+// a slot or plug with its hole), and the comma before the throat.
+static void _Print_Weld_Kind(FILE* print, const Weld_Record& w, int side, int mode_1)
 {
-    if (!weld || !print) return;
-    const Weld_Record& w = *weld;
-    int mode_1 = mode & ~2;
-    bool fillet = w.kind == WELD_FILLET;
-    bool butt = w.kind == WELD_BUTT;
     const char* side_words = side == WELD_TWO_SIDED ? ", beidseitig" : ", einseitig";
-    if (mode == 0 || mode == 2 || mode == 3) {
-        switch (w.kind) {
-        case WELD_FILLET:
-            Para_Printf(print, "%sKehlnaht", PREFIX);
-            if (mode_1 == 0 && side >= 0) Para_Printf(print, "%s", side_words);
-            break;
-        case WELD_SLOT:
-            _Print_Hole_Kind(print, "Schlitznaht", "Schlitz", w);
-            break;
-        case WELD_BUTT:
-            Para_Printf(print, "%sStumpfnaht (", PREFIX);
-            if (!w.full_penetration) Para_Printf(print, "nicht ");
-            Para_Printf(print, "durchgeschweißt");
-            if (mode_1 == 0 && !w.full_penetration && side >= 0)
-                Para_Printf(print, "%s", side_words);
-            Para_Printf(print, ")");
-            break;
-        case WELD_PLUG:
-            _Print_Hole_Kind(print, "Lochschweißung", "Loch", w);
-            break;
-        default:
-            Para_Printf(print, "%s", PREFIX);
-            break;
-        }
-        if (!(butt && w.full_penetration)) Para_Printf(print, ", ");
-    } else {
-        Para_Printf(print, "%s", PREFIX);
+    switch (w.kind) {
+    case WELD_FILLET:
+        Para_Printf(print, "%sKehlnaht", PREFIX);
+        if (mode_1 == 0 && side >= 0) Para_Printf(print, "%s", side_words);
+        break;
+    case WELD_SLOT: _Print_Hole_Kind(print, "Schlitznaht", "Schlitz", w); break;
+    case WELD_BUTT:
+        Para_Printf(print, "%sStumpfnaht (", PREFIX);
+        if (!w.full_penetration) Para_Printf(print, "nicht ");
+        Para_Printf(print, "durchgeschweißt");
+        if (mode_1 == 0 && !w.full_penetration && side >= 0) Para_Printf(print, "%s", side_words);
+        Para_Printf(print, ")");
+        break;
+    case WELD_PLUG: _Print_Hole_Kind(print, "Lochschweißung", "Loch", w); break;
+    default: Para_Printf(print, "%s", PREFIX); break;
     }
-    // Throat.
-    if (w.kind == WELD_PLUG) {
-        Para_Printf(print, "Dicke der Lochschweißung a = %.1lf mm", w.a);
-    } else if (!(butt && w.full_penetration)) {
-        if (fillet && w.e > 0.1) Para_Printf(print, "wirks. ");
-        Para_Printf(print, "Nahtdicke a = %.1lf mm", w.a);
-    }
-    // Length and opening angle of fillet and butt welds.
+    if (!(w.kind == WELD_BUTT && w.full_penetration)) Para_Printf(print, ", ");
+}
+
+// Length and opening angle of a fillet or butt weld, closing the line.
+static void _Print_Length_And_Angle(FILE* print, const Weld_Record& w, int side, int mode_1)
+{
+    const bool fillet = w.kind == WELD_FILLET, butt = w.kind == WELD_BUTT;
     if (fillet || butt) {
-        bool full_length_line = fillet && w.l_w > 0.1 && w.full_length;
+        const bool full_length_line = fillet && w.l_w > 0.1 && w.full_length;
         if (w.l_w > 0.1) {
             Para_Printf(print, ", Nahtlänge l╬\\w╬r = %.1lf mm", w.l_w);
             if (fillet && w.full_length) Para_Printf(print, " (voll ausgeführt)");
@@ -91,29 +74,50 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
             else
                 Para_Printf(print, ", ");
             Para_Printf(print, "Öffnungswinkel ┌ = %.0lf°", w.opening_angle);
-            if (mode_1 == 0 && side == WELD_TWO_SIDED)
-                Para_Printf(print, " / %.0lf°", 180.0 - w.opening_angle);
+            if (mode_1 == 0 && side == WELD_TWO_SIDED) Para_Printf(print, " / %.0lf°", 180.0 - w.opening_angle);
         }
     }
     Para_Printf(print, "\n");
-    // Throats at the contact points of a fillet weld with penetration.
-    if (fillet && w.e > 0.1 && !packing_plate) {
-        double alpha = w.opening_angle;
-        Para_Printf(print, "%sEinbrandtiefe e = %.1lf mm  ê  Nahtdicke im Kontaktpunkt", PREFIX,
-                    w.e);
-        double a_1 = w.a - w.e * std::cos(alpha / 2.0 * PI / 180.0);
-        double a_2 = w.a - w.e * std::cos((180.0 - alpha) / 2.0 * PI / 180.0);
-        if (!_Oblique(alpha) || side == WELD_TWO_SIDED || side == WELD_LEFT)
-            Para_Printf(print, " a' = %.1lf mm", a_1);
-        if (_Oblique(alpha) && side == WELD_TWO_SIDED) {
-            Para_Printf(print, " (links), ");
-            Para_Printf(print, " a'' = %.1lf mm", a_2);
-            Para_Printf(print, " (rechts)");
-        } else if (_Oblique(alpha) && side == WELD_RIGHT) {
-            Para_Printf(print, " a'' = %.1lf mm", a_2);
-        }
-        Para_Printf(print, "\n");
+}
+
+// The throats at the contact points of a fillet weld with penetration e:
+// a' = a - e cos(α/2) on the left, a'' = a - e cos((180° - α)/2) on the right.
+static void _Print_Contact_Throats(FILE* print, const Weld_Record& w, int side)
+{
+    const double alpha = w.opening_angle;
+    Para_Printf(print, "%sEinbrandtiefe e = %.1lf mm  ê  Nahtdicke im Kontaktpunkt", PREFIX, w.e);
+    const double a_1 = w.a - w.e * std::cos(alpha / 2.0 * PI / 180.0);
+    const double a_2 = w.a - w.e * std::cos((180.0 - alpha) / 2.0 * PI / 180.0);
+    if (!_Oblique(alpha) || side == WELD_TWO_SIDED || side == WELD_LEFT) Para_Printf(print, " a' = %.1lf mm", a_1);
+    if (_Oblique(alpha) && side == WELD_TWO_SIDED) {
+        Para_Printf(print, " (links), ");
+        Para_Printf(print, " a'' = %.1lf mm", a_2);
+        Para_Printf(print, " (rechts)");
+    } else if (_Oblique(alpha) && side == WELD_RIGHT) {
+        Para_Printf(print, " a'' = %.1lf mm", a_2);
     }
+    Para_Printf(print, "\n");
+}
+
+void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate, FILE* print,
+                            int mode)
+{
+    if (!weld || !print) return;
+    const Weld_Record& w = *weld;
+    const int mode_1 = mode & ~2;
+    const bool fillet = w.kind == WELD_FILLET;
+    if (mode == 0 || mode == 2 || mode == 3)
+        _Print_Weld_Kind(print, w, side, mode_1);
+    else
+        Para_Printf(print, "%s", PREFIX);
+    if (w.kind == WELD_PLUG) {
+        Para_Printf(print, "Dicke der Lochschweißung a = %.1lf mm", w.a);
+    } else if (!(w.kind == WELD_BUTT && w.full_penetration)) {
+        if (fillet && w.e > 0.1) Para_Printf(print, "wirks. ");
+        Para_Printf(print, "Nahtdicke a = %.1lf mm", w.a);
+    }
+    _Print_Length_And_Angle(print, w, side, mode_1);
+    if (fillet && w.e > 0.1 && !packing_plate) _Print_Contact_Throats(print, w, side);
 }
 
 void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE* print, int mode)
