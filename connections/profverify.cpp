@@ -468,6 +468,41 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
     if (level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
 }
 
+// The weld check of one point: the seam's throat and plate, and the stresses
+// on the throat; by the simplified method the components of the resultant,
+// so that a welded-through butt weld is rated at the part in their direction.
+static void _Load_Point(const Profile_Weld_Connection* connection, const Profile_Weld_Seam* seam,
+                        const Point_Check& c, int z_class, Weld_Joint* joint)
+{
+    joint->weld.a = seam->a;
+    joint->plate2.t = seam->t;
+    joint->sigma_perp = c.sigma_perp;
+    joint->tau_perp = c.tau_perp;
+    joint->tau_par = c.tau_par;
+    joint->sigma_w_Ed = c.sigma_w_Ed;
+    if (!connection->directional_method) {
+        joint->sigma_perp = c.sigma;
+        joint->tau_perp = z_class ? c.tau_y : c.tau_z;
+        joint->tau_par = z_class ? c.tau_z : c.tau_y;
+    }
+}
+
+// The utilisation u of a point into its seam and the connection (a failed
+// point, u < 0, sticks); the connection's decisive point keeps its values.
+static void _Keep_Utilisation(Profile_Weld_Connection* connection, int slot, double u, const Point_Check& c,
+                              const Weld_Joint& joint, Point_Check* decisive)
+{
+    double* seam_u = &connection->seam_utilisation[slot];
+    if (*seam_u >= 0.0 && (u > *seam_u || u < 0.0)) *seam_u = u;
+    if (!(connection->utilisation >= 0.0 && (u > connection->utilisation || u < 0.0))) return;
+    connection->utilisation = u;
+    const double values[PROFWELD_DECISIVE] = {
+        c.sigma_perp, c.tau_perp, c.tau_par, joint.sigma_1_w_Ed, joint.f_1w_d, joint.sigma_2_w_Ed,
+        joint.f_2w_d, c.sigma, c.tau_y, c.tau_z, joint.F_w_Ed_result, joint.F_w_Rd};
+    std::copy(values, values + PROFWELD_DECISIVE, connection->decisive);
+    *decisive = c;
+}
+
 int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                FILE* file, int level)
 {
@@ -491,19 +526,7 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
             if (!_Point_Used(seam, j) || !_Point_Stressed(seam, j)) continue;
             Point_Check c = {slot, j, seam->sigma[j], seam->tau_y[j], seam->tau_z[j], 0, 0, 0, 0};
             _Throat_Stresses(connection, z_class, theta, &c);
-            joint.weld.a = seam->a;
-            joint.plate2.t = seam->t;
-            joint.sigma_perp = c.sigma_perp;
-            joint.tau_perp = c.tau_perp;
-            joint.tau_par = c.tau_par;
-            joint.sigma_w_Ed = c.sigma_w_Ed;
-            if (!connection->directional_method) {
-                // The components of the resultant: a welded-through butt weld
-                // is rated at the part in their direction.
-                joint.sigma_perp = c.sigma;
-                joint.tau_perp = z_class ? c.tau_y : c.tau_z;
-                joint.tau_par = z_class ? c.tau_z : c.tau_y;
-            }
+            _Load_Point(connection, seam, c, z_class, &joint);
             if (list != nullptr) _Print_Point_Heading(connection, table, list, &c, z_class, theta_deg);
             const int error = Print_Weld_Joint_Verification(&joint, list, weld_level, 0, "");
             if (list != nullptr) Para_SetIndent(Para_GetIndent() - INDENT);
@@ -512,16 +535,7 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
                 if (u < SMALL) u = -1.0;
                 failed = 1;
             }
-            double* seam_u = &connection->seam_utilisation[slot];
-            if (*seam_u >= 0.0 && (u > *seam_u || u < 0.0)) *seam_u = u;
-            if (connection->utilisation >= 0.0 && (u > connection->utilisation || u < 0.0)) {
-                connection->utilisation = u;
-                const double values[PROFWELD_DECISIVE] = {
-                    c.sigma_perp, c.tau_perp, c.tau_par, joint.sigma_1_w_Ed, joint.f_1w_d, joint.sigma_2_w_Ed,
-                    joint.f_2w_d, c.sigma, c.tau_y, c.tau_z, joint.F_w_Ed_result, joint.F_w_Rd};
-                std::copy(values, values + PROFWELD_DECISIVE, connection->decisive);
-                decisive = c;
-            }
+            _Keep_Utilisation(connection, slot, u, c, joint, &decisive);
             if (file != nullptr && level == 1) _Print_Point_Line(connection, table, file, &c, first, u);
             first = 0;
         }
