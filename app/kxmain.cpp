@@ -56,7 +56,7 @@ static int _Usage(const char* program)
     return EXIT_USAGE;
 }
 
-// Step 12: read the position, open the graphics mode for the FEM road, write
+// The batch run: read the position, open the graphics mode for the FEM road, write
 // the print list, remove the temporary files. A position file that is missing
 // or cannot be read ends the run before the print list is opened, so an
 // existing print list stays as it was.

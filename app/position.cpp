@@ -317,7 +317,7 @@ int Write_Position_Record(FILE* file, Position_Record* p)
     return 0;
 }
 
-// Steps 6 to 10 of the reader: what version 0 already holds and what later
+// The settings of the position reader: what version 0 already holds and what later
 // versions added. 1 on a short read.
 static int _Read_Settings(FILE* file, Position_Record* p, int version)
 {

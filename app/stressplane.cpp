@@ -38,7 +38,6 @@ static const double MIN_SAGITTA = 0.001;   // mm
 static const double MIN_CHORD = 0.001;     // mm
 static const double MIN_ANGLE = 0.001;     // rad
 static const int ROUND_BAR_POINTS = 32;
-static const char DOT[] = "╬/.╬r";
 
 // A NaN is no utilisation at or below 1: it is marked as not verified.
 static const char* _Mark_of(double U)
@@ -209,7 +208,7 @@ struct Plane_Extremes {
 // so a sum never reads "+ -".
 static void _Print_Term(FILE* print, double factor, const char* variable)
 {
-    Para_Printf(print, " %c %.3lf%s%s", factor < 0 ? '-' : '+', fabs(factor), DOT, variable);
+    Para_Printf(print, " %c %.3lf%s%s", factor < 0 ? '-' : '+', fabs(factor), Protocol_Mult_Dot, variable);
 }
 
 static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extremes& e,
@@ -503,7 +502,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
         const double sigma_v = sqrt(sigma * sigma + 3 * tau * tau);
         if (detailed) {
             Para_Printf(print, "%sVergleichsspannung:", Print_Line_Prefix);
-            Para_Printf(print, "  ╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r = %.2lf N/mm²\n", DOT,
+            Para_Printf(print, "  ╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r = %.2lf N/mm²\n", Protocol_Mult_Dot,
                         sigma_v);
         }
         _Enter(r, Stored_Utilisation(sigma_v / sigma_Rd));

@@ -8,13 +8,8 @@
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
 
-namespace {
-
-const char* const TIMES = "╬/.╬r";
-const double SMALL = 0.001;
-const size_t NOTE_SIZE = 212;   // at most 211 characters and the terminator
-
-}  // namespace
+static const double SMALL = 0.001;
+static const size_t NOTE_SIZE = 212;   // at most 211 characters and the terminator
 
 // Values of the last group.
 static double s_y_s = 0.0;
@@ -24,7 +19,7 @@ static double s_s_z = 0.0;
 static double s_s_y = 0.0;
 static double s_i_used = 0.0;
 
-static void Set_Out(double* out, double value)
+static void _Set_Out(double* out, double value)
 {
     if (out != nullptr) *out = value;
 }
@@ -61,15 +56,15 @@ void Bolt_Group_Polar_Moment(int n, const double* y, const double* z, const doub
         qy += w * (y[i] - y_ref) * (y[i] - y_ref);
     }
     if (n <= 0) ys = zs = a = qz = qy = 0.0;
-    Set_Out(y_s, ys);
-    Set_Out(z_s, zs);
-    Set_Out(a_sum, a);
-    Set_Out(s_z, qz);
-    Set_Out(s_y, qy);
-    Set_Out(i_p, qy + qz);
+    _Set_Out(y_s, ys);
+    _Set_Out(z_s, zs);
+    _Set_Out(a_sum, a);
+    _Set_Out(s_z, qz);
+    _Set_Out(s_y, qy);
+    _Set_Out(i_p, qy + qz);
 }
 
-static void Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z, double m_c)
+static void _Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z, double m_c)
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n",
@@ -77,7 +72,7 @@ static void Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z,
     Para_Printf(file,
                 "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
                 "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
-                p, TIMES, s_a_sum, s_i_used * 0.01);
+                p, Protocol_Mult_Dot, s_a_sum, s_i_used * 0.01);
     Para_Printf(file,
                 "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "
                 "M╬\\x╬r' = %.2lf kNm\n",
@@ -87,14 +82,99 @@ static void Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z,
                     "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
                     "T╬\\z,i╬r╬r = V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  "
                     "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
-                    p, TIMES, TIMES);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot);
     } else {
         Para_Printf(file,
                     "%sBeanspruchung  T╬\\y,i╬r╬r = f╬\\vt,i╬r %s (V╬\\y╬r'/A' - "
                     "M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r'),  T╬\\z,i╬r╬r = f╬\\vt,i╬r %s "
                     "(V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r'),  "
                     "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
-                    p, TIMES, TIMES, TIMES, TIMES);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot);
+    }
+}
+
+// The forces of a bolt group, the record their printer writes.
+struct Bolt_Forces {
+    double m_c;            // moment about the centroid of the group
+    double rest;           // what the group does not carry (signed)
+    int    moment_lost;
+    double t_max;          // the largest resultant and its bolt
+    int    i_max;
+    int    found;          // bolt k was asked for and reached
+    double ty_k, tz_k, t_k;
+};
+
+// T_y,i = f_i (V_y/A - M/I z_i), T_z,i = f_i (V_z/A + M/I y_i) about the
+// centroid, the bolt's resultant T_i = (T_y,i² + T_z,i²)^½; the whole moment
+// is lost where the moment of inertia vanishes (a single bolt, or all bolts on
+// the line that the mode uses). The walk stops at bolt k.
+static void _Bolt_Resultants(int n, const double* y, const double* z, const double* f, double v_y, double v_z,
+                             double inertia, int k, int mode, Bolt_Forces* r)
+{
+    for (int i = 0; i < n; ++i) {
+        const double w = f != nullptr ? f[i] : 1.0;
+        double ty = 0.0, tz = 0.0;
+        if (s_a_sum > SMALL) {
+            ty = w * v_y / s_a_sum;
+            tz = w * v_z / s_a_sum;
+        }
+        if (inertia > SMALL) {
+            if (mode != 1) ty -= w * r->m_c * (z[i] - s_z_s) / inertia;
+            if (mode != 2) tz += w * r->m_c * (y[i] - s_y_s) / inertia;
+        } else if (std::fabs(r->m_c) > SMALL) {
+            r->moment_lost = 1;
+            r->rest = r->m_c;
+        }
+        const double t = std::sqrt(ty * ty + tz * tz);
+        if (i == k) {
+            r->ty_k = ty;
+            r->tz_k = tz;
+            r->t_k = t;
+            r->found = 1;
+            return;
+        }
+        if (t > r->t_max) {
+            r->t_max = t;
+            r->i_max = i;
+        }
+    }
+}
+
+// The line of bolt k: its place about the centroid and its forces.
+static void _Print_Bolt_Line(FILE* file, const double* y, const double* z, double v_y, double v_z, int k,
+                             const Bolt_Forces& r)
+{
+    const double ty_kn = r.ty_k * 0.001, tz_kn = r.tz_k * 0.001, t_kn = r.t_k * 0.001;
+    Para_Printf(file, "%s%s %d: ╬t", Print_Line_Prefix, "Punkt", k + 1);
+    Para_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k + 1, y[k] - s_y_s, k + 1, z[k] - s_z_s);
+    if (std::fabs(v_y) >= SMALL && std::fabs(v_z) < SMALL && std::fabs(r.m_c) < SMALL)
+        Para_Printf(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k + 1, k + 1, t_kn);
+    else if (std::fabs(v_y) < SMALL && std::fabs(r.m_c) < SMALL)
+        Para_Printf(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k + 1, k + 1, t_kn);
+    else
+        Para_Printf(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", k + 1, ty_kn,
+                    k + 1, tz_kn, k + 1, t_kn);
+}
+
+static void _Print_Bolt_Forces(FILE* file, int level, int mode, int n, const double* y, const double* z,
+                               const double* f, double v_y, double v_z, int k, const Bolt_Forces& r)
+{
+    const char* p = Print_Line_Prefix;
+    if (level > 0 && mode == 0) _Print_Bolt_Head(file, f, v_y, v_z, r.m_c);
+    if (r.found)
+        _Print_Bolt_Line(file, y, z, v_y, v_z, k, r);
+    else if (r.t_max > SMALL)
+        Para_Printf(file, "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n", p,
+                    r.i_max + 1, r.t_max * 0.001, n);
+    else
+        Para_Printf(file, "%sMaximale Beanspruchung nicht ermittelbar %s\n", p, Oli_Mark_Error());
+    if (r.moment_lost) {
+        char note[NOTE_SIZE];
+        snprintf(note, sizeof note,
+                 "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht "
+                 "aufgenommen werden (n╬\\x╬r%sn╬\\z╬r < 2)",
+                 r.rest * 1e-6, Protocol_Mult_Dot);
+        Oli_Line_Note(file, note);
     }
 }
 
@@ -103,9 +183,9 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
                                double z_0, int k, int mode, double* t_y, double* t_z,
                                double* m_rest, FILE* file, int level)
 {
-    Set_Out(t_y, 0.0);
-    Set_Out(t_z, 0.0);
-    Set_Out(m_rest, 0.0);
+    _Set_Out(t_y, 0.0);
+    _Set_Out(t_z, 0.0);
+    _Set_Out(m_rest, 0.0);
     if (t_y == nullptr || t_z == nullptr) k = -1;
     if ((std::fabs(v_y) < SMALL && std::fabs(v_z) < SMALL && std::fabs(m_x) < SMALL) || n < 1)
         return 0.0;
@@ -116,82 +196,15 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
     const double inertia = mode == 1 ? s_s_y : mode == 2 ? s_s_z : i_p;
     s_i_used = inertia;
 
-    // Moment about the centroid of the group.
-    const double m_c = m_x + v_y * (s_z_s - z_0) + v_z * (y_0 - s_y_s);
-
-    // What the group does not carry: the whole moment about the centroid when
-    // the moment of inertia vanishes (a single bolt, or all bolts on the line
-    // that the mode uses), with its sign.
-    double rest = 0.0;
-    int moment_lost = 0;
-    double t_max = 0.0, ty_k = 0.0, tz_k = 0.0, t_k = 0.0;
-    int i_max = 0;
-    int found = 0;
-    for (int i = 0; i < n; ++i) {
-        const double w = f != nullptr ? f[i] : 1.0;
-        double ty = 0.0, tz = 0.0;
-        if (s_a_sum > SMALL) {
-            ty = w * v_y / s_a_sum;
-            tz = w * v_z / s_a_sum;
-        }
-        if (inertia > SMALL) {
-            if (mode != 1) ty -= w * m_c * (z[i] - s_z_s) / inertia;
-            if (mode != 2) tz += w * m_c * (y[i] - s_y_s) / inertia;
-        } else if (std::fabs(m_c) > SMALL) {
-            moment_lost = 1;
-            rest = m_c;
-        }
-        const double t = std::sqrt(ty * ty + tz * tz);
-        if (i == k) {
-            ty_k = ty;
-            tz_k = tz;
-            t_k = t;
-            found = 1;
-            break;
-        }
-        if (t > t_max) {
-            t_max = t;
-            i_max = i;
-        }
+    Bolt_Forces r = {};
+    r.m_c = m_x + v_y * (s_z_s - z_0) + v_z * (y_0 - s_y_s);
+    _Bolt_Resultants(n, y, z, f, v_y, v_z, inertia, k, mode, &r);
+    if (file != nullptr) _Print_Bolt_Forces(file, level, mode, n, y, z, f, v_y, v_z, k, r);
+    _Set_Out(m_rest, r.rest);
+    if (r.found) {
+        *t_y = r.ty_k;
+        *t_z = r.tz_k;
+        return r.t_k;
     }
-
-    if (file != nullptr) {
-        const char* p = Print_Line_Prefix;
-        if (level > 0 && mode == 0) {
-            Print_Bolt_Head(file, f, v_y, v_z, m_c);
-        }
-        if (found) {
-            const double ty_kn = ty_k * 0.001, tz_kn = tz_k * 0.001, t_kn = t_k * 0.001;
-            Para_Printf(file, "%s%s %d: ╬t", p, "Punkt", k + 1);
-            Para_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k + 1,
-                        y[k] - s_y_s, k + 1, z[k] - s_z_s);
-            if (std::fabs(v_y) >= SMALL && std::fabs(v_z) < SMALL && std::fabs(m_c) < SMALL)
-                Para_Printf(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k + 1, k + 1, t_kn);
-            else if (std::fabs(v_y) < SMALL && std::fabs(m_c) < SMALL)
-                Para_Printf(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k + 1, k + 1, t_kn);
-            else
-                Para_Printf(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n",
-                            k + 1, ty_kn, k + 1, tz_kn, k + 1, t_kn);
-        } else if (t_max > SMALL) {
-            Para_Printf(file, "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
-                        p, i_max + 1, t_max * 0.001, n);
-        } else {
-            Para_Printf(file, "%sMaximale Beanspruchung nicht ermittelbar %s\n", p, Oli_Mark_Error());
-        }
-        if (moment_lost) {
-            char note[NOTE_SIZE];
-            snprintf(note, sizeof note,
-                     "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht "
-                     "aufgenommen werden (n╬\\x╬r%sn╬\\z╬r < 2)",
-                     rest * 1e-6, TIMES);
-            Oli_Line_Note(file, note);
-        }
-    }
-    Set_Out(m_rest, rest);
-    if (found) {
-        *t_y = ty_k;
-        *t_z = tz_k;
-        return t_k;
-    }
-    return t_max;
+    return r.t_max;
 }

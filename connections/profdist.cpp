@@ -21,11 +21,8 @@
 #include "ktools/koliwrt_marks.h"
 #include "platform/qeltwin.h"
 
-namespace {
-
-const double SMALL = 0.001;
-const double INDENT = 0.3;             // cm, indent and space of a block at level 2
-const char* const TIMES = "╬/.╬r";      // multiplication sign of the print font
+static const double SMALL = 0.001;
+static const double INDENT = 0.3;             // cm, indent and space of a block at level 2
 
 struct Value_Item {
     const char* format;
@@ -49,11 +46,9 @@ struct Sums {
     double N, M_y, M_z, V_y, V_z;
 };
 
-}  // namespace
-
 // A block of the report: at level 2 and above preceded by a space and
 // indented by 0.3 cm. 1 when the block is written.
-static int Block_Begin(FILE* file, int level)
+static int _Block_Begin(FILE* file, int level)
 {
     if (file == nullptr || level < 1) return 0;
     if (level >= 2) {
@@ -63,13 +58,13 @@ static int Block_Begin(FILE* file, int level)
     return 1;
 }
 
-static void Block_End(int level)
+static void _Block_End(int level)
 {
     if (level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
 }
 
 // The items whose value exceeds 0.001 in magnitude, separated by sep.
-static void Print_Value_List(FILE* file, const Value_Item* items, int count, const char* sep)
+static void _Print_Value_List(FILE* file, const Value_Item* items, int count, const char* sep)
 {
     int first = 1;
     for (int i = 0; i < count; ++i) {
@@ -111,7 +106,7 @@ int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile
     }
     const int torsion = std::fabs(table->M_x) > SMALL;
     table->torsion_failed = torsion && table->W_w_t < SMALL;
-    const int block = Block_Begin(file, level);
+    const int block = _Block_Begin(file, level);
     if (block) {
         Para_Printf(file, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", p);
         const Value_Item forces[] = {
@@ -119,7 +114,7 @@ int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile
             {"V╬\\z,Ed╬r = %.2lf kN", table->V_z}, {"M╬\\z,Ed╬r = %.2lf kNm", table->M_z},
             {"V╬\\y,Ed╬r = %.2lf kN", table->V_y}, {"M╬\\x,Ed╬r = %.2lf kNm", table->M_x}};
         Para_Printf(file, "%s", p);
-        Print_Value_List(file, forces, 6, ",  ");
+        _Print_Value_List(file, forces, 6, ",  ");
         Para_Printf(file, "\n");
         if (torsion && !table->torsion_failed && !connection->one_throat)
             Para_Printf(file,
@@ -130,7 +125,7 @@ int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile
     if (table->torsion_failed && file != nullptr)
         Para_Printf(file, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n",
                     p, Oli_Mark_Not_Ok());
-    if (block) Block_End(level);
+    if (block) _Block_End(level);
     if (!table->torsion_failed) return 0;
     if (file != nullptr) Para_AddSpace(INDENT);
     return 1;
@@ -138,15 +133,15 @@ int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile
 
 // The note on the root radii: a weld all round a rolled profile runs along
 // its straight faces only.
-static int Radii_Ignored(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table)
+static int _Radii_Ignored(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table)
 {
     const Profile_Record& pr = connection->profile;
     if (!connection->one_throat || !pr.rolled || pr.r <= 0.1) return 0;
-    if (pr.type == PROFILE_FLAT || pr.type == PROFILE_ROUND || pr.type == PROFILE_TUBE) return 0;
+    if (pr.type == PROFILE_FLAT || Profile_Is_Circular(pr.type)) return 0;
     return pr.type != PROFILE_RECT_HOLLOW || table->leg_top <= SMALL;
 }
 
-static double Offset(double value)
+static double _Offset(double value)
 {
     return std::fabs(value) <= 0.01 ? 0.0 : value;
 }
@@ -154,10 +149,10 @@ static double Offset(double value)
 void Profile_Weld_Print_Section_Values(const Profile_Weld_Connection* connection,
                                        const Profile_Weld_Table* table, FILE* file, int level)
 {
-    if (!Block_Begin(file, level)) return;
+    if (!_Block_Begin(file, level)) return;
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%s╬HQuerschnittswerte bezogen auf den Schwerpunkt des Linienquerschnitts:\n", p);
-    if (Radii_Ignored(connection, table))
+    if (_Radii_Ignored(connection, table))
         Para_Printf(file, "%sBei umlaufender Schweißnaht werden die Ausrundungen nicht berücksichtigt.\n",
                     p);
     if (table->A_w > SMALL) {
@@ -172,18 +167,18 @@ void Profile_Weld_Print_Section_Values(const Profile_Weld_Connection* connection
     const Value_Item inertia[] = {{"I╬\\w,y╬r = %.2lf cm╬/4╬r,  ", table->I_w_y * 1e-4},
                                   {"I╬\\w,z╬r = %.2lf cm╬/4╬r,  ", table->I_w_z * 1e-4},
                                   {"I╬\\w,yz╬r = %.2lf cm╬/4╬r,  ", table->I_w_yz * 1e-4}};
-    Print_Value_List(file, inertia, 3, "");
+    _Print_Value_List(file, inertia, 3, "");
     if (table->W_w_t > SMALL) Para_Printf(file, "W╬\\w,t╬r = %.2lf cm·,  ", table->W_w_t * 0.001);
-    if (!table->half_symmetry) Para_Printf(file, "úy╬\\w╬r = %.1lf mm,  ", Offset(table->y_w));
-    Para_Printf(file, "úz╬\\w╬r = %.1lf mm\n", Offset(table->z_w));
-    Block_End(level);
+    if (!table->half_symmetry) Para_Printf(file, "úy╬\\w╬r = %.1lf mm,  ", _Offset(table->y_w));
+    Para_Printf(file, "úz╬\\w╬r = %.1lf mm\n", _Offset(table->z_w));
+    _Block_End(level);
 }
 
 // Moments about the centroid of the line section (kN m) from the design
 // forces at the profile's centroid: with z downwards sum(sigma z dA) = M_y and
 // -sum(sigma y dA) = M_z, so M_w,y = M_y - N z_w and M_w,z = M_z + N y_w.
 // Always moved: under a large N even a tiny offset would fail the sum check.
-static void Transfer_Moments(Profile_Weld_Table* table)
+static void _Transfer_Moments(Profile_Weld_Table* table)
 {
     table->M_w_y = table->M_y - table->N * 0.001 * table->z_w;
     table->M_w_z = table->M_z + table->N * 0.001 * table->y_w;
@@ -191,8 +186,8 @@ static void Transfer_Moments(Profile_Weld_Table* table)
 
 // Stiffness of every seam about the line section's centroid, with the
 // parallel-axis terms unless mode 1 distributes by the seams' own stiffness.
-static void Prepare_Split(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                          Split* s)
+static void _Prepare_Split(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                           Split* s)
 {
     const int mode = connection->distribution_mode;
     s->k = mode == PROFWELD_SPLIT_OWN ? 0 : 1;
@@ -219,7 +214,7 @@ static void Prepare_Split(const Profile_Weld_Connection* connection, const Profi
 }
 
 // Mode 1: the shear forces by the seams' own stiffness alone.
-static void Own_Shear(const Split* s, int i, double* V_y, double* V_z)
+static void _Own_Shear(const Split* s, int i, double* V_y, double* V_z)
 {
     *V_y = *V_z = 0.0;
     if (std::fabs(s->D_own) > SMALL) {
@@ -248,7 +243,7 @@ static void Own_Shear(const Split* s, int i, double* V_y, double* V_z)
 // stress V/A_w; the moments keep the distribution with the parallel-axis
 // terms. Without area of a class its shear force is not given back, and the
 // sum check fails.
-static void Area_Shear(const Profile_Weld_Table* table, const Split* s, Profile_Weld_Seam* w)
+static void _Area_Shear(const Profile_Weld_Table* table, const Split* s, Profile_Weld_Seam* w)
 {
     if (w->z_class) {
         if (table->A_w_z > SMALL) w->V_z = 1000.0 * s->V_z * w->A / table->A_w_z;
@@ -258,7 +253,7 @@ static void Area_Shear(const Profile_Weld_Table* table, const Split* s, Profile_
 }
 
 // The forces of seam i (N, N mm) by the bending theory of the line section.
-static void Seam_Forces(const Profile_Weld_Table* table, const Split* s, int i, Profile_Weld_Seam* w)
+static void _Seam_Forces(const Profile_Weld_Table* table, const Split* s, int i, Profile_Weld_Seam* w)
 {
     w->N = w->M_y = w->M_z = w->V_y = w->V_z = 0.0;
     const double I_y = table->I_w_y, I_z = table->I_w_z, I_yz = table->I_w_yz;
@@ -273,13 +268,13 @@ static void Seam_Forces(const Profile_Weld_Table* table, const Split* s, int i, 
         w->M_z = f * ((I_yz * w->I_z_own - w->I_yz_own * I_z) * s->M_y +
                       (I_y * w->I_z_own - I_yz * w->I_yz_own) * s->M_z);
     }
-    if (s->k == 0) Own_Shear(s, i, &w->V_y, &w->V_z);
-    else Area_Shear(table, s, w);
+    if (s->k == 0) _Own_Shear(s, i, &w->V_y, &w->V_z);
+    else _Area_Shear(table, s, w);
 }
 
 // Stresses at the used end points of a seam from its forces: the normal
 // stress linear over the seam by its own moments, the shear stresses uniform.
-static void Seam_Stresses(double z_s, Profile_Weld_Seam* w)
+static void _Seam_Stresses(double z_s, Profile_Weld_Seam* w)
 {
     const int area = w->A > SMALL;
     for (int j = 0; j < PROFWELD_POINTS; ++j) {
@@ -294,7 +289,7 @@ static void Seam_Stresses(double z_s, Profile_Weld_Seam* w)
     }
 }
 
-static void Print_Seam_Forces(const Profile_Weld_Table* table, int i, FILE* file)
+static void _Print_Seam_Forces(const Profile_Weld_Table* table, int i, FILE* file)
 {
     const Profile_Weld_Seam& w = table->seam[i];
     const Value_Item forces[] = {{"╬tN╬\\w╬r = %.2lf kN ", w.N * 0.001},
@@ -310,11 +305,11 @@ static void Print_Seam_Forces(const Profile_Weld_Table* table, int i, FILE* file
     if (table->half_symmetry && partner >= 0 && partner < PROFWELD_SLOTS)
         Para_Printf(file, "╬tsiehe %s %d", table->label, table->seam[partner].number);
     else
-        Print_Value_List(file, forces, 5, "");
+        _Print_Value_List(file, forces, 5, "");
     Para_Printf(file, "\n");
 }
 
-static int Distribution_Runs(const Profile_Weld_Connection* connection, const Profile_Weld_Table* t)
+static int _Distribution_Runs(const Profile_Weld_Connection* connection, const Profile_Weld_Table* t)
 {
     if (Profile_Weld_Ring(connection->profile.type)) return 0;
     if (std::fabs(t->N) > SMALL || std::fabs(t->M_y) > SMALL || std::fabs(t->M_z) > SMALL) return 1;
@@ -327,11 +322,11 @@ enum { MISSED_FORCES = 1, MISSED_SHEAR = 2 };
 // The distribution over the seams, with the seam lines of the report when
 // print is given; 0, or the MISSED_* bits of the design forces the seams'
 // forces do not give back.
-static int Distribute_to_Seams(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                               FILE* print)
+static int _Distribute_to_Seams(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                                FILE* print)
 {
     Split s;
-    Prepare_Split(connection, table, &s);
+    _Prepare_Split(connection, table, &s);
     // Every existing seam takes part, so that the sum check fails only on
     // the mechanics.
     int order[PROFWELD_SLOTS];
@@ -340,9 +335,9 @@ static int Distribute_to_Seams(const Profile_Weld_Connection* connection, Profil
     for (int v = 0; v < n; ++v) {
         const int i = order[v];
         Profile_Weld_Seam* w = &table->seam[i];
-        Seam_Forces(table, &s, i, w);
-        Seam_Stresses(connection->profile.z_s, w);
-        if (print != nullptr) Print_Seam_Forces(table, i, print);
+        _Seam_Forces(table, &s, i, w);
+        _Seam_Stresses(connection->profile.z_s, w);
+        if (print != nullptr) _Print_Seam_Forces(table, i, print);
         sum.N += w->N;
         sum.M_y += w->N * w->z + w->M_y;
         sum.M_z += -w->N * w->y + w->M_z;
@@ -359,7 +354,7 @@ static int Distribute_to_Seams(const Profile_Weld_Connection* connection, Profil
     return missed;
 }
 
-static void Print_Missed(int missed, FILE* file)
+static void _Print_Missed(int missed, FILE* file)
 {
     if (file == nullptr) return;
     if (missed & MISSED_FORCES)
@@ -375,8 +370,8 @@ static void Print_Missed(int missed, FILE* file)
 // follows from the two), the other types in mode 0 only; in modes 1 and 2
 // every seam keeps the shear of the distribution. 0, or 1 when a shear
 // force finds no seam of its class.
-static int Conventional_Split(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                              FILE* file)
+static int _Conventional_Split(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                               FILE* file)
 {
     table->tau_y_conv = table->tau_z_conv = 0.0;
     if (connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL && !Profile_Weld_Ring(connection->profile.type))
@@ -398,7 +393,7 @@ static int Conventional_Split(const Profile_Weld_Connection* connection, Profile
 
 // The ring of a round bar or tube as one line section: sigma from N and the
 // moments about its centroid at every used end point.
-static void Ring_Stresses(const Profile_Weld_Connection* connection, Profile_Weld_Table* table)
+static void _Ring_Stresses(const Profile_Weld_Connection* connection, Profile_Weld_Table* table)
 {
     table->sigma_N = table->A_w > SMALL ? 1000.0 * table->N / table->A_w : 0.0;
     const int bend_y = std::fabs(table->M_w_y) > SMALL && table->I_w_y > SMALL;
@@ -419,24 +414,24 @@ static void Ring_Stresses(const Profile_Weld_Connection* connection, Profile_Wel
 
 // The moments moved to the line section's centroid, where they differ from
 // the design moments.
-static void Print_Moved_Moments(const Profile_Weld_Table* table, FILE* file, int level)
+static void _Print_Moved_Moments(const Profile_Weld_Table* table, FILE* file, int level)
 {
     const int y = std::fabs(table->M_w_y - table->M_y) > SMALL;
     const int z = std::fabs(table->M_w_z - table->M_z) > SMALL;
     if ((!y && !z) || file == nullptr || level < 2) return;
-    Block_Begin(file, level);
+    _Block_Begin(file, level);
     const char* p = Print_Line_Prefix;
     if (y)
-        Para_Printf(file, "%sM╬\\w,y╬r = M╬\\y,Ed╬r - N╬\\Ed╬r%sz╬\\w╬r = %.2lf kNm", p, TIMES,
+        Para_Printf(file, "%sM╬\\w,y╬r = M╬\\y,Ed╬r - N╬\\Ed╬r%sz╬\\w╬r = %.2lf kNm", p, Protocol_Mult_Dot,
                     table->M_w_y);
     if (z)
         Para_Printf(file, "%sM╬\\w,z╬r = M╬\\z,Ed╬r + N╬\\Ed╬r%sy╬\\w╬r = %.2lf kNm", y ? ",  " : p,
-                    TIMES, table->M_w_z);
+                    Protocol_Mult_Dot, table->M_w_z);
     Para_Printf(file, "\n");
-    Block_End(level);
+    _Block_End(level);
 }
 
-static void Reset_Seam_Results(Profile_Weld_Table* table)
+static void _Reset_Seam_Results(Profile_Weld_Table* table)
 {
     for (Profile_Weld_Seam& w : table->seam) {
         w.N = w.M_y = w.M_z = w.V_y = w.V_z = 0.0;
@@ -450,15 +445,15 @@ static void Reset_Seam_Results(Profile_Weld_Table* table)
 int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                             FILE* file, int level, int distribution)
 {
-    Reset_Seam_Results(table);
-    Transfer_Moments(table);
+    _Reset_Seam_Results(table);
+    _Transfer_Moments(table);
     table->tau_T = table->W_w_t >= SMALL ? 1e6 * table->M_x / table->W_w_t : 0.0;
-    Print_Moved_Moments(table, file, level);
+    _Print_Moved_Moments(table, file, level);
 
-    const int runs = Distribution_Runs(connection, table);
+    const int runs = _Distribution_Runs(connection, table);
     const int conventional = connection->distribution_mode == PROFWELD_SPLIT_CONVENTIONAL &&
                              (std::fabs(table->V_y) > SMALL || std::fabs(table->V_z) > SMALL);
-    const int block = distribution && (runs || conventional) && Block_Begin(file, level);
+    const int block = distribution && (runs || conventional) && _Block_Begin(file, level);
     if (block) {
         // Tab stops counted in steps of 0.3 cm from the indent, set in cm.
         const double b = Para_GetIndent() / 0.3;
@@ -468,21 +463,21 @@ int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_W
         Para_SetTabs(2, nullptr, tabs, 6);
         Para_Printf(file, "%s╬HSchnittgrößenverteilung:\n", Print_Line_Prefix);
     }
-    const int missed = runs ? Distribute_to_Seams(connection, table, block ? file : nullptr) : 0;
-    Print_Missed(missed, file);
+    const int missed = runs ? _Distribute_to_Seams(connection, table, block ? file : nullptr) : 0;
+    _Print_Missed(missed, file);
     int failed = missed != 0;
-    if (!failed) failed = Conventional_Split(connection, table, file);
+    if (!failed) failed = _Conventional_Split(connection, table, file);
     if (!failed && block && conventional) {
         Para_Printf(file, "%saus konventioneller Querkraftaufteilung:", Print_Line_Prefix);
         if (std::fabs(table->V_y) > SMALL) Para_Printf(file, "  V╬\\y,w╬r = %.2lf kN", table->V_y);
         if (std::fabs(table->V_z) > SMALL) Para_Printf(file, "  V╬\\z,w╬r = %.2lf kN", table->V_z);
         Para_Printf(file, "\n");
     }
-    if (block) Block_End(level);
+    if (block) _Block_End(level);
     if (failed) {
         if (file != nullptr) Para_AddSpace(INDENT);
         return 1;
     }
-    if (Profile_Weld_Ring(connection->profile.type)) Ring_Stresses(connection, table);
+    if (Profile_Weld_Ring(connection->profile.type)) _Ring_Stresses(connection, table);
     return 0;
 }

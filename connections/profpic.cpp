@@ -27,22 +27,20 @@
 #include "pictures/profplot.h"
 #include "platform/qeltgrft.h"
 
-namespace {
-
-const double INDENT = 0.3;          // cm, the indent of a detailed block
-const double TAB_UNIT = 0.3;        // cm, the step of the end-point list's tabs
-const double PICTURE_ROOM = 6.0;    // cm kept free on the page for the picture
-const double LIST_GAP = 1.2;        // cm between the picture and the list beside it
-const double LIST_LIMIT = 13.0;     // cm: a list starting further right goes below
-const double MARGIN = 0.4;          // cm of paper around the picture
-const double POINT_RADIUS = 0.1;    // cm of paper
-const double TEXT_OFFSET = 0.05;    // cm of paper between a point and its index
-const int    SEAM_FILLING = 64;
-const int    SEAM_TEXT_SIZE = 10;   // size code of the texts in the seam block
-const int    PEN_MIN = 2, PEN_MAX = 5;
-const unsigned TAB_CM = 1;          // tab unit flag of the seam lists
-const unsigned TAB_STEPS = 2;       // tab unit flag of the end-point list
-const double SMALL = 0.001;
+static const double INDENT = 0.3;          // cm, the indent of a detailed block
+static const double TAB_UNIT = 0.3;        // cm, the step of the end-point list's tabs
+static const double PICTURE_ROOM = 6.0;    // cm kept free on the page for the picture
+static const double LIST_GAP = 1.2;        // cm between the picture and the list beside it
+static const double LIST_LIMIT = 13.0;     // cm: a list starting further right goes below
+static const double MARGIN = 0.4;          // cm of paper around the picture
+static const double POINT_RADIUS = 0.1;    // cm of paper
+static const double TEXT_OFFSET = 0.05;    // cm of paper between a point and its index
+static const int    SEAM_FILLING = 64;
+static const int    SEAM_TEXT_SIZE = 10;   // size code of the texts in the seam block
+static const int    PEN_MIN = 2, PEN_MAX = 5;
+static const unsigned TAB_CM = 1;          // tab unit flag of the seam lists
+static const unsigned TAB_STEPS = 2;       // tab unit flag of the end-point list
+static const double SMALL = 0.001;
 
 // Placement of a seam number: at the middle of the line; vertical and
 // horizontal alignment codes of Grafic_Printf.
@@ -50,36 +48,36 @@ struct Number_Place {
     int v, h;
 };
 
-bool Is_Flat_Or_Box(int type) { return type == PROFILE_FLAT || type == PROFILE_RECT_HOLLOW; }
+static bool _Is_Flat_Or_Box(int type) { return type == PROFILE_FLAT || type == PROFILE_RECT_HOLLOW; }
 
-bool Is_Flanged(int type)
+static bool _Is_Flanged(int type)
 {
-    return Profile_Is_I_Like(type) || type == PROFILE_C || type == PROFILE_U ||
+    return Profile_Is_I_Like(type) || Profile_Is_Channel(type) ||
            type == PROFILE_T || type == PROFILE_Z || type == PROFILE_HALF_I;
 }
 
-const char* Label(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table)
+static const char* _Label(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table)
 {
     if (table->label) return table->label;
     return connection->task < 0 ? "Linie" : "Naht";
 }
 
 // A seam the report shows: in the table, and numbered (the ring always is).
-bool Shown(const Profile_Weld_Table* table, int slot, int type)
+static bool _Shown(const Profile_Weld_Table* table, int slot, int type)
 {
     const Profile_Weld_Seam& s = table->seam[slot];
     return s.exists && s.l > SMALL && (s.number > 0 || Profile_Weld_Ring(type));
 }
 
-int Shown_Number(const Profile_Weld_Table* table, int slot, int type)
+static int _Shown_Number(const Profile_Weld_Table* table, int slot, int type)
 {
     return Profile_Weld_Ring(type) ? 1 : table->seam[slot].number;
 }
 
-bool Point_Used(const Profile_Weld_Seam& s, int j) { return s.point_z[j] > -SMALL; }
+static bool _Point_Used(const Profile_Weld_Seam& s, int j) { return s.point_z[j] > -SMALL; }
 
 // The partner's slot of a seam that half symmetry refers to it, else -1.
-int Mirror_Partner(const Profile_Weld_Table* table, int slot)
+static int _Mirror_Partner(const Profile_Weld_Table* table, int slot)
 {
     const int m = table->seam[slot].mirror_of;
     if (!table->half_symmetry || m < 0 || m >= PROFWELD_SLOTS || m == slot) return -1;
@@ -87,25 +85,25 @@ int Mirror_Partner(const Profile_Weld_Table* table, int slot)
 }
 
 // The shown seams in the order of their numbers (equal numbers by slot).
-int Seams_By_Number(const Profile_Weld_Table* table, int type, int slots[PROFWELD_SLOTS])
+static int _Seams_By_Number(const Profile_Weld_Table* table, int type, int slots[PROFWELD_SLOTS])
 {
     int n = 0;
     for (int k = 0; k < PROFWELD_SLOTS; k++)
-        if (Shown(table, k, type)) slots[n++] = k;
+        if (_Shown(table, k, type)) slots[n++] = k;
     std::stable_sort(slots, slots + n, [table, type](int a, int b) {
-        return Shown_Number(table, a, type) < Shown_Number(table, b, type);
+        return _Shown_Number(table, a, type) < _Shown_Number(table, b, type);
     });
     return n;
 }
 
 // The rest of a seam's list line after its label: the partner under half
 // symmetry, else throat and effective length.
-void Seam_Values(FILE* file, const Profile_Weld_Table* table, int slot, int type,
-                 const char* label)
+static void _Seam_Values(FILE* file, const Profile_Weld_Table* table, int slot, int type,
+                         const char* label)
 {
-    const int partner = Mirror_Partner(table, slot);
+    const int partner = _Mirror_Partner(table, slot);
     if (partner >= 0) {
-        Para_Printf(file, "╬tsiehe %s %d\n", label, Shown_Number(table, partner, type));
+        Para_Printf(file, "╬tsiehe %s %d\n", label, _Shown_Number(table, partner, type));
         return;
     }
     const Profile_Weld_Seam& s = table->seam[slot];
@@ -116,17 +114,17 @@ void Seam_Values(FILE* file, const Profile_Weld_Table* table, int slot, int type
 
 // One line per shown seam in number order: label and number (after a tab
 // when the list stands beside the picture), then its values.
-void Seam_Lines(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                FILE* file, bool beside_picture)
+static void _Seam_Lines(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                        FILE* file, bool beside_picture)
 {
     const int type = connection->profile.type;
-    const char* label = Label(connection, table);
+    const char* label = _Label(connection, table);
     int slots[PROFWELD_SLOTS];
-    const int n = Seams_By_Number(table, type, slots);
+    const int n = _Seams_By_Number(table, type, slots);
     for (int k = 0; k < n; k++) {
         Para_Printf(file, beside_picture ? "%s╬t%s %d: " : "%s%s %d: ", Print_Line_Prefix, label,
-                    Shown_Number(table, slots[k], type));
-        Seam_Values(file, table, slots[k], type, label);
+                    _Shown_Number(table, slots[k], type));
+        _Seam_Values(file, table, slots[k], type, label);
     }
 }
 
@@ -136,7 +134,7 @@ void Seam_Lines(const Profile_Weld_Connection* connection, const Profile_Weld_Ta
 
 // The abscissa of the seams' y = 0 in the picture (the web axis of I-like
 // profiles, the centre of bars and tubes, the back of channels).
-double X_Ref(const Profile_Record* p)
+static double _X_Ref(const Profile_Record* p)
 {
     if (Profile_Is_I_Like(p->type)) return std::max(p->b_fo, p->b_fu) / 2;
     switch (p->type) {
@@ -160,18 +158,18 @@ struct Picture_Point {
     double y, x, z;
 };
 
-Picture_Point Picture_Of(const Profile_Record* p, double y, double z_prime)
+static Picture_Point _Picture_Of(const Profile_Record* p, double y, double z_prime)
 {
     if (p->type == PROFILE_ANGLE) {
         const double y_new = z_prime - (p->h + p->z_s);
         z_prime = p->b_fo + p->y_s + y;
         y = y_new;
     }
-    return {y, X_Ref(p) - y, z_prime};
+    return {y, _X_Ref(p) - y, z_prime};
 }
 
 // Pen of a seam line: S a cut to whole numbers within 2 .. 5.
-int Seam_Pen(double S, double a)
+static int _Seam_Pen(double S, double a)
 {
     const double pen = std::floor(S * a);
     if (!(pen >= PEN_MIN)) return PEN_MIN;
@@ -180,9 +178,9 @@ int Seam_Pen(double S, double a)
 
 // Where the number of the seam in a slot stands beside its line; false for a
 // slot that carries no number in the picture.
-bool Number_Placement(int type, int slot, Number_Place* place)
+static bool _Number_Placement(int type, int slot, Number_Place* place)
 {
-    if (Is_Flat_Or_Box(type)) {
+    if (_Is_Flat_Or_Box(type)) {
         switch (slot) {
         case 0: *place = {2, 4}; return true;
         case 3: *place = {0, 4}; return true;
@@ -202,9 +200,9 @@ bool Number_Placement(int type, int slot, Number_Place* place)
         default: return false;
         }
     }
-    if (!Is_Flanged(type)) return false;
-    const bool tee = type == PROFILE_T || type == PROFILE_HALF_I;
-    const bool channel = type == PROFILE_C || type == PROFILE_U || type == PROFILE_Z;
+    if (!_Is_Flanged(type)) return false;
+    const bool tee = Profile_Is_Tee(type);
+    const bool channel = Profile_Is_Channel(type) || type == PROFILE_Z;
     switch (slot) {
     case 9:
         if (tee) {   // the end of the web, a line along y
@@ -232,14 +230,14 @@ bool Number_Placement(int type, int slot, Number_Place* place)
 
 // The slots drawn in the first pass (the lines along z of flanged profiles),
 // so that the seams along y lie over them.
-bool First_Pass_Slot(int slot)
+static bool _First_Pass_Slot(int slot)
 {
     return slot == 2 || slot == 6 || (slot >= 8 && slot <= 11);
 }
 
 // An end point: filled circle, its outline and the point index beside it,
 // on the side away from the centroid's abscissa.
-void Draw_Point(const Profile_Record* p, const Picture_Point& q, int index, double S)
+static void _Draw_Point(const Profile_Record* p, const Picture_Point& q, int index, double S)
 {
     const double d = 2 * POINT_RADIUS * S;
     Grafic_Filled_Circle(q.x, q.z, d);
@@ -252,8 +250,8 @@ void Draw_Point(const Profile_Record* p, const Picture_Point& q, int index, doub
 
 // One seam: its number in red, its end points and the line between the first
 // two of them in the seam colour; for the ring the points and the ring.
-void Draw_Seam(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-               int slot, double S, int colour)
+static void _Draw_Seam(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                       int slot, double S, int colour)
 {
     const Profile_Record* p = &connection->profile;
     const Profile_Weld_Seam& s = table->seam[slot];
@@ -261,32 +259,32 @@ void Draw_Seam(const Profile_Weld_Connection* connection, const Profile_Weld_Tab
     Picture_Point drawn[2] = {};
     int count = 0;
     Number_Place place;
-    if (!ring && Number_Placement(p->type, slot, &place)) {
-        Picture_Point a = Picture_Of(p, s.point_y[0], s.point_z[0]);
-        Picture_Point b = Picture_Of(p, s.point_y[1], s.point_z[1]);
-        if (!Point_Used(s, 0) || !Point_Used(s, 1)) a = b = Picture_Of(p, s.y, s.z + p->z_s);
+    if (!ring && _Number_Placement(p->type, slot, &place)) {
+        Picture_Point a = _Picture_Of(p, s.point_y[0], s.point_z[0]);
+        Picture_Point b = _Picture_Of(p, s.point_y[1], s.point_z[1]);
+        if (!_Point_Used(s, 0) || !_Point_Used(s, 1)) a = b = _Picture_Of(p, s.y, s.z + p->z_s);
         Select_Plot_Colour((unsigned)Plot_Red);
         Grafic_Printf((a.x + b.x) / 2, (a.z + b.z) / 2, place.v, place.h, "%d", s.number);
     }
     Select_Plot_Colour((unsigned)colour);
     for (int j = 0; j < PROFWELD_POINTS; j++) {
-        if (!Point_Used(s, j)) continue;
-        const Picture_Point q = Picture_Of(p, s.point_y[j], s.point_z[j]);
-        Draw_Point(p, q, j, S);
+        if (!_Point_Used(s, j)) continue;
+        const Picture_Point q = _Picture_Of(p, s.point_y[j], s.point_z[j]);
+        _Draw_Point(p, q, j, S);
         if (count < 2) drawn[count] = q;
         count++;
     }
     if (ring) {
-        Plot_Coloured_Circle(X_Ref(p), p->h / 2, p->h / 2, -1, 0, 2, colour);
+        Plot_Coloured_Circle(_X_Ref(p), p->h / 2, p->h / 2, -1, 0, 2, colour);
     } else if (count >= 2) {
         Plot_Coloured_Line(drawn[0].x, drawn[0].z, drawn[1].x, drawn[1].z, colour,
-                           Seam_Pen(S, s.a));
+                           _Seam_Pen(S, s.a));
     }
 }
 
 // The seam list beside the picture (x_0 < 13 cm) or below it.
-void Picture_Seam_List(const Profile_Weld_Connection* connection,
-                       const Profile_Weld_Table* table, FILE* file, double S, double width)
+static void _Picture_Seam_List(const Profile_Weld_Connection* connection,
+                               const Profile_Weld_Table* table, FILE* file, double S, double width)
 {
     double x_0 = S > SMALL ? width / S + LIST_GAP : LIST_LIMIT;
     const bool beside = x_0 < LIST_LIMIT;
@@ -300,7 +298,7 @@ void Picture_Seam_List(const Profile_Weld_Connection* connection,
     OLI_setYPositionCM(file, 1, all_round_i ? 0.2 : 0.5);
     const double tabs[3] = {x_0, x_0 + 1.5, x_0 + 4.0};
     Para_SetTabs(TAB_CM, nullptr, tabs, 3);
-    Seam_Lines(connection, table, file, true);
+    _Seam_Lines(connection, table, file, true);
     Para_EndText(file);
     if (beside) {
         OLI_setYPositionCM(file, 4, 0.0);
@@ -309,8 +307,6 @@ void Picture_Seam_List(const Profile_Weld_Connection* connection,
         OLI_setYPositionCM(file, 1, 0.2);
     }
 }
-
-}  // namespace
 
 // The picture: the profile in its own block as Plot_Cross_Section draws it,
 // then a second block over the same window (the y position taken back) with
@@ -352,12 +348,12 @@ void Profile_Weld_Print_Picture(const Profile_Weld_Connection* connection,
         const int colour = connection->weld_kind == WELD_FILLET ? Plot_Blue : Plot_Brown;
         for (int pass = 0; pass < 2; pass++)
             for (int slot = 0; slot < PROFWELD_SLOTS; slot++)
-                if (First_Pass_Slot(slot) == (pass == 0) && Shown(table, slot, p->type))
-                    Draw_Seam(connection, table, slot, S, colour);
+                if (_First_Pass_Slot(slot) == (pass == 0) && _Shown(table, slot, p->type))
+                    _Draw_Seam(connection, table, slot, S, colour);
         Grafic_End_Group();
         Grafic_End_Block();
     }
-    Picture_Seam_List(connection, table, file, S, width);
+    _Picture_Seam_List(connection, table, file, S, width);
 }
 
 void Profile_Weld_Print_Seam_List(const Profile_Weld_Connection* connection,
@@ -369,7 +365,7 @@ void Profile_Weld_Print_Seam_List(const Profile_Weld_Connection* connection,
     Para_Printf(file, connection->task < 0 ? "%s╬HQuerschnittslinien:\n" : "%s╬HSchweißnähte:\n",
                 Print_Line_Prefix);
     if (level >= 2) Para_SetIndent(Para_GetIndent() + INDENT);
-    Seam_Lines(connection, table, file, false);
+    _Seam_Lines(connection, table, file, false);
     if (level >= 2) {
         Para_SetIndent(Para_GetIndent() - INDENT);
         Para_AddSpace(INDENT);
@@ -391,18 +387,18 @@ void Profile_Weld_Print_End_Points(const Profile_Weld_Connection* connection,
     Para_Printf(file, "%s╬HEndpunkte der %s:\n", Print_Line_Prefix,
                 connection->task < 0 ? "Linien" : "Nähte");
     Para_SetIndent(Para_GetIndent() + INDENT);
-    const char* label = Label(connection, table);
+    const char* label = _Label(connection, table);
     int slots[PROFWELD_SLOTS];
-    const int n = Seams_By_Number(table, type, slots);
+    const int n = _Seams_By_Number(table, type, slots);
     for (int k = 0; k < n; k++) {
         const int slot = slots[k];
-        if (Mirror_Partner(table, slot) >= 0) continue;
+        if (_Mirror_Partner(table, slot) >= 0) continue;
         const bool first_only = table->half_symmetry && (slot == 0 || slot == 1 || slot == 3 ||
                                                          slot == 4);
         const Profile_Weld_Seam& s = table->seam[slot];
         bool first = true;
         for (int j = 0; j < PROFWELD_POINTS; j++) {
-            if (!Point_Used(s, j)) continue;
+            if (!_Point_Used(s, j)) continue;
             if (first) Para_Printf(file, "%s%s %d, ", Print_Line_Prefix, label, s.number);
             Para_Printf(file, "%s╬tPkt. %d: ╬ty' = %.1lf mm ╬tz' = %.1lf mm\n",
                         first ? "" : Print_Line_Prefix, j, s.point_y[j], s.point_z[j]);

@@ -65,8 +65,6 @@ struct Place_List {
     int count;
 };
 
-static int _Tee(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
-
 // The shear class of a slot: the z class takes V_z, the y class V_y. It
 // follows the direction of the seam except for the web end of tees (slot 9,
 // along y), which stands in the web and counts with it.
@@ -268,7 +266,7 @@ static Seam_Geometry _Geometry(const Profile_Weld_Connection* c, const Profile_W
 static int _Split(const Profile_Weld_Connection* c)
 {
     const int type = c->profile.type;
-    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (Profile_Is_I_Like(type) || _Tee(type));
+    return c->distribution_mode == PROFWELD_SPLIT_PARALLEL_AXIS && (Profile_Is_I_Like(type) || Profile_Is_Tee(type));
 }
 
 void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Table* table)
@@ -551,6 +549,40 @@ static int _Seam_Number(const Profile_Weld_Connection* c, int slot, const int* d
     return defaults[slot];
 }
 
+// The straight seam of one place: its throat, its length after the
+// construction rules, its own moments and place, added to the sums. 0 when
+// the seam does not exist (no throat, an end seam where it is not welded,
+// a flat bar's dropped seam, or no length left).
+static int _Build_Line_Seam(const Profile_Weld_Connection* c, Profile_Weld_Table* table, const Seam_Place& place,
+                            int through, int split, const double* defaults, const int* numbers,
+                            const Rule_Context& rc, int* failed)
+{
+    const Profile_Record& p = c->profile;
+    const int slot = place.slot;
+    const double a = c->one_throat ? c->a[0] : c->a[slot];
+    if (a <= MIN_GIVEN || (place.end_seam && (!c->one_throat || through)) || _Flat_Bar_Drops(c, place, through))
+        return 0;
+    const int number = _Seam_Number(c, slot, numbers);
+    char label[32];
+    snprintf(label, sizeof label, "%s %d: ", table->label, number);
+    const double l = _Checked_Length(c, place, a, _Start_Length(c, slot, defaults, split), 1, label, rc, failed);
+    if (l <= MIN_LENGTH) return 0;
+    Profile_Weld_Seam* s = &table->seam[slot];
+    s->number = number;
+    s->exists = 1;
+    s->direction = place.direction;
+    s->end_seam = place.end_seam;
+    s->z_class = _Z_Class(p.type, slot);
+    s->t = place.t;
+    s->a = a;
+    s->l = l;
+    s->A = a * l;
+    _Own_Moments(s, c->task < 0);
+    _Place_Line(p, place, l, s);
+    _Add_To_Sums(table, *s);
+    return 1;
+}
+
 int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                              FILE* file, int level, int detail)
 {
@@ -569,7 +601,7 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
     rc.level = level;
     rc.detail = detail;
     rc.block = detail && file;
-    rc.hollow = p.type == PROFILE_RECT_HOLLOW || p.type == PROFILE_TUBE;
+    rc.hollow = Profile_Is_Hollow(p.type);
     if (rc.block && level >= 1 && !(c->skip_construction_check && c->skip_length_check))
         Para_Printf(file, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", Print_Line_Prefix);
 
@@ -582,37 +614,8 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
         Place_List list;
         _Layout(p.type, _Geometry(c, table, through), split, &list);
         for (int k = 0; k < list.count; ++k) {
-            const Seam_Place& place = list.place[k];
-            const int slot = place.slot;
-            const double a = c->one_throat ? c->a[0] : c->a[slot];
-            if (a <= MIN_GIVEN || (place.end_seam && (!c->one_throat || through)) ||
-                _Flat_Bar_Drops(c, place, through)) {
+            if (!_Build_Line_Seam(c, table, list.place[k], through, split, defaults, numbers, rc, &failed))
                 all_exist = 0;
-                continue;
-            }
-            const int number = _Seam_Number(c, slot, numbers);
-            char label[32];
-            snprintf(label, sizeof label, "%s %d: ", table->label, number);
-            const double l =
-                _Checked_Length(c, place, a, _Start_Length(c, slot, defaults, split), 1, label, rc,
-                                &failed);
-            if (l <= MIN_LENGTH) {
-                all_exist = 0;
-                continue;
-            }
-            Profile_Weld_Seam* s = &table->seam[slot];
-            s->number = number;
-            s->exists = 1;
-            s->direction = place.direction;
-            s->end_seam = place.end_seam;
-            s->z_class = _Z_Class(p.type, slot);
-            s->t = place.t;
-            s->a = a;
-            s->l = l;
-            s->A = a * l;
-            _Own_Moments(s, c->task < 0);
-            _Place_Line(p, place, l, s);
-            _Add_To_Sums(table, *s);
         }
     }
     _Torsion_Modulus(c, table, all_exist);

@@ -24,15 +24,12 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-const double SMALL = 0.001;
-const double INDENT = 0.3;   // cm, the indent and space of the detailed blocks
-const double PI = 3.14159265358979323846;
-const double HUGE_STRESS = 1.797e308;
-const double STRESS_BOUND = 1e4;   // extreme values beyond it are start values, shown as 0
-const double CONTACT_LIMIT = 0.75;
-const char* const TIMES = "╬/.╬r";
+static const double SMALL = 0.001;
+static const double INDENT = 0.3;   // cm, the indent and space of the detailed blocks
+static const double PI = 3.14159265358979323846;
+static const double HUGE_STRESS = 1.797e308;
+static const double STRESS_BOUND = 1e4;   // extreme values beyond it are start values, shown as 0
+static const double CONTACT_LIMIT = 0.75;
 
 // One end point on its way through the checks.
 struct Point_Check {
@@ -40,8 +37,6 @@ struct Point_Check {
     double sigma, tau_y, tau_z;
     double sigma_perp, tau_perp, tau_par, sigma_w_Ed;
 };
-
-}  // namespace
 
 static int _Point_Used(const Profile_Weld_Seam* seam, int j)
 {
@@ -345,13 +340,13 @@ static void _Print_Point_Heading(const Profile_Weld_Connection* connection, cons
     Para_Printf(file, "):\n");
     if (connection->directional_method) {
         if (std::fabs(c->sigma_perp) > SMALL) {
-            Para_Printf(file, "%s╠╬\\%s╬r = ╠╬\\w╬r%scos(║)", p, "s", TIMES);
-            if (std::fabs(across) > SMALL) Para_Printf(file, " - Í╬\\w╬r%ssin(║)", TIMES);
+            Para_Printf(file, "%s╠╬\\%s╬r = ╠╬\\w╬r%scos(║)", p, "s", Protocol_Mult_Dot);
+            if (std::fabs(across) > SMALL) Para_Printf(file, " - Í╬\\w╬r%ssin(║)", Protocol_Mult_Dot);
             Para_Printf(file, " = %.1lf N/mm²\n", c->sigma_perp);
         }
         if (std::fabs(c->tau_perp) > SMALL) {
-            Para_Printf(file, "%sÍ╬\\%s╬r = ╠╬\\w╬r%ssin(║)", p, "s", TIMES);
-            if (std::fabs(across) > SMALL) Para_Printf(file, " + Í╬\\w╬r%scos(║)", TIMES);
+            Para_Printf(file, "%sÍ╬\\%s╬r = ╠╬\\w╬r%ssin(║)", p, "s", Protocol_Mult_Dot);
+            if (std::fabs(across) > SMALL) Para_Printf(file, " + Í╬\\w╬r%scos(║)", Protocol_Mult_Dot);
             Para_Printf(file, " = %.1lf N/mm²\n", c->tau_perp);
         }
         if (std::fabs(c->tau_par) > SMALL) {
@@ -473,6 +468,41 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
     if (level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
 }
 
+// The weld check of one point: the seam's throat and plate, and the stresses
+// on the throat; by the simplified method the components of the resultant,
+// so that a welded-through butt weld is rated at the part in their direction.
+static void _Load_Point(const Profile_Weld_Connection* connection, const Profile_Weld_Seam* seam,
+                        const Point_Check& c, int z_class, Weld_Joint* joint)
+{
+    joint->weld.a = seam->a;
+    joint->plate2.t = seam->t;
+    joint->sigma_perp = c.sigma_perp;
+    joint->tau_perp = c.tau_perp;
+    joint->tau_par = c.tau_par;
+    joint->sigma_w_Ed = c.sigma_w_Ed;
+    if (!connection->directional_method) {
+        joint->sigma_perp = c.sigma;
+        joint->tau_perp = z_class ? c.tau_y : c.tau_z;
+        joint->tau_par = z_class ? c.tau_z : c.tau_y;
+    }
+}
+
+// The utilisation u of a point into its seam and the connection (a failed
+// point, u < 0, sticks); the connection's decisive point keeps its values.
+static void _Keep_Utilisation(Profile_Weld_Connection* connection, int slot, double u, const Point_Check& c,
+                              const Weld_Joint& joint, Point_Check* decisive)
+{
+    double* seam_u = &connection->seam_utilisation[slot];
+    if (*seam_u >= 0.0 && (u > *seam_u || u < 0.0)) *seam_u = u;
+    if (!(connection->utilisation >= 0.0 && (u > connection->utilisation || u < 0.0))) return;
+    connection->utilisation = u;
+    const double values[PROFWELD_DECISIVE] = {
+        c.sigma_perp, c.tau_perp, c.tau_par, joint.sigma_1_w_Ed, joint.f_1w_d, joint.sigma_2_w_Ed,
+        joint.f_2w_d, c.sigma, c.tau_y, c.tau_z, joint.F_w_Ed_result, joint.F_w_Rd};
+    std::copy(values, values + PROFWELD_DECISIVE, connection->decisive);
+    *decisive = c;
+}
+
 int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                FILE* file, int level)
 {
@@ -496,19 +526,7 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
             if (!_Point_Used(seam, j) || !_Point_Stressed(seam, j)) continue;
             Point_Check c = {slot, j, seam->sigma[j], seam->tau_y[j], seam->tau_z[j], 0, 0, 0, 0};
             _Throat_Stresses(connection, z_class, theta, &c);
-            joint.weld.a = seam->a;
-            joint.plate2.t = seam->t;
-            joint.sigma_perp = c.sigma_perp;
-            joint.tau_perp = c.tau_perp;
-            joint.tau_par = c.tau_par;
-            joint.sigma_w_Ed = c.sigma_w_Ed;
-            if (!connection->directional_method) {
-                // The components of the resultant: a welded-through butt weld
-                // is rated at the part in their direction.
-                joint.sigma_perp = c.sigma;
-                joint.tau_perp = z_class ? c.tau_y : c.tau_z;
-                joint.tau_par = z_class ? c.tau_z : c.tau_y;
-            }
+            _Load_Point(connection, seam, c, z_class, &joint);
             if (list != nullptr) _Print_Point_Heading(connection, table, list, &c, z_class, theta_deg);
             const int error = Print_Weld_Joint_Verification(&joint, list, weld_level, 0, "");
             if (list != nullptr) Para_SetIndent(Para_GetIndent() - INDENT);
@@ -517,16 +535,7 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
                 if (u < SMALL) u = -1.0;
                 failed = 1;
             }
-            double* seam_u = &connection->seam_utilisation[slot];
-            if (*seam_u >= 0.0 && (u > *seam_u || u < 0.0)) *seam_u = u;
-            if (connection->utilisation >= 0.0 && (u > connection->utilisation || u < 0.0)) {
-                connection->utilisation = u;
-                const double values[PROFWELD_DECISIVE] = {
-                    c.sigma_perp, c.tau_perp, c.tau_par, joint.sigma_1_w_Ed, joint.f_1w_d, joint.sigma_2_w_Ed,
-                    joint.f_2w_d, c.sigma, c.tau_y, c.tau_z, joint.F_w_Ed_result, joint.F_w_Rd};
-                std::copy(values, values + PROFWELD_DECISIVE, connection->decisive);
-                decisive = c;
-            }
+            _Keep_Utilisation(connection, slot, u, c, joint, &decisive);
             if (file != nullptr && level == 1) _Print_Point_Line(connection, table, file, &c, first, u);
             first = 0;
         }

@@ -30,17 +30,15 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+static const double PI = 3.14159265358979323846;
 
-const double PI = 3.14159265358979323846;
-
-const char* const SOURCE = "Profilschweißung";
-const char* const BLOCK_WORD = "PROFILSCHWEISSUNG";
+static const char* const SOURCE = "Profilschweißung";
+static const char* const BLOCK_WORD = "PROFILSCHWEISSUNG";
 
 // Slots that Profile_Weld_Limit_Seam_Lengths looks at (the default layout).
-const int LAYOUT_SLOTS = 12;
+static const int LAYOUT_SLOTS = 12;
 
-void Put_Seam(double* lengths, int* numbers, int slot, int number, double length)
+static void _Put_Seam(double* lengths, int* numbers, int slot, int number, double length)
 {
     lengths[slot] = length;
     if (numbers) numbers[slot] = number;
@@ -48,7 +46,7 @@ void Put_Seam(double* lengths, int* numbers, int slot, int number, double length
 
 // A profile read from a block: a known kind and type, finite dimensions (the
 // profile block itself takes any number) and a passed geometry check.
-int Profile_Acceptable(Profile_Record* profile)
+static int _Profile_Acceptable(Profile_Record* profile)
 {
     const Profile_Record& p = *profile;
     if (!Block_In_Range(p.kind, PROFILE_PARAMETRIC, PROFILE_IMPORTED, SOURCE, "Profilart") ||
@@ -70,8 +68,6 @@ int Profile_Acceptable(Profile_Record* profile)
     }
     return 1;
 }
-
-}  // namespace
 
 int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection)
 {
@@ -157,6 +153,113 @@ int Init_Example_Profile_Weld(Profile_Weld_Connection* connection)
     return plate_result;
 }
 
+// The default seams of a profile, slot by slot: the number of the seam and
+// its length (mm), written through _Put.
+struct Seam_Defaults {
+    double* lengths;
+    int*    numbers;
+    double  leg_top, leg_bottom, r_2;
+    double  c_w;   // clear web between the corner fillets
+};
+
+static void _Put(const Seam_Defaults& d, int slot, int number, double length)
+{
+    _Put_Seam(d.lengths, d.numbers, slot, number, length);
+}
+
+// Both flanges outside and inside, the web on both faces and the flange ends.
+static int _Default_Seams_I(const Profile_Record& p, const Seam_Defaults& d)
+{
+    _Put(d, 0, 1, p.b_fo);
+    _Put(d, 1, 2, p.c_fo - d.r_2);
+    _Put(d, 2, 4, d.c_w);
+    _Put(d, 3, 8, p.b_fu);
+    _Put(d, 4, 6, p.c_fu - d.r_2);
+    _Put(d, 5, 3, p.c_fo - d.r_2);
+    _Put(d, 6, 5, d.c_w);
+    _Put(d, 7, 7, p.c_fu - d.r_2);
+    _Put(d, 8, 9, p.t_fo - d.r_2);
+    _Put(d, 9, 11, p.t_fu - d.r_2);
+    _Put(d, 10, 10, p.t_fo - d.r_2);
+    _Put(d, 11, 12, p.t_fu - d.r_2);
+    return 12;
+}
+
+static int _Default_Seams_Angle(const Profile_Record& p, const Seam_Defaults& d)
+{
+    _Put(d, 0, 4, p.b_fo);
+    _Put(d, 1, 3, p.c_fo - d.r_2);
+    _Put(d, 2, 1, p.h);
+    _Put(d, 6, 2, d.c_w - d.r_2);
+    _Put(d, 8, 5, p.t_fo - d.r_2);
+    _Put(d, 9, 6, p.t_w - d.r_2);
+    return 10;
+}
+
+// Both flanges of a channel take the top flange's values.
+static int _Default_Seams_Channel(const Profile_Record& p, const Seam_Defaults& d)
+{
+    _Put(d, 0, 1, p.b_fo);
+    _Put(d, 1, 2, p.c_fo - d.r_2);
+    _Put(d, 2, 3, p.h);
+    _Put(d, 3, 6, p.b_fo);
+    _Put(d, 4, 5, p.c_fo - d.r_2);
+    _Put(d, 6, 4, d.c_w);
+    _Put(d, 8, 7, p.t_fo - d.r_2);
+    _Put(d, 9, 8, p.t_fo - d.r_2);
+    return 10;
+}
+
+static int _Default_Seams_Tee(const Profile_Record& p, const Seam_Defaults& d)
+{
+    _Put(d, 0, 1, p.b_fo);
+    _Put(d, 1, 2, p.c_fo - d.r_2);
+    _Put(d, 2, 4, d.c_w);
+    _Put(d, 5, 3, p.c_fo - d.r_2);
+    _Put(d, 6, 5, d.c_w);
+    _Put(d, 8, 6, p.t_fo - d.r_2);
+    _Put(d, 9, 8, p.t_w);
+    _Put(d, 10, 7, p.t_fo - d.r_2);
+    return 11;
+}
+
+static int _Default_Seams_Zed(const Profile_Record& p, const Seam_Defaults& d)
+{
+    _Put(d, 0, 1, (p.b_fo + p.t_w) / 2);
+    _Put(d, 1, 2, p.c_fo - d.r_2);
+    _Put(d, 2, 3, p.h - d.leg_top - p.t_fo);
+    _Put(d, 3, 6, (p.b_fo + p.t_w) / 2);
+    _Put(d, 4, 5, p.c_fo - d.r_2);
+    _Put(d, 6, 4, p.h - d.leg_top - p.t_fo);
+    _Put(d, 8, 7, p.t_fo - d.r_2);
+    _Put(d, 9, 8, p.t_fo - d.r_2);
+    return 10;
+}
+
+// A flat bar all round; a rectangular hollow section on its outer faces
+// between the corner radii; a round bar or tube in one ring.
+static int _Default_Seams_Plain(const Profile_Record& p, const Seam_Defaults& d)
+{
+    switch (p.type) {
+    case PROFILE_FLAT:
+        _Put(d, 0, 1, p.t_w);
+        _Put(d, 1, 2, p.h);
+        _Put(d, 2, 3, p.h);
+        _Put(d, 3, 4, p.t_w);
+        return 4;
+    case PROFILE_RECT_HOLLOW:
+        _Put(d, 0, 1, p.b_fo - 2 * d.leg_top);
+        _Put(d, 1, 2, p.h - 2 * d.leg_top);
+        _Put(d, 2, 3, p.h - 2 * d.leg_top);
+        _Put(d, 3, 4, p.b_fo - 2 * d.leg_top);
+        return 4;
+    default:
+        if (!Profile_Is_Circular(p.type)) return -1;   // no profile, box girder, trapezoid
+        _Put(d, 0, 1, PI * p.h);
+        return 1;
+    }
+}
+
 int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, int* numbers)
 {
     if (!lengths) return 0;
@@ -166,92 +269,19 @@ int Profile_Weld_Default_Seams(const Profile_Record* profile, double* lengths, i
     }
     if (!profile) return -1;
     const Profile_Record& p = *profile;
-    double leg_top = 0, leg_bottom = 0, r_2 = 0;
-    Profile_Corner_Legs(&p, &leg_top, &leg_bottom, &r_2);
-    const double c_w = p.d_w;   // clear web between the corner fillets
-    auto put = [&](int slot, int number, double length) { Put_Seam(lengths, numbers, slot, number, length); };
-
-    if (Profile_Is_I_Like(p.type)) {
-        put(0, 1, p.b_fo);
-        put(1, 2, p.c_fo - r_2);
-        put(2, 4, c_w);
-        put(3, 8, p.b_fu);
-        put(4, 6, p.c_fu - r_2);
-        put(5, 3, p.c_fo - r_2);
-        put(6, 5, c_w);
-        put(7, 7, p.c_fu - r_2);
-        put(8, 9, p.t_fo - r_2);
-        put(9, 11, p.t_fu - r_2);
-        put(10, 10, p.t_fo - r_2);
-        put(11, 12, p.t_fu - r_2);
-        return 12;
-    }
-    switch (p.type) {
-    case PROFILE_FLAT:
-        put(0, 1, p.t_w);
-        put(1, 2, p.h);
-        put(2, 3, p.h);
-        put(3, 4, p.t_w);
-        return 4;
-    case PROFILE_ROUND:
-    case PROFILE_TUBE:
-        put(0, 1, PI * p.h);
-        return 1;
-    case PROFILE_ANGLE:
-        put(0, 4, p.b_fo);
-        put(1, 3, p.c_fo - r_2);
-        put(2, 1, p.h);
-        put(6, 2, c_w - r_2);
-        put(8, 5, p.t_fo - r_2);
-        put(9, 6, p.t_w - r_2);
-        return 10;
-    case PROFILE_C:
-    case PROFILE_U:
-        // Both flanges of a channel take the top flange's values.
-        put(0, 1, p.b_fo);
-        put(1, 2, p.c_fo - r_2);
-        put(2, 3, p.h);
-        put(3, 6, p.b_fo);
-        put(4, 5, p.c_fo - r_2);
-        put(6, 4, c_w);
-        put(8, 7, p.t_fo - r_2);
-        put(9, 8, p.t_fo - r_2);
-        return 10;
-    case PROFILE_RECT_HOLLOW:
-        // The outer faces between the corner radii.
-        put(0, 1, p.b_fo - 2 * leg_top);
-        put(1, 2, p.h - 2 * leg_top);
-        put(2, 3, p.h - 2 * leg_top);
-        put(3, 4, p.b_fo - 2 * leg_top);
-        return 4;
-    case PROFILE_T:
-    case PROFILE_HALF_I:
-        put(0, 1, p.b_fo);
-        put(1, 2, p.c_fo - r_2);
-        put(2, 4, c_w);
-        put(5, 3, p.c_fo - r_2);
-        put(6, 5, c_w);
-        put(8, 6, p.t_fo - r_2);
-        put(9, 8, p.t_w);
-        put(10, 7, p.t_fo - r_2);
-        return 11;
-    case PROFILE_Z:
-        put(0, 1, (p.b_fo + p.t_w) / 2);
-        put(1, 2, p.c_fo - r_2);
-        put(2, 3, p.h - leg_top - p.t_fo);
-        put(3, 6, (p.b_fo + p.t_w) / 2);
-        put(4, 5, p.c_fo - r_2);
-        put(6, 4, p.h - leg_top - p.t_fo);
-        put(8, 7, p.t_fo - r_2);
-        put(9, 8, p.t_fo - r_2);
-        return 10;
-    default: return -1;   // no profile, box girder, trapezoid
-    }
+    Seam_Defaults d = {lengths, numbers, 0, 0, 0, p.d_w};
+    Profile_Corner_Legs(&p, &d.leg_top, &d.leg_bottom, &d.r_2);
+    if (Profile_Is_I_Like(p.type)) return _Default_Seams_I(p, d);
+    if (p.type == PROFILE_ANGLE) return _Default_Seams_Angle(p, d);
+    if (Profile_Is_Channel(p.type)) return _Default_Seams_Channel(p, d);
+    if (Profile_Is_Tee(p.type)) return _Default_Seams_Tee(p, d);
+    if (p.type == PROFILE_Z) return _Default_Seams_Zed(p, d);
+    return _Default_Seams_Plain(p, d);
 }
 
 int Profile_Weld_Ring(int type)
 {
-    return type == PROFILE_ROUND || type == PROFILE_TUBE;
+    return Profile_Is_Circular(type);
 }
 
 void Profile_Weld_Limit_Seam_Lengths(const Profile_Record* profile, double* lengths)
@@ -289,90 +319,106 @@ int Write_Profile_Weld_Connection(FILE* file, const Profile_Weld_Connection* con
     return 0;
 }
 
-int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection)
+// The numbers of one block, read in full before the connection takes them.
+struct Weld_Block {
+    double factors[3];   // gamma_M2, opening angle, contact share
+    int    flags[10];    // in the order of the block, see _Read_Block_Head
+    double forces[6];    // N, M_y, M_z, V_y, V_z, M_x
+    double a[PROFWELD_SLOTS], l[PROFWELD_SLOTS];
+    int    numbers[PROFWELD_SLOTS];
+};
+
+// The block word, its version, the factors, the flags (each within its range)
+// and the internal forces. 0 when the block is refused (with its line).
+static int _Read_Block_Head(FILE* file, Weld_Block* b)
 {
-    if (!file || !connection) return 1;
     char word[32] = "";
     if (fscanf(file, " %31s", word) != 1 || strcmp(word, BLOCK_WORD) != 0) {
         QUBConsolePrintf(stderr, "%s: kein Datensatz \"%s\" - Datensatz abgelehnt\n", SOURCE, BLOCK_WORD);
-        return 1;
+        return 0;
     }
     int version = 0;
-    if (!Block_Read_Version(file, PROFWELD_VERSION, &version, SOURCE)) return 1;
-
-    double factors[3];   // gamma_M2, opening angle, contact share
-    if (!Block_Read_Numbers(file, factors, 3, SOURCE, "Beiwert")) return 1;
+    if (!Block_Read_Version(file, PROFWELD_VERSION, &version, SOURCE)) return 0;
+    if (!Block_Read_Numbers(file, b->factors, 3, SOURCE, "Beiwert")) return 0;
     struct Flag {
         const char* what;
         int         low, high;
-        int         value;
     };
-    Flag flags[] = {
-        {"Nahtart", 0, 3, 0},            {"Durchschweißung", 0, 1, 0},
-        {"Endkrater", 0, 1, 0},          {"umlaufende Naht", 0, 1, 0},
-        {"Verteilung", PROFWELD_SPLIT_CONVENTIONAL, PROFWELD_SPLIT_PARALLEL_AXIS, 0},
-        {"Längenprüfung", 0, 1, 0},      {"Konstruktionsprüfung", 0, 1, 0},
-        {"Halbsymmetrie", 0, 1, 0},      {"Aufgabe", INT_MIN, INT_MAX, 0},
-        {"Nachweisverfahren", 0, 1, 0},
+    static const Flag FLAGS[10] = {
+        {"Nahtart", 0, 3},           {"Durchschweißung", 0, 1},
+        {"Endkrater", 0, 1},         {"umlaufende Naht", 0, 1},
+        {"Verteilung", PROFWELD_SPLIT_CONVENTIONAL, PROFWELD_SPLIT_PARALLEL_AXIS},
+        {"Längenprüfung", 0, 1},     {"Konstruktionsprüfung", 0, 1},
+        {"Halbsymmetrie", 0, 1},     {"Aufgabe", INT_MIN, INT_MAX},
+        {"Nachweisverfahren", 0, 1},
     };
-    for (Flag& flag : flags)
-        if (!Block_Read_Int(file, &flag.value, SOURCE, flag.what) ||
-            !Block_In_Range(flag.value, flag.low, flag.high, SOURCE, flag.what))
-            return 1;
-    double forces[6];
-    if (!Block_Read_Numbers(file, forces, 6, SOURCE, "Schnittgröße")) return 1;
+    for (int i = 0; i < 10; ++i)
+        if (!Block_Read_Int(file, &b->flags[i], SOURCE, FLAGS[i].what) ||
+            !Block_In_Range(b->flags[i], FLAGS[i].low, FLAGS[i].high, SOURCE, FLAGS[i].what))
+            return 0;
+    return Block_Read_Numbers(file, b->forces, 6, SOURCE, "Schnittgröße");
+}
 
+// Throats, lengths and numbers of the seams. 0 when refused.
+static int _Read_Seam_Values(FILE* file, Weld_Block* b)
+{
+    int ok = Block_Read_Numbers(file, b->a, PROFWELD_SLOTS, SOURCE, "Nahtdicke") &&
+             Block_Read_Numbers(file, b->l, PROFWELD_SLOTS, SOURCE, "Nahtlänge");
+    for (int k = 0; ok && k < PROFWELD_SLOTS; ++k)
+        ok = Block_Read_Int(file, &b->numbers[k], SOURCE, "Nahtnummer") &&
+             Block_In_Range(b->numbers[k], 0, PROFWELD_SLOTS, SOURCE, "Nahtnummer");
+    return ok;
+}
+
+// The connection takes an accepted block; its results are cleared.
+static void _Take_Block(Profile_Weld_Connection& c, const Weld_Block& b, const Plate_Record& plate,
+                        const Profile_Record& profile)
+{
+    Clear_Profile_Weld_Connection(&c);
+    c.gamma_M2 = b.factors[0];
+    c.opening_angle = b.factors[1];
+    c.contact_share = b.factors[2];
+    c.weld_kind = b.flags[0];
+    c.full_penetration = b.flags[1];
+    c.deduct_end_craters = b.flags[2];
+    c.one_throat = b.flags[3];
+    c.distribution_mode = b.flags[4];
+    c.skip_length_check = b.flags[5];
+    c.skip_construction_check = b.flags[6];
+    c.no_half_symmetry = b.flags[7];
+    c.task = b.flags[8];
+    c.directional_method = b.flags[9];
+    c.N = b.forces[0];
+    c.M_y = b.forces[1];
+    c.M_z = b.forces[2];
+    c.V_y = b.forces[3];
+    c.V_z = b.forces[4];
+    c.M_x = b.forces[5];
+    Plate_Copy(&plate, &c.plate);
+    Profile_Copy(&profile, &c.profile);
+    for (int k = 0; k < PROFWELD_SLOTS; ++k) {
+        c.a[k] = b.a[k];
+        c.l[k] = b.l[k];
+        c.number[k] = b.numbers[k];
+    }
+}
+
+int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection)
+{
+    if (!file || !connection) return 1;
+    Weld_Block block = {};
+    if (!_Read_Block_Head(file, &block)) return 1;
     Plate_Record plate;
     Plate_Init(&plate);
     if (Plate_Read(file, &plate) || !Block_Plate_Finite(&plate, SOURCE)) return 1;
     // Read into a record of its own, so that a refused block leaves the
     // connection's profile as it was.
     Profile_Record profile = {};
-    if (Profile_Read(file, &profile) || !Profile_Acceptable(&profile)) {
+    if (Profile_Read(file, &profile) || !_Profile_Acceptable(&profile) || !_Read_Seam_Values(file, &block)) {
         Profile_Clear(&profile);
         return 1;
     }
-    double a[PROFWELD_SLOTS], l[PROFWELD_SLOTS];
-    int numbers[PROFWELD_SLOTS];
-    int ok = Block_Read_Numbers(file, a, PROFWELD_SLOTS, SOURCE, "Nahtdicke") &&
-             Block_Read_Numbers(file, l, PROFWELD_SLOTS, SOURCE, "Nahtlänge");
-    for (int k = 0; ok && k < PROFWELD_SLOTS; ++k)
-        ok = Block_Read_Int(file, &numbers[k], SOURCE, "Nahtnummer") &&
-             Block_In_Range(numbers[k], 0, PROFWELD_SLOTS, SOURCE, "Nahtnummer");
-    if (!ok) {
-        Profile_Clear(&profile);
-        return 1;
-    }
-
-    // Accepted: the connection takes the block, its results are cleared.
-    Profile_Weld_Connection& c = *connection;
-    Clear_Profile_Weld_Connection(&c);
-    c.gamma_M2 = factors[0];
-    c.opening_angle = factors[1];
-    c.contact_share = factors[2];
-    c.weld_kind = flags[0].value;
-    c.full_penetration = flags[1].value;
-    c.deduct_end_craters = flags[2].value;
-    c.one_throat = flags[3].value;
-    c.distribution_mode = flags[4].value;
-    c.skip_length_check = flags[5].value;
-    c.skip_construction_check = flags[6].value;
-    c.no_half_symmetry = flags[7].value;
-    c.task = flags[8].value;
-    c.directional_method = flags[9].value;
-    c.N = forces[0];
-    c.M_y = forces[1];
-    c.M_z = forces[2];
-    c.V_y = forces[3];
-    c.V_z = forces[4];
-    c.M_x = forces[5];
-    Plate_Copy(&plate, &c.plate);
-    Profile_Copy(&profile, &c.profile);
+    _Take_Block(*connection, block, plate, profile);
     Profile_Clear(&profile);
-    for (int k = 0; k < PROFWELD_SLOTS; ++k) {
-        c.a[k] = a[k];
-        c.l[k] = l[k];
-        c.number[k] = numbers[k];
-    }
     return 0;
 }

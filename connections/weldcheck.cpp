@@ -11,22 +11,17 @@
 #include "platform/qeltwin.h"
 #include "profile/material.h"
 
-namespace {
+static const double SMALL = 0.001;
+static const double PI = 3.14159265358979323846;
+static const double INV_SQRT3 = 0.5773502691896258;
+static const double INDENT = 0.3;
 
-const char* const TIMES = "╬/.╬r";
-const double SMALL = 0.001;
-const double PI = 3.14159265358979323846;
-const double INV_SQRT3 = 0.5773502691896258;
-const double INDENT = 0.3;
-
-const char* const LINE_FW =
+static const char* const LINE_FW =
     "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  %s  1";
-const char* const LINE_COND1 =
+static const char* const LINE_COND1 =
     "%s╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1";
-const char* const LINE_COND2 =
+static const char* const LINE_COND2 =
     "%s╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1";
-
-}  // namespace
 
 // Stress limit of the weaker part joined while a welded-through butt weld is
 // checked (N/mm², f_y/γ_M0): the weld's resistance in both conditions; 0 otherwise.
@@ -49,28 +44,28 @@ double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, 
     return u;
 }
 
-static void Error_Line(FILE* file, const char* format)
+static void _Error_Line(FILE* file, const char* format)
 {
     if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Error());
 }
 
-static void Note_Line(FILE* file, const char* format)
+static void _Note_Line(FILE* file, const char* format)
 {
     if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Note());
 }
 
 // One resistance check: a negative resistance is an error (1), a vanishing one
 // leaves the check out with a note (0), any other gives the utilisation line.
-static int Check_Against(Weld_Joint* joint, FILE* file, const char* error, const char* note,
-                         const char* line, double action, double resistance, double scale,
-                         const char* index)
+static int _Check_Against(Weld_Joint* joint, FILE* file, const char* error, const char* note,
+                          const char* line, double action, double resistance, double scale,
+                          const char* index)
 {
     if (resistance < -SMALL) {
-        Error_Line(file, error);
+        _Error_Line(file, error);
         return 1;
     }
     if (resistance < SMALL) {
-        Note_Line(file, note);
+        _Note_Line(file, note);
         return 0;
     }
     Weld_Utilisation_Line(joint, file, line, action, resistance, scale, index);
@@ -78,15 +73,15 @@ static int Check_Against(Weld_Joint* joint, FILE* file, const char* error, const
 }
 
 // Resistance check of the simplified method after F_w,Ed and F_w,Rd are known.
-static int Check_Simplified_Resultant(Weld_Joint* joint, FILE* file, const char* index)
+static int _Check_Simplified_Resultant(Weld_Joint* joint, FILE* file, const char* index)
 {
-    return Check_Against(joint, file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n",
-                         "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_FW,
-                         joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
+    return _Check_Against(joint, file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n",
+                          "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_FW,
+                          joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
 }
 
-static void Print_Condition_Lines(FILE* file, int level, int which, double f, double f_u,
-                                  double beta_w)
+static void _Print_Condition_Lines(FILE* file, int level, int which, double f, double f_u,
+                                   double beta_w)
 {
     const char* p = Print_Line_Prefix;
     if (s_parent_limit > 0.0) {
@@ -98,19 +93,123 @@ static void Print_Condition_Lines(FILE* file, int level, int which, double f, do
     }
     if (which == 1) {
         Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", p);
-        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", TIMES, f);
+        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", Protocol_Mult_Dot, f);
         if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
     } else {
         Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", p);
-        Para_Printf(file, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", TIMES, f);
+        Para_Printf(file, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", Protocol_Mult_Dot, f);
         if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
     }
     Para_Printf(file, "\n");
 }
 
-static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const char* index)
+// The design strengths of the weld alone, without forces to check.
+static void _Print_Strengths(const Weld_Joint* joint, FILE* file, int level, double f_u, double beta_w)
 {
     const char* p = Print_Line_Prefix;
+    if (level >= 1) {
+        if (level >= 2) Para_Printf(file, "%sBedingung 1:\n", p);
+        _Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
+        if (level >= 2) Para_Printf(file, "%sBedingung 2:\n", p);
+        _Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
+    } else {
+        Para_Printf(file, "%sTragfähigkeiten einer Schweißnaht:", p);
+        Para_Printf(file, "  f╬\\1w,d╬r = %.2lf N/mm²", joint->f_1w_d);
+        Para_Printf(file, ", f╬\\2w,d╬r = %.2lf N/mm²", joint->f_2w_d);
+        Para_Printf(file, "\n");
+    }
+}
+
+// The stresses on the throat as the joint holds them: each with its formula
+// at level 2, those that are not 0 on one line at level 1.
+static void _Print_Throat_Stresses(const Weld_Joint* joint, FILE* file, int level, int slot_or_plug)
+{
+    const char* p = Print_Line_Prefix;
+    if (level >= 2) {
+        Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n", p);
+        Para_Printf(file, "%s", p);
+        if (joint->sigma_perp < SMALL) Para_Printf(file, "╠╬\\%s╬r = 0,", "s");
+        else Para_Printf(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->sigma_perp);
+        if (joint->tau_perp < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0,", "s");
+        else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->tau_perp);
+        if (joint->tau_par < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0\n", "p");
+        else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", "p", "p", joint->tau_par);
+    } else if (level == 1 && (joint->sigma_perp > SMALL || joint->tau_perp > SMALL || joint->tau_par > SMALL)) {
+        Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche:  ", p);
+        if (std::fabs(joint->F_Ed_sigma_perp) > SMALL && !slot_or_plug)
+            Para_Printf(file, "╠╬\\%s╬r = %.2lf N/mm²  ", "s", joint->sigma_perp);
+        if (std::fabs(joint->F_Ed_tau_perp) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "s", joint->tau_perp);
+        if (std::fabs(joint->F_Ed_tau_par) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "p", joint->tau_par);
+        Para_Printf(file, "\n");
+    }
+}
+
+// σ⊥, τ⊥ and τ∥ on the throat from the forces per length (F/a; a slot or plug
+// weld carries no σ⊥); the forces from the plate's internal forces first when
+// those were given. 1, with U = 1000, when they cannot be formed.
+static int _Throat_Stresses(Weld_Joint* joint, FILE* file, int level)
+{
+    if (joint->force_input == WELD_INPUT_PLATE && Weld_Forces_on_Throat(joint, file, level) != 0) {
+        joint->sigma_perp = joint->tau_perp = joint->tau_par = joint->sigma_1_w_Ed = 0.0;
+        joint->U_max = 1000.0;
+        return 1;
+    }
+    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
+    const double a = joint->weld.a;
+    const double fs = joint->F_Ed_sigma_perp, ft = joint->F_Ed_tau_perp, fp = joint->F_Ed_tau_par;
+    if (a < SMALL && (std::fabs(fs) > SMALL || std::fabs(ft) > SMALL || std::fabs(fp) > SMALL)) {
+        if (file != nullptr && level >= 2)
+            Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n",
+                        Print_Line_Prefix);
+        _Error_Line(file, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n");
+        joint->sigma_perp = joint->tau_perp = joint->tau_par = 0.0;
+        joint->U_max = 1000.0;
+        return 1;
+    }
+    const double k = a < SMALL ? 0.0 : 0.001 / a;
+    joint->sigma_perp = slot_or_plug ? 0.0 : std::fabs(fs) * k;
+    joint->tau_perp = std::fabs(ft) * k;
+    joint->tau_par = std::fabs(fp) * k;
+    if (file != nullptr) _Print_Throat_Stresses(joint, file, level, slot_or_plug);
+    return 0;
+}
+
+// Condition 1, σ_1,w,Ed = (σ⊥² + 3(τ⊥² + τ∥²))^½ ≤ f_1w,d, and condition 2,
+// σ_2,w,Ed = |σ⊥| ≤ f_2w,d, where σ⊥ is not 0; 1 on a negative strength.
+static int _Check_Conditions(Weld_Joint* joint, FILE* file, int level, const char* index, double f_u,
+                             double beta_w)
+{
+    const char* p = Print_Line_Prefix;
+    const double s = joint->sigma_perp, t1 = joint->tau_perp, t2 = joint->tau_par;
+    joint->sigma_1_w_Ed = std::sqrt(s * s + 3.0 * (t1 * t1 + t2 * t2));
+    if (file != nullptr && level >= 2) {
+        Para_Printf(file, "%sBedingung 1:\n", p);
+        Para_Printf(file,
+                    "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf N/mm²\n",
+                    p, "s", Protocol_Mult_Dot, "s", "p", joint->sigma_1_w_Ed);
+    }
+    if (file != nullptr && level >= 1) _Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
+    if (_Check_Against(joint, file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n",
+                       "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND1,
+                       joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index))
+        return 1;
+
+    joint->sigma_2_w_Ed = std::fabs(s);
+    if (!(joint->sigma_2_w_Ed > SMALL)) return 0;
+    if (file != nullptr && level >= 2) {
+        Para_Printf(file, "%sBedingung 2:\n", p);
+        Para_Printf(file, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", p, "s", joint->sigma_2_w_Ed);
+    }
+    if (file != nullptr && level >= 1) _Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
+    return _Check_Against(joint, file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n",
+                          "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND2,
+                          joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index);
+}
+
+// The directional method of EN 1993-1-8 4.5.3.2: the strengths f_1w,d and
+// f_2w,d, the stresses on the throat and the two conditions.
+static int _Check_Directional(Weld_Joint* joint, FILE* file, int level, const char* index)
+{
     double f_u = 0.0, beta_w = 0.0;
     Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
     const double gamma = Weld_Joint_Gamma_M2(joint);
@@ -127,92 +226,16 @@ static int Check_Directional(Weld_Joint* joint, FILE* file, int level, const cha
         joint->f_1w_d = joint->f_2w_d = s_parent_limit;
     }
     if (!joint->verify) {
-        if (file == nullptr) return 0;
-        if (level >= 1) {
-            if (level >= 2) Para_Printf(file, "%sBedingung 1:\n", p);
-            Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
-            if (level >= 2) Para_Printf(file, "%sBedingung 2:\n", p);
-            Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
-        } else {
-            Para_Printf(file, "%sTragfähigkeiten einer Schweißnaht:", p);
-            Para_Printf(file, "  f╬\\1w,d╬r = %.2lf N/mm²", joint->f_1w_d);
-            Para_Printf(file, ", f╬\\2w,d╬r = %.2lf N/mm²", joint->f_2w_d);
-            Para_Printf(file, "\n");
-        }
+        if (file != nullptr) _Print_Strengths(joint, file, level, f_u, beta_w);
         return 0;
     }
-
-    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
-    const double a = joint->weld.a;
-    const char* heading = "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n";
-    if (joint->force_input != WELD_INPUT_STRESSES) {
-        if (joint->force_input == WELD_INPUT_PLATE && Weld_Forces_on_Throat(joint, file, level) != 0) {
-            joint->sigma_perp = joint->tau_perp = joint->tau_par = joint->sigma_1_w_Ed = 0.0;
-            joint->U_max = 1000.0;
-            return 1;
-        }
-        const double fs = joint->F_Ed_sigma_perp, ft = joint->F_Ed_tau_perp, fp = joint->F_Ed_tau_par;
-        if (a < SMALL && (std::fabs(fs) > SMALL || std::fabs(ft) > SMALL || std::fabs(fp) > SMALL)) {
-            if (file != nullptr && level >= 2) Para_Printf(file, heading, p);
-            Error_Line(file, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n");
-            joint->sigma_perp = joint->tau_perp = joint->tau_par = 0.0;
-            joint->U_max = 1000.0;
-            return 1;
-        }
-        const double k = a < SMALL ? 0.0 : 0.001 / a;
-        joint->sigma_perp = slot_or_plug ? 0.0 : std::fabs(fs) * k;
-        joint->tau_perp = std::fabs(ft) * k;
-        joint->tau_par = std::fabs(fp) * k;
-        if (file != nullptr && level >= 2) {
-            Para_Printf(file, heading, p);
-            Para_Printf(file, "%s", p);
-            if (joint->sigma_perp < SMALL) Para_Printf(file, "╠╬\\%s╬r = 0,", "s");
-            else Para_Printf(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->sigma_perp);
-            if (joint->tau_perp < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0,", "s");
-            else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->tau_perp);
-            if (joint->tau_par < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0\n", "p");
-            else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", "p", "p", joint->tau_par);
-        } else if (file != nullptr && level == 1 &&
-                   (joint->sigma_perp > SMALL || joint->tau_perp > SMALL || joint->tau_par > SMALL)) {
-            Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche:  ", p);
-            if (std::fabs(fs) > SMALL && !slot_or_plug) Para_Printf(file, "╠╬\\%s╬r = %.2lf N/mm²  ", "s", joint->sigma_perp);
-            if (std::fabs(ft) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "s", joint->tau_perp);
-            if (std::fabs(fp) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "p", joint->tau_par);
-            Para_Printf(file, "\n");
-        }
-    }
-    const double s = joint->sigma_perp, t1 = joint->tau_perp, t2 = joint->tau_par;
-    joint->sigma_1_w_Ed = std::sqrt(s * s + 3.0 * (t1 * t1 + t2 * t2));
-    if (file != nullptr && level >= 2) {
-        Para_Printf(file, "%sBedingung 1:\n", p);
-        Para_Printf(file,
-                    "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf N/mm²\n",
-                    p, "s", TIMES, "s", "p", joint->sigma_1_w_Ed);
-    }
-    if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
-    if (Check_Against(joint, file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n",
-                      "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND1,
-                      joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index))
-        return 1;
-
-    joint->sigma_2_w_Ed = std::fabs(s);
-    if (joint->sigma_2_w_Ed > SMALL) {
-        if (file != nullptr && level >= 2) {
-            Para_Printf(file, "%sBedingung 2:\n", p);
-            Para_Printf(file, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", p, "s", joint->sigma_2_w_Ed);
-        }
-        if (file != nullptr && level >= 1) Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
-        if (Check_Against(joint, file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n",
-                          "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND2,
-                          joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index))
-            return 1;
-    }
-    return 0;
+    if (joint->force_input != WELD_INPUT_STRESSES && _Throat_Stresses(joint, file, level)) return 1;
+    return _Check_Conditions(joint, file, level, index, f_u, beta_w);
 }
 
 int Weld_Check_Fillet(Weld_Joint* joint, FILE* file, int level, const char* index)
 {
-    if (joint->options & WELD_OPT_DIRECTIONAL) return Check_Directional(joint, file, level, index);
+    if (joint->options & WELD_OPT_DIRECTIONAL) return _Check_Directional(joint, file, level, index);
     if (joint->verify && Weld_Resultant_Force(joint, file, level) != 0) {
         joint->U_max = 1000.0;
         return 1;
@@ -226,15 +249,15 @@ int Weld_Check_Fillet(Weld_Joint* joint, FILE* file, int level, const char* inde
     }
     if (failed) return 1;
     if (joint->F_w_Ed_result < -SMALL) {
-        Error_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n");
+        _Error_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n");
         return 1;
     }
-    return Check_Simplified_Resultant(joint, file, index);
+    return _Check_Simplified_Resultant(joint, file, index);
 }
 
 // f_y/γ_M0 of the weaker plate joined (EN 1993-1-8 4.7.1); 0, with a line on
 // standard error, when it cannot be formed.
-static double Parent_Metal_Limit(const Weld_Joint* joint)
+static double _Parent_Metal_Limit(const Weld_Joint* joint)
 {
     const double gamma_M0 = Weld_Joint_Gamma_M0(joint);
     if (!std::isfinite(gamma_M0) || gamma_M0 < 0.01) {
@@ -258,7 +281,7 @@ static double Parent_Metal_Limit(const Weld_Joint* joint)
 // method that do not belong to it); none when only the resultant is given.
 enum { DIRECTION_NONE = 0, DIRECTION_FORCES = 1, DIRECTION_STRESSES = 2 };
 
-static int Resultant_Direction(const Weld_Joint* joint, double c[3])
+static int _Resultant_Direction(const Weld_Joint* joint, double c[3])
 {
     if (joint->force_input == WELD_INPUT_PLATE) {
         c[0] = joint->F_Ed_sigma_perp, c[1] = joint->F_Ed_tau_perp, c[2] = joint->F_Ed_tau_par;
@@ -283,7 +306,7 @@ static int Resultant_Direction(const Weld_Joint* joint, double c[3])
 // utilisation is that of the directional method's condition 1 at the part's
 // limit. Where the direction is not known (a resultant given alone) the
 // part's shear strength is the bound that holds for every one.
-static double Parent_Resistance(double limit, double t, int direction, const double c[3])
+static double _Parent_Resistance(double limit, double t, int direction, const double c[3])
 {
     const double shear = limit * INV_SQRT3 * t * 1000.0;
     if (direction == DIRECTION_NONE) return shear;
@@ -293,7 +316,7 @@ static double Parent_Resistance(double limit, double t, int direction, const dou
     return limit * t * 1000.0 * resultant / equivalent;
 }
 
-static void Print_Parent_Resistance(FILE* file, int direction, double parent)
+static void _Print_Parent_Resistance(FILE* file, int direction, double parent)
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%sdurchgeschweißte Stumpfnaht: Tragfähigkeit des schwächeren Bauteils  ", p);
@@ -301,14 +324,14 @@ static void Print_Parent_Resistance(FILE* file, int direction, double parent)
         Para_Printf(file,
                     "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%sF╬\\w,Ed╬r / (F╬\\Ed╬r(╠╬\\%s╬r)² + "
                     "3%s(F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²))╬/1/2╬r = %.2lf kN/cm\n",
-                    TIMES, TIMES, "s", TIMES, "s", "p", parent * 1e-5);
+                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", parent * 1e-5);
     else if (direction == DIRECTION_STRESSES)
         Para_Printf(file,
                     "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%s╠╬\\w,Ed╬r / (╠╬\\%s╬r² + "
                     "3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf kN/cm\n",
-                    TIMES, TIMES, "s", TIMES, "s", "p", parent * 1e-5);
+                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", parent * 1e-5);
     else
-        Para_Printf(file, "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n", TIMES, TIMES,
+        Para_Printf(file, "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n", Protocol_Mult_Dot, Protocol_Mult_Dot,
                     parent * 1e-5);
 }
 
@@ -335,10 +358,10 @@ int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
     w->full_penetration = 1;
     // The weld has the resistance of the weaker part joined (EN 1993-1-8 4.7.1),
     // by both methods; without it the weld cannot be verified.
-    const double limit = Parent_Metal_Limit(joint);
+    const double limit = _Parent_Metal_Limit(joint);
     int result = 0;
     if (!(limit > 0.0)) {
-        Error_Line(file, "%s╬HFehler╬r: Festigkeit des schwächeren Bauteils nicht ermittelbar %s\n");
+        _Error_Line(file, "%s╬HFehler╬r: Festigkeit des schwächeren Bauteils nicht ermittelbar %s\n");
         joint->U_max = 1000.0;
         result = 1;
     } else if (joint->options & WELD_OPT_DIRECTIONAL) {
@@ -355,13 +378,13 @@ int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
             // The part's resistance in the direction of the resultant takes the
             // place of f_vw,d·a, which holds for fillet welds.
             double c[3] = {0.0, 0.0, 0.0};
-            int direction = Resultant_Direction(joint, c);
+            int direction = _Resultant_Direction(joint, c);
             if (!(joint->F_w_Ed_result > SMALL)) direction = DIRECTION_NONE;
-            joint->F_w_Rd = Parent_Resistance(limit, t, direction, c);
-            if (file != nullptr && level >= 1) Print_Parent_Resistance(file, direction, joint->F_w_Rd);
+            joint->F_w_Rd = _Parent_Resistance(limit, t, direction, c);
+            if (file != nullptr && level >= 1) _Print_Parent_Resistance(file, direction, joint->F_w_Rd);
             // A resultant that is no number is checked too: its utilisation fails.
             if (joint->verify && !(joint->F_w_Ed_result <= SMALL))
-                Check_Simplified_Resultant(joint, file, index);
+                _Check_Simplified_Resultant(joint, file, index);
         }
     }
     joint->side = side;
@@ -370,95 +393,130 @@ int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
     return result;
 }
 
-static void Angle_Line(FILE* file, int detail, double angle)
+static void _Angle_Line(FILE* file, int detail, double angle)
 {
     if (file != nullptr)
         Para_Printf(file, "%s%sSchweißnahtwinkel ┌ = %.1lf°:\n", Print_Line_Prefix, detail ? "╬H" : "",
                     angle);
 }
 
-static int Not_Right_Angle(double alpha)
+static int _Not_Right_Angle(double alpha)
 {
     return alpha > 0.1 && std::fabs(alpha - 90.0) > SMALL;
 }
 
 // Welding with packing plates (EN 1993-1-8 4.11): the leg length grows by the
 // packing thickness, or each part gets its own weld to the packing plate.
-static void Check_Packing_Plate(Weld_Joint* joint, FILE* file, int level)
+// The fillet weld over a packing plate: the record its check fills and its
+// printer writes.
+struct Packing_Check {
+    double theta;        // opening angle counted (the smaller one of a two-sided weld)
+    int    show_theta;   // a two-sided weld with an angle other than 90°
+    double a;            // throat given
+    double a_used;       // U_max·a, or a without a utilisation
+    int    by_u;         // a_used is U_max·a
+    int    raised;       // a_used below 3 mm, raised to 3 mm
+    double c;            // cos(θ/2)
+    double a_1;          // leg length required, a_erf/cos(θ/2)
+    int    thin;         // packing plate thinner than a_1
+    double a_erf;        // throat required in the end
+    int    ok;           // a ≥ a_erf (within the rounding of the utilisation)
+};
+
+// A packing plate thinner than the leg a_1 = a_erf/cos(θ/2) the weld needs
+// raises the throat to a_erf = (a_1 + t_p) cos(θ/2); a thicker one is joined
+// by separate welds of 2 x a_erf. The throat required is at least 3 mm.
+static Packing_Check _Packing_Check_of(const Weld_Joint* joint)
 {
-    const char* p = Print_Line_Prefix;
-    const int detail = file != nullptr && level >= 2;
-    const double a = joint->weld.a;
+    Packing_Check k = {};
     const double alpha = joint->weld.opening_angle;
-    if (file != nullptr) {
-        Para_Printf(file, "%s╬HSchweißen mit Futterblechen\n", p);
-        Para_SetIndent(Para_GetIndent() + INDENT);
-    }
-    double theta = alpha;
+    k.a = joint->weld.a;
+    k.theta = alpha;
     if (joint->side == WELD_TWO_SIDED) {
-        theta = std::fmin(alpha, 180.0 - alpha);
-        if (detail && std::fabs(theta - 90.0) * PI / 180.0 > SMALL)
-            Para_Printf(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, theta);
+        k.theta = std::fmin(alpha, 180.0 - alpha);
+        k.show_theta = std::fabs(k.theta - 90.0) * PI / 180.0 > SMALL;
     }
-    const double c = std::cos(theta * PI / 360.0);
-    double a_erf = a;
-    if (joint->U_max >= SMALL) {
-        a_erf = joint->U_max * a;
-        if (detail)
-            Para_Printf(file, "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
-                        p, TIMES, a_erf, joint->U_max);
-    } else if (detail) {
-        Para_Printf(file, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", p, a_erf);
-    }
-    if (a_erf < 2.999) {
-        if (detail)
-            Para_Printf(file, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n", p, a_erf,
-                        3.0, 3.0);
-        a_erf = 3.0;
-    }
-    const double a_1 = c > SMALL ? a_erf / c : 0.0;
-    if (detail)
-        Para_Printf(file,
-                    "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = %.1lf mm,  "
-                    "cos(┌/2) = %.3lf\n",
-                    p, a_1, c);
-    const int thin = joint->t_p < a_1 - SMALL;
-    if (thin) {
-        if (detail) Para_Printf(file, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n", p);
-        a_erf = (a_1 + joint->t_p) * c;
-        if (file != nullptr && level >= 1)
-            Para_Printf(file, "%s%serforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = %.1lf mm\n",
-                        p, level >= 2 ? "  " : "", TIMES, a_erf);
-    } else if (file != nullptr && level >= 1) {
-        if (level >= 2) {
-            Para_Printf(file, "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n", p);
-            Para_Printf(file, "%s", p);
-            Para_Printf(file, "  ");
-        } else {
-            Para_Printf(file, "%s", p);
-        }
-        Para_Printf(file,
-                    "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "
-                    "a╬\\erf╬r = %.1lf mm.\n",
-                    a_erf);
-    }
-    if (joint->verify) {
-        double u = a > SMALL ? a_erf / a : 1000.0;
-        const int ok = u < 1.001;
-        if (file != nullptr) {
-            Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, a,
-                        Compare_Sign((float)a, (float)a_erf), a_erf);
-            Para_Printf(file, "  %s\n", ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
-        }
-        if (!ok) joint->status |= WELD_STATUS_FAILED;
-    } else if (level == 0 && file != nullptr) {
-        if (thin) Para_Printf(file, "%sa╬\\erf╬r = %.1lf mm\n", p, a_erf);
-        else Para_Printf(file, "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);
-    }
-    if (file != nullptr) Para_SetIndent(Para_GetIndent() - INDENT);
+    k.c = std::cos(k.theta * PI / 360.0);
+    k.by_u = joint->U_max >= SMALL;
+    k.a_used = k.by_u ? joint->U_max * k.a : k.a;
+    k.raised = k.a_used < 2.999;
+    k.a_erf = k.raised ? 3.0 : k.a_used;
+    k.a_1 = k.c > SMALL ? k.a_erf / k.c : 0.0;
+    k.thin = joint->t_p < k.a_1 - SMALL;
+    if (k.thin) k.a_erf = (k.a_1 + joint->t_p) * k.c;
+    const double u = k.a > SMALL ? k.a_erf / k.a : 1000.0;
+    k.ok = u < 1.001;
+    return k;
 }
 
-static int Check_Plug(Weld_Joint* joint, FILE* file, int level, const char* index)
+// Level 2: how the required throat and leg come about.
+static void _Print_Packing_Derivation(FILE* file, const Weld_Joint* joint, const Packing_Check& k)
+{
+    const char* p = Print_Line_Prefix;
+    if (k.show_theta) Para_Printf(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, k.theta);
+    if (k.by_u)
+        Para_Printf(file, "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
+                    p, Protocol_Mult_Dot, k.a_used, joint->U_max);
+    else
+        Para_Printf(file, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", p, k.a_used);
+    if (k.raised)
+        Para_Printf(file, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n", p, k.a_used,
+                    3.0, 3.0);
+    Para_Printf(file,
+                "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = %.1lf mm,  "
+                "cos(┌/2) = %.3lf\n",
+                p, k.a_1, k.c);
+}
+
+// Level 1 and above: the throat the packing plate asks for.
+static void _Print_Packing_Throat(FILE* file, int level, const Packing_Check& k)
+{
+    const char* p = Print_Line_Prefix;
+    if (k.thin) {
+        if (level >= 2) Para_Printf(file, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n", p);
+        Para_Printf(file, "%s%serforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = %.1lf mm\n",
+                    p, level >= 2 ? "  " : "", Protocol_Mult_Dot, k.a_erf);
+        return;
+    }
+    if (level >= 2) {
+        Para_Printf(file, "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n", p);
+        Para_Printf(file, "%s", p);
+        Para_Printf(file, "  ");
+    } else {
+        Para_Printf(file, "%s", p);
+    }
+    Para_Printf(file,
+                "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "
+                "a╬\\erf╬r = %.1lf mm.\n",
+                k.a_erf);
+}
+
+static void _Print_Packing_Plate(FILE* file, const Weld_Joint* joint, int level, const Packing_Check& k)
+{
+    const char* p = Print_Line_Prefix;
+    Para_Printf(file, "%s╬HSchweißen mit Futterblechen\n", p);
+    Para_SetIndent(Para_GetIndent() + INDENT);
+    if (level >= 2) _Print_Packing_Derivation(file, joint, k);
+    if (level >= 1) _Print_Packing_Throat(file, level, k);
+    if (joint->verify) {
+        Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, k.a,
+                    Compare_Sign((float)k.a, (float)k.a_erf), k.a_erf);
+        Para_Printf(file, "  %s\n", k.ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+    } else if (level == 0) {
+        if (k.thin) Para_Printf(file, "%sa╬\\erf╬r = %.1lf mm\n", p, k.a_erf);
+        else Para_Printf(file, "%s2 x a╬\\erf╬r = %.1lf mm\n", p, k.a_erf);
+    }
+    Para_SetIndent(Para_GetIndent() - INDENT);
+}
+
+static void _Check_Packing_Plate(Weld_Joint* joint, FILE* file, int level)
+{
+    const Packing_Check k = _Packing_Check_of(joint);
+    if (joint->verify && !k.ok) joint->status |= WELD_STATUS_FAILED;
+    if (file != nullptr) _Print_Packing_Plate(file, joint, level, k);
+}
+
+static int _Check_Plug(Weld_Joint* joint, FILE* file, int level, const char* index)
 {
     const char* p = Print_Line_Prefix;
     Weld_Record* w = &joint->weld;
@@ -475,10 +533,10 @@ static int Check_Plug(Weld_Joint* joint, FILE* file, int level, const char* inde
     const double rest = std::fmax(w->l - w->d, 0.0);
     joint->A_w = PI * w->d * w->d / 4 + rest * w->d;
     if (file != nullptr && level >= 1)
-        Para_Printf(file, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n", p, TIMES,
-                    TIMES, joint->A_w * 0.01);
+        Para_Printf(file, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n", p, Protocol_Mult_Dot,
+                    Protocol_Mult_Dot, joint->A_w * 0.01);
     if (Weld_Shear_Strength(joint, file != nullptr && level >= 2 ? file : nullptr) != 0) {
-        if (file != nullptr && level < 2) Error_Line(file, "%sFestigkeit nicht ermittelbar %s\n");
+        if (file != nullptr && level < 2) _Error_Line(file, "%sFestigkeit nicht ermittelbar %s\n");
         return 1;
     }
     const double perimeter = PI * w->d + 2 * rest;
@@ -487,22 +545,22 @@ static int Check_Plug(Weld_Joint* joint, FILE* file, int level, const char* inde
         Para_Printf(file,
                     "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = "
                     "%.2lf kN/cm",
-                    p, TIMES, TIMES, TIMES, joint->F_w_Rd * 1e-5);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, joint->F_w_Rd * 1e-5);
         if (level == 1) Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", joint->f_vw_d);
         Para_Printf(file, "\n");
     }
-    if (joint->verify && !(joint->F_w_Ed_result <= SMALL)) return Check_Simplified_Resultant(joint, file, index);
+    if (joint->verify && !(joint->F_w_Ed_result <= SMALL)) return _Check_Simplified_Resultant(joint, file, index);
     return 0;
 }
 
-static void Heading(FILE* file, int detail, const char* text)
+static void _Heading(FILE* file, int detail, const char* text)
 {
     if (!detail) return;
     Para_Printf(file, "%s╬H%s\n", Print_Line_Prefix, text);
     Para_SetIndent(Para_GetIndent() + INDENT);
 }
 
-static void Verdict(Weld_Joint* joint, FILE* file, int level)
+static void _Verdict(Weld_Joint* joint, FILE* file, int level)
 {
     if (!(joint->verify && joint->print_result && file != nullptr)) return;
     const double u = joint->U_max;
@@ -525,6 +583,63 @@ static void Verdict(Weld_Joint* joint, FILE* file, int level)
     Oli_Line_EC3_1_8_Condition(file);
 }
 
+// A fillet weld, and a two-sided one at an angle other than 90° once for each
+// of its two angles.
+static int _Check_Fillet_Sides(Weld_Joint* joint, FILE* file, int level, const char* index, int detail)
+{
+    Weld_Record* w = &joint->weld;
+    const double alpha = w->opening_angle;
+    _Heading(file, detail, "Tragfähigkeit einer Kehlnaht");
+    if (!(joint->side == WELD_TWO_SIDED && _Not_Right_Angle(alpha))) return Weld_Check_Fillet(joint, file, level, index);
+    _Angle_Line(file, detail, alpha);
+    int failed = Weld_Check_Fillet(joint, file, level, index);
+    w->opening_angle = 180.0 - alpha;
+    _Angle_Line(file, detail, w->opening_angle);
+    failed |= Weld_Check_Fillet(joint, file, level, index);
+    w->opening_angle = alpha;
+    return failed;
+}
+
+// A butt weld at the supplement of its opening angle, and a two-sided one
+// that is not fully penetrated at its own angle too.
+static int _Check_Butt_Sides(Weld_Joint* joint, FILE* file, int level, const char* index, int detail)
+{
+    Weld_Record* w = &joint->weld;
+    const double alpha = w->opening_angle;
+    if (alpha > 0.1) w->opening_angle = 180.0 - alpha;
+    if (detail) {
+        Para_Printf(file, "%s╬HTragfähigkeit einer ", Print_Line_Prefix);
+        if (!w->full_penetration) Para_Printf(file, "nicht ");
+        Para_Printf(file, "durchgeschweißten Stumpfnaht\n");
+        Para_SetIndent(Para_GetIndent() + INDENT);
+    }
+    const int both = joint->side == WELD_TWO_SIDED && !w->full_penetration;
+    if (both && _Not_Right_Angle(w->opening_angle)) _Angle_Line(file, detail, w->opening_angle);
+    int failed = Weld_Check_Butt(joint, file, level, index);
+    w->opening_angle = alpha;
+    if (both && _Not_Right_Angle(alpha)) {
+        _Angle_Line(file, detail, alpha);
+        failed |= Weld_Check_Butt(joint, file, level, index);
+    }
+    return failed;
+}
+
+// The check of the weld's kind under its heading; 1 when it failed.
+static int _Check_Kind(Weld_Joint* joint, FILE* file, int level, const char* index, int detail)
+{
+    switch (joint->weld.kind) {
+    case WELD_FILLET: return _Check_Fillet_Sides(joint, file, level, index, detail);
+    case WELD_SLOT:
+        _Heading(file, detail, "Tragfähigkeit einer Schlitznaht");
+        return Weld_Check_Fillet(joint, file, level, index);
+    case WELD_BUTT: return _Check_Butt_Sides(joint, file, level, index, detail);
+    case WELD_PLUG:
+        _Heading(file, detail, "Tragfähigkeit von Lochschweißungen");
+        return _Check_Plug(joint, file, level, index);
+    default: return 0;
+    }
+}
+
 int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int message,
                                   const char* index)
 {
@@ -534,61 +649,17 @@ int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int 
     if (!joint->skip_input_check && Weld_Joint_Check_Input(joint, file, message, detail) != 0) {
         joint->status |= WELD_STATUS_FAILED;
         joint->U_max = -1.0;
-        Verdict(joint, file, level);
+        _Verdict(joint, file, level);
         return 1;
     }
     if (joint->options & WELD_OPT_NO_COMPUTE) {
-        Verdict(joint, file, level);
+        _Verdict(joint, file, level);
         return joint->U_max < -0.1 ? 1 : 0;
     }
-    int failed = 0;
-    const double alpha = w->opening_angle;
-    switch (w->kind) {
-    case WELD_FILLET:
-        Heading(file, detail, "Tragfähigkeit einer Kehlnaht");
-        if (joint->side == WELD_TWO_SIDED && Not_Right_Angle(alpha)) {
-            Angle_Line(file, detail, alpha);
-            failed |= Weld_Check_Fillet(joint, file, level, index);
-            w->opening_angle = 180.0 - alpha;
-            Angle_Line(file, detail, w->opening_angle);
-            failed |= Weld_Check_Fillet(joint, file, level, index);
-            w->opening_angle = alpha;
-        } else {
-            failed = Weld_Check_Fillet(joint, file, level, index);
-        }
-        break;
-    case WELD_SLOT:
-        Heading(file, detail, "Tragfähigkeit einer Schlitznaht");
-        failed = Weld_Check_Fillet(joint, file, level, index);
-        break;
-    case WELD_BUTT: {
-        if (alpha > 0.1) w->opening_angle = 180.0 - alpha;
-        if (detail) {
-            Para_Printf(file, "%s╬HTragfähigkeit einer ", Print_Line_Prefix);
-            if (!w->full_penetration) Para_Printf(file, "nicht ");
-            Para_Printf(file, "durchgeschweißten Stumpfnaht\n");
-            Para_SetIndent(Para_GetIndent() + INDENT);
-        }
-        const int both = joint->side == WELD_TWO_SIDED && !w->full_penetration;
-        if (both && Not_Right_Angle(w->opening_angle)) Angle_Line(file, detail, w->opening_angle);
-        failed = Weld_Check_Butt(joint, file, level, index);
-        w->opening_angle = alpha;
-        if (both && Not_Right_Angle(alpha)) {
-            Angle_Line(file, detail, alpha);
-            failed |= Weld_Check_Butt(joint, file, level, index);
-        }
-        break;
-    }
-    case WELD_PLUG:
-        Heading(file, detail, "Tragfähigkeit von Lochschweißungen");
-        failed = Check_Plug(joint, file, level, index);
-        break;
-    default:
-        break;
-    }
+    int failed = _Check_Kind(joint, file, level, index, detail);
     if (!failed && joint->verify && !std::isfinite(joint->U_max)) {
         // A force that is no number gives no utilisation: the joint is not verified.
-        Error_Line(file, "%s╬HFehler╬r: Ausnutzung nicht ermittelbar %s\n");
+        _Error_Line(file, "%s╬HFehler╬r: Ausnutzung nicht ermittelbar %s\n");
         QUBConsolePrintf(stderr, "Schweißnaht: Ausnutzung nicht ermittelbar (Bemessungsgröße ist keine Zahl)\n");
         failed = 1;
     }
@@ -597,8 +668,8 @@ int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int 
         joint->U_max = -1.0;
     }
     if (detail && w->kind >= WELD_FILLET && w->kind <= WELD_PLUG) Para_SetIndent(Para_GetIndent() - INDENT);
-    if (!failed && w->kind == WELD_FILLET && joint->packing_plate) Check_Packing_Plate(joint, file, level);
-    Verdict(joint, file, level);
+    if (!failed && w->kind == WELD_FILLET && joint->packing_plate) _Check_Packing_Plate(joint, file, level);
+    _Verdict(joint, file, level);
     if (failed) return 1;
     return joint->U_max < -0.1 ? 1 : 0;
 }

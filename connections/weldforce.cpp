@@ -11,18 +11,13 @@
 #include "profile/gammam.h"
 #include "profile/material.h"
 
-namespace {
-
-const char* const TIMES = "╬/.╬r";
-const double SMALL = 0.001;
-const double INV_SQRT3 = 0.5773502691896258;
-const double PI = 3.14159265358979323846;
-
-}  // namespace
+static const double SMALL = 0.001;
+static const double INV_SQRT3 = 0.5773502691896258;
+static const double PI = 3.14159265358979323846;
 
 // f_u of one plate for its thickness; above 40 mm the national rules of the
 // annex in force keep the value of the band t <= 40 mm.
-static double Plate_Ultimate_Strength(const Plate_Record* plate, double* beta_w)
+static double _Plate_Ultimate_Strength(const Plate_Record* plate, double* beta_w)
 {
     double t = plate->t;
     const NAD_EC3_Param* annex = NAD_Get_EC3();
@@ -37,8 +32,8 @@ void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* pla
                              double* f_u, double* beta_w)
 {
     double b1 = 0.0, b2 = 0.0;
-    const double f1 = Plate_Ultimate_Strength(plate1, &b1);
-    const double f2 = Plate_Ultimate_Strength(plate2, &b2);
+    const double f1 = _Plate_Ultimate_Strength(plate1, &b1);
+    const double f2 = _Plate_Ultimate_Strength(plate2, &b2);
     *f_u = f1;
     *beta_w = b1;
     if (f2 < f1) {
@@ -49,7 +44,7 @@ void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* pla
 
 // The joint's partial factors in force (a record that follows the annex is
 // reloaded from it); the joint must carry a record.
-static GammaM_Record Joint_Factors(const Weld_Joint* joint)
+static GammaM_Record _Joint_Factors(const Weld_Joint* joint)
 {
     GammaM_Record g = *joint->gamma_m;
     if (g.genormt) GammaM_Refresh_from_NAD(&g);
@@ -58,12 +53,12 @@ static GammaM_Record Joint_Factors(const Weld_Joint* joint)
 
 double Weld_Joint_Gamma_M2(const Weld_Joint* joint)
 {
-    return joint->gamma_m == nullptr ? 0.0 : Joint_Factors(joint).gamma_M2;
+    return joint->gamma_m == nullptr ? 0.0 : _Joint_Factors(joint).gamma_M2;
 }
 
 double Weld_Joint_Gamma_M0(const Weld_Joint* joint)
 {
-    return joint->gamma_m == nullptr ? 0.0 : Joint_Factors(joint).gamma_M0;
+    return joint->gamma_m == nullptr ? 0.0 : _Joint_Factors(joint).gamma_M0;
 }
 
 int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file)
@@ -72,7 +67,7 @@ int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file)
     if (std::isfinite(d) && d >= 0.01) return 0;
     if (file != nullptr)
         Para_Printf(file, "%s╗╬\\w╬r%s└╬\\M2╬r = %.2lf  ê  Festigkeit nicht ermittelbar %s\n",
-                    Print_Line_Prefix, TIMES, d, Oli_Mark_Error());
+                    Print_Line_Prefix, Protocol_Mult_Dot, d, Oli_Mark_Error());
     QUBConsolePrintf(stderr,
                      "Schweißnaht: beta_w = %g, gamma_M2 = %g: Festigkeit nicht ermittelbar\n",
                      beta_w, gamma_M2);
@@ -91,7 +86,7 @@ int Weld_Shear_Strength(Weld_Joint* joint, FILE* file)
         Para_Printf(file,
                     "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
                     "%.2lf N/mm²",
-                    Print_Line_Prefix, TIMES, joint->f_vw_d);
+                    Print_Line_Prefix, Protocol_Mult_Dot, joint->f_vw_d);
         Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
         Para_Printf(file, "\n");
     }
@@ -110,7 +105,7 @@ int Weld_Simplified_Resistance(Weld_Joint* joint, FILE* file, int level)
     joint->F_w_Rd = joint->f_vw_d * joint->weld.a * 1000.0;
     if (file != nullptr && level >= 1) {
         Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa",
-                    Print_Line_Prefix, TIMES);
+                    Print_Line_Prefix, Protocol_Mult_Dot);
         Para_Printf(file, " = %.2lf kN/cm", joint->F_w_Rd * 1e-5);
         if (level == 1) {
             Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", joint->f_vw_d);
@@ -148,7 +143,7 @@ double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record*
     const double f = f_u / (beta_w * gamma_M2);
     if (file != nullptr) {
         Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", Print_Line_Prefix);
-        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", TIMES, f);
+        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", Protocol_Mult_Dot, f);
         if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
         Para_Printf(file, "\n");
     }
@@ -166,36 +161,39 @@ double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate
         Para_Printf(file,
                     "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
                     "%.1lf N/mm²",
-                    Print_Line_Prefix, TIMES, f);
+                    Print_Line_Prefix, Protocol_Mult_Dot, f);
         if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
         Para_Printf(file, "\n");
     }
     return f;
 }
 
-// The throat forces of one joint: normal force n and shear forces per length.
+// The throat forces of one joint, the record their printer writes: normal
+// force n and shear forces per length (N/mm), and what they were formed from.
 struct Throat_Terms {
     double n, v_p, v_s;
     double delta_m;    // eccentricity moment of a one-sided weld (N m), 0 else
     int    dropped;    // a negative eccentricity moment was dropped
-    double n_ed;       // N_Ed as it enters (halved for a two-sided weld)
+    double share;      // 0.5 where two welds share the forces, 1 else
+    int    one_side;   // one side of a two-sided weld is considered alone
+    double theta;      // angle between throat and plate 2 (degrees)
 };
 
-static int Full_Penetration(const Weld_Joint* j)
+static int _Full_Penetration(const Weld_Joint* j)
 {
     return j->weld.kind == WELD_BUTT && j->weld.full_penetration;
 }
 
 // 1 when the joint's forces are shared by two welds, of which one is checked.
-static int Shared_by_Two_Welds(const Weld_Joint* j)
+static int _Shared_by_Two_Welds(const Weld_Joint* j)
 {
-    if (Full_Penetration(j) || j->weld.kind == WELD_SLOT || j->weld.kind == WELD_PLUG) return 0;
+    if (_Full_Penetration(j) || j->weld.kind == WELD_SLOT || j->weld.kind == WELD_PLUG) return 0;
     return j->side == WELD_TWO_SIDED || !(j->options & WELD_OPT_ECCENTRIC);
 }
 
 // The forces of one of the two welds: N_Ed and M_s,Ed halved, and the shear
 // forces when shear is given.
-static void Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
+static void _Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
 {
     const double n_ed = j->N_Ed, m_s = j->M_s_Ed;
     const double v_p = shear ? j->V_p_Ed : 0.0, v_s = shear ? j->V_s_Ed : 0.0;
@@ -220,14 +218,14 @@ static void Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
     Para_Printf(file, "\n");
 }
 
-static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throat_Terms& t)
+static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throat_Terms& t)
 {
     const char* p = Print_Line_Prefix;
     if (t.delta_m > SMALL)
         Para_Printf(file,
                     "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
                     "M╬\\%s,Ed╬r = %.2lf kNm\n",
-                    p, "p", TIMES, j->side == WELD_LEFT ? "-" : "+", "p", t.delta_m * 0.001);
+                    p, "p", Protocol_Mult_Dot, j->side == WELD_LEFT ? "-" : "+", "p", t.delta_m * 0.001);
     else if (t.dropped)
         Para_Printf(file,
                     "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
@@ -243,19 +241,19 @@ static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throa
     }
     const char* join = "";
     Para_Printf(file, "(");
-    const int one_side = j->side != WELD_TWO_SIDED && !Full_Penetration(j);
+    const int one_side = j->side != WELD_TWO_SIDED && !_Full_Penetration(j);
     const int eccentric = one_side && (j->options & WELD_OPT_ECCENTRIC);
     if (std::fabs(j->N_Ed) > SMALL) {
         // N_Ed of one of the two welds, halved on the line before.
         Para_Printf(file, "N╬\\Ed╬r");
         join = " + ";
     }
-    if (Full_Penetration(j)) {
+    if (_Full_Penetration(j)) {
         if (std::fabs(j->M_p_Ed) > SMALL) {
-            Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/t╬\\2╬r", join, "p", TIMES);
+            Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/t╬\\2╬r", join, "p", Protocol_Mult_Dot);
             join = " + ";
         }
-        if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", TIMES);
+        if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", Protocol_Mult_Dot);
     } else {
         if (j->side == WELD_TWO_SIDED && std::fabs(j->M_p_Ed) > SMALL) {
             Para_Printf(file, "%sM╬\\%s,Ed╬r/t╬\\2╬r", join, "p");
@@ -267,132 +265,172 @@ static void Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throa
             Para_Printf(file, "%súM╬\\%s,Ed╬r/a", join, "p");
             join = " + ";
         }
-        if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", TIMES);
+        if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", Protocol_Mult_Dot);
     }
     Para_Printf(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", value);
 }
 
-int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
+// No throat forces (all three 0) where they cannot be formed: a weld without
+// effective length, or a bending moment about the weld axis without the plate
+// thickness t_2 that carries it. 1 when refused, with the error line.
+static int _Refuse_Throat_Forces(Weld_Joint* joint, FILE* file, int level)
 {
     const char* p = Print_Line_Prefix;
-    const double l = joint->l_eff;
-    const double a = joint->weld.a;
     const double t_2 = joint->plate2.t;
-    const int kind = joint->weld.kind;
-    const int detail = file != nullptr && level >= 2;
-    if (!(l >= SMALL)) {
-        if (detail) {
+    if (!(joint->l_eff >= SMALL)) {
+        if (file != nullptr && level >= 2) {
             Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n", p);
             Para_Printf(file, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", p,
                         Oli_Mark_Error());
         }
-        joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0.0;
-        return 1;
-    }
-    // A bending moment about the weld axis is carried through the plate
-    // thickness t_2: without it the forces cannot be formed.
-    if (std::fabs(joint->M_p_Ed) > SMALL && !(t_2 >= SMALL)) {
+    } else if (std::fabs(joint->M_p_Ed) > SMALL && !(t_2 >= SMALL)) {
         if (file != nullptr)
             Para_Printf(file, "%st╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", p, Oli_Mark_Error());
         QUBConsolePrintf(stderr, "Schweißnaht: Blechdicke t2 = %g bei M_p,Ed: Kräfte nicht ermittelbar\n", t_2);
-        joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0.0;
-        return 1;
+    } else {
+        return 0;
     }
-    double theta = joint->weld.opening_angle;
-    if (kind != WELD_BUTT) theta *= 0.5;
+    joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0.0;
+    return 1;
+}
 
-    Throat_Terms t = {0, 0, 0, 0, 0, joint->N_Ed};
+// The normal force per length at the root of a weld that is not fully
+// penetrated: N_Ed and M_p,Ed over t_2 (halved for each of two welds), or for
+// a one-sided eccentric weld N_Ed with the eccentricity moment
+// ΔM_p,Ed = N_Ed t_2/2 ∓ M_p,Ed over the throat a (dropped where negative: no
+// tension at the root); M_s,Ed enters as 6 M/l_eff.
+static void _Root_Normal_Force(const Weld_Joint* joint, Throat_Terms* t)
+{
+    const double l = joint->l_eff, a = joint->weld.a, t_2 = joint->plate2.t;
+    const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
+    double n_0 = 0.0, m = 0.0;
+    if (joint->side == WELD_TWO_SIDED) {
+        n_0 = std::fabs(n_ed) / 2 + 1000.0 * std::fabs(m_p) / t_2;
+        m = 500.0 * std::fabs(m_s);
+    } else if (!(joint->options & WELD_OPT_ECCENTRIC)) {
+        t->one_side = 1;
+        const double mp = joint->side == WELD_LEFT ? m_p : -m_p;
+        n_0 = std::fabs(n_ed / 2 + 1000.0 * mp / t_2);
+        m = 500.0 * std::fabs(m_s);
+    } else {
+        double dm = joint->side == WELD_LEFT ? n_ed * t_2 / 2000 - m_p : n_ed * t_2 / 2000 + m_p;
+        if (dm > SMALL) {
+            n_0 = std::fabs(n_ed + 1000.0 * dm / a);
+        } else {
+            if (dm < -SMALL) t->dropped = 1;
+            dm = 0.0;
+            n_0 = std::fabs(n_ed);
+        }
+        t->delta_m = dm;
+        m = 1000.0 * std::fabs(m_s);
+    }
+    const int kind = joint->weld.kind;
+    t->n = (kind == WELD_SLOT || kind == WELD_PLUG) ? 0.0 : (6.0 * m / l + n_0) / l;
+}
+
+// The forces per length and their components on the throat plane at the
+// angle θ (half the opening angle of a fillet weld, the whole of a butt weld,
+// 90° without an angle): F_Ed(σ⊥) = F_N sin θ + F_V,s cos θ,
+// F_Ed(τ⊥) = F_N cos θ - F_V,s sin θ, F_Ed(τ∥) = F_V,p; into the joint (N/m),
+// the rest into the record.
+static Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
+{
+    const double l = joint->l_eff, t_2 = joint->plate2.t;
+    Throat_Terms t = {};
     // The internal forces of plate 2 are sums over both welds of a two-sided
     // joint: each weld carries half of every one of them, the shear forces as
     // N and M_s (and so does the one side of a two-sided weld considered
     // alone). A slot or plug weld is one weld and carries its shear whole.
-    const double share = Shared_by_Two_Welds(joint) ? 0.5 : 1.0;
-    const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
-    if (Full_Penetration(joint)) {
-        t.n = (std::fabs(6000.0 * m_p / t_2 + n_ed) + 6000.0 * std::fabs(m_s) / l) / l;
-    } else {
-        double n_0 = 0.0, m = 0.0;
-        if (joint->side == WELD_TWO_SIDED) {
-            n_0 = std::fabs(n_ed) / 2 + 1000.0 * std::fabs(m_p) / t_2;
-            m = 500.0 * std::fabs(m_s);
-        } else if (!(joint->options & WELD_OPT_ECCENTRIC)) {
-            if (file != nullptr && level >= 2)
-                Para_Printf(file, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n", p,
-                            Oli_Mark_Note());
-            const double mp = joint->side == WELD_LEFT ? m_p : -m_p;
-            n_0 = std::fabs(n_ed / 2 + 1000.0 * mp / t_2);
-            m = 500.0 * std::fabs(m_s);
-        } else {
-            double dm = joint->side == WELD_LEFT ? n_ed * t_2 / 2000 - m_p : n_ed * t_2 / 2000 + m_p;
-            if (dm > SMALL) {
-                n_0 = std::fabs(n_ed + 1000.0 * dm / a);
-            } else {
-                if (dm < -SMALL) t.dropped = 1;
-                dm = 0.0;
-                n_0 = std::fabs(n_ed);
-            }
-            t.delta_m = dm;
-            m = 1000.0 * std::fabs(m_s);
-        }
-        if (detail && (joint->side == WELD_TWO_SIDED || !(joint->options & WELD_OPT_ECCENTRIC)))
-            Print_Per_Weld_Line(file, joint, share < 1.0);
-        t.n = (kind == WELD_SLOT || kind == WELD_PLUG) ? 0.0 : (6.0 * m / l + n_0) / l;
-    }
-    t.v_p = share * std::fabs(joint->V_p_Ed) / l;
-    t.v_s = share * std::fabs(joint->V_s_Ed) / l;
+    t.share = _Shared_by_Two_Welds(joint) ? 0.5 : 1.0;
+    if (_Full_Penetration(joint))
+        t.n = (std::fabs(6000.0 * joint->M_p_Ed / t_2 + joint->N_Ed) + 6000.0 * std::fabs(joint->M_s_Ed) / l) / l;
+    else
+        _Root_Normal_Force(joint, &t);
+    t.v_p = t.share * std::fabs(joint->V_p_Ed) / l;
+    t.v_s = t.share * std::fabs(joint->V_s_Ed) / l;
 
-    if (joint->weld.opening_angle < 0.1) theta = 90.0;
-    const double r = theta * PI / 180.0;
+    t.theta = joint->weld.opening_angle;
+    if (joint->weld.kind != WELD_BUTT) t.theta *= 0.5;
+    if (joint->weld.opening_angle < 0.1) t.theta = 90.0;
+    const double r = t.theta * PI / 180.0;
     joint->F_Ed_sigma_perp = (t.v_s * std::cos(r) + t.n * std::sin(r)) * 1000.0;
     joint->F_Ed_tau_perp = (t.n * std::cos(r) - t.v_s * std::sin(r)) * 1000.0;
     joint->F_Ed_tau_par = t.v_p * 1000.0;
+    return t;
+}
 
-    const double fs = joint->F_Ed_sigma_perp * 1e-5, ft = joint->F_Ed_tau_perp * 1e-5,
-                 fp = joint->F_Ed_tau_par * 1e-5;
-    if (detail) {
-        Para_Printf(file, "%sBemessungswerte der ", p);
-        if (!Full_Penetration(joint)) Para_Printf(file, "im Wurzelpunkt wirkenden ");
-        Para_Printf(file, "maximalen Kräfte:\n");
-        if (t.n > SMALL) Print_Normal_Force_Line(file, joint, t);
-        if (t.v_p > SMALL)
-            Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "p", "p", t.v_p * 0.01);
-        if (t.v_s > SMALL)
-            Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "s", "s", t.v_s * 0.01);
-        Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p, theta);
-        if (std::fabs(joint->F_Ed_sigma_perp) < SMALL) {
-            Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", p, "s");
-        } else {
-            Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, "s", TIMES);
-            if (t.v_s > SMALL) Para_Printf(file, " + F╬\\V%s,Ed╬r%scos(║)", "s", TIMES);
-            Para_Printf(file, " = %.2lf kN/cm\n", fs);
-        }
-        if (std::fabs(joint->F_Ed_tau_perp) < SMALL) {
-            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "s");
-        } else {
-            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, "s", TIMES);
-            if (t.v_s > SMALL) Para_Printf(file, " - F╬\\V%s,Ed╬r%ssin(║)", "s", TIMES);
-            Para_Printf(file, " = %.2lf kN/cm\n", ft);
-        }
-        if (std::fabs(joint->F_Ed_tau_par) < SMALL)
-            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "p");
-        else
-            Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, "p", "p", fp);
-    } else if (file != nullptr && level == 1) {
-        const double f[3] = {joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par};
-        if (std::fabs(f[0]) > SMALL || std::fabs(f[1]) > SMALL || std::fabs(f[2]) > SMALL) {
-            Para_Printf(file, "%sKräfte auf der wirksamen Nahtfläche:  ", p);
-            if (std::fabs(f[0]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", "s", fs);
-            if (std::fabs(f[1]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "s", ft);
-            if (std::fabs(f[2]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "p", fp);
-            Para_Printf(file, "\n");
-        }
+// The three throat forces at level 2 and above, each with its formula.
+static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const Throat_Terms& t)
+{
+    const char* p = Print_Line_Prefix;
+    Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p, t.theta);
+    if (std::fabs(joint->F_Ed_sigma_perp) < SMALL) {
+        Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", p, "s");
+    } else {
+        Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, "s", Protocol_Mult_Dot);
+        if (t.v_s > SMALL) Para_Printf(file, " + F╬\\V%s,Ed╬r%scos(║)", "s", Protocol_Mult_Dot);
+        Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_sigma_perp * 1e-5);
     }
+    if (std::fabs(joint->F_Ed_tau_perp) < SMALL) {
+        Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "s");
+    } else {
+        Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, "s", Protocol_Mult_Dot);
+        if (t.v_s > SMALL) Para_Printf(file, " - F╬\\V%s,Ed╬r%ssin(║)", "s", Protocol_Mult_Dot);
+        Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_tau_perp * 1e-5);
+    }
+    if (std::fabs(joint->F_Ed_tau_par) < SMALL)
+        Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "p");
+    else
+        Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, "p", "p",
+                    joint->F_Ed_tau_par * 1e-5);
+}
+
+// Level 2 and above: the forces of one weld, the maximum forces per length at
+// the root and their components on the throat plane.
+static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Throat_Terms& t)
+{
+    const char* p = Print_Line_Prefix;
+    if (t.one_side)
+        Para_Printf(file, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n", p, Oli_Mark_Note());
+    if (!_Full_Penetration(joint) && (joint->side == WELD_TWO_SIDED || !(joint->options & WELD_OPT_ECCENTRIC)))
+        _Print_Per_Weld_Line(file, joint, t.share < 1.0);
+    Para_Printf(file, "%sBemessungswerte der ", p);
+    if (!_Full_Penetration(joint)) Para_Printf(file, "im Wurzelpunkt wirkenden ");
+    Para_Printf(file, "maximalen Kräfte:\n");
+    if (t.n > SMALL) _Print_Normal_Force_Line(file, joint, t);
+    if (t.v_p > SMALL)
+        Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "p", "p", t.v_p * 0.01);
+    if (t.v_s > SMALL)
+        Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "s", "s", t.v_s * 0.01);
+    _Print_Throat_Components(file, joint, t);
+}
+
+// Level 1: the throat forces that are not 0 on one line.
+static void _Print_Throat_Summary(FILE* file, const Weld_Joint* joint)
+{
+    const double f[3] = {joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par};
+    if (!(std::fabs(f[0]) > SMALL || std::fabs(f[1]) > SMALL || std::fabs(f[2]) > SMALL)) return;
+    Para_Printf(file, "%sKräfte auf der wirksamen Nahtfläche:  ", Print_Line_Prefix);
+    if (std::fabs(f[0]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", "s", f[0] * 1e-5);
+    if (std::fabs(f[1]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "s", f[1] * 1e-5);
+    if (std::fabs(f[2]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "p", f[2] * 1e-5);
+    Para_Printf(file, "\n");
+}
+
+int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
+{
+    if (_Refuse_Throat_Forces(joint, file, level)) return 1;
+    const Throat_Terms t = _Throat_Terms_of(joint);
+    if (file != nullptr && level >= 2)
+        _Print_Throat_Forces(file, joint, t);
+    else if (file != nullptr && level == 1)
+        _Print_Throat_Summary(file, joint);
     return 0;
 }
 
 // A force on a weld without throat: no resultant (F_w,Ed of the check 0), the
 // error line, and 1.
-static int Refuse_Zero_Throat(Weld_Joint* joint, FILE* file, int level, const char* what)
+static int _Refuse_Zero_Throat(Weld_Joint* joint, FILE* file, int level, const char* what)
 {
     joint->F_w_Ed_result = 0.0;
     if (file == nullptr) return 1;
@@ -404,70 +442,89 @@ static int Refuse_Zero_Throat(Weld_Joint* joint, FILE* file, int level, const ch
     return 1;
 }
 
-int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
+static const char* const RESULTANT_HEADING =
+    "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
+
+static void _Print_Plate_Resultant(FILE* file, int level, int slot_or_plug, double f)
+{
+    const char* p = Print_Line_Prefix;
+    if (level >= 2) Para_Printf(file, RESULTANT_HEADING, p);
+    Para_Printf(file, "%s", p);
+    if (level == 1) Para_Printf(file, "resultierende Nahtkraft: ");
+    if (slot_or_plug)
+        Para_Printf(file, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s", "p");
+    else
+        Para_Printf(file,
+                    "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
+                    "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
+                    "s", "s", "p");
+    Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
+}
+
+// From the plate's internal forces: the throat forces first, then their
+// resultant F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½ (a slot or plug weld
+// carries no σ⊥).
+static int _Resultant_from_Plate(Weld_Joint* joint, FILE* file, int level)
+{
+    if (Weld_Forces_on_Throat(joint, file, level) != 0) {
+        joint->F_w_Ed_result = 0.0;
+        return 1;
+    }
+    const double a = joint->weld.a;
+    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
+    const double fs = slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
+    const double f = std::sqrt(fs * fs + joint->F_Ed_tau_perp * joint->F_Ed_tau_perp +
+                               joint->F_Ed_tau_par * joint->F_Ed_tau_par) * 0.001;
+    if (file != nullptr && level >= 1) _Print_Plate_Resultant(file, level, slot_or_plug, f);
+    if (a < SMALL && f > SMALL) return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
+    joint->sigma_w_Ed = a < SMALL ? 0.0 : f / a;
+    joint->F_w_Ed = joint->F_w_Ed_result = 1000.0 * f;
+    return 0;
+}
+
+// The force per length as given.
+static int _Resultant_as_Given(Weld_Joint* joint, FILE* file, int level)
+{
+    const double a = joint->weld.a;
+    if (a < SMALL && joint->F_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, file, level, "wirksam");
+    joint->F_w_Ed_result = joint->F_w_Ed;
+    if (file != nullptr && level >= 1 && joint->weld.l_w > 0.1) {
+        Para_Printf(file, "%s", Print_Line_Prefix);
+        Para_Printf(file, level == 1 ? "Nahtkraft "
+                                     : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
+        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
+    }
+    joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
+    return 0;
+}
+
+// From the stress given: F_w,Ed = σ_w,Ed·a.
+static int _Resultant_from_Stress(Weld_Joint* joint, FILE* file, int level)
 {
     const char* p = Print_Line_Prefix;
     const double a = joint->weld.a;
-    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
-    const char* heading =
-        "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
-    switch (joint->force_input) {
-    case WELD_INPUT_PLATE: {
-        if (Weld_Forces_on_Throat(joint, file, level) != 0) {
-            joint->F_w_Ed_result = 0.0;
-            return 1;
-        }
-        const double fs = slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
-        const double f = std::sqrt(fs * fs + joint->F_Ed_tau_perp * joint->F_Ed_tau_perp +
-                                   joint->F_Ed_tau_par * joint->F_Ed_tau_par) * 0.001;
-        if (file != nullptr && level >= 1) {
-            if (level >= 2) Para_Printf(file, heading, p);
+    if (a < SMALL && joint->sigma_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
+    joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
+    if (file != nullptr && level >= 1) {
+        if (level == 1) {
             Para_Printf(file, "%s", p);
-            if (level == 1) Para_Printf(file, "resultierende Nahtkraft: ");
-            if (slot_or_plug)
-                Para_Printf(file, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s", "p");
-            else
-                Para_Printf(file,
-                            "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
-                            "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
-                            "s", "s", "p");
-            Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
+            Para_Printf(file, "resultierende Nahtkraft ");
+        } else {
+            Para_Printf(file, RESULTANT_HEADING, p);
+            Para_Printf(file, "%s", p);
         }
-        if (a < SMALL && f > SMALL)
-            return Refuse_Zero_Throat(joint, file, level, "ermittelbar");
-        joint->sigma_w_Ed = a < SMALL ? 0.0 : f / a;
-        joint->F_w_Ed = joint->F_w_Ed_result = 1000.0 * f;
-        return 0;
+        Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", Protocol_Mult_Dot);
+        Para_Printf(file, " = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
     }
-    case WELD_INPUT_FORCES:
-        if (a < SMALL && joint->F_w_Ed > SMALL)
-            return Refuse_Zero_Throat(joint, file, level, "wirksam");
-        joint->F_w_Ed_result = joint->F_w_Ed;
-        if (file != nullptr && level >= 1 && joint->weld.l_w > 0.1) {
-            Para_Printf(file, "%s", p);
-            Para_Printf(file, level == 1 ? "Nahtkraft "
-                                         : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
-            Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
-        }
-        joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
-        return 0;
-    case WELD_INPUT_STRESSES:
-        if (a < SMALL && joint->sigma_w_Ed > SMALL)
-            return Refuse_Zero_Throat(joint, file, level, "ermittelbar");
-        joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
-        if (file != nullptr && level >= 1) {
-            if (level == 1) {
-                Para_Printf(file, "%s", p);
-                Para_Printf(file, "resultierende Nahtkraft ");
-            } else {
-                Para_Printf(file, heading, p);
-                Para_Printf(file, "%s", p);
-            }
-            Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", TIMES);
-            Para_Printf(file, " = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
-        }
-        return 0;
-    default:
-        return 0;
+    return 0;
+}
+
+int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
+{
+    switch (joint->force_input) {
+    case WELD_INPUT_PLATE: return _Resultant_from_Plate(joint, file, level);
+    case WELD_INPUT_FORCES: return _Resultant_as_Given(joint, file, level);
+    case WELD_INPUT_STRESSES: return _Resultant_from_Stress(joint, file, level);
+    default: return 0;
     }
 }

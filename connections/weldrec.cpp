@@ -20,38 +20,34 @@
 
 #include <cmath>
 
-namespace {
+static const double EQUAL_TOLERANCE = 0.01;   // mm and degrees
 
-const double EQUAL_TOLERANCE = 0.01;   // mm and degrees
+static const char* const SOURCE = "Schweißnaht";
 
-const char* const SOURCE = "Schweißnaht";
-
-int Read_Int(FILE* file, int* value, const char* what)
+static int _Read_Int(FILE* file, int* value, const char* what)
 {
     return Block_Read_Int(file, value, SOURCE, what);
 }
 
-int Read_Numbers(FILE* file, double* values, int count, const char* what)
+static int _Read_Numbers(FILE* file, double* values, int count, const char* what)
 {
     return Block_Read_Numbers(file, values, count, SOURCE, what);
 }
 
-int In_Range(int value, int low, int high, const char* what)
+static int _In_Range(int value, int low, int high, const char* what)
 {
     return Block_In_Range(value, low, high, SOURCE, what);
 }
 
-int Plate_Finite(const Plate_Record* plate)
+static int _Plate_Finite(const Plate_Record* plate)
 {
     return Block_Plate_Finite(plate, SOURCE);
 }
 
-int Read_Version(FILE* file, int program_version, int* version)
+static int _Read_Version(FILE* file, int program_version, int* version)
 {
     return Block_Read_Version(file, program_version, version, SOURCE);
 }
-
-}  // namespace
 
 void Weld_Init(Weld_Record* weld)
 {
@@ -159,15 +155,15 @@ int Read_Weld(FILE* file, Weld_Record* weld)
 {
     if (!file || !weld) return 1;
     int version = 0;
-    if (!Read_Version(file, WELD_VERSION, &version)) return 1;
+    if (!_Read_Version(file, WELD_VERSION, &version)) return 1;
     int kind = 0, full_penetration = 0, reserved = 0;
     double a_d_l[3];
     double angle = 0;
-    if (!Read_Int(file, &kind, "Nahtart") || !In_Range(kind, WELD_FILLET, WELD_PLUG, "Nahtart")) return 1;
-    if (!Read_Numbers(file, a_d_l, 3, "Nahtmaß")) return 1;
-    if (!Read_Int(file, &full_penetration, "Durchschweißung")) return 1;
-    if (!Read_Int(file, &reserved, "Reservewert")) return 1;
-    if (!Read_Numbers(file, &angle, 1, "Öffnungswinkel")) return 1;
+    if (!_Read_Int(file, &kind, "Nahtart") || !_In_Range(kind, WELD_FILLET, WELD_PLUG, "Nahtart")) return 1;
+    if (!_Read_Numbers(file, a_d_l, 3, "Nahtmaß")) return 1;
+    if (!_Read_Int(file, &full_penetration, "Durchschweißung")) return 1;
+    if (!_Read_Int(file, &reserved, "Reservewert")) return 1;
+    if (!_Read_Numbers(file, &angle, 1, "Öffnungswinkel")) return 1;
     weld->kind = kind;
     weld->a = a_d_l[0];
     weld->d = a_d_l[1];
@@ -180,14 +176,14 @@ int Read_Weld(FILE* file, Weld_Record* weld)
     if (version >= 1) {
         double l_w = 0;
         int full_length = 0;
-        if (!Read_Numbers(file, &l_w, 1, "Nahtlänge")) return 1;
-        if (!Read_Int(file, &full_length, "volle Nahtlänge")) return 1;
+        if (!_Read_Numbers(file, &l_w, 1, "Nahtlänge")) return 1;
+        if (!_Read_Int(file, &full_length, "volle Nahtlänge")) return 1;
         weld->l_w = l_w;
         weld->full_length = full_length;
     }
     if (version >= 2) {
         double e = 0;
-        if (!Read_Numbers(file, &e, 1, "Einbrandtiefe")) return 1;
+        if (!_Read_Numbers(file, &e, 1, "Einbrandtiefe")) return 1;
         weld->e = e;
     }
     return 0;
@@ -214,80 +210,90 @@ int Write_Weld_Joint(FILE* file, const Weld_Joint* joint)
     return 0;
 }
 
-int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
+// The options, the force input and the internal forces of plate 2; version 0
+// stored the weld length where V_s,Ed stands now. 0 on a failed read.
+static int _Read_Joint_Forces(FILE* file, int version, Weld_Joint* joint)
 {
-    if (!file || !joint) return 1;
-    int version = 0;
-    if (!Read_Version(file, WELD_JOINT_VERSION, &version)) return 1;
-    if (Read_Weld(file, &joint->weld)) return 1;
-    if (Plate_Read(file, &joint->plate1) || !Plate_Finite(&joint->plate1)) return 1;
-    if (Plate_Read(file, &joint->plate2) || !Plate_Finite(&joint->plate2)) return 1;
-    Plate_Record packing;
-    Plate_Init(&packing);
-    if (Plate_Read(file, &packing) || !Plate_Finite(&packing)) return 1;
-    joint->t_p = packing.t;
-
     int options = 0, force_input = 0;
     double forces[4];
-    if (!Read_Int(file, &options, "Optionen")) return 1;
-    if (!Read_Int(file, &force_input, "Krafteingabe") ||
-        !In_Range(force_input, WELD_INPUT_PLATE, WELD_INPUT_STRESSES, "Krafteingabe"))
-        return 1;
-    if (!Read_Numbers(file, forces, 3, "Schnittgröße")) return 1;
+    if (!_Read_Int(file, &options, "Optionen")) return 0;
+    if (!_Read_Int(file, &force_input, "Krafteingabe") ||
+        !_In_Range(force_input, WELD_INPUT_PLATE, WELD_INPUT_STRESSES, "Krafteingabe"))
+        return 0;
+    if (!_Read_Numbers(file, forces, 3, "Schnittgröße")) return 0;
     joint->options = options;
     joint->force_input = force_input;
     joint->N_Ed = forces[0];
     joint->V_p_Ed = forces[1];
     joint->M_s_Ed = forces[2];
-    if (!Read_Numbers(file, &forces[3], 1, "Schnittgröße")) return 1;
+    if (!_Read_Numbers(file, &forces[3], 1, "Schnittgröße")) return 0;
     if (version == 0) {
         joint->weld.l_w = forces[3];   // the old block's weld length
         joint->V_s_Ed = 0;
     } else {
         joint->V_s_Ed = forces[3];
     }
+    return 1;
+}
 
+// The forces per length and the stresses on the throat as given. 0 on a
+// failed read.
+static int _Read_Throat_Values(FILE* file, Weld_Joint* joint)
+{
     double weld_forces[3], stresses[5];
-    if (!Read_Numbers(file, weld_forces, 3, "Nahtkraft")) return 1;
+    if (!_Read_Numbers(file, weld_forces, 3, "Nahtkraft")) return 0;
     joint->F_Ed_sigma_perp = weld_forces[0];
     joint->F_Ed_tau_perp = weld_forces[1];
     joint->F_Ed_tau_par = weld_forces[2];
-    if (!Read_Numbers(file, stresses, 5, "Nahtspannung")) return 1;
+    if (!_Read_Numbers(file, stresses, 5, "Nahtspannung")) return 0;
     joint->sigma_perp = stresses[0];
     joint->tau_perp = stresses[1];
     joint->tau_par = stresses[2];
     joint->F_w_Ed = stresses[3];
     joint->sigma_w_Ed = stresses[4];
+    return 1;
+}
 
+// The side of the weld (from version 2; stored with the opposite meaning up
+// to version 5), the packing plate flag (from version 3; before, a packing
+// plate of more than 0.1 mm) and M_p,Ed (from version 4). 0 on a failed read.
+static int _Read_Side_and_Packing(FILE* file, int version, Weld_Joint* joint)
+{
     if (version <= 1) {
         joint->side = WELD_TWO_SIDED;
         joint->packing_plate = joint->t_p > 0.1;
-    } else {
-        int side = 0;
-        if (!Read_Int(file, &side, "Nahtseite")) return 1;
-        if (version <= 5) {
-            // Stored with the opposite meaning: 1 was the two-sided weld.
-            side = side == 0 ? WELD_LEFT : WELD_TWO_SIDED;
-        } else if (!In_Range(side, WELD_TWO_SIDED, WELD_RIGHT, "Nahtseite")) {
-            return 1;
-        }
-        joint->side = side;
-        if (version == 2) {
-            joint->packing_plate = joint->t_p > 0.1;
-        } else {
-            int packing_plate = 0;
-            if (!Read_Int(file, &packing_plate, "Futterblech")) return 1;
-            joint->packing_plate = packing_plate;
-        }
-        if (version >= 4) {
-            double M_p = 0;
-            if (!Read_Numbers(file, &M_p, 1, "Schnittgröße")) return 1;
-            joint->M_p_Ed = M_p;
-        }
+        return 1;
     }
+    int side = 0;
+    if (!_Read_Int(file, &side, "Nahtseite")) return 0;
+    if (version <= 5) {
+        // Stored with the opposite meaning: 1 was the two-sided weld.
+        side = side == 0 ? WELD_LEFT : WELD_TWO_SIDED;
+    } else if (!_In_Range(side, WELD_TWO_SIDED, WELD_RIGHT, "Nahtseite")) {
+        return 0;
+    }
+    joint->side = side;
+    if (version == 2) {
+        joint->packing_plate = joint->t_p > 0.1;
+    } else {
+        int packing_plate = 0;
+        if (!_Read_Int(file, &packing_plate, "Futterblech")) return 0;
+        joint->packing_plate = packing_plate;
+    }
+    if (version >= 4) {
+        double M_p = 0;
+        if (!_Read_Numbers(file, &M_p, 1, "Schnittgröße")) return 0;
+        joint->M_p_Ed = M_p;
+    }
+    return 1;
+}
 
+// What older blocks meant differently: the forces of a two-sided weld per weld
+// (up to version 4), and a one-sided weld of plate forces without the
+// eccentricity moment, which is now always taken.
+static void _Update_Old_Joint(int version, Weld_Joint* joint)
+{
     if (version <= 4 && joint->side == WELD_TWO_SIDED && joint->force_input == WELD_INPUT_FORCES) {
-        // Older blocks gave the forces of a two-sided weld per weld.
         joint->F_Ed_sigma_perp *= 2;
         joint->F_Ed_tau_perp *= 2;
         joint->F_Ed_tau_par *= 2;
@@ -300,5 +306,23 @@ int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
         !Get_Batch_Flag())
         PrintMessage("Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt immer berücksichtigt");
     joint->options |= WELD_OPT_ECCENTRIC;
+}
+
+int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
+{
+    if (!file || !joint) return 1;
+    int version = 0;
+    if (!_Read_Version(file, WELD_JOINT_VERSION, &version)) return 1;
+    if (Read_Weld(file, &joint->weld)) return 1;
+    if (Plate_Read(file, &joint->plate1) || !_Plate_Finite(&joint->plate1)) return 1;
+    if (Plate_Read(file, &joint->plate2) || !_Plate_Finite(&joint->plate2)) return 1;
+    Plate_Record packing;
+    Plate_Init(&packing);
+    if (Plate_Read(file, &packing) || !_Plate_Finite(&packing)) return 1;
+    joint->t_p = packing.t;
+    if (!_Read_Joint_Forces(file, version, joint) || !_Read_Throat_Values(file, joint) ||
+        !_Read_Side_and_Packing(file, version, joint))
+        return 1;
+    _Update_Old_Joint(version, joint);
     return 0;
 }

@@ -14,22 +14,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const char TIMES[] = "╬/.╬r";   // multiplication sign of the print list
-const double DEG = M_PI / 180;
+static const double DEG = M_PI / 180;
 
 // The depth of the inclined plate t_2 / sin(angle) measured across the weld;
 // 0 when the plate lies in line with the weld (no inclination: sin = 0), so
 // that no division by zero turns the depth infinite.
-double Inclined_Depth(double t_2, double angle_deg)
+static double _Inclined_Depth(double t_2, double angle_deg)
 {
     const double s = sin(angle_deg * DEG);
     if (fabs(s) < 1e-9) return 0;
     return fabs(t_2 / s);
 }
 
-int Check_Plate_Thickness(double t, int index, FILE* file, int message, const char* label, int detail)
+static int _Check_Plate_Thickness(double t, int index, FILE* file, int message, const char* label, int detail)
 {
     if (t <= 2.499) return 0;
     if (t < 3.999) {
@@ -45,8 +42,60 @@ int Check_Plate_Thickness(double t, int index, FILE* file, int message, const ch
     return 0;
 }
 
-void Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, int hollow, FILE* file, int message,
-                         const char* label, int detail)
+// The minimum throat of the German annex: 5 mm on plates from 30 mm (which
+// replaces the general 3 mm, 1 returned), else t_max^½ - 0.5 mm from 3 mm.
+static int _National_Minimum_Throat(double a, double t_max, FILE* file, int message, const char* label, int detail)
+{
+    if (t_max > 29.999) {
+        const double a_min = 5;
+        const int fails = a < 4.999;
+        if (fails || detail) {
+            if (file)
+                Para_Printf(file,
+                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
+                            Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
+                            fails ? Oli_Mark_Error() : Oli_Mark_Ok());
+        }
+        if (fails) {
+            if (message)
+                PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label,
+                             a, Compare_Sign_Alt((float)a, (float)a_min), a_min);
+            return 1;
+        }
+    } else if (t_max > 2.999) {
+        const double a_min = sqrt(t_max) - 0.5;
+        const int fails = a < a_min - 0.001;
+        if ((fails || detail) && file)
+            Para_Printf(file,
+                        "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
+                        Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
+                        fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
+        if (fails) {
+            Set_EC3_1_8_Condition(1);
+            if (message)
+                PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
+                             Compare_Sign_Alt((float)a, (float)a_min), a_min);
+        }
+    }
+    return 0;
+}
+
+// The largest throat of the German annex, 0.7 t_min, a note of welding
+// practice (not for hollow sections).
+static void _National_Maximum_Throat(double a, double t_min, int hollow, FILE* file, const char* label, int detail)
+{
+    if (t_min > 0.001 && !hollow) {
+        const double a_max = 0.7 * t_min;
+        const int fails = a > a_max + 0.001;
+        if ((a > a_max + 0.1 || detail) && file)
+            Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm%s  %s\n",
+                        Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)a_max), Protocol_Mult_Dot, a_max,
+                        fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
+    }
+}
+
+static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, int hollow, FILE* file, int message,
+                                 const char* label, int detail)
 {
     const double a = weld->a;
     const NAD_EC3_Param* annex = NAD_Get_EC3();
@@ -56,45 +105,8 @@ void Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, int ho
     if (t_min < 2.499) t_min = t_1 > 2.499 ? t_1 : t_2;
     int skip_lower = 0;
     if (national) {
-        if (t_max > 29.999) {
-            const double a_min = 5;
-            const int fails = a < 4.999;
-            if (fails || detail) {
-                if (file)
-                    Para_Printf(file,
-                                "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
-                                Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                                fails ? Oli_Mark_Error() : Oli_Mark_Ok());
-            }
-            if (fails) {
-                if (message)
-                    PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label,
-                                 a, Compare_Sign_Alt((float)a, (float)a_min), a_min);
-                skip_lower = 1;
-            }
-        } else if (t_max > 2.999) {
-            const double a_min = sqrt(t_max) - 0.5;
-            const int fails = a < a_min - 0.001;
-            if ((fails || detail) && file)
-                Para_Printf(file,
-                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
-                            Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                            fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
-            if (fails) {
-                Set_EC3_1_8_Condition(1);
-                if (message)
-                    PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
-                                 Compare_Sign_Alt((float)a, (float)a_min), a_min);
-            }
-        }
-        if (t_min > 0.001 && !hollow) {
-            const double a_max = 0.7 * t_min;
-            const int fails = a > a_max + 0.001;
-            if ((a > a_max + 0.1 || detail) && file)
-                Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm%s  %s\n",
-                            Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)a_max), TIMES, a_max,
-                            fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
-        }
+        skip_lower = _National_Minimum_Throat(a, t_max, file, message, label, detail);
+        _National_Maximum_Throat(a, t_min, hollow, file, label, detail);
     }
     if (skip_lower) return;
     const double a_min = 3;
@@ -112,8 +124,8 @@ void Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, int ho
 
 // Partial-penetration butt weld: the throat may not exceed the plate depth
 // less the unwelded root (half of it for a weld from both sides).
-int Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, int side, FILE* file, int message,
-                      const char* label, int detail)
+static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, int side, FILE* file, int message,
+                              const char* label, int detail)
 {
     const double a = weld->a;
     if (a < 0.1) {
@@ -121,7 +133,7 @@ int Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, int side,
         return 0;
     }
     const double theta = weld->opening_angle;
-    const double t_s = side == WELD_RIGHT ? Inclined_Depth(t_2, 90 - theta) : Inclined_Depth(t_2, theta);
+    const double t_s = side == WELD_RIGHT ? _Inclined_Depth(t_2, 90 - theta) : _Inclined_Depth(t_2, theta);
     const double t = std::max(t_1, t_s);
     if (t <= 2.499) return 0;
     const int two_sided = side == WELD_TWO_SIDED;
@@ -152,8 +164,6 @@ int Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, int side,
     return 1;
 }
 
-}  // namespace
-
 double Weld_Effective_Length(const Weld_Record* weld, FILE* file)
 {
     if (!weld) return 0;
@@ -162,7 +172,7 @@ double Weld_Effective_Length(const Weld_Record* weld, FILE* file)
     case WELD_SLOT:
         l_eff = 2 * (weld->l - weld->d);
         if (file)
-            Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", Print_Line_Prefix, TIMES, l_eff);
+            Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", Print_Line_Prefix, Protocol_Mult_Dot, l_eff);
         return l_eff;
     case WELD_PLUG:
         l_eff = weld->l;
@@ -176,7 +186,7 @@ double Weld_Effective_Length(const Weld_Record* weld, FILE* file)
         // End craters: one throat at each end of the weld is not effective.
         l_eff = weld->l_w - 2 * weld->a;
         if (file)
-            Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", Print_Line_Prefix, TIMES,
+            Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", Print_Line_Prefix, Protocol_Mult_Dot,
                         l_eff);
     } else {
         l_eff = weld->l_w;
@@ -205,7 +215,7 @@ int Weld_Check_Effective_Length(int kind, int full_penetration, double a, double
     const int below_6a = l_eff < 6 * a;
     if (file && (detail || below_6a)) {
         Para_Printf(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", Print_Line_Prefix, label,
-                    l_eff, Compare_Sign_Alt((float)l_eff, (float)(6 * a)), TIMES, 6 * a);
+                    l_eff, Compare_Sign_Alt((float)l_eff, (float)(6 * a)), Protocol_Mult_Dot, 6 * a);
         if (below_6a)
             Para_Printf(file, "  ê  statisch nicht wirksam %s\n", Oli_Mark_Note());
         else
@@ -225,8 +235,8 @@ int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side
         weld->opening_angle = 90;
     int result = 0;
     if (!hollow_section) {
-        result |= Check_Plate_Thickness(t_1, 1, file, message, label, detail);
-        result |= Check_Plate_Thickness(t_2, 2, file, message, label, detail);
+        result |= _Check_Plate_Thickness(t_1, 1, file, message, label, detail);
+        result |= _Check_Plate_Thickness(t_2, 2, file, message, label, detail);
     } else {
         const double t[2] = {t_1, t_2};
         for (int i = 0; i < 2; ++i)
@@ -236,9 +246,9 @@ int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side
         side = WELD_LEFT;
     }
     if (weld->kind == WELD_FILLET && weld->a >= 0.1)
-        Check_Fillet_Throat(weld, t_1, t_2, hollow_section, file, message, label, detail);
+        _Check_Fillet_Throat(weld, t_1, t_2, hollow_section, file, message, label, detail);
     if (weld->kind == WELD_BUTT && !weld->full_penetration)
-        result |= Check_Butt_Throat(weld, t_1, t_2, side, file, message, label, detail);
+        result |= _Check_Butt_Throat(weld, t_1, t_2, side, file, message, label, detail);
     if (weld->kind == WELD_SLOT && !(weld->l > weld->d + 0.001)) {
         if (file) Para_Printf(file, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", Print_Line_Prefix, label, weld->l);
         result = 1;
@@ -257,124 +267,171 @@ int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side
     return result;
 }
 
+// The penetration of a fillet weld counts only as far as the fusion faces
+// reach: e ≤ a/(2 cos(α/2)), and for a two-sided weld also half the gap
+// g (t_2 - 3 mm up to 15 mm, else 0.8 t_2) and a/(2 sin(α/2)).
+static void _Limit_Penetration(Weld_Joint* joint)
+{
+    Weld_Record* weld = &joint->weld;
+    if (!(weld->kind == WELD_FILLET && weld->e > 0.1 && !joint->packing_plate)) return;
+    const double t_2 = joint->plate2.t;
+    const double half_alpha = weld->opening_angle / 2 * DEG;
+    auto limit = [weld](double bound) {
+        if (bound > 0.1 && weld->e > bound) weld->e = bound;
+    };
+    if (cos(half_alpha) > 1e-9) limit(weld->a / (2 * cos(half_alpha)));
+    if (joint->side == WELD_TWO_SIDED) {
+        const double g = t_2 <= 15 ? t_2 - 3 : 0.8 * t_2;
+        if (g > 0.2) limit(g / 2);
+        if (sin(half_alpha) > 1e-9) limit(weld->a / (2 * sin(half_alpha)));
+    }
+}
+
+// The throat of a full-penetration butt weld is the thinner plate (square
+// butt), else plate 2, halved for each side of a two-sided weld.
+static void _Full_Penetration_Throat(Weld_Joint* joint, FILE* file, int detail)
+{
+    Weld_Record* weld = &joint->weld;
+    if (!(weld->kind == WELD_BUTT && weld->full_penetration)) return;
+    const double t_1 = joint->plate1.t, t_2 = joint->plate2.t;
+    if (weld->opening_angle < 0.001) {
+        weld->a = std::min(t_1, t_2);
+        if (file && detail)
+            Para_Printf(file, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", Print_Line_Prefix,
+                        weld->a);
+    } else {
+        weld->a = joint->side == WELD_TWO_SIDED ? t_2 / 2 : t_2;
+        if (file && detail)
+            Para_Printf(file, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", Print_Line_Prefix, weld->a);
+    }
+}
+
+// The construction rules of the throat and the two plates; 1 when one
+// refuses the joint. A partial weld of plate forces without eccentricity is
+// checked as two-sided.
+static int _Rules_Refuse(Weld_Joint* joint, FILE* file, int message, int detail)
+{
+    Weld_Record* weld = &joint->weld;
+    int side = joint->side;
+    const int partial = weld->kind == WELD_FILLET || (weld->kind == WELD_BUTT && !weld->full_penetration);
+    if (side != WELD_TWO_SIDED && partial && joint->force_input == WELD_INPUT_PLATE &&
+        !(joint->options & WELD_OPT_ECCENTRIC))
+        side = WELD_TWO_SIDED;
+    if (Weld_Check_Throat_Limits(weld, joint->plate1.t, joint->plate2.t, side, 0, file, message, "", detail))
+        return 1;
+    int plates = Plate_Check(&joint->plate1, file, message, 0x41, "Blech 1: ");
+    plates |= Plate_Check(&joint->plate2, file, message, 0x41, "Blech 2: ");
+    return plates != 0;
+}
+
+// The hole of a slot or plug weld and the thickness of a plug (EN 1993-1-8
+// 4.3.5(4)): the record the check fills and its printer writes.
+struct Hole_Checks {
+    int    slot, plug;
+    double d, d_req;
+    int    d_fails;
+    double a, t, a_req;       // plug: throat, plate and the throat required
+    int    a_differs;         // plug in a plate of 16 mm or less: a must be t
+    int    a_fails;           // plug in a thicker plate: a below its minimum
+};
+
+// Slot width at least four times the plate, a hole at least 8 mm wider than
+// the plate; the plug as thick as the plate up to 16 mm, then at least 16 mm,
+// and from 32 mm at least half the plate.
+static Hole_Checks _Hole_Checks_of(const Weld_Joint* joint)
+{
+    const Weld_Record* weld = &joint->weld;
+    Hole_Checks h = {};
+    h.slot = weld->kind == WELD_SLOT;
+    h.plug = weld->kind == WELD_PLUG;
+    h.t = joint->plate1.t;
+    h.d = weld->d;
+    h.d_req = h.slot ? 4 * h.t : h.t + 8;
+    h.d_fails = weld->d < h.d_req - 0.001;
+    h.a = weld->a;
+    if (h.plug && h.t <= 16) {
+        h.a_req = h.t;
+        h.a_differs = fabs(h.a - h.t) > 0.001;
+    } else if (h.plug) {
+        h.a_req = h.t < 32 ? 16 : h.t / 2;
+        h.a_fails = h.a < h.a_req - 0.001;
+    }
+    return h;
+}
+
+static void _Print_Hole_Width(FILE* file, const Hole_Checks& h)
+{
+    const char* mark = h.d_fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+    const char* sign = Compare_Sign_Alt((float)h.d, (float)h.d_req);
+    if (h.slot)
+        Para_Printf(file, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", Print_Line_Prefix, h.d, sign,
+                    Protocol_Mult_Dot, h.d_req, mark);
+    else
+        Para_Printf(file, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", Print_Line_Prefix, h.d,
+                    sign, h.d_req, mark);
+}
+
+static void _Print_Plug_Thickness(FILE* file, const Hole_Checks& h)
+{
+    const char* p = Print_Line_Prefix;
+    if (h.t <= 16) {
+        Para_Printf(file, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n", p, h.a,
+                    h.a_differs ? "!=" : "=", h.t, h.a_differs ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+        return;
+    }
+    const char* sign = Compare_Sign_Alt((float)h.a, (float)h.a_req);
+    const char* mark = h.a_req > h.a ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+    if (h.t < 32)
+        Para_Printf(file, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n", p, h.a, sign,
+                    h.a_req, mark);
+    else
+        Para_Printf(file, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm  %s\n", p, h.a,
+                    sign, h.a_req, mark);
+}
+
+// The hole lines (a failed one always, every one with detail) and the message
+// boxes of the failures; 1 when one failed.
+static int _Report_Hole_Checks(const Hole_Checks& h, FILE* file, int message, int detail)
+{
+    if (!(h.slot || h.plug)) return 0;
+    if ((h.d_fails || detail) && file) _Print_Hole_Width(file, h);
+    if (h.d_fails && message) PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", h.d, h.d_req);
+    if (!h.plug) return h.d_fails;
+    if ((h.a_differs || h.a_fails || detail) && file) _Print_Plug_Thickness(file, h);
+    if (h.a_differs && message)
+        PrintMessage("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", h.a, h.t);
+    if (h.a_fails && message)
+        PrintMessage("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", h.a, h.a_req);
+    return h.d_fails || h.a_differs || h.a_fails;
+}
+
+// Slot and plug welds carry shear only: the note where N or M is given.
+static void _Print_Shear_Only_Note(const Weld_Joint* joint, FILE* file)
+{
+    const int kind = joint->weld.kind;
+    if (!((kind == WELD_SLOT || kind == WELD_PLUG) && file &&
+          (fabs(joint->N_Ed) > 0.001 || fabs(joint->M_p_Ed) > 0.001 || fabs(joint->M_s_Ed) > 0.001)))
+        return;
+    Para_Printf(file, kind == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
+                                        : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
+                Print_Line_Prefix);
+    Para_Printf(file, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
+}
+
 int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detail)
 {
     if (!joint) return 1;
     Weld_Record* weld = &joint->weld;
     const double a_kept = weld->a;
-    const double t_1 = joint->plate1.t, t_2 = joint->plate2.t;
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG) joint->side = WELD_LEFT;
-    const int two_sided = joint->side == WELD_TWO_SIDED;
-
-    if (weld->kind == WELD_FILLET && weld->e > 0.1 && !joint->packing_plate) {
-        // The penetration counts only as far as the fusion faces reach.
-        const double half_alpha = weld->opening_angle / 2 * DEG;
-        auto limit = [weld](double bound) {
-            if (bound > 0.1 && weld->e > bound) weld->e = bound;
-        };
-        if (cos(half_alpha) > 1e-9) limit(weld->a / (2 * cos(half_alpha)));
-        if (two_sided) {
-            const double g = t_2 <= 15 ? t_2 - 3 : 0.8 * t_2;
-            if (g > 0.2) limit(g / 2);
-            if (sin(half_alpha) > 1e-9) limit(weld->a / (2 * sin(half_alpha)));
-        }
+    _Limit_Penetration(joint);
+    _Full_Penetration_Throat(joint, file, detail);
+    if (!(joint->options & WELD_OPT_RULES_ONLY) && _Rules_Refuse(joint, file, message, detail)) {
+        weld->a = a_kept;
+        return 1;
     }
-
-    if (weld->kind == WELD_BUTT && weld->full_penetration) {
-        if (weld->opening_angle < 0.001) {
-            weld->a = std::min(t_1, t_2);
-            if (file && detail)
-                Para_Printf(file, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", Print_Line_Prefix,
-                            weld->a);
-        } else {
-            weld->a = two_sided ? t_2 / 2 : t_2;
-            if (file && detail)
-                Para_Printf(file, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", Print_Line_Prefix, weld->a);
-        }
-    }
-
-    if (!(joint->options & WELD_OPT_RULES_ONLY)) {
-        int side = joint->side;
-        const int partial = weld->kind == WELD_FILLET || (weld->kind == WELD_BUTT && !weld->full_penetration);
-        if (side != WELD_TWO_SIDED && partial && joint->force_input == WELD_INPUT_PLATE &&
-            !(joint->options & WELD_OPT_ECCENTRIC))
-            side = WELD_TWO_SIDED;
-        if (Weld_Check_Throat_Limits(weld, t_1, t_2, side, 0, file, message, "", detail)) {
-            weld->a = a_kept;
-            return 1;
-        }
-        int plates = Plate_Check(&joint->plate1, file, message, 0x41, "Blech 1: ");
-        plates |= Plate_Check(&joint->plate2, file, message, 0x41, "Blech 2: ");
-        if (plates) {
-            weld->a = a_kept;
-            return 1;
-        }
-    }
-
-    int invalid = 0;
-    if (weld->kind == WELD_SLOT) {
-        // EN 1993-1-8 4.3.5(4): slot width at least four times the plate.
-        const double d_req = 4 * t_1;
-        const int fails = weld->d < d_req - 0.001;
-        if ((fails || detail) && file)
-            Para_Printf(file, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm  %s\n", Print_Line_Prefix, weld->d,
-                        Compare_Sign_Alt((float)weld->d, (float)d_req), TIMES, d_req,
-                        fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
-        if (fails) {
-            if (message) PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", weld->d, d_req);
-            invalid = 1;
-        }
-    }
-    if (weld->kind == WELD_PLUG) {
-        // EN 1993-1-8 4.3.5(4): hole at least 8 mm wider than the plate.
-        const double d_req = t_1 + 8;
-        const int fails = weld->d < d_req - 0.001;
-        if ((fails || detail) && file)
-            Para_Printf(file, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", Print_Line_Prefix,
-                        weld->d, Compare_Sign_Alt((float)weld->d, (float)d_req), d_req,
-                        fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
-        if (fails) {
-            if (message) PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", weld->d, d_req);
-            invalid = 1;
-        }
-        // Thickness of the plug: the plate itself up to 16 mm, then at least
-        // 16 mm, and from 32 mm at least half the plate.
-        const double t = t_1, a = weld->a;
-        if (t <= 16) {
-            const int differs = fabs(a - t) > 0.001;
-            if ((differs || detail) && file)
-                Para_Printf(file, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm  %s\n",
-                            Print_Line_Prefix, a, differs ? "!=" : "=", t, differs ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
-            if (differs) {
-                if (message) PrintMessage("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", a, t);
-                invalid = 1;
-            }
-        } else {
-            const double a_req = t < 32 ? 16 : t / 2;
-            const int fails_a = a < a_req - 0.001;
-            if ((fails_a || detail) && file) {
-                if (t < 32)
-                    Para_Printf(file, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm  %s\n",
-                                Print_Line_Prefix, a, Compare_Sign_Alt((float)a, (float)a_req), a_req,
-                                a_req > a ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
-                else
-                    Para_Printf(file, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm  %s\n",
-                                Print_Line_Prefix, a, Compare_Sign_Alt((float)a, (float)a_req), a_req,
-                                a_req > a ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
-            }
-            if (fails_a) {
-                if (message) PrintMessage("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a, a_req);
-                invalid = 1;
-            }
-        }
-    }
-    if ((weld->kind == WELD_SLOT || weld->kind == WELD_PLUG) && file &&
-        (fabs(joint->N_Ed) > 0.001 || fabs(joint->M_p_Ed) > 0.001 || fabs(joint->M_s_Ed) > 0.001)) {
-        Para_Printf(file, weld->kind == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
-                                                  : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
-                    Print_Line_Prefix);
-        Para_Printf(file, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
-    }
+    const int invalid = _Report_Hole_Checks(_Hole_Checks_of(joint), file, message, detail);
+    _Print_Shear_Only_Note(joint, file);
 
     joint->l_eff = Weld_Effective_Length(weld, detail ? file : nullptr);
     if (weld->kind == WELD_FILLET && !(joint->options & WELD_OPT_RULES_ONLY))

@@ -267,7 +267,7 @@ int Remove_All_Backups(void)
     return 0;
 }
 
-// The question of step 4 on a ready GUI window (an invisible sheet of one
+// The question whether to keep a backup, on a ready GUI window (an invisible sheet of one
 // pixel is defined and dropped first); yes is the default.
 static bool _User_Wants_Backup(void)
 {

@@ -510,7 +510,8 @@ void _Set_Section_Values(void)
 
 // ---- driver -------------------------------------------------------------------------
 
-// Steps 7 to 14 of the outline mode.
+// The outline mode of DWQB_Calculate: the plates over their true outlines,
+// triangulated, with end faces and fillets.
 static int _Calculate_Outline(void)
 {
     _Winged_Edge_Structure();
@@ -539,7 +540,7 @@ static int _Calculate_Outline(void)
     return DWQB_Model.error_code;
 }
 
-// Steps 4 and 5: a model to calculate, lines of positive length and thickness.
+// A model to calculate, lines of positive length and thickness.
 // A length or thickness that is no finite number (a coordinate, sagitta or
 // thickness of NaN or infinity) counts as none: every value would be NaN.
 static int _Check_Model(void)

@@ -38,7 +38,7 @@ static void _Normal(Line_Model_Tables& m, int j, const DWQB_Line* line)
     m.coef_M2[j] = c[2];
 }
 
-// Step 2 for one station k of line i.
+// The outline-mode values of one station k of line i.
 static void _Outline_Station(Line_Model_Tables& m, DWQB_Line* line, int i, int k)
 {
     const double s = -1.0 + 0.2 * k;
@@ -82,7 +82,7 @@ static void _Outline_Station(Line_Model_Tables& m, DWQB_Line* line, int i, int k
     }
 }
 
-// Step 3 for line i: chord, faces at +-t/2, plain-mode tables.
+// The values of line i in plain mode: chord, faces at +-t/2, plain-mode tables.
 static void _Plain_Line(Line_Model_Tables& m, const DWQB_Line* line, int i)
 {
     const DWQB_Section_Header& h = DWQB_Model.header;

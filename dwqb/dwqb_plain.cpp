@@ -81,7 +81,7 @@ static bool _Connected(void)
     return true;
 }
 
-// Step 3 and 4: area, centroid, extents and largest thickness of the midline model.
+// Area, centroid, extents and largest thickness of the midline model.
 static void _Midline_Values(void)
 {
     DWQB_Section_Values_Record& v = DWQB_Section_Values;
@@ -275,7 +275,7 @@ DWQB_Line* _Next_Walk_Start(DWQB_Node** start, int* cut)
     return nullptr;
 }
 
-// Step 7: the static-moment tables, walked from the free ends inwards.
+// The static-moment tables, walked from the free ends inwards.
 static void _Static_Moments(void)
 {
     for (DWQB_Node* node = DWQB_Model.first_node; node; node = node->next) {
@@ -344,7 +344,7 @@ static Cell_Lines _Cell_Lines(int n)
     return cells;
 }
 
-// Step 10: the cell equations; the torsion solutions are kept in psi[].
+// The cell equations; the torsion solutions are kept in psi[].
 // Returns the cells' torsion constant sum psi 2 A.
 static double _Closed_Cells(const Cell_Lines& cells, std::vector<double>& psi)
 {

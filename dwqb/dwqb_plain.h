@@ -13,7 +13,8 @@
 
 #include "dwqb/dwqb_model.h"
 
-// Steps 1 to 13 of the plain mode: 0, or the error code (4 disconnected, 5
+// The plain mode of DWQB_Calculate (every plate its chord with its mean
+// thickness): 0, or the error code (4 disconnected, 5
 // singular principal moment, 7/8 cell search refused, 8 cell equations
 // without memory).
 int  _Calculate_Plain(void);
@@ -26,7 +27,7 @@ void _Calc_Principal_Axes(double thin[3]);
 // about the origin and about (y_c, z_c): {I_y, I_z, I_yz} each.
 void _Plate_Rectangle_Moments(const DWQB_Line* line, double y_c, double z_c, double origin[3],
                               double centroid[3]);
-// The sectorial coordinate, shear centre and warping constants (step 11).
+// The sectorial coordinate, shear centre and warping constants.
 void _Calc_Plain_Warping(const double thin[3]);
 // The next line of the static-moment walk and its start node: a node with one
 // unprocessed line, else the first unprocessed line of a cell not yet cut

@@ -85,7 +85,7 @@ static int _Add_Edge(DWQB_Plastic_Build* b, Querschnittsknoten* from, Querschnit
     return XM_Add_Edge_To_Area(b->group, edge);
 }
 
-// Step 3: the used segments of the outline as one loop of chords; arcs in
+// The used segments of the outline as one loop of chords; arcs in
 // 2 x subdiv chords. A node or edge that cannot be made ends its segment.
 static void _Add_Outline_Loop(const DWQB_Line* line, DWQB_Plastic_Build* b)
 {
@@ -110,7 +110,7 @@ static void _Add_Outline_Loop(const DWQB_Line* line, DWQB_Plastic_Build* b)
     }
 }
 
-// Step 5: the least-squares plane p = a_0 + a_y y + a_z z of omega_M over the
+// The least-squares plane p = a_0 + a_y y + a_z z of omega_M over the
 // line's area, omega_M the sectorial coordinate about the shear centre.
 static void _Fit_Strain_Plane(const DWQB_Line* line, DWQB_Plastic_Build* b)
 {

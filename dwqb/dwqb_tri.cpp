@@ -193,7 +193,7 @@ static const DWQB_Outline_Segment* _If_Used(const DWQB_Outline_Segment* seg)
     return _Used(seg) ? seg : nullptr;
 }
 
-// The three strips of one line (steps 3.1 to 3.3).
+// The three strips of one line.
 static int _Triangulate_Line(Tri_Context& c, const DWQB_Outline_Segment* o,
                              const DWQB_Tri_Options& opt)
 {

@@ -24,7 +24,7 @@ void DWQB_Free_TSG_Row(DWQB_TSG_Line* row)
     row->pieces = nullptr;
 }
 
-// Arc pieces of equal parameter steps (step 6 of the fill).
+// Arc pieces of equal parameter steps.
 static void _Fill_Pieces(DWQB_Line* line, DWQB_TSG_Line* row)
 {
     const DWQB_Line_Geometry& g = line->geometry;
@@ -148,7 +148,7 @@ static int DWQB_Add_TSG_Row(DWQB_Shear_Entry* entry, void* user)
     return 1;
 }
 
-// Step 6: the part sums and the torsion about the shear centre.
+// The part sums and the torsion about the shear centre.
 static void DWQB_Sum_TSG_Line(DWQB_TSG_Table* t, const DWQB_TSG_Line& r, double* area)
 {
     if (r.pieces) {

@@ -180,7 +180,7 @@ int FEM_Start_Solver(void)
     return FEM_SOLVER_FAILED;
 }
 
-// Steps 8 and 9 of the contour writers: the reference net always with factor
+// The nets of the contour writers: the reference net always with factor
 // 2 and without debug mode, the main net with the density factor. Failures of
 // the meshing show up as a refused net in the solver or a reference file
 // without results.

@@ -156,7 +156,7 @@ void Plan_Write_Grey_Header(FILE* f, const char* title, double a, double b, doub
 // Opening and closing
 // ---------------------------------------------------------------------------
 
-// Steps 2 to 6 of every opener: the head describes the box of the turned
+// What every opener of a plan does: the head describes the box of the turned
 // window corners, moved to the origin and scaled to paper.
 static void _Open(FILE* f, double x1, double y1, double x2, double y2, double s, double angle,
                   const char* title, Plan_Header_Writer writer)

@@ -20,6 +20,7 @@ const Oli_Para_Desc Oli_Default_Para_Desc = {
 };
 const Oli_Para_Close Oli_Default_Para_Close = {0, 0.0, 2};
 const char Print_Line_Prefix[] = "";
+const char Protocol_Mult_Dot[] = "╬/.╬r";
 
 enum {
     PARA_MAX_TABS   = 100,

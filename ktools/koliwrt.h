@@ -54,6 +54,10 @@ extern const Oli_Para_Close Oli_Default_Para_Close;
 
 // The common line prefix of the report's formats: always the empty text.
 extern const char Print_Line_Prefix[];
+// The multiplication dot of printed formulas, a raised full stop of the print
+// font ("╬/.╬r"), filled into the "%s" between the factors of a formula. One
+// definition for every writer of formulas, whatever its floor.
+extern const char Protocol_Mult_Dot[];
 
 // The stream functions through which the writer's records are written: the
 // table the program handed to the GUI library, else the program's own.

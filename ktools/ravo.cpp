@@ -36,7 +36,7 @@ static void _Line_Style(void)
     if (Plan_Get_Stream()) Plan_Set_Linetype(0);
 }
 
-// Steps 6 and 7: the line with its overshoot h beyond both points, and the
+// The line with its overshoot h beyond both points, and the
 // cross lines 4 h to the left and 2 h to the right of each end.
 static void _Line_And_Cross_Lines(const Dimension_Frame& d, int style)
 {

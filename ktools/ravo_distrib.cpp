@@ -44,7 +44,7 @@ struct Distribution {
     double bx0, bx1, by0, by1;
 };
 
-// Step 5: the value range. All values equal: the diagram is drawn from 0 to
+// The value range. All values equal: the diagram is drawn from 0 to
 // the value (the caller's first and last values set to 0), without ticks for
 // values of (almost) 0.
 static double _Extreme(int n, const double v[], int want_max)
@@ -71,7 +71,7 @@ static void _Value_Range(Distribution* d, double v[], int n)
     d->neg = d->vmax <= 0;
 }
 
-// Step 7: the polygon of n + 2 points and its extent.
+// The polygon of n + 2 points and its extent.
 static void _Points(Distribution* d, const double v[], int n)
 {
     for (int i = 0; i < n; i++) {
@@ -100,7 +100,7 @@ static void _Points(Distribution* d, const double v[], int n)
     d->by1 = _Extreme(n + 2, s_point_y, 1);
 }
 
-// Step 9: the zero line and the value axis along the top.
+// The zero line and the value axis along the top.
 static void _Zero_Line_And_Axis(const Distribution& d)
 {
     Grafic_Code_6(0.04);
@@ -118,7 +118,7 @@ struct Tick_Step {
     int    decimals;
 };
 
-// Step 10: below a range of 2 the first decade k with half * 10^k >= 1 gives
+// Below a range of 2 the first decade k with half * 10^k >= 1 gives
 // the step in units of 10^-k; above 20 the first k with half / 10^(k-1) <= 100
 // gives it in units of 10^k; in between whole units.
 static Tick_Step _Tick_Step(double range)
@@ -159,7 +159,7 @@ static bool _First_Multiple(double bound, double step, double* j)
     return false;
 }
 
-// Step 11. Ticks stand at whole multiples of the step within the value range;
+// Ticks stand at whole multiples of the step within the value range;
 // a count starts at the first multiple that can lie in it, so a range far
 // from 0 costs no walk from 0.
 static void _Ticks(const Distribution& d, const Tick_Step& t)
@@ -185,7 +185,7 @@ static void _Ticks(const Distribution& d, const Tick_Step& t)
     }
 }
 
-// Steps 12 to 14: the title upright beside the zero side of the diagram, the
+// The title upright beside the zero side of the diagram, the
 // caption below it.
 static void _Title_And_Caption(const Distribution& d, const char* title, const char* caption)
 {
@@ -213,7 +213,7 @@ static void _Title_And_Caption(const Distribution& d, const char* title, const c
         Grafic_Text_Centred_Rotated((d.bx0 + d.bx1) / 2, d.by0 - 0.95 * d.h, caption);
 }
 
-// Steps 4 to 15, the stations standing in s_station_y.
+// The diagram itself, the stations standing in s_station_y.
 static int _Draw(Distribution* d, double v[], int n, const char* title, const char* caption)
 {
     Grafic_Begin_Group();
@@ -237,7 +237,8 @@ static int _Draw(Distribution* d, double v[], int n, const char* title, const ch
     return 1;
 }
 
-// Steps 1 to 3 shared by both forms: the box (raised for a caption) and the
+// What both forms of the distribution diagram (Grafic_Distribution_Diagram and
+// its even form) share: the box (raised for a caption) and the
 // refusals that do not depend on the stations.
 static bool _Box(Distribution* d, double x1, double y1, double x2, double y2, const double v[],
                  int n, const char* caption, double h)

@@ -114,7 +114,7 @@ struct Diagram_Arrays {
     double *c, *d;   // anchors of the value texts
 };
 
-// Steps 3 to 5: the points in the member frame, turned back into the world.
+// The points in the member frame, turned back into the world.
 static void _Lay_Out(const Member_Diagram* r, double length, double angle, Diagram_Arrays* w)
 {
     int n = r->n;
@@ -139,7 +139,7 @@ static void _Lay_Out(const Member_Diagram* r, double length, double angle, Diagr
     Points_To_Local(w->c, w->d, n, 0.0, 0.0, -angle, 1.0);
 }
 
-// Step 8: ordinates, value texts at the ends and turning points, sign circles
+// Ordinates, value texts at the ends and turning points, sign circles
 // where the slope changes sign.
 static void _Stations(const Member_Diagram* r, const Diagram_Arrays& w)
 {
@@ -160,7 +160,7 @@ static void _Stations(const Member_Diagram* r, const Diagram_Arrays& w)
     }
 }
 
-// Step 10: the member moved 0.1 block units to its right, dashed.
+// The member moved 0.1 block units to its right, dashed.
 static void _Reference_Line(const Member_Diagram* r, double angle)
 {
     double x[2] = {r->x1, r->x2}, y[2] = {r->y1, r->y2};

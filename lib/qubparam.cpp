@@ -399,7 +399,7 @@ static int _Read_Announced_Count(FILE* stream, int caller_length, int* count)
     return caller_length < 0 || _Read_Count(stream, count);
 }
 
-// Steps 4 and 5: every value on file is read, the ones beyond the arrays dropped.
+// Every value on file is read, the ones beyond the arrays dropped.
 static int _Read_Numbers(FILE* stream, QUBParam_Values* values, int file_ints, int file_doubles)
 {
     for (int i = 0; i < file_ints; i++) {

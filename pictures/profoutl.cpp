@@ -21,12 +21,6 @@ static const double ONE_MINUS_COS_45 = 0.2928932188134524;
 static const double SHARP_TOE = 0.01;
 static const int CORNER_POINTS = 5;
 
-int Profile_Is_I_Like(int type)
-{
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S ||
-           type == PROFILE_W;
-}
-
 void Profile_Plot_Corners(const Profile_Record* profile, Profile_Corners* corners)
 {
     Profile_Corner_Legs(profile, &corners->r_o, &corners->r_u, &corners->r_2);

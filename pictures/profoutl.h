@@ -34,8 +34,6 @@ struct Outline_Vertex {
     double radius;
 };
 
-// 1 for the types drawn alike as I profiles (4, 5, 7, 10, 13).
-int Profile_Is_I_Like(int type);
 void Profile_Plot_Corners(const Profile_Record* profile, Profile_Corners* corners);
 
 // The closed outline of n sharp vertices with every rounded corner written as

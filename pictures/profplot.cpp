@@ -142,9 +142,9 @@ static void _Welded_Extras(const Plot_Run& r)
     const double* z = s_outline_z;
     if (Profile_Is_I_Like(type)) {
         _I_Extras(r);
-    } else if (type == PROFILE_T || type == PROFILE_HALF_I) {
+    } else if (Profile_Is_Tee(type)) {
         _Tee_Extras(r);
-    } else if ((type == PROFILE_C || type == PROFILE_U) && _Marks_Wanted(r, r.p->t_w, r.p->t_fo)) {
+    } else if (Profile_Is_Channel(type) && _Marks_Wanted(r, r.p->t_w, r.p->t_fo)) {
         _Weld_Mark(r, 0, y, z, 21, r.p->t_w, r.p->t_fo);
         _Weld_Mark(r, 3, y, z, 2, r.p->t_w, r.p->t_fo);
     } else if (type == PROFILE_Z && _Marks_Wanted(r, r.p->t_w, r.p->t_fo)) {
@@ -161,10 +161,9 @@ static void _Polygon_Section(const Plot_Run& r)
     double* z = s_outline_z;
     int n = Profile_Outline_Points(r.p, &r.corners, r.y0, r.z0, y, z);
     bool mirror_y = r.desc->y_mirror &&
-                    (type == PROFILE_FLAT || type == PROFILE_ANGLE || type == PROFILE_C ||
-                     type == PROFILE_U);
+                    (type == PROFILE_FLAT || type == PROFILE_ANGLE || Profile_Is_Channel(type));
     bool mirror_z = r.desc->z_mirror &&
-                    (type == PROFILE_ANGLE || type == PROFILE_T || type == PROFILE_HALF_I);
+                    (type == PROFILE_ANGLE || Profile_Is_Tee(type));
     for (int i = 0; i < n; i++) {
         if (mirror_y) y[i] = 2 * r.y0 - y[i];
         if (mirror_z) z[i] = 2 * r.z0 - z[i];

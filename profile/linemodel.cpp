@@ -129,7 +129,7 @@ int Parametric_Section_Dims(int type, float* out, const float* in, char* name)
     return 4;
 }
 
-// ---- step 1: the key ----------------------------------------------------------------
+// ---- the key ------------------------------------------------------------------------
 
 // The 17 key values of a bar from the closed forms: A, I_y, the two moduli of
 // the first axis, the shear area for Vz, I_z, the moduli of the second axis,
@@ -162,7 +162,7 @@ static const float* _Dimensions(const Section_Check_Data* data)
     return data ? data->words + SECTION_DATA_DIMENSIONS : NONE;
 }
 
-// The catalogue part of step 1; returns the transformation type.
+// The catalogue part of the key; returns the transformation type.
 static int _Catalogue_Key(Key_Layout* k, const Section_Check_Data*, int type, FILE* log)
 {
     const int family = Profile_Family_Code(k->name);
@@ -237,7 +237,7 @@ static int _Build_Key(DWQB_Section_Key* key, const double* placement, const Sect
     return type;
 }
 
-// ---- step 3: sections of values only -------------------------------------------------
+// ---- sections of values only ---------------------------------------------------------
 
 static double _Inverse(double v)
 {
@@ -321,7 +321,7 @@ static int _Values_Only(const Key_Layout* k, int type)
     return 0;
 }
 
-// ---- step 4: "#Q" records ---------------------------------------------------------
+// ---- "#Q" records -----------------------------------------------------------------
 
 // The record's nodes and lines into the engine; the model stays where the
 // record puts it.
@@ -346,7 +346,7 @@ static int _Imported_Record(const Key_Layout* k, FILE* record_file, FILE* log)
     return 0;
 }
 
-// ---- step 5: catalogue profiles from the profile database ------------------------
+// ---- catalogue profiles from the profile database --------------------------------
 
 struct Shape_Template {
     int letter;
@@ -409,7 +409,7 @@ static int _Database_Model(const Key_Layout* k)
     return 1;
 }
 
-// ---- step 6: built-in shapes -------------------------------------------------------
+// ---- built-in shapes ---------------------------------------------------------------
 
 enum {
     SHAPE_NONE = 0, SHAPE_I = 1, SHAPE_TEE = 2, SHAPE_CHANNEL = 3, SHAPE_BOX = 4, SHAPE_ANGLE = 5,
@@ -647,7 +647,7 @@ static int _Built_In_Shape(const Key_Layout* k)
     }
 }
 
-// ---- step 7: name, centring and placement ------------------------------------------
+// ---- name, centring and placement --------------------------------------------------
 
 static void _Place_Model(const Key_Layout* k, double* y_c, double* z_c)
 {
@@ -666,7 +666,7 @@ static void _Place_Model(const Key_Layout* k, double* y_c, double* z_c)
     if (k->placed) DWQB_Move_Rotate(k->placement);
 }
 
-// ---- step 8: given section values --------------------------------------------------
+// ---- given section values ----------------------------------------------------------
 
 static double _Abs(float v)
 {
@@ -772,7 +772,8 @@ static void _Place_Given_Values(const Key_Layout* k)
 
 // ---- the builder ---------------------------------------------------------------------
 
-// Steps 4 to 9 for a section with an engine model; the result code.
+// A section with an engine model: its "#Q" record, catalogue profile or built-in
+// shape, then name, placement and given values; the result code.
 static int _Engine_Model(const Key_Layout* k, int type, FILE* record_file, FILE* log)
 {
     int engine_plates = 0;

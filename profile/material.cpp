@@ -201,7 +201,7 @@ static void _Complain_Value(const Complaint& c, const char* line, const char* bo
 // The checks of user values are written so that a value that is not a number
 // (a damaged file) fails them like any other implausible value.
 
-// Step 2: user values of aluminium, one pair (f_o, f_u) for every thickness.
+// User values of aluminium, one pair (f_o, f_u) for every thickness.
 static int _Check_User_Aluminium(Material_Record* m, const Complaint& c)
 {
     m->f_y = m->f_y1;
@@ -238,7 +238,7 @@ static void _Take_Band(Material_Record* m, double w)
     }
 }
 
-// Step 3: user values of steel by band; a stainless grade has one pair only.
+// User values of steel by band; a stainless grade has one pair only.
 static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
 {
     _Take_Band(m, m->grade > 25 ? 0 : w);
@@ -260,7 +260,7 @@ static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
     return result;
 }
 
-// Step 5: a standard grade of the grade tables (family 1).
+// A standard grade of the grade tables (family 1).
 static int _Standard_Family1(Material_Record* m, double w)
 {
     int result = 0;
@@ -285,7 +285,7 @@ static int _Standard_Family1(Material_Record* m, double w)
     return result;
 }
 
-// Step 6: a standard alloy (family 2).
+// A standard alloy (family 2).
 static void _Standard_Aluminium(Material_Record* m)
 {
     const Alu_Grade_Record* row = Alu_Grade_Row(m->grade);
@@ -296,7 +296,7 @@ static void _Standard_Aluminium(Material_Record* m)
     m->alpha_T = 2.3;
 }
 
-// Step 7: a standard grade of the grade list (family 0). A thickness that the
+// A standard grade of the grade list (family 0). A thickness that the
 // grade's standard does not cover (the EN 10219 hollow sections above 40 mm)
 // leaves a yield strength of 0, which is reported like a user value below 1.
 static int _Standard_Family0(Material_Record* m, double w, const Complaint& c)
@@ -534,7 +534,7 @@ static void _Print_Moduli(const Material_Record* m, FILE* print, int detail, con
     }
     if (with_alpha && (detail & MATERIAL_SHOW_ALPHA_T)) {
         Para_Printf(print, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
-                    Print_Line_Prefix, index, m->alpha_T, "╬/.╬r");
+                    Print_Line_Prefix, index, m->alpha_T, Protocol_Mult_Dot);
     }
 }
 

@@ -18,7 +18,6 @@
 #include <cstring>
 
 static const double INV_SQRT3 = 0.5773502691896258;
-static const char DOT[] = "╬/.╬r";   // the multiplication dot of the print list
 
 static int s_label_style = 0;
 static int s_label_width = 110;
@@ -180,21 +179,21 @@ double Plate_Shear_Resistance(double f_y, double f_u, double t, double h, double
     if (!(pl && u)) Para_Printf(print, "%sSchubtragfähigkeit V╬\\Rd╬r", p);
     if (pl) {
         if (u) Para_Printf(print, "%sV╬\\pl,Rd╬r", p);
-        Para_Printf(print, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", DOT, DOT,
+        Para_Printf(print, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", Protocol_Mult_Dot, Protocol_Mult_Dot,
                     v_pl * 0.001);
         if (detail > 1) {
-            Para_Printf(print, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, DOT,
+            Para_Printf(print, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, Protocol_Mult_Dot,
                         t * h * 0.01, s, h);
         }
         Para_Printf(print, "\n");
     }
     if (u) {
         if (pl) Para_Printf(print, "%sV╬\\u,Rd╬r", p);
-        Para_Printf(print, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", DOT, DOT,
+        Para_Printf(print, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", Protocol_Mult_Dot, Protocol_Mult_Dot,
                     v_u * 0.001);
         if (detail > 1) {
             Para_Printf(print, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm",
-                        s, DOT, t * h_net * 0.01, s, h_net);
+                        s, Protocol_Mult_Dot, t * h_net * 0.01, s, h_net);
         }
         Para_Printf(print, "\n");
     }
@@ -223,7 +222,7 @@ double Plate_Torsion_Resistance(double f_y, double t, double h, double gamma_M0,
     const double result = w_t * tau;
     if (print && detail > 0) {
         Para_Printf(print, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r", Print_Line_Prefix);
-        Para_Printf(print, " = W╬\\t╬r%sf╬\\y╬r / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kNcm", DOT, DOT,
+        Para_Printf(print, " = W╬\\t╬r%sf╬\\y╬r / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kNcm", Protocol_Mult_Dot, Protocol_Mult_Dot,
                     result * 0.0001);
         if (detail != 1) {
             Para_Printf(print, "  mit W╬\\t╬r = %.2lf cm·,  t = %.1lf mm,  %s = %.1lf mm",
@@ -248,19 +247,19 @@ double Plate_Tension_Resistance(double f_y, double f_u, double t, double b, doub
     if (pl && u) {
         Para_Printf(print, "%s", p);
         if (detail == 1) {
-            Para_Printf(print, PL_LINE, DOT, n_pl * 0.001);
+            Para_Printf(print, PL_LINE, Protocol_Mult_Dot, n_pl * 0.001);
             Para_Printf(print, "\n");
             Para_Printf(print, "%s", p);
-            Para_Printf(print, U_LINE, DOT, DOT, n_u * 0.001);
+            Para_Printf(print, U_LINE, Protocol_Mult_Dot, Protocol_Mult_Dot, n_u * 0.001);
         } else if (detail > 1) {
             Para_Printf(print, "plastische Zugbeanspruchbarkeit ");
-            Para_Printf(print, PL_LINE, DOT, n_pl * 0.001);
-            Para_Printf(print, "  mit A = b%st = %.2lf cm²", DOT, t * b * 0.01);
+            Para_Printf(print, PL_LINE, Protocol_Mult_Dot, n_pl * 0.001);
+            Para_Printf(print, "  mit A = b%st = %.2lf cm²", Protocol_Mult_Dot, t * b * 0.01);
             Para_Printf(print, "\n");
             Para_Printf(print, "%s", p);
             Para_Printf(print, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
-            Para_Printf(print, U_LINE, DOT, DOT, n_u * 0.001);
-            Para_Printf(print, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", DOT, t * b_net * 0.01);
+            Para_Printf(print, U_LINE, Protocol_Mult_Dot, Protocol_Mult_Dot, n_u * 0.001);
+            Para_Printf(print, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", Protocol_Mult_Dot, t * b_net * 0.01);
         }
         if (detail > 0) {
             Para_Printf(print, "\n");
@@ -275,23 +274,23 @@ double Plate_Tension_Resistance(double f_y, double f_u, double t, double b, doub
     Para_Printf(print, "%sZugtragfähigkeit N╬\\t,Rd╬r", p);
     if (u) {
         if (detail > 0) {
-            Para_Printf(print, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r", DOT, DOT);
+            Para_Printf(print, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r", Protocol_Mult_Dot, Protocol_Mult_Dot);
             Para_Printf(print, " = %.2lf kN", result * 0.001);
             if (detail != 1) {
                 Para_Printf(print,
                             ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  "
                             "└╬\\Mu╬r = %.2lf",
-                            DOT, t * b_net * 0.01, b_net, gamma_M2);
+                            Protocol_Mult_Dot, t * b_net * 0.01, b_net, gamma_M2);
             }
         } else {
             Para_Printf(print, " = %.2lf kN", result * 0.001);
         }
     } else {
         if (detail > 0) {
-            Para_Printf(print, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r", DOT);
+            Para_Printf(print, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r", Protocol_Mult_Dot);
             Para_Printf(print, " = %.2lf kN", result * 0.001);
             if (detail != 1) {
-                Para_Printf(print, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", DOT, t * b * 0.01, b);
+                Para_Printf(print, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", Protocol_Mult_Dot, t * b * 0.01, b);
             }
         } else {
             Para_Printf(print, " = %.2lf kN", result * 0.001);

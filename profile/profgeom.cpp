@@ -43,12 +43,6 @@ static const int    MIN_NAME_LENGTH = 3;
 // Type families and small operations
 // ---------------------------------------------------------------------------
 
-static int _I_Family(int type)
-{
-    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S ||
-           type == PROFILE_W;
-}
-
 // A check fails on a value below its limit and on a value that is no number.
 static int _Below(double value, double limit)
 {
@@ -84,7 +78,7 @@ void Profile_Corner_Legs(const Profile_Record* p, double* top, double* bottom, d
         case PROFILE_T:
         case PROFILE_HALF_I: b = 0; break;
         default:
-            if (_I_Family(p->type)) {
+            if (Profile_Is_I_Like(p->type)) {
                 if (p->b_fo < p->t_w + 2 * t) t = 0;
                 if (p->b_fu < p->t_w + 2 * b) b = 0;
             }
@@ -130,7 +124,7 @@ double Profile_Flange_Outstand(const Profile_Record* p, int top)
     case PROFILE_BOX: return (top ? p->b_fo : p->b_fu) - 2 * p->t_w;
     case PROFILE_TRAPEZOID: return p->b_fo + 2 * (p->t_fo * tan(alpha) - p->t_w / cos(alpha));
     default:
-        if (!_I_Family(p->type)) return 0;
+        if (!Profile_Is_I_Like(p->type)) return 0;
         return top ? (p->b_fo - p->t_w) / 2 - leg_top : (p->b_fu - p->t_w) / 2 - leg_bottom;
     }
 }
@@ -151,7 +145,7 @@ static double _Clear_Web_Height(const Profile_Record* p)
     case PROFILE_TUBE: return p->h - 2 * p->t_w;
     case PROFILE_BOX: return p->h - (p->t_fo + p->t_fu);
     case PROFILE_TRAPEZOID: return (p->h - p->t_fo) / cos(Profile_Web_Inclination(p));
-    default: return _I_Family(p->type) ? p->h - (p->t_fo + p->t_fu + top + bottom) : 0;
+    default: return Profile_Is_I_Like(p->type) ? p->h - (p->t_fo + p->t_fu + top + bottom) : 0;
     }
 }
 
@@ -198,7 +192,7 @@ double Rectangle_Torsion_Values(double a, double b, double* W_T)
 void Profile_Symmetrize_Flanges(Profile_Record* p)
 {
     if (!p || p->kind != PROFILE_PARAMETRIC) return;
-    if (_I_Family(p->type) || p->type == PROFILE_BOX) {
+    if (Profile_Is_I_Like(p->type) || p->type == PROFILE_BOX) {
         p->b_fu = p->b_fo;
         p->t_fu = p->t_fo;
         if (!p->rolled) p->a_u = p->a_o;
@@ -406,7 +400,7 @@ static int _Closed_Sums(const Profile_Record* p, Area_Sums* s)
     case PROFILE_BOX: _Sums_Box(p, s); return 1;
     case PROFILE_TRAPEZOID: _Sums_Trapezoid(p, s); return 1;
     default:
-        if (!_I_Family(p->type)) return 0;
+        if (!Profile_Is_I_Like(p->type)) return 0;
         _Sums_I_Family(p, top, bottom, s);
         return 1;
     }
@@ -468,7 +462,7 @@ static double _Perimeter(const Profile_Record* p)
     }
     case PROFILE_TRAPEZOID: return b + p->b_fu + 2 * h / cos(Profile_Web_Inclination(p));
     default:
-        if (!_I_Family(p->type)) return 0;
+        if (!Profile_Is_I_Like(p->type)) return 0;
         U = 2 * (h + b + p->b_fu - p->t_w);
         corners = 2 * (top + bottom) + 4 * third;
         break;
@@ -499,7 +493,7 @@ double Profile_Shear_Area_z(const Profile_Record* p)
         case PROFILE_HALF_I: return A - p->b_fo * t_fo + (t_w + 2 * p->r) * t_fo / 2;
         case PROFILE_Z: return t_fo * (top + t_w / 2) + FILLET_PERIMETER * top * top + t_w * (h - 2 * t_fo);
         default:
-            if (!_I_Family(p->type)) return 0;
+            if (!Profile_Is_I_Like(p->type)) return 0;
             return fmax(t_w * (h - t_fo - t_fu), A - p->b_fo * t_fo - p->b_fu * t_fu +
                                                      (t_w / 2 + top) * t_fo + (t_w / 2 + bottom) * t_fu);
         }
@@ -514,7 +508,7 @@ double Profile_Shear_Area_z(const Profile_Record* p)
     case PROFILE_BOX: return 2 * t_w * (h - t_fo - t_fu);
     case PROFILE_T:
     case PROFILE_HALF_I: return t_w * (h - t_fo / 2);
-    default: return _I_Family(p->type) ? t_w * (h - t_fo - t_fu) : 0;
+    default: return Profile_Is_I_Like(p->type) ? t_w * (h - t_fo - t_fu) : 0;
     }
 }
 
@@ -528,7 +522,7 @@ static double _Shear_Area_y(const Profile_Record* p)
     case PROFILE_TUBE: return 2 * p->A / PI;
     case PROFILE_Z: return (p->b_fo + p->t_w) * p->t_fo - 2 * FILLET_AREA * third * third;
     default:
-        if (_I_Family(p->type)) return p->b_fo * p->t_fo + p->b_fu * p->t_fu;
+        if (Profile_Is_I_Like(p->type)) return p->b_fo * p->t_fo + p->b_fu * p->t_fu;
         return p->A - p->A_vz;
     }
 }
@@ -641,7 +635,7 @@ static int _Correct_Dimensions(Profile_Record* p)
                _Below(p->b_fu, MIN_SIZE) || _Below(p->h, p->t_fo) ||
                _Below(p->b_fu, p->b_fo - MIN_SIZE);
     default:
-        if (!_I_Family(p->type)) return 1;
+        if (!Profile_Is_I_Like(p->type)) return 1;
         p->b_fo = fmax(p->b_fo, p->t_w);
         p->b_fu = fmax(p->b_fu, p->t_w);
         if (p->t_fo < MIN_SIZE) p->t_fo = p->t_fu;
@@ -677,7 +671,7 @@ static void _Weld_Throats(Profile_Record* p, const Check_Output& out)
 // Catalogue hollow sections end in "(w)" (hot-finished) or "(k)" (cold-formed).
 static void _Hot_Finished(Profile_Record* p)
 {
-    if (p->type != PROFILE_RECT_HOLLOW && p->type != PROFILE_TUBE) {
+    if (!Profile_Is_Hollow(p->type)) {
         p->hot_finished = 0;
         return;
     }
@@ -767,7 +761,7 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
         return _Report_Error(out, "Fehler bei der Querschnittsbeschreibung");
     }
     if (!p->rolled && p->type != PROFILE_BOX && p->type != PROFILE_TRAPEZOID) _Weld_Throats(p, out);
-    if (!_I_Family(p->type) && p->type != PROFILE_BOX) p->a_u = p->a_o;
+    if (!Profile_Is_I_Like(p->type) && p->type != PROFILE_BOX) p->a_u = p->a_o;
     _Hot_Finished(p);
     p->d_w = _Clear_Web_Height(p);
     p->c_fo = Profile_Flange_Outstand(p, 1);

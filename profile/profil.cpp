@@ -153,10 +153,10 @@ int Profile_Type_from_Family(const Profile_Name_Ref* ref, int* type)
         return *type == PROFILE_RECT_HOLLOW;
     case FAMILY_CHANNEL:
         if (*type == 0) *type = first == 'C' ? PROFILE_C : PROFILE_U;
-        return *type == PROFILE_C || *type == PROFILE_U;
+        return Profile_Is_Channel(*type);
     case FAMILY_TEE:
         if (*type == 0) *type = first == 'T' ? PROFILE_T : PROFILE_HALF_I;
-        return *type == PROFILE_T || *type == PROFILE_HALF_I;
+        return Profile_Is_Tee(*type);
     case FAMILY_ANGLE:
         if (*type == 0) *type = PROFILE_ANGLE;
         return *type == PROFILE_ANGLE;
@@ -494,13 +494,10 @@ static double _Thickness(const Profile_Record* p, int largest)
     case PROFILE_Z:
     case PROFILE_HALF_I:
     case PROFILE_TRAPEZOID: return largest ? fmax(w, o) : fmin(w, o);
-    case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W:
     case PROFILE_BOX: return largest ? fmax(w, fmax(o, u)) : fmin(w, fmin(o, u));
-    default: return 0;
+    default:
+        if (!Profile_Is_I_Like(p->type)) return 0;
+        return largest ? fmax(w, fmax(o, u)) : fmin(w, fmin(o, u));
     }
 }
 
@@ -532,6 +529,31 @@ int Profile_Type_in_Family(int family, int type)
     default: break;
     }
     return of_type == family;
+}
+
+int Profile_Is_I_Like(int type)
+{
+    return Profile_Type_in_Family(PROFILE_I, type);
+}
+
+int Profile_Is_Channel(int type)
+{
+    return Profile_Type_in_Family(PROFILE_U, type);
+}
+
+int Profile_Is_Tee(int type)
+{
+    return Profile_Type_in_Family(PROFILE_T, type);
+}
+
+int Profile_Is_Hollow(int type)
+{
+    return Profile_Type_in_Family(PROFILE_TUBE, type);
+}
+
+int Profile_Is_Circular(int type)
+{
+    return type == PROFILE_ROUND || type == PROFILE_TUBE;
 }
 
 int Profile_User_Grade_Number(int family)

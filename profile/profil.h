@@ -144,6 +144,14 @@ double Profile_Min_Thickness(const Profile_Record* profile);
 // 1 when the type belongs to the family (4 I, 12 U, 9 hollow, 11 T, else the
 // type itself).
 int  Profile_Type_in_Family(int family, int type);
+// The families by name, for the tests that group the types alike: I-like (I,
+// H, DIL, S, W), channels (C, U), tees (T, half I), hollow sections
+// (rectangular hollow, tube); and the circular sections (round bar, tube).
+int  Profile_Is_I_Like(int type);
+int  Profile_Is_Channel(int type);
+int  Profile_Is_Tee(int type);
+int  Profile_Is_Hollow(int type);
+int  Profile_Is_Circular(int type);
 // The grade code under which the section engines find the material's grade:
 // 0x10000 + the table code for the grade list, 0x18000 + the user steel number
 // for user values and stainless steels, the table code (family 1) or 0x8000 +

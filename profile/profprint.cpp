@@ -37,11 +37,6 @@ static int _Same(double a, double b)
     return fabs(a - b) < EQUAL;
 }
 
-static int _I_Family(int type)
-{
-    return Profile_Type_in_Family(PROFILE_I, type);
-}
-
 static int _Equal_Flanges(const Profile_Record* p)
 {
     return _Same(p->b_fo, p->b_fu) && _Same(p->t_fo, p->t_fu);
@@ -122,7 +117,7 @@ static int _Compact_Dimensions(const Profile_Record* p, FILE* l)
         Para_Printf(l, ",  b = %.1lf mm\n", p->b_fu);
         return 1;
     default:
-        if (!_I_Family(p->type)) return 0;
+        if (!Profile_Is_I_Like(p->type)) return 0;
         Para_Printf(l, "h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  ", p->h, p->t_w);
         if (_Equal_Flanges(p)) {
             Para_Printf(l, "b╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm", p->b_fo, p->t_fo);
@@ -231,7 +226,7 @@ static int _Detailed_Dimensions(const Profile_Record* p, FILE* l)
         Para_Printf(l, ",  Fußbreite b = %.1lf mm\n", p->b_fu);
         return 1;
     default:
-        if (!_I_Family(p->type)) return 0;
+        if (!Profile_Is_I_Like(p->type)) return 0;
         Para_Printf(l, "%sGesamthöhe h = %.1lf mm,  ", P, p->h);
         Para_Printf(l, "Stegdicke t╬\\w╬r = %.1lf mm\n", p->t_w);
         if (_Equal_Flanges(p)) {
@@ -301,25 +296,25 @@ static void _Suffix(const Profile_Record* p, FILE* l)
             t == PROFILE_HALF_I) {
             Para_Printf(l, ",  gewalzt");
             _Radii(p, l, 1);
-        } else if (t == PROFILE_C || t == PROFILE_U) {
+        } else if (Profile_Is_Channel(t)) {
             Para_Printf(l, ",  gewalzt");
             _Radii(p, l, 0);
-        } else if (_I_Family(t) && p->r > SHOWN) {
+        } else if (Profile_Is_I_Like(t) && p->r > SHOWN) {
             Para_Printf(l, ",  gewalzt mit r = %.1lf mm", p->r);
         }
-    } else if (_I_Family(t)) {
+    } else if (Profile_Is_I_Like(t)) {
         if (p->a_o > SHOWN || p->a_u > SHOWN) _Weld_Items_I(p, l);
     } else if (t == PROFILE_ANGLE || t == PROFILE_C || t == PROFILE_RECT_HOLLOW || t == PROFILE_U ||
                t == PROFILE_Z) {
         Para_Printf(l, ",  durchgeschweißt");
-    } else if (t == PROFILE_T || t == PROFILE_HALF_I) {
+    } else if (Profile_Is_Tee(t)) {
         if (p->through_o) {
             Para_Printf(l, ",  durchgeschweißt");
         } else {
             Para_Printf(l, ",  Kehlnaht a = %.1lf mm", p->a_o);
         }
     }
-    if (t == PROFILE_RECT_HOLLOW || t == PROFILE_TUBE) {
+    if (Profile_Is_Hollow(t)) {
         Para_Printf(l, ",  %sgefertigt", p->hot_finished ? "warm" : "kalt");
     }
 }
@@ -359,7 +354,7 @@ static void _Summary(const Profile_Record* p, FILE* l)
     if (t == PROFILE_ANGLE || t == PROFILE_C || t == PROFILE_RECT_HOLLOW || t == PROFILE_U ||
         t == PROFILE_BOX) {
         Para_Printf(l, " (durchgeschweißt)");
-    } else if (_I_Family(t)) {
+    } else if (Profile_Is_I_Like(t)) {
         _Summary_Welds_I(p, l);
     } else if (t == PROFILE_T || t == PROFILE_Z || t == PROFILE_HALF_I) {
         if (p->through_o) {
@@ -489,7 +484,7 @@ static void _Detailed_Values(const Profile_Record* p, FILE* l)
                         P, p->c_fo, p->c_fu);
         }
     }
-    if (t == PROFILE_FLAT || t == PROFILE_ROUND || t == PROFILE_TUBE) {
+    if (t == PROFILE_FLAT || Profile_Is_Circular(t)) {
         Para_Printf(l, "%sSchwerpunktabstand von oben z╬\\s╬r = %.1lf mm\n", P, p->z_s);
     } else {
         Para_Printf(l, "%sSchwerpunktabstand von links oben y╬\\s╬r = %.1lf mm,  z╬\\s╬r = %.1lf mm\n",

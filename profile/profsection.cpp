@@ -200,11 +200,6 @@ static int _Type_Model(const Profile_Record* p, double top, double bottom, doubl
             _Line(1, 1, 2, t_w, r2, 0, r, 0);
         }
         break;
-    case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W: _I_Shape(p, top, bottom); break;
     case PROFILE_C:
     case PROFILE_U:
         if (_Present(b, t_f)) {
@@ -269,7 +264,9 @@ static int _Type_Model(const Profile_Record* p, double top, double bottom, doubl
         _Set_Node(1, p->b_fu / 2, h);
         _Set_Node(2, -p->b_fu / 2, h);
         break;
-    default: break;
+    default:
+        if (Profile_Is_I_Like(p->type)) _I_Shape(p, top, bottom);
+        break;
     }
     return s_line_count;
 }
@@ -408,12 +405,7 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
     int shape = -1;
     const double h = p->h * MM_TO_CM, b = p->b_fo * MM_TO_CM, t_w = p->t_w * MM_TO_CM,
                  t_f = p->t_fo * MM_TO_CM;
-    switch (p->type) {
-    case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W:
+    if (Profile_Is_I_Like(p->type)) {
         if (p->b_fo == p->b_fu && p->t_fo == p->t_fu) {
             shape = PROFDESC_DOUBLE_T;
             c.c[0] = h, c.c[1] = b, c.c[2] = t_w, c.c[3] = t_f;
@@ -422,14 +414,16 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
             c.c[0] = h, c.c[2] = t_w, c.c[4] = b, c.c[5] = p->b_fu * MM_TO_CM;
             c.c[8] = t_f, c.c[9] = p->t_fu * MM_TO_CM;
         }
-        break;
-    case PROFILE_ANGLE: shape = PROFDESC_ANGLE; break;
-    case PROFILE_C:
-    case PROFILE_U: shape = PROFDESC_CHANNEL; break;
-    case PROFILE_T:
-    case PROFILE_HALF_I: shape = PROFDESC_TEE; break;
-    case PROFILE_Z: shape = PROFDESC_ZED; break;
-    default: return 0;
+    } else if (p->type == PROFILE_ANGLE) {
+        shape = PROFDESC_ANGLE;
+    } else if (Profile_Is_Channel(p->type)) {
+        shape = PROFDESC_CHANNEL;
+    } else if (Profile_Is_Tee(p->type)) {
+        shape = PROFDESC_TEE;
+    } else if (p->type == PROFILE_Z) {
+        shape = PROFDESC_ZED;
+    } else {
+        return 0;
     }
     if (shape != PROFDESC_DOUBLE_T && shape != PROFDESC_I_UNEQUAL) {
         c.c[0] = h, c.c[1] = p->type == PROFILE_Z ? (p->t_w + p->b_fo) / 2 * MM_TO_CM : b;
@@ -442,7 +436,7 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
 static bool _Exported_Type(int type)
 {
     return type == PROFILE_NONE || type == PROFILE_FLAT || type == PROFILE_ROUND ||
-           type == PROFILE_RECT_HOLLOW || type == PROFILE_TUBE || type == PROFILE_BOX ||
+           Profile_Is_Hollow(type) || type == PROFILE_BOX ||
            type == PROFILE_TRAPEZOID;
 }
 

@@ -84,7 +84,7 @@ static int _By_Name(const Check_State& s)
     return s.request && s.request->words[REQUEST_NAME_OPTIONS] > 0;
 }
 
-// Class index after a plastic utilisation (steps 7 to 10).
+// Class index after a plastic utilisation.
 static void _Plastic_Class(Check_State& s, double U)
 {
     if (U > 0.999) s.class_index = std::max(s.class_index, (s.class_1 & CHECK_CLASS_1) ? 2 : 1);
@@ -191,7 +191,7 @@ static void _Extreme_Point(Check_State& s, int row, int point)
     e[EXTREME_SIGMA_V_VALUE] = Line_Model_Stress.sigma_v[point];
 }
 
-// Step 3: elastic stresses of the line model (N/mm²) and the extreme points.
+// Elastic stresses of the line model (N/mm²) and the extreme points.
 static void _Elastic_Stresses(Check_State& s, double N, double V_y, double V_z, double T_t, double M_y,
                               double M_z, double T_w, double B)
 {
@@ -208,7 +208,7 @@ static void _Elastic_Stresses(Check_State& s, double N, double V_y, double V_z, 
     _Extreme_Point(s, EXTREME_SIGMA_V, r.i_max_abs_sigma_v);
 }
 
-// Step 5: moduli factors of the plastic reserve of a rolled I (El. 750).
+// Moduli factors of the plastic reserve of a rolled I (El. 750).
 static void _Plastic_Moduli(Check_State& s)
 {
     s.k_N = s.k_y = s.k_z = s.k_B = 0;
@@ -232,7 +232,7 @@ static void _Plastic_Moduli(Check_State& s)
     if (!positive || Profile_Family_Code(Section_Name_Designation(s.name)) != FAMILY_DOUBLE_T) s.method &= ~CHK_EL_750;
 }
 
-// Step 7: interaction formulas of a standard shape (plane case).
+// Interaction formulas of a standard shape (plane case).
 static void _Interaction(Check_State& s, double N, double M_y, double V_z, double* M_pl)
 {
     double q[6];
@@ -264,7 +264,7 @@ static Section_Check_Forces _Method_Forces(double N, double V_y, double V_z, dou
     return f;
 }
 
-// Step 8: strain iteration.
+// Strain iteration.
 static void _Strain_Iteration(Check_State& s, const Section_Check_Forces& f, double* M_pl)
 {
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
@@ -290,7 +290,7 @@ static void _Strain_Iteration(Check_State& s, const Section_Check_Forces& f, dou
     if (plo.U_pl > PLO_FAILURE_U) fputs("  pl: U > 0.99e6\n", stdout);
 }
 
-// Step 9: line partial forces (an external evaluation; without it the method fails).
+// Line partial forces (an external evaluation; without it the method fails).
 static void _Line_Forces(Check_State& s, const Section_Check_Forces& f, double* M_pl)
 {
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
@@ -314,7 +314,7 @@ static void _Line_Forces(Check_State& s, const Section_Check_Forces& f, double* 
     if (lf.U_pl > TSV_FAILURE_U) fputs("  pl: U > 0.99e6\n", stdout);
 }
 
-// Step 10: partial internal forces of the plate model, the moments enlarged by
+// Partial internal forces of the plate model, the moments enlarged by
 // 0.8 times a plastic shape factor above 1.25 (the plate model has no reserve
 // beyond its plates).
 static void _Partial_Forces(Check_State& s, Section_Check_Forces f, double* M_pl)
@@ -351,7 +351,7 @@ static bool _Normal_Stresses_Moderate(const Check_State& s, double N, double M_y
            std::fabs(sigma_N - 1000 * M_z / v.W_2_max) <= limit && std::fabs(sigma_N - 1000 * M_z / v.W_2_min) <= limit;
 }
 
-// Step 11: the elastic part.
+// The elastic part.
 static void _Elastic(Check_State& s, double N, double M_y, double M_z, double B)
 {
     const double U_sigma_el = (s.method & CHK_EL_NORMAL) ? s.sigma_abs / s.f_yd : 0;
@@ -400,7 +400,7 @@ static void _Elastic(Check_State& s, double N, double M_y, double M_z, double B)
     }
 }
 
-// Step 13: c/t classification for the class the method needs.
+// The c/t classification for the class the method needs.
 static void _CT_Classification(Check_State& s, const Check_Outputs& o)
 {
     int flags = NCHW_RAISE_EPSILON;
@@ -426,7 +426,7 @@ static void _CT_Classification(Check_State& s, const Check_Outputs& o)
     }
 }
 
-// Step 14: flexural buckling about the requested axes. A in cm², I in cm^4.
+// Flexural buckling about the requested axes. A in cm², I in cm^4.
 static double _Buckling(Check_State& s, double N, double A, const double I[2], double extent_ratio)
 {
     const uint32_t requested = s.method & (CHK_BUCKLING_IN_PLANE | CHK_BUCKLING_OUT_OF_PLANE);
@@ -485,7 +485,7 @@ static double _Extent_Ratio(void)
     return width != 0 ? (v.z_max - v.z_min) / width : 0;
 }
 
-// Steps 2 to 13 of the line-model road; false when the line model cannot be built.
+// The line-model road of Check_Cross_Section; false when the line model cannot be built.
 static bool _Line_Model_Road(Check_State& s, double N, double V_y, double V_z, double T_t, double M_y,
                              double M_z, double T_w, double B, FILE* record_file, FILE* log,
                              const Check_Outputs& o)

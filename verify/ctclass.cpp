@@ -69,7 +69,7 @@ struct Plate_State {
     char   raised[200];       // the text of a raised class-3 limit, or empty
 };
 
-// Steps 3 to 5: the sign rule of outstands and tubes, the uniform case and
+// The sign rule of outstands and tubes, the uniform case and
 // psi. false when the part is not compressed.
 static bool _Stress_State(int kind, double alpha, Plate_State* s)
 {
@@ -153,7 +153,7 @@ static void _Internal_Limits(Plate_State* s)
     }
 }
 
-// Step 7: EN 1993-1-1 5.5.2(9), epsilon raised by sqrt(f_y/(gamma_M0
+// EN 1993-1-1 5.5.2(9), epsilon raised by sqrt(f_y/(gamma_M0
 // sigma_com,Ed)) (the tube's limit in epsilon² by the factor itself).
 static void _Raise_Class3(int kind, double f_y, double eps, double sigma_com, double gamma_M0,
                           bool with_text, Plate_State* s)
@@ -174,7 +174,7 @@ static void _Raise_Class3(int kind, double f_y, double eps, double sigma_com, do
              Protocol_Mult_Dot, power, s->L3 * unit);
 }
 
-// Step 8; a lambda that is no number fails every limit.
+// A lambda that is no number fails every limit.
 static int _Class_of(double lambda, const Plate_State& s)
 {
     if (!(lambda <= s.L3)) return 4;
@@ -259,7 +259,7 @@ static void _Protocol(FILE* file, int level, const char* label, int kind, int k,
     _Utilisation_Line(file, kind, U, ct, s.L3, !s.raised[0]);
 }
 
-// Steps 8 to 10: the class of lambda (c/t in units of epsilon, of epsilon²
+// The class of lambda (c/t in units of epsilon, of epsilon²
 // for the tube), the utilisation against the limit of class k and the
 // protocol.
 static int _Classified(int kind, int k, double* utilisation, double ct, double lambda,

@@ -234,7 +234,7 @@ void CT_Part_Stress_Coefficients(const Profile_Record* p, double* alpha_1, doubl
         for (double* out : {sigma_1, sigma_2, sigma_3}) _Set(out, N / p->A);
         return;
     }
-    if (p->type == PROFILE_ROUND || p->type == PROFILE_TUBE) {
+    if (Profile_Is_Circular(p->type)) {
         _Circular(p, N, M_y, M_z, alpha_3, sigma_3);
         return;
     }

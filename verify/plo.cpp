@@ -212,7 +212,7 @@ static int _Brent_Phase(PLO_Run* run, Shear_Trial lo, Shear_Trial hi, Shear_Tria
     return _Bisection(run, lo, hi, accepted);
 }
 
-// Step 11: the shear iteration from lambda0's limit state.
+// The shear iteration from lambda0's limit state.
 static int _Shear_Iteration(PLO_Run* run, const Shear_Trial& zero, Shear_Trial* accepted)
 {
     const double lambda0 = zero.limit.load_factor;
@@ -302,7 +302,7 @@ static int _Fill_Table(PLO_Run* run, PLO_Line_Table* old, PLO_Line_Table** out)
     return 1;
 }
 
-// Step 12: the result of the accepted limit state.
+// The result of the accepted limit state.
 static int _Result(PLO_Run* run, const Shear_Trial& t, double f_tau, double factor, int combined,
                    PLO_Result* result, PLO_Line_Table* old, PLO_Line_Table** table)
 {
@@ -345,7 +345,7 @@ static int _Result(PLO_Run* run, const Shear_Trial& t, double f_tau, double fact
     return 1;
 }
 
-// Steps 5 and 6: warping decision, engine state, forces in the model's frame.
+// Warping decision, engine state, forces in the model's frame.
 static void _Borrow_Engine(PLO_Run* run)
 {
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
@@ -388,7 +388,7 @@ static void _Give_Back(PLO_Run* run)
     if (!run->warping) XM_Set_Resultant_Factors(run->factors_were_on ? run->saved_factors : nullptr);
 }
 
-// Steps 8 to 11: the accepted limit state, its shear factor and f_tau.
+// The accepted limit state, its shear factor and f_tau.
 static int _Solve(PLO_Run* run, Shear_Trial* accepted, double* f_tau, double* factor, int* combined)
 {
     const double no_limit = 100 / run->tol;

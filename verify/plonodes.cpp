@@ -136,7 +136,7 @@ int PLO_Node_Result_MinMax_By_Kind(const DWQB_Triangulation* tri, int kind, cons
     return _MinMax(tri, -1, kind < 0 ? -2 : kind, result, table, eps_min, eps_max, min, max);
 }
 
-// Step 3 of the text: extremes of the section and of each line.
+// The result text of PLO_Print_Result, its extremes of the section and of each line.
 static void _Node_Text(FILE* f, const char* p, const PLO_Result* r, const PLO_Line_Table* table)
 {
     DWQB_Triangulation* tri = DWQB_Outline_Triangulation(1, 0, 0, 1, 0, 2, 0, 0, nullptr);
@@ -183,7 +183,7 @@ static void _Node_Text(FILE* f, const char* p, const PLO_Result* r, const PLO_Li
     DWQB_Free_Triangulation(tri);
 }
 
-// Step 4: load factors and the utilisation.
+// Load factors and the utilisation.
 static void _Factor_Text(FILE* f, const char* p, const Section_Check_Forces* forces, const PLO_Result* r)
 {
     const uint32_t flags = r->flags;

@@ -56,7 +56,7 @@ const char* Section_Name_Designation(const char* name)
 
 // ---- method word --------------------------------------------------------------------------
 
-// Step 6: a plastic method stays only on a section prepared for it.
+// A plastic method stays only on a section prepared for it.
 static uint32_t _Plastic_Method(uint32_t word, uint32_t bit, uint32_t plastic, uint32_t flags,
                                 uint32_t mask)
 {
@@ -72,7 +72,7 @@ static uint32_t _Plastic_Method(uint32_t word, uint32_t bit, uint32_t plastic, u
     return word;
 }
 
-// Step 9: the buckling bits of EN steel.
+// The buckling bits of EN steel.
 static uint32_t _Buckling_Bits(uint32_t word, uint32_t pair0, uint32_t flags, int spatial)
 {
     const int u = (pair0 & 0x10000) != 0;

@@ -72,7 +72,7 @@ static double _Plate_Shear_Stress(double a, double t, double V, double Mxp)
     return tau_T + std::sqrt(tau_V * tau_V + tau_T * tau_T);
 }
 
-// Limit normal forces of a flange under its lateral moment (step 8).
+// Limit normal forces of a flange under its lateral moment.
 struct Flange_Limits {
     double lower, upper, U_MS;
 };
@@ -117,7 +117,7 @@ static Plate_Model _Plate_Areas(const TSV_Section_Params* p, TSV_Result* r)
     return m;
 }
 
-// Step 5: shear forces and lateral moments of the plates.
+// Shear forces and lateral moments of the plates.
 static void _Split_Shear(const TSV_Section_Params* p, const Plate_Model& m, const Turned_Forces& f,
                          TSV_Result* r)
 {
@@ -140,7 +140,7 @@ static void _Split_Shear(const TSV_Section_Params* p, const Plate_Model& m, cons
     }
 }
 
-// Steps 6 and 7: 1 when the plates carry their shear (reduction factors set).
+// 1 when the plates carry their shear (reduction factors set).
 static int _Plate_Shear(const TSV_Section_Params* p, double fy, TSV_Result* r)
 {
     const int top = (r->flags & TSV_TOP_FLANGE) != 0, bottom = (r->flags & TSV_BOTTOM_FLANGE) != 0;
@@ -165,7 +165,7 @@ static int _Plate_Shear(const TSV_Section_Params* p, double fy, TSV_Result* r)
     return 1;
 }
 
-// Step 11: the moment limits for the normal force N.
+// The moment limits for the normal force N.
 struct Moment_Limits {
     double lo, hi;
 };
@@ -422,7 +422,7 @@ static void _Final_Check(TSV_Search* s)
     s->last = TSV_Partial_Forces_Check(s->forces, s->material, s->params, s->result, nullptr);
 }
 
-// Step 7: the factor c is the limit; U of the actual forces becomes at least 1/c.
+// The factor c is the limit; U of the actual forces becomes at least 1/c.
 static void _Accept(TSV_Search* s, double c)
 {
     _Final_Check(s);
@@ -437,7 +437,7 @@ static void _Accept(TSV_Search* s, double c)
     }
 }
 
-// Step 8: the best factor below the limit.
+// The best factor below the limit.
 static void _Fallback(TSV_Search* s, const Search_Point& lower)
 {
     if (!(lower.c > 0)) {
@@ -454,7 +454,7 @@ static void _Fallback(TSV_Search* s, const Search_Point& lower)
 
 static const int MAX_TRIALS = 100;
 
-// Step 6: regula falsi between lower (e <= 1) and upper (e > 1).
+// Regula falsi between lower (e <= 1) and upper (e > 1).
 static void _Regula_Falsi(TSV_Search* s, Search_Point lower, Search_Point upper)
 {
     for (int i = 0; i < MAX_TRIALS; ++i) {
@@ -477,7 +477,7 @@ static void _Regula_Falsi(TSV_Search* s, Search_Point lower, Search_Point upper)
     _Fallback(s, lower);
 }
 
-// Step 5: Brent's search on g(c) = e(c) - 0.9975, accepted within 0.0025.
+// Brent's search on g(c) = e(c) - 0.9975, accepted within 0.0025.
 static void _Root_Phase(TSV_Search* s, Search_Point lower, Search_Point upper)
 {
     Brent_Search b;
@@ -500,7 +500,7 @@ static void _Root_Phase(TSV_Search* s, Search_Point lower, Search_Point upper)
     _Regula_Falsi(s, lower, upper);
 }
 
-// Step 4: the forces are carried; raise the factor until the model is used up.
+// The forces are carried; raise the factor until the model is used up.
 static void _Under_Used(TSV_Search* s, Search_Point lower)
 {
     double c_up = -1;
@@ -532,7 +532,7 @@ static void _Under_Used(TSV_Search* s, Search_Point lower)
     _Fallback(s, lower);
 }
 
-// Step 3: the forces are not carried; lower the factor until they are.
+// The forces are not carried; lower the factor until they are.
 static void _Over_Used(TSV_Search* s, Search_Point first)
 {
     Search_Point upper = first;
@@ -557,6 +557,10 @@ static void _Over_Used(TSV_Search* s, Search_Point first)
     _Final_Check(s);
 }
 
+// The load-increase search: the check at the actual forces, then, where its
+// measure is neither about 1 nor negligible, the factor c on the forces at
+// which the plate model is just used up (lowered while the forces are not
+// carried, raised while they are, then bracketed and closed in).
 int TSV_Solve(const Section_Check_Forces* forces, const double* material,
               const TSV_Section_Params* params, TSV_Result* result)
 {

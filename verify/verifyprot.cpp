@@ -14,7 +14,6 @@ static const double MIN_MOMENT = 0.0001;    // kNm
 static const double MIN_BIMOMENT = 1e-6;    // kNm²
 
 const char Protocol_Line_Prefix[] = "";
-const char Protocol_Mult_Dot[] = "╬/.╬r";
 
 int Protocol_Exceeds(double value, double limit)
 {

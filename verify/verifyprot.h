@@ -1,15 +1,15 @@
 // verifyprot.h - what the protocols of the verification methods share: the
 // line prefix filled into the leading "%s" of every protocol format (an empty
-// text that nothing changes), the multiplication dot of printed formulas (a
-// raised dot of the print font), the verdict mark, and the rule of negligible
+// text that nothing changes), the verdict mark, and the rule of negligible
 // forces with its note.
 #ifndef KX_VERIFY_VERIFYPROT_H
 #define KX_VERIFY_VERIFYPROT_H
 
+#include "ktools/koliwrt.h"   // Protocol_Mult_Dot, the multiplication dot
+
 #include <cstdio>
 
 extern const char Protocol_Line_Prefix[];
-extern const char Protocol_Mult_Dot[];
 
 // The verdict mark of a check line: "ok" for a utilisation of at most 1,
 // "nicht ok" for one above 1 and for one that is no number.

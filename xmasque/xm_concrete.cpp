@@ -65,7 +65,7 @@ static bool _Add_Group(Querschnitt* section, Querschnittsgruppe* group)
     return false;
 }
 
-// Step 3: the concrete polygon, nodes 1..n, edges 1..n (the last one closes it).
+// The concrete polygon, nodes 1..n, edges 1..n (the last one closes it).
 static bool _Build_Outline(Querschnitt* section, Spannungsdehnungslinie* line, int n,
                            const double* y, const double* z)
 {
@@ -82,7 +82,7 @@ static bool _Build_Outline(Querschnitt* section, Spannungsdehnungslinie* line, i
     return _Add_Edge(section, area, n, previous, first) != nullptr;
 }
 
-// Step 4: bar i is node i+1 and point group i+2.
+// Bar i is node i+1 and point group i+2.
 static bool _Build_Bars(Querschnitt* section, Spannungsdehnungslinie* line, int m,
                         const double* y, const double* z, const double* area)
 {

@@ -137,7 +137,7 @@ static void XM_Design_Equations(int* n, double* x, double* fvec, double* fjac, i
     }
 }
 
-// Step 4.4: the strain state and the factor solved together from S_N, sf_N.
+// The strain state and the factor solved together from S_N, sf_N.
 static int _Direct_Solve(Querschnitt* section, const double* F, const XM_Solver_Options* options,
                          const XM_Strain_State& start, double sf_start, XM_Design_Result* result)
 {
@@ -194,7 +194,7 @@ static void _Take_End(const Search_End& end, int code, XM_Design_Result* result)
     result->design_code = code;
 }
 
-// Step 4.2: the lowest factor suffices; the limit state there, when the ends
+// The lowest factor suffices; the limit state there, when the ends
 // lie below it, else the end at b.
 static void _Lowest_Suffices(Querschnitt* section, const double* F, const XM_Solver_Options* options,
                              double sf_lo, double tol, const Search_End& at_b,
@@ -225,7 +225,7 @@ static XM_Strain_State _Interpolate(const XM_Strain_State& a, const XM_Strain_St
     return out;
 }
 
-// Steps 3 and 4: the secant search between C (the highest factor, g > 0) and
+// The secant search between C (the highest factor, g > 0) and
 // O (factor 0, g = -1). Returns with the result filled.
 static void _Secant_Search(Querschnitt* section, const double* F, const XM_Solver_Options* options,
                            double sf_lo, Search_End C, XM_Design_Result* result, int* n)

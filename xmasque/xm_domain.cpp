@@ -132,7 +132,7 @@ int XM_Node_Extents(Querschnitt* section, double* out, int placed)
 
 // ---- strain extremes ----------------------------------------------------------
 
-// Steps 2 and 3 of the group extremes: the group's own state (with the warping
+// The strain extremes of one group (XM_Group_Strain_Extremes): the group's own state (with the warping
 // term of a counting plane, in a frame turned once more when that tilts the
 // gradient), its extent and the strains at both ends. False for a group that
 // is not measured (typ other than 1 and 2, no extent).

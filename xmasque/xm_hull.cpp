@@ -58,7 +58,7 @@ static void _Lay_Out(XM_Convex_Hull* hull, int capacity)
     hull->upper_slopes = hull->lower_slopes + capacity + 1;
 }
 
-// Step 1: a block for 1 + the sum of all node references (each reference of a
+// A block for 1 + the sum of all node references (each reference of a
 // node is a possible visit); a large enough old block is kept.
 static XM_Convex_Hull* _Hull_Block(Querschnitt* section)
 {
@@ -144,7 +144,7 @@ static void _Begin_Group(const Querschnitt* section, Querschnittsgruppe* group, 
     }
 }
 
-// Step 2: every group with a line in container order; circles add nothing.
+// Every group with a line in container order; circles add nothing.
 static int _Collect(Querschnitt* section, Hull_Builder* b, double* lower_max, double* epsd_max,
                     bool* has_epsd)
 {
@@ -256,7 +256,7 @@ static void _Diagonal(XM_Convex_Hull* h)
     h->k_diagonal = b.y != a.y ? (b.value - a.value) / (b.y - a.y) : 1.0;
 }
 
-// Steps 4 to 6: both chains reduced, slopes, tops and the diagonal.
+// Both chains reduced, slopes, tops and the diagonal.
 static void _Finish(XM_Convex_Hull* h)
 {
     h->lower_count = _Reduce_Chain(h->lower_chain, h->lower_count, true);

@@ -77,7 +77,7 @@ int XM_Limit_Reference(Querschnitt* section, const double* F, double strength_fa
     return 1;
 }
 
-// Step 3: forces smaller than 0.001 of the reference are scaled up (at most 1e6).
+// Forces smaller than 0.001 of the reference are scaled up (at most 1e6).
 static double _Force_Scale(const double* F, const double* S)
 {
     const double f = std::sqrt(_Dot4(F, F)), s = 0.001 * std::sqrt(_Dot4(S, S));
@@ -142,7 +142,7 @@ struct Limit_Run {
     int                      n;       // evaluations so far
 };
 
-// Step 6: stepping on lambda with the strain-state solver; 1 when a limit
+// Stepping on lambda with the strain-state solver; 1 when a limit
 // state was found (the result is filled), 0 when the loop ended without.
 static int _Stepping_Loop(Limit_Run& run, double lambda, Step_Record* lower)
 {
@@ -184,7 +184,7 @@ static int _Stepping_Loop(Limit_Run& run, double lambda, Step_Record* lower)
     return 0;
 }
 
-// Step 5: the limit-parameter solver; 1 when its domain state is a limit state
+// The limit-parameter solver; 1 when its domain state is a limit state
 // (utilisation 1 within 0.001), else it may lower the start lambda0.
 static int _Try_Parameters(Limit_Run& run, double r_lim, double* lambda0)
 {
@@ -227,7 +227,7 @@ int XM_Limit_Load_Iteration(Querschnitt* section, const double* F, double streng
     run.c = _Force_Scale(F, S);
     for (int i = 0; i < 4; ++i) run.Fc[i] = run.c * F[i];
 
-    // Step 4: the limit-state solver.
+    // The limit-state solver.
     const int first = XM_Solve_Limit_State(section, run.Fc, options, strength_factor, run.y_r,
                                            run.z_r, result, flags & XM_LIMIT_FROM_STATE,
                                            target_utilisation);
