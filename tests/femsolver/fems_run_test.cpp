@@ -228,8 +228,8 @@ TEST_F(MainTest, HeadlessRunWritesResultsInPlaceOfTheReferenceNet)
 }
 
 // Headless, nobody sees the node dots unless an event script drives the
-// screen: without one the run asks for no flush at all (before, a net of 25
-// nodes asked for some 200, every node at every step), with one it draws.
+// screen: without one the run asks for no flush at all (before, the net of 25
+// nodes asked for 135, every node at every step), with one it draws.
 TEST_F(MainTest, HeadlessRunDrawsOnlyForAnEventScript)
 {
     for (bool script : { false, true }) {
