@@ -73,6 +73,17 @@ static int         s_factor_kept;         // the rows hold pass 1's factor for p
 static int         s_reusing;             // this pass 2 substitutes with the kept factor
 static double*     s_rhs_block;           // the right-hand-side rows of the pass, by equation
 static long        s_rhs_bytes;
+// Cursors of the walks that make room in a kept factor, by the class of rows
+// a walk frees (0: eliminated rows in memory that the file holds as well,
+// 1: every eliminated row in memory): no equation below s_walk_low[c] and
+// none above s_walk_high[c] holds a row of class c. A walk starts at its
+// cursor instead of its end of the equations and leaves the cursor where it
+// stopped; a row that comes into memory moves the cursors back to it. So a
+// walk never passes the same rows again, and its cost is that of the rows it
+// frees, not of the number of equations.
+static int         s_walk_low[2];
+static int         s_walk_high[2];
+static long        s_walk_steps;
 
 static long _Row_Bytes(int length) { return (long)length * (long)sizeof(double); }
 
@@ -159,14 +170,35 @@ void FEMS_Page_Out_Rows(void)
     }
 }
 
-// Frees rows of a kept factor, walking from equation first by step (+1 or -1)
-// up to (not including) equation stop, until the budget has room for need
-// bytes: rows that the file holds are dropped, others are written out only
-// when write is set.
-static void _Make_Room(int first, int step, int stop, long need, int write)
+static void _Reset_Walk_Cursors(void)
+{
+    for (int c = 0; c < 2; c++) {
+        s_walk_low[c] = 0;
+        s_walk_high[c] = FEMS_Node_Count - 1;
+    }
+}
+
+// Row e is (again) an eliminated row in memory: it may belong to either class.
+static void _Note_Resident_Row(int e)
+{
+    for (int c = 0; c < 2; c++) {
+        if (e < s_walk_low[c]) s_walk_low[c] = e;
+        if (e > s_walk_high[c]) s_walk_high[c] = e;
+    }
+}
+
+// Frees rows of a kept factor, walking from the first equation upwards (step
+// +1) or from the last downwards (step -1) up to (not including) equation
+// stop, until the budget has room for need bytes: rows that the file holds are
+// dropped, others are written out only when write is set. The walk starts at
+// the cursor of its class and direction: no row before it could be freed.
+static void _Make_Room(int step, int stop, long need, int write)
 {
     int at_end = 0;
-    for (int e = first; e != stop && FEMS_Memory_Left() < need; e += step) {
+    int* cursor = step > 0 ? &s_walk_low[write] : &s_walk_high[write];
+    int e = *cursor;
+    for (; (step > 0 ? e < stop : e > stop) && FEMS_Memory_Left() < need; e += step) {
+        s_walk_steps++;
         FEMS_Node* node = FEMS_COMVEC[e];
         if (node->row_state != 2 || (!write && !_Has_File_Copy(node))) continue;
         if (!_Has_File_Copy(node) && !at_end) {
@@ -175,6 +207,8 @@ static void _Make_Room(int first, int step, int stop, long need, int write)
         }
         _Page_Out_Row(node);
     }
+    // Every row the walk passed is in the file now, or not of its class.
+    if (step > 0 ? e > *cursor : e < *cursor) *cursor = e;
 }
 
 // Reads rows back from equation i in the direction step (-1 for a back
@@ -195,6 +229,7 @@ static void _Page_In(int i, int step)
         if (fread(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
         left -= bytes;
         node->row_state = 2;
+        _Note_Resident_Row(e);
         FEMS_Draw_Node(node, FEMS_DOT_PASS1);
     }
 }
@@ -210,12 +245,12 @@ void FEMS_Page_In_Rows(int i)
 {
     long bytes = _Row_Bytes(FEMS_COMVEC[i]->row_length);
     if (s_keeping) {
-        _Make_Room(FEMS_Node_Count - 1, -1, i, LONG_MAX, 0);
-        _Make_Room(FEMS_Node_Count - 1, -1, i, bytes, 1);
-        _Make_Room(0, 1, i, bytes, 1);
+        _Make_Room(-1, i, LONG_MAX, 0);
+        _Make_Room(-1, i, bytes, 1);
+        _Make_Room(1, i, bytes, 1);
     } else if (s_reusing) {
-        _Make_Room(0, 1, i, bytes, 0);
-        _Make_Room(0, 1, i, bytes, 1);
+        _Make_Room(1, i, bytes, 0);
+        _Make_Room(1, i, bytes, 1);
     }
     _Page_In(i, -1);
 }
@@ -230,6 +265,8 @@ void FEMS_Remove_OOC_File(void)
 }
 
 long FEMS_Paged_Row_Count(void) { return s_paged_rows; }
+
+long FEMS_Room_Walk_Steps(void) { return s_walk_steps; }
 
 void FEMS_Alloc_Node_Rows(FEMS_Node* node)
 {
@@ -329,9 +366,9 @@ void FEMS_Eliminate_Node(int i)
         // written out if room for row i is still short, and then the last
         // rows, which the sweep needs last. From i on the rows are read ahead.
         long bytes = _Row_Bytes(node->row_length);
-        _Make_Room(0, 1, i, LONG_MAX, 0);
-        _Make_Room(0, 1, i, bytes, 1);
-        _Make_Room(FEMS_Node_Count - 1, -1, i, bytes, 1);
+        _Make_Room(1, i, LONG_MAX, 0);
+        _Make_Room(1, i, bytes, 1);
+        _Make_Room(-1, i, bytes, 1);
         _Page_In(i, 1);
     }
     const double* row = node->matrix_row[0];
@@ -350,6 +387,7 @@ void FEMS_Eliminate_Node(int i)
         }
     }
     node->row_state = 2;
+    _Note_Resident_Row(i);
     FEMS_Draw_Node(node, FEMS_Pass == 1 ? FEMS_DOT_PASS1 : FEMS_DOT_PASS2);
 }
 
@@ -430,8 +468,8 @@ static void _Drop_Factor(void)
 static void _Alloc_Reused_Rhs_Rows(void)
 {
     long need = _Row_Bytes(FEMS_Rhs_Count) * FEMS_Node_Count + _Row_Bytes(9 + 3 * FEMS_Rhs_Count);
-    _Make_Room(FEMS_Node_Count - 1, -1, -1, need, 0);
-    _Make_Room(FEMS_Node_Count - 1, -1, -1, need, 1);
+    _Make_Room(-1, -1, need, 0);
+    _Make_Room(-1, -1, need, 1);
     _Take_Rhs_Block();
     for (int i = 0; i < FEMS_Node_Count; i++) FEMS_COMVEC[i]->rhs_row[0] = s_rhs_block + (long)i * FEMS_Rhs_Count;
 }
@@ -445,6 +483,7 @@ void FEMS_Solve_Pass(int pass)
     s_keeping = pass == 1 && s_keep_request && s_factor_reuse;
     s_reusing = pass == 2 && s_factor_kept;
     s_keep_request = 0;
+    _Reset_Walk_Cursors();
     FEMS_Set_Memory_Pager(FEMS_Page_Out_Rows);
     if (s_reusing) {
         _Alloc_Reused_Rhs_Rows();

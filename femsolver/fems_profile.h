@@ -44,6 +44,10 @@ void    FEMS_Page_In_Rows(int i);
 void    FEMS_Remove_OOC_File(void);
 // Rows written to the scratch file since the start of the run (for the tests).
 long    FEMS_Paged_Row_Count(void);
+// Rows the walks that make room for a kept factor's rows have looked at since
+// the start of the run (for the tests: about one per row paged, never one per
+// equation and row paged).
+long    FEMS_Room_Walk_Steps(void);
 // Frees every row of every node and resets the solver's module state.
 void    FEMS_Release_Rows(void);
 

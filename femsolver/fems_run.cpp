@@ -145,7 +145,9 @@ int FEMS_Main(int argc, char** argv)
         return 0;
     FEMS_Set_Temp_Directory(getenv("TEMP"));
     FEMS_Set_Memory_Shortage_Report(_Report_Shortage);
-    FEMS_Open_Window();
+    // Headless without an event script nobody sees the node dots: no graphics
+    // mode then, and every drawing call returns at once.
+    if (QUBGraphicsSeen()) FEMS_Open_Window();
     Init_Stdio_Bridge();
     int ran = FEMS_Run(argv[1]);
     FEMS_Close_Window(ran);

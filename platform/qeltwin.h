@@ -182,6 +182,12 @@ void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)))
 // releases the screen, the fonts, the bitmaps and the window.
 int  Init_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
+// Non-zero when a graphics mode would be seen: it would show a window (the
+// SDL back end: QUB_BACKEND=sdl, or DISPLAY set without QUB_BACKEND), or an
+// event script (QUB_EVENT_SCRIPT) drives the headless one and may take
+// screenshots. A program whose pictures only show progress need not start a
+// graphics mode nobody sees.
+int  QUBGraphicsSeen(void);
 // Size of the drawing area for the next Init_Grafik_Mode (the program's own
 // window size; it wins over the setting QUB_SCREEN).
 void QUBSetGrafikSize(int width, int height);

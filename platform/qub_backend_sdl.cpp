@@ -8,14 +8,73 @@
 // CP850, special keys as 256 + scan code, control combinations as control
 // bytes), modifier changes and the close request. A few translated events can
 // come from one SDL event; they wait in a small queue of this module.
+// SDL itself is not linked: the library (and with it the X, Wayland, sound
+// and D-Bus libraries it needs) is loaded when the first window opens and its
+// functions are looked up into a table, so that a headless or batch run loads
+// no display library at all. Without the library the window does not open.
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
 #include <deque>
+
+// The SDL functions this back end calls, by their names without "SDL_".
+#define QUB_SDL_CALLS(F) \
+    F(CreateRenderer) \
+    F(CreateSystemCursor) \
+    F(CreateTexture) \
+    F(CreateWindow) \
+    F(DestroyRenderer) \
+    F(DestroyTexture) \
+    F(DestroyWindow) \
+    F(FreeCursor) \
+    F(GetClipboardText) \
+    F(GetDisplayUsableBounds) \
+    F(GetError) \
+    F(GetModState) \
+    F(GetWindowDisplayIndex) \
+    F(GetWindowPosition) \
+    F(GetWindowSize) \
+    F(HasClipboardText) \
+    F(HideWindow) \
+    F(InitSubSystem) \
+    F(Quit) \
+    F(QuitSubSystem) \
+    F(RenderClear) \
+    F(RenderCopy) \
+    F(RenderPresent) \
+    F(SetClipboardText) \
+    F(SetCursor) \
+    F(SetHint) \
+    F(SetWindowMaximumSize) \
+    F(SetWindowMinimumSize) \
+    F(SetWindowPosition) \
+    F(SetWindowSize) \
+    F(SetWindowTitle) \
+    F(ShowCursor) \
+    F(ShowWindow) \
+    F(StartTextInput) \
+    F(StopTextInput) \
+    F(UpdateTexture) \
+    F(WaitEvent) \
+    F(WaitEventTimeout) \
+    F(WarpMouseInWindow) \
+    F(free)
+
+struct QUB_SDL_Calls {
+#define QUB_SDL_SLOT(name) decltype(&SDL_##name) name;
+    QUB_SDL_CALLS(QUB_SDL_SLOT)
+#undef QUB_SDL_SLOT
+};
+
+static const char QUB_SDL_LIBRARY[] = "libSDL2-2.0.so.0";   // the run-time name of SDL 2
+
+static QUB_SDL_Calls s_sdl;           // valid once s_sdl_library is set
+static void*         s_sdl_library;   // stays loaded until the process ends
 
 static SDL_Window*   s_window;
 static SDL_Renderer* s_renderer;
@@ -26,10 +85,10 @@ static int s_modifiers;
 
 static void _Release(void)
 {
-    if (s_cursor) SDL_FreeCursor(s_cursor);
-    if (s_texture) SDL_DestroyTexture(s_texture);
-    if (s_renderer) SDL_DestroyRenderer(s_renderer);
-    if (s_window) SDL_DestroyWindow(s_window);
+    if (s_cursor) s_sdl.FreeCursor(s_cursor);
+    if (s_texture) s_sdl.DestroyTexture(s_texture);
+    if (s_renderer) s_sdl.DestroyRenderer(s_renderer);
+    if (s_window) s_sdl.DestroyWindow(s_window);
     s_cursor = nullptr;
     s_texture = nullptr;
     s_renderer = nullptr;
@@ -37,44 +96,73 @@ static void _Release(void)
     s_pending.clear();
 }
 
+// Loads SDL and looks up its functions, once; 0 (said on standard error) when
+// the library is missing or lacks one of them.
+static int _Load_SDL(void)
+{
+    if (s_sdl_library) return 1;
+    void* library = dlopen(QUB_SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        fprintf(stderr, "no window: %s\n", dlerror());
+        return 0;
+    }
+    const char* missing = nullptr;
+#define QUB_SDL_LOOK_UP(name)                                               \
+    if (!missing) {                                                         \
+        void* address = dlsym(library, "SDL_" #name);                       \
+        if (!address) missing = "SDL_" #name;                               \
+        memcpy(&s_sdl.name, &address, sizeof address);                      \
+    }
+    QUB_SDL_CALLS(QUB_SDL_LOOK_UP)
+#undef QUB_SDL_LOOK_UP
+    if (missing) {
+        fprintf(stderr, "no window: %s lacks %s\n", QUB_SDL_LIBRARY, missing);
+        dlclose(library);
+        return 0;
+    }
+    s_sdl_library = library;
+    return 1;
+}
+
 static int _Open(int width, int height, const char* title)
 {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // the environment's setting still wins
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "no window: %s\n", SDL_GetError());
+    if (!_Load_SDL()) return 0;
+    s_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // the environment's setting still wins
+    if (s_sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fprintf(stderr, "no window: %s\n", s_sdl.GetError());
         return 0;
     }
-    s_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-    if (s_window) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
+    s_window = s_sdl.CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (s_window) s_renderer = s_sdl.CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
     if (s_renderer)
-        s_texture = SDL_CreateTexture(s_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        s_texture = s_sdl.CreateTexture(s_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      width, height);
     if (!s_texture) {
-        fprintf(stderr, "no window: %s\n", SDL_GetError());
+        fprintf(stderr, "no window: %s\n", s_sdl.GetError());
         _Release();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        s_sdl.QuitSubSystem(SDL_INIT_VIDEO);
         return 0;
     }
-    SDL_StartTextInput();
+    s_sdl.StartTextInput();
     s_modifiers = 0;
     return 1;
 }
 
 static void _Close(void)
 {
-    SDL_StopTextInput();
+    s_sdl.StopTextInput();
     _Release();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    s_sdl.QuitSubSystem(SDL_INIT_VIDEO);
+    s_sdl.Quit();
 }
 
 static void _Present(const uint32_t* pixels, int width, int)
 {
     if (!s_texture) return;
-    SDL_UpdateTexture(s_texture, nullptr, pixels, width * (int)sizeof(uint32_t));
-    SDL_RenderClear(s_renderer);
-    SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
-    SDL_RenderPresent(s_renderer);
+    s_sdl.UpdateTexture(s_texture, nullptr, pixels, width * (int)sizeof(uint32_t));
+    s_sdl.RenderClear(s_renderer);
+    s_sdl.RenderCopy(s_renderer, s_texture, nullptr, nullptr);
+    s_sdl.RenderPresent(s_renderer);
 }
 
 static void _Queue(int kind, int x, int y, int button, int key, int scroll)
@@ -111,7 +199,7 @@ static int _Special_Key(SDL_Keycode sym)
 
 static void _Modifiers_Now(void)
 {
-    SDL_Keymod mod = SDL_GetModState();
+    SDL_Keymod mod = s_sdl.GetModState();
     int mask = (mod & KMOD_SHIFT ? 1 : 0) | (mod & KMOD_CTRL ? 2 : 0) | (mod & KMOD_ALT ? 4 : 0);
     if (mask != s_modifiers) _Queue(QUB_EVENT_MODIFIERS, 0, 0, 0, mask, 0);
     s_modifiers = mask;
@@ -150,8 +238,8 @@ static void _Translate(const SDL_Event& s)
     case SDL_QUIT: _Queue(QUB_EVENT_CLOSE, 0, 0, 0, 0, 0); break;
     case SDL_WINDOWEVENT:
         if (s.window.event == SDL_WINDOWEVENT_EXPOSED && s_texture) {
-            SDL_RenderCopy(s_renderer, s_texture, nullptr, nullptr);
-            SDL_RenderPresent(s_renderer);
+            s_sdl.RenderCopy(s_renderer, s_texture, nullptr, nullptr);
+            s_sdl.RenderPresent(s_renderer);
         }
         break;
     default: break;
@@ -164,7 +252,7 @@ static int _Poll(QUB_Event* event, int timeout_ms)
 {
     SDL_Event s;
     while (s_pending.empty()) {
-        int got = timeout_ms < 0 ? SDL_WaitEvent(&s) : SDL_WaitEventTimeout(&s, timeout_ms);
+        int got = timeout_ms < 0 ? s_sdl.WaitEvent(&s) : s_sdl.WaitEventTimeout(&s, timeout_ms);
         if (!got) return 0;
         _Translate(s);
     }
@@ -175,41 +263,41 @@ static int _Poll(QUB_Event* event, int timeout_ms)
 
 static void _Set_Title(const char* title)
 {
-    if (s_window) SDL_SetWindowTitle(s_window, title);
+    if (s_window) s_sdl.SetWindowTitle(s_window, title);
 }
 
 // Shape 6 is the busy pointer, -1 hides the pointer, every other the arrow.
 static void _Set_Cursor(int shape)
 {
-    SDL_ShowCursor(shape < 0 ? SDL_DISABLE : SDL_ENABLE);
+    s_sdl.ShowCursor(shape < 0 ? SDL_DISABLE : SDL_ENABLE);
     if (shape < 0) return;
-    if (s_cursor) SDL_FreeCursor(s_cursor);
-    s_cursor = SDL_CreateSystemCursor(shape == 6 ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
-    if (s_cursor) SDL_SetCursor(s_cursor);
+    if (s_cursor) s_sdl.FreeCursor(s_cursor);
+    s_cursor = s_sdl.CreateSystemCursor(shape == 6 ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+    if (s_cursor) s_sdl.SetCursor(s_cursor);
 }
 
 static void _Warp(int x, int y)
 {
-    if (s_window) SDL_WarpMouseInWindow(s_window, x, y);
+    if (s_window) s_sdl.WarpMouseInWindow(s_window, x, y);
 }
 
 static void _Get_Window(int* x, int* y, int* width, int* height)
 {
-    SDL_GetWindowPosition(s_window, x, y);
-    SDL_GetWindowSize(s_window, width, height);
+    s_sdl.GetWindowPosition(s_window, x, y);
+    s_sdl.GetWindowSize(s_window, width, height);
 }
 
 static void _Set_Window(int x, int y, int width, int height)
 {
-    SDL_SetWindowPosition(s_window, x, y);
-    SDL_SetWindowSize(s_window, width, height);
+    s_sdl.SetWindowPosition(s_window, x, y);
+    s_sdl.SetWindowSize(s_window, width, height);
 }
 
 static void _Get_Work_Area(int* x, int* y, int* width, int* height)
 {
     SDL_Rect r = {0, 0, 1920, 1080};
-    int display = SDL_GetWindowDisplayIndex(s_window);
-    if (display >= 0) SDL_GetDisplayUsableBounds(display, &r);
+    int display = s_sdl.GetWindowDisplayIndex(s_window);
+    if (display >= 0) s_sdl.GetDisplayUsableBounds(display, &r);
     *x = r.x;
     *y = r.y;
     *width = r.w;
@@ -218,30 +306,30 @@ static void _Get_Work_Area(int* x, int* y, int* width, int* height)
 
 static void _Set_Min_Max(int min_width, int min_height, int max_width, int max_height)
 {
-    if (min_width > 0 && min_height > 0) SDL_SetWindowMinimumSize(s_window, min_width, min_height);
-    if (max_width > 0 && max_height > 0) SDL_SetWindowMaximumSize(s_window, max_width, max_height);
+    if (min_width > 0 && min_height > 0) s_sdl.SetWindowMinimumSize(s_window, min_width, min_height);
+    if (max_width > 0 && max_height > 0) s_sdl.SetWindowMaximumSize(s_window, max_width, max_height);
 }
 
 static void _Show(int command)
 {
-    if (command == 0) SDL_HideWindow(s_window);
-    else SDL_ShowWindow(s_window);
+    if (command == 0) s_sdl.HideWindow(s_window);
+    else s_sdl.ShowWindow(s_window);
 }
 
 static int _Get_Clipboard(char* utf8, int size)
 {
-    if (!SDL_HasClipboardText()) return -1;
-    char* text = SDL_GetClipboardText();
+    if (!s_sdl.HasClipboardText()) return -1;
+    char* text = s_sdl.GetClipboardText();
     if (!text) return -1;
     int n = (int)strlen(text);
     if (n > size - 1) n = size - 1;
     memcpy(utf8, text, n);
     utf8[n] = 0;
-    SDL_free(text);
+    s_sdl.free(text);
     return n;
 }
 
-static int _Set_Clipboard(const char* utf8) { return SDL_SetClipboardText(utf8) == 0; }
+static int _Set_Clipboard(const char* utf8) { return s_sdl.SetClipboardText(utf8) == 0; }
 
 const QUB_Backend QUB_SDL_BACKEND = {
     "sdl", _Open, _Close, _Present, _Poll, _Set_Title, _Set_Cursor, _Warp,

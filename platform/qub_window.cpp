@@ -59,13 +59,19 @@ static void _Screen_Size(int* width, int* height)
     }
 }
 
-static const QUB_Backend* _Choose_Backend(void)
+// The back end the settings choose; an unknown name is reported unless quiet.
+static const QUB_Backend* _Choose_Backend(int quiet)
 {
     const char* name = QUBGfx_Setting("QUB_BACKEND");
     if (name && !strcmp(name, "headless")) return &QUB_HEADLESS_BACKEND;
     if (name && !strcmp(name, "sdl")) return &QUB_SDL_BACKEND;
-    if (name) fprintf(stderr, "QUB_BACKEND \"%s\" unknown: headless or sdl\n", name);
+    if (name && !quiet) fprintf(stderr, "QUB_BACKEND \"%s\" unknown: headless or sdl\n", name);
     return QUBGfx_Setting("DISPLAY") ? &QUB_SDL_BACKEND : &QUB_HEADLESS_BACKEND;
+}
+
+int QUBGraphicsSeen(void)
+{
+    return _Choose_Backend(1) == &QUB_SDL_BACKEND || QUBGfx_Setting("QUB_EVENT_SCRIPT") != nullptr;
 }
 
 int Init_Grafik_Mode(void)
@@ -83,7 +89,7 @@ int Init_Grafik_Mode(void)
         QUBGfx_Screen_Close();
         return 3;
     }
-    s_backend = _Choose_Backend();
+    s_backend = _Choose_Backend(0);
     if (!s_backend->open(width, height, s_title)) {
         QUBGfx_Script_Release();
         QUBGfx_Font_Close();

@@ -10,6 +10,7 @@
 
 #include "viewer/spf_read.h"
 #include "viewer/vav_grafic.h"
+#include "viewer/viewer_cairo.h"
 #include "viewer/viewer_page.h"
 #include "viewer/viewer_text.h"
 
@@ -41,7 +42,7 @@ static uint32_t _Colour(int index)
 
 static void _Source(cairo_t* cr, uint32_t c)
 {
-    cairo_set_source_rgb(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    Viewer_Cairo_Lib.set_source_rgb(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0);
 }
 
 static Spf_Pen _Pen(int pen)
@@ -59,13 +60,13 @@ static void _Line(cairo_t* cr, const Spf_Entity& e)
     std::vector<double> dash;
     if (e.linetype > 0 && (size_t)e.linetype < s_doc->linetypes.size())
         for (double d : s_doc->linetypes[e.linetype]) dash.push_back(std::max(Viewer_Pt(d / 10.0), 0.1));
-    cairo_set_dash(cr, dash.data(), (int)dash.size(), 0.0);
-    cairo_set_line_width(cr, std::max(Viewer_Pt(pen.width_mm / 10.0), 0.1));
+    Viewer_Cairo_Lib.set_dash(cr, dash.data(), (int)dash.size(), 0.0);
+    Viewer_Cairo_Lib.set_line_width(cr, std::max(Viewer_Pt(pen.width_mm / 10.0), 0.1));
     _Source(cr, _Colour(pen.colour));
-    cairo_move_to(cr, ax, ay);
-    cairo_line_to(cr, bx, by);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0.0);
+    Viewer_Cairo_Lib.move_to(cr, ax, ay);
+    Viewer_Cairo_Lib.line_to(cr, bx, by);
+    Viewer_Cairo_Lib.stroke(cr);
+    Viewer_Cairo_Lib.set_dash(cr, nullptr, 0, 0.0);
 }
 
 // Points of a circular edge from a to b (plan units), its end point excluded.
@@ -111,26 +112,26 @@ static void _Area(cairo_t* cr, const Spf_Entity& e)
         for (size_t i = 0; i < xs.size(); i++) {
             double px, py;
             _Map(xs[i], ys[i], &px, &py);
-            if (i == 0) cairo_move_to(cr, px, py);
-            else cairo_line_to(cr, px, py);
+            if (i == 0) Viewer_Cairo_Lib.move_to(cr, px, py);
+            else Viewer_Cairo_Lib.line_to(cr, px, py);
         }
-        cairo_close_path(cr);
+        Viewer_Cairo_Lib.close_path(cr);
     }
     if ((size_t)e.filling >= s_doc->fillings.size()) {
-        cairo_new_path(cr);
+        Viewer_Cairo_Lib.new_path(cr);
         Viewer_Problem(e.line, "Füllung %d nicht in der Tabelle", e.filling);
         return;
     }
     const Spf_Filling& f = s_doc->fillings[e.filling];
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
+    Viewer_Cairo_Lib.save(cr);
+    Viewer_Cairo_Lib.set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Viewer_Cairo_Lib.clip(cr);
     for (size_t k = 0; k < f.spacing_mm.size(); k++) {
         _Source(cr, _Colour(_Pen(f.pen[k]).colour));
-        if (f.spacing_mm[k] < 0.05) cairo_paint(cr);
+        if (f.spacing_mm[k] < 0.05) Viewer_Cairo_Lib.paint(cr);
         else Viewer_Hatch(cr, f.angle + (f.turn[k] ? 90.0 : 0.0), Viewer_Pt(f.spacing_mm[k] / 10.0), 0.3);
     }
-    cairo_restore(cr);
+    Viewer_Cairo_Lib.restore(cr);
 }
 
 // Alignment 1 to 9 as on a keypad: 7 top left, 5 centre, 3 bottom right;
@@ -157,11 +158,11 @@ static void _Text(cairo_t* cr, const Spf_Entity& e)
     double dx = -w * (a % 3) / 2.0, dy = size * CAP_HEIGHT * (a / 3) / 2.0;
     double px, py;
     _Map(e.x1, e.y1, &px, &py);
-    cairo_save(cr);
-    cairo_translate(cr, px, py);
-    cairo_rotate(cr, -angle * M_PI / 180.0);
+    Viewer_Cairo_Lib.save(cr);
+    Viewer_Cairo_Lib.translate(cr, px, py);
+    Viewer_Cairo_Lib.rotate(cr, -angle * M_PI / 180.0);
     Viewer_Draw_Items(cr, items, 0, items.size(), dx, dy, size);
-    cairo_restore(cr);
+    Viewer_Cairo_Lib.restore(cr);
 }
 
 int Viewer_Render_Plan_Buffer(const char* data, unsigned long size, const char* source,

@@ -9,6 +9,7 @@
 // at the block's top left corner.
 #include "viewer/vav_grafic.h"
 
+#include "viewer/viewer_cairo.h"
 #include "viewer/viewer_image.h"
 #include "viewer/viewer_page.h"
 #include "viewer/viewer_text.h"
@@ -85,7 +86,7 @@ static double _Length(double block_units) { return Viewer_Pt(block_units * s_map
 
 static void _Ink(cairo_t* cr)
 {
-    cairo_set_source_rgb(cr, (s_pen.colour >> 16 & 0xFF) / 255.0, (s_pen.colour >> 8 & 0xFF) / 255.0,
+    Viewer_Cairo_Lib.set_source_rgb(cr, (s_pen.colour >> 16 & 0xFF) / 255.0, (s_pen.colour >> 8 & 0xFF) / 255.0,
                          (s_pen.colour & 0xFF) / 255.0);
 }
 
@@ -107,56 +108,56 @@ static void _Mark(cairo_t* cr, const Vav_Event& e, const char* what)
 void Viewer_Hatch(cairo_t* cr, double angle_deg, double spacing_pt, double width_pt)
 {
     double x1, y1, x2, y2;
-    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    Viewer_Cairo_Lib.clip_extents(cr, &x1, &y1, &x2, &y2);
     if (!(spacing_pt > 0.05)) spacing_pt = 0.05;
     double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + spacing_pt;
     double a = angle_deg * M_PI / 180.0, dx = std::cos(a), dy = -std::sin(a);
     int n = (int)std::min(r / spacing_pt, 20000.0);
-    cairo_set_line_width(cr, width_pt);
+    Viewer_Cairo_Lib.set_line_width(cr, width_pt);
     for (int i = -n; i <= n; i++) {
         double ox = cx - dy * i * spacing_pt, oy = cy + dx * i * spacing_pt;
-        cairo_move_to(cr, ox - dx * r, oy - dy * r);
-        cairo_line_to(cr, ox + dx * r, oy + dy * r);
+        Viewer_Cairo_Lib.move_to(cr, ox - dx * r, oy - dy * r);
+        Viewer_Cairo_Lib.line_to(cr, ox + dx * r, oy + dy * r);
     }
-    cairo_stroke(cr);
+    Viewer_Cairo_Lib.stroke(cr);
 }
 
 bool Viewer_Fill_Filling(cairo_t* cr, int filling, uint32_t ink)
 {
     double r = (ink >> 16 & 0xFF) / 255.0, g = (ink >> 8 & 0xFF) / 255.0, b = (ink & 0xFF) / 255.0;
     if (filling < 0 || filling > 64) {
-        cairo_new_path(cr);
+        Viewer_Cairo_Lib.new_path(cr);
         return false;
     }
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Viewer_Cairo_Lib.save(cr);
+    Viewer_Cairo_Lib.set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     if (filling == 0) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        Viewer_Cairo_Lib.set_source_rgb(cr, 1, 1, 1);
+        Viewer_Cairo_Lib.fill(cr);
     } else if (filling > 40) {
         double light = 0.85 * (64 - filling) / 23.0;   // 41 light grey ... 64 full ink
-        cairo_set_source_rgb(cr, r + (1 - r) * light, g + (1 - g) * light, b + (1 - b) * light);
-        cairo_fill(cr);
+        Viewer_Cairo_Lib.set_source_rgb(cr, r + (1 - r) * light, g + (1 - g) * light, b + (1 - b) * light);
+        Viewer_Cairo_Lib.fill(cr);
     } else {
         static const double SPACING_CM[5] = {0.1, 0.15, 0.2, 0.3, 0.4};
         int kind = (filling - 1) % 8;
         double spacing = Viewer_Pt(SPACING_CM[(filling - 1) / 8]);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, r, g, b);
+        Viewer_Cairo_Lib.clip(cr);
+        Viewer_Cairo_Lib.set_source_rgb(cr, r, g, b);
         static const double ANGLES[8][2] = {{45, -1}, {-45, -1}, {45, -45}, {0, -1},
                                             {90, -1}, {0, 90},   {-1, -1},  {30, -1}};
         for (int i = 0; i < 2; i++)
             if (ANGLES[kind][i] != -1) Viewer_Hatch(cr, ANGLES[kind][i], spacing, 0.4);
         if (kind == 6) {   // dots
             double x1, y1, x2, y2;
-            cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+            Viewer_Cairo_Lib.clip_extents(cr, &x1, &y1, &x2, &y2);
             for (double y = y1; y <= y2 && (y2 - y1) / spacing < 2000; y += spacing)
                 for (double x = x1; x <= x2 && (x2 - x1) / spacing < 2000; x += spacing)
-                    cairo_rectangle(cr, x, y, 0.6, 0.6);
-            cairo_fill(cr);
+                    Viewer_Cairo_Lib.rectangle(cr, x, y, 0.6, 0.6);
+            Viewer_Cairo_Lib.fill(cr);
         }
     }
-    cairo_restore(cr);
+    Viewer_Cairo_Lib.restore(cr);
     return true;
 }
 
@@ -176,14 +177,14 @@ static void _Fill(cairo_t* cr, const Vav_Event& e)
 
 static void _Stroke(cairo_t* cr)
 {
-    cairo_set_line_width(cr, std::max(Viewer_Pt(s_pen.width), 0.1));
+    Viewer_Cairo_Lib.set_line_width(cr, std::max(Viewer_Pt(s_pen.width), 0.1));
     std::vector<double> dash;
     for (double d : s_pen.dash) dash.push_back(std::max(Viewer_Pt(d * s_map.k), 0.1));
-    cairo_set_dash(cr, dash.data(), (int)dash.size(), 0.0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Viewer_Cairo_Lib.set_dash(cr, dash.data(), (int)dash.size(), 0.0);
+    Viewer_Cairo_Lib.set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     _Ink(cr);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0.0);
+    Viewer_Cairo_Lib.stroke(cr);
+    Viewer_Cairo_Lib.set_dash(cr, nullptr, 0, 0.0);
     Viewer_Page_Drawn();
 }
 
@@ -218,14 +219,14 @@ static void _Text(cairo_t* cr, double x, double y, int code, double angle, const
     double dy = v == 8 ? cap / 2 : v == 24 ? cap : 0.0;
     double px, py;
     _Map(x, y, &px, &py);
-    cairo_save(cr);
-    cairo_translate(cr, px, py);
-    cairo_rotate(cr, -angle * M_PI / 180.0);
+    Viewer_Cairo_Lib.save(cr);
+    Viewer_Cairo_Lib.translate(cr, px, py);
+    Viewer_Cairo_Lib.rotate(cr, -angle * M_PI / 180.0);
     uint32_t colour = s_pen.colour;
     for (Text_Item& t : items)
         if (t.colour == 0) t.colour = colour;
     Viewer_Draw_Items(cr, items, 0, items.size(), dx, dy, size);
-    cairo_restore(cr);
+    Viewer_Cairo_Lib.restore(cr);
 }
 
 static void _Polygon(cairo_t* cr, const Vav_Event& e)
@@ -234,10 +235,10 @@ static void _Polygon(cairo_t* cr, const Vav_Event& e)
     for (size_t i = 0; i < n; i++) {
         double px, py;
         _Map(e.numbers[1 + 2 * i], e.numbers[2 + 2 * i], &px, &py);
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (i == 0) Viewer_Cairo_Lib.move_to(cr, px, py);
+        else Viewer_Cairo_Lib.line_to(cr, px, py);
     }
-    if (n > 0) cairo_close_path(cr);
+    if (n > 0) Viewer_Cairo_Lib.close_path(cr);
     _Fill(cr, e);
 }
 
@@ -279,13 +280,13 @@ static void _Shaded_Triangle(cairo_t* cr, const Vav_Event& e)
     for (int i = 0; i < 3; i++) {
         double px, py;
         _Map(n[(size_t)(3 * i)], n[(size_t)(3 * i + 1)], &px, &py);
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (i == 0) Viewer_Cairo_Lib.move_to(cr, px, py);
+        else Viewer_Cairo_Lib.line_to(cr, px, py);
     }
-    cairo_close_path(cr);
+    Viewer_Cairo_Lib.close_path(cr);
     const uint32_t c = _Class_Colour((n[2] + n[5] + n[8]) / 3.0);
-    cairo_set_source_rgb(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-    cairo_fill(cr);
+    Viewer_Cairo_Lib.set_source_rgb(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    Viewer_Cairo_Lib.fill(cr);
     Viewer_Page_Drawn();
 }
 
@@ -294,7 +295,7 @@ static void _Rectangle(cairo_t* cr, const Vav_Event& e)
     double ax, ay, bx, by;
     _Map(e.numbers[0], e.numbers[1], &ax, &ay);
     _Map(e.numbers[2], e.numbers[3], &bx, &by);
-    cairo_rectangle(cr, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay));
+    Viewer_Cairo_Lib.rectangle(cr, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay));
     _Fill(cr, e);
 }
 
@@ -353,7 +354,7 @@ static void _Picture(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         w = e.numbers[at++];
         h = e.numbers[at++];
     }
-    int pw = cairo_image_surface_get_width(image), ph = cairo_image_surface_get_height(image);
+    int pw = Viewer_Cairo_Lib.image_surface_get_width(image), ph = Viewer_Cairo_Lib.image_surface_get_height(image);
     if (!(dpi > 0.0)) dpi = 300.0;
     double width_pt = w > 0 ? _Length(w) : pw / dpi * 72.0 * s_map.k * sx;
     double height_pt = h > 0 ? _Length(h) : ph / dpi * 72.0 * s_map.k * sy;
@@ -364,15 +365,15 @@ static void _Picture(cairo_t* cr, const Vav_Event& e, const std::string& base_di
     if (!(width_pt > 0.01 && height_pt > 0.01 && width_pt < 1e5 && height_pt < 1e5)) {
         _Mark(cr, e, "Bildgröße nicht darstellbar");
     } else {
-        cairo_save(cr);
-        cairo_translate(cr, px, py);
-        cairo_scale(cr, width_pt / pw, height_pt / ph);
-        cairo_set_source_surface(cr, image, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        Viewer_Cairo_Lib.save(cr);
+        Viewer_Cairo_Lib.translate(cr, px, py);
+        Viewer_Cairo_Lib.scale(cr, width_pt / pw, height_pt / ph);
+        Viewer_Cairo_Lib.set_source_surface(cr, image, 0, 0);
+        Viewer_Cairo_Lib.paint(cr);
+        Viewer_Cairo_Lib.restore(cr);
         Viewer_Page_Drawn();
     }
-    cairo_surface_destroy(image);
+    Viewer_Cairo_Lib.surface_destroy(image);
 }
 
 // The symbol files of the environment's fonts are not here. The one the
@@ -415,8 +416,8 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         if (n.size() < 4) break;
         _Map(n[0], n[1], &px, &py);
         _Map(n[2], n[3], &qx, &qy);
-        cairo_move_to(cr, px, py);
-        cairo_line_to(cr, qx, qy);
+        Viewer_Cairo_Lib.move_to(cr, px, py);
+        Viewer_Cairo_Lib.line_to(cr, qx, qy);
         _Stroke(cr);
         return;
     case 2: _Text(cr, n[0], n[1], 201 + 24, 0.0, e.text); return;
@@ -466,9 +467,9 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         return;
     case 34:
         _Map(n[0], n[1], &px, &py);
-        cairo_arc(cr, px, py, Viewer_Pt(NODE_RADIUS), 0, 2 * M_PI);
+        Viewer_Cairo_Lib.arc(cr, px, py, Viewer_Pt(NODE_RADIUS), 0, 2 * M_PI);
         _Ink(cr);
-        cairo_fill(cr);
+        Viewer_Cairo_Lib.fill(cr);
         return;
     case 75: _Picture(cr, e, base_dir); return;
     case 57:
@@ -511,11 +512,11 @@ void Viewer_Draw_Grafic(const Vav_Grafic_Head& head, const std::vector<Vav_Event
     s_map.k = k;
     s_marks = 0;
     _Reset_Pen();
-    cairo_save(cr);
+    Viewer_Cairo_Lib.save(cr);
     for (size_t i = first; i < last; i++) {
         const Vav_Event& e = events[i];
         if (e.kind == VAV_ELEMENT) _Element(cr, e, base_dir);
         else if (e.kind == VAV_UNKNOWN) _Mark(cr, e, (e.name + ": " + e.text).c_str());
     }
-    cairo_restore(cr);
+    Viewer_Cairo_Lib.restore(cr);
 }

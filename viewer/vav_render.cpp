@@ -12,6 +12,7 @@
 
 #include "viewer/vav_grafic.h"
 #include "viewer/vav_read.h"
+#include "viewer/viewer_cairo.h"
 #include "viewer/viewer_page.h"
 #include "viewer/viewer_text.h"
 
@@ -188,10 +189,10 @@ static void _Inline_Object(cairo_t* cr, const Text_Item& t, const Line_Frame& f)
         bool whole = n[1] < 0 || n[2] < 0;
         double xa = whole ? f.x_from : f.x_from + n[1] * width;
         double xb = whole ? f.x_to : f.x_from + n[2] * width;
-        cairo_set_line_width(cr, 0.5);
-        cairo_move_to(cr, Viewer_Pt(xa), Viewer_Pt(f.top + n[3] * f.height));
-        cairo_line_to(cr, Viewer_Pt(xb), Viewer_Pt(f.top + n[4] * f.height));
-        cairo_stroke(cr);
+        Viewer_Cairo_Lib.set_line_width(cr, 0.5);
+        Viewer_Cairo_Lib.move_to(cr, Viewer_Pt(xa), Viewer_Pt(f.top + n[3] * f.height));
+        Viewer_Cairo_Lib.line_to(cr, Viewer_Pt(xb), Viewer_Pt(f.top + n[4] * f.height));
+        Viewer_Cairo_Lib.stroke(cr);
     } else {
         int code = Viewer_Clamp_Int(n[0]);
         bool solid = code >= 3840;
@@ -200,13 +201,13 @@ static void _Inline_Object(cairo_t* cr, const Text_Item& t, const Line_Frame& f)
         double xb = whole ? f.x_to : f.x_from + n[2] * width;
         double ya = whole ? f.top : f.top + n[3] * f.height;
         double yb = whole ? f.top + f.height : f.top + n[4] * f.height;
-        cairo_rectangle(cr, Viewer_Pt(xa), Viewer_Pt(ya), Viewer_Pt(xb - xa), Viewer_Pt(yb - ya));
+        Viewer_Cairo_Lib.rectangle(cr, Viewer_Pt(xa), Viewer_Pt(ya), Viewer_Pt(xb - xa), Viewer_Pt(yb - ya));
         int filling = solid ? 64 - std::min(std::max(code - 3840, 0), 23) : 0;
         if (solid) {
             Viewer_Fill_Filling(cr, filling, 0);
         } else {
-            cairo_set_line_width(cr, 0.5);
-            cairo_stroke(cr);
+            Viewer_Cairo_Lib.set_line_width(cr, 0.5);
+            Viewer_Cairo_Lib.stroke(cr);
         }
     }
     Viewer_Page_Drawn();
@@ -420,14 +421,14 @@ static void _Table_Row(const std::string& text, const Table_Layout& t, const Vav
     }
     if (drawn) _Placed(VIEWER_BOX_TABLE_ROW, x0, s_y, x1, s_y + t.line);
     cairo_t* cr = Viewer_Cairo();
-    cairo_set_line_width(cr, 0.5);
+    Viewer_Cairo_Lib.set_line_width(cr, 0.5);
     for (double s : head.separators) {
         if (!(s >= 0 && s < 1000)) continue;
         double sx = Viewer_Pt(t.left + (s + 0.5) * t.pitch);
-        cairo_move_to(cr, sx, Viewer_Pt(s_y));
-        cairo_line_to(cr, sx, Viewer_Pt(s_y + t.line));
+        Viewer_Cairo_Lib.move_to(cr, sx, Viewer_Pt(s_y));
+        Viewer_Cairo_Lib.line_to(cr, sx, Viewer_Pt(s_y + t.line));
     }
-    cairo_stroke(cr);
+    Viewer_Cairo_Lib.stroke(cr);
     Viewer_Page_Drawn();
     s_y += t.line;
 }
@@ -435,10 +436,10 @@ static void _Table_Row(const std::string& text, const Table_Layout& t, const Vav
 static void _Rule(const Table_Layout& t)
 {
     cairo_t* cr = Viewer_Cairo();
-    cairo_set_line_width(cr, 0.5);
-    cairo_move_to(cr, Viewer_Pt(t.left), Viewer_Pt(s_y));
-    cairo_line_to(cr, Viewer_Pt(t.left + t.width), Viewer_Pt(s_y));
-    cairo_stroke(cr);
+    Viewer_Cairo_Lib.set_line_width(cr, 0.5);
+    Viewer_Cairo_Lib.move_to(cr, Viewer_Pt(t.left), Viewer_Pt(s_y));
+    Viewer_Cairo_Lib.line_to(cr, Viewer_Pt(t.left + t.width), Viewer_Pt(s_y));
+    Viewer_Cairo_Lib.stroke(cr);
 }
 
 static size_t _Printed_Length(const std::string& text)

@@ -4,6 +4,8 @@
 // negative. Only uncompressed pictures (and 32 bits with bit fields) are read.
 #include "viewer/viewer_image.h"
 
+#include "viewer/viewer_cairo.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -64,14 +66,14 @@ static cairo_surface_t* _Bmp(const std::string& d, std::string* why)
         *why = "BMP-Daten zu kurz";
         return nullptr;
     }
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)width, (int)height);
-    unsigned char* out = cairo_image_surface_get_data(s);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || out == nullptr) {
-        cairo_surface_destroy(s);
+    cairo_surface_t* s = Viewer_Cairo_Lib.image_surface_create(CAIRO_FORMAT_RGB24, (int)width, (int)height);
+    unsigned char* out = Viewer_Cairo_Lib.image_surface_get_data(s);
+    if (Viewer_Cairo_Lib.surface_status(s) != CAIRO_STATUS_SUCCESS || out == nullptr) {
+        Viewer_Cairo_Lib.surface_destroy(s);
         *why = "kein Speicher für das Bild";
         return nullptr;
     }
-    int out_stride = cairo_image_surface_get_stride(s);
+    int out_stride = Viewer_Cairo_Lib.image_surface_get_stride(s);
     for (int64_t y = 0; y < height; y++) {
         size_t row = offset + (size_t)(bottom_up ? height - 1 - y : y) * stride;
         uint32_t* dst = (uint32_t*)(out + y * out_stride);
@@ -88,12 +90,16 @@ static cairo_surface_t* _Bmp(const std::string& d, std::string* why)
             dst[x] = rgb;
         }
     }
-    cairo_surface_mark_dirty(s);
+    Viewer_Cairo_Lib.surface_mark_dirty(s);
     return s;
 }
 
 cairo_surface_t* Viewer_Decode_Picture(const std::string& bytes, std::string* why)
 {
+    if (!Viewer_Load_Cairo()) {
+        *why = "cairo nicht ladbar";
+        return nullptr;
+    }
     if (bytes.size() >= 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
         // The size from the head (IHDR) first: a small file may claim a
         // picture of gigabytes, which the decoder would allocate.
@@ -103,9 +109,9 @@ cairo_surface_t* Viewer_Decode_Picture(const std::string& bytes, std::string* wh
             return nullptr;
         }
         Png_Source source = {&bytes, 0};
-        cairo_surface_t* s = cairo_image_surface_create_from_png_stream(_Png_Read, &source);
-        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) return s;
-        cairo_surface_destroy(s);
+        cairo_surface_t* s = Viewer_Cairo_Lib.image_surface_create_from_png_stream(_Png_Read, &source);
+        if (Viewer_Cairo_Lib.surface_status(s) == CAIRO_STATUS_SUCCESS) return s;
+        Viewer_Cairo_Lib.surface_destroy(s);
         *why = "PNG nicht lesbar";
         return nullptr;
     }

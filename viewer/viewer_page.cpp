@@ -12,6 +12,7 @@
 #include "viewer/viewer_page.h"
 
 #include "viewer/viewer.h"
+#include "viewer/viewer_cairo.h"
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
@@ -85,11 +86,11 @@ static void _Console_Write(FILE* stream, const char* cp850)
 // over), the item drawn named.
 static void _Recover(void)
 {
-    cairo_status_t status = cairo_status(s_cr);
+    cairo_status_t status = Viewer_Cairo_Lib.status(s_cr);
     if (status == CAIRO_STATUS_SUCCESS) return;
-    Viewer_Problem(s_item_line, "Zeichnung hier abgebrochen (%s)", cairo_status_to_string(status));
-    cairo_destroy(s_cr);
-    s_cr = cairo_create(s_surface);
+    Viewer_Problem(s_item_line, "Zeichnung hier abgebrochen (%s)", Viewer_Cairo_Lib.status_to_string(status));
+    Viewer_Cairo_Lib.destroy(s_cr);
+    s_cr = Viewer_Cairo_Lib.create(s_surface);
 }
 
 void Viewer_Cairo_Item(int line)
@@ -150,6 +151,7 @@ static int _Close_Replacement(bool written)
 
 int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source)
 {
+    if (!Viewer_Load_Cairo()) return -1;
     s_title = title ? title : "";
     s_head.clear();
     s_boxes.clear();
@@ -166,19 +168,19 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
                 strerror(pdf_path && *pdf_path ? errno : EINVAL));
         return -1;
     }
-    s_surface = cairo_pdf_surface_create_for_stream(_Write_Pdf, s_pdf_file, Viewer_Pt(VIEWER_PAGE_WIDTH),
+    s_surface = Viewer_Cairo_Lib.pdf_surface_create_for_stream(_Write_Pdf, s_pdf_file, Viewer_Pt(VIEWER_PAGE_WIDTH),
                                                     Viewer_Pt(VIEWER_PAGE_HEIGHT));
-    if (cairo_surface_status(s_surface) != CAIRO_STATUS_SUCCESS) {
+    if (Viewer_Cairo_Lib.surface_status(s_surface) != CAIRO_STATUS_SUCCESS) {
         fprintf(stderr, "Druckliste: PDF \"%s\" nicht anlegbar: %s\n", pdf_path,
-                cairo_status_to_string(cairo_surface_status(s_surface)));
-        cairo_surface_destroy(s_surface);
+                Viewer_Cairo_Lib.status_to_string(Viewer_Cairo_Lib.surface_status(s_surface)));
+        Viewer_Cairo_Lib.surface_destroy(s_surface);
         s_surface = nullptr;
         _Close_Replacement(false);
         return -1;
     }
-    cairo_pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_TITLE, Viewer_Plain_Utf8(s_title).c_str());
-    cairo_pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_CREATOR, "kx-ec3k5 vav2pdf");
-    s_cr = cairo_create(s_surface);
+    Viewer_Cairo_Lib.pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_TITLE, Viewer_Plain_Utf8(s_title).c_str());
+    Viewer_Cairo_Lib.pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_CREATOR, "kx-ec3k5 vav2pdf");
+    s_cr = Viewer_Cairo_Lib.create(s_surface);
     return 0;
 }
 
@@ -200,25 +202,25 @@ const std::vector<Viewer_Box>& Viewer_Page_Boxes(void) { return s_boxes; }
 // at the right below it.
 static void _Footer(void)
 {
-    cairo_save(s_cr);
-    cairo_set_source_rgb(s_cr, 0.3, 0.3, 0.3);
+    Viewer_Cairo_Lib.save(s_cr);
+    Viewer_Cairo_Lib.set_source_rgb(s_cr, 0.3, 0.3, 0.3);
     double size = 7.0, y = Viewer_Pt(VIEWER_AREA_BOTTOM + 0.9);
     Viewer_Set_Font(s_cr, 0, size);
     std::string head = Viewer_Plain_Utf8(s_head);
     if (!head.empty()) {
-        cairo_move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT), Viewer_Pt(VIEWER_AREA_TOP - 0.5));
-        cairo_show_text(s_cr, head.c_str());
+        Viewer_Cairo_Lib.move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT), Viewer_Pt(VIEWER_AREA_TOP - 0.5));
+        Viewer_Cairo_Lib.show_text(s_cr, head.c_str());
     }
     std::string title = Viewer_Plain_Utf8(s_title);
-    cairo_move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT), y);
-    cairo_show_text(s_cr, title.c_str());
+    Viewer_Cairo_Lib.move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT), y);
+    Viewer_Cairo_Lib.show_text(s_cr, title.c_str());
     char number[32];
     snprintf(number, sizeof number, "Seite %d", s_page);
     cairo_text_extents_t e;
-    cairo_text_extents(s_cr, number, &e);
-    cairo_move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT + VIEWER_AREA_WIDTH) - e.x_advance, y);
-    cairo_show_text(s_cr, number);
-    cairo_restore(s_cr);
+    Viewer_Cairo_Lib.text_extents(s_cr, number, &e);
+    Viewer_Cairo_Lib.move_to(s_cr, Viewer_Pt(VIEWER_AREA_LEFT + VIEWER_AREA_WIDTH) - e.x_advance, y);
+    Viewer_Cairo_Lib.show_text(s_cr, number);
+    Viewer_Cairo_Lib.restore(s_cr);
 }
 
 void Viewer_New_Page(void)
@@ -226,7 +228,7 @@ void Viewer_New_Page(void)
     if (!s_drawn) return;
     _Recover();
     _Footer();
-    cairo_show_page(s_cr);
+    Viewer_Cairo_Lib.show_page(s_cr);
     s_page++;
     s_drawn = 0;
 }
@@ -240,21 +242,21 @@ int Viewer_Page_Close(void)
     if (s_drawn || s_page == 1) {
         _Recover();
         _Footer();
-        cairo_show_page(s_cr);
+        Viewer_Cairo_Lib.show_page(s_cr);
     } else {
         s_page--;
     }
     int pages = s_page;
-    cairo_destroy(s_cr);
+    Viewer_Cairo_Lib.destroy(s_cr);
     s_cr = nullptr;
-    cairo_surface_finish(s_surface);
-    cairo_status_t status = cairo_surface_status(s_surface);
-    cairo_surface_destroy(s_surface);
+    Viewer_Cairo_Lib.surface_finish(s_surface);
+    cairo_status_t status = Viewer_Cairo_Lib.surface_status(s_surface);
+    Viewer_Cairo_Lib.surface_destroy(s_surface);
     s_surface = nullptr;
     // The font caches of cairo and fontconfig are given back, so that a
     // program that shows a print list keeps no memory of it.
     s_widths.clear();
-    cairo_debug_reset_static_data();
+    Viewer_Cairo_Lib.debug_reset_static_data();
     FcFini();
     if (s_problems > MAX_LISTED_PROBLEMS)
         fprintf(stderr, "%s: %d weitere nicht verstandene Stellen\n", s_source.c_str(),
@@ -262,7 +264,7 @@ int Viewer_Page_Close(void)
     const int error = _Close_Replacement(status == CAIRO_STATUS_SUCCESS);
     if (status != CAIRO_STATUS_SUCCESS) {
         fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
-                s_pdf_target.c_str(), cairo_status_to_string(status));
+                s_pdf_target.c_str(), Viewer_Cairo_Lib.status_to_string(status));
         return -1;
     }
     if (error) {
@@ -294,7 +296,7 @@ int Viewer_Outline_Add(int parent, const std::string& utf8, double y)
     char link[96];
     snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", s_page, Viewer_Pt(VIEWER_AREA_LEFT),
              Viewer_Pt(y));
-    return cairo_pdf_surface_add_outline(s_surface, parent, utf8.c_str(), link,
+    return Viewer_Cairo_Lib.pdf_surface_add_outline(s_surface, parent, utf8.c_str(), link,
                                          CAIRO_PDF_OUTLINE_FLAG_OPEN);
 }
 
@@ -310,10 +312,10 @@ static double _Size_Of(int style, double size_pt)
 
 void Viewer_Set_Font(cairo_t* cr, int style, double size_pt)
 {
-    cairo_select_font_face(cr, (style & TEXT_PROPORTIONAL) ? PROPORTIONAL_FAMILY : FONT_FAMILY,
+    Viewer_Cairo_Lib.select_font_face(cr, (style & TEXT_PROPORTIONAL) ? PROPORTIONAL_FAMILY : FONT_FAMILY,
                            (style & TEXT_ITALIC) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                            (style & TEXT_BOLD) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, _Size_Of(style, size_pt));
+    Viewer_Cairo_Lib.set_font_size(cr, _Size_Of(style, size_pt));
 }
 
 double Viewer_Char_Advance(cairo_t* cr, int style, double size_pt)
@@ -322,11 +324,11 @@ double Viewer_Char_Advance(cairo_t* cr, int style, double size_pt)
     // DejaVu Sans Mono); measured once per size.
     double size = _Size_Of(style, size_pt);
     if (size != s_advance_size) {
-        cairo_save(cr);
+        Viewer_Cairo_Lib.save(cr);
         Viewer_Set_Font(cr, 0, size);
         cairo_text_extents_t e;
-        cairo_text_extents(cr, "0", &e);
-        cairo_restore(cr);
+        Viewer_Cairo_Lib.text_extents(cr, "0", &e);
+        Viewer_Cairo_Lib.restore(cr);
         s_advance_size = size;
         s_advance = e.x_advance;
     }
@@ -341,11 +343,11 @@ static double _Proportional_Advance(cairo_t* cr, uint32_t cp, int style, double 
     if (found != s_widths.end()) return found->second;
     std::string utf8;
     Viewer_Append_Utf8(&utf8, cp);
-    cairo_save(cr);
+    Viewer_Cairo_Lib.save(cr);
     Viewer_Set_Font(cr, style | TEXT_PROPORTIONAL, size_pt);
     cairo_text_extents_t e;
-    cairo_text_extents(cr, utf8.c_str(), &e);
-    cairo_restore(cr);
+    Viewer_Cairo_Lib.text_extents(cr, utf8.c_str(), &e);
+    Viewer_Cairo_Lib.restore(cr);
     double w = e.x_advance >= 0.0 && e.x_advance < 1e4 ? e.x_advance : 0.0;
     s_widths[key] = w;
     return w;
@@ -374,7 +376,7 @@ double Viewer_Items_Width(cairo_t* cr, const std::vector<Text_Item>& items, size
 
 static void _Set_Colour(cairo_t* cr, uint32_t colour)
 {
-    cairo_set_source_rgb(cr, (colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
+    Viewer_Cairo_Lib.set_source_rgb(cr, (colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
                          (colour & 0xFF) / 255.0);
 }
 
@@ -382,17 +384,17 @@ void Viewer_Draw_Marker(cairo_t* cr, double x, double y, const std::string& cp85
 {
     std::string text;
     for (unsigned char c : cp850) Viewer_Append_Utf8(&text, c < 0x20 ? (uint32_t)'?' : Viewer_Codepoint(c));
-    cairo_save(cr);
+    Viewer_Cairo_Lib.save(cr);
     Viewer_Set_Font(cr, TEXT_BOLD, 6.0);
     cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    cairo_set_source_rgb(cr, 1.0, 0.85, 0.85);
-    cairo_rectangle(cr, x, y - 6.0, e.x_advance + 2.0, 8.0);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.85, 0.0, 0.0);
-    cairo_move_to(cr, x + 1.0, y);
-    cairo_show_text(cr, text.c_str());
-    cairo_restore(cr);
+    Viewer_Cairo_Lib.text_extents(cr, text.c_str(), &e);
+    Viewer_Cairo_Lib.set_source_rgb(cr, 1.0, 0.85, 0.85);
+    Viewer_Cairo_Lib.rectangle(cr, x, y - 6.0, e.x_advance + 2.0, 8.0);
+    Viewer_Cairo_Lib.fill(cr);
+    Viewer_Cairo_Lib.set_source_rgb(cr, 0.85, 0.0, 0.0);
+    Viewer_Cairo_Lib.move_to(cr, x + 1.0, y);
+    Viewer_Cairo_Lib.show_text(cr, text.c_str());
+    Viewer_Cairo_Lib.restore(cr);
     Viewer_Page_Drawn();
 }
 
@@ -425,19 +427,19 @@ double Viewer_Draw_Items(cairo_t* cr, const std::vector<Text_Item>& items, size_
         double shift = (t.style & TEXT_SUB) ? 0.25 * size_pt : (t.style & TEXT_SUPER) ? -0.38 * size_pt : 0.0;
         Viewer_Set_Font(cr, t.style, size_pt);
         _Set_Colour(cr, t.colour);
-        cairo_move_to(cr, x, baseline + shift);
-        cairo_show_text(cr, utf8.c_str());
+        Viewer_Cairo_Lib.move_to(cr, x, baseline + shift);
+        Viewer_Cairo_Lib.show_text(cr, utf8.c_str());
         double w = Viewer_Items_Width(cr, items, i, j, size_pt);
         if (t.style & TEXT_UNDERLINE) {
-            cairo_set_line_width(cr, 0.05 * size_pt);
-            cairo_move_to(cr, x, baseline + 0.15 * size_pt);
-            cairo_line_to(cr, x + w, baseline + 0.15 * size_pt);
-            cairo_stroke(cr);
+            Viewer_Cairo_Lib.set_line_width(cr, 0.05 * size_pt);
+            Viewer_Cairo_Lib.move_to(cr, x, baseline + 0.15 * size_pt);
+            Viewer_Cairo_Lib.line_to(cr, x + w, baseline + 0.15 * size_pt);
+            Viewer_Cairo_Lib.stroke(cr);
         }
         x += w;
         i = j;
         Viewer_Page_Drawn();
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    Viewer_Cairo_Lib.set_source_rgb(cr, 0, 0, 0);
     return x;
 }

@@ -15,7 +15,14 @@
 // Tiverk's loads from its pass-1 ordinate); the largest difference of the
 // pass-1 solutions against Tiverk's is printed relative to the largest value.
 // Every figure is the median of the repetitions.
-// Usage: bench_fems_run WORKDIR [REPETITIONS] [SIDE...]
+// A side written with a "t" after it (141t) runs with a budget just above the
+// net instead of the full one: the counted net and its numbering and 64 KiB,
+// less than the right-hand sides of a pass. Every row then goes to the scratch
+// file and comes back alone, in both passes and all sweeps, and every walk that
+// makes room runs to its end; the cost of paging a row shows in the times per
+// node.
+// Usage: bench_fems_run WORKDIR [REPETITIONS] [SIDE[t]...]
+//   (default sides 71 141 283 400 566 141t 283t: 5,041 to 320,356 nodes)
 #include "femsolver/fems_element.h"
 #include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
@@ -49,6 +56,7 @@ struct Run_Figures {
     double counted_peak;   // bytes
     double net_bytes;      // counted bytes of the net after reading
     double rss_start;      // bytes, resident before the run
+    double paged_rows;     // rows written to the scratch file
 };
 
 struct Cholmod_Figures {
@@ -98,7 +106,7 @@ void Write_Square_Net(const std::string& path, int side, double shift)
 }
 
 // The steps of the run as FEMS_Run and FEMS_Solve take them (the window is not open).
-Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std::string& ref_copy)
+Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std::string& ref_copy, bool tight)
 {
     Run_Figures f {};
     std::string text;
@@ -112,6 +120,7 @@ Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std
     t = std::chrono::steady_clock::now();
     if (!FEMS_Renumber()) exit(3);
     f.step[NUMBER] = Seconds_Since(t);
+    if (tight) FEMS_Set_Memory_Budget(FEMS_Memory_Total() + 65536);
     t = std::chrono::steady_clock::now();
     FEMS_Keep_Factor();   // as FEMS_Solve does
     FEMS_Solve_Pass(1);
@@ -136,6 +145,7 @@ Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std
     fclose(file);
     f.step[WRITE] = Seconds_Since(t);
     f.counted_peak = (double)s_counted_peak;
+    f.paged_rows = (double)FEMS_Paged_Row_Count();
     return f;
 }
 
@@ -269,9 +279,9 @@ int main(int argc, char** argv)
 {
     const char* temp = argc > 1 ? argv[1] : "/tmp";
     int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    std::vector<int> sides;
-    for (int a = 3; a < argc; a++) sides.push_back(atoi(argv[a]));
-    if (sides.empty()) sides = { 71, 141, 283 };
+    std::vector<std::string> sides;
+    for (int a = 3; a < argc; a++) sides.push_back(argv[a]);
+    if (sides.empty()) sides = { "71", "141", "283", "400", "566", "141t", "283t" };
     FEMS_Set_Temp_Directory(temp);
     std::string net = std::string(temp) + "/Profil.net";
     std::string ref = std::string(temp) + "/Profil.ref";
@@ -279,19 +289,21 @@ int main(int argc, char** argv)
     const double mib = 1024.0 * 1024.0;
 
     printf("Medians of %d runs each (one process per run). Times in seconds.\n", repetitions);
-    printf("%7s %7s %7s %7s %7s %7s %7s %8s | %7s %7s %7s %7s %8s %6s | %8s %8s %8s %8s %8s %8s\n",
-           "nodes", STEP_NAMES[READ], STEP_NAMES[NUMBER], STEP_NAMES[PASS1], STEP_NAMES[PASS2],
+    printf("%7s %5s %7s %7s %7s %7s %7s %7s %8s %8s | %7s %7s %7s %7s %8s %6s | %8s %8s %8s %8s %8s %8s\n",
+           "nodes", "budg", "paged", STEP_NAMES[READ], STEP_NAMES[NUMBER], STEP_NAMES[PASS1], STEP_NAMES[PASS2],
            STEP_NAMES[MAP], STEP_NAMES[WRITE], "tiverk", "analyse", "factor", "solve1", "solve2",
            "cholmod", "ratio", "rss0_MiB", "rss_MiB", "counted", "net_MiB", "rss/bud", "max_diff");
-    for (int side : sides) {
+    for (const std::string& given : sides) {
+        int side = atoi(given.c_str());
+        bool tight = given.find('t') != std::string::npos;
         Write_Square_Net(net, side, 0.0);
         std::vector<std::vector<double>> steps(STEPS);
-        std::vector<double> whole, rss, counted, net_bytes, start_rss, analyse, factor, solve1, solve2, chol,
+        std::vector<double> paged, whole, rss, counted, net_bytes, start_rss, analyse, factor, solve1, solve2, chol,
             ratio, diff;
         for (int r = 0; r < repetitions; r++) {
             Write_Square_Net(ref_copy, side, 0.1 / 3);
             double peak = 0, unused = 0;
-            Run_Figures f = In_Child<Run_Figures>([&] { return Tiverk_Run(net, ref, ref_copy); }, &peak);
+            Run_Figures f = In_Child<Run_Figures>([&] { return Tiverk_Run(net, ref, ref_copy, tight); }, &peak);
             Cholmod_Figures c = In_Child<Cholmod_Figures>([&] { return Cholmod_Run(net); }, &unused);
             double sum = 0;
             for (int s = 0; s < STEPS; s++) {
@@ -300,6 +312,7 @@ int main(int argc, char** argv)
             }
             double cholmod = c.analyse + c.factor + c.solve1 + c.solve2;
             whole.push_back(sum);
+            paged.push_back(f.paged_rows);
             rss.push_back(peak);
             start_rss.push_back(f.rss_start);
             counted.push_back(f.counted_peak);
@@ -312,7 +325,7 @@ int main(int argc, char** argv)
             ratio.push_back(sum / cholmod);
             diff.push_back(c.max_diff);
         }
-        printf("%7d", side * side);
+        printf("%7d %5s %7.0f", side * side, tight ? "tight" : "full", Median(paged));
         for (int s = 0; s < STEPS; s++) printf(" %7.3f", Median(steps[s]));
         printf(" %8.3f | %7.3f %7.3f %7.3f %7.3f %8.3f %6.2f | %8.1f %8.1f %8.1f %8.1f %8.2f %8.1e\n",
                Median(whole), Median(analyse), Median(factor), Median(solve1), Median(solve2), Median(chol),

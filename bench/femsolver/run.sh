@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs the solver benchmarks on square nets of about 5,000, 20,000
-# and 80,000 nodes, each once with the reference BLAS/LAPACK and once with
-# OpenBLAS, one thread throughout (the libraries are chosen by
-# LD_LIBRARY_PATH, whatever the system's default BLAS is):
+# Builds and runs the solver benchmarks, each once with the reference
+# BLAS/LAPACK and once with OpenBLAS, one thread throughout (the libraries are
+# chosen by LD_LIBRARY_PATH, whatever the system's default BLAS is):
 #   bench_fems      Tiverk's profile solver of pass 1 against LAPACK's banded
-#                   Cholesky (dpbtrf/dpbtrs);
+#                   Cholesky (dpbtrf/dpbtrs), square nets of about 5,000,
+#                   20,000 and 80,000 nodes;
 #   bench_fems_run  Tiverk's whole run step by step with its peak resident
 #                   memory, against CHOLMOD's factorisation and two solutions
-#                   of the same assembled system.
+#                   of the same assembled system: square nets of about 5,000,
+#                   20,000, 80,000, 160,000 and 320,000 nodes, and the 20,000
+#                   and 80,000 nets again with a budget just above the net
+#                   (every row paged out and read back alone).
 # Usage: bench/femsolver/run.sh [REPETITIONS]   (default 5; medians are printed)
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -361,6 +362,37 @@ TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
         }
         remove(Path("EXEC/tiverk").c_str());
     }
+}
+
+// A batch run and the Tiverk it starts load no display library: the dynamic
+// loader's record of both processes (LD_DEBUG=libs, one file per process)
+// names neither SDL nor the X or Wayland client libraries. Before, both
+// programs were linked against SDL (63 libraries for the batch run) and the
+// batch run against cairo, which needs the X libraries.
+TEST_F(FemRoadBatchTest, BatchRunAndTiverkLoadNoDisplayLibrary)
+{
+    Install_Tiverk();
+    ASSERT_EQ(mkdir(Path("ld").c_str(), 0700), 0);
+    setenv("LD_DEBUG", "libs", 1);
+    setenv("LD_DEBUG_OUTPUT", Path("ld/trace").c_str(), 1);
+    const int code = Run_Batch(POSITIONS[0], 1);
+    unsetenv("LD_DEBUG");
+    unsetenv("LD_DEBUG_OUTPUT");
+    ASSERT_EQ(code, 1) << err;
+    ASSERT_TRUE(Has(List(POSITIONS[0]), "Berechnung mit der FE-Methode"));
+    int programs = 0;
+    DIR* folder = opendir(Path("ld").c_str());
+    ASSERT_NE(folder, nullptr);
+    while (dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.') continue;
+        const std::string trace = kxtest::Read_All(Path(std::string("ld/") + entry->d_name));
+        if (!Has(trace, "kx-ec3k5") && !Has(trace, "tiverk")) continue;   // the shells between them
+        programs++;
+        for (const char* library : {"libSDL2", "libX11", "libxcb", "libwayland", "libcairo"})
+            EXPECT_FALSE(Has(trace, library)) << entry->d_name << ": " << library;
+    }
+    closedir(folder);
+    EXPECT_EQ(programs, 2) << "the batch run and Tiverk";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void Track_Peak(long total) { s_peak = std::max(s_peak, total); }
 struct Outcome {
     std::vector<double> numbers;   // parameters, node results, pass-2 solutions by equation
     long paged;
+    long walked;   // rows the room-making walks looked at
     long peak;
     long budget;
     long net;      // counted bytes of the net and its numbering
@@ -64,11 +65,13 @@ protected:
         o.budget = room < 0 ? (long)FEMS_MEMORY_BUDGET : o.net + room;
         FEMS_Set_Memory_Budget(o.budget);
         long paged = FEMS_Paged_Row_Count();
+        long walked = FEMS_Room_Walk_Steps();
         s_peak = 0;
         FEMS_Set_Memory_Meter(Track_Peak);
         EXPECT_EQ(1, FEMS_Solve());
         FEMS_Set_Memory_Meter(nullptr);
         o.paged = FEMS_Paged_Row_Count() - paged;
+        o.walked = FEMS_Room_Walk_Steps() - walked;
         o.peak = s_peak;
         o.numbers.assign(FEMS_Params, FEMS_Params + FEMS_PARAM_COUNT);
         for (int i = 0; i < FEMS_Node_Count; i++)
@@ -121,6 +124,32 @@ TEST_F(FactorTest, KeptFactorGivesTheNumbersOfASecondElimination)
             if (twice.peak <= twice.budget) {
                 EXPECT_LE(kept.peak, kept.budget) << c.name << ", room " << room;
             }
+        }
+    }
+}
+
+// A budget just above the net: most rows go to the scratch file and come back
+// one at a time, in both passes and all three sweeps. The numbers are those of
+// the unpaged run to the bit, and the walks that make room for a row look at a
+// bounded number of rows per equation (about 7 here): walks from one end of the
+// equations for every row read back look at a multiple of n^2 / 2 of them
+// (16 million for the 2,025 equations of the rectangle without room).
+TEST_F(FactorTest, BudgetJustAboveTheNetPagesEveryRowWithoutRescanning)
+{
+    Test_Net channel, plate;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(plate, 0, 0, 4, 1, 80, 24, 1);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "rectangle", &plate } };
+    for (const Case& c : nets) {
+        Outcome anew = Solve(*c.net, 0, -1);
+        // No room at all, and room for the right-hand sides of pass 2 and a few rows.
+        const long rooms[] = { 0, 24L * anew.nodes + 4096 };
+        for (long room : rooms) {
+            Outcome kept = Solve(*c.net, 1, room);
+            EXPECT_TRUE(Same_Bits(anew.numbers, kept.numbers)) << c.name << ", room " << room;
+            EXPECT_GT(kept.paged, anew.nodes / 2) << c.name << ", room " << room;
+            EXPECT_LE(kept.walked, 12L * anew.nodes) << c.name << ", room " << room;
         }
     }
 }

@@ -3,6 +3,7 @@
 // failed run leaves the reference file byte for byte as it was.
 #include "femsolver/fems_memory.h"
 #include "femsolver/fems_run.h"
+#include "platform/qeltwin.h"
 #include "tests/femsolver/fems_nets.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,26 @@ TEST_F(MainTest, HeadlessRunWritesResultsInPlaceOfTheReferenceNet)
     ASSERT_EQ(0, stat(ref_path.c_str(), &info));
     EXPECT_EQ(0640u, info.st_mode & 0777);
     EXPECT_TRUE(Other_Files().empty());
+}
+
+// Headless, nobody sees the node dots unless an event script drives the
+// screen: without one the run asks for no flush at all (before, the net of 25
+// nodes asked for 135, every node at every step), with one it draws.
+TEST_F(MainTest, HeadlessRunDrawsOnlyForAnEventScript)
+{
+    for (bool script : { false, true }) {
+        if (script) {
+            ASSERT_TRUE(kxtest::Write_File(Path("events.txt"), ""));
+            setenv("QUB_EVENT_SCRIPT", Path("events.txt").c_str(), 1);
+        }
+        ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), reference_text));
+        long flushes = QUBFlushesRequested();
+        EXPECT_EQ(1, Main(net_path.c_str()));
+        unsetenv("QUB_EVENT_SCRIPT");
+        EXPECT_NE(std::string::npos, Reference().find("RESULTS 16"));
+        if (script) EXPECT_GT(QUBFlushesRequested() - flushes, 25) << "with an event script";
+        else EXPECT_EQ(0, QUBFlushesRequested() - flushes) << "without an event script";
+    }
 }
 
 TEST_F(MainTest, GraphicsThatCannotStartIsNoReasonToStop)

@@ -4,6 +4,7 @@
 // font's symbols), the outline, pixels of a drawn line; marks and messages
 // for what is not understood; the plan file; failures.
 #include "viewer/viewer.h"
+#include "viewer/viewer_cairo.h"
 #include "viewer/viewer_page.h"
 #include "viewer/vav_read.h"
 
@@ -428,16 +429,16 @@ TEST_F(HostileTest, BrokenDrawingStateIsReplacedAndNamed)
 {
     ASSERT_EQ(Viewer_Page_Open(Pdf("c.pdf").c_str(), "Titel", "c.VAV"), 0);
     Viewer_Cairo_Item(7);
-    cairo_scale(Viewer_Cairo(), 0.0, 0.0);   // a matrix cairo cannot invert
-    ASSERT_NE(cairo_status(Viewer_Cairo()), CAIRO_STATUS_SUCCESS);
+    Viewer_Cairo_Lib.scale(Viewer_Cairo(), 0.0, 0.0);   // a matrix cairo cannot invert
+    ASSERT_NE(Viewer_Cairo_Lib.status(Viewer_Cairo()), CAIRO_STATUS_SUCCESS);
     testing::internal::CaptureStderr();
     Viewer_Cairo_Item(8);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(cairo_status(Viewer_Cairo()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(Viewer_Cairo_Lib.status(Viewer_Cairo()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(Viewer_Problem_Count(), 1);
     EXPECT_NE(err.find("c.VAV:7: "), std::string::npos) << err;
     Viewer_Page_Drawn();
-    cairo_scale(Viewer_Cairo(), 0.0, 0.0);
+    Viewer_Cairo_Lib.scale(Viewer_Cairo(), 0.0, 0.0);
     testing::internal::CaptureStderr();
     Viewer_New_Page();   // the page ends in the error state: its footer still stands
     err = testing::internal::GetCapturedStderr();
