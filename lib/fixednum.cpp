@@ -1,9 +1,9 @@
-// fixednum.cpp - "%f" and "%d" without printf.
+// fixednum.cpp - "%.<d>f" and "%d" without printf.
 // A finite double is m·2^e with the integer m < 2^53. Below 2^63 the value
-// times 10^6 is at most 2^83, so with e < 0 the quotient (m·10^6) >> -e and
-// its remainder in 128-bit integers give the correctly rounded six-decimal
-// value exactly; from 2^-74 down, m·10^6 < 2^73 is below half of 2^-e and
-// the value rounds to 0.
+// times 10^d (d <= 9) is below 2^93, so with e < 0 the quotient
+// (m·10^d) >> -e and its remainder in 128-bit integers give the correctly
+// rounded value of d decimals exactly; from 2^-84 down, m·10^d < 2^83 is below
+// half of 2^-e and the value rounds to 0.
 #include "lib/fixednum.h"
 
 #include <cmath>
@@ -13,7 +13,11 @@
 __extension__ typedef unsigned __int128 U128;
 
 static const double FIXED_LIMIT = 9223372036854775808.0;   // 2^63
-static const int    SHIFT_ZERO  = 74;                      // from here m·10^6 < 2^(shift-1)
+static const int    SHIFT_ZERO  = 84;                      // from here m·10^d < 2^(shift-1)
+static const int    MAX_DECIMALS = 9;
+static const uint64_t POWERS[MAX_DECIMALS + 1] = {1,         10,         100,        1000,
+                                                  10000,     100000,     1000000,    10000000,
+                                                  100000000, 1000000000};
 
 // The digits of v in text, most significant first; the count.
 static int _Digits(U128 v, char* text)
@@ -28,10 +32,12 @@ static int _Digits(U128 v, char* text)
     return n;
 }
 
-int Format_Fixed_6(double value, char* text)
+int Format_Fixed(double value, int decimals, char* text)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= FIXED_LIMIT)
-        return snprintf(text, FIXED_6_SIZE, "%f", value);
+    if (!std::isfinite(value) || std::fabs(value) >= FIXED_LIMIT || decimals < 0 ||
+        decimals > MAX_DECIMALS)
+        return snprintf(text, FIXED_TEXT_SIZE, "%.*f", decimals, value);
+    const uint64_t power = POWERS[decimals];
     int length = 0;
     if (std::signbit(value)) text[length++] = '-';
     int exponent = 0;
@@ -39,27 +45,28 @@ int Format_Fixed_6(double value, char* text)
     const double fraction = std::frexp(std::fabs(value), &exponent);
     const uint64_t m = (uint64_t)std::ldexp(fraction, 53);
     const int shift = 53 - exponent;   // |value| = m / 2^shift
-    U128 scaled = 0;                   // |value|·10^6, rounded
+    U128 scaled = 0;                   // |value|·10^d, rounded
     if (m == 0 || shift >= SHIFT_ZERO) {
         scaled = 0;
     } else if (shift <= 0) {
-        scaled = ((U128)m << -shift) * 1000000u;
+        scaled = ((U128)m << -shift) * power;
     } else {
-        const U128 product = (U128)m * 1000000u;
+        const U128 product = (U128)m * power;
         scaled = product >> shift;
         const U128 remainder = product - (scaled << shift);
         const U128 half = (U128)1 << (shift - 1);
         if (remainder > half || (remainder == half && (scaled & 1) != 0)) scaled++;
     }
-    const U128 whole = scaled / 1000000u;
-    unsigned decimals = (unsigned)(scaled % 1000000u);
-    length += _Digits(whole, text + length);
-    text[length++] = '.';
-    for (int i = 5; i >= 0; i--) {
-        text[length + i] = (char)('0' + decimals % 10);
-        decimals /= 10;
+    length += _Digits(scaled / power, text + length);
+    if (decimals > 0) {
+        uint64_t fraction_digits = (uint64_t)(scaled % power);
+        text[length++] = '.';
+        for (int i = decimals - 1; i >= 0; i--) {
+            text[length + i] = (char)('0' + fraction_digits % 10);
+            fraction_digits /= 10;
+        }
+        length += decimals;
     }
-    length += 6;
     text[length] = 0;
     return length;
 }

@@ -45,17 +45,17 @@ static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values
         double v[NODE_FILE_VALUES] = {};
         values(&node, context, v);
         // " %d %lf %lf" and nine " %lf", byte for byte, without printf.
-        char line[(3 + NODE_FILE_VALUES) * (FIXED_6_SIZE + 1) + 2];
+        char line[(3 + NODE_FILE_VALUES) * (FIXED_TEXT_SIZE + 1) + 2];
         int n = 0;
         line[n++] = ' ';
         n += Format_Int(i + 1, line + n);
         line[n++] = ' ';
-        n += Format_Fixed_6(node.y * 10, line + n);
+        n += Format_Fixed(node.y * 10, 6, line + n);
         line[n++] = ' ';
-        n += Format_Fixed_6(node.z * 10, line + n);
+        n += Format_Fixed(node.z * 10, 6, line + n);
         for (double x : v) {
             line[n++] = ' ';
-            n += Format_Fixed_6(x, line + n);
+            n += Format_Fixed(x, 6, line + n);
         }
         line[n++] = '\n';
         fwrite(line, 1, (size_t)n, f);

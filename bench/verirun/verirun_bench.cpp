@@ -97,6 +97,7 @@ double Median(std::vector<double> values)
 // end as a batch run does (exit code 1).
 double Run_Program(const std::string& folder, const std::string& program)
 {
+    fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {

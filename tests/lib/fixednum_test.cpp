@@ -1,8 +1,9 @@
-// Format_Fixed_6 against the C library's own "%f": a table of edge values
-// (signed zeros, ties at the sixth decimal, carries into the integer part,
-// the limits of the exact path, NaN and infinities, subnormals, DBL_MAX) and
-// a few million random doubles over every binary exponent that the text
-// files can meet; Format_Int against "%d".
+// Format_Fixed against the C library's own "%.<d>f" for the decimals the
+// text files use (6 of "%lf" in the node stress files, 2 and 4 of the contour
+// plots) and the ends 0 and 9: a table of edge values (signed zeros, ties at
+// the last decimal, carries into the integer part, the limits of the exact
+// path, NaN and infinities, subnormals, DBL_MAX) and a few million random
+// doubles over every binary exponent; Format_Int against "%d".
 #include "lib/fixednum.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,19 @@
 
 namespace {
 
-std::string Printf_F(double v)
+const int DECIMALS[] = {6, 2, 4, 0, 1, 3, 9};
+
+std::string Printf_F(double v, int decimals = 6)
 {
-    char text[FIXED_6_SIZE];
-    snprintf(text, sizeof text, "%f", v);
+    char text[FIXED_TEXT_SIZE];
+    snprintf(text, sizeof text, "%.*f", decimals, v);
     return text;
 }
 
-std::string Fixed(double v)
+std::string Fixed(double v, int decimals = 6)
 {
-    char text[FIXED_6_SIZE];
-    const int n = Format_Fixed_6(v, text);
+    char text[FIXED_TEXT_SIZE];
+    const int n = Format_Fixed(v, decimals, text);
     EXPECT_EQ(n, (int)strlen(text)) << text;
     return text;
 }
@@ -47,17 +50,22 @@ TEST(FixedNumber, EdgeValuesAsPrintfWritesThem)
         std::ldexp(1.0, -20), std::ldexp(1.0, 62), std::nextafter(1.0, 0.0),
         std::nextafter(0.0000005, 1.0), std::nextafter(0.0000005, 0.0), HUGE_VAL, -HUGE_VAL,
         NAN, -NAN};
-    for (double v : values) EXPECT_EQ(Fixed(v), Printf_F(v)) << std::hexfloat << v;
+    for (int d : DECIMALS)
+        for (double v : values) EXPECT_EQ(Fixed(v, d), Printf_F(v, d)) << d << " " << std::hexfloat << v;
+    // "%f" is six decimals.
+    EXPECT_EQ(Fixed(0.0078125), "0.007812");
+    EXPECT_EQ(Fixed(-0.0), "-0.000000");
 }
 
-// Every tie at the sixth decimal below 1: the odd multiples of 2^-7 that are
-// multiples of 5·10^-7, i.e. k/128 whose seventh decimal is 5.
+// The exact ties: k/2^10 have ten binary places, so their decimal digits end
+// within ten places; every d below that meets halves to round to even.
 TEST(FixedNumber, TiesRoundToTheEvenDigit)
 {
-    for (int k = -4096; k <= 4096; k++) {
-        const double v = k / 128.0;
-        EXPECT_EQ(Fixed(v), Printf_F(v)) << v;
-    }
+    for (int d : DECIMALS)
+        for (int k = -20000; k <= 20000; k++) {
+            const double v = k / 1024.0;
+            EXPECT_EQ(Fixed(v, d), Printf_F(v, d)) << d << " " << v;
+        }
 }
 
 TEST(FixedNumber, RandomDoublesOverTheExponentsAsPrintf)
@@ -76,12 +84,14 @@ TEST(FixedNumber, RandomDoublesOverTheExponentsAsPrintf)
             const int exponent = (int)(random() % 111) - 40;
             v = std::ldexp(mantissa, exponent) * (random() & 1 ? -1.0 : 1.0);
             // Values close to six decimals, where the rounding decides.
-            if (i % 3 == 2) v = std::nearbyint(v * 1e7) / 1e7;
+            if (i % 5 == 2) v = std::nearbyint(v * 1e7) / 1e7;
+            if (i % 5 == 4) v = std::nearbyint(v * 1e5) / 1e5 + (random() & 1 ? 5e-5 : -5e-3);
         }
-        const std::string expected = Printf_F(v);
-        const std::string got = Fixed(v);
+        const int d = DECIMALS[(i / 3) % 3];   // 6, 2 and 4
+        const std::string expected = Printf_F(v, d);
+        const std::string got = Fixed(v, d);
         if (got != expected) {
-            ADD_FAILURE() << std::hexfloat << v << ": " << got << " instead of " << expected;
+            ADD_FAILURE() << d << " " << std::hexfloat << v << ": " << got << " instead of " << expected;
             mismatches++;
         }
     }
