@@ -448,8 +448,15 @@ int FEM_Build_Combination_Results(Position_Record* p, int variant, int combinati
 {
     if (!p) return 1;
     if (!p->results || combination < 0 || combination >= p->combination_count ||
-        combination >= p->result_count || _Keeps_All_Rows(p, variant, combination))
+        combination >= p->result_count)
         return FEM_Build_Result_Sets(p, variant);
+    if (_Keeps_All_Rows(p, variant, combination)) {
+        const int failed = FEM_Build_Result_Sets(p, variant);
+        // The rows hold what the sets had; the sets themselves are not kept.
+        for (int i = 0; i < p->result_count; i++)
+            Free_FEM_Result_Set(FEM_Result_Slot(p, &p->results[i], variant));
+        return failed;
+    }
     FEM_Free_Position_Net(p);
     ShowNet_Load_Res_to_Position(p, variant);
     if (p->net_node_count == 0 || p->net_element_count == 0) {

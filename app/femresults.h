@@ -45,9 +45,10 @@ int FEM_Build_Result_Sets(Position_Record* position, int variant);
 // variant's source and computes that combination's node results into a node
 // table of one row (first = the combination); the result set is not kept.
 // The last combination of an elastic check by the FE method takes the full
-// build above, whose rows of every combination the final result shows. Time
-// and memory per combination are those of one net, whatever the number of
-// combinations. Returns as FEM_Build_Result_Sets would.
+// build above, whose rows of every combination the final result shows (its
+// result sets are given back too). Time and memory per combination are those
+// of one net, whatever the number of combinations. Returns as
+// FEM_Build_Result_Sets would.
 int FEM_Build_Combination_Results(Position_Record* position, int variant, int combination);
 
 // Strain (per mille), σ, τ, σv (N/mm²) and ω of a node for a combination;

@@ -540,6 +540,7 @@ TEST_F(FEMResults, RunCheckBuildsTheRowOfItsCombinationOnly)
     ASSERT_EQ(Verify(n - 1, RESULTS_DETAILED, false), CHECK_DONE);
     const FEM_Node_Table& t = position->fem_nodes[0];
     ASSERT_EQ(t.count, n);
+    for (int j = 0; j < n; j++) EXPECT_EQ(R(j).fem_from_solver.nodes, nullptr) << j;
     for (int k = 0; k < n; k++)
         EXPECT_NEAR(FEM_Node_Row(&t, k)[FEM_ROW_SIGMA_X], 25e6 * (k + 1) / W_y, 1e-9) << k;
     EXPECT_NEAR(t.governing[FEM_ROW_SIGMA_X], 25e6 * n / W_y, 1e-9);
