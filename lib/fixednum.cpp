@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 __extension__ typedef unsigned __int128 U128;
 
@@ -19,15 +20,21 @@ static const uint64_t POWERS[MAX_DECIMALS + 1] = {1,         10,         100,   
                                                   10000,     100000,     1000000,    10000000,
                                                   100000000, 1000000000};
 
-// The digits of v in text, most significant first; the count.
+// The digits of v in text, most significant first; the count. Values below
+// 2^64 take the machine's own division.
 static int _Digits(U128 v, char* text)
 {
     char reverse[48];
     int n = 0;
-    do {
+    while (v > (U128)UINT64_MAX) {
         reverse[n++] = (char)('0' + (int)(v % 10));
         v /= 10;
-    } while (v != 0);
+    }
+    uint64_t w = (uint64_t)v;
+    do {
+        reverse[n++] = (char)('0' + (int)(w % 10));
+        w /= 10;
+    } while (w != 0);
     for (int i = 0; i < n; i++) text[i] = reverse[n - 1 - i];
     return n;
 }
@@ -38,14 +45,16 @@ int Format_Fixed(double value, int decimals, char* text)
         decimals > MAX_DECIMALS)
         return snprintf(text, FIXED_TEXT_SIZE, "%.*f", decimals, value);
     const uint64_t power = POWERS[decimals];
+    uint64_t bits = 0;
+    memcpy(&bits, &value, sizeof bits);
     int length = 0;
-    if (std::signbit(value)) text[length++] = '-';
-    int exponent = 0;
-    // |value| = fraction·2^exponent, fraction in [0.5, 1): m = fraction·2^53.
-    const double fraction = std::frexp(std::fabs(value), &exponent);
-    const uint64_t m = (uint64_t)std::ldexp(fraction, 53);
-    const int shift = 53 - exponent;   // |value| = m / 2^shift
-    U128 scaled = 0;                   // |value|·10^d, rounded
+    if (bits >> 63) text[length++] = '-';
+    // |value| = m / 2^shift: the stored mantissa with its hidden bit, the
+    // biased exponent less 1075 (a subnormal has exponent 1 and no hidden bit).
+    const int biased = (int)((bits >> 52) & 0x7ff);
+    const uint64_t m = (bits & 0xfffffffffffffull) | (biased ? 1ull << 52 : 0);
+    const int shift = 1075 - (biased ? biased : 1);
+    U128 scaled = 0;   // |value|·10^d, rounded
     if (m == 0 || shift >= SHIFT_ZERO) {
         scaled = 0;
     } else if (shift <= 0) {
@@ -57,9 +66,16 @@ int Format_Fixed(double value, int decimals, char* text)
         const U128 half = (U128)1 << (shift - 1);
         if (remainder > half || (remainder == half && (scaled & 1) != 0)) scaled++;
     }
-    length += _Digits(scaled / power, text + length);
+    uint64_t fraction_digits = 0;
+    if (scaled <= (U128)UINT64_MAX) {
+        const uint64_t s = (uint64_t)scaled;
+        length += _Digits(s / power, text + length);
+        fraction_digits = s % power;
+    } else {
+        length += _Digits(scaled / power, text + length);
+        fraction_digits = (uint64_t)(scaled % power);
+    }
     if (decimals > 0) {
-        uint64_t fraction_digits = (uint64_t)(scaled % power);
         text[length++] = '.';
         for (int i = decimals - 1; i >= 0; i--) {
             text[length + i] = (char)('0' + fraction_digits % 10);

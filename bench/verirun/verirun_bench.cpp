@@ -16,7 +16,9 @@
 // stresses, σ = N c_N + M_y c_My + M_z c_Mz + B c_B, τ = |V_y c_Vy + V_z c_Vz +
 // T_t c_Tt + T_w c_Tw|, σ_v = √(σ² + 3τ²) and the largest σ_v/f_y at every
 // node of the section's outline net with the unit-force coefficients of its
-// node stress file, measured in the same invocation.
+// node stress file, measured in the same invocation. It also times the text
+// of those coefficients as the node stress file holds them ("%lf") by
+// snprintf and by Format_Fixed.
 // Usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST]]; WORKDIR is the
 // component's folder holding ABCD0001_05.INP and ABCD_05.TXT, PROGRAM the
 // built kx-ec3k5; the environment holds DATA (annex files and the profile
@@ -27,6 +29,7 @@
 #include "app/startup.h"
 #include "app/verirun.h"
 #include "lib/comppath.h"
+#include "lib/fixednum.h"
 #include "lib/texttools.h"
 #include "profile/profimport.h"
 #include "verify/nodefile.h"
@@ -169,6 +172,36 @@ double Reference_Seconds(const std::vector<double>& coefficients, double f_y, do
     return Median(seconds) / count;
 }
 
+// Nanoseconds per number of the coefficients' text with six decimals by
+// snprintf("%lf") and by Format_Fixed (median of five passes); the texts
+// are compared, *same is false at the first difference.
+void Time_Formatters(const std::vector<double>& values, double* printf_ns, double* fixed_ns, bool* same)
+{
+    char a[FIXED_TEXT_SIZE], b[FIXED_TEXT_SIZE];
+    *same = true;
+    for (double v : values) {
+        snprintf(a, sizeof a, "%lf", v);
+        Format_Fixed(v, 6, b);
+        if (strcmp(a, b) != 0) *same = false;
+    }
+    std::vector<double> by_printf, by_fixed;
+    size_t sink = 0;
+    for (int pass = 0; pass < 5; pass++) {
+        auto start = std::chrono::steady_clock::now();
+        for (int r = 0; r < 20; r++)
+            for (double v : values) sink += (size_t)snprintf(a, sizeof a, "%lf", v);
+        by_printf.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        start = std::chrono::steady_clock::now();
+        for (int r = 0; r < 20; r++)
+            for (double v : values) sink += (size_t)Format_Fixed(v, 6, b);
+        by_fixed.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double n = 20.0 * (double)values.size();
+    *printf_ns = Median(by_printf) / n * 1e9;
+    *fixed_ns = Median(by_fixed) / n * 1e9;
+    if (sink == 0) *same = false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -239,11 +272,17 @@ int main(int argc, char** argv)
     const double f_y = position->profile.material.f_y;
     const double reference = Reference_Seconds(coefficients, f_y > 0 ? f_y : 235.0, &reference_U);
     Remove_Temp_Files();
+    double printf_ns = 0.0, fixed_ns = 0.0;
+    bool same = false;
+    Time_Formatters(coefficients, &printf_ns, &fixed_ns, &same);
 
     printf("The program's batch run on the example IPE 300 (S 235, print list with picture, contour\n"
            "plots and point tables); wall time, median of %d run(s).\n", runs);
     printf("Reference: plain computation of the elastic node stresses, %d nodes: %.3f us per\n"
            "combination (largest U %.3f).\n", (int)coefficients.size() / 9, reference * 1e6, reference_U);
+    printf("Six-decimal text of these %d coefficients: snprintf %.1f ns, Format_Fixed %.1f ns per\n"
+           "number (ratio %.2f), texts %s.\n", (int)coefficients.size(), printf_ns, fixed_ns,
+           printf_ns > 0 ? fixed_ns / printf_ns : 0.0, same ? "identical" : "DIFFERENT");
     printf("%-24s %6s %10s %12s %7s %9s %12s\n", "method", "count", "seconds", "ms per comb",
            "growth", "/elastic", "/reference");
     std::vector<double> elastic(sizeof COUNTS / sizeof *COUNTS, 0.0);
