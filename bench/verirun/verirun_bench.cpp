@@ -9,10 +9,11 @@
 // services, verifies every combination and writes the print list. Methods:
 // the elastic thin-walled check, the plastic check after EN 1993-1-1, 6.2,
 // the partial-internal-forces method and the strain iteration.
-// Prints per method and count the wall time of the run (median of RUNS runs,
-// default 1), the time per combination, its growth against the count before
-// (1.0 is linear), the ratio to the elastic run of the same count and the
-// ratio to the reference: a plain vectorised computation of the same elastic
+// Prints per method and count the wall time and the CPU time of the program's
+// process (medians of RUNS runs, default 1; the wall time also waits for the
+// disk, the print list of 10,000 elastic checks is about 1.9 GB), the CPU
+// time per combination, its growth against the count before (1.0 is linear),
+// its ratio to the elastic run of the same count and to the reference: a plain vectorised computation of the same elastic
 // stresses, σ = N c_N + M_y c_My + M_z c_Mz + B c_B, τ = |V_y c_Vy + V_z c_Vz +
 // T_t c_Tt + T_w c_Tw|, σ_v = √(σ² + 3τ²) and the largest σ_v/f_y at every
 // node of the section's outline net with the unit-force coefficients of its
@@ -96,9 +97,14 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Wall seconds of one run of the program in the folder; -1 when it did not
-// end as a batch run does (exit code 1).
-double Run_Program(const std::string& folder, const std::string& program)
+// One run of the program in the folder: its wall seconds and the CPU seconds
+// of its process (user and system); wall -1 when it did not end as a batch
+// run does (exit code 1).
+struct Timing {
+    double wall, cpu;
+};
+
+Timing Run_Program(const std::string& folder, const std::string& program)
 {
     fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
@@ -114,9 +120,13 @@ double Run_Program(const std::string& folder, const std::string& program)
         _exit(127);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? seconds : -1;
+    rusage usage = {};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1.0, -1.0};
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = (double)usage.ru_utime.tv_sec + 1e-6 * (double)usage.ru_utime.tv_usec +
+                       (double)usage.ru_stime.tv_sec + 1e-6 * (double)usage.ru_stime.tv_usec;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return {-1.0, -1.0};
+    return {wall, cpu};
 }
 
 // The unit-force coefficients of the outline net's nodes (nine per node, as
@@ -277,14 +287,14 @@ int main(int argc, char** argv)
     Time_Formatters(coefficients, &printf_ns, &fixed_ns, &same);
 
     printf("The program's batch run on the example IPE 300 (S 235, print list with picture, contour\n"
-           "plots and point tables); wall time, median of %d run(s).\n", runs);
+           "plots and point tables); wall and CPU time, median of %d run(s).\n", runs);
     printf("Reference: plain computation of the elastic node stresses, %d nodes: %.3f us per\n"
            "combination (largest U %.3f).\n", (int)coefficients.size() / 9, reference * 1e6, reference_U);
     printf("Six-decimal text of these %d coefficients: snprintf %.1f ns, Format_Fixed %.1f ns per\n"
            "number (ratio %.2f), texts %s.\n", (int)coefficients.size(), printf_ns, fixed_ns,
            printf_ns > 0 ? fixed_ns / printf_ns : 0.0, same ? "identical" : "DIFFERENT");
-    printf("%-24s %6s %10s %12s %7s %9s %12s\n", "method", "count", "seconds", "ms per comb",
-           "growth", "/elastic", "/reference");
+    printf("%-24s %6s %9s %9s %12s %7s %9s %12s\n", "method", "count", "wall s", "CPU s",
+           "CPU ms/comb", "growth", "/elastic", "/reference");
     std::vector<double> elastic(sizeof COUNTS / sizeof *COUNTS, 0.0);
     for (const Method& m : METHODS) {
         double before = 0.0;
@@ -295,16 +305,20 @@ int main(int argc, char** argv)
                 fprintf(stderr, "verirun_bench: the position file cannot be written\n");
                 return 1;
             }
-            std::vector<double> seconds;
-            for (int r = 0; r < runs; r++) seconds.push_back(Run_Program(folder, program));
-            const double t = Median(seconds);
-            if (t < 0) {
+            std::vector<double> wall, cpu;
+            for (int r = 0; r < runs; r++) {
+                const Timing t = Run_Program(folder, program);
+                wall.push_back(t.wall);
+                cpu.push_back(t.cpu);
+            }
+            const double w = Median(wall), c = Median(cpu);
+            if (w < 0) {
                 printf("%-24s %6d  the run failed\n", m.name, count);
                 continue;
             }
-            const double per = t / count;
+            const double per = c / count;
             if (m.check_kind == CHECK_ELASTIC) elastic[k] = per;
-            printf("%-24s %6d %10.3f %12.3f %7.2f %9.2f %12.0f\n", m.name, count, t, per * 1e3,
+            printf("%-24s %6d %9.3f %9.3f %12.3f %7.2f %9.2f %12.0f\n", m.name, count, w, c, per * 1e3,
                    before > 0 ? per / before : 0.0, elastic[k] > 0 ? per / elastic[k] : 0.0,
                    per / reference);
             fflush(stdout);
