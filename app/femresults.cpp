@@ -374,7 +374,7 @@ static void _Governing(FEM_Node_Table* t)
         g[FEM_ROW_U] = 0.0;
     t->marker = -1;
     for (int c = 0; c < t->count; c++) {
-        const double* row = FEM_Node_Row(t, c);
+        const double* row = FEM_Node_Row(t, t->first + c);
         const double U = row[FEM_ROW_U];
         const bool computed = g[FEM_ROW_U] > NOT_COMPUTED;
         if (t->marker == -1 || (computed && (U > g[FEM_ROW_U] || U < NOT_COMPUTED))) {
@@ -382,6 +382,23 @@ static void _Governing(FEM_Node_Table* t)
             t->marker = 0;
         }
     }
+}
+
+// The row of node i from a combination's result set; untouched when the set
+// holds no such node.
+static void _Fill_Row(const FEM_Result_Set* set, int i, double* row)
+{
+    if (!set->nodes || i >= set->node_count) return;
+    const FEM_Node_Result& n = set->nodes[i];
+    row[FEM_ROW_EPSILON] = n.epsilon;
+    row[FEM_ROW_SIGMA_X] = n.sigma_x;
+    row[FEM_ROW_TAU] = n.tau;
+    row[FEM_ROW_SIGMA_V] = n.sigma_v;
+    row[FEM_ROW_OMEGA] = n.omega;
+    row[FEM_ROW_U_SIGMA_X] = n.U_sigma_x;
+    row[FEM_ROW_U_TAU] = n.U_tau;
+    row[FEM_ROW_U_SIGMA_V] = n.U_sigma_v;
+    row[FEM_ROW_U] = n.U;
 }
 
 void FEM_Build_Node_Tables(Position_Record* p, int variant)
@@ -398,28 +415,86 @@ void FEM_Build_Node_Tables(Position_Record* p, int variant)
                                             sizeof(double));
             if (!t->values) Memory_Shortage_Abort();
         }
-        for (int c = 0; c < combinations; c++) {
-            const FEM_Result_Set* set = FEM_Result_Slot(p, &p->results[c], variant);
-            if (!set->nodes || i >= set->node_count) continue;
-            const FEM_Node_Result& n = set->nodes[i];
-            double* row = t->values + (size_t)c * FEM_ROW_SIZE;
-            row[FEM_ROW_EPSILON] = n.epsilon;
-            row[FEM_ROW_SIGMA_X] = n.sigma_x;
-            row[FEM_ROW_TAU] = n.tau;
-            row[FEM_ROW_SIGMA_V] = n.sigma_v;
-            row[FEM_ROW_OMEGA] = n.omega;
-            row[FEM_ROW_U_SIGMA_X] = n.U_sigma_x;
-            row[FEM_ROW_U_TAU] = n.U_tau;
-            row[FEM_ROW_U_SIGMA_V] = n.U_sigma_v;
-            row[FEM_ROW_U] = n.U;
-        }
+        t->first = 0;
+        for (int c = 0; c < combinations; c++)
+            _Fill_Row(FEM_Result_Slot(p, &p->results[c], variant), i,
+                      t->values + (size_t)c * FEM_ROW_SIZE);
         _Governing(t);
     }
+}
+
+// True when the last combination of an elastic check by the FE method is
+// built: the final result shows every node's maximum over all combinations,
+// so that build keeps the rows of all of them.
+static bool _Keeps_All_Rows(const Position_Record* p, int variant, int combination)
+{
+    const int last = (p->combination_count < p->result_count ? p->combination_count
+                                                              : p->result_count) - 1;
+    return combination == last && variant == FEM_VARIANT_ELASTIC &&
+           p->check_kind == CHECK_ELASTIC && p->elastic_method == ELASTIC_FEM;
+}
+
+// 1 when a combination other than the one built puts a normal force on a
+// section without area: the full build reports its nodes as not computable,
+// and so does the build of every single combination.
+static int _Other_Fails(const Position_Record* p, int variant, int combination)
+{
+    if (FEM_Uses_Mesh_File(p, variant) || p->profile.A > 0.0) return 0;
+    for (int i = 0; i < p->combination_count && i < p->result_count; i++)
+        if (i != combination && p->results[i].N != 0.0) return 1;
+    return 0;
+}
+
+int FEM_Build_Combination_Results(Position_Record* p, int variant, int combination)
+{
+    if (!p) return 1;
+    if (!p->results || combination < 0 || combination >= p->combination_count ||
+        combination >= p->result_count)
+        return FEM_Build_Result_Sets(p, variant);
+    if (_Keeps_All_Rows(p, variant, combination)) {
+        const int failed = FEM_Build_Result_Sets(p, variant);
+        // The rows hold what the sets had; the sets themselves are not kept.
+        for (int i = 0; i < p->result_count; i++)
+            Free_FEM_Result_Set(FEM_Result_Slot(p, &p->results[i], variant));
+        return failed;
+    }
+    FEM_Free_Position_Net(p);
+    ShowNet_Load_Res_to_Position(p, variant);
+    if (p->net_node_count == 0 || p->net_element_count == 0) {
+        Free_FEM_Node_Table(p);
+        FEM_View_Refresh_Flag = 1;
+        return 1;
+    }
+    ShowFEM_Free_Net();
+    _Build_Tables(p);
+    // The "p" file holds the limit state of the combination it was written
+    // for; another combination's row stays empty.
+    const bool one = variant == FEM_VARIANT_PLASTIC && FEM_Uses_Mesh_File(p, variant);
+    int failed = 0;
+    FEM_Result_Set* set = FEM_Result_Slot(p, &p->results[combination], variant);
+    if (!one || combination == Get_Load_Case_Number()) {
+        failed = _Build_Set(p, combination, variant, _Limits(p));
+        if (set->nodes) failed |= _Other_Fails(p, variant, combination);
+    }
+    for (int i = 0; i < p->fem_node_count; i++) {
+        FEM_Node_Table* t = &p->fem_nodes[i];
+        t->values = (double*)Mem_Calloc(__FILE__, __LINE__, "null", FEM_ROW_SIZE, sizeof(double));
+        if (!t->values) Memory_Shortage_Abort();
+        t->count = 1;
+        t->first = combination;
+        _Fill_Row(set, i, t->values);
+        _Governing(t);
+    }
+    // The row holds what the set had; the set itself is not kept.
+    Free_FEM_Result_Set(set);
+    FEM_View_Refresh_Flag = 1;
+    return failed;
 }
 
 void FEM_Install_Result_Service(void)
 {
     Verify_Services services = *Get_Verify_Services();
     services.fem_build_result_sets = FEM_Build_Result_Sets;
+    services.fem_build_combination_results = FEM_Build_Combination_Results;
     Set_Verify_Services(&services);
 }

@@ -41,6 +41,16 @@ FEM_Result_Set* FEM_Result_Slot(const Position_Record* position, Load_Combinatio
 // were not computable.
 int FEM_Build_Result_Sets(Position_Record* position, int variant);
 
+// The verification run's build for one combination: loads the net of the
+// variant's source and computes that combination's node results into a node
+// table of one row (first = the combination); the result set is not kept.
+// The last combination of an elastic check by the FE method takes the full
+// build above, whose rows of every combination the final result shows (its
+// result sets are given back too). Time and memory per combination are those
+// of one net, whatever the number of combinations. Returns as
+// FEM_Build_Result_Sets would.
+int FEM_Build_Combination_Results(Position_Record* position, int variant, int combination);
+
 // Strain (per mille), σ, τ, σv (N/mm²) and ω of a node for a combination;
 // any output may be null. With node or combination negative, or combination
 // not below the result count: the position's FEM net node count, outputs
@@ -62,8 +72,9 @@ void ShowNet_Load_Res_to_Position(Position_Record* position, int variant);
 // Gives back the position's FEM net (nodes with their values, elements).
 void FEM_Free_Position_Net(Position_Record* position);
 
-// Installs FEM_Build_Result_Sets as the verification run's service
-// fem_build_result_sets, keeping the other services installed.
+// Installs FEM_Build_Result_Sets and FEM_Build_Combination_Results as the
+// verification run's services fem_build_result_sets and
+// fem_build_combination_results, keeping the other services installed.
 void FEM_Install_Result_Service(void);
 
 #endif

@@ -320,6 +320,16 @@ static void _Core_Not_Done(const Check& c, int word)
                     Oli_Mark_Error());
 }
 
+// The FEM node values of the check's combination by the installed service:
+// the build of that combination alone, else the build of all; 1 without one.
+static int _Build_Node_Results(const Check& c, int variant)
+{
+    const Verify_Services* s = Get_Verify_Services();
+    if (s->fem_build_combination_results)
+        return s->fem_build_combination_results(c.position, variant, c.index);
+    return s->fem_build_result_sets ? s->fem_build_result_sets(c.position, variant) : 1;
+}
+
 // The FEM node values of the combination (variant 0 elastic, 1 plastic) and,
 // when they could be built, their contour plots and point tables, under a
 // line naming the model they show (model null: none). Without the FEM link or
@@ -327,7 +337,7 @@ static void _Core_Not_Done(const Check& c, int word)
 static void _Node_Output(const Check& c, int variant, int plots, int tables, const char* model)
 {
     const Verify_Services* s = Get_Verify_Services();
-    if (!s->fem_build_result_sets || s->fem_build_result_sets(c.position, variant) != 0) return;
+    if (_Build_Node_Results(c, variant) != 0) return;
     if (c.mode <= 0 || !c.print) return;
     if (c.mode != RESULTS_STANDARD) Para_AddSpace(0.3);
     if (model)
@@ -522,8 +532,7 @@ static void _FEM_Road(Check& c)
         _Set_Code(c, CHECK_NOT_DONE);
         return;
     }
-    if (s->profile_update_fem_model(&c.position->profile, 0) != 0 ||
-        s->fem_build_result_sets(c.position, 0) != 0) {
+    if (s->profile_update_fem_model(&c.position->profile, 0) != 0 || _Build_Node_Results(c, 0) != 0) {
         c.r->U_el = -1;
         _Set_Code(c, CHECK_FAILED);
         return;

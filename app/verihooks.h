@@ -45,6 +45,9 @@ struct Verify_Services {
     // and one result set per combination (variant 0 elastic, 1 plastic); 0 on
     // success.
     int (*fem_build_result_sets)(Position_Record* position, int variant);
+    // The same for the one combination the run checks (its node table row);
+    // when missing, the run takes fem_build_result_sets.
+    int (*fem_build_combination_results)(Position_Record* position, int variant, int combination);
 };
 
 // Installs the services (copied; null members stay missing); null clears them.

@@ -26,10 +26,11 @@ enum {
 struct FEM_Node_Table {
     int     number;
     double  y, z;              // mm
-    int     count;             // rows held (one per load combination, from 0)
+    int     count;             // rows held (one per load combination, from first)
     double* values;            // owned: count rows of FEM_ROW_SIZE doubles
     double  governing[9];      // the row of the governing combination (ε .. U)
     int     marker;            // -1 until a combination was taken as governing
+    int     first;             // the combination of the first row (0: all of them)
 };
 
 // The FEM results of one combination from one source: a combination result
@@ -59,7 +60,8 @@ struct FEM_Net_Element {
     int corners[3];
 };
 
-// The row of a node for the combination, or null when the node holds none.
+// The row of a node for the combination, or null when the node holds none
+// (the combination lies outside first .. first + count - 1).
 const double* FEM_Node_Row(const FEM_Node_Table* node, int combination);
 
 #endif

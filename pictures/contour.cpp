@@ -14,6 +14,7 @@
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
 #include "ktools/ktools_util.h"
+#include "lib/fixednum.h"
 #include "lib/memhelp.h"
 #include "pictures/plotcol.h"
 #include "platform/qeltgrft.h"
@@ -242,6 +243,7 @@ static void _Write_Legend(FILE* g, int code, double lower, double upper)
 static void _Write_Triangles(FILE* g, int triangle_count, const int* triangles,
                              const Plot_Arrays* a, double min_y, double min_z)
 {
+    if (!g) return;
     for (int t = 0; t < triangle_count; t++) {
         double x[3], y[3], v[3];
         for (int c = 0; c < 3; c++) {
@@ -249,8 +251,19 @@ static void _Write_Triangles(FILE* g, int triangle_count, const int* triangles,
             Grafic_World_to_Block(10.0 * (a->y[n] - min_y), 10.0 * (a->z[n] - min_z), &x[c], &y[c]);
             v[c] = a->value[n];
         }
-        Stream_Printf(g, " 46 %.2f %.2f %.4f %.2f %.2f %.4f %.2f %.2f %.4f\n", x[0], y[0], v[0],
-                      x[1], y[1], v[1], x[2], y[2], v[2]);
+        // " 46" and per corner " %.2f %.2f %.4f", byte for byte, without printf.
+        char line[4 + 9 * (FIXED_TEXT_SIZE + 1) + 2] = " 46";
+        int length = 3;
+        for (int c = 0; c < 3; c++) {
+            line[length++] = ' ';
+            length += Format_Fixed(x[c], 2, line + length);
+            line[length++] = ' ';
+            length += Format_Fixed(y[c], 2, line + length);
+            line[length++] = ' ';
+            length += Format_Fixed(v[c], 4, line + length);
+        }
+        line[length++] = '\n';
+        fwrite(line, 1, (size_t)length, g);
     }
 }
 

@@ -4,6 +4,7 @@
 // as its plate model in the thin-walled engine (dwqb/dwqb_shapes.h) and
 // calculated there, also where a closed form replaces the engine's values:
 // later readers of the engine find the profile's model.
+// Module state: the W_pl switch and the plastic moduli of the last shapes.
 #include "profile/secvalues.h"
 
 #include "dwqb/dwqb_calc.h"
@@ -114,6 +115,48 @@ static void _Store_Values(Profile_Record* p, const DWQB_Shape_Values& v)
     p->W_pl_z = v.W_pl_z;
 }
 
+// The plastic moduli of plain plate models (no stiffeners, openings or
+// stress points) by shape: the limit states of the nonlinear engine take most
+// of the time of a plastic check, and every combination of a position checks
+// the same profile. The key is every value of the shape the plate model is
+// built from and the mirroring; the law of the moduli is made once per run. A
+// changed profile has another key and is computed; the oldest entry gives way.
+enum { WPL_CACHE_SIZE = 8 };
+struct Plastic_Moduli_Entry {
+    bool       used;
+    DWQB_Shape shape;
+    int        l_mirrored;
+    int        result;
+    double     W_pl_y, W_pl_z;
+};
+static Plastic_Moduli_Entry s_wpl_cache[WPL_CACHE_SIZE];
+static int s_wpl_next = 0;
+
+static bool _Same_Shape(const DWQB_Shape& a, const DWQB_Shape& b)
+{
+    return a.kind == b.kind && a.type == b.type && a.h == b.h && a.t_w == b.t_w &&
+           a.b_fo == b.b_fo && a.t_fo == b.t_fo && a.b_fu == b.b_fu && a.t_fu == b.t_fu &&
+           a.ue_o == b.ue_o && a.ue_u == b.ue_u && a.rolled == b.rolled && a.r == b.r &&
+           a.r2 == b.r2 && a.a_o == b.a_o && a.a_u == b.a_u && a.r_top == b.r_top &&
+           a.r_bot == b.r_bot && a.r_toe == b.r_toe && a.web_angle == b.web_angle;
+}
+
+// The section values with the plastic moduli of the model just calculated:
+// the engine's, or those computed before for the same shape.
+static int _Plastic_Moduli(const DWQB_Shape* shape, int l_mirrored, int code, DWQB_Shape_Values* v)
+{
+    for (const Plastic_Moduli_Entry& e : s_wpl_cache) {
+        if (!e.used || e.l_mirrored != l_mirrored || !_Same_Shape(e.shape, *shape)) continue;
+        v->W_pl_y = e.W_pl_y;
+        v->W_pl_z = e.W_pl_z;
+        return e.result;
+    }
+    const int result = DWQB_Plate_Model_Values(shape, l_mirrored, code, 1, v);
+    s_wpl_cache[s_wpl_next] = {true, *shape, l_mirrored, result, v->W_pl_y, v->W_pl_z};
+    s_wpl_next = (s_wpl_next + 1) % WPL_CACHE_SIZE;
+    return result;
+}
+
 int Calc_Section_Values(Profile_Record* profile, Stiffener_Row* stiffeners, double* openings,
                         int l_mirrored, int point_count, Stress_Point* points)
 {
@@ -131,7 +174,9 @@ int Calc_Section_Values(Profile_Record* profile, Stiffener_Row* stiffeners, doub
         _Round_Bar(profile);
     } else {
         DWQB_Shape_Values v;
-        result = DWQB_Plate_Model_Values(&shape, l_mirrored, code, s_wpl_on, &v);
+        const bool plain = !stiffeners && !openings && point_count == 0;
+        result = DWQB_Plate_Model_Values(&shape, l_mirrored, code, s_wpl_on && !plain, &v);
+        if (s_wpl_on && plain && result == 0) result = _Plastic_Moduli(&shape, l_mirrored, code, &v);
         _Store_Values(profile, v);
     }
     if (DWQB_Unlocated_Points(point_count, points)) result = 1;

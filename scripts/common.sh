@@ -11,6 +11,10 @@ KX_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev libfreetyp
 # optimised BLAS their scripts compare with.
 KX_BENCH_PACKAGES=(liblapacke-dev libsuitesparse-dev libopenblas0-pthread)
 
+# Peers of the benchmarks that Debian keeps in its non-free component (the mesh
+# benchmark's Triangle); kx_install_nonfree installs them.
+KX_BENCH_NONFREE_PACKAGES=(triangle-bin)
+
 # kx_install [package...]: apt-get install of the packages not yet installed.
 kx_install() {
   local missing=() p
@@ -23,6 +27,29 @@ kx_install() {
   [ "$(id -u)" -ne 0 ] && sudo=sudo
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+# kx_install_nonfree [package...]: the packages not yet installed, from the
+# non-free component of the machine's Debian release, through a source list of
+# its own (the machine's sources stay as they are).
+kx_install_nonfree() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing from Debian's non-free component: ${missing[*]}"
+  local sudo="" codename dir
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  dir=$(mktemp -d)
+  mkdir -p "$dir/lists/partial"
+  echo "deb http://deb.debian.org/debian $codename non-free" >"$dir/sources.list"
+  local options=(-o "Dir::Etc::sourcelist=$dir/sources.list" -o "Dir::Etc::sourceparts=-"
+                 -o "Dir::State::Lists=$dir/lists")
+  $sudo apt-get "${options[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${options[@]}" install -y -qq "${missing[@]}"
+  rm -rf "$dir"
 }
 
 # kx_configure <build-dir> [cmake options...]

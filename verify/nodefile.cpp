@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "lib/comppath.h"
+#include "lib/fixednum.h"
 #include "lib/outfile.h"
 #include "platform/qeltwin.h"
 #include "verify/verientry.h"
@@ -44,9 +45,21 @@ static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values
         const DWQB_Tri_Node& node = tri->nodes[i];
         double v[NODE_FILE_VALUES] = {};
         values(&node, context, v);
-        fprintf(f, " %d %lf %lf", i + 1, node.y * 10, node.z * 10);
-        for (double x : v) fprintf(f, " %lf", x);
-        fputs("\n", f);
+        // " %d %lf %lf" and nine " %lf", byte for byte, without printf.
+        char line[(3 + NODE_FILE_VALUES) * (FIXED_TEXT_SIZE + 1) + 2];
+        int n = 0;
+        line[n++] = ' ';
+        n += Format_Int(i + 1, line + n);
+        line[n++] = ' ';
+        n += Format_Fixed(node.y * 10, 6, line + n);
+        line[n++] = ' ';
+        n += Format_Fixed(node.z * 10, 6, line + n);
+        for (double x : v) {
+            line[n++] = ' ';
+            n += Format_Fixed(x, 6, line + n);
+        }
+        line[n++] = '\n';
+        fwrite(line, 1, (size_t)n, f);
     }
     fputs("\n", f);
     fprintf(f, "ELEMENTS %d\n", tri->element_count);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Benchmark of the mesh generator against gmsh's 2D mesher, its default
-# algorithm (6, Frontal-Delaunay) and Delaunay (5) (not part of the tests).
-# Installs what the build needs and Debian's gmsh when missing, builds the
-# target mesh_bench in a release tree and prints the table of
-# docs/performance.md with the machine's facts: CPU times, medians of RUNS runs.
+# algorithm (6, Frontal-Delaunay) and Delaunay (5), and against Triangle
+# (not part of the tests). Installs what the build needs, Debian's gmsh and
+# triangle-bin (non-free component) when missing, builds the target mesh_bench
+# in a release tree and prints the table of docs/performance.md with the
+# machine's facts: CPU times, medians of RUNS runs, every mesher once per run.
 # Usage: bench/fem/run_mesh_bench.sh [RUNS]   (default 5)
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}" gmsh
+kx_install_nonfree "${KX_BENCH_NONFREE_PACKAGES[@]}"
 runs=${1:-5}
 
 build="$KX_ROOT/build/release"
@@ -17,5 +19,6 @@ cmake --build "$build" --target mesh_bench -j "$(kx_jobs)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(g++ --version | head -1); gmsh $(gmsh --version 2>&1 | head -1);" \
-     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-"$build/bench/fem/mesh_bench" "$work" "$(command -v gmsh)" "$runs"
+     "Triangle $(dpkg-query -W -f='${Version}' triangle-bin); load average $(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/bench/fem/mesh_bench" "$work" "$(command -v gmsh)" "$runs" "$(command -v triangle)"
+echo "load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -524,4 +524,42 @@ TEST_F(FEMResults, FEMRoadOfTheRunTakesTheLargestNodeUtilisation)
     EXPECT_EQ(R().U_el, -1);
 }
 
+// The batch run builds per check the row of the combination it checks, from
+// the net of that check: time and memory per combination do not grow with
+// the number of combinations. The last combination of the FE method keeps
+// the rows of all, which the final maximum shows. σ of the top fibre is
+// M_y / W_y with W_y = b·h²/6 (closed form of the rectangle).
+TEST_F(FEMResults, RunCheckBuildsTheRowOfItsCombinationOnly)
+{
+    Verify_Services s = Fake_FEM_Services();
+    Set_Verify_Services(&s);
+    FEM_Install_Result_Service();
+    const int n = 4;
+    Prepare(GRADE_S235, n);
+    Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+    Write_Solver_File();
+    const double W_y = 200.0 * 200.0 * 100.0 / 6;   // mm³
+    for (int k = 0; k < n; k++) Set_Forces(k, 0, 25e6 * (k + 1));
+    for (int k = 0; k < n - 1; k++) {
+        ASSERT_EQ(Verify(k, RESULTS_DETAILED, false), CHECK_DONE) << k;
+        ASSERT_EQ(position->fem_node_count, 3);
+        const FEM_Node_Table& t = position->fem_nodes[0];
+        EXPECT_EQ(t.count, 1) << k;
+        ASSERT_NE(FEM_Node_Row(&t, k), nullptr) << k;
+        EXPECT_NEAR(FEM_Node_Row(&t, k)[FEM_ROW_SIGMA_X], 25e6 * (k + 1) / W_y, 1e-9) << k;
+        EXPECT_NEAR(t.governing[FEM_ROW_SIGMA_X], 25e6 * (k + 1) / W_y, 1e-9) << k;
+        EXPECT_EQ(FEM_Node_Row(&t, k + 1), nullptr) << k;
+        EXPECT_NEAR(R(k).U_el, 25e6 * (k + 1) / W_y / Sigma_Rd(), 1e-12) << k;
+        // No combination keeps a result set of the whole net.
+        for (int j = 0; j < n; j++) EXPECT_EQ(R(j).fem_from_solver.nodes, nullptr) << k << " " << j;
+    }
+    ASSERT_EQ(Verify(n - 1, RESULTS_DETAILED, false), CHECK_DONE);
+    const FEM_Node_Table& t = position->fem_nodes[0];
+    ASSERT_EQ(t.count, n);
+    for (int j = 0; j < n; j++) EXPECT_EQ(R(j).fem_from_solver.nodes, nullptr) << j;
+    for (int k = 0; k < n; k++)
+        EXPECT_NEAR(FEM_Node_Row(&t, k)[FEM_ROW_SIGMA_X], 25e6 * (k + 1) / W_y, 1e-9) << k;
+    EXPECT_NEAR(t.governing[FEM_ROW_SIGMA_X], 25e6 * n / W_y, 1e-9);
+}
+
 }  // namespace

@@ -484,6 +484,7 @@ TEST_F(VerifyRunPictures, FemFinalResultWritesTheMaximumPlotAndTable)
 {
     Verify_Services services = *Get_Verify_Services();
     services.fem_build_result_sets = Square_Net;
+    services.fem_build_combination_results = nullptr;
     services.profile_update_fem_model = No_Model_Update;
     Set_Verify_Services(&services);
     Parametric(PROFILE_I, 300, 10, 150, 16, kxverifyapp::GRADE_S235, 2);

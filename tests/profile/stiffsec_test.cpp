@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "dwqb/dwqb_model.h"
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
 #include "profile/stiffsec.h"
@@ -47,6 +49,36 @@ TEST(ProfileSectionValues, CheckTakesTheEngineValues)
     ASSERT_EQ(Calc_Section_Values(&ipe, nullptr, nullptr, 0, 0, nullptr), 0);
     EXPECT_EQ(ipe.W_pl_y, 0);
     Profile_Clear(&ipe);
+}
+
+// The plastic moduli come from the engine's limit states once per shape:
+// the same profile again takes them without building the nonlinear model
+// (which the new plate model has dropped), a changed profile is computed
+// anew. Oracles: IPE 300 W_pl,y = 628.4 cm³, W_pl,z = 125.2 cm³ and IPE 330
+// 804.3 cm³, 153.7 cm³ (published section tables of rolled I-sections).
+TEST(ProfileSectionValues, PlasticModuliOnceForEachShape)
+{
+    struct Case {
+        double h, t_w, b, t_f, r, W_pl_y, W_pl_z;   // mm; cm³
+    };
+    const Case cases[] = {{300, 7.1, 150, 10.7, 15, 628.4, 125.2},
+                          {330, 7.5, 160, 11.5, 18, 804.3, 153.7}};
+    for (const Case& c : cases) {
+        for (int pass = 0; pass < 2; pass++) {
+            SCOPED_TRACE(std::to_string(c.h) + " pass " + std::to_string(pass));
+            Profile_Record p = Parametric(4, c.h, c.t_w, c.b, c.t_f, 1, c.r);
+            Set_Wpl_Calculation(1);
+            ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+            Set_Wpl_Calculation(0);
+            EXPECT_NEAR(p.W_pl_y / 1e3, c.W_pl_y, 0.005 * c.W_pl_y);
+            EXPECT_NEAR(p.W_pl_z / 1e3, c.W_pl_z, 0.005 * c.W_pl_z);
+            // The second pass of a shape builds no nonlinear model.
+            if (pass == 1) {
+                EXPECT_EQ(DWQB_Model.plastic_model[0], nullptr);
+            }
+            Profile_Clear(&p);
+        }
+    }
 }
 
 TEST(ProfileSectionValues, ClosedFormsAndImportedProfiles)

@@ -1,0 +1,111 @@
+// Format_Fixed against the C library's own "%.<d>f" for the decimals the
+// text files use (6 of "%lf" in the node stress files, 2 and 4 of the contour
+// plots) and the ends 0 and 9: a table of edge values (signed zeros, ties at
+// the last decimal, carries into the integer part, the limits of the exact
+// path, NaN and infinities, subnormals, DBL_MAX) and a few million random
+// doubles over every binary exponent; Format_Int against "%d".
+#include "lib/fixednum.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+const int DECIMALS[] = {6, 2, 4, 0, 1, 3, 9};
+
+std::string Printf_F(double v, int decimals = 6)
+{
+    char text[FIXED_TEXT_SIZE];
+    snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+std::string Fixed(double v, int decimals = 6)
+{
+    char text[FIXED_TEXT_SIZE];
+    const int n = Format_Fixed(v, decimals, text);
+    EXPECT_EQ(n, (int)strlen(text)) << text;
+    return text;
+}
+
+TEST(FixedNumber, EdgeValuesAsPrintfWritesThem)
+{
+    const double values[] = {
+        0.0, -0.0, 1.0, -1.0, 0.5, 0.1, -0.1, 1e-6, -1e-6, 5e-7, -5e-7, 4.9999999e-7,
+        5.0000001e-7, 1.0 / 128, -1.0 / 128, 3.0 / 128, 5.0 / 128, 0.0000005, 0.0000015,
+        0.0000025, 0.9999995, 0.99999949999, 9.9999995, 99999.9999995, 999999.9999996,
+        1e-7, -1e-7, 1e-300, -1e-300, 4.9406564584124654e-324, DBL_MIN, -DBL_MIN,
+        123456.789012345, -2.42, 210000.0, 235.0 / 1.1, 1e15, 1e16 + 1, 4503599627370495.5,
+        9007199254740993.0, 9223372036854774784.0, -9223372036854774784.0,
+        9223372036854775808.0, 1e19, -1e19, 1e22, 1e300, DBL_MAX, -DBL_MAX,
+        std::ldexp(1.0, -74), std::ldexp(1.0, -73), std::ldexp(3.0, -75), std::ldexp(1.0, -21),
+        std::ldexp(1.0, -20), std::ldexp(1.0, 62), std::nextafter(1.0, 0.0),
+        std::nextafter(0.0000005, 1.0), std::nextafter(0.0000005, 0.0), HUGE_VAL, -HUGE_VAL,
+        NAN, -NAN};
+    for (int d : DECIMALS)
+        for (double v : values) EXPECT_EQ(Fixed(v, d), Printf_F(v, d)) << d << " " << std::hexfloat << v;
+    // "%f" is six decimals.
+    EXPECT_EQ(Fixed(0.0078125), "0.007812");
+    EXPECT_EQ(Fixed(-0.0), "-0.000000");
+}
+
+// The exact ties: k/2^10 have ten binary places, so their decimal digits end
+// within ten places; every d below that meets halves to round to even.
+TEST(FixedNumber, TiesRoundToTheEvenDigit)
+{
+    for (int d : DECIMALS)
+        for (int k = -20000; k <= 20000; k++) {
+            const double v = k / 1024.0;
+            EXPECT_EQ(Fixed(v, d), Printf_F(v, d)) << d << " " << v;
+        }
+}
+
+TEST(FixedNumber, RandomDoublesOverTheExponentsAsPrintf)
+{
+    std::mt19937_64 random(20261214);
+    int mismatches = 0;
+    for (int i = 0; i < 3000000 && mismatches < 10; i++) {
+        double v;
+        if (i % 3 == 0) {
+            // Any bit pattern: every exponent, subnormals, NaN and infinities.
+            const uint64_t bits = random();
+            memcpy(&v, &bits, sizeof v);
+        } else {
+            // Magnitudes of node values: 2^-40 to 2^70, both signs.
+            const double mantissa = std::uniform_real_distribution<double>(0.5, 1.0)(random);
+            const int exponent = (int)(random() % 111) - 40;
+            v = std::ldexp(mantissa, exponent) * (random() & 1 ? -1.0 : 1.0);
+            // Values close to six decimals, where the rounding decides.
+            if (i % 5 == 2) v = std::nearbyint(v * 1e7) / 1e7;
+            if (i % 5 == 4) v = std::nearbyint(v * 1e5) / 1e5 + (random() & 1 ? 5e-5 : -5e-3);
+        }
+        const int d = DECIMALS[(i / 3) % 3];   // 6, 2 and 4
+        const std::string expected = Printf_F(v, d);
+        const std::string got = Fixed(v, d);
+        if (got != expected) {
+            ADD_FAILURE() << d << " " << std::hexfloat << v << ": " << got << " instead of " << expected;
+            mismatches++;
+        }
+    }
+}
+
+TEST(FixedNumber, IntegersAsPrintf)
+{
+    const int values[] = {0, 1, -1, 9, 10, -10, 12345, INT_MAX, INT_MIN};
+    for (int v : values) {
+        char text[16], expected[16];
+        snprintf(expected, sizeof expected, "%d", v);
+        EXPECT_EQ(Format_Int(v, text), (int)strlen(expected));
+        EXPECT_STREQ(text, expected);
+    }
+}
+
+}  // namespace
