@@ -33,7 +33,7 @@
 #include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
-#include "femsolver/fems_run.h"
+#include "femsolver/fems_report.h"
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/memhelp.h"
