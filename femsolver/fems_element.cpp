@@ -6,11 +6,8 @@
 // of the Neumann problems of the shear functions for Vy, Vz and Tw.
 // Integrals of polynomials over the triangle are exact (Holand-Bell formulas in
 // corner values and the centroid), so sums over a net are exact for the net.
+// Pure geometry of one triangle: no module state, no other module of the solver.
 #include "femsolver/fems_element.h"
-
-#include "femsolver/fems_net.h"
-#include "femsolver/fems_profile.h"
-#include "femsolver/fems_section.h"
 
 static const double THIRD = 1.0 / 3.0;
 
@@ -43,14 +40,6 @@ int FEMS_Triangle_Gradients(const FEMS_Triangle* t, FEMS_Gradients* g)
     g->c[1] = (t->y[0] - t->y[2]) * f;
     g->c[2] = (t->y[1] - t->y[0]) * f;
     return 1;
-}
-
-void FEMS_Element_Triangle(const FEMS_Element* element, FEMS_Triangle* t)
-{
-    for (int k = 0; k < 3; k++) {
-        t->y[k] = element->nodes[k]->y;
-        t->z[k] = element->nodes[k]->z;
-    }
 }
 
 void FEMS_Laplace_Element_Matrix(double factor, const double b[3], const double c[3], double k[3][3])
@@ -87,24 +76,6 @@ void FEMS_Pass2_Element_Matrix(const FEMS_Triangle* t, double y_s, double z_s,
         f[i][1] = a12 * (sz + (t->z[i] - z_s));
         f[i][2] = a12 * (sw + omega[i]);
     }
-}
-
-void FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* loads)
-{
-    FEMS_Triangle t;
-    FEMS_Element_Triangle(element, &t);
-    if (FEMS_Pass == 1) {
-        double f[3];
-        FEMS_Pass1_Element_Matrix(&t, k, f);
-        for (int a = 0; a < 3; a++) loads[a] = f[a];
-        return;
-    }
-    double omega[3], f[3][3];
-    for (int a = 0; a < 3; a++) omega[a] = element->nodes[a]->results[FEMS_TP_W];
-    const double* centroid = FEMS_Part_Centroid(element->part);
-    FEMS_Pass2_Element_Matrix(&t, centroid[0], centroid[1], omega, k, f);
-    for (int a = 0; a < 3; a++)
-        for (int r = 0; r < 3; r++) loads[a * 3 + r] = f[a][r];
 }
 
 void FEMS_Element_Gradient(const FEMS_Triangle* t, const FEMS_Gradients* g,
@@ -223,51 +194,4 @@ void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_
     sums->cross[FEMS_X_ZZ_YY] += A * gz[1] * gy[0];
     sums->cross[FEMS_X_ZY_YZ] += A * gy[1] * gz[0];
     sums->cross[FEMS_X_E4] += A * gz[0] * gz[1];
-}
-
-void FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
-                         const double v[3], int tauxy, int tauxz, int area)
-{
-    double out[3][2], share[3];
-    FEMS_Element_Gradient(t, g, v, out, share);
-    for (int k = 0; k < 3; k++) {
-        double* r = element->nodes[k]->results;
-        r[tauxy] += out[k][0];
-        r[tauxz] += out[k][1];
-        r[area] += share[k];
-    }
-}
-
-void FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
-                            const double v[3][3])
-{
-    static const int slots[3][3] = { { FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_AREA },
-                                     { FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_AREA },
-                                     { FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_AREA } };
-    for (int f = 0; f < 3; f++) FEMS_Field_Gradient(element, t, g, v[f], slots[f][0], slots[f][1], slots[f][2]);
-}
-
-void FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums)
-{
-    FEMS_Triangle t;
-    FEMS_Element_Triangle(element, &t);
-    FEMS_Gradients g;
-    FEMS_Triangle_Gradients(&t, &g);
-    double v[3];
-    for (int k = 0; k < 3; k++) v[k] = element->nodes[k]->rhs_row[0][0];
-    FEMS_Pass1_Element_Sums(&t, v, &part_sums[element->part]);
-    FEMS_Field_Gradient(element, &t, &g, v, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_AREA);
-}
-
-void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums)
-{
-    FEMS_Triangle t;
-    FEMS_Element_Triangle(element, &t);
-    FEMS_Gradients g;
-    FEMS_Triangle_Gradients(&t, &g);
-    double v[3][3];
-    for (int f = 0; f < 3; f++)
-        for (int k = 0; k < 3; k++) v[f][k] = element->nodes[k]->rhs_row[0][f];
-    FEMS_Pass2_Element_Sums(&t, v, &part_sums[element->part]);
-    FEMS_Field_Gradients_3(element, &t, &g, v);
 }

@@ -1,10 +1,13 @@
 // fems_element.h - the linear triangle of the solver: geometry, element matrix
 // and loads of both passes, element gradients, and the exact triangle integrals
 // that the section values are summed from. All integrals carry the signed area.
+// The routines take triangles, not the net: they stand below every other
+// module of the solver. A net element becomes a triangle in the net
+// (FEMS_Element_Triangle); the element matrix of the current pass is the
+// profile solver's (FEMS_Element_Matrix), the element stresses the section
+// evaluation's (FEMS_Add_Element_Stresses_1, _2).
 #ifndef KX_FEMSOLVER_FEMS_ELEMENT_H
 #define KX_FEMSOLVER_FEMS_ELEMENT_H
-
-struct FEMS_Element;
 
 struct FEMS_Triangle {
     double y[3], z[3];
@@ -44,25 +47,15 @@ struct FEMS_Pass2_Sums {
 
 double FEMS_Triangle_Area(const FEMS_Triangle* t);
 int    FEMS_Triangle_Gradients(const FEMS_Triangle* t, FEMS_Gradients* g);
-void   FEMS_Element_Triangle(const FEMS_Element* element, FEMS_Triangle* t);
 void   FEMS_Laplace_Element_Matrix(double factor, const double b[3], const double c[3],
                                    double k[3][3]);
 void   FEMS_Pass1_Element_Matrix(const FEMS_Triangle* t, double k[3][3], double f[3]);
 void   FEMS_Pass2_Element_Matrix(const FEMS_Triangle* t, double y_s, double z_s,
                                  const double omega[3], double k[3][3], double f[3][3]);
-// The element matrix and the load block (entry a * rhs + k) of the current pass.
-void   FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* loads);
 
 // Gradient of a field and the corner shares: out[k] = (s_k g_y, s_k g_z), share[k] = s_k.
 void   FEMS_Element_Gradient(const FEMS_Triangle* t, const FEMS_Gradients* g,
                              const double v[3], double out[3][2], double share[3]);
-// Adds the corner gradients and shares of one field to the element's corners
-// (the result slots of its tauxy, tauxz and area sums); the three pass-2
-// fields phi_y, phi_z, phi_T go to the Vy, Vz and Tw slots.
-void   FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
-                           const double v[3], int tauxy, int tauxz, int area);
-void   FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
-                              const double v[3][3]);
 void   FEMS_Triangle_Moments(const FEMS_Triangle* t, double A, double yb, double zb,
                              double sums[FEMS_AREA_SUMS]);
 void   FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients* g,
@@ -70,7 +63,5 @@ void   FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients*
                                    double moments[FEMS_FIELD_MOMENTS]);
 void   FEMS_Pass1_Element_Sums(const FEMS_Triangle* t, const double v[3], FEMS_Pass1_Sums* sums);
 void   FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_Pass2_Sums* sums);
-void   FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums);
-void   FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums);
 
 #endif

@@ -97,6 +97,14 @@ void FEMS_Add_Element_to_Node(FEMS_Node* node, FEMS_Element* element)
     node->part = element->part;
 }
 
+void FEMS_Element_Triangle(const FEMS_Element* element, FEMS_Triangle* t)
+{
+    for (int k = 0; k < 3; k++) {
+        t->y[k] = element->nodes[k]->y;
+        t->z[k] = element->nodes[k]->z;
+    }
+}
+
 FEMS_Node* FEMS_First_Node_of_Part(int part)
 {
     for (FEMS_Node* node = FEMS_Nodes; node; node = node->next)

@@ -23,6 +23,7 @@ enum {
 };
 
 struct FEMS_Element;
+struct FEMS_Triangle;
 
 struct FEMS_Node {
     int     id;                      // number on the node line; messages only
@@ -66,6 +67,8 @@ extern const char* const FEMS_Result_Names[FEMS_RESULT_COUNT];
 // FEMS_Refusal_Reason says why).
 int  FEMS_Read_Net(const char* path);
 void FEMS_Add_Element_to_Node(FEMS_Node* node, FEMS_Element* element);
+// The corners of a net element as a triangle of the element routines.
+void FEMS_Element_Triangle(const FEMS_Element* element, FEMS_Triangle* t);
 FEMS_Node* FEMS_First_Node_of_Part(int part);
 // Gives every block of the net back; the module is empty afterwards.
 void FEMS_Release_Net(void);

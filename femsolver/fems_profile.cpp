@@ -33,7 +33,7 @@
 #include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_number.h"
-#include "femsolver/fems_run.h"
+#include "femsolver/fems_report.h"
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/memhelp.h"
@@ -295,6 +295,24 @@ void FEMS_Assemble_Element(FEMS_Element* element, double k[3][3], const double* 
         for (int r = 0; r < FEMS_Rhs_Count; r++)
             element->nodes[a]->rhs_row[0][r] += loads[a * FEMS_Rhs_Count + r];
     }
+}
+
+void FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* loads)
+{
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    if (FEMS_Pass == 1) {
+        double f[3];
+        FEMS_Pass1_Element_Matrix(&t, k, f);
+        for (int a = 0; a < 3; a++) loads[a] = f[a];
+        return;
+    }
+    double omega[3], f[3][3];
+    for (int a = 0; a < 3; a++) omega[a] = element->nodes[a]->results[FEMS_TP_W];
+    const double* centroid = FEMS_Part_Centroid(element->part);
+    FEMS_Pass2_Element_Matrix(&t, centroid[0], centroid[1], omega, k, f);
+    for (int a = 0; a < 3; a++)
+        for (int r = 0; r < 3; r++) loads[a * 3 + r] = f[a][r];
 }
 
 void FEMS_Process_Element(FEMS_Element* element)

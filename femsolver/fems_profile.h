@@ -27,6 +27,9 @@ void    FEMS_Keep_Factor(void);
 void    FEMS_Set_Factor_Reuse(int on);
 void    FEMS_Alloc_Node_Rows(FEMS_Node* node);
 void    FEMS_Assemble_Node_Elements(FEMS_Node* node);
+// The element matrix and the load block (entry a * rhs + k) of the current
+// pass: pass 2 loads with the centroid of the element's part from pass 1.
+void    FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* loads);
 void    FEMS_Process_Element(FEMS_Element* element);
 void    FEMS_Assemble_Element(FEMS_Element* element, double k[3][3], const double* loads);
 void    FEMS_Eliminate_Node(int i);

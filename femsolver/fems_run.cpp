@@ -14,12 +14,12 @@
 #include "femsolver/fems_number.h"
 #include "femsolver/fems_profile.h"
 #include "femsolver/fems_reference.h"
+#include "femsolver/fems_report.h"
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/stdiobridge.h"
 #include "platform/qeltwin.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,20 +27,6 @@
 static const size_t PATH_SIZE = 260;   // a path holds at most 259 characters
 
 static char s_net_path[PATH_SIZE];     // the run's net, named by a memory shortage
-
-void FEMS_Report(const char* file, const char* format, ...)
-{
-    char reason[512];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(reason, sizeof reason, format, args);
-    va_end(args);
-    fputs("tiverk: ", stderr);
-    if (file) fprintf(stderr, "%s: ", file);   // the name as the file system holds it
-    QUBConsoleWrite(stderr, reason);
-    fputc('\n', stderr);
-    fflush(stderr);
-}
 
 void FEMS_Release_Run(void)
 {

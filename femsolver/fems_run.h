@@ -11,10 +11,6 @@ int  FEMS_Main(int argc, char** argv);
 // the run reached the reference file (written, or refused with a report and
 // left as it was), 0 when the net is unusable (nothing written, reported).
 int  FEMS_Run(const char* net_path);
-// One line on standard error: "tiverk: FILE: REASON" (without a file
-// "tiverk: REASON"); the reason is CP850 text from a printf format and reaches
-// the terminal in its character set, the file name as the file system holds it.
-void FEMS_Report(const char* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Gives back every block of a run, so that another run can follow in the process.
 void FEMS_Release_Run(void);
 

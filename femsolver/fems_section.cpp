@@ -13,6 +13,7 @@
 // centroids and the 18 parameters; they live until FEMS_Release_Section.
 #include "femsolver/fems_section.h"
 
+#include "femsolver/fems_element.h"
 #include "femsolver/fems_net.h"
 
 #include <cmath>
@@ -53,6 +54,56 @@ void FEMS_Release_Section(void)
     std::vector<FEMS_Pass2_Part>().swap(s_part2);
     std::vector<double>().swap(s_centroids);
     memset(FEMS_Params, 0, sizeof FEMS_Params);
+}
+
+// Element stresses: the element's exact integrals go into its part's sums and
+// its corner gradients and area shares into the result slots of its corners,
+// which the node results of each pass divide by the summed shares.
+void FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                         const double v[3], int tauxy, int tauxz, int area)
+{
+    double out[3][2], share[3];
+    FEMS_Element_Gradient(t, g, v, out, share);
+    for (int k = 0; k < 3; k++) {
+        double* r = element->nodes[k]->results;
+        r[tauxy] += out[k][0];
+        r[tauxz] += out[k][1];
+        r[area] += share[k];
+    }
+}
+
+void FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                            const double v[3][3])
+{
+    static const int slots[3][3] = { { FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_AREA },
+                                     { FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_AREA },
+                                     { FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_AREA } };
+    for (int f = 0; f < 3; f++) FEMS_Field_Gradient(element, t, g, v[f], slots[f][0], slots[f][1], slots[f][2]);
+}
+
+void FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums)
+{
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(&t, &g);
+    double v[3];
+    for (int k = 0; k < 3; k++) v[k] = element->nodes[k]->rhs_row[0][0];
+    FEMS_Pass1_Element_Sums(&t, v, &part_sums[element->part]);
+    FEMS_Field_Gradient(element, &t, &g, v, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_AREA);
+}
+
+void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums)
+{
+    FEMS_Triangle t;
+    FEMS_Element_Triangle(element, &t);
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(&t, &g);
+    double v[3][3];
+    for (int f = 0; f < 3; f++)
+        for (int k = 0; k < 3; k++) v[f][k] = element->nodes[k]->rhs_row[0][f];
+    FEMS_Pass2_Element_Sums(&t, v, &part_sums[element->part]);
+    FEMS_Field_Gradients_3(element, &t, &g, v);
 }
 
 static double _Inverse(double x) { return x != 0 ? 1.0 / x : 0.0; }

@@ -9,6 +9,8 @@
 
 #include "femsolver/fems_element.h"
 
+struct FEMS_Element;
+
 struct FEMS_Pass1_Part {
     double yM, zM, dyM, dzM, etaM, zetaM;
     double Iw, It, Rsy, Rsz, Cs, im, reta, rzeta, rom;
@@ -43,6 +45,19 @@ const double* FEMS_Part_Centroid(int part);
 int  FEMS_Evaluate_Pass1(void);
 int  FEMS_Evaluate_Pass2(void);
 void FEMS_Release_Section(void);
+
+// Element stresses of a pass: the element's integrals of the pass's solutions
+// (the nodes' rhs rows) added to its part's sums, and through FEMS_Field_Gradient
+// its corner gradients and shares to its corners' result slots.
+void FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums);
+void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* part_sums);
+// Adds the corner gradients and shares of one field to the element's corners
+// (the result slots of its tauxy, tauxz and area sums); the three pass-2
+// fields phi_y, phi_z, phi_T go to the Vy, Vz and Tw slots.
+void FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                         const double v[3], int tauxy, int tauxz, int area);
+void FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                            const double v[3][3]);
 
 void FEMS_Principal_Axes(double a, double x, double b, double* first, double* second, double* angle);
 void FEMS_Pass1_Part_Values(const FEMS_Pass1_Sums* sums, FEMS_Pass1_Part* record);
