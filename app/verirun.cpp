@@ -26,6 +26,7 @@
 #include "lib/comppath.h"
 #include "lib/ctools_geo.h"
 #include "lib/texttools.h"
+#include "nad/nadlit.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
