@@ -189,6 +189,11 @@ void NAD_Set_Defaults(NAD_Set* set)
 static const char* const SAFEGUARD_REASON[4] = {
     "", "DRAM nicht gesetzt", "Verzeichnis NADS nicht angelegt", "Verzeichnis NADS nicht zugänglich"};
 
+void NAD_File_Release(void)
+{
+    for (int& reported : s_safeguard_reported) reported = 0;
+}
+
 // Codes 1 to 3 go to standard output each time; the user is told once a run.
 static void _Safeguard_Error(int code, const std::string& dir)
 {

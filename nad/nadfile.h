@@ -53,6 +53,9 @@ const char* NAD_Last_Load_Error(void);
 // 1 done, 0 not.
 int NAD_Write_User_File(int n, const NAD_Set* set);
 void Safeguard_Proper_Version(void);
+// Back to the state of program start: the migration tells its trouble to the
+// user once again (NAD_Release_All calls it).
+void NAD_File_Release(void);
 
 // Fills the record with the EN 1992 values of the built-in annex "Deutschland",
 // loaded once a run (the recommended values when it cannot be read).

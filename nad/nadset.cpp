@@ -298,6 +298,7 @@ void NAD_Release_All(void)
     s_ec1_pending = 1;
     s_standard_in_force = 0;
     s_overflow_reported = 0;
+    NAD_File_Release();
 }
 
 // ---------------------------------------------------------------------------
