@@ -27,6 +27,7 @@
 #include "lib/ctools_geo.h"
 #include "lib/outfile.h"
 #include "lib/texttools.h"
+#include "nad/nadlit.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
 #include "nad/nadset.h"

@@ -182,6 +182,9 @@ int Bars_On_Circle(double s, double r)
 void Install_Bar_Area_Sheet(Bar_Area_Sheet_Function sheet)
 {
     s_sheet = sheet;
+    // A sheet installed starts afresh: no bars entered, opened at the centre.
+    for (double& count : s_counts) count = 0.0;
+    s_centre_x = s_centre_y = -1;
 }
 
 double Bar_Sheet_Row_Area(int row)

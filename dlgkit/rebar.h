@@ -42,7 +42,8 @@ int    Bars_On_Circle(double s, double r);
 // The bar-area sheet. The interactive sheet shows the counts of the rows, lets
 // the user change them in place and move the sheet (its centre on the screen),
 // and answers BAR_SHEET_CANCEL or BAR_SHEET_ACCEPT. Until one is installed the
-// sheet answers as cancelled.
+// sheet answers as cancelled. Within a run the counts and the place stay from
+// one opening to the next; installing a sheet starts both afresh.
 typedef int (*Bar_Area_Sheet_Function)(double counts[BAR_SHEET_ROWS], int* centre_x,
                                        int* centre_y);
 void   Install_Bar_Area_Sheet(Bar_Area_Sheet_Function sheet);

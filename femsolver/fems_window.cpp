@@ -65,6 +65,9 @@ void FEMS_Close_Window(int finished)
     }
     s_graphics = 0;
     s_meter_ready = 0;
+    // The next window's meter starts again at 1 MB.
+    s_meter_capacity = 1048576;
+    s_meter_megabytes = 1;
 }
 
 int FEMS_Close_Callback(void)

@@ -6,7 +6,6 @@
 // no defaults: what a section does not hold keeps what the record held.
 #include "nad/nadec0.h"
 
-#include "nad/nadfile.h"
 #include "nad/nadio.h"
 
 #include <cstring>

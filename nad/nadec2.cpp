@@ -7,10 +7,8 @@
 #include "nad/nadec2.h"
 
 #include "nad/nadapp.h"
-#include "nad/nadfile.h"
 #include "nad/nadio.h"
 #include "nad/nadnorm.h"
-#include "nad/nadset.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -30,10 +28,6 @@ static const char* const SITUATION_NAMES[NAD_EC2_SITUATIONS] = {
     "ständig/veränderlich", "Ermüdung", "Erdbeben", "außergewöhnlich"};
 
 static int s_show[NAD_EC2_RULES];
-
-// The built-in annex "Deutschland", loaded once for NAD_EC2_German_Values.
-static NAD_Set s_german;
-static int     s_german_loaded;
 
 // ---------------------------------------------------------------------------
 // Field lists
@@ -416,22 +410,6 @@ NAD_EC2_Param* NAD_EC2_Defaults_For(int code, NAD_EC2_Param* r)
     _Older_German_Values(r);
     _Set(r->k_stress, k_stress, 5);
     _Set(r->prestress, prestress, 4);
-    return r;
-}
-
-NAD_EC2_Param* NAD_EC2_German_Values(NAD_EC2_Param* r)
-{
-    if (!r) return nullptr;
-    if (!s_german_loaded) {
-        s_german_loaded = 1;
-        NAD_Copy_Name(s_german.name, sizeof s_german.name, NAD_NAME_GERMANY);
-        NAD_EC2_Defaults(&s_german.ec2);
-        if (!NAD_Load(0, NAD_NAME_GERMANY, &s_german)) {
-            NAD_Complain("NAD: EN-1992-Werte von \"%s\" nicht lesbar (%s); es gelten die "
-                         "empfohlenen Werte", NAD_NAME_GERMANY, NAD_Last_Load_Error());
-        }
-    }
-    NAD_EC2_Copy(r, &s_german.ec2);
     return r;
 }
 

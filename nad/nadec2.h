@@ -117,7 +117,6 @@ struct NAD_EC2_Param {
 
 NAD_EC2_Param* NAD_EC2_Defaults(NAD_EC2_Param* record);
 NAD_EC2_Param* NAD_EC2_Defaults_For(int code, NAD_EC2_Param* record);
-NAD_EC2_Param* NAD_EC2_German_Values(NAD_EC2_Param* record);
 void NAD_EC2_Set_Number(NAD_EC2_Param* record, int number);
 int  NAD_EC2_Write(FILE* file, const NAD_EC2_Param* record);
 int  NAD_EC2_Read(FILE* file, NAD_EC2_Param* record);   // 0 read, 1 failed

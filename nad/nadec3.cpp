@@ -8,7 +8,6 @@
 // never compares equal to another.
 #include "nad/nadec3.h"
 
-#include "nad/nadfile.h"
 #include "nad/nadio.h"
 
 static const char* EC3_1_KEY      = " EC3-1 Parameter";

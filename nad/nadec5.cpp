@@ -8,7 +8,6 @@
 #include "nad/nadec5.h"
 
 #include "nad/nadapp.h"
-#include "nad/nadfile.h"
 #include "nad/nadio.h"
 
 #include <cstring>

@@ -20,11 +20,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static const int SEEK_LINE      = 301;   // key lines of up to 300 characters
 static const int MIGRATION_LINE = 301;
 static const int QUOTED_SIZE    = 100;
 
 static std::string s_load_error;
+
+// The built-in annex "Deutschland", loaded once for NAD_EC2_German_Values.
+static NAD_Set s_german;
+static int     s_german_loaded;
 static int         s_safeguard_reported[4];
 
 // ---------------------------------------------------------------------------
@@ -139,32 +142,44 @@ int NAD_Write_User_File(int n, const NAD_Set* set)
     return written;
 }
 
+
 // ---------------------------------------------------------------------------
-// Key scanner
+// The EN 1992 values of the built-in German annex
 // ---------------------------------------------------------------------------
 
-int NAD_Seek_Key(FILE* file, const char* key, const char* stop, int* value)
+NAD_EC2_Param* NAD_EC2_German_Values(NAD_EC2_Param* r)
 {
-    if (!file || !key) return 0;
-    long start = ftell(file);
-    size_t key_length = strlen(key);
-    size_t stop_length = stop ? strlen(stop) : 0;
-    char line[SEEK_LINE];
-    while (NAD_Read_Line(file, line, SEEK_LINE)) {
-        if (strncmp(line, key, key_length) == 0) {
-            int number;
-            if (value && sscanf(line + key_length, "%d", &number) == 1) *value = number;
-            return 1;
+    if (!r) return nullptr;
+    if (!s_german_loaded) {
+        s_german_loaded = 1;
+        NAD_Copy_Name(s_german.name, sizeof s_german.name, NAD_NAME_GERMANY);
+        NAD_EC2_Defaults(&s_german.ec2);
+        if (!NAD_Load(0, NAD_NAME_GERMANY, &s_german)) {
+            NAD_Complain("NAD: EN-1992-Werte von \"%s\" nicht lesbar (%s); es gelten die "
+                         "empfohlenen Werte", NAD_NAME_GERMANY, NAD_Last_Load_Error());
         }
-        if (stop_length > 0 && strncmp(line, stop, stop_length) == 0) {
-            fseek(file, start, SEEK_SET);
-            return 2;
-        }
-        if (strlen(line) > 1) NAD_Trace("***** Spooling *****: %s", line);
     }
-    clearerr(file);
-    fseek(file, start, SEEK_SET);
-    return 0;
+    NAD_EC2_Copy(r, &s_german.ec2);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// The built-in defaults of a set
+// ---------------------------------------------------------------------------
+
+void NAD_Set_Defaults(NAD_Set* set)
+{
+    if (!set) return;
+    set->id = NAD_ID_STANDARD;
+    set->is_user = 0;
+    set->number = 0;
+    NAD_Copy_Name(set->name, NAD_NAME_SIZE, "EC-Standard");
+    NAD_EC0_Defaults(&set->ec0);
+    NAD_EC2_Defaults(&set->ec2);
+    NAD_EC3_Defaults(&set->ec3);
+    NAD_EC5_Defaults(&set->ec5);
+    NAD_EC6_Defaults(&set->ec6);
+    NAD_EC9_Defaults(&set->ec9);
 }
 
 // ---------------------------------------------------------------------------
@@ -173,6 +188,11 @@ int NAD_Seek_Key(FILE* file, const char* key, const char* stop, int* value)
 
 static const char* const SAFEGUARD_REASON[4] = {
     "", "DRAM nicht gesetzt", "Verzeichnis NADS nicht angelegt", "Verzeichnis NADS nicht zugänglich"};
+
+void NAD_File_Release(void)
+{
+    for (int& reported : s_safeguard_reported) reported = 0;
+}
 
 // Codes 1 to 3 go to standard output each time; the user is told once a run.
 static void _Safeguard_Error(int code, const std::string& dir)

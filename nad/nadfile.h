@@ -1,14 +1,46 @@
 // nadfile.h - the NAD file: one text file per national annex ("NAD/Version 1",
 // the header " id «name» number", then the sections "#EC0", "#EC2", "#EC3",
-// "#EC5", "#EC6", "#EC9"), its writer and reader, the loading of an annex into
-// a NAD_Set, the key scanner of the record readers, and the one-time migration
-// of the user's older annex file NADs-EC2.DEF into numbered NAD files.
+// "#EC5", "#EC6", "#EC9"), the set of values it holds (NAD_Set) with its
+// built-in defaults, its writer and reader, the loading of an annex into a
+// NAD_Set, and the one-time migration of the user's older annex file
+// NADs-EC2.DEF into numbered NAD files.
 #ifndef KX_NAD_NADFILE_H
 #define KX_NAD_NADFILE_H
 
-#include "nad/nadset.h"
+#include "nad/nadec0.h"
+#include "nad/nadec1.h"
+#include "nad/nadec2.h"
+#include "nad/nadec3.h"
+#include "nad/nadec5.h"
+#include "nad/nadec6.h"
+#include "nad/nadec9.h"
 
 #include <cstdio>
+
+enum { NAD_NAME_SIZE = 28 };        // the set's name field: 27 characters
+enum { NAD_ID_STANDARD = 19, NAD_ID_GERMANY = 18 };
+
+#define NAD_NAME_STANDARD "EC-Standardparameter"
+#define NAD_NAME_GERMANY  "Deutschland"
+#define NAD_NAME_LOCAL    "lokale Definitionen"
+
+struct NAD_Set {
+    int            id;        // flag index: 19 standard, 18 Germany, else the file's id
+    int            is_user;   // 1 when loaded from the user's annex directory
+    int            number;    // rule variant: 0 recommended, non-zero national rules
+    char           name[NAD_NAME_SIZE];   // the name of the file header
+    NAD_EC0_Param  ec0;
+    NAD_EC1_Tables ec1;
+    NAD_EC2_Param  ec2;
+    NAD_EC3_Param  ec3;
+    NAD_EC5_Param  ec5;
+    NAD_EC6_Param  ec6;
+    NAD_EC9_Param  ec9;
+};
+
+// Step R of the activation on any set: the built-in defaults of every record
+// (the EC1 tables take the recommended values over their present structure).
+void NAD_Set_Defaults(NAD_Set* set);
 
 int NAD_Write_File(FILE* file, const NAD_Set* set);   // result of the last write
 int NAD_Read_File(FILE* file, NAD_Set* set);          // 1, or 0 when not an annex file
@@ -20,11 +52,13 @@ const char* NAD_Last_Load_Error(void);
 // Writes the set to the user's n.NAD, or with a null set deletes that file.
 // 1 done, 0 not.
 int NAD_Write_User_File(int n, const NAD_Set* set);
-// Scans forward for a line that begins with key: 1 found (the file stands after
-// that line, and the number right after the key goes to *value when it
-// converts); 2 a line beginning with stop came first, 0 end of file; in both
-// cases the file is back where the scan began.
-int NAD_Seek_Key(FILE* file, const char* key, const char* stop, int* value);
 void Safeguard_Proper_Version(void);
+// Back to the state of program start: the migration tells its trouble to the
+// user once again (NAD_Release_All calls it).
+void NAD_File_Release(void);
+
+// Fills the record with the EN 1992 values of the built-in annex "Deutschland",
+// loaded once a run (the recommended values when it cannot be read).
+NAD_EC2_Param* NAD_EC2_German_Values(NAD_EC2_Param* record);
 
 #endif

@@ -1,5 +1,6 @@
-// nadio.cpp - the debug switch, complaints, bounded word and line reads and
-// the environment paths of the national-annex code.
+// nadio.cpp - the debug switch, complaints, bounded word and line reads, the
+// key scanner of the record readers and the environment paths of the
+// national-annex code.
 // Words of the data files (rule masks, the load-factor keyword, the spare token
 // of the EC2 record) are read whole but stored only up to their field, so a
 // long word neither overruns the field nor leaves its tail as the next item.
@@ -13,6 +14,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+static const int SEEK_LINE = 301;   // key lines of up to 300 characters
 
 static int   s_debug;
 static FILE* s_complaint_stream;
@@ -146,4 +149,28 @@ void NAD_Copy_Name(char* field, int size, const char* text)
     size_t length = text ? strnlen(text, (size_t)size - 1) : 0;
     memcpy(field, text ? text : "", length);
     field[length] = 0;
+}
+
+int NAD_Seek_Key(FILE* file, const char* key, const char* stop, int* value)
+{
+    if (!file || !key) return 0;
+    long start = ftell(file);
+    size_t key_length = strlen(key);
+    size_t stop_length = stop ? strlen(stop) : 0;
+    char line[SEEK_LINE];
+    while (NAD_Read_Line(file, line, SEEK_LINE)) {
+        if (strncmp(line, key, key_length) == 0) {
+            int number;
+            if (value && sscanf(line + key_length, "%d", &number) == 1) *value = number;
+            return 1;
+        }
+        if (stop_length > 0 && strncmp(line, stop, stop_length) == 0) {
+            fseek(file, start, SEEK_SET);
+            return 2;
+        }
+        if (strlen(line) > 1) NAD_Trace("***** Spooling *****: %s", line);
+    }
+    clearerr(file);
+    fseek(file, start, SEEK_SET);
+    return 0;
 }

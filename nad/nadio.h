@@ -1,6 +1,7 @@
 // nadio.h - what every module of the national-annex code shares: the debug
 // switch with its trace lines, the one-line complaints to the user, the
-// bounded word reader of the data files and the paths below DATA, DRAM and EXEC.
+// bounded word reader and the key scanner of the data files and the paths below
+// DATA, DRAM and EXEC.
 #ifndef KX_NAD_NADIO_H
 #define KX_NAD_NADIO_H
 
@@ -54,5 +55,11 @@ std::string NAD_Env_Path(const char* variable, const std::string& rest);
 
 // The text cut to at most size - 1 bytes into a fixed field.
 void NAD_Copy_Name(char* field, int size, const char* text);
+
+// Scans forward for a line that begins with key: 1 found (the file stands after
+// that line, and the number right after the key goes to *value when it
+// converts); 2 a line beginning with stop came first, 0 end of file; in both
+// cases the file is back where the scan began.
+int NAD_Seek_Key(FILE* file, const char* key, const char* stop, int* value);
 
 #endif

@@ -1,6 +1,6 @@
 // nadnorm.h - the designations of the standards in titles and headings and
-// the literature list ("Vorschriften") at the end of the print list. The
-// version text of a program directory is Read_Version_File of
+// the switches of their editions; the literature list at the end of the print
+// list is nadlit.h. The version text of a program directory is Read_Version_File of
 // ktools/version_file.h. Text results lie in static buffers, valid until the
 // next call of the same operation.
 #ifndef KX_NAD_NADNORM_H
@@ -26,20 +26,10 @@ enum {
     NORM_EN_1991_1_2 = 32,
 };
 
-enum { NORM_LITERATURE_LINES = 6 };
-
-// The lines of one literature group.
-struct Norm_Literature {
-    const char* line[NORM_LITERATURE_LINES];
-};
 
 // The long or (short non-zero) short designation of the code, with the edition
 // when with_edition is non-zero; the empty text for codes without an entry.
 const char* Norm_Designation(int code, int with_edition, int short_form);
-// Fills the lines of the group into the record and returns their number. The
-// lines of the German national annexes are given only while "Deutschland" is
-// the annex in force.
-int Get_Norm_Literature(int group, Norm_Literature* record);
 
 // 1 (the initial value) selects the editions 7.01 of DIN 1045-1 and 3.03 of
 // the DIN-Fachberichte, 0 the editions 8.08 and 3.09.

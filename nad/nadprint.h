@@ -30,12 +30,4 @@ int NAD_Print_All(FILE* file);
 // The EN 1990 tables when any code has rules to print.
 int NAD_Print_EC0_If_Rules(FILE* file);
 
-// What the value tables of every code share: the title table of a standard
-// (with ", NA <annex>" when with_annex is set) and the head of a value table
-// ("Kapitel", "Wert", "Bedeutung").
-void NAD_Print_Title_Table(FILE* file, int designation, int with_annex);
-void NAD_Print_Value_Head(FILE* file);
-// The head table " Ausgewählte Bemessungsparameter des nationalen Anhangs".
-void NAD_Print_Annex_Head(FILE* file);
-
 #endif

@@ -9,8 +9,8 @@
 #include "nad/nadapp.h"
 #include "nad/nadec2.h"
 #include "nad/nadnorm.h"
-#include "nad/nadprint.h"
 #include "nad/nadset.h"
+#include "nad/nadtable.h"
 #include "platform/qeltgrft.h"
 
 static const char END[] = "#END_OF_TEXT\n";

@@ -4,8 +4,8 @@
 
 #include "nad/nadapp.h"
 #include "nad/nadnorm.h"
-#include "nad/nadprint.h"
 #include "nad/nadset.h"
+#include "nad/nadtable.h"
 #include "platform/qeltgrft.h"
 
 static int s_show[NAD_EC6_RULES];

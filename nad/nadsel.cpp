@@ -1,16 +1,9 @@
 // nadsel.cpp - the hooks of the annex selection sheet and of the warning
-// sheet. Every way out of a selection activates an annex, so that the set in
-// force always matches the active name.
+// sheet. The hooks stand below the annex set that runs them: the default
+// selection (keep the active annex) is the set's own (nadset.cpp).
 #include "nad/nadsel.h"
 
 #include "nad/nadio.h"
-#include "nad/nadset.h"
-
-static int _Keep_Active_Annex(void)
-{
-    NAD_Load_List();
-    return NAD_Activate();
-}
 
 static int _Report_Missing_Annex(const char* requested, const char* active)
 {
@@ -19,12 +12,12 @@ static int _Report_Missing_Annex(const char* requested, const char* active)
     return 0;
 }
 
-static NAD_Selection_Function s_selection = _Keep_Active_Annex;
+static NAD_Selection_Function s_selection;   // null: the default selection
 static NAD_Warning_Function   s_warning   = _Report_Missing_Annex;
 
 void NAD_Install_Selection_Sheet(NAD_Selection_Function sheet)
 {
-    s_selection = sheet ? sheet : _Keep_Active_Annex;
+    s_selection = sheet;
 }
 
 void NAD_Install_Warning_Sheet(NAD_Warning_Function sheet)
@@ -34,7 +27,7 @@ void NAD_Install_Warning_Sheet(NAD_Warning_Function sheet)
 
 int NAD_Selection_Sheet(void)
 {
-    return s_selection();
+    return s_selection ? s_selection() : NAD_NO_SHEET;
 }
 
 int NAD_Warning_Sheet(const char* requested, const char* active)

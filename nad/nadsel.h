@@ -17,6 +17,10 @@ typedef int (*NAD_Warning_Function)(const char* requested, const char* active);
 void NAD_Install_Selection_Sheet(NAD_Selection_Function sheet);
 void NAD_Install_Warning_Sheet(NAD_Warning_Function sheet);
 
+// Runs the installed selection sheet and returns its result; NAD_NO_SHEET
+// while none is installed: the default selection then keeps the active annex,
+// which the annex set does itself (NAD_Select, NAD_Set_By_Name).
+enum { NAD_NO_SHEET = -1 };
 int NAD_Selection_Sheet(void);
 int NAD_Warning_Sheet(const char* requested, const char* active);
 

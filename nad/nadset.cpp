@@ -111,21 +111,6 @@ static void _Append_User_Annex(FILE* file, int n)
 // The list and the activation
 // ---------------------------------------------------------------------------
 
-void NAD_Set_Defaults(NAD_Set* set)
-{
-    if (!set) return;
-    set->id = NAD_ID_STANDARD;
-    set->is_user = 0;
-    set->number = 0;
-    NAD_Copy_Name(set->name, NAD_NAME_SIZE, "EC-Standard");
-    NAD_EC0_Defaults(&set->ec0);
-    NAD_EC2_Defaults(&set->ec2);
-    NAD_EC3_Defaults(&set->ec3);
-    NAD_EC5_Defaults(&set->ec5);
-    NAD_EC6_Defaults(&set->ec6);
-    NAD_EC9_Defaults(&set->ec9);
-}
-
 const char* NAD_Load_List(void)
 {
     Safeguard_Proper_Version();
@@ -200,6 +185,17 @@ int NAD_Activate(void)
     return loaded;
 }
 
+// The selection: the sheet of the interactive program or, while none is
+// installed, the active annex kept. Every way out of a selection activates an
+// annex, so that the set in force always matches the active name.
+static int _Select_Annex(void)
+{
+    const int result = NAD_Selection_Sheet();
+    if (result != NAD_NO_SHEET) return result;
+    NAD_Load_List();
+    return NAD_Activate();
+}
+
 int NAD_Set_By_Name(const char* name)
 {
     std::string requested = name ? name : "";
@@ -219,7 +215,7 @@ int NAD_Set_By_Name(const char* name)
         return 0;
     }
     if (requested == s_active_name) return 0;
-    if (NAD_Warning_Sheet(requested.c_str(), s_active_name)) return NAD_Selection_Sheet();
+    if (NAD_Warning_Sheet(requested.c_str(), s_active_name)) return _Select_Annex();
     return 0;
 }
 
@@ -302,6 +298,7 @@ void NAD_Release_All(void)
     s_ec1_pending = 1;
     s_standard_in_force = 0;
     s_overflow_reported = 0;
+    NAD_File_Release();
 }
 
 // ---------------------------------------------------------------------------
@@ -334,7 +331,7 @@ void NAD_Init(int) {}
 
 int NAD_Select(void)
 {
-    return NAD_Selection_Sheet();
+    return _Select_Annex();
 }
 
 int NAD_Load_EC1_DIN_1055(void)

@@ -8,37 +8,12 @@
 #ifndef KX_NAD_NADSET_H
 #define KX_NAD_NADSET_H
 
-#include "nad/nadec0.h"
-#include "nad/nadec1.h"
-#include "nad/nadec2.h"
-#include "nad/nadec3.h"
-#include "nad/nadec5.h"
-#include "nad/nadec6.h"
-#include "nad/nadec9.h"
+// The set of the annex values (NAD_Set) is that of the annex file.
+#include "nad/nadfile.h"
 
 #include <cstdio>
 
-enum { NAD_NAME_SIZE = 28 };        // the set's name field: 27 characters
 enum { NAD_LIST_MAX = 300 };        // entries of the annex list
-enum { NAD_ID_STANDARD = 19, NAD_ID_GERMANY = 18 };
-
-#define NAD_NAME_STANDARD "EC-Standardparameter"
-#define NAD_NAME_GERMANY  "Deutschland"
-#define NAD_NAME_LOCAL    "lokale Definitionen"
-
-struct NAD_Set {
-    int            id;        // flag index: 19 standard, 18 Germany, else the file's id
-    int            is_user;   // 1 when loaded from the user's annex directory
-    int            number;    // rule variant: 0 recommended, non-zero national rules
-    char           name[NAD_NAME_SIZE];   // the name of the file header
-    NAD_EC0_Param  ec0;
-    NAD_EC1_Tables ec1;
-    NAD_EC2_Param  ec2;
-    NAD_EC3_Param  ec3;
-    NAD_EC5_Param  ec5;
-    NAD_EC6_Param  ec6;
-    NAD_EC9_Param  ec9;
-};
 
 // One entry of the annex list.
 struct NAD_List_Entry {
@@ -80,8 +55,5 @@ void                  NAD_Set_Active_Name(const char* name);
 // (no annex active, the set invalid).
 void NAD_Release_All(void);
 
-// Step R of the activation on any set: the built-in defaults of every record
-// (the EC1 tables take the recommended values over their present structure).
-void NAD_Set_Defaults(NAD_Set* set);
 
 #endif

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # all tests; then builds the release configuration (-O2) with the tests and every
-# benchmark program, which are built but not run. Warnings are errors in both.
+# benchmark program (the benchmarks are built but not run) and runs each test
+# program there once whole, its cases shuffled and repeated, so that a case that
+# depends on the order of the cases fails. Warnings are errors in both.
 # The debug information of the sanitizer build is compressed (-gz): its 700
 # programs and their objects fill a few gigabytes otherwise.
 set -euo pipefail
@@ -21,6 +23,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j "$(kx_jobs)"
 
 release="$KX_ROOT/build/ci-release"
-kx_configure "$release" -DCMAKE_BUILD_TYPE=Release -DKX_WERROR=ON -DKX_BUILD_BENCH=ON
+kx_configure "$release" -DCMAKE_BUILD_TYPE=Release -DKX_WERROR=ON -DKX_BUILD_BENCH=ON \
+  -DKX_TEST_WHOLE=ON
 cmake --build "$release" -j "$(kx_jobs)"
 echo "Release build with tests and benchmarks: warning-free."
+ctest --test-dir "$release" -L whole --output-on-failure -j "$(kx_jobs)"

@@ -119,7 +119,7 @@ protected:
     }
     void TearDown() override
     {
-        fclose(print);
+        Close_List();
         Set_Verify_Services(nullptr);
         Set_Line_Model_Verifier(Verify_Line_Model_Section);
         Set_Verify_Heading_Level(1);
@@ -182,9 +182,17 @@ protected:
         Para_EndText(print);
         return kxtest::Contents(print);
     }
+    // Ends the list as the program does before closing it: the paragraph
+    // writer keeps an open text block per stream in a small table (eight), and
+    // a list closed with its block open would hold its entry for the run.
+    void Close_List()
+    {
+        Para_EndText(print);
+        fclose(print);
+    }
     void Clear()
     {
-        fclose(print);
+        Close_List();
         print = tmpfile();
         Para_Reset();
     }

@@ -236,6 +236,25 @@ TEST(BarAreaSheet, ShowsRowAreasAndReturnsTheSumOnAccept)
     Install_Bar_Area_Sheet(nullptr);
 }
 
+// Installing the sheet starts it afresh: a repeated run of the program part
+// that installs it sees neither the bars nor the place of the earlier run.
+TEST(BarAreaSheet, InstallingTheSheetForgetsCountsAndPlace)
+{
+    Install_Bar_Area_Sheet(Fake_Sheet);
+    s_plan = Sheet_Plan();
+    s_plan.change = true;
+    s_plan.enter[3] = 4;
+    s_plan.result = BAR_SHEET_ACCEPT;
+    EXPECT_DOUBLE_EQ(Reinforcement_Area_Sheet(), 0.000452);   // 4 x 1.131 cm² (12 mm)
+    Install_Bar_Area_Sheet(Fake_Sheet);
+    s_plan = Sheet_Plan();
+    EXPECT_DOUBLE_EQ(Reinforcement_Area_Sheet(), -1.0);
+    EXPECT_DOUBLE_EQ(s_plan.seen[3], 0);
+    EXPECT_EQ(s_plan.seen_x, NPIXEL_X / 2);
+    EXPECT_EQ(s_plan.seen_y, NPIXEL_Y / 2);
+    Install_Bar_Area_Sheet(nullptr);
+}
+
 TEST(BarAreaSheet, RowsCountWholeBars)
 {
     Install_Bar_Area_Sheet(Fake_Sheet);

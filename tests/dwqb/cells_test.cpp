@@ -3,6 +3,7 @@
 // refusal of sections beyond the fixed tables, and the growth rule and layout
 // of the outline-mode cells buffer.
 #include "dwqb/dwqb_cells.h"
+#include "lib/memhelp.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,10 @@ TEST(CellsBuffer, GrowsByElevenAndLaysOutPairsMatrixAndColumns)
 {
     DWQB_Reset();
     DWQB_Cells_Buffer* cells = &DWQB_Model.cells;
-    cells->count = 0;
+    // The engine keeps its buffer for the run; the growth is seen from an
+    // empty one, as the run starts with.
+    Mem_Free(DWQB_MEM_ARGS, cells->block);
+    *cells = DWQB_Cells_Buffer{};
     DWQB_Line dummy = {};
     for (int i = 1; i <= 12; ++i) {
         ASSERT_EQ(REALLOC_DWQB_CELLS_BUFFER(&dummy, 0x10000 | i, nullptr), 1);

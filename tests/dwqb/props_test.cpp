@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "dwqb/dwqb_calc.h"
@@ -15,15 +16,24 @@ namespace {
 
 using namespace dwqbtest;
 
-// Runs first in this suite: nothing has been calculated in outline mode yet.
-TEST(Summary, IsEmptyBeforeTheFirstOutlineCalculation)
+// Nothing has been calculated in outline mode yet: the check runs in a
+// process of its own (the threadsafe style starts the program anew), since the
+// engine keeps the last section's results for the whole run and the cases run
+// in any order. The exit code names the first check that fails.
+static int _Empty_Summary_Code(void)
 {
     DWQB_Section_Summary s;
     s.A = 5.0;
-    EXPECT_EQ(DWQB_Get_Section_Summary(&s), 0);
-    EXPECT_EQ(s.A, 0.0);
-    EXPECT_EQ(s.part_count, 0);
-    EXPECT_EQ(DWQB_Get_Section_Summary(nullptr), 0);
+    if (DWQB_Get_Section_Summary(&s) != 0) return 1;
+    if (s.A != 0.0 || s.part_count != 0) return 2;
+    if (DWQB_Get_Section_Summary(nullptr) != 0) return 3;
+    return 0;
+}
+
+TEST(Summary, IsEmptyBeforeTheFirstOutlineCalculation)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(_Empty_Summary_Code()), testing::ExitedWithCode(0), "");
 }
 
 TEST(EdgeKernels, IntegrateTheTriangleWithTheOrigin)

@@ -97,6 +97,26 @@ TEST_F(WindowMeterTest, BarFollowsTheCountedMemory)
     EXPECT_EQ(green, Pixel(half - 2, y));
 }
 
+// The scale grows with the memory of one window only: after a window whose
+// run needed 4 MB, the next window starts at 1 MB again, so that half a
+// megabyte fills half of its bar (the same proportion as in the first window).
+TEST_F(WindowMeterTest, NextWindowStartsTheScaleAtOneMegabyte)
+{
+    ASSERT_EQ(1, FEMS_Open_Window());
+    void* big = FEMS_Alloc(3 * 1048576);   // capacity 4 MB
+    FEMS_Free(big, 3 * 1048576);
+    FEMS_Close_Window(0);
+    ASSERT_EQ(1, FEMS_Open_Window());
+    const int left = 5, right = NPIXEL_X - 6, y = NPIXEL_Y - 9;
+    const int half = left + (right - left) / 2;
+    const uint32_t red = QUBGfx_RGB_of(Nearest_RGB_Color(255, 0, 0));
+    const uint32_t green = QUBGfx_RGB_of(Nearest_RGB_Color(0, 150, 0));
+    void* block = FEMS_Alloc(1048576 / 2);
+    EXPECT_EQ(red, Pixel(half - 2, y));
+    EXPECT_EQ(green, Pixel(half + 2, y));
+    FEMS_Free(block, 1048576 / 2);
+}
+
 // When the capacity doubles, the old label ("1 MB", whose B reaches beyond the
 // clearing box of the design) is cleared whole: right of the new, shorter
 // placed label the label rows are sheet colour again.

@@ -4,6 +4,7 @@
 #include "nad_fixture.h"
 
 #include "nad/nadec2.h"
+#include "nad/nadfile.h"
 
 #include <vector>
 

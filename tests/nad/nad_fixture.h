@@ -16,6 +16,7 @@
 #include "nad/nadapp.h"
 #include "nad/nadio.h"
 #include "nad/nadlegacy.h"
+#include "nad/nadlit.h"
 #include "nad/nadnorm.h"
 #include "nad/nadsel.h"
 #include "nad/nadset.h"

@@ -357,6 +357,13 @@ TEST_F(Migration, WithoutDramNothingIsConverted)
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Safeguard_Proper_Version: ERROR 1\nSafeguard_Proper_Version: ERROR 1\n");
     EXPECT_EQ(kxtest::Lines(Complaints()).size(), 1u);   // told once
+    // ... once a run: after the return to the state of program start the
+    // user is told again.
+    NAD_Release_All();
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(kxtest::Lines(Complaints()).size(), 2u);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ TEST_F(SteelGrades, NamesOfTheFamilyOneListAndTheStringList)
     EXPECT_STREQ(Grade_Name_Buffer(11), "");
 
     static std::string s_list;
+    s_list.clear();   // a repeated run of the suite fills it anew
     Steel_Grade_Install_List_Append([](void*, const char* name, int) { s_list += name; s_list += ";"; });
     const int codes[] = {0x10005, 0x10007, 0x10020};
     EXPECT_EQ(Steel_Grade_Fill_List(nullptr, codes, 3, 0x10007), 1);

@@ -1,0 +1,37 @@
+// nadtable.cpp - the frame of the annex value tables: each piece is one
+// "#SHOWTABLE" block of the print list, closed by "#END_OF_TEXT" where it
+// stands alone.
+#include "nad/nadtable.h"
+
+#include "nad/nadnorm.h"
+#include "nad/nadset.h"
+#include "platform/qeltgrft.h"
+
+static const char END[] = "#END_OF_TEXT\n";
+
+void NAD_Print_Title_Table(FILE* file, int designation, int with_annex)
+{
+    fprintf(file, "#SHOWTABLE\n0 0 1\n");
+    fprintf(file, " %s", Norm_Designation(designation, 0, 0));
+    if (with_annex) fprintf(file, ", NA %s", NAD_Get_Name());
+    fprintf(file, "\n");
+    fprintf(file, "0 0 -1 -1\n");
+    fputs(END, file);
+    OLI_setYPositionCM(file, 1, -0.5);
+}
+
+void NAD_Print_Value_Head(FILE* file)
+{
+    fprintf(file, "#SHOWTABLE\n0 0 0\n");
+    fprintf(file, "1 0 -1 -1 2\n 12 42\n");
+    fprintf(file, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void NAD_Print_Annex_Head(FILE* file)
+{
+    fprintf(file, "#SHOWTABLE\n1 1 0\n");
+    fprintf(file, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+    fprintf(file, " %s\n", NAD_Get_Name());
+    fprintf(file, "0 0 -1 -1\n");
+    fputs(END, file);
+}
