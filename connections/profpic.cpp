@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "connections/weldrec.h"
-#include "lib/ctools_poly.h"
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_arc.h"
 #include "ktools/koliplot_line.h"
 #include "ktools/koliplot_text.h"
 #include "ktools/koliwrt.h"
+#include "lib/ctools_poly.h"
 #include "pictures/plotcol.h"
 #include "pictures/profoutl.h"
 #include "pictures/profplot.h"
@@ -49,8 +49,9 @@ static const double AXES_LEFT = 0.8, AXES_RIGHT = 0.45, AXES_UP = 0.35, AXES_DOW
 static const int    SEAM_FILLING = 64;
 static const int    SEAM_TEXT_SIZE = 10;   // size code of the texts in the seam block
 static const int    PEN_MIN = 2, PEN_MAX = 5;
-// Line widths of the pens 0 to 5, mm of paper.
-static const double PEN_WIDTH_MM[6] = {0.18, 0.2, 0.35, 0.5, 0.75, 1.0};
+// Half the width of the widest seam pen (5: 1 mm), cm of paper: what a
+// seam line takes beside its axis when texts are laid out.
+static const double HALF_PEN_WIDTH = 0.05;
 static const unsigned TAB_CM = 1;          // tab unit flag of the seam lists
 static const unsigned TAB_STEPS = 2;       // tab unit flag of the end-point list
 static const double SMALL = 0.001;
@@ -382,7 +383,7 @@ static void _Shape_Of(const Profile_Record* p, const Profile_Weld_Table* table, 
         const double l = std::hypot(b.x - a.x, b.z - a.z);
         if (l > SMALL) g->ux = (b.x - a.x) / l, g->uz = (b.z - a.z) / l;
         else g->ux = 1, g->uz = 0;
-        g->half_pen = PEN_WIDTH_MM[_Seam_Pen(S, s.a)] / 10.0 * S / 2;
+        g->half_pen = HALF_PEN_WIDTH * S;
     }
     // The number of a seam without its line stands at the seam's place.
     g->anchor = _Picture_Of(p, s.y, s.z + p->z_s);
@@ -540,7 +541,7 @@ void Profile_Weld_Print_Picture(const Profile_Weld_Connection* connection,
     double width, height;
     Profile_Plot_Extents(p, &width, &height);
     if (S > SMALL) {
-        static Seam_Shape shapes[PROFWELD_SLOTS];
+        Seam_Shape shapes[PROFWELD_SLOTS];
         int n_shapes = 0;
         _Lay_Out(connection, table, S, shapes, &n_shapes);
         OLI_restoreYPosition(file, 1);
