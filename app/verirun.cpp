@@ -257,10 +257,20 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     const bool angle = !_Imported(p) && p.type == PROFILE_ANGLE;
     if (given_scale) {
         _Select_Plot_Colour(TEXT_COLOUR);
+        // The note stands over the picture's top left corner with its foot
+        // 0.7 cm above the top edge, clear of the witness lines of a width
+        // dimension 0.24 cm above the top, which reach 0.4 cm beyond it.
+        // Tees, half I sections and trapezoids carry their width 0.48 cm
+        // above the top, their witness lines reach the window's top edge:
+        // there the note stands under the picture, 0.15 cm below its foot,
+        // clear of the height dimension's line (0.1 cm beyond the foot).
+        const bool high_width = !_Imported(p) && (Profile_Is_Tee(p.type) || p.type == PROFILE_TRAPEZOID);
         if (angle)
             Grafic_Printf(f.u, f.v, 2, 1, "Maßstab 1:%.1lf", s);
+        else if (high_width)
+            Grafic_Printf(-0.6 * m, f.v + 0.15 * m, 2, 3, "Maßstab 1:%.1lf", s);
         else
-            Grafic_Printf(-0.6 * m, -0.6 * m, 2, 3, "Maßstab 1:%.1lf", s);
+            Grafic_Printf(-0.6 * m, -0.7 * m, 0, 3, "Maßstab 1:%.1lf", s);
         _Select_Plot_Colour(PICTURE_COLOUR);
         if (plan) Plan_Set_Pen(1);
     }

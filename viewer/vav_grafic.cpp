@@ -190,7 +190,9 @@ static void _Stroke(cairo_t* cr)
 
 // A text at a block point: code 200 + h + v (h 1 left, 2 centre, 4 right; v
 // 0 baseline, 8 middle, 24 top), 256 added for the upright text.
-static void _Text(cairo_t* cr, double x, double y, int code, double angle, const std::string& text)
+static double _Cm(double pt) { return pt * 2.54 / 72.0; }
+
+static void _Text(cairo_t* cr, int line, double x, double y, int code, double angle, const std::string& text)
 {
     std::vector<Text_Item> items;
     Viewer_Parse_Text(text, &items);
@@ -227,6 +229,17 @@ static void _Text(cairo_t* cr, double x, double y, int code, double angle, const
         if (t.colour == 0) t.colour = colour;
     Viewer_Draw_Items(cr, items, 0, items.size(), dx, dy, size);
     Viewer_Cairo_Lib.restore(cr);
+    // The box of the characters (baseline up to the cap height), turned
+    // about the anchor as drawn: the box around its four corners.
+    const double c = std::cos(-angle * M_PI / 180.0), s = std::sin(-angle * M_PI / 180.0);
+    const double along[2] = {dx, dx + w}, across[2] = {dy - cap, dy};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (double cu : along)
+        for (double cv : across) {
+            const double qx = px + c * cu - s * cv, qy = py + s * cu + c * cv;
+            x0 = std::min(x0, qx), x1 = std::max(x1, qx), y0 = std::min(y0, qy), y1 = std::max(y1, qy);
+        }
+    if (w > 0.0) Viewer_Page_Item(VIEWER_ITEM_TEXT, line, _Cm(x0), _Cm(y0), _Cm(x1), _Cm(y1));
 }
 
 static void _Polygon(cairo_t* cr, const Vav_Event& e)
@@ -419,11 +432,17 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         Viewer_Cairo_Lib.move_to(cr, px, py);
         Viewer_Cairo_Lib.line_to(cr, qx, qy);
         _Stroke(cr);
+        {
+            const double half = s_pen.width / 2;   // cm
+            Viewer_Page_Item(VIEWER_ITEM_LINE, e.line, std::min(_Cm(px), _Cm(qx)) - half,
+                             std::min(_Cm(py), _Cm(qy)) - half, std::max(_Cm(px), _Cm(qx)) + half,
+                             std::max(_Cm(py), _Cm(qy)) + half);
+        }
         return;
-    case 2: _Text(cr, n[0], n[1], 201 + 24, 0.0, e.text); return;
-    case 3: _Text(cr, n[0], n[1], 201 + 24, s_pen.angle, e.text); return;
-    case 9: _Text(cr, n[0], n[1], Viewer_Clamp_Int(n[4]), 0.0, e.text); return;
-    case 10: _Text(cr, n[0], n[1], Viewer_Clamp_Int(n[4]), s_pen.angle, e.text); return;
+    case 2: _Text(cr, e.line, n[0], n[1], 201 + 24, 0.0, e.text); return;
+    case 3: _Text(cr, e.line, n[0], n[1], 201 + 24, s_pen.angle, e.text); return;
+    case 9: _Text(cr, e.line, n[0], n[1], Viewer_Clamp_Int(n[4]), 0.0, e.text); return;
+    case 10: _Text(cr, e.line, n[0], n[1], Viewer_Clamp_Int(n[4]), s_pen.angle, e.text); return;
     case 4:
         if (n.empty()) break;
         s_pen.width = PEN_MM[std::abs(Viewer_Clamp_Int(n[0])) % 7] / 10.0;
@@ -460,7 +479,7 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         return;
     case 27:
         if (_Is_Diameter_Symbol(e.text)) {
-            _Text(cr, n[0], n[1], 201 + 24, 0.0, DIAMETER_SIGN);
+            _Text(cr, e.line, n[0], n[1], 201 + 24, 0.0, DIAMETER_SIGN);
             return;
         }
         _Mark(cr, e, ("Symbol nicht darstellbar (keine Symboldateien): " + e.text).c_str());

@@ -45,6 +45,7 @@ static cairo_t*         s_cr = nullptr;
 static std::string      s_title;
 static std::string      s_head;
 static std::vector<Viewer_Box> s_boxes;
+static std::vector<Viewer_Box> s_items;   // texts and lines inside pictures
 static std::unordered_map<uint64_t, double> s_widths;   // proportional advances by character, style, size
 static std::string      s_source;
 static int              s_page = 1;
@@ -155,6 +156,7 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_title = title ? title : "";
     s_head.clear();
     s_boxes.clear();
+    s_items.clear();
     s_widths.clear();
     s_source = source ? source : "";
     s_page = 1;
@@ -197,6 +199,14 @@ void Viewer_Page_Box(int kind, double x0, double y0, double x1, double y1)
 }
 
 const std::vector<Viewer_Box>& Viewer_Page_Boxes(void) { return s_boxes; }
+
+void Viewer_Page_Item(int kind, int line, double x0, double y0, double x1, double y1)
+{
+    s_items.push_back({s_page, kind, line, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
+                       std::max(y0, y1)});
+}
+
+const std::vector<Viewer_Box>& Viewer_Page_Items(void) { return s_items; }
 
 // The head line above the text area; title at the left and the page number
 // at the right below it.

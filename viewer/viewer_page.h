@@ -55,6 +55,15 @@ struct Viewer_Box {
 };
 void Viewer_Page_Box(int kind, double x0, double y0, double x1, double y1);
 const std::vector<Viewer_Box>& Viewer_Page_Boxes(void);
+// What the viewer drew inside its pictures, kept apart from the boxes above
+// (an item lies in its picture by nature): a text over the box of its
+// characters (cap height over the baseline, turned texts by the box around
+// them), a straight line over the box of its ends widened by half its pen.
+// Each carries the input line of its element. A picture may be checked with
+// them for texts drawn over texts or lines.
+enum Viewer_Item_Kind { VIEWER_ITEM_TEXT, VIEWER_ITEM_LINE };
+void Viewer_Page_Item(int kind, int line, double x0, double y0, double x1, double y1);
+const std::vector<Viewer_Box>& Viewer_Page_Items(void);
 
 // Something the viewer does not understand or cannot show: one line on
 // standard error ("<source>:<line>: <what>") and counted. After 200 lines the

@@ -10,6 +10,7 @@
 #include "app/services.h"
 #include "app/verirun.h"
 #include "verify_fixture.h"
+#include "tests/viewer/viewer_fixture.h"
 #include "viewer/viewer.h"
 
 #include <gtest/gtest.h>
@@ -534,6 +535,56 @@ TEST_F(VerifyRunContours, PrintListWithPictureAndContourPlotRenders)
     EXPECT_GE(result.pages, 1);
     EXPECT_EQ(result.problems, 0);
     EXPECT_EQ(kxtest::Read_All(pdf).substr(0, 4), "%PDF");
+}
+
+
+// The scale note of a picture drawn at a given scale ("Maßstab 1:5.0", body
+// text) stands clear of every line and text of its picture, each the box
+// the viewer drew it in: of the witness lines of the width dimension above
+// the profile above all (0.24 cm above the top edge for I sections, 0.48 cm
+// for tees and half I sections), and of the height dimension at the left,
+// whose line reaches 0.1 cm beyond the profile's foot.
+TEST_F(VerifyRunContours, ScaleNoteStandsClearOfTheDimensionLines)
+{
+    for (int type : {PROFILE_I, PROFILE_H, PROFILE_T, PROFILE_HALF_I, PROFILE_C, PROFILE_RECT_HOLLOW,
+                     PROFILE_FLAT, PROFILE_TUBE}) {
+        SCOPED_TRACE(type);
+        Position_Set_Defaults(position);
+        Set_Parametric(&position->profile, type);
+        Alloc_Load_Combinations(position, 1);
+        position->combinations[0].N = -300e3;
+        position->print_control.graphic = 1;
+        position->print_control.graphic_scale = 5.0;
+        position->print_control.input_parameters = 0;
+        const std::string list = Run_Batch();
+        ASSERT_NE(list, "<none>") << err;
+        // Input lines (from 1) of the note and of the picture that holds it.
+        const std::vector<std::string> lines = Lines_Of(list);
+        int note = 0, picture = 0, next = (int)lines.size() + 1;
+        for (int k = 0; k < (int)lines.size(); k++) {
+            if (lines[k] == "#SHOWGRAFIC") {
+                if (note) {
+                    next = k + 1;
+                    break;
+                }
+                picture = k + 1;
+            }
+            if (!note && lines[k].find("stab 1:5.0") != std::string::npos) note = k + 1;
+        }
+        ASSERT_GT(note, 0) << list;
+        Viewer_Result result = {0, 0};
+        ASSERT_EQ(Viewer_Render_Print_List(File(".VAV").c_str(), Path("note.pdf").c_str(), "Querschnittsnachweis",
+                                           &result), 0);
+        const std::vector<Viewer_Box>& items = Viewer_Page_Items();
+        int note_boxes = 0, picture_lines = 0;
+        for (const Viewer_Box& b : items) {
+            note_boxes += b.line == note;
+            picture_lines += b.kind == VIEWER_ITEM_LINE && b.line > picture && b.line < next;
+        }
+        EXPECT_EQ(note_boxes, 1);
+        EXPECT_GT(picture_lines, 4);
+        EXPECT_EQ(viewer_test::Crowded_Picture_Texts(items, note, note + 1, picture, next), "");
+    }
 }
 
 }  // namespace

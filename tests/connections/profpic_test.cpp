@@ -1,6 +1,6 @@
 // The picture of a profile weld connection and its lists, on seam tables
 // filled by hand: the seams drawn over the profile in the colour of their
-// weld kind with red numbers beside the middle of their lines, the pen of a
+// weld kind with red numbers beside their lines outside the steel, the pen of a
 // seam line, the seam list beside or below the picture, the angle drawn lying
 // on its long leg, the ring, the plain seam list and the end-point list with
 // the seams that half symmetry refers to their partners.
@@ -263,46 +263,58 @@ TEST(ProfileWeldPicture, SeamsInTheColourOfTheirKindAndNumbersInRed)
     }
 }
 
-// The number of a seam stands at the middle of its line, on the side of the
-// line away from the profile part it welds.
-TEST(ProfileWeldPicture, SeamNumbersBesideTheMiddleOfTheirLines)
+// The number of a seam stands beside its line on the side away from the
+// profile part it welds (outside the steel), centred on its place, 0.1 cm of
+// paper (point radius and gap) plus half its box off the line: at the middle
+// of the flange seams, further up along the web seams, whose middles the
+// centroid's axis cross takes (the H is symmetric: centroid at h/2).
+TEST(ProfileWeldPicture, SeamNumbersBesideTheirLinesOutsideTheSteel)
 {
     I_Connection i;
     const Picture pic = Draw(i.c, i.t);
     ASSERT_GT(pic.S, 0.0);
-    // slot, number, vertical and horizontal alignment
+    // slot, number, outward direction on paper (x right, z down), fraction
+    // of the line from point 0 where the number stands
     const struct {
-        int slot, number, v, h;
+        int slot, number;
+        double nx, nz, t;
     } cases[] = {
-        {0, 1, 2, 4}, {1, 2, 0, 4}, {5, 3, 0, 4}, {2, 4, 4, 1},
-        {6, 5, 4, 3}, {4, 6, 2, 4}, {7, 7, 2, 4}, {3, 8, 0, 4},
+        {0, 1, 0, -1, 0.5}, {1, 2, 0, 1, 0.5}, {5, 3, 0, 1, 0.5}, {2, 4, -1, 0, 0.35},
+        {6, 5, 1, 0, 0.35}, {4, 6, 0, -1, 0.5}, {7, 7, 0, -1, 0.5}, {3, 8, 0, 1, 0.5},
     };
-    const double x_ref = 150;
+    const double x_ref = 150, S = pic.S;
+    const double digit_w = 0.19, digit_h = 0.22;   // cm, the box of a digit of body text
     for (const auto& k : cases) {
         SCOPED_TRACE(k.number);
         const Profile_Weld_Seam& s = i.t.seam[k.slot];
         const std::vector<double> v = pic.Text_Numbers(std::to_string(k.number), RED);
         ASSERT_EQ(v.size(), 5u);
-        EXPECT_NEAR(v[0] * pic.S, x_ref - s.y, 1e-3);
-        EXPECT_NEAR(v[1] * pic.S, s.z + i.c.profile.z_s, 1e-3);
-        EXPECT_EQ((int)v[4], Grafic_Block_Alignment(k.v, k.h));
+        EXPECT_EQ((int)v[4], Grafic_Block_Alignment(4, 4));
+        const double ax = x_ref - s.point_y[0], az = s.point_z[0];
+        const double bx = x_ref - s.point_y[1], bz = s.point_z[1];
+        const double mx = ax + k.t * (bx - ax), mz = az + k.t * (bz - az);
+        const double half_box = (k.nx != 0 ? digit_w : digit_h) / 2;
+        EXPECT_NEAR(v[0] * S, mx + k.nx * (0.1 + half_box) * S, 1e-3);
+        EXPECT_NEAR(v[1] * S, mz + k.nz * (0.1 + half_box) * S, 1e-3);
     }
 }
 
-// Pen of a seam line: S a truncated, at least 2 and at most 5.
-TEST(ProfileWeldPicture, SeamPenIsScaleTimesThroatWithinTwoToFive)
+// Pen of a seam line: the throat as drawn in mm of paper, a·10/S (S mm of the
+// section per cm of paper), truncated, at least 2 and at most 5: a = 10 mm
+// at 1:3.3 gives pen 3, at 1:10 pen 2 (lower limit), at 1:1 pen 5 (upper).
+TEST(ProfileWeldPicture, SeamPenIsThroatOnPaperWithinTwoToFive)
 {
     I_Connection probe;
     const double S = Draw(probe.c, probe.t).S;
     ASSERT_GT(S, 0.0);
     const struct {
-        double s_a;
+        double a_paper_mm;
         const char* pen;
     } cases[] = {{0.5, "2"}, {2.9, "2"}, {3.5, "3"}, {4.9, "4"}, {5.5, "5"}, {1000, "5"}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.s_a);
+        SCOPED_TRACE(k.a_paper_mm);
         I_Connection i;
-        i.t.seam[0].a = k.s_a / S;
+        i.t.seam[0].a = k.a_paper_mm * S / 10;
         const Picture pic = Draw(i.c, i.t);
         ASSERT_NEAR(pic.S, S, 1e-9);
         // Slot 0 is the first seam of the second pass, after the four seams
@@ -442,7 +454,8 @@ TEST(ProfileWeldPicture, HeadingFromLevelOneAndNothingWithoutAList)
     for (int level = 0; level <= 2; level++) {
         const Picture pic = Draw(i.c, i.t, level);
         EXPECT_EQ(pic.all.find("╬HBerechnungsquerschnitt:") != std::string::npos, level >= 1);
-        EXPECT_EQ(pic.all.find("@OLI RESERVE 6") != std::string::npos, level >= 1);
+        // The picture of at least 6.2 cm and its margins of 0.4 cm above and below.
+        EXPECT_EQ(pic.all.find("@OLI RESERVE 7") != std::string::npos, level >= 1);
         EXPECT_GT(pic.S, 0.0) << level;
     }
     Profile_Weld_Print_Picture(&i.c, &i.t, nullptr, 2);

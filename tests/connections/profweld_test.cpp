@@ -499,6 +499,41 @@ TEST_F(ProfileWeldList, ExampleReportDrawsNothingOverAnything)
     EXPECT_LT(seam_1.y0, p.y1);
 }
 
+// The picture of the example as an engineer reads it: each of the twelve
+// seam numbers and each of the 24 end-point indices stands clear of every
+// other text of the picture (the axis labels too), of every seam line and of
+// every point's circle and of the profile's outline, each the box the viewer
+// drew it in. The picture's input runs from the profile's block to the first
+// line of the seam list; its second layer holds the seams.
+TEST_F(ProfileWeldList, ExamplePictureNumbersStandClearOfEachOtherAndTheSeams)
+{
+    setenv("DATA", KX_CATALOGUE_DIR, 1);
+    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
+    unsetenv("DATA");
+    const std::string data = Path("example.txt");
+    FILE* f = fopen(data.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Profile_Weld_Connection(f, &c), 0);
+    fclose(f);
+    const std::string list = Path("example.vav");
+    ASSERT_EQ(Weldlist(data, list), 0);
+    Viewer_Result r = {0, 0};
+    ASSERT_EQ(Viewer_Render_Print_List(list.c_str(), Path("example.pdf").c_str(), nullptr, &r), 0);
+    const std::vector<Viewer_Box>& boxes = Viewer_Page_Boxes();
+    size_t picture = 0;
+    while (picture < boxes.size() && boxes[picture].kind != VIEWER_BOX_PICTURE) picture++;
+    ASSERT_LT(picture + 2, boxes.size());
+    ASSERT_EQ(boxes[picture + 1].kind, VIEWER_BOX_PICTURE);   // the seams' layer
+    const int from = boxes[picture].line, seams = boxes[picture + 1].line, to = boxes[picture + 2].line;
+    const std::vector<Viewer_Box>& items = Viewer_Page_Items();
+    int texts = 0, lines = 0;
+    for (const Viewer_Box& b : items)
+        if (b.line >= seams && b.line < to) (b.kind == VIEWER_ITEM_TEXT ? texts : lines)++;
+    EXPECT_EQ(texts, 12 + 24);   // the seams' numbers and their points' indices
+    EXPECT_GE(lines, 12);        // the seams, and the points' circles
+    EXPECT_EQ(viewer_test::Crowded_Picture_Texts(items, seams, to, from, to), "");
+}
+
 // A joint written by hand through the weld list: a full-penetration butt
 // weld of two S235 plates t = 10 mm, l_w = 100 mm, under 200 kN tension has
 // the resistance of the weaker part joined, f_y/γ_M0 = 235 N/mm² (EN 1993-1-8

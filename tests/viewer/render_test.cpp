@@ -183,6 +183,40 @@ TEST_F(RenderTest, ContourTrianglesTakeTheColourOfTheirClass)
     }
 }
 
+// The texts and lines inside a picture are kept as items in cm of the page
+// (the block's top left corner at the text area's, a block unit 1 cm): a line of pen 5 (1.0 mm) over its ends widened by 0.05
+// cm, a text centred on its point (code 210) over its characters, the cap
+// height of the body text (0.73 of 17/96 cm / 0.602) high; each with its
+// input line. The page's layout boxes hold neither.
+TEST_F(RenderTest, TextsAndLinesOfAPictureAreKeptAsItems)
+{
+    std::string vav = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 17.000000 10.000000 0.000000\n") +
+                      " 4 5\n"                            // line 6
+                      " 1  1 1 5 1\n"                     // line 7
+                      " 9 3 5 3 5 210 \xAE" "12\xAF\n"  // line 8
+                      " -1\n";
+    Viewer_Result r = Render_Text(vav, Pdf("items.pdf"));
+    EXPECT_EQ(r.problems, 0);
+    const std::vector<Viewer_Box>& items = Viewer_Page_Items();
+    ASSERT_EQ(items.size(), 2u);
+    const double L = VIEWER_AREA_LEFT, T = VIEWER_AREA_TOP;
+    const Viewer_Box& line = items[0];
+    EXPECT_EQ(line.kind, VIEWER_ITEM_LINE);
+    EXPECT_EQ(line.line, 7);
+    EXPECT_NEAR(line.x0, L + 1 - 0.05, 1e-6);
+    EXPECT_NEAR(line.x1, L + 5 + 0.05, 1e-6);
+    EXPECT_NEAR(line.y0, T + 1 - 0.05, 1e-6);
+    EXPECT_NEAR(line.y1, T + 1 + 0.05, 1e-6);
+    const Viewer_Box& text = items[1];
+    EXPECT_EQ(text.kind, VIEWER_ITEM_TEXT);
+    EXPECT_EQ(text.line, 8);
+    EXPECT_NEAR((text.x0 + text.x1) / 2, L + 3, 1e-6);
+    EXPECT_NEAR((text.y0 + text.y1) / 2, T + 5, 1e-6);
+    EXPECT_NEAR(text.y1 - text.y0, 0.73 * 17.0 / 96.0 / 0.602, 1e-6);
+    EXPECT_GT(text.x1 - text.x0, 0.2);   // two digits
+    for (const Viewer_Box& b : Viewer_Page_Boxes()) EXPECT_EQ(b.kind, VIEWER_BOX_PICTURE);
+}
+
 // Everything not understood is marked in the PDF and named on standard
 // error with its line; the rest of the list is still shown.
 TEST_F(RenderTest, WhatIsNotUnderstoodIsMarkedAndNamed)

@@ -123,6 +123,32 @@ inline std::string Overlapping_Boxes(const std::vector<Viewer_Box>& boxes)
     return out;
 }
 
+// The texts drawn from input line `text_from` up to (not with) `text_to`
+// that cover a text or a line drawn from line `from` up to `to`, one line per
+// pair (input lines, boxes in cm); empty when every such text stands clear.
+inline std::string Crowded_Picture_Texts(const std::vector<Viewer_Box>& items, int text_from, int text_to,
+                                         int from, int to)
+{
+    const double E = 1e-6;
+    std::string out;
+    for (size_t i = 0; i < items.size(); i++)
+        for (size_t j = 0; j < items.size(); j++) {
+            const Viewer_Box& a = items[i];
+            const Viewer_Box& b = items[j];
+            if (i == j || a.kind != VIEWER_ITEM_TEXT || a.page != b.page) continue;
+            if (a.line < text_from || a.line >= text_to || b.line < from || b.line >= to) continue;
+            const bool b_checked_too = b.kind == VIEWER_ITEM_TEXT && b.line >= text_from && b.line < text_to;
+            if (b_checked_too && j < i) continue;   // each pair of such texts once
+            if (!(a.x0 < b.x1 - E && b.x0 < a.x1 - E && a.y0 < b.y1 - E && b.y0 < a.y1 - E)) continue;
+            char line[256];
+            snprintf(line, sizeof line, "page %d: text of line %d (%.3f %.3f - %.3f %.3f) over %s of line %d (%.3f %.3f - %.3f %.3f)\n",
+                     a.page, a.line, a.x0, a.y0, a.x1, a.y1, b.kind == VIEWER_ITEM_TEXT ? "text" : "line", b.line,
+                     b.x0, b.y0, b.x1, b.y1);
+            out += line;
+        }
+    return out;
+}
+
 }  // namespace viewer_test
 
 #endif
