@@ -7,8 +7,8 @@
 #include "app/femresults.h"
 
 #include "app/lcresult.h"
-#include "app/posfiles.h"
 #include "app/position.h"
+#include "app/startup.h"
 #include "app/verihooks.h"
 #include "fem/femresult.h"
 #include "fem/showfem.h"

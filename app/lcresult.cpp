@@ -7,8 +7,8 @@
 
 #include "app/femresults.h"
 #include "app/lcverify.h"
-#include "app/posfiles.h"
 #include "app/position.h"
+#include "app/startup.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
