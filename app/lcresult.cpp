@@ -6,9 +6,9 @@
 #include "app/lcresult.h"
 
 #include "app/femresults.h"
-#include "app/lcverify.h"
 #include "app/position.h"
 #include "app/startup.h"
+#include "app/verihooks.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
