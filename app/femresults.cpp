@@ -50,18 +50,6 @@ FEM_Result_Set* FEM_Result_Slot(const Position_Record* p, Load_Combination_Resul
     return FEM_Uses_Mesh_File(p, variant) ? &r->fem_from_mesh : &r->fem_from_solver;
 }
 
-void FEM_Free_Position_Net(Position_Record* p)
-{
-    if (!p) return;
-    for (int i = 0; p->net_nodes && i < p->net_node_count; i++)
-        if (p->net_nodes[i].values) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes[i].values);
-    if (p->net_nodes) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes);
-    if (p->net_elements) Mem_Free(__FILE__, __LINE__, "null", p->net_elements);
-    p->net_nodes = nullptr;
-    p->net_elements = nullptr;
-    p->net_node_count = p->net_element_count = 0;
-}
-
 // ---------------------------------------------------------------------------
 // Loading
 // ---------------------------------------------------------------------------
