@@ -6,7 +6,8 @@
 // star, a total above 1.001 that is not the governing one a "!".
 #include "app/lcresult.h"
 
-#include "app/position.h"
+#include "app/loadcomb.h"
+#include "app/posrecord.h"
 #include "app/startup.h"
 #include "app/verihooks.h"
 #include "ktools/koliwrt.h"

@@ -2,7 +2,7 @@
 // number and title) and the one position record of the run.
 #include "app/startup.h"
 
-#include "app/position.h"
+#include "app/posrecord.h"
 
 #include <cstdio>
 #include <cstring>
