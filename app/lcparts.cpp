@@ -16,7 +16,8 @@
 #include <cmath>
 #include <cstdarg>
 
-// A force counts as present above this magnitude (N).
+// A force or moment counts as present for the c/t classification above this
+// magnitude (N, N·mm).
 static const double MIN_FORCE = 10;
 // A printed design force is shown above this magnitude (N, N·mm, N·mm²).
 static const double PRINTED_DESIGN_FORCE = 0.01;
