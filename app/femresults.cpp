@@ -7,8 +7,8 @@
 #include "app/femresults.h"
 
 #include "app/lcresult.h"
-#include "app/posfiles.h"
 #include "app/position.h"
+#include "app/startup.h"
 #include "app/verihooks.h"
 #include "fem/femresult.h"
 #include "fem/showfem.h"
@@ -48,18 +48,6 @@ int FEM_Uses_Mesh_File(const Position_Record* p, int variant)
 FEM_Result_Set* FEM_Result_Slot(const Position_Record* p, Load_Combination_Result* r, int variant)
 {
     return FEM_Uses_Mesh_File(p, variant) ? &r->fem_from_mesh : &r->fem_from_solver;
-}
-
-void FEM_Free_Position_Net(Position_Record* p)
-{
-    if (!p) return;
-    for (int i = 0; p->net_nodes && i < p->net_node_count; i++)
-        if (p->net_nodes[i].values) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes[i].values);
-    if (p->net_nodes) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes);
-    if (p->net_elements) Mem_Free(__FILE__, __LINE__, "null", p->net_elements);
-    p->net_nodes = nullptr;
-    p->net_elements = nullptr;
-    p->net_node_count = p->net_element_count = 0;
 }
 
 // ---------------------------------------------------------------------------

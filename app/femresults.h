@@ -69,9 +69,6 @@ void FEM_Build_Node_Tables(Position_Record* position, int variant);
 // nodes (y, z in mm) and triangles into the position's FEM net.
 void ShowNet_Load_Res_to_Position(Position_Record* position, int variant);
 
-// Gives back the position's FEM net (nodes with their values, elements).
-void FEM_Free_Position_Net(Position_Record* position);
-
 // Installs FEM_Build_Result_Sets and FEM_Build_Combination_Results as the
 // verification run's services fem_build_result_sets and
 // fem_build_combination_results, keeping the other services installed.

@@ -1,14 +1,15 @@
-// lcresult.cpp - reset of the results of a position and the result table.
+// lcresult.cpp - the FEM result memory of a position, the reset of its
+// results and the result table.
 // The table shows a force column only when a row holds that force, the
 // torsion columns only with torsion (and warping), and the utilisation
 // columns that some result fills; the governing total utilisation carries a
 // star, a total above 1.001 that is not the governing one a "!".
 #include "app/lcresult.h"
 
-#include "app/femresults.h"
-#include "app/lcverify.h"
-#include "app/posfiles.h"
-#include "app/position.h"
+#include "app/loadcomb.h"
+#include "app/posrecord.h"
+#include "app/startup.h"
+#include "app/verihooks.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
@@ -36,6 +37,18 @@ void Free_FEM_Node_Table(Position_Record* position)
     position->fem_nodes = nullptr;
     position->fem_elements = nullptr;
     position->fem_node_count = position->fem_element_count = 0;
+}
+
+void FEM_Free_Position_Net(Position_Record* p)
+{
+    if (!p) return;
+    for (int i = 0; p->net_nodes && i < p->net_node_count; i++)
+        if (p->net_nodes[i].values) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes[i].values);
+    if (p->net_nodes) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes);
+    if (p->net_elements) Mem_Free(__FILE__, __LINE__, "null", p->net_elements);
+    p->net_nodes = nullptr;
+    p->net_elements = nullptr;
+    p->net_node_count = p->net_element_count = 0;
 }
 
 void Free_FEM_Result_Set(FEM_Result_Set* set)

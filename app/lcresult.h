@@ -4,7 +4,9 @@
 // position is cleared, and the result table of the print list.
 // The result array belongs to the Position_Record; each result owns the node
 // results and element triples of its two FEM result sets. The position's FEM
-// node table owns the per-combination rows of its entries.
+// node table owns the per-combination rows of its entries. This module alone
+// gives back the FEM result memory of a position: its node table, its FEM net
+// and the result sets of its results.
 #ifndef KX_APP_LCRESULT_H
 #define KX_APP_LCRESULT_H
 
@@ -35,6 +37,9 @@ struct Load_Combination_Result {
 // Gives back the position's FEM node table (with its rows) and element
 // indices; both counts 0.
 void Free_FEM_Node_Table(Position_Record* position);
+// Gives back the position's FEM net (nodes with their values, elements);
+// both counts 0.
+void FEM_Free_Position_Net(Position_Record* position);
 // Gives back the node results and element triples of a set; the set zeroed.
 void Free_FEM_Result_Set(FEM_Result_Set* set);
 // Removes the node stress files "P_NN_<i>e.res" and "..p.res" of combination

@@ -5,7 +5,7 @@
 // 48 bytes; the count is bounded before anything is allocated.
 #include "app/loadcomb.h"
 
-#include "app/position.h"
+#include "app/posrecord.h"
 #include "app/printhead.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -20,10 +20,30 @@
 enum { COL_N, COL_MY, COL_VZ, COL_MZ, COL_VY, COL_TT, COL_TW, COL_B, COLUMN_COUNT };
 // A displayed value counts as present above this magnitude.
 static const double SHOWN = 0.01;
+// A load counts as present above this magnitude (N, N·mm, N·mm²).
+static const double LOAD_ZERO = 0.001;
 // More combinations than this are printed as a table.
 static const int LINE_FORM_LIMIT = 4;
 // Values on one line of the line form.
 static const int VALUES_PER_LINE = 5;
+
+// A force that is not negligible; a NaN is no zero, so it counts as a load
+// and reaches a check, which cannot verify it.
+static bool _Present(double force)
+{
+    return !(fabs(force) <= LOAD_ZERO);
+}
+
+int Load_Combination_Has_Loads(const Position_Record* p, int row)
+{
+    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
+    const Load_Combination& c = p->combinations[row];
+    if (_Present(c.N) || _Present(c.M_y) || _Present(c.V_z) || _Present(c.M_z) || _Present(c.V_y))
+        return 1;
+    if (!p->with_torsion) return 0;
+    if (_Present(c.T_t)) return 1;
+    return p->with_warping && (_Present(c.T_w) || _Present(c.B)) ? 1 : 0;
+}
 
 void Alloc_Load_Combinations(Position_Record* position, int n)
 {

@@ -4,7 +4,7 @@
 // Forces are stored in N, N·mm and N·mm². The record keeps them in the order
 // N, M_y, M_z, V_y, V_z, T_t, T_ω, B; the file block, the print table and the
 // page use N, M_y, V_z, M_z, V_y, T_t, T_ω, B.
-// The list belongs to the Position_Record (position.h): one heap block that
+// The list belongs to the Position_Record (posrecord.h): one heap block that
 // the next allocation frees.
 #ifndef KX_APP_LOADCOMB_H
 #define KX_APP_LOADCOMB_H
@@ -33,6 +33,12 @@ struct Load_Combination {
     double T_w;   // warping torsion T_ω, N·mm
     double B;     // bimoment, N·mm²
 };
+
+// 1 when a row of the position carries a load: any of |N|, |M_y|, |V_z|,
+// |M_z|, |V_y| above 0.001 (N, N·mm; a NaN counts as a load), with torsion
+// |T_t|, with torsion and warping also |T_ω| or |B|; else 0 (also for a row
+// that does not exist).
+int  Load_Combination_Has_Loads(const Position_Record* position, int row);
 
 // Frees the old list, sets unit system, axes and total-torsion flags to 0 and
 // allocates max(n, 1) zeroed combinations named " ". Nothing for null.

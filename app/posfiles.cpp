@@ -30,7 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-enum { ID_SUFFIX_SIZE = 16, SUFFIX_SIZE = 64 };
+enum { SUFFIX_SIZE = 64 };
 
 struct Backup_Pair {
     const char* ending;          // ".XPR"
@@ -40,19 +40,12 @@ struct Backup_Pair {
     bool kept;                   // putting the backup back failed: it is not removed
 };
 
-static char s_suffix[ID_SUFFIX_SIZE];
 static bool s_backups_taken;
 static Backup_Pair s_backups[2] = {{".XPR", "_TMP.XPR", false, false, false},
                                    {".EXP", "_TMP.EXP", false, false, false}};
 static int  s_export_requested;
 static int  s_import_requested;
 static char s_export_path[COMP_PATH_SIZE];
-
-const char* File_Id_Suffix(void)
-{
-    snprintf(s_suffix, sizeof s_suffix, "_%02d", Get_File_Id());
-    return s_suffix;
-}
 
 // "_NN" + ending.
 static const char* _Suffix(char* buffer, const char* ending)

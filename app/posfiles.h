@@ -14,8 +14,6 @@ enum { CLOSE_REQUEST_END = 0x8000 };
 // Name of the export file inside the user's private directory below TEMP.
 #define EXPORT_FILE_NAME "KX-EC3R7#export.dat"
 
-const char* File_Id_Suffix(void);   // "_%02d" of the file id, static buffer
-
 int Read_Position_Title(const char* component_identifier);
 // 0 when number and title were read, 1 otherwise.
 int Read_Position_Title_File(const char* path);

@@ -17,10 +17,9 @@
 #include <cmath>
 #include <cstdarg>
 
-enum { REFUSAL_SIZE = 200, ASSUMPTION_SIZE = 160 };
+enum { ASSUMPTION_SIZE = 160 };
 
 static int s_read_kind = DATA_VERSION_INPUT;
-static char s_refusal[REFUSAL_SIZE];
 static char s_assumption[ASSUMPTION_SIZE];
 
 // Limits of the expert mesh density factor; below DENSITY_ZERO it means "the
@@ -29,7 +28,6 @@ static const double DENSITY_ZERO = 0.01;
 static const double DENSITY_MIN = 1.5;
 static const double DENSITY_MAX = 6.0;
 static const double DEFAULT_EPS_U = 150.0;   // per mille
-static const double LOAD_ZERO = 0.001;       // N, N·mm, N·mm²
 
 void Set_Position_Read_Kind(int kind)
 {
@@ -227,24 +225,6 @@ int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
     return result;
 }
 
-// A force that is not negligible; a NaN is no zero, so it counts as a load
-// and reaches a check, which cannot verify it.
-static bool _Present(double force)
-{
-    return !(fabs(force) <= LOAD_ZERO);
-}
-
-int Load_Combination_Has_Loads(const Position_Record* p, int row)
-{
-    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
-    const Load_Combination& c = p->combinations[row];
-    if (_Present(c.N) || _Present(c.M_y) || _Present(c.V_z) || _Present(c.M_z) || _Present(c.V_y))
-        return 1;
-    if (!p->with_torsion) return 0;
-    if (_Present(c.T_t)) return 1;
-    return p->with_warping && (_Present(c.T_w) || _Present(c.B)) ? 1 : 0;
-}
-
 int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
 {
     if (!p) return 1;
@@ -345,19 +325,6 @@ static int _Read_Settings(FILE* file, Position_Record* p, int version)
     return 0;
 }
 
-const char* Position_Read_Refusal(void)
-{
-    return s_refusal;
-}
-
-void Set_Position_Read_Refusal(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    vsnprintf(s_refusal, sizeof s_refusal, format, args);
-    va_end(args);
-}
-
 const char* Position_Assumption(const Position_Record* p, int n)
 {
     if (!p || n < 0) return nullptr;
@@ -439,7 +406,7 @@ static void _Clamp_Tolerance(Position_Record* p)
 
 int Read_Position_Record(FILE* file, Position_Record* p)
 {
-    s_refusal[0] = 0;
+    Set_Position_Read_Refusal("%s", "");
     if (!file || !p) return 1;
     _Clear(p);
     int version;

@@ -3,8 +3,8 @@
 #include "app/services.h"
 
 #include "app/femresults.h"
-#include "app/posfiles.h"
 #include "app/position.h"
+#include "app/startup.h"
 #include "app/verihooks.h"
 #include "fem/femupdate.h"
 #include "lib/stdiobridge.h"

@@ -2,16 +2,17 @@
 // number and title) and the one position record of the run.
 #include "app/startup.h"
 
-#include "app/position.h"
+#include "app/posrecord.h"
 
 #include <cstdio>
 #include <cstring>
 
-enum { NAME_SIZE = 48 };
+enum { NAME_SIZE = 48, ID_SUFFIX_SIZE = 16 };
 
 static char s_identifier[COMPONENT_ID_SIZE];
 static int  s_file_id;
 static int  s_position_id;
+static char s_suffix[ID_SUFFIX_SIZE];
 static char s_position_file[NAME_SIZE];
 static char s_print_list_file[NAME_SIZE];
 static char s_title_suffix[NAME_SIZE];
@@ -53,6 +54,12 @@ void Set_Start_Ids(int file_id, int position_id)
 int Get_File_Id(void)
 {
     return s_file_id;
+}
+
+const char* File_Id_Suffix(void)
+{
+    snprintf(s_suffix, sizeof s_suffix, "_%02d", s_file_id);
+    return s_suffix;
 }
 
 int Get_Position_Id(void)

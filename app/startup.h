@@ -18,6 +18,9 @@ int  Set_Component_Identifier(const char* identifier);
 const char* Get_Component_Identifier(void);
 void Set_Start_Ids(int file_id, int position_id);
 int  Get_File_Id(void);
+// "_NN" ("_%02d") of the file id, the stem of every position file name after
+// the component path; static buffer.
+const char* File_Id_Suffix(void);
 int  Get_Position_Id(void);
 // "_NN.INP", "_NN.VAV", "_NN.TXT" of the file id and the plan file name
 // "<identifier><position id %04d>.SPF"; formed by Set_Start_Ids.

@@ -10,8 +10,8 @@
 // The outline buffers are refilled for every check.
 #include "app/stressplane.h"
 
+#include "app/lcparts.h"
 #include "app/lcresult.h"
-#include "app/lcverify.h"
 #include "app/position.h"
 #include "app/verihooks.h"
 #include "ktools/koliwrt.h"

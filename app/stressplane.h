@@ -17,7 +17,7 @@ struct Position_Record;
 enum { STRESS_PLANE_POINTS = 10000 };
 
 // Each returns CHECK_DONE, CHECK_FAILED (a utilisation could not be
-// computed) or CHECK_NOT_DONE (lcverify.h). print_flag is 1 with a print
+// computed) or CHECK_NOT_DONE (lcparts.h). print_flag is 1 with a print
 // list; "detailed" output needs a list and results_mode above 0.
 int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int results_mode,
                        int print_flag);

@@ -2,8 +2,9 @@
 // the FEM road that the verification run calls. Their libraries install them
 // at start-up (Set_Verify_Services); the run asks Get_Verify_Services for each
 // one and, when a service is not installed, writes its print list without it
-// and says so in one line. A check that needs a missing service is reported
-// as not carried out: the run never prints a verdict it did not compute.
+// and says so in one line (Note_Missing_Service, once per run). A check that
+// needs a missing service is reported as not carried out: the run never
+// prints a verdict it did not compute.
 #ifndef KX_APP_VERIHOOKS_H
 #define KX_APP_VERIHOOKS_H
 
@@ -54,5 +55,14 @@ struct Verify_Services {
 void Set_Verify_Services(const Verify_Services* services);
 // The installed services; never null (all members null before any install).
 const Verify_Services* Get_Verify_Services(void);
+
+// The notes of a run on standard error, each said once per run:
+// Note_Missing_Service says that a check needs a part of the program that
+// this version does not hold; First_Verify_Note is 1 the first time in a run
+// that its key is noted (and notes it), else 0. Reset_Verify_Notes starts a
+// run.
+void Note_Missing_Service(const char* what);
+int  First_Verify_Note(const char* key);
+void Reset_Verify_Notes(void);
 
 #endif

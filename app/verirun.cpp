@@ -7,6 +7,7 @@
 // and are carried as a failure through the governing values to the verdict.
 #include "app/verirun.h"
 
+#include "app/lcparts.h"
 #include "app/lcresult.h"
 #include "app/lcverify.h"
 #include "app/position.h"

@@ -1,0 +1,53 @@
+// lcparts.h - the parts that the elastic checks of one load combination
+// share (the combination's verification, the stress plane and the check with
+// given section values): the return codes of a check, the stored form of a
+// utilisation, the force line of the print list, the design forces of an
+// elastic stress check and the c/t classification against the class-3 limits.
+#ifndef KX_APP_LCPARTS_H
+#define KX_APP_LCPARTS_H
+
+#include <cstdio>
+
+struct Position_Record;
+struct Load_Combination_Result;
+
+// Return codes of a check.
+enum { CHECK_DONE = 0, CHECK_FAILED = 1, CHECK_NOT_DONE = 2 };
+
+// A utilisation as it is stored: a value that cannot be computed (no number,
+// or below -0.001) becomes -1; 1 < U < 1.001 becomes exactly 1.
+double Stored_Utilisation(double u);
+// The code of two checks together: a failure outweighs a check not done.
+int Merged_Check_Code(int a, int b);
+
+// A line of forces "name = value, name = value, ...": after six items (the
+// heading counts as given) the line breaks and goes on at the first tab.
+struct Force_Line {
+    FILE*       print;
+    int         items;
+    const char* separator;
+};
+Force_Line Force_Line_Begin(FILE* print, int heading_items);
+void Force_Line_Item(Force_Line* line, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// "elastischer Spannungsnachweis für  " and the design forces above 0.01 (N,
+// N·mm, N·mm²) in kN and kNm, with the principal-axis letters when the
+// forces refer to turned axes; the line end.
+void Print_Design_Forces(FILE* print, const Load_Combination_Result* result);
+
+// Whether the c/t classification goes with the checks: for a parametric or
+// catalogue profile other than flat and round bars, when the position asks
+// for it, and always for an aluminium alloy, whose elastic check needs a
+// section of class 3 at most (EN 1999-1-1 6.1.4).
+int CT_Check_Requested(const Position_Record* position);
+
+// The c/t classification with the class-3 limits that the FEM road and the
+// stress plane write before their stresses (for a position that asks for it
+// and a combination with N, M_y or M_z); the code becomes a failure when the
+// classification cannot be done, and "not done" for an aluminium section of
+// class 4, which gets a line that says so in the list (any results mode) and
+// one on standard error per run.
+void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* result, FILE* print,
+                      int results_mode, int* code);
+
+#endif

@@ -1,0 +1,23 @@
+// posrecord.cpp - the reason why the last read of a position record was
+// refused, set by the readers of the blocks of the position file.
+#include "app/posrecord.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+enum { REFUSAL_SIZE = 200 };
+
+static char s_refusal[REFUSAL_SIZE];
+
+const char* Position_Read_Refusal(void)
+{
+    return s_refusal;
+}
+
+void Set_Position_Read_Refusal(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vsnprintf(s_refusal, sizeof s_refusal, format, args);
+    va_end(args);
+}
