@@ -47,6 +47,9 @@ declare -A floor=(
 # fails until it is taken off); the inner order of every other folder is checked
 # in full.
 UNTANGLING=(connections dwqb fem ktools lib platform profile verify viewer xmasque)
+# The fixtures of check_floors_fixtures.sh are small trees of their own, for
+# which this tree's list means nothing: there every folder is checked in full.
+[ "${KX_FLOORS_FIXTURE:-}" = 1 ] && UNTANGLING=()
 
 # Places beside the folders. The shared test helpers may use the platform only,
 # so that every suite may use them; the fuzz harnesses each drive one reader of
