@@ -7,12 +7,13 @@
 // with a node line short of 3 + 16 numbers, is the file of a solver that did
 // not run through: no result file is written (it would hand the mesh
 // generator's net to the verification as results).
+#include "fem/femconvert.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "fem/femrun.h"
 #include "fem/femrun_internal.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"

@@ -5,13 +5,14 @@
 // Every hole must find its outer polygon: a hole that touches a corner of it
 // or lies outside every outer polygon stops the road (meshed as solid it would
 // give a section with too much area and stiffness).
+#include "fem/fempoly.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "fem/femrun.h"
 #include "fem/femrun_internal.h"
 #include "fem/meshgen.h"
 #include "lib/textfile.h"

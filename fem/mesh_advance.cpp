@@ -7,11 +7,14 @@
 // front moves inward. Every element is made counter-clockwise. The passes, the
 // conflict repetitions and the number of elements are bounded: a front that
 // cannot close sets the failure flag instead of looping.
-#include "fem/mesh_internal.h"
+#include "fem/mesh_advance.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "fem/mesh_front.h"
+#include "fem/mesh_input.h"
+#include "fem/mesh_size.h"
 #include "platform/qeltwin.h"
 
 namespace {
@@ -38,6 +41,9 @@ struct Edge_State {
 
 static Edge_State s_front_edge;        // set by Prepare_Front_Edge
 static std::vector<PLYNOD*> s_near;    // front nodes near P, reused from edge to edge
+
+// The progress bar's setter, installed by the driver that owns the window.
+static void (*s_show_progress)(double fraction) = nullptr;
 
 static const int MAX_CONFLICTS = 200;
 static const int MAX_CONFLICT_ROUNDS = 100;
@@ -119,6 +125,13 @@ ELEMENT* New_Element(void)
     Mesh_Link_Last(e, &Mesh.element_head, &Mesh.element_tail);
     Mesh.element_count++;
     return e;
+}
+
+void Install_Net_Progress(void (*show)(double fraction)) { s_show_progress = show; }
+
+void Set_Net_Progress(double fraction)
+{
+    if (s_show_progress) s_show_progress(fraction);
 }
 
 ELEMENT* Make_Element(PLYNOD* a, PLYNOD* b, PLYNOD* c, AREA* area)

@@ -10,12 +10,17 @@
 // request of more elements than the limit are refused at once. A run that
 // fails or is refused names the file and the reason in one line on standard
 // error, beside the console messages and the message box.
-#include "fem/mesh_internal.h"
+#include "fem/mesh_driver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "fem/mesh_advance.h"
+#include "fem/mesh_front.h"
+#include "fem/mesh_input.h"
+#include "fem/mesh_size.h"
+#include "fem/mesh_smooth.h"
 #include "lib/ctools_poly.h"
 #include "lib/progress.h"
 #include "platform/qeltwin.h"
@@ -83,8 +88,9 @@ static void _Open_Net_Progress(void)
     if (s_window_open) s_progress_slot = Open_Progress_Bar(NPIXEL_X / 2 - 150, s_window_top + 40, 300, 0);
 }
 
-// Shows meshed area / total area; the advancing front calls it after every element.
-void Set_Net_Progress(double fraction)
+// Shows meshed area / total area; the advancing front calls it after every
+// element through Set_Net_Progress, where Generate_Net installs it.
+static void _Show_Net_Progress(double fraction)
 {
     if (s_progress_slot >= 0) Set_Progress_Bar(s_progress_slot, fraction);
 }
@@ -419,6 +425,7 @@ static int _Attempt(const char* path, double x)
 
 int Generate_Net(const char* path, double factor, int debug)
 {
+    Install_Net_Progress(_Show_Net_Progress);
     Mesh.debug = debug;
     s_input_missing = 0;
     Mesh_Clear_Message();

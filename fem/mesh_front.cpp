@@ -6,11 +6,12 @@
 // passes one node twice. Front nodes are found by position in a coarse bucket
 // grid over the outer loop's bounding box. Two front nodes are the same node
 // when their numbers are equal.
-#include "fem/mesh_internal.h"
+#include "fem/mesh_front.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "fem/mesh_input.h"
 #include "platform/qeltwin.h"
 
 static PLYNOD* s_head;             // the global PLYNOD list, in the order of making

@@ -10,7 +10,7 @@
 // to be numbers. The loop direction of a loop line is 0 (along) or 1 (against).
 // Every refusal and failure message of a run goes through Mesh_Message, which
 // keeps the last one for the driver's line on standard error.
-#include "fem/mesh_internal.h"
+#include "fem/mesh_input.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -5,10 +5,12 @@
 // along normal rays, by point-to-line and point-to-point distances and by a
 // grading that lets the size grow by at most 0.2 per unit length. No stored
 // size is below 0.1; the size at a point is the grid value over the size factor.
-#include "fem/mesh_internal.h"
+#include "fem/mesh_size.h"
 
 #include <cmath>
 #include <vector>
+
+#include "fem/mesh_input.h"
 
 namespace {
 

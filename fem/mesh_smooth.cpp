@@ -7,12 +7,14 @@
 // that would leave an element inverted or degenerate: each one is tried on the
 // geometry first and dropped when a triangle would fall below the quality
 // MESH_MIN_QUALITY (or below its quality before, where that was lower).
-#include "fem/mesh_internal.h"
+#include "fem/mesh_smooth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "fem/mesh_advance.h"
+#include "fem/mesh_input.h"
 #include "platform/qeltwin.h"
 
 static int _Inner(const NODE* n) { return !n->point && !n->line; }

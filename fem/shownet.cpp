@@ -1,5 +1,7 @@
-// shownet.cpp - the view net and its reader. Module state: the view net and
-// the directory and name buffers of the result file.
+// shownet.cpp - the view net and its reader, with the result view's share of
+// the view net (its release and the camera of the relief picture, which every
+// load sets up). Module state: the view net, the directory and name buffers
+// of the result file and the camera.
 // The reader takes a node from its own line only: the number, y, z and all
 // values of a node stand on one line in both result files, so a short record
 // ends the list instead of borrowing numbers from the next node. Counts from
@@ -7,7 +9,6 @@
 // records are passed over.
 #include "fem/shownet.h"
 
-#include "fem/showfem.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +29,7 @@ enum { MIN_RECORD_BYTES = 6 };
 static ShowNet_View_Net s_net = {0, 0, SHOWNET_FEM_VALUES, nullptr, nullptr, {}, {}, 0, -1};
 static char s_directory[COMP_PATH_SIZE];
 static char s_name[COMP_PATH_SIZE];
+static ShowFEM_Camera s_camera;
 
 ShowNet_View_Net* ShowNet_Get_View_Net(void)
 {
@@ -60,6 +63,29 @@ void ShowNet_Release_Net(void)
     s_net.triangles = nullptr;
     s_net.node_count = s_net.triangle_count = 0;
     s_net.shown_combination = -1;
+}
+
+// Releases whatever the net holds: a net with nodes but no triangles (a
+// result file whose triangle block is missing) is released as well.
+void ShowFEM_Free_Net(void)
+{
+    ShowNet_Release_Net();
+}
+
+void ShowFEM_Init_Camera(void)
+{
+    const ShowNet_Window& w = ShowNet_Get_View_Net()->window;
+    s_camera.a_c = 0.5 * (w.z_min + w.z_max);
+    s_camera.b_c = 0.5 * (w.y_min + w.y_max);
+    s_camera.L = hypot(w.y_max - w.y_min, w.z_max - w.z_min);
+    s_camera.h_e = 2 * s_camera.L;
+    s_camera.a_e = s_camera.a_c + 4 * s_camera.L;
+    s_camera.b_e = s_camera.b_c + 2 * s_camera.L;
+}
+
+const ShowFEM_Camera* ShowFEM_Get_Camera(void)
+{
+    return &s_camera;
 }
 
 ShowNet_Window ShowNet_Window_With_Margin(ShowNet_Window box)

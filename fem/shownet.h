@@ -1,8 +1,10 @@
 // shownet.h - the view net of the FEM page: the nodes with their values, the
 // triangles and the window of a section net, read from a result file (the
 // FEM result file "_NN.res" with twenty values per node, or a node stress
-// file "_NN_<n>e.res" / "..p.res" with nine). The module owns the view net
-// and its two name buffers; the result view (showfem.h) draws it.
+// file "_NN_<n>e.res" / "..p.res" with nine). The module owns the view net,
+// its two name buffers and the camera of the relief picture, and holds the
+// result view's share of the view net (ShowFEM_..., reached through
+// showfem.h), which every load calls; the result view draws the net.
 // Invariant: a triangle's corners point into the node array of the same net
 // or are null (a corner number that no node bears).
 #ifndef KX_FEM_SHOWNET_H
@@ -66,5 +68,22 @@ void ShowNet_Release_Net(void);
 // The window of a node box enlarged by one fifteenth of its larger extent on
 // every side.
 ShowNet_Window ShowNet_Window_With_Margin(ShowNet_Window box);
+
+// The camera of the result view's relief picture. The relief's axes: the
+// height h, a along the view net's z and b along its y; the camera looks from
+// the eye at the target at height 0 above the centre of the drawing window.
+struct ShowFEM_Camera {
+    double h_e, a_e, b_e;      // eye
+    double a_c, b_c;           // target (height 0)
+    double L;                  // view size: the diagonal of the window
+};
+
+// Releases the view net (nodes with their values, triangles): counts 0,
+// shown combination -1.
+void ShowFEM_Free_Net(void);
+// The camera for the view net's drawing window: target at the window's
+// centre, L its diagonal, eye at (2L, a_c + 4L, b_c + 2L).
+void ShowFEM_Init_Camera(void);
+const ShowFEM_Camera* ShowFEM_Get_Camera(void);
 
 #endif

@@ -1,6 +1,11 @@
 // The rings of the advancing front as built from the loops, and the closing of
 // small rings by the front.
+#include "fem/mesh_advance.h"
+#include "fem/mesh_driver.h"
+#include "fem/mesh_front.h"
+#include "fem/mesh_input.h"
 #include "fem/mesh_internal.h"
+#include "fem/mesh_size.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,11 @@
 // The mesh generator's parts: input reading and refusal, arcs, element sizes,
 // line nodes, the net file, the attempts, and the guards of the smoothing.
+#include "fem/mesh_advance.h"
+#include "fem/mesh_driver.h"
+#include "fem/mesh_input.h"
 #include "fem/mesh_internal.h"
+#include "fem/mesh_size.h"
+#include "fem/mesh_smooth.h"
 
 #include <gtest/gtest.h>
 

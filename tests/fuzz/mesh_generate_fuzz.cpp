@@ -2,6 +2,7 @@
 // (up to three attempts) with the size factor 1, no graphics. The element
 // limit is lowered to 20,000 so that an accepted input meshes in well under a
 // second under the sanitizers; requests above it take the refusal path.
+#include "fem/mesh_driver.h"
 #include "fem/mesh_internal.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -1,0 +1,13 @@
+// femconvert.h - the solver's answer into the position's FEM result file.
+// Stands on the road's floor (femrun_internal.h).
+#ifndef KX_FEM_FEMCONVERT_H
+#define KX_FEM_FEMCONVERT_H
+
+// The reference file of the run, as Tiverk rewrote it, into the position's
+// FEM result file of the section path: 0, 40, 41 or 42.
+int  FEM_Convert_Solver_Results(const char* section_path);
+// The same from a named reference file to a named result file (written whole
+// or not at all).
+int  FEM_Convert_Reference(const char* reference_path, const char* result_path);
+
+#endif

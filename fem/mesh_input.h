@@ -1,0 +1,39 @@
+// mesh_input.h - the net input file and the records of the mesh generator:
+// the readers of its three sections, the allocation of the records, the
+// node list, the geometry of the lines and the messages of a run. The
+// lowest of the generator's modules: it calls none of the others.
+#ifndef KX_FEM_MESH_INPUT_H
+#define KX_FEM_MESH_INPUT_H
+
+#include <cstdio>
+
+#include "fem/mesh_internal.h"
+
+// The readers of the POINTS, LINES and AREAS sections, in this order, into the
+// run state: 1, or 0 when the file is refused (the reason is on the console).
+int  Read_Net_Points(FILE* stream);
+int  Read_Net_Lines(FILE* stream);
+int  Read_Net_Areas(FILE* stream);
+
+// The run's limit: Mesh.element_limit when set, else MESH_MAX_ELEMENTS.
+long Mesh_Element_Limit(void);
+
+// Allocation of the generator's records: zeroed; a shortage ends the program.
+void* Mesh_Alloc(int count, int size);
+void  Mesh_Free(void* block);
+
+// Mesh_Message prints a refusal or failure message of the run on the console
+// and keeps it (without its line end) as the last message, which the driver
+// names on standard error when the run fails.
+void        Mesh_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+const char* Mesh_Last_Message(void);
+void        Mesh_Clear_Message(void);
+NODE* New_Node(void);
+void  Delete_Node(NODE* node);
+int   Build_Circle(LINE* line);
+void  Arc_Point_at_Length(const LINE* line, double s, double* x, double* y);
+void  Line_Point_at_Length(const LINE* line, double s, double* x, double* y);
+void  Point_at_Length(const LINE* line, double s, double* x, double* y);
+void  Line_Left_Normal(const LINE* line, double x, double y, double* nx, double* ny);
+
+#endif
