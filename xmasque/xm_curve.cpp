@@ -4,7 +4,7 @@
 // strain e = (eps - origin) * inverse_strain; F rises from 0 at e = 0 and, for
 // the saturating shapes 3 to 6, stays at 1 from e = 1 on.
 // The law modification is module state, off (flags 0) unless a caller sets it.
-#include "xmasque/xmasque.h"
+#include "xmasque/xm_curve.h"
 
 #include <cmath>
 

@@ -52,41 +52,6 @@ static unsigned int _Typ(const Querschnittsgruppe* group)
 
 // ---- nodes and extents --------------------------------------------------------
 
-int XM_Group_Node_Count(const Querschnittsgruppe* group)
-{
-    if (!group || !group->members) return 0;
-    const int members = PtrArr_Count(group->members);
-    switch (group->type) {
-    case XM_GROUP_POINTS: return members;
-    case XM_GROUP_AREA:
-    case XM_GROUP_LINES: return 2 * members;
-    default: return 0;
-    }
-}
-
-Querschnittsknoten* XM_Group_Node(const Querschnittsgruppe* group, int slot)
-{
-    if (slot < 0 || slot >= XM_Group_Node_Count(group)) return nullptr;
-    const Querschnittskante* edge = nullptr;
-    switch (group->type) {
-    case XM_GROUP_POINTS: {
-        const XM_Point_Item* p = static_cast<const XM_Point_Item*>(PtrArr_Get(group->members, slot));
-        return p ? p->node : nullptr;
-    }
-    case XM_GROUP_AREA:
-        edge = static_cast<const Querschnittskante*>(PtrArr_Get(group->members, slot / 2));
-        break;
-    default: {
-        const XM_Line_Item* item =
-            static_cast<const XM_Line_Item*>(PtrArr_Get(group->members, slot / 2));
-        edge = item ? item->edge : nullptr;
-        break;
-    }
-    }
-    if (!edge) return nullptr;
-    return slot % 2 == 0 ? edge->start : edge->end;
-}
-
 int XM_Group_Extent(const Querschnittsgruppe* group, double* min, double* max)
 {
     if (!group || !min || !max) return 0;

@@ -11,7 +11,7 @@
 #ifndef KX_XMASQUE_XM_DOMAIN_H
 #define KX_XMASQUE_XM_DOMAIN_H
 
-#include "xmasque/xmasque.h"
+#include "xmasque/xm_hull.h"
 
 // The record shares its name with the operation XM_Strain_Extremes, so the
 // type is written "struct XM_Strain_Extremes".
@@ -25,12 +25,6 @@ struct XM_Strain_Extremes {
     double y_one_sided_max;
     double y_two_sided_min;
     double y_two_sided_max;
-};
-
-// Direction of the strain gradient (rad) and domain parameter d in [0, 33].
-struct XM_Domain_Parameter {
-    double angle;
-    double d;
 };
 
 // Fibre-strain ratios: the most negative, the largest positive and the decisive
@@ -63,13 +57,6 @@ struct XM_Fibre_Strains {
 // one-sided one (else the highest two-sided).
 const int XM_FIBRE_LOW_TWO_SIDED = 0x2;
 const int XM_FIBRE_HIGH_ONE_SIDED = 0x10;
-
-// Nodes that bound a group, in member order: a point group's nodes, both ends
-// of every edge of an area group or of every line item's edge; a circle has
-// none. The count of node slots, and the node of a slot (null when the member
-// or its node is missing).
-int                 XM_Group_Node_Count(const Querschnittsgruppe* group);
-Querschnittsknoten* XM_Group_Node(const Querschnittsgruppe* group, int slot);
 
 // Lowest and highest placed y of the group (a circle: centre -+ radius); 0 when
 // it has no members, for a negative radius or an unknown type.

@@ -30,10 +30,5 @@ void XM_Scale_Resultants(const double* R, int n, double* out);
 void XM_Set_Component_Scales(const double* T);
 // Start state for the context's section and the forces T (as given).
 void XM_Strain_State_Start(const double* T, XM_Strain_State* out);
-// Retries from the limit state scaled down (1/8, 1/4, 1/2, 1 of the load
-// factor) when the plain solve fails.
-int  XM_Solve_Strain_State_Robust(Querschnitt* section, const double* T, double strength_factor,
-                                  const XM_Solver_Options* options, XM_State_Result* result,
-                                  int flags);
 
 #endif

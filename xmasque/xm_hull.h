@@ -10,7 +10,14 @@
 #ifndef KX_XMASQUE_XM_HULL_H
 #define KX_XMASQUE_XM_HULL_H
 
-#include "xmasque/xm_domain.h"
+#include "xmasque/xmasque.h"
+
+// Direction of the strain gradient (rad) and domain parameter d in [0, 33]:
+// the strain domains of xm_domain.h, whose limit states the hull walks.
+struct XM_Domain_Parameter {
+    double angle;
+    double d;
+};
 
 struct XM_Hull_Vertex {
     double              y;       // placed y of the node (m)

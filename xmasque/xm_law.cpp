@@ -4,12 +4,14 @@
 // A line owns its name; its base line is referenced, never owned. The built-in
 // lines are constant: callers that need one in a section add a duplicate.
 // The prepared segments are valid while the section's state bit 0x4 is set.
-#include "xmasque/xmasque.h"
+#include "xmasque/xm_law.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "lib/memhelp.h"
+#include "xmasque/xm_curve.h"
+#include "xmasque/xm_item.h"
 
 #define XM_MEM_ARGS "xmasque", __LINE__, "null"
 
@@ -53,12 +55,10 @@ static const Builtin_Row BUILTIN_ROWS[XM_BUILTIN_LINE_COUNT] = {
     {-5002, "BSt 500 SB", 0x8002, 500000, 500000, -2.5, 2.5, 25, 1},
 };
 
-static const XM_Law_Segment SEGMENT_TEMPLATE = {0, 0, 0, 0, 0, 0, 1.0, 0, XM_SHAPE_NONE};
-
 static void _Clear_Segments(XM_Law_Work_Area* work)
 {
     work->segment_count = 0;
-    for (int i = 0; i < XM_MAX_SEGMENTS; i++) work->segments[i] = SEGMENT_TEMPLATE;
+    for (int i = 0; i < XM_MAX_SEGMENTS; i++) work->segments[i] = XM_SEGMENT_TEMPLATE;
 }
 
 // The records are built once from the rows; the name texts are the rows' literals,
@@ -265,7 +265,7 @@ struct Law_Builder {
 static XM_Law_Segment* _Push(Law_Builder* b, double origin, double upper)
 {
     XM_Law_Segment* s = b->count < XM_MAX_SEGMENTS ? &b->segments[b->count++] : &b->spare;
-    *s = SEGMENT_TEMPLATE;
+    *s = XM_SEGMENT_TEMPLATE;
     s->origin = origin;
     s->upper = upper;
     return s;
@@ -569,57 +569,4 @@ int XM_Prepare_Law(Spannungsdehnungslinie* line, const XM_Analysis_Options* opti
     for (int i = 0; i < b.count; i++) line->work.segments[i] = b.segments[i];
     line->work.segment_count = b.count;
     return 1;
-}
-
-int XM_Prepare_All_Laws(Querschnitt* section)
-{
-    if (!section) return 0;
-    section->state &= ~XM_STATE_PRESTRAIN;
-    int ok = 1;
-    bool check_prestrain = true;
-    for (int i = 0; i < XM_Count_Stress_Strain_Lines(section); i++) {
-        Spannungsdehnungslinie* line = XM_Get_Stress_Strain_Line(section, i);
-        if (!line) {
-            ok = 0;
-            check_prestrain = false;
-            continue;
-        }
-        XM_Prepare_Law(line, &section->options);
-        if (check_prestrain &&
-            (line->work.pre_strain.strain != 0.0 || line->work.pre_strain.curvature != 0.0))
-            section->state |= XM_STATE_PRESTRAIN;
-    }
-    section->state |= XM_STATE_LAWS;
-    return ok;
-}
-
-// Masks the compression part (mode 1: segments from the first up while their
-// upper <= 0) or the tension part (mode 2: segments from the last down that
-// lie above 0) of every law; mode 0 restores the full laws. An empty segment
-// has upper 0, so in mode 1 the first kept segment starts at 0. In mode 2 a
-// segment that spans 0 (the elastic branch of a steel law) keeps its curve
-// and ends at 0, so that the compression part stays whole and the two parts
-// add up to the full law. Masked laws are marked current, so every caller
-// ends with mode 0.
-int XM_Mask_Laws(Querschnitt* section, int mode)
-{
-    if (!section) return 0;
-    const int ok = XM_Prepare_All_Laws(section);
-    for (int i = 0; i < XM_Count_Stress_Strain_Lines(section); i++) {
-        Spannungsdehnungslinie* line = XM_Get_Stress_Strain_Line(section, i);
-        if (!line) continue;
-        XM_Law_Work_Area& w = line->work;
-        if (mode == 1) {
-            for (int j = 0; j < w.segment_count && w.segments[j].upper <= 0.0; j++)
-                w.segments[j] = SEGMENT_TEMPLATE;
-        } else if (mode == 2) {
-            for (int j = w.segment_count - 1; j >= 0 && w.segments[j].upper > 0.0; j--) {
-                const bool spans_zero = j == 0 || w.segments[j - 1].upper < 0.0;
-                if (spans_zero) w.segments[j].upper = 0.0;
-                else w.segments[j] = SEGMENT_TEMPLATE;
-            }
-        }
-    }
-    section->state |= XM_STATE_LAWS;
-    return ok;
 }

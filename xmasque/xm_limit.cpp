@@ -1,4 +1,5 @@
-// xm_limit.cpp - limit-load iteration.
+// xm_limit.cpp - limit-load iteration, and the strain-state solve that retries
+// from a scaled limit state.
 // Forces far below the section's capacity are scaled up first (by c, at most
 // 1e6) so that the solvers see forces of the size of the reference values;
 // every load factor handed back is multiplied by c. The iteration tries the
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "xmasque/xm_integrate.h"
 
@@ -284,5 +286,45 @@ int XM_Calc_Limit_Parameters(Querschnitt* section, const double* F, double stren
     const int converged = XM_Solve_Limit_Parameters(section, Fc, options, strength_factor, y_r, z_r,
                                                     result, flags);
     result->load_factor *= c;
+    return converged;
+}
+
+// When the plain solve fails, the limit state of T (factor lambda) scaled by
+// 1/(lambda f) for f = 8, 4, 2, 1 is a start that lies on the same branch; the
+// pre-strains are scaled alike for that solve.
+int XM_Solve_Strain_State_Robust(Querschnitt* section, const double* T, double strength_factor,
+                                 const XM_Solver_Options* options, XM_State_Result* result,
+                                 int flags)
+{
+    if (!result) return 0;
+    result->status = XM_SOLVE_REFUSED;
+    if (!section || !T) return 0;
+    if (XM_Solve_Strain_State(section, T, options, strength_factor, result, flags)) return 1;
+    if (flags & XM_SOLVE_NO_RETRY) return 0;
+    int n = result->evaluations;
+    XM_Limit_Result limit;
+    std::memset(&limit, 0, sizeof limit);
+    const int found = XM_Limit_Load_Iteration(section, T, strength_factor, options, &limit, 0, 1.0);
+    n += limit.evaluations;
+    if (!found || limit.load_factor == 0.0) {
+        result->evaluations = n;
+        return 0;
+    }
+    int converged = 0;
+    for (double f : {8.0, 4.0, 2.0, 1.0}) {
+        const double g = 1.0 / (limit.load_factor * f);
+        result->status = XM_SOLVE_REFUSED;
+        result->state = limit.state;
+        result->state.strain *= g;
+        result->state.curvature *= g;
+        result->state.warping *= g;
+        XM_Set_Pre_Strain_Scale(g);
+        converged = XM_Solve_Strain_State(section, T, options, strength_factor, result,
+                                          XM_SOLVE_FROM_STATE);
+        XM_Set_Pre_Strain_Scale(1.0);
+        n += result->evaluations;
+        if (converged) break;
+    }
+    result->evaluations = n;
     return converged;
 }

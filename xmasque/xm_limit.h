@@ -27,4 +27,10 @@ int XM_Calc_Limit_Parameters(Querschnitt* section, const double* F, double stren
                              const XM_Solver_Options* options, XM_Limit_Parameter_Result* result,
                              int flags);
 
+// The strain-state solve of xm_forces.h; when it fails, retries from the limit
+// state scaled down (1/8, 1/4, 1/2, 1 of the load factor).
+int XM_Solve_Strain_State_Robust(Querschnitt* section, const double* T, double strength_factor,
+                                 const XM_Solver_Options* options, XM_State_Result* result,
+                                 int flags);
+
 #endif

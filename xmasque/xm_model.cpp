@@ -3,20 +3,17 @@
 // items point at each other without owning and count the pointers that refer
 // to them (a count never frees anything). One number counter serves all four
 // containers, so internal numbers are unique across kinds within a section.
-#include "xmasque/xmasque.h"
+#include "xmasque/xm_model.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "lib/memhelp.h"
+#include "xmasque/xm_item.h"
+#include "xmasque/xm_law.h"
+#include "xmasque/xm_state.h"
 
 #define XM_MEM_ARGS "xmasque", __LINE__, "null"
-
-const XM_Item_Kind XM_Kind_Querschnitt            = {"Querschnitt", "Q", 4};
-const XM_Item_Kind XM_Kind_Querschnittsknoten     = {"Querschnittsknoten", "N", 1};
-const XM_Item_Kind XM_Kind_Querschnittskante      = {"Querschnittskante", "E", 2};
-const XM_Item_Kind XM_Kind_Spannungsdehnungslinie = {"Spannungsdehnungslinie", "M", 0};
-const XM_Item_Kind XM_Kind_Querschnittsgruppe     = {"Querschnittsgruppe", "G", 3};
 
 // State bits every new section starts with. Nothing in this system makes a
 // section static (0x1000) or lets its hull take the pre-strains (0x4000), so
@@ -35,82 +32,6 @@ static int _Count(const PtrArr* container)
 static void* _At(const PtrArr* container, int index)
 {
     return container ? PtrArr_Get(container, index) : nullptr;
-}
-
-// ---- item header ------------------------------------------------------------
-
-XM_Item_Header* XM_Init_Item_Header(XM_Item_Header* header, const XM_Item_Kind* kind,
-                                    int id, int references)
-{
-    if (!header) return nullptr;
-    header->kind = kind;
-    header->id = id;
-    header->number = 0;
-    header->references = references;
-    return header;
-}
-
-int XM_Copy_Item_Header(XM_Item_Header* header, const XM_Item_Header* key)
-{
-    if (!header || !key) return 0;
-    *header = *key;
-    return 1;
-}
-
-int XM_Set_Item_Number(void* item, int number)
-{
-    if (!item) return 0;
-    static_cast<XM_Item_Header*>(item)->number = number;
-    return 1;
-}
-
-int XM_Add_Reference(void* item)
-{
-    if (!item) return 0;
-    return ++static_cast<XM_Item_Header*>(item)->references;
-}
-
-int XM_Release_Reference(void* item)
-{
-    if (!item) return 0;
-    return --static_cast<XM_Item_Header*>(item)->references;
-}
-
-int XM_Get_Reference_Count(const void* item)
-{
-    return item ? static_cast<const XM_Item_Header*>(item)->references : 0;
-}
-
-int XM_Get_Item_Id(const void* item)
-{
-    return item ? static_cast<const XM_Item_Header*>(item)->id : 0;
-}
-
-int XM_Get_Item_Number(const void* item)
-{
-    return item ? static_cast<const XM_Item_Header*>(item)->number : 0;
-}
-
-const XM_Item_Kind* XM_Get_Item_Kind(const void* item)
-{
-    return item ? static_cast<const XM_Item_Header*>(item)->kind : nullptr;
-}
-
-int XM_Match_Item(const void* item, const void* other)
-{
-    return item == other;
-}
-
-int XM_Match_Number(const void* item, const void* number)
-{
-    if (!item || !number) return 0;
-    return static_cast<const XM_Item_Header*>(item)->number == *static_cast<const int*>(number);
-}
-
-int XM_Match_Id(const void* item, const void* id)
-{
-    if (!item || !id) return 0;
-    return static_cast<const XM_Item_Header*>(item)->id == *static_cast<const int*>(id);
 }
 
 // ---- section ----------------------------------------------------------------
@@ -611,6 +532,43 @@ XM_Line_Item* XM_Get_Line_Item(const Querschnittsgruppe* group, int index)
     return static_cast<XM_Line_Item*>(_Member(group, XM_GROUP_LINES, index));
 }
 
+// Nodes that bound a group, in member order (slot 2i and 2i+1 are the ends of
+// member i of an area or line group).
+int XM_Group_Node_Count(const Querschnittsgruppe* group)
+{
+    if (!group || !group->members) return 0;
+    const int members = PtrArr_Count(group->members);
+    switch (group->type) {
+    case XM_GROUP_POINTS: return members;
+    case XM_GROUP_AREA:
+    case XM_GROUP_LINES: return 2 * members;
+    default: return 0;
+    }
+}
+
+Querschnittsknoten* XM_Group_Node(const Querschnittsgruppe* group, int slot)
+{
+    if (slot < 0 || slot >= XM_Group_Node_Count(group)) return nullptr;
+    const Querschnittskante* edge = nullptr;
+    switch (group->type) {
+    case XM_GROUP_POINTS: {
+        const XM_Point_Item* p = static_cast<const XM_Point_Item*>(PtrArr_Get(group->members, slot));
+        return p ? p->node : nullptr;
+    }
+    case XM_GROUP_AREA:
+        edge = static_cast<const Querschnittskante*>(PtrArr_Get(group->members, slot / 2));
+        break;
+    default: {
+        const XM_Line_Item* item =
+            static_cast<const XM_Line_Item*>(PtrArr_Get(group->members, slot / 2));
+        edge = item ? item->edge : nullptr;
+        break;
+    }
+    }
+    if (!edge) return nullptr;
+    return slot % 2 == 0 ? edge->start : edge->end;
+}
+
 void XM_Set_Group_Factor(XM_Group_Factor* out, Querschnittsgruppe* group,
                          const XM_Group_Factor* block)
 {
@@ -642,22 +600,6 @@ void XM_Get_Group_Factor(XM_Group_Factor* out, const Querschnittsgruppe* group)
 // ---- placement --------------------------------------------------------------
 // The evaluation works in a placed frame: coordinates relative to (y0, z0) in
 // axes turned by the angle. Placing with the inverse triple undoes a placement.
-
-int XM_Invert_Placement(const XM_Placement* source, XM_Placement* target, int flags)
-{
-    if (!source || !target) return 0;
-    if (source != target) *target = *source;
-    if (!(flags & 1)) return 1;
-    const double y0 = target->y0;
-    const double z0 = target->z0;
-    const double a = target->angle;
-    if (y0 != 0.0 || z0 != 0.0) {
-        target->y0 = -(y0 * cos(a) + z0 * sin(a));
-        target->z0 = y0 * sin(a) - z0 * cos(a);
-    }
-    target->angle = -a;
-    return 1;
-}
 
 int XM_Set_Placement(Querschnitt* section, double y0, double z0, double angle, int flags)
 {
@@ -805,6 +747,61 @@ int XM_Scan_Group_Strain_Planes(Querschnitt* section)
     XM_Set_Mode_Flags(saved_mode);
     section->state |= XM_STATE_PLANES_SCANNED;
     return 1;
+}
+
+// ---- law segments of the section ------------------------------------------
+
+int XM_Prepare_All_Laws(Querschnitt* section)
+{
+    if (!section) return 0;
+    section->state &= ~XM_STATE_PRESTRAIN;
+    int ok = 1;
+    bool check_prestrain = true;
+    for (int i = 0; i < XM_Count_Stress_Strain_Lines(section); i++) {
+        Spannungsdehnungslinie* line = XM_Get_Stress_Strain_Line(section, i);
+        if (!line) {
+            ok = 0;
+            check_prestrain = false;
+            continue;
+        }
+        XM_Prepare_Law(line, &section->options);
+        if (check_prestrain &&
+            (line->work.pre_strain.strain != 0.0 || line->work.pre_strain.curvature != 0.0))
+            section->state |= XM_STATE_PRESTRAIN;
+    }
+    section->state |= XM_STATE_LAWS;
+    return ok;
+}
+
+// Masks the compression part (mode 1: segments from the first up while their
+// upper <= 0) or the tension part (mode 2: segments from the last down that
+// lie above 0) of every law; mode 0 restores the full laws. An empty segment
+// has upper 0, so in mode 1 the first kept segment starts at 0. In mode 2 a
+// segment that spans 0 (the elastic branch of a steel law) keeps its curve
+// and ends at 0, so that the compression part stays whole and the two parts
+// add up to the full law. Masked laws are marked current, so every caller
+// ends with mode 0.
+int XM_Mask_Laws(Querschnitt* section, int mode)
+{
+    if (!section) return 0;
+    const int ok = XM_Prepare_All_Laws(section);
+    for (int i = 0; i < XM_Count_Stress_Strain_Lines(section); i++) {
+        Spannungsdehnungslinie* line = XM_Get_Stress_Strain_Line(section, i);
+        if (!line) continue;
+        XM_Law_Work_Area& w = line->work;
+        if (mode == 1) {
+            for (int j = 0; j < w.segment_count && w.segments[j].upper <= 0.0; j++)
+                w.segments[j] = XM_SEGMENT_TEMPLATE;
+        } else if (mode == 2) {
+            for (int j = w.segment_count - 1; j >= 0 && w.segments[j].upper > 0.0; j--) {
+                const bool spans_zero = j == 0 || w.segments[j - 1].upper < 0.0;
+                if (spans_zero) w.segments[j].upper = 0.0;
+                else w.segments[j] = XM_SEGMENT_TEMPLATE;
+            }
+        }
+    }
+    section->state |= XM_STATE_LAWS;
+    return ok;
 }
 
 // ---- lazy update ------------------------------------------------------------

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "xmasque/xmasque.h"
-
 static unsigned int mode_flags = 0;
 static double       resultant_factors[4] = {1.0, 1.0, 1.0, 1.0};
 static bool         resultant_factors_on = false;
@@ -136,6 +134,24 @@ int XM_Sum_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
                         XM_Strain_State* out)
 {
     return XM_Add_Polar_States(a, b, out);
+}
+
+// Placing with the inverse triple undoes a placement: the origin goes to
+// -(R(-angle) (y0, z0)) and the angle to -angle.
+int XM_Invert_Placement(const XM_Placement* source, XM_Placement* target, int flags)
+{
+    if (!source || !target) return 0;
+    if (source != target) *target = *source;
+    if (!(flags & 1)) return 1;
+    const double y0 = target->y0;
+    const double z0 = target->z0;
+    const double a = target->angle;
+    if (y0 != 0.0 || z0 != 0.0) {
+        target->y0 = -(y0 * cos(a) + z0 * sin(a));
+        target->z0 = y0 * sin(a) - z0 * cos(a);
+    }
+    target->angle = -a;
+    return 1;
 }
 
 // The triple of a shift or move, inverted when asked.

@@ -4,22 +4,11 @@
 // My = int(sigma*z dA), Mz = -int(sigma*y dA), B = int(sigma*omega dA).
 // Module state for the run: the mode word, the resultant factors and the
 // pre-strain scale; callers that change them for an evaluation restore them.
-// This header only forward-declares the model records of xmasque.h.
+// The polar strain state and the model records come from xmasque/xm_types.h.
 #ifndef KX_XMASQUE_XM_STATE_H
 #define KX_XMASQUE_XM_STATE_H
 
-struct Querschnitt;
-struct XM_Strain_Plane;
-struct XM_Placement;
-
-// Polar form of a strain state, used by every evaluation: the strain plane
-// eps = strain + curvature*(y*cos(angle) + z*sin(angle)) - warping*omega.
-struct XM_Strain_State {
-    double angle;       // rad, direction of the strain gradient from y towards z
-    double strain;      // mm/m at the origin of the placement frame
-    double curvature;   // mm/m per m, magnitude of the gradient (never negative here)
-    double warping;     // multiplier of the group strain planes
-};
+#include "xmasque/xm_types.h"
 
 // Cartesian form of the same strain state: the unknowns of the solvers.
 struct XM_Strain_Cartesian {
@@ -64,6 +53,9 @@ int XM_Add_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
                         XM_Strain_State* out);
 int XM_Sum_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
                         XM_Strain_State* out);
+// Copies source to target (when they differ) and with flags bit 0 replaces the
+// target by its inverse: placing with the inverse triple undoes a placement.
+int XM_Invert_Placement(const XM_Placement* source, XM_Placement* target, int flags);
 // The same strain field described in a frame with origin (y0, z0) turned by
 // angle; with invert the triple is inverted first. out may be state.
 int XM_Shift_Polar_State(const XM_Strain_State* state, double y0, double z0, double angle,

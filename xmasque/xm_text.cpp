@@ -5,9 +5,13 @@
 // The reader trusts nothing: key words and names are read into bounded buffers,
 // every referenced number must name an item read before, and any failure frees
 // what was read so far.
-#include "xmasque/xmasque.h"
+#include "xmasque/xm_text.h"
 
 #include <cstring>
+
+#include "xmasque/xm_item.h"
+#include "xmasque/xm_law.h"
+#include "xmasque/xm_model.h"
 
 // Flags of a line's type word that exist only in the file.
 static const unsigned int FILE_PARAMETER_COUNT = 0x400000;

@@ -1,7 +1,7 @@
 // Strain state for given forces: elastic sections against eps = N/EA and
 // kappa = M/EI, the component scales and start state, and what counts as
 // converged (only the callback's residual stop, info -1 of the solver).
-#include "xmasque/xm_forces.h"
+#include "xmasque/xm_limit.h"   // the strain-state solve and its robust variant
 
 #include "tests/xmasque/xm_limit_fixture.h"
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "xmasque/xm_domain.h"
+
 namespace {
 
 using HullTest = LimitTest;
