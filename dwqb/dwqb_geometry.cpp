@@ -3,11 +3,8 @@
 // point of a plate (midline, faces, anything between) is then _Line_Point(u, v).
 // On an arc the offset v*h(u) is radial, so the faces are concentric arcs.
 #include "dwqb/dwqb_geometry.h"
-#include "dwqb/dwqb_point.h"
 
 #include <cmath>
-
-#include "dwqb/dwqb_model.h"
 
 // Arc from chord L and sagitta s: with c = (L^2 - 4 s^2)/(L^2 + 4 s^2) the
 // half opening angle is phi0 = atan2(sqrt(1 - c^2), c) and the radius
@@ -139,14 +136,34 @@ void _Line_Midline_Point(const DWQB_Line_Geometry* g, double* y, double* z, doub
     _Line_Point(u, 0.0, g, y, z);
 }
 
-void _Line_Midline_Point_Of_Line(const DWQB_Line* line, double u, double* y, double* z)
+void DWQB_Line_Coordinates(double y, double z, const DWQB_Line_Geometry* g, double* s, double* t)
 {
-    _Line_Point(u, 0.0, line ? &line->geometry : nullptr, y, z);
-}
-
-void _Line_Local_Coordinates(const DWQB_Line* line, double y, double z, double* u, double* v)
-{
-    DWQB_Line_Coordinates(y, z, line ? &line->geometry : nullptr, u, v);
+    double ps = 0.0, pt = 0.0;
+    if (g) {
+        double dy = y - g->y_c, dz = z - g->z_c;
+        double u = dy * g->cos_chord + dz * g->sin_chord;
+        double v = dz * g->cos_chord - dy * g->sin_chord;
+        if (g->subdiv < 1) {
+            if (g->half_chord > 0.0) {
+                ps = u / g->half_chord;
+                double h = g->h_0 + g->h_slope * ps;
+                pt = h != 0.0 ? v / h : 0.0;
+            }
+        } else {
+            double rho = std::sqrt(dy * dy + dz * dz);
+            if (g->radius < 0.0) {
+                u = -u;
+                v = -v;
+                rho = -rho;
+            }
+            double psi = (u == 0.0 && v == 0.0) ? 0.0 : std::atan2(u, v);
+            ps = g->half_angle != 0.0 ? psi / g->half_angle : 0.0;
+            double h = g->h_0 + g->h_slope * ps;
+            pt = h != 0.0 ? (rho - g->radius) / h : 0.0;
+        }
+    }
+    if (s) *s = ps;
+    if (t) *t = pt;
 }
 
 int DWQB_Walk_Curve(const void* curve, DWQB_Curve_Point at, int n, double u_1, double u_2,

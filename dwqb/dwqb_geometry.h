@@ -11,7 +11,7 @@
 #ifndef KX_DWQB_DWQB_GEOMETRY_H
 #define KX_DWQB_DWQB_GEOMETRY_H
 
-struct DWQB_Line;
+const double DWQB_ARC_TOL = 0.001;   // arc tolerance of every line geometry
 
 // A plain value: copying it gives an independent geometry (the outline code
 // shifts copies of it to build fillets).
@@ -65,11 +65,11 @@ void _Line_Tangent(double u, double v, const DWQB_Line_Geometry* g, double* dy, 
 double _Edge_Moment_Z(int k, double y1, double z1, double y2, double z2);
 double _Edge_Moment_YZ(int k, double y1, double z1, double y2, double z2);
 
-// The midline point at u (v = 0), on a geometry or on a line's own geometry.
+// The midline point at u (v = 0).
 void _Line_Midline_Point(const DWQB_Line_Geometry* g, double* y, double* z, double u);
-void _Line_Midline_Point_Of_Line(const DWQB_Line* line, double u, double* y, double* z);
-// The inverse of _Line_Point on a line's geometry; a null line gives (0, 0).
-void _Line_Local_Coordinates(const DWQB_Line* line, double y, double z, double* u, double* v);
+// The line coordinates (s along, t across, not clamped) of a point; a null
+// geometry gives 0, 0; null outputs are skipped. The inverse of _Line_Point.
+void DWQB_Line_Coordinates(double y, double z, const DWQB_Line_Geometry* g, double* s, double* t);
 // Walks the midline in max(1, n) pieces of equal steps in u (n < 0: subdiv);
 // the last piece ends exactly at end b. 0 for a null g or callback, else the
 // last callback's result.

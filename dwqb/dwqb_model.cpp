@@ -263,3 +263,13 @@ void DWQB_Report(const char* format, ...)
     strcat(text, "\n");
     QUBConsoleWrite(stderr, text);
 }
+
+void _Line_Midline_Point_Of_Line(const DWQB_Line* line, double u, double* y, double* z)
+{
+    _Line_Point(u, 0.0, line ? &line->geometry : nullptr, y, z);
+}
+
+void _Line_Local_Coordinates(const DWQB_Line* line, double y, double z, double* u, double* v)
+{
+    DWQB_Line_Coordinates(y, z, line ? &line->geometry : nullptr, u, v);
+}

@@ -26,8 +26,6 @@ struct Querschnitt;
 
 // ---- constants --------------------------------------------------------------
 
-const double DWQB_ARC_TOL = 0.001;   // arc tolerance of every line geometry
-
 // Error codes of the engine (DWQB_Model.error_code, the calculation's result).
 const int DWQB_ERROR_NO_GEOMETRY  = 1;   // no node or no line
 const int DWQB_ERROR_ZERO_LENGTH  = 2;   // a line's two nodes coincide
@@ -98,6 +96,7 @@ const int DWQB_KEY_DESCRIPTION  = 224;  // bytes of the fixed description of a s
 
 // ---- records ----------------------------------------------------------------
 
+struct DWQB_Line;
 struct DWQB_Part;
 struct DWQB_Line_Result;
 
@@ -434,6 +433,11 @@ int  DWQB_Line_End_Warping(int id, double* omega_a, double* omega_b);
 int  DWQB_Point_To_Model(int kind, double y, double z, double* y_out, double* z_out);
 int  DWQB_Angle_To_Model(int kind, double angle, double* out);
 int  _Store_Model_Arrays(void);
+
+// The geometry kernels on a line's own geometry (dwqb_geometry.h): the midline
+// point at u, and the inverse of _Line_Point; a null line gives (0, 0).
+void _Line_Midline_Point_Of_Line(const DWQB_Line* line, double u, double* y, double* z);
+void _Line_Local_Coordinates(const DWQB_Line* line, double y, double z, double* u, double* v);
 
 // Stores a section name in the header: 0, or DWQB_ERROR_NAME_LENGTH (and the
 // header unchanged) for a null name or one longer than 27 characters.

@@ -10,36 +10,6 @@
 
 #include "dwqb/dwqb_lineval.h"
 
-void DWQB_Line_Coordinates(double y, double z, const DWQB_Line_Geometry* g, double* s, double* t)
-{
-    double ps = 0.0, pt = 0.0;
-    if (g) {
-        double dy = y - g->y_c, dz = z - g->z_c;
-        double u = dy * g->cos_chord + dz * g->sin_chord;
-        double v = dz * g->cos_chord - dy * g->sin_chord;
-        if (g->subdiv < 1) {
-            if (g->half_chord > 0.0) {
-                ps = u / g->half_chord;
-                double h = g->h_0 + g->h_slope * ps;
-                pt = h != 0.0 ? v / h : 0.0;
-            }
-        } else {
-            double rho = std::sqrt(dy * dy + dz * dz);
-            if (g->radius < 0.0) {
-                u = -u;
-                v = -v;
-                rho = -rho;
-            }
-            double psi = (u == 0.0 && v == 0.0) ? 0.0 : std::atan2(u, v);
-            ps = g->half_angle != 0.0 ? psi / g->half_angle : 0.0;
-            double h = g->h_0 + g->h_slope * ps;
-            pt = h != 0.0 ? (rho - g->radius) / h : 0.0;
-        }
-    }
-    if (s) *s = ps;
-    if (t) *t = pt;
-}
-
 int DWQB_Normal_Stress_Coefficients(double y, double z, int ref_kind, double y_ref, double z_ref,
                                     int axis_kind, double axis_angle, double out[3])
 {

@@ -53,9 +53,6 @@ int DWQB_Eval_Point(int line_id, double y, double z, int flags, int ref_kind, do
 int DWQB_Point_Stresses(const DWQB_Point_Values* values, const DWQB_Forces* forces,
                         double out[3]);
 
-// The line coordinates (s along, t across, not clamped) of a point; a null
-// geometry gives 0, 0; null outputs are skipped.
-void DWQB_Line_Coordinates(double y, double z, const DWQB_Line_Geometry* g, double* s, double* t);
 // c_N, c_My, c_Mz of the point for forces about the given reference point and
 // axes; zeros before the first calculation. 0 only for a null out.
 int DWQB_Normal_Stress_Coefficients(double y, double z, int ref_kind, double y_ref, double z_ref,

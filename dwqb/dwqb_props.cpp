@@ -17,6 +17,7 @@ static const double PI = 3.14159265358979323846;
 static const double PRINCIPAL_TOL = 1e-6;   // |I_yz| below this share of |I_y| + |I_z|: alpha = 0
 static const double ROTATION_TOL = 1e-6;    // |alpha| up to this: no rotation of the points
 static const double GAP_TOL = 1e-6;         // largest jump between consecutive edges
+static const double SIGNIFICANT = 1e-6;     // principal values within this ratio count as singular
 
 // Integral indices of outline_int and midline_int.
 enum { INT_1, INT_Y, INT_Z, INT_YY, INT_YZ, INT_ZZ, INT_YYY, INT_YYZ, INT_YZZ, INT_ZZZ };
@@ -331,4 +332,32 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
     rec->y_prev = y2;
     rec->z_prev = z2;
     return 1;
+}
+
+bool DWQB_Principal_Values(double I_a, double I_b, double I_ab, double* l1, double* l2)
+{
+    double R = std::sqrt((I_a - I_b) * (I_a - I_b) + 4.0 * I_ab * I_ab);
+    *l1 = (I_a + I_b + R) * 0.5;
+    *l2 = (I_a + I_b - R) * 0.5;
+    return std::fabs(*l2) >= SIGNIFICANT * std::fabs(*l1) &&
+           std::fabs(*l1) >= SIGNIFICANT * std::fabs(*l2);
+}
+
+int _Invert_Inertia(double* I_a, double* I_b, double* I_ab, double* k)
+{
+    double a = I_a ? *I_a : 0.0, b = I_b ? *I_b : 0.0, ab = I_ab ? *I_ab : 0.0;
+    double l1, l2;
+    int unchanged = DWQB_Principal_Values(a, b, ab, &l1, &l2) ? 1 : 0;
+    if (!unchanged) {
+        if (std::fabs(l2) < std::fabs(l1)) l2 = std::copysign(SIGNIFICANT * std::fabs(l1), l2);
+        else l1 = std::copysign(SIGNIFICANT * std::fabs(l2), l1);
+        double theta = 0.5 * std::atan2(-2.0 * ab, a - b);
+        double c = std::cos(theta), s = std::sin(theta);
+        if (I_a) *I_a = s * s * l2 + c * c * l1;
+        if (I_b) *I_b = s * s * l1 + c * c * l2;
+        if (I_ab) *I_ab = s * c * (l2 - l1);
+    }
+    double D = l1 * l2;
+    if (k) *k = D > 0.0 ? 1.0 / D : D;
+    return unchanged;
 }

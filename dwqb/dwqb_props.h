@@ -71,4 +71,15 @@ struct DWQB_Shear_Constants_Record {
 int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double u1,
                                     double u2, DWQB_Shear_Constants_Record* rec);
 
+// The principal values of a symmetric second-moment triple, the larger first:
+// true when neither is below 1e-6 times the other in absolute value.
+bool DWQB_Principal_Values(double I_a, double I_b, double I_ab, double* l1, double* l2);
+
+// Regularises a symmetric second-moment triple whose principal values differ
+// by more than 1e6 (the smaller becomes 1e-6 times the larger, keeping its
+// sign) and gives *k = 1/(product of the principal values) when that product
+// is positive, else the product itself (0 for a null triple). Returns 1 when
+// the triple was left unchanged, 0 when it was regularised.
+int  _Invert_Inertia(double* I_a, double* I_b, double* I_ab, double* k);
+
 #endif

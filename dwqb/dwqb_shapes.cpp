@@ -20,15 +20,6 @@ static const double EXISTS = 0.001;       // mm: a flange or overhang below this
 static const double INSIDE = -0.001;      // mm2: tolerance of the point-in-segment test
 static const int RING_NODES = 32;
 
-void Section_Add_Plate_mm(int id, int node_a, int node_b, const DWQB_Line_Props* p)
-{
-    if (!p) return;
-    DWQB_Line_Props cm = {p->t_a * MM, p->t_b * MM, p->sagitta * MM, p->rot_a * MM,
-                          p->rot_b * MM, {p->fillet[0] * MM, p->fillet[1] * MM,
-                                          p->fillet[2] * MM, p->fillet[3] * MM}};
-    DWQB_Add_Line(id, 0, node_a, node_b, &cm);
-}
-
 // ---- the builder's context ------------------------------------------------------
 
 struct Plate_Builder {

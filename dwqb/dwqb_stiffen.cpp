@@ -6,10 +6,10 @@
 // Frame of a stiffener: u, the outward direction from the base plate; e, the
 // direction along the base plate. A position is a distance a along u from the
 // base plate's midline and an offset along e from the base point.
+#include "dwqb/dwqb_stiffen.h"
+
 #include <cmath>
 #include <initializer_list>
-
-#include "dwqb/dwqb_shapes.h"
 
 static const double SQRT2 = 1.4142135623730951;
 static const double MM = 0.1;   // mm to cm
@@ -24,6 +24,15 @@ void Set_Stiffener_Width_Mode(int on)
 int Get_Stiffener_Width_Mode(void)
 {
     return s_outer_width;
+}
+
+void Section_Add_Plate_mm(int id, int node_a, int node_b, const DWQB_Line_Props* p)
+{
+    if (!p) return;
+    DWQB_Line_Props cm = {p->t_a * MM, p->t_b * MM, p->sagitta * MM, p->rot_a * MM,
+                          p->rot_b * MM, {p->fillet[0] * MM, p->fillet[1] * MM,
+                                          p->fillet[2] * MM, p->fillet[3] * MM}};
+    DWQB_Add_Line(id, 0, node_a, node_b, &cm);
 }
 
 int Stiffener_Is_Closed(const DWQB_Shape* p)

@@ -20,7 +20,6 @@
 #include "dwqb/dwqb_tree.h"
 #include "dwqb/dwqb_warping.h"
 
-static const double SIGNIFICANT = 1e-6;    // principal values within this ratio count as singular
 static const double PART_EPSILON = 1e-7;   // principal moments of a part below this share: no flow
 static const double DEVIATION_XI[4] = {-0.6, -0.2, 0.2, 0.6};
 
@@ -31,34 +30,6 @@ void DWQB_Reset_Node_Work(void)
         node->omega = node->s_1 = node->s_2 = node->s_omega = 0.0;
         node->mark = node->line_count;
     }
-}
-
-bool DWQB_Principal_Values(double I_a, double I_b, double I_ab, double* l1, double* l2)
-{
-    double R = std::sqrt((I_a - I_b) * (I_a - I_b) + 4.0 * I_ab * I_ab);
-    *l1 = (I_a + I_b + R) * 0.5;
-    *l2 = (I_a + I_b - R) * 0.5;
-    return std::fabs(*l2) >= SIGNIFICANT * std::fabs(*l1) &&
-           std::fabs(*l1) >= SIGNIFICANT * std::fabs(*l2);
-}
-
-int _Invert_Inertia(double* I_a, double* I_b, double* I_ab, double* k)
-{
-    double a = I_a ? *I_a : 0.0, b = I_b ? *I_b : 0.0, ab = I_ab ? *I_ab : 0.0;
-    double l1, l2;
-    int unchanged = DWQB_Principal_Values(a, b, ab, &l1, &l2) ? 1 : 0;
-    if (!unchanged) {
-        if (std::fabs(l2) < std::fabs(l1)) l2 = std::copysign(SIGNIFICANT * std::fabs(l1), l2);
-        else l1 = std::copysign(SIGNIFICANT * std::fabs(l2), l1);
-        double theta = 0.5 * std::atan2(-2.0 * ab, a - b);
-        double c = std::cos(theta), s = std::sin(theta);
-        if (I_a) *I_a = s * s * l2 + c * c * l1;
-        if (I_b) *I_b = s * s * l1 + c * c * l2;
-        if (I_ab) *I_ab = s * c * (l2 - l1);
-    }
-    double D = l1 * l2;
-    if (k) *k = D > 0.0 ? 1.0 / D : D;
-    return unchanged;
 }
 
 static void _Shear_Integrand(double* out, int k, DWQB_Line* line, double xi, void*)

@@ -53,15 +53,4 @@ int  DWQB_Collect_Part_Cells(DWQB_Part* part);
 // mark = line_count.
 void DWQB_Reset_Node_Work(void);
 
-// The principal values of a symmetric second-moment triple, the larger first:
-// true when neither is below 1e-6 times the other in absolute value.
-bool DWQB_Principal_Values(double I_a, double I_b, double I_ab, double* l1, double* l2);
-
-// Regularises a symmetric second-moment triple whose principal values differ
-// by more than 1e6 (the smaller becomes 1e-6 times the larger, keeping its
-// sign) and gives *k = 1/(product of the principal values) when that product
-// is positive, else the product itself (0 for a null triple). Returns 1 when
-// the triple was left unchanged, 0 when it was regularised.
-int  _Invert_Inertia(double* I_a, double* I_b, double* I_ab, double* k);
-
 #endif

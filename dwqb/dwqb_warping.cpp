@@ -12,7 +12,6 @@
 
 #include "dwqb/dwqb_lineval.h"
 #include "dwqb/dwqb_props.h"
-#include "dwqb/dwqb_torsion.h"
 #include "dwqb/dwqb_tree.h"
 
 static const double LINEAR_T_TOL = 1e-4;   // |t_b - t_a| up to this share of t_a + t_b: constant
