@@ -251,6 +251,11 @@ int   Plan_Get_Linetype(void) { return s_linetype; }
 int   Plan_Get_Font(void) { return s_font; }
 FILE* Plan_Get_Stream(void) { return s_stream; }
 
+int Grafic_Plan_Areas(void)
+{
+    return Plan_Get_Stream() != nullptr && Plan_Get_Filling() >= 0;
+}
+
 FILE* Plan_Set_Aside(void)
 {
     FILE* f = s_stream;

@@ -54,6 +54,8 @@ int   Plan_Get_Filling(void);
 int   Plan_Get_Linetype(void);
 int   Plan_Get_Font(void);
 FILE* Plan_Get_Stream(void);   // null when no plan file is open
+// 1 while a plan file is open and its filling is 0 or more: areas are written.
+int   Grafic_Plan_Areas(void);
 // Sets the plan file aside (no plan file is current) and returns it; a drawing
 // that must reach the block only draws in between and hands it back.
 FILE* Plan_Set_Aside(void);

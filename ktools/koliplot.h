@@ -44,6 +44,10 @@ void Grafic_Open_Block(FILE* stream, double x1, double y1, double x2, double y2,
                        double sy, double angle, const Grafic_Caption* caption);
 void Grafic_Open_Block_Uniform(FILE* stream, double x1, double y1, double x2, double y2,
                                double s, double angle, const Grafic_Caption* caption);
+// The head of a graphic block with its window in block units (x1, x2, y1,
+// y2 as written); a null caption writes two empty caption groups.
+void Grafic_Write_Block_Head(FILE* stream, const Grafic_Caption* caption, double bx1, double bx2,
+                             double by1, double by2);
 // The end line " -1" of the current block.
 void Grafic_End_Block(void);
 void Grafic_World_to_Block(double x, double y, double* bx, double* by);

@@ -46,19 +46,12 @@ struct Grafic_Writer_State {
 
 extern Grafic_Writer_State Grafic_Writer;
 
-// The head of a graphic block with its window in block units (x1, x2, y1,
-// y2 as written); a null caption writes two empty caption groups.
-struct Grafic_Caption;
-void Grafic_Write_Block_Head(FILE* stream, const Grafic_Caption* caption, double bx1, double bx2,
-                             double by1, double by2);
 // Turns a world point by the block angle about the origin, in place.
 void Grafic_Turn_Point(double* x, double* y);
 // Grows Grafic_Extent by a world point.
 void Grafic_Grow_Extent(double x, double y);
 // The plan y of a turned y: mirrored to Grafic_Flip_Sum - y in a flipped block.
 double Grafic_Plan_Y(double y);
-// 1 while a plan file is open and its filling is 0 or more: areas are written.
-int Grafic_Plan_Areas(void);
 // An angle above 2 pi reduced by whole turns into (0, 2 pi]; others unchanged.
 double Grafic_Reduce_Angle(double t);
 // Degenerate input of a composite drawing. A drawing that leaves itself out

@@ -7,7 +7,9 @@
 #ifndef KX_KTOOLS_KOLIWRT_CELL_H
 #define KX_KTOOLS_KOLIWRT_CELL_H
 
-#include "ktools/koliwrt_table.h"
+#include <cstdio>
+
+#include "ktools/koliwrt_column.h"
 
 // Bytes of a cell text, terminator included; longer cells are cut.
 #define OLI_TABLE_CELL_SIZE 1000

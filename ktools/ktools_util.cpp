@@ -16,6 +16,7 @@
 
 #include "lib/counted_alloc.h"
 #include "lib/ctools_num.h"
+#include "lib/ctools_sort.h"
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
 

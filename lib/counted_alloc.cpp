@@ -2,28 +2,42 @@
 // Owns the allocation reserve and the live-block counter. Counted blocks come
 // from the memory helpers; every block allocated from a null pointer counts
 // one, Counted_Free uncounts it. A shortage ends the program with the message
-// "Speicher nicht aussreichend!" on the message channel and exit status 0; a
-// shortage met while that message is being reported ends it at once.
+// "Speicher nicht aussreichend!" and exit status 0; a shortage met while that
+// message is being reported ends it at once. The message goes through the
+// shortage report: the message channel, which itself allocates here, installs
+// itself as that report, so this module needs nothing above it.
 #include "lib/counted_alloc.h"
 
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "lib/memhelp.h"
-#include "lib/message_channel.h"
+
+// Without a report installed the message is one line on standard error.
+static void _Report_On_Standard_Error(const char* text)
+{
+    fprintf(stderr, "%s\n", text);
+}
 
 static int s_reserve = 0;
 static int s_live_blocks = 0;
 static int s_reporting_shortage = 0;
+static void (*s_shortage_report)(const char* text) = _Report_On_Standard_Error;
 
 
 [[noreturn]] static void _Shortage_Stop(void)
 {
     if (s_reporting_shortage) exit(0);
     s_reporting_shortage = 1;
-    Message_Printf("Speicher nicht aussreichend!");
+    s_shortage_report("Speicher nicht aussreichend!");
     exit(0);
+}
+
+void Set_Shortage_Report(void (*report)(const char* text))
+{
+    s_shortage_report = report != nullptr ? report : _Report_On_Standard_Error;
 }
 
 void Set_Allocation_Reserve(int n)

@@ -18,4 +18,9 @@ void    Counted_Copy_Doubles(int n, void** p, const double* src);
 double** Counted_Double_Matrix(void* p, int n, int m);
 void    Counted_Free(void** p);
 
+// The function that tells the user of a shortage, given the message, before the
+// program ends (null: the default, one line on standard error). The message
+// channel installs itself at start-up.
+void    Set_Shortage_Report(void (*report)(const char* text));
+
 #endif

@@ -5,7 +5,9 @@
 #define KX_LIB_CTOOLS_H
 
 #include "lib/ctools_num.h"
+#include "lib/ctools_sort.h"
 #include "lib/ctools_geo.h"
 #include "lib/ctools_poly.h"
+#include "lib/ctools_shape.h"
 
 #endif

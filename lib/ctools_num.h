@@ -8,8 +8,6 @@
 #ifndef KX_LIB_CTOOLS_NUM_H
 #define KX_LIB_CTOOLS_NUM_H
 
-#include "lib/ctools_sort.h"   // the sorts belong to the numeric tools
-
 // Start value of running minima and maxima, slope of a vertical line.
 #define CT_HUGE 1e100
 // Two x values closer than this make a line vertical; two sort keys closer than

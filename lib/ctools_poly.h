@@ -4,8 +4,8 @@
 // A polygon is n points in two parallel arrays x[], y[], closed implicitly by
 // the edge from the last point back to the first, given without repeating the
 // first point. In the y-up plane a positive signed area means counter-clockwise
-// order. The overlap measures and the reshaping routines follow in the header
-// included at the end.
+// order. The overlap measures and the reshaping routines stand above these in
+// ctools_shape.h.
 #ifndef KX_LIB_CTOOLS_POLY_H
 #define KX_LIB_CTOOLS_POLY_H
 
@@ -41,7 +41,5 @@ double Mirror_Value(double a, double b);
 // Clean-up in place; both return the new count.
 int  Remove_Repeated_Points(int n, double x[], double y[]);
 int  Remove_Right_Turns(int n, double x[], double y[]);
-
-#include "lib/ctools_shape.h"
 
 #endif

@@ -213,6 +213,20 @@ int Message_Printf(const char* format, ...)
     return 0;
 }
 
+// The shortage stop of the counted allocation reports on this channel. The
+// channel takes its own buffers from that allocation, which therefore offers the
+// report as a hook rather than calling up here; it is installed before main, so
+// every program that holds the channel has it from the start.
+static void _Report_Shortage(const char* text)
+{
+    Message_Printf("%s", text);
+}
+
+__attribute__((constructor)) static void _Install_Shortage_Report(void)
+{
+    Set_Shortage_Report(_Report_Shortage);
+}
+
 int Message_Printf_In_Mode(int mode, const char* format, ...)
 {
     va_list args;

@@ -128,6 +128,18 @@ TEST(CountedAllocationDeathTest, ShortageStopsWithTheMessageAndStatusZero)
         ::testing::ExitedWithCode(0), "^$");
 }
 
+// Without the channel's report (null puts the default back) the message is
+// one line on standard error, and the end is the same.
+TEST(CountedAllocationDeathTest, ShortageWithoutAReportIsOneLineOnStandardError)
+{
+    EXPECT_EXIT(
+        {
+            Set_Shortage_Report(nullptr);
+            Check_Allocation(nullptr);
+        },
+        ::testing::ExitedWithCode(0), "^Speicher nicht aussreichend!\n$");
+}
+
 TEST(CountedAllocationDeathTest, ShortageMessageGoesToTheChannel)
 {
     testing::internal::CaptureStdout();

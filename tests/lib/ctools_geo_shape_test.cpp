@@ -8,6 +8,7 @@
 #include "lib/counted_alloc.h"
 #include "lib/ctools_geo.h"
 #include "lib/ctools_poly.h"
+#include "lib/ctools_shape.h"
 
 #include "support/kx_test_support.h"
 #include "tests/lib/counted_points.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/counted_alloc.h"
+#include "lib/ctools_sort.h"
 
 namespace {
 
