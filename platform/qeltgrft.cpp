@@ -4,8 +4,8 @@
 // kept as float prints as it was set), flag words as "0x%x". The module keeps
 // no state: the viewer, not the writer, keeps margins, positions and bookmarks.
 #include "platform/qeltgrft.h"
+#include "platform/qub_stdio.h"
 
-#include "platform/qeltwin.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -2,8 +2,7 @@
 // The framebuffer is the whole screen: nothing is shown, live events never
 // come (the event script is the only input), and the window calls keep a
 // window rectangle of their own inside a nominal work area of 1920 x 1080.
-#include "platform/qeltwin.h"
-#include "platform/qub_gfx.h"
+#include "platform/qub_backend_headless.h"
 
 static int s_x, s_y, s_width, s_height;
 

@@ -12,8 +12,8 @@
 // and D-Bus libraries it needs) is loaded when the first window opens and its
 // functions are looked up into a table, so that a headless or batch run loads
 // no display library at all. Without the library the window does not open.
-#include "platform/qeltwin.h"
-#include "platform/qub_gfx.h"
+#include "platform/qub_backend_sdl.h"
+#include "platform/qub_charset.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

@@ -6,8 +6,8 @@
 // the file. Decoded bitmaps are cached by path (up to 64) until the graphics
 // mode ends, since the pages draw the same tiles again and again; a file that
 // cannot be read is remembered as such and reported once.
-#include "platform/qeltwin.h"
-#include "platform/qub_gfx.h"
+#include "platform/qub_bitmap.h"
+#include "platform/qub_screen.h"
 
 #include <png.h>
 

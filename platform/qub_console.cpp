@@ -6,8 +6,9 @@
 // layer's own table, any other set through iconv with transliteration. The
 // program's own locale is not touched: the locale is looked up for each text,
 // so a change of the environment counts at once.
-#include "platform/qeltwin.h"
-#include "platform/qub_gfx.h"
+#include "platform/qub_console.h"
+#include "platform/qub_charset.h"
+#include "platform/qub_env.h"
 
 #include <cctype>
 #include <cstdarg>

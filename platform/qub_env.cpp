@@ -4,7 +4,7 @@
 // the current object comes from QUB_* environment variables. Nothing is cached:
 // every call reads the environment or the file afresh, so a changed setting
 // counts at once. No call writes more than the size its caller states.
-#include "platform/qeltwin.h"
+#include "platform/qub_env.h"
 
 #include <cctype>
 #include <cerrno>

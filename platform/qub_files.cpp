@@ -5,7 +5,7 @@
 // The directory search owns one state record per running search (hung on the
 // caller's DOS_Find_Record until DOSFindClose); its patterns come from a platform
 // whose file names ignore case, so the wildcards match without regard to case.
-#include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cerrno>
 #include <cstring>

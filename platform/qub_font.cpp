@@ -5,8 +5,10 @@
 // Glyphs are rendered monochrome, so every text pixel has exactly the drawing
 // colour. The module owns the FreeType library, the faces, a glyph cache of the
 // raster sizes and the stack of fonts of Pop_RFont / Push_RFont.
-#include "platform/qeltwin.h"
+#include "platform/qub_font.h"
+#include "platform/qub_charset.h"
 #include "platform/qub_gfx.h"
+#include "platform/qub_screen.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -21,61 +23,6 @@
 int RFONT_WIDTH  = 6;
 int RFONT_SPACE  = 1;
 int RFONT_HEIGHT = 13;
-
-static const long CP850_HIGH[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
-    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
-    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
-    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
-
-long QUBGfx_Unicode_of_CP850(unsigned char byte)
-{
-    return byte < 0x80 ? byte : CP850_HIGH[byte - 0x80];
-}
-
-int QUBGfx_CP850_of_Unicode(long code)
-{
-    if (code >= 0 && code < 0x80) return (int)code;
-    for (int i = 0; i < 128; i++)
-        if (CP850_HIGH[i] == code) return 0x80 + i;
-    return -1;
-}
-
-long QUBGfx_Decode_UTF8(const char** text)
-{
-    const unsigned char* p = (const unsigned char*)*text;
-    long code = *p++;
-    int follow = code >= 0xF8 ? -1 : code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1
-               : code >= 0x80 ? -1 : 0;
-    if (follow > 0) code &= 0x3F >> follow;
-    for (; follow > 0; follow--) {
-        if ((*p & 0xC0) != 0x80) break;
-        code = (code << 6) | (*p++ & 0x3F);
-    }
-    *text = (const char*)p;
-    return follow == 0 ? code : -1;
-}
-
-int QUBGfx_Encode_UTF8(long code, char out[4])
-{
-    if (code < 0x80) {
-        out[0] = (char)code;
-        return 1;
-    }
-    if (code < 0x800) {
-        out[0] = (char)(0xC0 | (code >> 6));
-        out[1] = (char)(0x80 | (code & 0x3F));
-        return 2;
-    }
-    out[0] = (char)(0xE0 | (code >> 12));
-    out[1] = (char)(0x80 | ((code >> 6) & 0x3F));
-    out[2] = (char)(0x80 | (code & 0x3F));
-    return 3;
-}
 
 enum { FACE_SANS, FACE_SANS_BOLD, FACE_MONO, FACE_MONO_BOLD, FACE_COUNT };
 static const char* const FACE_SETTING[FACE_COUNT] = {

@@ -4,7 +4,8 @@
 // the section's lines (up to the next "[" line, at most 40) in the message
 // box; a help file of another kind, or a topic it lacks, gives a message box
 // that names the topic.
-#include "platform/qeltwin.h"
+#include "platform/qub_help.h"
+#include "platform/qub_message.h"
 
 #include <cstdio>
 #include <cstring>

@@ -10,8 +10,13 @@
 // answer at once with the buttons released, getkey answers Esc, and after
 // QUB_IDLE_LIMIT such answers in a row (default 10000) the window is closed
 // as if by the user, so that no run can hang in a loop that waits for input.
-#include "platform/qeltwin.h"
+#include "platform/qub_input.h"
+#include "platform/qub_backend_headless.h"
+#include "platform/qub_bitmap.h"
 #include "platform/qub_gfx.h"
+#include "platform/qub_screen.h"
+#include "platform/qub_script.h"
+#include "platform/qub_stdio.h"
 
 #include <algorithm>
 #include <chrono>
@@ -61,7 +66,7 @@ static void _Idle(void)
     s_idle_answers = 0;
     QUBGfx_Close_Request();
     fprintf(stderr, "the program does not close; it is ended\n");
-    Exit_Grafik_Mode();
+    QUBGfx_Exit_Mode();
     exit(3);
 }
 

@@ -13,8 +13,16 @@
 // default, Esc says no, j/y yes, n no. Headless, when the event script has
 // nothing more to say, the box closes with the default answer; the headless
 // box also goes to standard error, since no one sees the framebuffer.
-#include "platform/qeltwin.h"
+#include "platform/qub_message.h"
+#include "platform/qub_backend_headless.h"
+#include "platform/qub_bitmap.h"
+#include "platform/qub_console.h"
+#include "platform/qub_env.h"
+#include "platform/qub_font.h"
 #include "platform/qub_gfx.h"
+#include "platform/qub_input.h"
+#include "platform/qub_screen.h"
+#include "platform/qub_script.h"
 
 #include <algorithm>
 #include <cstdarg>

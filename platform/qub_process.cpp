@@ -4,7 +4,7 @@
 // The module owns the list of children started without waiting (modes 1 and 2);
 // every child in it is reaped by CheckQUBProcess or by the next QUBSpawnv, so
 // none stays a zombie past the next call into this module.
-#include "platform/qeltwin.h"
+#include "platform/qub_process.h"
 
 #include <algorithm>
 #include <cerrno>

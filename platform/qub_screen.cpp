@@ -14,7 +14,7 @@
 // wait for input (at its turn, so that a wait never shows a stale screen) and
 // when the graphics mode ends. Drawing thus costs what the screen can show,
 // however often a program flushes.
-#include "platform/qeltwin.h"
+#include "platform/qub_screen.h"
 #include "platform/qub_gfx.h"
 
 #include <algorithm>

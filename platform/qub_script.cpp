@@ -3,7 +3,8 @@
 // '#' starts a comment. The whole file is read and checked when the graphics
 // mode starts; a line that cannot be understood refuses the script with its
 // line number. The events are handed out in file order, before live events.
-#include "platform/qeltwin.h"
+#include "platform/qub_script.h"
+#include "platform/qub_charset.h"
 #include "platform/qub_gfx.h"
 
 #include <cstdio>

@@ -10,8 +10,9 @@
 // capacity and the other arguments of the definition are kept for them.
 // Painting keeps the caller's colour, view, raster operation, line style and
 // font. Without a graphics mode sheets are only remembered.
-#include "platform/qeltwin.h"
-#include "platform/qub_gfx.h"
+#include "platform/qub_sheet.h"
+#include "platform/qub_font.h"
+#include "platform/qub_screen.h"
 
 #include <algorithm>
 #include <cstdio>

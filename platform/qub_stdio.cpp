@@ -2,7 +2,7 @@
 // The program hands over, once at start-up, the table of its own C-runtime
 // stream functions; the layer keeps the pointer (it never copies the table) and
 // publishes it as QUB_STDIO_FCT. The mouse-wheel flag is read by the graphical half.
-#include "platform/qeltwin.h"
+#include "platform/qub_stdio.h"
 
 const QUB_Stdio_Functions* QUB_STDIO_FCT = nullptr;
 

@@ -4,7 +4,8 @@
 // (O_EXCL), so no other user can foresee, replace or link a name in it. The
 // module owns the list of these directories; at exit the process that made them
 // removes those that are empty (a forked child that exits leaves them alone).
-#include "platform/qeltwin.h"
+#include "platform/qub_tempfile.h"
+#include "platform/qub_env.h"
 
 #include <cerrno>
 #include <cstdlib>

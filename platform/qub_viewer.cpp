@@ -7,7 +7,11 @@
 // never through a shell. Without a display or a spooler the PDF is written
 // and its place told on standard error. Title, input and PDF of the last call
 // are kept for callers and tests.
-#include "platform/qeltwin.h"
+#include "platform/qub_viewer.h"
+#include "platform/qub_console.h"
+#include "platform/qub_env.h"
+#include "platform/qub_process.h"
+#include "platform/qub_tempfile.h"
 
 #include "viewer/viewer.h"
 #include "viewer/viewer_text.h"

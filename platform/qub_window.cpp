@@ -1,11 +1,22 @@
 // qub_window.cpp - the graphics mode and the program's window.
 // Owns the choice of back end (QUB_BACKEND, else the SDL window when DISPLAY
-// is set, else headless), the size of the drawing area, the frame title, the
-// close handler and the timer period. Init_Grafik_Mode opens screen, fonts,
-// event script and back end in this order and undoes what it opened when a
-// step fails; Exit_Grafik_Mode releases all of it and may be called twice.
-#include "platform/qeltwin.h"
+// is set, else headless), the size of the drawing area and the frame title;
+// whether the mode runs, its back end, the close handler and the timer period
+// are noted in qub_gfx, which the modules below ask. Init_Grafik_Mode opens
+// screen, fonts, event script and back end in this order and undoes what it
+// opened when a step fails; Exit_Grafik_Mode releases all of it and may be
+// called twice.
+#include "platform/qub_window.h"
+#include "platform/qub_backend_headless.h"
+#include "platform/qub_backend_sdl.h"
+#include "platform/qub_bitmap.h"
+#include "platform/qub_charset.h"
+#include "platform/qub_font.h"
 #include "platform/qub_gfx.h"
+#include "platform/qub_input.h"
+#include "platform/qub_message.h"
+#include "platform/qub_screen.h"
+#include "platform/qub_script.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,23 +27,9 @@ static const int DEFAULT_WIDTH  = 1280;
 static const int DEFAULT_HEIGHT = 900;
 static const int MAX_SIDE       = 8192;
 
-static const QUB_Backend* s_backend;
-static int  s_active;
 static int  s_wanted_width, s_wanted_height;   // from QUBSetGrafikSize; 0: not set
 static int  s_create_x, s_create_y, s_create_width, s_create_height;
-static int  s_timer_period;
-static int  (*s_close_handler)(void);
 static char s_title[256] = "KX-EC3K5";
-
-const char* QUBGfx_Setting(const char* name)
-{
-    const char* value = QUBGetEnv(name);
-    return value && *value ? value : nullptr;
-}
-
-int QUBGfx_Active(void) { return s_active; }
-
-const QUB_Backend* QUBGfx_Backend(void) { return s_backend; }
 
 void QUBSetGrafikSize(int width, int height)
 {
@@ -76,7 +73,8 @@ int QUBGraphicsSeen(void)
 
 int Init_Grafik_Mode(void)
 {
-    if (s_active) return 0;
+    if (QUBGfx_Active()) return 0;
+    QUBGfx_Set_Exit_Fct(Exit_Grafik_Mode);   // how a close request ends the graphics mode
     int width, height;
     _Screen_Size(&width, &height);
     if (!QUBGfx_Screen_Open(width, height)) return 1;
@@ -89,66 +87,45 @@ int Init_Grafik_Mode(void)
         QUBGfx_Screen_Close();
         return 3;
     }
-    s_backend = _Choose_Backend(0);
-    if (!s_backend->open(width, height, s_title)) {
+    QUBGfx_Set_Backend(_Choose_Backend(0));
+    if (!QUBGfx_Backend()->open(width, height, s_title)) {
         QUBGfx_Script_Release();
         QUBGfx_Font_Close();
         QUBGfx_Screen_Close();
-        s_backend = nullptr;
+        QUBGfx_Set_Backend(nullptr);
         return 4;
     }
-    s_backend->get_window(&s_create_x, &s_create_y, &s_create_width, &s_create_height);
+    QUBGfx_Backend()->get_window(&s_create_x, &s_create_y, &s_create_width, &s_create_height);
     QUBGfx_Input_Reset();
-    s_active = 1;
+    QUBGfx_Set_Active(1);
     Init_RFont();
     return 0;
 }
 
 void Exit_Grafik_Mode(void)
 {
-    if (!s_active) return;
+    if (!QUBGfx_Active()) return;
     QUBGfx_Present_Held();   // the last picture is shown, also when it waited for its turn
     QUBGfx_Message_Reset();
-    s_backend->close();
-    s_backend = nullptr;
+    QUBGfx_Backend()->close();
+    QUBGfx_Set_Backend(nullptr);
     QUBGfx_Script_Release();
     QUBGfx_Bitmaps_Release();
     QUBGfx_Font_Close();
     QUBGfx_Screen_Close();
-    s_active = 0;
+    QUBGfx_Set_Active(0);
 }
 
 int QUBScreenshot(const char* path)
 {
-    if (!s_active || !path || !*path) return 0;
+    if (!QUBGfx_Active() || !path || !*path) return 0;
     return QUBGfx_Write_PNG(path);
-}
-
-int QUBSetTimer(int milliseconds)
-{
-    int previous = s_timer_period;
-    s_timer_period = milliseconds > 0 ? milliseconds : 0;
-    return previous;
-}
-
-int QUBGfx_Timer_Period(void) { return s_timer_period; }
-
-void QUBSetCloseFct(int (*handler)(void)) { s_close_handler = handler; }
-
-// A close request of the user: without a handler, or when the handler
-// answers 0x8000, the program ends as the environment would end it.
-void QUBGfx_Close_Request(void)
-{
-    int answer = s_close_handler ? s_close_handler() : 0x8000;
-    if (answer != 0x8000) return;
-    Exit_Grafik_Mode();
-    exit(0);
 }
 
 void QUBSetFrameTitle(const char* title)
 {
     snprintf(s_title, sizeof s_title, "%s", title ? title : "");
-    if (s_active) s_backend->set_title(s_title);
+    if (QUBGfx_Active()) QUBGfx_Backend()->set_title(s_title);
 }
 
 // The frame is the one window of the program; its handle only has to be
@@ -156,11 +133,11 @@ void QUBSetFrameTitle(const char* title)
 struct QUB_Frame { int unused; };
 static QUB_Frame s_frame;
 
-QUB_Frame* QUBFrameHandle(void) { return s_active ? &s_frame : nullptr; }
+QUB_Frame* QUBFrameHandle(void) { return QUBGfx_Active() ? &s_frame : nullptr; }
 
 void ShowQUBWindow(QUB_Frame* frame, int command)
 {
-    if (s_active && frame == &s_frame) s_backend->show(command);
+    if (QUBGfx_Active() && frame == &s_frame) QUBGfx_Backend()->show(command);
 }
 
 static void _Put4(int* a, int* b, int* c, int* d, int va, int vb, int vc, int vd)
@@ -179,25 +156,25 @@ void QUBGetCreateWindowPos(int* x, int* y, int* width, int* height)
 void QUBGetWindowPos(int* x, int* y, int* width, int* height)
 {
     int wx = 0, wy = 0, ww = NPIXEL_X, wh = NPIXEL_Y;
-    if (s_active) s_backend->get_window(&wx, &wy, &ww, &wh);
+    if (QUBGfx_Active()) QUBGfx_Backend()->get_window(&wx, &wy, &ww, &wh);
     _Put4(x, y, width, height, wx, wy, ww, wh);
 }
 
 void QUBGetWorkArea(int* x, int* y, int* width, int* height)
 {
     int ax = 0, ay = 0, aw = NPIXEL_X, ah = NPIXEL_Y;
-    if (s_active) s_backend->get_work_area(&ax, &ay, &aw, &ah);
+    if (QUBGfx_Active()) QUBGfx_Backend()->get_work_area(&ax, &ay, &aw, &ah);
     _Put4(x, y, width, height, ax, ay, aw, ah);
 }
 
 void QUBSetWindowPos(int x, int y, int width, int height)
 {
-    if (s_active && width > 0 && height > 0) s_backend->set_window(x, y, width, height);
+    if (QUBGfx_Active() && width > 0 && height > 0) QUBGfx_Backend()->set_window(x, y, width, height);
 }
 
 void QUBSetMinMaxSize(int min_width, int min_height, int max_width, int max_height)
 {
-    if (s_active) s_backend->set_min_max(min_width, min_height, max_width, max_height);
+    if (QUBGfx_Active()) QUBGfx_Backend()->set_min_max(min_width, min_height, max_width, max_height);
 }
 
 // Clipboard: the window back end uses the desktop's clipboard (UTF-8); the
@@ -208,13 +185,13 @@ int QUBSetClipboardText(const char* text)
 {
     if (!text) return 0;
     s_clipboard = text;
-    if (!s_active) return 1;
+    if (!QUBGfx_Active()) return 1;
     std::string utf8;
     for (const char* p = text; *p; p++) {
         char bytes[4];
         utf8.append(bytes, QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850((unsigned char)*p), bytes));
     }
-    s_backend->set_clipboard(utf8.c_str());
+    QUBGfx_Backend()->set_clipboard(utf8.c_str());
     return 1;
 }
 
@@ -233,9 +210,9 @@ int QUBGetClipboardText(char* buffer, int size)
 {
     if (!buffer || size <= 0) return 0;
     std::string text = s_clipboard;
-    if (s_active) {
+    if (QUBGfx_Active()) {
         std::string utf8(65536, '\0');
-        int n = s_backend->get_clipboard(&utf8[0], (int)utf8.size());
+        int n = QUBGfx_Backend()->get_clipboard(&utf8[0], (int)utf8.size());
         if (n >= 0) text = _CP850_of_UTF8(utf8.c_str());
     }
     int n = (int)text.size() < size - 1 ? (int)text.size() : size - 1;

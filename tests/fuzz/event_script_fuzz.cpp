@@ -1,6 +1,6 @@
 // The event-script reader of the headless graphics mode: one input as a
 // script, loaded, every event taken, released.
-#include "platform/qub_gfx.h"
+#include "platform/qub_script.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

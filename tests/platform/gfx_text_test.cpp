@@ -2,6 +2,7 @@
 // codes select sizes and bold, the font stack pairs Pop_RFont with
 // Push_RFont, and boxed text lands where its flags say.
 #include "tests/platform/gfx_fixture.h"
+#include "platform/qub_charset.h"
 
 #include <climits>
 #include <cmath>

@@ -1,0 +1,20 @@
+// qub_console.h - texts for a terminal (qub_console.cpp).
+#ifndef KX_PLATFORM_QUB_CONSOLE_H
+#define KX_PLATFORM_QUB_CONSOLE_H
+
+#include <cstdio>
+
+// Texts for a terminal: the CP850 text in the character set of the locale
+// that the environment names (LC_ALL, LC_CTYPE, LANG): UTF-8 under a UTF-8
+// locale. Files and the framebuffer stay CP850.
+
+// The converted text into out, cut to size - 1 bytes at a character's end;
+// answers its length (0 and nothing written when out is null or size below 1).
+int  QUBConsoleText(const char* cp850, char* out, int size);
+// Writes the converted text to the stream.
+void QUBConsoleWrite(FILE* stream, const char* cp850);
+// Formats like fprintf, then writes the converted text: the one way a module
+// reports a refusal or failure on standard error.
+void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+#endif

@@ -1,0 +1,26 @@
+// qub_message.h - the message box (qub_message.cpp).
+#ifndef KX_PLATFORM_QUB_MESSAGE_H
+#define KX_PLATFORM_QUB_MESSAGE_H
+
+// A message is built line by line and then shown. Without a graphics mode the
+// box is written to standard error, one line each, and questions are answered
+// from the user setting "ConsoleAnswer" (yes/no; default no). While the
+// graphics mode runs it is a modal box in the framebuffer (docs/platform.md);
+// headless, it also goes to standard error. The text reaches the terminal in
+// its character set (QUBConsoleWrite).
+
+void Init_Message(void);
+void Set_Message_Title(const char* title);
+void Set_Message_Symbol(int symbol, int a, int b, int c);
+void Fill_Message(const char* line);
+int  Draw_Message(void);        // shows the box; returns when it is closed
+void Show_Message(void);        // shows the box and returns at once
+void Quit_Message(void);        // removes a box shown by Show_Message
+int  Answer_is_Yes(int default_answer);   // non-zero for yes
+// Message from a printf format; "\n" in the text separates the lines.
+void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Inner face for the layer's own modules.
+void QUBGfx_Message_Reset(void);
+
+#endif
