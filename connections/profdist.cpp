@@ -12,7 +12,7 @@
 // centroid (and V_y, V_z in the modes that distribute shear); the sum check
 // proves it before any seam is verified.
 // Units: table forces kN and kN m, seam forces N and N mm, lengths mm.
-#include "connections/profseam.h"
+#include "connections/profdist.h"
 
 #include <algorithm>
 #include <cmath>

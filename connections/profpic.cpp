@@ -11,7 +11,7 @@
 // circles and text offsets are fractions of one cm of paper, S times them.
 // Only seams that entered the table (exists) with a number are shown; the
 // lists run in the order of the seam numbers.
-#include "connections/profseam.h"
+#include "connections/profpic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // of a connection as straight weld lines (or one ring) in the cross-section
 // plane, their sums and the section values of the weld line section, the
 // forces distributed to every seam and the stresses at the seams' end
-// points; and the stages of the verification that fill it, in the order the
-// verification runs them.
+// points; and the first stages of the verification, which fill its seams
+// (the later stages stand above it: profdist.h, profpic.h, profverify.h).
 // Coordinates in mm: origin at the profile's centroid, y horizontal, z
 // downwards; the end points carry z' measured downwards from the top edge of
 // the profile (z' = z + z_s). Forces of the table in kN and kN m, per-seam
@@ -74,31 +74,6 @@ void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Tabl
 // the profile height. 0, or 1 when a seam failed a construction rule.
 int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                              FILE* file, int level, int detail);
-
-// Section values of the weld line section from the sums.
-void Profile_Weld_Section_Values(Profile_Weld_Table* table);
-// The design forces at the profile's centroid and the torsion lines; 1 when a
-// torsional moment cannot be carried by the seams.
-int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection,
-                              Profile_Weld_Table* table, FILE* file, int level);
-// The section values of the weld line section.
-void Profile_Weld_Print_Section_Values(const Profile_Weld_Connection* connection,
-                                       const Profile_Weld_Table* table, FILE* file, int level);
-// Distribution of the forces to the seams with its sum check, the
-// conventional split and its checks, the stresses of every end point from
-// the distribution, the ring's line-section stresses; with distribution the
-// forces of every seam are printed. 0, or 1 when the forces cannot be carried.
-int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                            FILE* file, int level, int distribution);
-
-// The cross-section picture with the seams and the seam list beside or below
-// it; the plain seam list; the list of the end points.
-void Profile_Weld_Print_Picture(const Profile_Weld_Connection* connection,
-                                const Profile_Weld_Table* table, FILE* file, int level);
-void Profile_Weld_Print_Seam_List(const Profile_Weld_Connection* connection,
-                                  const Profile_Weld_Table* table, FILE* file, int level);
-void Profile_Weld_Print_End_Points(const Profile_Weld_Connection* connection,
-                                   const Profile_Weld_Table* table, FILE* file, int level);
 
 // The slots of the existing seams in the order of their numbers, seams
 // without a positive number last in slot order, into order (PROFWELD_SLOTS

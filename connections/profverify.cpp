@@ -13,6 +13,8 @@
 // cannot be verified makes the utilisation -1 for good.
 #include "connections/profverify.h"
 
+#include "connections/profdist.h"
+#include "connections/profpic.h"
 #include "connections/weldcheck.h"
 #include "connections/weldrec.h"
 #include "ktools/koliwrt.h"

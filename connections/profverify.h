@@ -1,9 +1,10 @@
 // profverify.h - the last stages of the profile weld verification, after the
 // distribution: the stresses at the seams' end points (contact, shear,
 // torsion), the line stresses of the line task and the check of every end
-// point as a one-sided weld. Print_Profile_Weld_Verification (profweld.h)
-// runs them in this order; they are public so that a table filled by hand
-// can be checked stage by stage.
+// point as a one-sided weld; and the whole verification of a connection,
+// Print_Profile_Weld_Verification, which runs all stages in their order
+// (those of profseam.h, profdist.h and profpic.h before these). The stages
+// are public so that a table filled by hand can be checked stage by stage.
 #ifndef KX_CONNECTIONS_PROFVERIFY_H
 #define KX_CONNECTIONS_PROFVERIFY_H
 
@@ -29,5 +30,19 @@ void Profile_Weld_Store_Line_Stresses(Profile_Weld_Connection* connection,
 // lines. 0, or 1 when a point could not be verified.
 int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                FILE* file, int level);
+
+// The verification of the welds of a connection into the print list (file
+// may be null: results only). level 0 no report text, 1 compact, 2 detailed;
+// detail: construction limits, extreme stresses and the end-point list;
+// picture: the cross-section with its seams; distribution: the forces of
+// every seam. 0 verified, 1 failed or not possible (utilisation -1, or 0
+// when the connection has no seams at all).
+int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* file, int level,
+                                    int detail, int picture, int distribution);
+// One seam as a one-sided weld between the connection's plate and a plate of
+// the given material and thickness t_1; value: the weld length (directional
+// method) or the weld stress (simplified method). 1 on an error.
+int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, double t_1,
+                             double value, const Material_Record* material, FILE* file, int level);
 
 #endif

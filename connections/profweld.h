@@ -3,7 +3,8 @@
 // seams along the faces of the profile and the design forces at the
 // profile's centroid; its reset, the built-in example, the default layout of
 // the seams for each profile type, the text block that stores a connection in
-// a data file, and the verification of the welds after EN 1993-1-8.
+// a data file. The verification of the welds after EN 1993-1-8 stands above
+// it, in profverify.h.
 // Units: lengths mm, forces N, moments N mm, stresses N/mm^2, angles degrees.
 #ifndef KX_CONNECTIONS_PROFWELD_H
 #define KX_CONNECTIONS_PROFWELD_H
@@ -86,19 +87,5 @@ void Profile_Weld_Limit_Seam_Lengths(const Profile_Record* profile, double* leng
 enum { PROFWELD_VERSION = 1 };
 int Write_Profile_Weld_Connection(FILE* file, const Profile_Weld_Connection* connection);
 int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection);
-
-// The verification of the welds of a connection into the print list (file
-// may be null: results only). level 0 no report text, 1 compact, 2 detailed;
-// detail: construction limits, extreme stresses and the end-point list;
-// picture: the cross-section with its seams; distribution: the forces of
-// every seam. 0 verified, 1 failed or not possible (utilisation -1, or 0
-// when the connection has no seams at all).
-int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* file, int level,
-                                    int detail, int picture, int distribution);
-// One seam as a one-sided weld between the connection's plate and a plate of
-// the given material and thickness t_1; value: the weld length (directional
-// method) or the weld stress (simplified method). 1 on an error.
-int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, double t_1,
-                             double value, const Material_Record* material, FILE* file, int level);
 
 #endif

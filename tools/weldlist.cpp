@@ -20,6 +20,7 @@
 // list and standard error say why). A verification that ran ends with its
 // verdict in the print list and exit 0, also when the utilisation exceeds 1.
 #include "connections/boltgroup.h"
+#include "connections/profverify.h"
 #include "connections/profweld.h"
 #include "connections/weldcheck.h"
 #include "connections/weldprint.h"

@@ -6,7 +6,7 @@
 // families of parallel lines (a spacing below 0.05 mm fills solid). A
 // circular edge runs counter-clockwise for a positive radius, with its centre
 // left of the chord.
-#include "viewer/viewer.h"
+#include "viewer/spf_render.h"
 
 #include "viewer/spf_read.h"
 #include "viewer/vav_grafic.h"

@@ -8,7 +8,7 @@
 // Paragraph styles take the pitch the writer counts with (96 characters on
 // a 17 cm line in style 4, 125 in style 3 ...), so that text, tab rows and
 // tables stand where the writer put them.
-#include "viewer/viewer.h"
+#include "viewer/vav_render.h"
 
 #include "viewer/vav_grafic.h"
 #include "viewer/vav_read.h"

@@ -7,13 +7,15 @@
 #ifndef KX_VIEWER_VIEWER_H
 #define KX_VIEWER_VIEWER_H
 
-#include <cstdio>
-#include <string>
+// With the face come the renderers of bytes in memory
+// (Viewer_Render_Print_List_Buffer, Viewer_Render_Plan_Buffer), the
+// Viewer_Result they answer and the console writer (Viewer_Set_Console_Writer).
+#include "viewer/spf_render.h"
+#include "viewer/vav_render.h"
+#include "viewer/viewer_console.h"
+#include "viewer/viewer_result.h"
 
-struct Viewer_Result {
-    int pages;      // pages of the PDF
-    int problems;   // places not understood (each named on standard error)
-};
+#include <string>
 
 // The input is a plan file when its first line begins with "qelt-Sketra",
 // else a print list. title (CP850, may be null: the input's name) stands in
@@ -30,19 +32,5 @@ int Viewer_Render_Plan(const char* input, const char* pdf, const char* title,
 // The PDF beside an input: its extension (after the last '.' of the file
 // name) replaced by ".pdf", or ".pdf" appended when it has none.
 std::string Viewer_Pdf_Path(const char* input);
-
-// The same for print-list bytes already in memory (base_dir resolves the
-// relative paths of pictures).
-int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const char* base_dir,
-                                    const char* source, const char* pdf, const char* title,
-                                    Viewer_Result* result);
-int Viewer_Render_Plan_Buffer(const char* data, unsigned long size, const char* source,
-                              const char* pdf, const char* title, Viewer_Result* result);
-
-// How the viewer's messages reach standard error: the writer gets the stream
-// and a line of text in CP850 (the platform installs QUBConsoleWrite, which
-// converts it to the terminal's character set). Null, the default, writes the
-// text as UTF-8. File names in the messages are written as they are.
-void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850));
 
 #endif

@@ -11,8 +11,8 @@
 // its own few lines.)
 #include "viewer/viewer_page.h"
 
-#include "viewer/viewer.h"
 #include "viewer/viewer_cairo.h"
+#include "viewer/viewer_console.h"
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
@@ -54,7 +54,6 @@ static int              s_problems = 0;
 static double           s_advance_size = -1.0;   // font size the advance was measured at
 static double           s_advance = 0.0;
 static int              s_item_line = 0;         // line of the item drawn now
-static void (*s_console_writer)(FILE*, const char*) = nullptr;
 static FILE*            s_pdf_file = nullptr;        // the new PDF while it is written
 static std::string      s_pdf_temporary;
 static std::string      s_pdf_target;
@@ -64,22 +63,6 @@ double Viewer_Pt(double cm)
     double pt = cm * 72.0 / 2.54;
     if (pt != pt) return 0.0;
     return pt < -MAX_PT ? -MAX_PT : pt > MAX_PT ? MAX_PT : pt;
-}
-
-void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850))
-{
-    s_console_writer = writer;
-}
-
-static void _Console_Write(FILE* stream, const char* cp850)
-{
-    if (s_console_writer) {
-        s_console_writer(stream, cp850);
-        return;
-    }
-    std::string utf8;
-    for (const char* p = cp850; *p; p++) Viewer_Append_Utf8(&utf8, Viewer_Codepoint((unsigned char)*p));
-    fputs(utf8.c_str(), stream);
 }
 
 // A context in cairo's error state replaced by a fresh one on the same
@@ -295,7 +278,7 @@ void Viewer_Problem(int line, const char* format, ...)
     vsnprintf(text, sizeof text, format, args);
     va_end(args);
     fprintf(stderr, "%s:%d: ", s_source.c_str(), line);
-    _Console_Write(stderr, text);
+    Viewer_Console_Write(stderr, text);
     fputc('\n', stderr);
 }
 

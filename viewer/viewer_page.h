@@ -69,7 +69,7 @@ const std::vector<Viewer_Box>& Viewer_Page_Items(void);
 // standard error ("<source>:<line>: <what>") and counted. After 200 lines the
 // rest is only counted and summed up at the close.
 // The text (CP850) reaches the terminal through the console writer of
-// viewer.h.
+// viewer_console.h.
 void Viewer_Problem(int line, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int  Viewer_Problem_Count(void);
 // Called before each item of the input with its line. A context that an item

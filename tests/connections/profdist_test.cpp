@@ -7,7 +7,7 @@
 // about the profile's centroid, where those act) over random loads in all
 // three modes, and the ring's closed forms sigma = N/(2 pi R a) +
 // M/(pi R^2 a) and tau_T = M_x/(2 pi R^2 a).
-#include "connections/profseam.h"
+#include "connections/profdist.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // seam line, the seam list beside or below the picture, the angle drawn lying
 // on its long leg, the ring, the plain seam list and the end-point list with
 // the seams that half symmetry refers to their partners.
-#include "connections/profseam.h"
+#include "connections/profpic.h"
 
 #include "connections/weldrec.h"
 #include "ktools/koliplot.h"

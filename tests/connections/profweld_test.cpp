@@ -2,6 +2,7 @@
 // profile type with its clear face lengths computed here from the dimensions,
 // the rule that cuts given lengths to it, the reset, the example and the text
 // block of a connection (round trip, refusals, truncation).
+#include "connections/profverify.h"
 #include "connections/profweld.h"
 #include "connections/weldrec.h"
 

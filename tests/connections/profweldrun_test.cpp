@@ -8,6 +8,7 @@
 // with its picture byte for byte.
 #include "connections/profverify.h"
 
+#include "connections/profdist.h"
 #include "connections/weldrec.h"
 #include "ktools/koliplot.h"
 #include "ktools/koliwrt.h"

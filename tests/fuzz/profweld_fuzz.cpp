@@ -5,6 +5,7 @@
 // connection is verified into a print list with every block, as the weld list
 // host does. No import module is installed; the user's annex directory (which
 // the material's evaluation activates) is a private temporary directory.
+#include "connections/profverify.h"
 #include "connections/profweld.h"
 #include "ktools/koliwrt.h"
 #include "lib/texttools.h"

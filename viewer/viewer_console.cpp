@@ -1,0 +1,25 @@
+// viewer_console.cpp - the writer of the viewer's messages: the installed
+// one, or without one the text converted from CP850 to UTF-8.
+#include "viewer/viewer_console.h"
+
+#include "viewer/viewer_text.h"
+
+#include <string>
+
+static void (*s_console_writer)(FILE*, const char*) = nullptr;
+
+void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850))
+{
+    s_console_writer = writer;
+}
+
+void Viewer_Console_Write(FILE* stream, const char* cp850)
+{
+    if (s_console_writer) {
+        s_console_writer(stream, cp850);
+        return;
+    }
+    std::string utf8;
+    for (const char* p = cp850; *p; p++) Viewer_Append_Utf8(&utf8, Viewer_Codepoint((unsigned char)*p));
+    fputs(utf8.c_str(), stream);
+}

@@ -1,0 +1,16 @@
+// viewer_console.h - how the viewer's messages reach standard error: one
+// writer of CP850 text lines, installed by whoever knows the terminal.
+#ifndef KX_VIEWER_VIEWER_CONSOLE_H
+#define KX_VIEWER_VIEWER_CONSOLE_H
+
+#include <cstdio>
+
+// How the viewer's messages reach standard error: the writer gets the stream
+// and a line of text in CP850 (the platform installs QUBConsoleWrite, which
+// converts it to the terminal's character set). Null, the default, writes the
+// text as UTF-8. File names in the messages are written as they are.
+void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850));
+// The text (CP850) written to the stream through the installed writer.
+void Viewer_Console_Write(FILE* stream, const char* cp850);
+
+#endif

@@ -1,0 +1,11 @@
+// viewer_result.h - what a rendering answers: the pages of the PDF and the
+// places not understood. Header only, shared by the renderers and the face.
+#ifndef KX_VIEWER_VIEWER_RESULT_H
+#define KX_VIEWER_VIEWER_RESULT_H
+
+struct Viewer_Result {
+    int pages;      // pages of the PDF
+    int problems;   // places not understood (each named on standard error)
+};
+
+#endif
