@@ -16,6 +16,7 @@
 #include "platform/qeltwin.h"
 #include "profile/profgeom.h"
 #include "profile/profsection.h"
+#include "profile/shapevalues.h"
 #include "profile/stguete.h"
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"

@@ -10,6 +10,7 @@
 
 #include "ktools/koliwrt_marks.h"
 #include "profile/profgeom.h"
+#include "profile/shapevalues.h"
 #include "verify/verientry.h"
 #include "verify/verifyprot.h"
 
