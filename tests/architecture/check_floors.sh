@@ -46,7 +46,7 @@ declare -A floor=(
 # must become empty and may only shrink (a folder on it whose circles are gone
 # fails until it is taken off); the inner order of every other folder is checked
 # in full.
-UNTANGLING=(app connections dwqb fem ktools lib platform verify viewer xmasque)
+UNTANGLING=(app connections dwqb fem ktools lib platform viewer xmasque)
 
 # Places beside the folders. The shared test helpers may use the platform only,
 # so that every suite may use them; the fuzz harnesses each drive one reader of

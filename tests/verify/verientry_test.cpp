@@ -12,6 +12,7 @@
 #include "profile/profgeom.h"
 #include "profile/shapevalues.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 #include "verify/verifyprot.h"
 
 #include <climits>
