@@ -17,6 +17,7 @@
 #include "lib/memhelp.h"
 #include "profile/material.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 #include <cmath>
 #include <cstdio>

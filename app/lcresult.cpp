@@ -18,6 +18,7 @@
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,6 +13,7 @@
 #include "profile/profgeom.h"
 #include "profile/proflib.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 #include <cmath>
 #include <cstdarg>

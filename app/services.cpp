@@ -19,6 +19,7 @@
 #include "verify/nodefile.h"
 #include "verify/sectiondata.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 // Colour indices of the run are ints; a negative one selects nothing.
 static void _Select_Plot_Colour(int colour)

@@ -29,7 +29,6 @@ static const double PI = 3.14159265358979323846;
 static const double FILLET_AREA = 0.21460183660255172;        // 1 - pi/4
 static const double FILLET_OFFSET = 0.22337;                  // (10 - 3 pi)/(12 - 3 pi)
 static const double FILLET_PERIMETER = 0.42920367320510344;   // 2 - pi/2
-static const double SQRT2 = 1.4142135623730951;
 static const double MIN_SIZE = 0.001;
 static const double MIN_THROAT = 3.0;
 static const double MIN_WELD = 0.01;
@@ -47,64 +46,6 @@ static const int    MIN_NAME_LENGTH = 3;
 static int _Below(double value, double limit)
 {
     return !(value >= limit);
-}
-
-void Profile_Corner_Legs(const Profile_Record* p, double* top, double* bottom, double* third)
-{
-    double t = 0, b = 0, x = 0;
-    if (p && p->kind != PROFILE_IMPORTED) {
-        if (p->rolled) {
-            t = b = p->r;
-            x = p->r2;
-        } else {
-            t = p->through_o ? 0 : p->a_o * SQRT2;
-            b = p->through_u ? 0 : p->a_u * SQRT2;
-        }
-        switch (p->type) {
-        case PROFILE_FLAT:
-        case PROFILE_ROUND:
-        case PROFILE_TUBE:
-        case PROFILE_BOX:
-        case PROFILE_TRAPEZOID: t = b = x = 0; break;
-        case PROFILE_ANGLE:
-        case PROFILE_C:
-        case PROFILE_U:
-            b = 0;
-            if (!p->rolled) t = 0;
-            break;
-        case PROFILE_RECT_HOLLOW:
-            if (!p->rolled) t = b = 0;
-            break;
-        case PROFILE_T:
-        case PROFILE_HALF_I: b = 0; break;
-        default:
-            if (Profile_Is_I_Like(p->type)) {
-                if (p->b_fo < p->t_w + 2 * t) t = 0;
-                if (p->b_fu < p->t_w + 2 * b) b = 0;
-            }
-            break;
-        }
-    }
-    if (top) *top = t;
-    if (bottom) *bottom = b;
-    if (third) *third = x;
-}
-
-// The inclination from the half difference of the widths over the height;
-// a height of 0 gives +-pi/2.
-static double _Inclination(double half_difference, double height)
-{
-    return height != 0 ? atan(half_difference / height) : atan2(half_difference, 0.0);
-}
-
-double Profile_Web_Inclination(const Profile_Record* p)
-{
-    if (!p || fabs(p->b_fu - p->b_fo) <= MIN_SIZE) return 0;
-    if (p->type == PROFILE_TRAPEZOID) return _Inclination((p->b_fu - p->b_fo) / 2, p->h);
-    if (p->type == PROFILE_BOX) {
-        return _Inclination((p->b_fu - p->b_fo) / 2, p->h - p->t_fo - p->t_fu);
-    }
-    return 0;
 }
 
 double Profile_Flange_Outstand(const Profile_Record* p, int top)
@@ -177,16 +118,6 @@ void Trapezoid_Values(double h, double b_top, double b_bottom, double* A, double
 double Trapezoid_Area(double h, double b1, double b2)
 {
     return b2 > b1 + MIN_SIZE ? (b1 + b2) * h / 2 : h * b1;
-}
-
-// St. Venant's series for the rectangle (continuous in the side ratio).
-double Rectangle_Torsion_Values(double a, double b, double* W_T)
-{
-    if (a < MIN_SIZE || b < MIN_SIZE) return 0;
-    double I_T = 0;
-    const double w = Rectangle_Torsion_Series(&I_T, a, b);
-    if (W_T) *W_T = w;
-    return I_T;
 }
 
 void Profile_Symmetrize_Flanges(Profile_Record* p)

@@ -1,7 +1,8 @@
 // profgeom.h - the geometry check of a profile record and the closed-form
 // section values it completes, with the small geometric operations that
-// other modules ask of a profile (corner legs, web inclination, flange
-// outstand, rectangle torsion, trapezoids, symmetric flanges, HE names).
+// other modules ask of a profile (flange outstand, trapezoids, symmetric
+// flanges, HE names; corner legs and web inclination are profrecord.h's, the
+// torsion of a rectangle shapevalues.h's).
 // Coordinates of the closed forms: y' across the section from its left edge,
 // z downwards from its top edge (mm); the record keeps the centroid as
 // y_s = -y' (the section's y axis points to the left) and z_s = z, and I_yz
@@ -9,7 +10,7 @@
 #ifndef KX_PROFILE_PROFGEOM_H
 #define KX_PROFILE_PROFGEOM_H
 
-#include "profile/profil.h"
+#include "profile/profrecord.h"
 
 #include <cstdio>
 
@@ -20,13 +21,6 @@
 // A null profile gives 0.
 int  Profile_Check_Geometry(Profile_Record* profile, FILE* print, int show, const char* label);
 
-// Legs of the corner fillets or welds at the top and bottom web-flange joints
-// and the toe radius; each output may be null.
-void Profile_Corner_Legs(const Profile_Record* profile, double* top, double* bottom,
-                         double* third);
-// Inclination of the webs of a box (16) or trapezoid (17) in radians; 0 for
-// equal flange widths and every other type.
-double Profile_Web_Inclination(const Profile_Record* profile);
 // Clear outstand of the top (top != 0) or bottom flange.
 double Profile_Flange_Outstand(const Profile_Record* profile, int top);
 // Area by type (type 0 and imported sections: the stored A).
@@ -42,10 +36,6 @@ double Profile_Shear_Area_z(const Profile_Record* profile);
 void Trapezoid_Values(double h, double b_top, double b_bottom, double* A, double* I_y,
                       double* z_s, double* I_z);
 double Trapezoid_Area(double h, double b1, double b2);
-
-// St. Venant torsion constant of an a x b rectangle and its modulus through
-// W_T (may be null; left alone when a side is below 0.001, which gives 0).
-double Rectangle_Torsion_Values(double a, double b, double* W_T);
 
 // Parametrised profiles only: the bottom flange takes the top flange's values
 // (I family and box), the legs of angles and trapezoids the web thickness.

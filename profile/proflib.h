@@ -5,7 +5,7 @@
 #define KX_PROFILE_PROFLIB_H
 
 #include "profile/profdata.h"
-#include "profile/profil.h"
+#include "profile/profrecord.h"
 
 // A catalogue name held by a caller: the name blank-padded to 39 characters and
 // the catalogue row it was found as (null when not, or not yet, found).

@@ -1,10 +1,10 @@
 // qimport.h - imported-section objects and the exchange with KX-SEKTA.
 // A general cross-section modelled in the sibling program KX-SEKTA is held as
-// an object: its whole section object text (qimport_text.h), unparsed, with
-// kind and name. The module owns the list of objects (appended at the tail; an
-// object's 1-based list position is its record number in the record file),
-// the names of the exchange, record and store files, the edit cycle through
-// KX-SEKTA and the writing of a line model as an object text.
+// an object (qimport_object.h): its whole section object text (qimport_text.h),
+// unparsed, with kind and name. The module owns the list of objects (appended
+// at the tail; an object's 1-based list position is its record number in the
+// record file), the names of the exchange, record and store files, the edit
+// cycle through KX-SEKTA and the writing of a line model as an object text.
 // Holders (profile records, profile descriptions) count their references; an
 // object at 0 is freed by QImport_Free_Unreferenced only.
 // File names: the record file is the component path followed by its name
@@ -14,25 +14,11 @@
 #ifndef KX_PROFILE_QIMPORT_H
 #define KX_PROFILE_QIMPORT_H
 
+#include "profile/qimport_object.h"
+
 #include <cstdio>
 
-enum { QIMPORT_NAME_LENGTH = 24 };     // characters of a framed object name
-enum { QIMPORT_NAME_SIZE = 28 };       // bytes of the name field
 enum { QIMPORT_FILE_NAME_MAX = 100 };  // characters of a file name the setters keep
-
-// Object kinds: the first number of the OBJECT record.
-enum { QIMPORT_EMPTY = 0, QIMPORT_THIN_WALLED = 1, QIMPORT_THICK_WALLED = 2, QIMPORT_CATALOGUE = 3 };
-
-struct QImport_Object {
-    int   kind;
-    int   text_length;       // bytes of the text with its terminating zero; 0 without text
-    int   reference_count;   // holders
-    int   print_mark;        // nonzero: printed by QImport_Print_Sections
-    char  name[QIMPORT_NAME_SIZE];
-    char* text;              // owned, zero-terminated, or null
-    QImport_Object* prev;
-    QImport_Object* next;
-};
 
 // ---- names and enabling ------------------------------------------------------
 
@@ -102,14 +88,6 @@ QImport_Object* QImport_Edit_with_Sekta(int mode, QImport_Object* object);
 // name), 0 no answer, 1 an answer was read.
 QImport_Object* QImport_Edit_Cycle(int mode, QImport_Object* object, int* answered);
 
-// A line of a line model as the exchange writer takes it (cm, degrees).
-struct QImport_Line_Record {
-    int    number, a, b, kind;
-    double t_a, t_b, sagitta;
-    double rot_a, rot_b;
-    double r_al, r_ar, r_el, r_er;
-};
-enum { QIMPORT_VALUE_MAX = 10 };
 struct QImport_Values_Record {
     int    count;
     double values[QIMPORT_VALUE_MAX];
@@ -131,10 +109,6 @@ struct QImport_Export_Simple {
     int (*node)(void* data, int index, int* number, double* y, double* z);
     int (*line)(void* data, int index, int* number, int* a, int* b, double* t);
     void* data;
-};
-struct QImport_Node_Entry {
-    int    number;
-    double y, z;
 };
 struct QImport_Export_Tables {
     const char* name;

@@ -8,7 +8,7 @@
 #ifndef KX_PROFILE_QIMPORT_GEOM_H
 #define KX_PROFILE_QIMPORT_GEOM_H
 
-#include "profile/qimport.h"
+#include "profile/qimport_object.h"
 
 enum { QIMPORT_POLYGON_MAX = 100 };
 

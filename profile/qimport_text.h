@@ -8,7 +8,7 @@
 #ifndef KX_PROFILE_QIMPORT_TEXT_H
 #define KX_PROFILE_QIMPORT_TEXT_H
 
-#include "profile/qimport.h"
+#include "profile/qimport_object.h"
 
 #include <vector>
 

@@ -10,8 +10,8 @@
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_plastic.h"
 #include "dwqb/dwqb_shapes.h"
-#include "profile/profgeom.h"
-#include "profile/profil.h"
+#include "profile/profrecord.h"
+#include "profile/shapevalues.h"
 #include "profile/stguete.h"
 
 static const double PI = 3.14159265358979323846;

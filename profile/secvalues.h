@@ -2,9 +2,8 @@
 // its plate model in the thin-walled engine: area, centroid, shear centre,
 // second moments, torsion and warping constants, principal angle and, while
 // switched on, the plastic moduli, written into the derived fields of the
-// profile record (mm units). The geometry check calls it and the plate model
-// needs the check's corner legs and web inclination; this header is the one
-// place where the two meet.
+// profile record (mm units). The geometry check calls it; the plate model
+// takes the record's corner legs and web inclination (profrecord.h).
 #ifndef KX_PROFILE_SECVALUES_H
 #define KX_PROFILE_SECVALUES_H
 

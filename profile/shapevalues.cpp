@@ -17,6 +17,7 @@ static const double SERIES_192_PI5 = 0.6274106194662502;   // 192 / pi^5
 static const double SERIES_8_PI2 = 0.8105694691387022;     // 8 / pi²
 static const int SERIES_LAST_TERM = 29;
 static const double SERIES_STOP = 1e-5;
+static const double MIN_SIZE = 0.001;   // a side below it has no torsion constant
 static const float PI_F = 3.1415927f;
 static const float HALF_PI_F = 1.5707964f;
 static const float TWELFTH_F = 0.083333336f;
@@ -45,6 +46,16 @@ double Rectangle_Torsion_Series(double* I_T, double a, double b)
     const double i_t = L * S * S * S / 3 * (1 - SERIES_192_PI5 * (S / L) * s1);
     if (I_T) *I_T = i_t;
     return i_t / (S * (1 - SERIES_8_PI2 * s2));
+}
+
+// St. Venant's series for the rectangle (continuous in the side ratio).
+double Rectangle_Torsion_Values(double a, double b, double* W_T)
+{
+    if (a < MIN_SIZE || b < MIN_SIZE) return 0;
+    double I_T = 0;
+    const double w = Rectangle_Torsion_Series(&I_T, a, b);
+    if (W_T) *W_T = w;
+    return I_T;
 }
 
 void Area_Sums_Add_Rectangle(Area_Sums* sums, double y_c, double z_c, double width, double height)

@@ -40,6 +40,10 @@ struct Parametric_Shape_Values {
 // null), W_T returned; both 0 when a side is not positive.
 double Rectangle_Torsion_Series(double* I_T, double a, double b);
 
+// St. Venant torsion constant of an a x b rectangle and its modulus through
+// W_T (may be null; left alone when a side is below 0.001, which gives 0).
+double Rectangle_Torsion_Values(double a, double b, double* W_T);
+
 // Torsion constant of a doubly symmetric I section with parallel flanges and
 // root fillets of radius r (0 for a welded section), after El Darwish and
 // Johnston with the junction factor of the European section tables: it gives

@@ -15,6 +15,7 @@
 #include "profile/alguete.h"
 #include "profile/linemodel.h"
 #include "profile/stguete.h"
+#include "verify/plasticword.h"
 #include "verify/plo.h"
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"

@@ -25,6 +25,7 @@
 #include "verify/plonodes.h"
 #include "verify/tsvplate.h"
 #include "verify/verifyprot.h"
+#include "verify/veriopts.h"
 
 static const double RAD_TO_DEG = 57.29577951308232;
 static const double SHOWN = 0.001;        // smallest value written

@@ -11,7 +11,11 @@
 #include <cstdio>
 
 #include "profile/profdesc.h"
-#include "verify/verientry.h"
+
+// The ten words handed to the line-model check: mode, 0, 0, 1, 0, 0, 0, 0, 1, 1.
+struct Line_Model_Options {
+    int word[10];
+};
 
 // The words of Line_Model_Options read here.
 enum { LMV_MODE = 0, LMV_NORMAL_STRESS = 1, LMV_SHEAR_STRESS = 2, LMV_CT = 9 };

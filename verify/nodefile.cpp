@@ -10,7 +10,7 @@
 #include "lib/fixednum.h"
 #include "lib/outfile.h"
 #include "platform/qeltwin.h"
-#include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 enum { SUFFIX_SIZE = 64 };
 

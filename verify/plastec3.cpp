@@ -21,6 +21,7 @@
 #include "lib/ctools_geo.h"
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
+#include "profile/shapevalues.h"
 #include "verify/buckling.h"
 #include "verify/verifyprot.h"
 

@@ -16,6 +16,7 @@
 #include "platform/qeltwin.h"
 #include "profile/proftable.h"
 #include "verify/brent.h"
+#include "verify/plasticword.h"
 #include "verify/tsvplate.h"
 #include "xmasque/xm_integrate.h"
 #include "xmasque/xm_limit.h"

@@ -13,10 +13,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "dwqb/dwqb_model.h"
 #include "verify/brent.h"
-#include "verify/tsvplate.h"
+#include "verify/plasticword.h"
 
 static const double SQRT3 = 1.732050807568877;
 static const double INV_SQRT3 = 0.5773502691896258;
@@ -575,6 +576,21 @@ int TSV_Solve(const Section_Check_Forces* forces, const double* material,
     }
     if (result->U > TSV_FAILURE_U) fputs("tsv: result->U > 0.99e6\n", stdout);
     return s.last;
+}
+
+TSV_Plate_Geometry TSV_Plate_Geometry_Of(const float* block)
+{
+    TSV_Plate_Geometry g = {};
+    if (block) memcpy(&g, block, sizeof g);
+    return g;
+}
+
+Section_Check_Forces* Scale_Section_Check_Forces(Section_Check_Forces* f, double factor)
+{
+    if (!f) return f;
+    f->N *= factor, f->V_y *= factor, f->V_z *= factor, f->T_t *= factor;
+    f->M_y *= factor, f->M_z *= factor, f->T_w *= factor, f->B *= factor;
+    return f;
 }
 
 int TSV_Verify(const Section_Check_Forces* forces, const double* material,

@@ -36,6 +36,20 @@ const double TSV_NO_LIMIT = 1000000.0;
 // Partial utilisation of a force against a zero limit on its side.
 const double TSV_ZERO_BOUND_U = 1000.0;
 
+// The method block while the partial-forces method is selected.
+struct TSV_Plate_Geometry {
+    float y0, z0;          // reference point (the web centre where there is a web)
+    float y_o, z_o;        // centre of the top flange
+    float y_w, z_w;        // centre of the web
+    float y_u, z_u;        // centre of the bottom flange
+    float b_o, t_o;        // top flange width, thickness
+    float h_w, t_w;        // web length, thickness (tube: D, wall; bar: D, D/2; rectangle: sides)
+    float b_u, t_u;        // bottom flange
+    float alpha_pl_y, alpha_pl_z;   // plastic shape factors (0 until computed)
+};
+static_assert(sizeof(TSV_Plate_Geometry) == DATA_METHOD_BLOCK_SIZE * sizeof(float),
+              "the plate geometry fills the method block");
+
 struct TSV_Result {
     uint32_t flags;
     double V_o, V_u, V_s;           // shear forces of the plates (kN)
@@ -64,6 +78,12 @@ struct TSV_Section_Params {
     double y_u, z_u, b_u, t_u;   // bottom flange
     double y_w, z_w, h_w, t_w;   // web: centre, length, thickness
 };
+
+// The plate model of a method block (a null block gives zeros).
+TSV_Plate_Geometry TSV_Plate_Geometry_Of(const float* block);
+
+// Multiplies the eight forces in place; returns them (null stays null).
+Section_Check_Forces* Scale_Section_Check_Forces(Section_Check_Forces* forces, double factor);
 
 // The check of a section of the line model: the method word and block of the
 // data, the section values of the engine. material[1] = f_y (kN/cm²).

@@ -14,6 +14,7 @@
 #include "dwqb/dwqb_model.h"
 #include "lib/memhelp.h"
 #include "profile/proftable.h"
+#include "verify/plasticword.h"
 #include "verify/tsvplate.h"
 
 static const char* LE = "¾";

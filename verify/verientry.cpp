@@ -16,6 +16,7 @@
 #include "platform/qeltwin.h"
 #include "profile/profgeom.h"
 #include "profile/profsection.h"
+#include "profile/shapevalues.h"
 #include "profile/stguete.h"
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"
@@ -37,64 +38,12 @@ static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_UTILISATION = 0.001;
 static const double TAB_POSITION = 6.0;       // cm: a failed check line fits from here (linever.cpp)
 static const unsigned TAB_UNIT_CM = 2;
-static const double DEFAULT_STRAIN_LIMIT = 150.0;
 
 static Line_Model_Verifier s_line_model_verifier = Verify_Line_Model_Section;
-static int s_res_file_output = 0;
-static int s_plo_option_word = 0;
-static double s_plo_strain_limit = DEFAULT_STRAIN_LIMIT;
-static int s_load_case_number = 0;
-static char s_load_case_suffix[16];   // "_" and any int
 
 void Set_Line_Model_Verifier(Line_Model_Verifier verifier)
 {
     s_line_model_verifier = verifier;
-}
-
-void Set_Res_File_Output(int on)
-{
-    s_res_file_output = on;
-}
-
-int Get_Res_File_Output(void)
-{
-    return s_res_file_output;
-}
-
-void Set_PLO_Option_Word(int word)
-{
-    s_plo_option_word = word;
-}
-
-int Get_PLO_Option_Word(void)
-{
-    return s_plo_option_word;
-}
-
-void Set_PLO_Strain_Limit(double per_mille)
-{
-    s_plo_strain_limit = per_mille;
-}
-
-double Get_PLO_Strain_Limit(void)
-{
-    return s_plo_strain_limit;
-}
-
-void Set_Load_Case_Number(int index)
-{
-    s_load_case_number = index;
-}
-
-int Get_Load_Case_Number(void)
-{
-    return s_load_case_number;
-}
-
-const char* Get_Load_Case_Suffix(void)
-{
-    snprintf(s_load_case_suffix, sizeof s_load_case_suffix, "_%d", s_load_case_number);
-    return s_load_case_suffix;
 }
 
 // ---------------------------------------------------------------------------

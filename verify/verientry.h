@@ -2,13 +2,15 @@
 // negligible forces, the refusals of method and section, the closed-form
 // elastic check of compact flat bars and round bars, and the road of every
 // other section through its thin-walled line model. Forces in kN, kNm and
-// kNm²; stresses in N/mm². Also the run-wide options that the line-model
-// check reads (node stress files, strain iteration, load combination).
+// kNm²; stresses in N/mm². The run-wide options that the line-model check
+// reads (node stress files, strain iteration, load combination) are
+// veriopts.h's.
 #ifndef KX_VERIFY_VERIENTRY_H
 #define KX_VERIFY_VERIENTRY_H
 
 #include "profile/profdesc.h"
 #include "profile/profil.h"
+#include "verify/linever.h"
 
 #include <cstdio>
 
@@ -22,11 +24,6 @@ enum {
 
 // Modes of the check.
 enum { VERIFY_ELASTIC = 0, VERIFY_PARTIAL_FORCES = 1, VERIFY_STRAIN_ITERATION = 2 };
-
-// The ten words handed to the line-model check: mode, 0, 0, 1, 0, 0, 0, 0, 1, 1.
-struct Line_Model_Options {
-    int word[10];
-};
 
 // The line-model verification of a built section (description, options,
 // verification flag, gamma_M, tube flag, N, M_y, M_z, V_y, V_z, T_t, T_omega,
@@ -57,18 +54,5 @@ int Verify_Section_Stresses(Profile_Record* profile, double gamma_M0, int stabil
                             double* U, double* U_sigma, double* U_ct, double* sigma_max,
                             double* sigma_min, double* tau, double* sigma_v, double* out_8,
                             FILE* file, int level);
-
-// Run-wide options of the line-model check.
-void Set_Res_File_Output(int on);            // node stress files; 0 at first
-int  Get_Res_File_Output(void);
-void Set_PLO_Option_Word(int word);          // strain iteration; 0 at first
-int  Get_PLO_Option_Word(void);
-void Set_PLO_Strain_Limit(double per_mille); // 150 at first
-double Get_PLO_Strain_Limit(void);
-void Set_Load_Case_Number(int index);        // 0-based; 0 at first
-int  Get_Load_Case_Number(void);
-// "_%d" with the load combination's number, in one static buffer that the
-// next call overwrites.
-const char* Get_Load_Case_Suffix(void);
 
 #endif

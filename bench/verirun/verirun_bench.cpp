@@ -36,6 +36,7 @@
 #include "verify/nodefile.h"
 #include "verify/sectiondata.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -6,6 +6,7 @@
 
 #include "app/femresults.h"
 #include "fem/shownet.h"
+#include "verify/veriopts.h"
 
 #include <cmath>
 #include <string>

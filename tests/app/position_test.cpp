@@ -5,6 +5,7 @@
 #include "fem/femrun.h"
 #include "profile/profgeom.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 #include <gtest/gtest.h>
 

@@ -46,7 +46,7 @@ declare -A floor=(
 # must become empty and may only shrink (a folder on it whose circles are gone
 # fails until it is taken off); the inner order of every other folder is checked
 # in full.
-UNTANGLING=(profile verify)
+UNTANGLING=()
 # The fixtures of check_floors_fixtures.sh are small trees of their own, for
 # which this tree's list means nothing: there every folder is checked in full.
 [ "${KX_FLOORS_FIXTURE:-}" = 1 ] && UNTANGLING=()

@@ -13,6 +13,7 @@
 #include "lib/texttools.h"
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
+#include "profile/shapevalues.h"
 
 #include <cmath>
 #include <cstring>

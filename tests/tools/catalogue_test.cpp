@@ -6,6 +6,7 @@
 #include "profile/linemodel.h"
 #include "profile/profdata.h"
 #include "profile/profgeom.h"
+#include "profile/profil.h"
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/proftable.h"

@@ -15,6 +15,7 @@
 #include "profile/linemodel.h"
 #include "profile/stguete.h"
 #include "support/kx_test_support.h"
+#include "verify/plasticword.h"
 #include "verify/plo.h"
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"

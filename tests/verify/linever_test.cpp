@@ -28,6 +28,7 @@
 #include "verify/crosscheck.h"
 #include "verify/nodefile.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ktools/koliwrt_marks.h"
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
+#include "profile/shapevalues.h"
 #include "verify/plastec3.h"
 
 #include <cmath>

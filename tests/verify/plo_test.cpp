@@ -15,6 +15,7 @@
 
 #include "dwqb/dwqb_tri.h"
 #include "support/kx_test_support.h"
+#include "verify/plasticword.h"
 #include "verify/plonodes.h"
 #include "verify/tsg.h"
 #include "verify/tsv.h"

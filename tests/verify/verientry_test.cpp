@@ -10,7 +10,9 @@
 
 #include "ktools/koliwrt_marks.h"
 #include "profile/profgeom.h"
+#include "profile/shapevalues.h"
 #include "verify/verientry.h"
+#include "verify/veriopts.h"
 #include "verify/verifyprot.h"
 
 #include <climits>
