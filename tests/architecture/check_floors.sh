@@ -41,16 +41,6 @@ declare -A floor=(
   [tools]=8
 )
 
-# TEMPORARY. Folders whose modules still stand in circles while their inner
-# order is being untangled: their inner circles are listed, not failed. This list
-# must become empty and may only shrink (a folder on it whose circles are gone
-# fails until it is taken off); the inner order of every other folder is checked
-# in full.
-UNTANGLING=()
-# The fixtures of check_floors_fixtures.sh are small trees of their own, for
-# which this tree's list means nothing: there every folder is checked in full.
-[ "${KX_FLOORS_FIXTURE:-}" = 1 ] && UNTANGLING=()
-
 # Places beside the folders. The shared test helpers may use the platform only,
 # so that every suite may use them; the fuzz harnesses each drive one reader of
 # any floor and stand outside the rule; so does this check with its fixtures. A
@@ -107,7 +97,7 @@ floors="" places=""
 for f in "${!floor[@]}"; do floors+="$f=${floor[$f]} "; done
 for p in "${!beside[@]}"; do places+="$p=${beside[$p]} "; done
 
-awk -v root="$root" -v listfile="$list" -v show="${FLOORS_SHOW:-}" -v floors="$floors" -v places="$places" -v untangling="${UNTANGLING[*]}" '
+awk -v root="$root" -v listfile="$list" -v show="${FLOORS_SHOW:-}" -v floors="$floors" -v places="$places" '
 # The text of a line without comments and string or character literals; the
 # state of a block comment is carried in incomment.
 function strip(s,    out, i, c, rest) {
@@ -270,7 +260,6 @@ function circle_of(c, tie,    start, v, w, i, path, seen, steps) {
 BEGIN {
   n = split(floors, fl, " ")
   for (i = 1; i <= n; i++) { split(fl[i], kv, "="); floor[kv[1]] = kv[2] + 0 }
-  n = split(untangling, ul, " "); for (i = 1; i <= n; i++) loose[ul[i]] = 1
   n = split(places, pl, " ")
   for (i = 1; i <= n; i++) { split(pl[i], kv, "="); place[kv[1]] = kv[2] }
   nf = 0
@@ -345,16 +334,8 @@ BEGIN {
     graph_clear()
     for (e in medge) { split(e, ab, SUBSEP); if (ab[1] == f) graph_edge(ab[2], ab[3]) }
     components()
-    for (c = 1; c <= ncomp; c++) {
-      text = f "/: modules in a circle: " circle_of(c, mwhy)
-      if (f in loose) { print "still being untangled (not failed): " text; tangled[f] = 1 }
-      else fault(text)
-    }
+    for (c = 1; c <= ncomp; c++) fault(f "/: modules in a circle: " circle_of(c, mwhy))
   }
-  for (f in loose)
-    if ((f in holds) && !(f in tangled))
-      fault("UNTANGLING names " f "/, whose modules stand in no circle now: take it off the list")
-  for (f in loose) if (!(f in floor)) fault("UNTANGLING names " f "/, which has no floor in the table")
   exit bad
 }
 

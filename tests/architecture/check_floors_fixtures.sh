@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bad=0 count=0
 for dir in "$here"/fixtures/*/; do
   dir=${dir%/}; name=${dir##*/}; count=$((count + 1))
-  output=$(KX_FLOORS_FIXTURE=1 bash "$here/check_floors.sh" "$dir" 2>&1); rc=$?
+  output=$(bash "$here/check_floors.sh" "$dir" 2>&1); rc=$?
   case $name in
     pass_*)
       if [ $rc -ne 0 ]; then echo "$name: should pass, but: $output"; bad=1; fi ;;
