@@ -112,7 +112,7 @@ static std::string _Formula(const char* format, const std::string& sub)
 }
 
 // ---------------------------------------------------------------------------
-// Step 2: refusals
+// Refusals
 // ---------------------------------------------------------------------------
 
 static void _Refusal(const Plastic_Check& c, const char* format)
@@ -154,7 +154,7 @@ static bool _Accepted(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Steps 3 to 7: classification, tube resultants, heading, buckling, warping
+// Classification, tube resultants, heading, buckling, warping
 // ---------------------------------------------------------------------------
 
 static void _Tube_Resultants(Plastic_Check& c)
@@ -298,7 +298,7 @@ static bool _Warping_Refused(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 8: plastic resistances
+// Plastic resistances
 // ---------------------------------------------------------------------------
 
 static void _Resistances(Plastic_Check& c)
@@ -387,7 +387,7 @@ static void _Print_Resistances(const Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 9: torsion
+// Torsion
 // ---------------------------------------------------------------------------
 
 // Torsional modulus W_t (mm³): Bredt for the closed sections, I_T/t_max for
@@ -461,7 +461,7 @@ static bool _Torsion(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 10: shear resistance with torsion (6.2.7(9))
+// Shear resistance with torsion (6.2.7(9))
 // ---------------------------------------------------------------------------
 
 // The factor of one direction: 1 - tau/(k tau_Rd) for hollow sections, its
@@ -546,7 +546,7 @@ static void _Shear_with_Torsion(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 11: shear
+// Shear
 // ---------------------------------------------------------------------------
 
 // False when the shear check fails.
@@ -571,7 +571,7 @@ static bool _Shear(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 12: shear reduction factors (6.2.8)
+// Shear reduction factors (6.2.8)
 // ---------------------------------------------------------------------------
 
 static double _Rho_Direction(Plastic_Check& c, bool z)
@@ -660,7 +660,7 @@ static const char* _Torsion_Suffix(const Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 13: axial resistance with shear
+// Axial resistance with shear
 // ---------------------------------------------------------------------------
 
 // Web and flange areas that carry the shear in z and in y.
@@ -750,7 +750,7 @@ static bool _Axial_with_Shear(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 14: axial force
+// Axial force
 // ---------------------------------------------------------------------------
 
 static bool _Axial(Plastic_Check& c)
@@ -764,7 +764,7 @@ static bool _Axial(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 15: bending with shear (6.2.8(5))
+// Bending with shear (6.2.8(5))
 // ---------------------------------------------------------------------------
 
 static void _Bending_with_Shear(Plastic_Check& c)
@@ -855,7 +855,7 @@ static void _Bending_with_Shear(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 16: bending with axial force (6.2.9.1)
+// Bending with axial force (6.2.9.1)
 // ---------------------------------------------------------------------------
 
 // a = (A_V - A_part)/A_V, at most 0.5, 0 without area.
@@ -1028,7 +1028,7 @@ static void _Bending_with_Axial(Plastic_Check& c)
 }
 
 // ---------------------------------------------------------------------------
-// Step 17: bending (6.2.9.1(6))
+// Bending (6.2.9.1(6))
 // ---------------------------------------------------------------------------
 
 // Exponents alpha and beta of 6.41 for the section.
@@ -1092,7 +1092,10 @@ static void _Bending(Plastic_Check& c)
 // The check
 // ---------------------------------------------------------------------------
 
-// Steps 9 to 17; PLASTIC_FAILED when the reduced area vanished.
+// The resistances and interactions of EN 1993-1-1 6.2 in their order: torsion,
+// shear with torsion, shear, the reduction factors, axial force with shear,
+// axial force, bending with shear, with axial force, and bending alone;
+// PLASTIC_FAILED when the reduced area vanished.
 static int _Run_Checks(Plastic_Check& c)
 {
     if (!_Torsion(c)) return PLASTIC_DONE;
@@ -1123,7 +1126,7 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     c.level = level;
     c.gamma_label = fire_flag ? ",fi" : "0";
     c.gamma_M0 = gamma_M0;
-    // Step 1: negligible forces (N, N·mm, N·mm²).
+    // Negligible forces are set to zero first (N, N·mm, N·mm²).
     Verify_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_omega, B};
     Zero_Negligible_Forces(&f, 1000);
     c.N = f.N, c.M_y = f.M_y, c.M_z = f.M_z, c.V_y = f.V_y, c.V_z = f.V_z;
