@@ -321,19 +321,27 @@ static int _Build_Set(Position_Record* p, int index, int variant, const Design_L
     return failed;
 }
 
-int FEM_Build_Result_Sets(Position_Record* p, int variant)
+// The position's net of the variant loaded from the result file and its node
+// tables made for it; false (no tables of an earlier net stay behind to be
+// read as this one's) when the file holds no net.
+static bool _Load_Net_and_Tables(Position_Record* p, int variant)
 {
-    if (!p) return 1;
     FEM_Free_Position_Net(p);
     ShowNet_Load_Res_to_Position(p, variant);
     if (p->net_node_count == 0 || p->net_element_count == 0) {
-        // No tables of an earlier net stay behind to be read as this one's.
         Free_FEM_Node_Table(p);
         FEM_View_Refresh_Flag = 1;
-        return 1;
+        return false;
     }
     ShowFEM_Free_Net();
     _Build_Tables(p);
+    return true;
+}
+
+int FEM_Build_Result_Sets(Position_Record* p, int variant)
+{
+    if (!p) return 1;
+    if (!_Load_Net_and_Tables(p, variant)) return 1;
     const Design_Limits d = _Limits(p);
     // The "p" file holds the limit state of the one combination it was
     // written for; the other combinations keep the sets built from theirs.
@@ -447,15 +455,7 @@ int FEM_Build_Combination_Results(Position_Record* p, int variant, int combinati
             Free_FEM_Result_Set(FEM_Result_Slot(p, &p->results[i], variant));
         return failed;
     }
-    FEM_Free_Position_Net(p);
-    ShowNet_Load_Res_to_Position(p, variant);
-    if (p->net_node_count == 0 || p->net_element_count == 0) {
-        Free_FEM_Node_Table(p);
-        FEM_View_Refresh_Flag = 1;
-        return 1;
-    }
-    ShowFEM_Free_Net();
-    _Build_Tables(p);
+    if (!_Load_Net_and_Tables(p, variant)) return 1;
     // The "p" file holds the limit state of the combination it was written
     // for; another combination's row stays empty.
     const bool one = variant == FEM_VARIANT_PLASTIC && FEM_Uses_Mesh_File(p, variant);

@@ -438,6 +438,25 @@ protected:
         const int status = system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // The example connection written to a file, verified by weldlist and its
+    // print list rendered by the viewer: 1, with the page count in *pages.
+    bool Render_Example(int* pages)
+    {
+        setenv("DATA", KX_CATALOGUE_DIR, 1);
+        const bool example = Init_Example_Profile_Weld(&c) == 0;
+        unsetenv("DATA");
+        const std::string data = Path("example.txt");
+        FILE* f = example ? fopen(data.c_str(), "w") : nullptr;
+        if (!f) return false;
+        const bool written = Write_Profile_Weld_Connection(f, &c) == 0;
+        fclose(f);
+        const std::string list = Path("example.vav");
+        if (!written || Weldlist(data, list) != 0) return false;
+        Viewer_Result r = {0, 0};
+        if (Viewer_Render_Print_List(list.c_str(), Path("example.pdf").c_str(), nullptr, &r) != 0) return false;
+        *pages = r.pages;
+        return true;
+    }
 };
 
 TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
@@ -474,19 +493,9 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
 // construction limits beside their seam labels.
 TEST_F(ProfileWeldList, ExampleReportDrawsNothingOverAnything)
 {
-    setenv("DATA", KX_CATALOGUE_DIR, 1);
-    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
-    unsetenv("DATA");
-    const std::string data = Path("example.txt");
-    FILE* f = fopen(data.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(Write_Profile_Weld_Connection(f, &c), 0);
-    fclose(f);
-    const std::string list = Path("example.vav");
-    ASSERT_EQ(Weldlist(data, list), 0);
-    Viewer_Result r = {0, 0};
-    ASSERT_EQ(Viewer_Render_Print_List(list.c_str(), Path("example.pdf").c_str(), nullptr, &r), 0);
-    EXPECT_GE(r.pages, 2);
+    int pages = 0;
+    ASSERT_TRUE(Render_Example(&pages));
+    EXPECT_GE(pages, 2);
     const std::vector<Viewer_Box>& boxes = Viewer_Page_Boxes();
     EXPECT_EQ(viewer_test::Overlapping_Boxes(boxes), "");
     // The seam list stands beside the picture, from its top down.
@@ -508,18 +517,8 @@ TEST_F(ProfileWeldList, ExampleReportDrawsNothingOverAnything)
 // line of the seam list; its second layer holds the seams.
 TEST_F(ProfileWeldList, ExamplePictureNumbersStandClearOfEachOtherAndTheSeams)
 {
-    setenv("DATA", KX_CATALOGUE_DIR, 1);
-    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
-    unsetenv("DATA");
-    const std::string data = Path("example.txt");
-    FILE* f = fopen(data.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(Write_Profile_Weld_Connection(f, &c), 0);
-    fclose(f);
-    const std::string list = Path("example.vav");
-    ASSERT_EQ(Weldlist(data, list), 0);
-    Viewer_Result r = {0, 0};
-    ASSERT_EQ(Viewer_Render_Print_List(list.c_str(), Path("example.pdf").c_str(), nullptr, &r), 0);
+    int pages = 0;
+    ASSERT_TRUE(Render_Example(&pages));
     const std::vector<Viewer_Box>& boxes = Viewer_Page_Boxes();
     size_t picture = 0;
     while (picture < boxes.size() && boxes[picture].kind != VIEWER_BOX_PICTURE) picture++;
