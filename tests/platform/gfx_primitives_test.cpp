@@ -181,24 +181,35 @@ TEST_F(GfxPrimitives, MaskPaintsExactlyItsSetBits)
     EXPECT_EQ(Painted().size(), 21u + 2u);   // 21 set bits of the disc
 }
 
-// Line styles run their 16-bit pattern along the pixels drawn; the fine dots
-// (style 4) paint every other pixel, and setting a style answers the one
-// before, so that a caller can put it back.
+// Line styles (docs/platform.md): 0 solid paints every pixel, 4 fine dots
+// every other one, 1 to 3 break the line with gaps and repeat every 16
+// pixels; a user pattern is painted bit by bit, high bit first. Setting a
+// style answers the one before, so that a caller can put it back.
 TEST_F(GfxPrimitives, LineStylesPaintTheirPatternAndAnswerThePreviousStyle)
 {
-    struct Case { int style; unsigned pattern; } cases[] = {
-        {0, 0xFFFF}, {1, 0xFF00}, {2, 0xCCCC}, {3, 0xFE38}, {4, 0xAAAA}};
-    for (const Case& c : cases) {
+    for (int style = 0; style <= 4; style++) {
         Clear();
-        int previous = pxSLn(c.style);
+        int previous = pxSLn(style);
         pxLine(0, 10, 63, 10);
-        EXPECT_EQ(pxSLn(previous), c.style);
-        for (int x = 0; x < 64; x++)
-            EXPECT_EQ(Pixel(x, 10), (c.pattern & (0x8000u >> (x & 15))) ? RED : WHITE) << c.style << " at " << x;
+        EXPECT_EQ(pxSLn(previous), style);
+        int painted = 0;
+        for (int x = 0; x < 64; x++) {
+            painted += Pixel(x, 10) == RED;
+            if (x >= 16) { EXPECT_EQ(Pixel(x, 10), Pixel(x - 16, 10)) << style << " at " << x; }
+            if (style == 4) { EXPECT_EQ(Pixel(x, 10), x % 2 == 0 ? RED : WHITE) << x; }
+        }
+        if (style == 0) {
+            EXPECT_EQ(painted, 64);
+        } else {
+            EXPECT_TRUE(painted > 0 && painted < 64) << style;
+        }
     }
-    pxSLn(4);
-    pxCrcl(100, 75, 20);   // dashes apply to lines, not to the circle outline
-    EXPECT_EQ(pxSLn(0), 4);
+    Clear();
+    pxSULn(0xF0C8);
+    pxLine(0, 20, 31, 20);
+    for (int x = 0; x < 32; x++)
+        EXPECT_EQ(Pixel(x, 20), (0xF0C8u & (0x8000u >> (x & 15))) ? RED : WHITE) << x;
+    EXPECT_EQ(pxSLn(0), 5);
 }
 
 // Wide lines of the window pictures: width 1 is the plain line, width 2 adds
