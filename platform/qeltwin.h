@@ -25,6 +25,7 @@
 #include "platform/qub_screen.h"            // framebuffer, colours, drawing
 #include "platform/qub_font.h"              // raster fonts and text
 #include "platform/qub_bitmap.h"            // bitmaps, sheet frames
+#include "platform/qub_treeimage.h"         // the programs' own small images
 #include "platform/qub_input.h"             // mouse, keys, messages
 #include "platform/qub_help.h"              // help file
 #include "platform/qub_viewer.h"            // print-list viewer and printer

@@ -514,9 +514,35 @@ void pxCrcl(int cx, int cy, int r)
     }
 }
 
-// The arc is walked in steps of at most one pixel along the ellipse (at most
-// 65536 steps) and joined by lines; screen y grows downwards, so
-// counter-clockwise means decreasing screen angle.
+// A circular arc about a whole pixel (the curved arrows of the window
+// pictures) takes the pixels of the midpoint circle whose angle lies in the
+// sweep, so that it lies on the same pixels as pxCrcl, within half a pixel of
+// the radius. a0 is the start angle, sweep signed (counter-clockwise positive).
+static void _Circle_Arc(int cx, int cy, int r, double a0, double sweep)
+{
+    auto in_sweep = [&](int dx, int dy) {
+        double a = std::atan2(-(double)dy, (double)dx);
+        double turned = sweep >= 0 ? a - a0 : a0 - a;
+        turned = std::fmod(turned, 2 * M_PI);
+        if (turned < 0) turned += 2 * M_PI;
+        if (turned > 2 * M_PI - 1e-9) turned = 0;   // the start ray itself
+        return turned <= std::fabs(sweep) + 1e-9;
+    };
+    int x = r, y = 0, error = 1 - r;
+    while (x >= y) {
+        const int px[8] = {x, y, -y, -x, -x, -y, y, x}, py[8] = {y, x, x, y, -y, -x, -x, -y};
+        for (int k = 0; k < 8; k++)
+            if (in_sweep(px[k], py[k])) QUBGfx_Put_Pixel(cx + px[k], cy + py[k], s_fg_rgb);
+        y++;
+        if (error < 0) error += 2 * y + 1;
+        else { x--; error += 2 * (y - x) + 1; }
+    }
+}
+
+// Other arcs (ellipses, a centre between pixels, radii beyond 65536) are
+// walked in steps of at most one pixel along the ellipse (at most 65536
+// steps) and joined by lines. Screen y grows downwards, so counter-clockwise
+// means decreasing screen angle.
 void pxArc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye, int dir)
 {
     double cx = 0.5 * ((double)x1 + x2), cy = 0.5 * ((double)y1 + y2);
@@ -526,6 +552,11 @@ void pxArc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye, int d
     double sweep = a1 - a0;
     if (!dir && sweep <= 0) sweep += 2 * M_PI;
     if (dir && sweep >= 0) sweep -= 2 * M_PI;
+    if (rx == ry && rx <= 65536 && cx == std::floor(cx) && cy == std::floor(cy)) {
+        if (s_pixels.empty() || s_view_empty) return;
+        _Circle_Arc((int)cx, (int)cy, (int)rx, a0, sweep);
+        return;
+    }
     int steps = (int)std::clamp(std::fabs(sweep) * std::max(rx, ry) + 1, 8.0, 65536.0);
     double px = std::round(cx + rx * std::cos(a0)), py = std::round(cy - ry * std::sin(a0));
     for (int i = 1; i <= steps; i++) {

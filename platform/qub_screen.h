@@ -49,6 +49,7 @@ void pxFill(int n, const int* xs, const int* ys);   // polygon, even-odd rule
 void pxCrcl(int x, int y, int r);
 // Arc of the ellipse in the box (x1, y1)-(x2, y2), counter-clockwise from the
 // ray towards (xs, ys) to the ray towards (xe, ye); clockwise when dir is non-zero.
+// A circle about a whole pixel takes the pixels of pxCrcl that lie in the sweep.
 void pxArc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye, int dir);
 // Bit pattern, high bit leftmost, bytes_per_row bytes per row, into the box.
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char* rows, int bytes_per_row);
