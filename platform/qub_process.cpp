@@ -4,12 +4,21 @@
 // The module owns the list of children started without waiting (modes 1 and 2);
 // every child in it is reaped by CheckQUBProcess or by the next QUBSpawnv, so
 // none stays a zombie past the next call into this module.
+// A tool's window: the tools run as programs of their own, whose windows this
+// process cannot see on Linux (X11 and Wayland give a client no portable view
+// of other clients' windows). So a window exists while the program started
+// under its title by this process runs: the launcher names the title before the
+// start (QUBNameNextProcessWindow), and the window goes when the program ends.
 #include "platform/qub_process.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <climits>
+#include <cstring>
 #include <ctime>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -18,7 +27,15 @@ extern char** environ;
 
 enum { SPAWN_WAIT = 0, SPAWN_NOWAIT = 1, SPAWN_NOWAIT_PID = 2 };
 
-static std::vector<pid_t> s_background;   // started with modes 1 and 2, not yet reaped
+// A program started with mode 1 or 2, not yet reaped, and the title of its
+// window ("" for none), byte for byte as the launcher named it.
+struct Background {
+    pid_t       pid;
+    std::string title;
+};
+
+static std::vector<Background> s_background;
+static std::string s_next_title;   // the title for the next program started
 
 // Collects the status of the background child pid if it has ended; true when it
 // is gone (ended now, or no longer a child of ours).
@@ -31,10 +48,18 @@ static bool _Reap(pid_t pid)
     return result != 0;
 }
 
+static bool _Reap_Entry(const Background& child) { return _Reap(child.pid); }
+
 static void _Reap_Finished(void)
 {
-    s_background.erase(std::remove_if(s_background.begin(), s_background.end(), _Reap),
+    s_background.erase(std::remove_if(s_background.begin(), s_background.end(), _Reap_Entry),
                       s_background.end());
+}
+
+static std::vector<Background>::iterator _Find(int pid)
+{
+    return std::find_if(s_background.begin(), s_background.end(),
+                        [pid](const Background& child) { return child.pid == (pid_t)pid; });
 }
 
 static int _Wait_Exit_Status(pid_t pid)
@@ -50,6 +75,8 @@ static int _Wait_Exit_Status(pid_t pid)
 int QUBSpawnv(int mode, const char* path, const char* const argv[])
 {
     _Reap_Finished();
+    std::string title;
+    title.swap(s_next_title);   // the name is for this start alone, whatever becomes of it
     if (!path || !*path || !argv || !argv[0]) return -1;
     if (mode != SPAWN_WAIT && mode != SPAWN_NOWAIT && mode != SPAWN_NOWAIT_PID) return -1;
     pid_t pid;
@@ -57,17 +84,42 @@ int QUBSpawnv(int mode, const char* path, const char* const argv[])
     if (posix_spawn(&pid, path, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
         return -1;
     if (mode == SPAWN_WAIT) return _Wait_Exit_Status(pid);
-    s_background.push_back(pid);
+    s_background.push_back({pid, title});
     return mode == SPAWN_NOWAIT_PID ? (int)pid : 0;
 }
 
 int CheckQUBProcess(int pid)
 {
-    auto it = std::find(s_background.begin(), s_background.end(), (pid_t)pid);
+    auto it = _Find(pid);
     if (pid <= 0 || it == s_background.end()) return 1;
     if (!_Reap(pid)) return 0;
     s_background.erase(it);
     return 1;
+}
+
+void QUBNameNextProcessWindow(const char* title, int length)
+{
+    s_next_title.clear();
+    if (title && length > 0) s_next_title.assign(title, strnlen(title, (size_t)length));
+}
+
+int FindQUBWindow(const char* title, int length)
+{
+    if (!title || length <= 0) return 0;
+    _Reap_Finished();
+    std::string wanted(title, strnlen(title, (size_t)length));
+    for (const Background& child : s_background)
+        if (!child.title.empty() && child.title == wanted) return 1;
+    return 0;
+}
+
+// Raising another program's window is the desktop's business (focus-stealing
+// prevention on X11, none at all on Wayland): the request is answered, and the
+// tool, which runs, keeps its window as it is.
+int ShowQUBProcessWindow(int pid, int command)
+{
+    (void)command;
+    return CheckQUBProcess(pid) == 0 ? 1 : 0;
 }
 
 void QUBSleep(int milliseconds)
@@ -76,4 +128,12 @@ void QUBSleep(int milliseconds)
     timespec rest = {milliseconds / 1000, (long)(milliseconds % 1000) * 1000000L};
     while (nanosleep(&rest, &rest) < 0 && errno == EINTR) {
     }
+}
+
+// Rounded up to whole milliseconds, so the wait is never shorter than asked.
+void Wait_Seconds(double seconds)
+{
+    if (!(seconds > 0.0)) return;
+    double milliseconds = std::ceil(seconds * 1000.0);
+    QUBSleep(milliseconds >= (double)INT_MAX ? INT_MAX : (int)milliseconds);
 }

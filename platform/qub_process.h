@@ -12,6 +12,18 @@ int  QUBSpawnv(int mode, const char* path, const char* const argv[]);
 // 1 when the process has ended (or is not one started by QUBSpawnv), 0 while it runs.
 int  CheckQUBProcess(int pid);
 
+// A tool's window: the next program started by QUBSpawnv is registered under
+// the window title (the first length bytes, up to a null byte; null or length
+// 0: none). FindQUBWindow answers 1 while a program started with mode 1 or 2
+// under that exact title runs, else 0. ShowQUBProcessWindow asks to bring the
+// window of a running program forward (command as for ShowQUBWindow); the
+// desktop decides, so it only answers 1 while the program runs, else 0.
+void QUBNameNextProcessWindow(const char* title, int length);
+int  FindQUBWindow(const char* title, int length);
+int  ShowQUBProcessWindow(int pid, int command);
+
 void QUBSleep(int milliseconds);
+// Waits at least the seconds (rounded up to milliseconds); nothing for 0, less or NaN.
+void Wait_Seconds(double seconds);
 
 #endif

@@ -121,6 +121,28 @@ TEST_F(GfxInput, CloseRequestAsksTheHandler)
     QUBSetCloseFct(nullptr);
 }
 
+static int Allow_Close(void)
+{
+    fprintf(stderr, "close handler ran\n");
+    return 0x8000;
+}
+
+TEST_F(GfxInput, CloseRequestAnsweredWith8000EndsTheRun)
+{
+    for (const char* script : {"close\nkey z\n", "key z\nclose\n"}) {
+        QUBSetCloseFct(Allow_Close);
+        Start(script);
+        EXPECT_EXIT(
+            {
+                for (int i = 0; i < 3; i++) getkey();
+                exit(7);   // not reached: the close request ends the run first
+            },
+            ::testing::ExitedWithCode(0), "close handler ran") << script;
+        QUBSetCloseFct(nullptr);
+        Exit_Grafik_Mode();
+    }
+}
+
 TEST_F(GfxInput, EndlessWaitingEndsTheRunHeadless)
 {
     setenv("QUB_IDLE_LIMIT", "50", 1);
@@ -134,6 +156,27 @@ TEST_F(GfxInput, EndlessWaitingEndsTheRunHeadless)
         },
         ::testing::ExitedWithCode(3), "no more input events");
     QUBSetCloseFct(nullptr);
+}
+
+// Without a graphics mode the clipboard lives in the process: what is set is
+// got back byte for byte (CP850), cut to the buffer.
+TEST(Clipboard, WithoutGraphicsModeRoundTripsInTheProcess)
+{
+    const char text[] = "M\xE1\xE1 3\xAB \"a;b\"";   // "Maß 3½ "a;b"" in CP850
+    EXPECT_EQ(QUBSetClipboardText(text), 1);
+    EXPECT_EQ(QUBSetClipboardText(nullptr), 0);   // refused, the text stays
+    struct Case { int size; int copied; };
+    const Case cases[] = {{64, (int)sizeof text - 1}, {5, 4}, {1, 0}};
+    for (const Case& c : cases) {
+        char buffer[64] = "unchanged";
+        EXPECT_EQ(QUBGetClipboardText(buffer, c.size), c.copied) << c.size;
+        EXPECT_EQ(std::string(buffer), std::string(text, (size_t)c.copied)) << c.size;
+    }
+    EXPECT_EQ(QUBGetClipboardText(nullptr, 10), 0);
+    EXPECT_EQ(QUBSetClipboardText(""), 1);
+    char buffer[8] = "x";
+    EXPECT_EQ(QUBGetClipboardText(buffer, sizeof buffer), 0);
+    EXPECT_STREQ(buffer, "");
 }
 
 TEST_F(GfxInput, BadScriptLinesRefuseTheGraphicsMode)

@@ -6,12 +6,16 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // Waits (up to 10 s) until some child of the test has ended, without reaping it.
 static bool Wait_For_Ended_Child(void)
@@ -61,6 +65,28 @@ TEST(Spawn, ArgumentsReachTheProgramUnchangedByAnyShell)
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+TEST(Spawn, EveryArgumentArrivesAsItsOwnUnchangedText)
+{
+    char path[] = "/tmp/kx-spawn-args-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    // The child shell only prints its positional parameters, one per line; it
+    // parses none of them.
+    const char* arguments[] = {"a b", "\"quoted\"", "'single'", "$HOME", "*", "x;false", "", nullptr};
+    std::vector<const char*> argv = {"sh", "-c", "printf '%s\\n' \"$@\" > \"$0\"", path};
+    for (const char* const* a = arguments; *a; a++) argv.push_back(*a);
+    argv.push_back(nullptr);
+    EXPECT_EQ(QUBSpawnv(0, "/bin/sh", argv.data()), 0);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string expected;
+    for (const char* const* a = arguments; *a; a++) expected += std::string(*a) + "\n";
+    EXPECT_EQ(text.str(), expected);
+    unlink(path);
+}
+
 TEST(Spawn, CheckFollowsARunningProgramAndReapsIt)
 {
     const char* argv[] = {"sleep", "10", nullptr};
@@ -93,6 +119,90 @@ TEST(Spawn, NextSpawnReapsEndedBackgroundPrograms)
         errno = 0;
         EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "mode " << mode << " left a zombie";
         EXPECT_EQ(errno, ECHILD);
+    }
+}
+
+// Waits (up to 10 s) until CheckQUBProcess sees the program ended.
+static void Wait_For_End(int pid)
+{
+    for (int i = 0; i < 1000 && CheckQUBProcess(pid) == 0; i++) QUBSleep(10);
+}
+
+// The tool's window titles as the launchers name them (CP1252 bytes).
+static const char PARTS_TITLE[] = "QUB - Bauteilauswahl";
+static const char PLAN_TITLE[] = "QUB - Planbearbeitung";
+
+TEST(ToolWindow, StandsWhileTheProgramStartedUnderItsTitleRuns)
+{
+    const char* argv[] = {"sleep", "10", nullptr};
+    EXPECT_EQ(FindQUBWindow(PARTS_TITLE, 20), 0);
+    QUBNameNextProcessWindow(PARTS_TITLE, 20);
+    int pid = QUBSpawnv(2, "/bin/sleep", argv);
+    ASSERT_GT(pid, 0);
+    struct Case { const char* title; int length; int found; };
+    const Case cases[] = {
+        {PARTS_TITLE, 20, 1},
+        {PARTS_TITLE, 40, 1},        // the length stops at the null byte
+        {PARTS_TITLE, 19, 0},        // a prefix is another title
+        {"qub - bauteilauswahl", 20, 0},
+        {PLAN_TITLE, 21, 0},
+        {PARTS_TITLE, 0, 0},
+        {nullptr, 20, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindQUBWindow(c.title, c.length), c.found) << (c.title ? c.title : "null") << " " << c.length;
+    EXPECT_EQ(ShowQUBProcessWindow(pid, 4), 1);
+    kill(pid, SIGKILL);
+    Wait_For_End(pid);
+    EXPECT_EQ(FindQUBWindow(PARTS_TITLE, 20), 0) << "the window outlived its program";
+    EXPECT_EQ(ShowQUBProcessWindow(pid, 4), 0);
+    EXPECT_EQ(ShowQUBProcessWindow(-1, 4), 0);
+}
+
+TEST(ToolWindow, ANameServesOnlyTheNextStart)
+{
+    const char* sleep_argv[] = {"sleep", "10", nullptr};
+    const char* true_argv[] = {"true", nullptr};
+    // A waited-for program uses the name up, so a later start is unnamed.
+    QUBNameNextProcessWindow(PLAN_TITLE, 21);
+    EXPECT_EQ(QUBSpawnv(0, "/bin/true", true_argv), 0);
+    int unnamed = QUBSpawnv(2, "/bin/sleep", sleep_argv);
+    ASSERT_GT(unnamed, 0);
+    EXPECT_EQ(FindQUBWindow(PLAN_TITLE, 21), 0);
+    // A failed start uses it up too.
+    QUBNameNextProcessWindow(PLAN_TITLE, 21);
+    EXPECT_EQ(QUBSpawnv(1, "/nonexistent/program", true_argv), -1);
+    int second = QUBSpawnv(2, "/bin/sleep", sleep_argv);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(FindQUBWindow(PLAN_TITLE, 21), 0);
+    // Mode 1 (no process id for the caller) registers the window as well.
+    QUBNameNextProcessWindow(PLAN_TITLE, 21);
+    EXPECT_EQ(QUBSpawnv(1, "/bin/true", true_argv), 0);
+    ASSERT_TRUE(Wait_For_Ended_Child());
+    EXPECT_EQ(FindQUBWindow(PLAN_TITLE, 21), 0) << "an ended program's window was found";
+    for (int pid : {unnamed, second}) {
+        kill(pid, SIGKILL);
+        Wait_For_End(pid);
+    }
+}
+
+TEST(Sleep, WaitSecondsWaitsAtLeastTheTimeAsked)
+{
+    struct Case { double seconds; long at_least_ms, below_ms; };
+    const Case cases[] = {
+        {0.03, 30, 5000},
+        {0.0005, 1, 5000},      // rounded up, never down to no wait
+        {0.0, 0, 50},
+        {-1.0, 0, 50},
+        {std::nan(""), 0, 50},
+    };
+    for (const Case& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        Wait_Seconds(c.seconds);
+        long elapsed = (long)std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - start).count();
+        EXPECT_GE(elapsed, c.at_least_ms) << c.seconds;
+        EXPECT_LT(elapsed, c.below_ms) << c.seconds;
     }
 }
 
