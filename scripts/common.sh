@@ -15,12 +15,18 @@ KX_BENCH_PACKAGES=(liblapacke-dev libsuitesparse-dev libopenblas0-pthread)
 # benchmark's Triangle); kx_install_nonfree installs them.
 KX_BENCH_NONFREE_PACKAGES=(triangle-bin)
 
+# kx_missing [package...]: the packages of the list not yet installed, one a line.
+kx_missing() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
 # kx_install [package...]: apt-get install of the packages not yet installed.
 kx_install() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
+  local missing
+  mapfile -t missing < <(kx_missing "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=""
@@ -33,10 +39,8 @@ kx_install() {
 # non-free component of the machine's Debian release, through a source list of
 # its own (the machine's sources stay as they are).
 kx_install_nonfree() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
+  local missing
+  mapfile -t missing < <(kx_missing "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing from Debian's non-free component: ${missing[*]}"
   local sudo="" codename dir
