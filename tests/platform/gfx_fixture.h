@@ -66,6 +66,21 @@ protected:
     }
 };
 
+// A started screen painted white, with the palette's nearest red and blue.
+class GfxWhiteScreen : public GfxTest {
+protected:
+    int red = 0, blue = 0;
+    void SetUp() override
+    {
+        GfxTest::SetUp();
+        Start();
+        red = Nearest_RGB_Color(255, 0, 0);
+        blue = Nearest_RGB_Color(0, 0, 255);
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+};
+
 struct Png { int width = 0, height = 0; std::vector<uint32_t> pixels; };
 
 inline bool Read_Png(const std::string& path, Png& png)

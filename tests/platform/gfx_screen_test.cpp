@@ -2,19 +2,7 @@
 // keeping of screen areas, checked pixel by pixel on a 200 x 150 screen.
 #include "tests/platform/gfx_fixture.h"
 
-class GfxScreen : public GfxTest {
-protected:
-    int red = 0, blue = 0;
-    void SetUp() override
-    {
-        GfxTest::SetUp();
-        Start();
-        red = Nearest_RGB_Color(255, 0, 0);
-        blue = Nearest_RGB_Color(0, 0, 255);
-        pxFgc(WHITE_CI);
-        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
-};
+class GfxScreen : public GfxWhiteScreen {};
 
 TEST_F(GfxScreen, SizeComesFromTheSettingAndTheProgramWins)
 {

@@ -62,18 +62,8 @@ std::vector<uint32_t> Expected(const Two_Planes& t, const uint32_t rgb[2], int x
     return screen;
 }
 
-class GfxTreeImage : public GfxTest {
+class GfxTreeImage : public GfxWhiteScreen {
 protected:
-    int red = 0, blue = 0;
-    void SetUp() override
-    {
-        GfxTest::SetUp();
-        Start();
-        red = Nearest_RGB_Color(255, 0, 0);
-        blue = Nearest_RGB_Color(0, 0, 255);
-        pxFgc(WHITE_CI);
-        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
     static int Mismatches(const std::vector<uint32_t>& expected)
     {
         int bad = 0;
