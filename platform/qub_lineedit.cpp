@@ -138,6 +138,7 @@ static int _Edit(int x, int y, int visible, Field& f)
     f.first = 0;
     QUBGfx_Drawing_State kept;
     QUBGfx_Keep_Drawing_State(&kept);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);   // the caller may clip to a small area
     std::vector<unsigned char> under((size_t)std::max(0, pxQSvR(f.x1, f.y1, f.x2, f.y2)));
     bool saved = !under.empty() && pxSvRc(f.x1, f.y1, f.x2, f.y2, under.data());
     int end = _Loop(f);

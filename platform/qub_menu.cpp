@@ -186,6 +186,7 @@ int Menue_Manager(const QUB_Menu* menu)
     if (!menu || menu->count <= 0 || !menu->entries || !QUBGfx_Active()) return 0;
     QUBGfx_Drawing_State kept;
     QUBGfx_Keep_Drawing_State(&kept);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);   // the caller may clip to a small area
     Pop_RFont(QUB_FONT_NORMAL);
     Choice choice = {nullptr, 0, 0, 0};
     int result = _Run_Menu(menu, M_XPOS, M_YPOS, 0, 0, &choice);

@@ -102,6 +102,7 @@ int Get_UserSelected_SpecialCharacter(int x, int y)
     g.y2 = g.y1 + height - 1;
     QUBGfx_Drawing_State kept;
     QUBGfx_Keep_Drawing_State(&kept);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);   // the caller may clip to a small area
     Pop_RFont(QUB_FONT_LARGE);
     std::vector<unsigned char> under((size_t)std::max(0, pxQSvR(g.x1, g.y1, g.x2, g.y2)));
     bool saved = !under.empty() && pxSvRc(g.x1, g.y1, g.x2, g.y2, under.data());

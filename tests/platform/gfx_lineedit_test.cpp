@@ -118,3 +118,14 @@ TEST_F(GfxLineEdit, FieldIsWhiteWhileEditedAndTheScreenComesBack)
     EXPECT_EQ(at(FIELD_X - 2, FIELD_Y + 10), 0x00C800u) << "left of the field";
     EXPECT_EQ(Pixel(FIELD_X + 20, FIELD_Y + 10), 0x00C800u) << "the screen below is put back";
 }
+
+TEST_F(GfxLineEdit, CallersClipRectangleDoesNotCutTheField)
+{
+    Start("screenshot clipped.png\nkey Esc\n");
+    pxView(0, 0, 5, 5);
+    char buffer[8] = "";
+    Short_Edit_Text(FIELD_X, FIELD_Y, buffer, 5, 0);
+    Png png;
+    ASSERT_TRUE(Read_Png(dir + "/clipped.png", png));
+    EXPECT_EQ(png.pixels[(size_t)(FIELD_Y + 10) * png.width + FIELD_X + 20], 0xFFFFFFu) << "inside the field";
+}

@@ -140,3 +140,20 @@ TEST_F(GfxMenu, NullOrEmptyMenuAnswersZero)
     EXPECT_EQ(Menue_Manager(&empty), 0);
     EXPECT_EQ(hitkey(), 13) << "no key was taken";
 }
+
+TEST_F(GfxMenu, CallersClipRectangleDoesNotCutTheMenu)
+{
+    Exit_Grafik_Mode();
+    Start("screenshot clipped.png\nkey Esc\n");
+    pxFgc(Nearest_RGB_Color(0, 200, 0));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    msStCu(MENU_X, MENU_Y);
+    pxView(0, 0, 5, 5);   // the text editor clips to its own rectangle when its menu opens
+    EXPECT_EQ(Menue_Manager(&menu), 0);
+    Png png;
+    ASSERT_TRUE(Read_Png(dir + "/clipped.png", png));
+    EXPECT_EQ(png.pixels[(size_t)ROW3_Y * png.width + MENU_X + 60], 0xD4D0C8u) << "the menu in the sheet colour";
+    int x1, y1, x2, y2;
+    pxQVwp(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(x2, 5) << "the caller's view is back";
+}

@@ -69,3 +69,13 @@ TEST_F(GfxSpecialChar, GridIsKeptOnTheScreenAndTheScreenComesBack)
     EXPECT_EQ(png.pixels[(size_t)(NPIXEL_Y - 68) * NPIXEL_X + NPIXEL_X - 112], 0xFFFFFFu) << "a cell, clear of its glyph";
     EXPECT_EQ(Pixel(NPIXEL_X - 112, NPIXEL_Y - 68), 0x00C800u) << "the screen is put back";
 }
+
+TEST_F(GfxSpecialChar, CallersClipRectangleDoesNotCutTheGrid)
+{
+    Start("screenshot clipped.png\nkey Esc\n");
+    pxView(0, 0, 5, 5);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(GRID_X, GRID_Y), -1);
+    Png png;
+    ASSERT_TRUE(Read_Png(dir + "/clipped.png", png));
+    EXPECT_EQ(png.pixels[(size_t)(GRID_Y + 6) * png.width + GRID_X + 6], 0xFFFFFFu) << "the first cell";
+}
