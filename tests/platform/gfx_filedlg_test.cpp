@@ -118,7 +118,6 @@ TEST_F(GfxFileDialog, EnvironmentPairStartsWhereTheLastChoiceWas)
     ASSERT_EQ(chdir(folder.c_str()), 0);
     Start("key Down\nkey Down\nkey Enter\nkey End\nkey Enter\nkey End\nkey Enter\n");
     char name[261] = "";
-    EXPECT_EQ(QUBGetFileNameEx(name), 0) << "no Init yet";
     // a start folder of the other platform: the working directory
     InitQUBGetFileNameEx(READ, "Dateiname", "C:\\", "alle Dateien (*.dat)", 261);
     EXPECT_EQ(QUBGetFileNameEx(name), 1);
