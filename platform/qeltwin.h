@@ -26,7 +26,12 @@
 #include "platform/qub_font.h"              // raster fonts and text
 #include "platform/qub_bitmap.h"            // bitmaps, sheet frames
 #include "platform/qub_treeimage.h"         // the programs' own small images
+#include "platform/qub_mouse.h"             // pointer: shapes, cross-hair, restrictions
 #include "platform/qub_input.h"             // mouse, keys, messages
+#include "platform/qub_lineedit.h"          // one-line editors
+#include "platform/qub_menu.h"              // pull-down menu
+#include "platform/qub_specialchar.h"       // choice of a special character
+#include "platform/qub_filedlg.h"           // file-name dialogs
 #include "platform/qub_help.h"              // help file
 #include "platform/qub_viewer.h"            // print-list viewer and printer
 #include "platform/qub_sheet.h"             // property sheets

@@ -266,13 +266,17 @@ static void _Set_Title(const char* title)
     if (s_window) s_sdl.SetWindowTitle(s_window, title);
 }
 
-// Shape 6 is the busy pointer, -1 hides the pointer, every other the arrow.
+// The shapes of qub_mouse.h as system cursors: 6 busy, 18 the hand, 100 the
+// cross-hair, -1 hides the pointer, every other the arrow.
 static void _Set_Cursor(int shape)
 {
     s_sdl.ShowCursor(shape < 0 ? SDL_DISABLE : SDL_ENABLE);
     if (shape < 0) return;
     if (s_cursor) s_sdl.FreeCursor(s_cursor);
-    s_cursor = s_sdl.CreateSystemCursor(shape == 6 ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW);
+    SDL_SystemCursor system = shape == 6 ? SDL_SYSTEM_CURSOR_WAIT
+                            : shape == 18 ? SDL_SYSTEM_CURSOR_HAND
+                            : shape == 100 ? SDL_SYSTEM_CURSOR_CROSSHAIR : SDL_SYSTEM_CURSOR_ARROW;
+    s_cursor = s_sdl.CreateSystemCursor(system);
     if (s_cursor) s_sdl.SetCursor(s_cursor);
 }
 

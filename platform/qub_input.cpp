@@ -1,6 +1,7 @@
 // qub_input.cpp - the one event queue behind mouse, keys and messages.
 // Events come from the event script first, then from the back end. Each event
-// is absorbed here: it moves the pointer (kept inside the move restriction),
+// is absorbed here: it moves the pointer (qub_mouse keeps it inside the move
+// restriction),
 // sets the buttons, adds wheel steps to M_SCROLL (while the program has the
 // wheel switched on), appends keys to the key queue
 // (where they wait for getkey), or is carried out (screenshot, close request).
@@ -14,6 +15,7 @@
 #include "platform/qub_backend_headless.h"
 #include "platform/qub_bitmap.h"
 #include "platform/qub_gfx.h"
+#include "platform/qub_mouse.h"
 #include "platform/qub_screen.h"
 #include "platform/qub_script.h"
 #include "platform/qub_stdio.h"
@@ -23,31 +25,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <vector>
-
-int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
 
 static std::deque<int> s_keys;
 static const size_t    MAX_KEYS = 256;
 static int  s_modifiers;
-static int  s_cursor;
 static long s_idle_answers;
-struct Box { int x1, y1, x2, y2; };
-static Box              s_restriction;
-static std::vector<Box> s_restrictions;
-static std::vector<Box> s_saved_positions;   // x1, y1 used
 
 void QUBGfx_Input_Reset(void)
 {
     s_keys.clear();
-    s_modifiers = s_cursor = 0;
+    s_modifiers = 0;
     s_idle_answers = 0;
-    M_XPOS = NPIXEL_X / 2;
-    M_YPOS = NPIXEL_Y / 2;
-    M_LEFT = M_RIGHT = M_SCROLL = 0;
-    s_restriction = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
-    s_restrictions.clear();
-    s_saved_positions.clear();
+    QUBGfx_Mouse_Reset();
 }
 
 static long _Idle_Limit(void)
@@ -77,21 +66,15 @@ int QUBGfx_Next_Event(QUB_Event* event, int timeout_ms)
     return QUBGfx_Backend()->poll(event, timeout_ms);
 }
 
-static void _Place_Pointer(int x, int y)
-{
-    M_XPOS = std::clamp(x, s_restriction.x1, std::max(s_restriction.x1, s_restriction.x2));
-    M_YPOS = std::clamp(y, s_restriction.y1, std::max(s_restriction.y1, s_restriction.y2));
-}
-
 // Takes one event into the state; answers its QUB_MSG_* bit (0: none).
 static int _Absorb(const QUB_Event& e)
 {
     s_idle_answers = 0;
     switch (e.kind) {
-    case QUB_EVENT_MOVE: _Place_Pointer(e.x, e.y); return QUB_MSG_MOVE;
+    case QUB_EVENT_MOVE: QUBGfx_Mouse_Place(e.x, e.y); return QUB_MSG_MOVE;
     case QUB_EVENT_DOWN:
     case QUB_EVENT_UP:
-        _Place_Pointer(e.x, e.y);
+        QUBGfx_Mouse_Place(e.x, e.y);
         (e.button == 2 ? M_RIGHT : M_LEFT) = e.kind == QUB_EVENT_DOWN;
         return e.kind == QUB_EVENT_DOWN ? QUB_MSG_DOWN : QUB_MSG_UP;
     case QUB_EVENT_WHEEL:
@@ -201,55 +184,14 @@ int getkeymask(void) { return s_modifiers; }
 
 int QUBGfx_Key_Pending(void) { return !s_keys.empty(); }
 
-int setMouseCursor(int shape)
+void QUBGfx_Wait_Buttons_Released(void)
 {
-    int previous = s_cursor;
-    s_cursor = shape;
-    if (QUBGfx_Active()) QUBGfx_Backend()->set_cursor(shape);
-    return previous;
+    while ((M_LEFT || M_RIGHT) && Get_Mouse_Event()) {}
+    M_LEFT = M_RIGHT = 0;
 }
 
-void msVisi(int visible)
+int QUBGfx_Input_Exhausted(void)
 {
-    if (QUBGfx_Active()) QUBGfx_Backend()->set_cursor(visible < 0 ? -1 : s_cursor);
-}
-
-void msStCu(int x, int y)
-{
-    _Place_Pointer(x, y);
-    if (QUBGfx_Active()) QUBGfx_Backend()->warp_pointer(M_XPOS, M_YPOS);
-}
-
-void Init_Mouse_Position(int x, int y) { msStCu(x, y); }
-
-void Save_Mouse_Position(void)
-{
-    if (s_saved_positions.size() < 64) s_saved_positions.push_back({M_XPOS, M_YPOS, 0, 0});
-}
-
-void Restore_Mouse_Position(void)
-{
-    if (s_saved_positions.empty()) return;
-    msStCu(s_saved_positions.back().x1, s_saved_positions.back().y1);
-    s_saved_positions.pop_back();
-}
-
-void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
-{
-    s_restrictions.clear();
-    s_restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-}
-
-void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2)
-{
-    if (s_restrictions.size() < 64) s_restrictions.push_back(s_restriction);
-    s_restriction = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    msStCu(M_XPOS, M_YPOS);
-}
-
-void Push_Mouse_Move_Restriction(void)
-{
-    if (s_restrictions.empty()) return;
-    s_restriction = s_restrictions.back();
-    s_restrictions.pop_back();
+    if (!QUBGfx_Active()) return 1;
+    return s_keys.empty() && QUBGfx_Backend() == &QUB_HEADLESS_BACKEND && QUBGfx_Script_Remaining() == 0;
 }

@@ -3,12 +3,10 @@
 #define KX_PLATFORM_QUB_INPUT_H
 
 #include "platform/qub_gfx.h"
+#include "platform/qub_mouse.h"
 
-// Input. Every wait keeps the mouse state below current; callers may write
-// M_XPOS, M_YPOS and M_SCROLL.
-extern int M_XPOS, M_YPOS;   // pointer position
-extern int M_LEFT, M_RIGHT;  // buttons held (1) or not (0)
-extern int M_SCROLL;         // wheel steps since reset: positive upwards
+// Input. Every wait keeps the mouse state of qub_mouse.h (M_XPOS, M_YPOS,
+// M_LEFT, M_RIGHT, M_SCROLL) current.
 
 enum {
     QUB_MSG_MOVE = 0x1, QUB_MSG_DOWN = 0x2, QUB_MSG_UP = 0x20, QUB_MSG_WHEEL = 0x4000,
@@ -37,19 +35,16 @@ int getkey(void);       // takes the next key, waiting for one
 int hitkey(void);       // the pending key, or -1; does not take it
 int getkeymask(void);   // modifiers held: 1 shift, 2 ctrl, 4 alt
 
-int  setMouseCursor(int shape);   // 0 normal, 6 busy, ...; answers the previous
-void msVisi(int visible);         // -1 hides the pointer, 0 shows it
-void msStCu(int x, int y);        // moves the pointer
-void Init_Mouse_Position(int x, int y);
-void Save_Mouse_Position(void);
-void Restore_Mouse_Position(void);
-void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
-void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);   // confines the pointer
-void Push_Mouse_Move_Restriction(void);                            // releases it
-
 // Inner face for the layer's own modules.
 void QUBGfx_Input_Reset(void);
 int  QUBGfx_Next_Event(QUB_Event* event, int timeout_ms);   // script first, then live
 int  QUBGfx_Key_Pending(void);                  // non-zero when getkey has a key at once
+// Non-zero when nothing more can come: no graphics mode, or headless with no
+// key waiting and the event script at its end. The layer's modal loops (menu,
+// line editor, dialogs) then end as if cancelled, so that no run hangs.
+int  QUBGfx_Input_Exhausted(void);
+// Waits until both buttons are up (at once when nothing more can come), so that
+// the release of a click that ended a modal loop reaches no later one.
+void QUBGfx_Wait_Buttons_Released(void);
 
 #endif
