@@ -163,9 +163,9 @@ static int _Number_Key(int key)
     return (key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',';
 }
 
-// Edits a number or text field in place. first: a key that starts the edit
-// and replaces the shown text (-1: none; the text stays and the cursor goes
-// to its end). Answers 1 when a value was stored, 0 when the field was left
+// Edits a number or text field in place. The shown text is selected at
+// first: a typed character replaces it, a cursor key or Backspace keeps it.
+// first: a key that starts the edit (-1: none). Answers 1 when a value was stored, 0 when the field was left
 // unchanged (Esc, or a number that cannot be read). A press outside the
 // field ends the edit as Enter does and stays for the sheet (*click 1).
 static int _Edit_Field(int handle, int first, int* click)
@@ -183,7 +183,7 @@ static int _Edit_Field(int handle, int first, int* click)
         text = e->buffer ? e->buffer : "";
     }
     size_t limit = is_number ? 64 : (size_t)(e->scroll ? e->length - 1 : std::min(e->width, e->length - 1));
-    int replace = first >= 0;
+    int replace = 1;
     size_t cursor = text.size();
     int key = first, ended = 0;
     *click = 0;
@@ -248,13 +248,15 @@ static int _Edit_Field(int handle, int first, int* click)
 }
 
 // The element under the pointer that takes a press, in the order of the
-// hit test; 0 when none.
-static int _Hit(int x, int y, int want_escape)
+// hit test; 0 when none. which: HIT_ELEMENTS all but escape areas,
+// HIT_ESCAPES escape areas only, HIT_ALL both.
+enum { HIT_ELEMENTS = 1, HIT_ESCAPES = 2, HIT_ALL = 3 };
+static int _Hit(int x, int y, int which)
 {
     static const int ORDER[] = {QUB_PS_BUTTON, QUB_PS_HELP, QUB_PS_RADIO, QUB_PS_TEXT, QUB_PS_FLOAT,
                                 QUB_PS_FIELD, QUB_PS_VSLIDER, QUB_PS_HSLIDER, QUB_PS_REGISTER};
     int n = QUBGfx_Sheet_Elements();
-    if (!want_escape) {
+    if (which & HIT_ELEMENTS) {
         for (int kind : ORDER)
             for (int i = n - 1; i >= 0; i--) {
                 int h = QUBGfx_Sheet_Handle(i);
@@ -273,6 +275,7 @@ static int _Hit(int x, int y, int want_escape)
                 if (_Inside(e, x, y)) return h;
             }
     }
+    if (!(which & HIT_ESCAPES)) return 0;
     for (int i = n - 1; i >= 0; i--) {
         int h = QUBGfx_Sheet_Handle(i);
         const QUB_PS_Element* e = QUBGfx_Sheet_Element(h);
@@ -475,7 +478,7 @@ static int _Run(void)
     for (;;) {
         if (s_close_taken) return _Break_or_Ok();
         if (QUBGfx_Key_Pending()) {
-            int escape = offered ? 0 : _Hit(M_XPOS, M_YPOS, 1);
+            int escape = offered ? 0 : _Hit(M_XPOS, M_YPOS, HIT_ESCAPES);
             offered = 0;
             _Hide_Tip();
             if (escape) {
@@ -497,9 +500,9 @@ static int _Run(void)
         }
         if (bit == QUB_MSG_MOVE) {
             _Track_Tip();
-            int h = _Hit(M_XPOS, M_YPOS, 1);
+            int h = _Hit(M_XPOS, M_YPOS, HIT_ESCAPES);
             const QUB_PS_Element* e = h ? QUBGfx_Sheet_Element(h) : nullptr;
-            if (e && e->on_move && _Hit(M_XPOS, M_YPOS, 0) == 0) {
+            if (e && e->on_move && !_Hit(M_XPOS, M_YPOS, HIT_ELEMENTS)) {
                 _Hide_Tip();
                 return e->code;
             }
@@ -513,7 +516,7 @@ static int _Run(void)
         if (bit != QUB_MSG_DOWN) continue;
         _Hide_Tip();
         if (_Outside_Sheet(M_XPOS, M_YPOS) && QUBGfx_Sheet_Setting(1)) return QUBGfx_Sheet_Setting(1);
-        int h = _Hit(M_XPOS, M_YPOS, !M_LEFT);
+        int h = _Hit(M_XPOS, M_YPOS, M_LEFT ? HIT_ALL : HIT_ESCAPES);   // the right button: escape areas
         if (!h) continue;
         int code = _Press(h);
         if (code) return code;

@@ -1,0 +1,108 @@
+// Property-sheet elements and Edit_Prop_Sheet in the headless back end: the
+// cases of sheet_fixture.h (codes answered, values stored in the caller's
+// variables, scroll positions, pixels), the reference pictures, and what a
+// sheet does without graphics mode and with handles it does not know.
+#include "tests/platform/sheet_fixture.h"
+
+class GfxSheetEdit : public GfxTest {
+protected:
+    void SetUp() override
+    {
+        GfxTest::SetUp();
+        setenv("QUB_SCREEN", "400x300", 1);
+    }
+    void TearDown() override
+    {
+        Init_Prop_Sheets();
+        GfxTest::TearDown();
+    }
+};
+
+TEST_F(GfxSheetEdit, ScriptedCasesAnswerTheirCodesAndStoreTheirValues)
+{
+    for (const Sheet_Case& c : Sheet_Cases()) {
+        SCOPED_TRACE(c.name);
+        Start(c.script);
+        Sheet_Scene scene;
+        scene.Write_Bitmap(dir);
+        EXPECT_EQ(Run_Sheet_Case(c, scene), c.codes);
+        Exit_Grafik_Mode();
+    }
+}
+
+TEST_F(GfxSheetEdit, SheetLooksLikeItsReferencePictures)
+{
+    Start("click 35 100\nclick 50 128\ntype 42\nkey Enter\nclick 200 52\nclick 349 198\nclick 333 214\n");
+    Sheet_Scene scene;
+    scene.Write_Bitmap(dir);
+    scene.Build();
+    Expect_Screen_Is_Reference(dir, "sheet_elements.png");
+    Expect_Checker_At(0, 0);
+    EXPECT_EQ(scene.record.left, AREA_X1);
+    EXPECT_EQ(scene.record.bottom, AREA_Y2);
+    const int codes[] = {CODE_RADIO, CODE_FLOAT, 1003};
+    for (int i = 0; i < 3; i++) EXPECT_EQ(Edit_Prop_Sheet(), codes[i]);
+    EXPECT_EQ(scene.number, 42.0);
+    Set_Windows_Break_Button(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);   // both arrows, then the script ends: the idle close
+    int sx, sy;
+    Inquire_Scrollable_Area_PS(scene.area, &sx, &sy);
+    EXPECT_EQ(sx, 14);
+    EXPECT_EQ(sy, 13);
+    Expect_Screen_Is_Reference(dir, "sheet_edited.png");
+    Exit_Prop_Sheets();
+}
+
+TEST_F(GfxSheetEdit, UndefineGivesTheScreenBackAndDropsTheElements)
+{
+    Start();
+    Sheet_Scene scene;
+    scene.Write_Bitmap(dir);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    std::vector<uint32_t> before(QUBGfx_Pixels(), QUBGfx_Pixels() + (size_t)NPIXEL_X * NPIXEL_Y);
+    scene.Build();
+    Undefine_Prop_Sheet();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), QUBGfx_Pixels()));
+    EXPECT_EQ(ActivState_of_Button_PS(scene.ok), 0);   // the handle is gone with its sheet
+    EXPECT_EQ(Add_Single_Button_to_PS(1, 1, 1, 1, "x", nullptr, 0), 0);   // no sheet: refused
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+}
+
+TEST_F(GfxSheetEdit, WithoutGraphicsModeAnEditEndsWithTheBreakCode)
+{
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(10, 10, 100, 100, 1, 0, "ohne Grafik", 4, 1);
+    Add_Single_Button_to_PS(20, 60, 1, 7, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Set_Windows_Break_Button(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    Exit_Prop_Sheets();
+}
+
+// Check_Prop_Sheet_Frames keeps the size and moves the box into the base.
+TEST_F(GfxSheetEdit, FramesAreMovedIntoTheScreenBase)
+{
+    Start();
+    struct Frame_Case { int base[4]; int in[4]; int out[4]; int moved; };
+    const Frame_Case cases[] = {
+        {{0, 0, 399, 299}, {10, 10, 100, 80}, {10, 10, 100, 80}, 0},
+        {{0, 0, 399, 299}, {-30, 250, 60, 340}, {0, 209, 90, 299}, 1},
+        {{2, 2, 390, 290}, {350, -5, 450, 40}, {290, 2, 390, 47}, 1},
+        {{2, 2, 390, 290}, {0, 0, 500, 100}, {2, 2, 502, 102}, 1},   // wider than the base: from its left
+    };
+    for (const Frame_Case& c : cases) {
+        Set_Prop_Sheet_Screen_Base(c.base[0], c.base[1], c.base[2], c.base[3]);
+        int x1 = c.in[0], y1 = c.in[1], x2 = c.in[2], y2 = c.in[3];
+        EXPECT_EQ(Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2), c.moved);
+        EXPECT_EQ(x1, c.out[0]);
+        EXPECT_EQ(y1, c.out[1]);
+        EXPECT_EQ(x2, c.out[2]);
+        EXPECT_EQ(y2, c.out[3]);
+    }
+    Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    int dx = 5, dy = 5;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+}
