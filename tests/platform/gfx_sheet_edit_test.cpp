@@ -69,6 +69,37 @@ TEST_F(GfxSheetEdit, UndefineGivesTheScreenBackAndDropsTheElements)
     EXPECT_EQ(Edit_Prop_Sheet(), 0);
 }
 
+// A tile of a bitmap menu: a button of the tile's size that the library
+// does not paint (action state 0, no frame); the caller's picture, taken
+// as its face, comes back when the button is painted again.
+TEST_F(GfxSheetEdit, SnappedTileKeepsTheCallersPicture)
+{
+    Start();
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(10, 10, 200, 120, 0, 0, "", 4, 0);
+    const QUB_Raster tile = {20, 20, nullptr, nullptr};
+    int b = Add_Single_Button_to_PS(50, 50, 1, 11, nullptr, &tile, 0);
+    Change_Action_State_PS(b, 0);
+    Reset_Button_Frame(b);
+    int red = Nearest_RGB_Color(255, 0, 0);
+    pxFgc(red);
+    pxRect(50, 50, 69, 69);
+    Snap_Colored_Layout_of_Single_Button(b);
+    pxFgc(WHITE_CI);
+    pxRect(50, 50, 69, 69);
+    Change_Activity_PS(b, 1);
+    EXPECT_EQ(Pixel(50, 50), 0xFF0000u);
+    EXPECT_EQ(Pixel(69, 69), 0xFF0000u);
+    EXPECT_NE(Pixel(70, 70), 0xFF0000u);   // the tile is 20 x 20 pixels
+    Move_Mouse_Cursor_to_Button_of_PS(b, 0, 0);
+    EXPECT_EQ(M_XPOS, 59);
+    EXPECT_EQ(M_YPOS, 59);
+    EXPECT_EQ(Fill_Stringlist_of_PS(b, "S 235", BLACK_CI), 1);
+    EXPECT_EQ(Fill_Stringlist_of_PS(b, "S 355", BLACK_CI), 2);
+    EXPECT_EQ(Fill_Stringlist_of_PS(9999, "x", BLACK_CI), -1);
+    Exit_Prop_Sheets();
+}
+
 TEST_F(GfxSheetEdit, WithoutGraphicsModeAnEditEndsWithTheBreakCode)
 {
     Init_Prop_Sheets();

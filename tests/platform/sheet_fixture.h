@@ -211,6 +211,17 @@ inline std::vector<Sheet_Case> Sheet_Cases()
              Set_CallSometimesFunc_to_PS(nullptr);
              EXPECT_GE(s_sometimes_calls, 3);
          }},
+        {"comment of a button while the pointer rests on it", none, "move 357 266\nscreenshot tip.png\n" CLICK_OK,
+         {CODE_OK},
+         [](const Sheet_Scene&) {
+             Png tip;
+             ASSERT_TRUE(Read_Png(std::string(getenv("QUB_SCREENSHOT_DIR")) + "/tip.png", tip));
+             int pale = 0, now = 0;
+             for (uint32_t p : tip.pixels) pale += p == 0xFFFFE1u;   // the comment's pale yellow box
+             for (int i = 0; i < NPIXEL_X * NPIXEL_Y; i++) now += QUBGfx_Pixels()[i] == 0xFFFFE1u;
+             EXPECT_GT(pale, 300);
+             EXPECT_EQ(now, 0);   // gone with the end of the edit
+         }},
         {"F1 shows the help; the message box takes the Esc", none, "key F1\nkey Esc\n" CLICK_OK, {CODE_OK}, nullptr},
     };
 }
