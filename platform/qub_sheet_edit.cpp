@@ -29,6 +29,7 @@ static void (*s_sometimes)(void);
 static int  s_close_taken;      // the close request arrived during the edit
 static int  s_key_offered;      // the last edit ended for a key over an escape area
 static int  s_last_scroll;      // M_SCROLL seen last
+static int  s_press_pending;    // a press that ended a field edit, still to be handled
 static const int SOMETIMES_MS = 100;
 enum { KEY_ESC = 27, KEY_ENTER = 13, KEY_TAB = 9, KEY_BACKSPACE = 8, KEY_F1 = 315, KEY_UP = 328,
        KEY_DOWN = 336, KEY_LEFT = 331, KEY_RIGHT = 333, KEY_HOME = 327, KEY_END = 335, KEY_DEL = 339 };
@@ -367,6 +368,7 @@ static int _Press(int h)
         _Release(0);
         int click = 0;
         int stored = _Edit_Field(h, -1, &click);
+        s_press_pending = click;
         return stored ? QUBGfx_Sheet_Element(h)->code : 0;
     }
     case QUB_PS_VSLIDER:
@@ -433,7 +435,9 @@ static int _Sheet_Key(int key)
     }
     if (QUBGfx_Sheet_Setting(0) && _Number_Key(key) && (h = _Number_Field_for_Typing())) {
         int click = 0;
-        return _Edit_Field(h, key, &click) ? QUBGfx_Sheet_Element(h)->code : 0;
+        int stored = _Edit_Field(h, key, &click);
+        s_press_pending = click;
+        return stored ? QUBGfx_Sheet_Element(h)->code : 0;
     }
     return 0;
 }
@@ -477,6 +481,15 @@ static int _Run(void)
     s_last_scroll = M_SCROLL;
     for (;;) {
         if (s_close_taken) return _Break_or_Ok();
+        if (s_press_pending) {
+            // the press that left a field goes to what it hit (also after
+            // the field's code ended the edit before)
+            s_press_pending = 0;
+            int h = M_LEFT ? _Hit(M_XPOS, M_YPOS, HIT_ALL) : 0;
+            int code = h ? _Press(h) : 0;
+            if (code) return code;
+            continue;
+        }
         if (QUBGfx_Key_Pending()) {
             int escape = offered ? 0 : _Hit(M_XPOS, M_YPOS, HIT_ESCAPES);
             offered = 0;
