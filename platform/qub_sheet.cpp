@@ -351,9 +351,9 @@ int QUBGfx_Sheet_Setting(int which)
     const Prop_Sheet* s = _Current();
     if (!s) return 0;
     switch (which) {
-    case 0: return s->auto_mode;
-    case 1: return s->outside_code;
-    case 2: return s->break_code;
+    case QUB_PS_AUTO_MODE: return s->auto_mode;
+    case QUB_PS_OUTSIDE_CODE: return s->outside_code;
+    case QUB_PS_BREAK_CODE: return s->break_code;
     default: return s->ok_code;
     }
 }
@@ -613,6 +613,14 @@ static void _Paint(int handle, int pressed)
 
 void QUBGfx_Paint_Element(int handle) { _Paint(handle, 0); }
 
+std::string QUBGfx_Field_Text(int handle)
+{
+    const QUB_PS_Element* e = QUBGfx_Sheet_Element(handle);
+    if (!e) return "";
+    if (e->kind == QUB_PS_FLOAT) return _Float_Text(e);
+    return e->kind == QUB_PS_FIELD && e->buffer ? e->buffer : "";
+}
+
 void QUBGfx_Paint_Pressed(int handle, int pressed) { _Paint(handle, pressed); }
 
 void QUBGfx_Paint_Field_Text(int handle, const char* text, int cursor)
@@ -686,7 +694,7 @@ int Add_Alternativ_Button_to_PS(int x, int y, int state, int code, int value, in
     e->state = state;
     e->code = code;
     e->value = value;
-    e->format = std::to_string(group);   // the group, kept for the record
+    e->group = group;
     e->text = text ? text : "";
     e->raster = r;
     e->target = target;
@@ -704,7 +712,7 @@ int Add_Help_to_PS(int x, int y, int state, int code, const char* text, const ch
     QUB_PS_Element* e = QUBGfx_Sheet_Element(handle);
     if (!e) return 0;
     e->kind = QUB_PS_HELP;
-    e->format = key ? key : "";   // the help topic
+    e->topic = key ? key : "";
     return handle;
 }
 

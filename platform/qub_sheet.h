@@ -151,10 +151,12 @@ struct QUB_PS_Element {
     int action;                  // buttons: 1 painted and shown pressed, 0 not
     int framed;                  // buttons: 1 with their raised frame
     int hotkey;                  // buttons: key that presses them
-    int value;                   // radio: value stored into *target
+    int value;                   // radio: value stored into *target; connected text: baseline
+    int group;                   // radio: kept
     int* target;                 // radio: the group's variable
     const QUB_Raster* raster;    // buttons: picture (null: text)
-    std::string text;            // button caption, connected text, help key
+    std::string text;            // button caption, connected text
+    std::string topic;           // help button: the help topic
     std::string comment;         // shown while the pointer rests on a button
     std::vector<std::string> strings;   // string list
     std::vector<int> string_colours;
@@ -192,10 +194,12 @@ QUB_PS_Element* QUBGfx_Sheet_Element(int handle);  // null for a bad handle
 int  QUBGfx_Sheet_Handle(int index);               // handle of the current sheet's element index
 int  QUBGfx_Sheet_Defined(void);                   // non-zero while a sheet is current
 void QUBGfx_Sheet_Box(int* x1, int* y1, int* x2, int* y2);   // the current sheet
-int  QUBGfx_Sheet_Setting(int which);              // 0 auto mode, 1 outside, 2 break, 3 OK
+enum { QUB_PS_AUTO_MODE, QUB_PS_OUTSIDE_CODE, QUB_PS_BREAK_CODE, QUB_PS_OK_CODE };
+int  QUBGfx_Sheet_Setting(int which);              // a QUB_PS_* setting of the current sheet
 void QUBGfx_Paint_Element(int handle);             // in the layer's own drawing state
 void QUBGfx_Paint_Pressed(int handle, int pressed);
 void QUBGfx_Paint_Field_Text(int handle, const char* text, int cursor);   // field being edited
+std::string QUBGfx_Field_Text(int handle);         // what a number or text field shows
 void QUBGfx_Select_Member(int reg, int member);    // member's index in the register
 
 #endif

@@ -42,8 +42,8 @@ void Set_CallSometimesFunc_to_PS(void (*function)(void)) { s_sometimes = functio
 
 static int _Break_or_Ok(void)
 {
-    int code = QUBGfx_Sheet_Setting(2);
-    return code ? code : QUBGfx_Sheet_Setting(3);
+    int code = QUBGfx_Sheet_Setting(QUB_PS_BREAK_CODE);
+    return code ? code : QUBGfx_Sheet_Setting(QUB_PS_OK_CODE);
 }
 
 static int _Take_Close(void)
@@ -173,16 +173,8 @@ static int _Edit_Field(int handle, int first, int* click)
 {
     QUB_PS_Element* e = QUBGfx_Sheet_Element(handle);
     int is_number = e->kind == QUB_PS_FLOAT;
-    std::string text;
-    if (is_number) {
-        char shown[128] = "";
-        if (e->number) snprintf(shown, sizeof shown, e->format.c_str(), *e->number);
-        text = shown;
-        size_t lead = text.find_first_not_of(' ');
-        text.erase(0, lead == std::string::npos ? text.size() : lead);
-    } else {
-        text = e->buffer ? e->buffer : "";
-    }
+    std::string text = QUBGfx_Field_Text(handle);
+    if (is_number) text.erase(0, std::min(text.find_first_not_of(' '), text.size()));   // the format's padding
     size_t limit = is_number ? 64 : (size_t)(e->scroll ? e->length - 1 : std::min(e->width, e->length - 1));
     int replace = 1;
     size_t cursor = text.size();
@@ -356,7 +348,7 @@ static int _Press(int h)
         if (e->action) QUBGfx_Paint_Pressed(h, 1);
         if (!_Release(h)) return 0;
         e = QUBGfx_Sheet_Element(h);
-        if (e->kind == QUB_PS_HELP) Helpview(e->format.c_str());
+        if (e->kind == QUB_PS_HELP) Helpview(e->topic.c_str());
         return e->code;
     case QUB_PS_RADIO:
         if (e->target) *e->target = e->value;
@@ -420,20 +412,20 @@ static int _Sheet_Key(int key)
     int h = _Find_Button(nullptr, key);
     if (h) {
         const QUB_PS_Element* e = QUBGfx_Sheet_Element(h);
-        if (e->kind == QUB_PS_HELP) Helpview(e->format.c_str());
+        if (e->kind == QUB_PS_HELP) Helpview(e->topic.c_str());
         return QUBGfx_Sheet_Element(h)->code;
     }
     if (key == KEY_ESC) {
-        if (QUBGfx_Sheet_Setting(2)) return QUBGfx_Sheet_Setting(2);
+        if (QUBGfx_Sheet_Setting(QUB_PS_BREAK_CODE)) return QUBGfx_Sheet_Setting(QUB_PS_BREAK_CODE);
         h = _Find_Button(SYMBOLIC_BREAK_RASTER, 0);
         return h ? QUBGfx_Sheet_Element(h)->code : 0;
     }
     if (key == KEY_ENTER) {
-        if (QUBGfx_Sheet_Setting(3)) return QUBGfx_Sheet_Setting(3);
+        if (QUBGfx_Sheet_Setting(QUB_PS_OK_CODE)) return QUBGfx_Sheet_Setting(QUB_PS_OK_CODE);
         h = _Find_Button(SYMBOLIC_OK_RASTER, 0);
         return h ? QUBGfx_Sheet_Element(h)->code : 0;
     }
-    if (QUBGfx_Sheet_Setting(0) && _Number_Key(key) && (h = _Number_Field_for_Typing())) {
+    if (QUBGfx_Sheet_Setting(QUB_PS_AUTO_MODE) && _Number_Key(key) && (h = _Number_Field_for_Typing())) {
         int click = 0;
         int stored = _Edit_Field(h, key, &click);
         s_press_pending = click;
@@ -528,7 +520,8 @@ static int _Run(void)
         }
         if (bit != QUB_MSG_DOWN) continue;
         _Hide_Tip();
-        if (_Outside_Sheet(M_XPOS, M_YPOS) && QUBGfx_Sheet_Setting(1)) return QUBGfx_Sheet_Setting(1);
+        int outside = QUBGfx_Sheet_Setting(QUB_PS_OUTSIDE_CODE);
+        if (outside && _Outside_Sheet(M_XPOS, M_YPOS)) return outside;
         int h = _Hit(M_XPOS, M_YPOS, M_LEFT ? HIT_ALL : HIT_ESCAPES);   // the right button: escape areas
         if (!h) continue;
         int code = _Press(h);
@@ -540,7 +533,7 @@ int Edit_Prop_Sheet(void)
 {
     if (!QUBGfx_Sheet_Defined()) return 0;
     if (!QUBGfx_Active()) {
-        int code = QUBGfx_Sheet_Setting(2);
+        int code = QUBGfx_Sheet_Setting(QUB_PS_BREAK_CODE);
         int h = code ? 0 : _Find_Button(SYMBOLIC_BREAK_RASTER, 0);
         return h ? QUBGfx_Sheet_Element(h)->code : code;
     }

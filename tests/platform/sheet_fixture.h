@@ -42,6 +42,7 @@ enum {
 struct Sheet_Scene {
     int choice = 1;
     double number = 1.5;
+    char name[32] = "alt";
     Area_Record record;
     int reg = 0, radio1 = 0, radio2 = 0, text1 = 0, field = 0, escape = 0, bitmap = 0;
     int area = 0, vslider = 0, hslider = 0, ok = 0, cancel = 0, help = 0;
@@ -146,6 +147,14 @@ inline std::vector<Sheet_Case> Sheet_Cases()
         {"a click elsewhere stores the number and still presses the button", none,
          "click 50 128\ntype 3\n" CLICK_OK, {CODE_FLOAT, CODE_OK},
          [](const Sheet_Scene& s) { EXPECT_EQ(s.number, 3.0); EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0); }},
+        {"text field keeps what its visible cells hold",
+         [](Sheet_Scene& s) { Add_Text_to_PS(120, 120, 8, sizeof s.name, 1, 6, s.name, 0); },
+         "click 150 128\ntype Stahlträger S355\nkey Enter\n", {6},
+         [](const Sheet_Scene& s) { EXPECT_STREQ(s.name, "Stahltr\x84"); }},   // 8 cells, CP850 ä
+        {"scrolling text field takes up to its buffer's length",
+         [](Sheet_Scene& s) { Add_Text_to_PS(120, 120, 8, 12, 1, 6, s.name, 1); },
+         "click 150 128\ntype Stahlträger S355\nkey Tab\n", {6},
+         [](const Sheet_Scene& s) { EXPECT_STREQ(s.name, "Stahltr\x84ger"); EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9); }},
         {"esc leaves the number as it was", none, "click 50 128\ntype 99\nkey Esc\n" CLICK_OK, {CODE_OK},
          [](const Sheet_Scene& s) { EXPECT_EQ(s.number, 1.5); EXPECT_EQ(LAST_SHEET_EDIT_KEY, 27); }},
         {"auto mode: typing opens the number field", [](Sheet_Scene&) { Set_Prop_Sheet_Edit_Float_Auto_Mode(); },
