@@ -45,6 +45,7 @@ struct Prop_Sheet {
     int  outside_code;  // a click outside the sheet ends the edit with it
     int  break_code;    // the window's close button and Esc
     int  ok_code;       // Enter
+    int  dx, dy;        // moved by the user since the definition
 };
 
 static Prop_Sheet s_sheets[QUB_MAX_PROP_SHEETS];
@@ -52,6 +53,8 @@ static int        s_sheet_count;
 static int        s_no_frame_next;      // Set_NoFrameFlag_to_Next_PropSheet
 static int        s_base_set, s_base_x1, s_base_y1, s_base_x2, s_base_y2;
 static const int  HANDLES_PER_SHEET = 1000;
+
+static Prop_Sheet* _Current(void) { return s_sheet_count ? &s_sheets[s_sheet_count - 1] : nullptr; }
 static const int  SLIDER_WIDTH = 17;
 
 // Sheet colour, raised by two rings: the outer one light at the top left and
@@ -143,6 +146,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int option, co
     s->elements.clear();
     s->elements.reserve((size_t)std::min(s->capacity, 4000));
     s->auto_mode = s->outside_code = s->break_code = s->ok_code = 0;
+    s->dx = s->dy = 0;
     if (s_no_frame_next) framed = s->framed = 0;
     s_no_frame_next = 0;
     snprintf(s->title, sizeof s->title, "%s", title ? title : "");
@@ -208,8 +212,9 @@ int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2)
 
 void Prop_Sheet_Displacement(int* dx, int* dy)
 {
-    if (dx) *dx = 0;
-    if (dy) *dy = 0;
+    const Prop_Sheet* s = _Current();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
 }
 
 void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) { Prop_Sheet_Displacement(dx, dy); }
@@ -320,8 +325,6 @@ static void _Paint_Raster(const QUB_Raster* r, int x, int y, int set, int inacti
 // ---------------------------------------------------------------------------
 // Elements
 // ---------------------------------------------------------------------------
-
-static Prop_Sheet* _Current(void) { return s_sheet_count ? &s_sheets[s_sheet_count - 1] : nullptr; }
 
 QUB_PS_Element* QUBGfx_Sheet_Element(int handle)
 {
@@ -656,6 +659,39 @@ void QUBGfx_Select_Member(int reg, int member)
     if (!e || e->kind != QUB_PS_REGISTER || member < 0 || member >= (int)e->members.size()) return;
     e->selected = member;
     _Paint(reg, 0);
+}
+
+int QUBGfx_In_Title_Bar(int x, int y)
+{
+    const Prop_Sheet* s = _Current();
+    return s && s->framed && x >= s->x1 + TITLE_INSET && x <= s->x2 - TITLE_INSET && y >= s->y1 + TITLE_TOP &&
+           y <= std::min(s->y1 + TITLE_BOTTOM, s->y2 - 3);
+}
+
+// The sheet's pixels go to the new place over the screen kept below it,
+// which is put back at the old place; the elements' boxes move along.
+int QUBGfx_Move_Sheet(int dx, int dy)
+{
+    Prop_Sheet* s = _Current();
+    if (!s || s->under.empty() || s->x1 < 0 || s->y1 < 0 || s->x2 >= NPIXEL_X || s->y2 >= NPIXEL_Y) return 0;
+    dx = std::clamp(dx, -s->x1, NPIXEL_X - 1 - s->x2);
+    dy = std::clamp(dy, -s->y1, NPIXEL_Y - 1 - s->y2);
+    if (!dx && !dy) return 0;
+    std::vector<unsigned char> content(s->under.size());
+    if (!pxSvRc(s->x1, s->y1, s->x2, s->y2, content.data())) return 0;
+    pxStRc(s->x1, s->y1, s->x2, s->y2, s->under.data());
+    s->x1 += dx, s->x2 += dx, s->y1 += dy, s->y2 += dy;
+    pxSvRc(s->x1, s->y1, s->x2, s->y2, s->under.data());
+    pxStRc(s->x1, s->y1, s->x2, s->y2, content.data());
+    for (QUB_PS_Element& e : s->elements) {
+        e.x1 += dx, e.x2 += dx, e.y1 += dy, e.y2 += dy;
+        for (QUB_PS_Member& m : e.members) m.x1 += dx, m.x2 += dx;
+        if (e.kind == QUB_PS_TEXT) e.value += dy;   // the baseline
+    }
+    s->dx += dx;
+    s->dy += dy;
+    pxFlsh();
+    return 1;
 }
 
 // ---------------------------------------------------------------------------

@@ -28,8 +28,9 @@ void Set_NoFrameFlag_to_Next_PropSheet(void);                // the next sheet i
 
 // Where sheets go. Check_Prop_Sheet_Frames moves the rectangle (its size
 // kept) into the screen base (default the whole screen); answers 1 when it
-// moved it. Sheets stay where they are defined: the displacement (how far
-// the user moved the current sheet since its definition) is 0, 0.
+// moved it. The user drags a framed sheet by its title bar while it is
+// edited; the displacement is how far the current sheet moved since its
+// definition (its elements move with it).
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 int  Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
 void Prop_Sheet_Displacement(int* dx, int* dy);
@@ -201,5 +202,9 @@ void QUBGfx_Paint_Pressed(int handle, int pressed);
 void QUBGfx_Paint_Field_Text(int handle, const char* text, int cursor);   // field being edited
 std::string QUBGfx_Field_Text(int handle);         // what a number or text field shows
 void QUBGfx_Select_Member(int reg, int member);    // member's index in the register
+int  QUBGfx_In_Title_Bar(int x, int y);            // on the current framed sheet's title bar
+// Moves the current sheet (wholly on the screen) by dx, dy, kept on the
+// screen, with its elements; answers 1 when it moved.
+int  QUBGfx_Move_Sheet(int dx, int dy);
 
 #endif

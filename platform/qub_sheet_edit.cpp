@@ -324,6 +324,23 @@ static void _Press_Slider(int handle)
     _Release(0);
 }
 
+// A press on the title bar drags the sheet until the button is released.
+static void _Drag_Sheet(void)
+{
+    // the grip: the pointer's place on the sheet, kept while the sheet can
+    // follow (at the screen's edge it stops until the pointer comes back)
+    int x = M_XPOS, y = M_YPOS;
+    while (M_LEFT) {
+        if (!Get_Mouse_Event() && !M_LEFT) break;
+        int dx0, dy0, dx1, dy1;
+        Prop_Sheet_Displacement(&dx0, &dy0);
+        QUBGfx_Move_Sheet(M_XPOS - x, M_YPOS - y);
+        Prop_Sheet_Displacement(&dx1, &dy1);
+        x += dx1 - dx0;
+        y += dy1 - dy0;
+    }
+}
+
 // A press of the left button on element h; answers the code that ends the
 // edit, 0 to go on.
 static int _Press(int h)
@@ -523,6 +540,7 @@ static int _Run(void)
         int outside = QUBGfx_Sheet_Setting(QUB_PS_OUTSIDE_CODE);
         if (outside && _Outside_Sheet(M_XPOS, M_YPOS)) return outside;
         int h = _Hit(M_XPOS, M_YPOS, M_LEFT ? HIT_ALL : HIT_ESCAPES);   // the right button: escape areas
+        if (!h && M_LEFT && QUBGfx_In_Title_Bar(M_XPOS, M_YPOS)) _Drag_Sheet();
         if (!h) continue;
         int code = _Press(h);
         if (code) return code;

@@ -209,6 +209,21 @@ inline std::vector<Sheet_Case> Sheet_Cases()
          "move 60 170\nmove 300 270\n" CLICK_OK, {CODE_ESCAPE, CODE_OK}, nullptr},
         {"a key over an escape area is offered once", none, "move 60 170\nkey x\n" CLICK_OK, {CODE_ESCAPE, CODE_OK},
          nullptr},
+        {"the sheet dragged by its title bar, its elements with it", none,
+         "down 100 20\nmove 120 25\nmove 400 400\nmove 105 18\nup 105 18\nclick 362 264\n", {CODE_OK},
+         [](const Sheet_Scene& s) {
+             int dx, dy;
+             Prop_Sheet_Displacement(&dx, &dy);
+             EXPECT_EQ(dx, 5);    // at the screen's edge the sheet stops; back at the grip + (5, -2)
+             EXPECT_EQ(dy, -2);
+             EXPECT_EQ(Screen_Pixel(SHEET_X1 + 5 + 4, SHEET_Y1 - 2 + 10), 0x000080u);   // the title bar
+             EXPECT_EQ(Screen_Pixel(SHEET_X1 + 2, 150), 0xFFFFFFu);   // the screen below came back
+             for (int k : {0, 19, 20, 129})   // the view's content moved along, unscrolled
+                 EXPECT_EQ(Screen_Pixel(AREA_X1 + 5 + k, AREA_Y1 - 2 + k), Checker_Rgb(k, k)) << k;
+             int sx, sy;
+             Inquire_Scrollable_Area_PS(s.area, &sx, &sy);
+             EXPECT_EQ(sy, 0);
+         }},
         {"click outside the sheet", [](Sheet_Scene&) { Set_ClickOutsideEvent_to_PS(99); }, "click 3 3\n", {99}, nullptr},
         {"inactive number field takes no click", [](Sheet_Scene& s) { Change_Activity_PS(s.field, -1); },
          "click 50 128\ntype 5\nkey Enter\n", {CODE_OK},
