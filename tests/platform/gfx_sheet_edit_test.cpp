@@ -100,6 +100,39 @@ TEST_F(GfxSheetEdit, SnappedTileKeepsTheCallersPicture)
     Exit_Prop_Sheets();
 }
 
+TEST_F(GfxSheetEdit, NoFrameFlagAndFunnyLines)
+{
+    Start();
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Prop_Sheets();
+    Set_NoFrameFlag_to_Next_PropSheet();
+    ASSERT_EQ(Define_Prop_Sheet(10, 10, 200, 120, 1, 0, "ohne Rahmen", 4, 1), 1);
+    EXPECT_EQ(Pixel(100, 60), 0xFFFFFFu);   // framed 1, yet nothing painted
+    Undefine_Prop_Sheet();
+    ASSERT_EQ(Define_Prop_Sheet(10, 10, 200, 120, 1, 0, "mit Rahmen", 4, 1), 1);
+    EXPECT_EQ(Pixel(100, 60), 0xD4D0C8u);   // the flag held for one sheet only
+    Exit_Prop_Sheets();
+
+    // style 2 sunken: dark (-3) with white below a flat line, right of a steep one;
+    // 4 raised the other way round; others one black line
+    struct Line_Case { int style, x1, y1, x2, y2; uint32_t first, second; int sx, sy; };
+    const Line_Case cases[] = {
+        {2, 20, 150, 120, 150, 0x808080, 0xFFFFFF, 0, 1},
+        {4, 20, 160, 120, 160, 0xFFFFFF, 0x808080, 0, 1},
+        {2, 150, 140, 150, 200, 0x808080, 0xFFFFFF, 1, 0},
+        {0, 20, 180, 120, 180, 0x000000, 0xD4D0C8, 0, 1},
+    };
+    for (const Line_Case& c : cases) {
+        pxFgc(GetQUBColor(-1));
+        pxRect(c.x1 - 2, c.y1 - 2, c.x2 + 2, c.y2 + 2);
+        Draw_Funny_Line_to_PS(c.style, c.x1, c.y1, c.x2, c.y2);
+        int mx = (c.x1 + c.x2) / 2, my = (c.y1 + c.y2) / 2;
+        EXPECT_EQ(Pixel(mx, my), c.first) << c.style;
+        EXPECT_EQ(Pixel(mx + c.sx, my + c.sy), c.second) << c.style;
+    }
+}
+
 TEST_F(GfxSheetEdit, WithoutGraphicsModeAnEditEndsWithTheBreakCode)
 {
     Init_Prop_Sheets();
