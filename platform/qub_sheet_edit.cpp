@@ -166,9 +166,10 @@ static int _Number_Key(int key)
 
 // Edits a number or text field in place. The shown text is selected at
 // first: a typed character replaces it, a cursor key or Backspace keeps it.
-// first: a key that starts the edit (-1: none). Answers 1 when a value was stored, 0 when the field was left
-// unchanged (Esc, or a number that cannot be read). A press outside the
-// field ends the edit as Enter does and stays for the sheet (*click 1).
+// first: a key that starts the edit (-1: none). Answers 1 when a value was
+// stored, 0 when the field was left unchanged (Esc, or a number that cannot
+// be read). A press outside the field ends the edit as Enter does and stays
+// for the sheet (*click 1).
 static int _Edit_Field(int handle, int first, int* click)
 {
     QUB_PS_Element* e = QUBGfx_Sheet_Element(handle);
