@@ -35,5 +35,6 @@
 #include "platform/qub_help.h"              // help file
 #include "platform/qub_viewer.h"            // print-list viewer and printer
 #include "platform/qub_sheet.h"             // property sheets
+#include "platform/qub_sheet_edit.h"        // editing a sheet
 
 #endif

@@ -231,6 +231,9 @@ static void _Translate(const SDL_Event& s)
         bool ctrl = (s.key.keysym.mod & KMOD_CTRL) != 0;
         if (key < 0 && ctrl && s.key.keysym.sym >= SDLK_a && s.key.keysym.sym <= SDLK_z)
             key = s.key.keysym.sym - SDLK_a + 1;
+        // Ctrl+Home and Ctrl+End have scan codes of their own (0x77, 0x75):
+        // the text editor's moves to the start and the end of the text
+        if (ctrl && (key == 327 || key == 335)) key = key == 327 ? 375 : 373;
         if (key >= 0) _Queue(QUB_EVENT_KEY, 0, 0, 0, key, 0);
         break;
     }

@@ -13,6 +13,7 @@ static int  s_active;
 static int  s_timer_period;
 static int  (*s_close_handler)(void);
 static void (*s_exit_fct)(void);   // ends the graphics mode; installed by qub_window
+static int  (*s_close_taker)(void); // a running sheet edit; installed by qub_sheet_edit
 
 const char* QUBGfx_Setting(const char* name)
 {
@@ -47,12 +48,16 @@ int QUBGfx_Timer_Period(void) { return s_timer_period; }
 
 void QUBSetCloseFct(int (*handler)(void)) { s_close_handler = handler; }
 
-// A close request of the user: without a handler, or when the handler
+void QUBGfx_Set_Close_Taker(int (*taker)(void)) { s_close_taker = taker; }
+
+// A close request of the user: a sheet whose window buttons have codes takes
+// it as the press of one; else, without a handler or when the handler
 // answers 0x8000, the program ends as the environment would end it.
-void QUBGfx_Close_Request(void)
+int QUBGfx_Close_Request(void)
 {
+    if (s_close_taker && s_close_taker()) return 1;
     int answer = s_close_handler ? s_close_handler() : 0x8000;
-    if (answer != 0x8000) return;
+    if (answer != 0x8000) return 0;
     QUBGfx_Exit_Mode();
     exit(0);
 }

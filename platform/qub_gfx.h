@@ -58,7 +58,14 @@ int                QUBGfx_Active(void);
 const QUB_Backend* QUBGfx_Backend(void);
 const char*        QUBGfx_Setting(const char* name);   // environment value or null
 int                QUBGfx_Timer_Period(void);          // QUBSetTimer's period, 0: none
-void               QUBGfx_Close_Request(void);         // asks the close handler
+// A close request of the user: a running sheet edit that takes it (the
+// hook below answers non-zero) ends with its code, and the answer is 1;
+// otherwise the close handler is asked, and the answer is 0 when it lets
+// the run go on (the program ends when it agrees).
+int                QUBGfx_Close_Request(void);
+// The sheet editor, above this module, installs the hook while it runs
+// (null: none).
+void               QUBGfx_Set_Close_Taker(int (*taker)(void));
 // What qub_window notes: the mode runs (1) or not (0), its back end (null:
 // none), and the function that ends the mode, which QUBGfx_Exit_Mode calls
 // (nothing while none is installed, before the first graphics mode).

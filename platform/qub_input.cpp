@@ -53,7 +53,7 @@ static void _Idle(void)
     if (++s_idle_answers < _Idle_Limit()) return;
     fprintf(stderr, "no more input events: the window is closed\n");
     s_idle_answers = 0;
-    QUBGfx_Close_Request();
+    if (QUBGfx_Close_Request()) return;   // a sheet took it: its edit ends
     fprintf(stderr, "the program does not close; it is ended\n");
     QUBGfx_Exit_Mode();
     exit(3);

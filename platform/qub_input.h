@@ -30,7 +30,7 @@ int  GetQUBMessage(int mask, QUB_Message* message);
 int  Get_Mouse_Event(void);   // waits for the next mouse change; answers its QUB_MSG_* bit
 
 // Keys: CP850 characters, Enter 13, Esc 27, extended keys 256 + scan code
-// (F1 315, Up 328, Down 336, Left 331, Right 333).
+// (F1 315, Up 328, Down 336, Left 331, Right 333, Ctrl+Home 375, Ctrl+End 373).
 int getkey(void);       // takes the next key, waiting for one
 int hitkey(void);       // the pending key, or -1; does not take it
 int getkeymask(void);   // modifiers held: 1 shift, 2 ctrl, 4 alt

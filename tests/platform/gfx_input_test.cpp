@@ -27,6 +27,20 @@ TEST_F(GfxInput, ClicksMoveThePointerAndHoldTheButton)
     EXPECT_EQ(M_RIGHT, 0);
 }
 
+// The extended keys the sheets and editors act on, by their script names:
+// 256 + the PC keyboard's scan code (Ctrl+Home 0x77, Ctrl+End 0x75).
+TEST_F(GfxInput, ExtendedKeysArriveAsScanCodes)
+{
+    struct Named { const char* name; int code; };
+    const Named keys[] = {{"Home", 327}, {"End", 335}, {"PgUp", 329}, {"PgDn", 337}, {"Ins", 338},
+                          {"Del", 339}, {"Left", 331}, {"Right", 333}, {"F10", 324}, {"F11", 389},
+                          {"CtrlHome", 375}, {"CtrlEnd", 373}};
+    std::string script;
+    for (const Named& k : keys) script += std::string("key ") + k.name + "\n";
+    Start(script);
+    for (const Named& k : keys) EXPECT_EQ(getkey(), k.code) << k.name;
+}
+
 TEST_F(GfxInput, KeysAndTypedTextArriveAsCodePageBytes)
 {
     Start(std::string("type Maß ä\ntype ") + UTF8_SHARP_S_A_UMLAUT +

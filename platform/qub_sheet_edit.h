@@ -1,0 +1,26 @@
+// qub_sheet_edit.h - the editing of the current property sheet (qub_sheet_edit.cpp).
+#ifndef KX_PLATFORM_QUB_SHEET_EDIT_H
+#define KX_PLATFORM_QUB_SHEET_EDIT_H
+
+// Runs the current sheet on the event queue (clicks, moves, the wheel, keys,
+// timer wake-ups and the window's close request) until an element ends the
+// edit; answers that element's code. Keys: Esc the break code (the
+// Set_Windows_Break_Button code, else the sheet's button with
+// SYMBOLIC_BREAK_RASTER), Enter the OK code likewise, F1 the help button, a
+// button's hotkey that button; a key while the pointer is over an escape area
+// ends the edit with its code first (the key left waiting; not taken, it
+// counts as a sheet key at the next edit). The close request ends the edit
+// with the break code, else the OK code; a sheet with neither hands it to
+// QUBSetCloseFct's handler. Without a graphics mode or sheet nothing can
+// happen: the answer is the break code (0 when there is none).
+int  Edit_Prop_Sheet(void);
+
+// The key that ended the last edit of a field in place (Enter 13, Tab 9,
+// Esc 27, Up 328, Down 336); 0 when a click ended it. Callers may clear it.
+extern int LAST_SHEET_EDIT_KEY;
+
+// A function the sheet calls while it waits for events, about every 100 ms
+// and at every timer wake-up of the event queue (null: none).
+void Set_CallSometimesFunc_to_PS(void (*function)(void));
+
+#endif

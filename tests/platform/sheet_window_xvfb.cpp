@@ -1,0 +1,50 @@
+// The sheet of sheet_fixture.h in the SDL window (run under a virtual X
+// server by xvfb-run): the same event scripts give the same codes, values
+// and pixels as headless, since everything above the back end is one path.
+#include "tests/platform/sheet_fixture.h"
+
+namespace {
+
+class SheetWindowXvfb : public GfxTest {
+protected:
+    void SetUp() override
+    {
+        const char* backend = getenv("QUB_BACKEND");
+        if (!getenv("DISPLAY") || !backend || std::string(backend) != "sdl")
+            GTEST_SKIP() << "needs DISPLAY and QUB_BACKEND=sdl (ctest runs it under xvfb-run)";
+        GfxTest::SetUp();
+        setenv("QUB_BACKEND", "sdl", 1);
+        setenv("QUB_SCREEN", "400x300", 1);
+    }
+    void TearDown() override
+    {
+        Init_Prop_Sheets();
+        GfxTest::TearDown();
+    }
+};
+
+TEST_F(SheetWindowXvfb, ScriptedCasesAnswerAsHeadless)
+{
+    for (const Sheet_Case& c : Sheet_Cases()) {
+        SCOPED_TRACE(c.name);
+        Start(c.script);
+        ASSERT_NE(QUBFrameHandle(), nullptr) << "the window did not open";
+        Sheet_Scene scene;
+        scene.Write_Bitmap(dir);
+        EXPECT_EQ(Run_Sheet_Case(c, scene), c.codes);
+        Exit_Grafik_Mode();
+    }
+}
+
+TEST_F(SheetWindowXvfb, SheetLooksLikeItsHeadlessReference)
+{
+    Start(CLICK_OK);
+    Sheet_Scene scene;
+    scene.Write_Bitmap(dir);
+    scene.Build();
+    Expect_Screen_Is_Reference(dir, "sheet_elements.png");
+    EXPECT_EQ(Edit_Prop_Sheet(), CODE_OK);
+    Exit_Prop_Sheets();
+}
+
+}
