@@ -108,6 +108,7 @@ void Stop_Timing(int i, const char* label)
 static void _Set_Sheet_Callback(Sometimes_Callback fn)
 {
     s_sheet_callback = fn;
+    Set_CallSometimesFunc_to_PS(fn);
 }
 
 Sometimes_Callback Inquire_Sometimes_Callback(void)

@@ -100,6 +100,26 @@ static long _Now_ms(void)
     return (long)duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+static void (*s_always)(void);
+static int  s_always_on;
+static int  s_in_always;
+static const int ALWAYS_PERIOD_MS = 50;
+
+void Define_Call_Allways_Function(void (*function)(void)) { s_always = function; }
+void Activate_Call_Allways_Function(int on) { s_always_on = on != 0; }
+
+// Runs the idle hook once unless it is running already (it may draw, and it
+// may ask for keys without waiting).
+static void _Call_Always(void)
+{
+    if (!s_always || !s_always_on || s_in_always) return;
+    s_in_always = 1;
+    s_always();
+    s_in_always = 0;
+}
+
+static int _Always_Wanted(void) { return s_always && s_always_on && !s_in_always; }
+
 // Waits for an event whose bit is in mask; timeout_ms < 0 waits without end.
 // Answers the bit, QUB_MSG_TIMER when the time ran out, 0 when nothing more
 // can come. A picture held back by the frame rate is shown at its turn while
@@ -114,6 +134,10 @@ static int _Wait(int mask, int timeout_ms)
         int left = timeout_ms >= 0 ? (int)std::max(0L, end - _Now_ms()) : -1;
         int held = QUBGfx_Held_Present_Ms();
         int slice = held >= 0 && (left < 0 || held < left) ? held : left;
+        if (_Always_Wanted()) {
+            _Call_Always();
+            if (slice < 0 || slice > ALWAYS_PERIOD_MS) slice = ALWAYS_PERIOD_MS;
+        }
         QUB_Event e;
         if (!QUBGfx_Next_Event(&e, slice)) {
             if (QUBGfx_Backend() == &QUB_HEADLESS_BACKEND) {

@@ -35,6 +35,13 @@ int getkey(void);       // takes the next key, waiting for one
 int hitkey(void);       // the pending key, or -1; does not take it
 int getkeymask(void);   // modifiers held: 1 shift, 2 ctrl, 4 alt
 
+// The idle hook: a function the layer calls again and again while any wait for
+// input runs (about every 50 ms in the window, before each event headless),
+// once defined and switched on. Only one is kept; null removes it. The hook is
+// not called again from inside itself.
+void Define_Call_Allways_Function(void (*function)(void));
+void Activate_Call_Allways_Function(int on);   // non-zero on, 0 off
+
 // Inner face for the layer's own modules.
 void QUBGfx_Input_Reset(void);
 int  QUBGfx_Next_Event(QUB_Event* event, int timeout_ms);   // script first, then live

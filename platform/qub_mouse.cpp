@@ -92,6 +92,13 @@ void msVisi(int visible)
     _Update_Shape();
 }
 
+int msStat(int* x, int* y)
+{
+    if (x) *x = M_XPOS;
+    if (y) *y = M_YPOS;
+    return (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+}
+
 void msStCu(int x, int y)
 {
     _Clamp(x, y);

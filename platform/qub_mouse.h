@@ -17,6 +17,7 @@ enum { QUB_CURSOR_ARROW = 0, QUB_CURSOR_BUSY = 6, QUB_CURSOR_HAND = 18,
 int  setMouseCursor(int shape);   // answers the previous shape
 void msVisi(int visible);         // -1 hides the pointer, 0 shows it
 void msStCu(int x, int y);        // moves the pointer (inside the restriction)
+int  msStat(int* x, int* y);      // pointer position (null: not wanted); answers the buttons held: 1 left, 2 right
 void Init_Mouse_Position(int x, int y);
 // A stack of 64 positions; restoring moves the pointer to the latest and drops it.
 void Save_Mouse_Position(void);

@@ -39,6 +39,7 @@ static std::vector<unsigned char> s_tip_under;
 static int s_tip_owner, s_tip_x1, s_tip_y1, s_tip_x2, s_tip_y2;
 
 void Set_CallSometimesFunc_to_PS(void (*function)(void)) { s_sometimes = function; }
+void (*QUBSheet_Sometimes_Function(void))(void) { return s_sometimes; }
 
 static int _Break_or_Ok(void)
 {

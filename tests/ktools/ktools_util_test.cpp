@@ -1,6 +1,7 @@
 // Line writer, trace and timing, callback stack, the
 // section-program check and interpolation in an unsorted table.
 #include "ktools/ktools_util.h"
+#include "platform/qub_sheet_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -63,29 +64,37 @@ TEST(Trace, PrintsWhileOnAndTimingOnlyWhileSwitchedOn)
 void First(void) {}
 void Second(void) {}
 
+// The top of the stack is what the stack says and what the sheets will call.
+#define EXPECT_TOP(fn)                                      \
+    do {                                                    \
+        EXPECT_EQ(Inquire_Sometimes_Callback(), fn);        \
+        EXPECT_EQ(QUBSheet_Sometimes_Function(), fn);       \
+    } while (0)
+
 TEST(SometimesCallbacks, StackHandsTheTopToTheSheets)
 {
     Clear_Sometimes_Callbacks();
     Pop_Sometimes_Callback();
-    EXPECT_EQ(Inquire_Sometimes_Callback(), nullptr);
+    EXPECT_TOP(nullptr);
     Push_Sometimes_Callback(First);
-    EXPECT_EQ(Inquire_Sometimes_Callback(), First);
+    EXPECT_TOP(First);
     for (int i = 0; i < 12; i++) Push_Sometimes_Callback(Second);
-    EXPECT_EQ(Inquire_Sometimes_Callback(), Second);
+    EXPECT_TOP(Second);
     for (int i = 0; i < 12; i++) Pop_Sometimes_Callback();
-    EXPECT_EQ(Inquire_Sometimes_Callback(), First);
+    EXPECT_TOP(First);
     Suspend_Sometimes_Callback();
-    EXPECT_EQ(Inquire_Sometimes_Callback(), nullptr);
+    EXPECT_TOP(nullptr);
     Resume_Sometimes_Callback();
-    EXPECT_EQ(Inquire_Sometimes_Callback(), First);
+    EXPECT_TOP(First);
     Pop_Sometimes_Callback();
-    EXPECT_EQ(Inquire_Sometimes_Callback(), nullptr);
+    EXPECT_TOP(nullptr);
     Resume_Sometimes_Callback();
-    EXPECT_EQ(Inquire_Sometimes_Callback(), nullptr);
+    EXPECT_TOP(nullptr);
     Push_Sometimes_Callback(Second);
     Clear_Sometimes_Callbacks();
-    EXPECT_EQ(Inquire_Sometimes_Callback(), nullptr);
+    EXPECT_TOP(nullptr);
 }
+#undef EXPECT_TOP
 
 // The answer is looked up once per run, so the one test sets up both cases in
 // child processes.

@@ -3,6 +3,8 @@
 // masks, the move restriction, close requests and the end of the script.
 #include "tests/platform/gfx_fixture.h"
 
+#include <algorithm>
+
 class GfxInput : public GfxTest {};
 
 // Script lines as an editor writes them (UTF-8); the test's own literals are CP850.
@@ -235,4 +237,61 @@ TEST_F(GfxInput, WindowAndClipboardWorkHeadless)
     EXPECT_EQ(setMouseCursor(0), 6);
     Exit_Grafik_Mode();
     EXPECT_EQ(QUBFrameHandle(), nullptr);
+}
+
+// The idle hook runs while a wait goes on: headless once before each event the
+// wait takes (three moves and a key: four), never while switched off or
+// undefined, and never from inside itself, so a hook that waits for a key
+// cannot recurse without end.
+static int s_idle_calls;
+static int s_idle_depth, s_idle_deepest;
+static void _Count_Idle(void) { s_idle_calls++; }
+static void _Idle_That_Waits(void)
+{
+    s_idle_depth++;
+    s_idle_deepest = std::max(s_idle_deepest, s_idle_depth);
+    s_idle_calls++;
+    if (hitkey() >= 0) getkey();
+    s_idle_depth--;
+}
+
+TEST_F(GfxInput, IdleHookRunsWhileWaitingOnlyWhenSwitchedOn)
+{
+    struct Case { void (*hook)(void); int on; int calls_min, calls_max; };
+    const Case cases[] = {
+        {_Count_Idle, 1, 4, 4},      // move, move, move, key: one call before each
+        {_Count_Idle, 0, 0, 0},      // defined but off
+        {nullptr, 1, 0, 0},          // on but none defined
+        {_Idle_That_Waits, 1, 1, 4}, // takes the key itself: the wait then runs out
+    };
+    for (const Case& c : cases) {
+        Exit_Grafik_Mode();
+        Start("move 5 5\nmove 6 6\nmove 7 7\nkey a\n");
+        s_idle_calls = s_idle_depth = s_idle_deepest = 0;
+        Define_Call_Allways_Function(c.hook);
+        Activate_Call_Allways_Function(c.on);
+        int key = getkey();
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+        EXPECT_GE(s_idle_calls, c.calls_min) << c.on;
+        EXPECT_LE(s_idle_calls, c.calls_max) << c.on;
+        EXPECT_LE(s_idle_deepest, 1);
+        if (c.hook != _Idle_That_Waits) {
+            EXPECT_EQ(key, 'a');
+        }
+    }
+}
+
+TEST_F(GfxInput, MouseStatusAnswersPositionAndButtons)
+{
+    Start("down 12 34\nmove 40 50 \nup 40 50\n");
+    const int expected[][3] = {{12, 34, 1}, {40, 50, 1}, {40, 50, 0}};
+    for (const auto& e : expected) {
+        Get_Mouse_Event();
+        int x = -1, y = -1;
+        EXPECT_EQ(msStat(&x, &y), e[2]);
+        EXPECT_EQ(x, e[0]);
+        EXPECT_EQ(y, e[1]);
+    }
+    EXPECT_EQ(msStat(nullptr, nullptr), 0);
 }
