@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes the harnesses of tests/fuzz/ and minimises what it finds.
 #
-#   bench/fuzz/run.sh [-e engine] [-t seconds] [-j parallel] [-o out-dir] [harness... | all]
+#   bench/fuzz/run.sh [-e engine] [-t seconds] [-r runs] [-j parallel] [-o out-dir] [harness... | all]
 #
 # -e   libfuzzer (default): in process, clang and libFuzzer; afl: AFL++ with a
 #      fork server; both: each harness with AFL++, then with libFuzzer, for the
 #      same time, so that the figures of the two stand side by side
 # -t   fuzzing time per harness and engine (default 1800 s)
+# -r   stop a harness earlier, after this many executions (libFuzzer -runs,
+#      AFL++ -E); the time of -t stays the limit (default: no count)
 # -j   harnesses fuzzed at once (default 1; the machine is shared)
 # -o   results (default build/fuzz-out); per harness and engine
 #      (<out>/<engine>/<harness>/): the engine's corpus or output folder, the
@@ -32,17 +34,23 @@ engine=libfuzzer
 seconds=1800
 parallel=1
 out="$KX_ROOT/build/fuzz-out"
-usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-j parallel] [-o out-dir] [harness... | all]"
-while getopts "e:t:j:o:" option; do
+usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-r runs] [-j parallel] [-o out-dir] [harness... | all]"
+runs=
+while getopts "e:t:r:j:o:" option; do
   case $option in
     e) engine=$OPTARG ;;
     t) seconds=$OPTARG ;;
+    r) runs=$OPTARG ;;
     j) parallel=$OPTARG ;;
     o) out=$OPTARG ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
+case $seconds in ''|*[!0-9]*) echo "$0: -t wants a whole number of seconds, not '$seconds'" >&2; exit 2 ;; esac
+case $runs in *[!0-9]*) echo "$0: -r wants a whole number of executions, not '$runs'" >&2; exit 2 ;; esac
+lf_runs=() afl_runs=()
+if [ -n "$runs" ]; then lf_runs=(-runs="$runs"); afl_runs=(-E "$runs"); fi
 case $engine in
   libfuzzer) engines=(libfuzzer) ;;
   afl) engines=(afl) ;;
@@ -113,7 +121,7 @@ fuzz_afl() {
   rm -rf "$dir"
   mkdir -p "$dir/min" "$dir/tmp" "$dir/killed"
   TMPDIR="$dir/tmp" afl-fuzz -i "$corpus/$name" -o "$dir/afl" -t "$TIMEOUT_MS" -m none \
-    -V "$seconds" -- "$program" @@ >"$dir/afl.log" 2>&1 || true
+    -V "$seconds" "${afl_runs[@]}" -- "$program" @@ >"$dir/afl.log" 2>&1 || true
   local killed
   killed=$(collect_killed "$dir")
   local found=$dir/afl/default input base
@@ -155,7 +163,7 @@ fuzz_libfuzzer() {
   mkdir -p "$dir/min" "$dir/tmp" "$dir/killed" "$dir/corpus" "$dir/found" "$dir/cmin"
   cp "$corpus/$name"/* "$dir/corpus/"
   local start=$SECONDS
-  TMPDIR="$dir/tmp" "$program" -max_total_time="$seconds" -timeout="$TIMEOUT_S" -rss_limit_mb=4096 \
+  TMPDIR="$dir/tmp" "$program" "${lf_runs[@]}" -max_total_time="$seconds" -timeout="$TIMEOUT_S" -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$dir/found/" "$dir/corpus" >"$dir/libfuzzer.log" 2>&1 || true
   local elapsed=$((SECONDS - start)) killed
   killed=$(collect_killed "$dir")
