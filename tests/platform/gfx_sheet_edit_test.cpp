@@ -53,6 +53,12 @@ TEST_F(GfxSheetEdit, SheetLooksLikeItsReferencePictures)
     Exit_Prop_Sheets();
 }
 
+TEST_F(GfxSheetEdit, EscapeAreaHandsOverToTheLineEditorAndTheMenu)
+{
+    Start(LINE_EDITOR_AND_MENU_SCRIPT);
+    Run_Line_Editor_And_Menu_Case(dir);
+}
+
 TEST_F(GfxSheetEdit, UndefineGivesTheScreenBackAndDropsTheElements)
 {
     Start();

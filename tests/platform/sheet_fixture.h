@@ -300,4 +300,52 @@ inline std::vector<int> Run_Sheet_Case(const Sheet_Case& c, Sheet_Scene& scene)
     return codes;
 }
 
+// A page hands its escape area to the one-line editor and to the pull-down
+// menu, as the program's pages do, and the sheet's edit goes on afterwards:
+// the typed name and the chosen entry reach the caller, the screen under the
+// menu comes back, and the OK button still ends the sheet.
+inline int& Menu_Handler_Calls() { static int calls; return calls; }
+inline void Count_Menu_Handler(int, int) { Menu_Handler_Calls()++; }
+
+// The events of this case: the caller starts the graphics mode with them.
+#define LINE_EDITOR_AND_MENU_SCRIPT                                                                \
+    "click 60 170\n"                                      /* escape area: edit the name */        \
+    "key Backspace\nkey Backspace\nkey Backspace\ntype IPE 300\nkey Enter\n"                         \
+    "click 60 170\n"                                      /* again: the menu */                   \
+    "key Down\nkey Down\nkey Enter\n"                     /* skips the separator */               \
+    CLICK_OK
+
+inline void Run_Line_Editor_And_Menu_Case(const std::string& dir)
+{
+    Sheet_Scene scene;
+    scene.Write_Bitmap(dir);
+    scene.Build();
+    const QUB_Menu_Entry entries[3] = {
+        {"Profil wählen", 1, nullptr, " ", 0, nullptr},
+        {nullptr, 0, nullptr, nullptr, 0, nullptr},
+        {"Profil löschen", 1, nullptr, " ", 0, Count_Menu_Handler},
+    };
+    const QUB_Menu menu = {3, 14, {0, 0, 0}, entries};
+    Menu_Handler_Calls() = 0;
+
+    EXPECT_EQ(Edit_Prop_Sheet(), CODE_ESCAPE);
+    EXPECT_EQ(Short_Edit_Text(40, 150, scene.name, 12, 0), 13);
+    EXPECT_STREQ(scene.name, "IPE 300");
+
+    EXPECT_EQ(Edit_Prop_Sheet(), CODE_ESCAPE);
+    std::vector<uint32_t> before(QUBGfx_Pixels(), QUBGfx_Pixels() + (size_t)NPIXEL_X * NPIXEL_Y);
+    EXPECT_EQ(Menue_Manager(&menu), 3);
+    EXPECT_EQ(Menu_Handler_Calls(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    // The menu is gone: every pixel as before it opened.
+    size_t changed = 0;
+    for (int y = 0; y < NPIXEL_Y; y++)
+        for (int x = 0; x < NPIXEL_X; x++)
+            if (Screen_Pixel(x, y) != before[(size_t)y * NPIXEL_X + x]) changed++;
+    EXPECT_EQ(changed, 0u);
+
+    EXPECT_EQ(Edit_Prop_Sheet(), CODE_OK);
+    Exit_Prop_Sheets();
+}
+
 #endif

@@ -36,6 +36,13 @@ TEST_F(SheetWindowXvfb, ScriptedCasesAnswerAsHeadless)
     }
 }
 
+TEST_F(SheetWindowXvfb, EscapeAreaHandsOverToTheLineEditorAndTheMenu)
+{
+    Start(LINE_EDITOR_AND_MENU_SCRIPT);
+    ASSERT_NE(QUBFrameHandle(), nullptr) << "the window did not open";
+    Run_Line_Editor_And_Menu_Case(dir);
+}
+
 TEST_F(SheetWindowXvfb, SheetLooksLikeItsHeadlessReference)
 {
     Start(CLICK_OK);
