@@ -38,8 +38,8 @@ enum { KEY_ESC = 27, KEY_ENTER = 13, KEY_TAB = 9, KEY_BACKSPACE = 8, KEY_F1 = 31
 static std::vector<unsigned char> s_tip_under;
 static int s_tip_owner, s_tip_x1, s_tip_y1, s_tip_x2, s_tip_y2;
 
-void Set_CallSometimesFunc_to_PS(void (*function)(void)) { s_sometimes = function; }
-void (*QUBSheet_Sometimes_Function(void))(void) { return s_sometimes; }
+void Set_CallSometimesFunc_to_PS(QUB_Sometimes_Fct function) { s_sometimes = function; }
+QUB_Sometimes_Fct QUBSheet_Sometimes_Function(void) { return s_sometimes; }
 
 static int _Break_or_Ok(void)
 {

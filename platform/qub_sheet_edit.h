@@ -21,7 +21,8 @@ extern int LAST_SHEET_EDIT_KEY;
 
 // A function the sheet calls while it waits for events, about every 100 ms
 // and at every timer wake-up of the event queue (null: none).
-void Set_CallSometimesFunc_to_PS(void (*function)(void));
-void (*QUBSheet_Sometimes_Function(void))(void);   // the function set now, for tests
+typedef void (*QUB_Sometimes_Fct)(void);
+void Set_CallSometimesFunc_to_PS(QUB_Sometimes_Fct function);
+QUB_Sometimes_Fct QUBSheet_Sometimes_Function(void);   // the function set now, for tests
 
 #endif
