@@ -837,16 +837,22 @@ int Add_Text_to_PS(int x, int y, int visible, int length, int state, int code, c
     _Paint(handle, 0);
     return handle;
 }
+// An element's box from two corners given in any order.
+static void _Set_Box(QUB_PS_Element* e, int x1, int y1, int x2, int y2)
+{
+    e->x1 = std::min(x1, x2);
+    e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2);
+    e->y2 = std::max(y1, y2);
+}
+
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height)
 {
     int handle;
     QUB_PS_Element* e = _New_Element(QUB_PS_REGISTER, "Add_Register_to_PS", &handle);
     if (!e) return 0;
-    e->x1 = std::min(x1, x2);
-    e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2);
-    e->y2 = std::max(y1, y2);
+    _Set_Box(e, x1, y1, x2, y2);
     e->tab_height = tab_height < 1 ? 30 : tab_height;
     _Paint(handle, 0);
     return handle;
@@ -893,10 +899,7 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int state, int code)
     int handle;
     QUB_PS_Element* e = _New_Element(QUB_PS_ESCAPE, "Add_Escape_Area_to_PS", &handle);
     if (!e) return 0;
-    e->x1 = std::min(x1, x2);
-    e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2);
-    e->y2 = std::max(y1, y2);
+    _Set_Box(e, x1, y1, x2, y2);
     e->state = state;
     e->code = code;
     return handle;
@@ -933,10 +936,7 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int state, int cod
     int handle;
     QUB_PS_Element* e = _New_Element(QUB_PS_AREA, "Add_Scrollable_Area_to_PS", &handle);
     if (!e) return 0;
-    e->x1 = std::min(x1, x2);
-    e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2);
-    e->y2 = std::max(y1, y2);
+    _Set_Box(e, x1, y1, x2, y2);
     e->state = state;
     e->code = code;
     e->step_x = std::max(step_x, 1);
@@ -1047,10 +1047,7 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int vs
 {
     QUB_PS_Element* e = _Area(area);
     if (!e) return;
-    e->x1 = std::min(x1, x2);
-    e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2);
-    e->y2 = std::max(y1, y2);
+    _Set_Box(e, x1, y1, x2, y2);
     const int steps[2] = {vstep, hstep}, thumbs[2] = {vthumb, hthumb};
     const int sliders[2] = {e->vslider, e->hslider};
     for (int k = 0; k < 2; k++) {
