@@ -38,7 +38,7 @@ static const double U_LIMIT = 1.01;
 static const double TURN_PER_PIXEL = 8.726646e-6;
 static const double EYE_HEIGHT_PER_PIXEL = 0.2;
 
-static ShowFEM_Settings s_settings = {SHOWFEM_FLAT, 0, 1, 0};
+static ShowFEM_Settings s_settings = {SHOWFEM_FLAT, 0, 1, 0, 0};
 static double s_column_min[SHOWFEM_COLUMNS];
 static double s_column_max[SHOWFEM_COLUMNS];
 static double s_relief_max = 0.0;
@@ -487,11 +487,12 @@ static void _Frame_And_Clip(int x0, int y0, int x1, int y1)
     pxView(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
 }
 
-static void _Draw_Legend(int x1, int y1)
+// The legend of the column; a title given replaces the column's own.
+static void _Draw_Legend(int x1, int y1, int column, const char* title)
 {
-    const int column = ShowNet_Get_View_Net()->shown_column;
     if (column < 0 || column >= SHOWFEM_COLUMNS) return;
-    const Legend_Texts& legend = LEGENDS[column];
+    Legend_Texts legend = LEGENDS[column];
+    if (title) legend.title = title;
     const int x = x1 - LEGEND_LEFT;
     char text[128];
     Pop_RFont(QUB_FONT_NORMAL);
@@ -552,7 +553,7 @@ void ShowFEM_Draw_Colour_Plot(int x0, int y0, int x1, int y1)
     pxView(vx0, vy0, vx1, vy1);
     s_label_lower = column == SHOWFEM_U ? 0.0 : lower;
     s_label_upper = column == SHOWFEM_U ? 1.0 : upper;
-    _Draw_Legend(x1, y1);
+    _Draw_Legend(x1, y1, column, nullptr);
     pxFlsh();
 }
 
@@ -602,6 +603,24 @@ static void _Fit_Relief(int x0, int y0, int x1, int y1)
     ShowNet_Fit_Window(&box, x0, y0, x1, y1);
 }
 
+// The net displaced in its plane: every node moved by its first two values
+// (y, z) times 0.0625·L/column maximum, drawn at height 0.
+static void _Draw_Displaced_Net(void)
+{
+    const ShowNet_View_Net* net = ShowNet_Get_View_Net();
+    if (net->values_per_node < 2) return;
+    const double f = s_relief_max != 0.0 ? 0.0625 * ShowFEM_Get_Camera()->L / s_relief_max : 0.0;
+    for (int i = 0; i < net->triangle_count; i++) {
+        const ShowNet_Triangle& t = net->triangles[i];
+        if (!_Complete(&t)) continue;
+        for (int k = 0; k < 3; k++) {
+            const ShowNet_Node *a = t.corners[k], *b = t.corners[(k + 1) % 3];
+            _Relief_Line(0.0, a->y + f * a->values[0], a->z + f * a->values[1], 0.0,
+                         b->y + f * b->values[0], b->z + f * b->values[1]);
+        }
+    }
+}
+
 void ShowFEM_Draw_Relief(int x0, int y0, int x1, int y1)
 {
     if (x1 > x0 && y1 > y0) {
@@ -634,6 +653,13 @@ void ShowFEM_Draw_Relief(int x0, int y0, int x1, int y1)
     for (const ShowFEM_Grid_Line* g = s_lines; g; g = g->next)
         _Relief_Line(0.0, g->end[0].y, g->end[0].z, 0.0, g->end[1].y, g->end[1].z);
     pxFgc(Nearest_RGB_Color(0, 0, 0));
+    if (s_settings.relief_kind == 1) {
+        _Draw_Displaced_Net();
+        pxView(vx0, vy0, vx1, vy1);
+        _Draw_Legend(x1, y1, SHOWFEM_EPSILON, "Querschnittsdehnung");
+        pxFlsh();
+        return;
+    }
     for (int i = 0; i < net->triangle_count; i++) {
         const ShowNet_Triangle& t = net->triangles[i];
         if (!_Complete(&t)) continue;
@@ -646,7 +672,7 @@ void ShowFEM_Draw_Relief(int x0, int y0, int x1, int y1)
         _Relief_Line(_End_Height(g->end[0]), g->end[0].y, g->end[0].z, _End_Height(g->end[1]),
                      g->end[1].y, g->end[1].z);
     pxView(vx0, vy0, vx1, vy1);
-    _Draw_Legend(x1, y1);
+    _Draw_Legend(x1, y1, net->shown_column, nullptr);
     pxFlsh();
 }
 

@@ -33,6 +33,8 @@ struct ShowFEM_Settings {
     int palette;        // 0 red-white-blue, 1 jet, 2 grey with red beyond 1.01
     int grid;           // 1: triangle edges in the flat plot
     int plastic;        // 1: the plastic variant ("Grenzzustand" in the legend)
+    int relief_kind;    // 0 the net lifted by the value; 1 the net displaced in
+                        // its plane by the first two values ("Querschnittsdehnung")
 };
 ShowFEM_Settings* ShowFEM_Get_Settings(void);
 
@@ -162,6 +164,8 @@ void ShowFEM_Free_Grid(void);
 void ShowFEM_Paint(int x0, int y0, int x1, int y1);
 void ShowFEM_Draw_Colour_Plot(int x0, int y0, int x1, int y1);
 // A rectangle without extent (x1 <= x0 or y1 <= y0) redraws into the last one.
+// Relief kind 1 draws, over the flat net, the net displaced in its plane by
+// the first two values of every node times 0.0625·L/column maximum.
 void ShowFEM_Draw_Relief(int x0, int y0, int x1, int y1);
 // Flat plot: shows the interpolated value under the pointer in a box until
 // the pointer leaves the picture area (y below 100) or no event can come.

@@ -98,7 +98,7 @@ TEST_F(FEMViewScreenshot, ColourPlotOfTheExampleNetMatchesItsReference)
     EXPECT_NEAR(minimum, -150e6 / W_el, 0.01 * 150e6 / W_el);
     ShowNet_Get_View_Net()->shown_column = SHOWFEM_SIGMA_X;
     ShowFEM_Settings* s = ShowFEM_Get_Settings();
-    *s = {SHOWFEM_FLAT, 0, 0, 0};   // without the triangle edges: the fine net would hide the classes
+    *s = {SHOWFEM_FLAT, 0, 0, 0, 0};   // without the triangle edges: the fine net would hide the classes
     ShowFEM_Rescale();
 
     setenv("QUB_BACKEND", "headless", 1);

@@ -578,6 +578,33 @@ TEST_F(ShowFEMScreen, StrgAtTheCentreColumnSetsOnlyTheEyeHeight)
     EXPECT_DOUBLE_EQ(c->h_e, (250 - 150) * 0.2);
 }
 
+// The second relief kind moves every node in the section plane by its first
+// two values times 0.0625·L/column maximum: with ε = 1 and σ = 0 at every
+// node (column maximum 1) the net is drawn shifted by 0.0625·L along y.
+TEST_F(ShowFEMScreen, SecondReliefKindDisplacesTheNetInItsPlane)
+{
+    Start();
+    const double U[] = {0.5, 0.5, 0.5, 0.5};
+    Load_Utilisations(U);
+    for (int i = 0; i < 4; i++) {
+        ShowFEM_Set_Node_Value(i, SHOWFEM_EPSILON, 1.0);
+        ShowFEM_Set_Node_Value(i, SHOWFEM_SIGMA_X, 0.0);
+    }
+    Net().shown_column = SHOWFEM_EPSILON;
+    ShowFEM_Settings* s = ShowFEM_Get_Settings();
+    s->display_mode = SHOWFEM_RELIEF;
+    s->relief_kind = 1;
+    ShowFEM_Paint(0, 0, 399, 299);
+    // The corner (0, 0) moved to (0.0625·L, 0), projected at height 0 and
+    // mapped as the relief maps it: black; the flat net's corner stays grey.
+    const double shift = 0.0625 * ShowFEM_Get_Camera()->L;
+    double u, v;
+    ShowFEM_Project(ShowFEM_Get_Camera(), 0, shift, 0, &u, &v);
+    EXPECT_EQ(Pixel(ShowNet_Screen_X(u, v), ShowNet_Screen_Y(u, v)), Rgb(0, 0, 0));
+    ShowFEM_Project(ShowFEM_Get_Camera(), 0, 0, 0, &u, &v);
+    EXPECT_EQ(Pixel(ShowNet_Screen_X(u, v), ShowNet_Screen_Y(u, v)), Rgb(145, 158, 145));
+}
+
 // Shift sets the height factor from the pointer's height: 0.0002·L·y / max.
 TEST_F(ShowFEMScreen, ShiftSetsTheHeightFactor)
 {
