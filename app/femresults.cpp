@@ -110,6 +110,16 @@ void ShowNet_Load_Res_to_Position(Position_Record* p, int variant)
     p->net_element_count = net->triangle_count;
 }
 
+void ShowNet_Load_Position_Net(Position_Record* p, int variant)
+{
+    if (!p) {
+        ShowFEM_Free_Net();
+        return;
+    }
+    const double scale = FEM_Uses_Mesh_File(p, variant) ? 1.0 / MESH_FILE_SCALE : 1.0 / FEM_FILE_SCALE;
+    ShowNet_Load_Net(p->net_nodes, p->net_node_count, p->net_elements, p->net_element_count, scale);
+}
+
 // ---------------------------------------------------------------------------
 // Node stresses
 // ---------------------------------------------------------------------------

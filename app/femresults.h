@@ -69,6 +69,13 @@ void FEM_Build_Node_Tables(Position_Record* position, int variant);
 // nodes (y, z in mm) and triangles into the position's FEM net.
 void ShowNet_Load_Res_to_Position(Position_Record* position, int variant);
 
+// Fills the view net from the position's FEM net for the FEM page: the
+// position's mm turned back into the units of the variant's source (0.1 for
+// the FEM result file, 1 for a node stress file); each node keeps as many
+// values as the last load of a result file set. The view net stays empty when
+// the position has no FEM nodes or elements.
+void ShowNet_Load_Position_Net(Position_Record* position, int variant);
+
 // Installs FEM_Build_Result_Sets and FEM_Build_Combination_Results as the
 // verification run's services fem_build_result_sets and
 // fem_build_combination_results, keeping the other services installed.

@@ -10,6 +10,8 @@
 #ifndef KX_FEM_SHOWNET_H
 #define KX_FEM_SHOWNET_H
 
+#include "fem/femresult.h"
+
 enum { SHOWNET_FEM_VALUES = 20, SHOWNET_MESH_VALUES = 9 };
 
 struct ShowNet_Node {
@@ -69,6 +71,95 @@ void ShowNet_Release_Net(void);
 // every side.
 ShowNet_Window ShowNet_Window_With_Margin(ShowNet_Window box);
 
+// Fills the view net from a position's FEM net: one view node per net node
+// (number, y·scale, z·scale and a copy of its values, as many as the view
+// net's values per node, fewer when the node carries fewer) and one view
+// triangle per element (number, corners found by node number: the first
+// view node that bears it, none when no node does). The previous net is
+// released first; the window is the node box with its margin (both copies)
+// and the relief camera is set up. scale turns the position's mm into the
+// units of the view net: 0.1 for the FEM result file (cm), 1 for a node
+// stress file (mm). 1 when the net holds nodes and triangles; 0 (and the
+// view net empty) when the position has no nodes or no elements.
+int ShowNet_Load_Net(const FEM_Net_Node* nodes, int node_count, const FEM_Net_Element* elements,
+                     int element_count, double scale);
+
+// ---------------------------------------------------------------------------
+// Screen transforms
+// ---------------------------------------------------------------------------
+
+// World (the view net's y, z) to screen pixels and back, in one of four
+// orientations; each drawing sets scale s, world centre (c_y, c_z) and
+// screen centre (p_x, p_y) from its rectangle. Orientation 0 maps y to the
+// right and z downwards; 1 mirrors y, 2 mirrors both, 3 mirrors z.
+struct ShowNet_Transform {
+    double s;
+    double c_y, c_z;
+    double p_x, p_y;
+};
+
+// Fits the window into the screen rectangle: s = the smaller of the
+// rectangle's width over the window's y range and its height over the z
+// range; the window's centre maps to the rectangle's centre. A window
+// without extent in y or z is taken as one unit wide in it.
+void ShowNet_Fit_Window(const ShowNet_Window* window, int x0, int y0, int x1, int y1);
+void ShowNet_Set_Transform(const ShowNet_Transform* transform);
+const ShowNet_Transform* ShowNet_Get_Transform(void);
+// The orientation 0..3 (0 at start); another value is refused (0), else 1.
+int ShowNet_Set_Orientation(int orientation);
+int ShowNet_Get_Orientation(void);
+
+// Screen coordinates of a world point, cut toward zero (0 for an orientation
+// outside 0..3).
+int ShowNet_Screen_X(double y, double z);
+int ShowNet_Screen_Y(double y, double z);
+// World coordinates of a screen point (0 for an orientation outside 0..3 or
+// a scale of 0).
+double ShowNet_World_Y(int X, int Y);
+double ShowNet_World_Z(int X, int Y);
+
+// ---------------------------------------------------------------------------
+// The bare mesh and its zoom
+// ---------------------------------------------------------------------------
+
+enum { SHOWNET_RING_SIZE = 10 };
+
+// Zoom window <- drawing window.
+void ShowNet_Reset_Window(void);
+// Stores the zoom window in the ring at the ring index and advances the index
+// (after the tenth entry it restarts at 0 and the ring counts as wrapped).
+void ShowNet_Push_Window(void);
+// Steps the ring index back and restores the zoom window from that entry: 1;
+// 0 (nothing changed) at index 0 of a ring that has not wrapped. Stepping
+// back from 0 to the last entry clears the wrapped flag.
+int ShowNet_Pop_Window(void);
+// Empties the ring (index 0, not wrapped).
+void ShowNet_Clear_Ring(void);
+// Pushes the zoom window, shows the cross-hair over the whole screen until
+// the left button is pressed, lets the user drag a rubber rectangle and makes
+// its world extent (sorted) the zoom window: 1. 0 when no press came or the
+// rectangle has no extent in x or y (the zoom window stays).
+int ShowNet_Zoom_Rectangle(void);
+// Draws the bare mesh of the zoom window into the screen rectangle: white
+// ground, black frame, triangles filled pale green with darker edges, red
+// marks at nodes whose first mark is set.
+void ShowNet_Draw_Net(int x0, int y0, int x1, int y1);
+
+// ---------------------------------------------------------------------------
+// Text copies of the net files
+// ---------------------------------------------------------------------------
+
+// The program that shows text files: the environment variable KX_TEXT_VIEWER,
+// else the user setting TextViewer (see docs/platform.md, settings file); a
+// path, started with the file as its one argument, no shell involved.
+// Copies "<dir>/<name>.net" to "<dir>/<name> (NET).txt" (overwriting) and
+// starts the viewer on the copy without waiting: 1 started; 0 when the copy
+// fails, no viewer is set or it cannot be started (one line on standard
+// error, and a message box while the graphics mode runs).
+int ShowNet_Show_Net_Text(void);
+// The same for "<dir>/<name>.fem" and "<dir>/<name> (FEM).txt".
+int ShowNet_Show_FEM_Text(void);
+
 // The camera of the result view's relief picture. The relief's axes: the
 // height h, a along the view net's z and b along its y; the camera looks from
 // the eye at the target at height 0 above the centre of the drawing window.
@@ -85,5 +176,7 @@ void ShowFEM_Free_Net(void);
 // centre, L its diagonal, eye at (2L, a_c + 4L, b_c + 2L).
 void ShowFEM_Init_Camera(void);
 const ShowFEM_Camera* ShowFEM_Get_Camera(void);
+// Replaces the camera (the relief's mouse turns the eye and sets its height).
+void ShowFEM_Set_Camera(const ShowFEM_Camera* camera);
 
 #endif

@@ -165,6 +165,40 @@ TEST_F(FEMResults, ElasticVariantReadsTheSourceOfTheMethodIntoItsSlot)
     EXPECT_EQ(position->net_nodes[0].value_count, 9);
 }
 
+// The FEM page fills the view net from the position's net: in the file's cm
+// for the FEM result file (the position's mm times 0.1), in mm for a node
+// stress file; without a net the view net stays empty.
+TEST_F(FEMResults, PageViewNetTakesTheUnitsOfItsSource)
+{
+    Write_Solver_File();
+    Write_Node_File(0, "e", {std::vector<double>(9, 1.0), std::vector<double>(9, 2.0)});
+    Set_Load_Case_Number(0);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    EXPECT_EQ(ShowNet_Get_View_Net()->node_count, 0);   // released after the build
+    ShowNet_Load_Position_Net(position, 0);
+    const ShowNet_View_Net* net = ShowNet_Get_View_Net();
+    ASSERT_EQ(net->node_count, 3);
+    ASSERT_EQ(net->triangle_count, 2);
+    EXPECT_DOUBLE_EQ(net->nodes[0].y, 5.0);    // 50 mm
+    EXPECT_DOUBLE_EQ(net->nodes[0].z, 20.0);   // 200 mm
+    EXPECT_EQ(net->nodes[0].values[0], position->net_nodes[0].values[0]);
+    // Two elements on the same three nodes share their view nodes.
+    EXPECT_EQ(net->triangles[0].corners[0], net->triangles[1].corners[2]);
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+    ShowNet_Load_Position_Net(position, 0);
+    ASSERT_EQ(net->node_count, 2);
+    EXPECT_DOUBLE_EQ(net->nodes[1].y, position->net_nodes[1].y);   // mm as they are
+    EXPECT_EQ(net->values_per_node, 9);
+    EXPECT_EQ(net->nodes[1].values[8], 2.0);
+    // Without a result file the position keeps no net, nor does the view.
+    ASSERT_EQ(remove(File("_0e.res").c_str()), 0);
+    EXPECT_EQ(FEM_Build_Result_Sets(position, 0), 1);
+    ShowNet_Load_Position_Net(position, 0);
+    EXPECT_EQ(net->node_count, 0);
+    EXPECT_EQ(net->triangle_count, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Stresses, strains and utilisations
 // ---------------------------------------------------------------------------
