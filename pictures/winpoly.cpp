@@ -30,9 +30,9 @@ static const int    MARGIN = 10;
 static const int    ARROW = 30;                 // px
 static const double MODEL_UNITS = 10.0;         // mm per cm of the thin-walled model
 static const unsigned char DOT_MASK[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
-// The window font's letters of the principal axes (eta, zeta).
-static const char AXIS_1[] = "\xC1";
-static const char AXIS_2[] = "\xD3";
+// The window font's letters of the principal axes.
+static const char AXIS_1[] = "┴";
+static const char AXIS_2[] = "Ë";
 
 static double s_u[POLYGON_SECTION_MAX_POINTS], s_w[POLYGON_SECTION_MAX_POINTS];
 static int    s_id[POLYGON_SECTION_MAX_POINTS];

@@ -40,7 +40,8 @@ Section_Draw_Desc* Init_Section_Draw_Desc(Section_Draw_Desc* desc)
     return desc;
 }
 
-static int R(double x) { return Round_To_Int(x); }
+// A scaled length in whole pixels.
+static int _Px(double x) { return Round_To_Int(x); }
 
 static bool _Known_Type(int type) { return type >= PROFILE_FLAT && type <= PROFILE_TRAPEZOID; }
 
@@ -69,10 +70,10 @@ int Section_Window_Frame(const Section_Draw_Desc* d, double* scale, int* ax, int
     double s;
     if (sx < sy) {
         s = sx;
-        *y1 = d->y0 + R(h * s) + 2 * MARGIN;
+        *y1 = d->y0 + _Px(h * s) + 2 * MARGIN;
     } else {
         s = sy;
-        *x1 = d->x0 + R(w * s) + 2 * MARGIN;
+        *x1 = d->x0 + _Px(w * s) + 2 * MARGIN;
     }
     *scale = s;
     const int l = d->x0 + MARGIN, t = d->y0 + MARGIN;
@@ -81,11 +82,11 @@ int Section_Window_Frame(const Section_Draw_Desc* d, double* scale, int* ax, int
     switch (p->type) {
     case PROFILE_FLAT: break;
     case PROFILE_ANGLE:
-        if (!d->orientation) *ay = t + R(s * p->b_fo);
+        if (!d->orientation) *ay = t + _Px(s * p->b_fo);
         break;
     case PROFILE_C:
-    case PROFILE_U: *ay = t + R(s * p->h / 2); break;
-    default: *ax = l + R(s * w / 2); break;
+    case PROFILE_U: *ay = t + _Px(s * p->h / 2); break;
+    default: *ax = l + _Px(s * w / 2); break;
     }
     return 1;
 }
@@ -94,8 +95,8 @@ static int _Pixels(int n, const double y[], const double z[], double s, int ax, 
                    int ys[])
 {
     for (int i = 0; i < n; i++) {
-        xs[i] = ax + R(s * y[i]);
-        ys[i] = ay + R(s * z[i]);
+        xs[i] = ax + _Px(s * y[i]);
+        ys[i] = ay + _Px(s * z[i]);
     }
     return n;
 }
@@ -197,7 +198,7 @@ static void _Box_Cell_And_Welds(const Section_Draw_Desc* d, double s, int backgr
     pxFgc(Screen_Colors.colour[SCREEN_BLACK]);
     for (int i = 0; i < 4; i++) pxTkLn(cx[i], cy[i], cx[(i + 1) % 4], cy[(i + 1) % 4], 1);
     const double alpha = Profile_Web_Inclination(p);
-    const int w = R(s * p->t_w / std::cos(alpha));
+    const int w = _Px(s * p->t_w / std::cos(alpha));
     const int grey = Screen_Colors.colour[SCREEN_GREY];
     // Web outer faces at the plates: points 2 (top left), 9 (top right), 3, 8.
     Draw_Fillet_Wedge(s_xs[2], s_ys[2], w, -PI / 2 - alpha, PI / 2 + alpha, grey, 1, d->outline_colour);
@@ -218,9 +219,9 @@ static void _Leg_Number(int i, int j, const char* text)
 static void _Weld_Triangle(double y, double z, double a, double b, int orientation, double s, int ax,
                            int ay, double theta, int line)
 {
-    int x = ax + R(s * y), v = ay + R(s * z);
+    int x = ax + _Px(s * y), v = ay + _Px(s * z);
     Rotate_Screen_Point(ax, ay, &x, &v, theta);
-    Draw_Weld_Triangle(x, v, R(s * a), R(s * b), theta, orientation, Screen_Colors.colour[SCREEN_GREY],
+    Draw_Weld_Triangle(x, v, _Px(s * a), _Px(s * b), theta, orientation, Screen_Colors.colour[SCREEN_GREY],
                        line);
 }
 
@@ -232,7 +233,7 @@ static void _Welds(const Section_Draw_Desc* d, double s, int ax, int ay, double 
     const int grey = Screen_Colors.colour[SCREEN_GREY], line = d->outline_colour;
     const double h = p->h, tw = p->t_w, tf = p->t_fo, b = p->b_fo;
     if (Profile_Is_I_Like(p->type)) {
-        const int co = R(s * c.r_o), cu = R(s * c.r_u);
+        const int co = _Px(s * c.r_o), cu = _Px(s * c.r_u);
         if (line >= 0) {
             pxFgc(line);
             pxTkLn(s_xs[6], s_ys[6], s_xs[37], s_ys[37], 1);
@@ -249,7 +250,7 @@ static void _Welds(const Section_Draw_Desc* d, double s, int ax, int ay, double 
     }
     switch (p->type) {
     case PROFILE_T: {
-        const int co = R(s * c.r_o);
+        const int co = _Px(s * c.r_o);
         Draw_Fillet_Wedge(s_xs[8], s_ys[8], co, theta + PI, PI / 2, grey, 1, line);
         Draw_Fillet_Wedge(s_xs[15], s_ys[15], co, theta + 1.5 * PI, PI / 2, grey, 1, line);
         if (line >= 0) {
@@ -295,21 +296,21 @@ static void _Centroid_Pixel(const Section_Draw_Desc* d, double s, int ax, int ay
     case PROFILE_Z:
     case PROFILE_TRAPEZOID:
         *sx = ax;
-        *sy = ay + R(s * p->z_s);
+        *sy = ay + _Px(s * p->z_s);
         return;
     case PROFILE_ANGLE:
-        *sx = ax + R(s * p->h) - R(s * p->z_s);
-        *sy = d->orientation ? ay - R(s * p->y_s) : ay + R(s * p->y_s);
+        *sx = ax + _Px(s * p->h) - _Px(s * p->z_s);
+        *sy = d->orientation ? ay - _Px(s * p->y_s) : ay + _Px(s * p->y_s);
         Rotate_Screen_Point(ax, ay, sx, sy, theta);
         return;
     case PROFILE_C:
-    case PROFILE_U: top = ay - R(s * p->h / 2); break;
+    case PROFILE_U: top = ay - _Px(s * p->h / 2); break;
     default:
-        if (_Top_Middle_Anchor(p->type)) left = ax - R(s * w / 2);
+        if (_Top_Middle_Anchor(p->type)) left = ax - _Px(s * w / 2);
         break;
     }
-    *sx = left - R(s * p->y_s);
-    *sy = top + R(s * p->z_s);
+    *sx = left - _Px(s * p->y_s);
+    *sy = top + _Px(s * p->z_s);
 }
 
 static void _Axes(const Section_Draw_Desc* d, double s, int ax, int ay, double theta)
@@ -317,7 +318,7 @@ static void _Axes(const Section_Draw_Desc* d, double s, int ax, int ay, double t
     const Profile_Record* p = d->profile;
     int sx, sy;
     _Centroid_Pixel(d, s, ax, ay, theta, &sx, &sy);
-    const int length = R(0.2 * std::max(p->h, p->b_fo) * s);
+    const int length = _Px(0.2 * std::max(p->h, p->b_fo) * s);
     pxFgc(Screen_Colors.colour[SCREEN_AXES]);
     if (p->type == PROFILE_ANGLE) {
         Draw_Axis_Arrow(sx, sy, length, "z", theta);
@@ -363,11 +364,11 @@ int Draw_Cross_Section(Section_Draw_Desc* d, int options)
     const double theta = d->angle * DEG_TO_RAD;
     const int type = p->type;
     if (type == PROFILE_ROUND || type == PROFILE_TUBE) {
-        const int r = R(s * p->h / 2), cx = ax, cy = ay + R(s * p->h / 2);
+        const int r = _Px(s * p->h / 2), cx = ax, cy = ay + _Px(s * p->h / 2);
         if (type == PROFILE_ROUND)
             Draw_Screen_Circle(cx, cy, r, CIRCLE_SEGMENTS, d->fill_colour, d->outline_width, d->outline_colour);
         else
-            Draw_Screen_Ring(cx, cy, r, r - R(s * p->t_w), CIRCLE_SEGMENTS, d->fill_colour,
+            Draw_Screen_Ring(cx, cy, r, r - _Px(s * p->t_w), CIRCLE_SEGMENTS, d->fill_colour,
                              d->outline_width, d->outline_colour);
     } else {
         const int n = Section_Window_Outline(d, s, ax, ay, s_xs, s_ys);

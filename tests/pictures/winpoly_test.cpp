@@ -315,6 +315,7 @@ TEST_F(LineFormWindow, TransformPutsTheSectionCornerOnTheBoxCorner)
     Import(Channel(3, 2));   // the import moves the nodes by 30 and -20 mm
     ASSERT_DOUBLE_EQ(profile.shift_y, 30);
     ASSERT_DOUBLE_EQ(profile.shift_z, 20);
+    DWQB_Model.outline_switch = 0;   // the plates as bands
     Draw_Polygon_Section(20, 30, 180, 150, 0.8, &profile);
     const Screen_Transform t = Get_Screen_Transform();
     EXPECT_DOUBLE_EQ(t.scale, 8.0);
