@@ -329,18 +329,30 @@ TEST_F(LineFormWindow, TransformPutsTheSectionCornerOnTheBoxCorner)
     EXPECT_EQ(Pixel(20 + 20, 30 + 80), band);   // the bottom flange 10 cm lower
 }
 
-// A channel's shear centre lies behind its web, apart from S: the M dot in
-// black there; a doubly symmetric cross writes "=M" beside S.
-TEST_F(LineFormWindow, ShearCentreMarkOfAChannel)
+// The marks of the channel's line model against thin-walled closed forms
+// (cm): A = 10 x 0.6 + 2 x 5 x 0.8 = 14, y_S = 2 x 4 x (-2.5) / 14 = -10/7,
+// z_S = 5; the shear centre behind the web at e = 3 b^2 t_f / (6 b t_f + h t_w)
+// = 60 / 30 = 2.0. S carries the dot in the second axis' colour, M the dot
+// in black.
+TEST_F(LineFormWindow, CentroidAndShearCentreMarksOfAChannel)
 {
     Import(Channel());
+    DWQB_Model.outline_switch = 0;
+    const uint32_t black = Rgb(BLACK_CI), axis_2 = Rgb(Nearest_RGB_Color(255, 102, 255));
     Draw_Polygon_Section(60, 20, 190, 150, 1.0, &profile);
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
-    ASSERT_GT(std::fabs(v.y_M - v.y_s), 0.5);   // cm
-    int mx, my;
+    EXPECT_NEAR(v.y_s, -10.0 / 7, 1e-3);
+    EXPECT_NEAR(v.z_s, 5.0, 1e-3);
+    EXPECT_NEAR(v.y_M, 2.0, 0.02);
+    EXPECT_NEAR(v.z_M, 5.0, 1e-3);
+    int sx, sy, mx, my;
+    World_To_Screen((float)v.y_s, (float)v.z_s, &sx, &sy);
     World_To_Screen((float)v.y_M, (float)v.z_M, &mx, &my);
-    const uint32_t black = Rgb(BLACK_CI);
-    for (int dx = -2; dx <= 2; dx++) EXPECT_EQ(Pixel(mx + dx, my), black) << dx;
+    EXPECT_EQ((std::vector<int>{sx, sy, mx, my}), (std::vector<int>{74, 70, 40, 70}));
+    for (int dx = -2; dx <= 2; dx++) {
+        EXPECT_EQ(Pixel(sx + dx, sy - 1), axis_2) << dx;
+        EXPECT_EQ(Pixel(mx + dx, my), black) << dx;
+    }
 }
 
 // Plates radiating from one node have their shear centre at that node

@@ -253,6 +253,23 @@ TEST_F(CrossSectionPicture, AngleMarksItsShearCentreWhereTheLegMidlinesCross)
         for (int dx = -2; dx <= 2; dx++) EXPECT_EQ(Pixel(mx + dx, my + dy), green) << dx << "," << dy;
 }
 
+TEST_F(CrossSectionPicture, BoxSectionIsFittedAndItsCellShowsTheBackground)
+{
+    Profile_Record p = Parametric(PROFILE_BOX, {400, 10, 240, 20, 300, 20, 20, 30});
+    Section_Draw_Desc d = Desc_At(&p, 0, 0, 0.0);
+    d.x1 = NPIXEL_X - 1;
+    d.y1 = NPIXEL_Y - 1;
+    d.fill_colour = Screen_Colors.colour[SCREEN_SECTION_FILL];
+    d.outline_colour = Screen_Colors.colour[SCREEN_BLACK];
+    d.outline_width = 1;
+    d.background_colour = Nearest_RGB_Color(255, 0, 0);
+    const uint32_t red = Rgb(d.background_colour);
+    ASSERT_EQ(Draw_Cross_Section(&d, 0), 0);
+    // H = 400 governs: s = 140/400 = 0.35, the cell's middle 70 px below the top margin.
+    EXPECT_EQ(Pixel(NPIXEL_X / 2, 10 + 70), red);
+    EXPECT_EQ(Pixel(NPIXEL_X / 2, 10 + 2), Rgb(d.fill_colour));   // the top plate
+}
+
 TEST_F(CrossSectionPicture, ProfileFailingTheGeometryCheckLeavesTheBoxAlone)
 {
     Profile_Record p = Parametric(PROFILE_I, {300, 8, 160, 12, 140, 10});
