@@ -27,7 +27,7 @@ struct Screen_Style {
     int fill, outline;   // GUI colour values; SECTION_STYLE_INITIAL until chosen
 };
 
-struct Screen_Transform {
+struct Model_Screen_Transform {
     double x0, y0;
     double y_max, z_min;
     double scale;   // pixels per cm
@@ -35,7 +35,7 @@ struct Screen_Transform {
 
 static Plot_Style       s_plot = {79, 133, 162, 0, 0, 0, 2, 0};
 static Screen_Style     s_screen = {SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL};
-static Screen_Transform s_transform = {0, 0, 0, 0, 1};
+static Model_Screen_Transform s_transform = {0, 0, 0, 0, 1};
 
 // An outline point on a node of the line where other plates join. The engine
 // computes the point from its outline segment, so it meets the node up to

@@ -100,6 +100,38 @@ inline bool Read_Png(const std::string& path, Png& png)
     return true;
 }
 
+// Reference pictures: the framebuffer compared pixel for pixel with a PNG of
+// the suite's data folder (KX_TEST_DATA, tests/<folder>/data). After a
+// deliberate change of the look, run the suite with KX_UPDATE_GOLDEN=1 to
+// write them anew (from build/dev, e.g. KX_UPDATE_GOLDEN=1
+// KX_TEST_DATA=../../tests/platform/data ./tests/platform/platform_gfx_sheet_edit_test),
+// then look at them.
+inline std::string Reference_Path(const char* name)
+{
+    const char* data = getenv("KX_TEST_DATA");
+    return std::string(data ? data : "tests/platform/data") + "/" + name;
+}
+
+inline void Expect_Screen_Is_Reference(const std::string& dir, const char* name)
+{
+    std::string shot = dir + "/" + name;
+    ASSERT_NE(QUBScreenshot(shot.c_str()), 0);
+    const char* update = getenv("KX_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::filesystem::copy_file(shot, Reference_Path(name), std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    Png reference, now;
+    ASSERT_TRUE(Read_Png(Reference_Path(name), reference)) << Reference_Path(name);
+    ASSERT_TRUE(Read_Png(shot, now));
+    ASSERT_EQ(reference.width, now.width);
+    ASSERT_EQ(reference.height, now.height);
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < now.pixels.size(); i++)
+        if (now.pixels[i] != reference.pixels[i] && !differ++) first = i;
+    EXPECT_EQ(differ, 0u) << name << ": first difference at " << first % now.width << ", " << first / now.width;
+}
+
 // Little-endian field of n bytes at "at".
 inline void Put_Le(std::string& d, size_t at, uint32_t v, int n)
 {

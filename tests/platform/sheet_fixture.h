@@ -253,37 +253,6 @@ inline std::vector<Sheet_Case> Sheet_Cases()
     };
 }
 
-// The reference pictures of the sheet (tests/platform/data): compared pixel
-// for pixel with the framebuffer. After a deliberate change of the look,
-// run the suite with KX_UPDATE_GOLDEN=1 to write them anew (from build/dev:
-// KX_UPDATE_GOLDEN=1 KX_TEST_DATA=../../tests/platform/data
-// ./tests/platform/platform_gfx_sheet_edit_test), then look at them.
-inline std::string Reference_Path(const char* name)
-{
-    const char* data = getenv("KX_TEST_DATA");
-    return std::string(data ? data : "tests/platform/data") + "/" + name;
-}
-
-inline void Expect_Screen_Is_Reference(const std::string& dir, const char* name)
-{
-    std::string shot = dir + "/" + name;
-    ASSERT_NE(QUBScreenshot(shot.c_str()), 0);
-    const char* update = getenv("KX_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, Reference_Path(name), std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    Png reference, now;
-    ASSERT_TRUE(Read_Png(Reference_Path(name), reference)) << Reference_Path(name);
-    ASSERT_TRUE(Read_Png(shot, now));
-    ASSERT_EQ(reference.width, now.width);
-    ASSERT_EQ(reference.height, now.height);
-    size_t differ = 0, first = 0;
-    for (size_t i = 0; i < now.pixels.size(); i++)
-        if (now.pixels[i] != reference.pixels[i] && !differ++) first = i;
-    EXPECT_EQ(differ, 0u) << name << ": first difference at " << first % now.width << ", " << first / now.width;
-}
-
 // Runs one case in a graphics mode started by the caller with the case's
 // script; answers the codes of the edits.
 inline std::vector<int> Run_Sheet_Case(const Sheet_Case& c, Sheet_Scene& scene)

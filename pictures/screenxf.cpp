@@ -1,0 +1,191 @@
+// screenxf.cpp - screen transform, pixel rotation and the small window shapes.
+// A turn by a about (p, q) on the screen, whose y axis points down:
+//   X' = p + c (X - p) + s (Y - q),  Y' = q + c (Y - q) - s (X - p),
+// with the sine and cosine of the print-list pictures (exact quarter turns).
+#include "pictures/screenxf.h"
+
+#include "lib/ctools_num.h"
+#include "pictures/plotgeom.h"
+#include "platform/qub_font.h"
+#include "platform/qub_screen.h"
+
+#include <cmath>
+
+static const double PI = 3.141592653589793;
+static const double SMALLEST_SCALE = 0.001;
+
+static Screen_Transform s_transform = {0, 0, 0.0};
+
+void Set_Screen_Transform(int x0, int y0, double scale) { s_transform = {x0, y0, scale}; }
+
+Screen_Transform Get_Screen_Transform(void) { return s_transform; }
+
+void World_To_Screen(float y, float z, int* px, int* py)
+{
+    *px = s_transform.x0 - Round_To_Int(y * s_transform.scale);
+    *py = s_transform.y0 + Round_To_Int(z * s_transform.scale);
+}
+
+void Screen_To_World(int px, int py, float* y, float* z)
+{
+    if (std::fabs(s_transform.scale) <= SMALLEST_SCALE) return;
+    *y = (float)((s_transform.x0 - px) / s_transform.scale);
+    *z = (float)((py - s_transform.y0) / s_transform.scale);
+}
+
+void Rotate_Screen_Points(int px, int py, int xs[], int ys[], int n, double angle)
+{
+    double s, c;
+    Plot_Sine_Cosine(angle, &s, &c);
+    for (int i = 0; i < n; i++) {
+        const double dx = xs[i] - px, dy = ys[i] - py;
+        xs[i] = Round_To_Int(px + c * dx + s * dy);
+        ys[i] = Round_To_Int(py + c * dy - s * dx);
+    }
+}
+
+void Rotate_Screen_Quad(int px, int py, int xs[4], int ys[4], double angle)
+{
+    Rotate_Screen_Points(px, py, xs, ys, 4, angle);
+}
+
+void Rotate_Screen_Point(int px, int py, int* x, int* y, double angle)
+{
+    Rotate_Screen_Points(px, py, x, y, 1, angle);
+}
+
+void Screen_Fillet_Arc_Points(int cx, int cy, int rx, int ry, int xs[3], int ys[3], int k,
+                              int order)
+{
+    for (int j = 0; j < 3; j++) {
+        const double phi = (k + j + 1) * PI / 8;
+        xs[j] = cx + Round_To_Int(rx * std::sin(phi));
+        ys[j] = cy - Round_To_Int(ry * std::cos(phi));
+    }
+    if (order < 0) {
+        int t = xs[0];
+        xs[0] = xs[2];
+        xs[2] = t;
+        t = ys[0];
+        ys[0] = ys[2];
+        ys[2] = t;
+    }
+}
+
+// Point i of an n-gon of radius r about (cx, cy), truncated towards zero.
+static void _Polygon_Point(int cx, int cy, double r, int i, int n, int* x, int* y)
+{
+    const double phi = 2 * PI * i / n;
+    *x = (int)(cx + r * std::cos(phi));
+    *y = (int)(cy + r * std::sin(phi));
+}
+
+// The closed chain of points first .. last (indices into xs, ys) edged with
+// lines of the width.
+static void _Edge_Chain(const int xs[], const int ys[], int first, int last, int width)
+{
+    for (int i = first; i < last; i++) pxTkLn(xs[i], ys[i], xs[i + 1], ys[i + 1], width);
+    pxTkLn(xs[last], ys[last], xs[first], ys[first], width);
+}
+
+void Draw_Screen_Circle(int cx, int cy, int r, int n, int fill, int width, int line)
+{
+    if (n > SCREEN_CIRCLE_MAX || n < 1) return;
+    int xs[SCREEN_CIRCLE_MAX], ys[SCREEN_CIRCLE_MAX];
+    for (int i = 0; i < n; i++) _Polygon_Point(cx, cy, r, i, n, &xs[i], &ys[i]);
+    int keep;
+    pxQFgc(&keep);
+    if (fill >= 0) {
+        pxFgc(fill);
+        pxFill(n, xs, ys);
+    }
+    if (width >= 0 && line >= 0) {
+        pxFgc(line);
+        _Edge_Chain(xs, ys, 0, n - 1, width);
+    }
+    pxFgc(keep);
+}
+
+void Draw_Screen_Ring(int cx, int cy, int outer, int inner, int n, int fill, int width, int line)
+{
+    if (n > SCREEN_CIRCLE_MAX || n < 1) return;
+    const bool ring = (inner > 0 && inner < outer) || (outer < inner && inner < 0);
+    int xs[2 * SCREEN_CIRCLE_MAX + 2], ys[2 * SCREEN_CIRCLE_MAX + 2];
+    for (int i = 0; i < n; i++) _Polygon_Point(cx, cy, outer, i, n, &xs[i], &ys[i]);
+    int count = n;
+    if (ring) {
+        xs[n] = cx + outer;
+        ys[n] = cy;
+        xs[n + 1] = cx + inner;
+        ys[n + 1] = cy;
+        for (int i = n - 1; i >= 1; i--)
+            _Polygon_Point(cx, cy, inner, i, n, &xs[2 * n + 1 - i], &ys[2 * n + 1 - i]);
+        xs[2 * n + 1] = cx + inner;
+        ys[2 * n + 1] = cy;
+        count = 2 * n + 2;
+    }
+    int keep;
+    pxQFgc(&keep);
+    if (fill >= 0) {
+        pxFgc(fill);
+        pxFill(count, xs, ys);
+    }
+    if (width >= 0 && line >= 0) {
+        pxFgc(line);
+        _Edge_Chain(xs, ys, 0, n - 1, width);
+        if (ring) _Edge_Chain(xs, ys, n + 1, 2 * n + 1, width);
+    }
+    pxFgc(keep);
+}
+
+void Draw_Weld_Triangle(int x, int y, int a, int b, double angle, int orientation, int fill,
+                        int line)
+{
+    int xs[3] = {x, x - a, orientation == 0 ? x : x - a};
+    int ys[3] = {y, y + b, orientation == 0 ? y + b : y};
+    Rotate_Screen_Points(x, y, xs, ys, 3, angle);
+    int keep;
+    pxQFgc(&keep);
+    pxFgc(fill);
+    pxFill(3, xs, ys);
+    pxFgc(line);
+    pxTkLn(xs[0], ys[0], xs[1], ys[1], 1);
+    pxTkLn(xs[0], ys[0], xs[2], ys[2], 1);
+    pxTkLn(xs[1], ys[1], xs[2], ys[2], 1);
+    pxFgc(keep);
+}
+
+void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill, int width,
+                       int line)
+{
+    const double c1 = Snap_Unit(std::cos(start)), s1 = Snap_Unit(std::sin(start));
+    const double c2 = Snap_Unit(std::cos(start + sweep)), s2 = Snap_Unit(std::sin(start + sweep));
+    int xs[3] = {x, x + Round_To_Int(r * c1), x + Round_To_Int(r * c2)};
+    int ys[3] = {y, y - Round_To_Int(r * s1), y - Round_To_Int(r * s2)};
+    int keep;
+    pxQFgc(&keep);
+    if (fill >= 0) {
+        pxFgc(fill);
+        pxFill(3, xs, ys);
+    }
+    if (width >= 0 && line >= 0) {
+        pxFgc(line);
+        pxTkLn(xs[0], ys[0], xs[1], ys[1], width);
+        pxTkLn(xs[0], ys[0], xs[2], ys[2], width);
+        pxTkLn(xs[1], ys[1], xs[2], ys[2], width);
+    }
+    pxFgc(keep);
+}
+
+void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle)
+{
+    const double c = Snap_Unit(std::cos(angle)), s = Snap_Unit(std::sin(angle));
+    const int ox = (int)(8 * c), oy = (int)(8 * s);
+    const int l9 = length / 9, l3 = length / 3;
+    const int ex = (int)(x - length * c), ey = (int)(y + length * s);
+    pxTkLn(ex, ey, x, y, 2);
+    const int tx = (int)(ex - l9 * c), ty = (int)(ey + l9 * s);
+    const double bx = tx + l3 * c, by = ty - l3 * s;
+    pxTri(tx, ty, (int)(bx + l9 * s), (int)(by + l9 * c), (int)(bx - l9 * s), (int)(by - l9 * c));
+    if (label) pxText(tx - ox, ty + oy, label, -1);
+}
