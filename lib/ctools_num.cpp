@@ -46,7 +46,7 @@ double Round_Decimals(double x, int n)
 int Round_To_Int(double x)
 {
     if (std::isnan(x)) return 0;
-    const double t = trunc(fabs(x) + 0.5556);
+    const double t = trunc(fabs(x) + 0.5555555555555556);   // the double nearest to 5/9
     const double limit = 2147483647.0;
     const double m = t < limit ? t : limit;
     return (int)(x < 0 ? -m : m);

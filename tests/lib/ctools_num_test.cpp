@@ -37,13 +37,17 @@ TEST(RoundDecimals, HugeValuesWithManyDecimalsStayFinite)
     EXPECT_DOUBLE_EQ(Round_Decimals(1e250, 20), 1e250);
 }
 
-TEST(RoundToInt, FractionsFromPoint4444RoundAwayFromZero)
+// The pixel rounding of the window pictures: sign(x) * floor(|x| + 5/9), the
+// constant the double nearest to 5/9, so fractions from 4/9 on round away
+// from zero: 0.44 -> 0, 0.45 -> 1, -2.44 -> -2, -0.45 -> -1, and 0.4444
+// (below 4/9 = 0.44444...) -> 0, which the rounded constant 0.5556 made 1.
+TEST(RoundToInt, FractionsFromFourNinthsRoundAwayFromZero)
 {
     struct Case {
         double x;
         int expected;
     };
-    const Case cases[] = {{0.0, 0},   {0.4443, 0},  {0.4445, 1},       {2.5, 3},
+    const Case cases[] = {{0.0, 0},   {0.4443, 0},  {0.4445, 1}, {0.4444, 0}, {-0.4444, 0}, {0.44, 0}, {0.45, 1}, {-0.45, -1},       {2.5, 3},
                           {-0.4445, -1}, {-2.44, -2}, {3.75, 4},        {1e12, 2147483647},
                           {-1e12, -2147483647}, {std::nan(""), 0}};
     for (const Case& c : cases) EXPECT_EQ(Round_To_Int(c.x), c.expected) << c.x;
