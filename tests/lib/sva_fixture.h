@@ -7,6 +7,7 @@
 #ifndef KX_TESTS_LIB_SVA_FIXTURE_H
 #define KX_TESTS_LIB_SVA_FIXTURE_H
 
+#include "lib/draw_helpers.h"
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
 #include "lib/sva_paint.h"
