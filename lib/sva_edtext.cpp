@@ -55,13 +55,10 @@ static int _Line_Length(const char* p, int available, SVA_Text_Measure measure)
         n++;
     }
     // Too wide with n characters: wrap after the last blank at or before the
-    // character that follows them, else cut after the n-th. A line feed that
-    // follows goes with the line, and the search never looks beyond it.
-    int from = n;
-    if (p[n] == '\n') {
-        n++;
-        from = n - 2;
-    }
+    // n-th character, the one that made the line too wide, else cut right
+    // after it. A line feed that follows goes with the line.
+    int from = n - 1;
+    if (p[n] == '\n') n++;
     for (int k = from; k >= 1; k--)
         if (p[k] == ' ') return k + 1;
     return n;
