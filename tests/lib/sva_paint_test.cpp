@@ -281,3 +281,28 @@ TEST_F(SvaPaint, FrameFlagFramesTheView)
     Paint();
     EXPECT_EQ(Count(L - 2, T - 2, R + 2, T - 1, 0xFFFFFFu), (R - L + 5) * 2);
 }
+
+TEST_F(SvaPaint, KeptColoursFollowANewGraphicsMode)
+{
+    // the palette starts afresh with each graphics mode: indexes kept from the
+    // mode before must not paint the grey of disabled items, or the default
+    // background, in whatever colour the new palette gives them
+    int value = 1, enabled = 0;
+    Add_Check_Box_to_SVA(area, 40, 30, "Knick", QUB_FONT_NORMAL, BLACK_CI, &value, &enabled);
+    Paint();   // grey and the background are known now
+    Undefine_All_Scrollable_View_Areas();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Start();
+    Init_Prop_Sheets();
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 399, 299, 0, 0, "", 40, 1), 1);
+    for (int k = 0; k < 8; k++) Nearest_RGB_Color(10 + k, 20, 30);   // the free entries go elsewhere now
+    area = Define_Scrollable_View_Area(L, T, R, B, 0, 0);
+    a = SVA_Area_Record(area);
+    Set_SVA_Frameflag(area, 0);
+    Add_Check_Box_to_SVA(area, 40, 30, "Knick", QUB_FONT_NORMAL, BLACK_CI, &value, &enabled);
+    Paint();
+    int X = L + 40, Y = T + 30;
+    EXPECT_GT(Count(X - 20, Y - 10, X - 8, Y + 2, 0xBEBEBEu), 0);
+    EXPECT_EQ(Pixel(R - 1, B - 1), 0xFFFBF0u);   // RGB 255, 251, 240
+}
