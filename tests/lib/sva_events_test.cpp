@@ -303,3 +303,33 @@ TEST_F(SvaEvents, ChoiceListPopupSelectsAndMovesOn)
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(s_last_value, 1);
 }
+
+TEST_F(SvaEvents, TextEditorRunsUntilAClickOutsideAndAnswersZeroAtOnce)
+{
+    // the editor at (16, 20)-(200, 100) shows on the screen at (36, 60)-(220, 140)
+    Page("down 40 78\nup 40 78\ntype ab\ndown 230 170\n");
+    char buffer[32] = "x\n";
+    int enabled = 1;
+    Add_Text_Editor_to_SVA(area, 16, 20, 200, 100, buffer, 31, BLACK_CI, WHITE_CI, 1, &enabled);
+    Show();
+    EXPECT_EQ(Edit_Scrollable_View_Area(area), 0);
+    EXPECT_EQ(M_LEFT, 1);   // the click that ended it is the page's
+    EXPECT_NE(strstr(buffer, "ab"), nullptr);
+    EXPECT_EQ(buffer[strlen(buffer) - 1], '\n');
+}
+
+TEST_F(SvaEvents, BitmapChoicePopupChoosesWithTheKeysAndMovesOn)
+{
+    // the field at content (30, 30): its box reaches tile width + 20 and tile
+    // height + 5; the popup opens below it, Down and Enter choose the next tile
+    Page(OPEN_AT(60, 75) "key Down\nkey Enter\n");
+    std::vector<uint32_t> pixels(32 * 36, 0x808080);
+    std::string tiles = Write("tiles.bmp", Bmp24(32, 36, pixels));
+    int selected = 0, enabled = 1;
+    Add_Bitmap_Choice_to_SVA(area, 30, 30, tiles.c_str(), 16, 12, 3, 0, &selected, &enabled);
+    Set_SVA_Change_Callback(area, Remember);
+    Show();
+    EXPECT_EQ(Edit_Scrollable_View_Area(area), 1);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(s_last_value, 1);
+}
