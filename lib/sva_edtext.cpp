@@ -391,11 +391,11 @@ int SVA_Editor_Width(const char* text, int count)
 
 // ---------------------------------------------------------------- drawing
 
-static int s_caret_colour = -1, s_selection_colour = -1;
+static int s_caret_colour, s_selection_colour;
 
+// Taken at each drawing: the palette starts afresh with each graphics mode.
 static void _Colours(void)
 {
-    if (s_caret_colour >= 0) return;
     s_caret_colour = Nearest_RGB_Color(0, 0, 255);
     s_selection_colour = Nearest_RGB_Color(153, 180, 209);
 }
