@@ -126,6 +126,8 @@ static int _Input_Stops(const Hover& h)
 {
     if (M_LEFT || M_SCROLL != 0 || getkeymask() == 1) return 1;
     if (h.area->hover_stops_on_right_button && M_RIGHT) return 1;
+    // Looking at the keys takes in waiting input: only when a key may matter.
+    if (!h.area->hover_stops_on_key && !h.break_key && !h.ok_key && !h.help_key) return 0;
     int key = hitkey();
     if (key == -1) return 0;
     if (h.area->hover_stops_on_key) return 1;
