@@ -135,21 +135,32 @@ void Define_Reserved_Scrollable_View_Area(int index, int x0, int y0, int x1, int
     _Place_Area(a, x0, y0, x1, y1, hslider, vslider);
 }
 
-// Steps 1 to 4 of activation: content size and position to the library, the
-// position it accepted back, each slider on only where the content is
-// strictly larger than the view, the area on.
-static void _Activate(Scrollable_View_Area* a)
+// Each slider on only where the content is strictly larger than the view.
+static void _Switch_Sliders(const Scrollable_View_Area* a)
 {
-    Resize_Origin_of_Scrollable_Area_PS(a->area_handle, a->content_width, a->content_height);
-    Set_Scrollable_Area_PS(a->area_handle, a->scroll_x, a->scroll_y);
-    Inquire_Scrollable_Area_PS(a->area_handle, &a->scroll_x, &a->scroll_y);
     if (a->vertical_slider)
         Change_Activity_PS(a->vertical_slider,
                            a->content_height > a->view_y1 - a->view_y0 ? 1 : -1);
     if (a->horizontal_slider)
         Change_Activity_PS(a->horizontal_slider,
                            a->content_width > a->view_x1 - a->view_x0 ? 1 : -1);
+}
+
+// Steps 1 to 4 of activation: content size and position to the library, the
+// position it accepted back, the sliders, the area on.
+static void _Activate(Scrollable_View_Area* a)
+{
+    Resize_Origin_of_Scrollable_Area_PS(a->area_handle, a->content_width, a->content_height);
+    Set_Scrollable_Area_PS(a->area_handle, a->scroll_x, a->scroll_y);
+    Inquire_Scrollable_Area_PS(a->area_handle, &a->scroll_x, &a->scroll_y);
+    _Switch_Sliders(a);
     Change_Activity_PS(a->area_handle, 1);
+}
+
+void Switch_SVA_Sliders(int index)
+{
+    Scrollable_View_Area* a = SVA_Area_Record(index);
+    if (a) _Switch_Sliders(a);
 }
 
 void Activate_Scrollable_View_Area(int index)

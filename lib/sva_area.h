@@ -30,6 +30,10 @@ void Define_Reserved_Scrollable_View_Area(int index, int x0, int y0, int x1, int
 // Content size and scroll position to the library; each slider on only if the
 // content exceeds the view on its axis; the area on. The state stays.
 void Activate_Scrollable_View_Area(int index);
+// Step 3 of activation alone: each slider on where the content exceeds the
+// view on its axis, off (-1) elsewhere; for callers that moved the scroll
+// position themselves.
+void Switch_SVA_Sliders(int index);
 // (De)activates the area and its sliders when the state changes.
 void Set_SVA_Activity(int index, int state);
 // Saves the scroll position (active areas), frees all items, keeps the slot.

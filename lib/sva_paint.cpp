@@ -6,6 +6,7 @@
 #include "lib/sva_paint.h"
 
 #include "lib/draw_helpers.h"
+#include "lib/sva_edtext.h"
 #include "platform/qeltwin.h"
 
 #include <cstdio>
@@ -295,6 +296,8 @@ static void _Draw_Text_Editor(SVA_Item* item, int X0, int Y0, int X1, int Y1)
         pxFgc(_Enabled(item) ? s_editor_black : s_editor_grey);
         Draw_SVA_Dotted_Frame(X0, Y0, X1, Y1);
     }
+    if (item->editor)
+        Draw_SVA_Editor_Text(item->editor, X0, Y0, X1, Y1, item->colour, item->extra);
 }
 
 static void _Draw_Item(const Paint_View& v, SVA_Item* item)
