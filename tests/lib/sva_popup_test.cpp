@@ -115,42 +115,29 @@ protected:
     }
 };
 
-TEST_F(Popup, EscClosesWithoutChange)
+// Keys and clicks on the popup of 5 entries opened with entry 2 current:
+// Enter answers 1 (the next field opens), everything else 0; *selected
+// changes on Enter and on a click inside.
+TEST_F(Popup, KeysAndClicks)
 {
-    EXPECT_EQ(Run("key Esc\n"), 0);
-    EXPECT_EQ(selected, 2);
-}
-
-TEST_F(Popup, EnterStoresTheCurrentEntryAndAnswersOne)
-{
-    EXPECT_EQ(Run("key Down\nkey Enter\n"), 1);
-    EXPECT_EQ(selected, 3);
-}
-
-TEST_F(Popup, DownOnTheLastEntryLeavesItCurrent)
-{
-    EXPECT_EQ(Run("key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"), 1);
-    EXPECT_EQ(selected, 4);
-}
-
-TEST_F(Popup, AnotherKeyClosesWithoutChange)
-{
-    EXPECT_EQ(Run("key Down\nkey a\n"), 0);
-    EXPECT_EQ(selected, 2);
-}
-
-TEST_F(Popup, AClickInsideStoresTheEntryUnderThePointer)
-{
-    // entry = (y - top - 2) / 13: y 93 .. 105 is entry 2 ... 80 is entry 1
-    EXPECT_EQ(Run("move 80 120\nclick 80 80\n"), 0);
-    EXPECT_EQ(selected, 1);
-    EXPECT_EQ(M_LEFT, 0);
-}
-
-TEST_F(Popup, AClickOnTheCurrentEntryStoresIt)
-{
-    EXPECT_EQ(Run("click 80 99\n"), 0);
-    EXPECT_EQ(selected, 2);
+    struct Case { const char* script; int answer, selected; };
+    const Case cases[] = {
+        {"key Esc\n", 0, 2},                                         // no change
+        {"key Down\nkey a\n", 0, 2},                                // another key: no change
+        {"key Down\nkey Enter\n", 1, 3},
+        {"key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", 1, 4},   // Down on the last entry
+        {"key Up\nkey Up\nkey Up\nkey Enter\n", 1, 0},             // Up on the first entry
+        {"move 80 120\nclick 80 80\n", 0, 1},   // (y - top - 2) / 13: y 80 is entry 1
+        {"click 80 99\n", 0, 2},                 // a click on the current entry stores it
+    };
+    for (const Case& c : cases) {
+        selected = 2;
+        EXPECT_EQ(Run(c.script), c.answer) << c.script;
+        EXPECT_EQ(selected, c.selected) << c.script;
+        EXPECT_EQ(M_LEFT, 0) << c.script;   // a closing click is taken with its release
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
 }
 
 TEST_F(Popup, TheHighlightFollowsThePointerAndTheScreenIsPutBack)
