@@ -16,7 +16,7 @@ static const int DRAG_PERIOD = 50;     // ms between steps of the automatic scro
 static const int EDIT_EVENTS = QUB_MSG_DOWN | 0x8 | QUB_MSG_WHEEL | QUB_MSG_KEY;
 static const int DRAG_EVENTS = QUB_MSG_MOVE | QUB_MSG_UP | QUB_MSG_TIMER;
 
-static int s_fill_colour = -1, s_position_colour = -1;
+static int s_fill_colour, s_position_colour;
 
 static const QUB_Menu_Entry SPECIAL_ENTRIES[] = {
     {"Sonderzeichen", 1, nullptr, "_SPEC", 0, Insert_SVA_Special_Character},
@@ -44,10 +44,6 @@ static void _Refresh(SVA_Editor_State* state)
 
 static void _Draw_Bars(SVA_Editor_State* state)
 {
-    if (s_fill_colour < 0) {
-        s_fill_colour = Nearest_RGB_Color(255, 140, 140);
-        s_position_colour = Nearest_RGB_Color(88, 199, 143);
-    }
     int colour = 0, top = 0, bottom = 0;
     pxQFgc(&colour);
     pxFgc(s_fill_colour);
@@ -158,6 +154,9 @@ int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int 
     SVA_Editor_Prepare_Text(state);
     Set_SVA_Current_Editor(state);
     Pop_RFont(state->font);
+    // taken at each run: the palette starts afresh with each graphics mode
+    s_fill_colour = Nearest_RGB_Color(255, 140, 140);
+    s_position_colour = Nearest_RGB_Color(88, 199, 143);
 
     _Redraw(state);
     SVA_Editor_Place_Caret(state, M_XPOS, M_YPOS, SVA_Editor_Width);

@@ -35,7 +35,11 @@ static int _Add_Line(SVA_Editor_State* state, char* start)
         int capacity = state->line_table && state->line_capacity > 0 ? state->line_capacity * 4 : SVA_EDITOR_FIRST_LINES;
         char** table = (char**)Mem_Realloc(__FILE__, __LINE__, "null", state->line_table,
                                            capacity * (int)sizeof(char*));
-        if (!table) return 0;
+        if (!table) {
+            fprintf(stderr, "text editor: no memory for %d display lines; the text is shown up to line %d\n", capacity,
+                    state->line_count);
+            return 0;
+        }
         state->line_table = table;
         state->line_capacity = capacity;
     }
@@ -244,7 +248,10 @@ int SVA_Editor_Copy_Selection(const SVA_Editor_State* state)
     }
     int n = (int)(end - start);
     char* copy = (char*)Mem_Malloc(__FILE__, __LINE__, "null", n + 1);
-    if (!copy) return 0;
+    if (!copy) {
+        fprintf(stderr, "text editor: no memory to copy %d characters; the clipboard stays as it was\n", n);
+        return 0;
+    }
     memcpy(copy, start, (size_t)n);
     copy[n] = '\0';
     QUBSetClipboardText(copy);
@@ -292,7 +299,10 @@ static void _Paste_Clipboard(SVA_Editor_State* state)
 {
     SVA_Editor_Delete_Selection(state);
     char* buffer = (char*)Mem_Calloc(__FILE__, __LINE__, "null", SVA_EDITOR_PASTE_SIZE, 1);
-    if (!buffer) return;
+    if (!buffer) {
+        fprintf(stderr, "text editor: no memory to take the clipboard's text; nothing is pasted\n");
+        return;
+    }
     QUBGetClipboardText(buffer, SVA_EDITOR_PASTE_SIZE);
     SVA_Editor_Paste_Text(state, buffer);
     Mem_Free(__FILE__, __LINE__, "null", buffer);
@@ -391,11 +401,11 @@ int SVA_Editor_Width(const char* text, int count)
 
 // ---------------------------------------------------------------- drawing
 
-static int s_caret_colour = -1, s_selection_colour = -1;
+static int s_caret_colour, s_selection_colour;
 
+// Taken at each drawing: the palette starts afresh with each graphics mode.
 static void _Colours(void)
 {
-    if (s_caret_colour >= 0) return;
     s_caret_colour = Nearest_RGB_Color(0, 0, 255);
     s_selection_colour = Nearest_RGB_Color(153, 180, 209);
 }

@@ -17,7 +17,7 @@ static const int SCREEN_MARGIN = 8;        // a tooltip keeps this far from the 
 
 static int s_tooltip_saved;
 static int s_tooltip_box[4];
-static int s_white = -1, s_black;
+static int s_white, s_black;
 
 // ---------------------------------------------------------------- tooltip
 
@@ -57,10 +57,9 @@ void Show_SVA_Tooltip(const char* text, int show)
     // old box as its background and leave it on the screen when removed.
     _Remove_Tooltip();
     if (!text || !show) return;
-    if (s_white < 0) {
-        s_white = Nearest_RGB_Color(255, 255, 255);
-        s_black = Nearest_RGB_Color(0, 0, 0);
-    }
+    // taken at each box: the palette starts afresh with each graphics mode
+    s_white = Nearest_RGB_Color(255, 255, 255);
+    s_black = Nearest_RGB_Color(0, 0, 0);
     Pop_RFont(TOOLTIP_FONT);
     int w = 0, n = 0;
     for (const char* line = text;; n++) {
@@ -127,6 +126,8 @@ static int _Input_Stops(const Hover& h)
 {
     if (M_LEFT || M_SCROLL != 0 || getkeymask() == 1) return 1;
     if (h.area->hover_stops_on_right_button && M_RIGHT) return 1;
+    // Looking at the keys takes in waiting input: only when a key may matter.
+    if (!h.area->hover_stops_on_key && !h.break_key && !h.ok_key && !h.help_key) return 0;
     int key = hitkey();
     if (key == -1) return 0;
     if (h.area->hover_stops_on_key) return 1;

@@ -27,11 +27,11 @@ static const unsigned char ARROW_DOWN[26] = {0xFF, 0xF8, 0x80, 0x08, 0x80, 0x08,
 static const unsigned char MARKER[24] = {0x00, 0x00, 0x1F, 0x00, 0x3F, 0x80, 0x7F, 0xC0, 0x7F, 0xC0, 0x7F, 0xC0,
                                          0x7F, 0xC0, 0x7F, 0xC0, 0x3F, 0x80, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00};
 
-static int s_black = -1, s_background, s_highlight, s_track, s_white, s_red;
+static int s_black, s_background, s_highlight, s_track, s_white, s_red;
 
+// Taken anew at each opening: the palette starts afresh with each graphics mode.
 static void _Colours(void)
 {
-    if (s_black >= 0) return;
     s_black = Nearest_Color_Index(0, 0, 0);
     s_background = Nearest_RGB_Color(235, 255, 255);
     s_highlight = Nearest_Color_Index(0, 80, 150);
