@@ -1,0 +1,14 @@
+// sva_events.h - the engine's answer to one event of a view area.
+#ifndef KX_LIB_SVA_EVENTS_H
+#define KX_LIB_SVA_EVENTS_H
+
+// Called by a page whenever the sheet returns the code of the escape area over
+// the view (a click, pointer movement or a key). Tracks the pointer while no
+// button is pressed, then handles the left button or a short key: toggles,
+// selects, reports hot areas and buttons, edits fields and choice lists (a
+// field left with a go-on key opens the next enabled field, scrolled into
+// view), runs the text editor. 1 when an item was used or a value changed,
+// 0 otherwise and for a bad index or a free slot.
+int Edit_Scrollable_View_Area(int index);
+
+#endif
