@@ -8,7 +8,7 @@
 // target shrinks by D/(D + d) towards the centre.
 #include "fem/showfem.h"
 
-#include "lib/drawhelp.h"
+#include "lib/draw_helpers.h"
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
 

@@ -13,7 +13,7 @@
 #include "fem/shownet.h"
 
 #include "lib/comppath.h"
-#include "lib/drawhelp.h"
+#include "lib/draw_helpers.h"
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"

@@ -57,12 +57,18 @@ void Draw_Framed_Text_Box(int x1, int y1, int x2, int y2, const char* text, int 
     pxFlsh();
 }
 
+// The outline of the rectangle with its corners drawn once each, so that
+// exclusive or removes the whole outline when it is drawn again (four lines
+// meeting at the corners would set each corner twice and leave it out).
 static void _Rubber_Frame(int x1, int y1, int x2, int y2)
 {
     pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    if (y2 != y1) pxLine(x1, y2, x2, y2);
+    const int step = y2 > y1 ? 1 : -1;
+    if (y2 - y1 > 1 || y1 - y2 > 1) {
+        pxLine(x1, y1 + step, x1, y2 - step);
+        if (x2 != x1) pxLine(x2, y1 + step, x2, y2 - step);
+    }
 }
 
 void Drag_Rubber_Rectangle(int x, int y, int* x2, int* y2)
@@ -88,8 +94,8 @@ void Drag_Rubber_Rectangle(int x, int y, int* x2, int* y2)
     _Rubber_Frame(x, y, cx, cy);
     pxSBop(0);
     msVisi(0);
-    *x2 = cx;
-    *y2 = cy;
+    if (x2) *x2 = cx;
+    if (y2) *y2 = cy;
 }
 
 void Set_Pick_Tolerance(int pixels) { s_pick_tolerance = pixels; }

@@ -22,7 +22,8 @@ int  Text_Pixel_Width_In_Font(const char* text, int font);
 void Draw_Framed_Text_Box(int x1, int y1, int x2, int y2, const char* text, int text_flags,
                           int frame_style, int font, int text_colour, int fill_colour);
 // Drags an exclusive-or rectangle from (x, y) to the pointer while the left
-// button is held; on release it is removed and *x2, *y2 hold the last corner.
+// button is held; on release it is removed and *x2, *y2 (either may be null)
+// hold the last corner. Each corner is drawn once, so the outline goes whole.
 void Drag_Rubber_Rectangle(int x, int y, int* x2, int* y2);
 // The pick tolerance in pixels of Point_Near_Segment (3 at start).
 void Set_Pick_Tolerance(int pixels);

@@ -1,7 +1,7 @@
 // The drawing helpers on the headless screen: the rubber rectangle follows
 // the pointer while the left button is held, whole at every corner, and
 // leaves the picture as it was; the width of a text in the current font.
-#include "lib/drawhelp.h"
+#include "lib/draw_helpers.h"
 #include "platform/gfx_fixture.h"
 
 #include <gtest/gtest.h>
