@@ -475,18 +475,6 @@ static const Legend_Texts LEGENDS[SHOWFEM_COLUMNS] = {
     {"Verwölbung", "ð,min = %.2lf mm²", "ð,max = %.2lf mm²"},
 };
 
-static void _Frame_And_Clip(int x0, int y0, int x1, int y1)
-{
-    pxFgc(Nearest_RGB_Color(255, 255, 255));
-    pxRect(x0, y0, x1, y1);
-    pxFgc(Nearest_RGB_Color(0, 0, 0));
-    pxLine(x0, y0, x1, y0);
-    pxLine(x1, y0, x1, y1);
-    pxLine(x1, y1, x0, y1);
-    pxLine(x0, y1, x0, y0);
-    pxView(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
-}
-
 // The legend of the column; a title given replaces the column's own.
 static void _Draw_Legend(int x1, int y1, int column, const char* title)
 {
@@ -521,7 +509,7 @@ void ShowFEM_Draw_Colour_Plot(int x0, int y0, int x1, int y1)
     ShowNet_Fit_Window(&net->window, x0, y0, x1, y1);
     int vx0, vy0, vx1, vy1;
     pxQVwp(&vx0, &vy0, &vx1, &vy1);
-    _Frame_And_Clip(x0, y0, x1, y1);
+    ShowNet_Frame_And_Clip(x0, y0, x1, y1);
     float boundaries[SHOWFEM_CLASSES];
     double lower = 0.0, upper = 0.0, minimum = 0.0, maximum = 0.0;
     ShowFEM_Column_Range(column, &minimum, &maximum);
@@ -638,7 +626,7 @@ void ShowFEM_Draw_Relief(int x0, int y0, int x1, int y1)
     _Fit_Relief(x0, y0, x1, y1);
     int vx0, vy0, vx1, vy1;
     pxQVwp(&vx0, &vy0, &vx1, &vy1);
-    _Frame_And_Clip(x0, y0, x1, y1);
+    ShowNet_Frame_And_Clip(x0, y0, x1, y1);
     // The flat net at height 0 with its grid lines, then the lifted net.
     pxFgc(Nearest_RGB_Color(145, 158, 145));
     for (int i = 0; i < net->triangle_count; i++) {

@@ -473,11 +473,8 @@ int ShowNet_Zoom_Rectangle(void)
 // Half the side of a node mark in pixels.
 enum { NODE_MARK = 2 };
 
-void ShowNet_Draw_Net(int x0, int y0, int x1, int y1)
+void ShowNet_Frame_And_Clip(int x0, int y0, int x1, int y1)
 {
-    ShowNet_Fit_Window(&s_net.zoom_window, x0, y0, x1, y1);
-    int vx0, vy0, vx1, vy1;
-    pxQVwp(&vx0, &vy0, &vx1, &vy1);
     pxFgc(Nearest_RGB_Color(255, 255, 255));
     pxRect(x0, y0, x1, y1);
     pxFgc(Nearest_RGB_Color(0, 0, 0));
@@ -486,6 +483,14 @@ void ShowNet_Draw_Net(int x0, int y0, int x1, int y1)
     pxLine(x1, y1, x0, y1);
     pxLine(x0, y1, x0, y0);
     pxView(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+}
+
+void ShowNet_Draw_Net(int x0, int y0, int x1, int y1)
+{
+    ShowNet_Fit_Window(&s_net.zoom_window, x0, y0, x1, y1);
+    int vx0, vy0, vx1, vy1;
+    pxQVwp(&vx0, &vy0, &vx1, &vy1);
+    ShowNet_Frame_And_Clip(x0, y0, x1, y1);
     const int fill = Nearest_RGB_Color(210, 250, 210), edge = Nearest_RGB_Color(110, 150, 110);
     for (int i = 0; i < s_net.triangle_count; i++) {
         const ShowNet_Triangle& t = s_net.triangles[i];

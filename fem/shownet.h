@@ -143,6 +143,8 @@ int ShowNet_Zoom_Rectangle(void);
 // Draws the bare mesh of the zoom window into the screen rectangle: white
 // ground, black frame, triangles filled pale green with darker edges, red
 // marks at nodes whose first mark is set.
+// The view's box: white with a black frame; drawing is clipped to its inside.
+void ShowNet_Frame_And_Clip(int x0, int y0, int x1, int y1);
 void ShowNet_Draw_Net(int x0, int y0, int x1, int y1);
 
 // ---------------------------------------------------------------------------

@@ -5,17 +5,8 @@
 
 namespace {
 
-class SvaDemoXvfb : public GfxTest {
+class SvaDemoXvfb : public GfxWindowTest {
 protected:
-    void SetUp() override
-    {
-        const char* backend = getenv("QUB_BACKEND");
-        if (!getenv("DISPLAY") || !backend || std::string(backend) != "sdl")
-            GTEST_SKIP() << "needs DISPLAY and QUB_BACKEND=sdl (ctest runs it under xvfb-run)";
-        GfxTest::SetUp();
-        setenv("QUB_BACKEND", "sdl", 1);
-        setenv("QUB_SCREEN", "400x300", 1);
-    }
     void TearDown() override
     {
         Undefine_All_Scrollable_View_Areas();

@@ -66,6 +66,21 @@ protected:
     }
 };
 
+// The graphics mode in the SDL window of a virtual X server, 400 x 300: the
+// tests that ctest runs under xvfb-run with QUB_BACKEND=sdl; skipped elsewhere.
+class GfxWindowTest : public GfxTest {
+protected:
+    void SetUp() override
+    {
+        const char* backend = getenv("QUB_BACKEND");
+        if (!getenv("DISPLAY") || !backend || std::string(backend) != "sdl")
+            GTEST_SKIP() << "needs DISPLAY and QUB_BACKEND=sdl (ctest runs it under xvfb-run)";
+        GfxTest::SetUp();
+        setenv("QUB_BACKEND", "sdl", 1);
+        setenv("QUB_SCREEN", "400x300", 1);
+    }
+};
+
 // A started screen painted white, with the palette's nearest red and blue.
 class GfxWhiteScreen : public GfxTest {
 protected:
