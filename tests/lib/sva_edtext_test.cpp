@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -36,7 +37,7 @@ protected:
     {
         columns = columns_;
         buffer.assign((size_t)maximum + 1, '\0');
-        strncpy(buffer.data(), text, (size_t)maximum);
+        memcpy(buffer.data(), text, std::min(strlen(text), (size_t)maximum));   // the rest stays 0
         free(state.line_table);
         state = SVA_Editor_State{};
         state.line_capacity = 2;   // small, so that the table must grow
