@@ -310,3 +310,30 @@ TEST_F(BitmapMenu, BackfillPaintsTheBoxFirst)
     pxQCR(GetQUBColor(-1), &r, &g, &b);
     EXPECT_EQ(Pixel(110, 25), (uint32_t)(r << 16 | g << 8 | b));
 }
+
+// The bar as the main program runs it: its box is an escape area that
+// reports moves; when the sheet answers that area's code the bar's loop runs
+// and its answer is acted on. Here "Ende" is pressed, then the window closed.
+TEST_F(BitmapMenu, PageLoopRunsTheBarFromItsEscapeArea)
+{
+    enum { BAR = 31, BREAK = 32 };
+    // "Ende" of the bar on the 640-pixel screen: box (589, 9)-(630, 45)
+    Open("move 600 30\nwait 100\ndown 600 30\nwait 100\nup 600 30\nmove 300 100\nclose\n");
+    Init_Prop_Sheets();
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 10, 1), 1);
+    Set_Windows_Break_Button(BREAK);
+    Bitmap_Menu* bar = Main_Button_Bar(bitmap.c_str());
+    Draw_Bitmap_Menu(bar);
+    int escape = Add_Escape_Area_to_PS(bar->x0, bar->y0, bar->x1, bar->y1, 1, BAR);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    Activate_Prop_Sheet();
+    std::vector<int> chosen;
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code != BAR) break;
+        int answer = Run_Bitmap_Menu(bar);
+        if (answer) chosen.push_back(answer);
+    }
+    Exit_Prop_Sheets();
+    EXPECT_EQ(chosen, std::vector<int>{7});
+}

@@ -436,3 +436,31 @@ TEST_F(SvaTable, ColumnsAndMovingTheTable)
     EXPECT_EQ(c->menu_y, 16);
     EXPECT_EQ(c->next->menu_x, 210);
 }
+
+// The table as a page runs it: an escape area over the view that reports
+// moves, the sheet's editing, and the table's answer (2: draw it again). The
+// pointer comes over the view (hover tracking), deletes the second row,
+// appends one and the window is closed.
+TEST_F(SvaTable, PageLoopDeletesAndAppends)
+{
+    enum { ESCAPE = 21, BREAK = 22 };
+    Page("move 200 200\n" + Click(20, 82) + "move 200 200\n" + Click(30, 50 + 44 + 10) + "close\n", {1, 2, 3});
+    Set_Windows_Break_Button(BREAK);
+    int escape = Add_Escape_Area_to_PS(10, 10, 373, 290, 1, ESCAPE);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    Activate_Prop_Sheet();
+    int changed = 0;
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code != ESCAPE) {
+            EXPECT_EQ(code, BREAK);
+            break;
+        }
+        if (Edit_SVA_Table(table) == SVA_TABLE_ROWS_CHANGED) {
+            changed++;
+            Redraw();
+        }
+    }
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"R1", "R3", "neu"}));
+}
