@@ -16,6 +16,7 @@
 #include "platform/qub_input.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_screen.h"
+#include "platform/qub_sheet_edit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,7 +30,7 @@
 static int s_scroll_length;   // Set_Short_Edit_Text_Scrollmode for the next text
 
 enum { KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27, KEY_HOME = 327,
-       KEY_LEFT = 331, KEY_RIGHT = 333, KEY_END = 335, KEY_DOWN = 336, KEY_DEL = 339 };
+       KEY_UP = 328, KEY_LEFT = 331, KEY_RIGHT = 333, KEY_END = 335, KEY_DOWN = 336, KEY_DEL = 339 };
 static const int END_CLICK = -1;   // an ending of _Edit: the click outside
 
 struct Field {
@@ -84,7 +85,7 @@ static void _Caret_from_Pointer(Field& f, int x)
 static int _Key(Field& f, int key)
 {
     switch (key) {
-    case KEY_ENTER: case KEY_TAB: case KEY_DOWN: case KEY_ESC: return key;
+    case KEY_ENTER: case KEY_TAB: case KEY_DOWN: case KEY_UP: case KEY_ESC: return key;
     case KEY_BACKSPACE:
         if (f.caret > 0) f.text.erase(--f.caret, 1);
         return 0;
@@ -142,10 +143,19 @@ static int _Edit(int x, int y, int visible, Field& f)
     std::vector<unsigned char> under((size_t)std::max(0, pxQSvR(f.x1, f.y1, f.x2, f.y2)));
     bool saved = !under.empty() && pxSvRc(f.x1, f.y1, f.x2, f.y2, under.data());
     int end = _Loop(f);
+    LAST_SHEET_EDIT_KEY = end == END_CLICK ? 0 : end;
     if (saved) pxStRc(f.x1, f.y1, f.x2, f.y2, under.data());
     QUBGfx_Restore_Drawing_State(&kept);
     pxFlsh();
     return end;
+}
+
+// The answer of an editor that stored its text: the go-on key, else 0 (a
+// click, or Up, which a table takes as a move to the field one row higher,
+// not to the next field).
+static int _Answer(int end)
+{
+    return end == END_CLICK || end == KEY_UP ? 0 : end;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int length) { s_scroll_length = std::max(0, length); }
@@ -161,7 +171,7 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int)
     int end = _Edit(x, y, visible, f);
     if (end == KEY_ESC) return 0;
     memcpy(buffer, f.text.c_str(), f.text.size() + 1);
-    return end == END_CLICK ? 0 : end;
+    return _Answer(end);
 }
 
 int QUB_Parse_Field_Number(const char* text, double* value)
@@ -191,7 +201,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     std::string before = f.text;
     int end = _Edit(x, y, visible, f);
     if (end == KEY_ESC) return 0;
-    if (f.text == before) return end == END_CLICK ? 0 : end;
+    if (f.text == before) return _Answer(end);
     double v;
     if (!QUB_Parse_Field_Number(f.text.c_str(), &v)) {
         std::string line = "\"" + f.text + "\" is not a number: the value stays " + (shown + strspn(shown, " ")) + "\n";
@@ -199,5 +209,5 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
         return 0;
     }
     *value = v;
-    return end == END_CLICK ? 0 : end;
+    return _Answer(end);
 }

@@ -7,8 +7,12 @@
 // (x + 8, y + 14). The editor ends with
 //   Enter (13), Tab (9) or Down (336): the value is stored, the answer is that
 //       key (non-zero: the caller moves on to its next field);
-//   a click outside the field: the value is stored, the answer is 0;
+//   Up (328) or a click outside the field: the value is stored, the answer
+//       is 0;
 //   Esc: nothing is stored, the answer is 0.
+// LAST_SHEET_EDIT_KEY (qub_sheet_edit.h) holds the key that ended the editor,
+// 0 after a click, as after a field of a sheet: an editable table moves the
+// editing one row up or down on 328 and 336.
 // The screen below the field is put back when it ends.
 
 // Edits buffer (at most visible characters, or the length set by

@@ -129,3 +129,39 @@ TEST_F(GfxLineEdit, CallersClipRectangleDoesNotCutTheField)
     ASSERT_TRUE(Read_Png(dir + "/clipped.png", png));
     EXPECT_EQ(png.pixels[(size_t)(FIELD_Y + 10) * png.width + FIELD_X + 20], 0xFFFFFFu) << "inside the field";
 }
+
+// The key that ended an editor stays in LAST_SHEET_EDIT_KEY (0 after a
+// click), as after a field of a sheet: an editable table continues the
+// editing one row higher on Up and one row lower on Down. Up stores the text
+// but answers 0: it is no key that moves on to the next field of a list.
+TEST_F(GfxLineEdit, EndingKeyIsKeptAndUpStoresWithoutMovingOn)
+{
+    struct Case {
+        const char* script;
+        int answer, last_key;
+        const char* text;
+        double number;
+    };
+    const Case cases[] = {
+        {"type 5\nkey Up\n", 0, 328, "ab5", 1.255},
+        {"type 5\nkey Down\n", 336, 336, "ab5", 1.255},
+        {"type 5\nkey Enter\n", 13, 13, "ab5", 1.255},
+        {"type 5\nkey Esc\n", 0, 27, "ab", 1.25},
+        {"type 5\nclick 190 140\n", 0, 0, "ab5", 1.255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Restart(c.script);
+        char buffer[16] = "ab";
+        LAST_SHEET_EDIT_KEY = -1;
+        EXPECT_EQ(Short_Edit_Text(FIELD_X, FIELD_Y, buffer, 10, 0), c.answer);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.last_key);
+        EXPECT_STREQ(buffer, c.text);
+        Restart(c.script);
+        double value = 1.25;
+        LAST_SHEET_EDIT_KEY = -1;
+        EXPECT_EQ(Short_Edit_Float(FIELD_X, FIELD_Y, "%5.2f", &value), c.answer);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.last_key);
+        EXPECT_EQ(value, c.number);
+    }
+}
