@@ -5,9 +5,12 @@
 
 #include "tests/lib/tool_fixture.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 class Launch : public ToolTest {};
 
@@ -186,4 +189,26 @@ TEST_F(Launch, PictureViewerStartsOnceAndOtherwiseSaysWhatIsMissing)
     QUBSleep(100);
     EXPECT_FALSE(Exists(temp + "/KELPIT.argv"));
     QUBSleep(1000);
+}
+
+// The waiting box over the screen while the tool runs: the running light
+// moves (a flush per step, one every 120 ms), the busy pointer shows, and
+// afterwards screen and pointer are as they were.
+TEST_F(Launch, WaitingBoxLeavesScreenAndPointerAsTheyWere)
+{
+    Install("Sketra");
+    setenv("FAKE_TOOL_MS", "600", 1);
+    setenv("QUB_BACKEND", "headless", 1);
+    setenv("QUB_SCREEN", "400x300", 1);
+    unsetenv("QUB_EVENT_SCRIPT");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    uint32_t* pixels = QUBGfx_Pixels();
+    for (int i = 0; i < NPIXEL_X * NPIXEL_Y; i++) pixels[i] = (uint32_t)(i * 2654435761u) & 0xFFFFFF;
+    std::vector<uint32_t> before(pixels, pixels + NPIXEL_X * NPIXEL_Y);
+    long flushes = QUBFlushesRequested();
+    EXPECT_EQ(Run_Plan_Editor("/p/K0001.SPF", nullptr), 1);
+    EXPECT_GE(QUBFlushesRequested() - flushes, 3);
+    EXPECT_EQ(QUBMouse_Shown_Cursor(), 0);
+    EXPECT_TRUE(std::vector<uint32_t>(pixels, pixels + NPIXEL_X * NPIXEL_Y) == before);
+    Exit_Grafik_Mode();
 }
