@@ -4,8 +4,9 @@
 
 KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build and the tests need.
-KX_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev libfreetype-dev fonts-dejavu-core libsdl2-dev xvfb xauth libcminpack-dev libcairo2-dev poppler-utils)
+# Debian packages the build and the tests need (p7zip-full: the archiver 7za
+# that the suite of the tool launchers unpacks a real archive with).
+KX_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev libfreetype-dev fonts-dejavu-core libsdl2-dev xvfb xauth libcminpack-dev libcairo2-dev poppler-utils p7zip-full)
 
 # What the benchmark programs of bench/ link against (CI builds them) and the
 # optimised BLAS their scripts compare with.

@@ -211,6 +211,17 @@ TEST_F(Progress, TimeoutAndTheSandClockShareOneDeadline)
     EXPECT_EQ(Timeout_Reached(), 1);
 }
 
+// The deadline runs on the wall clock: a caller that sleeps (and spends no
+// processor time) still reaches it. A clock of processor time would keep it
+// from ever passing while the program waits for a tool or the user.
+TEST_F(Progress, TimeoutRunsOnTheWallClockWhileTheCallerSleeps)
+{
+    Set_Timeout(0.05);
+    EXPECT_EQ(Timeout_Reached(), 0);
+    usleep(120000);
+    EXPECT_EQ(Timeout_Reached(), 1);
+}
+
 TEST_F(Progress, SandClockDrawsTheNextFrameAtMostEvery50ms)
 {
     // 12 frames 31 pixels apart, frame k in its own colour

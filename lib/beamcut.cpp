@@ -1,0 +1,357 @@
+// beamcut.cpp - internal forces imported from the selection tool.
+// Owns the imported sets (one heap array of n records of m values each), the
+// valid flag, the component used last and the exchange objects of the cuts
+// of a multi-cut import. Sets are handed out only while the flag is set, and
+// the flag is set only when every set of the answer was read whole. The
+// answer file is untrusted: counts are bounded before anything is allocated,
+// numbers must be finite floats, and a malformed answer is refused with one
+// line on standard error. The answer of an earlier selection is removed
+// before the tool starts, so it can never be taken for this one's.
+#include "lib/beamcut.h"
+
+#include "lib/textfile.h"
+#include "platform/qeltwin.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static BeamCut_Set* s_sets;
+static int s_set_count, s_value_count, s_valid;
+static QUBExport_Object* s_cut_object[BEAMCUT_MAX_CUTS];
+static int s_cut_sets[BEAMCUT_MAX_CUTS];
+static int s_cut_count;
+static Component_Selection s_component;
+static int s_component_known;
+
+static const int QUOTE_OPEN = 0xAE, QUOTE_CLOSE = 0xAF;
+static const int TEXT_MAX = 255;
+static const int VALUES_PER_CUT = 6;   // N, Vy, Vz, Mt, My, Mz of each cut
+
+static int _Refuse(const char* source, const char* format, ...) __attribute__((format(printf, 2, 3)));
+static int _Refuse(const char* source, const char* format, ...)
+{
+    fprintf(stderr, "%s: ", source ? source : "Schnittgrößen");
+    va_list args;
+    va_start(args, format);
+    vfprintf(stderr, format, args);
+    va_end(args);
+    fputc('\n', stderr);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The sets
+// ---------------------------------------------------------------------------
+
+static void _Free_Set(BeamCut_Set* set)
+{
+    free(set->values);
+    free(set->text1);
+    free(set->text2);
+    for (char*& info : set->info) free(info);
+    memset(set, 0, sizeof *set);
+}
+
+void Free_BeamCut_Sets(void)
+{
+    for (int i = 0; s_sets && i < s_set_count; i++) _Free_Set(&s_sets[i]);
+    free(s_sets);
+    s_sets = nullptr;
+    s_set_count = s_value_count = 0;
+    s_valid = 0;
+}
+
+void Clear_BeamCut_Results(void)
+{
+    Free_BeamCut_Sets();
+    for (int i = 0; i < BEAMCUT_MAX_CUTS; i++) {
+        if (s_cut_object[i]) Free_QUBExport_Object(s_cut_object[i]);
+        s_cut_object[i] = nullptr;
+        s_cut_sets[i] = 0;
+    }
+    s_cut_count = 0;
+}
+
+static const BeamCut_Set* _Set(int index)
+{
+    if (!s_valid || index < 0 || index >= s_set_count) return nullptr;
+    return &s_sets[index];
+}
+
+int Get_BeamCut_Values(int index, float* values)
+{
+    const BeamCut_Set* set = _Set(index);
+    if (!set || !values) return 0;
+    memcpy(values, set->values, sizeof(float) * (size_t)s_value_count);
+    return 1;
+}
+
+int Get_BeamCut_Number(int index) { return _Set(index) ? _Set(index)->number : 0; }
+float Get_BeamCut_Value(int index) { return _Set(index) ? _Set(index)->value : 0.0f; }
+const char* Get_BeamCut_Text1(int index) { return _Set(index) ? _Set(index)->text1 : nullptr; }
+const char* Get_BeamCut_Text2(int index) { return _Set(index) ? _Set(index)->text2 : nullptr; }
+const char* Get_BeamCut_Checkpoint(int index) { return _Set(index) ? _Set(index)->info[0] : nullptr; }
+const char* Get_BeamCut_Info2(int index) { return _Set(index) ? _Set(index)->info[1] : nullptr; }
+const char* Get_BeamCut_Info3(int index) { return _Set(index) ? _Set(index)->info[2] : nullptr; }
+const char* Get_BeamCut_Info4(int index) { return _Set(index) ? _Set(index)->info[3] : nullptr; }
+const char* Get_BeamCut_Info5(int index) { return _Set(index) ? _Set(index)->info[4] : nullptr; }
+int Get_BeamCut_Value_Count(void) { return s_valid ? s_value_count : 0; }
+
+const QUBExport_Object* Get_MultiCut_Object(int cut)
+{
+    return s_valid && cut >= 0 && cut < s_cut_count ? s_cut_object[cut] : nullptr;
+}
+
+int Get_MultiCut_Set_Count(int cut)
+{
+    return s_valid && cut >= 0 && cut < s_cut_count ? s_cut_sets[cut] : 0;
+}
+
+const char* Get_Selected_Exchange_Base(void) { return s_component_known ? s_component.exchange_base : nullptr; }
+
+// ---------------------------------------------------------------------------
+// The answer file
+// ---------------------------------------------------------------------------
+
+// One quoted text after white space, at most TEXT_MAX bytes kept (the rest up
+// to the closing byte dropped): 1 with *text the heap copy (null for an
+// empty text), 0 when the opening byte is missing, -1 when memory is short.
+static int _Read_Text(FILE* stream, char** text)
+{
+    *text = nullptr;
+    int c;
+    do c = fgetc(stream); while (c != EOF && isspace(c));
+    if (c != QUOTE_OPEN) return 0;
+    char buffer[TEXT_MAX + 1];
+    int length = 0;
+    while ((c = fgetc(stream)) != EOF && c != QUOTE_CLOSE)
+        if (length < TEXT_MAX) buffer[length++] = (char)c;
+    if (length == 0) return 1;
+    buffer[length] = 0;
+    *text = strdup(buffer);
+    return *text ? 1 : -1;
+}
+
+// A number that must be finite as a float.
+static int _Read_Float(FILE* stream, float* value)
+{
+    double v;
+    if (fscanf(stream, "%lf", &v) != 1 || !std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0;
+    *value = (float)v;
+    return 1;
+}
+
+static int _Read_Int(FILE* stream, int* value) { return fscanf(stream, "%d", value) == 1; }
+
+// The n sets of m values each (the sets array is allocated and zeroed);
+// 1 when all were read whole.
+static int _Read_Sets(FILE* stream, const char* source)
+{
+    for (int i = 0; i < s_set_count; i++) {
+        BeamCut_Set* set = &s_sets[i];
+        set->values = (float*)calloc((size_t)s_value_count, sizeof(float));
+        if (!set->values) return _Refuse(source, "kein Speicher für %d Werte", s_value_count);
+        for (int k = 0; k < s_value_count; k++)
+            if (!_Read_Float(stream, &set->values[k]))
+                return _Refuse(source, "Satz %d: Wert %d fehlt oder ist keine endliche Zahl", i + 1, k + 1);
+        if (!_Read_Int(stream, &set->number) || !_Read_Float(stream, &set->value))
+            return _Refuse(source, "Satz %d: Nummer und Wert fehlen", i + 1);
+        int r1 = _Read_Text(stream, &set->text1);
+        int r2 = r1 == 1 ? _Read_Text(stream, &set->text2) : r1;
+        if (r1 < 0 || r2 < 0) return _Refuse(source, "Satz %d: kein Speicher für die Texte", i + 1);
+        if (r1 == 0 || r2 == 0) return _Refuse(source, "Satz %d: Text fehlt", i + 1);
+    }
+    return 1;
+}
+
+static int _Allocate_Sets(const char* source, int n, int m)
+{
+    if (n < 1 || n > BEAMCUT_MAX_SETS) return _Refuse(source, "Anzahl der Sätze %d außerhalb 1 bis %d", n, BEAMCUT_MAX_SETS);
+    if (m < 1 || m > BEAMCUT_MAX_VALUES)
+        return _Refuse(source, "Werte je Satz %d außerhalb 1 bis %d", m, BEAMCUT_MAX_VALUES);
+    s_sets = (BeamCut_Set*)calloc((size_t)n, sizeof(BeamCut_Set));
+    if (!s_sets) return _Refuse(source, "kein Speicher für %d Sätze", n);
+    s_set_count = n;
+    s_value_count = m;
+    return 1;
+}
+
+// The info part: a count equal to n, then five texts per set; a missing text
+// ends it (the sets stay valid, the texts not read stay null).
+static void _Read_Info(FILE* stream)
+{
+    int count;
+    if (fscanf(stream, "%d Info", &count) != 1 || count != s_set_count) return;
+    for (int i = 0; i < s_set_count; i++)
+        for (char*& info : s_sets[i].info)
+            if (_Read_Text(stream, &info) != 1) return;
+}
+
+int Read_BeamCut_File(FILE* stream, const char* source)
+{
+    Free_BeamCut_Sets();
+    if (!stream) return _Refuse(source, "nicht lesbar");
+    int version, n, m;
+    if (fscanf(stream, " V:%d", &version) != 1) return _Refuse(source, "die Kennung \"V:\" fehlt");
+    if (!_Read_Int(stream, &n) || !_Read_Int(stream, &m)) return _Refuse(source, "Anzahl der Sätze und Werte fehlen");
+    if (!_Allocate_Sets(source, n, m)) return 0;
+    if (!_Read_Sets(stream, source)) {
+        Free_BeamCut_Sets();
+        return 0;
+    }
+    s_valid = 1;
+    _Read_Info(stream);
+    return s_set_count;
+}
+
+int Read_BeamCut_Multi_File(FILE* stream, const char* source, int count)
+{
+    Clear_BeamCut_Results();
+    if (!stream) return _Refuse(source, "nicht lesbar");
+    if (count <= 0) return 0;
+    if (count > BEAMCUT_MAX_CUTS) return _Refuse(source, "%d Schnitte, höchstens %d werden eingelesen", count, BEAMCUT_MAX_CUTS);
+    int cuts;
+    if (!Find_Keyword_Line("MULTICUT", stream, nullptr) || !_Read_Int(stream, &cuts))
+        return _Refuse(source, "die Zeile MULTICUT mit der Anzahl der Schnitte fehlt");
+    if (cuts != count) return _Refuse(source, "%d Schnitte statt %d", cuts, count);
+    for (int i = 0; i < count; i++) {
+        s_cut_object[i] = Read_QUBExport_Object(stream);
+        if (!s_cut_object[i]) {
+            Clear_BeamCut_Results();
+            return _Refuse(source, "Schnitt %d: das Austauschobjekt ist unlesbar", i + 1);
+        }
+        s_cut_count = i + 1;
+    }
+    if (!Find_Keyword_Line("RESULTS", stream, nullptr)) {
+        Clear_BeamCut_Results();
+        return _Refuse(source, "die Zeile RESULTS fehlt");
+    }
+    long total = 0;
+    for (int i = 0; i < count; i++) {
+        if (!_Read_Int(stream, &s_cut_sets[i]) || s_cut_sets[i] < 0 || s_cut_sets[i] > BEAMCUT_MAX_SETS) {
+            Clear_BeamCut_Results();
+            return _Refuse(source, "Schnitt %d: Anzahl der Sätze fehlt oder außerhalb 0 bis %d", i + 1, BEAMCUT_MAX_SETS);
+        }
+        total += s_cut_sets[i];
+    }
+    if (total > BEAMCUT_MAX_SETS || !_Allocate_Sets(source, (int)total, VALUES_PER_CUT * count) ||
+        !_Read_Sets(stream, source)) {
+        if (total > BEAMCUT_MAX_SETS) _Refuse(source, "%ld Sätze, höchstens %d", total, BEAMCUT_MAX_SETS);
+        Clear_BeamCut_Results();
+        return 0;
+    }
+    s_valid = 1;
+    return s_set_count;
+}
+
+// ---------------------------------------------------------------------------
+// The imports
+// ---------------------------------------------------------------------------
+
+// The component to use: the one given, the one used before when the user
+// says so, else a new selection. 1 when there is one.
+static int _Choose_Component(Component_Selection* component)
+{
+    if (component) {
+        if (component != &s_component) s_component = *component;
+        s_component_known = 1;
+        return 1;
+    }
+    if (s_component_known) {
+        char line[64];
+        snprintf(line, sizeof line, "(%s)", s_component.name);
+        Init_Message();
+        Fill_Message("Gleiches Bauteil");
+        Fill_Message(line);
+        Fill_Message("wie zuvor?");
+        if (Answer_is_Yes(1)) return 1;
+    }
+    Component_Selection* chosen = Select_Component(3);
+    if (!chosen) return 0;
+    s_component = *chosen;
+    s_component_known = 1;
+    return 1;
+}
+
+// Runs the tool on the component's exchange file (unpacked into TEMP from its
+// archive first, and removed again after the tool) with the answer of an
+// earlier run removed; 1 when the tool ran.
+static int _Run_Tool(const std::string& temp, int a, int b, int c, int d, int count, const char* const* texts)
+{
+    std::string answer = temp + "/Ludrin.res";
+    if (unlink(answer.c_str()) != 0 && errno != ENOENT)
+        return _Refuse(answer.c_str(), "die alte Antwort ist nicht löschbar (%s)", strerror(errno));
+    if (!s_component.archived) {
+        std::string file = std::string(s_component.exchange_base) + ".EX2";
+        return Run_Force_Selection_Tool(file.c_str(), a, b, c, d, count, texts);
+    }
+    if (Extract_From_Archive(s_component.archive, "AAAA.EX2", temp.c_str()) != ARCHIVE_DONE)
+        return _Refuse(s_component.archive, "die Austauschdatei des Bauteils ist nicht auszupacken");
+    std::string file = temp + "/AAAA.EX2";
+    int ran = Run_Force_Selection_Tool(file.c_str(), a, b, c, d, count, texts);
+    unlink(file.c_str());
+    return ran;
+}
+
+// Steps shared by both imports: TEMP, the component, the tool; the path of
+// the answer, or "" when the import ends here.
+static std::string _Prepare(Component_Selection* component, int a, int b, int c, int d, int count,
+                            const char* const* texts)
+{
+    Clear_BeamCut_Results();
+    const char* temp = QUBGetEnv("TEMP");
+    if (!temp || !temp[0]) {
+        _Refuse(nullptr, "die Umgebungsvariable TEMP ist nicht gesetzt");
+        return "";
+    }
+    if (!_Choose_Component(component)) return "";
+    if (!_Run_Tool(temp, a, b, c, d, count, texts)) return "";
+    return std::string(temp) + "/Ludrin.res";
+}
+
+int Import_BeamCut_Results(Component_Selection* component, int a, int b, int c, int d)
+{
+    std::string answer = _Prepare(component, a, b, c, d, 0, nullptr);
+    if (answer.empty()) return 0;
+    FILE* stream = fopen(answer.c_str(), "r");
+    if (!stream) return _Refuse(answer.c_str(), "die Auswahl der Schnittgrößen hat keine Antwort geschrieben");
+    int n = Read_BeamCut_File(stream, answer.c_str());
+    fclose(stream);
+    return n;
+}
+
+int Import_BeamCut_Results_Ask(int a, int b, int c, int d) { return Import_BeamCut_Results(nullptr, a, b, c, d); }
+
+int Import_BeamCutMultiResults0(Component_Selection* component, int a, int b, int c, int d, int count,
+                                const char* const* texts)
+{
+    if (count > BEAMCUT_MAX_CUTS) {
+        printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", count);
+        Clear_BeamCut_Results();
+        return _Refuse(nullptr, "%d Schnitte, höchstens %d werden eingelesen", count, BEAMCUT_MAX_CUTS);
+    }
+    if (count <= 0) {
+        Clear_BeamCut_Results();
+        return 0;
+    }
+    std::string answer = _Prepare(component, a, b, c, d, count, texts);
+    if (answer.empty()) return 0;
+    FILE* stream = fopen(answer.c_str(), "r");
+    if (!stream) return _Refuse(answer.c_str(), "die Auswahl der Schnittgrößen hat keine Antwort geschrieben");
+    int n = Read_BeamCut_Multi_File(stream, answer.c_str(), count);
+    fclose(stream);
+    return n;
+}
+
+int Import_BeamCutMultiResults_Ask(int a, int b, int c, int d, int count, const char* const* texts)
+{
+    return Import_BeamCutMultiResults0(nullptr, a, b, c, d, count, texts);
+}

@@ -1,0 +1,47 @@
+// toollaunch.h - launchers of the environment's tools.
+// The selection of internal forces (Ludrin), the component selection
+// (Parmik), the plan editor (Sketra), the picture viewer (KELPIT) and the
+// archiver 7za are programs of their own in the directory named by EXEC. A
+// launcher refuses a second start while the tool's window is open, starts the
+// tool with an argument vector (never a shell), shows a waiting box with a
+// running light while the tool's window stands, and puts the screen back.
+#ifndef KX_LIB_TOOLLAUNCH_H
+#define KX_LIB_TOOLLAUNCH_H
+
+// The component selection's answer. Each text holds at most its size - 1
+// bytes and is always terminated.
+struct Component_Selection {
+    int  a, b;                 // read, not used by this program
+    int  archived;             // non-zero: the exchange file lies in the archive
+    char name[40];
+    char second[40];           // not used
+    char last_action[40];
+    char exchange_base[260];   // the exchange file without ".EX2"
+    char fifth[40], sixth[40]; // not used
+    char archive[260];
+};
+
+// Results of Extract_From_Archive.
+enum {
+    ARCHIVE_DONE = 0, ARCHIVE_UNREADABLE = 1, ARCHIVE_DIR_NOT_WRITABLE = 2, ARCHIVE_NO_EXEC = 3,
+    ARCHIVE_NO_TEMP = 4, ARCHIVE_FAILED = 5
+};
+
+int  Force_Selection_Tool_Available(void);
+// 1 when the tool was started and has ended; 0 when refused, when EXEC is not
+// set or when the tool could not be started.
+int  Run_Force_Selection_Tool(const char* exchange_file, int a, int b, int c, int d, int count,
+                              const char* const* texts);
+// The component chosen, read from the tool's answer written during this run,
+// or null (refused, not started, no answer).
+Component_Selection* Select_Component(int mode);
+int  Run_Plan_Editor(const char* plan_file, const char* option);
+int  Edit_Component_Plan(const char* component_path);
+void Show_Picture_Viewer(const char* picture_file);
+int  Extract_From_Archive(const char* archive, const char* member, const char* output_dir);
+
+// The answer file of the component selection read into the record (the
+// reader behind Select_Component); 1 when the file could be opened.
+int  Read_Component_Selection(const char* path, Component_Selection* selection);
+
+#endif

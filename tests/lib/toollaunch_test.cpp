@@ -1,0 +1,214 @@
+// The launchers of the environment's tools with the stand-in tool: argument
+// vectors, refusal while a window stands, failure of a tool that cannot
+// start, the component selection's answer and the archiver.
+#include "lib/toollaunch.h"
+
+#include "tests/lib/tool_fixture.h"
+#include "platform/qeltwin.h"
+#include "platform/qub_gfx.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+class Launch : public ToolTest {};
+
+TEST_F(Launch, ForceSelectionToolGetsFileFourIntegersAndTheExtraTexts)
+{
+    Install("Ludrin");
+    EXPECT_EQ(Force_Selection_Tool_Available(), 1);
+    EXPECT_EQ(Run_Force_Selection_Tool("/x/K 1.EX2", 10000, 4159, 1, 58, 0, nullptr), 1);
+    EXPECT_EQ(Arguments("Ludrin"), "/x/K 1.EX2\n10000\n4159\n1\n58\n");   // no count when it is 0
+    const char* texts[] = {"Schnitt A", "-B"};
+    EXPECT_EQ(Run_Force_Selection_Tool("f.EX2", 1, 2, 3, 4, 2, texts), 1);
+    EXPECT_EQ(Arguments("Ludrin"), "f.EX2\n1\n2\n3\n4\n2\nSchnitt A\n-B\n");
+}
+
+TEST_F(Launch, LauncherWaitsWhileTheToolsWindowStands)
+{
+    Install("Sketra");
+    setenv("FAKE_TOOL_MS", "500", 1);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run_Plan_Editor("/p/K0001.SPF", "-n"), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+    EXPECT_EQ(Arguments("Sketra"), "/p/K0001.SPF\n-n\n");
+    EXPECT_EQ(Edit_Component_Plan("/p/K"), 1);
+    EXPECT_EQ(Arguments("Sketra"), "/p/K\n");
+}
+
+// A tool that cannot start has not run: the launcher fails at once instead
+// of waiting 3 s for a window and answering as if the tool had ended.
+TEST_F(Launch, ToolThatCannotStartIsAFailureAtOnce)
+{
+    EXPECT_EQ(Force_Selection_Tool_Available(), 0);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run_Force_Selection_Tool("f.EX2", 1, 2, 3, 4, 0, nullptr), 0);
+    EXPECT_EQ(Run_Plan_Editor("p.SPF", nullptr), 0);
+    EXPECT_EQ(Select_Component(3), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+}
+
+TEST_F(Launch, WithoutExecNothingStarts)
+{
+    Install("Ludrin");
+    unsetenv("EXEC");
+    EXPECT_EQ(Force_Selection_Tool_Available(), 0);
+    EXPECT_EQ(Run_Force_Selection_Tool("f.EX2", 1, 2, 3, 4, 0, nullptr), 0);
+    EXPECT_FALSE(Exists(temp + "/Ludrin.argv"));
+}
+
+TEST_F(Launch, SecondStartWhileTheWindowStandsIsRefused)
+{
+    Install("Ludrin");
+    setenv("FAKE_TOOL_MS", "2000", 1);
+    std::string program = exec + "/Ludrin";
+    const char* argv[] = {program.c_str(), "first", nullptr};
+    const char title[] = "QUB - Schnittgr\xF6\xDF" "enauswahl";   // CP1252, 26 bytes
+    ASSERT_EQ(strlen(title), 26u);
+    QUBNameNextProcessWindow(title, 26);
+    int pid = QUBSpawnv(2, program.c_str(), argv);
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 100 && !Exists(temp + "/Ludrin.argv"); i++) QUBSleep(10);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Force_Selection_Tool("second.EX2", 1, 2, 3, 4, 0, nullptr), 0);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("bereits aktiv"), std::string::npos) << message;
+    EXPECT_EQ(Arguments("Ludrin"), "first\n");
+    kill(pid, SIGTERM);
+    while (CheckQUBProcess(pid) == 0) QUBSleep(10);
+}
+
+// Parmik's answer: "%d%d", six quoted texts, "%d" and, when archived, the archive.
+TEST_F(Launch, ComponentSelectionReadsTheAnswerWrittenByThisStart)
+{
+    Install("Parmik");
+    std::string name60(60, 'N');
+    Put(temp + "/Parmik.answer", "1 2\n\xAE" + name60 + "\xAF \xAEzwei\xAF\n\t\xAE" "bearbeitet\xAF \xAE/p/Bauteil 7\xAF"
+                                 "\xAE" "f\xAF\xAEs\xAF 0 \xAE/nicht/dieses.7z\xAF\n");
+    Component_Selection* s = Select_Component(3);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Arguments("Parmik"), "3\n");
+    EXPECT_EQ(std::string(s->name), std::string(39, 'N'));   // 40-byte field: 39 bytes and the terminator
+    EXPECT_STREQ(s->last_action, "bearbeitet");
+    EXPECT_STREQ(s->exchange_base, "/p/Bauteil 7");
+    EXPECT_EQ(s->archived, 0);
+    EXPECT_STREQ(s->archive, "");   // a text after an archived flag of 0 is not the archive
+    EXPECT_FALSE(Exists(temp + "/Parmik.tmp"));   // the answer is used once
+
+    // An answer left by an earlier selection is never taken for this one's.
+    Put(temp + "/Parmik.tmp", "1 2 \xAEveraltet\xAF");
+    unlink((temp + "/Parmik.answer").c_str());
+    EXPECT_EQ(Select_Component(3), nullptr);
+}
+
+TEST_F(Launch, ArchivedComponentNamesItsArchive)
+{
+    std::string path = temp + "/answer.tmp";
+    Put(path, "0 0 \xAEK\xAF \xAE\xAF \xAE\xAF \xAE/a/K\xAF \xAE\xAF \xAE\xAF 1 \xAE/a/Projekt.7z\xAF");
+    Component_Selection s{};
+    strcpy(s.second, "bleibt");
+    ASSERT_EQ(Read_Component_Selection(path.c_str(), &s), 1);
+    EXPECT_EQ(s.archived, 1);
+    EXPECT_STREQ(s.archive, "/a/Projekt.7z");
+    EXPECT_STREQ(s.second, "");
+    Put(path, "0 0 \xAEK\xAF x");   // a text without its opening byte leaves its field alone
+    strcpy(s.second, "bleibt");
+    ASSERT_EQ(Read_Component_Selection(path.c_str(), &s), 1);
+    EXPECT_STREQ(s.second, "bleibt");
+}
+
+TEST_F(Launch, ExtractRefusesBeforeStartingTheArchiver)
+{
+    Install("7za");
+    std::string archive = root + "/a.7z";
+    Put(archive, "7z");
+    EXPECT_EQ(Extract_From_Archive((root + "/fehlt.7z").c_str(), "AAAA.EX2", temp.c_str()), ARCHIVE_UNREADABLE);
+    // a folder that is not there cannot be written into, by any user
+    EXPECT_EQ(Extract_From_Archive(archive.c_str(), "AAAA.EX2", (root + "/fehlt").c_str()), ARCHIVE_DIR_NOT_WRITABLE);
+    EXPECT_FALSE(Exists(temp + "/7za.argv"));
+}
+
+TEST_F(Launch, ExtractWithoutExecOrTempAndWithAFailingArchiver)
+{
+    Install("7za");
+    std::string archive = root + "/a.7z";
+    Put(archive, "7z");
+    EXPECT_EQ(Extract_From_Archive(archive.c_str(), "AAAA.EX2", temp.c_str()), ARCHIVE_DONE);
+    EXPECT_EQ(Arguments("7za"), "e\n" + archive + "\nAAAA.EX2\n-o" + temp + "\n-y\n");
+    setenv("FAKE_TOOL_EXIT", "2", 1);
+    EXPECT_EQ(Extract_From_Archive(archive.c_str(), "AAAA.EX2", temp.c_str()), ARCHIVE_FAILED);
+    unsetenv("EXEC");
+    EXPECT_EQ(Extract_From_Archive(archive.c_str(), "AAAA.EX2", temp.c_str()), ARCHIVE_NO_EXEC);
+    setenv("EXEC", exec.c_str(), 1);
+    std::string keep = temp;
+    unsetenv("TEMP");
+    EXPECT_EQ(Extract_From_Archive(archive.c_str(), "AAAA.EX2", keep.c_str()), ARCHIVE_NO_TEMP);
+}
+
+// With the real archiver: an archive whose name begins with '-' is unpacked,
+// not read as one of the archiver's options.
+TEST_F(Launch, ArchiveNamedLikeAnOptionIsUnpacked)
+{
+    if (access("/usr/bin/7za", X_OK) != 0) GTEST_SKIP() << "7za (p7zip-full) is not installed";
+    ASSERT_EQ(symlink("/usr/bin/7za", (exec + "/7za").c_str()), 0);
+    std::string work = root + "/work", out = root + "/out";
+    ASSERT_EQ(mkdir(work.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+    Put(work + "/AAAA.EX2", "#QXP_HEADER\n");
+    std::string seven = "/usr/bin/7za";
+    const char* pack[] = {seven.c_str(), "a", "-bd", (work + "/arc.7z").c_str(), (work + "/AAAA.EX2").c_str(), nullptr};
+    std::string arc = work + "/arc.7z", member = work + "/AAAA.EX2";
+    pack[3] = arc.c_str();
+    pack[4] = member.c_str();
+    ASSERT_EQ(QUBSpawnv(0, seven.c_str(), pack), 0);
+    ASSERT_EQ(rename(arc.c_str(), (work + "/-y.7z").c_str()), 0);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(work.c_str()), 0);
+    int result = Extract_From_Archive("-y.7z", "AAAA.EX2", out.c_str());
+    ASSERT_EQ(chdir(cwd), 0);
+    EXPECT_EQ(result, ARCHIVE_DONE);
+    EXPECT_EQ(Read(out + "/AAAA.EX2"), "#QXP_HEADER\n");
+    EXPECT_TRUE(Exists(temp + "/7zprot.txt"));
+}
+
+TEST_F(Launch, PictureViewerStartsOnceAndOtherwiseSaysWhatIsMissing)
+{
+    testing::internal::CaptureStderr();
+    Show_Picture_Viewer("/p/bild.png");
+    std::string missing = testing::internal::GetCapturedStderr();
+    EXPECT_NE(missing.find("ist nicht installiert!"), std::string::npos) << missing;
+    Install("KELPIT");
+    setenv("FAKE_TOOL_MS", "1000", 1);
+    Show_Picture_Viewer("/p/bild.png");
+    for (int i = 0; i < 100 && !Exists(temp + "/KELPIT.argv"); i++) QUBSleep(10);
+    EXPECT_EQ(Arguments("KELPIT"), "/p/bild.png\n");
+    unlink((temp + "/KELPIT.argv").c_str());
+    Show_Picture_Viewer("/p/anders.png");   // the running viewer is brought forward instead
+    QUBSleep(100);
+    EXPECT_FALSE(Exists(temp + "/KELPIT.argv"));
+    QUBSleep(1000);
+}
+
+// The waiting box over the screen while the tool runs: the running light
+// moves (a flush per step, one every 120 ms), the busy pointer shows, and
+// afterwards screen and pointer are as they were.
+TEST_F(Launch, WaitingBoxLeavesScreenAndPointerAsTheyWere)
+{
+    Install("Sketra");
+    setenv("FAKE_TOOL_MS", "600", 1);
+    setenv("QUB_BACKEND", "headless", 1);
+    setenv("QUB_SCREEN", "400x300", 1);
+    unsetenv("QUB_EVENT_SCRIPT");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    uint32_t* pixels = QUBGfx_Pixels();
+    for (int i = 0; i < NPIXEL_X * NPIXEL_Y; i++) pixels[i] = (uint32_t)(i * 2654435761u) & 0xFFFFFF;
+    std::vector<uint32_t> before(pixels, pixels + NPIXEL_X * NPIXEL_Y);
+    long flushes = QUBFlushesRequested();
+    EXPECT_EQ(Run_Plan_Editor("/p/K0001.SPF", nullptr), 1);
+    EXPECT_GE(QUBFlushesRequested() - flushes, 3);
+    EXPECT_EQ(QUBMouse_Shown_Cursor(), 0);
+    EXPECT_TRUE(std::vector<uint32_t>(pixels, pixels + NPIXEL_X * NPIXEL_Y) == before);
+    Exit_Grafik_Mode();
+}
