@@ -45,7 +45,7 @@ struct Kit_Factor_Entry {
 // count[L] entries (stack order: an inner dialog's follow its parent's).
 struct Kit_Value_Table {
     Kit_Clamp_Entry clamps[KIT_VALUE_TABLE_SIZE];
-    int clamp_count[KIT_MAX_LEVELS + 1];    // index 1 .. 5; [0] unused
+    int clamp_count[KIT_MAX_LEVELS + 1];    // index 1 .. 5; [0] fields outside any dialog
     int clamp_total;
     Kit_Shadow_Entry shadows[KIT_VALUE_TABLE_SIZE];
     int shadow_count[KIT_MAX_LEVELS + 1];
