@@ -66,7 +66,7 @@ void Show_Message_List_In_Box(int index)
 static int _Ask(int default_answer)
 {
     int index = Current_Message_List();
-    if (!Messages_Are_On() || Select_Message_List(index) != 0 || Inquire_Message_Mode() == 1)
+    if (!Messages_Are_On() || !Message_List_In_Use(index) || Inquire_Message_Mode() == 1)
         return 0;
     Init_Message();
     _Fill_Box(index);

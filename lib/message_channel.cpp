@@ -403,6 +403,11 @@ int Messages_Are_On(void)
     return s_channel_on;
 }
 
+int Message_List_In_Use(int index)
+{
+    return _Check_List(index) == 0;
+}
+
 int Current_Message_List(void)
 {
     return s_current_list;

@@ -50,6 +50,7 @@ void        Cut_Message_List_Entry_Feed(int index, int i);
 // The state the displays of the dialog kit read: whether the channel is on,
 // the current list, a list's title and symbol (empty and -1 when not in use).
 int         Messages_Are_On(void);
+int         Message_List_In_Use(int index);
 int         Current_Message_List(void);
 const char* Message_List_Title(int index);
 int         Message_List_Symbol(int index);
