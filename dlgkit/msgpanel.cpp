@@ -107,7 +107,7 @@ static void _Panel_Drawer(int area, int table)
     if (s_switch_off || s_check_label != nullptr) {
         int pen_y = 0;
         Message_Panel_Pen(nullptr, &pen_y);
-        if (s_switch_off) pen_y += 25;
+        pen_y += 25;
         double half = (s_panel_width - 245) / 2.0;
         int x = (int)(half >= 0 ? half + 0.5 : half - 0.5);
         Set_Kit_Text_Style(0x1000);
