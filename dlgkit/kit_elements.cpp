@@ -255,6 +255,7 @@ int _Kit_Density_Field(int x, int y, double* value, int* enabled)
     int area = s_kit.area;
     if (area < 0) return 79;
     int bits = s_kit.text_style & KIT_STYLE_EMPHASIS;
+    _Kit_Remember(value, (int)sizeof(double));
     Add_Float_Field_to_SVA(area, x + 7, y, value, format, bits, _Colour_Of(_Value_Of(enabled)),
                            enabled ? enabled : &s_kit.always_one);
     Kit_Value_Table& t = s_values;
@@ -284,6 +285,59 @@ int _Kit_Register_Factor(double* value, double factor)
     t.factor_count[_Level_Slot()]++;
     return 1;
 }
+
+// ---------------------------------------------------------------- remembered values
+
+struct Kit_Remembered {
+    int level;
+    int bytes;
+    void* variable;
+    unsigned char* copy;
+};
+static Kit_Remembered* s_remembered = nullptr;
+static int s_remembered_count = 0;
+static int s_remembered_capacity = 0;
+
+void _Kit_Remember(void* variable, int bytes)
+{
+    if (s_kit.level < 1 || !variable || bytes < 1) return;
+    for (int k = 0; k < s_remembered_count; k++)
+        if (s_remembered[k].variable == variable) return;
+    if (s_remembered_count == s_remembered_capacity) {
+        int capacity = s_remembered_capacity ? 2 * s_remembered_capacity : 32;
+        Kit_Remembered* grown = (Kit_Remembered*)Counted_Realloc(
+            s_remembered, capacity * (int)sizeof(Kit_Remembered), 0);
+        if (!grown) return;
+        s_remembered = grown;
+        s_remembered_capacity = capacity;
+    }
+    unsigned char* copy = (unsigned char*)Counted_Realloc(nullptr, bytes, 0);
+    if (!copy) return;
+    memcpy(copy, variable, (size_t)bytes);
+    s_remembered[s_remembered_count++] = Kit_Remembered{s_kit.level, bytes, variable, copy};
+}
+
+static void _Forget(int level, int restore)
+{
+    int kept = 0;
+    for (int k = s_remembered_count - 1; k >= 0; k--) {
+        Kit_Remembered& r = s_remembered[k];
+        if (r.level < level) continue;
+        if (restore) memcpy(r.variable, r.copy, (size_t)r.bytes);
+        Counted_Free((void**)&r.copy);
+        r.variable = nullptr;
+    }
+    for (int k = 0; k < s_remembered_count; k++)
+        if (s_remembered[k].variable) s_remembered[kept++] = s_remembered[k];
+    s_remembered_count = kept;
+    if (kept == 0) {
+        Counted_Free((void**)&s_remembered);
+        s_remembered_capacity = 0;
+    }
+}
+
+void Restore_Kit_Remembered(int level) { _Forget(level, 1); }
+void Forget_Kit_Remembered(int level) { _Forget(level, 0); }
 
 // ---------------------------------------------------------------- elements
 
@@ -486,6 +540,7 @@ int Add_Kit_Text_Field(int x, int y, char* buffer, int* state)
     int colour;
     int* flag;
     _Three_State(state, &colour, &flag);
+    if (buffer) _Kit_Remember(buffer, (int)strlen(buffer) + 1);
     Add_String_Field_to_SVA(s_kit.area, x + 7, y, buffer, 0, colour, flag);
     int m = Text_Pixel_Width_In_Font(buffer, 0);
     int w = m <= 0 ? 13 : m + 16;
@@ -511,6 +566,7 @@ int Add_Kit_Fixed_Text_Field(int x, int y, char* buffer, int n, int size, int* s
         n = limit;
     }
     if (n < 0) n = 0;
+    _Kit_Remember(buffer, size < FIXED_FIELD_BUFFER ? size : FIXED_FIELD_BUFFER);
     char work[FIXED_FIELD_BUFFER];
     char format[32];
     snprintf(format, sizeof format, "%%-%d.%ds", n, n);
@@ -535,6 +591,7 @@ int Add_Kit_Radio_Button(int x, int y, const char* label, int own_value, int* se
     int value = _Value_Of(enabled);
     int style = s_kit.text_style;
     if (selection && own_value == *selection && value) style |= KIT_STYLE_BOLD;
+    _Kit_Remember(selection, (int)sizeof(int));
     Add_Radio_Button_to_SVA(s_kit.area, x + 20, y, label ? label : "", style, _Colour_Of(value),
                             own_value, selection, enabled ? enabled : &s_kit.always_one);
     int emph = (style & KIT_STYLE_EMPHASIS) != 0;

@@ -135,6 +135,14 @@ int  _Kit_Factor_Index(double* value);
 // or no dialog level is open (then nothing is registered).
 int  _Kit_Register_Factor(double* value, double factor);
 
+// What the fields of a dialog level edit, as it was when the level first
+// showed it: a cancelled dialog puts every such variable back, so that
+// cancelling leaves the caller's values as they were before the dialog.
+// Outside any dialog level nothing is remembered.
+void _Kit_Remember(void* variable, int bytes);
+void Restore_Kit_Remembered(int level);   // puts the level's variables back and forgets them
+void Forget_Kit_Remembered(int level);    // keeps the edits
+
 // Elements.
 int  _Kit_Label(int x, int y, const char* text, int enabled);
 int  Add_Kit_Label(int x, int y, const char* text, int* enabled);
