@@ -30,6 +30,7 @@ static int s_panel_height = 0;
 static int s_switch_off = 0;
 static const char* s_check_label = nullptr;
 static int s_check_value = 0;
+static int s_check_answer = 0;
 static int s_check_state = 1;
 static int s_background = -1;
 static int s_enabled = 1;
@@ -134,6 +135,15 @@ static int _Panel_Width(int index)
     return widest + 40;
 }
 
+// The panel's one button, "Weiter", leaves the dialog as a cancel, and the
+// runner puts back the values of a cancelled dialog, the check box's among
+// them. So the answer is taken when the user leaves, before that; no veto.
+static int _Keep_Check_Answer(void)
+{
+    s_check_answer = s_check_value;
+    return 0;
+}
+
 static int _Show_Panel(int index)
 {
     Install_Message_Panel_Drawer();
@@ -158,6 +168,9 @@ static int _Show_Panel(int index)
     s_dialog.content_height = s_panel_height;
     s_dialog.content_width = s_panel_width;
     s_dialog.kind = 1;
+    s_dialog.cancel_check = _Keep_Check_Answer;
+    s_dialog.accept_check = _Keep_Check_Answer;
+    s_check_answer = s_check_value;
     s_pages[0].build = _Panel_Drawer;
     while (M_LEFT) Get_Mouse_Event();
     return Run_Kit_Register_Dialog(&s_dialog, 1, s_pages);
@@ -193,7 +206,7 @@ int Show_Hint_With_Switch_Off(void)
     s_check_value = 0;
     Show_Message_List(Current_Message_List(), 4);
     s_switch_off = 0;
-    return s_check_value ? 0 : 1;
+    return s_check_answer ? 0 : 1;
 }
 
 int Show_Message_List_With_Checkbox(const char* label)
@@ -203,7 +216,7 @@ int Show_Message_List_With_Checkbox(const char* label)
     s_check_value = 0;
     Show_Message_List(Current_Message_List(), 4);
     s_check_label = nullptr;
-    return s_check_value ? 1 : 0;
+    return s_check_answer ? 1 : 0;
 }
 
 int Show_Named_Hint(const char* name)

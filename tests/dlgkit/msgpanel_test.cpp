@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "dlgkit/kit_fields.h"
@@ -33,6 +35,18 @@ protected:
         for (int i = 0; i < MESSAGE_LISTS; i++) Close_Message_List(i);
         Set_Message_Mode(0);
         KitTest::TearDown();
+    }
+    // A script that runs out would close the window and end the process with
+    // 0, hiding the failure: the panel tests fail loudly instead.
+    static int Script_Ran_Out(void)
+    {
+        fprintf(stderr, "the panel dialog outlived its script\n");
+        _exit(3);
+    }
+    void Open(const std::string& script = "")
+    {
+        KitTest::Open(script);
+        QUBSetCloseFct(Script_Ran_Out);
     }
     std::vector<SVA_Item*> Texts()
     {
@@ -121,6 +135,64 @@ TEST_F(MessagePanel, RangeHintKeepsThePercentOfTheCallersName)
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("darf den Wert"), std::string::npos);
     EXPECT_DOUBLE_EQ(value, 10.0);
     Set_Kit_Level(0);
+}
+
+// The panel dialog in the 400 x 300 screen: the script ticks the switch-off
+// (its label at 120, 175) and leaves with "Weiter" (187, 219). The tick is kept
+// in the user settings: the next run (a child process) does not show the hint.
+TEST_F(MessagePanel, HintTickedInThePanelStaysOffAcrossARestart)
+{
+    Open("screenshot panel.png\nmove 120 175\nclick 120 175\nscreenshot ticked.png\nclick 187 219\n");
+    Collect_Message("^bHINWEIS: Querschnitt ist schlank.");
+    Collect_Message("%s", "Ausnutzung 100 %");
+    EXPECT_EQ(Show_Named_Hint("Schlankheit"), 1);
+    EXPECT_TRUE(Hint_Switched_Off("Schlankheit"));
+    int height = 0, width = 0, slider = -1;
+    Message_Panel_Layout(&height, &width, &slider);
+    EXPECT_EQ(height, 2 * 16 + 70);   // two lines and the check box
+    EXPECT_EQ(slider, 0);
+    EXPECT_EQ(Inquire_Message_Mode(), 4);
+    Png png;
+    ASSERT_TRUE(Read_Png(dir + "/panel.png", png));
+    int cream = 0, black = 0;
+    for (uint32_t p : png.pixels) {
+        cream += p == 0xFFF5DC;   // the panel's background (255, 245, 220)
+        black += p == 0x000000;
+    }
+    EXPECT_GT(cream, 5000);
+    EXPECT_GT(black, 100);
+    fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(Show_Named_Hint("Schlankheit") == 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(MessagePanel, HintNotTickedIsShownAgain)
+{
+    Open("click 187 219\nclick 187 219\n");
+    Collect_Message("^bHINWEIS: Querschnitt ist schlank.");
+    Collect_Message("Zweite Zeile");
+    EXPECT_EQ(Show_Hint_With_Switch_Off(), 1);
+    EXPECT_EQ(Show_Named_Hint("Schlankheit"), 1);   // the script is spent: Weiter not needed
+}
+
+// A list whose widest entry is wider than 760 px: the panel is 800 px wide
+// (the cap) with a horizontal slider; a list without entries is 40 px wide.
+TEST_F(MessagePanel, WideListGivesTheCappedPanelWithASlider)
+{
+    Open("click 187 201\nclick 187 201\n");
+    Collect_Message("%s", std::string(120, 'W').c_str());
+    ASSERT_GT(Kit_Label_Width(Message_List_Entry(list, 0), 0x1000), 760);
+    EXPECT_EQ(Show_Message_List(list, 4), 0);   // "Weiter" leaves as a cancel
+    int height = 0, width = 0, slider = -1;
+    Message_Panel_Layout(&height, &width, &slider);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(slider, 1);
+    EXPECT_EQ(height, 16 + 50);
 }
 
 }  // namespace
