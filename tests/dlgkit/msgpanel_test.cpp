@@ -134,6 +134,7 @@ TEST_F(MessagePanel, RangeHintKeepsThePercentOfTheCallersName)
     Add_Kit_Ranged_Number_Field(10, 60, &value, 1.0, 8, 2, 0.0, 10.0, "Wert", &state);
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("darf den Wert"), std::string::npos);
     EXPECT_DOUBLE_EQ(value, 10.0);
+    Forget_Kit_Remembered(1);   // the fields remembered this frame's values
     Set_Kit_Level(0);
 }
 
