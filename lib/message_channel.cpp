@@ -4,9 +4,9 @@
 // Owns the on/off switch, the mode, the console fallback flag, the ten message
 // lists and the panel pen. A list holds its entries in one counted block of
 // capacity x 500 bytes, entry i at byte 500 * i, each at most 499 bytes and
-// terminated. The message panel has no drawing surface on this system yet: its
-// lines go to standard output as they would with the console fallback, and the
-// pen still advances by the line step.
+// terminated. The message panel is drawn by the dialog kit through a hook;
+// without it a panel line goes to standard output as it would with the console
+// fallback, and the pen still advances by the line step.
 #include "lib/message_channel.h"
 
 #include <cstdarg>
@@ -40,6 +40,7 @@ static Message_List s_lists[MESSAGE_LISTS];
 static int s_current_list = 0;
 static int s_pen_x = PANEL_PEN_X;
 static int s_pen_y = PANEL_PEN_Y;
+static Message_Panel_Drawer s_panel_drawer = nullptr;
 
 // ---------------------------------------------------------------------------
 // Mode and switch
@@ -92,14 +93,18 @@ static const char* _Skip_Codes(const char* text)
     return text;
 }
 
-// Line step of a panel line from its leading codes: "^2" halves it.
-static int _Panel_Step(const char* text)
+// Style and line step of a panel line from its leading codes: "^b" bold,
+// "^p" toggles the normal-font bit, "^2" halves the step.
+static int _Panel_Codes(const char* text, int* style)
 {
     int step = PANEL_LINE_STEP;
+    *style = 0x1000;
     while (*text == '^') {
         text++;
         if (*text == '\0') break;
-        if (*text == '2') step = PANEL_HALF_STEP;
+        if (*text == 'b') *style |= 0x10000;
+        else if (*text == 'p') *style ^= 0x1000;
+        else if (*text == '2') step = PANEL_HALF_STEP;
         text++;
     }
     return step;
@@ -132,17 +137,26 @@ static void _Collect(const char* text)
     list->count++;
 }
 
-// Mode 4: one panel line without its trailing line feed and its codes.
+// Mode 4: one panel line without its trailing line feed and its codes, drawn
+// at the pen; the pen then steps down.
 static void _Panel_Line(const char* text)
 {
     size_t length = strlen(text);
     if (length > 0 && text[length - 1] == '\n') length--;
+    int style = 0;
+    int step = _Panel_Codes(text, &style);
     const char* shown = _Skip_Codes(text);
     int skipped = (int)(shown - text);
     int visible = (int)length > skipped ? (int)length - skipped : 0;
-    printf("%.*s\n", visible, shown);
-    fflush(stdout);
-    s_pen_y += _Panel_Step(text);
+    if (s_panel_drawer != nullptr) {
+        char line[MESSAGE_CHARS + 1];
+        snprintf(line, sizeof line, "%.*s", visible, shown);
+        s_panel_drawer(line, style, s_pen_x, s_pen_y);
+    } else {
+        printf("%.*s\n", visible, shown);
+        fflush(stdout);
+    }
+    s_pen_y += step;
 }
 
 static void _Route(const char* text)
@@ -374,4 +388,57 @@ const char* Message_List_Entry(int index, int i)
 {
     if (_Check_List(index) != 0 || i < 0 || i >= s_lists[index].count) return nullptr;
     return s_lists[index].entries + (size_t)i * MESSAGE_ENTRY_BYTES;
+}
+
+void Cut_Message_List_Entry_Feed(int index, int i)
+{
+    if (_Check_List(index) != 0 || i < 0 || i >= s_lists[index].count) return;
+    char* entry = s_lists[index].entries + (size_t)i * MESSAGE_ENTRY_BYTES;
+    size_t length = strlen(entry);
+    if (length > 0 && entry[length - 1] == '\n') entry[length - 1] = '\0';
+}
+
+int Messages_Are_On(void)
+{
+    return s_channel_on;
+}
+
+int Message_List_In_Use(int index)
+{
+    return _Check_List(index) == 0;
+}
+
+int Current_Message_List(void)
+{
+    return s_current_list;
+}
+
+const char* Message_List_Title(int index)
+{
+    return _Check_List(index) == 0 ? s_lists[index].title : "";
+}
+
+int Message_List_Symbol(int index)
+{
+    return _Check_List(index) == 0 ? s_lists[index].symbol : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Message panel
+// ---------------------------------------------------------------------------
+
+void Set_Message_Panel_Drawer(Message_Panel_Drawer drawer)
+{
+    s_panel_drawer = drawer;
+}
+
+void Message_Panel_Pen(int* x, int* y)
+{
+    if (x != nullptr) *x = s_pen_x;
+    if (y != nullptr) *y = s_pen_y;
+}
+
+void Reset_Message_Panel_Pen(void)
+{
+    _Reset_Pen();
 }

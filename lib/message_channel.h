@@ -44,5 +44,25 @@ int         Current_Message_List_Count(void);
 int         Close_Message_List(int index);
 // Entry i of a list (the collected text with its line feed), or null.
 const char* Message_List_Entry(int index, int i);
+// Removes the trailing line feed of the stored entry i (the message box shows
+// entries without it).
+void        Cut_Message_List_Entry_Feed(int index, int i);
+// The state the displays of the dialog kit read: whether the channel is on,
+// the current list, a list's title and symbol (empty and -1 when not in use).
+int         Messages_Are_On(void);
+int         Message_List_In_Use(int index);
+int         Current_Message_List(void);
+const char* Message_List_Title(int index);
+int         Message_List_Symbol(int index);
+
+// The message panel (mode 4). The channel reads a line's leading codes and
+// hands the drawer the text behind them with its style (0x1000 the normal
+// label font; "^b" adds the bold bit 0x10000, "^p" toggles 0x1000) and the pen;
+// then the pen's y advances by 16, or by 8 after "^2". The drawer is a hook of
+// the dialog kit; without one a panel line goes to standard output.
+typedef void (*Message_Panel_Drawer)(const char* text, int style, int x, int y);
+void Set_Message_Panel_Drawer(Message_Panel_Drawer drawer);
+void Message_Panel_Pen(int* x, int* y);
+void Reset_Message_Panel_Pen(void);
 
 #endif

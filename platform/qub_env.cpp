@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -67,6 +68,26 @@ static bool _Find_Setting(const char* name, std::string& value)
     }
     fclose(file);
     return found;
+}
+
+int QUBPutUserString(const char* name, const char* value)
+{
+    if (!name || !*name || strchr(name, '=') || strchr(name, '\n')) return 0;
+    if (!value || strchr(value, '\n')) return 0;
+    std::string file_name = _Settings_File_Name();
+    if (file_name.empty()) {
+        fprintf(stderr, "user setting %s not stored: no settings file (QUB_SETTINGS and HOME unset)\n", name);
+        return 0;
+    }
+    FILE* file = fopen(file_name.c_str(), "a");
+    if (!file) {
+        fprintf(stderr, "user setting %s not stored in %s: %s\n", name, file_name.c_str(), strerror(errno));
+        return 0;
+    }
+    int written = fprintf(file, "%s=%s\n", name, value) > 0;
+    if (fclose(file) != 0) written = 0;
+    if (!written) fprintf(stderr, "user setting %s not stored in %s: write failed\n", name, file_name.c_str());
+    return written;
 }
 
 int QUBGetUserString(const char* name, char* buffer, int size)

@@ -10,6 +10,10 @@ const char* QUBGetEnv(const char* name);
 // Non-zero when the setting exists; its text is copied, cut to size - 1 bytes
 // (nothing is written when buffer is null or size below 1).
 int QUBGetUserString(const char* name, char* buffer, int size);
+// Stores a user setting: appends the line "name=value" to the settings file,
+// where the last line of a name counts. Non-zero on success; a failure is one
+// line on standard error naming the file and the reason.
+int QUBPutUserString(const char* name, const char* value);
 
 // The current object of the environment (the position the program works on),
 // from the variables QUB_APPLICATION_NUMBER (default 180), QUB_OBJECT_ID

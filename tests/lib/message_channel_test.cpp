@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "lib/counted_alloc.h"
 
@@ -191,6 +192,42 @@ TEST_F(MessageChannel, MessageBoxModeHandsTheTextToTheBox)
     EXPECT_EQ(out, "");
     EXPECT_NE(err.find("Box 1"), std::string::npos);
     EXPECT_EQ(err.find("^b"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct Panel_Call { std::string text; int style, x, y; };
+std::vector<Panel_Call> s_panel_calls;
+
+void Record_Panel_Line(const char* text, int style, int x, int y)
+{
+    s_panel_calls.push_back({text, style, x, y});
+}
+
+// With a drawer installed (the dialog kit's), a panel line reaches it without
+// its codes and line feed, in the style of its codes, at the pen; the pen
+// steps 16 down, 8 after "^2".
+TEST_F(MessageChannel, PanelLinesReachTheDrawerWithStyleAndPen)
+{
+    s_panel_calls.clear();
+    Set_Message_Panel_Drawer(Record_Panel_Line);
+    Set_Message_Mode(4);
+    Message_Printf("^b^2Wort\n");
+    Message_Printf("^p%s", "100 %d");
+    Message_Printf("eben");
+    Set_Message_Panel_Drawer(nullptr);
+    ASSERT_EQ(s_panel_calls.size(), 3u);
+    EXPECT_EQ(s_panel_calls[0].text, "Wort");
+    EXPECT_EQ(s_panel_calls[0].style, 0x11000);
+    EXPECT_EQ(s_panel_calls[0].x, 15);
+    EXPECT_EQ(s_panel_calls[0].y, 20);
+    EXPECT_EQ(s_panel_calls[1].text, "100 %d");
+    EXPECT_EQ(s_panel_calls[1].style, 0);       // "^p" toggles the normal-font bit
+    EXPECT_EQ(s_panel_calls[1].y, 28);          // after a half step
+    EXPECT_EQ(s_panel_calls[2].style, 0x1000);
+    EXPECT_EQ(s_panel_calls[2].y, 44);
 }
 
 }  // namespace

@@ -88,6 +88,26 @@ TEST_F(UserSettings, HomeFileServesWhenNoFileIsNamed)
     EXPECT_EQ(QUBGetUserString("Other", buffer, sizeof buffer), 0);
 }
 
+// A stored setting is appended; the last line of a name counts, so the value
+// just stored is read back, and the lines of other names stay.
+TEST_F(UserSettings, StoredSettingIsReadBackAndOthersStay)
+{
+    setenv("QUB_SETTINGS", Write("s.txt", "Keep=1\nHint.A=an\n").c_str(), 1);
+    char value[16];
+    EXPECT_NE(QUBPutUserString("Hint.A", "aus"), 0);
+    ASSERT_NE(QUBGetUserString("Hint.A", value, sizeof value), 0);
+    EXPECT_STREQ(value, "aus");
+    ASSERT_NE(QUBGetUserString("Keep", value, sizeof value), 0);
+    EXPECT_STREQ(value, "1");
+    EXPECT_EQ(QUBPutUserString("a=b", "x"), 0);
+    EXPECT_EQ(QUBPutUserString("A", "x\ny=1"), 0);
+    EXPECT_EQ(QUBGetUserString("y", value, sizeof value), 0);
+    setenv("QUB_SETTINGS", (dir + "/no/such/dir/s.txt").c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(QUBPutUserString("Hint.A", "aus"), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not stored"), std::string::npos);
+}
+
 TEST_F(UserSettings, ConsoleAnswerDecidesQuestions)
 {
     setenv("QUB_SETTINGS", Write("s.txt", "ConsoleAnswer = yes\n").c_str(), 1);
