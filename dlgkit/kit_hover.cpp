@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "dlgkit/kit_elements.h"
-#include "lib/busy_anim.h"
+#include "lib/toollaunch.h"
 #include "lib/draw_helpers.h"
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "ktools/koliwrt_notes.h"
-#include "lib/busy_anim.h"
+#include "lib/busyanim.h"
 #include "lib/message_channel.h"
 #include "platform/qeltwin.h"
 
@@ -119,6 +119,8 @@ static void _Progress_Show(const char* text)
         Show_Message();
         Start_Busy_Animation(cx - 48, cy - 62);
     }
+    // The animation's thread draws meanwhile: the text is drawn under its lock.
+    Lock_Busy_Animation_Screen();
     int colour = 0;
     pxQFgc(&colour);
     pxFgc(GetQUBColor(-1));
@@ -129,6 +131,7 @@ static void _Progress_Show(const char* text)
     Push_RFont();
     pxFgc(colour);
     pxFlsh();
+    Unlock_Busy_Animation_Screen();
     s_progress_shown = 1;
 }
 

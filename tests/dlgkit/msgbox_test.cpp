@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "ktools/koliwrt_notes.h"
-#include "lib/busy_anim.h"
+#include "lib/busyanim.h"
 #include "lib/message_channel.h"
 #include "platform/gfx_fixture.h"
 #include "support/kx_test_support.h"
@@ -107,25 +107,26 @@ TEST_F(MessageDisplays, ProgressBoxShowsItsTextUnderTheLineOfPatience)
     Start();
     Progress_Update_Printf("vorher");
     EXPECT_FALSE(Progress_Shown());
-    EXPECT_FALSE(Busy_Animation_Running(nullptr, nullptr));
+    EXPECT_FALSE(Busy_Animation_Running());
     testing::internal::CaptureStderr();
     Progress_Printf("Schritt %d von %d", 1, 3);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Bitte etwas Geduld"), std::string::npos);
     EXPECT_TRUE(Progress_Shown());
-    int ax = 0, ay = 0;
-    EXPECT_TRUE(Busy_Animation_Running(&ax, &ay));
-    EXPECT_EQ(ax, 100 - 48);   // centre of the 200 x 150 screen less 48, 62
-    EXPECT_EQ(ay, 75 - 62);
-    // The text line (cx - 131 .. cx + 123, cy + 47 .. cy + 59) holds black text.
+    EXPECT_TRUE(Busy_Animation_Running());
+    // The text line (cx - 131 .. cx + 123, cy + 47 .. cy + 59) holds black
+    // text; the animation's thread draws meanwhile, so the screen is read
+    // under its lock.
     int black = 0;
+    Lock_Busy_Animation_Screen();
     for (int y = 75 + 47; y <= 75 + 59; y++)
         for (int x = 0; x < 200; x++) black += (Pixel(x, y) & 0xFFFFFF) == 0;
+    Unlock_Busy_Animation_Screen();
     EXPECT_GT(black, 10);
     Progress_Update_Printf("Schritt 2");
     End_Progress();
     EXPECT_FALSE(Progress_Shown());
-    EXPECT_FALSE(Busy_Animation_Running(nullptr, nullptr));
+    EXPECT_FALSE(Busy_Animation_Running());
 }
 
 // The switch lives in the user settings file only: a hint switched off by one
