@@ -34,7 +34,7 @@ struct Kit_Level_State {
     int shown;              // the page built last, -1 none
     int framed;             // run by Run_Kit_Register_Dialog_Framed
     int* members;           // register member per page (0: none)
-    int* tables;            // table per page (-1: the form engine has no tables)
+    int* tables;            // editable table per page (-1: none)
     int* table_shown;
     int* escapes;           // escape area per page (0: none)
     int* areas;             // scroll-view area per page (-1: none)
@@ -331,6 +331,12 @@ static void _Lay_Page(Kit_Level_State* l, const Kit_Layout& g, int i, int area_m
         return;
     }
     if (register_hover) Register_Kit_Area(l->escapes[i], l->areas[i], x0, y0, x1, y1, &l->dx, &l->dy);
+    // The page's editable table, in content coordinates of the area: its right
+    // edge from its width, or the area's width less 10 and the slider.
+    const int right = p.table_width >= 1 ? p.table_x + p.table_width
+                                         : (x1 - x0) - 10 - (p.vertical_slider ? 17 : 0);
+    l->tables[i] = Define_SVA_Table(l->areas[i], p.table_y, p.table_x, right, 20, p.table_row_size,
+                                    p.cell_function);
 }
 
 static int _Button(int x, int y, int code, const char* text, const QUB_Raster* raster, const char* comment)
@@ -353,6 +359,7 @@ static void _Build_Page(Kit_Level_State* l, int i)
         Clear_Scrollable_View_Area(area);
         Select_Kit_Area(area);
         p.build(area, l->tables[i]);
+        if (l->tables[i] >= 0 && l->table_shown[i]) Draw_SVA_Table(l->tables[i]);
         if (p.scroll_x > 0 || p.scroll_y > 0) {
             int sx = p.scroll_x > 0 ? p.scroll_x : 0, sy = p.scroll_y > 0 ? p.scroll_y : 0;
             Scroll_SVA_by(area, &sx, &sy);
@@ -447,7 +454,8 @@ static int _Cycle(Kit_Level_State* l, Kit_Layout& g, void (*status)(char*), int 
                     l->selected = event - KIT_EVENT_REGISTER;
                 } else if (event >= KIT_EVENT_AREA && event < KIT_EVENT_AREA + l->count) {
                     int i = event - KIT_EVENT_AREA;
-                    if (l->areas[i] >= 0) Edit_Scrollable_View_Area(l->areas[i]);
+                    if (l->areas[i] >= 0 && (l->tables[i] < 0 || Edit_SVA_Table(l->tables[i]) == SVA_TABLE_IDLE))
+                        Edit_Scrollable_View_Area(l->areas[i]);
                 }
             }
             if (s_cancel_request) go = 1;
@@ -504,6 +512,8 @@ static void _End_Run(Kit_Level_State* l, int result, int unregister)
         if (l->areas[i] < 0) continue;
         Inquire_SVA_Scroll_Position(l->areas[i], &l->pages[i].scroll_x, &l->pages[i].scroll_y);
         Release_Kit_Fields_of_Area(l->areas[i]);
+        Undefine_SVA_Tables_of_Area(l->areas[i]);
+        l->tables[i] = -1;
         Undefine_Scrollable_View_Area(l->areas[i]);
         if (unregister) Unregister_Kit_Area();
     }

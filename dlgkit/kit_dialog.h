@@ -1,6 +1,7 @@
 // kit_dialog.h - the kit's dialog runner: a Kit_Dialog descriptor and an
 // array of Kit_Page descriptors become a modal property sheet with a title,
-// an optional register (one tab per page), one scroll-view area per page, a
+// an optional register (one tab per page), one scroll-view area and one
+// editable table per page, a
 // button row and an optional status line. The selected page is built by its
 // build callback in every event cycle; events are dispatched until the user
 // cancels or accepts. Dialogs nest up to KIT_MAX_LEVELS deep: a callback may
@@ -13,6 +14,8 @@
 #ifndef KX_DLGKIT_KIT_DIALOG_H
 #define KX_DLGKIT_KIT_DIALOG_H
 
+#include "lib/sva_table.h"   // the pages' editable tables and their cell function
+
 enum {
     KIT_EVENT_CANCEL = 100,
     KIT_EVENT_ACCEPT = 200,
@@ -20,11 +23,6 @@ enum {
     KIT_EVENT_AREA = 2000
 };
 
-// The cell callback of a page's editable table: (mode, 1 = draw; area; x; y;
-// row buffer) -> int. The form engine of this program has no tables: the
-// runner keeps the field for its callers and hands the build callback the
-// table handle -1.
-typedef int (*SVA_Table_Cell_Function)(int mode, int area, int x, int y, void* row);
 
 struct Kit_Dialog {
     int kind;                    // layout and button set

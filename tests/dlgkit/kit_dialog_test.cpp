@@ -270,3 +270,43 @@ TEST_F(KitDialogTest, FramedRunnerAnswersWithItsOwnCodes)
 }
 
 }  // namespace
+
+// A page's editable table: the runner defines it in the page's area, draws it
+// after the build, hands a click in it to the table before the area's fields
+// (the delete button of the second row removes that row) and releases it at
+// the end of the run.
+namespace table_page {
+int s_table = -1;
+void Setup(int table)
+{
+    s_table = table;
+    Set_SVA_Table_Row_Feature(table, SVA_TABLE_DELETE, 4, 3);
+    for (double v : {1.0, 2.0, 3.0}) Append_SVA_Table_Row(table, &v);
+}
+int Cells(int, int, int, int, void*) { return 0; }
+void Build(int, int) {}
+int s_rows_at_accept = -1;
+int Count_Rows(int table)
+{
+    s_rows_at_accept = Inquire_SVA_Table_Row_Count(table);
+    return 0;
+}
+}  // namespace table_page
+
+TEST_F(KitDialogTest, PageTableTakesTheClickBeforeTheFields)
+{
+    // Row 2 of the table (top y 10 + 20, left x 30) in the area at (100, 78).
+    Open("move " + At(44, 40) + "\nclick " + At(44, 40) + "\nmove 5 5\nkey Enter\n");
+    Init_Kit_Pages(1, pages);
+    pages[0].build = table_page::Build;
+    pages[0].table_setup = table_page::Setup;
+    pages[0].cell_function = table_page::Cells;
+    pages[0].table_row_size = (int)sizeof(double);
+    pages[0].leave_check = table_page::Count_Rows;
+    table_page::s_table = -1;
+    table_page::s_rows_at_accept = -1;
+    EXPECT_EQ(Run_Kit_Dialog(&dialog, pages), 1);
+    ASSERT_GE(table_page::s_table, 0);
+    EXPECT_EQ(table_page::s_rows_at_accept, 2);          // the second row was deleted
+    EXPECT_EQ(SVA_Table_Record(table_page::s_table), nullptr);   // released with its area
+}
