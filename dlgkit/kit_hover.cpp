@@ -282,9 +282,7 @@ void Add_Kit_Tooltip(const char* text, int below, int alignment)
     s_tooltip_count++;
 }
 
-// Anchors a box of the given size at (x, y): vertical 2 bottom, 4 middle,
-// else top; horizontal 1 right end, 4 centre, else left end.
-static void _Anchor(double x, double y, double width, double height, int vertical,
+void _Kit_Anchor_Box(double x, double y, double width, double height, int vertical,
                     int horizontal, double* x0, double* y0)
 {
     *y0 = vertical == 2 ? y - height : vertical == 4 ? y - (int)(height / 2) : y;
@@ -305,7 +303,7 @@ int Add_Kit_Rollover_Picture(int area, double x, double y, double height, double
 {
     if (!s_hover_active) return 0;
     double fx0 = 0, fy0 = 0;
-    _Anchor(x, y, width, height, vertical, horizontal, &fx0, &fy0);
+    _Kit_Anchor_Box(x, y, width, height, vertical, horizontal, &fx0, &fy0);
     int x0 = (int)fx0, y0 = (int)fy0, x1 = (int)(fx0 + width), y1 = (int)(fy0 + height);
     Set_Kit_Last_Element(x0, y0, x1, y1, enabled);
     Kit_Rollover_Button roll = {};

@@ -51,6 +51,12 @@ struct Kit_Rollover_Button {
     int label_colour;
 };
 
+// Anchors a box of the given size at (x, y): vertical 2 bottom, 4 middle,
+// else top; horizontal 1 right end, 4 centre, else left end (the pictures of
+// the kit place themselves this way; fractions of a half are dropped).
+void _Kit_Anchor_Box(double x, double y, double width, double height, int vertical,
+                     int horizontal, double* x0, double* y0);
+
 // Registrations and the idle hook.
 void Register_Kit_Area(int button, int area, int x0, int y0, int x1, int y1, int* dx, int* dy);
 void Unregister_Kit_Area(void);
