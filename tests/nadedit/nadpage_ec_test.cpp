@@ -78,6 +78,36 @@ protected:
             if (i->type == type) out.push_back(i);
         return out;
     }
+    // The first plain text item with this text, or null.
+    const SVA_Item* Text(const char* text)
+    {
+        for (const SVA_Item* i : Items(SVA_TEXT))
+            if (i->text && strcmp(i->text, text) == 0) return i;
+        return nullptr;
+    }
+    // The registered application of the display options, with one rule mask.
+    void Use_Mask(int code, const char* mask)
+    {
+        static char name[] = "TESTPROG", group[] = "Bauteil";
+        static char masks[NAD_CODES][40];
+        NAD_App_Selection* s = NAD_App_Get_Selection();
+        s->entries[0] = NAD_App_Entry{};
+        s->entries[0].name = name;
+        s->entries[0].group = group;
+        snprintf(masks[code], sizeof masks[code], "%s", mask);
+        s->entries[0].masks[code] = masks[code];
+        s->entries[0].has_masks = 1;
+        s->count = 1;
+        s->current = 0;
+        s->optimise = 1;
+    }
+    void Drop_Mask()
+    {
+        NAD_App_Selection* s = NAD_App_Get_Selection();
+        s->entries[0] = NAD_App_Entry{};
+        s->count = 0;
+        s->optimise = 0;
+    }
     const SVA_Item* Field_Of(const double* value)
     {
         for (const SVA_Item* i : Items(SVA_FLOAT_FIELD))
@@ -191,6 +221,131 @@ TEST_F(NadPageEc, TheCrackSwitchWritesIntoTheRecordOfItsOwnPage)
     NAD_EC5_Crack_Switch_Changed(0);      // the named operation acts on the last build
     EXPECT_EQ(other.ec5.kcr_switch, 1);
     EXPECT_EQ(set.ec5.kcr_switch, 2);
+}
+
+// Rows hidden by the application's rule masks, and where the following rows
+// then stand (the y steps of the page layouts).
+TEST_F(NadPageEc, RuleMasksHideTheirRowsAndMoveTheRestUp)
+{
+    Page("");
+    // EN 1999: rule 1 hidden drops the gamma_M2 row, 6.2 moves up to 166
+    Use_Mask(9, "101");
+    NAD_EC9_Page(area, &set.ec9, 1);
+    ASSERT_NE(Text("6.2"), nullptr);
+    EXPECT_EQ(Text("6.2")->y0, 166);
+    EXPECT_EQ(Field_Of(&set.ec9.gamma_m2), nullptr);
+    EXPECT_NE(Field_Of(&set.ec9.gamma_mp), nullptr);
+    // rule 0 hidden: 6.2 at 83 and no connection rows, whatever rule 2 says
+    Use_Mask(9, "011");
+    NAD_EC9_Page(area, &set.ec9, 1);
+    EXPECT_EQ(Text("6.2")->y0, 83);
+    EXPECT_EQ(Items(SVA_FLOAT_FIELD).size(), 1u);   // C alone
+    // EN 1996: rule 1 hidden puts 2.4.4 right after the persistent row (145 + 7)
+    Use_Mask(6, "10");
+    NAD_EC6_Page(area, &set.ec6, 1);
+    ASSERT_NE(Text("2.4.4"), nullptr);
+    EXPECT_EQ(Text("2.4.4")->y0, 152);
+    EXPECT_EQ(Items(SVA_FLOAT_FIELD).size(), 2u);
+    // rule 0 hidden: the header and the column header only
+    Use_Mask(6, "0");
+    NAD_EC6_Page(area, &set.ec6, 1);
+    EXPECT_EQ(Items(SVA_FLOAT_FIELD).size(), 0u);
+    EXPECT_NE(Text("Kapitel"), nullptr);
+    // EN 1993: rule 2 set and rule 1 clear: no gamma_M2 row, no extra lines, no situation label
+    Use_Mask(3, "1010000000");
+    NAD_EC3_Page(area, &set.ec3, 1);
+    EXPECT_EQ(Field_Of(&set.ec3.ec3_1.gamma_m2), nullptr);
+    EXPECT_EQ(Text("Beanspruchbarkeit von Schraube,"), nullptr);
+    EXPECT_EQ(Text("ständige und vorüber-"), nullptr);
+    // EN 1995: rule 0 hidden: no heading, the first panel header at y 20
+    Use_Mask(5, "011111111");
+    NAD_EC5_Page(area, &set.ec5, 1);
+    EXPECT_EQ(Text("Parameter für alle qelt-Stabwerksprogramme"), nullptr);
+    ASSERT_FALSE(Items(SVA_CHECK_BOX).empty());
+    EXPECT_EQ(Items(SVA_CHECK_BOX)[0]->y0, 20);
+    EXPECT_EQ(Field_Of(&set.ec5.nci_factor), nullptr);
+    // EN 1992: rule 10 hidden hides 6.2.2 and every dependent block, whatever rules 11 to 16 say
+    std::string mask(33, '1');
+    mask[10] = '0';
+    Use_Mask(2, mask.c_str());
+    NAD_EC2_Page(area, &set.ec2, 1);
+    EXPECT_EQ(Text("6.2.2"), nullptr);
+    EXPECT_EQ(Text("6.2.5"), nullptr);
+    EXPECT_EQ(Field_Of(&set.ec2.joint_c[0]), nullptr);
+    EXPECT_EQ(Field_Of(&set.ec2.nu_t), nullptr);
+    Drop_Mask();
+}
+
+// A read-only build greys every value input of each page, but its section
+// check boxes still open and close.
+TEST_F(NadPageEc, ReadOnlyBuildsGreyEveryInputButTheSections)
+{
+    Page("", "Deutschland.NAD");
+    for (int k = 0; k < 5; k++) {
+        SCOPED_TRACE(k);
+        switch (k) {
+        case 0: NAD_EC2_Page(area, &set.ec2, 0); break;
+        case 1: NAD_EC3_Page(area, &set.ec3, 0); break;
+        case 2: NAD_EC5_Page(area, &set.ec5, 0); break;
+        case 3: NAD_EC6_Page(area, &set.ec6, 0); break;
+        default: NAD_EC9_Page(area, &set.ec9, 0); break;
+        }
+        EXPECT_FALSE(Items(SVA_FLOAT_FIELD).empty());
+        for (const SVA_Item* f : Items(SVA_FLOAT_FIELD)) EXPECT_EQ(*f->enabled, 0);
+        for (const SVA_Item* r : Items(SVA_RADIO_BUTTON)) EXPECT_EQ(*r->enabled, 0);
+        for (const SVA_Item* c : Items(SVA_CHECK_BOX)) {
+            const bool section = c->text && strncmp(c->text, "EN 199", 6) == 0;
+            const bool panel = k == 2 && c->x0 == 26;
+            EXPECT_EQ(*c->enabled, section || panel ? 1 : 0) << (c->text ? c->text : "");
+        }
+    }
+    // the notes shown only on a read-only concrete page
+    NAD_EC2_Page(area, &set.ec2, 0);
+    EXPECT_NE(Text("(vgl. Tabelle 4.4N)"), nullptr);
+    NAD_EC2_Page(area, &set.ec2, 1);
+    EXPECT_EQ(Text("(vgl. Tabelle 4.4N)"), nullptr);
+}
+
+// EN 1993-1-1 6.3.2.3 (2): f given as a value frees f and locks the k_c
+// choice and k_c; without it the choice is free and k_c only while the
+// choice says "given".
+TEST_F(NadPageEc, TheFactorFSwitchLocksTheKcInputs)
+{
+    Page("");
+    struct Case { int f_given, from_table, f_on, choice_on, kc_on; } cases[] = {
+        {1, 1, 1, 0, 0}, {1, 0, 1, 0, 0}, {0, 1, 0, 1, 0}, {0, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        set.ec3.ec3_1.f_given = c.f_given;
+        set.ec3.ec3_1.kc_from_table = c.from_table;
+        NAD_EC3_Page(area, &set.ec3, 1);
+        ASSERT_NE(Field_Of(&set.ec3.ec3_1.f), nullptr);
+        EXPECT_EQ(*Field_Of(&set.ec3.ec3_1.f)->enabled, c.f_on);
+        EXPECT_EQ(*Field_Of(&set.ec3.ec3_1.kc)->enabled, c.kc_on);
+        int choices = 0;
+        for (const SVA_Item* r : Items(SVA_RADIO_BUTTON))
+            if (r->value == &set.ec3.ec3_1.kc_from_table) {
+                EXPECT_EQ(*r->enabled, c.choice_on);
+                choices++;
+            }
+        EXPECT_EQ(choices, 2);
+    }
+}
+
+// On an annex of the German kind the concrete page shows "s. NA-DE" in place
+// of the inputs the German annex fixes, and locks k and k_m of EN 1992-1-2.
+TEST_F(NadPageEc, GermanAnnexLocksWhatItFixes)
+{
+    Page("", "Deutschland.NAD");
+    set.ec2.number = NAD_ID_GERMANY;
+    NAD_EC2_Page(area, &set.ec2, 1);
+    EXPECT_NE(Text("s. NA-DE"), nullptr);
+    EXPECT_EQ(Field_Of(&set.ec2.kp), nullptr);
+    EXPECT_EQ(Field_Of(&set.ec2.lambda_lim_factor), nullptr);
+    set.ec2.number = 0;
+    NAD_EC2_Page(area, &set.ec2, 1);
+    EXPECT_NE(Field_Of(&set.ec2.kp), nullptr);
+    EXPECT_NE(Field_Of(&set.ec2.lambda_lim_factor), nullptr);
 }
 
 // The top of each page as the user first sees it, compared with its reference.
