@@ -88,7 +88,11 @@ struct Value_Or_Function {
     int         locked;      // both choices locked (the mode is chosen elsewhere)
     int         nade;        // German-annex variant of 9.2.1.1, 9.2.2, 9.6.2
     int         x_label_nade;   // 9.6.2: the "x" label of mode 1 on every annex
+    int         tail;        // TAIL_GAMMA_C: x at 121 followed by "/gamma_c" (v_min);
+                             // TAIL_ETA: the constant at 121 followed by "eta_1" (lightweight nu)
 };
+
+enum { TAIL_NONE = 0, TAIL_GAMMA_C = 1, TAIL_ETA = 2 };
 
 static void _Vf(int y0, int height, const Value_Or_Function& f)
 {
@@ -99,11 +103,15 @@ static void _Vf(int y0, int height, const Value_Or_Function& f)
     _Text(55, y0, f.symbol, N);
     _Text(75, y0 + 2, f.sub);
     if (*f.mode != 2) {
-        _Value(136, y0, f.value, f.format1);
-        if (!f.nade || f.x_label_nade) {
-            _Text(55, y0 + 18, "   x    ", N);
-            _Text(82, y0 + 18, "(Funktion wird ignoriert)");
+        if (f.tail == TAIL_ETA) {
+            _Value(121, y0, f.value, f.format1);
+            _Text(171, y0, " " NAD_GLYPH_ETA, N);
+            _Text(183, y0 + 2, "1");
+        } else {
+            _Value(136, y0, f.value, f.format1);
         }
+        if (!f.nade || f.x_label_nade) _Text(55, y0 + 18, "   x    ", N);
+        _Text(82, y0 + 18, "(Funktion wird ignoriert)");
     } else if (f.nade) {
         _Text(105, y0, "(Fkt. wird ignoriert)");
         _Text(55, y0 + 18, f.symbol, N);
@@ -113,7 +121,13 @@ static void _Vf(int y0, int height, const Value_Or_Function& f)
         if (f.short_text) _Text(99, y0, "= Funkt. von x", N);
         else _Text(87, y0, "= Funktion von x", N);
         _Text(55, y0 + 18, "   mit x =", N);
-        _Value(136, y0 + 18, f.value, f.format2);
+        if (f.tail == TAIL_GAMMA_C) {
+            _Value(121, y0 + 18, f.value, f.format2);
+            _Text(178, y0 + 18, "/" NAD_GLYPH_GAMMA, N);
+            _Text(193, y0 + 20, "c");
+        } else {
+            _Value(136, y0 + 18, f.value, f.format2);
+        }
     }
 }
 
@@ -248,8 +262,8 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Explain(b + 19, "Linear-elastische Berechnung mit", b + 30, "begrenzter Umlagerung: Beiwerte");
         _Explain(b + 41, "zur Ermittlung des erlaubten", b + 52, "Umlagerungsverhältnisses");
         _Row(b + 114, 40);
-        _Vf(b + 114, 0, {"   k", "2", &r->form_k2, &r->k_redistribution[1], "%5.2f", "%5.2f", 0, 0, 0, 0});
-        _Vf(b + 154, 50, {"   k", "4", &r->form_k4, &r->k_redistribution[3], "%5.2f", "%5.2f", 0, 0, 0, 0});
+        _Vf(b + 114, 0, {"   k", "2", &r->form_k2, &r->k_redistribution[1], "%5.2f", "%5.2f", 0, 0, 0, 0, TAIL_NONE});
+        _Vf(b + 154, 50, {"   k", "4", &r->form_k4, &r->k_redistribution[3], "%5.2f", "%5.2f", 0, 0, 0, 0, TAIL_NONE});
         _Picture("NAD/NAD_Func1.bmp", b + 109, b + 179);
         b += 204;
     }
@@ -262,7 +276,7 @@ static int _Building(int b, NAD_EC2_Param* r)
             _Text(97, b + 23, "s. NA-DE", N);
         } else {
             _Vf(b + 23, 50, {"   " NAD_GLYPH_LAMBDA, "lim", &r->form_lambda_lim, &r->lambda_lim_factor, "%5.2f",
-                             "%5.2f", 0, 0, 0, 0});
+                             "%5.2f", 0, 0, 0, 0, TAIL_NONE});
             _Text(10, b + 23, "(1)", N);
         }
         _Picture("NAD/NAD_Func8.bmp", b + 13, b + 28);
@@ -286,7 +300,7 @@ static int _Building(int b, NAD_EC2_Param* r)
             _Value(121, b + 23, &r->c_rdc_factor);
             _Text(171, b + 23, "/" NAD_GLYPH_GAMMA, N);
             _Text(186, b + 25, "c");
-            _Vf(b + 46, 41, {NU, "min", &r->form_v_min, &r->v_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0});
+            _Vf(b + 46, 41, {NU, "min", &r->form_v_min, &r->v_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0, TAIL_GAMMA_C});
             _Picture("NAD/NAD_Func2a.bmp", b + 36, b + 56);
             _Row(b + 87, 24);
             _Symbol(b + 87, "k", "   1");
@@ -295,12 +309,12 @@ static int _Building(int b, NAD_EC2_Param* r)
         }
         _Row(b + f, 23, "(6)");
         _Explain(b + f - 5, "Festigkeitsabminderungsbeiwert", b + f + 6, "für Querkraft");
-        _Vf(b + f + 23, 50, {NU, "", &r->form_nu, &r->nu, "%5.3f", "%5.3f", 0, 0, 0, 0});
+        _Vf(b + f + 23, 50, {NU, "", &r->form_nu, &r->nu, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
         _Picture("NAD/NAD_Func2b.bmp", b + f + 7, b + f + 39);
         b += f + 73;
         if (w[11]) {
             _Heading(b, 23, "6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
-            _Vf(b + 23, 50, {NU, "", &r->form_nu, &r->nu_t, "%5.3f", "%5.3f", 0, 1, 0, 0});
+            _Vf(b + 23, 50, {NU, "", &r->form_nu, &r->nu_t, "%5.3f", "%5.3f", 0, 1, 0, 0, TAIL_NONE});
             _Picture("NAD/NAD_Func2b.bmp", b + 7, b + 39);
             b += 73;
         }
@@ -312,21 +326,21 @@ static int _Building(int b, NAD_EC2_Param* r)
             _Value(121, b + 23, &r->c_lrdc_factor);
             _Text(171, b + 23, "/" NAD_GLYPH_GAMMA, N);
             _Text(186, b + 25, "c");
-            _Vf(b + 46, 41, {NU, "l,min", &r->form_vl_min, &r->vl_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0});
+            _Vf(b + 46, 41, {NU, "l,min", &r->form_vl_min, &r->vl_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0, TAIL_GAMMA_C});
             _Picture("NAD/NAD_Func2c.bmp", b + 36, b + 56);
             _Row(b + 87, 24);
             _Symbol(b + 87, "k", "   l1");
             _Value(136, b + 87, &r->kl1);
             _Row(b + 111, 23, "(2)");
             _Explain(b + 106, "Festigkeitsabminderungsbeiwert", b + 117, "bei Leichtbeton für Querkraft");
-            _Vf(b + 134, 50, {NU, "l", &r->form_nu_l, &r->nu_l, "%5.3f", "%5.3f", 0, 0, 0, 0});
+            _Vf(b + 134, 50, {NU, "l", &r->form_nu_l, &r->nu_l, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_ETA});
             _Picture("NAD/NAD_Func2d.bmp", b + 118, b + 150);
             b += 184;
         }
         if (w[12]) {
             _Row(b - 5, 23);
             _Explain(b - 5, "Festigkeitsabminderungsbeiwert", b + 6, "bei Leichtbeton für Torsion");
-            _Vf(b + 23, 50, {NU, "l", &r->form_nu_l, &r->nu_l_torsion, "%5.3f", "%5.3f", 0, 1, 0, 0});
+            _Vf(b + 23, 50, {NU, "l", &r->form_nu_l, &r->nu_l_torsion, "%5.3f", "%5.3f", 0, 1, 0, 0, TAIL_ETA});
             _Picture("NAD/NAD_Func2d.bmp", b + 7, b + 39);
             b += 73;
         }
@@ -357,7 +371,7 @@ static int _Building(int b, NAD_EC2_Param* r)
             _Value(136, b + 119, &r->alpha_cw);
             _Row(b + 139, 21);
             _Explain(b + 139, "Festigkeitsabminderungsbeiwert für", b + 150, "unter Querkraft gerissenem Beton");
-            _Vf(b + 165, 50, {NU, "1", &r->form_nu1, &r->nu1, "%5.3f", "%5.3f", 0, 0, 0, 0});
+            _Vf(b + 165, 50, {NU, "1", &r->form_nu1, &r->nu1, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
             _Picture("NAD/NAD_Func7a.bmp", b + 165, b + 195);
             b += 215;
         }
@@ -365,7 +379,7 @@ static int _Building(int b, NAD_EC2_Param* r)
             _Heading(b, 23, "11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
             _Row(b + 23, 21, "(1)");
             _Explain(b + 18, "Festigkeitsabminderungsbeiwert für", b + 29, "unter Querkraft geriss. Leichtbeton");
-            _Vf(b + 44, 50, {NU, "1l", &r->form_nu1_l, &r->nu1_l, "%5.3f", "%5.3f", 0, 0, 0, 0});
+            _Vf(b + 44, 50, {NU, "1l", &r->form_nu1_l, &r->nu1_l, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_ETA});
             _Picture("NAD/NAD_Func7b.bmp", b + 44, b + 74);
             b += 94;
         }
@@ -461,7 +475,7 @@ static int _Building(int b, NAD_EC2_Param* r)
     }
     if (w[21]) {
         _Heading(b, 23, "9.2.1.1", "Mindestbewehrung für Balken [cm²]");
-        _Vf(b + 23, 50, {"   A     ", "s,min", &r->form_as_min, &r->as_min_factor, "%5.2f", "%5.2f", 1, 0, s_nade, 0});
+        _Vf(b + 23, 50, {"   A     ", "s,min", &r->form_as_min, &r->as_min_factor, "%5.2f", "%5.2f", 1, 0, s_nade, 0, TAIL_NONE});
         _Text(10, b + 23, "(1)", N);
         _Picture("NAD/NAD_Func5.bmp", b + 5, b + 53);
         b += 73;
@@ -484,7 +498,7 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Row(b + 20, 20, "(5)");
         _Explain(b + 15, "Mindestbewehrungsgrad der", b + 26, "Querkraftbewehrung");
         _Vf(b + 40, 50, {"   " NAD_GLYPH_RHO "     ", "w,min", &r->form_rho_w_min, &r->rho_w_min_factor, "%5.3f",
-                         "%5.3f", 1, 0, s_nade, 0});
+                         "%5.3f", 0, 0, s_nade, 0, TAIL_NONE});
         _Picture("NAD/NAD_Func6.bmp", b + 27, b + 67);
         b += 90;
     }
@@ -492,7 +506,7 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Row(b + 5, 23, "9.5.2");
         _Explain(b + 5, "Mindestbewehrung für Stützen [cm²]");
         _Vf(b + 28, 60, {"   A     ", "s,min", &r->form_as_min_col, &r->as_min_col_factor, "%5.2f", "%5.3f", 1, 0,
-                         0, 0});
+                         0, 0, TAIL_NONE});
         _Text(10, b + 28, "(2)", N);
         _Text(55, b + 66, "   min A", N);
         _Text(99, b + 68, "s,min");
@@ -504,7 +518,7 @@ static int _Building(int b, NAD_EC2_Param* r)
     }
     if (w[26]) {
         _Heading(b, 23, "9.6.2", "Vertikale Mindestbewehrung", "für Wände [cm²]");
-        _Vf(b + 23, 30, {"   A     ", "s,vmin", &r->form_as_vmin, &r->as_vmin_factor, "%5.2f", "%5.3f", 1, 0, s_nade, 1});
+        _Vf(b + 23, 30, {"   A     ", "s,vmin", &r->form_as_vmin, &r->as_vmin_factor, "%5.2f", "%5.3f", 1, 0, s_nade, 1, TAIL_NONE});
         _Text(10, b + 23, "(1)", N);
         _Picture("NAD/NAD_Func3b.bmp", b + 13, b + 33);
         b += 53;
@@ -617,7 +631,7 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         _Value(121, f + 23, &r->bridge[2]);
         _Text(171, f + 23, "/" NAD_GLYPH_GAMMA, N);
         _Text(186, f + 25, "c");
-        _Vf(f + 46, 41, {NU, "min", &r->form_bridge_v_min, &r->bridge[3], "%5.3f", "%6.4f", 1, 0, 0, 0});
+        _Vf(f + 46, 41, {NU, "min", &r->form_bridge_v_min, &r->bridge[3], "%5.3f", "%6.4f", 1, 0, 0, 0, TAIL_GAMMA_C});
         _Picture("NAD/NAD_Func2a.bmp", f + 36, f + 56);
         _Row(f + 87, 24);
         _Symbol(f + 87, "k", "   1");
@@ -639,7 +653,7 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         _Value(136, f + 230, &r->bridge[7]);
         _Row(f + 250, 21);
         _Explain(f + 250, "Festigkeitsabminderungsbeiwert für", f + 261, "unter Querkraft gerissenem Beton");
-        _Vf(f + 276, 50, {NU, "1", &r->form_bridge_nu1, &r->bridge[8], "%5.3f", "%5.3f", 0, 0, 0, 0});
+        _Vf(f + 276, 50, {NU, "1", &r->form_bridge_nu1, &r->bridge[8], "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
         f += 326;
     }
     if (w[17]) {
@@ -675,7 +689,7 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         _Row(f + 5, 23, "9.5.2");
         _Explain(f + 5, "Mindestbewehrung für Stützen [cm²]");
         _Vf(f + 28, 60, {"   A     ", "s,min", &r->form_bridge_as_min_col, &r->bridge_as_min[0], "%5.2f", "%5.3f", 1,
-                         0, 0, 0});
+                         0, 0, 0, TAIL_NONE});
         _Text(10, f + 28, "(2)", N);
         _Text(55, f + 66, "   min A", N);
         _Text(99, f + 68, "s,min");

@@ -348,6 +348,26 @@ TEST_F(NadPageEc, GermanAnnexLocksWhatItFixes)
     EXPECT_NE(Field_Of(&set.ec2.lambda_lim_factor), nullptr);
 }
 
+// A parameter given as a constant or as a function of x edits one double:
+// the constant on the first line of its rows, or x on the second.
+TEST_F(NadPageEc, ValueOrFunctionPutsTheSameDoubleOnTheLineOfItsMode)
+{
+    Page("");
+    set.ec2.number = 0;
+    for (int mode : {1, 2}) {
+        set.ec2.form_k2 = mode;
+        NAD_EC2_Page(area, &set.ec2, 1);
+        const SVA_Item* choice = nullptr;
+        for (const SVA_Item* r : Items(SVA_RADIO_BUTTON))
+            if (r->value == &set.ec2.form_k2 && r->aux == 1) choice = r;
+        const SVA_Item* field = Field_Of(&set.ec2.k_redistribution[1]);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(field->y0, choice->y0 + (mode == 2 ? 18 : 0)) << mode;
+        EXPECT_EQ(Text("(Funktion wird ignoriert)") != nullptr, mode == 1);
+    }
+}
+
 // The top of each page as the user first sees it, compared with its reference.
 TEST_F(NadPageEc, EachPageLooksAsItsReference)
 {
