@@ -105,6 +105,28 @@ TEST_F(KxNadedit, CancelCloseAndReadOnlyLeaveTheFileAlone)
     }
 }
 
+// A refused value leaves the file as it was: a text the number field does
+// not take keeps the old value, so saving writes the same bytes; a value
+// that is no finite number (read from a damaged file) is not written at all,
+// with one line on standard error and exit code 1.
+TEST_F(KxNadedit, RefusedValuesLeaveTheFileAsItWas)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    EXPECT_EQ(Run(Edit_First_Value("abc") + "move 40 278\nclick 40 278\n"), 0);
+    EXPECT_EQ(Slurp(annex), original);
+
+    std::string damaged = original;
+    size_t at = damaged.find("#EC0\n 1.35");
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at + 6, 4, "nan");
+    Write("Mein.NAD", damaged);
+    EXPECT_EQ(Run("move 40 278\nclick 40 278\n"), 1);
+    EXPECT_EQ(Slurp(annex), damaged);
+    std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: der Wert L1 ist keine Zahl"), std::string::npos) << err;
+}
+
 // The EN 1990 page as the editor shows it, against its reference picture.
 TEST_F(KxNadedit, Ec0PageLooksAsItsReference)
 {
