@@ -1,6 +1,6 @@
 // nadedit.cpp - kx-nadedit [-r] [-t NAME] FILE: the annex editor. Opens the
 // annex file FILE (or, when FILE does not exist yet, the built-in annex NAME
-// of DATA/NAD, "EC-Standardparameter" unless -t names another, as the
+// DATA/NAD/NAME.NAD, "Standard" unless -t names another, as the
 // template), shows its EN 1990 page in the window and, on "Speichern", writes
 // the edited set back to FILE through a temporary file renamed over it, so
 // that a failed or refused save leaves FILE as it was. -r shows the page
@@ -126,7 +126,7 @@ static int _Run(const char* path, int editable)
 int main(int argc, char** argv)
 {
     int editable = 1;
-    const char* template_name = NAD_NAME_STANDARD;
+    const char* template_name = "Standard";
     const char* path = nullptr;
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "-r") == 0) editable = 0;
