@@ -20,15 +20,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The shipped annex file data/NAD/<name> (this file is tests/nadedit/...).
+// The shipped annex file data/NAD/<name>: found from the suite's data folder
+// (KX_TEST_DATA, tests/nadedit/data), else from this file's path.
 std::string Shipped(const char* name)
 {
+    const char* data = getenv("KX_TEST_DATA");
+    if (data) return std::string(data) + "/../../../data/NAD/" + name;
     std::string here = __FILE__;
     return here.substr(0, here.rfind("tests/nadedit/")) + "data/NAD/" + name;
 }
@@ -55,6 +59,13 @@ protected:
     void Page(const std::string& script, const char* annex = "Standard.NAD")
     {
         Open(script);
+        // The pages take their colours once per run, but every case starts a
+        // new screen whose palette hands out its entries anew: ask for the
+        // frame's colours first, in its order, so that they keep the entries
+        // the pages hold whichever case builds a page first.
+        Nearest_RGB_Color(234, 255, 251);
+        Nearest_RGB_Color(205, 254, 244);
+        Nearest_RGB_Color(130, 130, 130);
         area = Define_Scrollable_View_Area(0, 0, 399, 299, 0, 1);
         ASSERT_EQ(area, 0);
         NAD_App_Reset();
