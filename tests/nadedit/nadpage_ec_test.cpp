@@ -234,6 +234,31 @@ TEST_F(NadPageEc, TheCrackSwitchWritesIntoTheRecordOfItsOwnPage)
     EXPECT_EQ(set.ec5.kcr_switch, 2);
 }
 
+// The crack factor of EN 1995-1-1 6.1.7: constant k_cr values are editable
+// only while the choice says so; the German-annex switch shows the same
+// choice; a tile number outside 1 .. 9 draws nothing.
+TEST_F(NadPageEc, CrackFactorFieldsFollowTheChoice)
+{
+    Page("", "Deutschland.NAD");
+    set.ec5.number = NAD_ID_GERMANY;
+    for (int choice : {1, 2}) {
+        set.ec5.kcr_switch = choice;
+        NAD_EC5_Page(area, &set.ec5, 1);
+        ASSERT_NE(Field_Of(&set.ec5.kcr_solid), nullptr);
+        EXPECT_EQ(*Field_Of(&set.ec5.kcr_solid)->enabled, choice == 1 ? 1 : 0);
+        EXPECT_EQ(*Field_Of(&set.ec5.kcr_other)->enabled, choice == 1 ? 1 : 0);
+        const SVA_Item* crack = nullptr;
+        for (const SVA_Item* c : Items(SVA_CHECK_BOX))
+            if (c->change_callback) crack = c;
+        ASSERT_NE(crack, nullptr);
+        EXPECT_EQ(*crack->value, choice == 2 ? 1 : 0);
+    }
+    int outside = 10, none = 0;
+    EXPECT_EQ(NAD_EC5_Draw_Tile(0, 0, 10, 10, &outside), 0);
+    EXPECT_EQ(NAD_EC5_Draw_Tile(0, 0, 10, 10, &none), 0);
+    EXPECT_EQ(NAD_EC5_Draw_Tile(0, 0, 10, 10, nullptr), 0);
+}
+
 // Rows hidden by the application's rule masks, and where the following rows
 // then stand (the y steps of the page layouts).
 TEST_F(NadPageEc, RuleMasksHideTheirRowsAndMoveTheRestUp)
