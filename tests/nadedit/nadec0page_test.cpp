@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -121,6 +122,29 @@ TEST_F(NadEc0Page, ReadOnlyBuildGreysValuesNotSections)
     ASSERT_EQ(checks.size(), 2u);
     for (const SVA_Item* c : checks) EXPECT_EQ(*c->enabled, 1);
     EXPECT_EQ(NAD_EC0_Stub(), 0);
+}
+
+// A rebuild without changes gives the same display list, item for item; a
+// collapsed bridge section leaves only its header (box, check box, title).
+TEST_F(NadEc0Page, RebuildGivesTheSameListAndClosingRemovesTheRows)
+{
+    auto list = [&]() {
+        std::vector<std::vector<long>> items;
+        for (const SVA_Item* i = SVA_Area_Record(area)->first_item; i; i = i->next)
+            items.push_back({i->type, i->x0, i->y0, i->x1, i->y1, i->colour, (long)(intptr_t)i->number,
+                             (long)(intptr_t)i->value, (long)(intptr_t)i->enabled});
+        return items;
+    };
+    NAD_EC0_Page(area, &record, 1);
+    auto first = list();
+    NAD_EC0_Page(area, &record, 1);
+    EXPECT_EQ(list(), first);
+    *NAD_EC0_Bridge_Expanded() = 0;
+    NAD_EC0_Page(area, &record, 1);
+    auto closed = list();
+    ASSERT_GE(closed.size(), 3u);
+    for (size_t k = closed.size() - 3; k < closed.size(); k++) EXPECT_GE(closed[k][2], 1541) << k;
+    EXPECT_EQ(Items(SVA_BITMAP).size(), 1u);   // the building picture only
 }
 
 }  // namespace
