@@ -1,0 +1,148 @@
+// nadedit.cpp - kx-nadedit [-r] [-t NAME] FILE: the annex editor. Opens the
+// annex file FILE (or, when FILE does not exist yet, the built-in annex NAME
+// DATA/NAD/NAME.NAD, "Standard" unless -t names another, as the
+// template), shows its EN 1990 page in the window and, on "Speichern", writes
+// the edited set back to FILE through a temporary file renamed over it, so
+// that a failed or refused save leaves FILE as it was. -r shows the page
+// read-only and never writes. "Optionen" opens the display options.
+// Exit code: 0 saved, cancelled or viewed; 1 a failure (one line on standard
+// error); 2 bad usage.
+#include "lib/outfile.h"
+#include "lib/sva_area.h"
+#include "lib/sva_events.h"
+#include "nad/nadapp.h"
+#include "nad/nadfile.h"
+#include "nadedit/nadec0page.h"
+#include "nadedit/nadopts.h"
+#include "platform/qeltwin.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4 };
+
+static NAD_Set s_set;
+
+static int _Usage(void)
+{
+    fprintf(stderr, "kx-nadedit: Aufruf: kx-nadedit [-r] [-t NAME] DATEI\n");
+    return 2;
+}
+
+// The set of FILE, or of the built-in template when FILE does not exist.
+static int _Open_Set(const char* path, const char* template_name)
+{
+    FILE* file = fopen(path, "rb");
+    if (file) {
+        NAD_Set_Defaults(&s_set);
+        int read = NAD_Read_File(file, &s_set);
+        fclose(file);
+        if (!read) {
+            fprintf(stderr, "kx-nadedit: %s ist keine Annexdatei\n", path);
+            return 0;
+        }
+        return 1;
+    }
+    if (!NAD_Load(0, template_name, &s_set)) {
+        fprintf(stderr, "kx-nadedit: Vorlage \"%s\" nicht geladen: %s\n", template_name, NAD_Last_Load_Error());
+        return 0;
+    }
+    return 1;
+}
+
+// The first value of the EN 1990 block that is no finite number (1-based, as
+// the load factors L1 .. L383 are counted), or 0. Such a value would be
+// written as "nan" or "inf", which no reader of the annex takes back.
+static int _Refused_Value(const NAD_EC0_Param* r)
+{
+    const double* groups[] = {&r->building_gamma[0][0][0], &r->building_psi[0][0], &r->bridge_gamma[0][0][0],
+                              &r->road_psi[0][0], &r->foot_psi[0][0], &r->rail_psi[0][0], &r->track_factor[0]};
+    const int sizes[] = {NAD_EC0_SITUATIONS * NAD_EC0_BUILDING_ACTIONS * 2, NAD_EC0_BUILDING_ROWS * 4,
+                         NAD_EC0_SITUATIONS * NAD_EC0_BRIDGE_ACTIONS * 2, NAD_EC0_ROAD_ROWS * 3,
+                         NAD_EC0_FOOT_ROWS * 3, NAD_EC0_RAIL_ROWS * 3, 3};
+    int n = 0;
+    for (int g = 0; g < 7; g++)
+        for (int i = 0; i < sizes[g]; i++) {
+            n++;
+            if (!std::isfinite(groups[g][i])) return n;
+        }
+    return 0;
+}
+
+static int _Save(const char* path)
+{
+    int refused = _Refused_Value(&s_set.ec0);
+    if (refused) {
+        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der Wert L%d ist keine Zahl\n",
+                path, refused);
+        return 0;
+    }
+    FILE* out = Output_File_Open(path, "Annexdatei");
+    if (!out) return 0;
+    if (NAD_Write_File(out, &s_set) < 0) {
+        Output_File_Abandon(out);
+        fprintf(stderr, "kx-nadedit: %s nicht geschrieben, die Datei bleibt\n", path);
+        return 0;
+    }
+    return Output_File_Commit(out) == 0;
+}
+
+// The editor's sheet over the whole screen: the page area and three buttons.
+static int _Run(const char* path, int editable)
+{
+    int right = NPIXEL_X - 1, bottom = NPIXEL_Y - 1;
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, right, bottom, 1, 0, "Nationaler Anhang: EN 1990", 20, 1);
+    int escape = Add_Escape_Area_to_PS(8, 36, right - 8 - 17, bottom - 40, 1, CODE_AREA);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    int area = Define_Scrollable_View_Area(8, 36, right - 8, bottom - 40, 0, 1);
+    if (editable) Add_Single_Button_to_PS(8, bottom - 32, 1, CODE_SAVE, "Speichern", nullptr, 0);
+    Add_Single_Button_to_PS(110, bottom - 32, 1, CODE_CANCEL, editable ? "Abbrechen" : "Schließen", nullptr, 0);
+    Add_Single_Button_to_PS(220, bottom - 32, 1, CODE_OPTIONS, "Optionen", nullptr, 0);
+    Set_Windows_Break_Button(CODE_CANCEL);
+    Activate_Prop_Sheet();
+    NAD_EC0_Page(area, &s_set.ec0, editable);
+
+    int result = 0;
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == CODE_AREA) {
+            if (Edit_Scrollable_View_Area(area) == 1) NAD_EC0_Page(area, &s_set.ec0, editable);
+        } else if (code == CODE_OPTIONS) {
+            if (NAD_Display_Options()) NAD_EC0_Page(area, &s_set.ec0, editable);
+        } else if (code == CODE_SAVE && editable) {
+            result = _Save(path) ? 0 : 1;
+            break;
+        } else if (code == CODE_CANCEL || code == 0) {
+            break;
+        }
+    }
+    Undefine_Scrollable_View_Area(area);
+    Exit_Prop_Sheets();
+    return result;
+}
+
+int main(int argc, char** argv)
+{
+    int editable = 1;
+    const char* template_name = "Standard";
+    const char* path = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "-r") == 0) editable = 0;
+        else if (strcmp(argv[i], "-t") == 0 && i + 1 < argc) template_name = argv[++i];
+        else if (argv[i][0] == '-' || path) return _Usage();
+        else path = argv[i];
+    }
+    if (!path) return _Usage();
+    if (!_Open_Set(path, template_name)) return 1;
+    QUBSetFrameTitle("KX-NADEDIT");
+    if (Init_Grafik_Mode() != 0) {
+        fprintf(stderr, "kx-nadedit: kein Grafikmodus\n");
+        return 1;
+    }
+    NAD_App_Current();
+    int result = _Run(path, editable);
+    Exit_Grafik_Mode();
+    return result;
+}
