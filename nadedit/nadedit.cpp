@@ -1,7 +1,9 @@
-// nadedit.cpp - kx-nadedit [-r] [-t NAME] FILE: the annex editor. Opens the
-// annex file FILE (or, when FILE does not exist yet, the built-in annex NAME
-// DATA/NAD/NAME.NAD, "Standard" unless -t names another, as the
-// template), shows its EN 1990 page in the window and, on "Speichern", writes
+// nadedit.cpp - kx-nadedit [-r] [-t NAME] [-c CODE] FILE: the annex editor.
+// Opens the annex file FILE (or, when FILE does not exist yet, the built-in
+// annex NAME DATA/NAD/NAME.NAD, "Standard" unless -t names another, as the
+// template), shows the page of one Eurocode in the window (-c 0, 2, 3, 5, 6
+// or 9: EN 1990, 1992, 1993, 1995, 1996, 1999; EN 1990 unless -c names
+// another) and, on "Speichern", writes
 // the edited set back to FILE through a temporary file renamed over it, so
 // that a failed or refused save leaves FILE as it was. -r shows the page
 // read-only and never writes. "Optionen" opens the display options.
@@ -14,20 +16,71 @@
 #include "nad/nadfile.h"
 #include "nadedit/nadec0page.h"
 #include "nadedit/nadopts.h"
+#include "nadedit/nadpage_ec2.h"
+#include "nadedit/nadpage_ec3.h"
+#include "nadedit/nadpage_ec5.h"
+#include "nadedit/nadpage_ec6.h"
+#include "nadedit/nadpage_ec9.h"
 #include "platform/qeltwin.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4 };
 
 static NAD_Set s_set;
+static int s_code;   // the Eurocode whose page the window shows: 0, 2, 3, 5, 6 or 9
 
 static int _Usage(void)
 {
-    fprintf(stderr, "kx-nadedit: Aufruf: kx-nadedit [-r] [-t NAME] DATEI\n");
+    fprintf(stderr, "kx-nadedit: Aufruf: kx-nadedit [-r] [-t NAME] [-c 0|2|3|5|6|9] DATEI\n");
     return 2;
+}
+
+// The sheet's title of a Eurocode the editor has a page for, or null.
+static const char* _Code_Title(int code)
+{
+    switch (code) {
+    case 0: return "Nationaler Anhang: EN 1990";
+    case 2: return "Nationaler Anhang: EN 1992";
+    case 3: return "Nationaler Anhang: EN 1993";
+    case 5: return "Nationaler Anhang: EN 1995";
+    case 6: return "Nationaler Anhang: EN 1996";
+    case 9: return "Nationaler Anhang: EN 1999";
+    default: return nullptr;
+    }
+}
+
+// The code named by the text of -c, or -1 when it names none of the pages.
+static int _Parse_Code(const char* text)
+{
+    char* end = nullptr;
+    long code = strtol(text, &end, 10);
+    if (end == text || *end != '\0' || code < 0 || code > 9 || !_Code_Title((int)code)) return -1;
+    return (int)code;
+}
+
+// (Re)builds the page of the chosen code over its record of the set.
+static void _Build_Page(int area, int editable)
+{
+    switch (s_code) {
+    case 2: NAD_EC2_Page(area, &s_set.ec2, editable); break;
+    case 3: NAD_EC3_Page(area, &s_set.ec3, editable); break;
+    case 5: NAD_EC5_Page(area, &s_set.ec5, editable); break;
+    case 6: NAD_EC6_Page(area, &s_set.ec6, editable); break;
+    case 9: NAD_EC9_Page(area, &s_set.ec9, editable); break;
+    default: NAD_EC0_Page(area, &s_set.ec0, editable); break;
+    }
+}
+
+// The EN 1992 page never writes into its record; the factors an annex of the
+// German kind fixes (k and k_m of EN 1992-1-2 6.4.2) are put in here, after
+// each edit of that page and before it is saved.
+static void _Apply_Fixed_Values(void)
+{
+    if (s_code == 2) NAD_EC2_Apply_Fixed_Values(&s_set.ec2);
 }
 
 // The set of FILE, or of the built-in template when FILE does not exist.
@@ -72,6 +125,7 @@ static int _Refused_Value(const NAD_EC0_Param* r)
 
 static int _Save(const char* path)
 {
+    _Apply_Fixed_Values();
     int refused = _Refused_Value(&s_set.ec0);
     if (refused) {
         fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der Wert L%d ist keine Zahl\n",
@@ -93,7 +147,7 @@ static int _Run(const char* path, int editable)
 {
     int right = NPIXEL_X - 1, bottom = NPIXEL_Y - 1;
     Init_Prop_Sheets();
-    Define_Prop_Sheet(0, 0, right, bottom, 1, 0, "Nationaler Anhang: EN 1990", 20, 1);
+    Define_Prop_Sheet(0, 0, right, bottom, 1, 0, _Code_Title(s_code), 20, 1);
     int escape = Add_Escape_Area_to_PS(8, 36, right - 8 - 17, bottom - 40, 1, CODE_AREA);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     int area = Define_Scrollable_View_Area(8, 36, right - 8, bottom - 40, 0, 1);
@@ -102,15 +156,18 @@ static int _Run(const char* path, int editable)
     Add_Single_Button_to_PS(220, bottom - 32, 1, CODE_OPTIONS, "Optionen", nullptr, 0);
     Set_Windows_Break_Button(CODE_CANCEL);
     Activate_Prop_Sheet();
-    NAD_EC0_Page(area, &s_set.ec0, editable);
+    _Build_Page(area, editable);
 
     int result = 0;
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == CODE_AREA) {
-            if (Edit_Scrollable_View_Area(area) == 1) NAD_EC0_Page(area, &s_set.ec0, editable);
+            if (Edit_Scrollable_View_Area(area) == 1) {
+                _Apply_Fixed_Values();
+                _Build_Page(area, editable);
+            }
         } else if (code == CODE_OPTIONS) {
-            if (NAD_Display_Options()) NAD_EC0_Page(area, &s_set.ec0, editable);
+            if (NAD_Display_Options()) _Build_Page(area, editable);
         } else if (code == CODE_SAVE && editable) {
             result = _Save(path) ? 0 : 1;
             break;
@@ -131,6 +188,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "-r") == 0) editable = 0;
         else if (strcmp(argv[i], "-t") == 0 && i + 1 < argc) template_name = argv[++i];
+        else if (strcmp(argv[i], "-c") == 0 && i + 1 < argc) {
+            s_code = _Parse_Code(argv[++i]);
+            if (s_code < 0) {
+                fprintf(stderr, "kx-nadedit: -c %s: keine Seite dieses Eurocodes (0, 2, 3, 5, 6 oder 9)\n", argv[i]);
+                return 2;
+            }
+        }
         else if (argv[i][0] == '-' || path) return _Usage();
         else path = argv[i];
     }

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -125,6 +126,96 @@ TEST_F(KxNadedit, RefusedValuesLeaveTheFileAsItWas)
     EXPECT_EQ(Slurp(annex), damaged);
     std::string err = Slurp(dir + "/stderr.txt");
     EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: der Wert L1 ist keine Zahl"), std::string::npos) << err;
+}
+
+// The page of each Eurocode (-c CODE), one value per page: a field's content
+// place (x0, y0) of the page tests stands at screen (x0 + 3, y0 + 42) as its
+// lower left corner, so it is clicked at (x0 + 10, y0 + 33). The typed value
+// comes back from the saved file through the annex reader, every other value
+// of the set is as the template had it (the comparison helpers of each
+// block), and cancel and a read-only view leave the file byte for byte.
+struct CodePage {
+    const char* code;
+    int x0, y0;                        // the field's place on the page
+    double* (*value)(NAD_Set*);        // the value the field edits
+    double shipped;                    // its value in the shipped "Standard" annex
+};
+
+const CodePage kCodePages[] = {
+    // EN 1990 Table A1.2(B): gamma_G,sup = 1.35
+    {"0", 262, 124, [](NAD_Set* s) { return &s->ec0.building_gamma[0][0][0]; }, 1.35},
+    // EN 1992-1-1 2.4.2.4 Table 2.1N: gamma_c = 1.5 (persistent and transient)
+    {"2", 76, 127, [](NAD_Set* s) { return &s->ec2.gamma_c_a[0]; }, 1.5},
+    // EN 1993-1-1 6.1 (1): gamma_M0 = 1.0
+    {"3", 136, 132, [](NAD_Set* s) { return &s->ec3.ec3_1.gamma_m0; }, 1.0},
+    // EN 1995-1-1 2.4.1 Table 2.3: gamma_M = 1.3 of solid timber
+    {"5", 201, 94, [](NAD_Set* s) { return &s->ec5.gamma_m_solid; }, 1.3},
+    // EN 1996-1-1 2.4.3 (1): gamma_M of the persistent and transient situation,
+    // 1.5 in the shipped "Standard" annex (the class of the recommended range)
+    {"6", 106, 127, [](NAD_Set* s) { return &s->ec6.gamma_m_persistent; }, 1.5},
+    // EN 1999-1-1 6.1.3 (1): gamma_M1 = 1.10
+    {"9", 136, 130, [](NAD_Set* s) { return &s->ec9.gamma_m_member; }, 1.10},
+};
+
+// Every block of the two sets alike (the value under test put back first).
+void Expect_Sets_Alike(const NAD_Set* a, const NAD_Set* b)
+{
+    EXPECT_EQ(NAD_EC0_Differs(&a->ec0, &b->ec0), 0);
+    EXPECT_EQ(NAD_EC2_Differs(&a->ec2, &b->ec2), 0);
+    EXPECT_EQ(NAD_EC3_Differs(&a->ec3, &b->ec3), 0);
+    EXPECT_EQ(NAD_EC5_Differs(&a->ec5, &b->ec5), 0);
+    EXPECT_TRUE(NAD_EC6_Equal(&a->ec6, &b->ec6));
+    EXPECT_TRUE(NAD_EC9_Equal(&a->ec9, &b->ec9));
+}
+
+std::string Type_At(const CodePage& c, const char* text)
+{
+    std::string x = std::to_string(c.x0 + 10), y = std::to_string(c.y0 + 33);
+    std::string s = "move " + x + " " + y + "\nclick " + x + " " + y + "\nmove " + x + " " + y + "\nkey End\n";
+    for (int i = 0; i < 6; i++) s += "key Backspace\n";
+    // a click on the page's empty part (no page has an input there) ends the field
+    return s + "type " + text + "\nmove 100 110\nclick 100 110\nmove 101 111\n";
+}
+
+TEST_F(KxNadedit, EveryCodesPageSavesItsValueAndCancelLeavesTheFile)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    std::unique_ptr<NAD_Set> before_set(new NAD_Set()), after_set(new NAD_Set());
+    NAD_Set* before = before_set.get();
+    NAD_Set* after = after_set.get();
+    ASSERT_EQ(Read_Annex(before), 1);
+    for (const CodePage& c : kCodePages) {
+        SCOPED_TRACE(std::string("-c ") + c.code);
+        const std::string option = std::string("-c ") + c.code;
+        const double shipped = *c.value(before);
+        EXPECT_DOUBLE_EQ(shipped, c.shipped);
+        ASSERT_NE(shipped, 1.23);
+        // cancel and read-only: the file stays byte for byte
+        EXPECT_EQ(Run(Type_At(c, "1,23") + "move 130 278\nclick 130 278\n", option), 0);
+        EXPECT_EQ(Slurp(annex), original);
+        EXPECT_EQ(Run(Type_At(c, "1,23") + "move 40 278\nclick 40 278\nmove 130 278\nclick 130 278\n",
+                      option + " -r"), 0);
+        EXPECT_EQ(Slurp(annex), original);
+        // save: the typed value, the rest as before
+        ASSERT_EQ(Run(Type_At(c, "1,23") + "move 40 278\nclick 40 278\n", option), 0) << Slurp(dir + "/stderr.txt");
+        ASSERT_EQ(Read_Annex(after), 1);
+        EXPECT_DOUBLE_EQ(*c.value(after), 1.23);
+        *c.value(after) = shipped;
+        Expect_Sets_Alike(before, after);
+        Write("Mein.NAD", original);
+    }
+}
+
+// A code the editor has no page for is bad usage: one line, exit code 2.
+TEST_F(KxNadedit, UnknownCodeIsOneLineAndExitTwo)
+{
+    for (const char* code : {"1", "4", "7", "x", "10", ""}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Run("", std::string("-c '") + code + "'"), 2);
+        std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    }
 }
 
 // The EN 1990 page as the editor shows it, against its reference picture.
