@@ -78,21 +78,7 @@ TEST_F(BarSheetTest, PictureOfTheSheet)
 {
     Open(Count(3, 4) + Count(6, 2) + "move 5 5\nscreenshot bar_sheet.png\nkey Esc\n");
     EXPECT_EQ(Reinforcement_Area_Sheet(), -1.0);
-    std::string shot = dir + "/bar_sheet.png";
-    const char* update = getenv("KX_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, Reference_Path("bar_sheet.png"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    Png reference, now;
-    ASSERT_TRUE(Read_Png(Reference_Path("bar_sheet.png"), reference));
-    ASSERT_TRUE(Read_Png(shot, now));
-    ASSERT_EQ(now.width, reference.width);
-    ASSERT_EQ(now.height, reference.height);
-    size_t differ = 0;
-    for (size_t i = 0; i < now.pixels.size(); i++) differ += now.pixels[i] != reference.pixels[i];
-    EXPECT_EQ(differ, 0u);
+    Expect_Shot_Is_Reference(dir + "/bar_sheet.png", "bar_sheet.png");
 }
 
 }  // namespace

@@ -284,21 +284,7 @@ TEST_F(HintDialog, PictureOfThePanel)
     Open_Large("move 5 5\nscreenshot hint_panel.png\nkey Esc\n");
     ASSERT_TRUE(Set_Hint_Switched_Off("Torsion", 1));
     Run_Kit_Dialog(&dialog, &page);
-    std::string shot = dir + "/hint_panel.png";
-    const char* update = getenv("KX_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, Reference_Path("hint_panel.png"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    Png reference, now;
-    ASSERT_TRUE(Read_Png(Reference_Path("hint_panel.png"), reference));
-    ASSERT_TRUE(Read_Png(shot, now));
-    ASSERT_EQ(now.width, reference.width);
-    ASSERT_EQ(now.height, reference.height);
-    size_t differ = 0;
-    for (size_t i = 0; i < now.pixels.size(); i++) differ += now.pixels[i] != reference.pixels[i];
-    EXPECT_EQ(differ, 0u);
+    Expect_Shot_Is_Reference(dir + "/hint_panel.png", "hint_panel.png");
 }
 
 }  // namespace

@@ -234,21 +234,7 @@ TEST_F(KitDialogTest, PictureOfTheOnePageDialog)
     Open("move 5 5\nscreenshot kit_dialog.png\nkey Esc\n");
     dialog.help_key[0] = 0;
     EXPECT_EQ(Run_Kit_Dialog(&dialog, pages), 0);
-    std::string shot = dir + "/kit_dialog.png";
-    const char* update = getenv("KX_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, Reference_Path("kit_dialog.png"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    Png reference, now;
-    ASSERT_TRUE(Read_Png(Reference_Path("kit_dialog.png"), reference));
-    ASSERT_TRUE(Read_Png(shot, now));
-    ASSERT_EQ(now.width, reference.width);
-    ASSERT_EQ(now.height, reference.height);
-    size_t differ = 0;
-    for (size_t i = 0; i < now.pixels.size(); i++) differ += now.pixels[i] != reference.pixels[i];
-    EXPECT_EQ(differ, 0u);
+    Expect_Shot_Is_Reference(dir + "/kit_dialog.png", "kit_dialog.png");
 }
 
 }  // namespace

@@ -177,21 +177,7 @@ TEST_F(PictureMenu, PictureOfTheRowMenu)
 {
     Open_Menu_Screen("move 5 5\nscreenshot picture_menu.png\nkey Esc\n");
     EXPECT_EQ(Picture_Menu_Row(menu), PICTURE_MENU_ESCAPE);
-    std::string shot = dir + "/picture_menu.png";
-    const char* update = getenv("KX_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, Reference_Path("picture_menu.png"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    Png reference, now;
-    ASSERT_TRUE(Read_Png(Reference_Path("picture_menu.png"), reference));
-    ASSERT_TRUE(Read_Png(shot, now));
-    ASSERT_EQ(now.width, reference.width);
-    ASSERT_EQ(now.height, reference.height);
-    size_t differ = 0;
-    for (size_t i = 0; i < now.pixels.size(); i++) differ += now.pixels[i] != reference.pixels[i];
-    EXPECT_EQ(differ, 0u);
+    Expect_Shot_Is_Reference(dir + "/picture_menu.png", "picture_menu.png");
 }
 
 }  // namespace

@@ -127,10 +127,11 @@ inline std::string Reference_Path(const char* name)
     return std::string(data ? data : "tests/platform/data") + "/" + name;
 }
 
-inline void Expect_Screen_Is_Reference(const std::string& dir, const char* name)
+// Compares a screenshot already written (an event script's "screenshot" line)
+// with the reference picture of that name; KX_UPDATE_GOLDEN=1 writes the
+// reference anew from it instead.
+inline void Expect_Shot_Is_Reference(const std::string& shot, const char* name)
 {
-    std::string shot = dir + "/" + name;
-    ASSERT_NE(QUBScreenshot(shot.c_str()), 0);
     const char* update = getenv("KX_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         std::filesystem::copy_file(shot, Reference_Path(name), std::filesystem::copy_options::overwrite_existing);
@@ -145,6 +146,13 @@ inline void Expect_Screen_Is_Reference(const std::string& dir, const char* name)
     for (size_t i = 0; i < now.pixels.size(); i++)
         if (now.pixels[i] != reference.pixels[i] && !differ++) first = i;
     EXPECT_EQ(differ, 0u) << name << ": first difference at " << first % now.width << ", " << first / now.width;
+}
+
+inline void Expect_Screen_Is_Reference(const std::string& dir, const char* name)
+{
+    std::string shot = dir + "/" + name;
+    ASSERT_NE(QUBScreenshot(shot.c_str()), 0);
+    Expect_Shot_Is_Reference(shot, name);
 }
 
 // Little-endian field of n bytes at "at".
