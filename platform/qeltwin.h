@@ -30,7 +30,7 @@
 #include "platform/qub_input.h"             // mouse, keys, messages
 #include "platform/qub_lineedit.h"          // one-line editors
 #include "platform/qub_menu.h"              // pull-down menu
-#include "platform/qub_specialchar.h"       // choice of a special character
+#include "platform/qub_chargrid.h"       // choice of a special character
 #include "platform/qub_filedlg.h"           // file-name dialogs
 #include "platform/qub_help.h"              // help file
 #include "platform/qub_viewer.h"            // print-list viewer and printer

@@ -1,6 +1,6 @@
-// qub_specialchar.h - the choice of a special character (qub_specialchar.cpp).
-#ifndef KX_PLATFORM_QUB_SPECIALCHAR_H
-#define KX_PLATFORM_QUB_SPECIALCHAR_H
+// qub_chargrid.h - the choice of a special character (qub_chargrid.cpp).
+#ifndef KX_PLATFORM_QUB_CHARGRID_H
+#define KX_PLATFORM_QUB_CHARGRID_H
 
 // Shows the grid of special characters with its top left at (x, y) (moved
 // onto the screen) and answers the CP850 code of the character the user

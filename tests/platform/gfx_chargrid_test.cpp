@@ -4,7 +4,7 @@
 
 #include <set>
 
-class GfxSpecialChar : public GfxTest {};
+class GfxCharGrid : public GfxTest {};
 
 // The grid at (10, 10): cells of 22 pixels from (14, 14), 8 to a row; the
 // centre of cell (column c, row r) is (25 + 22 c, 25 + 22 r).
@@ -16,7 +16,7 @@ struct Special_Case {
     int answer;
 };
 
-TEST_F(GfxSpecialChar, ChoiceByClickAndKeysOrCancelled)
+TEST_F(GfxCharGrid, ChoiceByClickAndKeysOrCancelled)
 {
     const Special_Case cases[] = {
         {"a click on the first cell", "click 25 25\n", 0x84},               // ä
@@ -39,7 +39,7 @@ TEST_F(GfxSpecialChar, ChoiceByClickAndKeysOrCancelled)
     }
 }
 
-TEST_F(GfxSpecialChar, OffersOnlyBytesThePrintListShowsAlike)
+TEST_F(GfxCharGrid, OffersOnlyBytesThePrintListShowsAlike)
 {
     // The print font draws these CP850 bytes as signs of its own (the viewer's
     // table in docs/platform.md); 0xFD is ² in both and stays allowed.
@@ -57,7 +57,7 @@ TEST_F(GfxSpecialChar, OffersOnlyBytesThePrintListShowsAlike)
     }
 }
 
-TEST_F(GfxSpecialChar, GridIsKeptOnTheScreenAndTheScreenComesBack)
+TEST_F(GfxCharGrid, GridIsKeptOnTheScreenAndTheScreenComesBack)
 {
     Start("screenshot grid.png\nkey Esc\n");
     pxFgc(Nearest_RGB_Color(0, 200, 0));
@@ -70,7 +70,7 @@ TEST_F(GfxSpecialChar, GridIsKeptOnTheScreenAndTheScreenComesBack)
     EXPECT_EQ(Pixel(NPIXEL_X - 112, NPIXEL_Y - 68), 0x00C800u) << "the screen is put back";
 }
 
-TEST_F(GfxSpecialChar, CallersClipRectangleDoesNotCutTheGrid)
+TEST_F(GfxCharGrid, CallersClipRectangleDoesNotCutTheGrid)
 {
     Start("screenshot clipped.png\nkey Esc\n");
     pxView(0, 0, 5, 5);

@@ -1,4 +1,4 @@
-// qub_specialchar.cpp - the grid of special characters.
+// qub_chargrid.cpp - the grid of special characters.
 // The grid offers what a German engineer types into a remark and the keyboard
 // may lack: umlauts and accented letters, degree, powers, plus-minus, times,
 // divided, micro, fractions, section sign, guillemets and the diameter-like
@@ -8,7 +8,7 @@
 // would print as something else and are left out.
 // The grid is a small modal box of square cells; its wait takes keys and
 // clicks, and the release of a choosing click is taken here.
-#include "platform/qub_specialchar.h"
+#include "platform/qub_chargrid.h"
 #include "platform/qub_bitmap.h"
 #include "platform/qub_font.h"
 #include "platform/qub_gfx.h"
