@@ -30,7 +30,6 @@ static int s_first_start = 1;
 static Sometimes_Callback* s_callbacks = nullptr;
 static int s_callback_count = 0;
 static int s_callback_capacity = 0;
-static Sometimes_Callback s_sheet_callback = nullptr;
 static int s_sekta_answer = 0;
 static int s_sekta_pending = 1;
 
@@ -104,16 +103,16 @@ void Stop_Timing(int i, const char* label)
 // Callback stack
 // ---------------------------------------------------------------------------
 
-// The hand-over to the property sheets: the sheets call the callback last set.
+// The hand-over to the property sheets: the sheets call the callback last
+// set, and keep it; what they hold is what the stack handed them.
 static void _Set_Sheet_Callback(Sometimes_Callback fn)
 {
-    s_sheet_callback = fn;
     Set_CallSometimesFunc_to_PS(fn);
 }
 
 Sometimes_Callback Inquire_Sometimes_Callback(void)
 {
-    return s_sheet_callback;
+    return QUBSheet_Sometimes_Function();
 }
 
 void Push_Sometimes_Callback(Sometimes_Callback fn)
