@@ -22,11 +22,7 @@ static int s_break_key = 0, s_ok_key = 0, s_help_key = 0, s_jump_key = 0;
 // its index no longer holds the colour (a new graphics mode starts a new palette).
 static void _Prepare_Default_Colour(void)
 {
-    if (s_default_colour_ready) {
-        int r = -1, g = -1, b = -1;
-        pxQCR(s_default_colour, &r, &g, &b);
-        if (r == 255 && g == 251 && b == 240) return;
-    }
+    if (s_default_colour_ready && QUBColor_Holds(s_default_colour, 255, 251, 240)) return;
     s_default_colour = Nearest_Color_Index(255, 251, 240);
     s_default_colour_ready = true;
 }

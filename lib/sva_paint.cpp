@@ -42,19 +42,9 @@ struct Paint_View {
     Scrollable_View_Area* record;
 };
 
-// Whether a kept colour index still holds its colour: the palette starts
-// afresh with each graphics mode, and a program that ends its graphics mode
-// and starts another must not draw with the indexes of the one before.
-static bool _Holds(int index, int r, int g, int b)
-{
-    int qr = -1, qg = -1, qb = -1;
-    pxQCR(index, &qr, &qg, &qb);
-    return qr == r && qg == g && qb == b;
-}
-
 static void _Prepare_Colours(void)
 {
-    if (s_colours_ready && _Holds(s_grey, 190, 190, 190) && _Holds(s_white, 255, 255, 255))
+    if (s_colours_ready && QUBColor_Holds(s_grey, 190, 190, 190) && QUBColor_Holds(s_white, 255, 255, 255))
         return;
     s_grey = Nearest_Color_Index(190, 190, 190);
     s_black = Nearest_Color_Index(0, 0, 0);
@@ -288,7 +278,7 @@ static void _Draw_Bitmap_Button(const SVA_Item* item, int X0, int Y0, int X1, in
 static void _Draw_Text_Editor(SVA_Item* item, int X0, int Y0, int X1, int Y1)
 {
     if (item->aux) {
-        if (!s_editor_colours_ready || !_Holds(s_editor_grey, 190, 190, 190)) {
+        if (!s_editor_colours_ready || !QUBColor_Holds(s_editor_grey, 190, 190, 190)) {
             s_editor_grey = Nearest_Color_Index(190, 190, 190);
             s_editor_black = Nearest_Color_Index(0, 0, 0);
             s_editor_colours_ready = true;

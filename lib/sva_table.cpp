@@ -186,11 +186,8 @@ static void _Cut_Planes(Table_Image* m)
 // colours of a palette that is gone.
 static bool _Palette_Holds(const Table_Image* m)
 {
-    for (int k = 0; k < m->plane_count; k++) {
-        int r = -1, g = -1, b = -1;
-        pxQCR(m->palette[k], &r, &g, &b);
-        if (r != m->rgb[k][0] || g != m->rgb[k][1] || b != m->rgb[k][2]) return false;
-    }
+    for (int k = 0; k < m->plane_count; k++)
+        if (!QUBColor_Holds(m->palette[k], m->rgb[k][0], m->rgb[k][1], m->rgb[k][2])) return false;
     return true;
 }
 

@@ -32,19 +32,10 @@ static Model_Colours       s_colours;
 static Model_To_Screen_Fct s_to_screen;
 static std::vector<int>    s_outline_x, s_outline_y;
 
-// A colour index still holding its RGB value: the palette starts afresh
-// with each graphics mode, so indices taken in an earlier one are taken anew.
-static bool _Still_Holds(int colour, int r, int g, int b)
-{
-    int cr, cg, cb;
-    pxQCR(colour, &cr, &cg, &cb);
-    return cr == r && cg == g && cb == b;
-}
-
 static void _Take_Colours(void)
 {
-    if (s_colours.taken && _Still_Holds(s_colours.band_fill, 149, 208, 190) &&
-        _Still_Holds(s_colours.axis_2, 255, 102, 255))
+    if (s_colours.taken && QUBColor_Holds(s_colours.band_fill, 149, 208, 190) &&
+        QUBColor_Holds(s_colours.axis_2, 255, 102, 255))
         return;
     s_colours.outline_taken = false;
     s_colours.band_fill = Nearest_RGB_Color(149, 208, 190);
@@ -57,7 +48,7 @@ static void _Take_Colours(void)
 
 static void _Take_Outline_Colours(void)
 {
-    if (s_colours.outline_taken && _Still_Holds(s_colours.outline_fill, 213, 213, 255)) return;
+    if (s_colours.outline_taken && QUBColor_Holds(s_colours.outline_fill, 213, 213, 255)) return;
     s_colours.outline_fill = Nearest_RGB_Color(213, 213, 255);
     s_colours.outline_edge = Nearest_RGB_Color(0, 0, 0);
     s_colours.outline_taken = true;

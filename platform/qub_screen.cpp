@@ -164,6 +164,13 @@ void pxQCR(int colour, int* r, int* g, int* b)
     if (b) *b = rgb & 255;
 }
 
+int QUBColor_Holds(int colour, int r, int g, int b)
+{
+    int qr = -1, qg = -1, qb = -1;
+    pxQCR(colour, &qr, &qg, &qb);
+    return qr == r && qg == g && qb == b;
+}
+
 void pxFgc(int colour)
 {
     s_fg_index = colour;

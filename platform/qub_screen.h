@@ -17,6 +17,10 @@ int  Nearest_RGB_Color(int r, int g, int b);
 int  Nearest_Color_Index(int r, int g, int b);
 int  GetQUBColor(int code);                          // -1 sheet colour, -9 caption text ... (docs/platform.md)
 void pxQCR(int colour, int* r, int* g, int* b);      // RGB of a colour index
+// 1 when the colour index holds this RGB now. The palette starts afresh with
+// each graphics mode: a module that keeps indexes across calls asks this to
+// know whether it must take them anew.
+int  QUBColor_Holds(int colour, int r, int g, int b);
 
 // Drawing state.
 void pxFgc(int colour);
