@@ -6,6 +6,10 @@
 // the file. Decoded bitmaps are cached by path (up to 64) until the graphics
 // mode ends, since the pages draw the same tiles again and again; a file that
 // cannot be read is remembered as such and reported once.
+// The pages name their pictures as the environment stored them, relative and
+// with "\\" between folders ("FEM\\palette0.bmp"): such a name is read with "/"
+// from the working directory, and when it is not there from the shipped data
+// directory DATA.
 #include "platform/qub_bitmap.h"
 #include "platform/qub_screen.h"
 
@@ -13,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -100,6 +105,19 @@ static bool _Decode(const std::vector<unsigned char>& d, Bitmap& bmp)
     return true;
 }
 
+// A relative name with "\\" separators as a path of this system: the working
+// directory first, then DATA.
+static bool _Read_Named_File(const char* path, std::vector<unsigned char>& data)
+{
+    std::string name(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (_Read_File(name.c_str(), data)) return true;
+    if (name[0] == '/') return false;
+    const char* shipped = getenv("DATA");
+    if (!shipped || !*shipped) return false;
+    return _Read_File((std::string(shipped) + "/" + name).c_str(), data);
+}
+
 static const Bitmap* _Load(const char* path)
 {
     if (!path || !*path) return nullptr;
@@ -107,7 +125,7 @@ static const Bitmap* _Load(const char* path)
     if (found != s_cache.end()) return found->second.width ? &found->second : nullptr;
     std::vector<unsigned char> data;
     Bitmap bmp = {0, 0, {}};
-    if (!_Read_File(path, data) || !_Decode(data, bmp)) {
+    if (!_Read_Named_File(path, data) || !_Decode(data, bmp)) {
         fprintf(stderr, "bitmap \"%s\" cannot be read\n", path);
         bmp = {0, 0, {}};   // kept as unreadable, so that it is reported once
     }

@@ -106,3 +106,20 @@ TEST_F(GfxBitmap, ScreenshotHoldsTheFramebuffer)
     EXPECT_EQ(png.pixels[41 * 200 + 30], 0xFFFFFFu);
     EXPECT_FALSE(QUBScreenshot((dir + "/no/such/folder/x.png").c_str()));
 }
+
+// The pages name their pictures relative and with backslashes, as the
+// environment stored them; they are found beside the program or in DATA.
+TEST_F(GfxBitmap, StoredNamesAreFoundInTheDataDirectory)
+{
+    std::filesystem::create_directories(dir + "/data/FEM");
+    std::filesystem::copy_file(tiles, dir + "/data/FEM/tiles.bmp");
+    const char* kept = getenv("DATA");
+    std::string old = kept ? kept : "";
+    setenv("DATA", (dir + "/data").c_str(), 1);
+    const int drawn = pxDrawDIB("FEM\\tiles.bmp", 30, 30, 100, 100);
+    const int absent = pxDrawDIB("FEM\\none.bmp", 50, 50, 100, 100);
+    if (kept) setenv("DATA", old.c_str(), 1); else unsetenv("DATA");
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(absent);
+    EXPECT_EQ(Pixel(31, 33), 0xFF0000u);
+}
