@@ -39,7 +39,7 @@ TEST_F(SelectionScreens, SelectionSheet)
 
 TEST_F(SelectionScreens, WarningSheet)
 {
-    Open("move 300 300\nscreenshot nad_warning.png\nkey Enter\n");
+    Open("move 320 140\nscreenshot nad_warning.png\nkey Enter\n");
     EXPECT_EQ(NAD_Set_By_Name("Gelöschter Anhang"), 0);
     std::ifstream shot(Path("nad_warning.png"));
     EXPECT_TRUE(shot.good());
