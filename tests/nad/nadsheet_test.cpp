@@ -263,6 +263,23 @@ TEST_F(Flags, ListRowShowsTheTileOfItsId)
     }
 }
 
+// The flag of an id drawn into a rectangle takes ids 0 to 19 only: any other
+// shows the neutral tile 17.
+TEST_F(Flags, FlagOfAnIdOutsideTheShippedOnesIsNeutral)
+{
+    Open("");
+    const std::vector<uint32_t> flags = nad_pictures::Flag_Pixels();
+    struct Case { int id, tile; };
+    const Case cases[] = {{0, 0}, {18, 18}, {19, 19}, {20, 17}, {25, 17}, {-1, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, 100, 100);
+        EXPECT_EQ(NAD_Draw_Flag(10, 20, 34, 38, 201, c.id), 1);
+        EXPECT_EQ(Tile_Differences(flags, c.tile, 10, 20), 0);
+    }
+}
+
 // The list sets no upper limit: with a picture of 26 tiles in DATA, id 25
 // shows the tile at y = 475.
 TEST_F(Flags, ListTakesTilesBeyondTheShippedOnes)
