@@ -21,6 +21,34 @@
 #include <string>
 
 // ---------------------------------------------------------------------------
+// Change functions of number fields
+// ---------------------------------------------------------------------------
+
+static void _Field_NonNegative(double* value) { Clamp_Float_NonNegative(value); }
+static void _Field_Min_One(double* value) { Clamp_Float_Min_One(value); }
+static void _Field_0_1(double* value) { Clamp_Float_0_1(value); }
+static void _Field_0_10(double* value) { Clamp_Float_0_10(value); }
+static void _Field_Absolute(double* value) { Float_Absolute(value); }
+
+void Set_SVA_Field_Clamp(int area, Field_Clamp clamp)
+{
+    static const struct {
+        Field_Clamp clamp;
+        SVA_Number_Callback callback;
+    } TABLE[] = {{Clamp_Float_NonNegative, _Field_NonNegative},
+                 {Clamp_Float_Min_One, _Field_Min_One},
+                 {Clamp_Float_0_1, _Field_0_1},
+                 {Clamp_Float_0_10, _Field_0_10},
+                 {Float_Absolute, _Field_Absolute}};
+    for (const auto& entry : TABLE)
+        if (entry.clamp == clamp) {
+            Set_SVA_Change_Callback(area, entry.callback);
+            return;
+        }
+    if (clamp) fprintf(stderr, "Set_SVA_Field_Clamp: unknown change function, the field keeps none\n");
+}
+
+// ---------------------------------------------------------------------------
 // Click latches
 // ---------------------------------------------------------------------------
 
