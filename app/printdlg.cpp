@@ -220,6 +220,7 @@ int Print_Control_Dialog(Print_Control_Record* record)
     Print_Control_Copy(record, &work);
     _Detail_from_Record(&work);
     s_remarks_request = 0;
+    Edit_Preliminary_Remarks(&work);   // the line count shown at the first drawing
     int event = CODE_BREAK;
     for (;;) {
         if (area >= 0) {
