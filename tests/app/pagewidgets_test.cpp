@@ -55,7 +55,7 @@ struct Latch_Case {
     Latch_Page after;                           // the flags after that drawing
 };
 
-// Geometry of the design: the action picture (x - 20, y - 9)-(x - 7, y + 4),
+// Geometry of the buttons: the action picture (x - 20, y - 9)-(x - 7, y + 4),
 // its hot area on to x - 7 + 6 characters per letter; the up/down button's
 // upper half y - 12 .. y - 3 gives 1, its lower half y - 3 .. y + 5 gives 2.
 const Latch_Case LATCH_CASES[] = {
