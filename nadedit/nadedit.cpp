@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4 };
 
@@ -123,6 +124,67 @@ static int _Refused_Value(const NAD_EC0_Param* r)
     return 0;
 }
 
+// 1 when the word of the written annex is a whole number, finite or not;
+// *finite tells which ("nan", "-nan", "inf" are what printf makes of a double
+// that is no finite number).
+static int _Number_Word(const std::string& word, int* finite)
+{
+    char* end = nullptr;
+    double value = strtod(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0') return 0;
+    *finite = std::isfinite(value) ? 1 : 0;
+    return 1;
+}
+
+// Finds in the set as it would be written the first value that is no finite
+// number: the section's key ("#EC2" ...) into section and the value's place
+// among the section's numbers (1-based) into *place; 0 when every value is
+// finite. The text is scanned rather than the records, so that every block
+// the writer puts out is covered, whatever its layout; quoted names
+// (between the bytes 0xAE and 0xAF) are skipped.
+static int _Refused_Section_Value(const NAD_Set* set, std::string* section, int* place)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* text = open_memstream(&buffer, &size);
+    if (!text) return 0;
+    NAD_Write_File(text, set);
+    fclose(text);
+    const std::string written(buffer ? buffer : "", size);
+    free(buffer);
+
+    std::string key, word;
+    int count = 0, quoted = 0, line_start = 1, finite = 1;
+    for (size_t i = 0; i <= written.size(); i++) {
+        const unsigned char c = i < written.size() ? (unsigned char)written[i] : '\n';
+        if (quoted || c == 0xAE) {
+            quoted = c != 0xAF;
+            continue;
+        }
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            word += (char)c;
+            continue;
+        }
+        if (!word.empty()) {
+            if (line_start && word.compare(0, 3, "#EC") == 0) {
+                key = word;
+                count = 0;
+            } else if (!key.empty() && _Number_Word(word, &finite)) {
+                count++;
+                if (!finite) {
+                    *section = key;
+                    *place = count;
+                    return 1;
+                }
+            }
+            word.clear();
+            line_start = 0;
+        }
+        if (c == '\n') line_start = 1;
+    }
+    return 0;
+}
+
 static int _Save(const char* path)
 {
     _Apply_Fixed_Values();
@@ -130,6 +192,12 @@ static int _Save(const char* path)
     if (refused) {
         fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der Wert L%d ist keine Zahl\n",
                 path, refused);
+        return 0;
+    }
+    std::string section;
+    if (_Refused_Section_Value(&s_set, &section, &refused)) {
+        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der %d. Wert von %s ist keine Zahl\n",
+                path, refused, section.c_str());
         return 0;
     }
     FILE* out = Output_File_Open(path, "Annexdatei");

@@ -128,6 +128,50 @@ TEST_F(KxNadedit, RefusedValuesLeaveTheFileAsItWas)
     EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: der Wert L1 ist keine Zahl"), std::string::npos) << err;
 }
 
+// A damaged file with "nan" in place of a value of any code's block: saving
+// would write it back as no reader takes it, so the editor refuses (one line,
+// exit code 1) and the file stays as it was, whichever page is shown.
+// The damaged value is the decimal number of the block that "decimal" counts
+// from 0 (EN 1995: its first three, and two more of the next line, are read
+// and dropped as the block's reader keeps the copies it reads later).
+TEST_F(KxNadedit, NanInAnyBlockIsRefusedAndTheFileStays)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    const struct {
+        const char* key;
+        int decimal;
+        const char* page;
+        const char* message;
+    } blocks[] = {
+        {"#EC0", 2, "-c 0", "der Wert L3 ist keine Zahl"},   // L3: gamma_sup of the 2nd building action
+        {"#EC2", 0, "-c 2", "Wert von #EC2 ist keine Zahl"},
+        {"#EC3", 0, "-c 3", "Wert von #EC3 ist keine Zahl"},
+        {"#EC5", 5, "-c 5", "Wert von #EC5 ist keine Zahl"},   // gamma_M of LVL, plywood and OSB
+        {"#EC6", 0, "-c 6", "Wert von #EC6 ist keine Zahl"},
+        {"#EC9", 0, "-c 9", "Wert von #EC9 ist keine Zahl"},
+        {"#EC9", 0, "-c 0", "Wert von #EC9 ist keine Zahl"},   // another code's page is shown
+    };
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(std::string(b.key) + " " + b.page);
+        std::string damaged = original;
+        size_t at = damaged.find(std::string("\n") + b.key + "\n");
+        ASSERT_NE(at, std::string::npos);
+        at = damaged.find('\n', at + 1);   // the end of the key's line
+        for (int k = 0; k <= b.decimal; k++) at = damaged.find('.', at + 1);
+        ASSERT_NE(at, std::string::npos);
+        const size_t begin = damaged.find_last_of(" \n", at) + 1, end = damaged.find_first_of(" \n", at);
+        damaged.replace(begin, end - begin, "nan");
+        Write("Mein.NAD", damaged);
+        EXPECT_EQ(Run("move 40 278\nclick 40 278\n", b.page), 1);
+        EXPECT_EQ(Slurp(annex), damaged);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: "), std::string::npos) << err;
+        EXPECT_NE(err.find(b.message), std::string::npos) << err;
+    }
+}
+
 // The page of each Eurocode (-c CODE), one value per page: a field's content
 // place (x0, y0) of the page tests stands at screen (x0 + 3, y0 + 42) as its
 // lower left corner, so it is clicked at (x0 + 10, y0 + 33). The typed value
