@@ -415,9 +415,11 @@ struct Tile_Pen {
 inline Picture Ec5_Panels()
 {
     Picture pic(376, 1049, EC5_PAPER);
+    // The fire panel stands 148 below the head of its section and the next
+    // section's head 250 below it: its frame ends 92 down, well above that head.
     auto pen = [&](int tile) {
         const Tile_Place& t = EC5_TILES[tile - 1];
-        Tile_Pen p{pic, t.y, t.width, t.height};
+        Tile_Pen p{pic, t.y, t.width, tile == 8 ? 92 : t.height};
         p.Frame();
         return p;
     };
