@@ -139,7 +139,7 @@ static int _Number_Word(const std::string& word, int* finite)
 // Finds in the set as it would be written the first value that is no finite
 // number: the section's key ("#EC2" ...) into section and the value's place
 // among the section's numbers (1-based) into *place; 0 when every value is
-// finite. The text is scanned rather than the records, so that every block
+// finite, -1 when there is no memory to write the set into. The text is scanned rather than the records, so that every block
 // the writer puts out is covered, whatever its layout; quoted names
 // (between the bytes 0xAE and 0xAF) are skipped.
 static int _Refused_Section_Value(const NAD_Set* set, std::string* section, int* place)
@@ -147,7 +147,7 @@ static int _Refused_Section_Value(const NAD_Set* set, std::string* section, int*
     char* buffer = nullptr;
     size_t size = 0;
     FILE* text = open_memstream(&buffer, &size);
-    if (!text) return 0;
+    if (!text) return -1;
     NAD_Write_File(text, set);
     fclose(text);
     const std::string written(buffer ? buffer : "", size);
@@ -195,7 +195,13 @@ static int _Save(const char* path)
         return 0;
     }
     std::string section;
-    if (_Refused_Section_Value(&s_set, &section, &refused)) {
+    const int checked = _Refused_Section_Value(&s_set, &section, &refused);
+    if (checked < 0) {
+        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: kein Speicher, um die Werte zu prüfen\n",
+                path);
+        return 0;
+    }
+    if (checked) {
         fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der %d. Wert von %s ist keine Zahl\n",
                 path, refused, section.c_str());
         return 0;
