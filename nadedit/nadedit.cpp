@@ -3,7 +3,8 @@
 // annex NAME DATA/NAD/NAME.NAD, "Standard" unless -t names another, as the
 // template), shows the page of one Eurocode in the window (-c 0, 2, 3, 5, 6
 // or 9: EN 1990, 1992, 1993, 1995, 1996, 1999; EN 1990 unless -c names
-// another) and, on "Speichern", writes
+// another; the register above the page turns to the page of another code,
+// the edits of every page kept) and, on "Speichern", writes
 // the edited set back to FILE through a temporary file renamed over it, so
 // that a failed or refused save leaves FILE as it was. -r shows the page
 // read-only and never writes. "Optionen" opens the display options.
@@ -29,7 +30,15 @@
 #include <cstring>
 #include <string>
 
-enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4 };
+// CODE_TAB + a code: the register's tab of that code's page.
+enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4, CODE_TAB = 10 };
+// _Run's answer when a tab of another code was chosen.
+enum { RUN_TURN_PAGE = -1 };
+
+// The codes with a page, in the order of the register's tabs, and their tabs.
+static const int PAGE_CODES[6] = {0, 2, 3, 5, 6, 9};
+static const char* const TAB_TEXTS[6] = {"EN 1990", "EN 1992", "EN 1993", "EN 1995", "EN 1996", "EN 1999"};
+enum { TAB_TOP = 26, TAB_HEIGHT = 22, PAGE_TOP = 52 };
 
 static NAD_Set s_set;
 static int s_code;   // the Eurocode whose page the window shows: 0, 2, 3, 5, 6 or 9
@@ -216,20 +225,47 @@ static int _Save(const char* path)
     return Output_File_Commit(out) == 0;
 }
 
-// The editor's sheet over the whole screen: the page area and three buttons.
+// The register of the codes: one tab per page over the width of the sheet,
+// the tab of the shown code selected; the tabs' texts are drawn once the
+// sheet stands, the shown code's in bold.
+static void _Add_Register(int right, int bottom)
+{
+    const int width = (right - 12) / 6;
+    const int reg = Add_Register_to_PS(6, TAB_TOP, right - 6, bottom - 38, TAB_HEIGHT);
+    int selected = 0;
+    for (int k = 0; k < 6; k++) {
+        int member = Add_Member_to_Register(reg, 6 + k * width, 6 + (k + 1) * width - 2, 1, CODE_TAB + PAGE_CODES[k]);
+        if (PAGE_CODES[k] == s_code) selected = member;
+    }
+    Set_Selected_Register_Member(selected);
+}
+
+static void _Draw_Tab_Texts(int right)
+{
+    const int width = (right - 12) / 6;
+    for (int k = 0; k < 6; k++)
+        Draw_Funny_Text_to_PS(6 + k * width + 8, TAB_TOP + 16, TAB_TEXTS[k], PAGE_CODES[k] == s_code ? 0x11000 : 0x1000,
+                              0);
+}
+
+// The editor's sheet over the whole screen: the register of the codes, the
+// page area and three buttons. Answers the exit code, or RUN_TURN_PAGE when
+// a tab of another code was chosen (s_code is then that code).
 static int _Run(const char* path, int editable)
 {
     int right = NPIXEL_X - 1, bottom = NPIXEL_Y - 1;
     Init_Prop_Sheets();
     Define_Prop_Sheet(0, 0, right, bottom, 1, 0, _Code_Title(s_code), 20, 1);
-    int escape = Add_Escape_Area_to_PS(8, 36, right - 8 - 17, bottom - 40, 1, CODE_AREA);
+    _Add_Register(right, bottom);
+    int escape = Add_Escape_Area_to_PS(8, PAGE_TOP, right - 8 - 17, bottom - 40, 1, CODE_AREA);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    int area = Define_Scrollable_View_Area(8, 36, right - 8, bottom - 40, 0, 1);
+    int area = Define_Scrollable_View_Area(8, PAGE_TOP, right - 8, bottom - 40, 0, 1);
     if (editable) Add_Single_Button_to_PS(8, bottom - 32, 1, CODE_SAVE, "Speichern", nullptr, 0);
     Add_Single_Button_to_PS(110, bottom - 32, 1, CODE_CANCEL, editable ? "Abbrechen" : "Schließen", nullptr, 0);
     Add_Single_Button_to_PS(220, bottom - 32, 1, CODE_OPTIONS, "Optionen", nullptr, 0);
     Set_Windows_Break_Button(CODE_CANCEL);
     Activate_Prop_Sheet();
+    _Draw_Tab_Texts(right);
     _Build_Page(area, editable);
 
     int result = 0;
@@ -242,6 +278,11 @@ static int _Run(const char* path, int editable)
             }
         } else if (code == CODE_OPTIONS) {
             if (NAD_Display_Options()) _Build_Page(area, editable);
+            _Draw_Tab_Texts(right);
+        } else if (code >= CODE_TAB && code - CODE_TAB != s_code && _Code_Title(code - CODE_TAB)) {
+            s_code = code - CODE_TAB;
+            result = RUN_TURN_PAGE;
+            break;
         } else if (code == CODE_SAVE && editable) {
             result = _Save(path) ? 0 : 1;
             break;
@@ -280,7 +321,9 @@ int main(int argc, char** argv)
         return 1;
     }
     NAD_App_Current();
-    int result = _Run(path, editable);
+    int result;
+    do result = _Run(path, editable);
+    while (result == RUN_TURN_PAGE);
     Exit_Grafik_Mode();
     return result;
 }
