@@ -39,8 +39,11 @@ struct NAD_EC5_Param {
     // 7.2 Tab. 7.2, denominators of l/...: w_inst, w_fin, w_net,fin, each normal
     // and cantilever [7]
     double deflection[3][2];
-    int    kcr_switch;        // 1: k_cr 0.67 solid and glulam, 1.00 else; 0: the annex's [8]
-    int    combination_switch;   // 1: w_inst characteristic; 0: quasi-permanent (A1) [9]
+    // The two choices below hold 1 for the first alternative and any other value
+    // for the second: files of earlier versions store 0, the editor page stores
+    // 2. Every reader asks "== 1", never "!= 0".
+    int    kcr_switch;        // 1: k_cr 0.67 solid and glulam, 1.00 else; else the annex's [8]
+    int    combination_switch;   // 1: w_inst characteristic; else quasi-permanent (A1) [9]
     double kcr_solid;         // [8]
     double kcr_other;         // [8]
     int    na20;              // 9.2.4.2: capacity at horizontal joints and short panels [12]

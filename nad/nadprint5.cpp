@@ -102,7 +102,7 @@ static void _Crack_Lines_Annex(FILE* file)
 static void _Crack_Factor(FILE* file, const NAD_EC5_Param* p)
 {
     _Crack_Head(file);
-    if (p->kcr_switch) {
+    if (p->kcr_switch == 1) {
         _Crack_Lines_Fixed(file, "");
     } else {
         _Crack_Lines_Annex(file);
@@ -124,7 +124,7 @@ static void _Net_Deflection(FILE* file, const NAD_EC5_Param* p)
     fputs("#SHOWTABLE\n0 3 1\n", file);
     fputs(" Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n", file);
     fputs(" w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n", file);
-    if (p->combination_switch) {
+    if (p->combination_switch == 1) {
         fputs(" charakteristischer Kombination\n", file);
         fputs(" gemäß EC5 (7.2) (2.2)...(2.5)\n", file);
     } else {

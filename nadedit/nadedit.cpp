@@ -3,7 +3,8 @@
 // annex NAME DATA/NAD/NAME.NAD, "Standard" unless -t names another, as the
 // template), shows the page of one Eurocode in the window (-c 0, 2, 3, 5, 6
 // or 9: EN 1990, 1992, 1993, 1995, 1996, 1999; EN 1990 unless -c names
-// another) and, on "Speichern", writes
+// another; the register above the page turns to the page of another code,
+// the edits of every page kept) and, on "Speichern", writes
 // the edited set back to FILE through a temporary file renamed over it, so
 // that a failed or refused save leaves FILE as it was. -r shows the page
 // read-only and never writes. "Optionen" opens the display options.
@@ -27,8 +28,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4 };
+// CODE_TAB + a code: the register's tab of that code's page.
+enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4, CODE_TAB = 10 };
+// _Run's answer when a tab of another code was chosen.
+enum { RUN_TURN_PAGE = -1 };
+
+// The codes with a page, in the order of the register's tabs, and their tabs.
+static const int PAGE_CODES[6] = {0, 2, 3, 5, 6, 9};
+static const char* const TAB_TEXTS[6] = {"EN 1990", "EN 1992", "EN 1993", "EN 1995", "EN 1996", "EN 1999"};
+enum { TAB_TOP = 26, TAB_HEIGHT = 22, PAGE_TOP = 52 };
 
 static NAD_Set s_set;
 static int s_code;   // the Eurocode whose page the window shows: 0, 2, 3, 5, 6 or 9
@@ -123,6 +133,67 @@ static int _Refused_Value(const NAD_EC0_Param* r)
     return 0;
 }
 
+// 1 when the word of the written annex is a whole number, finite or not;
+// *finite tells which ("nan", "-nan", "inf" are what printf makes of a double
+// that is no finite number).
+static int _Number_Word(const std::string& word, int* finite)
+{
+    char* end = nullptr;
+    double value = strtod(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0') return 0;
+    *finite = std::isfinite(value) ? 1 : 0;
+    return 1;
+}
+
+// Finds in the set as it would be written the first value that is no finite
+// number: the section's key ("#EC2" ...) into section and the value's place
+// among the section's numbers (1-based) into *place; 0 when every value is
+// finite, -1 when there is no memory to write the set into. The text is scanned rather than the records, so that every block
+// the writer puts out is covered, whatever its layout; quoted names
+// (between the bytes 0xAE and 0xAF) are skipped.
+static int _Refused_Section_Value(const NAD_Set* set, std::string* section, int* place)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* text = open_memstream(&buffer, &size);
+    if (!text) return -1;
+    NAD_Write_File(text, set);
+    fclose(text);
+    const std::string written(buffer ? buffer : "", size);
+    free(buffer);
+
+    std::string key, word;
+    int count = 0, quoted = 0, line_start = 1, finite = 1;
+    for (size_t i = 0; i <= written.size(); i++) {
+        const unsigned char c = i < written.size() ? (unsigned char)written[i] : '\n';
+        if (quoted || c == 0xAE) {
+            quoted = c != 0xAF;
+            continue;
+        }
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            word += (char)c;
+            continue;
+        }
+        if (!word.empty()) {
+            if (line_start && word.compare(0, 3, "#EC") == 0) {
+                key = word;
+                count = 0;
+            } else if (!key.empty() && _Number_Word(word, &finite)) {
+                count++;
+                if (!finite) {
+                    *section = key;
+                    *place = count;
+                    return 1;
+                }
+            }
+            word.clear();
+            line_start = 0;
+        }
+        if (c == '\n') line_start = 1;
+    }
+    return 0;
+}
+
 static int _Save(const char* path)
 {
     _Apply_Fixed_Values();
@@ -130,6 +201,18 @@ static int _Save(const char* path)
     if (refused) {
         fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der Wert L%d ist keine Zahl\n",
                 path, refused);
+        return 0;
+    }
+    std::string section;
+    const int checked = _Refused_Section_Value(&s_set, &section, &refused);
+    if (checked < 0) {
+        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: kein Speicher, um die Werte zu prüfen\n",
+                path);
+        return 0;
+    }
+    if (checked) {
+        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der %d. Wert von %s ist keine Zahl\n",
+                path, refused, section.c_str());
         return 0;
     }
     FILE* out = Output_File_Open(path, "Annexdatei");
@@ -142,20 +225,47 @@ static int _Save(const char* path)
     return Output_File_Commit(out) == 0;
 }
 
-// The editor's sheet over the whole screen: the page area and three buttons.
+// The register of the codes: one tab per page over the width of the sheet,
+// the tab of the shown code selected; the tabs' texts are drawn once the
+// sheet stands, the shown code's in bold.
+static void _Add_Register(int right, int bottom)
+{
+    const int width = (right - 12) / 6;
+    const int reg = Add_Register_to_PS(6, TAB_TOP, right - 6, bottom - 38, TAB_HEIGHT);
+    int selected = 0;
+    for (int k = 0; k < 6; k++) {
+        int member = Add_Member_to_Register(reg, 6 + k * width, 6 + (k + 1) * width - 2, 1, CODE_TAB + PAGE_CODES[k]);
+        if (PAGE_CODES[k] == s_code) selected = member;
+    }
+    Set_Selected_Register_Member(selected);
+}
+
+static void _Draw_Tab_Texts(int right)
+{
+    const int width = (right - 12) / 6;
+    for (int k = 0; k < 6; k++)
+        Draw_Funny_Text_to_PS(6 + k * width + 8, TAB_TOP + 16, TAB_TEXTS[k], PAGE_CODES[k] == s_code ? 0x11000 : 0x1000,
+                              0);
+}
+
+// The editor's sheet over the whole screen: the register of the codes, the
+// page area and three buttons. Answers the exit code, or RUN_TURN_PAGE when
+// a tab of another code was chosen (s_code is then that code).
 static int _Run(const char* path, int editable)
 {
     int right = NPIXEL_X - 1, bottom = NPIXEL_Y - 1;
     Init_Prop_Sheets();
     Define_Prop_Sheet(0, 0, right, bottom, 1, 0, _Code_Title(s_code), 20, 1);
-    int escape = Add_Escape_Area_to_PS(8, 36, right - 8 - 17, bottom - 40, 1, CODE_AREA);
+    _Add_Register(right, bottom);
+    int escape = Add_Escape_Area_to_PS(8, PAGE_TOP, right - 8 - 17, bottom - 40, 1, CODE_AREA);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    int area = Define_Scrollable_View_Area(8, 36, right - 8, bottom - 40, 0, 1);
+    int area = Define_Scrollable_View_Area(8, PAGE_TOP, right - 8, bottom - 40, 0, 1);
     if (editable) Add_Single_Button_to_PS(8, bottom - 32, 1, CODE_SAVE, "Speichern", nullptr, 0);
     Add_Single_Button_to_PS(110, bottom - 32, 1, CODE_CANCEL, editable ? "Abbrechen" : "Schließen", nullptr, 0);
     Add_Single_Button_to_PS(220, bottom - 32, 1, CODE_OPTIONS, "Optionen", nullptr, 0);
     Set_Windows_Break_Button(CODE_CANCEL);
     Activate_Prop_Sheet();
+    _Draw_Tab_Texts(right);
     _Build_Page(area, editable);
 
     int result = 0;
@@ -168,6 +278,11 @@ static int _Run(const char* path, int editable)
             }
         } else if (code == CODE_OPTIONS) {
             if (NAD_Display_Options()) _Build_Page(area, editable);
+            _Draw_Tab_Texts(right);
+        } else if (code >= CODE_TAB && code - CODE_TAB != s_code && _Code_Title(code - CODE_TAB)) {
+            s_code = code - CODE_TAB;
+            result = RUN_TURN_PAGE;
+            break;
         } else if (code == CODE_SAVE && editable) {
             result = _Save(path) ? 0 : 1;
             break;
@@ -206,7 +321,9 @@ int main(int argc, char** argv)
         return 1;
     }
     NAD_App_Current();
-    int result = _Run(path, editable);
+    int result;
+    do result = _Run(path, editable);
+    while (result == RUN_TURN_PAGE);
     Exit_Grafik_Mode();
     return result;
 }

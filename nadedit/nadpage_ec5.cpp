@@ -163,7 +163,7 @@ static void _Clause_Table(int area, int a, NAD_EC5_Param* r)
         _Text(area, 67, y - 2, "k", NAD_STYLE_NORMAL);
         _Text(area, 67, y, "   cr nach NA-DE anwenden", NAD_STYLE_SMALL);
         int* view = &s_crack_views[area];
-        *view = r->kcr_switch == 2 ? 1 : 0;
+        *view = r->kcr_switch != 1 ? 1 : 0;   // 0 of an older file means the annex's k_cr too
         Add_Check_Box_to_SVA(area, 62, y, "", NAD_STYLE_SMALL, BLACK_CI, view, &s_page.field_enable);
         Set_SVA_Change_Callback(area, Area_Crack_Callbacks::table[area]);
         _Clause(area, a + 565, "8.5.3", "Gewindestangen zulassen");

@@ -237,6 +237,35 @@ TEST_F(AnnexPrint, TimberChapterTableOfTheRecommendedAnnex)
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
+// The two choices of the timber record print the alternative the editor
+// page set: 1 is the first alternative, 2 (the page's second radio button)
+// and 0 (files of earlier versions) the second. Oracles: EN 1995-1-1 6.1.7(2)
+// k_cr = 0.67 against the German annex's k_cr = 2.0/f_v,k for softwood, and
+// w_inst of EN 1995-1-1 (7.2) from the characteristic combination of
+// EN 1990 (6.14) against the quasi-permanent combination of the German annex.
+TEST_F(AnnexPrint, TimberChoicesPrintWhatThePageSet)
+{
+    NAD_Set_By_Name("EC-Standardparameter");
+    Masks("0 0 0 0 0 000001100 0 0 0 0");   // rules 5 and 6
+    const struct {
+        int choice;
+        bool first;
+    } cases[] = {{1, true}, {2, false}, {0, false}};
+    for (const auto& c : cases) {
+        NAD_Get_EC5()->kcr_switch = c.choice;
+        NAD_Get_EC5()->combination_switch = c.choice;
+        const std::string text = Printed(NAD_Print_EC5);
+        const bool fixed = text.find("k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n") != std::string::npos;
+        const bool annex = text.find(" k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n") != std::string::npos;
+        const bool characteristic = text.find(" charakteristischer Kombination\n") != std::string::npos;
+        const bool quasi = text.find(" quasiständiger Kombination\n") != std::string::npos;
+        EXPECT_EQ(fixed, c.first) << c.choice;
+        EXPECT_EQ(annex, !c.first) << c.choice;
+        EXPECT_EQ(characteristic, c.first) << c.choice;
+        EXPECT_EQ(quasi, !c.first) << c.choice;
+    }
+}
+
 TEST_F(AnnexPrint, ConcreteTableOfARegisteredProgramWithoutMasks)
 {
     NAD_Set_By_Name("EC-Standardparameter");

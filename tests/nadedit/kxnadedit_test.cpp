@@ -1,8 +1,10 @@
 // The annex editor kx-nadedit run headless with event scripts on a 400 x 300
-// screen: the sheet covers the screen, the page's view starts at (8, 36),
-// so the first building pair (gamma_G,sup, gamma_G,inf of the persistent and
-// transient situation, content (262, 124) and (321, 124)) stands at screen
-// (265 .. 318, 148 .. 166) and (324 .. 377, 148 .. 166); "Speichern" at (8, 267), "Abbrechen" or
+// screen: the sheet covers the screen, the register of the codes has its tabs
+// at y 26 .. 48 (64 pixels apart from x 6: EN 1990, 1992, 1993, 1995, 1996,
+// 1999), the page's view starts at (8, 52), so the first building pair
+// (gamma_G,sup, gamma_G,inf of the persistent and transient situation, content
+// (262, 124) and (321, 124)) stands at screen (265 .. 318, 164 .. 182) and
+// (324 .. 377, 164 .. 182); "Speichern" at (8, 267), "Abbrechen" or
 // "Schließen" at (110, 267).
 #include "nad/nadfile.h"
 #include "tests/platform/gfx_fixture.h"
@@ -60,9 +62,9 @@ protected:
     static std::string Edit_First_Value(const std::string& text)
     {
         // a click on the page's empty part ends the field, keeping the typed value
-        return "move 290 157\nclick 290 157\nmove 291 158\n"
+        return "move 290 173\nclick 290 173\nmove 291 174\n"
                "key End\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
-               "type " + text + "\nmove 100 200\nclick 100 200\nmove 101 201\n";
+               "type " + text + "\nmove 100 216\nclick 100 216\nmove 101 217\n";
     }
 };
 
@@ -128,9 +130,53 @@ TEST_F(KxNadedit, RefusedValuesLeaveTheFileAsItWas)
     EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: der Wert L1 ist keine Zahl"), std::string::npos) << err;
 }
 
+// A damaged file with "nan" in place of a value of any code's block: saving
+// would write it back as no reader takes it, so the editor refuses (one line,
+// exit code 1) and the file stays as it was, whichever page is shown.
+// The damaged value is the decimal number of the block that "decimal" counts
+// from 0 (EN 1995: its first three, and two more of the next line, are read
+// and dropped as the block's reader keeps the copies it reads later).
+TEST_F(KxNadedit, NanInAnyBlockIsRefusedAndTheFileStays)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    const struct {
+        const char* key;
+        int decimal;
+        const char* page;
+        const char* message;
+    } blocks[] = {
+        {"#EC0", 2, "-c 0", "der Wert L3 ist keine Zahl"},   // L3: gamma_sup of the 2nd building action
+        {"#EC2", 0, "-c 2", "Wert von #EC2 ist keine Zahl"},
+        {"#EC3", 0, "-c 3", "Wert von #EC3 ist keine Zahl"},
+        {"#EC5", 5, "-c 5", "Wert von #EC5 ist keine Zahl"},   // gamma_M of LVL, plywood and OSB
+        {"#EC6", 0, "-c 6", "Wert von #EC6 ist keine Zahl"},
+        {"#EC9", 0, "-c 9", "Wert von #EC9 ist keine Zahl"},
+        {"#EC9", 0, "-c 0", "Wert von #EC9 ist keine Zahl"},   // another code's page is shown
+    };
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(std::string(b.key) + " " + b.page);
+        std::string damaged = original;
+        size_t at = damaged.find(std::string("\n") + b.key + "\n");
+        ASSERT_NE(at, std::string::npos);
+        at = damaged.find('\n', at + 1);   // the end of the key's line
+        for (int k = 0; k <= b.decimal; k++) at = damaged.find('.', at + 1);
+        ASSERT_NE(at, std::string::npos);
+        const size_t begin = damaged.find_last_of(" \n", at) + 1, end = damaged.find_first_of(" \n", at);
+        damaged.replace(begin, end - begin, "nan");
+        Write("Mein.NAD", damaged);
+        EXPECT_EQ(Run("move 40 278\nclick 40 278\n", b.page), 1);
+        EXPECT_EQ(Slurp(annex), damaged);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: "), std::string::npos) << err;
+        EXPECT_NE(err.find(b.message), std::string::npos) << err;
+    }
+}
+
 // The page of each Eurocode (-c CODE), one value per page: a field's content
-// place (x0, y0) of the page tests stands at screen (x0 + 3, y0 + 42) as its
-// lower left corner, so it is clicked at (x0 + 10, y0 + 33). The typed value
+// place (x0, y0) of the page tests stands at screen (x0 + 3, y0 + 58) as its
+// lower left corner, so it is clicked at (x0 + 10, y0 + 49). The typed value
 // comes back from the saved file through the annex reader, every other value
 // of the set is as the template had it (the comparison helpers of each
 // block), and cancel and a read-only view leave the file byte for byte.
@@ -170,11 +216,11 @@ void Expect_Sets_Alike(const NAD_Set* a, const NAD_Set* b)
 
 std::string Type_At(const CodePage& c, const char* text)
 {
-    std::string x = std::to_string(c.x0 + 10), y = std::to_string(c.y0 + 33);
+    std::string x = std::to_string(c.x0 + 10), y = std::to_string(c.y0 + 49);
     std::string s = "move " + x + " " + y + "\nclick " + x + " " + y + "\nmove " + x + " " + y + "\nkey End\n";
     for (int i = 0; i < 6; i++) s += "key Backspace\n";
     // a click on the page's empty part (no page has an input there) ends the field
-    return s + "type " + text + "\nmove 100 110\nclick 100 110\nmove 101 111\n";
+    return s + "type " + text + "\nmove 100 126\nclick 100 126\nmove 101 127\n";
 }
 
 TEST_F(KxNadedit, EveryCodesPageSavesItsValueAndCancelLeavesTheFile)
@@ -202,6 +248,37 @@ TEST_F(KxNadedit, EveryCodesPageSavesItsValueAndCancelLeavesTheFile)
         ASSERT_EQ(Read_Annex(after), 1);
         EXPECT_DOUBLE_EQ(*c.value(after), 1.23);
         *c.value(after) = shipped;
+        Expect_Sets_Alike(before, after);
+        Write("Mein.NAD", original);
+    }
+}
+
+// The register turns to another code's page without losing an edit: the
+// EN 1990 value typed first and the other code's value typed after the tab
+// was chosen both come back from the saved file, the rest as the template.
+TEST_F(KxNadedit, RegisterTurnsThePageAndKeepsEveryEdit)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    std::unique_ptr<NAD_Set> before_set(new NAD_Set()), after_set(new NAD_Set());
+    NAD_Set* before = before_set.get();
+    NAD_Set* after = after_set.get();
+    ASSERT_EQ(Read_Annex(before), 1);
+    const CodePage& ec0 = kCodePages[0];
+    for (int k = 1; k < 6; k++) {
+        const CodePage& c = kCodePages[k];
+        SCOPED_TRACE(std::string("tab of ") + c.code);
+        const std::string tab = std::to_string(6 + 64 * k + 30);   // the middle of the code's tab
+        ASSERT_EQ(Run(Type_At(ec0, "1,23") + "move " + tab + " 37\nclick " + tab + " 37\n" + Type_At(c, "2,34") +
+                          "move 40 278\nclick 40 278\n",
+                      "-c 0"),
+                  0)
+            << Slurp(dir + "/stderr.txt");
+        ASSERT_EQ(Read_Annex(after), 1);
+        EXPECT_DOUBLE_EQ(*ec0.value(after), 1.23);
+        EXPECT_DOUBLE_EQ(*c.value(after), 2.34);
+        *ec0.value(after) = *ec0.value(before);
+        *c.value(after) = *c.value(before);
         Expect_Sets_Alike(before, after);
         Write("Mein.NAD", original);
     }

@@ -241,7 +241,8 @@ TEST_F(NadPageEc, CrackFactorFieldsFollowTheChoice)
 {
     Page("", "Deutschland.NAD");
     set.ec5.number = NAD_ID_GERMANY;
-    for (int choice : {1, 2}) {
+    // 0 is how files of earlier versions store the annex's k_cr
+    for (int choice : {1, 2, 0}) {
         set.ec5.kcr_switch = choice;
         NAD_EC5_Page(area, &set.ec5, 1);
         ASSERT_NE(Field_Of(&set.ec5.kcr_solid), nullptr);
@@ -251,7 +252,7 @@ TEST_F(NadPageEc, CrackFactorFieldsFollowTheChoice)
         for (const SVA_Item* c : Items(SVA_CHECK_BOX))
             if (c->change_callback) crack = c;
         ASSERT_NE(crack, nullptr);
-        EXPECT_EQ(*crack->value, choice == 2 ? 1 : 0);
+        EXPECT_EQ(*crack->value, choice != 1 ? 1 : 0) << choice;
     }
     int outside = 10, none = 0;
     EXPECT_EQ(NAD_EC5_Draw_Tile(0, 0, 10, 10, &outside), 0);
