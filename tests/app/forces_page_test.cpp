@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +131,7 @@ protected:
     }
 
     int Rows() { return Inquire_SVA_Table_Row_Count(Load_Shown_Table()); }
+    static bool Exists_Path(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
     std::string Write_Text(const char* name, const std::string& text)
     {
@@ -279,6 +281,133 @@ TEST_F(ForcesPage, ClearButtonSetsItsRequest)
     Open("click 865 90\n");
     EXPECT_EQ(Press_And_Handle(), 1);
     EXPECT_EQ(*Load_Page_Clear_Request(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The import from a component through the stand-ins of the selection tools
+// ---------------------------------------------------------------------------
+
+std::string Q(const std::string& text) { return "\xAE" + text + "\xAF"; }
+
+// Three sets of N, V_y, V_z, M_t, M_y, M_z in kN and kNm, with the check point.
+const std::string THREE_SETS = "V:2\n3 6\n"
+                               "10 20 -30 1.5 40 5\n1 0 " + Q("a") + Q("") + "\n"
+                               "11 0 0 0 0 0\n2 0 " + Q("b") + Q("") + "\n"
+                               "12 0 0 0 0 0\n3 0 " + Q("c") + Q("") + "\n"
+                               "3 Info\n" + Q("x = 2.50 m") + Q("") + Q("") + Q("") + Q("") +
+                               Q("x = 2.50 m") + Q("") + Q("") + Q("") + Q("") +
+                               Q("x = 2.50 m") + Q("") + Q("") + Q("") + Q("");
+
+class ComponentImport : public ForcesPage {
+protected:
+    void SetUp() override
+    {
+        ForcesPage::SetUp();
+        unlink(Path("EXEC/Ludrin").c_str());
+        for (const char* tool : {"Ludrin", "Parmik"})
+            ASSERT_EQ(symlink(KX_FAKE_TOOL, Path(std::string("EXEC/") + tool).c_str()), 0);
+        setenv("FAKE_TOOL_MS", "20", 1);
+        unsetenv("FAKE_TOOL_EXIT");
+        // Two empty rows before the import; shear centre 120 mm below and
+        // 50 mm right (y_M = -50) of the centroid.
+        Alloc_Load_Combinations(position, 2);
+        position->with_torsion = 1;
+        position->profile.y_M = -50.0;
+        position->profile.z_M = 120.0;
+    }
+    void TearDown() override
+    {
+        unsetenv("FAKE_TOOL_MS");
+        ForcesPage::TearDown();
+    }
+    void Answers(const std::string& name, const std::string& sets)
+    {
+        kxtest::Write_File(Path("TEMP/Parmik.answer"), "1 2\n" + Q(name) + " " + Q("") + " " + Q("bearbeitet") +
+                                                           " " + Q(Path("BAU/AAAA")) + Q("") + Q("") + " 0\n");
+        if (!sets.empty()) kxtest::Write_File(Path("TEMP/Ludrin.answer"), sets);
+    }
+    int Import(int material_kind)
+    {
+        *Load_Page_Import_Request() = 1;
+        int answer = Handle_Load_Page_Event(material_kind);
+        EXPECT_EQ(*Load_Page_Import_Request(), 0);
+        return answer;
+    }
+};
+
+// Three sets into a table of two empty rows: the two rows are filled, the
+// third appended; T_t of the first set carried to the shear centre,
+// 1.5 + 0.001 (20 · 120 - (-30) · (-50)) = 2.4 kNm (statics of the section).
+// The tool is started with the program's values, 58 for steel; the protocol
+// names the component, its last action and the check point.
+TEST_F(ComponentImport, SetsFillTheEmptyRowsThenAppend)
+{
+    Answers("Rahmen", THREE_SETS);
+    Open("move 5 5\nkey Enter\n");
+    EXPECT_EQ(Import(MATERIAL_KIND_STEEL), -1);
+    EXPECT_EQ(kxtest::Read_All(Path("TEMP/Ludrin.argv")), Path("BAU/AAAA") + ".EX2\n10000\n4159\n1\n58\n");
+    ASSERT_EQ(Rows(), 3);
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    ASSERT_EQ(position->combination_count, 3);
+    EXPECT_EQ(Trimmed(position->combinations[0].name), "Import Lk 1");
+    EXPECT_DOUBLE_EQ(position->combinations[0].N, 10000.0);     // 10 kN
+    EXPECT_DOUBLE_EQ(position->combinations[0].V_y, 20000.0);
+    EXPECT_DOUBLE_EQ(position->combinations[0].V_z, -30000.0);
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.0e7);     // 40 kNm
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_z, 5.0e6);
+    EXPECT_NEAR(position->combinations[0].T_t, 2.4e6, 1e-3);    // 2.4 kNm
+    EXPECT_DOUBLE_EQ(position->combinations[1].N, 11000.0);
+    EXPECT_EQ(Trimmed(position->combinations[2].name), "Import Lk 3");
+    EXPECT_DOUBLE_EQ(position->combinations[2].N, 12000.0);
+    std::string protocol = kxtest::Read_All(File(".EXP"));
+    EXPECT_EQ(protocol.rfind("QUB-Export-Bauteil: Rahmen (letzte Aktion: bearbeitet)\nKontrollpunkt: x = 2.50 m\n"
+                             "Import erfolgreich: ", 0),
+              0u)
+        << protocol;
+    EXPECT_EQ(Count_Import_Protocol_Lines(), 4);
+}
+
+// Aluminium asks the tool with 312.
+TEST_F(ComponentImport, AluminiumAsksForItsOwnSets)
+{
+    Answers("Rahmen", THREE_SETS);
+    Open("move 5 5\nkey Enter\n");
+    EXPECT_EQ(Import(MATERIAL_KIND_ALUMINIUM), -1);
+    EXPECT_EQ(kxtest::Read_All(Path("TEMP/Ludrin.argv")), Path("BAU/AAAA") + ".EX2\n10000\n4159\n1\n312\n");
+}
+
+// Imports that fail leave the table as it was: a component name that would
+// lead elsewhere as a path (refused before the tool runs, one line on
+// standard error), a tool that answers nothing, the question cancelled.
+TEST_F(ComponentImport, FailedImportsLeaveTheTableUnchanged)
+{
+    const struct { const char* name; bool sets; const char* script; bool tool_runs; int err_lines; } cases[] = {
+        {"../Rahmen", true, "move 5 5\nkey Enter\n", false, 1},
+        {"Halle/Rahmen", true, "move 5 5\nkey Enter\n", false, 1},
+        {"Rahmen", false, "move 5 5\nkey Enter\n", true, -1},
+        {"Rahmen", true, "move 5 5\nkey Esc\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        unlink(Path("TEMP/Ludrin.answer").c_str());
+        unlink(Path("TEMP/Ludrin.argv").c_str());
+        Answers(c.name, c.sets ? THREE_SETS : "");
+        position->combinations[0].N = 5000.0;
+        Open(c.script);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Import(MATERIAL_KIND_STEEL), -1) << c.name;
+        std::string err = testing::internal::GetCapturedStderr();
+        if (c.err_lines >= 0) {
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.err_lines) << c.name << err;
+        }
+        EXPECT_EQ(Exists_Path(Path("TEMP/Ludrin.argv")), c.tool_runs) << c.name;
+        ASSERT_EQ(Rows(), 2) << c.name;
+        ASSERT_GE(Load_Table_to_Position(position), 0);
+        EXPECT_DOUBLE_EQ(position->combinations[0].N, 5000.0) << c.name;
+        EXPECT_EQ(Trimmed(position->combinations[0].name), "") << c.name;
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
 }
 
 // ---------------------------------------------------------------------------
