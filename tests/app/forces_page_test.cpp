@@ -61,7 +61,7 @@ protected:
         snprintf(position->combinations[1].name, LOAD_COMBINATION_NAME_SIZE, "Wind");
         position->combinations[1].M_z = 8.0e6;       // 8 kNm
         position->combinations[1].T_t = 1.2e6;       // 1.2 kNm
-        Reset_Page_Widget_Latches();
+        Reset_Page_Widgets();
     }
 
     void TearDown() override
