@@ -706,3 +706,13 @@ void Draw_Forces_Page(int area, int dx, int dy, int, int)
     Build_Load_Table(position, area, x, &y);
     Show_Load_Table();
 }
+
+void Reset_Load_Page(void)
+{
+    if (s_shown_table >= 0 && s_shown_table != s_page_table) Undefine_SVA_Table(s_shown_table);
+    if (s_page_table >= 0) Undefine_SVA_Table(s_page_table);
+    s_page_table = s_shown_table = -1;
+    s_area = -1;
+    s_import_request = s_text_request = s_clear_request = s_info_request = 0;
+    s_tool_available = -1;
+}
