@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -505,6 +506,44 @@ TEST(KeywordFile, CasesReadThroughTheDialog)
     }
     unsetenv("QUB_EVENT_SCRIPT");
     unsetenv("DATA");
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
+// The button beside the name field opens the environment's file dialog (in
+// the working directory, the start folder "C:\\" being none here); the file
+// chosen there (the last of its list, after the script and the settings)
+// fills the field and is read.
+TEST(KeywordFile, BrowseButtonChoosesTheFile)
+{
+    char pattern[] = "/tmp/kwfile_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    char resolved[PATH_MAX];
+    ASSERT_NE(realpath(pattern, resolved), nullptr);
+    std::string dir = resolved;
+    char cwd[PATH_MAX];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    kxtest::Write_File(dir + "/zz_daten.txt", "#S\n4 5 6\n");   // last in the list
+    kxtest::Write_File(dir + "/events.txt", "click 700 390\nkey End\nkey Enter\nmove 5 5\nkey Enter\n");
+    setenv("QUB_BACKEND", "headless", 1);
+    setenv("QUB_SCREEN", "1024x768", 1);
+    setenv("DATA", kxapp::Source_File("data").c_str(), 1);
+    setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
+    setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Prop_Sheets();
+    double values[3] = {};
+    int rows = 0;
+    EXPECT_EQ(Read_Keyword_File(values, &rows, 3, 3, 4, nullptr, 0, 'S'), 1);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(values[0], 4.0);
+    EXPECT_EQ(values[2], 6.0);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    unsetenv("QUB_EVENT_SCRIPT");
+    unsetenv("DATA");
+    EXPECT_EQ(chdir(cwd), 0);
     std::error_code error;
     std::filesystem::remove_all(dir, error);
 }
