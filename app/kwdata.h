@@ -31,4 +31,21 @@ int Write_Keyword_Columns(FILE* file, const double* column1, const double* colum
 const char* Read_Trimmed_Line(FILE* file, int max_length);
 void Text_Read_Not_Possible(void);
 
+// Asks for a file name in a small dialog (with a button that opens the
+// environment's file dialog) and opens the file "w" (write set) or "r";
+// null when the user cancels or the file cannot be opened (message).
+FILE* Open_Data_File_Dialog(int write);
+// Asks for the file (Open_Data_File_Dialog (0)) and reads its section key:
+// 1 without a file (rows untouched), else Read_Keyword_Section's answer with
+// per_row * max_rows values at most.
+int  Read_Keyword_File(double* values, int* rows, int per_row, int stride, int max_rows,
+                       char* names, int name_size, char key);
+// Asks for a file to write and writes a sample file of a ring section
+// (outline, reinforcement, hole): 1 written, 0 without a file.
+int  Write_Ring_Section_Template(double r_outer, double r_inner, double cover_outer,
+                                 double cover_inner, int line_bars, int points);
+// The sample file written to an open file (points < 1: 32); 1, 0 for null.
+int  Write_Ring_Section_File(FILE* file, double r_outer, double r_inner, double cover_outer,
+                             double cover_inner, int line_bars, int points);
+
 #endif
