@@ -533,9 +533,6 @@ static int _Output_Block(const Page_Frame& f, int y)
     return y;
 }
 
-// The number fields' change function: a value below 0 becomes 0.
-static void _Clamp_Non_Negative(double* value) { Clamp_Float_NonNegative(value); }
-
 static int _Expert_Block(const Page_Frame& f, int y)
 {
     Position_Record* p = f.p;
@@ -559,7 +556,7 @@ static int _Expert_Block(const Page_Frame& f, int y)
     Add_Text_to_SVA(f.area, x + 70, y, "Netzdichtefaktor", STYLE_TEXT, f.col.black, 0);
     Add_Text_to_SVA(f.area, x + 230, y, "f", STYLE_TEXT, f.col.black, 0);
     Add_Float_Field_to_SVA(f.area, x + 260, y, &p->mesh_density, "%4.2lf", STYLE_TEXT, f.col.black, slot);
-    Set_SVA_Change_Callback(f.area, _Clamp_Non_Negative);
+    Set_SVA_Field_Clamp(f.area, Clamp_Float_NonNegative);
     Add_Text_to_SVA(f.area, x + 315, y, "= 0  ê  angepasst", STYLE_TEXT, f.col.black, 0);
     y += c;
     Add_Text_to_SVA(f.area, x + 20, y, "DIV:", STYLE_TEXT, f.col.black, 0);
@@ -567,7 +564,7 @@ static int _Expert_Block(const Page_Frame& f, int y)
     Add_Text_to_SVA(f.area, x + 230, y, "¥", STYLE_TEXT, f.col.black, 0);
     Add_Text_to_SVA(f.area, x + 238, y + 2, "u", STYLE_NOTE, f.col.black, 0);
     Add_Float_Field_to_SVA(f.area, x + 260, y, &p->eps_u, "%5.1lf", STYLE_TEXT, f.col.black, slot);
-    Set_SVA_Change_Callback(f.area, _Clamp_Non_Negative);
+    Set_SVA_Field_Clamp(f.area, Clamp_Float_NonNegative);
     Add_Text_to_SVA(f.area, x + 315, y, "ë", STYLE_TEXT, f.col.black, 0);
     y += c;
     Add_Text_to_SVA(f.area, x + 20, y, "DIV:", STYLE_TEXT, f.col.black, 0);
