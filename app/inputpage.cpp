@@ -67,7 +67,7 @@ static const SVA_Choice_Entry PALETTE_ENTRIES[2] = {{0, "1"}, {0, "2"}};
 // Every profile type but none (0) may be entered on the page.
 static const int PAGE_PROFILE_TYPES[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -1};
 
-const Input_Page_State* Input_Page_State_Now(void) { return &s; }
+Input_Page_State* Input_Page_State_Now(void) { return &s; }
 
 void Reset_Input_Page_State(void)
 {
