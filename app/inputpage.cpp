@@ -155,7 +155,8 @@ void Position_to_Dialog_Units(Position_Record* p)
 
 void Dialog_to_Position_Units(Position_Record* p)
 {
-    if (!p) return;
+    // A page that never held a record has nothing to give back.
+    if (!p || !s.given_valid) return;
     _Pack_Page(p);
     _Return_Given_Values(p);
 }
@@ -206,6 +207,9 @@ static void _Keep_FEM_Model(Position_Record* p)
 void Refresh_Input_Page(Position_Record* p)
 {
     if (!p) return;
+    // The page state is formed from the record first, so that a refresh
+    // before any transfer keeps the record's checks and selection words.
+    if (!s.given_valid) Position_to_Dialog_Units(p);
     _Keep_One_Check(p);
     s.elastic_box_at_refresh = s.elastic_box;
     _Pack_Page(p);
