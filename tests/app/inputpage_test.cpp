@@ -8,6 +8,7 @@
 #include "app/position.h"
 #include "app/profpage.h"
 #include "app/services.h"
+#include "app/verirun.h"
 #include "nad/nadfile.h"
 #include "nad/nadset.h"
 #include "profile/profgeom.h"
@@ -441,7 +442,8 @@ TEST_F(InputPageSession, EveryChoiceOfThePageReachesTheFileAndTheBatchRunPrintsT
     EXPECT_TRUE(Has_Text(refusal.c_str())) << refusal;
     EXPECT_EQ(Sketches(), 0);
     Close();
-    EXPECT_NE(Check_Profile_Methods(p, nullptr, 0), 0);
+    EXPECT_EQ(Run_Verification(p, nullptr), 1);
+    EXPECT_EQ(p->calculation_error, 1);
 
     // Corrected: plates of 45 mm, and the picture is back.
     Act([&] {
