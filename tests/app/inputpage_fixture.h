@@ -173,6 +173,21 @@ protected:
         const std::string at = Point(field->x0 + 3, field->y0 - 4);
         return "move " + at + "\nclick " + at + "\nmove " + at + "\n";
     }
+    // The entry of a choice list whose text is the one given: the keys that
+    // move its popup there from the current entry and choose it.
+    std::string Choose(const SVA_Item* list, const char* entry) const
+    {
+        EXPECT_NE(list, nullptr);
+        if (!list) return "";
+        int target = -1;
+        for (int i = 0; i < list->extra; i++)
+            if (list->entries[i].text && strcmp(list->entries[i].text, entry) == 0) target = i;
+        EXPECT_GE(target, 0) << entry;
+        std::string keys = Open_Field(list);
+        for (int i = *list->value; i < target; i++) keys += "key Down\n";
+        for (int i = target; i < *list->value; i++) keys += "key Up\n";
+        return keys + "key Enter\n";
+    }
     // The field's text replaced by the one typed; a click on an empty spot
     // of the page stores it.
     std::string Type_Into(const SVA_Item* field, const std::string& text) const

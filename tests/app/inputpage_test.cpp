@@ -334,6 +334,33 @@ TEST_F(InputPageTest, AluminiumDisablesThePlasticCheckAndTheThinWalledMethod)
     }
 }
 
+TEST_F(InputPageTest, DrawingThePageKeepsAPaletteTheListDoesNotOffer)
+{
+    // The list offers the palettes 0 and 1; the position file may hold 2.
+    position->check_kind = CHECK_ELASTIC;
+    position->elastic_method = ELASTIC_THIN_WALLED;   // the output block is shown
+    Position_to_Dialog_Units(position);
+    Open();
+    ASSERT_TRUE(Has_Text("Farbpalette f. d. Konturenplot"));
+    for (int palette : {0, 1, 2}) {
+        position->palette = palette;
+        Draw();
+        Draw();
+        EXPECT_EQ(position->palette, palette);
+    }
+    Close();
+    position->palette = 2;
+    Act([&] {
+        // the list of the two palettes: entries "1" and "2"
+        const SVA_Item* list = nullptr;
+        for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next)
+            if (item->type == SVA_CHOICE_LIST && item->extra == 2 && strcmp(item->entries[1].text, "2") == 0)
+                list = item;
+        return Choose(list, "2");
+    });
+    EXPECT_EQ(position->palette, 1);
+}
+
 TEST_F(InputPageTest, ProfileOfTypeNoneHasNoSketch)
 {
     Open();
@@ -381,21 +408,6 @@ TEST_F(InputPageTest, ClicksOnTheChecksFollowTheRefreshRules)
 
 class InputPageSession : public InputPageTest {
 protected:
-    // The entry of a choice list whose text is the one given: the keys that
-    // move its popup there from the current entry and choose it.
-    std::string Choose(const SVA_Item* list, const char* entry) const
-    {
-        EXPECT_NE(list, nullptr);
-        if (!list) return "";
-        int target = -1;
-        for (int i = 0; i < list->extra; i++)
-            if (list->entries[i].text && strcmp(list->entries[i].text, entry) == 0) target = i;
-        EXPECT_GE(target, 0) << entry;
-        std::string keys = Open_Field(list);
-        for (int i = *list->value; i < target; i++) keys += "key Down\n";
-        for (int i = target; i < *list->value; i++) keys += "key Up\n";
-        return keys + "key Enter\n";
-    }
     std::string Message_On_Page() const
     {
         char message[PROFILE_PAGE_MESSAGE_SIZE] = "";
