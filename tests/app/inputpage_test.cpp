@@ -10,7 +10,9 @@
 #include "app/services.h"
 #include "app/verirun.h"
 #include "nad/nadfile.h"
+#include "nad/nadsel.h"
 #include "nad/nadset.h"
+#include "nad/nadsheet.h"
 #include "profile/profgeom.h"
 
 #include <gtest/gtest.h>
@@ -499,9 +501,30 @@ TEST_F(InputPageSession, EveryChoiceOfThePageReachesTheFileAndTheBatchRunPrintsT
         EXPECT_EQ(p->elastic_method, c.elastic);
     }
 
-    // The annex of the position.
-    ASSERT_EQ(NAD_Set_By_Name(NAD_NAME_STANDARD), 0);
+    // The annex of the position, chosen on the selection sheet as the button
+    // bar's annex command opens it: the first row ("EC-Standardparameter")
+    // and OK. The sheet stands at the screen's centre; its first row 33 left
+    // of it and 70 above, its OK button 123 right and 128 below.
+    ASSERT_STREQ(NAD_Get_Name(), NAD_NAME_GERMANY);
+    for (const char* name : {"EuroFlags.bmp", "Buttons.bmp"}) {
+        const std::string bytes = kxtest::Read_All(kxapp::Source_File(std::string("data/NAD/") + name), "");
+        if (!bytes.empty()) {
+            ASSERT_TRUE(kxtest::Write_File(Path(std::string("DATA/NAD/") + name), bytes));
+        }
+    }
+    NAD_Install_Sheets();
+    const auto at = [](int dx, int dy) {
+        const std::string point = std::to_string(NPIXEL_X / 2 + dx) + " " + std::to_string(NPIXEL_Y / 2 + dy);
+        return "move " + point + "\nclick " + point + "\nmove " + point + "\n";
+    };
+    Open(at(-33, -70) + at(123, 128));
+    EXPECT_EQ(NAD_Select(), 1);
+    Close();
+    NAD_Install_Selection_Sheet(nullptr);
+    NAD_Install_Warning_Sheet(nullptr);
+    NAD_Reset_Sheets();
     ASSERT_STREQ(NAD_Get_Name(), NAD_NAME_STANDARD);
+    GammaM_Refresh_from_NAD(&p->gamma_m);
     Refresh_Input_Page(p);
 
     // The position file as the end of a session writes it.
