@@ -363,6 +363,31 @@ TEST_F(InputPageTest, DrawingThePageKeepsAPaletteTheListDoesNotOffer)
     EXPECT_EQ(position->palette, 1);
 }
 
+TEST_F(InputPageTest, ExportAndImportButtonsRunAfterTheClickAsTheMainLoopRunsThem)
+{
+    // The buttons' texts stand right of their pictures; a click on the text
+    // is a click on the button.
+    const auto button = [&](const char* text) {
+        const SVA_Item* label = Item(SVA_TEXT, text);
+        EXPECT_NE(label, nullptr) << text;
+        return label ? Click_At(label->x0 + 10, label->y0 - 3) : std::string();
+    };
+    Refresh_Input_Page(position);
+    position->given_A = 5380.0;   // IPE 300, EN 10365: A = 53.8 cm²
+    ASSERT_NE(Export_File_Path(), nullptr);
+    const std::string exported = Export_File_Path();
+    Act([&] { return button("Daten exportieren"); });
+    const std::string text = kxtest::Read_All(exported, "<none>");
+    ASSERT_NE(text, "<none>");
+    EXPECT_NE(text.find("5380.0"), std::string::npos);
+
+    // The import gives back the exported input over a changed one.
+    position->given_A = 1.0;
+    Position_to_Dialog_Units(position);
+    Act([&] { return button("Daten importieren"); });
+    EXPECT_EQ(position->given_A, 5380.0);
+}
+
 TEST_F(InputPageTest, ProfileOfTypeNoneHasNoSketch)
 {
     Open();
