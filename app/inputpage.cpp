@@ -290,10 +290,13 @@ void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Recor
     const double scale = fmin(room_w / t, room_h / u);
     if (!(scale > 0)) return;
     if (!own_scale) {
-        // Box girder and trapezoid fit themselves into a box of their shape.
+        // Box girder and trapezoid fit themselves into a box of their shape,
+        // which holds the picture's own margin around it.
         if (profile->kind == PROFILE_IMPORTED || profile->type == PROFILE_NONE) return;
-        s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * scale);
-        s_page.sketch_height = (int)(u * scale) + 2 * FITTING_MARGIN;
+        const double fit = fmin((room_w - 2 * FITTING_MARGIN) / t, (room_h - 2 * FITTING_MARGIN) / u);
+        if (!(fit > 0)) return;
+        s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * fit + 2 * FITTING_MARGIN);
+        s_page.sketch_height = (int)(u * fit) + 2 * FITTING_MARGIN;
         return;
     }
     s_page.sketch_scale = scale;

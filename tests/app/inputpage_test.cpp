@@ -400,15 +400,19 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
         int type;
         double h, t_w, b_fo, t_fo, b_fu, t_fu;
         bool centred;   // symmetric about its vertical axis
+        int margin;     // pixels the picture keeps from its box on each side
     };
     const Case cases[] = {
-        {"flat bar 100 x 10", PROFILE_FLAT, 100, 10, 0, 0, 0, 0, true},
-        {"round bar d 60", PROFILE_ROUND, 60, 0, 0, 0, 0, 0, true},
-        {"angle 120 x 80 x 10", PROFILE_ANGLE, 120, 10, 80, 10, 0, 0, false},
-        {"I 300 x 150", PROFILE_I, 300, 7, 150, 11, 150, 11, true},
-        {"channel 200 x 75", PROFILE_U, 200, 8.5, 75, 11.5, 0, 0, false},
-        {"tube 168.3 x 8", PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, true},
-        {"tee 100 x 100", PROFILE_T, 100, 11, 100, 11, 0, 0, true},
+        {"flat bar 100 x 10", PROFILE_FLAT, 100, 10, 0, 0, 0, 0, true, 0},
+        {"round bar d 60", PROFILE_ROUND, 60, 0, 0, 0, 0, 0, true, 0},
+        {"angle 120 x 80 x 10", PROFILE_ANGLE, 120, 10, 80, 10, 0, 0, false, 0},
+        {"I 300 x 150", PROFILE_I, 300, 7, 150, 11, 150, 11, true, 0},
+        {"channel 200 x 75", PROFILE_U, 200, 8.5, 75, 11.5, 0, 0, false, 0},
+        {"tube 168.3 x 8", PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, true, 0},
+        {"tee 100 x 100", PROFILE_T, 100, 11, 100, 11, 0, 0, true, 0},
+        // these two fit themselves into a box of their shape
+        {"box girder 300 x 200", PROFILE_BOX, 300, 10, 200, 15, 200, 15, true, 10},
+        {"trapezoid 150 high", PROFILE_TRAPEZOID, 150, 8, 100, 10, 200, 0, true, 10},
     };
     const uint32_t fill = 0xD5D5FF;   // RGB 213, 213, 255
     for (const Case& c : cases) {
@@ -440,7 +444,8 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
         EXPECT_GE(y0, by0 - 1);
         EXPECT_LE(y1, by1 + 1);
         // the fitting extent fills the box within the outline's pixels
-        EXPECT_TRUE(y1 - y0 >= by1 - by0 - 3 || x1 - x0 >= bx1 - bx0 - 3);
+        const int slack = 2 * c.margin + 3;
+        EXPECT_TRUE(y1 - y0 >= by1 - by0 - slack || x1 - x0 >= bx1 - bx0 - slack);
         if (c.centred) {
             EXPECT_LE(std::abs((x0 + x1) - (bx0 + bx1)), 3);
         }
