@@ -10,6 +10,8 @@
 #include "profile/profgeom.h"
 #include "profile/profil.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -402,6 +404,97 @@ TEST_F(ProfilePage, PictureOrTheComplaintBesideIt)
     EXPECT_EQ(Count_Items(SVA_DRAW_FUNCTION), 0);
     EXPECT_NE(Text_Item("Fehler bei der Querschnittsbeschreibung"), nullptr);
     EXPECT_EQ(Count(300, 20, 600, 320, fill), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The profile manager installed (a script in EXEC that answers from its
+// arguments): the button starts it with the catalogue name as default and
+// the family letters of the allowed types as filter; its answer is loaded.
+// The name field only shows the name while the manager chooses it.
+class ManagerPage : public ProfilePage {
+protected:
+    void Install_Manager(const std::string& answer)
+    {
+        const std::string path = Path("EXEC/Hadrun");
+        ASSERT_TRUE(kxtest::Write_File(path, "#!/bin/sh\necho \"$@\" > \"$TEMP/arguments\"\n"
+                                             "echo '" + answer + "' > \"$TEMP/PROFIL\"\n"));
+        chmod(path.c_str(), 0700);
+        // the availability is asked once per run: ask again
+        Profile_Manager_Reset();
+        Profile_Library_Reset();
+    }
+    std::string Click_Manager_Button()
+    {
+        for (SVA_Item* i = First(); i; i = i->next)
+            if (i->type == SVA_BITMAP_BUTTON) {
+                const int x = (i->x0 + i->x1) / 2, y = (i->y0 + i->y1) / 2;
+                return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            }
+        return "";
+    }
+};
+
+TEST_F(ManagerPage, ButtonStartsTheManagerWithFilterAndLoadsItsAnswer)
+{
+    static const int SOME[] = {3, 4, 5, 8, -1};
+    allowed = SOME;
+    Install_Manager("HE200B");
+    profile.kind = PROFILE_ROLLED;
+    snprintf(profile.name, sizeof profile.name, "%-39s", "IPE300");
+    Draw();
+    EXPECT_EQ(profile.manager_available, 1);
+    EXPECT_FALSE(Enabled(Item_On(SVA_STRING_FIELD, profile.name)));   // display only
+    const std::string click = Click_Manager_Button();
+    ASSERT_FALSE(click.empty());
+    Run(click);
+    const std::string arguments = kxtest::Read_All(Path("TEMP/arguments"));
+    EXPECT_NE(arguments.find("TRANSFER"), std::string::npos) << arguments;
+    EXPECT_NE(arguments.find("FILTER=LDR"), std::string::npos) << arguments;   // L, D (I and H once), R
+    EXPECT_EQ(profile.type, PROFILE_I);
+    EXPECT_NEAR(profile.h, 200, 1e-4);   // HE 200 B after EN 10365
+    EXPECT_NEAR(profile.t_fo, 15, 1e-4);
+}
+
+// An answer that is no profile name (a path, say) is not used.
+TEST_F(ManagerPage, AnswerThatIsNoProfileNameIsRefused)
+{
+    Install_Manager("../../etc/passwd");
+    profile.kind = PROFILE_ROLLED;
+    snprintf(profile.name, sizeof profile.name, "%-39s", "IPE300");
+    Draw();
+    const double h = profile.h;
+    testing::internal::CaptureStderr();
+    Run(Click_Manager_Button());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kein Profilname"), std::string::npos) << err;
+    EXPECT_DOUBLE_EQ(profile.h, h);
+    EXPECT_EQ(profile.type, PROFILE_I);
+}
+
+// KX-SEKTA's modeller installed: the third source; chosen, its button and
+// the choice thin- or thick-walled. Without the switch the source is hidden.
+TEST_F(ProfilePage, SektaSourceOnlyWhileItsModellerIsInstalled)
+{
+    Draw();
+    EXPECT_EQ(Item_On(SVA_RADIO_BUTTON, &profile.kind, PROFILE_IMPORTED), nullptr);
+    ASSERT_EQ(mkdir(Path("EXEC/KX-SEKTA").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("EXEC/KX-SEKTA/Brixtel"), "#!/bin/sh\nexit 0\n"));
+    chmod(Path("EXEC/KX-SEKTA/Brixtel").c_str(), 0700);
+    Profile_Manager_Reset();   // the availability is asked once per run
+    Draw();
+    SVA_Item* source = Item_On(SVA_RADIO_BUTTON, &profile.kind, PROFILE_IMPORTED);
+    ASSERT_NE(source, nullptr);
+    Run(Click_Box(source));
+    EXPECT_EQ(profile.kind, PROFILE_IMPORTED);
+    EXPECT_NE(Item_On(SVA_RADIO_BUTTON, &profile.import_kind, 0), nullptr);
+    EXPECT_NE(Item_On(SVA_RADIO_BUTTON, &profile.import_kind, 1), nullptr);
+    EXPECT_NE(Text_Item("Typ:"), nullptr);
+    Set_Offer_Sekta_Source(0);
+    Draw();
+    EXPECT_EQ(Item_On(SVA_RADIO_BUTTON, &profile.kind, PROFILE_IMPORTED), nullptr);
 }
 
 }  // namespace
