@@ -520,11 +520,6 @@ static int _Parametric_Part(const Page_Style& s, Profile_Record* p, int y, int e
     }
     if (!_Is_One_Of(p->type, {1, 2, 9, 16, 17}) && p->type >= 0 && p->type < PROFILE_TYPE_COUNT)
         y = _Corner_Rows(s, p, y, detailed, enabled);
-    // A section that fails the geometry check says why, in red.
-    if (Profile_Geometry_Message(p, s_check_message)) {
-        _Text(s.area, s.x + 20, y, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0));
-        y += s.b;
-    }
     return y;
 }
 
@@ -736,6 +731,13 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
         break;
     default:
         break;
+    }
+    // A section that fails the geometry check says why, in red: it cannot be
+    // verified until it is mended.
+    if (profile->kind >= PROFILE_PARAMETRIC && profile->kind <= PROFILE_IMPORTED &&
+        Profile_Geometry_Message(profile, s_check_message)) {
+        _Text(area, x + 20, row, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0));
+        row += b;
     }
     // 14. the material of the profile
     if (flags & PROFILE_PAGE_WITH_MATERIAL) {
