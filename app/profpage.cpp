@@ -10,6 +10,8 @@
 #include "app/matpage.h"
 #include "app/pagewidgets.h"
 #include "app/printhead.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
 #include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "lib/texttools.h"
@@ -23,8 +25,6 @@
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/qimport.h"
-#include "ktools/koliwrt.h"
-#include "ktools/koliwrt_marks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,7 +32,7 @@
 
 enum { STYLE_NORMAL = 0x1000, STYLE_SMALL = 0x1002 };
 enum { TYPE_TEXT = 13, ALLOWED_MAX = PROFILE_PAGE_TYPES, NAME_WIDTH = PROFILE_NAME_SIZE - 1 };
-enum { MESSAGE_LINE = 200, PICTURE_HEIGHT = 48, HAND_CURSOR = 18 };
+enum { MESSAGE_LINE = 200, PICTURE_HEIGHT = 48 };
 
 struct Instance {
     Profile_Name_Ref ref;
@@ -49,6 +49,7 @@ static int s_sekta_hit;
 static int s_offer_sekta = 1;
 static char s_message_letters[MESSAGE_LINE];
 static char s_check_message[PROFILE_PAGE_MESSAGE_SIZE];
+static char s_last_complaint[PROFILE_PAGE_MESSAGE_SIZE];   // said on standard error
 
 static int _Rgb(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 static int _Slot(int enabled)
@@ -152,6 +153,7 @@ void Show_Profile_Type_Message(int count, const int* allowed_types, int mode,
         }
     }
     Fill_Message(s_message_letters);
+    fprintf(stderr, "Profileingabe: der Profiltyp ist nicht zugelassen, erlaubt:%s\n", s_message_letters);
     Draw_Message();
     s_message_shown = 1;
 }
@@ -166,6 +168,7 @@ void Profile_Input_Page_Reset(void)
     s_message_shown = 0;
     s_sekta_hit = 0;
     s_offer_sekta = 1;
+    s_last_complaint[0] = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -602,7 +605,7 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
     Add_Bitmap_to_SVA(s.area, "bmp_t\\Prof_ManagerS.bmp", picture_x, top, button_x + 75,
                       top + PICTURE_HEIGHT - 1, Screen_Colors.colour[SCREEN_BACKGROUND]);
     Add_Bitmap_Button_to_SVA(s.area, button_x + 80, top + 12, 50, 24, "bmp_t\\but_options.bmp", 0,
-                             WHITE_CI, HAND_CURSOR, "Profilmanager aufrufen", 1, &in->manager_hit, slot);
+                             WHITE_CI, PAGE_BUTTON_CURSOR, "Profilmanager aufrufen", 1, &in->manager_hit, slot);
     if (in->manager_hit) {
         s_message_shown = 0;
         const char* answer = nullptr;
@@ -738,6 +741,13 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
         Profile_Geometry_Message(profile, s_check_message)) {
         _Text(area, x + 20, row, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0));
         row += b;
+        // said once on standard error, not at every drawing
+        if (strcmp(s_check_message, s_last_complaint) != 0)
+            fprintf(stderr, "Profileingabe: %s, der Querschnitt kann nicht nachgewiesen werden\n",
+                    s_check_message);
+        snprintf(s_last_complaint, sizeof s_last_complaint, "%s", s_check_message);
+    } else {
+        s_last_complaint[0] = 0;
     }
     // 14. the material of the profile
     if (flags & PROFILE_PAGE_WITH_MATERIAL) {

@@ -180,7 +180,14 @@ TEST_F(ProfilePage, CatalogueProfileWithoutNameSaysWhyAndIsRefused)
     profile.type = PROFILE_I;
     profile.h = 300, profile.t_w = 7, profile.b_fo = profile.b_fu = 150;
     profile.t_fo = profile.t_fu = 10;
+    testing::internal::CaptureStderr();
     Draw();
+    Draw();
+    const std::string err = testing::internal::GetCapturedStderr();
+    // one line on standard error, not one per drawing
+    const size_t said = err.find("Fehler bei der Profilauswahl");
+    EXPECT_NE(said, std::string::npos) << err;
+    EXPECT_EQ(err.find("Fehler bei der Profilauswahl", said + 1), std::string::npos) << err;
     SVA_Item* shown = Text_Item("Fehler bei der Profilauswahl");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(Rgb(shown->colour), 0xFF0000u);
