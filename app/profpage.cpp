@@ -209,7 +209,12 @@ int Profile_Geometry_Message(const Profile_Record* profile, char* message)
     const int result = Profile_Check_Geometry(&copy, print, 0, "");
     Profile_Clear(&copy);
     if (!print) return result;
-    Para_EndText(print);
+    // The check writes its complaint as a print-list paragraph; closing it
+    // resets the writer, which is idle while a page is drawn (the
+    // verification run writes its print list from start to end without
+    // drawing). A stream the check left empty has no paragraph to close.
+    fflush(print);
+    if (ftell(print) > 0) Para_EndText(print);
     if (result) {
         static char text[8192];
         fflush(print);
