@@ -683,7 +683,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
                 PROFILE_PAGE_INSTANCES - 1);
         return *y;
     }
-    // 1. once per run
+    // once per run
     if (!s_initialised) {
         for (Instance& each : s_instances) {
             s_manager_available = Init_Profile_Library(&each.ref);
@@ -694,12 +694,12 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     profile->manager_available = s_manager_available;
     Instance* in = &s_instances[instance];
     const Allowed a = _Read_Allowed(allowed_types);
-    // 2. the type list
+    // the type list
     _Build_Type_Entries(in, a, enabled);
     const int light_grey = _Rgb(192, 192, 192);
     const Page_Style s = {area, x, b, c, enabled ? BLACK_CI : light_grey,
                           enabled ? _Rgb(160, 160, 160) : light_grey};
-    // 3. the sources
+    // the sources
     int* slot = Next_Field_Enable_Slot(_Slot(enabled));
     const int first_row = *y;
     Add_Radio_Button_to_SVA(area, x + 20, first_row, "Profil aus Profilmanager", STYLE_NORMAL, s.label,
@@ -707,7 +707,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     Add_Radio_Button_to_SVA(area, x + 20, first_row + c, "parametrisiertes Stahlprofil", STYLE_NORMAL,
                             s.label, PROFILE_PARAMETRIC, &profile->kind, slot);
     int last_row = first_row + c;
-    // 4. KX-SEKTA, when its modeller is installed
+    // KX-SEKTA, when its modeller is installed
     if (s_offer_sekta && Sekta_Modeller_Available() == 1) {
         last_row = first_row + 2 * c;
         Add_Radio_Button_to_SVA(area, x + 20, last_row, "Profil aus KX-SEKTA", STYLE_NORMAL, s.label,
@@ -724,7 +724,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
                                     &profile->import_kind, slot);
         }
     }
-    // 5. the part of the source
+    // the part of the source
     int row = last_row + b;
     switch (profile->kind) {
     case PROFILE_PARAMETRIC:
@@ -754,7 +754,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     } else {
         s_last_complaint[0] = 0;
     }
-    // 14. the material of the profile
+    // the material of the profile
     if (flags & PROFILE_PAGE_WITH_MATERIAL) {
         Next_Field_Enable_Slot(_Slot(enabled));
         if (profile->kind == PROFILE_PARAMETRIC) row -= b - c;
