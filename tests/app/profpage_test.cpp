@@ -9,6 +9,7 @@
 #include "app/position.h"
 #include "profile/profgeom.h"
 #include "profile/profil.h"
+#include "profile/profimport.h"
 
 #include <sys/stat.h>
 
@@ -547,3 +548,39 @@ TEST_F(ProfilePage, SektaSourceOnlyWhileItsModellerIsInstalled)
 }
 
 }  // namespace
+
+namespace {
+
+// The KX-SEKTA button acts once at the next drawing: without KX-SEKTA's
+// editor the exchange is refused (said on standard error) and the profile
+// stays as it was.
+TEST_F(ProfilePage, SektaButtonActsOnceAndAFailedExchangeKeepsTheProfile)
+{
+    ASSERT_EQ(mkdir(Path("EXEC/KX-SEKTA").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("EXEC/KX-SEKTA/Brixtel"), "#!/bin/sh\nexit 0\n"));
+    chmod(Path("EXEC/KX-SEKTA/Brixtel").c_str(), 0700);
+    Profile_Manager_Reset();
+    ASSERT_NE(QImport_Set_Section_Object_File("_03.XPR"), nullptr);
+    profile.kind = PROFILE_IMPORTED;
+    Draw();
+    SVA_Item* button = nullptr;
+    for (SVA_Item* i = First(); i; i = i->next)
+        if (i->type == SVA_HOT_AREA) button = i;
+    ASSERT_NE(button, nullptr);
+    const int x = (button->x0 + button->x1) / 2, y = (button->y0 + button->y1) / 2;
+    testing::internal::CaptureStderr();
+    Run("click " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    Draw();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(profile.kind, PROFILE_IMPORTED);
+    EXPECT_EQ(profile.object, nullptr);
+    EXPECT_EQ(profile.line_count, 0);
+    // one exchange tried, and refused with its reason
+    const size_t said = err.find("KX-SEKTA: ");
+    ASSERT_NE(said, std::string::npos) << err;
+    EXPECT_EQ(err.find("KX-SEKTA: ", said + 1), std::string::npos) << err;
+    QImport_Set_Section_Object_File("");
+}
+
+}  // namespace
+
