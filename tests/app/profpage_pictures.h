@@ -10,33 +10,14 @@
 #ifndef KX_TESTS_APP_PROFPAGE_PICTURES_H
 #define KX_TESTS_APP_PROFPAGE_PICTURES_H
 
+#include "support/pixel_canvas.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace profpage_pictures {
 
-struct Canvas {
-    int width, height;
-    std::vector<uint32_t> p;
-    Canvas(int w, int h, uint32_t paper) : width(w), height(h), p((size_t)w * h, paper) {}
-    void Dot(int x, int y, uint32_t c)
-    {
-        if (x >= 0 && y >= 0 && x < width && y < height) p[(size_t)y * width + x] = c;
-    }
-    void Rect(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Dot(x, y, c);
-    }
-    void Frame(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        Rect(x0, y0, x1, y0, c);
-        Rect(x0, y1, x1, y1, c);
-        Rect(x0, y0, x0, y1, c);
-        Rect(x1, y0, x1, y1, c);
-    }
-};
+using Canvas = kxtest::Pixel_Canvas;
 
 // The profile manager: a sheet of the catalogue with its rows, and the
 // section of a rolled I-beam (flanges, web) in the section colour of the pages.
@@ -58,7 +39,7 @@ inline std::vector<uint32_t> Manager_Picture()
     c.Frame(31, 36, 51, 40, ink);
     c.Rect(39, 12, 39, 36, ink);
     c.Rect(43, 12, 43, 36, ink);
-    return c.p;
+    return c.pixels;
 }
 
 // One button tile at column k: 0 disabled, 1 normal, 2 hover, 3 pressed.
@@ -85,7 +66,7 @@ inline std::vector<uint32_t> Options_Button()
 {
     Canvas c(200, 24, 0xFFFFFF);
     for (int k = 0; k < 4; k++) Options_Tile(c, k);
-    return c.p;
+    return c.pixels;
 }
 
 }  // namespace profpage_pictures

@@ -11,8 +11,9 @@
 #ifndef KX_TESTS_APP_WIDGET_PICTURES_H
 #define KX_TESTS_APP_WIDGET_PICTURES_H
 
+#include "support/pixel_canvas.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace widget_pictures {
@@ -21,21 +22,7 @@ enum { BUTTON_W = 14, BUTTON_H = 14, UPDOWN_W = 16, UPDOWN_H = 18 };
 static const uint32_t WHITE = 0xFFFFFF, FRAME = 0x404040, FACE_GREY = 0xD4D0C8, LIGHT = 0xFFFFFF,
                       DARK = 0x808080, ARROW = 0x000000;
 
-struct Picture {
-    int width, height;
-    std::vector<uint32_t> pixels;   // top row first, 0xRRGGBB
-    Picture(int w, int h, uint32_t paper) : width(w), height(h), pixels((size_t)w * h, paper) {}
-    void Dot(int x, int y, uint32_t c)
-    {
-        if (x >= 0 && y >= 0 && x < width && y < height) pixels[(size_t)y * width + x] = c;
-    }
-    void Rect(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Dot(x, y, c);
-    }
-    uint32_t At(int x, int y) const { return pixels[(size_t)y * width + x]; }
-};
+using Picture = kxtest::Pixel_Canvas;   // top row first, 0xRRGGBB
 
 // A face with a one-pixel frame and cut corners, on white.
 inline Picture Framed_Face(uint32_t face)

@@ -9,6 +9,8 @@
 #ifndef KX_TESTS_LIB_BUTTON_TILES_H
 #define KX_TESTS_LIB_BUTTON_TILES_H
 
+#include "support/pixel_canvas.h"
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -20,38 +22,20 @@ static const int COLUMNS[7] = {1, 44, 130, 173, 216, 259, 302};
 static const int ROWS[4] = {51, 89, 127, 165};
 static const uint32_t KEY = 0xC0C0C0;
 
-struct Canvas {
-    std::vector<uint32_t> p = std::vector<uint32_t>((size_t)WIDTH * HEIGHT, KEY);
-    int ox = 0, oy = 0;   // tile origin
-    void Dot(int x, int y, uint32_t c)
-    {
-        if (x < 0 || y < 0 || x >= TILE_W || y >= TILE_H) return;
-        p[(size_t)(oy + y) * WIDTH + ox + x] = c;
-    }
-    void Rect(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Dot(x, y, c);
-    }
-    void Line(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-        for (int i = 0; i <= n; i++) {
-            int x = n ? x0 + (int)std::lround((double)(x1 - x0) * i / n) : x0;
-            int y = n ? y0 + (int)std::lround((double)(y1 - y0) * i / n) : y0;
-            Dot(x, y, c);
-            Dot(x + 1, y, c);
+using Canvas = kxtest::Pixel_Canvas;
+
+// A ring of radius r about (cx, cy), about a pixel and a half wide inside r.
+inline void Ring(Canvas& c, int cx, int cy, double r, uint32_t ink)
+{
+    for (int y = -(int)r - 1; y <= (int)r + 1; y++)
+        for (int x = -(int)r - 1; x <= (int)r + 1; x++) {
+            double d = std::sqrt((double)(x * x + y * y));
+            if (d > r - 1.5 && d <= r) c.Dot(cx + x, cy + y, ink);
         }
-    }
-    void Ring(int cx, int cy, double r, uint32_t c)
-    {
-        for (int y = -(int)r - 1; y <= (int)r + 1; y++)
-            for (int x = -(int)r - 1; x <= (int)r + 1; x++) {
-                double d = std::sqrt((double)(x * x + y * y));
-                if (d > r - 1.5 && d <= r) Dot(cx + x, cy + y, c);
-            }
-    }
-};
+}
+
+// The strokes of the glyphs: two pixels wide.
+inline void Stroke(Canvas& c, int x0, int y0, int x1, int y1, uint32_t ink) { c.Line(x0, y0, x1, y1, ink, 2); }
 
 // The glyph of a column, drawn at offset (dx, dy) in the ink given.
 inline void Glyph(Canvas& c, int column, int dx, int dy, uint32_t ink, bool grey)
@@ -60,45 +44,45 @@ inline void Glyph(Canvas& c, int column, int dx, int dy, uint32_t ink, bool grey
     switch (column) {
     case 1:   // drucken: a printer with its sheet
         c.Rect(13 + dx, 8 + dy, 28 + dx, 16 + dy, paper);
-        c.Line(13 + dx, 8 + dy, 27 + dx, 8 + dy, ink);
+        Stroke(c, 13 + dx, 8 + dy, 27 + dx, 8 + dy, ink);
         c.Rect(8 + dx, 16 + dy, 33 + dx, 26 + dy, ink);
         c.Rect(13 + dx, 22 + dy, 28 + dx, 29 + dy, paper);
         break;
     case 44:   // plotten: a pen drawing a curve
         for (int x = 8; x <= 32; x++) c.Dot(x + dx, 26 + dy - (int)std::lround(6 * std::sin((x - 8) / 4.0)), ink);
-        c.Line(20 + dx, 22 + dy, 31 + dx, 7 + dy, ink);
-        c.Line(21 + dx, 23 + dy, 32 + dx, 8 + dy, ink);
+        Stroke(c, 20 + dx, 22 + dy, 31 + dx, 7 + dy, ink);
+        Stroke(c, 21 + dx, 23 + dy, 32 + dx, 8 + dy, ink);
         break;
     case 130:   // Hilfe: a question mark in a ring
-        c.Ring(20 + dx, 18 + dy, 12.0, ink);
-        c.Line(16 + dx, 13 + dy, 19 + dx, 10 + dy, ink);
-        c.Line(19 + dx, 10 + dy, 23 + dx, 12 + dy, ink);
-        c.Line(23 + dx, 12 + dy, 20 + dx, 18 + dy, ink);
+        Ring(c, 20 + dx, 18 + dy, 12.0, ink);
+        Stroke(c, 16 + dx, 13 + dy, 19 + dx, 10 + dy, ink);
+        Stroke(c, 19 + dx, 10 + dy, 23 + dx, 12 + dy, ink);
+        Stroke(c, 23 + dx, 12 + dy, 20 + dx, 18 + dy, ink);
         c.Rect(20 + dx, 18 + dy, 21 + dx, 20 + dy, ink);
         c.Rect(20 + dx, 23 + dy, 21 + dx, 24 + dy, ink);
         break;
     case 173:   // Ende: a cross
-        c.Line(11 + dx, 9 + dy, 29 + dx, 27 + dy, ink);
-        c.Line(12 + dx, 9 + dy, 30 + dx, 27 + dy, ink);
-        c.Line(29 + dx, 9 + dy, 11 + dx, 27 + dy, ink);
-        c.Line(30 + dx, 9 + dy, 12 + dx, 27 + dy, ink);
+        Stroke(c, 11 + dx, 9 + dy, 29 + dx, 27 + dy, ink);
+        Stroke(c, 12 + dx, 9 + dy, 30 + dx, 27 + dy, ink);
+        Stroke(c, 29 + dx, 9 + dy, 11 + dx, 27 + dy, ink);
+        Stroke(c, 30 + dx, 9 + dy, 12 + dx, 27 + dy, ink);
         break;
     case 216:   // Vorschau: a magnifier over a sheet
         c.Rect(9 + dx, 7 + dy, 25 + dx, 29 + dy, paper);
-        for (int y = 10; y <= 26; y += 4) c.Line(11 + dx, y + dy, 22 + dx, y + dy, grey ? ink : 0x909090);
-        c.Ring(21 + dx, 16 + dy, 7.0, ink);
-        c.Line(26 + dx, 21 + dy, 32 + dx, 28 + dy, ink);
+        for (int y = 10; y <= 26; y += 4) Stroke(c, 11 + dx, y + dy, 22 + dx, y + dy, grey ? ink : 0x909090);
+        Ring(c, 21 + dx, 16 + dy, 7.0, ink);
+        Stroke(c, 26 + dx, 21 + dy, 32 + dx, 28 + dy, ink);
         break;
     case 259:   // Druckeinstellung: three sliders
         for (int k = 0; k < 3; k++) {
             int y = 10 + 8 * k;
-            c.Line(8 + dx, y + dy, 32 + dx, y + dy, ink);
+            Stroke(c, 8 + dx, y + dy, 32 + dx, y + dy, ink);
             int knob = 12 + 7 * ((k * 2 + 1) % 3);
             c.Rect(knob + dx, y - 3 + dy, knob + 3 + dx, y + 3 + dy, ink);
         }
         break;
     default:   // nationaler Anhang: a flag of three stripes on its pole
-        c.Line(9 + dx, 6 + dy, 9 + dx, 31 + dy, ink);
+        Stroke(c, 9 + dx, 6 + dy, 9 + dx, 31 + dy, ink);
         c.Rect(12 + dx, 8 + dy, 32 + dx, 13 + dy, grey ? 0x606060 : 0x000000);
         c.Rect(12 + dx, 14 + dy, 32 + dx, 19 + dy, grey ? 0x909090 : 0xDD0000);
         c.Rect(12 + dx, 20 + dy, 32 + dx, 25 + dy, grey ? 0xB8B8B8 : 0xFFCC00);
@@ -127,11 +111,7 @@ inline void Button(Canvas& c, int column, int state)
     uint32_t face = state == 1 ? 0xDCE8F8 : state == 3 ? 0xC8C4BC : 0xD4D0C8;
     uint32_t light = state == 3 ? 0x808080 : 0xFFFFFF, dark = state == 3 ? 0xFFFFFF : 0x808080;
     if (state == 1) dark = 0x3060B0;
-    c.Rect(1, 1, TILE_W - 2, TILE_H - 2, face);
-    c.Rect(1, 0, TILE_W - 2, 0, light);
-    c.Rect(0, 1, 0, TILE_H - 2, light);
-    c.Rect(1, TILE_H - 1, TILE_W - 2, TILE_H - 1, dark);
-    c.Rect(TILE_W - 1, 1, TILE_W - 1, TILE_H - 2, dark);
+    c.Raised(0, 0, TILE_W - 1, TILE_H - 1, face, light, dark);
     int shift = state == 3 ? 1 : 0;
     if (state == 2) Glyph(c, column, 0, 0, 0xA0A0A0, true);
     else Glyph(c, column, shift, shift, Ink(column), false);
@@ -140,14 +120,13 @@ inline void Button(Canvas& c, int column, int state)
 // The pixels, top row first (0xRRGGBB). Rows: 0 normal, 1 hover, 2 disabled, 3 pressed.
 inline std::vector<uint32_t> Pixels()
 {
-    Canvas c;
+    Canvas c(WIDTH, HEIGHT, KEY);
     for (int column : COLUMNS)
         for (int row = 0; row < 4; row++) {
-            c.ox = column;
-            c.oy = ROWS[row];
+            c.Tile(column, ROWS[row], TILE_W, TILE_H);
             Button(c, column, row);
         }
-    return c.p;
+    return c.pixels;
 }
 
 }   // namespace button_tiles

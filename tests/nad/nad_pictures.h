@@ -9,9 +9,12 @@
 #ifndef KX_TESTS_NAD_NAD_PICTURES_H
 #define KX_TESTS_NAD_NAD_PICTURES_H
 
-#include <algorithm>
+#include "support/pixel_canvas.h"
+
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace nad_pictures {
@@ -22,46 +25,7 @@ namespace nad_pictures {
 static const uint32_t AREA_KEY = 0xFFFBF0;
 static const uint32_t SHEET_KEY = 0xD4D0C8;
 
-struct Canvas {
-    int width, height;
-    std::vector<uint32_t> p;
-    int ox = 0, oy = 0;              // origin of the tile drawn
-    int cw = 0, ch = 0;              // its size: drawing is cut there
-    Canvas(int w, int h, uint32_t fill) : width(w), height(h), p((size_t)w * h, fill) {}
-    void Tile(int x, int y, int w, int h)
-    {
-        ox = x;
-        oy = y;
-        cw = w;
-        ch = h;
-    }
-    void Dot(int x, int y, uint32_t c)
-    {
-        if (x < 0 || y < 0 || x >= cw || y >= ch) return;
-        p[(size_t)(oy + y) * width + ox + x] = c;
-    }
-    void Rect(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Dot(x, y, c);
-    }
-    void Frame(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        Rect(x0, y0, x1, y0, c);
-        Rect(x0, y1, x1, y1, c);
-        Rect(x0, y0, x0, y1, c);
-        Rect(x1, y0, x1, y1, c);
-    }
-    void Line(int x0, int y0, int x1, int y1, uint32_t c, int thick = 1)
-    {
-        int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-        for (int i = 0; i <= n; i++) {
-            int x = n ? x0 + (int)std::lround((double)(x1 - x0) * i / n) : x0;
-            int y = n ? y0 + (int)std::lround((double)(y1 - y0) * i / n) : y0;
-            for (int t = 0; t < thick; t++) Dot(x + t, y, c);
-        }
-    }
-};
+using Canvas = kxtest::Pixel_Canvas;
 
 // ---------------------------------------------------------------------------
 // EuroFlags.bmp
@@ -176,7 +140,7 @@ inline std::vector<uint32_t> Flag_Pixels()
         c.Tile(0, FLAG_H * id, FLAG_W, FLAG_H);
         Flag(c, id);
     }
-    return c.p;
+    return c.pixels;
 }
 
 // ---------------------------------------------------------------------------
@@ -207,13 +171,7 @@ inline void Button(Canvas& c, const Button_Row& b, int state)
     const int s = state == 3 ? 1 : 0;
     const uint32_t face = state == 2 ? 0xEAF2FC : state == 3 ? 0xC8C4BC : 0xE4E0D8;
     const uint32_t light = state == 3 ? 0x808080 : 0xFFFFFF, dark = state == 3 ? 0xFFFFFF : 0x808080;
-    auto raised = [&](int w, int h) {
-        c.Rect(1, 1, w - 2, h - 2, face);
-        c.Rect(1, 0, w - 2, 0, light);
-        c.Rect(0, 1, 0, h - 2, light);
-        c.Rect(1, h - 1, w - 2, h - 1, dark);
-        c.Rect(w - 1, 1, w - 1, h - 2, dark);
-    };
+    auto raised = [&](int w, int h) { c.Raised(0, 0, w - 1, h - 1, face, light, dark); };
     switch (b.row) {
     case CANCEL_ROW: {   // a red cross
         raised(b.w, b.h);
@@ -272,7 +230,7 @@ inline std::vector<uint32_t> Button_Pixels()
             c.Rect(0, 0, b.w - 1, b.h - 1, b.key);
             Button(c, b, state);
         }
-    return c.p;
+    return c.pixels;
 }
 
 }  // namespace nad_pictures

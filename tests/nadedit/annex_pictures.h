@@ -15,6 +15,7 @@
 #ifndef KX_TESTS_NADEDIT_ANNEX_PICTURES_H
 #define KX_TESTS_NADEDIT_ANNEX_PICTURES_H
 
+#include "support/pixel_canvas.h"
 #include "tests/nadedit/annex_font.h"
 
 #include <cstdint>
@@ -32,37 +33,30 @@ static const uint32_t SHADE = 0xEEF2F6;       // every second value column
 static const uint32_t NONE = 0xD8D8D8;        // a cell that takes no value
 static const uint32_t TITLE = 0x104838;       // titles of the tables
 
-struct Picture {
-    int width = 0, height = 0;
-    uint32_t paper = WHITE;
-    std::vector<uint32_t> p;
-    Picture(int w, int h, uint32_t key = WHITE) : width(w), height(h), paper(key), p((size_t)w * h, key) {}
-    void Dot(int x, int y, uint32_t c)
-    {
-        if (x >= 0 && y >= 0 && x < width && y < height) p[(size_t)y * width + x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Dot(x, y, c);
-    }
-    void HLine(int x0, int x1, int y, uint32_t c = RULE) { Fill(x0, y, x1, y, c); }
-    void VLine(int x, int y0, int y1, uint32_t c = RULE) { Fill(x, y0, x, y1, c); }
-    int Text(int x, int y, const char* text, uint32_t c = INK)
-    {
-        return annex_font::Draw(x, y, text, [&](int px, int py) { Dot(px, py, c); });
-    }
-    // Bold: the text twice, one pixel apart.
-    void Bold(int x, int y, const char* text, uint32_t c = TITLE)
-    {
-        Text(x, y, text, c);
-        Text(x + 1, y, text, c);
-    }
-    void Centre(int x0, int x1, int y, const char* text, uint32_t c = INK)
-    {
-        Text((x0 + x1 + 1 - annex_font::Width(text)) / 2, y, text, c);
-    }
-};
+using Picture = kxtest::Pixel_Canvas;
+
+// The rules of the tables: one pixel wide, from x0 to x1 at y, from y0 to y1 at x.
+inline void HLine(Picture& pic, int x0, int x1, int y, uint32_t c = RULE) { pic.Rect(x0, y, x1, y, c); }
+inline void VLine(Picture& pic, int x, int y0, int y1, uint32_t c = RULE) { pic.Rect(x, y0, x, y1, c); }
+
+// A text with its baseline at y from x on; the x after its last character.
+inline int Text(Picture& pic, int x, int y, const char* text, uint32_t c = INK)
+{
+    return annex_font::Draw(x, y, text, [&](int px, int py) { pic.Dot(px, py, c); });
+}
+
+// Bold: the text twice, one pixel apart.
+inline void Bold(Picture& pic, int x, int y, const char* text, uint32_t c = TITLE)
+{
+    Text(pic, x, y, text, c);
+    Text(pic, x + 1, y, text, c);
+}
+
+// A text centred between x0 and x1.
+inline void Centre(Picture& pic, int x0, int x1, int y, const char* text, uint32_t c = INK)
+{
+    Text(pic, (x0 + x1 + 1 - annex_font::Width(text)) / 2, y, text, c);
+}
 
 // ---------------------------------------------------------------------------
 // EN 1990: a table of rows 22 pixels apart under a head of column titles.
@@ -81,13 +75,13 @@ inline void Head(Picture& pic, const Table& t, int first_y)
 {
     const int top = first_y - 15 - 22, bottom = first_y - 15;
     const int right = t.edges.back();
-    pic.Fill(0, top, right, bottom, HEAD);
-    pic.HLine(0, right, top);
-    pic.HLine(0, right, bottom);
-    pic.VLine(0, top, bottom);
-    for (int x : t.edges) pic.VLine(x, top, bottom);
-    pic.Text(4, first_y - 22, t.label_head);
-    for (size_t k = 0; k + 1 < t.edges.size(); k++) pic.Centre(t.edges[k], t.edges[k + 1], first_y - 22, t.heads[k]);
+    pic.Rect(0, top, right, bottom, HEAD);
+    HLine(pic, 0, right, top);
+    HLine(pic, 0, right, bottom);
+    VLine(pic, 0, top, bottom);
+    for (int x : t.edges) VLine(pic, x, top, bottom);
+    Text(pic, 4, first_y - 22, t.label_head);
+    for (size_t k = 0; k + 1 < t.edges.size(); k++) Centre(pic, t.edges[k], t.edges[k + 1], first_y - 22, t.heads[k]);
 }
 
 // A row at the field y: its label, its cells (shaded every second column;
@@ -96,21 +90,21 @@ inline void Row(Picture& pic, const Table& t, int y, const char* label, bool fil
 {
     const int top = y - 15, bottom = y + 7, right = t.edges.back();
     for (size_t k = 0; k + 1 < t.edges.size(); k++) {
-        if (!filled) pic.Fill(t.edges[k] + 1, top + 1, t.edges[k + 1] - 1, bottom - 1, NONE);
-        else if (k % 2 == 1) pic.Fill(t.edges[k] + 1, top + 1, t.edges[k + 1] - 1, bottom - 1, SHADE);
+        if (!filled) pic.Rect(t.edges[k] + 1, top + 1, t.edges[k + 1] - 1, bottom - 1, NONE);
+        else if (k % 2 == 1) pic.Rect(t.edges[k] + 1, top + 1, t.edges[k + 1] - 1, bottom - 1, SHADE);
     }
-    pic.HLine(0, right, bottom);
-    pic.VLine(0, top, bottom);
-    pic.VLine(t.edges.front(), top, bottom);
-    pic.VLine(right, top, bottom);
-    pic.Text(indent, y, label);
+    HLine(pic, 0, right, bottom);
+    VLine(pic, 0, top, bottom);
+    VLine(pic, t.edges.front(), top, bottom);
+    VLine(pic, right, top, bottom);
+    Text(pic, indent, y, label);
 }
 
 // The two lines of a table's title, the second in the plain ink.
 inline void Title(Picture& pic, int y, const char* first, const char* second)
 {
-    pic.Bold(4, y, first);
-    if (second) pic.Text(4, y + 14, second);
+    Bold(pic, 4, y, first);
+    if (second) Text(pic, 4, y + 14, second);
 }
 
 // Partial factors: gamma_sup at x 262 and gamma_inf at x 321 of the page.
@@ -137,7 +131,7 @@ static const char* const BUILDING_ACTIONS[7] = {
 // Table A1.1 for buildings.
 inline Picture Buildings()
 {
-    Picture pic(519, 1500);
+    Picture pic(519, 1500, WHITE);
     const Table g = Gamma_Table();
     struct Group { int first; const char* title; const char* situation; int rows; };
     const Group groups[4] = {
@@ -169,18 +163,18 @@ inline Picture Buildings()
     for (int i = 0; i < 12; i++) {
         const int y = first + 22 * (i + (i >= 3) + (i >= 6));
         Row(pic, psi, y, CATEGORIES[i][1], true, 40);
-        pic.Text(4, y, CATEGORIES[i][0]);
+        Text(pic, 4, y, CATEGORIES[i][0]);
     }
     // the two free rows: headings of the groups below them
     const int right = psi.edges.back();
     for (int y : {first + 22 * 3, first + 22 * 7}) {
-        pic.Fill(1, y - 14, right - 1, y + 6, HEAD);
-        pic.VLine(0, y - 15, y + 7);
-        pic.VLine(right, y - 15, y + 7);
-        pic.HLine(0, right, y + 7);
+        pic.Rect(1, y - 14, right - 1, y + 6, HEAD);
+        VLine(pic, 0, y - 15, y + 7);
+        VLine(pic, right, y - 15, y + 7);
+        HLine(pic, 0, right, y + 7);
     }
-    pic.Text(4, first + 22 * 3, "Verkehrsflächen und Dächer, Kategorie");
-    pic.Text(4, first + 22 * 7, "Schnee, Wind, Temperatur, Setzungen");
+    Text(pic, 4, first + 22 * 3, "Verkehrsflächen und Dächer, Kategorie");
+    Text(pic, 4, first + 22 * 7, "Schnee, Wind, Temperatur, Setzungen");
     return pic;
 }
 
@@ -195,7 +189,7 @@ static const char* const BRIDGE_ACTIONS[15] = {
 // actions from y 94, "Bauausführung" without factors, then the extra actions.
 inline Picture Bridge_Gamma(int height, const char* title, const char* situation, std::vector<int> extras)
 {
-    Picture pic(381, height);
+    Picture pic(381, height, WHITE);
     const Table g = Gamma_Table();
     Title(pic, 94 - 64, title, situation);
     Head(pic, g, 94);
@@ -239,9 +233,9 @@ inline Picture Road_Bridges()
         "Temperatur", "Baugrundsetzungen", "Temperaturlasten", "Schneelasten (Bauzeit)",
         "Lasten aus Bauausführung",
     };
-    Picture pic(381, 400);
+    Picture pic(381, 400, WHITE);
     const Table psi = Psi_Table(false);
-    pic.Bold(4, 24, "Kombinationsbeiwerte Straßenbrücken (A2.1)");
+    Bold(pic, 4, 24, "Kombinationsbeiwerte Straßenbrücken (A2.1)");
     Head(pic, psi, 75);
     for (int i = 0; i < 14; i++) Row(pic, psi, 75 + 22 * i, ROWS[i]);
     return pic;
@@ -254,9 +248,9 @@ inline Picture Footbridges()
         "gr1 (Vertikallasten)", "Q_{fwk} (Dienstfahrzeug)", "gr2 (Horizontalkräfte)", "F_{wk} (Wind)",
         "T_{k} (Temperatur)", "Q_{Sn,k} (Schnee, Bauzeit)", "Q_{c} (Bauausführung)",
     };
-    Picture pic(381, 241);
+    Picture pic(381, 241, WHITE);
     const Table psi = Psi_Table(false);
-    pic.Bold(4, 24, "Kombinationsbeiwerte Fußgängerbrücken (A2.2)");
+    Bold(pic, 4, 24, "Kombinationsbeiwerte Fußgängerbrücken (A2.2)");
     Head(pic, psi, 75);
     for (int i = 0; i < 7; i++) Row(pic, psi, 75 + 22 * i, ROWS[i]);
     return pic;
@@ -278,34 +272,34 @@ inline Picture Railway_Bridges()
         "Aerodynamische Einwirkungen", "Allg. Lasten Instandh. Dienstgehwege", "F_{wk} (Wind)",
         "F_{W}** (Wind mit Verkehr)", "T_{k} (Temperatur)", "Q_{Sn,k} (Schnee, Bauzeit)", "Q_{c} (Bauausführung)",
     };
-    Picture pic(381, 864);
+    Picture pic(381, 864, WHITE);
     const Table psi = Psi_Table(false);
-    pic.Bold(4, 24, "Kombinationsbeiwerte Eisenbahnbrücken (A2.3)");
+    Bold(pic, 4, 24, "Kombinationsbeiwerte Eisenbahnbrücken (A2.3)");
     Head(pic, psi, 75);
     for (int i = 0; i < 31; i++) {
         const int y = i < 9 ? 75 + 22 * i : 291 + 22 * (i - 9);
         Row(pic, psi, y, ROWS[i]);
         if (i == 0 || i == 1 || i == 8) {   // psi_1 is the factor a below
-            pic.Fill(psi.edges[1] + 1, y - 14, psi.edges[2] - 1, y + 6, NONE);
-            pic.Centre(psi.edges[1], psi.edges[2], y, "a");
+            pic.Rect(psi.edges[1] + 1, y - 14, psi.edges[2] - 1, y + 6, NONE);
+            Centre(pic, psi.edges[1], psi.edges[2], y, "a");
         }
     }
     // the second line of row 8 in the 18 pixels down to row 9: one label cell with row 8, no values
     const int top = 75 + 22 * 8 + 7, bottom = 291 - 15, right = psi.edges.back();
-    pic.HLine(1, psi.edges[0] - 1, top, WHITE);
-    pic.Fill(psi.edges[0] + 1, top + 1, right - 1, bottom - 1, NONE);
-    pic.VLine(0, top, bottom);
-    pic.VLine(psi.edges[0], top, bottom);
-    pic.VLine(right, top, bottom);
-    pic.HLine(0, right, bottom);
-    pic.Text(4, bottom - 5, "Überschreitung der Verkehrslasten");
+    HLine(pic, 1, psi.edges[0] - 1, top, WHITE);
+    pic.Rect(psi.edges[0] + 1, top + 1, right - 1, bottom - 1, NONE);
+    VLine(pic, 0, top, bottom);
+    VLine(pic, psi.edges[0], top, bottom);
+    VLine(pic, right, top, bottom);
+    HLine(pic, 0, right, bottom);
+    Text(pic, 4, bottom - 5, "Überschreitung der Verkehrslasten");
 
     // the factor a
-    pic.Bold(4, 805 - 30, "Faktor a (@p_{1} von LM 71, SW/0, Erddruck)");
+    Bold(pic, 4, 805 - 30, "Faktor a (@p_{1} von LM 71, SW/0, Erddruck)");
     const Table a = {{273, 323}, {""}, ""};
     static const char* const TRACKS[3] = {"nur 1 Gleis belastet", "2 Gleise gleichzeitig belastet",
                                           "3 oder mehr Gleise gleichzeitig belastet"};
-    pic.HLine(0, 323, 805 - 15);
+    HLine(pic, 0, 323, 805 - 15);
     for (int k = 0; k < 3; k++) Row(pic, a, 805 + 22 * k, TRACKS[k]);
     return pic;
 }
@@ -317,10 +311,10 @@ inline Picture Railway_Bridges()
 
 inline Picture Formula(int height, std::vector<const char*> lines, int first = 11)
 {
-    Picture pic(176, height);
+    Picture pic(176, height, WHITE);
     int y = first;
     for (const char* line : lines) {
-        pic.Text(2, y, line);
+        Text(pic, 2, y, line);
         y += 15;
     }
     return pic;
@@ -393,175 +387,130 @@ static const Tile_Place EC5_TILES[9] = {
     {540, 376, 157}, {700, 376, 129}, {832, 376, 112}, {940, 376, 109},
 };
 
-// Drawing inside one tile: coordinates relative to its origin.
-struct Tile_Pen {
-    Picture& pic;
-    int oy, w, h;
-    int Text(int x, int y, const char* t, uint32_t c = INK) { return pic.Text(x, oy + y, t, c); }
-    void Bold(int x, int y, const char* t) { pic.Bold(x, oy + y, t); }
-    void HLine(int x0, int x1, int y) { pic.HLine(x0, x1, oy + y); }
-    void VLine(int x, int y0, int y1) { pic.VLine(x, oy + y0, oy + y1); }
-    void Fill(int x0, int y0, int x1, int y1, uint32_t c) { pic.Fill(x0, oy + y0, x1, oy + y1, c); }
-    void Centre(int x0, int x1, int y, const char* t) { pic.Centre(x0, x1, oy + y, t); }
-    void Frame()
-    {
-        HLine(0, w - 1, 0);
-        HLine(0, w - 1, h - 1);
-        VLine(0, 0, h - 1);
-        VLine(w - 1, 0, h - 1);
-    }
-};
+// The frame of a panel of w x h pixels, drawn in its tile.
+inline void Panel_Frame(Picture& pic, int w, int h)
+{
+    HLine(pic, 0, w - 1, 0);
+    HLine(pic, 0, w - 1, h - 1);
+    VLine(pic, 0, 0, h - 1);
+    VLine(pic, w - 1, 0, h - 1);
+}
 
 inline Picture Ec5_Panels()
 {
     Picture pic(376, 1049, EC5_PAPER);
-    // The fire panel stands 148 below the head of its section and the next
-    // section's head 250 below it: its frame ends 92 down, well above that head.
-    auto pen = [&](int tile) {
+    // Each panel is drawn in its tile, in coordinates relative to its origin,
+    // cut only at the edges of the picture. The fire panel stands 148 below
+    // the head of its section and the next section's head 250 below it: its
+    // frame ends 92 down, well above that head.
+    auto panel = [&](int tile) {
         const Tile_Place& t = EC5_TILES[tile - 1];
-        Tile_Pen p{pic, t.y, t.width, tile == 8 ? 92 : t.height};
-        p.Frame();
-        return p;
+        pic.Tile(0, t.y, pic.width, pic.height - t.y);
+        Panel_Frame(pic, t.width, tile == 8 ? 92 : t.height);
     };
     {   // 1: k_mod of Table 3.1 by load-duration class (KLED), fields at x 78, 132, 186 and y 51 + 18 i
-        Tile_Pen p = pen(1);
-        p.Fill(1, 1, 366, 30, HEAD);
-        p.Text(6, 12, "k_{mod}");
-        p.Centre(70, 232, 12, "Nutzungsklasse");
-        p.Text(6, 26, "KLED");
-        p.Centre(70, 124, 26, "1");
-        p.Centre(124, 178, 26, "2");
-        p.Centre(178, 232, 26, "3");
-        p.HLine(0, 367, 31);
+        panel(1);
+        pic.Rect(1, 1, 366, 30, HEAD);
+        Text(pic, 6, 12, "k_{mod}");
+        Centre(pic, 70, 232, 12, "Nutzungsklasse");
+        Text(pic, 6, 26, "KLED");
+        Centre(pic, 70, 124, 26, "1");
+        Centre(pic, 124, 178, 26, "2");
+        Centre(pic, 178, 232, 26, "3");
+        HLine(pic, 0, 367, 31);
         static const char* const CLASSES[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
-        for (int i = 0; i < 5; i++) p.Text(6, 51 + 18 * i, CLASSES[i]);
-        p.VLine(68, 1, 128);
+        for (int i = 0; i < 5; i++) Text(pic, 6, 51 + 18 * i, CLASSES[i]);
+        VLine(pic, 68, 1, 128);
     }
     {   // 2: the switch of Table NA.1 index (b) at (22, 13)
-        Tile_Pen p = pen(2);
-        p.Text(40, 16, "Tabelle NA.1 Index (b) anwenden");
-        p.Text(6, 40, "Zuordnung der Einwirkungen zu den Klassen");
-        p.Text(6, 54, "der Lasteinwirkungsdauer nach dem deutschen");
-        p.Text(6, 68, "Anhang (z.B. Schnee über 1000 m ü.NN:");
-        p.Text(6, 82, "kurz statt mittel)");
+        panel(2);
+        Text(pic, 40, 16, "Tabelle NA.1 Index (b) anwenden");
+        Text(pic, 6, 40, "Zuordnung der Einwirkungen zu den Klassen");
+        Text(pic, 6, 54, "der Lasteinwirkungsdauer nach dem deutschen");
+        Text(pic, 6, 68, "Anhang (z.B. Schnee über 1000 m ü.NN:");
+        Text(pic, 6, 82, "kurz statt mittel)");
     }
     {   // 3: k_def of Table 3.2, fields at x 76, 130, 184 and y 52
-        Tile_Pen p = pen(3);
-        p.Fill(1, 1, 366, 34, HEAD);
-        p.Centre(68, 230, 14, "Nutzungsklasse");
-        p.Centre(68, 122, 30, "1");
-        p.Centre(122, 176, 30, "2");
-        p.Centre(176, 230, 30, "3");
-        p.HLine(0, 367, 35);
-        p.Text(6, 52, "k_{def}");
-        p.VLine(66, 1, 58);
+        panel(3);
+        pic.Rect(1, 1, 366, 34, HEAD);
+        Centre(pic, 68, 230, 14, "Nutzungsklasse");
+        Centre(pic, 68, 122, 30, "1");
+        Centre(pic, 122, 176, 30, "2");
+        Centre(pic, 176, 230, 30, "3");
+        HLine(pic, 0, 367, 35);
+        Text(pic, 6, 52, "k_{def}");
+        VLine(pic, 66, 1, 58);
     }
     {   // 4: the limits of Table 7.2, fields at x 90 and 154, y 55, 76, 97
-        Tile_Pen p = pen(4);
-        p.Fill(1, 1, 366, 38, HEAD);
-        p.Text(6, 14, "Durchbiegung");
-        p.Text(6, 30, "w = l / ...");
-        p.Centre(70, 136, 30, "Einfeld");
-        p.Centre(136, 200, 30, "Kragarm");
-        p.HLine(0, 367, 39);
+        panel(4);
+        pic.Rect(1, 1, 366, 38, HEAD);
+        Text(pic, 6, 14, "Durchbiegung");
+        Text(pic, 6, 30, "w = l / ...");
+        Centre(pic, 70, 136, 30, "Einfeld");
+        Centre(pic, 136, 200, 30, "Kragarm");
+        HLine(pic, 0, 367, 39);
         static const char* const KINDS[3] = {"w_{inst}", "w_{fin}", "w_{net,fin}"};
         for (int i = 0; i < 3; i++) {
-            p.Text(6, 55 + 21 * i, KINDS[i]);
-            p.Text(68, 55 + 21 * i, "l/");
-            p.Text(134, 55 + 21 * i, "l/");
+            Text(pic, 6, 55 + 21 * i, KINDS[i]);
+            Text(pic, 68, 55 + 21 * i, "l/");
+            Text(pic, 134, 55 + 21 * i, "l/");
         }
     }
     {   // 5: material factors, fields at x 185 and y 36, 58, 112
-        Tile_Pen p = pen(5);
-        p.Bold(6, 14, "Teilsicherheitsbeiwerte @g_{M} (Tab. 2.3)");
-        p.Text(6, 36, "Vollholz");
-        p.Text(130, 36, "@g_{M} =");
-        p.Text(6, 58, "Brettschichtholz");
-        p.Text(130, 58, "@g_{M} =");
-        p.Text(6, 90, "außergewöhnliche Kombinationen:");
-        p.Text(6, 112, "alle Baustoffe");
-        p.Text(130, 112, "@g_{M} =");
+        panel(5);
+        Bold(pic, 6, 14, "Teilsicherheitsbeiwerte @g_{M} (Tab. 2.3)");
+        Text(pic, 6, 36, "Vollholz");
+        Text(pic, 130, 36, "@g_{M} =");
+        Text(pic, 6, 58, "Brettschichtholz");
+        Text(pic, 130, 58, "@g_{M} =");
+        Text(pic, 6, 90, "außergewöhnliche Kombinationen:");
+        Text(pic, 6, 112, "alle Baustoffe");
+        Text(pic, 130, 112, "@g_{M} =");
     }
     {   // 6: the crack factor, choices at (98, 63) and (98, 106), fields at x 171, y 62 and 80
-        Tile_Pen p = pen(6);
-        p.Bold(6, 16, "Rissfaktor k_{cr} (6.1.7(2))");
-        p.Text(6, 32, "wirksame Breite b_{ef} = k_{cr}·b");
-        p.Text(6, 46, "für den Schubnachweis");
-        p.Text(128, 62, "k_{cr} =");
-        p.Text(218, 62, "Voll-, BS-Holz");
-        p.Text(218, 80, "andere");
-        p.Text(128, 106, "k_{cr} nach deutschem Anhang:");
-        p.Text(128, 122, "2,0/f_{v,k}  Nadelholz");
-        p.Text(128, 136, "0,67      Laubholz");
-        p.Text(128, 150, "2,5/f_{v,k}  Brettschichtholz");
+        panel(6);
+        Bold(pic, 6, 16, "Rissfaktor k_{cr} (6.1.7(2))");
+        Text(pic, 6, 32, "wirksame Breite b_{ef} = k_{cr}·b");
+        Text(pic, 6, 46, "für den Schubnachweis");
+        Text(pic, 128, 62, "k_{cr} =");
+        Text(pic, 218, 62, "Voll-, BS-Holz");
+        Text(pic, 218, 80, "andere");
+        Text(pic, 128, 106, "k_{cr} nach deutschem Anhang:");
+        Text(pic, 128, 122, "2,0/f_{v,k}  Nadelholz");
+        Text(pic, 128, 136, "0,67      Laubholz");
+        Text(pic, 128, 150, "2,5/f_{v,k}  Brettschichtholz");
     }
     {   // 7: w_net,fin, choices at (144, 84) and (144, 105)
-        Tile_Pen p = pen(7);
-        p.Bold(6, 16, "Netto-Enddurchbiegung (7.2)");
-        p.Text(6, 40, "w_{net,fin} = w_{inst} + w_{creep} - w_{c}");
-        p.Text(6, 84, "w_{inst} aus der");
-        p.Text(164, 84, "charakteristischen Komb.");
-        p.Text(164, 105, "quasi-ständigen Komb.");
+        panel(7);
+        Bold(pic, 6, 16, "Netto-Enddurchbiegung (7.2)");
+        Text(pic, 6, 40, "w_{net,fin} = w_{inst} + w_{creep} - w_{c}");
+        Text(pic, 6, 84, "w_{inst} aus der");
+        Text(pic, 164, 84, "charakteristischen Komb.");
+        Text(pic, 164, 105, "quasi-ständigen Komb.");
     }
     {   // 8: the fire factor, field at x 184, y 35
-        Tile_Pen p = pen(8);
-        p.Bold(6, 14, "Brandschutz (EN 1995-1-2 2.3)");
-        p.Text(6, 35, "alle Baustoffe");
-        p.Text(115, 35, "@g_{M,fi} =");
-        p.Text(6, 62, "Bemessungswert der Festigkeit:");
-        p.Text(6, 78, "f_{d,fi} = k_{mod,fi}·k_{fi}·f_{k}/@g_{M,fi}");
+        panel(8);
+        Bold(pic, 6, 14, "Brandschutz (EN 1995-1-2 2.3)");
+        Text(pic, 6, 35, "alle Baustoffe");
+        Text(pic, 115, 35, "@g_{M,fi} =");
+        Text(pic, 6, 62, "Bemessungswert der Festigkeit:");
+        Text(pic, 6, 78, "f_{d,fi} = k_{mod,fi}·k_{fi}·f_{k}/@g_{M,fi}");
     }
     {   // 9: torsion, fields at x 274, y 80 and 98
-        Tile_Pen p = pen(9);
-        p.Bold(6, 16, "Torsion (6.1.8)");
-        p.Text(6, 36, "@t_{tor,d} @< k_{shape}·f_{v,d}");
-        p.Text(6, 52, "k_{shape} = 1 + Faktor·h/b @< Maximum");
-        p.Text(6, 80, "Faktor (Rechteckquerschnitt)");
-        p.Text(6, 98, "Maximum von k_{shape}");
+        panel(9);
+        Bold(pic, 6, 16, "Torsion (6.1.8)");
+        Text(pic, 6, 36, "@t_{tor,d} @< k_{shape}·f_{v,d}");
+        Text(pic, 6, 52, "k_{shape} = 1 + Faktor·h/b @< Maximum");
+        Text(pic, 6, 80, "Faktor (Rechteckquerschnitt)");
+        Text(pic, 6, 98, "Maximum von k_{shape}");
     }
+    pic.Tile(0, 0, pic.width, pic.height);
     return pic;
 }
 
 // The picture as a BMP file of 4 bits per pixel (the pictures have fewer than
-// 16 colours; the palette in the order the colours first occur, rows bottom up).
-inline std::string Bmp4(const Picture& pic)
-{
-    std::vector<uint32_t> palette;
-    std::vector<unsigned char> index(pic.p.size());
-    for (size_t i = 0; i < pic.p.size(); i++) {
-        size_t k = 0;
-        while (k < palette.size() && palette[k] != pic.p[i]) k++;
-        if (k == palette.size()) palette.push_back(pic.p[i]);
-        index[i] = (unsigned char)k;
-    }
-    if (palette.size() > 16) return std::string();
-    const size_t stride = ((size_t)(pic.width + 1) / 2 + 3) / 4 * 4;
-    const uint32_t offset = 14 + 40 + 16 * 4;
-    std::string d(offset + stride * pic.height, '\0');
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; i++) d[at + i] = (char)(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    put(2, (uint32_t)d.size(), 4);
-    put(10, offset, 4);
-    put(14, 40, 4);
-    put(18, (uint32_t)pic.width, 4);
-    put(22, (uint32_t)pic.height, 4);
-    put(26, 1, 2);
-    put(28, 4, 2);
-    put(34, (uint32_t)(stride * pic.height), 4);
-    put(46, 16, 4);
-    for (size_t k = 0; k < palette.size(); k++) put(54 + 4 * k, palette[k], 3);   // B, G, R, 0
-    for (int y = 0; y < pic.height; y++) {
-        const size_t row = offset + stride * (size_t)(pic.height - 1 - y);
-        for (int x = 0; x < pic.width; x++) {
-            const unsigned char v = index[(size_t)y * pic.width + x];
-            d[row + x / 2] = (char)(d[row + x / 2] | (x % 2 ? v : v << 4));
-        }
-    }
-    return d;
-}
+// 16 colours).
+inline std::string Bmp4(const Picture& pic) { return kxtest::Bmp4(pic.width, pic.height, pic.pixels); }
 
 // The shipped pictures: file below data/, width, height, painter.
 struct Shipped {

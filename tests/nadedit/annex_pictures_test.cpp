@@ -167,7 +167,7 @@ protected:
             for (int x = x0; x <= x1; x++) {
                 int px = x - p.x, py = y - p.y;
                 if (px < 0 || py < 0 || px >= p.pic->width || py >= p.pic->height) continue;
-                uint32_t c = p.pic->p[(size_t)py * p.pic->width + px];
+                uint32_t c = p.pic->At(px, py);
                 bool ok = false;
                 for (uint32_t a : allowed) ok |= c == a;
                 n += !ok;
@@ -199,7 +199,7 @@ TEST_F(AnnexPicturesOnPages, ThePlatformShowsTheShippedFilesAsDrawn)
         int differ = 0, shown = 0;
         for (int y = 0; y < pic.height && y < NPIXEL_Y; y++)
             for (int x = 0; x < pic.width && x < NPIXEL_X; x++) {
-                const uint32_t want = pic.p[(size_t)y * pic.width + x];
+                const uint32_t want = pic.At(x, y);
                 if (want == pic.paper) continue;
                 shown++;
                 differ += Pixel(x, y) != want;
@@ -269,7 +269,7 @@ TEST_F(AnnexPicturesOnPages, Ec5FieldsStandOnThePaperOfTheirPanels)
         const annex_pictures::Tile_Place& t = annex_pictures::EC5_TILES[tile - 1];
         Picture one(t.width, t.height, annex_pictures::EC5_PAPER);
         for (int y = 0; y < t.height; y++)
-            for (int x = 0; x < t.width; x++) one.p[(size_t)y * t.width + x] = panels.p[(size_t)(t.y + y) * panels.width + x];
+            for (int x = 0; x < t.width; x++) one.Dot(x, y, panels.At(x, t.y + y));
         cut.push_back(one);
         tiles.push_back({&cut.back(), d->x0, d->y0, "tile " + std::to_string(tile)});
     }

@@ -1,10 +1,11 @@
 // gfx_fixture.h - a headless graphics mode in a private directory for the
-// suites of the graphical half; also a PNG reader and a BMP writer.
+// suites of the graphical half; also a PNG reader and the BMP writers.
 #ifndef KX_TESTS_PLATFORM_GFX_FIXTURE_H
 #define KX_TESTS_PLATFORM_GFX_FIXTURE_H
 
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
+#include "support/pixel_canvas.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -155,38 +156,9 @@ inline void Expect_Screen_Is_Reference(const std::string& dir, const char* name)
     Expect_Shot_Is_Reference(shot, name);
 }
 
-// Little-endian field of n bytes at "at".
-inline void Put_Le(std::string& d, size_t at, uint32_t v, int n)
-{
-    for (int i = 0; i < n; i++) d[at + i] = (char)(v >> (8 * i));
-}
-
-// A BMP file of size bytes with its file header and a BITMAPINFOHEADER
-// (uncompressed); palette and rows, zero, start at offset.
-inline std::string Bmp_Head(size_t size, uint32_t offset, int32_t width, int32_t height, int bits)
-{
-    std::string d(size, '\0');
-    d[0] = 'B';
-    d[1] = 'M';
-    Put_Le(d, 2, (uint32_t)size, 4);
-    Put_Le(d, 10, offset, 4);
-    Put_Le(d, 14, 40, 4);
-    Put_Le(d, 18, (uint32_t)width, 4);
-    Put_Le(d, 22, (uint32_t)height, 4);
-    Put_Le(d, 26, 1, 2);
-    Put_Le(d, 28, (uint32_t)bits, 2);
-    return d;
-}
-
-// A 24-bit bottom-up BMP of the given pixels (0xRRGGBB, top row first).
-inline std::string Bmp24(int width, int height, const std::vector<uint32_t>& pixels)
-{
-    int stride = (width * 3 + 3) / 4 * 4;
-    std::string d = Bmp_Head(54 + (size_t)stride * height, 54, width, height, 24);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++)
-            Put_Le(d, 54 + (size_t)(height - 1 - y) * stride + 3 * x, pixels[(size_t)y * width + x], 3);
-    return d;
-}
+// The BMP writers of the shared canvas, by their short names.
+using kxtest::Bmp24;
+using kxtest::Bmp_Head;
+using kxtest::Put_Le;
 
 #endif

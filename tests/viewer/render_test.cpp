@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "support/pixel_canvas.h"
 #include "tests/viewer/viewer_fixture.h"
 
 namespace {
@@ -381,19 +382,8 @@ TEST(PdfPath, ExtensionReplaced)
 const char GRAFIC_HEAD[] = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n";
 const char AFTER[] = "\n#SHOWPARA\n0x0\n4\n-1\n danach sichtbar\n#END_OF_TEXT\n0x0\n-1\n";
 
-// A picture of one pixel as a Windows bitmap (24 bits, one padded row).
-std::string One_Pixel_Bmp(void)
-{
-    std::string b = "BM";
-    auto le = [&b](uint32_t v, int n) {
-        for (int i = 0; i < n; i++) b += (char)(v >> (8 * i) & 0xFF);
-    };
-    le(58, 4), le(0, 4), le(54, 4);                 // file size, reserved, offset of the pixels
-    le(40, 4), le(1, 4), le(1, 4), le(1, 2), le(24, 2), le(0, 4), le(4, 4);
-    le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);   // resolution, colours
-    le(0x000000, 3), le(0, 1);                       // one black pixel and the padding
-    return b;
-}
+// A picture of one black pixel as a Windows bitmap (24 bits, one padded row).
+std::string One_Pixel_Bmp(void) { return kxtest::Bmp24(1, 1, {0x000000}); }
 
 std::string Hex(const std::string& bytes)
 {
