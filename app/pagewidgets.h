@@ -18,6 +18,12 @@
 
 #include "lib/fieldclamp.h"
 
+// The clamp as change function of the area's last number field
+// (Set_SVA_Change_Callback takes functions without a result): one of the five
+// clamps of lib/fieldclamp.h; any other function, or null, sets none.
+typedef double* (*Field_Clamp)(double* value);
+void Set_SVA_Field_Clamp(int area, Field_Clamp clamp);
+
 // Mouse cursor of the buttons' hot areas (a pointing hand).
 enum { PAGE_BUTTON_CURSOR = 18 };
 
