@@ -50,6 +50,10 @@ struct Input_Page_State {
     // factor (method -1: not built in this run).
     int    fem_built_method;
     double fem_built_mesh;
+    int    fem_build_count;          // builds of the model by the refresh in this run
+    // The page's clicks on the export and import buttons, handed on to the
+    // position files at the drawing that follows them.
+    int    export_request, import_request;
 };
 
 // Page functions of the register: (area, dx, dy, right edge, bottom edge).
@@ -77,9 +81,10 @@ int  Draw_Profile_Sketch(int x0, int y0, int x1, int y1, void* profile);
 // (width, height in pixels) of the right half of the page.
 void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Record* profile);
 
-// Why the profile of the page cannot be run ("" when its geometry check
-// passes); static text, valid until the next call.
-const char* Input_Page_Profile_Refusal(const Position_Record* position);
+// The page's copy of the given section value of the index (order A, A_vy,
+// A_vz, W_T, I_y, I_z; cm², cm³, cm⁴) for the field that edits it; null
+// outside 0 .. GIVEN_VALUE_COUNT - 1.
+double* Given_Section_Value_Field(int index);
 
 // The page's state (read-only view) and its reset to a fresh run (tests).
 const Input_Page_State* Input_Page_State_Now(void);
