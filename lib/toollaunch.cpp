@@ -11,6 +11,7 @@
 #include "platform/qeltwin.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,11 @@ static const Tool_Face SKETRA = {
     {"Das QUB-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie",
      "das Fenster und versuchen es erneut."},
     "Warte auf Ende des Planerstellungsmoduls", 130};
+static const Tool_Face NADEDIT = {
+    "kx-nadedit", "QUB - Anwendungsdokumente",
+    {"Der Editor der nationalen Anwendungsdokumente", "ist bereits aktiv. Bitte schließen Sie",
+     "das Fenster und versuchen es erneut."},
+    "Warte auf Ende des NAD-Editors", 100};
 
 static int _Title_Length(const Tool_Face* tool) { return (int)strlen(tool->title); }
 
@@ -354,4 +360,35 @@ int Extract_From_Archive(const char* archive, const char* member, const char* ou
         return ARCHIVE_FAILED;
     }
     return ARCHIVE_DONE;
+}
+
+// ---------------------------------------------------------------------------
+// The annex editor
+// ---------------------------------------------------------------------------
+
+int Run_Annex_Editor(const char* annex_file, int read_only)
+{
+    struct stat status;
+    if (!annex_file || !annex_file[0] || stat(annex_file, &status) != 0 || !S_ISREG(status.st_mode) ||
+        access(annex_file, R_OK) != 0) {
+        fprintf(stderr, "%s: die Anhangsdatei ist nicht lesbar; der Editor wird nicht gestartet\n",
+                annex_file && annex_file[0] ? annex_file : "(keine Datei)");
+        return 0;
+    }
+    const char* exec = QUBGetEnv("EXEC");
+    std::string program = exec && exec[0] ? std::string(exec) + "/" + NADEDIT.program : "";
+    if (program.empty() || access(program.c_str(), X_OK) != 0) {
+        fprintf(stderr, "%s: der Editor der Anwendungsdokumente ist nicht installiert\n",
+                program.empty() ? "EXEC" : program.c_str());
+        static const char* const lines[] = {"Der Editor der nationalen", "Anwendungsdokumente",
+                                            "- kx-nadedit -", "ist nicht installiert!"};
+        _Message("Installationsproblem", lines, 4);
+        return 0;
+    }
+    std::vector<std::string> arguments;
+    if (read_only) arguments.push_back("-r");
+    arguments.push_back("-c");
+    arguments.push_back("3");
+    arguments.push_back(_Not_An_Option(annex_file));
+    return _Launch(&NADEDIT, arguments);
 }

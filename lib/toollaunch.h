@@ -1,7 +1,8 @@
 // toollaunch.h - launchers of the environment's tools.
 // The selection of internal forces (Ludrin), the component selection
-// (Parmik), the plan editor (Sketra), the picture viewer (KELPIT) and the
-// archiver 7za are programs of their own in the directory named by EXEC. A
+// (Parmik), the plan editor (Sketra), the picture viewer (KELPIT), the
+// archiver 7za and the annex editor kx-nadedit are programs of their own in
+// the directory named by EXEC. A
 // launcher refuses a second start while the tool's window is open, starts the
 // tool with an argument vector (never a shell), shows a waiting box with a
 // running light while the tool's window stands, and puts the screen back.
@@ -39,6 +40,13 @@ int  Run_Plan_Editor(const char* plan_file, const char* option);
 int  Edit_Component_Plan(const char* component_path);
 void Show_Picture_Viewer(const char* picture_file);
 int  Extract_From_Archive(const char* archive, const char* member, const char* output_dir);
+// Opens the annex file in the annex editor on its EN 1993 page (read_only:
+// shown, not editable) and waits until the editor has ended. The file must be
+// an existing readable file. 1 when the editor ran and has ended; 0 when the
+// file is not readable (one line on standard error), when the editor is not
+// installed (one message), when its window is open already or when it could
+// not be started.
+int  Run_Annex_Editor(const char* annex_file, int read_only);
 
 // The answer file of the component selection read into the record (the
 // reader behind Select_Component); 1 when the file could be opened.
