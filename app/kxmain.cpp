@@ -5,6 +5,9 @@
 // saving or a batch run; 2 after a command line without the four arguments
 // (the usage is on standard error) and when a batch run could not read the
 // position file or write the print list (the reason is on standard error).
+// The interactive run opens the full-screen window with its four pages and
+// the button bar and ends with the end dialog or the window's close request.
+#include "app/mainloop.h"
 #include "app/posfiles.h"
 #include "app/position.h"
 #include "app/services.h"
@@ -12,6 +15,7 @@
 #include "lib/comppath.h"
 #include "lib/texttools.h"
 #include "nad/nadset.h"
+#include "nad/nadsheet.h"
 #include "platform/qeltwin.h"
 #include "profile/stguete.h"
 
@@ -104,7 +108,8 @@ static int _Interactive_Run(void)
     if (Init_Grafik_Mode() != 0) return _Refuse("the graphics mode cannot be opened");
     Init_Prop_Sheets();
     NAD_Init(4);
-    QUBSetCloseFct(On_Close_Request);
+    NAD_Install_Sheets();
+    QUBSetCloseFct(Close_Request_Of_Session);
     Init_Helpview(Get_Private_Data_Path(), "KRBT_508.HLP");
     Install_Page_Transfers();
     if (Build_Main_Window()) {

@@ -52,9 +52,12 @@ static const Register_Page PAGES[PAGE_STATES] = {
     {0, PAGE_NONE, Draw_Empty_Page, "ec3k5_register1"},
 };
 
-// The register members from left to right: (x0, x1, member).
+// The register members from left to right: (x0, x1, member), and the
+// captions written on their tabs.
 static const int MEMBERS[4][3] = {
     {4, 74, MEMBER_INPUT}, {75, 145, MEMBER_FORCES}, {146, 216, MEMBER_RESULTS}, {217, 287, MEMBER_FEM}};
+static const char* const CAPTIONS[4][2] = {
+    {"Quer-", "schnitt"}, {"Schnitt-", "größen"}, {"Ergeb-", "nisse"}, {"FEM-", "Ansicht"}};
 
 static int  s_page_state = PAGE_INPUT;
 static int  s_shown_page = 0;
@@ -250,6 +253,13 @@ int Offer_Crash_Recovery(void)
     return 0;
 }
 
+int Close_Request_Of_Session(void)
+{
+    const int answer = On_Close_Request();
+    if (answer == CLOSE_REQUEST_END) Remove_All_Backups();
+    return answer;
+}
+
 void Backup_Position_State(void)
 {
     Position_Record* position = The_Position();
@@ -279,7 +289,17 @@ int Build_Main_Window(void)
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
 
     const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
-    for (const auto& member : MEMBERS) Add_Member_to_Register(reg, member[0], member[1], 1, member[2]);
+    for (int k = 0; k < 4; k++) {
+        Add_Member_to_Register(reg, MEMBERS[k][0], MEMBERS[k][1], 1, MEMBERS[k][2]);
+        Pop_RFont(0x1000);
+        for (int line = 0; line < 2; line++) {
+            int x = 0, y = 0, extent[4], height;
+            const int width = pxQTxX(CAPTIONS[k][line], -1, &x, &y, extent, &height);
+            Draw_Funny_Text_to_PS((MEMBERS[k][0] + MEMBERS[k][1] - width) / 2, 28 + 15 * line,
+                                  CAPTIONS[k][line], 0x1000, 0);
+        }
+        Push_RFont();
+    }
     const int s = s_page_state;
     Set_Selected_Register_Member(s == PAGE_FORCES    ? MEMBER_FORCES
                                  : s == PAGE_RESULTS ? MEMBER_RESULTS

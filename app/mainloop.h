@@ -77,6 +77,10 @@ int  Offer_Crash_Recovery(void);
 // Writes the backup of the state now (after each change of the position).
 void Backup_Position_State(void);
 
+// The close hook of the window: the question of On_Close_Request; when the
+// run ends there, the crash backup goes too.
+int  Close_Request_Of_Session(void);
+
 // The loop state (tests).
 int  Get_Page_State(void);
 void Set_Page_State(int state);
