@@ -61,6 +61,25 @@ int Message_Data_Error(void)
     return 103;
 }
 
+// The colours of the graphics mode they were set in: a new mode starts a new
+// palette, so the flag is asked against the light grey still being there.
+static int s_table_colours_set = 0;
+static int s_table_grey = -1;
+
+int Init_Oli_Table_Colours(void)
+{
+    if (s_table_colours_set && QUBColor_Holds(s_table_grey, 240, 240, 240)) return 1;
+    int colours[OLI_TABLE_COLOURS];
+    if (!getOLITableColours(colours)) return 0;
+    s_table_grey = Nearest_Color_Index(240, 240, 240);
+    colours[OLI_TABLE_ROW_ODD] = s_table_grey;
+    colours[OLI_TABLE_ROW_EVEN] = s_table_grey;
+    colours[OLI_TABLE_HEAD] = BUTTON_CI;
+    setOLITableColours(colours);
+    s_table_colours_set = 1;
+    return 1;
+}
+
 FILE* Open_Error_Table(const char* suffix)
 {
     FILE* table = Open_Component_File(suffix, "w+");
@@ -72,6 +91,26 @@ int Add_Error_Line(FILE* table, int code, const char* text)
 {
     if (table) fprintf(table, " %s\n", text ? text : "");
     return code;
+}
+
+void Show_Error_Table(FILE* table)
+{
+    if (!table) return;
+    fprintf(table, "#END_OF_TEXT\n");
+    fflush(table);
+    rewind(table);
+    Init_Oli_Table_Colours();
+    // The sheet fills the screen but a margin of 5 pixels.
+    const int layout[OLI_TABLE_LAYOUT_SIZE] = {
+        512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2, 0, 0, 0, 0};
+    OLI_Table* shown = readOLITableFromFILE(table);
+    if (!shown) {
+        fprintf(stderr, "Fehlermeldungen: the error table could not be read back\n");
+        return;
+    }
+    if (!OLITablePropSheet("Fehlermeldungen", 0, shown, layout))
+        fprintf(stderr, "Fehlermeldungen: no graphics mode to show the error table in\n");
+    deleteOLITable(shown);
 }
 
 static void _Copy_Lines(FILE* print, FILE* source)

@@ -21,9 +21,18 @@ int  Message_Read_Error(void);    // "Lesefehler !!!", 101
 int  Message_Write_Error(void);   // "Schreibfehler !!!", 102
 int  Message_Data_Error(void);    // "Datenfehler !!!", 103
 
+// Once per graphics mode: the rows of the viewer's tables on light grey
+// (240, 240, 240) and their head on the sheet colour. 1 when the colours were
+// set (now or before), 0 without a graphics mode.
+int Init_Oli_Table_Colours(void);
+
 // P + suffix opened "w+" with the head of a table; null when it cannot be opened.
 FILE* Open_Error_Table(const char* suffix);
 int   Add_Error_Line(FILE* table, int code, const char* text);   // returns code
+// Ends the table of Open_Error_Table and shows it in the full-screen table
+// sheet "Fehlermeldungen" until the user closes it; the file stays open (the
+// caller closes it). Nothing for a null file.
+void  Show_Error_Table(FILE* table);
 
 // The source copied into the print list line by line, then "#END_OF_TEXT":
 // 0, or 1 for a null stream.

@@ -355,8 +355,8 @@ void Show_Preview_Picture(const char* name, double a, double b)
     if (picture) fclose(picture);
     if (!picture ||
         !pxDrawTransparentDIB(path.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, 0, 0))
-        fprintf(stderr, "Vorschaubild %s: kein Bild %s (Plotdateien %s.RPC zeigt dieses Programm nicht)\n", name,
-                path.c_str(), name);
+        fprintf(stderr, "preview picture %s not shown: no picture %s (plot files %s.RPC are not drawn here)\n",
+                name, path.c_str(), name);
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
 }

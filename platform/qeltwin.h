@@ -34,6 +34,7 @@
 #include "platform/qub_filedlg.h"           // file-name dialogs
 #include "platform/qub_help.h"              // help file
 #include "platform/qub_viewer.h"            // print-list viewer and printer
+#include "platform/qub_oltable.h"           // print-list tables in a sheet
 #include "platform/qub_sheet.h"             // property sheets
 #include "platform/qub_sheet_edit.h"        // editing a sheet
 
