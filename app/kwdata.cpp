@@ -5,6 +5,7 @@
 
 #include "platform/qeltwin.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -141,4 +142,179 @@ const char* Read_Trimmed_Line(FILE* file, int max_length)
 void Text_Read_Not_Possible(void)
 {
     PrintMessage("Lesen z.Zt. nicht möglich");
+}
+
+// ---------------------------------------------------------------------------
+// The file-name dialog
+// ---------------------------------------------------------------------------
+
+enum { DATA_FILE_NAME_SIZE = 261, DATA_FILE_VISIBLE = 45 };
+enum { EVENT_NAME = 14, EVENT_CANCEL = 15, EVENT_OK = 16, EVENT_BROWSE = 17 };
+// The environment's file dialog: a new file may be named (writing), or the
+// file must exist (reading).
+enum { FILE_DIALOG_WRITE = 8196, FILE_DIALOG_READ = 4105 };
+
+static char s_file_name[DATA_FILE_NAME_SIZE];   // blank-filled while edited
+static char s_last_directory[DATA_FILE_NAME_SIZE];
+static int  s_centre_x = -1, s_centre_y = -1;
+static int  s_browser_ready = 0;
+
+// The size of the picture button over "expl_but.bmp": its face is what the
+// screen shows there (18 x 18 and the button's 8 pixels of face).
+static const QUB_Raster EXPLORER_TILE = {18, 18, nullptr, nullptr};
+
+static void _Fill_Name_Field(const char* name)
+{
+    snprintf(s_file_name, sizeof s_file_name, "%s", name ? name : "");
+    for (size_t n = strlen(s_file_name); n < DATA_FILE_NAME_SIZE - 1; n++) s_file_name[n] = ' ';
+    s_file_name[DATA_FILE_NAME_SIZE - 1] = 0;
+}
+
+// The name typed, without the blanks that fill the field.
+static void _Typed_Name(char* name, size_t size)
+{
+    snprintf(name, size, "%s", s_file_name);
+    size_t n = strlen(name);
+    while (n && name[n - 1] == ' ') name[--n] = 0;
+}
+
+static void _Browse(int write, int field)
+{
+    if (!s_browser_ready) {
+        InitQUBGetFileNameEx(write ? FILE_DIALOG_WRITE : FILE_DIALOG_READ, "Dateiname", "C:\\",
+                             "alle Dateien (*.*)", DATA_FILE_NAME_SIZE);
+        s_browser_ready = 1;
+    }
+    char chosen[DATA_FILE_NAME_SIZE] = "";
+    if (!QUBGetFileNameEx(chosen) || !chosen[0]) return;
+    _Fill_Name_Field(chosen);
+    snprintf(s_last_directory, sizeof s_last_directory, "%s", chosen);
+    char* slash = strrchr(s_last_directory, '/');
+    char* back = strrchr(s_last_directory, '\\');
+    if (back && (!slash || back > slash)) slash = back;
+    if (slash) slash[1] = 0;
+    else s_last_directory[0] = 0;
+    Change_Activity_PS(field, 1);
+}
+
+FILE* Open_Data_File_Dialog(int write)
+{
+    if (s_centre_x < 0) {
+        s_centre_x = NPIXEL_X / 2;
+        s_centre_y = NPIXEL_Y / 2;
+    }
+    int x0 = s_centre_x - 215, x1 = s_centre_x + 215, y0 = s_centre_y - 62, y1 = s_centre_y + 61;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    char title[64];
+    snprintf(title, sizeof title, "DATEI ÖFFNEN ZUM %s", write ? "SCHREIBEN" : "LESEN");
+    if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 10, 1)) {
+        fprintf(stderr, "Datei öffnen: kein Dialog mehr möglich\n");
+        return nullptr;
+    }
+    Draw_Funny_Text_to_PS(x0 + 11, y0 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:",
+                          4096, 2);
+    pxDrawTransparentDIB("expl_but.bmp", x0 + 397, y0 + 61, x0 + 414, y0 + 78, 210, -1, 255, 255, 255);
+    char typed[DATA_FILE_NAME_SIZE];
+    _Typed_Name(typed, sizeof typed);
+    _Fill_Name_Field(typed);
+    int field = Add_Text_to_PS(x0 + 12, y0 + 59, DATA_FILE_VISIBLE, DATA_FILE_NAME_SIZE, 1, EVENT_NAME,
+                               s_file_name, 1);
+    int cancel = Add_Single_Button_to_PS(x0 + 12, y0 + 95, 1, EVENT_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(x0 + 394, y0 + 95, 1, EVENT_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int browse = Add_Single_Button_to_PS(x0 + 394, y0 + 59, 1, EVENT_BROWSE, nullptr, &EXPLORER_TILE, 0);
+    Change_Action_State_PS(browse, 0);
+    Reset_Button_Frame(browse);
+    Snap_Colored_Layout_of_Single_Button(browse);
+    Activate_Prop_Sheet();
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+
+    int accepted = 0;
+    for (;;) {
+        int event = Edit_Prop_Sheet();
+        if (event == EVENT_CANCEL) break;
+        if (event == EVENT_OK) {
+            accepted = 1;
+            break;
+        }
+        if (event == EVENT_BROWSE) _Browse(write, field);
+    }
+    int mx = 0, my = 0;
+    Prop_Sheet_Displacement(&mx, &my);
+    s_centre_x += mx;
+    s_centre_y += my;
+    Undefine_Prop_Sheet();
+    if (!accepted) return nullptr;
+
+    char name[DATA_FILE_NAME_SIZE];
+    _Typed_Name(name, sizeof name);
+    FILE* file = name[0] ? fopen(name, write ? "w" : "r") : nullptr;
+    if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden.", name);
+    return file;
+}
+
+int Read_Keyword_File(double* values, int* rows, int per_row, int stride, int max_rows, char* names,
+                      int name_size, char key)
+{
+    FILE* file = Open_Data_File_Dialog(0);
+    if (!file) return 1;
+    rewind(file);
+    int result = Read_Keyword_Section(file, values, per_row, stride, per_row * max_rows, names, name_size,
+                                      key, rows);
+    fclose(file);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// The sample file of a ring section
+// ---------------------------------------------------------------------------
+
+static void _Ring_Points(FILE* file, const char* heading, double radius, int points)
+{
+    const double pi = 3.14159265358979323846;
+    fprintf(file, "%s", heading);
+    for (int k = 0; k < points; k++) {
+        double angle = 2.0 * pi * k / points;
+        fprintf(file, " %f %f\n", radius * cos(angle), radius * sin(angle));
+    }
+    fprintf(file, "\n");
+}
+
+int Write_Ring_Section_File(FILE* file, double r_outer, double r_inner, double cover_outer,
+                            double cover_inner, int line_bars, int points)
+{
+    if (!file) return 0;
+    if (points < 1) points = 32;
+    fprintf(file, "#Kommentar\n");
+    fprintf(file, " Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am Anfang "
+                  "einer Zeile\n");
+    fprintf(file, " eingeleitet. Der Text im Anschluss an das Steuerwort wird ignoriert.\n");
+    fprintf(file, " In den folgenden Zeilen k÷nnen bis zu 6 verschiedene Argumente folgen, die mittels "
+                  "eines Leerzeichens,\n");
+    fprintf(file, " Semikolons oder Zeilenumbruchs getrennt sind. Es wird bis zum nõchsten Steuerwort "
+                  "gelesen.\n");
+    fprintf(file, "\n");
+    _Ring_Points(file, "#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n", r_outer, points);
+    _Ring_Points(file,
+                 line_bars ? "#Linienbewehrungszug 1 (je 2 Argumente: y-,z-Koordinate in cm)\n"
+                           : "#Einzelbewehrungsgruppe 1 (je 2 Argumente: y-,z-Koordinate in cm)\n",
+                 r_outer - cover_outer, points);
+    if (r_inner > 0.01) {
+        _Ring_Points(file, "#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)\n", r_inner, points);
+        _Ring_Points(file,
+                     line_bars ? "#Linienbewehrungszug 2 (je 2 Argumente: y-,z-Koordinate in cm)\n"
+                               : "#Einzelbewehrungsgruppe 2 (je 2 Argumente: y-,z-Koordinate in cm)\n",
+                     r_inner + cover_inner, points);
+    }
+    return 1;
+}
+
+int Write_Ring_Section_Template(double r_outer, double r_inner, double cover_outer, double cover_inner,
+                                int line_bars, int points)
+{
+    FILE* file = Open_Data_File_Dialog(1);
+    if (!file) return 0;
+    rewind(file);
+    int result = Write_Ring_Section_File(file, r_outer, r_inner, cover_outer, cover_inner, line_bars, points);
+    fclose(file);
+    return result;
 }
