@@ -243,9 +243,14 @@ void Restore_And_Retake_Backups(void)
     _Take_Backups();
 }
 
+// The backups are neither put back nor removed: the files stay as they are
+// and their backups beside them.
 void Keep_Backup_Files(void)
 {
-    for (Backup_Pair& pair : s_backups) pair.kept = true;
+    for (Backup_Pair& pair : s_backups) {
+        pair.existed = pair.kept = true;
+        pair.saved = false;
+    }
 }
 
 void Restore_Backup_Files(void)

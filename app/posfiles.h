@@ -82,7 +82,8 @@ void Adopt_Leftover_Backups(int adopt);
 // new backups of them: the crashed session's changes of the two files are
 // undone and this session starts from the state before it.
 void Restore_And_Retake_Backups(void);
-// The backups stay on disk at the end of the run, whatever the end.
+// The two files and their backups stay as they are at the end of the run,
+// whatever the end: nothing is put back, nothing removed.
 void Keep_Backup_Files(void);
 
 // Forgets the backups taken (tests).
