@@ -68,9 +68,9 @@ static int s_table_grey = -1;
 
 int Init_Oli_Table_Colours(void)
 {
-    if (s_table_colours_set && QUBColor_Holds(s_table_grey, 240, 240, 240)) return 1;
     int colours[OLI_TABLE_COLOURS];
     if (!getOLITableColours(colours)) return 0;
+    if (s_table_colours_set && QUBColor_Holds(s_table_grey, 240, 240, 240)) return 1;
     s_table_grey = Nearest_Color_Index(240, 240, 240);
     colours[OLI_TABLE_ROW_ODD] = s_table_grey;
     colours[OLI_TABLE_ROW_EVEN] = s_table_grey;

@@ -61,11 +61,14 @@ static int* s_targets[LATCH_TARGETS];   // targets met so far; the number is slo
 static int s_next_slot = 0;
 static int s_latched[LATCH_KINDS];      // code of the last click of each kind, 0 none
 
-void Reset_Page_Widget_Latches(void)
+static void _Forget_Dialog_Centres(void);
+
+void Reset_Page_Widgets(void)
 {
     memset(s_targets, 0, sizeof s_targets);
     memset(s_latched, 0, sizeof s_latched);
     s_next_slot = 0;
+    _Forget_Dialog_Centres();
 }
 
 // The number of a target (1 .. LATCH_TARGETS); a new target takes the next
@@ -231,12 +234,13 @@ static void _Close_Dialog(Dialog_Centre* centre, int area)
     Undefine_Prop_Sheet();
 }
 
-// The escape area over the content and the view area on it.
+// The escape area over the content and the view area on it; a slider stands
+// right of the content (the engine takes it from the box it is given).
 static int _Content_Area(int x0, int y0, int x1, int y1, int slider)
 {
     int escape = Add_Escape_Area_to_PS(x0, y0, x1, y1, 1, CODE_AREA);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    int area = Define_Scrollable_View_Area(x0, y0, x1, y1, 0, slider ? 1 : 0);
+    int area = Define_Scrollable_View_Area(x0, y0, x1 + slider, y1, 0, slider ? 1 : 0);
     if (area >= 0) Set_SVA_Background_Color(area, _Dialog_Background());
     return area;
 }
@@ -265,6 +269,7 @@ int End_Of_Editing_Dialog(void)
     Add_Single_Button_to_PS(x0 + 30, y1 - 28, 1, CODE_BREAK, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     int ok = Add_Single_Button_to_PS(x1 - 50, y1 - 28, 1, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+    Set_Windows_Break_Button(CODE_BREAK);   // the window's close button cancels
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     int area = _Content_Area(x0 + 10, y0 + 40, x0 + 10 + width, y0 + 40 + list_height, slider);
     Activate_Prop_Sheet();
@@ -316,6 +321,7 @@ bool Question_Box(int kind, int width, int height, const char* help, void* data,
         ok = Add_Single_Button_to_PS(x1 - 50, y1 - 28, 1, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     if (help) Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 28, 1, 0, nullptr, help);
     Move_Mouse_Cursor_to_Button_of_PS(kind == QUESTION_ASK_OK ? ok : cancel, 0, 0);
+    Set_Windows_Break_Button(CODE_BREAK);   // the window's close button cancels
     int area = _Content_Area(x0 + 10, y0 + 40, x0 + 10 + width, y0 + 40 + height, slider);
     Activate_Prop_Sheet();
 
@@ -337,6 +343,12 @@ bool Question_Box(int kind, int width, int height, const char* help, void* data,
     }
     _Close_Dialog(&s_question_centre, area);
     return answer;
+}
+
+static void _Forget_Dialog_Centres(void)
+{
+    s_end_centre = Dialog_Centre();
+    s_question_centre = Dialog_Centre();
 }
 
 // ---------------------------------------------------------------------------

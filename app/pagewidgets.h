@@ -75,7 +75,8 @@ bool Question_Box(int kind, int width, int height, const char* help, void* data,
 // scale a, b when the picture does not exist.
 void Show_Preview_Picture(const char* name, double a, double b);
 
-// For the tests of the pages: forget every latched click and registration.
-void Reset_Page_Widget_Latches(void);
+// A fresh start, as for a new run (tests of the pages): no latched click, no
+// registered target, the dialogs centred on the screen again.
+void Reset_Page_Widgets(void);
 
 #endif

@@ -212,6 +212,7 @@ int Print_Control_Dialog(Print_Control_Record* record)
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     int area = Define_Scrollable_View_Area(x0 + 10, y0 + 42, x1 - 10, y1 - 45, 0, 0);
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    Set_Windows_Break_Button(CODE_BREAK);   // the window's close button cancels
     Activate_Prop_Sheet();
 
     // Every item edits the working copy.
@@ -219,6 +220,7 @@ int Print_Control_Dialog(Print_Control_Record* record)
     Print_Control_Copy(record, &work);
     _Detail_from_Record(&work);
     s_remarks_request = 0;
+    Edit_Preliminary_Remarks(&work);   // the line count shown at the first drawing
     int event = CODE_BREAK;
     for (;;) {
         if (area >= 0) {

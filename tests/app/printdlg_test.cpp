@@ -1,0 +1,270 @@
+// The print-control dialog driven by headless event scripts on a 1024 x 768
+// screen: its switches, the detail choices of the results table, the clamps
+// of its number fields, the remarks editor, OK and cancel; and the wrapping
+// of the remarks at 110 characters.
+#include "app/printdlg.h"
+
+#include "app/pagewidgets.h"
+#include "lib/sva_area.h"
+#include "tests/platform/gfx_fixture.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The dialog is 370 x 585 about the screen's centre (512, 384): (327, 92) to
+// (696, 676); its page from (337, 134), so content (x, y) is on the screen at
+// (337 + x, 134 + y). Cancel at (341, 647), OK at (656, 647).
+std::string At(int x, int y) { return std::to_string(337 + x) + " " + std::to_string(134 + y); }
+
+// A click on a check box or radio button whose label starts at content
+// (x, y) (baseline y): on its label.
+std::string Toggle(int x, int y) { return "move " + At(x + 5, y - 4) + "\nclick " + At(x + 5, y - 4) + "\n"; }
+
+// Types a value into the number field at content (x, y); Enter stores it and
+// opens the next field, which Esc leaves as it was (the tolerance is the last
+// field: nothing opens after it, and an Esc would cancel the dialog).
+std::string Field(int x, int y, const char* value, bool last = false)
+{
+    std::string s = "move " + At(x + 5, y - 4) + "\nclick " + At(x + 5, y - 4) + "\nmove " + At(x + 5, y - 4) +
+                    "\nkey End\n";
+    for (int i = 0; i < 8; i++) s += "key Backspace\n";
+    return s + "type " + value + "\nkey Enter\n" + (last ? "" : "key Esc\n");
+}
+
+const char* OK = "move 664 655\nclick 664 655\n";
+const char* CANCEL = "move 349 655\nclick 349 655\n";
+
+// The button "Vorbemerkungen" (content 55, 47: its picture 35 .. 48), then the
+// remarks editor (600 x 400 about the centre: its page from (217, 218), the
+// text from (222, 278), "bestätigen" at (766, 233)): the text typed and confirmed.
+std::string Remarks(const char* typed)
+{
+    return "move " + At(42, 44) + "\nclick " + At(42, 44) + "\n" + "move 500 400\nclick 500 400\nmove 501 400\ntype " +
+           typed + "\nclick 500 240\nmove 780 240\nclick 784 251\n";
+}
+
+class PrintDialog : public GfxTest {
+protected:
+    Print_Control_Record record{};
+    void SetUp() override
+    {
+        GfxTest::SetUp();
+        Print_Control_Defaults(&record);
+    }
+    void Run(const std::string& script)
+    {
+        setenv("QUB_SCREEN", "1024x768", 1);
+        Write("settings.txt", "");
+        Start(script);
+        Init_Prop_Sheets();
+        EXPECT_EQ(Print_Control_Dialog(&record), 0);
+        EXPECT_EQ(Prop_Sheet_Count(), 0);
+    }
+    void TearDown() override
+    {
+        Print_Control_Free(&record);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        GfxTest::TearDown();
+    }
+};
+
+// Content rows of the page (baselines): the input switches from 69 in steps
+// of 22; the results modes at 238, 256, 274, 292; with the results table the
+// detail choices at 310, 328, 346 and the further rows from 364, else from
+// 310; the tolerance 27 below the last switch (479 with the table, 425 without).
+TEST_F(PrintDialog, SwitchesAndModeChangedThenOkAreKept)
+{
+    Run(Toggle(55, 69) + Toggle(55, 135) + Toggle(55, 238) + OK);
+    EXPECT_EQ(record.graphic, 0);
+    EXPECT_EQ(record.additional, 1);
+    EXPECT_EQ(record.results_mode, RESULTS_DETAILED);
+    EXPECT_EQ(record.detail, 1);   // the detail choices were hidden: the stored detail stays
+    EXPECT_EQ(record.input_parameters, 1);
+}
+
+struct Detail_Case {
+    const char* name;
+    int detail_before;
+    std::string actions;
+    int detail_after;
+};
+
+// The record keeps combination n shown in detail as -n; a number field below
+// 1 is clamped to 1 (the first combination).
+const Detail_Case DETAIL_CASES[] = {
+    {"number 3", 1, Toggle(75, 328) + Field(265, 328, "3"), -3},
+    {"number 0 clamped to 1", 1, Toggle(75, 328) + Field(265, 328, "0"), -1},
+    {"number 12", 0, Toggle(75, 328) + Field(265, 328, "12"), -12},
+    {"none in detail", 1, Toggle(75, 346), 0},
+    {"governing again", -3, Toggle(75, 310), 1},
+    {"number kept", -3, "", -3},
+};
+
+TEST_F(PrintDialog, ResultsTableDetailChoices)
+{
+    for (const Detail_Case& c : DETAIL_CASES) {
+        record.detail = c.detail_before;
+        Run(c.actions + OK);
+        EXPECT_EQ(record.results_mode, RESULTS_TABLE) << c.name;
+        EXPECT_EQ(record.detail, c.detail_after) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
+struct Clamp_Case {
+    const char* name;
+    std::string actions;
+    double scale, tolerance;
+};
+
+// The scale is a denominator 1 : n (never negative); the tolerance 0 to 10 %.
+const Clamp_Case CLAMP_CASES[] = {
+    {"tolerance 12 -> 10", Field(190, 479, "12", true), 0.0, 10.0},
+    {"tolerance 2.5", Field(190, 479, "2.5", true), 0.0, 2.5},
+    {"tolerance -2 -> 0", Field(190, 479, "-2", true), 0.0, 0.0},
+    {"scale 50", Field(195, 69, "50"), 50.0, 0.0},
+    {"scale -5 -> 0", Field(195, 69, "-5"), 0.0, 0.0},
+};
+
+TEST_F(PrintDialog, NumberFieldsAreClamped)
+{
+    for (const Clamp_Case& c : CLAMP_CASES) {
+        Run(c.actions + OK);
+        EXPECT_EQ(record.graphic_scale, c.scale) << c.name;
+        EXPECT_EQ(record.tolerance, c.tolerance) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
+struct Remarks_Case {
+    const char* typed;
+    const char* kept;   // null: no remarks
+};
+
+// The editor ends the text with a line end: "abc" is 4 characters and is
+// dropped, "abcd" (5) is kept.
+const Remarks_Case REMARKS_CASES[] = {{"abc", nullptr}, {"abcd", "abcd\n"}, {"Mein Text", "Mein Text\n"}};
+
+TEST_F(PrintDialog, RemarksOfFourCharactersOrFewerAreDropped)
+{
+    for (const Remarks_Case& c : REMARKS_CASES) {
+        Run(Remarks(c.typed) + OK);
+        if (c.kept) {
+            ASSERT_NE(record.remarks, nullptr) << c.typed;
+            EXPECT_STREQ(record.remarks, c.kept);
+        } else {
+            EXPECT_EQ(record.remarks, nullptr) << c.typed;
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A line of 130 characters: 104 'a', a blank, 10 'b', a blank, 14 'c'. Its
+// last blank at or before the 110th character is the 105th.
+std::string Long_Line()
+{
+    return std::string(104, 'a') + " " + std::string(10, 'b') + " " + std::string(14, 'c') + "\n";
+}
+
+// Cancel gives the record back exactly as it was: switches, numbers, detail
+// and the remarks (not even wrapped), whatever was changed in the dialog.
+TEST_F(PrintDialog, CancelRestoresTheRecordExactly)
+{
+    std::string remarks = "Vorbemerkung\n" + Long_Line();
+    record.remarks = strdup(remarks.c_str());
+    record.detail = -3;
+    record.tolerance = 1.5;
+    Print_Control_Record before{};
+    Print_Control_Copy(&record, &before);
+
+    Run(Toggle(55, 69) + Toggle(55, 91) + Toggle(55, 256) + Field(190, 425, "7", true) + Remarks("neue Zeilen") + CANCEL);
+    EXPECT_EQ(record.graphic, before.graphic);
+    EXPECT_EQ(record.input_parameters, before.input_parameters);
+    EXPECT_EQ(record.results_mode, before.results_mode);
+    EXPECT_EQ(record.detail, -3);
+    EXPECT_EQ(record.tolerance, 1.5);
+    ASSERT_NE(record.remarks, nullptr);
+    EXPECT_EQ(std::string(record.remarks), remarks);
+    EXPECT_EQ(memcmp(&record, &before, offsetof(Print_Control_Record, remarks)), 0);
+    Print_Control_Free(&before);
+}
+
+// OK after the same kind of edits keeps them; the remarks come back wrapped.
+TEST_F(PrintDialog, OkKeepsTheEditsAndTheWrappedRemarks)
+{
+    record.remarks = strdup(("Vorbemerkung\n" + Long_Line()).c_str());
+    Run(Toggle(55, 69) + Toggle(55, 91) + Toggle(55, 256) + Field(190, 425, "7", true) + OK);
+    EXPECT_EQ(record.graphic, 0);
+    EXPECT_EQ(record.input_parameters, 0);
+    EXPECT_EQ(record.results_mode, RESULTS_STANDARD);
+    EXPECT_EQ(record.tolerance, 7.0);
+    ASSERT_NE(record.remarks, nullptr);
+    EXPECT_EQ(std::string(record.remarks), "Vorbemerkung\n" + std::string(104, 'a') + "\n" + std::string(10, 'b') +
+                                               " " + std::string(14, 'c') + "\n");
+}
+
+// --- Wrapping of the remarks -------------------------------------------------
+
+struct Wrap_Case {
+    const char* name;
+    std::string text, wrapped;
+    int lines;
+};
+
+std::string Words(int count, int length)
+{
+    std::string s;
+    for (int i = 0; i < count; i++) s += (i ? " " : "") + std::string(length, 'w');
+    return s;
+}
+
+// A line longer than 110 characters breaks at its last blank within the first
+// 110; the rest is checked again; a line without such a blank, and a last line
+// without a line end, stay whole. The count is the line ends.
+const Wrap_Case WRAP_CASES[] = {
+    {"130 with blanks", Long_Line(),
+     std::string(104, 'a') + "\n" + std::string(10, 'b') + " " + std::string(14, 'c') + "\n", 2},
+    {"130 without blank", std::string(130, 'x') + "\n", std::string(130, 'x') + "\n", 1},
+    {"110 exactly", std::string(100, 'a') + " " + std::string(9, 'b') + "\n",
+     std::string(100, 'a') + " " + std::string(9, 'b') + "\n", 1},
+    {"blank as 110th character", std::string(109, 'a') + " " + std::string(5, 'b') + "\n",
+     std::string(109, 'a') + "\n" + std::string(5, 'b') + "\n", 2},
+    {"blank as 111th character", std::string(110, 'a') + " " + std::string(5, 'b') + "\n",
+     std::string(110, 'a') + " " + std::string(5, 'b') + "\n", 1},
+    {"broken twice", Words(5, 49) + "\n",
+     Words(2, 49) + "\n" + Words(2, 49) + "\n" + Words(1, 49) + "\n", 3},
+    {"last line without line end", "kurz\n" + Long_Line().substr(0, 130), "kurz\n" + Long_Line().substr(0, 130), 1},
+    {"empty lines", "\n\n\n", "\n\n\n", 3},
+};
+
+TEST(RemarksWrap, LongLinesBreakAtTheirLastBlankWithin110)
+{
+    for (const Wrap_Case& c : WRAP_CASES) {
+        std::string text = c.text;
+        EXPECT_EQ(Wrap_Preliminary_Remarks(&text[0]), c.lines) << c.name;
+        EXPECT_EQ(text, c.wrapped) << c.name;
+    }
+    EXPECT_EQ(Wrap_Preliminary_Remarks(nullptr), 0);
+}
+
+// Without the button's request the remarks are only wrapped and counted.
+TEST(RemarksWrap, EditWithoutRequestWrapsAndCounts)
+{
+    Print_Control_Record record{};
+    Print_Control_Defaults(&record);
+    record.remarks = strdup(("Zeile\n" + Long_Line()).c_str());
+    EXPECT_EQ(Edit_Preliminary_Remarks(&record), 0);
+    EXPECT_EQ(Print_Control_Remark_Lines(), 3);
+    EXPECT_EQ(std::string(record.remarks).find('\n', 6), 6u + 104u);
+    Print_Control_Free(&record);
+    EXPECT_EQ(Edit_Preliminary_Remarks(&record), 0);
+    EXPECT_EQ(Print_Control_Remark_Lines(), 0);
+}
+
+}   // namespace
