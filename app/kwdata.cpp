@@ -159,9 +159,9 @@ static char s_last_directory[DATA_FILE_NAME_SIZE];
 static int  s_centre_x = -1, s_centre_y = -1;
 static int  s_browser_ready = 0;
 
-// The size of the picture button over "expl_but.bmp": its face is what the
-// screen shows there (18 x 18 and the button's 8 pixels of face).
-static const QUB_Raster EXPLORER_TILE = {18, 18, nullptr, nullptr};
+// The frameless button over "expl_but.bmp" (x0 + 394 .. 414, y0 + 59 .. 78):
+// a raster of this size only, its face is what the screen shows there.
+static const QUB_Raster EXPLORER_TILE = {21, 20, nullptr, nullptr};
 
 static void _Fill_Name_Field(const char* name)
 {
@@ -213,7 +213,6 @@ FILE* Open_Data_File_Dialog(int write)
     }
     Draw_Funny_Text_to_PS(x0 + 11, y0 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:",
                           4096, 2);
-    pxDrawTransparentDIB("expl_but.bmp", x0 + 397, y0 + 61, x0 + 414, y0 + 78, 210, -1, 255, 255, 255);
     char typed[DATA_FILE_NAME_SIZE];
     _Typed_Name(typed, sizeof typed);
     _Fill_Name_Field(typed);
@@ -224,6 +223,8 @@ FILE* Open_Data_File_Dialog(int write)
     int browse = Add_Single_Button_to_PS(x0 + 394, y0 + 59, 1, EVENT_BROWSE, nullptr, &EXPLORER_TILE, 0);
     Change_Action_State_PS(browse, 0);
     Reset_Button_Frame(browse);
+    // the picture over the button's place becomes its face
+    pxDrawTransparentDIB("expl_but.bmp", x0 + 397, y0 + 61, x0 + 414, y0 + 78, 210, -1, 255, 255, 255);
     Snap_Colored_Layout_of_Single_Button(browse);
     Activate_Prop_Sheet();
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);

@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "lib/beamcut.h"
 #include "lib/comppath.h"
+#include "lib/draw_helpers.h"
 #include "lib/memhelp.h"
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
@@ -657,18 +658,25 @@ void Draw_Forces_Page(int area, int dx, int dy, int, int)
                             position->principal_axes == 1 ? FONT_BOLD : FONT_TEXT, BLACK_CI, 1,
                             &position->principal_axes, &s_enabled);
 
+    // The indices stand in the blank behind their T, wherever the screen
+    // font puts it.
     y += 18;
     Add_Text_to_SVA(area, x, y,
                     "╠-erzeugende Kraftgrößen (N, M) wirken im Schwerpunkt, "
                     "Í-erzeugende Kraftgrößen (V, T ) wirken im Schubmittelpunkt",
                     FONT_TEXT, BLACK_CI, 0);
-    Add_Text_to_SVA(area, dx + 526, y + 2, "t", FONT_SMALL, BLACK_CI, 0);
+    Add_Text_to_SVA(area,
+                    x + Text_Pixel_Width_In_Font("╠-erzeugende Kraftgrößen (N, M) wirken im Schwerpunkt, "
+                                                 "Í-erzeugende Kraftgrößen (V, T",
+                                                 FONT_TEXT),
+                    y + 2, "t", FONT_SMALL, BLACK_CI, 0);
 
     y += 18;
     if (position->with_torsion && position->with_warping) {
         Add_Text_to_SVA(area, x, y, "Verwölbungsgrößen (T , B) wirken im Schubmittelpunkt", FONT_TEXT,
                         BLACK_CI, 0);
-        Add_Text_to_SVA(area, dx + 139, y + 2, "ð", FONT_SMALL, BLACK_CI, 0);
+        Add_Text_to_SVA(area, x + Text_Pixel_Width_In_Font("Verwölbungsgrößen (T", FONT_TEXT), y + 2, "ð",
+                        FONT_SMALL, BLACK_CI, 0);
     } else {
         Add_Text_to_SVA(area, x, y, "Tabellenwerte in grauer Schrift werden bei der Berechnung ignoriert",
                         FONT_TEXT, Nearest_RGB_Color(128, 64, 0), 0);

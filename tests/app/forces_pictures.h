@@ -10,7 +10,8 @@
 //   EC3_querlasten_pic.bmp  370 x 370: a channel with centroid S and shear
 //       centre M, the axes y (to the left) and z (down) and the forces where
 //       they act: N and the moments at S, the shear forces and T_t at M;
-//   SniKX.bmp  56 x 15: the logo in the gap of "Schnittgrößen aus ... Bauteil";
+//   SniKX.bmp  56 x 15: the logo in the gap of "Schnittgrößen aus ... Bauteil"
+//       (a badge of 19 pixels at its left, the rest white);
 //   SniGrImportButton.bmp  204 x 112: three buttons of 51 pixels in four
 //       tiles (disabled, normal, hover, pressed): row 0 (33 high) import from
 //       a component, row 36 (36 high) clear the table, on RGB 198, 222, 228
@@ -248,13 +249,15 @@ inline void Sketch(void)
 // Logo, buttons, folder
 // ---------------------------------------------------------------------------
 
+// A badge at the left of the logo's box, the rest left out, so that it fits
+// the blanks of the label in the screen font.
 inline void Logo(void)
 {
     Box(0, 0, 55, 14, WHITE_CI);
     const int blue = C(0, 64, 160);
-    Box(2, 1, 53, 13, blue);
+    Box(1, 1, 19, 13, blue);
     int w = Width("KX", QUB_FONT_NORMAL | QUB_FONT_BOLD);
-    Text(28 - w / 2, 12, "KX", QUB_FONT_NORMAL | QUB_FONT_BOLD, C(255, 255, 254));
+    Text(10 - w / 2, 12, "KX", QUB_FONT_NORMAL | QUB_FONT_BOLD, C(255, 255, 254));
 }
 
 enum { BUTTON_W = 51 };
@@ -297,7 +300,7 @@ inline void Import_Buttons(void)
         // row 0: a beam with a cut, an arrow into the table
         Tile_Face(x, 0, BUTTON_W, 33, state, WHITE_CI);
         Line(x + 6 + s, 9 + s, x + 20 + s, 9 + s, ink, 3);
-        Line(x + 13 + s, 4 + s, x + 13 + s, 14 + s, C(200, 0, 0));
+        Line(x + 13 + s, 4 + s, x + 13 + s, 14 + s, red);
         Arrow(x + 14 + s, 16 + s, x + 26 + s, 22 + s, arrow);
         Table_Glyph(x + 27 + s, 12 + s, ink, paper);
         // row 36: the table crossed out

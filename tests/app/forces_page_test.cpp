@@ -1,0 +1,563 @@
+// The internal-forces page on the headless screen (1024 x 768), driven by
+// event scripts: editing a cell of the table and converting the rows back,
+// the text import through the question box and the file-name dialog, the
+// clear request, and the file-name dialog of the keyword files itself.
+// With KX_SCREENS_DIR set, the screens case writes forces_page.png,
+// text_import_info.png and keyword_file_dialog.png there; the page is also
+// compared with its reference picture (tests/app/data/forces_page.png).
+#include "app/kwdata.h"
+#include "app/loadcomb.h"
+#include "app/loadpage.h"
+#include "app/pagewidgets.h"
+#include "app_fixture.h"
+#include "lib/sva_area.h"
+#include "lib/sva_events.h"
+#include "lib/sva_table.h"
+
+#include "tests/app/forces_pictures.h"
+#include "tests/platform/gfx_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+enum { SCREEN_W = 1024, SCREEN_H = 768 };
+
+// Where the page puts things with dx = dy = 0 and the selection tool there:
+// rows at y 25, 43, 61, the import buttons at 99, the table head at 125, the
+// first row's top at 195 (rows of 22 pixels), the rows' left edge at x 15 and
+// their number fields at 15 + 47 + 82 k, baselines 10 below the row's top.
+enum { FIRST_ROW_TOP = 195, ROW_LEFT = 15, ROW_HEIGHT = 22 };
+int Field_X(int column) { return ROW_LEFT + 47 + 82 * column; }
+
+class ForcesPage : public kxapp::AppTest {
+protected:
+    int area = -1;
+    std::string shots;
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        const char* screens = getenv("KX_SCREENS_DIR");
+        shots = screens && screens[0] ? screens : Path("");
+        // the selection tool is there (the page then offers its imports)
+        ASSERT_TRUE(kxtest::Write_File(Path("EXEC/Ludrin"), "#!/bin/sh\nexit 0\n"));
+        ASSERT_EQ(chmod(Path("EXEC/Ludrin").c_str(), 0755), 0);
+        for (const forces_pictures::Picture& p : forces_pictures::Pictures()) Ship(p.file);
+        Ship(ACTION_BUTTON_PICTURE);
+        Position_Set_Defaults(position);
+        position->with_torsion = 1;
+        Alloc_Load_Combinations(position, 2);
+        snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "Eigengewicht");
+        position->combinations[0].N = -120000.0;     // -120 kN
+        position->combinations[0].M_y = 4.5e7;       // 45 kNm
+        position->combinations[0].V_z = 30000.0;     // 30 kN
+        snprintf(position->combinations[1].name, LOAD_COMBINATION_NAME_SIZE, "Wind");
+        position->combinations[1].M_z = 8.0e6;       // 8 kNm
+        position->combinations[1].T_t = 1.2e6;       // 1.2 kNm
+        Reset_Page_Widget_Latches();
+    }
+
+    void TearDown() override
+    {
+        Load_Table_to_Position(position);
+        if (Load_Page_Table() >= 0) Undefine_SVA_Table(Load_Page_Table());
+        *Load_Page_Import_Request() = *Load_Page_Text_Import_Request() = 0;
+        *Load_Page_Clear_Request() = *Load_Page_Info_Request() = 0;
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        unsetenv("QUB_EVENT_SCRIPT");
+        AppTest::TearDown();
+    }
+
+    // The shipped picture into the run's DATA (the page reads it from there).
+    void Ship(const char* file)
+    {
+        std::string bytes = kxtest::Read_All(kxapp::Source_File(std::string("data/") + file), "");
+        if (!bytes.empty()) kxtest::Write_File(Path(std::string("DATA/") + file), bytes);
+    }
+
+    void Open(const std::string& script)
+    {
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "1024x768", 1);
+        setenv("QUB_SCREENSHOT_DIR", shots.c_str(), 1);
+        setenv("QUB_SETTINGS", Path("settings.txt").c_str(), 1);
+        unsetenv("QUB_IDLE_LIMIT");
+        if (script.empty()) unsetenv("QUB_EVENT_SCRIPT");
+        else setenv("QUB_EVENT_SCRIPT", Path_Of_Script(script).c_str(), 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        ASSERT_EQ(Define_Prop_Sheet(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0, 0, "", 40, 1), 1);
+        area = Define_Scrollable_View_Area(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0, 1);
+        ASSERT_GE(area, 0);
+        Draw();
+    }
+
+    std::string Path_Of_Script(const std::string& script)
+    {
+        kxtest::Write_File(Path("events.txt"), script);
+        return Path("events.txt");
+    }
+
+    // One pass of the main loop's drawing of the page.
+    void Draw()
+    {
+        Clear_Scrollable_View_Area(area);
+        Draw_Forces_Page(area, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        Activate_Scrollable_View_Area(area);
+    }
+
+    // Waits for the script's next press, then lets the page handle it as the
+    // main loop does; the answer of the page (-2 when the script is spent).
+    int Press_And_Handle()
+    {
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) return -2;
+        while (!M_LEFT)
+            if (!Get_Mouse_Event()) return -2;
+        int answer = Handle_Load_Page_Event(position->material_kind);
+        if (answer == 0 && Edit_Scrollable_View_Area(area)) answer = 1;
+        return answer;
+    }
+
+    int Rows() { return Inquire_SVA_Table_Row_Count(Load_Shown_Table()); }
+    static bool Exists_Path(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+    std::string Write_Text(const char* name, const std::string& text)
+    {
+        kxtest::Write_File(Path(name), text);
+        return Path(name);
+    }
+
+    // The script that accepts the question box, types the file's name into
+    // the file-name dialog (centred: field at 309, 381) and accepts it.
+    static std::string Text_Import_Script(const std::string& file, const std::string& before = "")
+    {
+        return "move 5 5\n" + before + "key Enter\n" + "click 330 389\nmove 331 389\ntype " + file +
+               "\nkey Enter\nmove 5 5\nkey Enter\n";
+    }
+};
+
+std::string Backspaces(int n)
+{
+    std::string s;
+    for (int k = 0; k < n; k++) s += "key Backspace\n";
+    return s;
+}
+
+std::string Trimmed(const char* text)
+{
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The rows show the position's combinations in kN and kNm; a value typed into
+// the cell M_y of the second row reaches the position as N·mm (17.5 kNm =
+// 1.75e7 N·mm), the other values unchanged.
+TEST_F(ForcesPage, EditedCellGoesBackToThePositionInNewtonMillimetre)
+{
+    const int x = Field_X(1) + 20, y = FIRST_ROW_TOP + ROW_HEIGHT + 6;
+    Open("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x + 1) + " " +
+         std::to_string(y) + "\nkey End\n" + Backspaces(8) + "type 17.5\nkey Enter\n");
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Press_And_Handle(), -1);
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    ASSERT_EQ(position->combination_count, 2);
+    EXPECT_DOUBLE_EQ(position->combinations[1].M_y, 1.75e7);
+    EXPECT_DOUBLE_EQ(position->combinations[1].M_z, 8.0e6);
+    EXPECT_DOUBLE_EQ(position->combinations[1].T_t, 1.2e6);
+    EXPECT_DOUBLE_EQ(position->combinations[0].N, -120000.0);
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.5e7);
+    EXPECT_EQ(Trimmed(position->combinations[0].name), "Eigengewicht");
+    EXPECT_EQ(Load_Shown_Table(), -1);
+}
+
+// A change of the unit system between two drawings: the rows go back in the
+// units they were shown in, so the stored values stay (45 kNm shown, then
+// 4500 kNcm).
+TEST_F(ForcesPage, ChangedUnitSystemKeepsTheStoredValues)
+{
+    Open("");
+    position->unit_system = UNITS_KN_KNCM;
+    Draw();
+    Load_Table_Row* row = (Load_Table_Row*)First_SVA_Table_Row(Load_Shown_Table());
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->M_y, 4500.0);
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.5e7);
+}
+
+// "#S" rows with unit system 1 are appended as kN and kNcm without conversion.
+TEST_F(ForcesPage, TextImportAppendsRowsInThePageUnits)
+{
+    position->unit_system = UNITS_KN_KNCM;
+    std::string file = Write_Text("forces.txt", "Schnittgrößen\n#S\n12,5 350 4 20 1 2 3 80 Lk Wind\n"
+                                                "-1;-2;-3;-4;-5;-6;-7;-8 Lk Schnee\n#X\n9 9 9\n");
+    Open(Text_Import_Script(file));
+    *Load_Page_Text_Import_Request() = 1;
+    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    EXPECT_EQ(*Load_Page_Text_Import_Request(), 0);
+    ASSERT_EQ(Rows(), 4);
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    ASSERT_EQ(position->combination_count, 4);
+    const Load_Combination& wind = position->combinations[2];
+    EXPECT_EQ(Trimmed(wind.name), "Lk Wind");
+    EXPECT_DOUBLE_EQ(wind.N, 12500.0);      // 12.5 kN
+    EXPECT_DOUBLE_EQ(wind.M_y, 3.5e6);      // 350 kNcm
+    EXPECT_DOUBLE_EQ(wind.V_z, 4000.0);     // 4 kN
+    EXPECT_DOUBLE_EQ(wind.M_z, 2.0e5);      // 20 kNcm
+    EXPECT_DOUBLE_EQ(wind.V_y, 1000.0);     // 1 kN
+    EXPECT_DOUBLE_EQ(wind.T_t, 2.0e4);      // 2 kNcm
+    EXPECT_DOUBLE_EQ(wind.T_w, 3.0e4);      // 3 kNcm
+    EXPECT_DOUBLE_EQ(wind.B, 8.0e6);        // 80 kNcm² = 80 · 1e5 N·mm²
+    EXPECT_EQ(Trimmed(position->combinations[3].name), "Lk Schnee");
+    EXPECT_DOUBLE_EQ(position->combinations[3].B, -8.0e5);
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.5e7);   // the rows before stay
+}
+
+// A file whose "#S" section holds no readable row: the message, and the table
+// keeps its rows. Cases: a word in the first row, no "#S" at all, an empty file.
+TEST_F(ForcesPage, MalformedTextFileLeavesTheTableUnchanged)
+{
+    const char* texts[] = {"#S\n1 2 x 4 5 6 7 8\n", "#T\n1 2 3 4 5 6 7 8\n", ""};
+    for (const char* text : texts) {
+        std::string file = Write_Text("bad.txt", text);
+        Open(Text_Import_Script(file));
+        *Load_Page_Text_Import_Request() = 1;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Es wurden keine Schnittgr"), std::string::npos) << text << "|" << err;
+        EXPECT_EQ(Rows(), 2) << text;
+        ASSERT_GE(Load_Table_to_Position(position), 0);
+        EXPECT_EQ(position->combination_count, 2);
+        EXPECT_DOUBLE_EQ(position->combinations[0].N, -120000.0);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
+// The question box cancelled: no file is asked for, nothing changes.
+TEST_F(ForcesPage, CancelledTextImportChangesNothing)
+{
+    Open("move 5 5\nkey Esc\n");
+    *Load_Page_Text_Import_Request() = 1;
+    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    EXPECT_EQ(*Load_Page_Text_Import_Request(), 0);
+    EXPECT_EQ(Rows(), 2);
+}
+
+// "Tabelle löschen": the table has no rows, the protocol is gone, and the
+// position gets one empty combination at the next conversion.
+TEST_F(ForcesPage, ClearedTableGivesOneEmptyCombination)
+{
+    Open("");
+    ASSERT_TRUE(kxtest::Write_File(File(".EXP"), "QUB-Export-Bauteil: Rahmen\n"));
+    *Load_Page_Clear_Request() = 1;
+    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(Exists(".EXP"));
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    EXPECT_EQ(position->combination_count, 1);
+    EXPECT_EQ(position->combinations[0].N, 0.0);
+    EXPECT_EQ(std::string(position->combinations[0].name), std::string(40, ' '));
+}
+
+// The page's own buttons set the requests: a click on "Tabelle löschen".
+TEST_F(ForcesPage, ClearButtonSetsItsRequest)
+{
+    Open("click 865 90\n");
+    EXPECT_EQ(Press_And_Handle(), 1);
+    EXPECT_EQ(*Load_Page_Clear_Request(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The import from a component through the stand-ins of the selection tools
+// ---------------------------------------------------------------------------
+
+std::string Q(const std::string& text) { return "\xAE" + text + "\xAF"; }
+
+// Three sets of N, V_y, V_z, M_t, M_y, M_z in kN and kNm, with the check point.
+const std::string THREE_SETS = "V:2\n3 6\n"
+                               "10 20 -30 1.5 40 5\n1 0 " + Q("a") + Q("") + "\n"
+                               "11 0 0 0 0 0\n2 0 " + Q("b") + Q("") + "\n"
+                               "12 0 0 0 0 0\n3 0 " + Q("c") + Q("") + "\n"
+                               "3 Info\n" + Q("x = 2.50 m") + Q("") + Q("") + Q("") + Q("") +
+                               Q("x = 2.50 m") + Q("") + Q("") + Q("") + Q("") +
+                               Q("x = 2.50 m") + Q("") + Q("") + Q("") + Q("");
+
+class ComponentImport : public ForcesPage {
+protected:
+    void SetUp() override
+    {
+        ForcesPage::SetUp();
+        unlink(Path("EXEC/Ludrin").c_str());
+        for (const char* tool : {"Ludrin", "Parmik"})
+            ASSERT_EQ(symlink(KX_FAKE_TOOL, Path(std::string("EXEC/") + tool).c_str()), 0);
+        setenv("FAKE_TOOL_MS", "20", 1);
+        unsetenv("FAKE_TOOL_EXIT");
+        // Two empty rows before the import; shear centre 120 mm below and
+        // 50 mm right (y_M = -50) of the centroid.
+        Alloc_Load_Combinations(position, 2);
+        position->with_torsion = 1;
+        position->profile.y_M = -50.0;
+        position->profile.z_M = 120.0;
+    }
+    void TearDown() override
+    {
+        unsetenv("FAKE_TOOL_MS");
+        ForcesPage::TearDown();
+    }
+    void Answers(const std::string& name, const std::string& sets)
+    {
+        kxtest::Write_File(Path("TEMP/Parmik.answer"), "1 2\n" + Q(name) + " " + Q("") + " " + Q("bearbeitet") +
+                                                           " " + Q(Path("BAU/AAAA")) + Q("") + Q("") + " 0\n");
+        if (!sets.empty()) kxtest::Write_File(Path("TEMP/Ludrin.answer"), sets);
+    }
+    int Import(int material_kind)
+    {
+        *Load_Page_Import_Request() = 1;
+        int answer = Handle_Load_Page_Event(material_kind);
+        EXPECT_EQ(*Load_Page_Import_Request(), 0);
+        return answer;
+    }
+};
+
+// Three sets into a table of two empty rows: the two rows are filled, the
+// third appended; T_t of the first set carried to the shear centre,
+// 1.5 + 0.001 (20 · 120 - (-30) · (-50)) = 2.4 kNm (statics of the section).
+// The tool is started with the program's values, 58 for steel; the protocol
+// names the component, its last action and the check point.
+TEST_F(ComponentImport, SetsFillTheEmptyRowsThenAppend)
+{
+    Answers("Rahmen", THREE_SETS);
+    Open("move 5 5\nkey Enter\n");
+    EXPECT_EQ(Import(MATERIAL_KIND_STEEL), -1);
+    EXPECT_EQ(kxtest::Read_All(Path("TEMP/Ludrin.argv")), Path("BAU/AAAA") + ".EX2\n10000\n4159\n1\n58\n");
+    ASSERT_EQ(Rows(), 3);
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    ASSERT_EQ(position->combination_count, 3);
+    EXPECT_EQ(Trimmed(position->combinations[0].name), "Import Lk 1");
+    EXPECT_DOUBLE_EQ(position->combinations[0].N, 10000.0);     // 10 kN
+    EXPECT_DOUBLE_EQ(position->combinations[0].V_y, 20000.0);
+    EXPECT_DOUBLE_EQ(position->combinations[0].V_z, -30000.0);
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.0e7);     // 40 kNm
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_z, 5.0e6);
+    EXPECT_NEAR(position->combinations[0].T_t, 2.4e6, 1e-3);    // 2.4 kNm
+    EXPECT_DOUBLE_EQ(position->combinations[1].N, 11000.0);
+    EXPECT_EQ(Trimmed(position->combinations[2].name), "Import Lk 3");
+    EXPECT_DOUBLE_EQ(position->combinations[2].N, 12000.0);
+    std::string protocol = kxtest::Read_All(File(".EXP"));
+    EXPECT_EQ(protocol.rfind("QUB-Export-Bauteil: Rahmen (letzte Aktion: bearbeitet)\nKontrollpunkt: x = 2.50 m\n"
+                             "Import erfolgreich: ", 0),
+              0u)
+        << protocol;
+    EXPECT_EQ(Count_Import_Protocol_Lines(), 4);
+}
+
+// Aluminium asks the tool with 312.
+TEST_F(ComponentImport, AluminiumAsksForItsOwnSets)
+{
+    Answers("Rahmen", THREE_SETS);
+    Open("move 5 5\nkey Enter\n");
+    EXPECT_EQ(Import(MATERIAL_KIND_ALUMINIUM), -1);
+    EXPECT_EQ(kxtest::Read_All(Path("TEMP/Ludrin.argv")), Path("BAU/AAAA") + ".EX2\n10000\n4159\n1\n312\n");
+}
+
+// Imports that fail leave the table as it was: a component name that would
+// lead elsewhere as a path (refused before the tool runs, one line on
+// standard error), a tool that answers nothing, the question cancelled.
+TEST_F(ComponentImport, FailedImportsLeaveTheTableUnchanged)
+{
+    const struct { const char* name; bool sets; const char* script; bool tool_runs; int err_lines; } cases[] = {
+        {"../Rahmen", true, "move 5 5\nkey Enter\n", false, 1},
+        {"Halle/Rahmen", true, "move 5 5\nkey Enter\n", false, 1},
+        {"Rahmen", false, "move 5 5\nkey Enter\n", true, -1},
+        {"Rahmen", true, "move 5 5\nkey Esc\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        unlink(Path("TEMP/Ludrin.answer").c_str());
+        unlink(Path("TEMP/Ludrin.argv").c_str());
+        Answers(c.name, c.sets ? THREE_SETS : "");
+        position->combinations[0].N = 5000.0;
+        Open(c.script);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Import(MATERIAL_KIND_STEEL), -1) << c.name;
+        std::string err = testing::internal::GetCapturedStderr();
+        if (c.err_lines >= 0) {
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.err_lines) << c.name << err;
+        }
+        EXPECT_EQ(Exists_Path(Path("TEMP/Ludrin.argv")), c.tool_runs) << c.name;
+        ASSERT_EQ(Rows(), 2) << c.name;
+        ASSERT_GE(Load_Table_to_Position(position), 0);
+        EXPECT_DOUBLE_EQ(position->combinations[0].N, 5000.0) << c.name;
+        EXPECT_EQ(Trimmed(position->combinations[0].name), "") << c.name;
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The keyword file through its file-name dialog
+// ---------------------------------------------------------------------------
+
+// The keyword cases of a data file, each read through the dialog (centred on
+// the screen of the page, 1024 x 768: its name field at 309, 381). Oracles: the file format (a ',' is a
+// decimal point, blanks and ';' separate, a name follows a complete row,
+// without names a line may hold several rows) and IEEE single precision of
+// the reading (0.1234567891 rounds to the float 0.123456791043281555...).
+TEST(KeywordFile, CasesReadThroughTheDialog)
+{
+    struct Case {
+        const char* text;
+        int per_row;
+        bool names;
+        int rows;
+        std::vector<double> values;
+        const char* first_name;
+    };
+    const Case cases[] = {
+        {"#S\n1,5;2 3\n", 3, false, 1, {1.5, 2.0, 3.0}, nullptr},
+        {"#S\n10 20 30 40 50 60 70 80 Lk Wind\n", 8, true, 1, {10, 20, 30, 40, 50, 60, 70, 80}, "Lk Wind"},
+        {"#S\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n", 8, false, 2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, nullptr},
+        {"#S\n0.1234567891\n", 1, false, 1, {(double)0.1234567891f}, nullptr},
+    };
+    char pattern[] = "/tmp/kwfile_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string dir = pattern;
+    for (const Case& c : cases) {
+        std::string file = dir + "/daten.txt";
+        kxtest::Write_File(file, c.text);
+        kxtest::Write_File(dir + "/events.txt", "click 330 389\nmove 331 389\ntype " + file +
+                                                    "\nkey Enter\nmove 5 5\nkey Enter\n");
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "1024x768", 1);
+        setenv("DATA", kxapp::Source_File("data").c_str(), 1);
+        setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
+        setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        double values[40] = {};
+        char names[5][41] = {};
+        int rows = 0;
+        EXPECT_EQ(Read_Keyword_File(values, &rows, c.per_row, c.per_row, 5, c.names ? &names[0][0] : nullptr,
+                                    41, 'S'),
+                  1)
+            << c.text;
+        EXPECT_EQ(rows, c.rows) << c.text;
+        for (size_t k = 0; k < c.values.size(); k++) EXPECT_EQ(values[k], c.values[k]) << c.text << " " << k;
+        if (c.first_name) {
+            EXPECT_STREQ(names[0], c.first_name);
+        }
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    unsetenv("QUB_EVENT_SCRIPT");
+    unsetenv("DATA");
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
+// Cancel gives no file and leaves the rows alone; a name that cannot be
+// opened says so and gives no file.
+TEST(KeywordFile, CancelAndUnopenableFile)
+{
+    char pattern[] = "/tmp/kwfile_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string dir = pattern;
+    const struct { std::string script; bool message; } cases[] = {
+        {"move 5 5\nkey Esc\n", false},
+        {"click 330 389\nmove 331 389\ntype " + dir + "/fehlt.txt\nkey Enter\nmove 5 5\nkey Enter\n", true},
+    };
+    for (const auto& c : cases) {
+        kxtest::Write_File(dir + "/events.txt", c.script);
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "1024x768", 1);
+        setenv("DATA", kxapp::Source_File("data").c_str(), 1);
+        setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
+        setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        double values[8] = {};
+        int rows = 7;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read_Keyword_File(values, &rows, 8, 8, 1, nullptr, 0, 'S'), 1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rows, 7);
+        EXPECT_EQ(err.find("kann nicht ge") != std::string::npos, c.message) << err;
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    unsetenv("QUB_EVENT_SCRIPT");
+    unsetenv("DATA");
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
+// The sample file of a ring section: every section with its points on the
+// circle of its radius, r (cos 2πk/n, sin 2πk/n) (the hole and its bars only
+// with an inner radius).
+TEST(KeywordFile, RingSectionSampleHasItsPointsOnTheCircles)
+{
+    FILE* f = tmpfile();
+    ASSERT_EQ(Write_Ring_Section_File(f, 50.0, 30.0, 5.0, 4.0, 1, 4), 1);
+    std::string text = kxtest::Contents(f);
+    fclose(f);
+    for (const char* s : {"#Berandung", "#Linienbewehrungszug 1", "#Aussparung", "#Linienbewehrungszug 2"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    EXPECT_NE(text.find("#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n 50.000000 0.000000\n"
+                        " 0.000000 50.000000\n -50.000000 0.000000\n -0.000000 -50.000000\n\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("#Linienbewehrungszug 1 (je 2 Argumente: y-,z-Koordinate in cm)\n 45.000000 0.000000\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("#Linienbewehrungszug 2 (je 2 Argumente: y-,z-Koordinate in cm)\n 34.000000 0.000000\n"),
+              std::string::npos);
+    f = tmpfile();
+    Write_Ring_Section_File(f, 50.0, 0.0, 5.0, 4.0, 0, 0);
+    text = kxtest::Contents(f);
+    fclose(f);
+    EXPECT_EQ(text.find("#Aussparung"), std::string::npos);
+    EXPECT_NE(text.find("#Einzelbewehrungsgruppe 1"), std::string::npos);
+    size_t start = text.find("#Berandung"), end = text.find("#Einzel");
+    EXPECT_EQ(std::count(text.begin() + (long)start, text.begin() + (long)end, '\n'), 1 + 32 + 1);   // n < 1: 32 points
+}
+
+// ---------------------------------------------------------------------------
+// Screens
+// ---------------------------------------------------------------------------
+
+class ForcesScreens : public ForcesPage {};
+
+TEST_F(ForcesScreens, PageTextImportAndFileDialog)
+{
+    position->unit_system = UNITS_KN_KNM;
+    position->principal_axes = 0;
+    Open("move 5 5\nscreenshot text_import_info.png\nkey Enter\nmove 600 5\nscreenshot keyword_file_dialog.png\n"
+         "key Esc\n");
+    ASSERT_NE(QUBScreenshot((shots + "/forces_page.png").c_str()), 0);
+    Expect_Shot_Is_Reference(shots + "/forces_page.png", "forces_page.png");
+    *Load_Page_Text_Import_Request() = 1;
+    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    for (const char* shot : {"text_import_info.png", "keyword_file_dialog.png"}) {
+        Png png;
+        EXPECT_TRUE(Read_Png(shots + "/" + shot, png)) << shot;
+    }
+    EXPECT_EQ(Rows(), 2);
+}
+
+}   // namespace
