@@ -67,7 +67,7 @@ static const SVA_Choice_Entry PALETTE_ENTRIES[2] = {{0, "1"}, {0, "2"}};
 // Every profile type but none (0) may be entered on the page.
 static const int PAGE_PROFILE_TYPES[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -1};
 
-const Input_Page_State* Input_Page_State_Now(void) { return &s; }
+Input_Page_State* Input_Page_State_Now(void) { return &s; }
 
 void Reset_Input_Page_State(void)
 {
@@ -390,8 +390,11 @@ static int _Left_Column(const Page_Frame& f, int y)
     // plate thickness of the profile (EN 1993-1-1 Table 3.1 bands).
     const int note_colour = f.enabled ? f.col.brown : f.col.light_grey;
     char text[96];
-    snprintf(text, sizeof text, "= %.1lf N/mm²  für max t = %.1lf mm", p->material.f_y,
-             Profile_Max_Thickness(&p->profile));
+    const double t = Profile_Max_Thickness(&p->profile);
+    if (t > 0)
+        snprintf(text, sizeof text, "= %.1lf N/mm²  für max t = %.1lf mm", p->material.f_y, t);
+    else
+        snprintf(text, sizeof text, "= %.1lf N/mm²", p->material.f_y);
     Add_Text_to_SVA(f.area, f.x + 20, y, "f", STYLE_TEXT, note_colour, 0);
     Add_Text_to_SVA(f.area, f.x + 25, y + 2, f.aluminium ? "o" : "y", STYLE_NOTE, note_colour, 0);
     Add_Text_to_SVA(f.area, f.x + 33, y, text, STYLE_TEXT, note_colour, 0);
@@ -524,7 +527,7 @@ static int _Output_Block(const Page_Frame& f, int y)
     Add_Check_Box_to_SVA(f.area, x + 20, y, "Konturenplot im Großformat", STYLE_TEXT, f.col.black,
                          &f.p->large_plots, _Slot(f.enabled));
     y += b;
-    Add_Text_to_SVA(f.area, x + 20, y, "Farbpalette f. d. Konturenplot", STYLE_TEXT, f.col.black, 0);
+    Add_Text_to_SVA(f.area, x, y, "Farbpalette f. d. Konturenplot", STYLE_TEXT, f.col.black, 0);
     Add_Choice_List_to_SVA(f.area, x + 182, y, PALETTE_ENTRIES, STYLE_TEXT, 3, 2, &f.p->palette, _Slot(f.enabled));
     const char* bitmap = f.p->palette == 2 ? "FEM\\palette2.bmp"
                          : f.p->palette == 1 ? "FEM\\palette1.bmp"
@@ -546,7 +549,7 @@ static int _Expert_Block(const Page_Frame& f, int y)
     Add_Text_to_SVA(f.area, x + 20, y, "Aluminium:", STYLE_TEXT, f.col.black, 0);
     y += c;
     Add_Text_to_SVA(f.area, x + 20, y, "Dehnungen", STYLE_TEXT, f.col.black, 0);
-    Add_Text_to_SVA(f.area, x + 90, y, p->alu_strains_en1999 ? "nach EC 9-1-1, Anhang E" : "mit Hookeschem Gesetz",
+    Add_Text_to_SVA(f.area, x + 82, y, p->alu_strains_en1999 ? "nach EC 9-1-1, Anhang E" : "mit Hookeschem Gesetz",
                     STYLE_TEXT, f.col.black, 0);
     Add_Check_Box_to_SVA(f.area, x + 250, y, "berechnen", STYLE_TEXT, f.col.black, &p->alu_strains_en1999, slot);
     y += c + 5;
@@ -610,6 +613,7 @@ void Draw_Method_Settings(Position_Record* p, int area, int x, int* y, int b, in
 
     int ly = block + b;
     Add_Text_to_SVA(area, x, ly, "Querschnitt", STYLE_BOLD, f.col.black, 0);
+    ly += c + 4;   // the block's first row below the heading
     Profile_Input_Page(&p->profile, area, x, &ly, b, c, width, enabled, PAGE_PROFILE_TYPES, 0, 0,
                        s.copy_current, 0, 1, nullptr);
     Add_Line_to_SVA(area, 10, ly + 8, width / 2 - 10, ly + 8, f.col.grey);

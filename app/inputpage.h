@@ -86,8 +86,9 @@ void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Recor
 // outside 0 .. GIVEN_VALUE_COUNT - 1.
 double* Given_Section_Value_Field(int index);
 
-// The page's state (read-only view) and its reset to a fresh run (tests).
-const Input_Page_State* Input_Page_State_Now(void);
+// The page's variables: the form engine edits them as the user clicks (tests
+// set them in its place); and their reset to a fresh run (tests).
+Input_Page_State* Input_Page_State_Now(void);
 void Reset_Input_Page_State(void);
 
 #endif

@@ -1,0 +1,360 @@
+// The cross-section page: the transfers of the method settings between the
+// position record and the page, the refresh rules between the two checks,
+// the rebuild of the section's FEM model, the sketch box, and the page
+// driven by clicks on the headless screen.
+#include "inputpage_fixture.h"
+
+#include "app/position.h"
+#include "profile/profgeom.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using kxapp::InputPageTest;
+
+// ---------------------------------------------------------------------------
+// Given section values: the record keeps mm units whatever the transfers
+// ---------------------------------------------------------------------------
+
+// IPE 300 after EN 10365: A = 53.8 cm², I_y = 8356 cm⁴, I_z = 603.8 cm⁴,
+// I_T = 20.12 cm⁴; A_vz = 25.7 cm²; A_vy = 2 b t_f = 2 · 150 · 10.7 mm²;
+// W_T = I_T / t_max = 20.12e4 / 10.7 mm³ (thin-walled open section).
+struct Given_Values {
+    double A, A_vy, A_vz, W_T, I_y, I_z;   // mm², mm³, mm⁴
+};
+const Given_Values IPE300 = {5380.0, 3210.0, 2570.0, 20.12e4 / 10.7, 8356.0e4, 603.8e4};
+
+void Store(Position_Record* p, const Given_Values& v)
+{
+    p->given_A = v.A, p->given_A_vy = v.A_vy, p->given_A_vz = v.A_vz;
+    p->given_W_T = v.W_T, p->given_I_y = v.I_y, p->given_I_z = v.I_z;
+}
+
+void Expect_Stored(const Position_Record* p, const Given_Values& v)
+{
+    EXPECT_EQ(p->given_A, v.A);
+    EXPECT_EQ(p->given_A_vy, v.A_vy);
+    EXPECT_EQ(p->given_A_vz, v.A_vz);
+    EXPECT_EQ(p->given_W_T, v.W_T);
+    EXPECT_EQ(p->given_I_y, v.I_y);
+    EXPECT_EQ(p->given_I_z, v.I_z);
+}
+
+// Transfers in order: P record to page, D page to record, R refresh.
+void Run_Transfers(Position_Record* p, const char* steps)
+{
+    for (const char* c = steps; *c; c++) {
+        if (*c == 'P') Position_to_Dialog_Units(p);
+        if (*c == 'D') Dialog_to_Position_Units(p);
+        if (*c == 'R') Refresh_Input_Page(p);
+    }
+}
+
+TEST_F(InputPageTest, NoSequenceOfTransfersScalesAStoredSectionValue)
+{
+    // Unpaired transfers are where a value divided or multiplied in place
+    // went wrong: twice to the record (x 100, x 10 000 for I), twice to the
+    // page, a refresh (which multiplies) before a transfer to the record.
+    const char* sequences[] = {"D", "P", "DD", "PP", "PD", "PDD", "PPD", "R", "RR", "PR", "PRD", "RD", "DRP", "PRRD"};
+    for (const char* steps : sequences) {
+        SCOPED_TRACE(steps);
+        Reset_Input_Page_State();
+        Position_Set_Defaults(position);
+        Store(position, IPE300);
+        Run_Transfers(position, steps);
+        Expect_Stored(position, IPE300);
+    }
+}
+
+TEST_F(InputPageTest, PageShowsGivenValuesInCmAndTypedValueReachesTheRecordInMm)
+{
+    Store(position, IPE300);
+    Position_to_Dialog_Units(position);
+    // 1 cm² = 100 mm², 1 cm³ = 1000 mm³, 1 cm⁴ = 10 000 mm⁴.
+    const double page_cm[GIVEN_VALUE_COUNT] = {53.8, 32.1, 25.7, 20.12 / 1.07, 8356.0, 603.8};
+    for (int i = 0; i < GIVEN_VALUE_COUNT; i++) EXPECT_DOUBLE_EQ(*Given_Section_Value_Field(i), page_cm[i]) << i;
+    EXPECT_EQ(Given_Section_Value_Field(GIVEN_VALUE_COUNT), nullptr);
+    EXPECT_EQ(Given_Section_Value_Field(-1), nullptr);
+
+    // The user types the HE 200 A's A = 53.8 cm² ... I_y = 3692 cm⁴ (EN 10365).
+    *Given_Section_Value_Field(0) = 53.83;
+    *Given_Section_Value_Field(4) = 3692.0;
+    Run_Transfers(position, "DRDPDR");
+    Given_Values typed = IPE300;
+    typed.A = 5383.0;
+    typed.I_y = 3692.0e4;
+    EXPECT_DOUBLE_EQ(position->given_A, typed.A);
+    EXPECT_DOUBLE_EQ(position->given_I_y, typed.I_y);
+    typed.A = position->given_A;
+    typed.I_y = position->given_I_y;
+    Run_Transfers(position, "DDPPR");
+    Expect_Stored(position, typed);
+}
+
+// ---------------------------------------------------------------------------
+// Transfers of the switches and the checks
+// ---------------------------------------------------------------------------
+
+TEST_F(InputPageTest, SelectionWordsAndCheckKindGoRoundUnchanged)
+{
+    struct Case {
+        int check_kind, output, contour, table;
+        int elastic_box, plastic_box;
+    };
+    const Case cases[] = {
+        {CHECK_ELASTIC, 0x1F0, 0x000, 0x150, 1, 0},
+        {CHECK_PLASTIC, 0x010, 0x100, 0x080, 0, 1},
+        {CHECK_BOTH, 0x0C0, 0x1D0, 0x020, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.check_kind);
+        position->check_kind = c.check_kind;
+        position->output_selection = c.output;
+        position->contour_selection = c.contour;
+        position->table_selection = c.table;
+        Position_to_Dialog_Units(position);
+        const Input_Page_State* st = Input_Page_State_Now();
+        EXPECT_EQ(st->elastic_box, c.elastic_box);
+        EXPECT_EQ(st->plastic_box, c.plastic_box);
+        // 0x20 is the switch no control shows; it goes round all the same.
+        EXPECT_EQ(st->row_switch[1], (c.output & 0x20) != 0);
+        position->check_kind = -1;
+        position->output_selection = position->contour_selection = position->table_selection = 0;
+        Dialog_to_Position_Units(position);
+        EXPECT_EQ(position->check_kind, c.check_kind);
+        EXPECT_EQ(position->output_selection, c.output);
+        EXPECT_EQ(position->contour_selection, c.contour);
+        EXPECT_EQ(position->table_selection, c.table);
+    }
+}
+
+TEST_F(InputPageTest, RefreshKeepsOneCheckAndAluminiumHasNoPlasticCheck)
+{
+    struct Case {
+        const char* what;
+        int material_kind;
+        int before_elastic, before_plastic;   // boxes at the refresh before
+        int elastic, plastic;                 // the boxes as the user left them
+        int expect_elastic, expect_plastic, expect_kind;
+    };
+    const Case cases[] = {
+        {"elastic unticked, plastic off", MATERIAL_KIND_STEEL, 1, 0, 0, 0, 0, 1, CHECK_PLASTIC},
+        {"plastic unticked, elastic off", MATERIAL_KIND_STEEL, 0, 1, 0, 0, 1, 0, CHECK_ELASTIC},
+        {"both ticked", MATERIAL_KIND_STEEL, 1, 0, 1, 1, 1, 1, CHECK_BOTH},
+        {"aluminium with the plastic check", MATERIAL_KIND_ALUMINIUM, 1, 1, 1, 1, 1, 0, CHECK_ELASTIC},
+        {"aluminium with the plastic check alone", MATERIAL_KIND_ALUMINIUM, 0, 1, 0, 1, 1, 0, CHECK_ELASTIC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Input_Page_State();
+        Position_Set_Defaults(position);
+        Input_Page_State* st = Input_Page_State_Now();
+        st->elastic_box = c.before_elastic;
+        st->plastic_box = c.before_plastic;
+        Refresh_Input_Page(position);
+        position->material_kind = c.material_kind;
+        st->elastic_box = c.elastic;
+        st->plastic_box = c.plastic;
+        Refresh_Input_Page(position);
+        EXPECT_EQ(st->elastic_box, c.expect_elastic);
+        EXPECT_EQ(st->plastic_box, c.expect_plastic);
+        EXPECT_EQ(position->check_kind, c.expect_kind);
+    }
+}
+
+TEST_F(InputPageTest, AluminiumLeavesTheThinWalledMethodForTheFiniteElements)
+{
+    position->elastic_method = ELASTIC_THIN_WALLED;
+    position->material_kind = MATERIAL_KIND_ALUMINIUM;
+    Refresh_Input_Page(position);
+    EXPECT_EQ(position->elastic_method, ELASTIC_FEM);
+    EXPECT_EQ(position->with_ct, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The section's FEM model
+// ---------------------------------------------------------------------------
+
+TEST_F(InputPageTest, FemModelIsBuiltAgainOnlyForANewMethodOrAMovedMeshFactor)
+{
+    struct Step {
+        int elastic_method;
+        double mesh;
+        int builds;   // builds so far
+    };
+    // The mesh factor counts as moved beyond 0.001; the thin-walled method
+    // needs no model, and choosing the finite elements anew builds it.
+    const Step steps[] = {
+        {ELASTIC_FEM, 2.0, 1}, {ELASTIC_FEM, 2.0005, 1}, {ELASTIC_FEM, 2.0, 1},  {ELASTIC_FEM, 2.5, 2},
+        {ELASTIC_FEM, 2.5, 2}, {ELASTIC_THIN_WALLED, 2.5, 2}, {ELASTIC_FEM, 2.5, 3},
+    };
+    position->expert = 1;   // the mesh factor is the expert's setting
+    position->check_kind = CHECK_ELASTIC;
+    Position_to_Dialog_Units(position);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mesh);
+        position->elastic_method = s.elastic_method;
+        position->mesh_density = s.mesh;
+        Refresh_Input_Page(position);
+        EXPECT_EQ(Input_Page_State_Now()->fem_build_count, s.builds);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sketch box
+// ---------------------------------------------------------------------------
+
+TEST_F(InputPageTest, SketchScaleFitsTheProfileIntoTheRoomOfTheRightHalf)
+{
+    // A room of 400 x 300 pixels less the margin of 15 on each side leaves
+    // 370 x 270; the scale is the smaller of room / extent (closed form).
+    struct Case {
+        const char* what;
+        int type;
+        double h, t_w, b_fo, b_fu;
+        double scale;            // pixels per mm
+        int box_w, box_h;
+    };
+    const Case cases[] = {
+        {"flat bar 100 x 10", PROFILE_FLAT, 100, 10, 0, 0, 270.0 / 100, 100, 270},
+        {"round bar d 54", PROFILE_ROUND, 54, 0, 0, 0, 270.0 / 54, 270, 270},
+        {"angle 120 x 80", PROFILE_ANGLE, 120, 10, 80, 0, 270.0 / 120, 180, 270},
+        {"I with unequal flanges", PROFILE_I, 300, 8, 150, 370, 270.0 / 300, 333, 270},
+        {"no profile", PROFILE_NONE, 300, 8, 150, 150, 0, 100, 0},
+        {"extents below 1 mm", PROFILE_I, 0.5, 0.2, 0.5, 0.5, 0, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p{};
+        p.kind = PROFILE_PARAMETRIC;
+        p.type = c.type;
+        p.h = c.h, p.t_w = c.t_w, p.b_fo = c.b_fo, p.b_fu = c.b_fu;
+        Compute_Sketch_Scale(15, 400, 300, &p);
+        const Input_Page_State* st = Input_Page_State_Now();
+        EXPECT_NEAR(st->sketch_scale, c.scale, 1e-12);
+        EXPECT_EQ(st->sketch_width, c.box_w);
+        EXPECT_EQ(st->sketch_height, c.box_h);
+    }
+}
+
+TEST_F(InputPageTest, ChannelSketchMakesRoomForTheShearCentreBehindTheWeb)
+{
+    Profile_Record p{};
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_U;
+    p.h = 200, p.b_fo = 75, p.t_fo = 11.5, p.t_w = 8.5;
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    // The shear centre of a channel lies behind its web (y_M + y_s > 0, y to
+    // the left): the sketch is as wide as flange and that distance.
+    const double behind = p.y_M + p.y_s;
+    ASSERT_GT(behind, 1.0);
+    Compute_Sketch_Scale(15, 400, 300, &p);
+    EXPECT_NEAR(Input_Page_State_Now()->sketch_scale, fmin(370.0 / (75 + behind), 270.0 / 200), 1e-12);
+}
+
+TEST_F(InputPageTest, ThinWalledImportedSectionIsDrawnAtNineTenthsOfTheScale)
+{
+    Import_Node nodes[3] = {{1, 0, 0, 0, 0}, {2, -100, 0, 0, 0}, {3, -100, 200, 0, 0}};
+    Profile_Record p{};
+    p.kind = PROFILE_IMPORTED;
+    p.node_count = 3;
+    p.nodes = nodes;
+    for (int import_kind : {0, 1}) {
+        p.import_kind = import_kind;
+        Compute_Sketch_Scale(15, 400, 300, &p);
+        // extents 100 x 200 mm: min(370 / 100, 270 / 200) = 1.35
+        EXPECT_NEAR(Input_Page_State_Now()->sketch_scale, import_kind == 1 ? 1.35 : 0.9 * 1.35, 1e-12);
+        EXPECT_EQ(Input_Page_State_Now()->sketch_height, 270);
+    }
+    p.nodes = nullptr;   // the nodes are the test's
+}
+
+// ---------------------------------------------------------------------------
+// The page on the headless screen
+// ---------------------------------------------------------------------------
+
+TEST_F(InputPageTest, StressPlaneWithoutStrainIterationHidesTheOutputBlock)
+{
+    struct Case {
+        int check_kind, elastic_method, plastic_method;
+        bool shown;
+    };
+    const Case cases[] = {
+        {CHECK_ELASTIC, ELASTIC_STRESS_PLANE, PLASTIC_STRAIN_ITERATION, false},
+        {CHECK_BOTH, ELASTIC_STRESS_PLANE, PLASTIC_EC3_6_2, false},
+        {CHECK_BOTH, ELASTIC_STRESS_PLANE, PLASTIC_STRAIN_ITERATION, true},
+        {CHECK_ELASTIC, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2, true},
+        {CHECK_ELASTIC, ELASTIC_FEM, PLASTIC_EC3_6_2, true},
+        {CHECK_PLASTIC, ELASTIC_FEM, PLASTIC_PARTIAL_FORCES, false},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.check_kind * 100 + c.elastic_method * 10 + c.plastic_method);
+        position->check_kind = c.check_kind;
+        position->elastic_method = c.elastic_method;
+        position->plastic_method = c.plastic_method;
+        Position_to_Dialog_Units(position);
+        Draw();
+        EXPECT_EQ(Has_Text("Ausgabe der Ergebnisse als"), c.shown);
+    }
+}
+
+TEST_F(InputPageTest, AluminiumDisablesThePlasticCheckAndTheThinWalledMethod)
+{
+    Open();
+    const Input_Page_State* st = Input_Page_State_Now();
+    for (int kind : {MATERIAL_KIND_STEEL, MATERIAL_KIND_ALUMINIUM}) {
+        position->material_kind = kind;
+        Refresh_Input_Page(position);
+        Draw();
+        const bool steel = kind == MATERIAL_KIND_STEEL;
+        EXPECT_EQ(Enabled(Item_On(SVA_CHECK_BOX, &st->plastic_box)), steel);
+        EXPECT_EQ(Enabled(Item(SVA_RADIO_BUTTON, "dünnwandiger Querschnitt")), steel);
+        EXPECT_EQ(Enabled(Item_On(SVA_CHECK_BOX, &position->with_ct)), steel);
+        EXPECT_TRUE(Enabled(Item(SVA_RADIO_BUTTON, "Finite-Elemente-Methode (FEM)")));
+    }
+}
+
+TEST_F(InputPageTest, ProfileOfTypeNoneHasNoSketch)
+{
+    Open();
+    const auto sketches = [&] {
+        int n = 0;
+        for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next)
+            n += item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch;
+        return n;
+    };
+    Draw();
+    EXPECT_EQ(sketches(), 1);
+    Profile_Clear(&position->profile);
+    ASSERT_EQ(position->profile.type, PROFILE_NONE);
+    Draw();
+    EXPECT_EQ(sketches(), 0);
+    EXPECT_EQ(Input_Page_State_Now()->sketch_scale, 0.0);
+}
+
+TEST_F(InputPageTest, ClicksOnTheChecksFollowTheRefreshRules)
+{
+    Refresh_Input_Page(position);
+    const Input_Page_State* st = Input_Page_State_Now();
+    ASSERT_EQ(st->elastic_box, 1);
+    ASSERT_EQ(st->plastic_box, 0);
+    // Unticking the elastic check with the plastic one off ticks the plastic one.
+    Act([&] { return Click(Item(SVA_CHECK_BOX, "'Elastisch-Elastisch'")); });
+    EXPECT_EQ(st->elastic_box, 0);
+    EXPECT_EQ(st->plastic_box, 1);
+    EXPECT_EQ(position->check_kind, CHECK_PLASTIC);
+    // Both, then aluminium: the plastic check goes, the elastic one stays.
+    Act([&] { return Click(Item(SVA_CHECK_BOX, "'Elastisch-Elastisch'")); });
+    EXPECT_EQ(position->check_kind, CHECK_BOTH);
+    Act([&] { return Click(Item(SVA_RADIO_BUTTON, "Aluminium")); });
+    EXPECT_EQ(position->material_kind, MATERIAL_KIND_ALUMINIUM);
+    EXPECT_EQ(position->check_kind, CHECK_ELASTIC);
+    EXPECT_EQ(st->plastic_box, 0);
+}
+
+}  // namespace
