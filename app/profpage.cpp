@@ -176,14 +176,18 @@ void Profile_Input_Page_Reset(void)
 // mark, up to the mark. The print list's paragraph codes are left out.
 static void _Complaint_of_Print(const char* text, char* message)
 {
-    const char* mark = Oli_Mark_Error();
-    const char* at = *mark ? strstr(text, mark) : nullptr;
+    // A dimension the check refuses carries the error mark, a material value
+    // it refuses the "not ok" mark.
+    const char* at = nullptr;
+    for (const char* mark : {Oli_Mark_Error(), Oli_Mark_Not_Ok()})
+        if (!at && *mark) at = strstr(text, mark);
     if (!at) {
         snprintf(message, PROFILE_PAGE_MESSAGE_SIZE, "%s", "Fehler bei der Querschnittsbeschreibung");
         return;
     }
     const char* start = at;
     while (start > text && start[-1] != '\n') start--;
+    while (start < at && (*start == ' ' || (unsigned char)*start < ' ')) start++;
     size_t n = 0;
     for (const char* p = start; p < at && n + 1 < PROFILE_PAGE_MESSAGE_SIZE; p++)
         if ((unsigned char)*p >= ' ') message[n++] = *p;

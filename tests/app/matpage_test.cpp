@@ -1,0 +1,353 @@
+// The material block, the partial-factor block and the plate block, driven
+// headless by event scripts: grade lists of the three families, the switch
+// "Vorgabe" with the user's strengths (one pair, or per thickness band), the
+// moduli by detail bits, the aluminium alloy list, the partial factors
+// "genormt" against the user's values, and the plate's rows with its material.
+#include "tests/app/profpage_fixture.h"
+
+#include "profile/alguete.h"
+#include "profile/gammam.h"
+#include "profile/material.h"
+#include "profile/plate.h"
+#include "profile/profgeom.h"
+#include "profile/profil.h"
+
+#include <cstring>
+
+using kxpage::PageTest;
+
+namespace {
+
+class MaterialBlock : public PageTest {
+protected:
+    Material_Record material;
+    int detail = MATPAGE_E;
+    int enabled = 1;
+    int by_thickness = 0;
+
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        Material_Set_Defaults(&material);
+        material.family = MATERIAL_STEEL;
+        material.grade = 2;   // S355
+        Material_Values_for_Thickness(&material, 10, nullptr, 0, "");
+        build = [this]() {
+            int y = 30;
+            if (by_thickness)
+                Material_Input_Page_by_Thickness(&material, area, 10, &y, 22, 8, enabled, BLACK_CI, detail);
+            else
+                Material_Input_Page(&material, area, 10, &y, 22, 8, enabled, BLACK_CI, detail);
+        };
+    }
+
+    SVA_Item* Grade_List() { return Item_On(SVA_CHOICE_LIST, &material.grade); }
+};
+
+// S355 from the list; "Vorgabe" shows the strengths last evaluated (t <= 40:
+// f_y 355, f_u 490 N/mm², EN 10025-2 Table 7, EN 1993-1-1 Table 3.1) and
+// fixes the list; an f_u typed below f_y turns its field red.
+TEST_F(MaterialBlock, VorgabeShowsTheGradesStrengthsAndMarksFuBelowFy)
+{
+    Draw();
+    SVA_Item* list = Grade_List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->extra, GRADE_LIST_COUNT);
+    EXPECT_STREQ(list->entries[2].text, "S355");
+    EXPECT_TRUE(Enabled(list));
+    EXPECT_EQ(Item_On(SVA_FLOAT_FIELD, &material.f_y1), nullptr);
+
+    Run(Click_Box(Item_On(SVA_CHECK_BOX, &material.user_defined)));
+    EXPECT_EQ(material.user_defined, 1);
+    EXPECT_FALSE(Enabled(Grade_List()));
+    SVA_Item* f_y = Item_On(SVA_FLOAT_FIELD, &material.f_y1);
+    SVA_Item* f_u = Item_On(SVA_FLOAT_FIELD, &material.f_u1);
+    ASSERT_NE(f_y, nullptr);
+    ASSERT_NE(f_u, nullptr);
+    EXPECT_DOUBLE_EQ(material.f_y1, 355);
+    EXPECT_DOUBLE_EQ(material.f_u1, 490);
+    EXPECT_NE(Text_Item("char. Streckgrenze"), nullptr);
+    EXPECT_EQ(Rgb(f_u->colour), Rgb(BLACK_CI));
+    EXPECT_NE(Item_On(SVA_FLOAT_FIELD, &material.E), nullptr);   // detail bit of E
+
+    Run(Type_Into(f_u, "300"));
+    EXPECT_DOUBLE_EQ(material.f_u1, 300);
+    EXPECT_EQ(Rgb(Item_On(SVA_FLOAT_FIELD, &material.f_u1)->colour), 0xFF0000u);
+    // one pair for every thickness
+    EXPECT_DOUBLE_EQ(material.f_u2, 300);
+    EXPECT_DOUBLE_EQ(material.f_u3, 300);
+    EXPECT_DOUBLE_EQ(material.f_y3, 355);
+}
+
+// The block by thickness: the three bands of EN 10025-2 Table 7 for S355,
+// f_y 355 / 335 N/mm² for t <= 40 / 40 < t <= 80 mm (f_u 490 / 470).
+TEST_F(MaterialBlock, ByThicknessShowsTheBandsOfTheGrade)
+{
+    material.user_defined = 1;
+    by_thickness = 1;
+    Draw();
+    struct Band { double* value; double expected; };
+    const Band bands[] = {{&material.f_y1, 355}, {&material.f_u1, 490}, {&material.f_y2, 335},
+                          {&material.f_u2, 470}};
+    for (const Band& b : bands) {
+        EXPECT_NE(Item_On(SVA_FLOAT_FIELD, b.value), nullptr);
+        EXPECT_DOUBLE_EQ(*b.value, b.expected);
+    }
+    EXPECT_NE(Item_On(SVA_FLOAT_FIELD, &material.f_y3), nullptr);
+    EXPECT_NE(Text_Item("für Blechdicke max t > 80 mm"), nullptr);
+    // typed into the second band it stays there
+    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &material.f_y2), "320"));
+    EXPECT_DOUBLE_EQ(material.f_y2, 320);
+    EXPECT_DOUBLE_EQ(material.f_y1, 355);
+    // the switch is on for the call only
+    by_thickness = 0;
+    Draw();
+    EXPECT_EQ(Item_On(SVA_FLOAT_FIELD, &material.f_y2), nullptr);
+}
+
+// The steel of a profile is evaluated for its thickest plate: S355 of a
+// welded I-section with flanges of t (EN 10025-2 Table 7, EN 1993-1-1
+// Table 3.1: t <= 40 mm 355, 40 < t <= 80 mm 335 N/mm²).
+TEST_F(MaterialBlock, ProfileSteelFollowsItsThickestPlate)
+{
+    struct Case { double t_f; double f_y; };
+    const Case cases[] = {{15, 355}, {40, 355}, {50, 335}, {80, 335}};
+    static const int I_ONLY[] = {4, -1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("t_f " + std::to_string(c.t_f));
+        Profile_Record p;
+        memset(&p, 0, sizeof p);
+        Profile_Clear(&p);
+        p.kind = PROFILE_PARAMETRIC;
+        p.type = PROFILE_I;
+        p.h = 400, p.t_w = 12, p.b_fo = p.b_fu = 300, p.t_fo = p.t_fu = c.t_f;
+        p.material.grade = 2;
+        build = [&]() {
+            int y = 20;
+            Profile_Input_Page(&p, area, 10, &y, 22, 18, 8, 1, I_ONLY, PROFILE_PAGE_WITH_MATERIAL, 0, 1,
+                               0, 1, nullptr);
+        };
+        Draw();
+        EXPECT_DOUBLE_EQ(p.material.f_y, c.f_y);
+        Profile_Clear(&p);
+        Clear_Scrollable_View_Area(area);
+    }
+}
+
+// The detail bits choose the moduli the user gives; each field keeps its
+// clamp (beta_w into 0..1, the others not below 0).
+TEST_F(MaterialBlock, DetailBitsAddTheModuliWithTheirClamps)
+{
+    material.user_defined = 1;
+    struct Case {
+        int bits;
+        double* value;
+        const char* label;
+        const char* typed;
+        double expected;
+    };
+    const Case cases[] = {
+        {MATPAGE_E, &material.E, "E-Modul", "200000", 200000},
+        {MATPAGE_BETA_W, &material.beta_w, "Korrelationsbeiwert", "1.5", 1.0},
+        {MATPAGE_ALPHA_T, &material.alpha_T, "Temperaturkoeffizient", "-2", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        detail = c.bits;
+        Draw();
+        for (const Case& other : cases)
+            EXPECT_EQ(Item_On(SVA_FLOAT_FIELD, other.value) != nullptr, other.bits == c.bits) << other.label;
+        EXPECT_NE(Text_Item(c.label), nullptr);
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, c.value), c.typed, 10));
+        EXPECT_DOUBLE_EQ(*c.value, c.expected);
+    }
+}
+
+// The designation is the user's text, 25 characters at most.
+TEST_F(MaterialBlock, KennungTakesTheUsersDesignation)
+{
+    Draw();
+    SVA_Item* field = Item_On(SVA_STRING_FIELD, material.label);
+    ASSERT_NE(field, nullptr);
+    Run(Type_Into(field, "Stuetze B2", 30));
+    char label[MATERIAL_LABEL_SIZE];
+    snprintf(label, sizeof label, "%s", material.label);
+    Trim_Blanks_In_Place(label);
+    EXPECT_STREQ(label, "Stuetze B2");
+    EXPECT_EQ(strlen(material.label), (size_t)MATERIAL_LABEL_WIDTH);
+}
+
+// The lists of the families: the 31 grades of family 0 (stainless brown, with
+// the note "Edelstahl"), the eleven names of family 1 with red separators,
+// the 97 alloys of EN 1999-1-1 Tables 3.2a, 3.2b and 3.3; a disabled block
+// greys them all.
+TEST_F(MaterialBlock, GradeListsOfTheFamilies)
+{
+    const uint32_t brown = Rgb(Nearest_RGB_Color(128, 64, 0)), green = Rgb(Nearest_RGB_Color(0, 128, 0));
+    const uint32_t red = Rgb(Nearest_RGB_Color(255, 0, 0)), grey = Rgb(Nearest_RGB_Color(192, 192, 192));
+
+    material.grade = 27;
+    Draw();
+    EXPECT_EQ(Rgb(Grade_List()->entries[26].colour), brown);
+    EXPECT_EQ(Rgb(Grade_List()->entries[0].colour), green);
+    SVA_Item* note = Text_Item("Edelstahl");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(Rgb(note->colour), brown);
+
+    material.family = MATERIAL_STEEL_TABLES;
+    material.grade = 1;
+    Draw();
+    ASSERT_EQ(Grade_List()->extra, 11);
+    EXPECT_STREQ(Grade_List()->entries[0].text, "S235 (St37)");
+    EXPECT_STREQ(Grade_List()->entries[3].text, "---");
+    EXPECT_EQ(Rgb(Grade_List()->entries[3].colour), red);
+    EXPECT_EQ(Rgb(Grade_List()->entries[7].colour), red);
+    EXPECT_EQ(Rgb(Grade_List()->entries[4].colour), brown);
+
+    material.family = MATERIAL_ALUMINIUM;
+    material.grade = 35;
+    Draw();
+    ASSERT_EQ(Grade_List()->extra, 97);
+    EXPECT_STREQ(Grade_List()->entries[35].text, "5083 H24/H34");
+    EXPECT_EQ(Rgb(Grade_List()->entries[35].colour), brown);
+    EXPECT_EQ(Rgb(Grade_List()->entries[36].colour), green);
+    EXPECT_NE(Text_Item("Legierung"), nullptr);
+    EXPECT_EQ(Text_Item("Edelstahl"), nullptr);
+
+    enabled = 0;
+    Draw();
+    for (int i = 0; i < 97; i++) EXPECT_EQ(Rgb(Grade_List()->entries[i].colour), grey) << i;
+    EXPECT_FALSE(Enabled(Grade_List()));
+}
+
+// An alloy chosen from the list; with "Vorgabe" the 0.2 % proof strength f_o
+// and no beta_w or alpha_T row unless their bits are given.
+TEST_F(MaterialBlock, AluminiumAlloyChosenAndItsUserValues)
+{
+    material.family = MATERIAL_ALUMINIUM;
+    material.grade = 34;
+    Draw();
+    SVA_Item* list = Grade_List();
+    ASSERT_NE(list, nullptr);
+    const int x = list->x0 + 2, y = list->y0 - 2;
+    Run("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x) + " " +
+        std::to_string(y) + "\nkey Down\nkey Enter\n");
+    EXPECT_EQ(material.grade, 35);
+    // 5083 H24/H34 after EN 1999-1-1 Table 3.2a: f_o 250, f_u 340 N/mm²
+    Material_Values_for_Thickness(&material, 5, nullptr, 0, "");
+    EXPECT_DOUBLE_EQ(material.f_y, 250);
+    EXPECT_DOUBLE_EQ(material.f_u, 340);
+
+    material.user_defined = 1;
+    detail = 0;
+    Draw();
+    EXPECT_NE(Text_Item("0,2%-Dehngrenze"), nullptr);
+    EXPECT_NE(Text_Item("o"), nullptr);
+    EXPECT_EQ(Text_Item("char. Streckgrenze"), nullptr);
+    EXPECT_EQ(Item_On(SVA_FLOAT_FIELD, &material.beta_w), nullptr);
+    EXPECT_EQ(Item_On(SVA_FLOAT_FIELD, &material.alpha_T), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+
+class FactorBlock : public PageTest {
+protected:
+    GammaM_Record factors;
+    int selection = 0x004;
+    int style = 1;
+
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        GammaM_Init(&factors);
+        factors.genormt = 1;
+        factors.gamma_M0 = 1.0;
+        build = [this]() {
+            int y = 30;
+            GammaM_Input_Page(&factors, area, 10, &y, 22, 1, selection, style);
+        };
+    }
+};
+
+// "genormt": the annex supplies the factors, the fields are fixed and their
+// labels blue; cleared, the user types his own value.
+TEST_F(FactorBlock, GenormtFixesTheFieldsAndTheUserValueTakesOver)
+{
+    Draw();
+    SVA_Item* field = Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(Enabled(field));
+    SVA_Item* label = Text_Item("Beanspruchbarkeit von Querschnitten");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Rgb(label->colour), Rgb(Nearest_RGB_Color(4, 2, 252)));
+    EXPECT_EQ(field->x0, 10 + 360);   // the page's selection: field column 360
+
+    Run(Click_Box(Item_On(SVA_CHECK_BOX, &factors.genormt)));
+    EXPECT_EQ(factors.genormt, 0);
+    field = Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0);
+    EXPECT_TRUE(Enabled(field));
+    EXPECT_EQ(Rgb(Text_Item("Beanspruchbarkeit von Querschnitten")->colour), Rgb(BLACK_CI));
+    Run(Type_Into(field, "1.1"));
+    EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.1);
+}
+
+// The rows by selection and label style.
+TEST_F(FactorBlock, SelectionChoosesTheRows)
+{
+    struct Case {
+        int selection, style;
+        int rows;
+        const char* first_label;
+    };
+    const Case cases[] = {
+        {0, 0, 10, "Querschnitte"},        // every factor but gamma_M5
+        {0x1000, 0, 1, ""},                // gamma_M5 has no short label
+        {0x004, 1, 1, "Beanspruchbarkeit von Querschnitten"},
+        {0x008, 1, 1, "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen"},
+        {0x073, -1, 4, "Querschnitte"},    // gamma_M0, M2, M4, M6,ser
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("selection " + std::to_string(c.selection));
+        selection = c.selection;
+        style = c.style;
+        Draw();
+        EXPECT_EQ(Count_Items(SVA_FLOAT_FIELD), c.rows);
+        // the first row's label stands at the block's left edge
+        SVA_Item* first = nullptr;
+        for (SVA_Item* i = First(); i; i = i->next)
+            if (i->type == SVA_TEXT && i->x0 == 10 && i->y0 > 30) {
+                first = i;
+                break;
+            }
+        ASSERT_NE(first, nullptr);
+        EXPECT_STREQ(first->text, c.first_label);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+// The plate block drawn through the drawer this module installs: thickness,
+// width and length rows, then the plate's material.
+TEST_F(PageTest, PlateBlockDrawsItsRowsAndItsMaterial)
+{
+    Plate_Record plate;
+    Plate_Init(&plate);
+    plate.material.family = MATERIAL_STEEL;
+    Install_Plate_Input_Page();
+    Set_Plate_Label_Style(0);
+    build = [&]() {
+        int y = 30;
+        Plate_Input_Page(&plate, area, 10, &y, 22, 8, 1, BLACK_CI, 0x71, "1");
+    };
+    Draw();
+    for (double* value : {&plate.t, &plate.b, &plate.l}) EXPECT_NE(Item_On(SVA_FLOAT_FIELD, value), nullptr);
+    EXPECT_NE(Text_Item("Blechdicke"), nullptr);
+    EXPECT_NE(Item_On(SVA_CHOICE_LIST, &plate.material.grade), nullptr);
+    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &plate.t), "12"));
+    EXPECT_DOUBLE_EQ(plate.t, 12);
+    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &plate.b), "-3"));
+    EXPECT_DOUBLE_EQ(plate.b, 0);   // not below 0
+    Plate_Install_Input_Drawer(nullptr, nullptr);
+}
+
+}  // namespace
