@@ -212,3 +212,41 @@ TEST_F(Launch, WaitingBoxLeavesScreenAndPointerAsTheyWere)
     EXPECT_TRUE(std::vector<uint32_t>(pixels, pixels + NPIXEL_X * NPIXEL_Y) == before);
     Exit_Grafik_Mode();
 }
+
+// The annex editor is started only on an annex file that exists and can be
+// read (its EN 1993 page, -r for a file only to be read); a path that begins
+// with '-' is named from the current directory, so that the editor cannot
+// take it for an option. Without the editor one message says so.
+TEST_F(Launch, AnnexEditorOpensOnlyAReadableAnnexFile)
+{
+    std::string annex = root + "/1.NAD";
+    Put(annex, "NAD/Version 1\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Annex_Editor(annex.c_str(), 0), 0);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("kx-nadedit"), std::string::npos) << said;
+    EXPECT_NE(said.find("nicht installiert"), std::string::npos) << said;
+
+    Install("kx-nadedit");
+    struct Case { std::string file; int read_only, result; std::string arguments; };
+    const Case cases[] = {
+        {annex, 0, 1, "-c\n3\n" + annex + "\n"},
+        {annex, 1, 1, "-r\n-c\n3\n" + annex + "\n"},
+        {"-x.NAD", 0, 1, "-c\n3\n./-x.NAD\n"},
+        {root + "/2.NAD", 0, 0, "(none)"},   // missing
+        {root, 0, 0, "(none)"},              // a directory
+        {"", 0, 0, "(none)"},
+    };
+    Put(root + "/-x.NAD", "NAD/Version 1\n");
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(root.c_str()), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        unlink((temp + "/kx-nadedit.argv").c_str());
+        EXPECT_EQ(Run_Annex_Editor(c.file.c_str(), c.read_only), c.result);
+        EXPECT_EQ(Arguments("kx-nadedit"), c.arguments);
+    }
+    EXPECT_EQ(Run_Annex_Editor(nullptr, 0), 0);
+    ASSERT_EQ(chdir(cwd), 0);
+}
