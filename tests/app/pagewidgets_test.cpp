@@ -55,7 +55,7 @@ struct Latch_Case {
     Latch_Page after;                           // the flags after that drawing
 };
 
-// Geometry of the design: the action picture (x - 20, y - 9)-(x - 7, y + 4),
+// Geometry of the buttons: the action picture (x - 20, y - 9)-(x - 7, y + 4),
 // its hot area on to x - 7 + 6 characters per letter; the up/down button's
 // upper half y - 12 .. y - 3 gives 1, its lower half y - 3 .. y + 5 gives 2.
 const Latch_Case LATCH_CASES[] = {
@@ -296,6 +296,57 @@ TEST_F(Dialogs, EndDialogAnswersTheChoiceOrCancel)
         TearDown();
         SetUp();
     }
+}
+
+// --- Change functions of number fields ---------------------------------------
+
+struct Clamp_Case {
+    Field_Clamp clamp;
+    double typed, kept;
+};
+
+// The clamps: NonNegative below 0 -> 0; Min_One below 1 -> 1; 0_1 and 0_10
+// into their ranges; Absolute the absolute value.
+const Clamp_Case FIELD_CLAMP_CASES[] = {
+    {Clamp_Float_NonNegative, -3.0, 0.0}, {Clamp_Float_NonNegative, 2.0, 2.0},
+    {Clamp_Float_Min_One, 0.0, 1.0},      {Clamp_Float_Min_One, 4.0, 4.0},
+    {Clamp_Float_0_1, 1.5, 1.0},          {Clamp_Float_0_1, -0.5, 0.0},
+    {Clamp_Float_0_10, 12.0, 10.0},       {Clamp_Float_0_10, 7.5, 7.5},
+    {Float_Absolute, -2.5, 2.5},          {Float_Absolute, 2.5, 2.5},
+};
+
+TEST_F(Widgets, FieldClampBecomesTheFieldsChangeFunction)
+{
+    Page("");
+    for (const Clamp_Case& c : FIELD_CLAMP_CASES) {
+        double number = 0.0;
+        Add_Float_Field_to_SVA(area, 10, 20, &number, "%5.1f", 0x1000, BLACK_CI, nullptr);
+        Set_SVA_Field_Clamp(area, c.clamp);
+        SVA_Number_Callback callback = SVA_Area_Record(area)->last_item->number_callback;
+        ASSERT_NE(callback, nullptr);
+        double value = c.typed;
+        callback(&value);
+        EXPECT_EQ(value, c.kept) << c.typed;
+    }
+    double number = 0.0;
+    Add_Float_Field_to_SVA(area, 10, 20, &number, "%5.1f", 0x1000, BLACK_CI, nullptr);
+    Set_SVA_Field_Clamp(area, nullptr);
+    EXPECT_EQ(SVA_Area_Record(area)->last_item->number_callback, nullptr);
+}
+
+// --- Preview picture -----------------------------------------------------------
+
+TEST_F(Widgets, PreviewShowsThePictureOfThePrivateDataPath)
+{
+    Page("");
+    setenv("QUB_PRIVAT_DATAPATH", dir.c_str(), 1);
+    Write("PLAN.BMP", Bmp24(20, 10, std::vector<uint32_t>(200, 0xCC0000)));
+    Show_Preview_Picture("PLAN", 1.0, 1.0);
+    EXPECT_EQ(Pixel(200, 150), 0xCC0000u);    // scaled into (5, 40)-(394, 294)
+    EXPECT_EQ(Pixel(2, 20), 0xFFFFFFu);       // above it the screen stays
+    Show_Preview_Picture("FEHLT", 1.0, 1.0);  // no picture: the pale green ground
+    EXPECT_EQ(Pixel(200, 150), 0xEBF5E1u);
+    unsetenv("QUB_PRIVAT_DATAPATH");
 }
 
 // --- Shipped pictures --------------------------------------------------------
