@@ -155,7 +155,8 @@ void Position_to_Dialog_Units(Position_Record* p)
 
 void Dialog_to_Position_Units(Position_Record* p)
 {
-    if (!p) return;
+    // A page that never held a record has nothing to give back.
+    if (!p || !s.given_valid) return;
     _Pack_Page(p);
     _Return_Given_Values(p);
 }
@@ -206,6 +207,9 @@ static void _Keep_FEM_Model(Position_Record* p)
 void Refresh_Input_Page(Position_Record* p)
 {
     if (!p) return;
+    // The page state is formed from the record first, so that a refresh
+    // before any transfer keeps the record's checks and selection words.
+    if (!s.given_valid) Position_to_Dialog_Units(p);
     _Keep_One_Check(p);
     s.elastic_box_at_refresh = s.elastic_box;
     _Pack_Page(p);
@@ -501,6 +505,15 @@ static void _Output_Row(const Page_Frame& f, int y, int bit_index, const char* l
     Add_Check_Box_to_SVA(f.area, f.x + 355, y, nullptr, STYLE_TEXT, f.col.black, &s.table_switch[bit_index], slot);
 }
 
+// The palette list's copy and the position it belongs to (the page drawn last).
+static int              s_palette_choice;
+static Position_Record* s_palette_position;
+
+static void _Palette_Chosen(int value)
+{
+    if (s_palette_position) s_palette_position->palette = value;
+}
+
 static int _Output_Block(const Page_Frame& f, int y)
 {
     const int x = f.x, b = f.b;
@@ -528,7 +541,13 @@ static int _Output_Block(const Page_Frame& f, int y)
                          &f.p->large_plots, _Slot(f.enabled));
     y += b;
     Add_Text_to_SVA(f.area, x, y, "Farbpalette f. d. Konturenplot", STYLE_TEXT, f.col.black, 0);
-    Add_Choice_List_to_SVA(f.area, x + 182, y, PALETTE_ENTRIES, STYLE_TEXT, 3, 2, &f.p->palette, _Slot(f.enabled));
+    // The list offers palettes 0 and 1; it edits a copy, so that drawing the
+    // page never changes a palette 2 read from the file.
+    s_palette_position = f.p;
+    s_palette_choice = f.p->palette == 1 ? 1 : 0;
+    Add_Choice_List_to_SVA(f.area, x + 182, y, PALETTE_ENTRIES, STYLE_TEXT, 3, 2, &s_palette_choice,
+                           _Slot(f.enabled));
+    Set_SVA_Change_Callback(f.area, _Palette_Chosen);
     const char* bitmap = f.p->palette == 2 ? "FEM\\palette2.bmp"
                          : f.p->palette == 1 ? "FEM\\palette1.bmp"
                                              : "FEM\\palette0.bmp";

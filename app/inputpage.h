@@ -40,7 +40,7 @@ struct Input_Page_State {
     // value from an unchanged one.
     double given_page[GIVEN_VALUE_COUNT];
     double given_taken[GIVEN_VALUE_COUNT];
-    int    given_valid;              // 1: the page copies were taken from a record
+    int    given_valid;              // 1: the page holds a record's state (copies, switches, checks)
     // Sketch box (pixels) and scale (pixels per mm; 0: no sketch).
     int    sketch_margin, sketch_width, sketch_height;
     double sketch_scale;
@@ -68,11 +68,13 @@ void Draw_Method_Settings(Position_Record* position, int area, int x, int* y, in
 // units, the check boxes from the check kind.
 void Position_to_Dialog_Units(Position_Record* position);
 // Page to record: the selection words, the check kind and, of the given
-// values, those the user changed (back to mm units).
+// values, those the user changed (back to mm units). Nothing before the
+// page has held a record.
 void Dialog_to_Position_Units(Position_Record* position);
 // After every change on a page: the rules between the check boxes, the
 // record prepared for a run, the profile kept in step with the page, the
-// section FEM model rebuilt when its method or mesh factor changed.
+// section FEM model rebuilt when its method or mesh factor changed. A page
+// that has not held a record takes this one first.
 void Refresh_Input_Page(Position_Record* position);
 
 // Draw function of the sketch item (user data: the profile).

@@ -166,13 +166,35 @@ protected:
         EXPECT_NE(item, nullptr);
         return item ? Click_At(item->x0 - 12, item->y0 - 4) : "";
     }
+    // A click that opens a field or list, and a move after it, so that the
+    // keys that follow are not taken as keys pending before it opened.
+    std::string Open_Field(const SVA_Item* field) const
+    {
+        const std::string at = Point(field->x0 + 3, field->y0 - 4);
+        return "move " + at + "\nclick " + at + "\nmove " + at + "\n";
+    }
+    // The entry of a choice list whose text is the one given: the keys that
+    // move its popup there from the current entry and choose it.
+    std::string Choose(const SVA_Item* list, const char* entry) const
+    {
+        EXPECT_NE(list, nullptr);
+        if (!list) return "";
+        int target = -1;
+        for (int i = 0; i < list->extra; i++)
+            if (list->entries[i].text && strcmp(list->entries[i].text, entry) == 0) target = i;
+        EXPECT_GE(target, 0) << entry;
+        std::string keys = Open_Field(list);
+        for (int i = *list->value; i < target; i++) keys += "key Down\n";
+        for (int i = target; i < *list->value; i++) keys += "key Up\n";
+        return keys + "key Enter\n";
+    }
     // The field's text replaced by the one typed; a click on an empty spot
     // of the page stores it.
     std::string Type_Into(const SVA_Item* field, const std::string& text) const
     {
         EXPECT_NE(field, nullptr);
         if (!field) return "";
-        std::string s = Click_At(field->x0 + 3, field->y0 - 4) + "key End\n";
+        std::string s = Open_Field(field) + "key End\n";
         for (int i = 0; i < 40; i++) s += "key Backspace\n";
         return s + "type " + text + "\n" + Click_At(2, NPIXEL_Y - END_STRIP - 4);
     }

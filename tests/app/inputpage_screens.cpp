@@ -107,6 +107,18 @@ TEST_F(InputPageScreens, EverySectionKindHasItsShot)
     Close();
     Profile_Clear(&position->profile);
 
+    // A typed section that fails the geometry check: flanges thicker than
+    // the height (2 x 110 > 200 mm); the page says why instead of a picture.
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_I;
+    p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = 8, p.t_fo = p.t_fu = 110;
+    position->elastic_method = ELASTIC_THIN_WALLED;
+    Position_to_Dialog_Units(position);
+    Shoot("cross_section_refused.png");
+    EXPECT_TRUE(Has_Text("Der Querschnitt kann so nicht berechnet werden."));
+    Close();
+    Profile_Clear(&position->profile);
+
     // Aluminium: an extruded I 160 x 80 x 6 / 8 with the finite elements.
     Profile_Record& a = position->profile;
     a.kind = PROFILE_PARAMETRIC;

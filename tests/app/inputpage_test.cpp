@@ -4,12 +4,21 @@
 // driven by clicks on the headless screen.
 #include "inputpage_fixture.h"
 
+#include "app/loadcomb.h"
 #include "app/position.h"
+#include "app/profpage.h"
+#include "app/services.h"
+#include "app/verirun.h"
+#include "nad/nadfile.h"
+#include "nad/nadsel.h"
+#include "nad/nadset.h"
+#include "nad/nadsheet.h"
 #include "profile/profgeom.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -65,8 +74,15 @@ TEST_F(InputPageTest, NoSequenceOfTransfersScalesAStoredSectionValue)
         Reset_Input_Page_State();
         Position_Set_Defaults(position);
         Store(position, IPE300);
+        const int kind = position->check_kind, output = position->output_selection;
+        const int contour = position->contour_selection, table = position->table_selection;
         Run_Transfers(position, steps);
         Expect_Stored(position, IPE300);
+        // Nor does any sequence lose the checks and the selection words.
+        EXPECT_EQ(position->check_kind, kind);
+        EXPECT_EQ(position->output_selection, output);
+        EXPECT_EQ(position->contour_selection, contour);
+        EXPECT_EQ(position->table_selection, table);
     }
 }
 
@@ -152,6 +168,7 @@ TEST_F(InputPageTest, RefreshKeepsOneCheckAndAluminiumHasNoPlasticCheck)
         SCOPED_TRACE(c.what);
         Reset_Input_Page_State();
         Position_Set_Defaults(position);
+        Position_to_Dialog_Units(position);
         Input_Page_State* st = Input_Page_State_Now();
         st->elastic_box = c.before_elastic;
         st->plastic_box = c.before_plastic;
@@ -319,6 +336,33 @@ TEST_F(InputPageTest, AluminiumDisablesThePlasticCheckAndTheThinWalledMethod)
     }
 }
 
+TEST_F(InputPageTest, DrawingThePageKeepsAPaletteTheListDoesNotOffer)
+{
+    // The list offers the palettes 0 and 1; the position file may hold 2.
+    position->check_kind = CHECK_ELASTIC;
+    position->elastic_method = ELASTIC_THIN_WALLED;   // the output block is shown
+    Position_to_Dialog_Units(position);
+    Open();
+    ASSERT_TRUE(Has_Text("Farbpalette f. d. Konturenplot"));
+    for (int palette : {0, 1, 2}) {
+        position->palette = palette;
+        Draw();
+        Draw();
+        EXPECT_EQ(position->palette, palette);
+    }
+    Close();
+    position->palette = 2;
+    Act([&] {
+        // the list of the two palettes: entries "1" and "2"
+        const SVA_Item* list = nullptr;
+        for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next)
+            if (item->type == SVA_CHOICE_LIST && item->extra == 2 && strcmp(item->entries[1].text, "2") == 0)
+                list = item;
+        return Choose(list, "2");
+    });
+    EXPECT_EQ(position->palette, 1);
+}
+
 TEST_F(InputPageTest, ProfileOfTypeNoneHasNoSketch)
 {
     Open();
@@ -358,3 +402,161 @@ TEST_F(InputPageTest, ClicksOnTheChecksFollowTheRefreshRules)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The whole page: every choice typed and clicked reaches the position file,
+// and the batch run of that file prints what the page's print list prints
+// ---------------------------------------------------------------------------
+
+class InputPageSession : public InputPageTest {
+protected:
+    std::string Message_On_Page() const
+    {
+        char message[PROFILE_PAGE_MESSAGE_SIZE] = "";
+        Profile_Geometry_Message(&position->profile, message);
+        return message;
+    }
+    int Sketches() const
+    {
+        int n = 0;
+        for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next)
+            n += item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch;
+        return n;
+    }
+};
+
+TEST_F(InputPageSession, EveryChoiceOfThePageReachesTheFileAndTheBatchRunPrintsTheSame)
+{
+    Install_Program_Services(3);   // as the start-up of the program
+    Position_Record* p = position;
+    Alloc_Load_Combinations(p, 1);
+    snprintf(p->combinations[0].name, sizeof p->combinations[0].name, "Lk 1");
+    p->combinations[0].N = -200e3;
+    p->combinations[0].M_y = 60e6;
+    p->combinations[0].V_z = 80e3;
+    Refresh_Input_Page(p);
+
+    // A catalogue profile by its name: HE 200 B (EN 10365: h = b = 200, t_w = 9, t_f = 15 mm).
+    Act([&] { return Type_Into(Item_On(SVA_STRING_FIELD, p->profile.name), "HEB200"); });
+    EXPECT_EQ(p->profile.kind, PROFILE_ROLLED);
+    EXPECT_DOUBLE_EQ(p->profile.h, 200.0);
+    EXPECT_DOUBLE_EQ(p->profile.b_fo, 200.0);
+    EXPECT_NEAR(p->profile.t_w, 9.0, 1e-6);   // the catalogue holds single precision
+    EXPECT_NEAR(p->profile.t_fo, 15.0, 1e-6);
+
+    // The same shape typed in, with flanges thicker than the height (190 + 15 > 200 mm):
+    // refused with the geometry check's reason beside the picture, and the
+    // position cannot be run.
+    Act([&] { return Click(Item(SVA_RADIO_BUTTON, "parametrisiertes Stahlprofil")); });
+    EXPECT_EQ(p->profile.kind, PROFILE_PARAMETRIC);
+    Act([&] { return Type_Into(Item_On(SVA_FLOAT_FIELD, &p->profile.t_fo), "190"); });
+    Open();
+    const std::string refusal = Message_On_Page();
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_TRUE(Has_Text(refusal.c_str())) << refusal;
+    EXPECT_EQ(Sketches(), 0);
+    Close();
+    EXPECT_EQ(Run_Verification(p, nullptr), 1);
+    EXPECT_EQ(p->calculation_error, 1);
+
+    // Corrected: plates of 45 mm, and the picture is back.
+    Act([&] {
+        return Type_Into(Item_On(SVA_FLOAT_FIELD, &p->profile.t_fo), "45") +
+               Type_Into(Item_On(SVA_FLOAT_FIELD, &p->profile.t_fu), "45");
+    });
+    EXPECT_DOUBLE_EQ(p->profile.t_fo, 45.0);
+    EXPECT_DOUBLE_EQ(p->profile.t_fu, 45.0);
+    Open();
+    EXPECT_EQ(Message_On_Page(), "");
+    EXPECT_EQ(Sketches(), 1);
+    Close();
+
+    // S355: for 40 < t <= 80 mm f_y = 335 N/mm² (EN 1993-1-1, Table 3.1).
+    Act([&] { return Choose(Item_On(SVA_CHOICE_LIST, &p->material.grade), "S355"); });
+    EXPECT_DOUBLE_EQ(p->material.f_y, 335.0);
+    Open();
+    EXPECT_TRUE(Has_Text("= 335.0 N/mm²  für max t = 45.0 mm"));
+    Close();
+
+    // The methods: elastic and plastic; partial internal forces, strain
+    // iteration, EN 1993-1-1 6.2; the stress plane and back to thin walls.
+    const Input_Page_State* st = Input_Page_State_Now();
+    Act([&] { return Click(Item_On(SVA_CHECK_BOX, &st->plastic_box)); });
+    EXPECT_EQ(p->check_kind, CHECK_BOTH);
+    struct Method_Click {
+        const char* label;
+        int plastic, elastic;
+    };
+    const Method_Click clicks[] = {
+        {"Methode mit Teilschnittgrößen (TSV)", PLASTIC_PARTIAL_FORCES, ELASTIC_THIN_WALLED},
+        {"EC 3-1-1, 6.2", PLASTIC_EC3_6_2, ELASTIC_THIN_WALLED},
+        {"Spannungsebene", PLASTIC_EC3_6_2, ELASTIC_STRESS_PLANE},
+        {"Methode mit Dehnungsiteration (DIV)", PLASTIC_STRAIN_ITERATION, ELASTIC_STRESS_PLANE},
+        {"dünnwandiger Querschnitt", PLASTIC_STRAIN_ITERATION, ELASTIC_THIN_WALLED},
+    };
+    for (const Method_Click& c : clicks) {
+        SCOPED_TRACE(c.label);
+        Act([&] { return Click(Item(SVA_RADIO_BUTTON, c.label)); });
+        EXPECT_EQ(p->plastic_method, c.plastic);
+        EXPECT_EQ(p->elastic_method, c.elastic);
+    }
+
+    // The annex of the position, chosen on the selection sheet as the button
+    // bar's annex command opens it: the first row ("EC-Standardparameter")
+    // and OK. The sheet stands at the screen's centre; its first row 33 left
+    // of it and 70 above, its OK button 123 right and 128 below.
+    ASSERT_STREQ(NAD_Get_Name(), NAD_NAME_GERMANY);
+    for (const char* name : {"EuroFlags.bmp", "Buttons.bmp"}) {
+        const std::string bytes = kxtest::Read_All(kxapp::Source_File(std::string("data/NAD/") + name), "");
+        if (!bytes.empty()) {
+            ASSERT_TRUE(kxtest::Write_File(Path(std::string("DATA/NAD/") + name), bytes));
+        }
+    }
+    NAD_Install_Sheets();
+    const auto at = [](int dx, int dy) {
+        const std::string point = std::to_string(NPIXEL_X / 2 + dx) + " " + std::to_string(NPIXEL_Y / 2 + dy);
+        return "move " + point + "\nclick " + point + "\nmove " + point + "\n";
+    };
+    Open(at(-33, -70) + at(123, 128));
+    EXPECT_EQ(NAD_Select(), 1);
+    Close();
+    NAD_Install_Selection_Sheet(nullptr);
+    NAD_Install_Warning_Sheet(nullptr);
+    NAD_Reset_Sheets();
+    ASSERT_STREQ(NAD_Get_Name(), NAD_NAME_STANDARD);
+    GammaM_Refresh_from_NAD(&p->gamma_m);
+    Refresh_Input_Page(p);
+
+    // The position file as the end of a session writes it.
+    Dialog_to_Position_Units(p);
+    FILE* f = fopen(File(".INP").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Write_Position_Record(f, p), 0);
+    EXPECT_EQ(NAD_Write_Position(f, 0), 0);
+    fclose(f);
+    Position_Record q{};
+    f = fopen(File(".INP").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Read_Position_Record(f, &q), 0);
+    fclose(f);
+    EXPECT_EQ(q.profile.kind, PROFILE_PARAMETRIC);
+    EXPECT_DOUBLE_EQ(q.profile.t_fo, 45.0);
+    EXPECT_EQ(q.material.grade, p->material.grade);
+    EXPECT_EQ(q.check_kind, CHECK_BOTH);
+    EXPECT_EQ(q.elastic_method, ELASTIC_THIN_WALLED);
+    EXPECT_EQ(q.plastic_method, PLASTIC_STRAIN_ITERATION);
+    Position_Free(&q);
+    EXPECT_NE(kxtest::Read_All(File(".INP")).find(NAD_NAME_STANDARD), std::string::npos);
+
+    // The page's print list and the batch run's of the file.
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Projekt\n12\nQuerschnitt\n"));
+    ASSERT_EQ(Read_Position_Title_File(Path("ABCD_03.TXT").c_str()), 0);
+    ASSERT_EQ(Write_Print_List(), 0);
+    const std::string page_list = kxtest::Read_All(File(".VAV"), "<none>");
+    ASSERT_EQ(remove(File(".VAV").c_str()), 0);
+    std::string err;
+    EXPECT_EQ(Run_Batch_Program(3, &err), 1) << err;
+    const std::string batch_list = kxtest::Read_All(File(".VAV"), "<none>");
+    EXPECT_NE(page_list.find("NA: " NAD_NAME_STANDARD), std::string::npos);
+    EXPECT_EQ(batch_list, page_list);
+}

@@ -11,6 +11,9 @@
 
 #include <fstream>
 
+#include "lib/draw_helpers.h"
+#include "lib/sva_area.h"
+
 namespace {
 
 using namespace kxnad;
@@ -92,6 +95,41 @@ TEST_F(SelectionSheet, ReopensWhereTheUserMovedIt)
     EXPECT_EQ(y, 290);
     EXPECT_EQ(NAD_Select(), 1);   // ended by the OK button at its moved place
     EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+}
+
+// The list as drawn into an area: a name wider than 180 pixels of the normal
+// font is cut and ends in "..." (on screen only: the annex keeps its name),
+// shorter names stand whole, and the active annex alone is framed on white.
+TEST_F(SelectionSheet, ListCutsLongNamesAndFramesTheActiveAnnex)
+{
+    const std::string long_name = "Anhang mit einem sehr langen Namen, der nicht in die Zeile passt";
+    User_Annex(1, "Kurz", 3);
+    User_Annex(2, long_name, 4);
+    ASSERT_EQ(NAD_Set_By_Name(long_name.c_str()), 0);
+    Open("");
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1), 1);
+    const int area = Define_Scrollable_View_Area(10, 10, 300, 300, 0, 1);
+    ASSERT_GE(area, 0);
+    ASSERT_EQ(NAD_Draw_List(area), 1);
+    std::vector<std::string> texts;
+    int white_boxes = 0, framed_top = -1;
+    for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next) {
+        if (item->type == SVA_TEXT) texts.push_back(item->text);
+        if (item->type == SVA_BOX && item->colour == Nearest_RGB_Color(255, 255, 255)) {
+            white_boxes++;
+            framed_top = item->y0;
+        }
+    }
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "EC-Standardparameter");
+    EXPECT_EQ(texts[1], "Deutschland");
+    EXPECT_EQ(texts[2], "Kurz");
+    EXPECT_LE(Text_Pixel_Width_In_Font(texts[3].c_str(), 0x1000), 180);
+    EXPECT_EQ(texts[3].substr(texts[3].size() - 3), "...");
+    EXPECT_EQ(long_name.compare(0, texts[3].size() - 3, texts[3], 0, texts[3].size() - 3), 0) << texts[3];
+    EXPECT_EQ(white_boxes, 1);
+    EXPECT_EQ(framed_top, 5 + 25 * 3 - 1);   // the fourth row, y = 5 + 25 i, framed from a pixel above
+    EXPECT_STREQ(NAD_Get_Name(), long_name.c_str());
 }
 
 // ---------------------------------------------------------------------------
@@ -221,6 +259,23 @@ TEST_F(Flags, ListRowShowsTheTileOfItsId)
         pxRect(0, 0, 100, 100);
         int id = c.id;
         EXPECT_EQ(NAD_Draw_List_Flag(10, 20, 200, 40, &id), 1);
+        EXPECT_EQ(Tile_Differences(flags, c.tile, 10, 20), 0);
+    }
+}
+
+// The flag of an id drawn into a rectangle takes ids 0 to 19 only: any other
+// shows the neutral tile 17.
+TEST_F(Flags, FlagOfAnIdOutsideTheShippedOnesIsNeutral)
+{
+    Open("");
+    const std::vector<uint32_t> flags = nad_pictures::Flag_Pixels();
+    struct Case { int id, tile; };
+    const Case cases[] = {{0, 0}, {18, 18}, {19, 19}, {20, 17}, {25, 17}, {-1, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, 100, 100);
+        EXPECT_EQ(NAD_Draw_Flag(10, 20, 34, 38, 201, c.id), 1);
         EXPECT_EQ(Tile_Differences(flags, c.tile, 10, 20), 0);
     }
 }
