@@ -10,6 +10,8 @@
 #include "app/matpage.h"
 #include "app/pagewidgets.h"
 #include "app/printhead.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
 #include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "lib/texttools.h"
@@ -23,8 +25,6 @@
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/qimport.h"
-#include "ktools/koliwrt.h"
-#include "ktools/koliwrt_marks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,7 +32,7 @@
 
 enum { STYLE_NORMAL = 0x1000, STYLE_SMALL = 0x1002 };
 enum { TYPE_TEXT = 13, ALLOWED_MAX = PROFILE_PAGE_TYPES, NAME_WIDTH = PROFILE_NAME_SIZE - 1 };
-enum { MESSAGE_LINE = 200, PICTURE_HEIGHT = 48, HAND_CURSOR = 18 };
+enum { MESSAGE_LINE = 200, PICTURE_HEIGHT = 48 };
 
 struct Instance {
     Profile_Name_Ref ref;
@@ -49,6 +49,7 @@ static int s_sekta_hit;
 static int s_offer_sekta = 1;
 static char s_message_letters[MESSAGE_LINE];
 static char s_check_message[PROFILE_PAGE_MESSAGE_SIZE];
+static char s_last_complaint[PROFILE_PAGE_MESSAGE_SIZE];   // said on standard error
 
 static int _Rgb(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 static int _Slot(int enabled)
@@ -152,6 +153,7 @@ void Show_Profile_Type_Message(int count, const int* allowed_types, int mode,
         }
     }
     Fill_Message(s_message_letters);
+    fprintf(stderr, "Profileingabe: der Profiltyp ist nicht zugelassen, erlaubt:%s\n", s_message_letters);
     Draw_Message();
     s_message_shown = 1;
 }
@@ -166,6 +168,7 @@ void Profile_Input_Page_Reset(void)
     s_message_shown = 0;
     s_sekta_hit = 0;
     s_offer_sekta = 1;
+    s_last_complaint[0] = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -206,7 +209,12 @@ int Profile_Geometry_Message(const Profile_Record* profile, char* message)
     const int result = Profile_Check_Geometry(&copy, print, 0, "");
     Profile_Clear(&copy);
     if (!print) return result;
-    Para_EndText(print);
+    // The check writes its complaint as a print-list paragraph; closing it
+    // resets the writer, which is idle while a page is drawn (the
+    // verification run writes its print list from start to end without
+    // drawing). A stream the check left empty has no paragraph to close.
+    fflush(print);
+    if (ftell(print) > 0) Para_EndText(print);
     if (result) {
         static char text[8192];
         fflush(print);
@@ -520,11 +528,6 @@ static int _Parametric_Part(const Page_Style& s, Profile_Record* p, int y, int e
     }
     if (!_Is_One_Of(p->type, {1, 2, 9, 16, 17}) && p->type >= 0 && p->type < PROFILE_TYPE_COUNT)
         y = _Corner_Rows(s, p, y, detailed, enabled);
-    // A section that fails the geometry check says why, in red.
-    if (Profile_Geometry_Message(p, s_check_message)) {
-        _Text(s.area, s.x + 20, y, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0));
-        y += s.b;
-    }
     return y;
 }
 
@@ -607,7 +610,7 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
     Add_Bitmap_to_SVA(s.area, "bmp_t\\Prof_ManagerS.bmp", picture_x, top, button_x + 75,
                       top + PICTURE_HEIGHT - 1, Screen_Colors.colour[SCREEN_BACKGROUND]);
     Add_Bitmap_Button_to_SVA(s.area, button_x + 80, top + 12, 50, 24, "bmp_t\\but_options.bmp", 0,
-                             WHITE_CI, HAND_CURSOR, "Profilmanager aufrufen", 1, &in->manager_hit, slot);
+                             WHITE_CI, PAGE_BUTTON_CURSOR, "Profilmanager aufrufen", 1, &in->manager_hit, slot);
     if (in->manager_hit) {
         s_message_shown = 0;
         const char* answer = nullptr;
@@ -680,7 +683,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
                 PROFILE_PAGE_INSTANCES - 1);
         return *y;
     }
-    // 1. once per run
+    // once per run
     if (!s_initialised) {
         for (Instance& each : s_instances) {
             s_manager_available = Init_Profile_Library(&each.ref);
@@ -691,12 +694,12 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     profile->manager_available = s_manager_available;
     Instance* in = &s_instances[instance];
     const Allowed a = _Read_Allowed(allowed_types);
-    // 2. the type list
+    // the type list
     _Build_Type_Entries(in, a, enabled);
     const int light_grey = _Rgb(192, 192, 192);
     const Page_Style s = {area, x, b, c, enabled ? BLACK_CI : light_grey,
                           enabled ? _Rgb(160, 160, 160) : light_grey};
-    // 3. the sources
+    // the sources
     int* slot = Next_Field_Enable_Slot(_Slot(enabled));
     const int first_row = *y;
     Add_Radio_Button_to_SVA(area, x + 20, first_row, "Profil aus Profilmanager", STYLE_NORMAL, s.label,
@@ -704,7 +707,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     Add_Radio_Button_to_SVA(area, x + 20, first_row + c, "parametrisiertes Stahlprofil", STYLE_NORMAL,
                             s.label, PROFILE_PARAMETRIC, &profile->kind, slot);
     int last_row = first_row + c;
-    // 4. KX-SEKTA, when its modeller is installed
+    // KX-SEKTA, when its modeller is installed
     if (s_offer_sekta && Sekta_Modeller_Available() == 1) {
         last_row = first_row + 2 * c;
         Add_Radio_Button_to_SVA(area, x + 20, last_row, "Profil aus KX-SEKTA", STYLE_NORMAL, s.label,
@@ -721,7 +724,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
                                     &profile->import_kind, slot);
         }
     }
-    // 5. the part of the source
+    // the part of the source
     int row = last_row + b;
     switch (profile->kind) {
     case PROFILE_PARAMETRIC:
@@ -737,7 +740,21 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     default:
         break;
     }
-    // 14. the material of the profile
+    // A section that fails the geometry check says why, in red: it cannot be
+    // verified until it is mended.
+    if (profile->kind >= PROFILE_PARAMETRIC && profile->kind <= PROFILE_IMPORTED &&
+        Profile_Geometry_Message(profile, s_check_message)) {
+        _Text(area, x + 20, row, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0));
+        row += b;
+        // said once on standard error, not at every drawing
+        if (strcmp(s_check_message, s_last_complaint) != 0)
+            fprintf(stderr, "Profileingabe: %s, der Querschnitt kann nicht nachgewiesen werden\n",
+                    s_check_message);
+        snprintf(s_last_complaint, sizeof s_last_complaint, "%s", s_check_message);
+    } else {
+        s_last_complaint[0] = 0;
+    }
+    // the material of the profile
     if (flags & PROFILE_PAGE_WITH_MATERIAL) {
         Next_Field_Enable_Slot(_Slot(enabled));
         if (profile->kind == PROFILE_PARAMETRIC) row -= b - c;

@@ -54,7 +54,7 @@ protected:
         ASSERT_EQ(area, 0);
         Set_SVA_Background_Color(area, WHITE_CI);
         Set_Screen_Background_Color(WHITE_CI);
-        Reset_Page_Widget_Latches();
+        Reset_Page_Widgets();
         Profile_Input_Page_Reset();
         Profile_Manager_Reset();
         Profile_Library_Reset();

@@ -172,6 +172,35 @@ TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesIts
     }
 }
 
+// A catalogue profile without a name cannot be verified: the block says so
+// with the check's message, and the verification refuses the position.
+TEST_F(ProfilePage, CatalogueProfileWithoutNameSaysWhyAndIsRefused)
+{
+    profile.kind = PROFILE_ROLLED;
+    profile.type = PROFILE_I;
+    profile.h = 300, profile.t_w = 7, profile.b_fo = profile.b_fu = 150;
+    profile.t_fo = profile.t_fu = 10;
+    testing::internal::CaptureStderr();
+    Draw();
+    Draw();
+    const std::string err = testing::internal::GetCapturedStderr();
+    // one line on standard error, not one per drawing
+    const size_t said = err.find("Fehler bei der Profilauswahl");
+    EXPECT_NE(said, std::string::npos) << err;
+    EXPECT_EQ(err.find("Fehler bei der Profilauswahl", said + 1), std::string::npos) << err;
+    SVA_Item* shown = Text_Item("Fehler bei der Profilauswahl");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(Rgb(shown->colour), 0xFF0000u);
+    Position_Record* p = The_Position();
+    Profile_Copy(&profile, &p->profile);
+    EXPECT_EQ(Prepare_Position_Data(p, nullptr, 0), 1);
+    // a name the catalogue holds mends it
+    Run(Type_Into(Item_On(SVA_STRING_FIELD, profile.name), "IPE300", 40));
+    EXPECT_EQ(Text_Item("Fehler bei der Profilauswahl"), nullptr);
+    Profile_Copy(&profile, &p->profile);
+    EXPECT_EQ(Prepare_Position_Data(p, nullptr, 0), 0);
+}
+
 // The rows each type shows: the labels of its dimensions, detailed and simple.
 struct Type_Labels {
     int type;
