@@ -441,6 +441,8 @@ static void _Page_Event(void)
             changed = Edit_Scrollable_View_Area(s_area) != 0;
         else
             changed = r == 1 || r == 2;
+    } else if (s_page_state == PAGE_FEM && Visualisation_Page_Follow_Mouse(s_area)) {
+        return;
     } else if (Edit_Scrollable_View_Area(s_area)) {
         if (s_page_state == PAGE_INPUT)   // the page takes the new values at once
             Draw_Input_Page(s_area, s_dx, s_dy, NPIXEL_X - 1, NPIXEL_Y - 1);

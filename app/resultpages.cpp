@@ -248,16 +248,34 @@ static void _Transfer(Position_Record* p, int variant, int max_u)
     FEM_View_Refresh_Flag = 0;
 }
 
+static int s_picture[4];        // the picture's screen rectangle at its last painting
+static bool s_picture_shown;
+
 static int _Paint(int x0, int y0, int x1, int y1, void*)
 {
     ShowFEM_Paint(x0, y0, x1, y1);
+    s_picture[0] = x0, s_picture[1] = y0, s_picture[2] = x1, s_picture[3] = y1;
+    s_picture_shown = true;
     return 0;
+}
+
+int Visualisation_Page_Follow_Mouse(int)
+{
+    if (!s_picture_shown || M_LEFT || M_RIGHT) return 0;
+    if (M_XPOS < s_picture[0] || M_XPOS > s_picture[2] || M_YPOS < s_picture[1] || M_YPOS > s_picture[3])
+        return 0;
+    if (ShowFEM_Get_Settings()->display_mode == SHOWFEM_RELIEF)
+        ShowFEM_Rotate_Scale();
+    else
+        ShowFEM_Track_Mouse();
+    return 1;
 }
 
 void Draw_Visualisation_Page(int area, int dx, int dy, int right, int)
 {
     Position_Record* p = The_Position();
     const int black = _Colour(0, 0, 0), red = _Colour(255, 0, 0), grey = _Colour(130, 130, 130);
+    s_picture_shown = false;
     if (!FEM_View_Results_Exist(p)) {
         Add_Text_to_SVA(area, dx + 50, dy + 50, "Keine Ergebnisse für die Visualisierung vorhanden !",
                         0x11000, red, 0);

@@ -11,6 +11,13 @@ struct Position_Record;
 void Draw_Results_Page(int area, int dx, int dy, int right, int bottom);
 void Draw_Visualisation_Page(int area, int dx, int dy, int right, int bottom);
 
+// The FEM page's answer to the pointer over its picture (a page event of the
+// loop): the flat plot shows the value under the pointer until it leaves the
+// picture, the relief turns (Strg) or rises (Shift) with it. 1 when the
+// pointer was over the picture with no button held (the event is taken),
+// else 0.
+int  Visualisation_Page_Follow_Mouse(int area);
+
 // 1 when the position holds FEM results the view can show: one result per
 // combination (at least one), no failure, a maximum utilisation not marked
 // as not computable and method settings whose stresses come from a net.

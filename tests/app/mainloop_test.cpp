@@ -157,6 +157,21 @@ TEST_F(MainLoop, EnteringAResultPageVerifiesOnce)
     }
 }
 
+// Over the FEM page's picture the pointer shows the value under it; when it
+// leaves the picture upwards the loop takes the events again (the register
+// and the bar answer).
+TEST_F(MainLoop, FEMPictureFollowsThePointerAndGivesTheLoopBack)
+{
+    Script s;
+    s.Tab(MEMBER_FEM).Line("move 640 450").Wait().Line("move 650 460").Wait().Shot("fem_value.png");
+    s.Line("move 640 80").Wait().Tab(MEMBER_RESULTS).End(Script::END_CHOICE_DISCARD);
+    Open(s);
+    EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+    EXPECT_EQ(Get_Page_State(), PAGE_RESULTS);
+    EXPECT_EQ(s_runs_without_print, 2);
+    Close();
+}
+
 // The question before a long print list: asked once a run, and only when
 // more than ten combinations are printed each in detail (results modes 0 to
 // 2); cancelled, no print list is written. The answer to the question is
