@@ -63,11 +63,16 @@ static int s_latched[LATCH_KINDS];      // code of the last click of each kind, 
 
 static void _Forget_Dialog_Centres(void);
 
-void Reset_Page_Widgets(void)
+void Reset_Page_Widget_Latches(void)
 {
     memset(s_targets, 0, sizeof s_targets);
     memset(s_latched, 0, sizeof s_latched);
     s_next_slot = 0;
+}
+
+void Reset_Page_Widgets(void)
+{
+    Reset_Page_Widget_Latches();
     _Forget_Dialog_Centres();
 }
 

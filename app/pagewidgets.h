@@ -75,8 +75,10 @@ bool Question_Box(int kind, int width, int height, const char* help, void* data,
 // scale a, b when the picture does not exist.
 void Show_Preview_Picture(const char* name, double a, double b);
 
-// A fresh start, as for a new run (tests of the pages): no latched click, no
-// registered target, the dialogs centred on the screen again.
+// For the tests of the pages: forget every latched click and registration.
+void Reset_Page_Widget_Latches(void);
+// A fresh start, as for a new run: the latches forgotten and the dialogs
+// centred on the screen again.
 void Reset_Page_Widgets(void);
 
 #endif
