@@ -633,9 +633,6 @@ int Handle_Load_Page_Event(int material_kind)
 // The page
 // ---------------------------------------------------------------------------
 
-static const SVA_Choice_Entry UNIT_ENTRIES[3] = {
-    {0, "kN / kNm "}, {0, "kN / kNcm"}, {0, "N / Nm   "}};
-
 void Draw_Forces_Page(int area, int dx, int dy, int, int)
 {
     Position_Record* position = The_Position();
@@ -645,8 +642,9 @@ void Draw_Forces_Page(int area, int dx, int dy, int, int)
     const int x = dx + 10;
     int y = dy + 25;
 
-    static SVA_Choice_Entry entries[3];
-    for (int k = 0; k < 3; k++) entries[k] = {BLACK_CI, UNIT_ENTRIES[k].text};
+    // the list keeps a pointer to its entries: they live for the run
+    static SVA_Choice_Entry entries[3] = {{0, "kN / kNm "}, {0, "kN / kNcm"}, {0, "N / Nm   "}};
+    for (SVA_Choice_Entry& entry : entries) entry.colour = BLACK_CI;
     Add_Text_to_SVA(area, dx + 670, y, "Kräfte / Momente in ", FONT_TEXT, BLACK_CI, 0);
     Add_Choice_List_to_SVA(area, dx + 800, y, entries, FONT_TEXT, 7, 3, &position->unit_system, &s_enabled);
 
@@ -707,4 +705,14 @@ void Draw_Forces_Page(int area, int dx, int dy, int, int)
 
     Build_Load_Table(position, area, x, &y);
     Show_Load_Table();
+}
+
+void Reset_Load_Page(void)
+{
+    if (s_shown_table >= 0 && s_shown_table != s_page_table) Undefine_SVA_Table(s_shown_table);
+    if (s_page_table >= 0) Undefine_SVA_Table(s_page_table);
+    s_page_table = s_shown_table = -1;
+    s_area = -1;
+    s_import_request = s_text_request = s_clear_request = s_info_request = 0;
+    s_tool_available = -1;
 }

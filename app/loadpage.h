@@ -126,5 +126,8 @@ void Text_Import_Info(int area, int x, int* y, void* data);
 
 // The internal-forces page.
 void Draw_Forces_Page(int area, int dx, int dy, int right, int bottom);
+// A fresh start, as for a new run (tests of the page): the tables freed and
+// forgotten, the requests cleared, the selection tool asked again.
+void Reset_Load_Page(void);
 
 #endif

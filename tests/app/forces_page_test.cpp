@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -61,15 +62,13 @@ protected:
         snprintf(position->combinations[1].name, LOAD_COMBINATION_NAME_SIZE, "Wind");
         position->combinations[1].M_z = 8.0e6;       // 8 kNm
         position->combinations[1].T_t = 1.2e6;       // 1.2 kNm
-        Reset_Page_Widget_Latches();
+        Reset_Page_Widgets();
+        Reset_Load_Page();
     }
 
     void TearDown() override
     {
-        Load_Table_to_Position(position);
-        if (Load_Page_Table() >= 0) Undefine_SVA_Table(Load_Page_Table());
-        *Load_Page_Import_Request() = *Load_Page_Text_Import_Request() = 0;
-        *Load_Page_Clear_Request() = *Load_Page_Info_Request() = 0;
+        Reset_Load_Page();
         Undefine_All_Scrollable_View_Areas();
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
@@ -283,6 +282,45 @@ TEST_F(ForcesPage, ClearButtonSetsItsRequest)
     EXPECT_EQ(*Load_Page_Clear_Request(), 1);
 }
 
+// Without the selection tool the page offers only "Tabelle löschen", as an
+// action button: its click reaches the clear request at the next drawing, and
+// the import requests are cleared.
+TEST_F(ForcesPage, WithoutTheToolOnlyTheClearButton)
+{
+    unlink(Path("EXEC/Ludrin").c_str());
+    *Load_Page_Import_Request() = 1;
+    Open("click 740 94\n");
+    EXPECT_EQ(*Load_Page_Import_Request(), 0);
+    EXPECT_EQ(Press_And_Handle(), 1);
+    EXPECT_EQ(*Load_Page_Clear_Request(), 0);   // latched until the page is drawn again
+    Draw();
+    EXPECT_EQ(*Load_Page_Clear_Request(), 1);
+    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    EXPECT_EQ(Rows(), 0);
+}
+
+// With torsion switched off the T_t column is grey (RGB 180, 180, 180) and
+// keeps its values; with torsion it is blue (4, 2, 252) like the forces.
+TEST_F(ForcesPage, TorsionColumnGreyWithoutTorsionButKept)
+{
+    const struct { int torsion; uint32_t ink; } cases[] = {{0, 0xB4B4B4}, {1, 0x0402FC}};
+    for (const auto& c : cases) {
+        position->with_torsion = c.torsion;
+        Open("");
+        // the second row's T_t field ("    1.20"), x from its field's left
+        int x0 = Field_X(5), y0 = FIRST_ROW_TOP + ROW_HEIGHT, ink = 0;
+        const uint32_t* pixels = QUBGfx_Pixels();
+        for (int y = y0; y < y0 + ROW_HEIGHT; y++)
+            for (int x = x0; x < x0 + 75; x++) ink += pixels[(size_t)y * NPIXEL_X + x] == c.ink;
+        EXPECT_GT(ink, 10) << "torsion " << c.torsion;
+        ASSERT_GE(Load_Table_to_Position(position), 0);
+        EXPECT_DOUBLE_EQ(position->combinations[1].T_t, 1.2e6) << "torsion " << c.torsion;
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The import from a component through the stand-ins of the selection tools
 // ---------------------------------------------------------------------------
@@ -468,6 +506,44 @@ TEST(KeywordFile, CasesReadThroughTheDialog)
     }
     unsetenv("QUB_EVENT_SCRIPT");
     unsetenv("DATA");
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+}
+
+// The button beside the name field opens the environment's file dialog (in
+// the working directory, the start folder "C:\\" being none here); the file
+// chosen there (the last of its list, after the script and the settings)
+// fills the field and is read.
+TEST(KeywordFile, BrowseButtonChoosesTheFile)
+{
+    char pattern[] = "/tmp/kwfile_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    char resolved[PATH_MAX];
+    ASSERT_NE(realpath(pattern, resolved), nullptr);
+    std::string dir = resolved;
+    char cwd[PATH_MAX];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    kxtest::Write_File(dir + "/zz_daten.txt", "#S\n4 5 6\n");   // last in the list
+    kxtest::Write_File(dir + "/events.txt", "click 700 390\nkey End\nkey Enter\nmove 5 5\nkey Enter\n");
+    setenv("QUB_BACKEND", "headless", 1);
+    setenv("QUB_SCREEN", "1024x768", 1);
+    setenv("DATA", kxapp::Source_File("data").c_str(), 1);
+    setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
+    setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Prop_Sheets();
+    double values[3] = {};
+    int rows = 0;
+    EXPECT_EQ(Read_Keyword_File(values, &rows, 3, 3, 4, nullptr, 0, 'S'), 1);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(values[0], 4.0);
+    EXPECT_EQ(values[2], 6.0);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    unsetenv("QUB_EVENT_SCRIPT");
+    unsetenv("DATA");
+    EXPECT_EQ(chdir(cwd), 0);
     std::error_code error;
     std::filesystem::remove_all(dir, error);
 }
