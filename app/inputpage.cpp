@@ -61,23 +61,28 @@ static Input_Page_State _Fresh_State(void)
     return fresh;
 }
 
-static Input_Page_State s = _Fresh_State();
+static Input_Page_State s_page = _Fresh_State();
+// The palette list's copy and the position it belongs to (the page drawn last).
+static int              s_palette_choice;
+static Position_Record* s_palette_position;
 
 static const SVA_Choice_Entry PALETTE_ENTRIES[2] = {{0, "1"}, {0, "2"}};
 // Every profile type but none (0) may be entered on the page.
 static const int PAGE_PROFILE_TYPES[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, -1};
 
-Input_Page_State* Input_Page_State_Now(void) { return &s; }
+Input_Page_State* Input_Page_State_Now(void) { return &s_page; }
 
 void Reset_Input_Page_State(void)
 {
-    Profile_Clear(&s.profile_copy);   // gives back what the copy owns
-    s = _Fresh_State();
+    Profile_Clear(&s_page.profile_copy);   // gives back what the copy owns
+    s_page = _Fresh_State();
+    s_palette_choice = 0;
+    s_palette_position = nullptr;
 }
 
 double* Given_Section_Value_Field(int index)
 {
-    return index >= 0 && index < GIVEN_VALUE_COUNT ? &s.given_page[index] : nullptr;
+    return index >= 0 && index < GIVEN_VALUE_COUNT ? &s_page.given_page[index] : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -95,20 +100,20 @@ static double* _Given_Value(Position_Record* p, int index)
 static void _Take_Given_Values(Position_Record* p)
 {
     for (int i = 0; i < GIVEN_VALUE_COUNT; i++) {
-        s.given_page[i] = s.given_taken[i] = *_Given_Value(p, i) / GIVEN_FACTORS[i];
+        s_page.given_page[i] = s_page.given_taken[i] = *_Given_Value(p, i) / GIVEN_FACTORS[i];
     }
-    s.given_valid = 1;
+    s_page.holds_record = 1;
 }
 
 // A copy the user changed goes back in mm units; an unchanged one leaves the
 // record's value exactly as it is.
 static void _Return_Given_Values(Position_Record* p)
 {
-    if (!s.given_valid) return;
+    if (!s_page.holds_record) return;
     for (int i = 0; i < GIVEN_VALUE_COUNT; i++) {
-        if (s.given_page[i] == s.given_taken[i]) continue;
-        *_Given_Value(p, i) = s.given_page[i] * GIVEN_FACTORS[i];
-        s.given_taken[i] = s.given_page[i];
+        if (s_page.given_page[i] == s_page.given_taken[i]) continue;
+        *_Given_Value(p, i) = s_page.given_page[i] * GIVEN_FACTORS[i];
+        s_page.given_taken[i] = s_page.given_page[i];
     }
 }
 
@@ -129,12 +134,12 @@ static void _Unpack(int word, int switches[OUTPUT_SWITCH_COUNT])
 // (none set counts as the elastic check).
 static void _Pack_Page(Position_Record* p)
 {
-    p->output_selection = _Pack(s.row_switch);
-    p->contour_selection = _Pack(s.contour_switch);
-    p->table_selection = _Pack(s.table_switch);
-    if (s.elastic_box && s.plastic_box)
+    p->output_selection = _Pack(s_page.row_switch);
+    p->contour_selection = _Pack(s_page.contour_switch);
+    p->table_selection = _Pack(s_page.table_switch);
+    if (s_page.elastic_box && s_page.plastic_box)
         p->check_kind = CHECK_BOTH;
-    else if (s.plastic_box)
+    else if (s_page.plastic_box)
         p->check_kind = CHECK_PLASTIC;
     else
         p->check_kind = CHECK_ELASTIC;
@@ -143,20 +148,20 @@ static void _Pack_Page(Position_Record* p)
 void Position_to_Dialog_Units(Position_Record* p)
 {
     if (!p) return;
-    Profile_Copy(&p->profile, &s.profile_copy);
-    s.copy_current = 1;
-    _Unpack(p->output_selection, s.row_switch);
-    _Unpack(p->contour_selection, s.contour_switch);
-    _Unpack(p->table_selection, s.table_switch);
+    Profile_Copy(&p->profile, &s_page.profile_copy);
+    s_page.copy_current = 1;
+    _Unpack(p->output_selection, s_page.row_switch);
+    _Unpack(p->contour_selection, s_page.contour_switch);
+    _Unpack(p->table_selection, s_page.table_switch);
     _Take_Given_Values(p);
-    s.elastic_box = p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH;
-    s.plastic_box = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
+    s_page.elastic_box = p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH;
+    s_page.plastic_box = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
 }
 
 void Dialog_to_Position_Units(Position_Record* p)
 {
     // A page that never held a record has nothing to give back.
-    if (!p || !s.given_valid) return;
+    if (!p || !s_page.holds_record) return;
     _Pack_Page(p);
     _Return_Given_Values(p);
 }
@@ -166,13 +171,13 @@ void Dialog_to_Position_Units(Position_Record* p)
 static void _Keep_One_Check(const Position_Record* p)
 {
     if (p->material_kind == MATERIAL_KIND_ALUMINIUM) {
-        s.plastic_box = 0;
-        s.elastic_box = 1;
-    } else if (!s.elastic_box && !s.plastic_box) {
-        if (s.elastic_box_at_refresh)
-            s.plastic_box = 1;
+        s_page.plastic_box = 0;
+        s_page.elastic_box = 1;
+    } else if (!s_page.elastic_box && !s_page.plastic_box) {
+        if (s_page.elastic_box_at_refresh)
+            s_page.plastic_box = 1;
         else
-            s.elastic_box = 1;
+            s_page.elastic_box = 1;
     }
 }
 
@@ -180,13 +185,13 @@ static void _Keep_One_Check(const Position_Record* p)
 // anew by the name chosen on the page.
 static void _Follow_Profile(Position_Record* p)
 {
-    if (Profile_Equal(&p->profile, &s.profile_copy) || s.profile_copy.kind == PROFILE_IMPORTED) return;
-    Profile_Copy(&p->profile, &s.profile_copy);
-    if (s.profile_copy.kind != PROFILE_ROLLED) return;
+    if (Profile_Equal(&p->profile, &s_page.profile_copy) || s_page.profile_copy.kind == PROFILE_IMPORTED) return;
+    Profile_Copy(&p->profile, &s_page.profile_copy);
+    if (s_page.profile_copy.kind != PROFILE_ROLLED) return;
     char name[PROFILE_NAME_SIZE];
     memcpy(name, p->profile.name, sizeof name);
     name[PROFILE_NAME_SIZE - 1] = 0;
-    if (Profile_Set_from_Manager(&s.profile_copy, name) == 0) Profile_Copy(&s.profile_copy, &p->profile);
+    if (Profile_Set_from_Manager(&s_page.profile_copy, name) == 0) Profile_Copy(&s_page.profile_copy, &p->profile);
 }
 
 // The section's FEM model is built again only when the elastic FEM method is
@@ -195,13 +200,13 @@ static void _Keep_FEM_Model(Position_Record* p)
 {
     const int elastic = p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH;
     if (elastic && p->elastic_method == ELASTIC_FEM &&
-        !(s.fem_built_method == p->elastic_method &&
-          fabs(p->mesh_density - s.fem_built_mesh) <= MESH_FACTOR_TOLERANCE)) {
+        !(s_page.fem_built_method == p->elastic_method &&
+          fabs(p->mesh_density - s_page.fem_built_mesh) <= MESH_FACTOR_TOLERANCE)) {
         Profile_Update_FEM_Model(&p->profile, 1);
-        s.fem_build_count++;
+        s_page.fem_build_count++;
     }
-    s.fem_built_method = p->elastic_method;
-    s.fem_built_mesh = p->mesh_density;
+    s_page.fem_built_method = p->elastic_method;
+    s_page.fem_built_mesh = p->mesh_density;
 }
 
 void Refresh_Input_Page(Position_Record* p)
@@ -209,13 +214,13 @@ void Refresh_Input_Page(Position_Record* p)
     if (!p) return;
     // The page state is formed from the record first, so that a refresh
     // before any transfer keeps the record's checks and selection words.
-    if (!s.given_valid) Position_to_Dialog_Units(p);
+    if (!s_page.holds_record) Position_to_Dialog_Units(p);
     _Keep_One_Check(p);
-    s.elastic_box_at_refresh = s.elastic_box;
+    s_page.elastic_box_at_refresh = s_page.elastic_box;
     _Pack_Page(p);
     _Return_Given_Values(p);
     Prepare_Position_Data(p, nullptr, 0);
-    if (!s.copy_current) Profile_Symmetrize_Flanges(&p->profile);
+    if (!s_page.copy_current) Profile_Symmetrize_Flanges(&p->profile);
     _Follow_Profile(p);
     Check_Profile_Methods(p, nullptr, 0);
     _Keep_FEM_Model(p);
@@ -271,10 +276,10 @@ static int _Profile_Extent(const Profile_Record* pr, double* t, double* u)
 
 void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Record* profile)
 {
-    s.sketch_margin = margin;
-    s.sketch_scale = 0;
-    s.sketch_width = SKETCH_MIN_BOX_WIDTH;
-    s.sketch_height = 0;
+    s_page.sketch_margin = margin;
+    s_page.sketch_scale = 0;
+    s_page.sketch_width = SKETCH_MIN_BOX_WIDTH;
+    s_page.sketch_height = 0;
     if (!profile || profile->type < 0 || profile->type >= PROFILE_TYPE_COUNT) return;
     const double room_w = width - 2 * margin, room_h = height - 2 * margin;
     double t = 0, u = 0;
@@ -285,23 +290,26 @@ void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Recor
     const double scale = fmin(room_w / t, room_h / u);
     if (!(scale > 0)) return;
     if (!own_scale) {
-        // Box girder and trapezoid fit themselves into a box of their shape.
+        // Box girder and trapezoid fit themselves into a box of their shape,
+        // which holds the picture's own margin around it.
         if (profile->kind == PROFILE_IMPORTED || profile->type == PROFILE_NONE) return;
-        s.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * scale);
-        s.sketch_height = (int)(u * scale) + 2 * FITTING_MARGIN;
+        const double fit = fmin((room_w - 2 * FITTING_MARGIN) / t, (room_h - 2 * FITTING_MARGIN) / u);
+        if (!(fit > 0)) return;
+        s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * fit + 2 * FITTING_MARGIN);
+        s_page.sketch_height = (int)(u * fit) + 2 * FITTING_MARGIN;
         return;
     }
-    s.sketch_scale = scale;
-    s.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * scale);
-    s.sketch_height = (int)(u * scale);
-    if (profile->kind == PROFILE_IMPORTED && profile->import_kind != 1) s.sketch_scale *= LINE_SECTION_SHARE;
+    s_page.sketch_scale = scale;
+    s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * scale);
+    s_page.sketch_height = (int)(u * scale);
+    if (profile->kind == PROFILE_IMPORTED && profile->import_kind != 1) s_page.sketch_scale *= LINE_SECTION_SHARE;
 }
 
 int Draw_Profile_Sketch(int x0, int y0, int x1, int y1, void* data)
 {
     Profile_Record* pr = (Profile_Record*)data;
     if (!pr) return 0;
-    const double scale = s.sketch_scale;
+    const double scale = s_page.sketch_scale;
     if (pr->kind == PROFILE_IMPORTED) return Draw_Polygon_Section(x0, y0, x1, y1, scale, pr);
     if (scale > 0.001) {
         const int centre = (x0 + x1) / 2;
@@ -370,11 +378,11 @@ static void _Note(const Page_Frame& f, int x, int y, const char* text, int enabl
 
 static int _Sekta_Available(void)
 {
-    if (!s.sekta_asked) {
-        s.sekta_available = Sekta_Modeller_Available();
-        s.sekta_asked = 1;
+    if (!s_page.sekta_asked) {
+        s_page.sekta_available = Sekta_Modeller_Available();
+        s_page.sekta_asked = 1;
     }
-    return s.sekta_available;
+    return s_page.sekta_available;
 }
 
 // Material kind, the material and partial-factor blocks, export and import;
@@ -409,11 +417,11 @@ static int _Left_Column(const Page_Frame& f, int y)
     Add_Box_to_SVA(f.area, f.x + 185, y - 14, f.x + 320, y + 6, f.col.yellow);
     // A click reaches the page at the drawing after it, and goes on to the
     // position files, which run it after the refresh.
-    Add_Action_Button_to_SVA(f.area, f.x + 20, y, &s.export_request, "Daten exportieren", 0);
-    Add_Action_Button_to_SVA(f.area, f.x + 210, y, &s.import_request, "Daten importieren", 0);
-    if (s.export_request) Request_Position_Export();
-    if (s.import_request) Request_Position_Import();
-    s.export_request = s.import_request = 0;
+    Add_Action_Button_to_SVA(f.area, f.x + 20, y, &s_page.export_request, "Daten exportieren", 0);
+    Add_Action_Button_to_SVA(f.area, f.x + 210, y, &s_page.import_request, "Daten importieren", 0);
+    if (s_page.export_request) Request_Position_Export();
+    if (s_page.import_request) Request_Position_Import();
+    s_page.export_request = s_page.import_request = 0;
     return y + 6;
 }
 
@@ -434,10 +442,10 @@ static int _Right_Column(const Page_Frame& f, int y)
         _Note(f, w + 160, y + 12, "nicht Flach-, Rundstahl, Aluminium", ct_enabled);
     }
     y += f.b;
-    Add_Check_Box_to_SVA(f.area, w + 20, y, "'Elastisch-Elastisch'", STYLE_TEXT, f.col.black, &s.elastic_box,
+    Add_Check_Box_to_SVA(f.area, w + 20, y, "'Elastisch-Elastisch'", STYLE_TEXT, f.col.black, &s_page.elastic_box,
                          _Slot(f.enabled));
     const int plastic_enabled = f.enabled && !f.aluminium;
-    Add_Check_Box_to_SVA(f.area, w + 240, y, "'Elastisch-Plastisch'", STYLE_TEXT, f.col.black, &s.plastic_box,
+    Add_Check_Box_to_SVA(f.area, w + 240, y, "'Elastisch-Plastisch'", STYLE_TEXT, f.col.black, &s_page.plastic_box,
                          _Slot(plastic_enabled));
     if (f.sekta) {
         _Note(f, w + 245, y + 12, "nicht KX-SEKTA-dickwandig", plastic_enabled);
@@ -447,7 +455,7 @@ static int _Right_Column(const Page_Frame& f, int y)
     }
     y += f.b;
     int bottom = y;
-    if (s.elastic_box) {
+    if (s_page.elastic_box) {
         int ey = y;
         const int thin_enabled = f.enabled && !f.aluminium;
         Add_Radio_Button_to_SVA(f.area, w + 20, ey, "dünnwandiger Querschnitt", STYLE_TEXT, f.col.black,
@@ -471,7 +479,7 @@ static int _Right_Column(const Page_Frame& f, int y)
         _Note(f, w + 40, ey + 12, "ohne Querkraft/Torsion", f.enabled);
         bottom = ey + 12;
     }
-    if (s.plastic_box) {
+    if (s_page.plastic_box) {
         int py = y;
         int* slot = _Slot(f.enabled);
         Add_Radio_Button_to_SVA(f.area, w + 240, py, "Methode mit Teilschnittgrößen (TSV)", STYLE_TEXT,
@@ -498,16 +506,12 @@ static int _Right_Column(const Page_Frame& f, int y)
 // and table switches enabled only while the row is switched on.
 static void _Output_Row(const Page_Frame& f, int y, int bit_index, const char* label)
 {
-    Add_Check_Box_to_SVA(f.area, f.x + 20, y, label, STYLE_TEXT, f.col.black, &s.row_switch[bit_index],
+    Add_Check_Box_to_SVA(f.area, f.x + 20, y, label, STYLE_TEXT, f.col.black, &s_page.row_switch[bit_index],
                          _Slot(f.enabled));
-    int* slot = _Slot(f.enabled && s.row_switch[bit_index]);
-    Add_Check_Box_to_SVA(f.area, f.x + 265, y, nullptr, STYLE_TEXT, f.col.black, &s.contour_switch[bit_index], slot);
-    Add_Check_Box_to_SVA(f.area, f.x + 355, y, nullptr, STYLE_TEXT, f.col.black, &s.table_switch[bit_index], slot);
+    int* slot = _Slot(f.enabled && s_page.row_switch[bit_index]);
+    Add_Check_Box_to_SVA(f.area, f.x + 265, y, nullptr, STYLE_TEXT, f.col.black, &s_page.contour_switch[bit_index], slot);
+    Add_Check_Box_to_SVA(f.area, f.x + 355, y, nullptr, STYLE_TEXT, f.col.black, &s_page.table_switch[bit_index], slot);
 }
-
-// The palette list's copy and the position it belongs to (the page drawn last).
-static int              s_palette_choice;
-static Position_Record* s_palette_position;
 
 static void _Palette_Chosen(int value)
 {
@@ -608,10 +612,10 @@ static int _Sketch(const Page_Frame& f, int y)
                         f.col.brown, 0);
         return y + f.b + 16;
     }
-    if (s.sketch_height <= 0) return y;
-    Add_Draw_Function_to_SVA(f.area, x0, y, x0 + s.sketch_width, y + s.sketch_height, &f.p->profile,
+    if (s_page.sketch_height <= 0) return y;
+    Add_Draw_Function_to_SVA(f.area, x0, y, x0 + s_page.sketch_width, y + s_page.sketch_height, &f.p->profile,
                              Draw_Profile_Sketch);
-    return y + s.sketch_height;
+    return y + s_page.sketch_height;
 }
 
 void Draw_Method_Settings(Position_Record* p, int area, int x, int* y, int b, int c, int width, int enabled)
@@ -634,7 +638,7 @@ void Draw_Method_Settings(Position_Record* p, int area, int x, int* y, int b, in
     Add_Text_to_SVA(area, x, ly, "Querschnitt", STYLE_BOLD, f.col.black, 0);
     ly += c + 4;   // the block's first row below the heading
     Profile_Input_Page(&p->profile, area, x, &ly, b, c, width, enabled, PAGE_PROFILE_TYPES, 0, 0,
-                       s.copy_current, 0, 1, nullptr);
+                       s_page.copy_current, 0, 1, nullptr);
     Add_Line_to_SVA(area, 10, ly + 8, width / 2 - 10, ly + 8, f.col.grey);
     ly += b;
     Add_Text_to_SVA(area, x, ly, "Schnittgrößen", STYLE_BOLD, f.col.black, 0);
@@ -645,8 +649,8 @@ void Draw_Method_Settings(Position_Record* p, int area, int x, int* y, int b, in
         Add_Check_Box_to_SVA(area, x + 265, ly, "einschl. Wölbkraft", STYLE_TEXT, f.col.black, &p->with_warping,
                              _Slot(enabled));
     }
-    if ((s.elastic_box && (p->elastic_method == ELASTIC_THIN_WALLED || p->elastic_method == ELASTIC_FEM)) ||
-        (s.plastic_box && p->plastic_method == PLASTIC_STRAIN_ITERATION))
+    if ((s_page.elastic_box && (p->elastic_method == ELASTIC_THIN_WALLED || p->elastic_method == ELASTIC_FEM)) ||
+        (s_page.plastic_box && p->plastic_method == PLASTIC_STRAIN_ITERATION))
         ly = _Output_Block(f, ly);
     ly = _Expert_Block(f, ly) + 10;
 

@@ -40,7 +40,7 @@ struct Input_Page_State {
     // value from an unchanged one.
     double given_page[GIVEN_VALUE_COUNT];
     double given_taken[GIVEN_VALUE_COUNT];
-    int    given_valid;              // 1: the page holds a record's state (copies, switches, checks)
+    int    holds_record;             // 1: the page holds a record's state (copies, switches, checks)
     // Sketch box (pixels) and scale (pixels per mm; 0: no sketch).
     int    sketch_margin, sketch_width, sketch_height;
     double sketch_scale;

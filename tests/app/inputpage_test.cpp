@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -361,6 +362,95 @@ TEST_F(InputPageTest, DrawingThePageKeepsAPaletteTheListDoesNotOffer)
         return Choose(list, "2");
     });
     EXPECT_EQ(position->palette, 1);
+}
+
+TEST_F(InputPageTest, ExportAndImportButtonsRunAfterTheClickAsTheMainLoopRunsThem)
+{
+    // The buttons' texts stand right of their pictures; a click on the text
+    // is a click on the button.
+    const auto button = [&](const char* text) {
+        const SVA_Item* label = Item(SVA_TEXT, text);
+        EXPECT_NE(label, nullptr) << text;
+        return label ? Click_At(label->x0 + 10, label->y0 - 3) : std::string();
+    };
+    Refresh_Input_Page(position);
+    position->given_A = 5380.0;   // IPE 300, EN 10365: A = 53.8 cm²
+    ASSERT_NE(Export_File_Path(), nullptr);
+    const std::string exported = Export_File_Path();
+    Act([&] { return button("Daten exportieren"); });
+    const std::string text = kxtest::Read_All(exported, "<none>");
+    ASSERT_NE(text, "<none>");
+    EXPECT_NE(text.find("5380.0"), std::string::npos);
+
+    // The import gives back the exported input over a changed one.
+    position->given_A = 1.0;
+    Position_to_Dialog_Units(position);
+    Act([&] { return button("Daten importieren"); });
+    EXPECT_EQ(position->given_A, 5380.0);
+}
+
+TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
+{
+    // The picture is anchored by type (corner of a flat bar, heel of an
+    // angle, back of a channel's web, middle of the top edge otherwise): with
+    // the scale that fits the extent into the box, the filled section must
+    // lie inside the box and reach across it in its fitting direction.
+    struct Case {
+        const char* what;
+        int type;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu;
+        bool centred;   // symmetric about its vertical axis
+        int margin;     // pixels the picture keeps from its box on each side
+    };
+    const Case cases[] = {
+        {"flat bar 100 x 10", PROFILE_FLAT, 100, 10, 0, 0, 0, 0, true, 0},
+        {"round bar d 60", PROFILE_ROUND, 60, 0, 0, 0, 0, 0, true, 0},
+        {"angle 120 x 80 x 10", PROFILE_ANGLE, 120, 10, 80, 10, 0, 0, false, 0},
+        {"I 300 x 150", PROFILE_I, 300, 7, 150, 11, 150, 11, true, 0},
+        {"channel 200 x 75", PROFILE_U, 200, 8.5, 75, 11.5, 0, 0, false, 0},
+        {"tube 168.3 x 8", PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, true, 0},
+        {"tee 100 x 100", PROFILE_T, 100, 11, 100, 11, 0, 0, true, 0},
+        // these two fit themselves into a box of their shape
+        {"box girder 300 x 200", PROFILE_BOX, 300, 10, 200, 15, 200, 15, true, 10},
+        {"trapezoid 150 high", PROFILE_TRAPEZOID, 150, 8, 100, 10, 200, 0, true, 10},
+    };
+    const uint32_t fill = 0xD5D5FF;   // RGB 213, 213, 255
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Clear(&position->profile);
+        Profile_Record& p = position->profile;
+        p.kind = PROFILE_PARAMETRIC;
+        p.type = c.type;
+        p.h = c.h, p.t_w = c.t_w, p.b_fo = c.b_fo, p.t_fo = c.t_fo, p.b_fu = c.b_fu, p.t_fu = c.t_fu;
+        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+        Open();
+        const Scrollable_View_Area* a = SVA_Area_Record(area);
+        const SVA_Item* box = nullptr;
+        for (const SVA_Item* item = a->first_item; item; item = item->next)
+            if (item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch) box = item;
+        ASSERT_NE(box, nullptr);
+        int x0 = NPIXEL_X, y0 = NPIXEL_Y, x1 = -1, y1 = -1;
+        const uint32_t* pixels = QUBGfx_Pixels();
+        for (int y = 0; y < NPIXEL_Y; y++)
+            for (int x = NPIXEL_X / 2; x < NPIXEL_X - 20; x++)
+                if ((pixels[(size_t)y * NPIXEL_X + x] & 0xFFFFFF) == fill) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, 0) << "no section drawn";
+        const int bx0 = a->view_x0 + box->x0, by0 = a->view_y0 + box->y0;
+        const int bx1 = a->view_x0 + box->x1, by1 = a->view_y0 + box->y1;
+        EXPECT_GE(x0, bx0 - 1);
+        EXPECT_LE(x1, bx1 + 1);
+        EXPECT_GE(y0, by0 - 1);
+        EXPECT_LE(y1, by1 + 1);
+        // the fitting extent fills the box within the outline's pixels
+        const int slack = 2 * c.margin + 3;
+        EXPECT_TRUE(y1 - y0 >= by1 - by0 - slack || x1 - x0 >= bx1 - bx0 - slack);
+        if (c.centred) {
+            EXPECT_LE(std::abs((x0 + x1) - (bx0 + bx1)), 3);
+        }
+        Close();
+    }
 }
 
 TEST_F(InputPageTest, ProfileOfTypeNoneHasNoSketch)
