@@ -13,6 +13,7 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "lib/fieldclamp.h"
+#include "lib/sva_area.h"
 #include "lib/sva_items.h"
 #include "lib/texttools.h"
 #include "pictures/scrcolor.h"
@@ -607,8 +608,10 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
         if (heading) _Text(s.area, picture_x, top + 8, heading, STYLE_SMALL, s.label);
         top += 5;
     }
+    const int background = Inquire_SVA_Background_Color(s.area);
     Add_Bitmap_to_SVA(s.area, "bmp_t\\Prof_ManagerS.bmp", picture_x, top, button_x + 75,
-                      top + PICTURE_HEIGHT - 1, Screen_Colors.colour[SCREEN_BACKGROUND]);
+                      top + PICTURE_HEIGHT - 1,
+                      background >= 0 ? background : Screen_Colors.colour[SCREEN_BACKGROUND]);
     Add_Bitmap_Button_to_SVA(s.area, button_x + 80, top + 12, 50, 24, "bmp_t\\but_options.bmp", 0,
                              WHITE_CI, PAGE_BUTTON_CURSOR, "Profilmanager aufrufen", 1, &in->manager_hit, slot);
     if (in->manager_hit) {
@@ -628,6 +631,8 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
                         answer);
                 answer = nullptr;
             }
+        } else {
+            fprintf(stderr, "Profilmanager: nicht installiert, die Profilauswahl bleibt wie sie war\n");
         }
         in->manager_hit = 0;
         if (answer) {
@@ -740,13 +745,11 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     default:
         break;
     }
-    // A section that fails the geometry check says why, in red: it cannot be
-    // verified until it is mended.
+    // A section that the geometry check refuses cannot be verified: said
+    // once on standard error (the page says why beside the section's
+    // picture, Add_Profile_Picture_to_SVA).
     if (profile->kind >= PROFILE_PARAMETRIC && profile->kind <= PROFILE_IMPORTED &&
         Profile_Geometry_Message(profile, s_check_message)) {
-        _Text(area, x + 20, row, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0));
-        row += b;
-        // said once on standard error, not at every drawing
         if (strcmp(s_check_message, s_last_complaint) != 0)
             fprintf(stderr, "Profileingabe: %s, der Querschnitt kann nicht nachgewiesen werden\n",
                     s_check_message);

@@ -9,6 +9,7 @@
 #include "app/position.h"
 #include "profile/profgeom.h"
 #include "profile/profil.h"
+#include "profile/profimport.h"
 
 #include <sys/stat.h>
 
@@ -34,10 +35,12 @@ protected:
         PageTest::SetUp();
         memset(&profile, 0, sizeof profile);
         Profile_Clear(&profile);
+        // the block and, beside it, the section's picture, as on the page
         build = [this]() {
             int y = 20;
             bottom = Profile_Input_Page(&profile, area, 10, &y, 22, 18, 8, 1, allowed, flags, 0,
                                         detailed, 0, 1, nullptr);
+            Add_Profile_Picture_to_SVA(&profile, area, 420, 40, 630, 300);
         };
     }
     void TearDown() override
@@ -107,8 +110,9 @@ TEST_F(ProfilePage, CatalogueNameOfAFamilyNotAllowedIsRefusedOnce)
 
 // One case per parametrised type: valid dimensions, then one dimension that
 // makes the section impossible, typed into its field; the check refuses it
-// with its message, shown in red under the rows, and the verification
-// refuses the position; the corrected value takes the complaint away.
+// with its message, shown in red beside the picture instead of the section,
+// and the verification refuses the position; the corrected value takes the
+// complaint away and brings the picture back.
 struct Bad_Dimension {
     int type;
     double h, t_w, b_fo, t_fo, b_fu, t_fu, b_uo;
@@ -156,6 +160,8 @@ TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesIts
         SVA_Item* shown = Text_Item("Fehler bei der Querschnittsbeschreibung");
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(Rgb(shown->colour), 0xFF0000u);
+        EXPECT_GE(shown->x0, 420);   // beside the picture's place, not in the rows
+        EXPECT_EQ(Count_Items(SVA_DRAW_FUNCTION), 0);
         // the verification refuses what the check refuses
         Position_Record* p = The_Position();
         Profile_Copy(&profile, &p->profile);
@@ -167,13 +173,15 @@ TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesIts
         EXPECT_EQ(Profile_Geometry_Message(&profile, message), 0);
         EXPECT_STREQ(message, "");
         EXPECT_EQ(Text_Item("Fehler bei der Querschnittsbeschreibung"), nullptr);
+        EXPECT_EQ(Count_Items(SVA_DRAW_FUNCTION), 1);
         Profile_Copy(&profile, &p->profile);
         EXPECT_EQ(Prepare_Position_Data(p, nullptr, 0), 0);
     }
 }
 
-// A catalogue profile without a name cannot be verified: the block says so
-// with the check's message, and the verification refuses the position.
+// A catalogue profile without a name cannot be verified: the page says so
+// with the check's message beside the picture and once on standard error,
+// and the verification refuses the position.
 TEST_F(ProfilePage, CatalogueProfileWithoutNameSaysWhyAndIsRefused)
 {
     profile.kind = PROFILE_ROLLED;
@@ -503,6 +511,19 @@ TEST_F(ManagerPage, AnswerThatIsNoProfileNameIsRefused)
     EXPECT_EQ(profile.type, PROFILE_I);
 }
 
+// Without a profile manager its button says so and changes nothing.
+TEST_F(ManagerPage, ButtonWithoutManagerSaysSo)
+{
+    profile.kind = PROFILE_ROLLED;
+    snprintf(profile.name, sizeof profile.name, "%-39s", "IPE300");
+    Draw();
+    testing::internal::CaptureStderr();
+    Run(Click_Manager_Button());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Profilmanager: nicht installiert"), std::string::npos) << err;
+    EXPECT_NEAR(profile.h, 300, 1e-4);   // IPE 300 kept
+}
+
 // KX-SEKTA's modeller installed: the third source; chosen, its button and
 // the choice thin- or thick-walled. Without the switch the source is hidden.
 TEST_F(ProfilePage, SektaSourceOnlyWhileItsModellerIsInstalled)
@@ -527,3 +548,39 @@ TEST_F(ProfilePage, SektaSourceOnlyWhileItsModellerIsInstalled)
 }
 
 }  // namespace
+
+namespace {
+
+// The KX-SEKTA button acts once at the next drawing: without KX-SEKTA's
+// editor the exchange is refused (said on standard error) and the profile
+// stays as it was.
+TEST_F(ProfilePage, SektaButtonActsOnceAndAFailedExchangeKeepsTheProfile)
+{
+    ASSERT_EQ(mkdir(Path("EXEC/KX-SEKTA").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("EXEC/KX-SEKTA/Brixtel"), "#!/bin/sh\nexit 0\n"));
+    chmod(Path("EXEC/KX-SEKTA/Brixtel").c_str(), 0700);
+    Profile_Manager_Reset();
+    ASSERT_NE(QImport_Set_Section_Object_File("_03.XPR"), nullptr);
+    profile.kind = PROFILE_IMPORTED;
+    Draw();
+    SVA_Item* button = nullptr;
+    for (SVA_Item* i = First(); i; i = i->next)
+        if (i->type == SVA_HOT_AREA) button = i;
+    ASSERT_NE(button, nullptr);
+    const int x = (button->x0 + button->x1) / 2, y = (button->y0 + button->y1) / 2;
+    testing::internal::CaptureStderr();
+    Run("click " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    Draw();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(profile.kind, PROFILE_IMPORTED);
+    EXPECT_EQ(profile.object, nullptr);
+    EXPECT_EQ(profile.line_count, 0);
+    // one exchange tried, and refused with its reason
+    const size_t said = err.find("KX-SEKTA: ");
+    ASSERT_NE(said, std::string::npos) << err;
+    EXPECT_EQ(err.find("KX-SEKTA: ", said + 1), std::string::npos) << err;
+    QImport_Set_Section_Object_File("");
+}
+
+}  // namespace
+
