@@ -70,10 +70,12 @@ struct Script {
     Script& Shot(const std::string& name) { return Wait().Line("screenshot " + name); }
     Script& Tab(int member) { return Click(Tab_X(member), 30); }
     // A bar button: the pointer enters the bar, rests, presses and lets go.
+    // The first move may only end the hover of a page item the pointer left
+    // (its tooltip), so the pointer arrives twice.
     Script& Bar(int code)
     {
         const std::string at = std::to_string(Bar_X(code)) + " 27";
-        return Line("move " + at).Wait().Line("down " + at).Wait().Line("up " + at).Wait();
+        return Line("move " + at).Wait().Line("move " + at).Wait().Line("down " + at).Wait().Line("up " + at).Wait();
     }
     // The end dialog of the bar's "Ende": save, discard or cancel.
     Script& End(int choice)

@@ -172,6 +172,25 @@ TEST_F(MainLoop, FEMPictureFollowsThePointerAndGivesTheLoopBack)
     Close();
 }
 
+// The results page's button previews the governing combination alone: of
+// example 05 the second (M_y = 150 kNm, U = 1.197 > 0.798 of the first,
+// README of the examples), in results mode 5 with that combination in detail.
+TEST_F(MainLoop, ResultsPageButtonPreviewsTheGoverningCombination)
+{
+    Script s;
+    // the button stands beside the second combination's row: rows at y 80 (the
+    // first), its two detail rows 17 apart, the second 20 below them (y 134),
+    // the area's origin at (9, 55) of the screen
+    s.Tab(MEMBER_RESULTS).Click(600, 55 + 134 - 3).End(Script::END_CHOICE_DISCARD);
+    Open(s);
+    EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+    const std::string vav = kxtest::Read_All(File(".VAV"), "<none>");
+    EXPECT_NE(vav.find("Lk 2"), std::string::npos) << vav.substr(0, 2000);
+    EXPECT_EQ(vav.find("Lk 1:"), std::string::npos);
+    EXPECT_EQ(position->print_control.results_mode, RESULTS_STANDARD) << "the print control is put back";
+    Close();
+}
+
 // The question before a long print list: asked once a run, and only when
 // more than ten combinations are printed each in detail (results modes 0 to
 // 2); cancelled, no print list is written. The answer to the question is
