@@ -5,13 +5,19 @@
 // saving or a batch run; 2 after a command line without the four arguments
 // (the usage is on standard error) and when a batch run could not read the
 // position file or write the print list (the reason is on standard error).
+// The interactive run opens the full-screen window with its four pages and
+// the button bar and ends with the end dialog or the window's close request.
+#include "app/mainloop.h"
 #include "app/posfiles.h"
 #include "app/position.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "lib/comppath.h"
 #include "lib/texttools.h"
+#include "nad/nadset.h"
+#include "nad/nadsheet.h"
 #include "platform/qeltwin.h"
+#include "profile/stguete.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +27,7 @@
 #include <xmmintrin.h>
 #endif
 
-enum { EXIT_NOT_SAVED = 0, EXIT_DONE = 1, EXIT_BATCH_FAILED = 2, EXIT_USAGE = 2 };
+enum { EXIT_DONE = 1, EXIT_BATCH_FAILED = 2, EXIT_USAGE = 2 };
 
 // Before main: denormal results are flushed to zero and denormal inputs read
 // as zero, so that the section engines never crawl through subnormal values.
@@ -85,6 +91,45 @@ static int _Batch_Run(void)
     return code;
 }
 
+// The position read for the pages. A file that cannot be read is named with
+// the reason in the message box (posfiles) and here on standard error; the
+// file itself stays as it is unless the user saves.
+static void _Read_Interactive(void)
+{
+    if (Read_Position_Input() == 0) return;
+    const char* why = Position_Read_Refusal();
+    QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s%s cannot be read%s%s\n",
+                     Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
+}
+
+// The window, the position, the loop.
+static int _Interactive_Run(void)
+{
+    if (Init_Grafik_Mode() != 0) return _Refuse("the graphics mode cannot be opened");
+    Init_Prop_Sheets();
+    NAD_Init(4);
+    NAD_Install_Sheets();
+    QUBSetCloseFct(Close_Request_Of_Session);
+    Init_Helpview(Get_Private_Data_Path(), "KRBT_508.HLP");
+    Install_Page_Transfers();
+    if (Build_Main_Window()) {
+        Exit_Grafik_Mode();
+        return _Refuse("the window of the pages cannot be built");
+    }
+    Init_Crash_Backup();
+    _Read_Interactive();
+    Offer_Crash_Recovery();
+    Init_Grade_Name_Buffers();
+    Run_Pending_Export_Import();
+    Refresh_Position_Pages(The_Position());
+    Activate_Prop_Sheet();
+    const int code = Run_Main_Loop();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Position_Free(The_Position());
+    return code;
+}
+
 int main(int argc, char** argv)
 {
     if (argc <= 4) return _Usage(argv[0]);
@@ -111,5 +156,5 @@ int main(int argc, char** argv)
     Install_Program_Services(file_id);
 
     if (Get_Batch_Flag()) return _Batch_Run();
-    return _Refuse("the interactive frame is not part of this build; run with -refresh");
+    return _Interactive_Run();
 }

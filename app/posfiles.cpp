@@ -41,6 +41,8 @@ struct Backup_Pair {
 };
 
 static bool s_backups_taken;
+static bool s_adopt_leftovers;
+static Page_Transfer_Hooks s_hooks;
 static Backup_Pair s_backups[2] = {{".XPR", "_TMP.XPR", false, false, false},
                                    {".EXP", "_TMP.EXP", false, false, false}};
 static int  s_export_requested;
@@ -54,9 +56,31 @@ static const char* _Suffix(char* buffer, const char* ending)
     return buffer;
 }
 
+void Set_Page_Transfer_Hooks(const Page_Transfer_Hooks* hooks)
+{
+    s_hooks = hooks ? *hooks : Page_Transfer_Hooks{};
+}
+
+// The transfers run only in an interactive run: the batch run has no pages.
+static void _Pages_to_Position(void)
+{
+    if (s_hooks.pages_to_position && !Get_Batch_Flag()) s_hooks.pages_to_position(The_Position());
+}
+
+static void _Position_to_Pages(void)
+{
+    if (s_hooks.position_to_pages && !Get_Batch_Flag()) s_hooks.position_to_pages(The_Position());
+}
+
+static void _Refresh_Pages(void)
+{
+    if (s_hooks.refresh_pages && !Get_Batch_Flag()) s_hooks.refresh_pages(The_Position());
+}
+
 void Reset_Position_Files_State(void)
 {
     s_backups_taken = false;
+    s_adopt_leftovers = false;
     for (Backup_Pair& pair : s_backups) pair.existed = pair.saved = pair.kept = false;
     s_export_requested = s_import_requested = 0;
 }
@@ -136,7 +160,10 @@ static void _Take_Backups(void)
         _Suffix(backup, pair.backup_ending);
         pair.existed = Component_File_Exists(file);
         pair.saved = pair.kept = false;
-        if (pair.existed) {
+        if (s_adopt_leftovers && Component_File_Exists(backup)) {
+            // left by a crashed run: the file as it was before that session
+            pair.existed = pair.saved = true;
+        } else if (pair.existed) {
             char source[COMP_PATH_SIZE], target[COMP_PATH_SIZE];
             pair.saved = Make_Component_File_Name(source, file, sizeof source) &&
                          Make_Component_File_Name(target, backup, sizeof target) &&
@@ -158,11 +185,12 @@ static void _Read_Annex(FILE* file)
         NAD_Read_Position(file);
 }
 
-static void _Show_Read_Error(const char* first_line, bool defaults)
+static void _Show_Read_Error(const char* first_line, bool defaults, const char* why = "")
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(first_line);
+    if (why && why[0]) Fill_Message(why);
     if (defaults) {
         Fill_Message("Der Datenzustand wird auf");
         Fill_Message("voreingestellte Werte gesetzt!");
@@ -189,13 +217,40 @@ int Read_Position_Input(void)
                 fclose(file);
                 return 1;
             }
-            _Show_Read_Error("Die Eingabedaten können nicht gelesen werden!", true);
+            _Show_Read_Error("Die Eingabedaten können nicht gelesen werden!", true,
+                             Position_Read_Refusal());
             Position_Set_Defaults(position);
         }
     }
     _Read_Annex(file);
     fclose(file);
+    _Position_to_Pages();
     return r == 1 ? 1 : 0;
+}
+
+void Adopt_Leftover_Backups(int adopt)
+{
+    s_adopt_leftovers = adopt != 0;
+}
+
+void Restore_And_Retake_Backups(void)
+{
+    Restore_Backup_Files();
+    bool kept = false;
+    for (const Backup_Pair& pair : s_backups) kept = kept || pair.kept;
+    if (kept) return;   // a backup that could not be put back is never copied over
+    s_adopt_leftovers = false;
+    _Take_Backups();
+}
+
+// The backups are neither put back nor removed: the files stay as they are
+// and their backups beside them.
+void Keep_Backup_Files(void)
+{
+    for (Backup_Pair& pair : s_backups) {
+        pair.existed = pair.kept = true;
+        pair.saved = false;
+    }
 }
 
 void Restore_Backup_Files(void)
@@ -264,11 +319,16 @@ int Write_Print_List(void)
 {
     Position_Record* position = The_Position();
     const double reserve = position->print_control.graphic ? 16.0 : 6.0;
+    _Pages_to_Position();
     FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, reserve,
                                             position->print_control.suppress_numbering);
-    if (!print) return 1;   // the reason is on standard error
-    Run_Verification(position, print);
-    return Close_Print_List(print);
+    int result = 1;   // not opened: the reason is on standard error
+    if (print) {
+        Run_Verification(position, print);
+        result = Close_Print_List(print);
+    }
+    _Position_to_Pages();
+    return result;
 }
 
 void Preview_Load_Combination(int n)
@@ -282,12 +342,14 @@ void Preview_Load_Combination(int n)
     pc.intermediate = pc.sketches = 1;
     pc.results_mode = RESULTS_PREVIEW;
     pc.detail = -n;
+    _Pages_to_Position();
     FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, 6.0,
                                             pc.suppress_numbering);
     if (print) {
         Run_Verification(position, print);
         Close_Print_List(print);
     }
+    _Position_to_Pages();
     Print_Control_Copy(&saved, &position->print_control);
     Print_Control_Free(&saved);
     char name[COMP_PATH_SIZE];
@@ -367,7 +429,7 @@ const char* Export_File_Path(void)
     return n < 0 || n >= (int)sizeof s_export_path ? nullptr : s_export_path;
 }
 
-void Export_Position_Input(void)
+static void _Export(void)
 {
     if (!QUBGetEnv("TEMP")) {
         PrintMessage("Die Daten können nicht exportiert werden!");
@@ -381,9 +443,16 @@ void Export_Position_Input(void)
     PrintMessage("Die Daten wurden erfolgreich exportiert.");
 }
 
+void Export_Position_Input(void)
+{
+    _Pages_to_Position();
+    _Export();
+    _Position_to_Pages();
+}
+
 // The export file is read into a record of its own: the user's input is
 // replaced only by a complete import, never by the start values.
-void Import_Position_Input(void)
+static void _Import(void)
 {
     if (!QUBGetEnv("TEMP")) {
         PrintMessage("Die Daten können nicht importiert werden!");
@@ -404,6 +473,9 @@ void Import_Position_Input(void)
         *position = imported;
         imported = previous;
         _Read_Annex(file);
+        _Position_to_Pages();
+        _Refresh_Pages();
+        _Pages_to_Position();
         PrintMessage("Die Daten wurden erfolgreich importiert.");
     } else if (r == 2) {
         PrintMessage("Die Daten können nicht importiert werden!");
@@ -412,6 +484,13 @@ void Import_Position_Input(void)
     }
     fclose(file);
     Position_Free(&imported);
+}
+
+void Import_Position_Input(void)
+{
+    _Pages_to_Position();
+    _Import();
+    _Position_to_Pages();
 }
 
 void Request_Position_Export(void)

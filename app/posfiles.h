@@ -9,6 +9,21 @@
 #ifndef KX_APP_POSFILES_H
 #define KX_APP_POSFILES_H
 
+struct Position_Record;
+
+// The transfer between the position record and the pages of the interactive
+// program, installed by the main loop: the reading, the print list, the
+// preview, the export and the import take the pages' values into the record
+// before they use it and give the record back to the pages after. Without
+// hooks (the batch run, the tests of the files) nothing is transferred.
+struct Page_Transfer_Hooks {
+    void (*pages_to_position)(Position_Record* position);
+    void (*position_to_pages)(Position_Record* position);
+    void (*refresh_pages)(Position_Record* position);
+};
+// Installs the hooks (copied); null removes them.
+void Set_Page_Transfer_Hooks(const Page_Transfer_Hooks* hooks);
+
 // Result of On_Close_Request that ends the run.
 enum { CLOSE_REQUEST_END = 0x8000 };
 // Name of the export file inside the user's private directory below TEMP.
@@ -57,6 +72,19 @@ void Request_Position_Import(void);
 // The export file of this user, or null when TEMP is not set or the
 // private directory cannot be made safely (static buffer).
 const char* Export_File_Path(void);
+
+// After a crashed run: the backups _NN_TMP.XPR and _NN_TMP.EXP that the
+// crashed run left hold the files as they were before its session. With
+// adopt set, the next Read_Position_Input takes a leftover backup as the
+// backup of its file instead of copying the file over it.
+void Adopt_Leftover_Backups(int adopt);
+// The files as the backups hold them (the backups renamed over them), then
+// new backups of them: the crashed session's changes of the two files are
+// undone and this session starts from the state before it.
+void Restore_And_Retake_Backups(void);
+// The two files and their backups stay as they are at the end of the run,
+// whatever the end: nothing is put back, nothing removed.
+void Keep_Backup_Files(void);
 
 // Forgets the backups taken (tests).
 void Reset_Position_Files_State(void);

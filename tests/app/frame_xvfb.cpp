@@ -1,0 +1,53 @@
+// The interactive session of the built program in the SDL window on a
+// virtual X server (xvfb-run): the same script as on the headless screen,
+// played into the window, adds a combination in the table, goes through
+// every page, previews (the desktop's viewer is a stand-in that notes the
+// PDF it is handed) and saves.
+#include "frame_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+using kxframe::Script;
+
+class FrameWindow : public kxframe::FrameRun {};
+
+TEST_F(FrameWindow, SessionInTheWindowSaves)
+{
+    const char* display = getenv("DISPLAY");
+    ASSERT_TRUE(display && display[0]) << "run under xvfb-run";
+    // the stand-in of the desktop's viewer: notes its argument
+    ASSERT_EQ(mkdir(Path("bin").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("bin/xdg-open"), "#!/bin/sh\necho \"$1\" >> '" + Path("bin/viewed.txt") + "'\n"));
+    ASSERT_EQ(chmod(Path("bin/xdg-open").c_str(), 0700), 0);
+    Put_Example(5);
+    Script s;
+    s.Tab(MEMBER_FORCES)
+        .Append_Row(2)
+        .Cell(2, 1, "50")
+        .Cell(2, 8, "Neue Lk")
+        .Tab(MEMBER_RESULTS)
+        .Tab(MEMBER_FEM)
+        .Tab(MEMBER_INPUT)
+        .Bar(BAR_PREVIEW)
+        .Shot("window.png")
+        .End(Script::END_CHOICE_SAVE);
+    const std::string path = std::string("PATH='") + Path("bin") + ":" + getenv("PATH") + "'";
+    EXPECT_EQ(Run(s, "QUB_BACKEND=sdl " + path), 1) << err;
+    EXPECT_NE(kxtest::Read_All(Path("bin/viewed.txt")).find("ABCD0001_03.pdf"), std::string::npos) << err;
+    Reset_Position_Files_State();
+    ASSERT_EQ(Read_Position_Input(), 0);
+    position = The_Position();
+    ASSERT_EQ(position->combination_count, 3);
+    EXPECT_DOUBLE_EQ(position->combinations[2].M_y, 50.0e6);   // 50 kNm typed, N·mm stored
+    // U = 50 kNm / (533.3 cm³ · 23.5 kN/cm²) = 0.399 (README of the examples)
+    EXPECT_NE(kxtest::Read_All(File(".VAV")).find("0.399"), std::string::npos);
+    EXPECT_EQ(Leftovers(), "");
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The loop of the interactive program in this process: the frame on the
+// headless screen with the shipped example 05, driven by event scripts.
+// Which register changes verify the combinations, when the question before a
+// long print list is asked, how many rows the results page shows, what the
+// FEM page's "Max.U" names, and the end dialog cancelled.
+#include "frame_fixture.h"
+
+#include "app/lcresult.h"
+#include "app/lcverify.h"
+#include "app/resultpages.h"
+#include "app/verirun.h"
+#include "lib/sva_area.h"
+#include "lib/sva_list.h"
+#include "platform/qeltwin.h"
+#include "verify/veriopts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using kxframe::Script;
+
+int s_runs_without_print;   // verification runs without a print list (first combination checked)
+
+int _Counting_Check(Position_Record* position, int index, FILE* print, int results_mode)
+{
+    if (index == 0 && !print) s_runs_without_print++;
+    return Verify_Load_Combination(position, index, print, results_mode);
+}
+
+// Nothing in these tests may end the process: a close request means the
+// script ran out while the loop still waited.
+int _No_Close(void)
+{
+    fprintf(stderr, "the script ran out inside the loop\n");
+    _exit(99);
+}
+
+class MainLoop : public kxframe::FrameRun {
+protected:
+    void SetUp() override
+    {
+        FrameRun::SetUp();
+        Put_Example(5);
+        s_runs_without_print = 0;
+        Set_Combination_Check(_Counting_Check);
+        Reset_Main_Loop_State();
+        Reset_Result_Pages();
+    }
+    void TearDown() override
+    {
+        Exit_Prop_Sheets();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Grafik_Mode();
+        Set_Page_Transfer_Hooks(nullptr);
+        Set_Combination_Check(nullptr);
+        QUBSetCloseFct(nullptr);
+        for (const char* v : {"QUB_EVENT_SCRIPT", "QUB_SCREEN", "QUB_BACKEND", "QUB_SCREENSHOT_DIR"}) unsetenv(v);
+        FrameRun::TearDown();
+    }
+    // The frame with the position read, the script waiting.
+    void Open(const Script& script)
+    {
+        ASSERT_TRUE(kxtest::Write_File(Path("events.txt"), script.text));
+        setenv("QUB_EVENT_SCRIPT", Path("events.txt").c_str(), 1);
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "1280x900", 1);
+        setenv("QUB_SCREENSHOT_DIR", shots.c_str(), 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        QUBSetCloseFct(_No_Close);
+        Install_Page_Transfers();
+        ASSERT_EQ(Build_Main_Window(), 0);
+        ASSERT_EQ(Read_Position_Input(), 0);
+        position = The_Position();
+        Activate_Prop_Sheet();
+    }
+    void Close()
+    {
+        // the forces page keeps its table until the next transfer: taken back
+        // here, so that no table outlives its position
+        Pages_to_Position(The_Position());
+        Exit_Prop_Sheets();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Grafik_Mode();
+        Position_Free(The_Position());
+        Reset_Position_Files_State();
+    }
+    enum { SCREEN_W_LAST = kxframe::SCREEN_W - 1, SCREEN_H_LAST = kxframe::SCREEN_H - 1 };
+    // The texts of an area's display list.
+    static std::vector<std::string> Texts(int area)
+    {
+        std::vector<std::string> texts;
+        for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next)
+            if (item->text && item->type == 1) texts.push_back(item->text);
+        return texts;
+    }
+    static int Count(const std::vector<std::string>& texts, const std::string& text)
+    {
+        int n = 0;
+        for (const std::string& t : texts) n += t == text;
+        return n;
+    }
+    // n combinations of M_y = 10 kNm each with their results set: total and
+    // elastic utilisation u, the governing one the combination governing
+    // (from 1).
+    void Set_Results(int n, double u, int governing)
+    {
+        Alloc_Load_Combinations(position, n);
+        for (int i = 0; i < n; i++) position->combinations[i].M_y = 10.0e6;
+        Reset_Results(position);
+        for (int i = 0; i < n; i++) position->results[i].U = position->results[i].U_el = u;
+        position->governing_utilisation = u;
+        position->governing_combination = governing;
+    }
+};
+
+// Entering the results or the FEM page verifies every combination once,
+// without a print list; the member of the page already shown only draws it
+// again; the end dialog cancelled leaves the loop on its page.
+TEST_F(MainLoop, EnteringAResultPageVerifiesOnce)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> members;
+        bool cancel_first;   // an end dialog cancelled before the end
+        int runs;            // verification runs without a print list
+        int page;            // the page shown at the end
+    };
+    const Case cases[] = {
+        {"forces, then results", {MEMBER_FORCES, MEMBER_RESULTS}, false, 1, PAGE_RESULTS},
+        {"results twice", {MEMBER_RESULTS, MEMBER_RESULTS}, false, 1, PAGE_RESULTS},
+        {"results, then the FEM page", {MEMBER_RESULTS, MEMBER_FEM}, false, 2, PAGE_FEM},
+        {"the FEM page three times", {MEMBER_FEM, MEMBER_FEM, MEMBER_FEM}, false, 1, PAGE_FEM},
+        {"input pages only", {MEMBER_FORCES, MEMBER_INPUT, MEMBER_FORCES}, false, 0, PAGE_FORCES},
+        {"end cancelled on the forces page", {MEMBER_FORCES}, true, 0, PAGE_FORCES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s_runs_without_print = 0;
+        Reset_Main_Loop_State();
+        Script s;
+        for (int member : c.members) s.Tab(member);
+        if (c.cancel_first) s.End(Script::END_CHOICE_CANCEL);
+        s.End(Script::END_CHOICE_DISCARD);
+        Open(s);
+        EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+        EXPECT_EQ(s_runs_without_print, c.runs);
+        EXPECT_EQ(Get_Page_State(), c.page);
+        EXPECT_EQ(Get_Shown_Page(), c.page);
+        Close();
+    }
+}
+
+// Over the FEM page's picture the pointer shows the value under it; when it
+// leaves the picture upwards the loop takes the events again (the register
+// and the bar answer).
+TEST_F(MainLoop, FEMPictureFollowsThePointerAndGivesTheLoopBack)
+{
+    Script s;
+    s.Tab(MEMBER_FEM).Line("move 640 450").Wait().Line("move 650 460").Wait().Shot("fem_value.png");
+    s.Line("move 640 80").Wait().Tab(MEMBER_RESULTS).End(Script::END_CHOICE_DISCARD);
+    Open(s);
+    EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+    EXPECT_EQ(Get_Page_State(), PAGE_RESULTS);
+    EXPECT_EQ(s_runs_without_print, 2);
+    Close();
+}
+
+// The results page's button previews the governing combination alone: of
+// example 05 the second (M_y = 150 kNm, U = 1.197 > 0.798 of the first,
+// README of the examples), in results mode 5 with that combination in detail.
+TEST_F(MainLoop, ResultsPageButtonPreviewsTheGoverningCombination)
+{
+    Script s;
+    // the button stands beside the second combination's row: rows at y 80 (the
+    // first), its two detail rows 17 apart, the second 20 below them (y 134),
+    // the area's origin at (9, 55) of the screen
+    s.Tab(MEMBER_RESULTS).Click(600, 55 + 134 - 3).End(Script::END_CHOICE_DISCARD);
+    Open(s);
+    EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+    const std::string vav = kxtest::Read_All(File(".VAV"), "<none>");
+    EXPECT_NE(vav.find("Lk 2"), std::string::npos) << vav.substr(0, 2000);
+    EXPECT_EQ(vav.find("Lk 1:"), std::string::npos);
+    EXPECT_EQ(position->print_control.results_mode, RESULTS_STANDARD) << "the print control is put back";
+    Close();
+}
+
+// The question before a long print list: asked once a run, and only when
+// more than ten combinations are printed each in detail (results modes 0 to
+// 2); cancelled, no print list is written. The answer to the question is
+// the script's key; a question asked where none is due finds no answer and
+// is cancelled, so the print list would be missing.
+TEST_F(MainLoop, LongPrintListIsQuestionedOnce)
+{
+    struct Case {
+        const char* what;
+        int mode, combinations;
+        const char* answer;        // key for the question, "" none expected
+        bool asked;
+        bool first_written, second_written;
+    };
+    const Case cases[] = {
+        {"11 in mode 1, cancelled", RESULTS_STANDARD, 11, "Esc", true, false, true},
+        {"11 in mode 1, confirmed", RESULTS_STANDARD, 11, "Enter", true, true, true},
+        {"11 in mode 0", RESULTS_MINIMAL, 11, "Esc", true, false, true},
+        {"10 in mode 1", RESULTS_STANDARD, 10, "", false, true, true},
+        {"11 in the table mode 3", RESULTS_TABLE, 11, "", false, true, true},
+        {"11 in the governing mode 4", RESULTS_GOVERNING, 11, "", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Main_Loop_State();
+        Script s;
+        if (c.answer[0]) s.Key(c.answer);
+        Open(s);
+        Set_Results(c.combinations, 0.5, 1);
+        position->print_control.results_mode = c.mode;
+        Position_to_Pages(position);
+        remove(File(".VAV").c_str());
+        EXPECT_EQ(Run_Button_Command(BAR_PREVIEW), -1);
+        EXPECT_EQ(Exists(".VAV"), c.first_written);
+        EXPECT_EQ(Long_Print_Question_Pending(), c.asked ? 0 : 1);
+        remove(File(".VAV").c_str());
+        EXPECT_EQ(Run_Button_Command(BAR_PREVIEW), -1);
+        EXPECT_EQ(Exists(".VAV"), c.second_written);
+        Close();
+    }
+}
+
+// The results page shows the detail rows (elastic utilisation, and its c/t
+// ratio) under each combination only while the position has at most nine.
+TEST_F(MainLoop, ResultsPageDetailRowsUpToNineCombinations)
+{
+    struct Case {
+        int combinations;
+        int detail_rows;   // "elastische Spannungen" rows
+    };
+    const Case cases[] = {{9, 9}, {10, 0}, {1, 1}};
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combinations);
+        Set_Results(c.combinations, 0.5, 1);
+        Clear_Scrollable_View_Area(area);
+        Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+        const std::vector<std::string> texts = Texts(area);
+        EXPECT_EQ(Count(texts, "elastische Spannungen"), c.detail_rows);
+        EXPECT_EQ(Count(texts, "Lastkombination " + std::to_string(c.combinations)), 1);
+        // one button for the governing combination (the first with u = M)
+        EXPECT_EQ(Count(texts, "maßgeb. Lk anzeigen"), 1);
+        // u = 0.5: its row, its detail row, the maximum at the top and the total
+        EXPECT_EQ(Count(texts, "50%"), c.combinations * (c.detail_rows ? 2 : 1) + 2);
+    }
+    Undefine_Scrollable_View_Area(area);
+}
+
+// "Max.U" shows the governing values of every node: the files the FEM view
+// reads for it are those of the governing combination (here the second),
+// not those of the first.
+TEST_F(MainLoop, MaxUOfTheFEMPageNamesTheGoverningCombination)
+{
+    struct Case {
+        int choice;      // 0 .. 2 a combination, 3 "Max.U"
+        int load_case;   // index handed to the verification core
+    };
+    const Case cases[] = {{0, 0}, {2, 2}, {3, 1}};
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Set_Results(3, 0.7, 2);
+    position->check_kind = CHECK_ELASTIC;
+    position->elastic_method = ELASTIC_THIN_WALLED;
+    ASSERT_EQ(FEM_View_Results_Exist(position), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Set_Load_Case_Number(7);
+        Set_FEM_View_Choice(c.choice);
+        Clear_Scrollable_View_Area(area);
+        Draw_Visualisation_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+        EXPECT_EQ(Get_FEM_View_Choice(), c.choice);
+        EXPECT_EQ(Get_Load_Case_Number(), c.load_case);
+    }
+    Undefine_Scrollable_View_Area(area);
+}
+
+}  // namespace
