@@ -1,6 +1,8 @@
 // qub_font.cpp - raster fonts and graphic text, rendered with FreeType.
-// Text is CP850: each byte is mapped to its Unicode character and drawn with
-// the DejaVu fonts (Sans for the sizes, Sans Mono for the fixed-pitch font;
+// Text is CP850 in the programs' technical font: each byte is mapped to the
+// character the print list shows for it (the Greek letters and signs of the
+// engineering texts, e.g. 0xCC sigma, 0xD6 tau, 0xBE epsilon, 0x89 per mille,
+// every other byte its CP850 character) and drawn with the DejaVu fonts (Sans for the sizes, Sans Mono for the fixed-pitch font;
 // QUB_FONT, QUB_FONT_BOLD, QUB_FONT_MONO, QUB_FONT_MONO_BOLD name other files).
 // Glyphs are rendered monochrome, so every text pixel has exactly the drawing
 // colour. The module owns the FreeType library, the faces, a glyph cache of the
@@ -9,6 +11,7 @@
 #include "platform/qub_charset.h"
 #include "platform/qub_gfx.h"
 #include "platform/qub_screen.h"
+#include "viewer/viewer_text.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -152,7 +155,7 @@ static const Glyph* _Glyph_of(unsigned char byte)
     FT_Set_Pixel_Sizes(face, 0, s_pixel_size);
     FT_Set_Transform(face, nullptr, nullptr);
     Glyph glyph = {0, 0, 0, 0, 0, 0, {}};
-    if (!FT_Load_Char(face, QUBGfx_Unicode_of_CP850(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
+    if (!FT_Load_Char(face, Viewer_Codepoint(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
         FT_GlyphSlot slot = face->glyph;
         glyph.left = slot->bitmap_left;
         glyph.top = slot->bitmap_top;
@@ -257,7 +260,7 @@ static void _Draw_Turned(int x, int y, const char* text, int count, int pixel_si
     FT_Vector pen = {0, 0};
     for (int i = 0; i < count; i++) {
         FT_Set_Transform(face, &m, &pen);
-        if (FT_Load_Char(face, QUBGfx_Unicode_of_CP850((unsigned char)text[i]),
+        if (FT_Load_Char(face, Viewer_Codepoint((unsigned char)text[i]),
                          FT_LOAD_RENDER | FT_LOAD_TARGET_MONO))
             continue;
         FT_GlyphSlot slot = face->glyph;
@@ -300,7 +303,7 @@ int pxQGTX(const char* text, int count, int extent[4])
         FT_Set_Pixel_Sizes(face, 0, size);
         FT_Set_Transform(face, nullptr, nullptr);
         for (int i = 0; i < count; i++)
-            if (!FT_Load_Char(face, QUBGfx_Unicode_of_CP850((unsigned char)text[i]), FT_LOAD_DEFAULT))
+            if (!FT_Load_Char(face, Viewer_Codepoint((unsigned char)text[i]), FT_LOAD_DEFAULT))
                 width += face->glyph->advance.x / 64.0 * s_expansion + s_spacing * size;
         ascent = face->size->metrics.ascender / 64.0;
         descent = -face->size->metrics.descender / 64.0;
