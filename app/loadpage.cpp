@@ -80,7 +80,11 @@ static Load_Display_Factors _Storage_Factors(int unit_system)
 // A name of at most 40 characters, blank-filled to 40.
 static void _Set_Row_Name(char* target, const char* name)
 {
-    snprintf(target, LOAD_ROW_NAME_WIDTH, "%s", name ? name : "");
+    // the name is cut to the row's width on purpose (longer names of older
+    // files and imports keep their first 40 characters)
+    const size_t n = name ? strnlen(name, LOAD_ROW_NAME_WIDTH - 1) : 0;
+    if (n) memcpy(target, name, n);
+    target[n] = '\0';
     Pad_to_Width(target, LOAD_ROW_NAME_WIDTH);
 }
 
