@@ -13,6 +13,7 @@
 #define KX_TESTS_APP_FEM_PICTURES_H
 
 #include "fem/showfem.h"
+#include "tests/support/pixel_canvas.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,27 +23,7 @@ namespace fem_pictures {
 
 enum { RAMP_W = 221, RAMP_H = 19, LIST_W = 58, LIST_H = 46, TILE_W = 29, TILE_H = 23 };
 
-struct Picture {
-    int width, height;
-    std::vector<uint32_t> pixels;   // top row first, 0xRRGGBB
-    Picture(int w, int h, uint32_t fill) : width(w), height(h), pixels((size_t)w * h, fill) {}
-    void Dot(int x, int y, uint32_t c)
-    {
-        if (x >= 0 && y >= 0 && x < width && y < height) pixels[(size_t)y * width + x] = c;
-    }
-    void Rect(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Dot(x, y, c);
-    }
-    void Frame(int x0, int y0, int x1, int y1, uint32_t c)
-    {
-        Rect(x0, y0, x1, y0, c);
-        Rect(x0, y1, x1, y1, c);
-        Rect(x0, y0, x0, y1, c);
-        Rect(x1, y0, x1, y1, c);
-    }
-};
+using Picture = kxtest::Pixel_Canvas;   // top row first, 0xRRGGBB
 
 inline uint32_t Rgb(const int rgb[3])
 {
