@@ -49,8 +49,13 @@ static bool _Scan_Line(Section_Reader* r, char* line)
         *end = 0;
         float value;
         const bool number = sscanf(at, "%f", &value) == 1;
+        // "nan", "inf" or a magnitude beyond single precision (1e39) would
+        // reach the tables as a non-finite force: such a token ends reading
+        // like any other that is no number
+        if (number && !std::isfinite(value))
+            fprintf(stderr, "Datei lesen: \"%s\" ist keine endliche Zahl\n", at);
         *end = saved;
-        if (!number) return false;
+        if (!number || !std::isfinite(value)) return false;
         r->values[r->base + r->filled++] = value;
         at = end;
         if (r->filled < r->per_row) continue;

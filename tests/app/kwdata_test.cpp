@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -74,6 +75,14 @@ TEST(KeywordSection, SinglePrecisionBadTokensAndLimits)
 
     Section bad = Read("#S\n1 2\n3 x\n5 6\n", 2, false);
     EXPECT_EQ(bad.rows, 1);   // the rows before the bad number count
+
+    // a non-finite value is no number: "nan", "inf" and 1e39, beyond the
+    // largest single-precision value 3.4028235e38 (IEEE 754 binary32)
+    for (const char* text : {"#S\n1 2\n3 nan\n", "#S\n1 2\ninf 4\n", "#S\n1 2\n3 1e39\n"}) {
+        Section non_finite = Read(text, 2, false);
+        EXPECT_EQ(non_finite.rows, 1) << text;
+        EXPECT_TRUE(std::isfinite(non_finite.values[2]) && std::isfinite(non_finite.values[3])) << text;
+    }
 
     Section bounded = Read("#S\n1 2 3 4 5 6 7 8 9 10\n", 2, false, 'S', 6);
     EXPECT_EQ(bounded.rows, 2);   // a third row would reach the end of 6 values
