@@ -339,20 +339,11 @@ static void _Show_Print_List(bool print)
         Quick_OLI_View(Get_Component_Identifier(), name);
 }
 
+// The plan is drawn from the print list written anew (posfiles takes the
+// pages' values into the position and gives them back around it).
 static void _Plot(void)
 {
-    Position_Record* position = The_Position();
-    Pages_to_Position(position);
-    const double reserve = position->print_control.graphic ? 16.0 : 6.0;
-    FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, reserve,
-                                            position->print_control.suppress_numbering);
-    if (print) {
-        Run_Verification(position, print);
-        Close_Print_List(print);
-    } else {
-        _Tell_Print_List_Failed();
-    }
-    Position_to_Pages(position);
+    if (Write_Print_List()) _Tell_Print_List_Failed();
     Edit_Component_Plan(Get_Component_Identifier());
 }
 

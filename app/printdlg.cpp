@@ -17,6 +17,7 @@
 #include "lib/usercomment.h"
 #include "platform/qeltwin.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +48,8 @@ static void _Detail_from_Record(const Print_Control_Record* record)
 
 // The record's detail from the choice: combination n is stored as -n (the
 // number field shows whole numbers; 0.1 keeps a shown 3 from truncating to 2).
+// The field has no upper bound: a number beyond what an int holds is held at
+// INT_MAX, since converting it would be undefined.
 static void _Detail_to_Record(Print_Control_Record* record)
 {
     if (s_detail_choice == DETAIL_GOVERNING)
@@ -54,7 +57,7 @@ static void _Detail_to_Record(Print_Control_Record* record)
     else if (s_detail_choice == DETAIL_NONE)
         record->detail = 0;
     else
-        record->detail = (int)(-(s_detail_number + 0.1));
+        record->detail = s_detail_number + 0.1 < (double)INT_MAX ? (int)(-(s_detail_number + 0.1)) : -INT_MAX;
 }
 
 int Wrap_Preliminary_Remarks(char* remarks)

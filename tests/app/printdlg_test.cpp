@@ -8,6 +8,7 @@
 #include "lib/sva_area.h"
 #include "tests/platform/gfx_fixture.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -101,6 +102,8 @@ const Detail_Case DETAIL_CASES[] = {
     {"none in detail", 1, Toggle(75, 346), 0},
     {"governing again", -3, Toggle(75, 310), 1},
     {"number kept", -3, "", -3},
+    // a typed number beyond what the record's int holds: the largest it holds
+    {"number 1e12 held at INT_MAX", 1, Toggle(75, 328) + Field(265, 328, "1e12"), -INT_MAX},
 };
 
 TEST_F(PrintDialog, ResultsTableDetailChoices)
