@@ -13,6 +13,7 @@
 
 #include "viewer/viewer_cairo.h"
 #include "viewer/viewer_console.h"
+#include "viewer/viewer_fonts.h"
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
@@ -166,6 +167,10 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     Viewer_Cairo_Lib.pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_TITLE, Viewer_Plain_Utf8(s_title).c_str());
     Viewer_Cairo_Lib.pdf_surface_set_metadata(s_surface, CAIRO_PDF_METADATA_CREATOR, "kx-ec3k5 vav2pdf");
     s_cr = Viewer_Cairo_Lib.create(s_surface);
+    // Checked once the document is open, so that its close gives fontconfig's
+    // memory back.
+    Viewer_Check_Font_Family(FONT_FAMILY);
+    Viewer_Check_Font_Family(PROPORTIONAL_FAMILY);
     return 0;
 }
 
