@@ -310,8 +310,11 @@ protected:
         ASSERT_TRUE(kxtest::Write_File(Path("Profil.net"), "NODES 0\n"));
         ASSERT_TRUE(kxtest::Write_File(Path("Profil.fem"), "ELEMENTS 0\n"));
         ASSERT_EQ(ShowNet_Set_Res_File(dir.c_str(), "Profil"), 1);
-        // A viewer that records the argument it was given.
-        ASSERT_TRUE(kxtest::Write_File(Path("viewer.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.seen\"\n"));
+        // A viewer that records the argument it was given. It runs beside the
+        // test: the record appears whole (written aside, then renamed), never
+        // as the empty file a redirect opens before it writes.
+        ASSERT_TRUE(kxtest::Write_File(Path("viewer.sh"),
+                                       "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0.seen\"\n"));
         ASSERT_EQ(chmod(Path("viewer.sh").c_str(), 0700), 0);
     }
     void TearDown() override
