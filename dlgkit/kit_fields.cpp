@@ -22,10 +22,17 @@ static const double FIVE_DEGREES = PI / 36.0;
 static double s_cx = 0.0, s_cy = 0.0, s_angle = 0.0, s_scale = 1.0;
 static int s_line_mode = 1;
 
-// The polygon of the last Add_Kit_Filled_Polygon, in area pixels.
-static int* s_poly_x = nullptr;
-static int* s_poly_y = nullptr;
-static int s_poly_count = 0;
+// The filled polygons of the areas, each its own points (area pixels) and
+// colour, handed to its draw item and freed with its area.
+struct Kit_Polygon {
+    int area;
+    int colour;
+    int count;
+    int* x;
+    int* y;
+    Kit_Polygon* next;
+};
+static Kit_Polygon* s_polygons = nullptr;
 
 // The number a scaled field shows and edits. The caller's variable is never
 // multiplied: the field edits shown, and an edit writes shown / factor back,
@@ -177,20 +184,19 @@ void Add_Kit_Disc(double x, double y, double r)
     }
 }
 
-static int s_poly_colour = 0;
-
-static int _Draw_Kit_Polygon(int x0, int y0, int x1, int y1, void*)
+static int _Draw_Kit_Polygon(int x0, int y0, int x1, int y1, void* data)
 {
-    if (s_poly_count < 1) return 0;
-    int* xs = (int*)Counted_Realloc(nullptr, s_poly_count * (int)sizeof(int), 0);
-    int* ys = (int*)Counted_Realloc(nullptr, s_poly_count * (int)sizeof(int), 0);
+    const Kit_Polygon* poly = (const Kit_Polygon*)data;
+    if (!poly || poly->count < 1) return 0;
+    int* xs = (int*)Counted_Realloc(nullptr, poly->count * (int)sizeof(int), 0);
+    int* ys = (int*)Counted_Realloc(nullptr, poly->count * (int)sizeof(int), 0);
     if (xs && ys) {
-        for (int k = 0; k < s_poly_count; k++) {
-            xs[k] = s_poly_x[k] + x0;
-            ys[k] = s_poly_y[k] + y0;
+        for (int k = 0; k < poly->count; k++) {
+            xs[k] = poly->x[k] + x0;
+            ys[k] = poly->y[k] + y0;
         }
-        pxFgc(s_poly_colour);
-        pxFill(s_poly_count, xs, ys);
+        pxFgc(poly->colour);
+        pxFill(poly->count, xs, ys);
     }
     Counted_Free((void**)&xs);
     Counted_Free((void**)&ys);
@@ -199,25 +205,37 @@ static int _Draw_Kit_Polygon(int x0, int y0, int x1, int y1, void*)
     return 0;
 }
 
+static void _Free_Kit_Polygon(Kit_Polygon* poly)
+{
+    Counted_Free((void**)&poly->x);
+    Counted_Free((void**)&poly->y);
+    Counted_Free((void**)&poly);
+}
+
 void Add_Kit_Filled_Polygon(int n, const double* x, const double* y)
 {
     int area = Kit_Area();
     if (area < 0 || n < 1) return;
-    s_poly_x = (int*)Counted_Realloc(s_poly_x, n * (int)sizeof(int), 0);
-    s_poly_y = (int*)Counted_Realloc(s_poly_y, n * (int)sizeof(int), 0);
-    if (!s_poly_x || !s_poly_y) {
-        s_poly_count = 0;
+    Kit_Polygon* poly = (Kit_Polygon*)Counted_Calloc((int)sizeof(Kit_Polygon));
+    if (!poly) return;
+    poly->x = (int*)Counted_Realloc(nullptr, n * (int)sizeof(int), 0);
+    poly->y = (int*)Counted_Realloc(nullptr, n * (int)sizeof(int), 0);
+    if (!poly->x || !poly->y) {
+        _Free_Kit_Polygon(poly);
         return;
     }
-    s_poly_count = n;
+    poly->area = area;
+    poly->count = n;
+    poly->colour = Kit_Fill_Colour();
     int least_x = 0, least_y = 0;
     for (int k = 0; k < n; k++) {
-        _Screen_Point(x[k], y[k], &s_poly_x[k], &s_poly_y[k]);
-        if (s_poly_x[k] < least_x) least_x = s_poly_x[k];
-        if (s_poly_y[k] < least_y) least_y = s_poly_y[k];
+        _Screen_Point(x[k], y[k], &poly->x[k], &poly->y[k]);
+        if (poly->x[k] < least_x) least_x = poly->x[k];
+        if (poly->y[k] < least_y) least_y = poly->y[k];
     }
-    s_poly_colour = Kit_Fill_Colour();
-    Add_Draw_Function_to_SVA(area, 0, 0, least_x, least_y, nullptr, _Draw_Kit_Polygon);
+    poly->next = s_polygons;
+    s_polygons = poly;
+    Add_Draw_Function_to_SVA(area, 0, 0, least_x, least_y, poly, _Draw_Kit_Polygon);
 }
 
 // Screen lengths back into model units: the inverse turn and scale of the
@@ -367,6 +385,16 @@ void Release_Kit_Fields_of_Area(int area)
             Counted_Free((void**)&c);
         } else {
             link = &c->next;
+        }
+    }
+    Kit_Polygon** poly = &s_polygons;
+    while (*poly) {
+        Kit_Polygon* p = *poly;
+        if (p->area == area) {
+            *poly = p->next;
+            _Free_Kit_Polygon(p);
+        } else {
+            poly = &p->next;
         }
     }
     Kit_Choice_Table** table = &s_choices;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "lib/sva_paint.h"
+#include "platform/qub_screen.h"
 #include "platform/qub_script.h"
 
 namespace {
@@ -98,6 +100,26 @@ TEST_F(KitFieldTest, CircleArcAndPolylineChords)
     EXPECT_EQ(Lines().size(), 2u);
     Add_Kit_Polyline(1, x, y);
     EXPECT_EQ(Lines().size(), 3u);
+}
+
+// Two filled polygons on one page: each keeps its own points and colour,
+// so the first is still drawn (and in its colour) after the second is added.
+TEST_F(KitFieldTest, EachFilledPolygonKeepsItsPointsAndColour)
+{
+    Open_Area();
+    const int red = Nearest_RGB_Color(255, 0, 0), blue = Nearest_RGB_Color(0, 0, 255);
+    const double left_x[4] = {20, 50, 50, 20}, right_x[4] = {120, 150, 150, 120};
+    const double y[4] = {20, 20, 50, 50};
+    Set_Kit_Fill_Colour(red);
+    Add_Kit_Filled_Polygon(4, left_x, y);
+    Set_Kit_Fill_Colour(blue);
+    Add_Kit_Filled_Polygon(4, right_x, y);
+    Draw_SVA_Items(0, 0, 10, 10, 389, 289, SVA_Area_Record(area));
+    // Each square of 30 x 30 pixels lies 10 pixels into the screen with the area.
+    EXPECT_GT(Count(35, 35, 55, 55, Rgb(red)), 400);
+    EXPECT_EQ(Count(35, 35, 55, 55, Rgb(blue)), 0);
+    EXPECT_GT(Count(135, 35, 155, 55, Rgb(blue)), 400);
+    EXPECT_EQ(Count(135, 35, 155, 55, Rgb(red)), 0);
 }
 
 TEST_F(KitFieldTest, NumberFieldWidthAndStates)
