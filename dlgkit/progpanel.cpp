@@ -25,6 +25,7 @@ static int s_enabled = 1;
 static Progress_Panel_Desc* s_desc = nullptr;
 static Panel_Row_State s_rows[PROGRESS_PANEL_ROWS];
 static int s_area = -1;
+static int s_width = 200;   // the panel's width as clamped at the open; the rows are laid out on it
 static int s_bar, s_background, s_inactive_caption, s_bar_background, s_inactive_frame,
     s_inactive_fill;
 static int s_centre_known = 0, s_centre_x = 0, s_centre_y = 0;
@@ -97,9 +98,10 @@ static void _Draw_Panel(void)
     Select_Kit_Area(s_area);
     Set_SVA_Background_Color(s_area, s_background);
     int colour = Kit_Text_Colour(), style = Kit_Text_Style(), fill = Kit_Fill_Colour();
-    // The rows are laid out with the descriptor's width, as the caller set it.
+    // The rows are laid out on the panel's width: the descriptor's, clamped to
+    // the screen as the sheet is (its default -1 takes the narrowest panel).
     int n = _Clamp(s_desc->count, 0, PROGRESS_PANEL_ROWS);
-    for (int i = 0; i < n; i++) _Draw_Row(i, s_desc->width);
+    for (int i = 0; i < n; i++) _Draw_Row(i, s_width);
     Set_Kit_Text_Colour(colour);
     Set_Kit_Text_Style(style);
     Set_Kit_Fill_Colour(fill);
@@ -134,6 +136,7 @@ int Open_Progress_Panel(Progress_Panel_Desc* desc)
         s_rows[i].maximum = i < desc->count ? desc->rows[i].maximum : 0;
     }
     int W = _Clamp(desc->width, 200, NPIXEL_X - 44);
+    s_width = W;
     int H = desc->count * 48 + 31;
     if (H > NPIXEL_Y - 87) H = NPIXEL_Y - 87;
     if (!s_centre_known) {

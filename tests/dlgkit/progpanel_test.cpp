@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,15 @@ protected:
     }
 };
 
-// Fill length L = round(count / maximum (w - 64)) + 22.
+// Fill length L = round(count / maximum (w - 64)) + 22, w the panel's width:
+// 400 asked on the 400-pixel screen is clamped to 400 - 44 = 356.
 TEST_F(ProgressPanel, BarFillsInProportionToTheCount)
 {
     Open();
     desc.width = 400;
     ASSERT_EQ(Open_Progress_Panel(&desc), 1);
     const struct { int count; int end; } cases[] = {
-        {0, 22}, {5, 190}, {3, 123}, {10, 358}};   // round(0.5 336) + 22 = 190; round(0.3 336) + 22 = 123
+        {0, 22}, {5, 168}, {3, 110}, {10, 314}};   // round(0.5 292) + 22 = 168; round(0.3 292) + 22 = 110
     for (const auto& c : cases) {
         Set_Progress_Row_Value(0, c.count);
         EXPECT_EQ(Bar_End(0), c.end) << c.count;
@@ -75,6 +77,27 @@ TEST_F(ProgressPanel, BarFillsInProportionToTheCount)
     }
     Set_Progress_Row_Value(1, 7);
     EXPECT_NE(Text("7 von maximal 50"), nullptr);
+}
+
+// The rows are laid out on the panel's clamped width: the descriptor's default
+// width -1 and a width beyond the screen give bars inside the panel.
+TEST_F(ProgressPanel, RowsStayInsideThePanelWhateverTheWidthAsked)
+{
+    Open();
+    const struct { int asked, panel; } cases[] = {{-1, 200}, {50, 200}, {5000, 400 - 44}};
+    for (const auto& c : cases) {
+        desc.width = c.asked;
+        ASSERT_EQ(Open_Progress_Panel(&desc), 1) << c.asked;
+        Set_Progress_Row_Value(0, 10);
+        EXPECT_EQ(Bar_End(0), c.panel - 64 + 22) << c.asked;   // full bar: (w - 64) + 22
+        for (int type : {SVA_BOX, SVA_LINE}) {
+            for (SVA_Item* i : Panel_Items(type)) {
+                EXPECT_GE(std::min(i->x0, i->x1), 0) << c.asked;
+                EXPECT_LE(std::max(i->x0, i->x1), c.panel) << c.asked;
+            }
+        }
+        Close_Progress_Panel();
+    }
 }
 
 TEST_F(ProgressPanel, StepsCountOnlyOnActiveRowsAndClearedRowsTurnGrey)
