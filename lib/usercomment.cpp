@@ -11,7 +11,9 @@
 #include "lib/sva_items.h"
 #include "lib/textbuf.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,6 +67,10 @@ static void _Fill_Area(int area, char* buffer, int size, int* action, int* enabl
     Add_Text_Editor_to_SVA(area, 5, 60, w - 5, h - 5, buffer, size, BLACK_CI, s_white, 1, enabled);
 }
 
+static char* (*s_copy)(const char* text) = nullptr;
+
+void Set_User_Comment_Copy(char* (*copy)(const char* text)) { s_copy = copy; }
+
 char* Edit_User_Comment(char* text, const char* title)
 {
     if (s_background < 0) {
@@ -94,8 +100,16 @@ char* Edit_User_Comment(char* text, const char* title)
         Edit_Scrollable_View_Area(area);
         if (action == ACTION_HELP) Helpview("USER_COMMENT");
         if (action == ACTION_CONFIRM) {
-            free(text);
-            text = strdup(buffer);
+            // The old remarks are given up only for a whole copy of the new.
+            char* copy = s_copy ? s_copy(buffer) : strdup(buffer);
+            if (copy) {
+                free(text);
+                text = copy;
+            } else {
+                QUBConsoleWrite(stderr, "Vorbemerkungen: der bearbeitete Text ist nicht übernommen"
+                                        " (kein Speicher), der vorige bleibt");
+                fputc('\n', stderr);
+            }
             break;
         }
         if (action == ACTION_BREAK) break;

@@ -56,6 +56,24 @@ TEST_F(Comment, BreakingOffOrClosingTheWindowKeepsTheOldText)
     free(old);
 }
 
+// A confirmed text whose copy cannot be made (no memory) leaves the old
+// remarks as they were, and says so; they are never freed and lost.
+TEST_F(Comment, FailedCopyOfTheConfirmedTextKeepsTheOldText)
+{
+    Open(std::string("move 300 300\nclick 300 300\nmove 301 300\ntype neu\nclick 300 160\nmove 640 160\n") +
+         CONFIRM);
+    Set_User_Comment_Copy([](const char*) -> char* { return nullptr; });
+    char* old = strdup("alt\n");
+    testing::internal::CaptureStderr();
+    char* result = Edit_User_Comment(old, "Anmerkungen");
+    std::string err = testing::internal::GetCapturedStderr();
+    Set_User_Comment_Copy(nullptr);
+    ASSERT_EQ(result, old);
+    EXPECT_STREQ(result, "alt\n");
+    EXPECT_NE(err.find("Vorbemerkungen"), std::string::npos) << err;
+    free(result);
+}
+
 TEST_F(Comment, BufferHoldsFourTimesALongText)
 {
     EXPECT_EQ(User_Comment_Buffer_Size(nullptr), 5000);
