@@ -367,7 +367,13 @@ void Show_Preview_Picture(const char* name, double a, double b)
     if (!name) return;
     pxFgc(Nearest_RGB_Color(235, 245, 225));
     pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
-    std::string path = std::string(CurOb_Privat_Datapath()) + "/" + name + ".BMP";
+    const char* folder = CurOb_Privat_Datapath();
+    if (!folder || !*folder) {
+        fprintf(stderr, "preview picture %s not shown: the private data path (QUB_PRIVAT_DATAPATH) is not set\n",
+                name);
+        return;
+    }
+    std::string path = std::string(folder) + "/" + name + ".BMP";
     FILE* picture = fopen(path.c_str(), "rb");
     if (picture) fclose(picture);
     if (!picture ||

@@ -346,7 +346,13 @@ TEST_F(Widgets, PreviewShowsThePictureOfThePrivateDataPath)
     EXPECT_EQ(Pixel(2, 20), 0xFFFFFFu);       // above it the screen stays
     Show_Preview_Picture("FEHLT", 1.0, 1.0);  // no picture: the pale green ground
     EXPECT_EQ(Pixel(200, 150), 0xEBF5E1u);
+    // Without a private data path there is no folder to look in: a line says
+    // so (a null path made into a string was undefined behaviour).
     unsetenv("QUB_PRIVAT_DATAPATH");
+    testing::internal::CaptureStderr();
+    Show_Preview_Picture("PLAN", 1.0, 1.0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("QUB_PRIVAT_DATAPATH"), std::string::npos) << err;
 }
 
 // --- Shipped pictures --------------------------------------------------------
