@@ -19,8 +19,6 @@
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 
-MESH_STATE Mesh;
-
 // No section of a net file comes near this many records; larger counts are
 // taken as a damaged file rather than allocated.
 static const int MAX_RECORDS = 1000000;

@@ -5,7 +5,8 @@
 // construction mesh_front.h, advancing front mesh_advance.h, check and
 // smoothing mesh_smooth.h, driver and output mesh_driver.h), and every module
 // includes the headers of the modules it calls. Callers use meshgen.h.
-// The records of one run live in the state `Mesh` and are released by Free_Net;
+// The records of one run live in the state `Mesh` (mesh_internal.cpp) and are
+// released by Free_Net;
 // every element is counter-clockwise, every node of the output is numbered 1..n.
 #ifndef KX_FEM_MESH_INTERNAL_H
 #define KX_FEM_MESH_INTERNAL_H

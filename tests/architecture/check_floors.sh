@@ -68,8 +68,18 @@ add_files() {
 
 for dir in "$root"/*/; do
   dir=${dir%/}; name=${dir##*/}
-  case $name in build*|.*) continue ;; esac
+  # The build trees: build/ with its configurations, and any folder CMake
+  # configured as a build tree of its own. A folder whose name only starts
+  # with "build" is a folder like any other.
+  case $name in build|.*) continue ;; esac
+  [ -f "$dir/CMakeCache.txt" ] && continue
   if [ "$name" = tests ] || [ "$name" = bench ]; then
+    # A source directly in tests/ or bench/ belongs to no folder's suite.
+    while IFS= read -r f; do
+      echo "${f#$root/}: a source directly in $name/, outside every folder's suite"
+      bad=1
+    done < <(find "$dir" -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.c' -o -name '*.h' \
+                                               -o -name '*.hpp' \) | LC_ALL=C sort)
     for sub in "$dir"/*/; do
       sub=${sub%/}; place="$name/${sub##*/}"
       [ -d "$sub" ] || continue
@@ -169,6 +179,7 @@ function scan_definitions(k,    p, m, raw, s, stmt, depth, nsopen, anon, isns, i
       if (stmt ~ /[;{}]/) {
         t = stmt; stmt = ""
         brace = index(t, "{"); semi = index(t, ";")
+        if (fkind[k] == "src" && p ~ /\.(cpp|cc|c)$/ && anon == 0) scan_variable(k, t, brace, semi, m)
         if (brace > 0 && (semi == 0 || brace < semi)) {
           t = substr(t, 1, brace - 1)
           if (t ~ /^[ \t]*(namespace|extern[ \t]*"")[^(]*$/) {
@@ -206,6 +217,32 @@ function scan_definitions(k,    p, m, raw, s, stmt, depth, nsopen, anon, isns, i
     }
   }
   close(root "/" p)
+}
+
+# A variable the statement t of file k defines at namespace scope and offers
+# to other files: "type name = ...;", "type name[] = {...};", "type name;",
+# not static, constexpr or a const object (both stay in their file), not an
+# extern declaration, a type, a function or its prototype.
+function scan_variable(k, t, brace, semi, m,    head, cut, name, f) {
+  cut = length(t) + 1
+  if (semi > 0 && semi < cut) cut = semi
+  if (brace > 0 && brace < cut) cut = brace
+  head = substr(t, 1, cut - 1)
+  if (index(head, "=") > 0) head = substr(head, 1, index(head, "=") - 1)
+  if (head ~ /\(/) return
+  if (head ~ /^[ \t]*(typedef|struct|class|enum|union|using|template|namespace|extern|static|constexpr|friend|public|private|protected|return|case|default|goto)([^A-Za-z0-9_]|$)/) return
+  if (head ~ /^[ \t]*const[ \t]/ && head !~ /\*/) return
+  sub(/(\[[^]]*\][ \t]*)+$/, "", head); sub(/[ \t]+$/, "", head)
+  if (!match(head, /[A-Za-z_][A-Za-z0-9_]*$/)) return
+  name = substr(head, RSTART, RLENGTH)
+  # a type and a name at least: "int x", "SCREEN_COLORS* p"
+  if (substr(head, 1, RSTART - 1) !~ /[A-Za-z0-9_*&>][ \t*&]*$/) return
+  if (name ~ /^(__|const$|volatile$|unsigned$|signed$|int$|long$|short$|char$|double$|float$|bool$|void$|auto$)/) return
+  owndef[fpath[k], name] = 1
+  if ((name, m) in defpair) return
+  defpair[name, m] = 1; ndefs[name]++; defmod[name] = m; isvar[name] = 1
+  f = fowner[k]
+  if (!(name in deffloor) || floor[f] < deffloor[name]) { deffloor[name] = floor[f]; defdir[name] = f }
 }
 
 function fault(msg) { print msg; bad = 1 }
@@ -309,15 +346,17 @@ BEGIN {
         name = words[i]
         if (!(name in deffloor) || ((p, name) in owndef)) continue
         if (deffloor[name] > floor[own] && own != "support") {
-          need(own, defdir[name], p ":" ln, "names " name "(), which only folders of higher floors define")
+          if (name in isvar) need(own, defdir[name], p ":" ln, "names " name ", a variable which only folders of higher floors define")
+          else need(own, defdir[name], p ":" ln, "names " name "(), which only folders of higher floors define")
           continue
         }
         if (ndefs[name] != 1) continue
         dm = defmod[name]
         if (dm == m) continue
         dep = owner_of(dm)
-        if (dep != own) need(own, dep, p ":" ln, "names " name "() of " dm ".cpp")
-        else if (isrc) tie_modules(own, m, dm, "names " name "()")
+        what = (name in isvar) ? "names the variable " name " of " dm ".cpp" : "names " name "() of " dm ".cpp"
+        if (dep != own) need(own, dep, p ":" ln, what)
+        else if (isrc) tie_modules(own, m, dm, (name in isvar) ? "names the variable " name : "names " name "()")
       }
     }
     close(root "/" p)
