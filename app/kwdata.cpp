@@ -69,7 +69,8 @@ static bool _Scan_Line(Section_Reader* r, char* line)
         r->rows++;
         r->base += r->stride;
         r->filled = 0;
-        if (r->base + r->per_row >= r->max_values) return false;
+        // the next row needs values[base .. base + per_row - 1]
+        if (r->base + r->per_row > r->max_values) return false;
     }
 }
 
@@ -77,7 +78,7 @@ int Read_Keyword_Section(FILE* file, double* values, int per_row, int stride, in
                          char* names, int name_size, char key, int* rows)
 {
     if (rows) *rows = 0;
-    if (!file || !values || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW || per_row >= max_values)
+    if (!file || !values || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW || per_row > max_values)
         return 0;
     if (stride < per_row) stride = per_row;
     if (names && name_size < 1) names = nullptr;
@@ -107,7 +108,7 @@ int Read_Keyword_Columns(FILE* file, double* column1, double* column2, double* c
     if (rows) *rows = 0;
     if (per_row < 1 || per_row > 3 || max_rows < 1) return 0;
     double* columns[3] = {column1, column2, column3};
-    std::vector<double> values((size_t)per_row * (size_t)max_rows + 1);
+    std::vector<double> values((size_t)per_row * (size_t)max_rows);
     int read = 0;
     int result = Read_Keyword_Section(file, values.data(), per_row, per_row, (int)values.size(),
                                       nullptr, 0, key, &read);
@@ -264,7 +265,9 @@ int Read_Keyword_File(double* values, int* rows, int per_row, int stride, int ma
     FILE* file = Open_Data_File_Dialog(0);
     if (!file) return 1;
     rewind(file);
-    int result = Read_Keyword_Section(file, values, per_row, stride, per_row * max_rows, names, name_size,
+    // max_rows rows: the last one starts at stride (max_rows - 1)
+    const int max_values = max_rows > 0 ? (stride > per_row ? stride : per_row) * (max_rows - 1) + per_row : 0;
+    int result = Read_Keyword_Section(file, values, per_row, stride, max_values, names, name_size,
                                       key, rows);
     fclose(file);
     return result;

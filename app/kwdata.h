@@ -15,8 +15,9 @@ enum { KEYWORD_LINE_SIZE = 256, KEYWORD_MAX_PER_ROW = 20 };
 // names[r * name_size] (at most name_size - 1 characters). Reading stops at
 // the next section after rows were read (the file then stands at that
 // section's line), at a token that is no number, at the end of the file, or
-// when a further row would reach max_values. 1 when a row was read, else 0;
-// 0 at once for per_row outside 1 .. 20, per_row >= max_values or a null file.
+// when a further row would not fit in values[0 .. max_values - 1]. 1 when a
+// row was read, else 0; 0 at once for per_row outside 1 .. 20, per_row >
+// max_values or a null file.
 int Read_Keyword_Section(FILE* file, double* values, int per_row, int stride, int max_values,
                          char* names, int name_size, char key, int* rows);
 // Rows of 1 to 3 values into three columns (max_rows each).
@@ -37,7 +38,7 @@ void Text_Read_Not_Possible(void);
 FILE* Open_Data_File_Dialog(int write);
 // Asks for the file (Open_Data_File_Dialog (0)) and reads its section key:
 // 1 without a file (rows untouched), else Read_Keyword_Section's answer with
-// per_row * max_rows values at most.
+// max_rows rows at most (values holds stride * max_rows numbers).
 int  Read_Keyword_File(double* values, int* rows, int per_row, int stride, int max_rows,
                        char* names, int name_size, char key);
 // Asks for a file to write and writes a sample file of a ring section

@@ -1,6 +1,7 @@
 // Keyword data files and the message and «»-text tools of the frame.
 #include "app/apptext.h"
 #include "app/kwdata.h"
+#include "app/loadpage.h"
 #include "app_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,15 +87,35 @@ TEST(KeywordSection, SinglePrecisionBadTokensAndLimits)
     }
 
     Section bounded = Read("#S\n1 2 3 4 5 6 7 8 9 10\n", 2, false, 'S', 6);
-    EXPECT_EQ(bounded.rows, 2);   // a third row would reach the end of 6 values
+    EXPECT_EQ(bounded.rows, 3);   // three rows of two fill the 6 values; a fourth has no room
+    EXPECT_DOUBLE_EQ(bounded.values[5], 6.0);
 
     EXPECT_EQ(Read("#S\n1\n", 0, false).result, 0);
     EXPECT_EQ(Read("#S\n1\n", 21, false).result, 0);
-    EXPECT_EQ(Read("#S\n1\n", 4, false, 'S', 4).result, 0);
+    EXPECT_EQ(Read("#S\n1 2 3 4 5\n", 5, false, 'S', 4).result, 0);   // no row fits
+    EXPECT_EQ(Read("#S\n1 2 3 4\n", 4, false, 'S', 4).rows, 1);       // one row fits exactly
     EXPECT_EQ(Read("#X\n1\n", 1, false).rows, 0);
     int rows = 7;
     EXPECT_EQ(Read_Keyword_Section(nullptr, nullptr, 1, 1, 4, nullptr, 0, 'S', &rows), 0);
     EXPECT_EQ(rows, 0);
+}
+
+// The text import of the forces table reads as many rows as the table holds
+// (its message promises LOAD_TABLE_MAX_ROWS), the last one included.
+TEST(KeywordSection, ReadsAsManyRowsAsTheForcesTableHolds)
+{
+    std::string text = "#S\n";
+    for (int row = 1; row <= LOAD_TABLE_MAX_ROWS + 1; row++)
+        text += std::to_string(row) + " 0 0 0 0 0 0 0 Lk" + std::to_string(row) + "\n";
+    std::vector<double> values((size_t)LOAD_TABLE_MAX_ROWS * 8);
+    std::vector<char> names((size_t)LOAD_TABLE_MAX_ROWS * 41);
+    FILE* f = Text_Stream(text);
+    int rows = 0;
+    EXPECT_EQ(Read_Keyword_Section(f, values.data(), 8, 8, (int)values.size(), names.data(), 41, 'S', &rows), 1);
+    fclose(f);
+    EXPECT_EQ(rows, LOAD_TABLE_MAX_ROWS);
+    EXPECT_DOUBLE_EQ(values[(size_t)(LOAD_TABLE_MAX_ROWS - 1) * 8], (double)LOAD_TABLE_MAX_ROWS);
+    EXPECT_STREQ(&names[(size_t)(LOAD_TABLE_MAX_ROWS - 1) * 41], "Lk10000");
 }
 
 TEST(KeywordColumns, WriteAndReadBack)
