@@ -159,7 +159,8 @@ static int _Situations(int y, double* gc, double* gs)
     return r;
 }
 
-static int _Building(int b, NAD_EC2_Param* r)
+// 2.4.2.4 Teilsicherheitsbeiwerte für Beton und Betonstahl
+static int _Clause_2_4_2_4(int b, NAD_EC2_Param* r)
 {
     const int* w = s_show;
     if (w[0]) {
@@ -173,6 +174,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Row(y + 31, 7);
         b = y + 38;
     }
+    return b;
+}
+
+// 3.1.6 Bemessungswerte der Betondruck- und Betonzugfestigkeit
+static int _Clause_3_1_6(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[30] && (w[2] || w[3])) {
         _Heading(b, 23, "3.1.6", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
         int y = b + 23;
@@ -191,6 +199,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         }
         b += 107;
     }
+    return b;
+}
+
+// 11.3.5 and 12.3.1 Bemessungswerte der Betondruck- und Betonzugfestigkeit (Leichtbeton, unbewehrter Beton)
+static int _Clauses_11_3_5_and_12_3_1(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     for (int k = 0; k < 2; k++) {   // 11.3.5 (rule 4) and 12.3.1 (rule 5)
         if (!w[4 + k]) continue;
         _Heading(b, 23, k ? "12.3.1" : "11.3.5", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
@@ -205,6 +220,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Value(136, b + 57, k ? &r->alpha_ct_pl : &r->alpha_lct);
         b += 95;
     }
+    return b;
+}
+
+// 4.4.1.2 Mindestbetondeckung and 4.4.1.3 Vorhaltemaß
+static int _Clause_4_4_1_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[6]) {
         _Heading(b, 24, "4.4.1.2", "Mindestbetondeckung");
         _Row(b + 24, 24, "(5)");
@@ -241,6 +263,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Value(136, b + 355, &r->dc_dev);
         b += 385;
     }
+    return b;
+}
+
+// 5.2 Imperfektionen
+static int _Clause_5_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[32]) {
         _Heading(b, 24, "5.2", "Imperfektionen");
         _Row(b + 24, 23, "(5)");
@@ -250,6 +279,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Value(141, b + 24, &r->theta0_denominator, "%5.0f");
         b += 54;
     }
+    return b;
+}
+
+// 5.5 Linear-elastische Berechnung mit begrenzter Umlagerung
+static int _Clause_5_5(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[7]) {
         _Heading(b, 24, "5.5", "Linear-elastische Berechnung mit", "begrenzter Umlagerung");
         static const int rows[4][3] = {{24, 22, 0}, {46, 22, 2}, {68, 22, 4}, {90, 24, 5}};
@@ -267,6 +303,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Picture("NAD/NAD_Func1.bmp", b + 109, b + 179);
         b += 204;
     }
+    return b;
+}
+
+// 5.8.3.1 Grenzwerte der Schlankheit für Einzeldruckglieder
+static int _Clause_5_8_3_1(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[8]) {
         _Heading(b, 23, "5.8.3.1", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
         if (s_nade) {
@@ -282,6 +325,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Picture("NAD/NAD_Func8.bmp", b + 13, b + 28);
         b += 73;
     }
+    return b;
+}
+
+// 5.8.6 Allgemeines Verfahren zur Ermittlung der Knicksicherheit (Th.II.O. im Zust.2)
+static int _Clause_5_8_6(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[9]) {
         _Heading(b, 23, "5.8.6", "Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)");
         _Row(b + 23, 40, "(3)");
@@ -290,137 +340,205 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Value(136, b + 23, &r->gamma_ce);
         b += 63;
     }
-    if (w[10]) {
-        _Heading(b, 23, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-        int f = 23;
-        if (w[30]) {
-            _Row(b + 23, 23, "(1)");
-            _Symbol(b + 23, "C", "   Rd,c");
-            _Explain(b + 18, "Beiwerte zur Ermittlung des", b + 29, "Querkraftwiderstandes");
-            _Value(121, b + 23, &r->c_rdc_factor);
-            _Text(171, b + 23, "/" NAD_GLYPH_GAMMA, N);
-            _Text(186, b + 25, "c");
-            _Vf(b + 46, 41, {NU, "min", &r->form_v_min, &r->v_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0, TAIL_GAMMA_C});
-            _Picture("NAD/NAD_Func2a.bmp", b + 36, b + 56);
-            _Row(b + 87, 24);
-            _Symbol(b + 87, "k", "   1");
-            _Value(136, b + 87, &r->k1_shear);
-            f = 111;
-        }
-        _Row(b + f, 23, "(6)");
-        _Explain(b + f - 5, "Festigkeitsabminderungsbeiwert", b + f + 6, "für Querkraft");
-        _Vf(b + f + 23, 50, {NU, "", &r->form_nu, &r->nu, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
-        _Picture("NAD/NAD_Func2b.bmp", b + f + 7, b + f + 39);
-        b += f + 73;
-        if (w[11]) {
-            _Heading(b, 23, "6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
-            _Vf(b + 23, 50, {NU, "", &r->form_nu, &r->nu_t, "%5.3f", "%5.3f", 0, 1, 0, 0, TAIL_NONE});
-            _Picture("NAD/NAD_Func2b.bmp", b + 7, b + 39);
-            b += 73;
-        }
-        if (w[14]) {
-            _Heading(b, 23, "11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-            _Row(b + 23, 23, "(1)");
-            _Symbol(b + 23, "C", "   lRd,c");
-            _Explain(b + 18, "Beiwerte zur Ermittlung des Quer-", b + 29, "kraftwiderstandes bei Leichtbeton");
-            _Value(121, b + 23, &r->c_lrdc_factor);
-            _Text(171, b + 23, "/" NAD_GLYPH_GAMMA, N);
-            _Text(186, b + 25, "c");
-            _Vf(b + 46, 41, {NU, "l,min", &r->form_vl_min, &r->vl_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0, TAIL_GAMMA_C});
-            _Picture("NAD/NAD_Func2c.bmp", b + 36, b + 56);
-            _Row(b + 87, 24);
-            _Symbol(b + 87, "k", "   l1");
-            _Value(136, b + 87, &r->kl1);
-            _Row(b + 111, 23, "(2)");
-            _Explain(b + 106, "Festigkeitsabminderungsbeiwert", b + 117, "bei Leichtbeton für Querkraft");
-            _Vf(b + 134, 50, {NU, "l", &r->form_nu_l, &r->nu_l, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_ETA});
-            _Picture("NAD/NAD_Func2d.bmp", b + 118, b + 150);
-            b += 184;
-        }
-        if (w[12]) {
-            _Row(b - 5, 23);
-            _Explain(b - 5, "Festigkeitsabminderungsbeiwert", b + 6, "bei Leichtbeton für Torsion");
-            _Vf(b + 23, 50, {NU, "l", &r->form_nu_l, &r->nu_l_torsion, "%5.3f", "%5.3f", 0, 1, 0, 0, TAIL_ETA});
-            _Picture("NAD/NAD_Func2d.bmp", b + 7, b + 39);
-            b += 73;
-        }
-        if (w[13]) {
-            _Heading(b, 23, "12.6.3", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
-            _Row(b + 23, 30, "(2)");
-            _Symbol(b + 23, "k", "   p");
-            _Explain(b + 18, "Beiwert für die Bemessungs-", b + 29, "spannung");
-            if (s_nade) _Text(87, b + 23, "s. NA-DE", N);
-            else _Value(121, b + 23, &r->kp);
-            b += 53;
-        }
-        if (w[30]) {
-            _Heading(b, 23, "6.2.3", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-            _Row(b + 23, 20, "(2)");
-            _Explain(b + 18, "Grenzen für die Druckstrebenneigung");
-            NAD_EC2_Row(s_area, b + 43, 21, "", "", "untere Grenze", S);
-            _Text(63, b + 43, "min  cot " NAD_GLYPH_THETA, N);
-            _Value(142, b + 43, &r->cot_theta_min);
-            NAD_EC2_Row(s_area, b + 64, 30, "", "", "obere Grenze", S);
-            _Text(63, b + 64, "max cot " NAD_GLYPH_THETA, N);
-            _Value(142, b + 64, &r->cot_theta_max);
-            _Row(b + 94, 25, "(3)");
-            _Explain(b + 89, "Beiwerte zur Ermittlung der maximalen", b + 100, "Querkrafttragfähigkeit");
-            _Row(b + 119, 25);
-            _Symbol(b + 119, NAD_GLYPH_ALPHA, "   cw");
-            _Explain(b + 114, "Beiwert zur Berücksichtigung des", b + 125, "Spannungszustands im Druckgurt");
-            _Value(136, b + 119, &r->alpha_cw);
-            _Row(b + 139, 21);
-            _Explain(b + 139, "Festigkeitsabminderungsbeiwert für", b + 150, "unter Querkraft gerissenem Beton");
-            _Vf(b + 165, 50, {NU, "1", &r->form_nu1, &r->nu1, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
-            _Picture("NAD/NAD_Func7a.bmp", b + 165, b + 195);
-            b += 215;
-        }
-        if (w[14]) {
-            _Heading(b, 23, "11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-            _Row(b + 23, 21, "(1)");
-            _Explain(b + 18, "Festigkeitsabminderungsbeiwert für", b + 29, "unter Querkraft geriss. Leichtbeton");
-            _Vf(b + 44, 50, {NU, "1l", &r->form_nu1_l, &r->nu1_l, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_ETA});
-            _Picture("NAD/NAD_Func7b.bmp", b + 44, b + 74);
-            b += 94;
-        }
-        if (w[15]) {
-            _Heading(b, 23, "6.2.4", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
-            NAD_EC2_Row(s_area, b + 20, 21, "(4)", "", "", N);
-            _Explain(b + 20, "Druckstrebenneigung für Zuggurte");
-            _Text(67, b + 20, "cot " NAD_GLYPH_THETA, N);
-            _Text(99, b + 22, "fz");
-            _Value(136, b + 20, &r->cot_theta_f_tension);
-            _Row(b + 41, 21);
-            _Explain(b + 41, "Druckstrebenneigung für Druckgurte");
-            _Text(67, b + 41, "cot " NAD_GLYPH_THETA, N);
-            _Text(99, b + 43, "fd");
-            _Value(136, b + 41, &r->cot_theta_f_compression);
-            _Row(b + 62, 30, "(6)");
-            _Symbol(b + 62, "k", "");
-            _Explain(b + 57, "Beiwert für die aufnehmbare Zug-", b + 68, "spannung ohne Anschlussbewehrung");
-            _Value(136, b + 62, &r->k_joint);
-            b += 92;
-        }
-        if (w[16]) {
-            _Heading(b, 24, "6.2.5", "Schubkraftübertragung in Fugen");
-            _Row(b + 24, 117);
-            _Text(10, b + 24, "(1)", N);
-            _Explain(b + 24, "Rauhigkeitsbeiwerte c, " NAD_GLYPH_MU " und " NAD_GLYPH_NU, b + 35,
-                     "in Abhängigkeit von der", b + 46, "Oberflächenkategorie");
-            _Text(67, b + 42, "c", N);
-            _Text(115, b + 42, NAD_GLYPH_MU, N);
-            _Text(163, b + 42, NAD_GLYPH_NU, N);
-            NAD_Page_Grey_Line(&s_page, s_area, 62, b + 49, 197);
-            for (int i = 0; i < NAD_EC2_JOINTS; i++) {
-                const int y = b + 64 + 18 * i;
-                _Value(62, y, &r->joint_c[i], "%4.2f");
-                _Value(110, y, &r->joint_mu[i], "%4.2f");
-                _Value(158, y, &r->joint_nu[i], "%4.2f");
-                _Text(206, y, r->joint_name[i]);
-            }
-            b += 141;
-        }
+    return b;
+}
+
+// 6.2.2 Querkraftbemesung, Bauteile ohne erforderliche Querkraftbewehrung
+static int _Clause_6_2_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    _Heading(b, 23, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+    int f = 23;
+    if (w[30]) {
+        _Row(b + 23, 23, "(1)");
+        _Symbol(b + 23, "C", "   Rd,c");
+        _Explain(b + 18, "Beiwerte zur Ermittlung des", b + 29, "Querkraftwiderstandes");
+        _Value(121, b + 23, &r->c_rdc_factor);
+        _Text(171, b + 23, "/" NAD_GLYPH_GAMMA, N);
+        _Text(186, b + 25, "c");
+        _Vf(b + 46, 41, {NU, "min", &r->form_v_min, &r->v_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0, TAIL_GAMMA_C});
+        _Picture("NAD/NAD_Func2a.bmp", b + 36, b + 56);
+        _Row(b + 87, 24);
+        _Symbol(b + 87, "k", "   1");
+        _Value(136, b + 87, &r->k1_shear);
+        f = 111;
     }
+    _Row(b + f, 23, "(6)");
+    _Explain(b + f - 5, "Festigkeitsabminderungsbeiwert", b + f + 6, "für Querkraft");
+    _Vf(b + f + 23, 50, {NU, "", &r->form_nu, &r->nu, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
+    _Picture("NAD/NAD_Func2b.bmp", b + f + 7, b + f + 39);
+    b += f + 73;
+    return b;
+}
+
+// 6.3.2(4) Festigkeitsabminderungsbeiwert für Torsion
+static int _Clause_6_3_2_4(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[11]) {
+        _Heading(b, 23, "6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
+        _Vf(b + 23, 50, {NU, "", &r->form_nu, &r->nu_t, "%5.3f", "%5.3f", 0, 1, 0, 0, TAIL_NONE});
+        _Picture("NAD/NAD_Func2b.bmp", b + 7, b + 39);
+        b += 73;
+    }
+    return b;
+}
+
+// 11.6.1 Querkraftbemesung, Bauteile ohne erforderliche Querkraftbewehrung
+static int _Clause_11_6_1(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[14]) {
+        _Heading(b, 23, "11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+        _Row(b + 23, 23, "(1)");
+        _Symbol(b + 23, "C", "   lRd,c");
+        _Explain(b + 18, "Beiwerte zur Ermittlung des Quer-", b + 29, "kraftwiderstandes bei Leichtbeton");
+        _Value(121, b + 23, &r->c_lrdc_factor);
+        _Text(171, b + 23, "/" NAD_GLYPH_GAMMA, N);
+        _Text(186, b + 25, "c");
+        _Vf(b + 46, 41, {NU, "l,min", &r->form_vl_min, &r->vl_min_factor, "%5.3f", "%6.4f", 1, 0, 0, 0, TAIL_GAMMA_C});
+        _Picture("NAD/NAD_Func2c.bmp", b + 36, b + 56);
+        _Row(b + 87, 24);
+        _Symbol(b + 87, "k", "   l1");
+        _Value(136, b + 87, &r->kl1);
+        _Row(b + 111, 23, "(2)");
+        _Explain(b + 106, "Festigkeitsabminderungsbeiwert", b + 117, "bei Leichtbeton für Querkraft");
+        _Vf(b + 134, 50, {NU, "l", &r->form_nu_l, &r->nu_l, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_ETA});
+        _Picture("NAD/NAD_Func2d.bmp", b + 118, b + 150);
+        b += 184;
+    }
+    return b;
+}
+
+// 11.6.1 (2) Festigkeitsabminderungsbeiwert bei Leichtbeton für Torsion
+static int _Clause_11_6_1_Torsion(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[12]) {
+        _Row(b - 5, 23);
+        _Explain(b - 5, "Festigkeitsabminderungsbeiwert", b + 6, "bei Leichtbeton für Torsion");
+        _Vf(b + 23, 50, {NU, "l", &r->form_nu_l, &r->nu_l_torsion, "%5.3f", "%5.3f", 0, 1, 0, 0, TAIL_ETA});
+        _Picture("NAD/NAD_Func2d.bmp", b + 7, b + 39);
+        b += 73;
+    }
+    return b;
+}
+
+// 12.6.3 Querkraftbemesung, Bauteile aus unbewehrtem Beton
+static int _Clause_12_6_3(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[13]) {
+        _Heading(b, 23, "12.6.3", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
+        _Row(b + 23, 30, "(2)");
+        _Symbol(b + 23, "k", "   p");
+        _Explain(b + 18, "Beiwert für die Bemessungs-", b + 29, "spannung");
+        if (s_nade) _Text(87, b + 23, "s. NA-DE", N);
+        else _Value(121, b + 23, &r->kp);
+        b += 53;
+    }
+    return b;
+}
+
+// 6.2.3 Querkraftbemesung, Bauteile mit erforderlicher Querkraftbewehrung
+static int _Clause_6_2_3(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[30]) {
+        _Heading(b, 23, "6.2.3", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+        _Row(b + 23, 20, "(2)");
+        _Explain(b + 18, "Grenzen für die Druckstrebenneigung");
+        NAD_EC2_Row(s_area, b + 43, 21, "", "", "untere Grenze", S);
+        _Text(63, b + 43, "min  cot " NAD_GLYPH_THETA, N);
+        _Value(142, b + 43, &r->cot_theta_min);
+        NAD_EC2_Row(s_area, b + 64, 30, "", "", "obere Grenze", S);
+        _Text(63, b + 64, "max cot " NAD_GLYPH_THETA, N);
+        _Value(142, b + 64, &r->cot_theta_max);
+        _Row(b + 94, 25, "(3)");
+        _Explain(b + 89, "Beiwerte zur Ermittlung der maximalen", b + 100, "Querkrafttragfähigkeit");
+        _Row(b + 119, 25);
+        _Symbol(b + 119, NAD_GLYPH_ALPHA, "   cw");
+        _Explain(b + 114, "Beiwert zur Berücksichtigung des", b + 125, "Spannungszustands im Druckgurt");
+        _Value(136, b + 119, &r->alpha_cw);
+        _Row(b + 139, 21);
+        _Explain(b + 139, "Festigkeitsabminderungsbeiwert für", b + 150, "unter Querkraft gerissenem Beton");
+        _Vf(b + 165, 50, {NU, "1", &r->form_nu1, &r->nu1, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
+        _Picture("NAD/NAD_Func7a.bmp", b + 165, b + 195);
+        b += 215;
+    }
+    return b;
+}
+
+// 11.6.2 Querkraftbemesung, Bauteile mit erforderlicher Querkraftbewehrung
+static int _Clause_11_6_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[14]) {
+        _Heading(b, 23, "11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+        _Row(b + 23, 21, "(1)");
+        _Explain(b + 18, "Festigkeitsabminderungsbeiwert für", b + 29, "unter Querkraft geriss. Leichtbeton");
+        _Vf(b + 44, 50, {NU, "1l", &r->form_nu1_l, &r->nu1_l, "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_ETA});
+        _Picture("NAD/NAD_Func7b.bmp", b + 44, b + 74);
+        b += 94;
+    }
+    return b;
+}
+
+// 6.2.4 Schubkräfte zwischen Balkensteg und Gurten (Plattenbalken, Doppel-T)
+static int _Clause_6_2_4(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[15]) {
+        _Heading(b, 23, "6.2.4", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
+        NAD_EC2_Row(s_area, b + 20, 21, "(4)", "", "", N);
+        _Explain(b + 20, "Druckstrebenneigung für Zuggurte");
+        _Text(67, b + 20, "cot " NAD_GLYPH_THETA, N);
+        _Text(99, b + 22, "fz");
+        _Value(136, b + 20, &r->cot_theta_f_tension);
+        _Row(b + 41, 21);
+        _Explain(b + 41, "Druckstrebenneigung für Druckgurte");
+        _Text(67, b + 41, "cot " NAD_GLYPH_THETA, N);
+        _Text(99, b + 43, "fd");
+        _Value(136, b + 41, &r->cot_theta_f_compression);
+        _Row(b + 62, 30, "(6)");
+        _Symbol(b + 62, "k", "");
+        _Explain(b + 57, "Beiwert für die aufnehmbare Zug-", b + 68, "spannung ohne Anschlussbewehrung");
+        _Value(136, b + 62, &r->k_joint);
+        b += 92;
+    }
+    return b;
+}
+
+// 6.2.5 Schubkraftübertragung in Fugen
+static int _Clause_6_2_5(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    if (w[16]) {
+        _Heading(b, 24, "6.2.5", "Schubkraftübertragung in Fugen");
+        _Row(b + 24, 117);
+        _Text(10, b + 24, "(1)", N);
+        _Explain(b + 24, "Rauhigkeitsbeiwerte c, " NAD_GLYPH_MU " und " NAD_GLYPH_NU, b + 35,
+                 "in Abhängigkeit von der", b + 46, "Oberflächenkategorie");
+        _Text(67, b + 42, "c", N);
+        _Text(115, b + 42, NAD_GLYPH_MU, N);
+        _Text(163, b + 42, NAD_GLYPH_NU, N);
+        NAD_Page_Grey_Line(&s_page, s_area, 62, b + 49, 197);
+        for (int i = 0; i < NAD_EC2_JOINTS; i++) {
+            const int y = b + 64 + 18 * i;
+            _Value(62, y, &r->joint_c[i], "%4.2f");
+            _Value(110, y, &r->joint_mu[i], "%4.2f");
+            _Value(158, y, &r->joint_nu[i], "%4.2f");
+            _Text(206, y, r->joint_name[i]);
+        }
+        b += 141;
+    }
+    return b;
+}
+
+// 6.8.4 Nachweis gegen Ermüdung für Beton- und Spannstahl
+static int _Clause_6_8_4(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[17]) {
         _Heading(b, 25, "6.8.4", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
         _Row(b + 25, 30, "(1)");
@@ -440,6 +558,13 @@ static int _Building(int b, NAD_EC2_Param* r)
             b += 55;
         }
     }
+    return b;
+}
+
+// 7.3.4 Berechnung der Rissbreite
+static int _Clause_7_3_4(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[18]) {
         _Heading(b, 21, "7.3.4", "Berechnung der Rissbreite");
         _Row(b + 21, 51, "(3)");
@@ -451,6 +576,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Value(136, b + 42, &r->k4_crack, "%5.3f");
         b += 72;
     }
+    return b;
+}
+
+// 7.4.2 Begrenzung der Verformungen ohne direkte Berechnung
+static int _Clause_7_4_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[19]) {
         _Heading(b, 24, "7.4.2", "Begrenzung der Verformungen", "ohne direkte Berechnung");
         _Row(b + 24, 95, "(2)");
@@ -465,6 +597,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         }
         b += 119;
     }
+    return b;
+}
+
+// 8.2 Stababstände von Betonstählen
+static int _Clause_8_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[20]) {
         _Heading(b, 21, "8.2", "Stababstände von Betonstählen");
         _Row(b + 21, 95, "(2)");
@@ -473,6 +612,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Value(136, b + 21, &r->k1_bar_spacing);
         b += 51;
     }
+    return b;
+}
+
+// 9.2.1.1 Mindestbewehrung für Balken [cm²]
+static int _Clause_9_2_1_1(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[21]) {
         _Heading(b, 23, "9.2.1.1", "Mindestbewehrung für Balken [cm²]");
         _Vf(b + 23, 50, {"   A     ", "s,min", &r->form_as_min, &r->as_min_factor, "%5.2f", "%5.2f", 1, 0, s_nade, 0, TAIL_NONE});
@@ -480,6 +626,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Picture("NAD/NAD_Func5.bmp", b + 5, b + 53);
         b += 73;
     }
+    return b;
+}
+
+// 9.2.1.2 Mindeststützmomente an gelenkigen Endauflagern and 9.2.1.4 Verankerung der unteren Bewehrung an Endauflagern
+static int _Clauses_9_2_1_2_and_9_2_1_4(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[22] || w[23]) {
         for (int k = 0; k < 2; k++) {
             if (!w[22 + k]) continue;
@@ -493,6 +646,13 @@ static int _Building(int b, NAD_EC2_Param* r)
             b += 53;
         }
     }
+    return b;
+}
+
+// 9.2.2 Querkraftbewehrung
+static int _Clause_9_2_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[24]) {
         _Heading(b, 20, "9.2.2", "Querkraftbewehrung");
         _Row(b + 20, 20, "(5)");
@@ -502,6 +662,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Picture("NAD/NAD_Func6.bmp", b + 27, b + 67);
         b += 90;
     }
+    return b;
+}
+
+// 9.5.2 Mindestbewehrung für Stützen
+static int _Clause_9_5_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[25] && w[30]) {
         _Row(b + 5, 23, "9.5.2");
         _Explain(b + 5, "Mindestbewehrung für Stützen [cm²]");
@@ -516,6 +683,13 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Picture("NAD/NAD_Func3a.bmp", b + 18, b + 68);
         b += 88;
     }
+    return b;
+}
+
+// 9.6.2 Vertikale Mindestbewehrung für Wände [cm²]
+static int _Clause_9_6_2(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[26]) {
         _Heading(b, 23, "9.6.2", "Vertikale Mindestbewehrung", "für Wände [cm²]");
         _Vf(b + 23, 30, {"   A     ", "s,vmin", &r->form_as_vmin, &r->as_vmin_factor, "%5.2f", "%5.3f", 1, 0, s_nade, 1, TAIL_NONE});
@@ -523,6 +697,42 @@ static int _Building(int b, NAD_EC2_Param* r)
         _Picture("NAD/NAD_Func3b.bmp", b + 13, b + 33);
         b += 53;
     }
+    return b;
+}
+
+// The page for buildings: each block of rules shown that the rule flags ask
+// for, one below the other; b is the top of the next block.
+static int _Building(int b, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
+    b = _Clause_2_4_2_4(b, r);
+    b = _Clause_3_1_6(b, r);
+    b = _Clauses_11_3_5_and_12_3_1(b, r);
+    b = _Clause_4_4_1_2(b, r);
+    b = _Clause_5_2(b, r);
+    b = _Clause_5_5(b, r);
+    b = _Clause_5_8_3_1(b, r);
+    b = _Clause_5_8_6(b, r);
+    if (w[10]) {
+        b = _Clause_6_2_2(b, r);
+        b = _Clause_6_3_2_4(b, r);
+        b = _Clause_11_6_1(b, r);
+        b = _Clause_11_6_1_Torsion(b, r);
+        b = _Clause_12_6_3(b, r);
+        b = _Clause_6_2_3(b, r);
+        b = _Clause_11_6_2(b, r);
+        b = _Clause_6_2_4(b, r);
+        b = _Clause_6_2_5(b, r);
+    }
+    b = _Clause_6_8_4(b, r);
+    b = _Clause_7_3_4(b, r);
+    b = _Clause_7_4_2(b, r);
+    b = _Clause_8_2(b, r);
+    b = _Clause_9_2_1_1(b, r);
+    b = _Clauses_9_2_1_2_and_9_2_1_4(b, r);
+    b = _Clause_9_2_2(b, r);
+    b = _Clause_9_5_2(b, r);
+    b = _Clause_9_6_2(b, r);
     return b;
 }
 
@@ -576,7 +786,8 @@ static int _Fire(int b, NAD_EC2_Param* r)
     return d;
 }
 
-static void _Bridges(int f, NAD_EC2_Param* r)
+// Bridges: 2.4.2.4 Teilsicherheitsbeiwerte für Beton und Betonstahl and 5.10.9 Streuung der Vorspannkraft
+static int _Bridge_Clause_2_4_2_4(int f, NAD_EC2_Param* r)
 {
     const int* w = s_show;
     if (w[0]) {
@@ -605,6 +816,13 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         _Row(y, 7);
         f = y + 7;
     }
+    return f;
+}
+
+// Bridges: 3.1.6 Bemessungswerte der Betondruck- und Betonzugfestigkeit
+static int _Bridge_Clause_3_1_6(int f, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[2] || w[3]) {
         _Heading(f, 23, "3.1.6", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
         int y = f + 23;
@@ -623,6 +841,13 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         }
         f += 107;
     }
+    return f;
+}
+
+// Bridges: 6.2.2 Querkraftbemessung ohne and 6.2.3 mit erforderlicher Querkraftbewehrung
+static int _Bridge_Clause_6_2_2(int f, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[10]) {
         _Heading(f, 23, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
         _Row(f + 23, 23, "(101)");
@@ -656,6 +881,13 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         _Vf(f + 276, 50, {NU, "1", &r->form_bridge_nu1, &r->bridge[8], "%5.3f", "%5.3f", 0, 0, 0, 0, TAIL_NONE});
         f += 326;
     }
+    return f;
+}
+
+// Bridges: 6.8.7 Nachweis gegen Ermüdung des Betons unter Druck- oder Querkraftbeanspruchung
+static int _Bridge_Clause_6_8_7(int f, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[17]) {
         _Row(f, 36, "6.8.7");
         _Explain(f - 5, "Nachweis gegen Ermüdung des", f + 6, "Betons unter Druck- oder", f + 16, "Querkraftbeanspruchung");
@@ -665,6 +897,13 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         _Value(136, f + 36, &r->bridge[9]);
         f += 66;
     }
+    return f;
+}
+
+// Bridges: 7.2 Begrenzung der Spannungen
+static int _Bridge_Clause_7_2(int f, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[2]) {
         _Row(f, 23, "7.2");
         _Explain(f - 5, "Begrenzung der Spannungen");
@@ -685,6 +924,13 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         }
         f += 149;
     }
+    return f;
+}
+
+// Bridges: 9.5.2 Mindestbewehrung für Stützen
+static int _Bridge_Clause_9_5_2(int f, NAD_EC2_Param* r)
+{
+    const int* w = s_show;
     if (w[25]) {
         _Row(f + 5, 23, "9.5.2");
         _Explain(f + 5, "Mindestbewehrung für Stützen [cm²]");
@@ -698,6 +944,19 @@ static void _Bridges(int f, NAD_EC2_Param* r)
         _Text(196, f + 68, "c");
         _Picture("NAD/NAD_Func3a.bmp", f + 18, f + 68);
     }
+    return f;
+}
+
+// The page for bridges: each block of rules shown that the rule flags ask
+// for, one below the other; f is the top of the next block.
+static void _Bridges(int f, NAD_EC2_Param* r)
+{
+    f = _Bridge_Clause_2_4_2_4(f, r);
+    f = _Bridge_Clause_3_1_6(f, r);
+    f = _Bridge_Clause_6_2_2(f, r);
+    f = _Bridge_Clause_6_8_7(f, r);
+    f = _Bridge_Clause_7_2(f, r);
+    _Bridge_Clause_9_5_2(f, r);
 }
 
 // The spacer, column header and line of a section whose header stands at y.
