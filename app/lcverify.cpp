@@ -431,7 +431,8 @@ static void _Elastic_Check(Check& c)
         if (method >= ELASTIC_THIN_WALLED && method <= ELASTIC_STRESS_PLANE)
             Oli_Heading_Bookmarked(c.print, s_heading_level, "╬Helastischer Spannungsnachweis");
     }
-    if (_HAZ_Refused(c, nullptr)) return;
+    if (_HAZ_Refused(c, method == ELASTIC_THIN_WALLED ? "auf dem dünnwandigen Weg nicht berücksichtigt" : nullptr))
+        return;
     const int flag = c.print ? 1 : 0;
     switch (method) {
     case ELASTIC_THIN_WALLED: _Thin_Walled_Road(c); break;
