@@ -15,9 +15,12 @@
 #include "app/position.h"
 #include "app/services.h"
 #include "app/stressplane.h"
+#include "app/verirun.h"
 #include "profile/alhaz.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kxverifyapp {
 namespace {
@@ -77,6 +80,35 @@ TEST_F(AluHAZ, StressPlaneTakesTheReducedStrengthOfTheHeatAffectedZone)
     }
 }
 
+// The given section values take f_d and f_d/√3 (EN 1999-1-1 6.2.4 with
+// A_haz = A rho_o,haz; 6.2.6 with the shear area A_v = h_w t_w = 130·8 = 1040
+// mm² at rho_o,haz).
+TEST_F(AluHAZ, GivenSectionValuesTakeTheReducedStrength)
+{
+    struct {
+        const char* name;
+        const char* clause;
+        double      N, V_z;   // N
+        double      U;        // hand value
+    } rows[] = {
+        {"compression N -300 kN", "6.2.4", -300e3, 0, 300e3 / A / F_D},             // 76.53/113.59 = 0.674
+        {"shear V_z 80 kN", "6.2.6", 0, 80e3, 80e3 / 1040 / (F_D / std::sqrt(3.0))},  // 76.92/65.58 = 1.173
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.name << ", EN 1999-1-1 " << r.clause);
+        Section(0);
+        Methods(CHECK_ELASTIC, ELASTIC_GIVEN, 0);
+        Position_Record& p = *position;
+        p.given_A = A, p.given_I_y = 16017306.7, p.given_I_z = 3462000;
+        p.given_A_vy = 2880, p.given_A_vz = 1040, p.given_W_T = 0;
+        p.given_y = 0, p.given_z = 0, p.given_alpha = 0;
+        Forces(0, r.N, 0, 0, 0, r.V_z);
+        Clear();
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+        EXPECT_NEAR(R().U_el, r.U, 1e-9 * r.U) << Text();
+    }
+}
+
 // The plastic roads follow EN 1993-1-1 and know no heat-affected zone: a
 // welded alloy is not verified on them, with the line that says why. An alloy
 // whose factors are not known (strengths given by the user) is verified on no
@@ -115,18 +147,26 @@ TEST_F(AluHAZ, RoadsWithoutTheZoneRefuseTheWeldedAlloy)
     }
 }
 
-// The method section of the print list names the zone and the values used.
+// The method section of the print list names the zone and the values used,
+// and the run's verdict rests on them: the bending row above fails.
 TEST_F(AluHAZ, PrintListNamesTheValuesOfTheZone)
 {
+    Install_Verify_Services();
     Section(0);
-    Alu_HAZ_Record haz;
-    ASSERT_EQ(Alu_HAZ_of(&position->profile, position->gamma_m.gamma_M0, &haz), 1);
-    Alu_HAZ_Print(&position->profile, &haz, print);
-    const std::string text = Text();
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    position->print_control.input_parameters = 1;
+    position->print_control.graphic = 0;
+    position->print_control.sketches = 0;
+    position->print_control.results_mode = RESULTS_STANDARD;
+    position->combinations[0].M_y = 40e6;
+    const std::string text = kxapp::Written([&](FILE* f) { Run_Verification(position, f); });
+    EXPECT_TRUE(Has(text, "Wärmeeinflusszone╬r (EN 1999-1-1, 6.1.6): geschweißter Querschnitt")) << text;
     EXPECT_TRUE(Has(text, "┴╬\\o,haz╬r = 0.49,  ┴╬\\u,haz╬r = 0.62")) << text;
     // b_haz of EN 1999-1-1 6.1.6.3: 30 mm for 6 < t <= 12 mm.
     EXPECT_TRUE(Has(text, "b╬\\haz╬r = 30 mm für t = 8.0 mm,  b╬\\haz╬r = 30 mm für t = 12.0 mm")) << text;
     EXPECT_TRUE(Has(text, "min(113.6; 148.8) = 113.6 N/mm²")) << text;
+    EXPECT_TRUE(Has(text, "Tragfähigkeit nicht gewährleistet")) << text;
+    EXPECT_FALSE(Has(text, "Nachweis erbracht")) << text;
 }
 
 }  // namespace
