@@ -125,6 +125,7 @@ TEST_F(AluHAZ, RoadsWithoutTheZoneRefuseTheWeldedAlloy)
          "auf den plastischen Wegen"},
         {"strain iteration", CHECK_PLASTIC, ELASTIC_STRESS_PLANE, PLASTIC_STRAIN_ITERATION, 0,
          "auf den plastischen Wegen"},
+        {"thin-walled line model", CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, 0, "auf dem dünnwandigen Weg"},
         {"stress plane, user strengths", CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0, 1, "der Legierung nicht bekannt"},
         {"FE net, user strengths", CHECK_ELASTIC, ELASTIC_FEM, 0, 1, "der Legierung nicht bekannt"},
     };
