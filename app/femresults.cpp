@@ -15,6 +15,7 @@
 #include "fem/shownet.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
+#include "profile/alhaz.h"
 #include "profile/material.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
@@ -251,7 +252,8 @@ struct Design_Limits {
 // against σ_Rd, for aluminium against √C·σ_Rd (EN 1999-1-1 6.2.1(5)).
 static Design_Limits _Limits(const Position_Record* p)
 {
-    const double f_y = p->profile.material.f_y, gamma = p->gamma_m.gamma_M0;
+    const double gamma = p->gamma_m.gamma_M0;
+    const double f_y = Section_Resistance_Strength(&p->profile, gamma);
     return {Design_Strength(f_y, gamma), Design_Shear_Strength(f_y, gamma),
             Equivalent_Design_Strength(f_y, gamma, p->profile.material.family == MATERIAL_ALUMINIUM)};
 }

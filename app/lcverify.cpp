@@ -17,6 +17,8 @@
 #include "ktools/koliwrt_head.h"
 #include "ktools/koliwrt_marks.h"
 #include "platform/qeltgrft.h"
+#include "platform/qeltwin.h"
+#include "profile/alhaz.h"
 #include "profile/material.h"
 #include "verify/linever.h"
 #include "verify/plastec3.h"
@@ -309,7 +311,8 @@ static void _Print_FEM_Maxima(const Check& c)
 {
     const Position_Record* p = c.position;
     const bool aluminium = p->material_kind == MATERIAL_KIND_ALUMINIUM;
-    const double f_y = p->profile.material.f_y, gamma = _Gamma_M0(c);
+    const double gamma = _Gamma_M0(c);
+    const double f_y = Section_Resistance_Strength(&p->profile, gamma);
     const double sigma_Rd = Design_Strength(f_y, gamma);
     double sigma_v_Rd = sigma_Rd;
     Para_Printf(c.print, "%sNachweis", Print_Line_Prefix);
@@ -395,6 +398,30 @@ static void _FEM_Road(Check& c)
     _Print_FEM_Maxima(c);
 }
 
+// EN 1999-1-1 6.1.6: a welded aluminium section is checked with the reduced
+// strengths of its heat-affected zones. Where the program cannot give them
+// (the alloy's factors are not known, strengths given by the user) and on the
+// plastic roads, which follow EN 1993-1-1 and know no such zones (road names
+// the road then), the check is not carried out: the line says so, standard
+// error once per run. True when refused.
+static bool _HAZ_Refused(Check& c, const char* road)
+{
+    Alu_HAZ_Record haz;
+    if (!Alu_HAZ_of(&c.position->profile, _Gamma_M0(c), &haz) || (haz.known && !road)) return false;
+    const char* why = haz.known ? road : "┴╬\\o,haz╬r, ┴╬\\u,haz╬r der Legierung nicht bekannt";
+    if (c.print)
+        Para_Printf(c.print, "%sgeschweißter Aluminiumquerschnitt, Wärmeeinflusszone: %s  ê  Nachweis nicht möglich %s\n",
+                    Print_Line_Prefix, why, Oli_Mark_Error());
+    if (First_Verify_Note(haz.known ? "aluminium haz plastic" : "aluminium haz unknown"))
+        QUBConsolePrintf(stderr,
+                         "Nachweis: Lk %d: geschweißter Aluminiumquerschnitt, %s, Nachweis nicht möglich\n",
+                         c.index + 1,
+                         haz.known ? "die plastischen Nachweise berücksichtigen keine Wärmeeinflusszone"
+                                   : "rho_haz der Legierung nicht bekannt (Festigkeiten vom Benutzer)");
+    _Set_Code(c, CHECK_NOT_DONE);
+    return true;
+}
+
 static void _Elastic_Check(Check& c)
 {
     const int method = c.position->elastic_method;
@@ -404,6 +431,8 @@ static void _Elastic_Check(Check& c)
         if (method >= ELASTIC_THIN_WALLED && method <= ELASTIC_STRESS_PLANE)
             Oli_Heading_Bookmarked(c.print, s_heading_level, "╬Helastischer Spannungsnachweis");
     }
+    if (_HAZ_Refused(c, method == ELASTIC_THIN_WALLED ? "auf dem dünnwandigen Weg nicht berücksichtigt" : nullptr))
+        return;
     const int flag = c.print ? 1 : 0;
     switch (method) {
     case ELASTIC_THIN_WALLED: _Thin_Walled_Road(c); break;
@@ -477,6 +506,7 @@ static void _Plastic_Check(Check& c)
         OLI_reserveSpaceCM(c.print, 3.0);
         Oli_Heading_Bookmarked(c.print, s_heading_level, "╬Hplastischer Spannungsnachweis");
     }
+    if (_HAZ_Refused(c, "auf den plastischen Wegen nicht berücksichtigt")) return;
     switch (c.position->plastic_method) {
     case PLASTIC_EC3_6_2: _Plastic_EC3_6_2(c, ct); break;
     case PLASTIC_PARTIAL_FORCES:

@@ -21,6 +21,7 @@
 #include "lib/ctools_num.h"
 #include "pictures/polysection.h"
 #include "platform/qeltgrft.h"
+#include "profile/alhaz.h"
 #include "profile/material.h"
 
 #include <algorithm>
@@ -212,7 +213,7 @@ static void _Print_Term(FILE* print, double factor, const char* variable)
 }
 
 static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extremes& e,
-                         double sigma_Rd)
+                         double sigma_Rd, bool haz)
 {
     Para_Printf(print, "%sSpannungsebene  ", Print_Line_Prefix);
     Para_Printf(print, "╠╬\\x╬r = %.2lf", s.a);
@@ -254,8 +255,12 @@ static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extr
                     "%.2lf N/mm²\n",
                     Print_Line_Prefix, std::max(fabs(e.max), fabs(e.min)));
     }
-    Para_Printf(print, "%szulässige Normalspannung  ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²\n",
-                Print_Line_Prefix, sigma_Rd);
+    if (haz)
+        Para_Printf(print, "%szulässige Normalspannung  ╠╬\\Rd╬r = f╬\\d╬r (Wärmeeinflusszone) = %.1lf N/mm²\n",
+                    Print_Line_Prefix, sigma_Rd);
+    else
+        Para_Printf(print, "%szulässige Normalspannung  ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²\n",
+                    Print_Line_Prefix, sigma_Rd);
 }
 
 int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int results_mode,
@@ -266,7 +271,8 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     if (!print_flag) print = nullptr;
     Load_Combination_Result* r = &position->results[index];
     const Profile_Record* p = &position->profile;
-    const double sigma_Rd = Design_Strength(p->material.f_y, position->gamma_m.gamma_M0);
+    const double sigma_Rd =
+        Design_Strength(Section_Resistance_Strength(p, position->gamma_m.gamma_M0), position->gamma_m.gamma_M0);
     const bool detailed = print && results_mode > 0;
     if (detailed) Print_Design_Forces(print, r);
     if (!(fabs(r->N) > MIN_FORCE || fabs(r->M_y) > MIN_FORCE || fabs(r->M_z) > MIN_FORCE))
@@ -296,7 +302,10 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     if (U > r->U_el || U < 0) r->U_el = U;
     if (print && results_mode >= RESULTS_DETAILED && p->kind == PROFILE_IMPORTED)
         _Print_Outline_Table(print, s, n);
-    if (detailed) _Print_Plane(print, results_mode, s, e, sigma_Rd);
+    if (detailed) {
+        Alu_HAZ_Record haz;
+        _Print_Plane(print, results_mode, s, e, sigma_Rd, Alu_HAZ_of(p, position->gamma_m.gamma_M0, &haz) != 0);
+    }
     if (print) _Print_Check_Line(print, "U╬\\╠╬r = ╠╬\\Ed╬r/╠╬\\Rd╬r", r->U_el);
     return r->U_el < 0 ? CHECK_FAILED : code;
 }
@@ -458,7 +467,8 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
         return CHECK_DONE;
     if (!print_flag) print = nullptr;
     Load_Combination_Result* r = &position->results[index];
-    const double f_y = position->profile.material.f_y, gamma = position->gamma_m.gamma_M0;
+    const double gamma = position->gamma_m.gamma_M0;
+    const double f_y = Section_Resistance_Strength(&position->profile, gamma);
     const double sigma_Rd = Design_Strength(f_y, gamma);
     const double tau_Rd = Design_Shear_Strength(f_y, gamma);
     const bool detailed = print && results_mode > 0;

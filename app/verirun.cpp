@@ -33,6 +33,7 @@
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
 #include "platform/qeltgrft.h"
+#include "profile/alhaz.h"
 #include "profile/profprint.h"
 #include "profile/qimport_print.h"
 
@@ -372,7 +373,8 @@ static void _Print_Method(Position_Record* position, FILE* print)
         Para_Printf(print, "%seinschl. c/t-Nachweis%s\n", Print_Line_Prefix,
                     position->ct_stability ? " für Stabilität" : "");
     if (!with_elastic) return;
-    const double f_y = position->material.f_y, gamma = position->gamma_m.gamma_M0;
+    const double gamma = position->gamma_m.gamma_M0;
+    const double f_y = Section_Resistance_Strength(&position->profile, gamma);
     const double sigma_rd = Design_Strength(f_y, gamma);
     const double tau_rd = Design_Shear_Strength(f_y, gamma);
     const double sigma_v_rd = Equivalent_Design_Strength(f_y, gamma, _Aluminium(position));
@@ -401,6 +403,10 @@ static void _Print_Material_And_Method(Position_Record* position, FILE* print)
     else
         _Print_Geometry(position, print);
     _Print_Method(position, print);
+    // The reduced strengths of a welded alloy's heat-affected zones, which
+    // every check of the position rests on.
+    Alu_HAZ_Record haz;
+    if (Alu_HAZ_of(&position->profile, position->gamma_m.gamma_M0, &haz)) Alu_HAZ_Print(&position->profile, &haz, print);
 }
 
 static void _Print_Notes(Position_Record* position, FILE* print)

@@ -177,6 +177,10 @@ struct Throat_Terms {
     double share;      // 0.5 where two welds share the forces, 1 else
     int    one_side;   // one side of a two-sided weld is considered alone
     double theta;      // angle between throat and plate 2 (degrees)
+    int    n_sign;     // sign of the root normal force of one side (0 unknown)
+    int    bending_s;  // M_s,Ed varies the normal force along the weld
+    int    sense;      // +1: V_s,Ed adds to σ⊥ and relieves τ⊥; -1: the reverse
+    int    compared;   // both senses were formed and the worse one kept
 };
 
 static int _Full_Penetration(const Weld_Joint* j)
@@ -310,29 +314,77 @@ static void _Root_Normal_Force(const Weld_Joint* joint, Throat_Terms* t)
     } else if (!(joint->options & WELD_OPT_ECCENTRIC)) {
         t->one_side = 1;
         const double mp = joint->side == WELD_LEFT ? m_p : -m_p;
-        n_0 = std::fabs(n_ed / 2 + 1000.0 * mp / t_2);
+        const double n_s = n_ed / 2 + 1000.0 * mp / t_2;
+        t->n_sign = n_s > 0.0 ? 1 : (n_s < 0.0 ? -1 : 0);
+        n_0 = std::fabs(n_s);
         m = 500.0 * std::fabs(m_s);
     } else {
         double dm = joint->side == WELD_LEFT ? n_ed * t_2 / 2000 - m_p : n_ed * t_2 / 2000 + m_p;
-        if (dm > SMALL) {
-            n_0 = std::fabs(n_ed + 1000.0 * dm / a);
-        } else {
+        if (!(dm > SMALL)) {
             if (dm < -SMALL) t->dropped = 1;
             dm = 0.0;
-            n_0 = std::fabs(n_ed);
         }
+        const double n_s = dm > 0.0 ? n_ed + 1000.0 * dm / a : n_ed;
+        t->n_sign = n_s > 0.0 ? 1 : (n_s < 0.0 ? -1 : 0);
+        n_0 = std::fabs(n_s);
         t->delta_m = dm;
         m = 1000.0 * std::fabs(m_s);
     }
+    t->bending_s = m > 0.0;
     const int kind = joint->weld.kind;
     t->n = (kind == WELD_SLOT || kind == WELD_PLUG) ? 0.0 : (6.0 * m / l + n_0) / l;
 }
 
+// The components on the throat plane at the angle θ of the forces per
+// length n (normal, at the root) and v_s (transverse), with V_s,Ed in the
+// given sense: F_Ed(σ⊥) = F_N sin θ ± F_V,s cos θ, F_Ed(τ⊥) = F_N cos θ ∓ F_V,s sin θ.
+static void _Decompose(const Throat_Terms& t, int sense, double* sigma_perp, double* tau_perp)
+{
+    const double r = t.theta * PI / 180.0, v = sense * t.v_s;
+    *sigma_perp = (v * std::cos(r) + t.n * std::sin(r)) * 1000.0;
+    *tau_perp = (t.n * std::cos(r) - v * std::sin(r)) * 1000.0;
+}
+
+// What decides between the two senses of V_s,Ed: the larger of the two
+// utilisations of the directional method, (σ⊥² + 3(τ⊥² + τ∥²))^½ / f_1w,d and
+// |σ⊥| / f_2w,d, both scaled by f_2w,d (f_2w,d/f_1w,d = 0.9 β_w).
+static double _Directional_Measure(double sigma_perp, double tau_perp, double tau_par, double beta_w)
+{
+    const double eq = std::sqrt(sigma_perp * sigma_perp + 3.0 * (tau_perp * tau_perp + tau_par * tau_par));
+    const double k = std::isfinite(beta_w) && beta_w > 0.0 ? 0.9 * beta_w : 1.0;
+    return std::fmax(k * eq, std::fabs(sigma_perp));
+}
+
+// The senses of V_s,Ed to be checked, 1 or 2 of them. A transverse shear
+// V_s,Ed adds to σ⊥ and relieves τ⊥ in the weld on the side it points to
+// and the reverse in the mirror-image weld; as τ⊥ counts three times in
+// EN 1993-1-8 (4.1) that weld mostly governs. V_s,Ed > 0 points from the
+// left weld (side 1) to the right one (side 2): with tension at the root it
+// relieves τ⊥ in the left weld and adds to it in the right one. Two-sided:
+// both welds. One side: its actual sense from the signs of V_s,Ed and of the
+// root normal force, both senses where M_s,Ed changes that force along the
+// weld. The simplified method's resultant is the same for both, and a
+// full-penetration butt weld, slot or plug weld has no such pair of terms.
+static int _Shear_Senses(const Weld_Joint* joint, const Throat_Terms& t, int senses[2])
+{
+    senses[0] = 1;
+    const int kind = joint->weld.kind;
+    if (!(joint->options & WELD_OPT_DIRECTIONAL) || _Full_Penetration(joint) || kind == WELD_SLOT ||
+        kind == WELD_PLUG || !(t.v_s > SMALL && t.n > SMALL))
+        return 1;
+    if (joint->side == WELD_TWO_SIDED || t.bending_s || t.n_sign == 0) {
+        senses[1] = -1;
+        return 2;
+    }
+    const int v_sign = joint->V_s_Ed > 0.0 ? 1 : -1;
+    senses[0] = t.n_sign * v_sign * (joint->side == WELD_LEFT ? 1 : -1);
+    return 1;
+}
+
 // The forces per length and their components on the throat plane at the
 // angle θ (half the opening angle of a fillet weld, the whole of a butt weld,
-// 90° without an angle): F_Ed(σ⊥) = F_N sin θ + F_V,s cos θ,
-// F_Ed(τ⊥) = F_N cos θ - F_V,s sin θ, F_Ed(τ∥) = F_V,p; into the joint (N/m),
-// the rest into the record.
+// 90° without an angle), F_Ed(τ∥) = F_V,p, for the governing sense of V_s,Ed;
+// into the joint (N/m), the rest into the record.
 static Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
 {
     const double l = joint->l_eff, t_2 = joint->plate2.t;
@@ -352,10 +404,24 @@ static Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
     t.theta = joint->weld.opening_angle;
     if (joint->weld.kind != WELD_BUTT) t.theta *= 0.5;
     if (joint->weld.opening_angle < 0.1) t.theta = 90.0;
-    const double r = t.theta * PI / 180.0;
-    joint->F_Ed_sigma_perp = (t.v_s * std::cos(r) + t.n * std::sin(r)) * 1000.0;
-    joint->F_Ed_tau_perp = (t.n * std::cos(r) - t.v_s * std::sin(r)) * 1000.0;
     joint->F_Ed_tau_par = t.v_p * 1000.0;
+    int senses[2] = {1, 1};
+    const int count = _Shear_Senses(joint, t, senses);
+    t.sense = senses[0];
+    _Decompose(t, t.sense, &joint->F_Ed_sigma_perp, &joint->F_Ed_tau_perp);
+    if (count == 2) {
+        t.compared = 1;
+        double f_u = 0.0, beta_w = 0.0;
+        Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
+        double s = 0.0, tau = 0.0;
+        _Decompose(t, senses[1], &s, &tau);
+        if (_Directional_Measure(s, tau, joint->F_Ed_tau_par, beta_w) >
+            _Directional_Measure(joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par, beta_w)) {
+            t.sense = senses[1];
+            joint->F_Ed_sigma_perp = s;
+            joint->F_Ed_tau_perp = tau;
+        }
+    }
     return t;
 }
 
@@ -364,18 +430,25 @@ static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const 
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p, t.theta);
+    if (t.compared)
+        Para_Printf(file, "%smaßgebend ist die Naht, in der V╬\\%s,Ed╬r %s vergrößert\n", p, "s",
+                    t.sense < 0 ? "Í╬\\s╬r" : "╠╬\\s╬r");
+    else if (t.sense < 0)
+        Para_Printf(file, "%sV╬\\%s,Ed╬r vergrößert Í╬\\s╬r in dieser Naht\n", p, "s");
+    const char* plus = t.sense < 0 ? "-" : "+";
+    const char* minus = t.sense < 0 ? "+" : "-";
     if (std::fabs(joint->F_Ed_sigma_perp) < SMALL) {
         Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", p, "s");
     } else {
         Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, "s", Protocol_Mult_Dot);
-        if (t.v_s > SMALL) Para_Printf(file, " + F╬\\V%s,Ed╬r%scos(║)", "s", Protocol_Mult_Dot);
+        if (t.v_s > SMALL) Para_Printf(file, " %s F╬\\V%s,Ed╬r%scos(║)", plus, "s", Protocol_Mult_Dot);
         Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_sigma_perp * 1e-5);
     }
     if (std::fabs(joint->F_Ed_tau_perp) < SMALL) {
         Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "s");
     } else {
         Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, "s", Protocol_Mult_Dot);
-        if (t.v_s > SMALL) Para_Printf(file, " - F╬\\V%s,Ed╬r%ssin(║)", "s", Protocol_Mult_Dot);
+        if (t.v_s > SMALL) Para_Printf(file, " %s F╬\\V%s,Ed╬r%ssin(║)", minus, "s", Protocol_Mult_Dot);
         Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_tau_perp * 1e-5);
     }
     if (std::fabs(joint->F_Ed_tau_par) < SMALL)

@@ -418,6 +418,20 @@ static void _Print_Shear_Only_Note(const Weld_Joint* joint, FILE* file)
     Para_Printf(file, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
 }
 
+// A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8
+// 4.5.2(2)): the joint gets no resistance from it and is not verified, as a
+// profile weld connection drops such a seam.
+static void _Refuse_Ineffective_Weld(double a, double l_eff, FILE* file)
+{
+    if (file)
+        Para_Printf(file, "%s╬HFehler╬r: Kehlnaht statisch nicht wirksam, die Tragfähigkeit kann nicht ermittelt werden %s\n",
+                    Print_Line_Prefix, Oli_Mark_Error());
+    QUBConsolePrintf(stderr,
+                     "Schweißnaht: wirksame Nahtlänge l_eff = %.1f mm unter 30 mm oder 6 a = %.1f mm: "
+                     "statisch nicht wirksam, kein Nachweis\n",
+                     l_eff, 6 * a);
+}
+
 int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detail)
 {
     if (!joint) return 1;
@@ -434,8 +448,12 @@ int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detai
     _Print_Shear_Only_Note(joint, file);
 
     joint->l_eff = Weld_Effective_Length(weld, detail ? file : nullptr);
-    if (weld->kind == WELD_FILLET && !(joint->options & WELD_OPT_RULES_ONLY))
-        Weld_Check_Effective_Length(WELD_FILLET, weld->full_penetration, weld->a, joint->l_eff, file, "", detail);
+    if (weld->kind == WELD_FILLET && !(joint->options & WELD_OPT_RULES_ONLY) &&
+        Weld_Check_Effective_Length(WELD_FILLET, weld->full_penetration, weld->a, joint->l_eff, file, "", detail)) {
+        _Refuse_Ineffective_Weld(weld->a, joint->l_eff, file);
+        weld->a = a_kept;
+        return 1;
+    }
     if (invalid && file)
         Para_Printf(file, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                     Print_Line_Prefix, Oli_Mark_Error());

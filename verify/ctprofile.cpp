@@ -16,6 +16,7 @@
 #include "ktools/koliwrt.h"
 #include "lib/ctools_geo.h"
 #include "profile/alguete.h"
+#include "profile/alhaz.h"
 #include "profile/material.h"
 #include "profile/profgeom.h"
 #include "verify/ctclass.h"
@@ -367,7 +368,7 @@ static CT_Alu_Row _Alu_Row(const Profile_Record* p)
 {
     CT_Alu_Row row;
     row.class_B = p->material.user_defined ? 1 : Alu_Grade_is_Class_B(p->material.grade);
-    row.welded = p->kind == PROFILE_PARAMETRIC && (p->type == PROFILE_BOX || !p->rolled);
+    row.welded = Alu_Section_Welded(p);
     return row;
 }
 

@@ -409,6 +409,40 @@ TEST_F(FEMResults, AluminiumEquivalentStressIsCheckedAgainstRootCTimesSigmaRd)
     EXPECT_NEAR(Node(0, 0, true).U_sigma_v, 0.5 / sqrt(ec9->c), 1e-12);
 }
 
+// The FE net of a welded aluminium section checks its node stresses against
+// the strengths of the heat-affected zone (EN 1999-1-1 6.1.6, every plate at
+// rho_haz): EN AW-6082 T6/T651 plate (Table 3.2a, f_o = 255, f_u = 300 N/mm²,
+// rho_o,haz = 0.49, rho_u,haz = 0.62), gamma_M1 = 1.10, gamma_M2 = 1.25:
+// f_d = min(0.49·255/1.10, 0.62·300/1.25) = 113.59 N/mm², tau_Rd = f_d/√3.
+// The same alloy extruded (root radii, no weld) keeps f_o/gamma_M1 = 231.82.
+TEST_F(FEMResults, WeldedAluminiumNodesTakeTheStrengthOfTheHeatAffectedZone)
+{
+    struct {
+        const char* name;
+        int         rolled;
+        double      f_d;   // N/mm², hand value above
+    } rows[] = {{"welded I", 0, 0.49 * 255 / 1.10}, {"extruded I", 1, 255 / 1.10}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        Profile_Record& p = position->profile;
+        p.kind = PROFILE_PARAMETRIC;
+        p.type = PROFILE_I;
+        p.rolled = r.rolled;
+        p.material.family = MATERIAL_ALUMINIUM;
+        p.material.user_defined = 0;
+        p.material.grade = 43;   // 6082 T6/T651, 6 < t <= 12.5 mm
+        p.material.f_y = 255;
+        p.material.f_u = 300;
+        position->gamma_m.gamma_M0 = 1.10;
+        Write_Node_File(0, "e", {{0, 100, 0, 0, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        Set_Load_Case_Number(0);
+        Set_Forces(0, 100, 0);
+        ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+        EXPECT_NEAR(Node(0, 0, true).U_sigma_x, 100 / r.f_d, 1e-9);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Node tables
 // ---------------------------------------------------------------------------

@@ -314,6 +314,27 @@ TEST_F(ProfVerify, OneSeamWithGivenStress)
     EXPECT_EQ(Verify_Profile_Weld_Seam(nullptr, 5, 10, 100, &steel, nullptr, 0), 0);
 }
 
+// A seam checked on its own by the directional method with its length: one
+// shorter than 30 mm or 6 a after the end craters carries no load (EN 1993-1-8
+// 4.5.2(2)) and is refused, as a joint would be, while a longer one is
+// verified (a = 5 mm, l_eff = l_w - 2a).
+TEST_F(ProfVerify, SeamThatCarriesNoLoadIsRefused)
+{
+    c.deduct_end_craters = 1;
+    c.N = 10000;
+    Material_Record steel;
+    Material_Init(&steel);
+    const struct {
+        double l_w;   // mm
+        int    refused;
+    } rows[] = {{39, 1}, {40, 0}, {100, 0}};
+    for (const auto& r : rows) {
+        c.utilisation = 0;
+        EXPECT_EQ(Verify_Profile_Weld_Seam(&c, 5, 10, r.l_w, &steel, nullptr, 0), r.refused) << r.l_w;
+        EXPECT_EQ(c.utilisation > 0, r.refused == 0) << r.l_w;
+    }
+}
+
 // A welded-through butt weld is never stronger than the weaker part joined,
 // f_y/(sqrt(3) gamma_M0) in shear (EN 1993-1-8 4.7.1): 150 N/mm^2 on S235
 // passes the weld's f_vw,d = 207.8 but not the part's 135.7 (gamma_M0 1.0).

@@ -64,6 +64,15 @@ protected:
         Set_Plate(&joint.plate1, g, 10);
         Set_Plate(&joint.plate2, g, 10);
     }
+    // A new print list for the next row of a table (a shorter list would leave
+    // the tail of the one before).
+    void Fresh()
+    {
+        fclose(out);
+        out = tmpfile();
+        ASSERT_NE(out, nullptr);
+        Para_Reset();
+    }
     std::string Text()
     {
         Para_EndText(out);
@@ -429,6 +438,91 @@ TEST_F(WeldCheck, ZeroPartialFactorFailsTheVerification)
     const std::string text = Text();
     EXPECT_NE(text.find("Festigkeit nicht ermittelbar"), std::string::npos);
     EXPECT_NE(text.find(Oli_Verdict_Failed()), std::string::npos);
+}
+
+// A transverse shear V_s,Ed adds to σ⊥ and relieves τ⊥ in the weld on the side
+// it points to, and adds to τ⊥ in the mirror-image weld (V_s,Ed > 0 points
+// from the left weld to the right one); τ⊥ counts three times in EN 1993-1-8
+// 4.5.3.2 (4.1), so the joint's utilisation is that of the worse weld.
+// S235, a = 5 mm, l_eff = 100 mm, 90° (θ = 45°), γ_M2 = 1.25: f_1w,d = 360,
+// f_2w,d = 259.2 N/mm². With n and v the forces per length on the weld:
+//   favourable weld   σ⊥ = (n + v)/(√2 a), τ⊥ = (n - v)/(√2 a)
+//   mirror-image weld σ⊥ = (n - v)/(√2 a), τ⊥ = (n + v)/(√2 a)
+// and U = max((σ⊥² + 3τ⊥²)^½ / f_1w,d, |σ⊥| / f_2w,d).
+//  - n = 500, v = 300 N/mm: favourable 0.43649 (condition 2), mirror 0.54997.
+//  - n = 1000, v = 750 N/mm: favourable 0.95481, mirror 1.19477.
+//  - one-sided eccentric, N = 50 kN, t_2 = 10 mm: ΔM = N t_2/2 = 250 Nm,
+//    n = (N + ΔM/a)/l = 1000 N/mm, v = V_s/l = 200 N/mm: favourable 0.72008,
+//    mirror 0.87489.
+// The simplified method (4.5.3.3) takes the resultant (n² + v²)^½, the same
+// for both welds: 583.10 / (207.85·5) = 0.56108.
+TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
+{
+    struct {
+        const char* name;
+        int         side, options;
+        double      N, V_s;   // N
+        double      U;        // hand value above
+        int         passes;
+    } rows[] = {
+        {"two-sided N 100, V_s 60", WELD_TWO_SIDED, WELD_OPT_DIRECTIONAL, 100000, 60000, 0.54997, 1},
+        {"two-sided N 100, V_s -60", WELD_TWO_SIDED, WELD_OPT_DIRECTIONAL, 100000, -60000, 0.54997, 1},
+        {"two-sided N -100, V_s 60", WELD_TWO_SIDED, WELD_OPT_DIRECTIONAL, -100000, 60000, 0.54997, 1},
+        {"two-sided N 200, V_s 150", WELD_TWO_SIDED, WELD_OPT_DIRECTIONAL, 200000, 150000, 1.19477, 0},
+        {"left side of two, N 100, V_s 60", WELD_LEFT, WELD_OPT_DIRECTIONAL, 100000, 60000, 0.43649, 1},
+        {"right side of two, N 100, V_s 60", WELD_RIGHT, WELD_OPT_DIRECTIONAL, 100000, 60000, 0.54997, 1},
+        {"left side of two, N 100, V_s -60", WELD_LEFT, WELD_OPT_DIRECTIONAL, 100000, -60000, 0.54997, 1},
+        {"left side of two, N -100, V_s 60", WELD_LEFT, WELD_OPT_DIRECTIONAL, -100000, 60000, 0.54997, 1},
+        {"one-sided left, N 50, V_s 20", WELD_LEFT, WELD_OPT_DIRECTIONAL | WELD_OPT_ECCENTRIC, 50000, 20000,
+         0.72008, 1},
+        {"one-sided left, N 50, V_s -20", WELD_LEFT, WELD_OPT_DIRECTIONAL | WELD_OPT_ECCENTRIC, 50000, -20000,
+         0.87489, 1},
+        {"simplified two-sided N 100, V_s 60", WELD_TWO_SIDED, 0, 100000, 60000, 0.56108, 1},
+        {"simplified two-sided N 100, V_s -60", WELD_TWO_SIDED, 0, 100000, -60000, 0.56108, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        joint.side = r.side;
+        joint.options = r.options;
+        joint.N_Ed = r.N;
+        joint.V_s_Ed = r.V_s;
+        Fresh();
+        Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+        EXPECT_NEAR(joint.U_max, r.U, 5e-5);
+        const std::string text = Text();
+        EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, r.passes == 1) << text;
+    }
+}
+
+// A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8
+// 4.5.2(2)): the joint is refused, never "ok", whatever its forces. The
+// effective length is l_w - 2a (end craters); a = 5 mm, so 6 a = 30 mm.
+TEST_F(WeldCheck, WeldThatCarriesNoLoadIsNotVerified)
+{
+    struct {
+        double l_w, a;   // mm
+        int    refused;
+    } rows[] = {
+        {39, 5, 1},   // l_eff 29 mm < 30 mm
+        {40, 5, 0},   // l_eff 30 mm = 30 mm = 6 a
+        {44, 6, 1},   // l_eff 32 mm < 6 a = 36 mm
+        {48, 6, 0},   // l_eff 36 mm = 6 a
+    };
+    joint.skip_input_check = 0;
+    joint.N_Ed = 1000;   // far below any resistance
+    for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(::testing::Message() << "l_w " << r.l_w << ", a " << r.a << ", options " << options);
+            joint.options = options;
+            joint.weld.l_w = r.l_w;
+            joint.weld.a = r.a;
+            Fresh();
+            EXPECT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), r.refused);
+            const std::string text = Text();
+            EXPECT_EQ(text.find(Oli_Verdict_Ok()) == std::string::npos, r.refused == 1) << text;
+            EXPECT_EQ(text.find("Kehlnaht statisch nicht wirksam") != std::string::npos, r.refused == 1) << text;
+        }
+    }
 }
 
 }  // namespace
