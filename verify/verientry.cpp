@@ -5,8 +5,8 @@
 //   tau   = 1.5 V/A (round 4/3 V/A) + 10^6 |T_t|/W_T,
 //   sigma_v = (sigma² + 3 tau²)^½ <= f_y/gamma_M0    (EN 1993-1-1 6.2.1(5)),
 // taking the largest normal stress and the largest shear stress together,
-// which is on the safe side. An I-like profile whose web needs a shear
-// buckling check is refused. Every other section, and every plastic method,
+// which is on the safe side. A profile whose web needs a shear buckling
+// check is refused. Every other section, and every plastic method,
 // goes to the line-model check (Verify_Line_Model_Section unless another one
 // is installed); without one those sections are not verified.
 #include "verify/verientry.h"
@@ -97,32 +97,14 @@ static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file,
 // Line-model road
 // ---------------------------------------------------------------------------
 
-// An unstiffened web with h_w/t_w > 72 epsilon/eta loses shear resistance to
-// buckling before it yields (EN 1993-1-5 5.1(2)); the line-model methods
-// verify stresses only, never the shear buckling resistance of 5.2 and 5.3.
-// So such a web under shear is never verified on this road: the print list
-// gets the shear buckling line with the web's depth and thickness (whatever
-// the level, the refusal must name the web), then the refusal.
-static bool _Web_Shear_Buckling_Refused(const Profile_Record* p, const Verify_Forces& f,
-                                        FILE* file, int level)
-{
-    double ratio = 0;
-    if (!Check_Web_Shear_Buckling(p, f.V_y, f.V_z, nullptr, 0, &ratio)) return false;
-    if (_Protocol(file, level)) {
-        Check_Web_Shear_Buckling(p, f.V_y, f.V_z, file, 2, nullptr);
-        _Refusal(file, level, "%sNachweis nicht möglich %s\n");
-    }
-    QUBConsolePrintf(stderr, "Nachweis: Steg mit h_w/t_w = %.2lf über 72 eps/eta (EN 1993-1-5, "
-                             "5.1(2)) braucht einen Schubbeulnachweis, Querschnitt nicht "
-                             "nachgewiesen\n", ratio);
-    return true;
-}
-
 static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification, int mode,
                             int build_flag, const Verify_Forces& f, const Entry_Outputs& o,
                             FILE* file, int level)
 {
-    if (verification && _Web_Shear_Buckling_Refused(p, f, file, level)) return 0;
+    // The line-model methods verify stresses only, never the shear buckling
+    // resistance (EN 1993-1-5 5.2, 5.3): a web beyond its limit under shear
+    // is not verified on this road.
+    if (verification && Refuse_Shear_Buckling(p, f.V_y, f.V_z, file, level)) return 0;
     if (!s_line_model_verifier) {
         QUBConsolePrintf(stderr, "Nachweis: Linienmodell-Nachweis nicht verfügbar, Querschnitt "
                                  "nicht nachgewiesen\n");
