@@ -2,7 +2,8 @@
 // Plate buckling by class: a section (or its web plate) of a class above the
 // one the method admits needs a closer check of plate buckling. Shear
 // buckling of an unstiffened web need not be checked for
-// h_w/t_w <= 72 epsilon/eta (EN 1993-1-1 6.2.6(6), EN 1993-1-5 5.1(2)), in an
+// h_w/t_w <= 72 epsilon/eta (EN 1993-1-1 6.2.6(6), EN 1993-1-5 5.1(2)), in a
+// stainless steel for h_w/t_w <= 52 epsilon/eta (EN 1993-1-4 5.6(2)), in an
 // aluminium alloy for h_w/t_w <= 39 epsilon (EN 1999-1-1 6.5.5(2)). No road
 // of this program computes the shear buckling resistance (EN 1993-1-5 5.2,
 // 5.3; EN 1999-1-1 6.7.4), so a web beyond its limit is refused on all of
@@ -22,6 +23,9 @@
 
 static const double SHEAR_TOLERANCE = 0.001;
 static const double ALU_REFERENCE_STRENGTH = 250.0;   // N/mm², epsilon = (250/f_o)^0.5
+
+// The material rule of the shear buckling limit.
+enum { SHEAR_STEEL, SHEAR_STAINLESS, SHEAR_ALUMINIUM };
 
 static int _Admissible_Class(int mode)
 {
@@ -90,7 +94,7 @@ int Check_Web_Plate_Buckling_Class(const Profile_Record* p, int mode, double N, 
 // "> limit  genauer Nachweis erforderlich"; the limit's formula by the
 // material, the plate named in front when it is no web.
 static void _Shear_Buckling_Line(FILE* file, int level, const char* plate, double h_w, double t_w,
-                                 double r, double L, bool aluminium, int fails)
+                                 double r, double L, int kind, int fails)
 {
     Para_Printf(file, "%sSchubbeulen: ", Protocol_Line_Prefix);
     if (plate) Para_Printf(file, "%s ", plate);
@@ -100,8 +104,8 @@ static void _Shear_Buckling_Line(FILE* file, int level, const char* plate, doubl
     } else {
         Para_Printf(file, " ¾ ");
     }
-    if (aluminium) Para_Printf(file, "39%s¥ = %.2lf", Protocol_Mult_Dot, L);
-    else Para_Printf(file, "72%s¥/┴ = %.2lf", Protocol_Mult_Dot, L);
+    if (kind == SHEAR_ALUMINIUM) Para_Printf(file, "39%s¥ = %.2lf", Protocol_Mult_Dot, L);
+    else Para_Printf(file, "%d%s¥/┴ = %.2lf", kind == SHEAR_STAINLESS ? 52 : 72, Protocol_Mult_Dot, L);
     if (level > 1) Para_Printf(file, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm", h_w, t_w);
     if (fails) {
         Para_Printf(file, "  ê  genauer Nachweis erforderlich %s", Oli_Mark_Error());
@@ -114,33 +118,40 @@ static void _Shear_Buckling_Line(FILE* file, int level, const char* plate, doubl
 // The limit of h_w/t_w up to which an unstiffened plate needs no shear
 // buckling check: 72 epsilon/eta for steel (EN 1993-1-1 6.2.6(6), EN 1993-1-5
 // 5.1(2), eta of the annex in force), 39 epsilon for an aluminium alloy with
-// epsilon = (250/f_o)^0.5 (EN 1999-1-1 6.5.5(2)).
-static double _Shear_Limit(double f_y, double E, bool aluminium)
+// epsilon = (250/f_o)^0.5 (EN 1999-1-1 6.5.5(2)); a stainless steel of the
+// grade list 52 epsilon/eta (EN 1993-1-4 5.6(2)), epsilon with E/210000.
+static double _Shear_Limit(double f_y, double E, int kind)
 {
-    if (aluminium) return 39 * (f_y > 0 ? sqrt(ALU_REFERENCE_STRENGTH / f_y) : 0);
+    if (kind == SHEAR_ALUMINIUM) return 39 * (f_y > 0 ? sqrt(ALU_REFERENCE_STRENGTH / f_y) : 0);
     const NAD_EC3_Param* annex = NAD_Get_EC3();
     const double eta = annex ? annex->ec3_8.eta : 1.0;
-    return 72 * Calc_Epsilon(f_y, E, nullptr) / eta;
+    return (kind == SHEAR_STAINLESS ? 52 : 72) * Calc_Epsilon(f_y, E, nullptr) / eta;
 }
 
-static int _Gate(const char* plate, double h_w, double t_w, double f_y, double E, bool aluminium,
+static int _Gate(const char* plate, double h_w, double t_w, double f_y, double E, int kind,
                  FILE* file, int level)
 {
     const double r = h_w / t_w;
-    const double L = _Shear_Limit(f_y, E, aluminium);
+    const double L = _Shear_Limit(f_y, E, kind);
     const int fails = Protocol_Exceeds(r, L + SHEAR_TOLERANCE);
-    if (file) _Shear_Buckling_Line(file, level, plate, h_w, t_w, r, L, aluminium, fails);
+    if (file) _Shear_Buckling_Line(file, level, plate, h_w, t_w, r, L, kind, fails);
     return fails;
+}
+
+static int _Shear_Kind(const Material_Record& m)
+{
+    if (m.family == MATERIAL_ALUMINIUM) return SHEAR_ALUMINIUM;
+    return m.family == MATERIAL_STEEL && Grade_Is_Stainless(m.grade) ? SHEAR_STAINLESS : SHEAR_STEEL;
 }
 
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
 {
-    return _Gate(nullptr, h_w, t_w, f_y, E, false, file, level);
+    return _Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
 }
 
 int Check_Aluminium_Shear_Buckling(double h_w, double t_w, double f_o, FILE* file, int level)
 {
-    return _Gate(nullptr, h_w, t_w, f_o, 0, true, file, level);
+    return _Gate(nullptr, h_w, t_w, f_o, 0, SHEAR_ALUMINIUM, file, level);
 }
 
 // One plate that carries shear, supported along both edges by the plates it
@@ -188,11 +199,11 @@ int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FI
     if (V_y == 0 && V_z == 0) return 0;
     Shear_Plate plates[3];
     const int n = _Shear_Plates(p, V_y, plates);
-    const bool aluminium = p->material.family == MATERIAL_ALUMINIUM;
+    const int kind = _Shear_Kind(p->material);
     int fails = 0;
     for (int i = 0; i < n; i++) {
         const Shear_Plate& s = plates[i];
-        const int plate_fails = _Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, aluminium,
+        const int plate_fails = _Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, kind,
                                       file, level);
         // The web's ratio is handed out, unless a flange is the first to fail.
         if (ratio && (i == 0 || (plate_fails && !fails))) *ratio = s.h / s.t;
@@ -226,10 +237,11 @@ int Refuse_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE*
         Check_Web_Shear_Buckling(p, V_y, V_z, file, 2, nullptr);
         Para_Printf(file, "%sNachweis nicht möglich %s\n", Protocol_Line_Prefix, Oli_Mark_Error());
     }
-    const bool aluminium = p->material.family == MATERIAL_ALUMINIUM;
+    const int kind = _Shear_Kind(p->material);
     QUBConsolePrintf(stderr, "Nachweis: Steg mit h_w/t_w = %.2lf über %s braucht einen "
                              "Schubbeulnachweis, Querschnitt nicht nachgewiesen\n",
-                     ratio, aluminium ? "39 eps (EN 1999-1-1, 6.5.5(2))"
-                                      : "72 eps/eta (EN 1993-1-5, 5.1(2))");
+                     ratio, kind == SHEAR_ALUMINIUM  ? "39 eps (EN 1999-1-1, 6.5.5(2))"
+                            : kind == SHEAR_STAINLESS ? "52 eps/eta (EN 1993-1-4, 5.6(2))"
+                                                      : "72 eps/eta (EN 1993-1-5, 5.1(2))");
     return 1;
 }

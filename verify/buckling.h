@@ -1,8 +1,9 @@
 // buckling.h - the gates before a plastic check of a standard profile: the
 // c/t utilisation against the admissible class, the plate buckling checks by
 // the class of the section and of its web plate, and the shear buckling check
-// of an unstiffened web after EN 1993-1-1 6.2.6(6) (EN 1999-1-1 6.5.5(2) for
-// aluminium), which every road asks before it verifies a profile with webs.
+// of an unstiffened web after EN 1993-1-1 6.2.6(6) (EN 1993-1-4 5.6(2) for
+// stainless steel, EN 1999-1-1 6.5.5(2) for aluminium), which every road asks
+// before it verifies a profile with webs.
 // A mode selects the admissible class: 0 class 3 (elastic method), above 0
 // class 2 (plastic resistances), below 0 the check is off. Forces in N and
 // N·mm with the signs of the c/t classification (ctprofile.h).
@@ -31,7 +32,8 @@ int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* fil
 // The same for an aluminium alloy: 39 epsilon + 0.001, epsilon = (250/f_o)^0.5.
 int Check_Aluminium_Shear_Buckling(double h_w, double t_w, double f_o, FILE* file, int level);
 // The same gate for the plates of a profile (not imported) that carries a
-// shear force (V_y or V_z not 0), by its material: the web(s) of every family
+// shear force (V_y or V_z not 0), by its material (a stainless grade of the
+// list 52 epsilon/eta, EN 1993-1-4 5.6(2)): the web(s) of every family
 // whose record gives webs (I-like, channel, Z, tee, rectangular hollow, box;
 // h_w between the flanges, along the slope of a box's inclined webs) and,
 // under V_y, the flanges of a rectangular hollow section or box between the

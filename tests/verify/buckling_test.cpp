@@ -6,6 +6,7 @@
 
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadset.h"
+#include "profile/material.h"
 #include "verify/buckling.h"
 
 #include <cmath>
@@ -258,6 +259,32 @@ TEST_F(ShearBuckling, ImportedSectionIsSaidUnchecked)
                       "Schubbeulen ist nicht untersucht\n");
     p.kind = PROFILE_PARAMETRIC;
     EXPECT_EQ(Shear_Buckling_Unchecked(&p, 0, 420e3, nullptr), 0);
+}
+
+// A stainless grade of the list takes 52 epsilon/eta (EN 1993-1-4 5.6(2);
+// epsilon = (235/f_y · E/210000)^½ of its own f_y and E, eta 1.2): a welded I
+// whose web lies halfway between that limit and the carbon-steel one (62
+// epsilon/eta) is gated, one at 0.9 of it is not.
+TEST_F(ShearBuckling, StainlessGradeTakesItsOwnLimit)
+{
+    for (int grade = GRADE_LIST_FIRST_STAINLESS; grade < GRADE_LIST_COUNT; grade++) {
+        SCOPED_TRACE(grade);
+        const Profile_Record probe = kxverify::Checked(PROFILE_I, 520, 10, 250, 10, 250, 10, 0, 0, 0, grade);
+        const double eps = sqrt(235 / probe.material.f_y * probe.material.E / 210000);
+        struct Row {
+            double ratio;
+            int gated;
+        } rows[] = {{62 * eps / 1.2, 1}, {0.9 * 52 * eps / 1.2, 0}};
+        for (const Row& r : rows) {
+            // Flanges 10, web 10: h = 10 r + 20.
+            Profile_Record p = kxverify::Checked(PROFILE_I, 10 * r.ratio + 20, 10, 250, 10, 250, 10,
+                                                 0, 0, 0, grade);
+            ASSERT_EQ(p.material.f_y, probe.material.f_y);
+            double ratio = 0;
+            EXPECT_EQ(Check_Web_Shear_Buckling(&p, 0, 100e3, nullptr, 0, &ratio), r.gated);
+            EXPECT_NEAR(ratio, r.ratio, 1e-9);
+        }
+    }
 }
 
 }  // namespace
