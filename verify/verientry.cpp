@@ -153,11 +153,12 @@ static void _Raise_to_Outline(const Profile_Record* p, const Outline_Bending& b,
                 "%.2lf kNm\n",
                 Protocol_Line_Prefix, p->W_pl_z * 0.001,
                 p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6);
+    // The model's check, the outline's ratio of M_z alone and the model's.
     Para_Printf(file,
-                "%sNachweis: U╬\\pl╬r = %.3lf + |M╬\\z,Ed╬r|/M╬\\pl,z,Rd╬r - %.3lf = %.3lf  %s  1  "
-                "%s╬r\n",
-                Protocol_Line_Prefix, U_model, b.U_model, U, Compare_Sign((float)U, 1),
-                Protocol_Verdict_Mark(U));
+                "%sNachweis: U╬\\pl╬r = U╬\\Modell╬r + |M╬\\z,Ed╬r|/M╬\\pl,z,Rd╬r - "
+                "U╬\\Modell╬r(M╬\\z╬r) = %.3lf + %.3lf - %.3lf = %.3lf  %s  1  %s╬r\n",
+                Protocol_Line_Prefix, U_model, b.U_outline, b.U_model, U,
+                Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
 }
 
 static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification, int mode,

@@ -11,6 +11,7 @@
 #include "app/services.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -66,6 +67,12 @@ TEST_F(VerifyTest, SlopedFlangeChannelOnThePlasticRoadsTakesItsOutline)
             }
             EXPECT_EQ(Has(Text(), "Biegung um z mit dem Profilumriss:  W╬\\pl,z╬r = 51.96 cm·"),
                       c.outline_line) << Text();
+            if (c.outline_line && c.M_y == 0 && c.N == 0) {
+                // The outline's ratio of M_z alone stands in the check line.
+                char part[32];
+                snprintf(part, sizeof part, " + %.3lf - ", fabs(c.M_z) / (W_PL_Z * F_Y));
+                EXPECT_TRUE(Has(Text(), part)) << part << Text();
+            }
             Clear();
         }
     }
