@@ -85,6 +85,20 @@ void Print_Design_Forces(FILE* print, const Load_Combination_Result* r)
     Para_Printf(print, "\n");
 }
 
+// EN 1993-1-5 5.1(2) and EN 1999-1-1 6.5.5(2): beyond its limit an unstiffened
+// web loses shear resistance to buckling before it yields, which a stress
+// check cannot see; no road of this program computes the shear buckling
+// resistance, so such a web under shear is not verified.
+int Shear_Buckling_Gate(const Position_Record* position, const Load_Combination_Result* r,
+                        FILE* print, int results_mode)
+{
+    const double V_y = fabs(r->V_y) > MIN_FORCE ? r->V_y : 0;
+    const double V_z = fabs(r->V_z) > MIN_FORCE ? r->V_z : 0;
+    const int level = results_mode > 1 ? results_mode : 1;
+    return Refuse_Shear_Buckling(&position->profile, V_y, V_z, print, level) ? CHECK_NOT_DONE
+                                                                            : CHECK_DONE;
+}
+
 // ---------------------------------------------------------------------------
 // The c/t classification of the elastic checks
 // ---------------------------------------------------------------------------

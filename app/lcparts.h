@@ -35,6 +35,14 @@ void Force_Line_Item(Force_Line* line, const char* format, ...) __attribute__((f
 // forces refer to turned axes; the line end.
 void Print_Design_Forces(FILE* print, const Load_Combination_Result* result);
 
+// The shear buckling gate of the FEM road and the stress plane, which verify
+// stresses only: CHECK_NOT_DONE when a web of the position's profile under a
+// shear force above 10 N lies beyond the limit of an unstiffened web (the
+// lines, whatever the results mode, and one line on standard error), else
+// CHECK_DONE (with the note of an imported section under shear).
+int Shear_Buckling_Gate(const Position_Record* position, const Load_Combination_Result* result,
+                        FILE* print, int results_mode);
+
 // Whether the c/t classification goes with the checks: for a parametric or
 // catalogue profile other than flat and round bars, when the position asks
 // for it, and always for an aluminium alloy, whose elastic check needs a

@@ -275,6 +275,9 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
         Design_Strength(Section_Resistance_Strength(p, position->gamma_m.gamma_M0), position->gamma_m.gamma_M0);
     const bool detailed = print && results_mode > 0;
     if (detailed) Print_Design_Forces(print, r);
+    // The plane holds the normal stresses only; a slender web under shear
+    // is refused before them, whatever they are.
+    if (Shear_Buckling_Gate(position, r, print, results_mode) != CHECK_DONE) return CHECK_NOT_DONE;
     if (!(fabs(r->N) > MIN_FORCE || fabs(r->M_y) > MIN_FORCE || fabs(r->M_z) > MIN_FORCE))
         return CHECK_DONE;
     int code = CHECK_DONE;

@@ -2,17 +2,30 @@
 // Plate buckling by class: a section (or its web plate) of a class above the
 // one the method admits needs a closer check of plate buckling. Shear
 // buckling of an unstiffened web need not be checked for
-// h_w/t_w <= 72 epsilon/eta (EN 1993-1-1 6.2.6(6), EN 1993-1-5 5.1(2)).
+// h_w/t_w <= 72 epsilon/eta (EN 1993-1-1 6.2.6(6), EN 1993-1-5 5.1(2)), in a
+// stainless steel for h_w/t_w <= 52 epsilon/eta (EN 1993-1-4 5.6(2)), in an
+// aluminium alloy for h_w/t_w <= 39 epsilon (EN 1999-1-1 6.5.5(2)). No road
+// of this program computes the shear buckling resistance (EN 1993-1-5 5.2,
+// 5.3; EN 1999-1-1 6.7.4), so a web beyond its limit is refused on all of
+// them; the webs of an imported section are not known, which its print list
+// says.
 #include "verify/buckling.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadset.h"
+#include "platform/qeltwin.h"
 #include "verify/ctclass.h"
 #include "verify/ctprofile.h"
 #include "verify/verifyprot.h"
 
+#include <cmath>
+
 static const double SHEAR_TOLERANCE = 0.001;
+static const double ALU_REFERENCE_STRENGTH = 250.0;   // N/mm², epsilon = (250/f_o)^0.5
+
+// The material rule of the shear buckling limit.
+enum { SHEAR_STEEL, SHEAR_STAINLESS, SHEAR_ALUMINIUM };
 
 static int _Admissible_Class(int mode)
 {
@@ -77,23 +90,22 @@ int Check_Web_Plate_Buckling_Class(const Profile_Record* p, int mode, double N, 
     return exceeded;
 }
 
-int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
+// The ratio line of one plate: "Schubbeulen: h_w/t_w = r <= limit  ok" or
+// "> limit  genauer Nachweis erforderlich"; the limit's formula by the
+// material, the plate named in front when it is no web.
+static void _Shear_Buckling_Line(FILE* file, int level, const char* plate, double h_w, double t_w,
+                                 double r, double L, int kind, int fails)
 {
-    const NAD_EC3_Param* annex = NAD_Get_EC3();
-    const double eta = annex ? annex->ec3_8.eta : 1.0;
-    const double eps = Calc_Epsilon(f_y, E, nullptr);
-    const double r = h_w / t_w;
-    const double L = 72 * eps / eta;
-    const int fails = Protocol_Exceeds(r, L + SHEAR_TOLERANCE);
-    if (!file) return fails;
     Para_Printf(file, "%sSchubbeulen: ", Protocol_Line_Prefix);
+    if (plate) Para_Printf(file, "%s ", plate);
     Para_Printf(file, "h╬\\p╬r/t╬\\p╬r = %.2lf", r);
     if (fails) {
         Para_Printf(file, " %s╬H>╬r%s ", Oli_Red_Begin(), Oli_Colour_End());
     } else {
         Para_Printf(file, " ¾ ");
     }
-    Para_Printf(file, "72%s¥/┴ = %.2lf", Protocol_Mult_Dot, L);
+    if (kind == SHEAR_ALUMINIUM) Para_Printf(file, "39%s¥ = %.2lf", Protocol_Mult_Dot, L);
+    else Para_Printf(file, "%d%s¥/┴ = %.2lf", kind == SHEAR_STAINLESS ? 52 : 72, Protocol_Mult_Dot, L);
     if (level > 1) Para_Printf(file, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm", h_w, t_w);
     if (fails) {
         Para_Printf(file, "  ê  genauer Nachweis erforderlich %s", Oli_Mark_Error());
@@ -101,16 +113,135 @@ int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* fil
         Para_Printf(file, "  %s", Oli_Mark_Ok());
     }
     Para_Printf(file, "\n");
+}
+
+// The limit of h_w/t_w up to which an unstiffened plate needs no shear
+// buckling check: 72 epsilon/eta for steel (EN 1993-1-1 6.2.6(6), EN 1993-1-5
+// 5.1(2), eta of the annex in force), 39 epsilon for an aluminium alloy with
+// epsilon = (250/f_o)^0.5 (EN 1999-1-1 6.5.5(2)); a stainless steel of the
+// grade list 52 epsilon/eta (EN 1993-1-4 5.6(2)), epsilon with E/210000.
+static double _Shear_Limit(double f_y, double E, int kind)
+{
+    if (kind == SHEAR_ALUMINIUM) return 39 * (f_y > 0 ? sqrt(ALU_REFERENCE_STRENGTH / f_y) : 0);
+    const NAD_EC3_Param* annex = NAD_Get_EC3();
+    const double eta = annex ? annex->ec3_8.eta : 1.0;
+    return (kind == SHEAR_STAINLESS ? 52 : 72) * Calc_Epsilon(f_y, E, nullptr) / eta;
+}
+
+static int _Gate(const char* plate, double h_w, double t_w, double f_y, double E, int kind,
+                 FILE* file, int level)
+{
+    const double r = h_w / t_w;
+    const double L = _Shear_Limit(f_y, E, kind);
+    const int fails = Protocol_Exceeds(r, L + SHEAR_TOLERANCE);
+    if (file) _Shear_Buckling_Line(file, level, plate, h_w, t_w, r, L, kind, fails);
     return fails;
+}
+
+static int _Shear_Kind(const Material_Record& m)
+{
+    if (m.family == MATERIAL_ALUMINIUM) return SHEAR_ALUMINIUM;
+    return m.family == MATERIAL_STEEL && Grade_Is_Stainless(m.grade) ? SHEAR_STAINLESS : SHEAR_STEEL;
+}
+
+int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
+{
+    return _Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
+}
+
+int Check_Aluminium_Shear_Buckling(double h_w, double t_w, double f_o, FILE* file, int level)
+{
+    return _Gate(nullptr, h_w, t_w, f_o, 0, SHEAR_ALUMINIUM, file, level);
+}
+
+// One plate that carries shear, supported along both edges by the plates it
+// joins: its depth between them and its thickness (mm).
+struct Shear_Plate {
+    const char* name;   // null for the web(s) of the section
+    double h, t;
+};
+
+// The plates of the record that carry the shear forces: the webs of every
+// family whose record gives webs, whatever the shear force (as the web of an
+// I always was), and with V_y the flanges of a closed section between its
+// webs. The depth is the one between the flanges (EN 1993-1-5 5.1(2): h_w);
+// an inclined web of a box counts along its slope. A tee's web is gated by
+// the same limit, its second edge being the flange. Returns the count.
+static int _Shear_Plates(const Profile_Record* p, double V_y, Shear_Plate plates[3])
+{
+    int n = 0;
+    const int type = p->type;
+    if (Profile_Is_I_Like(type)) {
+        plates[n++] = {nullptr, p->h - p->t_fo - p->t_fu, p->t_w};
+    } else if (Profile_Is_Channel(type) || type == PROFILE_Z) {
+        plates[n++] = {nullptr, p->h - 2 * p->t_fo, p->t_w};
+    } else if (Profile_Is_Tee(type)) {
+        plates[n++] = {nullptr, p->h - p->t_fo, p->t_w};
+    } else if (type == PROFILE_RECT_HOLLOW) {
+        plates[n++] = {nullptr, p->h - 2 * p->t_fo, p->t_w};
+        if (V_y != 0) plates[n++] = {"Flansche", p->b_fo - 2 * p->t_w, p->t_fo};
+    } else if (type == PROFILE_BOX) {
+        const double slope = cos(Profile_Web_Inclination(p));
+        plates[n++] = {nullptr, (p->h - p->t_fo - p->t_fu) / slope, p->t_w};
+        if (V_y != 0) {
+            plates[n++] = {"Flansch oben", p->b_fo - 2 * p->t_w, p->t_fo};
+            plates[n++] = {"Flansch unten", p->b_fu - 2 * p->t_w, p->t_fu};
+        }
+    }
+    return n;
 }
 
 int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE* file, int level,
                              double* ratio)
 {
     if (ratio) *ratio = 0;
-    if (!p || p->kind == PROFILE_IMPORTED || !Profile_Type_in_Family(PROFILE_I, p->type)) return 0;
+    if (!p || p->kind == PROFILE_IMPORTED) return 0;
     if (V_y == 0 && V_z == 0) return 0;
-    const double h_w = p->h - p->t_fo - p->t_fu;
-    if (ratio) *ratio = h_w / p->t_w;
-    return Check_Shear_Buckling(h_w, p->t_w, p->material.f_y, p->material.E, file, level);
+    Shear_Plate plates[3];
+    const int n = _Shear_Plates(p, V_y, plates);
+    const int kind = _Shear_Kind(p->material);
+    int fails = 0;
+    for (int i = 0; i < n; i++) {
+        const Shear_Plate& s = plates[i];
+        const int plate_fails = _Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, kind,
+                                      file, level);
+        // The web's ratio is handed out, unless a flange is the first to fail.
+        if (ratio && (i == 0 || (plate_fails && !fails))) *ratio = s.h / s.t;
+        fails |= plate_fails;
+    }
+    return fails;
+}
+
+int Shear_Buckling_Unchecked(const Profile_Record* p, double V_y, double V_z, FILE* file)
+{
+    if (!p || p->kind != PROFILE_IMPORTED || (V_y == 0 && V_z == 0)) return 0;
+    if (file)
+        Para_Printf(file,
+                    "%sSchubbeulen: die Stege eines importierten Querschnitts sind nicht bekannt, "
+                    "Schubbeulen ist nicht untersucht\n",
+                    Protocol_Line_Prefix);
+    return 1;
+}
+
+// The refusal of the roads that verify stresses only: the gate's lines with
+// the plate's depth and thickness (whatever the level, the refusal must name
+// the plate), "Nachweis nicht möglich" and one line on standard error.
+int Refuse_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE* file, int level)
+{
+    double ratio = 0;
+    if (!Check_Web_Shear_Buckling(p, V_y, V_z, nullptr, 0, &ratio)) {
+        Shear_Buckling_Unchecked(p, V_y, V_z, level > 0 ? file : nullptr);
+        return 0;
+    }
+    if (file && level > 0) {
+        Check_Web_Shear_Buckling(p, V_y, V_z, file, 2, nullptr);
+        Para_Printf(file, "%sNachweis nicht möglich %s\n", Protocol_Line_Prefix, Oli_Mark_Error());
+    }
+    const int kind = _Shear_Kind(p->material);
+    QUBConsolePrintf(stderr, "Nachweis: Steg mit h_w/t_w = %.2lf über %s braucht einen "
+                             "Schubbeulnachweis, Querschnitt nicht nachgewiesen\n",
+                     ratio, kind == SHEAR_ALUMINIUM  ? "39 eps (EN 1999-1-1, 6.5.5(2))"
+                            : kind == SHEAR_STAINLESS ? "52 eps/eta (EN 1993-1-4, 5.6(2))"
+                                                      : "72 eps/eta (EN 1993-1-5, 5.1(2))");
+    return 1;
 }

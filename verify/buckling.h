@@ -1,8 +1,9 @@
 // buckling.h - the gates before a plastic check of a standard profile: the
 // c/t utilisation against the admissible class, the plate buckling checks by
 // the class of the section and of its web plate, and the shear buckling check
-// of an unstiffened web after EN 1993-1-1 6.2.6(6), which the plastic check
-// and the line-model methods both ask before they verify an I-like profile.
+// of an unstiffened web after EN 1993-1-1 6.2.6(6) (EN 1993-1-4 5.6(2) for
+// stainless steel, EN 1999-1-1 6.5.5(2) for aluminium), which every road asks
+// before it verifies a profile with webs.
 // A mode selects the admissible class: 0 class 3 (elastic method), above 0
 // class 2 (plastic resistances), below 0 the check is off. Forces in N and
 // N·mm with the signs of the c/t classification (ctprofile.h).
@@ -28,11 +29,27 @@ int Check_Web_Plate_Buckling_Class(const Profile_Record* profile, int mode, doub
 // 1 when h_w/t_w exceeds 72 epsilon/eta + 0.001 (eta of EN 1993-1-5 from the
 // national annex in force), also when the ratio is no number; lengths in mm.
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level);
-// The same gate for the web of an I-like profile (not imported) that carries a
-// shear force (V_y or V_z not 0): h_w = h - t_fo - t_fu, t_w and the material
-// of the profile; 0 for any other profile or without shear force. ratio (may
-// be null) receives h_w/t_w of a gated web, else 0.
+// The same for an aluminium alloy: 39 epsilon + 0.001, epsilon = (250/f_o)^0.5.
+int Check_Aluminium_Shear_Buckling(double h_w, double t_w, double f_o, FILE* file, int level);
+// The same gate for the plates of a profile (not imported) that carries a
+// shear force (V_y or V_z not 0), by its material (a stainless grade of the
+// list 52 epsilon/eta, EN 1993-1-4 5.6(2)): the web(s) of every family
+// whose record gives webs (I-like, channel, Z, tee, rectangular hollow, box;
+// h_w between the flanges, along the slope of a box's inclined webs) and,
+// under V_y, the flanges of a rectangular hollow section or box between the
+// webs; one line per plate. 0 for any other profile or without shear force.
+// ratio (may be null) receives h_w/t_w of the web (of the first failing plate
+// when a flange fails first), else 0.
 int Check_Web_Shear_Buckling(const Profile_Record* profile, double V_y, double V_z, FILE* file,
                              int level, double* ratio);
+// 1 for an imported section under shear, whose webs are not known: its shear
+// buckling is not checked, which the line written into file (may be null) says.
+int Shear_Buckling_Unchecked(const Profile_Record* profile, double V_y, double V_z, FILE* file);
+// The refusal of a road that verifies stresses only, never the shear buckling
+// resistance: 1 when a plate fails the gate, with its lines, "Nachweis nicht
+// möglich" (level above 0) and one line on standard error; else 0, with the
+// note of an imported section under shear.
+int Refuse_Shear_Buckling(const Profile_Record* profile, double V_y, double V_z, FILE* file,
+                          int level);
 
 #endif

@@ -9,7 +9,8 @@
 //   N with shear A_V = A - rho_z A_w - rho_y A_f;
 //   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30);
 //   M with N     M_N = M f_N by 6.36 to 6.39 (n = N/N_Rd, a = (A - 2 b t_f)/A <= 0.5),
-//                flat bar 1 - n², tube 1 - n^1.7;
+//                flat bar 1 - n², tube 1 - n^1.7, but never above the
+//                exact plastic interaction of the annulus;
 //   biaxial      (M_y/M_N,y)^alpha + (M_z/M_N,z)^beta <= 1 (6.41).
 // A ratio against a resistance of (nearly) nothing is 1000, so that a section
 // without area, modulus or shear area fails instead of passing with a ratio
@@ -19,6 +20,7 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "lib/ctools_geo.h"
+#include "platform/qeltwin.h"
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
@@ -259,20 +261,33 @@ static void _Heading(Plastic_Check& c)
     Para_Printf(f, "\n");
 }
 
-// Plate and shear buckling of I-like profiles: true when a check is needed
-// that this method cannot make.
+// The gates of the plastic resistances: a section of a class above 2 may not
+// take them (EN 1993-1-1 6.2.1(7), 6.2.5(2)), whatever its family (a flat bar
+// has no plate part that Table 5.2 classifies); a web beyond the limit of an
+// unstiffened web needs the shear buckling resistance (EN 1993-1-5 5), which
+// this method does not compute. True when the check is refused, with the
+// refusal line and one line on standard error.
 static bool _Buckling(const Plastic_Check& c)
 {
-    if (c.family != I_LIKE) return false;
+    if (c.family == FLAT) return false;
     const Profile_Record* p = c.p;
     FILE* gate_file = c.level > 0 ? c.file : nullptr;
-    bool buckles = false;
+    bool plates = false;
     if (c.N != 0 || c.M_y != 0 || c.M_z != 0) {
-        buckles = Check_Plate_Buckling_Class(p, 1, -c.N, -c.M_y, -c.M_z, c.gamma_M0, gate_file, 1);
+        plates = Check_Plate_Buckling_Class(p, 1, -c.N, -c.M_y, -c.M_z, c.gamma_M0, gate_file, 1);
     }
-    buckles = Check_Web_Shear_Buckling(p, c.V_y, c.V_z, gate_file, 1, nullptr) || buckles;
-    if (buckles) _Refusal(c, "%sNachweis nicht möglich %s\n");
-    return buckles;
+    double ratio = 0;
+    const bool shear = Check_Web_Shear_Buckling(p, c.V_y, c.V_z, gate_file, 1, &ratio);
+    if (!plates && !shear) return false;
+    _Refusal(c, "%sNachweis nicht möglich %s\n");
+    if (shear)
+        QUBConsolePrintf(stderr, "Nachweis: Steg mit h_w/t_w = %.2lf braucht einen "
+                                 "Schubbeulnachweis, Nachweis nach EC 3-1-1, 6.2 nicht möglich\n",
+                         ratio);
+    else
+        QUBConsolePrintf(stderr, "Nachweis: Q-Klasse des Profils über 2, plastische "
+                                 "Beanspruchbarkeit nach EC 3-1-1, 6.2 nicht zulässig\n");
+    return true;
 }
 
 // Warping torsion: dropped with a note for tube and flat bar (6.2.7(7)),
@@ -907,6 +922,48 @@ static void _Print_Web_Area(const Plastic_Check& c, double A_w)
     Para_Printf(c.file, "\n");
 }
 
+// Area and first moment of the part of a disc of radius rho above the line
+// at distance c from its centre (0 <= c): A = rho² acos(c/rho) - c (rho² - c²)^½,
+// S = 2/3 (rho² - c²)^3/2; nothing for c >= rho.
+static void _Disc_Cap(double rho, double c, double* A, double* S)
+{
+    *A = *S = 0;
+    if (!(c < rho)) return;
+    const double w = sqrt(rho * rho - c * c);
+    *A = rho * rho * acos(c / rho) - c * w;
+    *S = 2.0 / 3.0 * w * w * w;
+}
+
+double Annulus_Plastic_Moment_Ratio(double n, double D, double t)
+{
+    const double R = D / 2, r = std::max(R - t, 0.0);
+    if (!(R > 0) || !(n > 0)) return 1;
+    if (!(n < 1)) return 0;
+    // The neutral axis at distance c from the centre: the cap above it is
+    // stressed opposite to the rest, so n = 1 - 2 A_cap/A and
+    // M_N/M_pl = S_cap(c)/S_cap(0); n rises with c from 0 to 1 on [0, R].
+    const double A = PI * (R * R - r * r);
+    const double S_0 = 2.0 / 3.0 * (R * R * R - r * r * r);
+    auto cap = [&](double c, double* A_cap, double* S_cap) {
+        double a_o, s_o, a_i, s_i;
+        _Disc_Cap(R, c, &a_o, &s_o);
+        _Disc_Cap(r, c, &a_i, &s_i);
+        *A_cap = a_o - a_i;
+        *S_cap = s_o - s_i;
+    };
+    double lo = 0, hi = R;
+    for (int i = 0; i < 100; i++) {
+        const double c = (lo + hi) / 2;
+        double A_cap, S_cap;
+        cap(c, &A_cap, &S_cap);
+        if (1 - 2 * A_cap / A < n) lo = c;
+        else hi = c;
+    }
+    double A_cap, S_cap;
+    cap((lo + hi) / 2, &A_cap, &S_cap);
+    return S_cap / S_0;
+}
+
 // The factor f_N of one axis with its derivation at level 2 and more.
 static double _Axial_Factor(const Plastic_Check& c, bool y, double n)
 {
@@ -929,8 +986,14 @@ static double _Axial_Factor(const Plastic_Check& c, bool y, double n)
     case TUBE: {
         const double n17 = pow(n, 1.7);
         r.factor = n17 > 1 ? 0 : 1 - n17;
+        // 1 - n^1.7 lies above the tube's own plastic interaction for n above
+        // about 0.7; the smaller of the two is taken.
+        const double ring = Annulus_Plastic_Moment_Ratio(n, p->h, p->t_w);
+        const bool exact = ring < r.factor;
+        if (exact) r.factor = ring;
         if (detail) {
-            Para_Printf(f, "f╬\\N,y╬r = 1-n╬/1.7╬r");
+            Para_Printf(f, exact ? "f╬\\N,y╬r = M╬\\N╬r/M╬\\pl╬r des Kreisrings ¾ 1-n╬/1.7╬r"
+                                 : "f╬\\N,y╬r = 1-n╬/1.7╬r");
             _Print_Factor_Value(c, r);
             Para_Printf(f, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf\n", c.sub_N.c_str(), n);
         }

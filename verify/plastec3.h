@@ -37,4 +37,10 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
                            double* max_utilisation, double* utilisation, double* ct_utilisation,
                            FILE* file, int level);
 
+// M_N/M_pl of a circular hollow section of outer diameter D and wall t (mm)
+// under n = N/N_pl, fully plastic: the exact interaction of the annulus (the
+// neutral axis found by bisection); 1 for n <= 0, 0 for n >= 1. For a thin
+// wall it tends to cos(pi n/2).
+double Annulus_Plastic_Moment_Ratio(double n, double D, double t);
+
 #endif

@@ -5,8 +5,8 @@
 //   tau   = 1.5 V/A (round 4/3 V/A) + 10^6 |T_t|/W_T,
 //   sigma_v = (sigma² + 3 tau²)^½ <= f_y/gamma_M0    (EN 1993-1-1 6.2.1(5)),
 // taking the largest normal stress and the largest shear stress together,
-// which is on the safe side. An I-like profile whose web needs a shear
-// buckling check is refused. Every other section, and every plastic method,
+// which is on the safe side. A profile whose web needs a shear buckling
+// check is refused. Every other section, and every plastic method,
 // goes to the line-model check (Verify_Line_Model_Section unless another one
 // is installed); without one those sections are not verified.
 #include "verify/verientry.h"
@@ -69,6 +69,11 @@ static void _Set_All(const Entry_Outputs& o, double value)
     }
 }
 
+static double _Rounded(double u)
+{
+    return u > 1 && u < ROUND_UP_LIMIT ? 1.0 : u;
+}
+
 static bool _Protocol(FILE* file, int level)
 {
     return file && level > 0;
@@ -97,32 +102,73 @@ static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file,
 // Line-model road
 // ---------------------------------------------------------------------------
 
-// An unstiffened web with h_w/t_w > 72 epsilon/eta loses shear resistance to
-// buckling before it yields (EN 1993-1-5 5.1(2)); the line-model methods
-// verify stresses only, never the shear buckling resistance of 5.2 and 5.3.
-// So such a web under shear is never verified on this road: the print list
-// gets the shear buckling line with the web's depth and thickness (whatever
-// the level, the refusal must name the web), then the refusal.
-static bool _Web_Shear_Buckling_Refused(const Profile_Record* p, const Verify_Forces& f,
-                                        FILE* file, int level)
+// The plastic line-model methods carry a catalogue profile on plates of
+// constant thickness without fillets. For a profile with sloped flanges (UPN,
+// IPN) that model is stronger about z than the profile itself: UPN 200 has
+// W_pl,z = 51.96 cm³ (the catalogue's, of the real outline), its plates 58.0.
+// The check about z is therefore raised by the difference of the two ratios
+// of M_z alone, U = U_model + |M_z|/M_pl,z,Rd - U_model(M_z) (EN 1993-1-1
+// 6.2.5 with W_pl,z of the outline): exact for M_z alone, and for combined
+// forces the plates' interaction with the model's surplus about z taken off.
+// A model that is not stronger (parallel flanges, whose fillets the
+// catalogue counts) leaves the check as it is.
+struct Outline_Bending {
+    double U_model;   // the model's utilisation under M_z alone, -1 none
+    double U_outline; // |M_z|/(W_pl,z f_y/gamma_M0) of the outline
+};
+
+static const double OUTLINE_SURPLUS = 0.001;
+
+static Outline_Bending _Outline_Bending_Probe(Profile_Record* p, Profile_Description* section,
+                                              const Line_Model_Options* options, double gamma_M0,
+                                              int mode, const Verify_Forces& f)
 {
-    double ratio = 0;
-    if (!Check_Web_Shear_Buckling(p, f.V_y, f.V_z, nullptr, 0, &ratio)) return false;
-    if (_Protocol(file, level)) {
-        Check_Web_Shear_Buckling(p, f.V_y, f.V_z, file, 2, nullptr);
-        _Refusal(file, level, "%sNachweis nicht möglich %s\n");
-    }
-    QUBConsolePrintf(stderr, "Nachweis: Steg mit h_w/t_w = %.2lf über 72 eps/eta (EN 1993-1-5, "
-                             "5.1(2)) braucht einen Schubbeulnachweis, Querschnitt nicht "
-                             "nachgewiesen\n", ratio);
-    return true;
+    Outline_Bending b = {-1, 0};
+    if (mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED || !(fabs(f.M_z) > 0)) return b;
+    const double M_pl_z = p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6;   // kNm
+    if (!(M_pl_z > 0)) return b;
+    double U_max = 0, U = 0;
+    const int word = s_line_model_verifier(section, options, 1, gamma_M0, 0, 0, 0, f.M_z, 0, 0, 0,
+                                           0, 0, &U_max, &U, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, 0);
+    if (!(word & VERIFY_PLASTIC_PRESENT) || (word & VERIFY_PLASTIC_FAILED) || !(U > 0)) return b;
+    b.U_model = U;
+    b.U_outline = fabs(f.M_z) / M_pl_z;
+    return b;
+}
+
+static void _Raise_to_Outline(const Profile_Record* p, const Outline_Bending& b, double gamma_M0,
+                              int result, const Entry_Outputs& o, FILE* file, int level)
+{
+    const double surplus = b.U_outline - b.U_model;
+    if (b.U_model < 0 || !(surplus > OUTLINE_SURPLUS) || !o.U_sigma) return;
+    if (!(result & VERIFY_PLASTIC_PRESENT) || (result & VERIFY_PLASTIC_FAILED)) return;
+    const double U_model = *o.U_sigma;
+    const double U = _Rounded(U_model + surplus);
+    *o.U_sigma = U;
+    if (o.U && !(*o.U >= U)) *o.U = U;
+    if (!_Protocol(file, level)) return;
+    Para_Printf(file,
+                "%sBiegung um z mit dem Profilumriss:  W╬\\pl,z╬r = %.2lf cm·,  M╬\\pl,z,Rd╬r = "
+                "%.2lf kNm\n",
+                Protocol_Line_Prefix, p->W_pl_z * 0.001,
+                p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6);
+    // The model's check, the outline's ratio of M_z alone and the model's.
+    Para_Printf(file,
+                "%sNachweis: U╬\\pl╬r = U╬\\Modell╬r + |M╬\\z,Ed╬r|/M╬\\pl,z,Rd╬r - "
+                "U╬\\Modell╬r(M╬\\z╬r) = %.3lf + %.3lf - %.3lf = %.3lf  %s  1  %s╬r\n",
+                Protocol_Line_Prefix, U_model, b.U_outline, b.U_model, U,
+                Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
 }
 
 static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification, int mode,
                             int build_flag, const Verify_Forces& f, const Entry_Outputs& o,
                             FILE* file, int level)
 {
-    if (verification && _Web_Shear_Buckling_Refused(p, f, file, level)) return 0;
+    // The line-model methods verify stresses only, never the shear buckling
+    // resistance (EN 1993-1-5 5.2, 5.3): a web beyond its limit under shear
+    // is not verified on this road.
+    if (verification && Refuse_Shear_Buckling(p, f.V_y, f.V_z, file, level)) return 0;
     if (!s_line_model_verifier) {
         QUBConsolePrintf(stderr, "Nachweis: Linienmodell-Nachweis nicht verfügbar, Querschnitt "
                                  "nicht nachgewiesen\n");
@@ -134,10 +180,14 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
         Steel_Grade_fy(Material_Grade_Code(&p->material), Profile_Max_Thickness(p));
     if (fabs(f_y_grade - p->material.f_y) > GRADE_TOLERANCE) return VERIFY_GRADE_MISMATCH;
     const Line_Model_Options options = {{mode, 0, 0, 1, 0, 0, 0, 0, 1, 1}};
+    const Outline_Bending bending = verification
+                                        ? _Outline_Bending_Probe(p, section, &options, gamma_M0, mode, f)
+                                        : Outline_Bending{-1, 0};
     int result = s_line_model_verifier(section, &options, verification, gamma_M0,
                                        p->type == PROFILE_TUBE, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
                                        f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max,
                                        o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level);
+    _Raise_to_Outline(p, bending, gamma_M0, result, o, file, level);
     if (mode >= VERIFY_PARTIAL_FORCES && p->kind == PROFILE_IMPORTED) result |= VERIFY_PLASTIC_PRESENT;
     return result;
 }
@@ -149,11 +199,6 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
 struct Bar_Stresses {
     double f_d, sigma_max, sigma_min, tau, sigma_v, U_sigma, U_ct;
 };
-
-static double _Rounded(double u)
-{
-    return u > 1 && u < ROUND_UP_LIMIT ? 1.0 : u;
-}
 
 // The force line "elastischer Spannungsnachweis für  N = ..., M_y = ...";
 // a fifth force starts a second line.

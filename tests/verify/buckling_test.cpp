@@ -6,6 +6,7 @@
 
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadset.h"
+#include "profile/material.h"
 #include "verify/buckling.h"
 
 #include <cmath>
@@ -113,8 +114,8 @@ TEST_F(ShearBuckling, LimitWithEta)
 // The web of an I-like profile under shear: h_w = h - t_fo - t_fu against
 // 72 epsilon/eta (EN 1993-1-5 5.1(2); S235: epsilon = 1, eta = 1.2, limit
 // 60.00). A welded I 728 x 300, web 5, flanges 20 has h_w/t_w = 688/5 =
-// 137.6; with web 12 it is 57.33. Without shear force, for an imported
-// section and for a profile without an I's web the gate stays open.
+// 137.6; with web 12 it is 57.33. Without shear force and for an imported
+// section the gate stays open.
 TEST_F(ShearBuckling, WebOfAnILikeProfile)
 {
     struct Case {
@@ -129,7 +130,8 @@ TEST_F(ShearBuckling, WebOfAnILikeProfile)
         {"stocky web", PROFILE_I, PROFILE_PARAMETRIC, 12, 0, 420e3, 0, 688.0 / 12},
         {"no shear force", PROFILE_I, PROFILE_PARAMETRIC, 5, 0, 0, 0, 0},
         {"imported", PROFILE_I, PROFILE_IMPORTED, 5, 0, 420e3, 0, 0},
-        {"rectangular hollow", PROFILE_RECT_HOLLOW, PROFILE_PARAMETRIC, 5, 0, 420e3, 0, 0},
+        // The webs of a hollow section are gated too (h_w = h - 2 t_f).
+        {"rectangular hollow", PROFILE_RECT_HOLLOW, PROFILE_PARAMETRIC, 5, 0, 420e3, 1, 137.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -162,6 +164,127 @@ TEST_F(ShearBuckling, ProtocolLines)
                   "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 60.00 " + Oli_Red_Begin() + "╬H>╬r" +
                   Oli_Colour_End() + " 72╬/.╬r¥/┴ = 48.82  ê  genauer Nachweis erforderlich " +
                   Oli_Mark_Error() + "\n");
+}
+
+// Every family whose record gives webs is gated, each web of a box along its
+// slope, by the limit of its material: 72 epsilon/eta for steel (EN 1993-1-1
+// 6.2.6(6), EN 1993-1-5 5.1(2); S235, eta 1.2: 60.00), 39 epsilon for an
+// aluminium alloy (EN 1999-1-1 6.5.5(2); f_o = 250: epsilon 1, limit 39.00).
+// Under V_y the flanges of a closed section between its webs carry the shear
+// and are gated as well. Sections without webs stay open.
+TEST_F(ShearBuckling, EveryFamilyWithWebsByItsMaterial)
+{
+    struct Case {
+        const char* label;
+        int type;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu;
+        bool aluminium;
+        double V_y, V_z;
+        int gated;
+        double ratio;   // h_w/t_w by hand
+    } cases[] = {
+        // Welded box girder of the two webs 1200 x 8 (rectangular hollow
+        // type): 1200/8 = 150 > 60.
+        {"hollow, webs 1200 x 8", PROFILE_RECT_HOLLOW, 1232, 8, 600, 16, 600, 16, false, 0, 1500e3, 1, 150},
+        {"hollow, webs 400 x 8", PROFILE_RECT_HOLLOW, 432, 8, 600, 16, 600, 16, false, 0, 1500e3, 0, 50},
+        // V_y: flanges (600 - 2·8)/16 = 36.5 pass, (1000 - 2·16)/8 = 121 fail.
+        {"hollow, V_y, stocky flanges", PROFILE_RECT_HOLLOW, 432, 8, 600, 16, 600, 16, false, 500e3, 0, 0, 50},
+        {"hollow, V_y, slender flanges", PROFILE_RECT_HOLLOW, 432, 16, 1000, 8, 1000, 8, false, 500e3, 0, 1, 121},
+        // Box of parallel webs 1200 x 8, and with inclined webs: flanges 600
+        // and 800 wide, the web runs 100 mm outwards over 1200 mm:
+        // (1200² + 100²)^½/8 = 150.52.
+        {"box", PROFILE_BOX, 1232, 8, 600, 16, 600, 16, false, 0, 1500e3, 1, 150},
+        {"box, inclined webs", PROFILE_BOX, 1232, 8, 600, 16, 800, 16, false, 0, 1500e3, 1,
+         sqrt(1200.0 * 1200 + 100 * 100) / 8},
+        // Welded channel and Z, web 960 x 8: 120 > 60.
+        {"welded channel", PROFILE_C, 984, 8, 200, 12, 200, 12, false, 0, 800e3, 1, 120},
+        {"welded Z", PROFILE_Z, 984, 8, 200, 12, 200, 12, false, 0, 800e3, 1, 120},
+        {"stocky channel", PROFILE_C, 384, 8, 200, 12, 200, 12, false, 0, 800e3, 0, 45},
+        // Tee 500, flange 12, web 6: (500 - 12)/6 = 81.33.
+        {"welded tee", PROFILE_T, 500, 6, 200, 12, 200, 12, false, 0, 200e3, 1, 488.0 / 6},
+        // Aluminium I, web 950 x 10 (95 > 39) and 360 x 10 (36 <= 39).
+        {"aluminium I, 95", PROFILE_I, 970, 10, 300, 10, 300, 10, true, 0, 300e3, 1, 95},
+        {"aluminium I, 36", PROFILE_I, 380, 10, 300, 10, 300, 10, true, 0, 300e3, 0, 36},
+        // No webs: tube, angle, flat bar.
+        {"tube", PROFILE_TUBE, 1000, 5, 0, 0, 0, 0, false, 0, 300e3, 0, 0},
+        {"angle", PROFILE_ANGLE, 200, 5, 200, 5, 0, 0, false, 0, 30e3, 0, 0},
+        {"flat bar", PROFILE_FLAT, 800, 5, 0, 0, 0, 0, false, 0, 30e3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Profile_Record p = kxverify::Checked(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu, 0,
+                                             0, 0, kxverify::GRADE_S235);
+        if (c.aluminium) {
+            p.material.family = MATERIAL_ALUMINIUM;
+            p.material.f_y = 250;   // f_o
+            p.material.E = 70000;
+        }
+        double ratio = -1;
+        EXPECT_EQ(Check_Web_Shear_Buckling(&p, c.V_y, c.V_z, nullptr, 0, &ratio), c.gated);
+        EXPECT_NEAR(ratio, c.ratio, 1e-9);
+    }
+}
+
+// The aluminium line names its own limit; a failing flange is named.
+TEST_F(ShearBuckling, AluminiumLineAndFlangeLine)
+{
+    Profile_Record p = kxverify::Checked(PROFILE_I, 970, 10, 300, 10, 300, 10, 0, 0, 0,
+                                         kxverify::GRADE_S235);
+    p.material.family = MATERIAL_ALUMINIUM;
+    p.material.f_y = 250;
+    Check_Web_Shear_Buckling(&p, 0, 300e3, print, 1, nullptr);
+    const Profile_Record box = kxverify::Checked(PROFILE_RECT_HOLLOW, 432, 16, 1000, 8, 1000, 8, 0,
+                                                 0, 0, kxverify::GRADE_S235);
+    Check_Web_Shear_Buckling(&box, 500e3, 0, print, 1, nullptr);
+    EXPECT_EQ(Text(), std::string("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 95.00 ") + Oli_Red_Begin() + "╬H>╬r" +
+                          Oli_Colour_End() + " 39╬/.╬r¥ = 39.00  ê  genauer Nachweis erforderlich " +
+                          Oli_Mark_Error() + "\n" + "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 26.00 ¾ 72╬/.╬r¥/┴ = "
+                          "60.00  " + Oli_Mark_Ok() + "\n" + "Schubbeulen: Flansche h╬\\p╬r/t╬\\p╬r = "
+                          "121.00 " + Oli_Red_Begin() + "╬H>╬r" + Oli_Colour_End() +
+                          " 72╬/.╬r¥/┴ = 60.00  ê  genauer Nachweis erforderlich " +
+                          Oli_Mark_Error() + "\n");
+}
+
+// An imported section's webs are not known: under shear its print list says
+// that shear buckling is not checked; the gate itself stays open.
+TEST_F(ShearBuckling, ImportedSectionIsSaidUnchecked)
+{
+    Profile_Record p = kxverify::Checked(PROFILE_I, 728, 5, 300, 20, 300, 20, 0, 0, 0,
+                                         kxverify::GRADE_S235);
+    p.kind = PROFILE_IMPORTED;
+    EXPECT_EQ(Shear_Buckling_Unchecked(&p, 0, 0, print), 0);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(Refuse_Shear_Buckling(&p, 0, 420e3, print, 1), 0);
+    EXPECT_EQ(Text(), "Schubbeulen: die Stege eines importierten Querschnitts sind nicht bekannt, "
+                      "Schubbeulen ist nicht untersucht\n");
+    p.kind = PROFILE_PARAMETRIC;
+    EXPECT_EQ(Shear_Buckling_Unchecked(&p, 0, 420e3, nullptr), 0);
+}
+
+// A stainless grade of the list takes 52 epsilon/eta (EN 1993-1-4 5.6(2);
+// epsilon = (235/f_y · E/210000)^½ of its own f_y and E, eta 1.2): a welded I
+// whose web lies halfway between that limit and the carbon-steel one (62
+// epsilon/eta) is gated, one at 0.9 of it is not.
+TEST_F(ShearBuckling, StainlessGradeTakesItsOwnLimit)
+{
+    for (int grade = GRADE_LIST_FIRST_STAINLESS; grade < GRADE_LIST_COUNT; grade++) {
+        SCOPED_TRACE(grade);
+        const Profile_Record probe = kxverify::Checked(PROFILE_I, 520, 10, 250, 10, 250, 10, 0, 0, 0, grade);
+        const double eps = sqrt(235 / probe.material.f_y * probe.material.E / 210000);
+        struct Row {
+            double ratio;
+            int gated;
+        } rows[] = {{62 * eps / 1.2, 1}, {0.9 * 52 * eps / 1.2, 0}};
+        for (const Row& r : rows) {
+            // Flanges 10, web 10: h = 10 r + 20.
+            Profile_Record p = kxverify::Checked(PROFILE_I, 10 * r.ratio + 20, 10, 250, 10, 250, 10,
+                                                 0, 0, 0, grade);
+            ASSERT_EQ(p.material.f_y, probe.material.f_y);
+            double ratio = 0;
+            EXPECT_EQ(Check_Web_Shear_Buckling(&p, 0, 100e3, nullptr, 0, &ratio), r.gated);
+            EXPECT_NEAR(ratio, r.ratio, 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -12,13 +12,16 @@
 #include "profile/shapevalues.h"
 #include "verify/plastec3.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
 using kxverify::Checked;
 using kxverify::GRADE_S235;
+using kxverify::GRADE_S355;
 using kxverify::Has;
 using kxverify::FreshPrintTest;
 using kxverify::Rolled_I;
@@ -479,6 +482,126 @@ TEST_F(Plastic, ProtocolLevelsAndFireLabel)
     const Result r = Run(p, -100 * kN, 0, 0, 0, 0, 0, 0, 0, 1, true);
     EXPECT_GT(r.ct, 0);
     EXPECT_EQ(r.max_U, std::max(r.ct, r.U));
+}
+
+// EN 1993-1-1 6.2.1(7), 6.2.5(2): plastic resistances need a section of class
+// 1 or 2. A section of class 3 is refused on this road as an I section is,
+// whatever its family (Table 5.2, S355: epsilon 0.8136, epsilon² 0.6620):
+//   CHS 406.4 x 8: D/t = 50.8 > 70 epsilon² = 46.34, <= 90 epsilon² = 59.58: class 3
+//     (the elastic check with W_el gives 1.15 where M_pl and 1 - n^1.7 gave 0.85);
+//   RHS 300 x 220 x 6 (r_o 9, r_i 6): compressed flange c/t = (220 - 3·6)/6 = 33.67
+//     > 38 epsilon = 30.92, <= 42 epsilon = 34.17: class 3;
+//   I 400 x 200 x 6 x 12 welded: flange (100 - 3)/12 = 8.08 > 9 epsilon...: web
+//     388/6 = 64.7 in compression > 38 epsilon = 30.92: class 4.
+// Stocky sections of the same families stay verified, and a class-3 tube
+// under tension alone has no compressed part to classify.
+TEST_F(Plastic, SectionAboveClass2IsRefusedInEveryFamily)
+{
+    struct Case {
+        const char* label;
+        Profile_Record p;
+        double N, M_y;   // N, N·mm
+        int code;
+        int section_class;   // the class line printed, 0: none expected
+    } cases[] = {
+        {"CHS 406.4 x 8, N + M", Checked(PROFILE_TUBE, 406.4, 8, 0, 0, 0, 0, 1, 0, 0, GRADE_S355),
+         -1000 * kN, 300 * kNm, PLASTIC_NOT_POSSIBLE, 3},
+        {"CHS 406.4 x 8, M", Checked(PROFILE_TUBE, 406.4, 8, 0, 0, 0, 0, 1, 0, 0, GRADE_S355), 0,
+         300 * kNm, PLASTIC_NOT_POSSIBLE, 3},
+        {"CHS 406.4 x 8, tension", Checked(PROFILE_TUBE, 406.4, 8, 0, 0, 0, 0, 1, 0, 0, GRADE_S355),
+         1000 * kN, 0, PLASTIC_DONE, 0},
+        {"CHS 406.4 x 12.5", Checked(PROFILE_TUBE, 406.4, 12.5, 0, 0, 0, 0, 1, 0, 0, GRADE_S355),
+         -1000 * kN, 300 * kNm, PLASTIC_DONE, 1},
+        {"RHS 300 x 220 x 6", Checked(PROFILE_RECT_HOLLOW, 300, 6, 220, 6, 220, 6, 1, 9, 6, GRADE_S355),
+         -300 * kN, 150 * kNm, PLASTIC_NOT_POSSIBLE, 3},
+        {"RHS 300 x 220 x 10", Checked(PROFILE_RECT_HOLLOW, 300, 10, 220, 10, 220, 10, 1, 15, 10, GRADE_S355),
+         -300 * kN, 150 * kNm, PLASTIC_DONE, 1},
+        {"welded I, class 4 web", Checked(PROFILE_I, 400, 6, 200, 12, 200, 12, 0, 0, 0, GRADE_S355),
+         -300 * kN, 0, PLASTIC_NOT_POSSIBLE, 4},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Clear();
+        const Result r = Run(c.p, c.N, c.M_y, 0, 0, 0, 0, 0, 0, 1);
+        EXPECT_EQ(r.code, c.code);
+        const std::string text = Text();
+        const bool refused = c.code == PLASTIC_NOT_POSSIBLE;
+        EXPECT_EQ(Has(text, "Nachweis nicht möglich"), refused) << text;
+        EXPECT_EQ(Has(text, "Nachweis: "), !refused) << text;
+        if (c.section_class > 0) {
+            const std::string line = "Plattenbeulen: Q-Klasse des Profils " + std::to_string(c.section_class);
+            EXPECT_TRUE(Has(text, line)) << text;
+        }
+        if (refused) {
+            EXPECT_EQ(r.U, 0);
+        }
+    }
+}
+
+// M_N,Rd of a circular hollow section (6.2.9.1): 1 - n^1.7 lies above the
+// tube's own plastic interaction for n above about 0.7, so the smaller of the
+// two is taken. The oracle sums the annulus in fibres of a polar grid (80
+// rings, 7200 sectors; fully plastic stress blocks, the fibres taken from the
+// top down until the net force is n N_pl); a thin ring tends to cos(pi n/2).
+double Fibre_Ring_Ratio(double n, double D, double t)
+{
+    const int rings = 80, sectors = 7200;
+    const double R = D / 2, r = R - t, dr = t / rings, dt = 2 * PI / sectors;
+    std::vector<std::pair<double, double>> fibres;   // y, area
+    double A = 0, S_0 = 0;
+    for (int i = 0; i < rings; i++) {
+        const double rho = r + (i + 0.5) * dr;
+        for (int j = 0; j < sectors; j++) {
+            const double y = rho * sin((j + 0.5) * dt), a = rho * dr * dt;
+            fibres.push_back({y, a});
+            A += a;
+            if (y > 0) S_0 += y * a;
+        }
+    }
+    std::sort(fibres.begin(), fibres.end(), [](const auto& u, const auto& v) { return u.first > v.first; });
+    double cap = 0, S = 0;
+    for (const auto& f : fibres) {
+        if (1 - 2 * (cap + f.second) / A < n) break;
+        cap += f.second;
+        S += f.first * f.second;
+    }
+    return S / S_0;
+}
+
+TEST(AnnulusPlasticMoment, AgainstStripsAndTheThinRing)
+{
+    for (double n : {0.0, 0.3, 0.5, 0.7, 0.8, 0.909, 0.95, 0.99}) {
+        SCOPED_TRACE(n);
+        EXPECT_NEAR(Annulus_Plastic_Moment_Ratio(n, 168.3, 8), Fibre_Ring_Ratio(n, 168.3, 8), 5e-5);
+        EXPECT_NEAR(Annulus_Plastic_Moment_Ratio(n, 1000, 0.5), cos(PI * n / 2), 1e-3);
+    }
+    EXPECT_EQ(Annulus_Plastic_Moment_Ratio(1.0, 168.3, 8), 0);
+    EXPECT_EQ(Annulus_Plastic_Moment_Ratio(-0.1, 168.3, 8), 1);
+}
+
+// CHS 168.3 x 8 S235 (D/t = 21: class 1), M = 0.99 M_pl (1 - n^1.7): at
+// n = 0.5 the formula governs (1 - n^1.7 = 0.692 < 0.707 of the ring) and U
+// stays 0.99; above n 0.7 the ring governs: n = 0.909 gives 0.1449 against
+// 0.1497, U = 0.99·0.1497/0.1449 = 1.023, n = 0.95: 0.0805 against 0.0835,
+// U = 1.027 (fibre oracle beside).
+TEST_F(Plastic, TubeMomentWithAxialForceNeverAboveTheRing)
+{
+    Profile_Record p = With_Wpl(Checked(PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, 1, 0, 0, GRADE_S235));
+    struct Case {
+        double n, U_hand;
+    } cases[] = {{0.5, 0.990}, {0.8, 1.007}, {0.909, 1.023}, {0.95, 1.027}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const double formula = 1 - pow(c.n, 1.7);
+        const double M = 0.99 * p.W_pl_y * F * formula;
+        Clear();
+        const Result r = Run(p, -c.n * p.A * F, M, 0, 0, 0);
+        EXPECT_EQ(r.code, PLASTIC_DONE);
+        const double ring = Fibre_Ring_Ratio(c.n, 168.3, 8);
+        EXPECT_NEAR(r.U, M / (p.W_pl_y * F * std::min(formula, ring)), 1e-3);
+        EXPECT_NEAR(r.U, c.U_hand, 2e-3);
+        EXPECT_EQ(Has(Text(), "des Kreisrings"), ring < formula) << Text();
+    }
 }
 
 }  // namespace
