@@ -10,11 +10,20 @@
 // 1993-1-1 5.5.2(9) for a part compressed below the design strength. The DIN
 // 18800 limits use 420.4/sqrt(240) and 305/sqrt(240) for the plate limits;
 // aluminium follows EN 1999-1-1 6.1.4 with eta = 0.70 + 0.30 psi.
+// Stainless internal parts (EN 1993-1-4 Table 5.2 with A1:2015): 33/35 eps
+// (psi >= 0), 396 eps/(13 alpha - 1) and 420 eps/(13 alpha - 1) (alpha > 0.5,
+// else 72 eps, 76 eps) and 18.5 eps' sqrt(k_sigma) with k_sigma of EN 1993-1-5
+// Table 4.1; their outstands and tubes keep the limits of EN 1993-1-1.
+// An angle (two outstands joined at one end, each compressed at both ends)
+// also meets h/t <= 15 eps' and (b + h)/2t <= 11.5 eps' for class 3 (Table
+// 5.2 sheet 3), h and b the legs from the heel: the midline length of the leg
+// plus half the thickness of the other.
 #include "verify/nchw.h"
 
 #include "lib/memhelp.h"
 #include "profile/linestress.h"
 
+#include <algorithm>
 #include <cmath>
 
 static const double NO_COMPRESSION = 1e-5;      // of f_y
@@ -46,6 +55,18 @@ static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
     const bool din = family != NCHW_EN_STEEL;
     const bool positive_row = psi > 0 || (psi < 0 && (flags & NCHW_NO_NEGATIVE_PSI));
     r->k_sigma = psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    if (!din && (flags & NCHW_STAINLESS)) {
+        const double l3 = 18.5 * eps_3 * sqrt(r->k_sigma);
+        if (positive_row) {
+            _Set_Limits(r, 33 * eps, 35 * eps, l3);
+        } else if (r->alpha > 0.5) {
+            _Set_Limits(r, 396 * eps / (13 * r->alpha - 1), 420 * eps / (13 * r->alpha - 1), l3);
+        } else {
+            r->alpha = 0.5;
+            _Set_Limits(r, 72 * eps, 76 * eps, l3);
+        }
+        return;
+    }
     const double en_3 = 42 * eps_3 / (0.67 + 0.33 * psi);
     if (positive_row) {
         if (din) {
@@ -186,6 +207,93 @@ static bool _Raise(double* maximum, double U)
     return true;
 }
 
+// The leg of the angle element j from the heel at its end point heel_point:
+// the midline length plus half the thickness of the other leg at the heel.
+static double _Angle_Leg(int j, int heel_point, int other)
+{
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    const int tip = a == heel_point ? b : a;
+    const double dy = Line_Model.point_y[tip] - Line_Model.point_y[heel_point];
+    const double dz = Line_Model.point_z[tip] - Line_Model.point_z[heel_point];
+    const int other_heel = Line_Model.plate_start_point[other] == heel_point
+                               ? Line_Model.plate_start_point[other]
+                               : Line_Model.plate_end_point[other];
+    return sqrt(dy * dy + dz * dz) + Line_Model.point_thickness[other_heel] / 2;
+}
+
+static bool _Point_Index(int i)
+{
+    return i >= 0 && i < LINE_MODEL_MAX_POINTS;
+}
+
+// The heel point of a line model of two outstands that meet at one end, -1
+// for any other model. The points of the two elements are compared by their
+// coordinates, since each element may have its own stress points.
+static int _Angle_Heel(void)
+{
+    if (Line_Model.line_count != 2) return -1;
+    for (int j = 0; j < 2; j++) {
+        const int kind = Line_Model.plate_type[j];
+        if (kind != PLATE_OUTSTAND_FREE_START && kind != PLATE_OUTSTAND_FREE_END) return -1;
+        if (!_Point_Index(Line_Model.plate_start_point[j]) ||
+            !_Point_Index(Line_Model.plate_end_point[j]))
+            return -1;
+    }
+    // The supported end of an outstand is its heel end.
+    auto heel = [](int j) {
+        return Line_Model.plate_type[j] == PLATE_OUTSTAND_FREE_START
+                   ? Line_Model.plate_end_point[j]
+                   : Line_Model.plate_start_point[j];
+    };
+    const int h0 = heel(0), h1 = heel(1);
+    const double tolerance = 1e-6 * (1 + fabs(Line_Model.point_y[h0]) + fabs(Line_Model.point_z[h0]));
+    if (fabs(Line_Model.point_y[h0] - Line_Model.point_y[h1]) > tolerance ||
+        fabs(Line_Model.point_z[h0] - Line_Model.point_z[h1]) > tolerance)
+        return -1;
+    return h0;
+}
+
+// EN 1993-1-1 Table 5.2 sheet 3: an angle in compression (both ends of both
+// legs compressed) of class 3 meets h/t <= 15 eps' and (b + h)/2t <= 11.5
+// eps'; the larger ratio to its limit raises the outstand and overall class-3
+// utilisations.
+static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
+{
+    const int heel = _Angle_Heel();
+    if (heel < 0) return;
+    double eps_3 = 0, t[2], leg[2];
+    for (int j = 0; j < 2; j++) {
+        double e, sigma_a, sigma_b;
+        const int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
+        const double R = -std::max(sigma_a, sigma_b);   // the smaller end compression
+        if (!(R > NO_COMPRESSION * in->f_y)) return;
+        NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
+        plate.code = in->code;
+        plate.flags = in->flags;
+        plate.kind = kind;
+        plate.f_y = in->f_y;
+        plate.E = in->E;
+        plate.sigma_d = in->f_yd;
+        plate.sigma_a = sigma_a;
+        plate.sigma_b = sigma_b;
+        plate.factor = in->factor;
+        NCHW_Plate_Limits_Result limits;
+        NCHW_Plate_Limits(&plate, &limits);
+        eps_3 = j == 0 ? limits.epsilon_3 : std::min(eps_3, limits.epsilon_3);
+        const int tip = Line_Model.plate_start_point[j] == heel ? Line_Model.plate_end_point[j]
+                                                                : Line_Model.plate_start_point[j];
+        t[j] = (Line_Model.point_thickness[tip] + Line_Model.point_thickness[heel]) / 2;
+        leg[j] = _Angle_Leg(j, heel, 1 - j);
+        if (!(t[j] > 0)) return;
+    }
+    if (!(eps_3 > 0)) return;
+    const double h_t = std::max(leg[0] / t[0], leg[1] / t[1]);
+    const double mean = (leg[0] + leg[1]) / (t[0] + t[1]);
+    const double U = std::max(h_t / (15 * eps_3), mean / (11.5 * eps_3));
+    _Raise(&result->outstand[2], U);
+    if (_Raise(&result->all[2], U)) result->epsilon_3 = eps_3;
+}
+
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
 {
     if (result) *result = NCHW_Classify_Result{};
@@ -230,6 +338,7 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
             }
         }
     }
+    if ((in->code & FAMILY_MASK) == NCHW_EN_STEEL) _Angle_Rules(in, result);
     return 1;
 }
 
