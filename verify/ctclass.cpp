@@ -204,10 +204,14 @@ static void _Internal_Limits(Plate_State* s)
 }
 
 // EN 1993-1-1 5.5.2(9), epsilon raised by sqrt(f_y/(gamma_M0
-// sigma_com,Ed)) (the tube's limit in epsilon² by the factor itself).
+// sigma_com,Ed)) (the tube's limit in epsilon² by the factor itself). The
+// angle rules of Table 5.2 sheet 3 keep their limits: they stand for the
+// column-like torsional buckling of the angle as a whole, for which 5.5.2(10)
+// takes the unraised limits.
 static void _Raise_Class3(int kind, double f_y, double eps, double sigma_com, double gamma_M0,
                           bool with_text, Plate_State* s)
 {
+    if (kind == CT_ANGLE_LEG || kind == CT_ANGLE_MEAN) return;
     const double design = gamma_M0 * sigma_com;
     if (!(design > 0)) return;
     double f = f_y / design;

@@ -6,7 +6,10 @@
 // utilisations c/t ÷ limit over the elements of the line model, separately
 // for outstand and internal parts. A steel line model of two outstands that
 // meet at one end (an angle) under compression over both legs also takes the
-// angle rules of EN 1993-1-1 Table 5.2 sheet 3 for class 3.
+// angle rules of EN 1993-1-1 Table 5.2 sheet 3 for class 3. Classes 1 and 2
+// of an EN steel outstand under a gradient take alpha from the plastic stress
+// distribution, its neutral axis parallel to the elastic one (Table 5.2 sheet
+// 2), in the classification of a line model.
 // Stresses and strengths in N/mm², compression negative.
 #ifndef KX_VERIFY_NCHW_H
 #define KX_VERIFY_NCHW_H

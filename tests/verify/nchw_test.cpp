@@ -436,4 +436,46 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
     }
 }
 
+// Classes 1 and 2 of outstands with the plastic alpha (Table 5.2 sheet 2) on
+// the line model of the channel C 300 x 100 x 8 (welded, S235) under M_z =
+// 10.5 kNm with its free edges compressed: the elastic neutral axis cuts the
+// flanges (alpha 0.837 of their width), the plastic one parts the area 3872
+// mm² into halves within the web's thickness (1936/300 = 6.45 < 8 mm), so the
+// flanges are compressed whole: alpha = 1, limits 9 and 10 epsilon on their
+// c/t. Under the reversed moment the plastic distribution leaves the flanges
+// in tension: no class-1 or class-2 limit; the web is compressed uniformly.
+TEST_F(NchwClassify, ChannelFlangesTakeThePlasticAlpha)
+{
+    Profile_Record p = kxverify::Checked(PROFILE_U, 300, 8, 100, 8, 100, 8, 0, 0, 0, kxverify::GRADE_S235);
+    const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, 235, 210000, 235, 1.0, nullptr};
+    for (double M_z : {10.5, -10.5}) {
+        SCOPED_TRACE(M_z);
+        ASSERT_EQ(Profile_Max_Stresses(&p, 0, 0, M_z, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr), 0);
+        double flange_ct = 0, web_ct = 0;
+        bool tips_compressed = false;
+        for (int i = 0; i < Line_Model.line_count; i++) {
+            double ct, a, b;
+            const int kind = Line_Model_Element(i, &ct, &a, &b);
+            if (kind == PLATE_INTERNAL) web_ct = ct;
+            if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
+                flange_ct = ct;
+                const double tip = kind == PLATE_OUTSTAND_FREE_START ? a : b;
+                const double root = kind == PLATE_OUTSTAND_FREE_START ? b : a;
+                tips_compressed = tip < root;
+            }
+        }
+        ASSERT_GT(flange_ct, 0);
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        if (tips_compressed) {
+            EXPECT_NEAR(r.outstand[0], flange_ct / 9, 1e-6);
+            EXPECT_NEAR(r.outstand[1], flange_ct / 10, 1e-6);
+        } else {
+            EXPECT_EQ(r.outstand[0], 0.0);
+            EXPECT_EQ(r.outstand[1], 0.0);
+            EXPECT_NEAR(r.internal[1], web_ct / 38, 1e-6);
+        }
+    }
+}
+
 }  // namespace
