@@ -342,13 +342,14 @@ int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, 
 // Classes 1 and 2 of an outstand under a gradient from the plastic alpha
 // (free edge compressed: 9/alpha, 10/alpha; in tension: 9/(alpha sqrt alpha),
 // 10/(alpha sqrt alpha)); a part that the plastic distribution leaves in
-// tension has no class-1 or class-2 limit.
+// tension has no limit of its own for classes 1 and 2: they take the
+// class-3 limit of its elastic stresses.
 static void _Plastic_Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
 {
     if (!(s->alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return;
     Plate_State p = {};
     if (!_Stress_State(kind, alpha_plastic, &p)) {
-        s->L1 = s->L2 = HUGE_VAL;
+        s->L1 = s->L2 = s->L3;
     } else {
         _Outstand_Limits(kind, &p);
         s->L1 = p.L1;

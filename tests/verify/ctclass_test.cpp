@@ -258,6 +258,10 @@ TEST(CtClassifySteelPlate, PlasticAlphaForClasses1And2)
     // alpha) and 10/(alpha sqrt alpha) at alpha = 0.8: 12.58, 13.98.
     EXPECT_EQ(classify(-0.8, 1, &U), 1);
     EXPECT_NEAR(U, 11.5 / (9 / (0.8 * sqrt(0.8))), 1e-9);
+    // Left in tension by the plastic distribution (alpha below 0.01): classes
+    // 1 and 2 take the elastic class-3 limit 16.45.
+    EXPECT_EQ(classify(0.001, 2, &U), 1);
+    EXPECT_NEAR(U, 11.5 / (21 * sqrt(0.57 - 0.21 * psi + 0.07 * psi * psi)), 1e-9);
 }
 
 TEST(CtClassifyPlate, NotClassified)
