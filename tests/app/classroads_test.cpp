@@ -81,6 +81,10 @@ const Position_Case CASES[] = {
     // take no hollow sections.
     {"welded box 215 x 5, 1.4401", PROFILE_RECT_HOLLOW, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
      1.10, {1.0722, 1.0722, REFUSED, REFUSED}, 1e-3},
+    // The same walls as a welded box girder without overhangs: 1.072 on the
+    // FE net; the 6.2 road takes no box girders.
+    {"welded box girder 215 x 5, 1.4401", PROFILE_BOX, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
+     1.10, {1.0722, REFUSED, REFUSED, REFUSED}, 1e-3},
     // The same box with the user's strengths f_y = 240 (another product form):
     // still 1.4401, gamma_M0 = 1.10 and the limits of EN 1993-1-4; the raised
     // limit does not depend on f_y: 1.072.
