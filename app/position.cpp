@@ -239,10 +239,9 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
     Material_Values_for_Thickness(&p->material, Profile_Max_Thickness(&p->profile), nullptr, 0, "");
     p->gamma_m.source = p->material.family;
     GammaM_Refresh_from_NAD(&p->gamma_m);
-    // Stainless steel is checked with the partial factors of EN 1993-1-4.
-    if (p->material.family == MATERIAL_STEEL && !p->material.user_defined &&
-        Grade_Is_Stainless(p->material.grade))
-        GammaM_Set_Stainless(&p->gamma_m);
+    // Stainless steel is checked with the partial factors of EN 1993-1-4,
+    // also with strengths the user entered (another product form).
+    if (Material_Is_Stainless(&p->material)) GammaM_Set_Stainless(&p->gamma_m);
     Material_Copy(&p->material, &p->profile.material);
     if (p->expert) {
         // a factor that is no number (read as "nan") leaves the net to the generator

@@ -89,6 +89,11 @@ int Grade_Is_Stainless(int index)
     return index >= GRADE_LIST_FIRST_STAINLESS && index < GRADE_LIST_COUNT;
 }
 
+int Material_Is_Stainless(const Material_Record* m)
+{
+    return m && m->family == MATERIAL_STEEL && Grade_Is_Stainless(m->grade);
+}
+
 int Grade_List_Code(int index)
 {
     return _In_List(index) ? GRADE_LIST[index].code : -1;
@@ -493,7 +498,9 @@ static int _Print_Head(const Material_Record* m, FILE* print, int with_parameter
     if (m->user_defined) {
         Para_Printf(print, "%s", Print_Line_Prefix);
         if (has_label || label_always) Para_Printf(print, "%s, ", label);
-        Para_Printf(print, aluminium ? "Parameter:\n" : "Stahlparameter:\n");
+        Para_Printf(print, aluminium ? "Parameter:\n"
+                           : Material_Is_Stainless(m) ? "Stahlparameter, Edelstahl:\n"
+                                                      : "Stahlparameter:\n");
         return 1;
     }
     if (aluminium) {
@@ -503,7 +510,7 @@ static int _Print_Head(const Material_Record* m, FILE* print, int with_parameter
         Para_Printf(print, "%sStahlgüte %s", Print_Line_Prefix, _Steel_Grade_Print_Name(m));
     }
     if (has_label) Para_Printf(print, "  (%s)", label);
-    if (!aluminium && Grade_Is_Stainless(m->grade)) Para_Printf(print, ", Edelstahl");
+    if (Material_Is_Stainless(m)) Para_Printf(print, ", Edelstahl");
     if (!with_parameters) {
         Para_Printf(print, "\n");
         return 0;

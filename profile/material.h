@@ -79,6 +79,10 @@ int Grade_Is_S420(int index);
 int Grade_Is_S460(int index);
 int Grade_Is_Weathering(int index);
 int Grade_Is_Stainless(int index);        // 26 to 30
+// A steel of a stainless grade of the list (family 0), whether its strengths
+// are the list's or the user's: the grade decides the partial factors, the
+// c/t limits and the texts (EN 1993-1-4).
+int Material_Is_Stainless(const Material_Record* material);
 
 // The code of the steel grade tables behind entry index of the family-1 list
 // (the names of Init_Grade_Name_Buffers): -1 for the separators and outside 0..10.

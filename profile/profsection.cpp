@@ -376,7 +376,7 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
 static void _Register_User_Grade(const Material_Record* m)
 {
     const bool steel = m->family == MATERIAL_STEEL || m->family == MATERIAL_STEEL_TABLES;
-    if (!m->user_defined && !(steel && Grade_Is_Stainless(m->grade))) return;
+    if (!m->user_defined && !Material_Is_Stainless(m)) return;
     const int number = Profile_User_Grade_Number(m->family);
     const Steel_Grade_Record* existing = Steel_Grade_Row((number & 0x7FFF) | STEEL_GRADE_USER_BIT);
     Steel_Grade_Record row = {};
@@ -395,6 +395,7 @@ static void _Register_User_Grade(const Material_Record* m)
     row.f_y_thin = row.f_y_thick = m->f_y;
     row.f_u = m->f_u;
     row.weld_factor = m->beta_w;
+    row.stainless = Material_Is_Stainless(m);
     Steel_Grade_Add_User(&row);
 }
 

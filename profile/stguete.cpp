@@ -101,6 +101,7 @@ static Steel_Grade_Record _Make_Row(int code, const Steel_Row_Values& v)
     r.t_max = v.t_max;
     r.f_u = v.f_u;
     r.weld_factor = v.weld_factor;
+    r.stainless = 0;
     return r;
 }
 

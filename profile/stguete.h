@@ -24,6 +24,7 @@ struct Steel_Grade_Record {
     double      t_max;         // largest thickness of the row (mm)
     double      f_u;           // N/mm²
     double      weld_factor;
+    int         stainless;     // 1: a stainless steel of EN 1993-1-4 (user rows only)
 };
 
 Steel_Grade_Record* Steel_Grade_Row(int code);

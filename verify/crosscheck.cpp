@@ -407,6 +407,9 @@ static void _CT_Classification(Check_State& s, const Check_Outputs& o)
     if (s.aluminium) {
         if (Alu_Grade_is_Class_B(s.grade_key)) flags |= NCHW_ALU_CLASS_B;
         if (!_By_Name(s)) flags |= NCHW_ALU_WELDED;
+    } else if (const Steel_Grade_Record* row = Steel_Grade_Row(s.grade_key)) {
+        // A stainless steel (EN 1993-1-4) comes as the user row of its grade.
+        if (row->stainless) flags |= NCHW_STAINLESS;
     }
     if (s.ct_factor != 1.0) flags |= NCHW_EPSILON_FACTOR;
     const NCHW_Classify_Input input = {(int)s.pair0, flags, s.f_y_grade, s.E, s.f_yd, s.ct_factor, &Line_Model};

@@ -9,6 +9,12 @@
 // under a gradient 9/alpha, 10/alpha (free edge compressed) or
 // 9/(alpha sqrt(alpha)), 10/(alpha sqrt(alpha)) (free edge in tension) with
 // 21 sqrt(k_sigma) for class 3, k_sigma after EN 1993-1-5 Table 4.2.
+// Stainless steel (EN 1993-1-4 Table 5.2 with A1:2015) has internal parts of
+// its own: 33/35/37 (compression), 72/76/90 (bending), 396/(13 alpha - 1) and
+// 420/(13 alpha - 1) (alpha > 0.5) or 36/alpha and 38/alpha, and 18.5
+// sqrt(k_sigma) for class 3 with k_sigma of EN 1993-1-5 Table 4.1; its
+// outstands, angles and tubes keep the limits above. Its epsilon is always
+// (235/f_y E/210000)^0.5 with the grade's E.
 // Aluminium parts (EN 1999-1-1 6.1.4) take the same stress state and the same
 // protocol, with the limits beta_i/eta of Table 6.2 in units of
 // epsilon = (250/f_o)^0.5.
@@ -65,7 +71,7 @@ struct Plate_State {
     double L1, L2, L3;        // in units of epsilon (epsilon² for the tube)
     bool   free_edge_tension;
     const char* support;
-    char   load_case[50];
+    char   load_case[80];
     char   raised[200];       // the text of a raised class-3 limit, or empty
 };
 
@@ -123,6 +129,50 @@ static void _Outstand_Limits(int kind, Plate_State* s)
     if (kind == CT_ANGLE_MEAN) s->L3 = 11.5;
 }
 
+// k_sigma of an internal part, EN 1993-1-5 Table 4.1: 8.2/(1.05 + psi) for
+// 1 >= psi >= 0, 7.81 - 6.29 psi + 9.78 psi² for 0 > psi > -1 and 5.98 (1 -
+// psi)² for -1 >= psi >= -3.
+static double _Internal_K_Sigma(double psi)
+{
+    if (psi >= 0) return 8.2 / (1.05 + psi);
+    if (psi > -1) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    return 5.98 * (1 - psi) * (1 - psi);
+}
+
+// Stainless internal parts, EN 1993-1-4 Table 5.2 (A1:2015). The class-2 row
+// under bending and compression is 420/(13 alpha - 1): it meets 35 at alpha = 1
+// and 76 at alpha = 0.5 as the class-1 row 396/(13 alpha - 1) meets 33 and 72.
+// The class-3 row 18.5 sqrt(k_sigma) gives 37 at psi = 1 (k_sigma 4) and 90
+// at psi = -1 (k_sigma 23.9).
+static void _Stainless_Internal_Limits(Plate_State* s)
+{
+    s->support = "beidseitig";
+    const double alpha = s->alpha, psi = s->psi;
+    if (alpha > UNIFORM_ALPHA) {
+        snprintf(s->load_case, sizeof s->load_case, "Druck");
+        s->L1 = 33;
+        s->L2 = 35;
+        s->L3 = 37;
+    } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
+        snprintf(s->load_case, sizeof s->load_case, "Biegung");
+        s->L1 = 72;
+        s->L2 = 76;
+        s->L3 = 90;
+    } else {
+        s->k_sigma = _Internal_K_Sigma(psi);
+        snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
+                 psi, s->k_sigma);
+        s->L3 = 18.5 * sqrt(s->k_sigma);
+        if (alpha <= 0.5) {
+            s->L1 = 36 / alpha;
+            s->L2 = 38 / alpha;
+        } else {
+            s->L1 = 396 / (13 * alpha - 1);
+            s->L2 = 420 / (13 * alpha - 1);
+        }
+    }
+}
+
 // Internal parts. The class-3 limit under bending and compression is the one
 // of Table 5.2, 42/(0.67 + 0.33 psi) for psi > -1, which the line-model
 // classification uses as well, so that a plate gets one class on both roads.
@@ -154,10 +204,14 @@ static void _Internal_Limits(Plate_State* s)
 }
 
 // EN 1993-1-1 5.5.2(9), epsilon raised by sqrt(f_y/(gamma_M0
-// sigma_com,Ed)) (the tube's limit in epsilon² by the factor itself).
+// sigma_com,Ed)) (the tube's limit in epsilon² by the factor itself). The
+// angle rules of Table 5.2 sheet 3 keep their limits: they stand for the
+// column-like torsional buckling of the angle as a whole, for which 5.5.2(10)
+// takes the unraised limits.
 static void _Raise_Class3(int kind, double f_y, double eps, double sigma_com, double gamma_M0,
                           bool with_text, Plate_State* s)
 {
+    if (kind == CT_ANGLE_LEG || kind == CT_ANGLE_MEAN) return;
     const double design = gamma_M0 * sigma_com;
     if (!(design > 0)) return;
     double f = f_y / design;
@@ -281,6 +335,38 @@ int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, 
                       double E, Part_Compression_Coefficient alpha, double sigma_com,
                       double gamma_M0, FILE* file, int level, const char* label)
 {
+    return CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, 0}, kind, k, utilisation, ct,
+                                   f_y, E, alpha, sigma_com, gamma_M0, file, level, label);
+}
+
+// Classes 1 and 2 of an outstand under a gradient from the plastic alpha
+// (free edge compressed: 9/alpha, 10/alpha; in tension: 9/(alpha sqrt alpha),
+// 10/(alpha sqrt alpha)); a part that the plastic distribution leaves in
+// tension has no limit of its own for classes 1 and 2: they take the
+// class-3 limit of its elastic stresses.
+static void _Plastic_Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
+{
+    if (!(s->alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return;
+    Plate_State p = {};
+    if (!_Stress_State(kind, alpha_plastic, &p)) {
+        s->L1 = s->L2 = s->L3;
+    } else {
+        _Outstand_Limits(kind, &p);
+        s->L1 = p.L1;
+        s->L2 = p.L2;
+    }
+    const size_t used = strlen(s->load_case);
+    if (used > 0 && s->load_case[used - 1] == ')')
+        snprintf(s->load_case + used - 1, sizeof s->load_case - used + 1,
+                 ", ║╬\\pl╬r = %.2lf)", fabs(alpha_plastic));
+}
+
+int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double* utilisation,
+                            double ct, double f_y, double E, Part_Compression_Coefficient alpha,
+                            double sigma_com, double gamma_M0, FILE* file, int level,
+                            const char* label)
+{
+    const int table = part.table;
     if (utilisation) *utilisation = 0;
     const double eps = Calc_Epsilon(f_y, E, nullptr);
     double lambda = eps > 0 ? ct / eps : 0;
@@ -295,9 +381,11 @@ int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, 
         if (eps > 0) lambda /= eps;
     } else if (kind >= CT_OUTSTAND && kind <= CT_ANGLE_MEAN) {
         _Outstand_Limits(kind, &s);
+        if (kind == CT_OUTSTAND) _Plastic_Outstand_Limits(kind, part.alpha_plastic, &s);
     } else {
         kind = CT_INTERNAL;
-        _Internal_Limits(&s);
+        if (table == CT_STAINLESS_STEEL) _Stainless_Internal_Limits(&s);
+        else _Internal_Limits(&s);
     }
     _Raise_Class3(kind, f_y, eps, sigma_com, gamma_M0, file && level >= 2, &s);
     return _Classified(kind, k, utilisation, ct, lambda, eps, s, file, level, label);

@@ -1,5 +1,6 @@
 // ctclass.h - the class of one plate part by its width-to-thickness ratio c/t
-// after EN 1993-1-1 Table 5.2 (steel) or EN 1999-1-1 6.1.4 and Table 6.2
+// after EN 1993-1-1 Table 5.2 (carbon steel), EN 1993-1-4 Table 5.2 (stainless
+// steel, edition with amendment A1:2015) or EN 1999-1-1 6.1.4 and Table 6.2
 // (aluminium), and the material factor epsilon. The limits are held in units
 // of epsilon (for the circular tube in units of epsilon²).
 // Units: c/t in mm/mm, strengths and stresses in N/mm².
@@ -39,6 +40,28 @@ double Calc_Epsilon(double f_y, double E, FILE* file);
 int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_y,
                       double E, Part_Compression_Coefficient alpha, double sigma_com,
                       double gamma_M0, FILE* file, int level, const char* label);
+
+// The table of c/t limits of a steel part and, for classes 1 and 2, the
+// coefficient alpha of the plastic stress distribution (Table 5.2: alpha of
+// classes 1 and 2 from the plastic neutral axis, psi of class 3 from the
+// elastic stresses); alpha_plastic 0 takes the elastic alpha for them too.
+enum { CT_CARBON_STEEL = 0, CT_STAINLESS_STEEL = 1 };
+struct CT_Steel_Part {
+    int table;
+    Part_Compression_Coefficient alpha_plastic;
+};
+
+// As CT_Classify_Plate for the part: CT_STAINLESS_STEEL takes the internal
+// parts of EN 1993-1-4 Table 5.2 (72/76/90 in bending, 33/35/37 in
+// compression, 396/(13 alpha - 1) or 36/alpha, 420/(13 alpha - 1) or
+// 38/alpha, 18.5 sqrt(k_sigma)); its outstands, angles and tubes have the
+// limits of EN 1993-1-1. The caller passes the material's E, which epsilon of
+// EN 1993-1-4 always holds. alpha_plastic is read for outstands whose elastic
+// alpha shows a gradient.
+int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double* utilisation,
+                            double ct, double f_y, double E, Part_Compression_Coefficient alpha,
+                            double sigma_com, double gamma_M0, FILE* file, int level,
+                            const char* label);
 
 // epsilon = (250/f_o)^0.5 of EN 1999-1-1 6.1.4.4 (f_o the 0.2 % proof
 // strength); 0 for f_o below 0.001.

@@ -11,6 +11,14 @@
 // channels from the centroid, since their webs lie off it.
 // An aluminium profile (material family 2) runs through the same parts with
 // the limits of EN 1999-1-1 Table 6.2 (ctclass.h); it has no angle rules.
+// A stainless grade takes the limits of EN 1993-1-4 Table 5.2 and epsilon
+// with its own E. An angle whose legs are both compressed over their whole
+// width (axial compression) takes the angle rules of Table 5.2 sheet 3.
+// Classes 1 and 2 of an outstand take alpha from the plastic stress
+// distribution (Table 5.2 sheet 2), class 3 psi from the elastic one: the
+// plastic neutral axis of a channel under M_z and of a tee under M_y is found
+// on its plates; where the other moment acts too, alpha = 1, the smallest
+// limits, stands for it.
 #include "verify/ctprofile.h"
 
 #include "ktools/koliwrt.h"
@@ -35,6 +43,7 @@ static const double MIN_OVERHANG = 0.001;          // mm
 static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_UTILISATION = 0.001;
 static const double UNIFORM = CT_UNIFORM_COMPRESSION;
+static const double MIN_STRENGTH = 0.001;          // N/mm²
 
 // ---------------------------------------------------------------------------
 // Stress coefficients of the parts
@@ -260,6 +269,80 @@ void CT_Part_Stress_Coefficients(const Profile_Record* p, double* alpha_1, doubl
 }
 
 // ---------------------------------------------------------------------------
+// Plastic coefficients of outstands
+// ---------------------------------------------------------------------------
+
+// A singly symmetric section seen along its axis of symmetry as two strips:
+// the root plate [0, root] of the width root_width (the channel's web, the
+// tee's flange) and the outstand plates [root, length] of the width
+// outstand_width (the channel's two flanges, the tee's stem).
+struct Strip_Model {
+    double length, root, root_width, outstand_width;
+};
+
+static double _Strip_Area(const Strip_Model& m)
+{
+    return m.root * m.root_width + (m.length - m.root) * m.outstand_width;
+}
+
+// The distance from the root face that holds the area a.
+static double _Depth_of_Area(const Strip_Model& m, double a)
+{
+    const double root_area = m.root * m.root_width;
+    if (a <= root_area) return a / m.root_width;
+    return m.root + (a - root_area) / m.outstand_width;
+}
+
+// alpha of the outstand from x_supported to the free edge at length under the
+// plastic stress distribution of N (compression positive) with a moment that
+// compresses the free edges (tip_compressed) or the root: the plastic neutral
+// axis parts the compressed area (A + N/f_y)/2 from the rest. Negative when
+// the supported edge is the compressed one, 0 when the part is in tension.
+static double _Plastic_Outstand_Alpha(const Strip_Model& m, double x_supported, double N,
+                                      double f_y, bool tip_compressed)
+{
+    const double A = _Strip_Area(m), width = m.length - x_supported;
+    if (!(A > 0) || !(width > 0) || !(m.root_width > 0) || !(m.outstand_width > 0)) return 1;
+    const double A_c = (A + N / f_y) / 2;
+    if (!(A_c < A)) return 1;
+    if (!(A_c > 0)) return 0;
+    double alpha;
+    if (tip_compressed) {
+        const double x_p = _Depth_of_Area(m, A - A_c);
+        alpha = (m.length - fmax(x_p, x_supported)) / width;
+    } else {
+        const double x_p = _Depth_of_Area(m, A_c);
+        alpha = -(fmin(x_p, m.length) - x_supported) / width;
+    }
+    if (fabs(alpha) <= MIN_OUTSTAND_ALPHA) return 0;
+    return fmax(-1.0, fmin(alpha, 1.0));
+}
+
+// The plastic alpha of classes 1 and 2 of the outstand in the slot, 0 where
+// the elastic one serves (no outstand of a channel or tee, no gradient).
+static double _Plastic_Alpha(const Profile_Record* p, int slot, double elastic_alpha, double N,
+                             double M_y, double M_z, double leg_o)
+{
+    const bool channel = _Channel(p->type) && slot == 1, tee = _Tee(p->type) && slot == 3;
+    if (!channel && !tee) return 0;
+    const double a = fabs(elastic_alpha);
+    if (a < MIN_OUTSTAND_ALPHA || a >= 1) return 0;
+    const double f_y = p->material.f_y;
+    const bool biaxial = fabs(M_y) > MIN_MOMENT && fabs(M_z) > MIN_MOMENT;
+    if (biaxial || !(f_y > MIN_STRENGTH)) return 1;
+    if (channel) {
+        // Along y from the back of the web; M_z > 0 compresses the free edges
+        // (they lie at y = -y_s - b_fo, the back at -y_s).
+        const Strip_Model m = {p->b_fo, p->t_w, p->h, p->t_fo + p->t_fu};
+        return _Plastic_Outstand_Alpha(m, p->t_w + leg_o, N, f_y, M_z > 0);
+    }
+    // Along z from the top of the flange; M_y > 0 compresses the stem's end
+    // (z downwards).
+    const Strip_Model m = {p->h, p->t_fo, p->b_fo, p->t_w};
+    return _Plastic_Outstand_Alpha(m, p->t_fo + leg_o, N, f_y, M_y > 0);
+}
+
+// ---------------------------------------------------------------------------
 // Classification
 // ---------------------------------------------------------------------------
 
@@ -271,10 +354,11 @@ struct Plate_Part {
     int    slot;
     double alpha, sigma;
     bool   overhang;   // classified only when its flange got a class
+    double alpha_pl;   // of classes 1 and 2, 0: alpha
 };
 
 struct Slots {
-    double alpha[4], sigma[4];
+    double alpha[4], sigma[4], alpha_pl[4];
 };
 
 // The slots whose coefficients the type needs.
@@ -290,20 +374,32 @@ static void _Slots_Used(int type, bool used[4])
     }
 }
 
+// A leg compressed over its whole width: alpha 1 (one edge at zero stress),
+// above 1 (both edges compressed) or uniform; negative with the supported
+// edge the more compressed one.
+static bool _Leg_Compressed(double alpha)
+{
+    return fabs(alpha) > 1 - ANGLE_RULE_TOLERANCE;
+}
+
 // The parts of the type in the order of their protocol; returns their count.
-// Without the angle rules of EN 1993-1-1 Table 5.2 (aluminium) both legs of an
-// angle are outstands.
+// An angle in compression (both legs compressed over their whole width) takes
+// the rules of EN 1993-1-1 Table 5.2 sheet 3 on h/t and (b + h)/2t, with the
+// outstand limits 9 and 10 on the larger leg ratio for classes 1 and 2.
+// Without the angle rules (aluminium) both legs of an angle are outstands.
 static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Plate_Part parts[5])
 {
     int n = 0;
     auto add = [&](const char* label, int kind, double ratio, int slot) {
-        parts[n++] = Plate_Part{label, kind, ratio, slot, sl.alpha[slot], sl.sigma[slot], false};
+        const double alpha_pl = kind == CT_OUTSTAND ? sl.alpha_pl[slot] : 0;
+        parts[n++] = Plate_Part{label, kind, ratio, slot, sl.alpha[slot], sl.sigma[slot], false,
+                                alpha_pl};
     };
     // A box's flange overhang beyond its web, uniformly compressed by the
     // stress of its flange; classified only when that flange got a class.
     auto overhang = [&](const char* label, double b, double t, int slot) {
         if (p->type != PROFILE_BOX || !(b > MIN_OVERHANG)) return;
-        parts[n++] = Plate_Part{label, CT_OUTSTAND, b / t, slot, 1, sl.sigma[slot], true};
+        parts[n++] = Plate_Part{label, CT_OUTSTAND, b / t, slot, 1, sl.sigma[slot], true, 0};
     };
     const double c_w = p->d_w;
     switch (p->type) {
@@ -311,8 +407,7 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
     case PROFILE_TUBE: add("", CT_TUBE, p->h / p->t_w, 3); break;
     case PROFILE_ANGLE: {
         const double r1 = p->h / p->t_w, r2 = p->b_fo / p->t_fo;
-        if (angle_rules && fabs(fabs(sl.alpha[1]) - 1) < ANGLE_RULE_TOLERANCE &&
-            fabs(fabs(sl.alpha[3]) - 1) < ANGLE_RULE_TOLERANCE) {
+        if (angle_rules && _Leg_Compressed(sl.alpha[1]) && _Leg_Compressed(sl.alpha[3])) {
             add("Bedingung 1", CT_ANGLE_LEG, fmax(r1, r2), 1);
             add("Bedingung 2", CT_ANGLE_MEAN, (r1 + r2) / 2, 3);
         } else {
@@ -340,8 +435,8 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
         add("Steg", CT_OUTSTAND, c_w / p->t_w, 3);
         break;
     case PROFILE_Z:
-        parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, 1, 0, false};
-        parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, 1, 0, false};
+        parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, 1, 0, false, 0};
+        parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, 1, 0, false, 0};
         break;
     default:
         if (_I_Like(p->type)) {
@@ -357,6 +452,11 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
 static bool _Aluminium(const Profile_Record* p)
 {
     return p->material.family == MATERIAL_ALUMINIUM;
+}
+
+static bool _Stainless(const Profile_Record* p)
+{
+    return Material_Is_Stainless(&p->material) != 0;
 }
 
 // The row of EN 1999-1-1 Table 6.2: the buckling class of the alloy (Table
@@ -384,7 +484,8 @@ static void _Head(const Profile_Record* p, double E, int k, FILE* file, int leve
     if (label) Para_Printf(file, "%s", label);
     const double eps = _Aluminium(p) ? Calc_Alu_Epsilon(p->material.f_y)
                                      : Calc_Epsilon(p->material.f_y, E, nullptr);
-    Para_Printf(file, " (¥ = %.2lf)", eps);
+    if (_Stainless(p)) Para_Printf(file, " (Edelstahl nach EN 1993-1-4, ¥ = %.2lf)", eps);
+    else Para_Printf(file, " (¥ = %.2lf)", eps);
     if (k > 0) Para_Printf(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", k);
     Para_Printf(file, ": ");
     if (p->type != PROFILE_ROUND) Para_Printf(file, "\n");
@@ -424,7 +525,8 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
         if (utilisation) *utilisation = U;
         return cls;
     };
-    const double E = with_E ? p->material.E : 0;
+    // Epsilon of EN 1993-1-4 holds the stainless grade's own E always.
+    const double E = with_E || _Stainless(p) ? p->material.E : 0;
     if ((N <= MIN_COMPRESSION && fabs(M_y) <= MIN_MOMENT && fabs(M_z) <= MIN_MOMENT) ||
         p->kind == PROFILE_IMPORTED) {
         return finish(0);
@@ -447,6 +549,14 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
                                 level >= 2 ? file : nullptr);
     const bool aluminium = _Aluminium(p);
     const CT_Alu_Row alu_row = aluminium ? _Alu_Row(p) : CT_Alu_Row{0, 0};
+    const int table = _Stainless(p) ? CT_STAINLESS_STEEL : CT_CARBON_STEEL;
+    if (!aluminium) {
+        double leg_o;
+        Profile_Corner_Legs(p, &leg_o, nullptr, nullptr);
+        for (int slot = 1; slot <= 3; slot++)
+            if (used[slot])
+                sl.alpha_pl[slot] = _Plastic_Alpha(p, slot, sl.alpha[slot], N, M_y, M_z, leg_o);
+    }
     Plate_Part parts[5];
     const int count = _Parts(p, sl, !aluminium, parts);
     const double part_gamma = p->type == PROFILE_Z ? 0 : gamma;
@@ -457,9 +567,10 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
         const int cls =
             aluminium ? CT_Classify_Alu_Plate(part.kind, k, &u, part.ratio, p->material.f_y,
                                               alu_row, part.alpha, file, level, part.label)
-                      : CT_Classify_Plate(part.kind, k, &u, part.ratio, p->material.f_y, E,
-                                          part.alpha, part.sigma, part_gamma, file, level,
-                                          part.label);
+                      : CT_Classify_Steel_Plate(CT_Steel_Part{table, part.alpha_pl}, part.kind,
+                                                k, &u, part.ratio, p->material.f_y, E,
+                                                part.alpha, part.sigma, part_gamma, file,
+                                                level, part.label);
         if (cls > 0 && file && level >= 1) Para_Printf(file, "\n");
         if (cls > slot_class[part.slot]) slot_class[part.slot] = cls;
         if (!(u <= U)) U = u;

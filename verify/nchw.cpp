@@ -10,11 +10,20 @@
 // 1993-1-1 5.5.2(9) for a part compressed below the design strength. The DIN
 // 18800 limits use 420.4/sqrt(240) and 305/sqrt(240) for the plate limits;
 // aluminium follows EN 1999-1-1 6.1.4 with eta = 0.70 + 0.30 psi.
+// Stainless internal parts (EN 1993-1-4 Table 5.2 with A1:2015): 33/35 eps
+// (psi >= 0), 396 eps/(13 alpha - 1) and 420 eps/(13 alpha - 1) (alpha > 0.5,
+// else 72 eps, 76 eps) and 18.5 eps' sqrt(k_sigma) with k_sigma of EN 1993-1-5
+// Table 4.1; their outstands and tubes keep the limits of EN 1993-1-1.
+// An angle (two outstands joined at one end, each compressed at both ends)
+// also meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps for class 3 (Table 5.2
+// sheet 3, epsilon not raised), h and b the legs from the heel: the midline
+// length of the leg plus half the thickness of the other.
 #include "verify/nchw.h"
 
 #include "lib/memhelp.h"
 #include "profile/linestress.h"
 
+#include <algorithm>
 #include <cmath>
 
 static const double NO_COMPRESSION = 1e-5;      // of f_y
@@ -46,6 +55,18 @@ static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
     const bool din = family != NCHW_EN_STEEL;
     const bool positive_row = psi > 0 || (psi < 0 && (flags & NCHW_NO_NEGATIVE_PSI));
     r->k_sigma = psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    if (!din && (flags & NCHW_STAINLESS)) {
+        const double l3 = 18.5 * eps_3 * sqrt(r->k_sigma);
+        if (positive_row) {
+            _Set_Limits(r, 33 * eps, 35 * eps, l3);
+        } else if (r->alpha > 0.5) {
+            _Set_Limits(r, 396 * eps / (13 * r->alpha - 1), 420 * eps / (13 * r->alpha - 1), l3);
+        } else {
+            r->alpha = 0.5;
+            _Set_Limits(r, 72 * eps, 76 * eps, l3);
+        }
+        return;
+    }
     const double en_3 = 42 * eps_3 / (0.67 + 0.33 * psi);
     if (positive_row) {
         if (din) {
@@ -186,11 +207,202 @@ static bool _Raise(double* maximum, double U)
     return true;
 }
 
+// The leg of the angle element j from the heel at its end point heel_point:
+// the midline length plus half the thickness of the other leg at the heel.
+static double _Angle_Leg(int j, int heel_point, int other)
+{
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    const int tip = a == heel_point ? b : a;
+    const double dy = Line_Model.point_y[tip] - Line_Model.point_y[heel_point];
+    const double dz = Line_Model.point_z[tip] - Line_Model.point_z[heel_point];
+    const int other_heel = Line_Model.plate_start_point[other] == heel_point
+                               ? Line_Model.plate_start_point[other]
+                               : Line_Model.plate_end_point[other];
+    return sqrt(dy * dy + dz * dz) + Line_Model.point_thickness[other_heel] / 2;
+}
+
+static bool _Point_Index(int i)
+{
+    return i >= 0 && i < LINE_MODEL_MAX_POINTS;
+}
+
+// The heel point of a line model of two outstands that meet at one end, -1
+// for any other model. The points of the two elements are compared by their
+// coordinates, since each element may have its own stress points.
+static int _Angle_Heel(void)
+{
+    if (Line_Model.line_count != 2) return -1;
+    for (int j = 0; j < 2; j++) {
+        const int kind = Line_Model.plate_type[j];
+        if (kind != PLATE_OUTSTAND_FREE_START && kind != PLATE_OUTSTAND_FREE_END) return -1;
+        if (!_Point_Index(Line_Model.plate_start_point[j]) ||
+            !_Point_Index(Line_Model.plate_end_point[j]))
+            return -1;
+    }
+    // The supported end of an outstand is its heel end.
+    auto heel = [](int j) {
+        return Line_Model.plate_type[j] == PLATE_OUTSTAND_FREE_START
+                   ? Line_Model.plate_end_point[j]
+                   : Line_Model.plate_start_point[j];
+    };
+    const int h0 = heel(0), h1 = heel(1);
+    const double tolerance = 1e-6 * (1 + fabs(Line_Model.point_y[h0]) + fabs(Line_Model.point_z[h0]));
+    if (fabs(Line_Model.point_y[h0] - Line_Model.point_y[h1]) > tolerance ||
+        fabs(Line_Model.point_z[h0] - Line_Model.point_z[h1]) > tolerance)
+        return -1;
+    return h0;
+}
+
+// EN 1993-1-1 Table 5.2 sheet 3: an angle in compression (both ends of both
+// legs compressed) of class 3 meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps;
+// the larger ratio to its limit raises the outstand and overall class-3
+// utilisations. Epsilon is not raised by 5.5.2(9): the rules stand for the
+// column-like torsional buckling of the whole angle (5.5.2(10)).
+static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
+{
+    const int heel = _Angle_Heel();
+    if (heel < 0) return;
+    double eps_3 = 0, t[2], leg[2];
+    for (int j = 0; j < 2; j++) {
+        double e, sigma_a, sigma_b;
+        const int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
+        const double R = -std::max(sigma_a, sigma_b);   // the smaller end compression
+        if (!(R > NO_COMPRESSION * in->f_y)) return;
+        NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
+        plate.code = in->code;
+        plate.flags = in->flags;
+        plate.kind = kind;
+        plate.f_y = in->f_y;
+        plate.E = in->E;
+        plate.sigma_d = in->f_yd;
+        plate.sigma_a = sigma_a;
+        plate.sigma_b = sigma_b;
+        plate.factor = in->factor;
+        NCHW_Plate_Limits_Result limits;
+        NCHW_Plate_Limits(&plate, &limits);
+        eps_3 = j == 0 ? limits.epsilon : std::min(eps_3, limits.epsilon);
+        const int tip = Line_Model.plate_start_point[j] == heel ? Line_Model.plate_end_point[j]
+                                                                : Line_Model.plate_start_point[j];
+        t[j] = (Line_Model.point_thickness[tip] + Line_Model.point_thickness[heel]) / 2;
+        leg[j] = _Angle_Leg(j, heel, 1 - j);
+        if (!(t[j] > 0)) return;
+    }
+    if (!(eps_3 > 0)) return;
+    const double h_t = std::max(leg[0] / t[0], leg[1] / t[1]);
+    const double mean = (leg[0] + leg[1]) / (t[0] + t[1]);
+    const double U = std::max(h_t / (15 * eps_3), mean / (11.5 * eps_3));
+    _Raise(&result->outstand[2], U);
+    if (_Raise(&result->all[2], U)) result->epsilon_3 = eps_3;
+}
+
+// ---- plastic alpha of outstands ------------------------------------------------------------
+
+// Table 5.2 sheet 2 takes alpha of classes 1 and 2 from the plastic stress
+// distribution. Its neutral axis is taken parallel to the elastic one: the
+// level s of the elastic stress that parts the line model into a compressed
+// area (stress below s) and a tension area with f_y (A_t - A_c) equal to the
+// elastic resultant N = sum of sigma dA. The stress runs linearly along each
+// element; its area is its length times the mean thickness of its ends.
+struct Plastic_Level {
+    bool   valid;   // a line model with area and compression
+    double level;   // N/mm², compression negative
+};
+
+static bool _Element_Geometry(int j, double* area)
+{
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    if (!_Point_Index(a) || !_Point_Index(b)) return false;
+    const double dy = Line_Model.point_y[b] - Line_Model.point_y[a];
+    const double dz = Line_Model.point_z[b] - Line_Model.point_z[a];
+    *area = sqrt(dy * dy + dz * dz) * (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
+    return *area > 0;
+}
+
+// The share of the element from sigma_a to sigma_b whose stress lies below s.
+static double _Share_Below(double sigma_a, double sigma_b, double s)
+{
+    const double lo = std::min(sigma_a, sigma_b), hi = std::max(sigma_a, sigma_b);
+    if (!(hi > lo)) return lo < s ? 1.0 : 0.0;
+    return std::max(0.0, std::min(1.0, (s - lo) / (hi - lo)));
+}
+
+static Plastic_Level _Plastic_Level(double f_y)
+{
+    Plastic_Level r = {false, 0};
+    if (!(f_y > 0)) return r;
+    double A = 0, N = 0, lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
+        double e, sigma_a, sigma_b, area;
+        if (Line_Model_Element(j, &e, &sigma_a, &sigma_b) == PLATE_NONE) continue;
+        if (!_Element_Geometry(j, &area) || !std::isfinite(sigma_a) || !std::isfinite(sigma_b)) continue;
+        A += area;
+        N += area * (sigma_a + sigma_b) / 2;
+        lo = std::min(lo, std::min(sigma_a, sigma_b));
+        hi = std::max(hi, std::max(sigma_a, sigma_b));
+    }
+    if (!(A > 0) || !(lo < 0)) return r;
+    // The compressed area A_c = (A - N/f_y)/2; beyond the section's bounds
+    // the whole section or none of it is compressed.
+    const double A_c = (A - N / f_y) / 2;
+    auto compressed = [&](double s) {
+        double sum = 0, area, e, sigma_a, sigma_b;
+        for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
+            if (Line_Model_Element(j, &e, &sigma_a, &sigma_b) == PLATE_NONE) continue;
+            if (!_Element_Geometry(j, &area) || !std::isfinite(sigma_a) || !std::isfinite(sigma_b)) continue;
+            sum += area * _Share_Below(sigma_a, sigma_b, s);
+        }
+        return sum;
+    };
+    r.valid = true;
+    if (!(A_c < A)) {
+        r.level = hi + 1;
+        return r;
+    }
+    if (!(A_c > 0)) {
+        r.level = lo - 1;
+        return r;
+    }
+    for (int i = 0; i < 100; i++) {
+        const double mid = (lo + hi) / 2;
+        if (compressed(mid) < A_c) lo = mid;
+        else hi = mid;
+    }
+    r.level = (lo + hi) / 2;
+    return r;
+}
+
+// Classes 1 and 2 of an EN steel outstand with a stress gradient from the
+// plastic alpha: the compressed share of its width below the plastic level,
+// 9 eps/alpha and 10 eps/alpha when that share holds the free edge, else 9
+// eps/(alpha sqrt alpha) and 10 eps/(alpha sqrt alpha); no class-1 or class-2
+// limit (0) when the plastic distribution leaves it in tension.
+static void _Plastic_Outstand(int kind, double sigma_a, double sigma_b, const Plastic_Level& p,
+                              NCHW_Plate_Limits_Result* limits)
+{
+    if (!p.valid || !(limits->limit[2] > 0) || limits->psi >= 0) return;
+    const double share = _Share_Below(sigma_a, sigma_b, p.level);
+    if (share <= 0.01) {
+        limits->limit[0] = limits->limit[1] = 0;
+        return;
+    }
+    // The free edge: the start point of a FREE_START element.
+    const double free_stress = kind == PLATE_OUTSTAND_FREE_START ? sigma_a : sigma_b;
+    const double supported_stress = kind == PLATE_OUTSTAND_FREE_START ? sigma_b : sigma_a;
+    const double alpha = std::min(share, 1.0);
+    const double d = free_stress <= supported_stress ? alpha : alpha * sqrt(alpha);
+    limits->limit[0] = 9 * limits->epsilon / d;
+    limits->limit[1] = 10 * limits->epsilon / d;
+}
+
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
 {
     if (result) *result = NCHW_Classify_Result{};
     if (!in || !result) return 0;
     if (in->line_model && in->line_model != &Line_Model) return 0;
+    const bool en_steel = (in->code & FAMILY_MASK) == NCHW_EN_STEEL;
+    const Plastic_Level plastic = en_steel && !(in->flags & NCHW_NO_NEGATIVE_PSI)
+                                      ? _Plastic_Level(in->f_y)
+                                      : Plastic_Level{false, 0};
     for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
         double e, sigma_a, sigma_b;
         const int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
@@ -214,6 +426,7 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
         plate.factor = in->factor;
         NCHW_Plate_Limits_Result limits;
         NCHW_Plate_Limits(&plate, &limits);
+        if (group == result->outstand) _Plastic_Outstand(kind, sigma_a, sigma_b, plastic, &limits);
         if (e < 0) e = 0;
         double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
         for (int c = 0; c < 3; c++) {
@@ -230,6 +443,7 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
             }
         }
     }
+    if ((in->code & FAMILY_MASK) == NCHW_EN_STEEL) _Angle_Rules(in, result);
     return 1;
 }
 

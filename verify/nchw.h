@@ -1,9 +1,15 @@
 // nchw.h - c/t classification of the plate parts of a line model: the limits
 // of classes 1, 2 and 3 of one plate part from the normal stresses at its two
 // ends (steel after EN 1993-1-1 Table 5.2 with k_sigma of EN 1993-1-5 Tables
-// 4.1 and 4.2, aluminium after EN 1999-1-1 Table 6.2, or the DIN 18800
-// values), and the largest utilisations c/t ÷ limit over the elements of the
-// line model, separately for outstand and internal parts.
+// 4.1 and 4.2, stainless steel after EN 1993-1-4 Table 5.2, aluminium after
+// EN 1999-1-1 Table 6.2, or the DIN 18800 values), and the largest
+// utilisations c/t ÷ limit over the elements of the line model, separately
+// for outstand and internal parts. A steel line model of two outstands that
+// meet at one end (an angle) under compression over both legs also takes the
+// angle rules of EN 1993-1-1 Table 5.2 sheet 3 for class 3. Classes 1 and 2
+// of an EN steel outstand under a gradient take alpha from the plastic stress
+// distribution, its neutral axis parallel to the elastic one (Table 5.2 sheet
+// 2), in the classification of a line model.
 // Stresses and strengths in N/mm², compression negative.
 #ifndef KX_VERIFY_NCHW_H
 #define KX_VERIFY_NCHW_H
@@ -19,7 +25,8 @@ enum {
     NCHW_NO_NEGATIVE_PSI = 0x2,    // alpha = 1 and the limits of psi >= 0 also when psi < 0
     NCHW_EPSILON_FACTOR = 0x4,     // multiply epsilon by the factor (fire design)
     NCHW_ALU_CLASS_B = 0x1000,     // aluminium of buckling class B
-    NCHW_ALU_WELDED = 0x2000       // welded aluminium part
+    NCHW_ALU_WELDED = 0x2000,      // welded aluminium part
+    NCHW_STAINLESS = 0x4000        // EN steel: the internal parts of EN 1993-1-4 Table 5.2
 };
 
 // One plate part; a fresh record holds the values in brackets.

@@ -488,6 +488,36 @@ TEST_F(MaterialPrint, HeadsOfTheOtherKinds)
                       "char. Zugfestigkeit f╬\\u╬r = 400.0 N/mm²\n");
 }
 
+// A stainless grade is stainless whoever entered its strengths: the grade
+// decides the partial factors, the c/t limits of EN 1993-1-4 and the text.
+TEST_F(MaterialPrint, StainlessGradeWithTheUsersStrengthsSaysSo)
+{
+    struct Case {
+        int grade, family, user_defined, stainless;
+    } cases[] = {
+        {27, MATERIAL_STEEL, 0, 1},      // 1.4401
+        {27, MATERIAL_STEEL, 1, 1},      // 1.4401, the user's strengths
+        {30, MATERIAL_STEEL, 1, 1},      // 1.4462
+        {0, MATERIAL_STEEL, 1, 0},       // S235, the user's strengths
+        {25, MATERIAL_STEEL, 0, 0},      // S460 MH/MLH, the last carbon steel
+        {27, MATERIAL_ALUMINIUM, 0, 0},  // an alloy id, no steel grade
+    };
+    for (const Case& c : cases) {
+        Material_Record m = Grade(c.grade, c.family);
+        m.user_defined = c.user_defined;
+        EXPECT_EQ(Material_Is_Stainless(&m), c.stainless) << c.grade << " " << c.user_defined;
+    }
+    EXPECT_EQ(Material_Is_Stainless(nullptr), 0);
+    Material_Record m = Grade(27);
+    m.user_defined = 1;
+    m.f_y1 = 240, m.f_u1 = 530;
+    Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+    Material_Print(&m, print, 0, 0, "");
+    EXPECT_EQ(Text(), "Stahlparameter, Edelstahl:\n"
+                      "char. Streckgrenze f╬\\y╬r = 240.0 N/mm²\n"
+                      "char. Zugfestigkeit f╬\\u╬r = 530.0 N/mm²\n");
+}
+
 TEST_F(MaterialPrint, ByThicknessShowsTheThreeBands)
 {
     Material_Record m = Grade(2);

@@ -160,6 +160,110 @@ TEST(CtClassifyPlate, Class3OfBendingAndCompressionIsTheEnForm)
               4);
 }
 
+// ---------------------------------------------------------------------------
+// Stainless steel, EN 1993-1-4 Table 5.2 (edition with A1:2015)
+// ---------------------------------------------------------------------------
+
+// 1.4401 with f_y = 220 N/mm², E = 200000 N/mm²: epsilon = (235/220
+// 200000/210000)^0.5 = 1.00862 (EN 1993-1-4 Table 5.2).
+const double F_Y_1_4401 = 220, E_STAINLESS = 200000;
+const double EPS_1_4401 = 1.0086208;
+
+int Stainless(int kind, double ct, double alpha, int k = 0, double* U = nullptr,
+              double alpha_plastic = 0)
+{
+    return CT_Classify_Steel_Plate(CT_Steel_Part{CT_STAINLESS_STEEL, alpha_plastic}, kind, k, U,
+                                   ct, F_Y_1_4401, E_STAINLESS, alpha, 0, 0, nullptr, 0, nullptr);
+}
+
+// The limits in units of epsilon, each probed just below and just above. The
+// internal parts are those of EN 1993-1-4 Table 5.2; outstands, angles and
+// tubes of that table equal those of EN 1993-1-1.
+const Limit_Case STAINLESS_LIMITS[] = {
+    {"internal, compression", CT_INTERNAL, 1000, 33, 35, 37},
+    {"internal, bending", CT_INTERNAL, 0.5, 72, 76, 90},
+    // alpha = 0.7, psi = -0.4286: 396/(13 alpha - 1) = 48.89, 420/(13 alpha -
+    // 1) = 51.85, 18.5 sqrt(k_sigma) with k_sigma = 7.81 - 6.29 psi + 9.78
+    // psi² = 12.3020 (EN 1993-1-5 Table 4.1): 64.887.
+    {"internal, alpha 0.7", CT_INTERNAL, 0.7, 48.8889, 51.8519, 64.8874},
+    // alpha = 0.4, psi = -1.5: 36/alpha, 38/alpha, k_sigma = 5.98 (1 - psi)²
+    // = 37.375: 18.5 sqrt(k_sigma) = 113.10.
+    {"internal, alpha 0.4", CT_INTERNAL, 0.4, 90, 95, 113.0997},
+    // psi = 0.5 (alpha 2, both edges compressed) counts as compression.
+    {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 35, 37},
+    {"outstand, compression", CT_OUTSTAND, 1000, 9, 10, 14},
+    {"outstand, tip compressed", CT_OUTSTAND, 0.6, 15, 16.6667, 21 * sqrt(0.7411111)},
+    {"angle, larger leg", CT_ANGLE_LEG, 1000, 9, 10, 15},
+    {"angle, mean leg", CT_ANGLE_MEAN, 1000, 9, 10, 11.5},
+    {"tube", CT_TUBE, 1000, 50, 70, 90},
+};
+
+TEST(CtClassifyStainlessPlate, Table52OfEn1993_1_4)
+{
+    EXPECT_NEAR(Calc_Epsilon(F_Y_1_4401, E_STAINLESS, nullptr), EPS_1_4401, 1e-7);
+    const double tolerance = 0.002;
+    for (const Limit_Case& c : STAINLESS_LIMITS) {
+        SCOPED_TRACE(c.what);
+        const double unit = c.kind == CT_TUBE ? EPS_1_4401 * EPS_1_4401 : EPS_1_4401;
+        const double limit[3] = {c.L1, c.L2, c.L3};
+        for (int j = 0; j < 3; j++) {
+            SCOPED_TRACE(j + 1);
+            EXPECT_EQ(Stainless(c.kind, (limit[j] - tolerance) * unit, c.alpha), j + 1);
+            EXPECT_EQ(Stainless(c.kind, (limit[j] + tolerance) * unit, c.alpha), j + 2);
+        }
+    }
+}
+
+// The cases of the welded sections in 1.4401: a web c/t = 80 in bending is
+// 79.32 epsilon, class 3 (76 < 79.32 <= 90), where the carbon-steel limits
+// made it class 2 (<= 83); a box wall (215 - 2 5)/5 = 41 in compression is
+// 40.65 epsilon, class 4 (> 37), where 42 made it class 3.
+TEST(CtClassifyStainlessPlate, WeldedSectionsOf1_4401)
+{
+    double U = 0;
+    EXPECT_EQ(Stainless(CT_INTERNAL, 80, 0.5, 3, &U), 3);
+    EXPECT_NEAR(U, 80 / (90 * EPS_1_4401), 1e-6);
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 80, F_Y_1_4401, E_STAINLESS, 0.5, 0, 0,
+                                nullptr, 0, nullptr),
+              2);
+    EXPECT_EQ(Stainless(CT_INTERNAL, 41, 1000, 3, &U), 4);
+    EXPECT_NEAR(U, 41 / (37 * EPS_1_4401), 1e-6);   // 1.0987
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 41, F_Y_1_4401, E_STAINLESS, 1000, 0, 0,
+                                nullptr, 0, nullptr),
+              3);
+}
+
+// Table 5.2 sheet 2: alpha of classes 1 and 2 from the plastic stress
+// distribution, the class-3 limit from the elastic psi. An outstand of c/t
+// 11.5 in S235 with its free edge compressed, elastic alpha 0.837: class 2 by
+// 10/0.837 = 11.95; with the plastic alpha 1 the limit is 10 and the class-3
+// limit 21 sqrt(k_sigma) (psi = 1 - 1/0.837 = -0.195, k_sigma = 0.57 + 0.041 +
+// 0.0027 = 0.6137, 16.45) holds: class 3.
+TEST(CtClassifySteelPlate, PlasticAlphaForClasses1And2)
+{
+    const double alpha = 0.837;
+    auto classify = [&](double alpha_plastic, int k, double* U) {
+        return CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, alpha_plastic}, CT_OUTSTAND,
+                                       k, U, 11.5, 235, 210000, alpha, 0, 0, nullptr, 0, nullptr);
+    };
+    double U = 0;
+    EXPECT_EQ(classify(0, 2, &U), 2);
+    EXPECT_NEAR(U, 11.5 / (10 / alpha), 1e-9);
+    EXPECT_EQ(classify(1, 2, &U), 3);
+    EXPECT_NEAR(U, 11.5 / 10, 1e-9);
+    EXPECT_EQ(classify(1, 3, &U), 3);
+    const double psi = 1 - 1 / alpha;
+    EXPECT_NEAR(U, 11.5 / (21 * sqrt(0.57 - 0.21 * psi + 0.07 * psi * psi)), 1e-9);
+    // A plastic alpha with the supported edge compressed: 9/(alpha sqrt
+    // alpha) and 10/(alpha sqrt alpha) at alpha = 0.8: 12.58, 13.98.
+    EXPECT_EQ(classify(-0.8, 1, &U), 1);
+    EXPECT_NEAR(U, 11.5 / (9 / (0.8 * sqrt(0.8))), 1e-9);
+    // Left in tension by the plastic distribution (alpha below 0.01): classes
+    // 1 and 2 take the elastic class-3 limit 16.45.
+    EXPECT_EQ(classify(0.001, 2, &U), 1);
+    EXPECT_NEAR(U, 11.5 / (21 * sqrt(0.57 - 0.21 * psi + 0.07 * psi * psi)), 1e-9);
+}
+
 TEST(CtClassifyPlate, NotClassified)
 {
     double U = -1;

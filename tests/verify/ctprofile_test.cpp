@@ -95,9 +95,11 @@ TEST(CtClassifyProfile, SectionsWorkedByHand)
          N, 0, {4, 1, 1, 4, 0}},
         {"RHS, bending", Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S355), 0,
          M, {1, 0, 1, 1, 0}},
-        // L 100 x 100 x 10, r = 12: both legs (100 - 10 - 12)/10 = 7.8, lambda 9.59.
+        // L 100 x 100 x 10 in compression, Table 5.2 sheet 3: h/t = 10, lambda
+        // 12.29 in (10, 15] (condition 1, class 3); (b + h)/2t = 10, lambda
+        // 12.29 > 11.5 (condition 2): class 4.
         {"angle, compression", Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S355), N,
-         0, {2, 2, 0, 2, 0}},
+         0, {4, 3, 0, 4, 0}},
         // CHS 168.3 x 4: d/t = 42.08 over epsilon² = 63.6 in (50, 70].
         {"tube, compression", Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S355), N, 0,
          {2, 0, 0, 2, 0}},
@@ -487,6 +489,188 @@ TEST_F(ProfileProtocol, AluminiumHeadAndParts)
                           "18.00╬/.╬r¥ = 18.00\n"))
         << text;
     EXPECT_TRUE(Has(text, "Gesamt: Q-Klasse 4,  c/t-Ausnutzung U╬\\c/t╬r = 1.278  >  1")) << text;
+}
+
+// ---------------------------------------------------------------------------
+// Stainless steel, EN 1993-1-4 Table 5.2 (edition with A1:2015)
+// ---------------------------------------------------------------------------
+
+enum { GRADE_1_4401 = 27 };   // f_y = 220 N/mm², E = 200000 N/mm² (EN 1993-1-4 Table 2.1)
+
+// A profile in 1.4401, the grade's strengths or strengths the user entered
+// for another product form (f_y_user > 0).
+Profile_Record Stainless(int type, double h, double t_w, double b, double t_f, double a,
+                         double f_y_user = 0)
+{
+    Profile_Record p = kxprofile::Parametric(type, h, t_w, b, t_f, b, t_f, 0, 0, 0);
+    p.a_o = p.a_u = a;
+    p.material.grade = GRADE_1_4401;
+    if (f_y_user > 0) {
+        p.material.user_defined = 1;
+        p.material.f_y1 = p.material.f_y2 = p.material.f_y3 = f_y_user;
+        p.material.f_u1 = p.material.f_u2 = p.material.f_u3 = 530;
+        p.material.E = 200000;
+    }
+    EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    return p;
+}
+
+// epsilon = (235/f_y E/210000)^0.5 with E = 200000: 1.00862 at f_y = 220,
+// 0.96566 at f_y = 240. Internal parts 33/35/37 (compression) and 72/76/90
+// (bending) epsilon, outstands 9/10/14 epsilon.
+TEST(CtClassifyProfile, StainlessSectionsByEn1993_1_4Table52)
+{
+    const double eps_220 = sqrt(235.0 / 220 * 200000 / 210000);
+    const double eps_240 = sqrt(235.0 / 240 * 200000 / 210000);
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        double N, M_y;
+        int section, c1, c2, c3;
+        double U3;   // against class 3
+    };
+    const double N = 100000, M = 50e6;   // N, N·mm
+    const Case cases[] = {
+        // Welded I 680 x 200 x 8 x 20, welded through (a = 0): web (680 - 40)/8
+        // = 80 in bending, 79.32 epsilon in (76, 90]: class 3 (EN 1993-1-1: 2);
+        // flange (96 - 0)/20 = 4.8: class 1.
+        {"welded I, web c/t 80, bending", Stainless(PROFILE_I, 680, 8, 200, 20, 0), 0, M, 3, 0, 1, 3,
+         80 / (90 * eps_220)},
+        // Welded box 215 x 215 x 5 in compression: walls (215 - 10)/5 = 41,
+        // 40.65 epsilon > 37: class 4 (EN 1993-1-1: 40.65 <= 42, class 3).
+        {"welded box 215 x 5, compression", Stainless(PROFILE_RECT_HOLLOW, 215, 5, 215, 5, 0), N, 0, 4,
+         4, 4, 4, 41 / (37 * eps_220)},
+        // The same box with the user's f_y = 240: 41/eps_240 = 42.46 > 37, class 4.
+        {"welded box, user's strengths", Stainless(PROFILE_RECT_HOLLOW, 215, 5, 215, 5, 0, 240), N, 0,
+         4, 4, 4, 4, 41 / (37 * eps_240)},
+        // Box 180 x 180 x 5: 34/eps = 33.71 in (33, 35]: class 2.
+        {"welded box 180 x 5, compression", Stainless(PROFILE_RECT_HOLLOW, 180, 5, 180, 5, 0), N, 0, 2,
+         2, 2, 2, 34 / (37 * eps_220)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(Material_Is_Stainless(&c.p.material));
+        const Classes got = Classify(c.p, c.N, c.M_y, 0, 3, 1);
+        EXPECT_EQ(got.section, c.section);
+        EXPECT_EQ(got.c1, c.c1);
+        EXPECT_EQ(got.c2, c.c2);
+        EXPECT_EQ(got.c3, c.c3);
+        EXPECT_NEAR(got.U, c.U3, 1e-4);
+    }
+}
+
+TEST_F(ProfileProtocol, StainlessHeadNamesTheStandard)
+{
+    const Profile_Record p = Stainless(PROFILE_RECT_HOLLOW, 215, 5, 215, 5, 0);
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Profile(&p, 100000, 0, 0, 1.1, 1, 0, nullptr, nullptr, nullptr, 3, &U,
+                                  print, 2, ""),
+              4);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Querschnittsklasse (Edelstahl nach EN 1993-1-4, ¥ = 1.01)")) << text;
+    EXPECT_TRUE(Has(text, "c/t = 41.00 (beidseitig gestützt) > 37.00╬/.╬r¥ = 37.32")) << text;
+}
+
+// ---------------------------------------------------------------------------
+// Angles in compression, EN 1993-1-1 Table 5.2 sheet 3
+// ---------------------------------------------------------------------------
+
+// Class 3 of an angle in compression: h/t <= 15 epsilon and (b + h)/2t <=
+// 11.5 epsilon; classes 1 and 2 with 9 and 10 epsilon on the larger leg
+// ratio. Under a moment that leaves part of a leg in tension the legs are
+// outstands.
+TEST(CtClassifyProfile, AnglesInCompressionBySheet3)
+{
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        double N, M_y, M_z;
+        int section, c1, c3;
+        double U3;
+    };
+    const Profile_Record L160x80 = Checked(PROFILE_ANGLE, 160, 10, 80, 10, 0, 0, 1, 13, 6.5, GRADE_S355);
+    const Profile_Record L150x150 = Checked(PROFILE_ANGLE, 150, 10, 150, 10, 0, 0, 1, 16, 8, GRADE_S235);
+    const Case cases[] = {
+        // L 160 x 80 x 10 S355, N = 330 kN: h/t = 16, 19.67 epsilon > 15; (80 +
+        // 160)/20 = 12, 14.75 epsilon > 11.5: class 4, U = 19.67/15.
+        {"L 160 x 80 x 10 S355, compression", L160x80, 330e3, 0, 0, 4, 4, 4, 16 / (15 * EPS_355)},
+        // L 150 x 150 x 10 S235, N = 550 kN: h/t = 15 <= 15 (class 3 by
+        // condition 1); (150 + 150)/20 = 15 > 11.5: class 4, U = 15/11.5.
+        {"L 150 x 150 x 10 S235, compression", L150x150, 550e3, 0, 0, 4, 3, 4, 15 / 11.5},
+        // A small moment leaves both legs compressed over their whole width:
+        // still an angle in compression.
+        {"L 150 x 150 x 10 S235, compression and a small moment", L150x150, 550e3, 0.5e6, 0, 4, 3, 4,
+         15 / 11.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Classes got = {};
+        got.section = CT_Classify_Profile(&c.p, c.N, c.M_y, c.M_z, 1.0, 1, 0, &got.c1, &got.c2,
+                                          &got.c3, 3, &got.U, nullptr, 0, "");
+        EXPECT_EQ(got.section, c.section);
+        EXPECT_EQ(got.c1, c.c1);
+        EXPECT_EQ(got.c3, c.c3);
+        EXPECT_NEAR(got.U, c.U3, 1e-4);
+    }
+}
+
+TEST_F(ProfileProtocol, AngleInCompressionShowsBothConditions)
+{
+    const Profile_Record p = Checked(PROFILE_ANGLE, 150, 10, 150, 10, 0, 0, 1, 16, 8, GRADE_S235);
+    EXPECT_EQ(CT_Classify_Profile(&p, 550e3, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3, nullptr,
+                                  print, 2, ""),
+              4);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Bedingung 1")) << text;
+    EXPECT_TRUE(Has(text, "Bedingung 2\n  Q-Klasse 4")) << text;
+}
+
+// ---------------------------------------------------------------------------
+// Outstands of classes 1 and 2 with the plastic alpha (Table 5.2 sheet 2)
+// ---------------------------------------------------------------------------
+
+// The channel C 300 x 100 x 8 (welded through, S235) under M_z with its free
+// edges compressed: flange c/t = 92/8 = 11.5. Elastic: centroid (2400 4 +
+// 1472 54)/3872 = 23.01 from the back, alpha = (100 - 23.01)/92 = 0.837:
+// 10/alpha = 11.95 would make it class 2. Plastic: the neutral axis parts
+// 3872/2 = 1936 mm², 1936/300 = 6.45 mm into the web, so the flanges are
+// compressed whole, alpha = 1, and 11.5 > 10: class 3 (21 sqrt(k_sigma) =
+// 16.45 with psi = -0.195). The tee T 188 x 200 x 16 x 20 (welded through, S235)
+// under M_y compressing its stem's end: stem 168/16 = 10.5, elastic alpha =
+// (188 - 47.78)/168 = 0.835 (class 1 by 9/alpha = 10.78), plastic neutral
+// axis 3344/200 = 16.7 mm into the flange: alpha = 1, class 3.
+TEST(CtClassifyProfile, OutstandsOfClasses1And2TakeThePlasticAlpha)
+{
+    const Profile_Record C = Checked(PROFILE_U, 300, 8, 100, 8, 100, 8, 0, 0, 0, GRADE_S235);
+    const Profile_Record T = Checked(PROFILE_T, 188, 16, 200, 20, 0, 0, 0, 0, 0, GRADE_S235);
+    ASSERT_NEAR(C.c_fo / C.t_fo, 11.5, 1e-9);
+    ASSERT_NEAR(T.d_w / T.t_w, 10.5, 1e-9);
+    struct Case {
+        const char* what;
+        const Profile_Record* p;
+        double N, M_y, M_z;
+        int section;
+        double U2;   // against class 2
+    };
+    const Case cases[] = {
+        {"channel, M_z, free edges compressed", &C, 0, 0, 10.5e6, 3, 11.5 / 10},
+        // The flanges in tension at their free edges are class 1; the web
+        // (300 - 16)/8 = 35.5, uniformly compressed, in (33, 38]: class 2.
+        {"channel, M_z, free edges in tension", &C, 0, 0, -10.5e6, 2, 0},
+        {"tee, M_y, stem end compressed", &T, 0, 50e6, 0, 3, 10.5 / 10},
+        // Both moments: alpha = 1, the smallest limits, for classes 1 and 2.
+        {"channel, M_y and M_z", &C, 0, 1e6, 10.5e6, 3, 11.5 / 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Classes got = {};
+        got.section = CT_Classify_Profile(c.p, c.N, c.M_y, c.M_z, 1.0, 1, 0, &got.c1, &got.c2,
+                                          &got.c3, 2, &got.U, nullptr, 0, "");
+        EXPECT_EQ(got.section, c.section);
+        if (c.U2 > 0) {
+            EXPECT_NEAR(got.U, c.U2, 1e-9);
+        }
+    }
 }
 
 }  // namespace

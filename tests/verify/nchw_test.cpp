@@ -359,4 +359,123 @@ TEST_F(NchwClassify, LineModelOfAProfile)
     EXPECT_NEAR(r.outstand[2], flange_ct / (21 * sqrt(0.43) * eps_3), 1e-9);
 }
 
+// Stainless steel (NCHW_STAINLESS), EN 1993-1-4 Table 5.2 with A1:2015, for
+// 1.4401 (f_y = 220, E = 200000: epsilon = 1.00862): internal parts 33/35
+// epsilon and 18.5 epsilon sqrt(k_sigma) = 37 epsilon in compression, 72/76
+// and 18.5 sqrt(23.88) = 90.4 epsilon in bending (psi = -1, k_sigma = 7.81 +
+// 6.29 + 9.78), 396/(13 alpha - 1) and 420/(13 alpha - 1) at alpha = 0.7
+// (psi = -0.4286, k_sigma 12.302: 64.887 epsilon); outstands and tubes as in
+// EN 1993-1-1.
+TEST(NchwPlateLimits, StainlessTable52)
+{
+    const double eps = sqrt(235.0 / 220 * 200000 / 210000);
+    const double psi_07 = -0.3 / 0.7;
+    struct Case {
+        const char* what;
+        int kind;
+        double sigma_a, sigma_b, L1, L2, L3;
+    } cases[] = {
+        {"internal, compression", PLATE_INTERNAL, -220, -220, 33, 35, 37},
+        {"internal, bending", PLATE_INTERNAL, -220, 220, 72, 76, 18.5 * sqrt(23.88)},
+        {"internal, alpha 0.7", PLATE_INTERNAL, -220, -220 * psi_07, 48.888889, 51.851852,
+         18.5 * sqrt(7.81 - 6.29 * psi_07 + 9.78 * psi_07 * psi_07)},
+        {"outstand, compression", PLATE_OUTSTAND_FREE_START, -220, -220, 9, 10, 21 * sqrt(0.43)},
+        {"tube", PLATE_TUBE, -220, -220, 50 * eps, 70 * eps, 90 * eps},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NCHW_Plate_Limits_Result r =
+            Limits(c.kind, c.sigma_a, c.sigma_b, NCHW_EN_STEEL, NCHW_STAINLESS, 220, 200000, 220);
+        EXPECT_NEAR(r.epsilon, eps, 1e-9);
+        EXPECT_NEAR(r.limit[0], c.L1 * eps, 1e-5);
+        EXPECT_NEAR(r.limit[1], c.L2 * eps, 1e-5);
+        EXPECT_NEAR(r.limit[2], c.L3 * eps, 1e-5);
+    }
+    // Without the flag the same plate has the limits of EN 1993-1-1.
+    EXPECT_NEAR(Limits(PLATE_INTERNAL, -220, 220, NCHW_EN_STEEL, 0, 220, 200000, 220).limit[1],
+                83 * eps, 1e-9);
+}
+
+// The line models of angles built by the profile module: in compression both
+// legs are compressed at both ends, and Table 5.2 sheet 3 holds for class 3:
+// h/t <= 15 epsilon, (b + h)/2t <= 11.5 epsilon (no raised epsilon here).
+// L 150 x 150 x 10 S235: 15 and 15, U = 15/11.5; L 160 x 80 x 10 S355: 16 and
+// 12, U = 16/(15 epsilon). Under bending alone the legs are outstands only.
+TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
+{
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        double f_y, N, M_y;   // kN, kNm, tension positive
+        double U3;
+    };
+    const Case cases[] = {
+        {"L 150 x 150 x 10 S235", kxverify::Checked(PROFILE_ANGLE, 150, 10, 150, 10, 0, 0, 1, 16, 8,
+                                                    kxverify::GRADE_S235),
+         235, -550, 0, 15 / 11.5},
+        {"L 160 x 80 x 10 S355", kxverify::Checked(PROFILE_ANGLE, 160, 10, 80, 10, 0, 0, 1, 13, 6.5,
+                                                   kxverify::GRADE_S355),
+         355, -330, 0, 16 / (15 * EPS_355)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = c.p;
+        ASSERT_EQ(Profile_Max_Stresses(&p, c.N, c.M_y, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                       nullptr),
+                  0);
+        ASSERT_EQ(Line_Model.line_count, 2);
+        const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, c.f_y, 210000, c.f_y, 1.0, nullptr};
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        EXPECT_NEAR(r.outstand[2], c.U3, 1e-6);
+        EXPECT_NEAR(r.all[2], c.U3, 1e-6);
+        // The DIN limits know no angle rule.
+        const NCHW_Classify_Input din = {NCHW_DIN_STEEL, 0, c.f_y, 210000, c.f_y, 1.0, nullptr};
+        ASSERT_EQ(NCHW_Classify_Line_Model(&din, &r), 1);
+        EXPECT_LT(r.outstand[2], 1.0);
+    }
+}
+
+// Classes 1 and 2 of outstands with the plastic alpha (Table 5.2 sheet 2) on
+// the line model of the channel C 300 x 100 x 8 (welded, S235) under M_z =
+// 10.5 kNm with its free edges compressed: the elastic neutral axis cuts the
+// flanges (alpha 0.837 of their width), the plastic one parts the area 3872
+// mm² into halves within the web's thickness (1936/300 = 6.45 < 8 mm), so the
+// flanges are compressed whole: alpha = 1, limits 9 and 10 epsilon on their
+// c/t. Under the reversed moment the plastic distribution leaves the flanges
+// in tension: no class-1 or class-2 limit; the web is compressed uniformly.
+TEST_F(NchwClassify, ChannelFlangesTakeThePlasticAlpha)
+{
+    Profile_Record p = kxverify::Checked(PROFILE_U, 300, 8, 100, 8, 100, 8, 0, 0, 0, kxverify::GRADE_S235);
+    const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, 235, 210000, 235, 1.0, nullptr};
+    for (double M_z : {10.5, -10.5}) {
+        SCOPED_TRACE(M_z);
+        ASSERT_EQ(Profile_Max_Stresses(&p, 0, 0, M_z, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr), 0);
+        double flange_ct = 0, web_ct = 0;
+        bool tips_compressed = false;
+        for (int i = 0; i < Line_Model.line_count; i++) {
+            double ct, a, b;
+            const int kind = Line_Model_Element(i, &ct, &a, &b);
+            if (kind == PLATE_INTERNAL) web_ct = ct;
+            if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
+                flange_ct = ct;
+                const double tip = kind == PLATE_OUTSTAND_FREE_START ? a : b;
+                const double root = kind == PLATE_OUTSTAND_FREE_START ? b : a;
+                tips_compressed = tip < root;
+            }
+        }
+        ASSERT_GT(flange_ct, 0);
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        if (tips_compressed) {
+            EXPECT_NEAR(r.outstand[0], flange_ct / 9, 1e-6);
+            EXPECT_NEAR(r.outstand[1], flange_ct / 10, 1e-6);
+        } else {
+            EXPECT_EQ(r.outstand[0], 0.0);
+            EXPECT_EQ(r.outstand[1], 0.0);
+            EXPECT_NEAR(r.internal[1], web_ct / 38, 1e-6);
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,202 @@
+// The c/t classification on every road of the combination check that
+// classifies (the FE net with the c/t switch, EN 1993-1-1 6.2, partial
+// internal forces and the strain iteration on the line model; the
+// thin-walled road and the stress plane in the batch suite of the same
+// name): no verdict passes where Table 5.2 puts the section in a class the
+// road does not admit. Each row is a small position with the clause and the
+// hand value of the c/t utilisation the road reports.
+//   - Stainless grades (EN 1993-1-4 Table 5.2 with A1:2015): internal parts
+//     72/76/90 eps in bending, 33/35/37 eps in compression, eps = (235/f_y
+//     E/210000)^0.5, also with strengths the user entered, which keep gamma_M0
+//     = 1.10 of EN 1993-1-4 5.1(2).
+//   - Angles in compression (EN 1993-1-1 Table 5.2 sheet 3): h/t <= 15 eps
+//     and (b + h)/2t <= 11.5 eps for class 3, eps not raised by 5.5.2(9).
+//   - A channel under M_z with its free edges compressed: alpha of classes 1
+//     and 2 from the plastic neutral axis (Table 5.2 sheet 2).
+// The elastic roads check against class 3; the line-model plastic methods
+// against class 2 where the elastic stresses exceed f_y/gamma_M0; the 6.2
+// road refuses an I section above class 2 and checks the c/t ratio against
+// class 3.
+#include "verify_fixture.h"
+
+#include "profile/material.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace kxverifyapp;
+
+enum { GRADE_1_4301 = 26, GRADE_1_4401 = 27 };
+
+// epsilon of the grades: (235/f_y E/210000)^0.5.
+const double EPS_1_4401 = 1.0086208;   // f_y 220, E 200000
+const double EPS_S355 = 0.8136165;     // (235/355)^0.5
+
+enum Road_Id { FEM, EC3_6_2, PARTIAL_FORCES, STRAIN_ITERATION, ROAD_COUNT };
+struct Road {
+    const char* name;
+    int kind, elastic, plastic;
+};
+const Road ROADS[ROAD_COUNT] = {
+    {"FE net", CHECK_ELASTIC, ELASTIC_FEM, 0},
+    {"EN 1993-1-1 6.2", CHECK_PLASTIC, 0, PLASTIC_EC3_6_2},
+    {"partial internal forces", CHECK_PLASTIC, 0, PLASTIC_PARTIAL_FORCES},
+    {"strain iteration", CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION},
+};
+
+// What a road gives: REFUSED a check not carried out, NONE no c/t value
+// expected, else the c/t utilisation (hand value) within tolerance.
+const double REFUSED = -2, NONE = -1;
+
+struct Position_Case {
+    const char* what;
+    int type;
+    double h, t_w, b, t_f;   // mm, parametric (welded through; angles rolled without radii)
+    int grade;
+    double f_y_user;         // > 0: the user's strengths
+    double N, M_y, M_z;      // N, N·mm, tension positive
+    double gamma_M0;
+    double U_ct[ROAD_COUNT];
+    double tolerance;        // relative, of the line model's ratios
+};
+
+const Position_Case CASES[] = {
+    // Welded I 680 x 200 x 8 x 20 in 1.4401 under M_y = 660 kNm: W_el = 3.0771e6
+    // mm³, W_pl = 3.4592e6 mm³, f_y/gamma_M0 = 200: elastic 1.072, plastic 0.954.
+    // Web c/t (680 - 40)/8 = 80 = 79.32 eps: class 3 (76 < 79.32 <= 90), where
+    // the carbon-steel limit 83 made it class 2. Its compression at the web's
+    // end 660e6 320/1.0462e9 = 201.9 > 200: no raised limit. FE net: 80/(90
+    // eps) = 0.881 (class 3 admitted); 6.2: class 3 > 2, refused; the plastic
+    // line-model roads use the plastic reserve, so class 2, on the line
+    // model's web ratio (640 - 2 8)/8 = 78: 78/(76 eps) = 1.018 (the carbon-steel
+    // limit 83 gave 0.93).
+    {"welded I, 1.4401, web c/t 80", PROFILE_I, 680, 8, 200, 20, GRADE_1_4401, 0, 0, 660e6, 0, 1.10,
+     {80 / (90 * EPS_1_4401), REFUSED, 78 / (76 * EPS_1_4401), 78 / (76 * EPS_1_4401)}, 0.002},
+    // Welded box 215 x 215 x 5 in 1.4401 under N = -800 kN: A = 215² - 205² =
+    // 4200 mm², N/N_Rd = 800/840 = 0.952. Walls (215 - 10)/5 = 41 = 40.65 eps >
+    // 37: class 4; sigma = 190.48 raises eps by (200/190.48)^0.5 = 1.0247
+    // (5.5.2(9)): 41/(37 eps 1.0247) = 1.072. The line-model plastic methods
+    // take no hollow sections.
+    {"welded box 215 x 5, 1.4401", PROFILE_RECT_HOLLOW, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
+     1.10, {1.0722, 1.0722, REFUSED, REFUSED}, 1e-3},
+    // The same walls as a welded box girder without overhangs: 1.072 on the
+    // FE net; the 6.2 road takes no box girders.
+    {"welded box girder 215 x 5, 1.4401", PROFILE_BOX, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
+     1.10, {1.0722, REFUSED, REFUSED, REFUSED}, 1e-3},
+    // The same box with the user's strengths f_y = 240 (another product form):
+    // still 1.4401, gamma_M0 = 1.10 and the limits of EN 1993-1-4; the raised
+    // limit does not depend on f_y: 1.072.
+    {"welded box 215 x 5, 1.4401, user's f_y 240", PROFILE_RECT_HOLLOW, 215, 5, 215, 5, GRADE_1_4401,
+     240, -800e3, 0, 0, 1.10, {1.0722, 1.0722, REFUSED, REFUSED}, 1e-3},
+    // L 160 x 80 x 10 in S355 under N = -330 kN: h/t = 16 = 19.67 eps > 15,
+    // (160 + 80)/20 = 12 = 14.75 eps > 11.5: class 4, U = 16/(15 eps) = 1.311.
+    // The 6.2 road takes no angles.
+    {"L 160 x 80 x 10, S355", PROFILE_ANGLE, 160, 10, 80, 10, GRADE_S355, 0, -330e3, 0, 0, 1.0,
+     {16 / (15 * EPS_S355), REFUSED, 16 / (15 * EPS_S355), 16 / (15 * EPS_S355)}, 1e-3},
+    // L 150 x 150 x 10 in S235 under N = -550 kN: h/t = 15 <= 15, (150 +
+    // 150)/20 = 15 > 11.5: class 4, U = 15/11.5 = 1.304.
+    {"L 150 x 150 x 10, S235", PROFILE_ANGLE, 150, 10, 150, 10, GRADE_S235, 0, -550e3, 0, 0, 1.0,
+     {15 / 11.5, REFUSED, 15 / 11.5, 15 / 11.5}, 1e-3},
+    // C 300 x 100 x 8 in S235 under M_z = -10.5 kNm, free edges compressed:
+    // elastic U = 10.5e6/(I_z/77 mm) 235 = 1.03, so the plastic methods need
+    // class 2. The plastic neutral axis lies 6.45 mm into the web (3872/2/300):
+    // alpha = 1 for the flanges, limit 10 eps on the line model's flange ratio
+    // 11.0: 1.10 (the elastic alpha 0.837 gave 0.92). The FE net checks class 3:
+    // 21 sqrt(k_sigma) = 16.45 with psi = -0.195, 11.5/16.45 = 0.699.
+    {"C 300 x 100 x 8, S235, M_z", PROFILE_U, 300, 8, 100, 8, GRADE_S235, 0, 0, 0, -10.5e6, 1.0,
+     {11.5 / 16.45, REFUSED, 1.10, 1.10}, 0.01},
+};
+
+class ClassRoads : public VerifyTest {
+protected:
+    Verify_Services services = {};
+
+    void Make(const Position_Case& c)
+    {
+        Profile_Record p = kxprofile::Parametric(c.type, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f,
+                                                 c.type == PROFILE_ANGLE, 0, 0);
+        Profile_Copy(&p, &position->profile);
+        Profile_Clear(&p);
+        Material_Record& m = position->material;
+        m.user_defined = c.f_y_user > 0;
+        if (m.user_defined) {
+            m.f_y1 = m.f_y2 = m.f_y3 = c.f_y_user;
+            m.f_u1 = m.f_u2 = m.f_u3 = 530;
+            m.E = 200000;
+        }
+        Prepare(c.grade, 1);
+    }
+    // The check of the road with the c/t switch on (the default, not "for
+    // stability"); the FE net answers U = 0.5 at its one node.
+    int Run(const Position_Case& c, const Road& road)
+    {
+        Make(c);
+        Methods(road.kind, road.elastic, road.plastic, 1);
+        s_calls.node_U = {{0.5}};
+        services = Fake_FEM_Services();
+        Set_Verify_Services(&services);
+        Forces(0, c.N, c.M_y, c.M_z);
+        Clear();
+        return Verify();
+    }
+};
+
+TEST_F(ClassRoads, NoVerdictPassesAboveTheAdmittedClass)
+{
+    for (const Position_Case& c : CASES) {
+        for (int i = 0; i < ROAD_COUNT; i++) {
+            SCOPED_TRACE(std::string(c.what) + ", " + ROADS[i].name);
+            const int code = Run(c, ROADS[i]);
+            EXPECT_NEAR(position->gamma_m.gamma_M0, c.gamma_M0, 1e-12);
+            const double expected = c.U_ct[i];
+            const bool passes = code == CHECK_DONE && R().U <= 1 && R().U_ct <= 1;
+            if (expected == REFUSED) {
+                EXPECT_EQ(code, CHECK_NOT_DONE) << Text();
+                continue;
+            }
+            EXPECT_EQ(passes, expected <= 1) << Text();
+            if (expected != NONE) {
+                EXPECT_NEAR(R().U_ct, expected, c.tolerance * expected) << Text();
+            }
+        }
+    }
+}
+
+// The same sections where none of the causes applies pass as before: the
+// welded I in S235 (web 80 <= 83 eps, class 2) on the 6.2 road at M_y = 660
+// kNm (W_pl f_y = 812.9 kNm: 0.812), its web in bending against 124 eps
+// raised by (235/201.9)^0.5 = 1.0789 (5.5.2(9), 201.9 N/mm² at the web's
+// ends): 80/(124 1.0789) = 0.598; the angle under a moment that leaves part of
+// a leg in tension is classified by the outstand rule.
+TEST_F(ClassRoads, CarbonSteelIAndABentAngleStayAsTheyWere)
+{
+    const Position_Case I = {"welded I, S235", PROFILE_I, 680, 8, 200, 20, GRADE_S235, 0, 0, 660e6,
+                             0, 1.0, {}, 0};
+    EXPECT_EQ(Run(I, ROADS[EC3_6_2]), CHECK_DONE) << Text();
+    EXPECT_NEAR(R().U, 660e6 / (3.4592e6 * 235), 1e-3);
+    EXPECT_NEAR(R().U_ct, 80 / (124 * 1.0789), 1e-3);
+    const Position_Case L = {"L 150 x 150 x 10, S235, bending", PROFILE_ANGLE, 150, 10, 150, 10,
+                             GRADE_S235, 0, 0, 5e6, 0, 1.0, {}, 0};
+    Run(L, ROADS[FEM]);
+    EXPECT_TRUE(Has(Text(), "Schenkel")) << Text();
+    EXPECT_FALSE(Has(Text(), "Bedingung")) << Text();
+}
+
+// A stainless grade with the user's strengths: gamma_M0 = 1.10 (EN 1993-1-4
+// 5.1(2)) and "Edelstahl" in the material paragraph. Flat 100 x 10 in 1.4301
+// with f_y = 210 entered: N = 150 kN, U = 150000/(1000 210/1.10) = 0.786.
+TEST_F(ClassRoads, StainlessWithTheUsersStrengthsKeepsItsFactorsAndText)
+{
+    const Position_Case flat = {"flat 100 x 10, 1.4301, user's f_y 210", PROFILE_FLAT, 100, 10, 0, 0,
+                                GRADE_1_4301, 210, 150e3, 0, 0, 1.10, {}, 0};
+    EXPECT_EQ(Run(flat, ROADS[EC3_6_2]), CHECK_DONE) << Text();
+    EXPECT_NEAR(R().U, 150000 / (1000 * 210 / 1.10), 1e-4);
+    EXPECT_EQ(position->gamma_m.gamma_M1, 1.10);
+    Clear();
+    Material_Print(&position->material, print, 0, 1, "");
+    EXPECT_TRUE(Has(Text(), "Stahlparameter, Edelstahl:")) << Text();
+}
+
+}  // namespace
