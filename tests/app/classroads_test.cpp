@@ -77,10 +77,11 @@ const Position_Case CASES[] = {
     // Welded box 215 x 215 x 5 in 1.4401 under N = -800 kN: A = 215² - 205² =
     // 4200 mm², N/N_Rd = 800/840 = 0.952. Walls (215 - 10)/5 = 41 = 40.65 eps >
     // 37: class 4; sigma = 190.48 raises eps by (200/190.48)^0.5 = 1.0247
-    // (5.5.2(9)): 41/(37 eps 1.0247) = 1.072. The line-model plastic methods
-    // take no hollow sections.
+    // (5.5.2(9)): 41/(37 eps 1.0247) = 1.072. The 6.2 road admits classes 1
+    // and 2 only (6.2.1(7)) and refuses it, as every family above class 2; the
+    // line-model plastic methods take no hollow sections.
     {"welded box 215 x 5, 1.4401", PROFILE_RECT_HOLLOW, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
-     1.10, {1.0722, 1.0722, REFUSED, REFUSED}, 1e-3},
+     1.10, {1.0722, REFUSED, REFUSED, REFUSED}, 1e-3},
     // The same walls as a welded box girder without overhangs: 1.072 on the
     // FE net; the 6.2 road takes no box girders.
     {"welded box girder 215 x 5, 1.4401", PROFILE_BOX, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
@@ -89,7 +90,7 @@ const Position_Case CASES[] = {
     // still 1.4401, gamma_M0 = 1.10 and the limits of EN 1993-1-4; the raised
     // limit does not depend on f_y: 1.072.
     {"welded box 215 x 5, 1.4401, user's f_y 240", PROFILE_RECT_HOLLOW, 215, 5, 215, 5, GRADE_1_4401,
-     240, -800e3, 0, 0, 1.10, {1.0722, 1.0722, REFUSED, REFUSED}, 1e-3},
+     240, -800e3, 0, 0, 1.10, {1.0722, REFUSED, REFUSED, REFUSED}, 1e-3},
     // L 160 x 80 x 10 in S355 under N = -330 kN: h/t = 16 = 19.67 eps > 15,
     // (160 + 80)/20 = 12 = 14.75 eps > 11.5: class 4, U = 16/(15 eps) = 1.311.
     // The 6.2 road takes no angles.
