@@ -531,6 +531,122 @@ static void _End_Run(Kit_Level_State* l, int result, int unregister)
     s_cancel_request = s_accept_request = 0;
 }
 
+static bool _Full_Screen(int kind)
+{
+    return kind == KIT_KIND_FULL_SCREEN || kind == KIT_KIND_FULL_SCREEN_CONTINUE;
+}
+
+// The sheet of a dialog of n pages: margins, header, footer and tab band of
+// its kind, then the whole screen (full-screen kinds) or a framed sheet of
+// the content's size, centred on the remembered centre. Defines the sheet
+// and answers the content width W.
+static int _Define_Dialog_Sheet(const Kit_Dialog* d, int n, Kit_Layout& g)
+{
+    const int kind = d->kind;
+    const bool full = _Full_Screen(kind);
+    g.header = full ? 0 : 33;
+    g.footer = full || kind == KIT_KIND_NO_BUTTONS ? 0 : 27;
+    if (n > 1) {
+        g.tab = d->tab_height < 1 ? 30 : d->tab_height;
+        g.band = g.tab + 10;
+        g.inner = 10;
+    }
+    g.left = d->left_margin;
+    g.right = d->right_margin;
+    g.top = d->top_margin;
+    g.bottom = d->bottom_margin;
+    g.cancel_code = KIT_EVENT_CANCEL;
+    g.accept_code = KIT_EVENT_ACCEPT;
+    const int capacity = 100 + d->element_reserve + 5 * n;
+    int W = d->content_width < NPIXEL_X - 2 * g.inner - g.left - g.right - 15
+                ? d->content_width : NPIXEL_X - 2 * g.inner - g.left - g.right - 15;
+    if (full) {
+        Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+        if (kind == KIT_KIND_FULL_SCREEN_CONTINUE) QUBSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+        g.x0 = 0;
+        g.y0 = 0;
+        g.x1 = NPIXEL_X - 1;
+        g.y1 = NPIXEL_Y - 1;
+        W = g.x1 - g.x0 - g.left - g.right - 2 * g.inner;
+        Set_NoFrameFlag_to_Next_PropSheet();
+        if (kind == KIT_KIND_FULL_SCREEN_CONTINUE) {
+            pxBgc(MENUE_CI);
+            pxCls();
+        }
+        Define_Prop_Sheet(g.x0, g.y0, g.x1, g.y1, 0, 0, "", capacity, 1);
+        return W;
+    }
+    int H = d->content_height;
+    int hmax = NPIXEL_Y - 2 * g.inner - g.tab - g.header - g.top - g.bottom - g.footer - 30;
+    if (H > hmax) H = hmax;
+    int width = g.left + W + 2 * g.inner + g.right;
+    int height = H + g.band + g.inner + g.header + g.top + g.bottom + g.footer;
+    g.x0 = s_centre_x - width / 2;
+    g.y0 = s_centre_y - height / 2;
+    g.x1 = g.x0 + width - 1;
+    g.y1 = g.y0 + height - 1;
+    Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
+    Define_Prop_Sheet(g.x0, g.y0, g.x1, g.y1, 1, 0, d->title, capacity, 1);
+    return W;
+}
+
+// The row of buttons of the dialog's kind along the sheet's foot; sets the
+// default button and the x of OK.
+static void _Add_Button_Row(const Kit_Dialog* d, Kit_Layout& g)
+{
+    const int y = g.y1 - 29;
+    g.cx = (g.x0 + g.x1) / 2;
+    g.help_x = d->status_text ? g.x0 + g.left + 32 : g.cx - 23;
+    g.ok_x = g.cx;
+    switch (d->kind) {
+    case KIT_KIND_CONTINUE_CANCELS:
+        g.default_button = _Button(g.cx - 50, y, KIT_EVENT_CANCEL, "Weiter      ", nullptr, nullptr);
+        break;
+    case KIT_KIND_CONTINUE_ACCEPTS:
+        g.default_button = _Button(g.cx - 50, y, KIT_EVENT_ACCEPT, "Weiter      ", nullptr, nullptr);
+        break;
+    case KIT_KIND_OK_ONLY:
+        g.ok_x = g.x1 - g.right - 23;
+        g.default_button = _Button(g.ok_x, y, KIT_EVENT_ACCEPT, nullptr, SYMBOLIC_OK_RASTER, nullptr);
+        break;
+    case KIT_KIND_FULL_SCREEN_CONTINUE:
+        g.default_button = _Button(g.cx - 50, g.y1 - 37, KIT_EVENT_ACCEPT, "Weiter      ", nullptr, nullptr);
+        break;
+    case KIT_KIND_NO_BUTTONS:
+    case KIT_KIND_FULL_SCREEN: break;
+    default: {
+        g.ok_x = g.x1 - g.right - 23;
+        int cancel = _Button(g.x0 + g.left - 3, y, KIT_EVENT_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen");
+        if (d->help_key[0]) {
+            int help = Add_Help_to_PS(g.help_x, y, 1, 0, nullptr, d->help_key);
+            Set_Comment_to_Button_PS(help, "Hilfe");
+        }
+        g.default_button = cancel;
+        if (d->kind != KIT_KIND_CANCEL_ONLY) {
+            int ok = _Button(g.ok_x, y, KIT_EVENT_ACCEPT, nullptr, SYMBOLIC_OK_RASTER, "bestätigen");
+            if (d->kind == KIT_KIND_OK_DEFAULT) g.default_button = ok;
+        }
+    }
+    }
+}
+
+// The page shown first: the dialog's selected page (registers only), the
+// last page for one beyond the count, the first normal page for a gap.
+static int _First_Page(const Kit_Dialog* d, int n, const Kit_Page* pages, int registered)
+{
+    int first = registered ? (d->selected_page >= 0 ? d->selected_page : 0) : 0;
+    if (first >= n) first = n - 1;
+    if (pages[first].kind == -2) {
+        for (int i = 0; i < n; i++)
+            if (pages[i].kind == 1) {
+                first = i;
+                break;
+            }
+    }
+    return first;
+}
+
 static int _Run(Kit_Dialog* d, int n, Kit_Page* pages, int registered)
 {
     if (n < 1 || !d || !pages) return 0;
@@ -550,54 +666,9 @@ static int _Run(Kit_Dialog* d, int n, Kit_Page* pages, int registered)
     }
     Kit_Layout g;
     memset(&g, 0, sizeof g);
-    int kind = d->kind;
-    int full = kind == 4 || kind == 8;
-    g.header = full ? 0 : 33;
-    g.footer = full || kind == 2 ? 0 : 27;
-    if (n > 1) {
-        g.tab = d->tab_height < 1 ? 30 : d->tab_height;
-        g.band = g.tab + 10;
-        g.inner = 10;
-    }
-    g.left = d->left_margin;
-    g.right = d->right_margin;
-    g.top = d->top_margin;
-    g.bottom = d->bottom_margin;
-    g.cancel_code = KIT_EVENT_CANCEL;
-    g.accept_code = KIT_EVENT_ACCEPT;
-    int capacity = 100 + d->element_reserve + 5 * n;
     int buffer_mode = pxBuff(-1);
     pxBuff(buffer_mode);
-    int W = d->content_width < NPIXEL_X - 2 * g.inner - g.left - g.right - 15
-                ? d->content_width : NPIXEL_X - 2 * g.inner - g.left - g.right - 15;
-    if (full) {
-        Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-        if (kind == 8) QUBSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
-        g.x0 = 0;
-        g.y0 = 0;
-        g.x1 = NPIXEL_X - 1;
-        g.y1 = NPIXEL_Y - 1;
-        W = g.x1 - g.x0 - g.left - g.right - 2 * g.inner;
-        Set_NoFrameFlag_to_Next_PropSheet();
-        if (kind == 8) {
-            pxBgc(MENUE_CI);
-            pxCls();
-        }
-        Define_Prop_Sheet(g.x0, g.y0, g.x1, g.y1, 0, 0, "", capacity, 1);
-    } else {
-        int H = d->content_height;
-        int hmax = NPIXEL_Y - 2 * g.inner - g.tab - g.header - g.top - g.bottom - g.footer - 30;
-        if (H > hmax) H = hmax;
-        int width = g.left + W + 2 * g.inner + g.right;
-        int height = H + g.band + g.inner + g.header + g.top + g.bottom + g.footer;
-        g.x0 = s_centre_x - width / 2;
-        g.y0 = s_centre_y - height / 2;
-        g.x1 = g.x0 + width - 1;
-        g.y1 = g.y0 + height - 1;
-        Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
-        Define_Prop_Sheet(g.x0, g.y0, g.x1, g.y1, 1, 0, d->title, capacity, 1);
-    }
+    const int W = _Define_Dialog_Sheet(d, n, g);
     l->sheet_x0 = l->origin_x = g.x0;
     l->sheet_y0 = l->origin_y = g.y0;
     l->sheet_x1 = g.x1;
@@ -608,38 +679,9 @@ static int _Run(Kit_Dialog* d, int n, Kit_Page* pages, int registered)
     int automatic = d->tab_width < 1;
     g.tab_width = automatic ? (W + 2 * g.inner - (visible - 1)) / visible : d->tab_width;
     if (registered && n > 1) _Lay_Register(l, g, automatic);
-    int hover = kind != 1 && kind != 3;
+    const int hover = d->kind != KIT_KIND_CONTINUE_CANCELS && d->kind != KIT_KIND_CONTINUE_ACCEPTS;
     for (int i = 0; i < n; i++) _Lay_Page(l, g, i, g.inner, hover);
-
-    // Buttons.
-    int y = g.y1 - 29;
-    g.cx = (g.x0 + g.x1) / 2;
-    g.help_x = d->status_text ? g.x0 + g.left + 32 : g.cx - 23;
-    g.ok_x = g.cx;
-    switch (kind) {
-    case 1: g.default_button = _Button(g.cx - 50, y, KIT_EVENT_CANCEL, "Weiter      ", nullptr, nullptr); break;
-    case 3: g.default_button = _Button(g.cx - 50, y, KIT_EVENT_ACCEPT, "Weiter      ", nullptr, nullptr); break;
-    case 6:
-        g.ok_x = g.x1 - g.right - 23;
-        g.default_button = _Button(g.ok_x, y, KIT_EVENT_ACCEPT, nullptr, SYMBOLIC_OK_RASTER, nullptr);
-        break;
-    case 8: g.default_button = _Button(g.cx - 50, g.y1 - 37, KIT_EVENT_ACCEPT, "Weiter      ", nullptr, nullptr); break;
-    case 2:
-    case 4: break;
-    default: {
-        g.ok_x = g.x1 - g.right - 23;
-        int cancel = _Button(g.x0 + g.left - 3, y, KIT_EVENT_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen");
-        if (d->help_key[0]) {
-            int help = Add_Help_to_PS(g.help_x, y, 1, 0, nullptr, d->help_key);
-            Set_Comment_to_Button_PS(help, "Hilfe");
-        }
-        g.default_button = cancel;
-        if (kind != 7) {
-            int ok = _Button(g.ok_x, y, KIT_EVENT_ACCEPT, nullptr, SYMBOLIC_OK_RASTER, "bestätigen");
-            if (kind == 5) g.default_button = ok;
-        }
-    }
-    }
+    _Add_Button_Row(d, g);
     if (d->after_layout) d->after_layout(g.x0, g.y0, g.x1, g.y1);
     for (int i = 0; i < (registered ? n : 1); i++)
         if (pages[i].table_setup) pages[i].table_setup(l->tables[i]);
@@ -648,18 +690,8 @@ static int _Run(Kit_Dialog* d, int n, Kit_Page* pages, int registered)
     Prop_Sheet_Displacement(&l->dx, &l->dy);
     pxBuff(buffer_mode);
 
-    // The first page.
-    int first = registered ? (d->selected_page >= 0 ? d->selected_page : 0) : 0;
-    if (first >= n) first = n - 1;
-    if (pages[first].kind == -2) {
-        for (int i = 0; i < n; i++)
-            if (pages[i].kind == 1) {
-                first = i;
-                break;
-            }
-    }
-    l->selected = first;
-    if (registered && !full) _Select_Member(l, first);
+    l->selected = _First_Page(d, n, pages, registered);
+    if (registered && !_Full_Screen(d->kind)) _Select_Member(l, l->selected);
 
     int result = _Cycle(l, g, d->status_text, g.ok_x - 20);
     s_centre_x += l->dx;

@@ -24,8 +24,22 @@ enum {
 };
 
 
+// The dialog kinds: the sheet's layout and its row of buttons ("Weiter"
+// carries six trailing blanks). Any other kind is laid out as the standard.
+enum Kit_Dialog_Kind {
+    KIT_KIND_STANDARD = 0,           // cancel, help, OK; cancel is the default button
+    KIT_KIND_CONTINUE_CANCELS = 1,   // one "Weiter" that ends as cancel; no hover help
+    KIT_KIND_NO_BUTTONS = 2,         // no button row, no footer
+    KIT_KIND_CONTINUE_ACCEPTS = 3,   // one "Weiter" that ends as accept; no hover help
+    KIT_KIND_FULL_SCREEN = 4,        // the whole screen, no buttons
+    KIT_KIND_OK_DEFAULT = 5,         // as the standard, OK the default button
+    KIT_KIND_OK_ONLY = 6,            // the OK button alone
+    KIT_KIND_CANCEL_ONLY = 7,        // cancel and help, no OK
+    KIT_KIND_FULL_SCREEN_CONTINUE = 8   // the whole screen of a fixed size, cleared, with "Weiter"
+};
+
 struct Kit_Dialog {
-    int kind;                    // layout and button set
+    int kind;                    // layout and button set (Kit_Dialog_Kind)
     int element_reserve;         // 40
     char title[100];
     int content_height;          // 150

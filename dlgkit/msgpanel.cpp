@@ -167,7 +167,7 @@ static int _Show_Panel(int index)
     s_pages[0].vertical_slider = 1;
     s_dialog.content_height = s_panel_height;
     s_dialog.content_width = s_panel_width;
-    s_dialog.kind = 1;
+    s_dialog.kind = KIT_KIND_CONTINUE_CANCELS;
     s_dialog.cancel_check = _Keep_Check_Answer;
     s_dialog.accept_check = _Keep_Check_Answer;
     s_check_answer = s_check_value;
