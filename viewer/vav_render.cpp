@@ -708,7 +708,7 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
     if (Viewer_Page_Open(pdf, title ? title : name.c_str(), source) != 0) return -1;
     _Reset(base_dir ? base_dir : ".");
     const std::vector<Vav_Event>& ev = doc.events;
-    for (size_t i = 0; i < ev.size(); i++) {
+    for (size_t i = 0; i < ev.size() && !Viewer_Page_Failed(); i++) {
         Viewer_Cairo_Item(ev[i].line);
         if (ev[i].kind == VAV_TABLE_BEGIN) i = _Table(ev, i);
         else if (ev[i].kind == VAV_GRAFIC_BEGIN) i = _Grafic(ev, i);
