@@ -600,7 +600,8 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
         if (position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_FEM &&
             pc.results_mode >= RESULTS_STANDARD)
             _Print_Fem_Maximum(position, print);
-        const double positions[2] = {23.0, 34.0};
+        // The tab stops of the block lie 23 and 34 steps of 0.3 cm from the margin.
+        const double positions[2] = {23 * 0.3, 34 * 0.3};   // cm
         Para_SetTabs(2, nullptr, positions, 2);
         Para_Printf(print, "%s%sMaximale Ausnutzung", Print_Line_Prefix, bold);
         if (position->combination_count > 1) Para_Printf(print, " [Lk %d]", position->governing_combination);

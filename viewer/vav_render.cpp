@@ -232,9 +232,14 @@ struct Placed {
     std::vector<double> x;          // cm of each item
 };
 
-// Lays the items out from x0, breaking after the last blank before the right
-// edge when the line is too long (lines narrower than ten characters are
-// never broken, so a mark beyond the line end stays whole).
+// Lays the items out from x0, breaking the line where it would pass the right
+// edge: after its last blank, or before the tab that opens the cell that
+// would pass it, whichever comes later; the rest goes on at x_rest. A tab
+// whose stop lies at or beyond the right edge breaks the line before it, so
+// its cell starts the next line (and one that opens a line leaves its cell
+// where the line starts): no text is set beyond the edge. (Lines
+// narrower than ten characters are never broken, so a mark beyond the line
+// end stays whole.)
 static void _Place(const std::vector<Text_Item>& items, const std::vector<double>& widths, double x0,
                    double x_rest, double right, double pitch, double origin, std::vector<Placed>* lines)
 {
@@ -244,35 +249,49 @@ static void _Place(const std::vector<Text_Item>& items, const std::vector<double
         Placed p;
         p.from = start;
         double x = x_start;
-        size_t blank = std::string::npos;
+        size_t blank = std::string::npos, tab = std::string::npos;
         size_t i = start;
-        bool broken = false;
+        size_t cut = std::string::npos;
+        const bool breakable = right - x_start >= 10 * pitch;
         for (; i < items.size(); i++) {
             const Text_Item& t = items[i];
             double w = widths[i];
             if (t.kind == TEXT_TAB) {
+                double next = _Next_Tab(x, origin, pitch);
+                tab = i;
                 p.x.push_back(x);
-                x = _Next_Tab(x, origin, pitch);
+                if (breakable && next > right - pitch + 1e-6) {
+                    if (i > start) {
+                        p.x.pop_back();
+                        cut = i;
+                        break;
+                    }
+                    continue;   // first on its line: its cell starts where the line does
+                }
+                x = next;
                 continue;
             }
-            if (t.kind == TEXT_CHAR && x + w > right + 1e-6 && blank != std::string::npos
-                && right - x_start >= 10 * pitch) {
-                broken = true;
-                break;
+            if (t.kind == TEXT_CHAR && x + w > right + 1e-6 && breakable) {
+                size_t at = blank == std::string::npos ? tab
+                            : tab == std::string::npos ? blank : std::max(blank, tab);
+                if (at != std::string::npos && at > start) {
+                    cut = at;
+                    break;
+                }
             }
             if (t.kind == TEXT_CHAR && t.cp == ' ') blank = i;
             p.x.push_back(x);
             x += w;
         }
-        if (!broken) {
+        if (cut == std::string::npos) {
             p.to = items.size();
             lines->push_back(p);
             return;
         }
-        p.to = blank;
-        p.x.resize(blank - start);
+        p.to = cut;
+        p.x.resize(cut - start);
         lines->push_back(p);
-        start = blank + 1;
+        start = cut + 1;
         x_start = x_rest;
     }
 }
@@ -360,7 +379,7 @@ static void _Text_Line(const Vav_Event& e)
         double x0, x1;
         if (_Drawn_Extent(items, widths, p, frame, &x0, &x1)) _Placed(VIEWER_BOX_TEXT, x0, s_y, x1, s_y + height);
         s_y += height;
-        start = p.to < items.size() ? p.to + 1 : items.size();   // the blank broken at is not drawn
+        start = p.to < items.size() ? p.to + 1 : items.size();   // the blank or tab broken at is not drawn
         x = origin + s_para.indent_2;
     } while (start < items.size());
     s_first_line = false;

@@ -802,6 +802,41 @@ TEST_F(RenderTest, CheckLinesFitBetweenTheirTabAndTheLineEnd)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+// No text is set beyond the right edge of the text area (17 cm): a cell
+// whose tab stop lies beyond it, and a cell that would run past it, start the
+// next line. Before, the cells of tab stops at 23 and 34 cm were drawn off the
+// paper without a word. Each case: the tab list, the line; every text of the
+// list must be in the PDF's text and every line box within the text area.
+TEST_F(RenderTest, NoCellIsSetBeyondTheRightEdge)
+{
+    struct Case {
+        const char* what;
+        const char* tabs;   // the descriptor's tab list
+        const char* line;
+    } cases[] = {
+        {"both stops beyond the edge", "0x0 2\n2 23\n2 34\n",
+         "╬HMaximale Ausnutzung [Lk 2]:╬r ╬tSpannung  ╬tmax U╬\\╠╬r = 1.355  >  1  nicht ok !!"},
+        {"a line that opens with a stop beyond the edge", "0x0 2\n2 23\n2 34\n",
+         "╬tTragfähigkeit  ╬tmax U = 1.355  >  1  nicht ok !!"},
+        {"the second stop beyond the edge", "0x0 2\n2 6.9\n2 34\n",
+         "Maximale Ausnutzung: ╬tc/t-Verhältnis ╬tmax U╬\\c/t╬r = 0.377  <  1  ok"},
+        {"a cell without blanks running past the edge", "0x0 1\n2 14\n",
+         "Seam ╬tN╬\\w╬r=-501.38kN,M╬\\z,w╬r=-5.48kNm,V╬\\y,w╬r=-180.00kN"},
+        {"a regular step beyond the edge", "0x2\n2 9\n", "eins ╬tzwei ╬tdrei ╬tvier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string vav = Paragraph(std::string("0x40\n4\n") + c.tabs, {c.line});
+        Render_Text(vav, Pdf("edge.pdf"));
+        std::string missing;
+        for (const std::string& m : viewer_test::Texts_Missing_From_Pdf(dir + "/list.VAV", Pdf("edge.pdf")))
+            missing += m + "\n";
+        EXPECT_EQ(missing, "");
+        for (const Viewer_Box& b : Viewer_Page_Boxes())
+            EXPECT_LE(b.x1, VIEWER_AREA_LEFT + VIEWER_AREA_WIDTH + 1e-6) << "line " << b.line;
+    }
+}
+
 // A table counts every character as one cell, a subscript too: what follows
 // a subscript stands in its column as in a row without one.
 TEST_F(RenderTest, TableCellsAfterASubscriptKeepTheirColumn)
