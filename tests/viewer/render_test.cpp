@@ -636,6 +636,45 @@ TEST_F(RenderTest, DiameterSymbolIsTheGlyph)
     }
 }
 
+// The section symbol beside the internal forces, as the input protocol places
+// it (a block of 3.5 x 2.5 cm at the right margin): drawn by the viewer with
+// its axes, T_t for the variant with torsion; no place left not understood
+// (before: a red "[?27]" on the first page of every report). Each case: the
+// symbol, the labels its picture carries.
+TEST_F(RenderTest, SectionSymbolIsDrawnWithItsAxes)
+{
+    struct Case {
+        const char*              name;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"querschnitt_1", {"y", "z", "S"}},
+        {"querschnitt_0", {"y", "z", "S", "T", "t"}},
+        {"QUERSCHNITT_1", {"y", "z", "S"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string vav = std::string("@OLI MARGINS 1 14 0\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.5 0 2.5\n") +
+                                " 27 0 2.5 %FONT%\\" + c.name + ".ocm\n-1\n";
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(vav, Pdf("s.pdf"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, 0) << err;
+        // The labels stand inside the symbol's box: x from 16.5 to 20 cm,
+        // y from 1.5 to 4 cm (pt: 467.7 to 566.9, 42.5 to 113.4).
+        const std::string words = viewer_test::Run({"pdftotext", "-bbox", Pdf("s.pdf"), "-"});
+        for (const std::string& label : c.labels) {
+            const size_t at = words.find(">" + label + "</word>");
+            ASSERT_NE(at, std::string::npos) << label << "\n" << words;
+            const size_t x = words.rfind("xMin=\"", at), y = words.rfind("yMin=\"", at);
+            EXPECT_GT(atof(words.c_str() + x + 6), 467.0) << label;
+            EXPECT_LT(atof(words.c_str() + x + 6), 567.0) << label;
+            EXPECT_GT(atof(words.c_str() + y + 6), 42.0) << label;
+            EXPECT_LT(atof(words.c_str() + y + 6), 114.0) << label;
+        }
+        EXPECT_EQ(Layout_Text(Pdf("s.pdf")).find("[?"), std::string::npos);
+    }
+}
+
 // The messages reach the terminal in its character set: CP850 texts of the
 // viewer and of the list become UTF-8 without a console writer of the platform.
 TEST_F(RenderTest, MessagesReachTheTerminalInUtf8)
