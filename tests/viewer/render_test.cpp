@@ -876,6 +876,47 @@ TEST_F(RenderTest, NoCellIsSetBeyondTheRightEdge)
     }
 }
 
+// A heading or a caption stays with the first lines of what it heads: when
+// those go to the next page, it goes with them; when they fit, nothing moves.
+// Before, "5. Endergebnis" and the caption of a table stood alone at the foot
+// of a page. Each case: the lines of filler (0.38 cm each, 69 fill the
+// 26.4 cm of a page), what follows them, the heading's text, the page it must
+// stand on, and the text of what it heads.
+TEST_F(RenderTest, HeadingStaysWithWhatItHeads)
+{
+    const std::string numbered = "\n#SHOWPARA\n0x0\n5\n-1\n \xCE@5. Endergebnis\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n";
+    const std::string sub = "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@5.1. Querschnittsnachweis\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string picture = std::string(GRAFIC_HEAD) + " 13 0.5\n 9 1 1 0 0 210 \xAEim Bild\xAF\n -1\n";
+    const std::string table = "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1\n Kopf Spalte\n Zeile eins\n Zeile zwei\n#END_OF_TEXT\n";
+    const std::string caption = Paragraph("0x0\n4\n", {"Spannungen, Ausnutzungen"});
+    const std::string captioned = "#SHOWTABLE\n 1 0 0\n Tabellentitel\n 1 0 -1 -1\n Kopf Spalte\n Zeile eins\n"
+                                  "#END_OF_TEXT\n";
+    struct Case {
+        const char* what;
+        int         filler;
+        std::string after;
+        const char* heading;
+        int         page;
+        const char* content;
+    } cases[] = {
+        {"heading before a picture", 64, numbered + picture, "5. Endergebnis", 2, "im Bild"},
+        {"heading, sub-heading and a reserve", 64, numbered + sub + "@OLI RESERVE 3\n" + Paragraph("0x0\n4\n", {"Text"}),
+         "5.1. Querschnittsnachweis", 2, "Text"},
+        {"a line that introduces a table", 67, caption + "@OLI FLAGS 0x280\n" + table + table + table,
+         "Spannungen, Ausnutzungen", 2, "Kopf Spalte"},
+        {"the caption group of a table", 67, captioned, "Tabellentitel", 2, "Zeile eins"},
+        {"heading before text that fits", 64, numbered + Paragraph("0x0\n4\n", {"Text"}), "5. Endergebnis", 1, "Text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Render_Text(Filler(c.filler) + c.after, Pdf("k.pdf"));
+        std::string text = viewer_test::Run({"pdftotext", "-layout", "-enc", "UTF-8", "-f", std::to_string(c.page),
+                                             "-l", std::to_string(c.page), Pdf("k.pdf"), "-"});
+        EXPECT_NE(text.find(c.heading), std::string::npos) << text;
+        EXPECT_NE(text.find(c.content), std::string::npos) << text;
+    }
+}
+
 // A table counts every character as one cell, a subscript too: what follows
 // a subscript stands in its column as in a row without one.
 TEST_F(RenderTest, TableCellsAfterASubscriptKeepTheirColumn)
