@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +47,53 @@ TEST_F(ExamplePdfTest, EveryTextOfEveryPrintListIsInItsPdf)
         for (const std::string& m : viewer_test::Texts_Missing_From_Pdf(list, pdf)) missing += m + "\n";
         EXPECT_EQ(missing, "");
     }
+}
+
+// A disk that fills during the batch run of example 03 (five combinations on
+// the line model, one node stress file of some 100 KB per combination): no
+// file may grow beyond 64 KB. The node stress files say so once, the first
+// time, and are not tried again in the run (before, one line per file: 195
+// lines in a run of 195 combinations). Without them the list has no contour
+// plots and stays below the limit: the run ends (exit code 1) with that one
+// line.
+TEST_F(ExamplePdfTest, FullDiskNamesTheNodeStressFilesOnce)
+{
+    for (const char* name : {"ABCD0001_03.INP", "ABCD_03.TXT"}) {
+        const std::string text = kxtest::Read_All(kxapp::Source_File(std::string("examples/kx-ec3k5/") + name), "<none>");
+        ASSERT_NE(text, "<none>") << name;
+        ASSERT_TRUE(kxtest::Write_File(Path(name), text));
+    }
+    std::string command = "cd '" + dir + "' && env";
+    for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
+        command += std::string(" ") + v + "='" + getenv(v) + "'";
+    command += " QUB_BACKEND=headless ASAN_OPTIONS=detect_leaks=0 '" KX_APP_PROGRAM "' ABCD0001 0 3 12 -refresh";
+    int pipe_fd[2];
+    ASSERT_EQ(pipe(pipe_fd), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipe_fd[1], 2);
+        close(pipe_fd[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {64 << 10, 64 << 10};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
+        execl("/bin/sh", "sh", "-c", command.c_str(), (char*)nullptr);
+        _exit(122);
+    }
+    close(pipe_fd[1]);
+    std::string err;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipe_fd[0], buffer, sizeof buffer)) > 0) err.append(buffer, (size_t)n);
+    close(pipe_fd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << err;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
+    size_t node_lines = 0;
+    for (size_t at = err.find("Knotenspannungen:"); at != std::string::npos; at = err.find("Knotenspannungen:", at + 1))
+        node_lines++;
+    EXPECT_EQ(node_lines, 1u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace

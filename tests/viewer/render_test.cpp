@@ -876,6 +876,27 @@ TEST_F(RenderTest, NoCellIsSetBeyondTheRightEdge)
     }
 }
 
+// The print lists of the connection checks (the golden lists of
+// tests/connections) set tab stops counted in steps of 0.3 cm, some of them
+// beyond the 17 cm line: every text of each still reaches the PDF, and no
+// place is left not understood.
+TEST_F(RenderTest, EveryTextOfTheConnectionListsReachesThePdf)
+{
+    for (const char* name : {"weldlist_profile_weld.golden", "weldlist_fillet.golden", "weldlist_bolt_group.golden",
+                             "weld_connection.golden", "plug_connection.golden"}) {
+        SCOPED_TRACE(name);
+        const std::string list = Data(std::string("../../connections/data/") + name);
+        testing::internal::CaptureStderr();
+        Viewer_Result r = {-1, -1};
+        EXPECT_EQ(Viewer_Render_File(list.c_str(), Pdf("c.pdf").c_str(), "Test", &r), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, 0) << err;
+        std::string missing;
+        for (const std::string& m : viewer_test::Texts_Missing_From_Pdf(list, Pdf("c.pdf"))) missing += m + "\n";
+        EXPECT_EQ(missing, "");
+    }
+}
+
 // A heading or a caption stays with the first lines of what it heads: when
 // those go to the next page, it goes with them; when they fit, nothing moves.
 // Before, "5. Endergebnis" and the caption of a table stood alone at the foot
