@@ -17,6 +17,7 @@
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
+#include "verify/nodefile.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
@@ -94,6 +95,7 @@ void Reset_Results(Position_Record* position)
     position->calculation_error = 0;
     position->loaded_count = 0;
     Reset_Verify_Notes();
+    Resume_Node_Stress_Files();
     for (int i = 0; i < position->result_count; i++) Remove_Combination_Stress_Files(i);
     Free_Results(position);
     int count = position->combination_count > 0 ? position->combination_count : 0;

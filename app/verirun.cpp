@@ -32,6 +32,7 @@
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
+#include "pictures/profplot.h"
 #include "platform/qeltgrft.h"
 #include "profile/alhaz.h"
 #include "profile/profprint.h"
@@ -230,17 +231,18 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     Picture_Frame f;
     if (!_Picture_Extent(p, &f) || f.u < 1.0 || f.v < 1.0) return;
     const bool given_scale = s > 0.001;
+    const double below = Plot_Dimension_Below(&p) ? 1.0 : 0.4;   // cm under the outline
     const double factor = given_scale ? 0.1 / s
                                       : Choose_Drawing_Scale(f.u, f.v, f.room_w - 2.0, f.room_h - 1.4, 1);
     const double m = 1.0 / factor;
-    Grafic_Open_Block(print, -m, f.v + 0.4 * m, f.u + m, -m, factor, factor, f.angle, nullptr);
+    Grafic_Open_Block(print, -m, f.v + below * m, f.u + m, -m, factor, factor, f.angle, nullptr);
     Grafic_Set_Colour_Mode(1);
     Grafic_Begin_Group();
 
     std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
     FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // replaces the old plan when closed whole
     if (plan)
-        Plan_Open(plan, -m, f.v + 0.4 * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
+        Plan_Open(plan, -m, f.v + below * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
                   Get_Position_Number(), Get_Position_Title());
     FILE* stream = Grafic_Get_Stream();
     Grafic_Code_8(6);
@@ -606,7 +608,8 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
         if (position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_FEM &&
             pc.results_mode >= RESULTS_STANDARD)
             _Print_Fem_Maximum(position, print);
-        const double positions[2] = {23.0, 34.0};
+        // The tab stops of the block lie 23 and 34 steps of 0.3 cm from the margin.
+        const double positions[2] = {23 * 0.3, 34 * 0.3};   // cm
         Para_SetTabs(2, nullptr, positions, 2);
         Para_Printf(print, "%s%sMaximale Ausnutzung", Print_Line_Prefix, bold);
         if (position->combination_count > 1) Para_Printf(print, " [Lk %d]", position->governing_combination);

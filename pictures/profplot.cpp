@@ -281,12 +281,27 @@ static void _Section(const Plot_Run& r)
 // Dimensions
 // ---------------------------------------------------------------------------
 
+// A horizontal dimension from y1 to y2 at the height z below the section (z
+// grows downward): drawn from y2 to y1, so that its label stands on its lower
+// side, away from the part it measures.
+static void _Below(double y1, double y2, double z)
+{
+    _Dimension(y2, z, y1, z);
+}
+
 // A chain of flange width and overhangs at the height z.
 static void _Box_Chain(double y0, double z, double half_width, double overhang)
 {
     _Dimension(y0 + half_width + overhang, z, y0 + half_width, z);
     _Dimension(y0 + half_width, z, y0 - half_width, z);
     _Dimension(y0 - half_width, z, y0 - half_width - overhang, z, 2);
+}
+
+int Plot_Dimension_Below(const Profile_Record* p)
+{
+    if (!p) return 0;
+    if (p->type == PROFILE_RECT_HOLLOW) return 1;
+    return Profile_Is_I_Like(p->type) && std::fabs(p->b_fu - p->b_fo) > 0.1;
 }
 
 static void _Dimensions(const Plot_Run& r)
@@ -304,8 +319,7 @@ static void _Dimensions(const Plot_Run& r)
         if (trapezoid)
             _Dimension(y0 + p->b_fu / 2, z0 + h - off, y0 - p->b_fu / 2, z0 + h - off);
         else if (std::fabs(p->b_fu - p->b_fo) > 0.1)
-            _Dimension(y0 + p->b_fu / 2, z0 + h - p->t_fu - off, y0 - p->b_fu / 2,
-                       z0 + h - p->t_fu - off);
+            _Below(y0 + p->b_fu / 2, y0 - p->b_fu / 2, z0 + h + off);   // the lower flange, below it
         return;
     }
     switch (p->type) {
@@ -342,8 +356,11 @@ static void _Dimensions(const Plot_Run& r)
         const double b2 = p->b_fo / 2, t = p->t_fo, tw = p->t_w;
         _Dimension(y0 + b2 + 0.6 * S, z0, y0 + b2 + 0.6 * S, z0 + h);
         _Dimension(y0 - b2 - 0.6 * S, z0 + t, y0 - b2 - 0.6 * S, z0 + h - t);
-        _Dimension(y0 + b2, z0 + h / 2 + 0.3 * S, y0 - b2, z0 + h / 2 + 0.3 * S);
-        _Dimension(y0 + b2 - tw, z0 + h / 2 - 0.3 * S, y0 - b2 + tw, z0 + h / 2 - 0.3 * S);
+        // The widths outside the outline, clear of the axis cross: the inner
+        // width above the section, between the inner faces of the webs, the
+        // outer width below it.
+        _Dimension(y0 + b2 - tw, z0 - 0.24 * S, y0 - b2 + tw, z0 - 0.24 * S);
+        _Below(y0 + b2, y0 - b2, z0 + h + 0.24 * S);
         break;
     }
     case PROFILE_T:
@@ -424,6 +441,10 @@ static bool _Open_Own_Block(Plot_Run* r, FILE* print)
     const bool flat = r->p->type == PROFILE_FLAT;
     const double margin = r->dimensions ? 1.0 : 0.4;
     const double low_margin = flat ? 0.4 : margin;
+    // A dimension below the section takes the room of one above it (the
+    // scale is chosen as before: the block grows by 0.6 cm).
+    const bool below = r->dimensions && Plot_Dimension_Below(r->p);
+    const double bottom_margin = below ? margin : 0.4;
     const double less_across = r->dimensions ? 1.2 : 0.0;
     const double less_down = r->dimensions && !flat ? 0.6 : 0.0;
     if (!print) return false;
@@ -434,7 +455,7 @@ static bool _Open_Own_Block(Plot_Run* r, FILE* print)
                                           Plot_Max_Height - 0.8 - less_down, 1);
     r->S = 1.0 / s;
     const double S = r->S;
-    Grafic_Open_Block(print, -margin * S, h + 0.4 * S, w + margin * S, -low_margin * S, s, s,
+    Grafic_Open_Block(print, -margin * S, h + bottom_margin * S, w + margin * S, -low_margin * S, s, s,
                       r->theta, nullptr);
     Grafic_Set_Colour_Mode(1);
     Grafic_Code_8(6);

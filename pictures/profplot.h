@@ -49,6 +49,11 @@ extern int Plot_Max_Height;
 Section_Plot_Desc* Init_Section_Plot_Desc(Section_Plot_Desc* desc);
 // Plot_Max_Height := the value truncated towards zero.
 void Set_Max_Plot_Height(double cm);
+// 1 when the dimensions of the profile's picture include one below its
+// outline (the lower flange of an I whose flanges differ, the outer width of
+// a rectangular hollow section): a block around the picture then leaves as
+// much room below it as above it (1 cm instead of 0.4 cm).
+int Plot_Dimension_Below(const Profile_Record* p);
 // Draws the picture; returns the scale S used (the description's own value
 // when nothing was drawn). Axes mode: 0 nothing at the centroid, 1 axis cross
 // "z", "y" of 0.5 ("y", "z" for angles), 2 axis cross of 1.0 without labels,

@@ -1,5 +1,6 @@
 // nodefile.cpp - writer of the node stress files. Module state: the source of
-// the file id (installed by the program frame).
+// the file id (installed by the program frame) and whether a file of this run
+// failed to be written.
 #include "verify/nodefile.h"
 
 #include <cerrno>
@@ -15,6 +16,14 @@
 enum { SUFFIX_SIZE = 64 };
 
 static File_Id_Suffix_Source s_file_id_suffix = nullptr;
+// A run writes one file per combination and kind: on a full disk every one of
+// them would fail alike, so the first failure ends the writing for the run.
+static int s_failed = 0;
+
+void Resume_Node_Stress_Files(void)
+{
+    s_failed = 0;
+}
 
 void Set_File_Id_Suffix_Source(File_Id_Suffix_Source source)
 {
@@ -74,17 +83,19 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
                            void* context)
 {
     char suffix[SUFFIX_SIZE];
-    if (!tri || !values || !_Suffix(suffix, kind)) return 0;
+    if (s_failed || !tri || !values || !_Suffix(suffix, kind)) return 0;
     char path[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(path, suffix, (int)sizeof path)) {
         QUBConsolePrintf(stderr, "Knotenspannungen: %s%s nicht geschrieben: %s\n", Get_Component_Path(), suffix,
                          strerror(ENAMETOOLONG));
+        s_failed = 1;
         return 0;
     }
     // Written as a new file that replaces the old one when whole; a failure
     // keeps the old file and is on standard error.
     FILE* f = Output_File_Open(path, "Knotenspannungen");
-    if (!f) return 0;
-    _Write(f, tri, values, context);
-    return Output_File_Commit(f) == 0 ? 1 : 0;
+    if (f) _Write(f, tri, values, context);
+    if (f && Output_File_Commit(f) == 0) return 1;
+    s_failed = 1;
+    return 0;
 }

@@ -29,10 +29,13 @@ int Node_Stress_File_Name(char* destination, int size, const char* kind);
 // gets its line (the callback fills what it can, zeros otherwise).
 typedef void (*Node_Values_Fn)(const DWQB_Tri_Node* node, void* context, double values[NODE_FILE_VALUES]);
 
-// Writes the file (mode "w", overwriting the file of the same combination):
-// 1 written; 0 when it cannot be named or opened (skipped silently) or a write
-// fails (the partial file is removed, one line on standard error).
+// Writes the file (replacing the file of the same combination when whole):
+// 1 written; 0 when it cannot be named (skipped silently), or opened or
+// written (the partial file is removed, one line on standard error). After
+// such a failure (a full disk) no further file is tried and nothing more is
+// said until Resume_Node_Stress_Files, which the start of a run calls.
 int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
                            void* context);
+void Resume_Node_Stress_Files(void);
 
 #endif

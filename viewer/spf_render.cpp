@@ -184,6 +184,7 @@ int Viewer_Render_Plan_Buffer(const char* data, unsigned long size, const char* 
     Viewer_Parse_Text(doc.title, &items);
     Viewer_Draw_Items(cr, items, 0, items.size(), Viewer_Pt(DRAW_LEFT), Viewer_Pt(1.5), 10.0);
     for (const Spf_Entity& e : doc.entities) {
+        if (Viewer_Page_Failed()) break;
         Viewer_Cairo_Item(e.line);
         cr = Viewer_Cairo();
         if (e.kind == SPF_LINE) _Line(cr, e);

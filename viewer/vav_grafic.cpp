@@ -20,6 +20,7 @@
 
 struct Block_Map {
     double x1, y2;       // window corner that lies at the top left
+    double x2, y1;       // the opposite corner
     double dirx, diry;   // +1 or -1: block units grow to the right / downward
     double left, top;    // cm on the page
     double k;            // shrink factor
@@ -394,15 +395,110 @@ static void _Picture(cairo_t* cr, const Vav_Event& e, const std::string& base_di
 // print font's glyph: drawn in the text height with its top left at the point.
 static const char DIAMETER_SIGN[] = "\x8C";
 
-static bool _Is_Diameter_Symbol(const std::string& path)
+// The file name of a symbol path ("%FONT%\\name.ocm"), lower case.
+static std::string _Symbol_Name(const std::string& path)
 {
-    static const char NAME[] = "durchm.ocm";
     size_t slash = path.find_last_of("\\/");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.size() != sizeof NAME - 1) return false;
-    for (size_t i = 0; i < name.size(); i++)
-        if (tolower((unsigned char)name[i]) != NAME[i]) return false;
-    return true;
+    for (char& c : name) c = (char)tolower((unsigned char)c);
+    return name;
+}
+
+static bool _Is_Diameter_Symbol(const std::string& path) { return _Symbol_Name(path) == "durchm.ocm"; }
+
+// The section symbol beside the internal forces of the input protocol
+// ("querschnitt_1.ocm"; "querschnitt_0.ocm" when torsion is printed too): a
+// stand-in drawn here, since the environment's symbol files are not. It shows
+// the axes the forces refer to as the section pictures draw them: an
+// I-section with its centroid S, the y axis to the left and the z axis
+// downward (x, the member axis, toward the reader); with torsion the arrow
+// of T_t about the x axis, turning counter-clockwise as the reader sees it
+// (right-hand rule). Drawn into the block from the symbol's top left corner
+// to the window's far corner, at most 3.5 x 2.5 cm as the writer reserves.
+static bool _Is_Section_Symbol(const std::string& path, bool* torsion)
+{
+    const std::string name = _Symbol_Name(path);
+    *torsion = name == "querschnitt_0.ocm";
+    return *torsion || name == "querschnitt_1.ocm";
+}
+
+static void _Symbol_Label(cairo_t* cr, double x_pt, double y_pt, const char* text, uint32_t colour)
+{
+    std::vector<Text_Item> items;
+    Viewer_Parse_Text(text, &items);
+    for (Text_Item& t : items) t.colour = colour, t.style |= TEXT_PROPORTIONAL;
+    Viewer_Draw_Items(cr, items, 0, items.size(), x_pt, y_pt, BODY_TEXT_PT);
+}
+
+static void _Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double head)
+{
+    const double a = std::atan2(y1 - y0, x1 - x0);
+    Viewer_Cairo_Lib.move_to(cr, x0, y0);
+    Viewer_Cairo_Lib.line_to(cr, x1, y1);
+    Viewer_Cairo_Lib.stroke(cr);
+    Viewer_Cairo_Lib.move_to(cr, x1, y1);
+    Viewer_Cairo_Lib.line_to(cr, x1 - head * std::cos(a - 0.4), y1 - head * std::sin(a - 0.4));
+    Viewer_Cairo_Lib.line_to(cr, x1 - head * std::cos(a + 0.4), y1 - head * std::sin(a + 0.4));
+    Viewer_Cairo_Lib.close_path(cr);
+    Viewer_Cairo_Lib.fill(cr);
+}
+
+static void _Section_Symbol(cairo_t* cr, int line, double x, double y, bool torsion)
+{
+    double left, top, right, bottom;
+    _Map(x, y, &left, &top);
+    _Map(s_map.x2, s_map.y1, &right, &bottom);
+    // One unit u is a tenth of the symbol's height (0.25 cm at full size).
+    const double u = std::min(std::min(right - left, Viewer_Pt(3.5 * s_map.k)) / 14.0,
+                              std::min(bottom - top, Viewer_Pt(2.5 * s_map.k)) / 10.0);
+    if (!(u > 0.05)) return;
+    const double sx = left + 7.0 * u, sy = top + 4.4 * u;   // the centroid S
+    const double h = 6.0 * u, b = 4.4 * u, tf = 0.55 * u, tw = 0.45 * u;
+    Viewer_Cairo_Lib.save(cr);
+    const double xs[12] = {-b / 2, b / 2, b / 2, tw / 2, tw / 2, b / 2, b / 2, -b / 2, -b / 2, -tw / 2, -tw / 2, -b / 2};
+    const double ys[12] = {-h / 2, -h / 2, -h / 2 + tf, -h / 2 + tf, h / 2 - tf, h / 2 - tf,
+                           h / 2, h / 2, h / 2 - tf, h / 2 - tf, -h / 2 + tf, -h / 2 + tf};
+    for (int pass = 0; pass < 2; pass++) {   // filled light blue, then outlined
+        for (int i = 0; i < 12; i++)
+            if (i == 0) Viewer_Cairo_Lib.move_to(cr, sx + xs[i], sy + ys[i]);
+            else Viewer_Cairo_Lib.line_to(cr, sx + xs[i], sy + ys[i]);
+        Viewer_Cairo_Lib.close_path(cr);
+        if (pass == 0) {
+            Viewer_Cairo_Lib.set_source_rgb(cr, 0.8, 0.85, 1.0);
+            Viewer_Cairo_Lib.fill(cr);
+        } else {
+            Viewer_Cairo_Lib.set_source_rgb(cr, 0, 0, 0);
+            Viewer_Cairo_Lib.set_line_width(cr, 0.5);
+            Viewer_Cairo_Lib.stroke(cr);
+        }
+    }
+    const uint32_t green = 0x008000;
+    Viewer_Cairo_Lib.set_source_rgb(cr, 0, 0.5, 0);
+    Viewer_Cairo_Lib.set_line_width(cr, 0.7);
+    _Arrow(cr, sx, sy, left + 0.8 * u, sy, 0.6 * u);
+    _Arrow(cr, sx, sy, sx, top + 8.9 * u, 0.6 * u);
+    Viewer_Cairo_Lib.arc(cr, sx, sy, 0.3 * u, 0, 2 * M_PI);
+    Viewer_Cairo_Lib.stroke(cr);
+    Viewer_Cairo_Lib.arc(cr, sx, sy, 0.08 * u, 0, 2 * M_PI);
+    Viewer_Cairo_Lib.fill(cr);
+    _Symbol_Label(cr, left + 0.6 * u, sy - 0.5 * u, "y", green);
+    _Symbol_Label(cr, sx + 0.5 * u, top + 9.2 * u, "z", green);
+    _Symbol_Label(cr, sx + 0.5 * u, sy - 0.4 * u, "S", green);
+    if (torsion) {
+        // Counter-clockwise on the page (y downward): from 40 degrees below
+        // the y axis' opposite up to 40 degrees above it, right of the flanges.
+        const double r = 3.0 * u, to = -40.0 * M_PI / 180.0;
+        Viewer_Cairo_Lib.set_source_rgb(cr, 0, 0.5, 0);
+        Viewer_Cairo_Lib.new_path(cr);
+        Viewer_Cairo_Lib.arc(cr, sx, sy, r, to, -to);
+        Viewer_Cairo_Lib.stroke(cr);
+        const double ex = sx + r * std::cos(to), ey = sy + r * std::sin(to);
+        _Arrow(cr, ex + 0.6 * u * std::sin(to), ey - 0.6 * u * std::cos(to), ex, ey, 0.6 * u);
+        _Symbol_Label(cr, sx + r + 0.3 * u, sy + 0.4 * u, "T╬\\t╬r", green);
+    }
+    Viewer_Cairo_Lib.restore(cr);
+    Viewer_Page_Item(VIEWER_ITEM_LINE, line, _Cm(left), _Cm(top), _Cm(left + 14.0 * u), _Cm(top + 10.0 * u));
+    Viewer_Page_Drawn();
 }
 
 // ---------------------------------------------------------------------------
@@ -477,13 +573,17 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
             s_pen.colour = s_pen.colour << 8 | (uint32_t)c;
         }
         return;
-    case 27:
+    case 27: {
+        bool torsion = false;
         if (_Is_Diameter_Symbol(e.text)) {
             _Text(cr, e.line, n[0], n[1], 201 + 24, 0.0, DIAMETER_SIGN);
-            return;
+        } else if (_Is_Section_Symbol(e.text, &torsion)) {
+            _Section_Symbol(cr, e.line, n[0], n[1], torsion);
+        } else {
+            _Mark(cr, e, ("Symbol nicht darstellbar (keine Symboldateien): " + e.text).c_str());
         }
-        _Mark(cr, e, ("Symbol nicht darstellbar (keine Symboldateien): " + e.text).c_str());
         return;
+    }
     case 34:
         _Map(n[0], n[1], &px, &py);
         Viewer_Cairo_Lib.arc(cr, px, py, Viewer_Pt(NODE_RADIUS), 0, 2 * M_PI);
@@ -524,6 +624,8 @@ void Viewer_Draw_Grafic(const Vav_Grafic_Head& head, const std::vector<Vav_Event
     cairo_t* cr = Viewer_Cairo();
     s_map.x1 = head.window[0];
     s_map.y2 = head.window[3];
+    s_map.x2 = head.window[1];
+    s_map.y1 = head.window[2];
     s_map.dirx = head.window[1] >= head.window[0] ? 1.0 : -1.0;
     s_map.diry = head.window[2] > head.window[3] ? 1.0 : -1.0;
     s_map.left = left;

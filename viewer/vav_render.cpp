@@ -232,9 +232,14 @@ struct Placed {
     std::vector<double> x;          // cm of each item
 };
 
-// Lays the items out from x0, breaking after the last blank before the right
-// edge when the line is too long (lines narrower than ten characters are
-// never broken, so a mark beyond the line end stays whole).
+// Lays the items out from x0, breaking the line where it would pass the right
+// edge: after its last blank, or before the tab that opens the cell that
+// would pass it, whichever comes later; the rest goes on at x_rest. A tab
+// whose stop lies at or beyond the right edge breaks the line before it, so
+// its cell starts the next line (and one that opens a line leaves its cell
+// where the line starts): no text is set beyond the edge. (Lines
+// narrower than ten characters are never broken, so a mark beyond the line
+// end stays whole.)
 static void _Place(const std::vector<Text_Item>& items, const std::vector<double>& widths, double x0,
                    double x_rest, double right, double pitch, double origin, std::vector<Placed>* lines)
 {
@@ -244,35 +249,49 @@ static void _Place(const std::vector<Text_Item>& items, const std::vector<double
         Placed p;
         p.from = start;
         double x = x_start;
-        size_t blank = std::string::npos;
+        size_t blank = std::string::npos, tab = std::string::npos;
         size_t i = start;
-        bool broken = false;
+        size_t cut = std::string::npos;
+        const bool breakable = right - x_start >= 10 * pitch;
         for (; i < items.size(); i++) {
             const Text_Item& t = items[i];
             double w = widths[i];
             if (t.kind == TEXT_TAB) {
+                double next = _Next_Tab(x, origin, pitch);
+                tab = i;
                 p.x.push_back(x);
-                x = _Next_Tab(x, origin, pitch);
+                if (breakable && next > right - pitch + 1e-6) {
+                    if (i > start) {
+                        p.x.pop_back();
+                        cut = i;
+                        break;
+                    }
+                    continue;   // first on its line: its cell starts where the line does
+                }
+                x = next;
                 continue;
             }
-            if (t.kind == TEXT_CHAR && x + w > right + 1e-6 && blank != std::string::npos
-                && right - x_start >= 10 * pitch) {
-                broken = true;
-                break;
+            if (t.kind == TEXT_CHAR && x + w > right + 1e-6 && breakable) {
+                size_t at = blank == std::string::npos ? tab
+                            : tab == std::string::npos ? blank : std::max(blank, tab);
+                if (at != std::string::npos && at > start) {
+                    cut = at;
+                    break;
+                }
             }
             if (t.kind == TEXT_CHAR && t.cp == ' ') blank = i;
             p.x.push_back(x);
             x += w;
         }
-        if (!broken) {
+        if (cut == std::string::npos) {
             p.to = items.size();
             lines->push_back(p);
             return;
         }
-        p.to = blank;
-        p.x.resize(blank - start);
+        p.to = cut;
+        p.x.resize(cut - start);
         lines->push_back(p);
-        start = blank + 1;
+        start = cut + 1;
         x_start = x_rest;
     }
 }
@@ -360,7 +379,7 @@ static void _Text_Line(const Vav_Event& e)
         double x0, x1;
         if (_Drawn_Extent(items, widths, p, frame, &x0, &x1)) _Placed(VIEWER_BOX_TEXT, x0, s_y, x1, s_y + height);
         s_y += height;
-        start = p.to < items.size() ? p.to + 1 : items.size();   // the blank broken at is not drawn
+        start = p.to < items.size() ? p.to + 1 : items.size();   // the blank or tab broken at is not drawn
         x = origin + s_para.indent_2;
     } while (start < items.size());
     s_first_line = false;
@@ -467,6 +486,127 @@ static void _Caption_Line(const std::string& text, int style_bits, int style)
 
 static void _Apply(const std::vector<Vav_Event>& events, size_t i);
 
+// ---------------------------------------------------------------------------
+// Keeping a heading with what it heads
+// ---------------------------------------------------------------------------
+
+// The height from the top of a table to the end of its first row: caption
+// lines, head rows and one row (in the pitch of style 4, the widest a table
+// takes).
+static double _Table_Start_Height(const std::vector<Vav_Event>& events, size_t begin)
+{
+    const Vav_Table_Head& head = events[begin].table;
+    double h = NORMAL_LINE * (double)head.captions.size();
+    int rows = 0;
+    for (size_t i = begin + 1; i < events.size() && events[i].kind != VAV_TABLE_END && rows < 4; i++)
+        if (events[i].kind == VAV_TABLE_ROW) {
+            rows++;
+            if (!events[i].head) break;
+        }
+    return h + NORMAL_LINE * rows;
+}
+
+// A graphic block's caption and picture at the scale _Grafic gives it.
+static double _Grafic_Height(const Vav_Event& e)
+{
+    double w, h;
+    Viewer_Grafic_Size(e.grafic, &w, &h);
+    double above = NORMAL_LINE * (double)e.grafic.captions[0].size();
+    double room = std::max(_Area_Right() - _Area_Left(), 1.0);
+    double k = std::min(std::min(1.0, room / w), (VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP - above) / h);
+    return above + h * std::max(k, 0.01);
+}
+
+// A heading: a paragraph block of one text line that is a numbered heading
+// (its number escape), a large heading (style 5), or a line that introduces
+// a table or a picture (the next output after it is one). Answers the event
+// after the block's closing record and the block's height, or 0.
+static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin, double* height)
+{
+    const Vav_Para_Desc& d = events[begin].para;
+    size_t i = begin + 1;
+    int lines = 0;
+    bool numbered = false;
+    for (; i < events.size() && events[i].kind != VAV_PARA_END; i++) {
+        if (events[i].kind != VAV_TEXT) return 0;
+        lines++;
+        const std::string& t = events[i].text;
+        for (size_t k = 0; k + 1 < t.size() && t[k] == '\xCE'; k += 2)
+            if (t[k + 1] == '@') numbered = true;
+    }
+    if (lines != 1 || i >= events.size()) return 0;
+    Style_Metrics m = _Style(d.style);
+    double spacing = d.line_spacing > 0.1 && d.line_spacing < 10 ? d.line_spacing : 1.0;
+    *height = std::max(d.space_before, 0.0) + m.line * spacing + std::max(events[i].close.space_after, 0.0);
+    if (numbered || d.style == 5) return i + 1;
+    for (size_t j = i + 1; j < events.size() && j < i + 20; j++) {
+        int k = events[j].kind;
+        if (k == VAV_TABLE_BEGIN || k == VAV_GRAFIC_BEGIN) return i + 1;
+        if (k != VAV_RECORD) return 0;
+    }
+    return 0;
+}
+
+// What a heading at `begin` needs below the print position to stand on the
+// page of what it heads: itself, the headings that follow it directly, the
+// moves between them and the first output after them (a text line, the start
+// of a table, a picture), or the room a reserve asks for there. 0 when the
+// block is no heading.
+static double _Heading_Room(const std::vector<Vav_Event>& events, size_t begin)
+{
+    double own;
+    size_t i = _Heading_Block(events, begin, &own);
+    if (i == 0) return 0.0;
+    double at = own, need = own;
+    for (int steps = 0; i < events.size() && steps < 200; steps++) {
+        const Vav_Event& e = events[i];
+        if (e.kind == VAV_RECORD) {
+            const std::vector<double>& n = e.numbers;
+            if (e.name == "YPOS" && n.size() >= 2 && n[0] == 1) at += std::max(std::min(n[1], 100.0), -100.0);
+            if (e.name == "RESERVE" && !n.empty() && n[0] > 0) need = std::max(need, at + std::min(n[0], 100.0));
+            i++;
+            continue;
+        }
+        if (e.kind == VAV_PARA_BEGIN) {
+            double h;
+            size_t next = _Heading_Block(events, i, &h);
+            if (next != 0) {
+                at += h;
+                need = std::max(need, at);
+                i = next;
+                continue;
+            }
+            Style_Metrics m = _Style(e.para.style);
+            need = std::max(need, at + std::max(e.para.space_before, 0.0) + m.line);
+        } else if (e.kind == VAV_TABLE_BEGIN) {
+            need = std::max(need, at + _Table_Start_Height(events, i));
+        } else if (e.kind == VAV_GRAFIC_BEGIN) {
+            need = std::max(need, at + _Grafic_Height(e));
+        } else if (e.kind == VAV_BLANK) {
+            need = std::max(need, at + NORMAL_LINE);
+        }
+        break;
+    }
+    return std::min(need, VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP);
+}
+
+// Before a heading (or the bookmark record that stands right before it): a
+// new page when the heading would stand at the foot of this one with what it
+// heads on the next.
+static void _Keep_Heading(const std::vector<Vav_Event>& events, size_t i)
+{
+    const Vav_Event& e = events[i];
+    size_t block = i;
+    if (e.kind == VAV_RECORD && e.name == "BOOKMARK") {
+        block = i + 1;
+        if (block >= events.size() || events[block].kind != VAV_PARA_BEGIN) return;
+    } else if (e.kind != VAV_PARA_BEGIN) {
+        return;
+    }
+    double room = _Heading_Room(events, block);
+    if (room > 0.0) _Need(room);
+}
+
 // A table from its head to its end: captions (the third group in small
 // lines), then the rows in the pitch of
 // style 4 (narrower when the widest row would not fit), the separators drawn
@@ -475,6 +615,8 @@ static void _Apply(const std::vector<Vav_Event>& events, size_t i);
 static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
 {
     const Vav_Table_Head& head = events[begin].table;
+    // The captions stay with the head rows and the first row below them.
+    _Need(_Table_Start_Height(events, begin));
     int k = 0;
     for (int g = 0; g < 3; g++)
         for (int c = 0; c < head.caption_counts[g] && k < (int)head.captions.size(); c++, k++)
@@ -708,8 +850,9 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
     if (Viewer_Page_Open(pdf, title ? title : name.c_str(), source) != 0) return -1;
     _Reset(base_dir ? base_dir : ".");
     const std::vector<Vav_Event>& ev = doc.events;
-    for (size_t i = 0; i < ev.size(); i++) {
+    for (size_t i = 0; i < ev.size() && !Viewer_Page_Failed(); i++) {
         Viewer_Cairo_Item(ev[i].line);
+        _Keep_Heading(ev, i);
         if (ev[i].kind == VAV_TABLE_BEGIN) i = _Table(ev, i);
         else if (ev[i].kind == VAV_GRAFIC_BEGIN) i = _Grafic(ev, i);
         else _Apply(ev, i);

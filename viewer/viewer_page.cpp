@@ -58,6 +58,7 @@ static int              s_item_line = 0;         // line of the item drawn now
 static FILE*            s_pdf_file = nullptr;        // the new PDF while it is written
 static std::string      s_pdf_temporary;
 static std::string      s_pdf_target;
+static int              s_write_error = 0;          // errno of the first write that failed
 
 double Viewer_Pt(double cm)
 {
@@ -112,11 +113,20 @@ static FILE* _Open_Replacement(const char* path, std::string* temporary)
     return file;
 }
 
+// The first write that fails (a full disk, a file-size limit) ends the
+// document: its errno is kept, the renderers stop at their next item and the
+// new file is removed at the close. Cairo is told of no failure and the rest
+// of its output is dropped: a PDF surface that met a write error fails an
+// assertion of the system's cairo when it is finished.
 static cairo_status_t _Write_Pdf(void* closure, const unsigned char* data, unsigned int length)
 {
-    return fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                          : CAIRO_STATUS_WRITE_ERROR;
+    if (s_write_error) return CAIRO_STATUS_SUCCESS;
+    errno = 0;
+    if (fwrite(data, 1, length, static_cast<FILE*>(closure)) != length) s_write_error = errno ? errno : EIO;
+    return CAIRO_STATUS_SUCCESS;
 }
+
+int Viewer_Page_Failed(void) { return s_write_error != 0; }
 
 // Closes the new PDF and, when written is set and every byte reached the
 // disk, renames it over the target; else removes it. 0, or errno's reason.
@@ -147,6 +157,7 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_drawn = 0;
     s_problems = 0;
     s_item_line = 0;
+    s_write_error = 0;
     s_pdf_target = pdf_path ? pdf_path : "";
     s_pdf_file = pdf_path && *pdf_path ? _Open_Replacement(pdf_path, &s_pdf_temporary) : nullptr;
     if (!s_pdf_file) {
@@ -223,7 +234,7 @@ static void _Footer(void)
 
 void Viewer_New_Page(void)
 {
-    if (!s_drawn) return;
+    if (!s_drawn || Viewer_Page_Failed()) return;
     _Recover();
     _Footer();
     Viewer_Cairo_Lib.show_page(s_cr);
@@ -237,11 +248,12 @@ int Viewer_Page_Close(void)
     // The last page is shown even when empty when it is the first, so that
     // every PDF has a page; an empty page after others (a page break at the
     // end of the list) is no page of its own.
-    if (s_drawn || s_page == 1) {
+    const bool failed = Viewer_Page_Failed();
+    if (!failed && (s_drawn || s_page == 1)) {
         _Recover();
         _Footer();
         Viewer_Cairo_Lib.show_page(s_cr);
-    } else {
+    } else if (!failed) {
         s_page--;
     }
     int pages = s_page;
@@ -259,7 +271,12 @@ int Viewer_Page_Close(void)
     if (s_problems > MAX_LISTED_PROBLEMS)
         fprintf(stderr, "%s: %d weitere nicht verstandene Stellen\n", s_source.c_str(),
                 s_problems - MAX_LISTED_PROBLEMS);
-    const int error = _Close_Replacement(status == CAIRO_STATUS_SUCCESS);
+    const int error = _Close_Replacement(status == CAIRO_STATUS_SUCCESS && !failed);
+    if (failed) {
+        fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+                s_pdf_target.c_str(), strerror(s_write_error));
+        return -1;
+    }
     if (status != CAIRO_STATUS_SUCCESS) {
         fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
                 s_pdf_target.c_str(), Viewer_Cairo_Lib.status_to_string(status));

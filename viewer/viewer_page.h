@@ -35,6 +35,10 @@ void Viewer_Page_Set_Head(const std::string& cp850);
 // Finishes the document; the number of pages (at least 1), or -1 when the
 // PDF could not be written.
 int  Viewer_Page_Close(void);
+// True once a write of the PDF failed (a full disk, a file-size limit): the
+// renderers stop at their next item, and Viewer_Page_Close removes the new
+// file and says why in one line.
+int  Viewer_Page_Failed(void);
 cairo_t* Viewer_Cairo(void);
 // Ends the current page when anything was drawn on it.
 void Viewer_New_Page(void);

@@ -383,7 +383,9 @@ TEST_F(ProfilePlotTest, OwnBlockChoosesItsScaleAndWindow)
         double scale;
         double x1, y1, x2, y2;   // window in mm
     } cases[] = {
-        {I_Profile(301.7, 10, 153.1, 16, 141.9, 16), 83.81, -83.81, 335.224, 236.91, -83.81},
+        // Flanges of different widths: the lower one's width stands below
+        // the section, so the block reaches 1 cm (83.81 mm) below it, not 0.4.
+        {I_Profile(301.7, 10, 153.1, 16, 141.9, 16), 83.81, -83.81, 385.51, 236.91, -83.81},
         {Parametric(PROFILE_FLAT, {100, 20}), 23.81, -23.81, 109.524, 43.81, -9.524},
     };
     for (const auto& c : cases) {

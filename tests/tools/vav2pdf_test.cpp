@@ -6,8 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cstdlib>
+#include <dirent.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "support/kx_test_support.h"
@@ -29,6 +37,48 @@ protected:
         int code = QUBSpawnv(0, KX_VAV2PDF, argv.data());
         err = testing::internal::GetCapturedStderr();
         return code;
+    }
+    // Runs vav2pdf as on a nearly full disk: no file of the child may grow
+    // beyond limit bytes (a write beyond fails with EFBIG, SIGXFSZ ignored);
+    // its exit code (128 + the signal when a signal ended it), standard error
+    // in err.
+    int Run_With_File_Limit(const std::vector<std::string>& args, rlim_t limit)
+    {
+        // Standard error goes through a pipe, which the limit does not bound.
+        int pipe_fd[2];
+        if (pipe(pipe_fd) != 0) return -1;
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (dup2(pipe_fd[1], 2) < 0) _exit(120);
+            close(pipe_fd[0]);
+            signal(SIGXFSZ, SIG_IGN);
+            struct rlimit r = {limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(121);
+            std::vector<char*> argv = {const_cast<char*>(KX_VAV2PDF)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(KX_VAV2PDF, argv.data());
+            _exit(122);
+        }
+        close(pipe_fd[1]);
+        err.clear();
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(pipe_fd[0], buffer, sizeof buffer)) > 0) err.append(buffer, (size_t)n);
+        close(pipe_fd[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // Names in the test's folder that begin with the prefix.
+    std::vector<std::string> Files_Beginning(const std::string& prefix)
+    {
+        std::vector<std::string> names;
+        DIR* d = opendir(dir.c_str());
+        while (struct dirent* e = d ? readdir(d) : nullptr)
+            if (std::string(e->d_name).compare(0, prefix.size(), prefix) == 0) names.push_back(e->d_name);
+        if (d) closedir(d);
+        return names;
     }
     std::string err;
 };
@@ -72,6 +122,36 @@ TEST_F(Vav2pdfTest, TitleFromTheTerminalStandsAsTyped)
     std::string text = viewer_test::Layout_Text(Path("L.pdf"));
     EXPECT_NE(text.find(u8"Stütze Ø 20"), std::string::npos) << text;
     EXPECT_NE(text.find("Text der Liste"), std::string::npos) << text;
+}
+
+// A disk that fills while the PDF is written: the first failed write ends
+// the run with exit code 1 and one line that says why, the unfinished file is
+// removed and the PDF of an earlier run stays as it was. Before, cairo drew on
+// a surface in its error state, said so once per item (51 to 188 lines) and
+// aborted the program on an assertion, leaving ".vavpdf-XXXXXX" behind.
+TEST_F(Vav2pdfTest, FullDiskEndsWithOneLineAndLeavesNothingBehind)
+{
+    // Some 40 pages of differing text, a PDF of about 55 KB: the limits lie
+    // before the first byte, in the first page and after some pages.
+    std::string list;
+    for (int i = 0; i < 3000; i++)
+        list += "\n#SHOWPARA\n0x0\n4\n-1\n Zeile " + std::to_string(i * 7919 % 100003) +
+                " der Liste mit Text\n#END_OF_TEXT\n0x0\n-1\n";
+    ASSERT_TRUE(kxtest::Write_File(Path("L.VAV"), list));
+    const std::string old_pdf = "%PDF of an earlier run";
+    for (rlim_t limit : {(rlim_t)0, (rlim_t)4096, (rlim_t)40960}) {
+        SCOPED_TRACE(limit);
+        ASSERT_TRUE(kxtest::Write_File(Path("L.pdf"), old_pdf));
+        EXPECT_EQ(Run_With_File_Limit({Path("L.VAV")}, limit), 1);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("L.pdf\" nicht geschrieben"), std::string::npos) << err;
+        EXPECT_NE(err.find(strerror(EFBIG)), std::string::npos) << err;
+        EXPECT_EQ(Files_Beginning(".vavpdf-"), std::vector<std::string>());
+        EXPECT_EQ(kxtest::Read_All(Path("L.pdf")), old_pdf);
+    }
+    // Without a limit the same list is written whole.
+    EXPECT_EQ(Run_With_File_Limit({Path("L.VAV")}, RLIM_INFINITY), 0) << err;
+    EXPECT_GT(viewer_test::Page_Count(Path("L.pdf")), 10);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_tri.h"
@@ -357,6 +360,46 @@ TEST_F(LineModelVerification, EveryCountedNodeHasItsLine)
     EXPECT_EQ(f.nodes[2][1], 20.0);   // y in mm
     EXPECT_EQ(f.elements[0], (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(kxtest::Read_All(File("p.res", 0)).substr(0, 19), "PARAMS 0\n\nNODES 3\n ");
+}
+
+// A full disk: every node stress file of the run would fail alike. The first
+// failure is said in one line and ends the writing for the run (before, one
+// line per combination and kind, 195 lines in a long run); the next run
+// tries again. The disk is made full by a file-size limit of 4 KB: a file of
+// 60 nodes (some 6 KB) does not fit, the lines captured from standard error
+// do.
+TEST_F(LineModelVerification, FullDiskStopsTheNodeFilesAfterOneLine)
+{
+    DWQB_Tri_Node nodes[60] = {};
+    for (int i = 0; i < 60; ++i) nodes[i].index = i, nodes[i].y = i, nodes[i].z = -i;
+    DWQB_Tri_Element element = {};
+    element.node[0] = 0, element.node[1] = 1, element.node[2] = 2;
+    DWQB_Triangulation tri = {60, 1, nodes, &element, 60, 1};
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit full = {4096, saved.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    testing::internal::CaptureStderr();
+    int written = 0;
+    for (int combination = 0; combination < 5; combination++) {
+        Set_Load_Case_Number(combination);
+        written += Write_Node_Stress_File(&tri, "e.res", Half_Failing, nullptr);
+        written += Write_Node_Stress_File(&tri, "p.res", Half_Failing, nullptr);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("Knotenspannungen: " + File("e.res", 0) + " nicht geschrieben"), std::string::npos) << err;
+    EXPECT_EQ(kxtest::Read_All(File("e.res", 0), "missing"), "missing");
+    // Still stopped until a run starts again; then written as before.
+    Set_Load_Case_Number(0);
+    EXPECT_EQ(Write_Node_Stress_File(&tri, "e.res", Half_Failing, nullptr), 0);
+    Resume_Node_Stress_Files();
+    EXPECT_EQ(Write_Node_Stress_File(&tri, "e.res", Half_Failing, nullptr), 1);
+    EXPECT_TRUE(Read_Node_File(File("e.res", 0)).ok);
 }
 
 TEST_F(LineModelVerification, HeadingLines)

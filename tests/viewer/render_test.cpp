@@ -636,6 +636,45 @@ TEST_F(RenderTest, DiameterSymbolIsTheGlyph)
     }
 }
 
+// The section symbol beside the internal forces, as the input protocol places
+// it (a block of 3.5 x 2.5 cm at the right margin): drawn by the viewer with
+// its axes, T_t for the variant with torsion; no place left not understood
+// (before: a red "[?27]" on the first page of every report). Each case: the
+// symbol, the labels its picture carries.
+TEST_F(RenderTest, SectionSymbolIsDrawnWithItsAxes)
+{
+    struct Case {
+        const char*              name;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"querschnitt_1", {"y", "z", "S"}},
+        {"querschnitt_0", {"y", "z", "S", "T", "t"}},
+        {"QUERSCHNITT_1", {"y", "z", "S"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string vav = std::string("@OLI MARGINS 1 14 0\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.5 0 2.5\n") +
+                                " 27 0 2.5 %FONT%\\" + c.name + ".ocm\n-1\n";
+        testing::internal::CaptureStderr();
+        Viewer_Result r = Render_Text(vav, Pdf("s.pdf"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, 0) << err;
+        // The labels stand inside the symbol's box: x from 16.5 to 20 cm,
+        // y from 1.5 to 4 cm (pt: 467.7 to 566.9, 42.5 to 113.4).
+        const std::string words = viewer_test::Run({"pdftotext", "-bbox", Pdf("s.pdf"), "-"});
+        for (const std::string& label : c.labels) {
+            const size_t at = words.find(">" + label + "</word>");
+            ASSERT_NE(at, std::string::npos) << label << "\n" << words;
+            const size_t x = words.rfind("xMin=\"", at), y = words.rfind("yMin=\"", at);
+            EXPECT_GT(atof(words.c_str() + x + 6), 467.0) << label;
+            EXPECT_LT(atof(words.c_str() + x + 6), 567.0) << label;
+            EXPECT_GT(atof(words.c_str() + y + 6), 42.0) << label;
+            EXPECT_LT(atof(words.c_str() + y + 6), 114.0) << label;
+        }
+        EXPECT_EQ(Layout_Text(Pdf("s.pdf")).find("[?"), std::string::npos);
+    }
+}
+
 // The messages reach the terminal in its character set: CP850 texts of the
 // viewer and of the list become UTF-8 without a console writer of the platform.
 TEST_F(RenderTest, MessagesReachTheTerminalInUtf8)
@@ -800,6 +839,103 @@ TEST_F(RenderTest, CheckLinesFitBetweenTheirTabAndTheLineEnd)
                              u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.329 < 1 ok",
                              u8"beidseitig gestützt: Ausnutzung Uc/t = 0.243 < 1 ok"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// No text is set beyond the right edge of the text area (17 cm): a cell
+// whose tab stop lies beyond it, and a cell that would run past it, start the
+// next line. Before, the cells of tab stops at 23 and 34 cm were drawn off the
+// paper without a word. Each case: the tab list, the line; every text of the
+// list must be in the PDF's text and every line box within the text area.
+TEST_F(RenderTest, NoCellIsSetBeyondTheRightEdge)
+{
+    struct Case {
+        const char* what;
+        const char* tabs;   // the descriptor's tab list
+        const char* line;
+    } cases[] = {
+        {"both stops beyond the edge", "0x0 2\n2 23\n2 34\n",
+         "╬HMaximale Ausnutzung [Lk 2]:╬r ╬tSpannung  ╬tmax U╬\\╠╬r = 1.355  >  1  nicht ok !!"},
+        {"a line that opens with a stop beyond the edge", "0x0 2\n2 23\n2 34\n",
+         "╬tTragfähigkeit  ╬tmax U = 1.355  >  1  nicht ok !!"},
+        {"the second stop beyond the edge", "0x0 2\n2 6.9\n2 34\n",
+         "Maximale Ausnutzung: ╬tc/t-Verhältnis ╬tmax U╬\\c/t╬r = 0.377  <  1  ok"},
+        {"a cell without blanks running past the edge", "0x0 1\n2 14\n",
+         "Seam ╬tN╬\\w╬r=-501.38kN,M╬\\z,w╬r=-5.48kNm,V╬\\y,w╬r=-180.00kN"},
+        {"a regular step beyond the edge", "0x2\n2 9\n", "eins ╬tzwei ╬tdrei ╬tvier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string vav = Paragraph(std::string("0x40\n4\n") + c.tabs, {c.line});
+        Render_Text(vav, Pdf("edge.pdf"));
+        std::string missing;
+        for (const std::string& m : viewer_test::Texts_Missing_From_Pdf(dir + "/list.VAV", Pdf("edge.pdf")))
+            missing += m + "\n";
+        EXPECT_EQ(missing, "");
+        for (const Viewer_Box& b : Viewer_Page_Boxes())
+            EXPECT_LE(b.x1, VIEWER_AREA_LEFT + VIEWER_AREA_WIDTH + 1e-6) << "line " << b.line;
+    }
+}
+
+// The print lists of the connection checks (the golden lists of
+// tests/connections) set tab stops counted in steps of 0.3 cm, some of them
+// beyond the 17 cm line: every text of each still reaches the PDF, and no
+// place is left not understood.
+TEST_F(RenderTest, EveryTextOfTheConnectionListsReachesThePdf)
+{
+    for (const char* name : {"weldlist_profile_weld.golden", "weldlist_fillet.golden", "weldlist_bolt_group.golden",
+                             "weld_connection.golden", "plug_connection.golden"}) {
+        SCOPED_TRACE(name);
+        const std::string list = Data(std::string("../../connections/data/") + name);
+        testing::internal::CaptureStderr();
+        Viewer_Result r = {-1, -1};
+        EXPECT_EQ(Viewer_Render_File(list.c_str(), Pdf("c.pdf").c_str(), "Test", &r), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.problems, 0) << err;
+        std::string missing;
+        for (const std::string& m : viewer_test::Texts_Missing_From_Pdf(list, Pdf("c.pdf"))) missing += m + "\n";
+        EXPECT_EQ(missing, "");
+    }
+}
+
+// A heading or a caption stays with the first lines of what it heads: when
+// those go to the next page, it goes with them; when they fit, nothing moves.
+// Before, "5. Endergebnis" and the caption of a table stood alone at the foot
+// of a page. Each case: the lines of filler (0.38 cm each, 69 fill the
+// 26.4 cm of a page), what follows them, the heading's text, the page it must
+// stand on, and the text of what it heads.
+TEST_F(RenderTest, HeadingStaysWithWhatItHeads)
+{
+    const std::string numbered = "\n#SHOWPARA\n0x0\n5\n-1\n \xCE@5. Endergebnis\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n";
+    const std::string sub = "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@5.1. Querschnittsnachweis\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string picture = std::string(GRAFIC_HEAD) + " 13 0.5\n 9 1 1 0 0 210 \xAEim Bild\xAF\n -1\n";
+    const std::string table = "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1\n Kopf Spalte\n Zeile eins\n Zeile zwei\n#END_OF_TEXT\n";
+    const std::string caption = Paragraph("0x0\n4\n", {"Spannungen, Ausnutzungen"});
+    const std::string captioned = "#SHOWTABLE\n 1 0 0\n Tabellentitel\n 1 0 -1 -1\n Kopf Spalte\n Zeile eins\n"
+                                  "#END_OF_TEXT\n";
+    struct Case {
+        const char* what;
+        int         filler;
+        std::string after;
+        const char* heading;
+        int         page;
+        const char* content;
+    } cases[] = {
+        {"heading before a picture", 64, numbered + picture, "5. Endergebnis", 2, "im Bild"},
+        {"heading, sub-heading and a reserve", 64, numbered + sub + "@OLI RESERVE 3\n" + Paragraph("0x0\n4\n", {"Text"}),
+         "5.1. Querschnittsnachweis", 2, "Text"},
+        {"a line that introduces a table", 67, caption + "@OLI FLAGS 0x280\n" + table + table + table,
+         "Spannungen, Ausnutzungen", 2, "Kopf Spalte"},
+        {"the caption group of a table", 67, captioned, "Tabellentitel", 2, "Zeile eins"},
+        {"heading before text that fits", 64, numbered + Paragraph("0x0\n4\n", {"Text"}), "5. Endergebnis", 1, "Text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Render_Text(Filler(c.filler) + c.after, Pdf("k.pdf"));
+        std::string text = viewer_test::Run({"pdftotext", "-layout", "-enc", "UTF-8", "-f", std::to_string(c.page),
+                                             "-l", std::to_string(c.page), Pdf("k.pdf"), "-"});
+        EXPECT_NE(text.find(c.heading), std::string::npos) << text;
+        EXPECT_NE(text.find(c.content), std::string::npos) << text;
+    }
 }
 
 // A table counts every character as one cell, a subscript too: what follows

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "viewer/vav_read.h"
 #include "viewer/viewer_page.h"
+#include "viewer/viewer_text.h"
 
 extern char** environ;
 
@@ -147,6 +149,47 @@ inline std::string Crowded_Picture_Texts(const std::vector<Viewer_Box>& items, i
             out += line;
         }
     return out;
+}
+
+
+// The texts of a print list that its PDF does not hold: every text line of a
+// paragraph, every caption and table row and every text of a picture, with
+// its escapes removed, must stand in the text pdftotext reads from the text
+// area of the pages (in the order the PDF draws it, the page heads and feet
+// left out), blanks and line ends not counted (a text may be wrapped). One
+// entry "line <n>: <text>" per text missing; empty when every one is there.
+inline std::vector<std::string> Texts_Missing_From_Pdf(const std::string& vav, const std::string& pdf)
+{
+    auto squeezed = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r') out.push_back(c);
+        return out;
+    };
+    // 72 dpi: one pixel a point. The text area runs from 1.5 to 27.9 cm; the
+    // head stands 0.5 cm above it and the foot 0.9 cm below it.
+    const std::string pages = squeezed(Run({"pdftotext", "-raw", "-enc", "UTF-8", "-r", "72", "-x", "0", "-y",
+                                            "34", "-W", "595", "-H", "765", pdf, "-"}));
+    std::vector<std::string> missing;
+    Vav_Document doc;
+    if (Vav_Read_File(vav.c_str(), &doc) < 0 || pages == squeezed("<failed>")) return {"(not read)"};
+    auto check = [&](int line, const std::string& cp850) {
+        const std::string plain = Viewer_Plain_Utf8(cp850);
+        const std::string text = squeezed(plain);
+        if (!text.empty() && pages.find(text) == std::string::npos)
+            missing.push_back("line " + std::to_string(line) + ": " + plain);
+    };
+    for (const Vav_Event& e : doc.events) {
+        if (e.kind == VAV_TEXT || e.kind == VAV_TABLE_ROW) check(e.line, e.text);
+        if (e.kind == VAV_TABLE_BEGIN)
+            for (const std::string& c : e.table.captions) check(e.line, c);
+        if (e.kind == VAV_GRAFIC_BEGIN)
+            for (const std::vector<std::string>& group : e.grafic.captions)
+                for (const std::string& c : group) check(e.line, c);
+        if (e.kind == VAV_ELEMENT && (e.opcode == 2 || e.opcode == 3 || e.opcode == 9 || e.opcode == 10))
+            check(e.line, e.text);
+    }
+    return missing;
 }
 
 }  // namespace viewer_test
