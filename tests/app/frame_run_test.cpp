@@ -8,10 +8,13 @@
 // the position file as it was.
 #include "frame_fixture.h"
 
+#include "platform/gfx_fixture.h"
+
 #include "app/posrecord.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <sys/stat.h>
@@ -98,6 +101,42 @@ TEST_F(FrameSession, DiscardKeepsThePositionFile)
     EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
     EXPECT_FALSE(Exists(".VAV"));
     EXPECT_EQ(Leftovers(), "");
+}
+
+// The tab of the page shown is marked by its caption in bold, as the annex
+// editor marks its own: its caption has more black pixels than the same
+// caption on the screens where another page is shown, and a caption bold
+// before goes back to the normal font.
+TEST_F(FrameSession, ShownPageHasItsTabCaptionInBold)
+{
+    Put_Example(5);
+    const int members[4] = {MEMBER_INPUT, MEMBER_FORCES, MEMBER_RESULTS, MEMBER_FEM};
+    Script s;
+    s.Line("move 2 2").Shot("tab_0.png");
+    for (int k = 1; k < 4; k++) s.Tab(members[k]).Line("move 2 2").Shot("tab_" + std::to_string(k) + ".png");
+    s.Tab(MEMBER_INPUT).Line("move 2 2").Shot("tab_4.png");
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s), 0) << err;
+    // black pixels of each tab's caption (tab k from x 4 + 71 k, 69 wide;
+    // captions on the baselines 28 and 43)
+    int ink[5][4] = {};
+    for (int shot = 0; shot < 5; shot++) {
+        Png png;
+        ASSERT_TRUE(Read_Png(shots + "/tab_" + std::to_string(shot) + ".png", png)) << shot;
+        for (int k = 0; k < 4; k++)
+            for (int y = 15; y <= 48; y++)
+                for (int x = 4 + 71 * k + 3; x <= 4 + 71 * k + 67; x++) ink[shot][k] += png.pixels[(size_t)y * png.width + x] == 0;
+    }
+    for (int k = 0; k < 4; k++) {
+        int normal = ink[0][k];
+        for (int shot = 0; shot < 5; shot++) normal = std::min(normal, ink[shot][k]);
+        for (int shot = 0; shot < 5; shot++) {
+            if (shot % 4 == k)
+                EXPECT_GT(ink[shot][k], normal + 10) << "tab " << k << " shown in shot " << shot;
+            else
+                EXPECT_EQ(ink[shot][k], normal) << "tab " << k << " not shown in shot " << shot;
+        }
+    }
 }
 
 // A save that fails (the disk is full: no file may grow beyond 512 bytes, the
