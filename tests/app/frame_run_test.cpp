@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
@@ -136,6 +137,50 @@ TEST_F(FrameSession, ShownPageHasItsTabCaptionInBold)
             else
                 EXPECT_EQ(ink[shot][k], normal) << "tab " << k << " not shown in shot " << shot;
         }
+    }
+}
+
+// The FEM page's relief of the thin-walled example 03 (HE 280 A) and of
+// example 05: the view switched to the relief, its "Ergebnis" list opened
+// and closed by clicks. The list keeps its selection for as long as the page
+// is drawn (the program ends without a fault), and the lifted net, scaled by
+// the largest magnitude of the stresses, stays inside its picture: no black
+// pixel in the 3 pixels inside the picture's frame.
+TEST_F(FrameSession, ReliefStaysInItsPictureAndItsListWorks)
+{
+    for (int example : {3, 5}) {
+        SCOPED_TRACE("example " + std::to_string(example));
+        Put_Example(example);
+        Script s;
+        s.Line("move 2 2").Tab(MEMBER_FEM).Line("move 2 2").Wait();
+        // the picture choice (its list at 657, 86), the relief its second entry
+        s.Click(657, 86).Click(632, 145).Line("move 2 2").Shot("relief.png");
+        // the result list of the relief, opened and closed
+        s.Click(716, 94).Shot("relief_list.png").Key("Esc").Wait();
+        s.End(Script::END_CHOICE_DISCARD);
+        EXPECT_EQ(Run(s), 0) << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        Png png;
+        ASSERT_TRUE(Read_Png(shots + "/relief.png", png));
+        auto Black = [&png](int x, int y) { return png.pixels[(size_t)y * png.width + x] == 0; };
+        // the picture's frame: the draw function's rectangle (10, 55) to
+        // (w - 10, h - 10) of the page's area at (9, 55)
+        const int left = 19, top = 110, right = 1239, bottom = 859;
+        ASSERT_TRUE(Black(left, (top + bottom) / 2) && Black(right, (top + bottom) / 2) &&
+                    Black((left + right) / 2, top) && Black((left + right) / 2, bottom));
+        int near_frame = 0;
+        for (int y = top + 1; y < bottom; y++)
+            for (int x = left + 1; x < right; x++) {
+                const bool inner = x > left + 3 && x < right - 3 && y > top + 3 && y < bottom - 3;
+                if (!inner && Black(x, y)) near_frame++;
+            }
+        EXPECT_EQ(near_frame, 0);
+        int net = 0;
+        for (int y = top + 4; y < bottom - 60; y++)
+            for (int x = left + 4; x < right - 160; x++) net += Black(x, y);
+        EXPECT_GT(net, 1000) << "the lifted net is drawn";
+        std::filesystem::remove_all(shots);
+        ASSERT_EQ(mkdir(shots.c_str(), 0700), 0);
     }
 }
 
