@@ -11,6 +11,7 @@
 #include "platform/gfx_fixture.h"
 
 #include "app/posrecord.h"
+#include "platform/qeltwin.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -181,6 +183,51 @@ TEST_F(FrameSession, ReliefStaysInItsPictureAndItsListWorks)
         EXPECT_GT(net, 1000) << "the lifted net is drawn";
         std::filesystem::remove_all(shots);
         ASSERT_EQ(mkdir(shots.c_str(), 0700), 0);
+    }
+}
+
+// The help button of the bar on every page shows the page's help text from
+// the shipped help file (data/KRBT_508.HLP, found in DATA when the private
+// data path holds none), never "no help available".
+TEST_F(FrameSession, HelpButtonShowsEachPagesHelpText)
+{
+    Put_Example(5);
+    Script s;
+    for (int member : {MEMBER_INPUT, MEMBER_FORCES, MEMBER_RESULTS, MEMBER_FEM})
+        s.Tab(member).Line("move 2 2").Bar(BAR_HELP).Key("Enter").Wait();
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s), 0) << err;
+    for (const char* first_line : {"Seite \"Querschnitt\"", "Seite \"Schnittgr", "Seite \"Ergebnisse\"",
+                                   "Seite \"FEM-Ansicht\""})
+        EXPECT_NE(err.find(first_line), std::string::npos) << first_line << "\n" << err;
+    EXPECT_EQ(err.find("keine Hilfe"), std::string::npos) << err;
+}
+
+// Every topic the program asks for has its section in the shipped help file:
+// the pages' keys, the print control, the remarks, the annex selection and
+// the column fill of the table (whose key is empty). A section shows at most
+// 40 lines; the file is in the program's code page (CP850: "ü" is 0x81, no
+// UTF-8 sequence such as 0xC3 0xBC).
+TEST(HelpFile, EveryTopicTheProgramAsksForIsShipped)
+{
+    const std::string path = kxapp::Source_File("data/KRBT_508.HLP");
+    const std::string text = kxtest::Read_All(path, "<none>");
+    ASSERT_NE(text, "<none>");
+    EXPECT_NE(text.find('\x81'), std::string::npos);
+    EXPECT_EQ(text.find("\xC3\xBC"), std::string::npos);
+    std::vector<std::string> topics = {"ec3k0_ausdruck", "USER_COMMENT", "NAD_SELECTION_SHEET", ""};
+    for (int state = 1; state <= PAGE_STATES; state++) topics.push_back(Page_Of_State(state)->help_key);
+    const std::string directory = kxapp::Source_File("data");
+    ASSERT_TRUE(Init_Helpview(directory.c_str(), "KRBT_508.HLP"));
+    for (const std::string& topic : topics) {
+        const size_t at = text.find("\n[" + topic + "]\n");
+        ASSERT_NE(at, std::string::npos) << "[" << topic << "]";
+        const size_t end = text.find("\n[", at + 1);
+        const std::string section = text.substr(at + topic.size() + 4, end == std::string::npos ? std::string::npos : end - at - topic.size() - 3);
+        EXPECT_LE(std::count(section.begin(), section.end(), '\n'), 40) << topic;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Helpview(topic.c_str()), 1) << topic;
+        testing::internal::GetCapturedStderr();
     }
 }
 
