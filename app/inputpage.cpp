@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "fem/femupdate.h"
 #include "lib/ctools_num.h"
+#include "lib/draw_helpers.h"
 #include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "pictures/scrcolor.h"
@@ -376,6 +377,13 @@ static void _Note(const Page_Frame& f, int x, int y, const char* text, int enabl
     Add_Text_to_SVA(f.area, x, y, text, STYLE_NOTE, enabled ? f.col.brown : f.col.light_grey, 0);
 }
 
+// A note continued on its line by a second text, which starts where the first ends.
+static void _Notes(const Page_Frame& f, int x, int y, const char* first, const char* second, int enabled)
+{
+    _Note(f, x, y, first, enabled);
+    _Note(f, x + Text_Pixel_Width_In_Font(first, STYLE_NOTE), y, second, enabled);
+}
+
 static int _Sekta_Available(void)
 {
     if (!s_page.sekta_asked) {
@@ -425,47 +433,50 @@ static int _Left_Column(const Page_Frame& f, int y)
     return y + 6;
 }
 
+// The plastic check's column, right of the elastic one's notes (the widest,
+// "nicht Flach-, Rundstahl, nicht Aluminium", ends about 200 pixels right of
+// the elastic methods' notes at 40).
+static const int PLASTIC_COLUMN = 270;
+// A row whose note stands below it is followed by this much more room, so
+// that the next row's box starts below the note's descent.
+static const int NOTE_ROOM = 6;
+
 // The two checks and their methods; the bottom of the column.
 static int _Right_Column(const Page_Frame& f, int y)
 {
     Position_Record* p = f.p;
-    const int w = f.w, c = f.c;
+    const int w = f.w, c = f.c, pw = w + PLASTIC_COLUMN;
     Add_Text_to_SVA(f.area, w, y, "Spannungsnachweis", STYLE_BOLD, f.col.black, 0);
     const int ct_enabled = f.enabled && !f.aluminium &&
                            !(p->profile.kind == PROFILE_IMPORTED && p->profile.type != PROFILE_NONE);
     Add_Check_Box_to_SVA(f.area, w + 160, y, "einschl. c/t-Nachweis", STYLE_TEXT, f.col.black, &p->with_ct,
                          _Slot(ct_enabled));
-    if (f.sekta) {
-        _Note(f, w + 160, y + 12, "nicht KX-SEKTA", ct_enabled);
-        _Note(f, w + 226, y + 12, ", Flach-, Rundstahl, Aluminium", ct_enabled);
-    } else {
+    if (f.sekta)
+        _Notes(f, w + 160, y + 12, "nicht KX-SEKTA", ", Flach-, Rundstahl, Aluminium", ct_enabled);
+    else
         _Note(f, w + 160, y + 12, "nicht Flach-, Rundstahl, Aluminium", ct_enabled);
-    }
-    y += f.b;
+    y += f.b + NOTE_ROOM;
     Add_Check_Box_to_SVA(f.area, w + 20, y, "'Elastisch-Elastisch'", STYLE_TEXT, f.col.black, &s_page.elastic_box,
                          _Slot(f.enabled));
     const int plastic_enabled = f.enabled && !f.aluminium;
-    Add_Check_Box_to_SVA(f.area, w + 240, y, "'Elastisch-Plastisch'", STYLE_TEXT, f.col.black, &s_page.plastic_box,
+    Add_Check_Box_to_SVA(f.area, pw, y, "'Elastisch-Plastisch'", STYLE_TEXT, f.col.black, &s_page.plastic_box,
                          _Slot(plastic_enabled));
-    if (f.sekta) {
-        _Note(f, w + 245, y + 12, "nicht KX-SEKTA-dickwandig", plastic_enabled);
-        _Note(f, w + 365, y + 12, ", Aluminium", plastic_enabled);
-    } else {
-        _Note(f, w + 245, y + 12, "nicht Aluminium", plastic_enabled);
-    }
-    y += f.b;
+    if (f.sekta)
+        _Notes(f, pw + 5, y + 12, "nicht KX-SEKTA-dickwandig", ", Aluminium", plastic_enabled);
+    else
+        _Note(f, pw + 5, y + 12, "nicht Aluminium", plastic_enabled);
+    y += f.b + NOTE_ROOM;
     int bottom = y;
     if (s_page.elastic_box) {
         int ey = y;
         const int thin_enabled = f.enabled && !f.aluminium;
         Add_Radio_Button_to_SVA(f.area, w + 20, ey, "dünnwandiger Querschnitt", STYLE_TEXT, f.col.black,
                                 ELASTIC_THIN_WALLED, &p->elastic_method, _Slot(thin_enabled));
-        _Note(f, w + 40, ey + 12, f.sekta ? "nicht Flach-, Rundstahl, KX-SEKTA-dickwandig"
-                                          : "nicht Flach-, Rundstahl, nicht Aluminium",
+        _Note(f, w + 40, ey + 12, f.sekta ? "nicht Flach-, Rundstahl," : "nicht Flach-, Rundstahl, nicht Aluminium",
               thin_enabled);
         if (f.sekta) {
             ey += 10;
-            _Note(f, w + 40, ey + 12, "nicht Aluminium", thin_enabled);
+            _Note(f, w + 40, ey + 12, "KX-SEKTA-dickwandig, nicht Aluminium", thin_enabled);
         }
         _Note(f, w + 40, ey + 22, "Ergebnisdarstellung im Konturenplot", thin_enabled);
         ey += 22 + c;
@@ -482,21 +493,25 @@ static int _Right_Column(const Page_Frame& f, int y)
     if (s_page.plastic_box) {
         int py = y;
         int* slot = _Slot(f.enabled);
-        Add_Radio_Button_to_SVA(f.area, w + 240, py, "Methode mit Teilschnittgrößen (TSV)", STYLE_TEXT,
+        Add_Radio_Button_to_SVA(f.area, pw, py, "Methode mit Teilschnittgrößen (TSV)", STYLE_TEXT,
                                 f.col.black, PLASTIC_PARTIAL_FORCES, &p->plastic_method, slot);
-        _Note(f, w + 260, py + 12, "nur 3-Blech-Querschnitte", f.enabled);
-        if (f.sekta) _Note(f, w + 359, py + 12, ", nicht KX-SEKTA", f.enabled);
+        if (f.sekta)
+            _Notes(f, pw + 20, py + 12, "nur 3-Blech-Querschnitte", ", nicht KX-SEKTA", f.enabled);
+        else
+            _Note(f, pw + 20, py + 12, "nur 3-Blech-Querschnitte", f.enabled);
         py += 12 + c;
-        Add_Radio_Button_to_SVA(f.area, w + 240, py, "Methode mit Dehnungsiteration (DIV)", STYLE_TEXT,
+        Add_Radio_Button_to_SVA(f.area, pw, py, "Methode mit Dehnungsiteration (DIV)", STYLE_TEXT,
                                 f.col.black, PLASTIC_STRAIN_ITERATION, &p->plastic_method, slot);
-        _Note(f, w + 260, py + 12, "nicht Flach-, Rundstahl", f.enabled);
-        _Note(f, w + 260, py + 22, "Ergebnisdarstellung im Konturenplot", f.enabled);
+        _Note(f, pw + 20, py + 12, "nicht Flach-, Rundstahl", f.enabled);
+        _Note(f, pw + 20, py + 22, "Ergebnisdarstellung im Konturenplot", f.enabled);
         py += 22 + c;
-        Add_Radio_Button_to_SVA(f.area, w + 240, py, "EC 3-1-1, 6.2", STYLE_TEXT, f.col.black, PLASTIC_EC3_6_2,
+        Add_Radio_Button_to_SVA(f.area, pw, py, "EC 3-1-1, 6.2", STYLE_TEXT, f.col.black, PLASTIC_EC3_6_2,
                                 &p->plastic_method, slot);
-        _Note(f, w + 260, py + 12, "nur 2T-, Hohlprofile, Flachstahl", f.enabled);
-        if (f.sekta) _Note(f, w + 384, py + 12, ", nicht KX-SEKTA", f.enabled);
-        _Note(f, w + 260, py + 22, "ohne Wölbkraft", f.enabled);
+        if (f.sekta)
+            _Notes(f, pw + 20, py + 12, "nur 2T-, Hohlprofile, Flachstahl", ", nicht KX-SEKTA", f.enabled);
+        else
+            _Note(f, pw + 20, py + 12, "nur 2T-, Hohlprofile, Flachstahl", f.enabled);
+        _Note(f, pw + 20, py + 22, "ohne Wölbkraft", f.enabled);
         bottom = bottom > py + 22 ? bottom : py + 22;
     }
     return bottom;
@@ -559,6 +574,10 @@ static int _Output_Block(const Page_Frame& f, int y)
     return y;
 }
 
+// The expert block's switches stand right of its longest text, "Dehnungen
+// nach EC 9-1-1, Anhang E" (about 215 pixels from 20).
+static const int EXPERT_SWITCHES = 270;
+
 static int _Expert_Block(const Page_Frame& f, int y)
 {
     Position_Record* p = f.p;
@@ -572,9 +591,11 @@ static int _Expert_Block(const Page_Frame& f, int y)
     Add_Text_to_SVA(f.area, x + 20, y, "Aluminium:", STYLE_TEXT, f.col.black, 0);
     y += c;
     Add_Text_to_SVA(f.area, x + 20, y, "Dehnungen", STYLE_TEXT, f.col.black, 0);
-    Add_Text_to_SVA(f.area, x + 82, y, p->alu_strains_en1999 ? "nach EC 9-1-1, Anhang E" : "mit Hookeschem Gesetz",
-                    STYLE_TEXT, f.col.black, 0);
-    Add_Check_Box_to_SVA(f.area, x + 250, y, "berechnen", STYLE_TEXT, f.col.black, &p->alu_strains_en1999, slot);
+    Add_Text_to_SVA(f.area, x + 20 + Text_Pixel_Width_In_Font("Dehnungen ", STYLE_TEXT), y,
+                    p->alu_strains_en1999 ? "nach EC 9-1-1, Anhang E" : "mit Hookeschem Gesetz", STYLE_TEXT,
+                    f.col.black, 0);
+    Add_Check_Box_to_SVA(f.area, x + EXPERT_SWITCHES, y, "berechnen", STYLE_TEXT, f.col.black, &p->alu_strains_en1999,
+                         slot);
     y += c + 5;
     Add_Text_to_SVA(f.area, x + 20, y, "Spannungsnachweise:", STYLE_TEXT, f.col.black, 0);
     y += c;
@@ -595,8 +616,11 @@ static int _Expert_Block(const Page_Frame& f, int y)
     y += c;
     Add_Text_to_SVA(f.area, x + 20, y, "DIV:", STYLE_TEXT, f.col.black, 0);
     Add_Text_to_SVA(f.area, x + 70, y, "Wölbgleichgewicht", STYLE_TEXT, f.col.black, 0);
-    if (!p->warping_equilibrium) Add_Text_to_SVA(f.area, x + 170, y, "nicht", STYLE_TEXT, f.col.black, 0);
-    Add_Check_Box_to_SVA(f.area, x + 250, y, "einhalten", STYLE_TEXT, f.col.black, &p->warping_equilibrium, slot);
+    if (!p->warping_equilibrium)
+        Add_Text_to_SVA(f.area, x + 70 + Text_Pixel_Width_In_Font("Wölbgleichgewicht ", STYLE_TEXT), y, "nicht",
+                        STYLE_TEXT, f.col.black, 0);
+    Add_Check_Box_to_SVA(f.area, x + EXPERT_SWITCHES, y, "einhalten", STYLE_TEXT, f.col.black, &p->warping_equilibrium,
+                         slot);
     return y;
 }
 

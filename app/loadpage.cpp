@@ -30,6 +30,12 @@
 
 static_assert(sizeof(Load_Table_Row) == 112, "the table's row buffer holds a name and eight doubles");
 
+// Height of a row of the table (pixels).
+static const int LOAD_ROW_HEIGHT = 22;
+// The table numbers its rows right-aligned 3 pixels left of the rows, whose
+// left edge is 5 pixels right of the table's block.
+static const int ROW_NUMBER_GAP = 3, ROW_LEFT_DX = 5;
+
 enum { FONT_TEXT = 0x1000, FONT_SMALL = 0x1002, FONT_BOLD = 0x11000 };
 enum { IMPORT_CODE_STEEL = 58, IMPORT_CODE_OTHER = 312, IMPORT_MODE = 4159 };
 
@@ -154,6 +160,21 @@ void Table_Rows_to_Load_Combinations(int table, int* count, Load_Combination** a
 // The table
 // ---------------------------------------------------------------------------
 
+Load_Cell_Formats Load_Cell_Formats_of(int unit_system)
+{
+    // A cell shows 8 characters. Two decimals of kN, kNm and kNm² resolve
+    // 10 N, 10 Nm and 0.01 kNm² and reach 10 MN; kNcm with one decimal
+    // resolves 1 Nm and reaches 1000 kNm (two would stop at 100 kNm), kNcm²
+    // without decimals resolves 1e-4 kNm² and reaches 1000 kNm²; N, Nm and
+    // Nm² without decimals resolve 1 N and 1 Nm and reach 10 MN and 10 MNm
+    // (two would stop at 100 kN).
+    switch (unit_system) {
+    case UNITS_KN_KNCM: return {"%8.2f", "%8.1f", "%8.0f"};
+    case UNITS_N_NM: return {"%8.0f", "%8.0f", "%8.0f"};
+    default: return {"%8.2f", "%8.2f", "%8.2f"};
+    }
+}
+
 int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
 {
     if (mode != 1 || !buffer) return 1;
@@ -163,12 +184,14 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
     const int torsion = s_torsion ? used : ignored;
     const int warping = s_torsion && s_warping ? used : ignored;
     const int yb = y + 10;
-    double* forces[5] = {&row->N, &row->M_y, &row->V_z, &row->M_z, &row->V_y};
+    const Load_Cell_Formats f = Load_Cell_Formats_of(s_unit_system);
+    double* values[5] = {&row->N, &row->M_y, &row->V_z, &row->M_z, &row->V_y};
+    const char* formats[5] = {f.force, f.moment, f.force, f.moment, f.force};
     for (int k = 0; k < 5; k++)
-        Add_Float_Field_to_SVA(area, x + 47 + 82 * k, yb, forces[k], "%8.2f", FONT_TEXT, used, &s_enabled);
-    Add_Float_Field_to_SVA(area, x + 457, yb, &row->T_t, "%8.2f", FONT_TEXT, torsion, &s_enabled);
-    Add_Float_Field_to_SVA(area, x + 539, yb, &row->T_w, "%8.2f", FONT_TEXT, warping, &s_enabled);
-    Add_Float_Field_to_SVA(area, x + 621, yb, &row->B, "%8.2f", FONT_TEXT, warping, &s_enabled);
+        Add_Float_Field_to_SVA(area, x + 47 + 82 * k, yb, values[k], formats[k], FONT_TEXT, used, &s_enabled);
+    Add_Float_Field_to_SVA(area, x + 457, yb, &row->T_t, f.moment, FONT_TEXT, torsion, &s_enabled);
+    Add_Float_Field_to_SVA(area, x + 539, yb, &row->T_w, f.moment, FONT_TEXT, warping, &s_enabled);
+    Add_Float_Field_to_SVA(area, x + 621, yb, &row->B, f.bimoment, FONT_TEXT, warping, &s_enabled);
     Add_String_Field_to_SVA(area, x + 703, yb, row->name, FONT_TEXT, BLACK_CI, &s_enabled);
     Set_SVA_String_Field_Width(area, 25);
     return 1;
@@ -177,14 +200,14 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
 // An empty page table on the kept geometry: template, row features, limit.
 static int _Define_Page_Table(void)
 {
-    int table = Define_SVA_Table(s_area, s_top_y, s_left_x + 5, s_left_x + 920, 22,
+    int table = Define_SVA_Table(s_area, s_top_y, s_left_x + ROW_LEFT_DX, s_left_x + 920, LOAD_ROW_HEIGHT,
                                  (int)sizeof(Load_Table_Row), Load_Row_Painter);
     if (table < 0) return -1;
     Load_Table_Row blank;
     memset(&blank, 0, sizeof blank);
     _Set_Row_Name(blank.name, "");
     Set_SVA_Table_Template_Row(table, &blank);
-    Set_SVA_Table_Row_Feature(table, SVA_TABLE_NUMBERS, -3, 10);
+    Set_SVA_Table_Row_Feature(table, SVA_TABLE_NUMBERS, -ROW_NUMBER_GAP, 10);
     Set_SVA_Table_Row_Feature(table, SVA_TABLE_DELETE, 0, -2);
     Set_SVA_Table_Row_Feature(table, SVA_TABLE_DUPLICATE, 19, -2);
     Set_SVA_Table_Row_Feature(table, SVA_TABLE_APPEND, 3, -2);
@@ -217,7 +240,6 @@ int Build_Load_Table(Position_Record* position, int area, int x, int* y)
     Add_Bitmap_to_SVA(area, _Head_Picture(position->unit_system), x, top, x + 890, top + 65, WHITE_CI);
     if (position->principal_axes == 1)
         Add_Bitmap_to_SVA(area, "EC3_hauptachse.bmp", x, top + 31, x + 890, top + 65, -1);
-    Add_Bitmap_to_SVA(area, "EC3_querlasten_pic.bmp", 570, 260, 940, 630, WHITE_CI);
 
     // The rows of the last drawing first go back, in the units they were shown in.
     if (s_page_table >= 0) {
@@ -243,6 +265,10 @@ int Build_Load_Table(Position_Record* position, int area, int x, int* y)
         Append_SVA_Table_Row(s_page_table, &row);
     }
     Set_SVA_Table_Max_Rows(s_page_table, LOAD_TABLE_MAX_ROWS);
+    // The picture of the section's forces stands below the rows and the
+    // append button, so that no row of a growing table covers it.
+    const int below = s_top_y + (Inquire_SVA_Table_Row_Count(s_page_table) + 1) * LOAD_ROW_HEIGHT + 10;
+    Add_Bitmap_to_SVA(area, "EC3_querlasten_pic.bmp", x + 560, below, x + 930, below + 370, WHITE_CI);
     return top + 70;
 }
 
@@ -534,13 +560,25 @@ void Text_Import_Info(int area, int x, int* y, void* data)
 // The page's event
 // ---------------------------------------------------------------------------
 
+// The height of a question box's content area that shows the whole text of
+// the content: the content laid out without an area (its texts go nowhere,
+// its last baseline comes back) from the box's first baseline at 20, and a
+// margin below the last line as large as the one above the first.
+static int _Info_Box_Height(Question_Content content, Import_Info* info)
+{
+    int last = 20;
+    content(-1, 20, &last, info);
+    return last + 20;
+}
+
 static void _Import_From_Component(int material_kind)
 {
     FILE* protocol = Open_Import_Protocol(0, 0);
     Import_Info info = {1, LOAD_IMPORT_VALUES, LOAD_TABLE_MAX_ROWS};
     Component_Selection* component = nullptr;
     int n = 0;
-    if (Question_Box(QUESTION_ASK_OK, 320, 175, nullptr, &info, Component_Import_Info))
+    if (Question_Box(QUESTION_ASK_OK, 320, _Info_Box_Height(Component_Import_Info, &info), nullptr, &info,
+                     Component_Import_Info))
         component = Select_Component(3);
     if (component && Component_Answer_Is_Safe(component))
         n = Import_BeamCut_Results(component, LOAD_TABLE_MAX_ROWS, IMPORT_MODE, 1,
@@ -577,7 +615,9 @@ static void _Import_From_Component(int material_kind)
 static void _Import_From_Text(void)
 {
     Import_Info info = {1, 8, LOAD_TABLE_MAX_ROWS};
-    if (!Question_Box(QUESTION_ASK_OK, 410, 230, nullptr, &info, Text_Import_Info)) return;
+    if (!Question_Box(QUESTION_ASK_OK, 410, _Info_Box_Height(Text_Import_Info, &info), nullptr, &info,
+                      Text_Import_Info))
+        return;
     double* values = (double*)Mem_Calloc(__FILE__, __LINE__, "text import", LOAD_TABLE_MAX_ROWS * 8,
                                          (int)sizeof(double));
     char* names = (char*)Mem_Calloc(__FILE__, __LINE__, "text import", LOAD_TABLE_MAX_ROWS,
@@ -636,6 +676,18 @@ int Handle_Load_Page_Event(int material_kind)
 // ---------------------------------------------------------------------------
 // The page
 // ---------------------------------------------------------------------------
+
+// How far the table's block moves right of the page's text column, so that
+// the number of the last row the table takes ("10000:", grey in the text
+// font) ends ROW_NUMBER_GAP left of the rows and begins at the page's edge
+// or right of it; margin is the text column's distance from that edge.
+static int _Row_Number_Room(int margin)
+{
+    char widest[16];
+    snprintf(widest, sizeof widest, "%d:", LOAD_TABLE_MAX_ROWS);
+    const int room = Text_Pixel_Width_In_Font(widest, FONT_TEXT) + ROW_NUMBER_GAP - ROW_LEFT_DX - margin;
+    return room > 0 ? room : 0;
+}
 
 void Draw_Forces_Page(int area, int dx, int dy, int, int)
 {
@@ -707,7 +759,7 @@ void Draw_Forces_Page(int area, int dx, int dy, int, int)
         y += 10;
     }
 
-    Build_Load_Table(position, area, x, &y);
+    Build_Load_Table(position, area, x + _Row_Number_Room(x - dx), &y);
     Show_Load_Table();
 }
 

@@ -48,8 +48,18 @@ struct Import_Info {
     int max_rows;
 };
 
+// The printf formats of the table's cells (8 characters each) in a unit system.
+struct Load_Cell_Formats {
+    const char* force;      // N, V_z, V_y
+    const char* moment;     // M_y, M_z, T_t, T_ω
+    const char* bimoment;   // B
+};
+
 // Factors of a unit system: 0 kN / kNm, 1 kN / kNcm, 2 N / Nm, other 1.
 Load_Display_Factors Load_Display_Factors_of(int unit_system);
+// Cell formats of a unit system: each resolves at least 10 N and 10 Nm and
+// shows at least 10 MN and 1000 kNm within the 8 characters.
+Load_Cell_Formats Load_Cell_Formats_of(int unit_system);
 // One combination to a row of the page in the unit system, and back.
 void Load_Combination_to_Row(const Load_Combination* combination, int unit_system,
                              Load_Table_Row* row);

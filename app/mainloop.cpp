@@ -272,6 +272,37 @@ void Backup_Position_State(void)
 // Frame
 // ---------------------------------------------------------------------------
 
+static int _Member_Of_State(int state)
+{
+    return state == PAGE_FORCES    ? MEMBER_FORCES
+           : state == PAGE_RESULTS ? MEMBER_RESULTS
+           : state == PAGE_FEM     ? MEMBER_FEM
+                                   : MEMBER_INPUT;
+}
+
+// The captions of the tabs, the shown page's in bold as the annex editor
+// marks its own. Each tab's face (the strip of Buttons.bmp drawn from
+// (6, 7) on) is put back first, so that a caption bold before goes back to
+// the normal font; the tab's outline, 2 pixels wide, stays.
+static void _Draw_Tab_Captions(int state)
+{
+    const int selected = _Member_Of_State(state);
+    for (int k = 0; k < 4; k++) {
+        const int x0 = MEMBERS[k][0] + 2, x1 = MEMBERS[k][1] - 2, y0 = 9, y1 = 54;
+        pxDrawPartialTransparentDIB("Buttons.bmp", x0 - 6, y0 - 7, x1 - 6, y1 - 7, x0, y0, x1, y1, 201, -1, 219,
+                                    213, 203);
+        const int font = MEMBERS[k][2] == selected ? 0x11000 : 0x1000;
+        Pop_RFont(font);
+        for (int line = 0; line < 2; line++) {
+            int x = 0, y = 0, extent[4], height;
+            const int width = pxQTxX(CAPTIONS[k][line], -1, &x, &y, extent, &height);
+            Draw_Funny_Text_to_PS((MEMBERS[k][0] + MEMBERS[k][1] - width) / 2, 28 + 15 * line,
+                                  CAPTIONS[k][line], font, 0);
+        }
+        Push_RFont();
+    }
+}
+
 int Build_Main_Window(void)
 {
     char title[POSITION_NUMBER_SIZE + POSITION_TITLE_SIZE + 16];
@@ -289,22 +320,9 @@ int Build_Main_Window(void)
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
 
     const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
-    for (int k = 0; k < 4; k++) {
-        Add_Member_to_Register(reg, MEMBERS[k][0], MEMBERS[k][1], 1, MEMBERS[k][2]);
-        Pop_RFont(0x1000);
-        for (int line = 0; line < 2; line++) {
-            int x = 0, y = 0, extent[4], height;
-            const int width = pxQTxX(CAPTIONS[k][line], -1, &x, &y, extent, &height);
-            Draw_Funny_Text_to_PS((MEMBERS[k][0] + MEMBERS[k][1] - width) / 2, 28 + 15 * line,
-                                  CAPTIONS[k][line], 0x1000, 0);
-        }
-        Push_RFont();
-    }
-    const int s = s_page_state;
-    Set_Selected_Register_Member(s == PAGE_FORCES    ? MEMBER_FORCES
-                                 : s == PAGE_RESULTS ? MEMBER_RESULTS
-                                 : s == PAGE_FEM     ? MEMBER_FEM
-                                                     : MEMBER_INPUT);
+    for (int k = 0; k < 4; k++) Add_Member_to_Register(reg, MEMBERS[k][0], MEMBERS[k][1], 1, MEMBERS[k][2]);
+    Set_Selected_Register_Member(_Member_Of_State(s_page_state));
+    _Draw_Tab_Captions(s_page_state);
 
     s_bar = Main_Button_Bar("Buttons.bmp");
     const int bar = Add_Escape_Area_to_PS(s_bar->x0, 3, s_bar->x1, 42, 1, EVENT_BUTTON_BAR);
@@ -412,6 +430,7 @@ static void _Changed(void)
 static void _Draw_Page(int state)
 {
     Draw_Bitmap_Menu(s_bar);
+    _Draw_Tab_Captions(state);
     s_hover_stop = state == PAGE_FEM ? 1 : 0;
     Set_SVA_Activity(s_area, 1);
     Clear_Scrollable_View_Area(s_area);

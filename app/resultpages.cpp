@@ -356,10 +356,14 @@ void Draw_Visualisation_Page(int area, int dx, int dy, int right, int)
                                                      "FEM\\palette2.bmp"};
         Add_Bitmap_to_SVA(area, PALETTE_FILES[palette], dx + 75, 30, dx + 295, 48, -1);
     } else {
+        // The list keeps a pointer to its selection until the area is
+        // drawn and edited: it lives for the run, as the flat view's does.
         static const SVA_Choice_Entry RELIEF[1] = {{0, " \xCCx"}};
-        int relief = 0;
+        static int s_relief_kind = 0;
+        s_relief_kind = 0;
+        net->shown_column = SHOWFEM_SIGMA_X;
         Add_Text_to_SVA(area, w / 2 + 48, 26, "Ergebnis", 0x1002, grey, 0);
-        Add_Choice_List_to_SVA(area, w / 2 + 48, 43, RELIEF, 4099, 3, 1, &relief, &s_enabled);
+        Add_Choice_List_to_SVA(area, w / 2 + 48, 43, RELIEF, 4099, 3, 1, &s_relief_kind, &s_enabled);
         if (p->expert) {
             Add_Text_to_SVA(area, w / 2 + 138, 26, "<Shift>+Maus: Skalieren", 0x1002, grey, 0);
             Add_Text_to_SVA(area, w / 2 + 138, 43, "<Strg>+Maus: Rotieren", 0x1002, grey, 0);

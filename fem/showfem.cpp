@@ -43,6 +43,7 @@ static double s_column_min[SHOWFEM_COLUMNS];
 static double s_column_max[SHOWFEM_COLUMNS];
 static double s_relief_max = 0.0;
 static double s_height_factor = 1.0;
+static int s_scaled_column = -1;   // the column the height factor was made for
 static double s_label_lower = 0.0, s_label_upper = 0.0;
 static int s_relief_rect[4] = {0, 0, 0, 0};
 static int s_box_shown = 0;
@@ -180,11 +181,18 @@ int ShowFEM_Max_and_Scale(int rescale)
 {
     const ShowNet_View_Net* net = ShowNet_Get_View_Net();
     if (net->node_count <= 0) return 0;
-    s_relief_max = _Value(&net->nodes[0]);
-    for (int i = 1; i < net->node_count; i++) s_relief_max = std::max(s_relief_max, _Value(&net->nodes[i]));
-    if (rescale && s_relief_max != 0.0) {
+    // The largest magnitude: a column of mostly negative values (compression,
+    // a strain of shortening) lifts as far below the plane as a positive one
+    // above it, and never by the factor of a small positive maximum.
+    s_relief_max = 0.0;
+    for (int i = 0; i < net->node_count; i++) s_relief_max = std::max(s_relief_max, std::fabs(_Value(&net->nodes[i])));
+    // A factor made for another column (a strain in per mille against a
+    // stress in N/mm²) would lift the relief out of its picture: a new column
+    // is scaled anew, the factor the user set with the mouse stays for its own.
+    if ((rescale || net->shown_column != s_scaled_column) && s_relief_max != 0.0) {
         const double share = net->shown_column == SHOWFEM_EPSILON ? 0.08 : 0.05;
         s_height_factor = share * ShowFEM_Get_Camera()->L / s_relief_max;
+        s_scaled_column = net->shown_column;
     }
     return 1;
 }

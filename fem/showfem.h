@@ -76,9 +76,10 @@ void ShowFEM_Palette_Labels(double* lower, double* upper);
 void ShowFEM_Set_Node_Value(int node, int column, double value);
 // The minimum and maximum kept for a column (0 for an unknown column).
 void ShowFEM_Column_Range(int column, double* minimum, double* maximum);
-// The largest value of the shown column over all view nodes (from the first
-// node's value); with rescale != 0 and a maximum != 0 the relief's height
-// factor becomes 0.08·L/maximum for column 0 and 0.05·L/maximum otherwise.
+// The largest magnitude of the shown column's values over all view nodes;
+// with rescale != 0 and a maximum != 0 the relief's height factor becomes
+// 0.08·L/maximum for column 0 and 0.05·L/maximum otherwise, so that no node
+// lifts or sinks by more than that share of the camera distance L.
 // Answers 1 when the view net has nodes, else 0.
 int ShowFEM_Max_and_Scale(int rescale);
 int ShowFEM_Rescale(void);

@@ -3,8 +3,9 @@
 // A click is tested against the items in list order and the first item hit
 // takes it. A field (number, text, choice list, bitmap choice) is edited in
 // the library's line editors or the popups; leaving it with a key that moves
-// on opens the next enabled field of the list, scrolled into view, so that a
-// form can be filled in with the keyboard alone. Every action ends by waiting
+// on opens the next enabled number or text field of the list, scrolled into
+// view, so that a form can be filled in with the keyboard alone (a list drops
+// down only when clicked). Every action ends by waiting
 // for the button's release, so that the click reaches nothing after it;
 // only the text editor returns with the button still held.
 #include "lib/sva_events.h"
@@ -109,12 +110,6 @@ static int _Short_Key(const Scrollable_View_Area* a)
 
 // --- fields -------------------------------------------------------------------
 
-static bool _Is_Field(int type)
-{
-    return type == SVA_FLOAT_FIELD || type == SVA_STRING_FIELD || type == SVA_CHOICE_LIST
-        || type == SVA_BITMAP_CHOICE;
-}
-
 // Opens the editor of a field at its screen point and hands the result back:
 // a text field's work copy goes back into the caller's buffer (never beyond
 // its capacity, the length at construction), the callbacks hear the value.
@@ -137,12 +132,22 @@ static int _Edit_Field(const Event_View& v, SVA_Item* item)
         if (item->number_callback) item->number_callback(item->number);
         break;
     case SVA_STRING_FIELD: {
+        // A text blank-filled to its field (a name of a table row) is edited
+        // without its trailing blanks, so that the caret stands behind the
+        // last character and typing lengthens the text; the blanks are put
+        // back afterwards, so that the buffer keeps its length (the field's
+        // capacity at the next drawing).
         char work[SVA_WORK_BUFFER];
         int length = item->aux < SVA_WORK_BUFFER - 1 ? item->aux : SVA_WORK_BUFFER - 1;
         snprintf(work, sizeof work, "%.*s", length, item->text);
+        const bool padded = length > 0 && work[length - 1] == ' ';
+        for (int n = (int)strlen(work); n > 0 && work[n - 1] == ' '; n--) work[n - 1] = '\0';
         if (item->y1 < item->aux) Set_Short_Edit_Text_Scrollmode(item->aux);
         go_on = Short_Edit_Text(X - 8, Y - 14, work, item->y1, 0);
-        snprintf(item->text, (size_t)item->aux + 1, "%s", work);
+        if (padded)
+            snprintf(item->text, (size_t)item->aux + 1, "%-*s", item->aux, work);
+        else
+            snprintf(item->text, (size_t)item->aux + 1, "%s", work);
         break;
     }
     default:
@@ -183,14 +188,23 @@ static void _Field_Scroll(const Event_View& v, const SVA_Item* item, int* nx, in
     if (*ny < 0) *ny = 0;
 }
 
-// After a field left with a go-on key: the next enabled fields, each
-// scrolled into view and edited, until one is left otherwise or the list ends.
+// A field the go-on chain opens: a number or a text field. A list (a choice
+// list, a bitmap choice) drops down only when clicked, so that the user's
+// next click is not spent on closing a list that opened by itself.
+static bool _Opens_On_Going_On(const SVA_Item* item)
+{
+    return (item->type == SVA_FLOAT_FIELD || item->type == SVA_STRING_FIELD) && _Enabled(item);
+}
+
+// After a field left with a go-on key: the next enabled number and text
+// fields, each scrolled into view and edited, until one is left otherwise or
+// the list ends.
 static int _Go_On(Event_View& v, SVA_Item* from)
 {
     _Redraw(v);
     for (;;) {
         SVA_Item* next = from->next;
-        while (next && !(_Is_Field(next->type) && _Enabled(next))) next = next->next;
+        while (next && !_Opens_On_Going_On(next)) next = next->next;
         if (!next) break;
         int nx = 0, ny = 0;
         _Field_Scroll(v, next, &nx, &ny);

@@ -180,12 +180,21 @@ void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill
 void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle)
 {
     const double c = Snap_Unit(std::cos(angle)), s = Snap_Unit(std::sin(angle));
-    const int ox = (int)(8 * c), oy = (int)(8 * s);
+    const int ox = (int)(8 * c);
     const int l9 = length / 9, l3 = length / 3;
     const int ex = (int)(x - length * c), ey = (int)(y + length * s);
     pxTkLn(ex, ey, x, y, 2);
     const int tx = (int)(ex - l9 * c), ty = (int)(ey + l9 * s);
     const double bx = tx + l3 * c, by = ty - l3 * s;
     pxTri(tx, ty, (int)(bx + l9 * s), (int)(by + l9 * c), (int)(bx - l9 * s), (int)(by - l9 * c));
-    if (label) pxText(tx - ox, ty + oy, label, -1);
+    if (!label) return;
+    // The label's box stands beyond the tip: beside it for an arrow across
+    // the screen (starting 8 pixels past the tip, baseline on the shaft's
+    // line), below or above it and centred on the shaft for an arrow down or
+    // up, so that the head never covers the label.
+    int px = 0, py = 0, extent[4] = {0, 0, 0, 0}, height = 0;
+    const int width = pxQTxX(label, -1, &px, &py, extent, &height);
+    const int ascent = py - extent[2], descent = extent[3] - py;
+    const double lift = s > 0 ? s * (3 + ascent) : s * (3 + descent);
+    pxText((int)(tx - ox - s * s * width / 2), (int)(ty + lift), label, -1);
 }

@@ -55,8 +55,10 @@ void Draw_Weld_Triangle(int x, int y, int a, int b, double angle, int orientatio
 void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill, int width,
                        int line);
 // An arrow of the length from (x, y) away along the angle (0 to the left,
-// pi/2 downwards), with its head L/3 long and 2L/9 wide and the label 8
-// pixels beyond the tip; drawn in the current colour.
+// pi/2 downwards), with its head L/3 long and 2L/9 wide and the label beyond
+// the tip: 8 pixels past it for an arrow across the screen, its box 3 pixels
+// below or above it (centred on the shaft) for an arrow down or up; drawn in
+// the current colour.
 void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle);
 
 #endif

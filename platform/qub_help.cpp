@@ -2,23 +2,30 @@
 // help viewer. Init_Helpview names the program's help file. Helpview looks in
 // it for a plain-text section that starts with the line "[topic]" and shows
 // the section's lines (up to the next "[" line, at most 40) in the message
-// box; a help file of another kind, or a topic it lacks, gives a message box
-// that names the topic.
+// box. A topic the named file lacks (or a file of another kind, or none) is
+// looked up in the file of the same name in the shipped data directory
+// $DATA, as the bitmaps are; a topic neither has gives a message box that
+// names the topic.
 #include "platform/qub_help.h"
 #include "platform/qub_message.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 static std::string s_help_file;
+static std::string s_file_name;   // the name without its directory
 static const int   MAX_LINES = 40;
 
 int Init_Helpview(const char* directory, const char* file)
 {
     s_help_file.clear();
+    s_file_name.clear();
     if (!file || !*file) return 0;
+    const char* slash = strrchr(file, '/');
+    s_file_name = slash ? slash + 1 : file;
     if (directory && *directory && file[0] != '/') {
         s_help_file = directory;
         if (s_help_file.back() != '/') s_help_file += '/';
@@ -29,10 +36,11 @@ int Init_Helpview(const char* directory, const char* file)
     return f != nullptr;
 }
 
-// The section's lines; false when the file or the topic is missing.
-static bool _Find_Topic(const char* topic, std::vector<std::string>& lines)
+// The section's lines in the file at path; false when the file or the
+// topic is missing.
+static bool _Find_Topic_In(const std::string& path, const char* topic, std::vector<std::string>& lines)
 {
-    FILE* file = s_help_file.empty() ? nullptr : fopen(s_help_file.c_str(), "rb");
+    FILE* file = path.empty() ? nullptr : fopen(path.c_str(), "rb");
     if (!file) return false;
     std::string heading = std::string("[") + topic + "]";
     char line[512];
@@ -52,6 +60,17 @@ static bool _Find_Topic(const char* topic, std::vector<std::string>& lines)
     }
     fclose(file);
     return found;
+}
+
+// The named file's section, else the shipped file's.
+static bool _Find_Topic(const char* topic, std::vector<std::string>& lines)
+{
+    if (_Find_Topic_In(s_help_file, topic, lines)) return true;
+    lines.clear();
+    const char* shipped = getenv("DATA");
+    if (s_file_name.empty() || !shipped || !*shipped) return false;
+    const std::string path = std::string(shipped) + "/" + s_file_name;
+    return path != s_help_file && _Find_Topic_In(path, topic, lines);
 }
 
 int Helpview(const char* topic)

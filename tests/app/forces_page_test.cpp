@@ -10,6 +10,7 @@
 #include "app/loadpage.h"
 #include "app/pagewidgets.h"
 #include "app_fixture.h"
+#include "lib/draw_helpers.h"
 #include "lib/sva_area.h"
 #include "lib/sva_events.h"
 #include "lib/sva_table.h"
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,9 +34,10 @@ enum { SCREEN_W = 1024, SCREEN_H = 768 };
 
 // Where the page puts things with dx = dy = 0 and the selection tool there:
 // rows at y 25, 43, 61, the import buttons at 99, the table head at 125, the
-// first row's top at 195 (rows of 22 pixels), the rows' left edge at x 15 and
-// their number fields at 15 + 47 + 82 k, baselines 10 below the row's top.
-enum { FIRST_ROW_TOP = 195, ROW_LEFT = 15, ROW_HEIGHT = 22 };
+// first row's top at 195 (rows of 22 pixels), the rows' left edge at x 42
+// (right of the widest row number, "10000:") and their number fields at
+// 42 + 47 + 82 k, baselines 10 below the row's top.
+enum { FIRST_ROW_TOP = 195, ROW_LEFT = 42, ROW_HEIGHT = 22 };
 int Field_X(int column) { return ROW_LEFT + 47 + 82 * column; }
 
 class ForcesPage : public kxapp::AppTest {
@@ -315,6 +318,153 @@ TEST_F(ForcesPage, TorsionColumnGreyWithoutTorsionButKept)
         EXPECT_GT(ink, 10) << "torsion " << c.torsion;
         ASSERT_GE(Load_Table_to_Position(position), 0);
         EXPECT_DOUBLE_EQ(position->combinations[1].T_t, 1.2e6) << "torsion " << c.torsion;
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
+// The items of the page's view area (what the drawing shows).
+std::vector<const SVA_Item*> Items_Of(int area, int type)
+{
+    std::vector<const SVA_Item*> items;
+    for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next)
+        if (item->type == type) items.push_back(item);
+    return items;
+}
+
+// Combinations named "LK k" with M_y = k kNm.
+void Fill_Combinations(Position_Record* position, int count)
+{
+    Alloc_Load_Combinations(position, count);
+    for (int k = 0; k < count; k++) {
+        snprintf(position->combinations[k].name, LOAD_COMBINATION_NAME_SIZE, "LK %d", k + 1);
+        position->combinations[k].M_y = 1.0e6 * (k + 1);
+    }
+}
+
+// Every row number, also the two- and three-digit ones, starts at the page's
+// left edge (x 0 of the area at dx = 0) or right of it, and ends left of the
+// row's delete button.
+TEST_F(ForcesPage, RowNumbersStandWholeLeftOfTheRows)
+{
+    Fill_Combinations(position, 101);
+    Open("");
+    int numbers = 0;
+    for (const SVA_Item* text : Items_Of(area, SVA_TEXT)) {
+        const std::string t = text->text;
+        if (t.empty() || t.back() != ':' || t.find_first_not_of("0123456789:") != std::string::npos) continue;
+        numbers++;
+        EXPECT_GE(text->x0, 0) << t;
+        EXPECT_LE(text->x0 + Text_Pixel_Width_In_Font(text->text, text->font), ROW_LEFT) << t;
+    }
+    EXPECT_EQ(numbers, 101);
+}
+
+// The picture of the section's forces stands below the table's last row and
+// its append button, with 2 rows, from the 6th row on, and after the append
+// button (clicked by the script) made the table one row longer.
+TEST_F(ForcesPage, ForcesPictureStaysBelowTheGrowingTable)
+{
+    auto Picture_Top = [this]() {
+        for (const SVA_Item* bitmap : Items_Of(area, SVA_BITMAP))
+            if (std::string(bitmap->text) == "EC3_querlasten_pic.bmp") return bitmap->y0;
+        return INT_MIN;
+    };
+    for (int rows : {2, 6, 12}) {
+        Fill_Combinations(position, rows);
+        // the append button's row: the one after the last (button 3 right and
+        // 2 above that row's top, 35 x 16)
+        const int x = ROW_LEFT + 3 + 17, y = FIRST_ROW_TOP + rows * ROW_HEIGHT + 6;
+        Open("click " + std::to_string(x) + " " + std::to_string(y) + "\n");
+        EXPECT_GE(Picture_Top(), FIRST_ROW_TOP + (rows + 1) * ROW_HEIGHT) << rows << " rows";
+        EXPECT_EQ(Press_And_Handle(), SVA_TABLE_ROWS_CHANGED) << rows << " rows";
+        ASSERT_EQ(Rows(), rows + 1);
+        Draw();   // the main loop draws the page anew after a change of the rows
+        EXPECT_GE(Picture_Top(), FIRST_ROW_TOP + (rows + 2) * ROW_HEIGHT) << rows + 1 << " rows";
+        Reset_Load_Page();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
+// Large values in each unit system: the cell shows the whole formatted value
+// (no character cut off at the field's width), and the value it shows lies
+// within 10 N, 10 Nm or 0.01 kNm² of the stored one (the resolution of two
+// decimals of kN and kNm). Values: N = V_z = -420 kN, M_y = -987.654 kNm,
+// M_z = 45.6789 kNm, B = -12.345 kNm².
+TEST_F(ForcesPage, CellsShowLargeValuesWholeInEveryUnitSystem)
+{
+    struct Case {
+        int unit_system;
+        double force, moment, bimoment;   // one unit of the page in N, N·mm, N·mm²
+    };
+    const Case cases[] = {{UNITS_KN_KNM, 1e3, 1e6, 1e9}, {UNITS_KN_KNCM, 1e3, 1e4, 1e5}, {UNITS_N_NM, 1.0, 1e3, 1e6}};
+    for (const Case& c : cases) {
+        Alloc_Load_Combinations(position, 1);
+        position->unit_system = c.unit_system;
+        position->with_torsion = position->with_warping = 1;
+        Load_Combination& lc = position->combinations[0];
+        lc.N = lc.V_z = -4.2e5;
+        lc.M_y = -9.87654e8;
+        lc.M_z = 4.56789e7;
+        lc.B = -1.2345e10;
+        Open("");
+        const std::vector<const SVA_Item*> fields = Items_Of(area, SVA_FLOAT_FIELD);
+        ASSERT_EQ(fields.size(), 8u);
+        const double units[8] = {c.force, c.moment, c.force, c.moment, c.force, c.moment, c.moment, c.bimoment};
+        const double tolerance[8] = {10.0, 1e4, 10.0, 1e4, 10.0, 1e4, 1e4, 1e7};   // 10 N, 10 Nm, 0.01 kNm²
+        for (size_t k = 0; k < fields.size(); k++) {
+            char whole[64];
+            snprintf(whole, sizeof whole, fields[k]->text, *fields[k]->number);
+            EXPECT_LE((int)strlen(whole), fields[k]->aux) << "unit system " << c.unit_system << ", cell " << k << ": " << whole;
+            EXPECT_NEAR(strtod(whole, nullptr) * units[k], *fields[k]->number * units[k], tolerance[k])
+                << "unit system " << c.unit_system << ", cell " << k;
+        }
+        Reset_Load_Page();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
+// The question boxes before the text import and the import from a component
+// show their last line whole: below the last line of brown text the box's
+// background goes on for 6 pixel rows (a line cut at the box's bottom ends on
+// its frame).
+TEST_F(ForcesPage, ImportInfoBoxesShowTheirLastLineWhole)
+{
+    struct Case {
+        int* (*request)(void);
+        const char* shot;
+    };
+    const Case cases[] = {{Load_Page_Text_Import_Request, "text_info.png"},
+                          {Load_Page_Import_Request, "component_info.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Open(std::string("move 5 5\nscreenshot ") + c.shot + "\nkey Esc\n");
+        *c.request() = 1;
+        EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+        Png png;
+        ASSERT_TRUE(Read_Png(shots + "/" + c.shot, png));
+        auto At = [&png](int x, int y) { return png.pixels[(size_t)y * png.width + x]; };
+        // the lowest row with brown text (RGB 128, 64, 0) below the table's head
+        int bottom = -1, left = png.width, right = -1;
+        for (int y = 150; y < png.height; y++)
+            for (int x = 0; x < png.width; x++)
+                if (At(x, y) == 0x804000) {
+                    bottom = y;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GT(bottom, 0);
+        const uint32_t background = At(left - 3, bottom - 4);
+        int other = 0;
+        for (int y = bottom + 1; y <= bottom + 6; y++)
+            for (int x = left; x <= right; x++) other += At(x, y) != background;
+        EXPECT_EQ(other, 0) << "last text row " << bottom;
+        Reset_Load_Page();
         Undefine_All_Scrollable_View_Areas();
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();

@@ -52,8 +52,9 @@ inline int Bar_X(int code)
 
 // A cell of the load-combination table on the forces page: row from 0, the
 // columns of the eight forces (N, M_y, V_z, M_z, V_y, T_t, T_w, B) 0 to 7 and
-// the name 8; the "+" that appends a row below the last one.
-inline int Cell_X(int column) { return column < 8 ? 103 + 82 * column : 825; }
+// the name 8; the "+" that appends a row below the last one. The rows begin
+// at x 51, right of the row numbers up to "10000:".
+inline int Cell_X(int column) { return column < 8 ? 130 + 82 * column : 852; }
 inline int Row_Y(int row) { return 240 + 22 * row; }
 
 struct Script {
@@ -91,7 +92,7 @@ struct Script {
         for (int i = 0; i < 8; i++) Key("Backspace");
         return Line("type " + value).Key("Enter").Wait().Key("Esc").Wait();
     }
-    Script& Append_Row(int rows) { return Click(38, Row_Y(rows)); }
+    Script& Append_Row(int rows) { return Click(65, Row_Y(rows)); }
 
     enum { END_CHOICE_SAVE = 1, END_CHOICE_DISCARD = 0, END_CHOICE_CANCEL = -1 };
 };

@@ -8,12 +8,18 @@
 // the position file as it was.
 #include "frame_fixture.h"
 
+#include "platform/gfx_fixture.h"
+
 #include "app/posrecord.h"
+#include "platform/qeltwin.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -98,6 +104,131 @@ TEST_F(FrameSession, DiscardKeepsThePositionFile)
     EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
     EXPECT_FALSE(Exists(".VAV"));
     EXPECT_EQ(Leftovers(), "");
+}
+
+// The tab of the page shown is marked by its caption in bold, as the annex
+// editor marks its own: its caption has more black pixels than the same
+// caption on the screens where another page is shown, and a caption bold
+// before goes back to the normal font.
+TEST_F(FrameSession, ShownPageHasItsTabCaptionInBold)
+{
+    Put_Example(5);
+    const int members[4] = {MEMBER_INPUT, MEMBER_FORCES, MEMBER_RESULTS, MEMBER_FEM};
+    Script s;
+    s.Line("move 2 2").Shot("tab_0.png");
+    for (int k = 1; k < 4; k++) s.Tab(members[k]).Line("move 2 2").Shot("tab_" + std::to_string(k) + ".png");
+    s.Tab(MEMBER_INPUT).Line("move 2 2").Shot("tab_4.png");
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s), 0) << err;
+    // black pixels of each tab's caption (tab k from x 4 + 71 k, 69 wide;
+    // captions on the baselines 28 and 43)
+    int ink[5][4] = {};
+    for (int shot = 0; shot < 5; shot++) {
+        Png png;
+        ASSERT_TRUE(Read_Png(shots + "/tab_" + std::to_string(shot) + ".png", png)) << shot;
+        for (int k = 0; k < 4; k++)
+            for (int y = 15; y <= 48; y++)
+                for (int x = 4 + 71 * k + 3; x <= 4 + 71 * k + 67; x++) ink[shot][k] += png.pixels[(size_t)y * png.width + x] == 0;
+    }
+    for (int k = 0; k < 4; k++) {
+        int normal = ink[0][k];
+        for (int shot = 0; shot < 5; shot++) normal = std::min(normal, ink[shot][k]);
+        for (int shot = 0; shot < 5; shot++) {
+            if (shot % 4 == k)
+                EXPECT_GT(ink[shot][k], normal + 10) << "tab " << k << " shown in shot " << shot;
+            else
+                EXPECT_EQ(ink[shot][k], normal) << "tab " << k << " not shown in shot " << shot;
+        }
+    }
+}
+
+// The FEM page's relief of the thin-walled example 03 (HE 280 A) and of
+// example 05: the view switched to the relief, its "Ergebnis" list opened
+// and closed by clicks. The list keeps its selection for as long as the page
+// is drawn (the program ends without a fault), and the lifted net, scaled by
+// the largest magnitude of the stresses, stays inside its picture: no black
+// pixel in the 3 pixels inside the picture's frame.
+TEST_F(FrameSession, ReliefStaysInItsPictureAndItsListWorks)
+{
+    for (int example : {3, 5}) {
+        SCOPED_TRACE("example " + std::to_string(example));
+        Put_Example(example);
+        Script s;
+        s.Line("move 2 2").Tab(MEMBER_FEM).Line("move 2 2").Wait();
+        // the picture choice (its list at 657, 86), the relief its second entry
+        s.Click(657, 86).Click(632, 145).Line("move 2 2").Shot("relief.png");
+        // the result list of the relief, opened and closed
+        s.Click(716, 94).Shot("relief_list.png").Key("Esc").Wait();
+        s.End(Script::END_CHOICE_DISCARD);
+        EXPECT_EQ(Run(s), 0) << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        Png png;
+        ASSERT_TRUE(Read_Png(shots + "/relief.png", png));
+        auto Black = [&png](int x, int y) { return png.pixels[(size_t)y * png.width + x] == 0; };
+        // the picture's frame: the draw function's rectangle (10, 55) to
+        // (w - 10, h - 10) of the page's area at (9, 55)
+        const int left = 19, top = 110, right = 1239, bottom = 859;
+        ASSERT_TRUE(Black(left, (top + bottom) / 2) && Black(right, (top + bottom) / 2) &&
+                    Black((left + right) / 2, top) && Black((left + right) / 2, bottom));
+        int near_frame = 0;
+        for (int y = top + 1; y < bottom; y++)
+            for (int x = left + 1; x < right; x++) {
+                const bool inner = x > left + 3 && x < right - 3 && y > top + 3 && y < bottom - 3;
+                if (!inner && Black(x, y)) near_frame++;
+            }
+        EXPECT_EQ(near_frame, 0);
+        int net = 0;
+        for (int y = top + 4; y < bottom - 60; y++)
+            for (int x = left + 4; x < right - 160; x++) net += Black(x, y);
+        EXPECT_GT(net, 1000) << "the lifted net is drawn";
+        std::filesystem::remove_all(shots);
+        ASSERT_EQ(mkdir(shots.c_str(), 0700), 0);
+    }
+}
+
+// The help button of the bar on every page shows the page's help text from
+// the shipped help file (data/KRBT_508.HLP, found in DATA when the private
+// data path holds none), never "no help available".
+TEST_F(FrameSession, HelpButtonShowsEachPagesHelpText)
+{
+    Put_Example(5);
+    Script s;
+    for (int member : {MEMBER_INPUT, MEMBER_FORCES, MEMBER_RESULTS, MEMBER_FEM})
+        s.Tab(member).Line("move 2 2").Bar(BAR_HELP).Key("Enter").Wait();
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s), 0) << err;
+    for (const char* first_line : {"Seite \"Querschnitt\"", "Seite \"Schnittgr", "Seite \"Ergebnisse\"",
+                                   "Seite \"FEM-Ansicht\""})
+        EXPECT_NE(err.find(first_line), std::string::npos) << first_line << "\n" << err;
+    EXPECT_EQ(err.find("keine Hilfe"), std::string::npos) << err;
+}
+
+// Every topic the program asks for has its section in the shipped help file:
+// the pages' keys, the print control, the remarks, the annex selection and
+// the column fill of the table (whose key is empty). A section shows at most
+// 40 lines; the file is in the program's code page (CP850: "ü" is 0x81, no
+// UTF-8 sequence such as 0xC3 0xBC).
+TEST(HelpFile, EveryTopicTheProgramAsksForIsShipped)
+{
+    const std::string path = kxapp::Source_File("data/KRBT_508.HLP");
+    const std::string text = kxtest::Read_All(path, "<none>");
+    ASSERT_NE(text, "<none>");
+    EXPECT_NE(text.find('\x81'), std::string::npos);
+    EXPECT_EQ(text.find("\xC3\xBC"), std::string::npos);
+    std::vector<std::string> topics = {"ec3k0_ausdruck", "USER_COMMENT", "NAD_SELECTION_SHEET", ""};
+    for (int state = 1; state <= PAGE_STATES; state++) topics.push_back(Page_Of_State(state)->help_key);
+    const std::string directory = kxapp::Source_File("data");
+    ASSERT_TRUE(Init_Helpview(directory.c_str(), "KRBT_508.HLP"));
+    for (const std::string& topic : topics) {
+        const size_t at = text.find("\n[" + topic + "]\n");
+        ASSERT_NE(at, std::string::npos) << "[" << topic << "]";
+        const size_t end = text.find("\n[", at + 1);
+        const std::string section = text.substr(at + topic.size() + 4, end == std::string::npos ? std::string::npos : end - at - topic.size() - 3);
+        EXPECT_LE(std::count(section.begin(), section.end(), '\n'), 40) << topic;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Helpview(topic.c_str()), 1) << topic;
+        testing::internal::GetCapturedStderr();
+    }
 }
 
 // A save that fails (the disk is full: no file may grow beyond 512 bytes, the

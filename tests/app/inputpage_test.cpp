@@ -4,6 +4,9 @@
 // driven by clicks on the headless screen.
 #include "inputpage_fixture.h"
 
+#include "lib/draw_helpers.h"
+#include "platform/qub_font.h"
+
 #include "app/loadcomb.h"
 #include "app/position.h"
 #include "app/profpage.h"
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -489,6 +493,106 @@ TEST_F(InputPageTest, ClicksOnTheChecksFollowTheRefreshRules)
     EXPECT_EQ(position->material_kind, MATERIAL_KIND_ALUMINIUM);
     EXPECT_EQ(position->check_kind, CHECK_ELASTIC);
     EXPECT_EQ(st->plastic_box, 0);
+}
+
+// The box a text or a check box or radio button (its box 20 pixels left of
+// the label) covers on the page, in content pixels, edges included.
+struct Extent {
+    int x0, y0, x1, y1;
+    std::string what;
+    int baseline;
+    bool lines;   // a text in the small font of the notes
+};
+
+Extent Extent_Of(const SVA_Item* item)
+{
+    const char* text = item->text ? item->text : "";
+    Pop_RFont(item->font);
+    const int ascent = QUBGfx_Font_Ascent(), descent = QUBGfx_Font_Descent();
+    Push_RFont();
+    Extent e = {item->x0, item->y0 - ascent, item->x0 + Text_Pixel_Width_In_Font(text, item->font) - 1,
+                item->y0 + descent - 1, text, item->y0, item->type == SVA_TEXT && item->font == 0x1002};
+    if (item->type == SVA_CHECK_BOX || item->type == SVA_RADIO_BUTTON) {
+        e.x0 = item->x0 - 20;   // the box: x - 20 .. x - 8, y - 10 .. y + 2
+        e.y0 = std::min(e.y0, item->y0 - 10);
+        e.y1 = std::max(e.y1, item->y0 + 2);
+    }
+    return e;
+}
+
+// The pairs of texts and switches of the page whose boxes overlap; signs and
+// indices of one or two characters, which stand in the blanks of their texts
+// on purpose, the dotted leaders that run up to their texts and the lines of
+// one note (10 pixels apart in the small font) are left out.
+std::vector<std::string> Touching_Items(int area)
+{
+    std::vector<Extent> extents;
+    for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next) {
+        if (item->type != SVA_TEXT && item->type != SVA_CHECK_BOX && item->type != SVA_RADIO_BUTTON) continue;
+        if (item->type == SVA_TEXT && (strlen(item->text) <= 2 || strspn(item->text, ". ") == strlen(item->text)))
+            continue;
+        extents.push_back(Extent_Of(item));
+    }
+    std::vector<std::string> touching;
+    for (size_t i = 0; i < extents.size(); i++)
+        for (size_t j = i + 1; j < extents.size(); j++) {
+            const Extent &a = extents[i], &b = extents[j];
+            // the lines of one note, stacked at the small font's pitch
+            if (a.lines && b.lines && a.x0 == b.x0 && std::abs(a.baseline - b.baseline) == 10) continue;
+            if (a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1)
+                touching.push_back("'" + a.what + "' / '" + b.what + "'");
+        }
+    return touching;
+}
+
+// No text or switch of the page overlaps another, with both checks ticked by
+// a click (the c/t note above the plastic check, the plastic check's note
+// above the methods, the elastic methods' notes beside the plastic column),
+// and in the expert block of an aluminium section opened by a click (strains
+// by Annex E or by Hooke, warping equilibrium kept or not).
+TEST_F(InputPageTest, NoTextOrSwitchOverlapsAnother)
+{
+    struct Case {
+        const char* what;
+        int material_kind, alu_strains_en1999, warping_equilibrium;
+        const char* click;   // the switch the script clicks
+        int type;
+    };
+    const Case cases[] = {
+        {"steel, both checks", MATERIAL_KIND_STEEL, 0, 1, "'Elastisch-Plastisch'", SVA_CHECK_BOX},
+        {"steel, expert", MATERIAL_KIND_STEEL, 0, 0, "für den Profi", SVA_CHECK_BOX},
+        {"aluminium, expert, Annex E", MATERIAL_KIND_ALUMINIUM, 1, 1, "für den Profi", SVA_CHECK_BOX},
+        {"aluminium, expert, Hooke", MATERIAL_KIND_ALUMINIUM, 0, 0, "für den Profi", SVA_CHECK_BOX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Input_Page_State();
+        Position_Set_Defaults(position);
+        position->material_kind = c.material_kind;
+        position->alu_strains_en1999 = c.alu_strains_en1999;
+        position->warping_equilibrium = c.warping_equilibrium;
+        position->check_kind = CHECK_ELASTIC;
+        position->elastic_method = ELASTIC_FEM;
+        position->plastic_method = PLASTIC_STRAIN_ITERATION;
+        Position_to_Dialog_Units(position);
+        Refresh_Input_Page(position);
+        Act([&] { return Click(Item(c.type, c.click)); });
+        Open();
+        for (const std::string& pair : Touching_Items(area)) ADD_FAILURE() << pair;
+        // The elastic check's column ends 8 pixels or more left of the
+        // plastic check's boxes.
+        const SVA_Item* elastic = Item(SVA_CHECK_BOX, "'Elastisch-Elastisch'");
+        const SVA_Item* plastic = Item(SVA_CHECK_BOX, "'Elastisch-Plastisch'");
+        ASSERT_TRUE(elastic && plastic);
+        for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next) {
+            if (item->type != SVA_TEXT && item->type != SVA_CHECK_BOX && item->type != SVA_RADIO_BUTTON) continue;
+            const Extent e = Extent_Of(item);
+            if (e.x0 >= elastic->x0 - 20 && e.x0 < plastic->x0 - 20 && e.y0 > plastic->y0) {
+                EXPECT_LT(e.x1, plastic->x0 - 20 - 8) << e.what;
+            }
+        }
+        Close();
+    }
 }
 
 }  // namespace

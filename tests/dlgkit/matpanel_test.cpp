@@ -263,10 +263,9 @@ TEST_F(MaterialPanelTest, ChosenGradeFillsTheRecord)
         s_steel_selection = c.steel_start;
         memset(&s_concrete, 0, sizeof s_concrete);
         memset(&s_steel, 0, sizeof s_steel);
-        // Enter in the concrete popup moves on and opens the steel popup.
-        std::string steel;
-        for (int i = 0; i < c.steel_downs; i++) steel += "key Down\n";
-        Open_Wide(Choose(90, 15, c.concrete_downs) + steel + "key Enter\nmove 5 5\nkey Enter\n");
+        // Each popup is opened by its click (Enter in the concrete popup
+        // does not drop the steel list down by itself).
+        Open_Wide(Choose(90, 15, c.concrete_downs) + Choose(90, 55, c.steel_downs) + "move 5 5\nkey Enter\n");
         EXPECT_EQ(Run_Kit_Dialog(&dialog, &page), 1);
         EXPECT_EQ(strncmp(s_concrete.name, c.concrete_name, strlen(c.concrete_name)), 0) << s_concrete.name;
         EXPECT_EQ(strncmp(s_steel.name, c.steel_name, strlen(c.steel_name)), 0) << s_steel.name;

@@ -434,12 +434,26 @@ TEST_F(ShowFEMTest, NodeValuesKeepTheColumnRangeAndTheHeightFactor)
     Net().shown_column = SHOWFEM_EPSILON;
     ShowFEM_Rescale();
     EXPECT_DOUBLE_EQ(ShowFEM_Height_Factor(), 0.08 * L / 1.0);
-    // A column whose maximum is 0 leaves the factor unchanged.
+    // A column of negative values is scaled by its largest magnitude: it
+    // sinks by 0.05·L at -2, as far as a positive one lifts.
     for (int i = 0; i < 3; i++) ShowFEM_Set_Node_Value(i, SHOWFEM_TAU, -i);
     Net().shown_column = SHOWFEM_TAU;
     ShowFEM_Rescale();
+    EXPECT_EQ(ShowFEM_Column_Maximum(), 2);
+    EXPECT_DOUBLE_EQ(ShowFEM_Height_Factor(), 0.05 * L / 2.0);
+    // A column of zeros leaves the factor unchanged.
+    for (int i = 0; i < 3; i++) ShowFEM_Set_Node_Value(i, SHOWFEM_SIGMA_V, 0.0);
+    Net().shown_column = SHOWFEM_SIGMA_V;
+    ShowFEM_Rescale();
     EXPECT_EQ(ShowFEM_Column_Maximum(), 0);
-    EXPECT_DOUBLE_EQ(ShowFEM_Height_Factor(), 0.08 * L / 1.0);
+    EXPECT_DOUBLE_EQ(ShowFEM_Height_Factor(), 0.05 * L / 2.0);
+    // Painting another column without a rescale scales it for itself: the
+    // strain column's factor is not kept for the stresses (-20 .. 50).
+    Net().shown_column = SHOWFEM_EPSILON;
+    ShowFEM_Rescale();
+    Net().shown_column = SHOWFEM_SIGMA_X;
+    ASSERT_EQ(ShowFEM_Max_and_Scale(0), 1);
+    EXPECT_DOUBLE_EQ(ShowFEM_Height_Factor(), 0.05 * L / 50);
 }
 
 // ---------------------------------------------------------------------------

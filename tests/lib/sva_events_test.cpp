@@ -7,6 +7,8 @@
 #include "tests/lib/sva_fixture.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 // Break, Ok and Help switched on for every case of this suite (read once per process).
 static const char* SETTINGS =
@@ -288,6 +290,45 @@ TEST_F(SvaEvents, GoOnChainEndsWhereAFieldIsLeftWithoutMovingOn)
     EXPECT_EQ(Edit_Scrollable_View_Area(area), 1);
     EXPECT_EQ(Scroll_Y(), 0);   // both fields were in view
     EXPECT_EQ(hitkey(), -1);
+}
+
+// Enter in a text field goes on to the next text field past a choice list
+// and a bitmap choice, which stay closed (no popup takes the keys that
+// follow) and keep their selections.
+TEST_F(SvaEvents, GoOnChainPassesListsWithoutOpeningThem)
+{
+    Page(OPEN_AT(52, 68) "key Backspace\ntype x\nkey Enter\nkey Backspace\ntype y\nkey Enter\n");
+    static const SVA_Choice_Entry entries[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}};
+    std::vector<uint32_t> pixels(32 * 36, 0x808080);
+    std::string tiles = Write("tiles.bmp", Bmp24(32, 36, pixels));
+    char first[8] = "ab", last[8] = "cd";
+    int selected = 0, tile = 0, on = 1;
+    Add_String_Field_to_SVA(area, 30, 30, first, QUB_FONT_NORMAL, BLACK_CI, &on);
+    Add_Choice_List_to_SVA(area, 30, 60, entries, QUB_FONT_NORMAL, 6, 3, &selected, &on);
+    Add_Bitmap_Choice_to_SVA(area, 120, 60, tiles.c_str(), 16, 12, 3, 0, &tile, &on);
+    Add_String_Field_to_SVA(area, 30, 100, last, QUB_FONT_NORMAL, BLACK_CI, &on);
+    Show();
+    EXPECT_EQ(Edit_Scrollable_View_Area(area), 1);
+    EXPECT_STREQ(first, "ax");
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(tile, 0);
+    EXPECT_STREQ(last, "cy");
+    EXPECT_EQ(hitkey(), -1);
+}
+
+// A name blank-filled to its 12 characters, shown 6 wide: the click opens it
+// with the caret behind the name, not behind the blanks, so that typing
+// lengthens the name; the blanks are put back, the buffer keeps 12 characters.
+TEST_F(SvaEvents, BlankFilledNameTakesTypingBehindItsLastCharacter)
+{
+    Page(OPEN_AT(60, 68) "type stille\nkey Enter\n");
+    char name[16] = "Wind        ";
+    int on = 1;
+    Add_String_Field_to_SVA(area, 30, 30, name, QUB_FONT_NORMAL, BLACK_CI, &on);
+    Set_SVA_String_Field_Width(area, 6);
+    Show();
+    EXPECT_EQ(Edit_Scrollable_View_Area(area), 1);
+    EXPECT_STREQ(name, "Windstille  ");
 }
 
 TEST_F(SvaEvents, ChoiceListPopupSelectsAndMovesOn)

@@ -166,6 +166,44 @@ TEST_F(ScreenShapes, AxisArrowShaftHeadAndLabelPlaces)
     EXPECT_EQ(d.x2, 86);
 }
 
+// The label of an arrow pointing down ("Z", as tall as the font's ascent)
+// stands 3 pixels or more below the tip, clear of the head, and centred on
+// the shaft (x 80); the label of an arrow to the left still starts 8 pixels
+// past its tip (x = 18 - 8 = 10).
+TEST_F(ScreenShapes, AxisArrowLabelStandsClearOfTheHead)
+{
+    pxFgc(line);
+    Draw_Axis_Arrow(80, 150, 56, "", PI / 2);
+    const Box arrow = Find(line_rgb);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(line);
+    Draw_Axis_Arrow(80, 150, 56, "Z", PI / 2);
+    int top = NPIXEL_Y, left = NPIXEL_X, right = -1;
+    for (int y = arrow.y2 + 1; y < NPIXEL_Y; y++)
+        for (int x = 0; x < NPIXEL_X; x++)
+            if (Pixel(x, y) == line_rgb) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0) << "no label below the tip";
+    EXPECT_GE(top, arrow.y2 + 3) << "the label's top, tip at " << arrow.y2;
+    EXPECT_LE(std::abs((left + right) / 2 - 80), 1) << left << " .. " << right;
+    // Nothing of the label above the tip's row: the head alone is there.
+    for (int y = arrow.y1; y <= arrow.y2; y++)
+        for (int x = 0; x < NPIXEL_X; x++)
+            if (x < arrow.x1 || x > arrow.x2) {
+                EXPECT_NE(Pixel(x, y), line_rgb) << x << ", " << y;
+            }
+
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(line);
+    Draw_Axis_Arrow(80, 150, 56, "y", 0.0);
+    EXPECT_LE(Find(line_rgb).x1, 10 + 1);
+}
+
 TEST_F(ScreenShapes, WeldTriangleAndFilletWedgeCorners)
 {
     // Weld triangle (100, 100), a = 20, b = 10: corners (80, 110) and (100, 110).

@@ -114,7 +114,8 @@ TEST_F(PolygonWindow, FittedSectionKeepsAMarginOfTenPixels)
     EXPECT_EQ(Pixel(9, 10), background);
     EXPECT_EQ(Pixel(189, 100), black);
     EXPECT_EQ(Pixel(190, 60), background);
-    EXPECT_EQ(Pixel(100, 101), background);
+    EXPECT_EQ(Pixel(60, 100), black);
+    EXPECT_EQ(Pixel(60, 101), background);   // away from the z axis's label below S at x 100
     // An extent below 1 mm leaves the box empty.
     pxFgc(WHITE_CI);
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);

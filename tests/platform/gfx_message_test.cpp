@@ -3,6 +3,8 @@
 // nothing more), written to standard error without it; help topics.
 #include "tests/platform/gfx_fixture.h"
 
+#include <sys/stat.h>
+
 class GfxMessage : public GfxTest {
 protected:
     void Question(const char* title)
@@ -183,6 +185,29 @@ TEST_F(GfxMessage, HeadlessBoxAlsoReachesStandardError)
     unsetenv("LC_ALL");
     EXPECT_EQ(text, u8"[Lesefehler]\nDie Eingabedaten können nicht gelesen werden!\nWeiter?\n-> Ja\n"
                     u8"Speicherkapazität\n");
+}
+
+// A topic the named help file lacks (here the file is of another kind) is
+// read from the file of the same name in the shipped data directory; a topic
+// the named file has is its own.
+TEST_F(GfxMessage, HelpFallsBackToTheShippedFileOfTheSameName)
+{
+    ASSERT_EQ(mkdir((dir + "/private").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((dir + "/data").c_str(), 0700), 0);
+    Write("private/KRBT_508.HLP", std::string("\x3F\x5F\x03\x01[USER_COMMENT]binary") + "\n[Eigenes]\nvon hier\n");
+    Write("data/KRBT_508.HLP", "[USER_COMMENT]\nVorbemerkungen: ein freier Text\n[Eigenes]\nvon dort\n");
+    setenv("DATA", (dir + "/data").c_str(), 1);
+    EXPECT_TRUE(Init_Helpview((dir + "/private").c_str(), "KRBT_508.HLP"));
+    Start("key Enter\nkey Enter\nkey Enter\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Helpview("USER_COMMENT"), 1);
+    EXPECT_EQ(Helpview("Eigenes"), 1);
+    EXPECT_EQ(Helpview("unknown"), 0);
+    const std::string text = testing::internal::GetCapturedStderr();
+    unsetenv("DATA");
+    EXPECT_NE(text.find("Vorbemerkungen: ein freier Text"), std::string::npos) << text;
+    EXPECT_NE(text.find("von hier"), std::string::npos) << text;
+    EXPECT_EQ(text.find("von dort"), std::string::npos) << text;
 }
 
 TEST_F(GfxMessage, HelpShowsTheTopicOfATextHelpFile)
