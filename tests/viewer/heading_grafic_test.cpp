@@ -31,6 +31,12 @@ TEST_F(GraficHeadingTest, HeadingBlocksAreShownWithoutMarks)
     for (const char* s : shown) EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     EXPECT_EQ(text.find("nicht verstanden"), std::string::npos) << text;
     EXPECT_EQ(text.find("[?"), std::string::npos) << text;
+    // the bookmarks carry the heading's text element; the empty one after
+    // each makes no entry
+    std::string bytes = kxtest::Read_All(pdf);
+    for (const char* title : {"/Title (Eingabe)", "/Title (Nachweise)", "/Title (1. Ergebnisse)"})
+        EXPECT_NE(bytes.find(title), std::string::npos) << title;
+    EXPECT_EQ(bytes.find("/Title ()"), std::string::npos);
 }
 
 }  // namespace
