@@ -143,8 +143,9 @@ static void Oli_Heading_Text_Form(FILE* stream, int level, int kind, bool bookma
     if (s_write) _Write_Text_Form(stream, level, _Cut(line), !s_numbering_off && !s_indent_off);
 }
 
-// Layout of a heading in graphic form: window height, text size, the two text
-// rows (a bold text is written twice, shifted by 0.01 in each direction).
+// Layout of a heading in graphic form: window height (cm), text size, the two
+// text rows (a bold text is written four times, at x and x + 0.01 on both
+// rows, which thickens its strokes).
 struct Grafic_Heading_Look {
     double height;
     int    size;
@@ -158,8 +159,8 @@ static Grafic_Heading_Look _Grafic_Look(int e)
     return {0.7, 4, 0.1, 0.11, e <= 3};
 }
 
-// A text element; its text ends at the closing quote, so that byte and line
-// ends inside it become blanks.
+// A text element. Its text ends at the closing quote », so a » or a line end
+// inside the text becomes a blank.
 static void _Grafic_Text(FILE* stream, const Grafic_Heading_Look& look, double x, const std::string& text)
 {
     std::string t = text;
