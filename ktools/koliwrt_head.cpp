@@ -4,10 +4,16 @@
 // level's number column, the indent and numbering switches, the last opened
 // bookmark branch and the last heading number. The margins it moves are those
 // of the layout state (koliwrt_pos), so other writers see them.
+// A numbered heading takes one of two forms, chosen by the print-list version
+// value: a paragraph of its own (above 334, the value this program writes) or,
+// for lists of version 334 and below, a small graphic block whose texts stand
+// at fixed places of a 17 cm wide window.
 #include "ktools/koliwrt_head.h"
 
+#include "ktools/koliplot.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_pos.h"
+#include "ktools/ktools_util.h"
 #include "ktools/ktools_text.h"
 #include "platform/qeltgrft.h"
 
@@ -15,6 +21,7 @@
 #include <string>
 
 enum { HEADING_TEXT_SIZE = 255 };
+static const int QUOTE_CLOSE = 0xAF;   // » ends the text of a graphic element
 
 // How the heading entry treats the bookmark.
 enum { BOOKMARK_NONE, BOOKMARK_GIVEN, BOOKMARK_TREE };
@@ -136,6 +143,72 @@ static void Oli_Heading_Text_Form(FILE* stream, int level, int kind, bool bookma
     if (s_write) _Write_Text_Form(stream, level, _Cut(line), !s_numbering_off && !s_indent_off);
 }
 
+// Layout of a heading in graphic form: window height (cm), text size, the two
+// text rows (a bold text is written four times, at x and x + 0.01 on both
+// rows, which thickens its strokes).
+struct Grafic_Heading_Look {
+    double height;
+    int    size;
+    double row_1, row_2;
+    bool   bold;
+};
+
+static Grafic_Heading_Look _Grafic_Look(int e)
+{
+    if (e == 1) return {0.8, 5, 0.2, 0.21, false};
+    return {0.7, 4, 0.1, 0.11, e <= 3};
+}
+
+// A text element. Its text ends at the closing quote », so a » or a line end
+// inside the text becomes a blank.
+static void _Grafic_Text(FILE* stream, const Grafic_Heading_Look& look, double x, const std::string& text)
+{
+    std::string t = text;
+    for (char& c : t) {
+        if ((unsigned char)c == QUOTE_CLOSE || c == '\n' || c == '\r') c = ' ';
+    }
+    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x, look.row_1, t.c_str());
+    if (!look.bold) return;
+    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x + 0.01, look.row_1, t.c_str());
+    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x, look.row_2, t.c_str());
+    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x + 0.01, look.row_2, t.c_str());
+}
+
+// The graphic form: the number's parts in their level columns and the text
+// at the number indent, then the margin moved under the text. The write flag
+// does not hold this form back.
+static void Oli_Heading_Grafic_Form(FILE* stream, int level, int kind, bool bookmark, const char* text)
+{
+    int e = _Count(level);
+    Grafic_Heading_Look look = _Grafic_Look(e);
+    Oli_Set_Left_Margin(stream, 0.0);
+    OLI_reserveSpaceCM(stream, 3.0);
+    Stream_Printf(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n %lf %lf %lf %lf\n 7 %d\n", 0.0, 17.0, 0.0,
+                  look.height, look.size);
+    std::string shown = _Cut(text);
+    double text_x = 0.0;
+    if (!s_numbering_off) {
+        std::string number;
+        for (int i = 0; i < e; i++) number += std::to_string(s_counters[i]) + ".";
+        Copy_Bounded(s_last_number, number.c_str(), sizeof s_last_number);
+        if (s_indent_off) {
+            shown = _Cut(number + " " + text);
+        } else {
+            for (int j = 1; j <= e; j++)
+                _Grafic_Text(stream, look, (j - 1) * s_widths[j - 1], std::to_string(s_counters[j - 1]) + ".");
+            text_x = _Number_Indent();
+        }
+    }
+    _Grafic_Text(stream, look, text_x, shown);
+    Stream_Printf(stream, " -1\n");
+    if (bookmark && e <= s_bookmark_depth) {
+        OLI_setBookmark(stream, kind, shown.c_str());
+        OLI_setBookmark(stream, OLI_BOOKMARK_AFTER_GRAFIC, "");
+    }
+    OLI_setYPositionCM(stream, 1, -0.6);
+    Oli_Set_Left_Margin(stream, text_x);
+}
+
 static void _Heading_Level_0(FILE* stream, const char* text)
 {
     OLI_setYPositionCM(stream, 1, 0.114);
@@ -172,8 +245,10 @@ static void _Heading(FILE* stream, int level, int how, int kind, const char* for
         if (s_write) _Heading_Level_0(stream, text);
         return;
     }
-    Oli_Heading_Text_Form(stream, level, kind, how != BOOKMARK_NONE, text);
-    if (level == 1 && s_write) OLI_setYPositionCM(stream, 1, -0.19);
+    bool grafic = Oli_Get_Version_Value() <= OLI_LAST_GRAFIC_HEADING_VERSION;
+    if (grafic) Oli_Heading_Grafic_Form(stream, level, kind, how != BOOKMARK_NONE, text);
+    else Oli_Heading_Text_Form(stream, level, kind, how != BOOKMARK_NONE, text);
+    if (level == 1 && (s_write || grafic)) OLI_setYPositionCM(stream, 1, -0.19);
 }
 
 void Oli_Heading(FILE* stream, int level, int kind, const char* format, ...)

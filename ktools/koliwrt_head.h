@@ -1,6 +1,7 @@
 // koliwrt_head.h - numbered headings (1., 1.2., 1.2.3. ... up to six levels)
 // and the bookmark tree of the print list.
-// A heading is a short paragraph of its own; afterwards the left margin stands
+// A heading is a short paragraph of its own (in print lists of version 334
+// and below a small graphic block of its own); afterwards the left margin stands
 // under the heading text (unless the indent is off), so that the following text
 // lines up with it. Level 0 is an unnumbered heading. The numbering lives for
 // the whole run and restarts with Oli_Init_Headings for each print list.
@@ -17,6 +18,11 @@
 #define OLI_BOOKMARK_LEAF   0
 #define OLI_BOOKMARK_BRANCH 16
 #define OLI_BOOKMARK_CLOSE  17
+// Follows the bookmark of a heading in graphic form.
+#define OLI_BOOKMARK_AFTER_GRAFIC 15
+
+// Print-list version values up to this one take headings in graphic form.
+#define OLI_LAST_GRAFIC_HEADING_VERSION 334
 
 // Flags of Oli_Init_Headings.
 #define OLI_HEADING_INDENT_OFF    0x1

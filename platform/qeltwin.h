@@ -24,6 +24,7 @@
 #include "platform/qub_window.h"            // graphics mode, window, clipboard
 #include "platform/qub_screen.h"            // framebuffer, colours, drawing
 #include "platform/qub_font.h"              // raster fonts and text
+#include "platform/qub_ruler.h"             // ruler along a drawing
 #include "platform/qub_bitmap.h"            // bitmaps, sheet frames
 #include "platform/qub_treeimage.h"         // the programs' own small images
 #include "platform/qub_mouse.h"             // pointer: shapes, cross-hair, restrictions

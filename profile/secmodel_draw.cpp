@@ -1,9 +1,9 @@
 // secmodel_draw.cpp - print-list records and window drawing of section models.
 // The plot and screen styles and the transform of the last window drawing are
-// module state for the run. The GUI library's ruler is not part of this
-// system's platform layer: the window drawing keeps its transform for the
-// ruler callbacks and draws no ruler itself, so the ruler settings of the
-// screen style have no effect.
+// module state for the run. With the ruler switched on, the window drawing
+// puts the platform's ruler around the picture: its strips lie in the 20
+// pixels left of and above the box, and its ticks follow the drawing's
+// transform (model cm), which the ruler reads back through the callbacks.
 #include "profile/secmodel_draw.h"
 
 #include "platform/qeltwin.h"
@@ -25,6 +25,8 @@ struct Plot_Style {
 
 struct Screen_Style {
     int fill, outline;   // GUI colour values; SECTION_STYLE_INITIAL until chosen
+    int ruler;           // non-zero: a ruler around the picture
+    int ruler_band, ruler_marks;
 };
 
 struct Model_Screen_Transform {
@@ -34,7 +36,11 @@ struct Model_Screen_Transform {
 };
 
 static Plot_Style       s_plot = {79, 133, 162, 0, 0, 0, 2, 0};
-static Screen_Style     s_screen = {SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL};
+static Screen_Style     s_screen = {SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL, 1, SECTION_STYLE_INITIAL,
+                                    SECTION_STYLE_INITIAL};
+static const int RULER_MARGIN = 20;        // pixels between the ruler's frame and the box
+static const int RULER_STRIP = 17;         // width of its strips, pixels
+static const int RULER_ZERO_COLOUR = 4;    // the tick of the model's origin
 static Model_Screen_Transform s_transform = {0, 0, 0, 0, 1};
 
 // An outline point on a node of the line where other plates join. The engine
@@ -153,10 +159,26 @@ static int _Chosen(int value, int initial)
     return value == SECTION_STYLE_INITIAL ? initial : value;
 }
 
-void Section_Model_Set_Screen_Style(int fill, int outline, int, int, int)
+void Section_Model_Set_Screen_Style(int fill, int outline, int ruler, int ruler_colour_1,
+                                    int ruler_colour_2)
 {
-    s_screen.fill = fill;
-    s_screen.outline = outline;
+    s_screen = {fill, outline, ruler, ruler_colour_1, ruler_colour_2};
+}
+
+// The ruler around the picture just transformed: its frame reaches from 20
+// pixels left of and above the box to 20 pixels beyond the model's extent.
+static void _Draw_Ruler(const Section_Model* model, int x0, int y0)
+{
+    Set_Lineal_Type(QUB_RULER_TOP | QUB_RULER_LEFT | QUB_RULER_MINOR | QUB_RULER_NUMBERS);
+    Set_Lineal_Color(_Chosen(s_screen.ruler_band, Nearest_RGB_Color(237, 228, 203)),
+                     _Chosen(s_screen.ruler_marks, Nearest_RGB_Color(168, 137, 57)), RULER_ZERO_COLOUR);
+    Set_Lineal_Viewport(RULER_STRIP, x0 - RULER_MARGIN, y0 - RULER_MARGIN,
+                        (int)lround(Ruler_Pixel_X(model->y_min)) + RULER_MARGIN,
+                        (int)lround(Ruler_Pixel_Y(model->z_max)) + RULER_MARGIN);
+    Set_Lineal_Transform(Ruler_Pixel_X, Ruler_Pixel_Y, Ruler_Model_Y, Ruler_Model_Z);
+    // Outside the graphics mode or for a box too small for the strips the
+    // picture stands without its ruler.
+    (void)Draw_Lineal();
 }
 
 static void _Draw_Polygon(const std::vector<int>& xs, const std::vector<int>& ys,
@@ -178,6 +200,7 @@ void Section_Model_Draw(Section_Model* model, int x0, int y0, int x1, int y1)
     if (width <= 0.0 || height <= 0.0) return;
     double scale = fmin((x1 - x0) / width, (y1 - y0) / height);
     s_transform = {(double)x0, (double)y0, model->y_max, model->z_min, scale};
+    if (s_screen.ruler) _Draw_Ruler(model, x0, y0);
     int saved;
     pxQFgc(&saved);
     for (int i = 0; i < model->line_count; ++i) {

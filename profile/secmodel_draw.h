@@ -27,8 +27,10 @@ void Plot_Round_Or_Flat(FILE* file, const ProfilData_Entry* entry, double x0, do
                         double y1);
 
 // Window: fill and outline colours (GUI colour values; SECTION_STYLE_INITIAL
-// selects RGB 129/157/186 and 0); the ruler switch and its two colours are
-// taken and have no effect, as no ruler is drawn on this platform.
+// selects RGB 129/157/186 and 0), the ruler switch (non-zero: a ruler around
+// the picture, the initial choice) and the colours of the ruler's strips and
+// of its ticks and numbers (SECTION_STYLE_INITIAL: RGB 237/228/203 and
+// 168/137/57). The tick of the model's origin is drawn in colour 4.
 void Section_Model_Set_Screen_Style(int fill, int outline, int ruler, int ruler_colour_1,
                                     int ruler_colour_2);
 void Section_Model_Draw(Section_Model* model, int x0, int y0, int x1, int y1);

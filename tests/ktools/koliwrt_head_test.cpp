@@ -2,6 +2,7 @@
 // records, and the bookmark tree.
 #include "ktools/koliwrt_head.h"
 
+#include "ktools/koliplot.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_pos.h"
 
@@ -41,7 +42,11 @@ protected:
         out = tmpfile();
         ASSERT_NE(out, nullptr);
     }
-    void TearDown() override { fclose(out); }
+    void TearDown() override
+    {
+        Oli_Set_Version_Value(338);
+        fclose(out);
+    }
 };
 
 const std::string HEAD = "\n#SHOWPARA\n";
@@ -174,6 +179,117 @@ TEST_F(HeadingTest, CountersClampLevels)
     Oli_Count_Heading(0);
     EXPECT_EQ(Oli_Get_Heading_Counter(6), 4);
     EXPECT_EQ(Oli_Get_Heading_Counter(1), 1);
+}
+
+// ---- graphic form (print-list version 334 and below) ---------------------------
+
+const std::string GRAFIC_HEAD = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n";
+
+// Mode 0: every number column 0.48 cm wide. One level in use: text at
+// 0.48 + 0.35 = 0.83 cm; two levels: 2 x 0.48 + 0.35 = 1.31 cm (the number
+// indent of the text form). Level 1: window 17 x 0.8 cm, text size 5, one
+// plain text per part on row 0.2; level 2: 17 x 0.7 cm, size 4, bold, each
+// text four times on rows 0.1 / 0.11 at x and x + 0.01.
+TEST_F(HeadingTest, GraficFormPlacesNumberPartsInTheirColumns)
+{
+    Oli_Set_Version_Value(334);
+    Oli_Init_Headings(0, 0, 0);
+    Oli_Heading_Bookmarked(out, 1, "Eingabe");
+    Oli_Heading_Plain(out, 2, "Material %s", "S235");
+    EXPECT_EQ(Contents(out),
+              "@OLI MARGINS 1 0 0\n@OLI RESERVE 3\n" + GRAFIC_HEAD
+                  + " 0.000000 17.000000 0.000000 0.800000\n 7 5\n"
+                    " 2 0.000000 0.200000 «1.»\n"
+                    " 2 0.830000 0.200000 «Eingabe»\n"
+                    " -1\n"
+                    "@OLI BOOKMARK 16 :Eingabe\n@OLI BOOKMARK 15 :\n"
+                    "@OLI YPOS 1 -0.6\n@OLI MARGINS 1 0.83 0\n@OLI YPOS 1 -0.19\n"
+                    "@OLI MARGINS 1 0 0\n@OLI RESERVE 3\n" + GRAFIC_HEAD
+                  + " 0.000000 17.000000 0.000000 0.700000\n 7 4\n"
+                    " 2 0.000000 0.100000 «1.»\n 2 0.010000 0.100000 «1.»\n"
+                    " 2 0.000000 0.110000 «1.»\n 2 0.010000 0.110000 «1.»\n"
+                    " 2 0.480000 0.100000 «1.»\n 2 0.490000 0.100000 «1.»\n"
+                    " 2 0.480000 0.110000 «1.»\n 2 0.490000 0.110000 «1.»\n"
+                    " 2 1.310000 0.100000 «Material S235»\n 2 1.320000 0.100000 «Material S235»\n"
+                    " 2 1.310000 0.110000 «Material S235»\n 2 1.320000 0.110000 «Material S235»\n"
+                    " -1\n"
+                    "@OLI YPOS 1 -0.6\n@OLI MARGINS 1 1.31 0\n");
+    EXPECT_STREQ(Oli_Last_Heading_Number(), "1.1.");
+    EXPECT_EQ(Oli_Get_Left_Margin(), (double)1.31f);
+}
+
+// The window height, text size and boldness of each level: levels 2 and 3
+// bold (each text four times), level 1 and levels 4 and deeper plain.
+TEST_F(HeadingTest, GraficFormLookOfEachLevel)
+{
+    Oli_Set_Version_Value(334);
+    struct { int level; const char* window; int texts; } cases[] = {
+        {1, " 0.000000 17.000000 0.000000 0.800000\n 7 5\n", 1},
+        {2, " 0.000000 17.000000 0.000000 0.700000\n 7 4\n", 4},
+        {3, " 0.000000 17.000000 0.000000 0.700000\n 7 4\n", 4},
+        {4, " 0.000000 17.000000 0.000000 0.700000\n 7 4\n", 1},
+        {7, " 0.000000 17.000000 0.000000 0.700000\n 7 4\n", 1},
+    };
+    for (const auto& c : cases) {
+        Oli_Init_Headings(0, 0, OLI_HEADING_INDENT_OFF);
+        FILE* f = tmpfile();
+        ASSERT_NE(f, nullptr);
+        Oli_Heading_Plain(f, c.level, "T");
+        std::string t = Contents(f);
+        fclose(f);
+        EXPECT_NE(t.find(GRAFIC_HEAD + c.window), std::string::npos) << c.level << "\n" << t;
+        size_t texts = 0;
+        for (size_t at = t.find("\n 2 "); at != std::string::npos; at = t.find("\n 2 ", at + 1)) texts++;
+        EXPECT_EQ(texts, (size_t)c.texts) << c.level;
+    }
+}
+
+// Indent off: number and text in one element at x 0, margin stays 0;
+// numbering off: the text alone. The bookmark carries the element's text
+// (a » in it ends the element early, so the element shows a blank instead).
+TEST_F(HeadingTest, GraficFormWithoutIndentOrNumbering)
+{
+    Oli_Set_Version_Value(334);
+    Oli_Init_Headings(0, 0, OLI_HEADING_INDENT_OFF);
+    Oli_Heading_Bookmarked(out, 4, "Nachweise »x«");
+    std::string t = Contents(out);
+    EXPECT_NE(t.find(" 7 4\n 2 0.000000 0.100000 «0.0.0.1. Nachweise  x«»\n -1\n"), std::string::npos) << t;
+    EXPECT_EQ(Bookmark_Lines(t), "@OLI BOOKMARK 0 :0.0.0.1. Nachweise »x«\n@OLI BOOKMARK 15 :\n");
+    EXPECT_EQ(Oli_Get_Left_Margin(), 0.0);
+    EXPECT_STREQ(Oli_Last_Heading_Number(), "0.0.0.1.");
+
+    Oli_Init_Headings(0, 0, OLI_HEADING_NUMBERING_OFF);
+    Oli_Heading_Plain(out, 2, "Ergebnisse");
+    EXPECT_NE(Contents(out).find(" 2 0.000000 0.100000 «Ergebnisse»\n 2 0.010000"), std::string::npos);
+    EXPECT_EQ(Oli_Get_Left_Margin(), 0.0);
+}
+
+// The form follows the version value: 334 and below graphic, above text
+// (this program writes 338: its lists keep the paragraph form).
+TEST_F(HeadingTest, VersionValueChoosesTheForm)
+{
+    struct { int version; bool grafic; } cases[] = {{300, true}, {334, true}, {335, false}, {338, false}};
+    for (const auto& c : cases) {
+        Oli_Set_Version_Value(c.version);
+        Oli_Init_Headings(0, 0, 0);
+        FILE* f = tmpfile();
+        ASSERT_NE(f, nullptr);
+        Oli_Heading_Plain(f, 1, "A");
+        std::string t = Contents(f);
+        fclose(f);
+        EXPECT_EQ(t.find("#SHOWGRAFIC") != std::string::npos, c.grafic) << c.version;
+        EXPECT_EQ(t.find("#SHOWPARA") != std::string::npos, !c.grafic) << c.version;
+    }
+}
+
+// The graphic form is written even while the heading only counts for the
+// bookmark tree.
+TEST_F(HeadingTest, GraficFormIgnoresTheWriteFlag)
+{
+    Oli_Set_Version_Value(334);
+    Oli_Init_Headings(0, 0, OLI_HEADING_INDENT_OFF);
+    Oli_Heading_Bookmark_Only(out, 2, "A");
+    EXPECT_NE(Contents(out).find("«0.1. A»"), std::string::npos);
 }
 
 }  // namespace

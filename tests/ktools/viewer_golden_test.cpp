@@ -203,4 +203,30 @@ TEST(ViewerGolden, FillPatternSheet)
     fclose(f);
 }
 
+// Numbered headings in the graphic form of print lists of version 334: four
+// levels with bookmarks, indented and not, and running text under them.
+TEST(ViewerGolden, HeadingsInGraficForm)
+{
+    ktools_test::Zero_Margins();
+    Para_Reset();
+    FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    Oli_Set_Version_Value(334);
+    Oli_Init_Headings(0, 0, 0);
+    Oli_Set_Bookmark_Depth(6);
+    Oli_Set_Bookmark_Tree_Depth(1);
+    Oli_Heading_Bookmarked(f, 1, "Eingabe");
+    Oli_Text_Line(f, "Querschnitt HEA 200");
+    Oli_Heading_Bookmarked(f, 2, "Nachweise");
+    Oli_Text_Line(f, "Tragfähigkeit");
+    Oli_Heading_Bookmarked(f, 4, "Biegeknicken");
+    Oli_Init_Headings(0, 1, OLI_HEADING_INDENT_OFF);
+    Oli_Heading_Bookmarked(f, 1, "Ergebnisse");
+    Oli_Text_Line(f, "alle Nachweise erfüllt");
+    Oli_Close_Bookmark_Branches(f);
+    Oli_Set_Version_Value(338);
+    Check_Or_Update("headings_grafic.VAV", Contents(f));
+    fclose(f);
+}
+
 }  // namespace

@@ -156,7 +156,7 @@ protected:
     void SetUp() override
     {
         setenv("QUB_BACKEND", "headless", 1);
-        setenv("QUB_SCREEN", "200x150", 1);
+        setenv("QUB_SCREEN", "200x170", 1);
         ASSERT_EQ(Init_Grafik_Mode(), 0);
         DWQB_Reset();
         DWQB_Model.outline_switch = 1;
@@ -199,6 +199,52 @@ TEST_F(SectionDraw, DrawsPlatesIntoTheBox)
     Draw_Round_Or_Flat(&round, 120, 10, 180, 70);
     EXPECT_EQ(Pixel(150, 40), fill);
     EXPECT_EQ(Pixel(121, 11), 0xFFFFFFu);
+}
+
+// The ruler around the picture. The I section 15 x 30 cm in the box
+// (40, 30)-(140, 130): scale min(100/15, 100/30) = 10/3 px per cm, y = 15 cm
+// at column 40 and y = 0 at column 90, z = 0 on row 30 and z = 30 on row
+// 130. The ruler's frame reaches from (20, 10) to (90 + 20, 130 + 20); its
+// strips are 17 px wide (top rows 10..26, left columns 20..36, base lines on
+// row 26 and column 36). Numbered ticks at least 40 px = 12 cm apart: every
+// 20 cm, short ticks every 5 cm (4 px long, numbered ones 8 px).
+TEST_F(SectionDraw, RulerAroundThePicture)
+{
+    ProfilData_Entry ipe = Entry('D', {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}});
+    Section_Model* m = Section_Model_from_ProfilData(&ipe);
+    Section_Model_Draw(m, 40, 30, 140, 130);
+    const uint32_t band = QUBGfx_RGB_of(Nearest_RGB_Color(237, 228, 203));
+    const uint32_t marks = QUBGfx_RGB_of(Nearest_RGB_Color(168, 137, 57));
+    const uint32_t zero = QUBGfx_RGB_of(4);
+    for (int y = 10; y <= 26; y++) EXPECT_EQ(Pixel(90, y), zero) << y;   // y = 0 cm
+    for (int x = 20; x <= 36; x++) EXPECT_EQ(Pixel(x, 30), zero) << x;   // z = 0 cm
+    struct { int x, y; uint32_t colour; } pixels[] = {
+        {36, 97, marks}, {29, 97, marks}, {28, 97, band},   // z = 20 cm, row 30 + 20 * 10/3
+        {36, 47, marks}, {33, 47, marks}, {32, 47, band},   // z = 5 cm, row 46.7
+        {57, 26, marks}, {57, 23, marks}, {57, 22, band},   // y = 10 cm, column 56.7
+        {73, 23, marks}, {73, 22, band},                    // y = 5 cm, column 73.3
+        {65, 15, band},  {25, 60, band},                    // the strips between ticks
+        {110, 20, band}, {111, 20, 0xFFFFFFu},              // the frame's right edge
+        {38, 60, 0xFFFFFFu},                                // the gap beside the box
+    };
+    for (const auto& p : pixels) EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << ", " << p.y;
+
+    // switched off: no ruler; own colours: strips and ticks in them
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Section_Model_Set_Screen_Style(SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL, 0, SECTION_STYLE_INITIAL,
+                                   SECTION_STYLE_INITIAL);
+    Section_Model_Draw(m, 40, 30, 140, 130);
+    EXPECT_EQ(Pixel(25, 60), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(90, 15), 0xFFFFFFu);
+    Section_Model_Set_Screen_Style(SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL, 1, Nearest_RGB_Color(0, 255, 0),
+                                   Nearest_RGB_Color(0, 0, 255));
+    Section_Model_Draw(m, 40, 30, 140, 130);
+    EXPECT_EQ(Pixel(25, 60), 0x00FF00u);
+    EXPECT_EQ(Pixel(36, 97), 0x0000FFu);
+    Section_Model_Set_Screen_Style(SECTION_STYLE_INITIAL, SECTION_STYLE_INITIAL, 1, SECTION_STYLE_INITIAL,
+                                   SECTION_STYLE_INITIAL);
+    Section_Model_Free(m);
 }
 
 }  // namespace
