@@ -10,6 +10,7 @@
 #include "ktools/koliwrt.h"
 
 #include "lib/stdiobridge.h"
+#include "viewer/viewer_text.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -480,17 +481,8 @@ static void _Strip(unsigned char* t)
     unsigned char* out = t;
     const unsigned char* p = t;
     while (*p != '\0') {
-        if (*p != (unsigned char)OLI_ESCAPE_BYTE) {
-            *out++ = *p++;
-            continue;
-        }
-        p++;
-        if (*p == '{') {
-            while (*p != '\0' && *p != '\n' && *p != '}') p++;
-            if (*p == '}') p++;
-        } else if (*p != '\0') {
-            p++;
-        }
+        if (*p == OLI_ESCAPE_BYTE) p = Oli_Escape_End(p);
+        else *out++ = *p++;
     }
     *out = '\0';
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 // Bytes of the print font used by the writers.
-#define OLI_ESCAPE_BYTE   '╬'      // byte 0xCE: opens an escape sequence
 #define OLI_SIGN_LE       "\xF3"   // less-or-equal
 #define OLI_SIGN_GE       "\xF2"   // greater-or-equal
 

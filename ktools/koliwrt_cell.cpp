@@ -11,6 +11,7 @@
 #include "lib/counted_alloc.h"
 #include "lib/ctools_num.h"
 #include "platform/qeltgrft.h"
+#include "viewer/viewer_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ static int _Script_Characters(const char* text)
     int n = 0;
     bool script = false;
     for (const unsigned char* p = (const unsigned char*)text; p != nullptr && *p != '\0'; p++) {
-        if (*p != 0xCE) {
+        if (*p != OLI_ESCAPE_BYTE) {
             n += script;
             continue;
         }

@@ -5,13 +5,12 @@
 // page 850; the forms "sechszehn", "dreissig", "einemillion" and the trailing
 // "eins" (einhunderteins) are the program's own and stay as they are.
 #include "ktools/ktools_text.h"
+#include "platform/qub_files.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #define LIST_TEXT_BYTES 300
 #define WORD_BYTES 128
@@ -323,27 +322,6 @@ static int _Replace_In_Piece(std::string& piece, const std::string& pattern,
     return count;
 }
 
-// A temporary file beside path (same directory, so the final rename stays on
-// one file system), created exclusively with the permissions of path.
-static FILE* _Open_Sibling_Temp(const char* path, std::string& temp_name)
-{
-    std::string directory = ".";
-    const char* slash = strrchr(path, '/');
-    if (slash == path) directory = "";
-    else if (slash != nullptr) directory.assign(path, (size_t)(slash - path));
-    temp_name = directory + "/_kx_replace_XXXXXX";
-    int fd = mkstemp(&temp_name[0]);
-    if (fd < 0) return nullptr;
-    struct stat info;
-    if (stat(path, &info) == 0) fchmod(fd, info.st_mode & 07777);
-    FILE* out = fdopen(fd, "w");
-    if (out == nullptr) {
-        close(fd);
-        unlink(temp_name.c_str());
-    }
-    return out;
-}
-
 // Copies in to out piece by piece (one line, or at most 254 characters of a
 // long one), replacing in each piece; -1 on a read or write error.
 static int _Copy_Replacing(FILE* in, FILE* out, const char* pattern, const char* text)
@@ -359,26 +337,22 @@ static int _Copy_Replacing(FILE* in, FILE* out, const char* pattern, const char*
     return ferror(in) ? -1 : count;
 }
 
-// The edited text is written to a temporary file beside path and renamed over
-// it only when every byte was written, so a failure leaves the file unchanged.
+// The edited text is written to a new file beside path that takes its place
+// only when every byte was written (the platform's whole-file replacement), so
+// a failure leaves the file unchanged.
 int Replace_In_File(const char* path, const char* pattern, const char* text)
 {
     if (path == nullptr || pattern == nullptr || pattern[0] == '\0' || text == nullptr) return 0;
     FILE* in = fopen(path, "r");
     if (in == nullptr) return 0;
-    std::string temp_name;
-    FILE* out = _Open_Sibling_Temp(path, temp_name);
+    char temporary[4096];
+    FILE* out = QUBOpenReplacement(path, temporary, (int)sizeof temporary);
     if (out == nullptr) {
         fclose(in);
         return 0;
     }
     int count = _Copy_Replacing(in, out, pattern, text);
     fclose(in);
-    bool written = fflush(out) == 0 && fsync(fileno(out)) == 0;
-    written = fclose(out) == 0 && written;
-    if (count < 0 || !written || rename(temp_name.c_str(), path) != 0) {
-        unlink(temp_name.c_str());
-        return 0;
-    }
+    if (!QUBCloseReplacement(out, temporary, path, count >= 0)) return 0;
     return count;
 }

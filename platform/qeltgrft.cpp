@@ -5,6 +5,7 @@
 // no state: the viewer, not the writer, keeps margins, positions and bookmarks.
 #include "platform/qeltgrft.h"
 #include "platform/qub_stdio.h"
+#include "viewer/viewer_text.h"
 
 
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <string>
 
-static const unsigned char OLI_ESCAPE = 0xCE;
 
 // Writes one record line; -1 for a null stream or a failed write.
 static int _Write_Record(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -95,18 +95,12 @@ int MT_String_Length(const char* text)
     const unsigned char* p = (const unsigned char*)text;
     int n = 0;
     while (*p != '\0') {
-        if (*p != OLI_ESCAPE) {
-            if (*p != '\n' && *p != '\r') n++;
-            p++;
+        if (*p == OLI_ESCAPE_BYTE) {
+            p = Oli_Escape_End(p);
             continue;
         }
+        if (*p != '\n' && *p != '\r') n++;
         p++;
-        if (*p == '{') {
-            while (*p != '\0' && *p != '\n' && *p != '}') p++;
-            if (*p == '}') p++;
-        } else if (*p != '\0') {
-            p++;
-        }
     }
     return n;
 }

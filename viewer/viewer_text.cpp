@@ -12,7 +12,6 @@
 #include <cstring>
 #include <iconv.h>
 
-static const unsigned char ESCAPE = 0xCE;
 static const uint32_t COLOUR_END = 768;
 
 static uint32_t s_codepoints[256];
@@ -133,7 +132,7 @@ static void _Group(const std::string& body, uint32_t* colour, std::vector<Text_I
                    const Text_Item& base)
 {
     Text_Item t = base;
-    if (body.size() >= 2 && (unsigned char)body[0] == ESCAPE && (body[1] == 'L' || body[1] == 'R')) {
+    if (body.size() >= 2 && (unsigned char)body[0] == OLI_ESCAPE_BYTE && (body[1] == 'L' || body[1] == 'R')) {
         t.kind = body[1] == 'L' ? TEXT_LINE : TEXT_RECT;
         if (_Group_Numbers(body.substr(2), t.numbers, 5)) {
             items->push_back(t);
@@ -157,6 +156,18 @@ static void _Group(const std::string& body, uint32_t* colour, std::vector<Text_I
     items->push_back(t);
 }
 
+const unsigned char* Oli_Escape_End(const unsigned char* p)
+{
+    p++;
+    if (*p == '{') {
+        while (*p != '\0' && *p != '\n' && *p != '}') p++;
+        if (*p == '}') p++;
+    } else if (*p != '\0') {
+        p++;
+    }
+    return p;
+}
+
 void Viewer_Parse_Text(const std::string& text, std::vector<Text_Item>* items)
 {
     items->clear();
@@ -168,7 +179,7 @@ void Viewer_Parse_Text(const std::string& text, std::vector<Text_Item>* items)
         Text_Item t;
         t.style = style;
         t.colour = colour;
-        if (c != ESCAPE) {
+        if (c != OLI_ESCAPE_BYTE) {
             t.cp = Viewer_Codepoint(c);
             items->push_back(t);
             continue;

@@ -12,6 +12,14 @@
 #include <string>
 #include <vector>
 
+// The escape byte of print-list text: it opens an escape sequence.
+enum { OLI_ESCAPE_BYTE = 0xCE };
+// The first byte after the escape sequence that starts at p (p at the escape
+// byte), as the writer counts a line: 0xCE '{' runs up to and including the
+// next '}', never beyond a line end; 0xCE and any other byte are two bytes; a
+// final 0xCE is one.
+const unsigned char* Oli_Escape_End(const unsigned char* p);
+
 // Unicode code point of a byte of the print font.
 uint32_t Viewer_Codepoint(unsigned char byte);
 // Appends the code point as UTF-8.
