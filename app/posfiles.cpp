@@ -325,7 +325,7 @@ int Write_Print_List(void)
     int result = 1;   // not opened: the reason is on standard error
     if (print) {
         Run_Verification(position, print);
-        result = Close_Print_List(print);
+        result = Commit_Verification_Outputs(print);   // the print list and its plan file together
     }
     _Position_to_Pages();
     return result;

@@ -131,7 +131,7 @@ TEST_F(FrameSession, UnreadablePositionIsToldAndKept)
     s.Key("Enter").End(Script::END_CHOICE_DISCARD);
     EXPECT_EQ(Run(s), 0) << err;
     EXPECT_NE(err.find("nicht gelesen werden!"), std::string::npos) << err;
-    EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+    EXPECT_NE(err.find("kann nicht gelesen werden"), std::string::npos) << err;
     EXPECT_EQ(kxtest::Read_All(File(".INP")), text);
 }
 
