@@ -114,7 +114,7 @@ TEST_F(FrameSession, FailedSaveIsToldAndTheSessionGoesOn)
     EXPECT_EQ(Run(s, "", 1), 0) << err;
     EXPECT_NE(err.find("Die Druckliste kann nicht geschrieben werden!"), std::string::npos) << err;
     EXPECT_NE(err.find("nicht gespeichert werden!"), std::string::npos) << err;
-    EXPECT_NE(err.find("is not saved"), std::string::npos) << err;
+    EXPECT_NE(err.find("ist nicht gespeichert"), std::string::npos) << err;
     EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
 }
 

@@ -116,6 +116,8 @@ TEST_F(ProgramTest, BatchRunOfEveryVersionOfTheExample)
                                                  "<none>");
     ASSERT_NE(example, "<none>");
     ASSERT_TRUE(kxtest::Write_File(File(".INP"), example));
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"),
+                                   kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD_03.TXT"))));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     EXPECT_NE(Print_List().find("#CONTENTS"), std::string::npos);
     EXPECT_NE(Print_List().find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n"), std::string::npos);
@@ -194,6 +196,7 @@ TEST_F(ProgramTest, ResultsModeOutOfRangeIsRefused)
     position->print_control.results_mode = 9;
     ASSERT_EQ(Save_Position_Input(), 0);
     Position_Free(position);
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Stütze A\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2);
     const std::vector<std::string> lines = kxtest::Lines(err);
     ASSERT_EQ(lines.size(), 1u) << err;
@@ -237,6 +240,7 @@ TEST_F(ProgramTest, BatchRunReplacesLinksAtItsOutputsAndLeavesTheirTargets)
 TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
 {
     ASSERT_TRUE(kxtest::Write_File(File(".INP"), kxtest::Read_All(kxapp::Source_File(EXAMPLE_04))));
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Riegel\n"));
     ASSERT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     const std::string previous = Print_List(), previous_plan = kxtest::Read_All(Path(PLAN_FILE));
     ASSERT_GT(previous.size(), 8192u);
@@ -270,6 +274,46 @@ TEST_F(ProgramTest, TitleWithoutNumberIsTheContentsLine)
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     EXPECT_NE(Print_List().find("#CONTENTS\n Dach\n"), std::string::npos) << Print_List();
+}
+
+// The title file as a Linux editor writes it (UTF-8) gives the same head as
+// the environment's code page 850 file; characters code page 850 lacks
+// become '?' with a line on standard error; a file that is neither (UTF-16,
+// with its NUL bytes) and a missing one are named in one line each; the
+// run goes on (exit code 1).
+TEST_F(ProgramTest, TitleFileEncodings)
+{
+    Prepare();
+    struct Case {
+        std::string title_file;
+        const char* contents_line;   // of the print list, code page 850
+        const char* says;            // on standard error, "" for nothing
+    } cases[] = {
+        {"Projekt\n12\nSt\xC3\xBCtze A, Au\xC3\x9F" "enwand\n", " POS. 12: St\x81tze A, Au\xE1" "enwand", ""},
+        {"Projekt\n12\nSt\x81tze A\n", " POS. 12: St\x81tze A", ""},
+        {"Projekt\n12\nTr\xC3\xA4ger 5 \xE2\x82\xAC\n", " POS. 12: Tr\x84ger 5 ?", "1 Zeichen ohne Entsprechung"},
+        {std::string("P\0r\0\n\0" "1\0" "2\0\n\0", 12), "", "weder UTF-8 noch Codepage 850"},
+        {"", "", "nicht lesbar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        remove(Path("ABCD_03.TXT").c_str());
+        if (!c.title_file.empty()) {
+            ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.title_file));
+        }
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        if (c.contents_line[0]) {
+            EXPECT_NE(Print_List().find(std::string("#CONTENTS\n") + c.contents_line + "\n"), std::string::npos);
+        }
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        if (!c.says[0]) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_EQ(lines[0].rfind("kx-ec3k5: Titeldatei ABCD_03.TXT", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+    }
 }
 
 }  // namespace
