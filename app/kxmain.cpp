@@ -20,6 +20,7 @@
 #include "nad/nadset.h"
 #include "nad/nadsheet.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 #include "profile/stguete.h"
 
 #include <cerrno>

@@ -19,6 +19,7 @@
 
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 #include "profile/netcontour.h"
 #include "profile/profdata.h"
 #include "profile/profreport.h"

@@ -7,6 +7,7 @@
 #include "lib/outfile.h"
 
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -6,10 +6,9 @@
 // caller's DOS_Find_Record until DOSFindClose); its patterns come from a platform
 // whose file names ignore case, so the wildcards match without regard to case.
 #include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +16,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 // --- Copy and removal -------------------------------------------------------
 
@@ -69,14 +67,6 @@ static std::string _Directory_Of(const char* path)
     return std::string(path, (size_t)(slash - path));
 }
 
-// The hidden name of a temporary file of this process: the prefix, the pid and
-// the six characters mkostemp fills in (".qubnew-4711-XXXXXX"). The pid tells
-// a temporary of a run that was killed from one of a run still going.
-static std::string _Temporary_Name(const char* prefix)
-{
-    return std::string(prefix) + std::to_string((long)getpid()) + "-XXXXXX";
-}
-
 int QUBCopyFile(const char* source, const char* target, int flag)
 {
     if (!source || !*source || !target || !*target) return 0;
@@ -88,7 +78,7 @@ int QUBCopyFile(const char* source, const char* target, int flag)
         close(from);
         return 0;
     }
-    std::string temporary = _Directory_Of(target) + "/" + _Temporary_Name(".qubcopy-");
+    std::string temporary = _Directory_Of(target) + "/" + QUBTemporaryPattern(".qubcopy-");
     int to = mkostemp(&temporary[0], O_CLOEXEC);
     if (to < 0) {
         close(from);
@@ -118,7 +108,7 @@ FILE* QUBOpenReplacement(const char* path, char* temporary, int size)
         errno = EINVAL;
         return nullptr;
     }
-    std::string name = _Directory_Of(path) + "/" + _Temporary_Name(".qubnew-");
+    std::string name = _Directory_Of(path) + "/" + QUBTemporaryPattern(".qubnew-");
     if (name.size() >= (size_t)size) {
         errno = ENAMETOOLONG;
         return nullptr;
@@ -142,88 +132,11 @@ FILE* QUBOpenReplacement(const char* path, char* temporary, int size)
     return file;
 }
 
-int QUBFinishReplacement(FILE* file, int commit)
-{
-    if (!file) return 0;
-    bool ok = commit && fflush(file) == 0 && !ferror(file) && fsync(fileno(file)) == 0;
-    int error = errno;
-    if (fclose(file) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    errno = error;
-    return ok ? 1 : 0;
-}
-
-int QUBInstallReplacement(const char* temporary, const char* path, int commit)
-{
-    if (commit && rename(temporary, path) == 0) return 1;
-    const int error = errno;
-    unlink(temporary);
-    errno = error;
-    return 0;
-}
-
 int QUBCloseReplacement(FILE* file, const char* temporary, const char* path, int commit)
 {
     if (!file) return 0;
     const int finished = QUBFinishReplacement(file, commit);
     return QUBInstallReplacement(temporary, path, finished);
-}
-
-// A process that has ended but is not yet reaped (a zombie, state Z in
-// /proc/<pid>/stat: "pid (name) Z ...") writes nothing any more: it counts as gone.
-static bool _Zombie(long pid)
-{
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    FILE* file = fopen(path.c_str(), "r");
-    if (!file) return false;
-    char line[512];
-    const bool read = fgets(line, sizeof line, file) != nullptr;
-    fclose(file);
-    const char* end = read ? strrchr(line, ')') : nullptr;
-    return end && end[1] == ' ' && end[2] == 'Z';
-}
-
-int QUBProcessGone(long pid)
-{
-    if (pid <= 0 || pid == (long)getpid()) return 0;
-    if (kill((pid_t)pid, 0) != 0) return errno == ESRCH ? 1 : 0;
-    return _Zombie(pid) ? 1 : 0;
-}
-
-// The pid in a temporary name made by _Temporary_Name with this prefix, 0 for
-// any other name.
-static long _Temporary_Pid(const char* name, const char* prefix)
-{
-    const size_t length = strlen(prefix);
-    if (strncmp(name, prefix, length) != 0) return 0;
-    const char* digits = name + length;
-    char* end = nullptr;
-    const long pid = strtol(digits, &end, 10);
-    if (end == digits || *digits < '1' || *digits > '9' || *end != '-' || strlen(end + 1) != 6) return 0;
-    return pid;
-}
-
-int QUBRemoveLeftTemporaries(const char* dir, long pid)
-{
-    DIR* directory = opendir(dir && *dir ? dir : ".");
-    if (!directory) return 0;
-    const std::string base = dir && *dir ? std::string(dir) + "/" : std::string();
-    std::vector<std::string> names;
-    while (dirent* entry = readdir(directory)) {
-        long owner = _Temporary_Pid(entry->d_name, ".qubnew-");
-        if (!owner) owner = _Temporary_Pid(entry->d_name, ".qubcopy-");
-        if (owner && (pid > 0 ? owner == pid : QUBProcessGone(owner))) names.push_back(base + entry->d_name);
-    }
-    closedir(directory);
-    int removed = 0;
-    for (const std::string& name : names) {
-        struct stat info;
-        if (lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
-        if (unlink(name.c_str()) == 0) removed++;
-    }
-    return removed;
 }
 
 int QUBRemoveFile(const char* path, int)

@@ -18,22 +18,6 @@ int QUBCopyFile(const char* source, const char* target, int flag);
 // was (0). Both keep errno of the failure.
 FILE* QUBOpenReplacement(const char* path, char* temporary, int size);
 int   QUBCloseReplacement(FILE* file, const char* temporary, const char* path, int commit);
-// The two halves of QUBCloseReplacement, for outputs that take their places
-// together: QUBFinishReplacement closes the file, with commit non-zero after
-// flushing, checking and syncing it (1 when every byte is on disk);
-// QUBInstallReplacement renames the temporary file over path when commit is
-// non-zero (1), else or on failure it removes it (0). Both keep errno.
-int   QUBFinishReplacement(FILE* file, int commit);
-int   QUBInstallReplacement(const char* temporary, const char* path, int commit);
-// The temporary files of the replacement and of QUBCopyFile carry the pid of
-// their process in their names (".qubnew-<pid>-XXXXXX", ".qubcopy-<pid>-XXXXXX").
-// QUBRemoveLeftTemporaries removes, in dir, those of the process pid (pid > 0:
-// a child that has ended) or, with pid 0, those of every process that no
-// longer exists (left by a killed run); only regular files of this user. It
-// answers the count removed. QUBProcessGone: 1 when no process pid exists or
-// it has ended and waits to be reaped (a zombie).
-int   QUBRemoveLeftTemporaries(const char* dir, long pid);
-int   QUBProcessGone(long pid);
 
 // Removes a file (not a directory); non-zero on success. The flag is accepted
 // and not evaluated.

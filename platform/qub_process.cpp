@@ -17,11 +17,7 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <spawn.h>
-#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,79 +136,4 @@ void Wait_Seconds(double seconds)
     if (!(seconds > 0.0)) return;
     double milliseconds = std::ceil(seconds * 1000.0);
     QUBSleep(milliseconds >= (double)INT_MAX ? INT_MAX : (int)milliseconds);
-}
-
-// --- A run in a child process ---------------------------------------------
-
-static const int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
-static volatile sig_atomic_t s_stop_signal;
-static volatile pid_t s_run_child;
-
-// Async-signal-safe: notes the signal and kills the child's group.
-static void _On_Stop_Signal(int signal)
-{
-    if (!s_stop_signal) s_stop_signal = signal;
-    if (s_run_child > 0) kill(-s_run_child, SIGKILL);
-}
-
-static void _Stop_Signals(void (*handler)(int))
-{
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    for (int signal : STOP_SIGNALS) sigaction(signal, &action, nullptr);
-}
-
-static void _Block_Stop_Signals(int how, sigset_t* old)
-{
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : STOP_SIGNALS) sigaddset(&set, signal);
-    sigprocmask(how, &set, old);
-}
-
-int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal)
-{
-    *child = 0;
-    *signal = *child_signal = 0;
-    s_stop_signal = 0;
-    s_run_child = 0;
-    fflush(nullptr);
-    sigset_t old;
-    _Block_Stop_Signals(SIG_BLOCK, &old);
-    _Stop_Signals(_On_Stop_Signal);
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        _Stop_Signals(SIG_DFL);
-        sigprocmask(SIG_SETMASK, &old, nullptr);
-        setpgid(0, 0);
-        // Dies with the parent, also when the parent is killed outright.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(127);
-        const int code = body();
-        fflush(nullptr);
-        exit(code);
-    }
-    if (pid > 0) {
-        setpgid(pid, pid);
-        s_run_child = pid;
-    }
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-    if (pid < 0) {
-        _Stop_Signals(SIG_DFL);
-        return -1;
-    }
-    if (s_stop_signal) kill(-pid, SIGKILL);
-    int status = 0;
-    pid_t result;
-    do result = waitpid(pid, &status, 0);
-    while (result < 0 && errno == EINTR);
-    _Stop_Signals(SIG_DFL);
-    s_run_child = 0;
-    *child = pid;
-    *signal = s_stop_signal;
-    if (result == pid && WIFEXITED(status) && !s_stop_signal) return WEXITSTATUS(status);
-    *child_signal = result == pid && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    return -1;
 }

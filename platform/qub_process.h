@@ -22,16 +22,6 @@ void QUBNameNextProcessWindow(const char* title, int length);
 int  FindQUBWindow(const char* title, int length);
 int  ShowQUBProcessWindow(int pid, int command);
 
-// Runs body in a child process of its own process group and waits for it,
-// so that a stopped run can be cleaned up after by a process that still runs
-// normally. SIGTERM, SIGINT and SIGHUP to this process kill the child's group
-// (the child and the programs it started); the child dies with this process
-// too. Answers the child's exit code, or -1 when it ended otherwise:
-// *child gets its pid, *signal the signal that stopped this process (0: none,
-// the child ended by a signal of its own, *child_signal). Handlers are the
-// defaults again on return.
-int  QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal);
-
 void QUBSleep(int milliseconds);
 // Waits at least the seconds (rounded up to milliseconds); nothing for 0, less or NaN.
 void Wait_Seconds(double seconds);

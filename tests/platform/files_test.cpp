@@ -1,6 +1,7 @@
 // File copy and file replacement that never leave a half target, removal, and
 // the directory search with case-blind wildcards.
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 
 #include <gtest/gtest.h>
 
