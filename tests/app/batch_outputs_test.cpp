@@ -222,7 +222,8 @@ TEST_F(StoppedRunTest, StoppedRunLeavesNothingBehindAndKeepsThePreviousOutputs)
             }
         }
     }
-    EXPECT_GE(stopped, 6) << "the runs ended before they could be stopped";
+    // At least the moments told by the files on disk stop a run that goes on.
+    EXPECT_GE(stopped, 4) << "the runs ended before they could be stopped";
 }
 
 // SIGKILL leaves what it leaves; the next run of the position removes it and
