@@ -1,10 +1,12 @@
 // kxmain.cpp - main of kx-ec3k5: the start-up from the command line and the
 // environment, and the batch run "-refresh" that rewrites the print list of
 // the position and ends.
-// Exit codes: 0 after a refused start-up or an end without saving; 1 after
-// saving or a batch run; 2 after a command line without the four arguments
-// (the usage is on standard error) and when a batch run could not read the
-// position file or write the print list (the reason is on standard error).
+// Exit codes: 0 after an interactive end without saving; 1 after saving or
+// a batch run that ended (the verdict is in the print list); 2 after a wrong
+// call or set-up (the four arguments missing: the usage on standard error;
+// an id that is no number or out of its range, a fifth argument other than
+// -refresh, a missing environment variable: one line on standard error) and
+// when a batch run could not read the position file or write its outputs.
 // The interactive run opens the full-screen window with its four pages and
 // the button bar and ends with the end dialog or the window's close request.
 #include "app/mainloop.h"
@@ -12,15 +14,20 @@
 #include "app/position.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "fem/femrun_internal.h"
 #include "lib/comppath.h"
 #include "lib/texttools.h"
 #include "nad/nadset.h"
 #include "nad/nadsheet.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 #include "profile/stguete.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #if defined(__SSE2__)
 #include <pmmintrin.h>
@@ -28,6 +35,8 @@
 #endif
 
 enum { EXIT_DONE = 1, EXIT_BATCH_FAILED = 2, EXIT_USAGE = 2 };
+// The widths of the file names: "_NN" and the plan file's four digits.
+enum { FILE_ID_LAST = 99, POSITION_ID_LAST = 9999 };
 
 // Before main: denormal results are flushed to zero and denormal inputs read
 // as zero, so that the section engines never crawl through subnormal values.
@@ -39,56 +48,115 @@ __attribute__((constructor)) static void _Flush_Denormals(void)
 #endif
 }
 
+// A wrong call or set-up: one line on standard error, exit code 2.
 static int _Refuse(const char* what)
 {
     QUBConsolePrintf(stderr, "kx-ec3k5: %s\n", what);
-    return EXIT_NOT_SAVED;
+    return EXIT_USAGE;
+}
+
+// A whole decimal number from low to high and nothing else in the argument.
+static bool _Number_Argument(const char* text, long low, long high, int* value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long number = strtol(text, &end, 10);
+    if (end == text || *end || errno == ERANGE || number < low || number > high) return false;
+    *value = (int)number;
+    return true;
 }
 
 static int _Usage(const char* program)
 {
     static const char* const LINES[] = {
-        "  Bauteilkennung  component identifier (1 to 31 characters) that names the position's files",
-        "  Icon-Id         number of the environment's icon (not used by the run)",
-        "  File-Id         file id NN: position file <Bauteilkennung>_NN.INP, print list _NN.VAV",
-        "  Pos-Id          position id: plan file <Bauteilkennung><Pos-Id, 4 digits>.SPF",
-        "  -refresh        batch run: read the position file, write the print list and end",
-        "environment: EXEC (installed programs), DATA (NAD/, ProfilData.bin, PROFIL), DRAM (the",
-        "  user's data), TEMP (temporary files), QUB_PRIVAT_DATAPATH (private data path);",
-        "  QUB_BACKEND=headless for a run without a screen",
+        "  Bauteilkennung  Kennung des Bauteils (1 bis 31 Zeichen), nennt die Dateien der Position",
+        "  Icon-Id         Nummer des Symbols der Umgebung (vom Lauf nicht verwendet)",
+        "  File-Id         Dateinummer NN (0 bis 99): Positionsdatei <Bauteilkennung>_NN.INP,",
+        "                  Druckliste _NN.VAV",
+        "  Pos-Id          Positionsnummer (0 bis 9999): Plandatei <Bauteilkennung><Pos-Id, 4 Ziffern>.SPF",
+        "  -refresh        Stapellauf: Positionsdatei lesen, Druckliste schreiben und enden",
+        "Umgebung: EXEC (installierte Programme), DATA (NAD/, ProfilData.bin, PROFIL), DRAM (Daten",
+        "  des Benutzers), TEMP (temporäre Dateien), QUB_PRIVAT_DATAPATH (privater Datenpfad);",
+        "  QUB_BACKEND=headless für einen Lauf ohne Bildschirm",
     };
-    QUBConsolePrintf(stderr, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+    QUBConsolePrintf(stderr, "Aufruf: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n", program);
     for (const char* line : LINES) QUBConsolePrintf(stderr, "%s\n", line);
     return EXIT_USAGE;
 }
 
-// The batch run: read the position, open the graphics mode for the FEM road, write
-// the print list, remove the temporary files. A position file that is missing
-// or cannot be read ends the run before the print list is opened, so an
-// existing print list stays as it was.
-static int _Batch_Run(void)
+// The verification of the batch run, in the child process: the graphics
+// mode for the FEM road, the print list and the plan file, the temporary
+// files removed.
+static int _Batch_Verification(void)
 {
     Position_Record* position = The_Position();
-    int code = EXIT_DONE;
-    if (Read_Position_Input()) {
-        const char* why = Position_Read_Refusal();
-        QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s%s cannot be read%s%s\n",
-                         Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
-        code = EXIT_BATCH_FAILED;
-    } else {
-        for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
-            QUBConsolePrintf(stderr, "kx-ec3k5: %s%s: %s\n", Get_Component_Path(),
-                             Get_Position_File_Name(), assumed);
-        const bool elastic = position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH;
-        const bool graphics = elastic && position->elastic_method == ELASTIC_FEM &&
-                              Init_Grafik_Mode() == 0;
-        if (graphics) Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        if (Write_Print_List()) code = EXIT_BATCH_FAILED;
-        if (graphics) Exit_Grafik_Mode();
-    }
+    const bool elastic = position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH;
+    const bool graphics = elastic && position->elastic_method == ELASTIC_FEM && Init_Grafik_Mode() == 0;
+    if (graphics) Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const int code = Write_Print_List() ? EXIT_BATCH_FAILED : EXIT_DONE;
+    if (graphics) Exit_Grafik_Mode();
     Remove_Temp_Files();
     Position_Free(position);
     return code;
+}
+
+// What a stopped run of the child leaves: its temporary outputs beside the
+// print list, its FEM run directory below TEMP, the backups and node stress
+// files of the position. The previous print list and plan file stay.
+static void _Clean_Up_After(long child)
+{
+    QUBRemoveLeftTemporaries(Get_Component_Dir(), child);
+    FEM_Remove_Left_Run_Directories(child);
+    Remove_Node_Stress_Files(The_Position()->combination_count);
+    Remove_Temp_Files();
+}
+
+// The batch run: the temporary files of earlier killed runs go (by the pid
+// in their names, only of processes that no longer exist, so a run of the
+// same folder still going keeps its own), the position is read, and the
+// verification runs in a child process; when it is stopped (SIGTERM, SIGINT,
+// SIGHUP, or the child killed) this process removes what it left, says so in
+// one line and ends by the same signal (exit code 2 when only the child was
+// stopped). A position file that is missing or cannot be read ends the run
+// before the print list is opened, so an existing print list stays as it was.
+static int _Batch_Run(void)
+{
+    Position_Record* position = The_Position();
+    QUBRemoveLeftTemporaries(Get_Component_Dir(), 0);
+    FEM_Remove_Left_Run_Directories(0);
+    const bool refused = Read_Position_Input() != 0;
+    const int mode = position->print_control.results_mode;
+    if (refused || mode < RESULTS_MINIMAL || mode > RESULTS_PREVIEW) {
+        char range[80];
+        snprintf(range, sizeof range, "Ergebnisumfang %d liegt nicht zwischen %d und %d", mode,
+                 (int)RESULTS_MINIMAL, (int)RESULTS_PREVIEW);
+        const char* why = refused ? Position_Read_Refusal() : range;
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s%s kann nicht gelesen werden%s%s\n",
+                         Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
+        Remove_Temp_Files();
+        Position_Free(position);
+        return EXIT_BATCH_FAILED;
+    }
+    for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
+        QUBConsolePrintf(stderr, "kx-ec3k5: %s%s: %s\n", Get_Component_Path(), Get_Position_File_Name(),
+                         assumed);
+    long child = 0;
+    int stopped_by = 0, child_signal = 0;
+    const int code = QUBRunAsChild(_Batch_Verification, &child, &stopped_by, &child_signal);
+    if (code >= 0) {
+        Position_Free(position);
+        return code;
+    }
+    if (child > 0) _Clean_Up_After(child);
+    Position_Free(position);
+    const int signal = stopped_by ? stopped_by : child_signal;
+    QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
+                     signal, signal ? strsignal(signal) : "kein Prozess");
+    if (stopped_by) {
+        ::signal(stopped_by, SIG_DFL);
+        raise(stopped_by);
+    }
+    return EXIT_BATCH_FAILED;
 }
 
 // The position read for the pages. A file that cannot be read is named with
@@ -98,14 +166,14 @@ static void _Read_Interactive(void)
 {
     if (Read_Position_Input() == 0) return;
     const char* why = Position_Read_Refusal();
-    QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s%s cannot be read%s%s\n",
+    QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s%s kann nicht gelesen werden%s%s\n",
                      Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
 }
 
 // The window, the position, the loop.
 static int _Interactive_Run(void)
 {
-    if (Init_Grafik_Mode() != 0) return _Refuse("the graphics mode cannot be opened");
+    if (Init_Grafik_Mode() != 0) return _Refuse("der Grafikmodus kann nicht geöffnet werden");
     Init_Prop_Sheets();
     NAD_Init(4);
     NAD_Install_Sheets();
@@ -114,7 +182,7 @@ static int _Interactive_Run(void)
     Install_Page_Transfers();
     if (Build_Main_Window()) {
         Exit_Grafik_Mode();
-        return _Refuse("the window of the pages cannot be built");
+        return _Refuse("das Fenster der Seiten kann nicht aufgebaut werden");
     }
     Init_Crash_Backup();
     _Read_Interactive();
@@ -133,25 +201,35 @@ static int _Interactive_Run(void)
 int main(int argc, char** argv)
 {
     if (argc <= 4) return _Usage(argv[0]);
+    if (argc > 6 || (argc == 6 && strcmp(argv[5], "-refresh") != 0)) {
+        const char* unknown = strcmp(argv[5], "-refresh") != 0 ? argv[5] : argv[6];
+        QUBConsolePrintf(stderr, "kx-ec3k5: unbekanntes Argument \"%s\" (nach Pos-Id ist nur -refresh erlaubt)\n",
+                         unknown);
+        return EXIT_USAGE;
+    }
     if (Set_Component_Identifier(argv[1]))
-        return _Refuse("the component identifier must have 1 to 31 characters");
+        return _Refuse("die Bauteilkennung muss 1 bis 31 Zeichen haben");
     int icon_id, file_id, position_id;
-    if (sscanf(argv[2], "%d", &icon_id) != 1 || sscanf(argv[3], "%d", &file_id) != 1 ||
-        sscanf(argv[4], "%d", &position_id) != 1)
-        return _Refuse("icon id, file id and position id must be numbers");
-    if (argc > 5 && strcmp(argv[5], "-refresh") == 0) Set_Batch_Flag(1);
+    if (!_Number_Argument(argv[2], INT_MIN, INT_MAX, &icon_id))
+        return _Refuse("die Icon-Id ist keine ganze Zahl");
+    if (!_Number_Argument(argv[3], 0, FILE_ID_LAST, &file_id))
+        return _Refuse("die File-Id ist keine ganze Zahl von 0 bis 99");
+    if (!_Number_Argument(argv[4], 0, POSITION_ID_LAST, &position_id))
+        return _Refuse("die Pos-Id ist keine ganze Zahl von 0 bis 9999");
+    if (argc == 6) Set_Batch_Flag(1);
 
     Set_Component_Path(argv[1]);
-    if (!Get_Component_Path()[0]) return _Refuse("the component path cannot be set");
+    if (!Get_Component_Path()[0]) return _Refuse("der Pfad des Bauteils kann nicht gesetzt werden");
     Set_Start_Ids(file_id, position_id);
-    Read_Position_Title(argv[1]);
 
     const char* exec = getenv("EXEC");
-    if (!exec) return _Refuse("EXEC is not set");
-    if (Set_Program_Root(exec)) return _Refuse("the path in EXEC is too long");
+    if (!exec) return _Refuse("die Umgebungsvariable EXEC ist nicht gesetzt");
+    if (Set_Program_Root(exec)) return _Refuse("der Pfad in EXEC ist zu lang");
     const char* private_path = CurOb_Privat_Datapath();
-    if (!private_path) return _Refuse("the private data path (QUB_PRIVAT_DATAPATH) is not set");
-    if (Set_Private_Data_Path(private_path)) return _Refuse("the private data path is too long");
+    if (!private_path)
+        return _Refuse("der private Datenpfad (QUB_PRIVAT_DATAPATH) ist nicht gesetzt");
+    if (Set_Private_Data_Path(private_path)) return _Refuse("der private Datenpfad ist zu lang");
+    Read_Position_Title(argv[1]);
 
     Install_Program_Services(file_id);
 

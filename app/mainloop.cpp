@@ -221,7 +221,7 @@ int Init_Crash_Backup(void)
         !Make_Component_File_Name(data, Get_Position_File_Name(), sizeof data) ||
         Init_Position_Backup(_Read_Backup_State, _Write_Backup_State, "", name, data, nullptr)) {
         Disable_Position_Backup();
-        QUBConsolePrintf(stderr, "kx-ec3k5: the position path is too long: no crash backup\n");
+        QUBConsolePrintf(stderr, "kx-ec3k5: der Pfad der Position ist zu lang: keine Sicherung für einen Absturz\n");
         return 1;
     }
     s_crashed = Backup_Exists() != 0;
@@ -240,7 +240,7 @@ int Offer_Crash_Recovery(void)
         // before its session stay on disk for the whole run.
         Disable_Position_Backup();
         Keep_Backup_Files();
-        QUBConsolePrintf(stderr, "kx-ec3k5: the backup of the crashed run cannot be read; it stays\n");
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Sicherung des abgestürzten Laufs kann nicht gelesen werden; sie bleibt\n");
         return 1;
     }
     if (s_recovered) {

@@ -16,6 +16,7 @@
 #include "app/printhead.h"
 #include "app/startup.h"
 #include "app/verirun.h"
+#include "lib/codepage.h"
 #include "lib/comppath.h"
 #include "lib/textfile.h"
 #include "lib/texttools.h"
@@ -105,13 +106,63 @@ static void _Copy_Cut(char* target, const char* text, int size)
     snprintf(target, (size_t)size, "%.*s", size - 1, text);
 }
 
-int Read_Position_Title_File(const char* path)
+// How the title file's bytes were read.
+enum Title_Encoding { TITLE_ASCII_OR_850, TITLE_UTF8, TITLE_NEITHER };
+
+// The bytes of the title file (at most TITLE_FILE_LIMIT, cut after the last
+// whole line of a longer file), turned into code page 850: a file that is
+// valid UTF-8 with other than ASCII characters is what an editor of this
+// system writes and is converted (*lost: characters code page 850 lacks),
+// any other is taken as code page 850, the environment's own; one that holds
+// control characters (a NUL of UTF-16, say) is neither. False when the file
+// cannot be opened or read.
+static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding* encoding, int* lost)
+{
+    enum { TITLE_FILE_LIMIT = 65536 };
+    *encoding = TITLE_ASCII_OR_850;
+    *lost = 0;
+    FILE* file = path ? fopen(path, "rb") : nullptr;
+    if (!file) return false;
+    text->assign(TITLE_FILE_LIMIT, '\0');
+    const size_t count = fread(&(*text)[0], 1, TITLE_FILE_LIMIT, file);
+    const bool failed = ferror(file) != 0;
+    const bool longer = count == TITLE_FILE_LIMIT && fgetc(file) != EOF;
+    fclose(file);
+    if (failed) return false;
+    text->resize(count);
+    if (longer) text->resize(text->rfind('\n') == std::string::npos ? 0 : text->rfind('\n') + 1);
+    bool high = false;
+    for (unsigned char c : *text) {
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') *encoding = TITLE_NEITHER;
+        high = high || c >= 0x80;
+    }
+    if (*encoding == TITLE_NEITHER) {
+        // A NUL ends the text: what stands before it is read.
+        text->resize(strlen(text->c_str()));
+        return true;
+    }
+    if (!high) return true;
+    std::string converted = *text;
+    const int missing = UTF8_To_850_In_Place(&converted[0]);
+    if (missing < 0) return true;
+    converted.resize(strlen(converted.c_str()));
+    *text = converted;
+    *encoding = TITLE_UTF8;
+    *lost = missing;
+    return true;
+}
+
+// Number and title from the text of the title file; 0 when both were read.
+static int _Parse_Title(const std::string& text)
 {
     char* number = Position_Number_Buffer();
     char* title = Position_Title_Buffer();
-    number[0] = title[0] = 0;
-    FILE* file = path ? fopen(path, "r") : nullptr;
+    FILE* file = fmemopen(const_cast<char*>(text.data()), text.size() ? text.size() : 1, "r");
     if (!file) return 1;
+    if (text.empty()) {
+        fclose(file);
+        return 1;
+    }
     char first[101], line[101];
     int result = 1;
     if (_Title_Line(file, first, sizeof first)) {
@@ -134,12 +185,37 @@ int Read_Position_Title_File(const char* path)
     return result;
 }
 
+int Read_Position_Title_File(const char* path)
+{
+    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = 0;
+    std::string text;
+    Title_Encoding encoding;
+    int lost;
+    if (!_Read_Title_Text(path, &text, &encoding, &lost)) return 1;
+    return _Parse_Title(text);
+}
+
 int Read_Position_Title(const char* component_identifier)
 {
     if (!component_identifier) return 1;
     char path[2 * SUFFIX_SIZE];
     snprintf(path, sizeof path, "%.4s%s.TXT", component_identifier, File_Id_Suffix());
-    return Read_Position_Title_File(path);
+    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = 0;
+    std::string text;
+    Title_Encoding encoding;
+    int lost;
+    if (!_Read_Title_Text(path, &text, &encoding, &lost)) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s nicht lesbar (%s): die Druckliste erhält keinen "
+                         "Positionskopf\n", path, strerror(errno));
+        return 1;
+    }
+    if (encoding == TITLE_NEITHER)
+        QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s ist weder UTF-8 noch Codepage 850 (sie enthält "
+                         "Steuerzeichen): Nummer und Titel können verstümmelt sein\n", path);
+    else if (lost > 0)
+        QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s: %d Zeichen ohne Entsprechung in Codepage 850, "
+                         "als ? gedruckt\n", path, lost);
+    return _Parse_Title(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -169,7 +245,7 @@ static void _Take_Backups(void)
                          Make_Component_File_Name(target, backup, sizeof target) &&
                          Copy_Text_File(source, target) == 0;
             if (!pair.saved)
-                QUBConsolePrintf(stderr, "kx-ec3k5: no backup of %s%s: %s\n", Get_Component_Path(),
+                QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s%s: %s\n", Get_Component_Path(),
                                  file, strerror(errno));
         }
     }
@@ -264,7 +340,7 @@ void Restore_Backup_Files(void)
             if (Component_File_Exists(backup) && !Rename_Component_File(backup, file)) {
                 pair.kept = true;
                 QUBConsolePrintf(stderr,
-                                 "kx-ec3k5: %s%s not restored (%s); its old contents stay in %s%s\n",
+                                 "kx-ec3k5: %s%s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s%s\n",
                                  Get_Component_Path(), file, strerror(errno),
                                  Get_Component_Path(), backup);
             }
@@ -325,7 +401,7 @@ int Write_Print_List(void)
     int result = 1;   // not opened: the reason is on standard error
     if (print) {
         Run_Verification(position, print);
-        result = Close_Print_List(print);
+        result = Commit_Verification_Outputs(print);   // the print list and its plan file together
     }
     _Position_to_Pages();
     return result;
@@ -376,11 +452,11 @@ int Save_Position_Input(void)
 {
     char path[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(path, Get_Position_File_Name(), sizeof path)) {
-        QUBConsolePrintf(stderr, "kx-ec3k5: the position file name is too long\n");
+        QUBConsolePrintf(stderr, "kx-ec3k5: der Name der Positionsdatei ist zu lang\n");
         return 1;
     }
     if (_Write_Input_File(path, The_Position())) {
-        QUBConsolePrintf(stderr, "kx-ec3k5: the position file %s is not saved: %s\n", path,
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: %s\n", path,
                          strerror(errno));
         return 1;
     }

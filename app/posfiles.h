@@ -29,8 +29,14 @@ enum { CLOSE_REQUEST_END = 0x8000 };
 // Name of the export file inside the user's private directory below TEMP.
 #define EXPORT_FILE_NAME "KX-EC3R7#export.dat"
 
+// The title file "<first four characters of the identifier>_NN.TXT": 0 when
+// number and title were read, 1 otherwise. A file in UTF-8 (with other than
+// ASCII characters) is turned into code page 850, any other is read as code
+// page 850. Standard error gets a line when the file cannot be read (the
+// print list then has no position head), when it holds characters code page
+// 850 lacks (printed as '?') and when it is neither (control characters).
 int Read_Position_Title(const char* component_identifier);
-// 0 when number and title were read, 1 otherwise.
+// The same for the file at path, without the lines on standard error.
 int Read_Position_Title_File(const char* path);
 
 // Reads P + _NN.INP into The_Position, takes the backups and activates the

@@ -48,6 +48,11 @@ enum { PICTURE_COLOUR = 5, TEXT_COLOUR = 0, AXIS_COLOUR = 10 };
 static const double FAILED_LIMIT = -0.001;
 
 static Combination_Check_Fn s_combination_check;
+// The plan file of the section picture, whole and held open until it takes
+// its place together with the print list; s_plan_refused: the plan file of
+// the picture could not be opened (the line is on standard error).
+static FILE* s_plan;
+static bool  s_plan_refused;
 
 void Set_Combination_Check(Combination_Check_Fn check)
 {
@@ -240,7 +245,8 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     Grafic_Begin_Group();
 
     std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
-    FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // replaces the old plan when closed whole
+    FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // committed with the print list
+    if (!plan) s_plan_refused = true;
     if (plan)
         Plan_Open(plan, -m, f.v + below * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
                   Get_Position_Number(), Get_Position_Title());
@@ -290,7 +296,10 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     if (angle) _Draw_Angle_Extras(p, ref_y, ref_z, m);
     Grafic_End_Group();
     Grafic_End_Block();
-    if (plan) Plan_Close();
+    if (plan) {
+        Output_File_Abandon(s_plan);   // a second picture of one run replaces the first
+        s_plan = Plan_Detach();
+    }
     OLI_setYPositionCM(print, 1, -0.5);
 }
 
@@ -721,9 +730,33 @@ static void _Print_Chosen_Combination(Position_Record* position, FILE* print, in
 // The run
 // ---------------------------------------------------------------------------
 
+int Commit_Verification_Outputs(FILE* print)
+{
+    if (!print) return 1;
+    Para_EndText(print);
+    FILE* outputs[2] = {print, s_plan};
+    const int count = s_plan || s_plan_refused ? 2 : 1;
+    s_plan = nullptr;
+    s_plan_refused = false;
+    return Output_Files_Commit(outputs, count);
+}
+
+// A print stream that is no file of its own (a test's, a preview's) has no
+// print list to wait for: the plan takes its place at once.
+static void _Commit_Lone_Plan(FILE* print)
+{
+    if (!print || Output_File_Target(print) || !s_plan) return;
+    if (Output_File_Commit(s_plan)) s_plan_refused = true;
+    s_plan = nullptr;
+}
+
 int Run_Verification(Position_Record* position, FILE* print)
 {
     if (!position) return 1;
+    // What an earlier run left uncommitted is not this run's.
+    Output_File_Abandon(s_plan);
+    s_plan = nullptr;
+    s_plan_refused = false;
     Print_Control_Record& pc = position->print_control;
     const int mode = pc.results_mode;
     Reset_Results(position);
@@ -774,5 +807,6 @@ int Run_Verification(Position_Record* position, FILE* print)
         Para_EndText(print);
         Para_Reset();
     }
+    _Commit_Lone_Plan(print);
     return result;
 }

@@ -15,7 +15,15 @@
 struct Position_Record;
 
 // 0 after the run, 1 when the input data are faulty or the position is null.
+// The plan file of the section picture is written beside the print list and
+// held until Commit_Verification_Outputs; with a print stream that is no
+// output file of its own (lib/outfile.h) it takes its place at the run's end.
 int Run_Verification(Position_Record* position, FILE* print);
+// Ends the print list of the run and commits it and the run's plan file
+// together: both new, or both as they were (a plan file that could not be
+// opened keeps the print list as it was too). 0 when written; the failure
+// is on standard error.
+int Commit_Verification_Outputs(FILE* print);
 
 // The check of one combination that the run calls (Verify_Load_Combination
 // unless replaced); null puts Verify_Load_Combination back. Tests replace it

@@ -1,5 +1,5 @@
 // femrun.cpp - the FEM road of a section object file.
-// A run: the old result file goes, the object type is read, a private
+// A run: the object type is read, a private
 // directory is made below TEMP, the writer of the type writes and meshes the
 // net and the reference net there and runs Tiverk on them, the conversion
 // writes the result file, and the directory goes with everything in it.
@@ -8,6 +8,8 @@
 // The writers of line models and profiles, the run directory and the solver
 // run are in femrun_internal.cpp, the polygon writer in fempoly.cpp, the
 // conversion of the solver's answer in femconvert.cpp.
+// The old result file stays while the road runs (a killed run leaves it as it
+// was); the conversion replaces it whole, and a road that fails removes it.
 #include "fem/femrun.h"
 
 #include <cerrno>
@@ -56,11 +58,14 @@ static const char* _Failure_Text(int code)
 
 int FEM_Run_Section_File(const char* path)
 {
+    // The old result file stays until the new one replaces it whole; a run
+    // that fails removes it, so no results of an earlier section are read.
     char result[4096];
-    if (path && FEM_Result_File_Name(path, result, (int)sizeof result)) remove(result);
+    if (!path || !FEM_Result_File_Name(path, result, (int)sizeof result)) result[0] = 0;
     FILE* stream = path ? fopen(path, "r") : nullptr;
     if (!stream) {
         Profile_Report(FEM_REPORT_SOURCE, path, "nicht lesbar: %s", strerror(errno));
+        if (result[0]) remove(result);
         return FEM_RUN_NO_FILE;
     }
     const int type = _Object_Type(stream);
@@ -75,6 +80,7 @@ int FEM_Run_Section_File(const char* path)
     fclose(stream);
     if (code == FEM_RUN_OK) code = FEM_Convert_Solver_Results(path);
     FEM_Remove_Run_Directory();
+    if (code != FEM_RUN_OK && result[0]) remove(result);
     if (_Failure_Text(code)[0]) Profile_Report(FEM_REPORT_SOURCE, path, "%s (Code %d)", _Failure_Text(code), code);
     return code;
 }

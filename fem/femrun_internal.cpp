@@ -19,6 +19,7 @@
 
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 #include "profile/netcontour.h"
 #include "profile/profdata.h"
 #include "profile/profreport.h"
@@ -30,6 +31,7 @@ static const int LINE_MODEL_LIMIT = 100000;
 static const char* const NET_FILE = "Profil.net";
 static const char* const REFERENCE_FILE = "Profil.ref";
 static const char* const SOLVER_PROGRAM = "tiverk";
+static const char* const RUN_DIRECTORY_PREFIX = "kx-fem.";
 
 static double s_net_density = 0.0;
 static int s_debug_mode = 0;
@@ -114,7 +116,9 @@ int FEM_Make_Run_Directory(void)
         Profile_Report(FEM_REPORT_SOURCE, nullptr, "die Umgebungsvariable TEMP ist nicht gesetzt");
         return 0;
     }
-    std::string pattern = std::string(temp) + "/kx-fem.XXXXXX";
+    // The pid in the name tells the directory of a killed run from one of a
+    // run still going (FEM_Remove_Left_Run_Directories).
+    std::string pattern = std::string(temp) + "/" + RUN_DIRECTORY_PREFIX + std::to_string((long)getpid()) + ".XXXXXX";
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back(0);
     if (!mkdtemp(path.data())) {
@@ -125,22 +129,64 @@ int FEM_Make_Run_Directory(void)
     return 1;
 }
 
-// Removes the run directory with its files and the empty directories a
+// Removes a run directory with its files and the empty directories a
 // stopped solver may have left in it.
-void FEM_Remove_Run_Directory(void)
+static void _Remove_Directory(const std::string& directory)
 {
-    if (s_run_directory.empty()) return;
-    if (DIR* dir = opendir(s_run_directory.c_str())) {
+    if (DIR* dir = opendir(directory.c_str())) {
         std::vector<std::string> names;
         while (dirent* entry = readdir(dir))
             if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
-                names.push_back(s_run_directory + "/" + entry->d_name);
+                names.push_back(directory + "/" + entry->d_name);
         closedir(dir);
         for (const std::string& name : names)
             if (unlink(name.c_str()) != 0) rmdir(name.c_str());
     }
-    rmdir(s_run_directory.c_str());
+    rmdir(directory.c_str());
+}
+
+void FEM_Remove_Run_Directory(void)
+{
+    if (s_run_directory.empty()) return;
+    _Remove_Directory(s_run_directory);
     s_run_directory.clear();
+}
+
+// The pid in the name of a run directory ("kx-fem.<pid>.XXXXXX"), else 0.
+static long _Run_Directory_Pid(const char* name)
+{
+    const size_t length = strlen(RUN_DIRECTORY_PREFIX);
+    if (strncmp(name, RUN_DIRECTORY_PREFIX, length) != 0) return 0;
+    const char* digits = name + length;
+    char* end = nullptr;
+    const long pid = strtol(digits, &end, 10);
+    if (end == digits || *digits < '1' || *digits > '9' || *end != '.' || strlen(end + 1) != 6) return 0;
+    return pid;
+}
+
+int FEM_Remove_Left_Run_Directories(long pid)
+{
+    const char* temp = QUBGetEnv("TEMP");
+    if (!temp || !temp[0]) return 0;
+    DIR* dir = opendir(temp);
+    if (!dir) return 0;
+    std::vector<std::string> left;
+    while (dirent* entry = readdir(dir)) {
+        const long owner = _Run_Directory_Pid(entry->d_name);
+        if (owner && (pid > 0 ? owner == pid : QUBProcessGone(owner)))
+            left.push_back(std::string(temp) + "/" + entry->d_name);
+    }
+    closedir(dir);
+    int removed = 0;
+    for (const std::string& directory : left) {
+        struct stat info;
+        // Only a directory of this user, never a link to one.
+        if (lstat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+            continue;
+        _Remove_Directory(directory);
+        removed++;
+    }
+    return removed;
 }
 
 // Tiverk reads TEMP for its scratch file: the run directory is set as TEMP

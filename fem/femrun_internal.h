@@ -84,6 +84,12 @@ int  FEM_Start_Solver(void);
 // standard error). FEM_Remove_Run_Directory removes it with its files.
 int  FEM_Make_Run_Directory(void);
 void FEM_Remove_Run_Directory(void);
+// The run directory's name carries the pid of its process
+// ("TEMP/kx-fem.<pid>.XXXXXX"). Removes the run directories below TEMP of the
+// process pid (pid > 0: a child that has ended) or, with pid 0, of every
+// process that no longer exists (left by a killed run), with their files;
+// only directories of this user. Answers the count removed.
+int  FEM_Remove_Left_Run_Directories(long pid);
 // The net file and the reference file of the run, in its private directory.
 std::string FEM_Run_File(const char* name);
 // The source of the road's lines on standard error (Profile_Report).

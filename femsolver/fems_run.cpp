@@ -6,7 +6,8 @@
 // report of a memory shortage, which can strike anywhere.
 // Every refusal and failure ends in one line on standard error, "tiverk: FILE:
 // REASON", with the reason in the terminal's character set; the exit codes
-// stay those of the design (0: refused or failed before the results, 1: ran).
+// stay those of the design (0: refused or failed before the results, 1: ran),
+// and a wrong call is bad usage (2).
 #include "femsolver/fems_run.h"
 
 #include "femsolver/fems_memory.h"
@@ -24,7 +25,8 @@
 #include <cstdlib>
 #include <cstring>
 
-static const size_t PATH_SIZE = 260;   // a path holds at most 259 characters
+static const size_t PATH_SIZE = 260;
+static const int USAGE_EXIT = 2;       // a wrong call: the usage is on standard error   // a path holds at most 259 characters
 
 static char s_net_path[PATH_SIZE];     // the run's net, named by a memory shortage
 
@@ -117,9 +119,15 @@ static int _Environment_Fits(const char* name, const char* net_path)
 
 int FEMS_Main(int argc, char** argv)
 {
+    // A wrong call is bad usage (exit code 2): no net file, more than one
+    // argument, or an option, which Tiverk has none of ("--help" is no file).
     if (argc < 2) {
         FEMS_Report(nullptr, "keine Netzdatei genannt (Aufruf: tiverk NETZDATEI)");
-        return 0;
+        return USAGE_EXIT;
+    }
+    if (argc > 2 || argv[1][0] == '-') {
+        FEMS_Report(nullptr, "unbekanntes Argument \"%s\" (Aufruf: tiverk NETZDATEI)", argv[argc > 2 ? 2 : 1]);
+        return USAGE_EXIT;
     }
     if (strlen(argv[1]) >= PATH_SIZE) {
         FEMS_Report(argv[1], "der Pfad ist länger als %d Zeichen", (int)PATH_SIZE - 1);

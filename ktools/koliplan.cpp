@@ -223,6 +223,14 @@ int Plan_Close(void)
     return result;
 }
 
+FILE* Plan_Detach(void)
+{
+    FILE* stream = s_stream;
+    if (stream) Stream_Printf(stream, "*EOI\n\n");
+    s_stream = nullptr;
+    return stream;
+}
+
 // ---------------------------------------------------------------------------
 // Plan state
 // ---------------------------------------------------------------------------

@@ -36,6 +36,10 @@ void Plan_Open_Custom(FILE* stream, double x1, double y1, double x2, double y2, 
 // by Output_File_Open (lib/outfile.h) is committed, so the plan replaces its
 // old file only when whole. 0 when no plan file is open.
 int  Plan_Close(void);
+// "*EOI" and the plan is done, but its stream stays open and is answered (null
+// when no plan file is open): the caller commits it, e.g. together with the
+// print list it belongs to.
+FILE* Plan_Detach(void);
 
 void Plan_Write_Header(FILE* stream, const char* title, double a, double b, double width,
                        double height);

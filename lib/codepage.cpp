@@ -6,6 +6,7 @@
 #include "lib/codepage.h"
 
 #include "platform/qeltwin.h"
+#include "platform/qub_charset.h"
 
 #include <cstring>
 
@@ -131,4 +132,22 @@ int Check_File_Name(const char* name, int show)
         return 0;
     }
     return 1;
+}
+
+int UTF8_To_850_In_Place(char* text)
+{
+    if (!text) return -1;
+    for (const char* check = text; *check;)
+        if (QUBGfx_Decode_UTF8(&check) < 0) return -1;
+    int lost = 0;
+    const char* from = text;
+    char* to = text;
+    while (*from) {
+        const long code = QUBGfx_Decode_UTF8(&from);
+        const int byte = QUBGfx_CP850_of_Unicode(code);
+        if (byte < 0) lost++;
+        *to++ = byte < 0 ? '?' : (char)byte;
+    }
+    *to = 0;
+    return lost;
 }

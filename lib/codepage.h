@@ -10,6 +10,11 @@ const char* Umlauts_850_To_1252(const char* text);
 const char* Umlauts_To_Html(const char* text);
 const char* Apostrophes_To_Acute(const char* text);
 
+// A text in UTF-8 turned into code page 850 in place (it never grows): the
+// count of characters that code page 850 lacks, each written as '?'; -1 when
+// the text is no valid UTF-8, and then it is left as it is.
+int UTF8_To_850_In_Place(char* text);
+
 // 1 when name may be used as a file name, else 0; with show set, a refusal
 // is explained in the message box.
 int Check_File_Name(const char* name, int show);

@@ -7,10 +7,14 @@
 #include "lib/outfile.h"
 
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <errno.h>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 // Outputs open at once: the print list, the plan file beside it and one file
 // of the FEM road or the node stresses; the rest is room.
@@ -36,10 +40,12 @@ static Output_Slot* _Slot_Of(const FILE* stream)
     return nullptr;
 }
 
-// One line: the output's name and the failure (CP850, converted for the
-// terminal), the path as the file system holds it, the system's reason.
+// One line: the program's name, the output's name and the failure (CP850,
+// converted for the terminal), the path as the file system holds it, the
+// system's reason.
 static void _Report(const char* what, const char* path, const char* failure, int error)
 {
+    fprintf(stderr, "%s: ", program_invocation_short_name);
     QUBConsoleWrite(stderr, what && *what ? what : "Ausgabedatei");
     fprintf(stderr, ": %s ", path);
     QUBConsoleWrite(stderr, failure);
@@ -95,6 +101,57 @@ int Output_File_Commit(FILE* stream)
     _Report(what.c_str(), target.c_str(), NOT_WRITTEN, error);
     errno = error;
     return 1;
+}
+
+int Output_Files_Commit(FILE* const* streams, int count)
+{
+    if (!streams || count < 1) return 1;
+    Output_Slot taken[OUTPUT_SLOTS];
+    bool finished[OUTPUT_SLOTS] = {};
+    int taken_count = 0, other_failures = 0;
+    bool whole = true;
+    for (int i = 0; i < count; i++) {
+        Output_Slot* slot = _Slot_Of(streams[i]);
+        if (!slot) {
+            // Not an output of the table: null (an output that could not be
+            // opened, already reported) or a plain stream, closed with the check.
+            if (!streams[i] || Output_File_Commit(streams[i]) != 0) other_failures++;
+            continue;
+        }
+        Output_Slot& mine = taken[taken_count];
+        mine = *slot;
+        slot->stream = nullptr;
+        finished[taken_count] = QUBFinishReplacement(mine.stream, 1) != 0;
+        if (!finished[taken_count]) {
+            const int error = errno;
+            _Report(mine.what.c_str(), mine.target.c_str(), NOT_WRITTEN, error);
+            errno = error;
+        }
+        whole = whole && finished[taken_count];
+        taken_count++;
+    }
+    whole = whole && other_failures == 0;
+    // A folder at a target's name would refuse its rename after others have
+    // taken their places: it is found before any rename.
+    for (int i = 0; i < taken_count && whole; i++) {
+        struct stat info;
+        if (lstat(taken[i].target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            _Report(taken[i].what.c_str(), taken[i].target.c_str(), NOT_WRITTEN, EISDIR);
+            errno = EISDIR;
+            whole = false;
+        }
+    }
+    // Renamed one right after the other, the first output (the print list) last:
+    // a rename that fails leaves it as it was.
+    for (int i = taken_count - 1; i >= 0; i--) {
+        const Output_Slot& mine = taken[i];
+        if (QUBInstallReplacement(mine.temporary.c_str(), mine.target.c_str(), whole) || !whole) continue;
+        const int error = errno;
+        _Report(mine.what.c_str(), mine.target.c_str(), NOT_WRITTEN, error);
+        errno = error;
+        whole = false;
+    }
+    return whole ? 0 : 1;
 }
 
 void Output_File_Abandon(FILE* stream)

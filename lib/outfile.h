@@ -6,9 +6,9 @@
 // it was, and a symbolic link at the target's name is replaced, never
 // followed. A new file gets the mode fopen "w" would give it (an existing
 // regular file's mode, else 0666 less the umask).
-// Every failure prints one line on standard error naming the output, the file
-// and the reason ("Druckliste: <path> nicht geschrieben, die vorige Datei
-// bleibt: <reason>"); errno keeps the reason for the caller.
+// Every failure prints one line on standard error naming the program, the
+// output, the file and the reason ("kx-ec3k5: Druckliste: <path> nicht
+// geschrieben, die vorige Datei bleibt: <reason>"); errno keeps the reason for the caller.
 #ifndef KX_LIB_OUTFILE_H
 #define KX_LIB_OUTFILE_H
 
@@ -22,6 +22,15 @@ FILE* Output_File_Open(const char* path, const char* what);
 // removed, target unchanged). A stream that Output_File_Open did not make is
 // closed with the same error check and no message; null answers 1.
 int   Output_File_Commit(FILE* stream);
+// The outputs of one run taking their places together: each is flushed,
+// checked and closed; only when all are whole and no folder stands at a
+// target's name are they renamed over their targets, one right after the
+// other and the first of them last, else every temporary file is removed
+// and every target stays as it was (a line for each output that failed).
+// A null stream counts as an output that could not be opened (its line was
+// printed by Output_File_Open): the others stay as they were. 0 when every
+// target is the new file.
+int   Output_Files_Commit(FILE* const* streams, int count);
 // Closes and removes the temporary file; the target stays as it was. Any
 // other stream is closed.
 void  Output_File_Abandon(FILE* stream);

@@ -250,11 +250,18 @@ static void _Stress_Marks(int c, const Extremes& x, double* low, double* high)
     }
 }
 
+// The node's place in the convention of the section picture: the net stores
+// y with the opposite sign, so it is printed as -y (0 - y rather than -y: a
+// node on the axis shows 0.0, not -0.0). Both tables write it here.
+static void _Write_Node_Place(FILE* print, const FEM_Node_Table& node)
+{
+    fprintf(print, " %7.1lf%7.1lf", 0.0 - node.y, node.z);
+}
+
 static void _Write_Combination_Row(FILE* print, const double* r, const FEM_Node_Table& node,
                                    const bool shown[COLUMNS], const Extremes& x)
 {
-    // 0 - y rather than -y: a node on the axis shows 0.0, not -0.0.
-    fprintf(print, " %7.1lf%7.1lf", 0.0 - node.y, node.z);
+    _Write_Node_Place(print, node);
     for (int c = 0; c < COLUMNS; c++) {
         if (!shown[c]) continue;
         const double v = r[COLUMN_TEXTS[c].row];
@@ -357,7 +364,7 @@ static void _Final_Table(int count, const Contour_Source* s, int flags, FILE* pr
     _Write_Column_Rows(print, shown);
     for (int k = 0; k < list.count; k++) {
         const FEM_Node_Table& node = s->nodes[_Node_At(list, k)];
-        fprintf(print, " %7.1lf%7.1lf", node.y, node.z);
+        _Write_Node_Place(print, node);
         for (int c = 0; c < COLUMNS; c++) {
             if (!shown[c]) continue;
             const double v = node.governing[COLUMN_TEXTS[c].row];

@@ -6,6 +6,7 @@
 // caller's DOS_Find_Record until DOSFindClose); its patterns come from a platform
 // whose file names ignore case, so the wildcards match without regard to case.
 #include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 
 #include <cerrno>
 #include <cstring>
@@ -77,7 +78,7 @@ int QUBCopyFile(const char* source, const char* target, int flag)
         close(from);
         return 0;
     }
-    std::string temporary = _Directory_Of(target) + "/.qubcopy-XXXXXX";
+    std::string temporary = _Directory_Of(target) + "/" + QUBTemporaryPattern(".qubcopy-");
     int to = mkostemp(&temporary[0], O_CLOEXEC);
     if (to < 0) {
         close(from);
@@ -107,7 +108,7 @@ FILE* QUBOpenReplacement(const char* path, char* temporary, int size)
         errno = EINVAL;
         return nullptr;
     }
-    std::string name = _Directory_Of(path) + "/.qubnew-XXXXXX";
+    std::string name = _Directory_Of(path) + "/" + QUBTemporaryPattern(".qubnew-");
     if (name.size() >= (size_t)size) {
         errno = ENAMETOOLONG;
         return nullptr;
@@ -134,17 +135,8 @@ FILE* QUBOpenReplacement(const char* path, char* temporary, int size)
 int QUBCloseReplacement(FILE* file, const char* temporary, const char* path, int commit)
 {
     if (!file) return 0;
-    bool ok = commit && fflush(file) == 0 && !ferror(file) && fsync(fileno(file)) == 0;
-    int error = errno;
-    if (fclose(file) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && rename(temporary, path) == 0) return 1;
-    if (ok) error = errno;
-    unlink(temporary);
-    errno = error;
-    return 0;
+    const int finished = QUBFinishReplacement(file, commit);
+    return QUBInstallReplacement(temporary, path, finished);
 }
 
 int QUBRemoveFile(const char* path, int)

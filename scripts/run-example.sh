@@ -4,14 +4,24 @@
 # and prints the section constants as a table with names and units), then the main
 # program kx-ec3k5 in its batch mode "-refresh" on each position of examples/kx-ec3k5,
 # whose print lists (and their PDFs) it leaves in build/release/example/ and names, with
-# the verdict line of each final result. Exits non-zero when a run failed.
+# the verdict line of each final result beside the largest utilisation and its load
+# combination. The build prints nothing but where its log is (build/release/build.log);
+# a failed build shows the log's last lines. Exits non-zero when a run failed.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kx_install "${KX_PACKAGES[@]}"
 
 build="$KX_ROOT/build/release"
-kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF
-cmake --build "$build" -j "$(kx_jobs)"
+mkdir -p "$build"
+log="$build/build.log"
+echo "Building into build/release (log: $log) ..."
+if ! { kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_TESTS=OFF &&
+       cmake --build "$build" -j "$(kx_jobs)"; } > "$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "run-example: the build failed; the whole log is $log" >&2
+  exit 1
+fi
+echo
 
 # The run rewrites the reference file beside the net: both are copied into a private
 # temporary folder, which is also TEMP, EXEC and DATA of the run; headless.
@@ -107,6 +117,29 @@ verdict() {
     sed -e 's/╬{[^}]*}//g' -e 's/╬.//g' -e 's/^ *//' -e 's/ *$//'
 }
 
+# The largest utilisation of the final result ("max U" of the line "Tragfähigkeit")
+# and its load combination (the "[Lk n]" of "Maximale Ausnutzung", 1 when the
+# position has one) with the combination's name from its heading "Lk n: name".
+governing() {
+  iconv -f CP850 -t UTF-8 "$1" | sed -e 's/╬{[^}]*}//g' -e 's/╬.//g' | awk '
+    /Maximale Ausnutzung/ {
+      lk = 1
+      if (match($0, /\[Lk [0-9]+\]/)) lk = substr($0, RSTART + 4, RLENGTH - 5)
+    }
+    /Tragfähigkeit +max U = / && u == "" {
+      if (match($0, /max U = -?[0-9.]+/)) u = substr($0, RSTART + 8, RLENGTH - 8)
+    }
+    match($0, /Lk [0-9]+: /) {
+      n = substr($0, RSTART + 3, RLENGTH - 5)
+      if (!(n in name)) { text = substr($0, RSTART + RLENGTH); sub(/ +$/, "", text); name[n] = text }
+    }
+    END {
+      if (u == "") exit
+      printf "max U = %s in Lk %s", u, lk
+      if ((lk in name) && name[lk] != "") printf " (%s)", name[lk]
+    }'
+}
+
 for input in "$position"/ABCD0001_*.INP; do
   file_id=$(basename "$input" .INP)
   file_id=${file_id#ABCD0001_}
@@ -130,5 +163,6 @@ for input in "$position"/ABCD0001_*.INP; do
     echo "  as PDF:     $out/${list%.VAV}.pdf (the sketch symbol's place is marked)"
   fi
   line=$(verdict "$out/$list")
-  echo "  verdict:    ${line:-none (no final result in the print list)}"
+  largest=$(governing "$out/$list")
+  echo "  verdict:    ${line:-none (no final result in the print list)}${largest:+  [$largest]}"
 done

@@ -12,6 +12,7 @@
 // is sorted by designation without regard to case, the table by name.
 // Exit codes: 0 written, 1 a table or a profile refused or a file not
 // written (one line on standard error), 2 usage.
+#include "platform/qeltwin.h"
 #include "tools/profilgen_values.h"
 
 #include "profile/profdata.h"
@@ -66,7 +67,7 @@ bool Number(const std::string& text, double* value)
 
 bool Refuse(const std::string& where, const std::string& why)
 {
-    fprintf(stderr, "profilgen: %s: %s\n", where.c_str(), why.c_str());
+    QUBConsolePrintf(stderr, "profilgen: %s: %s\n", where.c_str(), why.c_str());
     return false;
 }
 
@@ -82,30 +83,30 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
     std::string shape = field("shape");
     double series;
     if (p->name.empty() || p->name.size() > (size_t)PROFIL_NAME_SIGNIFICANT || p->name.find(' ') != std::string::npos)
-        return Refuse(where, "name missing, longer than 15 characters or with a blank");
+        return Refuse(where, "Name fehlt, ist länger als 15 Zeichen oder enthält ein Leerzeichen");
     if (p->designation.empty() || p->name.size() + p->designation.size() > (size_t)PROFILDATA_NAME_AREA)
-        return Refuse(where, "designation missing, or name and designation longer than 39 characters");
+        return Refuse(where, "Bezeichnung fehlt, oder Name und Bezeichnung sind länger als 39 Zeichen");
     const char* code = shape.size() == 1 ? strchr(SHAPES, shape[0]) : nullptr;
-    if (!code || !shape[0]) return Refuse(where, "shape letter not one of " + std::string(SHAPES));
+    if (!code || !shape[0]) return Refuse(where, "Formbuchstabe nicht einer von " + std::string(SHAPES));
     p->shape_code = (int)(code - SHAPES);
     if (!Number(field("series"), &series) || series < 0 || series > 255)
-        return Refuse(where, "series code not a number from 0 to 255");
+        return Refuse(where, "Reihenkennung ist keine Zahl von 0 bis 255");
     p->series = (int)series;
     memset(p->values, 0, sizeof p->values);
     for (int c = 0; c < (int)(sizeof COLUMNS / sizeof COLUMNS[0]); ++c) {
         std::string text = field(COLUMNS[c]);
         double value = 0.0;
-        if (!text.empty() && !Number(text, &value)) return Refuse(where, std::string("column ") + COLUMNS[c] + " not a number");
+        if (!text.empty() && !Number(text, &value)) return Refuse(where, std::string("Spalte ") + COLUMNS[c] + " ist keine Zahl");
         p->values[VALUE_OF_COLUMN[c]] = (float)(c < MM_COLUMNS ? value / 10.0 : value);
     }
-    if (p->values[PV_H] <= 0.0f || p->values[PV_TW] <= 0.0f) return Refuse(where, "h and tw must be positive");
+    if (p->values[PV_H] <= 0.0f || p->values[PV_TW] <= 0.0f) return Refuse(where, "h und tw müssen positiv sein");
     return true;
 }
 
 bool Read_Table(const char* path, std::vector<Profile>* profiles)
 {
     FILE* file = fopen(path, "r");
-    if (!file) return Refuse(path, "cannot be read");
+    if (!file) return Refuse(path, "nicht lesbar");
     std::map<std::string, int> column;
     char buffer[1024];
     int line_number = 0;
@@ -182,12 +183,12 @@ bool Write_File(const std::string& path, const std::vector<unsigned char>& bytes
 {
     std::string temporary = path + ".new";
     FILE* file = fopen(temporary.c_str(), "wb");
-    if (!file) return Refuse(temporary, "cannot be written");
+    if (!file) return Refuse(temporary, "kann nicht geschrieben werden");
     bool ok = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = fclose(file) == 0 && ok;
     if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
     remove(temporary.c_str());
-    return Refuse(path, "cannot be written");
+    return Refuse(path, "kann nicht geschrieben werden");
 }
 
 std::string Upper(const std::string& text)
@@ -204,7 +205,7 @@ bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profile
     });
     for (size_t i = 1; i < profiles.size(); ++i)
         if (ProfilData_Compare_Names(profiles[i - 1].designation.c_str(), profiles[i].designation.c_str()) == 0)
-            return Refuse(profiles[i].designation, "designation given twice");
+            return Refuse(profiles[i].designation, "Bezeichnung doppelt vergeben");
     std::vector<unsigned char> database(profiles.size() * PROFILDATA_RECORD_SIZE);
     for (size_t i = 0; i < profiles.size(); ++i)
         Database_Record(profiles[i], (int)(i % 8), &database[i * PROFILDATA_RECORD_SIZE]);
@@ -214,7 +215,7 @@ bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profile
     std::sort(by_name.begin(), by_name.end(),
               [](const Profile* a, const Profile* b) { return Upper(a->name) < Upper(b->name); });
     for (size_t i = 1; i < by_name.size(); ++i)
-        if (Upper(by_name[i - 1]->name) == Upper(by_name[i]->name)) return Refuse(by_name[i]->name, "name given twice");
+        if (Upper(by_name[i - 1]->name) == Upper(by_name[i]->name)) return Refuse(by_name[i]->name, "Name doppelt vergeben");
     std::vector<unsigned char> table(by_name.size() * PROFIL_ROW_SIZE);
     for (size_t i = 0; i < by_name.size(); ++i) Table_Row(*by_name[i], &table[i * PROFIL_ROW_SIZE]);
 
@@ -226,7 +227,7 @@ bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profile
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: profilgen OUTPUT-DIR TABLE.csv...\n");
+        QUBConsolePrintf(stderr, "Aufruf: profilgen AUSGABEVERZEICHNIS TABELLE.csv...\n");
         return 2;
     }
     std::vector<Profile> profiles;

@@ -9,6 +9,7 @@
 // axis and W_pl,z, 24 I_T, 25 I_w (the closed forms of the section tables for
 // the rolled I and H sections, fillets included).
 #include "tools/profilgen_values.h"
+#include "platform/qeltwin.h"
 
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_summary.h"
@@ -146,7 +147,7 @@ int Catalogue_Section_Values(ProfilData_Entry* entry)
 {
     Section_Model* model = Section_Model_from_ProfilData(entry);
     if (!model) {
-        fprintf(stderr, "profilgen: %s: shape %c has no section model\n", entry->name, entry->shape);
+        QUBConsolePrintf(stderr, "profilgen: %s: Form %c hat kein Querschnittsmodell\n", entry->name, entry->shape);
         return 0;
     }
     DWQB_Reset();
@@ -155,12 +156,12 @@ int Catalogue_Section_Values(ProfilData_Entry* entry)
     DWQB_Section_Summary summary;
     int ok = DWQB_Model.error_code == 0 && DWQB_Get_Section_Summary(&summary) && DWQB_Section_Values.A > 0.0;
     if (!ok) {
-        fprintf(stderr, "profilgen: %s: the thin-walled engine refuses the section (code %d)\n",
+        QUBConsolePrintf(stderr, "profilgen: %s: die Berechnung als dünnwandiger Querschnitt lehnt den Querschnitt ab (Code %d)\n",
                 entry->name, DWQB_Model.error_code);
     } else {
         double W_pl_y = 0.0, W_pl_z = 0.0;
         ok = _Plastic_Moduli(model, &W_pl_y, &W_pl_z);
-        if (!ok) fprintf(stderr, "profilgen: %s: no plastic limit state found\n", entry->name);
+        if (!ok) QUBConsolePrintf(stderr, "profilgen: %s: kein plastischer Grenzzustand gefunden\n", entry->name);
         else _Store_Values(entry, model, summary, W_pl_y, W_pl_z);
     }
     Section_Model_Free(model);

@@ -62,7 +62,8 @@ int main(int argc, char** argv)
     Viewer_Result result;
     if (Viewer_Render_File(input, pdf.c_str(), titled ? title.c_str() : nullptr, &result) != 0) return 1;
     printf("%s: %d Seite%s", pdf.c_str(), result.pages, result.pages == 1 ? "" : "n");
-    if (result.problems > 0) printf(", %d Stellen nicht verstanden", result.problems);
+    if (result.problems > 0)
+        printf(", %d Stelle%s nicht verstanden", result.problems, result.problems == 1 ? "" : "n");
     printf("\n");
     return 0;
 }

@@ -14,8 +14,8 @@
 //   V_y V_z (N) and M_x (N·mm), the point y_0 z_0 (mm) where they act,
 //   F_v,Rd (N, greater than 0): the design shear resistance of one bolt in the
 //   shear plane; every number finite.
-// Exit codes: 0 written, 1 wrong call, 2 the file cannot be read or holds no
-// valid joint, connection or bolt group block, 3 the print list cannot be
+// Exit codes: 0 written, 1 wrong call, 2 DATA or DRAM not set, or the file
+// cannot be read or holds no valid joint, connection or bolt group block, 3 the print list cannot be
 // written, 4 the joint, connection or group could not be verified (the print
 // list and standard error say why). A verification that ran ends with its
 // verdict in the print list and exit 0, also when the utilisation exceeds 1.
@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -194,6 +195,16 @@ int main(int argc, char** argv)
     if (argc - first != 2) {
         QUBConsolePrintf(stderr, "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI|PROFILSCHWEISSUNGSDATEI|SCHRAUBENGRUPPENDATEI DRUCKLISTE\n");
         return 1;
+    }
+    // The partial factors come from the national annex in DATA, the user's
+    // annexes from DRAM: without them the check would rest on other values
+    // than the user's annex without a word on the print list.
+    for (const char* variable : {"DATA", "DRAM"}) {
+        const char* value = getenv(variable);
+        if (value && value[0]) continue;
+        QUBConsolePrintf(stderr, "weldlist: die Umgebungsvariable %s ist nicht gesetzt (%s)\n", variable,
+                         strcmp(variable, "DATA") == 0 ? "Anhangsdateien in DATA/NAD" : "Daten des Benutzers");
+        return 2;
     }
     Set_Batch_Flag(1);
     FILE* in = fopen(argv[first], "r");

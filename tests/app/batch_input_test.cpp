@@ -37,20 +37,20 @@ const char* const PRINT_CONTROL = " 1 0 1 1 1 5.000000 1 1 1 1 1 1 0 0 ";
 const Batch_Case CASES[] = {
     {"force not a number",
      {{LINE_FORCES_2, " 0.000000 nan 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}},
-     2, "cannot be read: load combination 2 (Biegung", nullptr},
+     2, "kann nicht gelesen werden: load combination 2 (Biegung", nullptr},
     {"bimoment infinite",
      {{LINE_FORCES_1, " 0.000000 100000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 -inf"}},
-     2, "cannot be read: load combination 1 (Biegung): B = -inf is not a finite number", nullptr},
+     2, "kann nicht gelesen werden: load combination 1 (Biegung): B = -inf is not a finite number", nullptr},
     {"check kind out of range", {{LINE_METHODS, " 7 0 1 0 0 1"}}, 2,
-     "cannot be read: check kind 7 is not one of 0 to 2", nullptr},
+     "kann nicht gelesen werden: check kind 7 is not one of 0 to 2", nullptr},
     {"elastic method out of range", {{LINE_METHODS, " 0 9 1 0 0 1"}}, 2,
-     "cannot be read: elastic method 9 is not one of 0 to 3", nullptr},
+     "kann nicht gelesen werden: elastic method 9 is not one of 0 to 3", nullptr},
     {"plastic method out of range", {{LINE_METHODS, " 1 0 9 0 0 1"}}, 2,
-     "cannot be read: plastic method 9 is not one of 0 to 2", nullptr},
+     "kann nicht gelesen werden: plastic method 9 is not one of 0 to 2", nullptr},
     {"trapezoid profile",
      {{LINE_PROFILE, " 0 17 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},
-     2, "cannot be read: profile type 17 (trapezoid profile) cannot be verified", nullptr},
+     2, "kann nicht gelesen werden: profile type 17 (trapezoid profile) cannot be verified", nullptr},
     // S 235 after EN 10025-2 (the grade-list entry 0) for an index past the
     // list: M_y = 200 kNm stays overloaded.
     {"grade past the grade list",
@@ -155,7 +155,7 @@ TEST_F(BatchInputTest, MissingPositionFileLeavesThePrintListAsItWas)
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_04.TXT"), Example("ABCD_04.TXT")));
     EXPECT_EQ(Run("ABCD0001 0 4 12 -refresh"), 2);
     EXPECT_EQ(Lines(err), 1) << err;
-    EXPECT_TRUE(Has(err, "ABCD0001_04.INP cannot be read: No such file or directory")) << err;
+    EXPECT_TRUE(Has(err, "ABCD0001_04.INP kann nicht gelesen werden: No such file or directory")) << err;
     EXPECT_EQ(List(), "alte Druckliste\n");
 }
 

@@ -245,7 +245,7 @@ TEST_F(FrameSession, FailedSaveIsToldAndTheSessionGoesOn)
     EXPECT_EQ(Run(s, "", 1), 0) << err;
     EXPECT_NE(err.find("Die Druckliste kann nicht geschrieben werden!"), std::string::npos) << err;
     EXPECT_NE(err.find("nicht gespeichert werden!"), std::string::npos) << err;
-    EXPECT_NE(err.find("is not saved"), std::string::npos) << err;
+    EXPECT_NE(err.find("ist nicht gespeichert"), std::string::npos) << err;
     EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
 }
 
@@ -262,7 +262,7 @@ TEST_F(FrameSession, UnreadablePositionIsToldAndKept)
     s.Key("Enter").End(Script::END_CHOICE_DISCARD);
     EXPECT_EQ(Run(s), 0) << err;
     EXPECT_NE(err.find("nicht gelesen werden!"), std::string::npos) << err;
-    EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+    EXPECT_NE(err.find("kann nicht gelesen werden"), std::string::npos) << err;
     EXPECT_EQ(kxtest::Read_All(File(".INP")), text);
 }
 

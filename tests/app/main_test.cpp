@@ -80,7 +80,7 @@ TEST_F(ProgramTest, IncompleteCommandLinePrintsTheUsageAndFails)
         EXPECT_EQ(Run(arguments), 2);
         EXPECT_EQ(out, "");
         EXPECT_EQ(err.substr(0, err.find('\n') + 1),
-                  "usage: " KX_APP_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+                  "Aufruf: " KX_APP_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n");
         for (const char* line : {"\n  Bauteilkennung ", "\n  Icon-Id ", "\n  File-Id ", "\n  Pos-Id ",
                                  "\n  -refresh "})
             EXPECT_NE(err.find(line), std::string::npos) << line;
@@ -116,6 +116,8 @@ TEST_F(ProgramTest, BatchRunOfEveryVersionOfTheExample)
                                                  "<none>");
     ASSERT_NE(example, "<none>");
     ASSERT_TRUE(kxtest::Write_File(File(".INP"), example));
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"),
+                                   kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD_03.TXT"))));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     EXPECT_NE(Print_List().find("#CONTENTS"), std::string::npos);
     EXPECT_NE(Print_List().find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n"), std::string::npos);
@@ -138,24 +140,67 @@ TEST_F(ProgramTest, UnreadablePositionFileEndsTheBatchRunWithAFailure)
 {
     ASSERT_TRUE(kxtest::Write_File(File(".INP"), " 5\n unlesbar\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2);
-    EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+    EXPECT_NE(err.find("kann nicht gelesen werden"), std::string::npos) << err;
     EXPECT_FALSE(Exists(".VAV"));
     ASSERT_TRUE(kxtest::Write_File(File(".INP"), " 9\n"));   // newer than the program
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2);
 }
 
-TEST_F(ProgramTest, RefusedStartUps)
+// Wrong calls and set-ups: each ends with exit code 2 (README.md: bad usage)
+// after one line on standard error that begins with the program's name and
+// names what is wrong, and writes nothing. The file id names the files
+// "_NN" (two digits), the position id the plan file (four digits).
+TEST_F(ProgramTest, WrongCallsEndWithOneLineAndExitCodeTwo)
 {
     Prepare();
-    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh", "EXEC"), 0);
-    EXPECT_NE(err.find("EXEC"), std::string::npos) << err;
-    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh", "QUB_PRIVAT_DATAPATH"), 0);
-    EXPECT_NE(err.find("private data path"), std::string::npos) << err;
-    EXPECT_EQ(Run("ABCD0001 7 x 12 -refresh"), 0);
-    EXPECT_EQ(Run(std::string(40, 'A') + " 7 3 12 -refresh"), 0);
-    EXPECT_FALSE(Exists(".VAV"));
-    // "-refresh" is compared with its case: this is the interactive mode
-    EXPECT_EQ(Run("ABCD0001 7 3 12 -Refresh"), 0);
+    struct Case {
+        std::string arguments;
+        const char* unset;
+        const char* words;
+    } cases[] = {
+        {"ABCD0001 7 3 12 -refresh", "EXEC", "EXEC"},
+        {"ABCD0001 7 3 12 -refresh", "QUB_PRIVAT_DATAPATH", "QUB_PRIVAT_DATAPATH"},
+        {"ABCD0001 7 x 12 -refresh", "", "File-Id"},
+        {"ABCD0001 7 3x 12 -refresh", "", "File-Id"},
+        {"ABCD0001 7 100 12 -refresh", "", "File-Id"},
+        {"ABCD0001 7 -1 12 -refresh", "", "File-Id"},
+        {"ABCD0001 x 3 12 -refresh", "", "Icon-Id"},
+        {"ABCD0001 7 3 99999 -refresh", "", "Pos-Id"},
+        {"ABCD0001 7 3 -5 -refresh", "", "Pos-Id"},
+        {"ABCD0001 7 3 12.5 -refresh", "", "Pos-Id"},
+        {std::string(36, 'A') + " 7 3 12 -refresh", "", "Bauteilkennung"},
+        {"ABCD0001 7 3 12 -refreshX", "", "\"-refreshX\""},
+        // "-refresh" is compared with its case
+        {"ABCD0001 7 3 12 -Refresh", "", "\"-Refresh\""},
+        {"ABCD0001 7 3 12 -refresh weiter", "", "\"weiter\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments + " without " + c.unset);
+        EXPECT_EQ(Run(c.arguments, c.unset), 2);
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_EQ(lines[0].rfind("kx-ec3k5: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.words), std::string::npos) << lines[0];
+        EXPECT_EQ(out, "");
+        EXPECT_FALSE(Exists(".VAV"));
+    }
+}
+
+// A results mode outside 0 to 5 in the print control of the position file is
+// refused like any field no check can use: one line naming it, exit code 2.
+TEST_F(ProgramTest, ResultsModeOutOfRangeIsRefused)
+{
+    Position_Set_Defaults(position);
+    Alloc_Load_Combinations(position, 1);
+    position->combinations[0].N = -100000.0;
+    position->print_control.results_mode = 9;
+    ASSERT_EQ(Save_Position_Input(), 0);
+    Position_Free(position);
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Stütze A\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2);
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_NE(lines[0].find("Ergebnisumfang 9"), std::string::npos) << lines[0];
     EXPECT_FALSE(Exists(".VAV"));
 }
 
@@ -195,6 +240,7 @@ TEST_F(ProgramTest, BatchRunReplacesLinksAtItsOutputsAndLeavesTheirTargets)
 TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
 {
     ASSERT_TRUE(kxtest::Write_File(File(".INP"), kxtest::Read_All(kxapp::Source_File(EXAMPLE_04))));
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Riegel\n"));
     ASSERT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     const std::string previous = Print_List(), previous_plan = kxtest::Read_All(Path(PLAN_FILE));
     ASSERT_GT(previous.size(), 8192u);
@@ -205,8 +251,8 @@ TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
     EXPECT_TRUE(kxtest::Read_All(Path(PLAN_FILE)) == previous_plan) << "so is the plan file";
     const std::vector<std::string> lines = kxtest::Lines(err);
     ASSERT_EQ(lines.size(), 2u) << err;
-    EXPECT_NE(lines[0].find(PLAN_FILE), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("ABCD0001_03.VAV"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[0].find("ABCD0001_03.VAV"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(PLAN_FILE), std::string::npos) << lines[1];
     for (const std::string& line : lines) EXPECT_NE(line.find(strerror(EFBIG)), std::string::npos) << line;
     EXPECT_EQ(kxtest::Directory_Names(dir), names) << "no temporary file is left behind";
 }
@@ -217,8 +263,8 @@ TEST_F(ProgramTest, MissingPositionFileWritesNoPrintList)
 {
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2) << err;
-    EXPECT_EQ(err, std::string("kx-ec3k5: the position file ABCD0001_03.INP") +
-                       " cannot be read: No such file or directory\n");
+    EXPECT_EQ(err, std::string("kx-ec3k5: die Positionsdatei ABCD0001_03.INP") +
+                       " kann nicht gelesen werden: No such file or directory\n");
     EXPECT_EQ(Print_List(), "<none>");
 }
 
@@ -228,6 +274,46 @@ TEST_F(ProgramTest, TitleWithoutNumberIsTheContentsLine)
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
     EXPECT_NE(Print_List().find("#CONTENTS\n Dach\n"), std::string::npos) << Print_List();
+}
+
+// The title file as a Linux editor writes it (UTF-8) gives the same head as
+// the environment's code page 850 file; characters code page 850 lacks
+// become '?' with a line on standard error; a file that is neither (UTF-16,
+// with its NUL bytes) and a missing one are named in one line each; the
+// run goes on (exit code 1).
+TEST_F(ProgramTest, TitleFileEncodings)
+{
+    Prepare();
+    struct Case {
+        std::string title_file;
+        const char* contents_line;   // of the print list, code page 850
+        const char* says;            // on standard error, "" for nothing
+    } cases[] = {
+        {"Projekt\n12\nSt\xC3\xBCtze A, Au\xC3\x9F" "enwand\n", " POS. 12: St\x81tze A, Au\xE1" "enwand", ""},
+        {"Projekt\n12\nSt\x81tze A\n", " POS. 12: St\x81tze A", ""},
+        {"Projekt\n12\nTr\xC3\xA4ger 5 \xE2\x82\xAC\n", " POS. 12: Tr\x84ger 5 ?", "1 Zeichen ohne Entsprechung"},
+        {std::string("P\0r\0\n\0" "1\0" "2\0\n\0", 12), "", "weder UTF-8 noch Codepage 850"},
+        {"", "", "nicht lesbar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        remove(Path("ABCD_03.TXT").c_str());
+        if (!c.title_file.empty()) {
+            ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.title_file));
+        }
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        if (c.contents_line[0]) {
+            EXPECT_NE(Print_List().find(std::string("#CONTENTS\n") + c.contents_line + "\n"), std::string::npos);
+        }
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        if (!c.says[0]) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_EQ(lines[0].rfind("kx-ec3k5: Titeldatei ABCD_03.TXT", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+    }
 }
 
 }  // namespace

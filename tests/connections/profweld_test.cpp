@@ -433,8 +433,11 @@ protected:
     }
     int Weldlist(const std::string& data, const std::string& list)
     {
-        const std::string command = std::string("env -u DATA -u DRAM '") + KX_WELDLIST + "' '" + data + "' '" +
-                                    list + "' 2>/dev/null";
+        // DATA without annex files: the recommended values of the Eurocode.
+        mkdir(Path("nodata").c_str(), 0700);
+        mkdir(Path("dram").c_str(), 0700);
+        const std::string command = "env DATA='" + Path("nodata") + "' DRAM='" + Path("dram") + "' '" +
+                                    KX_WELDLIST + "' '" + data + "' '" + list + "' 2>/dev/null";
         const int status = system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -151,8 +151,21 @@ TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
 TEST_F(MainTest, ArgumentRefusals)
 {
     std::string err;
-    EXPECT_EQ(0, Main_Reporting(nullptr, err));
+    // Wrong calls are bad usage: exit code 2, one line, no file opened.
+    EXPECT_EQ(2, Main_Reporting(nullptr, err));
     EXPECT_EQ(u8"tiverk: keine Netzdatei genannt (Aufruf: tiverk NETZDATEI)\n", err);
+    for (const char* option : {"--help", "-h", "-"}) {
+        EXPECT_EQ(2, Main_Reporting(option, err)) << option;
+        EXPECT_EQ(std::string(u8"tiverk: unbekanntes Argument \"") + option + u8"\" (Aufruf: tiverk NETZDATEI)\n", err);
+    }
+    {
+        char program[] = "tiverk", net[] = "Profil.net", extra[] = "mehr";
+        char* argv[] = {program, net, extra, nullptr};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(2, FEMS_Main(3, argv));
+        EXPECT_EQ(u8"tiverk: unbekanntes Argument \"mehr\" (Aufruf: tiverk NETZDATEI)\n",
+                  testing::internal::GetCapturedStderr());
+    }
     std::string long_path(300, 'a');
     EXPECT_EQ(0, Main_Reporting(long_path.c_str(), err));
     EXPECT_EQ("tiverk: " + long_path + u8": der Pfad ist länger als 259 Zeichen\n", err);

@@ -113,3 +113,30 @@ TEST(FileName, RefusalsAreShownOnlyWhenAsked)
 }
 
 }  // namespace
+
+// UTF-8 into code page 850 (the code chart of CP850: ü 0x81, é 0x82, ä 0x84,
+// Ä 0x8E, ö 0x94, Ø 0x9D, á 0xA0, ß 0xE1, µ 0xE6, ± 0xF1, ² 0xFD; the euro sign
+// and the Greek capital sigma are not in it). Invalid UTF-8 stays as it was.
+TEST(CodePage, Utf8To850)
+{
+    struct Case {
+        const char* utf8;
+        const char* cp850;
+        int lost;
+    } cases[] = {
+        {"Halle", "Halle", 0},
+        {"St\xC3\xBCtze", "St\x81tze", 0},
+        {"\xC3\x84u\xC3\x9F" "ere \xC3\x98 \xC2\xB1\xC2\xB2 \xC2\xB5m caf\xC3\xA9 \xC3\xA1 \xC3\xB6",
+         "\x8Eu\xE1" "ere \x9D \xF1\xFD \xE6m caf\x82 \xA0 \x94", 0},
+        {"12 \xE2\x82\xAC und \xCE\xA3", "12 ? und ?", 2},
+        {"St\x81tze", "St\x81tze", -1},           // CP850 already: no UTF-8
+        {"Ende \xC3", "Ende \xC3", -1},            // a character cut off
+        {"", "", 0},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.utf8;
+        EXPECT_EQ(UTF8_To_850_In_Place(&text[0]), c.lost) << c.utf8;
+        EXPECT_STREQ(text.c_str(), c.cp850) << c.utf8;
+    }
+    EXPECT_EQ(UTF8_To_850_In_Place(nullptr), -1);
+}

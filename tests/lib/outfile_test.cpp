@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,8 +126,67 @@ TEST_F(OutputFileTest, FailedWriteKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(Names(), (std::vector<std::string>{name, "err.txt"}));
     const std::vector<std::string> lines = kxtest::Lines(Read("err.txt"));
     ASSERT_EQ(lines.size(), 1u) << Read("err.txt");
+    EXPECT_EQ(lines[0].rfind(std::string(program_invocation_short_name) + ": Druckliste: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(target), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
+}
+
+// Outputs committed together: when one of them cannot be written whole (here
+// the larger, beyond the file size limit) neither takes its place, and only
+// the failed one is named; when both are whole both are new.
+TEST_F(OutputFileTest, OutputsCommittedTogetherAreBothNewOrBothOld)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), "old list"));
+    ASSERT_TRUE(kxtest::Write_File(Path("PLAN.SPF"), "old plan"));
+    const std::string messages = Path("err.txt");
+    for (int lines_of_list : {1000, 10}) {
+        SCOPED_TRACE(lines_of_list);
+        const int code = kxtest::Run_With_File_Size_Limit(4096, [&] {
+            if (!freopen(messages.c_str(), "w", stderr)) return 3;
+            FILE* list = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
+            FILE* plan = Output_File_Open(Path("PLAN.SPF").c_str(), "Plandatei");
+            if (!list || !plan) return 4;
+            for (int i = 0; i < lines_of_list; i++) fputs("a line of the new print list\n", list);
+            fputs("new plan\n", plan);
+            FILE* both[2] = {list, plan};
+            return Output_Files_Commit(both, 2);
+        });
+        const std::vector<std::string> lines = kxtest::Lines(Read("err.txt"));
+        if (lines_of_list == 1000) {
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(Read("LIST.VAV"), "old list");
+            EXPECT_EQ(Read("PLAN.SPF"), "old plan") << "the plan waits for its print list";
+            ASSERT_EQ(lines.size(), 1u) << Read("err.txt");
+            EXPECT_NE(lines[0].find("Druckliste: " + Path("LIST.VAV")), std::string::npos) << lines[0];
+        } else {
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(Read("PLAN.SPF"), "new plan\n");
+            EXPECT_EQ(Read("LIST.VAV").size(), 10 * strlen("a line of the new print list\n"));
+            EXPECT_TRUE(lines.empty()) << Read("err.txt");
+        }
+        EXPECT_EQ(Names(), (std::vector<std::string>{"LIST.VAV", "PLAN.SPF", "err.txt"}));
+    }
+}
+
+// A folder at one target's name is found before any rename: the other
+// output keeps its old file too.
+TEST_F(OutputFileTest, FolderAtATargetKeepsEveryOutput)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), "old list"));
+    ASSERT_EQ(mkdir(Path("PLAN.SPF").c_str(), 0700), 0);
+    FILE* both[2] = {Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste"),
+                     Output_File_Open(Path("PLAN.SPF").c_str(), "Plandatei")};
+    ASSERT_NE(both[0], nullptr);
+    ASSERT_NE(both[1], nullptr);
+    fputs("new list\n", both[0]);
+    fputs("new plan\n", both[1]);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Output_Files_Commit(both, 2), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Read("LIST.VAV"), "old list");
+    EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+    EXPECT_NE(said.find("Plandatei: " + Path("PLAN.SPF")), std::string::npos) << said;
+    EXPECT_EQ(Names(), (std::vector<std::string>{"LIST.VAV", "PLAN.SPF"}));
 }
 
 TEST_F(OutputFileTest, TargetInAFolderWithoutWritePermissionIsRefusedWithALine)

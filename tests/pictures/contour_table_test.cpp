@@ -2,7 +2,8 @@
 // (extremes underlined, the shear column dropped, y with its sign reversed),
 // the columns, titles, separators and legends that the flags and the material
 // select, the extreme-node selection with nodes at one place struck out, the
-// final-result table of an aluminium section with its exceedance marks, and
+// final-result table of an aluminium section with its exceedance marks, y
+// in the same convention in both tables, and
 // the refusal of node tables without rows.
 #include "pictures/contour_table.h"
 
@@ -193,7 +194,8 @@ TEST_F(PointTable, ExtremeNodesAreListedOncePerPlace)
 }
 
 // Final result of an aluminium section over two combinations: every node
-// with its governing values, y as stored, no marks on strains and stresses,
+// with its governing values, y with its sign reversed as in the table of a
+// combination, no marks on strains and stresses,
 // utilisations against the largest (1.2, red), a total above 1 followed by
 // the exceedance mark, exactly 1 without it.
 TEST_F(PointTable, FinalResultTableGolden)
@@ -225,9 +227,9 @@ TEST_F(PointTable, FinalResultTableGolden)
                   + "    U╬\\╠v╬r " + "    U╬\\╠╬r  " + "\n"
                   + " " + "    mm " + "    mm " + "     ë   " + "    N/mm²" + "    N/mm²"
                   + "    N/mm²" + "        " + "        " + "        " + "        " + "\n"
-                  + "    10.0  -20.0    0.200   100.00    10.00   120.00" + partials + " " + RED
+                  + "   -10.0  -20.0    0.200   100.00    10.00   120.00" + partials + " " + RED
                   + "╬u  1.200╬r" + END + mark + "\n"
-                  + "   -10.0    0.0    0.100   100.00    10.00   120.00" + partials
+                  + "    10.0    0.0    0.100   100.00    10.00   120.00" + partials
                   + "   1.000\n"
                   + "     0.0   20.0    0.200   100.00    10.00   120.00" + partials
                   + "   1.000" + mark + "\n"
@@ -247,9 +249,29 @@ TEST_F(PointTable, FinalResultTableGolden)
         0);
     EXPECT_EQ(steel.find("Maximale"), std::string::npos);
     EXPECT_NE(steel.find("1 1 -1 -1 5\n14.4 14.6 23.5 50.5 50.5\n"), std::string::npos);
-    EXPECT_NE(steel.find("    10.0  -20.0    0.200   100.00    10.00   120.00 " + RED), std::string::npos);
-    EXPECT_EQ(steel.find("   -10.0"), std::string::npos);
+    EXPECT_NE(steel.find("   -10.0  -20.0    0.200   100.00    10.00   120.00 " + RED), std::string::npos);
+    EXPECT_EQ(steel.find("    10.0    0.0"), std::string::npos);
     EXPECT_NE(steel.find(";  U╬\\╠╬r: Spannungsausnutzung\n"), std::string::npos);
+}
+
+// A node of the section picture's left half (y < 0 there, stored as +144 in
+// the net) stands at the same place in the table of its combination and in
+// the final result: one convention for both.
+TEST_F(PointTable, NodeStandsAtOnePlaceInBothTables)
+{
+    Net net({{144, -250}, {-100, -50}}, 1, [](double y, double, int, double row[FEM_ROW_SIZE]) {
+        row[FEM_ROW_SIGMA_X] = 100;
+        row[FEM_ROW_SIGMA_V] = 100;
+        row[FEM_ROW_U] = y > 0 ? 0.9 : 0.5;
+    });
+    const std::string combination = Table(net, 0, 0, CONTOUR_TABLES | CONTOUR_STRESSES | CONTOUR_UTILISATIONS);
+    Load("");
+    const std::string final_table = Table(net, -1, 1, CONTOUR_TABLES | CONTOUR_FINAL | CONTOUR_UTILISATIONS);
+    for (const std::string& place : {std::string("\n  -144.0 -250.0 "), std::string("\n   100.0  -50.0 ")}) {
+        EXPECT_NE(combination.find(place), std::string::npos) << place << combination;
+        EXPECT_NE(final_table.find(place), std::string::npos) << place << final_table;
+    }
+    EXPECT_EQ(final_table.find("   144.0"), std::string::npos);
 }
 
 TEST_F(PointTable, TablesWithNothingToShowWriteNothing)

@@ -1,6 +1,7 @@
 // File copy and file replacement that never leave a half target, removal, and
 // the directory search with case-blind wildcards.
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <dirent.h>
 #include <set>
 #include <string>
+#include <cstring>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -113,6 +116,47 @@ TEST_F(FileServices, ReplacementIsAllOrNothing)
     EXPECT_EQ(QUBCloseReplacement(file, temporary, Path("subdir").c_str(), 1), 0);
     EXPECT_EQ(Read("subdir/inside"), "x");
     EXPECT_EQ(Entries(), (std::set<std::string>{"target", "subdir"}));
+}
+
+// A temporary file carries the pid of its process; the temporaries of a
+// process that has ended (also one not yet reaped, a zombie) are removed,
+// those of a running process (this one) and other names stay.
+TEST_F(FileServices, LeftTemporariesOfEndedProcessesAreRemoved)
+{
+    char temporary[512];
+    FILE* file = QUBOpenReplacement(Path("target").c_str(), temporary, (int)sizeof temporary);
+    ASSERT_NE(file, nullptr);
+    const std::string mine = strrchr(temporary, '/') + 1;
+    EXPECT_EQ(mine.rfind(".qubnew-" + std::to_string(getpid()) + "-", 0), 0u) << mine;
+
+    fflush(nullptr);
+    const pid_t zombie = fork();
+    if (zombie == 0) _exit(0);
+    const pid_t reaped = fork();
+    if (reaped == 0) _exit(0);
+    int status;
+    ASSERT_EQ(waitpid(reaped, &status, 0), reaped);
+    usleep(100 * 1000);   // the zombie has ended, unreaped
+    EXPECT_EQ(QUBProcessGone(zombie), 1);
+    EXPECT_EQ(QUBProcessGone(reaped), 1);
+    EXPECT_EQ(QUBProcessGone(getpid()), 0);
+    EXPECT_EQ(QUBProcessGone(1), 0);   // init runs, whoever owns it
+    const std::vector<std::string> gone = {".qubnew-" + std::to_string(zombie) + "-AbC123",
+                                           ".qubcopy-" + std::to_string(reaped) + "-xYz789"};
+    const std::vector<std::string> kept = {".qubnew-" + std::to_string(reaped) + "-toolong",
+                                           ".qubnew-0" + std::to_string(reaped) + "-AbC123", "qubnew-" +
+                                           std::to_string(reaped) + "-AbC123", "notes.txt"};
+    for (const std::string& name : gone) Write(name, "left");
+    for (const std::string& name : kept) Write(name, "kept");
+    EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), 0), 2);
+    for (const std::string& name : gone) EXPECT_NE(access(Path(name).c_str(), F_OK), 0) << name;
+    for (const std::string& name : kept) EXPECT_EQ(access(Path(name).c_str(), F_OK), 0) << name;
+    EXPECT_EQ(access(temporary, F_OK), 0) << "this process runs: its file stays";
+    // By the pid of a child that ended: only its files.
+    Write(".qubnew-" + std::to_string(zombie) + "-QwE456", "left");
+    EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), zombie), 1);
+    ASSERT_EQ(waitpid(zombie, &status, 0), zombie);
+    EXPECT_EQ(QUBCloseReplacement(file, temporary, Path("target").c_str(), 0), 0);
 }
 
 TEST_F(FileServices, RemoveReportsWhetherAFileWasRemoved)

@@ -365,18 +365,18 @@ TEST_F(Catalogue, GeneratorRefusals)
     std::string tables = KX_PROFILE_TABLES;
     struct Case { const char* what; std::vector<std::string> args; std::string table; int code; const char* says; };
     const Case cases[] = {
-        {"no table", {dir}, "", 2, "usage"},
+        {"no table", {dir}, "", 2, "Aufruf: profilgen"},
         {"unknown shape", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,Q,1,10,1\n", 1,
-         "shape letter"},
+         "Formbuchstabe"},
         {"no number", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,ten,1\n", 1,
-         "not a number"},
+         "Spalte h ist keine Zahl"},
         {"name too long", {dir, dir + "/t.csv"},
-         "name,designation,shape,series,h,tw\nX123456789012345,X 1,D,1,10,1\n", 1, "longer than 15"},
+         "name,designation,shape,series,h,tw\nX123456789012345,X 1,D,1,10,1\n", 1, u8"länger als 15"},
         {"twice", {dir, dir + "/t.csv"},
          "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX1,X 2,D,1,100,50,5,8\n", 1,
-         "name given twice"},
-        {"missing table", {dir, dir + "/none.csv"}, "", 1, "cannot be read"},
-        {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1, "cannot be written"}};
+         "Name doppelt vergeben"},
+        {"missing table", {dir, dir + "/none.csv"}, "", 1, "nicht lesbar"},
+        {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1, "kann nicht geschrieben werden"}};
     for (const Case& c : cases) {
         if (!c.table.empty()) {
             ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", c.table));

@@ -155,3 +155,22 @@ TEST_F(Vav2pdfTest, FullDiskEndsWithOneLineAndLeavesNothingBehind)
 }
 
 }  // namespace
+
+// The count of places the viewer did not understand agrees with its number:
+// "1 Stelle", "2 Stellen" (a plan file with one or two lines no entity has).
+TEST_F(Vav2pdfTest, CountOfPlacesNotUnderstoodAgreesWithItsNumber)
+{
+    const std::string head = "qelt-Sketra (1.0)A\nT\n5.0 5.0\n0\n\n*TABLES\n*EOT\n\n*ENTITIES\n";
+    struct Case {
+        std::string lines;
+        const char* says;
+    } cases[] = {{"unverstanden\n", ": 1 Seite, 1 Stelle nicht verstanden\n"},
+                 {"unverstanden\nauch\n", ": 1 Seite, 2 Stellen nicht verstanden\n"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(kxtest::Write_File(Path("P.SPF"), head + c.lines + "*EOI\n"));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Run({Path("P.SPF"), Path("P.pdf")}), 0) << err;
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out, Path("P.pdf") + c.says);
+    }
+}

@@ -1,0 +1,43 @@
+// qub_outputs.h - the outputs of a run (qub_outputs.cpp): files that take
+// their places together, the temporary files a killed run leaves and their
+// removal, and a run in a child process that a stopped run is cleaned up after.
+// Every temporary file of the layer carries the pid of its writer in its name,
+// so that a temporary of a killed run can be told from one of a run still going.
+#ifndef KX_PLATFORM_QUB_OUTPUTS_H
+#define KX_PLATFORM_QUB_OUTPUTS_H
+
+#include <cstdio>
+#include <string>
+
+// The name pattern of a temporary file of this process for mkostemp: the
+// prefix, the pid and "-XXXXXX" (".qubnew-4711-XXXXXX").
+std::string QUBTemporaryPattern(const char* prefix);
+
+// The two halves of QUBCloseReplacement (qub_files.h), for outputs that take
+// their places together: QUBFinishReplacement closes the file, with commit
+// non-zero after flushing, checking and syncing it (1 when every byte is on
+// disk); QUBInstallReplacement renames the temporary file over path when
+// commit is non-zero (1), else or on failure it removes it (0). Both keep errno.
+int QUBFinishReplacement(FILE* file, int commit);
+int QUBInstallReplacement(const char* temporary, const char* path, int commit);
+
+// QUBRemoveLeftTemporaries removes, in dir, the temporary files of the
+// replacement and of QUBCopyFile (".qubnew-<pid>-XXXXXX", ".qubcopy-<pid>-XXXXXX")
+// of the process pid (pid > 0: a child that has ended) or, with pid 0, those
+// of every process that no longer exists (left by a killed run); only regular
+// files of this user. It answers the count removed. QUBProcessGone: 1 when no
+// process pid exists or it has ended and waits to be reaped (a zombie).
+int QUBRemoveLeftTemporaries(const char* dir, long pid);
+int QUBProcessGone(long pid);
+
+// Runs body in a child process of its own process group and waits for it,
+// so that a stopped run can be cleaned up after by a process that still runs
+// normally. SIGTERM, SIGINT and SIGHUP to this process kill the child's group
+// (the child and the programs it started); the child dies with this process
+// too. Answers the child's exit code, or -1 when it ended otherwise:
+// *child gets its pid, *signal the signal that stopped this process (0: none,
+// the child ended by a signal of its own, *child_signal). Handlers are the
+// defaults again on return.
+int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal);
+
+#endif

@@ -1,0 +1,313 @@
+// The outputs of a batch run of the built program as a whole: the print list
+// and the plan file take their places together (both new or both as they
+// were), a run stopped by a signal leaves nothing behind, and a run removes
+// what an earlier killed run left, never what a run still going needs.
+#include "app_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Example 08: the welded I by the FE net, the run that lasts longest (the
+// solver Tiverk runs as a child); example 03 writes a print list of some
+// 950 KB and a plan file of some 22 KB, example 04 both of some 22 KB.
+static const char PLAN_FILE[] = "ABCD00010012.SPF";
+static const char OLD_LIST[] = "the previous print list\n";
+static const char OLD_PLAN[] = "the previous plan file\n";
+static const char OLD_RESULTS[] = "the previous FE results\n";
+
+class BatchOutputsTest : public kxapp::AppTest {
+protected:
+    std::string err;
+
+    void Put_Example(int file_id)
+    {
+        const std::string stem = Position_File_Name(file_id, "");
+        char title[32];
+        snprintf(title, sizeof title, "ABCD_%02d.TXT", file_id);
+        for (const std::string& name : {stem + ".INP", std::string(title)}) {
+            const std::string text = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/" + name), "<none>");
+            ASSERT_NE(text, "<none>") << name;
+            ASSERT_TRUE(kxtest::Write_File(Path(name), text));
+        }
+        const std::string solver = kxtest::Read_All(KX_TIVERK_PROGRAM, "<none>");
+        ASSERT_NE(solver, "<none>");
+        ASSERT_TRUE(kxtest::Write_File(Path("EXEC/tiverk"), solver));
+        ASSERT_EQ(chmod(Path("EXEC/tiverk").c_str(), 0700), 0);
+    }
+
+    // The previous outputs, each a sentence no run writes.
+    void Put_Previous_Outputs(int file_id)
+    {
+        ASSERT_TRUE(kxtest::Write_File(Path(Position_File_Name(file_id, ".VAV")), OLD_LIST));
+        ASSERT_TRUE(kxtest::Write_File(Path(PLAN_FILE), OLD_PLAN));
+        ASSERT_TRUE(kxtest::Write_File(Path(Position_File_Name(file_id, ".res")), OLD_RESULTS));
+    }
+
+    // Starts the batch run of file_id; its pid. Standard error goes to err.txt.
+    pid_t Start(int file_id, long file_size_limit = 0)
+    {
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid != 0) return pid;
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        const int error = open(Path("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (error < 0 || dup2(error, 2) < 0) _exit(126);
+        if (file_size_limit > 0) {
+            const struct rlimit limit = {(rlim_t)file_size_limit, (rlim_t)file_size_limit};
+            signal(SIGXFSZ, SIG_IGN);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        const std::string id = std::to_string(file_id);
+        execl(KX_APP_PROGRAM, KX_APP_PROGRAM, "ABCD0001", "0", id.c_str(), "12", "-refresh", (char*)nullptr);
+        _exit(127);
+    }
+
+    int Wait(pid_t pid)
+    {
+        int status = 0;
+        pid_t result;
+        do result = waitpid(pid, &status, 0);
+        while (result < 0 && errno == EINTR);
+        err = kxtest::Read_All(Path("err.txt"));
+        return status;
+    }
+
+    int Run(int file_id, long file_size_limit = 0)
+    {
+        const int status = Wait(Start(file_id, file_size_limit));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // What a run leaves that is none of its outputs: the hidden temporary
+    // files beside the print list, the backups of the position, the FE run
+    // directories below TEMP.
+    std::vector<std::string> Leftovers()
+    {
+        std::vector<std::string> left;
+        for (const std::string& name : kxtest::Directory_Names(dir))
+            if (name[0] == '.' || name.find("_TMP.") != std::string::npos) left.push_back(name);
+        for (const std::string& name : kxtest::Directory_Names(Path("TEMP"))) left.push_back("TEMP/" + name);
+        return left;
+    }
+
+    // The print list and the plan file are both the previous ones or both new.
+    void Expect_Outputs_Together(int file_id)
+    {
+        const std::string list = kxtest::Read_All(Path(Position_File_Name(file_id, ".VAV")), "<none>");
+        const std::string plan = kxtest::Read_All(Path(PLAN_FILE), "<none>");
+        EXPECT_EQ(list == OLD_LIST, plan == OLD_PLAN) << "the print list and the plan file differ in age";
+        if (list != OLD_LIST) {
+            EXPECT_NE(list.find("Endergebnis"), std::string::npos);
+            EXPECT_NE(plan.find("*EOI"), std::string::npos);
+        }
+    }
+
+    // The FE result file of example 08 is the previous one or a whole new one.
+    void Expect_Results_Whole()
+    {
+        const std::string results = kxtest::Read_All(Path(Position_File_Name(8, ".res")), "<none>");
+        EXPECT_TRUE(results == OLD_RESULTS || results.find("ELEMENTS") != std::string::npos)
+            << results.substr(0, 80);
+    }
+
+    // A pid that no process has: a child that has ended and been reaped.
+    static pid_t Gone_Pid()
+    {
+        const pid_t pid = fork();
+        if (pid == 0) _exit(0);
+        int status;
+        waitpid(pid, &status, 0);
+        return pid;
+    }
+};
+
+// The moments of a run of example 08 at which it is stopped, told by what it
+// has on disk: the print list begun (its hidden temporary file beside it),
+// the solver running (its run directory below TEMP), the solver done (the
+// directory gone again while the run goes on), and fixed delays.
+enum Moment { LIST_BEGUN, SOLVER_RUNNING, SOLVER_DONE, AFTER_50_MS, AFTER_600_MS };
+
+class StoppedRunTest : public BatchOutputsTest {
+protected:
+    bool Has_Temporary()
+    {
+        for (const std::string& name : kxtest::Directory_Names(dir))
+            if (name.rfind(".qubnew-", 0) == 0) return true;
+        return false;
+    }
+    bool Solver_Directory() { return !kxtest::Directory_Names(Path("TEMP")).empty(); }
+
+    // Waits for the moment while the run goes (at most 20 s); false when the
+    // run ended before it.
+    bool Await(pid_t pid, Moment moment)
+    {
+        if (moment == AFTER_50_MS || moment == AFTER_600_MS) {
+            usleep(moment == AFTER_50_MS ? 50000 : 600000);
+            return true;
+        }
+        bool solver_seen = false;
+        for (int i = 0; i < 20000; i++) {
+            int status;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                reaped = status;
+                return false;
+            }
+            const bool solver = Solver_Directory();
+            solver_seen = solver_seen || solver;
+            if ((moment == LIST_BEGUN && Has_Temporary()) || (moment == SOLVER_RUNNING && solver) ||
+                (moment == SOLVER_DONE && solver_seen && !solver))
+                return true;
+            usleep(1000);
+        }
+        return false;
+    }
+    int reaped = -1;
+};
+
+// SIGTERM and SIGINT at each moment: the run ends by that signal after one
+// line on standard error, leaves no temporary file, no backup and no FE run
+// directory, and the print list and the plan file stay as they were (a run
+// that already ended has replaced both together); the FE result file is the
+// previous one or the whole new one.
+TEST_F(StoppedRunTest, StoppedRunLeavesNothingBehindAndKeepsThePreviousOutputs)
+{
+    Put_Example(8);
+    int stopped = 0;
+    for (int signal : {SIGTERM, SIGINT}) {
+        for (Moment moment : {LIST_BEGUN, SOLVER_RUNNING, SOLVER_DONE, AFTER_50_MS, AFTER_600_MS}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + " at moment " + std::to_string(moment));
+            Put_Previous_Outputs(8);
+            reaped = -1;
+            const pid_t pid = Start(8);
+            const bool going = Await(pid, moment);
+            if (going) {
+                ASSERT_EQ(kill(pid, signal), 0);
+            }
+            const int status = going ? Wait(pid) : reaped;
+            err = kxtest::Read_All(Path("err.txt"));
+            Expect_Outputs_Together(8);
+            Expect_Results_Whole();
+            EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << err;
+            if (WIFEXITED(status)) {
+                EXPECT_EQ(WEXITSTATUS(status), 1) << "the run had ended: " << err;
+                continue;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), signal);
+            // Before the program has started its run the signal's default
+            // ends it with nothing written.
+            if (moment == AFTER_50_MS && err.empty()) continue;
+            stopped++;
+            const std::vector<std::string> lines = kxtest::Lines(err);
+            ASSERT_EQ(lines.size(), 1u) << err;
+            EXPECT_EQ(lines[0].rfind("kx-ec3k5: ", 0), 0u) << lines[0];
+            EXPECT_NE(lines[0].find("abgebrochen"), std::string::npos) << lines[0];
+            if (moment != AFTER_600_MS) {
+                EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+            }
+        }
+    }
+    // At least the moments told by the files on disk stop a run that goes on.
+    EXPECT_GE(stopped, 4) << "the runs ended before they could be stopped";
+}
+
+// SIGKILL leaves what it leaves; the next run of the position removes it and
+// replaces the print list and the plan file whole. The previous FE result
+// file is never lost: it is the old one or the new one.
+TEST_F(BatchOutputsTest, NextRunRemovesWhatAKilledRunLeft)
+{
+    Put_Example(8);
+    for (int delay_ms : {30, 150, 400, 800, 1200}) {
+        SCOPED_TRACE("killed after " + std::to_string(delay_ms) + " ms");
+        Put_Previous_Outputs(8);
+        const pid_t pid = Start(8);
+        usleep((useconds_t)delay_ms * 1000);
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        Wait(pid);
+        usleep(200 * 1000);   // the run's own child dies with it
+        Expect_Outputs_Together(8);
+        Expect_Results_Whole();
+        ASSERT_EQ(Run(8), 1) << err;
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+        Expect_Outputs_Together(8);
+        EXPECT_NE(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+    }
+}
+
+// The temporary files of a process that no longer exists go, those of a
+// process that runs (here: this test) stay, as do files of other names.
+TEST_F(BatchOutputsTest, OnlyTheTemporariesOfEndedProcessesAreRemoved)
+{
+    Put_Example(4);
+    const std::string gone = std::to_string(Gone_Pid()), alive = std::to_string(getpid());
+    const std::vector<std::string> theirs = {".qubnew-" + gone + "-a1B2c3", ".qubcopy-" + gone + "-x9Y8z7",
+                                             "TEMP/kx-fem." + gone + ".Qw3Er4"};
+    const std::vector<std::string> kept = {".qubnew-" + alive + "-a1B2c3", "TEMP/kx-fem." + alive + ".Qw3Er4",
+                                           ".qubnew-a1B2c3", ".qubnew-" + gone + "-long-name", "notes.txt"};
+    for (const std::string& name : theirs) {
+        if (name.rfind("TEMP/kx-fem.", 0) == 0) {
+            ASSERT_EQ(mkdir(Path(name).c_str(), 0700), 0);
+            ASSERT_TRUE(kxtest::Write_File(Path(name + "/Profil.net"), "net"));
+        } else {
+            ASSERT_TRUE(kxtest::Write_File(Path(name), "left"));
+        }
+    }
+    for (const std::string& name : kept) {
+        if (name.rfind("TEMP/", 0) == 0) ASSERT_EQ(mkdir(Path(name).c_str(), 0700), 0);
+        else ASSERT_TRUE(kxtest::Write_File(Path(name), "kept"));
+    }
+    ASSERT_EQ(Run(4), 1) << err;
+    for (const std::string& name : theirs) EXPECT_NE(access(Path(name).c_str(), F_OK), 0) << name;
+    for (const std::string& name : kept) EXPECT_EQ(access(Path(name).c_str(), F_OK), 0) << name;
+}
+
+// A full disk that takes the plan file (22 KB) but not the print list of
+// example 03 (950 KB): neither takes its place, one line names the print
+// list and the reason, exit code 2.
+TEST_F(BatchOutputsTest, FullDiskKeepsThePlanFileWithThePrintList)
+{
+    Put_Example(3);
+    Put_Previous_Outputs(3);
+    EXPECT_EQ(Run(3, 200 * 1024), 2);
+    EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(3, ".VAV"))), OLD_LIST);
+    EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN) << "the plan file waits for the print list";
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_EQ(lines[0].rfind("kx-ec3k5: Druckliste: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("ABCD0001_03.VAV"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+// A plan file that cannot take its place (a folder stands at its name) ends
+// the run with exit code 2 and one line naming it; the print list stays too.
+TEST_F(BatchOutputsTest, PlanFileThatCannotBeWrittenFailsTheRun)
+{
+    Put_Example(4);
+    ASSERT_TRUE(kxtest::Write_File(Path(Position_File_Name(4, ".VAV")), OLD_LIST));
+    ASSERT_EQ(mkdir(Path(PLAN_FILE).c_str(), 0700), 0);
+    EXPECT_EQ(Run(4), 2);
+    EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_EQ(lines[0].rfind("kx-ec3k5: Plandatei: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(PLAN_FILE), std::string::npos) << lines[0];
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+}  // namespace
