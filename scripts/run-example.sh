@@ -157,10 +157,8 @@ for input in "$position"/ABCD0001_*.INP; do
   cp "$position/$list" "$out/"
   echo "Batch run of kx-ec3k5 on examples/kx-ec3k5, file id $file_id ($title):"
   echo "  print list: $out/$list"
-  # The sketch of the reference points is a plot-font symbol, whose files are not part
-  # of the repository: the PDF marks its place.
   if "$build/tools/vav2pdf" "$out/$list" "$out/${list%.VAV}.pdf" >/dev/null 2>&1; then
-    echo "  as PDF:     $out/${list%.VAV}.pdf (the sketch symbol's place is marked)"
+    echo "  as PDF:     $out/${list%.VAV}.pdf"
   fi
   line=$(verdict "$out/$list")
   largest=$(governing "$out/$list")
