@@ -9,6 +9,7 @@
 #include "app/printhead.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
@@ -96,46 +97,73 @@ int Write_Load_Combinations(FILE* file, Position_Record* position)
     return 0;
 }
 
-// "nan" and "inf" scan as numbers, but no check can verify such a force: the
-// combination is refused with the name of its first such force.
-static bool _Forces_Finite(const Load_Combination* c, int index)
+// The name of a combination: one word. A word that is a number stands where a
+// name belongs when the count is larger than the combinations that follow or
+// the forces came first; the writer pads every name with '~', so no name it
+// writes is a number.
+static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int by_lines)
 {
-    static const char* const NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
-    const double values[COLUMN_COUNT] = {c->N, c->M_y, c->V_z, c->M_z, c->V_y, c->T_t, c->T_w, c->B};
-    for (int k = 0; k < COLUMN_COUNT; k++) {
-        if (std::isfinite(values[k])) continue;
-        Set_Position_Read_Refusal("load combination %d (%s): %s = %lf is not a finite number",
-                                  index + 1, c->name, NAMES[k], values[k]);
-        return false;
-    }
-    return true;
+    char field[48];
+    snprintf(field, sizeof field, "the name of combination %d", index + 1);
+    if (!Field_Word(file, c->name, LOAD_COMBINATION_NAME_SIZE, field)) return 0;
+    char* end = nullptr;
+    strtod(c->name, &end);
+    if (by_lines && end != c->name && *end == 0)
+        return Field_Refuse(file, "%s of %d is expected, \"%s\" is a number", field, count,
+                            c->name);
+    if (!Field_Line_End(file)) return 0;
+    Tilde_to_Blank(c->name);
+    Trim_Blanks_In_Place(c->name);
+    return 1;
 }
 
+// "nan" and "inf" read as numbers, but no check can verify such a force: the
+// combination is refused with the name of the force.
+static int _Read_Forces(FILE* file, Load_Combination* c, int index)
+{
+    static const char* const NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
+    double* const values[COLUMN_COUNT] = {&c->N, &c->M_y, &c->V_z, &c->M_z, &c->V_y, &c->T_t, &c->T_w, &c->B};
+    for (int k = 0; k < COLUMN_COUNT; k++) {
+        char field[96];
+        snprintf(field, sizeof field, "load combination %d (%s): %s", index + 1, c->name, NAMES[k]);
+        if (!Field_Real(file, values[k], field)) return 0;
+        if (!std::isfinite(*values[k]))
+            return Field_Refuse(file, "%s = %lf is not a finite number", field, *values[k]);
+    }
+    return Field_Line_End(file);
+}
+
+// Each field strictly (lib/fieldread); version 0 line by line as written.
 int Read_Load_Combinations(FILE* file, Position_Record* position)
 {
     if (!file || !position) return 1;
+    Field_Block("load combinations");
     int version, count;
-    if (fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_Data_Version(version, LOAD_COMBINATION_VERSION, DATA_VERSION_INPUT)) return 1;
-    if (fscanf(file, "%d", &count) != 1) return 1;
-    if (count > LOAD_COMBINATION_LIMIT) return 1;
+    if (!Field_Int(file, &version, "version")) return 1;
+    if (!Check_Data_Version(version, LOAD_COMBINATION_VERSION, DATA_VERSION_INPUT)) {
+        Field_Version(file, version, LOAD_COMBINATION_VERSION);
+        return 1;
+    }
+    const int by_lines = version == LOAD_COMBINATION_VERSION;
+    Field_By_Lines(by_lines);
+    if (!Field_Line_End(file) || !Field_Int(file, &count, "count")) return 1;
+    if (count < 0 || count > LOAD_COMBINATION_LIMIT) {
+        Field_Refuse(file, "count %d is not one of 0 to %d", count, (int)LOAD_COMBINATION_LIMIT);
+        return 1;
+    }
+    if (!Field_Line_End(file)) return 1;
     Alloc_Load_Combinations(position, count);
     for (int i = 0; i < count; i++) {
         Load_Combination* c = &position->combinations[i];
-        if (fscanf(file, "%47s", c->name) != 1) return 1;
-        Tilde_to_Blank(c->name);
-        Trim_Blanks_In_Place(c->name);
-        if (fscanf(file, "%lf%lf%lf", &c->N, &c->M_y, &c->V_z) != 3) return 1;
-        if (fscanf(file, "%lf%lf%lf", &c->M_z, &c->V_y, &c->T_t) != 3) return 1;
-        if (fscanf(file, "%lf%lf", &c->T_w, &c->B) != 2) return 1;
-        if (!_Forces_Finite(c, i)) return 1;
+        if (!_Read_Name(file, c, i, count, by_lines) || !_Read_Forces(file, c, i)) return 1;
     }
     // The total-torsion flag is kept as stored: it says where the user's
     // shear forces and T_t act.
-    if (fscanf(file, "%d%d%d", &position->unit_system, &position->principal_axes,
-               &position->total_torsion) != 3)
-        return 1;
-    return 0;
+    return Field_Int(file, &position->unit_system, "unit system") &&
+                   Field_Int(file, &position->principal_axes, "principal axes") &&
+                   Field_Int(file, &position->total_torsion, "total torsion") && Field_Line_End(file)
+               ? 0
+               : 1;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "fem/femrun.h"
 #include "lib/fieldclamp.h"
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "profile/profgeom.h"
@@ -297,32 +298,73 @@ int Write_Position_Record(FILE* file, Position_Record* p)
     return 0;
 }
 
-// The settings of the position reader: what version 0 already holds and what later
-// versions added. 1 on a short read.
+// The fields of one line of the record, strictly (lib/fieldread). 1 read.
+static int _Ints(FILE* file, int* const* values, const char* const* names, int count)
+{
+    for (int i = 0; i < count; i++)
+        if (!Field_Int(file, values[i], names[i])) return 0;
+    return 1;
+}
+
+static int _Finites(FILE* file, double* const* values, const char* const* names, int count)
+{
+    for (int i = 0; i < count; i++)
+        if (!Field_Finite(file, values[i], names[i])) return 0;
+    return 1;
+}
+
+// The record's own lines after the methods: the given section values and the
+// stability switch (what the version holds of them).
+static int _Read_Given_Values(FILE* file, Position_Record* p, int version)
+{
+    Field_Block("given section values");
+    Field_By_Lines(version == POSITION_VERSION);
+    if (version > 3) {
+        double* const values[] = {&p->given_A,   &p->given_alpha, &p->given_A_vy,
+                                  &p->given_A_vz, &p->given_W_T,  &p->given_I_y,
+                                  &p->given_I_z, &p->given_y,     &p->given_z};
+        static const char* const NAMES[] = {"A", "alpha", "A_vy", "A_vz", "W_T",
+                                            "I_y", "I_z", "y", "z"};
+        if (!_Finites(file, values, NAMES, 9) || !Field_Line_End(file)) return 0;
+    }
+    if (version > 4 &&
+        (!Field_Int(file, &p->ct_stability, "stability flag") || !Field_Line_End(file)))
+        return 0;
+    return 1;
+}
+
+// The settings line: what version 0 already holds and what later versions added.
+static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
+{
+    Field_Block("settings");
+    Field_By_Lines(version == POSITION_VERSION);
+    int* const selections[] = {&p->output_selection, &p->contour_selection, &p->table_selection,
+                               &p->palette};
+    static const char* const NAMES[] = {"output selection", "contour selection",
+                                        "table selection", "palette"};
+    if (!_Ints(file, selections, NAMES, 4)) return 0;
+    if (version > 0 && !Field_Int(file, &p->large_plots, "large plots")) return 0;
+    // A mesh density factor that is no number leaves the net to the generator
+    // (Prepare_Position_Data), so it is read as any number.
+    if (version > 1 &&
+        (!Field_Int(file, &p->expert, "expert") || !Field_Real(file, &p->mesh_density, "mesh density") ||
+         !Field_Finite(file, &p->eps_u, "eps_u") ||
+         !Field_Int(file, &p->warping_equilibrium, "warping equilibrium")))
+        return 0;
+    if (version > 2 && !Field_Int(file, &p->alu_strains_en1999, "aluminium strains")) return 0;
+    return Field_Line_End(file);
+}
+
+// The settings of the position reader after the methods. 1 on a refusal.
 static int _Read_Settings(FILE* file, Position_Record* p, int version)
 {
-    if (version > 3) {
-        if (fscanf(file, "%lf%lf%lf%lf%lf", &p->given_A, &p->given_alpha, &p->given_A_vy,
-                   &p->given_A_vz, &p->given_W_T) != 5)
-            return 1;
-        if (fscanf(file, "%lf%lf%lf%lf", &p->given_I_y, &p->given_I_z, &p->given_y, &p->given_z) != 4)
-            return 1;
-    }
-    if (version > 4 && fscanf(file, "%d", &p->ct_stability) != 1) return 1;
+    if (!_Read_Given_Values(file, p, version)) return 1;
     // A stored "given section values" method is read as the FEM road.
     if (p->elastic_method == ELASTIC_GIVEN) p->elastic_method = ELASTIC_FEM;
     Check_Profile_Methods(p, nullptr, 0);
     if (Read_Load_Combinations(file, p)) return 1;
     if (Print_Control_Read(file, &p->print_control)) return 1;
-    if (fscanf(file, "%d%d%d%d", &p->output_selection, &p->contour_selection, &p->table_selection,
-               &p->palette) != 4)
-        return 1;
-    if (version > 0 && fscanf(file, "%d", &p->large_plots) != 1) return 1;
-    if (version > 1 && fscanf(file, "%d%lf%lf%d", &p->expert, &p->mesh_density, &p->eps_u,
-                              &p->warping_equilibrium) != 4)
-        return 1;
-    if (version > 2 && fscanf(file, "%d", &p->alu_strains_en1999) != 1) return 1;
-    return 0;
+    return _Read_Settings_Line(file, p, version) ? 0 : 1;
 }
 
 const char* Position_Assumption(const Position_Record* p, int n)
@@ -344,27 +386,39 @@ const char* Position_Assumption(const Position_Record* p, int n)
         return s_assumption;
     }
     if (p->tolerance_clamped && k++ == n) {
+        // A huge value is shown in short, so that the note keeps its end.
+        char shown[32];
+        snprintf(shown, sizeof shown, fabs(p->read_tolerance) < 1e6 ? "%.1lf" : "%g",
+                 p->read_tolerance);
         snprintf(s_assumption, sizeof s_assumption,
-                 "Toleranz im Endergebnis %.1lf%% nicht zwischen 0 und 10%%, %.0lf%% angenommen",
-                 p->read_tolerance, p->print_control.tolerance);
+                 "Toleranz im Endergebnis %s%% nicht zwischen 0 und 10%%, %.0lf%% angenommen",
+                 shown, p->print_control.tolerance);
         return s_assumption;
     }
     return nullptr;
 }
 
-// A code of the method settings inside its range, else the refusal names it.
-static bool _Code_In_Range(int value, int last, const char* field)
+// A code read from the file inside its range, else the refusal names it.
+static int _Code_In_Range(FILE* file, int value, int last, const char* field)
 {
-    if (value >= 0 && value <= last) return true;
-    Set_Position_Read_Refusal("%s %d is not one of 0 to %d", field, value, last);
-    return false;
+    if (value >= 0 && value <= last) return 1;
+    return Field_Refuse(file, "%s %d is not one of 0 to %d", field, value, last);
 }
 
-static bool _Methods_In_Range(const Position_Record* p)
+// The methods line: three codes in their ranges and three switches.
+static int _Read_Methods(FILE* file, Position_Record* p, int version)
 {
-    return _Code_In_Range(p->check_kind, CHECK_BOTH, "check kind") &&
-           _Code_In_Range(p->elastic_method, ELASTIC_GIVEN, "elastic method") &&
-           _Code_In_Range(p->plastic_method, PLASTIC_STRAIN_ITERATION, "plastic method");
+    Field_Block("methods");
+    Field_By_Lines(version == POSITION_VERSION);
+    return Field_Int(file, &p->check_kind, "check kind") &&
+           _Code_In_Range(file, p->check_kind, CHECK_BOTH, "check kind") &&
+           Field_Int(file, &p->elastic_method, "elastic method") &&
+           _Code_In_Range(file, p->elastic_method, ELASTIC_GIVEN, "elastic method") &&
+           Field_Int(file, &p->plastic_method, "plastic method") &&
+           _Code_In_Range(file, p->plastic_method, PLASTIC_STRAIN_ITERATION, "plastic method") &&
+           Field_Int(file, &p->with_torsion, "with torsion") &&
+           Field_Int(file, &p->with_warping, "with warping") &&
+           Field_Int(file, &p->with_ct, "with c/t") && Field_Line_End(file);
 }
 
 // A steel grade index outside the grade list reads as S235 (index 0), as the
@@ -391,34 +445,46 @@ static void _Note_Catalogue_Name(Position_Record* p)
 }
 
 // The accepted excess of the final utilisation lies between 0 and 10 %; a
-// value outside (also inf) is clamped, a NaN taken as 0, and the record notes it.
+// finite value outside is clamped and the record notes it (the print-control
+// reader has refused a tolerance that is no finite number).
 static void _Clamp_Tolerance(Position_Record* p)
 {
     double& t = p->print_control.tolerance;
     if (t >= 0.0 && t <= 10.0) return;
     p->tolerance_clamped = 1;
     p->read_tolerance = t;
-    if (std::isnan(t))
-        t = 0.0;
-    else
-        Clamp_Float_0_10(&t);
+    Clamp_Float_0_10(&t);
 }
 
-int Read_Position_Record(FILE* file, Position_Record* p)
+// The record version line, the partial factors, the material kind and block.
+static int _Read_Head(FILE* file, Position_Record* p, int version)
 {
-    Set_Position_Read_Refusal("%s", "");
-    if (!file || !p) return 1;
+    Field_By_Lines(version == POSITION_VERSION);
+    if (!Field_Line_End(file) || GammaM_Read(file, &p->gamma_m)) return 0;
+    Field_Block("material kind");
+    Field_By_Lines(version == POSITION_VERSION);
+    if (!Field_Int(file, &p->material_kind, "material kind") ||
+        !_Code_In_Range(file, p->material_kind, MATERIAL_KIND_ALUMINIUM, "material kind") ||
+        !Field_Line_End(file))
+        return 0;
+    return Material_Read(file, &p->material) ? 0 : 1;
+}
+
+static int _Read_Record(FILE* file, Position_Record* p)
+{
     _Clear(p);
+    Field_Block("position record");
     int version;
-    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Field_Int(file, &version, "version")) return 1;
     if (version < 0) {
         Position_Set_Defaults(p);
         return 2;
     }
-    if (!Check_Data_Version(version, POSITION_VERSION, s_read_kind)) return 1;
-    if (GammaM_Read(file, &p->gamma_m)) return 1;
-    if (fscanf(file, "%d", &p->material_kind) != 1) return 1;
-    if (Material_Read(file, &p->material)) return 1;
+    if (!Check_Data_Version(version, POSITION_VERSION, s_read_kind)) {
+        Field_Version(file, version, POSITION_VERSION);
+        return 1;
+    }
+    if (!_Read_Head(file, p, version)) return 1;
     _Take_Grade(p);
     Profile_Clear(&p->profile);
     _Clear_Methods(p);
@@ -431,12 +497,21 @@ int Read_Position_Record(FILE* file, Position_Record* p)
         return 1;
     }
     _Note_Catalogue_Name(p);
-    if (fscanf(file, "%d%d%d%d%d%d", &p->check_kind, &p->elastic_method, &p->plastic_method,
-               &p->with_torsion, &p->with_warping, &p->with_ct) != 6)
-        return 1;
-    if (!_Methods_In_Range(p)) return 1;
+    if (!_Read_Methods(file, p, version)) return 1;
     if (_Read_Settings(file, p, version)) return 1;
     _Clamp_Tolerance(p);
     Prepare_Position_Data(p, nullptr, 0);
     return 0;
+}
+
+// Every field is read strictly; a refused file leaves the reason of its first
+// fault (line, block, token, what was expected) in Position_Read_Refusal.
+int Read_Position_Record(FILE* file, Position_Record* p)
+{
+    Set_Position_Read_Refusal("%s", "");
+    if (!file || !p) return 1;
+    Field_Clear();
+    const int r = _Read_Record(file, p);
+    if (r == 1 && !Position_Read_Refusal()[0]) Set_Position_Read_Refusal("%s", Field_Refusal());
+    return r;
 }

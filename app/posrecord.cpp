@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-enum { REFUSAL_SIZE = 200 };
+enum { REFUSAL_SIZE = 320 };
 
 static char s_refusal[REFUSAL_SIZE];
 

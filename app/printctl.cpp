@@ -7,6 +7,7 @@
 // a CR before an LF is part of the line end, not a counted character.
 #include "app/printctl.h"
 
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 
@@ -79,15 +80,22 @@ int Print_Control_Write(FILE* file, const Print_Control_Record* r)
     return fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
-// Reads the counted remarks after their length; 1 on a short block.
+// Reads the counted remarks after their length: after one separator, length
+// bytes (a CR LF pair counting as its LF). 1 on a refusal.
 static int _Read_Remarks(FILE* file, Print_Control_Record* r)
 {
     int length;
-    if (fscanf(file, "%d", &length) != 1) return 1;
+    if (!Field_Int(file, &length, "remarks length")) return 1;
     Print_Control_Free(r);
-    if (length < 1) return 0;
-    if (length > PRINT_REMARKS_LIMIT) return 1;
-    if (fgetc(file) == EOF) return 1;   // the separator after the length
+    if (length < 1) return Field_Line_End(file) ? 0 : 1;
+    if (length > PRINT_REMARKS_LIMIT) {
+        Field_Refuse(file, "remarks length %d is more than %d", length, (int)PRINT_REMARKS_LIMIT);
+        return 1;
+    }
+    if (fgetc(file) == EOF) {   // the separator after the length
+        Field_Refuse(file, "the file ends before the %d bytes of the remarks", length);
+        return 1;
+    }
     char* text = (char*)Mem_Calloc(__FILE__, __LINE__, "null", length + 1, 1);
     if (!text) Memory_Shortage_Abort();
     for (int i = 0; i < length; i++) {
@@ -101,6 +109,7 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
         }
         if (c == EOF) {
             Mem_Free(__FILE__, __LINE__, "null", text);
+            Field_Refuse(file, "the file ends after %d of the %d bytes of the remarks", i, length);
             return 1;
         }
         text[i] = (char)c;
@@ -108,24 +117,45 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
     text[length] = 0;
     Tilde_to_Blank(text);
     r->remarks = text;
-    return 0;
+    return Field_Line_End(file) ? 0 : 1;
 }
 
+// Each field strictly (lib/fieldread); version 7 line by line as written. A
+// tolerance that is no finite number is refused: clamped, it would grant the
+// largest excess of all.
 int Print_Control_Read(FILE* file, Print_Control_Record* r)
 {
     if (!file || !r) return 1;
+    Field_Block("print control");
     int version;
-    if (fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, DATA_VERSION_INPUT)) return 1;
-    if (fscanf(file, "%d%d%d%d%d%lf%d%d%d", &r->graphic, &r->additional, &r->partial_factors,
-               &r->input_parameters, &r->results_mode, &r->graphic_scale, &r->nad_parameters,
-               &r->rules, &r->optimised_table) != 9)
+    if (!Field_Int(file, &version, "version")) return 1;
+    if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, DATA_VERSION_INPUT)) {
+        Field_Version(file, version, PRINT_CONTROL_VERSION);
         return 1;
+    }
+    Field_By_Lines(version == PRINT_CONTROL_VERSION);
+    if (!Field_Line_End(file)) return 1;
+    int* const FIRST[] = {&r->graphic, &r->additional, &r->partial_factors, &r->input_parameters,
+                          &r->results_mode};
+    static const char* const FIRST_NAMES[] = {"graphic", "additional", "partial factors",
+                                              "input parameters", "results mode"};
+    for (int i = 0; i < 5; i++)
+        if (!Field_Int(file, FIRST[i], FIRST_NAMES[i])) return 1;
+    if (!Field_Finite(file, &r->graphic_scale, "graphic scale")) return 1;
+    int* const SECOND[] = {&r->nad_parameters, &r->rules, &r->optimised_table};
+    static const char* const SECOND_NAMES[] = {"annex parameters", "rules", "optimised table"};
+    for (int i = 0; i < 3; i++)
+        if (!Field_Int(file, SECOND[i], SECOND_NAMES[i])) return 1;
     int* const LATER[] = {&r->intermediate, &r->sketches, &r->detail, &r->suppress_numbering};
+    static const char* const LATER_NAMES[] = {"intermediate", "sketches", "detail",
+                                              "suppress numbering"};
     for (int v = 1; v <= 4 && v <= version; v++)
-        if (fscanf(file, "%d", LATER[v - 1]) != 1) return 1;
-    if (version >= 6 && fscanf(file, "%d", &r->further) != 1) return 1;
-    if (version >= 7 && fscanf(file, "%lf", &r->tolerance) != 1) return 1;
-    if (version >= 5) return _Read_Remarks(file, r);
-    return 0;
+        if (!Field_Int(file, LATER[v - 1], LATER_NAMES[v - 1])) return 1;
+    if (version >= 6 && !Field_Int(file, &r->further, "further")) return 1;
+    if (version >= 7 && !Field_Finite(file, &r->tolerance, "tolerance")) return 1;
+    // The writer puts the remarks on a line of their own; a length on the line
+    // of the fields is read too (files written by hand), so the remarks are
+    // read as a stream.
+    Field_By_Lines(0);
+    return version >= 5 ? _Read_Remarks(file, r) : 0;
 }

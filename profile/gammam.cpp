@@ -7,6 +7,7 @@
 #include "profile/gammam.h"
 
 #include "ktools/koliwrt.h"
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "nad/nadset.h"
 
@@ -121,19 +122,29 @@ int GammaM_Write(FILE* file, const GammaM_Record* record)
     return fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
+// The partial factors in record order, as the reasons of a refused block name them.
+static const char* const FACTOR_NAMES[GAMMAM_FACTORS] = {
+    "gamma_M0", "gamma_M1", "gamma_M2", "gamma_M3", "gamma_M4", "gamma_M5",
+    "gamma_M6,ser", "gamma_M7", "gamma_M3,ser", "gamma_M,ser", "gamma_M,fi"};
+
 int GammaM_Read(FILE* file, GammaM_Record* record)
 {
     if (!file || !record) return 1;
+    Field_Block("partial factors");
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_Data_Version(version, GAMMAM_VERSION, DATA_VERSION_INPUT)) return 1;
-    if (fscanf(file, "%d", &record->genormt) != 1) return 1;
+    if (!Field_Int(file, &version, "version")) return 1;
+    if (!Check_Data_Version(version, GAMMAM_VERSION, DATA_VERSION_INPUT)) {
+        Field_Version(file, version, GAMMAM_VERSION);
+        return 1;
+    }
+    Field_By_Lines(version == GAMMAM_VERSION);
+    if (!Field_Line_End(file) || !Field_Int(file, &record->genormt, "follows annex")) return 1;
     // Version 0 ends after the nine annex factors, version 1 after gamma_M,ser.
     const int count = version >= 2 ? GAMMAM_FACTORS : version == 1 ? 10 : GAMMAM_ANNEX_FACTORS;
     for (int i = 0; i < count; i++) {
-        if (fscanf(file, "%lf", _Factor(record, i)) != 1) return 1;
+        if (!Field_Finite(file, _Factor(record, i), FACTOR_NAMES[i])) return 1;
     }
-    return 0;
+    return Field_Line_End(file) ? 0 : 1;
 }
 
 struct GammaM_Line {

@@ -9,6 +9,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "nad/nadec9.h"
 #include "nad/nadio.h"
@@ -439,30 +440,46 @@ int Material_Write(FILE* file, const Material_Record* m)
     return 0;
 }
 
+// The material block reads its fields strictly (lib/fieldread); a refused
+// block leaves the reason there for the reader of the whole file.
 int Material_Read(FILE* file, Material_Record* m)
 {
     if (!file || !m) return 1;
+    Field_Block("material");
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1) return 1;
+    if (!Field_Int(file, &version, "version")) return 1;
     if (version > MATERIAL_VERSION) {
         Check_Data_Version(version, MATERIAL_VERSION, DATA_VERSION_INPUT);
+        Field_Version(file, version, MATERIAL_VERSION);
         return 1;
     }
+    Field_By_Lines(version == MATERIAL_VERSION);
+    if (!Field_Line_End(file)) return 1;
     double f_y = 0, f_u = 0;
-    if (fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->user_defined, &f_y, &f_u, &m->beta_w) != 5) {
+    if (!Field_Int(file, &m->grade, "grade") || !Field_Int(file, &m->user_defined, "user defined") ||
+        !Field_Finite(file, &f_y, "f_y") || !Field_Finite(file, &f_u, "f_u") ||
+        !Field_Finite(file, &m->beta_w, "beta_w")) {
         return 1;
     }
     m->grade_read = m->grade;
-    if (fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
+    if (!Field_Finite(file, &m->E, "E") || !Field_Finite(file, &m->nu, "nu") ||
+        !Field_Finite(file, &m->G, "G") || !Field_Finite(file, &m->alpha_T, "alpha_T")) {
+        return 1;
+    }
     if (version == 0) {
         m->f_y1 = m->f_y2 = m->f_y3 = f_y;
         m->f_u1 = m->f_u2 = m->f_u3 = f_u;
-    } else if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->f_y1, &m->f_u1, &m->f_y2, &m->f_u2, &m->f_y3,
-                      &m->f_u3) != 6) {
-        return 1;
+    } else {
+        double* const strengths[] = {&m->f_y1, &m->f_u1, &m->f_y2, &m->f_u2, &m->f_y3, &m->f_u3};
+        static const char* const NAMES[] = {"f_y1", "f_u1", "f_y2", "f_u2", "f_y3", "f_u3"};
+        for (int i = 0; i < 6; i++)
+            if (!Field_Finite(file, strengths[i], NAMES[i])) return 1;
     }
+    if (!Field_Line_End(file)) return 1;
+    // The label, the block's last field, ends the block: what follows it
+    // belongs to the reader of the next field, whose line ends are checked.
     if (version >= 2) {
-        if (!NAD_Read_Word(file, m->label, MATERIAL_LABEL_SIZE)) return 1;
+        if (!Field_Word_Cut(file, m->label, MATERIAL_LABEL_SIZE, "label")) return 1;
         Tilde_to_Blank(m->label);
     }
     Material_Values_for_Thickness(m, 0, nullptr, 0, nullptr);

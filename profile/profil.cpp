@@ -6,6 +6,7 @@
 // anything is allocated or kept.
 #include "profile/profil.h"
 
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "nad/nadio.h"
@@ -320,16 +321,16 @@ int Profile_Write(FILE* f, const Profile_Record* p)
     return fprintf(f, " %d\n", p->hot_finished) < 0;
 }
 
-static int _Count_In_Range(int count, const char* what)
+static int _Count_In_Range(FILE* f, int count, const char* what)
 {
     if (count >= 0 && count <= PROFILE_IMPORT_LIMIT) return 1;
     Profile_Report(SOURCE, nullptr, "%s %d außerhalb 0 bis %d, Profil nicht gelesen", what, count,
                    PROFILE_IMPORT_LIMIT);
-    return 0;
+    return Field_Refuse(f, "%s %d is not one of 0 to %d", what, count, PROFILE_IMPORT_LIMIT);
 }
 
 // Every line must join two nodes of the section.
-static int _Lines_Join_Nodes(const Profile_Record* p)
+static int _Lines_Join_Nodes(FILE* f, const Profile_Record* p)
 {
     std::vector<int> numbers;
     numbers.reserve((size_t)p->node_count);
@@ -341,8 +342,39 @@ static int _Lines_Join_Nodes(const Profile_Record* p)
             !std::binary_search(numbers.begin(), numbers.end(), l.b)) {
             Profile_Report(SOURCE, nullptr, "Linie %d verbindet Knoten %d und %d, die es nicht gibt",
                            l.number, l.a, l.b);
+            return Field_Refuse(f, "section line %d joins the nodes %d and %d, which are not in "
+                                   "the node list", l.number, l.a, l.b);
+        }
+    }
+    return 1;
+}
+
+// The nodes and lines of an imported section: four nodes or two lines to a
+// line of the file, the last line of each list holding what remains.
+static int _Read_Import_Lists(FILE* f, Profile_Record* p, int version)
+{
+    for (int i = 0; i < p->node_count; i++) {
+        Import_Node& n = p->nodes[i];
+        if (!Field_Int(f, &n.number, "node number") || !Field_Int(f, &n.polygon, "node polygon") ||
+            !Field_Finite(f, &n.y, "node y") || !Field_Finite(f, &n.z, "node z")) {
             return 0;
         }
+        if (version >= 8 && !Field_Finite(f, &n.r, "node sagitta")) return 0;
+        if (((i + 1) % NODES_PER_LINE == 0 || i + 1 == p->node_count) && !Field_Line_End(f)) return 0;
+    }
+    for (int i = 0; i < p->line_count; i++) {
+        Import_Line& l = p->lines[i];
+        if (!Field_Int(f, &l.number, "line number") || !Field_Int(f, &l.a, "line first node") ||
+            !Field_Int(f, &l.b, "line second node")) {
+            return 0;
+        }
+        if (version >= 8 && !Field_Finite(f, &l.sagitta, "line sagitta")) return 0;
+        double* const values[] = {&l.t_a, &l.t_b, &l.r_al, &l.r_ar, &l.r_el, &l.r_er};
+        static const char* const NAMES[] = {"line t_a", "line t_b", "line r_al", "line r_ar",
+                                            "line r_el", "line r_er"};
+        for (int k = 0; k < 6; k++)
+            if (!Field_Finite(f, values[k], NAMES[k])) return 0;
+        if (((i + 1) % LINES_PER_LINE == 0 || i + 1 == p->line_count) && !Field_Line_End(f)) return 0;
     }
     return 1;
 }
@@ -350,10 +382,12 @@ static int _Lines_Join_Nodes(const Profile_Record* p)
 static int _Read_Imported(FILE* f, Profile_Record* p, int version)
 {
     int counts[5];
-    if (fscanf(f, "%d%d%d%d%d", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4]) != 5) {
-        return 1;
-    }
-    if (!_Count_In_Range(counts[1], "Knotenanzahl") || !_Count_In_Range(counts[2], "Linienanzahl")) {
+    static const char* const COUNT_NAMES[] = {"import kind", "node count", "line count",
+                                              "object a", "object b"};
+    for (int i = 0; i < 5; i++)
+        if (!Field_Int(f, &counts[i], COUNT_NAMES[i])) return 1;
+    if (!_Count_In_Range(f, counts[1], "Knotenanzahl") || !_Count_In_Range(f, counts[2], "Linienanzahl") ||
+        !Field_Line_End(f)) {
         return 1;
     }
     p->import_kind = counts[0];
@@ -371,27 +405,16 @@ static int _Read_Imported(FILE* f, Profile_Record* p, int version)
         if (!p->lines) Memory_Shortage_Abort();
         p->line_count = counts[2];
     }
-    for (int i = 0; i < p->node_count; i++) {
-        Import_Node& n = p->nodes[i];
-        if (fscanf(f, "%d%d%lf%lf", &n.number, &n.polygon, &n.y, &n.z) != 4) return 1;
-        if (version >= 8 && fscanf(f, "%lf", &n.r) != 1) return 1;
-    }
-    for (int i = 0; i < p->line_count; i++) {
-        Import_Line& l = p->lines[i];
-        if (fscanf(f, "%d%d%d", &l.number, &l.a, &l.b) != 3) return 1;
-        if (version >= 8 && fscanf(f, "%lf", &l.sagitta) != 1) return 1;
-        if (fscanf(f, "%lf%lf%lf%lf%lf%lf", &l.t_a, &l.t_b, &l.r_al, &l.r_ar, &l.r_el, &l.r_er) != 6) {
-            return 1;
-        }
-    }
-    if (!_Lines_Join_Nodes(p)) return 1;
+    if (!_Read_Import_Lists(f, p, version) || !_Lines_Join_Nodes(f, p)) return 1;
     double* values[] = {&p->A_imp, &p->e_y,       &p->e_z,        &p->y_M_imp, &p->z_M_imp,
                         &p->I_11,  &p->I_22,      &p->alpha_imp,  &p->I_T_imp, &p->I_w_imp,
                         &p->width_imp, &p->height_imp, &p->shift_y, &p->shift_z};
-    for (double* v : values) {
-        if (fscanf(f, "%lf", v) != 1) return 1;
-    }
-    if (version >= 9 && fscanf(f, "%lf", &p->U_imp) != 1) return 1;
+    static const char* const NAMES[] = {"A", "e_y", "e_z", "y_M", "z_M", "I_1", "I_2", "alpha",
+                                        "I_T", "I_omega", "width", "height", "shift y", "shift z"};
+    for (int i = 0; i < 14; i++)
+        if (!Field_Real(f, values[i], NAMES[i])) return 1;
+    if (version >= 9 && !Field_Real(f, &p->U_imp, "U")) return 1;
+    if (!Field_Line_End(f)) return 1;
     // The section object file of the position holds the section itself; the
     // import module rebuilds the record from it. A failure keeps what was read.
     if (s_import.reimport && s_import.reimport(p)) {
@@ -415,63 +438,129 @@ static void _Manager_Availability(Profile_Record* p, int version)
     p->manager_available = available;
 }
 
+// No plate or section of steel or aluminium is larger than 100 m.
+static const double DIMENSION_LIMIT = 1e5;   // mm
+
+// A dimension of a parametric or catalogue profile: a length from 0 to the
+// limit; a corner radius no larger than the section's largest outer size.
+static int _Dimension_In_Range(FILE* f, double value, const char* name)
+{
+    if (value >= 0.0 && value <= DIMENSION_LIMIT) return 1;
+    return Field_Refuse(f, "%s = %g mm lies outside 0 to %g mm", name, value, DIMENSION_LIMIT);
+}
+
+static int _Radius_In_Range(FILE* f, const Profile_Record* p, double r, const char* name)
+{
+    if (!_Dimension_In_Range(f, r, name)) return 0;
+    const double size = std::max(p->h, std::max(p->b_fo, p->b_fu));
+    if (r <= size) return 1;
+    return Field_Refuse(f, "%s = %g mm is larger than the section (%g mm)", name, r, size);
+}
+
+static const char* const DIMENSION_NAMES[] = {"h", "t_w", "b_fo", "t_fo", "b_fu", "t_fu"};
+
+// The kind, type and dimensions line. A non-finite dimension is refused for
+// every kind, a dimension out of its range for the kinds that are built from
+// their dimensions.
+static int _Read_Dimensions(FILE* f, Profile_Record* p)
+{
+    if (!Field_Int(f, &p->kind, "kind")) return 0;
+    if (p->kind < PROFILE_PARAMETRIC || p->kind > PROFILE_IMPORTED)
+        return Field_Refuse(f, "kind %d is not one of 0 to 2", p->kind);
+    // A type out of range is left to the geometry check, which refuses it.
+    if (!Field_Int(f, &p->type, "type")) return 0;
+    double* const sizes[] = {&p->h, &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu};
+    const bool built = p->kind != PROFILE_IMPORTED;
+    for (int i = 0; i < 6; i++) {
+        if (!Field_Finite(f, sizes[i], DIMENSION_NAMES[i])) return 0;
+        if (built && !_Dimension_In_Range(f, *sizes[i], DIMENSION_NAMES[i])) return 0;
+    }
+    if (!Field_Int(f, &p->rolled, "rolled") || !Field_Finite(f, &p->r, "r (root radius)")) return 0;
+    if (built && !_Radius_In_Range(f, p, p->r, "r (root radius)")) return 0;
+    if (!Field_Finite(f, &p->a_o, "a_o") || (built && !_Dimension_In_Range(f, p->a_o, "a_o")))
+        return 0;
+    if (!Field_Finite(f, &p->a_u, "a_u") || (built && !_Dimension_In_Range(f, p->a_u, "a_u")))
+        return 0;
+    return Field_Line_End(f);
+}
+
+// Versions 0 and 1 knew no round bar (type 2) and kept no catalogue values. A
+// catalogue profile the catalogue does not give back (version 0 stored no name
+// at all) keeps the dimensions and the material of the file instead of the
+// empty record of the failed lookup.
+static void _Renumber_Old_Types(Profile_Record* p)
+{
+    int renumber = p->kind != PROFILE_ROLLED;
+    if (p->kind == PROFILE_ROLLED) {
+        const Profile_Record as_read = *p;   // no arrays: kind 1, just cleared
+        if (Profile_Set_from_Manager(p, as_read.name)) {
+            *p = as_read;
+            renumber = 1;
+            char shown[PROFILE_NAME_SIZE];
+            memcpy(shown, as_read.name, sizeof shown);
+            shown[PROFILE_NAME_SIZE - 1] = 0;
+            Trim_Blanks_In_Place(shown);
+            Profile_Report(SOURCE, nullptr, "Katalogprofil \"%s\" nicht gefunden, die "
+                                            "Abmessungen der Positionsdatei bleiben",
+                           shown);
+        }
+    }
+    // Only the types those versions knew move up; any other number stays out
+    // of range, where the geometry check refuses it.
+    if (renumber && p->type > 1 && p->type < PROFILE_TYPE_COUNT) p->type++;
+}
+
+// Each field is read strictly (lib/fieldread); version 10, the one this
+// program writes, also line by line as the writer puts it.
 int Profile_Read(FILE* f, Profile_Record* p)
 {
     if (!f || !p) return 1;
     Profile_Clear(p);
+    Field_Block("profile");
     int version = 0;
-    if (fscanf(f, "%d", &version) != 1) return 1;
+    if (!Field_Int(f, &version, "version")) return 1;
     if (version > PROFILE_VERSION) {
         Check_Data_Version(version, PROFILE_VERSION, DATA_VERSION_INPUT);
+        Field_Version(f, version, PROFILE_VERSION);
         return 1;
     }
-    if (fscanf(f, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->kind, &p->type, &p->h, &p->t_w,
-               &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12) {
-        return 1;
-    }
+    const int by_lines = version == PROFILE_VERSION;
+    Field_By_Lines(by_lines);
+    if (!Field_Line_End(f) || !_Read_Dimensions(f, p)) return 1;
     if (version >= 1) {
-        if (!NAD_Read_Word(f, p->name, PROFILE_NAME_SIZE)) return 1;
+        if (!Field_Word_Cut(f, p->name, PROFILE_NAME_SIZE, "name") || !Field_Line_End(f)) return 1;
         Tilde_to_Blank(p->name);
         Pad_to_Width(p->name, PROFILE_NAME_SIZE);
     }
     if (Material_Read(f, &p->material)) return 1;
-    if (version <= 1) {
-        // Those versions knew no round bar (type 2) and kept no catalogue
-        // values. A catalogue profile the catalogue does not give back (version
-        // 0 stored no name at all) keeps the dimensions and the material of the
-        // file instead of the empty record of the failed lookup.
-        int renumber = p->kind != PROFILE_ROLLED;
-        if (p->kind == PROFILE_ROLLED) {
-            const Profile_Record as_read = *p;   // no arrays: kind 1, just cleared
-            if (Profile_Set_from_Manager(p, as_read.name)) {
-                *p = as_read;
-                renumber = 1;
-                char shown[PROFILE_NAME_SIZE];
-                memcpy(shown, as_read.name, sizeof shown);
-                shown[PROFILE_NAME_SIZE - 1] = 0;
-                Trim_Blanks_In_Place(shown);
-                Profile_Report(SOURCE, nullptr, "Katalogprofil \"%s\" nicht gefunden, die "
-                                                "Abmessungen der Positionsdatei bleiben",
-                               shown);
-            }
-        }
-        // Only the types those versions knew move up; any other number stays out
-        // of range, where the geometry check refuses it.
-        if (renumber && p->type > 1 && p->type < PROFILE_TYPE_COUNT) p->type++;
+    Field_Block("profile");
+    Field_By_Lines(by_lines);
+    if (version <= 1) _Renumber_Old_Types(p);
+    const bool built = p->kind != PROFILE_IMPORTED;
+    if (version >= 3) {
+        if (!Field_Finite(f, &p->r2, "r2 (toe radius)")) return 1;
+        if (built && !_Radius_In_Range(f, p, p->r2, "r2 (toe radius)")) return 1;
     }
-    if (version >= 3 && fscanf(f, "%lf", &p->r2) != 1) return 1;
     if (version >= 4) {
         int stored = 0;
-        if (fscanf(f, "%d", &stored) != 1) return 1;
+        if (!Field_Int(f, &stored, "manager")) return 1;
     }
+    if (!Field_Line_End(f)) return 1;
     _Manager_Availability(p, version);
     if (version <= 4) return 0;
-    if (fscanf(f, "%lf%lf", &p->b_uo, &p->b_uu) != 2) return 1;
-    if (version >= 6 && fscanf(f, "%d%d", &p->through_o, &p->through_u) != 2) return 1;
+    if (!Field_Finite(f, &p->b_uo, "b_uo") || (built && !_Dimension_In_Range(f, p->b_uo, "b_uo")) ||
+        !Field_Finite(f, &p->b_uu, "b_uu") || (built && !_Dimension_In_Range(f, p->b_uu, "b_uu"))) {
+        return 1;
+    }
+    if (version >= 6 && (!Field_Int(f, &p->through_o, "through_o") ||
+                         !Field_Int(f, &p->through_u, "through_u"))) {
+        return 1;
+    }
+    if (!Field_Line_End(f)) return 1;
     if (version <= 6) return 0;
     if (p->kind == PROFILE_IMPORTED && _Read_Imported(f, p, version)) return 1;
     if (version <= 9) return 0;
-    return fscanf(f, "%d", &p->hot_finished) != 1;
+    return Field_Int(f, &p->hot_finished, "hot finished") && Field_Line_End(f) ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------

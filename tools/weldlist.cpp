@@ -27,6 +27,7 @@
 #include "connections/weldrec.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
@@ -59,36 +60,38 @@ struct Bolt_Group_Input {
     double f_v_rd;              // N, one bolt in the shear plane
 };
 
-// n finite numbers from the file; false at the first that is missing or not finite.
-bool Read_Finite(FILE* in, double* values, int n)
-{
-    for (int i = 0; i < n; i++)
-        if (fscanf(in, "%lf", &values[i]) != 1 || !std::isfinite(values[i])) return false;
-    return true;
-}
-
-// The bolt group block after its first word; null when read, else the reason.
+// The bolt group block after its first word; null when read, else the reason,
+// which names the line, the field and its token (lib/fieldread).
 const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
 {
+    Field_Clear();
+    Field_Block("bolt group");
     char word[32];
     int n = 0;
-    if (fscanf(in, "%31s", word) != 1 || strcmp(word, BOLT_GROUP_WORD) != 0) return "kein Schraubengruppenblock";
-    if (fscanf(in, "%d", &n) != 1 || n < 1 || n > BOLT_GROUP_MAX)
-        return "die Schraubenanzahl fehlt oder liegt nicht in 1 bis 1000";
+    if (!Field_Word_Cut(in, word, sizeof word, "first word") || strcmp(word, BOLT_GROUP_WORD) != 0)
+        return "kein Schraubengruppenblock";
+    if (!Field_Int(in, &n, "number of bolts")) return Field_Refusal();
+    if (n < 1 || n > BOLT_GROUP_MAX) {
+        Field_Refuse(in, "number of bolts %d is not one of 1 to %d", n, BOLT_GROUP_MAX);
+        return Field_Refusal();
+    }
     g->y.resize((size_t)n);
     g->z.resize((size_t)n);
     for (int i = 0; i < n; i++) {
-        double yz[2];
-        if (!Read_Finite(in, yz, 2)) return "eine Schraubenkoordinate fehlt oder ist keine endliche Zahl";
-        g->y[(size_t)i] = yz[0];
-        g->z[(size_t)i] = yz[1];
+        char y[32], z[32];
+        snprintf(y, sizeof y, "y of bolt %d", i + 1);
+        snprintf(z, sizeof z, "z of bolt %d", i + 1);
+        if (!Field_Finite(in, &g->y[(size_t)i], y) || !Field_Finite(in, &g->z[(size_t)i], z))
+            return Field_Refusal();
     }
-    double loads[6];
-    if (!Read_Finite(in, loads, 6))
-        return "V_y, V_z, M_x, y_0, z_0 oder F_v,Rd fehlt oder ist keine endliche Zahl";
-    g->v_y = loads[0], g->v_z = loads[1], g->m_x = loads[2];
-    g->y_0 = loads[3], g->z_0 = loads[4], g->f_v_rd = loads[5];
-    if (!(g->f_v_rd > 0)) return "F_v,Rd muss größer als 0 sein";
+    double* const loads[] = {&g->v_y, &g->v_z, &g->m_x, &g->y_0, &g->z_0, &g->f_v_rd};
+    static const char* const NAMES[] = {"V_y", "V_z", "M_x", "y_0", "z_0", "F_v,Rd"};
+    for (int k = 0; k < 6; k++)
+        if (!Field_Finite(in, loads[k], NAMES[k])) return Field_Refusal();
+    if (!(g->f_v_rd > 0)) {
+        Field_Refuse(in, "F_v,Rd = %g N is not greater than 0", g->f_v_rd);
+        return Field_Refusal();
+    }
     return nullptr;
 }
 

@@ -37,8 +37,11 @@ double Calc_CT_Utilisation(const Profile_Record* p, int mode, double N, double M
 {
     if (mode < 0 || !p || p->kind == PROFILE_IMPORTED) return 0.0;
     double U = 0.0;
-    CT_Classify_Profile(p, N, M_y, M_z, gamma_M0, stability, fire, nullptr, nullptr, nullptr,
-                        _Admissible_Class(mode), &U, file, level, "");
+    const int cls = CT_Classify_Profile(p, N, M_y, M_z, gamma_M0, stability, fire, nullptr, nullptr,
+                                        nullptr, _Admissible_Class(mode), &U, file, level, "");
+    // A compressed profile whose plates could not be classified has no c/t
+    // utilisation: the check asked for is not computable, never passed.
+    if (cls < 1 && CT_Profile_Compressed(p, N, M_y, M_z)) return std::nan("");
     return U;
 }
 
@@ -72,7 +75,9 @@ int Check_Plate_Buckling_Class(const Profile_Record* p, int mode, double N, doub
     }
     const int cls = CT_Classify_Profile(p, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, nullptr,
                                         0, nullptr, nullptr, level, "");
-    const int exceeded = cls > admissible;
+    // Nothing classified under compression (a dimension that is no number)
+    // passes no gate: it needs the closer check as a class too high does.
+    const int exceeded = cls > admissible || (cls < 1 && CT_Profile_Compressed(p, N, M_y, M_z));
     if (file) _Plate_Buckling_Line(file, "des Profils", cls, admissible, exceeded);
     return exceeded;
 }

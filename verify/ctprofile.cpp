@@ -510,6 +510,16 @@ static void _Set_Class(int* out, int value)
     if (out) *out = value;
 }
 
+int CT_Profile_Compressed(const Profile_Record* p, double N, double M_y, double M_z)
+{
+    if (!p || p->kind == PROFILE_IMPORTED || p->type <= PROFILE_NONE ||
+        p->type >= PROFILE_TRAPEZOID)
+        return 0;
+    // Forces that are no numbers are the checks' own concern: their results turn NaN.
+    if (!std::isfinite(N) || !std::isfinite(M_y) || !std::isfinite(M_z)) return 0;
+    return !(N <= MIN_COMPRESSION && fabs(M_y) <= MIN_MOMENT && fabs(M_z) <= MIN_MOMENT);
+}
+
 int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_z,
                         double gamma_M0, int stability, int with_E, int* class_1, int* class_2,
                         int* class_3, int k, double* utilisation, FILE* file, int level,

@@ -28,6 +28,11 @@ int CT_Classify_Profile(const Profile_Record* profile, double N, double M_y, dou
                         int* class_3, int k, double* utilisation, FILE* file, int level,
                         const char* label);
 
+// 1 when finite forces compress a part of a profile that CT_Classify_Profile
+// classifies, so that a class of 0 means nothing could be classified (a
+// dimension that is no number), never "nothing to classify".
+int CT_Profile_Compressed(const Profile_Record* profile, double N, double M_y, double M_z);
+
 // The coefficient alpha and the largest compressive stress sigma_com
 // (compression positive) of the slots whose outputs are given; all given
 // outputs are 0 first. With a print list a note says when alpha comes from

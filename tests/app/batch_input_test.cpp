@@ -26,27 +26,49 @@ struct Batch_Case {
     int exit_code;
     const char* error;      // part of the line on standard error ("" none)
     const char* listed;     // part of the print list, null when none is written
+    const char* example = "04";   // the shipped example edited
+    int keep = -1;                // lines kept (-1: all), to cut the file short
 };
 
 // The lines of example 04 the cases change.
-enum { LINE_MATERIAL = 6, LINE_PROFILE = 9, LINE_PROFILE_NAME = 10, LINE_METHODS = 17,
-       LINE_FORCES_1 = 23, LINE_FORCES_2 = 25, LINE_PRINT_CONTROL = 28, LINE_REMARKS = 29 };
+enum { LINE_VERSION = 1, LINE_MATERIAL = 6, LINE_PROFILE_VERSION = 8, LINE_PROFILE = 9,
+       LINE_PROFILE_NAME = 10, LINE_METHODS = 17, LINE_GIVEN = 18, LINE_COUNT = 21, LINE_NAME_1 = 22,
+       LINE_FORCES_1 = 23, LINE_NAME_2 = 24, LINE_FORCES_2 = 25, LINE_PRINT_CONTROL = 28,
+       LINE_REMARKS = 29 };
 
 const char* const PRINT_CONTROL = " 1 0 1 1 1 5.000000 1 1 1 1 1 1 0 0 ";
+
+// The profile line of example 04 (IPE 300 of the catalogue) with its root radius r.
+std::string Profile_With_Radius(const char* r)
+{
+    return std::string(" 1 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 ") + r +
+           " 0.000000 0.000000";
+}
+
+// Example 04 cut to its passing combination (M_y = 100 kNm, U = 0.67 < 1) and
+// one more edit: without the edit the run ends "Nachweis erbracht".
+Edits Passing_And(int line, const std::string& text)
+{
+    return {{LINE_COUNT, " 1"}, {LINE_NAME_2, ""}, {LINE_FORCES_2, ""}, {line, text}};
+}
+
+const char* const NAME_1 = " Biegung~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
+const char* const FORCES_1 = " 0.000000 100000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000";
 
 const Batch_Case CASES[] = {
     {"force not a number",
      {{LINE_FORCES_2, " 0.000000 nan 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}},
-     2, "kann nicht gelesen werden: load combination 2 (Biegung", nullptr},
+     2, "kann nicht gelesen werden: line 25, load combinations block: load combination 2 (Biegung", nullptr},
     {"bimoment infinite",
      {{LINE_FORCES_1, " 0.000000 100000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 -inf"}},
-     2, "kann nicht gelesen werden: load combination 1 (Biegung): B = -inf is not a finite number", nullptr},
+     2, "kann nicht gelesen werden: line 23, load combinations block: load combination 1 (Biegung): B = -inf is "
+        "not a finite number", nullptr},
     {"check kind out of range", {{LINE_METHODS, " 7 0 1 0 0 1"}}, 2,
-     "kann nicht gelesen werden: check kind 7 is not one of 0 to 2", nullptr},
+     "kann nicht gelesen werden: line 17, methods block: check kind 7 is not one of 0 to 2", nullptr},
     {"elastic method out of range", {{LINE_METHODS, " 0 9 1 0 0 1"}}, 2,
-     "kann nicht gelesen werden: elastic method 9 is not one of 0 to 3", nullptr},
+     "kann nicht gelesen werden: line 17, methods block: elastic method 9 is not one of 0 to 3", nullptr},
     {"plastic method out of range", {{LINE_METHODS, " 1 0 9 0 0 1"}}, 2,
-     "kann nicht gelesen werden: plastic method 9 is not one of 0 to 2", nullptr},
+     "kann nicht gelesen werden: line 17, methods block: plastic method 9 is not one of 0 to 2", nullptr},
     {"trapezoid profile",
      {{LINE_PROFILE, " 0 17 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},
@@ -67,9 +89,89 @@ const Batch_Case CASES[] = {
       {LINE_FORCES_2, " 0.000000 168200000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}},
      1, "Toleranz im Endergebnis 14.0% nicht zwischen 0 und 10%, 10% angenommen",
      "Tragfähigkeit nicht gewährleistet"},
-    {"infinite tolerance", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "inf"}}, 1,
-     "Toleranz im Endergebnis inf% nicht zwischen 0 und 10%, 10% angenommen",
+    // A profile dimension that is no finite number, or lies outside what the
+    // section allows, is refused like a force; the old reader took each and
+    // proved the passing combination with a section it changed.
+    {"root radius nan", Passing_And(LINE_PROFILE, Profile_With_Radius("nan")), 2,
+     "kann nicht gelesen werden: line 9, profile block: r (root radius) = nan is not a finite number", nullptr},
+    {"root radius -inf", Passing_And(LINE_PROFILE, Profile_With_Radius("-inf")), 2,
+     "line 9, profile block: r (root radius) = -inf is not a finite number", nullptr},
+    {"root radius inf", Passing_And(LINE_PROFILE, Profile_With_Radius("inf")), 2,
+     "line 9, profile block: r (root radius) = inf is not a finite number", nullptr},
+    {"root radius 1e308", Passing_And(LINE_PROFILE, Profile_With_Radius("1e308")), 2,
+     "line 9, profile block: r (root radius) = 1e+308 mm lies outside 0 to 100000 mm", nullptr},
+    {"root radius -15", Passing_And(LINE_PROFILE, Profile_With_Radius("-15")), 2,
+     "line 9, profile block: r (root radius) = -15 mm lies outside 0 to 100000 mm", nullptr},
+    // A root radius larger than the section's largest outer size (h = 300 mm)
+    // cannot lie between web and flange.
+    {"root radius beyond the section", Passing_And(LINE_PROFILE, Profile_With_Radius("400")), 2,
+     "line 9, profile block: r (root radius) = 400 mm is larger than the section (300 mm)", nullptr},
+    {"flat bar depth nan",
+     {{LINE_PROFILE, " 0 1 nan 10.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000"}},
+     2, "line 9, profile block: h = nan is not a finite number", nullptr, "06"},
+    {"flat bar thickness nan",
+     {{LINE_PROFILE, " 0 1 100.000000 nan 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000"}},
+     2, "line 9, profile block: t_w = nan is not a finite number", nullptr, "06"},
+    // One number deleted or changed in the method lines of example 08 (elastic
+    // FE check, U = 1.024): the old reader shifted the fields into the plastic
+    // check and proved the position.
+    {"method line one number short", {{LINE_METHODS, " 0 1 0 0 0"}}, 2,
+     "line 17, methods block: the line ends after with warping, with c/t is missing", nullptr, "08"},
+    {"real number in an integer field", {{LINE_METHODS, " 0 1 0 0 0 0.000000"}}, 2,
+     "line 17, methods block: with c/t \"0.000000\" is not an integer", nullptr, "08"},
+    {"method line one number long", {{LINE_METHODS, " 0 1 0 0 0 0 0"}}, 2,
+     "line 17, methods block: \"0\" stands after with c/t, the last field of the line", nullptr, "08"},
+    {"given values one number short",
+     {{LINE_GIVEN, " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}}, 2,
+     "line 18, given section values block: the line ends after y, z is missing", nullptr, "08"},
+    {"profile line one number short",
+     {{LINE_PROFILE, " 1 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 0.000000"}},
+     2, "line 9, profile block: the line ends after a_o, a_u is missing", nullptr},
+    {"profile kind a real number",
+     {{LINE_PROFILE, " 1.0 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
+                     "0.000000 0.000000"}},
+     2, "line 9, profile block: kind \"1.0\" is not an integer", nullptr},
+    // A tolerance that is no finite number is refused; a finite one above 10 %
+    // is still taken as 10 % with its note.
+    {"infinite tolerance", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "inf"}}, 2,
+     "line 28, print control block: tolerance = inf is not a finite number", nullptr},
+    {"tolerance nan", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "nan"}}, 2,
+     "line 28, print control block: tolerance = nan is not a finite number", nullptr},
+    {"tolerance 1e308", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "1e308"}}, 1,
+     "Toleranz im Endergebnis 1e+308% nicht zwischen 0 und 10%, 10% angenommen",
      "Tragfähigkeit nicht gewährleistet"},
+    // Typing errors: each refusal names the line, the block, the token and
+    // what was expected.
+    {"letter in a number",
+     {{LINE_FORCES_1, " 0.000000 1O0000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}},
+     2, "line 23, load combinations block: load combination 1 (Biegung): M_y \"1O0000000.000000\" is not "
+        "a number", nullptr},
+    {"decimal comma",
+     {{LINE_MATERIAL, " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
+                      "235,000000 360.000000 215.000000 360.000000 215.000000 360.000000"}},
+     2, "line 6, material block: f_y1 \"235,000000\" is not a number", nullptr},
+    {"blank in a name", {{LINE_NAME_1, " Biegung ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}}, 2,
+     "line 22, load combinations block: \"~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\" stands after the name of "
+     "combination 1, the last field of the line", nullptr},
+    {"name longer than the record holds",
+     {{LINE_NAME_1, " Biegung~um~die~starke~Achse~mit~Normalkraft~und~Torsion"}}, 2,
+     "line 22, load combinations block: the name of combination 1 \"Biegung~um~die~starke~Achse~mit~"
+     "Normalkr...\" is longer than 47 characters", nullptr},
+    {"count larger than the combinations", {{LINE_COUNT, " 3"}}, 2,
+     "line 26, load combinations block: the name of combination 3 of 3 is expected, \"0\" is a number",
+     nullptr},
+    {"forces before the name", {{LINE_NAME_1, FORCES_1}, {LINE_FORCES_1, NAME_1}}, 2,
+     "line 22, load combinations block: the name of combination 1 of 2 is expected, \"0.000000\" is "
+     "a number", nullptr},
+    {"record version unknown", {{LINE_VERSION, " 9"}}, 2,
+     "line 1, position record block: version 9 is newer than this program's 5", nullptr},
+    {"profile version unknown", {{LINE_PROFILE_VERSION, " 11"}}, 2,
+     "line 8, profile block: version 11 is newer than this program's 10", nullptr},
+    {"empty file", {}, 2, "line 1, position record block: the file ends before version", nullptr,
+     "04", 0},
+    {"file cut after the first combination", {}, 2,
+     "line 24, load combinations block: the file ends before the name of combination 2", nullptr, "04",
+     23},
 };
 
 class BatchInputTest : public kxapp::AppTest {
@@ -80,13 +182,15 @@ protected:
     {
         return kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/" + name), "<none>");
     }
-    // Example 04 with its lines replaced, with LF or CR LF line ends.
-    static std::string Edited(const Edits& edits, const char* end = "\n")
+    // A shipped example (04 unless named) with its lines replaced, with LF or
+    // CR LF line ends, cut after keep lines unless keep is -1.
+    static std::string Edited(const Edits& edits, const char* end = "\n", const char* example = "04",
+                              int keep = -1)
     {
-        const std::string text = Example("ABCD0001_04.INP");
+        const std::string text = Example(std::string("ABCD0001_") + example + ".INP");
         std::string result;
         size_t start = 0;
-        for (int line = 1; start < text.size(); line++) {
+        for (int line = 1; start < text.size() && (keep < 0 || line <= keep); line++) {
             size_t stop = text.find('\n', start);
             if (stop == std::string::npos) stop = text.size();
             std::string content = text.substr(start, stop - start);
@@ -135,7 +239,8 @@ TEST_F(BatchInputTest, HandWrittenPositionsAreRefusedOrNamedAndNeverProved)
     for (const Batch_Case& c : CASES) {
         SCOPED_TRACE(c.what);
         remove(Path("ABCD0001_04.VAV").c_str());
-        EXPECT_EQ(Run_Batch(Edited(c.edits), Example("ABCD_04.TXT")), c.exit_code) << err;
+        const std::string title = Example(std::string("ABCD_") + c.example + ".TXT");
+        EXPECT_EQ(Run_Batch(Edited(c.edits, "\n", c.example, c.keep), title), c.exit_code) << err;
         EXPECT_EQ(Lines(err), 1) << err;
         EXPECT_TRUE(Has(err, c.error)) << err;
         const std::string list = List();

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -606,6 +608,45 @@ TEST_F(ProfileWeldList, RefusesFilesWithoutAValidBlock)
     // The word alone makes no connection.
     ASSERT_TRUE(kxtest::Write_File(Path("word.txt"), "PROFILSCHWEISSUNG 1\n"));
     EXPECT_EQ(Weldlist(Path("word.txt"), list), 2);
+}
+
+// A bolt group file with a typing error: weldlist refuses it (exit 2) in one
+// line that names the line of the faulty token, the field and the token
+// itself (the old reader blamed a decimal comma on the next coordinate).
+TEST_F(ProfileWeldList, BoltGroupTypingErrorsNameTheirLineAndToken)
+{
+    const std::string bolts = " -50 -70\n  50 -70\n -50   0\n  50   0\n -50  70\n  50  70\n";
+    const std::string loads = " 0 60000 0\n 100 0\n 30144\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } const CASES[] = {
+        {"decimal comma", "SCHRAUBENGRUPPE\n 6\n -50 -70\n  50 -70\n -50,5 0\n  50   0\n -50  70\n  50  70\n" + loads,
+         "line 5, bolt group block: y of bolt 3 \"-50,5\" is not a number"},
+        {"letter in a number", "SCHRAUBENGRUPPE\n 6\n" + bolts + " 0 6OOOO 0\n 100 0\n 30144\n",
+         "line 9, bolt group block: V_z \"6OOOO\" is not a number"},
+        {"count a real number", "SCHRAUBENGRUPPE\n 6.0\n" + bolts + loads,
+         "line 2, bolt group block: number of bolts \"6.0\" is not an integer"},
+        {"count beyond the limit", "SCHRAUBENGRUPPE\n 1001\n" + bolts + loads,
+         "line 2, bolt group block: number of bolts 1001 is not one of 1 to 1000"},
+        {"one coordinate missing", "SCHRAUBENGRUPPE\n 7\n" + bolts + loads,
+         "line 12, bolt group block: the file ends before z_0"},
+        {"resistance 0", "SCHRAUBENGRUPPE\n 6\n" + bolts + " 0 60000 0\n 100 0\n 0\n",
+         "line 11, bolt group block: F_v,Rd = 0 N is not greater than 0"},
+    };
+    const std::string data = Path("bolts.txt"), list = Path("bolts.vav"), err = Path("err.txt");
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(kxtest::Write_File(data, c.text));
+        const std::string command = std::string("env -u DATA -u DRAM '") + KX_WELDLIST + "' '" + data + "' '" +
+                                    list + "' 2>'" + err + "'";
+        const int status = system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+        const std::string text = kxtest::Read_All(err);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    }
 }
 
 }  // namespace

@@ -9,10 +9,25 @@
 // force that drops out of a check, a tolerance of inf) is no memory fault, so
 // the sanitizers never see it: the harness names the value on standard error
 // and aborts, which the fuzzers and the replay take for a crash.
+// Four more properties see what the printed numbers cannot show:
+// - a c/t check the position asks for (c/t switched on, a profile it
+//   classifies, forces that compress a part of it) has a computed, positive
+//   utilisation in every combination of a proved position, so a check that
+//   classified nothing never hides behind "Nachweis erbracht";
+// - "Nachweis erbracht" only when every asked check (elastic, plastic) of
+//   every combination has a finite utilisation;
+// - the verdict is monotone in a load factor: a position proved with its
+//   forces is proved with half of them (unless its utilisation is too small
+//   to count at half);
+// - a mutated integer field (an integer token written as a real, or deleted)
+//   never changes the method silently: the mutant is refused, or read with
+//   the method of the original.
 // DATA holds the annex files of the source tree and the profile catalogue of
 // the build (KX_SOURCE_DIR, KX_CATALOGUE_DIR), linked into a directory made
 // once per process; EXEC names an empty directory, so the FEM road finds no
 // solver and fails its checks visibly.
+#include "app/lcparts.h"
+#include "app/lcresult.h"
 #include "app/loadcomb.h"
 #include "app/posfiles.h"
 #include "app/position.h"
@@ -27,11 +42,14 @@
 #include "nad/nadset.h"
 #include "platform/qeltwin.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "verify/ctprofile.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +163,112 @@ void _Check_Verdict(const std::string& list, const Position_Record* position)
     }
 }
 
+[[noreturn]] void _Fail(const char* format, int k, double value)
+{
+    fprintf(stderr, "position_verdict: ");
+    fprintf(stderr, format, k, value);
+    fprintf(stderr, "\n");
+    abort();
+}
+
+bool _Proved(const std::string& list)
+{
+    return list.find(VERDICT_OK) != std::string::npos;
+}
+
+// A proved position: every asked check of every combination has a finite
+// utilisation, and the asked c/t check of a compressed profile a positive one.
+void _Check_Asked(const Position_Record* p)
+{
+    const bool elastic = p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH;
+    const bool plastic = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
+    const bool ct = CT_Check_Requested(p) != 0;
+    for (int k = 0; k < p->result_count && p->results; k++) {
+        const Load_Combination_Result& r = p->results[k];
+        if (elastic && !(std::isfinite(r.U_el) && r.U_el >= 0))
+            _Fail("\"Nachweis erbracht\" beside combination %d with the elastic utilisation %g", k + 1, r.U_el);
+        if (plastic && !(std::isfinite(r.U_pl) && r.U_pl >= 0))
+            _Fail("\"Nachweis erbracht\" beside combination %d with the plastic utilisation %g", k + 1, r.U_pl);
+        if (ct && CT_Profile_Compressed(&p->profile, -r.N, -r.M_y, -r.M_z) && !(std::isfinite(r.U_ct) && r.U_ct > 0))
+            _Fail("\"Nachweis erbracht\" beside combination %d, whose asked c/t check gave %g", k + 1, r.U_ct);
+    }
+}
+
+// The run once more with every force halved: a proved position stays proved.
+void _Check_Monotone(Position_Record* p, const std::string& list_path)
+{
+    if (!(p->governing_utilisation >= 0.01)) return;
+    for (int k = 0; k < p->combination_count; k++) {
+        Load_Combination& c = p->combinations[k];
+        for (double* force : {&c.N, &c.M_y, &c.V_z, &c.M_z, &c.V_y, &c.T_t, &c.T_w, &c.B}) *force *= 0.5;
+    }
+    const double before = p->governing_utilisation;
+    if (Write_Print_List()) return;
+    if (!_Proved(kxfuzz::Read_All(list_path)))
+        _Fail("proved with the forces (combination %d governing, U = %g), not with half of them",
+              p->governing_combination, before);
+}
+
+// The methods the record holds, to compare a mutant's with the original's.
+std::vector<int> _Methods(const Position_Record* p)
+{
+    return {p->check_kind, p->elastic_method, p->plastic_method, p->with_torsion, p->with_warping, p->with_ct};
+}
+
+// The integer tokens of the input: their offsets and lengths.
+std::vector<std::pair<size_t, size_t>> _Integer_Tokens(const std::string& text)
+{
+    std::vector<std::pair<size_t, size_t>> tokens;
+    for (size_t at = 0; at < text.size();) {
+        while (at < text.size() && isspace((unsigned char)text[at])) at++;
+        size_t end = at;
+        while (end < text.size() && !isspace((unsigned char)text[end])) end++;
+        if (end == at) break;
+        size_t digit = at + (text[at] == '-');
+        bool integer = digit < end;
+        for (size_t i = digit; i < end && integer; i++) integer = isdigit((unsigned char)text[i]);
+        if (integer) tokens.emplace_back(at, end - at);
+        at = end;
+    }
+    return tokens;
+}
+
+// Reads the text as a position file: true with the methods when it is read.
+bool _Read_Methods(const std::string& text, std::vector<int>* methods)
+{
+    FILE* stream = kxfuzz::Stream(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (!stream) return false;
+    Position_Record record{};
+    const bool read = Read_Position_Record(stream, &record) == 0;
+    fclose(stream);
+    if (read) *methods = _Methods(&record);
+    Position_Free(&record);
+    return read;
+}
+
+// One integer token, chosen by the input's own bytes, written as a real and
+// deleted: each mutant is refused or keeps the method of the original.
+void _Check_Mutants(const std::string& text, const std::vector<int>& methods)
+{
+    const std::vector<std::pair<size_t, size_t>> tokens = _Integer_Tokens(text);
+    if (tokens.empty()) return;
+    size_t hash = 0;
+    for (unsigned char c : text) hash = hash * 131 + c;
+    const std::pair<size_t, size_t> token = tokens[hash % tokens.size()];
+    const std::string as_real =
+        text.substr(0, token.first + token.second) + ".000000" + text.substr(token.first + token.second);
+    const std::string deleted = text.substr(0, token.first) + text.substr(token.first + token.second);
+    for (const std::string* mutant : {&as_real, &deleted}) {
+        std::vector<int> read;
+        if (!_Read_Methods(*mutant, &read) || read == methods) continue;
+        fprintf(stderr, "position_verdict: the integer token at byte %zu, %s, changes the method %d %d %d to "
+                        "%d %d %d without a refusal\n",
+                token.first, mutant == &as_real ? "written as a real" : "deleted", methods[0], methods[1],
+                methods[2], read[0], read[1], read[2]);
+        abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -170,9 +294,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (Read_Position_Input() == 0) {
         const bool fem = (position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH) &&
                          position->elastic_method == ELASTIC_FEM && Init_Grafik_Mode() == 0;
+        const std::vector<int> methods = _Methods(position);
         const int failed = Write_Print_List();
+        const std::string list = failed ? std::string() : kxfuzz::Read_All(dir.File("ABCD0001_01.VAV"));
+        if (!failed) _Check_Verdict(list, position);
+        if (!failed && _Proved(list)) {
+            _Check_Asked(position);
+            _Check_Monotone(position, dir.File("ABCD0001_01.VAV"));
+        }
         if (fem) Exit_Grafik_Mode();
-        if (!failed) _Check_Verdict(kxfuzz::Read_All(dir.File("ABCD0001_01.VAV")), position);
+        _Check_Mutants(std::string(reinterpret_cast<const char*>(data), size), methods);
     }
     Remove_Temp_Files();
     Position_Free(position);

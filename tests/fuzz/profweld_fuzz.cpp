@@ -19,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Set_Batch_Flag(1);
     NAD_Set_Complaint_Stream(nullptr);
-    kxfuzz::Temp_Dir dir;
-    if (dir.path().empty()) return 0;
-    setenv("DRAM", dir.path().c_str(), 1);
+    // One empty directory for the whole process: a new DRAM value per input
+    // would leave an environment string behind every time.
+    static kxfuzz::Temp_Dir s_dram;
+    if (s_dram.path().empty()) return 0;
+    setenv("DRAM", s_dram.path().c_str(), 1);
     unsetenv("DATA");
     unsetenv("EXEC");
     FILE* stream = kxfuzz::Stream(data, size);

@@ -8,6 +8,7 @@
 #include "nad/nadset.h"
 #include "profile/material.h"
 #include "verify/buckling.h"
+#include "verify/ctprofile.h"
 
 #include <cmath>
 #include <limits>
@@ -30,6 +31,25 @@ TEST(CalcCtUtilisation, AgainstTheAdmissibleClass)
     Profile_Record imported = p;
     imported.kind = PROFILE_IMPORTED;
     EXPECT_EQ(Calc_CT_Utilisation(&imported, 0, 100000, 0, 0, 1.0, 1, 0, nullptr, 0), 0.0);
+}
+
+// A root radius that is no number leaves every plate of an IPE 300 without a
+// c/t ratio: under compression or bending the gates must not read "class 0"
+// as a pass. Without forces nothing is to be classified and nothing fails.
+TEST(CalcCtUtilisation, NothingClassifiedUnderCompressionIsNotComputable)
+{
+    const Profile_Record p = kxverify::Rolled_I(300, 150, 7.1, 10.7,
+                                                std::numeric_limits<double>::quiet_NaN(), kxverify::GRADE_S355);
+    struct Case {
+        double N, M_y;
+        bool computable;
+    } const CASES[] = {{100000, 0, false}, {0, 50e6, false}, {-100000, 0, true}, {0, 0, true}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.N + c.M_y);
+        const double U = Calc_CT_Utilisation(&p, 0, c.N, c.M_y, 0, 1.0, 1, 0, nullptr, 0);
+        EXPECT_EQ(std::isfinite(U), c.computable) << U;
+        EXPECT_EQ(Check_Plate_Buckling_Class(&p, 1, c.N, c.M_y, 0, 1.0, nullptr, 0), c.computable ? 0 : 1);
+    }
 }
 
 class PlateBuckling : public PrintTest {};

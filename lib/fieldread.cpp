@@ -1,0 +1,235 @@
+// fieldread.cpp - strict reading of the fields of a text record.
+// A field is one token: a run of non-blank bytes. An integer field takes only a
+// decimal integer token and a real field only a token that is a number as a
+// whole, so one missing or surplus token is refused where it stands instead of
+// shifting its neighbours into the wrong fields. The module keeps the block
+// being read, whether its line ends count, and the reason of the first refusal.
+// Line numbers are counted afresh from the start of the file when a reason is
+// written, so they stay right whichever reader took the bytes before.
+#include "lib/fieldread.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+enum { BLOCK_SIZE = 40, NAME_SIZE = 96, REFUSAL_SIZE = 320, WHAT_SIZE = 240, NUMBER_SIZE = 64, SHOWN = 40 };
+
+static char s_block[BLOCK_SIZE];
+static int s_by_lines = 0;
+static int s_in_line = 0;          // a field of the current line was read
+static long s_last_offset = -1;    // where the last field read begins
+static char s_last_name[NAME_SIZE];
+static char s_refusal[REFUSAL_SIZE];
+
+void Field_Block(const char* block)
+{
+    snprintf(s_block, sizeof s_block, "%s", block ? block : "");
+    s_by_lines = 0;
+    s_in_line = 0;
+}
+
+void Field_By_Lines(int on)
+{
+    s_by_lines = on != 0;
+}
+
+const char* Field_Refusal(void)
+{
+    return s_refusal;
+}
+
+void Field_Clear(void)
+{
+    s_refusal[0] = 0;
+    s_last_offset = -1;
+    s_last_name[0] = 0;
+    s_in_line = 0;
+}
+
+static int _Blank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// The line (from 1) of a byte offset, 0 when the stream cannot tell.
+static int _Line_Of(FILE* file, long offset)
+{
+    const long here = ftell(file);
+    if (offset < 0 || here < 0 || fseek(file, 0, SEEK_SET) != 0) return 0;
+    int line = 1;
+    for (long i = 0; i < offset; i++) {
+        const int c = fgetc(file);
+        if (c == EOF) break;
+        if (c == '\n') line++;
+    }
+    fseek(file, here, SEEK_SET);
+    return line;
+}
+
+// The reason, led by the line and block of the byte offset; the first one stays.
+static void _Vrefuse(FILE* file, long offset, const char* format, va_list args)
+{
+    if (s_refusal[0]) return;
+    char what[WHAT_SIZE];
+    vsnprintf(what, sizeof what, format, args);
+    const int line = _Line_Of(file, offset);
+    if (line > 0)
+        snprintf(s_refusal, sizeof s_refusal, "line %d, %s block: %s", line, s_block, what);
+    else
+        snprintf(s_refusal, sizeof s_refusal, "%s block: %s", s_block, what);
+}
+
+static int _Refuse_At(FILE* file, long offset, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+static int _Refuse_At(FILE* file, long offset, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    _Vrefuse(file, offset, format, args);
+    va_end(args);
+    return 0;
+}
+
+int Field_Refuse(FILE* file, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    _Vrefuse(file, s_last_offset, format, args);
+    va_end(args);
+    return 0;
+}
+
+// A token shown in a reason: its first SHOWN bytes, "..." after a longer one.
+static void _Shown(const char* token, int length, char shown[SHOWN + 4])
+{
+    const int n = length < SHOWN ? length : SHOWN;
+    memcpy(shown, token, (size_t)n);
+    strcpy(shown + n, length > SHOWN ? "..." : "");
+}
+
+// The next token into text (size bytes with its NUL); its length, or -1 with
+// the reason set: the file ends, the line ends before the field, or the token
+// does not fit (its length is then larger than size - 1, text holds its start).
+static int _Token(FILE* file, char* text, int size, const char* name)
+{
+    int c = fgetc(file);
+    while (c != EOF && _Blank(c)) {
+        if (c == '\n' && s_by_lines && s_in_line) {
+            _Refuse_At(file, s_last_offset, "the line ends after %s, %s is missing", s_last_name,
+                       name);
+            return -1;
+        }
+        c = fgetc(file);
+    }
+    if (c == EOF) {
+        const long end = ftell(file);
+        return _Refuse_At(file, end, "the file ends before %s", name) - 1;
+    }
+    const long start = ftell(file) - 1;
+    int length = 0;
+    for (; c != EOF && !_Blank(c); c = fgetc(file), length++)
+        if (length < size - 1) text[length] = (char)c;
+    if (c != EOF) ungetc(c, file);
+    text[length < size - 1 ? length : size - 1] = 0;
+    s_last_offset = start;
+    snprintf(s_last_name, sizeof s_last_name, "%s", name);
+    s_in_line = 1;
+    return length;
+}
+
+// A number token: the length, or -1 with the reason set (also for a token
+// longer than any number this format writes).
+static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name, const char* kind)
+{
+    const int length = _Token(file, text, NUMBER_SIZE, name);
+    if (length >= NUMBER_SIZE) {
+        char shown[SHOWN + 4];
+        _Shown(text, length, shown);
+        return Field_Refuse(file, "%s \"%s\" is not %s", name, shown, kind) - 1;
+    }
+    return length;
+}
+
+int Field_Int(FILE* file, int* value, const char* name)
+{
+    char text[NUMBER_SIZE];
+    if (!file || !value || _Number_Token(file, text, name, "an integer") < 0) return 0;
+    const char* digits = text + (text[0] == '-' || text[0] == '+');
+    bool ok = *digits != 0;
+    for (const char* p = digits; *p && ok; p++) ok = *p >= '0' && *p <= '9';
+    if (!ok) return Field_Refuse(file, "%s \"%s\" is not an integer", name, text);
+    errno = 0;
+    const long read = strtol(text, nullptr, 10);
+    if (errno == ERANGE || read < INT_MIN || read > INT_MAX)
+        return Field_Refuse(file, "%s %s is beyond the range of an integer", name, text);
+    *value = (int)read;
+    return 1;
+}
+
+int Field_Real(FILE* file, double* value, const char* name)
+{
+    char text[NUMBER_SIZE];
+    if (!file || !value || _Number_Token(file, text, name, "a number") < 0) return 0;
+    char* end = nullptr;
+    const double read = strtod(text, &end);
+    if (end == text || *end != 0) return Field_Refuse(file, "%s \"%s\" is not a number", name, text);
+    *value = read;
+    return 1;
+}
+
+int Field_Finite(FILE* file, double* value, const char* name)
+{
+    double read = 0;
+    if (!Field_Real(file, &read, name)) return 0;
+    if (!std::isfinite(read)) return Field_Refuse(file, "%s = %lf is not a finite number", name, read);
+    *value = read;
+    return 1;
+}
+
+int Field_Word(FILE* file, char* word, int size, const char* name)
+{
+    if (!file || !word || size < 2) return 0;
+    const int length = _Token(file, word, size, name);
+    if (length < 0) return 0;
+    if (length < size) return 1;
+    char shown[SHOWN + 4];
+    _Shown(word, size - 1 < SHOWN ? size - 1 : SHOWN, shown);
+    return Field_Refuse(file, "%s \"%s...\" is longer than %d characters", name, shown, size - 1);
+}
+
+int Field_Version(FILE* file, int version, int newest)
+{
+    if (version <= newest) return 1;
+    return Field_Refuse(file, "version %d is newer than this program's %d", version, newest);
+}
+
+int Field_Word_Cut(FILE* file, char* word, int size, const char* name)
+{
+    if (!file || !word || size < 2) return 0;
+    return _Token(file, word, size, name) >= 0;
+}
+
+int Field_Line_End(FILE* file)
+{
+    if (!file) return 0;
+    const int checked = s_by_lines && s_in_line;
+    s_in_line = 0;
+    if (!checked) return 1;
+    int c = fgetc(file);
+    while (c != EOF && c != '\n' && _Blank(c)) c = fgetc(file);
+    if (c == EOF || c == '\n') return 1;
+    ungetc(c, file);
+    char after[NAME_SIZE];
+    memcpy(after, s_last_name, sizeof after);
+    char text[SHOWN + 1];
+    const int length = _Token(file, text, sizeof text, "a surplus field");
+    char shown[SHOWN + 4];
+    _Shown(text, length < SHOWN ? length : SHOWN, shown);
+    if (length > SHOWN) strcat(shown, "...");
+    s_in_line = 0;
+    return Field_Refuse(file, "\"%s\" stands after %s, the last field of the line", shown, after);
+}

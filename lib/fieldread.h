@@ -1,0 +1,35 @@
+// fieldread.h - strict reading of the fields of a text record, with a reason
+// for every refusal that names the line, the block, the token and what was
+// expected.
+#pragma once
+
+#include <cstdio>
+
+// Starts reading the block of the given name, as a stream of fields.
+void Field_Block(const char* block);
+// With by_lines on, the writer's line ends belong to the grammar: the fields of
+// one line must stand on one line of the file, and Field_Line_End refuses what
+// follows the last one (a block turns it on once its version is known).
+void Field_By_Lines(int on);
+
+// Each reader returns 1 with the field read, or 0 with the reason set.
+int Field_Int(FILE* file, int* value, const char* name);       // decimal integer, nothing else
+int Field_Real(FILE* file, double* value, const char* name);   // any number, nan and inf too
+int Field_Finite(FILE* file, double* value, const char* name); // a finite number
+int Field_Word(FILE* file, char* word, int size, const char* name);   // at most size - 1 bytes
+int Field_Word_Cut(FILE* file, char* word, int size, const char* name);  // its first size - 1 bytes
+
+// The end of a line of the writer: 1 when only blanks follow up to the line end
+// (always 1 without by_lines).
+int Field_Line_End(FILE* file);
+
+// A block version newer than the reader's is refused naming both. 1 accepted.
+int Field_Version(FILE* file, int version, int newest);
+
+// A refusal of a field just read (a value out of its range): the reason names
+// the line and block of that field. Always returns 0.
+int Field_Refuse(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The reason of the last refusal ("" when none since Field_Clear).
+const char* Field_Refusal(void);
+void Field_Clear(void);
