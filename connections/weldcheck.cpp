@@ -213,7 +213,8 @@ static int _Check_Directional(Weld_Joint* joint, FILE* file, int level, const ch
     double f_u = 0.0, beta_w = 0.0;
     Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
     const double gamma = Weld_Joint_Gamma_M2(joint);
-    if (Weld_Strength_Refused(beta_w, gamma, file)) {
+    if (Weld_Strength_Refused(beta_w, gamma)) {
+        if (file != nullptr) Print_Weld_Strength_Refused(file, beta_w, gamma);
         joint->U_max = 1000.0;
         return 1;
     }
