@@ -87,48 +87,68 @@ void Profile_Weld_Section_Values(Profile_Weld_Table* table)
     table->I_w_yz = table->sum_yzA - table->y_w * table->z_w * A;
 }
 
+int Profile_Weld_Check_Forces(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                              Profile_Weld_Forces_Result* result)
+{
+    Profile_Weld_Forces_Result& r = *result;
+    r = {};
+    r.N = table->N, r.M_y = table->M_y, r.M_z = table->M_z;
+    r.V_y = table->V_y, r.V_z = table->V_z, r.M_x = table->M_x;
+    const double given[6] = {table->N, table->M_y, table->M_z, table->V_y, table->V_z, table->M_x};
+    for (double value : given) {
+        if (std::isfinite(value)) continue;
+        QUBConsolePrintf(stderr, "Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich\n");
+        return r.not_a_number = 1;
+    }
+    r.torsion = std::fabs(table->M_x) > SMALL;
+    r.torsion_failed = table->torsion_failed = r.torsion && table->W_w_t < SMALL;
+    r.ring_note = r.torsion && !r.torsion_failed && !connection->one_throat;
+    return r.torsion_failed;
+}
+
+void Print_Profile_Weld_Forces_Result(FILE* file, int level, const Profile_Weld_Forces_Result* result)
+{
+    const char* p = Print_Line_Prefix;
+    const Profile_Weld_Forces_Result& r = *result;
+    if (r.not_a_number) {
+        Para_Printf(file, "%sBemessungsgröße ist keine Zahl  ê  Nachweis nicht möglich %s\n", p,
+                    Oli_Mark_Error());
+        Para_AddSpace(INDENT);
+        return;
+    }
+    const int block = _Block_Begin(file, level);
+    if (block) {
+        Para_Printf(file, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", p);
+        const Value_Item forces[] = {
+            {"N╬\\Ed╬r = %.2lf kN", r.N},     {"M╬\\y,Ed╬r = %.2lf kNm", r.M_y},
+            {"V╬\\z,Ed╬r = %.2lf kN", r.V_z}, {"M╬\\z,Ed╬r = %.2lf kNm", r.M_z},
+            {"V╬\\y,Ed╬r = %.2lf kN", r.V_y}, {"M╬\\x,Ed╬r = %.2lf kNm", r.M_x}};
+        Para_Printf(file, "%s", p);
+        _Print_Value_List(file, forces, 6, ",  ");
+        Para_Printf(file, "\n");
+        if (r.ring_note)
+            Para_Printf(file,
+                        "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes "
+                        "Hohlprofil ermittelt %s\n",
+                        p, Oli_Mark_Note());
+    }
+    if (r.torsion_failed)
+        Para_Printf(file, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n",
+                    p, Oli_Mark_Not_Ok());
+    if (block) _Block_End(level);
+    if (r.torsion_failed) Para_AddSpace(INDENT);
+}
+
 // A torsional moment needs a closed weld ring (W_w,t > 0); without one it is
 // not dropped but fails the verification with its reason. A design force that
 // is no number fails it too: no stress and no utilisation could be formed.
 int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                               FILE* file, int level)
 {
-    const char* p = Print_Line_Prefix;
-    const double given[6] = {table->N, table->M_y, table->M_z, table->V_y, table->V_z, table->M_x};
-    for (double value : given) {
-        if (std::isfinite(value)) continue;
-        if (file != nullptr)
-            Para_Printf(file, "%sBemessungsgröße ist keine Zahl  ê  Nachweis nicht möglich %s\n", p,
-                        Oli_Mark_Error());
-        QUBConsolePrintf(stderr, "Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich\n");
-        if (file != nullptr) Para_AddSpace(INDENT);
-        return 1;
-    }
-    const int torsion = std::fabs(table->M_x) > SMALL;
-    table->torsion_failed = torsion && table->W_w_t < SMALL;
-    const int block = _Block_Begin(file, level);
-    if (block) {
-        Para_Printf(file, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", p);
-        const Value_Item forces[] = {
-            {"N╬\\Ed╬r = %.2lf kN", table->N},     {"M╬\\y,Ed╬r = %.2lf kNm", table->M_y},
-            {"V╬\\z,Ed╬r = %.2lf kN", table->V_z}, {"M╬\\z,Ed╬r = %.2lf kNm", table->M_z},
-            {"V╬\\y,Ed╬r = %.2lf kN", table->V_y}, {"M╬\\x,Ed╬r = %.2lf kNm", table->M_x}};
-        Para_Printf(file, "%s", p);
-        _Print_Value_List(file, forces, 6, ",  ");
-        Para_Printf(file, "\n");
-        if (torsion && !table->torsion_failed && !connection->one_throat)
-            Para_Printf(file,
-                        "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes "
-                        "Hohlprofil ermittelt %s\n",
-                        p, Oli_Mark_Note());
-    }
-    if (table->torsion_failed && file != nullptr)
-        Para_Printf(file, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n",
-                    p, Oli_Mark_Not_Ok());
-    if (block) _Block_End(level);
-    if (!table->torsion_failed) return 0;
-    if (file != nullptr) Para_AddSpace(INDENT);
-    return 1;
+    Profile_Weld_Forces_Result r;
+    const int failed = Profile_Weld_Check_Forces(connection, table, &r);
+    if (file != nullptr) Print_Profile_Weld_Forces_Result(file, level, &r);
+    return failed;
 }
 
 // The note on the root radii: a weld all round a rolled profile runs along

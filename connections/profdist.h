@@ -10,10 +10,23 @@
 
 // Section values of the weld line section from the sums.
 void Profile_Weld_Section_Values(Profile_Weld_Table* table);
-// The design forces at the profile's centroid and the torsion lines; 1 when a
-// torsional moment cannot be carried by the seams.
-int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection,
-                              Profile_Weld_Table* table, FILE* file, int level);
+// The design forces at the profile's centroid: whether they are numbers, and
+// whether a torsional moment finds a closed weld ring (W_w,t > 0) to carry it.
+struct Profile_Weld_Forces_Result {
+    int    not_a_number;     // a design force is no number: no verification
+    int    torsion;          // M_x is not 0
+    int    torsion_failed;   // ... and the seams cannot carry it
+    int    ring_note;        // W_t,w is that of a closed hollow profile
+    double N, M_y, M_z, V_y, V_z, M_x;
+};
+// Sets the table's torsion_failed; 1 when a force is no number or a torsional
+// moment cannot be carried by the seams.
+int  Profile_Weld_Check_Forces(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                               Profile_Weld_Forces_Result* result);
+void Print_Profile_Weld_Forces_Result(FILE* file, int level, const Profile_Weld_Forces_Result* result);
+// The check, then the design forces and the torsion lines when file is given.
+int  Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection,
+                               Profile_Weld_Table* table, FILE* file, int level);
 // The section values of the weld line section.
 void Profile_Weld_Print_Section_Values(const Profile_Weld_Connection* connection,
                                        const Profile_Weld_Table* table, FILE* file, int level);
