@@ -34,7 +34,24 @@ void Profile_Weld_Print_Section_Values(const Profile_Weld_Connection* connection
 // conventional split and its checks, the stresses of every end point from
 // the distribution, the ring's line-section stresses; with distribution the
 // forces of every seam are printed. 0, or 1 when the forces cannot be carried.
-int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                            FILE* file, int level, int distribution);
+// The seams' forces and stresses go into the table; the record says what
+// else the printer writes.
+struct Profile_Weld_Distribution_Result {
+    int runs;             // the forces were distributed to the seams
+    int conventional;     // conventional shear split of given shear forces
+    int missed_forces;    // the seams' forces do not give back N and the moments
+    int missed_shear;     // ... or the shear forces
+    int split_y_failed;   // V_y finds no seam of its class
+    int split_z_failed;   // V_z likewise
+    int failed;
+};
+int  Profile_Weld_Distribute_of(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                                Profile_Weld_Distribution_Result* result);
+// With distribution the forces of every seam are written.
+void Print_Profile_Weld_Distribution_Result(FILE* file, int level, int distribution,
+                                            const Profile_Weld_Table* table,
+                                            const Profile_Weld_Distribution_Result* result);
+int  Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                             FILE* file, int level, int distribution);
 
 #endif
