@@ -87,48 +87,68 @@ void Profile_Weld_Section_Values(Profile_Weld_Table* table)
     table->I_w_yz = table->sum_yzA - table->y_w * table->z_w * A;
 }
 
+int Profile_Weld_Check_Forces(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                              Profile_Weld_Forces_Result* result)
+{
+    Profile_Weld_Forces_Result& r = *result;
+    r = {};
+    r.N = table->N, r.M_y = table->M_y, r.M_z = table->M_z;
+    r.V_y = table->V_y, r.V_z = table->V_z, r.M_x = table->M_x;
+    const double given[6] = {table->N, table->M_y, table->M_z, table->V_y, table->V_z, table->M_x};
+    for (double value : given) {
+        if (std::isfinite(value)) continue;
+        QUBConsolePrintf(stderr, "Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich\n");
+        return r.not_a_number = 1;
+    }
+    r.torsion = std::fabs(table->M_x) > SMALL;
+    r.torsion_failed = table->torsion_failed = r.torsion && table->W_w_t < SMALL;
+    r.ring_note = r.torsion && !r.torsion_failed && !connection->one_throat;
+    return r.torsion_failed;
+}
+
+void Print_Profile_Weld_Forces_Result(FILE* file, int level, const Profile_Weld_Forces_Result* result)
+{
+    const char* p = Print_Line_Prefix;
+    const Profile_Weld_Forces_Result& r = *result;
+    if (r.not_a_number) {
+        Para_Printf(file, "%sBemessungsgröße ist keine Zahl  ê  Nachweis nicht möglich %s\n", p,
+                    Oli_Mark_Error());
+        Para_AddSpace(INDENT);
+        return;
+    }
+    const int block = _Block_Begin(file, level);
+    if (block) {
+        Para_Printf(file, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", p);
+        const Value_Item forces[] = {
+            {"N╬\\Ed╬r = %.2lf kN", r.N},     {"M╬\\y,Ed╬r = %.2lf kNm", r.M_y},
+            {"V╬\\z,Ed╬r = %.2lf kN", r.V_z}, {"M╬\\z,Ed╬r = %.2lf kNm", r.M_z},
+            {"V╬\\y,Ed╬r = %.2lf kN", r.V_y}, {"M╬\\x,Ed╬r = %.2lf kNm", r.M_x}};
+        Para_Printf(file, "%s", p);
+        _Print_Value_List(file, forces, 6, ",  ");
+        Para_Printf(file, "\n");
+        if (r.ring_note)
+            Para_Printf(file,
+                        "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes "
+                        "Hohlprofil ermittelt %s\n",
+                        p, Oli_Mark_Note());
+    }
+    if (r.torsion_failed)
+        Para_Printf(file, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n",
+                    p, Oli_Mark_Not_Ok());
+    if (block) _Block_End(level);
+    if (r.torsion_failed) Para_AddSpace(INDENT);
+}
+
 // A torsional moment needs a closed weld ring (W_w,t > 0); without one it is
 // not dropped but fails the verification with its reason. A design force that
 // is no number fails it too: no stress and no utilisation could be formed.
 int Profile_Weld_Print_Forces(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                               FILE* file, int level)
 {
-    const char* p = Print_Line_Prefix;
-    const double given[6] = {table->N, table->M_y, table->M_z, table->V_y, table->V_z, table->M_x};
-    for (double value : given) {
-        if (std::isfinite(value)) continue;
-        if (file != nullptr)
-            Para_Printf(file, "%sBemessungsgröße ist keine Zahl  ê  Nachweis nicht möglich %s\n", p,
-                        Oli_Mark_Error());
-        QUBConsolePrintf(stderr, "Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich\n");
-        if (file != nullptr) Para_AddSpace(INDENT);
-        return 1;
-    }
-    const int torsion = std::fabs(table->M_x) > SMALL;
-    table->torsion_failed = torsion && table->W_w_t < SMALL;
-    const int block = _Block_Begin(file, level);
-    if (block) {
-        Para_Printf(file, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", p);
-        const Value_Item forces[] = {
-            {"N╬\\Ed╬r = %.2lf kN", table->N},     {"M╬\\y,Ed╬r = %.2lf kNm", table->M_y},
-            {"V╬\\z,Ed╬r = %.2lf kN", table->V_z}, {"M╬\\z,Ed╬r = %.2lf kNm", table->M_z},
-            {"V╬\\y,Ed╬r = %.2lf kN", table->V_y}, {"M╬\\x,Ed╬r = %.2lf kNm", table->M_x}};
-        Para_Printf(file, "%s", p);
-        _Print_Value_List(file, forces, 6, ",  ");
-        Para_Printf(file, "\n");
-        if (torsion && !table->torsion_failed && !connection->one_throat)
-            Para_Printf(file,
-                        "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes "
-                        "Hohlprofil ermittelt %s\n",
-                        p, Oli_Mark_Note());
-    }
-    if (table->torsion_failed && file != nullptr)
-        Para_Printf(file, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n",
-                    p, Oli_Mark_Not_Ok());
-    if (block) _Block_End(level);
-    if (!table->torsion_failed) return 0;
-    if (file != nullptr) Para_AddSpace(INDENT);
-    return 1;
+    Profile_Weld_Forces_Result r;
+    const int failed = Profile_Weld_Check_Forces(connection, table, &r);
+    if (file != nullptr) Print_Profile_Weld_Forces_Result(file, level, &r);
+    return failed;
 }
 
 // The note on the root radii: a weld all round a rolled profile runs along
@@ -319,11 +339,9 @@ static int _Distribution_Runs(const Profile_Weld_Connection* connection, const P
 
 enum { MISSED_FORCES = 1, MISSED_SHEAR = 2 };
 
-// The distribution over the seams, with the seam lines of the report when
-// print is given; 0, or the MISSED_* bits of the design forces the seams'
-// forces do not give back.
-static int _Distribute_to_Seams(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                                FILE* print)
+// The distribution over the seams; 0, or the MISSED_* bits of the design
+// forces the seams' forces do not give back.
+static int _Distribute_to_Seams(const Profile_Weld_Connection* connection, Profile_Weld_Table* table)
 {
     Split s;
     _Prepare_Split(connection, table, &s);
@@ -337,7 +355,6 @@ static int _Distribute_to_Seams(const Profile_Weld_Connection* connection, Profi
         Profile_Weld_Seam* w = &table->seam[i];
         _Seam_Forces(table, &s, i, w);
         _Seam_Stresses(connection->profile.z_s, w);
-        if (print != nullptr) _Print_Seam_Forces(table, i, print);
         sum.N += w->N;
         sum.M_y += w->N * w->z + w->M_y;
         sum.M_z += -w->N * w->y + w->M_z;
@@ -354,13 +371,12 @@ static int _Distribute_to_Seams(const Profile_Weld_Connection* connection, Profi
     return missed;
 }
 
-static void _Print_Missed(int missed, FILE* file)
+static void _Print_Missed(FILE* file, const Profile_Weld_Distribution_Result& r)
 {
-    if (file == nullptr) return;
-    if (missed & MISSED_FORCES)
+    if (r.missed_forces)
         Para_Printf(file, "%sNormalkraft/Momente können nicht aufgenommen werden, %s\n", Print_Line_Prefix,
                     Oli_Mark_Not_Ok());
-    if (missed & MISSED_SHEAR)
+    if (r.missed_shear)
         Para_Printf(file, "%sQuerkräfte können nicht aufgenommen werden, %s\n", Print_Line_Prefix,
                     Oli_Mark_Not_Ok());
 }
@@ -371,19 +387,14 @@ static void _Print_Missed(int missed, FILE* file)
 // every seam keeps the shear of the distribution. 0, or 1 when a shear
 // force finds no seam of its class.
 static int _Conventional_Split(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                               FILE* file)
+                               Profile_Weld_Distribution_Result* r)
 {
     table->tau_y_conv = table->tau_z_conv = 0.0;
     if (connection->distribution_mode != PROFWELD_SPLIT_CONVENTIONAL && !Profile_Weld_Ring(connection->profile.type))
         return 0;
-    const int y_failed = std::fabs(table->V_y) >= SMALL && table->A_w_y < SMALL;
-    const int z_failed = std::fabs(table->V_z) >= SMALL && table->A_w_z < SMALL;
-    const char* line =
-        "%sQuerkraft V╬\\%s╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen "
-        "werden, %s\n";
-    if (file != nullptr && y_failed) Para_Printf(file, line, Print_Line_Prefix, "y", Oli_Mark_Not_Ok());
-    if (file != nullptr && z_failed) Para_Printf(file, line, Print_Line_Prefix, "z", Oli_Mark_Not_Ok());
-    if (y_failed || z_failed) return 1;
+    r->split_y_failed = std::fabs(table->V_y) >= SMALL && table->A_w_y < SMALL;
+    r->split_z_failed = std::fabs(table->V_z) >= SMALL && table->A_w_z < SMALL;
+    if (r->split_y_failed || r->split_z_failed) return 1;
     if (std::fabs(table->V_z) < SMALL) table->A_w_z = 0.0;
     if (std::fabs(table->V_y) < SMALL) table->A_w_y = 0.0;
     if (table->A_w_y > SMALL) table->tau_y_conv = 1000.0 * table->V_y / table->A_w_y;
@@ -442,18 +453,34 @@ static void _Reset_Seam_Results(Profile_Weld_Table* table)
     }
 }
 
-int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                            FILE* file, int level, int distribution)
+int Profile_Weld_Distribute_of(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                               Profile_Weld_Distribution_Result* result)
 {
+    Profile_Weld_Distribution_Result& r = *result;
+    r = {};
     _Reset_Seam_Results(table);
     _Transfer_Moments(table);
     table->tau_T = table->W_w_t >= SMALL ? 1e6 * table->M_x / table->W_w_t : 0.0;
-    _Print_Moved_Moments(table, file, level);
+    r.runs = _Distribution_Runs(connection, table);
+    r.conventional = connection->distribution_mode == PROFWELD_SPLIT_CONVENTIONAL &&
+                     (std::fabs(table->V_y) > SMALL || std::fabs(table->V_z) > SMALL);
+    const int missed = r.runs ? _Distribute_to_Seams(connection, table) : 0;
+    r.missed_forces = (missed & MISSED_FORCES) != 0;
+    r.missed_shear = (missed & MISSED_SHEAR) != 0;
+    r.failed = missed != 0;
+    if (!r.failed) r.failed = _Conventional_Split(connection, table, &r);
+    if (r.failed) return 1;
+    if (Profile_Weld_Ring(connection->profile.type)) _Ring_Stresses(connection, table);
+    return 0;
+}
 
-    const int runs = _Distribution_Runs(connection, table);
-    const int conventional = connection->distribution_mode == PROFWELD_SPLIT_CONVENTIONAL &&
-                             (std::fabs(table->V_y) > SMALL || std::fabs(table->V_z) > SMALL);
-    const int block = distribution && (runs || conventional) && _Block_Begin(file, level);
+void Print_Profile_Weld_Distribution_Result(FILE* file, int level, int distribution,
+                                            const Profile_Weld_Table* table,
+                                            const Profile_Weld_Distribution_Result* result)
+{
+    const Profile_Weld_Distribution_Result& r = *result;
+    _Print_Moved_Moments(table, file, level);
+    const int block = distribution && (r.runs || r.conventional) && _Block_Begin(file, level);
     if (block) {
         // Tab stops counted in steps of 0.3 cm from the indent, set in cm.
         const double b = Para_GetIndent() / 0.3;
@@ -463,21 +490,32 @@ int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_W
         Para_SetTabs(2, nullptr, tabs, 6);
         Para_Printf(file, "%s╬HSchnittgrößenverteilung:\n", Print_Line_Prefix);
     }
-    const int missed = runs ? _Distribute_to_Seams(connection, table, block ? file : nullptr) : 0;
-    _Print_Missed(missed, file);
-    int failed = missed != 0;
-    if (!failed) failed = _Conventional_Split(connection, table, file);
-    if (!failed && block && conventional) {
+    if (block && r.runs) {
+        int order[PROFWELD_SLOTS];
+        const int n = Profile_Weld_Seam_Order(table, order);
+        for (int v = 0; v < n; ++v) _Print_Seam_Forces(table, order[v], file);
+    }
+    _Print_Missed(file, r);
+    const char* line =
+        "%sQuerkraft V╬\\%s╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen "
+        "werden, %s\n";
+    if (r.split_y_failed) Para_Printf(file, line, Print_Line_Prefix, "y", Oli_Mark_Not_Ok());
+    if (r.split_z_failed) Para_Printf(file, line, Print_Line_Prefix, "z", Oli_Mark_Not_Ok());
+    if (!r.failed && block && r.conventional) {
         Para_Printf(file, "%saus konventioneller Querkraftaufteilung:", Print_Line_Prefix);
         if (std::fabs(table->V_y) > SMALL) Para_Printf(file, "  V╬\\y,w╬r = %.2lf kN", table->V_y);
         if (std::fabs(table->V_z) > SMALL) Para_Printf(file, "  V╬\\z,w╬r = %.2lf kN", table->V_z);
         Para_Printf(file, "\n");
     }
     if (block) _Block_End(level);
-    if (failed) {
-        if (file != nullptr) Para_AddSpace(INDENT);
-        return 1;
-    }
-    if (Profile_Weld_Ring(connection->profile.type)) _Ring_Stresses(connection, table);
-    return 0;
+    if (r.failed) Para_AddSpace(INDENT);
+}
+
+int Profile_Weld_Distribute(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                            FILE* file, int level, int distribution)
+{
+    Profile_Weld_Distribution_Result r;
+    const int failed = Profile_Weld_Distribute_of(connection, table, &r);
+    if (file != nullptr) Print_Profile_Weld_Distribution_Result(file, level, distribution, table, &r);
+    return failed;
 }

@@ -23,68 +23,92 @@ static const char* const LINE_COND1 =
 static const char* const LINE_COND2 =
     "%s╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1";
 
-// Stress limit of the weaker part joined while a welded-through butt weld is
-// checked (N/mm², f_y/γ_M0): the weld's resistance in both conditions; 0 otherwise.
-static double s_parent_limit = 0.0;
-
-double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, double action,
-                             double resistance, double scale, const char* index)
+double Weld_Utilisation(Weld_Joint* joint, double action, double resistance)
 {
     double u = action / resistance;
     if (u > 1.0 && u < 1.001) u = 1.0;
-    if (file != nullptr) {
-        Para_Printf(file, format, Print_Line_Prefix, action * scale,
-                    Compare_Sign((float)action, (float)resistance), resistance * scale, index, u,
-                    Compare_Sign((float)u, 1.0f));
-        Para_Printf(file, "  %s\n", u < 1.001 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
-    }
     // A utilisation that is no number (an action that is none) is kept, so
     // that the verdict cannot pass it over.
     if (u > joint->U_max || !std::isfinite(u)) joint->U_max = u;
     return u;
 }
 
+void Print_Weld_Utilisation_Line(FILE* file, const char* format, double action, double resistance,
+                                 double scale, const char* index, double u)
+{
+    Para_Printf(file, format, Print_Line_Prefix, action * scale,
+                Compare_Sign((float)action, (float)resistance), resistance * scale, index, u,
+                Compare_Sign((float)u, 1.0f));
+    Para_Printf(file, "  %s\n", u < 1.001 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+}
+
+double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, double action,
+                             double resistance, double scale, const char* index)
+{
+    const double u = Weld_Utilisation(joint, action, resistance);
+    if (file != nullptr) Print_Weld_Utilisation_Line(file, format, action, resistance, scale, index, u);
+    return u;
+}
+
 static void _Error_Line(FILE* file, const char* format)
 {
-    if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Error());
+    Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Error());
 }
 
 static void _Note_Line(FILE* file, const char* format)
 {
-    if (file != nullptr) Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Note());
+    Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Note());
 }
 
-// One resistance check: a negative resistance is an error (1), a vanishing one
-// leaves the check out with a note (0), any other gives the utilisation line.
-static int _Check_Against(Weld_Joint* joint, FILE* file, const char* error, const char* note,
-                          const char* line, double action, double resistance, double scale,
-                          const char* index)
+// One resistance check: a negative resistance is an error, a vanishing one
+// leaves the check out with a note, any other gives the utilisation.
+static Weld_Utilisation_Result _Check_Against(Weld_Joint* joint, const char* error, const char* note,
+                                              const char* line, double action, double resistance,
+                                              double scale)
 {
+    Weld_Utilisation_Result r = {};
+    r.error = error;
+    r.note = note;
+    r.line = line;
+    r.action = action;
+    r.resistance = resistance;
+    r.scale = scale;
     if (resistance < -SMALL) {
-        _Error_Line(file, error);
-        return 1;
+        r.outcome = WELD_CHECK_ERROR;
+    } else if (resistance < SMALL) {
+        r.outcome = WELD_CHECK_NOTE;
+    } else {
+        r.outcome = WELD_CHECK_LINE;
+        r.u = Weld_Utilisation(joint, action, resistance);
     }
-    if (resistance < SMALL) {
-        _Note_Line(file, note);
-        return 0;
+    return r;
+}
+
+static void _Print_Check(FILE* file, const Weld_Utilisation_Result& r, const char* index)
+{
+    switch (r.outcome) {
+    case WELD_CHECK_ERROR: _Error_Line(file, r.error); break;
+    case WELD_CHECK_NOTE: _Note_Line(file, r.note); break;
+    case WELD_CHECK_LINE:
+        Print_Weld_Utilisation_Line(file, r.line, r.action, r.resistance, r.scale, index, r.u);
+        break;
+    default: break;
     }
-    Weld_Utilisation_Line(joint, file, line, action, resistance, scale, index);
-    return 0;
 }
 
 // Resistance check of the simplified method after F_w,Ed and F_w,Rd are known.
-static int _Check_Simplified_Resultant(Weld_Joint* joint, FILE* file, const char* index)
+static Weld_Utilisation_Result _Check_Simplified_Resultant(Weld_Joint* joint)
 {
-    return _Check_Against(joint, file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n",
+    return _Check_Against(joint, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n",
                           "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_FW,
-                          joint->F_w_Ed_result, joint->F_w_Rd, 1e-5, index);
+                          joint->F_w_Ed_result, joint->F_w_Rd, 1e-5);
 }
 
-static void _Print_Condition_Lines(FILE* file, int level, int which, double f, double f_u,
-                                   double beta_w)
+static void _Print_Condition_Lines(FILE* file, int level, int which, double f, const Weld_Fillet_Result& r)
 {
     const char* p = Print_Line_Prefix;
-    if (s_parent_limit > 0.0) {
+    const double f_u = r.strength.f_u, beta_w = r.strength.beta_w;
+    if (r.parent_limit > 0.0) {
         Para_Printf(file,
                     "%sdurchgeschweißte Stumpfnaht, Tragfähigkeit des schwächeren Bauteils (Bed.%d):  "
                     "f╬\\%dw,d╬r = f╬\\y╬r/└╬\\M0╬r = %.2lf N/mm²\n",
@@ -104,42 +128,42 @@ static void _Print_Condition_Lines(FILE* file, int level, int which, double f, d
 }
 
 // The design strengths of the weld alone, without forces to check.
-static void _Print_Strengths(const Weld_Joint* joint, FILE* file, int level, double f_u, double beta_w)
+static void _Print_Strengths(FILE* file, int level, const Weld_Fillet_Result& r)
 {
     const char* p = Print_Line_Prefix;
     if (level >= 1) {
         if (level >= 2) Para_Printf(file, "%sBedingung 1:\n", p);
-        _Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
+        _Print_Condition_Lines(file, level, 1, r.f_1w_d, r);
         if (level >= 2) Para_Printf(file, "%sBedingung 2:\n", p);
-        _Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
+        _Print_Condition_Lines(file, level, 2, r.f_2w_d, r);
     } else {
         Para_Printf(file, "%sTragfähigkeiten einer Schweißnaht:", p);
-        Para_Printf(file, "  f╬\\1w,d╬r = %.2lf N/mm²", joint->f_1w_d);
-        Para_Printf(file, ", f╬\\2w,d╬r = %.2lf N/mm²", joint->f_2w_d);
+        Para_Printf(file, "  f╬\\1w,d╬r = %.2lf N/mm²", r.f_1w_d);
+        Para_Printf(file, ", f╬\\2w,d╬r = %.2lf N/mm²", r.f_2w_d);
         Para_Printf(file, "\n");
     }
 }
 
-// The stresses on the throat as the joint holds them: each with its formula
-// at level 2, those that are not 0 on one line at level 1.
-static void _Print_Throat_Stresses(const Weld_Joint* joint, FILE* file, int level, int slot_or_plug)
+// The stresses on the throat: each with its formula at level 2, those that
+// are not 0 on one line at level 1.
+static void _Print_Throat_Stresses(FILE* file, int level, const Weld_Fillet_Result& r)
 {
     const char* p = Print_Line_Prefix;
     if (level >= 2) {
         Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n", p);
         Para_Printf(file, "%s", p);
-        if (joint->sigma_perp < SMALL) Para_Printf(file, "╠╬\\%s╬r = 0,", "s");
-        else Para_Printf(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->sigma_perp);
-        if (joint->tau_perp < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0,", "s");
-        else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", joint->tau_perp);
-        if (joint->tau_par < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0\n", "p");
-        else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", "p", "p", joint->tau_par);
-    } else if (level == 1 && (joint->sigma_perp > SMALL || joint->tau_perp > SMALL || joint->tau_par > SMALL)) {
+        if (r.sigma_perp < SMALL) Para_Printf(file, "╠╬\\%s╬r = 0,", "s");
+        else Para_Printf(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", r.sigma_perp);
+        if (r.tau_perp < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0,", "s");
+        else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", r.tau_perp);
+        if (r.tau_par < SMALL) Para_Printf(file, "  Í╬\\%s╬r = 0\n", "p");
+        else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", "p", "p", r.tau_par);
+    } else if (level == 1 && (r.sigma_perp > SMALL || r.tau_perp > SMALL || r.tau_par > SMALL)) {
         Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche:  ", p);
-        if (std::fabs(joint->F_Ed_sigma_perp) > SMALL && !slot_or_plug)
-            Para_Printf(file, "╠╬\\%s╬r = %.2lf N/mm²  ", "s", joint->sigma_perp);
-        if (std::fabs(joint->F_Ed_tau_perp) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "s", joint->tau_perp);
-        if (std::fabs(joint->F_Ed_tau_par) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "p", joint->tau_par);
+        if (std::fabs(r.F_Ed_sigma_perp) > SMALL && !r.slot_or_plug)
+            Para_Printf(file, "╠╬\\%s╬r = %.2lf N/mm²  ", "s", r.sigma_perp);
+        if (std::fabs(r.F_Ed_tau_perp) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "s", r.tau_perp);
+        if (std::fabs(r.F_Ed_tau_par) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "p", r.tau_par);
         Para_Printf(file, "\n");
     }
 }
@@ -147,112 +171,189 @@ static void _Print_Throat_Stresses(const Weld_Joint* joint, FILE* file, int leve
 // σ⊥, τ⊥ and τ∥ on the throat from the forces per length (F/a; a slot or plug
 // weld carries no σ⊥); the forces from the plate's internal forces first when
 // those were given. 1, with U = 1000, when they cannot be formed.
-static int _Throat_Stresses(Weld_Joint* joint, FILE* file, int level)
+static int _Throat_Stresses(Weld_Joint* joint, Weld_Fillet_Result* r)
 {
-    if (joint->force_input == WELD_INPUT_PLATE && Weld_Forces_on_Throat(joint, file, level) != 0) {
-        joint->sigma_perp = joint->tau_perp = joint->tau_par = joint->sigma_1_w_Ed = 0.0;
-        joint->U_max = 1000.0;
-        return 1;
+    r->stresses_formed = 1;
+    if (joint->force_input == WELD_INPUT_PLATE) {
+        r->has_throat = 1;
+        if (Weld_Forces_on_Throat_of(joint, &r->throat) != 0) {
+            joint->sigma_perp = joint->tau_perp = joint->tau_par = joint->sigma_1_w_Ed = 0.0;
+            joint->U_max = 1000.0;
+            return r->stresses_failed = 1;
+        }
     }
-    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
+    r->slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
     const double a = joint->weld.a;
     const double fs = joint->F_Ed_sigma_perp, ft = joint->F_Ed_tau_perp, fp = joint->F_Ed_tau_par;
+    r->F_Ed_sigma_perp = fs, r->F_Ed_tau_perp = ft, r->F_Ed_tau_par = fp;
     if (a < SMALL && (std::fabs(fs) > SMALL || std::fabs(ft) > SMALL || std::fabs(fp) > SMALL)) {
-        if (file != nullptr && level >= 2)
+        joint->sigma_perp = joint->tau_perp = joint->tau_par = 0.0;
+        joint->U_max = 1000.0;
+        r->zero_throat = 1;
+        return r->stresses_failed = 1;
+    }
+    const double k = a < SMALL ? 0.0 : 0.001 / a;
+    r->sigma_perp = joint->sigma_perp = r->slot_or_plug ? 0.0 : std::fabs(fs) * k;
+    r->tau_perp = joint->tau_perp = std::fabs(ft) * k;
+    r->tau_par = joint->tau_par = std::fabs(fp) * k;
+    return 0;
+}
+
+static void _Print_Stresses_of(FILE* file, int level, const Weld_Fillet_Result& r)
+{
+    if (r.has_throat) {
+        Print_Weld_Throat_Forces_Result(file, level, &r.throat);
+        if (r.throat.refused != WELD_THROAT_FORMED) return;
+    }
+    if (r.zero_throat) {
+        if (level >= 2)
             Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n",
                         Print_Line_Prefix);
         _Error_Line(file, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n");
-        joint->sigma_perp = joint->tau_perp = joint->tau_par = 0.0;
-        joint->U_max = 1000.0;
-        return 1;
+        return;
     }
-    const double k = a < SMALL ? 0.0 : 0.001 / a;
-    joint->sigma_perp = slot_or_plug ? 0.0 : std::fabs(fs) * k;
-    joint->tau_perp = std::fabs(ft) * k;
-    joint->tau_par = std::fabs(fp) * k;
-    if (file != nullptr) _Print_Throat_Stresses(joint, file, level, slot_or_plug);
-    return 0;
+    _Print_Throat_Stresses(file, level, r);
 }
 
 // Condition 1, σ_1,w,Ed = (σ⊥² + 3(τ⊥² + τ∥²))^½ ≤ f_1w,d, and condition 2,
 // σ_2,w,Ed = |σ⊥| ≤ f_2w,d, where σ⊥ is not 0; 1 on a negative strength.
-static int _Check_Conditions(Weld_Joint* joint, FILE* file, int level, const char* index, double f_u,
-                             double beta_w)
+static int _Check_Conditions(Weld_Joint* joint, Weld_Fillet_Result* r)
+{
+    const double s = joint->sigma_perp, t1 = joint->tau_perp, t2 = joint->tau_par;
+    r->sigma_1_w_Ed = joint->sigma_1_w_Ed = std::sqrt(s * s + 3.0 * (t1 * t1 + t2 * t2));
+    r->check = _Check_Against(joint, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n",
+                              "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND1,
+                              joint->sigma_1_w_Ed, joint->f_1w_d, 1.0);
+    if (r->check.outcome == WELD_CHECK_ERROR) return 1;
+
+    r->sigma_2_w_Ed = joint->sigma_2_w_Ed = std::fabs(s);
+    if (!(joint->sigma_2_w_Ed > SMALL)) return 0;
+    r->check_2 = _Check_Against(joint, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n",
+                                "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND2,
+                                joint->sigma_2_w_Ed, joint->f_2w_d, 1.0);
+    return r->check_2.outcome == WELD_CHECK_ERROR;
+}
+
+static void _Print_Conditions(FILE* file, int level, const char* index, const Weld_Fillet_Result& r)
 {
     const char* p = Print_Line_Prefix;
-    const double s = joint->sigma_perp, t1 = joint->tau_perp, t2 = joint->tau_par;
-    joint->sigma_1_w_Ed = std::sqrt(s * s + 3.0 * (t1 * t1 + t2 * t2));
-    if (file != nullptr && level >= 2) {
+    if (level >= 2) {
         Para_Printf(file, "%sBedingung 1:\n", p);
         Para_Printf(file,
                     "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf N/mm²\n",
-                    p, "s", Protocol_Mult_Dot, "s", "p", joint->sigma_1_w_Ed);
+                    p, "s", Protocol_Mult_Dot, "s", "p", r.sigma_1_w_Ed);
     }
-    if (file != nullptr && level >= 1) _Print_Condition_Lines(file, level, 1, joint->f_1w_d, f_u, beta_w);
-    if (_Check_Against(joint, file, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n",
-                       "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND1,
-                       joint->sigma_1_w_Ed, joint->f_1w_d, 1.0, index))
-        return 1;
-
-    joint->sigma_2_w_Ed = std::fabs(s);
-    if (!(joint->sigma_2_w_Ed > SMALL)) return 0;
-    if (file != nullptr && level >= 2) {
+    if (level >= 1) _Print_Condition_Lines(file, level, 1, r.f_1w_d, r);
+    _Print_Check(file, r.check, index);
+    if (r.check.outcome == WELD_CHECK_ERROR || !(r.sigma_2_w_Ed > SMALL)) return;
+    if (level >= 2) {
         Para_Printf(file, "%sBedingung 2:\n", p);
-        Para_Printf(file, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", p, "s", joint->sigma_2_w_Ed);
+        Para_Printf(file, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.2lf N/mm²\n", p, "s", r.sigma_2_w_Ed);
     }
-    if (file != nullptr && level >= 1) _Print_Condition_Lines(file, level, 2, joint->f_2w_d, f_u, beta_w);
-    return _Check_Against(joint, file, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n",
-                          "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND2,
-                          joint->sigma_2_w_Ed, joint->f_2w_d, 1.0, index);
+    if (level >= 1) _Print_Condition_Lines(file, level, 2, r.f_2w_d, r);
+    _Print_Check(file, r.check_2, index);
 }
 
 // The directional method of EN 1993-1-8 4.5.3.2: the strengths f_1w,d and
 // f_2w,d, the stresses on the throat and the two conditions.
-static int _Check_Directional(Weld_Joint* joint, FILE* file, int level, const char* index)
+static int _Check_Directional(Weld_Joint* joint, Weld_Fillet_Result* r)
 {
-    double f_u = 0.0, beta_w = 0.0;
-    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
-    const double gamma = Weld_Joint_Gamma_M2(joint);
-    if (Weld_Strength_Refused(beta_w, gamma, file)) {
+    Weld_Strength_Result* g = &r->strength;
+    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &g->f_u, &g->beta_w);
+    g->gamma_M2 = Weld_Joint_Gamma_M2(joint);
+    if (Weld_Strength_Refused(g->beta_w, g->gamma_M2)) {
+        g->state = WELD_STRENGTH_REFUSED;
         joint->U_max = 1000.0;
         return 1;
     }
-    joint->f_1w_d = f_u / (beta_w * gamma);
-    joint->f_2w_d = 0.9 * f_u / gamma;
-    if (s_parent_limit > 0.0) {
+    joint->f_1w_d = g->f_u / (g->beta_w * g->gamma_M2);
+    joint->f_2w_d = 0.9 * g->f_u / g->gamma_M2;
+    if (r->parent_limit > 0.0) {
         // Welded through: the resistance of the weaker part joined (EN 1993-1-8
         // 4.7.1), so that condition 1 is the part's yield criterion
         // (σ⊥² + 3(τ⊥² + τ∥²))^½ <= f_y/γ_M0 of EN 1993-1-1 6.2.1(5).
-        joint->f_1w_d = joint->f_2w_d = s_parent_limit;
+        joint->f_1w_d = joint->f_2w_d = r->parent_limit;
     }
-    if (!joint->verify) {
-        if (file != nullptr) _Print_Strengths(joint, file, level, f_u, beta_w);
-        return 0;
+    r->f_1w_d = joint->f_1w_d;
+    r->f_2w_d = joint->f_2w_d;
+    if (!joint->verify) return 0;
+    if (joint->force_input != WELD_INPUT_STRESSES && _Throat_Stresses(joint, r)) return 1;
+    if (!r->stresses_formed) {
+        r->sigma_perp = joint->sigma_perp, r->tau_perp = joint->tau_perp, r->tau_par = joint->tau_par;
     }
-    if (joint->force_input != WELD_INPUT_STRESSES && _Throat_Stresses(joint, file, level)) return 1;
-    return _Check_Conditions(joint, file, level, index, f_u, beta_w);
+    return _Check_Conditions(joint, r);
 }
 
-int Weld_Check_Fillet(Weld_Joint* joint, FILE* file, int level, const char* index)
+static void _Print_Directional(FILE* file, int level, const char* index, const Weld_Fillet_Result& r)
 {
-    if (joint->options & WELD_OPT_DIRECTIONAL) return _Check_Directional(joint, file, level, index);
-    if (joint->verify && Weld_Resultant_Force(joint, file, level) != 0) {
-        joint->U_max = 1000.0;
-        return 1;
+    if (r.strength.state == WELD_STRENGTH_REFUSED) {
+        Print_Weld_Strength_Refused(file, r.strength.beta_w, r.strength.gamma_M2);
+        return;
     }
-    const int failed = Weld_Simplified_Resistance(joint, file, level);
-    if (!joint->verify) {
-        if (level == 0 && file != nullptr)
-            Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n",
-                        Print_Line_Prefix, joint->F_w_Rd * 1e-5);
-        return failed || joint->F_w_Rd < -SMALL ? 1 : 0;
+    if (!r.verify) {
+        _Print_Strengths(file, level, r);
+        return;
     }
+    if (r.stresses_formed) {
+        _Print_Stresses_of(file, level, r);
+        if (r.stresses_failed) return;
+    }
+    _Print_Conditions(file, level, index, r);
+}
+
+// The simplified method of EN 1993-1-8 4.5.3.3: the resultant F_w,Ed against
+// F_w,Rd = f_vw,d·a.
+static int _Check_Simplified(Weld_Joint* joint, Weld_Fillet_Result* r)
+{
+    if (joint->verify) {
+        r->has_resultant = 1;
+        if (Weld_Resultant_Force_of(joint, &r->resultant) != 0) {
+            joint->U_max = 1000.0;
+            return r->resultant_failed = 1;
+        }
+    }
+    const int failed = r->resistance_failed = Weld_Simplified_Resistance_of(joint, &r->resistance);
+    if (!joint->verify) return failed || joint->F_w_Rd < -SMALL ? 1 : 0;
     if (failed) return 1;
-    if (joint->F_w_Ed_result < -SMALL) {
-        _Error_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n");
-        return 1;
+    if (joint->F_w_Ed_result < -SMALL) return r->negative_action = 1;
+    r->check = _Check_Simplified_Resultant(joint);
+    return r->check.outcome == WELD_CHECK_ERROR;
+}
+
+static void _Print_Simplified(FILE* file, int level, const char* index, const Weld_Fillet_Result& r)
+{
+    if (r.has_resultant) {
+        Print_Weld_Resultant_Result(file, level, &r.resultant);
+        if (r.resultant_failed) return;
     }
-    return _Check_Simplified_Resultant(joint, file, index);
+    Print_Weld_Resistance_Result(file, level, &r.resistance);
+    if (!r.verify) {
+        if (level == 0)
+            Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n",
+                        Print_Line_Prefix, r.resistance.F_w_Rd * 1e-5);
+        return;
+    }
+    if (r.resistance_failed) return;
+    if (r.negative_action) {
+        _Error_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n");
+        return;
+    }
+    _Print_Check(file, r.check, index);
+}
+
+int Weld_Check_Fillet(Weld_Joint* joint, double parent_limit, Weld_Fillet_Result* result)
+{
+    *result = {};
+    result->verify = joint->verify;
+    result->parent_limit = parent_limit;
+    result->directional = (joint->options & WELD_OPT_DIRECTIONAL) != 0;
+    return result->directional ? _Check_Directional(joint, result) : _Check_Simplified(joint, result);
+}
+
+void Print_Weld_Fillet_Result(FILE* file, int level, const char* index, const Weld_Fillet_Result* result)
+{
+    if (result->directional) _Print_Directional(file, level, index, *result);
+    else _Print_Simplified(file, level, index, *result);
 }
 
 // f_y/γ_M0 of the weaker plate joined (EN 1993-1-8 4.7.1); 0, with a line on
@@ -335,62 +436,90 @@ static void _Print_Parent_Resistance(FILE* file, int direction, double parent)
                     parent * 1e-5);
 }
 
-int Weld_Check_Butt(Weld_Joint* joint, FILE* file, int level, const char* index)
+// The joint takes the results of a check made on a copy of it whose weld or
+// side differed (a welded-through butt weld, the second angle of a weld): its
+// own weld and side stay.
+static void _Take_Results(Weld_Joint* joint, Weld_Joint checked)
 {
-    Weld_Record* w = &joint->weld;
+    checked.weld = joint->weld;
+    checked.side = joint->side;
+    *joint = checked;
+}
+
+int Weld_Check_Butt(Weld_Joint* joint, Weld_Butt_Result* result)
+{
+    *result = {};
+    const Weld_Record* w = &joint->weld;
     const double t = w->opening_angle < SMALL ? std::fmin(joint->plate1.t, joint->plate2.t) : joint->plate2.t;
     int through = w->full_penetration;
     if (!through) {
         const double full = joint->side == WELD_TWO_SIDED ? t / 2 : t;
-        through = std::fabs(w->a - full) < SMALL;
-        if (through && file != nullptr && level >= 2)
-            Para_Printf(file, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", Print_Line_Prefix, w->a);
+        through = result->found_through = std::fabs(w->a - full) < SMALL;
+        result->a = w->a;
     }
-    if (!through) return Weld_Check_Fillet(joint, file, level, index);
+    result->through = through;
+    if (!through) return Weld_Check_Fillet(joint, 0.0, &result->fillet);
 
-    const int side = joint->side;
-    const double a = w->a;
-    const int full_penetration = w->full_penetration;
-    joint->side = WELD_LEFT;
-    w->a = t;
-    // Welded through, the whole section t carries the forces: they are formed as
-    // for a full-penetration weld, not halved as for one side of a two-sided weld.
-    w->full_penetration = 1;
+    // Welded through, the whole section t carries the forces, as one weld: they
+    // are formed as for a full-penetration weld, not halved as for one side of
+    // a two-sided weld.
+    Weld_Joint whole = *joint;
+    whole.side = WELD_LEFT;
+    whole.weld.a = t;
+    whole.weld.full_penetration = 1;
     // The weld has the resistance of the weaker part joined (EN 1993-1-8 4.7.1),
     // by both methods; without it the weld cannot be verified.
-    const double limit = _Parent_Metal_Limit(joint);
-    int result = 0;
+    const double limit = _Parent_Metal_Limit(&whole);
+    int failed = 0;
+    result->directional = (whole.options & WELD_OPT_DIRECTIONAL) != 0;
     if (!(limit > 0.0)) {
-        _Error_Line(file, "%s╬HFehler╬r: Festigkeit des schwächeren Bauteils nicht ermittelbar %s\n");
-        joint->U_max = 1000.0;
-        result = 1;
-    } else if (joint->options & WELD_OPT_DIRECTIONAL) {
-        s_parent_limit = limit;
-        result = Weld_Check_Fillet(joint, file, level, index);
-        s_parent_limit = 0.0;
-    } else {
+        result->parent_refused = 1;
+        whole.U_max = 1000.0;
+        failed = 1;
+    } else if (result->directional) {
+        failed = Weld_Check_Fillet(&whole, limit, &result->fillet);
+    } else if (whole.verify && Weld_Resultant_Force_of(&whole, &result->resultant) != 0) {
         // The resultant by every force input (a = t here): a given force is
         // checked as well as one formed from the internal forces.
-        if (joint->verify && Weld_Resultant_Force(joint, file, level) != 0) {
-            joint->U_max = 1000.0;
-            result = 1;
-        } else {
-            // The part's resistance in the direction of the resultant takes the
-            // place of f_vw,d·a, which holds for fillet welds.
-            double c[3] = {0.0, 0.0, 0.0};
-            int direction = _Resultant_Direction(joint, c);
-            if (!(joint->F_w_Ed_result > SMALL)) direction = DIRECTION_NONE;
-            joint->F_w_Rd = _Parent_Resistance(limit, t, direction, c);
-            if (file != nullptr && level >= 1) _Print_Parent_Resistance(file, direction, joint->F_w_Rd);
-            // A resultant that is no number is checked too: its utilisation fails.
-            if (joint->verify && !(joint->F_w_Ed_result <= SMALL))
-                _Check_Simplified_Resultant(joint, file, index);
+        result->has_resultant = result->resultant_failed = 1;
+        whole.U_max = 1000.0;
+        failed = 1;
+    } else {
+        result->has_resultant = whole.verify;
+        // The part's resistance in the direction of the resultant takes the
+        // place of f_vw,d·a, which holds for fillet welds.
+        double c[3] = {0.0, 0.0, 0.0};
+        result->direction = _Resultant_Direction(&whole, c);
+        if (!(whole.F_w_Ed_result > SMALL)) result->direction = DIRECTION_NONE;
+        result->F_w_Rd = whole.F_w_Rd = _Parent_Resistance(limit, t, result->direction, c);
+        // A resultant that is no number is checked too: its utilisation fails.
+        if (whole.verify && !(whole.F_w_Ed_result <= SMALL)) {
+            result->checked = 1;
+            result->check = _Check_Simplified_Resultant(&whole);
         }
     }
-    joint->side = side;
-    w->a = a;
-    w->full_penetration = full_penetration;
-    return result;
+    _Take_Results(joint, whole);
+    return failed;
+}
+
+void Print_Weld_Butt_Result(FILE* file, int level, const char* index, const Weld_Butt_Result* result)
+{
+    if (result->found_through && level >= 2)
+        Para_Printf(file, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", Print_Line_Prefix, result->a);
+    if (!result->through || (result->directional && !result->parent_refused)) {
+        Print_Weld_Fillet_Result(file, level, index, &result->fillet);
+        return;
+    }
+    if (result->parent_refused) {
+        _Error_Line(file, "%s╬HFehler╬r: Festigkeit des schwächeren Bauteils nicht ermittelbar %s\n");
+        return;
+    }
+    if (result->has_resultant) {
+        Print_Weld_Resultant_Result(file, level, &result->resultant);
+        if (result->resultant_failed) return;
+    }
+    if (level >= 1) _Print_Parent_Resistance(file, result->direction, result->F_w_Rd);
+    if (result->checked) _Print_Check(file, result->check, index);
 }
 
 static void _Angle_Line(FILE* file, int detail, double angle)
@@ -407,28 +536,14 @@ static int _Not_Right_Angle(double alpha)
 
 // Welding with packing plates (EN 1993-1-8 4.11): the leg length grows by the
 // packing thickness, or each part gets its own weld to the packing plate.
-// The fillet weld over a packing plate: the record its check fills and its
-// printer writes.
-struct Packing_Check {
-    double theta;        // opening angle counted (the smaller one of a two-sided weld)
-    int    show_theta;   // a two-sided weld with an angle other than 90°
-    double a;            // throat given
-    double a_used;       // U_max·a, or a without a utilisation
-    int    by_u;         // a_used is U_max·a
-    int    raised;       // a_used below 3 mm, raised to 3 mm
-    double c;            // cos(θ/2)
-    double a_1;          // leg length required, a_erf/cos(θ/2)
-    int    thin;         // packing plate thinner than a_1
-    double a_erf;        // throat required in the end
-    int    ok;           // a ≥ a_erf (within the rounding of the utilisation)
-};
-
 // A packing plate thinner than the leg a_1 = a_erf/cos(θ/2) the weld needs
 // raises the throat to a_erf = (a_1 + t_p) cos(θ/2); a thicker one is joined
 // by separate welds of 2 x a_erf. The throat required is at least 3 mm.
-static Packing_Check _Packing_Check_of(const Weld_Joint* joint)
+static Weld_Packing_Result _Packing_Check_of(const Weld_Joint* joint)
 {
-    Packing_Check k = {};
+    Weld_Packing_Result k = {};
+    k.U_max = joint->U_max;
+    k.verify = joint->verify;
     const double alpha = joint->weld.opening_angle;
     k.a = joint->weld.a;
     k.theta = alpha;
@@ -450,13 +565,13 @@ static Packing_Check _Packing_Check_of(const Weld_Joint* joint)
 }
 
 // Level 2: how the required throat and leg come about.
-static void _Print_Packing_Derivation(FILE* file, const Weld_Joint* joint, const Packing_Check& k)
+static void _Print_Packing_Derivation(FILE* file, const Weld_Packing_Result& k)
 {
     const char* p = Print_Line_Prefix;
     if (k.show_theta) Para_Printf(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, k.theta);
     if (k.by_u)
         Para_Printf(file, "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
-                    p, Protocol_Mult_Dot, k.a_used, joint->U_max);
+                    p, Protocol_Mult_Dot, k.a_used, k.U_max);
     else
         Para_Printf(file, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", p, k.a_used);
     if (k.raised)
@@ -469,7 +584,7 @@ static void _Print_Packing_Derivation(FILE* file, const Weld_Joint* joint, const
 }
 
 // Level 1 and above: the throat the packing plate asks for.
-static void _Print_Packing_Throat(FILE* file, int level, const Packing_Check& k)
+static void _Print_Packing_Throat(FILE* file, int level, const Weld_Packing_Result& k)
 {
     const char* p = Print_Line_Prefix;
     if (k.thin) {
@@ -491,14 +606,14 @@ static void _Print_Packing_Throat(FILE* file, int level, const Packing_Check& k)
                 k.a_erf);
 }
 
-static void _Print_Packing_Plate(FILE* file, const Weld_Joint* joint, int level, const Packing_Check& k)
+static void _Print_Packing_Plate(FILE* file, int level, const Weld_Packing_Result& k)
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%s╬HSchweißen mit Futterblechen\n", p);
     Para_SetIndent(Para_GetIndent() + INDENT);
-    if (level >= 2) _Print_Packing_Derivation(file, joint, k);
+    if (level >= 2) _Print_Packing_Derivation(file, k);
     if (level >= 1) _Print_Packing_Throat(file, level, k);
-    if (joint->verify) {
+    if (k.verify) {
         Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, k.a,
                     Compare_Sign((float)k.a, (float)k.a_erf), k.a_erf);
         Para_Printf(file, "  %s\n", k.ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
@@ -509,48 +624,65 @@ static void _Print_Packing_Plate(FILE* file, const Weld_Joint* joint, int level,
     Para_SetIndent(Para_GetIndent() - INDENT);
 }
 
-static void _Check_Packing_Plate(Weld_Joint* joint, FILE* file, int level)
+static void _Check_Packing_Plate(Weld_Joint* joint, Weld_Joint_Result* r)
 {
-    const Packing_Check k = _Packing_Check_of(joint);
-    if (joint->verify && !k.ok) joint->status |= WELD_STATUS_FAILED;
-    if (file != nullptr) _Print_Packing_Plate(file, joint, level, k);
+    r->packing = 1;
+    r->packing_check = _Packing_Check_of(joint);
+    if (joint->verify && !r->packing_check.ok) joint->status |= WELD_STATUS_FAILED;
 }
 
-static int _Check_Plug(Weld_Joint* joint, FILE* file, int level, const char* index)
+static int _Check_Plug(Weld_Joint* joint, Weld_Plug_Result* r)
 {
-    const char* p = Print_Line_Prefix;
+    *r = {};
     Weld_Record* w = &joint->weld;
     if (joint->verify) {
         if (joint->force_input == WELD_INPUT_PLATE) {
-            if (Weld_Resultant_Force(joint, file, level) != 0) {
+            r->has_resultant = 1;
+            if (Weld_Resultant_Force_of(joint, &r->resultant) != 0) {
                 joint->U_max = 1000.0;
-                return 1;
+                return r->resultant_failed = 1;
             }
         } else if (joint->force_input == WELD_INPUT_STRESSES) {
             joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * w->a * 1000.0;
         }
     }
     const double rest = std::fmax(w->l - w->d, 0.0);
-    joint->A_w = PI * w->d * w->d / 4 + rest * w->d;
-    if (file != nullptr && level >= 1)
-        Para_Printf(file, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n", p, Protocol_Mult_Dot,
-                    Protocol_Mult_Dot, joint->A_w * 0.01);
-    if (Weld_Shear_Strength(joint, file != nullptr && level >= 2 ? file : nullptr) != 0) {
-        if (file != nullptr && level < 2) _Error_Line(file, "%sFestigkeit nicht ermittelbar %s\n");
-        return 1;
-    }
+    r->A_w = joint->A_w = PI * w->d * w->d / 4 + rest * w->d;
+    if (Weld_Shear_Strength_of(joint, &r->shear) != 0) return r->shear_failed = 1;
     const double perimeter = PI * w->d + 2 * rest;
-    joint->F_w_Rd = perimeter > SMALL ? 1000.0 * joint->f_vw_d * joint->A_w / perimeter : 0.0;
-    if (file != nullptr && level >= 1) {
+    r->F_w_Rd = joint->F_w_Rd = perimeter > SMALL ? 1000.0 * joint->f_vw_d * joint->A_w / perimeter : 0.0;
+    if (joint->verify && !(joint->F_w_Ed_result <= SMALL)) {
+        r->checked = 1;
+        r->check = _Check_Simplified_Resultant(joint);
+        return r->check.outcome == WELD_CHECK_ERROR;
+    }
+    return 0;
+}
+
+static void _Print_Plug(FILE* file, int level, const char* index, const Weld_Plug_Result& r)
+{
+    const char* p = Print_Line_Prefix;
+    if (r.has_resultant) {
+        Print_Weld_Resultant_Result(file, level, &r.resultant);
+        if (r.resultant_failed) return;
+    }
+    if (level >= 1)
+        Para_Printf(file, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n", p, Protocol_Mult_Dot,
+                    Protocol_Mult_Dot, r.A_w * 0.01);
+    if (level >= 2) Print_Weld_Strength_Result(file, &r.shear);
+    if (r.shear_failed) {
+        if (level < 2) _Error_Line(file, "%sFestigkeit nicht ermittelbar %s\n");
+        return;
+    }
+    if (level >= 1) {
         Para_Printf(file,
                     "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = "
                     "%.2lf kN/cm",
-                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, joint->F_w_Rd * 1e-5);
-        if (level == 1) Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", joint->f_vw_d);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, r.F_w_Rd * 1e-5);
+        if (level == 1) Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", r.shear.f);
         Para_Printf(file, "\n");
     }
-    if (joint->verify && !(joint->F_w_Ed_result <= SMALL)) return _Check_Simplified_Resultant(joint, file, index);
-    return 0;
+    if (r.checked) _Print_Check(file, r.check, index);
 }
 
 static void _Heading(FILE* file, int detail, const char* text)
@@ -560,12 +692,12 @@ static void _Heading(FILE* file, int detail, const char* text)
     Para_SetIndent(Para_GetIndent() + INDENT);
 }
 
-static void _Verdict(Weld_Joint* joint, FILE* file, int level)
+static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
 {
-    if (!(joint->verify && joint->print_result && file != nullptr)) return;
-    const double u = joint->U_max;
+    if (!(r.verify && r.print_result)) return;
+    const double u = r.U_max;
     // Only a utilisation computed as a finite number can pass.
-    const int failed = !std::isfinite(u) || u < -SMALL || u > 1.0 || (joint->status & WELD_STATUS_FAILED);
+    const int failed = !std::isfinite(u) || u < -SMALL || u > 1.0 || (r.status & WELD_STATUS_FAILED);
     if (level >= 1) {
         if (u > SMALL && u < 999.999) {
             Para_AddSpace(0.3);
@@ -585,91 +717,145 @@ static void _Verdict(Weld_Joint* joint, FILE* file, int level)
 
 // A fillet weld, and a two-sided one at an angle other than 90° once for each
 // of its two angles.
-static int _Check_Fillet_Sides(Weld_Joint* joint, FILE* file, int level, const char* index, int detail)
+static int _Check_Fillet_Sides(Weld_Joint* joint, Weld_Joint_Result* r)
 {
-    Weld_Record* w = &joint->weld;
-    const double alpha = w->opening_angle;
-    _Heading(file, detail, "Tragfähigkeit einer Kehlnaht");
-    if (!(joint->side == WELD_TWO_SIDED && _Not_Right_Angle(alpha))) return Weld_Check_Fillet(joint, file, level, index);
-    _Angle_Line(file, detail, alpha);
-    int failed = Weld_Check_Fillet(joint, file, level, index);
-    w->opening_angle = 180.0 - alpha;
-    _Angle_Line(file, detail, w->opening_angle);
-    failed |= Weld_Check_Fillet(joint, file, level, index);
-    w->opening_angle = alpha;
+    const double alpha = joint->weld.opening_angle;
+    if (!(joint->side == WELD_TWO_SIDED && _Not_Right_Angle(alpha))) return Weld_Check_Fillet(joint, 0.0, &r->fillet[0]);
+    r->checks = 2;
+    r->angle_line[0] = r->angle_line[1] = 1;
+    r->angle[0] = alpha;
+    r->angle[1] = 180.0 - alpha;
+    int failed = Weld_Check_Fillet(joint, 0.0, &r->fillet[0]);
+    Weld_Joint other = *joint;
+    other.weld.opening_angle = r->angle[1];
+    failed |= Weld_Check_Fillet(&other, 0.0, &r->fillet[1]);
+    _Take_Results(joint, other);
     return failed;
 }
 
 // A butt weld at the supplement of its opening angle, and a two-sided one
 // that is not fully penetrated at its own angle too.
-static int _Check_Butt_Sides(Weld_Joint* joint, FILE* file, int level, const char* index, int detail)
+static int _Check_Butt_Sides(Weld_Joint* joint, Weld_Joint_Result* r)
 {
-    Weld_Record* w = &joint->weld;
-    const double alpha = w->opening_angle;
-    if (alpha > 0.1) w->opening_angle = 180.0 - alpha;
-    if (detail) {
-        Para_Printf(file, "%s╬HTragfähigkeit einer ", Print_Line_Prefix);
-        if (!w->full_penetration) Para_Printf(file, "nicht ");
-        Para_Printf(file, "durchgeschweißten Stumpfnaht\n");
-        Para_SetIndent(Para_GetIndent() + INDENT);
-    }
-    const int both = joint->side == WELD_TWO_SIDED && !w->full_penetration;
-    if (both && _Not_Right_Angle(w->opening_angle)) _Angle_Line(file, detail, w->opening_angle);
-    int failed = Weld_Check_Butt(joint, file, level, index);
-    w->opening_angle = alpha;
+    const double alpha = joint->weld.opening_angle;
+    const int both = joint->side == WELD_TWO_SIDED && !joint->weld.full_penetration;
+    Weld_Joint supplement = *joint;
+    if (alpha > 0.1) supplement.weld.opening_angle = 180.0 - alpha;
+    r->angle[0] = supplement.weld.opening_angle;
+    r->angle_line[0] = both && _Not_Right_Angle(r->angle[0]);
+    int failed = Weld_Check_Butt(&supplement, &r->butt[0]);
+    _Take_Results(joint, supplement);
     if (both && _Not_Right_Angle(alpha)) {
-        _Angle_Line(file, detail, alpha);
-        failed |= Weld_Check_Butt(joint, file, level, index);
+        r->checks = 2;
+        r->angle_line[1] = 1;
+        r->angle[1] = alpha;
+        failed |= Weld_Check_Butt(joint, &r->butt[1]);
     }
     return failed;
 }
 
-// The check of the weld's kind under its heading; 1 when it failed.
-static int _Check_Kind(Weld_Joint* joint, FILE* file, int level, const char* index, int detail)
+// The check of the weld's kind; 1 when it failed.
+static int _Check_Kind(Weld_Joint* joint, Weld_Joint_Result* r)
 {
+    r->checks = 1;
     switch (joint->weld.kind) {
-    case WELD_FILLET: return _Check_Fillet_Sides(joint, file, level, index, detail);
-    case WELD_SLOT:
-        _Heading(file, detail, "Tragfähigkeit einer Schlitznaht");
-        return Weld_Check_Fillet(joint, file, level, index);
-    case WELD_BUTT: return _Check_Butt_Sides(joint, file, level, index, detail);
-    case WELD_PLUG:
-        _Heading(file, detail, "Tragfähigkeit von Lochschweißungen");
-        return _Check_Plug(joint, file, level, index);
+    case WELD_FILLET: return _Check_Fillet_Sides(joint, r);
+    case WELD_SLOT: return Weld_Check_Fillet(joint, 0.0, &r->fillet[0]);
+    case WELD_BUTT: return _Check_Butt_Sides(joint, r);
+    case WELD_PLUG: return _Check_Plug(joint, &r->plug);
     default: return 0;
     }
+}
+
+// The checks of the weld's kind under its heading.
+static void _Print_Kind(FILE* file, int level, const char* index, int detail, const Weld_Joint_Result& r)
+{
+    switch (r.kind) {
+    case WELD_FILLET:
+    case WELD_SLOT:
+        _Heading(file, detail, r.kind == WELD_FILLET ? "Tragfähigkeit einer Kehlnaht" : "Tragfähigkeit einer Schlitznaht");
+        for (int i = 0; i < r.checks; ++i) {
+            if (r.angle_line[i]) _Angle_Line(file, detail, r.angle[i]);
+            Print_Weld_Fillet_Result(file, level, index, &r.fillet[i]);
+        }
+        break;
+    case WELD_BUTT:
+        if (detail) {
+            Para_Printf(file, "%s╬HTragfähigkeit einer ", Print_Line_Prefix);
+            if (!r.full_penetration) Para_Printf(file, "nicht ");
+            Para_Printf(file, "durchgeschweißten Stumpfnaht\n");
+            Para_SetIndent(Para_GetIndent() + INDENT);
+        }
+        for (int i = 0; i < r.checks; ++i) {
+            if (r.angle_line[i]) _Angle_Line(file, detail, r.angle[i]);
+            Print_Weld_Butt_Result(file, level, index, &r.butt[i]);
+        }
+        break;
+    case WELD_PLUG:
+        _Heading(file, detail, "Tragfähigkeit von Lochschweißungen");
+        _Print_Plug(file, level, index, r.plug);
+        break;
+    default: break;
+    }
+}
+
+int Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* result)
+{
+    Weld_Joint_Result* r = result;
+    *r = {};
+    r->kind = joint->weld.kind;
+    r->full_penetration = joint->weld.full_penetration;
+    r->verify = joint->verify;
+    r->print_result = joint->print_result;
+    int failed = 0;
+    if (input_failed) {
+        joint->status |= WELD_STATUS_FAILED;
+        joint->U_max = -1.0;
+        r->input_failed = failed = 1;
+    } else if (joint->options & WELD_OPT_NO_COMPUTE) {
+        r->no_compute = 1;
+    } else {
+        failed = _Check_Kind(joint, r);
+        if (!failed && joint->verify && !std::isfinite(joint->U_max)) {
+            // A force that is no number gives no utilisation: the joint is not verified.
+            QUBConsolePrintf(stderr, "Schweißnaht: Ausnutzung nicht ermittelbar (Bemessungsgröße ist keine Zahl)\n");
+            r->no_number = failed = 1;
+        }
+        if (failed) {
+            joint->status |= WELD_STATUS_FAILED | WELD_STATUS_ERROR;
+            joint->U_max = -1.0;
+        }
+        if (!failed && joint->weld.kind == WELD_FILLET && joint->packing_plate) _Check_Packing_Plate(joint, r);
+    }
+    r->failed = failed;
+    r->U_max = joint->U_max;
+    r->status = joint->status;
+    if (failed) return 1;
+    return joint->U_max < -0.1 ? 1 : 0;
+}
+
+void Print_Weld_Joint_Result(FILE* file, int level, const char* index, const Weld_Joint_Result* result)
+{
+    const Weld_Joint_Result& r = *result;
+    if (!r.input_failed && !r.no_compute) {
+        const int detail = level >= 2;
+        _Print_Kind(file, level, index, detail, r);
+        if (r.no_number) _Error_Line(file, "%s╬HFehler╬r: Ausnutzung nicht ermittelbar %s\n");
+        if (detail && r.kind >= WELD_FILLET && r.kind <= WELD_PLUG) Para_SetIndent(Para_GetIndent() - INDENT);
+        if (r.packing) _Print_Packing_Plate(file, level, r.packing_check);
+    }
+    _Verdict(file, level, r);
 }
 
 int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int message,
                                   const char* index)
 {
     const int detail = file != nullptr && level >= 2;
-    Weld_Record* w = &joint->weld;
     Weld_Joint_Clear_Results(joint);
-    if (!joint->skip_input_check && Weld_Joint_Check_Input(joint, file, message, detail) != 0) {
-        joint->status |= WELD_STATUS_FAILED;
-        joint->U_max = -1.0;
-        _Verdict(joint, file, level);
-        return 1;
-    }
-    if (joint->options & WELD_OPT_NO_COMPUTE) {
-        _Verdict(joint, file, level);
-        return joint->U_max < -0.1 ? 1 : 0;
-    }
-    int failed = _Check_Kind(joint, file, level, index, detail);
-    if (!failed && joint->verify && !std::isfinite(joint->U_max)) {
-        // A force that is no number gives no utilisation: the joint is not verified.
-        _Error_Line(file, "%s╬HFehler╬r: Ausnutzung nicht ermittelbar %s\n");
-        QUBConsolePrintf(stderr, "Schweißnaht: Ausnutzung nicht ermittelbar (Bemessungsgröße ist keine Zahl)\n");
-        failed = 1;
-    }
-    if (failed) {
-        joint->status |= WELD_STATUS_FAILED | WELD_STATUS_ERROR;
-        joint->U_max = -1.0;
-    }
-    if (detail && w->kind >= WELD_FILLET && w->kind <= WELD_PLUG) Para_SetIndent(Para_GetIndent() - INDENT);
-    if (!failed && w->kind == WELD_FILLET && joint->packing_plate) _Check_Packing_Plate(joint, file, level);
-    _Verdict(joint, file, level);
-    if (failed) return 1;
-    return joint->U_max < -0.1 ? 1 : 0;
+    const int input_failed =
+        !joint->skip_input_check && Weld_Joint_Check_Input(joint, file, message, detail) != 0;
+    Weld_Joint_Result result;
+    const int failed = Weld_Check_Joint(joint, input_failed, &result);
+    if (file != nullptr) Print_Weld_Joint_Result(file, level, index, &result);
+    return failed;
 }

@@ -61,59 +61,101 @@ double Weld_Joint_Gamma_M0(const Weld_Joint* joint)
     return joint->gamma_m == nullptr ? 0.0 : _Joint_Factors(joint).gamma_M0;
 }
 
-int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file)
+int Weld_Strength_Refused(double beta_w, double gamma_M2)
 {
     const double d = beta_w * gamma_M2;
     if (std::isfinite(d) && d >= 0.01) return 0;
-    if (file != nullptr)
-        Para_Printf(file, "%s╗╬\\w╬r%s└╬\\M2╬r = %.2lf  ê  Festigkeit nicht ermittelbar %s\n",
-                    Print_Line_Prefix, Protocol_Mult_Dot, d, Oli_Mark_Error());
     QUBConsolePrintf(stderr,
                      "Schweißnaht: beta_w = %g, gamma_M2 = %g: Festigkeit nicht ermittelbar\n",
                      beta_w, gamma_M2);
     return 1;
 }
 
+void Print_Weld_Strength_Refused(FILE* file, double beta_w, double gamma_M2)
+{
+    Para_Printf(file, "%s╗╬\\w╬r%s└╬\\M2╬r = %.2lf  ê  Festigkeit nicht ermittelbar %s\n",
+                Print_Line_Prefix, Protocol_Mult_Dot, beta_w * gamma_M2, Oli_Mark_Error());
+}
+
+// f_u and β_w of the governing plate; the strength is refused where β_w·γ_M2
+// gives none.
+static Weld_Strength_Result _Strength_Basis(const Plate_Record* plate1, const Plate_Record* plate2,
+                                            double gamma_M2)
+{
+    Weld_Strength_Result r = {};
+    Weld_Governing_Strength(plate1, plate2, &r.f_u, &r.beta_w);
+    r.gamma_M2 = gamma_M2;
+    if (Weld_Strength_Refused(r.beta_w, gamma_M2)) r.state = WELD_STRENGTH_REFUSED;
+    return r;
+}
+
+int Weld_Shear_Strength_of(Weld_Joint* joint, Weld_Strength_Result* result)
+{
+    *result = _Strength_Basis(&joint->plate1, &joint->plate2, Weld_Joint_Gamma_M2(joint));
+    joint->f_vw_d = 0.0;
+    if (result->state == WELD_STRENGTH_REFUSED) return 1;
+    result->f = joint->f_vw_d = result->f_u * INV_SQRT3 / (result->beta_w * result->gamma_M2);
+    return 0;
+}
+
+void Print_Weld_Strength_Result(FILE* file, const Weld_Strength_Result* result)
+{
+    if (result->state == WELD_STRENGTH_REFUSED) {
+        Print_Weld_Strength_Refused(file, result->beta_w, result->gamma_M2);
+        return;
+    }
+    Para_Printf(file,
+                "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+                "%.2lf N/mm²",
+                Print_Line_Prefix, Protocol_Mult_Dot, result->f);
+    Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", result->f_u, result->beta_w);
+    Para_Printf(file, "\n");
+}
+
 int Weld_Shear_Strength(Weld_Joint* joint, FILE* file)
 {
-    double f_u = 0.0, beta_w = 0.0;
-    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
-    const double gamma = Weld_Joint_Gamma_M2(joint);
-    joint->f_vw_d = 0.0;
-    if (Weld_Strength_Refused(beta_w, gamma, file)) return 1;
-    joint->f_vw_d = f_u * INV_SQRT3 / (beta_w * gamma);
-    if (file != nullptr) {
-        Para_Printf(file,
-                    "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                    "%.2lf N/mm²",
-                    Print_Line_Prefix, Protocol_Mult_Dot, joint->f_vw_d);
-        Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
-        Para_Printf(file, "\n");
+    Weld_Strength_Result r;
+    const int failed = Weld_Shear_Strength_of(joint, &r);
+    if (file != nullptr) Print_Weld_Strength_Result(file, &r);
+    return failed;
+}
+
+int Weld_Simplified_Resistance_of(Weld_Joint* joint, Weld_Resistance_Result* result)
+{
+    *result = {};
+    result->a = joint->weld.a;
+    if (Weld_Shear_Strength_of(joint, &result->shear) != 0) {
+        joint->F_w_Rd = 0.0;
+        return 1;
     }
-    return 0;
+    result->F_w_Rd = joint->F_w_Rd = joint->f_vw_d * joint->weld.a * 1000.0;
+    return joint->F_w_Rd < -SMALL ? 1 : 0;
+}
+
+void Print_Weld_Resistance_Result(FILE* file, int level, const Weld_Resistance_Result* result)
+{
+    if (result->shear.state == WELD_STRENGTH_REFUSED) {
+        Print_Weld_Strength_Result(file, &result->shear);
+        return;
+    }
+    if (level >= 2) Print_Weld_Strength_Result(file, &result->shear);
+    if (level < 1) return;
+    Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa",
+                Print_Line_Prefix, Protocol_Mult_Dot);
+    Para_Printf(file, " = %.2lf kN/cm", result->F_w_Rd * 1e-5);
+    if (level == 1) {
+        Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", result->shear.f);
+        Para_Printf(file, ",  a = %.1lf mm", result->a);
+    }
+    Para_Printf(file, "\n");
 }
 
 int Weld_Simplified_Resistance(Weld_Joint* joint, FILE* file, int level)
 {
-    double f_u = 0.0, beta_w = 0.0;
-    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
-    if (Weld_Strength_Refused(beta_w, Weld_Joint_Gamma_M2(joint), file)) {
-        joint->f_vw_d = joint->F_w_Rd = 0.0;
-        return 1;
-    }
-    Weld_Shear_Strength(joint, level >= 2 ? file : nullptr);
-    joint->F_w_Rd = joint->f_vw_d * joint->weld.a * 1000.0;
-    if (file != nullptr && level >= 1) {
-        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa",
-                    Print_Line_Prefix, Protocol_Mult_Dot);
-        Para_Printf(file, " = %.2lf kN/cm", joint->F_w_Rd * 1e-5);
-        if (level == 1) {
-            Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", joint->f_vw_d);
-            Para_Printf(file, ",  a = %.1lf mm", joint->weld.a);
-        }
-        Para_Printf(file, "\n");
-    }
-    return joint->F_w_Rd < -SMALL ? 1 : 0;
+    Weld_Resistance_Result r;
+    const int failed = Weld_Simplified_Resistance_of(joint, &r);
+    if (file != nullptr) Print_Weld_Resistance_Result(file, level, &r);
+    return failed;
 }
 
 void Weld_Joint_Clear_Results(Weld_Joint* joint)
@@ -133,55 +175,71 @@ int Weld_Joint_Reset_Results(Weld_Joint* joint, FILE* file, int level)
     return 0;
 }
 
+// f_1w,d = f_u/(β_w γ_M2); nothing without a γ_M2 of at least 0.01.
+static Weld_Strength_Result _Condition_1_Strength_of(const Plate_Record* plate1, const Plate_Record* plate2,
+                                                     double gamma_M2)
+{
+    if (!(gamma_M2 >= 0.01)) {
+        Weld_Strength_Result none = {};
+        none.state = WELD_STRENGTH_NONE;
+        return none;
+    }
+    Weld_Strength_Result r = _Strength_Basis(plate1, plate2, gamma_M2);
+    if (r.state == WELD_STRENGTH_FORMED) r.f = r.f_u / (r.beta_w * gamma_M2);
+    return r;
+}
+
+static void _Print_Condition_1_Strength(FILE* file, int level, const Weld_Strength_Result& r)
+{
+    if (r.state == WELD_STRENGTH_NONE) return;
+    if (r.state == WELD_STRENGTH_REFUSED) {
+        Print_Weld_Strength_Refused(file, r.beta_w, r.gamma_M2);
+        return;
+    }
+    Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", Print_Line_Prefix);
+    Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", Protocol_Mult_Dot, r.f);
+    if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", r.f_u, r.beta_w);
+    Para_Printf(file, "\n");
+}
+
 double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record* plate2,
                                  double gamma_M2, FILE* file, int level)
 {
-    double f_u = 0.0, beta_w = 0.0;
-    Weld_Governing_Strength(plate1, plate2, &f_u, &beta_w);
-    if (!(gamma_M2 >= 0.01)) return 0.0;
-    if (Weld_Strength_Refused(beta_w, gamma_M2, file)) return 0.0;
-    const double f = f_u / (beta_w * gamma_M2);
-    if (file != nullptr) {
-        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", Print_Line_Prefix);
-        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", Protocol_Mult_Dot, f);
-        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
-        Para_Printf(file, "\n");
+    const Weld_Strength_Result r = _Condition_1_Strength_of(plate1, plate2, gamma_M2);
+    if (file != nullptr) _Print_Condition_1_Strength(file, level, r);
+    return r.f;
+}
+
+// f_vw,d = f_u/(√3 β_w γ_M2) of two plates.
+static Weld_Strength_Result _Shear_Strength_of(const Plate_Record* plate1, const Plate_Record* plate2,
+                                               double gamma_M2)
+{
+    Weld_Strength_Result r = _Strength_Basis(plate1, plate2, gamma_M2);
+    if (r.state == WELD_STRENGTH_FORMED) r.f = r.f_u * INV_SQRT3 / (r.beta_w * gamma_M2);
+    return r;
+}
+
+static void _Print_Shear_Strength(FILE* file, int level, const Weld_Strength_Result& r)
+{
+    if (r.state == WELD_STRENGTH_REFUSED) {
+        Print_Weld_Strength_Refused(file, r.beta_w, r.gamma_M2);
+        return;
     }
-    return f;
+    Para_Printf(file,
+                "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+                "%.1lf N/mm²",
+                Print_Line_Prefix, Protocol_Mult_Dot, r.f);
+    if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", r.f_u, r.beta_w);
+    Para_Printf(file, "\n");
 }
 
 double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate2,
                            double gamma_M2, FILE* file, int level)
 {
-    double f_u = 0.0, beta_w = 0.0;
-    Weld_Governing_Strength(plate1, plate2, &f_u, &beta_w);
-    if (Weld_Strength_Refused(beta_w, gamma_M2, file)) return 0.0;
-    const double f = f_u * INV_SQRT3 / (beta_w * gamma_M2);
-    if (file != nullptr) {
-        Para_Printf(file,
-                    "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                    "%.1lf N/mm²",
-                    Print_Line_Prefix, Protocol_Mult_Dot, f);
-        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
-        Para_Printf(file, "\n");
-    }
-    return f;
+    const Weld_Strength_Result r = _Shear_Strength_of(plate1, plate2, gamma_M2);
+    if (file != nullptr) _Print_Shear_Strength(file, level, r);
+    return r.f;
 }
-
-// The throat forces of one joint, the record their printer writes: normal
-// force n and shear forces per length (N/mm), and what they were formed from.
-struct Throat_Terms {
-    double n, v_p, v_s;
-    double delta_m;    // eccentricity moment of a one-sided weld (N m), 0 else
-    int    dropped;    // a negative eccentricity moment was dropped
-    double share;      // 0.5 where two welds share the forces, 1 else
-    int    one_side;   // one side of a two-sided weld is considered alone
-    double theta;      // angle between throat and plate 2 (degrees)
-    int    n_sign;     // sign of the root normal force of one side (0 unknown)
-    int    bending_s;  // M_s,Ed varies the normal force along the weld
-    int    sense;      // +1: V_s,Ed adds to σ⊥ and relieves τ⊥; -1: the reverse
-    int    compared;   // both senses were formed and the worse one kept
-};
 
 static int _Full_Penetration(const Weld_Joint* j)
 {
@@ -222,7 +280,7 @@ static void _Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
     Para_Printf(file, "\n");
 }
 
-static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Throat_Terms& t)
+static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
 {
     const char* p = Print_Line_Prefix;
     if (t.delta_m > SMALL)
@@ -276,26 +334,37 @@ static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Thro
 
 // No throat forces (all three 0) where they cannot be formed: a weld without
 // effective length, or a bending moment about the weld axis without the plate
-// thickness t_2 that carries it. 1 when refused, with the error line.
-static int _Refuse_Throat_Forces(Weld_Joint* joint, FILE* file, int level)
+// thickness t_2 that carries it. WELD_THROAT_FORMED when they can.
+static int _Refuse_Throat_Forces(Weld_Joint* joint)
+{
+    const double t_2 = joint->plate2.t;
+    int refused = WELD_THROAT_FORMED;
+    if (!(joint->l_eff >= SMALL)) {
+        refused = WELD_THROAT_NO_LENGTH;
+    } else if (std::fabs(joint->M_p_Ed) > SMALL && !(t_2 >= SMALL)) {
+        QUBConsolePrintf(stderr, "Schweißnaht: Blechdicke t2 = %g bei M_p,Ed: Kräfte nicht ermittelbar\n", t_2);
+        refused = WELD_THROAT_NO_T2;
+    } else {
+        return WELD_THROAT_FORMED;
+    }
+    joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0.0;
+    return refused;
+}
+
+// The error line of throat forces that cannot be formed (without effective
+// length only at level 2 and above).
+static void _Print_Throat_Refusal(FILE* file, int level, const Weld_Throat_Forces_Result* r)
 {
     const char* p = Print_Line_Prefix;
-    const double t_2 = joint->plate2.t;
-    if (!(joint->l_eff >= SMALL)) {
-        if (file != nullptr && level >= 2) {
+    if (r->refused == WELD_THROAT_NO_LENGTH) {
+        if (level >= 2) {
             Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n", p);
             Para_Printf(file, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", p,
                         Oli_Mark_Error());
         }
-    } else if (std::fabs(joint->M_p_Ed) > SMALL && !(t_2 >= SMALL)) {
-        if (file != nullptr)
-            Para_Printf(file, "%st╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", p, Oli_Mark_Error());
-        QUBConsolePrintf(stderr, "Schweißnaht: Blechdicke t2 = %g bei M_p,Ed: Kräfte nicht ermittelbar\n", t_2);
     } else {
-        return 0;
+        Para_Printf(file, "%st╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", p, Oli_Mark_Error());
     }
-    joint->F_Ed_sigma_perp = joint->F_Ed_tau_perp = joint->F_Ed_tau_par = 0.0;
-    return 1;
 }
 
 // The normal force per length at the root of a weld that is not fully
@@ -303,7 +372,7 @@ static int _Refuse_Throat_Forces(Weld_Joint* joint, FILE* file, int level)
 // a one-sided eccentric weld N_Ed with the eccentricity moment
 // ΔM_p,Ed = N_Ed t_2/2 ∓ M_p,Ed over the throat a (dropped where negative: no
 // tension at the root); M_s,Ed enters as 6 M/l_eff.
-static void _Root_Normal_Force(const Weld_Joint* joint, Throat_Terms* t)
+static void _Root_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms* t)
 {
     const double l = joint->l_eff, a = joint->weld.a, t_2 = joint->plate2.t;
     const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
@@ -338,7 +407,7 @@ static void _Root_Normal_Force(const Weld_Joint* joint, Throat_Terms* t)
 // The components on the throat plane at the angle θ of the forces per
 // length n (normal, at the root) and v_s (transverse), with V_s,Ed in the
 // given sense: F_Ed(σ⊥) = F_N sin θ ± F_V,s cos θ, F_Ed(τ⊥) = F_N cos θ ∓ F_V,s sin θ.
-static void _Decompose(const Throat_Terms& t, int sense, double* sigma_perp, double* tau_perp)
+static void _Decompose(const Weld_Throat_Terms& t, int sense, double* sigma_perp, double* tau_perp)
 {
     const double r = t.theta * PI / 180.0, v = sense * t.v_s;
     *sigma_perp = (v * std::cos(r) + t.n * std::sin(r)) * 1000.0;
@@ -365,7 +434,7 @@ static double _Directional_Measure(double sigma_perp, double tau_perp, double ta
 // root normal force, both senses where M_s,Ed changes that force along the
 // weld. The simplified method's resultant is the same for both, and a
 // full-penetration butt weld, slot or plug weld has no such pair of terms.
-static int _Shear_Senses(const Weld_Joint* joint, const Throat_Terms& t, int senses[2])
+static int _Shear_Senses(const Weld_Joint* joint, const Weld_Throat_Terms& t, int senses[2])
 {
     senses[0] = 1;
     const int kind = joint->weld.kind;
@@ -385,10 +454,10 @@ static int _Shear_Senses(const Weld_Joint* joint, const Throat_Terms& t, int sen
 // angle θ (half the opening angle of a fillet weld, the whole of a butt weld,
 // 90° without an angle), F_Ed(τ∥) = F_V,p, for the governing sense of V_s,Ed;
 // into the joint (N/m), the rest into the record.
-static Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
+static Weld_Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
 {
     const double l = joint->l_eff, t_2 = joint->plate2.t;
-    Throat_Terms t = {};
+    Weld_Throat_Terms t = {};
     // The internal forces of plate 2 are sums over both welds of a two-sided
     // joint: each weld carries half of every one of them, the shear forces as
     // N and M_s (and so does the one side of a two-sided weld considered
@@ -426,7 +495,7 @@ static Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
 }
 
 // The three throat forces at level 2 and above, each with its formula.
-static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const Throat_Terms& t)
+static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const Weld_Throat_Terms& t)
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p, t.theta);
@@ -460,7 +529,7 @@ static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const 
 
 // Level 2 and above: the forces of one weld, the maximum forces per length at
 // the root and their components on the throat plane.
-static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Throat_Terms& t)
+static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Weld_Throat_Terms& t)
 {
     const char* p = Print_Line_Prefix;
     if (t.one_side)
@@ -490,29 +559,50 @@ static void _Print_Throat_Summary(FILE* file, const Weld_Joint* joint)
     Para_Printf(file, "\n");
 }
 
-int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
+int Weld_Forces_on_Throat_of(Weld_Joint* joint, Weld_Throat_Forces_Result* result)
 {
-    if (_Refuse_Throat_Forces(joint, file, level)) return 1;
-    const Throat_Terms t = _Throat_Terms_of(joint);
-    if (file != nullptr && level >= 2)
-        _Print_Throat_Forces(file, joint, t);
-    else if (file != nullptr && level == 1)
-        _Print_Throat_Summary(file, joint);
-    return 0;
+    result->terms = {};
+    result->refused = _Refuse_Throat_Forces(joint);
+    if (result->refused == WELD_THROAT_FORMED) result->terms = _Throat_Terms_of(joint);
+    result->joint = *joint;
+    return result->refused != WELD_THROAT_FORMED;
 }
 
-// A force on a weld without throat: no resultant (F_w,Ed of the check 0), the
-// error line, and 1.
-static int _Refuse_Zero_Throat(Weld_Joint* joint, FILE* file, int level, const char* what)
+void Print_Weld_Throat_Forces_Result(FILE* file, int level, const Weld_Throat_Forces_Result* result)
+{
+    if (result->refused != WELD_THROAT_FORMED)
+        _Print_Throat_Refusal(file, level, result);
+    else if (level >= 2)
+        _Print_Throat_Forces(file, &result->joint, result->terms);
+    else if (level == 1)
+        _Print_Throat_Summary(file, &result->joint);
+}
+
+int Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level)
+{
+    Weld_Throat_Forces_Result r;
+    const int failed = Weld_Forces_on_Throat_of(joint, &r);
+    if (file != nullptr) Print_Weld_Throat_Forces_Result(file, level, &r);
+    return failed;
+}
+
+// A force on a weld without throat: no resultant (F_w,Ed of the check 0),
+// and 1.
+static int _Refuse_Zero_Throat(Weld_Joint* joint, Weld_Resultant_Result* r, const char* what)
 {
     joint->F_w_Ed_result = 0.0;
-    if (file == nullptr) return 1;
+    r->zero_throat = 1;
+    r->zero_what = what;
+    return r->failed = 1;
+}
+
+static void _Print_Zero_Throat(FILE* file, int level, const char* what)
+{
     if (level >= 2)
         Para_Printf(file, "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n",
                     Print_Line_Prefix);
     Para_Printf(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht %s %s\n", Print_Line_Prefix, what,
                 Oli_Mark_Error());
-    return 1;
 }
 
 static const char* const RESULTANT_HEADING =
@@ -537,48 +627,77 @@ static void _Print_Plate_Resultant(FILE* file, int level, int slot_or_plug, doub
 // From the plate's internal forces: the throat forces first, then their
 // resultant F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½ (a slot or plug weld
 // carries no σ⊥).
-static int _Resultant_from_Plate(Weld_Joint* joint, FILE* file, int level)
+static int _Resultant_from_Plate(Weld_Joint* joint, Weld_Resultant_Result* r)
 {
-    if (Weld_Forces_on_Throat(joint, file, level) != 0) {
+    if (Weld_Forces_on_Throat_of(joint, &r->throat) != 0) {
         joint->F_w_Ed_result = 0.0;
-        return 1;
+        return r->failed = 1;
     }
     const double a = joint->weld.a;
-    const int slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
-    const double fs = slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
+    r->slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
+    const double fs = r->slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
     const double f = std::sqrt(fs * fs + joint->F_Ed_tau_perp * joint->F_Ed_tau_perp +
                                joint->F_Ed_tau_par * joint->F_Ed_tau_par) * 0.001;
-    if (file != nullptr && level >= 1) _Print_Plate_Resultant(file, level, slot_or_plug, f);
-    if (a < SMALL && f > SMALL) return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
+    r->f = f;
+    if (a < SMALL && f > SMALL) return _Refuse_Zero_Throat(joint, r, "ermittelbar");
     joint->sigma_w_Ed = a < SMALL ? 0.0 : f / a;
     joint->F_w_Ed = joint->F_w_Ed_result = 1000.0 * f;
     return 0;
 }
 
 // The force per length as given.
-static int _Resultant_as_Given(Weld_Joint* joint, FILE* file, int level)
+static int _Resultant_as_Given(Weld_Joint* joint, Weld_Resultant_Result* r)
 {
     const double a = joint->weld.a;
-    if (a < SMALL && joint->F_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, file, level, "wirksam");
+    if (a < SMALL && joint->F_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, r, "wirksam");
     joint->F_w_Ed_result = joint->F_w_Ed;
-    if (file != nullptr && level >= 1 && joint->weld.l_w > 0.1) {
-        Para_Printf(file, "%s", Print_Line_Prefix);
-        Para_Printf(file, level == 1 ? "Nahtkraft "
-                                     : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
-        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
-    }
+    r->F_w_Ed = joint->F_w_Ed;
     joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
     return 0;
 }
 
 // From the stress given: F_w,Ed = σ_w,Ed·a.
-static int _Resultant_from_Stress(Weld_Joint* joint, FILE* file, int level)
+static int _Resultant_from_Stress(Weld_Joint* joint, Weld_Resultant_Result* r)
+{
+    const double a = joint->weld.a;
+    if (a < SMALL && joint->sigma_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, r, "ermittelbar");
+    joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
+    r->F_w_Ed = joint->F_w_Ed;
+    return 0;
+}
+
+int Weld_Resultant_Force_of(Weld_Joint* joint, Weld_Resultant_Result* result)
+{
+    *result = {};
+    result->input = joint->force_input;
+    result->l_w = joint->weld.l_w;
+    switch (joint->force_input) {
+    case WELD_INPUT_PLATE: return _Resultant_from_Plate(joint, result);
+    case WELD_INPUT_FORCES: return _Resultant_as_Given(joint, result);
+    case WELD_INPUT_STRESSES: return _Resultant_from_Stress(joint, result);
+    default: return 0;
+    }
+}
+
+void Print_Weld_Resultant_Result(FILE* file, int level, const Weld_Resultant_Result* result)
 {
     const char* p = Print_Line_Prefix;
-    const double a = joint->weld.a;
-    if (a < SMALL && joint->sigma_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, file, level, "ermittelbar");
-    joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
-    if (file != nullptr && level >= 1) {
+    if (result->input == WELD_INPUT_PLATE) {
+        Print_Weld_Throat_Forces_Result(file, level, &result->throat);
+        if (result->throat.refused != WELD_THROAT_FORMED) return;
+        if (level >= 1) _Print_Plate_Resultant(file, level, result->slot_or_plug, result->f);
+    }
+    if (result->zero_throat) {
+        _Print_Zero_Throat(file, level, result->zero_what);
+        return;
+    }
+    if (level < 1) return;
+    if (result->input == WELD_INPUT_FORCES && result->l_w > 0.1) {
+        Para_Printf(file, "%s", p);
+        Para_Printf(file, level == 1 ? "Nahtkraft "
+                                     : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
+        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", result->F_w_Ed * 1e-5);
+    } else if (result->input == WELD_INPUT_STRESSES) {
         if (level == 1) {
             Para_Printf(file, "%s", p);
             Para_Printf(file, "resultierende Nahtkraft ");
@@ -587,17 +706,14 @@ static int _Resultant_from_Stress(Weld_Joint* joint, FILE* file, int level)
             Para_Printf(file, "%s", p);
         }
         Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", Protocol_Mult_Dot);
-        Para_Printf(file, " = %.2lf kN/cm\n", joint->F_w_Ed * 1e-5);
+        Para_Printf(file, " = %.2lf kN/cm\n", result->F_w_Ed * 1e-5);
     }
-    return 0;
 }
 
 int Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level)
 {
-    switch (joint->force_input) {
-    case WELD_INPUT_PLATE: return _Resultant_from_Plate(joint, file, level);
-    case WELD_INPUT_FORCES: return _Resultant_as_Given(joint, file, level);
-    case WELD_INPUT_STRESSES: return _Resultant_from_Stress(joint, file, level);
-    default: return 0;
-    }
+    Weld_Resultant_Result r;
+    const int failed = Weld_Resultant_Force_of(joint, &r);
+    if (file != nullptr) Print_Weld_Resultant_Result(file, level, &r);
+    return failed;
 }

@@ -18,14 +18,42 @@ void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* pla
 double Weld_Joint_Gamma_M2(const Weld_Joint* joint);
 // γ_M0 of the joint's partial factors, likewise; 0 without a record.
 double Weld_Joint_Gamma_M0(const Weld_Joint* joint);
-// 1 (with a print-list line when file is given and a line on standard error)
-// when β_w·γ_M2 is no positive finite number: no strength can be computed.
-int Weld_Strength_Refused(double beta_w, double gamma_M2, FILE* file);
+// 1 (with a line on standard error) when β_w·γ_M2 is no positive finite
+// number: no strength can be computed.
+int  Weld_Strength_Refused(double beta_w, double gamma_M2);
+// The print-list line of that refusal.
+void Print_Weld_Strength_Refused(FILE* file, double beta_w, double gamma_M2);
 
-// f_vw,d into the joint, with its line when file is given. 0, or 1 when the
-// factors make the strength impossible (f_vw,d is then 0).
+// Each operation below fills a record of its results, and a printer writes
+// the record; the function with a print-list argument does the one and then
+// the other (nothing is written when file is null).
+
+// A design strength of the weld metal and what it is formed from (N/mm²).
+enum { WELD_STRENGTH_FORMED = 0, WELD_STRENGTH_REFUSED = 1, WELD_STRENGTH_NONE = 2 };
+struct Weld_Strength_Result {
+    int    state;      // WELD_STRENGTH_*; NONE: no γ_M2, nothing formed nor written
+    double f_u;        // of the governing plate
+    double beta_w;
+    double gamma_M2;
+    double f;          // the strength, 0 unless formed
+};
+
+// f_vw,d into the joint. 0, or 1 when the factors make the strength
+// impossible (f_vw,d is then 0).
+int    Weld_Shear_Strength_of(Weld_Joint* joint, Weld_Strength_Result* result);
+void   Print_Weld_Strength_Result(FILE* file, const Weld_Strength_Result* result);
+// f_vw,d into the joint, with its line when file is given.
 int    Weld_Shear_Strength(Weld_Joint* joint, FILE* file);
+
+// F_w,Rd = f_vw,d·a of the simplified method.
+struct Weld_Resistance_Result {
+    Weld_Strength_Result shear;   // f_vw,d
+    double a;                     // throat (mm)
+    double F_w_Rd;                // N/m
+};
 // F_w,Rd = f_vw,d·a per length (N/m); 1 when F_w,Rd < -0.001 or no strength.
+int    Weld_Simplified_Resistance_of(Weld_Joint* joint, Weld_Resistance_Result* result);
+void   Print_Weld_Resistance_Result(FILE* file, int level, const Weld_Resistance_Result* result);
 int    Weld_Simplified_Resistance(Weld_Joint* joint, FILE* file, int level);
 // Status and every result to 0.
 void   Weld_Joint_Clear_Results(Weld_Joint* joint);
@@ -34,9 +62,47 @@ double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record*
                                  double gamma_M2, FILE* file, int level);
 double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate2,
                            double gamma_M2, FILE* file, int level);
+
+// The forces per length that form the throat forces of one joint (N/mm), and
+// what they were formed from.
+struct Weld_Throat_Terms {
+    double n, v_p, v_s;
+    double delta_m;    // eccentricity moment of a one-sided weld (N m), 0 else
+    int    dropped;    // a negative eccentricity moment was dropped
+    double share;      // 0.5 where two welds share the forces, 1 else
+    int    one_side;   // one side of a two-sided weld is considered alone
+    double theta;      // angle between throat and plate 2 (degrees)
+    int    n_sign;     // sign of the root normal force of one side (0 unknown)
+    int    bending_s;  // M_s,Ed varies the normal force along the weld
+    int    sense;      // +1: V_s,Ed adds to σ⊥ and relieves τ⊥; -1: the reverse
+    int    compared;   // both senses were formed and the worse one kept
+};
+enum { WELD_THROAT_FORMED = 0, WELD_THROAT_NO_LENGTH = 1, WELD_THROAT_NO_T2 = 2 };
+struct Weld_Throat_Forces_Result {
+    int               refused;   // WELD_THROAT_*
+    Weld_Throat_Terms terms;
+    Weld_Joint        joint;     // the joint as its throat forces were formed
+};
 // F_Ed(σ⊥), F_Ed(τ⊥), F_Ed(τ∥) from the internal forces; 1 when l_eff < 0.001.
+int    Weld_Forces_on_Throat_of(Weld_Joint* joint, Weld_Throat_Forces_Result* result);
+void   Print_Weld_Throat_Forces_Result(FILE* file, int level, const Weld_Throat_Forces_Result* result);
 int    Weld_Forces_on_Throat(Weld_Joint* joint, FILE* file, int level);
+
+// The resultant F_w,Ed by the joint's force input.
+struct Weld_Resultant_Result {
+    int         input;          // the joint's WELD_INPUT_*
+    int         failed;
+    int         zero_throat;    // a force on a weld without throat: refused
+    const char* zero_what;      // how the refused force is named
+    Weld_Throat_Forces_Result throat;   // from the plate's internal forces
+    int         slot_or_plug;   // no σ⊥ in the resultant
+    double      f;              // resultant from the plate (N/mm)
+    double      F_w_Ed;         // as given, or σ_w,Ed·a (N/m)
+    double      l_w;            // weld length: a given force is written with one
+};
 // The resultant F_w,Ed by the force input; 1 on a zero throat.
+int    Weld_Resultant_Force_of(Weld_Joint* joint, Weld_Resultant_Result* result);
+void   Print_Weld_Resultant_Result(FILE* file, int level, const Weld_Resultant_Result* result);
 int    Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level);
 
 #endif

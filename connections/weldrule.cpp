@@ -164,64 +164,102 @@ static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, i
     return 1;
 }
 
-double Weld_Effective_Length(const Weld_Record* weld, FILE* file)
+double Weld_Effective_Length_of(const Weld_Record* weld, Weld_Length_Result* result)
 {
+    *result = {};
     if (!weld) return 0;
-    double l_eff = 0;
     switch (weld->kind) {
     case WELD_SLOT:
-        l_eff = 2 * (weld->l - weld->d);
-        if (file)
-            Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", Print_Line_Prefix, Protocol_Mult_Dot, l_eff);
-        return l_eff;
+        result->formula = WELD_LENGTH_SLOT;
+        return result->l_eff = 2 * (weld->l - weld->d);
     case WELD_PLUG:
-        l_eff = weld->l;
-        if (file) Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", Print_Line_Prefix, l_eff);
-        return l_eff;
+        result->formula = WELD_LENGTH_PLUG;
+        return result->l_eff = weld->l;
     default:
         break;
     }
     if (weld->l_w <= 0.001) return 0;
     if (weld->kind == WELD_FILLET && !weld->full_length) {
         // End craters: one throat at each end of the weld is not effective.
-        l_eff = weld->l_w - 2 * weld->a;
-        if (file)
-            Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", Print_Line_Prefix, Protocol_Mult_Dot,
-                        l_eff);
-    } else {
-        l_eff = weld->l_w;
-        if (file) Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", Print_Line_Prefix, l_eff);
+        result->formula = WELD_LENGTH_CRATERS;
+        return result->l_eff = weld->l_w - 2 * weld->a;
     }
+    result->formula = WELD_LENGTH_WHOLE;
+    return result->l_eff = weld->l_w;
+}
+
+void Print_Weld_Length_Result(FILE* file, const Weld_Length_Result* result)
+{
+    const char* p = Print_Line_Prefix;
+    const double l_eff = result->l_eff;
+    switch (result->formula) {
+    case WELD_LENGTH_SLOT:
+        Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", p, Protocol_Mult_Dot, l_eff);
+        break;
+    case WELD_LENGTH_PLUG: Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", p, l_eff); break;
+    case WELD_LENGTH_CRATERS:
+        Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", p, Protocol_Mult_Dot, l_eff);
+        break;
+    case WELD_LENGTH_WHOLE: Para_Printf(file, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", p, l_eff); break;
+    default: break;
+    }
+}
+
+double Weld_Effective_Length(const Weld_Record* weld, FILE* file)
+{
+    Weld_Length_Result r;
+    const double l_eff = Weld_Effective_Length_of(weld, &r);
+    if (file) Print_Weld_Length_Result(file, &r);
     return l_eff;
 }
 
-int Weld_Check_Effective_Length(int kind, int full_penetration, double a, double l_eff, FILE* file,
-                                const char* label, int detail)
+int Weld_Check_Effective_Length_of(int kind, int full_penetration, double a, double l_eff,
+                                   Weld_Length_Check_Result* result)
 {
+    *result = {};
     if (!(kind == WELD_FILLET || (kind == WELD_BUTT && !full_penetration))) return 0;
     if (l_eff < 0.001) return 0;
+    result->applies = 1;
+    result->l_eff = l_eff;
+    result->a = a;
+    result->too_short = l_eff < 30;
+    // EN 1993-1-8 4.5.2(2): not less than 30 mm or 6 times the throat.
+    result->below_6a = l_eff < 6 * a;
+    return result->too_short || result->below_6a;
+}
+
+void Print_Weld_Length_Check_Result(FILE* file, const char* label, int detail,
+                                    const Weld_Length_Check_Result* result)
+{
+    if (!result->applies) return;
     if (!label) label = "";
-    const int too_short = l_eff < 30;
-    if (file && (detail || too_short)) {
+    const double l_eff = result->l_eff, a = result->a;
+    if (detail || result->too_short) {
         Para_Printf(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", Print_Line_Prefix, label, l_eff,
                     Compare_Sign_Alt((float)l_eff, 30.0f));
-        if (too_short)
+        if (result->too_short)
             Para_Printf(file, "  ê  statisch nicht wirksam %s", Oli_Mark_Note());
         else
             Para_Printf(file, "  %s", Oli_Mark_Ok());
         Para_Printf(file, "\n");
     }
-    // EN 1993-1-8 4.5.2(2): not less than 30 mm or 6 times the throat.
-    const int below_6a = l_eff < 6 * a;
-    if (file && (detail || below_6a)) {
+    if (detail || result->below_6a) {
         Para_Printf(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", Print_Line_Prefix, label,
                     l_eff, Compare_Sign_Alt((float)l_eff, (float)(6 * a)), Protocol_Mult_Dot, 6 * a);
-        if (below_6a)
+        if (result->below_6a)
             Para_Printf(file, "  ê  statisch nicht wirksam %s\n", Oli_Mark_Note());
         else
             Para_Printf(file, "  %s\n", Oli_Mark_Ok());
     }
-    return too_short || below_6a;
+}
+
+int Weld_Check_Effective_Length(int kind, int full_penetration, double a, double l_eff, FILE* file,
+                                const char* label, int detail)
+{
+    Weld_Length_Check_Result r;
+    const int fails = Weld_Check_Effective_Length_of(kind, full_penetration, a, l_eff, &r);
+    if (file) Print_Weld_Length_Check_Result(file, label, detail, &r);
+    return fails;
 }
 
 int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
@@ -288,22 +326,35 @@ static void _Limit_Penetration(Weld_Joint* joint)
 }
 
 // The throat of a full-penetration butt weld is the thinner plate (square
-// butt), else plate 2, halved for each side of a two-sided weld.
-static void _Full_Penetration_Throat(Weld_Joint* joint, FILE* file, int detail)
+// butt), else plate 2, halved for each side of a two-sided weld: set into the
+// weld, and what its printer writes.
+struct Penetration_Throat {
+    int    set;      // a full-penetration butt weld: a was set
+    int    square;   // a square butt: a = min(t_1, t_2)
+    double a;        // mm
+};
+
+static Penetration_Throat _Full_Penetration_Throat(Weld_Joint* joint)
 {
+    Penetration_Throat r = {};
     Weld_Record* weld = &joint->weld;
-    if (!(weld->kind == WELD_BUTT && weld->full_penetration)) return;
+    if (!(weld->kind == WELD_BUTT && weld->full_penetration)) return r;
     const double t_1 = joint->plate1.t, t_2 = joint->plate2.t;
-    if (weld->opening_angle < 0.001) {
-        weld->a = std::min(t_1, t_2);
-        if (file && detail)
-            Para_Printf(file, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", Print_Line_Prefix,
-                        weld->a);
-    } else {
-        weld->a = joint->side == WELD_TWO_SIDED ? t_2 / 2 : t_2;
-        if (file && detail)
-            Para_Printf(file, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", Print_Line_Prefix, weld->a);
-    }
+    r.set = 1;
+    r.square = weld->opening_angle < 0.001;
+    if (r.square) weld->a = std::min(t_1, t_2);
+    else weld->a = joint->side == WELD_TWO_SIDED ? t_2 / 2 : t_2;
+    r.a = weld->a;
+    return r;
+}
+
+static void _Print_Penetration_Throat(FILE* file, const Penetration_Throat& r)
+{
+    if (!r.set) return;
+    if (r.square)
+        Para_Printf(file, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", Print_Line_Prefix, r.a);
+    else
+        Para_Printf(file, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", Print_Line_Prefix, r.a);
 }
 
 // The construction rules of the throat and the two plates; 1 when one
@@ -439,7 +490,8 @@ int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detai
     const double a_kept = weld->a;
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG) joint->side = WELD_LEFT;
     _Limit_Penetration(joint);
-    _Full_Penetration_Throat(joint, file, detail);
+    const Penetration_Throat throat = _Full_Penetration_Throat(joint);
+    if (file && detail) _Print_Penetration_Throat(file, throat);
     if (!(joint->options & WELD_OPT_RULES_ONLY) && _Rules_Refuse(joint, file, message, detail)) {
         weld->a = a_kept;
         return 1;

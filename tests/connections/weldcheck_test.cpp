@@ -525,4 +525,87 @@ TEST_F(WeldCheck, WeldThatCarriesNoLoadIsNotVerified)
     }
 }
 
+// A check fills its record without a print list, and the printer writes the
+// list from the record alone: the same bytes as the verification that prints
+// as it goes, at every level, for each kind and method.
+TEST_F(WeldCheck, PrinterWritesTheListFromTheRecordAlone)
+{
+    struct {
+        const char* name;
+        int    kind, side, options, full_penetration;
+        double opening_angle;
+    } rows[] = {
+        {"fillet at 60°, both angles", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 60},
+        {"fillet, directional", WELD_FILLET, WELD_TWO_SIDED, WELD_OPT_DIRECTIONAL, 0, 90},
+        {"butt welded through, directional", WELD_BUTT, WELD_TWO_SIDED, WELD_OPT_DIRECTIONAL, 1, 90},
+        {"butt welded through, simplified", WELD_BUTT, WELD_LEFT, 0, 1, 90},
+        {"butt not welded through at 60°", WELD_BUTT, WELD_TWO_SIDED, WELD_OPT_DIRECTIONAL, 0, 60},
+        {"plug", WELD_PLUG, WELD_LEFT, 0, 0, 90},
+    };
+    for (const auto& r : rows) {
+        for (int level = 0; level <= 2; ++level) {
+            joint.weld.kind = r.kind;
+            joint.side = r.side;
+            joint.options = r.options;
+            joint.weld.full_penetration = r.full_penetration;
+            joint.weld.opening_angle = r.opening_angle;
+            joint.weld.a = 4;
+            joint.weld.d = 20;
+            joint.weld.l = 40;
+            joint.N_Ed = 60000;
+            joint.V_p_Ed = 30000;
+            Weld_Joint alone = joint;
+            Fresh();
+            const int printed = Print_Weld_Joint_Verification(&joint, out, level, 0, "w");
+            const std::string expected = Text();
+            Weld_Joint_Result result;
+            Weld_Joint_Clear_Results(&alone);
+            const int checked = Weld_Check_Joint(&alone, 0, &result);
+            Fresh();
+            Print_Weld_Joint_Result(out, level, "w", &result);
+            EXPECT_EQ(Text(), expected) << r.name << " level " << level;
+            EXPECT_EQ(checked, printed) << r.name;
+            EXPECT_EQ(alone.U_max, joint.U_max) << r.name;
+            EXPECT_EQ(result.U_max, joint.U_max) << r.name;
+            EXPECT_FALSE(expected.empty()) << r.name;
+        }
+    }
+}
+
+// A weld welded through (a two-sided butt weld whose throats are each half
+// the plate) is rated at the weaker part joined by a limit handed to the
+// check, over the whole section as one weld; the joint's own weld stays as
+// given, and the next check of a fillet weld knows nothing of that limit.
+TEST_F(WeldCheck, WeldedThroughButtWeldTakesTheLimitAsAParameter)
+{
+    joint.options = WELD_OPT_DIRECTIONAL;
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.full_penetration = 0;
+    joint.weld.a = 5;   // t/2 of the 10 mm plate from each side: welded through
+    joint.N_Ed = 100000;
+    Weld_Butt_Result butt;
+    ASSERT_EQ(Weld_Check_Butt(&joint, &butt), 0);
+    EXPECT_EQ(butt.through, 1);
+    EXPECT_EQ(butt.found_through, 1);
+    // EN 1993-1-8 4.7.1: f_y/γ_M0 = 235/1.0 N/mm² of S235 in both conditions.
+    EXPECT_DOUBLE_EQ(butt.fillet.parent_limit, 235.0);
+    EXPECT_DOUBLE_EQ(butt.fillet.f_1w_d, 235.0);
+    EXPECT_DOUBLE_EQ(butt.fillet.f_2w_d, 235.0);
+    // The whole section carries N: σ⊥ = N/(l_eff t) = 100 000/(100·10) = 100 N/mm².
+    EXPECT_NEAR(butt.fillet.sigma_perp, 100.0, 1e-9);
+    EXPECT_NEAR(joint.U_max, 100.0 / 235.0, 1e-12);
+    EXPECT_EQ(joint.weld.a, 5.0);
+    EXPECT_EQ(joint.weld.full_penetration, 0);
+    EXPECT_EQ(joint.side, WELD_TWO_SIDED);
+
+    // Without a limit the weld metal governs: f_1w,d = f_u/(β_w γ_M2) =
+    // 360/(0.8·1.25) = 360 N/mm², f_2w,d = 0.9·360/1.25 = 259.2 N/mm².
+    joint.weld.kind = WELD_FILLET;
+    Weld_Fillet_Result fillet;
+    ASSERT_EQ(Weld_Check_Fillet(&joint, 0.0, &fillet), 0);
+    EXPECT_DOUBLE_EQ(fillet.parent_limit, 0.0);
+    EXPECT_NEAR(fillet.f_1w_d, 360.0, 1e-9);
+    EXPECT_NEAR(fillet.f_2w_d, 259.2, 1e-9);
+}
+
 }  // namespace
