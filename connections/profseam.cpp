@@ -10,6 +10,7 @@
 // points to the left of the picture and y = 0 is the web axis of I-like
 // profiles. End points keep z' and carry -1 when unused.
 #include "connections/profseam.h"
+#include "lib/ctools_num.h"
 
 #include "connections/weldrec.h"
 #include "connections/weldrule.h"
@@ -23,7 +24,6 @@
 #include <cmath>
 #include <cstring>
 
-static const double PI = 3.14159265358979323846;
 // A throat or a given length of this much or less is no throat or no length.
 static const double MIN_GIVEN = 0.1;
 // A seam shorter than this does not enter the table.

@@ -12,6 +12,7 @@
 // largest utilisation of all points with its decisive values; a point that
 // cannot be verified makes the utilisation -1 for good.
 #include "connections/profverify.h"
+#include "lib/ctools_num.h"
 
 #include "connections/profdist.h"
 #include "connections/profpic.h"
@@ -28,7 +29,6 @@
 
 static const double SMALL = 0.001;
 static const double INDENT = 0.3;   // cm, the indent and space of the detailed blocks
-static const double PI = 3.14159265358979323846;
 static const double HUGE_STRESS = 1.797e308;
 static const double STRESS_BOUND = 1e4;   // extreme values beyond it are start values, shown as 0
 static const double CONTACT_LIMIT = 0.75;

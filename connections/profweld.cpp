@@ -17,6 +17,7 @@
 // refused with one line on standard error, and the connection is left as it
 // was. A profile read has its derived values completed.
 #include "connections/profweld.h"
+#include "lib/ctools_num.h"
 
 #include "connections/blockread.h"
 #include "pictures/profoutl.h"
@@ -30,7 +31,6 @@
 #include <cmath>
 #include <cstring>
 
-static const double PI = 3.14159265358979323846;
 
 static const char* const SOURCE = "Profilschweißung";
 static const char* const BLOCK_WORD = "PROFILSCHWEISSUNG";

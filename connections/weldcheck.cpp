@@ -1,5 +1,6 @@
 // Weld joint verification and its protocol.
 #include "connections/weldcheck.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 
@@ -12,7 +13,6 @@
 #include "profile/material.h"
 
 static const double SMALL = 0.001;
-static const double PI = 3.14159265358979323846;
 static const double INV_SQRT3 = 0.5773502691896258;
 static const double INDENT = 0.3;
 

@@ -1,5 +1,6 @@
 // Weld design forces on the throat area and the strengths of the weld metal.
 #include "connections/weldforce.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 
@@ -13,7 +14,6 @@
 
 static const double SMALL = 0.001;
 static const double INV_SQRT3 = 0.5773502691896258;
-static const double PI = 3.14159265358979323846;
 
 // f_u of one plate for its thickness; above 40 mm the national rules of the
 // annex in force keep the value of the band t <= 40 mm.

@@ -4,6 +4,7 @@
 // N/m * mm * 1e-6 = kN. Indices "s" mark the direction perpendicular to the
 // weld axis, "p" the direction parallel to it.
 #include "connections/weldprint.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
 #include "profile/material.h"
@@ -11,7 +12,6 @@
 
 #include <cmath>
 
-static const double PI = 3.141592653589793;
 static const double INDENT_STEP = 0.3;
 // The line prefix of every line.
 static const char* const PREFIX = "";

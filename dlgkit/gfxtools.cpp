@@ -13,7 +13,6 @@
 #include "lib/draw_helpers.h"
 #include "platform/qeltwin.h"
 
-static const double PI = 3.14159265358979323846;
 static const int CIRCLE_POINTS = 72;   // a vertex every 5 degrees
 static const int BOLD_BIT = 0x10000;
 

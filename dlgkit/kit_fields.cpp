@@ -15,7 +15,6 @@
 #include "platform/qub_console.h"
 #include "platform/qub_screen.h"
 
-static const double PI = 3.14159265358979323846;
 static const double FIVE_DEGREES = PI / 36.0;
 
 // The transform and the line mode.

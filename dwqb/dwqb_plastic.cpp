@@ -6,6 +6,7 @@
 // nonlinear engine finds M_pl for the target (N, My, Mz, B) = (0, f_u, 0, 0)
 // as a load factor, so w_pl = 1e6 x load factor (m3 to cm3).
 #include "dwqb/dwqb_plastic.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 
@@ -16,7 +17,6 @@
 #include "xmasque/xm_limit.h"
 #include "xmasque/xmasque.h"
 
-static const double PI = 3.14159265358979323846;
 static const double LAW_LIMIT_STRAIN = 150.0;     // mm/m
 static const double DEFAULT_GAMMA = 1.1;
 static const double SAME_LAW = 1e-8;

@@ -6,6 +6,7 @@
 // principal axes and the third-order terms int eta (eta2 + zeta2) dA of the
 // Wagner coefficients; the extreme fibres need a walk over the outline points.
 #include "dwqb/dwqb_props.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,7 +14,6 @@
 #include "dwqb/dwqb_lineval.h"
 #include "dwqb/dwqb_outline.h"
 
-static const double PI = 3.14159265358979323846;
 static const double PRINCIPAL_TOL = 1e-6;   // |I_yz| below this share of |I_y| + |I_z|: alpha = 0
 static const double ROTATION_TOL = 1e-6;    // |alpha| up to this: no rotation of the points
 static const double GAP_TOL = 1e-6;         // largest jump between consecutive edges

@@ -7,6 +7,7 @@
 // their fillet radius at the web-flange corners and their toe radius at free
 // flange ends, welded ones sharp corners.
 #include "dwqb/dwqb_shapes.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -14,7 +15,6 @@
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_plastic.h"
 
-static const double PI = 3.14159265358979323846;
 static const double MM = 0.1;             // mm to cm
 static const double EXISTS = 0.001;       // mm: a flange or overhang below this is none
 static const double INSIDE = -0.001;      // mm2: tolerance of the point-in-segment test

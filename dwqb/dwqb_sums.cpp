@@ -4,13 +4,13 @@
 // (each line its chord with its mean thickness): the equal-area axis is found
 // by a safeguarded regula falsi, W_pl is the first moment of the area about it.
 #include "dwqb/dwqb_sums.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
-static const double PI = 3.14159265358979323846;
 static const double SERIES_LIMIT = 0.01;     // smaller half angles: series of sinc and kin
 static const double BALANCE_TOL = 1e-4;      // equal-area axis found: |upper - lower| < this * A
 static const double BRACKET_TOL = 0.001;     // bracket of the axis search, cm

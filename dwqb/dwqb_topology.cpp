@@ -7,13 +7,13 @@
 // passed on both sides (a tree of lines) has no interior. Euler's formula
 // nodes + cells - lines - parts = 0 checks the result.
 #include "dwqb/dwqb_topology.h"
+#include "lib/ctools_num.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-static const double PI = 3.14159265358979323846;
 static const double TWO_PI = 2.0 * PI;
 static const int FACE_BITS = DWQB_SIDE_CELL | DWQB_SIDE_OUTSIDE;
 

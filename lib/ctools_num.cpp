@@ -14,7 +14,6 @@ static const double POWERS_OF_TEN[19] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
 
-static const double PI_VALUE = 3.14159265358979323846;
 
 // ---------------------------------------------------------------------------
 // Rounding and number helpers
@@ -185,18 +184,18 @@ void Points_To_Local_Int(double* x, double* y, int n, double x0, double y0,
 double Line_Angle(double x1, double y1, double x2, double y2)
 {
     double dx = x2 - x1, dy = y2 - y1;
-    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return y2 > y1 ? PI_VALUE / 2 : 1.5 * PI_VALUE;
+    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return y2 > y1 ? PI / 2 : 1.5 * PI;
     double a = atan(dy / dx);
-    return x2 < x1 ? a + PI_VALUE : a;
+    return x2 < x1 ? a + PI : a;
 }
 
 double Line_Angle_0_2Pi(double x1, double y1, double x2, double y2)
 {
     double dx = x2 - x1, dy = y2 - y1;
-    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return dy > 0.0 ? PI_VALUE / 2 : 1.5 * PI_VALUE;
-    if (dy > -CT_TOLERANCE && dy < CT_TOLERANCE) return dx > 0.0 ? 0.0 : PI_VALUE;
+    if (dx > -CT_TOLERANCE && dx < CT_TOLERANCE) return dy > 0.0 ? PI / 2 : 1.5 * PI;
+    if (dy > -CT_TOLERANCE && dy < CT_TOLERANCE) return dx > 0.0 ? 0.0 : PI;
     double a = atan2(dy, dx);
-    return a < 0.0 ? a + 2 * PI_VALUE : a;
+    return a < 0.0 ? a + 2 * PI : a;
 }
 
 // Angle from the normalised dot product k, as atan2(sqrt(1 - k^2), k). k is
@@ -236,14 +235,14 @@ double Mean_Angle_Deg(double a, double b)
 
 double Mean_Angle_Rad(double a, double b)
 {
-    return Mean_Angle_Deg(a * 180.0 / PI_VALUE, b * 180.0 / PI_VALUE) * PI_VALUE / 180.0;
+    return Mean_Angle_Deg(a * 180.0 / PI, b * 180.0 / PI) * PI / 180.0;
 }
 
 double Normalize_Angle_Rad(double a)
 {
     if (!std::isfinite(a)) return a;
-    if (a < -1000.0 * PI_VALUE) a = fmod(a, 2 * PI_VALUE);
-    while (Round_Decimals(a, 4) < 0.0) a += 2 * PI_VALUE;
+    if (a < -1000.0 * PI) a = fmod(a, 2 * PI);
+    while (Round_Decimals(a, 4) < 0.0) a += 2 * PI;
     return a;
 }
 

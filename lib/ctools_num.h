@@ -8,6 +8,9 @@
 #ifndef KX_LIB_CTOOLS_NUM_H
 #define KX_LIB_CTOOLS_NUM_H
 
+// pi, the one definition of the program (the double nearest to it).
+constexpr double PI = 3.14159265358979323846;
+
 // Start value of running minima and maxima, slope of a vertical line.
 #define CT_HUGE 1e100
 // Two x values closer than this make a line vertical; two sort keys closer than

@@ -188,6 +188,130 @@ static void _Clause_Table(int area, int a, NAD_EC5_Param* r)
     }
 }
 
+// The panel "Materialsicherheitsbeiwerte": its fields when open; the top of the next panel.
+static int _Material_Factors_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 1, "Materialsicherheitsbeiwerte")) {
+        _Tile(area, 16, h + 13, h + 153, 5);
+        _Field(area, 201, h + 49, &r->gamma_m_solid, "%4.2f", on);
+        _Field(area, 201, h + 71, &r->gamma_m_glulam, "%4.2f", on);
+        _Field(area, 201, h + 125, &r->gamma_m_accidental, "%4.2f", on);
+        _Tile(area, 16, h + 148, h + 288, 8);
+        _Field(area, 201, h + 183, &r->gamma_m_fire, "%4.2f", on);
+        h += 263;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
+// The panel "Modifikationsbeiwerte": its fields when open; the top of the next panel.
+static int _Modification_Factors_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 2, "Modifikationsbeiwerte")) {
+        _Text(area, 16, h + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", STYLE_NOTE);
+        _Tile(area, 16, h + 35, h + 175, 1);
+        for (int i = 0; i < 5; i++)
+            for (int k = 0; k < 3; k++) _Field(area, 94 + 54 * k, h + 86 + 18 * i, &r->kmod[i][k], "%4.2f", on);
+        _Text(area, 16, h + 185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", STYLE_NOTE);
+        _Tile(area, 16, h + 195, h + 285, 2);
+        Add_Check_Box_to_SVA(area, 38, h + 208, "                                   ", 0, BLACK_CI, &r->spare_a, on);
+        h += 310;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
+// The panel "Verformungsbeiwerte": its fields when open; the top of the next panel.
+static int _Deformation_Factors_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 3, "Verformungsbeiwerte")) {
+        _Text(area, 16, h + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", STYLE_NOTE);
+        _Tile(area, 16, h + 35, h + 175, 3);
+        for (int k = 0; k < 3; k++) _Field(area, 92 + 54 * k, h + 87, &r->kdef[k], "%4.2f", on);
+        h += 120;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
+// The panel "Verformungsgrenzwerte": its fields when open; the top of the next panel.
+static int _Deflection_Limits_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 4, "Verformungsgrenzwerte")) {
+        _Text(area, 16, h + 25, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", STYLE_NOTE);
+        _Tile(area, 16, h + 35, h + 140, 4);
+        for (int i = 0; i < 3; i++) {
+            _Field(area, 106, h + 90 + 21 * i, &r->deflection[i][0], "%3.0f", on);
+            _Field(area, 170, h + 90 + 21 * i, &r->deflection[i][1], "%3.0f", on);
+        }
+        h += 165;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
+// The panel "Tragfähigkeit: Rissfaktor": its fields when open; the top of the next panel.
+static int _Crack_Factor_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 5, "Tragfähigkeit: Rissfaktor")) {
+        _Tile(area, 16, h + 10, h + 170, 6);
+        Add_Radio_Button_to_SVA(area, 114, h + 73, "        ", 0, BLACK_CI, 1, &r->kcr_switch, on);
+        Add_Radio_Button_to_SVA(area, 114, h + 116, "        ", 0, BLACK_CI, 2, &r->kcr_switch, on);
+        _Field(area, 187, h + 72, &r->kcr_solid, "%4.2f", &s_kcr_enable);
+        _Field(area, 187, h + 90, &r->kcr_other, "%4.2f", &s_kcr_enable);
+        h += 185;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
+// The panel "Tragfähigkeit: Nachweis der Torsionsspannungen": its fields when open; the top of the next panel.
+static int _Torsion_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 8, "Tragfähigkeit: Nachweis der Torsionsspannungen")) {
+        _Tile(area, 16, h + 10, h + 170, 9);
+        _Field(area, 290, h + 90, &r->kshape_factor, "%4.2f", on);
+        _Field(area, 290, h + 108, &r->kshape_max, "%4.2f", on);
+        h += 140;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
+// The panel "Gebrauchstauglichkeit: 3. Teilnachweis": its fields when open; the top of the next panel.
+static int _Serviceability_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 6, "Gebrauchstauglichkeit: 3. Teilnachweis")) {
+        _Tile(area, 16, h + 10, h + 140, 7);
+        Add_Radio_Button_to_SVA(area, 160, h + 94, "                  ", 0, BLACK_CI, 1, &r->combination_switch, on);
+        Add_Radio_Button_to_SVA(area, 160, h + 115, "                  ", 0, BLACK_CI, 2, &r->combination_switch, on);
+        h += 160;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
+// The panel "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit": its fields when open; the top of the next panel.
+static int _Lateral_Torsional_Panel(int area, int h, NAD_EC5_Param* r, int* on)
+{
+    if (_Panel(area, h, 0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit")) {
+        _Text(area, 16, h + 25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)", STYLE_NOTE);
+        _Text(area, 16, h + 45, "Faktor                   (nur für Brettschichtholz)", NAD_STYLE_NORMAL);
+        _Field(area, 76, h + 45, &r->nci_factor, "%4.2f", on);
+        h += 65;
+    } else {
+        h += NAD_EC5_SECTION_STEP;
+    }
+    return h;
+}
+
 int NAD_EC5_Page(int area, NAD_EC5_Param* record, int editable)
 {
     NAD_EC5_Rule_Filter();
@@ -204,98 +328,14 @@ int NAD_EC5_Page(int area, NAD_EC5_Param* record, int editable)
     if (show[0]) _Text(area, 6, 20, "Parameter für alle qelt-Stabwerksprogramme", STYLE_HEADING);
     int h = 20 + t;
 
-    if (show[1]) {
-        if (_Panel(area, h, 1, "Materialsicherheitsbeiwerte")) {
-            _Tile(area, 16, h + 13, h + 153, 5);
-            _Field(area, 201, h + 49, &r->gamma_m_solid, "%4.2f", on);
-            _Field(area, 201, h + 71, &r->gamma_m_glulam, "%4.2f", on);
-            _Field(area, 201, h + 125, &r->gamma_m_accidental, "%4.2f", on);
-            _Tile(area, 16, h + 148, h + 288, 8);
-            _Field(area, 201, h + 183, &r->gamma_m_fire, "%4.2f", on);
-            h += 263;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
-    if (show[2]) {
-        if (_Panel(area, h, 2, "Modifikationsbeiwerte")) {
-            _Text(area, 16, h + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", STYLE_NOTE);
-            _Tile(area, 16, h + 35, h + 175, 1);
-            for (int i = 0; i < 5; i++)
-                for (int k = 0; k < 3; k++) _Field(area, 94 + 54 * k, h + 86 + 18 * i, &r->kmod[i][k], "%4.2f", on);
-            _Text(area, 16, h + 185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", STYLE_NOTE);
-            _Tile(area, 16, h + 195, h + 285, 2);
-            Add_Check_Box_to_SVA(area, 38, h + 208, "                                   ", 0, BLACK_CI, &r->spare_a, on);
-            h += 310;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
-    if (show[3]) {
-        if (_Panel(area, h, 3, "Verformungsbeiwerte")) {
-            _Text(area, 16, h + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", STYLE_NOTE);
-            _Tile(area, 16, h + 35, h + 175, 3);
-            for (int k = 0; k < 3; k++) _Field(area, 92 + 54 * k, h + 87, &r->kdef[k], "%4.2f", on);
-            h += 120;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
-    if (show[4]) {
-        if (_Panel(area, h, 4, "Verformungsgrenzwerte")) {
-            _Text(area, 16, h + 25, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", STYLE_NOTE);
-            _Tile(area, 16, h + 35, h + 140, 4);
-            for (int i = 0; i < 3; i++) {
-                _Field(area, 106, h + 90 + 21 * i, &r->deflection[i][0], "%3.0f", on);
-                _Field(area, 170, h + 90 + 21 * i, &r->deflection[i][1], "%3.0f", on);
-            }
-            h += 165;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
-    if (show[5]) {
-        if (_Panel(area, h, 5, "Tragfähigkeit: Rissfaktor")) {
-            _Tile(area, 16, h + 10, h + 170, 6);
-            Add_Radio_Button_to_SVA(area, 114, h + 73, "        ", 0, BLACK_CI, 1, &r->kcr_switch, on);
-            Add_Radio_Button_to_SVA(area, 114, h + 116, "        ", 0, BLACK_CI, 2, &r->kcr_switch, on);
-            _Field(area, 187, h + 72, &r->kcr_solid, "%4.2f", &s_kcr_enable);
-            _Field(area, 187, h + 90, &r->kcr_other, "%4.2f", &s_kcr_enable);
-            h += 185;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
-    if (show[8]) {
-        if (_Panel(area, h, 8, "Tragfähigkeit: Nachweis der Torsionsspannungen")) {
-            _Tile(area, 16, h + 10, h + 170, 9);
-            _Field(area, 290, h + 90, &r->kshape_factor, "%4.2f", on);
-            _Field(area, 290, h + 108, &r->kshape_max, "%4.2f", on);
-            h += 140;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
-    if (show[6]) {
-        if (_Panel(area, h, 6, "Gebrauchstauglichkeit: 3. Teilnachweis")) {
-            _Tile(area, 16, h + 10, h + 140, 7);
-            Add_Radio_Button_to_SVA(area, 160, h + 94, "                  ", 0, BLACK_CI, 1, &r->combination_switch, on);
-            Add_Radio_Button_to_SVA(area, 160, h + 115, "                  ", 0, BLACK_CI, 2, &r->combination_switch, on);
-            h += 160;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
-    if (show[0]) {
-        if (_Panel(area, h, 0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit")) {
-            _Text(area, 16, h + 25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)", STYLE_NOTE);
-            _Text(area, 16, h + 45, "Faktor                   (nur für Brettschichtholz)", NAD_STYLE_NORMAL);
-            _Field(area, 76, h + 45, &r->nci_factor, "%4.2f", on);
-            h += 65;
-        } else {
-            h += NAD_EC5_SECTION_STEP;
-        }
-    }
+    if (show[1]) h = _Material_Factors_Panel(area, h, r, on);
+    if (show[2]) h = _Modification_Factors_Panel(area, h, r, on);
+    if (show[3]) h = _Deformation_Factors_Panel(area, h, r, on);
+    if (show[4]) h = _Deflection_Limits_Panel(area, h, r, on);
+    if (show[5]) h = _Crack_Factor_Panel(area, h, r, on);
+    if (show[8]) h = _Torsion_Panel(area, h, r, on);
+    if (show[6]) h = _Serviceability_Panel(area, h, r, on);
+    if (show[0]) h = _Lateral_Torsional_Panel(area, h, r, on);
     if (show[7]) {
         const int a = h;
         Add_Box_to_SVA(area, 4, a + 2, 382, a + 21, s_page.header_colour);

@@ -4,6 +4,7 @@
 // outlines of their own here. Points are built in arrays of 50 and at most 44
 // are handed out.
 #include "pictures/outline.h"
+#include "lib/ctools_num.h"
 
 #include "pictures/plotgeom.h"
 #include "pictures/profoutl.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-static const double PI = 3.141592653589793;
 
 // The angle with its leg l_2 along y and l_1 upwards, each mirrored about the
 // origin on request: the print-list picture's angle (l_1 along y, l_2

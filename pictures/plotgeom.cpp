@@ -4,6 +4,7 @@
 // the exact multiples of pi/2, so that a picture turned by 90 degrees keeps its
 // sharp edges axis-parallel to the last bit.
 #include "pictures/plotgeom.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 
 static const double HALF_PI = 1.5707963267948966;
-static const double PI = 3.141592653589793;
 static const double SNAP_LIMIT = 0.001;
 // Filling of the weld shapes.
 static const int WELD_FILLING = 64;

@@ -3,6 +3,7 @@
 // symbols (circle polygon, hexagon, slot) follow the fill with pen 1 and give
 // the outline its own pen and colour only when a pen is asked for.
 #include "pictures/plotshape.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
@@ -11,7 +12,6 @@
 
 #include <cmath>
 
-static const double PI = 3.141592653589793;
 // The outline pen of rings; the pen argument only switches the outline on.
 static const int RING_PEN = 2;
 // The pen after the fill of a symbol.

@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstring>
 
-static const double PI = 3.14159265358979323846;
 static const double STRAIGHT_ARC_VALUE = 0.001;   // |a| up to this: a straight edge
 static const double SHORTEST_ARC_CHORD = 0.001;   // mm
 static const double SMALLEST_ARC_ANGLE = 0.001;   // rad

@@ -5,6 +5,7 @@
 // keep their centre. Offsets on paper (cm) become picture lengths times S.
 // The outline buffers are module state that every picture overwrites.
 #include "pictures/profplot.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_arc.h"
@@ -23,7 +24,6 @@
 
 int Plot_Max_Height = 5;
 
-static const double PI = 3.141592653589793;
 static const double HALF_PI = 1.5707963267948966;
 static const double DEGREE = 0.017453292519943295;
 static const double MIN_SCALE = 1e-8;

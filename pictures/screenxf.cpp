@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-static const double PI = 3.141592653589793;
 static const double SMALLEST_SCALE = 0.001;
 
 static Screen_Transform s_transform = {0, 0, 0.0};

@@ -2,6 +2,7 @@
 // The hexagon side views are built once in the form along +x and turned: a
 // quarter turn (exact, see plotgeom.h) gives the form running downwards.
 #include "pictures/weldpic.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
@@ -12,7 +13,6 @@
 
 #include <cmath>
 
-static const double PI = 3.141592653589793;
 // Text alignment codes of Grafic_Printf.
 static const int ALIGN_TOP = 2;
 static const int ALIGN_LEFT = 3;

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 
-static const double PI = 3.141592653589793;
 static const unsigned char DOT_MASK[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
 static const int HEAD_LENGTH = 15;   // px of an arrow head
 static const int HEAD_HALF_WIDTH = 5;

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-static const double PI = 3.141592653589793;
 static const double DEG_TO_RAD = 0.017453292519943295;
 static const double SMALLEST_SCALE = 0.001;
 static const double SMALLEST_EXTENT = 1.0;   // mm

@@ -12,6 +12,7 @@
 // that touches an outer vertex stays a hole; a hole inside no outer contour is
 // dropped with a report, never silently meshed solid.
 #include "profile/netcontour.h"
+#include "lib/ctools_num.h"
 
 #include "dwqb/dwqb_outline.h"
 #include "dwqb/dwqb_summary.h"
@@ -51,7 +52,6 @@ struct Net_Area {
 };
 
 static const char   SOURCE[] = "Netzkonturen";
-static const double PI = 3.14159265358979323846;
 static const double JOIN_DISTANCE2 = 1e-6;        // faces closer than 0.001 cm are joined
 static const double DUPLICATE_DISTANCE2 = 1e-10;  // points closer than 1e-5 cm are one
 static const double ARC_MIDDLE = 1.0;

@@ -12,6 +12,7 @@
 // area, centroid, second moments and plastic moduli are the catalogue's
 // (Library_Sloped_Section_Values, proflib.h).
 #include "profile/profgeom.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -25,7 +26,6 @@
 #include <cstring>
 #include <string>
 
-static const double PI = 3.14159265358979323846;
 static const double FILLET_AREA = 0.21460183660255172;        // 1 - pi/4
 static const double FILLET_OFFSET = 0.22337;                  // (10 - 3 pi)/(12 - 3 pi)
 static const double FILLET_PERIMETER = 0.42920367320510344;   // 2 - pi/2

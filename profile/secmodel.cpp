@@ -4,6 +4,7 @@
 // A model's nodes lie in one block and its lines in another; the pointer
 // arrays address them in order, so the first pointer addresses each block.
 #include "profile/secmodel.h"
+#include "lib/ctools_num.h"
 
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_outline.h"
@@ -13,7 +14,6 @@
 #include <initializer_list>
 #include <vector>
 
-static const double PI = 3.14159265358979323846;
 static const double DEG_TO_RAD = 0.017453292519943295;
 static const double RAD_TO_DEG = 57.29577951308232;
 static const int    MIDDLE_FACE_1 = 2;   // outline positions of the two plate faces

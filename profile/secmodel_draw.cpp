@@ -5,6 +5,7 @@
 // pixels left of and above the box, and its ticks follow the drawing's
 // transform (model cm), which the ruler reads back through the callbacks.
 #include "profile/secmodel_draw.h"
+#include "lib/ctools_num.h"
 
 #include "platform/qeltwin.h"
 #include "profile/profdata.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <vector>
 
-static const double PI = 3.14159265358979323846;
 static const int    ROUND_POINTS = 60;
 static const double NODE_ROUNDING = 1e-9;   // cm
 

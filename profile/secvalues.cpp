@@ -6,6 +6,7 @@
 // later readers of the engine find the profile's model.
 // Module state: the W_pl switch and the plastic moduli of the last shapes.
 #include "profile/secvalues.h"
+#include "lib/ctools_num.h"
 
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_plastic.h"
@@ -14,7 +15,6 @@
 #include "profile/shapevalues.h"
 #include "profile/stguete.h"
 
-static const double PI = 3.14159265358979323846;
 static const double FLAT_ASPECT_LIMIT = 5.001;
 static const int DEFAULT_LAW_GRADE = 5;   // grade of the default law of the plastic moduli
 

@@ -7,11 +7,11 @@
 // the tube are computed in single precision, as the line model has always
 // received them.
 #include "profile/shapevalues.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstring>
 
-static const double PI = 3.14159265358979323846;
 static const double HALF_PI = 1.5707963267948966;
 static const double SERIES_192_PI5 = 0.6274106194662502;   // 192 / pi^5
 static const double SERIES_8_PI2 = 0.8105694691387022;     // 8 / pi²

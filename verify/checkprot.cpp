@@ -6,6 +6,7 @@
 // of a section of values only and of the interaction values in m units
 // (areas x 1e4, lengths x 100, moduli x 1e6); strengths in MN/m².
 #include "verify/checkprot.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,7 +22,6 @@
 #include "verify/tsvplate.h"
 #include "verify/tsvprint.h"
 
-static const double PI = 3.14159265358979323846;
 static const double RAD_TO_DEG = 180.0 / PI;
 static const double INV_SQRT_3 = 0.5773502691896258;
 static const int DATA_FIRE_TEMPERATURE = 70;   // the word before the fire factors

@@ -10,6 +10,7 @@
 // A plastic method that cannot be applied or fails is replaced by the elastic
 // bits of the code family (Fallback_Mask); the check then still counts as made.
 #include "verify/crosscheck.h"
+#include "lib/ctools_num.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@
 #include "verify/interact.h"
 #include "verify/nchw.h"
 
-static const double PI = 3.14159265358979323846;
 static const double INV_SQRT_3 = 0.5773502691896258;
 static const double FIRE_CT_FACTOR = 0.85;
 static const double SHAPE_FACTOR_LIMIT = 1.25;    // plastic shape factor that enlarges moments

@@ -15,6 +15,7 @@
 // number fails the check (result 5) instead of giving a ratio that is no
 // number and slips through the comparisons.
 #include "verify/interact.h"
+#include "lib/ctools_num.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@ static const double HALF_SQRT_3 = 0.8660254037844385;
 static const double INV_0_9 = 1.1111111111111112;
 static const double INV_0_88 = 1.1363636363636365;
 static const double INV_PI = 0.3183098861837907;
-static const double PI = 3.14159265358979323846;
 static const double CAP_FACTOR = 1.25e-6;
 static const double FAILED_RATIO = 1000.0;
 

@@ -16,6 +16,7 @@
 // without area, modulus or shear area fails instead of passing with a ratio
 // that is no number.
 #include "verify/plastec3.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -32,7 +33,6 @@
 #include <string>
 
 static const double INV_SQRT_3 = 0.5773502691896258;
-static const double PI = 3.14159265358979323846;
 static const double MIN_RESISTANCE = 0.001;
 static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_RATIO = 0.001;

@@ -8,10 +8,10 @@
 // its interior maxima are roots of the depressed cubic
 // 4Q zeta³ + 2 (a2 - 2Q) zeta + a1 = 0.
 #include "verify/platestress.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 
-static const double PI = 3.14159265358979323846;
 static const double RAD_TO_DEG = 180.0 / PI;
 
 // Mohr's circle of one face: sigma_1, sigma_2, R, theta (degrees).

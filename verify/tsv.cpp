@@ -10,6 +10,7 @@
 // the given N follows from the flange limits and a web with its neutral axis
 // anywhere along its length.
 #include "verify/tsv.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,7 +22,6 @@
 
 static const double SQRT3 = 1.732050807568877;
 static const double INV_SQRT3 = 0.5773502691896258;
-static const double PI = 3.14159265358979323846;
 
 // ---- helpers of the check ------------------------------------------------------------------
 

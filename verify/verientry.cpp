@@ -10,6 +10,7 @@
 // goes to the line-model check (Verify_Line_Model_Section unless another one
 // is installed); without one those sections are not verified.
 #include "verify/verientry.h"
+#include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -26,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 
-static const double PI = 3.14159265358979323846;
 static const double SQRT_3 = 1.7320508075688772;
 static const double ZERO_FORCE = 0.001;       // the test for "nothing to verify" and printing
 static const double MIN_WARPING = 0.0001;     // kNm

@@ -6,6 +6,7 @@
 // groups (factor_flags) by the strength factor; its safety factor follows the
 // steel strain from 2.1 down to 1.75 unless given.
 #include "xmasque/xm_concrete.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double DEGREES = 57.29577951308232;
 const int CIRCLE_POINTS = 32;
 const XM_Solver_Options RC_OPTIONS = {1e-6, 100};

@@ -5,6 +5,7 @@
 // so that the strain is e0 + k*y over the placed y, and sets the wanted
 // placement back without a further update.
 #include "xmasque/xm_domain.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstring>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double ONE_SEVENTEENTH = 0.058823529411764705;
 const double NO_CURVATURE = 1e10;   // |e0| beyond this times |k|: the zero line lies far out
 

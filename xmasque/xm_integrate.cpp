@@ -9,6 +9,7 @@
 // Arc edges count as their chords.
 // The resultant factors and the mode word are those of xm_state.
 #include "xmasque/xm_integrate.h"
+#include "lib/ctools_num.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@ const double GAUSS_T5[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692
                        0.9530899229693319};
 const double GAUSS_W5[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
                        0.239314335249683, 0.1184634425280945};
-const double PI = 3.14159265358979323846;
 const double CIRCLE_STEP = PI / 8.0;   // longest angular interval of one 5-point rule
 
 // A straight part of a piece, between two placed points.

@@ -9,6 +9,7 @@
 // interpolating between them, until the limit-state solver converges from a
 // state near the limit or the bracket is tight.
 #include "xmasque/xm_limit.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,6 @@
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const int MAX_PASSES = 100;
 const double MAX_SCALE = 1e6;
 

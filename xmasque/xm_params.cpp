@@ -6,12 +6,12 @@
 // and the angle between their moment vectors to vanish. Both Jacobians are
 // finite differences: the domain state is only piecewise smooth in d.
 #include "xmasque/xm_params.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double TWO_PI = 2.0 * PI;
 const double ANGLE_STEP_LIMIT = 2.857142857142857;   // 1/0.35 rad
 

@@ -8,6 +8,7 @@
 // is the projection (F.R)/(F.F). The sign of the direction is left open, so a
 // converged state may point against F (a negative factor).
 #include "xmasque/xm_solve.h"
+#include "lib/ctools_num.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double TWO_PI = 2.0 * PI;
 const double DEFAULT_TOLERANCE = 1e-4;
 const int DEFAULT_EVALUATIONS = 100;
