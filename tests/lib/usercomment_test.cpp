@@ -57,6 +57,41 @@ TEST_F(Comment, BreakingOffOrClosingTheWindowKeepsTheOldText)
     free(old);
 }
 
+// The program's question before the whole editing is abandoned: it must not
+// come while the dialog is open.
+static int s_program_asked = 0;
+static int Program_Close_Question(void)
+{
+    s_program_asked++;
+    return 0;   // "Nein": the session goes on
+}
+
+// A close request while the text is typed, or while the pointer rests on
+// the dialog, cancels the dialog (the old text stays) and nothing else.
+TEST_F(Comment, CloseRequestWhileTypingOrHoveringCancelsTheDialog)
+{
+    const struct { const char* what; const char* script; } cases[] = {
+        {"typing", "move 300 300\nclick 300 300\nmove 301 300\ntype neu\nclose\nwait 100\n"},
+        {"hovering", "move 300 300\nwait 100\nmove 301 300\nwait 100\nclose\nwait 100\n"},
+        {"on a button", "move 567 167\nwait 100\nmove 568 167\nwait 100\nclose\nwait 100\n"},
+    };
+    QUBSetCloseFct(Program_Close_Question);
+    for (const auto& c : cases) {
+        s_program_asked = 0;
+        Open(c.script);
+        char* old = strdup("alt\n");
+        EXPECT_EQ(Edit_User_Comment(old, "Anmerkungen"), old) << c.what;
+        EXPECT_STREQ(old, "alt\n") << c.what;
+        EXPECT_EQ(s_program_asked, 0) << c.what;
+        EXPECT_EQ(Prop_Sheet_Count(), 0) << c.what;
+        free(old);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    QUBSetCloseFct(nullptr);
+}
+
 TEST_F(Comment, BufferHoldsFourTimesALongText)
 {
     EXPECT_EQ(User_Comment_Buffer_Size(nullptr), 5000);
