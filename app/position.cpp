@@ -405,6 +405,23 @@ static void _Clamp_Tolerance(Position_Record* p)
         Clamp_Float_0_10(&t);
 }
 
+// The user's partial factors of the cross-section and member checks divide
+// the resistances (EN 1993-1-1 6.1): 0, below or no number is no factor. The
+// annex's factors replace what the file holds.
+static bool _Partial_Factors_Usable(const GammaM_Record* g)
+{
+    if (g->genormt) return true;
+    const struct { const char* name; double value; } factors[] = {{"gamma_M0", g->gamma_M0},
+                                                                  {"gamma_M1", g->gamma_M1}};
+    for (const auto& f : factors) {
+        if (f.value > 0.0 && std::isfinite(f.value)) continue;
+        Set_Position_Read_Refusal("partial factor %s %g is no partial factor (it must be above 0)", f.name,
+                                  f.value);
+        return false;
+    }
+    return true;
+}
+
 int Read_Position_Record(FILE* file, Position_Record* p)
 {
     Set_Position_Read_Refusal("%s", "");
@@ -418,6 +435,7 @@ int Read_Position_Record(FILE* file, Position_Record* p)
     }
     if (!Check_Data_Version(version, POSITION_VERSION, s_read_kind)) return 1;
     if (GammaM_Read(file, &p->gamma_m)) return 1;
+    if (!_Partial_Factors_Usable(&p->gamma_m)) return 1;
     if (fscanf(file, "%d", &p->material_kind) != 1) return 1;
     if (Material_Read(file, &p->material)) return 1;
     _Take_Grade(p);

@@ -17,6 +17,7 @@
 #include "lib/sva_popup.h"
 #include "platform/qeltwin.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -132,10 +133,18 @@ static int _Edit_Field(const Event_View& v, SVA_Item* item)
         go_on = Run_SVA_Text_Popup(X, Y, item);
         if (item->change_callback && item->value) item->change_callback(*item->value);
         break;
-    case SVA_FLOAT_FIELD:
+    case SVA_FLOAT_FIELD: {
+        const double before = item->number ? *item->number : 0.0;
         go_on = Short_Edit_Float(X - 8, Y - 14, item->text, item->number);
         if (item->number_callback) item->number_callback(item->number);
+        // the field never stores NaN: a change function that leaves it
+        // refuses the value, and the old one stays
+        if (item->number && std::isnan(*item->number)) {
+            *item->number = before;
+            go_on = 0;
+        }
         break;
+    }
     case SVA_STRING_FIELD: {
         char work[SVA_WORK_BUFFER];
         int length = item->aux < SVA_WORK_BUFFER - 1 ? item->aux : SVA_WORK_BUFFER - 1;

@@ -182,6 +182,33 @@ TEST_F(ForcesPage, EditedCellGoesBackToThePositionInNewtonMillimetre)
     EXPECT_EQ(Load_Shown_Table(), -1);
 }
 
+// A text the cell refuses (no number, no finite number, nothing) leaves the
+// old value, 45 kNm, and says so in a message box that names the kept value
+// (headless, the box is written to standard error); the rows did not change.
+TEST_F(ForcesPage, RefusedCellValueIsToldAndTheOldValueStays)
+{
+    const int x = Field_X(1) + 20, y = FIRST_ROW_TOP + 6;
+    const struct { const char* typed; const char* told; } cases[] = {
+        {"abc", "Die Eingabe \"abc\" ist keine endliche Zahl."}, {"nan", "\"nan\" ist keine endliche Zahl."},
+        {"1e999", "\"1e999\" ist keine endliche Zahl."}, {"", "Das Feld ist leer."}};
+    for (const auto& c : cases) {
+        Open("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x + 1) + " " +
+             std::to_string(y) + "\nkey End\n" + Backspaces(8) + (c.typed[0] ? std::string("type ") + c.typed + "\n" : "") +
+             "key Enter\nkey Enter\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Press_And_Handle(), -1) << c.typed;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.told), std::string::npos) << c.typed << "|" << err;
+        EXPECT_NE(err.find("Der Wert bleibt 45.00."), std::string::npos) << c.typed << "|" << err;
+        ASSERT_GE(Load_Table_to_Position(position), 0);
+        EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.5e7) << c.typed;
+        Reset_Load_Page();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
 // A change of the unit system between two drawings: the rows go back in the
 // units they were shown in, so the stored values stay (45 kNm shown, then
 // 4500 kNcm).
