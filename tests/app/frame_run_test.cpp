@@ -85,6 +85,30 @@ TEST_F(FrameSession, SessionAddsACombinationPreviewsAndSaves)
     EXPECT_EQ(Leftovers(), "");
 }
 
+// "drucken" without a print service and "plotten" without the plan editor
+// open nothing: each says so in a message box with the reason and the
+// written file (the PDF of the print list, the print list), and the session
+// goes on to its end.
+TEST_F(FrameSession, PrintAndPlotWithoutTheirToolsAreTold)
+{
+    Put_Example(5);
+    ASSERT_EQ(mkdir(Path("empty").c_str(), 0700), 0);
+    Script s;
+    s.Bar(BAR_PRINT).Shot("print_told.png").Key("Enter").Wait();
+    s.Bar(BAR_PLOT).Shot("plot_told.png").Key("Enter").Wait();
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s, "PATH='" + Path("empty") + "'"), 0) << err;
+    EXPECT_NE(err.find("Es ist kein Druckdienst (lp) eingerichtet: nichts wurde gedruckt."), std::string::npos) << err;
+    EXPECT_NE(err.find("Die Druckliste ist als PDF geschrieben:\n" + File(".pdf")), std::string::npos) << err;
+    EXPECT_NE(err.find("Das Programm zur Planbearbeitung kann nicht gestartet werden:\n" + Path("EXEC") + "/Sketra"),
+              std::string::npos)
+        << err;
+    // the print list as the program names its files (relative to the component's directory)
+    const size_t told = err.find("Die Druckliste ist geschrieben:\n");
+    ASSERT_NE(told, std::string::npos) << err;
+    EXPECT_EQ(err.compare(told + 32, 16, "ABCD0001_03.VAV\n"), 0) << err;
+}
+
 // The end dialog cancelled goes back to the page; ending without saving
 // leaves the position file byte for byte and writes no print list.
 TEST_F(FrameSession, DiscardKeepsThePositionFile)
