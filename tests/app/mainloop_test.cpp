@@ -326,6 +326,12 @@ TEST_F(MainLoop, NoUtilisationComputedIsNoGreenZeroOnThePage)
     EXPECT_EQ(Count(texts, "keine Ausnutzung berechnet, Nachweise nicht geführt"), 1);
     EXPECT_EQ(Count(texts, "XXXXXX"), 1);
     EXPECT_EQ(Colour_Of_Text_At(area, 755, 50, "XXXXXX"), Nearest_Color_Index(255, 0, 0));
+    // the page as the user sees it, for the screens run
+    const char* screens = getenv("KX_SCREENS_DIR");
+    if (screens && screens[0]) {
+        Activate_Scrollable_View_Area(area);
+        EXPECT_NE(QUBScreenshot((std::string(screens) + "/results_page_no_utilisation.png").c_str()), 0);
+    }
     Undefine_Scrollable_View_Area(area);
 }
 
