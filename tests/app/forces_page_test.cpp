@@ -234,18 +234,22 @@ TEST_F(ForcesPage, EveryChangeOfTheRowsIsAChange)
     const int x = Field_X(1) + 20, y = FIRST_ROW_TOP + 6;
     const std::string cell = "click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " +
                              std::to_string(x + 1) + " " + std::to_string(y) + "\n";
-    const struct { const char* what; std::string script; int answer; int rows; } cases[] = {
+    const struct { const char* what; std::string script; int answer; int rows; int units = UNITS_KN_KNM; } cases[] = {
         {"M_y typed", cell + "key End\n" + Backspaces(8) + "type 130\nkey Enter\n", 1, 2},
         {"M_y typed as it was", cell + "key End\n" + Backspaces(8) + "type 45\nkey Enter\n", -1, 2},
         {"a cell left untouched", cell + "key Enter\n", -1, 2},
         {"row 1 deleted", "click 22 201\n", 2, 1},
         {"row 1 duplicated", "click 43 201\n", 2, 3},
         {"a row appended", "click 30 245\n", 2, 3},
+        // the unit list (at 800, 25): its list opened, the next entry taken
+        {"the units switched", "click 810 21\nmove 810 21\nkey Down\nkey Enter\n", 1, 2, UNITS_KN_KNCM},
     };
     for (const auto& c : cases) {
+        position->unit_system = UNITS_KN_KNM;
         Open(c.script);
         EXPECT_EQ(Press_And_Handle(), c.answer) << c.what;
         EXPECT_EQ(Rows(), c.rows) << c.what;
+        EXPECT_EQ(position->unit_system, c.units) << c.what;
         Reset_Load_Page();
         Undefine_All_Scrollable_View_Areas();
         Exit_Prop_Sheets();
