@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 static_assert(sizeof(Load_Table_Row) == 112, "the table's row buffer holds a name and eight doubles");
 
@@ -634,9 +635,19 @@ static void _Import_From_Text(void)
     Mem_Free(__FILE__, __LINE__, "text import", names);
 }
 
-int Handle_Load_Page_Event(int material_kind)
+// The rows of a table as one string of their buffers, in order: two
+// snapshots differ exactly when a cell, the order or the number of rows
+// changed (a cell edit, a column fill or sort, an import, a cleared table).
+static std::string _Rows_Snapshot(int table)
 {
-    if (s_shown_table < 0) return 0;
+    std::string rows;
+    for (const void* r = First_SVA_Table_Row(table); r; r = Next_SVA_Table_Row(table))
+        rows.append((const char*)r, sizeof(Load_Table_Row));
+    return rows;
+}
+
+static int _Serve_Load_Page_Event(int material_kind)
+{
     if (s_import_request) {
         _Import_From_Component(material_kind);
         s_import_request = 0;
@@ -671,6 +682,19 @@ int Handle_Load_Page_Event(int material_kind)
     if (s_shown_table != s_page_table) return 0;
     int result = Edit_SVA_Table(s_shown_table);
     return result == SVA_TABLE_HANDLED ? -1 : result;
+}
+
+// What the page served is a change for the main loop (its refresh and the
+// crash backup) whenever the rows differ afterwards, also when the table
+// itself only says "handled": a typed cell, a filled column, an import.
+int Handle_Load_Page_Event(int material_kind)
+{
+    if (s_shown_table < 0) return 0;
+    const std::string before = _Rows_Snapshot(s_shown_table);
+    const int result = _Serve_Load_Page_Event(material_kind);
+    if (result != -1) return result;
+    const std::string after = s_shown_table >= 0 ? _Rows_Snapshot(s_shown_table) : std::string();
+    return after != before ? 1 : -1;
 }
 
 // ---------------------------------------------------------------------------

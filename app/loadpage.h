@@ -86,7 +86,8 @@ void Table_Rows_to_Load_Combinations_In(int table, int unit_system, int* count,
 // The table's cell function.
 int  Load_Row_Painter(int mode, int area, int x, int y, void* row);
 // The page's mouse event: 0 nothing done (the caller edits the area), 2 rows
-// changed, -1 a request or an edit handled.
+// added or deleted, 1 the rows changed otherwise (a cell, a column, an
+// import, the table cleared), -1 handled without a change.
 int  Handle_Load_Page_Event(int material_kind);
 // The slot of the page's table and of the table shown, -1 for none.
 int  Load_Page_Table(void);

@@ -358,10 +358,28 @@ static void _Show_Print_List(bool print)
 }
 
 // The plan is drawn from the print list written anew (posfiles takes the
-// pages' values into the position and gives them back around it).
+// pages' values into the position and gives them back around it). Without
+// the plan editor the box says so and where the print list lies.
 static void _Plot(void)
 {
-    if (Write_Print_List()) _Tell_Print_List_Failed();
+    if (Write_Print_List()) {
+        _Tell_Print_List_Failed();
+    } else {
+        char tool[COMP_PATH_SIZE], list[COMP_PATH_SIZE];
+        if (!Plan_Editor_Available(tool, sizeof tool)) {
+            if (!Make_Component_File_Name(list, Get_Print_List_File_Name(), sizeof list)) list[0] = 0;
+            QUBConsolePrintf(stderr, "kx-ec3k5: kein Planbearbeitungsprogramm \"%s\"; Druckliste: %s\n", tool,
+                             list);
+            Init_Message();
+            Set_Message_Title("Plotten");
+            Fill_Message("Das Programm zur Planbearbeitung kann nicht gestartet werden:");
+            Fill_Message(tool[0] ? tool : "(EXEC ist nicht gesetzt)");
+            Fill_Message("Die Druckliste ist geschrieben:");
+            Fill_Message(list);
+            Draw_Message();
+            return;
+        }
+    }
     Edit_Component_Plan(Get_Component_Identifier());
 }
 

@@ -340,7 +340,7 @@ int* GammaM_Input_Page(GammaM_Record* factors, int area, int x, int* y, int c, i
         _Text(area, x + w + 8, *y + 2, row.index, STYLE_SMALL, label);
         Add_Float_Field_to_SVA(area, x + u, *y, _Factor_Value(factors, i), "%6.2f", STYLE_NORMAL,
                                BLACK_CI, slot);
-        Set_SVA_Field_Clamp(area, Clamp_Float_NonNegative);
+        Set_SVA_Change_Callback(area, Refuse_Partial_Factor_Not_Positive);
         _Text(area, x + v, *y, "", STYLE_NORMAL, label);
         *y += c;
     }

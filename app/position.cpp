@@ -456,11 +456,29 @@ static void _Clamp_Tolerance(Position_Record* p)
     Clamp_Float_0_10(&t);
 }
 
+// The user's partial factors of the cross-section and member checks divide
+// the resistances (EN 1993-1-1 6.1): 0, below or no number is no factor. The
+// annex's factors replace what the file holds.
+static bool _Partial_Factors_Usable(const GammaM_Record* g)
+{
+    if (g->genormt) return true;
+    const struct { const char* name; double value; } factors[] = {{"gamma_M0", g->gamma_M0},
+                                                                  {"gamma_M1", g->gamma_M1}};
+    for (const auto& f : factors) {
+        if (f.value > 0.0 && std::isfinite(f.value)) continue;
+        Set_Position_Read_Refusal("partial factor %s %g is no partial factor (it must be above 0)", f.name,
+                                  f.value);
+        return false;
+    }
+    return true;
+}
+
 // The record version line, the partial factors, the material kind and block.
 static int _Read_Head(FILE* file, Position_Record* p, int version)
 {
     Field_By_Lines(version == POSITION_VERSION);
     if (!Field_Line_End(file) || GammaM_Read(file, &p->gamma_m)) return 0;
+    if (!_Partial_Factors_Usable(&p->gamma_m)) return 0;
     Field_Block("material kind");
     Field_By_Lines(version == POSITION_VERSION);
     if (!Field_Int(file, &p->material_kind, "material kind") ||

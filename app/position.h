@@ -30,7 +30,8 @@ int  Write_Position_Record(FILE* file, Position_Record* position);
 // 0 read; 1 a read error or a newer file; 2 a negative version (the start
 // values are set). A file that holds a value no run can use (a method code out
 // of range, a force that is not a finite number, a profile type no check
-// verifies) is refused with 1, and Position_Read_Refusal names the field.
+// verifies, a user's partial factor gamma_M0 or gamma_M1 of 0 or below) is
+// refused with 1, and Position_Read_Refusal names the field.
 int  Read_Position_Record(FILE* file, Position_Record* position);
 // The text of the n-th assumption (from 0) of the record's last read (grade,
 // catalogue name, tolerance), for the input protocol and standard error; null

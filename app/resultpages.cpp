@@ -11,6 +11,7 @@
 #include "app/posfiles.h"
 #include "app/position.h"
 #include "app/startup.h"
+#include "app/verdict.h"
 #include "fem/femresult.h"
 #include "fem/showfem.h"
 #include "lib/comppath.h"
@@ -90,14 +91,16 @@ void Draw_Results_Page(int area, int, int, int, int)
     const int black = _Colour(0, 0, 0), red = _Colour(255, 0, 0);
     const double M = position->governing_utilisation;
     const bool failed = position->calculation_error != 0;
+    // the print list's verdict: green only where it states the proof
+    const Final_Verdict verdict = Final_Verdict_Of(position);
 
     Add_Text_to_SVA(area, 620, 50, "maximale Ausnutzung", 0x11000, black, 0);
-    if (M < -0.001 || failed) {
+    if (M < -0.001 || failed || verdict.none_computed) {
         Add_Text_to_SVA(area, 755, 50, "XXXXXX", 0x11000, red, 0);
     } else {
         char text[32];
         snprintf(text, sizeof text, "%.0lf%%", 100.0 * M);
-        Add_Text_to_SVA(area, 755, 50, text, 0x11000, M <= 1.0 ? _Colour(0, 160, 0) : red, 0);
+        Add_Text_to_SVA(area, 755, 50, text, 0x11000, verdict.verified ? _Colour(0, 160, 0) : red, 0);
     }
     Add_Text_to_SVA(area, 370, 50, "Ausnutzung", 0x11000, black, 0);
     Add_Line_to_SVA(area, 120, 60, 570, 60, black);
@@ -148,7 +151,10 @@ void Draw_Results_Page(int area, int, int, int, int)
     Add_Text_to_SVA(area, 120, last + 40, "Gesamt", 0x11000, black, 0);
     if (M > -0.1) _Percent(area, 392, last + 40, M, 0x10000);
     Draw_Utilisation_Bar(area, 400, last + 40, M);
-    if (M < -0.001 || M > 1.0 + position->print_control.tolerance / 100.0 || failed)
+    if (verdict.none_computed)
+        Add_Text_to_SVA(area, 120, last + 70, "keine Ausnutzung berechnet, Nachweise nicht geführt", 0x11000,
+                        red, 0);
+    if (!verdict.verified)
         Add_Text_to_SVA(area, 120, last + 90, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!",
                         0x11000, red, 0);
 

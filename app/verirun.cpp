@@ -13,6 +13,7 @@
 #include "app/position.h"
 #include "app/printhead.h"
 #include "app/startup.h"
+#include "app/verdict.h"
 #include "app/verihooks.h"
 #include "ktools/koliplan.h"
 #include "ktools/koliplot.h"
@@ -635,20 +636,17 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
                     Compare_Sign((float)U, 1.0f), _Mark(U));
         Para_ClearTabs();
     }
-    if (!(U >= -0.1)) Oli_Line_Calculation_Error(print, "der maximalen Ausnutzung");
-    // Loaded combinations, yet no check gave a utilisation: nothing is
-    // verified, so there is no proof to state.
-    const bool none = U >= FAILED_LIMIT && U <= 0.001;
-    if (none) {
+    const Final_Verdict verdict = Final_Verdict_Of(position);
+    if (verdict.utilisation_error) Oli_Line_Calculation_Error(print, "der maximalen Ausnutzung");
+    if (verdict.none_computed) {
         Para_AddSpace(0.3);
         Para_Printf(print, "%skeine Ausnutzung berechnet  ê  Nachweise nicht geführt %s\n",
                     Print_Line_Prefix, Oli_Mark_Error());
     }
-    if (!(U >= FAILED_LIMIT) || U > 1.0 || position->calculation_error || none) {
+    if (!verdict.verified || verdict.within_tolerance) {
         Para_AddSpace(0.3);
-        const double t = pc.tolerance;
-        if (!position->calculation_error && U > 1.0 && U < 1.0 + t / 100.0)
-            Para_Printf(print, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", Print_Line_Prefix, Oli_Verdict_Ok(), t);
+        if (verdict.within_tolerance)
+            Para_Printf(print, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", Print_Line_Prefix, Oli_Verdict_Ok(), pc.tolerance);
         else
             Para_Printf(print, "%s╬B%s\n", Print_Line_Prefix, Oli_Verdict_Failed());
     } else if (pc.results_mode >= RESULTS_STANDARD) {

@@ -394,7 +394,7 @@ Kit_Rollover_Button* Add_Kit_Text_Button(int area, double x, double y, double wi
     if (enabled)
         return _Text_Button(area, x, y, width, vertical, horizontal, BLACK_CI,
                             Nearest_RGB_Color(144, 144, 144), label, code, target, 1,
-                            "textbuttonbg.bmp", "TextButtonBg.bmp", "TextButtonBg_ro.bmp");
+                            "TextButtonBg.bmp", "TextButtonBg.bmp", "TextButtonBg_ro.bmp");
     return _Text_Button(area, x, y, width, vertical, horizontal, BLACK_CI, 0, label, code, target,
                         0, "TextButtonBgInaktive.bmp", "TextButtonBgInaktive.bmp",
                         "TextButtonBgInaktive_ro.bmp");

@@ -1,6 +1,8 @@
 // fieldclamp.cpp - change functions that keep a number field in its range.
 #include "lib/fieldclamp.h"
 
+#include "platform/qeltwin.h"
+
 #include <cmath>
 
 static double* _Clamp(double* value, double low, double high)
@@ -35,4 +37,13 @@ double* Float_Absolute(double* value)
 {
     if (value && *value < 0) *value = -*value;
     return value;
+}
+
+void Refuse_Partial_Factor_Not_Positive(double* value)
+{
+    if (!value || *value > 0.0) return;
+    QUBConsolePrintf(stderr, "Teilsicherheitsbeiwert %.2f abgelehnt: er muss größer als 0 sein\n", *value);
+    PrintMessage("Der Teilsicherheitsbeiwert %.2f wird nicht übernommen:\n"
+                 "ein Teilsicherheitsbeiwert muss größer als 0 sein.", *value);
+    *value = NAN;
 }

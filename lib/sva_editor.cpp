@@ -166,7 +166,8 @@ int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int 
         QUB_Message message;
         InitQUBMessage(&message);
         int kind = GetQUBMessage(EDIT_EVENTS, &message);
-        if (kind == 0) break;   // nothing more can come: as a click outside
+        // nothing more can come, or the window is to close: as a click outside
+        if (kind == 0 || QUBSheet_Close_Pending()) break;
         if (kind == QUB_MSG_WHEEL || (M_SCROLL != 0 && kind != QUB_MSG_KEY)) {
             _Wheel(state);
         } else if (kind == QUB_MSG_DOWN && M_LEFT) {

@@ -18,6 +18,7 @@
 #include "lib/sva_popup.h"
 #include "platform/qeltwin.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -127,10 +128,18 @@ static int _Edit_Field(const Event_View& v, SVA_Item* item)
         go_on = Run_SVA_Text_Popup(X, Y, item);
         if (item->change_callback && item->value) item->change_callback(*item->value);
         break;
-    case SVA_FLOAT_FIELD:
+    case SVA_FLOAT_FIELD: {
+        const double before = item->number ? *item->number : 0.0;
         go_on = Short_Edit_Float(X - 8, Y - 14, item->text, item->number);
         if (item->number_callback) item->number_callback(item->number);
+        // the field never stores NaN: a change function that leaves it
+        // refuses the value, and the old one stays
+        if (item->number && std::isnan(*item->number)) {
+            *item->number = before;
+            go_on = 0;
+        }
         break;
+    }
     case SVA_STRING_FIELD: {
         // A text blank-filled to its field (a name of a table row) is edited
         // without its trailing blanks, so that the caret stands behind the

@@ -119,7 +119,11 @@ static int _In(int x, int y, int x0, int y0, int x1, int y1)
     return x >= x0 && x <= x1 && y >= y0 && y <= y1;
 }
 
-static int _Stop_Flag(const Hover& h) { return h.area->hover_stop_flag && *h.area->hover_stop_flag; }
+// The page's stop flag, or the window's close request waiting for the sheet.
+static int _Stop_Flag(const Hover& h)
+{
+    return (h.area->hover_stop_flag && *h.area->hover_stop_flag) || QUBSheet_Close_Pending();
+}
 
 // A key, a button or the wheel that the page or the event handling must see.
 static int _Input_Stops(const Hover& h)

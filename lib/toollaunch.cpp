@@ -277,6 +277,13 @@ int Run_Plan_Editor(const char* plan_file, const char* option)
 
 int Edit_Component_Plan(const char* component_path) { return Run_Plan_Editor(component_path, nullptr); }
 
+int Plan_Editor_Available(char* path, int size)
+{
+    const char* exec = QUBGetEnv("EXEC");
+    snprintf(path, (size_t)size, "%s%s%s", exec ? exec : "", exec ? "/" : "", exec ? SKETRA.program : "");
+    return exec && exec[0] && access(path, X_OK) == 0 ? 1 : 0;
+}
+
 void Show_Picture_Viewer(const char* picture_file)
 {
     if (s_viewer_pid > 0 && CheckQUBProcess(s_viewer_pid) != 1) {

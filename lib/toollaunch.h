@@ -29,6 +29,10 @@ enum {
 };
 
 int  Force_Selection_Tool_Available(void);
+// The path of the plan editor in EXEC into path (size bytes) and 1 when it
+// can be run; 0 when EXEC is not set or holds no runnable plan editor (path
+// empty without EXEC).
+int  Plan_Editor_Available(char* path, int size);
 // 1 when the tool was started and has ended; 0 when refused, when EXEC is not
 // set or when the tool could not be started.
 int  Run_Force_Selection_Tool(const char* exchange_file, int a, int b, int c, int d, int count,

@@ -73,7 +73,9 @@ void Set_User_Comment_Copy(char* (*copy)(const char* text)) { s_copy = copy; }
 
 char* Edit_User_Comment(char* text, const char* title)
 {
-    if (s_background < 0) {
+    // the colour slots of an earlier graphics session may hold other colours
+    if (s_background < 0 || !QUBColor_Holds(s_background, 255, 251, 240) ||
+        !QUBColor_Holds(s_white, 255, 255, 255)) {
         s_background = Nearest_RGB_Color(255, 251, 240);
         s_white = Nearest_RGB_Color(255, 255, 255);
     }

@@ -9,6 +9,7 @@
 #include "nadedit/nadpage_ec3.h"
 
 #include "lib/sva_area.h"
+#include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "nad/nadapp.h"
 #include "nadedit/nadpage.h"
@@ -55,6 +56,7 @@ static void _Gamma_Row(NAD_Page_Frame* page, int area, int y, const char* subscr
     snprintf(s_subscript, sizeof s_subscript, "%s", subscript);
     NAD_Page_Symbol(area, y, NAD_GLYPH_GAMMA, s_subscript);
     NAD_Page_Value(page, area, 136, y, value, "%5.2f", 0);
+    Set_SVA_Change_Callback(area, Refuse_Partial_Factor_Not_Positive);
 }
 
 // The value rows of 6.1(1) from y: gamma_M0, gamma_M1 and, with rule 1, gamma_M2

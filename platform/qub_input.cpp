@@ -88,7 +88,8 @@ static int _Absorb(const QUB_Event& e)
     case QUB_EVENT_SCREENSHOT:
         if (!QUBGfx_Write_PNG(e.text)) fprintf(stderr, "screenshot \"%s\" not written\n", e.text);
         return 0;
-    case QUB_EVENT_CLOSE: QUBGfx_Close_Request(); return 0;
+    // a request a sheet took wakes the waiter up, so that its loop can end
+    case QUB_EVENT_CLOSE: return QUBGfx_Close_Request() ? QUB_MSG_TIMER : 0;
     case QUB_EVENT_WAIT: return QUB_MSG_TIMER;
     default: return 0;
     }

@@ -14,6 +14,7 @@
 #include "platform/qub_font.h"
 #include "platform/qub_gfx.h"
 #include "platform/qub_input.h"
+#include "platform/qub_message.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_screen.h"
 #include "platform/qub_sheet_edit.h"
@@ -204,8 +205,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     if (f.text == before) return _Answer(end);
     double v;
     if (!QUB_Parse_Field_Number(f.text.c_str(), &v)) {
-        std::string line = "\"" + f.text + "\" is not a number: the value stays " + (shown + strspn(shown, " ")) + "\n";
+        const char* kept = shown + strspn(shown, " ");
+        std::string line = "\"" + f.text + "\" is not a number: the value stays " + kept + "\n";
         QUBConsoleWrite(stderr, line.c_str());
+        // where the user looks: the field shows the old value again
+        if (f.text.find_first_not_of(' ') == std::string::npos)
+            PrintMessage("Das Feld ist leer.\nDer Wert bleibt %s.", kept);
+        else
+            PrintMessage("Die Eingabe \"%s\" ist keine endliche Zahl.\nDer Wert bleibt %s.", f.text.c_str(), kept);
         return 0;
     }
     *value = v;

@@ -24,7 +24,8 @@ int  Short_Edit_Text(int x, int y, char* buffer, int visible, int mode);
 void Set_Short_Edit_Text_Scrollmode(int length);
 // Edits *value, shown with the printf format (e.g. "%8.3f"). A text that is
 // not a finite number (a decimal comma is taken as a point) is refused with a
-// line on standard error: *value stays and the answer is 0. An untouched text
+// line on standard error and a message box that names the kept value:
+// *value stays and the answer is 0. An untouched text
 // leaves *value exactly as it was.
 int  Short_Edit_Float(int x, int y, const char* format, double* value);
 

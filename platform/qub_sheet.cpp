@@ -46,11 +46,13 @@ struct Prop_Sheet {
     int  break_code;    // the window's close button and Esc
     int  ok_code;       // Enter
     int  dx, dy;        // moved by the user since the definition
+    int  serial;        // tells this sheet from an earlier one at the same depth
 };
 
 static Prop_Sheet s_sheets[QUB_MAX_PROP_SHEETS];
 static int        s_sheet_count;
 static int        s_no_frame_next;      // Set_NoFrameFlag_to_Next_PropSheet
+static int        s_serial;             // of the sheet defined last
 static int        s_base_set, s_base_x1, s_base_y1, s_base_x2, s_base_y2;
 static const int  HANDLES_PER_SHEET = 1000;
 
@@ -147,6 +149,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int option, co
     s->elements.reserve((size_t)std::min(s->capacity, 4000));
     s->auto_mode = s->outside_code = s->break_code = s->ok_code = 0;
     s->dx = s->dy = 0;
+    s->serial = ++s_serial;
     if (s_no_frame_next) framed = s->framed = 0;
     s_no_frame_next = 0;
     snprintf(s->title, sizeof s->title, "%s", title ? title : "");
@@ -357,6 +360,7 @@ int QUBGfx_Sheet_Setting(int which)
     case QUB_PS_AUTO_MODE: return s->auto_mode;
     case QUB_PS_OUTSIDE_CODE: return s->outside_code;
     case QUB_PS_BREAK_CODE: return s->break_code;
+    case QUB_PS_SERIAL: return s->serial;
     default: return s->ok_code;
     }
 }

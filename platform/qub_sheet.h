@@ -195,7 +195,8 @@ QUB_PS_Element* QUBGfx_Sheet_Element(int handle);  // null for a bad handle
 int  QUBGfx_Sheet_Handle(int index);               // handle of the current sheet's element index
 int  QUBGfx_Sheet_Defined(void);                   // non-zero while a sheet is current
 void QUBGfx_Sheet_Box(int* x1, int* y1, int* x2, int* y2);   // the current sheet
-enum { QUB_PS_AUTO_MODE, QUB_PS_OUTSIDE_CODE, QUB_PS_BREAK_CODE, QUB_PS_OK_CODE };
+// QUB_PS_SERIAL: a number no other sheet of the run had (0: no sheet).
+enum { QUB_PS_AUTO_MODE, QUB_PS_OUTSIDE_CODE, QUB_PS_BREAK_CODE, QUB_PS_OK_CODE, QUB_PS_SERIAL };
 int  QUBGfx_Sheet_Setting(int which);              // a QUB_PS_* setting of the current sheet
 void QUBGfx_Paint_Element(int handle);             // in the layer's own drawing state
 void QUBGfx_Paint_Pressed(int handle, int pressed);

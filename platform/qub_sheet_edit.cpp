@@ -5,8 +5,12 @@
 // areas last (the latest on top), so that an escape area may cover a whole
 // sheet and its buttons still answer. Number and text fields are edited in
 // place: the typed text lives here until Enter, Tab, Up or Down store it
-// into the caller's variable. While an edit runs, the sheet takes the
-// window's close request (a hook of qub_gfx) when it has a code for it.
+// into the caller's variable. A sheet with a break or OK code takes the
+// window's close request (a hook of qub_gfx, installed from the first edit
+// on): during an edit at once, between two edits (while the dialog's page
+// edits its own items or shows a tooltip) at its next edit, so that the
+// request ends the dialog it arrived in and never reaches the program's
+// question.
 #include "platform/qub_sheet_edit.h"
 #include "platform/qub_font.h"
 #include "platform/qub_gfx.h"
@@ -26,7 +30,8 @@
 int LAST_SHEET_EDIT_KEY;
 
 static void (*s_sometimes)(void);
-static int  s_close_taken;      // the close request arrived during the edit
+static int  s_close_taken;      // a close request waits for the sheet of s_close_serial
+static int  s_close_serial;
 static int  s_key_offered;      // the last edit ended for a key over an escape area
 static int  s_last_scroll;      // M_SCROLL seen last
 static int  s_press_pending;    // a press that ended a field edit, still to be handled
@@ -47,10 +52,18 @@ static int _Break_or_Ok(void)
     return code ? code : QUBGfx_Sheet_Setting(QUB_PS_OK_CODE);
 }
 
+int QUBSheet_Close_Pending(void)
+{
+    return s_close_taken && s_close_serial == QUBGfx_Sheet_Setting(QUB_PS_SERIAL);
+}
+
+// A second request while the first still waits goes on to the program's
+// handler: a page that never edits its sheet again cannot hold the window.
 static int _Take_Close(void)
 {
-    if (!_Break_or_Ok()) return 0;
+    if (!QUBGfx_Sheet_Defined() || !_Break_or_Ok() || QUBSheet_Close_Pending()) return 0;
     s_close_taken = 1;
+    s_close_serial = QUBGfx_Sheet_Setting(QUB_PS_SERIAL);
     return 1;
 }
 
@@ -557,12 +570,13 @@ int Edit_Prop_Sheet(void)
         int h = code ? 0 : _Find_Button(SYMBOLIC_BREAK_RASTER, 0);
         return h ? QUBGfx_Sheet_Element(h)->code : code;
     }
+    const int closed = QUBSheet_Close_Pending();
     s_close_taken = 0;
     QUBGfx_Set_Close_Taker(_Take_Close);
+    if (closed) return _Break_or_Ok();
     pxFlsh();
     int code = _Run();
     _Hide_Tip();
-    QUBGfx_Set_Close_Taker(nullptr);
     s_close_taken = 0;
     return code;
 }

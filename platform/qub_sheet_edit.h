@@ -10,10 +10,16 @@
 // button's hotkey that button; a key while the pointer is over an escape area
 // ends the edit with its code first (the key left waiting; not taken, it
 // counts as a sheet key at the next edit). The close request ends the edit
-// with the break code, else the OK code; a sheet with neither hands it to
-// QUBSetCloseFct's handler. Without a graphics mode or sheet nothing can
+// with the break code, else the OK code, also when it came between two
+// edits of the sheet; a sheet with neither hands it to QUBSetCloseFct's
+// handler. Without a graphics mode or sheet nothing can
 // happen: the answer is the break code (0 when there is none).
 int  Edit_Prop_Sheet(void);
+
+// Non-zero while a close request taken between two edits waits for the
+// current sheet's next edit: a loop of the sheet's page that waits for
+// events ends, so that the edit comes.
+int  QUBSheet_Close_Pending(void);
 
 // The key that ended the last edit of a field in place (Enter 13, Tab 9,
 // Esc 27, Up 328, Down 336); 0 when a click ended it. Callers may clear it.

@@ -4,12 +4,14 @@
 // directory is not writable. Quick_OLI_View then opens the PDF with the
 // desktop's viewer (xdg-open) when a display is present; Quick_OLI_Print hands
 // it to the print spooler (lp). Programs are started with an argument vector,
-// never through a shell. Without a display or a spooler the PDF is written
-// and its place told on standard error. Title, input and PDF of the last call
+// never through a shell. Without a display the PDF is written and its place
+// told on standard error; a viewer or spooler that is missing or fails is
+// told in a message box too, with the PDF's place. Title, input and PDF of the last call
 // are kept for callers and tests.
 #include "platform/qub_viewer.h"
 #include "platform/qub_console.h"
 #include "platform/qub_env.h"
+#include "platform/qub_message.h"
 #include "platform/qub_process.h"
 #include "platform/qub_tempfile.h"
 
@@ -107,6 +109,14 @@ static bool _Display_Present(void)
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The user pressed a button and nothing opens: the box says why and where
+// the written PDF lies (its path in the console's character set is the
+// line on standard error the caller wrote).
+static void _Tell_Pdf(const char* reason)
+{
+    PrintMessage("%s\nDie Druckliste ist als PDF geschrieben:\n%s", reason, s_pdf.c_str());
+}
+
 void Quick_OLI_View(const char* title, const char* path)
 {
     if (!_Render(title, path)) return;
@@ -116,8 +126,10 @@ void Quick_OLI_View(const char* title, const char* path)
     }
     std::string opener = _Find_Program("xdg-open");
     const char* const argv[] = {opener.c_str(), s_pdf.c_str(), nullptr};
-    if (opener.empty() || QUBSpawnv(1, opener.c_str(), argv) < 0)
+    if (opener.empty() || QUBSpawnv(1, opener.c_str(), argv) < 0) {
         fprintf(stderr, "Druckliste: PDF-Betrachter (xdg-open) nicht startbar; PDF: %s\n", s_pdf.c_str());
+        _Tell_Pdf("Der PDF-Betrachter (xdg-open) kann nicht gestartet werden.");
+    }
 }
 
 void Quick_OLI_Print(const char* title, const char* path)
@@ -126,12 +138,17 @@ void Quick_OLI_Print(const char* title, const char* path)
     std::string lp = _Find_Program("lp");
     if (lp.empty()) {
         fprintf(stderr, "Druckliste: kein Druckdienst (lp) eingerichtet; PDF: %s\n", s_pdf.c_str());
+        _Tell_Pdf("Es ist kein Druckdienst (lp) eingerichtet: nichts wurde gedruckt.");
         return;
     }
     std::string job = Viewer_Plain_Utf8(s_title.empty() ? s_path : s_title);
     const char* const argv[] = {lp.c_str(), "-t", job.c_str(), "--", s_pdf.c_str(), nullptr};
     int status = QUBSpawnv(0, lp.c_str(), argv);
-    if (status != 0)
+    if (status != 0) {
         fprintf(stderr, "Druckliste: Drucken mit lp fehlgeschlagen (Status %d); PDF: %s\n", status,
                 s_pdf.c_str());
+        char reason[96];
+        snprintf(reason, sizeof reason, "Das Drucken mit lp ist fehlgeschlagen (Status %d).", status);
+        _Tell_Pdf(reason);
+    }
 }

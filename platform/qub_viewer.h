@@ -5,8 +5,10 @@
 // Print-list viewer and printer: render the print list (or plan file) at path
 // into a PDF beside it (or in the private temporary directory when its
 // directory is not writable). View opens the PDF with the desktop's viewer when
-// a display is present; Print hands it to the print spooler (lp). Without either
-// the PDF's place is told on standard error (docs/platform.md). Title, path and
+// a display is present; Print hands it to the print spooler (lp). Without a
+// display the PDF's place is told on standard error; a viewer (xdg-open) or a
+// spooler that is missing or fails is told there and in a message box that
+// names the PDF (docs/platform.md). Title, path and
 // PDF of the last call are readable below.
 void        Quick_OLI_View(const char* title, const char* path);
 void        Quick_OLI_Print(const char* title, const char* path);

@@ -1,5 +1,6 @@
 // Screenshots of the frame's dialogs drawn headless: end_dialog.png,
-// question_box.png, print_control.png and error_table.png, copied into
+// question_box.png, print_control.png, remarks.png (the "Vorbemerkungen" of
+// the print control, with its shipped buttons) and error_table.png, copied into
 // $KX_SCREENS_DIR when it is set. The print-control dialog is compared with
 // its reference picture (tests/app/data/print_control.png; KX_UPDATE_GOLDEN=1
 // writes it anew).
@@ -9,6 +10,7 @@
 #include "lib/comppath.h"
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
+#include "lib/usercomment.h"
 #include "tests/platform/gfx_fixture.h"
 
 #include <cstring>
@@ -85,6 +87,15 @@ TEST_F(DialogScreens, PrintControl)
     Print_Control_Dialog(&record);
     Print_Control_Free(&record);
     Expect_Shot_Is_Reference(Keep("print_control.png"), "print_control.png");
+}
+
+TEST_F(DialogScreens, Remarks)
+{
+    Screen("1024x768", "remarks.png");
+    char* text = strdup("Vorbemerkung zur Position\n");
+    text = Edit_User_Comment(text, "Vorbemerkungen");
+    free(text);
+    Keep("remarks.png");
 }
 
 TEST_F(DialogScreens, ErrorTable)

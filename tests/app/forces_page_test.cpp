@@ -173,7 +173,7 @@ TEST_F(ForcesPage, EditedCellGoesBackToThePositionInNewtonMillimetre)
     Open("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x + 1) + " " +
          std::to_string(y) + "\nkey End\n" + Backspaces(8) + "type 17.5\nkey Enter\n");
     ASSERT_EQ(Rows(), 2);
-    EXPECT_EQ(Press_And_Handle(), -1);
+    EXPECT_EQ(Press_And_Handle(), 1);   // a change: the main loop backs it up
     ASSERT_GE(Load_Table_to_Position(position), 0);
     ASSERT_EQ(position->combination_count, 2);
     EXPECT_DOUBLE_EQ(position->combinations[1].M_y, 1.75e7);
@@ -183,6 +183,33 @@ TEST_F(ForcesPage, EditedCellGoesBackToThePositionInNewtonMillimetre)
     EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.5e7);
     EXPECT_EQ(Trimmed(position->combinations[0].name), "Eigengewicht");
     EXPECT_EQ(Load_Shown_Table(), -1);
+}
+
+// A text the cell refuses (no number, no finite number, nothing) leaves the
+// old value, 45 kNm, and says so in a message box that names the kept value
+// (headless, the box is written to standard error); the rows did not change.
+TEST_F(ForcesPage, RefusedCellValueIsToldAndTheOldValueStays)
+{
+    const int x = Field_X(1) + 20, y = FIRST_ROW_TOP + 6;
+    const struct { const char* typed; const char* told; } cases[] = {
+        {"abc", "Die Eingabe \"abc\" ist keine endliche Zahl."}, {"nan", "\"nan\" ist keine endliche Zahl."},
+        {"1e999", "\"1e999\" ist keine endliche Zahl."}, {"", "Das Feld ist leer."}};
+    for (const auto& c : cases) {
+        Open("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x + 1) + " " +
+             std::to_string(y) + "\nkey End\n" + Backspaces(8) + (c.typed[0] ? std::string("type ") + c.typed + "\n" : "") +
+             "key Enter\nkey Enter\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Press_And_Handle(), -1) << c.typed;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.told), std::string::npos) << c.typed << "|" << err;
+        EXPECT_NE(err.find("Der Wert bleibt 45.00."), std::string::npos) << c.typed << "|" << err;
+        ASSERT_GE(Load_Table_to_Position(position), 0);
+        EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.5e7) << c.typed;
+        Reset_Load_Page();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
 }
 
 // A change of the unit system between two drawings: the rows go back in the
@@ -200,6 +227,39 @@ TEST_F(ForcesPage, ChangedUnitSystemKeepsTheStoredValues)
     EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 4.5e7);
 }
 
+// What the main loop takes for a change (1 or 2: the refresh and the crash
+// backup follow) is every change of the rows, and nothing else (-1). The
+// buttons of row 1 (top 195): delete at x 15 to 29, duplicate at 34 to 52,
+// each from 2 above the row's top; the append button of the row after the
+// last at x 18 to 53.
+TEST_F(ForcesPage, EveryChangeOfTheRowsIsAChange)
+{
+    const int x = Field_X(1) + 20, y = FIRST_ROW_TOP + 6;
+    const std::string cell = "click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " +
+                             std::to_string(x + 1) + " " + std::to_string(y) + "\n";
+    const struct { const char* what; std::string script; int answer; int rows; int units = UNITS_KN_KNM; } cases[] = {
+        {"M_y typed", cell + "key End\n" + Backspaces(8) + "type 130\nkey Enter\n", 1, 2},
+        {"M_y typed as it was", cell + "key End\n" + Backspaces(8) + "type 45\nkey Enter\n", -1, 2},
+        {"a cell left untouched", cell + "key Enter\n", -1, 2},
+        {"row 1 deleted", "click 22 201\n", 2, 1},
+        {"row 1 duplicated", "click 43 201\n", 2, 3},
+        {"a row appended", "click 30 245\n", 2, 3},
+        // the unit list (at 800, 25): its list opened, the next entry taken
+        {"the units switched", "click 810 21\nmove 810 21\nkey Down\nkey Enter\n", 1, 2, UNITS_KN_KNCM},
+    };
+    for (const auto& c : cases) {
+        position->unit_system = UNITS_KN_KNM;
+        Open(c.script);
+        EXPECT_EQ(Press_And_Handle(), c.answer) << c.what;
+        EXPECT_EQ(Rows(), c.rows) << c.what;
+        EXPECT_EQ(position->unit_system, c.units) << c.what;
+        Reset_Load_Page();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
 // "#S" rows with unit system 1 are appended as kN and kNcm without conversion.
 TEST_F(ForcesPage, TextImportAppendsRowsInThePageUnits)
 {
@@ -208,7 +268,7 @@ TEST_F(ForcesPage, TextImportAppendsRowsInThePageUnits)
                                                 "-1;-2;-3;-4;-5;-6;-7;-8 Lk Schnee\n#X\n9 9 9\n");
     Open(Text_Import_Script(file));
     *Load_Page_Text_Import_Request() = 1;
-    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    EXPECT_EQ(Handle_Load_Page_Event(0), 1);
     EXPECT_EQ(*Load_Page_Text_Import_Request(), 0);
     ASSERT_EQ(Rows(), 4);
     ASSERT_GE(Load_Table_to_Position(position), 0);
@@ -268,7 +328,7 @@ TEST_F(ForcesPage, ClearedTableGivesOneEmptyCombination)
     Open("");
     ASSERT_TRUE(kxtest::Write_File(File(".EXP"), "QUB-Export-Bauteil: Rahmen\n"));
     *Load_Page_Clear_Request() = 1;
-    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    EXPECT_EQ(Handle_Load_Page_Event(0), 1);
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(Exists(".EXP"));
     ASSERT_GE(Load_Table_to_Position(position), 0);
@@ -298,7 +358,7 @@ TEST_F(ForcesPage, WithoutTheToolOnlyTheClearButton)
     EXPECT_EQ(*Load_Page_Clear_Request(), 0);   // latched until the page is drawn again
     Draw();
     EXPECT_EQ(*Load_Page_Clear_Request(), 1);
-    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    EXPECT_EQ(Handle_Load_Page_Event(0), 1);
     EXPECT_EQ(Rows(), 0);
 }
 
@@ -532,7 +592,7 @@ TEST_F(ComponentImport, SetsFillTheEmptyRowsThenAppend)
 {
     Answers("Rahmen", THREE_SETS);
     Open("move 5 5\nkey Enter\n");
-    EXPECT_EQ(Import(MATERIAL_KIND_STEEL), -1);
+    EXPECT_EQ(Import(MATERIAL_KIND_STEEL), 1);
     EXPECT_EQ(kxtest::Read_All(Path("TEMP/Ludrin.argv")), Path("BAU/AAAA") + ".EX2\n10000\n4159\n1\n58\n");
     ASSERT_EQ(Rows(), 3);
     ASSERT_GE(Load_Table_to_Position(position), 0);
@@ -560,7 +620,7 @@ TEST_F(ComponentImport, AluminiumAsksForItsOwnSets)
 {
     Answers("Rahmen", THREE_SETS);
     Open("move 5 5\nkey Enter\n");
-    EXPECT_EQ(Import(MATERIAL_KIND_ALUMINIUM), -1);
+    EXPECT_EQ(Import(MATERIAL_KIND_ALUMINIUM), 1);
     EXPECT_EQ(kxtest::Read_All(Path("TEMP/Ludrin.argv")), Path("BAU/AAAA") + ".EX2\n10000\n4159\n1\n312\n");
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/mainloop.h"
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -156,6 +157,41 @@ protected:
         err = kxtest::Read_All(Path("err.txt"));
         const std::string code = kxtest::Read_All(code_file, "");
         return code.empty() ? -1 : atoi(code.c_str());
+    }
+
+    // Runs the program as Run does, in the background, and kills it with
+    // SIGKILL (no handler, no clean-up: a crash or a power cut) as soon as the
+    // script has taken the screenshot `mark`. The script ends the run's
+    // events; the idle guard is set so high that the program waits to be
+    // killed. False when the mark never came (within two minutes).
+    bool Run_And_Kill(const Script& script, const std::string& mark, const std::string& extra = "")
+    {
+        const std::string script_file = Path("events.txt");
+        if (!kxtest::Write_File(script_file, script.text)) return false;
+        std::string command = "cd '" + dir + "' && exec env";
+        for (const char* v : {"DATA", "DRAM", "EXEC", "TEMP", "QUB_PRIVAT_DATAPATH"})
+            command += std::string(" ") + v + "='" + getenv(v) + "'";
+        command += " QUB_BACKEND=headless QUB_SCREEN=1280x900 QUB_IDLE_LIMIT=2000000000 QUB_EVENT_SCRIPT='" +
+                   script_file + "' QUB_SCREENSHOT_DIR='" + shots + "' ASAN_OPTIONS=detect_leaks=0 " + extra +
+                   " '" KX_APP_PROGRAM "' ABCD0001 7 3 12 >'" + Path("out.txt") + "' 2>'" + Path("err.txt") + "'";
+        const std::string marked = shots + "/" + mark;
+        remove(marked.c_str());
+        const pid_t pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        bool seen = false;
+        for (int k = 0; k < 6000 && !seen; k++) {
+            seen = access(marked.c_str(), F_OK) == 0;
+            if (!seen) usleep(20000);
+        }
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        err = kxtest::Read_All(Path("err.txt"));
+        return seen;
     }
 
     // The files of the component directory that a run leaves behind beyond

@@ -91,6 +91,30 @@ TEST_F(FrameSession, SessionAddsACombinationPreviewsAndSaves)
     EXPECT_EQ(Leftovers(), "");
 }
 
+// "drucken" without a print service and "plotten" without the plan editor
+// open nothing: each says so in a message box with the reason and the
+// written file (the PDF of the print list, the print list), and the session
+// goes on to its end.
+TEST_F(FrameSession, PrintAndPlotWithoutTheirToolsAreTold)
+{
+    Put_Example(5);
+    ASSERT_EQ(mkdir(Path("empty").c_str(), 0700), 0);
+    Script s;
+    s.Bar(BAR_PRINT).Shot("print_told.png").Key("Enter").Wait();
+    s.Bar(BAR_PLOT).Shot("plot_told.png").Key("Enter").Wait();
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s, "PATH='" + Path("empty") + "'"), 0) << err;
+    EXPECT_NE(err.find("Es ist kein Druckdienst (lp) eingerichtet: nichts wurde gedruckt."), std::string::npos) << err;
+    EXPECT_NE(err.find("Die Druckliste ist als PDF geschrieben:\n" + File(".pdf")), std::string::npos) << err;
+    EXPECT_NE(err.find("Das Programm zur Planbearbeitung kann nicht gestartet werden:\n" + Path("EXEC") + "/Sketra"),
+              std::string::npos)
+        << err;
+    // the print list as the program names its files (relative to the component's directory)
+    const size_t told = err.find("Die Druckliste ist geschrieben:\n");
+    ASSERT_NE(told, std::string::npos) << err;
+    EXPECT_EQ(err.compare(told + 32, 16, "ABCD0001_03.VAV\n"), 0) << err;
+}
+
 // The end dialog cancelled goes back to the page; ending without saving
 // leaves the position file byte for byte and writes no print list.
 TEST_F(FrameSession, DiscardKeepsThePositionFile)
@@ -310,6 +334,51 @@ TEST_F(FrameSession, CrashBackupIsOfferedAtStartUp)
         if (c.combinations == 3 && position->combination_count == 3) {
             EXPECT_STREQ(position->combinations[2].name, "aus der Sicherung");
         }
+        Position_Free(position);
+        for (const char* ending : {".bak", "_TMP.XPR", ".XPR", ".VAV"}) remove(File(ending).c_str());
+    }
+}
+
+// Every change of the table reaches the crash backup at once: the program
+// killed (SIGKILL, nothing of it runs) right after the change leaves the
+// backup, the next start offers it, and "j" brings the change back into the
+// saved position. The example holds "Biegung" with M_y = 100 kNm and
+// "Biegung überlastet" with 150 kNm; the table's delete and duplicate
+// buttons of a row are at x 24 to 38 and 43 to 61.
+TEST_F(FrameSession, EveryTableChangeSurvivesAKill)
+{
+    struct Case {
+        const char* what;
+        Script change;
+        int combinations;      // after the recovery
+        double first_M_y;      // N·mm, row 1
+        double last_M_y;       // N·mm, last row
+    };
+    Script typed, deleted, duplicated, appended;
+    typed.Tab(MEMBER_FORCES).Cell(0, 1, "130");
+    deleted.Tab(MEMBER_FORCES).Click(31, kxframe::Row_Y(0));
+    duplicated.Tab(MEMBER_FORCES).Click(52, kxframe::Row_Y(0));
+    appended.Tab(MEMBER_FORCES).Append_Row(2);
+    const Case cases[] = {
+        {"M_y typed from 100 to 130 kNm", typed, 2, 130.0e6, 150.0e6},
+        {"the first row deleted", deleted, 1, 150.0e6, 150.0e6},
+        {"the first row duplicated", duplicated, 3, 100.0e6, 150.0e6},
+        {"a row appended", appended, 3, 100.0e6, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put_Example(5);
+        Script change = c.change;
+        ASSERT_TRUE(Run_And_Kill(change.Shot("changed.png"), "changed.png")) << err;
+        EXPECT_TRUE(Exists(".bak"));
+        Script recover;
+        recover.Key("j").Wait().End(Script::END_CHOICE_SAVE);
+        EXPECT_EQ(Run(recover), 1) << err;
+        EXPECT_FALSE(Exists(".bak"));
+        Read_Saved();
+        ASSERT_EQ(position->combination_count, c.combinations);
+        EXPECT_DOUBLE_EQ(position->combinations[0].M_y, c.first_M_y);
+        EXPECT_DOUBLE_EQ(position->combinations[c.combinations - 1].M_y, c.last_M_y);
         Position_Free(position);
         for (const char* ending : {".bak", "_TMP.XPR", ".XPR", ".VAV"}) remove(File(ending).c_str());
     }

@@ -2,7 +2,8 @@
 // virtual X server (xvfb-run): the same script as on the headless screen,
 // played into the window, adds a combination in the table, goes through
 // every page, previews (the desktop's viewer is a stand-in that notes the
-// PDF it is handed) and saves.
+// PDF it is handed) and saves; an edit of the table survives a kill of the
+// program through the crash backup.
 #include "frame_fixture.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,31 @@ TEST_F(FrameWindow, SessionInTheWindowSaves)
     // U = 50 kNm / (533.3 cm³ · 23.5 kN/cm²) = 0.399 (README of the examples)
     EXPECT_NE(kxtest::Read_All(File(".VAV")).find("0.399"), std::string::npos);
     EXPECT_EQ(Leftovers(), "");
+}
+
+// The forces table edited in the window, the program killed (SIGKILL) right
+// after: the crash backup holds the edit, the next start in the window offers
+// it, and "j" brings M_y = 130 kNm (typed in place of the example's 100) into
+// the saved position.
+TEST_F(FrameWindow, TableEditSurvivesAKillInTheWindow)
+{
+    const char* display = getenv("DISPLAY");
+    ASSERT_TRUE(display && display[0]) << "run under xvfb-run";
+    Put_Example(5);
+    Script edit;
+    edit.Tab(MEMBER_FORCES).Cell(0, 1, "130").Shot("changed.png");
+    ASSERT_TRUE(Run_And_Kill(edit, "changed.png", "QUB_BACKEND=sdl")) << err;
+    EXPECT_TRUE(Exists(".bak"));
+    Script recover;
+    recover.Key("j").Wait().Shot("recovered.png").End(Script::END_CHOICE_SAVE);
+    EXPECT_EQ(Run(recover, "QUB_BACKEND=sdl"), 1) << err;
+    EXPECT_FALSE(Exists(".bak"));
+    Reset_Position_Files_State();
+    ASSERT_EQ(Read_Position_Input(), 0);
+    position = The_Position();
+    ASSERT_EQ(position->combination_count, 2);
+    EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 130.0e6);   // 130 kNm typed, N·mm stored
+    EXPECT_DOUBLE_EQ(position->combinations[1].M_y, 150.0e6);
 }
 
 }  // namespace

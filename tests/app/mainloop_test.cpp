@@ -261,6 +261,80 @@ TEST_F(MainLoop, ResultsPageDetailRowsUpToNineCombinations)
     Undefine_Scrollable_View_Area(area);
 }
 
+// The colour of the text item at (x, y) of an area, -1 when there is none.
+int Colour_Of_Text_At(int area, int x, int y, const std::string& text)
+{
+    for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next)
+        if (item->type == 1 && item->text && text == item->text && item->x0 == x && item->y0 == y) return item->colour;
+    return -1;
+}
+
+// The results page states the print list's verdict: green maximum and no
+// "Tragfähigkeit nicht gewährleistet" only where the print list states the
+// proof, by the governing utilisation U and the tolerance t = 3 %: verified
+// for U in (0.001, 1] and, by the tolerance, for 1 < U < 1.03 (an open
+// bound: 1.03 is refused); U = 0 (no check gave a utilisation) and an error
+// code are refused, the maximum shown as "XXXXXX".
+TEST_F(MainLoop, ResultsPageStatesThePrintListsVerdict)
+{
+    struct Case {
+        double U;
+        bool verified;
+        const char* maximum;
+    };
+    const Case cases[] = {{0.5, true, "50%"},    {1.0, true, "100%"},     {1.02, true, "102%"},
+                          {1.03, false, "103%"}, {0.0, false, "XXXXXX"}, {0.0005, false, "XXXXXX"},
+                          {-5.0, false, "XXXXXX"}};
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    const int green = Nearest_Color_Index(0, 160, 0), red = Nearest_Color_Index(255, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.U);
+        Set_Results(2, c.U, 1);
+        position->print_control.tolerance = 3.0;
+        Clear_Scrollable_View_Area(area);
+        Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+        const std::vector<std::string> texts = Texts(area);
+        EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), c.verified ? 0 : 1);
+        EXPECT_EQ(Colour_Of_Text_At(area, 755, 50, c.maximum), c.verified ? green : red);
+    }
+    Undefine_Scrollable_View_Area(area);
+}
+
+// A partial factor gamma_M0 = 0 held in the position (as the field took it
+// before it refused such a value): sigma_v,Rd = f_y / 0 = inf and no
+// combination gives a utilisation. The print list of the run says nothing is
+// verified, and the page says the same, never a green "0%".
+TEST_F(MainLoop, NoUtilisationComputedIsNoGreenZeroOnThePage)
+{
+    Open(Script{});
+    position->gamma_m.genormt = 0;
+    position->gamma_m.gamma_M0 = 0.0;
+    FILE* print = tmpfile();
+    ASSERT_NE(print, nullptr);
+    Run_Verification(position, print);
+    const std::string list = kxtest::Contents(print);
+    fclose(print);
+    EXPECT_NE(list.find("keine Ausnutzung berechnet"), std::string::npos);
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+    const std::vector<std::string> texts = Texts(area);
+    EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), 1);
+    EXPECT_EQ(Count(texts, "keine Ausnutzung berechnet, Nachweise nicht geführt"), 1);
+    EXPECT_EQ(Count(texts, "XXXXXX"), 1);
+    EXPECT_EQ(Colour_Of_Text_At(area, 755, 50, "XXXXXX"), Nearest_Color_Index(255, 0, 0));
+    // the page as the user sees it, for the screens run
+    const char* screens = getenv("KX_SCREENS_DIR");
+    if (screens && screens[0]) {
+        Activate_Scrollable_View_Area(area);
+        EXPECT_NE(QUBScreenshot((std::string(screens) + "/results_page_no_utilisation.png").c_str()), 0);
+    }
+    Undefine_Scrollable_View_Area(area);
+}
+
 // "Max.U" shows the governing values of every node: the files the FEM view
 // reads for it are those of the governing combination (here the second),
 // not those of the first.

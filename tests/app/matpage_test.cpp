@@ -291,6 +291,26 @@ TEST_F(FactorBlock, GenormtFixesTheFieldsAndTheUserValueTakesOver)
     EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.1);
 }
 
+// A partial factor divides the resistance (EN 1993-1-1 6.1, f_y / gamma_M0):
+// 0 or below is none. The field refuses it with a message box (headless: on
+// standard error) and keeps the factor the user had, 1.10.
+TEST_F(FactorBlock, PartialFactorOfZeroOrBelowIsRefused)
+{
+    factors.genormt = 0;
+    factors.gamma_M0 = 1.1;
+    for (const char* typed : {"0", "-1", "0,00"}) {
+        Draw();
+        testing::internal::CaptureStderr();
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), typed) + "key Enter\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.1) << typed;
+        EXPECT_NE(err.find("muss gr"), std::string::npos) << typed << "|" << err;
+    }
+    Draw();
+    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), "1.05"));
+    EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.05);
+}
+
 // The rows by selection and label style.
 TEST_F(FactorBlock, SelectionChoosesTheRows)
 {

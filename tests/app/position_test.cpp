@@ -193,6 +193,33 @@ TEST_F(PositionTest, RefusedFiles)
     }
 }
 
+// The user's partial factors gamma_M0 (cross-sections) and gamma_M1 divide
+// the resistances, f_y / gamma_M0 (EN 1993-1-1 6.1): 0, below or no number
+// is none, and the reader refuses the file naming the factor; the annex's
+// factors (genormt) replace what the file holds, and 1.00 is a factor.
+TEST_F(PositionTest, PartialFactorsNoCheckCanUseAreRefused)
+{
+    const struct { int genormt; double M0, M1; int read; const char* named; } cases[] = {
+        {0, 0.0, 1.0, 1, "gamma_M0 0 "},
+        {0, -1.0, 1.0, 1, "gamma_M0 -1 "},
+        {0, 1.0, 0.0, 1, "gamma_M1 0 "},
+        {0, NAN, 1.0, 1, "gamma_M0 nan "},
+        {0, 1.0, 1.1, 0, ""},
+        {1, 0.0, 0.0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        Example();
+        p.gamma_m.genormt = c.genormt;
+        p.gamma_m.gamma_M0 = c.M0;
+        p.gamma_m.gamma_M1 = c.M1;
+        std::string text = Written([&](FILE* f) { Write_Position_Record(f, &p); });
+        Position_Free(&p);
+        EXPECT_EQ(Read(text), c.read) << c.M0 << " " << c.M1;
+        EXPECT_NE(std::string(Position_Read_Refusal()).find(c.named), std::string::npos) << Position_Read_Refusal();
+        Position_Free(&p);
+    }
+}
+
 TEST_F(PositionTest, StoredGivenSectionValuesMethodComesBackAsFem)
 {
     Example();

@@ -198,6 +198,49 @@ TEST_F(PrintDialog, CancelRestoresTheRecordExactly)
     Print_Control_Free(&before);
 }
 
+// The program's question before the whole editing is abandoned: it must not
+// come while a dialog is open.
+int s_program_asked = 0;
+int Program_Close_Question(void)
+{
+    s_program_asked++;
+    return 0;   // "Nein": the session goes on
+}
+
+// The window's close request cancels the dialog it arrives in, wherever the
+// pointer or the keys are: over the dialog's page, while a number is typed,
+// while the remarks are typed (then only the remarks dialog ends, the print
+// control stays open and its OK keeps the switch). The program's own
+// question never comes.
+TEST_F(PrintDialog, CloseRequestCancelsOnlyTheDialog)
+{
+    const struct { const char* what; std::string script; bool graphic_changed; } cases[] = {
+        {"pointer over the page", Toggle(55, 69) + "move " + At(150, 200) + "\nwait 100\nmove " + At(151, 200) +
+                                      "\nwait 100\nclose\n", false},
+        {"typing a number", Toggle(55, 69) + "move " + At(195, 421) + "\nclick " + At(195, 421) + "\nmove " +
+                                At(195, 421) + "\nkey End\ntype 7\nclose\n", false},
+        {"typing the remarks", Toggle(55, 69) + "move " + At(42, 44) + "\nclick " + At(42, 44) +
+                                   "\nmove 500 400\nclick 500 400\nmove 501 400\ntype neue Zeilen\nclose\nwait 100\n" +
+                                   OK, true},
+    };
+    QUBSetCloseFct(Program_Close_Question);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Print_Control_Free(&record);
+        Print_Control_Defaults(&record);
+        const int graphic = record.graphic;
+        s_program_asked = 0;
+        Run(c.script);
+        EXPECT_EQ(s_program_asked, 0);
+        EXPECT_EQ(record.graphic != graphic, c.graphic_changed);
+        EXPECT_EQ(record.remarks, nullptr);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    QUBSetCloseFct(nullptr);
+}
+
 // OK after the same kind of edits keeps them; the remarks come back wrapped.
 TEST_F(PrintDialog, OkKeepsTheEditsAndTheWrappedRemarks)
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kit_button_pictures.h"
 #include "kit_fixture.h"
 #include "platform/qeltwin.h"
 
@@ -180,6 +181,16 @@ TEST_F(KitHover, ReadyMadeButtonsReturnTheirWidths)
     int buttons = 0;
     for (SVA_Item* item : Items()) buttons += item->type == SVA_BITMAP_BUTTON;
     EXPECT_EQ(buttons, 2);
+}
+
+// The shipped pictures of the kit's buttons are the ones
+// kit_button_pictures.h draws; KX_UPDATE_GOLDEN=1 writes them anew.
+TEST(KitButtonPictures, ShippedFilesAreTheDrawnPictures)
+{
+    const char* data = getenv("KX_TEST_DATA");
+    const std::string shipped = std::string(data ? data : "tests/dlgkit/data") + "/../../../data/";
+    for (const kit_button_pictures::Shipped& s : kit_button_pictures::Pictures())
+        EXPECT_TRUE(kxtest::Shipped_Picture_Is(shipped + s.name, s.picture)) << s.name;
 }
 
 }  // namespace

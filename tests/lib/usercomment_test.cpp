@@ -6,6 +6,7 @@
 #include "lib/usercomment.h"
 
 #include "lib/sva_area.h"
+#include "tests/lib/lib_pictures.h"
 #include "tests/platform/gfx_fixture.h"
 
 #include <cstdlib>
@@ -74,6 +75,41 @@ TEST_F(Comment, FailedCopyOfTheConfirmedTextKeepsTheOldText)
     free(result);
 }
 
+// The program's question before the whole editing is abandoned: it must not
+// come while the dialog is open.
+static int s_program_asked = 0;
+static int Program_Close_Question(void)
+{
+    s_program_asked++;
+    return 0;   // "Nein": the session goes on
+}
+
+// A close request while the text is typed, or while the pointer rests on
+// the dialog, cancels the dialog (the old text stays) and nothing else.
+TEST_F(Comment, CloseRequestWhileTypingOrHoveringCancelsTheDialog)
+{
+    const struct { const char* what; const char* script; } cases[] = {
+        {"typing", "move 300 300\nclick 300 300\nmove 301 300\ntype neu\nclose\nwait 100\n"},
+        {"hovering", "move 300 300\nwait 100\nmove 301 300\nwait 100\nclose\nwait 100\n"},
+        {"on a button", "move 567 167\nwait 100\nmove 568 167\nwait 100\nclose\nwait 100\n"},
+    };
+    QUBSetCloseFct(Program_Close_Question);
+    for (const auto& c : cases) {
+        s_program_asked = 0;
+        Open(c.script);
+        char* old = strdup("alt\n");
+        EXPECT_EQ(Edit_User_Comment(old, "Anmerkungen"), old) << c.what;
+        EXPECT_STREQ(old, "alt\n") << c.what;
+        EXPECT_EQ(s_program_asked, 0) << c.what;
+        EXPECT_EQ(Prop_Sheet_Count(), 0) << c.what;
+        free(old);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    QUBSetCloseFct(nullptr);
+}
+
 TEST_F(Comment, BufferHoldsFourTimesALongText)
 {
     EXPECT_EQ(User_Comment_Buffer_Size(nullptr), 5000);
@@ -93,4 +129,53 @@ TEST_F(Comment, PictureDialogShowsThePictureUntilOk)
     EXPECT_EQ(shot.pixels[(size_t)284 * 800 + 380], 0x3366CCu);
     EXPECT_EQ(shot.pixels[(size_t)313 * 800 + 419], 0x3366CCu);
     EXPECT_EQ(Prop_Sheet_Count(), 0);
+}
+
+// The shipped pictures of lib/ are the ones lib_pictures.h draws;
+// KX_UPDATE_GOLDEN=1 writes them anew.
+TEST(LibPictures, ShippedFilesAreTheDrawnPictures)
+{
+    const char* data = getenv("KX_TEST_DATA");
+    const std::string shipped = std::string(data ? data : "tests/lib/data") + "/../../../data/";
+    for (const lib_pictures::Shipped& s : lib_pictures::Pictures())
+        EXPECT_TRUE(kxtest::Shipped_Picture_Is(shipped + s.name, s.picture)) << s.name;
+}
+
+// The dialog as the user sees it, from the shipped pictures: its emblem and
+// the three buttons (the normal tiles of Glory3.bmp, column 36 to 71) stand
+// at their places of the view area (130, 134), each pixel as drawn wherever
+// it is not the paper left out. Without the pictures the dialog has no
+// button to be seen.
+TEST_F(Comment, ButtonsAndEmblemShowTheShippedPictures)
+{
+    const char* data = getenv("KX_TEST_DATA");
+    setenv("DATA", (std::string(data ? data : "tests/lib/data") + "/../../../data").c_str(), 1);
+    Open("move 10 10\nwait 100\nscreenshot remarks.png\n" + std::string(BREAK_OFF));
+    EXPECT_EQ(Edit_User_Comment(nullptr, "Anmerkungen"), nullptr);
+    unsetenv("DATA");
+    Png shot;
+    ASSERT_TRUE(Read_Png(dir + "/remarks.png", shot));
+    const lib_pictures::Picture glory = lib_pictures::Glory3(), emblem = lib_pictures::UComment();
+    const struct { const char* what; const lib_pictures::Picture* p; int sx, sy, w, h, x, y; } parts[] = {
+        {"abbrechen", &glory, 36, 0, 36, 36, 130 + 539 - 120, 134 + 15},
+        {"Hilfe", &glory, 36, 36, 36, 36, 130 + 539 - 80, 134 + 15},
+        {"bestätigen", &glory, 36, 72, 36, 36, 130 + 539 - 40, 134 + 15},
+        {"emblem", &emblem, 0, 0, 62, 55, 130 + 14, 134 + 5},   // the editor from y 60 covers the rest
+    };
+    for (const auto& part : parts) {
+        int differ = 0, drawn = 0;
+        std::string first;
+        for (int y = 0; y < part.h; y++)
+            for (int x = 0; x < part.w; x++) {
+                const uint32_t want = part.p->At(part.sx + x, part.sy + y);
+                if (want == lib_pictures::PAPER) continue;
+                drawn++;
+                const uint32_t got = shot.pixels[(size_t)(part.y + y) * 800 + part.x + x];
+                if (got != want && differ++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(got) + " for " +
+                            std::to_string(want);
+            }
+        EXPECT_GT(drawn, 100) << part.what;
+        EXPECT_EQ(differ, 0) << part.what << ", first at " << first;
+    }
 }

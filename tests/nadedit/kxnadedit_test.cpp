@@ -223,6 +223,33 @@ std::string Type_At(const CodePage& c, const char* text)
     return s + "type " + text + "\nmove 100 126\nclick 100 126\nmove 101 127\n";
 }
 
+// A value the field refuses is told in a message box (headless: on standard
+// error) and the field keeps its value, so saving writes the shipped one: a
+// text that is no number, and a partial factor of 0 or below, which no
+// resistance can be divided by (EN 1993-1-1 6.1, EN 1999-1-1 6.1.3).
+TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
+{
+    Write_Template();
+    std::unique_ptr<NAD_Set> after_set(new NAD_Set());
+    const struct { const CodePage* page; const char* typed; const char* told; } cases[] = {
+        {&kCodePages[2], "0", "muss gr"},
+        {&kCodePages[2], "-1", "muss gr"},
+        {&kCodePages[5], "0", "muss gr"},
+        {&kCodePages[2], "abc", "ist keine endliche Zahl"},
+        {&kCodePages[0], "abc", "ist keine endliche Zahl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("-c ") + c.page->code + " " + c.typed);
+        ASSERT_EQ(Run(Type_At(*c.page, c.typed) + "key Enter\nmove 40 278\nclick 40 278\n",
+                      std::string("-c ") + c.page->code),
+                  0);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        ASSERT_EQ(Read_Annex(after_set.get()), 1);
+        EXPECT_DOUBLE_EQ(*c.page->value(after_set.get()), c.page->shipped);
+    }
+}
+
 TEST_F(KxNadedit, EveryCodesPageSavesItsValueAndCancelLeavesTheFile)
 {
     Write_Template();

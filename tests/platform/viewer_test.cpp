@@ -82,6 +82,35 @@ TEST_F(ViewerCallTest, FailedSpoolerOrNoneIsTold)
     EXPECT_NE(err.find(Path("POS1_01.pdf")), std::string::npos) << err;
 }
 
+// A button that opens nothing is told where the user looks: a message box
+// (without a graphics mode it goes to standard error) with the reason and the
+// written PDF. Cases: a display but no viewer, no spooler, a spooler that
+// fails. Without a display the PDF's place on standard error is all (the
+// headless run is an automated one).
+TEST_F(ViewerCallTest, MissingViewerOrSpoolerIsToldInABoxWithThePdf)
+{
+    const struct { const char* what; bool view; int lp; const char* reason; } cases[] = {
+        {"no viewer", true, -1, "Der PDF-Betrachter (xdg-open) kann nicht gestartet werden."},
+        {"no spooler", false, -1, "Es ist kein Druckdienst (lp) eingerichtet: nichts wurde gedruckt."},
+        {"spooler fails", false, 2, "Das Drucken mit lp ist fehlgeschlagen (Status 2)."},
+    };
+    setenv("QUB_BACKEND", "sdl", 1);
+    setenv("DISPLAY", ":987", 1);
+    for (const auto& c : cases) {
+        setenv("PATH", Path("nothing").c_str(), 1);
+        if (c.lp >= 0) Fake_Lp(c.lp);
+        testing::internal::CaptureStderr();
+        if (c.view) Quick_OLI_View("Pos. 1", Path("POS1_01.VAV").c_str());
+        else Quick_OLI_Print("Pos. 1", Path("POS1_01.VAV").c_str());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string(c.reason) + "\nDie Druckliste ist als PDF geschrieben:\n" + Path("POS1_01.pdf")),
+                  std::string::npos)
+            << c.what << "|" << err;
+    }
+    unsetenv("DISPLAY");
+    setenv("QUB_BACKEND", "headless", 1);
+}
+
 TEST_F(ViewerCallTest, ReadOnlyDirectoryGivesAPrivateTemporaryPdf)
 {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";

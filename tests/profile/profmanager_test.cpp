@@ -4,6 +4,7 @@
 // answer file removed before the start and after the read, a manager still
 // open, and the refusals when a variable or the program is missing.
 #include "catalogue_fixture.h"
+#include "wait_pictures.h"
 
 #include "dwqb/dwqb_model.h"
 #include "platform/qeltwin.h"
@@ -170,6 +171,16 @@ TEST_F(ProfileManager, AvailabilityIsTestedOnceAndNeedsTheSwitch)
     Profile_Manager_Reset();
     Install_Program("KX-Sekta/Brixtel", "exit 0\n");
     EXPECT_EQ(Sekta_Modeller_Available(), 1);
+}
+
+// The shipped strip of the waiting box is the one wait_pictures.h draws;
+// KX_UPDATE_GOLDEN=1 writes it anew.
+TEST(WaitPictures, ShippedFileIsTheDrawnPicture)
+{
+    // KX_TEST_DATA names <tree>/tests/profile/data, which need not exist
+    const std::string data = getenv("KX_TEST_DATA") ? getenv("KX_TEST_DATA") : "./tests/profile/data";
+    const std::string shipped = data.substr(0, data.rfind("/tests/")) + "/data/Anima1.bmp";
+    EXPECT_TRUE(kxtest::Shipped_Picture_Is(shipped, wait_pictures::Anima1()));
 }
 
 }  // namespace

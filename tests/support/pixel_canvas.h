@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,15 @@ struct Pixel_Canvas {
         }
     }
 
+    // The filled disk of the pixels whose centre lies within radius r of
+    // (cx, cy) (x² + y² <= r², so r = 0 is the one pixel).
+    void Disk(int cx, int cy, int r, uint32_t c)
+    {
+        for (int y = -r; y <= r; y++)
+            for (int x = -r; x <= r; x++)
+                if (x * x + y * y <= r * r) Dot(cx + x, cy + y, c);
+    }
+
     // The pixel at (x, y) of the picture (not of the tile).
     uint32_t At(int x, int y) const { return pixels[(size_t)y * width + x]; }
 };
@@ -166,6 +177,22 @@ inline std::string Bmp4(int width, int height, const std::vector<uint32_t>& pixe
         }
     }
     return d;
+}
+
+// The shipped file at `path` compared with the painter's picture, as a
+// 24-bit BMP: true when they are the same bytes. With KX_UPDATE_GOLDEN=1 the
+// file is written anew from the picture instead (and true answered).
+inline bool Shipped_Picture_Is(const std::string& path, const Pixel_Canvas& picture)
+{
+    const std::string drawn = Bmp24(picture.width, picture.height, picture.pixels);
+    const char* update = getenv("KX_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary) << drawn;
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return shipped == drawn;
 }
 
 }  // namespace kxtest

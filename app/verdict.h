@@ -1,0 +1,24 @@
+// verdict.h - the final verdict of a verification run, as the print list
+// states it and the results page shows it (one rule for both).
+#ifndef KX_APP_VERDICT_H
+#define KX_APP_VERDICT_H
+
+#include "app/position.h"
+
+// Below this governing utilisation a run failed (the utilisation carries an
+// error code); from it up to 0.001 loaded combinations gave no utilisation.
+static const double VERDICT_FAILED_LIMIT = -0.001;
+
+struct Final_Verdict {
+    int none_computed;      // no check gave a utilisation: nothing is verified
+    int utilisation_error;  // the governing utilisation is an error code or no number
+    int verified;           // "Tragfähigkeit gewährleistet"
+    int within_tolerance;   // verified only by the tolerance of the print control
+};
+
+// The verdict of the governing utilisation U, the run's error flag and the
+// print control's tolerance t in per cent: verified when U is a number in
+// (0.001, 1], or in (1, 1 + t/100) without a calculation error.
+Final_Verdict Final_Verdict_Of(const Position_Record* position);
+
+#endif
