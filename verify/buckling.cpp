@@ -41,7 +41,7 @@ double Calc_CT_Utilisation(const Profile_Record* p, int mode, double N, double M
                                         nullptr, _Admissible_Class(mode), &U, file, level, "");
     // A compressed profile whose plates could not be classified has no c/t
     // utilisation: the check asked for is not computable, never passed.
-    if (cls < 1 && CT_Profile_Compressed(p, N, M_y, M_z)) return std::nan("");
+    if (cls < 1 && CT_Profile_Unclassifiable(p, N, M_y, M_z)) return std::nan("");
     return U;
 }
 
@@ -77,7 +77,7 @@ int Check_Plate_Buckling_Class(const Profile_Record* p, int mode, double N, doub
                                         0, nullptr, nullptr, level, "");
     // Nothing classified under compression (a dimension that is no number)
     // passes no gate: it needs the closer check as a class too high does.
-    const int exceeded = cls > admissible || (cls < 1 && CT_Profile_Compressed(p, N, M_y, M_z));
+    const int exceeded = cls > admissible || (cls < 1 && CT_Profile_Unclassifiable(p, N, M_y, M_z));
     if (file) _Plate_Buckling_Line(file, "des Profils", cls, admissible, exceeded);
     return exceeded;
 }

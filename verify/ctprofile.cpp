@@ -510,6 +510,18 @@ static void _Set_Class(int* out, int value)
     if (out) *out = value;
 }
 
+int CT_Profile_Unclassifiable(const Profile_Record* p, double N, double M_y, double M_z)
+{
+    if (!CT_Profile_Compressed(p, N, M_y, M_z)) return 0;
+    // A section in tension, or bent under a tension that keeps every part in
+    // tension, rightly classifies nothing; only dimensions that are no numbers
+    // leave a compressed section unclassified.
+    const double dims[] = {p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->b_uo, p->b_uu, p->r, p->r2};
+    for (double d : dims)
+        if (!std::isfinite(d)) return 1;
+    return 0;
+}
+
 int CT_Profile_Compressed(const Profile_Record* p, double N, double M_y, double M_z)
 {
     if (!p || p->kind == PROFILE_IMPORTED || p->type <= PROFILE_NONE ||

@@ -32,6 +32,10 @@ int CT_Classify_Profile(const Profile_Record* profile, double N, double M_y, dou
 // classifies, so that a class of 0 means nothing could be classified (a
 // dimension that is no number), never "nothing to classify".
 int CT_Profile_Compressed(const Profile_Record* profile, double N, double M_y, double M_z);
+// 1 when the forces may compress the section (CT_Profile_Compressed) and a
+// dimension of the profile is no finite number, so that a classification that
+// found no part is no verdict: such a section passes no class gate.
+int CT_Profile_Unclassifiable(const Profile_Record* profile, double N, double M_y, double M_z);
 
 // The coefficient alpha and the largest compressive stress sigma_com
 // (compression positive) of the slots whose outputs are given; all given

@@ -229,9 +229,9 @@ TEST_F(ForcesPage, ChangedUnitSystemKeepsTheStoredValues)
 
 // What the main loop takes for a change (1 or 2: the refresh and the crash
 // backup follow) is every change of the rows, and nothing else (-1). The
-// buttons of row 1 (top 195): delete at x 15 to 29, duplicate at 34 to 52,
-// each from 2 above the row's top; the append button of the row after the
-// last at x 18 to 53.
+// buttons of row 1 (top 195): delete at x ROW_LEFT to + 14, duplicate at
+// + 19 to + 37, each from 2 above the row's top; the append button of the row
+// after the last at + 3 to + 38.
 TEST_F(ForcesPage, EveryChangeOfTheRowsIsAChange)
 {
     const int x = Field_X(1) + 20, y = FIRST_ROW_TOP + 6;
@@ -241,9 +241,9 @@ TEST_F(ForcesPage, EveryChangeOfTheRowsIsAChange)
         {"M_y typed", cell + "key End\n" + Backspaces(8) + "type 130\nkey Enter\n", 1, 2},
         {"M_y typed as it was", cell + "key End\n" + Backspaces(8) + "type 45\nkey Enter\n", -1, 2},
         {"a cell left untouched", cell + "key Enter\n", -1, 2},
-        {"row 1 deleted", "click 22 201\n", 2, 1},
-        {"row 1 duplicated", "click 43 201\n", 2, 3},
-        {"a row appended", "click 30 245\n", 2, 3},
+        {"row 1 deleted", "click " + std::to_string(ROW_LEFT + 7) + " 201\n", 2, 1},
+        {"row 1 duplicated", "click " + std::to_string(ROW_LEFT + 28) + " 201\n", 2, 3},
+        {"a row appended", "click " + std::to_string(ROW_LEFT + 15) + " 245\n", 2, 3},
         // the unit list (at 800, 25): its list opened, the next entry taken
         {"the units switched", "click 810 21\nmove 810 21\nkey Down\nkey Enter\n", 1, 2, UNITS_KN_KNCM},
     };

@@ -356,8 +356,8 @@ TEST_F(FrameSession, EveryTableChangeSurvivesAKill)
     };
     Script typed, deleted, duplicated, appended;
     typed.Tab(MEMBER_FORCES).Cell(0, 1, "130");
-    deleted.Tab(MEMBER_FORCES).Click(31, kxframe::Row_Y(0));
-    duplicated.Tab(MEMBER_FORCES).Click(52, kxframe::Row_Y(0));
+    deleted.Tab(MEMBER_FORCES).Click(58, kxframe::Row_Y(0));
+    duplicated.Tab(MEMBER_FORCES).Click(79, kxframe::Row_Y(0));
     appended.Tab(MEMBER_FORCES).Append_Row(2);
     const Case cases[] = {
         {"M_y typed from 100 to 130 kNm", typed, 2, 130.0e6, 150.0e6},

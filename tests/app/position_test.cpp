@@ -203,7 +203,7 @@ TEST_F(PositionTest, PartialFactorsNoCheckCanUseAreRefused)
         {0, 0.0, 1.0, 1, "gamma_M0 0 "},
         {0, -1.0, 1.0, 1, "gamma_M0 -1 "},
         {0, 1.0, 0.0, 1, "gamma_M1 0 "},
-        {0, NAN, 1.0, 1, "gamma_M0 nan "},
+        {0, NAN, 1.0, 1, "gamma_M0 = nan is not a finite number"},
         {0, 1.0, 1.1, 0, ""},
         {1, 0.0, 0.0, 0, ""},
     };

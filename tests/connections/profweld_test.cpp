@@ -639,8 +639,10 @@ TEST_F(ProfileWeldList, BoltGroupTypingErrorsNameTheirLineAndToken)
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(kxtest::Write_File(data, c.text));
-        const std::string command = std::string("env -u DATA -u DRAM '") + KX_WELDLIST + "' '" + data + "' '" +
-                                    list + "' 2>'" + err + "'";
+        // weldlist wants its DATA and DRAM folders before it reads a file:
+        // empty ones here (a bolt group needs no annex).
+        const std::string command = std::string("env DATA='") + dir + "' DRAM='" + dir + "' '" + KX_WELDLIST +
+                                    "' '" + data + "' '" + list + "' 2>'" + err + "'";
         const int status = system(command.c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
         const std::string text = kxtest::Read_All(err);
