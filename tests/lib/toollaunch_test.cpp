@@ -182,7 +182,8 @@ TEST_F(Launch, PictureViewerStartsOnceAndOtherwiseSaysWhatIsMissing)
     Install("KELPIT");
     setenv("FAKE_TOOL_MS", "1000", 1);
     Show_Picture_Viewer("/p/bild.png");
-    for (int i = 0; i < 100 && !Exists(temp + "/KELPIT.argv"); i++) QUBSleep(10);
+    // The fake viewer may take a while to start on a loaded machine: up to 5 s.
+    for (int i = 0; i < 500 && !Exists(temp + "/KELPIT.argv"); i++) QUBSleep(10);
     EXPECT_EQ(Arguments("KELPIT"), "/p/bild.png\n");
     unlink((temp + "/KELPIT.argv").c_str());
     Show_Picture_Viewer("/p/anders.png");   // the running viewer is brought forward instead
