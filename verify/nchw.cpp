@@ -253,6 +253,24 @@ static int _Angle_Heel(void)
     return h0;
 }
 
+// The c/t limits of one element of the line model, of its kind and its end
+// stresses, with the classification's code, material and factor.
+static void _Element_Limits(const NCHW_Classify_Input* in, int kind, double sigma_a, double sigma_b,
+                            NCHW_Plate_Limits_Result* limits)
+{
+    NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
+    plate.code = in->code;
+    plate.flags = in->flags;
+    plate.kind = kind;
+    plate.f_y = in->f_y;
+    plate.E = in->E;
+    plate.sigma_d = in->f_yd;
+    plate.sigma_a = sigma_a;
+    plate.sigma_b = sigma_b;
+    plate.factor = in->factor;
+    NCHW_Plate_Limits(&plate, limits);
+}
+
 // EN 1993-1-1 Table 5.2 sheet 3: an angle in compression (both ends of both
 // legs compressed) of class 3 meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps;
 // the larger ratio to its limit raises the outstand and overall class-3
@@ -268,18 +286,8 @@ static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* re
         const int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
         const double R = -std::max(sigma_a, sigma_b);   // the smaller end compression
         if (!(R > NO_COMPRESSION * in->f_y)) return;
-        NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
-        plate.code = in->code;
-        plate.flags = in->flags;
-        plate.kind = kind;
-        plate.f_y = in->f_y;
-        plate.E = in->E;
-        plate.sigma_d = in->f_yd;
-        plate.sigma_a = sigma_a;
-        plate.sigma_b = sigma_b;
-        plate.factor = in->factor;
         NCHW_Plate_Limits_Result limits;
-        NCHW_Plate_Limits(&plate, &limits);
+        _Element_Limits(in, kind, sigma_a, sigma_b, &limits);
         eps_3 = j == 0 ? limits.epsilon : std::min(eps_3, limits.epsilon);
         const int tip = Line_Model.plate_start_point[j] == heel ? Line_Model.plate_end_point[j]
                                                                 : Line_Model.plate_start_point[j];
@@ -414,18 +422,8 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
         } else {
             continue;
         }
-        NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
-        plate.code = in->code;
-        plate.flags = in->flags;
-        plate.kind = kind;
-        plate.f_y = in->f_y;
-        plate.E = in->E;
-        plate.sigma_d = in->f_yd;
-        plate.sigma_a = sigma_a;
-        plate.sigma_b = sigma_b;
-        plate.factor = in->factor;
         NCHW_Plate_Limits_Result limits;
-        NCHW_Plate_Limits(&plate, &limits);
+        _Element_Limits(in, kind, sigma_a, sigma_b, &limits);
         if (group == result->outstand) _Plastic_Outstand(kind, sigma_a, sigma_b, plastic, &limits);
         if (e < 0) e = 0;
         double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
