@@ -165,7 +165,9 @@ int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal
     pid_t result;
     do result = waitpid(pid, &status, 0);
     while (result < 0 && errno == EINTR);
-    _Stop_Signals(SIG_DFL);
+    // The handlers stay: from here on they only note a stop, so a signal that
+    // comes after the run has ended cannot end this process half-way through
+    // its last steps without its line.
     s_run_child = 0;
     *child = pid;
     *signal = s_stop_signal;

@@ -40,7 +40,11 @@ TEST_F(FontsTest, FamiliesTheViewerAsksForAreInstalled)
 
 TEST_F(FontsTest, StandInFamilyIsNamedOnceOnStandardError)
 {
-    const char* family = "KX Keine Solche Schriftfamilie";
+    // A name of its own for each run of the case: the viewer says it once
+    // per process, and a process may run the case again.
+    static int run = 0;
+    const std::string name = "KX Keine Solche Schriftfamilie " + std::to_string(++run);
+    const char* family = name.c_str();
     std::string matched;
     ASSERT_EQ(Viewer_Font_Family_Found(family, &matched), 0);
     EXPECT_FALSE(matched.empty());
@@ -50,8 +54,8 @@ TEST_F(FontsTest, StandInFamilyIsNamedOnceOnStandardError)
     EXPECT_EQ(Viewer_Check_Font_Family(family), 1);   // said once per process
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(kxtest::Lines(err).size(), 1u) << err;
-    EXPECT_NE(err.find("\"KX Keine Solche Schriftfamilie\" nicht installiert, statt ihrer \"" + matched),
-              std::string::npos) << err;
+    EXPECT_NE(err.find("\"" + name + "\" nicht installiert, statt ihrer \"" + matched), std::string::npos)
+        << err;
 }
 
 TEST_F(FontsTest, FamilyFoundUnderAnyOfItsNames)
