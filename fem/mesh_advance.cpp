@@ -85,11 +85,18 @@ double Triangle_Quality(double ax, double ay, double bx, double by, double cx, d
     return sum > 0.0 ? fabs(twice_area) / sum : 0.0;
 }
 
+// Triangle_Quality with the sign of the orientation: the same operations in
+// the same order (the same numbers), the area computed once.
 double Signed_Quality(const NODE* a, const NODE* b, const NODE* c)
 {
-    double twice_area = (b->x - a->x) * (c->y - a->y) - (c->x - a->x) * (b->y - a->y);
-    return twice_area >= 0.0 ? Triangle_Quality(a->x, a->y, b->x, b->y, c->x, c->y)
-                             : -Triangle_Quality(a->x, a->y, b->x, b->y, c->x, c->y);
+    const double ax = a->x, ay = a->y, bx = b->x, by = b->y, cx = c->x, cy = c->y;
+    double a2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    double b2 = (cx - bx) * (cx - bx) + (cy - by) * (cy - by);
+    double c2 = (ax - cx) * (ax - cx) + (ay - cy) * (ay - cy);
+    double sum = a2 + b2 + c2;
+    double twice_area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+    double q = sum > 0.0 ? fabs(twice_area) / sum : 0.0;
+    return twice_area >= 0.0 ? q : -q;
 }
 
 void Add_Element_to_NodePatch(NODE* node, ELEMENT* element)
@@ -98,7 +105,7 @@ void Add_Element_to_NodePatch(NODE* node, ELEMENT* element)
         int capacity = node->patch_capacity + 4;
         ELEMENT** patch = (ELEMENT**)Mesh_Alloc(capacity, sizeof(ELEMENT*));
         std::copy(node->patch, node->patch + node->patch_count, patch);
-        Mesh_Free(node->patch);
+        if (node->patch != node->patch_inline) Mesh_Free(node->patch);
         node->patch = patch;
         node->patch_capacity = capacity;
     }
@@ -121,7 +128,7 @@ void Erase_Element_from_NodePatch(NODE* node, ELEMENT* element)
 
 ELEMENT* New_Element(void)
 {
-    ELEMENT* e = (ELEMENT*)Mesh_Alloc(1, sizeof(ELEMENT));
+    ELEMENT* e = Mesh_New_Element_Record();
     Mesh_Link_Last(e, &Mesh.element_head, &Mesh.element_tail);
     Mesh.element_count++;
     return e;

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "fem/mesh_advance.h"
@@ -458,6 +460,82 @@ int Generate_Net(const char* path, double factor, int debug)
     return result;
 }
 
+// printf's "%f" (six decimals, the exact binary value rounded to nearest,
+// ties to even, "-" on every negative value and on -0) for the coordinates of
+// the net file, without printf's general machinery: x = I + M 2^-k with the
+// integer part I and the fraction's 53-bit mantissa M; the six decimals are
+// M 10^6 / 2^k rounded in 128-bit integers, a carry going into I. A
+// fraction below 2^-67 gives 0.000000 at once; a number of 2^53 or more or
+// none at all (inf, NaN) goes to snprintf. The test compares it with printf.
+int Mesh_Format_Fixed6(char* out, double x)
+{
+    const double a = fabs(x);
+    if (!(a < 9007199254740992.0)) return snprintf(out, 400, "%f", x);
+    const double whole = floor(a);
+    const double fraction = a - whole;   // exact: whole and a share the binary exponent
+    uint64_t integer = (uint64_t)whole;
+    uint64_t decimals = 0;
+    if (fraction > 0.0) {
+        int e = 0;
+        const double m = frexp(fraction, &e);   // fraction = m 2^e, 0.5 <= m < 1, e <= 0
+        const int k = 53 - e;
+        if (k <= 120) {
+            const unsigned __int128 p = (unsigned __int128)(uint64_t)ldexp(m, 53) * 1000000u;
+            const unsigned __int128 q = p >> k;
+            const unsigned __int128 rest = p - (q << k), half = (unsigned __int128)1 << (k - 1);
+            decimals = (uint64_t)q + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
+            if (decimals == 1000000) decimals = 0, integer++;
+        }
+    }
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = (char)('0' + integer % 10);
+        integer /= 10;
+    } while (integer);
+    int length = 0;
+    if (std::signbit(x)) out[length++] = '-';
+    while (n) out[length++] = digits[--n];
+    out[length++] = '.';
+    for (int d = 5; d >= 0; d--, decimals /= 10) out[length + d] = (char)('0' + decimals % 10);
+    length += 6;
+    out[length] = 0;
+    return length;
+}
+
+// printf's "%d".
+static int _Format_Int(char* out, int value)
+{
+    char digits[12];
+    int n = 0;
+    unsigned magnitude = value < 0 ? 0u - (unsigned)value : (unsigned)value;
+    do {
+        digits[n++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    int length = 0;
+    if (value < 0) out[length++] = '-';
+    while (n) out[length++] = digits[--n];
+    return length;
+}
+
+static int _Put_Text(char* out, const char* text)
+{
+    int length = 0;
+    while (text[length]) out[length] = text[length], length++;
+    return length;
+}
+
+// A short write leaves the stream's error flag set, which Write_Net reads.
+static void _Flush(FILE* f, const std::vector<char>& buffer, size_t* used)
+{
+    if (*used) fwrite(buffer.data(), 1, *used, f);
+    *used = 0;
+}
+
+// The net file as fprintf would write it ("%d %f %f" a node, "%d   %d %d %d
+// %d" an element), its lines formatted into a buffer that goes out in large
+// writes.
 int Write_Net(const char* path)
 {
     FILE* f = fopen(path, "w");
@@ -465,12 +543,38 @@ int Write_Net(const char* path)
         Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", path);
         return 0;
     }
+    std::vector<char> buffer(1 << 16);
+    size_t used = 0;
+    const size_t LINE_ROOM = 1024;   // two numbers of snprintf's "%f" at most, and more
     fprintf(f, "NODES %d\n", Mesh.node_count);
-    for (const NODE* n = Mesh.node_head; n; n = n->next) fprintf(f, "%d %f %f\n", n->number, n->x, n->y);
+    for (const NODE* n = Mesh.node_head; n; n = n->next) {
+        char* out = buffer.data() + used;
+        int length = _Format_Int(out, n->number);
+        out[length++] = ' ';
+        length += Mesh_Format_Fixed6(out + length, n->x);
+        out[length++] = ' ';
+        length += Mesh_Format_Fixed6(out + length, n->y);
+        out[length++] = '\n';
+        used += (size_t)length;
+        if (buffer.size() - used < LINE_ROOM) _Flush(f, buffer, &used);
+    }
+    _Flush(f, buffer, &used);
     fprintf(f, "\nELEMENTS %d\n", Mesh.element_count);
-    for (const ELEMENT* e = Mesh.element_head; e; e = e->next)
-        fprintf(f, "%d   %d %d %d   %d\n", e->number, e->node[0]->number, e->node[1]->number,
-                e->node[2]->number, e->area->id);
+    for (const ELEMENT* e = Mesh.element_head; e; e = e->next) {
+        char* out = buffer.data() + used;
+        int length = _Format_Int(out, e->number);
+        length += _Put_Text(out + length, "   ");
+        for (int k = 0; k < 3; k++) {
+            if (k) out[length++] = ' ';
+            length += _Format_Int(out + length, e->node[k]->number);
+        }
+        length += _Put_Text(out + length, "   ");
+        length += _Format_Int(out + length, e->area->id);
+        out[length++] = '\n';
+        used += (size_t)length;
+        if (buffer.size() - used < LINE_ROOM) _Flush(f, buffer, &used);
+    }
+    _Flush(f, buffer, &used);
     int failed = ferror(f);
     if (fclose(f) != 0 || failed) {
         Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", path);
@@ -529,8 +633,9 @@ void Free_Net(void)
     while (Mesh.element_head) {
         ELEMENT* e = Mesh.element_head;
         Mesh.element_head = e->next;
-        Mesh_Free(e);
+        Mesh_Free_Element_Record(e);
     }
+    Mesh_Release_Pools();
     for (int i = 0; i < Mesh.line_count; i++) {
         LINE* l = &Mesh.line[i];
         Mesh_Free(l->fixnode);

@@ -20,6 +20,10 @@ int  Write_Net(const char* path);
 // element limit stay.
 void Free_Net(void);
 
+// x as printf's "%f" writes it, into out (room for 400 characters); the
+// length. Write_Net's number format, faster than printf and the same bytes.
+int  Mesh_Format_Fixed6(char* out, double x);
+
 void Number_Net(void);
 void Free_Size_Data(void);
 

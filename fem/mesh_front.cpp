@@ -87,7 +87,7 @@ static std::vector<PLYNOD*>& _Bucket_of(const PLYNOD* p)
 
 static PLYNOD* _Append_Plynod(double x, double y)
 {
-    PLYNOD* p = (PLYNOD*)Mesh_Alloc(1, sizeof(PLYNOD));
+    PLYNOD* p = Mesh_New_Plynod_Record();
     p->x = x;
     p->y = y;
     p->serial = s_serial++;
@@ -140,7 +140,7 @@ static void _Release_Plynod(PLYNOD* p)
         }
     Mesh_Unlink(p, &s_head, &s_tail);
     s_plynod_count--;
-    Mesh_Free(p);
+    Mesh_Free_Plynod_Record(p);
 }
 
 void Purge_Front_Nodes(void)

@@ -12,9 +12,12 @@
 // keeps the last one for the driver's line on standard error.
 #include "fem/mesh_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
@@ -247,11 +250,86 @@ int Read_Net_Areas(FILE* stream)
     return 1;
 }
 
+namespace {
+
+// A pool of records of one size: blocks of growing length (64 records first,
+// doubling to 16,384), carved in order; a freed record goes on the free list
+// (linked through its first bytes) and is handed out next. A net of 200,000
+// elements thus costs some thirty blocks instead of half a million calls of
+// the allocator, and the records of one kind lie close together in memory.
+struct Record_Pool {
+    size_t             size;
+    std::vector<char*> blocks;
+    char*              next;
+    size_t             left;
+    size_t             block_records;
+    void*              free_list;
+};
+
+}  // namespace
+
+static Record_Pool s_node_pool = {sizeof(NODE), {}, nullptr, 0, 0, nullptr};
+static Record_Pool s_element_pool = {sizeof(ELEMENT), {}, nullptr, 0, 0, nullptr};
+static Record_Pool s_plynod_pool = {sizeof(PLYNOD), {}, nullptr, 0, 0, nullptr};
+
+static void* _Pool_Get(Record_Pool* pool)
+{
+    void* record = pool->free_list;
+    if (record) {
+        memcpy(&pool->free_list, record, sizeof(void*));
+    } else {
+        if (pool->left == 0) {
+            pool->block_records = pool->block_records ? std::min<size_t>(2 * pool->block_records, 16384) : 64;
+            pool->next = (char*)malloc(pool->block_records * pool->size);
+            if (!pool->next) Memory_Shortage_Abort();
+            pool->blocks.push_back(pool->next);
+            pool->left = pool->block_records;
+        }
+        record = pool->next;
+        pool->next += pool->size;
+        pool->left--;
+    }
+    memset(record, 0, pool->size);
+    return record;
+}
+
+static void _Pool_Put(Record_Pool* pool, void* record)
+{
+    if (!record) return;
+    memcpy(record, &pool->free_list, sizeof(void*));
+    pool->free_list = record;
+}
+
+static void _Pool_Release(Record_Pool* pool)
+{
+    for (char* block : pool->blocks) free(block);
+    pool->blocks.clear();
+    pool->next = nullptr;
+    pool->left = 0;
+    pool->block_records = 0;
+    pool->free_list = nullptr;
+}
+
+ELEMENT* Mesh_New_Element_Record(void) { return (ELEMENT*)_Pool_Get(&s_element_pool); }
+
+void Mesh_Free_Element_Record(ELEMENT* element) { _Pool_Put(&s_element_pool, element); }
+
+PLYNOD* Mesh_New_Plynod_Record(void) { return (PLYNOD*)_Pool_Get(&s_plynod_pool); }
+
+void Mesh_Free_Plynod_Record(PLYNOD* plynod) { _Pool_Put(&s_plynod_pool, plynod); }
+
+void Mesh_Release_Pools(void)
+{
+    _Pool_Release(&s_node_pool);
+    _Pool_Release(&s_element_pool);
+    _Pool_Release(&s_plynod_pool);
+}
+
 NODE* New_Node(void)
 {
-    NODE* node = (NODE*)Mesh_Alloc(1, sizeof(NODE));
-    node->patch_capacity = 8;
-    node->patch = (ELEMENT**)Mesh_Alloc(8, sizeof(ELEMENT*));
+    NODE* node = (NODE*)_Pool_Get(&s_node_pool);
+    node->patch_capacity = MESH_PATCH_INLINE;
+    node->patch = node->patch_inline;
     Mesh_Link_Last(node, &Mesh.node_head, &Mesh.node_tail);
     Mesh.node_count++;
     return node;
@@ -261,8 +339,8 @@ void Delete_Node(NODE* node)
 {
     Mesh_Unlink(node, &Mesh.node_head, &Mesh.node_tail);
     Mesh.node_count--;
-    Mesh_Free(node->patch);
-    Mesh_Free(node);
+    if (node->patch != node->patch_inline) Mesh_Free(node->patch);
+    _Pool_Put(&s_node_pool, node);
 }
 
 // The arc through start and end with the sagitta h = rho * c: signed radius

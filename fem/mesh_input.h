@@ -22,6 +22,16 @@ long Mesh_Element_Limit(void);
 void* Mesh_Alloc(int count, int size);
 void  Mesh_Free(void* block);
 
+// The many small records of a run (nodes, elements, front nodes) come from
+// pools of their own: blocks of records carved in order, a freed record kept
+// for the next request. A record comes zeroed; Mesh_Release_Pools returns
+// every block (Free_Net, after the last record has been let go).
+ELEMENT* Mesh_New_Element_Record(void);
+void     Mesh_Free_Element_Record(ELEMENT* element);
+PLYNOD*  Mesh_New_Plynod_Record(void);
+void     Mesh_Free_Plynod_Record(PLYNOD* plynod);
+void     Mesh_Release_Pools(void);
+
 // Mesh_Message prints a refusal or failure message of the run on the console
 // and keeps it (without its line end) as the last message, which the driver
 // names on standard error when the run fails.

@@ -102,6 +102,9 @@ struct AREA {
     ELEMENT* first_element;
 };
 
+// The elements round a node; most nodes have at most MESH_PATCH_INLINE, which
+// live in the node itself (patch points at patch_inline until it grows).
+enum { MESH_PATCH_INLINE = 8 };
 struct NODE {
     int       number;
     int       patch_count;
@@ -109,6 +112,7 @@ struct NODE {
     double    x, y;
     double    shape_x, shape_y;   // accumulated moves of the shape smoothing
     ELEMENT** patch;
+    ELEMENT*  patch_inline[MESH_PATCH_INLINE];
     POINT*    point;
     LINE*     line;
     AREA*     area;
@@ -120,6 +124,7 @@ struct ELEMENT {
     int      number;
     int      spare;
     NODE*    node[3];             // counter-clockwise
+    double   quality;             // Signed_Quality at the nodes' places, kept by the smoothing moves
     AREA*    area;
     ELEMENT* next;
     ELEMENT* prev;

@@ -132,7 +132,7 @@ static void _Unlink_Element(ELEMENT* e)
 {
     Mesh_Unlink(e, &Mesh.element_head, &Mesh.element_tail);
     Mesh.element_count--;
-    Mesh_Free(e);
+    Mesh_Free_Element_Record(e);
 }
 
 static int _Remove_3Patch(AREA* area, NODE* v)
@@ -286,21 +286,52 @@ void Smooth_Net_by_Improve_8Patches(AREA* area)
     if (Mesh.trace) printf("Smooth_Net_by_Improve_8Patches: %d 8er Patches korrigiert\n", splits);
 }
 
-static double _Worst_Quality(const NODE* v)
+// The smoothing moves keep every element's quality at the places of its nodes
+// (ELEMENT::quality): a move recomputes only the elements round the node it
+// moves, and the worst quality of a patch before the move is read, not
+// computed again. The numbers are those of Signed_Quality on the same places,
+// so the moves and their order are the same as with a fresh computation.
+static void _Cache_Qualities(AREA* area)
+{
+    for (ELEMENT* e = area->first_element; _Area_Element(e, area); e = e->next)
+        e->quality = Signed_Quality(e->node[0], e->node[1], e->node[2]);
+}
+
+static double _Cached_Worst(const NODE* v)
 {
     double worst = 1.0;
+    for (int k = 0; k < v->patch_count; k++)
+        if (v->patch[k]->quality < worst) worst = v->patch[k]->quality;
+    return worst;
+}
+
+// The worst quality of v's patch at v's present place; the qualities of the
+// patch's elements go to s_fresh, in patch order, for _Keep_Move.
+static std::vector<double> s_fresh;
+
+static double _Fresh_Worst(const NODE* v)
+{
+    s_fresh.resize((size_t)v->patch_count);
+    double worst = 1.0;   // a quality is never NaN, so `<` stands for fmin
     for (int k = 0; k < v->patch_count; k++) {
         const ELEMENT* e = v->patch[k];
-        worst = fmin(worst, Signed_Quality(e->node[0], e->node[1], e->node[2]));
+        double q = Signed_Quality(e->node[0], e->node[1], e->node[2]);
+        s_fresh[(size_t)k] = q;
+        if (q < worst) worst = q;
     }
     return worst;
+}
+
+static void _Keep_Move(NODE* v)
+{
+    for (int k = 0; k < v->patch_count; k++) v->patch[k]->quality = s_fresh[(size_t)k];
 }
 
 // Area-weighted centroid of the patch (Laplace smoothing by element areas); a
 // move that makes the worst element of the patch worse is taken back.
 static void _Centroid_Move(NODE* v)
 {
-    double qmin = _Worst_Quality(v);
+    double qmin = _Cached_Worst(v);
     double sa = 0.0, sx = 0.0, sy = 0.0;
     for (int k = 0; k < v->patch_count; k++) {
         const NODE* const* n = v->patch[k]->node;
@@ -313,11 +344,13 @@ static void _Centroid_Move(NODE* v)
     double x = v->x, y = v->y;
     v->x = sx / sa;
     v->y = sy / sa;
-    if (_Worst_Quality(v) < qmin) v->x = x, v->y = y;
+    if (_Fresh_Worst(v) < qmin) v->x = x, v->y = y;
+    else _Keep_Move(v);
 }
 
 void Smooth_Net_by_Centroids(AREA* area, int count)
 {
+    _Cache_Qualities(area);
     for (int pass = 0; pass < count; pass++)
         for (NODE* v = area->first_node; _Area_Node(v, area); v = v->next)
             if (_Inner(v) && v->patch_count > 0) _Centroid_Move(v);
@@ -358,17 +391,19 @@ static void _Shape_Targets(const ELEMENT* e)
 
 void Smooth_Net_by_Shape(AREA* area, int count)
 {
+    _Cache_Qualities(area);
     for (int pass = 0; pass < count; pass++) {
         for (ELEMENT* e = area->first_element; _Area_Element(e, area); e = e->next)
             for (NODE* n : e->node) n->shape_x = n->shape_y = 0.0;
         for (ELEMENT* e = area->first_element; _Area_Element(e, area); e = e->next) _Shape_Targets(e);
         for (NODE* v = area->first_node; _Area_Node(v, area); v = v->next) {
             if (!_Inner(v) || v->patch_count == 0) continue;
-            double before = _Worst_Quality(v);
+            double before = _Cached_Worst(v);
             double x = v->x, y = v->y;
             v->x += v->shape_x / v->patch_count;
             v->y += v->shape_y / v->patch_count;
-            if (_Worst_Quality(v) < fmin(MESH_MIN_QUALITY, before)) v->x = x, v->y = y;
+            if (_Fresh_Worst(v) < fmin(MESH_MIN_QUALITY, before)) v->x = x, v->y = y;
+            else _Keep_Move(v);
         }
     }
 }
