@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -536,6 +539,44 @@ TEST_F(MeshParts, NetFileFormat)
     EXPECT_FALSE(Write_Net((dir + "/no/such/dir.net").c_str()));
 }
 
+// Write_Net formats its coordinates itself; the oracle is the C library's
+// printf "%f": round-to-nearest ties-to-even of the exact binary value, the
+// sign kept on -0 and on negatives that round to zero. Edge cases (halves of
+// the last decimal that are exact binary numbers, carries into the integer
+// part, tiny and huge magnitudes, inf and NaN) and a spread of pseudo-random
+// values at every scale of a section in cm or mm.
+TEST(MeshNumberFormat, CoordinatesAreWrittenAsPrintfWritesThem)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 1e-7, -1e-7, 5e-7, -5e-7, 4.999999e-7,
+                                  0.0000005, 0.0000015, 0.0000025, 0.9999995, 0.99999949999,
+                                  -0.9999996, 9.9999995, 123456.7890125, 0.1, 0.2, 0.3, 1.0 / 3.0,
+                                  2.0 / 3.0, 1e-300, -1e-300, 4.9e-324, 1e15, 123456789012.3456,
+                                  9007199254740991.0, 9007199254740992.0, -9007199254740993.0, 1e300,
+                                  std::ldexp(1.0, -21), std::ldexp(3.0, -22), std::ldexp(1.0, -67),
+                                  std::ldexp(1.0, -66), 1.0 / 0.0, -1.0 / 0.0, std::nan("")};
+    for (int k = -30; k <= 30; k++) values.push_back(std::ldexp(1.0, k) + std::ldexp(1.0, k - 52));
+    // A multiple of 2^-7 has at most seven binary places: the sixth decimal
+    // of j / 128 is an exact half whenever j is odd (1 / 128 = 0.0078125).
+    for (int j = -300; j <= 300; j++) values.push_back(j / 128.0);
+    uint64_t state = 88172645463325252ull;   // xorshift64, a fixed sequence
+    for (int i = 0; i < 200000; i++) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const double unit = (double)(state >> 11) / 9007199254740992.0;
+        const int scale = (int)(state % 25) - 12;
+        values.push_back((state & 1 ? -1.0 : 1.0) * unit * std::pow(10.0, scale));
+    }
+    char ours[512], theirs[512];
+    int mismatches = 0;
+    for (double x : values) {
+        const int length = Mesh_Format_Fixed6(ours, x);
+        snprintf(theirs, sizeof theirs, "%f", x);
+        if (std::string(ours) != theirs || length != (int)strlen(theirs)) {
+            if (++mismatches <= 10) ADD_FAILURE() << "value " << std::hexfloat << x << ": " << ours << " instead of " << theirs;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Check and smoothing on small hand-made patches
 // ---------------------------------------------------------------------------
@@ -595,6 +636,61 @@ TEST_F(Patch, SmoothingNeverFoldsAnElement)
     Expect_All_Sound();
     Smooth_Net(&area);
     Expect_All_Sound();
+}
+
+// The smoothing passes keep each element's quality (ELEMENT::quality) and
+// read a patch's worst quality from it instead of computing it again: after
+// the passes every kept value must be the quality at the nodes' final places
+// (a stale one would let a later move be judged on old numbers). A grid of
+// 5 x 5 squares, each cut into two triangles, the 16 inner nodes shaken.
+TEST_F(Patch, SmoothingKeepsEveryElementsQualityAtItsNodes)
+{
+    Mesh.next_node_number = 1;
+    NODE* grid[6][6];
+    for (int j = 0; j <= 5; j++)
+        for (int i = 0; i <= 5; i++) {
+            const bool inner = i > 0 && i < 5 && j > 0 && j < 5;
+            const double shake = inner ? 0.3 * std::sin(7.0 * i + 3.0 * j) : 0.0;
+            grid[j][i] = Node(i + shake, j - 0.7 * shake, inner);
+        }
+    for (int j = 0; j < 5; j++)
+        for (int i = 0; i < 5; i++) {
+            Tri(grid[j][i], grid[j][i + 1], grid[j + 1][i + 1]);
+            Tri(grid[j][i], grid[j + 1][i + 1], grid[j + 1][i]);
+        }
+    Expect_All_Sound();
+    Smooth_Net_by_Centroids(&area, 3);
+    for (ELEMENT* e = area.first_element; e; e = e->next)
+        EXPECT_EQ(e->quality, Signed_Quality(e->node[0], e->node[1], e->node[2])) << "element " << e->number;
+    Smooth_Net_by_Shape(&area, 3);
+    for (ELEMENT* e = area.first_element; e; e = e->next)
+        EXPECT_EQ(e->quality, Signed_Quality(e->node[0], e->node[1], e->node[2])) << "element " << e->number;
+    Expect_All_Sound();
+}
+
+// A node keeps its first elements inside itself and moves them to a block of
+// its own when the patch grows past them; the order of the patch stays, and
+// a node let go and taken again comes back empty (ASan checks the frees).
+TEST_F(Patch, NodePatchGrowsPastItsInlineSlotsAndRecordsComeBackZeroed)
+{
+    NODE* v = Node(0, 0, true);
+    std::vector<ELEMENT*> made;
+    for (int k = 0; k < 3 * MESH_PATCH_INLINE; k++) {
+        made.push_back(New_Element());
+        made.back()->area = &area;
+        Add_Element_to_NodePatch(v, made.back());
+    }
+    ASSERT_EQ(v->patch_count, 3 * MESH_PATCH_INLINE);
+    EXPECT_NE(v->patch, v->patch_inline);
+    for (int k = 0; k < v->patch_count; k++) EXPECT_EQ(v->patch[k], made[(size_t)k]) << k;
+    Erase_Element_from_NodePatch(v, made[0]);
+    EXPECT_EQ(v->patch[0], made[1]);
+    Delete_Node(v);
+    NODE* again = New_Node();
+    EXPECT_EQ(again->patch_count, 0);
+    EXPECT_EQ(again->patch, again->patch_inline);
+    EXPECT_EQ(again->x, 0.0);
+    EXPECT_EQ(again->next, nullptr);
 }
 
 TEST_F(Patch, CentroidSmoothingCentresANodeInARegularHexagon)
