@@ -264,26 +264,36 @@ static void _Drop_Duplicates(void)
         }
 }
 
-// Front nodes near P in front of the edge (and of the neighbouring edges),
-// in the order of making.
+// A front node near P in front of the edge (and of the neighbouring edges).
+// hypot(dx, dy) is never below |dx| or |dy|, so a node farther than the
+// radius along one axis is out without computing the distance.
+static int _Conflict_Candidate(const PLYNOD* q, const PLYNOD* p1)
+{
+    const Edge_State& edge = s_front_edge;
+    if (_Is_Edge_Node(q)) return 0;
+    double rx = q->x - p1->x, ry = q->y - p1->y;
+    if (!(edge.nx * rx + edge.ny * ry > 0.0)) return 0;
+    if (edge.prev_left && !(edge.nbx * rx + edge.nby * ry > 0.0)) return 0;
+    double sx = q->x - edge.p2->x, sy = q->y - edge.p2->y;
+    if (edge.next_left && !(edge.nfx * sx + edge.nfy * sy > 0.0)) return 0;
+    const double radius = 2.5 * edge.h;
+    if (fabs(edge.px - q->x) > radius || fabs(edge.py - q->y) > radius) return 0;
+    return !(_Dist(q->x, q->y, edge.px, edge.py) > radius);
+}
+
+// Front nodes near P in front of the edge, the first MAX_CONFLICTS in the
+// order of making. The test of a node does not depend on the others, so the
+// nodes are tested first and only those that pass are sorted.
 static void Collect_Conflict_Nodes(PLYNOD* p1)
 {
     Edge_State& edge = s_front_edge;
     edge.CONFLICT.clear();
     Front_Nodes_Near(edge.px, edge.py, 2.5 * edge.h, s_near);
-    std::sort(s_near.begin(), s_near.end(),
+    for (PLYNOD* q : s_near)
+        if (_Conflict_Candidate(q, p1)) edge.CONFLICT.push_back(q);
+    std::sort(edge.CONFLICT.begin(), edge.CONFLICT.end(),
               [](const PLYNOD* a, const PLYNOD* b) { return a->serial < b->serial; });
-    for (PLYNOD* q : s_near) {
-        if ((int)edge.CONFLICT.size() >= MAX_CONFLICTS) break;
-        if (_Is_Edge_Node(q)) continue;
-        double rx = q->x - p1->x, ry = q->y - p1->y;
-        if (!(edge.nx * rx + edge.ny * ry > 0.0)) continue;
-        if (edge.prev_left && !(edge.nbx * rx + edge.nby * ry > 0.0)) continue;
-        double sx = q->x - edge.p2->x, sy = q->y - edge.p2->y;
-        if (edge.next_left && !(edge.nfx * sx + edge.nfy * sy > 0.0)) continue;
-        if (_Dist(q->x, q->y, edge.px, edge.py) > 2.5 * edge.h) continue;
-        edge.CONFLICT.push_back(q);
-    }
+    if ((int)edge.CONFLICT.size() > MAX_CONFLICTS) edge.CONFLICT.resize(MAX_CONFLICTS);
     if (Mesh.trace > 1) printf("%d Konfliktknoten gefunden\n", (int)edge.CONFLICT.size());
     _Drop_Duplicates();
 }
