@@ -10,16 +10,25 @@
 // options -pq: constrained Delaunay with a smallest angle of 20 degrees) on the
 // same outline with its arcs cut into chords of that element size and the
 // largest triangle area chosen so that it gives the same element count.
-// Prints triangles per CPU second (ours: the whole Generate_Net call with
-// reading, size control, smoothing and writing; gmsh: the CPU time of its own
-// 2D meshing as its log reports it; Triangle: the CPU time of its process,
-// reading and writing its files included), the smallest angle and the mean
-// quality of each and the ratios of ours to each. Times are medians of RUNS
-// runs (default 5); each repetition runs every mesher once, so that a change
-// of the machine's load falls on all of them alike. Not part of the tests.
-// Usage: mesh_bench WORKDIR [GMSH [RUNS [TRIANGLE]]]
+// Times are CPU times: ours CLOCK_PROCESS_CPUTIME_ID around the whole
+// Generate_Net call (reading, size control, smoothing, writing the net file);
+// gmsh the CPU time of its own 2D meshing as its log reports it; Triangle the
+// user + system time of its process from wait4 (reading the .poly file and
+// writing .node and .ele included, as for ours, but also its start: exec,
+// loading, exit). So that the start does not count against Triangle, every
+// round also runs it on a triangle of three corners (a net of one element):
+// that process's CPU time is Triangle's start, and a second ratio takes it off
+// Triangle's time (the ratio most favourable to Triangle). Each round runs
+// every mesher once, the order turned round from round to round (ours first,
+// then last), so that a change of the machine's load falls on all alike; a
+// ratio is formed in each round and the table gives the median of the RUNS
+// per-round ratios (default 7) beside the medians of the times. Ratios are
+// ours / peer in triangles per CPU second: above 1 ours is faster. Not part of
+// the tests.
+// Usage: mesh_bench WORKDIR [GMSH [RUNS [TRIANGLE]]]   (GMSH "" or "-": none)
 #include "fem/meshgen.h"
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,13 +161,22 @@ Geometry Plate_With_Holes()
     return Make_Geometry("plate with holes", o);
 }
 
+// Page faults of the last meshing (ours in-call, Triangle's whole process):
+// pages that glibc kept from an earlier call of ours are not faulted again,
+// which a new process of Triangle's never has; the table shows both counts.
+long s_last_faults;
+
 // One meshing of ours: its CPU seconds, or -1 when it failed.
 double Mesh_Ours_Once(const Geometry& g, const std::string& path, double factor)
 {
     std::ofstream(path) << g.net_input;
+    rusage before = {}, after = {};
+    getrusage(RUSAGE_SELF, &before);
     double t0 = Cpu_Now();
     const int ok = Generate_Net(path.c_str(), factor, 0);
     const double seconds = Cpu_Now() - t0;
+    getrusage(RUSAGE_SELF, &after);
+    s_last_faults = after.ru_minflt - before.ru_minflt;
     return ok ? seconds : -1.0;
 }
 
@@ -333,23 +351,25 @@ std::string Poly_Text(const Outline& o, double h)
     return text.str();
 }
 
-// One meshing by Triangle with the largest area: the CPU seconds of its
-// process (user and system), or -1 when it failed.
+// One meshing by Triangle with the largest area (none when 0): the CPU
+// seconds of its process (user and system, from wait4), or -1 when it failed.
 double Mesh_Triangle_Once(const std::string& triangle, const std::string& poly, double area)
 {
     char option[64];
-    snprintf(option, sizeof option, "-pqQa%.9g", area);
-    fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        execl(triangle.c_str(), triangle.c_str(), option, poly.c_str(), (char*)nullptr);
-        _exit(127);
-    }
+    if (area > 0) snprintf(option, sizeof option, "-pqQa%.9g", area);
+    else snprintf(option, sizeof option, "-pqQ");   // no area bound: the start-up run
+    // posix_spawn, not fork: a fork would mark every page of this process
+    // copy-on-write, and our next meshing would pay a fault on each page it
+    // writes, a cost of the measurement and not of our generator.
+    char* const args[] = {const_cast<char*>(triangle.c_str()), option, const_cast<char*>(poly.c_str()), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, triangle.c_str(), nullptr, nullptr, args, environ) != 0) return -1.0;
     int status = 0;
     rusage usage = {};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
         return -1.0;
+    s_last_faults = usage.ru_minflt;
     return (double)usage.ru_utime.tv_sec + 1e-6 * (double)usage.ru_utime.tv_usec +
            (double)usage.ru_stime.tv_sec + 1e-6 * (double)usage.ru_stime.tv_usec;
 }
@@ -390,18 +410,27 @@ Run Net_Of_Triangle(const std::string& base)
     return {net.tri.size(), 0.0, Net_Quality(net), area};
 }
 
-void Print_Row(const Geometry& g, double target, const Run& ours, const char* peer, const Run& other)
+// One peer's row: its net, the medians of its and our times and of the
+// per-round ratios (ours / peer, triangles per CPU second); for Triangle also
+// the ratio with its start taken off its time.
+void Print_Row(const Geometry& g, double target, const Run& ours, double ours_s, const char* peer,
+               const Run& other, double other_s, double ratio, double ratio_net_of_start)
 {
-    double rate = ours.triangles / ours.seconds;
-    double other_rate = other.seconds > 0 ? other.triangles / other.seconds : 0.0;
-    printf("%-17s %7.0f | %8zu %8.3f %9.0f %6.2f %5.3f | %-27s %8zu %8.3f %9.0f %6.2f %5.3f | %6.2f "
-           "%6.2f %6.3f\n",
-           g.name.c_str(), target, ours.triangles, ours.seconds, rate, ours.quality.min_angle_deg,
-           ours.quality.mean_quality, peer, other.triangles, other.seconds, other_rate,
-           other.quality.min_angle_deg, other.quality.mean_quality, other_rate > 0 ? rate / other_rate : 0.0,
-           other.quality.min_angle_deg > 0 ? ours.quality.min_angle_deg / other.quality.min_angle_deg : 0.0,
+    printf("%-17s %7.0f | %8zu %8.3f %9.0f %6.2f %5.3f | %-27s %8zu %8.3f %9.0f %6.2f %5.3f | %6.2f ",
+           g.name.c_str(), target, ours.triangles, ours_s, ours.triangles / ours_s, ours.quality.min_angle_deg,
+           ours.quality.mean_quality, peer, other.triangles, other_s, other_s > 0 ? other.triangles / other_s : 0.0,
+           other.quality.min_angle_deg, other.quality.mean_quality, ratio);
+    if (ratio_net_of_start > 0) printf("%6.2f ", ratio_net_of_start);
+    else printf("%6s ", "-");
+    printf("%6.2f %6.3f\n", other.quality.min_angle_deg > 0 ? ours.quality.min_angle_deg / other.quality.min_angle_deg : 0.0,
            other.quality.mean_quality > 0 ? ours.quality.mean_quality / other.quality.mean_quality : 0.0);
     fflush(stdout);
+}
+
+// Our rate over the peer's in one round.
+double Rate_Ratio(size_t ours_n, double ours_s, size_t peer_n, double peer_s)
+{
+    return (ours_n / ours_s) / (peer_n / peer_s);
 }
 
 }  // namespace
@@ -413,13 +442,18 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string dir = argv[1], gmsh = argc > 2 ? argv[2] : "";
-    int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+    if (gmsh == "-") gmsh = "";
+    int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 7;
     std::string triangle = argc > 4 ? argv[4] : "";
-    printf("CPU times: medians of %d runs each, every mesher once per repetition.\n", runs);
-    printf("%-17s %7s | %8s %8s %9s %6s %5s | %-27s %8s %8s %9s %6s %5s | %6s %6s %6s\n", "geometry", "target",
+    printf("CPU times: medians of %d rounds, every mesher once per round, the order turned each round;\n"
+           "ratios ours / peer in triangles per CPU second, medians of the per-round ratios\n"
+           "(r start-: Triangle's start, a one-element run in the same round, taken off its time).\n", runs);
+    printf("%-17s %7s | %8s %8s %9s %6s %5s | %-27s %8s %8s %9s %6s %5s | %6s %6s %6s %6s\n", "geometry", "target",
            "ours tri", "cpu s", "tri/s", "minang", "meanq", "peer", "peer tri", "cpu s", "tri/s",
-           "minang", "meanq", "r tri/s", "r ang", "r q");
+           "minang", "meanq", "r tri/s", "r start-", "r ang", "r q");
     const std::string ours_path = dir + "/ours.net", poly_base = dir + "/t", poly = poly_base + ".poly";
+    const std::string start_poly = dir + "/start.poly";
+    std::ofstream(start_poly) << "3 2 0 0\n1 0 0\n2 1 0\n3 0 1\n3 0\n1 1 2\n2 2 3\n3 3 1\n0\n";
     for (const Geometry& g : {I_Section(), Plate_With_Holes()}) {
         if (Mesh_Ours_Once(g, ours_path, 4.0) < 0) return 1;
         const Run probe = Net_Of_Ours(g, ours_path, 4.0);
@@ -435,6 +469,7 @@ int main(int argc, char** argv)
                 commands.push_back(gmsh.empty() ? "" : Gmsh_Command(g, dir, gmsh, h, algorithm));
             // Triangle's largest area, twice corrected to our element count.
             double area = ours.area / ours.triangles * 1.5;
+            size_t triangle_n = 0;
             if (!triangle.empty()) {
                 std::ofstream(poly) << Poly_Text(g.outline, h);
                 for (int k = 0; k < 2; k++) {
@@ -444,32 +479,70 @@ int main(int argc, char** argv)
                     }
                     area *= (double)Net_Of_Triangle(poly_base).triangles / ours.triangles;
                 }
+                if (Mesh_Triangle_Once(triangle, poly, area) < 0) return 1;
+                triangle_n = Net_Of_Triangle(poly_base).triangles;
             }
-            std::vector<double> ours_s, triangle_s;
-            std::vector<std::vector<double>> gmsh_s(commands.size());
+            std::vector<size_t> gmsh_n(commands.size(), 0);
             std::vector<std::string> names(commands.size(), "-");
+            for (size_t k = 0; k < commands.size(); k++)
+                if (!commands[k].empty()) {
+                    Mesh_Gmsh_Once(g, dir, commands[k], GMSH_ALGORITHMS[k], &names[k]);
+                    gmsh_n[k] = Net_Of_Gmsh(g, dir, GMSH_ALGORITHMS[k]).triangles;
+                }
+            std::vector<double> ours_s, triangle_s, start_s, triangle_r, triangle_r_net, ours_f, triangle_f;
+            std::vector<std::vector<double>> gmsh_s(commands.size()), gmsh_r(commands.size());
             for (int r = 0; r < runs; r++) {
-                ours_s.push_back(Mesh_Ours_Once(g, ours_path, factor));
+                double t_ours = 0.0, t_triangle = 0.0, t_start = 0.0;
+                std::vector<double> t_gmsh(commands.size(), 0.0);
+                // Ours first in even rounds, last in odd ones.
+                for (int slot = 0; slot < 2; slot++) {
+                    if ((slot == 0) == (r % 2 == 0)) {
+                        t_ours = Mesh_Ours_Once(g, ours_path, factor);
+                        if (t_ours < 0) return 1;
+                        ours_f.push_back((double)s_last_faults);
+                        continue;
+                    }
+                    for (size_t k = 0; k < commands.size(); k++)
+                        if (!commands[k].empty())
+                            t_gmsh[k] = Mesh_Gmsh_Once(g, dir, commands[k], GMSH_ALGORITHMS[k], &names[k]);
+                    if (!triangle.empty()) {
+                        t_triangle = Mesh_Triangle_Once(triangle, poly, area);
+                        triangle_f.push_back((double)s_last_faults);
+                        t_start = Mesh_Triangle_Once(triangle, start_poly, 0.0);
+                        if (t_triangle < 0 || t_start < 0) return 1;
+                    }
+                }
+                ours_s.push_back(t_ours);
                 for (size_t k = 0; k < commands.size(); k++)
-                    if (!commands[k].empty())
-                        gmsh_s[k].push_back(Mesh_Gmsh_Once(g, dir, commands[k], GMSH_ALGORITHMS[k], &names[k]));
-                if (!triangle.empty()) triangle_s.push_back(Mesh_Triangle_Once(triangle, poly, area));
+                    if (!commands[k].empty()) {
+                        gmsh_s[k].push_back(t_gmsh[k]);
+                        gmsh_r[k].push_back(Rate_Ratio(ours.triangles, t_ours, gmsh_n[k], t_gmsh[k]));
+                    }
+                if (!triangle.empty()) {
+                    triangle_s.push_back(t_triangle);
+                    start_s.push_back(t_start);
+                    triangle_r.push_back(Rate_Ratio(ours.triangles, t_ours, triangle_n, t_triangle));
+                    // A start as long as the run itself (a clock tick apart) leaves nothing to compare.
+                    triangle_r_net.push_back(t_triangle > t_start
+                                                 ? Rate_Ratio(ours.triangles, t_ours, triangle_n, t_triangle - t_start)
+                                                 : 0.0);
+                }
             }
             ours = Net_Of_Ours(g, ours_path, factor);
-            ours.seconds = Median(ours_s);
             for (size_t k = 0; k < commands.size(); k++) {
-                Run other = {0, 0, {0, 0}, 0};
-                if (!commands[k].empty()) {
-                    other = Net_Of_Gmsh(g, dir, GMSH_ALGORITHMS[k]);
-                    other.seconds = Median(gmsh_s[k]);
-                }
+                if (commands[k].empty()) continue;
+                Run other = Net_Of_Gmsh(g, dir, GMSH_ALGORITHMS[k]);
                 const std::string peer = "gmsh " + std::to_string(GMSH_ALGORITHMS[k]) + " " + names[k];
-                Print_Row(g, target, ours, peer.c_str(), other);
+                Print_Row(g, target, ours, Median(ours_s), peer.c_str(), other, Median(gmsh_s[k]), Median(gmsh_r[k]),
+                          0.0);
             }
             if (!triangle.empty()) {
                 Run other = Net_Of_Triangle(poly_base);
-                other.seconds = Median(triangle_s);
-                Print_Row(g, target, ours, "Triangle -pq", other);
+                Print_Row(g, target, ours, Median(ours_s), "Triangle -pq", other, Median(triangle_s),
+                          Median(triangle_r), Median(triangle_r_net));
+                printf("%-17s %7.0f   Triangle's start (one-element run): median %.4f CPU s; page faults: ours %.0f,"
+                       " Triangle's process %.0f (medians)\n", g.name.c_str(), target, Median(start_s), Median(ours_f),
+                       Median(triangle_f));
             }
         }
     }

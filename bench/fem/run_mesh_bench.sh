@@ -4,13 +4,14 @@
 # (not part of the tests). Installs what the build needs, Debian's gmsh and
 # triangle-bin (non-free component) when missing, builds the target mesh_bench
 # in a release tree and prints the table of docs/performance.md with the
-# machine's facts: CPU times, medians of RUNS runs, every mesher once per run.
-# Usage: bench/fem/run_mesh_bench.sh [RUNS]   (default 5)
+# machine's facts: CPU times (ours in-call, the peers' processes), every mesher
+# once per round in a turning order, medians of the per-round ratios.
+# Usage: bench/fem/run_mesh_bench.sh [RUNS]   (default 7)
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}" gmsh
 kx_install_nonfree "${KX_BENCH_NONFREE_PACKAGES[@]}"
-runs=${1:-5}
+runs=${1:-7}
 
 build="$KX_ROOT/build/release"
 kx_configure "$build" -DCMAKE_BUILD_TYPE=Release -DKX_BUILD_BENCH=ON -DKX_BUILD_TESTS=OFF
