@@ -15,9 +15,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
@@ -252,25 +255,69 @@ int Read_Net_Areas(FILE* stream)
 
 namespace {
 
-// A pool of records of one size: blocks of growing length (64 records first,
-// doubling to 16,384), carved in order; a freed record goes on the free list
+// A pool of records of one size: a first block of 64 records from malloc,
+// then blocks of 2 MB, carved in order; a freed record goes on the free list
 // (linked through its first bytes) and is handed out next. A net of 200,000
-// elements thus costs some thirty blocks instead of half a million calls of
+// elements thus costs a few dozen blocks instead of half a million calls of
 // the allocator, and the records of one kind lie close together in memory.
+// The 2 MB blocks are aligned to 2 MB and offered to the kernel for huge
+// pages (Linux, where transparent huge pages are on or on request): the first
+// touch of a block then costs one page fault instead of 512, and on a virtual
+// machine a page fault costs some ten microseconds. Where the kernel gives
+// none, the block works with small pages as any other.
 struct Record_Pool {
     size_t             size;
     std::vector<char*> blocks;
     char*              next;
     size_t             left;
-    size_t             block_records;
     void*              free_list;
 };
 
 }  // namespace
 
-static Record_Pool s_node_pool = {sizeof(NODE), {}, nullptr, 0, 0, nullptr};
-static Record_Pool s_element_pool = {sizeof(ELEMENT), {}, nullptr, 0, 0, nullptr};
-static Record_Pool s_plynod_pool = {sizeof(PLYNOD), {}, nullptr, 0, 0, nullptr};
+static Record_Pool s_node_pool = {sizeof(NODE), {}, nullptr, 0, nullptr};
+static Record_Pool s_element_pool = {sizeof(ELEMENT), {}, nullptr, 0, nullptr};
+static Record_Pool s_plynod_pool = {sizeof(PLYNOD), {}, nullptr, 0, nullptr};
+
+static const size_t FIRST_BLOCK_RECORDS = 64;
+static const size_t LARGE_BLOCK = 2u << 20;
+
+// A large block, 2 MB aligned: a mapping of twice the size trimmed at both ends.
+static char* _Large_Block_Get(void)
+{
+#ifdef MADV_HUGEPAGE
+    void* area = mmap(nullptr, 2 * LARGE_BLOCK, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) Memory_Shortage_Abort();
+    char* start = (char*)area;
+    char* block = (char*)(((uintptr_t)start + LARGE_BLOCK - 1) & ~(uintptr_t)(LARGE_BLOCK - 1));
+    if (block > start) munmap(start, (size_t)(block - start));
+    char* end = start + 2 * LARGE_BLOCK;
+    if (end > block + LARGE_BLOCK) munmap(block + LARGE_BLOCK, (size_t)(end - (block + LARGE_BLOCK)));
+    madvise(block, LARGE_BLOCK, MADV_HUGEPAGE);
+    return block;
+#else
+    char* block = (char*)malloc(LARGE_BLOCK);
+    if (!block) Memory_Shortage_Abort();
+    return block;
+#endif
+}
+
+static void _Pool_Release(Record_Pool* pool)
+{
+    for (size_t k = 0; k < pool->blocks.size(); k++) {
+#ifdef MADV_HUGEPAGE
+        if (k > 0) {
+            munmap(pool->blocks[k], LARGE_BLOCK);
+            continue;
+        }
+#endif
+        free(pool->blocks[k]);
+    }
+    pool->blocks.clear();
+    pool->next = nullptr;
+    pool->left = 0;
+    pool->free_list = nullptr;
+}
 
 static void* _Pool_Get(Record_Pool* pool)
 {
@@ -279,11 +326,15 @@ static void* _Pool_Get(Record_Pool* pool)
         memcpy(&pool->free_list, record, sizeof(void*));
     } else {
         if (pool->left == 0) {
-            pool->block_records = pool->block_records ? std::min<size_t>(2 * pool->block_records, 16384) : 64;
-            pool->next = (char*)malloc(pool->block_records * pool->size);
-            if (!pool->next) Memory_Shortage_Abort();
+            if (pool->blocks.empty()) {
+                pool->next = (char*)malloc(FIRST_BLOCK_RECORDS * pool->size);
+                if (!pool->next) Memory_Shortage_Abort();
+                pool->left = FIRST_BLOCK_RECORDS;
+            } else {
+                pool->next = _Large_Block_Get();
+                pool->left = LARGE_BLOCK / pool->size;
+            }
             pool->blocks.push_back(pool->next);
-            pool->left = pool->block_records;
         }
         record = pool->next;
         pool->next += pool->size;
@@ -298,16 +349,6 @@ static void _Pool_Put(Record_Pool* pool, void* record)
     if (!record) return;
     memcpy(record, &pool->free_list, sizeof(void*));
     pool->free_list = record;
-}
-
-static void _Pool_Release(Record_Pool* pool)
-{
-    for (char* block : pool->blocks) free(block);
-    pool->blocks.clear();
-    pool->next = nullptr;
-    pool->left = 0;
-    pool->block_records = 0;
-    pool->free_list = nullptr;
 }
 
 ELEMENT* Mesh_New_Element_Record(void) { return (ELEMENT*)_Pool_Get(&s_element_pool); }
