@@ -11,7 +11,10 @@
 // same outline with its arcs cut into chords of that element size and the
 // largest triangle area chosen so that it gives the same element count.
 // Times are CPU times: ours CLOCK_PROCESS_CPUTIME_ID around the whole
-// Generate_Net call (reading, size control, smoothing, writing the net file);
+// Generate_Net call (reading, size control, smoothing, writing the net file),
+// made in a new process of this program for every timed run so that, like
+// Triangle's process, it finds no pages of an earlier run to use again (the
+// same call repeated in this process, "warm", is shown beside it);
 // gmsh the CPU time of its own 2D meshing as its log reports it; Triangle the
 // user + system time of its process from wait4 (reading the .poly file and
 // writing .node and .ele included, as for ours, but also its start: exec,
@@ -32,6 +35,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 #include <algorithm>
 #include <ctime>
@@ -178,6 +183,44 @@ double Mesh_Ours_Once(const Geometry& g, const std::string& path, double factor)
     getrusage(RUSAGE_SELF, &after);
     s_last_faults = after.ru_minflt - before.ru_minflt;
     return ok ? seconds : -1.0;
+}
+
+// One meshing of ours in a new process of this program (mode --once), so
+// that it pays for its memory's first touch as Triangle's process does: the
+// CPU time of the Generate_Net call inside that process (its start and end
+// not counted), -1 when it failed. The child writes "seconds faults" to a file.
+double Mesh_Ours_Fresh(const Geometry& g, const std::string& path, double factor, const std::string& self)
+{
+    std::ofstream(path) << g.net_input;
+    const std::string result = path + ".time";
+    char factor_text[32];
+    snprintf(factor_text, sizeof factor_text, "%.17g", factor);
+    char* const args[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--once"), const_cast<char*>(path.c_str()),
+                          factor_text, const_cast<char*>(result.c_str()), nullptr};
+    pid_t child = -1;
+    int status = 0;
+    fflush(stdout);
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, args, environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1.0;
+    double seconds = -1.0;
+    std::ifstream(result) >> seconds >> s_last_faults;
+    return seconds;
+}
+
+// The child of Mesh_Ours_Fresh: meshes the input file in place.
+int Once(const char* path, double factor, const char* result)
+{
+    rusage before = {}, after = {};
+    getrusage(RUSAGE_SELF, &before);
+    const double t0 = Cpu_Now();
+    const int ok = Generate_Net(path, factor, 0);
+    const double seconds = Cpu_Now() - t0;
+    getrusage(RUSAGE_SELF, &after);
+    FILE* f = fopen(result, "w");
+    if (!f) return 1;
+    fprintf(f, "%.9f %ld\n", seconds, after.ru_minflt - before.ru_minflt);
+    return fclose(f) != 0 || !ok;
 }
 
 // The net of ours at the factor (of its last meshing) with its quality.
@@ -437,10 +480,15 @@ double Rate_Ratio(size_t ours_n, double ours_s, size_t peer_n, double peer_s)
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "--once") return Once(argv[2], atof(argv[3]), argv[4]);
     if (argc < 2) {
         fprintf(stderr, "usage: mesh_bench WORKDIR [GMSH [RUNS [TRIANGLE]]]\n");
         return 2;
     }
+    char self[4096];
+    const ssize_t self_length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (self_length <= 0) return 1;
+    self[self_length] = 0;
     std::string dir = argv[1], gmsh = argc > 2 ? argv[2] : "";
     if (gmsh == "-") gmsh = "";
     int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 7;
@@ -490,6 +538,7 @@ int main(int argc, char** argv)
                     gmsh_n[k] = Net_Of_Gmsh(g, dir, GMSH_ALGORITHMS[k]).triangles;
                 }
             std::vector<double> ours_s, triangle_s, start_s, triangle_r, triangle_r_net, ours_f, triangle_f;
+            std::vector<double> warm_s, warm_r, warm_f;
             std::vector<std::vector<double>> gmsh_s(commands.size()), gmsh_r(commands.size());
             for (int r = 0; r < runs; r++) {
                 double t_ours = 0.0, t_triangle = 0.0, t_start = 0.0;
@@ -497,9 +546,12 @@ int main(int argc, char** argv)
                 // Ours first in even rounds, last in odd ones.
                 for (int slot = 0; slot < 2; slot++) {
                     if ((slot == 0) == (r % 2 == 0)) {
-                        t_ours = Mesh_Ours_Once(g, ours_path, factor);
+                        t_ours = Mesh_Ours_Fresh(g, ours_path, factor, self);
                         if (t_ours < 0) return 1;
                         ours_f.push_back((double)s_last_faults);
+                        warm_s.push_back(Mesh_Ours_Once(g, ours_path, factor));
+                        if (warm_s.back() < 0) return 1;
+                        warm_f.push_back((double)s_last_faults);
                         continue;
                     }
                     for (size_t k = 0; k < commands.size(); k++)
@@ -522,6 +574,7 @@ int main(int argc, char** argv)
                     triangle_s.push_back(t_triangle);
                     start_s.push_back(t_start);
                     triangle_r.push_back(Rate_Ratio(ours.triangles, t_ours, triangle_n, t_triangle));
+                    warm_r.push_back(Rate_Ratio(ours.triangles, warm_s.back(), triangle_n, t_triangle));
                     // A start as long as the run itself (a clock tick apart) leaves nothing to compare.
                     triangle_r_net.push_back(t_triangle > t_start
                                                  ? Rate_Ratio(ours.triangles, t_ours, triangle_n, t_triangle - t_start)
@@ -540,9 +593,10 @@ int main(int argc, char** argv)
                 Run other = Net_Of_Triangle(poly_base);
                 Print_Row(g, target, ours, Median(ours_s), "Triangle -pq", other, Median(triangle_s),
                           Median(triangle_r), Median(triangle_r_net));
-                printf("%-17s %7.0f   Triangle's start (one-element run): median %.4f CPU s; page faults: ours %.0f,"
-                       " Triangle's process %.0f (medians)\n", g.name.c_str(), target, Median(start_s), Median(ours_f),
-                       Median(triangle_f));
+                printf("%-17s %7.0f   Triangle's start (one-element run) %.4f CPU s; page faults: ours %.0f, Triangle's"
+                       " process %.0f; ours warm (again in this process) %.3f CPU s, %.0f faults, ratio %.2f\n",
+                       g.name.c_str(), target, Median(start_s), Median(ours_f), Median(triangle_f), Median(warm_s),
+                       Median(warm_f), Median(warm_r));
             }
         }
     }
