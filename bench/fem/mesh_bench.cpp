@@ -36,8 +36,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 #include <algorithm>
 #include <ctime>
 #include <cmath>
@@ -50,6 +48,8 @@ extern char** environ;
 #include <vector>
 
 #include "tests/fem/net_check.h"
+
+extern char** environ;   // the environment handed to the spawned meshers
 
 namespace {
 
