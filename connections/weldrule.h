@@ -2,8 +2,10 @@
 // and the German national annex, and the input check of a weld joint: plate
 // thicknesses, throat limits, effective length, slot and plug weld dimensions,
 // the effective throat of butt welds and the admissible penetration depth of
-// fillet welds. Lines go to the print list (file may be null); message boxes
-// appear only when the message flag is set.
+// fillet welds. Each check fills a record (the *_of functions, no print
+// list) that its printer writes; the functions with a print list do the one,
+// then the other (file may be null). Message boxes appear only when the
+// message flag is set.
 #ifndef KX_CONNECTIONS_WELDRULE_H
 #define KX_CONNECTIONS_WELDRULE_H
 
