@@ -11,14 +11,6 @@
 static const double SMALL = 0.001;
 static const size_t NOTE_SIZE = 212;   // at most 211 characters and the terminator
 
-// Values of the last group.
-static double s_y_s = 0.0;
-static double s_z_s = 0.0;
-static double s_a_sum = 0.0;
-static double s_s_z = 0.0;
-static double s_s_y = 0.0;
-static double s_i_used = 0.0;
-
 static void _Set_Out(double* out, double value)
 {
     if (out != nullptr) *out = value;
@@ -64,19 +56,19 @@ void Bolt_Group_Polar_Moment(int n, const double* y, const double* z, const doub
     _Set_Out(i_p, qy + qz);
 }
 
-static void _Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z, double m_c)
+static void _Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z, const Bolt_Group_Forces_Result& r)
 {
     const char* p = Print_Line_Prefix;
     Para_Printf(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n",
-                p, s_y_s, s_z_s);
+                p, r.y_s, r.z_s);
     Para_Printf(file,
                 "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
                 "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
-                p, Protocol_Mult_Dot, s_a_sum, s_i_used * 0.01);
+                p, Protocol_Mult_Dot, r.a_sum, r.inertia * 0.01);
     Para_Printf(file,
                 "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "
                 "M╬\\x╬r' = %.2lf kNm\n",
-                p, v_y * 0.001, v_z * 0.001, m_c * 1e-6);
+                p, v_y * 0.001, v_z * 0.001, r.m_c * 1e-6);
     if (f == nullptr) {
         Para_Printf(file,
                     "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
@@ -93,34 +85,24 @@ static void _Print_Bolt_Head(FILE* file, const double* f, double v_y, double v_z
     }
 }
 
-// The forces of a bolt group, the record their printer writes.
-struct Bolt_Forces {
-    double m_c;            // moment about the centroid of the group
-    double rest;           // what the group does not carry (signed)
-    int    moment_lost;
-    double t_max;          // the largest resultant and its bolt
-    int    i_max;
-    int    found;          // bolt k was asked for and reached
-    double ty_k, tz_k, t_k;
-};
-
 // T_y,i = f_i (V_y/A - M/I z_i), T_z,i = f_i (V_z/A + M/I y_i) about the
 // centroid, the bolt's resultant T_i = (T_y,i² + T_z,i²)^½; the whole moment
 // is lost where the moment of inertia vanishes (a single bolt, or all bolts on
 // the line that the mode uses). The walk stops at bolt k.
 static void _Bolt_Resultants(int n, const double* y, const double* z, const double* f, double v_y, double v_z,
-                             double inertia, int k, int mode, Bolt_Forces* r)
+                             int k, int mode, Bolt_Group_Forces_Result* r)
 {
     for (int i = 0; i < n; ++i) {
         const double w = f != nullptr ? f[i] : 1.0;
         double ty = 0.0, tz = 0.0;
-        if (s_a_sum > SMALL) {
-            ty = w * v_y / s_a_sum;
-            tz = w * v_z / s_a_sum;
+        if (r->a_sum > SMALL) {
+            ty = w * v_y / r->a_sum;
+            tz = w * v_z / r->a_sum;
         }
+        const double inertia = r->inertia;
         if (inertia > SMALL) {
-            if (mode != 1) ty -= w * r->m_c * (z[i] - s_z_s) / inertia;
-            if (mode != 2) tz += w * r->m_c * (y[i] - s_y_s) / inertia;
+            if (mode != 1) ty -= w * r->m_c * (z[i] - r->z_s) / inertia;
+            if (mode != 2) tz += w * r->m_c * (y[i] - r->y_s) / inertia;
         } else if (std::fabs(r->m_c) > SMALL) {
             r->moment_lost = 1;
             r->rest = r->m_c;
@@ -142,11 +124,11 @@ static void _Bolt_Resultants(int n, const double* y, const double* z, const doub
 
 // The line of bolt k: its place about the centroid and its forces.
 static void _Print_Bolt_Line(FILE* file, const double* y, const double* z, double v_y, double v_z, int k,
-                             const Bolt_Forces& r)
+                             const Bolt_Group_Forces_Result& r)
 {
     const double ty_kn = r.ty_k * 0.001, tz_kn = r.tz_k * 0.001, t_kn = r.t_k * 0.001;
     Para_Printf(file, "%s%s %d: ╬t", Print_Line_Prefix, "Punkt", k + 1);
-    Para_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k + 1, y[k] - s_y_s, k + 1, z[k] - s_z_s);
+    Para_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k + 1, y[k] - r.y_s, k + 1, z[k] - r.z_s);
     if (std::fabs(v_y) >= SMALL && std::fabs(v_z) < SMALL && std::fabs(r.m_c) < SMALL)
         Para_Printf(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k + 1, k + 1, t_kn);
     else if (std::fabs(v_y) < SMALL && std::fabs(r.m_c) < SMALL)
@@ -157,10 +139,10 @@ static void _Print_Bolt_Line(FILE* file, const double* y, const double* z, doubl
 }
 
 static void _Print_Bolt_Forces(FILE* file, int level, int mode, int n, const double* y, const double* z,
-                               const double* f, double v_y, double v_z, int k, const Bolt_Forces& r)
+                               const double* f, double v_y, double v_z, int k, const Bolt_Group_Forces_Result& r)
 {
     const char* p = Print_Line_Prefix;
-    if (level > 0 && mode == 0) _Print_Bolt_Head(file, f, v_y, v_z, r.m_c);
+    if (level > 0 && mode == 0) _Print_Bolt_Head(file, f, v_y, v_z, r);
     if (r.found)
         _Print_Bolt_Line(file, y, z, v_y, v_z, k, r);
     else if (r.t_max > SMALL)
@@ -178,6 +160,30 @@ static void _Print_Bolt_Forces(FILE* file, int level, int mode, int n, const dou
     }
 }
 
+double Bolt_Group_Forces_of(int n, const double* y, const double* z, const double* f, double v_y, double v_z,
+                            double m_x, double y_0, double z_0, int k, int mode,
+                            Bolt_Group_Forces_Result* result)
+{
+    Bolt_Group_Forces_Result* r = result;
+    *r = {};
+    if ((std::fabs(v_y) < SMALL && std::fabs(v_z) < SMALL && std::fabs(m_x) < SMALL) || n < 1) return 0.0;
+    r->loaded = 1;
+    double s_z = 0.0, s_y = 0.0, i_p = 0.0;
+    Bolt_Group_Polar_Moment(n, y, z, f, &r->y_s, &r->z_s, &r->a_sum, &s_z, &s_y, &i_p, 0, 0.0, 0.0);
+    r->inertia = mode == 1 ? s_y : mode == 2 ? s_z : i_p;
+    r->m_c = m_x + v_y * (r->z_s - z_0) + v_z * (y_0 - r->y_s);
+    _Bolt_Resultants(n, y, z, f, v_y, v_z, k, mode, r);
+    return r->found ? r->t_k : r->t_max;
+}
+
+void Print_Bolt_Group_Forces_Result(FILE* file, int level, int mode, int n, const double* y, const double* z,
+                                    const double* f, double v_y, double v_z, int k,
+                                    const Bolt_Group_Forces_Result* result)
+{
+    if (!result->loaded) return;
+    _Print_Bolt_Forces(file, level, mode, n, y, z, f, v_y, v_z, k, *result);
+}
+
 double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const double* f,
                                double v_y, double v_z, double m_x, double y_0,
                                double z_0, int k, int mode, double* t_y, double* t_z,
@@ -187,24 +193,14 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
     _Set_Out(t_z, 0.0);
     _Set_Out(m_rest, 0.0);
     if (t_y == nullptr || t_z == nullptr) k = -1;
-    if ((std::fabs(v_y) < SMALL && std::fabs(v_z) < SMALL && std::fabs(m_x) < SMALL) || n < 1)
-        return 0.0;
-
-    double i_p = 0.0;
-    Bolt_Group_Polar_Moment(n, y, z, f, &s_y_s, &s_z_s, &s_a_sum, &s_s_z, &s_s_y, &i_p, 0,
-                            0.0, 0.0);
-    const double inertia = mode == 1 ? s_s_y : mode == 2 ? s_s_z : i_p;
-    s_i_used = inertia;
-
-    Bolt_Forces r = {};
-    r.m_c = m_x + v_y * (s_z_s - z_0) + v_z * (y_0 - s_y_s);
-    _Bolt_Resultants(n, y, z, f, v_y, v_z, inertia, k, mode, &r);
-    if (file != nullptr) _Print_Bolt_Forces(file, level, mode, n, y, z, f, v_y, v_z, k, r);
+    Bolt_Group_Forces_Result r;
+    const double t = Bolt_Group_Forces_of(n, y, z, f, v_y, v_z, m_x, y_0, z_0, k, mode, &r);
+    if (!r.loaded) return 0.0;
+    if (file != nullptr) Print_Bolt_Group_Forces_Result(file, level, mode, n, y, z, f, v_y, v_z, k, &r);
     _Set_Out(m_rest, r.rest);
     if (r.found) {
         *t_y = r.ty_k;
         *t_z = r.tz_k;
-        return r.t_k;
     }
-    return r.t_max;
+    return t;
 }

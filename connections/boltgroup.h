@@ -18,6 +18,31 @@ void Bolt_Group_Polar_Moment(int n, const double* y, const double* z, const doub
                              double* s_y, double* i_p, int reference, double y_0,
                              double z_0);
 
+// The forces of a bolt group: its centroid and the sums the mode uses, the
+// moment about the centroid, what the group cannot carry, the largest bolt
+// force or that of bolt k.
+struct Bolt_Group_Forces_Result {
+    int    loaded;         // a force acts on at least one bolt
+    double y_s, z_s;       // centroid, mm
+    double a_sum;          // A' = sum f_i
+    double inertia;        // I_p' (mode 0), S_y (mode 1) or S_z (mode 2), mm²
+    double m_c;            // moment about the centroid, N mm
+    double rest;           // the moment the group does not carry (signed), N mm
+    int    moment_lost;
+    double t_max;          // the largest resultant (N) and its bolt
+    int    i_max;
+    int    found;          // bolt k was asked for and reached
+    double ty_k, tz_k, t_k;   // its forces, N
+};
+// The forces into result (k < 0: the largest); returns the force of bolt k
+// or the largest, 0 without load.
+double Bolt_Group_Forces_of(int n, const double* y, const double* z, const double* f, double v_y, double v_z,
+                            double m_x, double y_0, double z_0, int k, int mode,
+                            Bolt_Group_Forces_Result* result);
+// The lines of the forces (with level > 0 and mode 0 the group's values first).
+void Print_Bolt_Group_Forces_Result(FILE* file, int level, int mode, int n, const double* y, const double* z,
+                                    const double* f, double v_y, double v_z, int k,
+                                    const Bolt_Group_Forces_Result* result);
 // Force on bolt k (k >= 0 and both force outputs given) with its components,
 // else the largest bolt force of the group. (y_0, z_0) is where the loads act.
 // mode 0 uses I_p', mode 1 only S_y (forces from the moment only in z), mode 2

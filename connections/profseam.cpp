@@ -15,6 +15,7 @@
 #include "connections/weldrec.h"
 #include "connections/weldrule.h"
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_verdict.h"
 #include "pictures/profoutl.h"
 #include "platform/qeltgrft.h"
 #include "profile/profgeom.h"
@@ -401,26 +402,24 @@ static void _Label_Paragraph(FILE* file, const char* label)
 }
 
 struct Rule_Context {
-    FILE* file;
-    int   level;
-    int   detail;
-    int   block;    // the construction-limit block is written
-    int   hollow;
+    int hollow;
+    Profile_Weld_Seams_Result* result;
 };
 
-// Construction rules, end craters and the effective-length rule of one seam;
-// returns its effective length (0 when dropped) and sets *failed when a
-// construction rule fails.
+// Construction rules, end craters and the effective-length rule of one seam
+// into its entry of the rules; returns its effective length (0 when dropped)
+// and sets *failed when a construction rule fails.
 static double _Checked_Length(const Profile_Weld_Connection* c, const Seam_Place& place, double a,
                               double l, int craters, const char* label, const Rule_Context& rc,
                               int* failed)
 {
-    const int rules = !place.end_seam && !c->skip_construction_check;
+    Profile_Weld_Seams_Result* result = rc.result;
+    Profile_Weld_Seam_Rules* e = &result->seam[result->count++];
+    *e = {};
+    snprintf(e->label, sizeof e->label, "%s", label);
+    e->rules = !place.end_seam && !c->skip_construction_check;
     const int length_rule = !place.end_seam && !c->skip_length_check;
-    const int beside = rules && rc.block;
-    if (beside) _Label_Paragraph(rc.file, label);
-    const char* line_label = beside ? "" : label;
-    if (rules) {
+    if (e->rules) {
         Weld_Record weld;
         Weld_Init(&weld);
         weld.kind = c->weld_kind;
@@ -428,19 +427,30 @@ static double _Checked_Length(const Profile_Weld_Connection* c, const Seam_Place
         weld.full_length = !c->deduct_end_craters;
         weld.opening_angle = c->opening_angle;
         weld.a = a;
-        if (Weld_Check_Throat_Limits(&weld, c->plate.t, place.t_rule, place.side, rc.hollow, rc.file,
-                                     0, line_label, rc.detail)) {
+        if (Weld_Throat_Limits_of(&weld, c->plate.t, place.t_rule, place.side, rc.hollow, &e->limits)) {
             l = 0;
             *failed = 1;
         }
+        if (e->limits.condition) result->condition = 1;
     }
     if (craters && c->weld_kind == WELD_FILLET && c->deduct_end_craters && l > 0) l -= 2 * a;
-    if (length_rule && l > MIN_LENGTH &&
-        Weld_Check_Effective_Length(c->weld_kind, c->full_penetration, a, l,
-                                    rc.level >= 1 ? rc.file : nullptr, line_label, rc.detail))
-        l = 0;
-    if (beside) Para_SetIndent(Para_GetIndent() - RULE_INDENT);
+    if (length_rule && l > MIN_LENGTH) {
+        e->length_rule = 1;
+        if (Weld_Check_Effective_Length_of(c->weld_kind, c->full_penetration, a, l, &e->length)) l = 0;
+    }
     return l;
+}
+
+// The lines of one seam's rules: with detail its label as a paragraph of its
+// own and the rule lines beside it, else the label in front of each line.
+static void _Print_Seam_Rules(FILE* file, int level, int detail, const Profile_Weld_Seam_Rules& e)
+{
+    const int beside = e.rules && detail;
+    if (beside) _Label_Paragraph(file, e.label);
+    const char* line_label = beside ? "" : e.label;
+    if (e.rules) Print_Weld_Throat_Limits_Result(file, line_label, detail, &e.limits);
+    if (e.length_rule && level >= 1) Print_Weld_Length_Check_Result(file, line_label, detail, &e.length);
+    if (beside) Para_SetIndent(Para_GetIndent() - RULE_INDENT);
 }
 
 // The length a slot starts from: the record's, or the default of the slot
@@ -583,27 +593,24 @@ static int _Build_Line_Seam(const Profile_Weld_Connection* c, Profile_Weld_Table
     return 1;
 }
 
-int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
-                             FILE* file, int level, int detail)
+int Profile_Weld_Build_Seams_of(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                                Profile_Weld_Seams_Result* result)
 {
     Profile_Weld_Connection* c = connection;
     const Profile_Record& p = c->profile;
+    *result = {};
     double defaults[PROFWELD_SLOTS];
     int numbers[PROFWELD_SLOTS];
     const int slots = Profile_Weld_Default_Seams(&p, defaults, numbers);
     table->slot_count = slots > 0 ? slots : 0;
     if (slots <= 0) return 0;
+    result->laid_out = 1;
 
     const int through = c->through_welded || (c->weld_kind == WELD_BUTT && c->full_penetration);
     const int split = _Split(c);
     Rule_Context rc;
-    rc.file = file;
-    rc.level = level;
-    rc.detail = detail;
-    rc.block = detail && file;
     rc.hollow = Profile_Is_Hollow(p.type);
-    if (rc.block && level >= 1 && !(c->skip_construction_check && c->skip_length_check))
-        Para_Printf(file, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", Print_Line_Prefix);
+    rc.result = result;
 
     int failed = 0;
     int all_exist = 1;
@@ -620,6 +627,27 @@ int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_T
     }
     _Torsion_Modulus(c, table, all_exist);
     _Normalise_End_Points(table, p.h);
+    result->failed = failed;
+    return failed;
+}
+
+void Print_Profile_Weld_Seams_Result(const Profile_Weld_Connection* connection, FILE* file, int level,
+                                     int detail, const Profile_Weld_Seams_Result* result)
+{
+    const Profile_Weld_Connection* c = connection;
+    if (!result->laid_out) return;
+    if (detail && level >= 1 && !(c->skip_construction_check && c->skip_length_check))
+        Para_Printf(file, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", Print_Line_Prefix);
+    for (int k = 0; k < result->count; ++k) _Print_Seam_Rules(file, level, detail, result->seam[k]);
+}
+
+int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                             FILE* file, int level, int detail)
+{
+    Profile_Weld_Seams_Result result;
+    const int failed = Profile_Weld_Build_Seams_of(connection, table, &result);
+    if (result.condition) Set_EC3_1_8_Condition(1);
+    if (file) Print_Profile_Weld_Seams_Result(connection, file, level, detail, &result);
     return failed;
 }
 

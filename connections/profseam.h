@@ -12,6 +12,7 @@
 #define KX_CONNECTIONS_PROFSEAM_H
 
 #include "connections/profweld.h"
+#include "connections/weldrule.h"
 
 #include <cstdio>
 
@@ -68,10 +69,33 @@ struct Profile_Weld_Table {
 // Stage 1: the corner legs, the design forces in kN and kN m, the label and
 // the half-symmetry test; the table is cleared first.
 void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Table* table);
-// Stage 2: the seams with their construction rules (and the block of the
-// construction limits in the print list), the sums and the torsion modulus
-// with its fallback for a closed weld ring, the end points normalised against
-// the profile height. 0, or 1 when a seam failed a construction rule.
+// The construction rules of one seam as stage 2 checked them.
+struct Profile_Weld_Seam_Rules {
+    char   label[32];                    // "Naht 3: "
+    int    rules;                        // the rules of the throat and plates were checked
+    Weld_Throat_Limits_Result limits;
+    int    length_rule;                  // the effective length was checked (30 mm and 6 a)
+    Weld_Length_Check_Result length;
+};
+struct Profile_Weld_Seams_Result {
+    int    laid_out;                     // the profile type has a layout of seams
+    int    count;                        // seams whose rules were checked, in the order built
+    Profile_Weld_Seam_Rules seam[PROFWELD_SLOTS];
+    int    condition;                    // a throat below a minimum: the EN 1993-1-8 condition
+    int    failed;                       // a seam failed a construction rule
+};
+// Stage 2: the seams with their construction rules, the sums and the torsion
+// modulus with its fallback for a closed weld ring, the end points normalised
+// against the profile height; the rules into result. 0, or 1 when a seam
+// failed a construction rule.
+int  Profile_Weld_Build_Seams_of(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                                 Profile_Weld_Seams_Result* result);
+// The block of the construction limits (with detail, level 1 and above) and
+// the lines of the rules that fail.
+void Print_Profile_Weld_Seams_Result(const Profile_Weld_Connection* connection, FILE* file, int level,
+                                     int detail, const Profile_Weld_Seams_Result* result);
+// Stage 2, the pending EN 1993-1-8 condition of a throat below its minimum,
+// and the print list (file may be null).
 int Profile_Weld_Build_Seams(Profile_Weld_Connection* connection, Profile_Weld_Table* table,
                              FILE* file, int level, int detail);
 

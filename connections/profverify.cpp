@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 static const double SMALL = 0.001;
@@ -34,11 +35,7 @@ static const double STRESS_BOUND = 1e4;   // extreme values beyond it are start 
 static const double CONTACT_LIMIT = 0.75;
 
 // One end point on its way through the checks.
-struct Point_Check {
-    int    slot, point;
-    double sigma, tau_y, tau_z;
-    double sigma_perp, tau_perp, tau_par, sigma_w_Ed;
-};
+using Point_Check = Profile_Weld_Point_Result;
 
 static int _Point_Used(const Profile_Weld_Seam* seam, int j)
 {
@@ -199,12 +196,9 @@ static void _Extremes(const Profile_Weld_Table* table, const int* slots, int cou
 }
 
 static void _Print_Extremes(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                            FILE* file, int level)
+                            FILE* file, int level, const double extreme[4])
 {
     const char* p = Print_Line_Prefix;
-    const std::vector<int> slots = _Seams_by_Number(table);
-    double extreme[4];
-    _Extremes(table, slots.data(), (int)slots.size(), extreme);
     const int torsion = std::fabs(table->tau_T) > SMALL;
     if (level == 1) {
         Para_Printf(file, "%s╬HExtremale Spannungen:\n", p);
@@ -222,12 +216,28 @@ static void _Print_Extremes(const Profile_Weld_Connection* connection, const Pro
     Para_Printf(file, "\n");
 }
 
-void Profile_Weld_End_Point_Stresses(const Profile_Weld_Connection* connection,
-                                     Profile_Weld_Table* table, FILE* file, int level, int detail)
+void Profile_Weld_End_Point_Stresses_of(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                                        Profile_Weld_Point_Stresses_Result* result)
+{
+    *result = {};
+    const std::vector<int> slots = _Seams_by_Number(table);
+    for (int slot : slots) {
+        const Profile_Weld_Seam* seam = &table->seam[slot];
+        for (int j = 0; j < PROFWELD_POINTS; ++j) {
+            if (!_Point_Used(seam, j)) continue;
+            _Point_Stresses(connection, table, slot, j, &result->shear_y[slot][j], &result->shear_z[slot][j]);
+        }
+    }
+    _Extremes(table, slots.data(), (int)slots.size(), result->extreme);
+}
+
+void Print_Profile_Weld_Point_Stresses_Result(const Profile_Weld_Connection* connection,
+                                              const Profile_Weld_Table* table, FILE* file, int level,
+                                              int detail, const Profile_Weld_Point_Stresses_Result* result)
 {
     const char* p = Print_Line_Prefix;
-    const int block = file != nullptr && level >= 2;
-    if (file != nullptr) _Set_Point_Tabs(connection, level);
+    const int block = level >= 2;
+    _Set_Point_Tabs(connection, level);
     if (block) {
         Para_AddSpace(INDENT);
         if (connection->profile.type == PROFILE_TUBE)
@@ -236,32 +246,36 @@ void Profile_Weld_End_Point_Stresses(const Profile_Weld_Connection* connection,
             Para_Printf(file, "%s╬HSpannungen in den Endpunkten der %s:\n", p,
                         connection->task < 0 ? "Linien" : "Nähte");
         Para_SetIndent(Para_GetIndent() + INDENT);
-    }
-    for (int slot : _Seams_by_Number(table)) {
-        Profile_Weld_Seam* seam = &table->seam[slot];
-        int first = 1;
-        for (int j = 0; j < PROFWELD_POINTS; ++j) {
-            if (!_Point_Used(seam, j)) continue;
-            double shear_y = 0.0, shear_z = 0.0;
-            _Point_Stresses(connection, table, slot, j, &shear_y, &shear_z);
-            if (!block || (!first && _First_Point_Only(table, slot))) {
-                first = 0;
-                continue;
-            }
-            if (_Mirrored(table, slot)) {
-                if (first) {
-                    const Profile_Weld_Seam* partner = &table->seam[seam->mirror_of];
-                    Para_Printf(file, "%s%s %d, ╬tsiehe %s %d\n", p, table->label, seam->number, table->label,
-                                partner->number);
+        for (int slot : _Seams_by_Number(table)) {
+            const Profile_Weld_Seam* seam = &table->seam[slot];
+            int first = 1;
+            for (int j = 0; j < PROFWELD_POINTS; ++j) {
+                if (!_Point_Used(seam, j)) continue;
+                if (!first && _First_Point_Only(table, slot)) continue;
+                if (_Mirrored(table, slot)) {
+                    if (first) {
+                        const Profile_Weld_Seam* partner = &table->seam[seam->mirror_of];
+                        Para_Printf(file, "%s%s %d, ╬tsiehe %s %d\n", p, table->label, seam->number, table->label,
+                                    partner->number);
+                    }
+                } else {
+                    _Print_Point_Stresses(connection, table, file, slot, j, first, result->shear_y[slot][j],
+                                          result->shear_z[slot][j]);
                 }
-            } else {
-                _Print_Point_Stresses(connection, table, file, slot, j, first, shear_y, shear_z);
+                first = 0;
             }
-            first = 0;
         }
     }
-    if (file != nullptr && detail && level >= 1) _Print_Extremes(connection, table, file, level);
+    if (detail && level >= 1) _Print_Extremes(connection, table, file, level, result->extreme);
     if (block) Para_SetIndent(Para_GetIndent() - INDENT);
+}
+
+void Profile_Weld_End_Point_Stresses(const Profile_Weld_Connection* connection,
+                                     Profile_Weld_Table* table, FILE* file, int level, int detail)
+{
+    Profile_Weld_Point_Stresses_Result result;
+    Profile_Weld_End_Point_Stresses_of(connection, table, &result);
+    if (file != nullptr) Print_Profile_Weld_Point_Stresses_Result(connection, table, file, level, detail, &result);
 }
 
 void Profile_Weld_Store_Line_Stresses(Profile_Weld_Connection* connection, const Profile_Weld_Table* table)
@@ -416,7 +430,7 @@ static void _Print_Verification_Heading(const Profile_Weld_Connection* connectio
 
 // The decisive point and the "Max:" line with the utilisation.
 static void _Print_Result(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                          FILE* file, int level, const Point_Check* c)
+                          FILE* file, int level, const Profile_Weld_Points_Result* points)
 {
     const char* p = Print_Line_Prefix;
     const double* d = connection->decisive;
@@ -426,11 +440,11 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
         Para_Printf(file, "%s╬HErgebnis:\n", p);
         if (level >= 2) Para_SetIndent(Para_GetIndent() + INDENT);
         if (ring) {
-            Para_Printf(file, "%sPkt. %d: ", p, c->point);
+            Para_Printf(file, "%sPkt. %d: ", p, points->decisive_point);
         } else {
-            Para_Printf(file, "%sNaht %d, ", p, table->seam[c->slot].number);
+            Para_Printf(file, "%sNaht %d, ", p, table->seam[points->decisive_slot].number);
             if (level == 1) Para_Printf(file, "╬t");
-            Para_Printf(file, "Pkt. %d: ", c->point);
+            Para_Printf(file, "Pkt. %d: ", points->decisive_point);
         }
         if (std::fabs(d[7]) > SMALL) Para_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm²", d[7]);
         if (ring) {
@@ -491,10 +505,11 @@ static void _Load_Point(const Profile_Weld_Connection* connection, const Profile
 
 // The utilisation u of a point into its seam and the connection (a failed
 // point, u < 0, sticks); the connection's decisive point keeps its values.
-static void _Keep_Utilisation(Profile_Weld_Connection* connection, int slot, double u, const Point_Check& c,
-                              const Weld_Joint& joint, Point_Check* decisive)
+static void _Keep_Utilisation(Profile_Weld_Connection* connection, const Point_Check& c, const Weld_Joint& joint,
+                              Profile_Weld_Points_Result* result)
 {
-    double* seam_u = &connection->seam_utilisation[slot];
+    const double u = c.u;
+    double* seam_u = &connection->seam_utilisation[c.slot];
     if (*seam_u >= 0.0 && (u > *seam_u || u < 0.0)) *seam_u = u;
     if (!(connection->utilisation >= 0.0 && (u > connection->utilisation || u < 0.0))) return;
     connection->utilisation = u;
@@ -502,48 +517,92 @@ static void _Keep_Utilisation(Profile_Weld_Connection* connection, int slot, dou
         c.sigma_perp, c.tau_perp, c.tau_par, joint.sigma_1_w_Ed, joint.f_1w_d, joint.sigma_2_w_Ed,
         joint.f_2w_d, c.sigma, c.tau_y, c.tau_z, joint.F_w_Ed_result, joint.F_w_Rd};
     std::copy(values, values + PROFWELD_DECISIVE, connection->decisive);
-    *decisive = c;
+    result->decisive_slot = c.slot;
+    result->decisive_point = c.point;
+}
+
+int Profile_Weld_Checked_Points(const Profile_Weld_Table* table)
+{
+    int n = 0;
+    for (int slot : _Seams_by_Number(table)) {
+        const Profile_Weld_Seam* seam = &table->seam[slot];
+        for (int j = 0; j < PROFWELD_POINTS; ++j) n += _Point_Used(seam, j) && _Point_Stressed(seam, j);
+    }
+    return n;
+}
+
+int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                                  Profile_Weld_Points_Result* result)
+{
+    Profile_Weld_Points_Result* r = result;
+    r->count = 0;
+    r->decisive_slot = r->decisive_point = 0;
+    r->failed = 0;
+    const int through = connection->weld_kind == WELD_BUTT && connection->full_penetration;
+    r->theta_deg = through ? 0.0 : connection->opening_angle / 2.0;
+    const double theta = r->theta_deg * PI / 180.0;
+    Weld_Joint joint;
+    GammaM_Record gamma;
+    _Prepare_Joint(connection, &joint, &gamma);
+    for (int slot : _Seams_by_Number(table)) {
+        const Profile_Weld_Seam* seam = &table->seam[slot];
+        const int z_class = seam->z_class;
+        int first = 1;
+        for (int j = 0; j < PROFWELD_POINTS; ++j) {
+            if (!_Point_Used(seam, j) || !_Point_Stressed(seam, j)) continue;
+            if (r->point == nullptr || r->count >= r->capacity) return r->failed = 1;
+            Point_Check& c = r->point[r->count++];
+            c.slot = slot;
+            c.point = j;
+            c.z_class = z_class;
+            c.first = first;
+            c.sigma = seam->sigma[j];
+            c.tau_y = seam->tau_y[j];
+            c.tau_z = seam->tau_z[j];
+            c.sigma_perp = c.tau_perp = c.tau_par = c.sigma_w_Ed = 0;
+            _Throat_Stresses(connection, z_class, theta, &c);
+            _Load_Point(connection, seam, c, z_class, &joint);
+            const int error = Weld_Verify_Joint_of(&joint, &c.weld);
+            if (c.weld.input_checked) Weld_Tell_Input_Check_Result(0, &c.weld.input);
+            c.u = joint.U_max;
+            if (error) {
+                if (c.u < SMALL) c.u = -1.0;
+                r->failed = 1;
+            }
+            _Keep_Utilisation(connection, c, joint, r);
+            first = 0;
+        }
+    }
+    return r->failed;
+}
+
+void Print_Profile_Weld_Points_Result(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                                      FILE* file, int level, const Profile_Weld_Points_Result* result)
+{
+    if (level >= 1) _Print_Verification_Heading(connection, table, file, level);
+    for (int k = 0; k < result->count; ++k) {
+        const Point_Check& c = result->point[k];
+        if (level >= 2) {
+            _Print_Point_Heading(connection, table, file, &c, c.z_class, result->theta_deg);
+            Print_Weld_Joint_Verification_Result(file, 1, "", &c.weld);
+            Para_SetIndent(Para_GetIndent() - INDENT);
+        } else if (level == 1) {
+            _Print_Point_Line(connection, table, file, &c, c.first, c.u);
+        }
+    }
+    if (level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
+    if (connection->utilisation > SMALL) _Print_Result(connection, table, file, level, result);
 }
 
 int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                FILE* file, int level)
 {
-    const int through = connection->weld_kind == WELD_BUTT && connection->full_penetration;
-    const double theta_deg = through ? 0.0 : connection->opening_angle / 2.0;
-    const double theta = theta_deg * PI / 180.0;
-    Weld_Joint joint;
-    GammaM_Record gamma;
-    _Prepare_Joint(connection, &joint, &gamma);
-    FILE* list = level >= 2 ? file : nullptr;
-    const int weld_level = level >= 2 ? 1 : 0;
-    if (file != nullptr && level >= 1) _Print_Verification_Heading(connection, table, file, level);
-
-    int failed = 0;
-    Point_Check decisive = {};
-    for (int slot : _Seams_by_Number(table)) {
-        const Profile_Weld_Seam* seam = &table->seam[slot];
-        const int z_class = table->seam[slot].z_class;
-        int first = 1;
-        for (int j = 0; j < PROFWELD_POINTS; ++j) {
-            if (!_Point_Used(seam, j) || !_Point_Stressed(seam, j)) continue;
-            Point_Check c = {slot, j, seam->sigma[j], seam->tau_y[j], seam->tau_z[j], 0, 0, 0, 0};
-            _Throat_Stresses(connection, z_class, theta, &c);
-            _Load_Point(connection, seam, c, z_class, &joint);
-            if (list != nullptr) _Print_Point_Heading(connection, table, list, &c, z_class, theta_deg);
-            const int error = Print_Weld_Joint_Verification(&joint, list, weld_level, 0, "");
-            if (list != nullptr) Para_SetIndent(Para_GetIndent() - INDENT);
-            double u = joint.U_max;
-            if (error) {
-                if (u < SMALL) u = -1.0;
-                failed = 1;
-            }
-            _Keep_Utilisation(connection, slot, u, c, joint, &decisive);
-            if (file != nullptr && level == 1) _Print_Point_Line(connection, table, file, &c, first, u);
-            first = 0;
-        }
-    }
-    if (file != nullptr && level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
-    if (file != nullptr && connection->utilisation > SMALL) _Print_Result(connection, table, file, level, &decisive);
+    std::vector<Profile_Weld_Point_Result> points(Profile_Weld_Checked_Points(table));
+    Profile_Weld_Points_Result result = {};
+    result.point = points.data();
+    result.capacity = (int)points.size();
+    const int failed = Profile_Weld_Verify_Points_of(connection, table, &result);
+    if (file != nullptr) Print_Profile_Weld_Points_Result(connection, table, file, level, &result);
     return failed;
 }
 
@@ -564,41 +623,105 @@ static int _No_Seams(const Profile_Weld_Table* table)
     return table->A_w <= SMALL && table->I_w_y <= SMALL && table->I_w_z <= SMALL && table->W_w_t <= SMALL;
 }
 
-// Stages 1 to 8; the caller ends the report. 1 when the verification
-// failed or could not be done, with *spaced set when the failing stage
-// already left its space below its lines.
-static int _Run_Stages(Profile_Weld_Connection* connection, FILE* file, int level, int detail, int picture,
-                       int distribution, int* spaced)
+// How far the stages went: a stage that fails ends them.
+enum {
+    STAGE_SEAMS_FAILED = 1,   // a seam failed a construction rule
+    STAGE_FORCES_FAILED,      // a force that is no number, or torsion without a ring
+    STAGE_NO_SEAMS,           // no seam is left
+    STAGE_DISTRIBUTION_FAILED,
+    STAGE_STRESSES,           // the end-point stresses (line task, or no check asked)
+    STAGE_POINTS,             // the end points checked
+};
+
+// The results of every stage of one verification, for its printers. The
+// working table goes from stage to stage; each printer writes it as its
+// stage left it.
+struct Verification_Stages {
+    Profile_Weld_Table seamed;        // after the seams: the picture and the seam list
+    Profile_Weld_Table sectioned;     // after the section values and the forces check
+    Profile_Weld_Table distributed;   // after the distribution: its forces and the end points
+    Profile_Weld_Table table;         // after the end-point stresses
+    Profile_Weld_Seams_Result seams;
+    Profile_Weld_Forces_Result forces;
+    Profile_Weld_Distribution_Result distribution;
+    Profile_Weld_Point_Stresses_Result stresses;
+    std::vector<Profile_Weld_Point_Result> checked;   // the entries of the points' record
+    Profile_Weld_Points_Result points;
+    int reached;              // STAGE_*
+};
+
+// Stages 1 to 8 into the record. 1 when the verification failed or could
+// not be done.
+static int _Run_Stages(Profile_Weld_Connection* connection, Verification_Stages* stages)
 {
-    Profile_Weld_Table table;
-    Profile_Weld_Prepare(connection, &table);
-    *spaced = file != nullptr;
-    if (Profile_Weld_Build_Seams(connection, &table, file, level, detail) != 0) {
-        // A seam failed a construction rule: the space below the rule lines.
-        if (file != nullptr) Para_AddSpace(INDENT);
+    Verification_Stages* s = stages;
+    Profile_Weld_Table* table = &s->table;
+    Profile_Weld_Prepare(connection, table);
+    const int seams_failed = Profile_Weld_Build_Seams_of(connection, table, &s->seams);
+    if (s->seams.condition) Set_EC3_1_8_Condition(1);
+    s->seamed = *table;
+    if (seams_failed != 0) {
+        s->reached = STAGE_SEAMS_FAILED;
         return _Stage_Failed(connection);
     }
-    if (picture && file != nullptr) Profile_Weld_Print_Picture(connection, &table, file, level);
-    else if (level >= 1) Profile_Weld_Print_Seam_List(connection, &table, file, level);
-    Profile_Weld_Section_Values(&table);
+    Profile_Weld_Section_Values(table);
     // A torsional moment that the seams cannot carry fails here, visibly.
-    if (Profile_Weld_Print_Forces(connection, &table, file, level) != 0 || table.torsion_failed)
+    const int forces_failed = Profile_Weld_Check_Forces(connection, table, &s->forces);
+    s->sectioned = *table;
+    if (forces_failed != 0 || table->torsion_failed) {
+        s->reached = STAGE_FORCES_FAILED;
         return _Stage_Failed(connection);
-    Profile_Weld_Print_Section_Values(connection, &table, file, level);
-    *spaced = 0;
-    if (_No_Seams(&table)) return 1;
-    *spaced = file != nullptr;
-    if (Profile_Weld_Distribute(connection, &table, file, level, distribution) != 0) return _Stage_Failed(connection);
-    *spaced = 0;
-    if (detail && distribution && level >= 1 && !Profile_Weld_Ring(connection->profile.type))
-        Profile_Weld_Print_End_Points(connection, &table, file, level);
-    Profile_Weld_End_Point_Stresses(connection, &table, file, level, detail);
+    }
+    if (_No_Seams(table)) {
+        s->reached = STAGE_NO_SEAMS;
+        return 1;
+    }
+    const int distribution_failed = Profile_Weld_Distribute_of(connection, table, &s->distribution);
+    s->distributed = *table;
+    if (distribution_failed != 0) {
+        s->reached = STAGE_DISTRIBUTION_FAILED;
+        return _Stage_Failed(connection);
+    }
+    Profile_Weld_End_Point_Stresses_of(connection, table, &s->stresses);
+    s->reached = STAGE_STRESSES;
     if (connection->task < 0) {
-        Profile_Weld_Store_Line_Stresses(connection, &table);
+        Profile_Weld_Store_Line_Stresses(connection, table);
         return 0;
     }
     if (connection->task == 0) return 0;
-    return Profile_Weld_Verify_Points(connection, &table, file, level);
+    s->reached = STAGE_POINTS;
+    s->checked.resize(Profile_Weld_Checked_Points(table));
+    s->points.point = s->checked.data();
+    s->points.capacity = (int)s->checked.size();
+    return Profile_Weld_Verify_Points_of(connection, table, &s->points);
+}
+
+// The lines of the stages as far as they went; the caller ends the report.
+// 1 when the failing stage already left its space below its lines.
+static int _Print_Stages(const Profile_Weld_Connection* connection, const Verification_Stages* stages, FILE* file,
+                         int level, int detail, int picture, int distribution)
+{
+    const Verification_Stages* s = stages;
+    const Profile_Weld_Table* table = &s->table;
+    Print_Profile_Weld_Seams_Result(connection, file, level, detail, &s->seams);
+    if (s->reached == STAGE_SEAMS_FAILED) {
+        // A seam failed a construction rule: the space below the rule lines.
+        Para_AddSpace(INDENT);
+        return 1;
+    }
+    if (picture) Profile_Weld_Print_Picture(connection, &s->seamed, file, level);
+    else if (level >= 1) Profile_Weld_Print_Seam_List(connection, &s->seamed, file, level);
+    Print_Profile_Weld_Forces_Result(file, level, &s->forces);
+    if (s->reached == STAGE_FORCES_FAILED) return 1;
+    Profile_Weld_Print_Section_Values(connection, &s->sectioned, file, level);
+    if (s->reached == STAGE_NO_SEAMS) return 0;
+    Print_Profile_Weld_Distribution_Result(file, level, distribution, &s->distributed, &s->distribution);
+    if (s->reached == STAGE_DISTRIBUTION_FAILED) return 1;
+    if (detail && distribution && level >= 1 && !Profile_Weld_Ring(connection->profile.type))
+        Profile_Weld_Print_End_Points(connection, &s->distributed, file, level);
+    Print_Profile_Weld_Point_Stresses_Result(connection, table, file, level, detail, &s->stresses);
+    if (s->reached == STAGE_POINTS) Print_Profile_Weld_Points_Result(connection, table, file, level, &s->points);
+    return 0;
 }
 
 int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* file, int level, int detail,
@@ -612,9 +735,12 @@ int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* f
     std::fill(connection->decisive, connection->decisive + PROFWELD_DECISIVE, 0.0);
     std::fill(connection->seam_utilisation, connection->seam_utilisation + PROFWELD_SLOTS, 0.0);
 
-    int spaced = 0;
-    int result = _Run_Stages(connection, file, level, detail, picture, distribution, &spaced);
+    // Four states of the table of 10 kB each: on the heap.
+    std::unique_ptr<Verification_Stages> holder(new Verification_Stages());
+    Verification_Stages* stages = holder.get();
+    const int result = _Run_Stages(connection, stages);
     if (file != nullptr) {
+        const int spaced = _Print_Stages(connection, stages, file, level, detail, picture, distribution);
         if (level >= 1 && !spaced) Para_AddSpace(INDENT);
         const double u = connection->utilisation;
         const int failed = result != 0 || u < -SMALL || u > 1.0;

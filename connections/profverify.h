@@ -9,6 +9,7 @@
 #define KX_CONNECTIONS_PROFVERIFY_H
 
 #include "connections/profseam.h"
+#include "connections/weldcheck.h"
 
 #include <cstdio>
 
@@ -17,6 +18,19 @@
 // the contact share in compression, the shear stresses, and the torsional
 // stress added. With a print list the block of the end-point stresses (level
 // 2 and above) and, with detail, the extreme stresses.
+// The stresses go into the table; the record keeps what else the printer
+// writes: the shear stresses of every point without torsion and the extreme
+// stresses over all seams.
+struct Profile_Weld_Point_Stresses_Result {
+    double shear_y[PROFWELD_SLOTS][PROFWELD_POINTS];   // N/mm²
+    double shear_z[PROFWELD_SLOTS][PROFWELD_POINTS];
+    double extreme[4];   // sigma_w,x max and min, tau_w,y max, tau_w,z max (N/mm²)
+};
+void Profile_Weld_End_Point_Stresses_of(const Profile_Weld_Connection* connection, Profile_Weld_Table* table,
+                                        Profile_Weld_Point_Stresses_Result* result);
+void Print_Profile_Weld_Point_Stresses_Result(const Profile_Weld_Connection* connection,
+                                              const Profile_Weld_Table* table, FILE* file, int level,
+                                              int detail, const Profile_Weld_Point_Stresses_Result* result);
 void Profile_Weld_End_Point_Stresses(const Profile_Weld_Connection* connection,
                                      Profile_Weld_Table* table, FILE* file, int level, int detail);
 
@@ -28,6 +42,36 @@ void Profile_Weld_Store_Line_Stresses(Profile_Weld_Connection* connection,
 // Every end point as a one-sided weld of the weld module, the largest
 // utilisation with its decisive values into the connection, and the result
 // lines. 0, or 1 when a point could not be verified.
+// One end point: its stresses, those on the throat (directional method) or
+// their resultant (simplified method), its weld check and utilisation.
+struct Profile_Weld_Point_Result {
+    int    slot, point;
+    int    z_class;
+    int    first;                                    // the first point checked of its seam
+    double sigma, tau_y, tau_z;                      // N/mm²
+    double sigma_perp, tau_perp, tau_par, sigma_w_Ed;
+    double u;                                        // -1: the point could not be verified
+    Weld_Joint_Verification weld;
+};
+// The points go into the caller's array (point, capacity entries): one
+// entry for each point Profile_Weld_Checked_Points counts.
+struct Profile_Weld_Points_Result {
+    double theta_deg;                                // the throat plane, half the opening angle
+    Profile_Weld_Point_Result* point;
+    int    capacity;
+    int    count;
+    int    decisive_slot, decisive_point;            // of the connection's utilisation
+    int    failed;
+};
+// The end points the check visits: used and stressed.
+int  Profile_Weld_Checked_Points(const Profile_Weld_Table* table);
+// 0, or 1 when a point could not be verified (or finds no entry).
+int  Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                                   Profile_Weld_Points_Result* result);
+// The heading, the checks of the points (level 2) or their lines (level 1)
+// and the result with the decisive point.
+void Print_Profile_Weld_Points_Result(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                                      FILE* file, int level, const Profile_Weld_Points_Result* result);
 int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                FILE* file, int level);
 

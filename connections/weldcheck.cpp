@@ -847,15 +847,35 @@ void Print_Weld_Joint_Result(FILE* file, int level, const char* index, const Wel
     _Verdict(file, level, r);
 }
 
+int Weld_Verify_Joint_of(Weld_Joint* joint, Weld_Joint_Verification* verification)
+{
+    Weld_Joint_Verification* v = verification;
+    v->input_checked = 0;
+    v->input = {};
+    Weld_Joint_Clear_Results(joint);
+    int input_failed = 0;
+    if (!joint->skip_input_check) {
+        v->input_checked = 1;
+        input_failed = Weld_Joint_Check_Input_of(joint, &v->input) != 0;
+    }
+    v->failed = Weld_Check_Joint(joint, input_failed, &v->joint);
+    return v->failed;
+}
+
+void Print_Weld_Joint_Verification_Result(FILE* file, int level, const char* index,
+                                          const Weld_Joint_Verification* verification)
+{
+    const int detail = level >= 2;
+    if (verification->input_checked) Print_Weld_Input_Check_Result(file, detail, &verification->input);
+    Print_Weld_Joint_Result(file, level, index, &verification->joint);
+}
+
 int Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int message,
                                   const char* index)
 {
-    const int detail = file != nullptr && level >= 2;
-    Weld_Joint_Clear_Results(joint);
-    const int input_failed =
-        !joint->skip_input_check && Weld_Joint_Check_Input(joint, file, message, detail) != 0;
-    Weld_Joint_Result result;
-    const int failed = Weld_Check_Joint(joint, input_failed, &result);
-    if (file != nullptr) Print_Weld_Joint_Result(file, level, index, &result);
+    Weld_Joint_Verification v;
+    const int failed = Weld_Verify_Joint_of(joint, &v);
+    if (v.input_checked) Weld_Tell_Input_Check_Result(message, &v.input);
+    if (file != nullptr) Print_Weld_Joint_Verification_Result(file, level, index, &v);
     return failed;
 }

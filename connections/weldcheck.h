@@ -13,6 +13,7 @@
 
 #include "connections/weldforce.h"
 #include "connections/weldrec.h"
+#include "connections/weldrule.h"
 
 // One utilisation U = action/resistance against 1: a negative resistance is an
 // error, a vanishing one leaves the check out with a note.
@@ -150,7 +151,21 @@ struct Weld_Joint_Result {
 // it holds), 1 when the input or a check failed.
 int  Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* result);
 void Print_Weld_Joint_Result(FILE* file, int level, const char* index, const Weld_Joint_Result* result);
-// The input check, the checks and their print list.
+// The verification of a joint: its input check (unless the joint skips it)
+// and its checks.
+struct Weld_Joint_Verification {
+    int    input_checked;
+    Weld_Input_Check_Result input;
+    Weld_Joint_Result joint;
+    int    failed;               // the result of Weld_Check_Joint
+};
+// The results cleared, the input check, the checks; 0 or 1 as Weld_Check_Joint.
+int  Weld_Verify_Joint_of(Weld_Joint* joint, Weld_Joint_Verification* verification);
+// The lines of the input check (detail from level 2) and of the checks.
+void Print_Weld_Joint_Verification_Result(FILE* file, int level, const char* index,
+                                          const Weld_Joint_Verification* verification);
+// The verification, what its input check tells (message boxes with message)
+// and its print list.
 int  Print_Weld_Joint_Verification(Weld_Joint* joint, FILE* file, int level, int message,
                                    const char* index);
 

@@ -26,78 +26,92 @@ static double _Inclined_Depth(double t_2, double angle_deg)
     return fabs(t_2 / s);
 }
 
-static int _Check_Plate_Thickness(double t, int index, FILE* file, int message, const char* label, int detail)
+// Plates of 2.5 mm and less are thin sheet, not checked; from there on at
+// least 4 mm (a hollow section's wall: 2.5 mm).
+static void _Check_Plate_Thickness(int index, Weld_Throat_Limits_Result* r)
 {
-    if (t <= 2.499) return 0;
-    if (t < 3.999) {
-        if (file)
-            Para_Printf(file, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", Print_Line_Prefix, label, index, t,
-                        Compare_Sign_Alt((float)t, 4.0f), Oli_Mark_Not_Ok());
-        if (message) PrintMessage("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
-        return 1;
+    const double t = r->t[index];
+    if (t <= 2.499) return;
+    r->plate_checked[index] = 1;
+    if (!r->hollow) r->plate_fails[index] = t < 3.999;
+}
+
+static void _Print_Plate_Thickness(FILE* file, int index, const char* label, int detail,
+                                   const Weld_Throat_Limits_Result& r)
+{
+    const double t = r.t[index - 1];
+    if (r.plate_fails[index - 1]) {
+        Para_Printf(file, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", Print_Line_Prefix, label, index, t,
+                    Compare_Sign_Alt((float)t, 4.0f), Oli_Mark_Not_Ok());
+        return;
     }
-    if (file && detail)
+    if (detail && r.plate_checked[index - 1])
         Para_Printf(file, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", Print_Line_Prefix, label, index, t,
                     Compare_Sign_Alt((float)t, 4.0f), Oli_Mark_Ok());
-    return 0;
 }
 
 // The minimum throat of the German annex: 5 mm on plates from 30 mm (which
 // replaces the general 3 mm, 1 returned), else t_max^½ - 0.5 mm from 3 mm.
-static int _National_Minimum_Throat(double a, double t_max, FILE* file, int message, const char* label, int detail)
+static int _National_Minimum_Throat(double t_max, Weld_Throat_Limits_Result* r)
 {
+    const double a = r->a;
     if (t_max > 29.999) {
-        const double a_min = 5;
-        const int fails = a < 4.999;
-        if (fails || detail) {
-            if (file)
-                Para_Printf(file,
-                            "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
-                            Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                            fails ? Oli_Mark_Error() : Oli_Mark_Ok());
-        }
-        if (fails) {
-            if (message)
-                PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label,
-                             a, Compare_Sign_Alt((float)a, (float)a_min), a_min);
-            return 1;
-        }
-    } else if (t_max > 2.999) {
-        const double a_min = sqrt(t_max) - 0.5;
-        const int fails = a < a_min - 0.001;
-        if ((fails || detail) && file)
-            Para_Printf(file,
-                        "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
-                        Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                        fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
-        if (fails) {
-            Set_EC3_1_8_Condition(1);
-            if (message)
-                PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
-                             Compare_Sign_Alt((float)a, (float)a_min), a_min);
-        }
+        r->annex_min = 1;
+        r->annex_a_min = 5;
+        r->annex_min_fails = a < 4.999;
+        return r->annex_min_fails;
+    }
+    if (t_max > 2.999) {
+        r->annex_min = 2;
+        r->annex_a_min = sqrt(t_max) - 0.5;
+        r->annex_min_fails = a < r->annex_a_min - 0.001;
+        if (r->annex_min_fails) r->condition = 1;
     }
     return 0;
 }
 
-// The largest throat of the German annex, 0.7 t_min, a note of welding
-// practice (not for hollow sections).
-static void _National_Maximum_Throat(double a, double t_min, int hollow, FILE* file, const char* label, int detail)
+static void _Print_National_Minimum(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
 {
-    if (t_min > 0.001 && !hollow) {
-        const double a_max = 0.7 * t_min;
-        const int fails = a > a_max + 0.001;
-        if ((a > a_max + 0.1 || detail) && file)
-            Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm%s  %s\n",
-                        Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)a_max), Protocol_Mult_Dot, a_max,
-                        fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
-    }
+    const double a = r.a, a_min = r.annex_a_min;
+    const int fails = r.annex_min_fails;
+    if (!(fails || detail)) return;
+    if (r.annex_min == 1)
+        Para_Printf(file,
+                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
+                    Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
+                    fails ? Oli_Mark_Error() : Oli_Mark_Ok());
+    else if (r.annex_min == 2)
+        Para_Printf(file,
+                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
+                    Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
+                    fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
 }
 
-static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, int hollow, FILE* file, int message,
-                                 const char* label, int detail)
+// The largest throat of the German annex, 0.7 t_min, a note of welding
+// practice (not for hollow sections).
+static void _National_Maximum_Throat(double t_min, Weld_Throat_Limits_Result* r)
 {
-    const double a = weld->a;
+    if (!(t_min > 0.001 && !r->hollow)) return;
+    r->annex_max = 1;
+    r->annex_a_max = 0.7 * t_min;
+    r->annex_max_fails = r->a > r->annex_a_max + 0.001;
+    r->annex_max_shown = r->a > r->annex_a_max + 0.1;
+}
+
+static void _Print_National_Maximum(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
+{
+    if (!(r.annex_max && (r.annex_max_shown || detail))) return;
+    const double a = r.a, a_max = r.annex_a_max;
+    const int fails = r.annex_max_fails;
+    Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm%s  %s\n",
+                Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)a_max), Protocol_Mult_Dot, a_max,
+                fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
+}
+
+static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, Weld_Throat_Limits_Result* r)
+{
+    r->fillet = 1;
+    r->a = weld->a;
     const NAD_EC3_Param* annex = NAD_Get_EC3();
     const int national = annex && annex->number != 0;
     double t_max = std::max(t_1, t_2);
@@ -105,31 +119,35 @@ static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2
     if (t_min < 2.499) t_min = t_1 > 2.499 ? t_1 : t_2;
     int skip_lower = 0;
     if (national) {
-        skip_lower = _National_Minimum_Throat(a, t_max, file, message, label, detail);
-        _National_Maximum_Throat(a, t_min, hollow, file, label, detail);
+        skip_lower = _National_Minimum_Throat(t_max, r);
+        _National_Maximum_Throat(t_min, r);
     }
     if (skip_lower) return;
-    const double a_min = 3;
-    const int fails = a < 2.999;
-    if ((fails || detail) && file)
+    r->general_min = 1;
+    r->general_min_fails = r->a < 2.999;
+    if (r->general_min_fails) r->condition = 1;
+}
+
+static void _Print_Fillet_Throat(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
+{
+    _Print_National_Minimum(file, label, detail, r);
+    _Print_National_Maximum(file, label, detail, r);
+    if (!r.general_min) return;
+    const double a = r.a, a_min = 3;
+    const int fails = r.general_min_fails;
+    if (fails || detail)
         Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", Print_Line_Prefix, label, a,
                     Compare_Sign_Alt((float)a, (float)a_min), a_min, fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
-    if (fails) {
-        Set_EC3_1_8_Condition(1);
-        if (message)
-            PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a,
-                         Compare_Sign_Alt((float)a, (float)a_min), a_min);
-    }
 }
 
 // Partial-penetration butt weld: the throat may not exceed the plate depth
 // less the unwelded root (half of it for a weld from both sides).
-static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, int side, FILE* file, int message,
-                              const char* label, int detail)
+static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, int side, Weld_Throat_Limits_Result* r)
 {
     const double a = weld->a;
+    r->a = a;
     if (a < 0.1) {
-        if (file) Para_Printf(file, "%s%sNahtdicke a = 0  ê  kein Check\n", Print_Line_Prefix, label);
+        r->butt = 2;
         return 0;
     }
     const double theta = weld->opening_angle;
@@ -144,24 +162,61 @@ static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, i
     double T = t, dt = 0;
     if (theta < 0.1 && t_1 > 2.499 && t_1 - root(t_1) < t) T = t_1 - root(t_1), dt = root(t_1);
     if (t_s > 2.499 && t_s - root(t_s) < T) T = t_s - root(t_s), dt = root(t_s);
-    const double limit = two_sided ? T / 2 : T;
-    const int fails = a > limit + 0.001;
-    if ((fails || detail) && file) {
-        const char* format = two_sided ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n"
-                                       : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n";
-        Para_Printf(file, format, Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)limit), limit, T + dt, dt,
-                    fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+    r->butt = 1;
+    r->butt_two_sided = two_sided;
+    r->butt_limit = two_sided ? T / 2 : T;
+    r->butt_t = T + dt;
+    r->butt_dt = dt;
+    r->butt_fails = a > r->butt_limit + 0.001;
+    return r->butt_fails;
+}
+
+static void _Print_Butt_Throat(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
+{
+    if (r.butt == 2) {
+        Para_Printf(file, "%s%sNahtdicke a = 0  ê  kein Check\n", Print_Line_Prefix, label);
+        return;
     }
-    if (!fails) return 0;
-    if (message) {
-        if (two_sided)
+    const double a = r.a, limit = r.butt_limit;
+    const int fails = r.butt_fails;
+    if (r.butt == 1 && (fails || detail)) {
+        const char* format = r.butt_two_sided ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n"
+                                              : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n";
+        Para_Printf(file, format, Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)limit), limit, r.butt_t,
+                    r.butt_dt, fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+    }
+}
+
+// The message boxes of the throat rules that failed, in the order of the
+// rules.
+static void _Message_Throat_Limits(const char* label, const Weld_Throat_Limits_Result& r)
+{
+    for (int i = 0; i < 2; ++i)
+        if (r.plate_fails[i]) PrintMessage("Blechdicke t%d = %.1lf mm < 4 mm", i + 1, r.t[i]);
+    const double a = r.a;
+    if (r.annex_min_fails) {
+        const double a_min = r.annex_a_min;
+        if (r.annex_min == 1)
+            PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label,
+                         a, Compare_Sign_Alt((float)a, (float)a_min), a_min);
+        else
+            PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
+                         Compare_Sign_Alt((float)a, (float)a_min), a_min);
+    }
+    if (r.general_min_fails) {
+        const double a_min = 3;
+        PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a,
+                     Compare_Sign_Alt((float)a, (float)a_min), a_min);
+    }
+    if (r.butt_fails) {
+        const double limit = r.butt_limit;
+        if (r.butt_two_sided)
             PrintMessage("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = %.1lf mm, út = %.1lf mm\n",
-                         a, limit, T + dt, dt);
+                         a, limit, r.butt_t, r.butt_dt);
         else
             PrintMessage("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf mm, út = %.1lf mm\n",
-                         a, limit, T + dt, dt);
+                         a, limit, r.butt_t, r.butt_dt);
     }
-    return 1;
 }
 
 double Weld_Effective_Length_of(const Weld_Record* weld, Weld_Length_Result* result)
@@ -262,47 +317,79 @@ int Weld_Check_Effective_Length(int kind, int full_penetration, double a, double
     return fails;
 }
 
-int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
-                             FILE* file, int message, const char* label, int detail)
+int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
+                          Weld_Throat_Limits_Result* result)
 {
+    Weld_Throat_Limits_Result* r = result;
+    *r = {};
     if (!weld) return 0;
-    if (!label) label = "";
     if (weld->kind == WELD_BUTT && weld->full_penetration) return 0;
+    r->applies = 1;
+    r->hollow = hollow_section;
+    r->t[0] = t_1;
+    r->t[1] = t_2;
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG ||
         (weld->kind == WELD_FILLET && weld->opening_angle < 0.1))
         weld->opening_angle = 90;
-    int result = 0;
-    if (!hollow_section) {
-        result |= _Check_Plate_Thickness(t_1, 1, file, message, label, detail);
-        result |= _Check_Plate_Thickness(t_2, 2, file, message, label, detail);
-    } else {
-        const double t[2] = {t_1, t_2};
-        for (int i = 0; i < 2; ++i)
-            if (t[i] > 2.499 && t[i] < 3.999 && file && detail)
-                Para_Printf(file, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", Print_Line_Prefix,
-                            label, i + 1, t[i], Compare_Sign_Alt((float)t[i], 2.5f), Oli_Mark_Ok());
-        side = WELD_LEFT;
-    }
-    if (weld->kind == WELD_FILLET && weld->a >= 0.1)
-        _Check_Fillet_Throat(weld, t_1, t_2, hollow_section, file, message, label, detail);
-    if (weld->kind == WELD_BUTT && !weld->full_penetration)
-        result |= _Check_Butt_Throat(weld, t_1, t_2, side, file, message, label, detail);
+    _Check_Plate_Thickness(0, r);
+    _Check_Plate_Thickness(1, r);
+    int refused = r->plate_fails[0] || r->plate_fails[1];
+    // The wall of a hollow section is welded from one side.
+    if (hollow_section) side = WELD_LEFT;
+    if (weld->kind == WELD_FILLET && weld->a >= 0.1) _Check_Fillet_Throat(weld, t_1, t_2, r);
+    if (weld->kind == WELD_BUTT && !weld->full_penetration) refused |= _Check_Butt_Throat(weld, t_1, t_2, side, r);
+    r->hole_l = weld->l;
     if (weld->kind == WELD_SLOT && !(weld->l > weld->d + 0.001)) {
-        if (file) Para_Printf(file, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", Print_Line_Prefix, label, weld->l);
-        result = 1;
+        r->slot_short = 1;
+        refused = 1;
     }
     if (weld->kind == WELD_PLUG) {
+        r->plug = 1;
         if (weld->l < weld->d) {
-            if (file)
-                Para_Printf(file, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", Print_Line_Prefix,
-                            label, weld->l);
+            r->plug_widened = 1;
             weld->l = weld->d;
-        } else if (file && detail) {
-            Para_Printf(file, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", Print_Line_Prefix, label,
-                        weld->l, Oli_Mark_Ok());
         }
     }
-    return result;
+    r->refused = refused;
+    return refused;
+}
+
+void Print_Weld_Throat_Limits_Result(FILE* file, const char* label, int detail,
+                                     const Weld_Throat_Limits_Result* result)
+{
+    const Weld_Throat_Limits_Result& r = *result;
+    if (!r.applies) return;
+    if (!label) label = "";
+    if (!r.hollow) {
+        _Print_Plate_Thickness(file, 1, label, detail, r);
+        _Print_Plate_Thickness(file, 2, label, detail, r);
+    } else {
+        for (int i = 0; i < 2; ++i)
+            if (r.t[i] > 2.499 && r.t[i] < 3.999 && detail)
+                Para_Printf(file, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", Print_Line_Prefix,
+                            label, i + 1, r.t[i], Compare_Sign_Alt((float)r.t[i], 2.5f), Oli_Mark_Ok());
+    }
+    if (r.fillet) _Print_Fillet_Throat(file, label, detail, r);
+    if (r.butt) _Print_Butt_Throat(file, label, detail, r);
+    if (r.slot_short)
+        Para_Printf(file, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", Print_Line_Prefix, label, r.hole_l);
+    if (r.plug_widened)
+        Para_Printf(file, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", Print_Line_Prefix,
+                    label, r.hole_l);
+    else if (r.plug && detail)
+        Para_Printf(file, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", Print_Line_Prefix, label,
+                    r.hole_l, Oli_Mark_Ok());
+}
+
+int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
+                             FILE* file, int message, const char* label, int detail)
+{
+    Weld_Throat_Limits_Result r;
+    const int refused = Weld_Throat_Limits_of(weld, t_1, t_2, side, hollow_section, &r);
+    if (r.condition) Set_EC3_1_8_Condition(1);
+    if (message) _Message_Throat_Limits(label ? label : "", r);
+    if (file) Print_Weld_Throat_Limits_Result(file, label, detail, &r);
+    return refused;
 }
 
 // The penetration of a fillet weld counts only as far as the fusion faces
@@ -328,15 +415,9 @@ static void _Limit_Penetration(Weld_Joint* joint)
 // The throat of a full-penetration butt weld is the thinner plate (square
 // butt), else plate 2, halved for each side of a two-sided weld: set into the
 // weld, and what its printer writes.
-struct Penetration_Throat {
-    int    set;      // a full-penetration butt weld: a was set
-    int    square;   // a square butt: a = min(t_1, t_2)
-    double a;        // mm
-};
-
-static Penetration_Throat _Full_Penetration_Throat(Weld_Joint* joint)
+static Weld_Penetration_Throat _Full_Penetration_Throat(Weld_Joint* joint)
 {
-    Penetration_Throat r = {};
+    Weld_Penetration_Throat r = {};
     Weld_Record* weld = &joint->weld;
     if (!(weld->kind == WELD_BUTT && weld->full_penetration)) return r;
     const double t_1 = joint->plate1.t, t_2 = joint->plate2.t;
@@ -348,7 +429,7 @@ static Penetration_Throat _Full_Penetration_Throat(Weld_Joint* joint)
     return r;
 }
 
-static void _Print_Penetration_Throat(FILE* file, const Penetration_Throat& r)
+static void _Print_Penetration_Throat(FILE* file, const Weld_Penetration_Throat& r)
 {
     if (!r.set) return;
     if (r.square)
@@ -357,10 +438,15 @@ static void _Print_Penetration_Throat(FILE* file, const Penetration_Throat& r)
         Para_Printf(file, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", Print_Line_Prefix, r.a);
 }
 
+// The labels of the two plates in the lines of their check.
+static const char* const PLATE_LABEL[2] = {"Blech 1: ", "Blech 2: "};
+
 // The construction rules of the throat and the two plates; 1 when one
 // refuses the joint. A partial weld of plate forces without eccentricity is
-// checked as two-sided.
-static int _Rules_Refuse(Weld_Joint* joint, FILE* file, int message, int detail)
+// checked as two-sided. The plate check (of the plate module) sets the
+// material values for the thickness; its lines come from the plates as they
+// came to it.
+static int _Rules_Refuse(Weld_Joint* joint, Weld_Input_Check_Result* r)
 {
     Weld_Record* weld = &joint->weld;
     int side = joint->side;
@@ -368,33 +454,38 @@ static int _Rules_Refuse(Weld_Joint* joint, FILE* file, int message, int detail)
     if (side != WELD_TWO_SIDED && partial && joint->force_input == WELD_INPUT_PLATE &&
         !(joint->options & WELD_OPT_ECCENTRIC))
         side = WELD_TWO_SIDED;
-    if (Weld_Check_Throat_Limits(weld, joint->plate1.t, joint->plate2.t, side, 0, file, message, "", detail))
-        return 1;
-    int plates = Plate_Check(&joint->plate1, file, message, 0x41, "Blech 1: ");
-    plates |= Plate_Check(&joint->plate2, file, message, 0x41, "Blech 2: ");
-    return plates != 0;
+    r->rules = 1;
+    if (Weld_Throat_Limits_of(weld, joint->plate1.t, joint->plate2.t, side, 0, &r->limits)) return 1;
+    r->plates = 1;
+    Plate_Record* plates[2] = {&joint->plate1, &joint->plate2};
+    for (int i = 0; i < 2; ++i) {
+        Plate_Copy(plates[i], &r->plate_in[i]);
+        r->plates_refused |= Plate_Check(plates[i], nullptr, 0, 0x41, PLATE_LABEL[i]);
+    }
+    return r->plates_refused != 0;
 }
 
-// The hole of a slot or plug weld and the thickness of a plug (EN 1993-1-8
-// 4.3.5(4)): the record the check fills and its printer writes.
-struct Hole_Checks {
-    int    slot, plug;
-    double d, d_req;
-    int    d_fails;
-    double a, t, a_req;       // plug: throat, plate and the throat required
-    int    a_differs;         // plug in a plate of 16 mm or less: a must be t
-    int    a_fails;           // plug in a thicker plate: a below its minimum
-};
+// The lines (file) or the message boxes (message) of the plate check, from
+// copies of the plates as they came to it.
+static void _Report_Plates(const Weld_Input_Check_Result& r, FILE* file, int message)
+{
+    for (int i = 0; i < 2; ++i) {
+        Plate_Record plate;
+        Plate_Copy(&r.plate_in[i], &plate);
+        Plate_Check(&plate, file, message, 0x41, PLATE_LABEL[i]);
+    }
+}
 
 // Slot width at least four times the plate, a hole at least 8 mm wider than
 // the plate; the plug as thick as the plate up to 16 mm, then at least 16 mm,
 // and from 32 mm at least half the plate.
-static Hole_Checks _Hole_Checks_of(const Weld_Joint* joint)
+static Weld_Hole_Checks _Hole_Checks_of(const Weld_Joint* joint)
 {
     const Weld_Record* weld = &joint->weld;
-    Hole_Checks h = {};
+    Weld_Hole_Checks h = {};
     h.slot = weld->kind == WELD_SLOT;
     h.plug = weld->kind == WELD_PLUG;
+    if (!(h.slot || h.plug)) return h;
     h.t = joint->plate1.t;
     h.d = weld->d;
     h.d_req = h.slot ? 4 * h.t : h.t + 8;
@@ -407,10 +498,11 @@ static Hole_Checks _Hole_Checks_of(const Weld_Joint* joint)
         h.a_req = h.t < 32 ? 16 : h.t / 2;
         h.a_fails = h.a < h.a_req - 0.001;
     }
+    h.refused = h.d_fails || h.a_differs || h.a_fails;
     return h;
 }
 
-static void _Print_Hole_Width(FILE* file, const Hole_Checks& h)
+static void _Print_Hole_Width(FILE* file, const Weld_Hole_Checks& h)
 {
     const char* mark = h.d_fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
     const char* sign = Compare_Sign_Alt((float)h.d, (float)h.d_req);
@@ -422,7 +514,7 @@ static void _Print_Hole_Width(FILE* file, const Hole_Checks& h)
                     sign, h.d_req, mark);
 }
 
-static void _Print_Plug_Thickness(FILE* file, const Hole_Checks& h)
+static void _Print_Plug_Thickness(FILE* file, const Weld_Hole_Checks& h)
 {
     const char* p = Print_Line_Prefix;
     if (h.t <= 16) {
@@ -440,29 +532,38 @@ static void _Print_Plug_Thickness(FILE* file, const Hole_Checks& h)
                     sign, h.a_req, mark);
 }
 
-// The hole lines (a failed one always, every one with detail) and the message
-// boxes of the failures; 1 when one failed.
-static int _Report_Hole_Checks(const Hole_Checks& h, FILE* file, int message, int detail)
+// The hole lines: a failed one always, every one with detail.
+static void _Report_Hole_Checks(FILE* file, int detail, const Weld_Hole_Checks& h)
 {
-    if (!(h.slot || h.plug)) return 0;
-    if ((h.d_fails || detail) && file) _Print_Hole_Width(file, h);
-    if (h.d_fails && message) PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", h.d, h.d_req);
-    if (!h.plug) return h.d_fails;
-    if ((h.a_differs || h.a_fails || detail) && file) _Print_Plug_Thickness(file, h);
-    if (h.a_differs && message)
-        PrintMessage("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", h.a, h.t);
-    if (h.a_fails && message)
-        PrintMessage("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", h.a, h.a_req);
-    return h.d_fails || h.a_differs || h.a_fails;
+    if (!(h.slot || h.plug)) return;
+    if (h.d_fails || detail) _Print_Hole_Width(file, h);
+    if (h.plug && (h.a_differs || h.a_fails || detail)) _Print_Plug_Thickness(file, h);
 }
 
-// Slot and plug welds carry shear only: the note where N or M is given.
-static void _Print_Shear_Only_Note(const Weld_Joint* joint, FILE* file)
+// The message boxes of the hole checks that failed.
+static void _Message_Hole_Checks(const Weld_Hole_Checks& h)
+{
+    if (h.d_fails) PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", h.d, h.d_req);
+    if (h.a_differs)
+        PrintMessage("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", h.a, h.t);
+    if (h.a_fails)
+        PrintMessage("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", h.a, h.a_req);
+}
+
+// Slot and plug welds carry shear only: the kind whose note is due where N or
+// M is given, else 0.
+static int _Shear_Only(const Weld_Joint* joint)
 {
     const int kind = joint->weld.kind;
-    if (!((kind == WELD_SLOT || kind == WELD_PLUG) && file &&
-          (fabs(joint->N_Ed) > 0.001 || fabs(joint->M_p_Ed) > 0.001 || fabs(joint->M_s_Ed) > 0.001)))
-        return;
+    if ((kind == WELD_SLOT || kind == WELD_PLUG) &&
+        (fabs(joint->N_Ed) > 0.001 || fabs(joint->M_p_Ed) > 0.001 || fabs(joint->M_s_Ed) > 0.001))
+        return kind;
+    return 0;
+}
+
+static void _Print_Shear_Only_Note(int kind, FILE* file)
+{
+    if (!kind) return;
     Para_Printf(file, kind == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
                                         : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
                 Print_Line_Prefix);
@@ -471,44 +572,95 @@ static void _Print_Shear_Only_Note(const Weld_Joint* joint, FILE* file)
 
 // A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8
 // 4.5.2(2)): the joint gets no resistance from it and is not verified, as a
-// profile weld connection drops such a seam.
-static void _Refuse_Ineffective_Weld(double a, double l_eff, FILE* file)
+// profile weld connection drops such a seam. Its line in the print list, and
+// the refusal on standard error.
+static void _Print_Ineffective_Weld(FILE* file)
 {
-    if (file)
-        Para_Printf(file, "%s╬HFehler╬r: Kehlnaht statisch nicht wirksam, die Tragfähigkeit kann nicht ermittelt werden %s\n",
-                    Print_Line_Prefix, Oli_Mark_Error());
+    Para_Printf(file, "%s╬HFehler╬r: Kehlnaht statisch nicht wirksam, die Tragfähigkeit kann nicht ermittelt werden %s\n",
+                Print_Line_Prefix, Oli_Mark_Error());
+}
+
+static void _Refuse_Ineffective_Weld(double a, double l_eff)
+{
     QUBConsolePrintf(stderr,
                      "Schweißnaht: wirksame Nahtlänge l_eff = %.1f mm unter 30 mm oder 6 a = %.1f mm: "
                      "statisch nicht wirksam, kein Nachweis\n",
                      l_eff, 6 * a);
 }
 
-int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detail)
+// The stages after the construction rules: holes, effective length and its
+// limits; the result.
+static int _Check_Length_and_Holes(Weld_Joint* joint, Weld_Input_Check_Result* r)
 {
-    if (!joint) return 1;
+    Weld_Record* weld = &joint->weld;
+    r->holes_checked = 1;
+    r->holes = _Hole_Checks_of(joint);
+    r->invalid = r->holes.refused;
+    r->shear_only = _Shear_Only(joint);
+    joint->l_eff = Weld_Effective_Length_of(weld, &r->length);
+    if (weld->kind == WELD_FILLET && !(joint->options & WELD_OPT_RULES_ONLY)) {
+        r->length_checked = 1;
+        r->ineffective = Weld_Check_Effective_Length_of(WELD_FILLET, weld->full_penetration, weld->a, joint->l_eff,
+                                                        &r->length_check);
+        if (r->ineffective) return 1;
+    }
+    return r->invalid;
+}
+
+int Weld_Joint_Check_Input_of(Weld_Joint* joint, Weld_Input_Check_Result* result)
+{
+    Weld_Input_Check_Result* r = result;
+    *r = {};
+    if (!joint) return r->refused = 1;
     Weld_Record* weld = &joint->weld;
     const double a_kept = weld->a;
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG) joint->side = WELD_LEFT;
     _Limit_Penetration(joint);
-    const Penetration_Throat throat = _Full_Penetration_Throat(joint);
-    if (file && detail) _Print_Penetration_Throat(file, throat);
-    if (!(joint->options & WELD_OPT_RULES_ONLY) && _Rules_Refuse(joint, file, message, detail)) {
-        weld->a = a_kept;
-        return 1;
-    }
-    const int invalid = _Report_Hole_Checks(_Hole_Checks_of(joint), file, message, detail);
-    _Print_Shear_Only_Note(joint, file);
+    r->throat = _Full_Penetration_Throat(joint);
+    if (!(joint->options & WELD_OPT_RULES_ONLY) && _Rules_Refuse(joint, r))
+        r->refused = 1;
+    else
+        r->refused = _Check_Length_and_Holes(joint, r);
+    weld->a = a_kept;
+    return r->refused;
+}
 
-    joint->l_eff = Weld_Effective_Length(weld, detail ? file : nullptr);
-    if (weld->kind == WELD_FILLET && !(joint->options & WELD_OPT_RULES_ONLY) &&
-        Weld_Check_Effective_Length(WELD_FILLET, weld->full_penetration, weld->a, joint->l_eff, file, "", detail)) {
-        _Refuse_Ineffective_Weld(weld->a, joint->l_eff, file);
-        weld->a = a_kept;
-        return 1;
+void Print_Weld_Input_Check_Result(FILE* file, int detail, const Weld_Input_Check_Result* result)
+{
+    const Weld_Input_Check_Result& r = *result;
+    if (detail) _Print_Penetration_Throat(file, r.throat);
+    if (r.rules) Print_Weld_Throat_Limits_Result(file, "", detail, &r.limits);
+    if (r.plates) _Report_Plates(r, file, 0);
+    if (!r.holes_checked) return;
+    _Report_Hole_Checks(file, detail, r.holes);
+    _Print_Shear_Only_Note(r.shear_only, file);
+    if (detail) Print_Weld_Length_Result(file, &r.length);
+    if (r.length_checked) Print_Weld_Length_Check_Result(file, "", detail, &r.length_check);
+    if (r.ineffective) {
+        _Print_Ineffective_Weld(file);
+        return;
     }
-    if (invalid && file)
+    if (r.invalid)
         Para_Printf(file, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                     Print_Line_Prefix, Oli_Mark_Error());
-    weld->a = a_kept;
-    return invalid;
+}
+
+void Weld_Tell_Input_Check_Result(int message, const Weld_Input_Check_Result* result)
+{
+    const Weld_Input_Check_Result& r = *result;
+    if (r.limits.condition) Set_EC3_1_8_Condition(1);
+    if (message && r.rules) _Message_Throat_Limits("", r.limits);
+    if (message && r.plates) _Report_Plates(r, nullptr, 1);
+    if (message && r.holes_checked) _Message_Hole_Checks(r.holes);
+    if (r.ineffective) _Refuse_Ineffective_Weld(r.length_check.a, r.length_check.l_eff);
+}
+
+int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detail)
+{
+    Weld_Input_Check_Result r;
+    const int refused = Weld_Joint_Check_Input_of(joint, &r);
+    if (!joint) return refused;
+    Weld_Tell_Input_Check_Result(message, &r);
+    if (file) Print_Weld_Input_Check_Result(file, detail, &r);
+    return refused;
 }

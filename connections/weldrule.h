@@ -2,8 +2,10 @@
 // and the German national annex, and the input check of a weld joint: plate
 // thicknesses, throat limits, effective length, slot and plug weld dimensions,
 // the effective throat of butt welds and the admissible penetration depth of
-// fillet welds. Lines go to the print list (file may be null); message boxes
-// appear only when the message flag is set.
+// fillet welds. Each check fills a record (the *_of functions, no print
+// list) that its printer writes; the functions with a print list do the one,
+// then the other (file may be null). Message boxes appear only when the
+// message flag is set.
 #ifndef KX_CONNECTIONS_WELDRULE_H
 #define KX_CONNECTIONS_WELDRULE_H
 
@@ -35,11 +37,101 @@ void Print_Weld_Length_Check_Result(FILE* file, const char* label, int detail,
                                     const Weld_Length_Check_Result* result);
 int  Weld_Check_Effective_Length(int kind, int full_penetration, double a, double l_eff, FILE* file,
                                  const char* label, int detail);
-// 1 when an error rule fails; may set the opening angle and a plug weld's
-// hole length.
+// The construction rules of the throat and its plates (EN 1993-1-8 4.5.2,
+// 4.3.5 and the German annex): what each rule found, for its printer.
+struct Weld_Throat_Limits_Result {
+    int    applies;              // 0: no weld, or a full-penetration butt weld (no rule)
+    int    hollow;               // the plates of a hollow section (2.5 mm suffice)
+    double t[2];                 // plates 1 and 2, mm
+    int    plate_fails[2];       // 2.5 mm < t < 4 mm
+    int    plate_checked[2];     // t > 2.5 mm: checked (its line with detail)
+    // Fillet weld with a throat:
+    int    fillet;
+    double a;                    // mm
+    int    annex_min;            // German annex: 0 none, 1 t_max ≥ 30 mm (5 mm), 2 t_max ≥ 3 mm
+    double annex_a_min;          // mm
+    int    annex_min_fails;
+    int    annex_max;            // German annex: the note a ≤ 0.7 t_min applies
+    double annex_a_max;          // mm
+    int    annex_max_fails;      // a > a_max
+    int    annex_max_shown;      // a > a_max + 0.1 mm: shown without detail
+    int    general_min;          // a ≥ 3 mm checked (not replaced by the annex's 5 mm)
+    int    general_min_fails;
+    // Partial-penetration butt weld:
+    int    butt;                 // 1 checked, 2 no throat (a < 0.1 mm: no check)
+    int    butt_two_sided;
+    double butt_limit;           // (t - Δt)/2 or t - Δt, mm
+    double butt_t, butt_dt;      // plate depth and unwelded root, mm
+    int    butt_fails;
+    // Slot and plug welds:
+    double hole_l;               // the hole length as given, mm
+    int    slot_short;           // a slot no longer than wide
+    int    plug;
+    int    plug_widened;         // l < d: l set to d
+    int    condition;            // a throat below a minimum: the EN 1993-1-8 condition is pending
+    int    refused;              // an error rule failed (the result)
+};
+// The rules into result; may set the opening angle and a plug weld's hole
+// length. 1 when an error rule fails.
+int  Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
+                           Weld_Throat_Limits_Result* result);
+// The lines of the rules that fail, or of all with detail.
+void Print_Weld_Throat_Limits_Result(FILE* file, const char* label, int detail,
+                                     const Weld_Throat_Limits_Result* result);
+// The rules, their lines, the message boxes (message set) and the pending
+// EN 1993-1-8 condition; 1 when an error rule fails.
 int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                              FILE* file, int message, const char* label, int detail);
-// 0 when the joint may be verified, else 1; sets the joint's l_eff.
+
+// The effective throat of a full-penetration butt weld, set into the weld.
+struct Weld_Penetration_Throat {
+    int    set;      // a full-penetration butt weld: a was set
+    int    square;   // a square butt: a = min(t_1, t_2)
+    double a;        // mm
+};
+
+// The hole of a slot or plug weld and the thickness of a plug (EN 1993-1-8
+// 4.3.5(4)).
+struct Weld_Hole_Checks {
+    int    slot, plug;
+    double d, d_req;             // hole width and its minimum, mm
+    int    d_fails;
+    double a, t, a_req;          // plug: throat, plate and the throat required, mm
+    int    a_differs;            // plug in a plate of 16 mm or less: a must be t
+    int    a_fails;              // plug in a thicker plate: a below its minimum
+    int    refused;              // one of them failed
+};
+
+// The input check of a joint, stage by stage: a stage not reached stays 0.
+struct Weld_Input_Check_Result {
+    Weld_Penetration_Throat throat;
+    int    rules;                        // the construction rules were checked
+    Weld_Throat_Limits_Result limits;
+    int    plates;                       // the plates were checked (the throat passed)
+    Plate_Record plate_in[2];            // the plates as they came to their check
+    int    plates_refused;
+    int    holes_checked;                // the rules passed: holes, note and length follow
+    Weld_Hole_Checks holes;
+    int    shear_only;                   // slot or plug weld under N or M: the kind, else 0
+    Weld_Length_Result length;
+    int    length_checked;               // a fillet weld's effective length was checked
+    Weld_Length_Check_Result length_check;
+    int    ineffective;                  // shorter than 30 mm or 6 a: refused
+    int    invalid;                      // the hole checks refuse the joint
+    int    refused;                      // the result: 1 when the joint may not be verified
+};
+// The check into result; sets the joint's l_eff and side (slot and plug
+// welds: one side), limits the penetration depth and may set the opening
+// angle and a plug weld's hole length; the throat stays as given. 0 when the
+// joint may be verified, else 1.
+int  Weld_Joint_Check_Input_of(Weld_Joint* joint, Weld_Input_Check_Result* result);
+// The print list of the check (detail: every rule and value).
+void Print_Weld_Input_Check_Result(FILE* file, int detail, const Weld_Input_Check_Result* result);
+// The message boxes of the rules that failed, the pending EN 1993-1-8
+// condition and the refusal of an ineffective weld on standard error.
+void Weld_Tell_Input_Check_Result(int message, const Weld_Input_Check_Result* result);
+// 0 when the joint may be verified, else 1; sets the joint's l_eff. The
+// check, what it tells, its print list.
 int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detail);
 
 #endif

@@ -178,4 +178,36 @@ TEST(BoltGroupPrint, LinesOfTheGroupAndOfTheLostMoment)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
+// The record of the group without a print list: the values the head of the
+// list shows (centroid, A', I_p', M' about the centroid) and the decisive
+// bolt. 2 x 3 group, V_z = 60 kN acting 100 mm beside the centroid: I_p' =
+// 6 50² + 4 70² = 34 600 mm², M' = 60 kN 100 mm = 6 kNm; the corner bolt
+// (50, -70): T_z = 10 + 6000 50/34 600 = 18.67 kN, T_y = 6000 70/34 600 =
+// 12.14 kN (polar moment method, hand calculation of examples/weldlist).
+TEST(BoltGroupForces, RecordOfTheGroupWithoutAPrintList)
+{
+    Bolt_Group_Forces_Result r;
+    const double t = Bolt_Group_Forces_of(6, Y6, Z6, nullptr, 0, 60e3, 0, 100, 0, -1, 0, &r);
+    EXPECT_EQ(r.loaded, 1);
+    EXPECT_NEAR(r.y_s, 0, 1e-12);
+    EXPECT_NEAR(r.z_s, 0, 1e-12);
+    EXPECT_DOUBLE_EQ(r.a_sum, 6);
+    EXPECT_NEAR(r.inertia, 34600, 1e-9);
+    EXPECT_NEAR(r.m_c, 6e6, 1e-6);
+    const double t_z = 10e3 + 6e6 * 50 / 34600, t_y = 6e6 * 70 / 34600;
+    EXPECT_EQ(r.i_max, 1);
+    EXPECT_NEAR(r.t_max, std::hypot(t_y, t_z), 1e-6);   // 22.27 kN
+    EXPECT_NEAR(t, r.t_max, 1e-12);
+    EXPECT_EQ(r.moment_lost, 0);
+    // Mode 1 takes S_y = 6 50² = 15 000 mm² alone; the moment gives forces in z only.
+    Bolt_Group_Forces_of(6, Y6, Z6, nullptr, 0, 60e3, 0, 100, 0, 1, 1, &r);
+    EXPECT_NEAR(r.inertia, 15000, 1e-9);
+    EXPECT_EQ(r.found, 1);
+    EXPECT_NEAR(r.ty_k, 0, 1e-9);
+    EXPECT_NEAR(r.tz_k, 10e3 + 6e6 * 50 / 15000, 1e-6);
+    // No load: nothing to share.
+    EXPECT_EQ(Bolt_Group_Forces_of(6, Y6, Z6, nullptr, 0, 0, 0, 100, 0, -1, 0, &r), 0.0);
+    EXPECT_EQ(r.loaded, 0);
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "connections/profseam.h"
 
 #include "connections/weldrec.h"
+#include "ktools/koliwrt_verdict.h"
+#include "nad/nadset.h"
 #include "profile/profgeom.h"
 #include "profile/profile_fixture.h"
 
@@ -634,6 +636,52 @@ TEST(ProfileWeldSeams, ThroughWeldedSeams)
     // Seams along y have their own I_y there: l a^3 / 12.
     EXPECT_NEAR(b.table.seam[0].I_y_own, 300 * 1000.0 / 12, 1e-9);
     EXPECT_STREQ(b.table.label, "Linie");
+}
+
+// The construction rules of every seam fill the record of the stage without
+// a print list; the pending EN 1993-1-8 condition is left to the stage with
+// its print list. A top flange seam with a = 2.5 mm is below the minimum
+// throat of 3 mm (EN 1993-1-8 4.5.2(2): a condition, the seam stays); a web
+// face seam of 25 mm is shorter than 30 mm and 6 a = 30 mm (EN 1993-1-8
+// 4.5.1): it carries no load and drops out.
+TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
+{
+    const int annex = NAD_Get_EC3()->number;
+    NAD_Get_EC3()->number = 0;
+    Set_EC3_1_8_Condition(0);
+    Profile_Weld_Connection c = Connection(HE400A(), 0);
+    c.deduct_end_craters = 0;
+    c.a[0] = 2.5;
+    c.a[2] = 5;
+    c.l[2] = 25;
+    Profile_Weld_Table table;
+    Profile_Weld_Prepare(&c, &table);
+    Profile_Weld_Seams_Result r;
+    EXPECT_EQ(Profile_Weld_Build_Seams_of(&c, &table, &r), 0);
+    EXPECT_EQ(r.laid_out, 1);
+    ASSERT_EQ(r.count, 2);
+    EXPECT_EQ(std::string(r.seam[0].label), "Naht " + std::to_string(table.seam[0].number) + ": ");
+    EXPECT_EQ(r.seam[0].rules, 1);
+    EXPECT_EQ(r.seam[0].limits.general_min_fails, 1);
+    EXPECT_EQ(r.seam[0].limits.refused, 0);
+    EXPECT_EQ(r.seam[0].length_rule, 1);
+    EXPECT_EQ(r.seam[0].length.too_short, 0);   // 300 mm
+    EXPECT_EQ(r.seam[1].length.too_short, 1);   // 25 mm < 30 mm
+    EXPECT_EQ(r.seam[1].length.below_6a, 1);    // 25 mm < 6 a = 30 mm
+    EXPECT_EQ(r.condition, 1);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(table.seam_count, 1);
+    EXPECT_EQ(table.seam[2].exists, 0);
+    FILE* scratch = tmpfile();
+    ASSERT_NE(scratch, nullptr);
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(scratch), 0);   // the computation sets nothing
+    Profile_Weld_Table again;
+    Profile_Weld_Prepare(&c, &again);
+    EXPECT_EQ(Profile_Weld_Build_Seams(&c, &again, nullptr, 0, 0), 0);
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(scratch), 1);
+    Para_EndText(scratch);
+    fclose(scratch);
+    NAD_Get_EC3()->number = annex;
 }
 
 }  // namespace

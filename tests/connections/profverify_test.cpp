@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -353,6 +354,75 @@ TEST_F(ProfVerify, ThroughWeldedSeamKeepsTheLimitOfTheWeakerPart)
     Material_Init(&steel);
     EXPECT_EQ(Verify_Profile_Weld_Seam(&c, 10, 10, 150, &steel, nullptr, 0), 0);
     EXPECT_NEAR(c.utilisation, 150 / (235 / std::sqrt(3.0) / gamma_M0), 1e-6);
+}
+
+// Every end point keeps its check in the record, not only the decisive one:
+// the directional method of EN 1993-1-8 4.5.3.2 at theta = 45 degrees.
+// Seam 1 (y class), sigma = 100: sigma_perp = tau_perp = 100/sqrt(2) = 70.71,
+// condition 1 (4.1): (sigma_perp^2 + 3 tau_perp^2)^1/2 = sqrt(2) 100 = 141.42
+// against f_u/(beta_w gamma_M2) = 360/(0.8 1.25) = 360 N/mm², U = 0.3928;
+// condition 2: sigma_perp = 70.71 against 0.9 f_u/gamma_M2 = 259.2 N/mm².
+// Seam 3 (z class), tau_z = 50 along it: tau_par = 50, (3 tau_par^2)^1/2 =
+// 86.60, U = 0.2406.
+TEST_F(ProfVerify, EveryPointKeepsItsCheckInTheRecord)
+{
+    Add_Seam(0, 1, {{0, 0, 100, 0, 0}});
+    Add_Seam(2, 3, {{0, 50, 0, 0, 50}});
+    ASSERT_EQ(Profile_Weld_Checked_Points(&table), 2);
+    std::vector<Profile_Weld_Point_Result> points(2);
+    Profile_Weld_Points_Result r = {};
+    r.point = points.data();
+    r.capacity = 2;
+    ASSERT_EQ(Profile_Weld_Verify_Points_of(&c, &table, &r), 0);
+    ASSERT_EQ(r.count, 2);
+    EXPECT_NEAR(r.theta_deg, 45, 1e-12);
+    const Profile_Weld_Point_Result& top = r.point[0];
+    EXPECT_EQ(top.slot, 0);
+    EXPECT_EQ(top.first, 1);
+    EXPECT_NEAR(top.sigma_perp, 100 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(top.tau_perp, 100 * std::sqrt(0.5), 1e-9);
+    const Weld_Fillet_Result& f_top = top.weld.joint.fillet[0];
+    EXPECT_NEAR(f_top.sigma_1_w_Ed, std::sqrt(2.0) * 100, 1e-6);
+    EXPECT_NEAR(f_top.f_1w_d, 360, 1e-9);
+    EXPECT_NEAR(f_top.f_2w_d, 259.2, 1e-9);
+    EXPECT_NEAR(top.u, std::sqrt(2.0) * 100 / 360, 1e-6);   // 0.3928
+    const Profile_Weld_Point_Result& web = r.point[1];
+    EXPECT_EQ(web.slot, 2);
+    EXPECT_EQ(web.z_class, 1);
+    EXPECT_NEAR(web.tau_par, 50, 1e-9);
+    EXPECT_NEAR(web.weld.joint.fillet[0].sigma_1_w_Ed, std::sqrt(3.0) * 50, 1e-6);
+    EXPECT_NEAR(web.u, std::sqrt(3.0) * 50 / 360, 1e-6);   // 0.2406
+    EXPECT_EQ(r.decisive_slot, 0);
+    EXPECT_NEAR(c.utilisation, top.u, 1e-12);
+    EXPECT_NEAR(c.seam_utilisation[2], web.u, 1e-12);
+    EXPECT_TRUE(Written().empty());
+}
+
+// The end-point stage keeps the shear stresses before torsion and the
+// extremes: tau_w = tau_conv + |tau_T| along every seam of an I (the
+// conventional split, tau_y,conv = 20 on the flange faces, tau_z,conv = 30
+// on the web faces, tau_T = 10 N/mm²).
+TEST_F(ProfVerify, EndPointStressesKeepTheShearBeforeTorsion)
+{
+    c.distribution_mode = PROFWELD_SPLIT_CONVENTIONAL;
+    Add_Seam(0, 1, {{0, 0, 50, 0, 0}});
+    Add_Seam(2, 3, {{0, 50, -20, 0, 0}});
+    table.tau_y_conv = 20;
+    table.tau_z_conv = 30;
+    table.tau_T = 10;
+    table.V_y = 1;
+    Profile_Weld_Point_Stresses_Result r;
+    Profile_Weld_End_Point_Stresses_of(&c, &table, &r);
+    EXPECT_NEAR(r.shear_y[0][0], 20, 1e-12);
+    EXPECT_NEAR(r.shear_z[0][0], 0, 1e-12);
+    EXPECT_NEAR(r.shear_z[2][0], 30, 1e-12);
+    EXPECT_NEAR(table.seam[0].tau_y[0], 20 + 10, 1e-12);
+    EXPECT_NEAR(table.seam[2].tau_z[0], 30 + 10, 1e-12);
+    EXPECT_NEAR(r.extreme[0], 50, 1e-12);    // sigma_w,x,max
+    EXPECT_NEAR(r.extreme[1], -20, 1e-12);   // sigma_w,x,min
+    EXPECT_NEAR(r.extreme[2], 30, 1e-12);    // tau_w,y,max
+    EXPECT_NEAR(r.extreme[3], 40, 1e-12);    // tau_w,z,max
+    EXPECT_TRUE(Written().empty());
 }
 
 }  // namespace

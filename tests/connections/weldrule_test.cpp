@@ -231,4 +231,101 @@ TEST_F(WeldRules, PenetrationDepthAndButtThroat)
     EXPECT_TRUE(Has("wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm")) << Text();
 }
 
+// The rules fill their record without a print list and leave the pending
+// EN 1993-1-8 condition alone; the check with a print list sets it.
+TEST_F(WeldRules, ThroatLimitsRecordHoldsEachRuleWithoutAPrintList)
+{
+    NAD_Get_EC3()->number = 1;   // German annex
+    Weld_Record w = Weld(WELD_FILLET, 3.2, 100);
+    Weld_Throat_Limits_Result r;
+    EXPECT_EQ(Weld_Throat_Limits_of(&w, 16, 10, WELD_LEFT, 0, &r), 0);
+    EXPECT_EQ(r.applies, 1);
+    EXPECT_EQ(w.opening_angle, 90);   // a fillet weld without angle: 90 degrees
+    EXPECT_EQ(r.plate_checked[0] + r.plate_checked[1], 2);
+    EXPECT_EQ(r.plate_fails[0] + r.plate_fails[1], 0);   // both plates >= 4 mm
+    // NA-DE: a_min = t_max^1/2 - 0.5 = 16^1/2 - 0.5 = 3.5 mm > 3.2 mm: the condition.
+    EXPECT_EQ(r.annex_min, 2);
+    EXPECT_NEAR(r.annex_a_min, 3.5, 1e-12);
+    EXPECT_EQ(r.annex_min_fails, 1);
+    // NA-DE: a_max = 0.7 t_min = 0.7 * 10 = 7 mm.
+    EXPECT_NEAR(r.annex_a_max, 7.0, 1e-12);
+    EXPECT_EQ(r.annex_max_fails, 0);
+    // EN 1993-1-8 4.5.2(2): a >= 3 mm holds.
+    EXPECT_EQ(r.general_min, 1);
+    EXPECT_EQ(r.general_min_fails, 0);
+    EXPECT_EQ(r.condition, 1);
+    EXPECT_EQ(r.refused, 0);
+    EXPECT_EQ(Condition_Pending(), 0);   // the computation alone sets nothing
+    Weld_Record again = Weld(WELD_FILLET, 3.2, 100);
+    EXPECT_EQ(Weld_Check_Throat_Limits(&again, 16, 10, WELD_LEFT, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(Condition_Pending(), 1);
+
+    // A two-sided partial butt weld in 20 mm plates: root 0.2 t = 4 mm,
+    // a <= (t - 4)/2 = 8 mm.
+    Weld_Record butt = Weld(WELD_BUTT, 9, 100);
+    butt.opening_angle = 90;
+    EXPECT_EQ(Weld_Throat_Limits_of(&butt, 20, 20, WELD_TWO_SIDED, 0, &r), 1);
+    EXPECT_EQ(r.butt, 1);
+    EXPECT_NEAR(r.butt_limit, 8.0, 1e-12);
+    EXPECT_NEAR(r.butt_t, 20.0, 1e-12);
+    EXPECT_NEAR(r.butt_dt, 4.0, 1e-12);
+    EXPECT_EQ(r.butt_fails, 1);
+    // A full-penetration butt weld has no throat rule.
+    butt.full_penetration = 1;
+    EXPECT_EQ(Weld_Throat_Limits_of(&butt, 20, 20, WELD_TWO_SIDED, 0, &r), 0);
+    EXPECT_EQ(r.applies, 0);
+}
+
+// The input check of a joint, stage by stage, without a print list: the
+// effective length l_w - 2 a and its limits 30 mm and 6 a (EN 1993-1-8
+// 4.5.1), and the hole of a plug weld (EN 1993-1-8 4.3.5(4)).
+TEST_F(WeldRules, InputCheckRecordWithoutAPrintList)
+{
+    NAD_Get_EC3()->number = 0;
+    Weld_Joint j = Joint(WELD_FILLET, 6, 10, 0, 0);
+    j.weld.l_w = 40;
+    Weld_Input_Check_Result r;
+    EXPECT_EQ(Weld_Joint_Check_Input_of(&j, &r), 1);
+    EXPECT_EQ(r.rules, 1);
+    EXPECT_EQ(r.plates, 1);
+    EXPECT_EQ(r.plates_refused, 0);
+    EXPECT_EQ(r.length.formula, WELD_LENGTH_CRATERS);
+    EXPECT_NEAR(r.length.l_eff, 40 - 2 * 6, 1e-12);   // l_eff = l_w - 2 a = 28 mm
+    EXPECT_NEAR(j.l_eff, 28, 1e-12);
+    EXPECT_EQ(r.length_checked, 1);
+    EXPECT_EQ(r.length_check.too_short, 1);   // 28 mm < 30 mm
+    EXPECT_EQ(r.length_check.below_6a, 1);    // 28 mm < 6 a = 36 mm
+    EXPECT_EQ(r.ineffective, 1);
+    EXPECT_EQ(r.refused, 1);
+
+    // Plug weld in a 20 mm plate: d >= t + 8 mm = 28 mm; a >= 16 mm for
+    // 16 mm < t < 32 mm.
+    Weld_Joint plug = Joint(WELD_PLUG, 15, 20, 27, 27);
+    EXPECT_EQ(Weld_Joint_Check_Input_of(&plug, &r), 1);
+    EXPECT_EQ(r.holes_checked, 1);
+    EXPECT_EQ(r.holes.plug, 1);
+    EXPECT_NEAR(r.holes.d_req, 28, 1e-12);
+    EXPECT_EQ(r.holes.d_fails, 1);
+    EXPECT_NEAR(r.holes.a_req, 16, 1e-12);
+    EXPECT_EQ(r.holes.a_fails, 1);
+    EXPECT_EQ(r.invalid, 1);
+    EXPECT_EQ(r.length_checked, 0);   // the length rule is the fillet weld's
+    EXPECT_EQ(plug.side, WELD_LEFT);
+
+    // The throat of a full-penetration square butt weld is the thinner plate,
+    // formed for the check and the joint's throat kept.
+    Weld_Joint butt = Joint(WELD_BUTT, 0, 12, 0, 0);
+    butt.plate2.t = 10;
+    butt.weld.full_penetration = 1, butt.weld.opening_angle = 0, butt.weld.l_w = 150;
+    EXPECT_EQ(Weld_Joint_Check_Input_of(&butt, &r), 0);
+    EXPECT_EQ(r.throat.set, 1);
+    EXPECT_EQ(r.throat.square, 1);
+    EXPECT_NEAR(r.throat.a, 10, 1e-12);   // min(t_1, t_2)
+    EXPECT_EQ(butt.weld.a, 0);
+    EXPECT_EQ(r.limits.applies, 0);
+    // Printed, the record gives the lines the check with a print list writes.
+    Print_Weld_Input_Check_Result(print, 1, &r);
+    EXPECT_TRUE(Has("wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm")) << Text();
+}
+
 }  // namespace
