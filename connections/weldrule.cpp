@@ -278,7 +278,7 @@ int Weld_Check_Effective_Length_of(int kind, int full_penetration, double a, dou
     result->l_eff = l_eff;
     result->a = a;
     result->too_short = l_eff < 30;
-    // EN 1993-1-8 4.5.2(2): not less than 30 mm or 6 times the throat.
+    // EN 1993-1-8 4.5.1(2): not less than 30 mm or 6 times the throat.
     result->below_6a = l_eff < 6 * a;
     return result->too_short || result->below_6a;
 }
@@ -571,7 +571,7 @@ static void _Print_Shear_Only_Note(int kind, FILE* file)
 }
 
 // A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8
-// 4.5.2(2)): the joint gets no resistance from it and is not verified, as a
+// 4.5.1(2)): the joint gets no resistance from it and is not verified, as a
 // profile weld connection drops such a seam. Its line in the print list, and
 // the refusal on standard error.
 static void _Print_Ineffective_Weld(FILE* file)
