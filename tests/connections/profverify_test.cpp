@@ -317,7 +317,7 @@ TEST_F(ProfVerify, OneSeamWithGivenStress)
 
 // A seam checked on its own by the directional method with its length: one
 // shorter than 30 mm or 6 a after the end craters carries no load (EN 1993-1-8
-// 4.5.2(2)) and is refused, as a joint would be, while a longer one is
+// 4.5.1(2)) and is refused, as a joint would be, while a longer one is
 // verified (a = 5 mm, l_eff = l_w - 2a).
 TEST_F(ProfVerify, SeamThatCarriesNoLoadIsRefused)
 {

@@ -495,7 +495,7 @@ TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
 }
 
 // A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8
-// 4.5.2(2)): the joint is refused, never "ok", whatever its forces. The
+// 4.5.1(2)): the joint is refused, never "ok", whatever its forces. The
 // effective length is l_w - 2a (end craters); a = 5 mm, so 6 a = 30 mm.
 TEST_F(WeldCheck, WeldThatCarriesNoLoadIsNotVerified)
 {
