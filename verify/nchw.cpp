@@ -448,7 +448,7 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
             }
         }
     }
-    if ((in->code & FAMILY_MASK) == NCHW_EN_STEEL) _Angle_Rules(in, result);
+    if (en_steel) _Angle_Rules(in, result);
     return 1;
 }
 
