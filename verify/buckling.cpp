@@ -154,11 +154,6 @@ int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* fil
     return _Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
 }
 
-int Check_Aluminium_Shear_Buckling(double h_w, double t_w, double f_o, FILE* file, int level)
-{
-    return _Gate(nullptr, h_w, t_w, f_o, 0, SHEAR_ALUMINIUM, file, level);
-}
-
 // One plate that carries shear, supported along both edges by the plates it
 // joins: its depth between them and its thickness (mm).
 struct Shear_Plate {
