@@ -119,13 +119,19 @@ struct Outline_Bending {
 
 static const double OUTLINE_SURPLUS = 0.001;
 
+// M_pl,z,Rd of the outline, W_pl,z f_y/gamma_M0 (kNm; W_pl,z in mm³).
+static double _Outline_M_pl_z(const Profile_Record* p, double gamma_M0)
+{
+    return p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6;
+}
+
 static Outline_Bending _Outline_Bending_Probe(Profile_Record* p, Profile_Description* section,
                                               const Line_Model_Options* options, double gamma_M0,
                                               int mode, const Verify_Forces& f)
 {
     Outline_Bending b = {-1, 0};
     if (mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED || !(fabs(f.M_z) > 0)) return b;
-    const double M_pl_z = p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6;   // kNm
+    const double M_pl_z = _Outline_M_pl_z(p, gamma_M0);
     if (!(M_pl_z > 0)) return b;
     double U_max = 0, U = 0;
     const int word = s_line_model_verifier(section, options, 1, gamma_M0, 0, 0, 0, f.M_z, 0, 0, 0,
@@ -151,8 +157,7 @@ static void _Raise_to_Outline(const Profile_Record* p, const Outline_Bending& b,
     Para_Printf(file,
                 "%sBiegung um z mit dem Profilumriss:  W╬\\pl,z╬r = %.2lf cm·,  M╬\\pl,z,Rd╬r = "
                 "%.2lf kNm\n",
-                Protocol_Line_Prefix, p->W_pl_z * 0.001,
-                p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6);
+                Protocol_Line_Prefix, p->W_pl_z * 0.001, _Outline_M_pl_z(p, gamma_M0));
     // The model's check, the outline's ratio of M_z alone and the model's.
     Para_Printf(file,
                 "%sNachweis: U╬\\pl╬r = U╬\\Modell╬r + |M╬\\z,Ed╬r|/M╬\\pl,z,Rd╬r - "
