@@ -140,8 +140,10 @@ static double _Shear_Limit(double f_y, double E, int kind)
     return coefficient * Calc_Epsilon(f_y, E, nullptr) / eta;
 }
 
-static int _Gate(const char* plate, double h_w, double t_w, double f_y, double E, int kind,
-                 FILE* file, int level)
+// The gate of one plate: 1 when h_w/t_w exceeds the limit of its material,
+// with its line when file is given.
+static int _Shear_Gate(const char* plate, double h_w, double t_w, double f_y, double E, int kind,
+                       FILE* file, int level)
 {
     const double r = h_w / t_w;
     const double L = _Shear_Limit(f_y, E, kind);
@@ -158,7 +160,7 @@ static int _Shear_Kind(const Material_Record& m)
 
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
 {
-    return _Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
+    return _Shear_Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
 }
 
 // One plate that carries shear, supported along both edges by the plates it
@@ -210,8 +212,8 @@ int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FI
     int fails = 0;
     for (int i = 0; i < n; i++) {
         const Shear_Plate& s = plates[i];
-        const int plate_fails = _Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, kind,
-                                      file, level);
+        const int plate_fails = _Shear_Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, kind,
+                                            file, level);
         // The web's ratio is handed out, unless a flange is the first to fail.
         if (ratio && (i == 0 || (plate_fails && !fails))) *ratio = s.h / s.t;
         fails |= plate_fails;
