@@ -45,8 +45,6 @@
 // Colours of the cross-section picture: light blue for the section, black for
 // texts and dimensions, green for the axis cross.
 enum { PICTURE_COLOUR = 5, TEXT_COLOUR = 0, AXIS_COLOUR = 10 };
-// Below this a utilisation means "could not be computed".
-static const double FAILED_LIMIT = -0.001;
 
 static Combination_Check_Fn s_combination_check;
 // The plan file of the section picture, whole and held open until it takes
@@ -547,7 +545,7 @@ static double _Governing_Of(const Position_Record* position, double Load_Combina
     double governing = 0.0;
     for (int i = 0; i < position->result_count; i++) {
         const double value = _Utilisation(position->results[i].*field);
-        if (value < FAILED_LIMIT) return value;
+        if (value < VERDICT_FAILED_LIMIT) return value;
         if (value > governing) governing = value;
     }
     return governing;
@@ -561,7 +559,7 @@ static void _Find_Governing_Values(Position_Record* position)
     for (int i = 0; i < position->result_count && !failed; i++) {
         for (double value : {position->results[i].U, position->results[i].U_ct}) {
             value = _Utilisation(value);
-            if (value < FAILED_LIMIT) {
+            if (value < VERDICT_FAILED_LIMIT) {
                 position->governing_utilisation = value;
                 position->governing_combination = i + 1;
                 failed = true;
