@@ -245,10 +245,11 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
 
     std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
     FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // committed with the print list
-    if (!plan) s_plan_refused = true;
     if (plan)
         Plan_Open(plan, -m, f.v + below * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
                   Get_Position_Number(), Get_Position_Title());
+    else
+        s_plan_refused = true;
     FILE* stream = Grafic_Get_Stream();
     Grafic_Code_8(6);
     Grafic_Code_7(9);
