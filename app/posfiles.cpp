@@ -157,12 +157,9 @@ static int _Parse_Title(const std::string& text)
 {
     char* number = Position_Number_Buffer();
     char* title = Position_Title_Buffer();
-    FILE* file = fmemopen(const_cast<char*>(text.data()), text.size() ? text.size() : 1, "r");
+    if (text.empty()) return 1;
+    FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     if (!file) return 1;
-    if (text.empty()) {
-        fclose(file);
-        return 1;
-    }
     char first[101], line[101];
     int result = 1;
     if (_Title_Line(file, first, sizeof first)) {

@@ -95,7 +95,7 @@ void Draw_Results_Page(int area, int, int, int, int)
     const Final_Verdict verdict = Final_Verdict_Of(position);
 
     Add_Text_to_SVA(area, 620, 50, "maximale Ausnutzung", 0x11000, black, 0);
-    if (M < -0.001 || failed || verdict.none_computed) {
+    if (M < VERDICT_FAILED_LIMIT || failed || verdict.none_computed) {
         Add_Text_to_SVA(area, 755, 50, "XXXXXX", 0x11000, red, 0);
     } else {
         char text[32];
@@ -174,7 +174,7 @@ void Draw_Results_Page(int area, int, int, int, int)
 int FEM_View_Results_Exist(const Position_Record* p)
 {
     if (p->combination_count < 1 || p->result_count != p->combination_count) return 0;
-    if (p->governing_utilisation < -0.001 || p->calculation_error) return 0;
+    if (p->governing_utilisation < VERDICT_FAILED_LIMIT || p->calculation_error) return 0;
     const bool elastic_net = p->elastic_method == ELASTIC_THIN_WALLED || p->elastic_method == ELASTIC_FEM;
     const bool plastic_net = p->plastic_method == PLASTIC_STRAIN_ITERATION;
     switch (p->check_kind) {

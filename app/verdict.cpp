@@ -13,7 +13,7 @@ Final_Verdict Final_Verdict_Of(const Position_Record* position)
     // that is infinite, a partial factor of 0): there is no proof to state.
     v.none_computed = U >= VERDICT_FAILED_LIMIT && U <= 0.001;
     const bool refused = !(U >= VERDICT_FAILED_LIMIT) || U > 1.0 || position->calculation_error || v.none_computed;
-    v.within_tolerance = refused && !position->calculation_error && U > 1.0 && U < 1.0 + t / 100.0;
+    v.within_tolerance = !position->calculation_error && U > 1.0 && U < 1.0 + t / 100.0;
     v.verified = !refused || v.within_tolerance;
     return v;
 }

@@ -45,8 +45,6 @@
 // Colours of the cross-section picture: light blue for the section, black for
 // texts and dimensions, green for the axis cross.
 enum { PICTURE_COLOUR = 5, TEXT_COLOUR = 0, AXIS_COLOUR = 10 };
-// Below this a utilisation means "could not be computed".
-static const double FAILED_LIMIT = -0.001;
 
 static Combination_Check_Fn s_combination_check;
 // The plan file of the section picture, whole and held open until it takes
@@ -247,10 +245,11 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
 
     std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
     FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // committed with the print list
-    if (!plan) s_plan_refused = true;
     if (plan)
         Plan_Open(plan, -m, f.v + below * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
                   Get_Position_Number(), Get_Position_Title());
+    else
+        s_plan_refused = true;
     FILE* stream = Grafic_Get_Stream();
     Grafic_Code_8(6);
     Grafic_Code_7(9);
@@ -547,7 +546,7 @@ static double _Governing_Of(const Position_Record* position, double Load_Combina
     double governing = 0.0;
     for (int i = 0; i < position->result_count; i++) {
         const double value = _Utilisation(position->results[i].*field);
-        if (value < FAILED_LIMIT) return value;
+        if (value < VERDICT_FAILED_LIMIT) return value;
         if (value > governing) governing = value;
     }
     return governing;
@@ -561,7 +560,7 @@ static void _Find_Governing_Values(Position_Record* position)
     for (int i = 0; i < position->result_count && !failed; i++) {
         for (double value : {position->results[i].U, position->results[i].U_ct}) {
             value = _Utilisation(value);
-            if (value < FAILED_LIMIT) {
+            if (value < VERDICT_FAILED_LIMIT) {
                 position->governing_utilisation = value;
                 position->governing_combination = i + 1;
                 failed = true;

@@ -152,18 +152,6 @@ void FEM_Remove_Run_Directory(void)
     s_run_directory.clear();
 }
 
-// The pid in the name of a run directory ("kx-fem.<pid>.XXXXXX"), else 0.
-static long _Run_Directory_Pid(const char* name)
-{
-    const size_t length = strlen(RUN_DIRECTORY_PREFIX);
-    if (strncmp(name, RUN_DIRECTORY_PREFIX, length) != 0) return 0;
-    const char* digits = name + length;
-    char* end = nullptr;
-    const long pid = strtol(digits, &end, 10);
-    if (end == digits || *digits < '1' || *digits > '9' || *end != '.' || strlen(end + 1) != 6) return 0;
-    return pid;
-}
-
 int FEM_Remove_Left_Run_Directories(long pid)
 {
     const char* temp = QUBGetEnv("TEMP");
@@ -172,8 +160,8 @@ int FEM_Remove_Left_Run_Directories(long pid)
     if (!dir) return 0;
     std::vector<std::string> left;
     while (dirent* entry = readdir(dir)) {
-        const long owner = _Run_Directory_Pid(entry->d_name);
-        if (owner && (pid > 0 ? owner == pid : QUBProcessGone(owner)))
+        // "kx-fem.<pid>.XXXXXX"
+        if (QUBLeftBy(QUBNamePid(entry->d_name, RUN_DIRECTORY_PREFIX, '.'), pid))
             left.push_back(std::string(temp) + "/" + entry->d_name);
     }
     closedir(dir);

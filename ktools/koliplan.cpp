@@ -212,23 +212,20 @@ void Plan_Open_Custom(FILE* f, double x1, double y1, double x2, double y2, doubl
     _Open(f, x1, y1, x2, y2, s, angle, cut.c_str(), writer);
 }
 
-int Plan_Close(void)
-{
-    if (!s_stream) return 0;
-    Stream_Printf(s_stream, "*EOI\n\n");
-    // A plan opened as an output (lib/outfile.h) replaces its old file here,
-    // only when it is whole; any other stream is closed.
-    int result = Output_File_Commit(s_stream);
-    s_stream = nullptr;
-    return result;
-}
-
 FILE* Plan_Detach(void)
 {
     FILE* stream = s_stream;
     if (stream) Stream_Printf(stream, "*EOI\n\n");
     s_stream = nullptr;
     return stream;
+}
+
+int Plan_Close(void)
+{
+    FILE* stream = Plan_Detach();
+    // A plan opened as an output (lib/outfile.h) replaces its old file here,
+    // only when it is whole; any other stream is closed.
+    return stream ? Output_File_Commit(stream) : 0;
 }
 
 // ---------------------------------------------------------------------------

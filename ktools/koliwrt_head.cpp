@@ -167,11 +167,11 @@ static void _Grafic_Text(FILE* stream, const Grafic_Heading_Look& look, double x
     for (char& c : t) {
         if ((unsigned char)c == QUOTE_CLOSE || c == '\n' || c == '\r') c = ' ';
     }
-    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x, look.row_1, t.c_str());
-    if (!look.bold) return;
-    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x + 0.01, look.row_1, t.c_str());
-    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x, look.row_2, t.c_str());
-    Stream_Printf(stream, " 2 %lf %lf «%s»\n", x + 0.01, look.row_2, t.c_str());
+    // A bold text: at x and x + 0.01 on both rows, in this order.
+    const int copies = look.bold ? 4 : 1;
+    for (int k = 0; k < copies; k++)
+        Stream_Printf(stream, " 2 %lf %lf «%s»\n", k % 2 ? x + 0.01 : x, k < 2 ? look.row_1 : look.row_2,
+                      t.c_str());
 }
 
 // The graphic form: the number's parts in their level columns and the text

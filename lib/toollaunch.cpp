@@ -280,8 +280,12 @@ int Edit_Component_Plan(const char* component_path) { return Run_Plan_Editor(com
 int Plan_Editor_Available(char* path, int size)
 {
     const char* exec = QUBGetEnv("EXEC");
-    snprintf(path, (size_t)size, "%s%s%s", exec ? exec : "", exec ? "/" : "", exec ? SKETRA.program : "");
-    return exec && exec[0] && access(path, X_OK) == 0 ? 1 : 0;
+    if (!exec) {
+        if (size > 0) path[0] = 0;
+        return 0;
+    }
+    snprintf(path, (size_t)size, "%s/%s", exec, SKETRA.program);
+    return exec[0] && access(path, X_OK) == 0 ? 1 : 0;
 }
 
 void Show_Picture_Viewer(const char* picture_file)

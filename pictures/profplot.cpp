@@ -297,11 +297,19 @@ static void _Box_Chain(double y0, double z, double half_width, double overhang)
     _Dimension(y0 - half_width, z, y0 - half_width - overhang, z, 2);
 }
 
+// Flanges whose widths differ by more than 0.1 mm each get a dimension; the
+// room below the picture (Plot_Dimension_Below) and the dimension drawn there
+// ask the same.
+static bool _Flanges_Differ(const Profile_Record* p)
+{
+    return std::fabs(p->b_fu - p->b_fo) > 0.1;
+}
+
 int Plot_Dimension_Below(const Profile_Record* p)
 {
     if (!p) return 0;
     if (p->type == PROFILE_RECT_HOLLOW) return 1;
-    return Profile_Is_I_Like(p->type) && std::fabs(p->b_fu - p->b_fo) > 0.1;
+    return Profile_Is_I_Like(p->type) && _Flanges_Differ(p);
 }
 
 static void _Dimensions(const Plot_Run& r)
@@ -318,7 +326,7 @@ static void _Dimensions(const Plot_Run& r)
         _Dimension(y0 + p->b_fo / 2, z0 - off, y0 - p->b_fo / 2, z0 - off);
         if (trapezoid)
             _Dimension(y0 + p->b_fu / 2, z0 + h - off, y0 - p->b_fu / 2, z0 + h - off);
-        else if (std::fabs(p->b_fu - p->b_fo) > 0.1)
+        else if (_Flanges_Differ(p))
             _Below(y0 + p->b_fu / 2, y0 - p->b_fu / 2, z0 + h + off);   // the lower flange, below it
         return;
     }
@@ -378,7 +386,7 @@ static void _Dimensions(const Plot_Run& r)
     case PROFILE_BOX:
         _Dimension(y0 - w / 2 - 0.48 * S, z0, y0 - w / 2 - 0.48 * S, z0 + h);
         _Box_Chain(y0, z0 - 0.24 * S, p->b_fo / 2, p->b_uo);
-        if (std::fabs(p->b_fu - p->b_fo) > 0.1 || std::fabs(p->b_uu - p->b_uo) > 0.1)
+        if (_Flanges_Differ(p) || std::fabs(p->b_uu - p->b_uo) > 0.1)
             _Box_Chain(y0, z0 + h - p->t_fu - 0.24 * S, p->b_fu / 2, p->b_uu);
         break;
     default: break;

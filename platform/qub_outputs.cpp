@@ -65,17 +65,20 @@ int QUBProcessGone(long pid)
     return _Zombie(pid) ? 1 : 0;
 }
 
-// The pid in a temporary name made by _Temporary_Name with this prefix, 0 for
-// any other name.
-static long _Temporary_Pid(const char* name, const char* prefix)
+long QUBNamePid(const char* name, const char* prefix, char separator)
 {
     const size_t length = strlen(prefix);
     if (strncmp(name, prefix, length) != 0) return 0;
     const char* digits = name + length;
     char* end = nullptr;
     const long pid = strtol(digits, &end, 10);
-    if (end == digits || *digits < '1' || *digits > '9' || *end != '-' || strlen(end + 1) != 6) return 0;
+    if (end == digits || *digits < '1' || *digits > '9' || *end != separator || strlen(end + 1) != 6) return 0;
     return pid;
+}
+
+int QUBLeftBy(long owner, long pid)
+{
+    return owner && (pid > 0 ? owner == pid : QUBProcessGone(owner));
 }
 
 int QUBRemoveLeftTemporaries(const char* dir, long pid)
@@ -85,9 +88,9 @@ int QUBRemoveLeftTemporaries(const char* dir, long pid)
     const std::string base = dir && *dir ? std::string(dir) + "/" : std::string();
     std::vector<std::string> names;
     while (dirent* entry = readdir(directory)) {
-        long owner = _Temporary_Pid(entry->d_name, ".qubnew-");
-        if (!owner) owner = _Temporary_Pid(entry->d_name, ".qubcopy-");
-        if (owner && (pid > 0 ? owner == pid : QUBProcessGone(owner))) names.push_back(base + entry->d_name);
+        long owner = QUBNamePid(entry->d_name, ".qubnew-", '-');
+        if (!owner) owner = QUBNamePid(entry->d_name, ".qubcopy-", '-');
+        if (QUBLeftBy(owner, pid)) names.push_back(base + entry->d_name);
     }
     closedir(directory);
     int removed = 0;

@@ -29,6 +29,14 @@ int QUBInstallReplacement(const char* temporary, const char* path, int commit);
 // process pid exists or it has ended and waits to be reaped (a zombie).
 int QUBRemoveLeftTemporaries(const char* dir, long pid);
 int QUBProcessGone(long pid);
+// The pid in a name made of prefix, the pid, the separator and the six
+// characters of mkstemp or mkdtemp (".qubnew-4711-XXXXXX" with '-'); 0 for
+// any other name. QUBLeftBy: 1 when a name of owner's pid (not 0) is left
+// over, by the process pid (pid > 0) or, with pid 0, by a process that no
+// longer exists. The removals of this layer and of the FE road's run
+// directories both choose by them.
+long QUBNamePid(const char* name, const char* prefix, char separator);
+int  QUBLeftBy(long owner, long pid);
 
 // Runs body in a child process of its own process group and waits for it,
 // so that a stopped run can be cleaned up after by a process that still runs

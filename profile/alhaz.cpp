@@ -42,7 +42,6 @@ int Alu_HAZ_of(const Profile_Record* p, double gamma_M1, Alu_HAZ_Record* h)
     std::memset(h, 0, sizeof *h);
     // A single flat or round bar holds no weld.
     if (!Alu_Section_Welded(p) || p->type == PROFILE_FLAT || p->type == PROFILE_ROUND) return 0;
-    h->welded = 1;
     h->f_o = p->material.f_y;
     h->f_u = p->material.f_u;
     h->gamma_M1 = gamma_M1;
@@ -92,7 +91,7 @@ static int _Plate_Thicknesses(const Profile_Record* p, double t[3])
 
 void Alu_HAZ_Print(const Profile_Record* p, const Alu_HAZ_Record* h, FILE* file)
 {
-    if (!file || !h->welded) return;
+    if (!file) return;
     const char* pre = Print_Line_Prefix;
     Para_Printf(file, "%s╬HWärmeeinflusszone╬r (EN 1999-1-1, 6.1.6): geschweißter Querschnitt\n", pre);
     if (!h->known) {

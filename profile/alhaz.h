@@ -19,7 +19,6 @@
 #include "profile/profrecord.h"
 
 struct Alu_HAZ_Record {
-    int    welded;        // 1: a welded aluminium section, its plates at rho_haz
     int    known;         // 1: rho_o,haz and rho_u,haz of the alloy are known
     double f_o, f_u;      // of the material (N/mm²)
     double rho_o_haz, rho_u_haz;
@@ -53,7 +52,7 @@ double Section_Resistance_Strength(const Profile_Record* p, double gamma_M1);
 double Alu_HAZ_Width(double t);
 
 // The lines of the heat-affected zone in the print list: the factors, b_haz
-// of each plate thickness and f_d; nothing where the zone does not apply.
+// of each plate thickness and f_d, of a record Alu_HAZ_of filled (answer 1).
 void Alu_HAZ_Print(const Profile_Record* p, const Alu_HAZ_Record* h, FILE* file);
 
 #endif

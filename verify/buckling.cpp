@@ -95,6 +95,12 @@ int Check_Web_Plate_Buckling_Class(const Profile_Record* p, int mode, double N, 
     return exceeded;
 }
 
+// The coefficient of epsilon in the limit of the material's rule.
+static int _Limit_Coefficient(int kind)
+{
+    return kind == SHEAR_ALUMINIUM ? 39 : kind == SHEAR_STAINLESS ? 52 : 72;
+}
+
 // The ratio line of one plate: "Schubbeulen: h_w/t_w = r <= limit  ok" or
 // "> limit  genauer Nachweis erforderlich"; the limit's formula by the
 // material, the plate named in front when it is no web.
@@ -109,8 +115,8 @@ static void _Shear_Buckling_Line(FILE* file, int level, const char* plate, doubl
     } else {
         Para_Printf(file, " ¾ ");
     }
-    if (kind == SHEAR_ALUMINIUM) Para_Printf(file, "39%s¥ = %.2lf", Protocol_Mult_Dot, L);
-    else Para_Printf(file, "%d%s¥/┴ = %.2lf", kind == SHEAR_STAINLESS ? 52 : 72, Protocol_Mult_Dot, L);
+    Para_Printf(file, kind == SHEAR_ALUMINIUM ? "%d%s¥ = %.2lf" : "%d%s¥/┴ = %.2lf", _Limit_Coefficient(kind),
+                Protocol_Mult_Dot, L);
     if (level > 1) Para_Printf(file, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm", h_w, t_w);
     if (fails) {
         Para_Printf(file, "  ê  genauer Nachweis erforderlich %s", Oli_Mark_Error());
@@ -127,14 +133,17 @@ static void _Shear_Buckling_Line(FILE* file, int level, const char* plate, doubl
 // grade list 52 epsilon/eta (EN 1993-1-4 5.6(2)), epsilon with E/210000.
 static double _Shear_Limit(double f_y, double E, int kind)
 {
-    if (kind == SHEAR_ALUMINIUM) return 39 * (f_y > 0 ? sqrt(ALU_REFERENCE_STRENGTH / f_y) : 0);
+    const int coefficient = _Limit_Coefficient(kind);
+    if (kind == SHEAR_ALUMINIUM) return coefficient * (f_y > 0 ? sqrt(ALU_REFERENCE_STRENGTH / f_y) : 0);
     const NAD_EC3_Param* annex = NAD_Get_EC3();
     const double eta = annex ? annex->ec3_8.eta : 1.0;
-    return (kind == SHEAR_STAINLESS ? 52 : 72) * Calc_Epsilon(f_y, E, nullptr) / eta;
+    return coefficient * Calc_Epsilon(f_y, E, nullptr) / eta;
 }
 
-static int _Gate(const char* plate, double h_w, double t_w, double f_y, double E, int kind,
-                 FILE* file, int level)
+// The gate of one plate: 1 when h_w/t_w exceeds the limit of its material,
+// with its line when file is given.
+static int _Shear_Gate(const char* plate, double h_w, double t_w, double f_y, double E, int kind,
+                       FILE* file, int level)
 {
     const double r = h_w / t_w;
     const double L = _Shear_Limit(f_y, E, kind);
@@ -146,17 +155,12 @@ static int _Gate(const char* plate, double h_w, double t_w, double f_y, double E
 static int _Shear_Kind(const Material_Record& m)
 {
     if (m.family == MATERIAL_ALUMINIUM) return SHEAR_ALUMINIUM;
-    return m.family == MATERIAL_STEEL && Grade_Is_Stainless(m.grade) ? SHEAR_STAINLESS : SHEAR_STEEL;
+    return Material_Is_Stainless(&m) ? SHEAR_STAINLESS : SHEAR_STEEL;
 }
 
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
 {
-    return _Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
-}
-
-int Check_Aluminium_Shear_Buckling(double h_w, double t_w, double f_o, FILE* file, int level)
-{
-    return _Gate(nullptr, h_w, t_w, f_o, 0, SHEAR_ALUMINIUM, file, level);
+    return _Shear_Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
 }
 
 // One plate that carries shear, supported along both edges by the plates it
@@ -208,8 +212,8 @@ int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FI
     int fails = 0;
     for (int i = 0; i < n; i++) {
         const Shear_Plate& s = plates[i];
-        const int plate_fails = _Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, kind,
-                                      file, level);
+        const int plate_fails = _Shear_Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, kind,
+                                            file, level);
         // The web's ratio is handed out, unless a flange is the first to fail.
         if (ratio && (i == 0 || (plate_fails && !fails))) *ratio = s.h / s.t;
         fails |= plate_fails;

@@ -29,8 +29,6 @@ int Check_Web_Plate_Buckling_Class(const Profile_Record* profile, int mode, doub
 // 1 when h_w/t_w exceeds 72 epsilon/eta + 0.001 (eta of EN 1993-1-5 from the
 // national annex in force), also when the ratio is no number; lengths in mm.
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level);
-// The same for an aluminium alloy: 39 epsilon + 0.001, epsilon = (250/f_o)^0.5.
-int Check_Aluminium_Shear_Buckling(double h_w, double t_w, double f_o, FILE* file, int level);
 // The same gate for the plates of a profile (not imported) that carries a
 // shear force (V_y or V_z not 0), by its material (a stainless grade of the
 // list 52 epsilon/eta, EN 1993-1-4 5.6(2)): the web(s) of every family

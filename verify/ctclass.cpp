@@ -344,14 +344,14 @@ int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, 
 // 10/(alpha sqrt alpha)); a part that the plastic distribution leaves in
 // tension has no limit of its own for classes 1 and 2: they take the
 // class-3 limit of its elastic stresses.
-static void _Plastic_Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
+static void _Plastic_Outstand_Limits(double alpha_plastic, Plate_State* s)
 {
     if (!(s->alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return;
     Plate_State p = {};
-    if (!_Stress_State(kind, alpha_plastic, &p)) {
+    if (!_Stress_State(CT_OUTSTAND, alpha_plastic, &p)) {
         s->L1 = s->L2 = s->L3;
     } else {
-        _Outstand_Limits(kind, &p);
+        _Outstand_Limits(CT_OUTSTAND, &p);
         s->L1 = p.L1;
         s->L2 = p.L2;
     }
@@ -381,7 +381,7 @@ int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double
         if (eps > 0) lambda /= eps;
     } else if (kind >= CT_OUTSTAND && kind <= CT_ANGLE_MEAN) {
         _Outstand_Limits(kind, &s);
-        if (kind == CT_OUTSTAND) _Plastic_Outstand_Limits(kind, part.alpha_plastic, &s);
+        if (kind == CT_OUTSTAND) _Plastic_Outstand_Limits(part.alpha_plastic, &s);
     } else {
         kind = CT_INTERNAL;
         if (table == CT_STAINLESS_STEEL) _Stainless_Internal_Limits(&s);

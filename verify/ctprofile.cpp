@@ -510,6 +510,13 @@ static void _Set_Class(int* out, int value)
     if (out) *out = value;
 }
 
+// Forces that compress no part: no compression beyond MIN_COMPRESSION and no
+// moment beyond MIN_MOMENT.
+static bool _Nothing_Compressed(double N, double M_y, double M_z)
+{
+    return N <= MIN_COMPRESSION && fabs(M_y) <= MIN_MOMENT && fabs(M_z) <= MIN_MOMENT;
+}
+
 int CT_Profile_Unclassifiable(const Profile_Record* p, double N, double M_y, double M_z)
 {
     if (!CT_Profile_Compressed(p, N, M_y, M_z)) return 0;
@@ -529,7 +536,7 @@ int CT_Profile_Compressed(const Profile_Record* p, double N, double M_y, double 
         return 0;
     // Forces that are no numbers are the checks' own concern: their results turn NaN.
     if (!std::isfinite(N) || !std::isfinite(M_y) || !std::isfinite(M_z)) return 0;
-    return !(N <= MIN_COMPRESSION && fabs(M_y) <= MIN_MOMENT && fabs(M_z) <= MIN_MOMENT);
+    return !_Nothing_Compressed(N, M_y, M_z);
 }
 
 int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_z,
@@ -549,10 +556,7 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
     };
     // Epsilon of EN 1993-1-4 holds the stainless grade's own E always.
     const double E = with_E || _Stainless(p) ? p->material.E : 0;
-    if ((N <= MIN_COMPRESSION && fabs(M_y) <= MIN_MOMENT && fabs(M_z) <= MIN_MOMENT) ||
-        p->kind == PROFILE_IMPORTED) {
-        return finish(0);
-    }
+    if (_Nothing_Compressed(N, M_y, M_z) || p->kind == PROFILE_IMPORTED) return finish(0);
     _Head(p, E, k, file, level, label);
     const double gamma = stability ? 0 : gamma_M0;
     if (p->type == PROFILE_ROUND) {

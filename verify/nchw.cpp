@@ -316,7 +316,7 @@ struct Plastic_Level {
     double level;   // N/mm², compression negative
 };
 
-static bool _Element_Geometry(int j, double* area)
+static bool _Element_Area(int j, double* area)
 {
     const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
     if (!_Point_Index(a) || !_Point_Index(b)) return false;
@@ -324,6 +324,15 @@ static bool _Element_Geometry(int j, double* area)
     const double dz = Line_Model.point_z[b] - Line_Model.point_z[a];
     *area = sqrt(dy * dy + dz * dz) * (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
     return *area > 0;
+}
+
+// An element of the line model that takes part in the plastic distribution:
+// a plate with an area and finite stresses at both ends.
+static bool _Stressed_Element(int j, double* area, double* sigma_a, double* sigma_b)
+{
+    double e;
+    if (Line_Model_Element(j, &e, sigma_a, sigma_b) == PLATE_NONE) return false;
+    return _Element_Area(j, area) && std::isfinite(*sigma_a) && std::isfinite(*sigma_b);
 }
 
 // The share of the element from sigma_a to sigma_b whose stress lies below s.
@@ -340,9 +349,8 @@ static Plastic_Level _Plastic_Level(double f_y)
     if (!(f_y > 0)) return r;
     double A = 0, N = 0, lo = HUGE_VAL, hi = -HUGE_VAL;
     for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
-        double e, sigma_a, sigma_b, area;
-        if (Line_Model_Element(j, &e, &sigma_a, &sigma_b) == PLATE_NONE) continue;
-        if (!_Element_Geometry(j, &area) || !std::isfinite(sigma_a) || !std::isfinite(sigma_b)) continue;
+        double sigma_a, sigma_b, area;
+        if (!_Stressed_Element(j, &area, &sigma_a, &sigma_b)) continue;
         A += area;
         N += area * (sigma_a + sigma_b) / 2;
         lo = std::min(lo, std::min(sigma_a, sigma_b));
@@ -353,10 +361,9 @@ static Plastic_Level _Plastic_Level(double f_y)
     // the whole section or none of it is compressed.
     const double A_c = (A - N / f_y) / 2;
     auto compressed = [&](double s) {
-        double sum = 0, area, e, sigma_a, sigma_b;
+        double sum = 0, area, sigma_a, sigma_b;
         for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
-            if (Line_Model_Element(j, &e, &sigma_a, &sigma_b) == PLATE_NONE) continue;
-            if (!_Element_Geometry(j, &area) || !std::isfinite(sigma_a) || !std::isfinite(sigma_b)) continue;
+            if (!_Stressed_Element(j, &area, &sigma_a, &sigma_b)) continue;
             sum += area * _Share_Below(sigma_a, sigma_b, s);
         }
         return sum;
@@ -441,7 +448,7 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
             }
         }
     }
-    if ((in->code & FAMILY_MASK) == NCHW_EN_STEEL) _Angle_Rules(in, result);
+    if (en_steel) _Angle_Rules(in, result);
     return 1;
 }
 

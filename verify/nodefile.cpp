@@ -94,8 +94,10 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     // Written as a new file that replaces the old one when whole; a failure
     // keeps the old file and is on standard error.
     FILE* f = Output_File_Open(path, "Knotenspannungen");
-    if (f) _Write(f, tri, values, context);
-    if (f && Output_File_Commit(f) == 0) return 1;
+    if (f) {
+        _Write(f, tri, values, context);
+        if (Output_File_Commit(f) == 0) return 1;
+    }
     s_failed = 1;
     return 0;
 }

@@ -113,11 +113,17 @@ static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file,
 // A model that is not stronger (parallel flanges, whose fillets the
 // catalogue counts) leaves the check as it is.
 struct Outline_Bending {
-    double U_model;   // the model's utilisation under M_z alone, -1 none
-    double U_outline; // |M_z|/(W_pl,z f_y/gamma_M0) of the outline
+    double U_model_M_z;   // the model's utilisation under M_z alone, -1 none
+    double U_outline;     // |M_z|/(W_pl,z f_y/gamma_M0) of the outline
 };
 
 static const double OUTLINE_SURPLUS = 0.001;
+
+// M_pl,z,Rd of the outline, W_pl,z f_y/gamma_M0 (kNm; W_pl,z in mm³).
+static double _Outline_M_pl_z(const Profile_Record* p, double gamma_M0)
+{
+    return p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6;
+}
 
 static Outline_Bending _Outline_Bending_Probe(Profile_Record* p, Profile_Description* section,
                                               const Line_Model_Options* options, double gamma_M0,
@@ -125,14 +131,14 @@ static Outline_Bending _Outline_Bending_Probe(Profile_Record* p, Profile_Descrip
 {
     Outline_Bending b = {-1, 0};
     if (mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED || !(fabs(f.M_z) > 0)) return b;
-    const double M_pl_z = p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6;   // kNm
+    const double M_pl_z = _Outline_M_pl_z(p, gamma_M0);
     if (!(M_pl_z > 0)) return b;
     double U_max = 0, U = 0;
     const int word = s_line_model_verifier(section, options, 1, gamma_M0, 0, 0, 0, f.M_z, 0, 0, 0,
                                            0, 0, &U_max, &U, nullptr, nullptr, nullptr, nullptr,
                                            nullptr, nullptr, nullptr, 0);
     if (!(word & VERIFY_PLASTIC_PRESENT) || (word & VERIFY_PLASTIC_FAILED) || !(U > 0)) return b;
-    b.U_model = U;
+    b.U_model_M_z = U;
     b.U_outline = fabs(f.M_z) / M_pl_z;
     return b;
 }
@@ -140,10 +146,10 @@ static Outline_Bending _Outline_Bending_Probe(Profile_Record* p, Profile_Descrip
 static void _Raise_to_Outline(const Profile_Record* p, const Outline_Bending& b, double gamma_M0,
                               int result, const Entry_Outputs& o, FILE* file, int level)
 {
-    const double surplus = b.U_outline - b.U_model;
-    if (b.U_model < 0 || !(surplus > OUTLINE_SURPLUS) || !o.U_sigma) return;
+    const double surplus = b.U_outline - b.U_model_M_z;
+    if (b.U_model_M_z < 0 || !(surplus > OUTLINE_SURPLUS) || !o.U_sigma) return;
     if (!(result & VERIFY_PLASTIC_PRESENT) || (result & VERIFY_PLASTIC_FAILED)) return;
-    const double U_model = *o.U_sigma;
+    const double U_model = *o.U_sigma;   // the model's check under all forces
     const double U = _Rounded(U_model + surplus);
     *o.U_sigma = U;
     if (o.U && !(*o.U >= U)) *o.U = U;
@@ -151,13 +157,12 @@ static void _Raise_to_Outline(const Profile_Record* p, const Outline_Bending& b,
     Para_Printf(file,
                 "%sBiegung um z mit dem Profilumriss:  W╬\\pl,z╬r = %.2lf cm·,  M╬\\pl,z,Rd╬r = "
                 "%.2lf kNm\n",
-                Protocol_Line_Prefix, p->W_pl_z * 0.001,
-                p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6);
+                Protocol_Line_Prefix, p->W_pl_z * 0.001, _Outline_M_pl_z(p, gamma_M0));
     // The model's check, the outline's ratio of M_z alone and the model's.
     Para_Printf(file,
                 "%sNachweis: U╬\\pl╬r = U╬\\Modell╬r + |M╬\\z,Ed╬r|/M╬\\pl,z,Rd╬r - "
                 "U╬\\Modell╬r(M╬\\z╬r) = %.3lf + %.3lf - %.3lf = %.3lf  %s  1  %s╬r\n",
-                Protocol_Line_Prefix, U_model, b.U_outline, b.U_model, U,
+                Protocol_Line_Prefix, U_model, b.U_outline, b.U_model_M_z, U,
                 Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
 }
 

@@ -531,7 +531,7 @@ static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin,
         if (events[i].kind != VAV_TEXT) return 0;
         lines++;
         const std::string& t = events[i].text;
-        for (size_t k = 0; k + 1 < t.size() && t[k] == '\xCE'; k += 2)
+        for (size_t k = 0; k + 1 < t.size() && (unsigned char)t[k] == OLI_ESCAPE_BYTE; k += 2)
             if (t[k + 1] == '@') numbered = true;
     }
     if (lines != 1 || i >= events.size()) return 0;

@@ -1,9 +1,9 @@
 // The shipped example positions (examples/kx-ec3k5) run in batch mode as a
 // user runs them, and their print lists read as PDF: every text the list
 // holds stands in the PDF's text (pdftotext), and the viewer meets no place
-// it does not understand. Before, the final result's row labels ("Spannung",
-// "c/t-Verhältnis", "Tragfähigkeit", "max") were set beyond the paper and
-// the section symbol beside the internal forces was a red "[?27]".
+// it does not understand: the final result's row labels ("Spannung",
+// "c/t-Verhältnis", "Tragfähigkeit", "max") stand on the paper, and the
+// section symbol beside the internal forces is drawn, not marked "[?27]".
 #include "app_fixture.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/viewer.h"
@@ -52,8 +52,8 @@ TEST_F(ExamplePdfTest, EveryTextOfEveryPrintListIsInItsPdf)
 // A disk that fills during the batch run of example 03 (five combinations on
 // the line model, one node stress file of some 100 KB per combination): no
 // file may grow beyond 64 KB. The node stress files say so once, the first
-// time, and are not tried again in the run (before, one line per file: 195
-// lines in a run of 195 combinations). Without them the list has no contour
+// time, and are not tried again in the run (not one line per file, which
+// makes 195 lines in a run of 195 combinations). Without them the list has no contour
 // plots and stays below the limit: the run ends (exit code 1) with that one
 // line.
 TEST_F(ExamplePdfTest, FullDiskNamesTheNodeStressFilesOnce)

@@ -126,9 +126,9 @@ TEST_F(Vav2pdfTest, TitleFromTheTerminalStandsAsTyped)
 
 // A disk that fills while the PDF is written: the first failed write ends
 // the run with exit code 1 and one line that says why, the unfinished file is
-// removed and the PDF of an earlier run stays as it was. Before, cairo drew on
-// a surface in its error state, said so once per item (51 to 188 lines) and
-// aborted the program on an assertion, leaving ".vavpdf-XXXXXX" behind.
+// removed and the PDF of an earlier run stays as it was. Cairo left to draw
+// on a surface in its error state says so once per item (51 to 188 lines)
+// and aborts the program on an assertion, leaving ".vavpdf-XXXXXX" behind.
 TEST_F(Vav2pdfTest, FullDiskEndsWithOneLineAndLeavesNothingBehind)
 {
     // Some 40 pages of differing text, a PDF of about 55 KB: the limits lie

@@ -363,7 +363,7 @@ TEST_F(LineModelVerification, EveryCountedNodeHasItsLine)
 }
 
 // A full disk: every node stress file of the run would fail alike. The first
-// failure is said in one line and ends the writing for the run (before, one
+// failure is said in one line and ends the writing for the run (not one
 // line per combination and kind, 195 lines in a long run); the next run
 // tries again. The disk is made full by a file-size limit of 4 KB: a file of
 // 60 nodes (some 6 KB) does not fit, the lines captured from standard error

@@ -843,8 +843,8 @@ TEST_F(RenderTest, CheckLinesFitBetweenTheirTabAndTheLineEnd)
 
 // No text is set beyond the right edge of the text area (17 cm): a cell
 // whose tab stop lies beyond it, and a cell that would run past it, start the
-// next line. Before, the cells of tab stops at 23 and 34 cm were drawn off the
-// paper without a word. Each case: the tab list, the line; every text of the
+// next line, so that no cell is drawn off the paper without a word (tab stops
+// at 23 and 34 cm, the final result's read in the wrong unit). Each case: the tab list, the line; every text of the
 // list must be in the PDF's text and every line box within the text area.
 TEST_F(RenderTest, NoCellIsSetBeyondTheRightEdge)
 {
@@ -899,7 +899,7 @@ TEST_F(RenderTest, EveryTextOfTheConnectionListsReachesThePdf)
 
 // A heading or a caption stays with the first lines of what it heads: when
 // those go to the next page, it goes with them; when they fit, nothing moves.
-// Before, "5. Endergebnis" and the caption of a table stood alone at the foot
+// "5. Endergebnis" and the caption of a table never stand alone at the foot
 // of a page. Each case: the lines of filler (0.38 cm each, 69 fill the
 // 26.4 cm of a page), what follows them, the heading's text, the page it must
 // stand on, and the text of what it heads.
