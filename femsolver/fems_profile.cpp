@@ -23,6 +23,16 @@
 // Memory: the right-hand sides of a pass lie in one block, so that the matrix
 // rows follow each other on the heap and rows freed together form one free
 // region; the rows freed by a pass are handed back to the system at its end.
+// Scratch file I/O: the file only grows (a row is always appended at its end,
+// whose offset the module keeps, so the stream never seeks), and bytes once
+// written never change until the file is closed. Writes gather in a buffer of
+// PAGE_BLOCK_BYTES; reads go through a read block of the same size that holds
+// a stretch of the file: a row found in it is copied from there, otherwise one
+// read fills the block with the stretch that ends with the row (the back
+// substitution walks down the equations, and rows were written in ascending
+// order) or starts with it (the forward sweep of a kept factor), so the next
+// rows of a sweep come without a system call. The two buffers are the stream's
+// own and lie outside the counted budget, like the stack and the libraries.
 // The scratch file is created unique and private (O_EXCL in the process's own
 // directory below TEMP) and its name is removed as soon as it is open, with the
 // private directory when that is empty: the open file lives on unnamed until
@@ -39,6 +49,7 @@
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -63,6 +74,13 @@ static double*     s_element_loads;       // 3 x right-hand sides
 static long        s_load_bytes;          // size of s_element_loads
 static char        s_ooc_path[512];
 static FILE*       s_ooc_file;
+static int64_t     s_ooc_end;             // bytes written to the scratch file
+static int64_t     s_ooc_flushed;         // bytes of it that have reached the file
+static long        s_block_bytes = FEMS_PAGE_BLOCK_BYTES;
+static char*       s_write_buffer;        // the stream's buffer, s_block_bytes, while it is open
+static char*       s_read_block;          // a copy of file bytes [s_block_start, s_block_end)
+static int64_t     s_block_start, s_block_end;
+static long        s_scratch_reads;       // reads from the scratch file in this run
 static int         s_paging;              // rows may be written out
 static int         s_page_walk_start;     // every COMVEC entry before it is in the file
 static long        s_paged_rows;
@@ -118,6 +136,12 @@ static void _Create_OOC_File(void)
                     strerror(error));
         Memory_Shortage_Abort();
     }
+    s_write_buffer = (char*)malloc((size_t)s_block_bytes);
+    s_read_block = (char*)malloc((size_t)s_block_bytes);
+    if (!s_write_buffer || !s_read_block) Memory_Shortage_Abort();
+    setvbuf(s_ooc_file, s_write_buffer, _IOFBF, (size_t)s_block_bytes);
+    s_ooc_end = s_ooc_flushed = 0;
+    s_block_start = s_block_end = 0;
 }
 
 static void _Scratch_Failure(void)
@@ -139,9 +163,10 @@ static int _Has_File_Copy(const FEMS_Node* node)
 static void _Page_Out_Row(FEMS_Node* node)
 {
     if (!_Has_File_Copy(node)) {
-        node->file_offset = (int64_t)ftell(s_ooc_file);
+        node->file_offset = s_ooc_end;
         size_t length = (size_t)node->row_length;
         if (fwrite(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
+        s_ooc_end += _Row_Bytes(node->row_length);
         s_paged_rows++;
     }
     FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
@@ -150,16 +175,17 @@ static void _Page_Out_Row(FEMS_Node* node)
     FEMS_Draw_Node(node, FEMS_DOT_PAGED);
 }
 
-static void _Seek_OOC_End(void)
+// The stream stands at the end of the file from its creation on: it is only
+// ever written.
+static void _Open_OOC_File(void)
 {
     if (!s_ooc_file) _Create_OOC_File();
-    if (fseek(s_ooc_file, 0, SEEK_END) != 0) _Scratch_Failure();
 }
 
 void FEMS_Page_Out_Rows(void)
 {
     if (!s_paging) return;
-    _Seek_OOC_End();
+    _Open_OOC_File();
     for (int i = s_page_walk_start; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = FEMS_COMVEC[i];
         if (node->row_state == 0) break;
@@ -194,21 +220,62 @@ static void _Note_Resident_Row(int e)
 // the cursor of its class and direction: no row before it could be freed.
 static void _Make_Room(int step, int stop, long need, int write)
 {
-    int at_end = 0;
     int* cursor = step > 0 ? &s_walk_low[write] : &s_walk_high[write];
     int e = *cursor;
     for (; (step > 0 ? e < stop : e > stop) && FEMS_Memory_Left() < need; e += step) {
         s_walk_steps++;
         FEMS_Node* node = FEMS_COMVEC[e];
         if (node->row_state != 2 || (!write && !_Has_File_Copy(node))) continue;
-        if (!_Has_File_Copy(node) && !at_end) {
-            _Seek_OOC_End();
-            at_end = 1;
-        }
+        if (!_Has_File_Copy(node)) _Open_OOC_File();
         _Page_Out_Row(node);
     }
     // Every row the walk passed is in the file now, or not of its class.
     if (step > 0 ? e > *cursor : e < *cursor) *cursor = e;
+}
+
+// Reads bytes [offset, offset + bytes) of the scratch file into to, with
+// what the stream still holds written out first.
+static void _Read_Scratch(void* to, long bytes, int64_t offset)
+{
+    if (offset + bytes > s_ooc_flushed) {
+        if (fflush(s_ooc_file) != 0) _Scratch_Failure();
+        s_ooc_flushed = s_ooc_end;
+    }
+    s_scratch_reads++;
+    char* at = (char*)to;
+    while (bytes > 0) {
+        ssize_t got = pread(fileno(s_ooc_file), at, (size_t)bytes, (off_t)offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = EIO;   // the file ends before the row
+            _Scratch_Failure();
+        }
+        at += got;
+        bytes -= got;
+        offset += got;
+    }
+}
+
+// The file copy of a row into its (allocated) memory row, from the read
+// block where the block holds it whole; otherwise the block is filled anew
+// with the stretch that ends with the row (step -1) or begins with it (step
+// +1), as far as the file reaches. A row longer than the block is read alone.
+static void _Read_Row(FEMS_Node* node, int step)
+{
+    int64_t offset = node->file_offset;
+    long bytes = _Row_Bytes(node->row_length);
+    if (offset < s_block_start || offset + bytes > s_block_end) {
+        if (bytes > s_block_bytes) {
+            _Read_Scratch(node->matrix_row[0], bytes, offset);
+            return;
+        }
+        int64_t start = step < 0 ? std::max<int64_t>(0, offset + bytes - s_block_bytes) : offset;
+        int64_t end = std::min<int64_t>(s_ooc_end, start + s_block_bytes);
+        _Read_Scratch(s_read_block, (long)(end - start), start);
+        s_block_start = start;
+        s_block_end = end;
+    }
+    memcpy(node->matrix_row[0], s_read_block + (offset - s_block_start), (size_t)bytes);
 }
 
 // Reads rows back from equation i in the direction step (-1 for a back
@@ -217,16 +284,14 @@ static void _Make_Room(int step, int stop, long need, int write)
 static void _Page_In(int i, int step)
 {
     long left = FEMS_Memory_Left();
-    if (!s_ooc_file || fflush(s_ooc_file) != 0) _Scratch_Failure();
+    if (!s_ooc_file) _Scratch_Failure();
     for (int e = i; e >= 0 && e < FEMS_Node_Count; e += step) {
         FEMS_Node* node = FEMS_COMVEC[e];
         if (node->row_state != 3) break;
         long bytes = _Row_Bytes(node->row_length);
         if (e != i && bytes > left) break;
-        if (fseek(s_ooc_file, (long)node->file_offset, SEEK_SET) != 0) _Scratch_Failure();
         node->matrix_row[0] = (double*)FEMS_Alloc(bytes);
-        size_t length = (size_t)node->row_length;
-        if (fread(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
+        _Read_Row(node, step);
         left -= bytes;
         node->row_state = 2;
         _Note_Resident_Row(e);
@@ -261,10 +326,23 @@ void FEMS_Remove_OOC_File(void)
     if (!s_ooc_file) return;
     fclose(s_ooc_file);
     s_ooc_file = nullptr;
+    free(s_write_buffer);
+    free(s_read_block);
+    s_write_buffer = s_read_block = nullptr;
     s_ooc_path[0] = 0;
+    s_ooc_end = s_ooc_flushed = 0;
+    s_block_start = s_block_end = 0;
 }
 
 long FEMS_Paged_Row_Count(void) { return s_paged_rows; }
+
+long FEMS_Scratch_Read_Count(void) { return s_scratch_reads; }
+
+void FEMS_Set_Page_Block_Bytes(long bytes)
+{
+    if (s_ooc_file) return;   // the stream's buffer is in use
+    s_block_bytes = bytes >= (long)sizeof(double) ? bytes : FEMS_PAGE_BLOCK_BYTES;
+}
 
 long FEMS_Room_Walk_Steps(void) { return s_walk_steps; }
 

@@ -154,6 +154,47 @@ TEST_F(FactorTest, BudgetJustAboveTheNetPagesEveryRowWithoutRescanning)
     }
 }
 
+// Rows come back from the scratch file through a read block: one read fills
+// it with a stretch of the file, and the rows it holds whole are copied from
+// there. Blocks of odd sizes cut rows at changing places (a block of one
+// number is smaller than every row, so each row is read alone; 1,000 and 4,120
+// bytes end inside rows of 8-byte numbers; the default holds hundreds of
+// rows); with no room beyond the net every row is paged in every sweep, with
+// and without a kept factor (without one, pass 1 writes its rows a second
+// time at new places). The numbers are those of the unpaged run to the bit,
+// and with blocks that hold many rows a read brings back many rows: reading
+// every row alone takes at least one read per row paged.
+TEST_F(FactorTest, BlockedReadsGiveTheUnpagedNumbersWhereverABlockCutsARow)
+{
+    Test_Net channel, plate;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(plate, 0, 0, 4, 1, 80, 24, 1);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "rectangle", &plate } };
+    const long blocks[] = { 8, 1000, 4120, 0 };   // 0: FEMS_PAGE_BLOCK_BYTES
+    for (const Case& c : nets) {
+        Outcome anew = Solve(*c.net, 0, -1);
+        for (long block : blocks)
+            for (int reuse = 0; reuse <= 1; reuse++) {
+                FEMS_Set_Page_Block_Bytes(block);
+                long reads = FEMS_Scratch_Read_Count();
+                Outcome paged = Solve(*c.net, reuse, 0);
+                reads = FEMS_Scratch_Read_Count() - reads;
+                FEMS_Set_Page_Block_Bytes(0);
+                std::string what = std::string(c.name) + ", block " + std::to_string(block) + ", reuse " +
+                                   std::to_string(reuse);
+                EXPECT_TRUE(Same_Bits(anew.numbers, paged.numbers)) << what;
+                EXPECT_GE(paged.paged, anew.nodes) << what;
+                if (block == 8) {
+                    EXPECT_GE(reads, paged.paged) << what;
+                }
+                if (block == 0) {
+                    EXPECT_LE(reads * 20, paged.paged) << what;
+                }
+            }
+    }
+}
+
 // A kept factor that no pass 2 uses is given back with the run, file and all.
 TEST_F(FactorTest, UnusedFactorIsGivenBack)
 {
