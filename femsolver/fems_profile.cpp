@@ -61,6 +61,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 int FEMS_Pass;
 int FEMS_Rhs_Count = 1;
@@ -436,9 +439,11 @@ double* FEMS_Rhs_Row(int base, int a)
 }
 
 // t[k] -= h r[k] for k < count. Two numbers at a time where the processor
-// has SSE2: each lane does the same multiplication and subtraction as the
-// scalar statement, so the results are the same to the bit.
-static void _Subtract_Scaled(double* t, const double* r, double h, int count)
+// has SSE2, four where it has AVX (chosen once, at the first call): each lane
+// does the same multiplication and subtraction as the scalar statement, and
+// neither path may fuse them (no FMA), so the results are the same to the bit
+// on every path.
+static void _Subtract_Scaled_2(double* t, const double* r, double h, int count)
 {
     int k = 0;
 #if defined(__SSE2__)
@@ -451,6 +456,45 @@ static void _Subtract_Scaled(double* t, const double* r, double h, int count)
     }
 #endif
     for (; k < count; k++) t[k] -= h * r[k];
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__FMA__)
+#define FEMS_AVX_ROWS 1
+__attribute__((target("avx"))) static void _Subtract_Scaled_4(double* t, const double* r, double h, int count)
+{
+    int k = 0;
+    const __m256d hh = _mm256_set1_pd(h);
+    for (; k + 8 <= count; k += 8) {
+        __m256d a = _mm256_sub_pd(_mm256_loadu_pd(t + k), _mm256_mul_pd(hh, _mm256_loadu_pd(r + k)));
+        __m256d b = _mm256_sub_pd(_mm256_loadu_pd(t + k + 4), _mm256_mul_pd(hh, _mm256_loadu_pd(r + k + 4)));
+        _mm256_storeu_pd(t + k, a);
+        _mm256_storeu_pd(t + k + 4, b);
+    }
+    for (; k < count; k++) t[k] -= h * r[k];
+}
+#endif
+
+static int s_row_lanes;   // 0: not chosen yet, else 2 or 4
+
+void FEMS_Set_Row_Lanes(int lanes)
+{
+#if defined(FEMS_AVX_ROWS)
+    s_row_lanes = lanes == 2 || (lanes == 4 && __builtin_cpu_supports("avx")) ? lanes : 0;
+#else
+    (void)lanes;
+#endif
+}
+
+static void _Subtract_Scaled(double* t, const double* r, double h, int count)
+{
+#if defined(FEMS_AVX_ROWS)
+    if (s_row_lanes == 0) s_row_lanes = __builtin_cpu_supports("avx") ? 4 : 2;
+    if (s_row_lanes == 4) {
+        _Subtract_Scaled_4(t, r, h, count);
+        return;
+    }
+#endif
+    _Subtract_Scaled_2(t, r, h, count);
 }
 
 void FEMS_Eliminate_Node(int i)

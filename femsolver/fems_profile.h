@@ -61,6 +61,10 @@ void    FEMS_Set_Page_Block_Bytes(long bytes);
 // the start of the run (for the tests: about one per row paged, never one per
 // equation and row paged).
 long    FEMS_Room_Walk_Steps(void);
+// The row operation's width: 2 (SSE2) or 4 numbers at a time (AVX, where the
+// processor has it); 0 chooses by the processor. Every width gives the same
+// numbers to the bit (for the tests).
+void    FEMS_Set_Row_Lanes(int lanes);
 // Frees every row of every node and resets the solver's module state.
 void    FEMS_Release_Rows(void);
 

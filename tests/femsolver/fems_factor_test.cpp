@@ -195,6 +195,29 @@ TEST_F(FactorTest, BlockedReadsGiveTheUnpagedNumbersWhereverABlockCutsARow)
     }
 }
 
+// The row operation of the elimination runs two numbers at a time (SSE2) or
+// four (AVX); each lane multiplies and subtracts as the scalar statement does,
+// so both widths give the same numbers to the bit, for rows of every length
+// (the tails after the last full group of lanes included), in memory and paged.
+TEST_F(FactorTest, RowOperationGivesTheSameNumbersAtEveryWidth)
+{
+    Test_Net channel, parts;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
+    Test_Add_Circle(parts, 10, 0, 1, 6, 2);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "two parts", &parts } };
+    for (const Case& c : nets)
+        for (long room : { -1L, 0L }) {
+            FEMS_Set_Row_Lanes(2);
+            Outcome two = Solve(*c.net, 1, room);
+            FEMS_Set_Row_Lanes(4);
+            Outcome four = Solve(*c.net, 1, room);
+            FEMS_Set_Row_Lanes(0);
+            EXPECT_TRUE(Same_Bits(two.numbers, four.numbers)) << c.name << ", room " << room;
+        }
+}
+
 // A kept factor that no pass 2 uses is given back with the run, file and all.
 TEST_F(FactorTest, UnusedFactorIsGivenBack)
 {
