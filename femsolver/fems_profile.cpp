@@ -475,6 +475,9 @@ __attribute__((target("avx"))) static void _Subtract_Scaled_4(double* t, const d
 #endif
 
 static int s_row_lanes;   // 0: not chosen yet, else 2 or 4
+static int s_pairs = 1;   // eliminate two pivots in one pass over the target rows
+
+void FEMS_Set_Pivot_Pairs(int on) { s_pairs = on; }
 
 void FEMS_Set_Row_Lanes(int lanes)
 {
@@ -495,6 +498,67 @@ static void _Subtract_Scaled(double* t, const double* r, double h, int count)
     }
 #endif
     _Subtract_Scaled_2(t, r, h, count);
+}
+
+// t[k] = (t[k] - h1 r1[k]) - h2 r2[k] for k < count: the operations of two
+// consecutive pivots on one number, in their order, with one pass over the
+// target row instead of two (the row operation is bound by memory traffic).
+static void _Subtract_Scaled_Pair_2(double* t, const double* r1, double h1, const double* r2, double h2, int count)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d g1 = _mm_set1_pd(h1), g2 = _mm_set1_pd(h2);
+    for (; k + 2 <= count; k += 2) {
+        __m128d a = _mm_sub_pd(_mm_loadu_pd(t + k), _mm_mul_pd(g1, _mm_loadu_pd(r1 + k)));
+        _mm_storeu_pd(t + k, _mm_sub_pd(a, _mm_mul_pd(g2, _mm_loadu_pd(r2 + k))));
+    }
+#endif
+    for (; k < count; k++) t[k] = (t[k] - h1 * r1[k]) - h2 * r2[k];
+}
+
+#if defined(FEMS_AVX_ROWS)
+__attribute__((target("avx"))) static void _Subtract_Scaled_Pair_4(double* t, const double* r1, double h1,
+                                                                   const double* r2, double h2, int count)
+{
+    int k = 0;
+    const __m256d g1 = _mm256_set1_pd(h1), g2 = _mm256_set1_pd(h2);
+    for (; k + 4 <= count; k += 4) {
+        __m256d a = _mm256_sub_pd(_mm256_loadu_pd(t + k), _mm256_mul_pd(g1, _mm256_loadu_pd(r1 + k)));
+        _mm256_storeu_pd(t + k, _mm256_sub_pd(a, _mm256_mul_pd(g2, _mm256_loadu_pd(r2 + k))));
+    }
+    for (; k < count; k++) t[k] = (t[k] - h1 * r1[k]) - h2 * r2[k];
+}
+#endif
+
+static void _Subtract_Scaled_Pair(double* t, const double* r1, double h1, const double* r2, double h2, int count)
+{
+#if defined(FEMS_AVX_ROWS)
+    if (s_row_lanes == 0) s_row_lanes = __builtin_cpu_supports("avx") ? 4 : 2;
+    if (s_row_lanes == 4) {
+        _Subtract_Scaled_Pair_4(t, r1, h1, r2, h2, count);
+        return;
+    }
+#endif
+    _Subtract_Scaled_Pair_2(t, r1, h1, r2, h2, count);
+}
+
+// The operations of pivot i (row, right-hand sides f, pivot p, row length
+// length) on its target row i + j.
+static void _Apply_Pivot(int i, int j, const double* row, const double* f, double p, int length)
+{
+    double h = row[j] / p;
+    if (h == 0) return;
+    FEMS_Node* target = FEMS_COMVEC[i + j];
+    if (!s_reusing) _Subtract_Scaled(target->matrix_row[0], row + j, h, length - j);
+    for (int r = 0; r < FEMS_Rhs_Count; r++) target->rhs_row[0][r] -= h * f[r];
+}
+
+// Row i is eliminated: the pass may page it out.
+static void _Mark_Eliminated(FEMS_Node* node, int i)
+{
+    node->row_state = 2;
+    _Note_Resident_Row(i);
+    FEMS_Draw_Node(node, FEMS_Pass == 1 ? FEMS_DOT_PASS1 : FEMS_DOT_PASS2);
 }
 
 void FEMS_Eliminate_Node(int i)
@@ -518,17 +582,96 @@ void FEMS_Eliminate_Node(int i)
     if (p == 0) {
         printf("Zero Error: Node %d (%f)\n", node->id, p);
     } else {
-        for (int j = 1; j < length; j++) {
-            double h = row[j] / p;
-            if (h == 0) continue;
-            FEMS_Node* target = FEMS_COMVEC[i + j];
-            if (!s_reusing) _Subtract_Scaled(target->matrix_row[0], row + j, h, length - j);
-            for (int r = 0; r < FEMS_Rhs_Count; r++) target->rhs_row[0][r] -= h * f[r];
+        for (int j = 1; j < length; j++) _Apply_Pivot(i, j, row, f, p, length);
+    }
+    _Mark_Eliminated(node, i);
+}
+
+// The rows (as equations) that the elements of node i + 1 not yet assembled
+// will change: their corners. At most 3 an element; 0 when there are more
+// than max (the caller then eliminates one pivot at a time).
+static int _Rows_Of_Next_Elements(const FEMS_Node* node, int* rows, int max)
+{
+    int count = 0;
+    for (int e = 0; e < node->element_count; e++) {
+        const FEMS_Element* element = node->elements[e];
+        if (element->assembled) continue;
+        for (const FEMS_Node* corner : element->nodes) {
+            if (count == max) return -1;
+            rows[count++] = corner->equation;
         }
     }
-    node->row_state = 2;
-    _Note_Resident_Row(i);
-    FEMS_Draw_Node(node, FEMS_Pass == 1 ? FEMS_DOT_PASS1 : FEMS_DOT_PASS2);
+    return count;
+}
+
+// Step i of the elimination together with step i + 1 (the allocation and
+// assembly of node i + 1 included), for a pass that eliminates its matrix.
+// Every number receives the same operations in the same order as in two
+// single steps, so the results are the same to the bit: pivot i goes first
+// to row i + 1 and to the rows that node i + 1's elements will change (the
+// assembly of step i + 1 must find them after pivot i, before pivot i + 1),
+// then node i + 1 is allocated and assembled and its pivot and multipliers
+// known, and every other target row takes pivot i and pivot i + 1 in one
+// pass. Returns the number of pivots eliminated: 2, 1 (pivot i + 1 is zero:
+// node i + 1 is assembled, the caller eliminates it alone) or 0 (nothing
+// done: a zero pivot i, or too many elements at node i + 1).
+static int _Eliminate_Pair(int i)
+{
+    enum { MAX_ROWS = 96 };
+    FEMS_Node* node = FEMS_COMVEC[i];
+    FEMS_Node* next = FEMS_COMVEC[i + 1];
+    const double* row = node->matrix_row[0];
+    const double* f = node->rhs_row[0];
+    double p = row[0];
+    int length = node->row_length;
+    int early[MAX_ROWS];
+    int early_count = _Rows_Of_Next_Elements(next, early, MAX_ROWS);
+    if (p == 0 || early_count < 0) return 0;
+    // Pivot i on row i + 1 and on the rows the assembly of step i + 1 changes.
+    if (length > 1) _Apply_Pivot(i, 1, row, f, p, length);
+    int done_count = 0;
+    for (int k = 0; k < early_count; k++) {
+        int j = early[k] - i;
+        if (j < 2 || j >= length || std::find(early, early + done_count, early[k]) != early + done_count) continue;
+        _Apply_Pivot(i, j, row, f, p, length);
+        early[done_count++] = early[k];
+    }
+    for (int k = i + 1; k <= i + 1 + next->band && k < FEMS_Node_Count; k++) FEMS_Alloc_Node_Rows(FEMS_COMVEC[k]);
+    FEMS_Assemble_Node_Elements(next);
+    const double* row2 = next->matrix_row[0];
+    const double* f2 = next->rhs_row[0];
+    double p2 = row2[0];
+    int length2 = next->row_length;
+    int eliminated = 2;
+    if (p2 == 0) {
+        eliminated = 1;
+        length2 = 1;   // the rest of pivot i alone
+    }
+    int reach = std::max(length, length2 + 1);
+    for (int j = 2; j < reach; j++) {
+        double h1 = j < length && std::find(early, early + done_count, i + j) == early + done_count ? row[j] / p : 0;
+        double h2 = j - 1 < length2 ? row2[j - 1] / p2 : 0;
+        if (h1 == 0 && h2 == 0) continue;
+        FEMS_Node* target = FEMS_COMVEC[i + j];
+        double* t = target->matrix_row[0];
+        double* x = target->rhs_row[0];
+        if (h1 != 0 && h2 != 0) {
+            int both = length - j;   // length2 - (j - 1) >= length - j: pivot i + 1 reaches as far
+            _Subtract_Scaled_Pair(t, row + j, h1, row2 + j - 1, h2, both);
+            _Subtract_Scaled(t + both, row2 + j - 1 + both, h2, length2 - (j - 1) - both);
+        } else if (h1 != 0) {
+            _Subtract_Scaled(t, row + j, h1, length - j);
+        } else {
+            _Subtract_Scaled(t, row2 + j - 1, h2, length2 - (j - 1));
+        }
+        if (h1 != 0)
+            for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= h1 * f[r];
+        if (h2 != 0)
+            for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= h2 * f2[r];
+    }
+    _Mark_Eliminated(node, i);
+    if (eliminated == 2) _Mark_Eliminated(next, i + 1);
+    return eliminated;
 }
 
 void FEMS_Back_Substitute(void)
@@ -638,7 +781,10 @@ void FEMS_Solve_Pass(int pass)
         FEMS_Node* node = FEMS_COMVEC[i];
         for (int k = i; k <= i + node->band && k < FEMS_Node_Count; k++) FEMS_Alloc_Node_Rows(FEMS_COMVEC[k]);
         FEMS_Assemble_Node_Elements(node);
-        FEMS_Eliminate_Node(i);
+        int done = s_reusing || !s_pairs || i + 1 == FEMS_Node_Count ? 0 : _Eliminate_Pair(i);
+        if (done == 0) FEMS_Eliminate_Node(i);
+        if (done == 1) FEMS_Eliminate_Node(i + 1);
+        if (done > 0) i++;
     }
     s_paging = 0;
     FEMS_Back_Substitute();

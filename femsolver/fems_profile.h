@@ -65,6 +65,10 @@ long    FEMS_Room_Walk_Steps(void);
 // processor has it); 0 chooses by the processor. Every width gives the same
 // numbers to the bit (for the tests).
 void    FEMS_Set_Row_Lanes(int lanes);
+// 1 (the default): the elimination applies two consecutive pivots to a target
+// row in one pass; 0: one pivot at a time. Both give the same numbers to the
+// bit (for the tests).
+void    FEMS_Set_Pivot_Pairs(int on);
 // Frees every row of every node and resets the solver's module state.
 void    FEMS_Release_Rows(void);
 

@@ -218,6 +218,34 @@ TEST_F(FactorTest, RowOperationGivesTheSameNumbersAtEveryWidth)
         }
 }
 
+// The elimination applies two consecutive pivots to a target row in one pass;
+// the rows that the next node's elements change at their assembly take the
+// first pivot before it. Every number gets the operations of two single steps
+// in their order, so the numbers are those of one pivot at a time to the bit:
+// nets whose next nodes bring new elements at every step (the disc's rings,
+// two parts with a part's last pivot near zero), in memory and paged, with and
+// without a kept factor.
+TEST_F(FactorTest, PivotPairsGiveTheNumbersOfSingleSteps)
+{
+    Test_Net channel, parts, disc;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
+    Test_Add_Circle(parts, 10, 0, 1, 6, 2);
+    Test_Add_Circle(disc, 1, 2, 3, 10, 1);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "two parts", &parts }, { "disc", &disc } };
+    for (const Case& c : nets)
+        for (long room : { -1L, 0L })
+            for (int reuse = 0; reuse <= 1; reuse++) {
+                FEMS_Set_Pivot_Pairs(0);
+                Outcome single = Solve(*c.net, reuse, room);
+                FEMS_Set_Pivot_Pairs(1);
+                Outcome pairs = Solve(*c.net, reuse, room);
+                EXPECT_TRUE(Same_Bits(single.numbers, pairs.numbers))
+                    << c.name << ", room " << room << ", reuse " << reuse;
+            }
+}
+
 // A kept factor that no pass 2 uses is given back with the run, file and all.
 TEST_F(FactorTest, UnusedFactorIsGivenBack)
 {
