@@ -648,8 +648,12 @@ static int _Eliminate_Pair(int i)
         length2 = 1;   // the rest of pivot i alone
     }
     int reach = std::max(length, length2 + 1);
+    std::sort(early, early + done_count);   // walked along with the targets
+    int d = 0;
     for (int j = 2; j < reach; j++) {
-        double h1 = j < length && std::find(early, early + done_count, i + j) == early + done_count ? row[j] / p : 0;
+        while (d < done_count && early[d] < i + j) d++;
+        int had_pivot = d < done_count && early[d] == i + j;
+        double h1 = j < length && !had_pivot ? row[j] / p : 0;
         double h2 = j - 1 < length2 ? row2[j - 1] / p2 : 0;
         if (h1 == 0 && h2 == 0) continue;
         FEMS_Node* target = FEMS_COMVEC[i + j];
