@@ -26,7 +26,7 @@
 // Scratch file I/O: the file only grows (a row is always appended at its end,
 // whose offset the module keeps, so the stream never seeks), and bytes once
 // written never change until the file is closed. Writes gather in a buffer of
-// PAGE_BLOCK_BYTES; reads go through a read block of the same size that holds
+// FEMS_PAGE_BLOCK_BYTES; reads go through a read block of the same size that holds
 // a stretch of the file: a row found in it is copied from there, otherwise one
 // read fills the block with the stretch that ends with the row (the back
 // substitution walks down the equations, and rows were written in ascending
