@@ -23,6 +23,16 @@
 // Memory: the right-hand sides of a pass lie in one block, so that the matrix
 // rows follow each other on the heap and rows freed together form one free
 // region; the rows freed by a pass are handed back to the system at its end.
+// Scratch file I/O: the file only grows (a row is always appended at its end,
+// whose offset the module keeps, so the stream never seeks), and bytes once
+// written never change until the file is closed. Writes gather in a buffer of
+// FEMS_PAGE_BLOCK_BYTES; reads go through a read block of the same size that holds
+// a stretch of the file: a row found in it is copied from there, otherwise one
+// read fills the block with the stretch that ends with the row (the back
+// substitution walks down the equations, and rows were written in ascending
+// order) or starts with it (the forward sweep of a kept factor), so the next
+// rows of a sweep come without a system call. The two buffers are the stream's
+// own and lie outside the counted budget, like the stack and the libraries.
 // The scratch file is created unique and private (O_EXCL in the process's own
 // directory below TEMP) and its name is removed as soon as it is open, with the
 // private directory when that is empty: the open file lives on unnamed until
@@ -39,6 +49,7 @@
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -49,6 +60,9 @@
 #include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 int FEMS_Pass;
@@ -63,6 +77,13 @@ static double*     s_element_loads;       // 3 x right-hand sides
 static long        s_load_bytes;          // size of s_element_loads
 static char        s_ooc_path[512];
 static FILE*       s_ooc_file;
+static int64_t     s_ooc_end;             // bytes written to the scratch file
+static int64_t     s_ooc_flushed;         // bytes of it that have reached the file
+static long        s_block_bytes = FEMS_PAGE_BLOCK_BYTES;
+static char*       s_write_buffer;        // the stream's buffer, s_block_bytes, while it is open
+static char*       s_read_block;          // a copy of file bytes [s_block_start, s_block_end)
+static int64_t     s_block_start, s_block_end;
+static long        s_scratch_reads;       // reads from the scratch file in this run
 static int         s_paging;              // rows may be written out
 static int         s_page_walk_start;     // every COMVEC entry before it is in the file
 static long        s_paged_rows;
@@ -118,6 +139,12 @@ static void _Create_OOC_File(void)
                     strerror(error));
         Memory_Shortage_Abort();
     }
+    s_write_buffer = (char*)malloc((size_t)s_block_bytes);
+    s_read_block = (char*)malloc((size_t)s_block_bytes);
+    if (!s_write_buffer || !s_read_block) Memory_Shortage_Abort();
+    setvbuf(s_ooc_file, s_write_buffer, _IOFBF, (size_t)s_block_bytes);
+    s_ooc_end = s_ooc_flushed = 0;
+    s_block_start = s_block_end = 0;
 }
 
 static void _Scratch_Failure(void)
@@ -139,9 +166,10 @@ static int _Has_File_Copy(const FEMS_Node* node)
 static void _Page_Out_Row(FEMS_Node* node)
 {
     if (!_Has_File_Copy(node)) {
-        node->file_offset = (int64_t)ftell(s_ooc_file);
+        node->file_offset = s_ooc_end;
         size_t length = (size_t)node->row_length;
         if (fwrite(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
+        s_ooc_end += _Row_Bytes(node->row_length);
         s_paged_rows++;
     }
     FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
@@ -150,16 +178,17 @@ static void _Page_Out_Row(FEMS_Node* node)
     FEMS_Draw_Node(node, FEMS_DOT_PAGED);
 }
 
-static void _Seek_OOC_End(void)
+// The stream stands at the end of the file from its creation on: it is only
+// ever written.
+static void _Open_OOC_File(void)
 {
     if (!s_ooc_file) _Create_OOC_File();
-    if (fseek(s_ooc_file, 0, SEEK_END) != 0) _Scratch_Failure();
 }
 
 void FEMS_Page_Out_Rows(void)
 {
     if (!s_paging) return;
-    _Seek_OOC_End();
+    _Open_OOC_File();
     for (int i = s_page_walk_start; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = FEMS_COMVEC[i];
         if (node->row_state == 0) break;
@@ -194,21 +223,62 @@ static void _Note_Resident_Row(int e)
 // the cursor of its class and direction: no row before it could be freed.
 static void _Make_Room(int step, int stop, long need, int write)
 {
-    int at_end = 0;
     int* cursor = step > 0 ? &s_walk_low[write] : &s_walk_high[write];
     int e = *cursor;
     for (; (step > 0 ? e < stop : e > stop) && FEMS_Memory_Left() < need; e += step) {
         s_walk_steps++;
         FEMS_Node* node = FEMS_COMVEC[e];
         if (node->row_state != 2 || (!write && !_Has_File_Copy(node))) continue;
-        if (!_Has_File_Copy(node) && !at_end) {
-            _Seek_OOC_End();
-            at_end = 1;
-        }
+        if (!_Has_File_Copy(node)) _Open_OOC_File();
         _Page_Out_Row(node);
     }
     // Every row the walk passed is in the file now, or not of its class.
     if (step > 0 ? e > *cursor : e < *cursor) *cursor = e;
+}
+
+// Reads bytes [offset, offset + bytes) of the scratch file into to, with
+// what the stream still holds written out first.
+static void _Read_Scratch(void* to, long bytes, int64_t offset)
+{
+    if (offset + bytes > s_ooc_flushed) {
+        if (fflush(s_ooc_file) != 0) _Scratch_Failure();
+        s_ooc_flushed = s_ooc_end;
+    }
+    s_scratch_reads++;
+    char* at = (char*)to;
+    while (bytes > 0) {
+        ssize_t got = pread(fileno(s_ooc_file), at, (size_t)bytes, (off_t)offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = EIO;   // the file ends before the row
+            _Scratch_Failure();
+        }
+        at += got;
+        bytes -= got;
+        offset += got;
+    }
+}
+
+// The file copy of a row into its (allocated) memory row, from the read
+// block where the block holds it whole; otherwise the block is filled anew
+// with the stretch that ends with the row (step -1) or begins with it (step
+// +1), as far as the file reaches. A row longer than the block is read alone.
+static void _Read_Row(FEMS_Node* node, int step)
+{
+    int64_t offset = node->file_offset;
+    long bytes = _Row_Bytes(node->row_length);
+    if (offset < s_block_start || offset + bytes > s_block_end) {
+        if (bytes > s_block_bytes) {
+            _Read_Scratch(node->matrix_row[0], bytes, offset);
+            return;
+        }
+        int64_t start = step < 0 ? std::max<int64_t>(0, offset + bytes - s_block_bytes) : offset;
+        int64_t end = std::min<int64_t>(s_ooc_end, start + s_block_bytes);
+        _Read_Scratch(s_read_block, (long)(end - start), start);
+        s_block_start = start;
+        s_block_end = end;
+    }
+    memcpy(node->matrix_row[0], s_read_block + (offset - s_block_start), (size_t)bytes);
 }
 
 // Reads rows back from equation i in the direction step (-1 for a back
@@ -217,16 +287,14 @@ static void _Make_Room(int step, int stop, long need, int write)
 static void _Page_In(int i, int step)
 {
     long left = FEMS_Memory_Left();
-    if (!s_ooc_file || fflush(s_ooc_file) != 0) _Scratch_Failure();
+    if (!s_ooc_file) _Scratch_Failure();
     for (int e = i; e >= 0 && e < FEMS_Node_Count; e += step) {
         FEMS_Node* node = FEMS_COMVEC[e];
         if (node->row_state != 3) break;
         long bytes = _Row_Bytes(node->row_length);
         if (e != i && bytes > left) break;
-        if (fseek(s_ooc_file, (long)node->file_offset, SEEK_SET) != 0) _Scratch_Failure();
         node->matrix_row[0] = (double*)FEMS_Alloc(bytes);
-        size_t length = (size_t)node->row_length;
-        if (fread(node->matrix_row[0], sizeof(double), length, s_ooc_file) != length) _Scratch_Failure();
+        _Read_Row(node, step);
         left -= bytes;
         node->row_state = 2;
         _Note_Resident_Row(e);
@@ -261,10 +329,23 @@ void FEMS_Remove_OOC_File(void)
     if (!s_ooc_file) return;
     fclose(s_ooc_file);
     s_ooc_file = nullptr;
+    free(s_write_buffer);
+    free(s_read_block);
+    s_write_buffer = s_read_block = nullptr;
     s_ooc_path[0] = 0;
+    s_ooc_end = s_ooc_flushed = 0;
+    s_block_start = s_block_end = 0;
 }
 
 long FEMS_Paged_Row_Count(void) { return s_paged_rows; }
+
+long FEMS_Scratch_Read_Count(void) { return s_scratch_reads; }
+
+void FEMS_Set_Page_Block_Bytes(long bytes)
+{
+    if (s_ooc_file) return;   // the stream's buffer is in use
+    s_block_bytes = bytes >= (long)sizeof(double) ? bytes : FEMS_PAGE_BLOCK_BYTES;
+}
 
 long FEMS_Room_Walk_Steps(void) { return s_walk_steps; }
 
@@ -358,9 +439,11 @@ double* FEMS_Rhs_Row(int base, int a)
 }
 
 // t[k] -= h r[k] for k < count. Two numbers at a time where the processor
-// has SSE2: each lane does the same multiplication and subtraction as the
-// scalar statement, so the results are the same to the bit.
-static void _Subtract_Scaled(double* t, const double* r, double h, int count)
+// has SSE2, four where it has AVX (chosen once, at the first call): each lane
+// does the same multiplication and subtraction as the scalar statement, and
+// neither path may fuse them (no FMA), so the results are the same to the bit
+// on every path.
+static void _Subtract_Scaled_2(double* t, const double* r, double h, int count)
 {
     int k = 0;
 #if defined(__SSE2__)
@@ -373,6 +456,109 @@ static void _Subtract_Scaled(double* t, const double* r, double h, int count)
     }
 #endif
     for (; k < count; k++) t[k] -= h * r[k];
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__FMA__)
+#define FEMS_AVX_ROWS 1
+__attribute__((target("avx"))) static void _Subtract_Scaled_4(double* t, const double* r, double h, int count)
+{
+    int k = 0;
+    const __m256d hh = _mm256_set1_pd(h);
+    for (; k + 8 <= count; k += 8) {
+        __m256d a = _mm256_sub_pd(_mm256_loadu_pd(t + k), _mm256_mul_pd(hh, _mm256_loadu_pd(r + k)));
+        __m256d b = _mm256_sub_pd(_mm256_loadu_pd(t + k + 4), _mm256_mul_pd(hh, _mm256_loadu_pd(r + k + 4)));
+        _mm256_storeu_pd(t + k, a);
+        _mm256_storeu_pd(t + k + 4, b);
+    }
+    for (; k < count; k++) t[k] -= h * r[k];
+}
+#endif
+
+static int s_row_lanes;   // 0: not chosen yet, else 2 or 4
+static int s_pairs = 1;   // eliminate two pivots in one pass over the target rows
+
+void FEMS_Set_Pivot_Pairs(int on) { s_pairs = on; }
+
+void FEMS_Set_Row_Lanes(int lanes)
+{
+#if defined(FEMS_AVX_ROWS)
+    s_row_lanes = lanes == 2 || (lanes == 4 && __builtin_cpu_supports("avx")) ? lanes : 0;
+#else
+    (void)lanes;
+#endif
+}
+
+static void _Subtract_Scaled(double* t, const double* r, double h, int count)
+{
+#if defined(FEMS_AVX_ROWS)
+    if (s_row_lanes == 0) s_row_lanes = __builtin_cpu_supports("avx") ? 4 : 2;
+    if (s_row_lanes == 4) {
+        _Subtract_Scaled_4(t, r, h, count);
+        return;
+    }
+#endif
+    _Subtract_Scaled_2(t, r, h, count);
+}
+
+// t[k] = (t[k] - h1 r1[k]) - h2 r2[k] for k < count: the operations of two
+// consecutive pivots on one number, in their order, with one pass over the
+// target row instead of two (the row operation is bound by memory traffic).
+static void _Subtract_Scaled_Pair_2(double* t, const double* r1, double h1, const double* r2, double h2, int count)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128d g1 = _mm_set1_pd(h1), g2 = _mm_set1_pd(h2);
+    for (; k + 2 <= count; k += 2) {
+        __m128d a = _mm_sub_pd(_mm_loadu_pd(t + k), _mm_mul_pd(g1, _mm_loadu_pd(r1 + k)));
+        _mm_storeu_pd(t + k, _mm_sub_pd(a, _mm_mul_pd(g2, _mm_loadu_pd(r2 + k))));
+    }
+#endif
+    for (; k < count; k++) t[k] = (t[k] - h1 * r1[k]) - h2 * r2[k];
+}
+
+#if defined(FEMS_AVX_ROWS)
+__attribute__((target("avx"))) static void _Subtract_Scaled_Pair_4(double* t, const double* r1, double h1,
+                                                                   const double* r2, double h2, int count)
+{
+    int k = 0;
+    const __m256d g1 = _mm256_set1_pd(h1), g2 = _mm256_set1_pd(h2);
+    for (; k + 4 <= count; k += 4) {
+        __m256d a = _mm256_sub_pd(_mm256_loadu_pd(t + k), _mm256_mul_pd(g1, _mm256_loadu_pd(r1 + k)));
+        _mm256_storeu_pd(t + k, _mm256_sub_pd(a, _mm256_mul_pd(g2, _mm256_loadu_pd(r2 + k))));
+    }
+    for (; k < count; k++) t[k] = (t[k] - h1 * r1[k]) - h2 * r2[k];
+}
+#endif
+
+static void _Subtract_Scaled_Pair(double* t, const double* r1, double h1, const double* r2, double h2, int count)
+{
+#if defined(FEMS_AVX_ROWS)
+    if (s_row_lanes == 0) s_row_lanes = __builtin_cpu_supports("avx") ? 4 : 2;
+    if (s_row_lanes == 4) {
+        _Subtract_Scaled_Pair_4(t, r1, h1, r2, h2, count);
+        return;
+    }
+#endif
+    _Subtract_Scaled_Pair_2(t, r1, h1, r2, h2, count);
+}
+
+// The operations of pivot i (row, right-hand sides f, pivot p, row length
+// length) on its target row i + j.
+static void _Apply_Pivot(int i, int j, const double* row, const double* f, double p, int length)
+{
+    double h = row[j] / p;
+    if (h == 0) return;
+    FEMS_Node* target = FEMS_COMVEC[i + j];
+    if (!s_reusing) _Subtract_Scaled(target->matrix_row[0], row + j, h, length - j);
+    for (int r = 0; r < FEMS_Rhs_Count; r++) target->rhs_row[0][r] -= h * f[r];
+}
+
+// Row i is eliminated: the pass may page it out.
+static void _Mark_Eliminated(FEMS_Node* node, int i)
+{
+    node->row_state = 2;
+    _Note_Resident_Row(i);
+    FEMS_Draw_Node(node, FEMS_Pass == 1 ? FEMS_DOT_PASS1 : FEMS_DOT_PASS2);
 }
 
 void FEMS_Eliminate_Node(int i)
@@ -396,17 +582,100 @@ void FEMS_Eliminate_Node(int i)
     if (p == 0) {
         printf("Zero Error: Node %d (%f)\n", node->id, p);
     } else {
-        for (int j = 1; j < length; j++) {
-            double h = row[j] / p;
-            if (h == 0) continue;
-            FEMS_Node* target = FEMS_COMVEC[i + j];
-            if (!s_reusing) _Subtract_Scaled(target->matrix_row[0], row + j, h, length - j);
-            for (int r = 0; r < FEMS_Rhs_Count; r++) target->rhs_row[0][r] -= h * f[r];
+        for (int j = 1; j < length; j++) _Apply_Pivot(i, j, row, f, p, length);
+    }
+    _Mark_Eliminated(node, i);
+}
+
+// The rows (as equations) that the elements of node i + 1 not yet assembled
+// will change: their corners. At most 3 an element; 0 when there are more
+// than max (the caller then eliminates one pivot at a time).
+static int _Rows_Of_Next_Elements(const FEMS_Node* node, int* rows, int max)
+{
+    int count = 0;
+    for (int e = 0; e < node->element_count; e++) {
+        const FEMS_Element* element = node->elements[e];
+        if (element->assembled) continue;
+        for (const FEMS_Node* corner : element->nodes) {
+            if (count == max) return -1;
+            rows[count++] = corner->equation;
         }
     }
-    node->row_state = 2;
-    _Note_Resident_Row(i);
-    FEMS_Draw_Node(node, FEMS_Pass == 1 ? FEMS_DOT_PASS1 : FEMS_DOT_PASS2);
+    return count;
+}
+
+// Step i of the elimination together with step i + 1 (the allocation and
+// assembly of node i + 1 included), for a pass that eliminates its matrix.
+// Every number receives the same operations in the same order as in two
+// single steps, so the results are the same to the bit: pivot i goes first
+// to row i + 1 and to the rows that node i + 1's elements will change (the
+// assembly of step i + 1 must find them after pivot i, before pivot i + 1),
+// then node i + 1 is allocated and assembled and its pivot and multipliers
+// known, and every other target row takes pivot i and pivot i + 1 in one
+// pass. Returns the number of pivots eliminated: 2, 1 (pivot i + 1 is zero:
+// node i + 1 is assembled, the caller eliminates it alone) or 0 (nothing
+// done: a zero pivot i, or too many elements at node i + 1).
+static int _Eliminate_Pair(int i)
+{
+    enum { MAX_ROWS = 96 };
+    FEMS_Node* node = FEMS_COMVEC[i];
+    FEMS_Node* next = FEMS_COMVEC[i + 1];
+    const double* row = node->matrix_row[0];
+    const double* f = node->rhs_row[0];
+    double p = row[0];
+    int length = node->row_length;
+    int early[MAX_ROWS];
+    int early_count = _Rows_Of_Next_Elements(next, early, MAX_ROWS);
+    if (p == 0 || early_count < 0) return 0;
+    // Pivot i on row i + 1 and on the rows the assembly of step i + 1 changes.
+    if (length > 1) _Apply_Pivot(i, 1, row, f, p, length);
+    int done_count = 0;
+    for (int k = 0; k < early_count; k++) {
+        int j = early[k] - i;
+        if (j < 2 || j >= length || std::find(early, early + done_count, early[k]) != early + done_count) continue;
+        _Apply_Pivot(i, j, row, f, p, length);
+        early[done_count++] = early[k];
+    }
+    for (int k = i + 1; k <= i + 1 + next->band && k < FEMS_Node_Count; k++) FEMS_Alloc_Node_Rows(FEMS_COMVEC[k]);
+    FEMS_Assemble_Node_Elements(next);
+    const double* row2 = next->matrix_row[0];
+    const double* f2 = next->rhs_row[0];
+    double p2 = row2[0];
+    int length2 = next->row_length;
+    int eliminated = 2;
+    if (p2 == 0) {
+        eliminated = 1;
+        length2 = 1;   // the rest of pivot i alone
+    }
+    int reach = std::max(length, length2 + 1);
+    std::sort(early, early + done_count);   // walked along with the targets
+    int d = 0;
+    for (int j = 2; j < reach; j++) {
+        while (d < done_count && early[d] < i + j) d++;
+        int had_pivot = d < done_count && early[d] == i + j;
+        double h1 = j < length && !had_pivot ? row[j] / p : 0;
+        double h2 = j - 1 < length2 ? row2[j - 1] / p2 : 0;
+        if (h1 == 0 && h2 == 0) continue;
+        FEMS_Node* target = FEMS_COMVEC[i + j];
+        double* t = target->matrix_row[0];
+        double* x = target->rhs_row[0];
+        if (h1 != 0 && h2 != 0) {
+            int both = length - j;   // length2 - (j - 1) >= length - j: pivot i + 1 reaches as far
+            _Subtract_Scaled_Pair(t, row + j, h1, row2 + j - 1, h2, both);
+            _Subtract_Scaled(t + both, row2 + j - 1 + both, h2, length2 - (j - 1) - both);
+        } else if (h1 != 0) {
+            _Subtract_Scaled(t, row + j, h1, length - j);
+        } else {
+            _Subtract_Scaled(t, row2 + j - 1, h2, length2 - (j - 1));
+        }
+        if (h1 != 0)
+            for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= h1 * f[r];
+        if (h2 != 0)
+            for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= h2 * f2[r];
+    }
+    _Mark_Eliminated(node, i);
+    if (eliminated == 2) _Mark_Eliminated(next, i + 1);
+    return eliminated;
 }
 
 void FEMS_Back_Substitute(void)
@@ -516,7 +785,10 @@ void FEMS_Solve_Pass(int pass)
         FEMS_Node* node = FEMS_COMVEC[i];
         for (int k = i; k <= i + node->band && k < FEMS_Node_Count; k++) FEMS_Alloc_Node_Rows(FEMS_COMVEC[k]);
         FEMS_Assemble_Node_Elements(node);
-        FEMS_Eliminate_Node(i);
+        int done = s_reusing || !s_pairs || i + 1 == FEMS_Node_Count ? 0 : _Eliminate_Pair(i);
+        if (done == 0) FEMS_Eliminate_Node(i);
+        if (done == 1) FEMS_Eliminate_Node(i + 1);
+        if (done > 0) i++;
     }
     s_paging = 0;
     FEMS_Back_Substitute();

@@ -47,10 +47,28 @@ void    FEMS_Page_In_Rows(int i);
 void    FEMS_Remove_OOC_File(void);
 // Rows written to the scratch file since the start of the run (for the tests).
 long    FEMS_Paged_Row_Count(void);
+// Size of the scratch file's write buffer and of its read block (bytes):
+// rows are written in gathers of that size, and one read brings back as many
+// rows as fit into it.
+const long FEMS_PAGE_BLOCK_BYTES = 256L * 1024;
+// Reads from the scratch file since the start of the run (for the tests).
+long    FEMS_Scratch_Read_Count(void);
+// Another block size (for the tests: a block that cuts rows in two); 0 or
+// less than one number restores FEMS_PAGE_BLOCK_BYTES. Ignored while the
+// scratch file is open.
+void    FEMS_Set_Page_Block_Bytes(long bytes);
 // Rows the walks that make room for a kept factor's rows have looked at since
 // the start of the run (for the tests: about one per row paged, never one per
 // equation and row paged).
 long    FEMS_Room_Walk_Steps(void);
+// The row operation's width: 2 (SSE2) or 4 numbers at a time (AVX, where the
+// processor has it); 0 chooses by the processor. Every width gives the same
+// numbers to the bit (for the tests).
+void    FEMS_Set_Row_Lanes(int lanes);
+// 1 (the default): the elimination applies two consecutive pivots to a target
+// row in one pass; 0: one pivot at a time. Both give the same numbers to the
+// bit (for the tests).
+void    FEMS_Set_Pivot_Pairs(int on);
 // Frees every row of every node and resets the solver's module state.
 void    FEMS_Release_Rows(void);
 

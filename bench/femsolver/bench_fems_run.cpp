@@ -1,20 +1,27 @@
 // bench_fems_run.cpp - Tiverk's whole run step by step, its peak resident
-// memory, and CHOLMOD on the same assembled system.
+// memory, and CHOLMOD on the same assembled system, in CPU time.
 // For square nets of 71^2, 141^2 and 283^2 nodes with an equally fine
 // reference net (the same grid shifted by a third of a cell, so that the last
 // row and column lie just outside the net and are extrapolated) it runs, in a
 // child process per repetition, the steps of the run in their order and times
-// each: reading the net, numbering, pass 1 (elimination, back substitution,
-// evaluation), pass 2, mapping onto the reference net, writing the reference
-// file. The parent takes the child's peak resident set (wait4), the child
-// reports the peak of the counted memory and the counted size of the net.
+// each (CPU time of the process): reading the net, numbering, pass 1
+// (elimination, back substitution, evaluation), pass 2, mapping onto the
+// reference net, writing the reference file. The whole run is the CPU time
+// (user + system) of that child as wait4 reports it; the parent also takes the
+// child's peak resident set there, the child reports the peak of the counted
+// memory and the counted size of the net.
 // A second child per repetition assembles the Laplace matrix of the same net
 // with Tiverk's element matrices, supports the same equation (the last one)
-// and times CHOLMOD's analysis, factorisation and the solutions of pass 1
-// (one right-hand side, Tiverk's loads) and pass 2 (three right-hand sides,
-// Tiverk's loads from its pass-1 ordinate); the largest difference of the
-// pass-1 solutions against Tiverk's is printed relative to the largest value.
-// Every figure is the median of the repetitions.
+// and then forks a grandchild that runs CHOLMOD's analysis, factorisation and
+// the solutions of pass 1 (one right-hand side, Tiverk's loads) and pass 2
+// (three right-hand sides, Tiverk's loads from its pass-1 ordinate): CHOLMOD's
+// figure is the CPU time of that grandchild (wait4), nothing of the assembly.
+// The largest difference of the pass-1 solutions against Tiverk's is printed
+// relative to the largest value.
+// The machine is shared: the two sides run one after the other in every
+// repetition (a change of load falls on both), and the ratio is the median of
+// the ratios of the repetitions; every other figure is the median of the
+// repetitions.
 // A side written with a "t" after it (141t) runs with a budget just above the
 // net instead of the full one: the counted net and its numbering and 64 KiB,
 // less than the right-hand sides of a pass. Every row then goes to the scratch
@@ -39,7 +46,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +67,8 @@ struct Run_Figures {
 };
 
 struct Cholmod_Figures {
-    double analyse, factor, solve1, solve2;
+    double analyse, factor, solve1, solve2;   // CPU time of the steps inside the grandchild
+    double cpu;                               // CPU time of the grandchild (wait4)
     double max_diff;
     double nnz_factor;
 };
@@ -69,9 +77,25 @@ long s_counted_peak;
 
 void Track_Peak(long total) { s_counted_peak = std::max(s_counted_peak, total); }
 
-double Seconds_Since(std::chrono::steady_clock::time_point start)
+// CPU time of this process (user + system), seconds.
+double Cpu_Now(void)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
+}
+
+double Seconds_Since(double start) { return Cpu_Now() - start; }
+
+double Rusage_Seconds(const struct rusage& usage)
+{
+    return (double)usage.ru_utime.tv_sec + 1e-6 * (double)usage.ru_utime.tv_usec + (double)usage.ru_stime.tv_sec +
+           1e-6 * (double)usage.ru_stime.tv_usec;
+}
+
+double Rusage_System_Seconds(const struct rusage& usage)
+{
+    return (double)usage.ru_stime.tv_sec + 1e-6 * (double)usage.ru_stime.tv_usec;
 }
 
 double Resident_Bytes(void)
@@ -113,31 +137,31 @@ Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std
     if (rename(ref_copy.c_str(), ref.c_str()) != 0) exit(2);
     FEMS_Set_Memory_Meter(Track_Peak);
     f.rss_start = Resident_Bytes();
-    auto t = std::chrono::steady_clock::now();
+    double t = Cpu_Now();
     if (!FEMS_Read_Net(net.c_str())) exit(3);
     f.step[READ] = Seconds_Since(t);
     f.net_bytes = (double)FEMS_Memory_Total();
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     if (!FEMS_Renumber()) exit(3);
     f.step[NUMBER] = Seconds_Since(t);
     if (tight) FEMS_Set_Memory_Budget(FEMS_Memory_Total() + 65536);
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     FEMS_Keep_Factor();   // as FEMS_Solve does
     FEMS_Solve_Pass(1);
     if (!FEMS_Evaluate_Pass1()) exit(3);
     FEMS_Process_Element(nullptr);
     f.step[PASS1] = Seconds_Since(t);
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     FEMS_Solve_Pass(2);
     if (!FEMS_Evaluate_Pass2()) exit(3);
     FEMS_Process_Element(nullptr);
     FEMS_Remove_OOC_File();
     f.step[PASS2] = Seconds_Since(t);
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     FEMS_Map_Reference_Net(net.c_str());
     f.step[MAP] = Seconds_Since(t);
     if (FEMS_Ref_Node_Count == 0) exit(4);
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     FILE* file = FEMS_Open_Reference_File(net.c_str(), "w");
     if (!file) exit(4);
     FEMS_Write_Params(file);
@@ -149,10 +173,41 @@ Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std
     return f;
 }
 
+// Runs work in a child; its figures come back through a pipe, its CPU time
+// and peak resident set through wait4.
+template <typename Figures, typename Work>
+Figures In_Child(Work work, struct rusage* usage)
+{
+    int channel[2];
+    if (pipe(channel) != 0) exit(1);
+    fflush(stdout);
+    pid_t child = fork();
+    if (child < 0) exit(1);
+    if (child == 0) {
+        close(channel[0]);
+        Figures f = work();
+        if (write(channel[1], &f, sizeof f) != (ssize_t)sizeof f) _exit(1);
+        _exit(0);
+    }
+    close(channel[1]);
+    Figures f {};
+    ssize_t got = read(channel[0], &f, sizeof f);
+    close(channel[0]);
+    int status = 0;
+    if (wait4(child, &status, 0, usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        got != (ssize_t)sizeof f) {
+        fprintf(stderr, "bench_fems_run: a child failed (status %d)\n", status);
+        exit(1);
+    }
+    return f;
+}
+
 // CHOLMOD on Tiverk's assembled pass-1 matrix with its loads of both passes.
+Cholmod_Figures Cholmod_Solve(cholmod_sparse* matrix, cholmod_dense* b1, cholmod_dense* b2,
+                              const std::vector<double>& tiverk, cholmod_common* c);
+
 Cholmod_Figures Cholmod_Run(const std::string& net)
 {
-    Cholmod_Figures f {};
     if (!FEMS_Read_Net(net.c_str()) || !FEMS_Renumber()) exit(3);
     FEMS_Solve_Pass(1);
     int n = FEMS_Node_Count, last = n - 1;
@@ -201,18 +256,36 @@ Cholmod_Figures Cholmod_Run(const std::string& net)
     f1[last] = 0;
     for (int r = 0; r < 3; r++) f2[last + (size_t)r * n] = 0;
     cholmod_sparse* matrix = cholmod_triplet_to_sparse(triplet, count, &common);
+    struct rusage usage;
+    Cholmod_Figures f = In_Child<Cholmod_Figures>([&] { return Cholmod_Solve(matrix, b1, b2, tiverk, &common); },
+                                                  &usage);
+    f.cpu = Rusage_Seconds(usage);
+    cholmod_free_dense(&b1, &common);
+    cholmod_free_dense(&b2, &common);
+    cholmod_free_sparse(&matrix, &common);
+    cholmod_free_triplet(&triplet, &common);
+    cholmod_finish(&common);
+    return f;
+}
 
-    auto t = std::chrono::steady_clock::now();
+// CHOLMOD's part alone, timed by the CPU time of the process that runs it.
+Cholmod_Figures Cholmod_Solve(cholmod_sparse* matrix, cholmod_dense* b1, cholmod_dense* b2,
+                              const std::vector<double>& tiverk, cholmod_common* c)
+{
+    Cholmod_Figures f {};
+    cholmod_common& common = *c;
+    int n = (int)matrix->nrow;
+    double t = Cpu_Now();
     cholmod_factor* factor = cholmod_analyze(matrix, &common);
     f.analyse = Seconds_Since(t);
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     cholmod_factorize(matrix, factor, &common);
     f.factor = Seconds_Since(t);
     if (common.status != CHOLMOD_OK) exit(5);
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     cholmod_dense* x1 = cholmod_solve(CHOLMOD_A, factor, b1, &common);
     f.solve1 = Seconds_Since(t);
-    t = std::chrono::steady_clock::now();
+    t = Cpu_Now();
     cholmod_dense* x2 = cholmod_solve(CHOLMOD_A, factor, b2, &common);
     f.solve2 = Seconds_Since(t);
     f.nnz_factor = common.lnz;
@@ -226,43 +299,7 @@ Cholmod_Figures Cholmod_Run(const std::string& net)
     f.max_diff = diff / (scale > 0 ? scale : 1);
     cholmod_free_dense(&x1, &common);
     cholmod_free_dense(&x2, &common);
-    cholmod_free_dense(&b1, &common);
-    cholmod_free_dense(&b2, &common);
     cholmod_free_factor(&factor, &common);
-    cholmod_free_sparse(&matrix, &common);
-    cholmod_free_triplet(&triplet, &common);
-    cholmod_finish(&common);
-    return f;
-}
-
-// Runs work in a child; its figures come back through a pipe, its peak
-// resident set through wait4 (bytes).
-template <typename Figures, typename Work>
-Figures In_Child(Work work, double* peak_rss)
-{
-    int channel[2];
-    if (pipe(channel) != 0) exit(1);
-    fflush(stdout);
-    pid_t child = fork();
-    if (child < 0) exit(1);
-    if (child == 0) {
-        close(channel[0]);
-        Figures f = work();
-        if (write(channel[1], &f, sizeof f) != (ssize_t)sizeof f) _exit(1);
-        _exit(0);
-    }
-    close(channel[1]);
-    Figures f {};
-    ssize_t got = read(channel[0], &f, sizeof f);
-    close(channel[0]);
-    int status = 0;
-    struct rusage usage;
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        got != (ssize_t)sizeof f) {
-        fprintf(stderr, "bench_fems_run: a child failed (status %d)\n", status);
-        exit(1);
-    }
-    *peak_rss = (double)usage.ru_maxrss * 1024.0;
     return f;
 }
 
@@ -288,32 +325,29 @@ int main(int argc, char** argv)
     std::string ref_copy = std::string(temp) + "/reference.net";
     const double mib = 1024.0 * 1024.0;
 
-    printf("Medians of %d runs each (one process per run). Times in seconds.\n", repetitions);
-    printf("%7s %5s %7s %7s %7s %7s %7s %7s %8s %8s | %7s %7s %7s %7s %8s %6s | %8s %8s %8s %8s %8s %8s\n",
+    printf("Medians of %d runs each (one process per run). CPU times in seconds (user + system).\n", repetitions);
+    printf("%7s %5s %7s %7s %7s %7s %7s %7s %7s %8s %5s | %7s %7s %7s %7s %8s %6s | %8s %8s %8s %8s %8s %8s\n",
            "nodes", "budg", "paged", STEP_NAMES[READ], STEP_NAMES[NUMBER], STEP_NAMES[PASS1], STEP_NAMES[PASS2],
-           STEP_NAMES[MAP], STEP_NAMES[WRITE], "tiverk", "analyse", "factor", "solve1", "solve2",
+           STEP_NAMES[MAP], STEP_NAMES[WRITE], "tiverk", "sys%", "analyse", "factor", "solve1", "solve2",
            "cholmod", "ratio", "rss0_MiB", "rss_MiB", "counted", "net_MiB", "rss/bud", "max_diff");
     for (const std::string& given : sides) {
         int side = atoi(given.c_str());
         bool tight = given.find('t') != std::string::npos;
         Write_Square_Net(net, side, 0.0);
         std::vector<std::vector<double>> steps(STEPS);
-        std::vector<double> paged, whole, rss, counted, net_bytes, start_rss, analyse, factor, solve1, solve2, chol,
-            ratio, diff;
+        std::vector<double> paged, whole, system, rss, counted, net_bytes, start_rss, analyse, factor, solve1, solve2,
+            chol, ratio, diff;
         for (int r = 0; r < repetitions; r++) {
             Write_Square_Net(ref_copy, side, 0.1 / 3);
-            double peak = 0, unused = 0;
-            Run_Figures f = In_Child<Run_Figures>([&] { return Tiverk_Run(net, ref, ref_copy, tight); }, &peak);
+            struct rusage usage, unused;
+            Run_Figures f = In_Child<Run_Figures>([&] { return Tiverk_Run(net, ref, ref_copy, tight); }, &usage);
             Cholmod_Figures c = In_Child<Cholmod_Figures>([&] { return Cholmod_Run(net); }, &unused);
-            double sum = 0;
-            for (int s = 0; s < STEPS; s++) {
-                steps[s].push_back(f.step[s]);
-                sum += f.step[s];
-            }
-            double cholmod = c.analyse + c.factor + c.solve1 + c.solve2;
-            whole.push_back(sum);
+            for (int s = 0; s < STEPS; s++) steps[s].push_back(f.step[s]);
+            double cpu = Rusage_Seconds(usage);
+            whole.push_back(cpu);
+            system.push_back(100.0 * Rusage_System_Seconds(usage) / cpu);
             paged.push_back(f.paged_rows);
-            rss.push_back(peak);
+            rss.push_back((double)usage.ru_maxrss * 1024.0);
             start_rss.push_back(f.rss_start);
             counted.push_back(f.counted_peak);
             net_bytes.push_back(f.net_bytes);
@@ -321,15 +355,15 @@ int main(int argc, char** argv)
             factor.push_back(c.factor);
             solve1.push_back(c.solve1);
             solve2.push_back(c.solve2);
-            chol.push_back(cholmod);
-            ratio.push_back(sum / cholmod);
+            chol.push_back(c.cpu);
+            ratio.push_back(cpu / c.cpu);
             diff.push_back(c.max_diff);
         }
         printf("%7d %5s %7.0f", side * side, tight ? "tight" : "full", Median(paged));
         for (int s = 0; s < STEPS; s++) printf(" %7.3f", Median(steps[s]));
-        printf(" %8.3f | %7.3f %7.3f %7.3f %7.3f %8.3f %6.2f | %8.1f %8.1f %8.1f %8.1f %8.2f %8.1e\n",
-               Median(whole), Median(analyse), Median(factor), Median(solve1), Median(solve2), Median(chol),
-               Median(ratio), Median(start_rss) / mib, Median(rss) / mib, Median(counted) / mib,
+        printf(" %8.3f %5.1f | %7.3f %7.3f %7.3f %7.3f %8.3f %6.2f | %8.1f %8.1f %8.1f %8.1f %8.2f %8.1e\n",
+               Median(whole), Median(system), Median(analyse), Median(factor), Median(solve1), Median(solve2),
+               Median(chol), Median(ratio), Median(start_rss) / mib, Median(rss) / mib, Median(counted) / mib,
                Median(net_bytes) / mib, Median(rss) / FEMS_MEMORY_BUDGET, Median(diff));
         fflush(stdout);
     }

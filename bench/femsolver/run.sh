@@ -6,8 +6,11 @@
 #                   Cholesky (dpbtrf/dpbtrs), square nets of about 5,000,
 #                   20,000 and 80,000 nodes;
 #   bench_fems_run  Tiverk's whole run step by step with its peak resident
-#                   memory, against CHOLMOD's factorisation and two solutions
-#                   of the same assembled system: square nets of about 5,000,
+#                   memory, against CHOLMOD's analysis, factorisation and two
+#                   solutions of the same assembled system, in CPU time (wait4
+#                   of the child processes), the two run one after the other
+#                   in every repetition, the ratio the median of the
+#                   repetitions' ratios: square nets of about 5,000,
 #                   20,000, 80,000, 160,000 and 320,000 nodes, and the 20,000
 #                   and 80,000 nets again with a budget just above the net
 #                   (every row paged out and read back alone).

@@ -154,6 +154,98 @@ TEST_F(FactorTest, BudgetJustAboveTheNetPagesEveryRowWithoutRescanning)
     }
 }
 
+// Rows come back from the scratch file through a read block: one read fills
+// it with a stretch of the file, and the rows it holds whole are copied from
+// there. Blocks of odd sizes cut rows at changing places (a block of one
+// number is smaller than every row, so each row is read alone; 1,000 and 4,120
+// bytes end inside rows of 8-byte numbers; the default holds hundreds of
+// rows); with no room beyond the net every row is paged in every sweep, with
+// and without a kept factor (without one, pass 1 writes its rows a second
+// time at new places). The numbers are those of the unpaged run to the bit,
+// and with blocks that hold many rows a read brings back many rows: reading
+// every row alone takes at least one read per row paged.
+TEST_F(FactorTest, BlockedReadsGiveTheUnpagedNumbersWhereverABlockCutsARow)
+{
+    Test_Net channel, plate;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(plate, 0, 0, 4, 1, 80, 24, 1);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "rectangle", &plate } };
+    const long blocks[] = { 8, 1000, 4120, 0 };   // 0: FEMS_PAGE_BLOCK_BYTES
+    for (const Case& c : nets) {
+        Outcome anew = Solve(*c.net, 0, -1);
+        for (long block : blocks)
+            for (int reuse = 0; reuse <= 1; reuse++) {
+                FEMS_Set_Page_Block_Bytes(block);
+                long reads = FEMS_Scratch_Read_Count();
+                Outcome paged = Solve(*c.net, reuse, 0);
+                reads = FEMS_Scratch_Read_Count() - reads;
+                FEMS_Set_Page_Block_Bytes(0);
+                std::string what = std::string(c.name) + ", block " + std::to_string(block) + ", reuse " +
+                                   std::to_string(reuse);
+                EXPECT_TRUE(Same_Bits(anew.numbers, paged.numbers)) << what;
+                EXPECT_GE(paged.paged, anew.nodes) << what;
+                if (block == 8) {
+                    EXPECT_GE(reads, paged.paged) << what;
+                }
+                if (block == 0) {
+                    EXPECT_LE(reads * 20, paged.paged) << what;
+                }
+            }
+    }
+}
+
+// The row operation of the elimination runs two numbers at a time (SSE2) or
+// four (AVX); each lane multiplies and subtracts as the scalar statement does,
+// so both widths give the same numbers to the bit, for rows of every length
+// (the tails after the last full group of lanes included), in memory and paged.
+TEST_F(FactorTest, RowOperationGivesTheSameNumbersAtEveryWidth)
+{
+    Test_Net channel, parts;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
+    Test_Add_Circle(parts, 10, 0, 1, 6, 2);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "two parts", &parts } };
+    for (const Case& c : nets)
+        for (long room : { -1L, 0L }) {
+            FEMS_Set_Row_Lanes(2);
+            Outcome two = Solve(*c.net, 1, room);
+            FEMS_Set_Row_Lanes(4);
+            Outcome four = Solve(*c.net, 1, room);
+            FEMS_Set_Row_Lanes(0);
+            EXPECT_TRUE(Same_Bits(two.numbers, four.numbers)) << c.name << ", room " << room;
+        }
+}
+
+// The elimination applies two consecutive pivots to a target row in one pass;
+// the rows that the next node's elements change at their assembly take the
+// first pivot before it. Every number gets the operations of two single steps
+// in their order, so the numbers are those of one pivot at a time to the bit:
+// nets whose next nodes bring new elements at every step (the disc's rings,
+// two parts with a part's last pivot near zero), in memory and paged, with and
+// without a kept factor.
+TEST_F(FactorTest, PivotPairsGiveTheNumbersOfSingleSteps)
+{
+    Test_Net channel, parts, disc;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
+    Test_Add_Circle(parts, 10, 0, 1, 6, 2);
+    Test_Add_Circle(disc, 1, 2, 3, 10, 1);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "two parts", &parts }, { "disc", &disc } };
+    for (const Case& c : nets)
+        for (long room : { -1L, 0L })
+            for (int reuse = 0; reuse <= 1; reuse++) {
+                FEMS_Set_Pivot_Pairs(0);
+                Outcome single = Solve(*c.net, reuse, room);
+                FEMS_Set_Pivot_Pairs(1);
+                Outcome pairs = Solve(*c.net, reuse, room);
+                EXPECT_TRUE(Same_Bits(single.numbers, pairs.numbers))
+                    << c.name << ", room " << room << ", reuse " << reuse;
+            }
+}
+
 // A kept factor that no pass 2 uses is given back with the run, file and all.
 TEST_F(FactorTest, UnusedFactorIsGivenBack)
 {
