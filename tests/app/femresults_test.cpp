@@ -631,4 +631,55 @@ TEST_F(FEMResults, RunCheckBuildsTheRowOfItsCombinationOnly)
     EXPECT_NEAR(t.governing[FEM_ROW_SIGMA_X], 25e6 * n / W_y, 1e-9);
 }
 
+
+// The net and node tables of each combination lie in blocks the position
+// keeps: the checks of a run put every combination's net, table and row in
+// the same places (before, each combination gave back and asked anew for the
+// table, one block of rows per node and the net's blocks, and a run of 1,000
+// combinations faulted its memory in again for each). The numbers are those
+// of the closed form (σ = M_y / W_y, W_y = b·h²/6); a new run gives the
+// blocks back and makes them anew, the position's end gives them back (the
+// leak check of the sanitiser build finds any left).
+TEST_F(FEMResults, CombinationsOfARunReuseTheKeptTables)
+{
+    Verify_Services s = Fake_FEM_Services();
+    Set_Verify_Services(&s);
+    FEM_Install_Result_Service();
+    const int n = 5;
+    Prepare(GRADE_S235, n);
+    Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+    Write_Solver_File();
+    const double W_y = 200.0 * 200.0 * 100.0 / 6;   // mm³
+    for (int k = 0; k < n; k++) Set_Forces(k, 0, 20e6 * (k + 1));
+    const FEM_Node_Table* table = nullptr;
+    const FEM_Net_Node* net = nullptr;
+    const double* row = nullptr;
+    for (int k = 0; k < n - 1; k++) {
+        ASSERT_EQ(Verify(k, RESULTS_DETAILED, false), CHECK_DONE) << k;
+        ASSERT_NE(position->kept_blocks, nullptr) << k;
+        ASSERT_EQ(position->fem_node_count, 3) << k;
+        EXPECT_EQ(position->fem_nodes, position->kept_blocks->fem_nodes) << k;
+        EXPECT_EQ(position->net_nodes, position->kept_blocks->net_nodes) << k;
+        if (k == 0) table = position->fem_nodes, net = position->net_nodes, row = table[0].values;
+        EXPECT_EQ(position->fem_nodes, table) << k;
+        EXPECT_EQ(position->net_nodes, net) << k;
+        EXPECT_EQ(position->fem_nodes[0].values, row) << k;
+        EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], k)[FEM_ROW_SIGMA_X], 20e6 * (k + 1) / W_y, 1e-9) << k;
+        EXPECT_EQ(position->net_nodes[2].values[0], Solver_Values(-10, -30)[0]) << k;
+    }
+    // The last combination of the FE method keeps the rows of all of them.
+    ASSERT_EQ(Verify(n - 1, RESULTS_DETAILED, false), CHECK_DONE);
+    EXPECT_EQ(position->fem_nodes, table);
+    for (int k = 0; k < n; k++)
+        EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], k)[FEM_ROW_SIGMA_X], 20e6 * (k + 1) / W_y, 1e-9) << k;
+    Reset_Results(position);
+    EXPECT_EQ(position->kept_blocks, nullptr);
+    EXPECT_EQ(position->fem_nodes, nullptr);
+    EXPECT_EQ(position->net_nodes, nullptr);
+    Set_Forces(0, 0, 20e6);
+    ASSERT_EQ(Verify(0, RESULTS_DETAILED, false), CHECK_DONE);
+    ASSERT_NE(position->kept_blocks, nullptr);
+    EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], 0)[FEM_ROW_SIGMA_X], 20e6 / W_y, 1e-9);
+}
+
 }  // namespace
