@@ -449,8 +449,8 @@ static int _Read_Source(const char* path, char** text, int* capacity)
 
 // The position's net of the variant from its source file: the kept net
 // again when the file holds, byte for byte, what the kept net was read from
-// (the elastic check writes the same unit-force coefficients for every
-// combination, and the FE road reads one result file for all of them), else
+// (the elastic check writes the same unit-force coefficients into the file of
+// every combination, and the FE road reads one result file for all), else
 // read anew by the view net's reader. What the reader would set besides the
 // net (the file's name, the values per node) is set alike.
 static void _Load_Net(Position_Record* p, int variant)
@@ -465,7 +465,7 @@ static void _Load_Net(Position_Record* p, int variant)
         size = _Read_Source(path, &kept->read_text, &kept->read_capacity);
     }
     if (size >= 0 && size == kept->source_size && mesh == kept->source_mesh &&
-        strcmp(path, kept->source_path) == 0 && memcmp(kept->read_text, kept->source_text, (size_t)size) == 0) {
+        memcmp(kept->read_text, kept->source_text, (size_t)size) == 0) {
         ShowNet_Set_Values_Per_Node(mesh ? SHOWNET_MESH_VALUES : SHOWNET_FEM_VALUES);
         _Name_Source_File(p, variant);
         p->net_nodes = kept->net_nodes;
@@ -481,7 +481,6 @@ static void _Load_Net(Position_Record* p, int variant)
     std::swap(kept->read_capacity, kept->source_capacity);
     kept->source_size = size;
     kept->source_mesh = mesh;
-    snprintf(kept->source_path, sizeof kept->source_path, "%s", path);
     kept->source_node_count = p->net_node_count;
     kept->source_element_count = p->net_element_count;
 }

@@ -11,7 +11,6 @@
 #define KX_APP_LCRESULT_H
 
 #include "fem/femresult.h"
-#include "lib/comppath.h"
 
 #include <cstdio>
 
@@ -51,12 +50,11 @@ struct FEM_Kept_Blocks {
     double*          fem_rows;      // the rows of every table entry, one entry after the other
     FEM_Node_Result* set_nodes;     // the node results of the combination being built
     int*             node_index;    // table position by node number (femresults.cpp)
-    // The bytes of the file the kept net was last read from, its path and
-    // how it was read (femresults.cpp); source_size -1: the kept net is
-    // from no file known here.
+    // The bytes of the file the kept net was last read from and how it was
+    // read (femresults.cpp); source_size -1: the kept net is from no file
+    // known here.
     char*            source_text;
     char*            read_text;     // the file as read now, compared with source_text
-    char             source_path[COMP_PATH_SIZE];
     int              source_size, source_capacity, read_capacity, source_mesh;
     int              source_node_count, source_element_count;
     int net_node_capacity, net_element_capacity, net_value_capacity;

@@ -682,4 +682,47 @@ TEST_F(FEMResults, CombinationsOfARunReuseTheKeptTables)
     EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], 0)[FEM_ROW_SIGMA_X], 20e6 / W_y, 1e-9);
 }
 
+
+// The elastic check writes the same unit-force coefficients into the node
+// stress file of every combination: a file that holds, byte for byte, what
+// the kept net was read from gives that net again without reading its
+// numbers anew (a mark put into the kept net stays), a file that differs in
+// one number or in its length is read. The stresses are those of the unit
+// forces (c_N = 1/A: σ = N/A = 100 kN / 200 cm² = 5 N/mm²).
+TEST_F(FEMResults, UnchangedNodeStressFileGivesTheKeptNetAgain)
+{
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    Prepare(GRADE_S235, 4);
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    const std::vector<double> unit = {7.5, 1.0 / A_CM2, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<double> doubled = unit;
+    doubled[1] = 2.0 / A_CM2;
+    const double MARK = -4242.0;
+    struct Step {
+        const char* what;
+        std::vector<std::vector<double>> values;
+        bool kept;       // the kept net is taken again
+        double sigma;    // σ of node 0 under N = 100 kN (N/mm²)
+    } steps[] = {
+        {"first file", {unit, unit}, false, 5.0},
+        {"same bytes", {unit, unit}, true, 5.0},
+        {"one number differs", {unit, doubled}, false, 5.0},
+        {"one node more", {unit, doubled, unit}, false, 5.0},
+    };
+    for (int k = 0; k < 4; k++) {
+        const Step& step = steps[k];
+        Write_Node_File(k, "e", step.values);
+        Set_Load_Case_Number(k);
+        Set_Forces(k, 100e3, 0);
+        ASSERT_EQ(FEM_Build_Combination_Results(position, 0, k), 0) << step.what;
+        ASSERT_EQ(position->net_node_count, (int)step.values.size()) << step.what;
+        EXPECT_EQ(position->net_nodes[1].values[1] == MARK, step.kept) << step.what;
+        if (!step.kept) {
+            EXPECT_EQ(position->net_nodes[1].values[1], step.values[1][1]) << step.what;
+        }
+        EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], k)[FEM_ROW_SIGMA_X], step.sigma, 1e-12) << step.what;
+        position->net_nodes[1].values[1] = MARK;   // a mark only the kept net carries
+    }
+}
+
 }  // namespace
