@@ -22,7 +22,8 @@
 // elastic checks is about 1.9 GB), the CPU time per combination and the
 // medians of the per-round ratios: its growth against the count before (1.0
 // is linear), against the elastic run of the same count, against the
-// reference and, with OTHER, against OTHER's run (and OTHER's CPU time). The
+// reference and, with OTHER, against OTHER's run (and OTHER's CPU time and
+// the smallest and largest of the rounds' ratios to it). The
 // reference is a plain vectorised computation of the same elastic stresses,
 // σ = N c_N + M_y c_My + M_z c_Mz + B c_B, τ = |V_y c_Vy + V_z c_Vz + T_t c_Tt
 // + T_w c_Tw|, σ_v = √(σ² + 3τ²) and the largest σ_v/f_y at every node of the
@@ -418,7 +419,7 @@ int main(int argc, char** argv)
            printf_ns > 0 ? fixed_ns / printf_ns : 0.0, same ? "identical" : "DIFFERENT");
     printf("%-24s %6s %9s %9s %12s %7s %9s %11s", "method", "count", "wall s", "CPU s", "CPU ms/comb",
            "growth", "/elastic", "/reference");
-    if (!other.empty()) printf(" %11s %9s", "other CPU s", "/other");
+    if (!other.empty()) printf(" %11s %9s %15s", "other CPU s", "/other", "/other range");
     printf("\n");
     for (int mi = 0; mi < method_count; mi++) {
         for (size_t k = 0; k < counts.size(); k++) {
@@ -431,7 +432,11 @@ int main(int argc, char** argv)
             printf("%-24s %6d %9.3f %9.3f %12.3f %7.2f %9.2f %11.0f", METHODS[mi].name, counts[k],
                    Median(cell.wall), c, c / counts[k] * 1e3, Median(cell.growth), Median(cell.per_elastic),
                    Median(cell.per_reference));
-            if (!other.empty()) printf(" %11.3f %9.3f", Median(cell.other_cpu), Median(cell.per_other));
+            if (!other.empty()) {
+                const auto range = std::minmax_element(cell.per_other.begin(), cell.per_other.end());
+                printf(" %11.3f %9.3f %7.3f-%-7.3f", Median(cell.other_cpu), Median(cell.per_other),
+                       *range.first, *range.second);
+            }
             printf("\n");
         }
     }
