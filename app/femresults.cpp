@@ -20,6 +20,7 @@
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -56,17 +57,24 @@ FEM_Result_Set* FEM_Result_Slot(const Position_Record* p, Load_Combination_Resul
 // Loading
 // ---------------------------------------------------------------------------
 
-// The name of the source file without ".res", split into directory
-// and name for the view net's reader; 0 when it cannot be formed.
-static int _Name_Source_File(const Position_Record* p, int variant)
+// The path of the source file without ".res" into path; 0 when it cannot be
+// formed.
+static int _Source_Path(const Position_Record* p, int variant, char* path, int size)
 {
     std::string suffix = File_Id_Suffix();
     if (FEM_Uses_Mesh_File(p, variant)) {
         suffix += Get_Load_Case_Suffix();
         suffix += variant == FEM_VARIANT_ELASTIC ? "e" : "p";
     }
+    return Make_Component_File_Name(path, suffix.c_str(), size) ? 1 : 0;
+}
+
+// The name of the source file without ".res", split into directory
+// and name for the view net's reader; 0 when it cannot be formed.
+static int _Name_Source_File(const Position_Record* p, int variant)
+{
     char path[COMP_PATH_SIZE];
-    if (!Make_Component_File_Name(path, suffix.c_str(), sizeof path)) return 0;
+    if (!_Source_Path(p, variant, path, sizeof path)) return 0;
     const char* slash = strrchr(path, '/');
     if (!slash) return ShowNet_Set_Res_File(".", path);
     const std::string directory(path, slash == path ? 1 : (size_t)(slash - path));
@@ -80,24 +88,27 @@ void ShowNet_Load_Res_to_Position(Position_Record* p, int variant)
     ShowNet_Set_Values_Per_Node(mesh ? SHOWNET_MESH_VALUES : SHOWNET_FEM_VALUES);
     const double scale = mesh ? MESH_FILE_SCALE : FEM_FILE_SCALE;
     FEM_Free_Position_Net(p);
+    if (p->kept_blocks) p->kept_blocks->source_size = -1;   // the kept net is overwritten
     if (!_Name_Source_File(p, variant) || !ShowNet_Read_Res()) return;
     const ShowNet_View_Net* net = ShowNet_Get_View_Net();
-    p->net_nodes = (FEM_Net_Node*)Mem_Calloc(__FILE__, __LINE__, "null", net->node_count,
-                                             sizeof(FEM_Net_Node));
-    p->net_elements = (FEM_Net_Element*)Mem_Calloc(__FILE__, __LINE__, "null", net->triangle_count,
-                                                   sizeof(FEM_Net_Element));
-    if (!p->net_nodes || !p->net_elements) Memory_Shortage_Abort();
+    // In the kept blocks: the next combination's net takes the same places.
+    FEM_Kept_Blocks* kept = FEM_Kept(p);
+    const int values = net->values_per_node;
+    p->net_nodes = (FEM_Net_Node*)FEM_Kept_Block((void**)&kept->net_nodes, &kept->net_node_capacity,
+                                                 net->node_count, sizeof(FEM_Net_Node));
+    p->net_elements = (FEM_Net_Element*)FEM_Kept_Block(
+        (void**)&kept->net_elements, &kept->net_element_capacity, net->triangle_count, sizeof(FEM_Net_Element));
+    double* block = (double*)FEM_Kept_Block((void**)&kept->net_values, &kept->net_value_capacity,
+                                            net->node_count * values, sizeof(double));
     for (int i = 0; i < net->node_count; i++) {
         const ShowNet_Node& v = net->nodes[i];
         FEM_Net_Node& n = p->net_nodes[i];
-        n.values = (double*)Mem_Calloc(__FILE__, __LINE__, "null", net->values_per_node,
-                                       sizeof(double));
-        if (!n.values) Memory_Shortage_Abort();
+        n.values = block + (size_t)i * (size_t)values;
         n.number = v.number;
         n.y = v.y * scale;
         n.z = v.z * scale;
-        n.value_count = net->values_per_node;
-        memcpy(n.values, v.values, sizeof(double) * (size_t)net->values_per_node);
+        n.value_count = values;
+        memcpy(n.values, v.values, sizeof(double) * (size_t)values);
         p->net_node_count = i + 1;
     }
     for (int i = 0; i < net->triangle_count; i++) {
@@ -258,17 +269,61 @@ static Design_Limits _Limits(const Position_Record* p)
             Equivalent_Design_Strength(f_y, gamma, p->profile.material.family == MATERIAL_ALUMINIUM)};
 }
 
+// The position in the node table of every node number: the first node
+// bearing it (-1 for a number no node bears). Node numbers are 1..n as the
+// writers number them, so a table over their range serves; numbers spread
+// wider than four times the node count are looked up in a hash map.
+struct Node_Index {
+    const int* first;   // null: the map
+    int low, high;
+    std::unordered_map<int, int> map;
+};
+
+static void _Index_Nodes(Position_Record* p, Node_Index* index)
+{
+    const int n = p->net_node_count;
+    index->first = nullptr;
+    index->low = index->high = 0;
+    if (n < 1) return;
+    int low = p->net_nodes[0].number, high = low;
+    for (int i = 1; i < n; i++) {
+        low = std::min(low, p->net_nodes[i].number);
+        high = std::max(high, p->net_nodes[i].number);
+    }
+    if ((long)high - (long)low < 4L * n + 16) {
+        FEM_Kept_Blocks* kept = FEM_Kept(p);
+        int* first = (int*)FEM_Kept_Block((void**)&kept->node_index, &kept->node_index_capacity,
+                                          high - low + 1, sizeof(int));
+        for (int k = 0; k <= high - low; k++) first[k] = -1;
+        for (int i = n - 1; i >= 0; i--) first[p->net_nodes[i].number - low] = i;
+        index->first = first;
+        index->low = low;
+        index->high = high;
+        return;
+    }
+    for (int i = n - 1; i >= 0; i--) index->map[p->net_nodes[i].number] = i;
+}
+
+static int _Node_Position(const Node_Index& index, int number)
+{
+    if (index.first) return number < index.low || number > index.high ? -1 : index.first[number - index.low];
+    const auto it = index.map.find(number);
+    return it == index.map.end() ? -1 : it->second;
+}
+
 // The node table (number, y, z) and the element index table, whose
 // triples are the positions of the corner nodes in the node table (-1 for a
-// corner that no node bears).
+// corner that no node bears); in the kept blocks, which the table of the next
+// combination reuses.
 static void _Build_Tables(Position_Record* p)
 {
     Free_FEM_Node_Table(p);
     const int n = p->net_node_count, m = p->net_element_count;
-    p->fem_nodes =
-        (FEM_Node_Table*)Mem_Calloc(__FILE__, __LINE__, "null", n, sizeof(FEM_Node_Table));
-    p->fem_elements = (int*)Mem_Calloc(__FILE__, __LINE__, "null", 3 * m, sizeof(int));
-    if (!p->fem_nodes || !p->fem_elements) Memory_Shortage_Abort();
+    FEM_Kept_Blocks* kept = FEM_Kept(p);
+    p->fem_nodes = (FEM_Node_Table*)FEM_Kept_Block((void**)&kept->fem_nodes, &kept->fem_node_capacity, n,
+                                                   sizeof(FEM_Node_Table));
+    p->fem_elements =
+        (int*)FEM_Kept_Block((void**)&kept->fem_elements, &kept->fem_element_capacity, 3 * m, sizeof(int));
     for (int i = 0; i < n; i++) {
         FEM_Node_Table& t = p->fem_nodes[i];
         t.number = p->net_nodes[i].number;
@@ -277,15 +332,68 @@ static void _Build_Tables(Position_Record* p)
         t.marker = -1;
     }
     p->fem_node_count = n;
-    std::unordered_map<int, int> first_bearing;
-    for (int i = n - 1; i >= 0; i--) first_bearing[p->net_nodes[i].number] = i;
-    for (int e = 0; e < m; e++) {
-        for (int k = 0; k < 3; k++) {
-            const auto it = first_bearing.find(p->net_elements[e].corners[k]);
-            p->fem_elements[3 * e + k] = it == first_bearing.end() ? -1 : it->second;
+    Node_Index index;
+    _Index_Nodes(p, &index);
+    for (int e = 0; e < m; e++)
+        for (int k = 0; k < 3; k++) p->fem_elements[3 * e + k] = _Node_Position(index, p->net_elements[e].corners[k]);
+    p->fem_element_count = m;
+}
+
+// Room for rows rows of every entry of the position's node table, zeroed:
+// in the kept row block when the table is the kept one, else a block of each
+// entry's own (the rows an entry held before are given back).
+static void _Node_Rows(Position_Record* p, int rows)
+{
+    const FEM_Kept_Blocks* kept = p->kept_blocks;
+    if (kept && p->fem_nodes && p->fem_nodes == kept->fem_nodes) {
+        FEM_Kept_Blocks* k = FEM_Kept(p);
+        double* block = (double*)FEM_Kept_Block((void**)&k->fem_rows, &k->fem_row_capacity,
+                                                p->fem_node_count * rows * FEM_ROW_SIZE, sizeof(double));
+        for (int i = 0; i < p->fem_node_count; i++)
+            p->fem_nodes[i].values = rows > 0 ? block + (size_t)i * (size_t)rows * FEM_ROW_SIZE : nullptr;
+        return;
+    }
+    for (int i = 0; p->fem_nodes && i < p->fem_node_count; i++) {
+        FEM_Node_Table* t = &p->fem_nodes[i];
+        if (t->values) Mem_Free(__FILE__, __LINE__, "null", t->values);
+        t->values = nullptr;
+        if (rows > 0) {
+            t->values = (double*)Mem_Calloc(__FILE__, __LINE__, "null", rows * FEM_ROW_SIZE, sizeof(double));
+            if (!t->values) Memory_Shortage_Abort();
         }
     }
-    p->fem_element_count = m;
+}
+
+// The node results of combination index into set->nodes, which has room for
+// set->node_count zeroed results; 1 when a node's stresses were not
+// computable (the nodes from there on stay zero).
+static int _Fill_Nodes(Position_Record* p, int index, int variant, const Design_Limits& d,
+                       FEM_Result_Set* set)
+{
+    const Load_Combination_Result& r = p->results[index];
+    const bool mesh = FEM_Uses_Mesh_File(p, variant);
+    for (int i = 0; i < set->node_count; i++) {
+        FEM_Node_Result& n = set->nodes[i];
+        if (FEM_Node_Stresses(p, i, index, &n.epsilon, &n.sigma_x, &n.tau, &n.sigma_v, &n.omega,
+                              variant) != 0)
+            return 1;
+        n.number = p->net_nodes[i].number;
+        if (variant == FEM_VARIANT_ELASTIC) {
+            _Utilisation(fabs(n.sigma_x), d.sigma_Rd, &n.U_sigma_x, &n.U);
+            _Utilisation(n.tau, d.tau_Rd, &n.U_tau, &n.U);
+            _Utilisation(n.sigma_v, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
+        } else {
+            const double U_pl = mesh ? r.U_pl : 1.0;
+            _Utilisation(n.sigma_v * U_pl, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
+        }
+    }
+    return 0;
+}
+
+// The nodes of the position's net: their count, 0 when none can be computed.
+static int _Set_Node_Count(Position_Record* p, int variant)
+{
+    return FEM_Node_Stresses(p, -1, -1, nullptr, nullptr, nullptr, nullptr, nullptr, variant);
 }
 
 // For one combination: its node results and element corners; 1 when
@@ -295,32 +403,14 @@ static int _Build_Set(Position_Record* p, int index, int variant, const Design_L
     Load_Combination_Result& r = p->results[index];
     FEM_Result_Set* set = FEM_Result_Slot(p, &r, variant);
     Free_FEM_Result_Set(set);
-    const bool mesh = FEM_Uses_Mesh_File(p, variant);
-    const int count = FEM_Node_Stresses(p, -1, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        variant);
+    const int count = _Set_Node_Count(p, variant);
     int failed = 0;
     if (count > 0) {
         set->nodes = (FEM_Node_Result*)Mem_Calloc(__FILE__, __LINE__, "null", count,
                                                   sizeof(FEM_Node_Result));
         if (!set->nodes) Memory_Shortage_Abort();
         set->node_count = count;
-        for (int i = 0; i < count; i++) {
-            FEM_Node_Result& n = set->nodes[i];
-            if (FEM_Node_Stresses(p, i, index, &n.epsilon, &n.sigma_x, &n.tau, &n.sigma_v,
-                                  &n.omega, variant) != 0) {
-                failed = 1;
-                break;
-            }
-            n.number = p->net_nodes[i].number;
-            if (variant == FEM_VARIANT_ELASTIC) {
-                _Utilisation(fabs(n.sigma_x), d.sigma_Rd, &n.U_sigma_x, &n.U);
-                _Utilisation(n.tau, d.tau_Rd, &n.U_tau, &n.U);
-                _Utilisation(n.sigma_v, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
-            } else {
-                const double U_pl = mesh ? r.U_pl : 1.0;
-                _Utilisation(n.sigma_v * U_pl, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
-            }
-        }
+        failed = _Fill_Nodes(p, index, variant, d, set);
     }
     const int m = p->net_element_count;
     if (m > 0) {
@@ -333,13 +423,74 @@ static int _Build_Set(Position_Record* p, int index, int variant, const Design_L
     return failed;
 }
 
+// The source file of the variant read whole into *text (size bytes, grown
+// as needed); -1 when it cannot be read.
+static int _Read_Source(const char* path, char** text, int* capacity)
+{
+    FILE* f = fopen(path, "rb");
+    if (!f) return -1;
+    int size = -1;
+    if (fseek(f, 0, SEEK_END) == 0) {
+        const long length = ftell(f);
+        if (length >= 0 && length < 0x7fffffffL && fseek(f, 0, SEEK_SET) == 0) {
+            if (length + 1 > *capacity) {
+                if (*text) Mem_Free(__FILE__, __LINE__, "null", *text);
+                *capacity = 0;
+                *text = (char*)Mem_Malloc(__FILE__, __LINE__, "null", (int)length + 1);
+                if (!*text) Memory_Shortage_Abort();
+                *capacity = (int)length + 1;
+            }
+            if (fread(*text, 1, (size_t)length, f) == (size_t)length) size = (int)length;
+        }
+    }
+    fclose(f);
+    return size;
+}
+
+// The position's net of the variant from its source file: the kept net
+// again when the file holds, byte for byte, what the kept net was read from
+// (the elastic check writes the same unit-force coefficients into the file of
+// every combination, and the FE road reads one result file for all), else
+// read anew by the view net's reader. What the reader would set besides the
+// net (the file's name, the values per node) is set alike.
+static void _Load_Net(Position_Record* p, int variant)
+{
+    FEM_Free_Position_Net(p);
+    FEM_Kept_Blocks* kept = FEM_Kept(p);
+    const int mesh = FEM_Uses_Mesh_File(p, variant) ? 1 : 0;
+    char path[COMP_PATH_SIZE];
+    int size = -1;
+    if (_Source_Path(p, variant, path, (int)sizeof path - 4)) {
+        strcat(path, ".res");
+        size = _Read_Source(path, &kept->read_text, &kept->read_capacity);
+    }
+    if (size >= 0 && size == kept->source_size && mesh == kept->source_mesh &&
+        memcmp(kept->read_text, kept->source_text, (size_t)size) == 0) {
+        ShowNet_Set_Values_Per_Node(mesh ? SHOWNET_MESH_VALUES : SHOWNET_FEM_VALUES);
+        _Name_Source_File(p, variant);
+        p->net_nodes = kept->net_nodes;
+        p->net_elements = kept->net_elements;
+        p->net_node_count = kept->source_node_count;
+        p->net_element_count = kept->source_element_count;
+        return;
+    }
+    ShowNet_Load_Res_to_Position(p, variant);
+    if (size < 0 || !p->net_nodes || p->net_nodes != kept->net_nodes) return;
+    // The bytes just read become those the kept net is from.
+    std::swap(kept->read_text, kept->source_text);
+    std::swap(kept->read_capacity, kept->source_capacity);
+    kept->source_size = size;
+    kept->source_mesh = mesh;
+    kept->source_node_count = p->net_node_count;
+    kept->source_element_count = p->net_element_count;
+}
+
 // The position's net of the variant loaded from the result file and its node
 // tables made for it; false (no tables of an earlier net stay behind to be
 // read as this one's) when the file holds no net.
 static bool _Load_Net_and_Tables(Position_Record* p, int variant)
 {
-    FEM_Free_Position_Net(p);
-    ShowNet_Load_Res_to_Position(p, variant);
+    _Load_Net(p, variant);
     if (p->net_node_count == 0 || p->net_element_count == 0) {
         Free_FEM_Node_Table(p);
         FEM_View_Refresh_Flag = 1;
@@ -414,16 +565,10 @@ void FEM_Build_Node_Tables(Position_Record* p, int variant)
 {
     if (!p) return;
     const int combinations = p->results ? p->result_count : 0;
+    _Node_Rows(p, combinations);
     for (int i = 0; p->fem_nodes && i < p->fem_node_count; i++) {
         FEM_Node_Table* t = &p->fem_nodes[i];
-        if (t->values) Mem_Free(__FILE__, __LINE__, "null", t->values);
-        t->values = nullptr;
         t->count = combinations;
-        if (combinations > 0) {
-            t->values = (double*)Mem_Calloc(__FILE__, __LINE__, "null", combinations * FEM_ROW_SIZE,
-                                            sizeof(double));
-            if (!t->values) Memory_Shortage_Abort();
-        }
         t->first = 0;
         for (int c = 0; c < combinations; c++)
             _Fill_Row(FEM_Result_Slot(p, &p->results[c], variant), i,
@@ -469,25 +614,35 @@ int FEM_Build_Combination_Results(Position_Record* p, int variant, int combinati
     }
     if (!_Load_Net_and_Tables(p, variant)) return 1;
     // The "p" file holds the limit state of the combination it was written
-    // for; another combination's row stays empty.
+    // for; another combination's row stays empty. The combination's node
+    // results are built in the kept blocks: only its row is kept.
     const bool one = variant == FEM_VARIANT_PLASTIC && FEM_Uses_Mesh_File(p, variant);
     int failed = 0;
-    FEM_Result_Set* set = FEM_Result_Slot(p, &p->results[combination], variant);
-    if (!one || combination == Get_Load_Case_Number()) {
-        failed = _Build_Set(p, combination, variant, _Limits(p));
-        if (set->nodes) failed |= _Other_Fails(p, variant, combination);
+    FEM_Result_Set* slot = FEM_Result_Slot(p, &p->results[combination], variant);
+    FEM_Result_Set set = {};
+    const bool built = !one || combination == Get_Load_Case_Number();
+    if (built) {
+        Free_FEM_Result_Set(slot);
+        const int count = _Set_Node_Count(p, variant);
+        if (count > 0) {
+            FEM_Kept_Blocks* kept = FEM_Kept(p);
+            set.nodes = (FEM_Node_Result*)FEM_Kept_Block((void**)&kept->set_nodes, &kept->set_node_capacity,
+                                                         count, sizeof(FEM_Node_Result));
+            set.node_count = count;
+            failed = _Fill_Nodes(p, combination, variant, _Limits(p), &set);
+            failed |= _Other_Fails(p, variant, combination);
+        }
     }
+    _Node_Rows(p, 1);
     for (int i = 0; i < p->fem_node_count; i++) {
         FEM_Node_Table* t = &p->fem_nodes[i];
-        t->values = (double*)Mem_Calloc(__FILE__, __LINE__, "null", FEM_ROW_SIZE, sizeof(double));
-        if (!t->values) Memory_Shortage_Abort();
         t->count = 1;
         t->first = combination;
-        _Fill_Row(set, i, t->values);
+        _Fill_Row(built ? &set : slot, i, t->values);
         _Governing(t);
     }
     // The row holds what the set had; the set itself is not kept.
-    Free_FEM_Result_Set(set);
+    Free_FEM_Result_Set(slot);
     FEM_View_Refresh_Flag = 1;
     return failed;
 }

@@ -18,6 +18,7 @@
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
 #include "verify/nodefile.h"
+#include "verify/plastec3.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
@@ -30,12 +31,16 @@
 void Free_FEM_Node_Table(Position_Record* position)
 {
     if (!position) return;
-    for (int i = 0; position->fem_nodes && i < position->fem_node_count; i++) {
-        if (position->fem_nodes[i].values)
-            Mem_Free(__FILE__, __LINE__, "null", position->fem_nodes[i].values);
+    const FEM_Kept_Blocks* kept = position->kept_blocks;
+    const bool in_kept = kept && position->fem_nodes && position->fem_nodes == kept->fem_nodes;
+    if (!in_kept) {
+        for (int i = 0; position->fem_nodes && i < position->fem_node_count; i++) {
+            if (position->fem_nodes[i].values)
+                Mem_Free(__FILE__, __LINE__, "null", position->fem_nodes[i].values);
+        }
+        if (position->fem_nodes) Mem_Free(__FILE__, __LINE__, "null", position->fem_nodes);
+        if (position->fem_elements) Mem_Free(__FILE__, __LINE__, "null", position->fem_elements);
     }
-    if (position->fem_nodes) Mem_Free(__FILE__, __LINE__, "null", position->fem_nodes);
-    if (position->fem_elements) Mem_Free(__FILE__, __LINE__, "null", position->fem_elements);
     position->fem_nodes = nullptr;
     position->fem_elements = nullptr;
     position->fem_node_count = position->fem_element_count = 0;
@@ -44,13 +49,58 @@ void Free_FEM_Node_Table(Position_Record* position)
 void FEM_Free_Position_Net(Position_Record* p)
 {
     if (!p) return;
-    for (int i = 0; p->net_nodes && i < p->net_node_count; i++)
-        if (p->net_nodes[i].values) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes[i].values);
-    if (p->net_nodes) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes);
-    if (p->net_elements) Mem_Free(__FILE__, __LINE__, "null", p->net_elements);
+    const FEM_Kept_Blocks* kept = p->kept_blocks;
+    const bool in_kept = kept && p->net_nodes && p->net_nodes == kept->net_nodes;
+    if (!in_kept) {
+        for (int i = 0; p->net_nodes && i < p->net_node_count; i++)
+            if (p->net_nodes[i].values) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes[i].values);
+        if (p->net_nodes) Mem_Free(__FILE__, __LINE__, "null", p->net_nodes);
+        if (p->net_elements) Mem_Free(__FILE__, __LINE__, "null", p->net_elements);
+    }
     p->net_nodes = nullptr;
     p->net_elements = nullptr;
     p->net_node_count = p->net_element_count = 0;
+}
+
+FEM_Kept_Blocks* FEM_Kept(Position_Record* position)
+{
+    if (!position->kept_blocks) {
+        position->kept_blocks =
+            (FEM_Kept_Blocks*)Mem_Calloc(__FILE__, __LINE__, "null", 1, sizeof(FEM_Kept_Blocks));
+        if (!position->kept_blocks) Memory_Shortage_Abort();
+        position->kept_blocks->source_size = -1;
+    }
+    return position->kept_blocks;
+}
+
+void* FEM_Kept_Block(void** block, int* capacity, int count, int size)
+{
+    if (count < 1) count = 1;
+    if (!*block || count > *capacity) {
+        if (*block) Mem_Free(__FILE__, __LINE__, "null", *block);
+        *capacity = 0;
+        *block = Mem_Calloc(__FILE__, __LINE__, "null", count, size);
+        if (!*block) Memory_Shortage_Abort();
+        *capacity = count;
+        return *block;
+    }
+    memset(*block, 0, (size_t)count * (size_t)size);
+    return *block;
+}
+
+void FEM_Release_Kept_Blocks(Position_Record* position)
+{
+    if (!position || !position->kept_blocks) return;
+    Free_FEM_Node_Table(position);
+    FEM_Free_Position_Net(position);
+    FEM_Kept_Blocks* kept = position->kept_blocks;
+    void* blocks[] = {kept->net_nodes, kept->net_elements, kept->net_values, kept->fem_nodes,
+                      kept->fem_elements, kept->fem_rows, kept->set_nodes, kept->node_index,
+                      kept->source_text, kept->read_text};
+    for (void* block : blocks)
+        if (block) Mem_Free(__FILE__, __LINE__, "null", block);
+    Mem_Free(__FILE__, __LINE__, "null", kept);
+    position->kept_blocks = nullptr;
 }
 
 void Free_FEM_Result_Set(FEM_Result_Set* set)
@@ -80,6 +130,7 @@ void Free_Results(Position_Record* position)
         Free_FEM_Result_Set(&position->results[i].fem_from_mesh);
     }
     if (position->results) Mem_Free(__FILE__, __LINE__, "null", position->results);
+    FEM_Release_Kept_Blocks(position);
     position->results = nullptr;
     position->result_count = 0;
 }
@@ -95,6 +146,7 @@ void Reset_Results(Position_Record* position)
     position->calculation_error = 0;
     position->loaded_count = 0;
     Reset_Verify_Notes();
+    Plastic_Forget_Section_Values();
     Resume_Node_Stress_Files();
     for (int i = 0; i < position->result_count; i++) Remove_Combination_Stress_Files(i);
     Free_Results(position);

@@ -34,11 +34,49 @@ struct Load_Combination_Result {
     FEM_Result_Set fem_from_mesh;
 };
 
+// The blocks of the FEM net and node tables that a run keeps from one load
+// combination to the next: each combination's net, node table, rows and
+// scratch results reuse them instead of asking the allocator anew (a run of
+// thousands of combinations would otherwise give the memory back to the
+// system and fault it in again for each). Capacities count entries; a
+// position's net or table whose array is the kept one has its values or rows
+// in the kept value or row block. Free_Results gives them back.
+struct FEM_Kept_Blocks {
+    FEM_Net_Node*    net_nodes;
+    FEM_Net_Element* net_elements;
+    double*          net_values;    // the values of every net node, one node after the other
+    FEM_Node_Table*  fem_nodes;
+    int*             fem_elements;
+    double*          fem_rows;      // the rows of every table entry, one entry after the other
+    FEM_Node_Result* set_nodes;     // the node results of the combination being built
+    int*             node_index;    // table position by node number (femresults.cpp)
+    // The bytes of the file the kept net was last read from and how it was
+    // read (femresults.cpp); source_size -1: the kept net is from no file
+    // known here.
+    char*            source_text;
+    char*            read_text;     // the file as read now, compared with source_text
+    int              source_size, source_capacity, read_capacity, source_mesh;
+    int              source_node_count, source_element_count;
+    int net_node_capacity, net_element_capacity, net_value_capacity;
+    int fem_node_capacity, fem_element_capacity, fem_row_capacity;
+    int set_node_capacity, node_index_capacity;
+};
+
+// The position's kept blocks, made at the first call; aborts the session when
+// the memory is short.
+FEM_Kept_Blocks* FEM_Kept(Position_Record* position);
+// *block with room for count entries of size bytes, zeroed like calloc's; the
+// block grows (its contents are not kept) only when count exceeds *capacity.
+// Aborts the session when the memory is short.
+void* FEM_Kept_Block(void** block, int* capacity, int count, int size);
+// Gives the kept blocks back (the position's net and table first).
+void FEM_Release_Kept_Blocks(Position_Record* position);
+
 // Gives back the position's FEM node table (with its rows) and element
-// indices; both counts 0.
+// indices; both counts 0. A table in the kept blocks stays there for the next.
 void Free_FEM_Node_Table(Position_Record* position);
 // Gives back the position's FEM net (nodes with their values, elements);
-// both counts 0.
+// both counts 0. A net in the kept blocks stays there for the next.
 void FEM_Free_Position_Net(Position_Record* position);
 // Gives back the node results and element triples of a set; the set zeroed.
 void Free_FEM_Result_Set(FEM_Result_Set* set);

@@ -33,6 +33,7 @@ struct Load_Combination_Result;
 struct FEM_Node_Table;
 struct FEM_Net_Node;
 struct FEM_Net_Element;
+struct FEM_Kept_Blocks;
 
 struct Position_Record {
     int             material_kind;   // MATERIAL_KIND_*
@@ -80,6 +81,9 @@ struct Position_Record {
     int              net_node_count, net_element_count;
     FEM_Net_Node*    net_nodes;
     FEM_Net_Element* net_elements;
+    // The blocks a run keeps from one combination to the next for the net and
+    // node tables of each (lcresult.h); null until the first is made.
+    FEM_Kept_Blocks* kept_blocks;
     // What the reader of the position file assumed where the file could not
     // be taken as written; the input protocol and the batch run say so.
     int    grade_assumed;            // 1: steel grade read_grade lay outside the list, S 235 taken

@@ -25,6 +25,7 @@ struct Output_Slot {
     std::string temporary;
     std::string target;
     std::string what;     // the output's name in messages
+    bool        synced;   // synced to the disk before it takes its place
 };
 
 static const char NOT_MADE[] = "nicht anlegbar";
@@ -52,7 +53,7 @@ static void _Report(const char* what, const char* path, const char* failure, int
     fprintf(stderr, ": %s\n", strerror(error));
 }
 
-FILE* Output_File_Open(const char* path, const char* what)
+static FILE* _Open(const char* path, const char* what, bool synced)
 {
     if (!path || !*path) {
         _Report(what, "(ohne Namen)", NOT_MADE, EINVAL);
@@ -83,7 +84,26 @@ FILE* Output_File_Open(const char* path, const char* what)
     slot->temporary = temporary;
     slot->target = path;
     slot->what = what ? what : "";
+    slot->synced = synced;
     return stream;
+}
+
+FILE* Output_File_Open(const char* path, const char* what)
+{
+    return _Open(path, what, true);
+}
+
+FILE* Output_File_Open_Transient(const char* path, const char* what)
+{
+    return _Open(path, what, false);
+}
+
+// Flushes, checks and closes the slot's stream, synced when its output is
+// kept: 1 when every byte is written (on the disk for a kept output).
+static int _Finish(const Output_Slot& slot, int commit)
+{
+    return slot.synced ? QUBFinishReplacement(slot.stream, commit)
+                       : QUBFinishTransientReplacement(slot.stream, commit);
 }
 
 int Output_File_Commit(FILE* stream)
@@ -94,9 +114,10 @@ int Output_File_Commit(FILE* stream)
         const bool failed = fflush(stream) != 0 || ferror(stream) != 0;
         return fclose(stream) != 0 || failed ? 1 : 0;
     }
-    const std::string temporary = slot->temporary, target = slot->target, what = slot->what;
+    const Output_Slot mine = *slot;
     slot->stream = nullptr;
-    if (QUBCloseReplacement(stream, temporary.c_str(), target.c_str(), 1)) return 0;
+    const std::string &temporary = mine.temporary, &target = mine.target, &what = mine.what;
+    if (QUBInstallReplacement(temporary.c_str(), target.c_str(), _Finish(mine, 1))) return 0;
     const int error = errno;
     _Report(what.c_str(), target.c_str(), NOT_WRITTEN, error);
     errno = error;
@@ -121,7 +142,7 @@ int Output_Files_Commit(FILE* const* streams, int count)
         Output_Slot& mine = taken[taken_count];
         mine = *slot;
         slot->stream = nullptr;
-        finished[taken_count] = QUBFinishReplacement(mine.stream, 1) != 0;
+        finished[taken_count] = _Finish(mine, 1) != 0;
         if (!finished[taken_count]) {
             const int error = errno;
             _Report(mine.what.c_str(), mine.target.c_str(), NOT_WRITTEN, error);

@@ -17,6 +17,10 @@
 // The stream of a new temporary file beside path, or null (message printed);
 // what names the output in messages.
 FILE* Output_File_Open(const char* path, const char* what);
+// Output_File_Open for a file that the same run reads back and removes (a
+// node stress file): replaced whole and checked alike, a failed write said
+// alike, but not synced to the disk on its commit.
+FILE* Output_File_Open_Transient(const char* path, const char* what);
 // Flushes, checks, closes and renames the temporary file over its target: 0
 // when the target is the new file, else 1 (message printed, temporary file
 // removed, target unchanged). A stream that Output_File_Open did not make is

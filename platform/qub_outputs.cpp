@@ -22,10 +22,11 @@ std::string QUBTemporaryPattern(const char* prefix)
     return std::string(prefix) + std::to_string((long)getpid()) + "-XXXXXX";
 }
 
-int QUBFinishReplacement(FILE* file, int commit)
+// Flushes, checks, with sync non-zero syncs, and closes the file.
+static int _Finish(FILE* file, int commit, bool sync)
 {
     if (!file) return 0;
-    bool ok = commit && fflush(file) == 0 && !ferror(file) && fsync(fileno(file)) == 0;
+    bool ok = commit && fflush(file) == 0 && !ferror(file) && (!sync || fsync(fileno(file)) == 0);
     int error = errno;
     if (fclose(file) != 0 && ok) {
         ok = false;
@@ -33,6 +34,16 @@ int QUBFinishReplacement(FILE* file, int commit)
     }
     errno = error;
     return ok ? 1 : 0;
+}
+
+int QUBFinishReplacement(FILE* file, int commit)
+{
+    return _Finish(file, commit, true);
+}
+
+int QUBFinishTransientReplacement(FILE* file, int commit)
+{
+    return _Finish(file, commit, false);
 }
 
 int QUBInstallReplacement(const char* temporary, const char* path, int commit)

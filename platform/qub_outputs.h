@@ -19,6 +19,10 @@ std::string QUBTemporaryPattern(const char* prefix);
 // disk); QUBInstallReplacement renames the temporary file over path when
 // commit is non-zero (1), else or on failure it removes it (0). Both keep errno.
 int QUBFinishReplacement(FILE* file, int commit);
+// QUBFinishReplacement without the sync, for a file that the same run reads
+// back and removes (a crash loses it with the run that needed it): with
+// commit non-zero 1 when every byte was flushed and the close succeeded.
+int QUBFinishTransientReplacement(FILE* file, int commit);
 int QUBInstallReplacement(const char* temporary, const char* path, int commit);
 
 // QUBRemoveLeftTemporaries removes, in dir, the temporary files of the

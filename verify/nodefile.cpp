@@ -92,8 +92,9 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
         return 0;
     }
     // Written as a new file that replaces the old one when whole; a failure
-    // keeps the old file and is on standard error.
-    FILE* f = Output_File_Open(path, "Knotenspannungen");
+    // keeps the old file and is on standard error. The run reads it back and
+    // removes it: it needs no sync to the disk.
+    FILE* f = Output_File_Open_Transient(path, "Knotenspannungen");
     if (f) {
         _Write(f, tri, values, context);
         if (Output_File_Commit(f) == 0) return 1;

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 static const double INV_SQRT_3 = 0.5773502691896258;
@@ -316,12 +317,40 @@ static bool _Warping_Refused(Plastic_Check& c)
 // Plastic resistances
 // ---------------------------------------------------------------------------
 
-static void _Resistances(Plastic_Check& c)
+// The profile record as the last geometry check with the plastic moduli left
+// it. Every combination of a position checks the same profile, and the check
+// of a record it left gives the same record again: the plate model in the
+// thin-walled engine, the catalogue's constants and the annex's strength for
+// the thickness depend on nothing but the record (its dimensions, name and
+// material) and the annex and catalogue files. So a record equal to the one
+// left is taken as checked; a changed profile or material differs from it and
+// is checked again. Imported sections are always checked: their values lie
+// in blocks the record only points to. A new run forgets the record
+// (Plastic_Forget_Section_Values), since the annex or catalogue may have
+// changed in between.
+static Profile_Record s_checked;
+static bool s_checked_valid = false;
+
+void Plastic_Forget_Section_Values(void)
 {
-    Profile_Record* p = c.p;
+    s_checked_valid = false;
+}
+
+static void _Check_Geometry_with_Moduli(Profile_Record* p)
+{
+    const bool cached = p->kind != PROFILE_IMPORTED;
+    if (cached && s_checked_valid && memcmp(p, &s_checked, sizeof s_checked) == 0) return;
     Set_Wpl_Calculation(1);
     Profile_Check_Geometry(p, nullptr, 0, "");
     Set_Wpl_Calculation(0);
+    s_checked_valid = cached;
+    if (cached) memcpy(&s_checked, p, sizeof s_checked);
+}
+
+static void _Resistances(Plastic_Check& c)
+{
+    Profile_Record* p = c.p;
+    _Check_Geometry_with_Moduli(p);
     c.f_y = p->material.f_y;
     c.f = c.f_y / c.gamma_M0;
     c.N_Rd = p->A * c.f;

@@ -37,6 +37,10 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
                            double* max_utilisation, double* utilisation, double* ct_utilisation,
                            FILE* file, int level);
 
+// Forgets the section values the check keeps from one combination to the
+// next (the record its last geometry check left): a run calls it at its start.
+void Plastic_Forget_Section_Values(void);
+
 // M_N/M_pl of a circular hollow section of outer diameter D and wall t (mm)
 // under n = N/N_pl, fully plastic: the exact interaction of the annulus (the
 // neutral axis found by bisection); 1 for n <= 0, 0 for n >= 1. For a thin

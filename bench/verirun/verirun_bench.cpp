@@ -9,22 +9,37 @@
 // services, verifies every combination and writes the print list. Methods:
 // the elastic thin-walled check, the plastic check after EN 1993-1-1, 6.2,
 // the partial-internal-forces method and the strain iteration.
-// Prints per method and count the wall time and the CPU time of the program's
-// process (medians of RUNS runs, default 1; the wall time also waits for the
-// disk, the print list of 10,000 elastic checks is about 1.9 GB), the CPU
-// time per combination, its growth against the count before (1.0 is linear),
-// its ratio to the elastic run of the same count and to the reference: a plain vectorised computation of the same elastic
-// stresses, σ = N c_N + M_y c_My + M_z c_Mz + B c_B, τ = |V_y c_Vy + V_z c_Vz +
-// T_t c_Tt + T_w c_Tw|, σ_v = √(σ² + 3τ²) and the largest σ_v/f_y at every
-// node of the section's outline net with the unit-force coefficients of its
-// node stress file, measured in the same invocation. It also times the text
-// of those coefficients as the node stress file holds them ("%lf") by
-// snprintf and by Format_Fixed.
-// Usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST]]; WORKDIR is the
-// component's folder holding ABCD0001_05.INP and ABCD_05.TXT, PROGRAM the
-// built kx-ec3k5; the environment holds DATA (annex files and the profile
+// The machine is shared: every time is CPU time (user and system of the
+// child from wait4, CLOCK_PROCESS_CPUTIME_ID for the reference in this
+// process), and each round runs every method and count, with the second
+// program (OTHER, e.g. the build before a change) right beside the first in
+// an order that alternates from round to round, and measures the reference
+// again; the ratios are taken within a round and their median over the
+// rounds is printed, so that a change of the machine's load falls on both
+// sides of a ratio alike.
+// Prints per method and count the median CPU time and wall time of the
+// program (the wall time also waits for the disk, the print list of 10,000
+// elastic checks is about 1.9 GB), the CPU time per combination and the
+// medians of the per-round ratios: its growth against the count before (1.0
+// is linear), against the elastic run of the same count, against the
+// reference and, with OTHER, against OTHER's run (and OTHER's CPU time and
+// the smallest and largest of the rounds' ratios to it). The
+// reference is a plain vectorised computation of the same elastic stresses,
+// σ = N c_N + M_y c_My + M_z c_Mz + B c_B, τ = |V_y c_Vy + V_z c_Vz + T_t c_Tt
+// + T_w c_Tw|, σ_v = √(σ² + 3τ²) and the largest σ_v/f_y at every node of the
+// section's outline net with the unit-force coefficients of its node stress
+// file. It also times the text of those coefficients as the node stress file
+// holds them ("%lf") by snprintf and by Format_Fixed.
+// Usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST [OTHER]]]; WORKDIR is
+// the component's folder holding ABCD0001_05.INP and ABCD_05.TXT, PROGRAM
+// the built kx-ec3k5; the environment holds DATA (annex files and the profile
 // catalogue), DRAM, EXEC, TEMP and QUB_PRIVAT_DATAPATH as for the program.
-// LARGEST (default 10000) leaves out the larger counts. Not part of the tests.
+// RUNS is the count of rounds (default 1); LARGEST (default 10000) leaves
+// out the larger counts.
+// verirun_bench -position WORKDIR FILE_ID METHOD COUNT writes the position
+// file ABCD0001_<FILE_ID>.INP of the folder back with COUNT combinations and
+// METHOD (elastic, plastic, partial, strain, or keep: the method as it is),
+// for the comparison of print lists (compare.sh). Not part of the tests.
 #include "app/posfiles.h"
 #include "app/position.h"
 #include "app/startup.h"
@@ -44,6 +59,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +69,8 @@
 
 namespace {
 
-const int FILE_ID = 5, POSITION_ID = 12;
+const int POSITION_ID = 12;
+int FILE_ID = 5;
 const int COUNTS[] = {1, 100, 1000, 10000};
 
 struct Method {
@@ -94,13 +111,23 @@ void Fill_Combinations(Position_Record* position, int count)
 
 double Median(std::vector<double> values)
 {
+    if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+// CPU seconds of this process (user and system, all its threads).
+double Process_CPU_Seconds()
+{
+    timespec t = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
 }
 
 // One run of the program in the folder: its wall seconds and the CPU seconds
-// of its process (user and system); wall -1 when it did not end as a batch
-// run does (exit code 1).
+// of its process (user and system, from wait4); both -1 when it did not end
+// as a batch run does (exit code 1).
 struct Timing {
     double wall, cpu;
 };
@@ -166,8 +193,8 @@ double Reference_Seconds(const std::vector<double>& coefficients, double f_y, do
         V_z[i] = 0.01 * f.V_z, T_t[i] = 0.001 * f.T_t, T_w[i] = 0.001 * f.T_w, B[i] = 0.0001 * f.B;
     }
     std::vector<double> seconds;
-    for (int repeat = 0; repeat < 5; repeat++) {
-        const auto start = std::chrono::steady_clock::now();
+    for (int repeat = 0; repeat < 3; repeat++) {
+        const double start = Process_CPU_Seconds();
         for (int n = 0; n < nodes; n++) {
             const double* c = &coefficients[(size_t)n * 9];
             for (int i = 0; i < count; i++) {
@@ -177,7 +204,7 @@ double Reference_Seconds(const std::vector<double>& coefficients, double f_y, do
                 U[i] = n == 0 || u > U[i] ? u : U[i];
             }
         }
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        seconds.push_back(Process_CPU_Seconds() - start);
     }
     *check = *std::max_element(U.begin(), U.end());
     return Median(seconds) / count;
@@ -213,26 +240,70 @@ void Time_Formatters(const std::vector<double>& values, double* printf_ns, doubl
     if (sink == 0) *same = false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The state of the example as the program reads it: the component, the
+// start ids and the import of section object files, as the batch run sets
+// them up.
+int Set_Up_Component(const std::string& folder)
 {
-    if (argc < 3) {
-        fprintf(stderr, "usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST]]\n");
-        return 2;
-    }
-    const std::string folder = argv[1], program = argv[2];
-    const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 1;
-    const int largest = argc > 4 ? atoi(argv[4]) : 10000;
     Set_Batch_Flag(1);
-    if (Set_Component_Identifier("ABCD0001")) return 2;
+    if (Set_Component_Identifier("ABCD0001")) return 1;
     Set_Component_Path((folder + "/ABCD0001").c_str());
     Set_Start_Ids(FILE_ID, POSITION_ID);
     Set_Line_Model_Type(2);
     Set_Res_File_Output(1);
     Set_File_Id_Suffix_Source(File_Id_Suffix);
     QImport_Install();
-    QImport_Set_Section_Object_File("_05.XPR");
+    char object_file[32];
+    snprintf(object_file, sizeof object_file, "_%02d.XPR", FILE_ID);
+    QImport_Set_Section_Object_File(object_file);
+    return 0;
+}
+
+// The -position mode: the folder's position FILE_ID with count combinations
+// and the method named; 0 when written.
+int Write_Position(const std::string& folder, const char* method, int count)
+{
+    if (Set_Up_Component(folder)) return 1;
+    Position_Record* position = The_Position();
+    if (Read_Position_Input()) return 1;
+    const Method* chosen = nullptr;
+    const char* names[] = {"elastic", "plastic", "partial", "strain"};
+    for (int k = 0; k < 4; k++)
+        if (strcmp(method, names[k]) == 0) chosen = &METHODS[k];
+    if (!chosen && strcmp(method, "keep") != 0) return 1;
+    if (chosen) {
+        position->check_kind = chosen->check_kind;
+        position->elastic_method = chosen->elastic_method;
+        position->plastic_method = chosen->plastic_method;
+    }
+    Fill_Combinations(position, count);
+    const int result = Save_Position_Input();
+    Position_Free(position);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 6 && strcmp(argv[1], "-position") == 0) {
+        FILE_ID = atoi(argv[3]);
+        if (Write_Position(argv[2], argv[4], atoi(argv[5]))) {
+            fprintf(stderr, "verirun_bench: the position %s of %s cannot be written\n", argv[3], argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    if (argc < 3) {
+        fprintf(stderr, "usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST [OTHER]]]\n"
+                        "       verirun_bench -position WORKDIR FILE_ID METHOD COUNT\n");
+        return 2;
+    }
+    const std::string folder = argv[1], program = argv[2];
+    const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 1;
+    const int largest = argc > 4 ? atoi(argv[4]) : 10000;
+    const std::string other = argc > 5 ? argv[5] : "";
+    if (Set_Up_Component(folder)) return 2;
 
     // The example as shipped, kept to start every run from.
     Position_Record* position = The_Position();
@@ -279,51 +350,94 @@ int main(int argc, char** argv)
         fprintf(stderr, "verirun_bench: no node stress file of the elastic check\n");
         return 1;
     }
-    double reference_U = 0.0;
-    const double f_y = position->profile.material.f_y;
-    const double reference = Reference_Seconds(coefficients, f_y > 0 ? f_y : 235.0, &reference_U);
+    const double f_y = position->profile.material.f_y > 0 ? position->profile.material.f_y : 235.0;
     Remove_Temp_Files();
     double printf_ns = 0.0, fixed_ns = 0.0;
     bool same = false;
     Time_Formatters(coefficients, &printf_ns, &fixed_ns, &same);
 
+    // The rounds: every method and count, both programs side by side.
+    const int method_count = (int)(sizeof METHODS / sizeof *METHODS);
+    std::vector<int> counts;
+    for (int count : COUNTS)
+        if (count <= largest) counts.push_back(count);
+    const size_t cells = (size_t)method_count * counts.size();
+    struct Cell {
+        std::vector<double> cpu, wall, other_cpu, per_reference, per_other, per_elastic, growth;
+        bool failed = false;
+    };
+    std::vector<Cell> table(cells);
+    std::vector<double> references;
+    double reference_U = 0.0;
+    for (int round = 0; round < runs; round++) {
+        const double reference = Reference_Seconds(coefficients, f_y, &reference_U);
+        references.push_back(reference);
+        std::vector<double> per(cells, -1.0);
+        for (int mi = 0; mi < method_count; mi++) {
+            for (size_t k = 0; k < counts.size(); k++) {
+                const int count = counts[k];
+                Cell& cell = table[(size_t)mi * counts.size() + k];
+                if (prepare(METHODS[mi], count)) {
+                    fprintf(stderr, "verirun_bench: the position file cannot be written\n");
+                    return 1;
+                }
+                Timing mine = {-1.0, -1.0}, theirs = {-1.0, -1.0};
+                const bool other_first = !other.empty() && round % 2 == 1;
+                if (other_first) theirs = Run_Program(folder, other);
+                mine = Run_Program(folder, program);
+                if (!other.empty() && !other_first) theirs = Run_Program(folder, other);
+                if (mine.cpu < 0 || (!other.empty() && theirs.cpu < 0)) {
+                    cell.failed = true;
+                    continue;
+                }
+                const double p = mine.cpu / count;
+                per[(size_t)mi * counts.size() + k] = p;
+                cell.cpu.push_back(mine.cpu);
+                cell.wall.push_back(mine.wall);
+                cell.per_reference.push_back(p / reference);
+                if (!other.empty()) {
+                    cell.other_cpu.push_back(theirs.cpu);
+                    cell.per_other.push_back(mine.cpu / theirs.cpu);
+                }
+                const double elastic = per[k];
+                if (elastic > 0) cell.per_elastic.push_back(p / elastic);
+                const double before = k > 0 ? per[(size_t)mi * counts.size() + k - 1] : -1.0;
+                if (before > 0) cell.growth.push_back(p / before);
+            }
+        }
+    }
+
     printf("The program's batch run on the example IPE 300 (S 235, print list with picture, contour\n"
-           "plots and point tables); wall and CPU time, median of %d run(s).\n", runs);
-    printf("Reference: plain computation of the elastic node stresses, %d nodes: %.3f us per\n"
-           "combination (largest U %.3f).\n", (int)coefficients.size() / 9, reference * 1e6, reference_U);
+           "plots and point tables); CPU time of the child (wait4), %d round(s), each running every\n"
+           "method and count%s; medians, ratios taken within a round.\n", runs,
+           other.empty() ? "" : " with the other program beside it (order alternating)");
+    printf("Reference: plain computation of the elastic node stresses, %d nodes: %.3f us CPU per\n"
+           "combination (median of the rounds; largest U %.3f).\n", (int)coefficients.size() / 9,
+           Median(references) * 1e6, reference_U);
     printf("Six-decimal text of these %d coefficients: snprintf %.1f ns, Format_Fixed %.1f ns per\n"
            "number (ratio %.2f), texts %s.\n", (int)coefficients.size(), printf_ns, fixed_ns,
            printf_ns > 0 ? fixed_ns / printf_ns : 0.0, same ? "identical" : "DIFFERENT");
-    printf("%-24s %6s %9s %9s %12s %7s %9s %12s\n", "method", "count", "wall s", "CPU s",
-           "CPU ms/comb", "growth", "/elastic", "/reference");
-    std::vector<double> elastic(sizeof COUNTS / sizeof *COUNTS, 0.0);
-    for (const Method& m : METHODS) {
-        double before = 0.0;
-        for (size_t k = 0; k < sizeof COUNTS / sizeof *COUNTS; k++) {
-            const int count = COUNTS[k];
-            if (count > largest) break;
-            if (prepare(m, count)) {
-                fprintf(stderr, "verirun_bench: the position file cannot be written\n");
-                return 1;
-            }
-            std::vector<double> wall, cpu;
-            for (int r = 0; r < runs; r++) {
-                const Timing t = Run_Program(folder, program);
-                wall.push_back(t.wall);
-                cpu.push_back(t.cpu);
-            }
-            const double w = Median(wall), c = Median(cpu);
-            if (w < 0) {
-                printf("%-24s %6d  the run failed\n", m.name, count);
+    printf("%-24s %6s %9s %9s %12s %7s %9s %11s", "method", "count", "wall s", "CPU s", "CPU ms/comb",
+           "growth", "/elastic", "/reference");
+    if (!other.empty()) printf(" %11s %9s %15s", "other CPU s", "/other", "/other range");
+    printf("\n");
+    for (int mi = 0; mi < method_count; mi++) {
+        for (size_t k = 0; k < counts.size(); k++) {
+            const Cell& cell = table[(size_t)mi * counts.size() + k];
+            if (cell.failed || cell.cpu.empty()) {
+                printf("%-24s %6d  the run failed\n", METHODS[mi].name, counts[k]);
                 continue;
             }
-            const double per = c / count;
-            if (m.check_kind == CHECK_ELASTIC) elastic[k] = per;
-            printf("%-24s %6d %9.3f %9.3f %12.3f %7.2f %9.2f %12.0f\n", m.name, count, w, c, per * 1e3,
-                   before > 0 ? per / before : 0.0, elastic[k] > 0 ? per / elastic[k] : 0.0,
-                   per / reference);
-            fflush(stdout);
-            before = per;
+            const double c = Median(cell.cpu);
+            printf("%-24s %6d %9.3f %9.3f %12.3f %7.2f %9.2f %11.0f", METHODS[mi].name, counts[k],
+                   Median(cell.wall), c, c / counts[k] * 1e3, Median(cell.growth), Median(cell.per_elastic),
+                   Median(cell.per_reference));
+            if (!other.empty()) {
+                const auto range = std::minmax_element(cell.per_other.begin(), cell.per_other.end());
+                printf(" %11.3f %9.3f %7.3f-%-7.3f", Median(cell.other_cpu), Median(cell.per_other),
+                       *range.first, *range.second);
+            }
+            printf("\n");
         }
     }
     restore();

@@ -631,4 +631,98 @@ TEST_F(FEMResults, RunCheckBuildsTheRowOfItsCombinationOnly)
     EXPECT_NEAR(t.governing[FEM_ROW_SIGMA_X], 25e6 * n / W_y, 1e-9);
 }
 
+
+// The net and node tables of each combination lie in blocks the position
+// keeps: the checks of a run put every combination's net, table and row in
+// the same places (before, each combination gave back and asked anew for the
+// table, one block of rows per node and the net's blocks, and a run of 1,000
+// combinations faulted its memory in again for each). The numbers are those
+// of the closed form (σ = M_y / W_y, W_y = b·h²/6); a new run gives the
+// blocks back and makes them anew, the position's end gives them back (the
+// leak check of the sanitiser build finds any left).
+TEST_F(FEMResults, CombinationsOfARunReuseTheKeptTables)
+{
+    Verify_Services s = Fake_FEM_Services();
+    Set_Verify_Services(&s);
+    FEM_Install_Result_Service();
+    const int n = 5;
+    Prepare(GRADE_S235, n);
+    Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+    Write_Solver_File();
+    const double W_y = 200.0 * 200.0 * 100.0 / 6;   // mm³
+    for (int k = 0; k < n; k++) Set_Forces(k, 0, 20e6 * (k + 1));
+    const FEM_Node_Table* table = nullptr;
+    const FEM_Net_Node* net = nullptr;
+    const double* row = nullptr;
+    for (int k = 0; k < n - 1; k++) {
+        ASSERT_EQ(Verify(k, RESULTS_DETAILED, false), CHECK_DONE) << k;
+        ASSERT_NE(position->kept_blocks, nullptr) << k;
+        ASSERT_EQ(position->fem_node_count, 3) << k;
+        EXPECT_EQ(position->fem_nodes, position->kept_blocks->fem_nodes) << k;
+        EXPECT_EQ(position->net_nodes, position->kept_blocks->net_nodes) << k;
+        if (k == 0) table = position->fem_nodes, net = position->net_nodes, row = table[0].values;
+        EXPECT_EQ(position->fem_nodes, table) << k;
+        EXPECT_EQ(position->net_nodes, net) << k;
+        EXPECT_EQ(position->fem_nodes[0].values, row) << k;
+        EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], k)[FEM_ROW_SIGMA_X], 20e6 * (k + 1) / W_y, 1e-9) << k;
+        EXPECT_EQ(position->net_nodes[2].values[0], Solver_Values(-10, -30)[0]) << k;
+    }
+    // The last combination of the FE method keeps the rows of all of them.
+    ASSERT_EQ(Verify(n - 1, RESULTS_DETAILED, false), CHECK_DONE);
+    EXPECT_EQ(position->fem_nodes, table);
+    for (int k = 0; k < n; k++)
+        EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], k)[FEM_ROW_SIGMA_X], 20e6 * (k + 1) / W_y, 1e-9) << k;
+    Reset_Results(position);
+    EXPECT_EQ(position->kept_blocks, nullptr);
+    EXPECT_EQ(position->fem_nodes, nullptr);
+    EXPECT_EQ(position->net_nodes, nullptr);
+    Set_Forces(0, 0, 20e6);
+    ASSERT_EQ(Verify(0, RESULTS_DETAILED, false), CHECK_DONE);
+    ASSERT_NE(position->kept_blocks, nullptr);
+    EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], 0)[FEM_ROW_SIGMA_X], 20e6 / W_y, 1e-9);
+}
+
+
+// The elastic check writes the same unit-force coefficients into the node
+// stress file of every combination: a file that holds, byte for byte, what
+// the kept net was read from gives that net again without reading its
+// numbers anew (a mark put into the kept net stays), a file that differs in
+// one number or in its length is read. The stresses are those of the unit
+// forces (c_N = 1/A: σ = N/A = 100 kN / 200 cm² = 5 N/mm²).
+TEST_F(FEMResults, UnchangedNodeStressFileGivesTheKeptNetAgain)
+{
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    Prepare(GRADE_S235, 4);
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    const std::vector<double> unit = {7.5, 1.0 / A_CM2, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<double> doubled = unit;
+    doubled[1] = 2.0 / A_CM2;
+    const double MARK = -4242.0;
+    struct Step {
+        const char* what;
+        std::vector<std::vector<double>> values;
+        bool kept;       // the kept net is taken again
+        double sigma;    // σ of node 0 under N = 100 kN (N/mm²)
+    } steps[] = {
+        {"first file", {unit, unit}, false, 5.0},
+        {"same bytes", {unit, unit}, true, 5.0},
+        {"one number differs", {unit, doubled}, false, 5.0},
+        {"one node more", {unit, doubled, unit}, false, 5.0},
+    };
+    for (int k = 0; k < 4; k++) {
+        const Step& step = steps[k];
+        Write_Node_File(k, "e", step.values);
+        Set_Load_Case_Number(k);
+        Set_Forces(k, 100e3, 0);
+        ASSERT_EQ(FEM_Build_Combination_Results(position, 0, k), 0) << step.what;
+        ASSERT_EQ(position->net_node_count, (int)step.values.size()) << step.what;
+        EXPECT_EQ(position->net_nodes[1].values[1] == MARK, step.kept) << step.what;
+        if (!step.kept) {
+            EXPECT_EQ(position->net_nodes[1].values[1], step.values[1][1]) << step.what;
+        }
+        EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], k)[FEM_ROW_SIGMA_X], step.sigma, 1e-12) << step.what;
+        position->net_nodes[1].values[1] = MARK;   // a mark only the kept net carries
+    }
+}
+
 }  // namespace

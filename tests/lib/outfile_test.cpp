@@ -10,10 +10,19 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
 #include "support/kx_test_support.h"
+
+// Every fsync of the program is counted here before the kernel's is called.
+static int s_syncs = 0;
+extern "C" int fsync(int fd)
+{
+    ++s_syncs;
+    return (int)syscall(SYS_fsync, fd);
+}
 
 namespace {
 
@@ -209,6 +218,56 @@ TEST_F(OutputFileTest, OtherStreamsAreClosed)
     EXPECT_EQ(Output_File_Target(f), nullptr);
     EXPECT_EQ(Output_File_Commit(f), 0);
     EXPECT_EQ(Output_File_Commit(nullptr), 1);
+}
+
+
+// The outputs the user keeps (print list, plan file) are synced to the disk
+// before they take their place, alone or together; a transient output (a
+// node stress file, read back and removed by the same run) is not, and takes
+// its place whole all the same. Its failed write says so in the one line of
+// every output and keeps the old file.
+TEST_F(OutputFileTest, KeptOutputsAreSyncedTransientOnesAreNot)
+{
+    struct Case {
+        const char* what;
+        bool transient, together;
+        int syncs;
+    } cases[] = {
+        {"kept, alone", false, false, 1},
+        {"kept, together", false, true, 1},
+        {"transient, alone", true, false, 0},
+        {"transient, together", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(kxtest::Write_File(Path("OUT"), "old"));
+        FILE* out = c.transient ? Output_File_Open_Transient(Path("OUT").c_str(), "Knotenspannungen")
+                                : Output_File_Open(Path("OUT").c_str(), "Druckliste");
+        ASSERT_NE(out, nullptr);
+        fputs("new", out);
+        EXPECT_EQ(Read("OUT"), "old");
+        s_syncs = 0;
+        EXPECT_EQ(c.together ? Output_Files_Commit(&out, 1) : Output_File_Commit(out), 0);
+        EXPECT_EQ(s_syncs, c.syncs);
+        EXPECT_EQ(Read("OUT"), "new");
+        EXPECT_EQ(Names(), std::vector<std::string>{"OUT"});
+    }
+    const std::string old_file(3000, 'o'), target = Path("OUT"), messages = Path("err.txt");
+    ASSERT_TRUE(kxtest::Write_File(target, old_file));
+    const int code = kxtest::Run_With_File_Size_Limit(4096, [&] {
+        if (!freopen(messages.c_str(), "w", stderr)) return 3;
+        FILE* out = Output_File_Open_Transient(target.c_str(), "Knotenspannungen");
+        if (!out) return 4;
+        for (int i = 0; i < 1000; i++) fputs(" 1 0.000000 0.000000 0.000000\n", out);
+        return Output_File_Commit(out) == 1 ? 0 : 5;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Read("OUT"), old_file);
+    const std::vector<std::string> lines = kxtest::Lines(Read("err.txt"));
+    ASSERT_EQ(lines.size(), 1u) << Read("err.txt");
+    EXPECT_NE(lines[0].find(": Knotenspannungen: " + target + " nicht geschrieben"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
+    EXPECT_EQ(Names(), (std::vector<std::string>{"OUT", "err.txt"}));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_tri.h"
@@ -32,6 +34,14 @@
 #include "verify/nodefile.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
+
+// Every fsync of the program is counted here before the kernel's is called.
+static int s_syncs = 0;
+extern "C" int fsync(int fd)
+{
+    ++s_syncs;
+    return (int)syscall(SYS_fsync, fd);
+}
 
 namespace {
 
@@ -360,6 +370,25 @@ TEST_F(LineModelVerification, EveryCountedNodeHasItsLine)
     EXPECT_EQ(f.nodes[2][1], 20.0);   // y in mm
     EXPECT_EQ(f.elements[0], (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(kxtest::Read_All(File("p.res", 0)).substr(0, 19), "PARAMS 0\n\nNODES 3\n ");
+}
+
+// A node stress file is read back and removed by the same run: it takes its
+// place whole but is not synced to the disk (a sync for each combination
+// and kind made a run of 1,000 combinations wait for the disk 2,000 times).
+TEST_F(LineModelVerification, NodeStressFilesAreNotSyncedToTheDisk)
+{
+    DWQB_Tri_Node nodes[3] = {};
+    for (int i = 0; i < 3; ++i) nodes[i].index = i, nodes[i].y = i, nodes[i].z = -i;
+    DWQB_Tri_Element element = {};
+    element.node[0] = 0, element.node[1] = 1, element.node[2] = 2;
+    DWQB_Triangulation tri = {3, 1, nodes, &element, 3, 1};
+    s_syncs = 0;
+    for (int combination = 0; combination < 3; combination++) {
+        Set_Load_Case_Number(combination);
+        ASSERT_EQ(Write_Node_Stress_File(&tri, "e.res", Half_Failing, nullptr), 1);
+        EXPECT_TRUE(Read_Node_File(File("e.res", combination)).ok);
+    }
+    EXPECT_EQ(s_syncs, 0);
 }
 
 // A full disk: every node stress file of the run would fail alike. The first

@@ -6,7 +6,9 @@
 // the faults mended (vanished area, zero section values, printed texts).
 #include "verify_fixture.h"
 
+#include "dwqb/dwqb_calc.h"
 #include "ktools/koliwrt_marks.h"
+#include "profile/linemodel.h"
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
@@ -602,6 +604,58 @@ TEST_F(Plastic, TubeMomentWithAxialForceNeverAboveTheRing)
         EXPECT_NEAR(r.U, c.U_hand, 2e-3);
         EXPECT_EQ(Has(Text(), "des Kreisrings"), ring < formula) << Text();
     }
+}
+
+
+// The section values of a position's profile are the same for each of its
+// combinations: the check computes them (a calculation of the plate model in
+// the thin-walled engine, counted by the engine's invalidation hook) once and
+// again only when the profile or its material changed or a run starts. Each
+// step's resistance against the closed form of EN 1993-1-1 6.2.4 (N_pl = A f_y)
+// with A of the rolled I section (Rolled_I_Values) and f_y of the grade
+// (235 and 355 N/mm², t <= 40 mm, EN 1993-1-1 Table 3.1).
+int s_calculations = 0;
+void Count_Calculation()
+{
+    ++s_calculations;
+}
+
+TEST_F(Plastic, SectionValuesAreComputedOncePerProfileAndMaterial)
+{
+    Plastic_Forget_Section_Values();
+    DWQB_Set_Invalidate_Hook(Count_Calculation);
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);   // IPE 300
+    const double A_300 = Rolled_I_Values(300, 150, 7.1, 10.7, 15).A;
+    const double A_330 = Rolled_I_Values(330, 160, 7.5, 11.5, 18).A;    // IPE 330
+    const double N = 500 * kN;
+    struct Step {
+        const char* what;
+        void (*change)(Profile_Record*);
+        int calculations;   // counted from the start
+        double U;
+    } steps[] = {
+        {"first combination", [](Profile_Record*) {}, 1, N / (A_300 * 235)},
+        {"next combinations", [](Profile_Record*) {}, 1, N / (A_300 * 235)},
+        {"other grade", [](Profile_Record* q) { q->material.grade = GRADE_S355; }, 2, N / (A_300 * 355)},
+        {"same again", [](Profile_Record*) {}, 2, N / (A_300 * 355)},
+        {"other profile",
+         [](Profile_Record* q) {
+             q->h = 330, q->b_fo = q->b_fu = 160, q->t_w = 7.5, q->t_fo = q->t_fu = 11.5, q->r = 18;
+         },
+         3, N / (A_330 * 355)},
+        {"a new run", [](Profile_Record*) { Plastic_Forget_Section_Values(); }, 4, N / (A_330 * 355)},
+    };
+    s_calculations = 0;
+    for (const Step& step : steps) {
+        step.change(&p);
+        for (int combination = 0; combination < 3; combination++) {
+            const Result r = Run(p, N, 0, 0, 0, 0);
+            EXPECT_EQ(r.code, PLASTIC_DONE) << step.what;
+            EXPECT_NEAR(r.U, step.U, 2e-3 * step.U) << step.what;
+        }
+        EXPECT_EQ(s_calculations, step.calculations) << step.what;
+    }
+    DWQB_Set_Invalidate_Hook(Line_Model_Invalidate);
 }
 
 }  // namespace
