@@ -134,3 +134,17 @@ void QUBConsolePrintf(FILE* stream, const char* format, ...)
     }
     va_end(again);
 }
+
+void QUBReport(const char* format, ...)
+{
+    if (!format) return;
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    fprintf(stderr, "%s: ", program_invocation_short_name);
+    QUBConsoleWrite(stderr, text);
+    fputc('\n', stderr);
+    fflush(stderr);
+}

@@ -5,6 +5,7 @@
 // every call reads the environment or the file afresh, so a changed setting
 // counts at once. No call writes more than the size its caller states.
 #include "platform/qub_env.h"
+#include "platform/qub_console.h"
 
 #include <cctype>
 #include <cerrno>
@@ -76,17 +77,18 @@ int QUBPutUserString(const char* name, const char* value)
     if (!value || strchr(value, '\n')) return 0;
     std::string file_name = _Settings_File_Name();
     if (file_name.empty()) {
-        fprintf(stderr, "user setting %s not stored: no settings file (QUB_SETTINGS and HOME unset)\n", name);
+        QUBReport("Benutzereinstellung %s nicht gespeichert: keine Einstellungsdatei (QUB_SETTINGS und HOME "
+                  "nicht gesetzt)", name);
         return 0;
     }
     FILE* file = fopen(file_name.c_str(), "a");
     if (!file) {
-        fprintf(stderr, "user setting %s not stored in %s: %s\n", name, file_name.c_str(), strerror(errno));
+        QUBReport("Benutzereinstellung %s nicht in %s gespeichert: %s", name, file_name.c_str(), strerror(errno));
         return 0;
     }
     int written = fprintf(file, "%s=%s\n", name, value) > 0;
     if (fclose(file) != 0) written = 0;
-    if (!written) fprintf(stderr, "user setting %s not stored in %s: write failed\n", name, file_name.c_str());
+    if (!written) QUBReport("Benutzereinstellung %s nicht in %s gespeichert: Schreibfehler", name, file_name.c_str());
     return written;
 }
 
