@@ -265,7 +265,7 @@ TEST_F(BatchInputTest, MissingPositionFileLeavesThePrintListAsItWas)
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_04.TXT"), Example("ABCD_04.TXT")));
     EXPECT_EQ(Run("ABCD0001 0 4 12 -refresh"), 2);
     EXPECT_EQ(Lines(err), 1) << err;
-    EXPECT_TRUE(Has(err, "ABCD0001_04.INP kann nicht gelesen werden: No such file or directory")) << err;
+    EXPECT_TRUE(Has(err, "ABCD0001_04.INP kann nicht gelesen werden: Datei oder Verzeichnis nicht vorhanden")) << err;
     EXPECT_EQ(List(), "alte Druckliste\n");
 }
 
