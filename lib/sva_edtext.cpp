@@ -270,7 +270,8 @@ void SVA_Editor_Prepare_Text(SVA_Editor_State* state)
             state->text[n] = '\n';
             state->text[n + 1] = '\0';
         } else if (n > 0) {
-            QUBReport("Texteditor: der Puffer ist voll; sein letztes Zeichen weicht dem abschließenden Zeilenvorschub");
+            QUBReport("Texteditor: der Puffer ist voll; sein letztes Zeichen weicht dem abschließenden "
+                      "Zeilenvorschub");
             state->text[n - 1] = '\n';
         }
     }

@@ -363,7 +363,8 @@ int Extract_From_Archive(const char* archive, const char* member, const char* ou
     int status = _Run_Archiver(program, argv, std::string(temp) + "/7zprot.txt");
     setMouseCursor(cursor);
     if (status != 0) {
-        QUBConsolePrintf(stderr, "%s: das Archivprogramm %s ist gescheitert (Status %d)\n", archive, program.c_str(), status);
+        QUBConsolePrintf(stderr, "%s: das Archivprogramm %s ist gescheitert (Status %d)\n", archive, program.c_str(),
+                         status);
         return ARCHIVE_FAILED;
     }
     return ARCHIVE_DONE;
