@@ -105,11 +105,11 @@ void Show_Error_Table(FILE* table)
         512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2, 0, 0, 0, 0};
     OLI_Table* shown = readOLITableFromFILE(table);
     if (!shown) {
-        fprintf(stderr, "Fehlermeldungen: the error table could not be read back\n");
+        QUBReport("Fehlermeldungen: die Fehlertabelle kann nicht zurückgelesen werden");
         return;
     }
     if (!OLITablePropSheet("Fehlermeldungen", 0, shown, layout))
-        fprintf(stderr, "Fehlermeldungen: no graphics mode to show the error table in\n");
+        QUBReport("Fehlermeldungen: kein Grafikmodus, um die Fehlertabelle zu zeigen");
     deleteOLITable(shown);
 }
 

@@ -104,12 +104,12 @@ int Write_Load_Combinations(FILE* file, Position_Record* position)
 static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int by_lines)
 {
     char field[48];
-    snprintf(field, sizeof field, "the name of combination %d", index + 1);
+    snprintf(field, sizeof field, "Name der Lastkombination %d", index + 1);
     if (!Field_Word(file, c->name, LOAD_COMBINATION_NAME_SIZE, field)) return 0;
     char* end = nullptr;
     strtod(c->name, &end);
     if (by_lines && end != c->name && *end == 0)
-        return Field_Refuse(file, "%s of %d is expected, \"%s\" is a number", field, count,
+        return Field_Refuse(file, "erwartet wird %s von %d, \"%s\" ist eine Zahl", field, count,
                             c->name);
     if (!Field_Line_End(file)) return 0;
     Tilde_to_Blank(c->name);
@@ -125,10 +125,10 @@ static int _Read_Forces(FILE* file, Load_Combination* c, int index)
     double* const values[COLUMN_COUNT] = {&c->N, &c->M_y, &c->V_z, &c->M_z, &c->V_y, &c->T_t, &c->T_w, &c->B};
     for (int k = 0; k < COLUMN_COUNT; k++) {
         char field[96];
-        snprintf(field, sizeof field, "load combination %d (%s): %s", index + 1, c->name, NAMES[k]);
+        snprintf(field, sizeof field, "Lastkombination %d (%s): %s", index + 1, c->name, NAMES[k]);
         if (!Field_Real(file, values[k], field)) return 0;
         if (!std::isfinite(*values[k]))
-            return Field_Refuse(file, "%s = %lf is not a finite number", field, *values[k]);
+            return Field_Refuse(file, "%s = %lf ist keine endliche Zahl", field, *values[k]);
     }
     return Field_Line_End(file);
 }
@@ -137,18 +137,18 @@ static int _Read_Forces(FILE* file, Load_Combination* c, int index)
 int Read_Load_Combinations(FILE* file, Position_Record* position)
 {
     if (!file || !position) return 1;
-    Field_Block("load combinations");
+    Field_Block("Lastkombinationen");
     int version, count;
-    if (!Field_Int(file, &version, "version")) return 1;
+    if (!Field_Int(file, &version, "Version")) return 1;
     if (!Check_Data_Version(version, LOAD_COMBINATION_VERSION, DATA_VERSION_INPUT)) {
         Field_Version(file, version, LOAD_COMBINATION_VERSION);
         return 1;
     }
     const int by_lines = version == LOAD_COMBINATION_VERSION;
     Field_By_Lines(by_lines);
-    if (!Field_Line_End(file) || !Field_Int(file, &count, "count")) return 1;
+    if (!Field_Line_End(file) || !Field_Int(file, &count, "Anzahl")) return 1;
     if (count < 0 || count > LOAD_COMBINATION_LIMIT) {
-        Field_Refuse(file, "count %d is not one of 0 to %d", count, (int)LOAD_COMBINATION_LIMIT);
+        Field_Refuse_Range(file, "Anzahl", count, 0, LOAD_COMBINATION_LIMIT);
         return 1;
     }
     if (!Field_Line_End(file)) return 1;
@@ -159,9 +159,9 @@ int Read_Load_Combinations(FILE* file, Position_Record* position)
     }
     // The total-torsion flag is kept as stored: it says where the user's
     // shear forces and T_t act.
-    return Field_Int(file, &position->unit_system, "unit system") &&
-                   Field_Int(file, &position->principal_axes, "principal axes") &&
-                   Field_Int(file, &position->total_torsion, "total torsion") && Field_Line_End(file)
+    return Field_Int(file, &position->unit_system, "Einheitensystem") &&
+                   Field_Int(file, &position->principal_axes, "Hauptachsen") &&
+                   Field_Int(file, &position->total_torsion, "Gesamttorsion") && Field_Line_End(file)
                ? 0
                : 1;
 }

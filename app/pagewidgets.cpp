@@ -369,8 +369,8 @@ void Show_Preview_Picture(const char* name, double a, double b)
     pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
     const char* folder = CurOb_Privat_Datapath();
     if (!folder || !*folder) {
-        fprintf(stderr, "preview picture %s not shown: the private data path (QUB_PRIVAT_DATAPATH) is not set\n",
-                name);
+        QUBReport("Vorschaubild %s nicht angezeigt: der private Datenpfad (QUB_PRIVAT_DATAPATH) ist nicht gesetzt",
+                  name);
         return;
     }
     std::string path = std::string(folder) + "/" + name + ".BMP";
@@ -378,8 +378,8 @@ void Show_Preview_Picture(const char* name, double a, double b)
     if (picture) fclose(picture);
     if (!picture ||
         !pxDrawTransparentDIB(path.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, 0, 0))
-        fprintf(stderr, "preview picture %s not shown: no picture %s (plot files %s.RPC are not drawn here)\n",
-                name, path.c_str(), name);
+        QUBReport("Vorschaubild %s nicht angezeigt: kein Bild %s (Plotdateien %s.RPC werden hier nicht "
+                  "gezeichnet)", name, path.c_str(), name);
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
 }

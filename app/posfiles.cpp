@@ -203,7 +203,7 @@ int Read_Position_Title(const char* component_identifier)
     int lost;
     if (!_Read_Title_Text(path, &text, &encoding, &lost)) {
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s nicht lesbar (%s): die Druckliste erhält keinen "
-                         "Positionskopf\n", path, strerror(errno));
+                         "Positionskopf\n", path, QUBErrorText(errno));
         return 1;
     }
     if (encoding == TITLE_NEITHER)
@@ -243,7 +243,7 @@ static void _Take_Backups(void)
                          Copy_Text_File(source, target) == 0;
             if (!pair.saved)
                 QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s%s: %s\n", Get_Component_Path(),
-                                 file, strerror(errno));
+                                 file, QUBErrorText(errno));
         }
     }
     s_backups_taken = true;
@@ -278,7 +278,7 @@ int Read_Position_Input(void)
     if (!file) {
         // A batch run rewrites the print list of a position that exists: with
         // no file it has nothing to verify and must not print the empty one.
-        Set_Position_Read_Refusal("%s", strerror(errno));
+        Set_Position_Read_Refusal("%s", QUBErrorText(errno));
         Position_Clear(position);
         return Get_Batch_Flag() ? 1 : 0;
     }
@@ -338,7 +338,7 @@ void Restore_Backup_Files(void)
                 pair.kept = true;
                 QUBConsolePrintf(stderr,
                                  "kx-ec3k5: %s%s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s%s\n",
-                                 Get_Component_Path(), file, strerror(errno),
+                                 Get_Component_Path(), file, QUBErrorText(errno),
                                  Get_Component_Path(), backup);
             }
         } else if (!pair.existed) {
@@ -454,7 +454,7 @@ int Save_Position_Input(void)
     }
     if (_Write_Input_File(path, The_Position())) {
         QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: %s\n", path,
-                         strerror(errno));
+                         QUBErrorText(errno));
         return 1;
     }
     return 0;

@@ -317,7 +317,7 @@ static int _Finites(FILE* file, double* const* values, const char* const* names,
 // stability switch (what the version holds of them).
 static int _Read_Given_Values(FILE* file, Position_Record* p, int version)
 {
-    Field_Block("given section values");
+    Field_Block("vorgegebene Querschnittswerte");
     Field_By_Lines(version == POSITION_VERSION);
     if (version > 3) {
         double* const values[] = {&p->given_A,   &p->given_alpha, &p->given_A_vy,
@@ -328,7 +328,7 @@ static int _Read_Given_Values(FILE* file, Position_Record* p, int version)
         if (!_Finites(file, values, NAMES, 9) || !Field_Line_End(file)) return 0;
     }
     if (version > 4 &&
-        (!Field_Int(file, &p->ct_stability, "stability flag") || !Field_Line_End(file)))
+        (!Field_Int(file, &p->ct_stability, "c/t für Stabilität") || !Field_Line_End(file)))
         return 0;
     return 1;
 }
@@ -336,22 +336,23 @@ static int _Read_Given_Values(FILE* file, Position_Record* p, int version)
 // The settings line: what version 0 already holds and what later versions added.
 static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
 {
-    Field_Block("settings");
+    Field_Block("Einstellungen");
     Field_By_Lines(version == POSITION_VERSION);
     int* const selections[] = {&p->output_selection, &p->contour_selection, &p->table_selection,
                                &p->palette};
-    static const char* const NAMES[] = {"output selection", "contour selection",
-                                        "table selection", "palette"};
+    static const char* const NAMES[] = {"Ausgabeauswahl", "Konturenplotauswahl",
+                                        "Tabellenauswahl", "Farbpalette"};
     if (!_Ints(file, selections, NAMES, 4)) return 0;
-    if (version > 0 && !Field_Int(file, &p->large_plots, "large plots")) return 0;
+    if (version > 0 && !Field_Int(file, &p->large_plots, "Konturenplot im Großformat")) return 0;
     // A mesh density factor that is no number leaves the net to the generator
     // (Prepare_Position_Data), so it is read as any number.
     if (version > 1 &&
-        (!Field_Int(file, &p->expert, "expert") || !Field_Real(file, &p->mesh_density, "mesh density") ||
+        (!Field_Int(file, &p->expert, "Experteneinstellungen") ||
+         !Field_Real(file, &p->mesh_density, "Netzdichtefaktor") ||
          !Field_Finite(file, &p->eps_u, "eps_u") ||
-         !Field_Int(file, &p->warping_equilibrium, "warping equilibrium")))
+         !Field_Int(file, &p->warping_equilibrium, "Wölbgleichgewicht")))
         return 0;
-    if (version > 2 && !Field_Int(file, &p->alu_strains_en1999, "aluminium strains")) return 0;
+    if (version > 2 && !Field_Int(file, &p->alu_strains_en1999, "Dehnungen nach EN 1999")) return 0;
     return Field_Line_End(file);
 }
 
@@ -402,23 +403,23 @@ const char* Position_Assumption(const Position_Record* p, int n)
 static int _Code_In_Range(FILE* file, int value, int last, const char* field)
 {
     if (value >= 0 && value <= last) return 1;
-    return Field_Refuse(file, "%s %d is not one of 0 to %d", field, value, last);
+    return Field_Refuse_Range(file, field, value, 0, last);
 }
 
 // The methods line: three codes in their ranges and three switches.
 static int _Read_Methods(FILE* file, Position_Record* p, int version)
 {
-    Field_Block("methods");
+    Field_Block("Nachweisverfahren");
     Field_By_Lines(version == POSITION_VERSION);
-    return Field_Int(file, &p->check_kind, "check kind") &&
-           _Code_In_Range(file, p->check_kind, CHECK_BOTH, "check kind") &&
-           Field_Int(file, &p->elastic_method, "elastic method") &&
-           _Code_In_Range(file, p->elastic_method, ELASTIC_GIVEN, "elastic method") &&
-           Field_Int(file, &p->plastic_method, "plastic method") &&
-           _Code_In_Range(file, p->plastic_method, PLASTIC_STRAIN_ITERATION, "plastic method") &&
-           Field_Int(file, &p->with_torsion, "with torsion") &&
-           Field_Int(file, &p->with_warping, "with warping") &&
-           Field_Int(file, &p->with_ct, "with c/t") && Field_Line_End(file);
+    return Field_Int(file, &p->check_kind, "Nachweisart") &&
+           _Code_In_Range(file, p->check_kind, CHECK_BOTH, "Nachweisart") &&
+           Field_Int(file, &p->elastic_method, "elastisches Verfahren") &&
+           _Code_In_Range(file, p->elastic_method, ELASTIC_GIVEN, "elastisches Verfahren") &&
+           Field_Int(file, &p->plastic_method, "plastisches Verfahren") &&
+           _Code_In_Range(file, p->plastic_method, PLASTIC_STRAIN_ITERATION, "plastisches Verfahren") &&
+           Field_Int(file, &p->with_torsion, "einschl. Torsion") &&
+           Field_Int(file, &p->with_warping, "einschl. Wölbkraft") &&
+           Field_Int(file, &p->with_ct, "einschl. c/t-Nachweis") && Field_Line_End(file);
 }
 
 // A steel grade index outside the grade list reads as S235 (index 0), as the
@@ -466,8 +467,7 @@ static bool _Partial_Factors_Usable(const GammaM_Record* g)
                                                                   {"gamma_M1", g->gamma_M1}};
     for (const auto& f : factors) {
         if (f.value > 0.0 && std::isfinite(f.value)) continue;
-        Set_Position_Read_Refusal("partial factor %s %g is no partial factor (it must be above 0)", f.name,
-                                  f.value);
+        Set_Position_Read_Refusal("Teilsicherheitsbeiwert %s = %g ist nicht größer als 0", f.name, f.value);
         return false;
     }
     return true;
@@ -479,10 +479,10 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
     Field_By_Lines(version == POSITION_VERSION);
     if (!Field_Line_End(file) || GammaM_Read(file, &p->gamma_m)) return 0;
     if (!_Partial_Factors_Usable(&p->gamma_m)) return 0;
-    Field_Block("material kind");
+    Field_Block("Materialart");
     Field_By_Lines(version == POSITION_VERSION);
-    if (!Field_Int(file, &p->material_kind, "material kind") ||
-        !_Code_In_Range(file, p->material_kind, MATERIAL_KIND_ALUMINIUM, "material kind") ||
+    if (!Field_Int(file, &p->material_kind, "Materialart") ||
+        !_Code_In_Range(file, p->material_kind, MATERIAL_KIND_ALUMINIUM, "Materialart") ||
         !Field_Line_End(file))
         return 0;
     return Material_Read(file, &p->material) ? 0 : 1;
@@ -491,9 +491,9 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
 static int _Read_Record(FILE* file, Position_Record* p)
 {
     _Clear(p);
-    Field_Block("position record");
+    Field_Block("Positionssatz");
     int version;
-    if (!Field_Int(file, &version, "version")) return 1;
+    if (!Field_Int(file, &version, "Version")) return 1;
     if (version < 0) {
         Position_Set_Defaults(p);
         return 2;
@@ -510,7 +510,7 @@ static int _Read_Record(FILE* file, Position_Record* p)
     // No check of this program verifies a trapezoid profile: a file with one
     // would end in a print list without a single verified combination.
     if (p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TRAPEZOID) {
-        Set_Position_Read_Refusal("profile type %d (trapezoid profile) cannot be verified",
+        Set_Position_Read_Refusal("Profiltyp %d (Trapezprofil) kann nicht nachgewiesen werden",
                                   p->profile.type);
         return 1;
     }

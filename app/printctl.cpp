@@ -85,15 +85,16 @@ int Print_Control_Write(FILE* file, const Print_Control_Record* r)
 static int _Read_Remarks(FILE* file, Print_Control_Record* r)
 {
     int length;
-    if (!Field_Int(file, &length, "remarks length")) return 1;
+    if (!Field_Int(file, &length, "Länge der Vorbemerkungen")) return 1;
     Print_Control_Free(r);
     if (length < 1) return Field_Line_End(file) ? 0 : 1;
     if (length > PRINT_REMARKS_LIMIT) {
-        Field_Refuse(file, "remarks length %d is more than %d", length, (int)PRINT_REMARKS_LIMIT);
+        Field_Refuse(file, "Länge der Vorbemerkungen %d ist größer als %d", length,
+                     (int)PRINT_REMARKS_LIMIT);
         return 1;
     }
     if (fgetc(file) == EOF) {   // the separator after the length
-        Field_Refuse(file, "the file ends before the %d bytes of the remarks", length);
+        Field_Refuse(file, "die Datei endet vor den %d Bytes der Vorbemerkungen", length);
         return 1;
     }
     char* text = (char*)Mem_Calloc(__FILE__, __LINE__, "null", length + 1, 1);
@@ -109,7 +110,7 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
         }
         if (c == EOF) {
             Mem_Free(__FILE__, __LINE__, "null", text);
-            Field_Refuse(file, "the file ends after %d of the %d bytes of the remarks", i, length);
+            Field_Refuse(file, "die Datei endet nach %d der %d Bytes der Vorbemerkungen", i, length);
             return 1;
         }
         text[i] = (char)c;
@@ -126,9 +127,9 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
 int Print_Control_Read(FILE* file, Print_Control_Record* r)
 {
     if (!file || !r) return 1;
-    Field_Block("print control");
+    Field_Block("Ausdrucksteuerung");
     int version;
-    if (!Field_Int(file, &version, "version")) return 1;
+    if (!Field_Int(file, &version, "Version")) return 1;
     if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, DATA_VERSION_INPUT)) {
         Field_Version(file, version, PRINT_CONTROL_VERSION);
         return 1;
@@ -137,22 +138,24 @@ int Print_Control_Read(FILE* file, Print_Control_Record* r)
     if (!Field_Line_End(file)) return 1;
     int* const FIRST[] = {&r->graphic, &r->additional, &r->partial_factors, &r->input_parameters,
                           &r->results_mode};
-    static const char* const FIRST_NAMES[] = {"graphic", "additional", "partial factors",
-                                              "input parameters", "results mode"};
+    static const char* const FIRST_NAMES[] = {"Grafik", "zusätzliche Angaben", "Teilsicherheitsbeiwerte",
+                                              "Eingabeparameter", "Ergebnisumfang"};
     for (int i = 0; i < 5; i++)
         if (!Field_Int(file, FIRST[i], FIRST_NAMES[i])) return 1;
-    if (!Field_Finite(file, &r->graphic_scale, "graphic scale")) return 1;
+    if (!Field_Finite(file, &r->graphic_scale, "Maßstab")) return 1;
     int* const SECOND[] = {&r->nad_parameters, &r->rules, &r->optimised_table};
-    static const char* const SECOND_NAMES[] = {"annex parameters", "rules", "optimised table"};
+    static const char* const SECOND_NAMES[] = {"Parameter des nationalen Anhangs", "Vorschriften",
+                                               "optimierte Tabelle"};
     for (int i = 0; i < 3; i++)
         if (!Field_Int(file, SECOND[i], SECOND_NAMES[i])) return 1;
     int* const LATER[] = {&r->intermediate, &r->sketches, &r->detail, &r->suppress_numbering};
-    static const char* const LATER_NAMES[] = {"intermediate", "sketches", "detail",
-                                              "suppress numbering"};
+    static const char* const LATER_NAMES[] = {"Zwischenergebnisse", "Erläuterungsskizzen",
+                                              "Lastkombination detailliert",
+                                              "Abschnittsnummerierung unterdrücken"};
     for (int v = 1; v <= 4 && v <= version; v++)
         if (!Field_Int(file, LATER[v - 1], LATER_NAMES[v - 1])) return 1;
-    if (version >= 6 && !Field_Int(file, &r->further, "further")) return 1;
-    if (version >= 7 && !Field_Finite(file, &r->tolerance, "tolerance")) return 1;
+    if (version >= 6 && !Field_Int(file, &r->further, "weitere")) return 1;
+    if (version >= 7 && !Field_Finite(file, &r->tolerance, "Toleranz im Endergebnis")) return 1;
     // The writer puts the remarks on a line of their own; a length on the line
     // of the fields is read too (files written by hand), so the remarks are
     // read as a stream.

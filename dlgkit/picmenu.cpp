@@ -58,7 +58,7 @@ static int _Run_Menu(const Picture_Menu& m, int kind)
                    m.start_y + height / 4, x0, y0, x1, y1);
     if (!Define_Prop_Sheet(x0, y0, x1, y1, 0, 0, "", n, 0)) {
         Push_RFont();
-        fprintf(stderr, "picture menu not shown: no room for another sheet\n");
+        QUBReport("Bildmenü nicht angezeigt: kein Platz für ein weiteres Fenster");
         return -1;
     }
     Draw_Prop_Sheet_Box(x0, y0, x1, y1);

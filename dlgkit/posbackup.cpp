@@ -130,7 +130,7 @@ int Write_State_To(const char* path)
     if (!s_writer || !s_enabled || !path || !*path) return 1;
     FILE* stream = fopen(path, "wb");
     if (!stream) {
-        QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht schreibbar: %s\n", path, strerror(errno));
+        QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht schreibbar: %s\n", path, QUBErrorText(errno));
         return 1;
     }
     int result = s_writer(stream);

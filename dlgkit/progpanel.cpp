@@ -160,7 +160,8 @@ int Open_Progress_Panel(Progress_Panel_Desc* desc)
     Prop_Sheet_Displacement(&s_dx, &s_dy);
     Unlock_Busy_Animation_Screen();
     if (!defined || s_area < 0) {
-        fprintf(stderr, "progress panel not opened: no room for another sheet or view area\n");
+        QUBReport("Fortschrittsanzeige nicht geöffnet: kein Platz für ein weiteres Fenster oder eine weitere "
+                  "Ansichtsfläche");
         if (defined) Undefine_Prop_Sheet();
         s_desc = nullptr;
         s_area = -1;

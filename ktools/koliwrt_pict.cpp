@@ -95,7 +95,7 @@ static bool _Read_Picture(const char* path, std::string* bytes)
 {
     FILE* picture = fopen(path, "rb");
     if (picture == nullptr) {
-        QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(errno));
+        QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, QUBErrorText(errno));
         return false;
     }
     char buffer[4096];
@@ -105,7 +105,7 @@ static bool _Read_Picture(const char* path, std::string* bytes)
     const int reason = errno;
     fclose(picture);
     if (!failed) return true;
-    QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, strerror(reason));
+    QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, QUBErrorText(reason));
     return false;
 }
 

@@ -38,12 +38,12 @@ static const int VALUES_PER_CUT = 6;   // N, Vy, Vz, Mt, My, Mz of each cut
 static int _Refuse(const char* source, const char* format, ...) __attribute__((format(printf, 2, 3)));
 static int _Refuse(const char* source, const char* format, ...)
 {
-    fprintf(stderr, "%s: ", source ? source : "Schnittgrößen");
+    char text[512];
     va_list args;
     va_start(args, format);
-    vfprintf(stderr, format, args);
+    vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    fputc('\n', stderr);
+    QUBReport("%s: %s", source ? source : "Schnittgrößen", text);
     return 0;
 }
 
@@ -288,7 +288,7 @@ static int _Run_Tool(const std::string& temp, int a, int b, int c, int d, int co
 {
     std::string answer = temp + "/Ludrin.res";
     if (unlink(answer.c_str()) != 0 && errno != ENOENT)
-        return _Refuse(answer.c_str(), "die alte Antwort ist nicht löschbar (%s)", strerror(errno));
+        return _Refuse(answer.c_str(), "die alte Antwort ist nicht löschbar (%s)", QUBErrorText(errno));
     if (!s_component.archived) {
         std::string file = std::string(s_component.exchange_base) + ".EX2";
         return Run_Force_Selection_Tool(file.c_str(), a, b, c, d, count, texts);

@@ -77,9 +77,9 @@ static void _Vrefuse(FILE* file, long offset, const char* format, va_list args)
     vsnprintf(what, sizeof what, format, args);
     const int line = _Line_Of(file, offset);
     if (line > 0)
-        snprintf(s_refusal, sizeof s_refusal, "line %d, %s block: %s", line, s_block, what);
+        snprintf(s_refusal, sizeof s_refusal, "Zeile %d, Block %s: %s", line, s_block, what);
     else
-        snprintf(s_refusal, sizeof s_refusal, "%s block: %s", s_block, what);
+        snprintf(s_refusal, sizeof s_refusal, "Block %s: %s", s_block, what);
 }
 
 static int _Refuse_At(FILE* file, long offset, const char* format, ...)
@@ -103,6 +103,11 @@ int Field_Refuse(FILE* file, const char* format, ...)
     return 0;
 }
 
+int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int last)
+{
+    return Field_Refuse(file, "%s %d liegt nicht zwischen %d und %d", name, value, first, last);
+}
+
 // A token shown in a reason: its first SHOWN bytes, "..." after a longer one.
 static void _Shown(const char* token, int length, char shown[SHOWN + 4])
 {
@@ -119,7 +124,7 @@ static int _Token(FILE* file, char* text, int size, const char* name)
     int c = fgetc(file);
     while (c != EOF && _Blank(c)) {
         if (c == '\n' && s_by_lines && s_in_line) {
-            _Refuse_At(file, s_last_offset, "the line ends after %s, %s is missing", s_last_name,
+            _Refuse_At(file, s_last_offset, "die Zeile endet nach %s, es fehlt %s", s_last_name,
                        name);
             return -1;
         }
@@ -127,7 +132,7 @@ static int _Token(FILE* file, char* text, int size, const char* name)
     }
     if (c == EOF) {
         const long end = ftell(file);
-        return _Refuse_At(file, end, "the file ends before %s", name) - 1;
+        return _Refuse_At(file, end, "die Datei endet, es fehlt %s", name) - 1;
     }
     const long start = ftell(file) - 1;
     int length = 0;
@@ -149,7 +154,7 @@ static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name, c
     if (length >= NUMBER_SIZE) {
         char shown[SHOWN + 4];
         _Shown(text, length, shown);
-        return Field_Refuse(file, "%s \"%s\" is not %s", name, shown, kind) - 1;
+        return Field_Refuse(file, "%s \"%s\" ist %s", name, shown, kind) - 1;
     }
     return length;
 }
@@ -157,15 +162,15 @@ static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name, c
 int Field_Int(FILE* file, int* value, const char* name)
 {
     char text[NUMBER_SIZE];
-    if (!file || !value || _Number_Token(file, text, name, "an integer") < 0) return 0;
+    if (!file || !value || _Number_Token(file, text, name, "keine ganze Zahl") < 0) return 0;
     const char* digits = text + (text[0] == '-' || text[0] == '+');
     bool ok = *digits != 0;
     for (const char* p = digits; *p && ok; p++) ok = *p >= '0' && *p <= '9';
-    if (!ok) return Field_Refuse(file, "%s \"%s\" is not an integer", name, text);
+    if (!ok) return Field_Refuse(file, "%s \"%s\" ist keine ganze Zahl", name, text);
     errno = 0;
     const long read = strtol(text, nullptr, 10);
     if (errno == ERANGE || read < INT_MIN || read > INT_MAX)
-        return Field_Refuse(file, "%s %s is beyond the range of an integer", name, text);
+        return Field_Refuse(file, "%s %s liegt außerhalb des Bereichs ganzer Zahlen", name, text);
     *value = (int)read;
     return 1;
 }
@@ -173,10 +178,10 @@ int Field_Int(FILE* file, int* value, const char* name)
 int Field_Real(FILE* file, double* value, const char* name)
 {
     char text[NUMBER_SIZE];
-    if (!file || !value || _Number_Token(file, text, name, "a number") < 0) return 0;
+    if (!file || !value || _Number_Token(file, text, name, "keine Zahl") < 0) return 0;
     char* end = nullptr;
     const double read = strtod(text, &end);
-    if (end == text || *end != 0) return Field_Refuse(file, "%s \"%s\" is not a number", name, text);
+    if (end == text || *end != 0) return Field_Refuse(file, "%s \"%s\" ist keine Zahl", name, text);
     *value = read;
     return 1;
 }
@@ -185,7 +190,7 @@ int Field_Finite(FILE* file, double* value, const char* name)
 {
     double read = 0;
     if (!Field_Real(file, &read, name)) return 0;
-    if (!std::isfinite(read)) return Field_Refuse(file, "%s = %lf is not a finite number", name, read);
+    if (!std::isfinite(read)) return Field_Refuse(file, "%s = %lf ist keine endliche Zahl", name, read);
     *value = read;
     return 1;
 }
@@ -198,13 +203,13 @@ int Field_Word(FILE* file, char* word, int size, const char* name)
     if (length < size) return 1;
     char shown[SHOWN + 4];
     _Shown(word, size - 1 < SHOWN ? size - 1 : SHOWN, shown);
-    return Field_Refuse(file, "%s \"%s...\" is longer than %d characters", name, shown, size - 1);
+    return Field_Refuse(file, "%s \"%s...\" ist länger als %d Zeichen", name, shown, size - 1);
 }
 
 int Field_Version(FILE* file, int version, int newest)
 {
     if (version <= newest) return 1;
-    return Field_Refuse(file, "version %d is newer than this program's %d", version, newest);
+    return Field_Refuse(file, "Version %d ist neuer als die dieses Programms (%d)", version, newest);
 }
 
 int Field_Word_Cut(FILE* file, char* word, int size, const char* name)
@@ -226,10 +231,10 @@ int Field_Line_End(FILE* file)
     char after[NAME_SIZE];
     memcpy(after, s_last_name, sizeof after);
     char text[SHOWN + 1];
-    const int length = _Token(file, text, sizeof text, "a surplus field");
+    const int length = _Token(file, text, sizeof text, "ein überzähliges Feld");
     char shown[SHOWN + 4];
     _Shown(text, length < SHOWN ? length : SHOWN, shown);
     if (length > SHOWN) strcat(shown, "...");
     s_in_line = 0;
-    return Field_Refuse(file, "\"%s\" stands after %s, the last field of the line", shown, after);
+    return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der Zeile", shown, after);
 }

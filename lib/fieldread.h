@@ -1,6 +1,7 @@
 // fieldread.h - strict reading of the fields of a text record, with a reason
 // for every refusal that names the line, the block, the token and what was
-// expected.
+// expected. The reasons are German, as every message of the programs is:
+// "Zeile 17, Block Nachweisverfahren: Nachweisart 7 liegt nicht zwischen 0 und 2".
 #pragma once
 
 #include <cstdio>
@@ -29,6 +30,10 @@ int Field_Version(FILE* file, int version, int newest);
 // A refusal of a field just read (a value out of its range): the reason names
 // the line and block of that field. Always returns 0.
 int Field_Refuse(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A code read just before outside first to last: the reason names the field,
+// the value and the range. Always returns 0.
+int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int last);
 
 // The reason of the last refusal ("" when none since Field_Clear).
 const char* Field_Refusal(void);

@@ -36,8 +36,8 @@ static int _Add_Line(SVA_Editor_State* state, char* start)
         char** table = (char**)Mem_Realloc(__FILE__, __LINE__, "null", state->line_table,
                                            capacity * (int)sizeof(char*));
         if (!table) {
-            fprintf(stderr, "text editor: no memory for %d display lines; the text is shown up to line %d\n", capacity,
-                    state->line_count);
+            QUBReport("Texteditor: kein Speicher für %d Anzeigezeilen; der Text wird bis Zeile %d angezeigt",
+                      capacity, state->line_count);
             return 0;
         }
         state->line_table = table;
@@ -249,7 +249,7 @@ int SVA_Editor_Copy_Selection(const SVA_Editor_State* state)
     int n = (int)(end - start);
     char* copy = (char*)Mem_Malloc(__FILE__, __LINE__, "null", n + 1);
     if (!copy) {
-        fprintf(stderr, "text editor: no memory to copy %d characters; the clipboard stays as it was\n", n);
+        QUBReport("Texteditor: kein Speicher, um %d Zeichen zu kopieren; die Zwischenablage bleibt, wie sie war", n);
         return 0;
     }
     memcpy(copy, start, (size_t)n);
@@ -270,7 +270,8 @@ void SVA_Editor_Prepare_Text(SVA_Editor_State* state)
             state->text[n] = '\n';
             state->text[n + 1] = '\0';
         } else if (n > 0) {
-            fprintf(stderr, "text editor: the buffer is full; its last character gives way to the closing line feed\n");
+            QUBReport("Texteditor: der Puffer ist voll; sein letztes Zeichen weicht dem abschließenden "
+                      "Zeilenvorschub");
             state->text[n - 1] = '\n';
         }
     }
@@ -300,7 +301,7 @@ static void _Paste_Clipboard(SVA_Editor_State* state)
     SVA_Editor_Delete_Selection(state);
     char* buffer = (char*)Mem_Calloc(__FILE__, __LINE__, "null", SVA_EDITOR_PASTE_SIZE, 1);
     if (!buffer) {
-        fprintf(stderr, "text editor: no memory to take the clipboard's text; nothing is pasted\n");
+        QUBReport("Texteditor: kein Speicher für den Text der Zwischenablage; nichts eingefügt");
         return;
     }
     QUBGetClipboardText(buffer, SVA_EDITOR_PASTE_SIZE);

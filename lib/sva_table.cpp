@@ -285,7 +285,7 @@ int Define_SVA_Table(int area, int top_y, int left_x, int right_x, int row_heigh
         t->cell_function = cell_function;
         return slot;
     }
-    fprintf(stderr, "table not defined: all %d table slots are in use\n", SVA_MAX_TABLES);
+    QUBReport("Tabelle nicht angelegt: alle %d Tabellenplätze sind belegt", SVA_MAX_TABLES);
     return -1;
 }
 

@@ -164,7 +164,7 @@ static int _Launch(const Tool_Face* tool, const std::vector<std::string>& argume
     QUBNameNextProcessWindow(tool->title, _Title_Length(tool));
     int pid = QUBSpawnv(2, program.c_str(), argv.data());
     if (pid <= 0) {
-        fprintf(stderr, "%s: das Werkzeug %s kann nicht gestartet werden\n", program.c_str(), tool->program);
+        QUBConsolePrintf(stderr, "%s: das Werkzeug %s kann nicht gestartet werden\n", program.c_str(), tool->program);
         return 0;
     }
     _Open_Waiting_Box(&box, tool);
@@ -244,7 +244,7 @@ int Read_Component_Selection(const char* path, Component_Selection* s)
 static int _Remove_Old_Answer(const std::string& path)
 {
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return 1;
-    fprintf(stderr, "%s: alte Antwort nicht löschbar (%s)\n", path.c_str(), strerror(errno));
+    QUBConsolePrintf(stderr, "%s: alte Antwort nicht löschbar (%s)\n", path.c_str(), QUBErrorText(errno));
     return 0;
 }
 
@@ -256,7 +256,7 @@ Component_Selection* Select_Component(int mode)
     if (!_Launch(&PARMIK, {_Decimal(mode)})) return nullptr;
     if (!temp) return nullptr;
     if (!Read_Component_Selection(answer.c_str(), &s_selection)) {
-        fprintf(stderr, "%s: die Bauteilauswahl hat keine Antwort geschrieben\n", answer.c_str());
+        QUBConsolePrintf(stderr, "%s: die Bauteilauswahl hat keine Antwort geschrieben\n", answer.c_str());
         return nullptr;
     }
     unlink(answer.c_str());
@@ -327,7 +327,7 @@ static int _Run_Archiver(const std::string& program, const char* const* argv, co
     if (saved < 0 || out < 0) {
         if (saved >= 0) close(saved);
         if (out >= 0) close(out);
-        fprintf(stderr, "%s: das Protokoll des Archivprogramms kann nicht angelegt werden\n", log.c_str());
+        QUBConsolePrintf(stderr, "%s: das Protokoll des Archivprogramms kann nicht angelegt werden\n", log.c_str());
         return -1;
     }
     dup2(out, 1);
@@ -341,21 +341,21 @@ static int _Run_Archiver(const std::string& program, const char* const* argv, co
 int Extract_From_Archive(const char* archive, const char* member, const char* output_dir)
 {
     if (!archive || !member || !output_dir || access(archive, R_OK) != 0) {
-        fprintf(stderr, "%s: das Archiv ist nicht lesbar\n", archive ? archive : "(kein Archiv)");
+        QUBConsolePrintf(stderr, "%s: das Archiv ist nicht lesbar\n", archive ? archive : "(kein Archiv)");
         return ARCHIVE_UNREADABLE;
     }
     if (access(output_dir, W_OK) != 0) {
-        fprintf(stderr, "%s: in das Verzeichnis kann nicht geschrieben werden\n", output_dir);
+        QUBConsolePrintf(stderr, "%s: in das Verzeichnis kann nicht geschrieben werden\n", output_dir);
         return ARCHIVE_DIR_NOT_WRITABLE;
     }
     const char* exec = getenv("EXEC");
     if (!exec || !exec[0]) {
-        fprintf(stderr, "Archiv %s: die Umgebungsvariable EXEC ist nicht gesetzt\n", archive);
+        QUBConsolePrintf(stderr, "Archiv %s: die Umgebungsvariable EXEC ist nicht gesetzt\n", archive);
         return ARCHIVE_NO_EXEC;
     }
     const char* temp = getenv("TEMP");
     if (!temp || !temp[0]) {
-        fprintf(stderr, "Archiv %s: die Umgebungsvariable TEMP ist nicht gesetzt\n", archive);
+        QUBConsolePrintf(stderr, "Archiv %s: die Umgebungsvariable TEMP ist nicht gesetzt\n", archive);
         return ARCHIVE_NO_TEMP;
     }
     int cursor = setMouseCursor(6);
@@ -367,7 +367,8 @@ int Extract_From_Archive(const char* archive, const char* member, const char* ou
     int status = _Run_Archiver(program, argv, std::string(temp) + "/7zprot.txt");
     setMouseCursor(cursor);
     if (status != 0) {
-        fprintf(stderr, "%s: das Archivprogramm %s ist gescheitert (Status %d)\n", archive, program.c_str(), status);
+        QUBConsolePrintf(stderr, "%s: das Archivprogramm %s ist gescheitert (Status %d)\n", archive, program.c_str(),
+                         status);
         return ARCHIVE_FAILED;
     }
     return ARCHIVE_DONE;
@@ -382,14 +383,14 @@ int Run_Annex_Editor(const char* annex_file, int read_only)
     struct stat status;
     if (!annex_file || !annex_file[0] || stat(annex_file, &status) != 0 || !S_ISREG(status.st_mode) ||
         access(annex_file, R_OK) != 0) {
-        fprintf(stderr, "%s: die Anhangsdatei ist nicht lesbar; der Editor wird nicht gestartet\n",
+        QUBConsolePrintf(stderr, "%s: die Anhangsdatei ist nicht lesbar; der Editor wird nicht gestartet\n",
                 annex_file && annex_file[0] ? annex_file : "(keine Datei)");
         return 0;
     }
     const char* exec = QUBGetEnv("EXEC");
     std::string program = exec && exec[0] ? std::string(exec) + "/" + NADEDIT.program : "";
     if (program.empty() || access(program.c_str(), X_OK) != 0) {
-        fprintf(stderr, "%s: der Editor der Anwendungsdokumente ist nicht installiert\n",
+        QUBConsolePrintf(stderr, "%s: der Editor der Anwendungsdokumente ist nicht installiert\n",
                 program.empty() ? "EXEC" : program.c_str());
         static const char* const lines[] = {"Der Editor der nationalen", "Anwendungsdokumente",
                                             "- kx-nadedit -", "ist nicht installiert!"};

@@ -13,6 +13,7 @@
 // functions are looked up into a table, so that a headless or batch run loads
 // no display library at all. Without the library the window does not open.
 #include "platform/qub_backend_sdl.h"
+#include "platform/qub_console.h"
 #include "platform/qub_charset.h"
 
 #include <SDL.h>
@@ -103,7 +104,7 @@ static int _Load_SDL(void)
     if (s_sdl_library) return 1;
     void* library = dlopen(QUB_SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        fprintf(stderr, "no window: %s\n", dlerror());
+        QUBReport("kein Fenster: %s", dlerror());
         return 0;
     }
     const char* missing = nullptr;
@@ -116,7 +117,7 @@ static int _Load_SDL(void)
     QUB_SDL_CALLS(QUB_SDL_LOOK_UP)
 #undef QUB_SDL_LOOK_UP
     if (missing) {
-        fprintf(stderr, "no window: %s lacks %s\n", QUB_SDL_LIBRARY, missing);
+        QUBReport("kein Fenster: %s enthält %s nicht", QUB_SDL_LIBRARY, missing);
         dlclose(library);
         return 0;
     }
@@ -129,7 +130,7 @@ static int _Open(int width, int height, const char* title)
     if (!_Load_SDL()) return 0;
     s_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // the environment's setting still wins
     if (s_sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "no window: %s\n", s_sdl.GetError());
+        QUBReport("kein Fenster: %s", s_sdl.GetError());
         return 0;
     }
     s_window = s_sdl.CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
@@ -138,7 +139,7 @@ static int _Open(int width, int height, const char* title)
         s_texture = s_sdl.CreateTexture(s_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      width, height);
     if (!s_texture) {
-        fprintf(stderr, "no window: %s\n", s_sdl.GetError());
+        QUBReport("kein Fenster: %s", s_sdl.GetError());
         _Release();
         s_sdl.QuitSubSystem(SDL_INIT_VIDEO);
         return 0;

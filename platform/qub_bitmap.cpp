@@ -11,6 +11,7 @@
 // from the working directory, and when it is not there from the shipped data
 // directory DATA.
 #include "platform/qub_bitmap.h"
+#include "platform/qub_console.h"
 #include "platform/qub_screen.h"
 
 #include <png.h>
@@ -126,7 +127,7 @@ static const Bitmap* _Load(const char* path)
     std::vector<unsigned char> data;
     Bitmap bmp = {0, 0, {}};
     if (!_Read_Named_File(path, data) || !_Decode(data, bmp)) {
-        fprintf(stderr, "bitmap \"%s\" cannot be read\n", path);
+        QUBReport("das Bild \"%s\" kann nicht gelesen werden", path);
         bmp = {0, 0, {}};   // kept as unreadable, so that it is reported once
     }
     if (s_cache.size() >= MAX_CACHED) s_cache.clear();

@@ -134,3 +134,45 @@ void QUBConsolePrintf(FILE* stream, const char* format, ...)
     }
     va_end(again);
 }
+
+void QUBReport(const char* format, ...)
+{
+    if (!format) return;
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    fprintf(stderr, "%s: ", program_invocation_short_name);
+    QUBConsoleWrite(stderr, text);
+    fputc('\n', stderr);
+    fflush(stderr);
+}
+
+const char* QUBErrorText(int error)
+{
+    static const struct { int code; const char* text; } TEXTS[] = {
+        {ENOENT, "Datei oder Verzeichnis nicht vorhanden"},
+        {EACCES, "keine Berechtigung"},
+        {EPERM, "Vorgang nicht erlaubt"},
+        {EISDIR, "ist ein Verzeichnis"},
+        {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
+        {ENOSPC, "kein Platz mehr auf dem Datenträger"},
+        {EDQUOT, "Speicherkontingent überschritten"},
+        {EROFS, "Dateisystem nur lesbar"},
+        {ENAMETOOLONG, "Dateiname zu lang"},
+        {EEXIST, "Datei schon vorhanden"},
+        {EMFILE, "zu viele offene Dateien"},
+        {ENFILE, "zu viele offene Dateien im System"},
+        {ENOMEM, "kein Speicher"},
+        {EIO, "Ein-/Ausgabefehler"},
+        {EBUSY, "Gerät oder Ressource belegt"},
+        {ELOOP, "zu viele symbolische Verknüpfungen"},
+        {EINVAL, "ungültiges Argument"},
+    };
+    for (const auto& t : TEXTS)
+        if (t.code == error) return t.text;
+    static char other[160];
+    snprintf(other, sizeof other, "Systemfehler %d (%s)", error, strerror(error));
+    return other;
+}

@@ -16,5 +16,13 @@ void QUBConsoleWrite(FILE* stream, const char* cp850);
 // Formats like fprintf, then writes the converted text: the one way a module
 // reports a refusal or failure on standard error.
 void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The reason of a failed system call (an errno value) in German, as the
+// programs' messages are: "Datei oder Verzeichnis nicht vorhanden" for ENOENT;
+// a rare one as "Systemfehler N (text of the C library)". CP850.
+const char* QUBErrorText(int error);
+// One line on standard error led by the program's name ("kx-ec3k5: "), the
+// formatted text converted, its line end added: a refusal or failure of a
+// layer that does not know which program it serves.
+void QUBReport(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #endif

@@ -75,18 +75,24 @@ int QUBPutUserString(const char* name, const char* value)
     if (!name || !*name || strchr(name, '=') || strchr(name, '\n')) return 0;
     if (!value || strchr(value, '\n')) return 0;
     std::string file_name = _Settings_File_Name();
+    // The console layer (QUBReport) reads its locale through this module, so
+    // these lines, ASCII, go out as they stand: the program's name first.
     if (file_name.empty()) {
-        fprintf(stderr, "user setting %s not stored: no settings file (QUB_SETTINGS and HOME unset)\n", name);
+        fprintf(stderr, "%s: Benutzereinstellung %s nicht gespeichert: keine Einstellungsdatei (QUB_SETTINGS und HOME "
+                "nicht gesetzt)\n", program_invocation_short_name, name);
         return 0;
     }
     FILE* file = fopen(file_name.c_str(), "a");
     if (!file) {
-        fprintf(stderr, "user setting %s not stored in %s: %s\n", name, file_name.c_str(), strerror(errno));
+        fprintf(stderr, "%s: Benutzereinstellung %s nicht in %s gespeichert: %s\n", program_invocation_short_name, name,
+                file_name.c_str(), strerror(errno));
         return 0;
     }
     int written = fprintf(file, "%s=%s\n", name, value) > 0;
     if (fclose(file) != 0) written = 0;
-    if (!written) fprintf(stderr, "user setting %s not stored in %s: write failed\n", name, file_name.c_str());
+    if (!written)
+        fprintf(stderr, "%s: Benutzereinstellung %s nicht in %s gespeichert: Schreibfehler\n",
+                program_invocation_short_name, name, file_name.c_str());
     return written;
 }
 

@@ -8,6 +8,7 @@
 // colour. The module owns the FreeType library, the faces, a glyph cache of the
 // raster sizes and the stack of fonts of Pop_RFont / Push_RFont.
 #include "platform/qub_font.h"
+#include "platform/qub_console.h"
 #include "platform/qub_charset.h"
 #include "platform/qub_gfx.h"
 #include "platform/qub_screen.h"
@@ -59,7 +60,7 @@ int QUBGfx_Font_Open(void)
         const char* file = QUBGfx_Setting(FACE_SETTING[i]);
         if (!file) file = FACE_FILE[i];
         if (FT_New_Face(s_library, file, 0, &s_faces[i])) {
-            fprintf(stderr, "font file \"%s\" cannot be read\n", file);
+            QUBReport("die Schriftdatei \"%s\" kann nicht gelesen werden", file);
             s_faces[i] = nullptr;
         }
     }

@@ -12,6 +12,7 @@
 // QUB_IDLE_LIMIT such answers in a row (default 10000) the window is closed
 // as if by the user, so that no run can hang in a loop that waits for input.
 #include "platform/qub_input.h"
+#include "platform/qub_console.h"
 #include "platform/qub_backend_headless.h"
 #include "platform/qub_bitmap.h"
 #include "platform/qub_gfx.h"
@@ -51,10 +52,10 @@ static void _Idle(void)
 {
     M_LEFT = M_RIGHT = 0;
     if (++s_idle_answers < _Idle_Limit()) return;
-    fprintf(stderr, "no more input events: the window is closed\n");
+    QUBReport("keine Eingabeereignisse mehr: das Fenster wird geschlossen");
     s_idle_answers = 0;
     if (QUBGfx_Close_Request()) return;   // a sheet took it: its edit ends
-    fprintf(stderr, "the program does not close; it is ended\n");
+    QUBReport("das Programm schließt nicht; es wird beendet");
     QUBGfx_Exit_Mode();
     exit(3);
 }
@@ -86,7 +87,7 @@ static int _Absorb(const QUB_Event& e)
         return QUB_MSG_KEY;
     case QUB_EVENT_MODIFIERS: s_modifiers = e.key; return 0;
     case QUB_EVENT_SCREENSHOT:
-        if (!QUBGfx_Write_PNG(e.text)) fprintf(stderr, "screenshot \"%s\" not written\n", e.text);
+        if (!QUBGfx_Write_PNG(e.text)) QUBReport("Bildschirmfoto \"%s\" nicht geschrieben", e.text);
         return 0;
     // a request a sheet took wakes the waiter up, so that its loop can end
     case QUB_EVENT_CLOSE: return QUBGfx_Close_Request() ? QUB_MSG_TIMER : 0;

@@ -4,6 +4,7 @@
 // mode starts; a line that cannot be understood refuses the script with its
 // line number. The events are handed out in file order, before live events.
 #include "platform/qub_script.h"
+#include "platform/qub_console.h"
 #include "platform/qub_charset.h"
 #include "platform/qub_gfx.h"
 
@@ -181,7 +182,7 @@ int QUBGfx_Script_Load(const char* path)
     if (!path) return 1;
     FILE* file = fopen(path, "r");
     if (!file) {
-        fprintf(stderr, "event script \"%s\" cannot be opened\n", path);
+        QUBReport("das Ereignisskript \"%s\" kann nicht geöffnet werden", path);
         return 0;
     }
     char line[1024];
@@ -190,7 +191,7 @@ int QUBGfx_Script_Load(const char* path)
     while (ok && fgets(line, sizeof line, file)) {
         number++;
         ok = strchr(line, '\n') || feof(file) ? _Parse(line) : false;
-        if (!ok) fprintf(stderr, "event script \"%s\", line %d: not understood\n", path, number);
+        if (!ok) QUBReport("Ereignisskript \"%s\", Zeile %d: nicht verstanden", path, number);
     }
     fclose(file);
     if (!ok) QUBGfx_Script_Release();

@@ -12,6 +12,7 @@
 // request ends the dialog it arrived in and never reaches the program's
 // question.
 #include "platform/qub_sheet_edit.h"
+#include "platform/qub_console.h"
 #include "platform/qub_font.h"
 #include "platform/qub_gfx.h"
 #include "platform/qub_help.h"
@@ -234,7 +235,7 @@ static int _Edit_Field(int handle, int first, int* click)
             }
             double v = 0.0;
             int read = e->number && _Parse_Number(text, &v);
-            if (!read && e->number) fprintf(stderr, "not a number: \"%s\"; the value stays\n", text.c_str());
+            if (!read && e->number) QUBReport("\"%s\" ist keine Zahl; der Wert bleibt", text.c_str());
             if (read && e->stepped && (key == KEY_UP || key == KEY_DOWN)) v += key == KEY_UP ? e->step : -e->step;
             if (read) _Store_Number(e, v);
             QUBGfx_Paint_Element(handle);

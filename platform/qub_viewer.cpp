@@ -83,7 +83,9 @@ static bool _Render(const char* title, const char* path)
         if (fd < 0) {
             int saved = errno;
             QUBConsoleWrite(stderr, "Druckliste: kein Platz für das PDF zu \"");
-            fprintf(stderr, "%s\": %s\n", path, strerror(saved));
+            fprintf(stderr, "%s\": ", path);   // the name as the file system holds it
+            QUBConsoleWrite(stderr, QUBErrorText(saved));
+            fputc('\n', stderr);
             return false;
         }
         close(fd);

@@ -7,6 +7,7 @@
 // opened when a step fails; Exit_Grafik_Mode releases all of it and may be
 // called twice.
 #include "platform/qub_window.h"
+#include "platform/qub_console.h"
 #include "platform/qub_backend_headless.h"
 #include "platform/qub_backend_sdl.h"
 #include "platform/qub_bitmap.h"
@@ -48,7 +49,7 @@ static void _Screen_Size(int* width, int* height)
     if (w <= 0 && text) {
         char tail;
         if (sscanf(text, "%dx%d%c", &w, &h, &tail) != 2) w = h = 0;
-        if (w <= 0) fprintf(stderr, "QUB_SCREEN \"%s\" is not WIDTHxHEIGHT\n", text);
+        if (w <= 0) QUBReport("QUB_SCREEN \"%s\" hat nicht die Form BREITExHÖHE", text);
     }
     if (w >= 16 && h >= 16 && w <= MAX_SIDE && h <= MAX_SIDE) {
         *width  = w;
@@ -62,7 +63,7 @@ static const QUB_Backend* _Choose_Backend(int quiet)
     const char* name = QUBGfx_Setting("QUB_BACKEND");
     if (name && !strcmp(name, "headless")) return &QUB_HEADLESS_BACKEND;
     if (name && !strcmp(name, "sdl")) return &QUB_SDL_BACKEND;
-    if (name && !quiet) fprintf(stderr, "QUB_BACKEND \"%s\" unknown: headless or sdl\n", name);
+    if (name && !quiet) QUBReport("QUB_BACKEND \"%s\" unbekannt (headless oder sdl)", name);
     return QUBGfx_Setting("DISPLAY") ? &QUB_SDL_BACKEND : &QUB_HEADLESS_BACKEND;
 }
 

@@ -445,9 +445,9 @@ int Material_Write(FILE* file, const Material_Record* m)
 int Material_Read(FILE* file, Material_Record* m)
 {
     if (!file || !m) return 1;
-    Field_Block("material");
+    Field_Block("Material");
     int version = 0;
-    if (!Field_Int(file, &version, "version")) return 1;
+    if (!Field_Int(file, &version, "Version")) return 1;
     if (version > MATERIAL_VERSION) {
         Check_Data_Version(version, MATERIAL_VERSION, DATA_VERSION_INPUT);
         Field_Version(file, version, MATERIAL_VERSION);
@@ -456,7 +456,7 @@ int Material_Read(FILE* file, Material_Record* m)
     Field_By_Lines(version == MATERIAL_VERSION);
     if (!Field_Line_End(file)) return 1;
     double f_y = 0, f_u = 0;
-    if (!Field_Int(file, &m->grade, "grade") || !Field_Int(file, &m->user_defined, "user defined") ||
+    if (!Field_Int(file, &m->grade, "Güte") || !Field_Int(file, &m->user_defined, "benutzerdefiniert") ||
         !Field_Finite(file, &f_y, "f_y") || !Field_Finite(file, &f_u, "f_u") ||
         !Field_Finite(file, &m->beta_w, "beta_w")) {
         return 1;
@@ -479,7 +479,7 @@ int Material_Read(FILE* file, Material_Record* m)
     // The label, the block's last field, ends the block: what follows it
     // belongs to the reader of the next field, whose line ends are checked.
     if (version >= 2) {
-        if (!Field_Word_Cut(file, m->label, MATERIAL_LABEL_SIZE, "label")) return 1;
+        if (!Field_Word_Cut(file, m->label, MATERIAL_LABEL_SIZE, "Bezeichnung")) return 1;
         Tilde_to_Blank(m->label);
     }
     Material_Values_for_Thickness(m, 0, nullptr, 0, nullptr);

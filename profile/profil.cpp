@@ -326,7 +326,7 @@ static int _Count_In_Range(FILE* f, int count, const char* what)
     if (count >= 0 && count <= PROFILE_IMPORT_LIMIT) return 1;
     Profile_Report(SOURCE, nullptr, "%s %d außerhalb 0 bis %d, Profil nicht gelesen", what, count,
                    PROFILE_IMPORT_LIMIT);
-    return Field_Refuse(f, "%s %d is not one of 0 to %d", what, count, PROFILE_IMPORT_LIMIT);
+    return Field_Refuse_Range(f, what, count, 0, PROFILE_IMPORT_LIMIT);
 }
 
 // Every line must join two nodes of the section.
@@ -342,8 +342,8 @@ static int _Lines_Join_Nodes(FILE* f, const Profile_Record* p)
             !std::binary_search(numbers.begin(), numbers.end(), l.b)) {
             Profile_Report(SOURCE, nullptr, "Linie %d verbindet Knoten %d und %d, die es nicht gibt",
                            l.number, l.a, l.b);
-            return Field_Refuse(f, "section line %d joins the nodes %d and %d, which are not in "
-                                   "the node list", l.number, l.a, l.b);
+            return Field_Refuse(f, "Querschnittslinie %d verbindet die Knoten %d und %d, die nicht in "
+                                   "der Knotenliste stehen", l.number, l.a, l.b);
         }
     }
     return 1;
@@ -355,23 +355,23 @@ static int _Read_Import_Lists(FILE* f, Profile_Record* p, int version)
 {
     for (int i = 0; i < p->node_count; i++) {
         Import_Node& n = p->nodes[i];
-        if (!Field_Int(f, &n.number, "node number") || !Field_Int(f, &n.polygon, "node polygon") ||
-            !Field_Finite(f, &n.y, "node y") || !Field_Finite(f, &n.z, "node z")) {
+        if (!Field_Int(f, &n.number, "Knotennummer") || !Field_Int(f, &n.polygon, "Knotenpolygon") ||
+            !Field_Finite(f, &n.y, "Knoten y") || !Field_Finite(f, &n.z, "Knoten z")) {
             return 0;
         }
-        if (version >= 8 && !Field_Finite(f, &n.r, "node sagitta")) return 0;
+        if (version >= 8 && !Field_Finite(f, &n.r, "Knoten Stichmaß")) return 0;
         if (((i + 1) % NODES_PER_LINE == 0 || i + 1 == p->node_count) && !Field_Line_End(f)) return 0;
     }
     for (int i = 0; i < p->line_count; i++) {
         Import_Line& l = p->lines[i];
-        if (!Field_Int(f, &l.number, "line number") || !Field_Int(f, &l.a, "line first node") ||
-            !Field_Int(f, &l.b, "line second node")) {
+        if (!Field_Int(f, &l.number, "Liniennummer") || !Field_Int(f, &l.a, "erster Knoten der Linie") ||
+            !Field_Int(f, &l.b, "zweiter Knoten der Linie")) {
             return 0;
         }
-        if (version >= 8 && !Field_Finite(f, &l.sagitta, "line sagitta")) return 0;
+        if (version >= 8 && !Field_Finite(f, &l.sagitta, "Linie Stichmaß")) return 0;
         double* const values[] = {&l.t_a, &l.t_b, &l.r_al, &l.r_ar, &l.r_el, &l.r_er};
-        static const char* const NAMES[] = {"line t_a", "line t_b", "line r_al", "line r_ar",
-                                            "line r_el", "line r_er"};
+        static const char* const NAMES[] = {"Linie t_a", "Linie t_b", "Linie r_al", "Linie r_ar",
+                                            "Linie r_el", "Linie r_er"};
         for (int k = 0; k < 6; k++)
             if (!Field_Finite(f, values[k], NAMES[k])) return 0;
         if (((i + 1) % LINES_PER_LINE == 0 || i + 1 == p->line_count) && !Field_Line_End(f)) return 0;
@@ -382,8 +382,8 @@ static int _Read_Import_Lists(FILE* f, Profile_Record* p, int version)
 static int _Read_Imported(FILE* f, Profile_Record* p, int version)
 {
     int counts[5];
-    static const char* const COUNT_NAMES[] = {"import kind", "node count", "line count",
-                                              "object a", "object b"};
+    static const char* const COUNT_NAMES[] = {"Importart", "Knotenanzahl", "Linienanzahl",
+                                              "Objekt a", "Objekt b"};
     for (int i = 0; i < 5; i++)
         if (!Field_Int(f, &counts[i], COUNT_NAMES[i])) return 1;
     if (!_Count_In_Range(f, counts[1], "Knotenanzahl") || !_Count_In_Range(f, counts[2], "Linienanzahl") ||
@@ -410,7 +410,8 @@ static int _Read_Imported(FILE* f, Profile_Record* p, int version)
                         &p->I_11,  &p->I_22,      &p->alpha_imp,  &p->I_T_imp, &p->I_w_imp,
                         &p->width_imp, &p->height_imp, &p->shift_y, &p->shift_z};
     static const char* const NAMES[] = {"A", "e_y", "e_z", "y_M", "z_M", "I_1", "I_2", "alpha",
-                                        "I_T", "I_omega", "width", "height", "shift y", "shift z"};
+                                        "I_T", "I_omega", "Breite", "Höhe", "Verschiebung y",
+                                        "Verschiebung z"};
     for (int i = 0; i < 14; i++)
         if (!Field_Real(f, values[i], NAMES[i])) return 1;
     if (version >= 9 && !Field_Real(f, &p->U_imp, "U")) return 1;
@@ -446,7 +447,7 @@ static const double DIMENSION_LIMIT = 1e5;   // mm
 static int _Dimension_In_Range(FILE* f, double value, const char* name)
 {
     if (value >= 0.0 && value <= DIMENSION_LIMIT) return 1;
-    return Field_Refuse(f, "%s = %g mm lies outside 0 to %g mm", name, value, DIMENSION_LIMIT);
+    return Field_Refuse(f, "%s = %g mm liegt nicht zwischen 0 und %g mm", name, value, DIMENSION_LIMIT);
 }
 
 static int _Radius_In_Range(FILE* f, const Profile_Record* p, double r, const char* name)
@@ -454,7 +455,7 @@ static int _Radius_In_Range(FILE* f, const Profile_Record* p, double r, const ch
     if (!_Dimension_In_Range(f, r, name)) return 0;
     const double size = std::max(p->h, std::max(p->b_fo, p->b_fu));
     if (r <= size) return 1;
-    return Field_Refuse(f, "%s = %g mm is larger than the section (%g mm)", name, r, size);
+    return Field_Refuse(f, "%s = %g mm ist größer als der Querschnitt (%g mm)", name, r, size);
 }
 
 static const char* const DIMENSION_NAMES[] = {"h", "t_w", "b_fo", "t_fo", "b_fu", "t_fu"};
@@ -464,19 +465,19 @@ static const char* const DIMENSION_NAMES[] = {"h", "t_w", "b_fo", "t_fo", "b_fu"
 // their dimensions.
 static int _Read_Dimensions(FILE* f, Profile_Record* p)
 {
-    if (!Field_Int(f, &p->kind, "kind")) return 0;
+    if (!Field_Int(f, &p->kind, "Profilart")) return 0;
     if (p->kind < PROFILE_PARAMETRIC || p->kind > PROFILE_IMPORTED)
-        return Field_Refuse(f, "kind %d is not one of 0 to 2", p->kind);
+        return Field_Refuse_Range(f, "Profilart", p->kind, PROFILE_PARAMETRIC, PROFILE_IMPORTED);
     // A type out of range is left to the geometry check, which refuses it.
-    if (!Field_Int(f, &p->type, "type")) return 0;
+    if (!Field_Int(f, &p->type, "Profiltyp")) return 0;
     double* const sizes[] = {&p->h, &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu};
     const bool built = p->kind != PROFILE_IMPORTED;
     for (int i = 0; i < 6; i++) {
         if (!Field_Finite(f, sizes[i], DIMENSION_NAMES[i])) return 0;
         if (built && !_Dimension_In_Range(f, *sizes[i], DIMENSION_NAMES[i])) return 0;
     }
-    if (!Field_Int(f, &p->rolled, "rolled") || !Field_Finite(f, &p->r, "r (root radius)")) return 0;
-    if (built && !_Radius_In_Range(f, p, p->r, "r (root radius)")) return 0;
+    if (!Field_Int(f, &p->rolled, "gewalzt") || !Field_Finite(f, &p->r, "r (Ausrundungsradius)")) return 0;
+    if (built && !_Radius_In_Range(f, p, p->r, "r (Ausrundungsradius)")) return 0;
     if (!Field_Finite(f, &p->a_o, "a_o") || (built && !_Dimension_In_Range(f, p->a_o, "a_o")))
         return 0;
     if (!Field_Finite(f, &p->a_u, "a_u") || (built && !_Dimension_In_Range(f, p->a_u, "a_u")))
@@ -516,9 +517,9 @@ int Profile_Read(FILE* f, Profile_Record* p)
 {
     if (!f || !p) return 1;
     Profile_Clear(p);
-    Field_Block("profile");
+    Field_Block("Profil");
     int version = 0;
-    if (!Field_Int(f, &version, "version")) return 1;
+    if (!Field_Int(f, &version, "Version")) return 1;
     if (version > PROFILE_VERSION) {
         Check_Data_Version(version, PROFILE_VERSION, DATA_VERSION_INPUT);
         Field_Version(f, version, PROFILE_VERSION);
@@ -528,22 +529,22 @@ int Profile_Read(FILE* f, Profile_Record* p)
     Field_By_Lines(by_lines);
     if (!Field_Line_End(f) || !_Read_Dimensions(f, p)) return 1;
     if (version >= 1) {
-        if (!Field_Word_Cut(f, p->name, PROFILE_NAME_SIZE, "name") || !Field_Line_End(f)) return 1;
+        if (!Field_Word_Cut(f, p->name, PROFILE_NAME_SIZE, "Profilname") || !Field_Line_End(f)) return 1;
         Tilde_to_Blank(p->name);
         Pad_to_Width(p->name, PROFILE_NAME_SIZE);
     }
     if (Material_Read(f, &p->material)) return 1;
-    Field_Block("profile");
+    Field_Block("Profil");
     Field_By_Lines(by_lines);
     if (version <= 1) _Renumber_Old_Types(p);
     const bool built = p->kind != PROFILE_IMPORTED;
     if (version >= 3) {
-        if (!Field_Finite(f, &p->r2, "r2 (toe radius)")) return 1;
-        if (built && !_Radius_In_Range(f, p, p->r2, "r2 (toe radius)")) return 1;
+        if (!Field_Finite(f, &p->r2, "r2 (Randausrundung)")) return 1;
+        if (built && !_Radius_In_Range(f, p, p->r2, "r2 (Randausrundung)")) return 1;
     }
     if (version >= 4) {
         int stored = 0;
-        if (!Field_Int(f, &stored, "manager")) return 1;
+        if (!Field_Int(f, &stored, "Profilmanager")) return 1;
     }
     if (!Field_Line_End(f)) return 1;
     _Manager_Availability(p, version);
@@ -560,7 +561,7 @@ int Profile_Read(FILE* f, Profile_Record* p)
     if (version <= 6) return 0;
     if (p->kind == PROFILE_IMPORTED && _Read_Imported(f, p, version)) return 1;
     if (version <= 9) return 0;
-    return Field_Int(f, &p->hot_finished, "hot finished") && Field_Line_End(f) ? 0 : 1;
+    return Field_Int(f, &p->hot_finished, "warmgefertigt") && Field_Line_End(f) ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------

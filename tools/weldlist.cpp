@@ -65,22 +65,22 @@ struct Bolt_Group_Input {
 const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
 {
     Field_Clear();
-    Field_Block("bolt group");
+    Field_Block("Schraubengruppe");
     char word[32];
     int n = 0;
-    if (!Field_Word_Cut(in, word, sizeof word, "first word") || strcmp(word, BOLT_GROUP_WORD) != 0)
+    if (!Field_Word_Cut(in, word, sizeof word, "erstes Wort") || strcmp(word, BOLT_GROUP_WORD) != 0)
         return "kein Schraubengruppenblock";
-    if (!Field_Int(in, &n, "number of bolts")) return Field_Refusal();
+    if (!Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
     if (n < 1 || n > BOLT_GROUP_MAX) {
-        Field_Refuse(in, "number of bolts %d is not one of 1 to %d", n, BOLT_GROUP_MAX);
+        Field_Refuse_Range(in, "Anzahl der Schrauben", n, 1, BOLT_GROUP_MAX);
         return Field_Refusal();
     }
     g->y.resize((size_t)n);
     g->z.resize((size_t)n);
     for (int i = 0; i < n; i++) {
         char y[32], z[32];
-        snprintf(y, sizeof y, "y of bolt %d", i + 1);
-        snprintf(z, sizeof z, "z of bolt %d", i + 1);
+        snprintf(y, sizeof y, "y der Schraube %d", i + 1);
+        snprintf(z, sizeof z, "z der Schraube %d", i + 1);
         if (!Field_Finite(in, &g->y[(size_t)i], y) || !Field_Finite(in, &g->z[(size_t)i], z))
             return Field_Refusal();
     }
@@ -89,7 +89,7 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
     for (int k = 0; k < 6; k++)
         if (!Field_Finite(in, loads[k], NAMES[k])) return Field_Refusal();
     if (!(g->f_v_rd > 0)) {
-        Field_Refuse(in, "F_v,Rd = %g N is not greater than 0", g->f_v_rd);
+        Field_Refuse(in, "F_v,Rd = %g N ist nicht größer als 0", g->f_v_rd);
         return Field_Refusal();
     }
     return nullptr;

@@ -87,7 +87,7 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     char path[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(path, suffix, (int)sizeof path)) {
         QUBConsolePrintf(stderr, "Knotenspannungen: %s%s nicht geschrieben: %s\n", Get_Component_Path(), suffix,
-                         strerror(ENAMETOOLONG));
+                         QUBErrorText(ENAMETOOLONG));
         s_failed = 1;
         return 0;
     }

@@ -106,7 +106,7 @@ static void _Unknown(Reader* r, int line, const std::string& text, const char* w
 static void _Record(Reader* r, const std::string& line, int number)
 {
     if (line.compare(0, 5, "@OLI ") != 0) {
-        _Unknown(r, number, line, "layout record without @OLI");
+        _Unknown(r, number, line, "Layoutsatz ohne @OLI");
         return;
     }
     std::string rest = line.substr(5);
@@ -166,21 +166,21 @@ static bool _Numeric_Line(Reader* r, std::vector<double>* v, size_t min, const c
 static bool _Tab_List(Reader* r, Vav_Para_Desc* d)
 {
     std::vector<double> v;
-    if (!_Numeric_Line(r, &v, 1, "tab list expected")) return false;
+    if (!_Numeric_Line(r, &v, 1, "Tabulatorliste erwartet")) return false;
     if (v[0] == 2.0) {
-        if (!_Numeric_Line(r, &v, 2, "tab step expected")) return false;
+        if (!_Numeric_Line(r, &v, 2, "Tabulatorschritt erwartet")) return false;
         d->tab_kind = 2;
         d->tab_step = v[1];
         return true;
     }
     if (v[0] != 0.0 || v.size() < 2 || v[1] < 0 || v[1] > MAX_TABS) {
-        _Unknown(r, (int)r->at, r->lines[r->at - 1], "tab list head expected");
+        _Unknown(r, (int)r->at, r->lines[r->at - 1], "Kopf der Tabulatorliste erwartet");
         return false;
     }
     int n = (int)v[1];
     d->tab_kind = 1;
     for (int i = 0; i < n; i++) {
-        if (!_Numeric_Line(r, &v, 2, "tab position expected")) return false;
+        if (!_Numeric_Line(r, &v, 2, "Tabulatorposition erwartet")) return false;
         d->tabs.push_back(v[1]);
     }
     return true;
@@ -190,36 +190,36 @@ static bool _Tab_List(Reader* r, Vav_Para_Desc* d)
 static bool _Descriptor(Reader* r, Vav_Para_Desc* d)
 {
     std::vector<double> v;
-    if (!_Numeric_Line(r, &v, 1, "paragraph flag word expected")) return false;
+    if (!_Numeric_Line(r, &v, 1, "Schalterwort des Absatzes erwartet")) return false;
     d->flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
     if (d->flags & 0x3) {
-        _Unknown(r, (int)r->at, r->lines[r->at - 1], "paragraph head hooks are not known");
+        _Unknown(r, (int)r->at, r->lines[r->at - 1], "Haken des Absatzkopfs unbekannt");
         return false;
     }
-    if (!_Numeric_Line(r, &v, 1, "paragraph style expected")) return false;
+    if (!_Numeric_Line(r, &v, 1, "Absatzformat erwartet")) return false;
     d->style = Viewer_Clamp_Int(v[0]);
     if ((d->flags & 0x10)) {
-        if (!_Numeric_Line(r, &v, 2, "space before expected")) return false;
+        if (!_Numeric_Line(r, &v, 2, "Abstand davor erwartet")) return false;
         d->space_before = v[1];
     }
     if ((d->flags & 0x20)) {
-        if (!_Numeric_Line(r, &v, 4, "indents expected")) return false;
+        if (!_Numeric_Line(r, &v, 4, "Einzüge erwartet")) return false;
         d->indent_1 = v[1];
         d->indent_2 = v[3];
     }
     if ((d->flags & 0x40) && !_Tab_List(r, d)) return false;
     if ((d->flags & 0x400)) {
-        if (!_Numeric_Line(r, &v, 1, "line spacing expected")) return false;
+        if (!_Numeric_Line(r, &v, 1, "Zeilenabstand erwartet")) return false;
         d->line_spacing = v[0];
     }
     if ((d->flags & 0x800)) {
-        if (!_Numeric_Line(r, &v, 2, "second spacing expected")) return false;
+        if (!_Numeric_Line(r, &v, 2, "zweiter Abstand erwartet")) return false;
         d->spacing_2 = v[1];
     }
-    if ((d->flags & 0x200) && !_Numeric_Line(r, &v, 2, "option pair expected")) return false;
-    if (!_Numeric_Line(r, &v, 1, "end of the paragraph head expected")) return false;
+    if ((d->flags & 0x200) && !_Numeric_Line(r, &v, 2, "Optionspaar erwartet")) return false;
+    if (!_Numeric_Line(r, &v, 1, "Ende des Absatzkopfs erwartet")) return false;
     if (v[0] != -1.0) {
-        _Unknown(r, (int)r->at, r->lines[r->at - 1], "end of the paragraph head expected");
+        _Unknown(r, (int)r->at, r->lines[r->at - 1], "Ende des Absatzkopfs erwartet");
         return false;
     }
     return true;
@@ -241,9 +241,9 @@ static bool _Text_Lines(Reader* r)
             _Add(r, VAV_TEXT, number).text = text;
             continue;
         }
-        _Unknown(r, number, line, "text line without its leading blank");
+        _Unknown(r, number, line, "Textzeile ohne führendes Leerzeichen");
     }
-    _End_Of_File(r, "paragraph text without #END_OF_TEXT");
+    _End_Of_File(r, "Absatztext ohne #END_OF_TEXT");
     return false;
 }
 
@@ -259,21 +259,21 @@ static void _Paragraph(Reader* r)
         bool ended = _Text_Lines(r);
         Vav_Para_Close close;
         std::vector<double> v;
-        if (!ended || !_Numeric_Line(r, &v, 1, "closing record expected")) {
+        if (!ended || !_Numeric_Line(r, &v, 1, "Abschlusssatz erwartet")) {
             _Add(r, VAV_PARA_END, (int)r->at).close = close;
             return;
         }
         close.flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
         bool ok = true;
         if (close.flags & 0x1000) {
-            ok = _Numeric_Line(r, &v, 2, "space after expected");
+            ok = _Numeric_Line(r, &v, 2, "Abstand danach erwartet");
             if (ok) close.space_after = v[1];
         }
         _Add(r, VAV_PARA_END, (int)r->at).close = close;
         if (!ok) return;
         if (close.flags & 0x4) continue;
-        if (_Numeric_Line(r, &v, 1, "end of the paragraph item expected") && v[0] != -1.0)
-            _Unknown(r, (int)r->at, r->lines[r->at - 1], "end of the paragraph item expected");
+        if (_Numeric_Line(r, &v, 1, "Ende des Absatzelements erwartet") && v[0] != -1.0)
+            _Unknown(r, (int)r->at, r->lines[r->at - 1], "Ende des Absatzelements erwartet");
         return;
     }
 }
@@ -288,7 +288,7 @@ static bool _Caption_Lines(Reader* r, int count, std::vector<std::string>* out)
         std::string line;
         int number;
         if (!_Next(r, &line, &number)) {
-            _End_Of_File(r, "caption line expected");
+            _End_Of_File(r, "Überschriftszeile erwartet");
             return false;
         }
         out->push_back(line.empty() ? line : line.substr(1));
@@ -305,12 +305,12 @@ static bool _Only_Numbers(const std::string& line)
 static void _Table(Reader* r, int keyword_line)
 {
     std::vector<double> v;
-    if (!_Numeric_Line(r, &v, 3, "caption counts of the table expected")) return;
+    if (!_Numeric_Line(r, &v, 3, "Überschriftenzahlen der Tabelle erwartet")) return;
     Vav_Table_Head head;
     int total = 0;
     for (int i = 0; i < 3; i++) {
         if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
-            _Unknown(r, (int)r->at, r->lines[r->at - 1], "caption count out of range");
+            _Unknown(r, (int)r->at, r->lines[r->at - 1], "Zahl der Überschriften außerhalb des Bereichs");
             return;
         }
         head.caption_counts[i] = (int)v[i];
@@ -325,7 +325,7 @@ static void _Table(Reader* r, int keyword_line)
         int more = 0;
         for (int i = 0; i < 3; i++) {
             if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
-                _Unknown(r, (int)r->at, r->lines[r->at - 1], "caption count out of range");
+                _Unknown(r, (int)r->at, r->lines[r->at - 1], "Zahl der Überschriften außerhalb des Bereichs");
                 return;
             }
             more += (int)v[i];
@@ -341,7 +341,7 @@ static void _Table(Reader* r, int keyword_line)
         }
         head.captions = joined;
     }
-    if (!_Numeric_Line(r, &v, 4, "layout line of the table expected")) return;
+    if (!_Numeric_Line(r, &v, 4, "Layoutzeile der Tabelle erwartet")) return;
     // "0 0 0 0 [0]": a table of caption lines only, without rows and end.
     if (v[2] != -1.0 || v[3] != -1.0) {
         head.body = 0;
@@ -376,7 +376,7 @@ static void _Table(Reader* r, int keyword_line)
         e.text = line.empty() ? line : line.substr(1);
         e.head = row++ < head_rows;
     }
-    _End_Of_File(r, "table without #END_OF_TEXT");
+    _End_Of_File(r, "Tabelle ohne #END_OF_TEXT");
     _Add(r, VAV_TABLE_END, (int)r->lines.size());
 }
 
@@ -387,7 +387,7 @@ static void _Table(Reader* r, int keyword_line)
 static bool _Grafic_Caption(Reader* r, std::vector<std::string>* out)
 {
     std::vector<double> v;
-    if (!_Numeric_Line(r, &v, 3, "caption group of the graphic block expected")) return false;
+    if (!_Numeric_Line(r, &v, 3, "Überschriftengruppe des Grafikblocks erwartet")) return false;
     int count = 0;
     for (int i = 0; i < 3; i++) count += v[i] != 0.0;
     return _Caption_Lines(r, count, out);
@@ -471,7 +471,7 @@ static void _Element(Reader* r, const std::string& line, int number)
     std::vector<double> v;
     size_t after = 0;
     if (!_First_Numbers(line, 1, &v, &after)) {
-        _Unknown(r, number, line, "graphic element line without opcode");
+        _Unknown(r, number, line, "Grafikelementzeile ohne Code");
         return;
     }
     int op = Viewer_Clamp_Int(v[0]);
@@ -510,7 +510,7 @@ static void _Element(Reader* r, const std::string& line, int number)
         size_t want = 3 + ((flags & 0x30) ? 1 : 0) + ((flags & 0x1) ? 2 : 0) + ((flags & 0xE) ? 2 : 0);
         ok = e.numbers.size() == want;
         if (ok && (flags & 0x1000) && !_Embedded_Bytes(r, &e)) {
-            _Unknown(r, (int)r->at, "", "embedded picture bytes damaged");
+            _Unknown(r, (int)r->at, "", "Bytes des eingebetteten Bildes beschädigt");
             e.bytes.clear();
         }
         break;
@@ -525,7 +525,7 @@ static void _Element(Reader* r, const std::string& line, int number)
         break;
     }
     if (!ok) {
-        _Unknown(r, number, line, "graphic element line damaged");
+        _Unknown(r, number, line, "Grafikelementzeile beschädigt");
         return;
     }
     r->doc->events.push_back(std::move(e));
@@ -549,13 +549,13 @@ static void _Class_Rows(Reader* r)
     else if (e.opcode == 47) count = e.numbers[0], width = 1;
     if (width == 0 || !(count >= 1)) return;
     if (!(count <= MAX_CLASSES)) {
-        _Unknown(r, e.line, "", "too many colour classes");
+        _Unknown(r, e.line, "", "zu viele Farbklassen");
         return;
     }
     const size_t rows = (size_t)count;
     std::vector<double> v;
     for (size_t i = 0; i < rows; i++) {
-        if (!_Numeric_Line(r, &v, width, "colour class row expected")) return;
+        if (!_Numeric_Line(r, &v, width, "Zeile der Farbklassen erwartet")) return;
         std::vector<double>& numbers = r->doc->events[at].numbers;
         numbers.insert(numbers.end(), v.begin(), v.begin() + (long)width);
     }
@@ -566,10 +566,10 @@ static void _Grafic(Reader* r, int keyword_line)
     Vav_Grafic_Head head;
     if (!_Grafic_Caption(r, &head.captions[0]) || !_Grafic_Caption(r, &head.captions[1])) return;
     std::vector<double> v;
-    if (!_Numeric_Line(r, &v, 1, "kind line of the graphic block expected")) return;
+    if (!_Numeric_Line(r, &v, 1, "Artzeile des Grafikblocks erwartet")) return;
     if (v[0] == -999.0) {
         if (v.size() < 3) {
-            _Unknown(r, (int)r->at, r->lines[r->at - 1], "kind line of the graphic block expected");
+            _Unknown(r, (int)r->at, r->lines[r->at - 1], "Artzeile des Grafikblocks erwartet");
             return;
         }
         head.flags = (uint32_t)Viewer_Clamp_Int(v[1]);
@@ -579,12 +579,12 @@ static void _Grafic(Reader* r, int keyword_line)
     }
     head.general = head.kind != -1 || v[0] == -999.0;
     if (head.flags & 0x10000) {
-        if (!_Numeric_Line(r, &v, 4, "frame of the graphic block expected")) return;
+        if (!_Numeric_Line(r, &v, 4, "Rahmen des Grafikblocks erwartet")) return;
         for (int i = 0; i < 4; i++) head.frame[i] = v[i];
     }
-    if (!_Numeric_Line(r, &v, 4, "window of the graphic block expected")) return;
+    if (!_Numeric_Line(r, &v, 4, "Fenster des Grafikblocks erwartet")) return;
     for (int i = 0; i < 4; i++) head.window[i] = v[i];
-    if (head.kind == 3 && !_Numeric_Line(r, &v, 1, "value of a kind-3 block expected")) return;
+    if (head.kind == 3 && !_Numeric_Line(r, &v, 1, "Wert eines Blocks der Art 3 erwartet")) return;
     _Add(r, VAV_GRAFIC_BEGIN, keyword_line).grafic = head;
     std::string line;
     int number;
@@ -598,7 +598,7 @@ static void _Grafic(Reader* r, int keyword_line)
         _Element(r, line, number);
         _Class_Rows(r);
     }
-    _End_Of_File(r, "graphic block without its end line");
+    _End_Of_File(r, "Grafikblock ohne Endzeile");
     _Add(r, VAV_GRAFIC_END, (int)r->lines.size());
 }
 
@@ -609,7 +609,7 @@ static void _Grafic(Reader* r, int keyword_line)
 static void _Keyword_With_Line(Reader* r, int kind, int number, size_t min)
 {
     std::vector<double> v;
-    if (!_Numeric_Line(r, &v, min, "values of the keyword expected")) return;
+    if (!_Numeric_Line(r, &v, min, "Werte des Schlüsselworts erwartet")) return;
     Vav_Event& e = _Add(r, kind, number);
     e.numbers = v;
 }
@@ -644,7 +644,7 @@ static void _File_Level(Reader* r, const std::string& line, int number)
         _Keyword_With_Line(r, VAV_SETFLAGS, number, 1);
         if (r->at < r->lines.size() && r->lines[r->at].empty()) r->at++;
     } else {
-        _Unknown(r, number, line, "line not understood at file level");
+        _Unknown(r, number, line, "Zeile auf Dateiebene nicht verstanden");
     }
 }
 

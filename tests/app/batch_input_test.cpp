@@ -58,21 +58,24 @@ const char* const FORCES_1 = " 0.000000 100000000.000000 0.000000 0.000000 0.000
 const Batch_Case CASES[] = {
     {"force not a number",
      {{LINE_FORCES_2, " 0.000000 nan 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}},
-     2, "kann nicht gelesen werden: line 25, load combinations block: load combination 2 (Biegung", nullptr},
+     2, "kann nicht gelesen werden: Zeile 25, Block Lastkombinationen: Lastkombination 2 (Biegung", nullptr},
     {"bimoment infinite",
      {{LINE_FORCES_1, " 0.000000 100000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 -inf"}},
-     2, "kann nicht gelesen werden: line 23, load combinations block: load combination 1 (Biegung): B = -inf is "
-        "not a finite number", nullptr},
+     2, "kann nicht gelesen werden: Zeile 23, Block Lastkombinationen: Lastkombination 1 (Biegung): B = -inf ist "
+        "keine endliche Zahl", nullptr},
     {"check kind out of range", {{LINE_METHODS, " 7 0 1 0 0 1"}}, 2,
-     "kann nicht gelesen werden: line 17, methods block: check kind 7 is not one of 0 to 2", nullptr},
+     "kann nicht gelesen werden: Zeile 17, Block Nachweisverfahren: Nachweisart 7 liegt nicht zwischen 0 und 2",
+     nullptr},
     {"elastic method out of range", {{LINE_METHODS, " 0 9 1 0 0 1"}}, 2,
-     "kann nicht gelesen werden: line 17, methods block: elastic method 9 is not one of 0 to 3", nullptr},
+     "kann nicht gelesen werden: Zeile 17, Block Nachweisverfahren: elastisches Verfahren 9 liegt nicht zwischen "
+     "0 und 3", nullptr},
     {"plastic method out of range", {{LINE_METHODS, " 1 0 9 0 0 1"}}, 2,
-     "kann nicht gelesen werden: line 17, methods block: plastic method 9 is not one of 0 to 2", nullptr},
+     "kann nicht gelesen werden: Zeile 17, Block Nachweisverfahren: plastisches Verfahren 9 liegt nicht zwischen "
+     "0 und 2", nullptr},
     {"trapezoid profile",
      {{LINE_PROFILE, " 0 17 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},
-     2, "kann nicht gelesen werden: profile type 17 (trapezoid profile) cannot be verified", nullptr},
+     2, "kann nicht gelesen werden: Profiltyp 17 (Trapezprofil) kann nicht nachgewiesen werden", nullptr},
     // S 235 after EN 10025-2 (the grade-list entry 0) for an index past the
     // list: M_y = 200 kNm stays overloaded.
     {"grade past the grade list",
@@ -93,50 +96,52 @@ const Batch_Case CASES[] = {
     // section allows, is refused like a force; the old reader took each and
     // proved the passing combination with a section it changed.
     {"root radius nan", Passing_And(LINE_PROFILE, Profile_With_Radius("nan")), 2,
-     "kann nicht gelesen werden: line 9, profile block: r (root radius) = nan is not a finite number", nullptr},
+     "kann nicht gelesen werden: Zeile 9, Block Profil: r (Ausrundungsradius) = nan ist keine endliche Zahl", nullptr},
     {"root radius -inf", Passing_And(LINE_PROFILE, Profile_With_Radius("-inf")), 2,
-     "line 9, profile block: r (root radius) = -inf is not a finite number", nullptr},
+     "Zeile 9, Block Profil: r (Ausrundungsradius) = -inf ist keine endliche Zahl", nullptr},
     {"root radius inf", Passing_And(LINE_PROFILE, Profile_With_Radius("inf")), 2,
-     "line 9, profile block: r (root radius) = inf is not a finite number", nullptr},
+     "Zeile 9, Block Profil: r (Ausrundungsradius) = inf ist keine endliche Zahl", nullptr},
     {"root radius 1e308", Passing_And(LINE_PROFILE, Profile_With_Radius("1e308")), 2,
-     "line 9, profile block: r (root radius) = 1e+308 mm lies outside 0 to 100000 mm", nullptr},
+     "Zeile 9, Block Profil: r (Ausrundungsradius) = 1e+308 mm liegt nicht zwischen 0 und 100000 mm", nullptr},
     {"root radius -15", Passing_And(LINE_PROFILE, Profile_With_Radius("-15")), 2,
-     "line 9, profile block: r (root radius) = -15 mm lies outside 0 to 100000 mm", nullptr},
+     "Zeile 9, Block Profil: r (Ausrundungsradius) = -15 mm liegt nicht zwischen 0 und 100000 mm", nullptr},
     // A root radius larger than the section's largest outer size (h = 300 mm)
     // cannot lie between web and flange.
     {"root radius beyond the section", Passing_And(LINE_PROFILE, Profile_With_Radius("400")), 2,
-     "line 9, profile block: r (root radius) = 400 mm is larger than the section (300 mm)", nullptr},
+     u8"Zeile 9, Block Profil: r (Ausrundungsradius) = 400 mm ist größer als der Querschnitt (300 mm)", nullptr},
     {"flat bar depth nan",
      {{LINE_PROFILE, " 0 1 nan 10.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000"}},
-     2, "line 9, profile block: h = nan is not a finite number", nullptr, "06"},
+     2, "Zeile 9, Block Profil: h = nan ist keine endliche Zahl", nullptr, "06"},
     {"flat bar thickness nan",
      {{LINE_PROFILE, " 0 1 100.000000 nan 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000"}},
-     2, "line 9, profile block: t_w = nan is not a finite number", nullptr, "06"},
+     2, "Zeile 9, Block Profil: t_w = nan ist keine endliche Zahl", nullptr, "06"},
     // One number deleted or changed in the method lines of example 08 (elastic
     // FE check, U = 1.024): the old reader shifted the fields into the plastic
     // check and proved the position.
     {"method line one number short", {{LINE_METHODS, " 0 1 0 0 0"}}, 2,
-     "line 17, methods block: the line ends after with warping, with c/t is missing", nullptr, "08"},
+     u8"Zeile 17, Block Nachweisverfahren: die Zeile endet nach einschl. Wölbkraft, es fehlt einschl. "
+     "c/t-Nachweis", nullptr, "08"},
     {"real number in an integer field", {{LINE_METHODS, " 0 1 0 0 0 0.000000"}}, 2,
-     "line 17, methods block: with c/t \"0.000000\" is not an integer", nullptr, "08"},
+     "Zeile 17, Block Nachweisverfahren: einschl. c/t-Nachweis \"0.000000\" ist keine ganze Zahl", nullptr, "08"},
     {"method line one number long", {{LINE_METHODS, " 0 1 0 0 0 0 0"}}, 2,
-     "line 17, methods block: \"0\" stands after with c/t, the last field of the line", nullptr, "08"},
+     "Zeile 17, Block Nachweisverfahren: \"0\" steht nach einschl. c/t-Nachweis, dem letzten Feld der Zeile",
+     nullptr, "08"},
     {"given values one number short",
      {{LINE_GIVEN, " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}}, 2,
-     "line 18, given section values block: the line ends after y, z is missing", nullptr, "08"},
+     "Zeile 18, Block vorgegebene Querschnittswerte: die Zeile endet nach y, es fehlt z", nullptr, "08"},
     {"profile line one number short",
      {{LINE_PROFILE, " 1 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 0.000000"}},
-     2, "line 9, profile block: the line ends after a_o, a_u is missing", nullptr},
+     2, "Zeile 9, Block Profil: die Zeile endet nach a_o, es fehlt a_u", nullptr},
     {"profile kind a real number",
      {{LINE_PROFILE, " 1.0 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},
-     2, "line 9, profile block: kind \"1.0\" is not an integer", nullptr},
+     2, "Zeile 9, Block Profil: Profilart \"1.0\" ist keine ganze Zahl", nullptr},
     // A tolerance that is no finite number is refused; a finite one above 10 %
     // is still taken as 10 % with its note.
     {"infinite tolerance", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "inf"}}, 2,
-     "line 28, print control block: tolerance = inf is not a finite number", nullptr},
+     "Zeile 28, Block Ausdrucksteuerung: Toleranz im Endergebnis = inf ist keine endliche Zahl", nullptr},
     {"tolerance nan", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "nan"}}, 2,
-     "line 28, print control block: tolerance = nan is not a finite number", nullptr},
+     "Zeile 28, Block Ausdrucksteuerung: Toleranz im Endergebnis = nan ist keine endliche Zahl", nullptr},
     {"tolerance 1e308", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "1e308"}}, 1,
      "Toleranz im Endergebnis 1e+308% nicht zwischen 0 und 10%, 10% angenommen",
      "Tragfähigkeit nicht gewährleistet"},
@@ -144,33 +149,33 @@ const Batch_Case CASES[] = {
     // what was expected.
     {"letter in a number",
      {{LINE_FORCES_1, " 0.000000 1O0000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}},
-     2, "line 23, load combinations block: load combination 1 (Biegung): M_y \"1O0000000.000000\" is not "
-        "a number", nullptr},
+     2, "Zeile 23, Block Lastkombinationen: Lastkombination 1 (Biegung): M_y \"1O0000000.000000\" ist "
+        "keine Zahl", nullptr},
     {"decimal comma",
      {{LINE_MATERIAL, " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
                       "235,000000 360.000000 215.000000 360.000000 215.000000 360.000000"}},
-     2, "line 6, material block: f_y1 \"235,000000\" is not a number", nullptr},
+     2, "Zeile 6, Block Material: f_y1 \"235,000000\" ist keine Zahl", nullptr},
     {"blank in a name", {{LINE_NAME_1, " Biegung ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}}, 2,
-     "line 22, load combinations block: \"~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\" stands after the name of "
-     "combination 1, the last field of the line", nullptr},
+     "Zeile 22, Block Lastkombinationen: \"~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\" steht nach Name der "
+     "Lastkombination 1, dem letzten Feld der Zeile", nullptr},
     {"name longer than the record holds",
      {{LINE_NAME_1, " Biegung~um~die~starke~Achse~mit~Normalkraft~und~Torsion"}}, 2,
-     "line 22, load combinations block: the name of combination 1 \"Biegung~um~die~starke~Achse~mit~"
-     "Normalkr...\" is longer than 47 characters", nullptr},
+     u8"Zeile 22, Block Lastkombinationen: Name der Lastkombination 1 \"Biegung~um~die~starke~Achse~mit~"
+     "Normalkr...\" ist länger als 47 Zeichen", nullptr},
     {"count larger than the combinations", {{LINE_COUNT, " 3"}}, 2,
-     "line 26, load combinations block: the name of combination 3 of 3 is expected, \"0\" is a number",
+     "Zeile 26, Block Lastkombinationen: erwartet wird Name der Lastkombination 3 von 3, \"0\" ist eine Zahl",
      nullptr},
     {"forces before the name", {{LINE_NAME_1, FORCES_1}, {LINE_FORCES_1, NAME_1}}, 2,
-     "line 22, load combinations block: the name of combination 1 of 2 is expected, \"0.000000\" is "
-     "a number", nullptr},
+     "Zeile 22, Block Lastkombinationen: erwartet wird Name der Lastkombination 1 von 2, \"0.000000\" ist "
+     "eine Zahl", nullptr},
     {"record version unknown", {{LINE_VERSION, " 9"}}, 2,
-     "line 1, position record block: version 9 is newer than this program's 5", nullptr},
+     "Zeile 1, Block Positionssatz: Version 9 ist neuer als die dieses Programms (5)", nullptr},
     {"profile version unknown", {{LINE_PROFILE_VERSION, " 11"}}, 2,
-     "line 8, profile block: version 11 is newer than this program's 10", nullptr},
-    {"empty file", {}, 2, "line 1, position record block: the file ends before version", nullptr,
+     "Zeile 8, Block Profil: Version 11 ist neuer als die dieses Programms (10)", nullptr},
+    {"empty file", {}, 2, "Zeile 1, Block Positionssatz: die Datei endet, es fehlt Version", nullptr,
      "04", 0},
     {"file cut after the first combination", {}, 2,
-     "line 24, load combinations block: the file ends before the name of combination 2", nullptr, "04",
+     "Zeile 24, Block Lastkombinationen: die Datei endet, es fehlt Name der Lastkombination 2", nullptr, "04",
      23},
 };
 
@@ -260,7 +265,7 @@ TEST_F(BatchInputTest, MissingPositionFileLeavesThePrintListAsItWas)
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_04.TXT"), Example("ABCD_04.TXT")));
     EXPECT_EQ(Run("ABCD0001 0 4 12 -refresh"), 2);
     EXPECT_EQ(Lines(err), 1) << err;
-    EXPECT_TRUE(Has(err, "ABCD0001_04.INP kann nicht gelesen werden: No such file or directory")) << err;
+    EXPECT_TRUE(Has(err, "ABCD0001_04.INP kann nicht gelesen werden: Datei oder Verzeichnis nicht vorhanden")) << err;
     EXPECT_EQ(List(), "alte Druckliste\n");
 }
 

@@ -264,7 +264,7 @@ TEST_F(ProgramTest, MissingPositionFileWritesNoPrintList)
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2) << err;
     EXPECT_EQ(err, std::string("kx-ec3k5: die Positionsdatei ABCD0001_03.INP") +
-                       " kann nicht gelesen werden: No such file or directory\n");
+                       " kann nicht gelesen werden: Datei oder Verzeichnis nicht vorhanden\n");
     EXPECT_EQ(Print_List(), "<none>");
 }
 

@@ -200,10 +200,10 @@ TEST_F(PositionTest, RefusedFiles)
 TEST_F(PositionTest, PartialFactorsNoCheckCanUseAreRefused)
 {
     const struct { int genormt; double M0, M1; int read; const char* named; } cases[] = {
-        {0, 0.0, 1.0, 1, "gamma_M0 0 "},
-        {0, -1.0, 1.0, 1, "gamma_M0 -1 "},
-        {0, 1.0, 0.0, 1, "gamma_M1 0 "},
-        {0, NAN, 1.0, 1, "gamma_M0 = nan is not a finite number"},
+        {0, 0.0, 1.0, 1, "Teilsicherheitsbeiwert gamma_M0 = 0 ist nicht größer als 0"},
+        {0, -1.0, 1.0, 1, "Teilsicherheitsbeiwert gamma_M0 = -1 ist nicht größer als 0"},
+        {0, 1.0, 0.0, 1, "Teilsicherheitsbeiwert gamma_M1 = 0 ist nicht größer als 0"},
+        {0, NAN, 1.0, 1, "Block Teilsicherheitsbeiwerte: gamma_M0 = nan ist keine endliche Zahl"},
         {0, 1.0, 1.1, 0, ""},
         {1, 0.0, 0.0, 0, ""},
     };

@@ -623,17 +623,17 @@ TEST_F(ProfileWeldList, BoltGroupTypingErrorsNameTheirLineAndToken)
         const char* reason;
     } const CASES[] = {
         {"decimal comma", "SCHRAUBENGRUPPE\n 6\n -50 -70\n  50 -70\n -50,5 0\n  50   0\n -50  70\n  50  70\n" + loads,
-         "line 5, bolt group block: y of bolt 3 \"-50,5\" is not a number"},
+         "Zeile 5, Block Schraubengruppe: y der Schraube 3 \"-50,5\" ist keine Zahl"},
         {"letter in a number", "SCHRAUBENGRUPPE\n 6\n" + bolts + " 0 6OOOO 0\n 100 0\n 30144\n",
-         "line 9, bolt group block: V_z \"6OOOO\" is not a number"},
+         "Zeile 9, Block Schraubengruppe: V_z \"6OOOO\" ist keine Zahl"},
         {"count a real number", "SCHRAUBENGRUPPE\n 6.0\n" + bolts + loads,
-         "line 2, bolt group block: number of bolts \"6.0\" is not an integer"},
+         "Zeile 2, Block Schraubengruppe: Anzahl der Schrauben \"6.0\" ist keine ganze Zahl"},
         {"count beyond the limit", "SCHRAUBENGRUPPE\n 1001\n" + bolts + loads,
-         "line 2, bolt group block: number of bolts 1001 is not one of 1 to 1000"},
+         "Zeile 2, Block Schraubengruppe: Anzahl der Schrauben 1001 liegt nicht zwischen 1 und 1000"},
         {"one coordinate missing", "SCHRAUBENGRUPPE\n 7\n" + bolts + loads,
-         "line 12, bolt group block: the file ends before z_0"},
+         "Zeile 12, Block Schraubengruppe: die Datei endet, es fehlt z_0"},
         {"resistance 0", "SCHRAUBENGRUPPE\n 6\n" + bolts + " 0 60000 0\n 100 0\n 0\n",
-         "line 11, bolt group block: F_v,Rd = 0 N is not greater than 0"},
+         u8"Zeile 11, Block Schraubengruppe: F_v,Rd = 0 N ist nicht größer als 0"},
     };
     const std::string data = Path("bolts.txt"), list = Path("bolts.vav"), err = Path("err.txt");
     for (const Case& c : CASES) {

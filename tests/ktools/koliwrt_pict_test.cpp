@@ -141,8 +141,8 @@ TEST_F(PictTest, FailuresOfTheElement)
     struct {
         const char* file;
         const char* reason;
-    } const UNREADABLE[] = {{"fehlt.bmp", "No such file or directory"},   // cannot be opened
-                            {"ordner.bmp", "Is a directory"}};            // opens, read fails
+    } const UNREADABLE[] = {{"fehlt.bmp", "Datei oder Verzeichnis nicht vorhanden"},   // cannot be opened
+                            {"ordner.bmp", "ist ein Verzeichnis"}};                      // opens, read fails
     for (const auto& c : UNREADABLE) {
         SCOPED_TRACE(c.file);
         rewind(out);

@@ -80,10 +80,10 @@ TEST_F(BeamCut, MalformedAnswersAreRefusedWithAMessage)
 {
     struct Case { const char* what; std::string text; const char* message; };
     const Case cases[] = {
-        {"no sets", "V:1 0 6", "Anzahl der Sätze"},
+        {"no sets", "V:1 0 6", u8"Anzahl der Sätze"},
         {"no values", "V:1 1 0", "Werte je Satz"},
-        {"negative count", "V:1 -5 6", "Anzahl der Sätze"},
-        {"count beyond the bound", "V:1 2000000000 2000000000", "Anzahl der Sätze"},
+        {"negative count", "V:1 -5 6", u8"Anzahl der Sätze"},
+        {"count beyond the bound", "V:1 2000000000 2000000000", u8"Anzahl der Sätze"},
         {"values beyond the bound", "V:1 1 100000", "Werte je Satz"},
         {"no version", "1 1 1 2 3 " + Q("a") + Q("b"), "V:"},
         {"no counts", "V:1", "Anzahl"},
@@ -98,6 +98,8 @@ TEST_F(BeamCut, MalformedAnswersAreRefusedWithAMessage)
         EXPECT_EQ(Read_Single(c.text), 0) << c.what;
         std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        // One line, the program's name first, in the terminal's character set.
+        EXPECT_EQ(message.find(std::string(program_invocation_short_name) + ": "), 0u) << c.what << ": " << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << c.what;
         EXPECT_EQ(Get_BeamCut_Number(0), 0) << c.what;
         EXPECT_EQ(Get_BeamCut_Value_Count(), 0) << c.what;
@@ -174,7 +176,7 @@ TEST_F(BeamCut, MultiCutRefusals)
     testing::internal::CaptureStderr();
     EXPECT_EQ(Read_Multi(text, 1), 0);
     std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("Anzahl der Sätze"), std::string::npos) << message;
+    EXPECT_NE(message.find(u8"Anzahl der Sätze"), std::string::npos) << message;
 }
 
 // More than 10 cuts: the import is refused before the tool runs, so that no

@@ -87,16 +87,21 @@ int Read_Two_And_Word(FILE* f)
            Field_Word(f, word, sizeof word, "c");
 }
 
+// The reasons are German, as every message of the programs: the line
+// ("Zeile"), the block, the field, its token and what was expected.
 const Refusal_Case REFUSALS[] = {
-    {"real in an integer field", "1 0.000000\nxy\n", true, "line 1, test block: b \"0.000000\" is not an integer"},
-    {"line one field short", "1\n2 3\nxy\n", true, "line 1, test block: the line ends after a, b is missing"},
+    {"real in an integer field", "1 0.000000\nxy\n", true,
+     "Zeile 1, Block test: b \"0.000000\" ist keine ganze Zahl"},
+    {"line one field short", "1\n2 3\nxy\n", true, "Zeile 1, Block test: die Zeile endet nach a, es fehlt b"},
     {"line one field long", "\n\n1 2 3\nxy\n", true,
-     "line 3, test block: \"3\" stands after b, the last field of the line"},
-    {"word too long", "1 2\nabcdefghij\n", true, "line 2, test block: c \"abcdefg...\" is longer than 7 characters"},
-    {"file ends", "1 2\n", true, "line 2, test block: the file ends before c"},
-    {"empty file", "", true, "line 1, test block: the file ends before a"},
+     "Zeile 3, Block test: \"3\" steht nach b, dem letzten Feld der Zeile"},
+    {"word too long", "1 2\nabcdefghij\n", true, "Zeile 2, Block test: c \"abcdefg...\" ist länger als 7 Zeichen"},
+    {"file ends", "1 2\n", true, "Zeile 2, Block test: die Datei endet, es fehlt c"},
+    {"empty file", "", true, "Zeile 1, Block test: die Datei endet, es fehlt a"},
     {"too large for an integer", "1 2147483648\nxy\n", true,
-     "line 1, test block: b 2147483648 is beyond the range of an integer"},
+     "Zeile 1, Block test: b 2147483648 liegt außerhalb des Bereichs ganzer Zahlen"},
+    {"number too long to be one", "1 123456789012345678901234567890123456789012345678901234567890123456\nxy\n",
+     true, "Zeile 1, Block test: b \"1234567890123456789012345678901234567890...\" ist keine ganze Zahl"},
 };
 
 TEST(FieldRead, RefusalsNameLineBlockFieldAndToken)
@@ -139,10 +144,46 @@ TEST(FieldRead, RefuseNamesTheLineOfTheLastField)
     ASSERT_EQ(Field_Int(f, &b, "b"), 1);
     EXPECT_EQ(Field_Refuse(f, "b = %d is below 0", b), 0);
     EXPECT_EQ(Field_Refuse(f, "a later reason"), 0);
-    EXPECT_STREQ(Field_Refusal(), "line 3, test block: b = -15 is below 0");
+    EXPECT_STREQ(Field_Refusal(), "Zeile 3, Block test: b = -15 is below 0");
     EXPECT_EQ(Field_Version(f, 3, 2), 0);
     EXPECT_EQ(Field_Version(f, 2, 2), 1);
     fclose(f);
+}
+
+// The reasons of the real fields, a code out of its range and a newer
+// version, each one German line naming the line, block, field and token.
+TEST(FieldRead, RealRangeAndVersionReasonsAreGerman)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        int (*read)(FILE*);   // 0: refused
+        const char* reason;
+    } const CASES[] = {
+        {"decimal comma", "\n235,5\n", [](FILE* f) { double x; return Field_Real(f, &x, "x"); },
+         "Zeile 2, Block test: x \"235,5\" ist keine Zahl"},
+        {"not finite", "\n-inf\n", [](FILE* f) { double x; return Field_Finite(f, &x, "x"); },
+         "Zeile 2, Block test: x = -inf ist keine endliche Zahl"},
+        {"code out of range", "7\n",
+         [](FILE* f) {
+             int n = 0;
+             return Field_Int(f, &n, "Nachweisart") ? Field_Refuse_Range(f, "Nachweisart", n, 0, 2) : 0;
+         },
+         "Zeile 1, Block test: Nachweisart 7 liegt nicht zwischen 0 und 2"},
+        {"newer version", "3\n",
+         [](FILE* f) {
+             int n = 0;
+             return Field_Int(f, &n, "Version") ? Field_Version(f, n, 2) : 0;
+         },
+         "Zeile 1, Block test: Version 3 ist neuer als die dieses Programms (2)"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Stream(c.text);
+        EXPECT_EQ(c.read(f), 0);
+        EXPECT_STREQ(Field_Refusal(), c.reason);
+        fclose(f);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -68,6 +69,26 @@ TEST_F(Console, CutTextEndsAtACharacter)
     EXPECT_EQ(0, QUBConsoleText("x", out, 0));
     EXPECT_EQ(0, QUBConsoleText(nullptr, out, (int)sizeof out));
     EXPECT_STREQ("", out);
+}
+
+// A failure the user meets is one German line on standard error, the
+// program's name first, the reason of the system call in German too.
+TEST_F(Console, ReportIsOneGermanLineLedByTheProgramName)
+{
+    setenv("LC_ALL", "C.UTF-8", 1);
+    testing::internal::CaptureStderr();
+    QUBReport("die Datei %s kann nicht gelesen werden: %s", "A.INP", QUBErrorText(ENOENT));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string(program_invocation_short_name) +
+                  ": die Datei A.INP kann nicht gelesen werden: Datei oder Verzeichnis nicht vorhanden\n");
+    const struct { int error; const char* text; } REASONS[] = {
+        {EACCES, "keine Berechtigung"},
+        {ENOSPC, u8"kein Platz mehr auf dem Datenträger"},
+        {EISDIR, "ist ein Verzeichnis"},
+    };
+    for (const auto& r : REASONS) EXPECT_EQ(Text(QUBErrorText(r.error)), r.text) << r.error;
+    // A rare reason keeps the C library's words beside its number.
+    EXPECT_EQ(std::string(QUBErrorText(EDOM)).find("Systemfehler "), 0u);
 }
 
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,7 +107,13 @@ TEST_F(UserSettings, StoredSettingIsReadBackAndOthersStay)
     setenv("QUB_SETTINGS", (dir + "/no/such/dir/s.txt").c_str(), 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(QUBPutUserString("Hint.A", "aus"), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("not stored"), std::string::npos);
+    // One German line, the program's name first, the file and the reason.
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find(std::string(program_invocation_short_name) + ": Benutzereinstellung Hint.A nicht in " + dir +
+                       "/no/such/dir/s.txt gespeichert: "),
+              0u)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 TEST_F(UserSettings, ConsoleAnswerDecidesQuestions)

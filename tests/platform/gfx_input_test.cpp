@@ -170,7 +170,7 @@ TEST_F(GfxInput, EndlessWaitingEndsTheRunHeadless)
             InitQUBMessage(&message);
             for (;;) GetQUBMessage(QUB_MSG_DOWN, &message);
         },
-        ::testing::ExitedWithCode(3), "no more input events");
+        ::testing::ExitedWithCode(3), "keine Eingabeereignisse mehr");
     QUBSetCloseFct(nullptr);
 }
 

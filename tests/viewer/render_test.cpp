@@ -503,9 +503,9 @@ TEST_F(HostileTest, PicturesAreBoundedAndFromRegularFiles)
         // a size cairo could not invert: marked as such, the drawing goes on
         {"75 2 0 0 1e-200 1e-200 «p.bmp»\n", 1, u8"Bildgröße nicht darstellbar"},
         // the damage, then the picture without its bytes
-        {"75 4096 0 0 «.bmp»\n{+1}\n", 2, "embedded picture bytes damaged"},
-        {"75 4096 0 0 «.bmp»\n{ 1}\n", 2, "embedded picture bytes damaged"},
-        {"75 4096 0 0 «.bmp»\n{0x}\n", 2, "embedded picture bytes damaged"},
+        {"75 4096 0 0 «.bmp»\n{+1}\n", 2, u8"Bytes des eingebetteten Bildes beschädigt"},
+        {"75 4096 0 0 «.bmp»\n{ 1}\n", 2, u8"Bytes des eingebetteten Bildes beschädigt"},
+        {"75 4096 0 0 «.bmp»\n{0x}\n", 2, u8"Bytes des eingebetteten Bildes beschädigt"},
     };
     for (const Case& c : cases) {
         Viewer_Result r = Render_Whole(std::string(GRAFIC_HEAD) + c.element + " -1\n", c.element);
