@@ -436,6 +436,62 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
     }
 }
 
+// A user-drawn angle: each leg has its own points, and either end of a leg
+// may be its free one. L 100 x 10 S235 (epsilon 1), midlines from the heel
+// (0, 0) to the tips (95, 0) and (0, 95), t = 10, both legs compressed
+// uniformly: h = b = 95 + 10/2 = 100 mm, h/t = 10, (b + h)/2t = 10, so Table
+// 5.2 sheet 3 gives U = max(10/15, 10/11.5) = 0.8696 whichever end of each
+// leg is its free one. (c/t = 8 of the outstands: 8/(21 sqrt 0.43) = 0.58.)
+// L 150 x 100 x 10 likewise: h = 150, b = 100, h/t = 15, (b + h)/2t = 12.5,
+// U = max(15/15, 12.5/11.5) = 1.0870.
+TEST_F(NchwClassify, AngleRulesWhicheverEndOfALegIsFree)
+{
+    struct Case {
+        const char* what;
+        int kind0, kind1;
+        double leg0, leg1;   // midline lengths from the heel, mm
+        double U3;
+    };
+    const Case cases[] = {
+        {"L 100 x 10, both free at the start", PLATE_OUTSTAND_FREE_START, PLATE_OUTSTAND_FREE_START,
+         95, 95, 10 / 11.5},
+        {"L 100 x 10, second leg free at the end", PLATE_OUTSTAND_FREE_START, PLATE_OUTSTAND_FREE_END,
+         95, 95, 10 / 11.5},
+        {"L 100 x 10, first leg free at the end", PLATE_OUTSTAND_FREE_END, PLATE_OUTSTAND_FREE_START,
+         95, 95, 10 / 11.5},
+        {"L 100 x 10, both free at the end", PLATE_OUTSTAND_FREE_END, PLATE_OUTSTAND_FREE_END, 95, 95,
+         10 / 11.5},
+        {"L 150 x 100 x 10, second leg free at the end", PLATE_OUTSTAND_FREE_START,
+         PLATE_OUTSTAND_FREE_END, 145, 95, 12.5 / 11.5},
+        {"L 150 x 100 x 10, first leg free at the end", PLATE_OUTSTAND_FREE_END,
+         PLATE_OUTSTAND_FREE_START, 145, 95, 12.5 / 11.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line_Model_Invalidate();
+        Line_Model_Reset();
+        Add_Element(c.kind0, 8, -235, -235);
+        Add_Element(c.kind1, 8, -235, -235);
+        // Element j has the points 2j (start) and 2j + 1 (end); the heel is
+        // the end of a FREE_START element and the start of a FREE_END one.
+        const double leg[2] = {c.leg0, c.leg1};
+        const int kind[2] = {c.kind0, c.kind1};
+        for (int j = 0; j < 2; j++) {
+            const int heel = kind[j] == PLATE_OUTSTAND_FREE_START ? 2 * j + 1 : 2 * j;
+            const int tip = heel == 2 * j ? 2 * j + 1 : 2 * j;
+            Line_Model.point_y[heel] = Line_Model.point_z[heel] = 0;
+            Line_Model.point_y[tip] = j == 0 ? leg[j] : 0;
+            Line_Model.point_z[tip] = j == 0 ? 0 : leg[j];
+            Line_Model.point_thickness[heel] = Line_Model.point_thickness[tip] = 10;
+        }
+        const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, 235, 210000, 235, 1.0, nullptr};
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        EXPECT_NEAR(r.outstand[2], c.U3, 1e-9);
+        EXPECT_NEAR(r.all[2], c.U3, 1e-9);
+    }
+}
+
 // Classes 1 and 2 of outstands with the plastic alpha (Table 5.2 sheet 2) on
 // the line model of the channel C 300 x 100 x 8 (welded, S235) under M_z =
 // 10.5 kNm with its free edges compressed: the elastic neutral axis cuts the
