@@ -49,12 +49,21 @@ static void _Set_Limits(NCHW_Plate_Limits_Result* r, double l1, double l2, doubl
     r->limit[2] = l3;
 }
 
+double NCHW_Internal_K_Sigma(double psi)
+{
+    if (psi > 0) return 8.2 / (1.05 + psi);
+    if (psi >= -1) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    return 5.98 * (1 - psi) * (1 - psi);
+}
+
+// psi is not below -1 here (see NCHW_Plate_Limits): the limits of psi = -1
+// stand for a part with more tension than compression, on the safe side.
 static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
 {
     const double psi = r->psi, eps = r->epsilon, eps_3 = r->epsilon_3;
     const bool din = family != NCHW_EN_STEEL;
     const bool positive_row = psi > 0 || (psi < 0 && (flags & NCHW_NO_NEGATIVE_PSI));
-    r->k_sigma = psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    r->k_sigma = NCHW_Internal_K_Sigma(psi);
     if (!din && (flags & NCHW_STAINLESS)) {
         const double l3 = 18.5 * eps_3 * sqrt(r->k_sigma);
         if (positive_row) {

@@ -396,6 +396,55 @@ TEST(NchwPlateLimits, StainlessTable52)
                 83 * eps, 1e-9);
 }
 
+// k_sigma of internal parts, EN 1993-1-5 Table 4.1, shared by both roads of
+// the classification: 8.2/(1.05 + psi) for 1 >= psi > 0, 7.81 - 6.29 psi +
+// 9.78 psi² for 0 >= psi >= -1 (the table's 7.81 at psi = 0 and 23.9 at
+// psi = -1) and 5.98 (1 - psi)² for -1 > psi >= -3.
+TEST(NchwPlateLimits, InternalKSigmaOfTable41)
+{
+    const struct {
+        double psi, k_sigma;
+    } cases[] = {
+        {1, 4.0},                     // 8.2/2.05
+        {0.5, 8.2 / 1.55},            // 5.290
+        {0, 7.81},                    // Table 4.1, psi = 0
+        {-0.5, 7.81 + 3.145 + 2.445},  // 13.40
+        {-1, 23.88},                  // 7.81 + 6.29 + 9.78 (table: 23.9)
+        {-1.5, 37.375},               // 5.98 * 2.5²
+        {-2, 53.82},                  // 5.98 * 3²
+        {-3, 95.68},                  // 5.98 * 4²
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.psi);
+        EXPECT_NEAR(NCHW_Internal_K_Sigma(c.psi), c.k_sigma, 1e-9);
+    }
+    EXPECT_NEAR(NCHW_Internal_K_Sigma(-1), 23.9, 0.05) << "Table 4.1 at psi = -1";
+}
+
+// Stainless internal parts with more tension than compression on the line
+// model: psi is taken as -1 (k_sigma 23.88, 18.5 sqrt(23.88) = 90.40
+// epsilon, 72 and 76 epsilon), below the limits of EN 1993-1-4 Table 5.2 with
+// the k_sigma of psi itself (psi = -2: 18.5 sqrt(53.82) = 135.72 epsilon, 108
+// and 114 epsilon; psi = -3: 180.96, 144, 152 epsilon), so on the safe side.
+TEST(NchwPlateLimits, StainlessInternalBeyondBending)
+{
+    const double eps = sqrt(235.0 / 220 * 200000 / 210000);
+    const struct {
+        double psi, table_L3;
+    } cases[] = {{-1, 18.5 * sqrt(23.88)}, {-2, 135.7199}, {-3, 180.9599}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.psi);
+        const NCHW_Plate_Limits_Result r = Limits(PLATE_INTERNAL, -220, -220 * c.psi, NCHW_EN_STEEL,
+                                                  NCHW_STAINLESS, 220, 200000, 220);
+        EXPECT_NEAR(r.psi, -1, 1e-12);
+        EXPECT_NEAR(r.k_sigma, 23.88, 1e-9);
+        EXPECT_NEAR(r.limit[0], 72 * eps, 1e-9);
+        EXPECT_NEAR(r.limit[1], 76 * eps, 1e-9);
+        EXPECT_NEAR(r.limit[2], 18.5 * sqrt(23.88) * eps, 1e-9);
+        EXPECT_LE(r.limit[2], c.table_L3 * eps + 1e-9);
+    }
+}
+
 // The line models of angles built by the profile module: in compression both
 // legs are compressed at both ends, and Table 5.2 sheet 3 holds for class 3:
 // h/t <= 15 epsilon, (b + h)/2t <= 11.5 epsilon (no raised epsilon here).
