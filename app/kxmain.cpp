@@ -143,6 +143,7 @@ static int _Batch_Run(void)
     long child = 0;
     int stopped_by = 0, child_signal = 0;
     const int code = QUBRunAsChild(_Batch_Verification, &child, &stopped_by, &child_signal);
+    const int start_error = errno;
     if (code >= 0) {
         Position_Free(position);
         return code;
@@ -150,8 +151,12 @@ static int _Batch_Run(void)
     if (child > 0) _Clean_Up_After(child);
     Position_Free(position);
     const int signal = stopped_by ? stopped_by : child_signal;
-    QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
-                     signal, signal ? strsignal(signal) : "kein Prozess");
+    if (child == 0)   // no child process could be started: nothing was written
+        QUBConsolePrintf(stderr, "kx-ec3k5: Lauf nicht gestartet, kein Kindprozess (%s): Druckliste und Plandatei bleiben wie zuvor\n",
+                         strerror(start_error));
+    else
+        QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
+                         signal, signal ? strsignal(signal) : "kein Prozess");
     if (stopped_by) {
         ::signal(stopped_by, SIG_DFL);
         raise(stopped_by);

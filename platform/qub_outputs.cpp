@@ -154,6 +154,7 @@ int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal
     _Stop_Signals(_On_Stop_Signal);
     const pid_t parent = getpid();
     const pid_t pid = fork();
+    const int fork_error = errno;
     if (pid == 0) {
         _Stop_Signals(SIG_DFL);
         sigprocmask(SIG_SETMASK, &old, nullptr);
@@ -172,6 +173,7 @@ int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal
     sigprocmask(SIG_SETMASK, &old, nullptr);
     if (pid < 0) {
         _Stop_Signals(SIG_DFL);
+        errno = fork_error;   // the caller names why no child was started
         return -1;
     }
     if (s_stop_signal) kill(-pid, SIGKILL);

@@ -46,12 +46,13 @@ int  QUBLeftBy(long owner, long pid);
 // so that a stopped run can be cleaned up after by a process that still runs
 // normally. SIGTERM, SIGINT and SIGHUP to this process kill the child's group
 // (the child and the programs it started); the child dies with this process
-// too. Answers the child's exit code, or -1 when it ended otherwise:
-// *child gets its pid, *signal the signal that stopped this process (0: none,
-// the child ended by a signal of its own, *child_signal). On return the
-// handlers stay and only note a stop signal (which the answer then reports as
-// a stop), so that the caller ends normally or by the signal after its line;
-// a caller that goes on restores the defaults itself.
+// too. Answers the child's exit code, or -1 when it ended otherwise or no
+// child could be started (*child 0, errno that of fork): *child gets its
+// pid, *signal the signal that stopped this process (0: none, the child
+// ended by a signal of its own, *child_signal). On return the handlers stay
+// and only note a stop signal (which the answer then reports as a stop), so
+// that the caller ends normally or by the signal after its line; a caller
+// that goes on restores the defaults itself.
 int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal);
 
 #endif

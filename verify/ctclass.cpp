@@ -21,6 +21,7 @@
 #include "verify/ctclass.h"
 
 #include "ktools/koliwrt.h"
+#include "verify/nchw.h"
 #include "verify/verifyprot.h"
 
 #include <cmath>
@@ -129,16 +130,6 @@ static void _Outstand_Limits(int kind, Plate_State* s)
     if (kind == CT_ANGLE_MEAN) s->L3 = 11.5;
 }
 
-// k_sigma of an internal part, EN 1993-1-5 Table 4.1: 8.2/(1.05 + psi) for
-// 1 >= psi >= 0, 7.81 - 6.29 psi + 9.78 psi² for 0 > psi > -1 and 5.98 (1 -
-// psi)² for -1 >= psi >= -3.
-static double _Internal_K_Sigma(double psi)
-{
-    if (psi >= 0) return 8.2 / (1.05 + psi);
-    if (psi > -1) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
-    return 5.98 * (1 - psi) * (1 - psi);
-}
-
 // Stainless internal parts, EN 1993-1-4 Table 5.2 (A1:2015). The class-2 row
 // under bending and compression is 420/(13 alpha - 1): it meets 35 at alpha = 1
 // and 76 at alpha = 0.5 as the class-1 row 396/(13 alpha - 1) meets 33 and 72.
@@ -159,7 +150,7 @@ static void _Stainless_Internal_Limits(Plate_State* s)
         s->L2 = 76;
         s->L3 = 90;
     } else {
-        s->k_sigma = _Internal_K_Sigma(psi);
+        s->k_sigma = NCHW_Internal_K_Sigma(psi);
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
                  psi, s->k_sigma);
         s->L3 = 18.5 * sqrt(s->k_sigma);

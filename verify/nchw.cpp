@@ -49,12 +49,21 @@ static void _Set_Limits(NCHW_Plate_Limits_Result* r, double l1, double l2, doubl
     r->limit[2] = l3;
 }
 
+double NCHW_Internal_K_Sigma(double psi)
+{
+    if (psi > 0) return 8.2 / (1.05 + psi);
+    if (psi >= -1) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    return 5.98 * (1 - psi) * (1 - psi);
+}
+
+// psi is not below -1 here (see NCHW_Plate_Limits): the limits of psi = -1
+// stand for a part with more tension than compression, on the safe side.
 static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
 {
     const double psi = r->psi, eps = r->epsilon, eps_3 = r->epsilon_3;
     const bool din = family != NCHW_EN_STEEL;
     const bool positive_row = psi > 0 || (psi < 0 && (flags & NCHW_NO_NEGATIVE_PSI));
-    r->k_sigma = psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    r->k_sigma = NCHW_Internal_K_Sigma(psi);
     if (!din && (flags & NCHW_STAINLESS)) {
         const double l3 = 18.5 * eps_3 * sqrt(r->k_sigma);
         if (positive_row) {
@@ -207,18 +216,29 @@ static bool _Raise(double* maximum, double U)
     return true;
 }
 
-// The leg of the angle element j from the heel at its end point heel_point:
-// the midline length plus half the thickness of the other leg at the heel.
-static double _Angle_Leg(int j, int heel_point, int other)
+// The heel (supported end) and the tip (free end) of the outstand j, from its
+// own kind: each element of the line model has its own points, so the heel of
+// one leg is never found among the point indices of the other.
+static int _Outstand_Heel(int j)
 {
-    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
-    const int tip = a == heel_point ? b : a;
-    const double dy = Line_Model.point_y[tip] - Line_Model.point_y[heel_point];
-    const double dz = Line_Model.point_z[tip] - Line_Model.point_z[heel_point];
-    const int other_heel = Line_Model.plate_start_point[other] == heel_point
-                               ? Line_Model.plate_start_point[other]
-                               : Line_Model.plate_end_point[other];
-    return sqrt(dy * dy + dz * dz) + Line_Model.point_thickness[other_heel] / 2;
+    return Line_Model.plate_type[j] == PLATE_OUTSTAND_FREE_START ? Line_Model.plate_end_point[j]
+                                                                 : Line_Model.plate_start_point[j];
+}
+
+static int _Outstand_Tip(int j)
+{
+    return Line_Model.plate_type[j] == PLATE_OUTSTAND_FREE_START ? Line_Model.plate_start_point[j]
+                                                                 : Line_Model.plate_end_point[j];
+}
+
+// The leg of the angle element j from the heel: the midline length from its
+// heel to its tip plus half the thickness of the other leg at that leg's heel.
+static double _Angle_Leg(int j, int other)
+{
+    const int heel = _Outstand_Heel(j), tip = _Outstand_Tip(j);
+    const double dy = Line_Model.point_y[tip] - Line_Model.point_y[heel];
+    const double dz = Line_Model.point_z[tip] - Line_Model.point_z[heel];
+    return sqrt(dy * dy + dz * dz) + Line_Model.point_thickness[_Outstand_Heel(other)] / 2;
 }
 
 static bool _Point_Index(int i)
@@ -240,12 +260,7 @@ static int _Angle_Heel(void)
             return -1;
     }
     // The supported end of an outstand is its heel end.
-    auto heel = [](int j) {
-        return Line_Model.plate_type[j] == PLATE_OUTSTAND_FREE_START
-                   ? Line_Model.plate_end_point[j]
-                   : Line_Model.plate_start_point[j];
-    };
-    const int h0 = heel(0), h1 = heel(1);
+    const int h0 = _Outstand_Heel(0), h1 = _Outstand_Heel(1);
     const double tolerance = 1e-6 * (1 + fabs(Line_Model.point_y[h0]) + fabs(Line_Model.point_z[h0]));
     if (fabs(Line_Model.point_y[h0] - Line_Model.point_y[h1]) > tolerance ||
         fabs(Line_Model.point_z[h0] - Line_Model.point_z[h1]) > tolerance)
@@ -278,8 +293,7 @@ static void _Element_Limits(const NCHW_Classify_Input* in, int kind, double sigm
 // column-like torsional buckling of the whole angle (5.5.2(10)).
 static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
 {
-    const int heel = _Angle_Heel();
-    if (heel < 0) return;
+    if (_Angle_Heel() < 0) return;
     double eps_3 = 0, t[2], leg[2];
     for (int j = 0; j < 2; j++) {
         double e, sigma_a, sigma_b;
@@ -289,10 +303,9 @@ static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* re
         NCHW_Plate_Limits_Result limits;
         _Element_Limits(in, kind, sigma_a, sigma_b, &limits);
         eps_3 = j == 0 ? limits.epsilon : std::min(eps_3, limits.epsilon);
-        const int tip = Line_Model.plate_start_point[j] == heel ? Line_Model.plate_end_point[j]
-                                                                : Line_Model.plate_start_point[j];
-        t[j] = (Line_Model.point_thickness[tip] + Line_Model.point_thickness[heel]) / 2;
-        leg[j] = _Angle_Leg(j, heel, 1 - j);
+        t[j] = (Line_Model.point_thickness[_Outstand_Tip(j)] +
+                Line_Model.point_thickness[_Outstand_Heel(j)]) / 2;
+        leg[j] = _Angle_Leg(j, 1 - j);
         if (!(t[j] > 0)) return;
     }
     if (!(eps_3 > 0)) return;

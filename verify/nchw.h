@@ -66,6 +66,13 @@ struct NCHW_Classify_Result {
     double epsilon_1, epsilon_2, epsilon_3;   // of the parts that set the all-parts maxima
 };
 
+// k_sigma of an internal part with the edge stress ratio psi, EN 1993-1-5
+// Table 4.1: 8.2/(1.05 + psi) for 1 >= psi > 0, 7.81 - 6.29 psi + 9.78 psi²
+// for 0 >= psi >= -1 (the table's 7.81 at 0 and 23.9 at -1) and 5.98 (1 -
+// psi)² for -1 > psi >= -3.
+// Shared by the classification of plates by alpha and of line models.
+double NCHW_Internal_K_Sigma(double psi);
+
 // 1, or 0 without input (a given output keeps its preset).
 int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* result);
 // 1 when classified (also for a line model without elements); 0 without

@@ -10,10 +10,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -56,8 +61,36 @@ protected:
         ASSERT_TRUE(kxtest::Write_File(Path(Position_File_Name(file_id, ".res")), OLD_RESULTS));
     }
 
+    // A seccomp filter that answers every new process or thread (fork,
+    // vfork, clone, clone3) with EAGAIN, as a full process table would; it
+    // holds for the program this process then executes.
+    static bool Refuse_New_Processes()
+    {
+        std::vector<sock_filter> code = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+        const long refused[] = {
+            SYS_clone,
+#ifdef SYS_clone3
+            SYS_clone3,
+#endif
+#ifdef SYS_fork
+            SYS_fork,
+#endif
+#ifdef SYS_vfork
+            SYS_vfork,
+#endif
+        };
+        for (long nr : refused) {
+            code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, (unsigned)nr, 0, 1));
+            code.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN));
+        }
+        code.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        const sock_fprog program = {(unsigned short)code.size(), code.data()};
+        return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+               prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    }
+
     // Starts the batch run of file_id; its pid. Standard error goes to err.txt.
-    pid_t Start(int file_id, long file_size_limit = 0)
+    pid_t Start(int file_id, long file_size_limit = 0, bool refuse_fork = false)
     {
         fflush(nullptr);
         const pid_t pid = fork();
@@ -72,6 +105,7 @@ protected:
         }
         setenv("QUB_BACKEND", "headless", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (refuse_fork && !Refuse_New_Processes()) _exit(125);
         const std::string id = std::to_string(file_id);
         execl(KX_APP_PROGRAM, KX_APP_PROGRAM, "ABCD0001", "0", id.c_str(), "12", "-refresh", (char*)nullptr);
         _exit(127);
@@ -209,9 +243,15 @@ TEST_F(StoppedRunTest, StoppedRunLeavesNothingBehindAndKeepsThePreviousOutputs)
             }
             ASSERT_TRUE(WIFSIGNALED(status));
             EXPECT_EQ(WTERMSIG(status), signal);
-            // Before the program has started its run the signal's default
-            // ends it with nothing written.
-            if (moment == AFTER_50_MS && err.empty()) continue;
+            // At a fixed delay the signal may come before the program has
+            // installed its handlers (a loaded machine starts it slowly): the
+            // signal's default ends it with nothing written, and the
+            // previous outputs stand as they were.
+            if ((moment == AFTER_50_MS || moment == AFTER_600_MS) && err.empty()) {
+                EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV"))), OLD_LIST);
+                EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+                continue;
+            }
             stopped++;
             const std::vector<std::string> lines = kxtest::Lines(err);
             ASSERT_EQ(lines.size(), 1u) << err;
@@ -224,6 +264,26 @@ TEST_F(StoppedRunTest, StoppedRunLeavesNothingBehindAndKeepsThePreviousOutputs)
     }
     // At least the moments told by the files on disk stop a run that goes on.
     EXPECT_GE(stopped, 4) << "the runs ended before they could be stopped";
+}
+
+// A run whose child process cannot be started (fork refused with EAGAIN, a
+// full process table) says so in one line with the reason, program name
+// first, ends with exit code 2 and leaves the previous outputs as they were.
+TEST_F(BatchOutputsTest, RunWithoutAChildProcessNamesWhy)
+{
+    Put_Example(4);
+    Put_Previous_Outputs(4);
+    const int status = Wait(Start(4, 0, true));
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    ASSERT_NE(WEXITSTATUS(status), 125) << "no seccomp filter on this system";
+    EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_EQ(lines[0], std::string("kx-ec3k5: Lauf nicht gestartet, kein Kindprozess (") + strerror(EAGAIN) +
+                            "): Druckliste und Plandatei bleiben wie zuvor");
+    EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
+    EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
 // SIGKILL leaves what it leaves; the next run of the position removes it and

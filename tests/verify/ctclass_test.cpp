@@ -189,6 +189,11 @@ const Limit_Case STAINLESS_LIMITS[] = {
     // alpha = 0.4, psi = -1.5: 36/alpha, 38/alpha, k_sigma = 5.98 (1 - psi)²
     // = 37.375: 18.5 sqrt(k_sigma) = 113.10.
     {"internal, alpha 0.4", CT_INTERNAL, 0.4, 90, 95, 113.0997},
+    // alpha = 1/3, psi = -2: 36/alpha = 108, 38/alpha = 114, k_sigma = 5.98
+    // (1 + 2)² = 53.82 (EN 1993-1-5 Table 4.1): 18.5 sqrt(53.82) = 135.72;
+    // alpha = 1/4, psi = -3: 144, 152, k_sigma = 5.98 (1 + 3)² = 95.68: 180.96.
+    {"internal, psi -2", CT_INTERNAL, 1.0 / 3, 108, 114, 135.7199},
+    {"internal, psi -3", CT_INTERNAL, 0.25, 144, 152, 180.9599},
     // psi = 0.5 (alpha 2, both edges compressed) counts as compression.
     {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 35, 37},
     {"outstand, compression", CT_OUTSTAND, 1000, 9, 10, 14},

@@ -396,6 +396,55 @@ TEST(NchwPlateLimits, StainlessTable52)
                 83 * eps, 1e-9);
 }
 
+// k_sigma of internal parts, EN 1993-1-5 Table 4.1, shared by both roads of
+// the classification: 8.2/(1.05 + psi) for 1 >= psi > 0, 7.81 - 6.29 psi +
+// 9.78 psi² for 0 >= psi >= -1 (the table's 7.81 at psi = 0 and 23.9 at
+// psi = -1) and 5.98 (1 - psi)² for -1 > psi >= -3.
+TEST(NchwPlateLimits, InternalKSigmaOfTable41)
+{
+    const struct {
+        double psi, k_sigma;
+    } cases[] = {
+        {1, 4.0},                     // 8.2/2.05
+        {0.5, 8.2 / 1.55},            // 5.290
+        {0, 7.81},                    // Table 4.1, psi = 0
+        {-0.5, 7.81 + 3.145 + 2.445},  // 13.40
+        {-1, 23.88},                  // 7.81 + 6.29 + 9.78 (table: 23.9)
+        {-1.5, 37.375},               // 5.98 * 2.5²
+        {-2, 53.82},                  // 5.98 * 3²
+        {-3, 95.68},                  // 5.98 * 4²
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.psi);
+        EXPECT_NEAR(NCHW_Internal_K_Sigma(c.psi), c.k_sigma, 1e-9);
+    }
+    EXPECT_NEAR(NCHW_Internal_K_Sigma(-1), 23.9, 0.05) << "Table 4.1 at psi = -1";
+}
+
+// Stainless internal parts with more tension than compression on the line
+// model: psi is taken as -1 (k_sigma 23.88, 18.5 sqrt(23.88) = 90.40
+// epsilon, 72 and 76 epsilon), below the limits of EN 1993-1-4 Table 5.2 with
+// the k_sigma of psi itself (psi = -2: 18.5 sqrt(53.82) = 135.72 epsilon, 108
+// and 114 epsilon; psi = -3: 180.96, 144, 152 epsilon), so on the safe side.
+TEST(NchwPlateLimits, StainlessInternalBeyondBending)
+{
+    const double eps = sqrt(235.0 / 220 * 200000 / 210000);
+    const struct {
+        double psi, table_L3;
+    } cases[] = {{-1, 18.5 * sqrt(23.88)}, {-2, 135.7199}, {-3, 180.9599}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.psi);
+        const NCHW_Plate_Limits_Result r = Limits(PLATE_INTERNAL, -220, -220 * c.psi, NCHW_EN_STEEL,
+                                                  NCHW_STAINLESS, 220, 200000, 220);
+        EXPECT_NEAR(r.psi, -1, 1e-12);
+        EXPECT_NEAR(r.k_sigma, 23.88, 1e-9);
+        EXPECT_NEAR(r.limit[0], 72 * eps, 1e-9);
+        EXPECT_NEAR(r.limit[1], 76 * eps, 1e-9);
+        EXPECT_NEAR(r.limit[2], 18.5 * sqrt(23.88) * eps, 1e-9);
+        EXPECT_LE(r.limit[2], c.table_L3 * eps + 1e-9);
+    }
+}
+
 // The line models of angles built by the profile module: in compression both
 // legs are compressed at both ends, and Table 5.2 sheet 3 holds for class 3:
 // h/t <= 15 epsilon, (b + h)/2t <= 11.5 epsilon (no raised epsilon here).
@@ -433,6 +482,62 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
         const NCHW_Classify_Input din = {NCHW_DIN_STEEL, 0, c.f_y, 210000, c.f_y, 1.0, nullptr};
         ASSERT_EQ(NCHW_Classify_Line_Model(&din, &r), 1);
         EXPECT_LT(r.outstand[2], 1.0);
+    }
+}
+
+// A user-drawn angle: each leg has its own points, and either end of a leg
+// may be its free one. L 100 x 10 S235 (epsilon 1), midlines from the heel
+// (0, 0) to the tips (95, 0) and (0, 95), t = 10, both legs compressed
+// uniformly: h = b = 95 + 10/2 = 100 mm, h/t = 10, (b + h)/2t = 10, so Table
+// 5.2 sheet 3 gives U = max(10/15, 10/11.5) = 0.8696 whichever end of each
+// leg is its free one. (c/t = 8 of the outstands: 8/(21 sqrt 0.43) = 0.58.)
+// L 150 x 100 x 10 likewise: h = 150, b = 100, h/t = 15, (b + h)/2t = 12.5,
+// U = max(15/15, 12.5/11.5) = 1.0870.
+TEST_F(NchwClassify, AngleRulesWhicheverEndOfALegIsFree)
+{
+    struct Case {
+        const char* what;
+        int kind0, kind1;
+        double leg0, leg1;   // midline lengths from the heel, mm
+        double U3;
+    };
+    const Case cases[] = {
+        {"L 100 x 10, both free at the start", PLATE_OUTSTAND_FREE_START, PLATE_OUTSTAND_FREE_START,
+         95, 95, 10 / 11.5},
+        {"L 100 x 10, second leg free at the end", PLATE_OUTSTAND_FREE_START, PLATE_OUTSTAND_FREE_END,
+         95, 95, 10 / 11.5},
+        {"L 100 x 10, first leg free at the end", PLATE_OUTSTAND_FREE_END, PLATE_OUTSTAND_FREE_START,
+         95, 95, 10 / 11.5},
+        {"L 100 x 10, both free at the end", PLATE_OUTSTAND_FREE_END, PLATE_OUTSTAND_FREE_END, 95, 95,
+         10 / 11.5},
+        {"L 150 x 100 x 10, second leg free at the end", PLATE_OUTSTAND_FREE_START,
+         PLATE_OUTSTAND_FREE_END, 145, 95, 12.5 / 11.5},
+        {"L 150 x 100 x 10, first leg free at the end", PLATE_OUTSTAND_FREE_END,
+         PLATE_OUTSTAND_FREE_START, 145, 95, 12.5 / 11.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line_Model_Invalidate();
+        Line_Model_Reset();
+        Add_Element(c.kind0, 8, -235, -235);
+        Add_Element(c.kind1, 8, -235, -235);
+        // Element j has the points 2j (start) and 2j + 1 (end); the heel is
+        // the end of a FREE_START element and the start of a FREE_END one.
+        const double leg[2] = {c.leg0, c.leg1};
+        const int kind[2] = {c.kind0, c.kind1};
+        for (int j = 0; j < 2; j++) {
+            const int heel = kind[j] == PLATE_OUTSTAND_FREE_START ? 2 * j + 1 : 2 * j;
+            const int tip = heel == 2 * j ? 2 * j + 1 : 2 * j;
+            Line_Model.point_y[heel] = Line_Model.point_z[heel] = 0;
+            Line_Model.point_y[tip] = j == 0 ? leg[j] : 0;
+            Line_Model.point_z[tip] = j == 0 ? 0 : leg[j];
+            Line_Model.point_thickness[heel] = Line_Model.point_thickness[tip] = 10;
+        }
+        const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, 235, 210000, 235, 1.0, nullptr};
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        EXPECT_NEAR(r.outstand[2], c.U3, 1e-9);
+        EXPECT_NEAR(r.all[2], c.U3, 1e-9);
     }
 }
 
