@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Set_Batch_Flag(1);
     NAD_Set_Complaint_Stream(nullptr);
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty()) return 0;
     if (!kxfuzz::Write(dir.File("POS_01.INP"), data, size)) return 0;
     if (!kxfuzz::Write(dir.File("POS_01.XPR"), "x", 1)) return 0;
