@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s_screen = Init_Grafik_Mode() == 0;
         if (!s_screen) return 0;
     }
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     std::string path = dir.File("tile.bmp");
     if (dir.path().empty() || !kxfuzz::Write(path, data, size)) return 0;
     pxDrawTransparentDIB(path.c_str(), 2, 2, 40, 30, 210, 0, -1, -1, -1);

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     std::string path = dir.File("events.txt");
     if (dir.path().empty() || !kxfuzz::Write(path, data, size)) return 0;
     if (QUBGfx_Script_Load(path.c_str())) {

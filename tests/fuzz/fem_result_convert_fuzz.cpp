@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     std::string path = dir.File("Profil.ref");
     if (dir.path().empty() || !kxfuzz::Write(path, data, size)) return 0;
     FEM_Convert_Reference(path.c_str(), dir.File("K0001_01.res").c_str());

@@ -36,7 +36,7 @@ static bool _Process_Dirs(void)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!_Process_Dirs()) return 0;
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     std::string path = dir.File("K0001_01.XPR");
     if (dir.path().empty() || !kxfuzz::Write(path, data, size)) return 0;
     Mesh.element_limit = FUZZ_ELEMENT_LIMIT;

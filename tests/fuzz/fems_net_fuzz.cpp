@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     std::string path = dir.File("Profil.net");
     if (dir.path().empty() || !kxfuzz::Write(path, data, size)) return 0;
     FEMS_Read_Net(path.c_str());

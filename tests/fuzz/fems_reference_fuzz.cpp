@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty() || !kxfuzz::Write(dir.File("Profil.ref"), data, size)) return 0;
     FEMS_Read_Reference_Net(dir.File("Profil.net").c_str());
     FEMS_Release_Reference();

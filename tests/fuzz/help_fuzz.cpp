@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty() || !kxfuzz::Write(dir.File("help.txt"), data, size)) return 0;
     if (Init_Helpview(dir.path().c_str(), "help.txt")) {
         Helpview("Start");

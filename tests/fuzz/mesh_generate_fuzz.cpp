@@ -10,7 +10,7 @@ static const long FUZZ_ELEMENT_LIMIT = 20000;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     std::string path = dir.File("Profil.net");
     if (dir.path().empty() || !kxfuzz::Write(path, data, size)) return 0;
     Mesh.element_limit = FUZZ_ELEMENT_LIMIT;

@@ -1,7 +1,8 @@
 // The annex lists: one input as the user's older annex file NADs-EC2.DEF,
 // converted into numbered annex files, listed, read as the legacy list, and
 // embedded after "ACTIV_NAD_EC2" in a position whose annex is then activated.
-// Everything is released and the user directory removed afterwards.
+// Everything is released and the user directory (DRAM, the process's
+// directory, set once) emptied afterwards, annex files converted included.
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
@@ -14,11 +15,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     NAD_Set_Complaint_Stream(nullptr);
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty() || !kxfuzz::Write(dir.File("NADs-EC2.DEF"), data, size)) return 0;
-    setenv("DRAM", dir.path().c_str(), 1);
-    unsetenv("DATA");
-    unsetenv("EXEC");
+    // The variable is set once: the directory is the process's (Input_Dir).
+    static bool s_set = false;
+    if (!s_set) {
+        setenv("DRAM", dir.path().c_str(), 1);
+        unsetenv("DATA");
+        unsetenv("EXEC");
+        s_set = true;
+    }
     Safeguard_Proper_Version();
     NAD_Load_List();
     NAD_Legacy_Load_List();
@@ -31,6 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NAD_Legacy_Free_List();
     NAD_Release_All();
     NAD_App_Reset();
-    unsetenv("DRAM");
     return 0;
 }

@@ -25,7 +25,7 @@ static int _Read_State(FILE* stream)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Messages_Off();
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty()) return 0;
     if (!kxfuzz::Write(dir.File("POS.bak"), data, size) ||
         !kxfuzz::Write(dir.File("POS.clcbak"), data, size) ||

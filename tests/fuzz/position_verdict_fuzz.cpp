@@ -275,7 +275,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Process_Dirs s_dirs;
     if (!s_dirs.ready && !(s_dirs.ready = _Make_Dirs(&s_dirs))) return 0;
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty() || !kxfuzz::Write(dir.File("ABCD0001_01.INP"), data, size)) return 0;
     Set_Component_Identifier("ABCD0001");
     Set_Component_Path(dir.File("ABCD0001").c_str());

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty()) return 0;
     const std::string path = dir.File("answer");
     if (!kxfuzz::Write(path, data, size)) return 0;

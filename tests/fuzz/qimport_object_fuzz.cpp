@@ -15,7 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty() || !kxfuzz::Write(dir.File("POS1_01.XPR"), data, size)) return 0;
     Set_Component_Path(dir.File("POS1").c_str());
     QImport_Set_Record_File("_01.QIN");

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty() || !kxfuzz::Write(dir.File("_01.GRQ"), data, size)) return 0;
     Set_Component_Path(dir.File("POS1").c_str());
     QImport_Set_Store_File("_01.GRQ");

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kxfuzz::Temp_Dir dir;
+    kxfuzz::Input_Dir dir;
     if (dir.path().empty() || !kxfuzz::Write(dir.File("net.res"), data, size)) return 0;
     if (!ShowNet_Set_Res_File(dir.path().c_str(), "net")) return 0;
     for (int values : {SHOWNET_FEM_VALUES, SHOWNET_MESH_VALUES}) {
