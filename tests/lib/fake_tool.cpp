@@ -33,10 +33,13 @@ int main(int argc, char** argv)
     size_t slash = name.rfind('/');
     if (slash != std::string::npos) name = name.substr(slash + 1);
     std::string base = std::string(temp) + "/" + name;
-    FILE* list = fopen((base + ".argv").c_str(), "wb");
+    // The list is written beside its name and renamed when whole: a test that
+    // waits for the file to appear must never read it half-written.
+    const std::string part = base + ".argv.part";
+    FILE* list = fopen(part.c_str(), "wb");
     if (!list) return 3;
     for (int i = 1; i < argc; i++) fprintf(list, "%s\n", argv[i]);
-    fclose(list);
+    if (fclose(list) != 0 || rename(part.c_str(), (base + ".argv").c_str()) != 0) return 3;
     bool found = false;
     std::string answer = _Read(base + ".answer", &found);
     const char* target = name == "Ludrin" ? "Ludrin.res" : name == "Parmik" ? "Parmik.tmp" : nullptr;
