@@ -4,8 +4,13 @@
 # benchmark program (the benchmarks are built but not run) and runs each test
 # program there once whole, its cases shuffled and repeated, so that a case that
 # depends on the order of the cases fails. Warnings are errors in both.
-# The debug information of the sanitizer build is compressed (-gz): its 700
-# programs and their objects fill a few gigabytes otherwise.
+# The sanitizer build carries line tables only (-g1): the sanitizers' reports
+# name function, file and line from them, and the full debug information of
+# the ~300 test programs cost a quarter of the build's compile time
+# (docs/performance.md, "The test build"); a developer who wants the variables
+# in a debugger builds his own folder with -g. It is compressed (-gz): the
+# programs and their objects fill a few gigabytes otherwise. The test programs
+# share one precompiled header of GoogleTest (KX_TEST_PCH, on without ccache).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}"
@@ -15,7 +20,7 @@ df -h "$KX_ROOT" | tail -1
 
 build="$KX_ROOT/build/test"
 kx_configure "$build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON -DKX_WERROR=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -gz"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -gz"
 cmake --build "$build" -j "$(kx_jobs)"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
