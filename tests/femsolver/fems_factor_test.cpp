@@ -93,13 +93,20 @@ bool Same_Bits(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() == b.size() && memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
-TEST_F(FactorTest, KeptFactorGivesTheNumbersOfASecondElimination)
+// Three nets whose elimination differs in kind: a thin-walled channel, two
+// parts that share no node (a rectangle and a disc), and a disc alone.
+static void Build_Three_Nets(Test_Net& channel, Test_Net& parts, Test_Net& disc)
 {
-    Test_Net channel, parts, disc;
     Test_Add_Channel(channel, 6, 12, 1, 3);
     Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
     Test_Add_Circle(parts, 10, 0, 1, 6, 2);
     Test_Add_Circle(disc, 1, 2, 3, 10, 1);
+}
+
+TEST_F(FactorTest, KeptFactorGivesTheNumbersOfASecondElimination)
+{
+    Test_Net channel, parts, disc;
+    Build_Three_Nets(channel, parts, disc);
     struct Case { const char* name; const Test_Net* net; };
     const Case nets[] = { { "channel", &channel }, { "two parts", &parts }, { "disc", &disc } };
     for (const Case& c : nets) {
@@ -228,10 +235,7 @@ TEST_F(FactorTest, RowOperationGivesTheSameNumbersAtEveryWidth)
 TEST_F(FactorTest, PivotPairsGiveTheNumbersOfSingleSteps)
 {
     Test_Net channel, parts, disc;
-    Test_Add_Channel(channel, 6, 12, 1, 3);
-    Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
-    Test_Add_Circle(parts, 10, 0, 1, 6, 2);
-    Test_Add_Circle(disc, 1, 2, 3, 10, 1);
+    Build_Three_Nets(channel, parts, disc);
     struct Case { const char* name; const Test_Net* net; };
     const Case nets[] = { { "channel", &channel }, { "two parts", &parts }, { "disc", &disc } };
     for (const Case& c : nets)
