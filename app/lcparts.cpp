@@ -150,10 +150,9 @@ static void _Refuse_Aluminium_Class_4(const Position_Record* position,
                     "nicht möglich %s\n",
                     Print_Line_Prefix, Oli_Red_Begin(), Oli_Colour_End(), Oli_Mark_Error());
     if (First_Verify_Note("aluminium class 4"))
-        QUBConsolePrintf(stderr,
-                         "Nachweis: Lk %d: der Aluminiumquerschnitt liegt in Q-Klasse 4, "
-                         "mindestens Klasse 3 ist nötig, Nachweis nicht möglich\n",
-                         (int)(r - position->results) + 1);
+        QUBReport("Nachweis: Lk %d: der Aluminiumquerschnitt liegt in Q-Klasse 4, "
+                  "mindestens Klasse 3 ist nötig, Nachweis nicht möglich",
+                  (int)(r - position->results) + 1);
 }
 
 // The c/t classification of the FEM road and the stress plane against the

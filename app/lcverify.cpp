@@ -418,11 +418,10 @@ static bool _HAZ_Refused(Check& c, const char* road)
         Para_Printf(c.print, "%sgeschweißter Aluminiumquerschnitt, Wärmeeinflusszone: %s  ê  Nachweis nicht möglich %s\n",
                     Print_Line_Prefix, why, Oli_Mark_Error());
     if (First_Verify_Note(haz.known ? "aluminium haz plastic" : "aluminium haz unknown"))
-        QUBConsolePrintf(stderr,
-                         "Nachweis: Lk %d: geschweißter Aluminiumquerschnitt, %s, Nachweis nicht möglich\n",
-                         c.index + 1,
-                         haz.known ? "die plastischen Nachweise berücksichtigen keine Wärmeeinflusszone"
-                                   : "rho_haz der Legierung nicht bekannt (Festigkeiten vom Benutzer)");
+        QUBReport("Nachweis: Lk %d: geschweißter Aluminiumquerschnitt, %s, Nachweis nicht möglich",
+                  c.index + 1,
+                  haz.known ? "die plastischen Nachweise berücksichtigen keine Wärmeeinflusszone"
+                  : "rho_haz der Legierung nicht bekannt (Festigkeiten vom Benutzer)");
     _Set_Code(c, CHECK_NOT_DONE);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "lib/toollaunch.h"
 #include "pictures/scrcolor.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 
 #include <cmath>
 #include <cstddef>
@@ -400,7 +401,7 @@ int Component_Answer_Is_Safe(const Component_Selection* component)
     else if (_Has_Parent_Step(component->exchange_base) || _Has_Parent_Step(component->archive))
         why = "die Austauschdatei liegt über \"..\"";
     if (!why) return 1;
-    fprintf(stderr, "Schnittgrößenimport: Bauteil \"%s\" abgelehnt: %s\n", name, why);
+    QUBReport("Schnittgrößenimport: Bauteil \"%s\" abgelehnt: %s", name, why);
     return 0;
 }
 
@@ -586,8 +587,8 @@ static void _Import_From_Component(int material_kind)
                                    material_kind == MATERIAL_KIND_STEEL ? IMPORT_CODE_STEEL
                                                                         : IMPORT_CODE_OTHER);
     if (n >= 1 && Get_BeamCut_Value_Count() < LOAD_IMPORT_VALUES) {
-        fprintf(stderr, "Schnittgrößenimport: die Sätze haben %d statt %d Werte\n",
-                Get_BeamCut_Value_Count(), LOAD_IMPORT_VALUES);
+        QUBReport("Schnittgrößenimport: die Sätze haben %d statt %d Werte",
+                  Get_BeamCut_Value_Count(), LOAD_IMPORT_VALUES);
         n = 0;
     }
     if (n >= 1) {

@@ -18,6 +18,7 @@
 #include "lib/texttools.h"
 #include "pictures/scrcolor.h"
 #include "pictures/winprofile.h"
+#include "platform/qub_console.h"
 #include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
@@ -154,7 +155,7 @@ void Show_Profile_Type_Message(int count, const int* allowed_types, int mode,
         }
     }
     Fill_Message(s_message_letters);
-    fprintf(stderr, "Profileingabe: der Profiltyp ist nicht zugelassen, erlaubt:%s\n", s_message_letters);
+    QUBReport("Profileingabe: der Profiltyp ist nicht zugelassen, erlaubt:%s", s_message_letters);
     Draw_Message();
     s_message_shown = 1;
 }
@@ -684,8 +685,8 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
 {
     if (!y) return 0;
     if (!profile || instance < 0 || instance >= PROFILE_PAGE_INSTANCES) {
-        fprintf(stderr, "Profileingabe: kein Profil oder Eingabe %d ausserhalb 0 bis %d\n", instance,
-                PROFILE_PAGE_INSTANCES - 1);
+        QUBReport("Profileingabe: kein Profil oder Eingabe %d ausserhalb 0 bis %d", instance,
+                  PROFILE_PAGE_INSTANCES - 1);
         return *y;
     }
     // once per run
@@ -751,8 +752,8 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     if (profile->kind >= PROFILE_PARAMETRIC && profile->kind <= PROFILE_IMPORTED &&
         Profile_Geometry_Message(profile, s_check_message)) {
         if (strcmp(s_check_message, s_last_complaint) != 0)
-            fprintf(stderr, "Profileingabe: %s, der Querschnitt kann nicht nachgewiesen werden\n",
-                    s_check_message);
+            QUBReport("Profileingabe: %s, der Querschnitt kann nicht nachgewiesen werden",
+                      s_check_message);
         snprintf(s_last_complaint, sizeof s_last_complaint, "%s", s_check_message);
     } else {
         s_last_complaint[0] = 0;

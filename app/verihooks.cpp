@@ -32,7 +32,7 @@ int First_Verify_Note(const char* key)
 void Note_Missing_Service(const char* what)
 {
     if (!First_Verify_Note(what)) return;
-    QUBConsolePrintf(stderr, "Nachweis: %s ist in dieser Programmversion nicht verfügbar\n", what);
+    QUBReport("Nachweis: %s ist in dieser Programmversion nicht verfügbar", what);
 }
 
 void Reset_Verify_Notes(void)

@@ -13,8 +13,8 @@ int Block_Read_Int(FILE* file, int* value, const char* source, const char* what)
     long number = 0;
     if (fscanf(file, "%ld", &number) != 1) return 0;
     if (number < INT_MIN || number > INT_MAX) {
-        QUBConsolePrintf(stderr, "%s: %s %ld außerhalb des Zahlenbereichs - Datensatz abgelehnt\n", source,
-                         what, number);
+        QUBReport("%s: %s %ld außerhalb des Zahlenbereichs - Datensatz abgelehnt", source,
+                  what, number);
         return 0;
     }
     *value = (int)number;
@@ -26,7 +26,7 @@ int Block_Read_Numbers(FILE* file, double* values, int count, const char* source
     for (int i = 0; i < count; ++i) {
         if (fscanf(file, "%lf", &values[i]) != 1) return 0;
         if (!std::isfinite(values[i])) {
-            QUBConsolePrintf(stderr, "%s: %s ist keine endliche Zahl - Datensatz abgelehnt\n", source, what);
+            QUBReport("%s: %s ist keine endliche Zahl - Datensatz abgelehnt", source, what);
             return 0;
         }
     }
@@ -36,8 +36,8 @@ int Block_Read_Numbers(FILE* file, double* values, int count, const char* source
 int Block_In_Range(int value, int low, int high, const char* source, const char* what)
 {
     if (value >= low && value <= high) return 1;
-    QUBConsolePrintf(stderr, "%s: %s %d ungültig (erlaubt %d bis %d) - Datensatz abgelehnt\n", source, what,
-                     value, low, high);
+    QUBReport("%s: %s %d ungültig (erlaubt %d bis %d) - Datensatz abgelehnt", source, what,
+              value, low, high);
     return 0;
 }
 
@@ -45,7 +45,7 @@ int Block_Read_Version(FILE* file, int program_version, int* version, const char
 {
     if (!Block_Read_Int(file, version, source, "Version")) return 0;
     if (*version < 0) {
-        QUBConsolePrintf(stderr, "%s: Version %d ungültig - Datensatz abgelehnt\n", source, *version);
+        QUBReport("%s: Version %d ungültig - Datensatz abgelehnt", source, *version);
         return 0;
     }
     return Check_Data_Version(*version, program_version, DATA_VERSION_INPUT);
@@ -54,6 +54,6 @@ int Block_Read_Version(FILE* file, int program_version, int* version, const char
 int Block_Plate_Finite(const Plate_Record* plate, const char* source)
 {
     if (std::isfinite(plate->t) && std::isfinite(plate->b) && std::isfinite(plate->l)) return 1;
-    QUBConsolePrintf(stderr, "%s: Blechmaße keine endlichen Zahlen - Datensatz abgelehnt\n", source);
+    QUBReport("%s: Blechmaße keine endlichen Zahlen - Datensatz abgelehnt", source);
     return 0;
 }

@@ -97,7 +97,7 @@ int Profile_Weld_Check_Forces(const Profile_Weld_Connection* connection, Profile
     const double given[6] = {table->N, table->M_y, table->M_z, table->V_y, table->V_z, table->M_x};
     for (double value : given) {
         if (std::isfinite(value)) continue;
-        QUBConsolePrintf(stderr, "Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich\n");
+        QUBReport("Profilschweißung: Bemessungsgröße ist keine Zahl: Nachweis nicht möglich");
         return r.not_a_number = 1;
     }
     r.torsion = std::fabs(table->M_x) > SMALL;

@@ -56,14 +56,14 @@ static int _Profile_Acceptable(Profile_Record* profile)
                                  p.b_uo, p.b_uu, p.r, p.r2, p.a_o, p.a_u};
     for (double value : dimensions) {
         if (!std::isfinite(value)) {
-            QUBConsolePrintf(stderr, "%s: Profilmaße keine endlichen Zahlen - Datensatz abgelehnt\n", SOURCE);
+            QUBReport("%s: Profilmaße keine endlichen Zahlen - Datensatz abgelehnt", SOURCE);
             return 0;
         }
     }
     // The block holds the profile's input only; the geometry check derives
     // the clear lengths and the centroid that the seams are laid out on.
     if (Profile_Check_Geometry(profile, nullptr, 0, "")) {
-        QUBConsolePrintf(stderr, "%s: Profilmaße ungültig - Datensatz abgelehnt\n", SOURCE);
+        QUBReport("%s: Profilmaße ungültig - Datensatz abgelehnt", SOURCE);
         return 0;
     }
     return 1;
@@ -334,7 +334,7 @@ static int _Read_Block_Head(FILE* file, Weld_Block* b)
 {
     char word[32] = "";
     if (fscanf(file, " %31s", word) != 1 || strcmp(word, BLOCK_WORD) != 0) {
-        QUBConsolePrintf(stderr, "%s: kein Datensatz \"%s\" - Datensatz abgelehnt\n", SOURCE, BLOCK_WORD);
+        QUBReport("%s: kein Datensatz \"%s\" - Datensatz abgelehnt", SOURCE, BLOCK_WORD);
         return 0;
     }
     int version = 0;

@@ -362,8 +362,8 @@ static double _Parent_Metal_Limit(const Weld_Joint* joint)
 {
     const double gamma_M0 = Weld_Joint_Gamma_M0(joint);
     if (!std::isfinite(gamma_M0) || gamma_M0 < 0.01) {
-        QUBConsolePrintf(stderr, "Schweißnaht: gamma_M0 = %g: Festigkeit des Bauteils nicht ermittelbar\n",
-                         gamma_M0);
+        QUBReport("Schweißnaht: gamma_M0 = %g: Festigkeit des Bauteils nicht ermittelbar",
+                  gamma_M0);
         return 0.0;
     }
     Material_Record m1, m2;
@@ -371,8 +371,8 @@ static double _Parent_Metal_Limit(const Weld_Joint* joint)
     Material_Copy_for_Thickness(&joint->plate2.material, &m2, joint->plate2.t);
     const double limit = std::fmin(m1.f_y, m2.f_y) / gamma_M0;
     if (std::isfinite(limit) && limit > SMALL) return limit;
-    QUBConsolePrintf(stderr, "Schweißnaht: f_y = %g: Festigkeit des Bauteils nicht ermittelbar\n",
-                     std::fmin(m1.f_y, m2.f_y));
+    QUBReport("Schweißnaht: f_y = %g: Festigkeit des Bauteils nicht ermittelbar",
+              std::fmin(m1.f_y, m2.f_y));
     return 0.0;
 }
 
@@ -818,7 +818,7 @@ int Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* res
         failed = _Check_Kind(joint, r);
         if (!failed && joint->verify && !std::isfinite(joint->U_max)) {
             // A force that is no number gives no utilisation: the joint is not verified.
-            QUBConsolePrintf(stderr, "Schweißnaht: Ausnutzung nicht ermittelbar (Bemessungsgröße ist keine Zahl)\n");
+            QUBReport("Schweißnaht: Ausnutzung nicht ermittelbar (Bemessungsgröße ist keine Zahl)");
             r->no_number = failed = 1;
         }
         if (failed) {

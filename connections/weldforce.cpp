@@ -65,9 +65,8 @@ int Weld_Strength_Refused(double beta_w, double gamma_M2)
 {
     const double d = beta_w * gamma_M2;
     if (std::isfinite(d) && d >= 0.01) return 0;
-    QUBConsolePrintf(stderr,
-                     "Schweißnaht: beta_w = %g, gamma_M2 = %g: Festigkeit nicht ermittelbar\n",
-                     beta_w, gamma_M2);
+    QUBReport("Schweißnaht: beta_w = %g, gamma_M2 = %g: Festigkeit nicht ermittelbar",
+              beta_w, gamma_M2);
     return 1;
 }
 
@@ -342,7 +341,7 @@ static int _Refuse_Throat_Forces(Weld_Joint* joint)
     if (!(joint->l_eff >= SMALL)) {
         refused = WELD_THROAT_NO_LENGTH;
     } else if (std::fabs(joint->M_p_Ed) > SMALL && !(t_2 >= SMALL)) {
-        QUBConsolePrintf(stderr, "Schweißnaht: Blechdicke t2 = %g bei M_p,Ed: Kräfte nicht ermittelbar\n", t_2);
+        QUBReport("Schweißnaht: Blechdicke t2 = %g bei M_p,Ed: Kräfte nicht ermittelbar", t_2);
         refused = WELD_THROAT_NO_T2;
     } else {
         return WELD_THROAT_FORMED;

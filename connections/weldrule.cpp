@@ -582,10 +582,9 @@ static void _Print_Ineffective_Weld(FILE* file)
 
 static void _Refuse_Ineffective_Weld(double a, double l_eff)
 {
-    QUBConsolePrintf(stderr,
-                     "Schweißnaht: wirksame Nahtlänge l_eff = %.1f mm unter 30 mm oder 6 a = %.1f mm: "
-                     "statisch nicht wirksam, kein Nachweis\n",
-                     l_eff, 6 * a);
+    QUBReport("Schweißnaht: wirksame Nahtlänge l_eff = %.1f mm unter 30 mm oder 6 a = %.1f mm: "
+              "statisch nicht wirksam, kein Nachweis",
+              l_eff, 6 * a);
 }
 
 // The stages after the construction rules: holes, effective length and its

@@ -82,8 +82,8 @@ static bool _Backup_Paths(const char* directory, const char* name)
 static int _Refuse_Paths(const char* directory, const char* name)
 {
     _Clear_Paths();
-    QUBConsolePrintf(stderr, "Positionssicherung: Pfad zu lang in \"%s\" für \"%s\", keine Sicherung\n",
-            directory ? directory : "", name ? name : "");
+    QUBReport("Positionssicherung: Pfad zu lang in \"%s\" für \"%s\", keine Sicherung",
+              directory ? directory : "", name ? name : "");
     return 1;
 }
 
@@ -130,7 +130,7 @@ int Write_State_To(const char* path)
     if (!s_writer || !s_enabled || !path || !*path) return 1;
     FILE* stream = fopen(path, "wb");
     if (!stream) {
-        QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht schreibbar: %s\n", path, QUBErrorText(errno));
+        QUBReport("Positionssicherung: \"%s\" nicht schreibbar: %s", path, QUBErrorText(errno));
         return 1;
     }
     int result = s_writer(stream);
@@ -313,7 +313,7 @@ int Copy_File(const char* destination, const char* source)
 {
     if (!destination || !source) return 1;
     if (QUBCopyFile(source, destination, 0)) return 0;
-    QUBConsolePrintf(stderr, "Positionssicherung: \"%s\" nicht nach \"%s\" kopiert\n", source, destination);
+    QUBReport("Positionssicherung: \"%s\" nicht nach \"%s\" kopiert", source, destination);
     return 1;
 }
 
@@ -322,7 +322,7 @@ int Copy_Component_File(const char* destination_suffix, const char* source_suffi
     char destination[COMP_PATH_SIZE], source[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(destination, destination_suffix, COMP_PATH_SIZE) ||
         !Make_Component_File_Name(source, source_suffix, COMP_PATH_SIZE)) {
-        QUBConsolePrintf(stderr, "Positionssicherung: Pfad der Positionsdatei zu lang, keine Kopie\n");
+        QUBReport("Positionssicherung: Pfad der Positionsdatei zu lang, keine Kopie");
         return 1;
     }
     return Copy_File(destination, source);

@@ -68,8 +68,7 @@ std::string Grafic_Quoted_Text(const char* text)
 // terminal gets them in its own character set.
 void Grafic_Tell(const char* drawing, const char* why)
 {
-    std::string line = std::string("Druckliste: ") + drawing + ": " + why + "\n";
-    QUBConsoleWrite(stderr, line.c_str());
+    QUBReport("Druckliste: %s: %s", drawing, why);
 }
 
 int Grafic_Scales_Usable(const char* drawing)

@@ -121,8 +121,8 @@ void Oli_Notes_Add(int channel, const char* format, ...)
     if (c == nullptr || !c->in_use) return;
     if (_Line_Count(c) >= OLI_NOTES_LINES) {
         if (!c->overflow)
-            QUBConsolePrintf(stderr, "Druckliste: Hinweiskanal %d voll (%d Zeilen), weitere Zeilen entfallen\n",
-                    channel, OLI_NOTES_LINES);
+            QUBReport("Druckliste: Hinweiskanal %d voll (%d Zeilen), weitere Zeilen entfallen",
+                      channel, OLI_NOTES_LINES);
         c->overflow = 1;
         return;
     }

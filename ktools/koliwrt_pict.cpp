@@ -95,7 +95,7 @@ static bool _Read_Picture(const char* path, std::string* bytes)
 {
     FILE* picture = fopen(path, "rb");
     if (picture == nullptr) {
-        QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, QUBErrorText(errno));
+        QUBReport("Druckliste: Bild \"%s\" nicht lesbar: %s", path, QUBErrorText(errno));
         return false;
     }
     char buffer[4096];
@@ -105,7 +105,7 @@ static bool _Read_Picture(const char* path, std::string* bytes)
     const int reason = errno;
     fclose(picture);
     if (!failed) return true;
-    QUBConsolePrintf(stderr, "Druckliste: Bild \"%s\" nicht lesbar: %s\n", path, QUBErrorText(reason));
+    QUBReport("Druckliste: Bild \"%s\" nicht lesbar: %s", path, QUBErrorText(reason));
     return false;
 }
 
@@ -184,7 +184,7 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
     if (Make_Temp_File_Name(answer) == nullptr) return 0;
     const char* exec = QUBGetEnv("EXEC");
     if (exec == nullptr) {
-        QUBConsolePrintf(stderr, "Druckliste: Bildinformation nicht abfragbar: EXEC ist nicht gesetzt\n");
+        QUBReport("Druckliste: Bildinformation nicht abfragbar: EXEC ist nicht gesetzt");
         QUBRemoveFile(answer, 0);
         return 0;
     }
@@ -198,6 +198,6 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
         fclose(file);
     }
     QUBRemoveFile(answer, 0);
-    if (!read) QUBConsolePrintf(stderr, "Druckliste: keine Bildinformation von \"%s\" zu \"%s\"\n", tool.c_str(), path);
+    if (!read) QUBReport("Druckliste: keine Bildinformation von \"%s\" zu \"%s\"", tool.c_str(), path);
     return read;
 }

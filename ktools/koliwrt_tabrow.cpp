@@ -228,8 +228,8 @@ static int _Add_Definition(const char* name, const char* text, va_list args)
     name = _Or_Empty(name);
     if (_Definition_Listed(name)) return 0;
     if (s_definition_count >= OLI_DEFINITIONS_MAX) {
-        QUBConsolePrintf(stderr, "Druckliste: Symbolliste voll (%d Einträge), \"%s\" nicht aufgenommen\n",
-                OLI_DEFINITIONS_MAX, name);
+        QUBReport("Druckliste: Symbolliste voll (%d Einträge), \"%s\" nicht aufgenommen",
+                  OLI_DEFINITIONS_MAX, name);
         return -1;
     }
     char formatted[512] = "";
@@ -366,8 +366,8 @@ int Oli_Literature_Number(const char* text)
     for (int i = 0; i < s_literature_count; i++)
         if (strcmp(s_literature[i], cut) == 0) return i + 1;
     if (s_literature_count >= OLI_LITERATURE_MAX) {
-        QUBConsolePrintf(stderr, "Druckliste: Literaturliste voll (%d Einträge), \"%s\" nicht aufgenommen\n",
-                OLI_LITERATURE_MAX, cut);
+        QUBReport("Druckliste: Literaturliste voll (%d Einträge), \"%s\" nicht aufgenommen",
+                  OLI_LITERATURE_MAX, cut);
         return 0;
     }
     memcpy(s_literature[s_literature_count++], cut, sizeof cut);

@@ -9,6 +9,7 @@
 #include "platform/qeltwin.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -55,6 +56,7 @@ void NAD_Complain(const char* format, ...)
     if (length > 0) vsnprintf(line.data(), (size_t)length + 1, format, again);
     va_end(again);
     line[length > 0 ? (size_t)length : 0] = '\n';
+    fprintf(stream, "%s: ", program_invocation_short_name);   // the program's name leads the line
     QUBConsoleWrite(stream, line.data());
     fflush(stream);
 }

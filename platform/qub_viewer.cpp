@@ -73,7 +73,7 @@ static bool _Render(const char* title, const char* path)
     s_path = path ? path : "";
     s_pdf.clear();
     if (path == nullptr || *path == '\0') {
-        fprintf(stderr, "Druckliste: kein Dateiname zum Anzeigen\n");
+        QUBReport("Druckliste: kein Dateiname zum Anzeigen");
         return false;
     }
     std::string pdf = _Absolute(Viewer_Pdf_Path(path));
@@ -82,6 +82,7 @@ static bool _Render(const char* title, const char* path)
         int fd = QUBCreateTempFile(nullptr, "druckliste-", temp, (int)sizeof temp);
         if (fd < 0) {
             int saved = errno;
+            fprintf(stderr, "%s: ", program_invocation_short_name);
             QUBConsoleWrite(stderr, "Druckliste: kein Platz für das PDF zu \"");
             fprintf(stderr, "%s\": ", path);   // the name as the file system holds it
             QUBConsoleWrite(stderr, QUBErrorText(saved));
@@ -123,13 +124,13 @@ void Quick_OLI_View(const char* title, const char* path)
 {
     if (!_Render(title, path)) return;
     if (!_Display_Present()) {
-        fprintf(stderr, "Druckliste als PDF: %s\n", s_pdf.c_str());
+        QUBReport("Druckliste als PDF: %s", s_pdf.c_str());
         return;
     }
     std::string opener = _Find_Program("xdg-open");
     const char* const argv[] = {opener.c_str(), s_pdf.c_str(), nullptr};
     if (opener.empty() || QUBSpawnv(1, opener.c_str(), argv) < 0) {
-        fprintf(stderr, "Druckliste: PDF-Betrachter (xdg-open) nicht startbar; PDF: %s\n", s_pdf.c_str());
+        QUBReport("Druckliste: PDF-Betrachter (xdg-open) nicht startbar; PDF: %s", s_pdf.c_str());
         _Tell_Pdf("Der PDF-Betrachter (xdg-open) kann nicht gestartet werden.");
     }
 }
@@ -139,7 +140,7 @@ void Quick_OLI_Print(const char* title, const char* path)
     if (!_Render(title, path)) return;
     std::string lp = _Find_Program("lp");
     if (lp.empty()) {
-        fprintf(stderr, "Druckliste: kein Druckdienst (lp) eingerichtet; PDF: %s\n", s_pdf.c_str());
+        QUBReport("Druckliste: kein Druckdienst (lp) eingerichtet; PDF: %s", s_pdf.c_str());
         _Tell_Pdf("Es ist kein Druckdienst (lp) eingerichtet: nichts wurde gedruckt.");
         return;
     }
@@ -147,8 +148,8 @@ void Quick_OLI_Print(const char* title, const char* path)
     const char* const argv[] = {lp.c_str(), "-t", job.c_str(), "--", s_pdf.c_str(), nullptr};
     int status = QUBSpawnv(0, lp.c_str(), argv);
     if (status != 0) {
-        fprintf(stderr, "Druckliste: Drucken mit lp fehlgeschlagen (Status %d); PDF: %s\n", status,
-                s_pdf.c_str());
+        QUBReport("Druckliste: Drucken mit lp fehlgeschlagen (Status %d); PDF: %s", status,
+                  s_pdf.c_str());
         char reason[96];
         snprintf(reason, sizeof reason, "Das Drucken mit lp ist fehlgeschlagen (Status %d).", status);
         _Tell_Pdf(reason);

@@ -247,10 +247,10 @@ int Refuse_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE*
         Para_Printf(file, "%sNachweis nicht möglich %s\n", Protocol_Line_Prefix, Oli_Mark_Error());
     }
     const int kind = _Shear_Kind(p->material);
-    QUBConsolePrintf(stderr, "Nachweis: Steg mit h_w/t_w = %.2lf über %s braucht einen "
-                             "Schubbeulnachweis, Querschnitt nicht nachgewiesen\n",
-                     ratio, kind == SHEAR_ALUMINIUM  ? "39 eps (EN 1999-1-1, 6.5.5(2))"
-                            : kind == SHEAR_STAINLESS ? "52 eps/eta (EN 1993-1-4, 5.6(2))"
-                                                      : "72 eps/eta (EN 1993-1-5, 5.1(2))");
+    QUBReport("Nachweis: Steg mit h_w/t_w = %.2lf über %s braucht einen "
+              "Schubbeulnachweis, Querschnitt nicht nachgewiesen",
+              ratio, kind == SHEAR_ALUMINIUM  ? "39 eps (EN 1999-1-1, 6.5.5(2))"
+                     : kind == SHEAR_STAINLESS ? "52 eps/eta (EN 1993-1-4, 5.6(2))"
+                                               : "72 eps/eta (EN 1993-1-5, 5.1(2))");
     return 1;
 }

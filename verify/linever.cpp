@@ -138,7 +138,7 @@ static bool _Prepare_Method(LMV_Call& c)
     if (c.file)
         Para_Printf(c.file, "%sDer Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden %s\n",
                     Protocol_Line_Prefix, Oli_Mark_Error());
-    QUBConsolePrintf(stderr, "Nachweis: Querschnitt mit diesem Verfahren nicht nachweisbar\n");
+    QUBReport("Nachweis: Querschnitt mit diesem Verfahren nicht nachweisbar");
     return false;
 }
 
@@ -765,7 +765,7 @@ static void _Not_Described(const LMV_Call& c)
     if (c.file)
         Para_Printf(c.file, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", Protocol_Line_Prefix,
                     Oli_Mark_Error());
-    QUBConsolePrintf(stderr, "Nachweis: Querschnitt nicht beschreibbar, nicht nachgewiesen\n");
+    QUBReport("Nachweis: Querschnitt nicht beschreibbar, nicht nachgewiesen");
 }
 
 int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Options* options,
@@ -801,7 +801,7 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
                                          &c.M_pl, &c.U_ct_int, &c.U_ct_out, &c.U, 0, 1, nullptr, nullptr, &c.r);
     if (!(c.result & CHECK_MADE)) {
         if (file) Para_Printf(file, "%sNachweis wurde nicht geführt\n", Protocol_Line_Prefix);
-        QUBConsolePrintf(stderr, "Nachweis: Linienmodell des Querschnitts nicht erstellt, nicht nachgewiesen\n");
+        QUBReport("Nachweis: Linienmodell des Querschnitts nicht erstellt, nicht nachgewiesen");
         return _Leave(previous_keep, 0);
     }
     c.U_ct_max = c.r.U_ct_max;

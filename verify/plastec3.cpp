@@ -282,12 +282,12 @@ static bool _Buckling(const Plastic_Check& c)
     if (!plates && !shear) return false;
     _Refusal(c, "%sNachweis nicht möglich %s\n");
     if (shear)
-        QUBConsolePrintf(stderr, "Nachweis: Steg mit h_w/t_w = %.2lf braucht einen "
-                                 "Schubbeulnachweis, Nachweis nach EC 3-1-1, 6.2 nicht möglich\n",
-                         ratio);
+        QUBReport("Nachweis: Steg mit h_w/t_w = %.2lf braucht einen "
+                  "Schubbeulnachweis, Nachweis nach EC 3-1-1, 6.2 nicht möglich",
+                  ratio);
     else
-        QUBConsolePrintf(stderr, "Nachweis: Q-Klasse des Profils über 2, plastische "
-                                 "Beanspruchbarkeit nach EC 3-1-1, 6.2 nicht zulässig\n");
+        QUBReport("Nachweis: Q-Klasse des Profils über 2, plastische "
+                  "Beanspruchbarkeit nach EC 3-1-1, 6.2 nicht zulässig");
     return true;
 }
 

@@ -175,8 +175,8 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
     // is not verified on this road.
     if (verification && Refuse_Shear_Buckling(p, f.V_y, f.V_z, file, level)) return 0;
     if (!s_line_model_verifier) {
-        QUBConsolePrintf(stderr, "Nachweis: Linienmodell-Nachweis nicht verfügbar, Querschnitt "
-                                 "nicht nachgewiesen\n");
+        QUBReport("Nachweis: Linienmodell-Nachweis nicht verfügbar, Querschnitt "
+                  "nicht nachgewiesen");
         return 0;
     }
     Profile_Description* section = Profile_Build_Section(p, build_flag, 0);
@@ -294,9 +294,9 @@ static int _Bar_Road(Profile_Record* p, double gamma_M0, int stability, int with
     s.f_d = Design_Strength(p->material.f_y, gamma_M0);
     if (!(A > 0) || !(p->I_y > 0) || (!round && !(p->I_z > 0)) || !(s.f_d > 0) ||
         !std::isfinite(s.f_d)) {
-        QUBConsolePrintf(stderr, "Nachweis: %s ohne Fläche, Trägheitsmoment oder "
-                                 "Bemessungsfestigkeit, nicht nachgewiesen\n",
-                         round ? "Rundstahl" : "Flachstahl");
+        QUBReport("Nachweis: %s ohne Fläche, Trägheitsmoment oder "
+                  "Bemessungsfestigkeit, nicht nachgewiesen",
+                  round ? "Rundstahl" : "Flachstahl");
         return 0;
     }
     const double sigma_N = 1000 * f.N / A;

@@ -28,11 +28,13 @@ static bool _Read(const char* input, const char* pdf, std::string* data, Viewer_
 {
     if (result) *result = {0, 0};
     if (input != nullptr && _Same_File(input, pdf)) {
-        fprintf(stderr, "Druckliste: PDF \"%s\" ist die Eingabe selbst, nichts geschrieben\n", pdf);
+        fprintf(stderr, "%s: Druckliste: PDF \"%s\" ist die Eingabe selbst, nichts geschrieben\n",
+                program_invocation_short_name, pdf);
         return false;
     }
     if (input != nullptr && Viewer_Read_Whole_File(input, MAX_INPUT, data)) return true;
-    fprintf(stderr, "Druckliste: \"%s\" nicht lesbar: %s\n", input ? input : "", strerror(errno));
+    fprintf(stderr, "%s: Druckliste: \"%s\" nicht lesbar: %s\n",
+            program_invocation_short_name, input ? input : "", strerror(errno));
     return false;
 }
 

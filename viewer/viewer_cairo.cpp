@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -19,7 +20,7 @@ int Viewer_Load_Cairo(void)
     if (s_library) return 1;
     void* library = dlopen(CAIRO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        fprintf(stderr, "Druckliste: cairo nicht ladbar: %s\n", dlerror());
+        fprintf(stderr, "%s: Druckliste: cairo nicht ladbar: %s\n", program_invocation_short_name, dlerror());
         return 0;
     }
     const char* missing = nullptr;
@@ -32,7 +33,7 @@ int Viewer_Load_Cairo(void)
     VIEWER_CAIRO_CALLS(VIEWER_CAIRO_LOOK_UP)
 #undef VIEWER_CAIRO_LOOK_UP
     if (missing) {
-        fprintf(stderr, "Druckliste: %s ohne %s\n", CAIRO_LIBRARY, missing);
+        fprintf(stderr, "%s: Druckliste: %s ohne %s\n", program_invocation_short_name, CAIRO_LIBRARY, missing);
         dlclose(library);
         return 0;
     }

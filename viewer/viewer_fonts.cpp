@@ -8,6 +8,7 @@
 #include "viewer/viewer_console.h"
 
 #include <fontconfig/fontconfig.h>
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <strings.h>
@@ -52,6 +53,7 @@ int Viewer_Check_Font_Family(const char* family)
     else
         snprintf(line, sizeof line, "Druckliste: Schriftart \"%s\" nicht installiert, keine"
                  " andere gefunden", family);
+    fprintf(stderr, "%s: ", program_invocation_short_name);
     Viewer_Console_Write(stderr, line);
     fputc('\n', stderr);
     return 0;

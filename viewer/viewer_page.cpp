@@ -161,14 +161,16 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_pdf_target = pdf_path ? pdf_path : "";
     s_pdf_file = pdf_path && *pdf_path ? _Open_Replacement(pdf_path, &s_pdf_temporary) : nullptr;
     if (!s_pdf_file) {
-        fprintf(stderr, "Druckliste: PDF \"%s\" nicht anlegbar: %s\n", s_pdf_target.c_str(),
+        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht anlegbar: %s\n",
+                program_invocation_short_name, s_pdf_target.c_str(),
                 strerror(pdf_path && *pdf_path ? errno : EINVAL));
         return -1;
     }
     s_surface = Viewer_Cairo_Lib.pdf_surface_create_for_stream(_Write_Pdf, s_pdf_file, Viewer_Pt(VIEWER_PAGE_WIDTH),
                                                     Viewer_Pt(VIEWER_PAGE_HEIGHT));
     if (Viewer_Cairo_Lib.surface_status(s_surface) != CAIRO_STATUS_SUCCESS) {
-        fprintf(stderr, "Druckliste: PDF \"%s\" nicht anlegbar: %s\n", pdf_path,
+        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht anlegbar: %s\n",
+                program_invocation_short_name, pdf_path,
                 Viewer_Cairo_Lib.status_to_string(Viewer_Cairo_Lib.surface_status(s_surface)));
         Viewer_Cairo_Lib.surface_destroy(s_surface);
         s_surface = nullptr;
@@ -273,17 +275,20 @@ int Viewer_Page_Close(void)
                 s_problems - MAX_LISTED_PROBLEMS);
     const int error = _Close_Replacement(status == CAIRO_STATUS_SUCCESS && !failed);
     if (failed) {
-        fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+                program_invocation_short_name,
                 s_pdf_target.c_str(), strerror(s_write_error));
         return -1;
     }
     if (status != CAIRO_STATUS_SUCCESS) {
-        fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+                program_invocation_short_name,
                 s_pdf_target.c_str(), Viewer_Cairo_Lib.status_to_string(status));
         return -1;
     }
     if (error) {
-        fprintf(stderr, "Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
+                program_invocation_short_name,
                 s_pdf_target.c_str(), strerror(error));
         return -1;
     }

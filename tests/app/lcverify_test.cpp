@@ -9,6 +9,7 @@
 #include "lib/comppath.h"
 #include "ktools/koliwrt_marks.h"
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -465,7 +466,9 @@ TEST_F(FEMRoad, AluminiumSectionOfClass4IsNotCarriedOut)
     EXPECT_EQ(Verify(1, RESULTS_DETAILED, false), CHECK_NOT_DONE);
     const std::string err = testing::internal::GetCapturedStderr();
     // One line (the text is written in UTF-8, this source in the code page).
-    EXPECT_EQ(err.find("Nachweis: Lk 1: der Aluminiumquerschnitt liegt in Q-Klasse 4"), 0u) << err;
+    EXPECT_EQ(err.find(std::string(program_invocation_short_name) +
+                       ": Nachweis: Lk 1: der Aluminiumquerschnitt liegt in Q-Klasse 4"),
+              0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
 
     Parametric(PROFILE_RECT_HOLLOW, 80, 5, 80, 5, ALLOY_6082_T6_TO_5MM, 2);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "support/kx_test_support.h"
@@ -102,7 +103,8 @@ TEST_F(NotesTest, LimitsOfChannelsAndLines)
     testing::internal::CaptureStderr();
     for (int i = 0; i < 102; i++) Oli_Notes_Add(0, "Zeile %d", i);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Druckliste: Hinweiskanal 0 voll (100 Zeilen), weitere Zeilen entfallen\n");
+              std::string(program_invocation_short_name) +
+                  ": Druckliste: Hinweiskanal 0 voll (100 Zeilen), weitere Zeilen entfallen\n");
     EXPECT_EQ(Oli_Notes_Line_Count(0), OLI_NOTES_LINES);
     EXPECT_STREQ(Oli_Notes_Line(0, 99), "Zeile 99");
     EXPECT_STREQ(Oli_Notes_Line(0, 100), "?????");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -151,7 +152,8 @@ TEST_F(PictTest, FailuresOfTheElement)
         testing::internal::CaptureStderr();
         EXPECT_EQ(Oli_Picture_Insert(out, 0, 0, Path(c.file).c_str(), &o), -1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "Druckliste: Bild \"" + Path(c.file) + "\" nicht lesbar: " + c.reason + "\n");
+                  std::string(program_invocation_short_name) +
+                      ": Druckliste: Bild \"" + Path(c.file) + "\" nicht lesbar: " + c.reason + "\n");
         EXPECT_EQ(Contents(out), before);
     }
     rewind(out);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -538,7 +539,8 @@ TEST_F(Distribution, ValuesBeyondTheResolutionOfTheStepGetNoTicks)
         ASSERT_EQ(Grafic_Distribution_Diagram(0, 0, 4, 6, p, v, 2, "t", "", 0.2), 1);
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Texts(out), std::vector<std::string>{"t"});
-        EXPECT_EQ(said, u8"Druckliste: Werteverteilung: Werte zu weit von 0 für die Teilung, "
+        EXPECT_EQ(said, std::string(program_invocation_short_name) +
+                        u8": Druckliste: Werteverteilung: Werte zu weit von 0 für die Teilung, "
                         u8"Skala ohne Teilstriche\n");
     }
 }

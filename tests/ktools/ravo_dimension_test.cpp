@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -98,7 +99,8 @@ TEST_F(Dimensions, AUnitOrPointOfNoNumberDrawsNothingAndSaysSo)
     EXPECT_EQ(Grafic_Dimension_Units(0, std::nan(""), 10, 0, 0.1, 1, 0), 0.0);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Contents(out), "");
-    EXPECT_EQ(Count(said, u8"Druckliste: Maßlinie: Wert ist keine Zahl, nicht gezeichnet\n"), 3u);
+    EXPECT_EQ(Count(said, std::string(program_invocation_short_name) +
+                                u8": Druckliste: Maßlinie: Wert ist keine Zahl, nicht gezeichnet\n"), 3u);
 }
 
 TEST_F(Dimensions, UnitsPlaceAndStaggerTheLabelInCountedUnits)
@@ -201,8 +203,9 @@ TEST_F(Dimensions, ChainOfFewerThanTwoPointsSaysSo)
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Contents(out), "");
     // The terminal reads the line in its own character set.
-    EXPECT_EQ(said, u8"Druckliste: Maßkette: weniger als zwei Punkte, nicht gezeichnet\n"
-                    u8"Druckliste: Maßkette: weniger als zwei Punkte, nicht gezeichnet\n");
+    const std::string line = std::string(program_invocation_short_name) +
+                             u8": Druckliste: Maßkette: weniger als zwei Punkte, nicht gezeichnet\n";
+    EXPECT_EQ(said, line + line);
 }
 
 TEST_F(Dimensions, ScaleZeroDrawsNoDimensionAndSaysSo)

@@ -5,6 +5,7 @@
 
 #include "nad/nadfile.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -191,6 +192,8 @@ TEST_F(AnnexInForce, ComplaintsReachTheTerminalInItsCharacterSet)
     const std::string said = Complaints();
     EXPECT_NE(said.find(u8"7.NAD nicht gelöscht"), std::string::npos) << said;
     EXPECT_EQ(said.find('\x94'), std::string::npos);
+    // The program's name leads the line, as on every line of standard error.
+    EXPECT_EQ(said.rfind(std::string(program_invocation_short_name) + ": NAD: ", 0), 0u) << said;
 }
 
 TEST_F(AnnexInForce, ActivationByNameResetsEveryValue)

@@ -106,6 +106,10 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         std::string what = c.args.empty() ? "(none)" : c.args[0] + " ...";
         EXPECT_EQ(Run(c.args), c.code) << what;
         EXPECT_NE(err.find(c.says), std::string::npos) << what << ": " << err;
+        // A refusal is one line led by the program's name (the usage text aside).
+        if (c.code == 1) {
+            EXPECT_EQ(err.rfind("vav2pdf: Druckliste: ", 0), 0u) << what << ": " << err;
+        }
         if (!c.pdf.empty()) {
             EXPECT_EQ(viewer_test::Page_Count(c.pdf), 1) << what;
         }
