@@ -4,6 +4,7 @@
 #include "app/kwdata.h"
 
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 
 #include <cmath>
 #include <cstring>
@@ -53,7 +54,7 @@ static bool _Scan_Line(Section_Reader* r, char* line)
         // reach the tables as a non-finite force: such a token ends reading
         // like any other that is no number
         if (number && !std::isfinite(value))
-            fprintf(stderr, "Datei lesen: \"%s\" ist keine endliche Zahl\n", at);
+            QUBReport("Datei lesen: \"%s\" ist keine endliche Zahl", at);
         *end = saved;
         if (!number || !std::isfinite(value)) return false;
         r->values[r->base + r->filled++] = value;
@@ -214,7 +215,7 @@ FILE* Open_Data_File_Dialog(int write)
     char title[64];
     snprintf(title, sizeof title, "DATEI ÖFFNEN ZUM %s", write ? "SCHREIBEN" : "LESEN");
     if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 10, 1)) {
-        fprintf(stderr, "Datei öffnen: kein Dialog mehr möglich\n");
+        QUBReport("Datei öffnen: kein Dialog mehr möglich");
         return nullptr;
     }
     Draw_Funny_Text_to_PS(x0 + 11, y0 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:",

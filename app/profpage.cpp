@@ -628,12 +628,12 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
             Set_Profile_Manager_Filter(filter);
             answer = Start_Profile_Manager(1);
             if (answer && !_Acceptable_Name(answer)) {
-                fprintf(stderr, "Profilmanager: die Antwort \"%.60s\" ist kein Profilname, sie wird nicht verwendet\n",
+                QUBReport("Profilmanager: die Antwort \"%.60s\" ist kein Profilname, sie wird nicht verwendet",
                         answer);
                 answer = nullptr;
             }
         } else {
-            fprintf(stderr, "Profilmanager: nicht installiert, die Profilauswahl bleibt wie sie war\n");
+            QUBReport("Profilmanager: nicht installiert, die Profilauswahl bleibt wie sie war");
         }
         in->manager_hit = 0;
         if (answer) {

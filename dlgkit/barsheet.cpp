@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dlgkit/gfxtools.h"
+#include "platform/qub_console.h"
 #include "platform/qub_font.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_sheet.h"
@@ -40,7 +41,7 @@ int Run_Bar_Area_Sheet(double counts[BAR_SHEET_ROWS], int* centre_x, int* centre
     *centre_x = x0 + HALF_LEFT;
     *centre_y = y0 + HALF_UP;
     if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Bew.fläche Stabstahl", 29, 1)) {
-        fprintf(stderr, "Bew.fläche Stabstahl: zu viele Fenster offen, abgebrochen\n");
+        QUBReport("Bew.fläche Stabstahl: zu viele Fenster offen, abgebrochen");
         return BAR_SHEET_CANCEL;
     }
     // Row labels: the diameter sign 0x8C and the diameter in mm (the 32 mm bar has no row).

@@ -8,6 +8,7 @@
 // and comments are skipped to their line end however long they are.
 #include "dlgkit/datafile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -169,7 +170,7 @@ static bool _Text_Present(double first_version)
 static bool _Push_Level(double version)
 {
     if (s_level + 1 >= DATA_VERSION_LEVELS) {
-        QUBConsolePrintf(stderr, "Datendatei: mehr als %d Satzebenen, Satz nicht gelesen\n",
+        QUBReport("Datendatei: mehr als %d Satzebenen, Satz nicht gelesen",
                 DATA_VERSION_LEVELS - 1);
         return false;
     }

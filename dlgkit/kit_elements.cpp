@@ -556,12 +556,12 @@ int Add_Kit_Text_Field(int x, int y, char* buffer, int* state)
 int Add_Kit_Fixed_Text_Field(int x, int y, char* buffer, int n, int size, int* state)
 {
     if (!buffer || size < 1) {
-        QUBConsolePrintf(stderr, "Textfeld: kein Puffer, Feld nicht angelegt\n");
+        QUBReport("Textfeld: kein Puffer, Feld nicht angelegt");
         return 0;
     }
     int limit = size - 1 < FIXED_FIELD_BUFFER - 1 ? size - 1 : FIXED_FIELD_BUFFER - 1;
     if (n > limit) {
-        QUBConsolePrintf(stderr, "Textfeld: %d Zeichen passen nicht in %d Bytes, auf %d gekürzt\n",
+        QUBReport("Textfeld: %d Zeichen passen nicht in %d Bytes, auf %d gekürzt",
                          n, size, limit);
         n = limit;
     }

@@ -483,7 +483,7 @@ static int _Int_Field(int x, int y, int* value, int w, int clamp, int min, int m
     _Kit_Remember(value, (int)sizeof(int));
     double* shadow = _Kit_Int_Shadow(value);
     if (!shadow) {
-        QUBConsolePrintf(stderr, "Eingabefeld: Tabelle der Ganzzahlfelder voll, Feld nicht angelegt\n");
+        QUBReport("Eingabefeld: Tabelle der Ganzzahlfelder voll, Feld nicht angelegt");
         return 0;
     }
     if (clamp) {

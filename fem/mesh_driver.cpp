@@ -453,7 +453,7 @@ int Generate_Net(const char* path, double factor, int debug)
         // The reason is CP850 and reaches the terminal in its character set;
         // the file name is written as it is.
         const char* reason = Mesh_Last_Message();
-        fprintf(stderr, "Netzgenerierung %s: ", path);
+        fprintf(stderr, "%s: Netzgenerierung %s: ", program_invocation_short_name, path);
         QUBConsoleWrite(stderr, *reason ? reason : "Das Netz kann nicht erzeugt werden!");
         fputc('\n', stderr);
     }

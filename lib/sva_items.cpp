@@ -9,6 +9,7 @@
 #include "lib/draw_helpers.h"
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,7 +33,7 @@ static SVA_Item* _Append(Scrollable_View_Area* record, int type)
 {
     SVA_Item* item = (SVA_Item*)Mem_Calloc(__FILE__, __LINE__, "null", 1, (int)sizeof(SVA_Item));
     if (!item) {
-        fprintf(stderr, "Formular: Speicher nicht ausreichend, Element %d nicht angelegt\n", type);
+        QUBReport("Formular: Speicher nicht ausreichend, Element %d nicht angelegt", type);
         return nullptr;
     }
     item->type = type;
@@ -388,7 +389,7 @@ void Add_Text_Editor_to_SVA(int area, int x0, int y0, int x1, int y1, char* buff
     if (!editor || !lines) {
         if (editor) Mem_Free(__FILE__, __LINE__, "null", editor);
         if (lines) Mem_Free(__FILE__, __LINE__, "null", lines);
-        fprintf(stderr, "Formular: Speicher nicht ausreichend, Texteditor nicht angelegt\n");
+        QUBReport("Formular: Speicher nicht ausreichend, Texteditor nicht angelegt");
         return;
     }
     SVA_Item* item = _Append(record, SVA_TEXT_EDITOR);

@@ -9,6 +9,7 @@
 #include "lib/toollaunch.h"
 
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -350,12 +351,12 @@ int Extract_From_Archive(const char* archive, const char* member, const char* ou
     }
     const char* exec = getenv("EXEC");
     if (!exec || !exec[0]) {
-        QUBConsolePrintf(stderr, "Archiv %s: die Umgebungsvariable EXEC ist nicht gesetzt\n", archive);
+        QUBReport("Archiv %s: die Umgebungsvariable EXEC ist nicht gesetzt", archive);
         return ARCHIVE_NO_EXEC;
     }
     const char* temp = getenv("TEMP");
     if (!temp || !temp[0]) {
-        QUBConsolePrintf(stderr, "Archiv %s: die Umgebungsvariable TEMP ist nicht gesetzt\n", archive);
+        QUBReport("Archiv %s: die Umgebungsvariable TEMP ist nicht gesetzt", archive);
         return ARCHIVE_NO_TEMP;
     }
     int cursor = setMouseCursor(6);

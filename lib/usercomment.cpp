@@ -108,9 +108,8 @@ char* Edit_User_Comment(char* text, const char* title)
                 free(text);
                 text = copy;
             } else {
-                QUBConsoleWrite(stderr, "Vorbemerkungen: der bearbeitete Text ist nicht übernommen"
-                                        " (kein Speicher), der vorige bleibt");
-                fputc('\n', stderr);
+                QUBReport("Vorbemerkungen: der bearbeitete Text ist nicht übernommen"
+                          " (kein Speicher), der vorige bleibt");
             }
             break;
         }

@@ -19,6 +19,7 @@
 #include "pictures/plotcol.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 
 #include <cmath>
 #include <cstring>
@@ -66,26 +67,22 @@ int Contour_Source_Usable(const char* what, int node_count, const FEM_Node_Table
     for (int i = 0; i < node_count; i++) {
         for (int k = first; k < first + count; k++) {
             if (FEM_Node_Row(&nodes[i], k) == nullptr) {
-                QUBConsolePrintf(stderr,
-                                 "%s: Knoten %d ohne Ergebnis der Lastkombination %d, "
-                                 "nicht ausgegeben\n",
-                                 what, i + 1, k + 1);
+                QUBReport("%s: Knoten %d ohne Ergebnis der Lastkombination %d, nicht ausgegeben",
+                          what, i + 1, k + 1);
                 return 0;
             }
         }
     }
     if (triangle_count > 0 && triangles == nullptr) {
-        QUBConsolePrintf(stderr, "%s: %d Dreiecke ohne Knoten, nicht ausgegeben\n", what,
-                         triangle_count);
+        QUBReport("%s: %d Dreiecke ohne Knoten, nicht ausgegeben", what, triangle_count);
         return 0;
     }
     for (int t = 0; t < triangle_count; t++) {
         for (int c = 0; c < 3; c++) {
             const int node = triangles[3 * t + c];
             if (node < 0 || node >= node_count) {
-                QUBConsolePrintf(stderr,
-                                 "%s: Dreieck %d nennt den Knoten %d von %d, nicht ausgegeben\n",
-                                 what, t + 1, node + 1, node_count);
+                QUBReport("%s: Dreieck %d nennt den Knoten %d von %d, nicht ausgegeben", what,
+                          t + 1, node + 1, node_count);
                 return 0;
             }
         }
@@ -274,7 +271,7 @@ int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
     if (!print || !ctx || node_count <= 0 || !nodes) return 0;
     Plot_Arrays a;
     if (!_Take_Arrays(node_count, &a)) {
-        QUBConsolePrintf(stderr, "Konturenplot: kein Speicher für %d Knoten, nicht ausgegeben\n",
+        QUBReport("Konturenplot: kein Speicher für %d Knoten, nicht ausgegeben",
                          node_count);
         return 0;
     }

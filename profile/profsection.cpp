@@ -12,6 +12,7 @@
 #include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 #include "profile/linestress.h"
 #include "profile/material.h"
 #include "profile/profgeom.h"
@@ -359,7 +360,7 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
         Sekta_Records_Save();
     }
     if (path.empty()) {
-        QUBConsolePrintf(stderr, "Linienmodell: keine Querschnittsdatei der Position\n");
+        QUBReport("Linienmodell: keine Querschnittsdatei der Position");
         return 1;
     }
     // The exchange file has served: the section object file takes its text.

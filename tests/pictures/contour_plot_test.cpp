@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -19,6 +20,12 @@
 using contourtest::Net;
 
 namespace {
+
+// A complaint on standard error as the program writes it: its name first.
+std::string Named(const std::string& text)
+{
+    return std::string(program_invocation_short_name) + ": " + text;
+}
 
 // A rectangle 100 mm wide and 200 mm high in bending about y, with nodes at
 // its corners and at the ends of its neutral axis: sigma_x = (k + 1) z N/mm²,
@@ -335,13 +342,13 @@ TEST_F(ContourPlot, UnusableResultsAreRefusedWithALine)
         std::string message;
     } cases[] = {
         {1, 0, CONTOUR_PLOTS | CONTOUR_STRESSES, 3, BENT_TRIANGLES,
-         "Konturenplot: Knoten 4 ohne Ergebnis der Lastkombination 2, nicht ausgegeben\n"},
+         Named("Konturenplot: Knoten 4 ohne Ergebnis der Lastkombination 2, nicht ausgegeben\n")},
         {-1, 2, CONTOUR_PLOTS | CONTOUR_FINAL | CONTOUR_UTILISATIONS, 5, BENT_TRIANGLES,
-         "Konturenplot: Knoten 6 ohne Ergebnis der Lastkombination 2, nicht ausgegeben\n"},
+         Named("Konturenplot: Knoten 6 ohne Ergebnis der Lastkombination 2, nicht ausgegeben\n")},
         {0, 0, CONTOUR_PLOTS | CONTOUR_STRESSES, -1, {0, 1, 2, 0, 2, 6},
-         "Konturenplot: Dreieck 2 nennt den Knoten 7 von 6, nicht ausgegeben\n"},
+         Named("Konturenplot: Dreieck 2 nennt den Knoten 7 von 6, nicht ausgegeben\n")},
         {0, 0, CONTOUR_PLOTS | CONTOUR_UTILISATIONS, -1, {0, 1, 2, -1, 2, 3},
-         "Konturenplot: Dreieck 2 nennt den Knoten 0 von 6, nicht ausgegeben\n"},
+         Named("Konturenplot: Dreieck 2 nennt den Knoten 0 von 6, nicht ausgegeben\n")},
     };
     for (const Case& c : cases) {
         Net net(Bent_Points(), 2, Bending, c.triangles);
@@ -367,10 +374,10 @@ TEST_F(ContourPlot, SinglePlotRefusesUnusableInput)
         const int* triangles;
         std::string message;
     } cases[] = {
-        {s.node_count, 2, nullptr, "Konturenplot: 2 Dreiecke ohne Knoten, nicht ausgegeben\n"},
+        {s.node_count, 2, nullptr, Named("Konturenplot: 2 Dreiecke ohne Knoten, nicht ausgegeben\n")},
         {INT_MAX / 8, s.triangle_count, s.triangles,
-         u8"Konturenplot: kein Speicher für " + std::to_string(INT_MAX / 8)
-             + " Knoten, nicht ausgegeben\n"},
+         Named(u8"Konturenplot: kein Speicher für " + std::to_string(INT_MAX / 8)
+               + " Knoten, nicht ausgegeben\n")},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();

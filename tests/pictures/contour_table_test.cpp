@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@
 using contourtest::Net;
 
 namespace {
+
+// A complaint on standard error as the program writes it: its name first.
+std::string Named(const std::string& text)
+{
+    return std::string(program_invocation_short_name) + ": " + text;
+}
 
 const std::string RED = "╬{C 1 230 0 0}";
 const std::string END = "╬{C 768}";
@@ -312,7 +319,7 @@ TEST_F(PointTable, NodeWithoutItsRowIsRefused)
     testing::internal::CaptureStderr();
     const std::string out = Table(net, 1, 0, CONTOUR_TABLES | CONTOUR_STRESSES);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Punkttabelle: Knoten 5 ohne Ergebnis der Lastkombination 2, nicht ausgegeben\n");
+              Named("Punkttabelle: Knoten 5 ohne Ergebnis der Lastkombination 2, nicht ausgegeben\n"));
     EXPECT_EQ(out, "");
 }
 
