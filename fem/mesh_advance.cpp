@@ -5,8 +5,8 @@
 // 0.866 h over the edge midpoint; any front node inside the new triangle or
 // with a front edge across it replaces the choice. The triangle is made and the
 // front moves inward. Every element is made counter-clockwise. The passes, the
-// conflict repetitions and the number of elements are bounded: a front that
-// cannot close sets the failure flag instead of looping.
+// conflict repetitions, the number of elements and the area meshed are
+// bounded: a front that cannot close sets the failure flag instead of looping.
 #include "fem/mesh_advance.h"
 
 #include <algorithm>
@@ -475,16 +475,46 @@ static long _Element_Bound(void)
     return 10 * front + (long)inner + 1000;
 }
 
+// The signed area the rings of the front enclose: each front edge once.
+static double _Front_Area(void)
+{
+    double twice = 0.0;
+    for (const PLYNOD* p = Front_Head(); p; p = p->next)
+        if (p->ply_next) twice += p->x * p->ply_next->y - p->ply_next->x * p->y;
+    return 0.5 * twice;
+}
+
+// A sound front fills the region its rings enclose with elements of positive
+// area and ends with their sum equal to the rings' area (Verify_Area_Net, to
+// a millionth), so the area it has meshed never exceeds the rings' area on the
+// way: in 493 area nets (the generator's and the FEM road's tests, the fuzz
+// corpus, 230 outlines of thin strips and needle corners at three size
+// factors) by 5e-13 at most. More means elements outside the area, and the
+// attempt is given up at once, not when the whole run's meshed area passes
+// 105 % (Make_Element): the half disc with a needle corner of the fuzz
+// campaign passed its rings' area at the 581st element and went on to 9,508
+// before that.
+static int _Front_Left_The_Area(double meshed_before, double front_area)
+{
+    return front_area > 0.0 && Mesh.meshed_area - meshed_before > front_area * (1.0 + 1e-6);
+}
+
 void Advance_Front(void)
 {
     long bound = _Element_Bound();
     long made_total = 0;
+    const double meshed_before = Mesh.meshed_area;
+    const double front_area = _Front_Area();
     while (Front_Head() && !Mesh.failure) {
         long made = 0;
         for (PLYNOD* p1 = Front_Head(); p1; p1 = p1->next) {
             if (!p1->ply_next) continue;
             _Advance_Edge(p1);
             made++;
+            if (!Mesh.failure && _Front_Left_The_Area(meshed_before, front_area)) {
+                Mesh_Message("Advance_Front: Die Front hat die Fläche verlassen!\n");
+                Mesh.failure = 1;
+            }
             if (Mesh.failure) return;
         }
         Purge_Front_Nodes();

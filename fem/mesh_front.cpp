@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "fem/mesh_input.h"
+#include "fem/mesh_size.h"
 #include "platform/qeltwin.h"
 
 static PLYNOD* s_head;             // the global PLYNOD list, in the order of making
@@ -30,8 +31,16 @@ static std::vector<PLYNOD*> PLYSTART;
 static int     s_ring;
 static double  s_ring_area;        // area enclosed by the merged rings
 
+// Front nodes the searches of the process have looked at: the measure of
+// the work of the front (Front_Nodes_Examined).
+static long    s_examined;
+
 // Largest bucket count per axis; beyond it the buckets only cost memory.
+// Buckets of the coarsest size serve an area unless they are more than GRADED
+// times the side of _Graded_Bucket_Side: sections whose sizes vary little keep
+// their buckets (a thin-walled channel or a rolled I-section: 1.3 to 2 times).
 static const int MAX_BUCKETS = 1000;
+static const double GRADED = 3.0;
 
 PLYNOD* Front_Head(void) { return s_head; }
 
@@ -54,8 +63,32 @@ void Front_Bucket(double x, double y, int* ix, int* iy)
     *iy = (int)fmax(1.0, fmin((double)s_ny, (y - s_ymin) / s_dy + 1.0));
 }
 
+// The side of a bucket for an area whose sizes are graded far below the
+// coarsest: a square of about four nodes' share of the net area, sqrt(8 A / n)
+// for the n elements the size grid estimates (n / 2 nodes), made larger where
+// the box would hold more than 2 n buckets (a thin ring in a large box). 0 when
+// the estimate is no positive number.
+static double _Graded_Bucket_Side(const AREA* area, double width, double height)
+{
+    double elements = Estimate_Area_Elements(area);
+    if (!(elements > 0.0) || !std::isfinite(elements) || !(area->total_area > 0.0)) return 0.0;
+    double side = sqrt(8.0 * area->total_area / elements);
+    double buckets = (width / side) * (height / side);
+    if (buckets > 2.0 * elements) side *= sqrt(buckets / (2.0 * elements));
+    return std::isfinite(side) ? side : 0.0;
+}
+
 // The bucket grid follows the coarsest size of the area's grid; it is made finer
 // by the size factor so that a bucket holds a bounded share of a fine front.
+// Where a thin part of the area lies in a large box (a wedge 1.5 high and
+// 1,000 long has sizes from 0.1 to 15), buckets of the coarsest size hold
+// hundreds of the thin part's nodes, and every element made there tested them
+// all: 42 million nodes for the 60,000 elements of three failed attempts. The
+// buckets are then made as small as _Graded_Bucket_Side (3.3 million; the
+// coarsest size is 25 times that side there, GRADED). Which
+// nodes lie near a point does not depend on the buckets (a node lies in the
+// bucket of its place, the search covers every bucket the circle reaches), so
+// the net is the same; only fewer nodes are looked at.
 void Build_Front_Grid(void)
 {
     const AREA* area = Mesh.current_area;
@@ -67,6 +100,8 @@ void Build_Front_Grid(void)
     s_xmax = area->outer->xmax;
     s_ymin = area->outer->ymin;
     s_ymax = area->outer->ymax;
+    double side = _Graded_Bucket_Side(area, s_xmax - s_xmin, s_ymax - s_ymin);
+    if (side > 0.0 && side < amax / 0.7 / GRADED) amax = 0.7 * side;
     s_nx = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (s_xmax - s_xmin) / amax) : 1;
     s_ny = amax > 0.0 ? (int)fmin(MAX_BUCKETS, 0.7 * (s_ymax - s_ymin) / amax) : 1;
     if (s_nx < 1) s_nx = 1;
@@ -162,6 +197,8 @@ void Free_Front(void)
     s_serial = 0;
 }
 
+long Front_Nodes_Examined(void) { return s_examined; }
+
 void Front_Nodes_Near(double x, double y, double radius, std::vector<PLYNOD*>& out)
 {
     out.clear();
@@ -175,8 +212,10 @@ void Front_Nodes_Near(double x, double y, double radius, std::vector<PLYNOD*>& o
     iy1 = std::min(s_ny, std::max(iy1, iy + 1));
     for (int j = iy0; j <= iy1; j++)
         for (int i = ix0; i <= ix1; i++)
-            for (PLYNOD* p : s_buckets[(size_t)(i - 1) + (size_t)s_nx * (j - 1)])
+            for (PLYNOD* p : s_buckets[(size_t)(i - 1) + (size_t)s_nx * (j - 1)]) {
+                s_examined++;
                 if (p->ply_next) out.push_back(p);
+            }
 }
 
 // Appends a front node to the ring being built.

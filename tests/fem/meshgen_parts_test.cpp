@@ -2,6 +2,7 @@
 // line nodes, the net file, the attempts, and the guards of the smoothing.
 #include "fem/mesh_advance.h"
 #include "fem/mesh_driver.h"
+#include "fem/mesh_front.h"
 #include "fem/mesh_input.h"
 #include "fem/mesh_internal.h"
 #include "fem/mesh_size.h"
@@ -309,6 +310,71 @@ TEST_F(MeshParts, ExtremeOutlinesEndInBoundedTime)
         testing::internal::GetCapturedStderr();
         if (c.result) {
             EXPECT_EQ(Read_All(path).rfind("NODES ", 0), 0u);
+        }
+    }
+}
+
+// Two outlines of the fuzz campaign on which the front ran for seconds. The
+// first is the outline that runs back along itself (above) with its corner
+// (2, 0) moved to (2, 0.004): the arc of relative height 0.2 over the chord
+// of 252 rises 50.4, so the area is a half disc of 8,706 with a needle of
+// 0.11 degrees (atan(0.004 / 2)) at (0, 0), not a thin strip. The second is
+// the I-section whose top flange was pulled out to (1000, 10): a wedge of
+// 0.086 degrees (atan(1.5 / 1000)) and 1,010 long, sizes from 0.1 to 15. The
+// front closes no corner under asin 0.01 = 0.57 degrees by its corner rule and
+// fails every attempt at the size factor 1, as before; but the wedge meshes at
+// the factors 2 and 6, so neither is refused. The work, counted in front nodes
+// looked at near new nodes, was: the half disc's second attempt passed its
+// rings' area at the 581st element and ran on to 9,508 outside the area (6.9
+// million nodes in all), now given up there (0.11 million); the wedge's
+// buckets of the coarsest size (24 by 20) held hundreds of the thin part's
+// nodes (41.8 million in three attempts, 74.6 million for the net at the
+// factor 2), now buckets of four nodes' share of the area (2.3 and 4.8
+// million). The nets that are made stay the same.
+const char THIN_STRIP_ARC[] =
+    "POINTS 4\n1 0 0\n2 2 0.004\n3 254 0\n4 4 0\n"
+    "LINES 4\n1 0 1 0\n2 1 2 0.2\n3 2 3 0\n4 3 0 0\n"
+    "AREAS 1\n 1 4 0 0 0 0\n 3 1\n 2 1\n 1 1\n 0 1\n";
+const char FLANGE_WEDGE[] =
+    "POINTS 16\n1 -10 -10\n2 10 -10\n3 10.05 4\n4 0.25 -8.5\n5 0.45 -6.7\n6 0.7 7\n"
+    "7 0.5 8\n8 0 8.5\n9 1000 10\n10 -10 10\n11 -100 8.5\n12 -2.25 8.5\n13 -0.45 6.7\n"
+    "14 -0.45 -6.7\n15 -2.2508 0.5\n16 -10 -8\n"
+    "LINES 16\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 4 0.29059327376\n5 4 5 0\n6 5 6 0.2071\n"
+    "7 6 7 0\n8 7 8 0\n9 8 9 0\n10 9 10 0\n11 10 11 0\n12 11 12 0.20710678118654752\n"
+    "13 12 13 0\n14 13 14 0.2071062\n15 14 15 0\n16 15 0 0\n"
+    "AREAS 1\n 1 16 0 0 0 0 0 0 1 0 2 0 3 0 4 0 5 0 6 0 7 0 8 0 9 0 10 0 11 0 12 0 13 0 14 0 15 0\n";
+
+TEST_F(MeshParts, NeedleCornersFailWithoutSearchingTheWholeFront)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        double      factor;
+        int         result;
+        long        most_examined;
+    } cases[] = {
+        {"half disc with a needle of 0.11 degrees", THIN_STRIP_ARC, 1.0, 0, 1000000},
+        {"flange run out into a wedge of 0.086 degrees", FLANGE_WEDGE, 1.0, 0, 5000000},
+        // The same net of 72,770 elements as before the buckets were made
+        // smaller.
+        {"the same wedge at the factor 2", FLANGE_WEDGE, 2.0, 1, 10000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = Write_File("needle.net", c.text);
+        long before = Front_Nodes_Examined();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Generate_Net(path.c_str(), c.factor, 0), c.result);
+        testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_LE(Front_Nodes_Examined() - before, c.most_examined);
+        if (c.result) {
+            EXPECT_NE(Read_All(path).find("\nELEMENTS 72770\n"), std::string::npos);
+        } else {
+            // Given up after the three attempts, the reason on standard error.
+            EXPECT_NE(err.find("Netzgenerierung " + path + ": Advance_Front: "), std::string::npos) << err;
+            EXPECT_EQ(Read_All(path), c.text);
         }
     }
 }
