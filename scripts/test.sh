@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# all tests; then builds the release configuration (-O2) with the tests and every
-# benchmark program (the benchmarks are built but not run) and runs each test
-# program there once whole, its cases shuffled and repeated, so that a case that
-# depends on the order of the cases fails. Warnings are errors in both.
+# all tests, each test program in one process with its cases shuffled
+# (KX_TEST_PER_CASE=OFF: a process per case cost a sanitized start and leak
+# check each, some 3,000 of them); then builds the release configuration (-O2)
+# with the tests and every benchmark program (the benchmarks are built but not
+# run) and runs each test program there once whole, its cases shuffled and
+# repeated, so that a case that depends on the order of the cases fails.
+# Warnings are errors in both.
 # The sanitizer build carries line tables only (-g1): the sanitizers' reports
 # name function, file and line from them, and the full debug information of
 # the ~300 test programs cost a quarter of the build's compile time
@@ -11,6 +14,9 @@
 # in a debugger builds his own folder with -g. It is compressed (-gz): the
 # programs and their objects fill a few gigabytes otherwise. The test programs
 # share one precompiled header of GoogleTest (KX_TEST_PCH, on without ccache).
+# Their own sources are compiled without optimisation there (KX_TEST_CODE_OPT):
+# the code under test keeps -O1, and the release build compiles the suites at
+# -O2 with warnings as errors.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}"
@@ -20,7 +26,7 @@ df -h "$KX_ROOT" | tail -1
 
 build="$KX_ROOT/build/test"
 kx_configure "$build" -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON -DKX_WERROR=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -gz"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -gz" -DKX_TEST_CODE_OPT=-O0 -DKX_TEST_PER_CASE=OFF
 cmake --build "$build" -j "$(kx_jobs)"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
