@@ -111,6 +111,28 @@ static void _Clean_Up_After(long child)
     Remove_Temp_Files();
 }
 
+// The line of a stopped run (signal 0: the child died of a signal of its own
+// that is unknown); a stop of this process then ends it by that signal.
+static int _Report_Stop(int signal, bool stopped)
+{
+    QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
+                     signal, signal ? strsignal(signal) : "kein Prozess");
+    if (stopped) {
+        ::signal(signal, SIG_DFL);
+        raise(signal);
+    }
+    return EXIT_BATCH_FAILED;
+}
+
+// A run stopped while it read the position: the backups it took go, and it
+// ends by the signal after its line, the print list and plan file untouched.
+static int _Stopped_Before_Run(Position_Record* position)
+{
+    _Clean_Up_After(getpid());
+    Position_Free(position);
+    return _Report_Stop(QUBNotedStopSignal(), true);
+}
+
 // The batch run: the temporary files of earlier killed runs go (by the pid
 // in their names, only of processes that no longer exist, so a run of the
 // same folder still going keeps its own), the position is read, and the
@@ -122,9 +144,14 @@ static void _Clean_Up_After(long child)
 static int _Batch_Run(void)
 {
     Position_Record* position = The_Position();
+    // From here a stop signal is only noted until the child runs: the read
+    // below copies the position to its backups, and a copy cut off half-way
+    // would stay behind as a hidden temporary.
+    QUBNoteStopSignals();
     QUBRemoveLeftTemporaries(Get_Component_Dir(), 0);
     FEM_Remove_Left_Run_Directories(0);
     const bool refused = Read_Position_Input() != 0;
+    if (QUBNotedStopSignal()) return _Stopped_Before_Run(position);
     const int mode = position->print_control.results_mode;
     if (refused || mode < RESULTS_MINIMAL || mode > RESULTS_PREVIEW) {
         char range[80];
@@ -148,20 +175,18 @@ static int _Batch_Run(void)
         Position_Free(position);
         return code;
     }
-    if (child > 0) _Clean_Up_After(child);
+    if (child > 0)
+        _Clean_Up_After(child);
+    else if (stopped_by)   // stopped before the child was started
+        _Clean_Up_After(getpid());
     Position_Free(position);
     const int signal = stopped_by ? stopped_by : child_signal;
-    if (child == 0)   // no child process could be started: nothing was written
+    if (child == 0 && !stopped_by) {   // no child process could be started: nothing was written
         QUBConsolePrintf(stderr, "kx-ec3k5: Lauf nicht gestartet, kein Kindprozess (%s): Druckliste und Plandatei bleiben wie zuvor\n",
                          strerror(start_error));
-    else
-        QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
-                         signal, signal ? strsignal(signal) : "kein Prozess");
-    if (stopped_by) {
-        ::signal(stopped_by, SIG_DFL);
-        raise(stopped_by);
+        return EXIT_BATCH_FAILED;
     }
-    return EXIT_BATCH_FAILED;
+    return _Report_Stop(signal, stopped_by != 0);
 }
 
 // The position read for the pages. A file that cannot be read is named with

@@ -118,6 +118,7 @@ int QUBRemoveLeftTemporaries(const char* dir, long pid)
 static const int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
 static volatile sig_atomic_t s_stop_signal;
 static volatile pid_t s_run_child;
+static bool s_noting;   // QUBNoteStopSignals: a stop noted before the run counts
 
 // Async-signal-safe: notes the signal and kills the child's group.
 static void _On_Stop_Signal(int signal)
@@ -142,16 +143,36 @@ static void _Block_Stop_Signals(int how, sigset_t* old)
     sigprocmask(how, &set, old);
 }
 
+void QUBNoteStopSignals(void)
+{
+    s_run_child = 0;
+    s_stop_signal = 0;
+    s_noting = true;
+    _Stop_Signals(_On_Stop_Signal);
+}
+
+int QUBNotedStopSignal(void)
+{
+    return s_stop_signal;
+}
+
 int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal)
 {
     *child = 0;
     *signal = *child_signal = 0;
-    s_stop_signal = 0;
+    if (!s_noting) s_stop_signal = 0;
+    s_noting = false;
     s_run_child = 0;
     fflush(nullptr);
     sigset_t old;
     _Block_Stop_Signals(SIG_BLOCK, &old);
     _Stop_Signals(_On_Stop_Signal);
+    // A stop noted while the caller prepared the run: no child is started.
+    if (s_stop_signal) {
+        sigprocmask(SIG_SETMASK, &old, nullptr);
+        *signal = s_stop_signal;
+        return -1;
+    }
     const pid_t parent = getpid();
     const pid_t pid = fork();
     const int fork_error = errno;

@@ -54,5 +54,13 @@ int  QUBLeftBy(long owner, long pid);
 // that the caller ends normally or by the signal after its line; a caller
 // that goes on restores the defaults itself.
 int QUBRunAsChild(int (*body)(void), long* child, int* signal, int* child_signal);
+// QUBNoteStopSignals installs those handlers before the run, while the caller
+// prepares it (reads its input, takes its backups): a stop signal is then
+// only noted, so that no file copy is cut off half-way, and
+// QUBNotedStopSignal answers it (0: none). The caller that finds one cleans up
+// and ends by it; else QUBRunAsChild answers it with *child 0 and starts no
+// child.
+void QUBNoteStopSignals(void);
+int  QUBNotedStopSignal(void);
 
 #endif

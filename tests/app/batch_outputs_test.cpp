@@ -266,6 +266,51 @@ TEST_F(StoppedRunTest, StoppedRunLeavesNothingBehindAndKeepsThePreviousOutputs)
     EXPECT_GE(stopped, 4) << "the runs ended before they could be stopped";
 }
 
+// A stop while the run reads the position and copies it to its backups: the
+// export file beside it is a pipe, so the copy waits half-way with its hidden
+// temporary on disk until this test has sent the signal. The copy is finished,
+// then the backups go, and the run ends by the signal after its one line with
+// nothing left behind and the previous outputs as they were.
+TEST_F(StoppedRunTest, StopWhileTheBackupsAreCopiedLeavesNoTemporary)
+{
+    Put_Example(8);
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        Put_Previous_Outputs(8);
+        const std::string pipe = Path(Position_File_Name(8, ".EXP"));
+        unlink(pipe.c_str());
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << strerror(errno);
+        const pid_t pid = Start(8);
+        // The pipe opens for writing once the copy has opened it for reading.
+        int writer = -1;
+        for (int i = 0; i < 20000 && writer < 0; i++)
+            if ((writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) usleep(1000);
+        ASSERT_GE(writer, 0) << "the run never read the export file: " << strerror(errno);
+        ASSERT_EQ(write(writer, "EXP\n", 4), 4);
+        bool copying = false;
+        for (int i = 0; i < 20000 && !copying; i++) {
+            for (const std::string& name : kxtest::Directory_Names(dir))
+                copying = copying || name.rfind(".qubcopy-", 0) == 0;
+            if (!copying) usleep(1000);
+        }
+        ASSERT_TRUE(copying) << "no copy of the export file under way";
+        ASSERT_EQ(kill(pid, signal), 0);
+        usleep(20000);   // the signal arrives while the copy still waits
+        close(writer);
+        const int status = Wait(pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << err;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_NE(lines[0].find("abgebrochen"), std::string::npos) << lines[0];
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << err;
+        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV"))), OLD_LIST);
+        EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".res"))), OLD_RESULTS);
+        unlink(pipe.c_str());
+    }
+}
+
 // A run whose child process cannot be started (fork refused with EAGAIN, a
 // full process table) says so in one line with the reason, program name
 // first, ends with exit code 2 and leaves the previous outputs as they were.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -157,6 +158,36 @@ TEST_F(FileServices, LeftTemporariesOfEndedProcessesAreRemoved)
     EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), zombie), 1);
     ASSERT_EQ(waitpid(zombie, &status, 0), zombie);
     EXPECT_EQ(QUBCloseReplacement(file, temporary, Path("target").c_str(), 0), 0);
+}
+
+// The run in a child process, with the stop handlers installed while the
+// caller prepares it: a stop signal then is only noted, the caller goes on to
+// its end, and no child is started; without one the child runs as before.
+// In a process of its own, since the handlers are the whole process's.
+static int _Child_Body(void) { return 7; }
+
+TEST(RunAsChild, AStopNotedWhileTheRunIsPreparedStartsNoChild)
+{
+    fflush(nullptr);
+    const pid_t test = fork();
+    if (test == 0) {
+        QUBNoteStopSignals();
+        long child = -1;
+        int signal = -1, child_signal = -1;
+        if (QUBNotedStopSignal() != 0) _exit(10);
+        if (QUBRunAsChild(_Child_Body, &child, &signal, &child_signal) != 7 || child <= 0 || signal != 0) _exit(11);
+        QUBNoteStopSignals();
+        raise(SIGTERM);   // only noted: this process goes on
+        if (QUBNotedStopSignal() != SIGTERM) _exit(12);
+        if (QUBRunAsChild(_Child_Body, &child, &signal, &child_signal) != -1) _exit(13);
+        if (child != 0 || signal != SIGTERM || child_signal != 0) _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(test, &status, 0), test);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: a stop before any, 11: the plain run, 12: the stop not noted, "
+                                          "13: a child started, 14: the answer's fields";
 }
 
 TEST_F(FileServices, RemoveReportsWhetherAFileWasRemoved)
