@@ -4,6 +4,7 @@
 
 #include "viewer/spf_read.h"
 #include "viewer/vav_read.h"
+#include "viewer/viewer_console.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,13 +29,11 @@ static bool _Read(const char* input, const char* pdf, std::string* data, Viewer_
 {
     if (result) *result = {0, 0};
     if (input != nullptr && _Same_File(input, pdf)) {
-        fprintf(stderr, "%s: Druckliste: PDF \"%s\" ist die Eingabe selbst, nichts geschrieben\n",
-                program_invocation_short_name, pdf);
+        Viewer_Report("Druckliste: PDF \"%s\" ist die Eingabe selbst, nichts geschrieben", pdf);
         return false;
     }
     if (input != nullptr && Viewer_Read_Whole_File(input, MAX_INPUT, data)) return true;
-    fprintf(stderr, "%s: Druckliste: \"%s\" nicht lesbar: %s\n",
-            program_invocation_short_name, input ? input : "", strerror(errno));
+    Viewer_Report("Druckliste: \"%s\" nicht lesbar: %s", input ? input : "", strerror(errno));
     return false;
 }
 

@@ -3,6 +3,8 @@
 // hands out may outlive any one print list.
 #include "viewer/viewer_cairo.h"
 
+#include "viewer/viewer_console.h"
+
 #include <dlfcn.h>
 
 #include <cerrno>
@@ -20,7 +22,7 @@ int Viewer_Load_Cairo(void)
     if (s_library) return 1;
     void* library = dlopen(CAIRO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        fprintf(stderr, "%s: Druckliste: cairo nicht ladbar: %s\n", program_invocation_short_name, dlerror());
+        Viewer_Report("Druckliste: cairo nicht ladbar: %s", dlerror());
         return 0;
     }
     const char* missing = nullptr;
@@ -33,7 +35,7 @@ int Viewer_Load_Cairo(void)
     VIEWER_CAIRO_CALLS(VIEWER_CAIRO_LOOK_UP)
 #undef VIEWER_CAIRO_LOOK_UP
     if (missing) {
-        fprintf(stderr, "%s: Druckliste: %s ohne %s\n", program_invocation_short_name, CAIRO_LIBRARY, missing);
+        Viewer_Report("Druckliste: %s ohne %s", CAIRO_LIBRARY, missing);
         dlclose(library);
         return 0;
     }

@@ -4,6 +4,8 @@
 
 #include "viewer/viewer_text.h"
 
+#include <cerrno>
+#include <cstdarg>
 #include <string>
 
 static void (*s_console_writer)(FILE*, const char*) = nullptr;
@@ -22,4 +24,14 @@ void Viewer_Console_Write(FILE* stream, const char* cp850)
     std::string utf8;
     for (const char* p = cp850; *p; p++) Viewer_Append_Utf8(&utf8, Viewer_Codepoint((unsigned char)*p));
     fputs(utf8.c_str(), stream);
+}
+
+void Viewer_Report(const char* format, ...)
+{
+    fprintf(stderr, "%s: ", program_invocation_short_name);
+    va_list arguments;
+    va_start(arguments, format);
+    vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    fputc('\n', stderr);
 }

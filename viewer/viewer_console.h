@@ -12,5 +12,9 @@
 void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850));
 // The text (CP850) written to the stream through the installed writer.
 void Viewer_Console_Write(FILE* stream, const char* cp850);
+// One line on standard error, the program's name first, then the message
+// (printf format) and a newline, written byte for byte: for messages in
+// plain ASCII around file names, which keep the bytes they have on disk.
+void Viewer_Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #endif

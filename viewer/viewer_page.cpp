@@ -161,17 +161,15 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_pdf_target = pdf_path ? pdf_path : "";
     s_pdf_file = pdf_path && *pdf_path ? _Open_Replacement(pdf_path, &s_pdf_temporary) : nullptr;
     if (!s_pdf_file) {
-        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht anlegbar: %s\n",
-                program_invocation_short_name, s_pdf_target.c_str(),
-                strerror(pdf_path && *pdf_path ? errno : EINVAL));
+        Viewer_Report("Druckliste: PDF \"%s\" nicht anlegbar: %s", s_pdf_target.c_str(),
+                      strerror(pdf_path && *pdf_path ? errno : EINVAL));
         return -1;
     }
     s_surface = Viewer_Cairo_Lib.pdf_surface_create_for_stream(_Write_Pdf, s_pdf_file, Viewer_Pt(VIEWER_PAGE_WIDTH),
                                                     Viewer_Pt(VIEWER_PAGE_HEIGHT));
     if (Viewer_Cairo_Lib.surface_status(s_surface) != CAIRO_STATUS_SUCCESS) {
-        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht anlegbar: %s\n",
-                program_invocation_short_name, pdf_path,
-                Viewer_Cairo_Lib.status_to_string(Viewer_Cairo_Lib.surface_status(s_surface)));
+        Viewer_Report("Druckliste: PDF \"%s\" nicht anlegbar: %s", pdf_path,
+                      Viewer_Cairo_Lib.status_to_string(Viewer_Cairo_Lib.surface_status(s_surface)));
         Viewer_Cairo_Lib.surface_destroy(s_surface);
         s_surface = nullptr;
         _Close_Replacement(false);
@@ -274,22 +272,11 @@ int Viewer_Page_Close(void)
         fprintf(stderr, "%s: %d weitere nicht verstandene Stellen\n", s_source.c_str(),
                 s_problems - MAX_LISTED_PROBLEMS);
     const int error = _Close_Replacement(status == CAIRO_STATUS_SUCCESS && !failed);
-    if (failed) {
-        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
-                program_invocation_short_name,
-                s_pdf_target.c_str(), strerror(s_write_error));
-        return -1;
-    }
-    if (status != CAIRO_STATUS_SUCCESS) {
-        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
-                program_invocation_short_name,
-                s_pdf_target.c_str(), Viewer_Cairo_Lib.status_to_string(status));
-        return -1;
-    }
-    if (error) {
-        fprintf(stderr, "%s: Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s\n",
-                program_invocation_short_name,
-                s_pdf_target.c_str(), strerror(error));
+    const char* why = failed ? strerror(s_write_error)
+                      : status != CAIRO_STATUS_SUCCESS ? Viewer_Cairo_Lib.status_to_string(status)
+                      : error ? strerror(error) : nullptr;
+    if (why) {
+        Viewer_Report("Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s", s_pdf_target.c_str(), why);
         return -1;
     }
     return pages;
