@@ -4,7 +4,7 @@
 // reports on standard error) is converted to the character set of the locale
 // the environment names (LC_ALL, else LC_CTYPE, else LANG): UTF-8 by the
 // layer's own table, any other set through iconv with transliteration. The
-// program's own locale is not touched: the locale is looked up for each text,
+// program's own locale is not touched: the name is looked up for each text,
 // so a change of the environment counts at once.
 #include "platform/qub_console.h"
 #include "platform/qub_charset.h"
@@ -40,17 +40,27 @@ static bool _Names_UTF8(const std::string& charset)
 
 // The character set of the terminal's locale. A locale that is not installed
 // is taken by its name: the part after the dot ("de_DE.ISO-8859-1"), or ""
-// (unknown) without one.
+// (unknown) without one. Loading a locale maps and unmaps its data, which
+// costs more than the line written: the answer is kept for the locale's name,
+// the variables newlocale reads, so that a changed variable still counts.
 static std::string _Terminal_Charset(void)
 {
+    static std::string s_name, s_charset;
+    static bool s_known = false;
+    const std::string name = _Locale_Name();
+    if (s_known && name == s_name) return s_charset;
+    std::string charset;
     locale_t locale = newlocale(LC_CTYPE_MASK, "", (locale_t)0);
     if (!locale) {
-        std::string name = _Locale_Name();
         size_t dot = name.find('.');
-        return dot == std::string::npos ? "" : name.substr(dot + 1, name.find('@', dot) - dot - 1);
+        charset = dot == std::string::npos ? "" : name.substr(dot + 1, name.find('@', dot) - dot - 1);
+    } else {
+        charset = nl_langinfo_l(CODESET, locale);
+        freelocale(locale);
     }
-    std::string charset = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
+    s_name = name;
+    s_charset = charset;
+    s_known = true;
     return charset;
 }
 
