@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the harnesses of tests/fuzz/ and minimises what it finds.
 #
-#   bench/fuzz/run.sh [-e engine] [-t seconds] [-r runs] [-j parallel] [-o out-dir] [harness... | all]
+#   bench/fuzz/run.sh [-e engine] [-t seconds] [-r runs] [-j parallel] [-w workers] [-o out-dir] [harness... | all]
 #
 # -e   libfuzzer (default): in process, clang and libFuzzer; afl: AFL++ with a
 #      fork server; both: each harness with AFL++, then with libFuzzer, for the
@@ -10,6 +10,10 @@
 # -r   stop a harness earlier, after this many executions (libFuzzer -runs,
 #      AFL++ -E); the time of -t stays the limit (default: no count)
 # -j   harnesses fuzzed at once (default 1; the machine is shared)
+# -w   libFuzzer only: processes that fuzz one harness together (-fork), each
+#      on its own CPU, sharing one corpus; -r then counts the executions of
+#      all of them (default 1: one process, no fork). A harness that needs
+#      hours for its count on one CPU gets through it in a fraction of that.
 # -o   results (default build/fuzz-out); per harness and engine
 #      (<out>/<engine>/<harness>/): the engine's corpus or output folder, the
 #      minimised crashes and hangs in min/, the inputs of killed runs in
@@ -33,15 +37,17 @@ source "$(dirname "$0")/../../scripts/common.sh"
 engine=libfuzzer
 seconds=1800
 parallel=1
+workers=1
 out="$KX_ROOT/build/fuzz-out"
-usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-r runs] [-j parallel] [-o out-dir] [harness... | all]"
+usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-r runs] [-j parallel] [-w workers] [-o out-dir] [harness... | all]"
 runs=
-while getopts "e:t:r:j:o:" option; do
+while getopts "e:t:r:j:w:o:" option; do
   case $option in
     e) engine=$OPTARG ;;
     t) seconds=$OPTARG ;;
     r) runs=$OPTARG ;;
     j) parallel=$OPTARG ;;
+    w) workers=$OPTARG ;;
     o) out=$OPTARG ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
@@ -49,6 +55,9 @@ done
 shift $((OPTIND - 1))
 case $seconds in ''|*[!0-9]*) echo "$0: -t wants a whole number of seconds, not '$seconds'" >&2; exit 2 ;; esac
 case $runs in *[!0-9]*) echo "$0: -r wants a whole number of executions, not '$runs'" >&2; exit 2 ;; esac
+case $workers in ''|0|*[!0-9]*) echo "$0: -w wants a number of processes from 1 up, not '$workers'" >&2; exit 2 ;; esac
+lf_fork=()
+[ "$workers" -gt 1 ] && lf_fork=(-fork="$workers")
 lf_runs=() afl_runs=()
 if [ -n "$runs" ]; then lf_runs=(-runs="$runs"); afl_runs=(-E "$runs"); fi
 case $engine in
@@ -156,14 +165,15 @@ fuzz_afl() {
 # fuzz_libfuzzer <harness>: one timed run in process, then the findings
 # minimised. The working corpus starts as a copy of the seeds; libFuzzer adds
 # what reaches new coverage. The run ends at the first crash or timeout
-# (found/), which is then minimised into min/.
+# (found/), which is then minimised into min/; with -w a timeout is kept and
+# the workers go on.
 fuzz_libfuzzer() {
   local name=$1 program="$lf_build/tests/fuzz/fuzz_$1" dir="$out/libfuzzer/$1"
   rm -rf "$dir"
   mkdir -p "$dir/min" "$dir/tmp" "$dir/killed" "$dir/corpus" "$dir/found" "$dir/cmin"
   cp "$corpus/$name"/* "$dir/corpus/"
   local start=$SECONDS
-  TMPDIR="$dir/tmp" "$program" "${lf_runs[@]}" -max_total_time="$seconds" -timeout="$TIMEOUT_S" -rss_limit_mb=4096 \
+  TMPDIR="$dir/tmp" "$program" "${lf_fork[@]}" "${lf_runs[@]}" -max_total_time="$seconds" -timeout="$TIMEOUT_S" -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$dir/found/" "$dir/corpus" >"$dir/libfuzzer.log" 2>&1 || true
   local elapsed=$((SECONDS - start)) killed
   killed=$(collect_killed "$dir")
@@ -184,8 +194,11 @@ fuzz_libfuzzer() {
       -v corpus="$(ls "$dir/cmin" | wc -l)" '
     /stat::number_of_executed_units:/ { runs = $2 }
     /stat::average_exec_per_sec:/ { rate = $2 }
+    # -fork: the parent counts the executions of all its workers ("#1234: cov: ...").
+    /^#[0-9]+: cov: / { runs = substr($1, 2, length($1) - 2); rate = "" }
     / cov: / { for (i = 1; i < NF; i++) { if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1) } }
-    END { printf "%s (libfuzzer): %s s, %s executions (%s/s), edges %s, features %s, corpus %s, crashes %s, hangs %s, killed runs %s\n",
+    END { if (rate == "" && elapsed > 0) rate = int(runs / elapsed)
+          printf "%s (libfuzzer): %s s, %s executions (%s/s), edges %s, features %s, corpus %s, crashes %s, hangs %s, killed runs %s\n",
                  name, elapsed, runs, rate, cov, ft, corpus, crashes, hangs, killed }' \
     "$dir/libfuzzer.log" | tee "$dir/summary.txt"
 }
