@@ -124,11 +124,33 @@ collect_killed() {
   echo "$killed"
 }
 
+# make_tmp <dir>: the harness's TMPDIR, <dir>/tmp, as a link to a folder of
+# its own in /dev/shm where that is a writable folder, else a folder on disk.
+# The readers sync what they write and each input makes its files: in memory
+# that costs nothing (a harness that writes a file per input ran nine times
+# as many executions). drop_tmp <dir>: that folder removed at the end, when
+# what the killed runs left in it has been moved to killed/.
+make_tmp() {
+  local dir=$1 shm
+  if [ -d /dev/shm ] && [ -w /dev/shm ] && shm=$(mktemp -d /dev/shm/kx-fuzz.XXXXXX 2>/dev/null); then
+    ln -s "$shm" "$dir/tmp"
+  else
+    mkdir -p "$dir/tmp"
+  fi
+}
+drop_tmp() {
+  local dir=$1
+  [ -L "$dir/tmp" ] || return 0
+  rm -rf "$(readlink "$dir/tmp")"
+  rm -f "$dir/tmp"
+}
+
 # fuzz_afl <harness>: one timed run of AFL++, then the findings minimised.
 fuzz_afl() {
   local name=$1 program="$afl_build/tests/fuzz/fuzz_$1" dir="$out/afl/$1"
   rm -rf "$dir"
-  mkdir -p "$dir/min" "$dir/tmp" "$dir/killed"
+  mkdir -p "$dir/min" "$dir/killed"
+  make_tmp "$dir"
   TMPDIR="$dir/tmp" afl-fuzz -i "$corpus/$name" -o "$dir/afl" -t "$TIMEOUT_MS" -m none \
     -V "$seconds" "${afl_runs[@]}" -- "$program" @@ >"$dir/afl.log" 2>&1 || true
   local killed
@@ -149,6 +171,7 @@ fuzz_afl() {
   done
   TMPDIR="$dir/tmp" afl-cmin -i "$found/queue" -o "$dir/cmin" -t "$TIMEOUT_MS" -m none -- "$program" @@ \
     >/dev/null 2>&1 || true
+  drop_tmp "$dir"
   local stats=$found/fuzzer_stats
   if [ -f "$stats" ]; then
     awk -v name="$name" -v killed="$killed" -F' *: *' '
@@ -170,7 +193,8 @@ fuzz_afl() {
 fuzz_libfuzzer() {
   local name=$1 program="$lf_build/tests/fuzz/fuzz_$1" dir="$out/libfuzzer/$1"
   rm -rf "$dir"
-  mkdir -p "$dir/min" "$dir/tmp" "$dir/killed" "$dir/corpus" "$dir/found" "$dir/cmin"
+  mkdir -p "$dir/min" "$dir/killed" "$dir/corpus" "$dir/found" "$dir/cmin"
+  make_tmp "$dir"
   cp "$corpus/$name"/* "$dir/corpus/"
   local start=$SECONDS
   TMPDIR="$dir/tmp" "$program" "${lf_fork[@]}" "${lf_runs[@]}" -max_total_time="$seconds" -timeout="$TIMEOUT_S" -rss_limit_mb=4096 \
@@ -190,6 +214,7 @@ fuzz_libfuzzer() {
     [ -e "$dir/min/$base" ] || cp "$input" "$dir/min/$base-whole"
   done
   TMPDIR="$dir/tmp" "$program" -merge=1 -timeout="$TIMEOUT_S" "$dir/cmin" "$dir/corpus" >"$dir/cmin.log" 2>&1 || true
+  drop_tmp "$dir"
   awk -v name="$name" -v elapsed="$elapsed" -v crashes="$crashes" -v hangs="$hangs" -v killed="$killed" \
       -v corpus="$(ls "$dir/cmin" | wc -l)" '
     /stat::number_of_executed_units:/ { runs = $2 }
