@@ -8,7 +8,6 @@
 #include "dwqb/dwqb_tri.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "dwqb/dwqb_outline.h"
@@ -39,21 +38,11 @@ static int _Used(const DWQB_Outline_Segment* seg)
 
 // ---- nodes and elements -----------------------------------------------------------
 
-// The capacity after a full array of items of the given size: half as much
-// again (at least GROW more), so that a fine net's thousands of nodes are not
-// copied over and over; 0 when the bytes would not fit an int.
-static int _Grown(int capacity, size_t item)
-{
-    const long long grown = capacity + std::max(GROW, capacity / 2);
-    return grown * (long long)item > INT_MAX ? 0 : (int)grown;
-}
-
 static int _Add_Node_At(Tri_Context& c, double y, double z)
 {
     DWQB_Triangulation* t = c.tri;
     if (t->node_count >= t->node_capacity) {
-        const int capacity = _Grown(t->node_capacity, sizeof(DWQB_Tri_Node));
-        if (!capacity) return NONE;
+        const int capacity = t->node_capacity + GROW;
         void* grown = Mem_Realloc(DWQBTRI_MEM_ARGS, t->nodes, capacity * (int)sizeof(DWQB_Tri_Node));
         if (!grown) return NONE;
         t->nodes = (DWQB_Tri_Node*)grown;
@@ -89,8 +78,7 @@ static int DWQB_Tri_Add_Element(Tri_Context& c, int a, int b, int d)
 {
     DWQB_Triangulation* t = c.tri;
     if (t->element_count >= t->element_capacity) {
-        const int capacity = _Grown(t->element_capacity, sizeof(DWQB_Tri_Element));
-        if (!capacity) return 0;
+        const int capacity = t->element_capacity + GROW;
         void* grown = Mem_Realloc(DWQBTRI_MEM_ARGS, t->elements,
                                   capacity * (int)sizeof(DWQB_Tri_Element));
         if (!grown) return 0;
