@@ -1,6 +1,6 @@
 // ptrarr.cpp - growable arrays of pointers.
 // An array owns its slot vector, never the items. Growing takes the larger of
-// the requested index + 1 and capacity + 10, so appends are amortised O(1).
+// the requested index + 1 and capacity + 10, so only every tenth append copies the slots.
 // Invariant: 0 <= count <= capacity, every slot from count on holds null; a
 // failed allocation leaves the array exactly as it was.
 #include "lib/ptrarr.h"
