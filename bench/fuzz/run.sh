@@ -56,6 +56,10 @@ shift $((OPTIND - 1))
 case $seconds in ''|*[!0-9]*) echo "$0: -t wants a whole number of seconds, not '$seconds'" >&2; exit 2 ;; esac
 case $runs in *[!0-9]*) echo "$0: -r wants a whole number of executions, not '$runs'" >&2; exit 2 ;; esac
 case $workers in ''|0|*[!0-9]*) echo "$0: -w wants a number of processes from 1 up, not '$workers'" >&2; exit 2 ;; esac
+if [ "$workers" -gt 1 ] && [ "$engine" != libfuzzer ]; then
+  echo "$0: -w $workers is for libFuzzer alone (-e libfuzzer); AFL++ runs one process per harness" >&2
+  exit 2
+fi
 lf_fork=()
 [ "$workers" -gt 1 ] && lf_fork=(-fork="$workers")
 lf_runs=() afl_runs=()
