@@ -518,6 +518,12 @@ void Advance_Front(void)
             if (Mesh.failure) return;
         }
         Purge_Front_Nodes();
+        if (Mesh.element_count > Mesh_Element_Limit()) {
+            Mesh_Message("Advance_Front: Mehr als die zulässigen %ld Elemente!\n", Mesh_Element_Limit());
+            Mesh.over_limit = 1;
+            Mesh.failure = 1;
+            return;
+        }
         made_total += made;
         if (made == 0) break;
         if (made_total > bound) {

@@ -399,6 +399,7 @@ static void _Mesh_Area(AREA* a)
 static int _Attempt(const char* path, double x)
 {
     Mesh.failure = 0;
+    Mesh.over_limit = 0;
     Mesh.next_node_number = 1;
     Mesh.next_element_number = 1;
     Mesh.size_factor = fmax(x, MIN_FACTOR);
@@ -420,6 +421,15 @@ static int _Attempt(const char* path, double x)
         Free_Front();
     }
     Free_Size_Data();
+    // The front stops once it has passed the limit; the net checks and
+    // smoothing may still add a few elements.
+    if (!Mesh.failure && Mesh.element_count > Mesh_Element_Limit()) {
+        Mesh_Message("%d Elemente, mehr als die zulässigen %ld!\n", Mesh.element_count, Mesh_Element_Limit());
+        Mesh.over_limit = 1;
+    }
+    // A net beyond the element limit stays beyond it at the next attempt's
+    // factor, two per cent coarser: refused, not tried again.
+    if (Mesh.over_limit) return INPUT_REFUSED;
     if (Mesh.failure) return ATTEMPT_FAILED;
     Number_Net();
     return ATTEMPT_DONE;

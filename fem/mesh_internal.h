@@ -165,11 +165,15 @@ struct MESH_STATE {
     int      trace;
     AREA*    current_area;
     long     element_limit;   // 0: MESH_MAX_ELEMENTS; kept by Free_Net
+    int      over_limit;      // the attempt needs more elements than allowed
 };
 extern MESH_STATE Mesh;
 
-// The most elements a run may be asked for: a request whose estimate
-// (Estimate_Area_Elements) exceeds it is refused before meshing. Nets of
+// The most elements a run may make: a request whose estimate
+// (Estimate_Area_Elements) exceeds it is refused before meshing, and so is a
+// line that needs more nodes than a net within it can have; the estimate can
+// be several times low (outlines whose fine parts fill little of their box),
+// so the front stops and refuses when its count passes the limit. Nets of
 // sections come to some ten thousand elements; this many take the generator a
 // few seconds and the solver much longer.
 const long MESH_MAX_ELEMENTS = 1000000;

@@ -7,6 +7,7 @@
 // size is below 0.1; the size at a point is the grid value over the size factor.
 #include "fem/mesh_size.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -346,15 +347,26 @@ void Limit_Line_Sizes_by_Grid(AREA* area)
 // Midpoint rule: each step takes the size at the middle of the step, so the
 // node spacing follows the size vector; the positions are then scaled so that
 // the last node falls exactly on the end of the line.
+// Every segment of a line is a side of an element, and one element has at most
+// two sides on one line, so a line of more than twice the element limit in
+// segments cannot be meshed within it: the walk stops there and the run is
+// refused (Mesh.over_limit), before its nodes are made.
 int Place_Line_Fixnodes(LINE* line)
 {
     double length = line->length;
     std::vector<double> pos(1, 0.0);
     double c = 0.0, b = 0.0;
+    const long most = std::min((long)MAX_FIXNODES, 2 * Mesh_Element_Limit() + 2);
     for (;;) {
         double next = c + Line_Size_at(line, c + 0.5 * Line_Size_at(line, c));
-        if (!(next > c) || (int)pos.size() > MAX_FIXNODES) {
+        if (!(next > c)) {
             Mesh_Message("Linie %d: Knotenabstand nicht bestimmbar!\n", line->id);
+            return 0;
+        }
+        if ((long)pos.size() > most) {
+            Mesh_Message("Linie %d: mehr als %ld Knoten, mehr als die zulässigen %ld Elemente!\n", line->id,
+                         most, Mesh_Element_Limit());
+            Mesh.over_limit = 1;
             return 0;
         }
         if (!(length > next)) {

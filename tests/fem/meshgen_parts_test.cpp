@@ -401,6 +401,54 @@ TEST_F(MeshParts, ElementLimitRefusesBeforeMeshing)
     testing::internal::GetCapturedStdout();
 }
 
+// The limit holds for the net made, not only for the estimate, which can be
+// several times low: the square's estimate is 462 and its net 468 elements,
+// and a sliver 0.001 high and 10,000 long is estimated at 486 while its long
+// side alone needs about 100,000 nodes of the smallest size, 0.1. A run beyond
+// the limit is refused after its first attempt (the next would be only two per
+// cent coarser), early: the front stops once it passes the limit, and a line
+// with more than twice the limit in segments makes no nodes at all.
+TEST_F(MeshParts, ElementLimitHoldsForTheNetMade)
+{
+    const std::string sliver = "\nPOINTS 3\n1 0 0\n2 10000 0\n3 10000 0.001\n"
+                               "\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                               "\nAREAS 1\n 1 3 0 0 0 0 0 0 1 0 2 0\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        long limit;
+        const char* message;   // null: the net is made
+    };
+    const Case cases[] = {
+        {"square at its net's size", SQUARE, 468, nullptr},
+        {"square, net checks pass the limit", SQUARE, 467, "468 Elemente, mehr als die zulässigen 467!"},
+        {"square, front passes the limit", SQUARE, 465, "Advance_Front: Mehr als die zulässigen 465 Elemente!"},
+        {"sliver", sliver, 2000, "Linie 1: mehr als 4002 Knoten, mehr als die zulässigen 2000 Elemente!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh.element_limit = c.limit;
+        std::string path = Write_File("limit.net", c.text);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int result = Generate_Net(path.c_str(), 1.0, 0);
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        if (!c.message) {
+            EXPECT_EQ(result, 1) << out;
+            EXPECT_NE(Read_All(path).find("\nELEMENTS 468\n"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        size_t at = out.find(c.message);
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find(c.message, at + 1), std::string::npos) << "tried again:\n" << out;
+        EXPECT_NE(err.find(Console(c.message)), std::string::npos) << err;
+        EXPECT_EQ(Read_All(path), c.text);
+    }
+    Mesh.element_limit = 0;
+}
+
 // The empty net is written as before, but a run on no input is no success.
 TEST_F(MeshParts, MissingInputGivesAnEmptyNetAndFails)
 {
