@@ -11,9 +11,12 @@
 // and aborts, which the fuzzers and the replay take for a crash.
 // Four more properties see what the printed numbers cannot show:
 // - a c/t check the position asks for (c/t switched on, a profile it
-//   classifies, forces that compress a part of it) has a computed, positive
-//   utilisation in every combination of a proved position, so a check that
-//   classified nothing never hides behind "Nachweis erbracht";
+//   classifies, forces that compress a part of it by a stress of a thousandth
+//   of f_y or more) has a computed, positive utilisation in every combination
+//   of a proved position, so a check that classified nothing never hides
+//   behind "Nachweis erbracht". The classification counts a plate whose
+//   stress stays below 1e-5 f_y as not compressed: moments of some hundred
+//   N·mm on a rolled I-section classify nothing, rightly;
 // - "Nachweis erbracht" only when every asked check (elastic, plastic) of
 //   every combination has a finite utilisation;
 // - the verdict is monotone in a load factor: a position proved with its
@@ -44,6 +47,7 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "verify/ctprofile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +64,8 @@ const char TOLERANCE_TAIL[] = "% Toleranz)";
 // The printed utilisations have three decimals: a value that rounds to the
 // limit is within it.
 const double PRINT_ROUNDING = 0.0005;
+// A stress below this share of f_y leaves the c/t check nothing to classify.
+const double NEGLIGIBLE_STRESS = 1e-3;
 
 // The directories of the whole process: DATA, EXEC, TEMP, the private path.
 struct Process_Dirs {
@@ -176,6 +182,33 @@ bool _Proved(const std::string& list)
     return list.find(VERDICT_OK) != std::string::npos;
 }
 
+// A stress the forces certainly reach in the section's extreme fibres (N/mm²
+// from N, N·mm, mm², mm⁴; compression positive), within a factor of a few:
+// the compression over the area and the moments over the elastic moduli of a
+// section as high as h and as wide as its widest flange. NaN when a value a
+// force needs is no positive number (a root radius of nan leaves A and I
+// nan), so that such a section never counts as unstressed.
+double _Stress_Scale(const Profile_Record& p, double N, double M_y, double M_z)
+{
+    const double b = std::max(p.b_fo, p.b_fu);
+    auto over = [](double force, double modulus) {
+        return modulus > 0 && std::isfinite(modulus) ? fabs(force) / modulus : NAN;
+    };
+    double s = 0;
+    if (N > 0) s += over(N, p.A);
+    if (M_y != 0) s += over(M_y, 2 * p.I_y / p.h);
+    if (M_z != 0) s += over(M_z, 2 * p.I_z / b);
+    return s;
+}
+
+// Forces whose stresses stay a hundred times below what the classification
+// counts as compression, which then rightly classifies nothing.
+bool _Negligible_Stress(const Profile_Record& p, double N, double M_y, double M_z)
+{
+    const double f_y = p.material.f_y;
+    return f_y > 0 && std::isfinite(f_y) && _Stress_Scale(p, N, M_y, M_z) < NEGLIGIBLE_STRESS * f_y;
+}
+
 // A proved position: every asked check of every combination has a finite
 // utilisation, and the asked c/t check of a compressed profile a positive one.
 void _Check_Asked(const Position_Record* p)
@@ -189,7 +222,8 @@ void _Check_Asked(const Position_Record* p)
             _Fail("\"Nachweis erbracht\" beside combination %d with the elastic utilisation %g", k + 1, r.U_el);
         if (plastic && !(std::isfinite(r.U_pl) && r.U_pl >= 0))
             _Fail("\"Nachweis erbracht\" beside combination %d with the plastic utilisation %g", k + 1, r.U_pl);
-        if (ct && CT_Profile_Compressed(&p->profile, -r.N, -r.M_y, -r.M_z) && !(std::isfinite(r.U_ct) && r.U_ct > 0))
+        if (ct && CT_Profile_Compressed(&p->profile, -r.N, -r.M_y, -r.M_z) &&
+            !_Negligible_Stress(p->profile, -r.N, -r.M_y, -r.M_z) && !(std::isfinite(r.U_ct) && r.U_ct > 0))
             _Fail("\"Nachweis erbracht\" beside combination %d, whose asked c/t check gave %g", k + 1, r.U_ct);
     }
 }
