@@ -221,11 +221,14 @@ fuzz_libfuzzer() {
   drop_tmp "$dir"
   awk -v name="$name" -v elapsed="$elapsed" -v crashes="$crashes" -v hangs="$hangs" -v killed="$killed" \
       -v corpus="$(ls "$dir/cmin" | wc -l)" '
-    /stat::number_of_executed_units:/ { runs = $2 }
-    /stat::average_exec_per_sec:/ { rate = $2 }
-    # -fork: the parent counts the executions of all its workers ("#1234: cov: ...").
-    /^#[0-9]+: cov: / { runs = substr($1, 2, length($1) - 2); rate = "" }
-    / cov: / { for (i = 1; i < NF; i++) { if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1) } }
+    # -fork: the parent counts the executions of all its workers ("#1234: cov: ...");
+    # a worker that stopped at a finding or by a signal has its own log copied
+    # in after them, whose figures are that worker'"'"'s alone.
+    /^#[0-9]+: cov: / { fork = 1; runs = substr($1, 2, length($1) - 2); rate = "" }
+    !fork && /stat::number_of_executed_units:/ { runs = $2 }
+    !fork && /stat::average_exec_per_sec:/ { rate = $2 }
+    (!fork || /^#[0-9]+: cov: /) && / cov: / {
+      for (i = 1; i < NF; i++) { if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1) } }
     END { if (rate == "" && elapsed > 0) rate = int(runs / elapsed)
           printf "%s (libfuzzer): %s s, %s executions (%s/s), edges %s, features %s, corpus %s, crashes %s, hangs %s, killed runs %s\n",
                  name, elapsed, runs, rate, cov, ft, corpus, crashes, hangs, killed }' \
