@@ -61,6 +61,7 @@ namespace {
 
 const char VERDICT_OK[] = "Nachweis erbracht";
 const char TOLERANCE_TAIL[] = "% Toleranz)";
+const char CT_LIMIT_TAIL[] = ",  max c/t";
 // The printed utilisations have three decimals: a value that rounds to the
 // limit is within it.
 const double PRINT_ROUNDING = 0.0005;
@@ -147,8 +148,12 @@ void _Check_Verdict(const std::string& list, const Position_Record* position)
     for (size_t from = 0; from < list.size();) {
         size_t end = list.find('\n', from);
         if (end == std::string::npos) end = list.size();
-        const std::string line = list.substr(from, end - from);
+        std::string line = list.substr(from, end - from);
         from = end + 1;
+        // A c/t utilisation may name its limit behind it (",  max c/t =
+        // 14.00·ε = 11.39"): a slenderness, no utilisation.
+        const size_t limit_at = line.find(CT_LIMIT_TAIL);
+        if (limit_at != std::string::npos) line.erase(limit_at);
         for (size_t at = line.find(" = "); at != std::string::npos; at = line.find(" = ", at + 1)) {
             if (!_Is_Utilisation_Line(line, at + 3)) continue;
             const double u = strtod(line.c_str() + at + 3, nullptr);
