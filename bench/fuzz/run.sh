@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the harnesses of tests/fuzz/ and minimises what it finds.
 #
-#   bench/fuzz/run.sh [-e engine] [-t seconds] [-r runs] [-j parallel] [-w workers] [-o out-dir] [harness... | all]
+#   bench/fuzz/run.sh [-e engine] [-t seconds] [-r runs] [-j parallel] [-w workers] [-s seed-dir] [-o out-dir] [harness... | all]
 #
 # -e   libfuzzer (default): in process, clang and libFuzzer; afl: AFL++ with a
 #      fork server; both: each harness with AFL++, then with libFuzzer, for the
@@ -14,6 +14,10 @@
 #      on its own CPU, sharing one corpus; -r then counts the executions of
 #      all of them (default 1: one process, no fork). A harness that needs
 #      hours for its count on one CPU gets through it in a fraction of that.
+# -s   libFuzzer only: the working corpus starts from <seed-dir>/<harness>/ as
+#      well as from the seeds, so that a run goes on where an earlier one
+#      stopped (its corpus/ or cmin/ copied out of the results first: the
+#      results of a harness are cleared when its run starts)
 # -o   results (default build/fuzz-out); per harness and engine
 #      (<out>/<engine>/<harness>/): the engine's corpus or output folder, the
 #      minimised crashes and hangs in min/, the inputs of killed runs in
@@ -39,15 +43,17 @@ seconds=1800
 parallel=1
 workers=1
 out="$KX_ROOT/build/fuzz-out"
-usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-r runs] [-j parallel] [-w workers] [-o out-dir] [harness... | all]"
+usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-r runs] [-j parallel] [-w workers] [-s seed-dir] [-o out-dir] [harness... | all]"
 runs=
-while getopts "e:t:r:j:w:o:" option; do
+seed_dir=
+while getopts "e:t:r:j:w:s:o:" option; do
   case $option in
     e) engine=$OPTARG ;;
     t) seconds=$OPTARG ;;
     r) runs=$OPTARG ;;
     j) parallel=$OPTARG ;;
     w) workers=$OPTARG ;;
+    s) seed_dir=$OPTARG ;;
     o) out=$OPTARG ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
@@ -58,6 +64,14 @@ case $runs in *[!0-9]*) echo "$0: -r wants a whole number of executions, not '$r
 case $workers in ''|0|*[!0-9]*) echo "$0: -w wants a number of processes from 1 up, not '$workers'" >&2; exit 2 ;; esac
 if [ "$workers" -gt 1 ] && [ "$engine" != libfuzzer ]; then
   echo "$0: -w $workers is for libFuzzer alone (-e libfuzzer); AFL++ runs one process per harness" >&2
+  exit 2
+fi
+if [ -n "$seed_dir" ] && [ "$engine" != libfuzzer ]; then
+  echo "$0: -s $seed_dir is for libFuzzer alone (-e libfuzzer)" >&2
+  exit 2
+fi
+if [ -n "$seed_dir" ] && [ ! -d "$seed_dir" ]; then
+  echo "$0: -s $seed_dir: no such folder" >&2
   exit 2
 fi
 lf_fork=()
@@ -200,6 +214,9 @@ fuzz_libfuzzer() {
   mkdir -p "$dir/min" "$dir/killed" "$dir/corpus" "$dir/found" "$dir/cmin"
   make_tmp "$dir"
   cp "$corpus/$name"/* "$dir/corpus/"
+  if [ -n "$seed_dir" ] && [ -d "$seed_dir/$name" ]; then
+    find "$seed_dir/$name" -maxdepth 1 -type f -exec cp -t "$dir/corpus/" {} +
+  fi
   local start=$SECONDS
   TMPDIR="$dir/tmp" "$program" "${lf_fork[@]}" "${lf_runs[@]}" -max_total_time="$seconds" -timeout="$TIMEOUT_S" -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$dir/found/" "$dir/corpus" >"$dir/libfuzzer.log" 2>&1 || true
