@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the harnesses of tests/fuzz/ and minimises what it finds.
 #
-#   bench/fuzz/run.sh [-e engine] [-t seconds] [-r runs] [-j parallel] [-w workers] [-s seed-dir] [-o out-dir] [harness... | all]
+#   bench/fuzz/run.sh [-e engine] [-t seconds] [-r runs] [-j parallel] [-w workers] [-k] [-s seed-dir] [-o out-dir] [harness... | all]
 #
 # -e   libfuzzer (default): in process, clang and libFuzzer; afl: AFL++ with a
 #      fork server; both: each harness with AFL++, then with libFuzzer, for the
@@ -14,6 +14,9 @@
 #      on its own CPU, sharing one corpus; -r then counts the executions of
 #      all of them (default 1: one process, no fork). A harness that needs
 #      hours for its count on one CPU gets through it in a fraction of that.
+# -k   with -w: the workers go on after a crash (libFuzzer -ignore_crashes),
+#      so that one finding does not end a run of hours; every crash is kept in
+#      found/ and minimised at the end
 # -s   libFuzzer only: the working corpus starts from <seed-dir>/<harness>/ as
 #      well as from the seeds, so that a run goes on where an earlier one
 #      stopped (its corpus/ or cmin/ copied out of the results first: the
@@ -43,10 +46,11 @@ seconds=1800
 parallel=1
 workers=1
 out="$KX_ROOT/build/fuzz-out"
-usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-r runs] [-j parallel] [-w workers] [-s seed-dir] [-o out-dir] [harness... | all]"
+usage="usage: $0 [-e libfuzzer|afl|both] [-t seconds] [-r runs] [-j parallel] [-w workers] [-k] [-s seed-dir] [-o out-dir] [harness... | all]"
 runs=
 seed_dir=
-while getopts "e:t:r:j:w:s:o:" option; do
+keep_going=0
+while getopts "e:t:r:j:w:ks:o:" option; do
   case $option in
     e) engine=$OPTARG ;;
     t) seconds=$OPTARG ;;
@@ -54,6 +58,7 @@ while getopts "e:t:r:j:w:s:o:" option; do
     j) parallel=$OPTARG ;;
     w) workers=$OPTARG ;;
     s) seed_dir=$OPTARG ;;
+    k) keep_going=1 ;;
     o) out=$OPTARG ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
@@ -74,8 +79,13 @@ if [ -n "$seed_dir" ] && [ ! -d "$seed_dir" ]; then
   echo "$0: -s $seed_dir: no such folder" >&2
   exit 2
 fi
+if [ "$keep_going" = 1 ] && [ "$workers" -lt 2 ]; then
+  echo "$0: -k is for a run on several processes (-w 2 or more)" >&2
+  exit 2
+fi
 lf_fork=()
 [ "$workers" -gt 1 ] && lf_fork=(-fork="$workers")
+[ "$keep_going" = 1 ] && lf_fork+=(-ignore_crashes=1)
 lf_runs=() afl_runs=()
 if [ -n "$runs" ]; then lf_runs=(-runs="$runs"); afl_runs=(-E "$runs"); fi
 case $engine in

@@ -16,7 +16,8 @@
 //   of a proved position, so a check that classified nothing never hides
 //   behind "Nachweis erbracht". The classification counts a plate whose
 //   stress stays below 1e-5 f_y as not compressed: moments of some hundred
-//   N·mm on a rolled I-section classify nothing, rightly;
+//   N·mm on a rolled I-section classify nothing, rightly, and so does a
+//   tension that keeps the whole section in tension under its moments;
 // - "Nachweis erbracht" only when every asked check (elastic, plastic) of
 //   every combination has a finite utilisation;
 // - the verdict is monotone in a load factor: a position proved with its
@@ -67,6 +68,8 @@ const char CT_LIMIT_TAIL[] = ",  max c/t";
 const double PRINT_ROUNDING = 0.0005;
 // A stress below this share of f_y leaves the c/t check nothing to classify.
 const double NEGLIGIBLE_STRESS = 1e-3;
+// The share of the estimated bending stress that counts against a tension.
+const double BENDING_SHARE = 0.5;
 
 // The directories of the whole process: DATA, EXEC, TEMP, the private path.
 struct Process_Dirs {
@@ -187,31 +190,36 @@ bool _Proved(const std::string& list)
     return list.find(VERDICT_OK) != std::string::npos;
 }
 
-// A stress the forces certainly reach in the section's extreme fibres (N/mm²
-// from N, N·mm, mm², mm⁴; compression positive), within a factor of a few:
-// the compression over the area and the moments over the elastic moduli of a
-// section as high as h and as wide as its widest flange. NaN when a value a
-// force needs is no positive number (a root radius of nan leaves A and I
-// nan), so that such a section never counts as unstressed.
-double _Stress_Scale(const Profile_Record& p, double N, double M_y, double M_z)
+// The largest compressive stress of the elastic distribution, estimated (N/mm²
+// from N, N·mm, mm², mm⁴; compression positive): the axial stress, signed,
+// plus the bending stresses of a section as high as h and as wide as its
+// widest flange, taken at BENDING_SHARE, so that a flange nearer the centroid
+// than h/2 (a mono-symmetric section) does not count as compressed when the
+// tension keeps it in tension. NaN when a value a force needs is no positive
+// number (a root radius of nan leaves A and I nan), so that such a section
+// never counts as unstressed.
+double _Compression_Estimate(const Profile_Record& p, double N, double M_y, double M_z)
 {
     const double b = std::max(p.b_fo, p.b_fu);
     auto over = [](double force, double modulus) {
         return modulus > 0 && std::isfinite(modulus) ? fabs(force) / modulus : NAN;
     };
-    double s = 0;
-    if (N > 0) s += over(N, p.A);
-    if (M_y != 0) s += over(M_y, 2 * p.I_y / p.h);
-    if (M_z != 0) s += over(M_z, 2 * p.I_z / b);
-    return s;
+    double axial = 0;
+    if (N != 0) axial = N > 0 ? over(N, p.A) : -over(N, p.A);
+    double bending = 0;
+    if (M_y != 0) bending += over(M_y, 2 * p.I_y / p.h);
+    if (M_z != 0) bending += over(M_z, 2 * p.I_z / b);
+    return axial + BENDING_SHARE * bending;
 }
 
-// Forces whose stresses stay a hundred times below what the classification
-// counts as compression, which then rightly classifies nothing.
+// Forces that compress no part by more than a thousandth of f_y: stresses a
+// hundred times below what the classification counts as compression, or a
+// tension that keeps every part in tension. The classification then rightly
+// classifies nothing.
 bool _Negligible_Stress(const Profile_Record& p, double N, double M_y, double M_z)
 {
     const double f_y = p.material.f_y;
-    return f_y > 0 && std::isfinite(f_y) && _Stress_Scale(p, N, M_y, M_z) < NEGLIGIBLE_STRESS * f_y;
+    return f_y > 0 && std::isfinite(f_y) && _Compression_Estimate(p, N, M_y, M_z) < NEGLIGIBLE_STRESS * f_y;
 }
 
 // A proved position: every asked check of every combination has a finite
