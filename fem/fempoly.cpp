@@ -201,10 +201,21 @@ static void _Prepare_Ring(FEM_Polygon* polygon)
     }
 }
 
+// A coordinate on the hole test's grid: scaled by 1000 and cut toward zero,
+// kept as a double. The corners are bounded by the reader, the arc heights
+// only by being numbers: the inner points of an arc 4e15 times as high as its
+// chord lie on a circle of that size, far beyond the corners. On the grid
+// they stay numbers, where an integer would overflow. Within the corners'
+// bound the grid values are whole numbers far below 2^53, exact as doubles.
+static double _Grid(double coordinate)
+{
+    return std::trunc(coordinate * 1000);
+}
+
 // Point in polygon by crossings of the horizontal line half a unit above the
-// point, on coordinates scaled by 1000 and cut to integers; a point within one
-// unit of a corner of the outer polygon counts as outside, so a hole that
-// touches the boundary never becomes a hole of that area.
+// point, on the grid; a point within one unit of a corner of the outer
+// polygon counts as outside, so a hole that touches the boundary never
+// becomes a hole of that area.
 static int _Contains(const FEM_Polygon& outer, const FEM_Polygon& candidate)
 {
     std::vector<double> oy, oz, cy, cz;
@@ -212,16 +223,16 @@ static int _Contains(const FEM_Polygon& outer, const FEM_Polygon& candidate)
     FEM_Polygon_Points(candidate, cy, cz);
     if (oy.empty()) return 0;
     for (size_t q = 0; q < cy.size(); q++) {
-        const long qy = (long)(cy[q] * 1000), qz = (long)(cz[q] * 1000);
+        const double qy = _Grid(cy[q]), qz = _Grid(cz[q]);
         int crossings = 0;
         size_t prev = oy.size() - 1;
         for (size_t i = 0; i < oy.size(); prev = i++) {
-            const long py = (long)(oy[prev] * 1000), pz = (long)(oz[prev] * 1000);
-            const long iy = (long)(oy[i] * 1000), iz = (long)(oz[i] * 1000);
-            if (labs(qy - py) <= 1 && labs(qz - pz) <= 1) return 0;
+            const double py = _Grid(oy[prev]), pz = _Grid(oz[prev]);
+            const double iy = _Grid(oy[i]), iz = _Grid(oz[i]);
+            if (fabs(qy - py) <= 1 && fabs(qz - pz) <= 1) return 0;
             const double line = qz + 0.5;
             if ((pz < line && line < iz) || (iz < line && line < pz)) {
-                const double y_side = py + (iy - py) * (line - pz) / (double)(iz - pz);
+                const double y_side = py + (iy - py) * (line - pz) / (iz - pz);
                 if (qy > y_side) crossings++;
             }
         }
