@@ -37,6 +37,7 @@
 #include "app/position.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "fem/mesh_internal.h"
 #include "lib/comppath.h"
 #include "lib/texttools.h"
 #include "ktools/koliwrt.h"
@@ -70,6 +71,10 @@ const double PRINT_ROUNDING = 0.0005;
 const double NEGLIGIBLE_STRESS = 1e-3;
 // The share of the estimated bending stress that counts against a tension.
 const double BENDING_SHARE = 0.5;
+// The element limit of the FE method's net, lowered as in the mesh
+// generator's harness: the program's own limit lets a section 91 m wide with
+// a web 1 mm thick mesh for seconds, and this harness is about the verdict.
+const long FUZZ_ELEMENT_LIMIT = 20000;
 
 // The directories of the whole process: DATA, EXEC, TEMP, the private path.
 struct Process_Dirs {
@@ -331,6 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     strcpy(Position_Number_Buffer(), "12");
     strcpy(Position_Title_Buffer(), "Fuzz");
     Para_Reset();
+    Mesh.element_limit = FUZZ_ELEMENT_LIMIT;
     // Each input starts from the annex state of a fresh program: the annex
     // that one position put in force is not the next one's.
     NAD_Release_All();
