@@ -63,7 +63,6 @@ namespace {
 
 const char VERDICT_OK[] = "Nachweis erbracht";
 const char TOLERANCE_TAIL[] = "% Toleranz)";
-const char CT_LIMIT_TAIL[] = ",  max c/t";
 // The printed utilisations have three decimals: a value that rounds to the
 // limit is within it.
 const double PRINT_ROUNDING = 0.0005;
@@ -115,12 +114,39 @@ double _Tolerance(const std::string& line)
     return open == std::string::npos ? NAN : strtod(line.c_str() + open + 1, nullptr);
 }
 
-// The utilisations of a line: the number after " = " in a line that names an
-// utilisation ("Ausnutzung", "U = ", "U╬\...╬r = ") or compares it with 1
-// ("= 0.677  <  1").
+// The name of the value after the " = " at equals_at: the word before it. A
+// link of a chain whose left side is no number ("U = (c/t) / (max c/t) =
+// 0.545") takes the name of the chain's first link.
+std::string _Name(const std::string& line, size_t equals_at)
+{
+    if (equals_at == 0) return std::string();
+    const size_t previous = line.rfind(" = ", equals_at - 1);
+    if (previous != std::string::npos) {
+        const char* between = line.c_str() + previous + 3;
+        char* end;
+        strtod(between, &end);
+        if (end == between) return _Name(line, previous);
+    }
+    const size_t space = line.find_last_of(' ', equals_at - 1);
+    const size_t word = space == std::string::npos ? 0 : space + 1;
+    return line.substr(word, equals_at - word);
+}
+
+// A name of a utilisation: U with its index ("U╬\c/t╬r", "U╬\╠╬r"), not ε, a
+// force or a limit ("(¥", "V", "c/t").
+bool _Names_Utilisation(const std::string& name)
+{
+    return !name.empty() && name[0] == 'U';
+}
+
+// The utilisations of a line: the number after " = " where a line that
+// speaks of utilisations ("Ausnutzung", "max U") names one, or where the
+// number is compared with 1 ("= 0.677  <  1").
 bool _Is_Utilisation_Line(const std::string& line, size_t value_at)
 {
-    if (line.find("Ausnutzung") != std::string::npos || line.find("max U") != std::string::npos) return true;
+    if ((line.find("Ausnutzung") != std::string::npos || line.find("max U") != std::string::npos) &&
+        _Names_Utilisation(_Name(line, value_at - 3)))
+        return true;
     const char* rest = line.c_str() + value_at;
     char* end;
     strtod(rest, &end);
@@ -156,12 +182,8 @@ void _Check_Verdict(const std::string& list, const Position_Record* position)
     for (size_t from = 0; from < list.size();) {
         size_t end = list.find('\n', from);
         if (end == std::string::npos) end = list.size();
-        std::string line = list.substr(from, end - from);
+        const std::string line = list.substr(from, end - from);
         from = end + 1;
-        // A c/t utilisation may name its limit behind it (",  max c/t =
-        // 14.00·ε = 11.39"): a slenderness, no utilisation.
-        const size_t limit_at = line.find(CT_LIMIT_TAIL);
-        if (limit_at != std::string::npos) line.erase(limit_at);
         for (size_t at = line.find(" = "); at != std::string::npos; at = line.find(" = ", at + 1)) {
             if (!_Is_Utilisation_Line(line, at + 3)) continue;
             const double u = strtod(line.c_str() + at + 3, nullptr);
