@@ -37,6 +37,7 @@
 #include "app/position.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "dwqb/dwqb_model.h"
 #include "fem/mesh_internal.h"
 #include "lib/comppath.h"
 #include "lib/texttools.h"
@@ -382,5 +383,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Remove_Temp_Files();
     Position_Free(position);
+    // What the run keeps for the next section (the thin-walled model with its
+    // plastic section, the annex with its EC1 tables) goes with the input:
+    // an input that ends with more allocations than frees is run again and
+    // the heap scanned for leaks, which cost a fifth of the fuzzer's time.
+    DWQB_Reset();
+    NAD_Release_All();
+    NAD_App_Reset();
+    NAD_Legacy_Free_List();
     return 0;
 }
