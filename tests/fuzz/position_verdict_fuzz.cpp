@@ -221,14 +221,16 @@ bool _Proved(const std::string& list)
 // The largest compressive stress of the elastic distribution, estimated (N/mm²
 // from N, N·mm, mm², mm⁴; compression positive): the axial stress, signed,
 // plus the bending stresses of a section as high as h and as wide as its
-// widest flange, taken at BENDING_SHARE, so that a flange nearer the centroid
+// widest flange (as h, for a section without flanges: a tube, a round bar),
+// taken at BENDING_SHARE, so that a flange nearer the centroid
 // than h/2 (a mono-symmetric section) does not count as compressed when the
 // tension keeps it in tension. NaN when a value a force needs is no positive
 // number (a root radius of nan leaves A and I nan), so that such a section
 // never counts as unstressed.
 double _Compression_Estimate(const Profile_Record& p, double N, double M_y, double M_z)
 {
-    const double b = std::max(p.b_fo, p.b_fu);
+    double b = std::max(p.b_fo, p.b_fu);
+    if (!(b > 0)) b = p.h;
     auto over = [](double force, double modulus) {
         return modulus > 0 && std::isfinite(modulus) ? fabs(force) / modulus : NAN;
     };
