@@ -110,6 +110,23 @@ for name in "${harnesses[@]}"; do
     exit 2
   fi
 done
+# A run clears its harness's results first, so the corpus it resumes from
+# must lie elsewhere; a harness the seed folder lacks starts from its seeds.
+if [ -n "$seed_dir" ]; then
+  for name in "${harnesses[@]}"; do
+    if [ ! -d "$seed_dir/$name" ]; then
+      echo "$0: -s $seed_dir holds no $name/: $name starts from its seeds alone" >&2
+      continue
+    fi
+    seeds=$(realpath "$seed_dir/$name")
+    results=$(realpath -m "$out/libfuzzer/$name")
+    case "$seeds/" in
+      "$results"/*)
+        echo "$0: -s $seed_dir/$name lies in the results of $name, which its run clears first; copy it elsewhere (build/fuzz-resume/$name)" >&2
+        exit 2 ;;
+    esac
+  done
+fi
 
 targets=()
 for name in "${harnesses[@]}"; do targets+=("fuzz_$name"); done
