@@ -76,6 +76,20 @@ const double BENDING_SHARE = 0.5;
 // a web 1 mm thick mesh for seconds, and this harness is about the verdict.
 const long FUZZ_ELEMENT_LIMIT = 20000;
 
+// What a run keeps for the next section (the thin-walled model with its
+// plastic section, the annex with its EC1 tables) released, so that each
+// input starts from the state of a fresh program (the annex one position put
+// in force is not the next one's) and ends with as many frees as
+// allocations: an input that ends with more is run again and the heap
+// scanned for leaks, which cost a fifth of the fuzzer's time.
+void _Release_Kept_State(void)
+{
+    DWQB_Reset();
+    NAD_Release_All();
+    NAD_App_Reset();
+    NAD_Legacy_Free_List();
+}
+
 // The directories of the whole process: DATA, EXEC, TEMP, the private path.
 struct Process_Dirs {
     kxfuzz::Temp_Dir root;
@@ -103,6 +117,7 @@ bool _Make_Dirs(Process_Dirs* dirs)
     Set_Batch_Flag(1);
     Install_Program_Services(1);
     NAD_Set_Complaint_Stream(nullptr);
+    _Release_Kept_State();
     return true;
 }
 
@@ -362,11 +377,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     strcpy(Position_Title_Buffer(), "Fuzz");
     Para_Reset();
     Mesh.element_limit = FUZZ_ELEMENT_LIMIT;
-    // Each input starts from the annex state of a fresh program: the annex
-    // that one position put in force is not the next one's.
-    NAD_Release_All();
-    NAD_App_Reset();
-    NAD_Legacy_Free_List();
     // The batch run of app/kxmain.cpp: read, write the print list, clean up.
     Position_Record* position = The_Position();
     if (Read_Position_Input() == 0) {
@@ -385,13 +395,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Remove_Temp_Files();
     Position_Free(position);
-    // What the run keeps for the next section (the thin-walled model with its
-    // plastic section, the annex with its EC1 tables) goes with the input:
-    // an input that ends with more allocations than frees is run again and
-    // the heap scanned for leaks, which cost a fifth of the fuzzer's time.
-    DWQB_Reset();
-    NAD_Release_All();
-    NAD_App_Reset();
-    NAD_Legacy_Free_List();
+    _Release_Kept_State();
     return 0;
 }
