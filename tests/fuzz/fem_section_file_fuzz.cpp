@@ -1,7 +1,10 @@
 // The FEM road's reader of section object files: one input as the section
 // object file, its net written and meshed in a private TEMP; EXEC names an
 // empty directory, so the road stops at the solver start. The element limit
-// is lowered as for the mesh generator's harness.
+// is lowered as for the mesh generator's harness: a net of 5,000 elements
+// already takes every path of the mesher, and the larger nets the program
+// allows made most of the run time (the advancing front's conflict search
+// grows with the net) while adding next to no coverage.
 // TEMP and EXEC name directories made once per process: setting them anew
 // per input would leave a new environment string behind every time (the C
 // library keeps every value it was given), which libFuzzer takes for state
@@ -16,7 +19,7 @@
 #include "profile/netcontour.h"
 #include "tests/fuzz/fuzz_support.h"
 
-static const long FUZZ_ELEMENT_LIMIT = 20000;
+static const long FUZZ_ELEMENT_LIMIT = 5000;
 
 // TEMP and EXEC of the whole process, set once; false when they cannot be made.
 static bool _Process_Dirs(void)
