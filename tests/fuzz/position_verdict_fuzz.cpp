@@ -34,6 +34,7 @@
 #include "app/lcresult.h"
 #include "app/loadcomb.h"
 #include "app/posfiles.h"
+#include "app/printctl.h"
 #include "app/position.h"
 #include "app/services.h"
 #include "app/startup.h"
@@ -325,13 +326,23 @@ std::vector<std::pair<size_t, size_t>> _Integer_Tokens(const std::string& text)
     return tokens;
 }
 
-// Reads the text as a position file: true with the methods when it is read.
+// The batch run refuses a position whose results mode it has no print list
+// for, after the read: a mode of 1005 must not reach the verification here
+// either, or the harness checks lists the program never writes.
+bool _Mode_Accepted(const Position_Record* p)
+{
+    const int mode = p->print_control.results_mode;
+    return mode >= RESULTS_MINIMAL && mode <= RESULTS_PREVIEW;
+}
+
+// Reads the text as the batch run reads a position file: true with the
+// methods when it is read and accepted.
 bool _Read_Methods(const std::string& text, std::vector<int>* methods)
 {
     FILE* stream = kxfuzz::Stream(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     if (!stream) return false;
     Position_Record record{};
-    const bool read = Read_Position_Record(stream, &record) == 0;
+    const bool read = Read_Position_Record(stream, &record) == 0 && _Mode_Accepted(&record);
     fclose(stream);
     if (read) *methods = _Methods(&record);
     Position_Free(&record);
@@ -377,9 +388,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     strcpy(Position_Title_Buffer(), "Fuzz");
     Para_Reset();
     Mesh.element_limit = FUZZ_ELEMENT_LIMIT;
-    // The batch run of app/kxmain.cpp: read, write the print list, clean up.
+    // The batch run of app/kxmain.cpp: read, refuse a results mode outside
+    // the range, write the print list, clean up.
     Position_Record* position = The_Position();
-    if (Read_Position_Input() == 0) {
+    if (Read_Position_Input() == 0 && _Mode_Accepted(position)) {
         const bool fem = (position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH) &&
                          position->elastic_method == ELASTIC_FEM && Init_Grafik_Mode() == 0;
         const std::vector<int> methods = _Methods(position);
