@@ -1,10 +1,10 @@
 // The FEM road's reader of section object files: one input as the section
 // object file, its net written and meshed in a private TEMP; EXEC names an
 // empty directory, so the road stops at the solver start. The element limit
-// is lowered as for the mesh generator's harness: a net of 5,000 elements
-// already takes every path of the mesher, and the larger nets the program
-// allows made most of the run time (the advancing front's conflict search
-// grows with the net) while adding next to no coverage.
+// is lowered as for the mesh generator's harness: nets of up to 5,000
+// elements take nearly every path of the mesher, and the larger nets the
+// program allows made most of the run time (the advancing front's conflict
+// search grows with the net) for next to no coverage.
 // TEMP and EXEC name directories made once per process: setting them anew
 // per input would leave a new environment string behind every time (the C
 // library keeps every value it was given), which libFuzzer takes for state
