@@ -153,7 +153,7 @@ static int _Batch_Run(void)
     const bool refused = Read_Position_Input() != 0;
     if (QUBNotedStopSignal()) return _Stopped_Before_Run(position);
     const int mode = position->print_control.results_mode;
-    if (refused || mode < RESULTS_MINIMAL || mode > RESULTS_PREVIEW) {
+    if (refused || !Print_Results_Mode_Known(mode)) {
         char range[80];
         snprintf(range, sizeof range, "Ergebnisumfang %d liegt nicht zwischen %d und %d", mode,
                  (int)RESULTS_MINIMAL, (int)RESULTS_PREVIEW);

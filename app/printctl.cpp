@@ -14,6 +14,11 @@
 #include <cstring>
 #include <string>
 
+int Print_Results_Mode_Known(int mode)
+{
+    return mode >= RESULTS_MINIMAL && mode <= RESULTS_PREVIEW;
+}
+
 void Print_Control_Free(Print_Control_Record* record)
 {
     if (!record) return;

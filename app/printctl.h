@@ -40,6 +40,9 @@ struct Print_Control_Record {
     char*  remarks;              // owned; lines separated by line ends; null for none
 };
 
+// 1 when the mode is one the print list is written for (RESULTS_MINIMAL to
+// RESULTS_PREVIEW); the batch run refuses a position with any other.
+int  Print_Results_Mode_Known(int mode);
 void Print_Control_Defaults(Print_Control_Record* record);   // frees the remarks
 void Print_Control_Copy(const Print_Control_Record* source, Print_Control_Record* target);
 void Print_Control_Free(Print_Control_Record* record);       // the remarks only

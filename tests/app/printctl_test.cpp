@@ -41,6 +41,14 @@ protected:
     }
 };
 
+// The batch run writes a print list for the six modes and refuses the rest.
+TEST(PrintResultsMode, KnownModesAreTheSixOfTheList)
+{
+    const struct { int mode; int known; } cases[] = {
+        {-1, 0}, {RESULTS_MINIMAL, 1}, {RESULTS_STANDARD, 1}, {RESULTS_PREVIEW, 1}, {6, 0}, {1005, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Print_Results_Mode_Known(c.mode), c.known) << c.mode;
+}
+
 TEST_F(PrintControlTest, DefaultsOfThisProgram)
 {
     EXPECT_EQ(r.graphic, 1);

@@ -331,8 +331,7 @@ std::vector<std::pair<size_t, size_t>> _Integer_Tokens(const std::string& text)
 // either, or the harness checks lists the program never writes.
 bool _Mode_Accepted(const Position_Record* p)
 {
-    const int mode = p->print_control.results_mode;
-    return mode >= RESULTS_MINIMAL && mode <= RESULTS_PREVIEW;
+    return Print_Results_Mode_Known(p->print_control.results_mode) != 0;
 }
 
 // Reads the text as the batch run reads a position file: true with the
