@@ -118,7 +118,11 @@ static void _Shown(const char* token, int length, char shown[SHOWN + 4])
 
 // The next token into text (size bytes with its NUL); its length, or -1 with
 // the reason set: the file ends, the line ends before the field, or the token
-// does not fit (its length is then larger than size - 1, text holds its start).
+// holds a byte 0. The token does not fit when its length is larger than
+// size - 1; text then holds its start.
+// No writer of these files puts a byte 0 in a field, so one is a damaged file.
+// It is refused: read as the end of the text, "1<0>5" would be taken for 1 and
+// a name cut short at it without a word.
 static int _Token(FILE* file, char* text, int size, const char* name)
 {
     int c = fgetc(file);
@@ -136,13 +140,26 @@ static int _Token(FILE* file, char* text, int size, const char* name)
     }
     const long start = ftell(file) - 1;
     int length = 0;
-    for (; c != EOF && !_Blank(c); c = fgetc(file), length++)
+    int zero_at = -1;
+    for (; c != EOF && !_Blank(c); c = fgetc(file), length++) {
+        if (c == 0 && zero_at < 0) zero_at = length;
         if (length < size - 1) text[length] = (char)c;
+    }
     if (c != EOF) ungetc(c, file);
     text[length < size - 1 ? length : size - 1] = 0;
     s_last_offset = start;
     snprintf(s_last_name, sizeof s_last_name, "%s", name);
     s_in_line = 1;
+    if (zero_at >= 0) {
+        // What stands before the byte 0, as far as text holds it.
+        int kept = zero_at < size - 1 ? zero_at : size - 1;
+        if (kept > SHOWN) kept = SHOWN;
+        char shown[SHOWN + 4];
+        _Shown(text, kept, shown);
+        if (zero_at > kept) strcat(shown, "...");
+        if (zero_at == 0) return _Refuse_At(file, start, "%s beginnt mit einem Nullbyte", name) - 1;
+        return _Refuse_At(file, start, "%s enthält nach \"%s\" ein Nullbyte", name, shown) - 1;
+    }
     return length;
 }
 
@@ -232,6 +249,7 @@ int Field_Line_End(FILE* file)
     memcpy(after, s_last_name, sizeof after);
     char text[SHOWN + 1];
     const int length = _Token(file, text, sizeof text, "ein überzähliges Feld");
+    if (length < 0) return 0;
     char shown[SHOWN + 4];
     _Shown(text, length < SHOWN ? length : SHOWN, shown);
     if (length > SHOWN) strcat(shown, "...");

@@ -18,6 +18,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Edits = std::vector<std::pair<int, std::string>>;   // 1-based line, new text
 
 struct Batch_Case {
@@ -168,6 +169,15 @@ const Batch_Case CASES[] = {
     {"forces before the name", {{LINE_NAME_1, FORCES_1}, {LINE_FORCES_1, NAME_1}}, 2,
      "Zeile 22, Block Lastkombinationen: erwartet wird Name der Lastkombination 1 von 2, \"0.000000\" ist "
      "eine Zahl", nullptr},
+    // A byte 0 in a field, as a damaged copy leaves it: read as the end of the
+    // number, M_y = 2<0>00000000 of the overloaded combination became 2 Nmm
+    // and the position was proved.
+    {"byte 0 inside a moment",
+     {{LINE_FORCES_2, " 0.000000 2\0" "00000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"s}},
+     2, u8"Zeile 25, Block Lastkombinationen: Lastkombination 2 (Biegung überlastet): M_y enthält nach \"2\" ein "
+        "Nullbyte", nullptr},
+    {"byte 0 inside the profile name", {{LINE_PROFILE_NAME, " IPE\0" "300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"s}},
+     2, u8"Zeile 10, Block Profil: Profilname enthält nach \"IPE\" ein Nullbyte", nullptr},
     {"record version unknown", {{LINE_VERSION, " 9"}}, 2,
      "Zeile 1, Block Positionssatz: Version 9 ist neuer als die dieses Programms (5)", nullptr},
     {"profile version unknown", {{LINE_PROFILE_VERSION, " 11"}}, 2,

@@ -116,6 +116,45 @@ TEST(FieldRead, RefusalsNameLineBlockFieldAndToken)
     }
 }
 
+// A byte 0 inside a field is a damaged file. Read as the end of the text it
+// would turn "1<0>5" into 1 and "7.<0>100" into 7 and cut a name short, each
+// without a word; every field kind refuses it, as far as it stands in the token.
+TEST(FieldRead, AByteZeroInAFieldIsRefused)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } const CASES[] = {
+        {"integer", "1\0005 2\nxy\n"s, "Zeile 1, Block test: a enthält nach \"1\" ein Nullbyte"},
+        {"real in the integer field", "1 7.\000100\nxy\n"s,
+         "Zeile 1, Block test: b enthält nach \"7.\" ein Nullbyte"},
+        {"leading byte 0", "\n\0003 2\nxy\n"s, "Zeile 2, Block test: a beginnt mit einem Nullbyte"},
+        {"name", "1 2\nx\0y\n"s, "Zeile 2, Block test: c enthält nach \"x\" ein Nullbyte"},
+        {"name, byte 0 past its size", "1 2\nabcdefghijk\0\n"s,
+         "Zeile 2, Block test: c enthält nach \"abcdefg...\" ein Nullbyte"},
+        {"surplus field", "1 2 \0\nxy\n"s, "Zeile 1, Block test: ein überzähliges Feld beginnt mit einem Nullbyte"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Stream(c.text);
+        Field_By_Lines(1);
+        EXPECT_EQ(Read_Two_And_Word(f), 0);
+        EXPECT_STREQ(Field_Refusal(), c.reason);
+        fclose(f);
+    }
+    // The real field and the cut word refuse it as well.
+    for (const std::string& text : {"2.5\0001\n"s, "ab\0c\n"s}) {
+        FILE* f = Stream(text);
+        double x = 0;
+        char word[2];
+        EXPECT_EQ(text[0] == '2' ? Field_Finite(f, &x, "x") : Field_Word_Cut(f, word, sizeof word, "w"), 0);
+        EXPECT_NE(strstr(Field_Refusal(), "Nullbyte"), nullptr) << Field_Refusal();
+        fclose(f);
+    }
+}
+
 // As a stream (older block versions) the line breaks are no part of the
 // grammar: the same fields over other lines read.
 TEST(FieldRead, WithoutLinesTheBreaksAreFree)
