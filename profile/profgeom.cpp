@@ -531,8 +531,11 @@ static int _Correct_Dimensions(Profile_Record* p)
         p->t_fu = p->t_fo;
         p->through_o = p->through_u = 0;
         p->a_u = p->a_o;
+        // Walls thicker than half the outline overlap: the area of the plates,
+        // b h - (b - 2 t_w)(h - 2 t_f), turns negative and so do I_y and I_z.
+        // As for the tube, a hollow section whose walls meet is the solid one.
         return _Below(p->t_w, MIN_SIZE) || _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) ||
-               _Below(p->h, MIN_SIZE);
+               _Below(p->h, MIN_SIZE) || _Below(p->h, 2 * p->t_fo) || _Below(p->b_fo, 2 * p->t_w);
     case PROFILE_TUBE:
         _Clear_Flanges(p);
         p->rolled = 1;

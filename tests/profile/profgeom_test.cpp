@@ -465,6 +465,9 @@ TEST(ProfileCheck, RefusesDimensionsThatCannotBeUsed)
         {"flat bar without thickness", Parametric(1, 100, 0, 0, 0, 0, 0, 1, 0, 0)},
         {"round bar without diameter", Parametric(2, 0, 0, 0, 0, 0, 0, 1, 0, 0)},
         {"hollow section without wall", Parametric(8, 100, 0, 100, 5, 0, 0, 1, 0, 0)},
+        // The old check took these and gave A = -269.4 cm² and a negative I_y.
+        {"hollow section walls deeper than half its height", Parametric(8, 3, 40, 71, 1510, 0, 0, 0, 0, 0)},
+        {"hollow section walls wider than half its width", Parametric(8, 200, 60, 100, 10, 0, 0, 1, 0, 0)},
         {"box overhang wider than half the flange", box_overhang},
         {"box flanges too different for its height", box_steep},
         {"trapezoid lower than its flange", Parametric(17, 5, 5, 100, 10, 120, 0, 0, 0, 0)},
@@ -483,6 +486,27 @@ TEST(ProfileCheck, RefusesDimensionsThatCannotBeUsed)
                       "\n")
             << c.what;
         fclose(print);
+    }
+}
+
+// The area of a hollow section with sharp corners is b h - (b - 2 t_w)(h - 2 t_f):
+// walls that meet leave the solid rectangle b h, which the check still takes.
+TEST(ProfileCheck, HollowSectionWallsFitTheOutline)
+{
+    struct Case {
+        double h, t_w, b, t_f;
+        double A;   // mm², the closed form above
+    } const cases[] = {
+        {200, 10, 100, 10, 200 * 100 - 80 * 180},
+        {100, 50, 100, 50, 100 * 100},   // walls meet both ways: solid
+        {100, 5, 60, 50, 100 * 60},      // top and bottom walls meet
+    };
+    for (const Case& c : cases) {
+        Profile_Record p = Parametric(8, c.h, c.t_w, c.b, c.t_f, 0, 0, 0, 0, 0);
+        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, nullptr), 0) << c.h << " x " << c.b;
+        EXPECT_NEAR(p.A, c.A, 1e-6 * c.A) << c.h << " x " << c.b;
+        EXPECT_GT(p.I_y, 0);
+        EXPECT_GT(p.I_z, 0);
     }
 }
 
