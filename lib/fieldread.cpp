@@ -150,14 +150,14 @@ static int _Token(FILE* file, char* text, int size, const char* name)
     s_last_offset = start;
     snprintf(s_last_name, sizeof s_last_name, "%s", name);
     s_in_line = 1;
-    if (zero_at >= 0) {
+    if (zero_at == 0) return _Refuse_At(file, start, "%s beginnt mit einem Nullbyte", name) - 1;
+    if (zero_at > 0) {
         // What stands before the byte 0, as far as text holds it.
         int kept = zero_at < size - 1 ? zero_at : size - 1;
         if (kept > SHOWN) kept = SHOWN;
         char shown[SHOWN + 4];
         _Shown(text, kept, shown);
         if (zero_at > kept) strcat(shown, "...");
-        if (zero_at == 0) return _Refuse_At(file, start, "%s beginnt mit einem Nullbyte", name) - 1;
         return _Refuse_At(file, start, "%s enthält nach \"%s\" ein Nullbyte", name, shown) - 1;
     }
     return length;

@@ -532,8 +532,9 @@ static int _Correct_Dimensions(Profile_Record* p)
         p->through_o = p->through_u = 0;
         p->a_u = p->a_o;
         // Walls thicker than half the outline overlap: the area of the plates,
-        // b h - (b - 2 t_w)(h - 2 t_f), turns negative and so do I_y and I_z.
-        // As for the tube, a hollow section whose walls meet is the solid one.
+        // b h - (b - 2 t_w)(h - 2 t_f), exceeds the solid rectangle's or turns
+        // negative, and I_y and I_z with it. As for the tube, a hollow section
+        // whose walls meet is the solid one.
         return _Below(p->t_w, MIN_SIZE) || _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) ||
                _Below(p->h, MIN_SIZE) || _Below(p->h, 2 * p->t_fo) || _Below(p->b_fo, 2 * p->t_w);
     case PROFILE_TUBE:
