@@ -118,6 +118,13 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
             Field_Refuse(file, "die Datei endet nach %d der %d Bytes der Vorbemerkungen", i, length);
             return 1;
         }
+        // No writer puts a byte 0 among the remarks; stored, it would end them
+        // unseen when printed, and all after it would be lost.
+        if (c == 0) {
+            Mem_Free(__FILE__, __LINE__, "null", text);
+            Field_Refuse(file, "die Vorbemerkungen enthalten nach %d Bytes ein Nullbyte", i);
+            return 1;
+        }
         text[i] = (char)c;
     }
     text[length] = 0;

@@ -178,6 +178,10 @@ const Batch_Case CASES[] = {
         "Nullbyte", nullptr},
     {"byte 0 inside the profile name", {{LINE_PROFILE_NAME, " IPE\0" "300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"s}},
      2, u8"Zeile 10, Block Profil: Profilname enthält nach \"IPE\" ein Nullbyte", nullptr},
+    // In the counted remarks a byte 0 ended the text when printed, and what
+    // followed it was lost without a word.
+    {"byte 0 among the remarks", {{LINE_REMARKS, " 24 Erste~Zeile\0Zweite~Zeile"s}}, 2,
+     "Zeile 29, Block Ausdrucksteuerung: die Vorbemerkungen enthalten nach 11 Bytes ein Nullbyte", nullptr},
     {"record version unknown", {{LINE_VERSION, " 9"}}, 2,
      "Zeile 1, Block Positionssatz: Version 9 ist neuer als die dieses Programms (5)", nullptr},
     {"profile version unknown", {{LINE_PROFILE_VERSION, " 11"}}, 2,

@@ -2,6 +2,7 @@
 // remarks as a counted word.
 #include "app/printctl.h"
 #include "app_fixture.h"
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
 
 #include <gtest/gtest.h>
@@ -176,18 +177,26 @@ TEST_F(PrintControlTest, OlderVersionsKeepWhatTheyLack)
 
 TEST_F(PrintControlTest, RefusedBlocks)
 {
+    using namespace std::string_literals;
     const std::string fields = " 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0";
-    const char* cases[] = {
+    const std::string cases[] = {
         " 8\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 0\n",   // newer than the program
         " 7\n 1 0 1 1 3\n",                            // short
         " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 20 zu~kurz\n",
         " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2000000000 x\n",   // beyond the limit
+        // a byte 0 among the remarks would cut them where it stands
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 7 Dach\0alt\n"s,
         "",
     };
-    for (const char* text : cases) {
+    for (const std::string& text : cases) {
         EXPECT_EQ(Read(text), 1) << text;
         EXPECT_EQ(r.remarks, nullptr) << text;
     }
+    Field_Clear();
+    Read(cases[4]);
+    EXPECT_NE(strstr(Field_Refusal(), "Vorbemerkungen enthalten nach 4 Bytes ein Nullbyte"),
+              nullptr)
+        << Field_Refusal();
     EXPECT_EQ(Read(" 7\n" + fields + " 0\n"), 0);
     EXPECT_EQ(Print_Control_Write(nullptr, &r), 1);
 }
