@@ -234,15 +234,25 @@ bool _Proved(const std::string& list)
     return list.find(VERDICT_OK) != std::string::npos;
 }
 
+// The distance from the centroid of the fibre that a moment M_y compresses
+// (compression positive: a positive M_y compresses the bottom face, at
+// h - z_s below the centroid; a negative one the top, at z_s above it). h/2
+// when the centroid lies outside the height.
+double _Compressed_Fibre_z(const Profile_Record& p, double M_y)
+{
+    if (!(p.z_s >= 0 && p.z_s <= p.h)) return p.h / 2;
+    return M_y > 0 ? p.h - p.z_s : p.z_s;
+}
+
 // The largest compressive stress of the elastic distribution, estimated (N/mm²
 // from N, N·mm, mm², mm⁴; compression positive): the axial stress, signed,
-// plus the bending stresses of a section as high as h and as wide as its
-// widest flange (as h, for a section without flanges: a tube, a round bar),
-// taken at BENDING_SHARE, so that a flange nearer the centroid
-// than h/2 (a mono-symmetric section) does not count as compressed when the
-// tension keeps it in tension. NaN when a value a force needs is no positive
-// number (a root radius of nan leaves A and I nan), so that such a section
-// never counts as unstressed.
+// plus the bending stresses at the fibre that M_y compresses and at the edge
+// of a section as wide as its widest flange (as h, for a section without
+// flanges: a tube, a round bar), taken at BENDING_SHARE, so that a flange
+// whose mid-plane lies nearer the centroid than its face does not count as
+// compressed when the tension keeps it in tension. NaN when a value a force
+// needs is no positive number (a root radius of nan leaves A and I nan), so
+// that such a section never counts as unstressed.
 double _Compression_Estimate(const Profile_Record& p, double N, double M_y, double M_z)
 {
     double b = std::max(p.b_fo, p.b_fu);
@@ -253,7 +263,12 @@ double _Compression_Estimate(const Profile_Record& p, double N, double M_y, doub
     double axial = 0;
     if (N != 0) axial = N > 0 ? over(N, p.A) : -over(N, p.A);
     double bending = 0;
-    if (M_y != 0) bending += over(M_y, 2 * p.I_y / p.h);
+    if (M_y != 0) {
+        // A compressed fibre at the centroid itself takes no bending stress,
+        // but an I_y that is no number still makes the estimate none.
+        const double z = _Compressed_Fibre_z(p, M_y);
+        bending += z > 0 ? over(M_y, p.I_y / z) : 0 * over(M_y, p.I_y);
+    }
     if (M_z != 0) bending += over(M_z, 2 * p.I_z / b);
     return axial + BENDING_SHARE * bending;
 }
