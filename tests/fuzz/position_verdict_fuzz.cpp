@@ -38,6 +38,7 @@
 #include "app/printctl.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/verdict.h"
 #include "dwqb/dwqb_model.h"
 #include "fem/mesh_internal.h"
 #include "lib/comppath.h"
@@ -302,7 +303,12 @@ void _Check_Asked(const Position_Record* p)
     }
 }
 
-// The run once more with every force halved: a proved position stays proved.
+// The run once more with every force halved: a proved position stays proved,
+// unless the halved forces are too small for any check to give a
+// utilisation. The c/t ratio does not scale with the forces, so a position
+// whose stresses are negligible can be proved by it at U = 0.38 and, with half
+// the forces below the checks' threshold, end in "keine Ausnutzung berechnet":
+// no proof is stated where nothing was computed.
 void _Check_Monotone(Position_Record* p, const std::string& list_path)
 {
     if (!(p->governing_utilisation >= 0.01)) return;
@@ -312,7 +318,7 @@ void _Check_Monotone(Position_Record* p, const std::string& list_path)
     }
     const double before = p->governing_utilisation;
     if (Write_Print_List()) return;
-    if (!_Proved(kxfuzz::Read_All(list_path)))
+    if (!_Proved(kxfuzz::Read_All(list_path)) && !Final_Verdict_Of(p).none_computed)
         _Fail("proved with the forces (combination %d governing, U = %g), not with half of them",
               p->governing_combination, before);
 }
