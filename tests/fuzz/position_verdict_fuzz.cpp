@@ -266,9 +266,9 @@ double _Compression_Estimate(const Profile_Record& p, double N, double M_y, doub
     double bending = 0;
     if (M_y != 0) {
         // A compressed fibre at the centroid itself takes no bending stress,
-        // but an I_y that is no number still makes the estimate none.
+        // but an I_y or h that is no number still makes the estimate none.
         const double z = _Compressed_Fibre_z(p, M_y);
-        bending += z > 0 ? over(M_y, p.I_y / z) : 0 * over(M_y, p.I_y);
+        bending += z == 0 ? 0 * over(M_y, p.I_y) : over(M_y, p.I_y / z);
     }
     if (M_z != 0) bending += over(M_z, 2 * p.I_z / b);
     return axial + BENDING_SHARE * bending;
