@@ -179,13 +179,14 @@ TEST_F(PrintControlTest, RefusedBlocks)
 {
     using namespace std::string_literals;
     const std::string fields = " 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0";
+    // a byte 0 among the remarks would cut them where it stands
+    const std::string byte_zero = " 7\n" + fields + " 7 Dach\0alt\n"s;
     const std::string cases[] = {
         " 8\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 0\n",   // newer than the program
         " 7\n 1 0 1 1 3\n",                            // short
         " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 20 zu~kurz\n",
         " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2000000000 x\n",   // beyond the limit
-        // a byte 0 among the remarks would cut them where it stands
-        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 7 Dach\0alt\n"s,
+        byte_zero,
         "",
     };
     for (const std::string& text : cases) {
@@ -193,7 +194,7 @@ TEST_F(PrintControlTest, RefusedBlocks)
         EXPECT_EQ(r.remarks, nullptr) << text;
     }
     Field_Clear();
-    Read(cases[4]);
+    Read(byte_zero);
     EXPECT_NE(strstr(Field_Refusal(), "Vorbemerkungen enthalten nach 4 Bytes ein Nullbyte"),
               nullptr)
         << Field_Refusal();
