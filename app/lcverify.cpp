@@ -413,7 +413,7 @@ static bool _HAZ_Refused(Check& c, const char* road)
 {
     Alu_HAZ_Record haz;
     if (!Alu_HAZ_of(&c.position->profile, _Gamma_M0(c), &haz) || (haz.known && !road)) return false;
-    const char* why = haz.known ? road : "┴╬\\o,haz╬r, ┴╬\\u,haz╬r der Legierung nicht bekannt";
+    const char* why = haz.known ? road : "╦╬\\o,haz╬r, ╦╬\\u,haz╬r der Legierung nicht bekannt";
     if (c.print)
         Para_Printf(c.print, "%sgeschweißter Aluminiumquerschnitt, Wärmeeinflusszone: %s  ê  Nachweis nicht möglich %s\n",
                     Print_Line_Prefix, why, Oli_Mark_Error());

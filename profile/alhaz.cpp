@@ -95,12 +95,12 @@ void Alu_HAZ_Print(const Profile_Record* p, const Alu_HAZ_Record* h, FILE* file)
     const char* pre = Print_Line_Prefix;
     Para_Printf(file, "%s╬HWärmeeinflusszone╬r (EN 1999-1-1, 6.1.6): geschweißter Querschnitt\n", pre);
     if (!h->known) {
-        Para_Printf(file, "%s┴╬\\o,haz╬r, ┴╬\\u,haz╬r der Legierung nicht bekannt (Festigkeiten vom Benutzer)\n",
+        Para_Printf(file, "%s╦╬\\o,haz╬r, ╦╬\\u,haz╬r der Legierung nicht bekannt (Festigkeiten vom Benutzer)\n",
                     pre);
         return;
     }
     Para_Printf(file,
-                "%salle Bleche mit ┴╬\\o,haz╬r = %.2lf,  ┴╬\\u,haz╬r = %.2lf (vereinfachend auf der "
+                "%salle Bleche mit ╦╬\\o,haz╬r = %.2lf,  ╦╬\\u,haz╬r = %.2lf (vereinfachend auf der "
                 "sicheren Seite statt der Zonen b╬\\haz╬r)\n",
                 pre, h->rho_o_haz, h->rho_u_haz);
     double t[3];
@@ -112,7 +112,7 @@ void Alu_HAZ_Print(const Profile_Record* p, const Alu_HAZ_Record* h, FILE* file)
         Para_Printf(file, "\n");
     }
     Para_Printf(file,
-                "%sf╬\\d╬r = min(┴╬\\o,haz╬r%sf╬\\o╬r/└╬\\M1╬r; ┴╬\\u,haz╬r%sf╬\\u╬r/└╬\\M2╬r) = "
+                "%sf╬\\d╬r = min(╦╬\\o,haz╬r%sf╬\\o╬r/└╬\\M1╬r; ╦╬\\u,haz╬r%sf╬\\u╬r/└╬\\M2╬r) = "
                 "min(%.1lf; %.1lf) = %.1lf N/mm²,  └╬\\M1╬r = %.2lf,  └╬\\M2╬r = %.2lf\n",
                 pre, Protocol_Mult_Dot, Protocol_Mult_Dot, h->f_o_d, h->f_u_d, h->f_d, h->gamma_M1,
                 h->gamma_M2);

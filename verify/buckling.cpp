@@ -4,17 +4,18 @@
 // buckling of an unstiffened web need not be checked for
 // h_w/t_w <= 72 epsilon/eta (EN 1993-1-1 6.2.6(6), EN 1993-1-5 5.1(2)), in a
 // stainless steel for h_w/t_w <= 52 epsilon/eta (EN 1993-1-4 5.6(2)), in an
-// aluminium alloy for h_w/t_w <= 39 epsilon (EN 1999-1-1 6.5.5(2)). No road
-// of this program computes the shear buckling resistance (EN 1993-1-5 5.2,
-// 5.3; EN 1999-1-1 6.7.4), so a web beyond its limit is refused on all of
-// them; the webs of an imported section are not known, which its print list
-// says.
+// aluminium alloy for h_w/t_w <= 39 epsilon (EN 1999-1-1 6.5.5(2)), epsilon
+// that of the plate considered, by its own thickness. No road of this
+// program computes the shear buckling resistance (EN 1993-1-5 5.2, 5.3;
+// EN 1999-1-1 6.7.4), so a web beyond its limit is refused on all of them;
+// the webs of an imported section are not known, which its print list says.
 #include "verify/buckling.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadset.h"
 #include "platform/qeltwin.h"
+#include "profile/material.h"
 #include "verify/ctclass.h"
 #include "verify/ctprofile.h"
 #include "verify/verifyprot.h"
@@ -158,6 +159,23 @@ static int _Shear_Kind(const Material_Record& m)
     return Material_Is_Stainless(&m) ? SHEAR_STAINLESS : SHEAR_STEEL;
 }
 
+// The yield strength of one plate of t mm. The section's f_y is that of its
+// thickest plate, which governs its resistances; epsilon of the shear
+// buckling limit is that of the plate considered (EN 1993-1-5 5.1(2)), so a
+// thin web beside flanges over 40 mm takes the strength of its own thickness
+// band (EN 1993-1-1 Table 3.1, S355: 355 N/mm² up to 40 mm, 335 above), the
+// higher one and so the lower limit. The material is evaluated at t as the
+// section's was at its thickest plate; an alloy has one f_o for every
+// thickness of the program, and a band without a strength keeps the
+// section's value.
+static double _Plate_Strength(const Material_Record& section, double t)
+{
+    if (section.family == MATERIAL_ALUMINIUM) return section.f_y;
+    Material_Record plate = section;
+    Material_Values_for_Thickness(&plate, t, nullptr, 0, "");
+    return plate.f_y >= 1 ? plate.f_y : section.f_y;
+}
+
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
 {
     return _Shear_Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
@@ -166,7 +184,8 @@ int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* fil
 // One plate that carries shear, supported along both edges by the plates it
 // joins: its depth between them and its thickness (mm).
 struct Shear_Plate {
-    const char* name;   // null for the web(s) of the section
+    const char* name;     // in the print list; null for the web(s) of the section
+    const char* report;   // the one plate named on standard error
     double h, t;
 };
 
@@ -181,29 +200,31 @@ static int _Shear_Plates(const Profile_Record* p, double V_y, Shear_Plate plates
     int n = 0;
     const int type = p->type;
     if (Profile_Is_I_Like(type)) {
-        plates[n++] = {nullptr, p->h - p->t_fo - p->t_fu, p->t_w};
+        plates[n++] = {nullptr, "Steg", p->h - p->t_fo - p->t_fu, p->t_w};
     } else if (Profile_Is_Channel(type) || type == PROFILE_Z) {
-        plates[n++] = {nullptr, p->h - 2 * p->t_fo, p->t_w};
+        plates[n++] = {nullptr, "Steg", p->h - 2 * p->t_fo, p->t_w};
     } else if (Profile_Is_Tee(type)) {
-        plates[n++] = {nullptr, p->h - p->t_fo, p->t_w};
+        plates[n++] = {nullptr, "Steg", p->h - p->t_fo, p->t_w};
     } else if (type == PROFILE_RECT_HOLLOW) {
-        plates[n++] = {nullptr, p->h - 2 * p->t_fo, p->t_w};
-        if (V_y != 0) plates[n++] = {"Flansche", p->b_fo - 2 * p->t_w, p->t_fo};
+        plates[n++] = {nullptr, "Steg", p->h - 2 * p->t_fo, p->t_w};
+        if (V_y != 0) plates[n++] = {"Flansche", "Flansch", p->b_fo - 2 * p->t_w, p->t_fo};
     } else if (type == PROFILE_BOX) {
         const double slope = cos(Profile_Web_Inclination(p));
-        plates[n++] = {nullptr, (p->h - p->t_fo - p->t_fu) / slope, p->t_w};
+        plates[n++] = {nullptr, "Steg", (p->h - p->t_fo - p->t_fu) / slope, p->t_w};
         if (V_y != 0) {
-            plates[n++] = {"Flansch oben", p->b_fo - 2 * p->t_w, p->t_fo};
-            plates[n++] = {"Flansch unten", p->b_fu - 2 * p->t_w, p->t_fu};
+            plates[n++] = {"Flansch oben", "Flansch oben", p->b_fo - 2 * p->t_w, p->t_fo};
+            plates[n++] = {"Flansch unten", "Flansch unten", p->b_fu - 2 * p->t_w, p->t_fu};
         }
     }
     return n;
 }
 
-int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE* file, int level,
-                             double* ratio)
+// Gates every plate of the profile under shear, each by the strength of its
+// own thickness, with its line when file is given; *named receives the first
+// failing plate, else the web. 0 for an imported section or without shear.
+static int _Gate_Plates(const Profile_Record* p, double V_y, double V_z, FILE* file, int level,
+                        Shear_Plate* named)
 {
-    if (ratio) *ratio = 0;
     if (!p || p->kind == PROFILE_IMPORTED) return 0;
     if (V_y == 0 && V_z == 0) return 0;
     Shear_Plate plates[3];
@@ -212,13 +233,34 @@ int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FI
     int fails = 0;
     for (int i = 0; i < n; i++) {
         const Shear_Plate& s = plates[i];
-        const int plate_fails = _Shear_Gate(s.name, s.h, s.t, p->material.f_y, p->material.E, kind,
-                                            file, level);
-        // The web's ratio is handed out, unless a flange is the first to fail.
-        if (ratio && (i == 0 || (plate_fails && !fails))) *ratio = s.h / s.t;
+        const double f_y = _Plate_Strength(p->material, s.t);
+        const int plate_fails = _Shear_Gate(s.name, s.h, s.t, f_y, p->material.E, kind, file, level);
+        if (i == 0 || (plate_fails && !fails)) *named = s;
         fails |= plate_fails;
     }
     return fails;
+}
+
+int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE* file, int level,
+                             double* ratio)
+{
+    Shear_Plate named = {nullptr, nullptr, 0, 1};
+    const int fails = _Gate_Plates(p, V_y, V_z, file, level, &named);
+    if (ratio) *ratio = named.h / named.t;
+    return fails;
+}
+
+void Report_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, const char* consequence)
+{
+    Shear_Plate named = {nullptr, nullptr, 0, 1};
+    if (!_Gate_Plates(p, V_y, V_z, nullptr, 0, &named)) return;
+    const int kind = _Shear_Kind(p->material);
+    QUBReport("Nachweis: %s mit %s = %.2lf über %s braucht einen Schubbeulnachweis, %s",
+              named.report, named.name ? "b/t" : "h_w/t_w", named.h / named.t,
+              kind == SHEAR_ALUMINIUM    ? "39 eps (EN 1999-1-1, 6.5.5(2))"
+              : kind == SHEAR_STAINLESS ? "52 eps/eta (EN 1993-1-4, 5.6(2))"
+                                        : "72 eps/eta (EN 1993-1-5, 5.1(2))",
+              consequence);
 }
 
 int Shear_Buckling_Unchecked(const Profile_Record* p, double V_y, double V_z, FILE* file)
@@ -237,8 +279,7 @@ int Shear_Buckling_Unchecked(const Profile_Record* p, double V_y, double V_z, FI
 // the plate), "Nachweis nicht möglich" and one line on standard error.
 int Refuse_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE* file, int level)
 {
-    double ratio = 0;
-    if (!Check_Web_Shear_Buckling(p, V_y, V_z, nullptr, 0, &ratio)) {
+    if (!Check_Web_Shear_Buckling(p, V_y, V_z, nullptr, 0, nullptr)) {
         Shear_Buckling_Unchecked(p, V_y, V_z, level > 0 ? file : nullptr);
         return 0;
     }
@@ -246,11 +287,6 @@ int Refuse_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FILE*
         Check_Web_Shear_Buckling(p, V_y, V_z, file, 2, nullptr);
         Para_Printf(file, "%sNachweis nicht möglich %s\n", Protocol_Line_Prefix, Oli_Mark_Error());
     }
-    const int kind = _Shear_Kind(p->material);
-    QUBReport("Nachweis: Steg mit h_w/t_w = %.2lf über %s braucht einen "
-              "Schubbeulnachweis, Querschnitt nicht nachgewiesen",
-              ratio, kind == SHEAR_ALUMINIUM  ? "39 eps (EN 1999-1-1, 6.5.5(2))"
-                     : kind == SHEAR_STAINLESS ? "52 eps/eta (EN 1993-1-4, 5.6(2))"
-                                               : "72 eps/eta (EN 1993-1-5, 5.1(2))");
+    Report_Shear_Buckling(p, V_y, V_z, "Querschnitt nicht nachgewiesen");
     return 1;
 }

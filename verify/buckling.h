@@ -31,15 +31,22 @@ int Check_Web_Plate_Buckling_Class(const Profile_Record* profile, int mode, doub
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level);
 // The same gate for the plates of a profile (not imported) that carries a
 // shear force (V_y or V_z not 0), by its material (a stainless grade of the
-// list 52 epsilon/eta, EN 1993-1-4 5.6(2)): the web(s) of every family
-// whose record gives webs (I-like, channel, Z, tee, rectangular hollow, box;
-// h_w between the flanges, along the slope of a box's inclined webs) and,
-// under V_y, the flanges of a rectangular hollow section or box between the
-// webs; one line per plate. 0 for any other profile or without shear force.
+// list 52 epsilon/eta, EN 1993-1-4 5.6(2)) and each plate by the f_y of its
+// own thickness, not the section's (that of its thickest plate): the web(s)
+// of every family whose record gives webs (I-like, channel, Z, tee,
+// rectangular hollow, box; h_w between the flanges, along the slope of a
+// box's inclined webs) and, under V_y, the flanges of a rectangular hollow
+// section or box between the webs; one line per plate. 0 for any other profile or without shear force.
 // ratio (may be null) receives h_w/t_w of the web (of the first failing plate
 // when a flange fails first), else 0.
 int Check_Web_Shear_Buckling(const Profile_Record* profile, double V_y, double V_z, FILE* file,
                              int level, double* ratio);
+// The line on standard error of a refusal by that gate: the plate that failed
+// first ("Steg", "Flansch", "Flansch oben", "Flansch unten"), its ratio, the
+// limit's rule and consequence (what is not verified). Nothing when no plate
+// fails.
+void Report_Shear_Buckling(const Profile_Record* profile, double V_y, double V_z,
+                           const char* consequence);
 // 1 for an imported section under shear, whose webs are not known: its shear
 // buckling is not checked, which the line written into file (may be null) says.
 int Shear_Buckling_Unchecked(const Profile_Record* profile, double V_y, double V_z, FILE* file);

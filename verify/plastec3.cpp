@@ -277,14 +277,11 @@ static bool _Buckling(const Plastic_Check& c)
     if (c.N != 0 || c.M_y != 0 || c.M_z != 0) {
         plates = Check_Plate_Buckling_Class(p, 1, -c.N, -c.M_y, -c.M_z, c.gamma_M0, gate_file, 1);
     }
-    double ratio = 0;
-    const bool shear = Check_Web_Shear_Buckling(p, c.V_y, c.V_z, gate_file, 1, &ratio);
+    const bool shear = Check_Web_Shear_Buckling(p, c.V_y, c.V_z, gate_file, 1, nullptr);
     if (!plates && !shear) return false;
     _Refusal(c, "%sNachweis nicht möglich %s\n");
     if (shear)
-        QUBReport("Nachweis: Steg mit h_w/t_w = %.2lf braucht einen "
-                  "Schubbeulnachweis, Nachweis nach EC 3-1-1, 6.2 nicht möglich",
-                  ratio);
+        Report_Shear_Buckling(p, c.V_y, c.V_z, "Nachweis nach EC 3-1-1, 6.2 nicht möglich");
     else
         QUBReport("Nachweis: Q-Klasse des Profils über 2, plastische "
                   "Beanspruchbarkeit nach EC 3-1-1, 6.2 nicht zulässig");

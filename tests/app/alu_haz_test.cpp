@@ -126,8 +126,10 @@ TEST_F(AluHAZ, RoadsWithoutTheZoneRefuseTheWeldedAlloy)
         {"strain iteration", CHECK_PLASTIC, ELASTIC_STRESS_PLANE, PLASTIC_STRAIN_ITERATION, 0,
          "auf den plastischen Wegen"},
         {"thin-walled line model", CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, 0, "auf dem dünnwandigen Weg"},
-        {"stress plane, user strengths", CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0, 1, "der Legierung nicht bekannt"},
-        {"FE net, user strengths", CHECK_ELASTIC, ELASTIC_FEM, 0, 1, "der Legierung nicht bekannt"},
+        {"stress plane, user strengths", CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0, 1,
+         "╦╬\\o,haz╬r, ╦╬\\u,haz╬r der Legierung nicht bekannt"},
+        {"FE net, user strengths", CHECK_ELASTIC, ELASTIC_FEM, 0, 1,
+         "╦╬\\o,haz╬r, ╦╬\\u,haz╬r der Legierung nicht bekannt"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -162,7 +164,8 @@ TEST_F(AluHAZ, PrintListNamesTheValuesOfTheZone)
     position->combinations[0].M_y = 40e6;
     const std::string text = kxapp::Written([&](FILE* f) { Run_Verification(position, f); });
     EXPECT_TRUE(Has(text, "Wärmeeinflusszone╬r (EN 1999-1-1, 6.1.6): geschweißter Querschnitt")) << text;
-    EXPECT_TRUE(Has(text, "┴╬\\o,haz╬r = 0.49,  ┴╬\\u,haz╬r = 0.62")) << text;
+    // rho_o,haz and rho_u,haz of EN 1999-1-1 6.1.6.2 in the print font's rho.
+    EXPECT_TRUE(Has(text, "╦╬\\o,haz╬r = 0.49,  ╦╬\\u,haz╬r = 0.62")) << text;
     // b_haz of EN 1999-1-1 6.1.6.3: 30 mm for 6 < t <= 12 mm.
     EXPECT_TRUE(Has(text, "b╬\\haz╬r = 30 mm für t = 8.0 mm,  b╬\\haz╬r = 30 mm für t = 12.0 mm")) << text;
     EXPECT_TRUE(Has(text, "min(113.6; 148.8) = 113.6 N/mm²")) << text;

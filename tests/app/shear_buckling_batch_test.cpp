@@ -36,7 +36,10 @@ struct Shear_Case {
     bool aluminium;
     double V_z, M_y;   // N, N·mm
     bool gated;
+    int grade = 0;     // of the grade list: 0 S235, 2 S355
 };
+
+const int GRADE_S355 = 2;
 
 const Shear_Case CASES[] = {
     // Welded box girder (hollow type), webs 1200 x 8, flanges 600 x 16:
@@ -60,6 +63,14 @@ const Shear_Case CASES[] = {
      false},
     {"welded hollow, webs 400 x 8", PROFILE_RECT_HOLLOW, 432, 8, 600, 16, 600, 16, false,
      200 * kN, 100 * kNm, false},
+    // S355, web 493.18 x 10.1 between flanges 50: the section's f_y is the
+    // flanges' 335 (EN 1993-1-1 Table 3.1, 40 < t <= 80), the web's 355
+    // (t <= 40); epsilon of the web itself (EN 1993-1-5 5.1(2)) gives the
+    // limit 72·0.8136/1.2 = 48.82 < 48.83, the flanges' 50.25 would pass it.
+    // At the limit the reduction just begins: lambda_w = 0.694 > 0.83/eta =
+    // 0.692, chi_w = 1.195 < eta.
+    {"welded I S355, web 10.1 beside flanges 50", PROFILE_I, 48.83 * 10.1 + 100, 10.1, 300, 50,
+     300, 50, false, 300 * kN, 0, true, GRADE_S355},
 };
 
 struct Road {
@@ -97,6 +108,7 @@ protected:
             position->material.grade = ALLOY_6082_T6;
             position->material.user_defined = 0;
         }
+        if (c.grade) position->material.grade = c.grade;
         Profile_Record p = kxprofile::Parametric(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu,
                                                  0, 0, 0);
         Profile_Copy(&p, &position->profile);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "nad/nadec9.h"
 #include "nad/nadset.h"
 #include "profile/alguete.h"
@@ -78,6 +80,29 @@ TEST(AluHAZ, StrengthOfTheSectionsChecks)
     EXPECT_EQ(h.known, 0);
     EXPECT_EQ(Section_Resistance_Strength(&p, 1.10), 0.0);
     Alu_Grade_Clear_User();
+}
+
+// The factors are rho_o,haz and rho_u,haz (EN 1999-1-1 6.1.6.2), the print
+// font's rho (byte 0xCB, "╦" in this source), never its eta (0xC1, "┴"):
+// 6082 T6/T651 plate, Table 3.2a: 0.49 and 0.62; without the alloy's row
+// (strengths given by the user) the line says they are not known.
+class AluHAZPrint : public kxprofile::PrintTest {};
+
+TEST_F(AluHAZPrint, FactorsArePrintedAsRho)
+{
+    Profile_Record p = Section(PROFILE_I, 0, MATERIAL_ALUMINIUM, 43, 255, 300);
+    Alu_HAZ_Record h;
+    ASSERT_EQ(Alu_HAZ_of(&p, 1.10, &h), 1);
+    Alu_HAZ_Print(&p, &h, print);
+    p.material.user_defined = 1;
+    ASSERT_EQ(Alu_HAZ_of(&p, 1.10, &h), 1);
+    Alu_HAZ_Print(&p, &h, print);
+    const std::string text = Text();
+    EXPECT_NE(text.find("alle Bleche mit ╦╬\\o,haz╬r = 0.49,  ╦╬\\u,haz╬r = 0.62"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("min(╦╬\\o,haz╬r"), std::string::npos) << text;
+    EXPECT_NE(text.find("╦╬\\u,haz╬r der Legierung nicht bekannt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("┴"), std::string::npos) << text;
 }
 
 }  // namespace

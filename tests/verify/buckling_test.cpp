@@ -307,4 +307,68 @@ TEST_F(ShearBuckling, StainlessGradeTakesItsOwnLimit)
     }
 }
 
+// epsilon of the shear buckling limit is that of the plate considered (EN
+// 1993-1-5 5.1(2)). In S355 the section's f_y is that of its thickest plate:
+// 335 N/mm² for 50 mm (EN 1993-1-1 Table 3.1, 40 < t <= 80), while a 10.1 mm
+// plate has 355 (t <= 40). With eta = 1.2 the limit of the thin plate is
+// 72 (235/355)^½/1.2 = 48.817; with the thick plate's f_y it would be
+// 72 (235/335)^½/1.2 = 50.253, which passes the middle rows wrongly.
+// Under V_y the flanges of a closed section are gated by their own f_y, and
+// the refusal on standard error names the plate it refused.
+TEST_F(ShearBuckling, EachPlateTakesTheYieldStrengthOfItsOwnThickness)
+{
+    const double t = 10.1, T = 50;   // thin plate, thick plates (mm)
+    struct Case {
+        const char* label;
+        int type;
+        double ratio;   // h_w/t or (b - 2 t_w)/t of the thin plate
+        double V_y, V_z;
+        int gated;
+        const char* named;   // the plate on standard error
+    } cases[] = {
+        {"I, web just within 48.817", PROFILE_I, 48.80, 0, 300e3, 0, nullptr},
+        {"I, web just beyond 48.817", PROFILE_I, 48.83, 0, 300e3, 1, "Steg mit h_w/t_w = 48.83"},
+        {"I, web below 50.253", PROFILE_I, 50.20, 0, 300e3, 1, "Steg mit h_w/t_w = 50.20"},
+        {"I, web beyond both", PROFILE_I, 50.30, 0, 300e3, 1, "Steg mit h_w/t_w = 50.30"},
+        {"box, flanges just within", PROFILE_BOX, 48.80, 300e3, 0, 0, nullptr},
+        {"box, flanges just beyond", PROFILE_BOX, 48.83, 300e3, 0, 1,
+         "Flansch oben mit b/t = 48.83"},
+        {"box, flanges below 50.253", PROFILE_BOX, 50.20, 300e3, 0, 1,
+         "Flansch oben mit b/t = 50.20"},
+        {"hollow, flanges just beyond", PROFILE_RECT_HOLLOW, 48.83, 300e3, 0, 1,
+         "Flansch mit b/t = 48.83"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // The I: web t between flanges T. The closed sections: webs T, 400 mm
+        // between the flanges (ratio 8), flanges t, b = ratio t + 2 T.
+        const bool I = c.type == PROFILE_I;
+        const Profile_Record p =
+            I ? kxverify::Checked(PROFILE_I, c.ratio * t + 2 * T, t, 300, T, 300, T, 0, 0, 0,
+                                  kxverify::GRADE_S355)
+              : kxverify::Checked(c.type, 400 + 2 * t, T, c.ratio * t + 2 * T, t,
+                                  c.ratio * t + 2 * T, t, 0, 0, 0, kxverify::GRADE_S355);
+        ASSERT_EQ(p.material.f_y, 335);   // EN 1993-1-1 Table 3.1, S355, 40 < t <= 80
+        double ratio = 0;
+        EXPECT_EQ(Check_Web_Shear_Buckling(&p, c.V_y, c.V_z, nullptr, 0, &ratio), c.gated);
+        EXPECT_NEAR(ratio, c.gated || I ? c.ratio : 400 / T, 1e-9);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Refuse_Shear_Buckling(&p, c.V_y, c.V_z, nullptr, 0), c.gated);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!c.named) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_TRUE(Has(err, std::string("Nachweis: ") + c.named)) << err;
+        EXPECT_TRUE(Has(err, "72 eps/eta (EN 1993-1-5, 5.1(2)) braucht einen Schubbeulnachweis, "
+                             "Querschnitt nicht nachgewiesen"))
+            << err;
+    }
+    // The print list shows the limit of the thin plate.
+    const Profile_Record p = kxverify::Checked(PROFILE_I, 48.83 * t + 2 * T, t, 300, T, 300, T, 0,
+                                               0, 0, kxverify::GRADE_S355);
+    Check_Web_Shear_Buckling(&p, 0, 300e3, print, 1, nullptr);
+    EXPECT_TRUE(Has(Text(), " 72╬/.╬r¥/┴ = 48.82  ê  genauer Nachweis erforderlich")) << Text();
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "dwqb/dwqb_calc.h"
 #include "ktools/koliwrt_marks.h"
+#include "nad/nadset.h"
 #include "profile/linemodel.h"
 #include "profile/profgeom.h"
 #include "profile/secvalues.h"
@@ -656,6 +657,40 @@ TEST_F(Plastic, SectionValuesAreComputedOncePerProfileAndMaterial)
         EXPECT_EQ(s_calculations, step.calculations) << step.what;
     }
     DWQB_Set_Invalidate_Hook(Line_Model_Invalidate);
+}
+
+// The shear buckling refusal of this road names the plate it refused on
+// standard error: the web of an I, a flange of a hollow section under V_y.
+// S355, thin plate 10.1 mm (f_y 355, EN 1993-1-1 Table 3.1) beside plates of
+// 50 mm (335, which the section takes); limit 72 (235/355)^½/1.2 = 48.817
+// (EN 1993-1-5 5.1(2), eta 1.2), ratio 48.83 just beyond it.
+TEST_F(Plastic, ShearBucklingRefusalNamesThePlate)
+{
+    ASSERT_EQ(NAD_Get_EC3()->ec3_8.eta, 1.2);
+    const double t = 10.1, T = 50, b = 48.83 * t + 2 * T;
+    struct Case {
+        Profile_Record p;
+        double V_y, V_z;
+        const char* named;
+    } cases[] = {
+        {Checked(PROFILE_I, 48.83 * t + 2 * T, t, 300, T, 300, T, 0, 0, 0, GRADE_S355), 0, 300 * kN,
+         "Nachweis: Steg mit h_w/t_w = 48.83 "},
+        {Checked(PROFILE_RECT_HOLLOW, 400 + 2 * t, T, b, t, b, t, 0, 0, 0, GRADE_S355), 300 * kN, 0,
+         "Nachweis: Flansch mit b/t = 48.83 "},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        testing::internal::CaptureStderr();
+        const Result r = Run(c.p, 0, 0, 0, c.V_y, c.V_z);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.code, PLASTIC_NOT_POSSIBLE);
+        EXPECT_TRUE(Has(err, c.named)) << err;
+        // Standard error is UTF-8, this source the print list's code page:
+        // the texts compared are ASCII.
+        EXPECT_TRUE(Has(err, "72 eps/eta (EN 1993-1-5, 5.1(2)) braucht einen Schubbeulnachweis, "
+                             "Nachweis nach EC 3-1-1, 6.2 nicht m"))
+            << err;
+    }
 }
 
 }  // namespace
