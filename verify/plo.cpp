@@ -5,6 +5,14 @@
 // the reduced model. The common load factor is the root of g(f) = f - lambda(f):
 // lambda falls as f grows, so g rises from -lambda(0) and the root is the
 // largest factor that both shear and normal stresses allow.
+// The limit load factor scales N, M_y, M_z and the bimoment B together. With
+// warping equilibrium the warping is a fourth freedom of the strain and the
+// limit stresses keep the given B, an internal force of the member like the
+// others (EN 1993-1-1 6.2.7(2), (4)); without it the strain stays plane and
+// the bimoment of the limit stresses is free (printed as the warping
+// imbalance). Under N, M_y and M_z together the plane-section optimum of an I
+// bends its two flanges about z unequally, which is a bimoment: holding B = 0
+// makes both flanges share M_z, and the factor is the lower one.
 #include "verify/plo.h"
 
 #include <cmath>

@@ -21,16 +21,18 @@ const double A = 2 * B * T + S * HW;
 const double W_PL = B * T * (H - T) + S * HW * HW / 4;
 const int S235_EN = 5;                               // grade number of S235
 
-// The request (section type 1, S235), the data with the four dimensions and
-// a name of four blanks.
+// The request (section type 1, S235), the data with the four dimensions
+// h, b, s, t (cm; those of the suites' welded I unless given) and a name of
+// four blanks.
 inline void Welded_I_Section(Section_Request& request, Section_Check_Data& data,
-                             char (&name)[SECTION_NAME_TEXT_SIZE])
+                             char (&name)[SECTION_NAME_TEXT_SIZE], double h = H, double b = B,
+                             double s = S, double t = T)
 {
     request = {};
     request.words[REQUEST_SECTION_TYPE] = 1;
     request.words[REQUEST_GRADE] = S235_EN;
     data = {};
-    const float d[4] = {(float)H, (float)B, (float)S, (float)T};
+    const float d[4] = {(float)h, (float)b, (float)s, (float)t};
     for (int i = 0; i < 4; ++i) data.words[SECTION_DATA_DIMENSIONS + i] = d[i];
     snprintf(name, SECTION_NAME_TEXT_SIZE, "    ");
 }
