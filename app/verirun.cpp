@@ -660,6 +660,20 @@ static void _Print_Unverified_Rows(FILE* print)
     Para_Printf(print, " %s\n", Oli_Mark_Error());
 }
 
+// The c/t check covers the section and the user switched it off: the
+// program verified the gross section, whose class (EN 1993-1-1 5.5, 6.2.2.5)
+// nobody checked. Not so where the road of EN 1993-1-1 6.2 takes part,
+// whose own gate refuses a section above class 2 whatever the switch, nor
+// with given section values alone, which know no plates.
+static bool _CT_Switched_Off(const Position_Record* position)
+{
+    if (!CT_Check_Applies(position) || CT_Check_Requested(position)) return false;
+    const int kind = position->check_kind;
+    const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
+    if (plastic && position->plastic_method == PLASTIC_EC3_6_2) return false;
+    return !(kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_GIVEN);
+}
+
 static void _Print_Final_Result(Position_Record* position, FILE* print)
 {
     const Print_Control_Record& pc = position->print_control;
@@ -698,6 +712,9 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
     } else if (U > 0.001 && s_unverified.count > 0) {
         _Print_Unverified_Rows(print);
     }
+    if (_CT_Switched_Off(position))
+        Para_Printf(print, "%sDer c/t-Nachweis wurde nicht geführt (Querschnittsklasse nicht geprüft) %s\n",
+                    Print_Line_Prefix, Oli_Mark_Note());
     if (!verdict.verified || verdict.within_tolerance) {
         Para_AddSpace(0.3);
         if (verdict.within_tolerance)

@@ -4,6 +4,7 @@
 // with its plan file and the sections that follow the results.
 // The check of one combination is replaced by a table of utilisations, so the
 // run's own logic meets known values.
+#include "app/lcparts.h"
 #include "app/lcverify.h"
 #include "app/verihooks.h"
 #include "app/verirun.h"
@@ -227,6 +228,65 @@ TEST_F(VerificationRunTest, FinalResultNamesTheCombinationsWithoutProof)
         EXPECT_LT(list.find("max U = "), line) << label;
         EXPECT_LT(line, verdict) << label;
     }
+}
+
+// The c/t check switched off where it covers the section: one line of the
+// final result says so above the verdict. Not where the check does not apply
+// (flat and round bars, imported outlines), not for an aluminium alloy (always
+// classified, EN 1999-1-1 6.1.4), not on the road of EN 1993-1-1 6.2 (its gate
+// classifies the section whatever the switch) and not with given section
+// values alone (no plates).
+TEST_F(VerificationRunTest, FinalResultSaysWhenTheCtCheckWasSwitchedOff)
+{
+    const std::string line = "Der c/t-Nachweis wurde nicht geführt (Querschnittsklasse nicht geprüft)";
+    // The section: HE 280 A (PROFILE_NONE) or a welded section of the type,
+    // h x t (flat, round: diameter h).
+    struct Case {
+        const char* label;
+        int type;
+        double h, t;
+        int with_ct, aluminium, kind, elastic, plastic;
+        bool printed;
+    } cases[] = {
+        {"HE 280 A, switched off", PROFILE_NONE, 0, 0, 0, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, true},
+        {"HE 280 A, switched on", PROFILE_NONE, 0, 0, 1, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, false},
+        {"tube, switched off", PROFILE_TUBE, 88.9, 5, 0, 0, CHECK_ELASTIC, ELASTIC_FEM, 0, true},
+        {"elastic and plastic", PROFILE_NONE, 0, 0, 0, 0, CHECK_BOTH, ELASTIC_STRESS_PLANE,
+         PLASTIC_STRAIN_ITERATION, true},
+        {"flat bar", PROFILE_FLAT, 100, 10, 0, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, false},
+        {"round bar", PROFILE_ROUND, 50, 50, 0, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, false},
+        {"aluminium", PROFILE_NONE, 0, 0, 0, 1, CHECK_ELASTIC, ELASTIC_FEM, 0, false},
+        {"6.2", PROFILE_NONE, 0, 0, 0, 0, CHECK_PLASTIC, 0, PLASTIC_EC3_6_2, false},
+        {"elastic and 6.2", PROFILE_NONE, 0, 0, 0, 0, CHECK_BOTH, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2, false},
+        {"given values", PROFILE_NONE, 0, 0, 0, 0, CHECK_ELASTIC, ELASTIC_GIVEN, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        s_fake = Fake_Check{};
+        s_fake.U = {0.5};
+        Position_Set_Defaults(position);
+        position->print_control.graphic = 0;
+        if (c.type > PROFILE_NONE) Set_Parametric(&position->profile, c.type, c.h, c.t, 0, 0);
+        if (c.aluminium) position->material_kind = MATERIAL_KIND_ALUMINIUM;
+        position->with_ct = c.with_ct;
+        position->check_kind = c.kind;
+        position->elastic_method = c.elastic;
+        position->plastic_method = c.plastic;
+        position->given_A = 5000;
+        position->given_I_y = 1e8;
+        Rows({-1000.0});
+        const std::string list = Run();
+        const size_t verdict = list.find("Nachweis erbracht");
+        ASSERT_NE(verdict, std::string::npos) << list;
+        EXPECT_EQ(Has(list, line), c.printed) << list;
+        EXPECT_TRUE(!c.printed || list.find(line) < verdict);
+    }
+    // An imported outline has no plates that Table 5.2 names: the check does
+    // not cover it, and a switch that is off leaves nothing undone.
+    position->profile.kind = PROFILE_IMPORTED;
+    position->with_ct = 1;
+    EXPECT_EQ(CT_Check_Applies(position), 0);
+    EXPECT_EQ(CT_Check_Requested(position), 0);
 }
 
 // The notes: plate buckling is not examined, and where the section has webs
