@@ -108,12 +108,17 @@ static bool _Aluminium(const Position_Record* position)
     return position->material_kind == MATERIAL_KIND_ALUMINIUM;
 }
 
-int CT_Check_Requested(const Position_Record* position)
+int CT_Check_Applies(const Position_Record* position)
 {
     const Profile_Record& p = position->profile;
+    return (p.kind == PROFILE_PARAMETRIC || p.kind == PROFILE_ROLLED) && p.type != PROFILE_FLAT &&
+           p.type != PROFILE_ROUND;
+}
+
+int CT_Check_Requested(const Position_Record* position)
+{
     const bool asked = position->with_ct || _Aluminium(position);
-    return asked && (p.kind == PROFILE_PARAMETRIC || p.kind == PROFILE_ROLLED) &&
-           p.type != PROFILE_FLAT && p.type != PROFILE_ROUND;
+    return asked && CT_Check_Applies(position);
 }
 
 // The c/t utilisation against the class-3 limits, with its protocol when a

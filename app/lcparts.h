@@ -43,10 +43,13 @@ void Print_Design_Forces(FILE* print, const Load_Combination_Result* result);
 int Shear_Buckling_Gate(const Position_Record* position, const Load_Combination_Result* result,
                         FILE* print, int results_mode);
 
-// Whether the c/t classification goes with the checks: for a parametric or
-// catalogue profile other than flat and round bars, when the position asks
-// for it, and always for an aluminium alloy, whose elastic check needs a
-// section of class 3 at most (EN 1999-1-1 6.1.4).
+// Whether the c/t classification covers the position's section at all: a
+// parametric or catalogue profile other than flat and round bars (an
+// imported outline has no plates that Table 5.2 names).
+int CT_Check_Applies(const Position_Record* position);
+// Whether the c/t classification goes with the checks: for a section it
+// covers, when the position asks for it, and always for an aluminium alloy,
+// whose elastic check needs a section of class 3 at most (EN 1999-1-1 6.1.4).
 int CT_Check_Requested(const Position_Record* position);
 
 // The c/t classification with the class-3 limits that the FEM road and the

@@ -360,12 +360,15 @@ static void _Print_FEM_Maxima(const Check& c)
 static void _FEM_Road(Check& c)
 {
     if (c.print && c.mode > 0) Print_Design_Forces(c.print, c.r);
-    Elastic_CT_Check(c.position, c.r, c.print, c.mode, &c.code);
-    // The net's stresses say nothing of shear buckling of a slender web.
+    // The net's stresses say nothing of shear buckling of a slender web: such
+    // a web is refused before anything is computed, as on every other road,
+    // so that a refused combination leaves no utilisation (not even its c/t
+    // ratio) that the final result could show as "ok".
     if (Shear_Buckling_Gate(c.position, c.r, c.print, c.mode) != CHECK_DONE) {
         _Set_Code(c, CHECK_NOT_DONE);
         return;
     }
+    Elastic_CT_Check(c.position, c.r, c.print, c.mode, &c.code);
     const Verify_Services* s = Get_Verify_Services();
     if (!s->profile_update_fem_model || !s->fem_build_result_sets) {
         if (c.print)

@@ -2,7 +2,9 @@
 // checked, the governing values are found and, with an open print list, the
 // whole report body is written (input protocol and picture, one section per
 // combination, result table, final result, annex values, literature).
-// The run owns no memory of its own; the results live in the position record.
+// The results live in the position record; the run keeps only the picture's
+// plan file and the numbers of the combinations whose check was not carried
+// out or failed, which its final result names.
 // Utilisations: a value below -0.001, and a NaN, mean "could not be computed"
 // and are carried as a failure through the governing values to the verdict.
 #include "app/verirun.h"
@@ -38,6 +40,7 @@
 #include "profile/alhaz.h"
 #include "profile/profprint.h"
 #include "profile/qimport_print.h"
+#include "verify/buckling.h"
 
 #include <cmath>
 #include <string>
@@ -52,6 +55,16 @@ static Combination_Check_Fn s_combination_check;
 // the picture could not be opened (the line is on standard error).
 static FILE* s_plan;
 static bool  s_plan_refused;
+
+// The combinations of the run whose check gave a code other than "done"
+// (not carried out, or failed): how many, and the numbers (1-based) of the
+// first of them, which the final result names.
+enum { UNVERIFIED_LISTED = 8 };
+struct Unverified_Rows {
+    int count;
+    int row[UNVERIFIED_LISTED];
+};
+static Unverified_Rows s_unverified;
 
 void Set_Combination_Check(Combination_Check_Fn check)
 {
@@ -420,6 +433,17 @@ static void _Print_Material_And_Method(Position_Record* position, FILE* print)
     if (Alu_HAZ_of(&position->profile, position->gamma_m.gamma_M0, &haz)) Alu_HAZ_Print(&position->profile, &haz, print);
 }
 
+// Whether the shear-buckling gate measures a plate of the position's
+// section: a web (or a closed section's flange) of a family the gate knows,
+// on a road that asks the gate (every road but the given section values).
+static bool _Shear_Gated(const Position_Record* position)
+{
+    if (position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_GIVEN) return false;
+    double ratio = 0;
+    Check_Web_Shear_Buckling(&position->profile, 1.0, 1.0, nullptr, 0, &ratio);
+    return ratio > 0;
+}
+
 static void _Print_Notes(Position_Record* position, FILE* print)
 {
     Para_AddSpace(0.3);
@@ -427,7 +451,16 @@ static void _Print_Notes(Position_Record* position, FILE* print)
     if (_Aluminium(position))
         Para_Printf(print, "%sQuerschnitte aus Aluminiumlegierungen müssen sich mindestens in Klasse 3 befinden.\n",
                     Print_Line_Prefix);
-    Para_Printf(print, "%sBeulen wird nicht untersucht.\n", Print_Line_Prefix);
+    // No road computes a buckling resistance, yet every road but the given
+    // section values refuses a web beyond the limit of an unstiffened web
+    // under shear (EN 1993-1-5 5.1(2)); where the section has such plates the
+    // note says both, so that it does not read against a refusal below.
+    if (_Shear_Gated(position))
+        Para_Printf(print, "%sBeulen wird nicht untersucht; Stege über der Schubbeulgrenze werden "
+                           "unter Querkraft nicht nachgewiesen.\n",
+                    Print_Line_Prefix);
+    else
+        Para_Printf(print, "%sBeulen wird nicht untersucht.\n", Print_Line_Prefix);
     if (!CT_Check_Requested(position))
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
@@ -512,6 +545,13 @@ static void _Combination_Heading(Position_Record* position, FILE* print, int row
     Para_AddSpace(0.3);
 }
 
+// A combination (0-based row) whose check was not carried out or failed.
+static void _Note_Unverified(int row)
+{
+    if (s_unverified.count < UNVERIFIED_LISTED) s_unverified.row[s_unverified.count] = row + 1;
+    s_unverified.count++;
+}
+
 // The rows from start; the first pass checks all loaded rows and writes their
 // headings, the second (a chosen combination) only the row at start.
 static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool first_pass, int mode)
@@ -524,6 +564,7 @@ static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool
             Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
             if (print) Para_AddSpace(0.3);
             position->calculation_error = 1;
+            if (first_pass) _Note_Unverified(row);
         }
         if (print) {
             Para_EndText(print);
@@ -606,6 +647,33 @@ static void _Print_Fem_Maximum(Position_Record* position, FILE* print)
                                          pc.results_mode);
 }
 
+// The maximum lines above speak of the combinations that were checked; the
+// combinations whose check was not carried out or failed are named below
+// them, so that no list reads "ok" above a verdict that it does not explain.
+static void _Print_Unverified_Rows(FILE* print)
+{
+    Para_AddSpace(0.3);
+    Para_Printf(print, "%sNachweise nicht vollständig geführt  ê  ohne Nachweis: ", Print_Line_Prefix);
+    const int listed = s_unverified.count < UNVERIFIED_LISTED ? s_unverified.count : UNVERIFIED_LISTED;
+    for (int i = 0; i < listed; i++) Para_Printf(print, "%sLk %d", i ? ", " : "", s_unverified.row[i]);
+    if (s_unverified.count > listed) Para_Printf(print, " und %d weitere", s_unverified.count - listed);
+    Para_Printf(print, " %s\n", Oli_Mark_Error());
+}
+
+// The c/t check covers the section and the user switched it off: the
+// program verified the gross section, whose class (EN 1993-1-1 5.5, 6.2.2.5)
+// nobody checked. Not so where the road of EN 1993-1-1 6.2 takes part,
+// whose own gate refuses a section above class 2 whatever the switch, nor
+// with given section values alone, which know no plates.
+static bool _CT_Switched_Off(const Position_Record* position)
+{
+    if (!CT_Check_Applies(position) || CT_Check_Requested(position)) return false;
+    const int kind = position->check_kind;
+    const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
+    if (plastic && position->plastic_method == PLASTIC_EC3_6_2) return false;
+    return !(kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_GIVEN);
+}
+
 static void _Print_Final_Result(Position_Record* position, FILE* print)
 {
     const Print_Control_Record& pc = position->print_control;
@@ -641,7 +709,12 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
         Para_AddSpace(0.3);
         Para_Printf(print, "%skeine Ausnutzung berechnet  ê  Nachweise nicht geführt %s\n",
                     Print_Line_Prefix, Oli_Mark_Error());
+    } else if (U > 0.001 && s_unverified.count > 0) {
+        _Print_Unverified_Rows(print);
     }
+    if (_CT_Switched_Off(position))
+        Para_Printf(print, "%sDer c/t-Nachweis wurde nicht geführt (Querschnittsklasse nicht geprüft) %s\n",
+                    Print_Line_Prefix, Oli_Mark_Note());
     if (!verdict.verified || verdict.within_tolerance) {
         Para_AddSpace(0.3);
         if (verdict.within_tolerance)
@@ -754,6 +827,7 @@ int Run_Verification(Position_Record* position, FILE* print)
     Output_File_Abandon(s_plan);
     s_plan = nullptr;
     s_plan_refused = false;
+    s_unverified = Unverified_Rows{};
     Print_Control_Record& pc = position->print_control;
     const int mode = pc.results_mode;
     Reset_Results(position);

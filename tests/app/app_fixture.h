@@ -155,6 +155,21 @@ protected:
         *err = kxtest::Read_All(Path("err.txt"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // Writes the position as the position file of file_id with its title
+    // file (project, position 12, the title) and runs the batch mode on it as
+    // above; -1 when a file could not be written.
+    int Run_Position_Batch(int file_id, const char* title, std::string* err)
+    {
+        FILE* f = fopen(Path(Position_File_Name(file_id, ".INP")).c_str(), "w");
+        if (!f) return -1;
+        const int written = Write_Position_Record(f, position);
+        fclose(f);
+        if (written != 0) return -1;
+        char name[32];
+        snprintf(name, sizeof name, "ABCD_%02d.TXT", file_id);
+        if (!kxtest::Write_File(Path(name), std::string("Projekt\n12\n") + title + "\n")) return -1;
+        return Run_Batch_Program(file_id, err);
+    }
 };
 
 }  // namespace kxapp

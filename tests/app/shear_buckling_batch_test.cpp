@@ -8,6 +8,9 @@
 // stress plane, partial internal forces, EN 1993-1-1 6.2, strain iteration):
 // the print list names the web and the reason, standard error says it once.
 // A section whose webs lie within the limit is verified as before.
+// The list reads as one: its notes say that such webs are not verified, and
+// its final result shows no utilisation as "ok" above a verdict that a
+// refused combination decides; it names the combinations without a proof.
 #include "app_fixture.h"
 
 #include "app/lcresult.h"
@@ -127,17 +130,19 @@ protected:
     int Run_Batch(const Shear_Case& c, const Road& road)
     {
         Build(c, road);
-        FILE* f = fopen(Path(Position_File_Name(FILE_ID, ".INP")).c_str(), "w");
-        if (!f) return -1;
-        const int written = Write_Position_Record(f, position);
-        fclose(f);
-        if (written != 0) return -1;
-        char title[32];
-        snprintf(title, sizeof title, "ABCD_%02d.TXT", FILE_ID);
-        if (!kxtest::Write_File(Path(title), "Projekt\n12\nSchubbeulen\n")) return -1;
-        return Run_Batch_Program(FILE_ID, &err);
+        return Run_Built();
     }
+    // The position as it is built now, run by the batch program.
+    int Run_Built() { return Run_Position_Batch(FILE_ID, "Schubbeulen", &err); }
     std::string List() { return kxtest::Read_All(Path(Position_File_Name(FILE_ID, ".VAV")), "<none>"); }
+    // The final result of the list: from its heading to the next main
+    // section (the rules), or to the end.
+    static std::string Final_Result(const std::string& list)
+    {
+        const size_t from = list.find("Endergebnis");
+        if (from == std::string::npos) return "";
+        return list.substr(from, list.find("Vorschriften", from) - from);
+    }
     static bool Has(const std::string& text, const std::string& part)
     {
         return text.find(part) != std::string::npos;
@@ -173,7 +178,52 @@ TEST_F(ShearBucklingBatchTest, SlenderWebUnderShearIsNeverVerifiedOnAnyRoad)
                 EXPECT_FALSE(Has(list, "genauer Nachweis erforderlich")) << list;
                 EXPECT_FALSE(Has(err, "Schubbeulnachweis")) << err;
             }
+            // The notes of every section with webs say what the gate does.
+            EXPECT_TRUE(Has(list, "Beulen wird nicht untersucht; Stege über der Schubbeulgrenze "
+                                  "werden unter Querkraft nicht nachgewiesen."))
+                << list;
+            if (!c.gated) continue;
+            // The refused combination leaves no utilisation: the final
+            // result says so and shows no "ok" above the verdict (the FE net
+            // printed its c/t ratio "max U_c/t = ... < 1 ok" there).
+            const std::string final_result = Final_Result(list);
+            EXPECT_TRUE(Has(final_result, "keine Ausnutzung berechnet")) << final_result;
+            EXPECT_TRUE(Has(final_result, "Nachweise nicht geführt")) << final_result;
+            EXPECT_FALSE(Has(final_result, "max U")) << final_result;
+            EXPECT_FALSE(Has(final_result, "╬Hok")) << final_result;
+            EXPECT_TRUE(Has(final_result, "Tragfähigkeit nicht gewährleistet")) << final_result;
         }
+    }
+}
+
+// Two combinations, of which the first carries the shear that the slender web
+// cannot be verified for and the second bending alone: the final result shows
+// the second's stress utilisation, names the first as not verified and gives
+// no proof. Welded I, web 960 x 8, flanges 300 x 12, S 235: under M_y = 200 kNm
+// alone sigma = M/W_el = 200e6/(2 I_y/h) with I_y = (300·984³ − 292·960³)/12
+// = 2.2868e9 mm^4, W_el = 4.648e6 mm³, sigma = 43.0 N/mm², U = 0.183 (the
+// thin plates of the line model and the net give the same closed form).
+TEST_F(ShearBucklingBatchTest, FinalResultNamesTheCombinationWithoutProof)
+{
+    const Shear_Case& web = CASES[3];   // welded I, web 960 x 8
+    const double I_y = (300.0 * 984 * 984 * 984 - 292.0 * 960 * 960 * 960) / 12.0;
+    const double U_bending = 200 * kNm / (2 * I_y / 984) / 235.0;
+    for (const Road& road : {ROADS[0], ROADS[1]}) {
+        SCOPED_TRACE(road.label);
+        Build(web, road);
+        Alloc_Load_Combinations(position, 2);
+        position->combinations[0].V_z = web.V_z;
+        position->combinations[1].M_y = 200 * kNm;
+        ASSERT_EQ(Run_Built(), 1) << err;
+        const std::string final_result = Final_Result(List());
+        char line[64];
+        snprintf(line, sizeof line, "max U╬\\╠╬r = %.3lf", U_bending);
+        EXPECT_TRUE(Has(final_result, "Maximale Ausnutzung [Lk 2]")) << final_result;
+        EXPECT_TRUE(Has(final_result, line)) << final_result;
+        EXPECT_TRUE(Has(final_result, "Nachweise nicht vollständig geführt  ê  ohne Nachweis: Lk 1 "))
+            << final_result;
+        EXPECT_TRUE(Has(final_result, "Tragfähigkeit nicht gewährleistet")) << final_result;
+        EXPECT_FALSE(Has(final_result, VERDICT_OK)) << final_result;
     }
 }
 

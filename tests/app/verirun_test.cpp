@@ -4,11 +4,13 @@
 // with its plan file and the sections that follow the results.
 // The check of one combination is replaced by a table of utilisations, so the
 // run's own logic meets known values.
+#include "app/lcparts.h"
 #include "app/lcverify.h"
 #include "app/verihooks.h"
 #include "app/verirun.h"
 #include "app_fixture.h"
 #include "ktools/koliplot_line.h"
+#include "profile/profile_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,15 @@ void Fake_Plot_Section(const Profile_Record*, double ref_y, double ref_z, FILE*,
 {
     s_plot_calls++;
     Grafic_Rectangle_Outline(ref_y - 10.0, ref_z, ref_y + 10.0, ref_z + 20.0);
+}
+
+// A welded section of the type: height, web, flange width and thickness (mm;
+// the flanges alike), S 235.
+void Set_Parametric(Profile_Record* p, int type, double h, double t_w, double b, double t_f)
+{
+    Profile_Record q = kxprofile::Parametric(type, h, t_w, b, t_f, b, t_f, 0, 0, 0);
+    Profile_Copy(&q, p);
+    Profile_Clear(&q);
 }
 
 class VerificationRunTest : public kxapp::AppTest {
@@ -177,6 +188,142 @@ TEST_F(VerificationRunTest, CtUtilisationGovernsAndIsShownBesideTheStress)
     EXPECT_TRUE(Has(list, "Maximale Ausnutzung [Lk 1]"));
     EXPECT_TRUE(Has(list, "max U╬\\╠╬r = 0.700"));
     EXPECT_TRUE(Has(list, "max U╬\\c/t╬r = 0.900"));
+}
+
+// The final result never reads "ok" above a verdict that a combination without
+// a proof decides without saying which: the combinations whose check was not
+// carried out (2) or failed (1) are named below the maximum lines, at most
+// eight by number and the count of the rest.
+TEST_F(VerificationRunTest, FinalResultNamesTheCombinationsWithoutProof)
+{
+    const std::string named = "Nachweise nicht vollständig geführt  ê  ohne Nachweis: ";
+    struct Case {
+        std::vector<double> U;
+        std::vector<int> code;
+        const char* rows;      // the named rows, null: no such line
+        bool none_computed;
+    } cases[] = {
+        {{0.5, 0.3}, {0, 2}, "Lk 2 ", false},
+        {{0.5, 0.3}, {1, 0}, "Lk 1 ", false},
+        {{0.5, 0.3}, {}, nullptr, false},
+        // Nothing computed: the line of its own says that no proof was done.
+        {{0.0, 0.0}, {2, 2}, nullptr, true},
+        {std::vector<double>(11, 0.2), {0, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2},
+         "Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 und 2 weitere ", false},
+    };
+    for (const Case& c : cases) {
+        s_fake = Fake_Check{};
+        s_fake.U = c.U;
+        s_fake.code = c.code;
+        Rows(std::vector<double>(c.U.size(), -1000.0));
+        const std::string list = Run();
+        const std::string label = c.rows ? c.rows : "none";
+        const size_t verdict = list.find(c.code.empty() ? "Nachweis erbracht" : "Tragfähigkeit nicht gewährleistet");
+        ASSERT_NE(verdict, std::string::npos) << label << list;
+        EXPECT_EQ(Has(list, "keine Ausnutzung berechnet"), c.none_computed) << label;
+        EXPECT_EQ(Has(list, named), c.rows != nullptr) << label;
+        if (!c.rows) continue;
+        const size_t line = list.find(named + c.rows);
+        EXPECT_NE(line, std::string::npos) << label << list;
+        EXPECT_LT(list.find("max U = "), line) << label;
+        EXPECT_LT(line, verdict) << label;
+    }
+}
+
+// The c/t check switched off where it covers the section: one line of the
+// final result says so above the verdict. Not where the check does not apply
+// (flat and round bars, imported outlines), not for an aluminium alloy (always
+// classified, EN 1999-1-1 6.1.4), not on the road of EN 1993-1-1 6.2 (its gate
+// classifies the section whatever the switch) and not with given section
+// values alone (no plates).
+TEST_F(VerificationRunTest, FinalResultSaysWhenTheCtCheckWasSwitchedOff)
+{
+    const std::string line = "Der c/t-Nachweis wurde nicht geführt (Querschnittsklasse nicht geprüft)";
+    // The section: HE 280 A (PROFILE_NONE) or a welded section of the type,
+    // h x t (flat, round: diameter h).
+    struct Case {
+        const char* label;
+        int type;
+        double h, t;
+        int with_ct, aluminium, kind, elastic, plastic;
+        bool printed;
+    } cases[] = {
+        {"HE 280 A, switched off", PROFILE_NONE, 0, 0, 0, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, true},
+        {"HE 280 A, switched on", PROFILE_NONE, 0, 0, 1, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, false},
+        {"tube, switched off", PROFILE_TUBE, 88.9, 5, 0, 0, CHECK_ELASTIC, ELASTIC_FEM, 0, true},
+        {"elastic and plastic", PROFILE_NONE, 0, 0, 0, 0, CHECK_BOTH, ELASTIC_STRESS_PLANE,
+         PLASTIC_STRAIN_ITERATION, true},
+        {"flat bar", PROFILE_FLAT, 100, 10, 0, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, false},
+        {"round bar", PROFILE_ROUND, 50, 50, 0, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, false},
+        {"aluminium", PROFILE_NONE, 0, 0, 0, 1, CHECK_ELASTIC, ELASTIC_FEM, 0, false},
+        {"6.2", PROFILE_NONE, 0, 0, 0, 0, CHECK_PLASTIC, 0, PLASTIC_EC3_6_2, false},
+        {"elastic and 6.2", PROFILE_NONE, 0, 0, 0, 0, CHECK_BOTH, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2, false},
+        {"given values", PROFILE_NONE, 0, 0, 0, 0, CHECK_ELASTIC, ELASTIC_GIVEN, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        s_fake = Fake_Check{};
+        s_fake.U = {0.5};
+        Position_Set_Defaults(position);
+        position->print_control.graphic = 0;
+        if (c.type > PROFILE_NONE) Set_Parametric(&position->profile, c.type, c.h, c.t, 0, 0);
+        if (c.aluminium) position->material_kind = MATERIAL_KIND_ALUMINIUM;
+        position->with_ct = c.with_ct;
+        position->check_kind = c.kind;
+        position->elastic_method = c.elastic;
+        position->plastic_method = c.plastic;
+        position->given_A = 5000;
+        position->given_I_y = 1e8;
+        Rows({-1000.0});
+        const std::string list = Run();
+        const size_t verdict = list.find("Nachweis erbracht");
+        ASSERT_NE(verdict, std::string::npos) << list;
+        EXPECT_EQ(Has(list, line), c.printed) << list;
+        EXPECT_TRUE(!c.printed || list.find(line) < verdict);
+    }
+    // An imported outline has no plates that Table 5.2 names: the check does
+    // not cover it, and a switch that is off leaves nothing undone.
+    position->profile.kind = PROFILE_IMPORTED;
+    position->with_ct = 1;
+    EXPECT_EQ(CT_Check_Applies(position), 0);
+    EXPECT_EQ(CT_Check_Requested(position), 0);
+}
+
+// The notes: plate buckling is not examined, and where the section has webs
+// that the shear-buckling gate measures, the note says that such webs beyond
+// the limit are not verified under shear, which a refusal further down shows.
+TEST_F(VerificationRunTest, NotesSayThatWebsBeyondTheShearLimitAreNotVerified)
+{
+    const std::string plain = "Beulen wird nicht untersucht.\n";
+    const std::string webs = "Beulen wird nicht untersucht; Stege über der Schubbeulgrenze werden "
+                             "unter Querkraft nicht nachgewiesen.\n";
+    struct Case {
+        const char* label;
+        int type;              // a welded section of this type, PROFILE_NONE: HE 280 A
+        double h, t_w, b, t_f;
+        int elastic;
+        bool gated;
+    } cases[] = {
+        {"HE 280 A", PROFILE_NONE, 0, 0, 0, 0, ELASTIC_THIN_WALLED, true},
+        {"welded box", PROFILE_RECT_HOLLOW, 300, 8, 200, 10, ELASTIC_FEM, true},
+        {"welded tee", PROFILE_T, 200, 8, 150, 12, ELASTIC_STRESS_PLANE, true},
+        {"tube", PROFILE_TUBE, 88.9, 5, 0, 0, ELASTIC_THIN_WALLED, false},
+        {"angle", PROFILE_ANGLE, 120, 10, 120, 10, ELASTIC_THIN_WALLED, false},
+        {"flat bar", PROFILE_FLAT, 100, 10, 0, 0, ELASTIC_STRESS_PLANE, false},
+        {"given values", PROFILE_NONE, 0, 0, 0, 0, ELASTIC_GIVEN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Position_Set_Defaults(position);
+        position->print_control.graphic = 0;
+        if (c.type != PROFILE_NONE) Set_Parametric(&position->profile, c.type, c.h, c.t_w, c.b, c.t_f);
+        position->check_kind = CHECK_ELASTIC;
+        position->elastic_method = c.elastic;
+        Rows({-1000.0});
+        const std::string list = Run();
+        EXPECT_EQ(Has(list, webs), c.gated) << list;
+        EXPECT_EQ(Has(list, plain), !c.gated) << list;
+    }
 }
 
 TEST_F(VerificationRunTest, SummaryModesCheckWithoutListThenPrintTheChosenCombination)
