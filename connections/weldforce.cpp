@@ -279,31 +279,13 @@ static void _Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
     Para_Printf(file, "\n");
 }
 
-static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
+// The terms of F_N,Ed, each where its force is not 0, after "(".
+static void _Print_Normal_Force_Terms(FILE* file, const Weld_Joint* j)
 {
-    const char* p = Print_Line_Prefix;
-    if (t.delta_m > SMALL)
-        Para_Printf(file,
-                    "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
-                    "M╬\\%s,Ed╬r = %.2lf kNm\n",
-                    p, "p", Protocol_Mult_Dot, j->side == WELD_LEFT ? "-" : "+", "p", t.delta_m * 0.001);
-    else if (t.dropped)
-        Para_Printf(file,
-                    "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
-                    "(kein Zug in der Nahtwurzel)\n",
-                    p);
-    Para_Printf(file, "%sF╬\\N,Ed╬r = ", p);
-    const double value = t.n * 0.01;
-    // The short form only where N_Ed alone enters: the eccentricity moment of a
-    // one-sided weld adds its term ΔM_p,Ed/a to it.
-    if (!(std::fabs(j->M_p_Ed) > SMALL || std::fabs(j->M_s_Ed) > SMALL || t.delta_m > SMALL)) {
-        Para_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", value);
-        return;
-    }
     const char* join = "";
     Para_Printf(file, "(");
     const int one_side = j->side != WELD_TWO_SIDED && !_Full_Penetration(j);
-    const int eccentric = one_side && (j->options & WELD_OPT_ECCENTRIC);
+    const int eccentric_option = one_side && (j->options & WELD_OPT_ECCENTRIC);
     if (std::fabs(j->N_Ed) > SMALL) {
         // N_Ed of one of the two welds, halved on the line before.
         Para_Printf(file, "N╬\\Ed╬r");
@@ -319,16 +301,55 @@ static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld
         if (j->side == WELD_TWO_SIDED && std::fabs(j->M_p_Ed) > SMALL) {
             Para_Printf(file, "%sM╬\\%s,Ed╬r/t╬\\2╬r", join, "p");
             join = " + ";
-        } else if (one_side && !eccentric && std::fabs(j->M_p_Ed) > SMALL) {
+        } else if (one_side && !eccentric_option && std::fabs(j->M_p_Ed) > SMALL) {
             Para_Printf(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", j->side == WELD_LEFT ? "+" : "-", "p");
-            join = " + ";
-        } else if (eccentric && t.delta_m > SMALL) {
-            Para_Printf(file, "%súM╬\\%s,Ed╬r/a", join, "p");
             join = " + ";
         }
         if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", Protocol_Mult_Dot);
     }
-    Para_Printf(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", value);
+}
+
+// Where the throat carries N_Ed and ΔM_p,Ed alone: which model holds, the
+// moment about the throat's centroid with its lever arm e, and the force per
+// length at the throat's edge that it adds to F_Ed(σ⊥).
+static void _Print_Eccentricity_Lines(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
+{
+    const char* p = Print_Line_Prefix;
+    Para_Printf(file,
+                "%seinseitige Naht, Zug in der Nahtwurzel: die Nahtfläche a%sl╬\\eff╬r trägt N╬\\Ed╬r "
+                "und úM╬\\%s,Ed╬r allein (linear-elastisch)\n",
+                p, Protocol_Mult_Dot, "p");
+    Para_Printf(file,
+                "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%se %s M╬\\%s,Ed╬r = %.2lf kNm,  "
+                "e = t╬\\2╬r/2 %s a%ssin(║)/2 = %.2lf mm\n",
+                p, "p", Protocol_Mult_Dot, j->side == WELD_LEFT ? "-" : "+", "p", t.delta_m * 0.001,
+                j->weld.kind == WELD_BUTT ? "-" : "+", Protocol_Mult_Dot, t.e);
+}
+
+static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
+{
+    const char* p = Print_Line_Prefix;
+    if (t.eccentric)
+        _Print_Eccentricity_Lines(file, j, t);
+    else if (t.dropped)
+        Para_Printf(file,
+                    "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
+                    "(kein Zug in der Nahtwurzel)\n",
+                    p);
+    Para_Printf(file, "%sF╬\\N,Ed╬r = ", p);
+    const double value = t.n * 0.01;
+    // The short form only where N_Ed alone enters: M_p,Ed of a throat that
+    // carries the eccentricity alone is in ΔM_p,Ed, not here.
+    const int long_form = std::fabs(j->M_s_Ed) > SMALL || (!t.eccentric && std::fabs(j->M_p_Ed) > SMALL);
+    if (!long_form) {
+        Para_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", value);
+    } else {
+        _Print_Normal_Force_Terms(file, j);
+        Para_Printf(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", value);
+    }
+    if (t.bending > SMALL)
+        Para_Printf(file, "%sF╬\\úM,Ed╬r = |úM╬\\%s,Ed╬r|%s6/a / l╬\\eff╬r = %.2lf kN/cm\n", p, "p",
+                    Protocol_Mult_Dot, t.bending * 0.01);
 }
 
 // No throat forces (all three 0) where they cannot be formed: a weld without
@@ -366,15 +387,50 @@ static void _Print_Throat_Refusal(FILE* file, int level, const Weld_Throat_Force
     }
 }
 
+// Lever arm of N_Ed, which acts in the mid-plane of plate 2, about the
+// centroid of the throat of a one-sided weld (mm). The throat a starts at the
+// plate's welded face and lies at the angle θ to it, so that its centroid is
+// a sin θ/2 off that face: outside the plate for a fillet weld,
+// e = t_2/2 + a sin θ/2 (90°: t_2/2 + a/(2√2)), inside the plate's section
+// for a partial-penetration butt weld, e = t_2/2 - a sin θ/2 (θ = 90°:
+// (t_2 - a)/2). A fillet weld's penetration moves the throat toward the
+// plate; leaving it out makes e larger, on the safe side.
+static double _Throat_Eccentricity(const Weld_Joint* joint, double theta)
+{
+    const double half_t = 0.5 * joint->plate2.t;
+    const double offset = 0.5 * joint->weld.a * std::sin(theta * PI / 180.0);
+    return joint->weld.kind == WELD_BUTT ? half_t - offset : half_t + offset;
+}
+
+// A one-sided weld whose root is in tension (EN 1993-1-8 4.12(2), Fig. 4.13):
+// the far edge of the plate lifts off its contact, so that the throat section
+// a x l_eff alone carries N_Ed and the moment about its centroid
+// ΔM_p,Ed = N_Ed e ∓ M_p,Ed (N m). The stresses are those of the elastic
+// section (Navier), as EN 1993-1-8 4.9 does not let the check rely on the
+// ductility of the welds: N_Ed gives F_N,Ed = N_Ed/l_eff, resolved onto the
+// throat as every normal force; ΔM_p,Ed gives the force per length
+// 6 |ΔM_p,Ed|/(a l_eff) at the throat's edge, perpendicular to the throat,
+// so that it adds to F_Ed(σ⊥) alone.
+static void _Eccentric_Throat(const Weld_Joint* joint, double sign, Weld_Throat_Terms* t)
+{
+    t->eccentric = 1;
+    t->e = _Throat_Eccentricity(joint, t->theta);
+    t->delta_m = joint->N_Ed * t->e / 1000 + sign * joint->M_p_Ed;
+    t->bending = 6000.0 * std::fabs(t->delta_m) / (joint->weld.a * joint->l_eff);
+}
+
 // The normal force per length at the root of a weld that is not fully
 // penetrated: N_Ed and M_p,Ed over t_2 (halved for each of two welds), or for
-// a one-sided eccentric weld N_Ed with the eccentricity moment
-// ΔM_p,Ed = N_Ed t_2/2 ∓ M_p,Ed over the throat a (dropped where negative: no
-// tension at the root); M_s,Ed enters as 6 M/l_eff.
+// a one-sided eccentric weld N_Ed alone. There the moment N_Ed t_2/2 ∓ M_p,Ed
+// about the plate's welded face decides the model: positive, it opens the
+// joint beyond the weld, the root is in tension and the throat carries the
+// eccentricity (_Eccentric_Throat); else the plate bears on its contact and
+// the moment is dropped. M_s,Ed enters as 6 M/l_eff.
 static void _Root_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms* t)
 {
-    const double l = joint->l_eff, a = joint->weld.a, t_2 = joint->plate2.t;
+    const double l = joint->l_eff, t_2 = joint->plate2.t;
     const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
+    const int kind = joint->weld.kind;
     double n_0 = 0.0, m = 0.0;
     if (joint->side == WELD_TWO_SIDED) {
         n_0 = std::fabs(n_ed) / 2 + 1000.0 * std::fabs(m_p) / t_2;
@@ -387,29 +443,29 @@ static void _Root_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms* t)
         n_0 = std::fabs(n_s);
         m = 500.0 * std::fabs(m_s);
     } else {
-        double dm = joint->side == WELD_LEFT ? n_ed * t_2 / 2000 - m_p : n_ed * t_2 / 2000 + m_p;
-        if (!(dm > SMALL)) {
-            if (dm < -SMALL) t->dropped = 1;
-            dm = 0.0;
-        }
-        const double n_s = dm > 0.0 ? n_ed + 1000.0 * dm / a : n_ed;
-        t->n_sign = n_s > 0.0 ? 1 : (n_s < 0.0 ? -1 : 0);
-        n_0 = std::fabs(n_s);
-        t->delta_m = dm;
+        const double sign = joint->side == WELD_LEFT ? -1.0 : 1.0;
+        const double root = n_ed * t_2 / 2000 + sign * m_p;
+        if (root > SMALL && kind != WELD_SLOT && kind != WELD_PLUG) _Eccentric_Throat(joint, sign, t);
+        else if (root < -SMALL) t->dropped = 1;
+        t->n_sign = n_ed > 0.0 ? 1 : (n_ed < 0.0 ? -1 : 0);
+        n_0 = std::fabs(n_ed);
         m = 1000.0 * std::fabs(m_s);
     }
     t->bending_s = m > 0.0;
-    const int kind = joint->weld.kind;
     t->n = (kind == WELD_SLOT || kind == WELD_PLUG) ? 0.0 : (6.0 * m / l + n_0) / l;
 }
 
 // The components on the throat plane at the angle θ of the forces per
 // length n (normal, at the root) and v_s (transverse), with V_s,Ed in the
 // given sense: F_Ed(σ⊥) = F_N sin θ ± F_V,s cos θ, F_Ed(τ⊥) = F_N cos θ ∓ F_V,s sin θ.
+// The eccentricity moment on a throat that carries it alone adds F_ΔM at the
+// throat's edge where it raises |F_Ed(σ⊥)|; τ⊥ is the same across the throat,
+// so that edge governs both conditions and the resultant.
 static void _Decompose(const Weld_Throat_Terms& t, int sense, double* sigma_perp, double* tau_perp)
 {
     const double r = t.theta * PI / 180.0, v = sense * t.v_s;
     *sigma_perp = (v * std::cos(r) + t.n * std::sin(r)) * 1000.0;
+    if (t.bending > 0.0) *sigma_perp += std::copysign(t.bending * 1000.0, *sigma_perp);
     *tau_perp = (t.n * std::cos(r) - v * std::sin(r)) * 1000.0;
 }
 
@@ -462,16 +518,15 @@ static Weld_Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
     // N and M_s (and so does the one side of a two-sided weld considered
     // alone). A slot or plug weld is one weld and carries its shear whole.
     t.share = _Shared_by_Two_Welds(joint) ? 0.5 : 1.0;
+    t.theta = joint->weld.opening_angle;
+    if (joint->weld.kind != WELD_BUTT) t.theta *= 0.5;
+    if (joint->weld.opening_angle < 0.1) t.theta = 90.0;
     if (_Full_Penetration(joint))
         t.n = (std::fabs(6000.0 * joint->M_p_Ed / t_2 + joint->N_Ed) + 6000.0 * std::fabs(joint->M_s_Ed) / l) / l;
     else
         _Root_Normal_Force(joint, &t);
     t.v_p = t.share * std::fabs(joint->V_p_Ed) / l;
     t.v_s = t.share * std::fabs(joint->V_s_Ed) / l;
-
-    t.theta = joint->weld.opening_angle;
-    if (joint->weld.kind != WELD_BUTT) t.theta *= 0.5;
-    if (joint->weld.opening_angle < 0.1) t.theta = 90.0;
     joint->F_Ed_tau_par = t.v_p * 1000.0;
     int senses[2] = {1, 1};
     const int count = _Shear_Senses(joint, t, senses);
@@ -510,6 +565,7 @@ static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const 
     } else {
         Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, "s", Protocol_Mult_Dot);
         if (t.v_s > SMALL) Para_Printf(file, " %s F╬\\V%s,Ed╬r%scos(║)", plus, "s", Protocol_Mult_Dot);
+        if (t.bending > SMALL) Para_Printf(file, " %s F╬\\úM,Ed╬r", joint->F_Ed_sigma_perp < 0.0 ? "-" : "+");
         Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_sigma_perp * 1e-5);
     }
     if (std::fabs(joint->F_Ed_tau_perp) < SMALL) {
@@ -538,7 +594,7 @@ static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Weld
     Para_Printf(file, "%sBemessungswerte der ", p);
     if (!_Full_Penetration(joint)) Para_Printf(file, "im Wurzelpunkt wirkenden ");
     Para_Printf(file, "maximalen Kräfte:\n");
-    if (t.n > SMALL) _Print_Normal_Force_Line(file, joint, t);
+    if (t.n > SMALL || t.eccentric) _Print_Normal_Force_Line(file, joint, t);
     if (t.v_p > SMALL)
         Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "p", "p", t.v_p * 0.01);
     if (t.v_s > SMALL)

@@ -67,8 +67,12 @@ double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate
 // what they were formed from.
 struct Weld_Throat_Terms {
     double n, v_p, v_s;
-    double delta_m;    // eccentricity moment of a one-sided weld (N m), 0 else
-    int    dropped;    // a negative eccentricity moment was dropped
+    double delta_m;    // eccentricity moment about the throat's centroid of a
+                       // one-sided weld in tension at its root (N m), 0 else
+    int    dropped;    // no tension at the root: the eccentricity was dropped
+    int    eccentric;  // tension at the root: the throat alone carries N_Ed, ΔM
+    double e;          // lever arm of N_Ed about the throat's centroid (mm)
+    double bending;    // 6|ΔM|/(a l_eff) at the throat's edge, ⊥ to it (N/mm)
     double share;      // 0.5 where two welds share the forces, 1 else
     int    one_side;   // one side of a two-sided weld is considered alone
     double theta;      // angle between throat and plate 2 (degrees)

@@ -451,9 +451,13 @@ TEST_F(WeldCheck, ZeroPartialFactorFailsTheVerification)
 // and U = max((σ⊥² + 3τ⊥²)^½ / f_1w,d, |σ⊥| / f_2w,d).
 //  - n = 500, v = 300 N/mm: favourable 0.43649 (condition 2), mirror 0.54997.
 //  - n = 1000, v = 750 N/mm: favourable 0.95481, mirror 1.19477.
-//  - one-sided eccentric, N = 50 kN, t_2 = 10 mm: ΔM = N t_2/2 = 250 Nm,
-//    n = (N + ΔM/a)/l = 1000 N/mm, v = V_s/l = 200 N/mm: favourable 0.72008,
-//    mirror 0.87489.
+//  - one-sided eccentric, N = 50 kN, t_2 = 10 mm, tension at the root: the
+//    throat alone carries N and ΔM = N e, e = t_2/2 + a sin θ/2 = 6.768 mm
+//    (EN 1993-1-8 4.12(2), elastically after 4.9), so that σ⊥ gains
+//    6 ΔM/(a² l) = 812.13 N/mm² at the throat's edge; n = N/l = 500 N/mm,
+//    v = 200 N/mm: favourable σ⊥ = 911.13, τ⊥ = 42.43 N/mm², U = 3.51515
+//    (condition 2), mirror σ⊥ = 854.56, τ⊥ = 98.99 N/mm², U = 3.29691. (The
+//    couple N + N t_2/(2a) of before gave 0.72008 and 0.87489.)
 // The simplified method (4.5.3.3) takes the resultant (n² + v²)^½, the same
 // for both welds: 583.10 / (207.85·5) = 0.56108.
 TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
@@ -474,9 +478,9 @@ TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
         {"left side of two, N 100, V_s -60", WELD_LEFT, WELD_OPT_DIRECTIONAL, 100000, -60000, 0.54997, 1},
         {"left side of two, N -100, V_s 60", WELD_LEFT, WELD_OPT_DIRECTIONAL, -100000, 60000, 0.54997, 1},
         {"one-sided left, N 50, V_s 20", WELD_LEFT, WELD_OPT_DIRECTIONAL | WELD_OPT_ECCENTRIC, 50000, 20000,
-         0.72008, 1},
+         3.51515, 0},
         {"one-sided left, N 50, V_s -20", WELD_LEFT, WELD_OPT_DIRECTIONAL | WELD_OPT_ECCENTRIC, 50000, -20000,
-         0.87489, 1},
+         3.29691, 0},
         {"simplified two-sided N 100, V_s 60", WELD_TWO_SIDED, 0, 100000, 60000, 0.56108, 1},
         {"simplified two-sided N 100, V_s -60", WELD_TWO_SIDED, 0, 100000, -60000, 0.56108, 1},
     };
@@ -492,6 +496,111 @@ TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
         const std::string text = Text();
         EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, r.passes == 1) << text;
     }
+}
+
+// A one-sided weld whose root is in tension (EN 1993-1-8 4.12(2), Fig. 4.13):
+// the far edge of the plate lifts off its contact, so that the throat section
+// a x l alone carries N and ΔM = N e ∓ M_p about its centroid, with the
+// elastic stresses of 4.9 (no reliance on the weld's ductility):
+//   σ⊥ = N sin θ/(a l) + 6 |ΔM|/(a² l),  τ⊥ = N cos θ/(a l),
+// e the lever arm of N (mid-plane of plate 2) about the throat's centroid.
+//  - partial-penetration butt weld from one face, θ = 90°: the throat lies in
+//    the plate, e = (t_2 - a)/2; a = 8, t_2 = 30, l = 300 mm, N = 150 kN:
+//    e = 11 mm, σ⊥ = 62.5·(1 + 6·11/8) = 578.125 N/mm²;
+//  - fillet weld at 90° (θ = 45°): the throat lies outside the plate,
+//    e = t_2/2 + a sin θ/2; a = 5, t_2 = 10, l = 100 mm, N = 20 kN:
+//    e = 6.768 mm, σ⊥ = 28.28 + 324.85 = 353.14, τ⊥ = 28.28 N/mm².
+// M_p,Ed enters in its sense: side 2 adds it, side 1 takes it off. With no
+// tension at the root (N in compression) the plate bears on its contact and
+// the weld carries N alone, as before: σ⊥ = N/(a l) (butt), σ⊥ = τ⊥ =
+// N/(√2 a l) (fillet). Two-sided welds share N and are unchanged.
+// S235: directional (4.5.3.2) U = max((σ⊥² + 3τ⊥²)^½/360, |σ⊥|/259.2),
+// simplified (4.5.3.3) U = (σ⊥² + τ⊥²)^½/207.85.
+// (The couple of lever arm a, σ⊥ = (N + N t_2/(2a))/(a l), gave the butt
+// weld 0.693 where the elastic throat gives 2.230 and the fully plastic one
+// 1.369.)
+TEST_F(WeldCheck, OneSidedWeldInTensionCarriesItsEccentricityOnTheThroat)
+{
+    struct {
+        const char* name;
+        int    kind, side;
+        double N, M_p;                       // N, N m
+        double U_directional, U_simplified;  // hand values above
+        int    eccentric;                    // the throat carries ΔM
+    } rows[] = {
+        // The example: 578.125/259.2 = 2.23042 (condition 2), 578.125/207.85.
+        {"butt left, N 150", WELD_BUTT, WELD_LEFT, 150000, 0, 2.23042, 2.78151, 1},
+        {"butt right, N 150", WELD_BUTT, WELD_RIGHT, 150000, 0, 2.23042, 2.78151, 1},
+        // ΔM = 1.65 ∓ 1 kNm: σ⊥ = 62.5 + 6·0.65e6/(64·300) = 265.625 N/mm² (side 1),
+        // 62.5 + 6·2.65e6/(64·300) = 890.625 N/mm² (side 2).
+        {"butt left, N 150, M_p 1", WELD_BUTT, WELD_LEFT, 150000, 1000, 1.02479, 1.27799, 1},
+        {"butt right, N 150, M_p 1", WELD_BUTT, WELD_RIGHT, 150000, 1000, 3.43605, 4.28502, 1},
+        // Compression: σ⊥ = 62.5 N/mm².
+        {"butt left, N -150", WELD_BUTT, WELD_LEFT, -150000, 0, 0.24113, 0.30070, 0},
+        {"butt right, N -150", WELD_BUTT, WELD_RIGHT, -150000, 0, 0.24113, 0.30070, 0},
+        // 353.14/259.2 = 1.36241 (condition 2), (353.14² + 28.28²)^½/207.85.
+        {"fillet left, N 20", WELD_FILLET, WELD_LEFT, 20000, 0, 1.36241, 1.70447, 1},
+        {"fillet right, N 20", WELD_FILLET, WELD_RIGHT, 20000, 0, 1.36241, 1.70447, 1},
+        // ΔM = 135.36 ∓ 30 N m.
+        {"fillet left, N 20, M_p 0.03", WELD_FILLET, WELD_LEFT, 20000, 30, 1.08463, 1.35945, 1},
+        {"fillet right, N 20, M_p 0.03", WELD_FILLET, WELD_RIGHT, 20000, 30, 1.64019, 2.04996, 1},
+        // Compression: σ⊥ = τ⊥ = 28.28 N/mm², condition 1 2·28.28/360, 40/207.85.
+        {"fillet left, N -20", WELD_FILLET, WELD_LEFT, -20000, 0, 0.15713, 0.19245, 0},
+        {"fillet right, N -20", WELD_FILLET, WELD_RIGHT, -20000, 0, 0.15713, 0.19245, 0},
+        // Two-sided fillet: N/2 on each weld, σ⊥ = τ⊥ = 14.14 N/mm².
+        {"two-sided fillet, N 20", WELD_FILLET, WELD_TWO_SIDED, 20000, 0, 0.07857, 0.09623, 0},
+        // Two-sided butt weld a = 8 from each face: σ⊥ = N/2/(a l) = 31.25 N/mm².
+        {"two-sided butt, N 150", WELD_BUTT, WELD_TWO_SIDED, 150000, 0, 0.12056, 0.15035, 0},
+    };
+    for (const auto& r : rows) {
+        for (int directional : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << r.name << (directional ? ", directional" : ", simplified"));
+            const int butt = r.kind == WELD_BUTT;
+            joint.weld.kind = r.kind;
+            joint.weld.a = butt ? 8 : 5;
+            joint.plate1.t = joint.plate2.t = butt ? 30 : 10;
+            joint.l_eff = joint.weld.l_w = butt ? 300 : 100;
+            joint.side = r.side;
+            joint.options = WELD_OPT_ECCENTRIC | (directional ? WELD_OPT_DIRECTIONAL : 0);
+            joint.N_Ed = r.N;
+            joint.M_p_Ed = r.M_p;
+            Fresh();
+            Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+            const double u = directional ? r.U_directional : r.U_simplified;
+            EXPECT_NEAR(joint.U_max, u, 5e-5);
+            const std::string text = Text();
+            EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, u <= 1.0) << text;
+            EXPECT_EQ(text.find("Zug in der Nahtwurzel: die Nahtfläche") != std::string::npos, r.eccentric == 1)
+                << text;
+            if (r.side != WELD_TWO_SIDED && r.N < 0.0) {
+                EXPECT_NE(text.find("(kein Zug in der Nahtwurzel)"), std::string::npos) << text;
+            }
+        }
+    }
+    // The lines of the example say what was computed: the lever arm and
+    // the moment about the throat's centroid, σ⊥ from F_N and F_ΔM.
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.a = 8;
+    joint.plate1.t = joint.plate2.t = 30;
+    joint.l_eff = joint.weld.l_w = 300;
+    joint.side = WELD_LEFT;
+    joint.options = WELD_OPT_ECCENTRIC | WELD_OPT_DIRECTIONAL;
+    joint.N_Ed = 150000;
+    joint.M_p_Ed = 0;
+    Fresh();
+    Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+    const std::string text = Text();
+    for (const char* line : {
+             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬re - M╬\\p,Ed╬r = 1.65 kNm,  "
+             "e = t╬\\2╬r/2 - a╬/.╬rsin(║)/2 = 11.00 mm\n",
+             "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 5.00 kN/cm\n",
+             // 6·1.65e6/(8·300) = 4125 N/mm.
+             "F╬\\úM,Ed╬r = |úM╬\\p,Ed╬r|╬/.╬r6/a / l╬\\eff╬r = 41.25 kN/cm\n",
+             "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) + F╬\\úM,Ed╬r = 46.25 kN/cm\n",
+             "╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 578.1",   // 578.125
+             "U╬\\w╬r = 2.230",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 // A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8
