@@ -528,7 +528,7 @@ TEST_F(WeldCheck, OneSidedWeldInTensionCarriesItsEccentricityOnTheThroat)
         double U_directional, U_simplified;  // hand values above
         int    eccentric;                    // the throat carries ΔM
     } rows[] = {
-        // The example: 578.125/259.2 = 2.23042 (condition 2), 578.125/207.85.
+        // a 8, t_2 30, l 300, N 150 kN: 578.125/259.2 = 2.23042 (condition 2), 578.125/207.85.
         {"butt left, N 150", WELD_BUTT, WELD_LEFT, 150000, 0, 2.23042, 2.78151, 1},
         {"butt right, N 150", WELD_BUTT, WELD_RIGHT, 150000, 0, 2.23042, 2.78151, 1},
         // ΔM = 1.65 ∓ 1 kNm: σ⊥ = 62.5 + 6·0.65e6/(64·300) = 265.625 N/mm² (side 1),
@@ -577,7 +577,7 @@ TEST_F(WeldCheck, OneSidedWeldInTensionCarriesItsEccentricityOnTheThroat)
             }
         }
     }
-    // The lines of the example say what was computed: the lever arm and
+    // The lines of that butt weld say what was computed: the lever arm and
     // the moment about the throat's centroid, σ⊥ from F_N and F_ΔM.
     joint.weld.kind = WELD_BUTT;
     joint.weld.a = 8;
