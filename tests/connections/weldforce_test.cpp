@@ -46,6 +46,7 @@ protected:
     FILE*         out = nullptr;
     void SetUp() override
     {
+        gamma.gamma_M0 = 1.0;
         gamma.gamma_M2 = 1.25;
         joint.gamma_m = &gamma;
         Set_Plate(&joint.plate1, S235, 10);
@@ -174,6 +175,15 @@ struct Throat_Case {
 };
 
 const double R2 = std::sqrt(0.5);
+
+// The tension Z = N + C of a one-sided weld that is the tie of a couple with
+// plate 2's contact: C bears at f_y over the depth x_c from the far face,
+// C (d - x_c/2) = M (the closing moment about the weld, N mm), so that
+// x_c = d - (d² - 2M/(f_y l))^½ and C = f_y l x_c. N; f_l = f_y l (N/mm).
+double Tie(double N, double M, double d, double f_l)
+{
+    return N + f_l * (d - std::sqrt(d * d - 2.0 * M / f_l));
+}
 const Throat_Case THROAT[] = {
     // Two-sided fillet weld, 90°: n = N/2/l = 500 N/mm on each weld, θ = 45°.
     {"two-sided axial", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 100000, 0, 0, 0, 0,
@@ -223,11 +233,17 @@ const Throat_Case THROAT[] = {
     // 6 N e/(a l) = 12 375 N/mm, all of it σ⊥.
     {"one-sided butt", WELD_BUTT, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 30, 8, 150000, 0, 0, 0, 0,
      (1500 + 6 * 150000 * 11.0 / (8 * 100)) * 1000, 0, 0},
-    // No tension at the root, the plate bears on its contact: the moment is
-    // dropped and n = |N|/l, as before. Side 1 with M_p = 100 N m:
-    // N t_2/2 - M_p = 50 - 100 N m < 0; and N in compression.
-    {"eccentricity dropped", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 100,
-     0, 0, 0, 100000 * R2, 100000 * R2, 0},
+    // M_p,Ed closing the joint, ΔM = N e - M_p = 67.68 - 100 N m < 0 about the
+    // throat's centroid: plate 2 bears on its free edge and the weld is the
+    // tie of the couple (statics of the rigid plate): Z = N + C with
+    // C (d - x_c/2) = |ΔM|, C = f_y l x_c, d = t_2 + a sin θ/2 the distance
+    // from the weld to the far face, f_y = 216 N/mm² here. (The moment was
+    // dropped before, n = N/l.)
+    {"one-sided, M_p closes", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 100,
+     0, 0, 0, Tie(10000, 100000 - 10000 * (5 + 2.5 * R2), 10 + 2.5 * R2, 216 * 100) / 100 * R2 * 1000,
+     Tie(10000, 100000 - 10000 * (5 + 2.5 * R2), 10 + 2.5 * R2, 216 * 100) / 100 * R2 * 1000, 0},
+    // N in compression: the tie Z = N + C = N (1 - e/z) is in compression too,
+    // and the weld carries |N| as before, n = |N|/l.
     {"one-sided compression", WELD_FILLET, WELD_RIGHT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, -10000, 0,
      0, 0, 0, 100000 * R2, 100000 * R2, 0},
     // One side of a two-sided weld: n_0 = |N/2 - 1000 M_p/t_2| for side 2.
@@ -272,7 +288,16 @@ TEST_F(WeldForce, ThroatForcesByHand)
              "e = t╬\\2╬r/2 - a╬/.╬rsin(║)/2 = 11.00 mm\n",
              "F╬\\úM,Ed╬r = |úM╬\\p,Ed╬r|╬/.╬r6/a / l╬\\eff╬r = 123.75 kN/cm\n",
              "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) + F╬\\úM,Ed╬r = 138.75 kN/cm\n",
-             "Moment aus Lastexzentrizität braucht nicht berücksichtigt zu werden",
+             "Moment aus Lastexzentrizität braucht nicht berücksichtigt zu werden (kein Zug in der Nahtwurzel)\n",
+             // The closing M_p: ΔM = -32.32 N m, x_c = 0.13 mm, z = 11.70 mm,
+             // C = 2.76 kN, Z = 12.76 kN, n = 127.6 N/mm.
+             "einseitige Naht, Kontakt am freien Rand: die Naht trägt die Zugkraft Z des Kräftepaares "
+             "aus N╬\\Ed╬r und M╬\\p,Ed╬r\n",
+             "Druckzone x╬\\c╬r = C/(f╬\\y╬r/└╬\\M0╬r╬/.╬rl╬\\eff╬r) = 0.13 mm,  "
+             "f╬\\y╬r/└╬\\M0╬r = 216.0 N/mm²\n",
+             "Hebelarm z = t╬\\2╬r + a╬/.╬rsin(║)/2 - x╬\\c╬r/2 = 11.70 mm,  C = |úM╬\\p,Ed╬r|/z = 2.76 kN,  "
+             "Z = N╬\\Ed╬r + C = 12.76 kN\n",
+             "F╬\\N,Ed╬r = Z / l╬\\eff╬r = 1.28 kN/cm\n",
              "zweiseitige Naht, nur eine Seite wird betrachtet",
              "je Naht: V╬\\p,Ed╬r = V╬\\p,Ed╬r/2 = 25.00 kN\n",
              "je Naht: V╬\\s,Ed╬r = V╬\\s,Ed╬r/2 = 20.00 kN\n",
