@@ -366,13 +366,10 @@ static double _Parent_Metal_Limit(const Weld_Joint* joint)
                   gamma_M0);
         return 0.0;
     }
-    Material_Record m1, m2;
-    Material_Copy_for_Thickness(&joint->plate1.material, &m1, joint->plate1.t);
-    Material_Copy_for_Thickness(&joint->plate2.material, &m2, joint->plate2.t);
-    const double limit = std::fmin(m1.f_y, m2.f_y) / gamma_M0;
-    if (std::isfinite(limit) && limit > SMALL) return limit;
-    QUBReport("Schweißnaht: f_y = %g: Festigkeit des Bauteils nicht ermittelbar",
-              std::fmin(m1.f_y, m2.f_y));
+    double f_y = 0.0;
+    const double limit = Weld_Joint_Yield_Limit(joint, &f_y);
+    if (limit > 0.0) return limit;
+    QUBReport("Schweißnaht: f_y = %g: Festigkeit des Bauteils nicht ermittelbar", f_y);
     return 0.0;
 }
 

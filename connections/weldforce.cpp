@@ -61,6 +61,18 @@ double Weld_Joint_Gamma_M0(const Weld_Joint* joint)
     return joint->gamma_m == nullptr ? 0.0 : _Joint_Factors(joint).gamma_M0;
 }
 
+double Weld_Joint_Yield_Limit(const Weld_Joint* joint, double* f_y)
+{
+    Material_Record m1, m2;
+    Material_Copy_for_Thickness(&joint->plate1.material, &m1, joint->plate1.t);
+    Material_Copy_for_Thickness(&joint->plate2.material, &m2, joint->plate2.t);
+    if (f_y != nullptr) *f_y = std::fmin(m1.f_y, m2.f_y);
+    const double gamma_M0 = Weld_Joint_Gamma_M0(joint);
+    if (!std::isfinite(gamma_M0) || gamma_M0 < 0.01) return 0.0;
+    const double limit = std::fmin(m1.f_y, m2.f_y) / gamma_M0;
+    return std::isfinite(limit) && limit > SMALL ? limit : 0.0;
+}
+
 int Weld_Strength_Refused(double beta_w, double gamma_M2)
 {
     const double d = beta_w * gamma_M2;
@@ -279,32 +291,18 @@ static void _Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
     Para_Printf(file, "\n");
 }
 
-static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
+// The terms of F_N,Ed, each where its force is not 0, after "(": the first
+// is N_Ed, or the tension Z of a weld in a couple with its contact.
+static void _Print_Normal_Force_Terms(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
 {
-    const char* p = Print_Line_Prefix;
-    if (t.delta_m > SMALL)
-        Para_Printf(file,
-                    "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
-                    "M╬\\%s,Ed╬r = %.2lf kNm\n",
-                    p, "p", Protocol_Mult_Dot, j->side == WELD_LEFT ? "-" : "+", "p", t.delta_m * 0.001);
-    else if (t.dropped)
-        Para_Printf(file,
-                    "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
-                    "(kein Zug in der Nahtwurzel)\n",
-                    p);
-    Para_Printf(file, "%sF╬\\N,Ed╬r = ", p);
-    const double value = t.n * 0.01;
-    // The short form only where N_Ed alone enters: the eccentricity moment of a
-    // one-sided weld adds its term ΔM_p,Ed/a to it.
-    if (!(std::fabs(j->M_p_Ed) > SMALL || std::fabs(j->M_s_Ed) > SMALL || t.delta_m > SMALL)) {
-        Para_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", value);
-        return;
-    }
     const char* join = "";
     Para_Printf(file, "(");
     const int one_side = j->side != WELD_TWO_SIDED && !_Full_Penetration(j);
-    const int eccentric = one_side && (j->options & WELD_OPT_ECCENTRIC);
-    if (std::fabs(j->N_Ed) > SMALL) {
+    const int eccentric_option = one_side && (j->options & WELD_OPT_ECCENTRIC);
+    if (t.model == WELD_ECC_CONTACT) {
+        Para_Printf(file, "Z");
+        join = " + ";
+    } else if (std::fabs(j->N_Ed) > SMALL) {
         // N_Ed of one of the two welds, halved on the line before.
         Para_Printf(file, "N╬\\Ed╬r");
         join = " + ";
@@ -319,16 +317,87 @@ static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld
         if (j->side == WELD_TWO_SIDED && std::fabs(j->M_p_Ed) > SMALL) {
             Para_Printf(file, "%sM╬\\%s,Ed╬r/t╬\\2╬r", join, "p");
             join = " + ";
-        } else if (one_side && !eccentric && std::fabs(j->M_p_Ed) > SMALL) {
+        } else if (one_side && !eccentric_option && std::fabs(j->M_p_Ed) > SMALL) {
             Para_Printf(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", j->side == WELD_LEFT ? "+" : "-", "p");
-            join = " + ";
-        } else if (eccentric && t.delta_m > SMALL) {
-            Para_Printf(file, "%súM╬\\%s,Ed╬r/a", join, "p");
             join = " + ";
         }
         if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", Protocol_Mult_Dot);
     }
-    Para_Printf(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", value);
+}
+
+// ΔM_p,Ed of a one-sided weld: the moment of its loads about the throat's
+// centroid, with the lever arm e of N_Ed.
+static void _Print_Eccentricity_Moment(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
+{
+    Para_Printf(file,
+                "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%se %s M╬\\%s,Ed╬r = %.2lf kNm,  "
+                "e = t╬\\2╬r/2 %s a%ssin(║)/2 = %.2lf mm\n",
+                Print_Line_Prefix, "p", Protocol_Mult_Dot, j->side == WELD_LEFT ? "-" : "+", "p",
+                t.delta_m * 0.001, j->weld.kind == WELD_BUTT ? "-" : "+", Protocol_Mult_Dot, t.e);
+}
+
+// Which model carries the eccentricity of a one-sided weld, and its terms:
+// the throat alone (ΔM_p,Ed with its lever arm e), the couple of weld and
+// contact (ΔM_p,Ed, the compression zone at the free edge, the lever arm z,
+// C and the weld's tension Z), or |N_Ed| where that is the larger force.
+static void _Print_Eccentricity_Lines(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
+{
+    const char* p = Print_Line_Prefix;
+    switch (t.model) {
+    case WELD_ECC_THROAT:
+    case WELD_ECC_NO_BEARING:
+        Para_Printf(file, "%seinseitige Naht, %s: die Nahtfläche a%sl╬\\eff╬r trägt N╬\\Ed╬r "
+                    "und úM╬\\%s,Ed╬r allein (linear-elastisch)\n", p,
+                    t.model == WELD_ECC_THROAT ? "Zug in der Nahtwurzel"
+                                               : "Kontakt am freien Rand trägt die Druckkraft nicht",
+                    Protocol_Mult_Dot, "p");
+        _Print_Eccentricity_Moment(file, j, t);
+        break;
+    case WELD_ECC_CONTACT:
+        Para_Printf(file, "%seinseitige Naht, Kontakt am freien Rand: die Naht trägt die Zugkraft Z "
+                    "des Kräftepaares aus N╬\\Ed╬r und M╬\\%s,Ed╬r\n", p, "p");
+        _Print_Eccentricity_Moment(file, j, t);
+        Para_Printf(file, "%sDruckzone x╬\\c╬r = C/(f╬\\y╬r/└╬\\M0╬r%sl╬\\eff╬r) = %.2lf mm,  "
+                    "f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²\n", p, Protocol_Mult_Dot, t.x_c, t.bearing);
+        Para_Printf(file, "%sHebelarm z = t╬\\2╬r %s a%ssin(║)/2 - x╬\\c╬r/2 = %.2lf mm,  "
+                    "C = |úM╬\\%s,Ed╬r|/z = %.2lf kN,  Z = N╬\\Ed╬r + C = %.2lf kN\n",
+                    p, j->weld.kind == WELD_BUTT ? "-" : "+", Protocol_Mult_Dot, t.z, "p",
+                    t.contact * 0.001, t.tie * 0.001);
+        break;
+    case WELD_ECC_NO_TENSION:
+        Para_Printf(file, "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
+                    "(kein Zug in der Nahtwurzel)\n", p);
+        break;
+    case WELD_ECC_LESS_TENSION:
+        Para_Printf(file, "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
+                    "(Zugkraft der Naht Z = %.2lf kN < |N╬\\Ed╬r|)\n", p, t.tie * 0.001);
+        break;
+    default:
+        break;
+    }
+}
+
+static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld_Throat_Terms& t)
+{
+    const char* p = Print_Line_Prefix;
+    _Print_Eccentricity_Lines(file, j, t);
+    Para_Printf(file, "%sF╬\\N,Ed╬r = ", p);
+    const double value = t.n * 0.01;
+    // The short form only where one force alone enters: M_p,Ed of a one-sided
+    // weld with the eccentricity option is in ΔM_p,Ed or Z, never here.
+    const int eccentric_option =
+        j->side != WELD_TWO_SIDED && !_Full_Penetration(j) && (j->options & WELD_OPT_ECCENTRIC);
+    const int long_form = std::fabs(j->M_s_Ed) > SMALL || (!eccentric_option && std::fabs(j->M_p_Ed) > SMALL);
+    if (!long_form) {
+        Para_Printf(file, "%s / l╬\\eff╬r = %.2lf kN/cm\n", t.model == WELD_ECC_CONTACT ? "Z" : "N╬\\Ed╬r",
+                    value);
+    } else {
+        _Print_Normal_Force_Terms(file, j, t);
+        Para_Printf(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", value);
+    }
+    if (t.bending > SMALL)
+        Para_Printf(file, "%sF╬\\úM,Ed╬r = |úM╬\\%s,Ed╬r|%s6/a / l╬\\eff╬r = %.2lf kN/cm\n", p, "p",
+                    Protocol_Mult_Dot, t.bending * 0.01);
 }
 
 // No throat forces (all three 0) where they cannot be formed: a weld without
@@ -366,15 +435,126 @@ static void _Print_Throat_Refusal(FILE* file, int level, const Weld_Throat_Force
     }
 }
 
+// Lever arm of N_Ed, which acts in the mid-plane of plate 2, about the
+// centroid of the throat of a one-sided weld (mm). The throat a starts at the
+// plate's welded face and lies at the angle θ to it, so that its centroid is
+// a sin θ/2 off that face: outside the plate for a fillet weld,
+// e = t_2/2 + a sin θ/2 (90°: t_2/2 + a/(2√2)), inside the plate's section
+// for a partial-penetration butt weld, e = t_2/2 - a sin θ/2 (θ = 90°:
+// (t_2 - a)/2). A fillet weld's penetration moves the throat toward the
+// plate; leaving it out makes e larger, on the safe side.
+static double _Throat_Eccentricity(const Weld_Joint* joint, double theta)
+{
+    const double half_t = 0.5 * joint->plate2.t;
+    const double offset = 0.5 * joint->weld.a * std::sin(theta * PI / 180.0);
+    return joint->weld.kind == WELD_BUTT ? half_t - offset : half_t + offset;
+}
+
+// The throat section a x l_eff carries N_Ed and ΔM_p,Ed alone, with no
+// contact at the free edge of plate 2 (EN 1993-1-8 4.12(2), Fig. 4.13). The
+// stresses are those of the elastic section (Navier), as EN 1993-1-8 4.9 does
+// not let the check rely on the ductility of the welds: N_Ed gives
+// F_N,Ed = N_Ed/l_eff, resolved onto the throat as every normal force;
+// ΔM_p,Ed gives the force per length 6 |ΔM_p,Ed|/(a l_eff) at the throat's
+// edge, perpendicular to the throat, so that it adds to F_Ed(σ⊥) alone.
+static void _Eccentric_Throat(const Weld_Joint* joint, int model, Weld_Throat_Terms* t)
+{
+    t->model = model;
+    t->bending = 6000.0 * std::fabs(t->delta_m) / (joint->weld.a * joint->l_eff);
+}
+
+// The couple of weld and contact of a one-sided weld whose loads close the
+// joint (ΔM_p,Ed < 0). Statics of the rigid plate 2, x from its welded face
+// into the plate: N_Ed acts at x = t_2/2, the weld's tension Z at its
+// throat's centroid x_w = t_2/2 - e (outside the plate for a fillet weld,
+// inside for a butt weld), the compression C >= 0 of plate 2's free edge,
+// which bears on plate 1, toward the far face x = t_2. Z - C = N_Ed, and
+// about the weld C z = -ΔM_p,Ed, z the lever arm from the weld to C: C >= 0
+// exactly where ΔM_p,Ed <= 0. It is the moment about the throat's centroid
+// that decides, not the one about the welded face, N_Ed t_2/2 ∓ M_p,Ed,
+// which differs by N_Ed a sin θ/2: where their signs differ the contact
+// would have to pull, or the throat would be taken to carry a moment that
+// presses the plate onto its contact. A line contact at the far face gives
+// the largest lever, d = t_2 - x_w; but steel bears on steel with at most
+// f_y/γ_M0 of the weaker plate (EN 1993-1-1 6.2.4), so that C spreads over
+// the depth x_c = C/(f_y/γ_M0 l_eff) from the far face and z = d - x_c/2:
+// f l x_c (d - x_c/2) = |ΔM_p,Ed| gives x_c = d - (d² - 2|ΔM_p,Ed|/(f l))^½.
+// The zone must fit into the face that bears: the whole plate edge beside a
+// fillet weld, t_2 - a sin θ beside a butt weld. (The line contact at the far
+// face would understate Z, at the weld's resistance under M_p,Ed alone in
+// S 235, by 11 to 30 % for a fillet weld with a/t_2 = 0.2 to 0.5 and by 14
+// to 38 % for a butt weld with a/t_2 = 0.2 to 0.4.) Z is the normal force of
+// the weld, resolved onto the throat as every normal force. 0 where the
+// contact cannot bear C, or f_y/γ_M0 is not known: the throat, which needs
+// no contact, must then carry ΔM_p,Ed alone.
+static int _Bearing_Couple(const Weld_Joint* joint, Weld_Throat_Terms* t)
+{
+    const double t_2 = joint->plate2.t, l = joint->l_eff;
+    const double a_x = joint->weld.a * std::sin(t->theta * PI / 180.0);
+    const double d = 0.5 * t_2 + t->e;
+    const double face = joint->weld.kind == WELD_BUTT ? t_2 - a_x : t_2;
+    const double f = Weld_Joint_Yield_Limit(joint, nullptr);
+    const double m_c = -1000.0 * t->delta_m;   // N mm
+    if (!(f > 0.0)) {
+        QUBReport("Schweißnaht: f_y/gamma_M0 nicht ermittelbar: kein Kontakt am freien Rand angesetzt");
+        return 0;
+    }
+    if (!(face > SMALL) || m_c > f * l * face * (d - 0.5 * face)) return 0;
+    const double q = 2.0 * m_c / (f * l);
+    t->bearing = f;
+    t->x_c = q / (d + std::sqrt(d * d - q));   // d - (d² - q)^½ without the cancellation
+    t->z = d - 0.5 * t->x_c;
+    t->contact = f * l * t->x_c;
+    t->tie = joint->N_Ed + t->contact;
+    return 1;
+}
+
+// The normal force n_0 (N) of a one-sided weld with the eccentricity option,
+// from the moment of its loads about the throat's centroid,
+// ΔM_p,Ed = N_Ed e ∓ M_p,Ed (N m; − side 1, + side 2): positive, it opens
+// the joint beyond the weld and the throat carries it (_Eccentric_Throat);
+// negative, the joint closes onto its contact and the weld is the tie of the
+// couple (_Bearing_Couple). The weld carries at least |N_Ed|, as it always
+// did without tension at its root: the cases without M_p,Ed (N_Ed in
+// compression) keep that value, and where the tie is in tension but smaller
+// than a compressive N_Ed, both senses of V_s,Ed are checked with |N_Ed|.
+static double _One_Sided_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms* t)
+{
+    const double n_ed = joint->N_Ed;
+    t->n_sign = n_ed > 0.0 ? 1 : (n_ed < 0.0 ? -1 : 0);
+    const int kind = joint->weld.kind;
+    if (kind == WELD_SLOT || kind == WELD_PLUG) return std::fabs(n_ed);
+    const double sign = joint->side == WELD_LEFT ? -1.0 : 1.0;
+    t->e = _Throat_Eccentricity(joint, t->theta);
+    t->delta_m = n_ed * t->e / 1000 + sign * joint->M_p_Ed;
+    if (t->delta_m > SMALL) {
+        _Eccentric_Throat(joint, WELD_ECC_THROAT, t);
+    } else if (t->delta_m < -SMALL) {
+        if (!_Bearing_Couple(joint, t)) {
+            _Eccentric_Throat(joint, WELD_ECC_NO_BEARING, t);
+        } else if (t->tie > std::fabs(n_ed)) {
+            t->model = WELD_ECC_CONTACT;
+            t->n_sign = 1;
+            return t->tie;
+        } else if (t->tie > 0.0) {
+            t->model = WELD_ECC_LESS_TENSION;
+            t->n_sign = 0;
+        } else {
+            t->model = WELD_ECC_NO_TENSION;
+        }
+    }
+    return std::fabs(n_ed);
+}
+
 // The normal force per length at the root of a weld that is not fully
 // penetrated: N_Ed and M_p,Ed over t_2 (halved for each of two welds), or for
-// a one-sided eccentric weld N_Ed with the eccentricity moment
-// ΔM_p,Ed = N_Ed t_2/2 ∓ M_p,Ed over the throat a (dropped where negative: no
-// tension at the root); M_s,Ed enters as 6 M/l_eff.
+// a one-sided eccentric weld _One_Sided_Normal_Force. M_s,Ed enters as
+// 6 M/l_eff.
 static void _Root_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms* t)
 {
-    const double l = joint->l_eff, a = joint->weld.a, t_2 = joint->plate2.t;
+    const double l = joint->l_eff, t_2 = joint->plate2.t;
     const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
+    const int kind = joint->weld.kind;
     double n_0 = 0.0, m = 0.0;
     if (joint->side == WELD_TWO_SIDED) {
         n_0 = std::fabs(n_ed) / 2 + 1000.0 * std::fabs(m_p) / t_2;
@@ -387,29 +567,24 @@ static void _Root_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms* t)
         n_0 = std::fabs(n_s);
         m = 500.0 * std::fabs(m_s);
     } else {
-        double dm = joint->side == WELD_LEFT ? n_ed * t_2 / 2000 - m_p : n_ed * t_2 / 2000 + m_p;
-        if (!(dm > SMALL)) {
-            if (dm < -SMALL) t->dropped = 1;
-            dm = 0.0;
-        }
-        const double n_s = dm > 0.0 ? n_ed + 1000.0 * dm / a : n_ed;
-        t->n_sign = n_s > 0.0 ? 1 : (n_s < 0.0 ? -1 : 0);
-        n_0 = std::fabs(n_s);
-        t->delta_m = dm;
+        n_0 = _One_Sided_Normal_Force(joint, t);
         m = 1000.0 * std::fabs(m_s);
     }
     t->bending_s = m > 0.0;
-    const int kind = joint->weld.kind;
     t->n = (kind == WELD_SLOT || kind == WELD_PLUG) ? 0.0 : (6.0 * m / l + n_0) / l;
 }
 
 // The components on the throat plane at the angle θ of the forces per
 // length n (normal, at the root) and v_s (transverse), with V_s,Ed in the
 // given sense: F_Ed(σ⊥) = F_N sin θ ± F_V,s cos θ, F_Ed(τ⊥) = F_N cos θ ∓ F_V,s sin θ.
+// The eccentricity moment on a throat that carries it alone adds F_ΔM at the
+// throat's edge where it raises |F_Ed(σ⊥)|; τ⊥ is the same across the throat,
+// so that edge governs both conditions and the resultant.
 static void _Decompose(const Weld_Throat_Terms& t, int sense, double* sigma_perp, double* tau_perp)
 {
     const double r = t.theta * PI / 180.0, v = sense * t.v_s;
     *sigma_perp = (v * std::cos(r) + t.n * std::sin(r)) * 1000.0;
+    if (t.bending > 0.0) *sigma_perp += std::copysign(t.bending * 1000.0, *sigma_perp);
     *tau_perp = (t.n * std::cos(r) - v * std::sin(r)) * 1000.0;
 }
 
@@ -462,16 +637,15 @@ static Weld_Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
     // N and M_s (and so does the one side of a two-sided weld considered
     // alone). A slot or plug weld is one weld and carries its shear whole.
     t.share = _Shared_by_Two_Welds(joint) ? 0.5 : 1.0;
+    t.theta = joint->weld.opening_angle;
+    if (joint->weld.kind != WELD_BUTT) t.theta *= 0.5;
+    if (joint->weld.opening_angle < 0.1) t.theta = 90.0;
     if (_Full_Penetration(joint))
         t.n = (std::fabs(6000.0 * joint->M_p_Ed / t_2 + joint->N_Ed) + 6000.0 * std::fabs(joint->M_s_Ed) / l) / l;
     else
         _Root_Normal_Force(joint, &t);
     t.v_p = t.share * std::fabs(joint->V_p_Ed) / l;
     t.v_s = t.share * std::fabs(joint->V_s_Ed) / l;
-
-    t.theta = joint->weld.opening_angle;
-    if (joint->weld.kind != WELD_BUTT) t.theta *= 0.5;
-    if (joint->weld.opening_angle < 0.1) t.theta = 90.0;
     joint->F_Ed_tau_par = t.v_p * 1000.0;
     int senses[2] = {1, 1};
     const int count = _Shear_Senses(joint, t, senses);
@@ -510,6 +684,7 @@ static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const 
     } else {
         Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, "s", Protocol_Mult_Dot);
         if (t.v_s > SMALL) Para_Printf(file, " %s F╬\\V%s,Ed╬r%scos(║)", plus, "s", Protocol_Mult_Dot);
+        if (t.bending > SMALL) Para_Printf(file, " %s F╬\\úM,Ed╬r", joint->F_Ed_sigma_perp < 0.0 ? "-" : "+");
         Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_sigma_perp * 1e-5);
     }
     if (std::fabs(joint->F_Ed_tau_perp) < SMALL) {
@@ -538,7 +713,7 @@ static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Weld
     Para_Printf(file, "%sBemessungswerte der ", p);
     if (!_Full_Penetration(joint)) Para_Printf(file, "im Wurzelpunkt wirkenden ");
     Para_Printf(file, "maximalen Kräfte:\n");
-    if (t.n > SMALL) _Print_Normal_Force_Line(file, joint, t);
+    if (t.n > SMALL || t.bending > SMALL) _Print_Normal_Force_Line(file, joint, t);
     if (t.v_p > SMALL)
         Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "p", "p", t.v_p * 0.01);
     if (t.v_s > SMALL)

@@ -18,6 +18,10 @@ void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* pla
 double Weld_Joint_Gamma_M2(const Weld_Joint* joint);
 // γ_M0 of the joint's partial factors, likewise; 0 without a record.
 double Weld_Joint_Gamma_M0(const Weld_Joint* joint);
+// f_y/γ_M0 of the weaker plate joined, each for its thickness (N/mm²), and
+// that f_y into *f_y when given; 0 where it cannot be formed (no positive
+// finite γ_M0 or f_y). Nothing is reported.
+double Weld_Joint_Yield_Limit(const Weld_Joint* joint, double* f_y);
 // 1 (with a line on standard error) when β_w·γ_M2 is no positive finite
 // number: no strength can be computed.
 int  Weld_Strength_Refused(double beta_w, double gamma_M2);
@@ -63,12 +67,37 @@ double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record*
 double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate2,
                            double gamma_M2, FILE* file, int level);
 
+// How a one-sided weld (eccentricity option) carries the moment ΔM of its
+// loads about the throat's centroid: not at all (no eccentric weld, or ΔM
+// about 0); ΔM > 0 opens the joint: the throat alone carries N_Ed and ΔM;
+// ΔM < 0 closes it onto its contact at the free edge of plate 2: the weld is
+// the tie of a couple with the contact (its tension larger than |N_Ed|), or
+// carries |N_Ed| where the tie is in compression (NO_TENSION) or smaller
+// (LESS_TENSION), or the throat alone carries N_Ed and ΔM where the contact
+// cannot bear the couple's compression (NO_BEARING).
+enum {
+    WELD_ECC_NONE = 0,
+    WELD_ECC_THROAT = 1,
+    WELD_ECC_CONTACT = 2,
+    WELD_ECC_NO_TENSION = 3,
+    WELD_ECC_LESS_TENSION = 4,
+    WELD_ECC_NO_BEARING = 5
+};
+
 // The forces per length that form the throat forces of one joint (N/mm), and
 // what they were formed from.
 struct Weld_Throat_Terms {
     double n, v_p, v_s;
-    double delta_m;    // eccentricity moment of a one-sided weld (N m), 0 else
-    int    dropped;    // a negative eccentricity moment was dropped
+    int    model;      // WELD_ECC_*: how a one-sided weld carries its eccentricity
+    double delta_m;    // ΔM = N_Ed e ∓ M_p,Ed about the throat's centroid of a
+                       // one-sided weld (N m), > 0 where it opens the joint
+    double e;          // lever arm of N_Ed about the throat's centroid (mm)
+    double bending;    // 6|ΔM|/(a l_eff) at the throat's edge, ⊥ to it (N/mm)
+    double bearing;    // f_y/γ_M0 of the contact at plate 2's free edge (N/mm²)
+    double x_c;        // depth of the contact's compression zone (mm)
+    double z;          // lever arm between weld and contact force (mm)
+    double contact;    // contact force C (N)
+    double tie;        // tension Z = N_Ed + C of the weld in that couple (N)
     double share;      // 0.5 where two welds share the forces, 1 else
     int    one_side;   // one side of a two-sided weld is considered alone
     double theta;      // angle between throat and plate 2 (degrees)

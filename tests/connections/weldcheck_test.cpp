@@ -78,6 +78,25 @@ protected:
         Para_EndText(out);
         return Contents(out);
     }
+    // The print list of a weld of the one-sided tables: a fillet weld a 5 mm
+    // at 90° (θ = 45°) on a 10 mm plate, l 100 mm, or a partial-penetration
+    // butt weld a 8 mm from one face of a 30 mm plate (θ = 90°), l 300 mm.
+    std::string One_Sided(int kind, int side, double N, double M_p, double V_s, int directional)
+    {
+        const int butt = kind == WELD_BUTT;
+        joint.weld.kind = kind;
+        joint.weld.a = butt ? 8 : 5;
+        joint.plate1.t = joint.plate2.t = butt ? 30 : 10;
+        joint.l_eff = joint.weld.l_w = butt ? 300 : 100;
+        joint.side = side;
+        joint.options = WELD_OPT_ECCENTRIC | (directional ? WELD_OPT_DIRECTIONAL : 0);
+        joint.N_Ed = N;
+        joint.M_p_Ed = M_p;
+        joint.V_s_Ed = V_s;
+        Fresh();
+        Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+        return Text();
+    }
 };
 
 struct Load {
@@ -451,9 +470,13 @@ TEST_F(WeldCheck, ZeroPartialFactorFailsTheVerification)
 // and U = max((σ⊥² + 3τ⊥²)^½ / f_1w,d, |σ⊥| / f_2w,d).
 //  - n = 500, v = 300 N/mm: favourable 0.43649 (condition 2), mirror 0.54997.
 //  - n = 1000, v = 750 N/mm: favourable 0.95481, mirror 1.19477.
-//  - one-sided eccentric, N = 50 kN, t_2 = 10 mm: ΔM = N t_2/2 = 250 Nm,
-//    n = (N + ΔM/a)/l = 1000 N/mm, v = V_s/l = 200 N/mm: favourable 0.72008,
-//    mirror 0.87489.
+//  - one-sided eccentric, N = 50 kN, t_2 = 10 mm, tension at the root: the
+//    throat alone carries N and ΔM = N e, e = t_2/2 + a sin θ/2 = 6.768 mm
+//    (EN 1993-1-8 4.12(2), elastically after 4.9), so that σ⊥ gains
+//    6 ΔM/(a² l) = 812.13 N/mm² at the throat's edge; n = N/l = 500 N/mm,
+//    v = 200 N/mm: favourable σ⊥ = 911.13, τ⊥ = 42.43 N/mm², U = 3.51515
+//    (condition 2), mirror σ⊥ = 854.56, τ⊥ = 98.99 N/mm², U = 3.29691. (The
+//    couple N + N t_2/(2a) of before gave 0.72008 and 0.87489.)
 // The simplified method (4.5.3.3) takes the resultant (n² + v²)^½, the same
 // for both welds: 583.10 / (207.85·5) = 0.56108.
 TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
@@ -474,9 +497,9 @@ TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
         {"left side of two, N 100, V_s -60", WELD_LEFT, WELD_OPT_DIRECTIONAL, 100000, -60000, 0.54997, 1},
         {"left side of two, N -100, V_s 60", WELD_LEFT, WELD_OPT_DIRECTIONAL, -100000, 60000, 0.54997, 1},
         {"one-sided left, N 50, V_s 20", WELD_LEFT, WELD_OPT_DIRECTIONAL | WELD_OPT_ECCENTRIC, 50000, 20000,
-         0.72008, 1},
+         3.51515, 0},
         {"one-sided left, N 50, V_s -20", WELD_LEFT, WELD_OPT_DIRECTIONAL | WELD_OPT_ECCENTRIC, 50000, -20000,
-         0.87489, 1},
+         3.29691, 0},
         {"simplified two-sided N 100, V_s 60", WELD_TWO_SIDED, 0, 100000, 60000, 0.56108, 1},
         {"simplified two-sided N 100, V_s -60", WELD_TWO_SIDED, 0, 100000, -60000, 0.56108, 1},
     };
@@ -492,6 +515,198 @@ TEST_F(WeldCheck, TransverseShearTakesTheWorseOfTheTwoWelds)
         const std::string text = Text();
         EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, r.passes == 1) << text;
     }
+}
+
+// A one-sided weld whose root is in tension (EN 1993-1-8 4.12(2), Fig. 4.13):
+// the far edge of the plate lifts off its contact, so that the throat section
+// a x l alone carries N and ΔM = N e ∓ M_p about its centroid, with the
+// elastic stresses of 4.9 (no reliance on the weld's ductility):
+//   σ⊥ = N sin θ/(a l) + 6 |ΔM|/(a² l),  τ⊥ = N cos θ/(a l),
+// e the lever arm of N (mid-plane of plate 2) about the throat's centroid.
+//  - partial-penetration butt weld from one face, θ = 90°: the throat lies in
+//    the plate, e = (t_2 - a)/2; a = 8, t_2 = 30, l = 300 mm, N = 150 kN:
+//    e = 11 mm, σ⊥ = 62.5·(1 + 6·11/8) = 578.125 N/mm²;
+//  - fillet weld at 90° (θ = 45°): the throat lies outside the plate,
+//    e = t_2/2 + a sin θ/2; a = 5, t_2 = 10, l = 100 mm, N = 20 kN:
+//    e = 6.768 mm, σ⊥ = 28.28 + 324.85 = 353.14, τ⊥ = 28.28 N/mm².
+// M_p,Ed enters in its sense: side 2 adds it, side 1 takes it off. With no
+// tension at the root (N in compression) the plate bears on its contact and
+// the weld carries N alone, as before: σ⊥ = N/(a l) (butt), σ⊥ = τ⊥ =
+// N/(√2 a l) (fillet). Two-sided welds share N and are unchanged.
+// S235: directional (4.5.3.2) U = max((σ⊥² + 3τ⊥²)^½/360, |σ⊥|/259.2),
+// simplified (4.5.3.3) U = (σ⊥² + τ⊥²)^½/207.85.
+// (The couple of lever arm a, σ⊥ = (N + N t_2/(2a))/(a l), gave the butt
+// weld 0.693 where the elastic throat gives 2.230 and the fully plastic one
+// 1.369.)
+TEST_F(WeldCheck, OneSidedWeldInTensionCarriesItsEccentricityOnTheThroat)
+{
+    struct {
+        const char* name;
+        int    kind, side;
+        double N, M_p;                       // N, N m
+        double U_directional, U_simplified;  // hand values above
+        int    eccentric;                    // the throat carries ΔM
+    } rows[] = {
+        // a 8, t_2 30, l 300, N 150 kN: 578.125/259.2 = 2.23042 (condition 2), 578.125/207.85.
+        {"butt left, N 150", WELD_BUTT, WELD_LEFT, 150000, 0, 2.23042, 2.78151, 1},
+        {"butt right, N 150", WELD_BUTT, WELD_RIGHT, 150000, 0, 2.23042, 2.78151, 1},
+        // ΔM = 1.65 ∓ 1 kNm: σ⊥ = 62.5 + 6·0.65e6/(64·300) = 265.625 N/mm² (side 1),
+        // 62.5 + 6·2.65e6/(64·300) = 890.625 N/mm² (side 2).
+        {"butt left, N 150, M_p 1", WELD_BUTT, WELD_LEFT, 150000, 1000, 1.02479, 1.27799, 1},
+        {"butt right, N 150, M_p 1", WELD_BUTT, WELD_RIGHT, 150000, 1000, 3.43605, 4.28502, 1},
+        // Compression: σ⊥ = 62.5 N/mm².
+        {"butt left, N -150", WELD_BUTT, WELD_LEFT, -150000, 0, 0.24113, 0.30070, 0},
+        {"butt right, N -150", WELD_BUTT, WELD_RIGHT, -150000, 0, 0.24113, 0.30070, 0},
+        // 353.14/259.2 = 1.36241 (condition 2), (353.14² + 28.28²)^½/207.85.
+        {"fillet left, N 20", WELD_FILLET, WELD_LEFT, 20000, 0, 1.36241, 1.70447, 1},
+        {"fillet right, N 20", WELD_FILLET, WELD_RIGHT, 20000, 0, 1.36241, 1.70447, 1},
+        // ΔM = 135.36 ∓ 30 N m.
+        {"fillet left, N 20, M_p 0.03", WELD_FILLET, WELD_LEFT, 20000, 30, 1.08463, 1.35945, 1},
+        {"fillet right, N 20, M_p 0.03", WELD_FILLET, WELD_RIGHT, 20000, 30, 1.64019, 2.04996, 1},
+        // Compression: σ⊥ = τ⊥ = 28.28 N/mm², condition 1 2·28.28/360, 40/207.85.
+        {"fillet left, N -20", WELD_FILLET, WELD_LEFT, -20000, 0, 0.15713, 0.19245, 0},
+        {"fillet right, N -20", WELD_FILLET, WELD_RIGHT, -20000, 0, 0.15713, 0.19245, 0},
+        // Two-sided fillet: N/2 on each weld, σ⊥ = τ⊥ = 14.14 N/mm².
+        {"two-sided fillet, N 20", WELD_FILLET, WELD_TWO_SIDED, 20000, 0, 0.07857, 0.09623, 0},
+        // Two-sided butt weld a = 8 from each face: σ⊥ = N/2/(a l) = 31.25 N/mm².
+        {"two-sided butt, N 150", WELD_BUTT, WELD_TWO_SIDED, 150000, 0, 0.12056, 0.15035, 0},
+    };
+    for (const auto& r : rows) {
+        for (int directional : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << r.name << (directional ? ", directional" : ", simplified"));
+            const std::string text = One_Sided(r.kind, r.side, r.N, r.M_p, 0, directional);
+            const double u = directional ? r.U_directional : r.U_simplified;
+            EXPECT_NEAR(joint.U_max, u, 5e-5);
+            EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, u <= 1.0) << text;
+            EXPECT_EQ(text.find("Zug in der Nahtwurzel: die Nahtfläche") != std::string::npos, r.eccentric == 1)
+                << text;
+            if (r.side != WELD_TWO_SIDED && r.N < 0.0) {
+                EXPECT_NE(text.find("(kein Zug in der Nahtwurzel)"), std::string::npos) << text;
+            }
+        }
+    }
+    // The lines of that butt weld say what was computed: the lever arm and
+    // the moment about the throat's centroid, σ⊥ from F_N and F_ΔM.
+    const std::string text = One_Sided(WELD_BUTT, WELD_LEFT, 150000, 0, 0, 1);
+    for (const char* line : {
+             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬re - M╬\\p,Ed╬r = 1.65 kNm,  "
+             "e = t╬\\2╬r/2 - a╬/.╬rsin(║)/2 = 11.00 mm\n",
+             "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 5.00 kN/cm\n",
+             // 6·1.65e6/(8·300) = 4125 N/mm.
+             "F╬\\úM,Ed╬r = |úM╬\\p,Ed╬r|╬/.╬r6/a / l╬\\eff╬r = 41.25 kN/cm\n",
+             "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) + F╬\\úM,Ed╬r = 46.25 kN/cm\n",
+             "╠╬\\s╬r = F╬\\Ed╬r(╠╬\\s╬r)/a = 578.1",   // 578.125
+             "U╬\\w╬r = 2.230",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A one-sided weld whose loads close the joint: the moment about the
+// throat's centroid ΔM = N e ∓ M_p is negative, plate 2's free edge bears on
+// plate 1 and the weld is the tie of a couple (statics of the rigid plate;
+// EN 1993-1-8 4.12 for the one-sided weld, 4.9 for the elastic weld). x from
+// the welded face: N at t_2/2, the weld's tension Z at its centroid
+// x_w = t_2/2 - e, the contact C at the far face and below, spread over the
+// depth x_c at f_y/γ_M0 = 235 N/mm² (EN 1993-1-1 6.2.4). Z - C = N and
+// C (d - x_c/2) = |ΔM|, d = t_2 - x_w the distance from the weld to the far
+// face, so that
+//   x_c = d - (d² - 2|ΔM|/(f_y l))^½,  C = f_y l x_c,  Z = N + C,
+// and σ⊥ = Z sin θ/(a l), τ⊥ = Z cos θ/(a l), the weld carrying at least
+// |N| as before. Fillet d = 10 + 5 sin 45°/2 = 11.768 mm, butt d = 30 - 8/2
+// = 26 mm. The line contact at the far face would give Z = (N t_2/2 ∓ M_p)/d
+// (in brackets below): less by x_c/(2z). The old model dropped M_p and
+// carried |N|: U = 0 under M_p alone. Where ΔM > 0 although the moment about
+// the welded face, N t_2/2 ∓ M_p, is not, the throat carries ΔM alone (the
+// contact would have to pull); where the tie is in tension but smaller than
+// a compressive N the weld is checked with |N| in both senses of V_s; where
+// the face cannot bear C the throat carries ΔM alone.
+// S235: directional U = max((σ⊥² + 3τ⊥²)^½/360, |σ⊥|/259.2), simplified
+// U = (σ⊥² + τ⊥² + τ∥²)^½/207.85.
+TEST_F(WeldCheck, OneSidedWeldClosingOnItsContactCarriesTheCouple)
+{
+    struct {
+        const char* name;
+        int    kind, side;
+        double N, M_p, V_s;                  // N, N m, N
+        double U_directional, U_simplified;  // hand values above
+        const char* model;                   // the line that names the model
+    } rows[] = {
+        // M_p alone, ΔM = -1 kNm: x_c = 4.462 mm, z = 9.537 mm, Z = C = 104.86 kN
+        // (84.98), σ⊥ = τ⊥ = 148.29 N/mm²: 2·148.29/360, √2·148.29/207.85.
+        {"fillet left, M_p 1", WELD_FILLET, WELD_LEFT, 0, 1000, 0, 0.82384, 1.00899,
+         "Z = N╬\\Ed╬r + C = 104.86 kN"},
+        {"fillet right, M_p -1", WELD_FILLET, WELD_RIGHT, 0, -1000, 0, 0.82384, 1.00899,
+         "Z = N╬\\Ed╬r + C = 104.86 kN"},
+        // ΔM = -15 kNm: x_c = 10.174 mm, z = 20.913 mm, Z = 717.25 kN (576.92, which
+        // would pass at 0.9274), σ⊥ = 298.86 N/mm²: /259.2, /207.85.
+        {"butt left, M_p 15", WELD_BUTT, WELD_LEFT, 0, 15000, 0, 1.15299, 1.43787,
+         "Z = N╬\\Ed╬r + C = 717.25 kN"},
+        {"butt right, M_p -15", WELD_BUTT, WELD_RIGHT, 0, -15000, 0, 1.15299, 1.43787,
+         "Z = N╬\\Ed╬r + C = 717.25 kN"},
+        // N in compression, large closing M_p: ΔM = -1.0677 kNm, x_c = 4.868 mm,
+        // C = 114.39 kN, Z = 104.39 kN (80.73), σ⊥ = τ⊥ = 147.62 N/mm².
+        {"fillet left, N -10, M_p 1", WELD_FILLET, WELD_LEFT, -10000, 1000, 0, 0.82013, 1.00445,
+         "Z = N╬\\Ed╬r + C = 104.39 kN"},
+        // ΔM = -11.65 kNm, x_c = 7.412 mm, C = 522.57 kN, Z = 372.57 kN (298.08),
+        // σ⊥ = 155.24 N/mm².
+        {"butt right, N -150, M_p -10", WELD_BUTT, WELD_RIGHT, -150000, -10000, 0, 0.59890, 0.74688,
+         "Z = N╬\\Ed╬r + C = 372.57 kN"},
+        // N in tension, small closing M_p: ΔM = 1.65 - 3 kNm, Z = 202.68 kN > N
+        // (201.92), σ⊥ = 84.45 N/mm².
+        {"butt left, N 150, M_p 3", WELD_BUTT, WELD_LEFT, 150000, 3000, 0, 0.32581, 0.40631,
+         "Z = N╬\\Ed╬r + C = 202.68 kN"},
+        // ΔM = 135.36 - 300 N m, Z = 34.36 kN (33.99), σ⊥ = τ⊥ = 48.60 N/mm².
+        {"fillet right, N 20, M_p -0.3", WELD_FILLET, WELD_RIGHT, 20000, -300, 0, 0.26999, 0.33067,
+         "Z = N╬\\Ed╬r + C = 34.36 kN"},
+        // N t_2/2 - M_p = +0.25 kNm about the welded face, but ΔM = 1.65 - 2 =
+        // -0.35 kNm about the throat's centroid: the plate bears, Z = 163.51 kN,
+        // σ⊥ = 68.13 N/mm² (the throat taken to carry 0.35 kNm alone: 171.9).
+        {"butt left, N 150, M_p 2", WELD_BUTT, WELD_LEFT, 150000, 2000, 0, 0.26285, 0.32779,
+         "Z = N╬\\Ed╬r + C = 163.51 kN"},
+        // The reverse: N t_2/2 - M_p = -0.02 kNm, ΔM = 135.36 - 120 = +15.36 N m:
+        // the throat carries N and ΔM, σ⊥ = 28.28 + 6·15 360/(25·100) = 65.14,
+        // τ⊥ = 28.28 N/mm²: 65.14/259.2 (condition 2), 71.01/207.85.
+        {"fillet left, N 20, M_p 0.12", WELD_FILLET, WELD_LEFT, 20000, 120, 0, 0.25130, 0.34166,
+         "Zug in der Nahtwurzel: die Nahtfläche"},
+        // ΔM = -335.36 N m: Z = 10.14 kN in tension < |N| = 20 kN: |N|, n = 200
+        // N/mm, v = 200 N/mm, in the worse sense σ⊥ = 0, τ⊥ = 56.57 N/mm²:
+        // √3·56.57/360; simplified (n² + v²)^½/a/207.85.
+        {"fillet left, N -20, M_p 0.2, V_s -20", WELD_FILLET, WELD_LEFT, -20000, 200, -20000, 0.27217,
+         0.27217, "(Zugkraft der Naht Z = 10.14 kN < |N╬\\Ed╬r|)"},
+        // The plate's edge bears at most f_y l t_2 (d - t_2/2) = 235·100·10·6.768
+        // N mm = 1.59 kNm about the weld, less than M_p = 2 kNm: the throat
+        // carries it alone, σ⊥ = 6·2e6/(25·100) = 4800 N/mm²: /259.2, /207.85.
+        {"fillet left, M_p 2", WELD_FILLET, WELD_LEFT, 0, 2000, 0, 18.51852, 23.09401,
+         "Kontakt am freien Rand trägt die Druckkraft nicht"},
+    };
+    for (const auto& r : rows) {
+        for (int directional : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << r.name << (directional ? ", directional" : ", simplified"));
+            const std::string text = One_Sided(r.kind, r.side, r.N, r.M_p, r.V_s, directional);
+            const double u = directional ? r.U_directional : r.U_simplified;
+            EXPECT_NEAR(joint.U_max, u, 5e-5);
+            EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, u <= 1.0) << text;
+            EXPECT_NE(text.find(r.model), std::string::npos) << text;
+            EXPECT_EQ(text.find("(kein Zug in der Nahtwurzel)"), std::string::npos) << text;
+        }
+    }
+    // The lines of the butt weld under M_p alone: the model, the moment about
+    // the throat's centroid, the compression zone, the lever arm, C and Z.
+    const std::string text = One_Sided(WELD_BUTT, WELD_LEFT, 0, 15000, 0, 1);
+    for (const char* line : {
+             "einseitige Naht, Kontakt am freien Rand: die Naht trägt die Zugkraft Z des Kräftepaares "
+             "aus N╬\\Ed╬r und M╬\\p,Ed╬r\n",
+             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬re - M╬\\p,Ed╬r = -15.00 kNm,  "
+             "e = t╬\\2╬r/2 - a╬/.╬rsin(║)/2 = 11.00 mm\n",
+             "Druckzone x╬\\c╬r = C/(f╬\\y╬r/└╬\\M0╬r╬/.╬rl╬\\eff╬r) = 10.17 mm,  "
+             "f╬\\y╬r/└╬\\M0╬r = 235.0 N/mm²\n",
+             "Hebelarm z = t╬\\2╬r - a╬/.╬rsin(║)/2 - x╬\\c╬r/2 = 20.91 mm,  C = |úM╬\\p,Ed╬r|/z = 717.25 kN,  "
+             "Z = N╬\\Ed╬r + C = 717.25 kN\n",
+             // 717 254/300 = 2391 N/mm.
+             "F╬\\N,Ed╬r = Z / l╬\\eff╬r = 23.91 kN/cm\n",
+             "U╬\\w╬r = 1.153",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 // A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8

@@ -46,6 +46,7 @@ protected:
     FILE*         out = nullptr;
     void SetUp() override
     {
+        gamma.gamma_M0 = 1.0;
         gamma.gamma_M2 = 1.25;
         joint.gamma_m = &gamma;
         Set_Plate(&joint.plate1, S235, 10);
@@ -174,6 +175,15 @@ struct Throat_Case {
 };
 
 const double R2 = std::sqrt(0.5);
+
+// The tension Z = N + C of a one-sided weld that is the tie of a couple with
+// plate 2's contact: C bears at f_y over the depth x_c from the far face,
+// C (d - x_c/2) = M (the closing moment about the weld, N mm), so that
+// x_c = d - (d² - 2M/(f_y l))^½ and C = f_y l x_c. N; f_l = f_y l (N/mm).
+double Tie(double N, double M, double d, double f_l)
+{
+    return N + f_l * (d - std::sqrt(d * d - 2.0 * M / f_l));
+}
 const Throat_Case THROAT[] = {
     // Two-sided fillet weld, 90°: n = N/2/l = 500 N/mm on each weld, θ = 45°.
     {"two-sided axial", WELD_FILLET, WELD_TWO_SIDED, 0, 0, 90, 10, 5, 100000, 0, 0, 0, 0,
@@ -201,12 +211,40 @@ const Throat_Case THROAT[] = {
     // Full penetration, M_s = 1 kNm: n = 6000·1000/100/100 = 600 N/mm.
     {"full penetration M_s", WELD_BUTT, WELD_LEFT, 0, 1, 0, 10, 10, 0, 0, 1000, 0, 0, 600000,
      0, 0},
-    // One-sided weld with eccentricity: ΔM = N t_2/2000 = 50 N m,
-    // n_0 = 10 000 + 1000·50/5 = 20 000 N, n = 200 N/mm.
+    // One-sided weld in tension at the root (EN 1993-1-8 4.12(2), Fig. 4.13):
+    // the throat a x l alone carries N and ΔM = N e ∓ M_p about its centroid,
+    // elastically (4.9): F_N = N/l resolved at θ, and 6|ΔM|/(a l) at the
+    // throat's edge added to F(σ⊥). A fillet weld at 90° (θ = 45°) has its
+    // throat outside the plate, e = t_2/2 + a sin θ/2 = 5 + 2.5/√2 mm; N = 10 kN,
+    // l = 100 mm: F_N = 100 N/mm, 6 N e/(a l) = 812.13 N/mm. (The couple with
+    // lever arm a, N + (N t_2/2)/a, gave 200/√2 = 141 N/mm: a sixth.)
     {"one-sided eccentric", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 0, 0,
-     0, 0, 200000 * R2, 200000 * R2, 0},
-    // Side 1 with M_p = 100 N m: ΔM = 50 - 100 < 0 is dropped, n = N/l.
-    {"eccentricity dropped", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 100,
+     0, 0, (100 * R2 + 6 * 10000 * (5 + 2.5 * R2) / (5 * 100)) * 1000, 100000 * R2, 0},
+    // M_p,Ed in its sense: side 2 adds it, side 1 takes it off (20 N m).
+    {"one-sided right, M_p adds", WELD_FILLET, WELD_RIGHT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 20,
+     0, 0, 0, (100 * R2 + 6 * (10000 * (5 + 2.5 * R2) + 20000) / (5 * 100)) * 1000, 100000 * R2, 0},
+    {"one-sided left, M_p relieves", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 20,
+     0, 0, 0, (100 * R2 + 6 * (10000 * (5 + 2.5 * R2) - 20000) / (5 * 100)) * 1000, 100000 * R2, 0},
+    // M_p alone opening the root of side 1: the throat carries 6|M_p|/(a l).
+    {"one-sided, M_p alone", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 0, -50, 0, 0, 0,
+     6 * 50000.0 / (5 * 100) * 1000, 0, 0},
+    // Partial-penetration butt weld from one face, θ = 90°: the throat lies in
+    // the plate, e = (t_2 - a)/2 = 11 mm; N = 150 kN: F_N = 1500 N/mm,
+    // 6 N e/(a l) = 12 375 N/mm, all of it σ⊥.
+    {"one-sided butt", WELD_BUTT, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 30, 8, 150000, 0, 0, 0, 0,
+     (1500 + 6 * 150000 * 11.0 / (8 * 100)) * 1000, 0, 0},
+    // M_p,Ed closing the joint, ΔM = N e - M_p = 67.68 - 100 N m < 0 about the
+    // throat's centroid: plate 2 bears on its free edge and the weld is the
+    // tie of the couple (statics of the rigid plate): Z = N + C with
+    // C (d - x_c/2) = |ΔM|, C = f_y l x_c, d = t_2 + a sin θ/2 the distance
+    // from the weld to the far face, f_y = 216 N/mm² here. (The moment was
+    // dropped before, n = N/l.)
+    {"one-sided, M_p closes", WELD_FILLET, WELD_LEFT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, 10000, 100,
+     0, 0, 0, Tie(10000, 100000 - 10000 * (5 + 2.5 * R2), 10 + 2.5 * R2, 216 * 100) / 100 * R2 * 1000,
+     Tie(10000, 100000 - 10000 * (5 + 2.5 * R2), 10 + 2.5 * R2, 216 * 100) / 100 * R2 * 1000, 0},
+    // N in compression: the tie Z = N + C = N (1 - e/z) is in compression too,
+    // and the weld carries |N| as before, n = |N|/l.
+    {"one-sided compression", WELD_FILLET, WELD_RIGHT, WELD_OPT_ECCENTRIC, 0, 90, 10, 5, -10000, 0,
      0, 0, 0, 100000 * R2, 100000 * R2, 0},
     // One side of a two-sided weld: n_0 = |N/2 - 1000 M_p/t_2| for side 2.
     {"one side of two", WELD_FILLET, WELD_RIGHT, 0, 0, 90, 10, 5, 100000, 100, 0, 0, 0,
@@ -239,19 +277,41 @@ TEST_F(WeldForce, ThroatForcesByHand)
     for (const char* line : {
              "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 3.54 kN/cm",
              "Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = 45.00°):",
-             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm",
-             "Moment aus Lastexzentrizität braucht nicht berücksichtigt zu werden",
+             "einseitige Naht, Zug in der Nahtwurzel: die Nahtfläche a╬/.╬rl╬\\eff╬r trägt N╬\\Ed╬r "
+             "und úM╬\\p,Ed╬r allein (linear-elastisch)\n",
+             // ΔM = N e = 10 kN·6.77 mm, the lever arm with its formula.
+             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬re - M╬\\p,Ed╬r = 0.07 kNm,  "
+             "e = t╬\\2╬r/2 + a╬/.╬rsin(║)/2 = 6.77 mm\n",
+             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬re + M╬\\p,Ed╬r = 0.09 kNm,  ",
+             // The butt weld: e = (30 - 8)/2 = 11 mm, ΔM = 150 kN·11 mm.
+             "Moment aus Lastexzentrizität úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬re - M╬\\p,Ed╬r = 1.65 kNm,  "
+             "e = t╬\\2╬r/2 - a╬/.╬rsin(║)/2 = 11.00 mm\n",
+             "F╬\\úM,Ed╬r = |úM╬\\p,Ed╬r|╬/.╬r6/a / l╬\\eff╬r = 123.75 kN/cm\n",
+             "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) + F╬\\úM,Ed╬r = 138.75 kN/cm\n",
+             "Moment aus Lastexzentrizität braucht nicht berücksichtigt zu werden (kein Zug in der Nahtwurzel)\n",
+             // The closing M_p: ΔM = -32.32 N m, x_c = 0.13 mm, z = 11.70 mm,
+             // C = 2.76 kN, Z = 12.76 kN, n = 127.6 N/mm.
+             "einseitige Naht, Kontakt am freien Rand: die Naht trägt die Zugkraft Z des Kräftepaares "
+             "aus N╬\\Ed╬r und M╬\\p,Ed╬r\n",
+             "Druckzone x╬\\c╬r = C/(f╬\\y╬r/└╬\\M0╬r╬/.╬rl╬\\eff╬r) = 0.13 mm,  "
+             "f╬\\y╬r/└╬\\M0╬r = 216.0 N/mm²\n",
+             "Hebelarm z = t╬\\2╬r + a╬/.╬rsin(║)/2 - x╬\\c╬r/2 = 11.70 mm,  C = |úM╬\\p,Ed╬r|/z = 2.76 kN,  "
+             "Z = N╬\\Ed╬r + C = 12.76 kN\n",
+             "F╬\\N,Ed╬r = Z / l╬\\eff╬r = 1.28 kN/cm\n",
              "zweiseitige Naht, nur eine Seite wird betrachtet",
              "je Naht: V╬\\p,Ed╬r = V╬\\p,Ed╬r/2 = 25.00 kN\n",
              "je Naht: V╬\\s,Ed╬r = V╬\\s,Ed╬r/2 = 20.00 kN\n",
-             // The eccentric weld: n_0 = N + 1000 ΔM/a, n = 200 N/mm (N/l is 100 N/mm).
-             "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.00 kN/cm\n",
+             // The eccentric weld: N/l = 100 N/mm, and 6 ΔM/(a l) = 812 N/mm on its own line.
+             "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 1.00 kN/cm\n"
+             " F╬\\úM,Ed╬r = |úM╬\\p,Ed╬r|╬/.╬r6/a / l╬\\eff╬r = 8.12 kN/cm\n",
              // One side of two: N_Ed = N_Ed/2 = 50 kN on the line before, n = 40 kN/l.
              "je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n",
              "F╬\\N,Ed╬r = (N╬\\Ed╬r - M╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 4.00 kN/cm\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    EXPECT_EQ(text.find("F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 2.00"), std::string::npos) << text;
+    // The couple with lever arm a is gone from every line.
+    EXPECT_EQ(text.find("úM╬\\p,Ed╬r/a"), std::string::npos) << text;
+    EXPECT_EQ(text.find("t╬\\2╬r/2 - M"), std::string::npos) << text;
 }
 
 TEST_F(WeldForce, ResultantByForceInputAndZeroGeometry)
