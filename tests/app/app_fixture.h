@@ -155,6 +155,23 @@ protected:
         *err = kxtest::Read_All(Path("err.txt"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // Writes the position to its input file of file_id with a title file
+    // naming it and runs the batch mode on it; its print list into list. The
+    // exit code, -1 when a file cannot be written or the program did not exit.
+    int Run_Position_Batch(int file_id, const char* name, std::string* list, std::string* err)
+    {
+        FILE* f = fopen(Path(Position_File_Name(file_id, ".INP")).c_str(), "w");
+        if (!f) return -1;
+        const int written = Write_Position_Record(f, position);
+        fclose(f);
+        char title[32];
+        snprintf(title, sizeof title, "ABCD_%02d.TXT", file_id);
+        if (written != 0 || !kxtest::Write_File(Path(title), std::string("Projekt\n12\n") + name + "\n"))
+            return -1;
+        const int code = Run_Batch_Program(file_id, err);
+        *list = kxtest::Read_All(Path(Position_File_Name(file_id, ".VAV")), "<none>");
+        return code;
+    }
 };
 
 }  // namespace kxapp
