@@ -5,7 +5,9 @@
 // method (partial internal forces, EN 1993-1-1 6.2 or strain iteration).
 // Elastic and plastic utilisations combine into the total, their c/t values
 // into the combined c/t utilisation; a value that could not be computed (-1)
-// stays once taken, so it reaches the governing values and the verdict.
+// stays once taken, so it reaches the governing values and the verdict. A
+// section that the plastic road's c/t check puts in class 3 takes the
+// elastic check as its plastic utilisation (EN 1993-1-1 6.2.1(5)).
 #include "app/lcverify.h"
 
 #include "app/lcparts.h"
@@ -49,6 +51,7 @@ static const int CORE_DONE = 0x100;
 static const int CORE_FAILED = 0x8000;
 static const int CORE_PLASTIC = 0x4000;
 static const int CORE_MATERIAL = 0x80000;
+static const int CORE_CLASS_3 = VERIFY_CLASS_3;
 
 // Selection bits of the contour plots and point tables.
 static const int PLOT_ONE = 0x01;
@@ -200,17 +203,26 @@ static int _Common(const Position_Record* position, int word, int quantities)
     return position->output_selection & word & quantities;
 }
 
-// The section check of the core in kN, kNm, kNm² for the mode; U the
-// utilisation, ct the c/t utilisation when asked for.
-static int _Core_Check(const Check& c, int mode, double* U, double* ct)
+// The section check of the core in kN, kNm, kNm² for the mode, written to
+// print at level (print null: silent); U the utilisation, ct the c/t
+// utilisation when asked for, sigma_v (N/mm²) the largest equivalent stress.
+static int _Core_Check_to(const Check& c, int mode, FILE* print, int level, double* U, double* ct,
+                          double* sigma_v)
 {
     const Load_Combination_Result* r = c.r;
-    double U_max = 0, sigma_max = 0, sigma_min = 0, tau = 0, sigma_v = 0, out_8 = 0;
+    double U_max = 0, sigma_max = 0, sigma_min = 0, tau = 0, out_8 = 0;
     return Verify_Section_Stresses(&c.position->profile, _Gamma_M0(c), c.position->ct_stability, 0,
                                    1, mode, r->N * 0.001, r->M_y * 1e-6, r->M_z * 1e-6,
                                    r->V_y * 0.001, r->V_z * 0.001, r->T_t * 1e-6, r->T_w * 1e-6,
                                    r->B * 1e-9, &U_max, U, ct, &sigma_max, &sigma_min, &tau,
-                                   &sigma_v, &out_8, c.print, c.mode);
+                                   sigma_v, &out_8, print, level);
+}
+
+// The section check of the core for the mode in the combination's list.
+static int _Core_Check(const Check& c, int mode, double* U, double* ct)
+{
+    double sigma_v = 0;
+    return _Core_Check_to(c, mode, c.print, c.mode, U, ct, &sigma_v);
 }
 
 // A core check that was not carried out.
@@ -475,6 +487,44 @@ static void _Plastic_EC3_6_2(Check& c, bool ct)
     }
 }
 
+// EN 1993-1-1 5.5.2(1), 6.2.1(5) to (7): a class-3 section resists
+// elastically, so a plastic method's utilisation is not its own. The core
+// marks a section that its c/t check puts in class 3 under the combination's
+// forces (Table 5.2, the most unfavourable part); its utilisation is then
+// that of the elastic thin-walled check of the same section and forces, the
+// check the elastic road makes (the yield criterion 6.2.1(5) on the less
+// favourable of the line model and the outline net), unless the plastic
+// method's is larger. The line names the governing check. With the c/t
+// check switched off the class is not established, and the plastic check
+// stands as the position asks for it.
+static void _Class_3_Elastic(Check& c)
+{
+    double U = 0, sigma_v = 0;
+    const int word = _Core_Check_to(c, VERIFY_ELASTIC, nullptr, 0, &U, nullptr, &sigma_v);
+    if (!(word & CORE_DONE) || (word & CORE_FAILED) || !(U >= 0)) {
+        c.r->U_pl = -1;
+        _Set_Code(c, CHECK_FAILED);
+        if (c.print)
+            Para_Printf(c.print, "%sQ-Klasse 3: der elastische Nachweis kann nicht geführt werden %s\n",
+                        Print_Line_Prefix, Oli_Mark_Error());
+        QUBReport("Nachweis: Lk %d: Querschnitt der Q-Klasse 3, der elastische Nachweis kann nicht "
+                  "geführt werden",
+                  c.index + 1);
+        return;
+    }
+    const double U_el = Stored_Utilisation(U), U_pl = c.r->U_pl;
+    const bool elastic = !(U_pl > U_el);
+    c.r->U_pl = elastic ? U_el : U_pl;
+    if (!c.print) return;
+    const double U_total = c.r->U_pl;
+    Para_Printf(c.print, "%sQ-Klasse 3  ê  elastischer Nachweis%s (EN 1993-1-1, 6.2.1(5))\n",
+                Print_Line_Prefix, elastic ? " maßgebend" : "");
+    Para_Printf(c.print, "%sNachweis: max ╠╬\\v╬r = %.2lf N/mm²  ê  ", Print_Line_Prefix, sigma_v);
+    if (elastic) Para_Printf(c.print, "U = %.3lf", U_el);
+    else Para_Printf(c.print, "U╬\\el╬r = %.3lf,  maßgebend bleibt U╬\\pl╬r = %.3lf", U_el, U_pl);
+    Para_Printf(c.print, "  %s  1  %s\n", Compare_Sign((float)U_total, 1), _Mark_of(U_total));
+}
+
 // Plastic methods 0 and 2 through the verification core: partial internal
 // forces or the strain iteration, whose node values give contour plots.
 static void _Plastic_Core(Check& c, bool ct)
@@ -495,6 +545,7 @@ static void _Plastic_Core(Check& c, bool ct)
     } else {
         c.r->U_pl = Stored_Utilisation(U);
         if (ct) c.r->U_pl_ct = Stored_Utilisation(U_ct);
+        if (ct && (word & CORE_CLASS_3)) _Class_3_Elastic(c);
     }
     if (strains && c.r->U_pl > SHOWN) {
         const Position_Record* p = c.position;

@@ -28,6 +28,7 @@
 static const double INV_SQRT_3 = 0.5773502691896258;
 static const double FIRE_CT_FACTOR = 0.85;
 static const double SHAPE_FACTOR_LIMIT = 1.25;    // plastic shape factor that enlarges moments
+static const double CLASS_LIMIT_ROUNDING = 1.001;  // a c/t utilisation below it meets its limit
 static const double MIN_SECOND_MOMENT = 1e-8;     // cm^4
 static const double IMPERFECTION[5] = {0.13, 0.21, 0.34, 0.49, 0.76};   // curves a0, a, b, c, d
 
@@ -400,6 +401,28 @@ static void _Elastic(Check_State& s, double N, double M_y, double M_z, double B)
     }
 }
 
+// A part meets the limits of a class while its c/t utilisation rounds to 1
+// at most, as the printed verdict does.
+static bool _Meets_Class_Limits(double U)
+{
+    return U < CLASS_LIMIT_ROUNDING;
+}
+
+// A plastic utilisation stands for a section of class 1 or 2 only. A section
+// whose most unfavourable part misses the class-2 limits and meets the
+// class-3 ones is class 3 (EN 1993-1-1 5.5.2(6), Table 5.2): its resistance
+// is the elastic one (6.2.1(5) to (7)), and the result word marks the
+// plastic utilisation as not its own. The c/t check keeps the class the
+// method asked for: class 3 while the elastic stresses stay within f_y,d,
+// class 2 (which such a section misses) beyond. A class-4 section (class-3
+// limits missed) is not marked; its c/t utilisation exceeds 1.
+static void _Mark_Class_3(Check_State& s, const NCHW_Classify_Result& r)
+{
+    if (!(s.result & CHECK_PLASTIC)) return;
+    if (_Meets_Class_Limits(r.all[1]) || !_Meets_Class_Limits(r.all[2])) return;
+    s.result |= CHECK_CLASS_3;
+}
+
 // The c/t classification for the class the method needs.
 static void _CT_Classification(Check_State& s, const Check_Outputs& o)
 {
@@ -416,6 +439,7 @@ static void _CT_Classification(Check_State& s, const Check_Outputs& o)
     NCHW_Classify_Result r;
     double U_int = 0, U_out = 0;
     if (NCHW_Classify_Line_Model(&input, &r)) {
+        _Mark_Class_3(s, r);
         U_int = r.internal[2 - s.class_index];
         U_out = r.outstand[2 - s.class_index];
     }

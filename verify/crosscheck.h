@@ -29,6 +29,7 @@ enum : uint32_t {
     CHECK_PLASTIC = 0x4000,        // a plastic utilisation was obtained
     CHECK_FAILURE = 0x8000,
     CHECK_BUCKLING_1 = 0x10000, CHECK_BUCKLING_2 = 0x20000,
+    CHECK_CLASS_3 = 0x100000,      // with CHECK_PLASTIC: the section is class 3 (see below)
     CHECK_METHOD_FAILED = 0x11008000,     // a plastic method failed (with CHECK_FAILURE)
     CHECK_NO_LINE_MODEL = 0x1F008000,     // the line model cannot be built
     CHECK_WITHOUT_LINE_MODEL = 0x2900,
@@ -36,6 +37,13 @@ enum : uint32_t {
     CHECK_INTERACTION_DONE = 0x4F00,
     CHECK_INTERACTION_FAILED = 0x11008700
 };
+
+// CHECK_CLASS_3: the c/t classification (Table 5.2 of EN 1993-1-1, the most
+// unfavourable part under the forces of the check) puts the section in class
+// 3: its parts meet the class-3 limits but not the class-2 ones. The
+// resistance of such a section is the elastic one (EN 1993-1-1 5.5.2(1),
+// 6.2.1(5) to (7)), so the plastic utilisation of the check is not its
+// utilisation: the caller verifies the section elastically.
 
 // Bit of the class-1 request: plastic resistance with rotation capacity.
 enum { CHECK_CLASS_1 = 0x4 };

@@ -19,6 +19,8 @@ enum {
     VERIFY_ELASTIC_DONE = 0x100,     // the check was carried out
     VERIFY_PLASTIC_FAILED = 0x8000,
     VERIFY_PLASTIC_PRESENT = 0x4000, // a plastic utilisation is present
+    VERIFY_CLASS_3 = 0x100000,       // with it: the section is class 3 for these forces, so
+                                     // its resistance is the elastic one (verify/crosscheck.h)
     VERIFY_GRADE_MISMATCH = 0x80000  // f_y of the material differs from its grade's
 };
 

@@ -157,8 +157,10 @@ protected:
     }
     // Writes the position as the position file of file_id with its title
     // file (project, position 12, the title) and runs the batch mode on it as
-    // above; -1 when a file could not be written.
-    int Run_Position_Batch(int file_id, const char* title, std::string* err)
+    // above, its print list into list where given. The exit code, -1 when a
+    // file could not be written or the program did not exit.
+    int Run_Position_Batch(int file_id, const char* title, std::string* err,
+                           std::string* list = nullptr)
     {
         FILE* f = fopen(Path(Position_File_Name(file_id, ".INP")).c_str(), "w");
         if (!f) return -1;
@@ -168,7 +170,9 @@ protected:
         char name[32];
         snprintf(name, sizeof name, "ABCD_%02d.TXT", file_id);
         if (!kxtest::Write_File(Path(name), std::string("Projekt\n12\n") + title + "\n")) return -1;
-        return Run_Batch_Program(file_id, err);
+        const int code = Run_Batch_Program(file_id, err);
+        if (list) *list = kxtest::Read_All(Path(Position_File_Name(file_id, ".VAV")), "<none>");
+        return code;
     }
 };
 

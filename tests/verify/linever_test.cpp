@@ -472,6 +472,50 @@ TEST_F(LineModelVerification, UtilisationJustAboveOneIsOne)
     EXPECT_NEAR(r.U_sigma, 1.0012, 1e-9);
 }
 
+// A plastic utilisation stands for a section of class 1 or 2 only. A welded
+// channel h 300, t_w 8, b 100, t_f 8 in S235 under M_z with its flange tips
+// compressed is class 3 (EN 1993-1-1 Table 5.2 sheet 2): the flanges lie
+// wholly in compression under the plastic distribution, so c/t = 11.5
+// (92/8 of the plates; 12 on the model's midlines) exceeds 10 eps, while
+// psi = -0.195 at the root gives k_sigma = 0.614 and 21 eps sqrt(k_sigma) =
+// 16.45. The check marks it, also where the elastic stresses exceed f_y
+// (M_z 11 kNm: 254 N/mm², where the c/t check takes the class-2 limits: 1.10
+// on the model's 12), and leaves class-1 and class-4 sections and the
+// elastic method unmarked. The same channel with b 150 under N = -900 kN
+// (192.6 N/mm²) is class 4: c/t 17.75 > 14 eps (235/192.6)^1/2 = 15.46.
+TEST_F(LineModelVerification, Class3SectionOfThePlasticMethodsIsMarked)
+{
+    struct Case {
+        const char* what;
+        double b;
+        Forces f;   // kN, kNm
+        int mode;
+        bool class_3;
+        bool ct_met;   // the c/t utilisation of the list is at most 1
+    } cases[] = {
+        {"tips compressed, partial internal forces", 100, {0, 0, -7.7, 0, 0, 0}, 1, true, true},
+        {"tips compressed, strain iteration", 100, {0, 0, -7.7, 0, 0, 0}, 2, true, true},
+        {"tips compressed beyond f_y, partial internal forces", 100, {0, 0, -11, 0, 0, 0}, 1, true, false},
+        {"tips compressed beyond f_y, strain iteration", 100, {0, 0, -11, 0, 0, 0}, 2, true, false},
+        {"tips compressed, elastic", 100, {0, 0, -7.7, 0, 0, 0}, 0, false, true},
+        {"tips in tension (class 1), strain iteration", 100, {0, 0, 7.7, 0, 0, 0}, 2, false, true},
+        {"flanges 150 under N (class 4), strain iteration", 150, {-900, 0, 0, 0, 0, 0}, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = Parametric(PROFILE_U, 300, 8, c.b, 8, 0, 0, 0, 0, 0);
+        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+        const Run_Result r = Run(p, c.mode, c.f);
+        ASSERT_TRUE(r.result & CHECK_MADE) << r.text;
+        EXPECT_EQ((r.result & VERIFY_CLASS_3) != 0, c.class_3) << r.text;
+        EXPECT_EQ(r.U_ct <= 1, c.ct_met) << r.U_ct;
+        if (c.class_3) {
+            EXPECT_TRUE(Has(r.text, c.ct_met ? "c/t-Verhältnis bzgl. Q-Klasse 3" : "c/t-Verhältnis bzgl. Q-Klasse 2"))
+                << r.text;
+        }
+    }
+}
+
 TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
 {
     // A description of no known kind cannot be described as a request.
