@@ -553,7 +553,7 @@ static void _Import(void)
     } else if (r == 2) {
         PrintMessage("Die Daten können nicht importiert werden!");
     } else {
-        _Show_Read_Error("Die Daten können nicht gelesen werden!", false);
+        _Show_Read_Error("Die Daten können nicht gelesen werden!", false, Position_Read_Refusal());
     }
     fclose(file);
     Position_Free(&imported);

@@ -12,14 +12,14 @@
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "profile/profgeom.h"
-#include "profile/proflib.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 
-enum { ASSUMPTION_SIZE = 160 };
+enum { ASSUMPTION_SIZE = 256 };
 
 static int s_read_kind = DATA_VERSION_INPUT;
 static char s_assumption[ASSUMPTION_SIZE];
@@ -62,6 +62,9 @@ static void _Clear(Position_Record* p)
     p->warping_equilibrium = 1;
     p->alu_strains_en1999 = 1;
     p->grade_assumed = p->read_grade = p->catalogue_missing = p->tolerance_clamped = 0;
+    p->read_profile_name[0] = 0;
+    p->radii_taken = 0;
+    p->read_r = p->read_r2 = 0.0;
     p->read_tolerance = 0.0;
     Reset_Results(p);
 }
@@ -141,6 +144,10 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->grade_assumed = s->grade_assumed;
     d->read_grade = s->read_grade;
     d->catalogue_missing = s->catalogue_missing;
+    memcpy(d->read_profile_name, s->read_profile_name, sizeof d->read_profile_name);
+    d->radii_taken = s->radii_taken;
+    d->read_r = s->read_r;
+    d->read_r2 = s->read_r2;
     d->tolerance_clamped = s->tolerance_clamped;
     d->read_tolerance = s->read_tolerance;
 }
@@ -368,6 +375,24 @@ static int _Read_Settings(FILE* file, Position_Record* p, int version)
     return _Read_Settings_Line(file, p, version) ? 0 : 1;
 }
 
+// "Katalogprofil "U200": Radien des Katalogs angenommen, r2 (Randausrundung)
+// = 6 mm statt 0 mm" for the radii the catalogue profile took.
+static void _Taken_Radii(const Position_Record* p)
+{
+    const struct { int bit; const char* name; double read, taken; } radii[] = {
+        {CATALOGUE_RADIUS_R, "r (Ausrundungsradius)", p->read_r, p->profile.r},
+        {CATALOGUE_RADIUS_R2, "r2 (Randausrundung)", p->read_r2, p->profile.r2}};
+    int used = snprintf(s_assumption, sizeof s_assumption, "Katalogprofil \"%s\": Radien des Katalogs angenommen",
+                        p->read_profile_name);
+    const char* separator = ", ";
+    for (const auto& r : radii) {
+        if (!(p->radii_taken & r.bit) || used < 0 || used >= (int)sizeof s_assumption) continue;
+        used += snprintf(s_assumption + used, sizeof s_assumption - used, "%s%s = %g mm statt %g mm", separator,
+                         r.name, r.taken, r.read);
+        separator = " und ";
+    }
+}
+
 const char* Position_Assumption(const Position_Record* p, int n)
 {
     if (!p || n < 0) return nullptr;
@@ -377,13 +402,18 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  "Stahlgüte Nr. %d nicht in der Güteliste, S235 angenommen", p->read_grade);
         return s_assumption;
     }
+    // The roads that take the section by its name (line model, FE net) find
+    // none; those that take the dimensions (stress plane, EN 1993-1-1 6.2,
+    // c/t) verify the file's.
     if (p->catalogue_missing && k++ == n) {
-        char name[PROFILE_NAME_SIZE];
-        snprintf(name, sizeof name, "%s", p->profile.name);
-        Trim_Blanks_In_Place(name);
         snprintf(s_assumption, sizeof s_assumption,
-                 "Katalogprofil \"%s\" nicht gefunden, die Abmessungen der Positionsdatei bleiben",
-                 name);
+                 "Katalogprofil \"%s\" nicht gefunden, die Abmessungen der Positionsdatei bleiben; "
+                 "Verfahren mit dem Querschnitt des Katalogs rechnen nicht",
+                 p->read_profile_name);
+        return s_assumption;
+    }
+    if (p->radii_taken && k++ == n) {
+        _Taken_Radii(p);
         return s_assumption;
     }
     if (p->tolerance_clamped && k++ == n) {
@@ -434,15 +464,49 @@ static void _Take_Grade(Position_Record* p)
     m.grade = 0;
 }
 
-// A catalogue profile keeps the dimensions of the file; the record notes a
-// name the catalogue does not hold, for which nothing confirms them.
-static void _Note_Catalogue_Name(Position_Record* p)
+// A catalogue profile's outline (sloped flanges, radii, the catalogue's
+// section values) belongs to its name: the roads that take the section by
+// its name and those that take the file's plates verify one section only
+// when the plates are the catalogue's. A record whose type or plates differ
+// from its catalogue entry describes no section and is refused; radii that
+// differ are the catalogue's, noted; a name the catalogue does not hold is
+// noted, its dimensions stay. Messages name the profile as the file does
+// (HEA200 before the geometry check keeps it as HE200A).
+static int _Take_Catalogue_Profile(Position_Record* p)
 {
-    if (p->profile.kind != PROFILE_ROLLED) return;
-    Profile_Name_Ref ref;
-    Init_Profile_Library(&ref);
-    Find_Library_Profile(&ref, p->profile.name);
-    p->catalogue_missing = ref.row ? 0 : 1;
+    if (p->profile.kind != PROFILE_ROLLED) return 1;
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", p->profile.name);
+    Trim_Blanks_In_Place(name);
+    memcpy(p->read_profile_name, name, sizeof name);
+    Catalogue_Difference d;
+    switch (Profile_Agree_with_Catalogue(&p->profile, &d)) {
+    case CATALOGUE_NAME_UNKNOWN:
+        p->catalogue_missing = 1;
+        return 1;
+    case CATALOGUE_RADII_TAKEN:
+        p->radii_taken = d.radii;
+        p->read_r = d.read_r;
+        p->read_r2 = d.read_r2;
+        return 1;
+    case CATALOGUE_TYPE_DIFFERS: {
+        char read_type[PROFILE_NAME_SIZE], named_type[PROFILE_NAME_SIZE];
+        snprintf(read_type, sizeof read_type, "%s", Profile_Type_Name(p->profile.type));
+        snprintf(named_type, sizeof named_type, "%s", Profile_Type_Name(d.catalogue_type));
+        Trim_Blanks_In_Place(read_type);
+        Trim_Blanks_In_Place(named_type);
+        Set_Position_Read_Refusal("Katalogprofil \"%s\" ist ein %s, die Positionsdatei nennt Profiltyp %d (%s)",
+                                  name, named_type, p->profile.type, read_type);
+        return 0;
+    }
+    case CATALOGUE_PLATE_DIFFERS:
+        Set_Position_Read_Refusal("Katalogprofil \"%s\" passt nicht zu seinen Abmessungen: %s = %g%s in der "
+                                  "Positionsdatei, %g%s im Katalog",
+                                  name, d.field, d.record_value, d.unit, d.catalogue_value, d.unit);
+        return 0;
+    default:
+        return 1;
+    }
 }
 
 // The accepted excess of the final utilisation lies between 0 and 10 %; a
@@ -514,7 +578,7 @@ static int _Read_Record(FILE* file, Position_Record* p)
                                   p->profile.type);
         return 1;
     }
-    _Note_Catalogue_Name(p);
+    if (!_Take_Catalogue_Profile(p)) return 1;
     if (!_Read_Methods(file, p, version)) return 1;
     if (_Read_Settings(file, p, version)) return 1;
     _Clamp_Tolerance(p);

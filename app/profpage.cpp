@@ -641,6 +641,9 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
             if (!_Load_Allowed(in, p, a)) _Refuse_Catalogue_Name(in, p, a, &s_message_shown, first_line);
         }
     } else {
+        // A name as the geometry check keeps it (HEA200 as HE200A) is the
+        // one the catalogue holds.
+        Normalise_HE_Name(p->name);
         char name[PROFILE_NAME_SIZE];
         snprintf(name, sizeof name, "%s", p->name);
         if (Trim_Blanks_In_Place(name)) {

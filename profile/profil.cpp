@@ -35,6 +35,11 @@ static const int NODES_PER_LINE = 4;
 static const int LINES_PER_LINE = 2;
 static const int TYPE_NAME_SIZE = 13;
 
+// The dimensions as the position file's messages name them.
+static const char* const DIMENSION_NAMES[] = {"h", "t_w", "b_fo", "t_fo", "b_fu", "t_fu"};
+static const char RADIUS_NAME[] = "r (Ausrundungsradius)";
+static const char TOE_RADIUS_NAME[] = "r2 (Randausrundung)";
+
 static const char TYPE_NAMES[PROFILE_TYPE_COUNT][TYPE_NAME_SIZE] = {
     "Default     ", "Flachstahl  ", "Rundstahl   ", "L-Profil    ", "I-Profil    ",
     "H-Profil    ", "C-Profil    ", "DIL-Profil  ", "Rechteck    ", "Rohr        ",
@@ -93,12 +98,27 @@ int Profile_Clear(Profile_Record* p)
     return Pad_to_Width(p->name, PROFILE_NAME_SIZE);
 }
 
-// A catalogue profile into a cleared record of the given kind and type.
+// A catalogue profile into a cleared record of the given kind and type. The
+// name is looked up as the geometry check keeps it (HEA200 as HE200A), so a
+// name that names a catalogue profile finds it, whichever way it is written.
 static void _Load_Catalogue(Profile_Record* p, const char* name, Profile_Name_Ref* ref)
 {
+    char key[PROFILE_NAME_SIZE];
+    snprintf(key, sizeof key, "%s", name ? name : "");
+    Normalise_HE_Name(key);
     Init_Profile_Library(ref);
-    Find_Library_Profile(ref, name);
+    Find_Library_Profile(ref, key);
     Load_Library_Profile(ref, p);
+}
+
+// Without the profile manager a C-profile takes the larger of its two
+// catalogue radii as its root radius.
+static void _Channel_Radii(Profile_Record* p)
+{
+    if (p->manager_available || p->type != PROFILE_C || !(p->r2 > p->r)) return;
+    const double r = p->r;
+    p->r = p->r2;
+    p->r2 = r;
 }
 
 int Profile_Set_Default(Profile_Record* p)
@@ -125,11 +145,7 @@ int Profile_Set_from_Manager(Profile_Record* p, const char* name)
     _Load_Catalogue(p, name, &ref);
     if (!Profile_Type_from_Family(&ref, &p->type)) return 1;
     Material_Copy(&material, &p->material);
-    if (!p->manager_available && p->type == PROFILE_C && p->r2 > p->r) {
-        const double r = p->r;
-        p->r = p->r2;
-        p->r2 = r;
-    }
+    _Channel_Radii(p);
     Profile_Check_Geometry(p, nullptr, 0, "");
     return 0;
 }
@@ -264,6 +280,91 @@ int Profile_Equal(const Profile_Record* a, const Profile_Record* b)
     }
     if (!Material_Equal(&a->material, &b->material)) return 0;
     return a->kind == PROFILE_IMPORTED ? _Equal_Imported(a, b) : 1;
+}
+
+// ---------------------------------------------------------------------------
+// Catalogue agreement
+// ---------------------------------------------------------------------------
+
+struct Catalogue_Field {
+    const char* name;
+    double Profile_Record::*value;
+};
+static const Catalogue_Field CATALOGUE_H = {DIMENSION_NAMES[0], &Profile_Record::h};
+static const Catalogue_Field CATALOGUE_T_W = {DIMENSION_NAMES[1], &Profile_Record::t_w};
+static const Catalogue_Field CATALOGUE_B_FO = {DIMENSION_NAMES[2], &Profile_Record::b_fo};
+static const Catalogue_Field CATALOGUE_T_FO = {DIMENSION_NAMES[3], &Profile_Record::t_fo};
+static const Catalogue_Field CATALOGUE_B_FU = {DIMENSION_NAMES[4], &Profile_Record::b_fu};
+static const Catalogue_Field CATALOGUE_T_FU = {DIMENSION_NAMES[5], &Profile_Record::t_fu};
+
+// The plates of a type's section that a catalogue row fixes: a tube its
+// diameter and wall, the I family both flanges, the other shapes one flange
+// (the geometry check copies or drops the second).
+static std::vector<Catalogue_Field> _Catalogue_Plates(int type)
+{
+    if (type == PROFILE_TUBE) return {CATALOGUE_H, CATALOGUE_T_W};
+    if (Profile_Is_I_Like(type))
+        return {CATALOGUE_H, CATALOGUE_T_W, CATALOGUE_B_FO, CATALOGUE_T_FO, CATALOGUE_B_FU, CATALOGUE_T_FU};
+    return {CATALOGUE_H, CATALOGUE_T_W, CATALOGUE_B_FO, CATALOGUE_T_FO};
+}
+
+static int _Catalogue_Differ(double a, double b)
+{
+    return !(fabs(a - b) < LIBRARY_DIMENSION_TOLERANCE_MM);
+}
+
+// The corner radii the plate model of the type rounds off: none for a tube,
+// the root radius r, and r2 beside it for the shapes but the I family (the
+// toe radius of angles, channels and tees, the inner corner of a
+// rectangular hollow section). Those that differ from the catalogue's are
+// taken from it.
+static int _Take_Catalogue_Radii(Profile_Record* p, const Profile_Record* catalogue, Catalogue_Difference* d)
+{
+    if (catalogue->type == PROFILE_TUBE) return 0;
+    d->read_r = p->r;
+    d->read_r2 = p->r2;
+    if (_Catalogue_Differ(p->r, catalogue->r)) d->radii |= CATALOGUE_RADIUS_R;
+    if (!Profile_Is_I_Like(catalogue->type) && _Catalogue_Differ(p->r2, catalogue->r2))
+        d->radii |= CATALOGUE_RADIUS_R2;
+    if (d->radii & CATALOGUE_RADIUS_R) p->r = catalogue->r;
+    if (d->radii & CATALOGUE_RADIUS_R2) p->r2 = catalogue->r2;
+    return d->radii;
+}
+
+int Profile_Agree_with_Catalogue(Profile_Record* p, Catalogue_Difference* d)
+{
+    if (!d) return CATALOGUE_AGREES;
+    *d = Catalogue_Difference{};
+    if (!p || p->kind != PROFILE_ROLLED) return CATALOGUE_AGREES;
+    // The catalogue's record as the choice of the name makes it, in the
+    // type of the file: no arrays, so nothing to free.
+    Profile_Record catalogue{};
+    catalogue.manager_available = Init_Profile_Library(nullptr);
+    Profile_Name_Ref ref;
+    _Load_Catalogue(&catalogue, p->name, &ref);
+    if (!ref.row) return CATALOGUE_NAME_UNKNOWN;
+    Profile_Type_from_Family(&ref, &d->catalogue_type);
+    catalogue.type = p->type;
+    if (!Profile_Type_from_Family(&ref, &catalogue.type)) return CATALOGUE_TYPE_DIFFERS;
+    _Channel_Radii(&catalogue);
+    // A welded record has no fillets, and a tube is rolled whatever the
+    // file says (the geometry check sets it).
+    if (catalogue.type != PROFILE_TUBE && p->rolled != catalogue.rolled) {
+        d->field = "gewalzt";
+        d->unit = "";
+        d->record_value = p->rolled;
+        d->catalogue_value = catalogue.rolled;
+        return CATALOGUE_PLATE_DIFFERS;
+    }
+    for (const Catalogue_Field& plate : _Catalogue_Plates(catalogue.type)) {
+        if (!_Catalogue_Differ(p->*plate.value, catalogue.*plate.value)) continue;
+        d->field = plate.name;
+        d->unit = " mm";
+        d->record_value = p->*plate.value;
+        d->catalogue_value = catalogue.*plate.value;
+        return CATALOGUE_PLATE_DIFFERS;
+    }
+    return _Take_Catalogue_Radii(p, &catalogue, d) ? CATALOGUE_RADII_TAKEN : CATALOGUE_AGREES;
 }
 
 // ---------------------------------------------------------------------------
@@ -458,8 +559,6 @@ static int _Radius_In_Range(FILE* f, const Profile_Record* p, double r, const ch
     return Field_Refuse(f, "%s = %g mm ist größer als der Querschnitt (%g mm)", name, r, size);
 }
 
-static const char* const DIMENSION_NAMES[] = {"h", "t_w", "b_fo", "t_fo", "b_fu", "t_fu"};
-
 // The kind, type and dimensions line. A non-finite dimension is refused for
 // every kind, a dimension out of its range for the kinds that are built from
 // their dimensions.
@@ -476,8 +575,8 @@ static int _Read_Dimensions(FILE* f, Profile_Record* p)
         if (!Field_Finite(f, sizes[i], DIMENSION_NAMES[i])) return 0;
         if (built && !_Dimension_In_Range(f, *sizes[i], DIMENSION_NAMES[i])) return 0;
     }
-    if (!Field_Int(f, &p->rolled, "gewalzt") || !Field_Finite(f, &p->r, "r (Ausrundungsradius)")) return 0;
-    if (built && !_Radius_In_Range(f, p, p->r, "r (Ausrundungsradius)")) return 0;
+    if (!Field_Int(f, &p->rolled, "gewalzt") || !Field_Finite(f, &p->r, RADIUS_NAME)) return 0;
+    if (built && !_Radius_In_Range(f, p, p->r, RADIUS_NAME)) return 0;
     if (!Field_Finite(f, &p->a_o, "a_o") || (built && !_Dimension_In_Range(f, p->a_o, "a_o")))
         return 0;
     if (!Field_Finite(f, &p->a_u, "a_u") || (built && !_Dimension_In_Range(f, p->a_u, "a_u")))
@@ -539,8 +638,8 @@ int Profile_Read(FILE* f, Profile_Record* p)
     if (version <= 1) _Renumber_Old_Types(p);
     const bool built = p->kind != PROFILE_IMPORTED;
     if (version >= 3) {
-        if (!Field_Finite(f, &p->r2, "r2 (Randausrundung)")) return 1;
-        if (built && !_Radius_In_Range(f, p, p->r2, "r2 (Randausrundung)")) return 1;
+        if (!Field_Finite(f, &p->r2, TOE_RADIUS_NAME)) return 1;
+        if (built && !_Radius_In_Range(f, p, p->r2, TOE_RADIUS_NAME)) return 1;
     }
     if (version >= 4) {
         int stored = 0;

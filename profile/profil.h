@@ -48,6 +48,37 @@ void Profile_Copy(const Profile_Record* source, Profile_Record* destination);
 // 1 when the input agrees within 0.01 (derived values are not compared).
 int  Profile_Equal(const Profile_Record* a, const Profile_Record* b);
 
+// A catalogue profile's record (kind PROFILE_ROLLED) against the catalogue
+// entry of its name, looked up as the geometry check keeps it (HEA200 as
+// HE200A). The outline of a catalogue profile (sloped flanges, radii, the
+// catalogue's section values) belongs to its name: the roads that take the
+// section by its name (line model, FE net) and those that take the record's
+// plates (geometry check, stress plane, EN 1993-1-1 6.2) verify one section
+// only when the plates are the catalogue's. Plates agree within
+// LIBRARY_DIMENSION_TOLERANCE_MM (0.01 mm, under which the lookup gives the
+// record the catalogue's values); the record as the program writes it, the
+// catalogue's floats in %lf, lies within 1e-6 mm of them. Corner radii that
+// differ (a hand-written file that leaves r2 at 0) are taken from the
+// catalogue into the record, and the difference says which.
+enum {
+    CATALOGUE_AGREES = 0,         // also for the other kinds and a null record
+    CATALOGUE_NAME_UNKNOWN = 1,   // the catalogue does not hold the name
+    CATALOGUE_TYPE_DIFFERS = 2,   // the record's type is not of the name's family
+    CATALOGUE_PLATE_DIFFERS = 3,  // a plate or the rolled flag: field, unit and both values
+    CATALOGUE_RADII_TAKEN = 4     // plates agree; the radii flagged were taken
+};
+enum { CATALOGUE_RADIUS_R = 1, CATALOGUE_RADIUS_R2 = 2 };
+struct Catalogue_Difference {
+    int         catalogue_type;    // the type the name stands for (0 when unknown)
+    const char* field;             // the differing plate as the position file's messages name it
+    const char* unit;              // " mm", or "" for the rolled flag
+    double      record_value;
+    double      catalogue_value;
+    int         radii;             // CATALOGUE_RADIUS_* taken from the catalogue
+    double      read_r, read_r2;   // the record's radii before
+};
+int  Profile_Agree_with_Catalogue(Profile_Record* profile, Catalogue_Difference* difference);
+
 // The file block (version PROFILE_VERSION): 0 written or read, 1 not. A read
 // accepts every older version and gives what it lacks its default; a failed
 // read leaves what was read so far. Reading changes no file: an imported

@@ -18,7 +18,6 @@ static const double RAD_TO_DEG = 57.29577951308232;
 static const double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
 static const double MIN_RADIUS_CM = 0.001;
 static const double MIN_ANGLE_DEG = 0.01;
-static const double DIMENSION_TOLERANCE_MM = 0.01;
 static const char   UNKNOWN_NAME[] = "???";
 
 static int  s_done;
@@ -131,7 +130,7 @@ static bool _Same_Dimensions(const Profile_Record* p, const float* v)
 {
     const double mm[4] = {p->h, p->b_fo, p->t_w, p->t_fo};
     for (int k = 0; k < 4; ++k)
-        if (!(fabs(mm[k] - 10.0 * v[k]) < DIMENSION_TOLERANCE_MM)) return false;
+        if (!(fabs(mm[k] - 10.0 * v[k]) < LIBRARY_DIMENSION_TOLERANCE_MM)) return false;
     return true;
 }
 

@@ -7,6 +7,10 @@
 #include "profile/profdata.h"
 #include "profile/profrecord.h"
 
+// A record's plate and the catalogue's are one within this tolerance (mm):
+// the record then takes the catalogue's values.
+const double LIBRARY_DIMENSION_TOLERANCE_MM = 0.01;
+
 // A catalogue name held by a caller: the name blank-padded to 39 characters and
 // the catalogue row it was found as (null when not, or not yet, found).
 struct Profile_Name_Ref {

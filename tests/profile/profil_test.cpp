@@ -687,6 +687,106 @@ TEST_F(ProfileRecord, DefaultProfileFromTheCatalogue)
     EXPECT_GT(p.material.f_y, 0);
 }
 
+// A catalogue profile's record against the row of its name: the plates its
+// type has (a tube only h and t_w, the I family both flanges) and the rolled
+// flag must agree within 0.01 mm, the radii its plate model rounds off (r;
+// r2 but for the I family) are the row's. Rows of EN 10365 and EN 10210-2
+// (cm): HE 200 A 19 x 20 x 0.65 x 1.0, r 1.8; tube 88.9 x 5; UPN 200
+// 20 x 7.5 x 0.85 x 1.15, r 1.15, r2 0.6.
+TEST_F(ProfileRecord, CatalogueRecordAgreesWithTheRowOfItsName)
+{
+    Write_Table(Row_Bytes("HE200A", {{0, 19}, {1, 20}, {2, 0.65f}, {3, 1}, {25, 1.8f}}, "   D") +
+                Row_Bytes("R88.9X5.0", {{0, 8.89f}, {1, 8.89f}, {2, 0.5f}, {3, 0.5f}}, "   K") +
+                Row_Bytes("U200", {{0, 20}, {1, 7.5f}, {2, 0.85f}, {3, 1.15f}, {25, 1.15f}, {26, 0.6f}}, "   U"));
+    struct Case {
+        const char* what;
+        const char* name;
+        int kind, type;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu;
+        int rolled;
+        double r, r2;
+        int expected;
+        const char* field;   // the differing plate, or null
+        double catalogue_value;
+        int radii;
+        double r_after, r2_after;
+    };
+    const Case cases[] = {
+        {"HE 200 A", "HE200A", 1, 5, 190, 6.5, 200, 10, 200, 10, 1, 18, 0, CATALOGUE_AGREES, nullptr, 0, 0, 18, 0},
+        {"HEA200 is HE200A", "HEA200", 1, 5, 190, 6.5, 200, 10, 200, 10, 1, 18, 0, CATALOGUE_AGREES, nullptr, 0, 0,
+         18, 0},
+        {"0.009 mm off", "HE200A", 1, 4, 190.009, 6.5, 200, 10, 200, 10, 1, 18, 0, CATALOGUE_AGREES, nullptr, 0, 0,
+         18, 0},
+        {"0.011 mm off", "HE200A", 1, 4, 190.011, 6.5, 200, 10, 200, 10, 1, 18, 0, CATALOGUE_PLATE_DIFFERS, "h",
+         190, 0, 18, 0},
+        {"bottom flange", "HE200A", 1, 5, 190, 6.5, 200, 10, 190, 10, 1, 18, 0, CATALOGUE_PLATE_DIFFERS, "b_fu",
+         200, 0, 18, 0},
+        {"welded", "HE200A", 1, 5, 190, 6.5, 200, 10, 200, 10, 0, 18, 0, CATALOGUE_PLATE_DIFFERS, "gewalzt", 1, 0,
+         18, 0},
+        {"I family without r2", "HE200A", 1, 5, 190, 6.5, 200, 10, 200, 10, 1, 18, 5, CATALOGUE_AGREES, nullptr, 0,
+         0, 18, 5},
+        {"root radius", "HE200A", 1, 5, 190, 6.5, 200, 10, 200, 10, 1, 12, 0, CATALOGUE_RADII_TAKEN, nullptr, 0,
+         CATALOGUE_RADIUS_R, 18, 0},
+        {"rectangular hollow section", "HE200A", 1, 8, 190, 6.5, 200, 10, 200, 10, 1, 18, 0,
+         CATALOGUE_TYPE_DIFFERS, nullptr, 0, 0, 18, 0},
+        {"tube: diameter and wall", "R88.9X5.0", 1, 9, 88.9, 5, 0, 0, 0, 0, 1, 0, 0, CATALOGUE_AGREES, nullptr, 0,
+         0, 0, 0},
+        {"tube wall", "R88.9X5.0", 1, 9, 88.9, 4, 0, 0, 0, 0, 1, 0, 0, CATALOGUE_PLATE_DIFFERS, "t_w", 5, 0, 0, 0},
+        {"channel toe radius", "U200", 1, 12, 200, 8.5, 75, 11.5, 0, 0, 1, 11.5, 0, CATALOGUE_RADII_TAKEN, nullptr,
+         0, CATALOGUE_RADIUS_R2, 11.5, 6},
+        {"name the catalogue lacks", "HE999A", 1, 5, 190, 6.5, 200, 10, 200, 10, 1, 18, 0,
+         CATALOGUE_NAME_UNKNOWN, nullptr, 0, 0, 18, 0},
+        {"parametric", "HE200B", 0, 5, 190, 6.5, 200, 10, 200, 10, 1, 18, 0, CATALOGUE_AGREES, nullptr, 0, 0, 18,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = {};
+        p.kind = c.kind;
+        p.type = c.type;
+        p.h = c.h;
+        p.t_w = c.t_w;
+        p.b_fo = c.b_fo;
+        p.t_fo = c.t_fo;
+        p.b_fu = c.b_fu;
+        p.t_fu = c.t_fu;
+        p.rolled = c.rolled;
+        p.r = c.r;
+        p.r2 = c.r2;
+        snprintf(p.name, sizeof p.name, "%-39s", c.name);
+        Catalogue_Difference d;
+        EXPECT_EQ(Profile_Agree_with_Catalogue(&p, &d), c.expected);
+        EXPECT_STREQ(d.field, c.field);
+        if (c.field) {
+            EXPECT_NEAR(d.catalogue_value, c.catalogue_value, 1e-5);
+        }
+        EXPECT_EQ(d.radii, c.radii);
+        EXPECT_NEAR(p.r, c.r_after, 1e-5);
+        EXPECT_NEAR(p.r2, c.r2_after, 1e-5);
+        if (c.expected == CATALOGUE_TYPE_DIFFERS) {
+            EXPECT_EQ(d.catalogue_type, PROFILE_H);
+        }
+    }
+}
+
+// The catalogue lookups of the record take an HE name with the series letter
+// first as the catalogue holds it: the choice from the manager, and the
+// catalogue profile of an old file, which is loaded again.
+TEST_F(ProfileRecord, HeNamesWithTheSeriesLetterFirstAreFound)
+{
+    Write_Table(Row_Bytes("HE280A", {{0, 27}, {1, 28}, {2, 0.8f}, {3, 1.3f}, {4, 97.26f}, {25, 2.4f}}, "   D"));
+    Profile_Record p = {};
+    EXPECT_EQ(Profile_Set_from_Manager(&p, "HEA280"), 0);
+    EXPECT_NEAR(p.h, 270, 1e-4);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Read(" 1\n 1 0 0 0 0 0 0 0 0 0 0 0\n HEA280\n" + Material_Text(), &p), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NEAR(p.h, 270, 1e-4);
+    Trim_Blanks_In_Place(p.name);
+    EXPECT_STREQ(p.name, "HE280A");
+    Profile_Clear(&p);
+}
+
 TEST_F(ProfileRecord, ProfileFromTheManagerKeepsTheMaterial)
 {
     Write_Table(Row_Bytes("UPN200", {{0, 20}, {1, 7.5f}, {2, 0.85f}, {3, 1.15f}, {25, 0.6f}, {26, 1.15f}},
