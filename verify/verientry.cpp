@@ -8,13 +8,17 @@
 // which is on the safe side. A profile whose web needs a shear buckling
 // check is refused. Every other section, and every plastic method,
 // goes to the line-model check (Verify_Line_Model_Section unless another one
-// is installed); without one those sections are not verified.
+// is installed); without one those sections are not verified. On the
+// plastic roads a catalogue profile's check is never below the rigid-plastic
+// load factor of its real outline under the normal forces.
 #include "verify/verientry.h"
 #include "lib/ctools_num.h"
+#include "lib/textfile.h"
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "platform/qeltwin.h"
+#include "profile/linestress.h"
 #include "profile/profgeom.h"
 #include "profile/profsection.h"
 #include "profile/shapevalues.h"
@@ -22,6 +26,8 @@
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"
 #include "verify/linever.h"
+#include "verify/outlineplastic.h"
+#include "verify/sectiondata.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>
@@ -102,68 +108,132 @@ static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file,
 // Line-model road
 // ---------------------------------------------------------------------------
 
-// The plastic line-model methods carry a catalogue profile on plates of
-// constant thickness without fillets. For a profile with sloped flanges (UPN,
-// IPN) that model is stronger about z than the profile itself: UPN 200 has
-// W_pl,z = 51.96 cm³ (the catalogue's, of the real outline), its plates 58.0.
-// The check about z is therefore raised by the difference of the two ratios
-// of M_z alone, U = U_model + |M_z|/M_pl,z,Rd - U_model(M_z) (EN 1993-1-1
-// 6.2.5 with W_pl,z of the outline): exact for M_z alone, and for combined
-// forces the plates' interaction with the model's surplus about z taken off.
-// A model that is not stronger (parallel flanges, whose fillets the
-// catalogue counts) leaves the check as it is.
-struct Outline_Bending {
-    double U_model_M_z;   // the model's utilisation under M_z alone, -1 none
-    double U_outline;     // |M_z|/(W_pl,z f_y/gamma_M0) of the outline
+// The plastic line-model methods carry a catalogue profile on its plate
+// model. Where the plates are stronger than the profile's real outline
+// (flanges sloped 8 % on UPN: under N + M_z its plates carry up to 10 % more
+// than the outline), their check is not the section's. Both methods give a
+// load-factor utilisation, U = 1/lambda of all forces scaled together (the
+// load-increase search of the partial internal forces, the limit load of the
+// strain iteration). The outline's own, U_outline = 1/lambda of the gross
+// outline yielding at f_y/gamma_M0 under N, M_y, M_z (outlineplastic.h), is
+// the plastic resistance of EN 1993-1-1 6.2.1(6) and 6.2.9 to the normal
+// forces. The check is raised by the outline's surplus over the model under
+// the same normal forces, its share of shear and torsion kept:
+//   U = max(U_model, U_outline + max(0, U_model - U_model(N, M_y, M_z))),
+// under normal forces alone the larger of the model's and the outline's.
+// A model that is not stronger (parallel flanges, whose fillets the outline
+// adds) leaves the check as it is.
+struct Outline_Probe {
+    bool formed;
+    Outline_Plastic outline;   // resistances and load factor of the outline
+    double U_outline;          // 1/lambda of the outline under N, M_y, M_z
+    double U_model_normal;     // the model under N, M_y, M_z alone; -1: the check itself
 };
 
 static const double OUTLINE_SURPLUS = 0.001;
 
-// M_pl,z,Rd of the outline, W_pl,z f_y/gamma_M0 (kNm; W_pl,z in mm³).
-static double _Outline_M_pl_z(const Profile_Record* p, double gamma_M0)
+static bool _Shear_or_Torsion(const Verify_Forces& f)
 {
-    return p->W_pl_z * p->material.f_y / gamma_M0 * 1e-6;
+    for (double v : {f.V_y, f.V_z, f.T_t, f.T_w, f.B})
+        if (fabs(v) > 0) return true;
+    return false;
 }
 
-static Outline_Bending _Outline_Bending_Probe(Profile_Record* p, Profile_Description* section,
-                                              const Line_Model_Options* options, double gamma_M0,
-                                              int mode, const Verify_Forces& f)
+// The model's utilisation under the normal forces alone, quietly; -1 when
+// its plastic check gives none.
+static double _Model_Under_Normal_Forces(Profile_Description* section,
+                                         const Line_Model_Options* options, double gamma_M0,
+                                         const Verify_Forces& f)
 {
-    Outline_Bending b = {-1, 0};
-    if (mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED || !(fabs(f.M_z) > 0)) return b;
-    const double M_pl_z = _Outline_M_pl_z(p, gamma_M0);
-    if (!(M_pl_z > 0)) return b;
     double U_max = 0, U = 0;
-    const int word = s_line_model_verifier(section, options, 1, gamma_M0, 0, 0, 0, f.M_z, 0, 0, 0,
-                                           0, 0, &U_max, &U, nullptr, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, 0);
-    if (!(word & VERIFY_PLASTIC_PRESENT) || (word & VERIFY_PLASTIC_FAILED) || !(U > 0)) return b;
-    b.U_model_M_z = U;
-    b.U_outline = fabs(f.M_z) / M_pl_z;
-    return b;
+    const int word = s_line_model_verifier(section, options, 1, gamma_M0, 0, f.N, f.M_y, f.M_z, 0, 0,
+                                           0, 0, 0, &U_max, &U, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, 0);
+    if (!(word & VERIFY_PLASTIC_PRESENT) || (word & VERIFY_PLASTIC_FAILED) || !(U > 0)) return -1;
+    return U;
 }
 
-static void _Raise_to_Outline(const Profile_Record* p, const Outline_Bending& b, double gamma_M0,
-                              int result, const Entry_Outputs& o, FILE* file, int level)
+// The real outline of a catalogue profile on a plastic road with normal
+// forces; it is formed before the section is built, for it passes through
+// the thin-walled engine.
+static bool _Outline_Region(const Profile_Record* p, int verification, int mode,
+                            const Verify_Forces& f, Outline_Region* region)
 {
-    const double surplus = b.U_outline - b.U_model_M_z;
-    if (b.U_model_M_z < 0 || !(surplus > OUTLINE_SURPLUS) || !o.U_sigma) return;
+    if (!verification || mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED) return false;
+    if (!(fabs(f.N) > 0 || fabs(f.M_y) > 0 || fabs(f.M_z) > 0)) return false;
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", p->name);
+    Trim_String(name, 1 | 2);
+    // The forces in the axes the line model takes them in: the section's,
+    // which it turns into the principal axes itself, or the principal axes.
+    const int principal = Line_Model_Type_For(SECTION_CATALOGUE, 1) != FORCES_PRINCIPAL;
+    return Outline_Region_of_Catalogue(name, principal, region) != 0;
+}
+
+static Outline_Probe _Outline_Probe(const Profile_Record* p, const Outline_Region* region,
+                                    Profile_Description* section,
+                                    const Line_Model_Options* options, double gamma_M0,
+                                    const Verify_Forces& f)
+{
+    Outline_Probe probe = {false, {}, 0, -1};
+    if (!region ||
+        !Outline_Plastic_of_Region(region, p->material.f_y / gamma_M0, f.N, f.M_y, f.M_z,
+                                   &probe.outline) ||
+        !(probe.outline.load_factor > 0))
+        return probe;
+    probe.formed = true;
+    probe.U_outline = 1 / probe.outline.load_factor;
+    if (_Shear_or_Torsion(f))
+        probe.U_model_normal = _Model_Under_Normal_Forces(section, options, gamma_M0, f);
+    return probe;
+}
+
+// The outline's resistances and load factor, then the check: the outline's
+// alone (normal forces alone, or no share of shear and torsion known), or
+// the outline's with the model's share of shear and torsion.
+static void _Print_Outline_Check(const Outline_Probe& b, double U_model, double U, bool share,
+                                 FILE* file)
+{
+    const Outline_Plastic& o = b.outline;
+    Para_Printf(file,
+                "%sProfilumriss vollplastisch mit f╬\\y╬r/└╬\\M0╬r:  N╬\\pl,Rd╬r = %.2lf kN,  "
+                "M╬\\pl,y,Rd╬r = %.2lf kNm,  M╬\\pl,z,Rd╬r = %.2lf kNm\n",
+                Protocol_Line_Prefix, o.N_pl, o.M_pl_y, o.M_pl_z);
+    Para_Printf(file,
+                "%sLastfaktor des Profilumrisses unter N, M╬\\y╬r, M╬\\z╬r:  f╬\\pl╬r = %.3lf  ê  "
+                "U╬\\Umriss╬r = %.3lf\n",
+                Protocol_Line_Prefix, o.load_factor, b.U_outline);
+    if (!share) {
+        Para_Printf(file,
+                    "%sNachweis mit dem Profilumriss (U╬\\Modell╬r = %.3lf):  U╬\\pl╬r = "
+                    "U╬\\Umriss╬r = %.3lf  %s  1  %s╬r\n",
+                    Protocol_Line_Prefix, U_model, U, Compare_Sign((float)U, 1),
+                    Protocol_Verdict_Mark(U));
+        return;
+    }
+    Para_Printf(file,
+                "%sNachweis: U╬\\pl╬r = U╬\\Modell╬r + U╬\\Umriss╬r - U╬\\Modell╬r(N, M╬\\y╬r, "
+                "M╬\\z╬r) = %.3lf + %.3lf - %.3lf = %.3lf  %s  1  %s╬r\n",
+                Protocol_Line_Prefix, U_model, b.U_outline, b.U_model_normal, U,
+                Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
+}
+
+static void _Raise_to_Outline(const Outline_Probe& b, int result, const Entry_Outputs& o,
+                              FILE* file, int level)
+{
+    if (!b.formed || !o.U_sigma) return;
     if (!(result & VERIFY_PLASTIC_PRESENT) || (result & VERIFY_PLASTIC_FAILED)) return;
     const double U_model = *o.U_sigma;   // the model's check under all forces
-    const double U = _Rounded(U_model + surplus);
+    // U_model - U_model(N, M_y, M_z) is the model's share of shear and
+    // torsion, added to the outline's check; as shear and torsion only take
+    // from the resistance, a share below 0 counts as none.
+    const double share = b.U_model_normal >= 0 ? U_model - b.U_model_normal : 0;
+    const double raised = b.U_outline + std::max(share, 0.0);
+    if (!(raised - U_model > OUTLINE_SURPLUS)) return;
+    const double U = _Rounded(raised);
     *o.U_sigma = U;
     if (o.U && !(*o.U >= U)) *o.U = U;
-    if (!_Protocol(file, level)) return;
-    Para_Printf(file,
-                "%sBiegung um z mit dem Profilumriss:  W╬\\pl,z╬r = %.2lf cm·,  M╬\\pl,z,Rd╬r = "
-                "%.2lf kNm\n",
-                Protocol_Line_Prefix, p->W_pl_z * 0.001, _Outline_M_pl_z(p, gamma_M0));
-    // The model's check, the outline's ratio of M_z alone and the model's.
-    Para_Printf(file,
-                "%sNachweis: U╬\\pl╬r = U╬\\Modell╬r + |M╬\\z,Ed╬r|/M╬\\pl,z,Rd╬r - "
-                "U╬\\Modell╬r(M╬\\z╬r) = %.3lf + %.3lf - %.3lf = %.3lf  %s  1  %s╬r\n",
-                Protocol_Line_Prefix, U_model, b.U_outline, b.U_model_M_z, U,
-                Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
+    if (_Protocol(file, level)) _Print_Outline_Check(b, U_model, U, share > 0, file);
 }
 
 static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification, int mode,
@@ -179,20 +249,21 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
                   "nicht nachgewiesen");
         return 0;
     }
+    Outline_Region region;
+    const bool outline = _Outline_Region(p, verification, mode, f, &region);
     Profile_Description* section = Profile_Build_Section(p, build_flag, 0);
     if (!section) return 0;
     const double f_y_grade =
         Steel_Grade_fy(Material_Grade_Code(&p->material), Profile_Max_Thickness(p));
     if (fabs(f_y_grade - p->material.f_y) > GRADE_TOLERANCE) return VERIFY_GRADE_MISMATCH;
     const Line_Model_Options options = {{mode, 0, 0, 1, 0, 0, 0, 0, 1, 1}};
-    const Outline_Bending bending = verification
-                                        ? _Outline_Bending_Probe(p, section, &options, gamma_M0, mode, f)
-                                        : Outline_Bending{-1, 0};
+    const Outline_Probe probe =
+        _Outline_Probe(p, outline ? &region : nullptr, section, &options, gamma_M0, f);
     int result = s_line_model_verifier(section, &options, verification, gamma_M0,
                                        p->type == PROFILE_TUBE, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
                                        f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max,
                                        o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level);
-    _Raise_to_Outline(p, bending, gamma_M0, result, o, file, level);
+    _Raise_to_Outline(probe, result, o, file, level);
     if (mode >= VERIFY_PARTIAL_FORCES && p->kind == PROFILE_IMPORTED) result |= VERIFY_PLASTIC_PRESENT;
     return result;
 }

@@ -215,7 +215,10 @@ TEST_F(VerifyTest, ElasticAndPlasticCombineAndAFailureStays)
     };
     Catalogue("IPE300");
     Set_Line_Model_Verifier(Fake_Line_Model);
-    Forces(0, 0, 50e6);
+    // M_y = 20 kNm: the real outline's own utilisation, 20/(628.4 cm³ 0.235)
+    // = 0.135, stays below every faked plastic value, which the plastic roads
+    // therefore keep.
+    Forces(0, 0, 20e6);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.U_el << " / " << c.U_pl);
         Methods(CHECK_BOTH, ELASTIC_THIN_WALLED, PLASTIC_PARTIAL_FORCES);

@@ -1,27 +1,36 @@
 // The plastic line-model roads (partial internal forces, strain iteration)
-// for catalogue profiles with sloped flanges: the plates of constant
-// thickness without fillets are stronger about z than the profile, so the
-// check about z takes the plastic modulus of the real outline, which the
-// print list shows (EN 1993-1-1 6.2.5: M_pl,z,Rd = W_pl,z f_y/gamma_M0).
-// UPN 200 (DIN 1026-1, flanges sloped 8 %) in S 235: W_pl,z = 51.96 cm³ of
-// the catalogue, M_pl,z,Rd = 12.21 kNm; its plates alone give 58.0 cm³
-// (web back 8.07 mm from the plastic axis), 11.7 % more.
+// for catalogue profiles whose plates are stronger than the real outline
+// (UPN, flanges sloped 8 % with root and toe radii; angles and tees): the
+// check is never below the rigid-plastic load factor of the outline under
+// the normal forces (EN 1993-1-1 6.2.1(6), 6.2.9: the whole outline yielding
+// at f_y/gamma_M0).
+// UPN 200 (DIN 1026-1) in S 235: W_pl,z = 51.96 cm³ of the catalogue, so
+// M_pl,z,Rd = 12.21 kNm; its plates alone give 58.0 cm³ (web back 8.07 mm
+// from the plastic axis), 11.7 % more.
+// Signs: M_z < 0 compresses the flange tips (tests/app/stressplane_test.cpp,
+// "N + M_z, tips in compression").
 #include "verify_fixture.h"
 
 #include "app/services.h"
+#include "verify/outlineplastic.h"
+#include "verify/sectiondata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 using kxverifyapp::Has;
+using kxverifyapp::PI;
 using kxverifyapp::VerifyTest;
 
 const double F_Y = 235;            // S 235, t <= 40 mm, gamma_M0 = 1
 const double W_PL_Z = 51.965e3;    // mm³, UPN 200, catalogue
 const double W_PL_Y = 228e3;       // mm³, UPN 200, DIN 1026-1 table
+const char OUTLINE_LINE[] = "Profilumriss vollplastisch mit f╬\\y╬r/└╬\\M0╬r:";
 
 TEST_F(VerifyTest, SlopedFlangeChannelOnThePlasticRoadsTakesItsOutline)
 {
@@ -30,19 +39,21 @@ TEST_F(VerifyTest, SlopedFlangeChannelOnThePlasticRoadsTakesItsOutline)
         const char* profile;
         double N, M_y, M_z;   // N, N·mm
         double U;             // hand value, 0: bounds only
-        bool outline_line;    // the line of the outline's bending about z
+        int outline_line;     // the lines of the outline's check: 1 printed, 0 not, -1 either
     } cases[] = {
         // M_z alone: 13/12.21 = 1.065 (the plates gave 0.95), 10/12.21 = 0.819.
-        {"UPN 200, M_z 13 kNm", "U200", 0, 0, 13e6, 13e6 / (W_PL_Z * F_Y), true},
-        {"UPN 200, M_z -10 kNm", "U200", 0, 0, -10e6, 10e6 / (W_PL_Z * F_Y), true},
-        // M_y alone: no bending about z, the check stays the model's (not
-        // below 40/(228·0.235) = 0.747 of the table's W_pl,y).
-        {"UPN 200, M_y 40 kNm", "U200", 0, 40e6, 0, 0, false},
-        // N and M_z: never below either ratio of the outline alone.
-        {"UPN 200, N -300 kN, M_z 6 kNm", "U200", -300e3, 0, 6e6, 0, true},
+        {"UPN 200, M_z 13 kNm", "U200", 0, 0, 13e6, 13e6 / (W_PL_Z * F_Y), 1},
+        {"UPN 200, M_z -10 kNm", "U200", 0, 0, -10e6, 10e6 / (W_PL_Z * F_Y), 1},
+        // M_y alone: never below 40/(228·0.235) = 0.747 of the table's W_pl,y.
+        {"UPN 200, M_y 40 kNm", "U200", 0, 40e6, 0, 0, -1},
+        // N and M_z (web compressed): never below either ratio of the outline
+        // alone; the strain iteration is on the safe side of the outline here.
+        {"UPN 200, N -300 kN, M_z 6 kNm", "U200", -300e3, 0, 6e6, 0, -1},
         // Parallel flanges: the fillets make the profile stronger than its
         // plates, the check stays the model's.
-        {"IPE 300, M_z 20 kNm", "IPE300", 0, 0, 20e6, 0, false},
+        {"IPE 300, M_z 20 kNm", "IPE300", 0, 0, 20e6, 0, 0},
+        {"IPE 300, N 600 kN, M_y 80 kNm", "IPE300", 600e3, 80e6, 0, 0, 0},
+        {"HE 200 A, N -500 kN, M_z 15 kNm", "HE200A", -500e3, 0, 15e6, 0, 0},
     };
     const int roads[] = {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION};
     Install_Verify_Services();
@@ -57,24 +68,342 @@ TEST_F(VerifyTest, SlopedFlangeChannelOnThePlasticRoadsTakesItsOutline)
             if (c.U > 0) {
                 EXPECT_NEAR(U, c.U, 0.01 * c.U) << Text();
             }
-            if (c.M_y != 0) {
+            if (c.M_y != 0 && c.profile[0] == 'U') {
                 EXPECT_GE(U, c.M_y / (W_PL_Y * F_Y) - 0.005);
             }
-            if (c.N != 0) {
+            if (c.N != 0 && c.profile[0] == 'U') {
                 const double A = 32.2e2;   // mm², table
                 EXPECT_GE(U, fabs(c.M_z) / (W_PL_Z * F_Y) - 1e-9);
                 EXPECT_GT(U, fabs(c.N) / (A * F_Y));
             }
-            EXPECT_EQ(Has(Text(), "Biegung um z mit dem Profilumriss:  W╬\\pl,z╬r = 51.96 cm·"),
-                      c.outline_line) << Text();
-            if (c.outline_line && c.M_y == 0 && c.N == 0) {
-                // The outline's ratio of M_z alone stands in the check line.
-                char part[32];
-                snprintf(part, sizeof part, " + %.3lf - ", fabs(c.M_z) / (W_PL_Z * F_Y));
+            const bool outline = Has(Text(), OUTLINE_LINE);
+            if (c.outline_line >= 0) {
+                EXPECT_EQ(outline, c.outline_line == 1) << Text();
+            }
+            if (outline && c.profile[0] == 'U') {
+                // The outline's M_pl,z,Rd is the catalogue's W_pl,z f_y.
+                EXPECT_TRUE(Has(Text(), "M╬\\pl,z,Rd╬r = 12.21 kNm\n")) << Text();
+            }
+            if (outline && c.N == 0) {
+                // Under a moment alone the outline's ratio is the check.
+                char part[64];
+                snprintf(part, sizeof part, ":  U╬\\pl╬r = U╬\\Umriss╬r = %.3lf ", U);
                 EXPECT_TRUE(Has(Text(), part)) << part << Text();
             }
             Clear();
         }
+    }
+}
+
+// The outline the check takes is the catalogue profile's real outline, in its
+// principal axes: its area and plastic moduli are the published ones (EN
+// 10365 tables; UPN 200 DIN 1026-1) within their last digit (0.3 %).
+TEST_F(VerifyTest, CatalogueOutlineHasThePublishedPlasticModuli)
+{
+    struct Case {
+        const char* name;
+        double A, W_pl_y, W_pl_z;   // cm², cm³; 0: not tabulated here
+    } cases[] = {
+        {"IPE300", 53.8, 628.4, 125.2},
+        {"HE200A", 53.8, 429.5, 203.8},
+        {"U200", 32.2, 228, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outline_Region region;
+        ASSERT_EQ(Outline_Region_of_Catalogue(c.name, 1, &region), 1);
+        Outline_Plastic o;
+        ASSERT_EQ(Outline_Plastic_of_Region(&region, F_Y, 100, 0, 0, &o), 1);
+        const double f = F_Y / 10;   // kN/cm²; M_pl in kNm, 100 kNcm each
+        EXPECT_NEAR(o.A, c.A, 0.003 * c.A);
+        EXPECT_NEAR(o.M_pl_y * 100 / f, c.W_pl_y, 0.003 * c.W_pl_y);
+        if (c.W_pl_z > 0) {
+            EXPECT_NEAR(o.M_pl_z * 100 / f, c.W_pl_z, 0.003 * c.W_pl_z);
+        }
+    }
+    Outline_Region region;
+    EXPECT_EQ(Outline_Region_of_Catalogue("NOSUCH", 1, &region), 0);
+}
+
+// The outline is taken in the axes the check takes the forces in. The
+// program gives them about the section's axes (line-model type 2, which
+// turns them into the principal axes itself): an equal-leg angle then bends
+// alike about either leg, M_pl,y = M_pl,z, and about its principal axes not
+// (the axis of symmetry carries about 1.9 times the other). Angles and tees
+// have toe radii (tees also sloped flanges and web) that their plates leave
+// out: the strain iteration verified L 100x10 up to 1.5 % and T 100 up to
+// 8 % beyond the outline. At 1.02 times the outline's limit no road verifies
+// them, at 0.95 times the check is never below the outline's.
+TEST_F(VerifyTest, AngleOutlineInTheAxesOfTheForces)
+{
+    Install_Verify_Services();
+    Outline_Region legs, principal;
+    ASSERT_EQ(Outline_Region_of_Catalogue("L100X10", 0, &legs), 1);
+    ASSERT_EQ(Outline_Region_of_Catalogue("L100X10", 1, &principal), 1);
+    Outline_Plastic o;
+    ASSERT_EQ(Outline_Plastic_of_Region(&legs, F_Y, 1, 0, 0, &o), 1);
+    EXPECT_NEAR(o.M_pl_y, o.M_pl_z, 1e-4 * o.M_pl_y);
+    ASSERT_EQ(Outline_Plastic_of_Region(&principal, F_Y, 1, 0, 0, &o), 1);
+    EXPECT_GT(o.M_pl_y, 1.5 * o.M_pl_z);
+
+    const char* names[] = {"L100X10", "L100X50X8", "T100"};
+    const double directions[][3] = {{0, 1, 0}, {0, 0, 1}, {-0.5, 0.5, 0}, {0.3, -0.3, 0.4}};
+    const int roads[] = {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION};
+    for (const char* name : names) {
+        Outline_Region region;
+        ASSERT_EQ(Outline_Region_of_Catalogue(name, 0, &region), 1);
+        ASSERT_EQ(Outline_Plastic_of_Region(&region, F_Y, 1, 0, 0, &o), 1);
+        for (const auto& d : directions) {
+            const double N = d[0] * o.N_pl, M_y = d[1] * o.M_pl_y, M_z = d[2] * o.M_pl_z;
+            const double lambda = Outline_Load_Factor(&region, F_Y, N, M_y, M_z);
+            for (double k : {1.02, 0.95}) {
+                for (int road : roads) {
+                    SCOPED_TRACE(testing::Message() << name << " (" << d[0] << ", " << d[1] << ", "
+                                                    << d[2] << "), " << k << ", road " << road);
+                    Catalogue(name);
+                    Methods(CHECK_PLASTIC, 0, road);
+                    Forces(0, k * lambda * N * 1e3, k * lambda * M_y * 1e6, k * lambda * M_z * 1e6);
+                    const int type = Set_Line_Model_Type(2);
+                    const int code = Verify(0, RESULTS_DETAILED);
+                    Set_Line_Model_Type(type);
+                    EXPECT_EQ(code, CHECK_DONE) << Text();
+                    EXPECT_GE(R().U_pl, k - 0.001) << Text();
+                    if (k > 1) {
+                        EXPECT_GT(R().U, 1.0) << Text();
+                    }
+                    Clear();
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The reference: the rigid-plastic load factor of the DIN 1026-1 outline
+// ---------------------------------------------------------------------------
+
+struct Point {
+    double y, z;
+};
+
+struct Channel {
+    const char* name;
+    double h, b, t_w, t_f, r_1, r_2;   // mm, DIN 1026-1 (flanges sloped 8 %)
+};
+
+// A dense polygon of the channel: the web's back at y = 0, the tips at y = b,
+// z down from the top; the inner flange face z = t_f + 0.08 (b/2 - y) (t_f at
+// b/2 from the back), rounded by r_1 at the web and r_2 at the tip.
+std::vector<Point> Din_Channel(const Channel& c)
+{
+    const double p = 0.08, q = std::sqrt(1 + p * p), c_0 = c.t_f + p * c.b / 2;
+    const double n_y = p / q, n_z = 1 / q;   // the face's normal, into the gap
+    std::vector<Point> half = {{0, 0}, {c.b, 0}};
+    auto arc = [&half](double y, double z, double r, double from, double to) {
+        for (int i = 0; i <= 32; ++i) {
+            const double a = from + (to - from) * i / 32;
+            half.push_back({y + r * std::cos(a), z + r * std::sin(a)});
+        }
+    };
+    const double toe_y = c.b - c.r_2, root_y = c.t_w + c.r_1;
+    arc(toe_y, c_0 - p * toe_y - c.r_2 * q, c.r_2, 0, std::atan2(n_z, n_y));
+    arc(root_y, c_0 - p * root_y + c.r_1 * q, c.r_1, std::atan2(-n_z, -n_y) + 2 * PI, PI);
+    std::vector<Point> outline = half;
+    for (auto it = half.rbegin(); it != half.rend(); ++it) outline.push_back({it->y, c.h - it->z});
+    return outline;
+}
+
+// Integral of max(0, e) over the polygon for e = e_0 + e_y y + e_z z: the
+// polygon clipped to e >= 0, then Green's theorem (area and first moments).
+double Positive_Integral(const std::vector<Point>& poly, double e_0, double e_y, double e_z)
+{
+    std::vector<Point> cut;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Point& a = poly[i];
+        const Point& b = poly[(i + 1) % poly.size()];
+        const double f_a = e_0 + e_y * a.y + e_z * a.z, f_b = e_0 + e_y * b.y + e_z * b.z;
+        if (f_a >= 0) cut.push_back(a);
+        if ((f_a >= 0) != (f_b >= 0)) {
+            const double t = f_a / (f_a - f_b);
+            cut.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
+        }
+    }
+    double A = 0, S_y = 0, S_z = 0;
+    for (size_t i = 0; i < cut.size(); ++i) {
+        const Point& a = cut[i];
+        const Point& b = cut[(i + 1) % cut.size()];
+        const double k = a.y * b.z - b.y * a.z;
+        A += k / 2, S_y += (a.y + b.y) * k / 6, S_z += (a.z + b.z) * k / 6;
+    }
+    return std::fabs(e_0 * A + e_y * S_y + e_z * S_z);
+}
+
+// The section's axes about the centroid: eta = y_s - y (the web at eta > 0,
+// so that M_z < 0 compresses the tips), zeta = z - h/2. A neutral axis at
+// angle theta and offset d, eps = eta cos(theta) + zeta sin(theta) - d, is a
+// mechanism: the stresses f_y sign(eps) do the work f_y integral |eps| on
+// the strains whose work on the forces is -d N + sin(theta) M_y -
+// cos(theta) M_z. Each gives an upper bound of the load factor; the least
+// over a sweep of the neutral axis is the limit (to the grid's precision).
+struct Reference {
+    std::vector<Point> poly;
+    double A, y_s, h;
+
+    explicit Reference(const Channel& c) : poly(Din_Channel(c)), h(c.h)
+    {
+        A = Positive_Integral(poly, 1, 0, 0);
+        y_s = Positive_Integral(poly, 0, 1, 0) / A;
+    }
+    double Bound(double theta, double d, double N, double M_y, double M_z) const
+    {
+        const double work = -d * N + std::sin(theta) * M_y - std::cos(theta) * M_z;
+        if (!(work > 0)) return HUGE_VAL;
+        const double e_y = -std::cos(theta), e_z = std::sin(theta);
+        const double e_0 = std::cos(theta) * y_s - std::sin(theta) * h / 2 - d;
+        // integral |eps| = 2 integral eps+ - integral eps, the latter -d A
+        return F_Y * (2 * Positive_Integral(poly, e_0, e_y, e_z) + d * A) / work;
+    }
+    // The sweep of the offset at the angles given; steps over [-h, h].
+    double Sweep(const std::vector<double>& angles, double lo, double hi, int steps, double N,
+                 double M_y, double M_z, double* best_angle = nullptr, double* best_d = nullptr) const
+    {
+        double best = HUGE_VAL;
+        for (double theta : angles) {
+            for (int i = 0; i <= steps; ++i) {
+                const double d = lo + (hi - lo) * i / steps;
+                const double r = Bound(theta, d, N, M_y, M_z);
+                if (r < best) {
+                    best = r;
+                    if (best_angle) *best_angle = theta;
+                    if (best_d) *best_d = d;
+                }
+            }
+        }
+        return best;
+    }
+    // N + M_z: the neutral axis parallel to z; N + M_y: parallel to y; all
+    // three: a coarse grid of angles and offsets, then a fine one around its best.
+    double Load_Factor(double N, double M_y, double M_z) const
+    {
+        if (M_y == 0) return Sweep({0, PI}, -h, h, 20000, N, M_y, M_z);
+        if (M_z == 0) return Sweep({PI / 2, 3 * PI / 2}, -h, h, 20000, N, M_y, M_z);
+        std::vector<double> coarse;
+        for (int i = 0; i < 360; ++i) coarse.push_back(2 * PI * i / 360);
+        double theta = 0, d = 0;
+        Sweep(coarse, -h, h, 400, N, M_y, M_z, &theta, &d);
+        std::vector<double> fine;
+        for (int i = -100; i <= 100; ++i) fine.push_back(theta + 2 * PI / 360 * i / 50);
+        return Sweep(fine, d - h / 100, d + h / 100, 200, N, M_y, M_z);
+    }
+};
+
+// The load directions as shares of N_pl = A f_y, M_y,ref = N_pl h/4 and
+// M_z,ref = N_pl b/8 (scales only).
+struct Direction {
+    const char* what;
+    double n, m_y, m_z;
+    bool model_within;   // both roads' models verify 0.9 times the limit
+};
+const Direction DIRECTIONS[] = {
+    {"N + M_z, tips compressed", -0.6, 0, -0.4, true},
+    {"N + M_z, web compressed", -0.6, 0, 0.4, true},
+    {"N dominant, tips compressed", -0.85, 0, -0.15, true},
+    {"tension + M_z, tips in tension", 0.6, 0, 0.4, true},
+    {"tension + M_z, web in tension", 0.6, 0, -0.4, true},
+    // The models themselves are on the safe side of the outline here: the
+    // partial internal forces under N + M_y (UPN 200 at 0.9 times the limit:
+    // U = 1.02), both roads under N + M_y + M_z (up to 1.05).
+    {"N + M_y", -0.6, 0.4, 0, false},
+    {"tension + M_y", 0.6, -0.4, 0, false},
+    {"N + M_y + M_z, tips compressed", -0.5, 0.3, -0.3, false},
+    {"tension + M_y + M_z", 0.5, -0.3, 0.3, false},
+};
+
+// Loads at 1.01 and 1.025 times the outline's limit are never verified, on
+// either road and in no direction. The program's utilisation is never below
+// the reference's (0.003: the printed digit and the chords of the program's
+// arcs), and where the outline raises the check, it raises it to the
+// outline's and no further: 0.9 times the limit gives 0.9 (0.005: the
+// program's sloped flange is a tapered plate, its W_pl,y of UPN 100 49.02 cm³
+// where this polygon has 48.96) and is verified.
+TEST_F(VerifyTest, ChannelBeyondItsOutlineIsNeverVerified)
+{
+    const Channel channels[] = {
+        {"U100", 100, 50, 6, 8.5, 8.5, 4.5},
+        {"U200", 200, 75, 8.5, 11.5, 11.5, 6},
+        {"U300", 300, 100, 10, 16, 16, 8},
+    };
+    const int roads[] = {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION};
+    const double factors[] = {1.01, 1.025, 0.9};
+    Install_Verify_Services();
+    for (const Channel& c : channels) {
+        const Reference ref(c);
+        const double N_pl = ref.A * F_Y;
+        for (const Direction& d : DIRECTIONS) {
+            const double N = d.n * N_pl, M_y = d.m_y * N_pl * c.h / 4, M_z = d.m_z * N_pl * c.b / 8;
+            const double lambda = ref.Load_Factor(N, M_y, M_z);
+            for (double k : factors) {
+                for (int road : roads) {
+                    SCOPED_TRACE(testing::Message()
+                                 << c.name << ", " << d.what << ", " << k << " x limit, "
+                                 << (road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV"));
+                    Catalogue(c.name);
+                    Methods(CHECK_PLASTIC, 0, road);
+                    Forces(0, k * lambda * N, k * lambda * M_y, k * lambda * M_z);
+                    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+                    EXPECT_GE(R().U_pl, k - 0.003) << Text();
+                    if (k > 1) {
+                        EXPECT_GT(R().U, 1.0) << Text();
+                    } else {
+                        if (Has(Text(), OUTLINE_LINE)) {
+                            EXPECT_NEAR(R().U_pl, k, 0.005) << Text();
+                        }
+                        if (d.model_within) {
+                            EXPECT_LE(R().U, 1.0) << Text();
+                        }
+                    }
+                    Clear();
+                }
+            }
+        }
+    }
+}
+
+// Shear and torsion reduce the model's resistance; that reduction stays on
+// top of the outline's check: UPN 200 with the tips compressed at 0.95 times
+// the limit, then with V_z = 150 kN and V_y = 40 kN added (V_pl,z = A_v
+// f_y/sqrt 3 = 234 kN, A_v = A - 2 b t_f + (t_w + r) t_f of EN 1993-1-1
+// 6.2.6(3)c: beyond half of it, 6.2.8(2)). The partial internal forces are on
+// the safe side of the outline here and keep their own check.
+TEST_F(VerifyTest, ShearStaysOnTopOfTheOutlineCheck)
+{
+    const Reference ref(Channel{"U200", 200, 75, 8.5, 11.5, 11.5, 6});
+    const double N = -0.6 * ref.A * F_Y, M_z = -0.4 * ref.A * F_Y * 75 / 8;
+    const double lambda = ref.Load_Factor(N, 0, M_z);
+    const int roads[] = {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION};
+    Install_Verify_Services();
+    for (int road : roads) {
+        SCOPED_TRACE(road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV");
+        Catalogue("U200");
+        Methods(CHECK_PLASTIC, 0, road);
+        Forces(0, 0.95 * lambda * N, 0, 0.95 * lambda * M_z);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+        const double U_normal = R().U_pl;
+        EXPECT_GE(U_normal, 0.95 - 0.003) << Text();
+        Clear();
+        Catalogue("U200");
+        Methods(CHECK_PLASTIC, 0, road);
+        Forces(0, 0.95 * lambda * N, 0, 0.95 * lambda * M_z, 40e3, 150e3);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+        EXPECT_GT(R().U_pl, U_normal + 0.005) << Text();
+        // The strain iteration's plates are the stronger here: its check is
+        // raised, the model's share of the shear shown beside the outline's.
+        const bool raised = Has(Text(), OUTLINE_LINE);
+        EXPECT_EQ(raised, road == PLASTIC_STRAIN_ITERATION) << Text();
+        if (raised) {
+            EXPECT_TRUE(Has(Text(), "U╬\\Modell╬r(N, M╬\\y╬r, M╬\\z╬r) = ")) << Text();
+        }
+        Clear();
     }
 }
 

@@ -1,0 +1,131 @@
+// The rigid-plastic load factor of an outline against the closed forms of
+// plastic theory: the rectangle (M_N = M_pl (1 - n²)), the I section whose
+// neutral axis stays in the web (M_N = M_pl - N²/(4 f t_w)) and the solid
+// circle, whose plastic moment d³ f/6 has no preferred direction.
+#include "verify/outlineplastic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+const double F_D = 235;      // N/mm²
+const double F = 23.5;       // kN/cm²
+const double KNCM = 0.01;    // kNcm to kNm
+
+// A rectangle of the corners (y0, z0) and (y1, z1), cm; clockwise on request.
+void Add_Rectangle(Outline_Region& r, double y0, double z0, double y1, double z1,
+                   bool clockwise = false)
+{
+    std::vector<double> y = {y0, y1, y1, y0}, z = {z0, z0, z1, z1};
+    if (clockwise) std::swap(y[1], y[3]), std::swap(z[1], z[3]);
+    Outline_Region_Add_Loop(&r, y.data(), z.data(), 4);
+}
+
+// Rectangle b = 6 cm, h = 20 cm away from the origin (the moments are taken
+// about its centroid): N_pl = b h f, M_pl,y = b h² f/4, M_pl,z = h b² f/4;
+// under N and one moment lambda solves n² lambda² + m lambda = 1.
+TEST(OutlinePlastic, RectangleFollowsTheParabolaOfNAndM)
+{
+    const double b = 6, h = 20;
+    const double N_pl = b * h * F, M_pl_y = b * h * h * F / 4, M_pl_z = h * b * b * F / 4;
+    struct Case {
+        const char* what;
+        double n, m_y, m_z;   // shares of N_pl, M_pl,y, M_pl,z
+        bool clockwise;
+    } cases[] = {
+        {"N alone", -0.7, 0, 0, false},
+        {"M_y alone", 0, 0.5, 0, false},
+        {"M_z alone", 0, 0, -0.5, true},
+        {"N + M_y", 0.5, 0.5, 0, false},
+        {"-N - M_y", -0.5, -0.5, 0, true},
+        {"N + M_z, N dominant", -0.9, 0, 0.1, false},
+        {"N + M_z, M dominant", 0.1, 0, -0.9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outline_Region r;
+        Add_Rectangle(r, 3, -5, 3 + b, -5 + h, c.clockwise);
+        const double n = std::fabs(c.n), m = std::fabs(c.m_y) + std::fabs(c.m_z);
+        const double lambda = n > 0 ? (-m + std::sqrt(m * m + 4 * n * n)) / (2 * n * n) : 1 / m;
+        const double got = Outline_Load_Factor(&r, F_D, c.n * N_pl, c.m_y * M_pl_y * KNCM,
+                                               c.m_z * M_pl_z * KNCM);
+        EXPECT_NEAR(got, lambda, 1e-6 * lambda);
+    }
+    Outline_Region r;
+    Add_Rectangle(r, 3, -5, 3 + b, -5 + h);
+    Outline_Plastic o;
+    ASSERT_EQ(Outline_Plastic_of_Region(&r, F_D, 100, 0, 0, &o), 1);
+    EXPECT_NEAR(o.A, b * h, 1e-9);
+    EXPECT_NEAR(o.N_pl, N_pl, 1e-9 * N_pl);
+    EXPECT_NEAR(o.M_pl_y, M_pl_y * KNCM, 1e-6 * M_pl_y * KNCM);
+    EXPECT_NEAR(o.M_pl_z, M_pl_z * KNCM, 1e-6 * M_pl_z * KNCM);
+    EXPECT_NEAR(o.load_factor, N_pl / 100, 1e-9 * N_pl);
+}
+
+// I section of three loops, b = 20, t_f = 1.5, h_w = 27, t_w = 0.8 cm:
+// M_pl,y = f (b t_f (h_w + t_f) + t_w h_w²/4), and with the neutral axis in
+// the web (lambda |N| <= f t_w h_w) M_N = M_pl - N²/(4 f t_w), so
+// lambda solves a lambda² + M lambda - M_pl = 0, a = N²/(4 f t_w).
+TEST(OutlinePlastic, ISectionWithTheNeutralAxisInItsWeb)
+{
+    const double b = 20, t_f = 1.5, h_w = 27, t_w = 0.8;
+    Outline_Region r;
+    Add_Rectangle(r, 0, 0, b, t_f);
+    Add_Rectangle(r, (b - t_w) / 2, t_f, (b + t_w) / 2, t_f + h_w, true);
+    Add_Rectangle(r, 0, t_f + h_w, b, 2 * t_f + h_w);
+    const double M_pl = F * (b * t_f * (h_w + t_f) + t_w * h_w * h_w / 4);
+    for (double N : {-150.0, 200.0, 0.0}) {
+        for (double M : {300.0, -450.0}) {   // kNm
+            SCOPED_TRACE(testing::Message() << "N " << N << ", M_y " << M);
+            const double a = N * N / (4 * F * t_w), m = std::fabs(M) * 100;
+            const double lambda = a > 0 ? (-m + std::sqrt(m * m + 4 * a * M_pl)) / (2 * a) : M_pl / m;
+            ASSERT_LE(lambda * std::fabs(N), F * t_w * h_w);
+            EXPECT_NEAR(Outline_Load_Factor(&r, F_D, N, M, 0), lambda, 1e-6 * lambda);
+        }
+    }
+}
+
+// A solid circle (d = 10 cm, 720 chords) bends plastically at d³ f/6 about
+// any axis: under M_y and M_z together the neutral axis lies askew, and the
+// load factor is M_pl/|M| (the polygon's own modulus, 1 - 2e-5 of the circle's).
+TEST(OutlinePlastic, CircleCarriesItsPlasticMomentInEveryDirection)
+{
+    const double d = 10;
+    std::vector<double> y, z;
+    for (int i = 0; i < 720; ++i) {
+        y.push_back(d / 2 * std::cos(2 * PI * i / 720));
+        z.push_back(d / 2 * std::sin(2 * PI * i / 720));
+    }
+    Outline_Region r;
+    Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
+    const double M_pl = d * d * d / 6 * F * KNCM;
+    for (double angle : {0.3, 1.1, 2.5, 4.0}) {
+        SCOPED_TRACE(angle);
+        const double M = 0.8 * M_pl;
+        EXPECT_NEAR(Outline_Load_Factor(&r, F_D, 0, M * std::cos(angle), M * std::sin(angle)),
+                    1 / 0.8, 1e-4);
+    }
+}
+
+TEST(OutlinePlastic, NoFactorWithoutAreaStrengthOrForces)
+{
+    Outline_Region r;
+    EXPECT_EQ(Outline_Load_Factor(&r, F_D, 10, 0, 0), 0);
+    Add_Rectangle(r, 0, 0, 2, 4);
+    EXPECT_EQ(Outline_Load_Factor(&r, F_D, 0, 0, 0), 0);
+    EXPECT_EQ(Outline_Load_Factor(&r, 0, 10, 0, 0), 0);
+    Outline_Plastic o;
+    EXPECT_EQ(Outline_Plastic_of_Region(&r, -1, 10, 0, 0, &o), 0);
+    EXPECT_EQ(o.load_factor, 0);
+    // A loop of two points has no area and is not taken.
+    Outline_Region line;
+    const double y[2] = {0, 1}, z[2] = {0, 1};
+    Outline_Region_Add_Loop(&line, y, z, 2);
+    EXPECT_TRUE(line.loop_end.empty());
+}
+
+}  // namespace
