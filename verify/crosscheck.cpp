@@ -423,10 +423,22 @@ static void _Mark_Class_3(Check_State& s, const NCHW_Classify_Result& r)
     s.result |= CHECK_CLASS_3;
 }
 
+// The section data mark a circular hollow section, whose line model the
+// classification then takes as one ring of D/t (EN 1993-1-1 Table 5.2 sheet
+// 3): a parametric tube comes as a polygon whose straight walls would
+// otherwise count as internal plates of a few times their thickness.
+static bool _Circular_Tube(const Check_State& s)
+{
+    const uint32_t word = Section_Data_Code_Word(s.data, DATA_FLAGS_CODE);
+    const uint32_t flags = s.family == CODE_DIN_STEEL ? word & 0xFFFF : word >> 16;
+    return (flags & DATA_FLAG_CIRCULAR_TUBE) != 0;
+}
+
 // The c/t classification for the class the method needs.
 static void _CT_Classification(Check_State& s, const Check_Outputs& o)
 {
     int flags = NCHW_RAISE_EPSILON;
+    if (_Circular_Tube(s)) flags |= NCHW_CIRCULAR_TUBE;
     if (s.aluminium) {
         if (Alu_Grade_is_Class_B(s.grade_key)) flags |= NCHW_ALU_CLASS_B;
         if (!_By_Name(s)) flags |= NCHW_ALU_WELDED;

@@ -116,7 +116,10 @@ static void _Write_Code_Words(LMV_Call& c, const Line_Model_Options* o)
     Set_Section_Data_Code_Word(&c.data, DATA_METHOD_CODE, method, method);
     Set_Section_Data_Code_Word(&c.data, DATA_CT_CODE, o->word[LMV_CT], o->word[LMV_CT]);
     Set_Section_Data_Code_Word(&c.data, DATA_ELASTIC_CODE, elastic, elastic);
-    Set_Section_Data_Code_Word(&c.data, DATA_FLAGS_CODE, DATA_FLAG_NO_MOMENT_FACTORS, DATA_FLAG_NO_MOMENT_FACTORS);
+    // A tube's line model may be a polygon of straight walls (a parametric
+    // tube's): the flag lets its c/t check take the ring as a whole.
+    const int flags = DATA_FLAG_NO_MOMENT_FACTORS | (c.tube ? DATA_FLAG_CIRCULAR_TUBE : 0);
+    Set_Section_Data_Code_Word(&c.data, DATA_FLAGS_CODE, flags, flags);
 }
 
 // The plastic method marks the section data; false when it cannot be applied.

@@ -18,6 +18,8 @@
 // also meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps for class 3 (Table 5.2
 // sheet 3, epsilon not raised), h and b the legs from the heel: the midline
 // length of the leg plus half the thickness of the other.
+// A circular hollow section is classified as a whole by D/t (Table 5.2 sheet
+// 3), also where its line model is a polygon of straight walls.
 #include "verify/nchw.h"
 
 #include "lib/memhelp.h"
@@ -30,6 +32,8 @@ static const double NO_COMPRESSION = 1e-5;      // of f_y
 static const double DIN_INTERNAL = 27.1367;     // 420.4/sqrt(240)
 static const double DIN_OUTSTAND = 19.6876;     // 305/sqrt(240)
 static const double PSI_NONE = -1000;
+static const double RING_TOLERANCE = 1e-4;      // of the radius and the wall: one circle, one wall
+static const int    RING_MIN_WALLS = 3;
 static const int    FAMILY_MASK = 0xFFFF;
 
 NCHW_Plate_Input NCHW_Plate_Input_Fresh(void)
@@ -316,6 +320,55 @@ static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* re
     if (_Raise(&result->all[2], U)) result->epsilon_3 = eps_3;
 }
 
+// ---- circular hollow sections ---------------------------------------------------------------
+
+// D/t of the ring that the elements of the line model form, 0 when they form
+// none. Table 5.2 sheet 3 classifies a tube as one part by D/t, D its outer
+// diameter. The line model of a tube is a polygon of straight walls of the
+// thickness t whose corners lie on the wall's midline circle of the radius
+// r = (D - t)/2 (sixteen walls of a catalogue tube, thirty-two of a
+// parametric one), so D/t = (2 r + t)/t. The centre is the mean of the
+// elements' ends, since around a ring every corner ends two walls; r is the
+// corners' mean distance from it. The section file keeps a parametric
+// tube's corners to a few decimals, hence the tolerance.
+static double _Ring_Ratio(void)
+{
+    const int n = std::min(Line_Model.line_count, (int)LINE_MODEL_MAX_LINES);
+    double y_c = 0, z_c = 0, t = 0;
+    int ends = 0;
+    for (int j = 0; j < n; j++) {
+        const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+        if (Line_Model.plate_type[j] == PLATE_NONE) continue;
+        if (!_Point_Index(a) || !_Point_Index(b)) return 0;
+        if (ends == 0) t = Line_Model.point_thickness[a];
+        y_c += Line_Model.point_y[a] + Line_Model.point_y[b];
+        z_c += Line_Model.point_z[a] + Line_Model.point_z[b];
+        ends += 2;
+    }
+    if (ends < 2 * RING_MIN_WALLS) return 0;
+    y_c /= ends;
+    z_c /= ends;
+    auto radius = [&](int p) {
+        return hypot(Line_Model.point_y[p] - y_c, Line_Model.point_z[p] - z_c);
+    };
+    double r = 0;
+    for (int j = 0; j < n; j++) {
+        if (Line_Model.plate_type[j] == PLATE_NONE) continue;
+        r += radius(Line_Model.plate_start_point[j]) + radius(Line_Model.plate_end_point[j]);
+    }
+    r /= ends;
+    if (!(r > 0) || !(t > 0)) return 0;
+    for (int j = 0; j < n; j++) {
+        if (Line_Model.plate_type[j] == PLATE_NONE) continue;
+        for (int p : {Line_Model.plate_start_point[j], Line_Model.plate_end_point[j]}) {
+            if (!(fabs(radius(p) - r) <= RING_TOLERANCE * r) ||
+                !(fabs(Line_Model.point_thickness[p] - t) <= RING_TOLERANCE * t))
+                return 0;
+        }
+    }
+    return (2 * r + t) / t;
+}
+
 // ---- plastic alpha of outstands ------------------------------------------------------------
 
 // Table 5.2 sheet 2 takes alpha of classes 1 and 2 from the plastic stress
@@ -431,9 +484,16 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
     const Plastic_Level plastic = en_steel && !(in->flags & NCHW_NO_NEGATIVE_PSI)
                                       ? _Plastic_Level(in->f_y)
                                       : Plastic_Level{false, 0};
+    const double ring = (in->flags & NCHW_CIRCULAR_TUBE) ? _Ring_Ratio() : 0;
     for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
         double e, sigma_a, sigma_b;
-        const int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
+        int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
+        // Each wall of the ring carries the tube's ratio with its own end
+        // stresses, so the most compressed wall sets epsilon' of 5.5.2(9).
+        if (ring > 0 && kind != PLATE_NONE) {
+            kind = PLATE_TUBE;
+            e = ring;
+        }
         double* group;
         if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
             group = result->outstand;

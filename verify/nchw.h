@@ -9,7 +9,9 @@
 // angle rules of EN 1993-1-1 Table 5.2 sheet 3 for class 3. Classes 1 and 2
 // of an EN steel outstand under a gradient take alpha from the plastic stress
 // distribution, its neutral axis parallel to the elastic one (Table 5.2 sheet
-// 2), in the classification of a line model.
+// 2), in the classification of a line model. A line model that stands for a
+// circular hollow section (NCHW_CIRCULAR_TUBE) is one part, the ring, of the
+// ratio D/t of Table 5.2 sheet 3, whatever straight elements model it.
 // Stresses and strengths in N/mm², compression negative.
 #ifndef KX_VERIFY_NCHW_H
 #define KX_VERIFY_NCHW_H
@@ -26,7 +28,9 @@ enum {
     NCHW_EPSILON_FACTOR = 0x4,     // multiply epsilon by the factor (fire design)
     NCHW_ALU_CLASS_B = 0x1000,     // aluminium of buckling class B
     NCHW_ALU_WELDED = 0x2000,      // welded aluminium part
-    NCHW_STAINLESS = 0x4000        // EN steel: the internal parts of EN 1993-1-4 Table 5.2
+    NCHW_STAINLESS = 0x4000,       // EN steel: the internal parts of EN 1993-1-4 Table 5.2
+    NCHW_CIRCULAR_TUBE = 0x8000    // the line model is a circular hollow section: every
+                                   // element is a tube part of the ring's D/t
 };
 
 // One plate part; a fresh record holds the values in brackets.
@@ -78,6 +82,8 @@ int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* r
 // 1 when classified (also for a line model without elements); 0 without
 // output or input, or for a line model other than the current one (the
 // element stresses belong to the current one). The output is zeroed first.
+// With NCHW_CIRCULAR_TUBE a line model that is no ring (its element ends not
+// on one circle, its walls not of one thickness) keeps its elements' kinds.
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* input, NCHW_Classify_Result* result);
 
 // A table of the classification module: first-count pairs of ints, then

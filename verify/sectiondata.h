@@ -64,7 +64,8 @@ enum {
 enum {
     DATA_FLAG_747 = 0x1, DATA_FLAG_749 = 0x2, DATA_FLAG_750 = 0x4,
     DATA_FLAG_BUCKLING_1 = 0x100, DATA_FLAG_BUCKLING_2 = 0x200, DATA_FLAG_BUCKLING = 0x400,
-    DATA_FLAG_NO_MOMENT_FACTORS = 0x1000, DATA_FLAG_FIRE = 0x2000
+    DATA_FLAG_NO_MOMENT_FACTORS = 0x1000, DATA_FLAG_FIRE = 0x2000,
+    DATA_FLAG_CIRCULAR_TUBE = 0x4000   // the section is a circular hollow section
 };
 
 // Bit of the plastic-method word: the section is prepared for a plastic method.

@@ -130,6 +130,28 @@ protected:
         TempDirTest::TearDown();
     }
 
+    // A fresh position of one combination (its forces zero) on a copy of the
+    // profile in the grade, checked by the kind (CHECK_*) and methods with
+    // the c/t check on (not "für Stabilität"), a detailed list without
+    // pictures.
+    void One_Combination_Position(const Profile_Record& profile, int grade, int check_kind,
+                                  int elastic_method, int plastic_method)
+    {
+        Position_Set_Defaults(position);
+        position->material.grade = grade;
+        position->material.user_defined = 0;
+        Profile_Copy(&profile, &position->profile);
+        position->check_kind = check_kind;
+        position->elastic_method = elastic_method;
+        position->plastic_method = plastic_method;
+        position->with_ct = 1;
+        position->ct_stability = 0;
+        Print_Control_Record& pc = position->print_control;
+        pc.results_mode = RESULTS_DETAILED;
+        pc.graphic = pc.sketches = 0;
+        Alloc_Load_Combinations(position, 1);
+    }
+
     // A position file of the component: P + _03 + ending.
     std::string File(const std::string& ending) { return Path("ABCD0001_03" + ending); }
     bool Exists(const std::string& ending) { return access(File(ending).c_str(), F_OK) == 0; }

@@ -222,19 +222,9 @@ class Class3BatchTest : public kxapp::AppTest {};
 
 TEST_F(Class3BatchTest, FinalResultHoldsTheElasticUtilisation)
 {
-    Position_Set_Defaults(position);
-    position->material.grade = GRADE_S235;
-    position->material.user_defined = 0;
     Profile_Record p = kxprofile::Parametric(PROFILE_U, 300, 8, 100, 8, 100, 8, 0, 0, 0);
-    Profile_Copy(&p, &position->profile);
+    One_Combination_Position(p, GRADE_S235, CHECK_PLASTIC, 0, PLASTIC_PARTIAL_FORCES);
     Profile_Clear(&p);
-    position->check_kind = CHECK_PLASTIC;
-    position->plastic_method = PLASTIC_PARTIAL_FORCES;
-    position->with_ct = 1;
-    Print_Control_Record& pc = position->print_control;
-    pc.results_mode = RESULTS_DETAILED;
-    pc.graphic = pc.sketches = 0;
-    Alloc_Load_Combinations(position, 1);
     position->combinations[0].M_z = -7.7e6;
     std::string list, err;
     ASSERT_EQ(Run_Position_Batch(34, "Klasse 3", &err, &list), 1) << err;

@@ -516,6 +516,54 @@ TEST_F(LineModelVerification, Class3SectionOfThePlasticMethodsIsMarked)
     }
 }
 
+// A parametric tube reaches the line model as a polygon of thirty-two
+// straight walls; its c/t check is still that of the tube as a whole, D/t
+// against 50, 70, 90 eps² (EN 1993-1-1 Table 5.2 sheet 3), eps² = 235/355 in
+// S355. The class-3 limit rises by f_y/sigma_com,Ed (5.5.2(9), gamma_M0 = 1)
+// under a compression below f_y, which is uniform here and read from the
+// road's own stresses; the plastic method checks class 2 where the elastic
+// stresses exceed f_y. CHS 406.4 x 4 under N = -1500 kN: 101.6/(90 eps²
+// 355/297) = 1.43, class 4 (each wall alone, c/t 9.86, would be class 1).
+// CHS 406.4 x 8 under N = -2500 kN: 50.8/(90 eps² 355/250) = 0.60, but above
+// 70 eps² = 46.3: class 3, which the plastic method marks. CHS 406.4 x 10
+// under N = -1200 kN, M_y = 350 kNm (elastically beyond f_y): 40.64/(70 eps²)
+// = 0.877, class 2.
+TEST_F(LineModelVerification, ParametricTubeIsClassifiedByDOverT)
+{
+    const double eps2 = 235.0 / 355;
+    const struct {
+        const char* what;
+        double t;
+        Forces f;       // kN, kNm
+        int mode;
+        double limit;   // of the class checked, eps² units
+        bool raised;    // by 5.5.2(9)
+        bool class_3;   // marked
+    } cases[] = {
+        {"406.4 x 4, N, elastic", 4, {-1500, 0, 0, 0, 0, 0}, 0, 90, true, false},
+        {"406.4 x 4, N, strain iteration", 4, {-1500, 0, 0, 0, 0, 0}, 2, 90, true, false},
+        {"406.4 x 8, N, elastic", 8, {-2500, 0, 0, 0, 0, 0}, 0, 90, true, false},
+        {"406.4 x 8, N, strain iteration", 8, {-2500, 0, 0, 0, 0, 0}, 2, 90, true, true},
+        {"406.4 x 10, N + M_y, strain iteration", 10, {-1200, 350, 0, 0, 0, 0}, 2, 70, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = Parametric(PROFILE_TUBE, 406.4, c.t, 0, 0, 0, 0, 1, 0, 0);
+        p.material.grade = 2;   // S355
+        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+        ASSERT_EQ(p.material.f_y, 355);
+        const Run_Result r = Run(p, c.mode, c.f);
+        ASSERT_TRUE(r.result & CHECK_MADE) << r.text;
+        // The compression stays below f_y where the limit is raised.
+        const double raise = c.raised ? 355 / fabs(r.s_min) : 1;
+        if (c.raised) {
+            ASSERT_GT(raise, 1);
+        }
+        EXPECT_NEAR(r.U_ct, 406.4 / c.t / (c.limit * eps2 * raise), 1e-5) << r.text;
+        EXPECT_EQ((r.result & VERIFY_CLASS_3) != 0, c.class_3) << r.text;
+    }
+}
+
 TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
 {
     // A description of no known kind cannot be described as a request.

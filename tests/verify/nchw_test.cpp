@@ -583,4 +583,79 @@ TEST_F(NchwClassify, ChannelFlangesTakeThePlasticAlpha)
     }
 }
 
+// A circular hollow section is one part, classified by D/t against 50, 70,
+// 90 eps² (EN 1993-1-1 Table 5.2 sheet 3), however many straight walls its
+// line model has: a parametric tube comes as thirty-two walls whose corners
+// lie on the midline circle of the radius (D - t)/2, a catalogue tube as
+// sixteen. CHS 406.4 x 4 in S355 under a uniform compression of f_y (no
+// raised epsilon): D/t = 101.6, so 101.6/(90 eps²) = 1.705 (class 4), where
+// each wall of 39.44 mm alone (c/t 9.86 < 33 eps) would be class 1. A model
+// that is no ring (corners off one circle, a wall of another thickness)
+// keeps its elements as the plates they are.
+class NchwRing : public NchwClassify {
+protected:
+    // n walls from the corner angles phi_i = 2 pi i/n on the ellipse of the
+    // semi-axes r_y, r_z, each wall at the stress sigma; the wall `thicker`
+    // (-1 none) 1.5 times as thick.
+    void Ring(int n, double r_y, double r_z, double t, double sigma, int thicker = -1)
+    {
+        const double PI = 3.14159265358979323846;
+        for (int i = 0; i < n; i++) {
+            const double wall = i == thicker ? 1.5 * t : t;
+            double y[2], z[2];
+            for (int k = 0; k < 2; k++) {
+                const double phi = 2 * PI * (i + k) / n;
+                y[k] = r_y * sin(phi);
+                z[k] = r_z * cos(phi);
+            }
+            Add_Element(PLATE_INTERNAL, hypot(y[1] - y[0], z[1] - z[0]) / wall, sigma, sigma);
+            for (int k = 0; k < 2; k++) {
+                Line_Model.point_y[2 * i + k] = y[k];
+                Line_Model.point_z[2 * i + k] = z[k];
+                Line_Model.point_thickness[2 * i + k] = wall;
+            }
+        }
+    }
+};
+
+TEST_F(NchwRing, TubeIsClassifiedAsOneRingByDOverT)
+{
+    const double D = 406.4, t = 4, r = (D - t) / 2, eps2 = EPS_355 * EPS_355;
+    const double wall_ct = 2 * r * sin(3.14159265358979323846 / 32) / t;   // 9.86
+    const double tube[3] = {D / t / (50 * eps2), D / t / (70 * eps2), D / t / (90 * eps2)};
+    const double plates[3] = {wall_ct / (33 * EPS_355), wall_ct / (38 * EPS_355),
+                              wall_ct / (42 * EPS_355)};
+    const struct {
+        const char* what;
+        int n;
+        double r_z;
+        int thicker;
+        int flags;
+        const double* U;
+    } cases[] = {
+        {"32 walls (a parametric tube)", 32, r, -1, NCHW_CIRCULAR_TUBE, tube},
+        {"16 walls (a catalogue tube)", 16, r, -1, NCHW_CIRCULAR_TUBE, tube},
+        {"32 walls, not marked as a tube", 32, r, -1, 0, plates},
+        {"corners off one circle", 32, 1.01 * r, -1, NCHW_CIRCULAR_TUBE, nullptr},
+        {"one wall thicker", 32, r, 5, NCHW_CIRCULAR_TUBE, plates},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Line_Model_Reset();
+        Ring(c.n, r, c.r_z, t, -355, c.thicker);
+        const NCHW_Classify_Result res = Classify(NCHW_RAISE_EPSILON | c.flags);
+        for (int k = 0; k < 3; k++) {
+            if (c.U) {
+                EXPECT_NEAR(res.internal[k], c.U[k], 1e-9 * c.U[k]);
+            } else {
+                // The walls of the ellipse as plates: each below the tube's limits.
+                EXPECT_LT(res.internal[k], 0.4);
+            }
+            EXPECT_EQ(res.outstand[k], 0.0);
+        }
+    }
+    // 1.705 for class 3: class 4 (the 5.5.2(9) factor is 1 at f_y).
+    EXPECT_NEAR(tube[2], 1.7054, 1e-4);
+}
+
 }  // namespace
