@@ -448,7 +448,8 @@ static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld
 // effective length, a bending moment about the weld axis without the plate
 // thickness t_2 that carries it, or, for the two welds of a partial-
 // penetration butt weld, without a lever arm t_2 - a sin θ between their
-// throats (they would overlap; the input check keeps a sin θ below t_2/2).
+// throats (they would meet or overlap: a sin θ >= t_2; the input check of a
+// plate standing on plate 1 keeps a sin θ below t_2/2).
 // WELD_THROAT_FORMED when they can.
 static int _Refuse_Throat_Forces(Weld_Joint* joint)
 {
