@@ -264,6 +264,48 @@ static int _Shared_by_Two_Welds(const Weld_Joint* j)
     return j->side == WELD_TWO_SIDED || !(j->options & WELD_OPT_ECCENTRIC);
 }
 
+// The angle θ between the throat and plate 2 (degrees): half the opening
+// angle of a fillet, slot or plug weld, the whole of a butt weld, 90° without
+// an angle (a butt joint).
+static double _Throat_Angle(const Weld_Joint* joint)
+{
+    if (joint->weld.opening_angle < 0.1) return 90.0;
+    return joint->weld.kind == WELD_BUTT ? joint->weld.opening_angle : 0.5 * joint->weld.opening_angle;
+}
+
+// Lever arm z of M_p,Ed between the two welds of a two-sided joint, and of
+// one side of it considered alone (mm). Each throat carries a uniform stress
+// (EN 1993-1-8 4.5.3.2(4)), so that its force acts at its centroid, a sin θ/2
+// off plate 2's face, and M_p,Ed is the couple ±M_p,Ed/z of the two forces:
+// a distribution in equilibrium with the plate that needs no contact
+// (EN 1993-1-8 2.5). Partial-penetration butt welds from both faces, designed
+// as deep-penetration fillet welds (EN 1993-1-8 4.7.2(1)), with a the throat
+// of each, have their throats inside the plate's section: z = t_2 - a sin θ
+// (θ = 90°: t_2 - a); z = t_2 would give only (t_2 - a sin θ)/t_2 of the
+// force. Where the unfused core between them bears, its compression lies
+// nearer the tension throat and shortens the lever: no distribution of the
+// joint has a longer one. Fillet welds have their throats outside the plate,
+// their centroids t_2 + a sin θ apart; they keep z = t_2, the throats taken
+// at their roots on the plate's faces (EN 1993-1-8 4.5.3.2(3)), on the safe
+// side. (A full-penetration butt weld carries M_p,Ed on its whole section,
+// 6 M_p,Ed/t_2², and does not come here.)
+static double _Moment_Lever(const Weld_Joint* joint, double theta)
+{
+    const double t_2 = joint->plate2.t;
+    if (joint->weld.kind != WELD_BUTT) return t_2;
+    return t_2 - joint->weld.a * std::sin(theta * PI / 180.0);
+}
+
+// "t_2", or "(t_2 - a·sin(θ))" where the throats lie inside the plate: the
+// lever arm of M_p,Ed between the two welds.
+static void _Print_Moment_Lever(FILE* file, const Weld_Joint* j)
+{
+    if (j->weld.kind == WELD_BUTT)
+        Para_Printf(file, "(t╬\\2╬r - a%ssin(║))", Protocol_Mult_Dot);
+    else
+        Para_Printf(file, "t╬\\2╬r");
+}
+
 // The forces of one of the two welds: N_Ed and M_s,Ed halved, and the shear
 // forces when shear is given.
 static void _Print_Per_Weld_Line(FILE* file, const Weld_Joint* j, int shear)
@@ -315,10 +357,12 @@ static void _Print_Normal_Force_Terms(FILE* file, const Weld_Joint* j, const Wel
         if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", Protocol_Mult_Dot);
     } else {
         if (j->side == WELD_TWO_SIDED && std::fabs(j->M_p_Ed) > SMALL) {
-            Para_Printf(file, "%sM╬\\%s,Ed╬r/t╬\\2╬r", join, "p");
+            Para_Printf(file, "%sM╬\\%s,Ed╬r/", join, "p");
+            _Print_Moment_Lever(file, j);
             join = " + ";
         } else if (one_side && !eccentric_option && std::fabs(j->M_p_Ed) > SMALL) {
-            Para_Printf(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", j->side == WELD_LEFT ? "+" : "-", "p");
+            Para_Printf(file, " %s M╬\\%s,Ed╬r/", j->side == WELD_LEFT ? "+" : "-", "p");
+            _Print_Moment_Lever(file, j);
             join = " + ";
         }
         if (std::fabs(j->M_s_Ed) > SMALL) Para_Printf(file, "%sM╬\\%s,Ed╬r%s6/l╬\\eff╬r", join, "s", Protocol_Mult_Dot);
@@ -401,17 +445,27 @@ static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld
 }
 
 // No throat forces (all three 0) where they cannot be formed: a weld without
-// effective length, or a bending moment about the weld axis without the plate
-// thickness t_2 that carries it. WELD_THROAT_FORMED when they can.
+// effective length, a bending moment about the weld axis without the plate
+// thickness t_2 that carries it, or, for the two welds of a partial-
+// penetration butt weld, without a lever arm t_2 - a sin θ between their
+// throats (they would meet or overlap: a sin θ >= t_2; the input check of a
+// plate standing on plate 1 keeps a sin θ below t_2/2).
+// WELD_THROAT_FORMED when they can.
 static int _Refuse_Throat_Forces(Weld_Joint* joint)
 {
     const double t_2 = joint->plate2.t;
     int refused = WELD_THROAT_FORMED;
+    // M_p,Ed as the couple of two welds (_Root_Normal_Force).
+    const int couple = std::fabs(joint->M_p_Ed) > SMALL && _Shared_by_Two_Welds(joint);
     if (!(joint->l_eff >= SMALL)) {
         refused = WELD_THROAT_NO_LENGTH;
     } else if (std::fabs(joint->M_p_Ed) > SMALL && !(t_2 >= SMALL)) {
         QUBReport("Schweißnaht: Blechdicke t2 = %g bei M_p,Ed: Kräfte nicht ermittelbar", t_2);
         refused = WELD_THROAT_NO_T2;
+    } else if (couple && !(_Moment_Lever(joint, _Throat_Angle(joint)) >= SMALL)) {
+        QUBReport("Schweißnaht: Hebelarm t2 - a sin(theta) = %g mm zwischen den Nähten bei M_p,Ed: "
+                  "Kräfte nicht ermittelbar", _Moment_Lever(joint, _Throat_Angle(joint)));
+        refused = WELD_THROAT_NO_LEVER;
     } else {
         return WELD_THROAT_FORMED;
     }
@@ -430,6 +484,9 @@ static void _Print_Throat_Refusal(FILE* file, int level, const Weld_Throat_Force
             Para_Printf(file, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", p,
                         Oli_Mark_Error());
         }
+    } else if (r->refused == WELD_THROAT_NO_LEVER) {
+        Para_Printf(file, "%st╬\\2╬r - a%ssin(║) = %.2lf mm  ê  Kräfte nicht ermittelbar %s\n", p,
+                    Protocol_Mult_Dot, _Moment_Lever(&r->joint, _Throat_Angle(&r->joint)), Oli_Mark_Error());
     } else {
         Para_Printf(file, "%st╬\\2╬r = 0  ê  Kräfte nicht ermittelbar %s\n", p, Oli_Mark_Error());
     }
@@ -547,22 +604,22 @@ static double _One_Sided_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms
 }
 
 // The normal force per length at the root of a weld that is not fully
-// penetrated: N_Ed and M_p,Ed over t_2 (halved for each of two welds), or for
-// a one-sided eccentric weld _One_Sided_Normal_Force. M_s,Ed enters as
-// 6 M/l_eff.
+// penetrated: N_Ed halved for each of two welds, and M_p,Ed as their couple
+// over the lever arm z (_Moment_Lever), or for a one-sided eccentric weld
+// _One_Sided_Normal_Force. M_s,Ed enters as 6 M/l_eff.
 static void _Root_Normal_Force(const Weld_Joint* joint, Weld_Throat_Terms* t)
 {
-    const double l = joint->l_eff, t_2 = joint->plate2.t;
+    const double l = joint->l_eff;
     const double n_ed = joint->N_Ed, m_p = joint->M_p_Ed, m_s = joint->M_s_Ed;
     const int kind = joint->weld.kind;
     double n_0 = 0.0, m = 0.0;
     if (joint->side == WELD_TWO_SIDED) {
-        n_0 = std::fabs(n_ed) / 2 + 1000.0 * std::fabs(m_p) / t_2;
+        n_0 = std::fabs(n_ed) / 2 + 1000.0 * std::fabs(m_p) / _Moment_Lever(joint, t->theta);
         m = 500.0 * std::fabs(m_s);
     } else if (!(joint->options & WELD_OPT_ECCENTRIC)) {
         t->one_side = 1;
         const double mp = joint->side == WELD_LEFT ? m_p : -m_p;
-        const double n_s = n_ed / 2 + 1000.0 * mp / t_2;
+        const double n_s = n_ed / 2 + 1000.0 * mp / _Moment_Lever(joint, t->theta);
         t->n_sign = n_s > 0.0 ? 1 : (n_s < 0.0 ? -1 : 0);
         n_0 = std::fabs(n_s);
         m = 500.0 * std::fabs(m_s);
@@ -637,9 +694,7 @@ static Weld_Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
     // N and M_s (and so does the one side of a two-sided weld considered
     // alone). A slot or plug weld is one weld and carries its shear whole.
     t.share = _Shared_by_Two_Welds(joint) ? 0.5 : 1.0;
-    t.theta = joint->weld.opening_angle;
-    if (joint->weld.kind != WELD_BUTT) t.theta *= 0.5;
-    if (joint->weld.opening_angle < 0.1) t.theta = 90.0;
+    t.theta = _Throat_Angle(joint);
     if (_Full_Penetration(joint))
         t.n = (std::fabs(6000.0 * joint->M_p_Ed / t_2 + joint->N_Ed) + 6000.0 * std::fabs(joint->M_s_Ed) / l) / l;
     else

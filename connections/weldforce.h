@@ -106,7 +106,7 @@ struct Weld_Throat_Terms {
     int    sense;      // +1: V_s,Ed adds to σ⊥ and relieves τ⊥; -1: the reverse
     int    compared;   // both senses were formed and the worse one kept
 };
-enum { WELD_THROAT_FORMED = 0, WELD_THROAT_NO_LENGTH = 1, WELD_THROAT_NO_T2 = 2 };
+enum { WELD_THROAT_FORMED = 0, WELD_THROAT_NO_LENGTH = 1, WELD_THROAT_NO_T2 = 2, WELD_THROAT_NO_LEVER = 3 };
 struct Weld_Throat_Forces_Result {
     int               refused;   // WELD_THROAT_*
     Weld_Throat_Terms terms;

@@ -2,7 +2,8 @@
 // f_u/(β_w γ_M2) and 0.9 f_u/γ_M2) and the simplified method (resultant
 // against f_u/(√3 β_w γ_M2)·a) for S235, S355 and S460 computed here by hand;
 // the utilisation tolerance, full-penetration butt welds at the weaker part
-// joined, plug welds, both weld angles and packing plates.
+// joined, plug welds, both weld angles and packing plates, one-sided welds
+// with their eccentricity and two welds that carry M_p,Ed as a couple.
 #include "connections/weldcheck.h"
 
 #include <gtest/gtest.h>
@@ -707,6 +708,99 @@ TEST_F(WeldCheck, OneSidedWeldClosingOnItsContactCarriesTheCouple)
              "U╬\\w╬r = 1.153",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// Two welds that share M_p,Ed carry it as a couple: each throat takes a
+// uniform stress (EN 1993-1-8 4.5.3.2(4)), its force at its centroid, and
+// the force of each weld is M_p,Ed/z besides N_Ed/2. Partial-penetration
+// butt welds a 8 mm from both faces of a 30 mm plate (designed as deep-
+// penetration fillet welds, EN 1993-1-8 4.7.2(1)) have their throats inside
+// the plate, z = t_2 - a sin θ: 22 mm at 90°, 30 - 8 sin 60° = 23.07 mm at
+// 60° (checked at 60° and 120°); l 300 mm, S235. So
+//   n = (|N_Ed|/2 + M_p,Ed/z)/l,  σ⊥ = n sin θ/a,  τ⊥ = n cos θ/a,
+// directional U = max((σ⊥² + 3τ⊥²)^½/360, |σ⊥|/259.2) (EN 1993-1-8 (4.1),
+// (4.2): f_u/(β_w γ_M2) = 360/(0.8·1.25), 0.9·360/1.25), simplified
+// U = n/(a·207.85) (4.5.3.3: f_vw,d = 360/(√3·0.8·1.25)). The lever t_2 that
+// was taken before gave the values in brackets. Fillet welds a 5 mm on both
+// faces of a 10 mm plate (θ = 45°, l 100 mm) keep z = t_2 (their centroids
+// lie t_2 + a sin θ apart, so t_2 is on the safe side): σ⊥ = τ⊥ = n/(a√2).
+// A full-penetration butt weld carries M_p,Ed on its whole section at the
+// weaker part's f_y/γ_M0 = 235 N/mm² (4.7.1): σ⊥ = 6 M_p,Ed/(t_2² l) +
+// N_Ed/(t_2 l) by both methods.
+TEST_F(WeldCheck, TwoWeldsCarryThePlateMomentAsACoupleOfTheirThroats)
+{
+    struct {
+        const char* name;
+        int    kind, side, full;
+        double alpha, N, M_p;                // °, N, N m
+        double U_directional, U_simplified;  // hand values above
+    } rows[] = {
+        // n = 12e6/22/300 = 1818.18 N/mm, σ⊥ = 227.27 N/mm² (166.67: 0.643, 0.802).
+        {"two-sided butt, M_p 12", WELD_BUTT, WELD_TWO_SIDED, 0, 90, 0, 12000, 0.87682, 1.09347},
+        // n = (75 000 + 10e6/22)/300 = 1765.15 N/mm, σ⊥ = 220.64 (170.14: 0.656, 0.819).
+        {"two-sided butt, N 150, M_p 10", WELD_BUTT, WELD_TWO_SIDED, 0, 90, 150000, 10000, 0.85125, 1.06157},
+        // n = 10e6/23.072/300 = 1444.77 N/mm, σ⊥ = 156.40, |τ⊥| = 90.30 N/mm²
+        // (120.28, 69.44: 0.473, 0.668).
+        {"two-sided butt 60°, M_p 10", WELD_BUTT, WELD_TWO_SIDED, 0, 60, 0, 10000, 0.61440, 0.86889},
+        // One side of the two: n = |N/2 ± M_p/z|/l, + for side 1, - for side 2;
+        // side 2 is in compression, |75 000 - 454 545|/300 = 1265.15 N/mm
+        // (170.14 and 107.64: 0.656 and 0.415).
+        {"one side of two butt, left", WELD_BUTT, WELD_LEFT, 0, 90, 150000, 10000, 0.85125, 1.06157},
+        {"one side of two butt, right", WELD_BUTT, WELD_RIGHT, 0, 90, 150000, 10000, 0.61012, 0.76087},
+        // Fillet: n = 1e6/10/100 = 1000 N/mm, σ⊥ = τ⊥ = 141.42: 2·141.42/360, 200/207.85.
+        {"two-sided fillet, M_p 1", WELD_FILLET, WELD_TWO_SIDED, 0, 90, 0, 1000, 0.78567, 0.96225},
+        // n = (10 000 + 50 000)/100 = 600 N/mm, σ⊥ = τ⊥ = 84.85 N/mm².
+        {"two-sided fillet, N 20, M_p 0.5", WELD_FILLET, WELD_TWO_SIDED, 0, 90, 20000, 500, 0.47140, 0.57735},
+        // σ⊥ = 6·10e6/(900·300) = 222.22 N/mm²: /235.
+        {"full penetration, M_p 10", WELD_BUTT, WELD_TWO_SIDED, 1, 90, 0, 10000, 0.94563, 0.94563},
+        // σ⊥ = 177.78 + 150 000/9000 = 194.44 N/mm²: /235.
+        {"full penetration, N 150, M_p 8", WELD_BUTT, WELD_TWO_SIDED, 1, 90, 150000, 8000, 0.82742, 0.82742},
+    };
+    for (const auto& r : rows) {
+        for (int directional : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << r.name << (directional ? ", directional" : ", simplified"));
+            const int butt = r.kind == WELD_BUTT;
+            joint.weld.kind = r.kind;
+            joint.weld.full_penetration = r.full;
+            joint.weld.opening_angle = r.alpha;
+            joint.weld.a = butt ? 8 : 5;
+            joint.plate1.t = joint.plate2.t = butt ? 30 : 10;
+            joint.l_eff = joint.weld.l_w = butt ? 300 : 100;
+            joint.side = r.side;
+            joint.options = directional ? WELD_OPT_DIRECTIONAL : 0;
+            joint.N_Ed = r.N;
+            joint.M_p_Ed = r.M_p;
+            Fresh();
+            Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+            const std::string text = Text();
+            const double u = directional ? r.U_directional : r.U_simplified;
+            EXPECT_NEAR(joint.U_max, u, 5e-5);
+            EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, u <= 1.0) << text;
+            // The formula names the lever arm it took.
+            const bool inside = butt && !r.full;
+            EXPECT_EQ(text.find("M╬\\p,Ed╬r/(t╬\\2╬r - a╬/.╬rsin(║))") != std::string::npos, inside) << text;
+            EXPECT_EQ(text.find("M╬\\p,Ed╬r/t╬\\2╬r") != std::string::npos, !butt) << text;
+        }
+    }
+    // Throats that would meet (a sin θ = t_2, the input check skipped): no
+    // lever arm, the joint is refused by both methods, never "ok".
+    for (int directional : {1, 0}) {
+        SCOPED_TRACE(directional ? "no lever, directional" : "no lever, simplified");
+        joint.weld.kind = WELD_BUTT;
+        joint.weld.full_penetration = 0;
+        joint.weld.opening_angle = 90;
+        joint.weld.a = 30;
+        joint.side = WELD_TWO_SIDED;
+        joint.options = directional ? WELD_OPT_DIRECTIONAL : 0;
+        joint.M_p_Ed = 10000;
+        Fresh();
+        EXPECT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 1);
+        const std::string text = Text();
+        EXPECT_NE(text.find("t╬\\2╬r - a╬/.╬rsin(║) = 0.00 mm  ê  Kräfte nicht ermittelbar"), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+        EXPECT_NE(text.find(Oli_Verdict_Failed()), std::string::npos) << text;
+    }
 }
 
 // A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8

@@ -249,6 +249,14 @@ const Throat_Case THROAT[] = {
     // One side of a two-sided weld: n_0 = |N/2 - 1000 M_p/t_2| for side 2.
     {"one side of two", WELD_FILLET, WELD_RIGHT, 0, 0, 90, 10, 5, 100000, 100, 0, 0, 0,
      400000 * R2, 400000 * R2, 0},
+    // Partial-penetration butt welds from both faces carry M_p,Ed as the
+    // couple of their throats, whose centroids lie inside the plate, t_2 -
+    // a sin θ = 30 - 8 = 22 mm apart (EN 1993-1-8 4.5.3.2(4), 4.7.2(1)):
+    // n = 1000·1100/22/100 = 500 N/mm, all of it σ⊥ at θ = 90° (t_2 gave 367).
+    {"two-sided butt M_p", WELD_BUTT, WELD_TWO_SIDED, 0, 0, 90, 30, 8, 0, 1100, 0, 0, 0, 500000, 0, 0},
+    // One side of them: n_0 = |N/2 - 1000 M_p/z| = |100 000 - 50 000| for side 2
+    // (t_2 gave 63 333).
+    {"one side of two butt", WELD_BUTT, WELD_RIGHT, 0, 0, 90, 30, 8, 200000, 1100, 0, 0, 0, 500000, 0, 0},
     // Slot weld: no normal force on the throat.
     {"slot weld", WELD_SLOT, WELD_LEFT, 0, 0, 90, 10, 5, 100000, 0, 0, 30000, 0, 0, 0, 300000},
 };
@@ -307,6 +315,9 @@ TEST_F(WeldForce, ThroatForcesByHand)
              // One side of two: N_Ed = N_Ed/2 = 50 kN on the line before, n = 40 kN/l.
              "je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 50.00 kN\n",
              "F╬\\N,Ed╬r = (N╬\\Ed╬r - M╬\\p,Ed╬r/t╬\\2╬r) / l╬\\eff╬r = 4.00 kN/cm\n",
+             // The butt welds: the lever arm between their throats in the formula.
+             "F╬\\N,Ed╬r = (M╬\\p,Ed╬r/(t╬\\2╬r - a╬/.╬rsin(║))) / l╬\\eff╬r = 5.00 kN/cm\n",
+             "F╬\\N,Ed╬r = (N╬\\Ed╬r - M╬\\p,Ed╬r/(t╬\\2╬r - a╬/.╬rsin(║))) / l╬\\eff╬r = 5.00 kN/cm\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // The couple with lever arm a is gone from every line.
@@ -364,6 +375,16 @@ TEST_F(WeldForce, ResultantByForceInputAndZeroGeometry)
     joint.M_p_Ed = 1000;
     EXPECT_EQ(Weld_Forces_on_Throat(&joint, nullptr, 0), 1);
     EXPECT_EQ(joint.F_Ed_sigma_perp, 0.0);
+    // Butt welds from both faces whose throats would meet, a sin θ = t_2: no
+    // lever arm t_2 - a sin θ between them, refused with its reason.
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.a = 10;
+    joint.plate2.t = 10;
+    EXPECT_EQ(Weld_Forces_on_Throat(&joint, out, 2), 1);
+    EXPECT_EQ(joint.F_Ed_sigma_perp, 0.0);
+    Para_EndText(out);
+    EXPECT_NE(Contents(out).find("t╬\\2╬r - a╬/.╬rsin(║) = 0.00 mm  ê  Kräfte nicht ermittelbar"), std::string::npos)
+        << Contents(out);
 }
 
 }  // namespace
