@@ -18,6 +18,7 @@
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
 #include "verify/nodefile.h"
+#include "verify/outlineplastic.h"
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
@@ -147,6 +148,7 @@ void Reset_Results(Position_Record* position)
     position->loaded_count = 0;
     Reset_Verify_Notes();
     Plastic_Forget_Section_Values();
+    Outline_Forget_Section_Values();
     Resume_Node_Stress_Files();
     for (int i = 0; i < position->result_count; i++) Remove_Combination_Stress_Files(i);
     Free_Results(position);

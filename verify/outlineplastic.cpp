@@ -15,14 +15,23 @@
 // carries no area), so the search converges to the global minimum.
 // The integral of |eps| is exact: each loop is clipped to eps >= 0 along the
 // neutral axis and integrated by Green's theorem, |eps| = 2 eps+ - eps.
+// Its gradient, integral of sign(eps) (1, z, -y) dA, is the force set the
+// stresses f_d sign(eps) carry: a point of the plastic surface. The surface
+// is convex, so every convex combination of such points is carried too; the
+// points of the strain planes around the best one found therefore bound the
+// load factor from below, as that plane bounds it from above
+// (Outline_Form_Bounds).
 #include "verify/outlineplastic.h"
 
 #include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_outline.h"
 #include "profile/profdata.h"
 #include "profile/secmodel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 static const double PI = 3.14159265358979323846;
 static const int POLAR_STEPS = 18;         // the start grid: 10 degrees
@@ -30,6 +39,11 @@ static const int AZIMUTH_STEPS = 36;
 static const int SEARCH_DIRECTIONS = 8;    // in the tangent plane
 static const double FIRST_STEP = PI / 18;  // radians on the unit sphere
 static const double LAST_STEP = 1e-9;
+static const double BOUND_FIRST_STEP = PI / 72;   // the short search of the bounds: from a
+static const double BOUND_STEP = 0.03;             // quarter of the grid's spacing to this,
+static const int BOUND_SCALES = 3;                 // its stencil up to three rounds around its
+static const int BOUND_ROUNDS = 200;               // point, and rounds at most
+static const double BOUND_SAFETY = 1e-8;   // relative: rounding of the stress fields' forces
 static const double KNM_TO_KNCM = 100;
 static const double N_MM2_TO_KN_CM2 = 0.1;
 
@@ -72,19 +86,17 @@ static void _Green_Close(Green_Sums& g)
     if (g.started) _Green_Point(g, g.y0, g.z0);
 }
 
-// The region about its centroid in units of L (the largest coordinate), every
-// loop counter-clockwise, so that the strain plane's terms stay of one size.
-struct Prepared_Region {
-    std::vector<double> y, z;
-    std::vector<int> loop_end;
-    double A;   // in units of L²
-    double L;   // cm
-};
-
-static bool _Prepare(const Outline_Region* region, Prepared_Region& p)
+// The loops counter-clockwise, about the centroid (or the origin of the
+// points) in units of L, the largest coordinate there, so that the strain
+// plane's terms stay of one size.
+static bool _Prepare(const Outline_Region* region, bool about_centroid, Outline_Form& p)
 {
-    p = Prepared_Region{};
+    p = Outline_Form{};
     if (!region || region->y.size() != region->z.size()) return false;
+    // A form may be kept for a whole run: each of its blocks is taken once,
+    // at its size.
+    p.y.reserve(region->y.size()), p.z.reserve(region->z.size());
+    p.loop_end.reserve(region->loop_end.size());
     double A = 0, S_y = 0, S_z = 0;
     int start = 0;
     for (int end : region->loop_end) {
@@ -104,7 +116,7 @@ static bool _Prepare(const Outline_Region* region, Prepared_Region& p)
         start = end;
     }
     if (!(A > 0)) return false;
-    const double y_s = S_y / A, z_s = S_z / A;
+    const double y_s = about_centroid ? S_y / A : 0, z_s = about_centroid ? S_z / A : 0;
     for (size_t i = 0; i < p.y.size(); ++i) {
         p.y[i] -= y_s, p.z[i] -= z_s;
         p.L = std::max({p.L, std::fabs(p.y[i]), std::fabs(p.z[i])});
@@ -112,11 +124,12 @@ static bool _Prepare(const Outline_Region* region, Prepared_Region& p)
     if (!(p.L > 0)) return false;
     for (size_t i = 0; i < p.y.size(); ++i) p.y[i] /= p.L, p.z[i] /= p.L;
     p.A = A / (p.L * p.L);
+    if (!about_centroid) p.S_y = S_y / (p.L * p.L * p.L), p.S_z = S_z / (p.L * p.L * p.L);
     return true;
 }
 
-// Integral of |e_0 + k_y z - k_z y| dA over the prepared region (units of L).
-static double _Abs_Strain_Integral(const Prepared_Region& p, const double n[3])
+// Integral of |e_0 + k_y z - k_z y| dA over the form (units of L).
+static double _Abs_Strain_Integral(const Outline_Form& p, const double n[3])
 {
     double positive = 0;
     int start = 0;
@@ -136,8 +149,8 @@ static double _Abs_Strain_Integral(const Prepared_Region& p, const double n[3])
         positive += n[0] * g.A + n[1] * g.S_z - n[2] * g.S_y;
         start = end;
     }
-    // About the centroid the integral of eps is e_0 A.
-    return 2 * positive - n[0] * p.A;
+    // The integral of eps is e_0 A + k_y S_z - k_z S_y (e_0 A about the centroid).
+    return 2 * positive - (n[0] * p.A + n[1] * p.S_z - n[2] * p.S_y);
 }
 
 // ---------------------------------------------------------------------------
@@ -146,7 +159,7 @@ static double _Abs_Strain_Integral(const Prepared_Region& p, const double n[3])
 
 // h(n)/(n.F) in units of f_d L², F = (N, M_y/L, M_z/L); infinite where the
 // strain plane does no positive work.
-static double _Ratio(const Prepared_Region& p, const double F[3], const double n[3])
+static double _Ratio(const Outline_Form& p, const double F[3], const double n[3])
 {
     const double work = n[0] * F[0] + n[1] * F[1] + n[2] * F[2];
     if (!(work > 0)) return HUGE_VAL;
@@ -174,21 +187,55 @@ static void _Tangent_Plane(const double n[3], double t[3], double u[3])
     u[2] = n[0] * t[1] - n[1] * t[0];
 }
 
-// Step 1: the best direction of a polar grid.
-static double _Grid_Start(const Prepared_Region& p, const double F[3], double best_n[3])
+static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3]);
+
+// Direction k of the start grid, a polar grid.
+static void _Grid_Direction(int k, double n[3])
+{
+    const double psi = PI * (k / AZIMUTH_STEPS) / POLAR_STEPS;
+    const double theta = 2 * PI * (k % AZIMUTH_STEPS) / AZIMUTH_STEPS;
+    n[0] = std::cos(psi), n[1] = std::sin(psi) * std::cos(theta);
+    n[2] = std::sin(psi) * std::sin(theta);
+}
+
+static const int GRID_DIRECTIONS = (POLAR_STEPS + 1) * AZIMUTH_STEPS;
+
+// The integrals of the start grid: the search's own sums, or the one-pass
+// sums of the bounds (n.G).
+static void _Fill_Grid(Outline_Form& p, bool bounds)
+{
+    for (int k = 0; k < GRID_DIRECTIONS; ++k) {
+        double* g = bounds ? &p.bound_grid[4 * k] : &p.grid[4 * k];
+        _Grid_Direction(k, g);
+        if (bounds) {
+            double G[3];
+            _Stress_Field_Forces(p, g, G);
+            g[3] = g[0] * G[0] + g[1] * G[1] + g[2] * G[2];
+        } else {
+            g[3] = _Abs_Strain_Integral(p, g);
+        }
+    }
+    if (!bounds) p.grid_formed = 1;
+}
+
+// Step 1: the best direction of the grid (its integrals kept or formed here).
+static double _Grid_Start(const Outline_Form& p, const double F[3], const double* grid,
+                          double best_n[3])
 {
     double best = HUGE_VAL;
-    for (int i = 0; i <= POLAR_STEPS; ++i) {
-        const double psi = PI * i / POLAR_STEPS;
-        for (int j = 0; j < AZIMUTH_STEPS; ++j) {
-            const double theta = 2 * PI * j / AZIMUTH_STEPS;
-            const double n[3] = {std::cos(psi), std::sin(psi) * std::cos(theta),
-                                 std::sin(psi) * std::sin(theta)};
-            const double r = _Ratio(p, F, n);
-            if (r < best) {
-                best = r;
-                for (int k = 0; k < 3; ++k) best_n[k] = n[k];
-            }
+    for (int k = 0; k < GRID_DIRECTIONS; ++k) {
+        double m[4];
+        const double* n = grid ? grid + 4 * k : m;
+        if (!grid) {
+            _Grid_Direction(k, m);
+            m[3] = _Abs_Strain_Integral(p, m);
+        }
+        const double work = n[0] * F[0] + n[1] * F[1] + n[2] * F[2];
+        if (!(work > 0)) continue;
+        const double r = n[3] / work;
+        if (r < best) {
+            best = r;
+            for (int i = 0; i < 3; ++i) best_n[i] = n[i];
         }
     }
     return best;
@@ -197,7 +244,7 @@ static double _Grid_Start(const Prepared_Region& p, const double F[3], double be
 // Step 2: compass search from it, the step halved where no direction of the
 // tangent plane improves and doubled after a move (so that a long valley
 // is walked in long steps).
-static double _Compass_Search(const Prepared_Region& p, const double F[3], double n[3], double best)
+static double _Compass_Search(const Outline_Form& p, const double F[3], double n[3], double best)
 {
     double step = FIRST_STEP;
     while (step > LAST_STEP) {
@@ -221,23 +268,58 @@ static double _Compass_Search(const Prepared_Region& p, const double F[3], doubl
     return best;
 }
 
-// The load factor of (N kN, M_y, M_z kNcm) at f kN/cm².
-static double _Load_Factor(const Prepared_Region& p, double f, double N, double M_y, double M_z)
+// The forces in the form's units, F = (N, M_y/L, M_z/L) with N kN and M_y,
+// M_z kNcm; false where they are all 0.
+static bool _Form_Forces(const Outline_Form& p, double N, double M_y, double M_z, double F[3])
 {
-    const double F[3] = {N, M_y / p.L, M_z / p.L};
-    if (!(std::fabs(F[0]) + std::fabs(F[1]) + std::fabs(F[2]) > 0) || !(f > 0)) return 0;
+    F[0] = N, F[1] = M_y / p.L, F[2] = M_z / p.L;
+    return std::fabs(F[0]) + std::fabs(F[1]) + std::fabs(F[2]) > 0;
+}
+
+// The load factor of (N kN, M_y, M_z kNcm) at f kN/cm².
+static double _Load_Factor(const Outline_Form& p, double f, double N, double M_y, double M_z)
+{
+    double F[3];
+    if (!_Form_Forces(p, N, M_y, M_z, F) || !(f > 0)) return 0;
     double n[3] = {1, 0, 0};
-    const double start = _Grid_Start(p, F, n);
+    const double start = _Grid_Start(p, F, p.grid_formed ? p.grid.data() : nullptr, n);
     if (!(start < HUGE_VAL)) return 0;
     return f * p.L * p.L * _Compass_Search(p, F, n, start);
+}
+
+int Outline_Form_Region(const Outline_Region* region, int about_centroid, Outline_Form* form)
+{
+    if (!form) return 0;
+    if (!_Prepare(region, about_centroid != 0, *form)) {
+        *form = Outline_Form{};
+        return 0;
+    }
+    _Fill_Grid(*form, true);
+    return 1;
+}
+
+double Outline_Form_Load_Factor(const Outline_Form* form, double f_d, double N, double M_y,
+                                double M_z)
+{
+    if (!form || form->loop_end.empty()) return 0;
+    return _Load_Factor(*form, f_d * N_MM2_TO_KN_CM2, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM);
 }
 
 double Outline_Load_Factor(const Outline_Region* region, double f_d, double N, double M_y,
                            double M_z)
 {
-    Prepared_Region p;
-    if (!_Prepare(region, p)) return 0;
-    return _Load_Factor(p, f_d * N_MM2_TO_KN_CM2, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM);
+    Outline_Form form;
+    if (!_Prepare(region, true, form)) return 0;
+    return Outline_Form_Load_Factor(&form, f_d, N, M_y, M_z);
+}
+
+// A f, and the load factors of M_y and M_z alone, at f kN/cm².
+static void _Resistances(const Outline_Form& p, double f, Outline_Plastic& out)
+{
+    out.A = p.A * p.L * p.L;
+    out.N_pl = f * out.A;
+    out.M_pl_y = _Load_Factor(p, f, 0, 1, 0) / KNM_TO_KNCM;
+    out.M_pl_z = _Load_Factor(p, f, 0, 0, 1) / KNM_TO_KNCM;
 }
 
 int Outline_Plastic_of_Region(const Outline_Region* region, double f_d, double N, double M_y,
@@ -245,14 +327,227 @@ int Outline_Plastic_of_Region(const Outline_Region* region, double f_d, double N
 {
     if (!out) return 0;
     *out = Outline_Plastic{};
-    Prepared_Region p;
-    if (!(f_d > 0) || !_Prepare(region, p)) return 0;
+    Outline_Form p;
+    if (!(f_d > 0) || !_Prepare(region, true, p)) return 0;
+    _Fill_Grid(p, false);
     const double f = f_d * N_MM2_TO_KN_CM2;
-    out->A = p.A * p.L * p.L;
-    out->N_pl = f * out->A;
-    out->M_pl_y = _Load_Factor(p, f, 0, 1, 0) / KNM_TO_KNCM;
-    out->M_pl_z = _Load_Factor(p, f, 0, 0, 1) / KNM_TO_KNCM;
+    _Resistances(p, f, *out);
     out->load_factor = _Load_Factor(p, f, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Bounds from a short search
+// ---------------------------------------------------------------------------
+
+// The gradient of the integral of |eps|, integral of sign(eps) (1, z, -y) dA,
+// in one pass over the points: the force set (N, M_y, M_z)/(f_d L², f_d L³,
+// f_d L³) of the stresses f_d sign(eps); the integral itself is n.G.
+static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3])
+{
+    // Twice the area and six times the first moments of the part where eps
+    // >= 0: each loop clipped to it, each point summed by Green's theorem
+    // with the one before as it comes, the first closing it.
+    double A = 0, S_y = 0, S_z = 0;
+    const double* Y = p.y.data();
+    const double* Z = p.z.data();
+    const double n_0 = n[0], n_1 = n[1], n_2 = n[2];
+    int start = 0;
+    for (int end : p.loop_end) {
+        bool started = false;
+        double y_0 = 0, z_0 = 0, y_1 = 0, z_1 = 0;
+        auto add = [&](double y, double z) {
+            const double c = y_1 * z - y * z_1;
+            A += c, S_y += (y_1 + y) * c, S_z += (z_1 + z) * c;
+            y_1 = y, z_1 = z;
+        };
+        double y_i = Y[end - 1], z_i = Z[end - 1];
+        double e_i = n_0 + n_1 * z_i - n_2 * y_i;
+        for (int j = start; j < end; ++j) {
+            const double y_j = Y[j], z_j = Z[j];
+            const double e_j = n_0 + n_1 * z_j - n_2 * y_j;
+            if ((e_i >= 0) != (e_j >= 0)) {
+                const double t = e_i / (e_i - e_j);
+                const double y = y_i + t * (y_j - y_i), z = z_i + t * (z_j - z_i);
+                if (started) {
+                    add(y, z);
+                } else {
+                    started = true, y_0 = y_1 = y, z_0 = z_1 = z;
+                }
+            }
+            if (e_j >= 0) {
+                if (started) {
+                    add(y_j, z_j);
+                } else {
+                    started = true, y_0 = y_1 = y_j, z_0 = z_1 = z_j;
+                }
+            }
+            y_i = y_j, z_i = z_j, e_i = e_j;
+        }
+        if (started) add(y_0, z_0);
+        start = end;
+    }
+    G[0] = A - p.A;                    // 2 A+ - A
+    G[1] = S_z / 3 - p.S_z;            // 2 S_z+ - S_z
+    G[2] = -(S_y / 3 - p.S_y);
+}
+
+// A direction of the short search with its stress field and ratio.
+struct Search_Point {
+    double n[3], G[3], r;
+};
+
+static void _Evaluate(const Outline_Form& p, const double F[3], Search_Point& q)
+{
+    _Stress_Field_Forces(p, q.n, q.G);
+    const double work = q.n[0] * F[0] + q.n[1] * F[1] + q.n[2] * F[2];
+    const double h = q.n[0] * q.G[0] + q.n[1] * q.G[1] + q.n[2] * q.G[2];
+    q.r = work > 0 ? h / work : HUGE_VAL;
+}
+
+// The stencil of the short search: its point, then the rounds that failed
+// around it, finest last.
+struct Search_Stencil {
+    Search_Point point[1 + BOUND_SCALES * SEARCH_DIRECTIONS];
+    int count;
+};
+
+// The compass search of step 2 from the step s_0 (which it never passes)
+// until a round at a step below s_end fails, each round trying first the
+// directions nearest the descent of the ratio. The last BOUND_SCALES rounds
+// that failed around its last point, none of whose directions improved on
+// it, make the stencil with it: the minimum lies among them. False when it
+// does not settle.
+static bool _Short_Search(const Outline_Form& p, const double F[3], double s_0, double s_end,
+                          Search_Point& best, Search_Stencil& stencil, double* step)
+{
+    double s = s_0;
+    Search_Point failed[BOUND_SCALES][SEARCH_DIRECTIONS];   // by round, cyclic
+    int rounds = 0;                                         // failed around best
+    for (int round = 0; round < BOUND_ROUNDS; ++round) {
+        double t[3], u[3];
+        _Tangent_Plane(best.n, t, u);
+        // The ratio's gradient on the sphere is (G - r F)/(n.F), G the
+        // forces of its stress field; its descent in the tangent plane:
+        double d_t = 0, d_u = 0;
+        for (int i = 0; i < 3; ++i) {
+            const double g = best.G[i] - best.r * F[i];
+            d_t -= g * t[i], d_u -= g * u[i];
+        }
+        const int first = (int)std::lround(std::atan2(d_u, d_t) / (2 * PI / SEARCH_DIRECTIONS));
+        Search_Point* slot = failed[rounds % BOUND_SCALES];
+        bool moved = false;
+        for (int m = 0; m < SEARCH_DIRECTIONS && !moved; ++m) {
+            const int k = first + (m % 2 ? (m + 1) / 2 : -(m / 2));   // first, +1, -1, +2, ...
+            const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
+            Search_Point& q = slot[m];
+            for (int i = 0; i < 3; ++i)
+                q.n[i] = best.n[i] + s * (std::cos(phi) * t[i] + std::sin(phi) * u[i]);
+            _Normalise(q.n);
+            _Evaluate(p, F, q);
+            if (q.r < best.r) best = q, moved = true;
+        }
+        if (moved) {
+            rounds = 0;
+            s = std::min(2 * s, s_0);
+            continue;
+        }
+        ++rounds;
+        if (s < s_end) {
+            stencil.point[0] = best;
+            stencil.count = 1;
+            for (int r = std::max(0, rounds - BOUND_SCALES); r < rounds; ++r)
+                for (int k = 0; k < SEARCH_DIRECTIONS; ++k)
+                    stencil.point[stencil.count++] = failed[r % BOUND_SCALES][k];
+            *step = s;
+            return true;
+        }
+        s /= 2;
+    }
+    return false;
+}
+
+static double _Det3(const double a[3], const double b[3], const double c[3])
+{
+    return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+           a[2] * (b[0] * c[1] - b[1] * c[0]);
+}
+
+static double _Length(const double a[3])
+{
+    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+}
+
+// The largest t found with t F a convex combination of the stencil's stress
+// fields (and 0): F in the cone of the first and two others, F = sum w_i G_i
+// with w_i >= 0, gives t = 1/sum w_i (Cramer's rule). The first lies inside
+// the stencil, so the fans of triangles about it cover every direction the
+// stencil encloses. A near-singular triple, or one whose combination misses
+// F, is passed.
+static double _Enclosing_Factor(const Search_Stencil& stencil, const double F[3])
+{
+    double best = 0;
+    const double* G_0 = stencil.point[0].G;
+    for (int b = 1; b < stencil.count; ++b) {
+        const double* G_b = stencil.point[b].G;
+        for (int c = b + 1; c < stencil.count; ++c) {
+            const double* G_c = stencil.point[c].G;
+            const double D = _Det3(G_0, G_b, G_c);
+            if (!(std::fabs(D) > 1e-12 * _Length(G_0) * _Length(G_b) * _Length(G_c))) continue;
+            const double w[3] = {_Det3(F, G_b, G_c) / D, _Det3(G_0, F, G_c) / D,
+                                 _Det3(G_0, G_b, F) / D};
+            if (!(w[0] >= 0 && w[1] >= 0 && w[2] >= 0)) continue;
+            double miss = 0;
+            for (int i = 0; i < 3; ++i)
+                miss += std::fabs(w[0] * G_0[i] + w[1] * G_b[i] + w[2] * G_c[i] - F[i]);
+            if (!(miss <= 1e-9 * _Length(F))) continue;
+            best = std::max(best, 1 / (w[0] + w[1] + w[2]));
+        }
+    }
+    return best;
+}
+
+int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
+                        int lower_too, const double* start_plane, Outline_Bounds* out)
+{
+    if (!out) return 0;
+    *out = Outline_Bounds{};
+    const double f = f_d * N_MM2_TO_KN_CM2;
+    double F[3];
+    if (!form || form->loop_end.empty() || !(f > 0) ||
+        !_Form_Forces(*form, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM, F))
+        return 0;
+    const Outline_Form& p = *form;
+    Search_Point best;
+    best.r = HUGE_VAL;
+    double step = BOUND_FIRST_STEP;
+    if (start_plane) {
+        best.n[0] = start_plane[0], best.n[1] = start_plane[1] * p.L;
+        best.n[2] = start_plane[2] * p.L;
+        if (_Length(best.n) > 0) {
+            _Normalise(best.n);
+            _Evaluate(p, F, best);
+            step = BOUND_STEP / 2;
+        }
+    }
+    if (!(best.r < HUGE_VAL)) {
+        if (!(_Grid_Start(p, F, p.bound_grid.data(), best.n) < HUGE_VAL)) return 0;
+        _Evaluate(p, F, best);
+        step = BOUND_FIRST_STEP;
+    }
+    const double scale = f * p.L * p.L;
+    // A stencil that does not enclose F is narrowed once.
+    Search_Stencil stencil;
+    double enclosing = 0;
+    for (double end : {BOUND_STEP, BOUND_STEP / 10}) {
+        if (!_Short_Search(p, F, step, end, best, stencil, &step)) break;
+        if (!lower_too) break;
+        enclosing = _Enclosing_Factor(stencil, F);
+        if (enclosing > 0) break;
+    }
+    out->upper = scale * best.r;
+    out->lower = std::min(scale * enclosing * (1 - BOUND_SAFETY), out->upper);
+    out->plane[0] = best.n[0], out->plane[1] = best.n[1] / p.L, out->plane[2] = best.n[2] / p.L;
     return 1;
 }
 
@@ -287,5 +582,107 @@ int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region*
         Outline_Region_Add_Loop(region, y.data(), z.data(), line->outline_count);
     }
     Section_Model_Free(model);
+    return region->loop_end.empty() ? 0 : 1;
+}
+
+// The outline section of the last profile asked for. Every combination of a
+// position checks the same profile: its outline (catalogue lookup, section
+// model, the thin-walled engine's outline mode) and its resistances depend on
+// nothing but the name, the axes, f_d and the catalogue file, so they are
+// formed once and kept until another profile, axes or strength is asked for,
+// or a run starts (the catalogue may have changed in between). Forming it
+// leaves the engine holding the outline; keeping it leaves the engine its
+// line model for the following combinations.
+static const int KEY_NAME_SIZE = 64;
+static struct {
+    bool valid;
+    char name[KEY_NAME_SIZE];
+    int principal;
+    double f_d;
+    Outline_Section section;
+} s_kept;
+static unsigned s_generation = 0;
+
+void Outline_Forget_Section_Values(void)
+{
+    s_kept.valid = false;
+    s_kept.section = Outline_Section{};
+}
+
+static void _Form_Section(const char* name, int principal, double f_d, Outline_Section& out)
+{
+    out = Outline_Section{};
+    out.generation = ++s_generation;
+    out.f_d = f_d;
+    Outline_Region region;
+    out.formed = Outline_Region_of_Catalogue(name, principal, &region) &&
+                 Outline_Form_Region(&region, 1, &out.form);
+}
+
+Outline_Section* Outline_Section_of_Catalogue(const char* name, int principal, double f_d)
+{
+    if (!name) return nullptr;
+    const bool same = s_kept.valid && strncmp(s_kept.name, name, KEY_NAME_SIZE) == 0 &&
+                      s_kept.principal == principal && s_kept.f_d == f_d;
+    if (same) return &s_kept.section;
+    _Form_Section(name, principal, f_d, s_kept.section);
+    snprintf(s_kept.name, sizeof s_kept.name, "%s", name);
+    s_kept.principal = principal;
+    s_kept.f_d = f_d;
+    // A name too long for the key is formed at every request.
+    s_kept.valid = strlen(name) < (size_t)KEY_NAME_SIZE;
+    return &s_kept.section;
+}
+
+const Outline_Plastic* Outline_Section_Resistances(Outline_Section* section)
+{
+    if (!section || !section->formed) return nullptr;
+    if (section->resistances_formed) return &section->resistances;
+    if (!section->form.grid_formed) _Fill_Grid(section->form, false);
+    section->resistances = Outline_Plastic{};
+    _Resistances(section->form, section->f_d * N_MM2_TO_KN_CM2, section->resistances);
+    section->resistances_formed = 1;
+    return &section->resistances;
+}
+
+double Outline_Section_Load_Factor(Outline_Section* section, double N, double M_y, double M_z)
+{
+    if (!section || !section->formed) return 0;
+    if (!section->form.grid_formed) _Fill_Grid(section->form, false);
+    return Outline_Form_Load_Factor(&section->form, section->f_d, N, M_y, M_z);
+}
+
+// ---------------------------------------------------------------------------
+// The line model's plates
+// ---------------------------------------------------------------------------
+
+int Outline_Region_of_Line_Model(double y_ref, double z_ref, Outline_Region* region)
+{
+    if (!region) return 0;
+    *region = Outline_Region{};
+    std::vector<double> y, z;
+    for (const DWQB_Line* line = DWQB_Model.first_line; line; line = line->next) {
+        // A line of kind 1 keeps its outline but carries nothing.
+        if (line->kind != 0 || (line->result && line->result->part.type == DWQB_RESULT_LINE_KIND1))
+            continue;
+        y.clear(), z.clear();
+        // The used segments one after the other, an arc in 2 subdiv chords,
+        // as the nonlinear section model walks them.
+        for (const DWQB_Outline_Segment& seg : line->outline) {
+            if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
+            const int n = seg.subdiv > 0 ? 2 * seg.subdiv : 1;
+            double py, pz;
+            if (y.empty()) {
+                DWQB_Outline_Point(-1.0, &seg, &py, &pz);
+                y.push_back(py - y_ref), z.push_back(pz - z_ref);
+            }
+            for (int i = 1; i <= n; ++i) {
+                DWQB_Outline_Point(i == n ? 1.0 : -1.0 + 2.0 * i / n, &seg, &py, &pz);
+                y.push_back(py - y_ref), z.push_back(pz - z_ref);
+            }
+        }
+        if (y.size() > 1 && y.back() == y.front() && z.back() == z.front()) y.pop_back(), z.pop_back();
+        Outline_Region_Add_Loop(region, y.data(), z.data(), (int)y.size());
+    }
     return region->loop_end.empty() ? 0 : 1;
 }

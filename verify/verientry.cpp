@@ -17,6 +17,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "dwqb/dwqb_model.h"
 #include "platform/qeltwin.h"
 #include "profile/linestress.h"
 #include "profile/profgeom.h"
@@ -27,7 +28,10 @@
 #include "verify/ctprofile.h"
 #include "verify/linever.h"
 #include "verify/outlineplastic.h"
+#include "verify/plasticword.h"
 #include "verify/sectiondata.h"
+#include "verify/tsv.h"
+#include "verify/tsvplate.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>
@@ -123,14 +127,23 @@ static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file,
 // under normal forces alone the larger of the model's and the outline's.
 // A model that is not stronger (parallel flanges, whose fillets the outline
 // adds) leaves the check as it is.
+// What it costs: the outline is formed once per profile (outlineplastic.h),
+// and a combination first takes bounds of U_outline from a short search
+// (U_outline <= U_upper, certified by the outline's plastic stress fields).
+// Where U_upper shows that the check cannot be raised, the full search and
+// the model's check under the normal forces alone are not run; where it may
+// be, both run as the rule above asks.
 struct Outline_Probe {
     bool formed;
-    Outline_Plastic outline;   // resistances and load factor of the outline
-    double U_outline;          // 1/lambda of the outline under N, M_y, M_z
-    double U_model_normal;     // the model under N, M_y, M_z alone; -1: the check itself
+    Outline_Section* outline;          // kept for the whole road
+    double plane[3];                   // the outline's best strain plane
+    double U_upper;                    // U_outline <= U_upper (HUGE_VAL: no bound)
+    bool ruled_out;                    // the plates showed before the check that it is not raised
+    double U_model_normal;             // the model under N, M_y, M_z alone; -1: the check itself
 };
 
 static const double OUTLINE_SURPLUS = 0.001;
+static const double BOUND_MARGIN = 1e-9;   // rounding between a bound and the raise's own sums
 
 static bool _Shear_or_Torsion(const Verify_Forces& f)
 {
@@ -154,47 +167,194 @@ static double _Model_Under_Normal_Forces(Profile_Description* section,
 }
 
 // The real outline of a catalogue profile on a plastic road with normal
-// forces; it is formed before the section is built, for it passes through
-// the thin-walled engine.
-static bool _Outline_Region(const Profile_Record* p, int verification, int mode,
-                            const Verify_Forces& f, Outline_Region* region)
+// forces; it is formed (once for the profile) before the section is built,
+// for forming it passes through the thin-walled engine.
+static Outline_Section* _Outline_Section(const Profile_Record* p, double gamma_M0, int verification,
+                                         int mode, const Verify_Forces& f)
 {
-    if (!verification || mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED) return false;
-    if (!(fabs(f.N) > 0 || fabs(f.M_y) > 0 || fabs(f.M_z) > 0)) return false;
+    if (!verification || mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED) return nullptr;
+    if (!(fabs(f.N) > 0 || fabs(f.M_y) > 0 || fabs(f.M_z) > 0)) return nullptr;
     char name[PROFILE_NAME_SIZE];
     snprintf(name, sizeof name, "%s", p->name);
     Trim_String(name, 1 | 2);
     // The forces in the axes the line model takes them in: the section's,
     // which it turns into the principal axes itself, or the principal axes.
     const int principal = Line_Model_Type_For(SECTION_CATALOGUE, 1) != FORCES_PRINCIPAL;
-    return Outline_Region_of_Catalogue(name, principal, region) != 0;
+    Outline_Section* outline =
+        Outline_Section_of_Catalogue(name, principal, p->material.f_y / gamma_M0);
+    return outline && outline->formed ? outline : nullptr;
 }
 
-static Outline_Probe _Outline_Probe(const Profile_Record* p, const Outline_Region* region,
+// ---------------------------------------------------------------------------
+// The model's plates
+// ---------------------------------------------------------------------------
+
+// Both plastic methods carry the forces by stresses of at most the design
+// strength on plates of the line model: the partial internal forces by the
+// rectangles of its plate model (flanges with their own N and M_z by n² + m
+// = 1, a web with its neutral axis anywhere), the strain iteration by the
+// outlines of the engine's plates (its stress-strain law reaches f_d at the
+// limit strain and never passes it). Shear and torsion only lower those
+// stresses, and the bimoment the strain iteration holds is a condition more.
+// By the lower-bound theorem the rigid-plastic load factor of the plates
+// under N, M_y, M_z is therefore at least the method's, under the normal
+// forces alone and under all forces: U_model >= U_plates and U_model(N,
+// M_y, M_z) >= U_plates, within the precision of the method: the partial
+// internal forces accept a factor from below in their load-increase search
+// (U_model/U_plates >= 1 on IPE, HE in 1,200 force sets), except where they
+// take the forces as given (U between 0.995 and 1, or below 0.005); the
+// strain iteration's limit-load iteration stops up to 0.35 % beyond the
+// plates' factor (IPE 80, UPN 100 under N + M_z, in 800 force sets on IPE,
+// HE and UPN). The partial internal forces' plate model is taken where it
+// lies symmetric about the centroid (rolled I and H), the engine's plates
+// where the principal axes are the section's; elsewhere there is no bound.
+// So where U_upper <= U_plates less that precision, the check cannot be
+// raised, and the model's check under the normal forces alone is not needed.
+static const double PLATES_PRECISION_PARTIAL = 0.002;   // relative
+static const double PLATES_PRECISION_STRAIN = 0.01;
+static const double PLATES_SMALLEST = 0.05;     // below: no bound (the search may not run)
+static const double PLATES_DIRECT_U = 0.995;    // the forces taken as given up to 1
+static const double SAME_POINT = 1e-6;          // cm
+
+// The plates of the road, kept with the outline section they belong to.
+static struct {
+    unsigned generation;
+    int mode;
+    bool formed;
+    Outline_Form form;
+    double f_d;   // N/mm²: the largest design strength the model may take
+} s_plates;
+
+static void _Add_Rectangle(Outline_Region* region, double y, double z, double b, double h)
+{
+    const double ys[4] = {y - b / 2, y + b / 2, y + b / 2, y - b / 2};
+    const double zs[4] = {z - h / 2, z - h / 2, z + h / 2, z + h / 2};
+    Outline_Region_Add_Loop(region, ys, zs, 4);
+}
+
+static bool _Same(double a, double b)
+{
+    return fabs(a - b) <= SAME_POINT;
+}
+
+// The plate model of the partial internal forces (two flanges and a web)
+// about the centroid, where it lies symmetric about it: the forces then act
+// at its reference point unmoved and unturned.
+static bool _Partial_Forces_Plates(const Profile_Description* section, Outline_Region* region)
+{
+    Section_Request request = {};
+    Section_Check_Data data = {};
+    char name[SECTION_NAME_TEXT_SIZE] = {};
+    if (!ProfDesc_Section_Request(section, 0.5, &request, &data, name) || name[0] == '-' ||
+        TSV_Verify_Line_Model(1, &request, &data, name, 0) != TSV_PREPARED ||
+        (Get_TSV_Method_Word(&request, &data) & 0xF) != TSV_TWO_FLANGES)
+        return false;
+    const TSV_Plate_Geometry g = TSV_Plate_Geometry_Of(Get_TSV_Method_Block(&request, &data));
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    const bool symmetric = fabs(v.alpha) < 1e-12 && _Same(g.y0, v.y_s) && _Same(g.z0, v.z_s) &&
+                           _Same(g.y_o, g.y0) && _Same(g.y_u, g.y0) && _Same(g.y_w, g.y0) &&
+                           _Same(g.z_w, g.z0) && _Same(g.z_o - g.z0, g.z0 - g.z_u) &&
+                           _Same(g.b_o, g.b_u) && _Same(g.t_o, g.t_u);
+    if (!symmetric || !(g.b_o > 0 && g.t_o > 0 && g.h_w > 0 && g.t_w > 0)) return false;
+    _Add_Rectangle(region, 0, g.z_o - g.z0, g.b_o, g.t_o);
+    _Add_Rectangle(region, 0, g.z_u - g.z0, g.b_u, g.t_u);
+    _Add_Rectangle(region, 0, 0, g.t_w, g.h_w);
+    return true;
+}
+
+// The engine's plates about the centroid the strain iteration takes the
+// forces at, where the principal axes are the section's.
+static bool _Strain_Iteration_Plates(const Profile_Description* section, Outline_Region* region)
+{
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    if (section->turned || !(fabs(v.alpha) < 1e-12)) return false;
+    return Outline_Region_of_Line_Model(v.y_s, v.z_s, region) != 0;
+}
+
+// Forms the plates of the road once for the outline section: the partial
+// internal forces' before the check, the engine's after it (when the engine
+// holds the line model the check took). Only the program's own check is
+// known to stay within its plates.
+static void _Form_Plates(const Profile_Record* p, const Profile_Description* section,
+                         const Outline_Section* outline, double gamma_M0, int mode, bool checked)
+{
+    if (!outline || s_line_model_verifier != Verify_Line_Model_Section ||
+        p->material.family == MATERIAL_ALUMINIUM)
+        return;
+    if (s_plates.generation == outline->generation && s_plates.mode == mode) return;
+    if ((mode == VERIFY_STRAIN_ITERATION) != checked) return;
+    s_plates.generation = outline->generation;
+    s_plates.mode = mode;
+    s_plates.formed = false;
+    Outline_Region region;
+    const bool plates = mode == VERIFY_PARTIAL_FORCES ? _Partial_Forces_Plates(section, &region)
+                                                      : _Strain_Iteration_Plates(section, &region);
+    const double f_y_thin = Steel_Grade_fy(Material_Grade_Code(&p->material), 0);
+    s_plates.f_d = std::max(p->material.f_y, f_y_thin) / gamma_M0;
+    s_plates.formed = plates && Outline_Form_Region(&region, 0, &s_plates.form) && s_plates.f_d > 0;
+}
+
+// A lower bound of the model's check under all forces and under the normal
+// forces alone, from the plates' strain planes near the outline's best one;
+// -1 without one.
+static double _Plates_Bound(const Outline_Probe& b, int mode, const Verify_Forces& f)
+{
+    if (!b.outline || !s_plates.formed || s_plates.generation != b.outline->generation ||
+        s_plates.mode != mode)
+        return -1;
+    Outline_Bounds plates;
+    if (!Outline_Form_Bounds(&s_plates.form, s_plates.f_d, f.N, f.M_y, f.M_z, 0, b.plane,
+                             &plates) ||
+        !(plates.upper > 0))
+        return -1;
+    const double U_plates = 1 / plates.upper;
+    if (U_plates < PLATES_SMALLEST) return -1;
+    const double precision =
+        mode == VERIFY_PARTIAL_FORCES ? PLATES_PRECISION_PARTIAL : PLATES_PRECISION_STRAIN;
+    const double bound = U_plates * (1 - precision);
+    return U_plates > 1 ? bound : std::min(bound, PLATES_DIRECT_U);
+}
+
+// ---------------------------------------------------------------------------
+// The outline's check
+// ---------------------------------------------------------------------------
+
+// The bounds of the outline before the check and, with shear or torsion,
+// the model under the normal forces alone where the plates do not rule the
+// raise out.
+static Outline_Probe _Outline_Probe(const Profile_Record* p, Outline_Section* outline,
                                     Profile_Description* section,
-                                    const Line_Model_Options* options, double gamma_M0,
+                                    const Line_Model_Options* options, double gamma_M0, int mode,
                                     const Verify_Forces& f)
 {
-    Outline_Probe probe = {false, {}, 0, -1};
-    if (!region ||
-        !Outline_Plastic_of_Region(region, p->material.f_y / gamma_M0, f.N, f.M_y, f.M_z,
-                                   &probe.outline) ||
-        !(probe.outline.load_factor > 0))
+    Outline_Probe probe = {false, outline, {0, 0, 0}, HUGE_VAL, false, -1};
+    Outline_Bounds bounds;
+    if (!outline ||
+        !Outline_Form_Bounds(&outline->form, outline->f_d, f.N, f.M_y, f.M_z, 1, nullptr,
+                             &bounds) ||
+        !(bounds.upper > 0))
         return probe;
     probe.formed = true;
-    probe.U_outline = 1 / probe.outline.load_factor;
-    if (_Shear_or_Torsion(f))
-        probe.U_model_normal = _Model_Under_Normal_Forces(section, options, gamma_M0, f);
+    for (int i = 0; i < 3; ++i) probe.plane[i] = bounds.plane[i];
+    if (bounds.lower > 0) probe.U_upper = 1 / bounds.lower;
+    if (!_Shear_or_Torsion(f)) return probe;
+    _Form_Plates(p, section, outline, gamma_M0, mode, false);
+    const double U_plates = _Plates_Bound(probe, mode, f);
+    if (U_plates >= 0 && probe.U_upper <= U_plates + OUTLINE_SURPLUS - BOUND_MARGIN) {
+        probe.ruled_out = true;
+        return probe;
+    }
+    probe.U_model_normal = _Model_Under_Normal_Forces(section, options, gamma_M0, f);
     return probe;
 }
 
 // The outline's resistances and load factor, then the check: the outline's
 // alone (normal forces alone, or no share of shear and torsion known), or
 // the outline's with the model's share of shear and torsion.
-static void _Print_Outline_Check(const Outline_Probe& b, double U_model, double U, bool share,
+static void _Print_Outline_Check(const Outline_Plastic& o, double U_outline,
+                                 double U_model_normal, double U_model, double U, bool share,
                                  FILE* file)
 {
-    const Outline_Plastic& o = b.outline;
     Para_Printf(file,
                 "%sProfilumriss vollplastisch mit f╬\\y╬r/└╬\\M0╬r:  N╬\\pl,Rd╬r = %.2lf kN,  "
                 "M╬\\pl,y,Rd╬r = %.2lf kNm,  M╬\\pl,z,Rd╬r = %.2lf kNm\n",
@@ -202,7 +362,7 @@ static void _Print_Outline_Check(const Outline_Probe& b, double U_model, double 
     Para_Printf(file,
                 "%sLastfaktor des Profilumrisses unter N, M╬\\y╬r, M╬\\z╬r:  f╬\\pl╬r = %.3lf  ê  "
                 "U╬\\Umriss╬r = %.3lf\n",
-                Protocol_Line_Prefix, o.load_factor, b.U_outline);
+                Protocol_Line_Prefix, o.load_factor, U_outline);
     if (!share) {
         Para_Printf(file,
                     "%sNachweis mit dem Profilumriss (U╬\\Modell╬r = %.3lf):  U╬\\pl╬r = "
@@ -214,26 +374,34 @@ static void _Print_Outline_Check(const Outline_Probe& b, double U_model, double 
     Para_Printf(file,
                 "%sNachweis: U╬\\pl╬r = U╬\\Modell╬r + U╬\\Umriss╬r - U╬\\Modell╬r(N, M╬\\y╬r, "
                 "M╬\\z╬r) = %.3lf + %.3lf - %.3lf = %.3lf  %s  1  %s╬r\n",
-                Protocol_Line_Prefix, U_model, b.U_outline, b.U_model_normal, U,
+                Protocol_Line_Prefix, U_model, U_outline, U_model_normal, U,
                 Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
 }
 
-static void _Raise_to_Outline(const Outline_Probe& b, int result, const Entry_Outputs& o,
-                              FILE* file, int level)
+static void _Raise_to_Outline(const Outline_Probe& b, int result, const Verify_Forces& f,
+                              const Entry_Outputs& o, FILE* file, int level)
 {
-    if (!b.formed || !o.U_sigma) return;
+    if (!b.formed || b.ruled_out || !o.U_sigma) return;
     if (!(result & VERIFY_PLASTIC_PRESENT) || (result & VERIFY_PLASTIC_FAILED)) return;
     const double U_model = *o.U_sigma;   // the model's check under all forces
     // U_model - U_model(N, M_y, M_z) is the model's share of shear and
     // torsion, added to the outline's check; as shear and torsion only take
     // from the resistance, a share below 0 counts as none.
     const double share = b.U_model_normal >= 0 ? U_model - b.U_model_normal : 0;
-    const double raised = b.U_outline + std::max(share, 0.0);
+    if (b.U_upper + std::max(share, 0.0) - U_model <= OUTLINE_SURPLUS - BOUND_MARGIN) return;
+    const Outline_Plastic* resistances = Outline_Section_Resistances(b.outline);
+    if (!resistances) return;
+    Outline_Plastic outline = *resistances;
+    outline.load_factor = Outline_Section_Load_Factor(b.outline, f.N, f.M_y, f.M_z);
+    if (!(outline.load_factor > 0)) return;
+    const double U_outline = 1 / outline.load_factor;
+    const double raised = U_outline + std::max(share, 0.0);
     if (!(raised - U_model > OUTLINE_SURPLUS)) return;
     const double U = _Rounded(raised);
     *o.U_sigma = U;
     if (o.U && !(*o.U >= U)) *o.U = U;
-    if (_Protocol(file, level)) _Print_Outline_Check(b, U_model, U, share > 0, file);
+    if (_Protocol(file, level))
+        _Print_Outline_Check(outline, U_outline, b.U_model_normal, U_model, U, share > 0, file);
 }
 
 static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification, int mode,
@@ -249,21 +417,20 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
                   "nicht nachgewiesen");
         return 0;
     }
-    Outline_Region region;
-    const bool outline = _Outline_Region(p, verification, mode, f, &region);
+    Outline_Section* outline = _Outline_Section(p, gamma_M0, verification, mode, f);
     Profile_Description* section = Profile_Build_Section(p, build_flag, 0);
     if (!section) return 0;
     const double f_y_grade =
         Steel_Grade_fy(Material_Grade_Code(&p->material), Profile_Max_Thickness(p));
     if (fabs(f_y_grade - p->material.f_y) > GRADE_TOLERANCE) return VERIFY_GRADE_MISMATCH;
     const Line_Model_Options options = {{mode, 0, 0, 1, 0, 0, 0, 0, 1, 1}};
-    const Outline_Probe probe =
-        _Outline_Probe(p, outline ? &region : nullptr, section, &options, gamma_M0, f);
+    const Outline_Probe probe = _Outline_Probe(p, outline, section, &options, gamma_M0, mode, f);
     int result = s_line_model_verifier(section, &options, verification, gamma_M0,
                                        p->type == PROFILE_TUBE, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
                                        f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max,
                                        o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level);
-    _Raise_to_Outline(probe, result, o, file, level);
+    if (probe.formed && _Shear_or_Torsion(f)) _Form_Plates(p, section, outline, gamma_M0, mode, true);
+    _Raise_to_Outline(probe, result, f, o, file, level);
     if (mode >= VERIFY_PARTIAL_FORCES && p->kind == PROFILE_IMPORTED) result |= VERIFY_PLASTIC_PRESENT;
     return result;
 }

@@ -12,12 +12,16 @@
 #include "verify_fixture.h"
 
 #include "app/services.h"
+#include "dwqb/dwqb_model.h"
 #include "verify/outlineplastic.h"
 #include "verify/sectiondata.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -404,6 +408,252 @@ TEST_F(VerifyTest, ShearStaysOnTopOfTheOutlineCheck)
             EXPECT_TRUE(Has(Text(), "U╬\\Modell╬r(N, M╬\\y╬r, M╬\\z╬r) = ")) << Text();
         }
         Clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The outline kept for a run
+// ---------------------------------------------------------------------------
+
+// Every combination of a position checks the outline of the same profile, so
+// it is formed once and kept; kept for another profile, axes or strength it
+// would check the wrong section. Another name, axes or f_d forms it anew,
+// with the resistances a freshly formed region has; the same key keeps it;
+// a new run (Reset_Results) forgets it, for the catalogue may have changed.
+TEST_F(VerifyTest, KeptOutlineFollowsProfileAxesAndStrength)
+{
+    struct Key {
+        const char* name;
+        int principal;
+        double f_d;   // N/mm²
+    } keys[] = {{"U200", 1, 235}, {"U200", 1, 235}, {"U100", 1, 235},
+                {"U100", 1, 355}, {"L100X10", 1, 355}, {"L100X10", 0, 355}};
+    unsigned last = 0;
+    for (size_t i = 0; i < sizeof keys / sizeof keys[0]; ++i) {
+        const Key& k = keys[i];
+        SCOPED_TRACE(testing::Message() << k.name << ", principal " << k.principal << ", " << k.f_d);
+        Outline_Section* kept = Outline_Section_of_Catalogue(k.name, k.principal, k.f_d);
+        ASSERT_TRUE(kept && kept->formed);
+        const bool same = i > 0 && strcmp(keys[i - 1].name, k.name) == 0 &&
+                          keys[i - 1].principal == k.principal && keys[i - 1].f_d == k.f_d;
+        if (i > 0) {
+            EXPECT_EQ(kept->generation == last, same);
+        }
+        last = kept->generation;
+        const Outline_Plastic* r = Outline_Section_Resistances(kept);
+        ASSERT_NE(r, nullptr);
+        Outline_Region region;
+        ASSERT_EQ(Outline_Region_of_Catalogue(k.name, k.principal, &region), 1);
+        Outline_Plastic fresh;
+        ASSERT_EQ(Outline_Plastic_of_Region(&region, k.f_d, 1, 0, 0, &fresh), 1);
+        EXPECT_EQ(r->N_pl, fresh.N_pl);
+        EXPECT_EQ(r->M_pl_y, fresh.M_pl_y);
+        EXPECT_EQ(r->M_pl_z, fresh.M_pl_z);
+    }
+    Catalogue("L100X10");
+    EXPECT_NE(Outline_Section_of_Catalogue("L100X10", 0, 355)->generation, last);
+}
+
+// The value printed after the marker, as a number.
+double Printed(const std::string& text, const std::string& marker)
+{
+    const size_t at = text.find(marker);
+    return at == std::string::npos ? -1 : atof(text.c_str() + at + marker.size());
+}
+
+// Positions one after the other without a new run between them, as the
+// interactive program checks them: each prints the resistances of its own
+// outline. UPN 200 in S 235, then in S 355: M_pl,z,Rd = W_pl,z f_y = 51.965
+// cm³ x 355 N/mm² = 18.45 kNm (catalogue), not 12.21 kNm; then UPN 100:
+// M_pl,y,Rd = 49.0 cm³ x 235 N/mm² = 11.52 kNm (DIN 1026-1), not UPN 200's.
+TEST_F(VerifyTest, EachPositionPrintsItsOwnOutline)
+{
+    struct Step {
+        const char* profile;
+        int grade;
+        double M_z;          // N·mm
+        const char* marker;
+        double value;        // kNm
+    } steps[] = {
+        {"U200", kxverifyapp::GRADE_S235, 13e6, "M╬\\pl,z,Rd╬r = ", W_PL_Z * F_Y * 1e-6},
+        {"U200", kxverifyapp::GRADE_S355, 19.7e6, "M╬\\pl,z,Rd╬r = ", W_PL_Z * 355 * 1e-6},
+        {"U100", kxverifyapp::GRADE_S235, 3e6, "M╬\\pl,y,Rd╬r = ", 49.0e3 * F_Y * 1e-6},
+    };
+    Install_Verify_Services();
+    Catalogue("U200");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.profile << ", grade " << step.grade);
+        ASSERT_EQ(Profile_Set_from_Manager(&position->profile, step.profile), 0);
+        position->material.grade = step.grade;
+        ASSERT_EQ(Prepare_Position_Data(position, nullptr, 0), 0);
+        Methods(CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION);
+        Forces(0, 0, 0, step.M_z);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+        EXPECT_NEAR(Printed(Text(), step.marker), step.value, 0.005 * step.value) << Text();
+        Clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The model under the normal forces alone
+// ---------------------------------------------------------------------------
+
+// The program's line-model check passed through: with another check
+// installed the road knows nothing of its plates and runs the model under
+// the normal forces alone wherever there is shear or torsion, as the rule
+// of the outline's check asks. U of the last call (the check itself).
+double s_model_U = -1;
+
+int Passed_Through(Profile_Description* section, const Line_Model_Options* options,
+                   int verification, double gamma_M, int tube, double N, double M_y, double M_z,
+                   double V_y, double V_z, double T_t, double T_w, double B, double* U_max,
+                   double* U, double* U_ct, double* sigma_1, double* sigma_2, double* tau,
+                   double* sigma_v, double* M_pl, FILE* file, int level)
+{
+    const int result = Verify_Line_Model_Section(section, options, verification, gamma_M, tube, N,
+                                                 M_y, M_z, V_y, V_z, T_t, T_w, B, U_max, U, U_ct,
+                                                 sigma_1, sigma_2, tau, sigma_v, M_pl, file, level);
+    s_model_U = U ? *U : -1;
+    return result;
+}
+
+// The text without the numbers of its chapters, which count on from check
+// to check.
+std::string Without_Chapter_Numbers(std::string text)
+{
+    const std::string mark = "╬@";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        at += mark.size();
+        size_t end = at;
+        while (end < text.size() && (isdigit((unsigned char)text[end]) || text[end] == '.')) ++end;
+        text.erase(at, end - at);
+    }
+    return text;
+}
+
+// With its own check the road leaves the model under the normal forces out
+// where the model's plates show that the outline cannot raise the check;
+// the results and print lists are those of the rule run in full: rolled I
+// and H (the plates bound the check), UPN near its outline's limit (raised,
+// the model's share of the shear shown) and an angle (no bound, run in full).
+TEST_F(VerifyTest, ModelUnderNormalForcesLeftOutOnlyWhereItCannotCount)
+{
+    const Reference ref(Channel{"U200", 200, 75, 8.5, 11.5, 11.5, 6});
+    const double N_u = -0.6 * ref.A * F_Y, M_z_u = -0.4 * ref.A * F_Y * 75 / 8;
+    const double k_u = 0.97 * ref.Load_Factor(N_u, 0, M_z_u);
+    struct Case {
+        const char* profile;
+        int road;
+        double N, M_y, M_z, V_y, V_z, T_t;   // N, N·mm
+    } cases[] = {
+        {"IPE300", PLASTIC_PARTIAL_FORCES, -200e3, 80e6, 8e6, 10e3, 100e3, 0},
+        {"IPE300", PLASTIC_STRAIN_ITERATION, -200e3, 80e6, 8e6, 10e3, 100e3, 0},
+        {"IPE300", PLASTIC_PARTIAL_FORCES, 300e3, -110e6, 3e6, 20e3, 140e3, 0},
+        {"HE200A", PLASTIC_PARTIAL_FORCES, 300e3, 40e6, 10e6, 0, 50e3, 1e6},
+        {"HE200A", PLASTIC_STRAIN_ITERATION, -400e3, 30e6, -12e6, 30e3, 40e3, 0},
+        {"U200", PLASTIC_STRAIN_ITERATION, k_u * N_u, 0, k_u * M_z_u, 40e3, 150e3, 0},
+        {"U200", PLASTIC_PARTIAL_FORCES, k_u * N_u, 0, k_u * M_z_u, 40e3, 150e3, 0},
+        {"L100X10", PLASTIC_STRAIN_ITERATION, -80e3, 3e6, 2e6, 20e3, 20e3, 0},
+    };
+    Install_Verify_Services();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.profile << ", road " << c.road << ", N " << c.N);
+        // Two combinations of a position: the strain iteration knows the
+        // engine's plates only after the first.
+        double U[2][2], U_pl[2][2];
+        std::string text[2];
+        for (int run = 0; run < 2; ++run) {
+            Set_Line_Model_Verifier(run == 0 ? Verify_Line_Model_Section : Passed_Through);
+            Catalogue(c.profile, kxverifyapp::GRADE_S235, 2);
+            Methods(CHECK_PLASTIC, 0, c.road);
+            for (int row = 0; row < 2; ++row) {
+                Forces(row, c.N, c.M_y, c.M_z, c.V_y, c.V_z, c.T_t);
+                EXPECT_EQ(Verify(row, RESULTS_DETAILED), CHECK_DONE) << Text();
+                U[run][row] = R(row).U, U_pl[run][row] = R(row).U_pl;
+            }
+            text[run] = Without_Chapter_Numbers(Text());
+            Clear();
+        }
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(U[0][row], U[1][row]);
+            EXPECT_EQ(U_pl[0][row], U_pl[1][row]);
+        }
+        EXPECT_EQ(text[0], text[1]);
+    }
+}
+
+// What leaving it out rests on: both plastic methods carry the forces by
+// stresses of at most f_y/gamma_M0 on plates, so (lower-bound theorem) the
+// rigid-plastic load factor of those plates under N, M_y, M_z bounds the
+// method's, under the normal forces alone and with shear added: U_model >=
+// U_plates, less the precision the road allows the method (0.2 % for the
+// partial internal forces, 1 % for the strain iteration, whose limit-load
+// iteration stops up to 0.35 % beyond the plates' factor). The partial
+// internal forces' plates of a rolled I: flanges b x t_f at +-(h - t_f)/2,
+// the web t_w x (h - t_f) between the flange centre lines; the strain
+// iteration's: the outlines of the engine's plates, about the centroid the
+// forces act at. Loads near U = 1, where the partial internal forces take
+// the forces as given, are left out, as the bound leaves them.
+TEST_F(VerifyTest, PlasticModelsStayWithinTheirPlates)
+{
+    struct Case {
+        const char* profile;
+        int road;
+    } cases[] = {
+        {"IPE300", PLASTIC_PARTIAL_FORCES}, {"HE200A", PLASTIC_PARTIAL_FORCES},
+        {"IPE300", PLASTIC_STRAIN_ITERATION}, {"HE200A", PLASTIC_STRAIN_ITERATION},
+        {"U200", PLASTIC_STRAIN_ITERATION}, {"IPE80", PLASTIC_STRAIN_ITERATION},
+    };
+    // Shares of N_pl, M_pl,y, M_pl,z of the outline, and a shear share.
+    const double directions[][4] = {{-0.5, 0.4, 0.2, 0},   {0.3, -0.6, 0.3, 0},
+                                    {-0.7, 0, -0.4, 0},    {0.2, 0.2, 0.7, 0},
+                                    {-0.9, 0, 0.6, 0},     {0.3, 0, 0.006, 0},
+                                    {-0.4, 0.5, 0.3, 0.3}, {0.6, 0, 0.3, 0.2}};
+    Install_Verify_Services();
+    Set_Line_Model_Verifier(Passed_Through);
+    for (const Case& c : cases) {
+        Outline_Region outline;
+        ASSERT_EQ(Outline_Region_of_Catalogue(c.profile, 1, &outline), 1);
+        Outline_Plastic o;
+        ASSERT_EQ(Outline_Plastic_of_Region(&outline, F_Y, 1, 0, 0, &o), 1);
+        for (const auto& d : directions) {
+            for (double k : {0.6, 1.3}) {
+                SCOPED_TRACE(testing::Message() << c.profile << ", road " << c.road << ", ("
+                                                << d[0] << ", " << d[1] << ", " << d[2] << ", "
+                                                << d[3] << ") x " << k);
+                const double N = k * d[0] * o.N_pl, M_y = k * d[1] * o.M_pl_y;
+                const double M_z = k * d[2] * o.M_pl_z, V = d[3] * o.N_pl / 3;   // kN, kNm
+                Catalogue(c.profile);
+                Methods(CHECK_PLASTIC, 0, c.road);
+                Forces(0, N * 1e3, M_y * 1e6, M_z * 1e6, 0.2 * V * 1e3, V * 1e3);
+                EXPECT_EQ(Verify(0, RESULTS_MINIMAL, false), CHECK_DONE);
+                const double U_model = s_model_U;
+                Outline_Region plates;
+                if (c.road == PLASTIC_PARTIAL_FORCES) {
+                    const Profile_Record& p = position->profile;   // mm
+                    const double h = p.h / 10, b = p.b_fo / 10, t_f = p.t_fo / 10, t_w = p.t_w / 10;
+                    const double z_f = (h - t_f) / 2;
+                    const double ys[3][4] = {{-b / 2, b / 2, b / 2, -b / 2},
+                                             {-b / 2, b / 2, b / 2, -b / 2},
+                                             {-t_w / 2, t_w / 2, t_w / 2, -t_w / 2}};
+                    const double zs[3][4] = {{-z_f - t_f / 2, -z_f - t_f / 2, -z_f + t_f / 2, -z_f + t_f / 2},
+                                             {z_f - t_f / 2, z_f - t_f / 2, z_f + t_f / 2, z_f + t_f / 2},
+                                             {-z_f, -z_f, z_f, z_f}};
+                    for (int i = 0; i < 3; ++i) Outline_Region_Add_Loop(&plates, ys[i], zs[i], 4);
+                } else {
+                    ASSERT_EQ(Outline_Region_of_Line_Model(DWQB_Section_Values.y_s,
+                                                           DWQB_Section_Values.z_s, &plates),
+                              1);
+                }
+                Outline_Form form;
+                ASSERT_EQ(Outline_Form_Region(&plates, 0, &form), 1);
+                const double U_plates = 1 / Outline_Form_Load_Factor(&form, F_Y, N, M_y, M_z);
+                Clear();
+                if (fabs(U_model - 1) < 0.01) continue;
+                const double precision = c.road == PLASTIC_PARTIAL_FORCES ? 0.002 : 0.01;
+                EXPECT_GE(U_model, U_plates * (1 - precision)) << U_plates;
+            }
+        }
     }
 }
 

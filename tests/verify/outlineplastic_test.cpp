@@ -111,6 +111,88 @@ TEST(OutlinePlastic, CircleCarriesItsPlasticMomentInEveryDirection)
     }
 }
 
+// The bounds a combination takes first must enclose the load factor, or a
+// check would be left unraised that the outline raises: lower <= lambda <=
+// upper against the closed forms above (rectangle, I section with the
+// neutral axis in its web, circle), and close to it (0.5 %), so that they
+// decide most combinations. The load factor of a form is the one of the
+// region, to the digit.
+TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
+{
+    struct Case {
+        const char* what;
+        int shape;              // 0 rectangle, 1 I section, 2 circle
+        double N, M_y, M_z;     // kN, kNm
+        double lambda;          // closed form
+    };
+    const double b = 6, h = 20;   // rectangle, cm
+    const double N_pl = b * h * F, M_pl_y = b * h * h * F / 4 * KNCM, M_pl_z = h * b * b * F / 4 * KNCM;
+    auto parabola = [](double n, double m) { return (-m + std::sqrt(m * m + 4 * n * n)) / (2 * n * n); };
+    const double b_f = 20, t_f = 1.5, h_w = 27, t_w = 0.8;   // I section, cm
+    const double M_pl_I = F * (b_f * t_f * (h_w + t_f) + t_w * h_w * h_w / 4);   // kNcm
+    auto web = [&](double N, double M) {
+        const double a = N * N / (4 * F * t_w), m = std::fabs(M) * 100;
+        return (-m + std::sqrt(m * m + 4 * a * M_pl_I)) / (2 * a);
+    };
+    const double M_pl_circle = 10.0 * 10 * 10 / 6 * F * KNCM;   // d = 10 cm
+    const Case cases[] = {
+        {"rectangle, N + M_y", 0, 0.5 * N_pl, 0.5 * M_pl_y, 0, parabola(0.5, 0.5)},
+        {"rectangle, N + M_z", 0, -0.9 * N_pl, 0, 0.1 * M_pl_z, parabola(0.9, 0.1)},
+        {"rectangle, M_y alone", 0, 0, -0.7 * M_pl_y, 0, 1 / 0.7},
+        {"I section, compression + M_y", 1, -150, 300, 0, web(-150, 300)},
+        {"I section, tension + M_y", 1, 200, -450, 0, web(200, -450)},
+        {"circle, askew moment", 2, 0, 0.8 * M_pl_circle * std::cos(1.1),
+         0.8 * M_pl_circle * std::sin(1.1), 1 / 0.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outline_Region r;
+        if (c.shape == 0) {
+            Add_Rectangle(r, 3, -5, 3 + b, -5 + h);
+        } else if (c.shape == 1) {
+            Add_Rectangle(r, 0, 0, b_f, t_f);
+            Add_Rectangle(r, (b_f - t_w) / 2, t_f, (b_f + t_w) / 2, t_f + h_w);
+            Add_Rectangle(r, 0, t_f + h_w, b_f, 2 * t_f + h_w);
+        } else {
+            std::vector<double> y, z;
+            for (int i = 0; i < 720; ++i) {
+                y.push_back(5 * std::cos(2 * PI * i / 720));
+                z.push_back(5 * std::sin(2 * PI * i / 720));
+            }
+            Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
+        }
+        Outline_Form form;
+        ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
+        EXPECT_EQ(Outline_Form_Load_Factor(&form, F_D, c.N, c.M_y, c.M_z),
+                  Outline_Load_Factor(&r, F_D, c.N, c.M_y, c.M_z));
+        Outline_Bounds bounds;
+        ASSERT_EQ(Outline_Form_Bounds(&form, F_D, c.N, c.M_y, c.M_z, 1, nullptr, &bounds), 1);
+        // The circle's polygon is 2e-5 weaker than the circle.
+        const double lambda = c.shape == 2 ? c.lambda * (1 - 2e-5) : c.lambda;
+        EXPECT_LE(bounds.lower, lambda * (1 + 1e-9));
+        EXPECT_GE(bounds.upper, lambda * (1 - 1e-6));
+        EXPECT_GE(bounds.lower, 0.995 * lambda);
+        EXPECT_LE(bounds.upper, 1.005 * lambda);
+    }
+}
+
+// A region formed about the origin of its points takes the forces there: a
+// rectangle b x h with its lower edge on the origin carries N at the edge as
+// N and M_y = N h/2 at its centroid, lambda from n² lambda² + m lambda = 1.
+TEST(OutlinePlastic, FormAboutTheOriginOfItsPoints)
+{
+    const double b = 6, h = 20;
+    const double N_pl = b * h * F, M_pl_y = b * h * h * F / 4 * KNCM;
+    Outline_Region r;
+    Add_Rectangle(r, -b / 2, 0, b / 2, h);
+    Outline_Form form;
+    ASSERT_EQ(Outline_Form_Region(&r, 0, &form), 1);
+    const double N = 0.2 * N_pl;
+    const double n = 0.2, m = N * h / 2 * KNCM / M_pl_y;
+    const double lambda = (-m + std::sqrt(m * m + 4 * n * n)) / (2 * n * n);
+    EXPECT_NEAR(Outline_Form_Load_Factor(&form, F_D, N, 0, 0), lambda, 1e-6 * lambda);
+}
+
 TEST(OutlinePlastic, NoFactorWithoutAreaStrengthOrForces)
 {
     Outline_Region r;
@@ -121,6 +203,12 @@ TEST(OutlinePlastic, NoFactorWithoutAreaStrengthOrForces)
     Outline_Plastic o;
     EXPECT_EQ(Outline_Plastic_of_Region(&r, -1, 10, 0, 0, &o), 0);
     EXPECT_EQ(o.load_factor, 0);
+    Outline_Form form;
+    ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
+    Outline_Bounds bounds;
+    EXPECT_EQ(Outline_Form_Bounds(&form, F_D, 0, 0, 0, 1, nullptr, &bounds), 0);
+    EXPECT_EQ(bounds.upper, 0);
+    EXPECT_EQ(Outline_Form_Bounds(&form, 0, 10, 0, 0, 1, nullptr, &bounds), 0);
     // A loop of two points has no area and is not taken.
     Outline_Region line;
     const double y[2] = {0, 1}, z[2] = {0, 1};
