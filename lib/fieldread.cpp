@@ -256,3 +256,21 @@ int Field_Line_End(FILE* file)
     s_in_line = 0;
     return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der Zeile", shown, after);
 }
+
+int Field_File_End(FILE* file)
+{
+    if (!file) return 0;
+    int c = fgetc(file);
+    while (c != EOF && _Blank(c)) c = fgetc(file);
+    if (c == EOF) return 1;
+    ungetc(c, file);
+    char after[NAME_SIZE];
+    memcpy(after, s_last_name, sizeof after);
+    char text[SHOWN + 1];
+    const int length = _Token(file, text, sizeof text, "ein überzähliges Feld");
+    if (length < 0) return 0;
+    char shown[SHOWN + 4];
+    _Shown(text, length < SHOWN ? length : SHOWN, shown);
+    if (length > SHOWN) strcat(shown, "...");
+    return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der Datei", shown, after);
+}
