@@ -23,6 +23,7 @@
 
 #include "connections/blockread.h"
 #include "lib/fieldread.h"
+#include "lib/texttools.h"
 #include "pictures/profoutl.h"
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
@@ -60,9 +61,13 @@ static int _Profile_Acceptable(FILE* file, Profile_Record* profile)
         return Field_Refuse_Range(file, "Profiltyp", profile->type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1);
     // The block holds the profile's input only; the geometry check derives
     // the clear lengths and the centroid that the seams are laid out on.
-    if (Profile_Check_Geometry(profile, nullptr, 0, ""))
-        return Field_Refuse(file, "die Profilmaße bestehen die Geometrieprüfung nicht");
-    return 1;
+    if (!Profile_Check_Geometry(profile, nullptr, 0, "")) return 1;
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, profile->name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(name);
+    return Field_Refuse(file, "Profil \"%s\" (Profiltyp %d, h = %g mm) besteht die Geometrieprüfung nicht", name,
+                        profile->type, profile->h);
 }
 
 int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection)

@@ -79,8 +79,11 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
     Field_By_Lines(1);
     char word[32];
     int n = 0;
-    if (!Field_Word_Cut(in, word, sizeof word, "erstes Wort") || strcmp(word, BOLT_GROUP_WORD) != 0)
-        return "kein Schraubengruppenblock";
+    if (!Field_Word_Cut(in, word, sizeof word, "erstes Wort")) return Field_Refusal();
+    if (strcmp(word, BOLT_GROUP_WORD) != 0) {
+        Field_Refuse(in, "erstes Wort \"%s\" ist nicht %s", word, BOLT_GROUP_WORD);
+        return Field_Refusal();
+    }
     if (!Field_Line_End(in) || !Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
     if (n < 1 || n > BOLT_GROUP_MAX) {
         Field_Refuse_Range(in, "Anzahl der Schrauben", n, 1, BOLT_GROUP_MAX);
