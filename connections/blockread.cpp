@@ -58,22 +58,25 @@ int Block_Numbers(FILE* file, double* values, int count, const char* const* name
     return 1;
 }
 
+// The name of the i-th field (from 0) of a series: "<name> <i + 1>".
+static const char* _Series_Name(char named[SERIES_NAME_SIZE], const char* name, int i)
+{
+    snprintf(named, SERIES_NAME_SIZE, "%s %d", name, i + 1);
+    return named;
+}
+
 int Block_Series(FILE* file, double* values, int count, const char* name, double low, double high)
 {
     char named[SERIES_NAME_SIZE];
-    for (int i = 0; i < count; ++i) {
-        snprintf(named, sizeof named, "%s %d", name, i + 1);
-        if (!Block_Number(file, &values[i], named, low, high)) return 0;
-    }
+    for (int i = 0; i < count; ++i)
+        if (!Block_Number(file, &values[i], _Series_Name(named, name, i), low, high)) return 0;
     return 1;
 }
 
 int Block_Int_Series(FILE* file, int* values, int count, const char* name, int low, int high)
 {
     char named[SERIES_NAME_SIZE];
-    for (int i = 0; i < count; ++i) {
-        snprintf(named, sizeof named, "%s %d", name, i + 1);
-        if (!Block_Int(file, &values[i], named, low, high)) return 0;
-    }
+    for (int i = 0; i < count; ++i)
+        if (!Block_Int(file, &values[i], _Series_Name(named, name, i), low, high)) return 0;
     return 1;
 }

@@ -235,6 +235,8 @@ int Field_Word_Cut(FILE* file, char* word, int size, const char* name)
     return _Token(file, word, size, name) >= 0;
 }
 
+static int _Refuse_Surplus(FILE* file, const char* of_what);
+
 int Field_Line_End(FILE* file)
 {
     if (!file) return 0;
@@ -245,16 +247,7 @@ int Field_Line_End(FILE* file)
     while (c != EOF && c != '\n' && _Blank(c)) c = fgetc(file);
     if (c == EOF || c == '\n') return 1;
     ungetc(c, file);
-    char after[NAME_SIZE];
-    memcpy(after, s_last_name, sizeof after);
-    char text[SHOWN + 1];
-    const int length = _Token(file, text, sizeof text, "ein überzähliges Feld");
-    if (length < 0) return 0;
-    char shown[SHOWN + 4];
-    _Shown(text, length < SHOWN ? length : SHOWN, shown);
-    if (length > SHOWN) strcat(shown, "...");
-    s_in_line = 0;
-    return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der Zeile", shown, after);
+    return _Refuse_Surplus(file, "Zeile");
 }
 
 int Field_File_End(FILE* file)
@@ -264,6 +257,13 @@ int Field_File_End(FILE* file)
     while (c != EOF && _Blank(c)) c = fgetc(file);
     if (c == EOF) return 1;
     ungetc(c, file);
+    return _Refuse_Surplus(file, "Datei");
+}
+
+// The token that stands where the last field of the line or file (of_what)
+// was: refused naming it and that field. Always returns 0.
+static int _Refuse_Surplus(FILE* file, const char* of_what)
+{
     char after[NAME_SIZE];
     memcpy(after, s_last_name, sizeof after);
     char text[SHOWN + 1];
@@ -272,5 +272,6 @@ int Field_File_End(FILE* file)
     char shown[SHOWN + 4];
     _Shown(text, length < SHOWN ? length : SHOWN, shown);
     if (length > SHOWN) strcat(shown, "...");
-    return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der Datei", shown, after);
+    s_in_line = 0;
+    return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der %s", shown, after, of_what);
 }
