@@ -41,9 +41,11 @@ static const char* const BLOCK_WORD = "PROFILSCHWEISSUNG";
 
 // Slots that Profile_Weld_Limit_Seam_Lengths looks at (the default layout).
 static const int LAYOUT_SLOTS = 12;
-// The largest share of the compression carried by contact, and the largest
-// throat or seam length a block may give (mm, 100 m: beyond is a typing error).
-static const double CONTACT_SHARE_LIMIT = 0.75;
+// The largest share of the compression carried by contact a block may give
+// (the verification cuts a share above 0.75 to 0.75 and prints the share it
+// takes), and the largest throat or seam length (mm, 100 m: beyond is a typing
+// error).
+static const double CONTACT_SHARE_LIMIT = 1.0;
 static const double LENGTH_LIMIT = 1e5;
 
 static void _Put_Seam(double* lengths, int* numbers, int slot, int number, double length)
