@@ -1,59 +1,82 @@
-// blockread.cpp - the checked reading of a connection block's numbers (see
-// blockread.h).
+// blockread.cpp - the strict reading of a connection block's fields (see
+// blockread.h). The reasons are those of lib/fieldread; a value outside its
+// range is refused naming the field, the value and the range.
 #include "connections/blockread.h"
 
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
-#include "platform/qeltwin.h"
 
-#include <climits>
-#include <cmath>
+#include <cstdio>
+#include <cstring>
 
-int Block_Read_Int(FILE* file, int* value, const char* source, const char* what)
+enum { SERIES_NAME_SIZE = 64, WORD_SIZE = 32 };
+
+int Block_Begin(FILE* file, const char* block, const char* word, int newest, int* version)
 {
-    long number = 0;
-    if (fscanf(file, "%ld", &number) != 1) return 0;
-    if (number < INT_MIN || number > INT_MAX) {
-        QUBReport("%s: %s %ld außerhalb des Zahlenbereichs - Datensatz abgelehnt", source,
-                  what, number);
-        return 0;
+    Field_Block(block);
+    if (word) {
+        char read[WORD_SIZE];
+        Field_By_Lines(1);
+        if (!Field_Word_Cut(file, read, sizeof read, "Blockwort")) return 0;
+        if (strcmp(read, word) != 0) return Field_Refuse(file, "erwartet wird \"%s\", dort steht \"%s\"", word, read);
     }
-    *value = (int)number;
+    if (!Field_Int(file, version, "Version")) return 0;
+    if (*version < 0) return Field_Refuse_Range(file, "Version", *version, 0, newest);
+    if (*version > newest) {
+        Check_Data_Version(*version, newest, DATA_VERSION_INPUT);
+        return Field_Version(file, *version, newest);
+    }
+    Field_By_Lines(*version == newest);
+    return Field_Line_End(file);
+}
+
+void Block_Resume(const char* block, int by_lines)
+{
+    Field_Block(block);
+    Field_By_Lines(by_lines);
+}
+
+int Block_Int(FILE* file, int* value, const char* name, int low, int high)
+{
+    if (!Field_Int(file, value, name)) return 0;
+    if (*value < low || *value > high) return Field_Refuse_Range(file, name, *value, low, high);
     return 1;
 }
 
-int Block_Read_Numbers(FILE* file, double* values, int count, const char* source, const char* what)
+int Block_Number(FILE* file, double* value, const char* name, double low, double high)
 {
-    for (int i = 0; i < count; ++i) {
-        if (fscanf(file, "%lf", &values[i]) != 1) return 0;
-        if (!std::isfinite(values[i])) {
-            QUBReport("%s: %s ist keine endliche Zahl - Datensatz abgelehnt", source, what);
-            return 0;
-        }
-    }
+    if (!Field_Finite(file, value, name)) return 0;
+    if (*value < low || *value > high)
+        return Field_Refuse(file, "%s = %g liegt nicht zwischen %g und %g", name, *value, low, high);
     return 1;
 }
 
-int Block_In_Range(int value, int low, int high, const char* source, const char* what)
+int Block_Numbers(FILE* file, double* values, int count, const char* const* names)
 {
-    if (value >= low && value <= high) return 1;
-    QUBReport("%s: %s %d ungültig (erlaubt %d bis %d) - Datensatz abgelehnt", source, what,
-              value, low, high);
-    return 0;
+    for (int i = 0; i < count; ++i)
+        if (!Field_Finite(file, &values[i], names[i])) return 0;
+    return 1;
 }
 
-int Block_Read_Version(FILE* file, int program_version, int* version, const char* source)
+// The name of the i-th field (from 0) of a series: "<name> <i + 1>".
+static const char* _Series_Name(char named[SERIES_NAME_SIZE], const char* name, int i)
 {
-    if (!Block_Read_Int(file, version, source, "Version")) return 0;
-    if (*version < 0) {
-        QUBReport("%s: Version %d ungültig - Datensatz abgelehnt", source, *version);
-        return 0;
-    }
-    return Check_Data_Version(*version, program_version, DATA_VERSION_INPUT);
+    snprintf(named, SERIES_NAME_SIZE, "%s %d", name, i + 1);
+    return named;
 }
 
-int Block_Plate_Finite(const Plate_Record* plate, const char* source)
+int Block_Series(FILE* file, double* values, int count, const char* name, double low, double high)
 {
-    if (std::isfinite(plate->t) && std::isfinite(plate->b) && std::isfinite(plate->l)) return 1;
-    QUBReport("%s: Blechmaße keine endlichen Zahlen - Datensatz abgelehnt", source);
-    return 0;
+    char named[SERIES_NAME_SIZE];
+    for (int i = 0; i < count; ++i)
+        if (!Block_Number(file, &values[i], _Series_Name(named, name, i), low, high)) return 0;
+    return 1;
+}
+
+int Block_Int_Series(FILE* file, int* values, int count, const char* name, int low, int high)
+{
+    char named[SERIES_NAME_SIZE];
+    for (int i = 0; i < count; ++i)
+        if (!Block_Int(file, &values[i], _Series_Name(named, name, i), low, high)) return 0;
+    return 1;
 }

@@ -1,22 +1,36 @@
-// blockread.h - the checked reading of the numbers of a connection's text
-// block: an integer beyond the int range, a number that is not finite, a
-// value outside its range and a version below 0 or newer than the program's
-// are refused with one line on standard error ("<source>: ... - Datensatz
-// abgelehnt"), so that no later computation divides by or converts such a
-// value. Each function answers 1 when the value was read and accepted.
+// blockread.h - the strict reading of the fields of a connection's text block
+// over lib/fieldread: a block starts with its name and version, an integer
+// field takes only an integer token within its range, a number field only a
+// finite number, and the block's current version is read line by line as the
+// writer puts it, so that a missing or surplus token is refused where it
+// stands instead of shifting its neighbours into the wrong fields. A refusal
+// leaves its reason in Field_Refusal ("Zeile 17, Block Schweißnaht: Nahtart
+// \"1.5\" ist keine ganze Zahl"): the caller, who knows the file, prints it in
+// one line. Each function answers 1 when the field was read and accepted.
 #ifndef KX_CONNECTIONS_BLOCKREAD_H
 #define KX_CONNECTIONS_BLOCKREAD_H
 
-#include "profile/plate.h"
-
 #include <cstdio>
 
-int Block_Read_Int(FILE* file, int* value, const char* source, const char* what);
-// count doubles; 0 when fewer could be read or one is not finite.
-int Block_Read_Numbers(FILE* file, double* values, int count, const char* source, const char* what);
-int Block_In_Range(int value, int low, int high, const char* source, const char* what);
-int Block_Read_Version(FILE* file, int program_version, int* version, const char* source);
-// The plate's dimensions t, b and l finite.
-int Block_Plate_Finite(const Plate_Record* plate, const char* source);
+// Starts the block of the given name and reads its version, refused below 0
+// and above newest; with a word, the block's line begins with that word and
+// its version follows on the same line. The line ends count from the
+// version's line on when it is the newest (the layout of older blocks was a
+// stream of numbers).
+int Block_Begin(FILE* file, const char* block, const char* word, int newest, int* version);
+// Goes on with the block of the given name after a nested block (a plate, a
+// profile), its line ends counting as by_lines says.
+void Block_Resume(const char* block, int by_lines);
+// An integer field within low to high.
+int Block_Int(FILE* file, int* value, const char* name, int low, int high);
+// A finite number within low to high.
+int Block_Number(FILE* file, double* value, const char* name, double low, double high);
+// count finite numbers, the i-th named names[i].
+int Block_Numbers(FILE* file, double* values, int count, const char* const* names);
+// count finite numbers of one series, named "<name> 1" to "<name> <count>",
+// each within low to high.
+int Block_Series(FILE* file, double* values, int count, const char* name, double low, double high);
+// count integers of one series, each within low to high.
+int Block_Int_Series(FILE* file, int* values, int count, const char* name, int low, int high);
 
 #endif

@@ -11,15 +11,19 @@
 // The block "PROFILSCHWEISSUNG <version>" holds the input of a connection:
 // the factors, the flags, the forces, the plate, the profile, then the
 // throats, lengths and numbers of the 20 slots. Results are not stored. A
-// block is checked before the connection takes it: kinds, modes, flags and
-// seam numbers outside their ranges, numbers that are not finite and a
-// profile of unknown kind or type or one that fails the geometry check are
-// refused with one line on standard error, and the connection is left as it
-// was. A profile read has its derived values completed.
+// block is read strictly (connections/blockread.h), line by line as written:
+// kinds, modes, flags and seam numbers outside their ranges, a partial factor
+// gamma_M2 below 1.0 (0 takes the annex's), numbers that are not finite, a
+// missing or surplus token and a profile of unknown type or one that fails the
+// geometry check are refused with their reason in Field_Refusal, and the
+// connection is left as it was. A profile read has its derived values
+// completed.
 #include "connections/profweld.h"
 #include "lib/ctools_num.h"
 
 #include "connections/blockread.h"
+#include "lib/fieldread.h"
+#include "lib/texttools.h"
 #include "pictures/profoutl.h"
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
@@ -32,11 +36,17 @@
 #include <cstring>
 
 
-static const char* const SOURCE = "Profilschweißung";
+static const char* const BLOCK_NAME = "Profilschweißung";
 static const char* const BLOCK_WORD = "PROFILSCHWEISSUNG";
 
 // Slots that Profile_Weld_Limit_Seam_Lengths looks at (the default layout).
 static const int LAYOUT_SLOTS = 12;
+// The largest share of the compression carried by contact a block may give
+// (the verification cuts a share above 0.75 to 0.75 and prints the share it
+// takes), and the largest throat or seam length (mm, 100 m: beyond is a typing
+// error).
+static const double CONTACT_SHARE_LIMIT = 1.0;
+static const double LENGTH_LIMIT = 1e5;
 
 static void _Put_Seam(double* lengths, int* numbers, int slot, int number, double length)
 {
@@ -44,29 +54,22 @@ static void _Put_Seam(double* lengths, int* numbers, int slot, int number, doubl
     if (numbers) numbers[slot] = number;
 }
 
-// A profile read from a block: a known kind and type, finite dimensions (the
-// profile block itself takes any number) and a passed geometry check.
-static int _Profile_Acceptable(Profile_Record* profile)
+// A profile read from a block (its fields read strictly, its kind within its
+// range): a known type and a passed geometry check. A refusal names the last
+// line of the profile's block.
+static int _Profile_Acceptable(FILE* file, Profile_Record* profile)
 {
-    const Profile_Record& p = *profile;
-    if (!Block_In_Range(p.kind, PROFILE_PARAMETRIC, PROFILE_IMPORTED, SOURCE, "Profilart") ||
-        !Block_In_Range(p.type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1, SOURCE, "Profiltyp"))
-        return 0;
-    const double dimensions[] = {p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu,
-                                 p.b_uo, p.b_uu, p.r, p.r2, p.a_o, p.a_u};
-    for (double value : dimensions) {
-        if (!std::isfinite(value)) {
-            QUBReport("%s: Profilmaße keine endlichen Zahlen - Datensatz abgelehnt", SOURCE);
-            return 0;
-        }
-    }
+    if (profile->type < PROFILE_NONE || profile->type > PROFILE_TYPE_COUNT - 1)
+        return Field_Refuse_Range(file, "Profiltyp", profile->type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1);
     // The block holds the profile's input only; the geometry check derives
     // the clear lengths and the centroid that the seams are laid out on.
-    if (Profile_Check_Geometry(profile, nullptr, 0, "")) {
-        QUBReport("%s: Profilmaße ungültig - Datensatz abgelehnt", SOURCE);
-        return 0;
-    }
-    return 1;
+    if (!Profile_Check_Geometry(profile, nullptr, 0, "")) return 1;
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, profile->name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(name);
+    return Field_Refuse(file, "Profil \"%s\" (Profiltyp %d, h = %g mm) besteht die Geometrieprüfung nicht", name,
+                        profile->type, profile->h);
 }
 
 int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection)
@@ -328,18 +331,26 @@ struct Weld_Block {
     int    numbers[PROFWELD_SLOTS];
 };
 
+// The partial factor of the welds divides their resistance (EN 1993-1-8
+// 4.5.3, Table 2.1): a factor below 1.0 would raise it above the strength of
+// the weld metal. 0 stands for the factor of the annex in force.
+static int _Partial_Factor_Usable(FILE* file, double gamma_M2)
+{
+    if (gamma_M2 == 0 || gamma_M2 >= 1.0) return 1;
+    return Field_Refuse(file, "gamma_M2 = %g ist kleiner als 1.0 (0 nimmt den Wert des nationalen Anhangs)",
+                        gamma_M2);
+}
+
 // The block word, its version, the factors, the flags (each within its range)
-// and the internal forces. 0 when the block is refused (with its line).
+// and the internal forces, a line each. 0 when the block is refused.
 static int _Read_Block_Head(FILE* file, Weld_Block* b)
 {
-    char word[32] = "";
-    if (fscanf(file, " %31s", word) != 1 || strcmp(word, BLOCK_WORD) != 0) {
-        QUBReport("%s: kein Datensatz \"%s\" - Datensatz abgelehnt", SOURCE, BLOCK_WORD);
-        return 0;
-    }
     int version = 0;
-    if (!Block_Read_Version(file, PROFWELD_VERSION, &version, SOURCE)) return 0;
-    if (!Block_Read_Numbers(file, b->factors, 3, SOURCE, "Beiwert")) return 0;
+    if (!Block_Begin(file, BLOCK_NAME, BLOCK_WORD, PROFWELD_VERSION, &version)) return 0;
+    if (!Field_Finite(file, &b->factors[0], "gamma_M2") || !_Partial_Factor_Usable(file, b->factors[0]) ||
+        !Block_Number(file, &b->factors[1], "Öffnungswinkel", 0, 180) ||
+        !Block_Number(file, &b->factors[2], "Kontaktanteil", 0, CONTACT_SHARE_LIMIT) || !Field_Line_End(file))
+        return 0;
     struct Flag {
         const char* what;
         int         low, high;
@@ -353,21 +364,19 @@ static int _Read_Block_Head(FILE* file, Weld_Block* b)
         {"Nachweisverfahren", 0, 1},
     };
     for (int i = 0; i < 10; ++i)
-        if (!Block_Read_Int(file, &b->flags[i], SOURCE, FLAGS[i].what) ||
-            !Block_In_Range(b->flags[i], FLAGS[i].low, FLAGS[i].high, SOURCE, FLAGS[i].what))
-            return 0;
-    return Block_Read_Numbers(file, b->forces, 6, SOURCE, "Schnittgröße");
+        if (!Block_Int(file, &b->flags[i], FLAGS[i].what, FLAGS[i].low, FLAGS[i].high)) return 0;
+    static const char* const FORCES[] = {"N", "M_y", "M_z", "V_y", "V_z", "M_x"};
+    return Field_Line_End(file) && Block_Numbers(file, b->forces, 6, FORCES) && Field_Line_End(file);
 }
 
-// Throats, lengths and numbers of the seams. 0 when refused.
+// Throats, lengths and numbers of the seams, a line each. 0 when refused.
 static int _Read_Seam_Values(FILE* file, Weld_Block* b)
 {
-    int ok = Block_Read_Numbers(file, b->a, PROFWELD_SLOTS, SOURCE, "Nahtdicke") &&
-             Block_Read_Numbers(file, b->l, PROFWELD_SLOTS, SOURCE, "Nahtlänge");
-    for (int k = 0; ok && k < PROFWELD_SLOTS; ++k)
-        ok = Block_Read_Int(file, &b->numbers[k], SOURCE, "Nahtnummer") &&
-             Block_In_Range(b->numbers[k], 0, PROFWELD_SLOTS, SOURCE, "Nahtnummer");
-    return ok;
+    Block_Resume(BLOCK_NAME, 1);
+    return Block_Series(file, b->a, PROFWELD_SLOTS, "Nahtdicke", 0, LENGTH_LIMIT) && Field_Line_End(file) &&
+           Block_Series(file, b->l, PROFWELD_SLOTS, "Nahtlänge", 0, LENGTH_LIMIT) && Field_Line_End(file) &&
+           Block_Int_Series(file, b->numbers, PROFWELD_SLOTS, "Nahtnummer", 0, PROFWELD_SLOTS) &&
+           Field_Line_End(file);
 }
 
 // The connection takes an accepted block; its results are cleared.
@@ -406,15 +415,16 @@ static void _Take_Block(Profile_Weld_Connection& c, const Weld_Block& b, const P
 int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection)
 {
     if (!file || !connection) return 1;
+    Field_Clear();
     Weld_Block block = {};
     if (!_Read_Block_Head(file, &block)) return 1;
     Plate_Record plate;
     Plate_Init(&plate);
-    if (Plate_Read(file, &plate) || !Block_Plate_Finite(&plate, SOURCE)) return 1;
+    if (Plate_Read(file, &plate)) return 1;
     // Read into a record of its own, so that a refused block leaves the
     // connection's profile as it was.
     Profile_Record profile = {};
-    if (Profile_Read(file, &profile) || !_Profile_Acceptable(&profile) || !_Read_Seam_Values(file, &block)) {
+    if (Profile_Read(file, &profile) || !_Profile_Acceptable(file, &profile) || !_Read_Seam_Values(file, &block)) {
         Profile_Clear(&profile);
         return 1;
     }

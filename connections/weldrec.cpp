@@ -6,14 +6,17 @@
 // opposite meaning (1 two-sided); versions 0 to 4 gave the forces in the weld
 // of a two-sided joint per weld instead of for the whole weld length.
 //
-// A block read from a file is checked before its values are taken: a version
-// below 0, a kind, side or force input outside its range, an integer beyond
-// the int range and a number that is not finite are refused with one line on
-// standard error, so that no later computation divides by or converts such a
-// value.
+// A block read from a file is read strictly (connections/blockread.h): the
+// version of the blocks this program writes line by line as written, every
+// integer field as an integer token within its range, every number finite,
+// nothing after the last field of a line. A refusal leaves its reason (line,
+// block, field, token) in Field_Refusal for the caller that names the file,
+// so that no later computation divides by or converts such a value and no
+// missing token shifts the forces into the wrong fields.
 #include "connections/weldrec.h"
 
 #include "connections/blockread.h"
+#include "lib/fieldread.h"
 
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
@@ -22,32 +25,14 @@
 
 static const double EQUAL_TOLERANCE = 0.01;   // mm and degrees
 
-static const char* const SOURCE = "Schweißnaht";
+static const char* const WELD_BLOCK = "Schweißnaht";
+static const char* const JOINT_BLOCK = "Schweißverbindung";
 
-static int _Read_Int(FILE* file, int* value, const char* what)
-{
-    return Block_Read_Int(file, value, SOURCE, what);
-}
-
-static int _Read_Numbers(FILE* file, double* values, int count, const char* what)
-{
-    return Block_Read_Numbers(file, values, count, SOURCE, what);
-}
-
-static int _In_Range(int value, int low, int high, const char* what)
-{
-    return Block_In_Range(value, low, high, SOURCE, what);
-}
-
-static int _Plate_Finite(const Plate_Record* plate)
-{
-    return Block_Plate_Finite(plate, SOURCE);
-}
-
-static int _Read_Version(FILE* file, int program_version, int* version)
-{
-    return Block_Read_Version(file, program_version, version, SOURCE);
-}
+// The largest length a block may give, mm (100 m): a longer weld or slot is a
+// typing error, not a connection.
+static const double LENGTH_LIMIT = 1e5;
+// Every option bit of WELD_OPT_* and the two bits below them.
+static const int OPTIONS_ALL = 0x3F;
 
 void Weld_Init(Weld_Record* weld)
 {
@@ -151,41 +136,31 @@ int Write_Weld(FILE* file, const Weld_Record* weld)
     return 0;
 }
 
+// The weld's lengths are not negative and its opening angle lies between the
+// butt joint without angle (0) and the flat face (180 degrees).
 int Read_Weld(FILE* file, Weld_Record* weld)
 {
     if (!file || !weld) return 1;
+    Field_Clear();
     int version = 0;
-    if (!_Read_Version(file, WELD_VERSION, &version)) return 1;
-    int kind = 0, full_penetration = 0, reserved = 0;
-    double a_d_l[3];
-    double angle = 0;
-    if (!_Read_Int(file, &kind, "Nahtart") || !_In_Range(kind, WELD_FILLET, WELD_PLUG, "Nahtart")) return 1;
-    if (!_Read_Numbers(file, a_d_l, 3, "Nahtmaß")) return 1;
-    if (!_Read_Int(file, &full_penetration, "Durchschweißung")) return 1;
-    if (!_Read_Int(file, &reserved, "Reservewert")) return 1;
-    if (!_Read_Numbers(file, &angle, 1, "Öffnungswinkel")) return 1;
-    weld->kind = kind;
-    weld->a = a_d_l[0];
-    weld->d = a_d_l[1];
-    weld->l = a_d_l[2];
-    weld->full_penetration = full_penetration;
-    weld->opening_angle = angle;
-    weld->l_w = 0;
-    weld->full_length = 0;
-    weld->e = 0;
-    if (version >= 1) {
-        double l_w = 0;
-        int full_length = 0;
-        if (!_Read_Numbers(file, &l_w, 1, "Nahtlänge")) return 1;
-        if (!_Read_Int(file, &full_length, "volle Nahtlänge")) return 1;
-        weld->l_w = l_w;
-        weld->full_length = full_length;
-    }
-    if (version >= 2) {
-        double e = 0;
-        if (!_Read_Numbers(file, &e, 1, "Einbrandtiefe")) return 1;
-        weld->e = e;
-    }
+    if (!Block_Begin(file, WELD_BLOCK, nullptr, WELD_VERSION, &version)) return 1;
+    Weld_Record w;
+    Weld_Init(&w);
+    int reserved = 0;
+    if (!Block_Int(file, &w.kind, "Nahtart", WELD_FILLET, WELD_PLUG) ||
+        !Block_Number(file, &w.a, "a", 0, LENGTH_LIMIT) || !Block_Number(file, &w.d, "d", 0, LENGTH_LIMIT) ||
+        !Block_Number(file, &w.l, "l", 0, LENGTH_LIMIT) ||
+        !Block_Int(file, &w.full_penetration, "Durchschweißung", 0, 1) ||
+        !Field_Int(file, &reserved, "Reservewert") ||
+        !Block_Number(file, &w.opening_angle, "Öffnungswinkel", 0, 180))
+        return 1;
+    w.full_length = 0;
+    if (version >= 1 && (!Block_Number(file, &w.l_w, "l_w", 0, LENGTH_LIMIT) ||
+                         !Block_Int(file, &w.full_length, "volle Nahtlänge", 0, 1)))
+        return 1;
+    if (version >= 2 && !Block_Number(file, &w.e, "Einbrandtiefe e", 0, LENGTH_LIMIT)) return 1;
+    if (!Field_Line_End(file)) return 1;
+    *weld = w;
     return 0;
 }
 
@@ -211,52 +186,53 @@ int Write_Weld_Joint(FILE* file, const Weld_Joint* joint)
 }
 
 // The options, the force input and the internal forces of plate 2; version 0
-// stored the weld length where V_s,Ed stands now. 0 on a failed read.
+// stored the weld length where V_s,Ed stands now. 0 on a refused field.
 static int _Read_Joint_Forces(FILE* file, int version, Weld_Joint* joint)
 {
-    int options = 0, force_input = 0;
-    double forces[4];
-    if (!_Read_Int(file, &options, "Optionen")) return 0;
-    if (!_Read_Int(file, &force_input, "Krafteingabe") ||
-        !_In_Range(force_input, WELD_INPUT_PLATE, WELD_INPUT_STRESSES, "Krafteingabe"))
+    static const char* const NAMES[] = {"N_Ed", "V_p,Ed", "M_s,Ed"};
+    double forces[3], fourth = 0;
+    if (!Block_Int(file, &joint->options, "Optionen", 0, OPTIONS_ALL) ||
+        !Block_Int(file, &joint->force_input, "Krafteingabe", WELD_INPUT_PLATE, WELD_INPUT_STRESSES) ||
+        !Block_Numbers(file, forces, 3, NAMES))
         return 0;
-    if (!_Read_Numbers(file, forces, 3, "Schnittgröße")) return 0;
-    joint->options = options;
-    joint->force_input = force_input;
     joint->N_Ed = forces[0];
     joint->V_p_Ed = forces[1];
     joint->M_s_Ed = forces[2];
-    if (!_Read_Numbers(file, &forces[3], 1, "Schnittgröße")) return 0;
     if (version == 0) {
-        joint->weld.l_w = forces[3];   // the old block's weld length
+        if (!Block_Number(file, &fourth, "l_w", 0, LENGTH_LIMIT)) return 0;
+        joint->weld.l_w = fourth;   // the old block's weld length
         joint->V_s_Ed = 0;
     } else {
-        joint->V_s_Ed = forces[3];
+        if (!Field_Finite(file, &fourth, "V_s,Ed")) return 0;
+        joint->V_s_Ed = fourth;
     }
     return 1;
 }
 
 // The forces per length and the stresses on the throat as given. 0 on a
-// failed read.
+// refused field.
 static int _Read_Throat_Values(FILE* file, Weld_Joint* joint)
 {
-    double weld_forces[3], stresses[5];
-    if (!_Read_Numbers(file, weld_forces, 3, "Nahtkraft")) return 0;
-    joint->F_Ed_sigma_perp = weld_forces[0];
-    joint->F_Ed_tau_perp = weld_forces[1];
-    joint->F_Ed_tau_par = weld_forces[2];
-    if (!_Read_Numbers(file, stresses, 5, "Nahtspannung")) return 0;
-    joint->sigma_perp = stresses[0];
-    joint->tau_perp = stresses[1];
-    joint->tau_par = stresses[2];
-    joint->F_w_Ed = stresses[3];
-    joint->sigma_w_Ed = stresses[4];
+    static const char* const NAMES[] = {"F_Ed(sigma_perp)", "F_Ed(tau_perp)", "F_Ed(tau_par)",
+                                        "sigma_perp",       "tau_perp",       "tau_par",
+                                        "F_w,Ed",           "sigma_w,Ed"};
+    double values[8];
+    if (!Block_Numbers(file, values, 8, NAMES)) return 0;
+    joint->F_Ed_sigma_perp = values[0];
+    joint->F_Ed_tau_perp = values[1];
+    joint->F_Ed_tau_par = values[2];
+    joint->sigma_perp = values[3];
+    joint->tau_perp = values[4];
+    joint->tau_par = values[5];
+    joint->F_w_Ed = values[6];
+    joint->sigma_w_Ed = values[7];
     return 1;
 }
 
 // The side of the weld (from version 2; stored with the opposite meaning up
 // to version 5), the packing plate flag (from version 3; before, a packing
-// plate of more than 0.1 mm) and M_p,Ed (from version 4). 0 on a failed read.
+// plate of more than 0.1 mm) and M_p,Ed (from version 4). 0 on a refused
+// field.
 static int _Read_Side_and_Packing(FILE* file, int version, Weld_Joint* joint)
 {
     if (version <= 1) {
@@ -264,27 +240,16 @@ static int _Read_Side_and_Packing(FILE* file, int version, Weld_Joint* joint)
         joint->packing_plate = joint->t_p > 0.1;
         return 1;
     }
-    int side = 0;
-    if (!_Read_Int(file, &side, "Nahtseite")) return 0;
-    if (version <= 5) {
-        // Stored with the opposite meaning: 1 was the two-sided weld.
-        side = side == 0 ? WELD_LEFT : WELD_TWO_SIDED;
-    } else if (!_In_Range(side, WELD_TWO_SIDED, WELD_RIGHT, "Nahtseite")) {
-        return 0;
-    }
+    int side = 0, packing_plate = joint->t_p > 0.1;
+    double M_p = joint->M_p_Ed;
+    if (!Block_Int(file, &side, "Nahtseite", WELD_TWO_SIDED, WELD_RIGHT)) return 0;
+    if (version >= 3 && !Block_Int(file, &packing_plate, "Futterblech", 0, 1)) return 0;
+    if (version >= 4 && !Field_Finite(file, &M_p, "M_p,Ed")) return 0;
+    // Up to version 5 stored with the opposite meaning: 1 was the two-sided weld.
+    if (version <= 5) side = side == 0 ? WELD_LEFT : WELD_TWO_SIDED;
     joint->side = side;
-    if (version == 2) {
-        joint->packing_plate = joint->t_p > 0.1;
-    } else {
-        int packing_plate = 0;
-        if (!_Read_Int(file, &packing_plate, "Futterblech")) return 0;
-        joint->packing_plate = packing_plate;
-    }
-    if (version >= 4) {
-        double M_p = 0;
-        if (!_Read_Numbers(file, &M_p, 1, "Schnittgröße")) return 0;
-        joint->M_p_Ed = M_p;
-    }
+    joint->packing_plate = packing_plate;
+    joint->M_p_Ed = M_p;
     return 1;
 }
 
@@ -308,20 +273,23 @@ static void _Update_Old_Joint(int version, Weld_Joint* joint)
     joint->options |= WELD_OPT_ECCENTRIC;
 }
 
+// The joint's block holds the weld and the three plates (each with its own
+// version and block name), then its options and forces in one line.
 int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
 {
     if (!file || !joint) return 1;
+    Field_Clear();
     int version = 0;
-    if (!_Read_Version(file, WELD_JOINT_VERSION, &version)) return 1;
+    if (!Block_Begin(file, JOINT_BLOCK, nullptr, WELD_JOINT_VERSION, &version)) return 1;
     if (Read_Weld(file, &joint->weld)) return 1;
-    if (Plate_Read(file, &joint->plate1) || !_Plate_Finite(&joint->plate1)) return 1;
-    if (Plate_Read(file, &joint->plate2) || !_Plate_Finite(&joint->plate2)) return 1;
+    if (Plate_Read(file, &joint->plate1) || Plate_Read(file, &joint->plate2)) return 1;
     Plate_Record packing;
     Plate_Init(&packing);
-    if (Plate_Read(file, &packing) || !_Plate_Finite(&packing)) return 1;
+    if (Plate_Read(file, &packing)) return 1;
     joint->t_p = packing.t;
+    Block_Resume(JOINT_BLOCK, version == WELD_JOINT_VERSION);
     if (!_Read_Joint_Forces(file, version, joint) || !_Read_Throat_Values(file, joint) ||
-        !_Read_Side_and_Packing(file, version, joint))
+        !_Read_Side_and_Packing(file, version, joint) || !Field_Line_End(file))
         return 1;
     _Update_Old_Joint(version, joint);
     return 0;

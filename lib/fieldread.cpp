@@ -235,6 +235,8 @@ int Field_Word_Cut(FILE* file, char* word, int size, const char* name)
     return _Token(file, word, size, name) >= 0;
 }
 
+static int _Refuse_Surplus(FILE* file, const char* of_what);
+
 int Field_Line_End(FILE* file)
 {
     if (!file) return 0;
@@ -245,6 +247,23 @@ int Field_Line_End(FILE* file)
     while (c != EOF && c != '\n' && _Blank(c)) c = fgetc(file);
     if (c == EOF || c == '\n') return 1;
     ungetc(c, file);
+    return _Refuse_Surplus(file, "Zeile");
+}
+
+int Field_File_End(FILE* file)
+{
+    if (!file) return 0;
+    int c = fgetc(file);
+    while (c != EOF && _Blank(c)) c = fgetc(file);
+    if (c == EOF) return 1;
+    ungetc(c, file);
+    return _Refuse_Surplus(file, "Datei");
+}
+
+// The token that stands where the last field of the line or file (of_what)
+// was: refused naming it and that field. Always returns 0.
+static int _Refuse_Surplus(FILE* file, const char* of_what)
+{
     char after[NAME_SIZE];
     memcpy(after, s_last_name, sizeof after);
     char text[SHOWN + 1];
@@ -254,5 +273,5 @@ int Field_Line_End(FILE* file)
     _Shown(text, length < SHOWN ? length : SHOWN, shown);
     if (length > SHOWN) strcat(shown, "...");
     s_in_line = 0;
-    return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der Zeile", shown, after);
+    return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der %s", shown, after, of_what);
 }

@@ -38,3 +38,7 @@ int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int l
 // The reason of the last refusal ("" when none since Field_Clear).
 const char* Field_Refusal(void);
 void Field_Clear(void);
+
+// The end of a file that holds one block: 1 when only blanks follow, else the
+// first token that does is refused naming it and the last field read.
+int Field_File_End(FILE* file);

@@ -10,6 +10,7 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "lib/fieldclamp.h"
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "profile/shapevalues.h"
@@ -119,14 +120,26 @@ int Plate_Write(FILE* file, const Plate_Record* plate)
     return Material_Write(file, &plate->material);
 }
 
+// Read strictly (lib/fieldread), line by line as Plate_Write puts it: a
+// refused block leaves the reason there for the reader of the whole file.
 int Plate_Read(FILE* file, Plate_Record* plate)
 {
     if (!file || !plate) return 1;
+    Field_Block("Blech");
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_Data_Version(version, PLATE_VERSION, DATA_VERSION_INPUT)) return 1;
-    if (fscanf(file, "%lf%lf%lf", &plate->t, &plate->b, &plate->l) != 3) return 1;
-    return Material_Read(file, &plate->material) ? 1 : 0;
+    if (!Field_Int(file, &version, "Version")) return 1;
+    if (version < 0 || version > PLATE_VERSION) {
+        Check_Data_Version(version, PLATE_VERSION, DATA_VERSION_INPUT);
+        if (version < 0) Field_Refuse_Range(file, "Version", version, 0, PLATE_VERSION);
+        Field_Version(file, version, PLATE_VERSION);
+        return 1;
+    }
+    Field_By_Lines(1);
+    if (!Field_Line_End(file) || !Field_Finite(file, &plate->t, "t") || !Field_Finite(file, &plate->b, "b") ||
+        !Field_Finite(file, &plate->l, "l") || !Field_Line_End(file))
+        return 1;
+    // The material's label ends the plate: nothing may follow it on its line.
+    return Material_Read(file, &plate->material) || !Field_Line_End(file) ? 1 : 0;
 }
 
 void Plate_Print(const Plate_Record* plate, FILE* print, int selection, int with_parameters,

@@ -9,11 +9,13 @@
 // design shear resistance of one bolt; with the partial factors of the
 // national annex in force (the recommended values when none is loaded); the
 // way a user gets them until the interactive program exists.
-// The bolt group block, whitespace-separated numbers after its first word:
-//   n (1 to 1000), then y z of every bolt (mm),
-//   V_y V_z (N) and M_x (N·mm), the point y_0 z_0 (mm) where they act,
-//   F_v,Rd (N, greater than 0): the design shear resistance of one bolt in the
-//   shear plane; every number finite.
+// The bolt group block, a line for each of: its first word, n (1 to 1000),
+//   y z of every bolt (mm), V_y V_z (N) and M_x (N·mm), the point y_0 z_0
+//   (mm) where they act, F_v,Rd (N, greater than 0): the design shear
+//   resistance of one bolt in the shear plane; every number finite.
+// Every file is read strictly (lib/fieldread): its lines as written, nothing
+// after its last field, and a refusal is one line on standard error naming
+// the file, the line, the field and its token.
 // Exit codes: 0 written, 1 wrong call, 2 DATA or DRAM not set, or the file
 // cannot be read or holds no valid joint, connection or bolt group block, 3 the print list cannot be
 // written, 4 the joint, connection or group could not be verified (the print
@@ -53,6 +55,14 @@ int First_Line_Begins_With(FILE* in, const char* word)
     return found;
 }
 
+// The one line of a refused file: what it should hold and, when the reader
+// left one, the reason (line, block, field, token).
+void Report_Refused(const char* in_name, const char* what, const char* reason)
+{
+    QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige %s%s%s\n", in_name, what,
+                     reason && reason[0] ? ": " : "", reason ? reason : "");
+}
+
 struct Bolt_Group_Input {
     std::vector<double> y, z;   // mm
     double v_y, v_z, m_x;       // N, N, N·mm
@@ -66,33 +76,41 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
 {
     Field_Clear();
     Field_Block("Schraubengruppe");
+    Field_By_Lines(1);
     char word[32];
     int n = 0;
-    if (!Field_Word_Cut(in, word, sizeof word, "erstes Wort") || strcmp(word, BOLT_GROUP_WORD) != 0)
-        return "kein Schraubengruppenblock";
-    if (!Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
+    if (!Field_Word_Cut(in, word, sizeof word, "erstes Wort")) return Field_Refusal();
+    if (strcmp(word, BOLT_GROUP_WORD) != 0) {
+        Field_Refuse(in, "erstes Wort \"%s\" ist nicht %s", word, BOLT_GROUP_WORD);
+        return Field_Refusal();
+    }
+    if (!Field_Line_End(in) || !Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
     if (n < 1 || n > BOLT_GROUP_MAX) {
         Field_Refuse_Range(in, "Anzahl der Schrauben", n, 1, BOLT_GROUP_MAX);
         return Field_Refusal();
     }
+    if (!Field_Line_End(in)) return Field_Refusal();
     g->y.resize((size_t)n);
     g->z.resize((size_t)n);
     for (int i = 0; i < n; i++) {
         char y[32], z[32];
         snprintf(y, sizeof y, "y der Schraube %d", i + 1);
         snprintf(z, sizeof z, "z der Schraube %d", i + 1);
-        if (!Field_Finite(in, &g->y[(size_t)i], y) || !Field_Finite(in, &g->z[(size_t)i], z))
+        if (!Field_Finite(in, &g->y[(size_t)i], y) || !Field_Finite(in, &g->z[(size_t)i], z) ||
+            !Field_Line_End(in))
             return Field_Refusal();
     }
+    // The loads, their point and the resistance: a line of 3, of 2 and of 1.
     double* const loads[] = {&g->v_y, &g->v_z, &g->m_x, &g->y_0, &g->z_0, &g->f_v_rd};
     static const char* const NAMES[] = {"V_y", "V_z", "M_x", "y_0", "z_0", "F_v,Rd"};
     for (int k = 0; k < 6; k++)
-        if (!Field_Finite(in, loads[k], NAMES[k])) return Field_Refusal();
+        if (!Field_Finite(in, loads[k], NAMES[k]) || ((k == 2 || k == 4) && !Field_Line_End(in)))
+            return Field_Refusal();
     if (!(g->f_v_rd > 0)) {
         Field_Refuse(in, "F_v,Rd = %g N ist nicht größer als 0", g->f_v_rd);
         return Field_Refusal();
     }
-    return nullptr;
+    return Field_Line_End(in) && Field_File_End(in) ? nullptr : Field_Refusal();
 }
 
 // The bolt forces of the group (polar moment method) and the check of the
@@ -104,7 +122,7 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
     const char* refusal = Read_Bolt_Group(in, &g);
     fclose(in);
     if (refusal) {
-        QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige Schraubengruppe: %s\n", in_name, refusal);
+        Report_Refused(in_name, "Schraubengruppe", refusal);
         return 2;
     }
     FILE* out = fopen(out_name, "wb");
@@ -148,10 +166,10 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
 int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
 {
     Profile_Weld_Connection connection = {};
-    const int failed = Read_Profile_Weld_Connection(in, &connection);
+    const int failed = Read_Profile_Weld_Connection(in, &connection) || !Field_File_End(in);
     fclose(in);
     if (failed) {
-        QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige Profilschweißung\n", in_name);
+        Report_Refused(in_name, "Profilschweißung", Field_Refusal());
         Clear_Profile_Weld_Connection(&connection);
         return 2;
     }
@@ -219,11 +237,10 @@ int main(int argc, char** argv)
     if (First_Line_Begins_With(in, BOLT_GROUP_WORD)) return List_Bolt_Group(in, argv[first], argv[first + 1]);
     Weld_Joint joint;
     Init_Weld_Joint(&joint);
-    int failed = Read_Weld_Joint(in, &joint);
+    const int failed = Read_Weld_Joint(in, &joint) || !Field_File_End(in);
     fclose(in);
     if (failed) {
-        QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige Schweißverbindung\n",
-                         argv[first]);
+        Report_Refused(argv[first], "Schweißverbindung", Field_Refusal());
         return 2;
     }
     joint.verify = 1;

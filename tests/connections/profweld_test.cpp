@@ -630,8 +630,8 @@ TEST_F(ProfileWeldList, BoltGroupTypingErrorsNameTheirLineAndToken)
          "Zeile 2, Block Schraubengruppe: Anzahl der Schrauben \"6.0\" ist keine ganze Zahl"},
         {"count beyond the limit", "SCHRAUBENGRUPPE\n 1001\n" + bolts + loads,
          "Zeile 2, Block Schraubengruppe: Anzahl der Schrauben 1001 liegt nicht zwischen 1 und 1000"},
-        {"one coordinate missing", "SCHRAUBENGRUPPE\n 7\n" + bolts + loads,
-         "Zeile 12, Block Schraubengruppe: die Datei endet, es fehlt z_0"},
+        {"count one too many: the loads taken for bolt 7", "SCHRAUBENGRUPPE\n 7\n" + bolts + loads,
+         "Zeile 9, Block Schraubengruppe: \"0\" steht nach z der Schraube 7, dem letzten Feld der Zeile"},
         {"resistance 0", "SCHRAUBENGRUPPE\n 6\n" + bolts + " 0 60000 0\n 100 0\n 0\n",
          u8"Zeile 11, Block Schraubengruppe: F_v,Rd = 0 N ist nicht größer als 0"},
     };

@@ -3,6 +3,7 @@
 // refusal of malformed blocks.
 #include "connections/weldrec.h"
 
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "tests/support/kx_test_support.h"
 
@@ -281,38 +282,53 @@ TEST_F(WeldFile, ConversionNotesOnlyOutsideTheBatchMode)
     }
 }
 
-TEST_F(WeldFile, MalformedBlocksAreRefusedWithAMessage)
+// A malformed block is refused with its reason left for the caller, who names
+// the file: the line, the block, the field and its token. The block reader
+// itself writes nothing on standard error (the caller's one line says it).
+TEST_F(WeldFile, MalformedBlocksAreRefusedNamingLineFieldAndToken)
 {
     Weld_Joint j = Sample_Joint(), back;
-    const std::string body = Weld_and_Plates(j);
-    const std::string good = " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9";
+    const std::string body = Weld_and_Plates(j);   // lines 2 to 18
+    const std::string good = " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9\n";
     struct Case {
         std::string text;
-        bool message;
+        const char* reason;
     } cases[] = {
-        {" 7\n" + body + good, false},                  // newer than the program (batch: silent)
-        {" -1\n" + body + good, true},                  // negative version
-        {" 4294967302\n" + body + good, true},          // beyond int: would wrap to 6
-        {" 6\n 2\n 4 5 0 0 0 0 90 100 1 0\n", true},    // no such kind of weld
-        {" 6\n 2\n 0 nan 0 0 0 0 90 100 1 0\n", true},  // throat not a number
-        {" 6\n 2\n 0 5 0 0 0 0 90 1e999 1 0\n", true},  // infinite weld length
-        {" 6\n" + body + " 8 3 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9", true},
-        {" 6\n" + body + " 8 0 inf 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9", true},
-        {" 6\n" + body + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 3 1 9", true},
-        {" 6\n" + body + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1", false},   // short
-        {" 6\n" + body + " 8 0 1000 2000", false},
-        {"", false},
+        {" 7\n" + body + good, "Zeile 1, Block Schweißverbindung: Version 7 ist neuer"},
+        {" -1\n" + body + good, "Zeile 1, Block Schweißverbindung: Version -1 liegt nicht zwischen 0 und 6"},
+        {" 4294967302\n" + body + good, "Version 4294967302 liegt außerhalb des Bereichs ganzer Zahlen"},
+        {" 6.0\n" + body + good, "Zeile 1, Block Schweißverbindung: Version \"6.0\" ist keine ganze Zahl"},
+        {" 6\n 2\n 4 5 0 0 0 0 90 100 1 0\n", "Zeile 3, Block Schweißnaht: Nahtart 4 liegt nicht zwischen 0 und 3"},
+        {" 6\n 2\n 0 nan 0 0 0 0 90 100 1 0\n", "Zeile 3, Block Schweißnaht: a = nan ist keine endliche Zahl"},
+        {" 6\n 2\n 0 5 0 0 0 0 90 1e999 1 0\n", "Zeile 3, Block Schweißnaht: l_w = inf ist keine endliche Zahl"},
+        {" 6\n 2\n 0 -5 0 0 0 0 90 100 1 0\n", "Zeile 3, Block Schweißnaht: a = -5 liegt nicht zwischen 0 und 100000"},
+        {" 6\n 2\n 0 5 0 0 0 0 90 100 1 0 7\n", "Zeile 3, Block Schweißnaht: \"7\" steht nach Einbrandtiefe e"},
+        {" 6\n 2\n 0 5 0 0 0 0 90 100 1\n 0\n", "Zeile 3, Block Schweißnaht: die Zeile endet nach volle Nahtlänge, es fehlt Einbrandtiefe e"},
+        {" 6\n" + body + " 8 3 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9\n",
+         "Zeile 19, Block Schweißverbindung: Krafteingabe 3 liegt nicht zwischen 0 und 2"},
+        {" 6\n" + body + " 8 0 inf 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9\n",
+         "Zeile 19, Block Schweißverbindung: N_Ed = inf ist keine endliche Zahl"},
+        {" 6\n" + body + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 3 1 9\n",
+         "Zeile 19, Block Schweißverbindung: Nahtseite 3 liegt nicht zwischen 0 und 2"},
+        {" 6\n" + body + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1.0 9\n",
+         "Zeile 19, Block Schweißverbindung: Futterblech \"1.0\" ist keine ganze Zahl"},
+        // The force N deleted: the rest would shift one field to the left.
+        {" 6\n" + body + " 8 0 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9\n",
+         "Zeile 19, Block Schweißverbindung: Futterblech 9 liegt nicht zwischen 0 und 1"},
+        {" 6\n" + body + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9 0\n",
+         "Zeile 19, Block Schweißverbindung: \"0\" steht nach M_p,Ed, dem letzten Feld der Zeile"},
+        {" 6\n" + body + " 8 0 1000 2000", "Block Schweißverbindung: die Datei endet, es fehlt M_s,Ed"},
+        {"", "Block Schweißverbindung: die Datei endet, es fehlt Version"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         testing::internal::CaptureStderr();
-        int result = Read(c.text, &back);
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(result, 1) << c.text;
-        if (c.message) {
-            EXPECT_NE(err.find(u8"abgelehnt"), std::string::npos) << c.text;
-        }
-        EXPECT_EQ(back.weld.kind, WELD_FILLET) << c.text;
-        EXPECT_EQ(back.side, WELD_TWO_SIDED) << c.text;
+        const int result = Read(c.text, &back);
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("Zeile"), std::string::npos);
+        EXPECT_EQ(result, 1);
+        EXPECT_NE(std::string(Field_Refusal()).find(c.reason), std::string::npos) << Field_Refusal();
+        EXPECT_EQ(back.weld.kind, WELD_FILLET);
+        EXPECT_EQ(back.side, WELD_TWO_SIDED);
     }
     EXPECT_EQ(Read_Weld_Joint(nullptr, &back), 1);
     EXPECT_EQ(Write_Weld_Joint(stream, nullptr), 1);

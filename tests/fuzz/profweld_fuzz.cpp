@@ -5,15 +5,47 @@
 // connection is verified into a print list with every block, as the weld list
 // host does. No import module is installed; the user's annex directory (which
 // the material's evaluation activates) is a private temporary directory.
+// The verdict property (token_mutation.h): the connection written back, with
+// any one token deleted or moved to the block's end, is refused naming its
+// line or read as the same connection; the old reader took a missing version
+// from gamma_M2's "1.25" and passed the example at a quarter of its
+// utilisation.
 #include "connections/profverify.h"
 #include "connections/profweld.h"
 #include "ktools/koliwrt.h"
 #include "lib/texttools.h"
 #include "nad/nadio.h"
+#include "lib/fieldread.h"
 #include "profile/profgeom.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/token_mutation.h"
 
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Connection_Text(const Profile_Weld_Connection& connection)
+{
+    return kxfuzz::Written([&](FILE* out) { Write_Profile_Weld_Connection(out, &connection); });
+}
+
+int Read_Connection(const std::string& text, std::string* back, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (stream == nullptr) return 2;
+    Profile_Weld_Connection connection = {};
+    const int refused = Read_Profile_Weld_Connection(stream, &connection);
+    fclose(stream);
+    if (refused)
+        *reason = Field_Refusal();
+    else
+        *back = Connection_Text(connection);
+    Clear_Profile_Weld_Connection(&connection);   // gives the profile's arrays back
+    return refused ? 1 : 0;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -30,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (stream) {
         Profile_Weld_Connection connection = {};
         if (Read_Profile_Weld_Connection(stream, &connection) == 0) {
-            kxfuzz::Write_Back([&](FILE* out) { Write_Profile_Weld_Connection(out, &connection); });
+            const std::string seed = Connection_Text(connection);
+            std::string back, reason;
+            if (Read_Connection(seed, &back, &reason) == 0)
+                kxfuzz::Check_Mutants("profweld", seed, back, Read_Connection);
             Profile_Check_Geometry(&connection.profile, nullptr, 0, "");
             Profile_Weld_Limit_Seam_Lengths(&connection.profile, connection.l);
             // The weld list host verifies what it read, with every block of the

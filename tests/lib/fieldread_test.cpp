@@ -226,3 +226,32 @@ TEST(FieldRead, RealRangeAndVersionReasonsAreGerman)
 }
 
 }  // namespace
+
+// A file that holds one block ends with its last field: blank lines may follow,
+// a token may not (a stream reader left a surplus field unread and verified
+// what it had). The reason names the token's line and the last field read.
+TEST(FieldRead, TheEndOfAOneBlockFile)
+{
+    struct Case {
+        const char* text;
+        int         ends;
+        const char* reason;
+    } const CASES[] = {
+        {"1 2\n", 1, ""},
+        {"1 2\n\n  \n", 1, ""},
+        {"1 2", 1, ""},
+        {"1 2\n3\n", 0, "Zeile 2, Block test: \"3\" steht nach zweites, dem letzten Feld der Datei"},
+        {"1 2 x\n", 0, "Zeile 1, Block test: \"x\" steht nach zweites, dem letzten Feld der Datei"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.text);
+        FILE* f = Stream(c.text);
+        ASSERT_NE(f, nullptr);
+        int first = 0, second = 0;
+        ASSERT_EQ(Field_Int(f, &first, "erstes"), 1);
+        ASSERT_EQ(Field_Int(f, &second, "zweites"), 1);
+        EXPECT_EQ(Field_File_End(f), c.ends);
+        EXPECT_STREQ(Field_Refusal(), c.reason);
+        fclose(f);
+    }
+}

@@ -1,0 +1,195 @@
+// The weld list host on hand-edited files: each shipped example (a weld joint,
+// a profile weld connection, a bolt group) with one token deleted, an integer
+// field given a real, a token after the last field, a value out of its range
+// or nan is refused in one line on standard error that names the file, the
+// line, the field and the token, and no print list is written. Without the
+// strict reading a deleted token shifted its neighbours into the wrong fields
+// and the connection was verified on numbers nobody wrote.
+#include "support/kx_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A change of one token of a file: the token (from 1) of the line (from 1)
+// deleted (with null), replaced by with, or, token 0, with appended to the line.
+struct Mutation {
+    int         line, token;
+    const char* with;
+};
+
+std::string Mutate(const std::string& text, const Mutation& m)
+{
+    std::vector<std::string> lines = kxtest::Lines(text);
+    std::string& target = lines.at((size_t)m.line - 1);
+    if (m.token == 0) {
+        target += std::string(" ") + m.with;
+    } else {
+        std::istringstream words(target);
+        std::vector<std::string> tokens;
+        for (std::string w; words >> w;) tokens.push_back(w);
+        if (m.with)
+            tokens.at((size_t)m.token - 1) = m.with;
+        else
+            tokens.erase(tokens.begin() + (m.token - 1));
+        // The line as the writer puts it: its fields after one blank each,
+        // except a block word at its start.
+        const bool word_first = !target.empty() && target[0] != ' ';
+        target.clear();
+        for (const std::string& w : tokens) target += (target.empty() && word_first ? "" : " ") + w;
+    }
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+struct Case {
+    const char* what;
+    Mutation    mutation;
+    const char* line;    // "Zeile <n>" of the reason
+    const char* field;   // the field it names
+    const char* token;   // the token it shows, or null for a deleted one
+};
+
+class WeldListRefusal : public kxtest::TempDirTest {
+protected:
+    std::string error;   // standard error of the last run
+
+    // weldlist on text; its exit code. The annexes come from the source
+    // tree's DATA, so that a refusal is the only line on standard error.
+    int Run(const std::string& text, const std::string& data, const std::string& list)
+    {
+        EXPECT_TRUE(kxtest::Write_File(data, text));
+        const std::string err = Path("err.txt");
+        const std::string command = "env DATA='" + std::string(KX_SOURCE_DIR) + "/data' DRAM='" + dir + "' '" +
+                                    KX_WELDLIST + "' '" + data + "' '" + list + "' 2>'" + err + "'";
+        const int status = system(command.c_str());
+        error = kxtest::Read_All(err);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // The example reads as shipped, and each case is refused as it says.
+    void Expect_Refusals(const char* example, const Case* cases, size_t count)
+    {
+        const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/" + example);
+        ASSERT_FALSE(text.empty()) << example;
+        ASSERT_EQ(Run(text, Path("shipped.txt"), Path("shipped.vav")), 0) << error;
+        for (size_t i = 0; i < count; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.what);
+            const std::string data = Path("mutated.txt"), list = Path("mutated.vav");
+            EXPECT_EQ(Run(Mutate(text, c.mutation), data, list), 2);
+            EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+            for (const std::string& part : {data + " ", std::string(c.line) + ",", std::string(c.field)})
+                EXPECT_NE(error.find(part), std::string::npos) << part << " in " << error;
+            if (c.token) {
+                EXPECT_NE(error.find(c.token), std::string::npos) << c.token << " in " << error;
+            }
+            EXPECT_EQ(kxtest::Read_All(list, "none"), "none") << "a print list was written";
+        }
+    }
+};
+
+// examples/weldlist/fillet_joint.txt: line 3 the weld, 4 to 18 the plates
+// (version, t b l, material), 19 the options, the forces and the side.
+TEST_F(WeldListRefusal, WeldJointMutations)
+{
+    static const Case CASES[] = {
+        // The force N deleted: the old reader took V_p for N, and on, and
+        // verified the joint ("ok"). Now M_p,Ed's "0.000000" reaches the
+        // packing plate's integer flag.
+        {"N deleted", {19, 3, nullptr}, "Zeile 19", "Futterblech", "\"0.000000\""},
+        {"weld kind a real", {3, 1, "0.0"}, "Zeile 3", "Nahtart", "\"0.0\""},
+        {"side a real", {19, 15, "1.5"}, "Zeile 19", "Nahtseite", "\"1.5\""},
+        {"a token after the plate's l", {5, 0, "7"}, "Zeile 5", "nach l,", "\"7\""},
+        {"a token after M_p,Ed", {19, 0, "0"}, "Zeile 19", "nach M_p,Ed", "\"0\""},
+        {"a token after the weld", {3, 0, "2"}, "Zeile 3", "nach Einbrandtiefe e", "\"2\""},
+        {"side 3", {19, 15, "3"}, "Zeile 19", "Nahtseite", "3 liegt nicht zwischen 0 und 2"},
+        {"force input 3", {19, 2, "3"}, "Zeile 19", "Krafteingabe", "3 liegt nicht zwischen 0 und 2"},
+        {"throat negative", {3, 2, "-4"}, "Zeile 3", "a = -4", "liegt nicht zwischen 0 und 100000"},
+        {"N nan", {19, 3, "nan"}, "Zeile 19", "N_Ed", "nan"},
+        {"plate thickness inf", {10, 1, "inf"}, "Zeile 10", "t", "inf"},
+        // The weld's version deleted: the kind "0" is read as version 0 (the
+        // old stream of numbers), and the throat as the kind.
+        {"weld version deleted", {2, 1, nullptr}, "Zeile 3", "Nahtart", "\"4.000000\""},
+    };
+    Expect_Refusals("fillet_joint.txt", CASES, std::size(CASES));
+}
+
+// examples/weldlist/profile_weld_he400a.txt: line 1 the word and version, 2
+// gamma_M2, the opening angle and the contact share, 3 the flags, 4 the forces,
+// 5 to 9 the plate, 10 to 18 the profile, 19 to 21 throats, lengths, numbers.
+TEST_F(WeldListRefusal, ProfileWeldMutations)
+{
+    static const Case CASES[] = {
+        // The version deleted: the old reader took it from gamma_M2's "1.25"
+        // and gamma_M2 from ".25", and passed the connection at U = 0.169
+        // instead of 0.843.
+        {"version deleted", {1, 2, nullptr}, "Zeile 1", "es fehlt Version", nullptr},
+        {"M_x deleted", {4, 6, nullptr}, "Zeile 4", "es fehlt M_x", nullptr},
+        {"seam number deleted", {21, 20, nullptr}, "Zeile 21", "es fehlt Nahtnummer 20", nullptr},
+        {"version a real", {1, 2, "1.0"}, "Zeile 1", "Version", "\"1.0\""},
+        {"weld kind a real", {3, 1, "0.5"}, "Zeile 3", "Nahtart", "\"0.5\""},
+        {"a token after M_x", {4, 0, "0"}, "Zeile 4", "nach M_x", "\"0\""},
+        {"a token after the contact share", {2, 0, "1"}, "Zeile 2", "nach Kontaktanteil", "\"1\""},
+        // No partial factor of a resistance below 1.0 (EN 1993-1-8 Table 2.1:
+        // gamma_M2 = 1.25 recommended); 0 takes the annex's.
+        {"gamma_M2 0.25", {2, 1, "0.25"}, "Zeile 2", "gamma_M2", "0.25"},
+        {"gamma_M2 -1.25", {2, 1, "-1.25"}, "Zeile 2", "gamma_M2", "-1.25"},
+        {"distribution 3", {3, 5, "3"}, "Zeile 3", "Verteilung", "3 liegt nicht zwischen 0 und 2"},
+        {"contact share 1.5", {2, 3, "1.5"}, "Zeile 2", "Kontaktanteil", "1.5 liegt nicht zwischen 0 und 1"},
+        {"contact share -0.5", {2, 3, "-0.5"}, "Zeile 2", "Kontaktanteil", "-0.5"},
+        {"seam number 21", {21, 1, "21"}, "Zeile 21", "Nahtnummer 1", "21 liegt nicht zwischen 0 und 20"},
+        {"N nan", {4, 1, "nan"}, "Zeile 4", "N =", "nan"},
+        {"throat nan", {19, 3, "nan"}, "Zeile 19", "Nahtdicke 3", "nan"},
+    };
+    Expect_Refusals("profile_weld_he400a.txt", CASES, std::size(CASES));
+}
+
+// examples/weldlist/bolt_group.txt: line 2 the count, 3 to 8 the bolts, 9 the
+// loads, 10 their point, 11 F_v,Rd.
+TEST_F(WeldListRefusal, BoltGroupMutations)
+{
+    static const Case CASES[] = {
+        // A count one short: the old reader took the last bolt for V_y and V_z.
+        {"count one short", {2, 1, "5"}, "Zeile 8", "es fehlt M_x", nullptr},
+        {"V_y deleted", {9, 1, nullptr}, "Zeile 9", "es fehlt M_x", nullptr},
+        {"count a real", {2, 1, "6.5"}, "Zeile 2", "Anzahl der Schrauben", "\"6.5\""},
+        // Tokens after F_v,Rd were ignored.
+        {"a token after F_v,Rd", {11, 0, "5"}, "Zeile 11", "nach F_v,Rd", "\"5\""},
+        {"a token after a bolt", {4, 0, "1"}, "Zeile 4", "nach z der Schraube 2", "\"1\""},
+        {"count 0", {2, 1, "0"}, "Zeile 2", "Anzahl der Schrauben", "0 liegt nicht zwischen 1 und 1000"},
+        {"F_v,Rd negative", {11, 1, "-30144"}, "Zeile 11", "F_v,Rd", "-30144"},
+        {"y nan", {5, 1, "nan"}, "Zeile 5", "y der Schraube 3", "nan"},
+    };
+    Expect_Refusals("bolt_group.txt", CASES, std::size(CASES));
+}
+
+// A line after the last one of the file: the end of each kind of file.
+TEST_F(WeldListRefusal, NothingAfterTheLastLine)
+{
+    struct File {
+        const char* example;
+        const char* last;
+    } const FILES[] = {{"fillet_joint.txt", "nach M_p,Ed, dem letzten Feld der Datei"},
+                       {"profile_weld_he400a.txt", "nach Nahtnummer 20, dem letzten Feld der Datei"},
+                       {"bolt_group.txt", "nach F_v,Rd, dem letzten Feld der Datei"}};
+    for (const File& f : FILES) {
+        SCOPED_TRACE(f.example);
+        const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/" + f.example);
+        const std::string list = Path("after.vav");
+        EXPECT_EQ(Run(text + " 0\n", Path("after.txt"), list), 2);
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_NE(error.find(f.last), std::string::npos) << error;
+        EXPECT_EQ(kxtest::Read_All(list, "none"), "none");
+    }
+}
+
+}  // namespace
