@@ -159,9 +159,9 @@ int Read_Load_Combinations(FILE* file, Position_Record* position)
     }
     // The total-torsion flag is kept as stored: it says where the user's
     // shear forces and T_t act.
-    return Field_Int(file, &position->unit_system, "Einheitensystem") &&
-                   Field_Int(file, &position->principal_axes, "Hauptachsen") &&
-                   Field_Int(file, &position->total_torsion, "Gesamttorsion") && Field_Line_End(file)
+    return Field_Code(file, &position->unit_system, "Einheitensystem", UNITS_KN_KNM, UNITS_N_NM) &&
+                   Field_Switch(file, &position->principal_axes, "Hauptachsen") &&
+                   Field_Switch(file, &position->total_torsion, "Gesamttorsion") && Field_Line_End(file)
                ? 0
                : 1;
 }

@@ -368,4 +368,18 @@ TEST_F(PositionTest, CopyTakesTheInputAndNotTheResults)
     Position_Free(&copy);
 }
 
+// Every shipped position reads with the reader's ranges of switches and codes,
+// and so does what the program writes of it.
+TEST_F(PositionTest, ShippedExamplesReadAndWriteWhatTheyRead)
+{
+    for (const char* id : {"03", "04", "05", "06", "07", "08"}) {
+        SCOPED_TRACE(id);
+        const std::string name = std::string("examples/kx-ec3k5/ABCD0001_") + id + ".INP";
+        ASSERT_EQ(Read(kxtest::Read_All(kxapp::Source_File(name))), 0) << Position_Read_Refusal();
+        const std::string written = Written([&](FILE* f) { EXPECT_EQ(Write_Position_Record(f, &p), 0); });
+        ASSERT_EQ(Read(written), 0) << Position_Read_Refusal();
+        EXPECT_EQ(Written([&](FILE* f) { Write_Position_Record(f, &p); }), written);
+    }
+}
+
 }  // namespace
