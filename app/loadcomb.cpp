@@ -117,8 +117,16 @@ static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int
     return 1;
 }
 
+// No member carries more than its plastic resistance: the largest section the
+// profile reader admits (plates of 100 m, f_y below 1000 N/mm²) resists
+// N_pl < 1e13 N, M_pl < 1e18 N·mm and a bimoment below 1e23 N·mm². A force
+// beyond FORCE_LIMIT (in the file's N, N·mm, N·mm²) is no load of a member; up
+// to it the stresses and their squares (von Mises) stay finite numbers.
+static const double FORCE_LIMIT = 1e30;
+
 // "nan" and "inf" read as numbers, but no check can verify such a force: the
-// combination is refused with the name of the force.
+// combination is refused with the name of the force, and so is a force beyond
+// FORCE_LIMIT, whose stresses would print as "inf" or "nan".
 static int _Read_Forces(FILE* file, Load_Combination* c, int index)
 {
     static const char* const NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
@@ -129,6 +137,9 @@ static int _Read_Forces(FILE* file, Load_Combination* c, int index)
         if (!Field_Real(file, values[k], field)) return 0;
         if (!std::isfinite(*values[k]))
             return Field_Refuse(file, "%s = %lf ist keine endliche Zahl", field, *values[k]);
+        if (fabs(*values[k]) > FORCE_LIMIT)
+            return Field_Refuse(file, "%s = %g liegt nicht zwischen -%g und %g", field, *values[k],
+                                FORCE_LIMIT, FORCE_LIMIT);
     }
     return Field_Line_End(file);
 }
