@@ -66,6 +66,8 @@ static void _Clear(Position_Record* p)
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
     p->read_tolerance = 0.0;
+    p->mesh_density_taken = 0;
+    p->read_mesh_density = 0.0;
     Reset_Results(p);
 }
 
@@ -433,6 +435,17 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  shown, p->print_control.tolerance);
         return s_assumption;
     }
+    if (p->mesh_density_taken && k++ == n) {
+        if (p->mesh_density > 0.0)
+            snprintf(s_assumption, sizeof s_assumption,
+                     "Netzdichtefaktor %g weder 0 noch zwischen 1,5 und 6, %g angenommen", p->read_mesh_density,
+                     p->mesh_density);
+        else
+            snprintf(s_assumption, sizeof s_assumption,
+                     "Netzdichtefaktor %g weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator",
+                     p->read_mesh_density);
+        return s_assumption;
+    }
     return nullptr;
 }
 
@@ -588,7 +601,14 @@ static int _Read_Record(FILE* file, Position_Record* p)
     if (!_Read_Methods(file, p, version)) return 1;
     if (_Read_Settings(file, p, version)) return 1;
     _Clamp_Tolerance(p);
+    const double read_density = p->mesh_density;
     Prepare_Position_Data(p, nullptr, 0);
+    // The expert's factor outside 0 and 1.5 .. 6 (the dialog takes any
+    // number) is meshed with the prepared one; the record notes it.
+    if (p->expert && !(read_density == p->mesh_density)) {
+        p->mesh_density_taken = 1;
+        p->read_mesh_density = read_density;
+    }
     return 0;
 }
 
