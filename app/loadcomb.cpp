@@ -124,16 +124,36 @@ static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int
 // to it the stresses and their squares (von Mises) stay finite numbers.
 static const double FORCE_LIMIT = 1e30;
 
+// The forces of a combination in the order of the file block.
+static const char* const FORCE_NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
+
+int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* row, const char** force,
+                                        double* value)
+{
+    if (!position) return 0;
+    for (int i = 0; i < position->combination_count; i++) {
+        const Load_Combination& c = position->combinations[i];
+        const double values[COLUMN_COUNT] = {c.N, c.M_y, c.V_z, c.M_z, c.V_y, c.T_t, c.T_w, c.B};
+        for (int k = 0; k < COLUMN_COUNT; k++) {
+            if (fabs(values[k]) <= FORCE_LIMIT) continue;   // false for a NaN
+            *row = i;
+            *force = FORCE_NAMES[k];
+            *value = values[k];
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // "nan" and "inf" read as numbers, but no check can verify such a force: the
 // combination is refused with the name of the force, and so is a force beyond
 // FORCE_LIMIT, whose stresses would print as "inf" or "nan".
 static int _Read_Forces(FILE* file, Load_Combination* c, int index)
 {
-    static const char* const NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
     double* const values[COLUMN_COUNT] = {&c->N, &c->M_y, &c->V_z, &c->M_z, &c->V_y, &c->T_t, &c->T_w, &c->B};
     for (int k = 0; k < COLUMN_COUNT; k++) {
         char field[96];
-        snprintf(field, sizeof field, "Lastkombination %d (%s): %s", index + 1, c->name, NAMES[k]);
+        snprintf(field, sizeof field, "Lastkombination %d (%s): %s", index + 1, c->name, FORCE_NAMES[k]);
         if (!Field_Real(file, values[k], field)) return 0;
         if (!std::isfinite(*values[k]))
             return Field_Refuse(file, "%s = %lf ist keine endliche Zahl", field, *values[k]);

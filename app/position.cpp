@@ -7,10 +7,13 @@
 #include "app/position.h"
 
 #include "fem/femrun.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
 #include "lib/fieldclamp.h"
 #include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
+#include "platform/qub_message.h"
 #include "profile/profgeom.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
@@ -236,6 +239,28 @@ int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
     return result;
 }
 
+// Forces whose stresses would be no finite numbers (typed on the
+// internal-forces page, or given there in kN so large that their N overflow;
+// the file reader refuses them where they stand) end the preparation, so that
+// the run verifies no combination. 1 when every force is usable.
+static int _Forces_Usable(const Position_Record* p, FILE* print, int show)
+{
+    int row = 0;
+    const char* force = "";
+    double value = 0.0;
+    if (!Load_Combination_Force_Beyond_Limit(p, &row, &force, &value)) return 1;
+    const char* unit = force[0] == 'B' ? "N·mm²" : force[0] == 'M' || force[0] == 'T' ? "N·mm" : "N";
+    char what[160];
+    if (std::isfinite(value))
+        snprintf(what, sizeof what, "Lastkombination %d: %s = %g %s liegt nicht zwischen -1e+30 und 1e+30",
+                 row + 1, force, value, unit);
+    else
+        snprintf(what, sizeof what, "Lastkombination %d: %s ist keine endliche Zahl", row + 1, force);
+    if (print) Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, what, Oli_Mark_Error());
+    if (show) PrintMessage("%s", what);
+    return 0;
+}
+
 int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
 {
     if (!p) return 1;
@@ -272,7 +297,8 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
     FEM_Set_Net_Density(p->mesh_density);
     Set_PLO_Option_Word(p->warping_equilibrium == 0 ? 1 : 0);
     Set_PLO_Strain_Limit(p->eps_u);
-    return Check_Profile_Methods(p, print, show) ? 1 : 0;
+    const int forces_usable = _Forces_Usable(p, print, show);
+    return Check_Profile_Methods(p, print, show) || !forces_usable ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
