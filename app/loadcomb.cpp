@@ -117,18 +117,49 @@ static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int
     return 1;
 }
 
+// No member carries more than its plastic resistance: the largest section the
+// profile reader admits (plates of 100 m, f_y below 1000 N/mm²) resists
+// N_pl < 1e13 N, M_pl < 1e18 N·mm and a bimoment below 1e23 N·mm². A force
+// beyond FORCE_LIMIT (in the file's N, N·mm, N·mm²) is no load of a member; up
+// to it the stresses and their squares (von Mises) stay finite numbers.
+static const double FORCE_LIMIT = 1e30;
+
+// The forces of a combination in the order of the file block.
+static const char* const FORCE_NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
+
+int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* row, const char** force,
+                                        double* value)
+{
+    if (!position) return 0;
+    for (int i = 0; i < position->combination_count; i++) {
+        const Load_Combination& c = position->combinations[i];
+        const double values[COLUMN_COUNT] = {c.N, c.M_y, c.V_z, c.M_z, c.V_y, c.T_t, c.T_w, c.B};
+        for (int k = 0; k < COLUMN_COUNT; k++) {
+            if (fabs(values[k]) <= FORCE_LIMIT) continue;   // false for a NaN
+            *row = i;
+            *force = FORCE_NAMES[k];
+            *value = values[k];
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // "nan" and "inf" read as numbers, but no check can verify such a force: the
-// combination is refused with the name of the force.
+// combination is refused with the name of the force, and so is a force beyond
+// FORCE_LIMIT, whose stresses would print as "inf" or "nan".
 static int _Read_Forces(FILE* file, Load_Combination* c, int index)
 {
-    static const char* const NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
     double* const values[COLUMN_COUNT] = {&c->N, &c->M_y, &c->V_z, &c->M_z, &c->V_y, &c->T_t, &c->T_w, &c->B};
     for (int k = 0; k < COLUMN_COUNT; k++) {
         char field[96];
-        snprintf(field, sizeof field, "Lastkombination %d (%s): %s", index + 1, c->name, NAMES[k]);
+        snprintf(field, sizeof field, "Lastkombination %d (%s): %s", index + 1, c->name, FORCE_NAMES[k]);
         if (!Field_Real(file, values[k], field)) return 0;
         if (!std::isfinite(*values[k]))
             return Field_Refuse(file, "%s = %lf ist keine endliche Zahl", field, *values[k]);
+        if (fabs(*values[k]) > FORCE_LIMIT)
+            return Field_Refuse(file, "%s = %g liegt nicht zwischen -%g und %g", field, *values[k],
+                                FORCE_LIMIT, FORCE_LIMIT);
     }
     return Field_Line_End(file);
 }
@@ -159,9 +190,9 @@ int Read_Load_Combinations(FILE* file, Position_Record* position)
     }
     // The total-torsion flag is kept as stored: it says where the user's
     // shear forces and T_t act.
-    return Field_Int(file, &position->unit_system, "Einheitensystem") &&
-                   Field_Int(file, &position->principal_axes, "Hauptachsen") &&
-                   Field_Int(file, &position->total_torsion, "Gesamttorsion") && Field_Line_End(file)
+    return Field_Code(file, &position->unit_system, "Einheitensystem", UNITS_KN_KNM, UNITS_N_NM) &&
+                   Field_Switch(file, &position->principal_axes, "Hauptachsen") &&
+                   Field_Switch(file, &position->total_torsion, "Gesamttorsion") && Field_Line_End(file)
                ? 0
                : 1;
 }

@@ -34,6 +34,13 @@ struct Load_Combination {
     double B;     // bimoment, N·mm²
 };
 
+// The first force of the position's combinations that is no finite number or
+// lies beyond ±1e30 (N, N·mm, N·mm²), where a stress would be no finite number:
+// 1 with its row (from 0), its name as the file names it ("M_y") and its value;
+// 0 when every force is usable.
+int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* row, const char** force,
+                                        double* value);
+
 // 1 when a row of the position carries a load: any of |N|, |M_y|, |V_z|,
 // |M_z|, |V_y| above 0.001 (N, N·mm; a NaN counts as a load), with torsion
 // |T_t|, with torsion and warping also |T_ω| or |B|; else 0 (also for a row

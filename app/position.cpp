@@ -7,10 +7,13 @@
 #include "app/position.h"
 
 #include "fem/femrun.h"
+#include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
 #include "lib/fieldclamp.h"
 #include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
+#include "platform/qub_message.h"
 #include "profile/profgeom.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
@@ -66,6 +69,8 @@ static void _Clear(Position_Record* p)
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
     p->read_tolerance = 0.0;
+    p->mesh_density_taken = 0;
+    p->read_mesh_density = 0.0;
     Reset_Results(p);
 }
 
@@ -234,6 +239,28 @@ int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
     return result;
 }
 
+// Forces whose stresses would be no finite numbers (typed on the
+// internal-forces page, or given there in kN so large that their N overflow;
+// the file reader refuses them where they stand) end the preparation, so that
+// the run verifies no combination. 1 when every force is usable.
+static int _Forces_Usable(const Position_Record* p, FILE* print, int show)
+{
+    int row = 0;
+    const char* force = "";
+    double value = 0.0;
+    if (!Load_Combination_Force_Beyond_Limit(p, &row, &force, &value)) return 1;
+    const char* unit = force[0] == 'B' ? "N·mm²" : force[0] == 'M' || force[0] == 'T' ? "N·mm" : "N";
+    char what[160];
+    if (std::isfinite(value))
+        snprintf(what, sizeof what, "Lastkombination %d: %s = %g %s liegt nicht zwischen -1e+30 und 1e+30",
+                 row + 1, force, value, unit);
+    else
+        snprintf(what, sizeof what, "Lastkombination %d: %s ist keine endliche Zahl", row + 1, force);
+    if (print) Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, what, Oli_Mark_Error());
+    if (show) PrintMessage("%s", what);
+    return 0;
+}
+
 int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
 {
     if (!p) return 1;
@@ -270,7 +297,8 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
     FEM_Set_Net_Density(p->mesh_density);
     Set_PLO_Option_Word(p->warping_equilibrium == 0 ? 1 : 0);
     Set_PLO_Strain_Limit(p->eps_u);
-    return Check_Profile_Methods(p, print, show) ? 1 : 0;
+    const int forces_usable = _Forces_Usable(p, print, show);
+    return Check_Profile_Methods(p, print, show) || !forces_usable ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -306,13 +334,6 @@ int Write_Position_Record(FILE* file, Position_Record* p)
 }
 
 // The fields of one line of the record, strictly (lib/fieldread). 1 read.
-static int _Ints(FILE* file, int* const* values, const char* const* names, int count)
-{
-    for (int i = 0; i < count; i++)
-        if (!Field_Int(file, values[i], names[i])) return 0;
-    return 1;
-}
-
 static int _Finites(FILE* file, double* const* values, const char* const* names, int count)
 {
     for (int i = 0; i < count; i++)
@@ -335,9 +356,23 @@ static int _Read_Given_Values(FILE* file, Position_Record* p, int version)
         if (!_Finites(file, values, NAMES, 9) || !Field_Line_End(file)) return 0;
     }
     if (version > 4 &&
-        (!Field_Int(file, &p->ct_stability, "c/t für Stabilität") || !Field_Line_End(file)))
+        (!Field_Switch(file, &p->ct_stability, "c/t für Stabilität") || !Field_Line_End(file)))
         return 0;
     return 1;
+}
+
+// The bits of a selection word: the quantities the result pages and the
+// print list offer (strains, stresses, utilisation, largest utilisation) and
+// 0x20, which the input page keeps without a switch of its own.
+static const int SELECTION_BITS = SELECT_STRAINS | 0x20 | SELECT_STRESSES | SELECT_UTILISATION | SELECT_MAX_U;
+static const int PALETTE_LAST = 2;
+
+// A selection word holds no bit but those of the quantities offered.
+static int _Field_Selection(FILE* file, int* word, const char* name)
+{
+    if (!Field_Int(file, word, name)) return 0;
+    if ((*word & ~SELECTION_BITS) == 0) return 1;
+    return Field_Refuse(file, "%s %d ist keine Summe der Bits 16, 32, 64, 128 und 256", name, *word);
 }
 
 // The settings line: what version 0 already holds and what later versions added.
@@ -345,21 +380,21 @@ static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
 {
     Field_Block("Einstellungen");
     Field_By_Lines(version == POSITION_VERSION);
-    int* const selections[] = {&p->output_selection, &p->contour_selection, &p->table_selection,
-                               &p->palette};
-    static const char* const NAMES[] = {"Ausgabeauswahl", "Konturenplotauswahl",
-                                        "Tabellenauswahl", "Farbpalette"};
-    if (!_Ints(file, selections, NAMES, 4)) return 0;
-    if (version > 0 && !Field_Int(file, &p->large_plots, "Konturenplot im Großformat")) return 0;
+    int* const selections[] = {&p->output_selection, &p->contour_selection, &p->table_selection};
+    static const char* const NAMES[] = {"Ausgabeauswahl", "Konturenplotauswahl", "Tabellenauswahl"};
+    for (int i = 0; i < 3; i++)
+        if (!_Field_Selection(file, selections[i], NAMES[i])) return 0;
+    if (!Field_Code(file, &p->palette, "Farbpalette", 0, PALETTE_LAST)) return 0;
+    if (version > 0 && !Field_Switch(file, &p->large_plots, "Konturenplot im Großformat")) return 0;
     // A mesh density factor that is no number leaves the net to the generator
     // (Prepare_Position_Data), so it is read as any number.
     if (version > 1 &&
-        (!Field_Int(file, &p->expert, "Experteneinstellungen") ||
+        (!Field_Switch(file, &p->expert, "Experteneinstellungen") ||
          !Field_Real(file, &p->mesh_density, "Netzdichtefaktor") ||
          !Field_Finite(file, &p->eps_u, "eps_u") ||
-         !Field_Int(file, &p->warping_equilibrium, "Wölbgleichgewicht")))
+         !Field_Switch(file, &p->warping_equilibrium, "Wölbgleichgewicht")))
         return 0;
-    if (version > 2 && !Field_Int(file, &p->alu_strains_en1999, "Dehnungen nach EN 1999")) return 0;
+    if (version > 2 && !Field_Switch(file, &p->alu_strains_en1999, "Dehnungen nach EN 1999")) return 0;
     return Field_Line_End(file);
 }
 
@@ -426,6 +461,17 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  shown, p->print_control.tolerance);
         return s_assumption;
     }
+    if (p->mesh_density_taken && k++ == n) {
+        if (p->mesh_density > 0.0)
+            snprintf(s_assumption, sizeof s_assumption,
+                     "Netzdichtefaktor %g weder 0 noch zwischen 1,5 und 6, %g angenommen", p->read_mesh_density,
+                     p->mesh_density);
+        else
+            snprintf(s_assumption, sizeof s_assumption,
+                     "Netzdichtefaktor %g weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator",
+                     p->read_mesh_density);
+        return s_assumption;
+    }
     return nullptr;
 }
 
@@ -436,20 +482,19 @@ static int _Code_In_Range(FILE* file, int value, int last, const char* field)
     return Field_Refuse_Range(file, field, value, 0, last);
 }
 
-// The methods line: three codes in their ranges and three switches.
+// The methods line: three codes in their ranges and three switches. A switch
+// other than 0 or 1 is refused: the checks ask "on?" by it, the print list
+// prints the basis of "off", and the file would mean both.
 static int _Read_Methods(FILE* file, Position_Record* p, int version)
 {
     Field_Block("Nachweisverfahren");
     Field_By_Lines(version == POSITION_VERSION);
-    return Field_Int(file, &p->check_kind, "Nachweisart") &&
-           _Code_In_Range(file, p->check_kind, CHECK_BOTH, "Nachweisart") &&
-           Field_Int(file, &p->elastic_method, "elastisches Verfahren") &&
-           _Code_In_Range(file, p->elastic_method, ELASTIC_GIVEN, "elastisches Verfahren") &&
-           Field_Int(file, &p->plastic_method, "plastisches Verfahren") &&
-           _Code_In_Range(file, p->plastic_method, PLASTIC_STRAIN_ITERATION, "plastisches Verfahren") &&
-           Field_Int(file, &p->with_torsion, "einschl. Torsion") &&
-           Field_Int(file, &p->with_warping, "einschl. Wölbkraft") &&
-           Field_Int(file, &p->with_ct, "einschl. c/t-Nachweis") && Field_Line_End(file);
+    return Field_Code(file, &p->check_kind, "Nachweisart", 0, CHECK_BOTH) &&
+           Field_Code(file, &p->elastic_method, "elastisches Verfahren", 0, ELASTIC_GIVEN) &&
+           Field_Code(file, &p->plastic_method, "plastisches Verfahren", 0, PLASTIC_STRAIN_ITERATION) &&
+           Field_Switch(file, &p->with_torsion, "einschl. Torsion") &&
+           Field_Switch(file, &p->with_warping, "einschl. Wölbkraft") &&
+           Field_Switch(file, &p->with_ct, "einschl. c/t-Nachweis") && Field_Line_End(file);
 }
 
 // A steel grade index outside the grade list reads as S235 (index 0), as the
@@ -582,7 +627,14 @@ static int _Read_Record(FILE* file, Position_Record* p)
     if (!_Read_Methods(file, p, version)) return 1;
     if (_Read_Settings(file, p, version)) return 1;
     _Clamp_Tolerance(p);
+    const double read_density = p->mesh_density;
     Prepare_Position_Data(p, nullptr, 0);
+    // The expert's factor outside 0 and 1.5 .. 6 (the dialog takes any
+    // number) is meshed with the prepared one; the record notes it.
+    if (p->expert && !(read_density == p->mesh_density)) {
+        p->mesh_density_taken = 1;
+        p->read_mesh_density = read_density;
+    }
     return 0;
 }
 

@@ -94,6 +94,8 @@ struct Position_Record {
     double read_r, read_r2;
     int    tolerance_clamped;        // 1: the tolerance read_tolerance (%) lay outside 0 .. 10
     double read_tolerance;
+    int    mesh_density_taken;       // 1: the expert mesh density factor read_mesh_density lay outside
+    double read_mesh_density;        // 0 and 1.5 .. 6; the prepared mesh_density was taken
 };
 
 // Why the last read refused its file, one line without its end ("" when the

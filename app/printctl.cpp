@@ -11,6 +11,7 @@
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -134,8 +135,9 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
 }
 
 // Each field strictly (lib/fieldread); version 7 line by line as written. A
-// tolerance that is no finite number is refused: clamped, it would grant the
-// largest excess of all.
+// switch other than 0 or 1, a results mode outside 0 to 5, and a tolerance
+// that is no finite number are refused: clamped, the tolerance would grant
+// the largest excess of all.
 int Print_Control_Read(FILE* file, Print_Control_Record* r)
 {
     if (!file || !r) return 1;
@@ -148,25 +150,26 @@ int Print_Control_Read(FILE* file, Print_Control_Record* r)
     }
     Field_By_Lines(version == PRINT_CONTROL_VERSION);
     if (!Field_Line_End(file)) return 1;
-    int* const FIRST[] = {&r->graphic, &r->additional, &r->partial_factors, &r->input_parameters,
-                          &r->results_mode};
+    int* const FIRST[] = {&r->graphic, &r->additional, &r->partial_factors, &r->input_parameters};
     static const char* const FIRST_NAMES[] = {"Grafik", "zusätzliche Angaben", "Teilsicherheitsbeiwerte",
-                                              "Eingabeparameter", "Ergebnisumfang"};
-    for (int i = 0; i < 5; i++)
-        if (!Field_Int(file, FIRST[i], FIRST_NAMES[i])) return 1;
+                                              "Eingabeparameter"};
+    for (int i = 0; i < 4; i++)
+        if (!Field_Switch(file, FIRST[i], FIRST_NAMES[i])) return 1;
+    if (!Field_Code(file, &r->results_mode, "Ergebnisumfang", RESULTS_MINIMAL, RESULTS_PREVIEW)) return 1;
     if (!Field_Finite(file, &r->graphic_scale, "Maßstab")) return 1;
     int* const SECOND[] = {&r->nad_parameters, &r->rules, &r->optimised_table};
     static const char* const SECOND_NAMES[] = {"Parameter des nationalen Anhangs", "Vorschriften",
                                                "optimierte Tabelle"};
     for (int i = 0; i < 3; i++)
-        if (!Field_Int(file, SECOND[i], SECOND_NAMES[i])) return 1;
-    int* const LATER[] = {&r->intermediate, &r->sketches, &r->detail, &r->suppress_numbering};
-    static const char* const LATER_NAMES[] = {"Zwischenergebnisse", "Erläuterungsskizzen",
-                                              "Lastkombination detailliert",
-                                              "Abschnittsnummerierung unterdrücken"};
-    for (int v = 1; v <= 4 && v <= version; v++)
-        if (!Field_Int(file, LATER[v - 1], LATER_NAMES[v - 1])) return 1;
-    if (version >= 6 && !Field_Int(file, &r->further, "weitere")) return 1;
+        if (!Field_Switch(file, SECOND[i], SECOND_NAMES[i])) return 1;
+    if (version >= 1 && !Field_Switch(file, &r->intermediate, "Zwischenergebnisse")) return 1;
+    if (version >= 2 && !Field_Switch(file, &r->sketches, "Erläuterungsskizzen")) return 1;
+    // The detailed combination: 1 the governing one, -n combination n, 0 none
+    // (the smallest integer has no n).
+    if (version >= 3 && !Field_Code(file, &r->detail, "Lastkombination detailliert", -INT_MAX, 1)) return 1;
+    if (version >= 4 && !Field_Switch(file, &r->suppress_numbering, "Abschnittsnummerierung unterdrücken"))
+        return 1;
+    if (version >= 6 && !Field_Switch(file, &r->further, "weitere")) return 1;
     if (version >= 7 && !Field_Finite(file, &r->tolerance, "Toleranz im Endergebnis")) return 1;
     // The writer puts the remarks on a line of their own; a length on the line
     // of the fields is read too (files written by hand), so the remarks are

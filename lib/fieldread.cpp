@@ -192,6 +192,20 @@ int Field_Int(FILE* file, int* value, const char* name)
     return 1;
 }
 
+int Field_Code(FILE* file, int* value, const char* name, int first, int last)
+{
+    int read = 0;
+    if (!Field_Int(file, &read, name)) return 0;
+    if (read < first || read > last) return Field_Refuse_Range(file, name, read, first, last);
+    *value = read;
+    return 1;
+}
+
+int Field_Switch(FILE* file, int* value, const char* name)
+{
+    return Field_Code(file, value, name, 0, 1);
+}
+
 int Field_Real(FILE* file, double* value, const char* name)
 {
     char text[NUMBER_SIZE];

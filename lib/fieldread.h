@@ -19,6 +19,10 @@ int Field_Real(FILE* file, double* value, const char* name);   // any number, na
 int Field_Finite(FILE* file, double* value, const char* name); // a finite number
 int Field_Word(FILE* file, char* word, int size, const char* name);   // at most size - 1 bytes
 int Field_Word_Cut(FILE* file, char* word, int size, const char* name);  // its first size - 1 bytes
+// An integer code of first to last, and a switch (0 or 1): a value outside is
+// refused naming the field, the token and the range.
+int Field_Code(FILE* file, int* value, const char* name, int first, int last);
+int Field_Switch(FILE* file, int* value, const char* name);
 
 // The end of a line of the writer: 1 when only blanks follow up to the line end
 // (always 1 without by_lines).

@@ -138,7 +138,7 @@ int GammaM_Read(FILE* file, GammaM_Record* record)
         return 1;
     }
     Field_By_Lines(version == GAMMAM_VERSION);
-    if (!Field_Line_End(file) || !Field_Int(file, &record->genormt, "nach nationalem Anhang")) return 1;
+    if (!Field_Line_End(file) || !Field_Switch(file, &record->genormt, "nach nationalem Anhang")) return 1;
     // Version 0 ends after the nine annex factors, version 1 after gamma_M,ser.
     const int count = version >= 2 ? GAMMAM_FACTORS : version == 1 ? 10 : GAMMAM_ANNEX_FACTORS;
     for (int i = 0; i < count; i++) {

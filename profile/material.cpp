@@ -456,7 +456,7 @@ int Material_Read(FILE* file, Material_Record* m)
     Field_By_Lines(version == MATERIAL_VERSION);
     if (!Field_Line_End(file)) return 1;
     double f_y = 0, f_u = 0;
-    if (!Field_Int(file, &m->grade, "Güte") || !Field_Int(file, &m->user_defined, "benutzerdefiniert") ||
+    if (!Field_Int(file, &m->grade, "Güte") || !Field_Switch(file, &m->user_defined, "benutzerdefiniert") ||
         !Field_Finite(file, &f_y, "f_y") || !Field_Finite(file, &f_u, "f_u") ||
         !Field_Finite(file, &m->beta_w, "beta_w")) {
         return 1;

@@ -485,7 +485,9 @@ static int _Read_Imported(FILE* f, Profile_Record* p, int version)
     int counts[5];
     static const char* const COUNT_NAMES[] = {"Importart", "Knotenanzahl", "Linienanzahl",
                                               "Objekt a", "Objekt b"};
-    for (int i = 0; i < 5; i++)
+    // import kind 0 a thin-walled line section, 1 a polygon section
+    if (!Field_Code(f, &counts[0], COUNT_NAMES[0], 0, 1)) return 1;
+    for (int i = 1; i < 5; i++)
         if (!Field_Int(f, &counts[i], COUNT_NAMES[i])) return 1;
     if (!_Count_In_Range(f, counts[1], "Knotenanzahl") || !_Count_In_Range(f, counts[2], "Linienanzahl") ||
         !Field_Line_End(f)) {
@@ -513,9 +515,11 @@ static int _Read_Imported(FILE* f, Profile_Record* p, int version)
     static const char* const NAMES[] = {"A", "e_y", "e_z", "y_M", "z_M", "I_1", "I_2", "alpha",
                                         "I_T", "I_omega", "Breite", "Höhe", "Verschiebung y",
                                         "Verschiebung z"};
+    // The modeller's section values divide the forces of every check: one
+    // that is no finite number would print "nan" or "inf" as a stress.
     for (int i = 0; i < 14; i++)
-        if (!Field_Real(f, values[i], NAMES[i])) return 1;
-    if (version >= 9 && !Field_Real(f, &p->U_imp, "U")) return 1;
+        if (!Field_Finite(f, values[i], NAMES[i])) return 1;
+    if (version >= 9 && !Field_Finite(f, &p->U_imp, "U")) return 1;
     if (!Field_Line_End(f)) return 1;
     // The section object file of the position holds the section itself; the
     // import module rebuilds the record from it. A failure keeps what was read.
@@ -567,15 +571,14 @@ static int _Read_Dimensions(FILE* f, Profile_Record* p)
     if (!Field_Int(f, &p->kind, "Profilart")) return 0;
     if (p->kind < PROFILE_PARAMETRIC || p->kind > PROFILE_IMPORTED)
         return Field_Refuse_Range(f, "Profilart", p->kind, PROFILE_PARAMETRIC, PROFILE_IMPORTED);
-    // A type out of range is left to the geometry check, which refuses it.
-    if (!Field_Int(f, &p->type, "Profiltyp")) return 0;
+    if (!Field_Code(f, &p->type, "Profiltyp", PROFILE_NONE, PROFILE_TYPE_COUNT - 1)) return 0;
     double* const sizes[] = {&p->h, &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu};
     const bool built = p->kind != PROFILE_IMPORTED;
     for (int i = 0; i < 6; i++) {
         if (!Field_Finite(f, sizes[i], DIMENSION_NAMES[i])) return 0;
         if (built && !_Dimension_In_Range(f, *sizes[i], DIMENSION_NAMES[i])) return 0;
     }
-    if (!Field_Int(f, &p->rolled, "gewalzt") || !Field_Finite(f, &p->r, RADIUS_NAME)) return 0;
+    if (!Field_Switch(f, &p->rolled, "gewalzt") || !Field_Finite(f, &p->r, RADIUS_NAME)) return 0;
     if (built && !_Radius_In_Range(f, p, p->r, RADIUS_NAME)) return 0;
     if (!Field_Finite(f, &p->a_o, "a_o") || (built && !_Dimension_In_Range(f, p->a_o, "a_o")))
         return 0;
@@ -643,7 +646,7 @@ int Profile_Read(FILE* f, Profile_Record* p)
     }
     if (version >= 4) {
         int stored = 0;
-        if (!Field_Int(f, &stored, "Profilmanager")) return 1;
+        if (!Field_Switch(f, &stored, "Profilmanager")) return 1;
     }
     if (!Field_Line_End(f)) return 1;
     _Manager_Availability(p, version);
@@ -652,15 +655,17 @@ int Profile_Read(FILE* f, Profile_Record* p)
         !Field_Finite(f, &p->b_uu, "b_uu") || (built && !_Dimension_In_Range(f, p->b_uu, "b_uu"))) {
         return 1;
     }
-    if (version >= 6 && (!Field_Int(f, &p->through_o, "through_o") ||
-                         !Field_Int(f, &p->through_u, "through_u"))) {
+    // 0 a fillet weld, else a butt weld through the flange: the profile page
+    // writes 2, older files 1.
+    if (version >= 6 && (!Field_Code(f, &p->through_o, "through_o", 0, 2) ||
+                         !Field_Code(f, &p->through_u, "through_u", 0, 2))) {
         return 1;
     }
     if (!Field_Line_End(f)) return 1;
     if (version <= 6) return 0;
     if (p->kind == PROFILE_IMPORTED && _Read_Imported(f, p, version)) return 1;
     if (version <= 9) return 0;
-    return Field_Int(f, &p->hot_finished, "warmgefertigt") && Field_Line_End(f) ? 0 : 1;
+    return Field_Switch(f, &p->hot_finished, "warmgefertigt") && Field_Line_End(f) ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------

@@ -7,12 +7,16 @@
 // input protocol. No print list says "Nachweis erbracht" unless every check of
 // every combination computed its utilisation.
 #include "app_fixture.h"
+#include "lib/codepage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -35,7 +39,7 @@ struct Batch_Case {
 enum { LINE_VERSION = 1, LINE_MATERIAL = 6, LINE_PROFILE_VERSION = 8, LINE_PROFILE = 9,
        LINE_PROFILE_NAME = 10, LINE_METHODS = 17, LINE_GIVEN = 18, LINE_COUNT = 21, LINE_NAME_1 = 22,
        LINE_FORCES_1 = 23, LINE_NAME_2 = 24, LINE_FORCES_2 = 25, LINE_PRINT_CONTROL = 28,
-       LINE_REMARKS = 29 };
+       LINE_REMARKS = 29, LINE_SETTINGS = 30, LINE_BOXES = 15 };
 
 const char* const PRINT_CONTROL = " 1 0 1 1 1 5.000000 1 1 1 1 1 1 0 0 ";
 
@@ -182,6 +186,26 @@ const Batch_Case CASES[] = {
     // followed it was lost without a word.
     {"byte 0 among the remarks", {{LINE_REMARKS, " 24 Erste~Zeile\0Zweite~Zeile"s}}, 2,
      "Zeile 29, Block Ausdrucksteuerung: die Vorbemerkungen enthalten nach 11 Bytes ein Nullbyte", nullptr},
+    // The mesh density factor of the expert settings is meshed within 1.5 to
+    // 6 (the input page takes any number); a factor outside is noted.
+    {"mesh density 9 with expert settings", {{LINE_SETTINGS, " 448 464 464 0 0 1 9.000000 150.000000 1 1"}}, 1,
+     "Netzdichtefaktor 9 weder 0 noch zwischen 1,5 und 6, 6 angenommen",
+     "Netzdichtefaktor 9 weder 0 noch zwischen 1,5 und 6, 6 angenommen"},
+    {"mesh density nan with expert settings",
+     {{LINE_SETTINGS, " 448 464 464 0 0 1 nan 150.000000 1 1"}}, 1,
+     u8"Netzdichtefaktor nan weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator",
+     "Netzdichtefaktor nan weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator"},
+    // The section values of an imported section (example 05 with an imported
+    // polygon section of no nodes after its profile lines): the old reader
+    // took "nan" and printed it as stresses.
+    {"imported section area nan",
+     {{LINE_PROFILE, " 2 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000"},
+      {LINE_BOXES, " 0.000000 0.000000 0 0\n 1 0 0 1 2\n nan 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}},
+     2, "Zeile 17, Block Profil: A = nan ist keine endliche Zahl", nullptr, "05"},
+    {"imported section perimeter inf",
+     {{LINE_PROFILE, " 2 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000"},
+      {LINE_BOXES, " 0.000000 0.000000 0 0\n 1 0 0 1 2\n 1 0 0 0 0 0 0 0 0 0 0 0 0 0 inf"}},
+     2, "Zeile 17, Block Profil: U = inf ist keine endliche Zahl", nullptr, "05"},
     {"record version unknown", {{LINE_VERSION, " 9"}}, 2,
      "Zeile 1, Block Positionssatz: Version 9 ist neuer als die dieses Programms (5)", nullptr},
     {"profile version unknown", {{LINE_PROFILE_VERSION, " 11"}}, 2,
@@ -241,6 +265,28 @@ protected:
         return Run("ABCD0001 0 4 12 -refresh");
     }
     std::string List() { return kxtest::Read_All(Path("ABCD0001_04.VAV"), "<none>"); }
+    // A line of example 04 (or the one named) with its token k (from 0) replaced.
+    static std::string With_Token(int line, int k, const std::string& token, const char* example = "04")
+    {
+        const std::vector<std::string> lines = kxtest::Lines(Example(std::string("ABCD0001_") + example + ".INP"));
+        std::vector<std::string> tokens;
+        size_t start = lines.at(line - 1).find_first_not_of(' ');
+        while (start != std::string::npos) {
+            const size_t stop = lines[line - 1].find(' ', start);
+            tokens.push_back(lines[line - 1].substr(start, stop - start));
+            start = stop == std::string::npos ? stop : lines[line - 1].find_first_not_of(' ', stop);
+        }
+        tokens.at(k) = token;
+        std::string result;
+        for (const std::string& t : tokens) result += " " + t;
+        return result;
+    }
+    // Runs example 04 (or the one named) with its edits; the exit code.
+    int Run_Edited(const Edits& edits, const char* example = "04")
+    {
+        remove(Path("ABCD0001_04.VAV").c_str());
+        return Run_Batch(Edited(edits, "\n", example), Example(std::string("ABCD_") + example + ".TXT"));
+    }
     static bool Has(const std::string& text, const std::string& part)
     {
         return text.find(part) != std::string::npos;
@@ -309,6 +355,173 @@ TEST_F(BatchInputTest, CrLfFilesWithRemarksReadAsTheirLfForm)
     EXPECT_TRUE(Has(list, "Riegel IPE 300"));
     EXPECT_FALSE(Has(list, "\r"));
     EXPECT_EQ(Lines(list), Lines(lf_list));
+}
+
+// Every switch and code of the position file, as example 04 writes it: its
+// line, its place in the line, its name and block in the messages, its range
+// (a switch 0 to 1; a selection word any sum of its five bits), and whether
+// the batch run is tried with it as well as the reader.
+struct Coded_Field {
+    int line, token;
+    const char* name;
+    const char* block;
+    int first, last;
+    bool selection, batch;
+};
+
+const Coded_Field CODED_FIELDS[] = {
+    {3, 0, "nach nationalem Anhang", "Teilsicherheitsbeiwerte", 0, 1, false, true},
+    {4, 0, "Materialart", "Materialart", 0, 1, false, false},
+    {6, 1, "benutzerdefiniert", "Material", 0, 1, false, true},
+    {9, 0, "Profilart", "Profil", 0, 2, false, false},
+    {9, 1, "Profiltyp", "Profil", 0, 17, false, true},
+    {9, 8, "gewalzt", "Profil", 0, 1, false, true},
+    {12, 1, "benutzerdefiniert", "Material", 0, 1, false, false},   // the profile's material copy
+    {14, 1, "Profilmanager", "Profil", 0, 1, false, false},
+    {15, 2, "through_o", "Profil", 0, 2, false, false},   // 2 a butt weld (the profile page)
+    {15, 3, "through_u", "Profil", 0, 2, false, false},
+    {16, 0, "warmgefertigt", "Profil", 0, 1, false, true},
+    {17, 0, "Nachweisart", "Nachweisverfahren", 0, 2, false, false},
+    {17, 1, "elastisches Verfahren", "Nachweisverfahren", 0, 3, false, false},
+    {17, 2, "plastisches Verfahren", "Nachweisverfahren", 0, 2, false, false},
+    {17, 3, "einschl. Torsion", "Nachweisverfahren", 0, 1, false, true},
+    {17, 4, "einschl. Wölbkraft", "Nachweisverfahren", 0, 1, false, true},
+    {17, 5, "einschl. c/t-Nachweis", "Nachweisverfahren", 0, 1, false, true},
+    {19, 0, "c/t für Stabilität", "vorgegebene Querschnittswerte", 0, 1, false, true},
+    {26, 0, "Einheitensystem", "Lastkombinationen", 0, 2, false, true},
+    {26, 1, "Hauptachsen", "Lastkombinationen", 0, 1, false, true},
+    {26, 2, "Gesamttorsion", "Lastkombinationen", 0, 1, false, true},
+    {28, 0, "Grafik", "Ausdrucksteuerung", 0, 1, false, true},
+    {28, 1, "zusätzliche Angaben", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 2, "Teilsicherheitsbeiwerte", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 3, "Eingabeparameter", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 4, "Ergebnisumfang", "Ausdrucksteuerung", 0, 5, false, true},
+    {28, 6, "Parameter des nationalen Anhangs", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 7, "Vorschriften", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 8, "optimierte Tabelle", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 9, "Zwischenergebnisse", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 10, "Erläuterungsskizzen", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 11, "Lastkombination detailliert", "Ausdrucksteuerung", -2147483647, 1, false, true},
+    {28, 12, "Abschnittsnummerierung unterdrücken", "Ausdrucksteuerung", 0, 1, false, false},
+    {28, 13, "weitere", "Ausdrucksteuerung", 0, 1, false, false},
+    {30, 0, "Ausgabeauswahl", "Einstellungen", 0, 0, true, true},
+    {30, 1, "Konturenplotauswahl", "Einstellungen", 0, 0, true, false},
+    {30, 2, "Tabellenauswahl", "Einstellungen", 0, 0, true, false},
+    {30, 3, "Farbpalette", "Einstellungen", 0, 2, false, true},
+    {30, 4, "Konturenplot im Großformat", "Einstellungen", 0, 1, false, false},
+    {30, 5, "Experteneinstellungen", "Einstellungen", 0, 1, false, true},
+    {30, 8, "Wölbgleichgewicht", "Einstellungen", 0, 1, false, false},
+    {30, 9, "Dehnungen nach EN 1999", "Einstellungen", 0, 1, false, false},
+};
+
+const char* const MUTATED_TOKENS[] = {"7", "-1", "99999", "1.0"};
+
+// What the reader says of the token in the field ("Zeile .., Block ..: .."),
+// "" when the token lies in the field's range.
+std::string Refusal_Of(const Coded_Field& f, const std::string& token)
+{
+    const std::string where = "Zeile " + std::to_string(f.line) + ", Block " + f.block + ": " + f.name + " ";
+    if (token.find('.') != std::string::npos) return where + "\"" + token + "\" ist keine ganze Zahl";
+    const long value = std::stol(token);
+    if (f.selection)
+        return (value & ~0x1F0L) ? where + token + " ist keine Summe der Bits 16, 32, 64, 128 und 256" : "";
+    if (value >= f.first && value <= f.last) return "";
+    return where + token + " liegt nicht zwischen " + std::to_string(f.first) + " und " +
+           std::to_string(f.last);
+}
+
+// A switch or code the checks cannot take as written (7, -1 and 99999 were
+// computed as "on" and printed with the basis of "off"; a unit system 7
+// printed raw N and N·mm without a unit), or a real number in its place, is
+// refused by the reader, naming the line, block, field and token.
+TEST_F(BatchInputTest, EverySwitchAndCodeOutsideItsRangeIsRefusedWithItsLine)
+{
+    Set_Batch_Flag(1);
+    int refused = 0;
+    for (const Coded_Field& f : CODED_FIELDS) {
+        for (const char* token : MUTATED_TOKENS) {
+            const std::string expected = Refusal_Of(f, token);
+            if (expected.empty()) continue;
+            SCOPED_TRACE(std::string(f.name) + " = " + token);
+            FILE* stream = kxapp::Text_Stream(Edited({{f.line, With_Token(f.line, f.token, token)}}));
+            Position_Record read{};
+            EXPECT_EQ(Read_Position_Record(stream, &read), 1);
+            fclose(stream);
+            EXPECT_EQ(std::string(Position_Read_Refusal()), expected);
+            Position_Free(&read);
+            refused++;
+        }
+    }
+    // 42 fields, four tokens each, less profile type 7 (an angle) and detail
+    // -1 (combination 1 in detail), which lie in their ranges.
+    EXPECT_EQ(refused, 42 * 4 - 2);
+}
+
+// The batch run of such a file, one field of each block and the fields the
+// old reader let through into a print list, each with another of the tokens:
+// exit code 2, one line naming the file and the reader's reason, no print list.
+TEST_F(BatchInputTest, SwitchOrCodeOutsideItsRangeEndsTheBatchRunWithItsLine)
+{
+    int n = 0;
+    for (const Coded_Field& f : CODED_FIELDS) {
+        if (!f.batch) continue;
+        std::string token = MUTATED_TOKENS[n++ % 4];
+        if (Refusal_Of(f, token).empty()) token = "99999";
+        SCOPED_TRACE(std::string(f.name) + " = " + token);
+        EXPECT_EQ(Run_Edited({{f.line, With_Token(f.line, f.token, token)}}), 2) << err;
+        EXPECT_EQ(Lines(err), 1) << err;
+        // standard error is UTF-8, the names of the fields here code page 850
+        std::string said = err;
+        UTF8_To_850_In_Place(&said[0]);
+        said.resize(strlen(said.c_str()));
+        EXPECT_TRUE(Has(said, "ABCD0001_04.INP kann nicht gelesen werden: " + Refusal_Of(f, token))) << err;
+        EXPECT_EQ(List(), "<none>");
+    }
+}
+
+// The methods lines of the roads: elastic thin-walled, FE and stress plane,
+// plastic partial internal forces, EN 1993-1-1 6.2 and strain iteration, each
+// with torsion, warping and the c/t check.
+const char* const ROADS[] = {" 0 0 0 1 1 1", " 0 1 0 1 1 1", " 0 2 0 1 1 1",
+                             " 1 0 0 1 1 1", " 1 0 1 1 1 1", " 1 0 2 1 1 1"};
+
+// A force whose stresses are no finite number (1e308 N·mm divided by a
+// modulus below 1 mm³, or squared for von Mises) is refused on every road
+// before a print list is begun.
+TEST_F(BatchInputTest, ForceBeyondTheLimitIsRefusedOnEveryRoad)
+{
+    for (const char* road : ROADS) {
+        SCOPED_TRACE(road);
+        const std::string forces = " 0.000000 1e308 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000";
+        Edits edits = Passing_And(LINE_METHODS, road);
+        edits.push_back({LINE_FORCES_1, forces});
+        EXPECT_EQ(Run_Edited(edits), 2) << err;
+        EXPECT_EQ(Lines(err), 1) << err;
+        EXPECT_TRUE(Has(err, "ABCD0001_04.INP kann nicht gelesen werden: Zeile 23, Block Lastkombinationen: "
+                             "Lastkombination 1 (Biegung): M_y = 1e+308 liegt nicht zwischen -1e+30 und 1e+30"))
+            << err;
+        EXPECT_EQ(List(), "<none>");
+    }
+}
+
+// Forces at the limit, all eight at once: every road prints finite numbers
+// (no "inf", no "nan") and proves nothing.
+TEST_F(BatchInputTest, ForcesAtTheLimitPrintNumbersAndAreNotVerified)
+{
+    ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
+    const std::regex not_a_number("(^|[^A-Za-z])-?(inf|nan)([^A-Za-z]|$)", std::regex::icase);
+    for (const char* road : ROADS) {
+        SCOPED_TRACE(road);
+        Edits edits = Passing_And(LINE_METHODS, road);
+        edits.push_back({LINE_FORCES_1, " -1e30 1e30 1e30 1e30 1e30 1e30 1e30 1e30"});
+        EXPECT_EQ(Run_Edited(edits), 1) << err;
+        const std::string list = List();
+        ASSERT_NE(list, "<none>");
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(list, found, not_a_number)) << found.str();
+        EXPECT_FALSE(Has(list, "Nachweis erbracht"));
+        EXPECT_TRUE(Has(list, "Tragfähigkeit nicht gewährleistet"));
+    }
 }
 
 }  // namespace

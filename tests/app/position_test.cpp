@@ -368,4 +368,54 @@ TEST_F(PositionTest, CopyTakesTheInputAndNotTheResults)
     Position_Free(&copy);
 }
 
+// Every shipped position reads with the reader's ranges of switches and codes,
+// and so does what the program writes of it.
+TEST_F(PositionTest, ShippedExamplesReadAndWriteWhatTheyRead)
+{
+    for (const char* id : {"03", "04", "05", "06", "07", "08"}) {
+        SCOPED_TRACE(id);
+        const std::string name = std::string("examples/kx-ec3k5/ABCD0001_") + id + ".INP";
+        ASSERT_EQ(Read(kxtest::Read_All(kxapp::Source_File(name))), 0) << Position_Read_Refusal();
+        const std::string written = Written([&](FILE* f) { EXPECT_EQ(Write_Position_Record(f, &p), 0); });
+        ASSERT_EQ(Read(written), 0) << Position_Read_Refusal();
+        EXPECT_EQ(Written([&](FILE* f) { Write_Position_Record(f, &p); }), written);
+    }
+}
+
+// A force whose stresses would be no finite number, set on the internal-forces
+// page (the file reader refuses it where it stands), ends the preparation with
+// a line naming the combination and the force: the run then verifies no
+// combination and prints no "inf" or "nan". 1e30 itself is a usable force.
+TEST_F(PositionTest, ForceBeyondTheLimitEndsThePreparation)
+{
+    struct Case {
+        double M_y;
+        int refused;
+        const char* line;
+    } const cases[] = {
+        {1e30, 0, ""},
+        {-1e30, 0, ""},
+        {1e308, 1, "Lastkombination 2: M_y = 1e+308 N·mm liegt nicht zwischen -1e+30 und 1e+30"},
+        {-2e30, 1, "Lastkombination 2: M_y = -2e+30 N·mm liegt nicht zwischen -1e+30 und 1e+30"},
+        {INFINITY, 1, "Lastkombination 2: M_y ist keine endliche Zahl"},
+        {NAN, 1, "Lastkombination 2: M_y ist keine endliche Zahl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M_y);
+        Example();
+        p.combinations[1].M_y = c.M_y;
+        int result = -1;
+        const std::string printed = Written([&](FILE* f) { result = Prepare_Position_Data(&p, f, 0); });
+        EXPECT_EQ(result, c.refused);
+        if (c.refused) {
+            EXPECT_NE(printed.find(c.line), std::string::npos) << printed;
+        } else {
+            EXPECT_EQ(printed.find("Lastkombination"), std::string::npos) << printed;
+        }
+        EXPECT_EQ(printed.find("inf"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("nan"), std::string::npos) << printed;
+        Position_Free(&p);
+    }
+}
+
 }  // namespace

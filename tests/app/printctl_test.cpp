@@ -124,19 +124,31 @@ TEST_F(PrintControlTest, BlockHoldsTheFieldsInTheirOrder)
     const std::string text = " 7\n 11 12 13 14 15 16.500000 16 17 18 19 20 21 22 23 25.500000\n"
                              " 5 a~b\nc\n";
     EXPECT_EQ(Written([&](FILE* f) { Print_Control_Write(f, &r); }), text);
+    // The reader takes each field from its own place: one field at a time
+    // holds a mark in its range (a switch 1, the results mode 4, the detail
+    // -5), every other field 0. (11 to 23, as written above, is no switch.)
+    for (int marked = 0; marked < 13; marked++) {
+        for (int i = 0; i < 13; i++) *ints[i] = 0;
+        *ints[marked] = ints[marked] == &r.results_mode ? 4 : ints[marked] == &r.detail ? -5 : 1;
+        Print_Control_Record back{};
+        FILE* f = Text_Stream(Written([&](FILE* g) { Print_Control_Write(g, &r); }));
+        ASSERT_EQ(Print_Control_Read(f, &back), 0) << marked;
+        fclose(f);
+        const int* const read[] = {&back.graphic,         &back.additional, &back.partial_factors,
+                                   &back.input_parameters, &back.results_mode, &back.nad_parameters,
+                                   &back.rules,            &back.optimised_table, &back.intermediate,
+                                   &back.sketches,         &back.detail,     &back.suppress_numbering,
+                                   &back.further};
+        for (int i = 0; i < 13; i++) EXPECT_EQ(*read[i], *ints[i]) << marked << " " << i;
+        EXPECT_EQ(back.graphic_scale, 16.5);
+        EXPECT_EQ(back.tolerance, 25.5);
+        EXPECT_STREQ(back.remarks, "a b\nc");
+        Print_Control_Free(&back);
+    }
     Print_Control_Record back{};
     FILE* f = Text_Stream(text);
-    ASSERT_EQ(Print_Control_Read(f, &back), 0);
+    EXPECT_EQ(Print_Control_Read(f, &back), 1);
     fclose(f);
-    const int* const read[] = {&back.graphic,         &back.additional, &back.partial_factors,
-                               &back.input_parameters, &back.results_mode, &back.nad_parameters,
-                               &back.rules,            &back.optimised_table, &back.intermediate,
-                               &back.sketches,         &back.detail,     &back.suppress_numbering,
-                               &back.further};
-    for (int i = 0; i < 13; i++) EXPECT_EQ(*read[i], 11 + i) << i;
-    EXPECT_EQ(back.graphic_scale, 16.5);
-    EXPECT_EQ(back.tolerance, 25.5);
-    EXPECT_STREQ(back.remarks, "a b\nc");
     Print_Control_Free(&back);
 }
 

@@ -511,6 +511,21 @@ TEST_F(VerificationRunTest, FaultyInputChecksNoCombination)
     EXPECT_EQ(position->print_control.results_mode, RESULTS_PREVIEW);
 }
 
+// A force beyond 1e30 set on the internal-forces page (the file reader refuses
+// it) would give stresses of "inf" or "nan": the run names it, checks no
+// combination and proves nothing.
+TEST_F(VerificationRunTest, ForceBeyondTheLimitChecksNoCombination)
+{
+    Rows({-1000.0, 1e308});
+    const std::string list = Run();
+    EXPECT_TRUE(s_fake.calls.empty());
+    EXPECT_TRUE(Has(list, "Fehler in den Eingabedaten"));
+    EXPECT_TRUE(Has(list, "Lastkombination 2: N = 1e+308 N liegt nicht zwischen -1e+30 und 1e+30")) << list;
+    EXPECT_FALSE(Has(list, "Nachweis erbracht"));
+    EXPECT_FALSE(Has(list, "inf"));
+    EXPECT_EQ(position->calculation_error, 1);
+}
+
 TEST_F(VerificationRunTest, InputProtocolEchoesMethodAndGivenSectionValues)
 {
     Rows({-1000.0});

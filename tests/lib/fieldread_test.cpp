@@ -225,6 +225,39 @@ TEST(FieldRead, RealRangeAndVersionReasonsAreGerman)
     }
 }
 
+// A switch takes 0 or 1 and a code its range: the field keeps its value when
+// the token is refused, and the reason names the line, field and token.
+TEST(FieldRead, CodesAndSwitchesOutsideTheirRangeAreRefused)
+{
+    struct Case {
+        const char* text;
+        int first, last;   // first > last: a switch
+        const char* reason;   // "" read
+    } const CASES[] = {
+        {"\n1\n", 1, 0, ""},
+        {"\n0\n", 1, 0, ""},
+        {"\n7\n", 1, 0, "Zeile 2, Block test: Hauptachsen 7 liegt nicht zwischen 0 und 1"},
+        {"\n-1\n", 1, 0, "Zeile 2, Block test: Hauptachsen -1 liegt nicht zwischen 0 und 1"},
+        {"\n99999\n", 1, 0, "Zeile 2, Block test: Hauptachsen 99999 liegt nicht zwischen 0 und 1"},
+        {"\n1.0\n", 1, 0, "Zeile 2, Block test: Hauptachsen \"1.0\" ist keine ganze Zahl"},
+        {"2", 0, 2, ""},
+        {"3", 0, 2, "Zeile 1, Block test: Hauptachsen 3 liegt nicht zwischen 0 und 2"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.text);
+        FILE* f = Stream(c.text);
+        int value = -5;
+        const int read = c.first > c.last ? Field_Switch(f, &value, "Hauptachsen")
+                                          : Field_Code(f, &value, "Hauptachsen", c.first, c.last);
+        EXPECT_EQ(read, c.reason[0] ? 0 : 1);
+        EXPECT_STREQ(Field_Refusal(), c.reason);
+        if (c.reason[0]) {
+            EXPECT_EQ(value, -5);
+        }
+        fclose(f);
+    }
+}
+
 }  // namespace
 
 // A file that holds one block ends with its last field: blank lines may follow,

@@ -6,6 +6,7 @@
 // net areas of angles.
 #include "catalogue_fixture.h"
 
+#include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "profile/plate.h"
 #include "profile/profgeom.h"
@@ -225,7 +226,7 @@ TEST_F(ProfileRecord, WritesTheBlockOfVersionTen)
     p.r2 = 2.5;
     p.b_uo = 3;
     p.b_uu = 4;
-    p.through_o = 2;
+    p.through_o = 2;   // a butt weld, as the profile page writes it
     p.hot_finished = 1;
     EXPECT_EQ(Written(p), " 10\n"
                           " 0 4 300.000000 7.100000 150.000000 10.700000 150.000000 10.700000 1 "
@@ -364,12 +365,17 @@ TEST_F(ProfileRecord, OldTypeNumbers)
         ASSERT_EQ(Read(text, &p), 0);
         EXPECT_EQ(p.type, old_type > 1 ? old_type + 1 : old_type) << old_type;
     }
-    // A number no program wrote stays out of range, where the geometry check
-    // refuses it, instead of overflowing.
+    // The last type number moves out of range, where the geometry check
+    // refuses it.
     Profile_Record p = {};
-    ASSERT_EQ(Read(" 1\n 0 2147483647 100 10 100 10 0 0 1 0 0 0\n x\n" + m, &p), 0);
-    EXPECT_EQ(p.type, 2147483647);
+    ASSERT_EQ(Read(" 1\n 0 17 100 10 100 10 0 0 1 0 0 0\n x\n" + m, &p), 0);
+    EXPECT_EQ(p.type, 18);
     EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 1);
+    // A number no program wrote is refused where it stands (it was kept out of
+    // range for the geometry check, which named no line), instead of overflowing.
+    Field_Clear();
+    EXPECT_EQ(Read(" 1\n 0 2147483647 100 10 100 10 0 0 1 0 0 0\n x\n" + m, &p), 1);
+    EXPECT_STREQ(Field_Refusal(), "Zeile 2, Block Profil: Profiltyp 2147483647 liegt nicht zwischen 0 und 17");
 }
 
 TEST_F(ProfileRecord, OlderImportedBlocks)
@@ -405,6 +411,34 @@ TEST_F(ProfileRecord, OlderImportedBlocks)
     EXPECT_EQ(p.U_imp, 99);
     EXPECT_EQ(p.nodes, nullptr);
     Profile_Clear(&p);
+}
+
+// The section values of an imported section divide the forces of every check:
+// each of the fifteen that is no finite number refuses the block, naming the
+// line and the value, where the old reader took it and printed "nan" and "inf"
+// as stresses.
+TEST_F(ProfileRecord, ImportedSectionValuesMustBeFinite)
+{
+    const std::string m = Material_Text();
+    const std::string head = " 10\n 2 0 0 0 0 0 0 0 0 0 0 0\n sec\n" + m + " 0 0\n 0 0 0 0\n 1 0 0 13 14\n";
+    int values_line = 1;
+    for (char c : head) values_line += c == '\n';
+    static const char* const NAMES[] = {"A", "e_y", "e_z", "y_M", "z_M", "I_1", "I_2", "alpha", "I_T",
+                                        "I_omega", "Breite", "Höhe", "Verschiebung y", "Verschiebung z", "U"};
+    Set_Profile_Import_Link(nullptr);
+    for (int i = 0; i < 15; i++) {
+        for (const char* token : {"nan", "inf", "-inf"}) {
+            SCOPED_TRACE(std::string(NAMES[i]) + " = " + token);
+            std::string values;
+            for (int k = 0; k < 15; k++) values += " " + (k == i ? std::string(token) : std::to_string(k + 1));
+            Profile_Record p = {};
+            Field_Clear();
+            EXPECT_EQ(Read(head + values + "\n 0\n", &p), 1);
+            EXPECT_EQ(std::string(Field_Refusal()), "Zeile " + std::to_string(values_line) + ", Block Profil: " +
+                                                        NAMES[i] + " = " + token + " ist keine endliche Zahl");
+            Profile_Clear(&p);
+        }
+    }
 }
 
 // Counts and node references of an imported section are checked before
