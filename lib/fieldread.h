@@ -38,3 +38,15 @@ int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int l
 // The reason of the last refusal ("" when none since Field_Clear).
 const char* Field_Refusal(void);
 void Field_Clear(void);
+
+// The first line that begins with key (the rest of the file is searched from
+// its start, as the keyword blocks of the net files are found): its count
+// read as an integer field on that line, nothing after it. The stream then
+// stands at the start of the next line and the block is named key. 1, or 0
+// with the reason set ("es fehlt die Zeile NODES" when there is none).
+int Field_Keyword_Line(FILE* file, const char* key, int* count);
+
+// The end of a block of count records: only blanks up to the end of the file
+// or a token that begins with one of the keywords (a list ended by null).
+// 1, or 0 with the reason naming the token that stands after the last record.
+int Field_Block_End(FILE* file, const char* const* keywords, int count);
