@@ -90,12 +90,17 @@ static int _Field_Refused(void)
 static int _Section_Count(FILE* stream, const char* key, int* count)
 {
     *count = -1;
-    if (!Find_Keyword_Line(key, stream, count) || *count < 0 || *count > MAX_RECORDS) {
-        Mesh_Message("Abschnitt %s fehlt oder hat keine gültige Anzahl!\n", key);
+    if (!Find_Keyword_Line(key, stream, nullptr)) {
+        Mesh_Message("Abschnitt %s fehlt!\n", key);
         return 0;
     }
     Field_Clear();
-    return Field_Keyword_Line(stream, key, count) || _Field_Refused();
+    if (!Field_Keyword_Line(stream, key, count)) return _Field_Refused();
+    if (*count < 0 || *count > MAX_RECORDS) {
+        Field_Refuse(stream, "Abschnitt %s hat keine gültige Anzahl: %d", key, *count);
+        return _Field_Refused();
+    }
+    return 1;
 }
 
 // The end of a section: after its last record only another section or the
