@@ -159,7 +159,19 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         {"inner point index", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
                               "AREAS 1\n 5 3 0 0 0 1 0 0 1 0 2 0 3\n",
          "bezieht sich auf einen unbekannten Punkt!"},
-        {"negative count", "POINTS -4\nLINES 0\nAREAS 0\n", "Zeile 1, Block POINTS: Abschnitt POINTS hat keine gültige Anzahl: -4"},
+        {"negative count", "POINTS -4\nLINES 0\nAREAS 0\n",
+         "Zeile 1, Block POINTS: Abschnitt POINTS hat keine gültige Anzahl: -4"},
+        // A lost, real or surplus token is refused where it stands, naming
+        // line, field and token, instead of shifting the fields after it.
+        {"count followed by a token", "POINTS 1 7\n1 0 0\nLINES 0\nAREAS 0\n",
+         "Zeile 1, Block POINTS: \"7\" steht nach Anzahl, dem letzten Feld der Zeile"},
+        {"real point index", "POINTS 2\n1 0 0\n2 1 0\nLINES 1\n1 0.0 1 0\nAREAS 0\n",
+         "Zeile 5, Block LINES: Anfangspunkt \"0.0\" ist keine ganze Zahl"},
+        {"deleted coordinate", "POINTS 2\n1 0 0\n2 1\nLINES 0\nAREAS 0\n",
+         "Zeile 4, Block POINTS: Punkt-y \"LINES\" ist keine Zahl"},
+        {"token after the last area", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                                      "AREAS 1\n 5 3 0 0 0 0 0 0 1 0 2 0 7\n",
+         "Zeile 10, Block AREAS: \"7\" steht nach dem letzten der 1 Datensätze"},
         {"missing section", "POINTS 0\nAREAS 0\n", "Abschnitt LINES fehlt"},
         {"truncated record", "POINTS 2\n1 0 0\n2 1\n", "Zeile 4, Block POINTS: die Datei endet, es fehlt Punkt-y"},
         {"no outer loop", "POINTS 0\nLINES 0\nAREAS 1\n 3 0 0 0 0 0\n", "hat keinen Au"},

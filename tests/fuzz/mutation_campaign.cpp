@@ -17,8 +17,9 @@
 // in the reason), refused without naming a line, accepted with the values of
 // the valid file (the writer's text of what was read is the same byte for
 // byte), or accepted with other values: a silent acceptance, the fault the
-// campaign exists to find. A reader marked "expect zero" fails the test with
-// any silent acceptance or any refusal that does not name its line.
+// campaign exists to find. Every reader not on the list PENDING_MERGE fails
+// the test with any silent acceptance or any refusal that does not name its
+// line.
 //
 // Usage: mutation_campaign <source root> <weldlist program> [reader ...]
 // (no reader names: all). The figures go to standard output, one line a reader.
@@ -65,7 +66,6 @@ struct Reader {
     const char* name;
     const char* file;          // shipped valid file, from the source root
     Reader_Call read;
-    bool        expect_zero;   // no silent acceptance, every refusal names its line
     int         tokens;        // number tokens mutated (MAX_TOKENS when 0)
 };
 
@@ -286,20 +286,32 @@ int Read_Solver_Net(const std::string& bytes, std::string* values, std::string* 
     return 1;
 }
 
-// The readers. Those marked false are being mended on other branches; the lead
-// switches each to true once its mend is merged (see docs/reliability.md).
 const Reader READERS[] = {
-    {"position", "examples/kx-ec3k5/ABCD0001_03.INP", Read_Position, false, 0},
-    {"annex", "data/NAD/Deutschland.NAD", Read_Annex, false, 0},
-    {"weld", "examples/weldlist/fillet_joint.txt", Read_Weld, false, 0},
-    {"profile-weld", "examples/weldlist/profile_weld_he400a.txt", Read_Profile_Weld, false, 0},
-    {"bolt-group", "examples/weldlist/bolt_group.txt", Read_Bolt_Group, false, 0},
-    {"section-object", "tests/fuzz/corpus/xm_text/section", Read_Section_Object, true, 0},
-    {"mesh-input", "examples/tiverk/Channel.inp", Read_Mesh_Input, true, 0},
-    {"net", "tests/fuzz/corpus/fems_net/square.net", Read_Solver_Net, true, 0},
+    {"position", "examples/kx-ec3k5/ABCD0001_03.INP", Read_Position, 0},
+    {"annex", "data/NAD/Deutschland.NAD", Read_Annex, 0},
+    {"weld", "examples/weldlist/fillet_joint.txt", Read_Weld, 0},
+    {"profile-weld", "examples/weldlist/profile_weld_he400a.txt", Read_Profile_Weld, 0},
+    {"bolt-group", "examples/weldlist/bolt_group.txt", Read_Bolt_Group, 0},
+    {"section-object", "tests/fuzz/corpus/xm_text/section", Read_Section_Object, 0},
+    {"mesh-input", "examples/tiverk/Channel.inp", Read_Mesh_Input, 0},
+    {"net", "tests/fuzz/corpus/fems_net/square.net", Read_Solver_Net, 0},
     // 26,000 lines: a few tokens, each read of the whole net costs a while.
-    {"net-shipped", "examples/tiverk/Profil.net", Read_Solver_Net, true, 8},
+    {"net-shipped", "examples/tiverk/Profil.net", Read_Solver_Net, 8},
 };
+
+// PENDING MERGE: readers whose strict reading is being mended on other
+// branches. Their figures are printed but not asserted. Once a branch is
+// merged and its reader shows 0 silent acceptances and 0 refusals without a
+// line, take its name out of this list: from then on the test fails when the
+// reader lets a mutant through again.
+const char* const PENDING_MERGE[] = {"position", "annex", "weld", "profile-weld", "bolt-group"};
+
+bool Expect_Zero(const char* name)
+{
+    for (const char* pending : PENDING_MERGE)
+        if (strcmp(pending, name) == 0) return false;
+    return true;
+}
 
 // ---- mutants -------------------------------------------------------------------
 
@@ -484,12 +496,13 @@ int main(int argc, char** argv)
             failures++;
             continue;
         }
-        const bool bad = r.expect_zero && (f.silent > 0 || f.unnamed > 0);
+        const bool expect_zero = Expect_Zero(r.name);
+        const bool bad = expect_zero && (f.silent > 0 || f.unnamed > 0);
         failures += bad;
         printf("%-15s %5d mutants: %5d refused naming the line, %4d refused without, %4d read the same, "
                "%4d SILENT  %s\n",
                r.name, f.mutants, f.named, f.unnamed, f.same, f.silent,
-               r.expect_zero ? (bad ? "FAILED (expected zero)" : "ok (expected zero)") : "(pending merge)");
+               expect_zero ? (bad ? "FAILED (expected zero)" : "ok (expected zero)") : "(pending merge)");
         for (const std::string& e : f.examples) printf("    %s\n", e.c_str());
         fflush(stdout);
     }
