@@ -151,15 +151,20 @@ static int _Field_Refused(void)
     return FEMS_Refuse("%s", Field_Refusal());
 }
 
-// The count of a block, checked against the file's size, and its keyword line
-// read strictly ("NODES 4.5" or "NODES 4 7" is no count); the stream then
-// stands at the block's first record. -1 when refused.
+// The count of a block: its keyword line read strictly first ("NODES", "NODES
+// 4.5" and "NODES 4 7" name no count, and the reason names the line), then the
+// count checked against the file's size; the stream then stands at the block's
+// first record. -1 when refused.
 static int _Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
 {
-    int count = FEMS_Block_Count(key, stream, file_size, min_bytes);
+    int count = -1;
+    Field_Clear();
+    if (file_size > 0 && Find_Keyword_Line(key, stream, nullptr) && !Field_Keyword_Line(stream, key, &count))
+        return _Field_Refused() - 1;
+    count = FEMS_Block_Count(key, stream, file_size, min_bytes);
     if (count < 0) return -1;
     Field_Clear();
-    if (!Field_Keyword_Line(stream, key, &count)) return _Field_Refused() - 1;
+    Field_Block(key);
     Field_By_Lines(1);
     return count;
 }

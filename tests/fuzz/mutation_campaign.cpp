@@ -14,7 +14,7 @@
 //   range     the token replaced by "1e999", beyond every number the files
 //             hold (no integer, and no finite real).
 // Every mutant ends in one of four outcomes: refused naming its line ("Zeile"
-// in the reason), refused without naming a line, accepted with the values of
+// and a number in the reason), refused without naming a line, accepted with the values of
 // the valid file (the writer's text of what was read is the same byte for
 // byte), or accepted with other values: a silent acceptance, the fault the
 // campaign exists to find. Every reader not on the list PENDING_MERGE fails
@@ -170,8 +170,6 @@ int Read_Bolt_Group(const std::string& bytes, std::string* values, std::string* 
     const std::string err = s_dir->File("bolt_group.err");
     if (!kxfuzz::Write(input, bytes.data(), bytes.size())) return 0;
     const std::string data = s_dir->File("data"), dram = s_dir->File("dram");
-    mkdir(data.c_str(), 0700);
-    mkdir(dram.c_str(), 0700);
     unlink(list.c_str());
     const pid_t pid = fork();
     if (pid == 0) {
@@ -401,6 +399,14 @@ std::string First_Difference(const std::string& a, const std::string& b)
     return "\"" + line(a, from_a) + "\" -> \"" + line(b, from_b) + "\"";
 }
 
+// A reason that names a line: "Zeile" and its number.
+bool Names_A_Line(const std::string& reason)
+{
+    for (size_t at = reason.find("Zeile "); at != std::string::npos; at = reason.find("Zeile ", at + 1))
+        if (at + 6 < reason.size() && reason[at + 6] >= '0' && reason[at + 6] <= '9') return true;
+    return false;
+}
+
 int Line_Of(const std::string& text, size_t offset)
 {
     int line = 1;
@@ -437,7 +443,7 @@ bool Run_Reader(const std::string& root, const Reader& r, Figures* f)
             const std::string token = text.substr(t.start, t.length);
             const int line = Line_Of(text, t.start);
             if (!r.read(mutant, &values, &why)) {
-                if (why.find("Zeile") != std::string::npos) {
+                if (Names_A_Line(why)) {
                     f->named++;
                 } else {
                     f->unnamed++;
@@ -469,6 +475,9 @@ int main(int argc, char** argv)
     s_dir = &dir;
     Set_Batch_Flag(1);
     NAD_Set_Complaint_Stream(nullptr);
+    // An empty DATA and DRAM: no user's annex, the recommended partial factors.
+    mkdir(dir.File("data").c_str(), 0700);
+    mkdir(dir.File("dram").c_str(), 0700);
     setenv("DATA", dir.File("data").c_str(), 1);
     setenv("DRAM", dir.File("dram").c_str(), 1);
     // The readers' own console lines would bury the figures: standard output
