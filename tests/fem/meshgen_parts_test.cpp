@@ -185,10 +185,12 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         {"coordinate that is no number", "POINTS 3\n1 0 0\n2 4 nan\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n"
                                          "3 2 0 0\nAREAS 1\n 5 3 0 0 0 0 0 0 1 0 2 0\n",
          "Zeile 3, Block POINTS: Punkt-y = nan ist keine endliche Zahl"},
-        {"infinite coordinate", "POINTS 3\n1 0 0\n2 4 0\n3 -inf 3\nLINES 0\nAREAS 0\n", "Zeile 4, Block POINTS: Punkt-x = -inf ist keine endliche Zahl"},
+        {"infinite coordinate", "POINTS 3\n1 0 0\n2 4 0\n3 -inf 3\nLINES 0\nAREAS 0\n",
+         "Zeile 4, Block POINTS: Punkt-x = -inf ist keine endliche Zahl"},
         {"arc height that is no number", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 nan\nAREAS 0\n",
          "Zeile 5, Block LINES: relative Pfeilhöhe = nan ist keine endliche Zahl"},
-        {"infinite arc height", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 inf\nAREAS 0\n", "Zeile 5, Block LINES: relative Pfeilhöhe = inf ist keine endliche Zahl"},
+        {"infinite arc height", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 inf\nAREAS 0\n",
+         "Zeile 5, Block LINES: relative Pfeilhöhe = inf ist keine endliche Zahl"},
         {"zero chord of an arc", "POINTS 2\n1 0 0\n2 0 0\nLINES 1\n1 0 1 0.5\nAREAS 0\n", "Linie 1: Sehnenl"},
         // A straight line on one place would never get its nodes placed.
         {"straight line on one place", "POINTS 2\n1 3 3\n2 3 3\nLINES 1\n1 0 1 0\nAREAS 0\n",
