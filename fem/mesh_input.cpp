@@ -1,10 +1,14 @@
 // mesh_input.cpp - the net input file and the records of the mesh generator.
 // Reads the POINTS, LINES and AREAS sections into the run state `Mesh`, builds
-// the polygon of every circular arc and keeps the global node list. Every index
-// read from the file is checked against its section before it is used: a file
-// that names a point or line that is not there, or gives "nan" or "inf" for a
-// coordinate or an arc height, is refused as a whole, so the later steps never
-// meet a missing record or a number that is none. A line must have a length:
+// the polygon of every circular arc and keeps the global node list. The records
+// of a section are blank-separated fields whatever the line breaks, read with
+// the strict field readers: an index or count takes only an integer token, a
+// coordinate or arc height only a finite number, and a section ends with its
+// last record, so a lost or surplus token is refused, naming its line, instead
+// of shifting the fields after it. Every index read from the file is checked
+// against its section before it is used: a file that names a point or line
+// that is not there is refused as a whole, so the later steps never meet a
+// missing record or a number that is none. A line must have a length:
 // a straight line on one place is refused like an arc of chord 0, and so is an
 // arc whose height is too large or too small for its radius, angle and length
 // to be numbers. The loop direction of a loop line is 0 (along) or 1 (against).
@@ -22,6 +26,7 @@
 
 #include <sys/mman.h>
 
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 
@@ -69,15 +74,40 @@ void Mesh_Free(void* block)
     if (block) Mem_Free(__FILE__, __LINE__, "mesh", block);
 }
 
+// The keywords that may follow the last record of a section.
+static const char* const NET_KEYWORDS[] = {"POINTS", "LINES", "AREAS", nullptr};
+
+// The refusal of a field, as the field readers named it with its line.
+static int _Field_Refused(void)
+{
+    Mesh_Message("%s\n", Field_Refusal());
+    return 0;
+}
+
 // The count behind a section keyword; 0 when the section is missing or bad.
+// The keyword's line holds the count and nothing else ("POINTS 6.5" and
+// "POINTS 6 7" are refused); the records follow from the next line on.
 static int _Section_Count(FILE* stream, const char* key, int* count)
 {
     *count = -1;
-    if (!Find_Keyword_Line(key, stream, count) || *count < 0 || *count > MAX_RECORDS) {
-        Mesh_Message("Abschnitt %s fehlt oder hat keine gültige Anzahl!\n", key);
+    if (!Find_Keyword_Line(key, stream, nullptr)) {
+        Mesh_Message("Abschnitt %s fehlt!\n", key);
         return 0;
     }
+    Field_Clear();
+    if (!Field_Keyword_Line(stream, key, count)) return _Field_Refused();
+    if (*count < 0 || *count > MAX_RECORDS) {
+        Field_Refuse(stream, "Abschnitt %s hat keine gültige Anzahl: %d", key, *count);
+        return _Field_Refused();
+    }
     return 1;
+}
+
+// The end of a section: after its last record only another section or the
+// end of the file, so that a surplus token is not left unread.
+static int _Section_End(FILE* stream, int count)
+{
+    return Field_Block_End(stream, NET_KEYWORDS, count) || _Field_Refused();
 }
 
 int Read_Net_Points(FILE* stream)
@@ -88,16 +118,11 @@ int Read_Net_Points(FILE* stream)
     Mesh.point_count = count;
     for (int i = 0; i < count; i++) {
         POINT* p = &Mesh.point[i];
-        if (fscanf(stream, "%d%lf%lf", &p->id, &p->x, &p->y) != 3) {
-            Mesh_Message("POINTS: Datensatz %d ist unvollständig!\n", i + 1);
-            return 0;
-        }
-        if (!std::isfinite(p->x) || !std::isfinite(p->y)) {
-            Mesh_Message("POINTS: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
-            return 0;
-        }
+        if (!Field_Int(stream, &p->id, "Punktnummer") || !Field_Finite(stream, &p->x, "Punkt-x") ||
+            !Field_Finite(stream, &p->y, "Punkt-y"))
+            return _Field_Refused();
     }
-    return 1;
+    return _Section_End(stream, count);
 }
 
 static void _Chord_Refused(const LINE* line)
@@ -115,17 +140,12 @@ int Read_Net_Lines(FILE* stream)
         LINE* l = &Mesh.line[i];
         int a, b;
         double rho;
-        if (fscanf(stream, "%d%d%d%lf", &l->id, &a, &b, &rho) != 4) {
-            Mesh_Message("LINES: Datensatz %d ist unvollständig!\n", i + 1);
-            return 0;
-        }
-        if (!std::isfinite(rho)) {
-            Mesh_Message("LINES: Datensatz %d enthält keine gültige Zahl!\n", i + 1);
-            return 0;
-        }
+        if (!Field_Int(stream, &l->id, "Liniennummer") || !Field_Int(stream, &a, "Anfangspunkt") ||
+            !Field_Int(stream, &b, "Endpunkt") || !Field_Finite(stream, &rho, "relative Pfeilhöhe"))
+            return _Field_Refused();
         if (a < 0 || a >= Mesh.point_count || b < 0 || b >= Mesh.point_count) {
-            Mesh_Message("Linie %d bezieht sich auf unbekannte(n) Knoten!\n", l->id);
-            return 0;
+            Field_Refuse(stream, "Linie %d bezieht sich auf unbekannte(n) Knoten!", l->id);
+            return _Field_Refused();
         }
         l->start = &Mesh.point[a];
         l->end = &Mesh.point[b];
@@ -143,20 +163,17 @@ int Read_Net_Lines(FILE* stream)
             }
         }
     }
-    return 1;
+    return _Section_End(stream, count);
 }
 
 // One line index of an area; 0 (with the message) when it is outside LINES.
 static int _Read_Line_Index(FILE* stream, int area_id, LINE** line)
 {
     int index;
-    if (fscanf(stream, "%d", &index) != 1) {
-        Mesh_Message("Fläche %d ist unvollständig!\n", area_id);
-        return 0;
-    }
+    if (!Field_Int(stream, &index, "Linienindex")) return _Field_Refused();
     if (index < 0 || index >= Mesh.line_count) {
-        Mesh_Message("Fläche %d bezieht sich auf unbekannte Linie %d!\n", area_id, index);
-        return 0;
+        Field_Refuse(stream, "Fläche %d bezieht sich auf unbekannte Linie %d!", area_id, index);
+        return _Field_Refused();
     }
     *line = &Mesh.line[index];
     return 1;
@@ -166,21 +183,18 @@ static int _Read_Line_Index(FILE* stream, int area_id, LINE** line)
 static int _Read_Loop(FILE* stream, int area_id, int count, EDGE* edge)
 {
     if (count < 0 || count > MAX_RECORDS) {
-        Mesh_Message("Fläche %d: ungültige Linienanzahl %d!\n", area_id, count);
-        return 0;
+        Field_Refuse(stream, "Fläche %d: ungültige Linienanzahl %d!", area_id, count);
+        return _Field_Refused();
     }
     edge->line_count = count;
     edge->line = (LINE**)Mesh_Alloc(count, sizeof(LINE*));
     edge->swit = (int*)Mesh_Alloc(count, sizeof(int));
     for (int k = 0; k < count; k++) {
         if (!_Read_Line_Index(stream, area_id, &edge->line[k])) return 0;
-        if (fscanf(stream, "%d", &edge->swit[k]) != 1) {
-            Mesh_Message("Fläche %d ist unvollständig!\n", area_id);
-            return 0;
-        }
+        if (!Field_Int(stream, &edge->swit[k], "Laufrichtung")) return _Field_Refused();
         if (edge->swit[k] != 0 && edge->swit[k] != 1) {
-            Mesh_Message("Fläche %d: ungültige Laufrichtung %d!\n", area_id, edge->swit[k]);
-            return 0;
+            Field_Refuse(stream, "Fläche %d: ungültige Laufrichtung %d!", area_id, edge->swit[k]);
+            return _Field_Refused();
         }
     }
     return 1;
@@ -191,10 +205,7 @@ static int _Read_Loop_Group(FILE* stream, int area_id, int loops, EDGE* edges)
 {
     for (int k = 0; k < loops; k++) {
         int count;
-        if (fscanf(stream, "%d", &count) != 1) {
-            Mesh_Message("Fläche %d ist unvollständig!\n", area_id);
-            return 0;
-        }
+        if (!Field_Int(stream, &count, "Linienanzahl")) return _Field_Refused();
         if (count < 1) continue;   // a loop named with fewer than one line has none
         if (!_Read_Loop(stream, area_id, count, &edges[k])) return 0;
     }
@@ -204,22 +215,26 @@ static int _Read_Loop_Group(FILE* stream, int area_id, int loops, EDGE* edges)
 static int _Read_Area(FILE* stream, AREA* a)
 {
     int outer;
-    if (fscanf(stream, "%d%d%d%d%d%d", &a->id, &outer, &a->hole_count, &a->second_count,
-               &a->inner_line_count, &a->inner_point_count) != 6) {
-        Mesh_Message("AREAS: Datensatz ist unvollständig!\n");
-        return 0;
+    if (!Field_Int(stream, &a->id, "Flächennummer") || !Field_Int(stream, &outer, "Linienanzahl des Außenrands") ||
+        !Field_Int(stream, &a->hole_count, "Lochanzahl") ||
+        !Field_Int(stream, &a->second_count, "Anzahl weiterer Ränder") ||
+        !Field_Int(stream, &a->inner_line_count, "Anzahl innerer Linien") ||
+        !Field_Int(stream, &a->inner_point_count, "Anzahl innerer Punkte")) {
+        a->hole_count = a->second_count = a->inner_line_count = a->inner_point_count = 0;
+        return _Field_Refused();
     }
     if (outer < 1) {
-        Mesh_Message("Fläche %d hat keinen Außenrand!\n", a->id);
-        return 0;
+        Field_Refuse(stream, "Fläche %d hat keinen Außenrand!", a->id);
+        a->hole_count = a->second_count = a->inner_line_count = a->inner_point_count = 0;
+        return _Field_Refused();
     }
     if (a->hole_count < 0 || a->hole_count > MAX_RECORDS || a->second_count < 0
         || a->second_count > MAX_RECORDS || a->inner_line_count < 0
         || a->inner_line_count > MAX_RECORDS || a->inner_point_count < 0
         || a->inner_point_count > MAX_RECORDS) {
-        Mesh_Message("Fläche %d: ungültige Anzahl!\n", a->id);
+        Field_Refuse(stream, "Fläche %d: ungültige Anzahl!", a->id);
         a->hole_count = a->second_count = a->inner_line_count = a->inner_point_count = 0;
-        return 0;
+        return _Field_Refused();
     }
     a->outer = (EDGE*)Mesh_Alloc(1, sizeof(EDGE));
     a->hole = (EDGE*)Mesh_Alloc(a->hole_count, sizeof(EDGE));
@@ -233,9 +248,10 @@ static int _Read_Area(FILE* stream, AREA* a)
         if (!_Read_Line_Index(stream, a->id, &a->in_line[k])) return 0;
     for (int k = 0; k < a->inner_point_count; k++) {
         int index;
-        if (fscanf(stream, "%d", &index) != 1 || index < 0 || index >= Mesh.point_count) {
-            Mesh_Message("Fläche %d bezieht sich auf einen unbekannten Punkt!\n", a->id);
-            return 0;
+        if (!Field_Int(stream, &index, "Punktindex")) return _Field_Refused();
+        if (index < 0 || index >= Mesh.point_count) {
+            Field_Refuse(stream, "Fläche %d bezieht sich auf einen unbekannten Punkt!", a->id);
+            return _Field_Refused();
         }
         a->in_point[k] = &Mesh.point[index];
     }
@@ -250,7 +266,7 @@ int Read_Net_Areas(FILE* stream)
     Mesh.area_count = count;
     for (int i = 0; i < count; i++)
         if (!_Read_Area(stream, &Mesh.area[i])) return 0;
-    return 1;
+    return _Section_End(stream, count);
 }
 
 namespace {

@@ -1,17 +1,22 @@
 // fems_net.cpp - reading the net file into the solver's node and element arrays.
 // The file is untrusted: counts are checked against the file's size before the
-// arrays are taken, every record must read completely, corners must name nodes
-// of the NODES block and coordinates must be finite. A refused net leaves the
-// module empty and its reason in one line (FEMS_Refusal_Reason). Clockwise triangles are turned round (corners 2 and 3 swapped)
-// so that every signed area is positive, which the element integrals rely on.
+// arrays are taken, and the records are read with the strict field readers, one
+// record a line as the mesh generator writes them: an integer field takes only
+// an integer, a coordinate only a finite number, a line ends after its last
+// field, and a block ends after its last record. So a lost or surplus token is
+// refused where it stands, with its line, instead of shifting the rest of the
+// block. Corners must name nodes of the NODES block. A refused net leaves the
+// module empty and its reason in one line (FEMS_Refusal_Reason). Clockwise
+// triangles are turned round (corners 2 and 3 swapped) so that every signed
+// area is positive, which the element integrals rely on.
 #include "femsolver/fems_net.h"
 
 #include "femsolver/fems_element.h"
 #include "femsolver/fems_memory.h"
+#include "lib/fieldread.h"
 #include "lib/textfile.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -138,9 +143,41 @@ static void _Widen_Box(const FEMS_Node* node, int first)
     if (node->z > FEMS_Z_Max) FEMS_Z_Max = node->z;
 }
 
+static const char* const NET_KEYWORDS[] = {"NODES", "ELEMENTS", nullptr};
+
+// The refusal of a field, as the field readers named it.
+static int _Field_Refused(void)
+{
+    return FEMS_Refuse("%s", Field_Refusal());
+}
+
+// The count of a block: its keyword line read strictly first ("NODES", "NODES
+// 4.5" and "NODES 4 7" name no count, and the reason names the line), then the
+// count checked against the file's size; the stream then stands at the block's
+// first record. -1 when refused.
+static int _Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
+{
+    int count = -1;
+    Field_Clear();
+    if (file_size > 0 && Find_Keyword_Line(key, stream, nullptr) && !Field_Keyword_Line(stream, key, &count))
+        return _Field_Refused() - 1;
+    count = FEMS_Block_Count(key, stream, file_size, min_bytes);
+    if (count < 0) return -1;
+    Field_Clear();
+    Field_Block(key);
+    Field_By_Lines(1);
+    return count;
+}
+
+static int _Read_Node(FILE* stream, FEMS_Node* node)
+{
+    return Field_Int(stream, &node->id, "Knotennummer") && Field_Finite(stream, &node->y, "Koordinate y") &&
+           Field_Finite(stream, &node->z, "Koordinate z") && Field_Line_End(stream);
+}
+
 static int _Read_Nodes(FILE* stream, long file_size)
 {
-    int n = FEMS_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
+    int n = _Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
     if (n < 0) return 0;
     if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Nodes = (FEMS_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node));
@@ -153,30 +190,31 @@ static int _Read_Nodes(FILE* stream, long file_size)
     }
     for (int i = 0; i < n; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3)
-            return FEMS_Refuse("Knoten %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, n);
-        if (!std::isfinite(node->y) || !std::isfinite(node->z))
-            return FEMS_Refuse("Knoten %d: Koordinate ist keine endliche Zahl", i + 1);
+        if (!_Read_Node(stream, node)) return _Field_Refused();
         _Widen_Box(node, i == 0);
     }
-    return 1;
+    return Field_Block_End(stream, NET_KEYWORDS, n) || _Field_Refused();
 }
 
 // The element of position index (0-based) in the ELEMENTS block.
 static int _Read_Element(FILE* stream, FEMS_Element* element, int index)
 {
     int corner[3];
-    if (fscanf(stream, "%d%d%d%d%d", &element->id, &corner[0], &corner[1], &corner[2],
-               &element->part) != 5)
-        return FEMS_Refuse("Element %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", index + 1,
-                           FEMS_Element_Count);
-    if (element->part < 1 || element->part > FEMS_Element_Count)
-        return FEMS_Refuse("Element %d: Teilfläche %d ist keine von 1 bis %d", index + 1, element->part,
-                           FEMS_Element_Count);
+    if (!Field_Int(stream, &element->id, "Elementnummer") || !Field_Int(stream, &corner[0], "Knoten 1") ||
+        !Field_Int(stream, &corner[1], "Knoten 2") || !Field_Int(stream, &corner[2], "Knoten 3") ||
+        !Field_Int(stream, &element->part, "Teilfläche") || !Field_Line_End(stream))
+        return _Field_Refused();
+    if (element->part < 1 || element->part > FEMS_Element_Count) {
+        Field_Refuse(stream, "Element %d: Teilfläche %d ist keine von 1 bis %d", index + 1, element->part,
+                     FEMS_Element_Count);
+        return _Field_Refused();
+    }
     for (int k = 0; k < 3; k++) {
-        if (corner[k] < 1 || corner[k] > FEMS_Node_Count)
-            return FEMS_Refuse("Element %d: Knoten %d liegt nicht in 1 bis %d", index + 1, corner[k],
-                               FEMS_Node_Count);
+        if (corner[k] < 1 || corner[k] > FEMS_Node_Count) {
+            Field_Refuse(stream, "Element %d: Knoten %d liegt nicht in 1 bis %d", index + 1, corner[k],
+                         FEMS_Node_Count);
+            return _Field_Refused();
+        }
         element->nodes[k] = &FEMS_Nodes[corner[k] - 1];
     }
     FEMS_Triangle t;
@@ -191,7 +229,7 @@ static int _Read_Element(FILE* stream, FEMS_Element* element, int index)
 
 static int _Read_Elements(FILE* stream, long file_size)
 {
-    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
+    int m = _Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
     if (m < 0) return 0;
     if (m == 0) return FEMS_Refuse("ELEMENTS 0: ein Netz braucht mindestens 1 Element");
     FEMS_Elements = (FEMS_Element*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Element));
@@ -203,7 +241,7 @@ static int _Read_Elements(FILE* stream, long file_size)
         if (element->part > FEMS_Max_Part) FEMS_Max_Part = element->part;
         for (int k = 0; k < 3; k++) FEMS_Add_Element_to_Node(element->nodes[k], element);
     }
-    return 1;
+    return Field_Block_End(stream, NET_KEYWORDS, m) || _Field_Refused();
 }
 
 // Parts are separate regions: a node whose elements belong to two parts would

@@ -289,3 +289,56 @@ static int _Refuse_Surplus(FILE* file, const char* of_what)
     s_in_line = 0;
     return Field_Refuse(file, "\"%s\" steht nach %s, dem letzten Feld der %s", shown, after, of_what);
 }
+
+int Field_Keyword_Line(FILE* file, const char* key, int* count)
+{
+    if (!file || !key || !count) return 0;
+    Field_Block(key);
+    rewind(file);
+    const size_t key_length = strlen(key);
+    for (;;) {
+        const long start = ftell(file);
+        size_t matched = 0;
+        int c = fgetc(file);
+        while (c != EOF && c != '\n' && matched < key_length && c == (unsigned char)key[matched]) {
+            matched++;
+            c = fgetc(file);
+        }
+        if (matched == key_length && start >= 0 && fseek(file, start + (long)key_length, SEEK_SET) == 0) {
+            // The count belongs to the keyword's line: a line end before it is a missing count.
+            s_by_lines = 1;
+            s_in_line = 1;
+            s_last_offset = start;
+            snprintf(s_last_name, sizeof s_last_name, "%s", key);
+            const int ok = Field_Int(file, count, "Anzahl") && Field_Line_End(file);
+            s_by_lines = 0;
+            s_in_line = 0;
+            return ok;
+        }
+        while (c != EOF && c != '\n') c = fgetc(file);
+        if (c == EOF) break;
+    }
+    if (!s_refusal[0]) snprintf(s_refusal, sizeof s_refusal, "es fehlt die Zeile %s", key);
+    return 0;
+}
+
+int Field_Block_End(FILE* file, const char* const* keywords, int count)
+{
+    if (!file) return 0;
+    int c = fgetc(file);
+    while (c != EOF && _Blank(c)) c = fgetc(file);
+    if (c == EOF) return 1;
+    ungetc(c, file);
+    const int by_lines = s_by_lines;
+    s_by_lines = 0;
+    char text[SHOWN + 1];
+    const int length = _Token(file, text, sizeof text, "ein überzähliges Feld");
+    s_by_lines = by_lines;
+    if (length < 0) return 0;
+    for (int k = 0; keywords && keywords[k]; k++)
+        if (strncmp(text, keywords[k], strlen(keywords[k])) == 0) return 1;
+    char shown[SHOWN + 4];
+    _Shown(text, length < SHOWN ? length : SHOWN, shown);
+    if (length > SHOWN) strcat(shown, "...");
+    return Field_Refuse(file, "\"%s\" steht nach dem letzten der %d Datensätze", shown, count);
+}

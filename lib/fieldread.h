@@ -46,3 +46,14 @@ void Field_Clear(void);
 // The end of a file that holds one block: 1 when only blanks follow, else the
 // first token that does is refused naming it and the last field read.
 int Field_File_End(FILE* file);
+// The first line that begins with key (the rest of the file is searched from
+// its start, as the keyword blocks of the net files are found): its count
+// read as an integer field on that line, nothing after it. The stream then
+// stands at the start of the next line and the block is named key. 1, or 0
+// with the reason set ("es fehlt die Zeile NODES" when there is none).
+int Field_Keyword_Line(FILE* file, const char* key, int* count);
+
+// The end of a block of count records: only blanks up to the end of the file
+// or a token that begins with one of the keywords (a list ended by null).
+// 1, or 0 with the reason naming the token that stands after the last record.
+int Field_Block_End(FILE* file, const char* const* keywords, int count);

@@ -3,12 +3,17 @@
 // refer to each other by internal number, so a section read back has the same
 // numbers and references. Built-in (extern) lines are written by name only.
 // The reader trusts nothing: key words and names are read into bounded buffers,
-// every referenced number must name an item read before, and any failure frees
-// what was read so far.
+// every number is one whole token of its kind, every referenced number must
+// name an item read before, and any failure frees what was read so far; the
+// reason names line, field and token (Field_Refusal).
 #include "xmasque/xm_text.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
+#include "lib/fieldread.h"
 #include "xmasque/xm_item.h"
 #include "xmasque/xm_law.h"
 #include "xmasque/xm_model.h"
@@ -24,10 +29,14 @@ static const char NAME_END[] = "»";
 int XM_Read_Item_Key(FILE* stream, const XM_Item_Kind* kind, XM_Item_Header* out)
 {
     if (!stream || !kind || !out) return 0;
+    Field_Block(kind->name);
     char word[XM_KEY_WORD_MAX + 1] = "";
     int id = 0, number = 0;
-    if (fscanf(stream, " %20s %d %d", word, &id, &number) != 3) return 0;
-    if (strcmp(word, kind->letter) != 0) return 0;
+    if (!Field_Word(stream, word, sizeof word, "Kennbuchstabe") ||
+        !Field_Int(stream, &id, "Kennung") || !Field_Int(stream, &number, "interne Nummer"))
+        return 0;
+    if (strcmp(word, kind->letter) != 0)
+        return Field_Refuse(stream, "Kennbuchstabe \"%s\" statt %s", word, kind->letter);
     out->kind = kind;
     out->id = id;
     out->number = number;
@@ -69,13 +78,23 @@ static double _Parameter_Value(const XM_Law_Parameters* p, int index)
 }
 
 // ---- readers ----------------------------------------------------------------
+// Every field is read with the strict field readers: an integer field takes
+// only a decimal integer, a real field only a finite number, so a lost or
+// surplus token is refused where it stands (naming line, field and token in
+// Field_Refusal) instead of shifting the fields after it into the wrong items.
+
+// The item of a number that the section does not hold (read before): refused.
+static int _Unknown(FILE* stream, const char* what, int number)
+{
+    return Field_Refuse(stream, "%s mit der internen Nummer %d ist nicht (vorher) gelesen", what, number);
+}
 
 Querschnittsknoten* XM_Read_Node(FILE* stream, Querschnitt* section)
 {
     XM_Item_Header key;
     double y = 0.0, z = 0.0;
     if (!XM_Read_Item_Key(stream, &XM_Kind_Querschnittsknoten, &key)) return nullptr;
-    if (fscanf(stream, " %lf %lf", &y, &z) != 2) return nullptr;
+    if (!Field_Finite(stream, &y, "y") || !Field_Finite(stream, &z, "z")) return nullptr;
     Querschnittsknoten* node = XM_New_Node(key.id, y, z);
     if (!node) return nullptr;
     XM_Copy_Item_Header(&node->header, &key);
@@ -86,15 +105,32 @@ Querschnittsknoten* XM_Read_Node(FILE* stream, Querschnitt* section)
     return node;
 }
 
+// A node of the section by its number; null with the reason when there is none.
+static Querschnittsknoten* _Node(FILE* stream, Querschnitt* section, int number)
+{
+    Querschnittsknoten* node = XM_Find_Node_By_Number(section, number);
+    if (!node) _Unknown(stream, "Knoten", number);
+    return node;
+}
+
+static Querschnittskante* _Edge(FILE* stream, Querschnitt* section, int number)
+{
+    Querschnittskante* edge = XM_Find_Edge_By_Number(section, number);
+    if (!edge) _Unknown(stream, "Kante", number);
+    return edge;
+}
+
 Querschnittskante* XM_Read_Edge(FILE* stream, Querschnitt* section)
 {
     XM_Item_Header key;
     int arc = 0, start = 0, end = 0;
     double sagitta = 0.0;
     if (!section || !XM_Read_Item_Key(stream, &XM_Kind_Querschnittskante, &key)) return nullptr;
-    if (fscanf(stream, " %d %d %d %lf", &arc, &start, &end, &sagitta) != 4) return nullptr;
-    Querschnittsknoten* a = XM_Find_Node_By_Number(section, start);
-    Querschnittsknoten* b = XM_Find_Node_By_Number(section, end);
+    if (!Field_Int(stream, &arc, "Bogenmarke") || !Field_Int(stream, &start, "Anfangsknoten") ||
+        !Field_Int(stream, &end, "Endknoten") || !Field_Finite(stream, &sagitta, "Stich"))
+        return nullptr;
+    Querschnittsknoten* a = _Node(stream, section, start);
+    Querschnittsknoten* b = a ? _Node(stream, section, end) : nullptr;
     if (!a || !b) return nullptr;
     Querschnittskante* edge = XM_New_Edge(key.id, a, b, sagitta);
     if (!edge) return nullptr;
@@ -106,15 +142,32 @@ Querschnittskante* XM_Read_Edge(FILE* stream, Querschnitt* section)
     return edge;
 }
 
-// count values, the first 14 kept; a count below 1 gives zeros.
+// count values, the first 14 kept; a count of 0 gives zeros.
 static int _Read_Parameters(FILE* stream, int count, XM_Law_Parameters* p)
 {
     memset(p, 0, sizeof(*p));
     for (int i = 0; i < count; i++) {
         double value = 0.0;
-        if (fscanf(stream, " %lf", &value) != 1) return 0;
+        if (!Field_Finite(stream, &value, "Parameter")) return 0;
         if (i < XM_LAW_PARAMETER_COUNT) *_Parameter(p, i) = value;
     }
+    return 1;
+}
+
+// The type word: a whole integer token, decimal, octal or hexadecimal
+// (0x400002), as the format has always taken it.
+static int _Read_Type_Word(FILE* stream, int* word)
+{
+    char text[24];
+    if (!Field_Word(stream, text, sizeof text, "Typwort")) return 0;
+    char* end = nullptr;
+    errno = 0;
+    const long value = strtol(text, &end, 0);
+    if (end == text || *end != 0)
+        return Field_Refuse(stream, "Typwort \"%s\" ist keine ganze Zahl", text);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return Field_Refuse(stream, "Typwort %s liegt außerhalb des Bereichs ganzer Zahlen", text);
+    *word = (int)value;
     return 1;
 }
 
@@ -124,16 +177,19 @@ static int _Read_Line_Values(FILE* stream, unsigned int* type, char* name,
 {
     int word = 0;
     int end = -1;
-    if (fscanf(stream, " %i «%99[^»]»%n", &word, name, &end) != 2 || end < 0) return 0;
+    if (!_Read_Type_Word(stream, &word)) return 0;
+    if (fscanf(stream, " «%99[^»]»%n", name, &end) != 1 || end < 0)
+        return Field_Refuse(stream, "nach dem Typwort fehlt der Name in « », höchstens 99 Zeichen");
     *type = (unsigned int)word;
     if (*type & XM_LINE_EXTERN) {
         const Spannungsdehnungslinie* builtin = XM_Find_Builtin_Line(name);
-        if (!builtin) return 0;
+        if (!builtin) return Field_Refuse(stream, "keine eingebaute Linie heißt \"%s\"", name);
         *p = builtin->params;
         return 1;
     }
     int count = 10;
-    if ((*type & FILE_PARAMETER_COUNT) && fscanf(stream, " %d", &count) != 1) return 0;
+    if ((*type & FILE_PARAMETER_COUNT) && !Field_Int(stream, &count, "Parameteranzahl")) return 0;
+    if (count < 0) return Field_Refuse(stream, "Parameteranzahl %d ist negativ", count);
     return _Read_Parameters(stream, count, p);
 }
 
@@ -142,12 +198,13 @@ static int _Read_Base(FILE* stream, Querschnitt* section, Spannungsdehnungslinie
 {
     double factor = 0.0;
     int number = 0;
-    if (fscanf(stream, " %lf %d", &factor, &number) != 2) return 0;
+    if (!Field_Finite(stream, &factor, "Basisfaktor") || !Field_Int(stream, &number, "Basislinie"))
+        return 0;
     line->base_factor = factor;
     if (number <= 0) return 1;
     Spannungsdehnungslinie* base =
         section ? XM_Find_Stress_Strain_Line_By_Number(section, number) : nullptr;
-    if (!base) return 0;
+    if (!base) return _Unknown(stream, "Basislinie", number);
     return XM_Set_Base_Line(line, base, factor);
 }
 
@@ -174,20 +231,21 @@ Spannungsdehnungslinie* XM_Read_Stress_Strain_Line(FILE* stream, Querschnitt* se
     return line;
 }
 
-static int _Read_Count(FILE* stream, int* count)
+static int _Read_Count(FILE* stream, int* count, const char* name)
 {
-    return fscanf(stream, " %d", count) == 1 && *count >= 0;
+    if (!Field_Int(stream, count, name)) return 0;
+    return *count >= 0 || Field_Refuse(stream, "%s %d ist negativ", name, *count);
 }
 
 static int _Read_Points(FILE* stream, Querschnitt* section, Querschnittsgruppe* group)
 {
     int count = 0;
-    if (!_Read_Count(stream, &count)) return 0;
+    if (!_Read_Count(stream, &count, "Punktanzahl")) return 0;
     for (int i = 0; i < count; i++) {
         int number = 0;
         double area = 0.0;
-        if (fscanf(stream, " %d %lf", &number, &area) != 2) return 0;
-        Querschnittsknoten* node = XM_Find_Node_By_Number(section, number);
+        if (!Field_Int(stream, &number, "Knoten") || !Field_Finite(stream, &area, "Fläche")) return 0;
+        Querschnittsknoten* node = _Node(stream, section, number);
         if (!node || !XM_Add_Point(group, node, area)) return 0;
     }
     return 1;
@@ -196,11 +254,11 @@ static int _Read_Points(FILE* stream, Querschnitt* section, Querschnittsgruppe* 
 static int _Read_Area_Edges(FILE* stream, Querschnitt* section, Querschnittsgruppe* group)
 {
     int count = 0;
-    if (!_Read_Count(stream, &count)) return 0;
+    if (!_Read_Count(stream, &count, "Kantenanzahl")) return 0;
     for (int i = 0; i < count; i++) {
         int number = 0;
-        if (fscanf(stream, " %d", &number) != 1) return 0;
-        Querschnittskante* edge = XM_Find_Edge_By_Number(section, number);
+        if (!Field_Int(stream, &number, "Kante")) return 0;
+        Querschnittskante* edge = _Edge(stream, section, number);
         if (!edge || !XM_Add_Edge_To_Area(group, edge)) return 0;
     }
     return 1;
@@ -209,12 +267,12 @@ static int _Read_Area_Edges(FILE* stream, Querschnitt* section, Querschnittsgrup
 static int _Read_Line_Items(FILE* stream, Querschnitt* section, Querschnittsgruppe* group)
 {
     int count = 0;
-    if (!_Read_Count(stream, &count)) return 0;
+    if (!_Read_Count(stream, &count, "Linienanzahl")) return 0;
     for (int i = 0; i < count; i++) {
         int number = 0;
         double thickness = 0.0;
-        if (fscanf(stream, " %d %lf", &number, &thickness) != 2) return 0;
-        Querschnittskante* edge = XM_Find_Edge_By_Number(section, number);
+        if (!Field_Int(stream, &number, "Kante") || !Field_Finite(stream, &thickness, "Dicke")) return 0;
+        Querschnittskante* edge = _Edge(stream, section, number);
         if (!edge || !XM_Add_Line_Item(group, edge, thickness)) return 0;
     }
     return 1;
@@ -227,8 +285,9 @@ static Querschnittsgruppe* _Read_Group_Body(FILE* stream, Querschnitt* section, 
     if (type == XM_GROUP_CIRCLE) {
         int number = 0;
         double radius = 0.0;
-        if (fscanf(stream, " %d %lf", &number, &radius) != 2) return nullptr;
-        Querschnittsknoten* centre = XM_Find_Node_By_Number(section, number);
+        if (!Field_Int(stream, &number, "Mittelpunkt") || !Field_Finite(stream, &radius, "Radius"))
+            return nullptr;
+        Querschnittsknoten* centre = _Node(stream, section, number);
         return centre ? XM_New_Circle_Group(id, line, centre, radius) : nullptr;
     }
     Querschnittsgruppe* group = nullptr;
@@ -255,9 +314,17 @@ Querschnittsgruppe* XM_Read_Group(FILE* stream, Querschnitt* section)
     XM_Item_Header key;
     int type = 0, line_number = 0;
     if (!section || !XM_Read_Item_Key(stream, &XM_Kind_Querschnittsgruppe, &key)) return nullptr;
-    if (fscanf(stream, " %d %d", &type, &line_number) != 2) return nullptr;
+    if (!Field_Int(stream, &type, "Gruppenart") || !Field_Int(stream, &line_number, "Linie"))
+        return nullptr;
+    if (type < XM_GROUP_POINTS || type > XM_GROUP_LINES) {
+        Field_Refuse_Range(stream, "Gruppenart", type, XM_GROUP_POINTS, XM_GROUP_LINES);
+        return nullptr;
+    }
     Spannungsdehnungslinie* line = XM_Find_Stress_Strain_Line_By_Number(section, line_number);
-    if (!line) return nullptr;
+    if (!line) {
+        _Unknown(stream, "Spannungsdehnungslinie", line_number);
+        return nullptr;
+    }
     Querschnittsgruppe* group = _Read_Group_Body(stream, section, type, key.id, line);
     if (!group) return nullptr;
     XM_Copy_Item_Header(&group->header, &key);
@@ -269,11 +336,12 @@ Querschnittsgruppe* XM_Read_Group(FILE* stream, Querschnitt* section)
 }
 
 // A count, then that many items of one kind, each added to the section.
-static int _Read_Items(FILE* stream, Querschnitt* section,
+static int _Read_Items(FILE* stream, Querschnitt* section, const char* name,
                        void* (*read)(FILE*, Querschnitt*))
 {
     int count = 0;
-    if (!_Read_Count(stream, &count)) return 0;
+    Field_Block("Querschnitt");
+    if (!_Read_Count(stream, &count, name)) return 0;
     for (int i = 0; i < count; i++)
         if (!read(stream, section)) return 0;
     return 1;
@@ -287,14 +355,15 @@ static void* _Read_Group_Item(FILE* s, Querschnitt* q) { return XM_Read_Group(s,
 Querschnitt* XM_Read_Querschnitt(FILE* stream)
 {
     XM_Item_Header key;
+    Field_Clear();
     if (!XM_Read_Item_Key(stream, &XM_Kind_Querschnitt, &key)) return nullptr;
     Querschnitt* section = XM_New_Querschnitt(key.id, 0);
     if (!section) return nullptr;
     XM_Copy_Item_Header(&section->header, &key);
-    if (!_Read_Items(stream, section, _Read_Node_Item) ||
-        !_Read_Items(stream, section, _Read_Edge_Item) ||
-        !_Read_Items(stream, section, _Read_Line_Item) ||
-        !_Read_Items(stream, section, _Read_Group_Item)) {
+    if (!_Read_Items(stream, section, "Knotenanzahl", _Read_Node_Item) ||
+        !_Read_Items(stream, section, "Kantenanzahl", _Read_Edge_Item) ||
+        !_Read_Items(stream, section, "Linienanzahl", _Read_Line_Item) ||
+        !_Read_Items(stream, section, "Gruppenanzahl", _Read_Group_Item)) {
         XM_Free_Querschnitt(section);
         return nullptr;
     }

@@ -7,6 +7,9 @@
 #include "xmasque/xm_types.h"
 
 // ---- text form and dump -----------------------------------------------------
+// A reader that returns 0 or null leaves its reason, naming the line, the item
+// kind, the field and the token, in Field_Refusal (lib/fieldread.h);
+// XM_Read_Querschnitt clears it first.
 
 int XM_Read_Item_Key(FILE* stream, const XM_Item_Kind* kind, XM_Item_Header* out);
 int XM_Write_Item_Key(FILE* stream, const void* item);

@@ -159,9 +159,21 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         {"inner point index", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
                               "AREAS 1\n 5 3 0 0 0 1 0 0 1 0 2 0 3\n",
          "bezieht sich auf einen unbekannten Punkt!"},
-        {"negative count", "POINTS -4\nLINES 0\nAREAS 0\n", "Abschnitt POINTS fehlt"},
+        {"negative count", "POINTS -4\nLINES 0\nAREAS 0\n",
+         "Zeile 1, Block POINTS: Abschnitt POINTS hat keine gültige Anzahl: -4"},
+        // A lost, real or surplus token is refused where it stands, naming
+        // line, field and token, instead of shifting the fields after it.
+        {"count followed by a token", "POINTS 1 7\n1 0 0\nLINES 0\nAREAS 0\n",
+         "Zeile 1, Block POINTS: \"7\" steht nach Anzahl, dem letzten Feld der Zeile"},
+        {"real point index", "POINTS 2\n1 0 0\n2 1 0\nLINES 1\n1 0.0 1 0\nAREAS 0\n",
+         "Zeile 5, Block LINES: Anfangspunkt \"0.0\" ist keine ganze Zahl"},
+        {"deleted coordinate", "POINTS 2\n1 0 0\n2 1\nLINES 0\nAREAS 0\n",
+         "Zeile 4, Block POINTS: Punkt-y \"LINES\" ist keine Zahl"},
+        {"token after the last area", "POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
+                                      "AREAS 1\n 5 3 0 0 0 0 0 0 1 0 2 0 7\n",
+         "Zeile 10, Block AREAS: \"7\" steht nach dem letzten der 1 Datensätze"},
         {"missing section", "POINTS 0\nAREAS 0\n", "Abschnitt LINES fehlt"},
-        {"truncated record", "POINTS 2\n1 0 0\n2 1\n", "POINTS: Datensatz 2"},
+        {"truncated record", "POINTS 2\n1 0 0\n2 1\n", "Zeile 4, Block POINTS: die Datei endet, es fehlt Punkt-y"},
         {"no outer loop", "POINTS 0\nLINES 0\nAREAS 1\n 3 0 0 0 0 0\n", "hat keinen Au"},
         {"huge hole count", "POINTS 0\nLINES 0\nAREAS 1\n 3 1 2000000000 0 0 0\n", "ltige Anzahl"},
         {"open outer loop", "POINTS 4\n1 0 0\n2 4 0\n3 0 3\n4 9 9\nLINES 3\n1 0 1 0\n2 1 2 0\n3 3 0 0\n"
@@ -172,11 +184,13 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
          "gegen den Uhrzeigersinn"},
         {"coordinate that is no number", "POINTS 3\n1 0 0\n2 4 nan\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n"
                                          "3 2 0 0\nAREAS 1\n 5 3 0 0 0 0 0 0 1 0 2 0\n",
-         "POINTS: Datensatz 2 enth"},
-        {"infinite coordinate", "POINTS 3\n1 0 0\n2 4 0\n3 -inf 3\nLINES 0\nAREAS 0\n", "POINTS: Datensatz 3 enth"},
+         "Zeile 3, Block POINTS: Punkt-y = nan ist keine endliche Zahl"},
+        {"infinite coordinate", "POINTS 3\n1 0 0\n2 4 0\n3 -inf 3\nLINES 0\nAREAS 0\n",
+         "Zeile 4, Block POINTS: Punkt-x = -inf ist keine endliche Zahl"},
         {"arc height that is no number", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 nan\nAREAS 0\n",
-         "LINES: Datensatz 1 enth"},
-        {"infinite arc height", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 inf\nAREAS 0\n", "LINES: Datensatz 1 enth"},
+         "Zeile 5, Block LINES: relative Pfeilhöhe = nan ist keine endliche Zahl"},
+        {"infinite arc height", "POINTS 2\n1 0 0\n2 4 0\nLINES 1\n1 0 1 inf\nAREAS 0\n",
+         "Zeile 5, Block LINES: relative Pfeilhöhe = inf ist keine endliche Zahl"},
         {"zero chord of an arc", "POINTS 2\n1 0 0\n2 0 0\nLINES 1\n1 0 1 0.5\nAREAS 0\n", "Linie 1: Sehnenl"},
         // A straight line on one place would never get its nodes placed.
         {"straight line on one place", "POINTS 2\n1 3 3\n2 3 3\nLINES 1\n1 0 1 0\nAREAS 0\n",
@@ -502,12 +516,13 @@ TEST_F(MeshParts, FailedAttemptsGrowTheElementsThenGiveUp)
     }
 }
 
-// A hole or second loop named with fewer than one line has no lines; the pairs
-// that follow belong to the next loop.
+// A hole or second loop named with fewer than one line has no lines: the next
+// field is the count of the next loop (pairs left after the last loop would be
+// surplus tokens and refuse the file).
 TEST_F(MeshParts, LoopCountBelowOneGivesALoopWithoutLines)
 {
     ASSERT_TRUE(Read_Text("POINTS 3\n1 0 0\n2 4 0\n3 0 3\nLINES 3\n1 0 1 0\n2 1 2 0\n3 2 0 0\n"
-                          "AREAS 1\n 5 3 1 1 0 0 0 0 1 0 2 0 -2 0 1 0 2 0\n"));
+                          "AREAS 1\n 5 3 1 1 0 0 0 0 1 0 2 0 -2 0\n"));
     const AREA* a = &Mesh.area[0];
     EXPECT_EQ(a->hole[0].line_count, 0);
     EXPECT_EQ(a->second[0].line_count, 0);

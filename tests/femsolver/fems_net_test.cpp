@@ -95,6 +95,37 @@ TEST_F(NetTest, RefusesUnusableNets)
     EXPECT_EQ(0, FEMS_Read_Net(Path("missing.net").c_str()));
 }
 
+// One token lost, given as a real, added, non-finite or beyond every number:
+// each is refused where it stands, with the line, the field and the token,
+// instead of shifting the next fields or being left unread (a lost coordinate
+// used to take the next line's number, a surplus element line was never read).
+TEST_F(NetTest, MutatedTokensAreRefusedNamingLineFieldAndToken)
+{
+    struct Case { const char* name; const char* text; const char* reason; };
+    const Case cases[] = {
+        { "deleted coordinate", "NODES 3\n1 0 0\n2 1\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n",
+          "Zeile 3, Block NODES: die Zeile endet nach Koordinate y, es fehlt Koordinate z" },
+        { "real corner", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2.0 3 1\n",
+          "Zeile 6, Block ELEMENTS: Knoten 2 \"2.0\" ist keine ganze Zahl" },
+        { "trailing token", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1 7\n",
+          "Zeile 6, Block ELEMENTS: \"7\" steht nach Teilfläche, dem letzten Feld der Zeile" },
+        { "element count one short", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n2 1 3 2 1\n",
+          "Zeile 7, Block ELEMENTS: \"2\" steht nach dem letzten der 1 Datensätze" },
+        { "real count", "NODES 3.5\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n",
+          "Zeile 1, Block NODES: Anzahl \"3.5\" ist keine ganze Zahl" },
+        { "infinite coordinate", "NODES 3\n1 0 0\n2 1 0\n3 0 inf\nELEMENTS 1\n1 1 2 3 1\n",
+          "Zeile 4, Block NODES: Koordinate z = inf ist keine endliche Zahl" },
+        { "number beyond any", "NODES 3\n1 0 0\n2 1e999 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n",
+          "Zeile 3, Block NODES: Koordinate y = inf ist keine endliche Zahl" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(0, Read(c.text));
+        EXPECT_STREQ(c.reason, FEMS_Refusal_Reason());
+        EXPECT_EQ(nullptr, FEMS_Nodes);
+    }
+}
+
 TEST_F(NetTest, NodeTakesThePartOfItsLastElement)
 {
     FEMS_Node node {};

@@ -99,13 +99,13 @@ TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
         { "two nodes", net("NODES 2\n1 0 0\n2 1 0\nELEMENTS 1\n1 1 2 1 1\n"),
           u8"Profil.net: NODES 2: ein Netz braucht mindestens 3 Knoten" },
         { "truncated node block", net("NODES 4\n1 0 0\n2 1 0\n3 1\nELEMENTS 1\n1 1 2 3 1\n"),
-          u8"Profil.net: Knoten 3 von 4 fehlt oder ist unlesbar (Datei abgeschnitten?)" },
+          u8"Profil.net: Zeile 4, Block NODES: die Zeile endet nach Koordinate y, es fehlt Koordinate z" },
         { "truncated element block", net("NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 2\n1 1 2 3 1\n2 1 3"),
-          u8"Profil.net: Element 2 von 2 fehlt oder ist unlesbar (Datei abgeschnitten?)" },
+          u8"Profil.net: Zeile 7, Block ELEMENTS: die Datei endet, es fehlt Knoten 3" },
         { "node index out of range", net("NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 9 1\n"),
-          u8"Profil.net: Element 1: Knoten 9 liegt nicht in 1 bis 3" },
+          u8"Profil.net: Zeile 6, Block ELEMENTS: Element 1: Knoten 9 liegt nicht in 1 bis 3" },
         { "NaN coordinate", net("NODES 3\n1 0 0\n2 nan 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n"),
-          u8"Profil.net: Knoten 2: Koordinate ist keine endliche Zahl" },
+          u8"Profil.net: Zeile 3, Block NODES: Koordinate y = nan ist keine endliche Zahl" },
         // Finite, so the reader takes it; the section constants overflow.
         { "coordinate of 1e308", net("NODES 3\n1 0 0\n2 1e308 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n"),
           u8"Profil.net: die Lösung ergab Werte, die keine endlichen Zahlen sind (Koordinaten zu groß?); "

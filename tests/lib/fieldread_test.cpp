@@ -288,3 +288,56 @@ TEST(FieldRead, TheEndOfAOneBlockFile)
         fclose(f);
     }
 }
+namespace {
+
+// A keyword's line holds its count and nothing else; a line that does not
+// begin with the keyword is none of its own, as in the net files.
+TEST(FieldRead, KeywordLineHoldsItsCountAlone)
+{
+    struct Case { const char* text; int read; int count; const char* reason; };
+    const Case cases[] = {
+        {"x\nNODES 3\n1 0 0\n", 1, 3, ""},
+        {"NODES\n1 0 0\n", 0, 0, "Zeile 1, Block NODES: die Zeile endet nach NODES, es fehlt Anzahl"},
+        {"NODES 3.0\n", 0, 0, "Zeile 1, Block NODES: Anzahl \"3.0\" ist keine ganze Zahl"},
+        {"NODES 3 7\n", 0, 0, "Zeile 1, Block NODES: \"7\" steht nach Anzahl, dem letzten Feld der Zeile"},
+        {" NODES 3\nELEMENTS 1\n", 0, 0, "es fehlt die Zeile NODES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FILE* f = Stream(c.text);
+        int count = 0;
+        EXPECT_EQ(c.read, Field_Keyword_Line(f, "NODES", &count));
+        if (c.read) {
+            EXPECT_EQ(c.count, count);
+            int id = 0;
+            EXPECT_EQ(1, Field_Int(f, &id, "Nummer"));   // the stream stands at the next line
+            EXPECT_EQ(1, id);
+        }
+        EXPECT_STREQ(c.reason, Field_Refusal());
+        fclose(f);
+    }
+}
+
+// After the last record of a block only another block or the end of the file.
+TEST(FieldRead, BlockEndsWithItsLastRecord)
+{
+    const char* const keywords[] = {"NODES", "ELEMENTS", nullptr};
+    struct Case { const char* text; int end; const char* reason; };
+    const Case cases[] = {
+        {"1\n\n", 1, ""},
+        {"1\nELEMENTS 2\n", 1, ""},
+        {"1\n  \n2 0 0\n", 0, "Zeile 3, Block test: \"2\" steht nach dem letzten der 1 Datensätze"},
+        {"1 7\n", 0, "Zeile 1, Block test: \"7\" steht nach dem letzten der 1 Datensätze"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FILE* f = Stream(c.text);
+        int id = 0;
+        ASSERT_EQ(1, Field_Int(f, &id, "Nummer"));
+        EXPECT_EQ(c.end, Field_Block_End(f, keywords, 1));
+        EXPECT_STREQ(c.reason, Field_Refusal());
+        fclose(f);
+    }
+}
+
+}  // namespace

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "lib/fieldread.h"
 #include "xmasque/xm_integrate.h"
 #include "xmasque/xmasque.h"
 
@@ -284,6 +286,47 @@ TEST(TextFormat, NamesAndKeysAreBounded)
         Written([&](FILE* s) { return XM_Write_Stress_Strain_Line(s, unreadable); }, &ok);
         EXPECT_EQ(ok, 0);
         XM_Free_Stress_Strain_Line(unreadable);
+    }
+}
+
+// A token lost, given as a real, non-finite or beyond every number is refused
+// where it stands, the reason naming line, item, field and token: read with
+// "%d" and "%lf", a lost sagitta took the line count's place and a "2.0"
+// node count left ".0" to be read as the next node's key word.
+TEST(TextFormat, MutatedTokensAreRefusedNamingLineFieldAndToken)
+{
+    const std::string good = "Q 1 0\n2\nN 1 1\n0 0\nN 2 2\n1 0\n1\nE 3 3\n0 1 2 0.5\n"
+                             "1\nM 4 4\n4194306 «S» 2 235000 1\n1\nG 5 5\n3 4\n1\n3 0.01\n";
+    struct Case { const char* what; const char* from; const char* to; const char* reason; };
+    const Case cases[] = {
+        {"deleted sagitta", "0 1 2 0.5\n", "0 1 2\n",
+         "Zeile 11, Block Querschnitt: Linienanzahl \"M\" ist keine ganze Zahl"},
+        {"real count", "Q 1 0\n2\n", "Q 1 0\n2.0\n",
+         "Zeile 2, Block Querschnitt: Knotenanzahl \"2.0\" ist keine ganze Zahl"},
+        {"coordinate nan", "1 0\n1\n", "1 nan\n1\n",
+         "Zeile 6, Block Querschnittsknoten: z = nan ist keine endliche Zahl"},
+        {"parameter beyond any number", "2 235000 1", "2 1e999 1",
+         "Zeile 12, Block Spannungsdehnungslinie: Parameter = inf ist keine endliche Zahl"},
+        {"surplus token", "N 2 2\n", "N 2 2 7\n",
+         "Zeile 8, Block Spannungsdehnungslinie: Kennbuchstabe \"E\" statt M"},
+        {"unknown node", "0 1 2 0.5", "0 1 9 0.5",
+         "Zeile 9, Block Querschnittskante: Knoten mit der internen Nummer 9 ist nicht (vorher) gelesen"},
+    };
+    {
+        Input in(good);
+        Querschnitt* q = XM_Read_Querschnitt(in.stream);
+        ASSERT_NE(q, nullptr) << Field_Refusal();
+        XM_Free_Querschnitt(q);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = good;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, strlen(c.from), c.to);
+        Input in(text);
+        EXPECT_EQ(XM_Read_Querschnitt(in.stream), nullptr);
+        EXPECT_STREQ(Field_Refusal(), c.reason);
     }
 }
 

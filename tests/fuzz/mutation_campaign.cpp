@@ -1,0 +1,520 @@
+// mutation_campaign.cpp - the mutation campaign over the readers of the files
+// a user edits: the position file, the national annex, the weld joint, the
+// profile weld, the bolt group, the section object text, the mesh generator's
+// net input and Tiverk's net file.
+//
+// For every reader it takes a shipped valid file, picks up to MAX_TOKENS of its
+// number tokens spread evenly over the file, and gives the reader one mutant
+// per token and kind:
+//   delete    the token removed (its neighbours shift into its field);
+//   real      an integer token N given as "N.0" (an integer field must refuse
+//             it; a real field reads the same value, so its reading is "same");
+//   trailing  " 7" appended to the token's line (once per line);
+//   nan, inf  the token replaced by "nan" or "inf";
+//   range     the token replaced by "1e999", beyond every number the files
+//             hold (no integer, and no finite real).
+// Every mutant ends in one of four outcomes: refused naming its line ("Zeile"
+// and a number in the reason), refused without naming a line, accepted with the values of
+// the valid file (the writer's text of what was read is the same byte for
+// byte), or accepted with other values: a silent acceptance, the fault the
+// campaign exists to find. Every reader not on the list PENDING_MERGE fails
+// the test with any silent acceptance or any refusal that does not name its
+// line.
+//
+// Usage: mutation_campaign <source root> <weldlist program> [reader ...]
+// (no reader names: all). The figures go to standard output, one line a reader.
+#include "app/position.h"
+#include "app/posrecord.h"
+#include "connections/profweld.h"
+#include "connections/weldrec.h"
+#include "fem/meshgen.h"
+#include "femsolver/fems_net.h"
+#include "lib/fieldread.h"
+#include "lib/texttools.h"
+#include "nad/nadec1.h"
+#include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "xmasque/xmasque.h"
+#include "tests/fuzz/fuzz_support.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const int MAX_TOKENS = 40;   // number tokens mutated per file: bounds the run time
+
+std::string s_weldlist;      // the weldlist program (bolt groups)
+kxfuzz::Temp_Dir* s_dir;     // private files of the run
+
+// ---- what a reader gives back ------------------------------------------------
+
+// A reader takes the file's bytes and answers 1 with the text of the values it
+// read (the writer's text, or a dump where the format has no writer), or 0 with
+// the reason of its refusal.
+typedef int (*Reader_Call)(const std::string& bytes, std::string* values, std::string* reason);
+
+struct Reader {
+    const char* name;
+    const char* file;          // shipped valid file, from the source root
+    Reader_Call read;
+    int         tokens;        // number tokens mutated (MAX_TOKENS when 0)
+};
+
+// The text a writer puts into a fresh temporary file.
+template <class Writer>
+std::string Written(Writer write)
+{
+    FILE* out = tmpfile();
+    if (!out) return "";
+    write(out);
+    fflush(out);
+    std::string text;
+    rewind(out);
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, out)) > 0) text.append(buffer, n);
+    fclose(out);
+    return text;
+}
+
+std::string Refusal_Text(const char* own)
+{
+    std::string reason = own ? own : "";
+    if (Field_Refusal()[0]) reason += std::string(reason.empty() ? "" : " / ") + Field_Refusal();
+    return reason;
+}
+
+int Read_Position(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    Field_Clear();
+    Position_Record position{};
+    const int failed = Read_Position_Record(stream, &position);
+    fclose(stream);
+    if (failed) *reason = Refusal_Text(Position_Read_Refusal());
+    else *values = Written([&](FILE* out) { Write_Position_Record(out, &position); });
+    Position_Free(&position);
+    return !failed;
+}
+
+NAD_Set s_set;   // file level: too large for the stack
+
+int Read_Annex(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    FILE* complaints = tmpfile();
+    if (!stream || !complaints) return 0;
+    NAD_Set_Complaint_Stream(complaints);
+    Field_Clear();
+    memset(&s_set, 0, sizeof s_set);
+    NAD_Set_Defaults(&s_set);
+    const int ok = NAD_Read_File(stream, &s_set);
+    fclose(stream);
+    NAD_Set_Complaint_Stream(nullptr);
+    rewind(complaints);
+    char line[512] = "";
+    const bool complained = fgets(line, sizeof line, complaints) != nullptr;
+    fclose(complaints);
+    line[strcspn(line, "\n")] = 0;
+    // A complaint is a refusal, also when the reader goes on with the defaults.
+    if (!ok || complained) *reason = Refusal_Text(line);
+    else *values = Written([](FILE* out) { NAD_Write_File(out, &s_set); });
+    NAD_EC1_Free(&s_set.ec1);
+    return ok && !complained;
+}
+
+int Read_Weld(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    Field_Clear();
+    Weld_Joint joint;
+    Init_Weld_Joint(&joint);
+    const int failed = Read_Weld_Joint(stream, &joint);
+    fclose(stream);
+    if (failed) *reason = Refusal_Text(nullptr);
+    else *values = Written([&](FILE* out) { Write_Weld_Joint(out, &joint); });
+    return !failed;
+}
+
+int Read_Profile_Weld(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    Field_Clear();
+    Profile_Weld_Connection connection = {};
+    const int failed = Read_Profile_Weld_Connection(stream, &connection);
+    fclose(stream);
+    if (failed) *reason = Refusal_Text(nullptr);
+    else *values = Written([&](FILE* out) { Write_Profile_Weld_Connection(out, &connection); });
+    Clear_Profile_Weld_Connection(&connection);
+    return !failed;
+}
+
+// The bolt group reader lives in the weldlist program: the print list it
+// writes stands for the values, its line on standard error for the reason.
+int Read_Bolt_Group(const std::string& bytes, std::string* values, std::string* reason)
+{
+    const std::string input = s_dir->File("bolt_group.txt");
+    const std::string list = s_dir->File("bolt_group.vav");
+    const std::string err = s_dir->File("bolt_group.err");
+    if (!kxfuzz::Write(input, bytes.data(), bytes.size())) return 0;
+    const std::string data = s_dir->File("data"), dram = s_dir->File("dram");
+    unlink(list.c_str());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) dup2(fd, 2);
+        setenv("DATA", data.c_str(), 1);
+        setenv("DRAM", dram.c_str(), 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        execl(s_weldlist.c_str(), s_weldlist.c_str(), input.c_str(), list.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return 0;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    if (code != 0) {
+        *reason = kxfuzz::Read_All(err);
+        return 0;
+    }
+    *values = kxfuzz::Read_All(list);
+    return 1;
+}
+
+int Read_Section_Object(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    Querschnitt* section = XM_Read_Querschnitt(stream);
+    fclose(stream);
+    if (!section) {
+        *reason = Refusal_Text(nullptr);
+        return 0;
+    }
+    *values = Written([&](FILE* out) { XM_Write_Querschnitt(out, section); });
+    XM_Free_Querschnitt(section);
+    return 1;
+}
+
+// The records the mesh generator read, every number with all its digits.
+std::string Mesh_Input_Values(void)
+{
+    std::string text;
+    char item[128];
+    for (int i = 0; i < Mesh.point_count; i++) {
+        snprintf(item, sizeof item, "P %d %.17g %.17g\n", Mesh.point[i].id, Mesh.point[i].x, Mesh.point[i].y);
+        text += item;
+    }
+    for (int i = 0; i < Mesh.line_count; i++) {
+        const LINE* l = &Mesh.line[i];
+        snprintf(item, sizeof item, "L %d %d %d %.17g\n", l->id, (int)(l->start - Mesh.point),
+                 (int)(l->end - Mesh.point), l->arc ? l->arc->rho : 0.0);
+        text += item;
+    }
+    auto loop = [&](const EDGE* e) {
+        snprintf(item, sizeof item, " [%d]", e->line_count);
+        text += item;
+        for (int k = 0; k < e->line_count; k++) {
+            snprintf(item, sizeof item, " %d/%d", (int)(e->line[k] - Mesh.line), e->swit[k]);
+            text += item;
+        }
+    };
+    for (int i = 0; i < Mesh.area_count; i++) {
+        const AREA* a = &Mesh.area[i];
+        snprintf(item, sizeof item, "A %d %d %d %d %d", a->id, a->hole_count, a->second_count,
+                 a->inner_line_count, a->inner_point_count);
+        text += item;
+        loop(a->outer);
+        for (int k = 0; k < a->hole_count; k++) loop(&a->hole[k]);
+        for (int k = 0; k < a->second_count; k++) loop(&a->second[k]);
+        for (int k = 0; k < a->inner_line_count; k++) text += " l" + std::to_string(a->in_line[k] - Mesh.line);
+        for (int k = 0; k < a->inner_point_count; k++) text += " p" + std::to_string(a->in_point[k] - Mesh.point);
+        text += "\n";
+    }
+    return text;
+}
+
+int Read_Mesh_Input(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    Mesh_Clear_Message();
+    const int ok = Read_Net_Points(stream) && Read_Net_Lines(stream) && Read_Net_Areas(stream);
+    fclose(stream);
+    if (ok) *values = Mesh_Input_Values();
+    else *reason = Mesh_Last_Message();
+    Free_Net();
+    return ok;
+}
+
+int Read_Solver_Net(const std::string& bytes, std::string* values, std::string* reason)
+{
+    const std::string path = s_dir->File("Profil.net");
+    if (!kxfuzz::Write(path, bytes.data(), bytes.size())) return 0;
+    const int ok = FEMS_Read_Net(path.c_str());
+    if (!ok) {
+        *reason = FEMS_Refusal_Reason();
+        return 0;
+    }
+    std::string text;
+    char item[128];
+    for (int i = 0; i < FEMS_Node_Count; i++) {
+        snprintf(item, sizeof item, "N %d %.17g %.17g\n", FEMS_Nodes[i].id, FEMS_Nodes[i].y, FEMS_Nodes[i].z);
+        text += item;
+    }
+    for (int i = 0; i < FEMS_Element_Count; i++) {
+        const FEMS_Element* e = &FEMS_Elements[i];
+        snprintf(item, sizeof item, "E %d %d %d %d %d\n", e->id, (int)(e->nodes[0] - FEMS_Nodes),
+                 (int)(e->nodes[1] - FEMS_Nodes), (int)(e->nodes[2] - FEMS_Nodes), e->part);
+        text += item;
+    }
+    *values = text;
+    FEMS_Release_Net();
+    return 1;
+}
+
+const Reader READERS[] = {
+    {"position", "examples/kx-ec3k5/ABCD0001_03.INP", Read_Position, 0},
+    {"annex", "data/NAD/Deutschland.NAD", Read_Annex, 0},
+    {"weld", "examples/weldlist/fillet_joint.txt", Read_Weld, 0},
+    {"profile-weld", "examples/weldlist/profile_weld_he400a.txt", Read_Profile_Weld, 0},
+    {"bolt-group", "examples/weldlist/bolt_group.txt", Read_Bolt_Group, 0},
+    {"section-object", "tests/fuzz/corpus/xm_text/section", Read_Section_Object, 0},
+    {"mesh-input", "examples/tiverk/Channel.inp", Read_Mesh_Input, 0},
+    {"net", "tests/fuzz/corpus/fems_net/square.net", Read_Solver_Net, 0},
+    // 26,000 lines: a few tokens, each read of the whole net costs a while.
+    {"net-shipped", "examples/tiverk/Profil.net", Read_Solver_Net, 8},
+};
+
+// PENDING MERGE: readers whose strict reading is being mended on other
+// branches. Their figures are printed but not asserted. Once a branch is
+// merged and its reader shows 0 silent acceptances and 0 refusals without a
+// line, take its name out of this list: from then on the test fails when the
+// reader lets a mutant through again.
+const char* const PENDING_MERGE[] = {"position", "annex", "weld", "profile-weld", "bolt-group"};
+
+bool Expect_Zero(const char* name)
+{
+    for (const char* pending : PENDING_MERGE)
+        if (strcmp(pending, name) == 0) return false;
+    return true;
+}
+
+// ---- mutants -------------------------------------------------------------------
+
+struct Token {
+    size_t start, length;
+    size_t line_end;   // offset of the end of the token's line
+    bool   integer;
+};
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The number tokens of the text: a whole token that strtod reads as a finite number.
+std::vector<Token> Number_Tokens(const std::string& text)
+{
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (Blank(text[i])) {
+            i++;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && !Blank(text[j])) j++;
+        const std::string word = text.substr(i, j - i);
+        char* end = nullptr;
+        const double value = strtod(word.c_str(), &end);
+        if (end != word.c_str() && *end == 0 && std::isfinite(value)) {
+            const size_t eol = text.find('\n', j);
+            const bool integer = word.find_first_not_of("+-0123456789") == std::string::npos;
+            tokens.push_back({i, j - i, eol == std::string::npos ? text.size() : eol, integer});
+        }
+        i = j;
+    }
+    return tokens;
+}
+
+enum Kind { DELETE, REAL, TRAILING, NAN_TOKEN, INF_TOKEN, RANGE, KINDS };
+const char* const KIND_NAMES[KINDS] = {"delete", "real", "trailing", "nan", "inf", "range"};
+
+// The mutant of one kind at one token; false when the kind does not apply.
+bool Mutant(const std::string& text, const Token& t, Kind kind, std::string* out)
+{
+    const std::string before = text.substr(0, t.start), after = text.substr(t.start + t.length);
+    const std::string token = text.substr(t.start, t.length);
+    switch (kind) {
+    case DELETE: *out = before + after; return true;
+    case REAL:
+        if (!t.integer) return false;
+        *out = before + token + ".0" + after;
+        return true;
+    case TRAILING: {
+        // The line end may hold a carriage return: the token goes before it.
+        size_t at = t.line_end;
+        if (at > 0 && text[at - 1] == '\r') at--;
+        *out = text.substr(0, at) + " 7" + text.substr(at);
+        return true;
+    }
+    case NAN_TOKEN: *out = before + "nan" + after; return true;
+    case INF_TOKEN: *out = before + "inf" + after; return true;
+    case RANGE: *out = before + "1e999" + after; return true;
+    default: return false;
+    }
+}
+
+struct Figures {
+    int mutants = 0, named = 0, unnamed = 0, same = 0, silent = 0;
+    std::vector<std::string> examples;   // the first silent or unnamed cases
+};
+
+void Note(Figures* f, const char* what, Kind kind, const std::string& token, int line, const std::string& detail)
+{
+    if (f->examples.size() >= 6) return;
+    f->examples.push_back(std::string(what) + " " + KIND_NAMES[kind] + " at line " + std::to_string(line) +
+                          " token \"" + token + "\"" + (detail.empty() ? "" : ": " + detail));
+}
+
+// The first line in which two value texts differ, as "was -> is".
+std::string First_Difference(const std::string& a, const std::string& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+    const size_t from_a = a.rfind('\n', i == 0 ? 0 : i - 1), from_b = b.rfind('\n', i == 0 ? 0 : i - 1);
+    auto line = [](const std::string& t, size_t from) {
+        const size_t start = from == std::string::npos ? 0 : from + 1;
+        return t.substr(start, t.find('\n', start) - start).substr(0, 60);
+    };
+    return "\"" + line(a, from_a) + "\" -> \"" + line(b, from_b) + "\"";
+}
+
+// A reason that names a line: "Zeile" and its number.
+bool Names_A_Line(const std::string& reason)
+{
+    for (size_t at = reason.find("Zeile "); at != std::string::npos; at = reason.find("Zeile ", at + 1))
+        if (at + 6 < reason.size() && reason[at + 6] >= '0' && reason[at + 6] <= '9') return true;
+    return false;
+}
+
+int Line_Of(const std::string& text, size_t offset)
+{
+    int line = 1;
+    for (size_t i = 0; i < offset && i < text.size(); i++) line += text[i] == '\n';
+    return line;
+}
+
+bool Run_Reader(const std::string& root, const Reader& r, Figures* f)
+{
+    const std::string text = kxfuzz::Read_All(root + "/" + r.file);
+    std::string base, reason;
+    if (text.empty() || !r.read(text, &base, &reason)) {
+        printf("%-15s the valid file %s is not read: %s\n", r.name, r.file, reason.c_str());
+        return false;
+    }
+    std::string again;
+    if (!r.read(text, &again, &reason) || again != base) {
+        printf("%-15s the valid file %s reads differently the second time: %s\n", r.name, r.file,
+               First_Difference(base, again).c_str());
+        return false;
+    }
+    const std::vector<Token> tokens = Number_Tokens(text);
+    const size_t most = (size_t)(r.tokens > 0 ? r.tokens : MAX_TOKENS);
+    const size_t step = tokens.size() > most ? (tokens.size() + most - 1) / most : 1;
+    size_t last_line_end = std::string::npos;
+    for (size_t k = 0; k < tokens.size(); k += step) {
+        const Token& t = tokens[k];
+        for (int kind = 0; kind < KINDS; kind++) {
+            if (kind == TRAILING && t.line_end == last_line_end) continue;
+            std::string mutant;
+            if (!Mutant(text, t, (Kind)kind, &mutant)) continue;
+            std::string values, why;
+            f->mutants++;
+            const std::string token = text.substr(t.start, t.length);
+            const int line = Line_Of(text, t.start);
+            if (!r.read(mutant, &values, &why)) {
+                if (Names_A_Line(why)) {
+                    f->named++;
+                } else {
+                    f->unnamed++;
+                    Note(f, "refused without a line:", (Kind)kind, token, line, why.substr(0, why.find('\n')));
+                }
+            } else if (values == base) {
+                f->same++;
+            } else {
+                f->silent++;
+                Note(f, "SILENT", (Kind)kind, token, line, First_Difference(base, values));
+            }
+        }
+        last_line_end = t.line_end;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "Aufruf: mutation_campaign <Quellverzeichnis> <weldlist> [Leser ...]\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+    s_weldlist = argv[2];
+    kxfuzz::Temp_Dir dir;
+    s_dir = &dir;
+    Set_Batch_Flag(1);
+    NAD_Set_Complaint_Stream(nullptr);
+    // An empty DATA and DRAM: no user's annex, the recommended partial factors.
+    mkdir(dir.File("data").c_str(), 0700);
+    mkdir(dir.File("dram").c_str(), 0700);
+    setenv("DATA", dir.File("data").c_str(), 1);
+    setenv("DRAM", dir.File("dram").c_str(), 1);
+    // The readers' own console lines would bury the figures: standard output
+    // and standard error go to a file while they run.
+    fflush(stdout);
+    const int saved_out = dup(1), saved_err = dup(2);
+    const int quiet = open(dir.File("console.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int failures = 0;
+    std::vector<std::string> lines;
+    for (const Reader& r : READERS) {
+        bool chosen = argc == 3;
+        for (int i = 3; i < argc; i++) chosen = chosen || strcmp(argv[i], r.name) == 0;
+        if (!chosen) continue;
+        Figures f;
+        if (quiet >= 0) {
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+        }
+        const bool read = Run_Reader(root, r, &f);
+        fflush(stdout);
+        dup2(saved_out, 1);
+        dup2(saved_err, 2);
+        if (!read) {
+            printf("%-15s the valid file %s is not read\n", r.name, r.file);
+            failures++;
+            continue;
+        }
+        const bool expect_zero = Expect_Zero(r.name);
+        const bool bad = expect_zero && (f.silent > 0 || f.unnamed > 0);
+        failures += bad;
+        printf("%-15s %5d mutants: %5d refused naming the line, %4d refused without, %4d read the same, "
+               "%4d SILENT  %s\n",
+               r.name, f.mutants, f.named, f.unnamed, f.same, f.silent,
+               expect_zero ? (bad ? "FAILED (expected zero)" : "ok (expected zero)") : "(pending merge)");
+        for (const std::string& e : f.examples) printf("    %s\n", e.c_str());
+        fflush(stdout);
+    }
+    if (quiet >= 0) close(quiet);
+    return failures ? 1 : 0;
+}
