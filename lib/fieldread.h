@@ -46,6 +46,7 @@ void Field_Clear(void);
 // The end of a file that holds one block: 1 when only blanks follow, else the
 // first token that does is refused naming it and the last field read.
 int Field_File_End(FILE* file);
+
 // The first line that begins with key (the rest of the file is searched from
 // its start, as the keyword blocks of the net files are found): its count
 // read as an integer field on that line, nothing after it. The stream then
