@@ -17,6 +17,7 @@
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
+#include "verify/linever.h"
 #include "verify/nodefile.h"
 #include "verify/outlineplastic.h"
 #include "verify/plastec3.h"
@@ -149,6 +150,7 @@ void Reset_Results(Position_Record* position)
     Reset_Verify_Notes();
     Plastic_Forget_Section_Values();
     Outline_Forget_Section_Values();
+    Line_Model_Forget_Nets();
     Resume_Node_Stress_Files();
     for (int i = 0; i < position->result_count; i++) Remove_Combination_Stress_Files(i);
     Free_Results(position);

@@ -5,9 +5,12 @@
 // the diagonals alternating so that the strip does not lean to one side. The
 // strips share their corner nodes, so the triangles of a line fill its
 // outline without gap or overlap: their areas add up to the plate's area.
+// The node and triangle arrays double when full (from GROW entries), so a net
+// of n nodes is copied O(log n) times, not n / GROW times.
 #include "dwqb/dwqb_tri.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "dwqb/dwqb_outline.h"
@@ -31,6 +34,15 @@ struct Tri_Context {
     int    refinement;
 };
 
+// The capacity after a full array of `capacity` entries of `size` bytes:
+// double it (GROW at first); 0 when the block would pass what Mem_Realloc
+// can be asked for.
+static int _Grown_Capacity(int capacity, int size)
+{
+    const int grown = capacity < GROW ? GROW : (capacity > INT_MAX / 2 ? INT_MAX : 2 * capacity);
+    return grown > INT_MAX / size ? 0 : grown;
+}
+
 static int _Used(const DWQB_Outline_Segment* seg)
 {
     return (seg->flags & DWQB_SEG_USED) && !(seg->flags & DWQB_SEG_HIDDEN);
@@ -42,7 +54,8 @@ static int _Add_Node_At(Tri_Context& c, double y, double z)
 {
     DWQB_Triangulation* t = c.tri;
     if (t->node_count >= t->node_capacity) {
-        const int capacity = t->node_capacity + GROW;
+        const int capacity = _Grown_Capacity(t->node_capacity, (int)sizeof(DWQB_Tri_Node));
+        if (capacity == 0) return NONE;
         void* grown = Mem_Realloc(DWQBTRI_MEM_ARGS, t->nodes, capacity * (int)sizeof(DWQB_Tri_Node));
         if (!grown) return NONE;
         t->nodes = (DWQB_Tri_Node*)grown;
@@ -78,7 +91,8 @@ static int DWQB_Tri_Add_Element(Tri_Context& c, int a, int b, int d)
 {
     DWQB_Triangulation* t = c.tri;
     if (t->element_count >= t->element_capacity) {
-        const int capacity = t->element_capacity + GROW;
+        const int capacity = _Grown_Capacity(t->element_capacity, (int)sizeof(DWQB_Tri_Element));
+        if (capacity == 0) return 0;
         void* grown = Mem_Realloc(DWQBTRI_MEM_ARGS, t->elements,
                                   capacity * (int)sizeof(DWQB_Tri_Element));
         if (!grown) return 0;

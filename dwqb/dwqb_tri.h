@@ -33,7 +33,7 @@ struct DWQB_Triangulation {
     int element_count;
     DWQB_Tri_Node*    nodes;
     DWQB_Tri_Element* elements;
-    int node_capacity;      // grows by 20
+    int node_capacity;      // doubles when full (20 at first)
     int element_capacity;
 };
 

@@ -5,7 +5,9 @@
 // be built, or whose line model cannot, is reported as not verified (result 0),
 // never as verified with U = 0. The elastic check compares the line model
 // with the triangulated outline whose node stresses the run plots and
-// tabulates, and rests on the less favourable of the two.
+// tabulates, and rests on the less favourable of the two. The outline nets
+// are built where a method reads them and kept for the following
+// combinations of the same section (see Line_Model_Forget_Nets).
 #include "verify/linever.h"
 
 #include <algorithm>
@@ -57,6 +59,8 @@ struct LMV_Call {
     double sigma_o, sigma_u, tau, sigma_v, sigma_eq, M_pl, U_ct_int, U_ct_out, U;
     double U_ct_max, U_max;
     int model;           // LMV_MODEL_*: the model whose stresses the record holds
+    Section_Request asked_request;   // the section as asked for, before the check
+    Section_Check_Data asked_data;
 };
 
 // The models of a section whose elastic stresses the check compares.
@@ -187,6 +191,72 @@ static void _Heading(const LMV_Call& c)
     if (!line_ended) Para_Printf(file, "\n");
 }
 
+// ---- kept outline nets ---------------------------------------------------------------------
+
+// The outline nets of the section last checked. A net holds nothing but the
+// outline's geometry and the unit stress coefficients of DWQB_Eval_Point at
+// its nodes (no forces), so every combination of a position reads the same
+// net: the node net of the node values and stress files, and the limit-state
+// net of the strain iteration's text. A net is built at the first
+// combination that reads it and kept while its key stays the same: the
+// section as asked for (request, name and section data before the check),
+// the evaluation's axes, and the model the engine holds after the check (its
+// header, section values and calculation switches), so that a model that
+// another check built in between is triangulated anew, as before.
+enum { NET_NODES, NET_LIMITS, NET_KINDS };
+
+struct Net_Key {
+    int axis_kind;
+    Section_Request request;
+    char name[SECTION_NAME_TEXT_SIZE];
+    Section_Check_Data data;
+    DWQB_Section_Header header;
+    DWQB_Section_Values_Record values;
+    int calc_flags, thick_terms, outline_mode;
+};
+
+static struct {
+    Net_Key key;   // zeroed before filling, so that its padding compares too
+    DWQB_Triangulation* net;
+} s_kept[NET_KINDS];
+
+void Line_Model_Forget_Nets(void)
+{
+    for (auto& kept : s_kept) {
+        DWQB_Free_Triangulation(kept.net);
+        kept.net = nullptr;
+    }
+}
+
+static void _Net_Key(const LMV_Call& c, int axis_kind, Net_Key* key)
+{
+    memset(key, 0, sizeof *key);
+    key->axis_kind = axis_kind;
+    key->request = c.asked_request;
+    memcpy(key->name, c.name, sizeof key->name);
+    key->data = c.asked_data;
+    key->header = DWQB_Model.header;
+    key->values = DWQB_Section_Values;
+    key->calc_flags = DWQB_Model.calc_flags;
+    key->thick_terms = DWQB_Model.thick_terms;
+    key->outline_mode = DWQB_Model.outline_mode;
+}
+
+// The net of the kind about the centroid (axes of axis_kind, the warping
+// pole at the shear centre), kept or built; null when the engine cannot
+// triangulate its model (tried again at the next combination).
+static const DWQB_Triangulation* _Net(const LMV_Call& c, int kind, int axis_kind, const DWQB_Tri_Options* options)
+{
+    Net_Key key;
+    _Net_Key(c, axis_kind, &key);
+    auto& kept = s_kept[kind];
+    if (kept.net && memcmp(&kept.key, &key, sizeof key) == 0) return kept.net;
+    DWQB_Free_Triangulation(kept.net);
+    kept.net = DWQB_Outline_Triangulation(1, 0, 0, axis_kind, 0, 2, 0, 0, options);
+    kept.key = key;
+    return kept.net;
+}
+
 // ---- node values ---------------------------------------------------------------------------
 
 struct Plastic_Node_Context {
@@ -311,15 +381,20 @@ static void _Take_Less_Favourable_Model(LMV_Call& c, const DWQB_Triangulation* t
     c.model = LMV_MODEL_NET;
 }
 
+// The node values of the net: the strain iteration's limit state at its
+// nodes, or the elastic stresses of a check that did not end plastic. A
+// plastic check by partial internal forces reads no net.
 static void _Node_Values(LMV_Call& c)
 {
-    const int flag = Line_Model_Type_For(c.request.words[REQUEST_SECTION_TYPE], 1) != 2 ? 1 : 0;
-    DWQB_Triangulation* tri = DWQB_Outline_Triangulation(1, 0, 0, flag, 0, 2, 0, 0, &NODE_TRIANGULATION);
-    if (!tri) return;
     PLO_Line_Table** kept = Get_Kept_Part_List();
-    if (kept && *kept) {
+    const bool limit_state = kept && *kept;
+    if (!limit_state && (c.result & CHECK_PLASTIC)) return;
+    const int flag = Line_Model_Type_For(c.request.words[REQUEST_SECTION_TYPE], 1) != 2 ? 1 : 0;
+    const DWQB_Triangulation* tri = _Net(c, NET_NODES, flag, &NODE_TRIANGULATION);
+    if (!tri) return;
+    if (limit_state) {
         _Plastic_Node_Values_Step(c, tri, *kept);
-    } else if (!(c.result & CHECK_PLASTIC)) {
+    } else {
         const Verify_Forces& f = c.f;
         const DWQB_Forces forces = {{f.N, f.M_y * 100, f.M_z * 100, f.V_y, f.V_z, f.T_t * 100, f.B * 1e4, f.T_w * 100}};
         double min[3] = {0, 0, 0}, max[3] = {0, 0, 0};
@@ -327,7 +402,6 @@ static void _Node_Values(LMV_Call& c)
         if (c.verification) _Take_Less_Favourable_Model(c, tri, forces);
         if (Get_Res_File_Output()) Write_Node_Stress_File(tri, "e.res", _Elastic_Node_Values, nullptr);
     }
-    DWQB_Free_Triangulation(tri);
 }
 
 // ---- strain-iteration text -------------------------------------------------------------------
@@ -414,7 +488,7 @@ static void _Plastic_Text(LMV_Call& c, const PLO_Line_Table* table)
             Para_Printf(c.file, "  y╬\\0╬r = %.2f cm,  z╬\\0╬r = %.2f cm,  %s = %.3f°\n", r.y0, r.z0, "║",
                         r.alpha_na * RAD_TO_DEG);
         }
-        DWQB_Triangulation* tri = DWQB_Outline_Triangulation(1, 0, 0, 1, 0, 2, 0, 0, nullptr);
+        const DWQB_Triangulation* tri = _Net(c, NET_LIMITS, 1, nullptr);
         if (tri) {
             double eps_min = 0, eps_max = 0, lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
             if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &r, table, &eps_min, &eps_max, lo, hi)) {
@@ -423,7 +497,6 @@ static void _Plastic_Text(LMV_Call& c, const PLO_Line_Table* table)
                 _Limit_Extremes(c, r.flags, eps_min, eps_max, lo, hi);
             }
             if (c.level >= 2) _Line_Limit_Table(c, tri, table);
-            DWQB_Free_Triangulation(tri);
         }
     }
     if (r.flags & PLO_VALID) _Load_Factor_Lines(c);
@@ -797,6 +870,8 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
     c.request.words[REQUEST_MODE] = REQUEST_LINE_MODEL_BUILT;
     _Write_Code_Words(c, o);
     if (!_Prepare_Method(c)) return _Leave(previous_keep, 0);
+    c.asked_request = c.request;
+    c.asked_data = c.data;
     if (file && level > 0) _Heading(c);
 
     c.result = Check_Cross_Section_Entry(PAIR_EN_STEEL, N, V_y, V_z, T_t, M_y, M_z, T_w, B, &c.request, c.name,

@@ -36,4 +36,9 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
 // triangulated outline on the section values of its plates.
 const char* Line_Model_Net_Caption(void);
 
+// Frees the outline nets kept for the combinations of the section last
+// checked: a run starts (the catalogue or the line-model options may have
+// changed since).
+void Line_Model_Forget_Nets(void);
+
 #endif

@@ -14,6 +14,7 @@
 #include "femsolver/fems_number.h"
 #include "femsolver/fems_profile.h"
 #include "femsolver/fems_run.h"
+#include "one_thread.h"
 
 #include <lapacke.h>
 
@@ -101,6 +102,7 @@ static double _Lapack_Solve(std::vector<double>& x, int* band)
 
 int main(int argc, char** argv)
 {
+    Bench_Run_On_One_Thread(argv);
     const char* temp = argc > 1 ? argv[1] : "/tmp";
     int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     FEMS_Set_Temp_Directory(temp);

@@ -38,6 +38,7 @@
 #include "femsolver/fems_reference.h"
 #include "femsolver/fems_run.h"
 #include "femsolver/fems_section.h"
+#include "one_thread.h"
 
 #include <cholmod.h>
 
@@ -314,6 +315,7 @@ double Median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    Bench_Run_On_One_Thread(argv);
     const char* temp = argc > 1 ? argv[1] : "/tmp";
     int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     std::vector<std::string> sides;

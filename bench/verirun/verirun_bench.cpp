@@ -8,7 +8,8 @@
 // -refresh` as a child process in the component's folder, which installs its
 // services, verifies every combination and writes the print list. Methods:
 // the elastic thin-walled check, the plastic check after EN 1993-1-1, 6.2,
-// the partial-internal-forces method and the strain iteration.
+// the partial-internal-forces method, the strain iteration, and the elastic
+// thin-walled check together with the plastic check after 6.2.
 // The machine is shared: every time is CPU time (user and system of the
 // child from wait4, CLOCK_PROCESS_CPUTIME_ID for the reference in this
 // process), and each round runs every method and count, with the second
@@ -19,7 +20,8 @@
 // sides of a ratio alike.
 // Prints per method and count the median CPU time and wall time of the
 // program (the wall time also waits for the disk, the print list of 10,000
-// elastic checks is about 1.9 GB), the CPU time per combination and the
+// elastic checks is about 1.9 GB), the CPU time per combination, the minor
+// page faults of the run (ru_minflt) and the
 // medians of the per-round ratios: its growth against the count before (1.0
 // is linear), against the elastic run of the same count, against the
 // reference and, with OTHER, against OTHER's run (and OTHER's CPU time and
@@ -30,15 +32,15 @@
 // section's outline net with the unit-force coefficients of its node stress
 // file. It also times the text of those coefficients as the node stress file
 // holds them ("%lf") by snprintf and by Format_Fixed.
-// Usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST [OTHER]]]; WORKDIR is
+// Usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST [OTHER [SMALLEST]]]]; WORKDIR is
 // the component's folder holding ABCD0001_05.INP and ABCD_05.TXT, PROGRAM
 // the built kx-ec3k5; the environment holds DATA (annex files and the profile
 // catalogue), DRAM, EXEC, TEMP and QUB_PRIVAT_DATAPATH as for the program.
 // RUNS is the count of rounds (default 1); LARGEST (default 10000) leaves
-// out the larger counts.
+// out the larger counts, SMALLEST (default 1, after OTHER) the smaller ones.
 // verirun_bench -position WORKDIR FILE_ID METHOD COUNT writes the position
 // file ABCD0001_<FILE_ID>.INP of the folder back with COUNT combinations and
-// METHOD (elastic, plastic, partial, strain, or keep: the method as it is),
+// METHOD (elastic, plastic, partial, strain, both, or keep: the method as it is),
 // for the comparison of print lists (compare.sh). Not part of the tests.
 #include "app/posfiles.h"
 #include "app/position.h"
@@ -83,6 +85,7 @@ const Method METHODS[] = {
     {"plastic after 6.2", CHECK_PLASTIC, 0, PLASTIC_EC3_6_2},
     {"partial internal forces", CHECK_PLASTIC, 0, PLASTIC_PARTIAL_FORCES},
     {"strain iteration", CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION},
+    {"elastic and after 6.2", CHECK_BOTH, ELASTIC_THIN_WALLED, PLASTIC_EC3_6_2},
 };
 
 struct Forces {
@@ -125,11 +128,11 @@ double Process_CPU_Seconds()
     return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
 }
 
-// One run of the program in the folder: its wall seconds and the CPU seconds
-// of its process (user and system, from wait4); both -1 when it did not end
-// as a batch run does (exit code 1).
+// One run of the program in the folder: its wall seconds, the CPU seconds
+// of its process (user and system) and its minor page faults (both from
+// wait4); all -1 when it did not end as a batch run does (exit code 1).
 struct Timing {
-    double wall, cpu;
+    double wall, cpu, faults;
 };
 
 Timing Run_Program(const std::string& folder, const std::string& program)
@@ -149,12 +152,12 @@ Timing Run_Program(const std::string& folder, const std::string& program)
     }
     int status = 0;
     rusage usage = {};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1.0, -1.0};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1.0, -1.0, -1.0};
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = (double)usage.ru_utime.tv_sec + 1e-6 * (double)usage.ru_utime.tv_usec +
                        (double)usage.ru_stime.tv_sec + 1e-6 * (double)usage.ru_stime.tv_usec;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return {-1.0, -1.0};
-    return {wall, cpu};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return {-1.0, -1.0, -1.0};
+    return {wall, cpu, (double)usage.ru_minflt};
 }
 
 // The unit-force coefficients of the outline net's nodes (nine per node, as
@@ -267,8 +270,8 @@ int Write_Position(const std::string& folder, const char* method, int count)
     Position_Record* position = The_Position();
     if (Read_Position_Input()) return 1;
     const Method* chosen = nullptr;
-    const char* names[] = {"elastic", "plastic", "partial", "strain"};
-    for (int k = 0; k < 4; k++)
+    const char* names[] = {"elastic", "plastic", "partial", "strain", "both"};
+    for (int k = 0; k < 5; k++)
         if (strcmp(method, names[k]) == 0) chosen = &METHODS[k];
     if (!chosen && strcmp(method, "keep") != 0) return 1;
     if (chosen) {
@@ -295,7 +298,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc < 3) {
-        fprintf(stderr, "usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST [OTHER]]]\n"
+        fprintf(stderr, "usage: verirun_bench WORKDIR PROGRAM [RUNS [LARGEST [OTHER [SMALLEST]]]]\n"
                         "       verirun_bench -position WORKDIR FILE_ID METHOD COUNT\n");
         return 2;
     }
@@ -303,6 +306,7 @@ int main(int argc, char** argv)
     const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 1;
     const int largest = argc > 4 ? atoi(argv[4]) : 10000;
     const std::string other = argc > 5 ? argv[5] : "";
+    const int smallest = argc > 6 ? atoi(argv[6]) : 1;
     if (Set_Up_Component(folder)) return 2;
 
     // The example as shipped, kept to start every run from.
@@ -360,10 +364,11 @@ int main(int argc, char** argv)
     const int method_count = (int)(sizeof METHODS / sizeof *METHODS);
     std::vector<int> counts;
     for (int count : COUNTS)
-        if (count <= largest) counts.push_back(count);
+        if (count >= smallest && count <= largest) counts.push_back(count);
     const size_t cells = (size_t)method_count * counts.size();
     struct Cell {
-        std::vector<double> cpu, wall, other_cpu, per_reference, per_other, per_elastic, growth;
+        std::vector<double> cpu, wall, faults, other_cpu, other_faults, per_reference, per_other, per_elastic,
+            growth;
         bool failed = false;
     };
     std::vector<Cell> table(cells);
@@ -381,7 +386,7 @@ int main(int argc, char** argv)
                     fprintf(stderr, "verirun_bench: the position file cannot be written\n");
                     return 1;
                 }
-                Timing mine = {-1.0, -1.0}, theirs = {-1.0, -1.0};
+                Timing mine = {-1.0, -1.0, -1.0}, theirs = {-1.0, -1.0, -1.0};
                 const bool other_first = !other.empty() && round % 2 == 1;
                 if (other_first) theirs = Run_Program(folder, other);
                 mine = Run_Program(folder, program);
@@ -394,9 +399,11 @@ int main(int argc, char** argv)
                 per[(size_t)mi * counts.size() + k] = p;
                 cell.cpu.push_back(mine.cpu);
                 cell.wall.push_back(mine.wall);
+                cell.faults.push_back(mine.faults);
                 cell.per_reference.push_back(p / reference);
                 if (!other.empty()) {
                     cell.other_cpu.push_back(theirs.cpu);
+                    cell.other_faults.push_back(theirs.faults);
                     cell.per_other.push_back(mine.cpu / theirs.cpu);
                 }
                 const double elastic = per[k];
@@ -417,9 +424,9 @@ int main(int argc, char** argv)
     printf("Six-decimal text of these %d coefficients: snprintf %.1f ns, Format_Fixed %.1f ns per\n"
            "number (ratio %.2f), texts %s.\n", (int)coefficients.size(), printf_ns, fixed_ns,
            printf_ns > 0 ? fixed_ns / printf_ns : 0.0, same ? "identical" : "DIFFERENT");
-    printf("%-24s %6s %9s %9s %12s %7s %9s %11s", "method", "count", "wall s", "CPU s", "CPU ms/comb",
-           "growth", "/elastic", "/reference");
-    if (!other.empty()) printf(" %11s %9s %15s", "other CPU s", "/other", "/other range");
+    printf("%-24s %6s %9s %9s %12s %7s %9s %11s %9s", "method", "count", "wall s", "CPU s", "CPU ms/comb",
+           "growth", "/elastic", "/reference", "minflt");
+    if (!other.empty()) printf(" %11s %9s %15s %12s", "other CPU s", "/other", "/other range", "other minflt");
     printf("\n");
     for (int mi = 0; mi < method_count; mi++) {
         for (size_t k = 0; k < counts.size(); k++) {
@@ -429,13 +436,13 @@ int main(int argc, char** argv)
                 continue;
             }
             const double c = Median(cell.cpu);
-            printf("%-24s %6d %9.3f %9.3f %12.3f %7.2f %9.2f %11.0f", METHODS[mi].name, counts[k],
+            printf("%-24s %6d %9.3f %9.3f %12.3f %7.2f %9.2f %11.0f %9.0f", METHODS[mi].name, counts[k],
                    Median(cell.wall), c, c / counts[k] * 1e3, Median(cell.growth), Median(cell.per_elastic),
-                   Median(cell.per_reference));
+                   Median(cell.per_reference), Median(cell.faults));
             if (!other.empty()) {
                 const auto range = std::minmax_element(cell.per_other.begin(), cell.per_other.end());
-                printf(" %11.3f %9.3f %7.3f-%-7.3f", Median(cell.other_cpu), Median(cell.per_other),
-                       *range.first, *range.second);
+                printf(" %11.3f %9.3f %7.3f-%-7.3f %12.0f", Median(cell.other_cpu), Median(cell.per_other),
+                       *range.first, *range.second, Median(cell.other_faults));
             }
             printf("\n");
         }
