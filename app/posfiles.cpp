@@ -372,11 +372,14 @@ void Remove_Temp_Files(void)
     _Remove_Backup(s_backups[1]);
 }
 
+// The window's close button ends the session without saving only on a
+// clear yes: Enter, Esc and a script at its end keep the work, since a
+// slip of one key must not drop every edit.
 int On_Close_Request(void)
 {
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1)) return 0;
+    if (!Answer_is_Yes(0)) return 0;
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     Restore_Backup_Files();
