@@ -177,6 +177,40 @@ TEST_F(FrameSession, CloseRequestKeepsTheEditUnlessAnsweredYes)
     }
 }
 
+// Ending without saving leaves the outputs of the saved position, not those
+// of the thrown-away edits: the example saved with its outputs (print list,
+// its PDF, plan file), then "Biegung überlastet" typed from 150 to 50 kNm,
+// previewed (the print list then says the check is met: U = 50 / 125.3 =
+// 0.399 by the README's hand calculation) and discarded. With no outputs
+// before the session, none stay.
+TEST_F(FrameSession, DiscardLeavesTheSavedPositionsOutputs)
+{
+    const std::string plan = Path("ABCD00010012.SPF");
+    for (bool outputs_before : {true, false}) {
+        SCOPED_TRACE(outputs_before ? "outputs of the saved position" : "no outputs before");
+        Put_Example(5);
+        for (const std::string& f : {File(".VAV"), File(".pdf"), plan}) remove(f.c_str());
+        if (outputs_before) {
+            Script saved;
+            saved.Bar(BAR_PREVIEW).End(Script::END_CHOICE_SAVE);
+            ASSERT_EQ(Run(saved), 1) << err;
+        }
+        const std::string vav = kxtest::Read_All(File(".VAV"), "<none>");
+        const std::string pdf = kxtest::Read_All(File(".pdf"), "<none>");
+        const std::string spf = kxtest::Read_All(plan, "<none>");
+        EXPECT_EQ(vav != "<none>" && pdf != "<none>", outputs_before);
+
+        Script s;
+        s.Tab(MEMBER_FORCES).Cell(1, 1, "50").Bar(BAR_PREVIEW).End(Script::END_CHOICE_DISCARD);
+        EXPECT_EQ(Run(s), 0) << err;
+        EXPECT_NE(err.find("Druckliste als PDF"), std::string::npos) << "the preview was written" << err;
+        EXPECT_EQ(kxtest::Read_All(File(".VAV"), "<none>"), vav);
+        EXPECT_EQ(kxtest::Read_All(File(".pdf"), "<none>"), pdf);
+        EXPECT_EQ(kxtest::Read_All(plan, "<none>"), spf);
+        EXPECT_EQ(Leftovers(), "");
+    }
+}
+
 // The tab of the page shown is marked by its caption in bold, as the annex
 // editor marks its own: its caption has more black pixels than the same
 // caption on the screens where another page is shown, and a caption bold
@@ -311,9 +345,11 @@ TEST_F(FrameSession, FailedSaveIsToldAndTheSessionGoesOn)
     Put_Example(5);
     const std::string before = kxtest::Read_All(File(".INP"));
     Script s;
-    s.Tab(MEMBER_FORCES).Cell(0, 1, "77").End(Script::END_CHOICE_SAVE);
+    // the crash backup cannot be written either: its box comes after the change
+    s.Tab(MEMBER_FORCES).Cell(0, 1, "77").Key("Esc").Wait().End(Script::END_CHOICE_SAVE);
     s.Key("Enter").Wait().Key("Enter").Wait().End(Script::END_CHOICE_DISCARD);
     EXPECT_EQ(Run(s, "", 1), 0) << err;
+    EXPECT_NE(err.find("Die Sicherung der Bearbeitung kann nicht geschrieben werden:"), std::string::npos) << err;
     EXPECT_NE(err.find("Die Druckliste kann nicht geschrieben werden!"), std::string::npos) << err;
     EXPECT_NE(err.find("nicht gespeichert werden!"), std::string::npos) << err;
     EXPECT_NE(err.find("ist nicht gespeichert"), std::string::npos) << err;
