@@ -667,6 +667,13 @@ static int _Serve_Load_Page_Event(int material_kind)
         return -1;
     }
     if (s_clear_request) {
+        s_clear_request = 0;
+        // Every combination goes at once and no undo brings it back: only a
+        // clear yes clears, Enter and Esc keep the table.
+        Init_Message();
+        Set_Message_Title("Tabelle löschen");
+        Fill_Message("Alle Lastkombinationen der Tabelle löschen?");
+        if (!Answer_is_Yes(0)) return -1;
         if (s_shown_table == s_page_table) {
             _Forget_Table(s_page_table);
             s_page_table = _Define_Page_Table();
@@ -677,7 +684,6 @@ static int _Serve_Load_Page_Event(int material_kind)
             }
         }
         Open_Import_Protocol(1, 0);
-        s_clear_request = 0;
         return -1;
     }
     if (s_shown_table != s_page_table) return 0;

@@ -7,6 +7,12 @@
 // only what did not exist at the read; a file whose state at the read is not
 // known (no read, or its copy failed) is never removed, and a backup that
 // could not be put back stays on disk: it holds the only old contents.
+// The outputs of the position (print list, its PDF, plan file) are kept the
+// same way, from the first time a session writes them: copied to _NN_TMP.VAV,
+// _NN_TMP.pdf and <plan>_TMP.SPF before they are replaced, and put back when
+// the session ends without saving, so that the folder never holds the report
+// of a state that was thrown away. A backup of an output that a crashed run
+// left is never copied over: it holds the outputs of the saved position.
 // The position file and the export file are written to a temporary file that
 // is renamed over the old one only when every byte was written.
 #include "app/posfiles.h"
@@ -33,19 +39,25 @@
 
 enum { SUFFIX_SIZE = 64 };
 
+enum Backup_Kind { BACKUP_INPUT, BACKUP_OUTPUT, BACKUP_PLAN };
+
 struct Backup_Pair {
     const char* ending;          // ".XPR"
     const char* backup_ending;   // "_TMP.XPR"
-    bool existed;                // the file existed when the position was read
+    Backup_Kind kind;            // an input file taken at the read, an output at its first write
+    bool taken;                  // the state below is known
+    bool existed;                // the file existed when the backup was taken
     bool saved;                  // its backup was made
     bool kept;                   // putting the backup back failed: it is not removed
 };
 
-static bool s_backups_taken;
 static bool s_adopt_leftovers;
 static Page_Transfer_Hooks s_hooks;
-static Backup_Pair s_backups[2] = {{".XPR", "_TMP.XPR", false, false, false},
-                                   {".EXP", "_TMP.EXP", false, false, false}};
+static Backup_Pair s_backups[5] = {{".XPR", "_TMP.XPR", BACKUP_INPUT, false, false, false, false},
+                                   {".EXP", "_TMP.EXP", BACKUP_INPUT, false, false, false, false},
+                                   {".VAV", "_TMP.VAV", BACKUP_OUTPUT, false, false, false, false},
+                                   {".pdf", "_TMP.pdf", BACKUP_OUTPUT, false, false, false, false},
+                                   {".SPF", "_TMP.SPF", BACKUP_PLAN, false, false, false, false}};
 static int  s_export_requested;
 static int  s_import_requested;
 static char s_export_path[COMP_PATH_SIZE];
@@ -80,9 +92,8 @@ static void _Refresh_Pages(void)
 
 void Reset_Position_Files_State(void)
 {
-    s_backups_taken = false;
     s_adopt_leftovers = false;
-    for (Backup_Pair& pair : s_backups) pair.existed = pair.saved = pair.kept = false;
+    for (Backup_Pair& pair : s_backups) pair.taken = pair.existed = pair.saved = pair.kept = false;
     s_export_requested = s_import_requested = 0;
 }
 
@@ -225,28 +236,66 @@ int Copy_Text_File(const char* source, const char* target)
     return QUBCopyFile(source, target, 0) ? 0 : 1;
 }
 
+// The path of a pair's file or of its backup: P + "_NN" + ending for the
+// files of the component, the plan file's name in the component's folder
+// with the backup's ending in place of its own. False when it does not fit.
+static bool _Pair_Path(const Backup_Pair& pair, bool backup, char* path)
+{
+    const char* ending = backup ? pair.backup_ending : pair.ending;
+    if (pair.kind != BACKUP_PLAN) {
+        char suffix[SUFFIX_SIZE];
+        return Make_Component_File_Name(path, _Suffix(suffix, ending), COMP_PATH_SIZE) != nullptr;
+    }
+    const char* name = Get_Plan_File_Name();
+    const char* dot = strrchr(name, '.');
+    const int stem = dot ? (int)(dot - name) : (int)strlen(name);
+    const int n = snprintf(path, COMP_PATH_SIZE, "%s/%.*s%s", Get_Component_Dir(), stem, name, ending);
+    return n > 0 && n < COMP_PATH_SIZE;
+}
+
+static bool _Exists(const char* path) { return access(path, F_OK) == 0; }
+
+// The state of one file: whether it exists, and its backup. With adopt, a
+// backup already there (left by a crashed run) is taken as the backup of the
+// file, as it was before that session; with copy, the file is copied.
+static void _Take_Backup(Backup_Pair& pair, bool adopt, bool copy)
+{
+    char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
+    pair.taken = true;
+    pair.saved = pair.kept = false;
+    if (!_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup)) {
+        pair.existed = true;   // unknown: never removed
+        return;
+    }
+    pair.existed = _Exists(file);
+    if (adopt && _Exists(backup)) {
+        pair.existed = pair.saved = true;
+    } else if (pair.existed && copy) {
+        pair.saved = Copy_Text_File(file, backup) == 0;
+        if (!pair.saved)
+            QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s: %s\n", file, QUBErrorText(errno));
+    }
+}
+
+// The input files at the read; the outputs wait for their first write (an
+// output's backup that could not be put back stays as it is).
 static void _Take_Backups(void)
 {
-    char file[SUFFIX_SIZE], backup[SUFFIX_SIZE];
     for (Backup_Pair& pair : s_backups) {
-        _Suffix(file, pair.ending);
-        _Suffix(backup, pair.backup_ending);
-        pair.existed = Component_File_Exists(file);
-        pair.saved = pair.kept = false;
-        if (s_adopt_leftovers && Component_File_Exists(backup)) {
-            // left by a crashed run: the file as it was before that session
-            pair.existed = pair.saved = true;
-        } else if (pair.existed) {
-            char source[COMP_PATH_SIZE], target[COMP_PATH_SIZE];
-            pair.saved = Make_Component_File_Name(source, file, sizeof source) &&
-                         Make_Component_File_Name(target, backup, sizeof target) &&
-                         Copy_Text_File(source, target) == 0;
-            if (!pair.saved)
-                QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s%s: %s\n", Get_Component_Path(),
-                                 file, QUBErrorText(errno));
-        }
+        if (pair.kind == BACKUP_INPUT)
+            _Take_Backup(pair, s_adopt_leftovers, true);
+        else if (!pair.kept)
+            pair.taken = pair.existed = pair.saved = false;
     }
-    s_backups_taken = true;
+}
+
+// Before the session writes the position's outputs for the first time.
+// The batch run writes the outputs of the saved position: nothing to keep.
+static void _Take_Output_Backups(void)
+{
+    if (Get_Batch_Flag()) return;
+    for (Backup_Pair& pair : s_backups)
+        if (pair.kind != BACKUP_INPUT && !pair.taken) _Take_Backup(pair, true, true);
 }
 
 // The annex of the position file: the older block when the file holds one.
@@ -310,7 +359,7 @@ void Restore_And_Retake_Backups(void)
 {
     Restore_Backup_Files();
     bool kept = false;
-    for (const Backup_Pair& pair : s_backups) kept = kept || pair.kept;
+    for (const Backup_Pair& pair : s_backups) kept = kept || (pair.kind == BACKUP_INPUT && pair.kept);
     if (kept) return;   // a backup that could not be put back is never copied over
     s_adopt_leftovers = false;
     _Take_Backups();
@@ -321,28 +370,27 @@ void Restore_And_Retake_Backups(void)
 void Keep_Backup_Files(void)
 {
     for (Backup_Pair& pair : s_backups) {
-        pair.existed = pair.kept = true;
+        pair.taken = pair.existed = pair.kept = true;
         pair.saved = false;
     }
 }
 
 void Restore_Backup_Files(void)
 {
-    if (!s_backups_taken) return;
-    char file[SUFFIX_SIZE], backup[SUFFIX_SIZE];
+    char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
     for (Backup_Pair& pair : s_backups) {
-        _Suffix(file, pair.ending);
-        _Suffix(backup, pair.backup_ending);
+        // An output this session did not write may still have a backup a
+        // crashed run left: the outputs of the saved position go back.
+        if (!pair.taken && pair.kind != BACKUP_INPUT) _Take_Backup(pair, true, false);
+        if (!pair.taken || !_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup)) continue;
         if (pair.saved) {
-            if (Component_File_Exists(backup) && !Rename_Component_File(backup, file)) {
+            if (_Exists(backup) && rename(backup, file) != 0) {
                 pair.kept = true;
-                QUBConsolePrintf(stderr,
-                                 "kx-ec3k5: %s%s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s%s\n",
-                                 Get_Component_Path(), file, QUBErrorText(errno),
-                                 Get_Component_Path(), backup);
+                QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s\n",
+                                 file, QUBErrorText(errno), backup);
             }
         } else if (!pair.existed) {
-            Remove_Component_File(file);   // made during the session
+            unlink(file);   // made during the session
         }
     }
 }
@@ -355,14 +403,16 @@ void Remove_Node_Stress_Files(int count)
 // The backup of a pair, unless it could not be put back.
 static void _Remove_Backup(const Backup_Pair& pair)
 {
-    char name[SUFFIX_SIZE];
-    if (!pair.kept) Remove_Component_File(_Suffix(name, pair.backup_ending));
+    char backup[COMP_PATH_SIZE];
+    if (!pair.kept && _Pair_Path(pair, true, backup)) unlink(backup);
 }
 
 void Remove_Temp_Files(void)
 {
     char name[SUFFIX_SIZE];
     _Remove_Backup(s_backups[0]);
+    for (const Backup_Pair& pair : s_backups)
+        if (pair.kind != BACKUP_INPUT) _Remove_Backup(pair);
     Remove_Node_Stress_Files(The_Position()->result_count);
     // The KX-SEKTA conversion store lies beside the component files under its
     // own name (the directory of the component path plus "_NN.GRQ").
@@ -372,11 +422,14 @@ void Remove_Temp_Files(void)
     _Remove_Backup(s_backups[1]);
 }
 
+// The window's close button ends the session without saving only on a
+// clear yes: Enter, Esc and a script at its end keep the work, since a
+// slip of one key must not drop every edit.
 int On_Close_Request(void)
 {
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1)) return 0;
+    if (!Answer_is_Yes(0)) return 0;
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     Restore_Backup_Files();
@@ -392,6 +445,7 @@ int Write_Print_List(void)
 {
     Position_Record* position = The_Position();
     const double reserve = position->print_control.graphic ? 16.0 : 6.0;
+    _Take_Output_Backups();
     _Pages_to_Position();
     FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, reserve,
                                             position->print_control.suppress_numbering);
@@ -415,19 +469,31 @@ void Preview_Load_Combination(int n)
     pc.intermediate = pc.sketches = 1;
     pc.results_mode = RESULTS_PREVIEW;
     pc.detail = -n;
+    _Take_Output_Backups();
     _Pages_to_Position();
     FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, 6.0,
                                             pc.suppress_numbering);
+    int written = 1;   // not opened: the reason is on standard error
     if (print) {
         Run_Verification(position, print);
-        Close_Print_List(print);
+        written = Close_Print_List(print);
     }
     _Position_to_Pages();
     Print_Control_Copy(&saved, &position->print_control);
     Print_Control_Free(&saved);
     char name[COMP_PATH_SIZE];
-    if (Make_Component_File_Name(name, Get_Print_List_File_Name(), sizeof name))
-        Quick_OLI_View(Get_Component_Identifier(), name);
+    if (!Make_Component_File_Name(name, Get_Print_List_File_Name(), sizeof name)) name[0] = 0;
+    if (written != 0) {
+        // The file on disk is the previous list: shown, it would pass for this one.
+        Init_Message();
+        Set_Message_Title("Vorschau");
+        Fill_Message("Die Druckliste kann nicht geschrieben werden!");
+        Fill_Message(name);
+        Fill_Message("Die Vorschau unterbleibt: die Datei enthält noch die vorige Druckliste.");
+        Draw_Message();
+        return;
+    }
+    if (name[0]) Quick_OLI_View(Get_Component_Identifier(), name);
 }
 
 // ---------------------------------------------------------------------------

@@ -56,7 +56,11 @@ void Remove_Node_Stress_Files(int count);
 int  On_Close_Request(void);
 
 // The whole print list P + _NN.VAV: 0 written, 1 when it cannot be opened.
+// Interactively, the first write of a session keeps the outputs as they were
+// (print list, its PDF, plan file) for the end without saving.
 int  Write_Print_List(void);
+// The print list of combination n in detail, shown in the viewer; a list that
+// cannot be written is told in a box and nothing is shown.
 void Preview_Load_Combination(int n);
 
 // Saving: The_Position and the annex block into P + _NN.INP through a
@@ -65,8 +69,9 @@ void Preview_Load_Combination(int n);
 int  Save_Position_Input(void);
 // The end of an interactive session: with save, 1 after a save (the backups
 // are dropped) and -1 when the save failed (nothing is removed or restored:
-// the session goes on); without save the backups are put back, the
-// temporary files removed and 0 returned.
+// the session goes on); without save the backups are put back (the two
+// input files and the outputs the session wrote), the temporary files
+// removed and 0 returned.
 int  End_Session(int save);
 
 void Export_Position_Input(void);

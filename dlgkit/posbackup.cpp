@@ -4,7 +4,10 @@
 // backup, comparison file, the position's data file and its calculation
 // result file (empty when the caller names none). A path is either whole or
 // empty; every stream opened here is closed on every path, also when a
-// callback fails.
+// callback fails. A state is written whole or not at all (lib/outfile.h): a
+// write that fails leaves the file as it was, so the last good backup stays;
+// the user is told in a box when the backup cannot be written, once until a
+// write succeeds again.
 #include "dlgkit/posbackup.h"
 
 #include <cerrno>
@@ -14,6 +17,7 @@
 
 #include "lib/comppath.h"
 #include "lib/message_channel.h"
+#include "lib/outfile.h"
 #include "platform/qeltwin.h"
 
 static const char* const RECOVERY_QUESTION[] = {
@@ -28,6 +32,7 @@ static const char* const RECOVERY_QUESTION[] = {
 static Backup_Stream_Function s_reader;
 static Backup_Stream_Function s_writer;
 static bool s_enabled = true;
+static bool s_failure_told;   // the box about a failed backup was shown
 static char s_backup[COMP_PATH_SIZE];
 static char s_calculation_backup[COMP_PATH_SIZE];
 static char s_compare[COMP_PATH_SIZE];
@@ -93,6 +98,7 @@ int Init_Position_Backup(Backup_Stream_Function reader, Backup_Stream_Function w
 {
     s_reader = reader;
     s_writer = writer;
+    s_failure_told = false;
     if (!_Backup_Paths(directory, name) || !_Take(s_data_file, data_file) ||
         !_Take(s_result_file, result_file)) {
         return _Refuse_Paths(directory, name);
@@ -106,6 +112,7 @@ int Init_Position_Backup_In_Dir(Backup_Stream_Function reader, Backup_Stream_Fun
 {
     s_reader = reader;
     s_writer = writer;
+    s_failure_told = false;
     if (!_Backup_Paths(directory, name) ||
         !(data_file_name ? _Join(s_data_file, directory, data_file_name, "")
                          : _Take(s_data_file, nullptr)) ||
@@ -125,27 +132,51 @@ void Disable_Position_Backup(void)
 // Writing and reading
 // ---------------------------------------------------------------------------
 
+// The comparison file is scratch that this run reads back at once: it need
+// not reach the disk before it takes its place.
 int Write_State_To(const char* path)
 {
     if (!s_writer || !s_enabled || !path || !*path) return 1;
-    FILE* stream = fopen(path, "wb");
-    if (!stream) {
-        QUBReport("Positionssicherung: \"%s\" nicht schreibbar: %s", path, QUBErrorText(errno));
+    const bool scratch = strcmp(path, s_compare) == 0;
+    FILE* stream = scratch ? Output_File_Open_Transient(path, "Positionssicherung")
+                           : Output_File_Open(path, "Positionssicherung");
+    if (!stream) return 1;   // the reason is on standard error
+    if (s_writer(stream) != 0) {
+        QUBReport("Positionssicherung: der Zustand ist nicht vollständig geschrieben, \"%s\" bleibt wie zuvor",
+                  path);
+        Output_File_Abandon(stream);
         return 1;
     }
-    int result = s_writer(stream);
-    if (fclose(stream) != 0 && result == 0) result = 1;
+    return Output_File_Commit(stream);
+}
+
+// A backup that could not be written is told in a box: the user works on
+// without a crash backup of the latest changes (the previous one stays).
+static int _Write_Told(const char* path)
+{
+    const int result = Write_State_To(path);
+    if (result == 0) {
+        s_failure_told = false;
+    } else if (s_enabled && *path && !s_failure_told) {
+        s_failure_told = true;
+        Init_Message();
+        Set_Message_Title("Positionssicherung");
+        Fill_Message("Die Sicherung der Bearbeitung kann nicht geschrieben werden:");
+        Fill_Message(path);
+        Fill_Message("Die vorige Sicherung bleibt; die letzten Änderungen sind nicht gesichert.");
+        Draw_Message();
+    }
     return result;
 }
 
 int Write_Backup(void)
 {
-    return Write_State_To(s_backup);
+    return _Write_Told(s_backup);
 }
 
 int Write_Calculation_Backup(void)
 {
-    return Write_State_To(s_calculation_backup);
+    return _Write_Told(s_calculation_backup);
 }
 
 int File_Exists(const char* path)

@@ -28,9 +28,14 @@ int  Init_Position_Backup_In_Dir(Backup_Stream_Function reader, Backup_Stream_Fu
                                  const char* data_file_name, const char* result_file_name);
 void Disable_Position_Backup(void);
 
-// Writing the current state: the writer's result, 1 when there is no writer,
-// the unit is disabled or the file cannot be written.
+// Writing the current state, whole or not at all: a new file beside the old
+// one takes its place only when the writer succeeded and every byte was
+// written, else the old file stays. 0 written; 1 when there is no writer,
+// the unit is disabled, the writer failed or the file cannot be written (a
+// line on standard error says why).
 int Write_State_To(const char* path);
+// The same into the backup or the calculation backup; a failure is also told
+// in a message box, once until a write succeeds again.
 int Write_Backup(void);
 int Write_Calculation_Backup(void);
 

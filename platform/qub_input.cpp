@@ -11,6 +11,10 @@
 // answer at once with the buttons released, getkey answers Esc, and after
 // QUB_IDLE_LIMIT such answers in a row (default 10000) the window is closed
 // as if by the user, so that no run can hang in a loop that waits for input.
+// A close request is carried out one at a time, and none while a message box
+// waits for its answer: while the program answers one (its question open and
+// waiting for events) or a box is open, another does nothing, so that no
+// second question stacks on a box and hides it.
 #include "platform/qub_input.h"
 #include "platform/qub_console.h"
 #include "platform/qub_backend_headless.h"
@@ -31,12 +35,14 @@ static std::deque<int> s_keys;
 static const size_t    MAX_KEYS = 256;
 static int  s_modifiers;
 static long s_idle_answers;
+static int  s_closing;   // a close request being answered, or boxes open
 
 void QUBGfx_Input_Reset(void)
 {
     s_keys.clear();
     s_modifiers = 0;
     s_idle_answers = 0;
+    s_closing = 0;
     QUBGfx_Mouse_Reset();
 }
 
@@ -47,6 +53,23 @@ static long _Idle_Limit(void)
     return limit > 0 ? limit : 10000;
 }
 
+void QUBGfx_Hold_Close_Requests(int hold)
+{
+    s_closing = hold ? s_closing + 1 : std::max(0, s_closing - 1);
+}
+
+// The close request of the user, unless one is being answered or a box is
+// open: 1 when a sheet took it, 0 when the run goes on (or the request was
+// dropped).
+static int _Close_Request(void)
+{
+    if (s_closing) return 0;
+    QUBGfx_Hold_Close_Requests(1);
+    const int taken = QUBGfx_Close_Request();
+    QUBGfx_Hold_Close_Requests(0);
+    return taken;
+}
+
 // Nothing more will come: buttons up, and the idle guard counts.
 static void _Idle(void)
 {
@@ -54,7 +77,7 @@ static void _Idle(void)
     if (++s_idle_answers < _Idle_Limit()) return;
     QUBReport("keine Eingabeereignisse mehr: das Fenster wird geschlossen");
     s_idle_answers = 0;
-    if (QUBGfx_Close_Request()) return;   // a sheet took it: its edit ends
+    if (_Close_Request()) return;   // a sheet took it: its edit ends
     QUBReport("das Programm schließt nicht; es wird beendet");
     QUBGfx_Exit_Mode();
     exit(3);
@@ -90,7 +113,7 @@ static int _Absorb(const QUB_Event& e)
         if (!QUBGfx_Write_PNG(e.text)) QUBReport("Bildschirmfoto \"%s\" nicht geschrieben", e.text);
         return 0;
     // a request a sheet took wakes the waiter up, so that its loop can end
-    case QUB_EVENT_CLOSE: return QUBGfx_Close_Request() ? QUB_MSG_TIMER : 0;
+    case QUB_EVENT_CLOSE: return _Close_Request() ? QUB_MSG_TIMER : 0;
     case QUB_EVENT_WAIT: return QUB_MSG_TIMER;
     default: return 0;
     }

@@ -50,6 +50,9 @@ int  QUBGfx_Key_Pending(void);                  // non-zero when getkey has a ke
 // key waiting and the event script at its end. The layer's modal loops (menu,
 // line editor, dialogs) then end as if cancelled, so that no run hangs.
 int  QUBGfx_Input_Exhausted(void);
+// A message box open (hold 1) and closed (0): while any box is open, and
+// while a close request is being answered, a close request does nothing.
+void QUBGfx_Hold_Close_Requests(int hold);
 // Waits until both buttons are up (at once when nothing more can come), so that
 // the release of a click that ended a modal loop reaches no later one.
 void QUBGfx_Wait_Buttons_Released(void);

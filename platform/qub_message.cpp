@@ -221,7 +221,9 @@ static int _Modal(int question, int default_answer)
 {
     if (s_box_shown) _Hide_Box();
     _Show_Box(1, question);
+    QUBGfx_Hold_Close_Requests(1);   // a close request now would hide this box under its question
     int answer = _Run_Box(default_answer);
+    QUBGfx_Hold_Close_Requests(0);
     _Hide_Box();
     return answer;
 }

@@ -321,11 +321,27 @@ TEST_F(ForcesPage, CancelledTextImportChangesNothing)
     EXPECT_EQ(Rows(), 2);
 }
 
-// "Tabelle löschen": the table has no rows, the protocol is gone, and the
-// position gets one empty combination at the next conversion.
+// "Tabelle löschen" asks first; only a clear yes clears. Enter, Esc, "n" and
+// a script at its end (the box's default) keep every row and the protocol.
+TEST_F(ForcesPage, ClearTableAsksAndKeepsTheRowsByDefault)
+{
+    Open("key Enter\nkey Esc\nkey n\n");
+    ASSERT_TRUE(kxtest::Write_File(File(".EXP"), "QUB-Export-Bauteil: Rahmen\n"));
+    for (const char* answer : {"Enter", "Esc", "n", "default of a spent script"}) {
+        SCOPED_TRACE(answer);
+        *Load_Page_Clear_Request() = 1;
+        EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+        EXPECT_EQ(*Load_Page_Clear_Request(), 0);
+        EXPECT_EQ(Rows(), 2);
+        EXPECT_TRUE(Exists(".EXP"));
+    }
+}
+
+// "Tabelle löschen" answered yes: the table has no rows, the protocol is
+// gone, and the position gets one empty combination at the next conversion.
 TEST_F(ForcesPage, ClearedTableGivesOneEmptyCombination)
 {
-    Open("");
+    Open("key j\n");
     ASSERT_TRUE(kxtest::Write_File(File(".EXP"), "QUB-Export-Bauteil: Rahmen\n"));
     *Load_Page_Clear_Request() = 1;
     EXPECT_EQ(Handle_Load_Page_Event(0), 1);
@@ -352,7 +368,7 @@ TEST_F(ForcesPage, WithoutTheToolOnlyTheClearButton)
 {
     unlink(Path("EXEC/Ludrin").c_str());
     *Load_Page_Import_Request() = 1;
-    Open("click 740 94\n");
+    Open("click 740 94\nkey j\n");
     EXPECT_EQ(*Load_Page_Import_Request(), 0);
     EXPECT_EQ(Press_And_Handle(), 1);
     EXPECT_EQ(*Load_Page_Clear_Request(), 0);   // latched until the page is drawn again

@@ -130,6 +130,87 @@ TEST_F(FrameSession, DiscardKeepsThePositionFile)
     EXPECT_EQ(Leftovers(), "");
 }
 
+// The window's close button asks whether to throw the session away; only a
+// clear yes does. Enter (the box's default) and Esc go on editing, and a
+// second close request while the question is open adds no question of its
+// own (a hidden one would take the next key). The change, M_y of the first
+// combination typed from 100 to 77 kNm, then reaches the saved file; "j"
+// ends the run and leaves the position file as it was.
+TEST_F(FrameSession, CloseRequestKeepsTheEditUnlessAnsweredYes)
+{
+    struct Case {
+        const char* what;
+        Script answer;
+        int exit_code;
+        double M_y;   // N·mm, first combination in the file afterwards
+    };
+    Script enter, twice_then_esc, twice_then_enter, yes;
+    enter.Line("close").Wait().Key("Enter").Wait().End(Script::END_CHOICE_SAVE);
+    twice_then_esc.Line("close").Wait().Line("close").Wait().Key("Esc").Wait().End(Script::END_CHOICE_SAVE);
+    twice_then_enter.Line("close").Line("close").Wait().Key("Enter").Wait().End(Script::END_CHOICE_SAVE);
+    yes.Line("close").Wait().Key("j").Wait();
+    const Case cases[] = {
+        {"Enter goes on editing", enter, 1, 77.0e6},
+        {"a second close, then Esc", twice_then_esc, 1, 77.0e6},
+        {"a second close, then Enter", twice_then_enter, 1, 77.0e6},
+        {"yes throws the session away", yes, 0, 100.0e6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put_Example(5);
+        Script s;
+        s.Tab(MEMBER_FORCES).Cell(0, 1, "77");
+        s.text += c.answer.text;
+        EXPECT_EQ(Run(s), c.exit_code) << err;
+        // one question for every close request the program took
+        size_t asked = 0;
+        for (size_t at = err.find("Aktuelle Bearbeitung abbrechen?"); at != std::string::npos;
+             at = err.find("Aktuelle Bearbeitung abbrechen?", at + 1))
+            asked++;
+        EXPECT_EQ(asked, 1u) << err;
+        Read_Saved();
+        ASSERT_EQ(position->combination_count, 2);
+        EXPECT_DOUBLE_EQ(position->combinations[0].M_y, c.M_y);
+        Position_Free(position);
+        EXPECT_EQ(Leftovers(), "");
+        for (const char* ending : {".bak", ".VAV", ".pdf"}) remove(File(ending).c_str());
+    }
+}
+
+// Ending without saving leaves the outputs of the saved position, not those
+// of the thrown-away edits: the example saved with its outputs (print list,
+// its PDF, plan file), then "Biegung überlastet" typed from 150 to 50 kNm,
+// previewed (the print list then says the check is met: U = 50 / 125.3 =
+// 0.399 by the README's hand calculation) and discarded. With no outputs
+// before the session, none stay.
+TEST_F(FrameSession, DiscardLeavesTheSavedPositionsOutputs)
+{
+    const std::string plan = Path("ABCD00010012.SPF");
+    for (bool outputs_before : {true, false}) {
+        SCOPED_TRACE(outputs_before ? "outputs of the saved position" : "no outputs before");
+        Put_Example(5);
+        for (const std::string& f : {File(".VAV"), File(".pdf"), plan}) remove(f.c_str());
+        if (outputs_before) {
+            Script saved;
+            saved.Bar(BAR_PREVIEW).End(Script::END_CHOICE_SAVE);
+            ASSERT_EQ(Run(saved), 1) << err;
+        }
+        const std::string vav = kxtest::Read_All(File(".VAV"), "<none>");
+        const std::string pdf = kxtest::Read_All(File(".pdf"), "<none>");
+        const std::string spf = kxtest::Read_All(plan, "<none>");
+        EXPECT_EQ(vav != "<none>" && pdf != "<none>", outputs_before);
+
+        Script s;
+        s.Tab(MEMBER_FORCES).Cell(1, 1, "50").Bar(BAR_PREVIEW).End(Script::END_CHOICE_DISCARD);
+        EXPECT_EQ(Run(s), 0) << err;
+        EXPECT_NE(err.find("Druckliste als PDF"), std::string::npos) << "the preview was written" << err;
+        EXPECT_EQ(kxtest::Read_All(File(".VAV"), "<none>"), vav);
+        EXPECT_EQ(kxtest::Read_All(File(".pdf"), "<none>"), pdf);
+        EXPECT_EQ(kxtest::Read_All(plan, "<none>"), spf);
+        EXPECT_EQ(Leftovers(), "");
+    }
+}
+
 // The tab of the page shown is marked by its caption in bold, as the annex
 // editor marks its own: its caption has more black pixels than the same
 // caption on the screens where another page is shown, and a caption bold
@@ -264,9 +345,11 @@ TEST_F(FrameSession, FailedSaveIsToldAndTheSessionGoesOn)
     Put_Example(5);
     const std::string before = kxtest::Read_All(File(".INP"));
     Script s;
-    s.Tab(MEMBER_FORCES).Cell(0, 1, "77").End(Script::END_CHOICE_SAVE);
+    // the crash backup cannot be written either: its box comes after the change
+    s.Tab(MEMBER_FORCES).Cell(0, 1, "77").Key("Esc").Wait().End(Script::END_CHOICE_SAVE);
     s.Key("Enter").Wait().Key("Enter").Wait().End(Script::END_CHOICE_DISCARD);
     EXPECT_EQ(Run(s, "", 1), 0) << err;
+    EXPECT_NE(err.find("Die Sicherung der Bearbeitung kann nicht geschrieben werden:"), std::string::npos) << err;
     EXPECT_NE(err.find("Die Druckliste kann nicht geschrieben werden!"), std::string::npos) << err;
     EXPECT_NE(err.find("nicht gespeichert werden!"), std::string::npos) << err;
     EXPECT_NE(err.find("ist nicht gespeichert"), std::string::npos) << err;
@@ -323,7 +406,9 @@ TEST_F(FrameSession, CrashBackupIsOfferedAtStartUp)
         ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "crashed session"));
         ASSERT_TRUE(kxtest::Write_File(File("_TMP.XPR"), "before the session"));
         Script s;
-        s.Key(c.answer).Wait().End(c.end);
+        s.Key(c.answer).Wait();
+        if (!c.readable) s.Key("Enter").Wait();   // the box that says so
+        s.End(c.end);
         EXPECT_EQ(Run(s), c.end == Script::END_CHOICE_SAVE ? 1 : 0) << err;
         EXPECT_NE(err.find("Sicherung"), std::string::npos) << err;
         EXPECT_EQ(Exists(".bak"), c.backups_stay);

@@ -26,10 +26,12 @@ namespace {
 using kxframe::Script;
 
 int s_runs_without_print;   // verification runs without a print list (first combination checked)
+std::vector<int> s_printed;   // the combinations checked into a print list, from 0
 
 int _Counting_Check(Position_Record* position, int index, FILE* print, int results_mode)
 {
     if (index == 0 && !print) s_runs_without_print++;
+    if (print) s_printed.push_back(index);
     return Verify_Load_Combination(position, index, print, results_mode);
 }
 
@@ -48,6 +50,7 @@ protected:
         FrameRun::SetUp();
         Put_Example(5);
         s_runs_without_print = 0;
+        s_printed.clear();
         Set_Combination_Check(_Counting_Check);
         Reset_Main_Loop_State();
         Reset_Result_Pages();
@@ -184,10 +187,30 @@ TEST_F(MainLoop, ResultsPageButtonPreviewsTheGoverningCombination)
     s.Tab(MEMBER_RESULTS).Click(600, 55 + 134 - 3).End(Script::END_CHOICE_DISCARD);
     Open(s);
     EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
-    const std::string vav = kxtest::Read_All(File(".VAV"), "<none>");
-    EXPECT_NE(vav.find("Lk 2"), std::string::npos) << vav.substr(0, 2000);
-    EXPECT_EQ(vav.find("Lk 1:"), std::string::npos);
+    EXPECT_EQ(s_printed, std::vector<int>{1}) << "only the second combination is previewed";
+    EXPECT_EQ(Quick_OLI_View_Last_Path(), File(".VAV"));
+    // ended without saving: the preview of the thrown-away session does not stay
+    EXPECT_FALSE(Exists(".VAV"));
+    EXPECT_FALSE(Exists(".pdf"));
     EXPECT_EQ(position->print_control.results_mode, RESULTS_STANDARD) << "the print control is put back";
+    Close();
+}
+
+// A preview whose print list cannot be written (a folder stands at its name)
+// shows no earlier list as if it were this one: a box says that the list
+// was not written, and the viewer is not called.
+TEST_F(MainLoop, FailedPreviewWriteIsToldAndShowsNoOldList)
+{
+    ASSERT_EQ(mkdir(File(".VAV").c_str(), 0700), 0);
+    Script s;
+    s.Tab(MEMBER_RESULTS).Click(600, 55 + 134 - 3).Key("Enter").Wait().End(Script::END_CHOICE_DISCARD);
+    Open(s);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Die Druckliste kann nicht geschrieben werden!\n" + File(".VAV")), std::string::npos) << told;
+    EXPECT_NE(told.find("Die Vorschau unterbleibt"), std::string::npos) << told;
+    EXPECT_NE(Quick_OLI_View_Last_Path(), File(".VAV"));
     Close();
 }
 

@@ -93,6 +93,57 @@ TEST_F(PositionFilesTest, EndWithoutSavingPutsTheBackupsBack)
     EXPECT_FALSE(Exists("_TMP.XPR"));
 }
 
+// The outputs of the position (print list, its PDF, plan file) as the saved
+// position left them come back when the session ends without saving: kept
+// at the session's first print list, or taken from the backup a crashed
+// session left (the outputs before that session), also when this session
+// wrote none. A save keeps the new print list and drops every backup.
+TEST_F(PositionFilesTest, EndWithoutSavingPutsTheOutputsBack)
+{
+    const std::string plan = Path("ABCD00010012.SPF"), plan_backup = Path("ABCD00010012_TMP.SPF");
+    struct Case {
+        const char* what;
+        bool crashed;   // a crashed session left its backups of the outputs
+        bool write;     // this session writes the print list
+        int save;
+    } cases[] = {
+        {"written, then discarded", false, true, 0},
+        {"a crashed session's outputs, nothing written", true, false, 0},
+        {"a crashed session's outputs, written again", true, true, 0},
+        {"written, then saved", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Position_Files_State();
+        Put_Position();
+        Put(".VAV", c.crashed ? "Vorschau der Sitzung" : "gespeicherte Liste");
+        Put(".pdf", c.crashed ? "PDF der Sitzung" : "gespeichertes PDF");
+        ASSERT_TRUE(kxtest::Write_File(plan, c.crashed ? "Plan der Sitzung" : "gespeicherter Plan"));
+        if (c.crashed) {
+            Put("_TMP.VAV", "gespeicherte Liste");
+            Put("_TMP.pdf", "gespeichertes PDF");
+            ASSERT_TRUE(kxtest::Write_File(plan_backup, "gespeicherter Plan"));
+        }
+        ASSERT_EQ(Read_Position_Input(), 0);
+        if (c.write) {
+            ASSERT_EQ(Write_Print_List(), 0);
+            EXPECT_NE(Get(".VAV").find("#CONTENTS"), std::string::npos);
+            Put(".pdf", "PDF der Vorschau");   // the viewer's rendering
+        }
+        EXPECT_EQ(End_Session(c.save), c.save);
+        if (c.save) {
+            EXPECT_NE(Get(".VAV").find("#CONTENTS"), std::string::npos);
+        } else {
+            EXPECT_EQ(Get(".VAV"), "gespeicherte Liste");
+            EXPECT_EQ(Get(".pdf"), "gespeichertes PDF");
+            EXPECT_EQ(kxtest::Read_All(plan, "<none>"), "gespeicherter Plan");
+        }
+        for (const char* ending : {"_TMP.VAV", "_TMP.pdf"}) EXPECT_FALSE(Exists(ending)) << ending;
+        EXPECT_NE(access(plan_backup.c_str(), F_OK), 0);
+        Position_Free(position);
+    }
+}
+
 TEST_F(PositionFilesTest, BackupThatCannotBePutBackStays)
 {
     Put_Position();

@@ -5,6 +5,7 @@
 #include "backup_fixture.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include "lib/comppath.h"
 
@@ -61,7 +62,52 @@ TEST_F(BackupTest, WritingReportsTheWritersResult)
     Init_Position_Backup(nullptr, kxbak::Write_Caller_State, Path("fehlt").c_str(), "POS", nullptr,
                          nullptr);
     EXPECT_EQ(Write_Backup(), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("nicht schreibbar"), std::string::npos);
+    // the line of the whole-or-nothing outputs (lib/outfile.h) names the file and the reason
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Positionssicherung: " + Path("fehlt") + "/POS.bak nicht anlegbar"),
+              std::string::npos);
+}
+
+// A backup write that fails - the writer stops half-way (a full disk), a
+// folder stands at the backup's name, the folder is gone - leaves the last
+// good backup byte for byte (written in place, the half state would have
+// replaced it) and is told in a box, once until a write succeeds again.
+TEST_F(BackupTest, AFailedWriteKeepsTheLastGoodBackupAndIsToldOnce)
+{
+    static const char BOX[] = "Die Sicherung der Bearbeitung kann nicht geschrieben werden:";
+    auto boxes = [](const std::string& err) {
+        int n = 0;
+        for (size_t at = err.find(BOX); at != std::string::npos; at = err.find(BOX, at + 1)) n++;
+        return n;
+    };
+    s_caller.state = "gut";
+    ASSERT_EQ(Write_Backup(), 0);
+    s_caller.state = "halb";
+    s_caller.writer_fails = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Write_Backup(), 1);
+    EXPECT_EQ(Write_Backup(), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Read("POS.bak"), "gut");
+    EXPECT_EQ(boxes(err), 1) << err;
+    EXPECT_NE(err.find(Path("POS.bak")), std::string::npos) << err;
+    EXPECT_EQ(Entries(dir), 1) << "no temporary file stays beside POS.bak";
+
+    // a write that succeeds ends the failure: the next one is told again
+    s_caller.writer_fails = false;
+    ASSERT_EQ(Write_Backup(), 0);
+    EXPECT_EQ(Read("POS.bak"), "halb");
+    ASSERT_EQ(mkdir(Path("POS.clcbak").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Write_Calculation_Backup(), 1);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(boxes(err), 1) << err;
+    EXPECT_NE(err.find("POS.clcbak nicht geschrieben, die vorige Datei bleibt"), std::string::npos) << err;
+
+    Init_Position_Backup(kxbak::Read_Caller_State, kxbak::Write_Caller_State, Path("fehlt").c_str(), "POS",
+                         nullptr, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Write_Backup(), 1);
+    EXPECT_EQ(boxes(testing::internal::GetCapturedStderr()), 1);
 }
 
 // A path one character too long for the system: the old form cut it to the

@@ -137,6 +137,38 @@ TEST_F(GfxInput, CloseRequestAsksTheHandler)
     QUBSetCloseFct(nullptr);
 }
 
+// A handler that asks, as a program's close question does: the box waits
+// for its answer while more events come.
+static int Ask_Close(void)
+{
+    ++s_close_calls;
+    Init_Message();
+    Fill_Message("beenden?");
+    return Answer_is_Yes(0) ? 0x8000 : 0;
+}
+
+// A close request while a box waits for its answer does nothing: no second
+// question stacks on the first (it would hide it and take the next key), and
+// none on any other box. The key after it answers the box that is shown.
+TEST_F(GfxInput, CloseRequestWhileABoxIsOpenDoesNothing)
+{
+    s_close_calls = 0;
+    QUBSetCloseFct(Ask_Close);
+    Start("close\nclose\nkey n\nclose\nkey n\nkey z\n");
+    EXPECT_EQ(getkey(), 'z');
+    EXPECT_EQ(s_close_calls, 2) << "the second request came while the first question was open";
+
+    s_close_calls = 0;
+    Exit_Grafik_Mode();
+    Start("close\nkey Enter\nkey z\n");
+    Init_Message();
+    Fill_Message("eine andere Frage");
+    EXPECT_EQ(Answer_is_Yes(1), 1) << "Enter answers the box shown, with its default";
+    EXPECT_EQ(s_close_calls, 0);
+    EXPECT_EQ(getkey(), 'z');
+    QUBSetCloseFct(nullptr);
+}
+
 static int Allow_Close(void)
 {
     fprintf(stderr, "close handler ran\n");
