@@ -253,7 +253,7 @@ TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
     ASSERT_EQ(lines.size(), 2u) << err;
     EXPECT_NE(lines[0].find("ABCD0001_03.VAV"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(PLAN_FILE), std::string::npos) << lines[1];
-    for (const std::string& line : lines) EXPECT_NE(line.find(strerror(EFBIG)), std::string::npos) << line;
+    for (const std::string& line : lines) EXPECT_NE(line.find(u8"Datei zu groß"), std::string::npos) << line;
     EXPECT_EQ(kxtest::Directory_Names(dir), names) << "no temporary file is left behind";
 }
 
