@@ -167,6 +167,9 @@ static int _Batch_Run(void)
         Position_Free(position);
         return EXIT_BATCH_FAILED;
     }
+    // The title file only for a position that is read: a missing position
+    // file is one line, not two.
+    Read_Position_Title(Get_Component_Identifier());
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
         QUBConsolePrintf(stderr, "kx-ec3k5: %s%s: %s\n", Get_Component_Path(), Get_Position_File_Name(),
                          assumed);
@@ -263,7 +266,7 @@ int main(int argc, char** argv)
     if (!private_path)
         return _Refuse("der private Datenpfad (QUB_PRIVAT_DATAPATH) ist nicht gesetzt");
     if (Set_Private_Data_Path(private_path)) return _Refuse("der private Datenpfad ist zu lang");
-    Read_Position_Title(argv[1]);
+    if (!Get_Batch_Flag()) Read_Position_Title(argv[1]);
 
     Install_Program_Services(file_id);
 
