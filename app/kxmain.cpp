@@ -66,7 +66,9 @@ static bool _Number_Argument(const char* text, long low, long high, int* value)
     return true;
 }
 
-static int _Usage(const char* program)
+// The usage: asked for with --help on standard output (exit code 0), after a
+// wrong call on standard error (exit code 2).
+static int _Usage(const char* program, bool asked = false)
 {
     static const char* const LINES[] = {
         "  Bauteilkennung  Kennung des Bauteils (1 bis 31 Zeichen), nennt die Dateien der Position",
@@ -79,9 +81,10 @@ static int _Usage(const char* program)
         "  des Benutzers), TEMP (temporäre Dateien), QUB_PRIVAT_DATAPATH (privater Datenpfad);",
         "  QUB_BACKEND=headless für einen Lauf ohne Bildschirm",
     };
-    QUBConsolePrintf(stderr, "Aufruf: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n", program);
-    for (const char* line : LINES) QUBConsolePrintf(stderr, "%s\n", line);
-    return EXIT_USAGE;
+    FILE* stream = asked ? stdout : stderr;
+    QUBConsolePrintf(stream, "Aufruf: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n", program);
+    for (const char* line : LINES) QUBConsolePrintf(stream, "%s\n", line);
+    return asked ? 0 : EXIT_USAGE;
 }
 
 // The verification of the batch run, in the child process: the graphics
@@ -164,6 +167,9 @@ static int _Batch_Run(void)
         Position_Free(position);
         return EXIT_BATCH_FAILED;
     }
+    // The title file only for a position that is read: a missing position
+    // file is one line, not two.
+    Read_Position_Title(Get_Component_Identifier());
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
         QUBConsolePrintf(stderr, "kx-ec3k5: %s%s: %s\n", Get_Component_Path(), Get_Position_File_Name(),
                          assumed);
@@ -183,7 +189,7 @@ static int _Batch_Run(void)
     const int signal = stopped_by ? stopped_by : child_signal;
     if (child == 0 && !stopped_by) {   // no child process could be started: nothing was written
         QUBConsolePrintf(stderr, "kx-ec3k5: Lauf nicht gestartet, kein Kindprozess (%s): Druckliste und Plandatei bleiben wie zuvor\n",
-                         strerror(start_error));
+                         QUBErrorText(start_error));
         return EXIT_BATCH_FAILED;
     }
     return _Report_Stop(signal, stopped_by != 0);
@@ -230,6 +236,7 @@ static int _Interactive_Run(void)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) return _Usage(argv[0], true);
     if (argc <= 4) return _Usage(argv[0]);
     if (argc > 6 || (argc == 6 && strcmp(argv[5], "-refresh") != 0)) {
         const char* unknown = strcmp(argv[5], "-refresh") != 0 ? argv[5] : argv[6];
@@ -259,7 +266,7 @@ int main(int argc, char** argv)
     if (!private_path)
         return _Refuse("der private Datenpfad (QUB_PRIVAT_DATAPATH) ist nicht gesetzt");
     if (Set_Private_Data_Path(private_path)) return _Refuse("der private Datenpfad ist zu lang");
-    Read_Position_Title(argv[1]);
+    if (!Get_Batch_Flag()) Read_Position_Title(argv[1]);
 
     Install_Program_Services(file_id);
 

@@ -13,15 +13,18 @@
 #include "app/lcparts.h"
 #include "app/lcresult.h"
 #include "app/position.h"
+#include "app/startup.h"
 #include "app/stressplane.h"
 #include "app/verihooks.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_head.h"
 #include "ktools/koliwrt_marks.h"
+#include "lib/comppath.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
 #include "profile/alhaz.h"
 #include "profile/material.h"
+#include "verify/buckling.h"
 #include "verify/linever.h"
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
@@ -603,6 +606,10 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
                &position->results[index], CHECK_DONE};
     Remove_Combination_Stress_Files(index);
     _Drop_Results(position, c.r);
+    // A refusal of the shear buckling gate names the file and the combination.
+    char context[512];
+    snprintf(context, sizeof context, "%s%s: Lk %d", Get_Component_Path(), Get_Position_File_Name(), index + 1);
+    Shear_Buckling_Report_Context(context);
     if (print) {
         const double tab = 8.0;
         Para_SetTabs(TAB_UNIT_CM, nullptr, &tab, 1);
@@ -631,5 +638,6 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
         Para_ClearTabs();
         s_heading_level--;
     }
+    Shear_Buckling_Report_Context(nullptr);
     return code;
 }

@@ -6,17 +6,23 @@
 // Tiverk's sixteen values. A reference file without the RESULTS 16 block, or
 // with a node line short of 3 + 16 numbers, is the file of a solver that did
 // not run through: no result file is written (it would hand the mesh
-// generator's net to the verification as results).
+// generator's net to the verification as results). The result file's first
+// line is the mark of the section file it was computed from (femmark.h); it
+// replaces the old file whole (lib/outfile), or the old file stays.
 #include "fem/femconvert.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "fem/femmark.h"
 #include "fem/femrun_internal.h"
+#include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "profile/profreport.h"
 
 static const int RESULT_COUNT = 16;
 
@@ -116,7 +122,7 @@ static int _Convert(FILE* reference, FILE* result)
     return 0;
 }
 
-int FEM_Convert_Reference(const char* reference_path, const char* result_path)
+int FEM_Convert_Reference(const char* reference_path, const char* result_path, const char* section_path)
 {
     FILE* reference = reference_path ? fopen(reference_path, "r") : nullptr;
     if (!reference) return FEM_CONV_NO_REFERENCE;
@@ -125,25 +131,39 @@ int FEM_Convert_Reference(const char* reference_path, const char* result_path)
         fclose(reference);
         return FEM_CONV_NO_RESULTS;
     }
-    char temporary[4096];
-    FILE* result = result_path ? QUBOpenReplacement(result_path, temporary, (int)sizeof temporary) : nullptr;
+    const std::string mark = section_path ? FEM_Section_Mark(section_path) : "";
+    if (section_path && mark.empty()) {
+        fclose(reference);
+        return FEM_CONV_NO_RESULT_FILE;
+    }
+    // Output_File_Open and its commit say a failure in one line themselves.
+    FILE* result = result_path ? Output_File_Open(result_path, "FE-Ergebnisdatei") : nullptr;
     if (!result) {
         fclose(reference);
         return FEM_CONV_NO_RESULT_FILE;
     }
+    if (!mark.empty()) fprintf(result, "%s\n", mark.c_str());
     int code = _Convert(reference, result);
     fclose(reference);
-    if (!QUBCloseReplacement(result, temporary, result_path, code == 0) && code == 0)
-        code = FEM_CONV_NO_RESULT_FILE;
+    if (code != 0) Output_File_Abandon(result);
+    else if (Output_File_Commit(result) != 0) code = FEM_CONV_NO_RESULT_FILE;
     return code;
 }
 
 int FEM_Convert_Solver_Results(const char* section_path)
 {
     char path[4096];
-    if (!FEM_Result_File_Name(section_path, path, (int)sizeof path)) return FEM_CONV_NO_RESULT_FILE;
+    if (!FEM_Result_File_Name(section_path, path, (int)sizeof path)) {
+        Profile_Report(FEM_REPORT_SOURCE, section_path, "der Name der Ergebnisdatei ist zu lang");
+        return FEM_CONV_NO_RESULT_FILE;
+    }
+    if (FEM_Section_Mark(section_path).empty()) {
+        Profile_Report(FEM_REPORT_SOURCE, section_path, "nicht lesbar: %s; die Ergebnisdatei bleibt, wie sie war",
+                       QUBErrorText(errno));
+        return FEM_CONV_NO_RESULT_FILE;
+    }
     const std::string reference = FEM_Run_File("Profil.ref");
-    const int code = FEM_Convert_Reference(reference.c_str(), path);
+    const int code = FEM_Convert_Reference(reference.c_str(), path, section_path);
     if (code == 0) {
         remove(reference.c_str());
         remove(FEM_Run_File("Profil.net").c_str());

@@ -7,7 +7,9 @@
 // FEM result file of the section path: 0, 40, 41 or 42.
 int  FEM_Convert_Solver_Results(const char* section_path);
 // The same from a named reference file to a named result file (written whole
-// or not at all).
-int  FEM_Convert_Reference(const char* reference_path, const char* result_path);
+// or not at all, a failed write said on standard error); its first line is
+// the mark of section_path (femmark.h) when one is named.
+int  FEM_Convert_Reference(const char* reference_path, const char* result_path,
+                           const char* section_path = nullptr);
 
 #endif

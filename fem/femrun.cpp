@@ -8,8 +8,11 @@
 // The writers of line models and profiles, the run directory and the solver
 // run are in femrun_internal.cpp, the polygon writer in fempoly.cpp, the
 // conversion of the solver's answer in femconvert.cpp.
-// The old result file stays while the road runs (a killed run leaves it as it
-// was); the conversion replaces it whole, and a road that fails removes it.
+// The old result file stays while the road runs and when it fails (a killed
+// run leaves it as it was); the conversion replaces it whole. Its first line
+// names the section file it was computed from with a fingerprint of its bytes
+// (femmark.h), so results beside a section file they do not belong to are
+// refused by their reader, whatever order of writes a failure interrupted.
 #include "fem/femrun.h"
 
 #include <cerrno>
@@ -22,6 +25,7 @@
 #include "fem/meshgen.h"
 #include "lib/textfile.h"
 #include "profile/netcontour.h"
+#include "platform/qub_console.h"
 #include "profile/profreport.h"
 
 // The object type: the first number after the line that begins with "OBJECT".
@@ -50,7 +54,7 @@ static const char* _Failure_Text(int code)
     case FEM_PROF_NO_MODEL: return "Profil: kein Querschnittsmodell";
     case FEM_PROF_NO_CONTOUR: return "Profil: keine Umrisse";
     case FEM_CONV_NO_REFERENCE: return "die Referenzdatei ist nicht lesbar";
-    case FEM_CONV_NO_RESULT_FILE: return "die Ergebnisdatei ist nicht geschrieben";
+    case FEM_CONV_NO_RESULT_FILE: return "";   // the conversion said why
     case FEM_CONV_NO_RESULTS: return "die Referenzdatei enthält keine vollständigen Ergebnisse (RESULTS 16)";
     default: return "";
     }
@@ -58,14 +62,12 @@ static const char* _Failure_Text(int code)
 
 int FEM_Run_Section_File(const char* path)
 {
-    // The old result file stays until the new one replaces it whole; a run
-    // that fails removes it, so no results of an earlier section are read.
-    char result[4096];
-    if (!path || !FEM_Result_File_Name(path, result, (int)sizeof result)) result[0] = 0;
+    // The old result file stays until the new one replaces it whole, also
+    // when the run fails: its mark tells its reader whether it belongs to the
+    // section file beside it.
     FILE* stream = path ? fopen(path, "r") : nullptr;
     if (!stream) {
-        Profile_Report(FEM_REPORT_SOURCE, path, "nicht lesbar: %s", strerror(errno));
-        if (result[0]) remove(result);
+        Profile_Report(FEM_REPORT_SOURCE, path, "nicht lesbar: %s", QUBErrorText(path ? errno : EINVAL));
         return FEM_RUN_NO_FILE;
     }
     const int type = _Object_Type(stream);
@@ -80,7 +82,6 @@ int FEM_Run_Section_File(const char* path)
     fclose(stream);
     if (code == FEM_RUN_OK) code = FEM_Convert_Solver_Results(path);
     FEM_Remove_Run_Directory();
-    if (code != FEM_RUN_OK && result[0]) remove(result);
     if (_Failure_Text(code)[0]) Profile_Report(FEM_REPORT_SOURCE, path, "%s (Code %d)", _Failure_Text(code), code);
     return code;
 }

@@ -6,8 +6,9 @@
 // file "Profil.net", the reference file "Profil.ref" and the solver's scratch
 // file, which Tiverk puts below its TEMP, the same directory. The directory is
 // removed when the run ends, whatever its outcome. The result file of the
-// section stays until the new one replaces it whole, and a failed run removes
-// it, so it never leaves the results of an earlier section to be read. Lengths of the files are in cm.
+// section stays until the new one replaces it whole, also when a run fails;
+// its first line marks the section file it belongs to (femmark.h), and its
+// reader refuses results of another section. Lengths of the files are in cm.
 // The face of the road for its callers: FEM_Run_Section_File is the road; it
 // stands on the polygon writer (fempoly.h), the conversion (femconvert.h) and
 // the floor they share (femrun_internal.h: the result codes, the settings,

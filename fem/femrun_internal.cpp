@@ -122,7 +122,7 @@ int FEM_Make_Run_Directory(void)
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back(0);
     if (!mkdtemp(path.data())) {
-        Profile_Report(FEM_REPORT_SOURCE, temp, "kein Arbeitsverzeichnis: %s", strerror(errno));
+        Profile_Report(FEM_REPORT_SOURCE, temp, "kein Arbeitsverzeichnis: %s", QUBErrorText(errno));
         return 0;
     }
     s_run_directory = path.data();
@@ -189,7 +189,7 @@ int FEM_Start_Solver(void)
     }
     const std::string program = std::string(exec) + "/" + SOLVER_PROGRAM;
     if (access(program.c_str(), X_OK) != 0) {
-        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk nicht ausführbar: %s", strerror(errno));
+        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk nicht ausführbar: %s", QUBErrorText(errno));
         return FEM_SOLVER_MISSING;
     }
     const std::string net = FEM_Run_File(NET_FILE);
@@ -200,9 +200,13 @@ int FEM_Start_Solver(void)
     const int status = QUBSpawnv(0, program.c_str(), argv);
     if (old) setenv("TEMP", saved.c_str(), 1);
     else unsetenv("TEMP");
+    // Tiverk's exit codes: 1 ran, 2 a wrong call, 3 nothing computed (it has
+    // said why on standard error); 0 or any other is no answer of a run.
     if (status == 1) return 0;
     if (status < 0)
         Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk wurde nicht gestartet oder abgebrochen");
+    else if (status == 3)
+        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk hat nichts berechnet (Code 3)");
     else Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk endete mit dem Code %d statt 1", status);
     return FEM_SOLVER_FAILED;
 }

@@ -5,8 +5,8 @@
 // Catalogue profiles are written as an object of type 3 that names the
 // profile, parametric ones are exported as a line model, imported sections
 // keep the file their import wrote. When no file can be written the old
-// section object file and result file are removed, so no stale results of
-// another section are read.
+// section object file and result file stay as they were: a pair that belongs
+// together, or results the reader refuses by their section mark (femmark.h).
 #include "fem/femupdate.h"
 
 #include <unistd.h>
@@ -72,9 +72,6 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path)
         return NO_SECTION_FILE;
     }
     Profile_Report(FEM_REPORT_SOURCE, path.c_str(), "keine Querschnittsdatei für die FEM-Berechnung");
-    char result[4096];
-    remove(path.c_str());
-    if (FEM_Result_File_Name(path.c_str(), result, (int)sizeof result)) remove(result);
     return NO_SECTION_FILE;
 }
 

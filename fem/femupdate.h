@@ -10,7 +10,8 @@ struct Profile_Record;
 // 0 when the FEM result file of the profile's section is there (run now or
 // by an earlier call for the same profile and file), else the code of the
 // road (femrun.h) or 1 when no section object file could be written. A
-// failure leaves neither the section object file nor the result file.
+// failure leaves the files as they were: the result file is read only where
+// its section mark agrees with the section object file (femmark.h).
 int Profile_Update_FEM_Model(Profile_Record* profile, int force);
 // Forgets the remembered profile, so that the next call counts as a change.
 void Profile_Forget_FEM_Model(void);

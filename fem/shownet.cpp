@@ -11,6 +11,8 @@
 // the file are bounded by the file's size before anything is allocated; blank lines between
 // records are passed over.
 #include "fem/shownet.h"
+#include "fem/femmark.h"
+#include "fem/femrun_internal.h"
 
 #include "lib/comppath.h"
 #include "lib/draw_helpers.h"
@@ -263,6 +265,15 @@ int ShowNet_Read_Res(void)
     path += ".res";
     FILE* f = fopen(path.c_str(), "r");
     if (!f) return 0;
+    // A FEM result file is read only beside the section file it was computed
+    // from: a road that failed, or was killed, between writing the section
+    // file and its results leaves another section's results there.
+    std::string why;
+    if (s_net.values_per_node == SHOWNET_FEM_VALUES && !FEM_Result_Matches_Section(f, s_directory, &why)) {
+        fclose(f);
+        Profile_Report(FEM_REPORT_SOURCE, path.c_str(), "nicht verwendet: %s", why.c_str());
+        return 0;
+    }
     const long file_size = _File_Size(f);
     const double I_w = _Read_Warping_Constant(f);
     ShowNet_Window box = {};

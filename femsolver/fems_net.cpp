@@ -15,6 +15,7 @@
 #include "femsolver/fems_memory.h"
 #include "lib/fieldread.h"
 #include "lib/textfile.h"
+#include "platform/qub_console.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -68,7 +69,7 @@ FILE* FEMS_Open_Net_File(const char* path, const char* mode)
 {
     FILE* stream = path ? fopen(path, mode) : nullptr;
     if (!stream) {
-        FEMS_Refuse("nicht zu öffnen: %s", path ? strerror(errno) : "kein Name");
+        FEMS_Refuse("nicht zu öffnen: %s", path ? QUBErrorText(errno) : "kein Name");
         return nullptr;
     }
     struct stat info;

@@ -119,7 +119,7 @@ void FEMS_Set_OOC_Path(void)
 }
 
 // Creates the scratch file of this pass and takes its name away at once; a
-// failure ends the run like a lack of memory.
+// failure ends the run at once with its one line: nothing computed.
 static void _Create_OOC_File(void)
 {
     int fd = QUBCreateTempFile(FEMS_Temp_Directory(), "FEM.OOC.", s_ooc_path, (int)sizeof s_ooc_path);
@@ -136,8 +136,8 @@ static void _Create_OOC_File(void)
             close(fd);
         }
         FEMS_Report(fd >= 0 ? s_ooc_path : FEMS_Temp_Directory(), "keine Auslagerungsdatei: %s",
-                    strerror(error));
-        Memory_Shortage_Abort();
+                    QUBErrorText(error));
+        exit(FEMS_EXIT_NOTHING);
     }
     s_write_buffer = (char*)malloc((size_t)s_block_bytes);
     s_read_block = (char*)malloc((size_t)s_block_bytes);
@@ -149,9 +149,9 @@ static void _Create_OOC_File(void)
 
 static void _Scratch_Failure(void)
 {
-    FEMS_Report(s_ooc_path, "Lese- oder Schreibfehler der Auslagerungsdatei: %s", strerror(errno));
+    FEMS_Report(s_ooc_path, "Lese- oder Schreibfehler der Auslagerungsdatei: %s", QUBErrorText(errno));
     FEMS_Remove_OOC_File();
-    exit(0);
+    exit(FEMS_EXIT_NOTHING);
 }
 
 // While a factor is kept (or built to be kept) the file copy of a row stays

@@ -354,9 +354,9 @@ int FEMS_Map_Reference_Net(const char* net_path)
 static int _Writable(const char* path)
 {
     struct stat info;
-    if (stat(path, &info) != 0) return FEMS_Refuse("nicht vorhanden: %s", strerror(errno));
+    if (stat(path, &info) != 0) return FEMS_Refuse("nicht vorhanden: %s", QUBErrorText(errno));
     if ((info.st_mode & 0222) == 0) return FEMS_Refuse("sie ist schreibgeschützt");
-    if (access(path, W_OK) != 0) return FEMS_Refuse("nicht beschreibbar: %s", strerror(errno));
+    if (access(path, W_OK) != 0) return FEMS_Refuse("nicht beschreibbar: %s", QUBErrorText(errno));
     return 1;
 }
 
@@ -367,11 +367,11 @@ int FEMS_Write_Reference_File(const char* net_path)
         return FEMS_Refuse("der Name der Referenzdatei ist zu lang");
     if (!_Writable(path)) return 0;
     FILE* file = QUBOpenReplacement(path, temporary, (int)sizeof temporary);
-    if (!file) return FEMS_Refuse("keine neue Datei im Verzeichnis möglich: %s", strerror(errno));
+    if (!file) return FEMS_Refuse("keine neue Datei im Verzeichnis möglich: %s", QUBErrorText(errno));
     FEMS_Write_Params(file);
     FEMS_Write_Results(file);
     if (!QUBCloseReplacement(file, temporary, path, 1))
-        return FEMS_Refuse("nicht geschrieben: %s", strerror(errno));
+        return FEMS_Refuse("nicht geschrieben: %s", QUBErrorText(errno));
     return 1;
 }
 

@@ -5,6 +5,12 @@
 #ifndef KX_FEMSOLVER_FEMS_REPORT_H
 #define KX_FEMSOLVER_FEMS_REPORT_H
 
+// The exit codes of Tiverk: the run ended (the reference file holds the
+// results, or it was refused and left as it was), a wrong call, and nothing
+// computed (the net, the environment, the heap or the scratch file refused;
+// the reference file is left as it was). 0 is never an answer of a run.
+enum { FEMS_EXIT_RAN = 1, FEMS_EXIT_USAGE = 2, FEMS_EXIT_NOTHING = 3 };
+
 // One line on standard error: "tiverk: FILE: REASON" (without a file
 // "tiverk: REASON"); the reason is CP850 text from a printf format and reaches
 // the terminal in its character set, the file name as the file system holds it.

@@ -5,9 +5,10 @@
 // command line to every step that needs it; the run keeps only a copy for the
 // report of a memory shortage, which can strike anywhere.
 // Every refusal and failure ends in one line on standard error, "tiverk: FILE:
-// REASON", with the reason in the terminal's character set; the exit codes
-// stay those of the design (0: refused or failed before the results, 1: ran),
-// and a wrong call is bad usage (2).
+// REASON", with the reason in the terminal's character set. The exit codes
+// (fems_report.h): 1 the run ended, 2 a wrong call, 3 nothing computed (the
+// net or the environment refused, the heap or the scratch file failed); the
+// usage asked for with --help is 0.
 #include "femsolver/fems_run.h"
 
 #include "femsolver/fems_memory.h"
@@ -18,6 +19,7 @@
 #include "femsolver/fems_report.h"
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
+#include "lib/memhelp.h"
 #include "lib/stdiobridge.h"
 #include "platform/qeltwin.h"
 
@@ -25,8 +27,8 @@
 #include <cstdlib>
 #include <cstring>
 
-static const size_t PATH_SIZE = 260;
-static const int USAGE_EXIT = 2;       // a wrong call: the usage is on standard error   // a path holds at most 259 characters
+static const size_t PATH_SIZE = 260;   // a path holds at most 259 characters
+static const char USAGE[] = "Aufruf: tiverk NETZDATEI";
 
 static char s_net_path[PATH_SIZE];     // the run's net, named by a memory shortage
 
@@ -119,31 +121,39 @@ static int _Environment_Fits(const char* name, const char* net_path)
 
 int FEMS_Main(int argc, char** argv)
 {
-    // A wrong call is bad usage (exit code 2): no net file, more than one
-    // argument, or an option, which Tiverk has none of ("--help" is no file).
+    // "--help" alone asks for the usage (standard output, 0). A wrong call is
+    // bad usage: no net file, more than one argument, or any other option,
+    // which Tiverk has none of.
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+        QUBConsolePrintf(stdout, "%s\n", USAGE);
+        return 0;
+    }
     if (argc < 2) {
-        FEMS_Report(nullptr, "keine Netzdatei genannt (Aufruf: tiverk NETZDATEI)");
-        return USAGE_EXIT;
+        FEMS_Report(nullptr, "keine Netzdatei genannt (%s)", USAGE);
+        return FEMS_EXIT_USAGE;
     }
     if (argc > 2 || argv[1][0] == '-') {
-        FEMS_Report(nullptr, "unbekanntes Argument \"%s\" (Aufruf: tiverk NETZDATEI)", argv[argc > 2 ? 2 : 1]);
-        return USAGE_EXIT;
+        FEMS_Report(nullptr, "unbekanntes Argument \"%s\" (%s)", argv[argc > 2 ? 2 : 1], USAGE);
+        return FEMS_EXIT_USAGE;
     }
     if (strlen(argv[1]) >= PATH_SIZE) {
         FEMS_Report(argv[1], "der Pfad ist länger als %d Zeichen", (int)PATH_SIZE - 1);
-        return 0;
+        return FEMS_EXIT_NOTHING;
     }
     // EXEC and DATA are required but not used further.
     if (!_Environment_Fits("EXEC", argv[1]) || !_Environment_Fits("TEMP", argv[1]) ||
         !_Environment_Fits("DATA", argv[1]))
-        return 0;
+        return FEMS_EXIT_NOTHING;
     FEMS_Set_Temp_Directory(getenv("TEMP"));
     FEMS_Set_Memory_Shortage_Report(_Report_Shortage);
+    // A heap that refuses a block, or a scratch file that cannot be made, ends
+    // the program at once: nothing computed.
+    Memory_Set_Shortage_Status(FEMS_EXIT_NOTHING);
     // Headless without an event script nobody sees the node dots: no graphics
     // mode then, and every drawing call returns at once.
     if (QUBGraphicsSeen()) FEMS_Open_Window();
     Init_Stdio_Bridge();
     int ran = FEMS_Run(argv[1]);
     FEMS_Close_Window(ran);
-    return ran;
+    return ran ? FEMS_EXIT_RAN : FEMS_EXIT_NOTHING;
 }

@@ -7,8 +7,12 @@
 // descriptor equals it field by field and no block-forcing operation raised the
 // change counter since it was written. Every write goes through the fprintf
 // entry of the program's stream table; a negative result is a failed write.
+// An entry is freed by Para_EndText or when its stream is closed through
+// lib/outfile (its close hook); a full table is said on standard error, never
+// passed over in silence.
 #include "ktools/koliwrt.h"
 
+#include "lib/outfile.h"
 #include "lib/stdiobridge.h"
 #include "viewer/viewer_text.h"
 
@@ -313,10 +317,22 @@ static Oli_Para_Close _Build_Close(const Oli_Para_Desc* written)
     return close;
 }
 
+void Para_Forget_Stream(FILE* stream)
+{
+    Para_Open_Block* block = _Find_Block(stream);
+    if (block != nullptr) block->stream = nullptr;
+    if (stream != nullptr && stream == s_last_stream) s_last_stream = nullptr;
+}
+
 static int _Open_Block(FILE* stream)
 {
     Para_Open_Block* block = _Find_Entry(nullptr);
-    if (block == nullptr) return -1;
+    if (block == nullptr) {
+        QUBReport("Druckliste: mehr als %d Ausgaben mit offenem Absatz, der Text wird nicht geschrieben",
+                  (int)PARA_MAX_BLOCKS);
+        return -1;
+    }
+    Output_File_Set_Close_Hook(Para_Forget_Stream);
     if (Para_WriteDesc(stream, &s_current, 1) != 0 || Para_WriteEndMark(stream) != 0) return -1;
     s_current.space_before = 0.0;
     block->stream = stream;

@@ -71,6 +71,12 @@ int Oli_Para_Desc_Equal(const Oli_Para_Desc* a, const Oli_Para_Desc* b);
 int Para_Printf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Para_EndText(FILE* stream);
 void Para_Reset(void);
+// The stream is being closed: its entry in the table of open blocks is freed
+// without writing (an output that is committed or abandoned calls it through
+// the close hook of lib/outfile; a stream closed by other means must end its
+// text first). A table full of open blocks refuses a new one with one line on
+// standard error.
+void Para_Forget_Stream(FILE* stream);
 
 // The descriptor of the coming text.
 int    Para_SetStyle(int style);

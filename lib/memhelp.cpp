@@ -37,6 +37,10 @@ void Mem_Free(const char*, int, const char*, void* block)
     free(block);
 }
 
+static int s_shortage_status = 0;
+
+void Memory_Set_Shortage_Status(int status) { s_shortage_status = status; }
+
 void Memory_Shortage_Abort(void)
 {
     Init_Message();
@@ -44,5 +48,5 @@ void Memory_Shortage_Abort(void)
     Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
     Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
     Draw_Message();
-    exit(0);
+    exit(s_shortage_status);
 }

@@ -11,7 +11,11 @@ void* Mem_Realloc(const char* file, int line, const char* label, void* block, in
 char* Mem_Strdup(const char* file, int line, const char* label, const char* text);
 void  Mem_Free(const char* file, int line, const char* label, void* block);
 
-// Tells the user that the work must be broken off and ends the program (status 0).
+// Tells the user that the work must be broken off and ends the program with
+// the status set by Memory_Set_Shortage_Status (0 unless a program sets one).
 [[noreturn]] void Memory_Shortage_Abort(void);
+// The exit status of Memory_Shortage_Abort: a program whose callers read its
+// status sets the code that says "nothing computed".
+void Memory_Set_Shortage_Status(int status);
 
 #endif

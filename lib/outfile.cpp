@@ -2,8 +2,13 @@
 // Owns a table of the open outputs: each slot holds the stream, the
 // temporary file's name and the target's path, from Output_File_Open until the
 // commit or the abandon. The temporary file and the rename are the platform's
-// replacement (QUBOpenReplacement, QUBCloseReplacement), which puts the new
+// replacement (QUBOpenReplacement, QUBInstallReplacement), which puts the new
 // file in the target's folder so that the rename never crosses file systems.
+// The stream a caller writes is a cookie stream over the temporary file's
+// descriptor: the C library forgets why a buffered write failed (a later
+// fflush answers 0 and errno holds whatever a later call left there), so the
+// slot keeps the errno of the first write that failed, and a full disk is
+// reported as such, not as the reason of some later call.
 #include "lib/outfile.h"
 
 #include "platform/qeltwin.h"
@@ -15,13 +20,17 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Outputs open at once: the print list, the plan file beside it and one file
 // of the FEM road or the node stresses; the rest is room.
 enum { OUTPUT_SLOTS = 8 };
 
 struct Output_Slot {
-    FILE*       stream;   // null: the slot is free
+    FILE*       stream;   // the caller's stream (cookie over fd); null: the slot is free
+    FILE*       raw;      // the temporary file as the platform opened it; owns fd
+    int         fd;
+    int         first_error;   // errno of the first write that failed, 0 while none did
     std::string temporary;
     std::string target;
     std::string what;     // the output's name in messages
@@ -32,6 +41,15 @@ static const char NOT_MADE[] = "nicht anlegbar";
 static const char NOT_WRITTEN[] = "nicht geschrieben, die vorige Datei bleibt";
 
 static Output_Slot s_slots[OUTPUT_SLOTS];
+static void (*s_close_hook)(FILE* stream);
+
+void Output_File_Set_Close_Hook(void (*hook)(FILE* stream)) { s_close_hook = hook; }
+
+// Every stream this module closes is told to the hook first.
+static void _Closing(FILE* stream)
+{
+    if (s_close_hook && stream) s_close_hook(stream);
+}
 
 static Output_Slot* _Slot_Of(const FILE* stream)
 {
@@ -50,8 +68,40 @@ static void _Report(const char* what, const char* path, const char* failure, int
     QUBConsoleWrite(stderr, what && *what ? what : "Ausgabedatei");
     fprintf(stderr, ": %s ", path);
     QUBConsoleWrite(stderr, failure);
-    fprintf(stderr, ": %s\n", strerror(error));
+    fputs(": ", stderr);
+    QUBConsoleWrite(stderr, QUBErrorText(error));
+    fputc('\n', stderr);
 }
+
+// The cookie's write: every byte to the descriptor, the first failure's errno
+// kept in the slot. 0 on a failure, as the C library expects of a cookie.
+static ssize_t _Cookie_Write(void* cookie, const char* data, size_t size)
+{
+    Output_Slot* slot = (Output_Slot*)cookie;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(slot->fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (!slot->first_error) slot->first_error = n < 0 ? errno : EIO;
+            errno = slot->first_error;
+            return (ssize_t)done;
+        }
+        done += (size_t)n;
+    }
+    return (ssize_t)size;
+}
+
+static int _Cookie_Seek(void* cookie, off64_t* offset, int whence)
+{
+    const off_t at = lseek(((Output_Slot*)cookie)->fd, (off_t)*offset, whence);
+    if (at < 0) return -1;
+    *offset = at;
+    return 0;
+}
+
+// The descriptor belongs to the raw stream, which _Finish closes.
+static int _Cookie_Close(void*) { return 0; }
 
 static FILE* _Open(const char* path, const char* what, bool synced)
 {
@@ -80,12 +130,23 @@ static FILE* _Open(const char* path, const char* what, bool synced)
         return nullptr;
     }
     temporary.resize(strlen(temporary.c_str()));
-    slot->stream = stream;
+    slot->raw = stream;
+    slot->fd = fileno(stream);
+    slot->first_error = 0;
+    const cookie_io_functions_t functions = {nullptr, _Cookie_Write, _Cookie_Seek, _Cookie_Close};
+    slot->stream = fopencookie(slot, "w", functions);
+    if (!slot->stream) {
+        const int error = errno;
+        QUBCloseReplacement(stream, temporary.c_str(), path, 0);
+        _Report(what, path, NOT_MADE, error);
+        errno = error;
+        return nullptr;
+    }
     slot->temporary = temporary;
     slot->target = path;
     slot->what = what ? what : "";
     slot->synced = synced;
-    return stream;
+    return slot->stream;
 }
 
 FILE* Output_File_Open(const char* path, const char* what)
@@ -98,12 +159,18 @@ FILE* Output_File_Open_Transient(const char* path, const char* what)
     return _Open(path, what, false);
 }
 
-// Flushes, checks and closes the slot's stream, synced when its output is
-// kept: 1 when every byte is written (on the disk for a kept output).
-static int _Finish(const Output_Slot& slot, int commit)
+// Flushes, checks and closes the slot's streams, synced when its output is
+// kept: 1 when every byte is written (on the disk for a kept output); else 0
+// with errno the reason of the first call that failed.
+static int _Finish(Output_Slot& slot, int commit)
 {
-    return slot.synced ? QUBFinishReplacement(slot.stream, commit)
-                       : QUBFinishTransientReplacement(slot.stream, commit);
+    const bool written = commit && fflush(slot.stream) == 0 && !ferror(slot.stream);
+    _Closing(slot.stream);
+    fclose(slot.stream);
+    const int finished = slot.synced ? QUBFinishReplacement(slot.raw, written)
+                                     : QUBFinishTransientReplacement(slot.raw, written);
+    if (!finished && slot.first_error) errno = slot.first_error;
+    return finished;
 }
 
 int Output_File_Commit(FILE* stream)
@@ -112,12 +179,14 @@ int Output_File_Commit(FILE* stream)
     Output_Slot* slot = _Slot_Of(stream);
     if (!slot) {
         const bool failed = fflush(stream) != 0 || ferror(stream) != 0;
+        _Closing(stream);
         return fclose(stream) != 0 || failed ? 1 : 0;
     }
+    const int finished = _Finish(*slot, 1);
     const Output_Slot mine = *slot;
     slot->stream = nullptr;
     const std::string &temporary = mine.temporary, &target = mine.target, &what = mine.what;
-    if (QUBInstallReplacement(temporary.c_str(), target.c_str(), _Finish(mine, 1))) return 0;
+    if (QUBInstallReplacement(temporary.c_str(), target.c_str(), finished)) return 0;
     const int error = errno;
     _Report(what.c_str(), target.c_str(), NOT_WRITTEN, error);
     errno = error;
@@ -140,9 +209,9 @@ int Output_Files_Commit(FILE* const* streams, int count)
             continue;
         }
         Output_Slot& mine = taken[taken_count];
+        finished[taken_count] = _Finish(*slot, 1) != 0;
         mine = *slot;
         slot->stream = nullptr;
-        finished[taken_count] = _Finish(mine, 1) != 0;
         if (!finished[taken_count]) {
             const int error = errno;
             _Report(mine.what.c_str(), mine.target.c_str(), NOT_WRITTEN, error);
@@ -179,12 +248,13 @@ void Output_File_Abandon(FILE* stream)
 {
     Output_Slot* slot = _Slot_Of(stream);
     if (!slot) {
+        _Closing(stream);
         if (stream) fclose(stream);
         return;
     }
-    const std::string temporary = slot->temporary, target = slot->target;
+    _Finish(*slot, 0);
     slot->stream = nullptr;
-    QUBCloseReplacement(stream, temporary.c_str(), target.c_str(), 0);
+    QUBInstallReplacement(slot->temporary.c_str(), slot->target.c_str(), 0);
 }
 
 const char* Output_File_Target(const FILE* stream)

@@ -40,5 +40,10 @@ int   Output_Files_Commit(FILE* const* streams, int count);
 void  Output_File_Abandon(FILE* stream);
 // The target's path of an open output, or null for any other stream.
 const char* Output_File_Target(const FILE* stream);
+// The function told of every stream that Output_File_Commit,
+// Output_Files_Commit or Output_File_Abandon closes, just before it closes:
+// the print-list writer forgets the paragraph block it keeps for the stream
+// (a closed stream's address may come back as a new stream's). Null: none.
+void  Output_File_Set_Close_Hook(void (*hook)(FILE* stream));
 
 #endif

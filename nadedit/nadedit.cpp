@@ -43,10 +43,13 @@ enum { TAB_TOP = 26, TAB_HEIGHT = 22, PAGE_TOP = 52 };
 static NAD_Set s_set;
 static int s_code;   // the Eurocode whose page the window shows: 0, 2, 3, 5, 6 or 9
 
-static int _Usage(void)
+// The usage: asked for with --help on standard output (exit code 0), after a
+// wrong call on standard error (exit code 2).
+static int _Usage(bool asked = false)
 {
-    fprintf(stderr, "kx-nadedit: Aufruf: kx-nadedit [-r] [-t NAME] [-c 0|2|3|5|6|9] DATEI\n");
-    return 2;
+    fprintf(asked ? stdout : stderr, "%sAufruf: kx-nadedit [-r] [-t NAME] [-c 0|2|3|5|6|9] DATEI\n",
+            asked ? "" : "kx-nadedit: ");
+    return asked ? 0 : 2;
 }
 
 // The sheet's title of a Eurocode the editor has a page for, or null.
@@ -300,6 +303,7 @@ int main(int argc, char** argv)
     int editable = 1;
     const char* template_name = "Standard";
     const char* path = nullptr;
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) return _Usage(true);
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "-r") == 0) editable = 0;
         else if (strcmp(argv[i], "-t") == 0 && i + 1 < argc) template_name = argv[++i];

@@ -169,9 +169,13 @@ const char* QUBErrorText(int error)
         {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
         {ENOSPC, "kein Platz mehr auf dem Datenträger"},
         {EDQUOT, "Speicherkontingent überschritten"},
+        {EFBIG, "Datei zu groß"},
         {EROFS, "Dateisystem nur lesbar"},
         {ENAMETOOLONG, "Dateiname zu lang"},
         {EEXIST, "Datei schon vorhanden"},
+        {ENOTEMPTY, "Verzeichnis nicht leer"},
+        {EXDEV, "Umbenennen über Dateisystemgrenzen nicht möglich"},
+        {ETXTBSY, "Programmdatei in Benutzung"},
         {EMFILE, "zu viele offene Dateien"},
         {ENFILE, "zu viele offene Dateien im System"},
         {ENOMEM, "kein Speicher"},
@@ -179,10 +183,23 @@ const char* QUBErrorText(int error)
         {EBUSY, "Gerät oder Ressource belegt"},
         {ELOOP, "zu viele symbolische Verknüpfungen"},
         {EINVAL, "ungültiges Argument"},
+        {EAGAIN, "Ressource vorübergehend nicht verfügbar"},
+        {EINTR, "unterbrochener Systemaufruf"},
+        {ENXIO, "Gerät oder Adresse nicht vorhanden"},
+        {EBADF, "ungültiger Dateideskriptor"},
+        {ESPIPE, "Datei erlaubt kein Positionieren"},
     };
     for (const auto& t : TEXTS)
         if (t.code == error) return t.text;
-    static char other[160];
-    snprintf(other, sizeof other, "Systemfehler %d (%s)", error, strerror(error));
+    // German, like every other reason: the number alone names a rare one.
+    static char other[40];
+    snprintf(other, sizeof other, "Systemfehler %d", error);
     return other;
+}
+
+const char* QUBErrorTextConsole(int error)
+{
+    static char text[256];
+    QUBConsoleText(QUBErrorText(error), text, (int)sizeof text);
+    return text;
 }

@@ -18,8 +18,11 @@ void QUBConsoleWrite(FILE* stream, const char* cp850);
 void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The reason of a failed system call (an errno value) in German, as the
 // programs' messages are: "Datei oder Verzeichnis nicht vorhanden" for ENOENT;
-// a rare one as "Systemfehler N (text of the C library)". CP850.
+// a rare one as "Systemfehler N", so that no reason is English. CP850.
 const char* QUBErrorText(int error);
+// QUBErrorText in the terminal's character set, for a writer that passes its
+// text to the terminal byte for byte (the print-list viewer's messages).
+const char* QUBErrorTextConsole(int error);
 // One line on standard error led by the program's name ("kx-ec3k5: "), the
 // formatted text converted, its line end added: a refusal or failure of a
 // layer that does not know which program it serves.

@@ -5,6 +5,7 @@
 // every call reads the environment or the file afresh, so a changed setting
 // counts at once. No call writes more than the size its caller states.
 #include "platform/qub_env.h"
+#include "platform/qub_console.h"
 
 #include <cctype>
 #include <cerrno>
@@ -85,7 +86,7 @@ int QUBPutUserString(const char* name, const char* value)
     FILE* file = fopen(file_name.c_str(), "a");
     if (!file) {
         fprintf(stderr, "%s: Benutzereinstellung %s nicht in %s gespeichert: %s\n", program_invocation_short_name, name,
-                file_name.c_str(), strerror(errno));
+                file_name.c_str(), QUBErrorTextConsole(errno));
         return 0;
     }
     int written = fprintf(file, "%s=%s\n", name, value) > 0;

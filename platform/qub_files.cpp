@@ -69,26 +69,47 @@ static std::string _Directory_Of(const char* path)
 
 int QUBCopyFile(const char* source, const char* target, int flag)
 {
-    if (!source || !*source || !target || !*target) return 0;
+    // Every failure leaves its reason in errno: a caller names it.
+    if (!source || !*source || !target || !*target) {
+        errno = EINVAL;
+        return 0;
+    }
     struct stat info;
-    if (flag && lstat(target, &info) == 0) return 0;
+    if (flag && lstat(target, &info) == 0) {
+        errno = EEXIST;
+        return 0;
+    }
     int from = open(source, O_RDONLY | O_CLOEXEC);
     if (from < 0) return 0;
     if (fstat(from, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
         close(from);
+        errno = error;
         return 0;
     }
     std::string temporary = _Directory_Of(target) + "/" + QUBTemporaryPattern(".qubcopy-");
     int to = mkostemp(&temporary[0], O_CLOEXEC);
     if (to < 0) {
+        const int error = errno;
         close(from);
+        errno = error;
         return 0;
     }
     bool ok = _Copy_Contents(from, to) && fchmod(to, info.st_mode & 0777) == 0;
+    int error = ok ? 0 : errno;
     close(from);
-    ok = close(to) == 0 && ok;
-    ok = ok && _Install_Copy(temporary, target, flag != 0);
-    if (!ok) unlink(temporary.c_str());
+    if (close(to) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && !_Install_Copy(temporary, target, flag != 0)) {
+        ok = false;
+        error = errno == 0 ? EEXIST : errno;   // a kept target refused by the test
+    }
+    if (!ok) {
+        unlink(temporary.c_str());
+        errno = error;
+    }
     return ok ? 1 : 0;
 }
 

@@ -96,6 +96,7 @@ static bool _Render(const char* title, const char* path)
         pdf = _Absolute(rename(temp, named.c_str()) == 0 ? named : std::string(temp));
     }
     Viewer_Set_Console_Writer(QUBConsoleWrite);
+    Viewer_Set_Error_Text(QUBErrorTextConsole);
     Viewer_Result result;
     if (Viewer_Render_File(path, pdf.c_str(), title, &result) != 0) return false;
     s_pdf = pdf;

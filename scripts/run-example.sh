@@ -31,8 +31,8 @@ cp "$KX_ROOT/examples/tiverk/Profil.net" "$KX_ROOT/examples/tiverk/Profil.ref" "
 status=0
 EXEC="$work" DATA="$work" TEMP="$work" QUB_BACKEND=headless \
   "$build/femsolver/tiverk" "$work/Profil.net" || status=$?
-# Exit code 1: the run ended; 0: the net was refused or the solve failed (tiverk has said
-# why on standard error); anything else: it crashed.
+# Exit code 1: the run ended; 3: nothing computed, the net was refused or the solve failed
+# (tiverk has said why on standard error); anything else: a wrong call or a crash.
 if [ "$status" -ne 1 ]; then
   echo "run-example: tiverk failed on examples/tiverk (exit code $status)" >&2
   exit 1

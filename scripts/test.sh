@@ -5,7 +5,8 @@
 # check each, some 3,000 of them); then builds the release configuration (-O2)
 # with the tests and every benchmark program (the benchmarks are built but not
 # run) and runs each test program there once whole, its cases shuffled and
-# repeated, so that a case that depends on the order of the cases fails.
+# repeated three times, so that a case that depends on the order of the cases,
+# or on state that earlier passes filled up, fails.
 # Warnings are errors in both.
 # The sanitizer build carries line tables only (-g1): the sanitizers' reports
 # name function, file and line from them, and the full debug information of
@@ -35,7 +36,7 @@ ctest --test-dir "$build" --output-on-failure -j "$(kx_jobs)"
 
 release="$KX_ROOT/build/ci-release"
 kx_configure "$release" -DCMAKE_BUILD_TYPE=Release -DKX_WERROR=ON -DKX_BUILD_BENCH=ON \
-  -DKX_TEST_WHOLE=ON
+  -DKX_TEST_WHOLE=ON -DKX_TEST_WHOLE_REPEAT=3
 cmake --build "$release" -j "$(kx_jobs)"
 echo "Release build with tests and benchmarks: warning-free."
 ctest --test-dir "$release" -L whole --output-on-failure -j "$(kx_jobs)"

@@ -3,7 +3,8 @@
 // system. Usage: vav2pdf [-t TITLE] INPUT [OUTPUT.pdf]; the PDF goes beside
 // the input when no output is named. Places the viewer does not understand
 // are marked in the PDF and listed on standard error; they are no failure.
-// Exit codes: 0 written, 1 input unreadable or PDF not writable, 2 usage.
+// Exit codes: 0 written (and --help: the usage on standard output), 1 input
+// unreadable or PDF not writable, 2 a wrong call.
 #include "platform/qeltwin.h"
 #include "viewer/viewer.h"
 
@@ -15,10 +16,12 @@
 #include <langinfo.h>
 #include <string>
 
-static int _Usage(void)
+// The usage: asked for with --help on standard output (exit code 0), after a
+// wrong call on standard error (exit code 2).
+static int _Usage(bool asked = false)
 {
-    fprintf(stderr, "Aufruf: vav2pdf [-t TITEL] DRUCKLISTE|PLANFILE [AUSGABE.pdf]\n");
-    return 2;
+    fprintf(asked ? stdout : stderr, "Aufruf: vav2pdf [-t TITEL] DRUCKLISTE|PLANFILE [AUSGABE.pdf]\n");
+    return asked ? 0 : 2;
 }
 
 // The title as typed, in the terminal's character set, in CP850 as the
@@ -47,6 +50,7 @@ static std::string _Title_Cp850(const char* typed)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) return _Usage(true);
     std::string title;
     bool titled = false;
     int i = 1;
@@ -59,6 +63,7 @@ int main(int argc, char** argv)
     const char* input = argv[i];
     std::string pdf = i + 1 < argc ? argv[i + 1] : Viewer_Pdf_Path(input);
     Viewer_Set_Console_Writer(QUBConsoleWrite);
+    Viewer_Set_Error_Text(QUBErrorTextConsole);
     Viewer_Result result;
     if (Viewer_Render_File(input, pdf.c_str(), titled ? title.c_str() : nullptr, &result) != 0) return 1;
     printf("%s: %d Seite%s", pdf.c_str(), result.pages, result.pages == 1 ? "" : "n");

@@ -16,10 +16,11 @@
 // Every file is read strictly (lib/fieldread): its lines as written, nothing
 // after its last field, and a refusal is one line on standard error naming
 // the file, the line, the field and its token.
-// Exit codes: 0 written, 1 wrong call, 2 DATA or DRAM not set, or the file
-// cannot be read or holds no valid joint, connection or bolt group block, 3 the print list cannot be
-// written, 4 the joint, connection or group could not be verified (the print
-// list and standard error say why). A verification that ran ends with its
+// Exit codes: 0 written (and "--help": the usage on standard output), 1 DATA
+// or DRAM not set, or the file cannot be read or holds no valid joint,
+// connection or bolt group block, 2 wrong call (as in every program of the
+// system), 3 the print list cannot be written, 4 the joint, connection or
+// group could not be verified (the print list and standard error say why). A verification that ran ends with its
 // verdict in the print list and exit 0, also when the utilisation exceeds 1.
 #include "connections/boltgroup.h"
 #include "connections/profverify.h"
@@ -34,6 +35,7 @@
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +117,7 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
 
 // The bolt forces of the group (polar moment method) and the check of the
 // largest against the design shear resistance of one bolt (EN 1993-1-8
-// Table 3.4, F_v,Ed <= F_v,Rd); 0 verified, 2, 3 or 4 as the exit codes.
+// Table 3.4, F_v,Ed <= F_v,Rd); 0 verified, 1, 3 or 4 as the exit codes.
 int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
 {
     Bolt_Group_Input g = {};
@@ -123,7 +125,7 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
     fclose(in);
     if (refusal) {
         Report_Refused(in_name, "Schraubengruppe", refusal);
-        return 2;
+        return 1;
     }
     FILE* out = fopen(out_name, "wb");
     if (!out) {
@@ -171,7 +173,7 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
     if (failed) {
         Report_Refused(in_name, "Profilschweißung", Field_Refusal());
         Clear_Profile_Weld_Connection(&connection);
-        return 2;
+        return 1;
     }
     if (connection.gamma_M2 < 0.001) {
         // As the example does: gamma_M2 of the EC 3 annex in force.
@@ -213,9 +215,15 @@ int main(int argc, char** argv)
         with_parameters = 1;
         first = 2;
     }
+    static const char USAGE[] =
+        "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI|PROFILSCHWEISSUNGSDATEI|SCHRAUBENGRUPPENDATEI DRUCKLISTE\n";
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+        QUBConsolePrintf(stdout, "%s", USAGE);
+        return 0;
+    }
     if (argc - first != 2) {
-        QUBConsolePrintf(stderr, "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI|PROFILSCHWEISSUNGSDATEI|SCHRAUBENGRUPPENDATEI DRUCKLISTE\n");
-        return 1;
+        QUBConsolePrintf(stderr, "%s", USAGE);
+        return 2;
     }
     // The partial factors come from the national annex in DATA, the user's
     // annexes from DRAM: without them the check would rest on other values
@@ -225,13 +233,13 @@ int main(int argc, char** argv)
         if (value && value[0]) continue;
         QUBConsolePrintf(stderr, "weldlist: die Umgebungsvariable %s ist nicht gesetzt (%s)\n", variable,
                          strcmp(variable, "DATA") == 0 ? "Anhangsdateien in DATA/NAD" : "Daten des Benutzers");
-        return 2;
+        return 1;
     }
     Set_Batch_Flag(1);
     FILE* in = fopen(argv[first], "r");
     if (!in) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden\n", argv[first]);
-        return 2;
+        QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden: %s\n", argv[first], QUBErrorText(errno));
+        return 1;
     }
     if (First_Line_Begins_With(in, PROFILE_WELD_WORD)) return List_Profile_Weld(in, argv[first], argv[first + 1]);
     if (First_Line_Begins_With(in, BOLT_GROUP_WORD)) return List_Bolt_Group(in, argv[first], argv[first + 1]);
@@ -241,7 +249,7 @@ int main(int argc, char** argv)
     fclose(in);
     if (failed) {
         Report_Refused(argv[first], "Schweißverbindung", Field_Refusal());
-        return 2;
+        return 1;
     }
     joint.verify = 1;
     // The partial factors of steel as the national annex in force gives them

@@ -250,12 +250,19 @@ int Check_Web_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, FI
     return fails;
 }
 
+static char s_report_context[512];
+
+void Shear_Buckling_Report_Context(const char* context)
+{
+    snprintf(s_report_context, sizeof s_report_context, "%s%s", context ? context : "", context ? ": " : "");
+}
+
 void Report_Shear_Buckling(const Profile_Record* p, double V_y, double V_z, const char* consequence)
 {
     Shear_Plate named = {nullptr, nullptr, 0, 1};
     if (!_Gate_Plates(p, V_y, V_z, nullptr, 0, &named)) return;
     const int kind = _Shear_Kind(p->material);
-    QUBReport("Nachweis: %s mit %s = %.2lf über %s braucht einen Schubbeulnachweis, %s",
+    QUBReport("Nachweis: %s%s mit %s = %.2lf über %s braucht einen Schubbeulnachweis, %s", s_report_context,
               named.report, named.name ? "b/t" : "h_w/t_w", named.h / named.t,
               kind == SHEAR_ALUMINIUM    ? "39 eps (EN 1999-1-1, 6.5.5(2))"
               : kind == SHEAR_STAINLESS ? "52 eps/eta (EN 1993-1-4, 5.6(2))"

@@ -47,6 +47,10 @@ int Check_Web_Shear_Buckling(const Profile_Record* profile, double V_y, double V
 // fails.
 void Report_Shear_Buckling(const Profile_Record* profile, double V_y, double V_z,
                            const char* consequence);
+// What that line names after "Nachweis: " (the position file and the load
+// combination under verification, "ABCD0001_05.INP: Lk 3"), set by the run of a
+// combination and cleared (null) after it.
+void Shear_Buckling_Report_Context(const char* context);
 // 1 for an imported section under shear, whose webs are not known: its shear
 // buckling is not checked, which the line written into file (may be null) says.
 int Shear_Buckling_Unchecked(const Profile_Record* profile, double V_y, double V_z, FILE* file);

@@ -33,7 +33,7 @@ static bool _Read(const char* input, const char* pdf, std::string* data, Viewer_
         return false;
     }
     if (input != nullptr && Viewer_Read_Whole_File(input, MAX_INPUT, data)) return true;
-    Viewer_Report("Druckliste: \"%s\" nicht lesbar: %s", input ? input : "", strerror(errno));
+    Viewer_Report("Druckliste: \"%s\" nicht lesbar: %s", input ? input : "", Viewer_Error_Text(errno));
     return false;
 }
 

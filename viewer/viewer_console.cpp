@@ -15,6 +15,18 @@ void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850))
     s_console_writer = writer;
 }
 
+static const char* (*s_error_text)(int error) = nullptr;
+
+void Viewer_Set_Error_Text(const char* (*text)(int error)) { s_error_text = text; }
+
+const char* Viewer_Error_Text(int error)
+{
+    if (s_error_text) return s_error_text(error);
+    static char text[32];
+    snprintf(text, sizeof text, "Systemfehler %d", error);
+    return text;
+}
+
 void Viewer_Console_Write(FILE* stream, const char* cp850)
 {
     if (s_console_writer) {

@@ -10,6 +10,11 @@
 // converts it to the terminal's character set). Null, the default, writes the
 // text as UTF-8. File names in the messages are written as they are.
 void Viewer_Set_Console_Writer(void (*writer)(FILE* stream, const char* cp850));
+// How the viewer names the reason of a failed system call (an errno value) in
+// its messages: the installed function's text (UTF-8, as the messages are
+// written), else "Systemfehler N"; German, like every message of the system.
+void Viewer_Set_Error_Text(const char* (*text)(int error));
+const char* Viewer_Error_Text(int error);
 // The text (CP850) written to the stream through the installed writer.
 void Viewer_Console_Write(FILE* stream, const char* cp850);
 // One line on standard error, the program's name first, then the message

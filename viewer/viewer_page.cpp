@@ -162,7 +162,7 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_pdf_file = pdf_path && *pdf_path ? _Open_Replacement(pdf_path, &s_pdf_temporary) : nullptr;
     if (!s_pdf_file) {
         Viewer_Report("Druckliste: PDF \"%s\" nicht anlegbar: %s", s_pdf_target.c_str(),
-                      strerror(pdf_path && *pdf_path ? errno : EINVAL));
+                      Viewer_Error_Text(pdf_path && *pdf_path ? errno : EINVAL));
         return -1;
     }
     s_surface = Viewer_Cairo_Lib.pdf_surface_create_for_stream(_Write_Pdf, s_pdf_file, Viewer_Pt(VIEWER_PAGE_WIDTH),
@@ -272,9 +272,9 @@ int Viewer_Page_Close(void)
         fprintf(stderr, "%s: %d weitere nicht verstandene Stellen\n", s_source.c_str(),
                 s_problems - MAX_LISTED_PROBLEMS);
     const int error = _Close_Replacement(status == CAIRO_STATUS_SUCCESS && !failed);
-    const char* why = failed ? strerror(s_write_error)
+    const char* why = failed ? Viewer_Error_Text(s_write_error)
                       : status != CAIRO_STATUS_SUCCESS ? Viewer_Cairo_Lib.status_to_string(status)
-                      : error ? strerror(error) : nullptr;
+                      : error ? Viewer_Error_Text(error) : nullptr;
     if (why) {
         Viewer_Report("Druckliste: PDF \"%s\" nicht geschrieben, das vorige bleibt: %s", s_pdf_target.c_str(), why);
         return -1;

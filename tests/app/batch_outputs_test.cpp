@@ -324,7 +324,8 @@ TEST_F(BatchOutputsTest, RunWithoutAChildProcessNamesWhy)
     EXPECT_EQ(WEXITSTATUS(status), 2) << err;
     const std::vector<std::string> lines = kxtest::Lines(err);
     ASSERT_EQ(lines.size(), 1u) << err;
-    EXPECT_EQ(lines[0], std::string("kx-ec3k5: Lauf nicht gestartet, kein Kindprozess (") + strerror(EAGAIN) +
+    EXPECT_EQ(lines[0], std::string(u8"kx-ec3k5: Lauf nicht gestartet, kein Kindprozess (Ressource "
+                                    u8"vorübergehend nicht verfügbar") +
                             "): Druckliste und Plandatei bleiben wie zuvor");
     EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
     EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
@@ -395,7 +396,7 @@ TEST_F(BatchOutputsTest, FullDiskKeepsThePlanFileWithThePrintList)
     ASSERT_EQ(lines.size(), 1u) << err;
     EXPECT_EQ(lines[0].rfind("kx-ec3k5: Druckliste: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("ABCD0001_03.VAV"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(u8"Datei zu groß"), std::string::npos) << lines[0];
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 

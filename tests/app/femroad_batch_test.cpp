@@ -327,7 +327,9 @@ TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
 // Tiverk missing, ending without having run, running without writing its
 // results, or crashing: the check of every combination fails with the error
 // line and the position with the failed verdict; the result file of an
-// earlier good run of the same section is gone, never taken instead.
+// earlier good run of the same section stays byte for byte (it is replaced
+// only whole, and its mark names this section), never taken instead: before,
+// a failed road removed it.
 TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
 {
     struct Case {
@@ -346,6 +348,7 @@ TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
         ASSERT_EQ(Run_Batch(p, 1), 1) << err;
         ASSERT_FALSE(Numbers_After(List(p), FEM_SIGMA).empty());
         ASSERT_TRUE(Exists_Beside(Name(p.file_id, ".res")));
+        const std::string results = kxtest::Read_All(Path(Name(p.file_id, ".res")));
         for (const Case& c : CASES) {
             SCOPED_TRACE(c.label);
             remove(Path("EXEC/tiverk").c_str());
@@ -358,7 +361,7 @@ TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
             EXPECT_FALSE(Has(list, "Nachweis erbracht"));
             EXPECT_TRUE(Numbers_After(list, FEM_SIGMA).empty());
             EXPECT_TRUE(Has(err, "FEM-Berechnung")) << err;
-            EXPECT_FALSE(Exists_Beside(Name(p.file_id, ".res")));
+            EXPECT_EQ(kxtest::Read_All(Path(Name(p.file_id, ".res"))), results);
         }
         remove(Path("EXEC/tiverk").c_str());
     }

@@ -253,19 +253,24 @@ TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
     ASSERT_EQ(lines.size(), 2u) << err;
     EXPECT_NE(lines[0].find("ABCD0001_03.VAV"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(PLAN_FILE), std::string::npos) << lines[1];
-    for (const std::string& line : lines) EXPECT_NE(line.find(strerror(EFBIG)), std::string::npos) << line;
+    for (const std::string& line : lines) EXPECT_NE(line.find(u8"Datei zu groß"), std::string::npos) << line;
     EXPECT_EQ(kxtest::Directory_Names(dir), names) << "no temporary file is left behind";
 }
 
 // A batch run without its position file has nothing to verify: it ends with
-// one line on standard error and writes no print list.
+// one line on standard error naming the file and writes no print list; the
+// title file is not looked at (its missing one was a second line before).
 TEST_F(ProgramTest, MissingPositionFileWritesNoPrintList)
 {
-    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
-    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2) << err;
-    EXPECT_EQ(err, std::string("kx-ec3k5: die Positionsdatei ABCD0001_03.INP") +
-                       " kann nicht gelesen werden: Datei oder Verzeichnis nicht vorhanden\n");
-    EXPECT_EQ(Print_List(), "<none>");
+    for (bool title : {true, false}) {
+        SCOPED_TRACE(title ? "with its title file" : "without a title file");
+        if (title) ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "Kopf\n\nDach\n"));
+        else std::remove(Path("ABCD_03.TXT").c_str());
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2) << err;
+        EXPECT_EQ(err, std::string("kx-ec3k5: die Positionsdatei ABCD0001_03.INP") +
+                           " kann nicht gelesen werden: Datei oder Verzeichnis nicht vorhanden\n");
+        EXPECT_EQ(Print_List(), "<none>");
+    }
 }
 
 TEST_F(ProgramTest, TitleWithoutNumberIsTheContentsLine)

@@ -174,6 +174,8 @@ TEST_F(ShearBucklingBatchTest, SlenderWebUnderShearIsNeverVerifiedOnAnyRoad)
                 EXPECT_TRUE(Has(list, "Schubbeulen: h╬\\p╬r/t╬\\p╬r = ")) << list;
                 EXPECT_TRUE(Has(list, "genauer Nachweis erforderlich")) << list;
                 EXPECT_TRUE(Has(err, "Schubbeulnachweis")) << err;
+                // The line names the position file and the combination.
+                EXPECT_TRUE(Has(err, ".INP: Lk 1: ")) << err;
             } else if (!c.gated) {
                 EXPECT_FALSE(Has(list, "genauer Nachweis erforderlich")) << list;
                 EXPECT_FALSE(Has(err, "Schubbeulnachweis")) << err;

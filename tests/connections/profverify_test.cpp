@@ -67,6 +67,10 @@ protected:
     }
     void TearDown() override
     {
+        // A check that printed leaves its paragraph block open: ended here, so
+        // that the writer's table of open blocks does not fill up over the
+        // cases and repeats of the suite.
+        Para_EndText(stream);
         Profile_Clear(&c.profile);
         kxtest::StreamTest::TearDown();
     }

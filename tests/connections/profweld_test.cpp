@@ -602,15 +602,15 @@ TEST_F(ProfileWeldList, RefusesFilesWithoutAValidBlock)
     const std::string corpus = std::string(KX_SOURCE_DIR) + "/tests/fuzz/corpus/";
     const std::string list = Path("refused.vav");
     for (const char* bad : {"profweld/bad_mode.txt", "profweld/nan_force.txt", "profweld/truncated.txt"})
-        EXPECT_EQ(Weldlist(corpus + bad, list), 2) << bad;
+        EXPECT_EQ(Weldlist(corpus + bad, list), 1) << bad;   // a refused file (2: a wrong call)
     // A weld joint block still goes to the joint's verification.
-    EXPECT_NE(Weldlist(corpus + "weldrec/joint_v6.txt", list), 2);
+    EXPECT_NE(Weldlist(corpus + "weldrec/joint_v6.txt", list), 1);
     // The word alone makes no connection.
     ASSERT_TRUE(kxtest::Write_File(Path("word.txt"), "PROFILSCHWEISSUNG 1\n"));
-    EXPECT_EQ(Weldlist(Path("word.txt"), list), 2);
+    EXPECT_EQ(Weldlist(Path("word.txt"), list), 1);
 }
 
-// A bolt group file with a typing error: weldlist refuses it (exit 2) in one
+// A bolt group file with a typing error: weldlist refuses it (exit 1) in one
 // line that names the line of the faulty token, the field and the token
 // itself (the old reader blamed a decimal comma on the next coordinate).
 TEST_F(ProfileWeldList, BoltGroupTypingErrorsNameTheirLineAndToken)
@@ -644,7 +644,7 @@ TEST_F(ProfileWeldList, BoltGroupTypingErrorsNameTheirLineAndToken)
         const std::string command = std::string("env DATA='") + dir + "' DRAM='" + dir + "' '" + KX_WELDLIST +
                                     "' '" + data + "' '" + list + "' 2>'" + err + "'";
         const int status = system(command.c_str());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
         const std::string text = kxtest::Read_All(err);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;

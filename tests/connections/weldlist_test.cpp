@@ -85,7 +85,7 @@ protected:
             const Case& c = cases[i];
             SCOPED_TRACE(c.what);
             const std::string data = Path("mutated.txt"), list = Path("mutated.vav");
-            EXPECT_EQ(Run(Mutate(text, c.mutation), data, list), 2);
+            EXPECT_EQ(Run(Mutate(text, c.mutation), data, list), 1);
             EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
             for (const std::string& part : {data + " ", std::string(c.line) + ",", std::string(c.field)})
                 EXPECT_NE(error.find(part), std::string::npos) << part << " in " << error;
@@ -185,7 +185,7 @@ TEST_F(WeldListRefusal, NothingAfterTheLastLine)
         SCOPED_TRACE(f.example);
         const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/" + f.example);
         const std::string list = Path("after.vav");
-        EXPECT_EQ(Run(text + " 0\n", Path("after.txt"), list), 2);
+        EXPECT_EQ(Run(text + " 0\n", Path("after.txt"), list), 1);
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
         EXPECT_NE(error.find(f.last), std::string::npos) << error;
         EXPECT_EQ(kxtest::Read_All(list, "none"), "none");

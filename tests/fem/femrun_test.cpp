@@ -3,10 +3,11 @@
 // built Tiverk, checked against the closed forms of the sections (area and
 // second moment integrated over the result file's net, Saint-Venant's torsion
 // constant of a rectangle), the conversion's bending coefficients against
-// η, ζ in the principal axes, and the failures of the solver run each with its
-// code and without a result file.
+// η, ζ in the principal axes, the failures of the solver run each with its
+// code and the old result file kept, and the result file's mark of its section.
 #include "fem/femrun.h"
 #include "fem/femupdate.h"
+#include "fem/shownet.h"
 #include "dwqb/dwqb_model.h"
 #include "lib/comppath.h"
 #include "profile/netcontour.h"
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -391,12 +393,14 @@ TEST(FemResultName, ReplacesTheExtensionOfTheFileNameOnly)
 }
 
 // ---------------------------------------------------------------------------
-// Failures: each with its code, never a result file
+// Failures: each with its code, the old result file kept
 // ---------------------------------------------------------------------------
 
-// A result file of an earlier section is there before every failing run; the
-// run removes it, so the failure is never read as the old section's results.
-TEST_F(FemRoad, FailuresGiveTheirCodeAndNoResultFile)
+// A result file of an earlier run is there before every failing run and
+// stays byte for byte: the result file is replaced only whole (before, a
+// failing run removed it, against what the README says). Whether it may be
+// read beside the section file is its mark's matter (FemMark below).
+TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
 {
     const std::string rect = Polygon_Object(Polygon(1, Box(0, 0, 2, 4)));
     struct Case {
@@ -407,6 +411,8 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndNoResultFile)
     } cases[] = {
         {"missing program", nullptr, rect, FEM_SOLVER_MISSING},
         {"exit code 0", "exit 0\n", rect, FEM_SOLVER_FAILED},
+        {"nothing computed (exit code 3)", "echo 'tiverk: keine Auslagerungsdatei' >&2; exit 3\n", rect,
+         FEM_SOLVER_FAILED},
         {"killed", "kill -9 $$\n", rect, FEM_SOLVER_FAILED},
         {"no RESULTS block", "exit 1\n", rect, FEM_CONV_NO_RESULTS},
         {"short node line",
@@ -448,10 +454,68 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndNoResultFile)
         }
         ASSERT_TRUE(kxtest::Write_File(result, "PARAMS 0\n"));
         EXPECT_EQ(Run(c.object), c.code);
-        EXPECT_FALSE(Exists(result));
+        EXPECT_EQ(kxtest::Read_All(result), "PARAMS 0\n");
         EXPECT_TRUE(Temp_Is_Empty());
     }
     EXPECT_EQ(FEM_Run_Section_File(Path("none.XPR").c_str()), FEM_RUN_NO_FILE);
+}
+
+// The result file and the section file are replaced one after the other,
+// never at once: the result file's first line marks the section file it was
+// computed from, and its reader refuses it beside any other section file (a
+// section file rewritten by a road that then failed, or by a run killed before
+// its results), with one line naming the result file and why.
+TEST_F(FemRoad, ResultsOfAnotherSectionAreRefusedByTheirReader)
+{
+    FEM_Set_Net_Density(4);
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, Box(0, 0, 2, 6)))), 0);
+    const std::string results = kxtest::Read_All(result);
+    ASSERT_EQ(results.rfind("SECTION ", 0), 0u) << results.substr(0, 80);
+    ASSERT_EQ(ShowNet_Set_Values_Per_Node(SHOWNET_FEM_VALUES), 1);
+    ASSERT_EQ(ShowNet_Set_Res_File(dir.c_str(), "K0001_03"), 1);
+    EXPECT_EQ(ShowNet_Read_Res(), 1) << "the pair of one run";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* reason;
+    } cases[] = {
+        {"section file rewritten",
+         [&] { ASSERT_TRUE(kxtest::Write_File(section, Polygon_Object(Polygon(1, Box(0, 0, 3, 6))))); },
+         u8"Ergebnisse eines anderen Querschnitts: die Querschnittsdatei K0001_03.XPR ist seit der Berechnung "
+         u8"geändert"},
+        {"section file gone", [&] { ASSERT_EQ(unlink(section.c_str()), 0); },
+         "die Querschnittsdatei K0001_03.XPR, aus der sie berechnet wurde, fehlt oder ist nicht lesbar"},
+        {"mark cut short", [&] { ASSERT_TRUE(kxtest::Write_File(result, "SECTION 12ab\n" + results)); },
+         u8"die Kennung ihres Querschnitts in der ersten Zeile ist unvollständig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ShowNet_Read_Res(), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "FEM-Berechnung: " + result + ": nicht verwendet: " + c.reason + "\n");
+    }
+}
+
+// A folder at the result file's name: the road fails with its code, one line
+// gives the German reason (before: "Systemfehler 0 (Success)" or none), and
+// the folder stays.
+TEST_F(FemRoad, FolderAtTheResultsNameIsSaidInGerman)
+{
+    ASSERT_EQ(mkdir(result.c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(Polygon_Object(Polygon(1, Box(0, 0, 2, 6)))), FEM_CONV_NO_RESULT_FILE);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+    EXPECT_NE(said.find("FE-Ergebnisdatei: " + result + " nicht geschrieben, die vorige Datei bleibt: ist ein "
+                        "Verzeichnis\n"),
+              std::string::npos)
+        << said;
+    struct stat info;
+    EXPECT_TRUE(stat(result.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+    EXPECT_TRUE(Temp_Is_Empty());
+    rmdir(result.c_str());
 }
 
 // Holes are never dropped: one that touches a corner of its outer polygon (within
@@ -619,10 +683,15 @@ TEST_F(FemUpdate, CatalogueProfileGetsItsResultFile)
 {
     EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
     EXPECT_TRUE(Exists(result));
-    profile.kind = PROFILE_IMPORTED;   // without its object: nothing to run on
+    const std::string results = kxtest::Read_All(result), object = kxtest::Read_All(section);
+    EXPECT_EQ(results.rfind("SECTION ", 0), 0u) << "the mark of its section file first";
+    EXPECT_NE(results.find(" K0001_03.XPR\n"), std::string::npos);
+    // Without its object an imported profile has nothing to run on: the pair
+    // of the last run stays as it was (before, both were removed).
+    profile.kind = PROFILE_IMPORTED;
     EXPECT_NE(Profile_Update_FEM_Model(&profile, 0), 0);
-    EXPECT_FALSE(Exists(result));
-    EXPECT_FALSE(Exists(section));
+    EXPECT_EQ(kxtest::Read_All(result), results);
+    EXPECT_EQ(kxtest::Read_All(section), object);
 }
 
 // A welded I 300 × 150 mm (web 7.1, flanges 10.7 mm) exported as a line model

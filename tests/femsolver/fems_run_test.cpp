@@ -73,7 +73,8 @@ public:   // the cases of a table prepare the fixture through these
     }
 };
 
-// Every refusal before the results: exit code 0, one line "tiverk: FILE:
+// Every refusal before the results: exit code 3 (nothing computed, never the
+// 0 of success), one line "tiverk: FILE:
 // REASON", and the reference file as it was.
 TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
 {
@@ -87,7 +88,7 @@ TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
     };
     const Case cases[] = {
         { "missing net", [](MainTest& t) { std::filesystem::remove(t.net_path); },
-          u8"Profil.net: nicht zu öffnen: No such file or directory" },
+          u8"Profil.net: nicht zu öffnen: Datei oder Verzeichnis nicht vorhanden" },
         { "empty net", net(""), u8"Profil.net: die Datei ist leer" },
         { "directory as net",
           [](MainTest& t) {
@@ -141,7 +142,7 @@ TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
         SetUp();
         c.prepare(*this);
         std::string err;
-        EXPECT_EQ(0, Main_Reporting(net_path.c_str(), err)) << c.what;
+        EXPECT_EQ(3, Main_Reporting(net_path.c_str(), err)) << c.what;
         EXPECT_EQ("tiverk: " + net_path.substr(0, net_path.rfind('/') + 1) + c.line + "\n", err) << c.what;
         EXPECT_EQ(reference_text, Reference()) << c.what;
         EXPECT_TRUE(Other_Files().empty()) << c.what;
@@ -154,7 +155,7 @@ TEST_F(MainTest, ArgumentRefusals)
     // Wrong calls are bad usage: exit code 2, one line, no file opened.
     EXPECT_EQ(2, Main_Reporting(nullptr, err));
     EXPECT_EQ(u8"tiverk: keine Netzdatei genannt (Aufruf: tiverk NETZDATEI)\n", err);
-    for (const char* option : {"--help", "-h", "-"}) {
+    for (const char* option : {"-h", "-", "--hilfe"}) {
         EXPECT_EQ(2, Main_Reporting(option, err)) << option;
         EXPECT_EQ(std::string(u8"tiverk: unbekanntes Argument \"") + option + u8"\" (Aufruf: tiverk NETZDATEI)\n", err);
     }
@@ -167,8 +168,19 @@ TEST_F(MainTest, ArgumentRefusals)
                   testing::internal::GetCapturedStderr());
     }
     std::string long_path(300, 'a');
-    EXPECT_EQ(0, Main_Reporting(long_path.c_str(), err));
+    EXPECT_EQ(3, Main_Reporting(long_path.c_str(), err));
     EXPECT_EQ("tiverk: " + long_path + u8": der Pfad ist länger als 259 Zeichen\n", err);
+    EXPECT_EQ(reference_text, Reference());
+}
+
+// "--help" asks for the usage: on standard output, exit code 0, nothing opened.
+TEST_F(MainTest, HelpPrintsTheUsageOnStandardOutput)
+{
+    testing::internal::CaptureStdout();
+    std::string err;
+    EXPECT_EQ(0, Main_Reporting("--help", err));
+    EXPECT_EQ("Aufruf: tiverk NETZDATEI\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("", err);
     EXPECT_EQ(reference_text, Reference());
 }
 
@@ -185,7 +197,8 @@ TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
     };
     const Case cases[] = {
         { "missing", nullptr, 0644,
-          u8"kein Referenznetz (nicht zu öffnen: No such file or directory); die Datei bleibt unverändert" },
+          u8"kein Referenznetz (nicht zu öffnen: Datei oder Verzeichnis nicht vorhanden); die Datei bleibt "
+          u8"unverändert" },
         { "empty", "", 0644, u8"kein Referenznetz (die Datei ist leer); die Datei bleibt unverändert" },
         { "truncated", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 2\n1 1 2 3 1\n", 0644,
           u8"kein Referenznetz (Element 2 von 2 fehlt oder ist unlesbar (Datei abgeschnitten?)); die Datei "
@@ -293,8 +306,9 @@ TEST_F(MainTest, ShippedExampleGivesTheConvergedTorsionConstant)
 }
 
 // When the heap refuses a block the program names the net and the request,
-// shows the shortage box (on standard error without a display) and ends with 0.
-TEST_F(MainTest, HeapShortageNamesTheNetAndEndsWithZero)
+// shows the shortage box (on standard error without a display) and ends with
+// 3: nothing computed.
+TEST_F(MainTest, HeapShortageNamesTheNetAndEndsWithNothingComputed)
 {
     std::string expected = "^tiverk: " + net_path + u8": kein Speicher für weitere 4294967296 Bytes "
                            u8"\\([0-9]+ Bytes belegt\\)\nDie Aktion erfordert";
@@ -303,7 +317,29 @@ TEST_F(MainTest, HeapShortageNamesTheNetAndEndsWithZero)
             Main(net_path.c_str());
             FEMS_Alloc(1L << 32);
         },
-        ::testing::ExitedWithCode(0), expected);
+        ::testing::ExitedWithCode(3), expected);
+}
+
+// A net larger than the rows kept in core pages to a scratch file below TEMP;
+// when TEMP cannot hold one (here a plain file stands at its name) nothing is
+// computed: exit code 3, one line with the reason in German (no box of a
+// memory shortage: the heap did not fail), and the reference file as it was.
+TEST_F(MainTest, ScratchFileThatCannotBeMadeEndsWithNothingComputed)
+{
+    Test_Net net;
+    Test_Add_Channel(net, 6, 12, 1, 3);
+    ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
+    ASSERT_TRUE(kxtest::Write_File(Path("not-a-folder"), ""));
+    setenv("TEMP", Path("not-a-folder").c_str(), 1);
+    const std::string expected = "^tiverk: " + Path("not-a-folder") +
+                                 u8": keine Auslagerungsdatei: ein Teil des Pfades ist kein Verzeichnis\n$";
+    EXPECT_EXIT(
+        {
+            FEMS_Set_Memory_Budget(20000);   // pages, as a net beyond the budget does
+            Main(net_path.c_str());
+        },
+        ::testing::ExitedWithCode(3), expected);
+    EXPECT_EQ(reference_text, Reference());
 }
 
 }

@@ -128,6 +128,9 @@ TEST_F(OutputFileTest, FailedWriteKeepsTheOldFileAndSaysWhy)
         FILE* out = Output_File_Open(target.c_str(), "Druckliste");
         if (!out) return 4;
         for (int i = 0; i < 1000; i++) fputs("a line of the new print list\n", out);
+        // A later call that fails leaves its own errno: the reason said is
+        // still the failed write's.
+        if (fopen(Path("no-such-folder/x").c_str(), "r")) return 6;
         return Output_File_Commit(out) == 1 ? 0 : 5;
     });
     EXPECT_EQ(code, 0);
@@ -137,7 +140,10 @@ TEST_F(OutputFileTest, FailedWriteKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(lines.size(), 1u) << Read("err.txt");
     EXPECT_EQ(lines[0].rfind(std::string(program_invocation_short_name) + ": Druckliste: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(target), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
+    // The reason in German, the write's (EFBIG), not the later call's (ENOENT).
+    EXPECT_NE(lines[0].find(": Datei zu gro"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("nicht vorhanden"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
 }
 
 // Outputs committed together: when one of them cannot be written whole (here
@@ -266,7 +272,7 @@ TEST_F(OutputFileTest, KeptOutputsAreSyncedTransientOnesAreNot)
     const std::vector<std::string> lines = kxtest::Lines(Read("err.txt"));
     ASSERT_EQ(lines.size(), 1u) << Read("err.txt");
     EXPECT_NE(lines[0].find(": Knotenspannungen: " + target + " nicht geschrieben"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(strerror(EFBIG)), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(": Datei zu gro"), std::string::npos) << lines[0];
     EXPECT_EQ(Names(), (std::vector<std::string>{"OUT", "err.txt"}));
 }
 

@@ -87,8 +87,8 @@ TEST_F(Console, ReportIsOneGermanLineLedByTheProgramName)
         {EISDIR, "ist ein Verzeichnis"},
     };
     for (const auto& r : REASONS) EXPECT_EQ(Text(QUBErrorText(r.error)), r.text) << r.error;
-    // A rare reason keeps the C library's words beside its number.
-    EXPECT_EQ(std::string(QUBErrorText(EDOM)).find("Systemfehler "), 0u);
+    // A rare reason is its number in German, never the C library's English words.
+    EXPECT_EQ(std::string(QUBErrorText(EDOM)), "Systemfehler " + std::to_string(EDOM));
 }
 
 }

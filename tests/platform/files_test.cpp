@@ -69,11 +69,27 @@ TEST_F(FileServices, FailedCopyLeavesTargetAndDirectoryAsTheyWere)
     Write("target", "old");
     mkdir(Path("subdir").c_str(), 0700);
     std::set<std::string> before = Entries();
-    EXPECT_EQ(QUBCopyFile(Path("missing").c_str(), Path("target").c_str(), 0), 0);
-    EXPECT_EQ(QUBCopyFile(Path("subdir").c_str(), Path("target").c_str(), 0), 0);
-    EXPECT_EQ(QUBCopyFile(Path("target").c_str(), Path("subdir").c_str(), 0), 0);
-    EXPECT_EQ(QUBCopyFile(Path("target").c_str(), Path("nodir/target").c_str(), 0), 0);
+    // Each failure leaves its reason in errno for the caller's line (a folder
+    // as the source left errno 0 before: "Systemfehler 0").
+    const struct {
+        const char *source, *target;
+        int error;
+    } cases[] = {
+        {"missing", "target", ENOENT},
+        {"subdir", "target", EISDIR},
+        {"target", "subdir", EISDIR},
+        {"target", "nodir/target", ENOENT},
+    };
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_EQ(QUBCopyFile(Path(c.source).c_str(), Path(c.target).c_str(), 0), 0) << c.source;
+        EXPECT_EQ(errno, c.error) << c.source << " -> " << c.target;
+    }
+    errno = 0;
     EXPECT_EQ(QUBCopyFile(nullptr, Path("target").c_str(), 0), 0);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(QUBCopyFile(Path("target").c_str(), Path("target").c_str(), 1), 0);
+    EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(Read("target"), "old");
     EXPECT_EQ(Entries(), before);
 }

@@ -149,7 +149,7 @@ TEST_F(Vav2pdfTest, FullDiskEndsWithOneLineAndLeavesNothingBehind)
         EXPECT_EQ(Run_With_File_Limit({Path("L.VAV")}, limit), 1);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("L.pdf\" nicht geschrieben"), std::string::npos) << err;
-        EXPECT_NE(err.find(strerror(EFBIG)), std::string::npos) << err;
+        EXPECT_NE(err.find(u8"Datei zu groß"), std::string::npos) << err;
         EXPECT_EQ(Files_Beginning(".vavpdf-"), std::vector<std::string>());
         EXPECT_EQ(kxtest::Read_All(Path("L.pdf")), old_pdf);
     }
