@@ -8,6 +8,7 @@
 // "Schließen" at (110, 267).
 #include "nad/nadfile.h"
 #include "tests/platform/gfx_fixture.h"
+#include "tests/support/doc_script.h"
 
 #include <gtest/gtest.h>
 
@@ -347,3 +348,21 @@ TEST_F(KxNadedit, UnreadableTemplateIsOneLineAndExitOne)
 }
 
 }  // namespace
+
+// The event script docs/platform.md shows for kx-nadedit, run as it stands
+// there: it sets gamma_G,sup (EN 1990 Table A1.2(B), 1.35 in the shipped
+// "Standard" annex) to 1.50 and saves; every other value stays the template's.
+TEST_F(KxNadedit, DocumentedScriptSaves)
+{
+    const std::string script = kxtest::Documented_Script(KX_SOURCE_DATA "/../docs/platform.md", "kx-nadedit");
+    ASSERT_NE(script, "") << "docs/platform.md shows no script kx-nadedit";
+    std::unique_ptr<NAD_Set> before(new NAD_Set), after(new NAD_Set);
+    Write_Template();
+    ASSERT_EQ(Read_Annex(before.get()), 1);
+    ASSERT_EQ(remove(annex.c_str()), 0);   // the script starts on a new file
+    ASSERT_EQ(Run(script), 0) << Slurp(dir + "/stderr.txt");
+    ASSERT_EQ(Read_Annex(after.get()), 1);
+    EXPECT_DOUBLE_EQ(after->ec0.building_gamma[0][0][0], 1.50);
+    after->ec0.building_gamma[0][0][0] = 1.35;
+    Expect_Sets_Alike(before.get(), after.get());
+}
