@@ -206,13 +206,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     double v;
     if (!QUB_Parse_Field_Number(f.text.c_str(), &v)) {
         const char* kept = shown + strspn(shown, " ");
-        std::string line = "\"" + f.text + "\" is not a number: the value stays " + kept + "\n";
-        QUBConsoleWrite(stderr, line.c_str());
         // where the user looks: the field shows the old value again
-        if (f.text.find_first_not_of(' ') == std::string::npos)
+        if (f.text.find_first_not_of(' ') == std::string::npos) {
+            QUBReport("das Feld ist leer: der Wert bleibt %s", kept);
             PrintMessage("Das Feld ist leer.\nDer Wert bleibt %s.", kept);
-        else
+        } else {
+            QUBReport("die Eingabe \"%s\" ist keine endliche Zahl: der Wert bleibt %s", f.text.c_str(), kept);
             PrintMessage("Die Eingabe \"%s\" ist keine endliche Zahl.\nDer Wert bleibt %s.", f.text.c_str(), kept);
+        }
         return 0;
     }
     *value = v;

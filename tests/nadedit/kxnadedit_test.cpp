@@ -366,3 +366,25 @@ TEST_F(KxNadedit, DocumentedScriptSaves)
     after->ec0.building_gamma[0][0][0] = 1.35;
     Expect_Sets_Alike(before.get(), after.get());
 }
+
+// The line on standard error of a refused field is German and names the
+// program, as every refusal the user meets (before: "\"abc\" is not a number:
+// the value stays 1.35").
+TEST_F(KxNadedit, RefusedFieldIsOneGermanLine)
+{
+    Write_Template();
+    const std::string x = std::to_string(kCodePages[0].x0 + 10), y = std::to_string(kCodePages[0].y0 + 49);
+    const std::string clear = "click " + x + " " + y + "\nwait 100\nkey End\n" + std::string(
+        "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n");
+    const struct { const char* what; std::string typed; const char* told; } cases[] = {
+        {"letters", "type abc\n", "kx-nadedit: die Eingabe \"abc\" ist keine endliche Zahl: der Wert bleibt 1.35\n"},
+        {"empty", "", "kx-nadedit: das Feld ist leer: der Wert bleibt 1.35\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Run(clear + c.typed + "click 100 126\nwait 100\nclick 130 278\n"), 0);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        EXPECT_EQ(err.find("is not a number"), std::string::npos) << err;
+    }
+}
