@@ -388,3 +388,17 @@ TEST_F(KxNadedit, RefusedFieldIsOneGermanLine)
         EXPECT_EQ(err.find("is not a number"), std::string::npos) << err;
     }
 }
+
+// A value ended with Enter, then one click on "Speichern": the file is
+// written with the value (Enter opens the next field; the click that ends it
+// used to press nothing, so a second click was needed).
+TEST_F(KxNadedit, OneClickAfterEnterSaves)
+{
+    std::unique_ptr<NAD_Set> after(new NAD_Set);
+    ASSERT_EQ(Run("click 290 173\nwait 100\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                  "type 1.50\nkey Enter\nwait 100\nclick 40 278\n"),
+              0)
+        << Slurp(dir + "/stderr.txt");
+    ASSERT_EQ(Read_Annex(after.get()), 1) << Slurp(dir + "/stderr.txt");
+    EXPECT_DOUBLE_EQ(after->ec0.building_gamma[0][0][0], 1.50);   // EN 1990 Table A1.2(B) field, typed
+}
