@@ -39,7 +39,7 @@ const char* CANCEL = "move 349 655\nclick 349 655\n";
 
 // The button "Vorbemerkungen" (content 55, 47: its picture 35 .. 48), then the
 // remarks editor (600 x 400 about the centre: its page from (217, 218), the
-// text from (222, 278), "bestätigen" at (766, 233)): the text typed and confirmed.
+// text from (222, 290), "bestätigen" at (766, 233)): the text typed and confirmed.
 std::string Remarks(const char* typed)
 {
     return "move " + At(42, 44) + "\nclick " + At(42, 44) + "\n" + "move 500 400\nclick 500 400\nmove 501 400\ntype " +
