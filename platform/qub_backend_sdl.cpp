@@ -150,7 +150,11 @@ static void _Catch_Stop_Signals(void)
     action.sa_handler = _On_Stop_Signal;
     sigemptyset(&action.sa_mask);
     s_stop_signal = 0;
-    for (int i = 0; i < 3; i++) sigaction(STOP_SIGNALS[i], &action, &s_before[i]);
+    for (int i = 0; i < 3; i++) {
+        sigaction(STOP_SIGNALS[i], nullptr, &s_before[i]);
+        // a signal ignored by the caller (nohup, a job in the background) stays ignored
+        if (s_before[i].sa_handler != SIG_IGN) sigaction(STOP_SIGNALS[i], &action, nullptr);
+    }
 }
 
 static void _Release_Stop_Signals(void)
