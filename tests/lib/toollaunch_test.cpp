@@ -12,7 +12,17 @@
 #include <cstring>
 #include <vector>
 
-class Launch : public ToolTest {};
+class Launch : public ToolTest {
+protected:
+    // The headless screen of 400 x 300 without an event script.
+    static void Open_Headless_Screen()
+    {
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "400x300", 1);
+        unsetenv("QUB_EVENT_SCRIPT");
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+    }
+};
 
 TEST_F(Launch, ForceSelectionToolGetsFileFourIntegersAndTheExtraTexts)
 {
@@ -199,10 +209,7 @@ TEST_F(Launch, WaitingBoxLeavesScreenAndPointerAsTheyWere)
 {
     Install("Sketra");
     setenv("FAKE_TOOL_MS", "600", 1);
-    setenv("QUB_BACKEND", "headless", 1);
-    setenv("QUB_SCREEN", "400x300", 1);
-    unsetenv("QUB_EVENT_SCRIPT");
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    ASSERT_NO_FATAL_FAILURE(Open_Headless_Screen());
     uint32_t* pixels = QUBGfx_Pixels();
     for (int i = 0; i < NPIXEL_X * NPIXEL_Y; i++) pixels[i] = (uint32_t)(i * 2654435761u) & 0xFFFFFF;
     std::vector<uint32_t> before(pixels, pixels + NPIXEL_X * NPIXEL_Y);
@@ -263,10 +270,7 @@ TEST_F(Launch, ToolThatEndsWithAFailureIsToldInABox)
     Install("kx-nadedit");
     Install("Ludrin");
     setenv("FAKE_TOOL_MS", "50", 1);
-    setenv("QUB_BACKEND", "headless", 1);
-    setenv("QUB_SCREEN", "400x300", 1);
-    unsetenv("QUB_EVENT_SCRIPT");
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    ASSERT_NO_FATAL_FAILURE(Open_Headless_Screen());
     struct Case { const char* tool; const char* exit; int result; const char* said; };
     const Case cases[] = {
         {"Sketra", "3", 0, "Das Werkzeug Sketra ist mit dem Fehlercode 3 beendet worden."},
