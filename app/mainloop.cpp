@@ -41,6 +41,8 @@
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 static const Register_Page PAGES[PAGE_STATES] = {
@@ -368,6 +370,9 @@ static void _Plot(void)
         char tool[COMP_PATH_SIZE], list[COMP_PATH_SIZE];
         if (!Plan_Editor_Available(tool, sizeof tool)) {
             if (!Make_Component_File_Name(list, Get_Print_List_File_Name(), sizeof list)) list[0] = 0;
+            // named with its folder, from the root: the user looks for it outside the program
+            char found[PATH_MAX];
+            if (list[0] && realpath(list, found) && strlen(found) < sizeof list) strcpy(list, found);
             QUBConsolePrintf(stderr, "kx-ec3k5: kein Planbearbeitungsprogramm \"%s\"; Druckliste: %s\n", tool,
                              list);
             Init_Message();

@@ -84,7 +84,7 @@ int Wrap_Preliminary_Remarks(char* remarks)
         }
         start = p + 1;
     }
-    return lines;
+    return *start ? lines + 1 : lines;   // a last line without its line end is printed too
 }
 
 int Edit_Preliminary_Remarks(Print_Control_Record* record)
@@ -123,7 +123,7 @@ void Draw_Print_Control_Page(Print_Control_Record* record, int area)
     Add_Box_to_SVA(area, 30, 33, 50, 52, yellow);
     Add_Action_Button_to_SVA(area, 55, 47, &s_remarks_request, "Vorbemerkungen", 0);
     char count[32];
-    snprintf(count, sizeof count, "(%d Zeilen)", s_remark_lines);
+    snprintf(count, sizeof count, s_remark_lines == 1 ? "(%d Zeile)" : "(%d Zeilen)", s_remark_lines);
     Add_Text_to_SVA(area, 175, 47, count, NORMAL, BLACK_CI, 0);
 
     Add_Check_Box_to_SVA(area, 55, 69, "Grafik", NORMAL, BLACK_CI, &record->graphic, nullptr);

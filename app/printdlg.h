@@ -28,12 +28,13 @@ void Draw_Print_Control_Page(Print_Control_Record* record, int area);
 // counted anew.
 int  Edit_Preliminary_Remarks(Print_Control_Record* record);
 
-// Lines of the remarks as the page shows them ("(%d Zeilen)"): the line ends
-// of the text, after the last Edit_Preliminary_Remarks.
+// Lines of the remarks as the page shows them ("(%d Zeilen)") and the print
+// list prints them, after the last Edit_Preliminary_Remarks.
 int  Print_Control_Remark_Lines(void);
 // Breaks every line longer than PRINT_REMARKS_LINE that ends with a line end
 // at its last blank at or before that column (repeatedly on the remainder);
-// answers the number of line ends. Null counts 0.
+// answers the number of lines the print list prints: the line ends, and a
+// last line without its line end. Null counts 0.
 int  Wrap_Preliminary_Remarks(char* remarks);
 
 #endif

@@ -112,7 +112,7 @@ int Add_Column_Header(Column_Header_Set* set, const char* title, const char* sym
                       const char* index, const char* unit, int tag, int width, int gap)
 {
     if (!set || set->count < 0) {
-        fprintf(stderr, "column header not added: no header set\n");
+        QUBReport("Spaltenkopf nicht angelegt: keine Kopfzeile");
         return 0;
     }
     // A caller that adds more columns than it reserved gets a larger array,

@@ -190,7 +190,7 @@ int Set_Hint_Switched_Off(const char* name, int off)
 {
     char setting[HINT_SETTING_BYTES];
     if (!_Hint_Setting(name, setting)) {
-        fprintf(stderr, "hint switch not stored: the hint has no usable name\n");
+        QUBReport("Hinweisschalter nicht gespeichert: der Hinweis hat keinen brauchbaren Namen");
         return 0;
     }
     return QUBPutUserString(setting, off ? "aus" : "an");

@@ -26,8 +26,8 @@ static int _Run_Menu(const Picture_Menu& m, int kind)
 {
     int n = m.count;
     if (n < 0 || n > PICTURE_MENU_TILES || m.tile_width <= 0 || m.tile_height <= 0) {
-        fprintf(stderr, "picture menu not shown: %d tiles of %d x %d pixels (at most %d tiles)\n", n,
-                m.tile_width, m.tile_height, PICTURE_MENU_TILES);
+        QUBReport("Bildmenü nicht angezeigt: %d Kacheln von %d x %d Pixeln (höchstens %d Kacheln)", n,
+                  m.tile_width, m.tile_height, PICTURE_MENU_TILES);
         return -1;
     }
     const int tw = m.tile_width, th = m.tile_height;

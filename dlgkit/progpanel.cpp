@@ -114,12 +114,12 @@ int Open_Progress_Panel(Progress_Panel_Desc* desc)
 {
     if (!s_enabled) return 0;
     if (!desc) {
-        fprintf(stderr, "progress panel not opened: no descriptor\n");
+        QUBReport("Fortschrittsanzeige nicht geöffnet: keine Beschreibung");
         return 0;
     }
     if (desc->count < 0 || desc->count > PROGRESS_PANEL_ROWS) {
-        fprintf(stderr, "progress panel not opened: %d rows, it shows at most %d\n", desc->count,
-                PROGRESS_PANEL_ROWS);
+        QUBReport("Fortschrittsanzeige nicht geöffnet: %d Zeilen, sie zeigt höchstens %d", desc->count,
+                  PROGRESS_PANEL_ROWS);
         return 0;
     }
     if (s_desc) Close_Progress_Panel();

@@ -291,7 +291,15 @@ int Run_Bitmap_Menu(const Bitmap_Menu* menu)
     InitQUBMessage(&message);
     message.wakeup = RUN_WAKEUP_MS;
     Run_State run = {0, nullptr};
-    while (_Over_Bar(menu, M_XPOS, M_YPOS)) {
+    // The press that brought the run here (a click on the bar with no move
+    // before it: the pointer came to rest there before the window showed, or
+    // the move was taken by the caller) is the press of the item under it.
+    const Bitmap_Menu_Item* at_start = M_LEFT ? _Item_At(menu, M_XPOS, M_YPOS) : nullptr;
+    if (at_start && !at_start->submenu) {
+        Draw_Bitmap_Menu_Item_State(menu->x0, menu->y0, at_start, menu, BITMAP_MENU_PRESSED);
+        run = {at_start->result_code, at_start};
+    }
+    while (!run.pressed && _Over_Bar(menu, M_XPOS, M_YPOS)) {
         GetQUBMessage(RUN_EVENT_MASK, &message);
         const Bitmap_Menu_Item* item = _Item_At(menu, M_XPOS, M_YPOS);
         if (!item) {

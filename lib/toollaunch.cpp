@@ -4,8 +4,12 @@
 // runs (the platform names the window before the start), so a launcher waits
 // for the window to go and keeps the screen alive with a running light. A tool
 // that could not be started is a failure, never an end: the launcher does not
-// wait for a window that cannot come. Programs are started with an argument
-// vector, never through a shell.
+// wait for a window that cannot come. A tool that ran and ended with a
+// failure (an exit code not 0, or killed) is told in a message box naming
+// the tool and its code, and the launch is a failure too; a viewer, which
+// keeps running, is watched for a moment after its start, the time in which
+// a viewer that cannot show the file gives up. Programs are started with an
+// argument vector, never through a shell.
 #include "lib/toollaunch.h"
 
 #include "platform/qeltwin.h"
@@ -67,6 +71,25 @@ static void _Message(const char* title, const char* const* lines, int count)
     for (int i = 0; i < count; i++) Fill_Message(lines[i]);
     Draw_Message();
 }
+
+// A tool that has ended: a failure is told on standard error and in a box
+// ("Das Werkzeug Sketra ist mit dem Fehlercode 3 beendet worden."); 1 when it
+// ended well or its end is not known.
+static int _Ended_Well(int pid, const char* tool)
+{
+    int code = 0, signal = 0;
+    char text[160];
+    if (QUBProcessEnded(pid, &code, &signal) != 1 ||
+        !QUBProcessFailureText((std::string("Das Werkzeug ") + tool).c_str(), code, signal, text, sizeof text))
+        return 1;
+    QUBReport("%s", text);
+    const char* const lines[] = {text};
+    _Message("Werkzeugfehler", lines, 1);
+    return 0;
+}
+
+// The moment in which a viewer that cannot show its file gives up (ms).
+static const int VIEWER_START_MS = 800;
 
 // ---------------------------------------------------------------------------
 // The waiting box
@@ -142,9 +165,10 @@ static void _Close_Waiting_Box(void)
 // ---------------------------------------------------------------------------
 
 // Starts the tool with the arguments after its program path and waits while
-// its window stands. 1 when the tool ran and has ended; 0 when its window was
-// open already (message), when EXEC is not set (silently), or when it could
-// not be started (one line on standard error).
+// its window stands. 1 when the tool ran and has ended well; 0 when its window
+// was open already (message), when EXEC is not set (silently), when it could
+// not be started (one line on standard error), or when it ended with a
+// failure (a line and a box).
 static int _Launch(const Tool_Face* tool, const std::vector<std::string>& arguments)
 {
     Waiting_Box box;
@@ -176,7 +200,7 @@ static int _Launch(const Tool_Face* tool, const std::vector<std::string>& argume
         QUBSleep(120);
     }
     _Close_Waiting_Box();
-    return 1;
+    return _Ended_Well(pid, tool->program);
 }
 
 static std::string _Decimal(int value) { return std::to_string(value); }
@@ -309,7 +333,12 @@ void Show_Picture_Viewer(const char* picture_file)
     }
     const char* const argv[] = {program.c_str(), picture_file ? picture_file : "", nullptr};
     s_viewer_pid = QUBSpawnv(2, program.c_str(), argv);
-    if (s_viewer_pid <= 0) fprintf(stderr, "%s: der Bildbetrachter kann nicht gestartet werden\n", program.c_str());
+    if (s_viewer_pid <= 0) {
+        fprintf(stderr, "%s: der Bildbetrachter kann nicht gestartet werden\n", program.c_str());
+        return;
+    }
+    int code, signal;
+    if (QUBWaitProcessEnd(s_viewer_pid, VIEWER_START_MS, &code, &signal) == 1) _Ended_Well(s_viewer_pid, "KELPIT");
 }
 
 // A path that begins with '-' would be read by the archiver as an option:

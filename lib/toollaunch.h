@@ -33,20 +33,24 @@ int  Force_Selection_Tool_Available(void);
 // can be run; 0 when EXEC is not set or holds no runnable plan editor (path
 // empty without EXEC).
 int  Plan_Editor_Available(char* path, int size);
-// 1 when the tool was started and has ended; 0 when refused, when EXEC is not
-// set or when the tool could not be started.
+// 1 when the tool was started and has ended well; 0 when refused, when EXEC is
+// not set, when the tool could not be started, or when it ended with an exit
+// code not 0 or was killed (a message box names the tool and its code).
 int  Run_Force_Selection_Tool(const char* exchange_file, int a, int b, int c, int d, int count,
                               const char* const* texts);
 // The component chosen, read from the tool's answer written during this run,
 // or null (refused, not started, no answer).
 Component_Selection* Select_Component(int mode);
+// The plan editor, waited for; answers as Run_Force_Selection_Tool.
 int  Run_Plan_Editor(const char* plan_file, const char* option);
 int  Edit_Component_Plan(const char* component_path);
+// Starts the picture viewer (or leaves the running one); a viewer that ends
+// with a failure within its first moment is told in a message box.
 void Show_Picture_Viewer(const char* picture_file);
 int  Extract_From_Archive(const char* archive, const char* member, const char* output_dir);
 // Opens the annex file in the annex editor on its EN 1993 page (read_only:
 // shown, not editable) and waits until the editor has ended. The file must be
-// an existing readable file. 1 when the editor ran and has ended; 0 when the
+// an existing readable file. 1 when the editor ran and has ended well; 0 when the
 // file is not readable (one line on standard error), when the editor is not
 // installed (one message), when its window is open already or when it could
 // not be started.

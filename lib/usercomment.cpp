@@ -64,7 +64,8 @@ static void _Fill_Area(int area, char* buffer, int size, int* action, int* enabl
     for (int i = 0; i < 3; i++)
         Add_Bitmap_Button_to_SVA(area, w - 120 + 40 * i, 15, 36, 36, "Glory3.bmp", 36 * i, s_background,
                                  QUB_CURSOR_HAND, TIPS[i], ACTION_BREAK + i, action, enabled);
-    Add_Text_Editor_to_SVA(area, 5, 60, w - 5, h - 5, buffer, size, BLACK_CI, s_white, 1, enabled);
+    // the editor starts below the emblem (14, 5)-(75, 70), which it covered from y 60
+    Add_Text_Editor_to_SVA(area, 5, 72, w - 5, h - 5, buffer, size, BLACK_CI, s_white, 1, enabled);
 }
 
 static char* (*s_copy)(const char* text) = nullptr;

@@ -12,6 +12,12 @@
 // and D-Bus libraries it needs) is loaded when the first window opens and its
 // functions are looked up into a table, so that a headless or batch run loads
 // no display library at all. Without the library the window does not open.
+// SDL falls back to a window nobody sees (its "offscreen" driver) when no
+// display answers: that is no window either, unless SDL_VIDEODRIVER asks for
+// it. SDL's own handlers of SIGINT and SIGTERM would turn a stop into a close
+// request, which asks a question in the window: the back end keeps SDL out of
+// the signals, notes a stop itself and, at the next wait for input, says so in
+// one line and ends the process by the signal, as the batch run ends.
 #include "platform/qub_backend_sdl.h"
 #include "platform/qub_console.h"
 #include "platform/qub_charset.h"
@@ -19,7 +25,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -34,6 +42,7 @@
     F(DestroyWindow) \
     F(FreeCursor) \
     F(GetClipboardText) \
+    F(GetCurrentVideoDriver) \
     F(GetDisplayUsableBounds) \
     F(GetError) \
     F(GetModState) \
@@ -61,7 +70,6 @@
     F(StartTextInput) \
     F(StopTextInput) \
     F(UpdateTexture) \
-    F(WaitEvent) \
     F(WaitEventTimeout) \
     F(WarpMouseInWindow) \
     F(free)
@@ -125,12 +133,71 @@ static int _Load_SDL(void)
     return 1;
 }
 
+// --- Stop signals -----------------------------------------------------------
+
+static const int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+static struct sigaction s_before[3];          // the dispositions before the window opened
+static volatile sig_atomic_t s_stop_signal;   // a stop noted, not yet acted on
+
+static void _On_Stop_Signal(int signal)
+{
+    if (!s_stop_signal) s_stop_signal = signal;
+}
+
+static void _Catch_Stop_Signals(void)
+{
+    struct sigaction action {};
+    action.sa_handler = _On_Stop_Signal;
+    sigemptyset(&action.sa_mask);
+    s_stop_signal = 0;
+    for (int i = 0; i < 3; i++) {
+        sigaction(STOP_SIGNALS[i], nullptr, &s_before[i]);
+        // a signal ignored by the caller (nohup, a job in the background) stays ignored
+        if (s_before[i].sa_handler != SIG_IGN) sigaction(STOP_SIGNALS[i], &action, nullptr);
+    }
+}
+
+static void _Release_Stop_Signals(void)
+{
+    for (int i = 0; i < 3; i++) sigaction(STOP_SIGNALS[i], &s_before[i], nullptr);
+}
+
+// A window that no display shows: SDL's fallback drivers, unless asked for by name.
+static bool _Invisible_Driver(const char* driver)
+{
+    if (!driver || (strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    return !asked || strcmp(asked, driver) != 0;
+}
+
+static bool _Set(const char* name)
+{
+    const char* value = getenv(name);
+    return value && value[0];
+}
+
 static int _Open(int width, int height, const char* title)
 {
+    // Without a display named no driver of SDL's can show a window (a console
+    // driver is asked for by SDL_VIDEODRIVER): SDL is not even loaded.
+    if (!_Set("DISPLAY") && !_Set("WAYLAND_DISPLAY") && !_Set("SDL_VIDEODRIVER")) {
+        QUBReport("kein Fenster: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)");
+        return 0;
+    }
     if (!_Load_SDL()) return 0;
     s_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // the environment's setting still wins
-    if (s_sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        QUBReport("kein Fenster: %s", s_sdl.GetError());
+    s_sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Only the displays named are tried (SDL_VIDEODRIVER, when set, still wins).
+    s_sdl.SetHint("SDL_VIDEODRIVER", !_Set("DISPLAY") ? "wayland" : _Set("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    const char* why = s_sdl.InitSubSystem(SDL_INIT_VIDEO) != 0 ? s_sdl.GetError() : nullptr;
+    if (!why && _Invisible_Driver(s_sdl.GetCurrentVideoDriver())) {
+        why = "nur ein unsichtbares Fenster";
+        s_sdl.QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (why) {
+        QUBReport("kein Fenster: keine Anzeige erreichbar (DISPLAY \"%s\", WAYLAND_DISPLAY \"%s\"): %s",
+                  _Set("DISPLAY") ? getenv("DISPLAY") : "", _Set("WAYLAND_DISPLAY") ? getenv("WAYLAND_DISPLAY") : "",
+                  why);
         return 0;
     }
     s_window = s_sdl.CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
@@ -146,6 +213,7 @@ static int _Open(int width, int height, const char* title)
     }
     s_sdl.StartTextInput();
     s_modifiers = 0;
+    _Catch_Stop_Signals();
     return 1;
 }
 
@@ -155,6 +223,20 @@ static void _Close(void)
     _Release();
     s_sdl.QuitSubSystem(SDL_INIT_VIDEO);
     s_sdl.Quit();
+    _Release_Stop_Signals();
+}
+
+// A noted stop: one line, the window closed, and the process ends by the
+// signal (what it has written stays as it is; the crash backup of the edits
+// is the next start's to offer).
+static void _End_By_Stop_Signal(void)
+{
+    const int signal = s_stop_signal;
+    QUBReport("Sitzung beendet (Signal %d, %s)", signal, strsignal(signal));
+    _Close();
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+    _Exit(128 + signal);
 }
 
 static void _Present(const uint32_t* pixels, int width, int)
@@ -251,12 +333,21 @@ static void _Translate(const SDL_Event& s)
 }
 
 // An SDL event that gives nothing of ours (a window event) is followed by one
-// more wait of the same length.
+// more wait of the same length. The wait is cut into slices of at most
+// STOP_SLICE_MS, after each of which a noted stop signal is acted on.
+static const int STOP_SLICE_MS = 100;
+
 static int _Poll(QUB_Event* event, int timeout_ms)
 {
     SDL_Event s;
     while (s_pending.empty()) {
-        int got = timeout_ms < 0 ? s_sdl.WaitEvent(&s) : s_sdl.WaitEventTimeout(&s, timeout_ms);
+        int left = timeout_ms, got = 0;
+        do {
+            const int slice = timeout_ms < 0 || left > STOP_SLICE_MS ? STOP_SLICE_MS : left;
+            got = s_sdl.WaitEventTimeout(&s, slice);
+            left -= slice;
+        } while (!got && !s_stop_signal && (timeout_ms < 0 || left > 0));
+        if (s_stop_signal) _End_By_Stop_Signal();
         if (!got) return 0;
         _Translate(s);
     }

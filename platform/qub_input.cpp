@@ -32,6 +32,7 @@
 #include <deque>
 
 static std::deque<int> s_keys;
+static std::deque<QUB_Event> s_returned;   // events given back, taken before all others
 static const size_t    MAX_KEYS = 256;
 static int  s_modifiers;
 static long s_idle_answers;
@@ -40,6 +41,7 @@ static int  s_closing;   // a close request being answered, or boxes open
 void QUBGfx_Input_Reset(void)
 {
     s_keys.clear();
+    s_returned.clear();
     s_modifiers = 0;
     s_idle_answers = 0;
     s_closing = 0;
@@ -83,8 +85,15 @@ static void _Idle(void)
     exit(3);
 }
 
+void QUBGfx_Return_Event(const QUB_Event& event) { s_returned.push_front(event); }
+
 int QUBGfx_Next_Event(QUB_Event* event, int timeout_ms)
 {
+    if (!s_returned.empty()) {
+        *event = s_returned.front();
+        s_returned.pop_front();
+        return 1;
+    }
     if (QUBGfx_Script_Next(event)) return 1;
     if (!QUBGfx_Active()) return 0;
     return QUBGfx_Backend()->poll(event, timeout_ms);
@@ -242,5 +251,6 @@ void QUBGfx_Wait_Buttons_Released(void)
 int QUBGfx_Input_Exhausted(void)
 {
     if (!QUBGfx_Active()) return 1;
-    return s_keys.empty() && QUBGfx_Backend() == &QUB_HEADLESS_BACKEND && QUBGfx_Script_Remaining() == 0;
+    return s_keys.empty() && s_returned.empty() && QUBGfx_Backend() == &QUB_HEADLESS_BACKEND &&
+           QUBGfx_Script_Remaining() == 0;
 }

@@ -45,6 +45,10 @@ void Activate_Call_Allways_Function(int on);   // non-zero on, 0 off
 // Inner face for the layer's own modules.
 void QUBGfx_Input_Reset(void);
 int  QUBGfx_Next_Event(QUB_Event* event, int timeout_ms);   // script first, then live
+// Puts an event taken back in front of the queue, to be taken again: a press
+// that ended a modal loop (a line editor left by a click) then also acts
+// where it landed.
+void QUBGfx_Return_Event(const QUB_Event& event);
 int  QUBGfx_Key_Pending(void);                  // non-zero when getkey has a key at once
 // Non-zero when nothing more can come: no graphics mode, or headless with no
 // key waiting and the event script at its end. The layer's modal loops (menu,

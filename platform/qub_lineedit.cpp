@@ -4,8 +4,9 @@
 // field shows the characters from the first one on that fit into its width
 // (the caret always among them). Keys come through getkey, clicks through
 // GetQUBMessage; a click outside the field ends the editing like a move to
-// another field would, and the release of that click is taken here, so that
-// the caller does not see the button still held. The field is painted in the
+// another field would, and is then given back to the queue, so that it also
+// acts where it landed (before, the first click after Enter, which opens the
+// next field, only ended that field's editing). The field is painted in the
 // caller's current font into a kept copy of the screen, which is put back at
 // the end; the caller redraws its value.
 #include "platform/qub_lineedit.h"
@@ -120,7 +121,12 @@ static int _Loop(Field& f)
         InitQUBMessage(&message);
         if (GetQUBMessage(QUB_MSG_KEY | QUB_MSG_DOWN, &message) != QUB_MSG_DOWN) continue;
         if (!_Inside(f, M_XPOS, M_YPOS)) {
-            QUBGfx_Wait_Buttons_Released();
+            // the press ends the editing and then acts where it landed (a
+            // button, another field): it is given back to the queue, and the
+            // caller finds the buttons up until it takes it again
+            QUB_Event press = {QUB_EVENT_DOWN, M_XPOS, M_YPOS, M_LEFT ? 1 : 2, 0, 0, {0}};
+            QUBGfx_Return_Event(press);
+            M_LEFT = M_RIGHT = 0;
             return END_CLICK;
         }
         if (M_LEFT) _Caret_from_Pointer(f, M_XPOS);
@@ -206,13 +212,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     double v;
     if (!QUB_Parse_Field_Number(f.text.c_str(), &v)) {
         const char* kept = shown + strspn(shown, " ");
-        std::string line = "\"" + f.text + "\" is not a number: the value stays " + kept + "\n";
-        QUBConsoleWrite(stderr, line.c_str());
         // where the user looks: the field shows the old value again
-        if (f.text.find_first_not_of(' ') == std::string::npos)
+        if (f.text.find_first_not_of(' ') == std::string::npos) {
+            QUBReport("das Feld ist leer: der Wert bleibt %s", kept);
             PrintMessage("Das Feld ist leer.\nDer Wert bleibt %s.", kept);
-        else
+        } else {
+            QUBReport("die Eingabe \"%s\" ist keine endliche Zahl: der Wert bleibt %s", f.text.c_str(), kept);
             PrintMessage("Die Eingabe \"%s\" ist keine endliche Zahl.\nDer Wert bleibt %s.", f.text.c_str(), kept);
+        }
         return 0;
     }
     *value = v;

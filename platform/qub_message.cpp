@@ -25,6 +25,7 @@
 #include "platform/qub_script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -142,7 +143,9 @@ static void _Paint(void)
     pxFgc(Nearest_RGB_Color(0, 0, 128));
     pxRect(s_box.x1 + 2, s_box.y1 + 2, s_box.x2 - 2, s_box.y1 + TITLE_H - 1);
     pxFgc(WHITE_CI);
-    pxBTxt(s_box.x1 + 8, s_box.y1 + 2, s_box.x2 - 8, s_box.y1 + TITLE_H - 1, s_title.c_str(), -1, 0xC2);
+    // a message without a title of its own names the program in its bar
+    const char* title = s_title.empty() ? program_invocation_short_name : s_title.c_str();
+    pxBTxt(s_box.x1 + 8, s_box.y1 + 2, s_box.x2 - 8, s_box.y1 + TITLE_H - 1, title, -1, 0xC2);
     pxFgc(BLACK_CI);
     int y = s_box.y1 + TITLE_H + PAD + QUBGfx_Font_Ascent();
     for (const std::string& line : s_box.lines) {

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cmath>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <spawn.h>
@@ -34,7 +35,18 @@ struct Background {
     std::string title;
 };
 
+// How a background program ended, kept after it was reaped so that its
+// launcher can still ask (the last ENDED_KEPT of them).
+struct Ended {
+    pid_t pid;
+    int   code;     // exit code, 0 when killed
+    int   signal;   // the signal that killed it, else 0
+};
+
+static const size_t ENDED_KEPT = 64;
+
 static std::vector<Background> s_background;
+static std::vector<Ended> s_ended;
 static std::string s_next_title;   // the title for the next program started
 
 // Collects the status of the background child pid if it has ended; true when it
@@ -45,6 +57,11 @@ static bool _Reap(pid_t pid)
     pid_t result;
     do result = waitpid(pid, &status, WNOHANG);
     while (result < 0 && errno == EINTR);
+    if (result == pid) {
+        if (s_ended.size() >= ENDED_KEPT) s_ended.erase(s_ended.begin());
+        s_ended.push_back({pid, WIFEXITED(status) ? WEXITSTATUS(status) : 0,
+                           WIFSIGNALED(status) ? WTERMSIG(status) : 0});
+    }
     return result != 0;
 }
 
@@ -94,6 +111,34 @@ int CheckQUBProcess(int pid)
     if (pid <= 0 || it == s_background.end()) return 1;
     if (!_Reap(pid)) return 0;
     s_background.erase(it);
+    return 1;
+}
+
+int QUBProcessEnded(int pid, int* code, int* signal)
+{
+    if (CheckQUBProcess(pid) == 0) return 0;
+    for (auto it = s_ended.rbegin(); it != s_ended.rend(); ++it)
+        if (it->pid == (pid_t)pid) {
+            *code = it->code;
+            *signal = it->signal;
+            return 1;
+        }
+    return -1;
+}
+
+int QUBWaitProcessEnd(int pid, int milliseconds, int* code, int* signal)
+{
+    int answer;
+    for (int waited = 0; (answer = QUBProcessEnded(pid, code, signal)) == 0 && waited < milliseconds; waited += 20)
+        QUBSleep(20);
+    return answer;
+}
+
+int QUBProcessFailureText(const char* tool, int code, int signal, char* text, int size)
+{
+    if (code == 0 && signal == 0) return 0;
+    if (signal) snprintf(text, (size_t)size, "%s ist abgebrochen (Signal %d, %s).", tool, signal, strsignal(signal));
+    else snprintf(text, (size_t)size, "%s ist mit dem Fehlercode %d beendet worden.", tool, code);
     return 1;
 }
 

@@ -12,6 +12,18 @@ int  QUBSpawnv(int mode, const char* path, const char* const argv[]);
 // 1 when the process has ended (or is not one started by QUBSpawnv), 0 while it runs.
 int  CheckQUBProcess(int pid);
 
+// How a program started with mode 1 or 2 ended: 1 when it has ended, its exit
+// code in *code and the signal that killed it (else 0) in *signal; 0 while it
+// runs; -1 for a process this layer did not start (or one of the earliest of
+// more than 64 that ended since). QUBWaitProcessEnd waits up to milliseconds
+// for the end and answers the same.
+int  QUBProcessEnded(int pid, int* code, int* signal);
+int  QUBWaitProcessEnd(int pid, int milliseconds, int* code, int* signal);
+// The message of a tool that ended with a failure (exit code not 0, or killed)
+// in text (size bytes, German): "<tool> ist mit dem Fehlercode 3 beendet
+// worden." 1 when it failed, 0 (text untouched) when it ended well.
+int  QUBProcessFailureText(const char* tool, int code, int signal, char* text, int size);
+
 // A tool's window: the next program started by QUBSpawnv is registered under
 // the window title (the first length bytes, up to a null byte; null or length
 // 0: none). FindQUBWindow answers 1 while a program started with mode 1 or 2

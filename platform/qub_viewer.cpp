@@ -6,8 +6,11 @@
 // it to the print spooler (lp). Programs are started with an argument vector,
 // never through a shell. Without a display the PDF is written and its place
 // told on standard error; a viewer or spooler that is missing or fails is
-// told in a message box too, with the PDF's place. Title, input and PDF of the last call
-// are kept for callers and tests.
+// told in a message box too, with the PDF's place. The desktop's viewer keeps
+// running: it is watched for a moment after its start, the time in which an
+// opener that finds no program for a PDF (xdg-open's exit code 3) or cannot
+// open it gives up, and such an end is told with its exit code. Title, input
+// and PDF of the last call are kept for callers and tests.
 #include "platform/qub_viewer.h"
 #include "platform/qub_console.h"
 #include "platform/qub_env.h"
@@ -121,6 +124,9 @@ static void _Tell_Pdf(const char* reason)
     PrintMessage("%s\nDie Druckliste ist als PDF geschrieben:\n%s", reason, s_pdf.c_str());
 }
 
+// The moment in which a viewer that cannot show the PDF gives up (ms).
+static const int VIEWER_START_MS = 800;
+
 void Quick_OLI_View(const char* title, const char* path)
 {
     if (!_Render(title, path)) return;
@@ -130,9 +136,18 @@ void Quick_OLI_View(const char* title, const char* path)
     }
     std::string opener = _Find_Program("xdg-open");
     const char* const argv[] = {opener.c_str(), s_pdf.c_str(), nullptr};
-    if (opener.empty() || QUBSpawnv(1, opener.c_str(), argv) < 0) {
+    const int pid = opener.empty() ? -1 : QUBSpawnv(2, opener.c_str(), argv);
+    if (pid <= 0) {
         QUBReport("Druckliste: PDF-Betrachter (xdg-open) nicht startbar; PDF: %s", s_pdf.c_str());
         _Tell_Pdf("Der PDF-Betrachter (xdg-open) kann nicht gestartet werden.");
+        return;
+    }
+    int code, signal;
+    char failed[160];
+    if (QUBWaitProcessEnd(pid, VIEWER_START_MS, &code, &signal) == 1 &&
+        QUBProcessFailureText("Der PDF-Betrachter (xdg-open)", code, signal, failed, sizeof failed)) {
+        QUBReport("Druckliste: %s PDF: %s", failed, s_pdf.c_str());
+        _Tell_Pdf(failed);
     }
 }
 

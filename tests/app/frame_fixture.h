@@ -160,11 +160,14 @@ protected:
     }
 
     // Runs the program as Run does, in the background, and kills it with
-    // SIGKILL (no handler, no clean-up: a crash or a power cut) as soon as the
-    // script has taken the screenshot `mark`. The script ends the run's
-    // events; the idle guard is set so high that the program waits to be
-    // killed. False when the mark never came (within two minutes).
-    bool Run_And_Kill(const Script& script, const std::string& mark, const std::string& extra = "")
+    // SIGKILL (no handler, no clean-up: a crash or a power cut), or stops it
+    // with `signal`, as soon as the script has taken the screenshot `mark`.
+    // The script ends the run's events; the idle guard is set so high that
+    // the program waits to be killed. A program that has not ended 30 s
+    // after the signal is killed. False when the mark never came (within two
+    // minutes); the wait status in `*status` when asked for.
+    bool Run_And_Kill(const Script& script, const std::string& mark, const std::string& extra = "",
+                      int signal = SIGKILL, int* status = nullptr)
     {
         const std::string script_file = Path("events.txt");
         if (!kxtest::Write_File(script_file, script.text)) return false;
@@ -187,9 +190,15 @@ protected:
             seen = access(marked.c_str(), F_OK) == 0;
             if (!seen) usleep(20000);
         }
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        kill(pid, signal);
+        int ended = 0;
+        pid_t result = 0;
+        for (int k = 0; k < 1500 && (result = waitpid(pid, &ended, WNOHANG)) == 0; k++) usleep(20000);
+        if (result == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &ended, 0);
+        }
+        if (status) *status = ended;
         err = kxtest::Read_All(Path("err.txt"));
         return seen;
     }

@@ -109,10 +109,9 @@ TEST_F(FrameSession, PrintAndPlotWithoutTheirToolsAreTold)
     EXPECT_NE(err.find("Das Programm zur Planbearbeitung kann nicht gestartet werden:\n" + Path("EXEC") + "/Sketra"),
               std::string::npos)
         << err;
-    // the print list as the program names its files (relative to the component's directory)
-    const size_t told = err.find("Die Druckliste ist geschrieben:\n");
-    ASSERT_NE(told, std::string::npos) << err;
-    EXPECT_EQ(err.compare(told + 32, 16, "ABCD0001_03.VAV\n"), 0) << err;
+    // the print list named with its folder, from the root (the user looks for
+    // it outside the program; before, the name alone stood there)
+    EXPECT_NE(err.find("Die Druckliste ist geschrieben:\n" + File(".VAV") + "\n"), std::string::npos) << err;
 }
 
 // The end dialog cancelled goes back to the page; ending without saving

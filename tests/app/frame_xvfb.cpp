@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -74,6 +75,25 @@ TEST_F(FrameWindow, TableEditSurvivesAKillInTheWindow)
     ASSERT_EQ(position->combination_count, 2);
     EXPECT_DOUBLE_EQ(position->combinations[0].M_y, 130.0e6);   // 130 kNm typed, N·mm stored
     EXPECT_DOUBLE_EQ(position->combinations[1].M_y, 150.0e6);
+}
+
+// A stop signal ends the session in the window as it ends the batch run:
+// one line, and the process ends by the signal (before, SDL turned it into a
+// close request whose question no one answered, and the program stayed).
+TEST_F(FrameWindow, StopSignalEndsTheSessionInTheWindow)
+{
+    const char* display = getenv("DISPLAY");
+    ASSERT_TRUE(display && display[0]) << "run under xvfb-run";
+    Put_Example(5);
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Script s;
+        s.Tab(MEMBER_FORCES).Shot("open.png");
+        int status = 0;
+        ASSERT_TRUE(Run_And_Kill(s, "open.png", "QUB_BACKEND=sdl", signal, &status)) << err;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status << err;
+        EXPECT_NE(err.find("kx-ec3k5: Sitzung beendet (Signal " + std::to_string(signal)), std::string::npos) << err;
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ const char* CANCEL = "move 349 655\nclick 349 655\n";
 
 // The button "Vorbemerkungen" (content 55, 47: its picture 35 .. 48), then the
 // remarks editor (600 x 400 about the centre: its page from (217, 218), the
-// text from (222, 278), "bestätigen" at (766, 233)): the text typed and confirmed.
+// text from (222, 290), "bestätigen" at (766, 233)): the text typed and confirmed.
 std::string Remarks(const char* typed)
 {
     return "move " + At(42, 44) + "\nclick " + At(42, 44) + "\n" + "move 500 400\nclick 500 400\nmove 501 400\ntype " +
@@ -272,7 +272,9 @@ std::string Words(int count, int length)
 
 // A line longer than 110 characters breaks at its last blank within the first
 // 110; the rest is checked again; a line without such a blank, and a last line
-// without a line end, stay whole. The count is the line ends.
+// without a line end, stay whole. The count is the lines the print list
+// prints: a last line without its line end counts (it counted 0, and two
+// lines showed as "(1 Zeilen)").
 const Wrap_Case WRAP_CASES[] = {
     {"130 with blanks", Long_Line(),
      std::string(104, 'a') + "\n" + std::string(10, 'b') + " " + std::string(14, 'c') + "\n", 2},
@@ -285,8 +287,11 @@ const Wrap_Case WRAP_CASES[] = {
      std::string(110, 'a') + " " + std::string(5, 'b') + "\n", 1},
     {"broken twice", Words(5, 49) + "\n",
      Words(2, 49) + "\n" + Words(2, 49) + "\n" + Words(1, 49) + "\n", 3},
-    {"last line without line end", "kurz\n" + Long_Line().substr(0, 130), "kurz\n" + Long_Line().substr(0, 130), 1},
+    {"last line without line end", "kurz\n" + Long_Line().substr(0, 130), "kurz\n" + Long_Line().substr(0, 130), 2},
     {"empty lines", "\n\n\n", "\n\n\n", 3},
+    {"two lines, the last without line end", "Zeile 1\nZeile 2", "Zeile 1\nZeile 2", 2},
+    {"one line without line end", "Zeile", "Zeile", 1},
+    {"empty", "", "", 0},
 };
 
 TEST(RemarksWrap, LongLinesBreakAtTheirLastBlankWithin110)

@@ -148,7 +148,7 @@ TEST_F(MessageDisplays, HintSwitchedOffStaysOffAcrossARestart)
     EXPECT_FALSE(Hint_Switched_Off("Querschnitt"));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Set_Hint_Switched_Off("a=b", 1));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("hint switch not stored"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Hinweisschalter nicht gespeichert"), std::string::npos);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(ProgressPanel, DisabledPanelAndTooManyRowsOpenNothing)
     desc.count = 6;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Open_Progress_Panel(&desc), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("at most 5"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("6 Zeilen, sie zeigt h"), std::string::npos);
     EXPECT_EQ(Prop_Sheet_Count(), sheets);
 }
 

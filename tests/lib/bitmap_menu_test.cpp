@@ -34,6 +34,10 @@ class BitmapMenu : public GfxTest {
 protected:
     std::string bitmap;
 
+    // The page loop of the prop sheet with the main bar's escape area, run
+    // with the script: the bar's answer must be "Ende" (7), once.
+    void Run_Page_Loop(const char* script);
+
     // A screen of width x height in the sheet colour, the pointer at (px, py).
     void Open(const std::string& script, int width = 640, int height = 120, int px = 5, int py = 100)
     {
@@ -314,11 +318,23 @@ TEST_F(BitmapMenu, BackfillPaintsTheBoxFirst)
 // The bar as the main program runs it: its box is an escape area that
 // reports moves; when the sheet answers that area's code the bar's loop runs
 // and its answer is acted on. Here "Ende" is pressed, then the window closed.
+// The bar is run from its escape area: after a move onto it, and from a
+// click with no move before it (the pointer rested on the button when the
+// window came up); that first click used to do nothing.
 TEST_F(BitmapMenu, PageLoopRunsTheBarFromItsEscapeArea)
+{
+    for (const char* script : {"move 600 30\nwait 100\ndown 600 30\nwait 100\nup 600 30\nmove 300 100\nclose\n",
+                               "click 600 30\nwait 100\nmove 300 100\nclose\n"}) {
+        SCOPED_TRACE(script);
+        Run_Page_Loop(script);
+    }
+}
+
+void BitmapMenu::Run_Page_Loop(const char* script)
 {
     enum { BAR = 31, BREAK = 32 };
     // "Ende" of the bar on the 640-pixel screen: box (589, 9)-(630, 45)
-    Open("move 600 30\nwait 100\ndown 600 30\nwait 100\nup 600 30\nmove 300 100\nclose\n");
+    Open(script);
     Init_Prop_Sheets();
     ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 10, 1), 1);
     Set_Windows_Break_Button(BREAK);
@@ -335,5 +351,6 @@ TEST_F(BitmapMenu, PageLoopRunsTheBarFromItsEscapeArea)
         if (answer) chosen.push_back(answer);
     }
     Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
     EXPECT_EQ(chosen, std::vector<int>{7});
 }

@@ -12,7 +12,17 @@
 #include <cstring>
 #include <vector>
 
-class Launch : public ToolTest {};
+class Launch : public ToolTest {
+protected:
+    // The headless screen of 400 x 300 without an event script.
+    static void Open_Headless_Screen()
+    {
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "400x300", 1);
+        unsetenv("QUB_EVENT_SCRIPT");
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+    }
+};
 
 TEST_F(Launch, ForceSelectionToolGetsFileFourIntegersAndTheExtraTexts)
 {
@@ -199,10 +209,7 @@ TEST_F(Launch, WaitingBoxLeavesScreenAndPointerAsTheyWere)
 {
     Install("Sketra");
     setenv("FAKE_TOOL_MS", "600", 1);
-    setenv("QUB_BACKEND", "headless", 1);
-    setenv("QUB_SCREEN", "400x300", 1);
-    unsetenv("QUB_EVENT_SCRIPT");
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    ASSERT_NO_FATAL_FAILURE(Open_Headless_Screen());
     uint32_t* pixels = QUBGfx_Pixels();
     for (int i = 0; i < NPIXEL_X * NPIXEL_Y; i++) pixels[i] = (uint32_t)(i * 2654435761u) & 0xFFFFFF;
     std::vector<uint32_t> before(pixels, pixels + NPIXEL_X * NPIXEL_Y);
@@ -250,4 +257,88 @@ TEST_F(Launch, AnnexEditorOpensOnlyAReadableAnnexFile)
     }
     EXPECT_EQ(Run_Annex_Editor(nullptr, 0), 0);
     ASSERT_EQ(chdir(cwd), 0);
+}
+
+// A tool that ran and ended with a failure is told: a box (in the headless
+// screen, whose box also goes to standard error) names the tool and its exit
+// code, and the launch is a failure. A tool that ends with 0 says nothing.
+TEST_F(Launch, ToolThatEndsWithAFailureIsToldInABox)
+{
+    std::string annex = root + "/1.NAD";
+    Put(annex, "NAD/Version 1\n");
+    Install("Sketra");
+    Install("kx-nadedit");
+    Install("Ludrin");
+    setenv("FAKE_TOOL_MS", "50", 1);
+    ASSERT_NO_FATAL_FAILURE(Open_Headless_Screen());
+    struct Case { const char* tool; const char* exit; int result; const char* said; };
+    const Case cases[] = {
+        {"Sketra", "3", 0, "Das Werkzeug Sketra ist mit dem Fehlercode 3 beendet worden."},
+        {"kx-nadedit", "3", 0, "Das Werkzeug kx-nadedit ist mit dem Fehlercode 3 beendet worden."},
+        {"Ludrin", "255", 0, "Das Werkzeug Ludrin ist mit dem Fehlercode 255 beendet worden."},
+        {"Sketra", "0", 1, ""},
+        {"kx-nadedit", "0", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " exit " + c.exit);
+        setenv("FAKE_TOOL_EXIT", c.exit, 1);
+        testing::internal::CaptureStderr();
+        int result = !strcmp(c.tool, "Sketra")       ? Run_Plan_Editor("/p/K0001.SPF", nullptr)
+                     : !strcmp(c.tool, "kx-nadedit") ? Run_Annex_Editor(annex.c_str(), 0)
+                                                     : Run_Force_Selection_Tool("f.EX2", 1, 2, 3, 4, 0, nullptr);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.result);
+        if (c.said[0]) {
+            EXPECT_NE(said.find(std::string("[Werkzeugfehler]\n") + c.said + "\n"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+    Exit_Grafik_Mode();
+}
+
+// A tool killed by a signal is a failure too, named by the signal.
+TEST_F(Launch, ToolKilledBySignalIsToldInABox)
+{
+    Install("Sketra");
+    setenv("FAKE_TOOL_MS", "5000", 1);
+    std::string program = exec + "/Sketra";
+    const char* argv[] = {program.c_str(), nullptr};
+    int pid = QUBSpawnv(2, program.c_str(), argv);
+    ASSERT_GT(pid, 0);
+    int code = -1, signal = -1;
+    EXPECT_EQ(QUBProcessEnded(pid, &code, &signal), 0);   // runs
+    kill(pid, SIGKILL);
+    EXPECT_EQ(QUBWaitProcessEnd(pid, 5000, &code, &signal), 1);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(signal, SIGKILL);
+    char text[160];
+    ASSERT_EQ(QUBProcessFailureText("Das Werkzeug Sketra", code, signal, text, sizeof text), 1);
+    EXPECT_NE(std::string(text).find("Das Werkzeug Sketra ist abgebrochen (Signal 9"), std::string::npos) << text;
+    EXPECT_EQ(QUBProcessFailureText("Das Werkzeug Sketra", 0, 0, text, sizeof text), 0);
+    EXPECT_EQ(QUBProcessEnded(999999, &code, &signal), -1);   // not started here
+}
+
+// A picture viewer that gives up at once (it cannot show the file) is told
+// with its exit code; one that keeps running is not waited for beyond its
+// first moment.
+TEST_F(Launch, PictureViewerThatGivesUpAtOnceIsToldInABox)
+{
+    Install("KELPIT");
+    setenv("FAKE_TOOL_MS", "0", 1);
+    setenv("FAKE_TOOL_EXIT", "3", 1);
+    testing::internal::CaptureStderr();
+    Show_Picture_Viewer("/p/bild.png");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("[Werkzeugfehler]\nDas Werkzeug KELPIT ist mit dem Fehlercode 3 beendet worden.\n"),
+              std::string::npos) << said;
+    setenv("FAKE_TOOL_EXIT", "0", 1);
+    setenv("FAKE_TOOL_MS", "3000", 1);
+    auto start = std::chrono::steady_clock::now();
+    testing::internal::CaptureStderr();
+    Show_Picture_Viewer("/p/bild.png");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    EXPECT_EQ(said, "");
+    QUBSleep(3200);
 }

@@ -160,7 +160,8 @@ TEST_F(Comment, ButtonsAndEmblemShowTheShippedPictures)
         {"abbrechen", &glory, 36, 0, 36, 36, 130 + 539 - 120, 134 + 15},
         {"Hilfe", &glory, 36, 36, 36, 36, 130 + 539 - 80, 134 + 15},
         {"bestätigen", &glory, 36, 72, 36, 36, 130 + 539 - 40, 134 + 15},
-        {"emblem", &emblem, 0, 0, 62, 55, 130 + 14, 134 + 5},   // the editor from y 60 covers the rest
+        // the whole emblem, 62 x 66 (the editor from y 60 covered its last 11 rows)
+        {"emblem", &emblem, 0, 0, 62, 66, 130 + 14, 134 + 5},
     };
     for (const auto& part : parts) {
         int differ = 0, drawn = 0;

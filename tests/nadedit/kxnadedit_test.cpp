@@ -8,6 +8,7 @@
 // "Schließen" at (110, 267).
 #include "nad/nadfile.h"
 #include "tests/platform/gfx_fixture.h"
+#include "tests/support/doc_script.h"
 
 #include <gtest/gtest.h>
 
@@ -347,3 +348,57 @@ TEST_F(KxNadedit, UnreadableTemplateIsOneLineAndExitOne)
 }
 
 }  // namespace
+
+// The event script docs/platform.md shows for kx-nadedit, run as it stands
+// there: it sets gamma_G,sup (EN 1990 Table A1.2(B), 1.35 in the shipped
+// "Standard" annex) to 1.50 and saves; every other value stays the template's.
+TEST_F(KxNadedit, DocumentedScriptSaves)
+{
+    const std::string script = kxtest::Documented_Script(KX_SOURCE_DATA "/../docs/platform.md", "kx-nadedit");
+    ASSERT_NE(script, "") << "docs/platform.md shows no script kx-nadedit";
+    std::unique_ptr<NAD_Set> before(new NAD_Set), after(new NAD_Set);
+    Write_Template();
+    ASSERT_EQ(Read_Annex(before.get()), 1);
+    ASSERT_EQ(remove(annex.c_str()), 0);   // the script starts on a new file
+    ASSERT_EQ(Run(script), 0) << Slurp(dir + "/stderr.txt");
+    ASSERT_EQ(Read_Annex(after.get()), 1);
+    EXPECT_DOUBLE_EQ(after->ec0.building_gamma[0][0][0], 1.50);
+    after->ec0.building_gamma[0][0][0] = 1.35;
+    Expect_Sets_Alike(before.get(), after.get());
+}
+
+// The line on standard error of a refused field is German and names the
+// program, as every refusal the user meets (before: "\"abc\" is not a number:
+// the value stays 1.35").
+TEST_F(KxNadedit, RefusedFieldIsOneGermanLine)
+{
+    Write_Template();
+    const std::string x = std::to_string(kCodePages[0].x0 + 10), y = std::to_string(kCodePages[0].y0 + 49);
+    const std::string clear = "click " + x + " " + y + "\nwait 100\nkey End\n" + std::string(
+        "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n");
+    const struct { const char* what; std::string typed; const char* told; } cases[] = {
+        {"letters", "type abc\n", "kx-nadedit: die Eingabe \"abc\" ist keine endliche Zahl: der Wert bleibt 1.35\n"},
+        {"empty", "", "kx-nadedit: das Feld ist leer: der Wert bleibt 1.35\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Run(clear + c.typed + "click 100 126\nwait 100\nclick 130 278\n"), 0);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        EXPECT_EQ(err.find("is not a number"), std::string::npos) << err;
+    }
+}
+
+// A value ended with Enter, then one click on "Speichern": the file is
+// written with the value (Enter opens the next field; the click that ends it
+// used to press nothing, so a second click was needed).
+TEST_F(KxNadedit, OneClickAfterEnterSaves)
+{
+    std::unique_ptr<NAD_Set> after(new NAD_Set);
+    ASSERT_EQ(Run("click 290 173\nwait 100\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                  "type 1.50\nkey Enter\nwait 100\nclick 40 278\n"),
+              0)
+        << Slurp(dir + "/stderr.txt");
+    ASSERT_EQ(Read_Annex(after.get()), 1) << Slurp(dir + "/stderr.txt");
+    EXPECT_DOUBLE_EQ(after->ec0.building_gamma[0][0][0], 1.50);   // EN 1990 Table A1.2(B) field, typed
+}

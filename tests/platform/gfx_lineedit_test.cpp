@@ -49,6 +49,27 @@ TEST_F(GfxLineEdit, TextIsStoredByTheEndingKeysAndKeptByEsc)
     }
 }
 
+// The click outside that ends the editing then acts where it landed: its
+// press comes next out of the queue, then its release (before, both were
+// taken by the editor, and the first click after Enter, which opens the
+// next field of a page, pressed no button).
+TEST_F(GfxLineEdit, ClickOutsideIsGivenBackToTheQueue)
+{
+    Restart("type d\nclick 190 140\n");
+    char buffer[64] = "abc";
+    EXPECT_EQ(Short_Edit_Text(FIELD_X, FIELD_Y, buffer, 10, 0), 0);
+    EXPECT_STREQ(buffer, "abcd");
+    EXPECT_EQ(M_LEFT, 0);
+    QUB_Message m;
+    InitQUBMessage(&m);
+    EXPECT_EQ(GetQUBMessage(QUB_MSG_DOWN | QUB_MSG_UP, &m), QUB_MSG_DOWN);
+    EXPECT_EQ(M_XPOS, 190);
+    EXPECT_EQ(M_YPOS, 140);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(GetQUBMessage(QUB_MSG_DOWN | QUB_MSG_UP, &m), QUB_MSG_UP);
+    EXPECT_EQ(M_LEFT, 0);
+}
+
 TEST_F(GfxLineEdit, ScrollModeHoldsForOneCallOnly)
 {
     Start("type abcdef\nkey Enter\ntype abcdef\nkey Enter\n");

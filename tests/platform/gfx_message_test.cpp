@@ -45,6 +45,29 @@ TEST_F(GfxMessage, ScriptedRunAnswersTheBoxAndItsScreenshotShowsIt)
     EXPECT_EQ(Pixel(100, 75), 0x00C800u) << "the screen is back after the answer";
 }
 
+// A message without a title names the program in its bar: white text on
+// the dark blue bar, as a titled one has (before, the bar stood empty).
+TEST_F(GfxMessage, BoxWithoutTitleNamesTheProgramInItsBar)
+{
+    for (const char* title : {"Lesefehler", ""}) {
+        SCOPED_TRACE(title);
+        Start("screenshot box.png\nkey n\n");
+        Paint_Green();
+        Question(title);
+        EXPECT_EQ(Answer_is_Yes(1), 0);
+        Png png;
+        ASSERT_TRUE(Read_Png(dir + "/box.png", png));
+        int white_in_bar = 0;
+        for (int y = 0; y < png.height; y++)
+            for (int x = 1; x + 1 < png.width; x++)
+                white_in_bar += png.pixels[y * png.width + x] == 0xFFFFFFu &&
+                                png.pixels[y * png.width + x - 1] == 0x000080u;
+        EXPECT_GT(white_in_bar, 5) << "text in the title bar";
+        Exit_Grafik_Mode();
+        unsetenv("QUB_EVENT_SCRIPT");
+    }
+}
+
 TEST_F(GfxMessage, KeysAndClicksGiveTheAnswer)
 {
     struct Case { const char* script; int default_answer; int expected; } cases[] = {

@@ -84,21 +84,24 @@ TEST_F(ViewerCallTest, FailedSpoolerOrNoneIsTold)
 
 // A button that opens nothing is told where the user looks: a message box
 // (without a graphics mode it goes to standard error) with the reason and the
-// written PDF. Cases: a display but no viewer, no spooler, a spooler that
-// fails. Without a display the PDF's place on standard error is all (the
+// written PDF. Cases: a display but no viewer, a viewer that gives up at
+// once (xdg-open's exit code 3: no program for a PDF), no spooler, a spooler
+// that fails. Without a display the PDF's place on standard error is all (the
 // headless run is an automated one).
 TEST_F(ViewerCallTest, MissingViewerOrSpoolerIsToldInABoxWithThePdf)
 {
-    const struct { const char* what; bool view; int lp; const char* reason; } cases[] = {
-        {"no viewer", true, -1, "Der PDF-Betrachter (xdg-open) kann nicht gestartet werden."},
-        {"no spooler", false, -1, "Es ist kein Druckdienst (lp) eingerichtet: nichts wurde gedruckt."},
-        {"spooler fails", false, 2, "Das Drucken mit lp ist fehlgeschlagen (Status 2)."},
+    const struct { const char* what; bool view; int lp, opener; const char* reason; } cases[] = {
+        {"no viewer", true, -1, -1, "Der PDF-Betrachter (xdg-open) kann nicht gestartet werden."},
+        {"viewer gives up", true, -1, 3, "Der PDF-Betrachter (xdg-open) ist mit dem Fehlercode 3 beendet worden."},
+        {"no spooler", false, -1, -1, "Es ist kein Druckdienst (lp) eingerichtet: nichts wurde gedruckt."},
+        {"spooler fails", false, 2, -1, "Das Drucken mit lp ist fehlgeschlagen (Status 2)."},
     };
     setenv("QUB_BACKEND", "sdl", 1);
     setenv("DISPLAY", ":987", 1);
     for (const auto& c : cases) {
         setenv("PATH", Path("nothing").c_str(), 1);
         if (c.lp >= 0) Fake_Lp(c.lp);
+        if (c.opener >= 0) Fake_Program("xdg-open", c.opener);
         testing::internal::CaptureStderr();
         if (c.view) Quick_OLI_View("Pos. 1", Path("POS1_01.VAV").c_str());
         else Quick_OLI_Print("Pos. 1", Path("POS1_01.VAV").c_str());
