@@ -174,9 +174,11 @@ int NAD_Activate(void)
     std::string why = NAD_Last_Load_Error();
     if (loaded && s_set.id < 0) {
         why = "ungültige Kennung " + std::to_string(s_set.id);
-        _Reset();
         loaded = 0;
     }
+    // A file refused part-way leaves what it read before the refused field:
+    // the recommended values take over whole.
+    if (!loaded) _Reset();
     s_standard_in_force = !loaded;
     if (!loaded) {
         NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s); es gelten die empfohlenen Werte "

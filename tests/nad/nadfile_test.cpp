@@ -171,7 +171,10 @@ TEST_F(NadFile, FirstLineDecidesWhetherItIsAnAnnexFile)
     const Case cases[] = {
         {"NAD/Version 1\n\n 5 «A» 1\n", 1},
         {"NAD/Version 7\n\n 5 «A» 1\n", 1},
-        {"NAD/Version\n 5 «A» 1\n", 1},   // the version may stand on the next line
+        // the version may stand on the next line, but it is then taken from
+        // the id, and the id is missing: a deleted token is refused
+        {"NAD/Version\n 5 «A» 1\n", 0},
+        {"NAD/Version\n 1\n 5 «A» 1\n", 1},
         {"NAD/Version «A»\n", 0},
         {"NAD Version 1\n", 0},
         {"", 0},
@@ -323,15 +326,16 @@ TEST_F(Migration, ABlockThatCannotBeWrittenLeavesNoGap)
 {
     // The middle block is far larger than the others: with the file size
     // limited, only its file cannot be written.
+    // (Numbers of 56 digits: a longer token is no number to the field reader.)
     NAD_EC2_Param huge = d.ec2;
-    for (double& c : huge.c_min_dur) c = 1e300;
-    for (double& c : huge.dc_dur_gamma) c = 1e300;
+    for (double& c : huge.c_min_dur) c = 1e55;
+    for (double& c : huge.dc_dur_gamma) c = 1e55;
     std::string middle = Old_Block(7, "Riesig", huge, d.ec3, d.ec5, d.ec0);
     Write("DRAM/NADs-EC2.DEF", Block(5, "Erster", 0) + middle + Block(9, "Dritter", 0));
     struct rlimit saved;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     struct rlimit limited = saved;
-    limited.rlim_cur = 8192;
+    limited.rlim_cur = 5000;   // an annex file of the defaults has 4251 bytes
     void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     Safeguard_Proper_Version();
