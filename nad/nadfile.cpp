@@ -107,7 +107,9 @@ int NAD_Read_File(FILE* file, NAD_Set* set)
     char name[QUOTED_SIZE];
     Read_Short_Quoted_String(file, name);
     NAD_Copy_Name(set->name, NAD_NAME_SIZE, name);
-    if (!Field_Int(file, &set->number, "Nummer")) return _Read_Refused();
+    // Nothing but blanks stands between the header and the first section: a
+    // section whose key was lost would leave its values there unread.
+    if (!Field_Int(file, &set->number, "Nummer") || !NAD_Section_End(file)) return _Read_Refused();
     static const struct { const char* key; int (*read)(FILE*, NAD_Set*); } SECTIONS[] = {
         {"#EC0", _EC0}, {"#EC2", _EC2}, {"#EC3", _EC3}, {"#EC5", _EC5}, {"#EC6", _EC6}, {"#EC9", _EC9}};
     for (const auto& section : SECTIONS) {
