@@ -140,6 +140,7 @@ int NAD_Load(int n, const char* name, NAD_Set* set)
     std::string path = n != 0 ? _User_File(n)
                               : NAD_Env_Path("DATA", std::string("NAD/") + (name ? name : "") +
                                                          ".NAD");
+    s_read_refusal.clear();   // set again only when this file is read and refused
     if (path.empty()) return _Load_Failed(std::string(variable) + " nicht gesetzt");
     FILE* file = fopen(path.c_str(), "r");
     if (!file) return _Load_Failed(path + " nicht lesbar");
