@@ -153,8 +153,14 @@ static int _Batch_Run(void)
     QUBNoteStopSignals();
     QUBRemoveLeftTemporaries(Get_Component_Dir(), 0);
     FEM_Remove_Left_Run_Directories(0);
+    NAD_Damaged_Annex_Ends_Run(1);   // its line names the annex file and the field
     const bool refused = Read_Position_Input() != 0;
     if (QUBNotedStopSignal()) return _Stopped_Before_Run(position);
+    if (!refused && NAD_Annex_Refusal()[0]) {
+        Remove_Temp_Files();
+        Position_Free(position);
+        return EXIT_BATCH_FAILED;
+    }
     const int mode = position->print_control.results_mode;
     if (refused || !Print_Results_Mode_Known(mode)) {
         char range[80];

@@ -338,9 +338,12 @@ int* GammaM_Input_Page(GammaM_Record* factors, int area, int x, int* y, int c, i
             Add_Text_to_SVA(area, x + w - 10, *y, row.leader, STYLE_NORMAL, _Rgb(130, 130, 130), 1);
         _Text(area, x + w, *y, "\xC0", STYLE_NORMAL, label);
         _Text(area, x + w + 8, *y + 2, row.index, STYLE_SMALL, label);
-        Add_Float_Field_to_SVA(area, x + u, *y, _Factor_Value(factors, i), "%6.2f", STYLE_NORMAL,
-                               BLACK_CI, slot);
-        Set_SVA_Change_Callback(area, Refuse_Partial_Factor_Not_Positive);
+        // as many decimals as the value used has, so that 1.005 never reads 1.00
+        double* value = _Factor_Value(factors, i);
+        char format[FACTOR_FORMAT_SIZE];
+        Factor_Field_Format(*value, 6, format);
+        Add_Float_Field_to_SVA(area, x + u, *y, value, format, STYLE_NORMAL, BLACK_CI, slot);
+        Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Below_One);
         _Text(area, x + v, *y, "", STYLE_NORMAL, label);
         *y += c;
     }

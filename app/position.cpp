@@ -566,17 +566,20 @@ static void _Clamp_Tolerance(Position_Record* p)
     Clamp_Float_0_10(&t);
 }
 
-// The user's partial factors of the cross-section and member checks divide
-// the resistances (EN 1993-1-1 6.1): 0, below or no number is no factor. The
+// The user's partial factors of the cross-section, member and net-section
+// checks divide the resistances (EN 1993-1-1 6.1, EN 1999-1-1 6.1.3): no
+// Eurocode part and no national annex uses less than 1.0, so a factor below
+// it (or no number) is refused, naming the factor's line in the file. The
 // annex's factors replace what the file holds.
-static bool _Partial_Factors_Usable(const GammaM_Record* g)
+static bool _Partial_Factors_Usable(FILE* file, const GammaM_Record* g)
 {
     if (g->genormt) return true;
-    const struct { const char* name; double value; } factors[] = {{"gamma_M0", g->gamma_M0},
-                                                                  {"gamma_M1", g->gamma_M1}};
+    const struct { const char* name; double value; } factors[] = {
+        {"gamma_M0", g->gamma_M0}, {"gamma_M1", g->gamma_M1}, {"gamma_M2", g->gamma_M2}};
     for (const auto& f : factors) {
-        if (f.value > 0.0 && std::isfinite(f.value)) continue;
-        Set_Position_Read_Refusal("Teilsicherheitsbeiwert %s = %g ist nicht größer als 0", f.name, f.value);
+        if (Resistance_Factor_Usable(f.value)) continue;
+        Field_Refuse(file, "Teilsicherheitsbeiwert %s = %.*f ist kleiner als 1,0", f.name,
+                     Factor_Decimals(f.value), f.value);
         return false;
     }
     return true;
@@ -587,7 +590,7 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
 {
     Field_By_Lines(version == POSITION_VERSION);
     if (!Field_Line_End(file) || GammaM_Read(file, &p->gamma_m)) return 0;
-    if (!_Partial_Factors_Usable(&p->gamma_m)) return 0;
+    if (!_Partial_Factors_Usable(file, &p->gamma_m)) return 0;
     Field_Block("Materialart");
     Field_By_Lines(version == POSITION_VERSION);
     if (!Field_Int(file, &p->material_kind, "Materialart") ||

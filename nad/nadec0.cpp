@@ -186,7 +186,9 @@ int NAD_EC0_Read(FILE* file, NAD_EC0_Param* r, int positioned)
     }
     NAD_Trace(" EC0: version=%2d  (ok)\n", n);
     // Values that do not convert keep what the record held, and so does
-    // everything after them; the version is then 2.
+    // everything after them; the version is then 2 (the file is refused with
+    // the reason of the field).
+    NAD_Field_Block("EC0");
     double* gamma = &r->building_gamma[0][0][0];
     int ok = _Read_Columns(file, gamma, NAD_EC0_BUILDING_ACTIONS, 2, 2);
     if (ok && n > 0) {
@@ -195,7 +197,12 @@ int NAD_EC0_Read(FILE* file, NAD_EC0_Param* r, int positioned)
     }
     ok = ok && _Read_Columns(file, r->building_psi[0], NAD_EC0_BUILDING_ROWS, 4, 3);
     r->version = 2;
-    if (!ok || fscanf(file, "%d", &r->version) != 1) return 1;
+    // A section of version 2 ends after the psi table of the buildings.
+    if (!ok || NAD_At_Section_End(file)) return 1;
+    if (!NAD_Scan_Int(file, &r->version) || !NAD_Check_Version(file, r->version, NAD_EC0_VERSION)) {
+        r->version = 2;
+        return 1;
+    }
     _Read_After_Version(file, r);
     return 1;
 }

@@ -6,10 +6,13 @@
 // record of version 0 never compares equal to another.
 #include "nad/nadec2.h"
 
+#include "lib/fieldread.h"
 #include "nad/nadapp.h"
 #include "nad/nadio.h"
 #include "nad/nadnorm.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -33,21 +36,28 @@ static int s_show[NAD_EC2_RULES];
 // Field lists
 // ---------------------------------------------------------------------------
 
-// One item of a line of the section: an int or a double field.
+// One item of a line of the section: an int or a double field; a partial
+// factor of a resistance carries its name and is read as one (at least 1.0).
 struct Line_Item {
-    int*    i;
-    double* d;
+    int*        i;
+    double*     d;
+    const char* factor;
 };
+
+static const char* const GAMMA_C_NAMES[NAD_EC2_SITUATIONS] = {"gamma_C", "gamma_C,fat", "gamma_C,E",
+                                                              "gamma_C,acc"};
+static const char* const GAMMA_S_NAMES[NAD_EC2_SITUATIONS] = {"gamma_S", "gamma_S,fat", "gamma_S,E",
+                                                              "gamma_S,acc"};
 
 static int _Add(Line_Item* items, int n, int* field)
 {
-    items[n] = {field, nullptr};
+    items[n] = {field, nullptr, nullptr};
     return n + 1;
 }
 
 static int _Add(Line_Item* items, int n, double* fields, int count = 1)
 {
-    for (int k = 0; k < count; k++) items[n++] = {nullptr, fields + k};
+    for (int k = 0; k < count; k++) items[n++] = {nullptr, fields + k, nullptr};
     return n;
 }
 
@@ -117,12 +127,16 @@ static int _Line(NAD_EC2_Param* r, int line, Line_Item* items)
                           &r->as_min_lower_factor}) {
             n = _Add(items, n, d);
         }
+        items[4].factor = "gamma_C,ser";
+        items[5].factor = "gamma_S,ser";
         return n;
     case 16:
     case 28:
         for (int s = 0; s < NAD_EC2_SITUATIONS; s++) {
             n = _Add(items, n, line == 16 ? &r->gamma_c_a[s] : &r->gamma_c_b[s]);
+            items[n - 1].factor = GAMMA_C_NAMES[s];
             n = _Add(items, n, line == 16 ? &r->gamma_s_a[s] : &r->gamma_s_b[s]);
+            items[n - 1].factor = GAMMA_S_NAMES[s];
         }
         return n;
     case 17:
@@ -464,9 +478,10 @@ static int _Read_Items(FILE* file, const Line_Item* items, int n, unsigned skip 
     for (int k = 0; k < n; k++) {
         double dropped;
         int ok;
-        if (skip & (1u << k)) ok = fscanf(file, "%lf", &dropped) == 1;
-        else if (items[k].i) ok = fscanf(file, "%d", items[k].i) == 1;
-        else ok = fscanf(file, "%lf", items[k].d) == 1;
+        if (skip & (1u << k)) ok = NAD_Scan_Double(file, &dropped);
+        else if (items[k].i) ok = NAD_Scan_Int(file, items[k].i);
+        else if (items[k].factor) ok = NAD_Scan_Factor(file, items[k].d, items[k].factor);
+        else ok = NAD_Scan_Double(file, items[k].d);
         if (!ok) return 0;
     }
     return 1;
@@ -489,7 +504,7 @@ static int _Read_First_Lines(FILE* file, NAD_EC2_Param* r, char token[TOKEN_SIZE
         }
         Line_Item items[MAX_ITEMS];
         int n = _Line(r, line, items);
-        if (!_Read_Items(file, items, SPARE_C_ITEM) || !NAD_Read_Word(file, token, TOKEN_SIZE) ||
+        if (!_Read_Items(file, items, SPARE_C_ITEM) || !Field_Word_Cut(file, token, TOKEN_SIZE, "Wert C") ||
             !_Read_Items(file, items + SPARE_C_ITEM + 1, n - SPARE_C_ITEM - 1)) {
             return 0;
         }
@@ -570,6 +585,19 @@ static void _Migrate(NAD_EC2_Param* r, int v)
     }
 }
 
+// The spare value C of line 4, a number but in the odd version: the whole
+// token, and finite.
+static int _Spare_C(FILE* file, const char* token, double* value)
+{
+    char* end = nullptr;
+    const double read = strtod(token, &end);
+    if (end == token || *end || !std::isfinite(read)) {
+        return Field_Refuse(file, "Wert C der vierten Zeile \"%s\" ist keine endliche Zahl", token);
+    }
+    *value = read;
+    return 1;
+}
+
 static int _Read_Failed(void)
 {
     NAD_Trace(" EC2:              (failed)\n");
@@ -583,8 +611,12 @@ int NAD_EC2_Read(FILE* file, NAD_EC2_Param* r)
     r->version = 0;
     char token[TOKEN_SIZE];
     int v;
-    if (!_Read_First_Lines(file, r, token) || fscanf(file, "%d", &v) != 1) return _Read_Failed();
-    if (v != ODD_VERSION && sscanf(token, "%lf", &r->spare_c) != 1) return _Read_Failed();
+    NAD_Field_Block("EC2");
+    if (!_Read_First_Lines(file, r, token) || !NAD_Scan_Int(file, &v) ||
+        !NAD_Check_Version(file, v, NAD_EC2_VERSION)) {
+        return _Read_Failed();
+    }
+    if (v != ODD_VERSION && !_Spare_C(file, token, &r->spare_c)) return _Read_Failed();
     if (!_Read_Later_Lines(file, r, v)) return _Read_Failed();
     _Migrate(r, v);
     if (v != 0) r->version = v;

@@ -104,6 +104,9 @@ void NAD_EC3_Set_Number(NAD_EC3_Param* block, int number)
 // ---------------------------------------------------------------------------
 
 // The six connection factors gamma_M3 ... gamma_M3,ser in file order.
+static const char* const CONNECTION_NAMES[CONNECTION_FACTORS] = {
+    "gamma_M3", "gamma_M4", "gamma_M5", "gamma_M6,ser", "gamma_M7", "gamma_M3,ser"};
+
 static void _Connection_Factors(NAD_EC3_8_Param* r, double* fields[CONNECTION_FACTORS])
 {
     fields[0] = &r->gamma_m3;
@@ -163,18 +166,21 @@ int NAD_EC3_1_Read(FILE* file, NAD_EC3_1_Param* r)
     if (!r) return 1;
     NAD_EC3_1_Defaults(r);
     r->version = 0;
-    if (!file || fscanf(file, "%d", &r->version) != 1) return _EC3_1_Failed(r);
+    NAD_Field_Block("EC3-1");
+    if (!file || !NAD_Scan_Int(file, &r->version)) return _EC3_1_Failed(r);
     const int v = r->version;
+    if (!NAD_Check_Version(file, v, NAD_EC3_VERSION)) return _EC3_1_Failed(r);
     double* const persistent[] = {&r->gamma_m0, &r->gamma_m1, &r->gamma_m2};
     double* const accidental[] = {&r->gamma_m0_acc, &r->gamma_m1_acc, &r->gamma_m2_acc};
-    if (!NAD_Scan_Fields(file, persistent, 3)) return _EC3_1_Failed(r);
-    if (v >= 1 && !NAD_Scan_Fields(file, accidental, 3)) return _EC3_1_Failed(r);
-    if (v >= 2 && fscanf(file, "%d", &r->apply_f) != 1) return _EC3_1_Failed(r);
-    if (v >= 3 && fscanf(file, "%lf", &r->gamma_m_fi) != 1) return _EC3_1_Failed(r);
-    // The six values of version 4 are one scan: only an end of file before the
-    // first of them fails; a shorter line keeps the defaults of the rest.
-    if (v >= 4 && fscanf(file, "%lf%lf%d%lf%d%lf", &r->lambda_lt0, &r->beta, &r->f_given,
-                         &r->f, &r->kc_from_table, &r->kc) == EOF) {
+    static const char* const PERSISTENT[] = {"gamma_M0", "gamma_M1", "gamma_M2"};
+    static const char* const ACCIDENTAL[] = {"gamma_M0,acc", "gamma_M1,acc", "gamma_M2,acc"};
+    if (!NAD_Scan_Factors(file, persistent, PERSISTENT, 3)) return _EC3_1_Failed(r);
+    if (v >= 1 && !NAD_Scan_Factors(file, accidental, ACCIDENTAL, 3)) return _EC3_1_Failed(r);
+    if (v >= 2 && !NAD_Scan_Int(file, &r->apply_f)) return _EC3_1_Failed(r);
+    if (v >= 3 && !NAD_Scan_Factor(file, &r->gamma_m_fi, "gamma_M,fi")) return _EC3_1_Failed(r);
+    if (v >= 4 && !(NAD_Scan_Double(file, &r->lambda_lt0) && NAD_Scan_Double(file, &r->beta) &&
+                     NAD_Scan_Int(file, &r->f_given) && NAD_Scan_Double(file, &r->f) &&
+                     NAD_Scan_Int(file, &r->kc_from_table) && NAD_Scan_Double(file, &r->kc))) {
         return _EC3_1_Failed(r);
     }
     NAD_Trace(" EC3_1: version=%2d  (ok)\n", r->version);
@@ -196,13 +202,17 @@ int NAD_EC3_8_Read(FILE* file, NAD_EC3_8_Param* r)
     int v = 0;
     double* factors[CONNECTION_FACTORS];
     _Connection_Factors(r, factors);
-    if (!file || fscanf(file, "%d", &v) != 1) return _EC3_8_Failed(r);
-    if (!NAD_Scan_Fields(file, factors, CONNECTION_FACTORS)) return _EC3_8_Failed(r);
-    if (v >= 2 && fscanf(file, "%d%lf", &r->shear_lag_note, &r->eta) != 2) {
+    NAD_Field_Block("EC3-8");
+    if (!file || !NAD_Scan_Int(file, &v)) return _EC3_8_Failed(r);
+    if (!NAD_Check_Version(file, v, NAD_EC3_VERSION)) return _EC3_8_Failed(r);
+    if (!NAD_Scan_Factors(file, factors, CONNECTION_NAMES, CONNECTION_FACTORS)) return _EC3_8_Failed(r);
+    if (v >= 2 && !(NAD_Scan_Int(file, &r->shear_lag_note) && NAD_Scan_Double(file, &r->eta))) {
         return _EC3_8_Failed(r);
     }
-    if (v >= 3 && !NAD_Scan_Doubles(file, r->gamma_mf, 4)) return _EC3_8_Failed(r);
-    if (v >= 4 && fscanf(file, "%lf", &r->gamma_m_ser) != 1) return _EC3_8_Failed(r);
+    static const char* const FATIGUE[] = {"gamma_Mf,1", "gamma_Mf,2", "gamma_Mf,3", "gamma_Mf,4"};
+    double* const fatigue[] = {&r->gamma_mf[0], &r->gamma_mf[1], &r->gamma_mf[2], &r->gamma_mf[3]};
+    if (v >= 3 && !NAD_Scan_Factors(file, fatigue, FATIGUE, 4)) return _EC3_8_Failed(r);
+    if (v >= 4 && !NAD_Scan_Factor(file, &r->gamma_m_ser, "gamma_M,ser")) return _EC3_8_Failed(r);
     r->version = v;
     NAD_Trace(" EC3_8: version=%2d  (ok)\n", v);
     return 0;
@@ -223,12 +233,12 @@ static int _Number_Failed(NAD_EC3_Param* block)
 // keeps version 0 with the defaults of the later fields.
 static int _Read_Oldest_Form(FILE* file, NAD_EC3_Param* block)
 {
-    if (fscanf(file, "%d", &block->number) != 1) return _Number_Failed(block);
+    if (!NAD_Scan_Int(file, &block->number)) return _Number_Failed(block);
     int result = NAD_EC3_1_Read(file, &block->ec3_1);
     if (result != 0) return result;
     double* factors[CONNECTION_FACTORS];
     _Connection_Factors(&block->ec3_8, factors);
-    NAD_Scan_Fields(file, factors, CONNECTION_FACTORS);
+    NAD_Scan_Factors(file, factors, CONNECTION_NAMES, CONNECTION_FACTORS);
     return result;
 }
 
@@ -243,7 +253,7 @@ int NAD_EC3_Read(FILE* file, NAD_EC3_Param* block, int positioned)
     if (!positioned) {
         int found = NAD_Seek_Key(file, EC3_OLD_KEY, OLD_BLOCK_KEY, nullptr);
         if (found == 1) {
-            if (fscanf(file, "%d", &block->number) != 1) return _Number_Failed(block);
+            if (!NAD_Scan_Int(file, &block->number)) return _Number_Failed(block);
         } else if (NAD_Seek_Key(file, EC3_8_KEY, OLD_BLOCK_KEY, nullptr) == 1) {
             return _Read_Oldest_Form(file, block);
         } else {

@@ -122,12 +122,12 @@ int NAD_EC5_Write(FILE* file, const NAD_EC5_Param* r)
 static int _Skip_Double(FILE* file)
 {
     double dropped;
-    return fscanf(file, "%lf", &dropped) == 1;
+    return NAD_Scan_Double(file, &dropped);
 }
 
 static int _Read_Int(FILE* file, int* value)
 {
-    return fscanf(file, "%d", value) == 1;
+    return NAD_Scan_Int(file, value);
 }
 
 // Versions 3 to 6: the material factors of lines 6 to 8 and the switches up to
@@ -139,9 +139,14 @@ static int _Read_Version_3_To_6(FILE* file, NAD_EC5_Param* r, int v)
     double* const line6[] = {&r->gamma_m_lvl, &b[0], &b[1], &b[2]};
     double* const line7[] = {&b[3], &b[4], &b[5], &r->gamma_m_punched};
     double* const line8[] = {&r->gamma_m_steel, &r->gamma_m_plaster};
-    if (!_Skip_Double(file) || !_Skip_Double(file) || !NAD_Scan_Fields(file, line6, 4) ||
-        !NAD_Scan_Fields(file, line7, 4) || !_Skip_Double(file) ||
-        !NAD_Scan_Fields(file, line8, 2) || !_Read_Int(file, &r->na4)) {
+    static const char* const LINE6[] = {"gamma_M,LVL", "gamma_M,Platten", "gamma_M,Platten",
+                                        "gamma_M,Platten"};
+    static const char* const LINE7[] = {"gamma_M,Platten", "gamma_M,Platten", "gamma_M,Platten",
+                                        "gamma_M,Nagelplatten"};
+    static const char* const LINE8[] = {"gamma_M,Stahl", "gamma_M,Gipsplatten"};
+    if (!_Skip_Double(file) || !_Skip_Double(file) || !NAD_Scan_Factors(file, line6, LINE6, 4) ||
+        !NAD_Scan_Factors(file, line7, LINE7, 4) || !_Skip_Double(file) ||
+        !NAD_Scan_Factors(file, line8, LINE8, 2) || !_Read_Int(file, &r->na4)) {
         return 0;
     }
     if (v >= 4 && !_Read_Int(file, &r->na15)) return 0;
@@ -154,16 +159,17 @@ static int _Read_Version_3_To_6(FILE* file, NAD_EC5_Param* r, int v)
 static int _Read_Version_7(FILE* file, NAD_EC5_Param* r)
 {
     double* const line13[] = {&r->gamma_m_solid, &r->gamma_m_glulam, &r->gamma_m_accidental};
-    if (!_Read_Int(file, &r->spare_a) || !NAD_Scan_Fields(file, line13, 3)) return 0;
+    static const char* const LINE13[] = {"gamma_M,Vollholz", "gamma_M,BSH", "gamma_M,acc"};
+    if (!_Read_Int(file, &r->spare_a) || !NAD_Scan_Factors(file, line13, LINE13, 3)) return 0;
     for (int service = 0; service < 3; service++) {
         for (int d = 0; d < 5; d++) {
-            if (fscanf(file, "%lf", &r->kmod[d][service]) != 1) return 0;
+            if (!NAD_Scan_Double(file, &r->kmod[d][service])) return 0;
         }
     }
     if (!NAD_Scan_Doubles(file, r->kdef, 3)) return 0;
     for (int side = 0; side < 2; side++) {
         for (int kind = 0; kind < 3; kind++) {
-            if (fscanf(file, "%lf", &r->deflection[kind][side]) != 1) return 0;
+            if (!NAD_Scan_Double(file, &r->deflection[kind][side])) return 0;
         }
     }
     return 1;
@@ -175,7 +181,8 @@ static int _Read_Version_8(FILE* file, NAD_EC5_Param* r, int v)
     double* const kcr[] = {&r->kcr_solid, &r->kcr_other};
     if (!_Read_Int(file, &r->kcr_switch) || !NAD_Scan_Fields(file, kcr, 2)) return 0;
     if (v >= 9 && !_Read_Int(file, &r->combination_switch)) return 0;
-    if (v >= 10 && (!_Read_Int(file, &r->spare_b) || fscanf(file, "%lf", &r->gamma_m_fire) != 1)) {
+    if (v >= 10 && (!_Read_Int(file, &r->spare_b) ||
+                    !NAD_Scan_Factor(file, &r->gamma_m_fire, "gamma_M,fi"))) {
         return 0;
     }
     int* const switches[] = {&r->na21, &r->na20, &r->na816, &r->na7};
@@ -184,8 +191,8 @@ static int _Read_Version_8(FILE* file, NAD_EC5_Param* r, int v)
     }
     double* const kshape[] = {&r->kshape_factor, &r->kshape_max};
     if (v >= 15 && !NAD_Scan_Fields(file, kshape, 2)) return 0;
-    if (v >= 16 && fscanf(file, "%lf", &r->nci_factor) != 1) return 0;
-    if (v >= 17 && fscanf(file, "%lf", &r->gamma_m_clt) != 1) return 0;
+    if (v >= 16 && !NAD_Scan_Double(file, &r->nci_factor)) return 0;
+    if (v >= 17 && !NAD_Scan_Factor(file, &r->gamma_m_clt, "gamma_M,BSP")) return 0;
     return 1;
 }
 
@@ -232,7 +239,9 @@ int NAD_EC5_Read(FILE* file, NAD_EC5_Param* r, int positioned)
         return 0;
     }
     int v, number;
-    if (fscanf(file, "%d", &v) != 1 || fscanf(file, "%d", &number) != 1) {
+    NAD_Field_Block("EC5");
+    if (!NAD_Scan_Int(file, &v) || !NAD_Check_Version(file, v, NAD_EC5_VERSION) ||
+        !NAD_Scan_Int(file, &number)) {
         r->version = NAD_VERSION_FAILED;
         NAD_Trace(" EC5:              (failed)\n");
         return 1;

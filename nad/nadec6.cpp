@@ -57,11 +57,16 @@ int NAD_EC6_Read(FILE* file, NAD_EC6_Param* r)
     if (!file || !r) return 0;
     NAD_EC6_Defaults(r);
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1 || fscanf(file, "%d", &r->number) != 1) return 0;
+    NAD_Field_Block("EC6");
+    if (!NAD_Scan_Int(file, &version) || !NAD_Check_Version(file, version, SECTION_VERSION) ||
+        !NAD_Scan_Int(file, &r->number)) {
+        return 0;
+    }
     if (version <= 0) return 0;
     double* fields[4];
     _Fields(r, fields);
-    if (!NAD_Scan_Fields(file, fields, 4)) return 0;
+    static const char* const NAMES[4] = {"gamma_M", "gamma_M,acc", "gamma_M,E", "gamma_M,ser"};
+    if (!NAD_Scan_Factors(file, fields, NAMES, 4)) return 0;
     NAD_Trace(" EC6: version=%2d  (ok)\n", version);
     return 1;
 }

@@ -80,23 +80,31 @@ int NAD_EC9_Read(FILE* file, NAD_EC9_Param* r)
     if (!file || !r) return 0;
     NAD_EC9_Defaults(r);
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1 || fscanf(file, "%d", &r->number) != 1) return 0;
+    NAD_Field_Block("EC9");
+    if (!NAD_Scan_Int(file, &version) || !NAD_Check_Version(file, version, NAD_EC9_VERSION) ||
+        !NAD_Scan_Int(file, &r->number)) {
+        return 0;
+    }
     r->version = version;
     if (version <= 0) return 0;
     if (version >= 4) {
         double* const first[] = {&r->gamma_m_section, &r->gamma_m_member, &r->gamma_m2};
-        if (!NAD_Scan_Fields(file, first, 3)) return 0;
+        static const char* const NAMES[] = {"gamma_M0", "gamma_M1", "gamma_M2"};
+        if (!NAD_Scan_Factors(file, first, NAMES, 3)) return 0;
     } else {
         // One factor for cross-sections and members in the older versions.
         double* const first[] = {&r->gamma_m_section, &r->gamma_m2};
-        if (!NAD_Scan_Fields(file, first, 2)) return 0;
+        static const char* const NAMES[] = {"gamma_M1", "gamma_M2"};
+        if (!NAD_Scan_Factors(file, first, NAMES, 2)) return 0;
         r->gamma_m_member = r->gamma_m_section;
     }
-    if (fscanf(file, "%lf", &r->gamma_mp) != 1 || version == 1) return version;
+    if (!NAD_Scan_Factor(file, &r->gamma_mp, "gamma_Mp") || version == 1) return version;
     double* const connections[] = {&r->gamma_mw, &r->gamma_ms_ser, &r->gamma_ms_ult,
                                    &r->gamma_ma, &r->gamma_mp_ser};
-    if (!NAD_Scan_Fields(file, connections, 5) || version == 2) return version;
-    if (fscanf(file, "%lf", &r->c) != 1) return version;
+    static const char* const CONNECTIONS[] = {"gamma_Mw", "gamma_Ms,ser", "gamma_Ms,ult", "gamma_Ma",
+                                              "gamma_Mp,ser"};
+    if (!NAD_Scan_Factors(file, connections, CONNECTIONS, 5) || version == 2) return version;
+    if (!NAD_Scan_Double(file, &r->c)) return version;
     NAD_Trace(" EC9: version=%2d  (ok)\n", version);
     return version;
 }

@@ -10,6 +10,7 @@
 // keeps the German rules.
 #include "nad/nadfile.h"
 
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 #include "nad/nadio.h"
@@ -57,22 +58,63 @@ int NAD_Write_File(FILE* file, const NAD_Set* set)
     return failed || ferror(file) ? -1 : result;
 }
 
+// The reason the last NAD_Read_File refused its file ("" when it did not).
+static std::string s_read_refusal;
+
+const char* NAD_Read_Refusal(void)
+{
+    return s_read_refusal.c_str();
+}
+
+// The reason of the first refused field, kept; the field reader is left clear
+// for the next reader of the program.
+static int _Read_Refused(void)
+{
+    s_read_refusal = Field_Refusal();
+    Field_Clear();
+    return 0;
+}
+
+// Each section ends where its reader stopped: a field too many or too few
+// stands out there as a token before the next key (a deleted token shifts the
+// rest, so the last field meets the key and is refused as not a number).
+static int _Section(FILE* file, const char* key, int (*read)(FILE*, NAD_Set*), NAD_Set* set)
+{
+    if (!Find_Keyword_Line(key, file, nullptr)) return 1;
+    read(file, set);
+    return !Field_Refusal()[0] && NAD_Section_End(file);
+}
+
+static int _EC0(FILE* f, NAD_Set* s) { return NAD_EC0_Read(f, &s->ec0, 1); }
+static int _EC2(FILE* f, NAD_Set* s) { return NAD_EC2_Read(f, &s->ec2); }
+static int _EC3(FILE* f, NAD_Set* s) { return NAD_EC3_Read(f, &s->ec3, 1); }
+static int _EC5(FILE* f, NAD_Set* s) { return NAD_EC5_Read(f, &s->ec5, 1); }
+static int _EC6(FILE* f, NAD_Set* s) { return NAD_EC6_Read(f, &s->ec6); }
+static int _EC9(FILE* f, NAD_Set* s) { return NAD_EC9_Read(f, &s->ec9); }
+
 int NAD_Read_File(FILE* file, NAD_Set* set)
 {
+    s_read_refusal.clear();
     if (!file || !set) return 0;
+    Field_Clear();
     int version;
-    if (fscanf(file, "NAD/Version %d", &version) != 1) return 0;
-    if (fscanf(file, "%d", &set->id) != 1) NAD_Trace(" NAD: no id in the header\n");
+    if (fscanf(file, "NAD/Version %d", &version) != 1) {
+        s_read_refusal = "keine Anhangsdatei, die erste Zeile lautet nicht \"NAD/Version 1\"";
+        return 0;
+    }
+    NAD_Field_Block("Kopf");
+    if (!Field_Int(file, &set->id, "Kennung")) return _Read_Refused();
     char name[QUOTED_SIZE];
     Read_Short_Quoted_String(file, name);
     NAD_Copy_Name(set->name, NAD_NAME_SIZE, name);
-    if (fscanf(file, "%d", &set->number) != 1) NAD_Trace(" NAD: no number in the header\n");
-    if (Find_Keyword_Line("#EC0", file, nullptr)) NAD_EC0_Read(file, &set->ec0, 1);
-    if (Find_Keyword_Line("#EC2", file, nullptr)) NAD_EC2_Read(file, &set->ec2);
-    if (Find_Keyword_Line("#EC3", file, nullptr)) NAD_EC3_Read(file, &set->ec3, 1);
-    if (Find_Keyword_Line("#EC5", file, nullptr)) NAD_EC5_Read(file, &set->ec5, 1);
-    if (Find_Keyword_Line("#EC6", file, nullptr)) NAD_EC6_Read(file, &set->ec6);
-    if (Find_Keyword_Line("#EC9", file, nullptr)) NAD_EC9_Read(file, &set->ec9);
+    // Nothing but blanks stands between the header and the first section: a
+    // section whose key was lost would leave its values there unread.
+    if (!Field_Int(file, &set->number, "Nummer") || !NAD_Section_End(file)) return _Read_Refused();
+    static const struct { const char* key; int (*read)(FILE*, NAD_Set*); } SECTIONS[] = {
+        {"#EC0", _EC0}, {"#EC2", _EC2}, {"#EC3", _EC3}, {"#EC5", _EC5}, {"#EC6", _EC6}, {"#EC9", _EC9}};
+    for (const auto& section : SECTIONS) {
+        if (!_Section(file, section.key, section.read, set)) return _Read_Refused();
+    }
     return 1;
 }
 
@@ -98,12 +140,13 @@ int NAD_Load(int n, const char* name, NAD_Set* set)
     std::string path = n != 0 ? _User_File(n)
                               : NAD_Env_Path("DATA", std::string("NAD/") + (name ? name : "") +
                                                          ".NAD");
+    s_read_refusal.clear();   // set again only when this file is read and refused
     if (path.empty()) return _Load_Failed(std::string(variable) + " nicht gesetzt");
     FILE* file = fopen(path.c_str(), "r");
     if (!file) return _Load_Failed(path + " nicht lesbar");
     if (!NAD_Read_File(file, set)) {
         fclose(file);
-        return _Load_Failed(path + " ist keine Anhangsdatei");
+        return _Load_Failed(path + ": " + NAD_Read_Refusal());
     }
     set->is_user = n > 0;
     NAD_EC1_Load(n, set->name, &set->ec1);

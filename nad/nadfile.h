@@ -43,7 +43,12 @@ struct NAD_Set {
 void NAD_Set_Defaults(NAD_Set* set);
 
 int NAD_Write_File(FILE* file, const NAD_Set* set);   // result of the last write
-int NAD_Read_File(FILE* file, NAD_Set* set);          // 1, or 0 when not an annex file
+// 1 read; 0 when the file is no annex file or a field of it is refused (a
+// token missing, surplus, not a number, an integer field given a real, a
+// version newer than this program's, a partial factor of a resistance below
+// 1.0): NAD_Read_Refusal then names the line, block, field and token.
+int NAD_Read_File(FILE* file, NAD_Set* set);
+const char* NAD_Read_Refusal(void);
 // Loads the built-in annex file of the name (n = 0) or the user's n.NAD into the
 // set, completing it with the EC1 tables and the header number. 1 loaded, 0 not;
 // NAD_Last_Load_Error then tells why.

@@ -6,6 +6,8 @@
 // long word neither overruns the field nor leaves its tail as the next item.
 #include "nad/nadio.h"
 
+#include "lib/fieldclamp.h"
+#include "lib/fieldread.h"
 #include "platform/qeltwin.h"
 
 #include <cctype>
@@ -104,10 +106,37 @@ int NAD_Values_Differ(const double* a, const double* b, int count)
     return 0;
 }
 
+// The place of the next unnamed field in its block, for the reasons.
+static int s_field_number;
+
+void NAD_Field_Block(const char* block)
+{
+    Field_Block(block);
+    s_field_number = 0;
+}
+
+static const char* _Next_Name(char name[16])
+{
+    snprintf(name, 16, "Wert %d", ++s_field_number);
+    return name;
+}
+
+int NAD_Scan_Int(FILE* file, int* value)
+{
+    char name[16];
+    return file && Field_Int(file, value, _Next_Name(name));
+}
+
+int NAD_Scan_Double(FILE* file, double* value)
+{
+    char name[16];
+    return file && Field_Finite(file, value, _Next_Name(name));
+}
+
 int NAD_Scan_Doubles(FILE* file, double* values, int count)
 {
     for (int i = 0; i < count; i++) {
-        if (fscanf(file, "%lf", &values[i]) != 1) return 0;
+        if (!NAD_Scan_Double(file, &values[i])) return 0;
     }
     return 1;
 }
@@ -115,7 +144,7 @@ int NAD_Scan_Doubles(FILE* file, double* values, int count)
 int NAD_Scan_Ints(FILE* file, int* values, int count)
 {
     for (int i = 0; i < count; i++) {
-        if (fscanf(file, "%d", &values[i]) != 1) return 0;
+        if (!NAD_Scan_Int(file, &values[i])) return 0;
     }
     return 1;
 }
@@ -123,9 +152,54 @@ int NAD_Scan_Ints(FILE* file, int* values, int count)
 int NAD_Scan_Fields(FILE* file, double* const* fields, int count)
 {
     for (int i = 0; i < count; i++) {
-        if (fscanf(file, "%lf", fields[i]) != 1) return 0;
+        if (!NAD_Scan_Double(file, fields[i])) return 0;
     }
     return 1;
+}
+
+int NAD_Scan_Factor(FILE* file, double* value, const char* name)
+{
+    s_field_number++;
+    double read = 0;
+    if (!file || !Field_Finite(file, &read, name)) return 0;
+    if (!Resistance_Factor_Usable(read)) {
+        return Field_Refuse(file, "Teilsicherheitsbeiwert %s = %.*f ist kleiner als 1,0", name,
+                            Factor_Decimals(read), read);
+    }
+    *value = read;
+    return 1;
+}
+
+int NAD_Scan_Factors(FILE* file, double* const* fields, const char* const* names, int count)
+{
+    for (int i = 0; i < count; i++) {
+        if (!NAD_Scan_Factor(file, fields[i], names[i])) return 0;
+    }
+    return 1;
+}
+
+int NAD_Check_Version(FILE* file, int version, int newest)
+{
+    if (version >= 0 && version <= newest) return 1;
+    return Field_Refuse_Range(file, "Version", version, 0, newest);
+}
+
+int NAD_At_Section_End(FILE* file)
+{
+    if (!file) return 1;
+    int c;
+    do c = fgetc(file); while (c != EOF && isspace((unsigned char)c));
+    if (c == EOF) return 1;
+    ungetc(c, file);
+    return c == '#';
+}
+
+int NAD_Section_End(FILE* file)
+{
+    if (!file || NAD_At_Section_End(file)) return 1;
+    char token[41];
+    if (!Field_Word_Cut(file, token, sizeof token, "ein überzähliges Feld")) return 0;
+    return Field_Refuse(file, "\"%s\" steht nach dem letzten Feld des Blocks", token);
 }
 
 int NAD_Print_Doubles(FILE* file, const char* format, const double* values, int count)

@@ -40,11 +40,33 @@ void NAD_Strip_Line_End(char* line);
 int NAD_Value_Differs(double a, double b);
 int NAD_Values_Differ(const double* a, const double* b, int count);
 
-// Reads count numbers with "%lf" (or "%d"), stopping at the first that does not
-// convert; the values not read keep what they held. 1 when all were read.
+// The strict reading of an annex file (lib/fieldread): every field is one
+// whole token, an integer field takes only a decimal integer and a number
+// field only a finite number, so that a deleted or surplus token is refused
+// where it stands instead of shifting its neighbours into the wrong fields.
+// NAD_Field_Block starts a block (the reasons name it, with the line); a field
+// without a name of its own is named by its place in the block, "Wert 17".
+// Each reader returns 1 with the field read, or 0 with the reason of the first
+// refusal in Field_Refusal; the values not read keep what they held.
+void NAD_Field_Block(const char* block);
+int NAD_Scan_Int(FILE* file, int* value);
+int NAD_Scan_Double(FILE* file, double* value);
 int NAD_Scan_Doubles(FILE* file, double* values, int count);
 int NAD_Scan_Ints(FILE* file, int* values, int count);
 int NAD_Scan_Fields(FILE* file, double* const* fields, int count);
+// A partial factor of a resistance (gamma_M, gamma_c, gamma_s): a finite number
+// of at least 1.0, refused below with its name and value.
+int NAD_Scan_Factor(FILE* file, double* value, const char* name);
+int NAD_Scan_Factors(FILE* file, double* const* fields, const char* const* names, int count);
+// A section version outside 0 .. newest (a file of a later program, or a
+// damaged one) is refused naming the range. 1 accepted.
+int NAD_Check_Version(FILE* file, int version, int newest);
+// 1 when only blanks stand before the next section key or the end of the
+// file (nothing is consumed but the blanks).
+int NAD_At_Section_End(FILE* file);
+// What follows the last field of a section up to the next section key ("#...")
+// or the end of the file must be blank: 1 when it is, else 0 with the reason.
+int NAD_Section_End(FILE* file);
 
 // Writes each value with the format (" %lf", " %.2f" ...); the first negative
 // result of a write ends the writing and is returned, else the last result.

@@ -32,6 +32,8 @@ static char*          s_active_name;
 static int            s_active_id;
 static int            s_ec1_pending = 1;   // the EC1 structure is read at the first reset
 static int            s_standard_in_force; // the chosen annex could not be loaded
+static int            s_damage_ends_run;   // a refused annex file ends a batch run
+static std::string    s_annex_refusal;     // why the annex in force was refused
 static int            s_overflow_reported;
 static char           s_display_name[DISPLAY_SIZE];
 
@@ -147,6 +149,9 @@ const char* NAD_Load_List(void)
     return s_active_name;
 }
 
+void NAD_Damaged_Annex_Ends_Run(int on) { s_damage_ends_run = on; }
+const char* NAD_Annex_Refusal(void) { return s_annex_refusal.c_str(); }
+
 int NAD_Activate(void)
 {
     int user = 0;
@@ -174,11 +179,18 @@ int NAD_Activate(void)
     std::string why = NAD_Last_Load_Error();
     if (loaded && s_set.id < 0) {
         why = "ungültige Kennung " + std::to_string(s_set.id);
-        _Reset();
         loaded = 0;
     }
+    // A file refused part-way leaves what it read before the refused field:
+    // the recommended values take over whole.
+    if (!loaded) _Reset();
     s_standard_in_force = !loaded;
-    if (!loaded) {
+    const std::string told = s_annex_refusal;   // a run activates more than once
+    s_annex_refusal.clear();
+    if (!loaded && NAD_Read_Refusal()[0] && s_damage_ends_run) {
+        s_annex_refusal = why;
+        if (why != told) NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s)", s_active_name, why.c_str());
+    } else if (!loaded) {
         NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s); es gelten die empfohlenen Werte "
                      "(%s)", s_active_name, why.c_str(), NAD_NAME_STANDARD);
     }
@@ -297,6 +309,7 @@ void NAD_Release_All(void)
     s_active_id = 0;
     s_ec1_pending = 1;
     s_standard_in_force = 0;
+    s_annex_refusal.clear();
     s_overflow_reported = 0;
     NAD_File_Release();
 }

@@ -25,6 +25,12 @@ struct NAD_List_Entry {
 const char* NAD_Load_List(void);
 int         NAD_Activate(void);
 int         NAD_Set_By_Name(const char* name);
+// A batch run verifies nothing with an annex file that was refused (a damaged
+// field): with the switch on, the activation that meets one says so without
+// "the recommended values apply", and NAD_Annex_Refusal names the file, line,
+// block, field and token until the next activation ("" while none was refused).
+void        NAD_Damaged_Annex_Ends_Run(int on);
+const char* NAD_Annex_Refusal(void);
 const char* NAD_Get_Name(void);
 const char* NAD_Get_Display_Name(void);
 int         NAD_Get_Id(void);

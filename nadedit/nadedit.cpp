@@ -105,7 +105,7 @@ static int _Open_Set(const char* path, const char* template_name)
         int read = NAD_Read_File(file, &s_set);
         fclose(file);
         if (!read) {
-            fprintf(stderr, "kx-nadedit: %s ist keine Annexdatei\n", path);
+            fprintf(stderr, "kx-nadedit: %s kann nicht gelesen werden: %s\n", path, NAD_Read_Refusal());
             return 0;
         }
         return 1;
@@ -197,6 +197,30 @@ static int _Refused_Section_Value(const NAD_Set* set, std::string* section, int*
     return 0;
 }
 
+// 1 when the annex reader takes the set back as it would be written; else 0
+// with the reader's reason (a partial factor of a resistance below 1.0 is
+// refused on its page, so this is the last guard of the file).
+static int _Reads_Back(const NAD_Set* set, std::string* why)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* text = open_memstream(&buffer, &size);
+    if (!text) {
+        *why = "kein Speicher, um die Werte zu prüfen";
+        return 0;
+    }
+    NAD_Write_File(text, set);
+    fclose(text);
+    static NAD_Set back;   // file level: too large for the stack
+    NAD_Set_Defaults(&back);
+    FILE* again = fmemopen(buffer, size, "r");
+    const int read = again && NAD_Read_File(again, &back);
+    if (again) fclose(again);
+    free(buffer);
+    if (!read) *why = again ? NAD_Read_Refusal() : "kein Speicher, um die Werte zu prüfen";
+    return read;
+}
+
 static int _Save(const char* path)
 {
     _Apply_Fixed_Values();
@@ -216,6 +240,10 @@ static int _Save(const char* path)
     if (checked) {
         fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der %d. Wert von %s ist keine Zahl\n",
                 path, refused, section.c_str());
+        return 0;
+    }
+    if (!_Reads_Back(&s_set, &section)) {
+        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: %s\n", path, section.c_str());
         return 0;
     }
     FILE* out = Output_File_Open(path, "Annexdatei");

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "lib/fieldclamp.h"
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
 #include "lib/sva_list.h"
@@ -93,6 +94,14 @@ void NAD_Page_Value(NAD_Page_Frame* page, int area, int x, int y, double* value,
 {
     Add_Float_Field_to_SVA(area, x, y, value, format, 0, BLACK_CI,
                            tied_off ? &page->zero : &page->field_enable);
+}
+
+void NAD_Page_Factor(NAD_Page_Frame* page, int area, int x, int y, double* value, int width)
+{
+    char format[FACTOR_FORMAT_SIZE];
+    Factor_Field_Format(value ? *value : 0.0, width, format);
+    NAD_Page_Value(page, area, x, y, value, format, 0);
+    Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Below_One);
 }
 
 void NAD_Page_Switch(NAD_Page_Frame* page, int area, int y, int* value, int style)

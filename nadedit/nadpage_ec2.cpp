@@ -153,8 +153,8 @@ static int _Situations(int y, double* gc, double* gs)
     int r = y + 24;
     for (int i = 0; i < rows; i++, r += 18) {
         NAD_EC2_Row(s_area, r, 18, "", "", labels[i], S);
-        _Value(76, r, &gc[i]);
-        _Value(136, r, &gs[i]);
+        NAD_Page_Factor(&s_page, s_area, 76, r, &gc[i], 5);
+        NAD_Page_Factor(&s_page, s_area, 136, r, &gs[i], 5);
     }
     return r;
 }
@@ -169,8 +169,8 @@ static int _Clause_2_4_2_4(int b, NAD_EC2_Param* r)
         _Row(y, 7);
         _Row(y + 7, 24, "(2)");
         _Explain(y + 2, "im Grenzzustand der", y + 13, "Gebrauchstauglichkeit");
-        _Value(76, y + 7, &r->gamma_c_ser);
-        _Value(136, y + 7, &r->gamma_s_ser);
+        NAD_Page_Factor(&s_page, s_area, 76, y + 7, &r->gamma_c_ser, 5);
+        NAD_Page_Factor(&s_page, s_area, 136, y + 7, &r->gamma_s_ser, 5);
         _Row(y + 31, 7);
         b = y + 38;
     }

@@ -55,8 +55,7 @@ static void _Gamma_Row(NAD_Page_Frame* page, int area, int y, const char* subscr
     NAD_Page_Row(page, area, y, 18, "", "", explanation, NAD_STYLE_SMALL);
     snprintf(s_subscript, sizeof s_subscript, "%s", subscript);
     NAD_Page_Symbol(area, y, NAD_GLYPH_GAMMA, s_subscript);
-    NAD_Page_Value(page, area, 136, y, value, "%5.2f", 0);
-    Set_SVA_Change_Callback(area, Refuse_Partial_Factor_Not_Positive);
+    NAD_Page_Factor(page, area, 136, y, value, 5);
 }
 
 // The value rows of 6.1(1) from y: gamma_M0, gamma_M1 and, with rule 1, gamma_M2
@@ -176,7 +175,7 @@ void NAD_EC3_1_Sections(int area, int* y, NAD_EC3_1_Param* r, int editable)
             NAD_EC3_1_Row(area, g + 78, 18, "(1)", "", "", NAD_STYLE_NORMAL);
             _Text(area, 206, g + 78, "Materialsicherheit (Brandfall)", NAD_STYLE_SMALL);
             NAD_Page_Symbol(area, g + 78, NAD_GLYPH_GAMMA, "M,fi");
-            NAD_Page_Value(&s_page1, area, 136, g + 78, &r->gamma_m_fi, "%5.2f", 0);
+            NAD_Page_Factor(&s_page1, area, 136, g + 78, &r->gamma_m_fi, 5);
             next = g + 126;
         } else {
             next = g + 30;
@@ -251,11 +250,11 @@ void NAD_EC3_8_Sections(int area, int* y, NAD_EC3_8_Param* r, int editable)
             _Text(area, 67, g + 78, "     Schadensfolgen       ", NAD_STYLE_SMALL);
             _Text(area, 67, g + 89, "  niedrig             hoch", NAD_STYLE_SMALL);
             NAD_EC3_8_Row(area, g + 108, 18, "", "", "Schadenstoleranz", NAD_STYLE_SMALL);
-            NAD_Page_Value(p, area, 67, g + 108, &r->gamma_mf[0], "%5.2f", 0);
-            NAD_Page_Value(p, area, 136, g + 108, &r->gamma_mf[2], "%5.2f", 0);
+            NAD_Page_Factor(p, area, 67, g + 108, &r->gamma_mf[0], 5);
+            NAD_Page_Factor(p, area, 136, g + 108, &r->gamma_mf[2], 5);
             NAD_EC3_8_Row(area, g + 126, 18, "", "", "Versagen ohne Vorankündigung", NAD_STYLE_SMALL);
-            NAD_Page_Value(p, area, 67, g + 126, &r->gamma_mf[1], "%5.2f", 0);
-            NAD_Page_Value(p, area, 136, g + 126, &r->gamma_mf[3], "%5.2f", 0);
+            NAD_Page_Factor(p, area, 67, g + 126, &r->gamma_mf[1], 5);
+            NAD_Page_Factor(p, area, 136, g + 126, &r->gamma_mf[3], 5);
             NAD_Page_Symbol_At(area, 37, g + 117, NAD_GLYPH_GAMMA, 45, "Mf");
             g += 174;
         } else {
@@ -270,7 +269,7 @@ void NAD_EC3_8_Sections(int area, int* y, NAD_EC3_8_Param* r, int editable)
             NAD_EC3_8_Row(area, g + 78, 18, "(1)", "", "", NAD_STYLE_NORMAL);
             _Text(area, 206, g + 78, "Materialsicherheit (GZG)", NAD_STYLE_SMALL);
             NAD_Page_Symbol(area, g + 78, NAD_GLYPH_GAMMA, "M,ser");
-            NAD_Page_Value(p, area, 136, g + 78, &r->gamma_m_ser, "%5.2f", 0);
+            NAD_Page_Factor(p, area, 136, g + 78, &r->gamma_m_ser, 5);
             g += 126;
         } else {
             g += NAD_SECTION_STEP;

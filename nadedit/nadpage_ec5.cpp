@@ -8,6 +8,7 @@
 // the switch "k_cr nach NA-DE anwenden" into the record last built.
 #include "nadedit/nadpage_ec5.h"
 
+#include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "lib/sva_list.h"
 #include "nadedit/nadpage.h"
@@ -95,6 +96,16 @@ static void _Field(int area, int x, int y, double* value, const char* format, in
     Add_Float_Field_to_SVA(area, x, y, value, format, 0, BLACK_CI, enabled);
 }
 
+// The field of a partial factor gamma_M: the decimals of the value used, and a
+// value below 1.0 refused on entry.
+static void _Factor(int area, int x, int y, double* value, int width, int* enabled)
+{
+    char format[FACTOR_FORMAT_SIZE];
+    Factor_Field_Format(value ? *value : 0.0, width, format);
+    _Field(area, x, y, value, format, enabled);
+    Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Below_One);
+}
+
 // A panel header at h; returns the expanded flag (0 too when the rule hides it).
 static int _Panel(int area, int h, int rule, const char* title)
 {
@@ -106,7 +117,7 @@ static void _Gamma_Row(int area, int y, double* value, const char* explanation)
 {
     NAD_EC5_Row(area, y, 18, "", "", explanation, NAD_STYLE_SMALL);
     NAD_Page_Symbol(area, y, NAD_GLYPH_GAMMA, "M");
-    _Field(area, 136, y, value, "%5.2f", &s_page.field_enable);
+    _Factor(area, 136, y, value, 5, &s_page.field_enable);
 }
 
 // A clause row (height 23) with its explanation title in the small style.
@@ -193,11 +204,11 @@ static int _Material_Factors_Panel(int area, int h, NAD_EC5_Param* r, int* on)
 {
     if (_Panel(area, h, 1, "Materialsicherheitsbeiwerte")) {
         _Tile(area, 16, h + 13, h + 153, 5);
-        _Field(area, 201, h + 49, &r->gamma_m_solid, "%4.2f", on);
-        _Field(area, 201, h + 71, &r->gamma_m_glulam, "%4.2f", on);
-        _Field(area, 201, h + 125, &r->gamma_m_accidental, "%4.2f", on);
+        _Factor(area, 201, h + 49, &r->gamma_m_solid, 4, on);
+        _Factor(area, 201, h + 71, &r->gamma_m_glulam, 4, on);
+        _Factor(area, 201, h + 125, &r->gamma_m_accidental, 4, on);
         _Tile(area, 16, h + 148, h + 288, 8);
-        _Field(area, 201, h + 183, &r->gamma_m_fire, "%4.2f", on);
+        _Factor(area, 201, h + 183, &r->gamma_m_fire, 4, on);
         h += 263;
     } else {
         h += NAD_EC5_SECTION_STEP;

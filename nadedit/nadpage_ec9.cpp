@@ -29,8 +29,7 @@ static void _Gamma_Row(int area, int y, const char* subscript, double* value, co
 {
     NAD_EC9_Row(area, y, 18, "", "", explanation, NAD_STYLE_SMALL);
     NAD_Page_Symbol(area, y, NAD_GLYPH_GAMMA, subscript);
-    NAD_Page_Value(&s_page, area, 136, y, value, "%5.2f", 0);
-    Set_SVA_Change_Callback(area, Refuse_Partial_Factor_Not_Positive);
+    NAD_Page_Factor(&s_page, area, 136, y, value, 5);
 }
 
 int NAD_EC9_Page(int area, NAD_EC9_Param* record, int editable)

@@ -7,6 +7,7 @@
 #include "profile/gammam.h"
 
 #include "ktools/koliwrt.h"
+#include "lib/fieldclamp.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "nad/nadset.h"
@@ -155,20 +156,20 @@ struct GammaM_Line {
 
 // The print order: gamma_M0, M1, M2, M3, M3,ser, M4, M6,ser, M5, M7, M,ser, M,fi.
 static const GammaM_Line LINES[] = {
-    {GAMMAM_SELECT_M0, 0, "%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.2lf\n"},
+    {GAMMAM_SELECT_M0, 0, "%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.*lf\n"},
     {GAMMAM_SELECT_M1, 1,
-     "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.2lf\n"},
+     "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.*lf\n"},
     {GAMMAM_SELECT_M2, 2,
      "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung "
-     "└╬\\M2╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M3, 3, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M3_SER, 8, "%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M4, 4, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M6_SER, 6, "%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M5, 5, "%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M7, 7, "%sVorspannung hochfester Schrauben └╬\\M7╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M_SER, 9, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n"},
-    {GAMMAM_SELECT_M_FI, 10, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n"},
+     "└╬\\M2╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M3, 3, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M3_SER, 8, "%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M4, 4, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M6_SER, 6, "%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M5, 5, "%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M7, 7, "%sVorspannung hochfester Schrauben └╬\\M7╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M_SER, 9, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.*lf\n"},
+    {GAMMAM_SELECT_M_FI, 10, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.*lf\n"},
 };
 
 void GammaM_Print(const GammaM_Record* record, FILE* print, int selection)
@@ -181,6 +182,8 @@ void GammaM_Print(const GammaM_Record* record, FILE* print, int selection)
     }
     for (const GammaM_Line& line : LINES) {
         const int shown = selection == 0 ? line.bits != GAMMAM_SELECT_M5 : (selection & line.bits);
-        if (shown) Para_Printf(print, line.format, Print_Line_Prefix, *_Factor(&r, line.factor));
+        // with the digits the checks use: 1.005 is not printed as 1.00
+        const double value = *_Factor(&r, line.factor);
+        if (shown) Para_Printf(print, line.format, Print_Line_Prefix, Factor_Decimals(value), value);
     }
 }

@@ -291,24 +291,56 @@ TEST_F(FactorBlock, GenormtFixesTheFieldsAndTheUserValueTakesOver)
     EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.1);
 }
 
-// A partial factor divides the resistance (EN 1993-1-1 6.1, f_y / gamma_M0):
-// 0 or below is none. The field refuses it with a message box (headless: on
-// standard error) and keeps the factor the user had, 1.10.
-TEST_F(FactorBlock, PartialFactorOfZeroOrBelowIsRefused)
+// A partial factor divides the resistance (EN 1993-1-1 6.1, f_y / gamma_M0),
+// and no Eurocode part nor any annex uses less than 1.0 (EN 1990 6.3.5):
+// the field refuses a factor below it with a message box (headless: on
+// standard error, naming the value with its digits) and keeps the factor the
+// user had, 1.10. 0.001 once read "0.00" and made a 120 % section read 1 %.
+TEST_F(FactorBlock, PartialFactorBelowOneIsRefused)
 {
     factors.genormt = 0;
     factors.gamma_M0 = 1.1;
-    for (const char* typed : {"0", "-1", "0,00"}) {
+    const struct { const char* typed; const char* told; } cases[] = {
+        {"0", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
+        {"-1", "Teilsicherheitsbeiwert -1.00 abgelehnt"},
+        {"0,00", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
+        {"0.001", "Teilsicherheitsbeiwert 0.001 abgelehnt"},
+        {"0.9999", "Teilsicherheitsbeiwert 0.9999 abgelehnt"},
+    };
+    for (const auto& c : cases) {
         Draw();
         testing::internal::CaptureStderr();
-        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), typed) + "key Enter\n");
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), c.typed) + "key Enter\n");
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.1) << typed;
-        EXPECT_NE(err.find("muss gr"), std::string::npos) << typed << "|" << err;
+        EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.1) << c.typed;
+        EXPECT_NE(err.find(c.told), std::string::npos) << c.typed << "|" << err;
+        EXPECT_NE(err.find("mindestens 1,0"), std::string::npos) << c.typed << "|" << err;
     }
     Draw();
     Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), "1.05"));
     EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.05);
+    Draw();
+    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), "1"));
+    EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.0);
+}
+
+// The field shows the factor with the digits it is used with: two decimals,
+// or as many as it has up to the six the position file keeps.
+TEST_F(FactorBlock, FactorIsShownWithTheDigitsUsed)
+{
+    factors.genormt = 0;
+    const struct { double value; const char* shown; } cases[] = {
+        {1.1, "  1.10"}, {1.0, "  1.00"}, {1.005, " 1.005"}, {1.0625, "1.0625"}, {1.123456, "1.123456"},
+    };
+    for (const auto& c : cases) {
+        factors.gamma_M0 = c.value;
+        Draw();
+        SVA_Item* field = Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0);
+        ASSERT_NE(field, nullptr);
+        char shown[32];
+        snprintf(shown, sizeof shown, field->text, factors.gamma_M0);
+        EXPECT_STREQ(shown, c.shown) << c.value;
+    }
 }
 
 // The rows by selection and label style.

@@ -193,29 +193,42 @@ TEST_F(PositionTest, RefusedFiles)
     }
 }
 
-// The user's partial factors gamma_M0 (cross-sections) and gamma_M1 divide
-// the resistances, f_y / gamma_M0 (EN 1993-1-1 6.1): 0, below or no number
-// is none, and the reader refuses the file naming the factor; the annex's
-// factors (genormt) replace what the file holds, and 1.00 is a factor.
-TEST_F(PositionTest, PartialFactorsNoCheckCanUseAreRefused)
+// The user's partial factors gamma_M0 (cross-sections), gamma_M1 (members)
+// and gamma_M2 (net sections) divide the resistances, f_y / gamma_M0
+// (EN 1993-1-1 6.1): no Eurocode part and no national annex uses less than
+// 1.0 (EN 1993-1-1 6.1 Note 2B: 1.00, 1.00, 1.25; EN 1999-1-1 6.1.3: 1.10,
+// 1.10, 1.25), so a factor below 1.0 or no number is refused naming the line
+// (3: the version lines of the record and of the block stand before it), the
+// factor and its value with the digits the file holds; the annex's factors
+// (genormt) replace what the file holds, and 1.00 is a factor.
+TEST_F(PositionTest, PartialFactorsBelowOneAreRefused)
 {
-    const struct { int genormt; double M0, M1; int read; const char* named; } cases[] = {
-        {0, 0.0, 1.0, 1, "Teilsicherheitsbeiwert gamma_M0 = 0 ist nicht größer als 0"},
-        {0, -1.0, 1.0, 1, "Teilsicherheitsbeiwert gamma_M0 = -1 ist nicht größer als 0"},
-        {0, 1.0, 0.0, 1, "Teilsicherheitsbeiwert gamma_M1 = 0 ist nicht größer als 0"},
-        {0, NAN, 1.0, 1, "Block Teilsicherheitsbeiwerte: gamma_M0 = nan ist keine endliche Zahl"},
-        {0, 1.0, 1.1, 0, ""},
-        {1, 0.0, 0.0, 0, ""},
+    const struct { int genormt; double M0, M1, M2; int read; const char* named; } cases[] = {
+        {0, 0.0, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 0.00 ist kleiner als 1,0"},
+        {0, -1.0, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = -1.00 ist kleiner als 1,0"},
+        {0, 0.001, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1,0"},
+        {0, 0.999, 1.0, 1.25, 1, "Teilsicherheitsbeiwert gamma_M0 = 0.999 ist kleiner als 1,0"},
+        {0, 1.0, 0.0, 1.25, 1, "Teilsicherheitsbeiwert gamma_M1 = 0.00 ist kleiner als 1,0"},
+        {0, 1.0, 0.5, 1.25, 1, "Teilsicherheitsbeiwert gamma_M1 = 0.50 ist kleiner als 1,0"},
+        {0, 1.0, 1.0, 0.25, 1, "Teilsicherheitsbeiwert gamma_M2 = 0.25 ist kleiner als 1,0"},
+        {0, NAN, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: gamma_M0 = nan ist keine endliche Zahl"},
+        {0, 1.0, 1.1, 1.25, 0, ""},
+        {0, 1.005, 1.0, 1.25, 0, ""},
+        {1, 0.0, 0.0, 0.0, 0, ""},
     };
     for (const auto& c : cases) {
         Example();
         p.gamma_m.genormt = c.genormt;
         p.gamma_m.gamma_M0 = c.M0;
         p.gamma_m.gamma_M1 = c.M1;
+        p.gamma_m.gamma_M2 = c.M2;
         std::string text = Written([&](FILE* f) { Write_Position_Record(f, &p); });
         Position_Free(&p);
-        EXPECT_EQ(Read(text), c.read) << c.M0 << " " << c.M1;
+        EXPECT_EQ(Read(text), c.read) << c.M0 << " " << c.M1 << " " << c.M2;
         EXPECT_NE(std::string(Position_Read_Refusal()).find(c.named), std::string::npos) << Position_Read_Refusal();
+        if (c.read == 0 && !c.genormt) {
+            EXPECT_DOUBLE_EQ(p.gamma_m.gamma_M0, c.M0);
+        }
         Position_Free(&p);
     }
 }

@@ -1,6 +1,8 @@
 // The NAD file reader: one input as an annex file, read into a set of the
 // built-in defaults (every code record's reader on its section) and written
-// back to a stream. The set is cleared before each input and its EC1 tables
+// back to a stream. An input the reader takes holds no partial factor of a
+// resistance below 1.0 nor one that is no finite number (the trap marks the
+// input that breaks this). The set is cleared before each input and its EC1 tables
 // freed after it, so that in process no input meets what the one before left
 // (the defaults keep the EC1 tables' structure as they find it).
 #include <cstring>
@@ -12,6 +14,18 @@
 
 static NAD_Set s_set;   // file level: too large for the fuzzer's stack
 
+// gamma_M of EN 1993 (cross-sections, members, fracture), EN 1996 and EN 1999.
+static bool _Factors_Usable(const NAD_Set& set)
+{
+    const double factors[] = {set.ec3.ec3_1.gamma_m0, set.ec3.ec3_1.gamma_m1, set.ec3.ec3_1.gamma_m2,
+                              set.ec9.gamma_m_section, set.ec9.gamma_m_member, set.ec9.gamma_m2,
+                              set.ec6.gamma_m_persistent, set.ec2.gamma_c_a[0], set.ec2.gamma_s_a[0]};
+    for (double f : factors) {
+        if (!(f >= 1.0) || f > 1e300) return false;
+    }
+    return true;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     NAD_Set_Complaint_Stream(nullptr);
@@ -19,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!stream) return 0;
     memset(&s_set, 0, sizeof s_set);
     NAD_Set_Defaults(&s_set);
-    NAD_Read_File(stream, &s_set);
+    const int read = NAD_Read_File(stream, &s_set);
     fclose(stream);
+    if (read && !_Factors_Usable(s_set)) __builtin_trap();
     kxfuzz::Write_Back([](FILE* out) { NAD_Write_File(out, &s_set); });
     NAD_EC1_Free(&s_set.ec1);
     return 0;

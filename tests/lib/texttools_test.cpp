@@ -115,4 +115,38 @@ TEST(FieldClamps, EachKeepsItsRange)
     EXPECT_EQ(*Clamp_Float_NonNegative(&infinite), HUGE_VAL);
 }
 
+// A partial factor of a resistance is taken from 1.0 up (EN 1990 6.3.5: no
+// Eurocode part nor annex uses less), rounded to the six decimals the files
+// keep; a value below is refused (left NaN, which the field takes as "keep
+// the old value") and told on standard error. The field shows two decimals,
+// or as many as the value used has, up to six.
+TEST(FieldClamps, ResistanceFactorsFromOneUpShownWithTheirDigits)
+{
+    const struct { double in; double taken; int decimals; } cases[] = {
+        {1.0, 1.0, 2},           {1.25, 1.25, 2},        {1.005, 1.005, 3},
+        {1.0625, 1.0625, 4},     {1.1234567, 1.123457, 6}, {0.999, NAN, 3},
+        {0.001, NAN, 3},         {0.0, NAN, 2},          {-1.0, NAN, 2},
+    };
+    for (const auto& c : cases) {
+        double v = c.in;
+        EXPECT_EQ(Factor_Decimals(c.in), c.decimals) << c.in;
+        EXPECT_EQ(Resistance_Factor_Usable(c.in), !std::isnan(c.taken)) << c.in;
+        testing::internal::CaptureStderr();
+        Refuse_Resistance_Factor_Below_One(&v);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (std::isnan(c.taken)) {
+            EXPECT_TRUE(std::isnan(v)) << c.in;
+            EXPECT_NE(err.find("mindestens 1,0"), std::string::npos) << err;
+        } else {
+            EXPECT_DOUBLE_EQ(v, c.taken) << c.in;
+            EXPECT_EQ(err, "") << c.in;
+        }
+    }
+    EXPECT_FALSE(Resistance_Factor_Usable(NAN));
+    EXPECT_FALSE(Resistance_Factor_Usable(HUGE_VAL));
+    char format[FACTOR_FORMAT_SIZE];
+    Factor_Field_Format(1.005, 5, format);
+    EXPECT_STREQ(format, "%5.3f");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // and copy.
 #include "nad_fixture.h"
 
+#include "lib/fieldread.h"
 #include "nad/nadec3.h"
 
 namespace {
@@ -106,15 +107,15 @@ TEST(Ec3Record, OlderVersionsKeepTheDefaultsOfLaterFields)
     EXPECT_DOUBLE_EQ(r.f, 1.0);
     EXPECT_DOUBLE_EQ(r.kc, 1.0);
 
-    // A version-4 record whose second line ends after beta.
+    // A version-4 record whose second line ends after beta lacks four
+    // fields of its version: refused, naming the first one missing.
+    Field_Clear();
     auto short_line = Text_Stream(" 4 1 1 1.25 1 1 1.25 0 1\n 0.2 0.8\n");
-    EXPECT_EQ(NAD_EC3_1_Read(short_line.get(), &r), 0);
-    EXPECT_DOUBLE_EQ(r.lambda_lt0, 0.2);
-    EXPECT_DOUBLE_EQ(r.beta, 0.8);
-    EXPECT_EQ(r.f_given, 0);
-    EXPECT_DOUBLE_EQ(r.f, 1.0);
-    EXPECT_EQ(r.kc_from_table, 1);
-    EXPECT_DOUBLE_EQ(r.kc, 1.0);
+    EXPECT_EQ(NAD_EC3_1_Read(short_line.get(), &r), 1);
+    EXPECT_EQ(r.version, NAD_VERSION_FAILED);
+    EXPECT_NE(std::string(Field_Refusal()).find("Block EC3-1: die Datei endet, es fehlt Wert 12"),
+              std::string::npos) << Field_Refusal();
+    Field_Clear();
 
     NAD_EC3_8_Param r8;
     auto v3 = Text_Stream(" 3 1.3 1.0 1.0 1.0 1.1 1.1\n 2 1.0\n 1.0 1.1 1.2 1.3\n");

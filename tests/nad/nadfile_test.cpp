@@ -171,7 +171,10 @@ TEST_F(NadFile, FirstLineDecidesWhetherItIsAnAnnexFile)
     const Case cases[] = {
         {"NAD/Version 1\n\n 5 «A» 1\n", 1},
         {"NAD/Version 7\n\n 5 «A» 1\n", 1},
-        {"NAD/Version\n 5 «A» 1\n", 1},   // the version may stand on the next line
+        // the version may stand on the next line, but it is then taken from
+        // the id, and the id is missing: a deleted token is refused
+        {"NAD/Version\n 5 «A» 1\n", 0},
+        {"NAD/Version\n 1\n 5 «A» 1\n", 1},
         {"NAD/Version «A»\n", 0},
         {"NAD Version 1\n", 0},
         {"", 0},
@@ -185,6 +188,120 @@ TEST_F(NadFile, FirstLineDecidesWhetherItIsAnAnnexFile)
     EXPECT_EQ(NAD_Read_File(f.get(), set), 1);
     EXPECT_EQ(std::string(set->name), std::string(27, 'n'));
     EXPECT_EQ(set->number, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Mutations of the shipped annex: every one refused with its place
+// ---------------------------------------------------------------------------
+
+// The shipped German annex with the n-th token (from 0, counted over blanks)
+// replaced by the text; an empty text deletes the token.
+std::string Mutated(const std::string& text, int n, const std::string& by)
+{
+    int k = -1;
+    for (size_t i = 0; i < text.size();) {
+        if (isspace((unsigned char)text[i])) {
+            i++;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && !isspace((unsigned char)text[end])) end++;
+        if (++k == n) return text.substr(0, i) + by + text.substr(end);
+        i = end;
+    }
+    return text;
+}
+
+// The token n (from 0) of the text.
+int Token_Count(const std::string& text)
+{
+    int count = 0;
+    bool in = false;
+    for (char c : text) {
+        const bool blank = isspace((unsigned char)c);
+        if (!blank && !in) count++;
+        in = !blank;
+    }
+    return count;
+}
+
+// Each mutation of the German annex is refused with one reason naming its
+// line, block and field: a deleted token, a real in an integer field, a token
+// too many, a value that is no finite number, a newer version, and a partial
+// factor of a resistance below 1.0 (EN 1990 6.3.5; the German annex holds
+// gamma_M0 1.00, gamma_M1 1.10, gamma_M2 1.25, EN 1993-1-1 NA), while the
+// factors of actions keep their ranges (gamma_G,inf 0.90 in EQU, EN 1990
+// Table A1.2(A)). The token numbers count from the file's first word.
+TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
+{
+    const std::string german = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const auto at = [&](const std::string& key, int after) {
+        // the token "after" words behind the key's word
+        const std::string head = german.substr(0, german.find("\n" + key + "\n"));
+        return Token_Count(head) + 1 + after;
+    };
+    struct Case {
+        const char* what;
+        int token;
+        const char* by;
+        const char* reason;   // "" when the file is read
+    };
+    const Case cases[] = {
+        {"nan for gamma_M0", at("#EC3", 3), "nan", "Zeile 199, Block EC3-1: gamma_M0 = nan ist keine endliche Zahl"},
+        {"gamma_M0 0.001", at("#EC3", 3), "0.001", "Zeile 199, Block EC3-1: Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1,0"},
+        {"gamma_M1 0.5", at("#EC3", 4), "0.5", "Block EC3-1: Teilsicherheitsbeiwert gamma_M1 = 0.50 ist kleiner als 1,0"},
+        {"gamma_M1 1.0", at("#EC3", 4), "1.0", ""},
+        {"gamma_M2 deleted", at("#EC3", 5), "", "Block EC3-1: "},
+        {"gamma_M3 0.25", at("#EC3", 20), "0.25", "Zeile 202, Block EC3-8: Teilsicherheitsbeiwert gamma_M3 = 0.25 ist kleiner als 1,0"},
+        {"EC3-1 version 1.5", at("#EC3", 2), "1.5", "Zeile 199, Block EC3-1: Wert 1 \"1.5\" ist keine ganze Zahl"},
+        {"EC3-1 version 5", at("#EC3", 2), "5", "Zeile 199, Block EC3-1: Version 5 liegt nicht zwischen 0 und 4"},
+        {"apply_f given a real", at("#EC3", 9), "1.0", "Block EC3-1: Wert 8 \"1.0\" ist keine ganze Zahl"},
+        {"token after EC9's last", at("#EC9", 11), "1.200000 7", "Zeile 245, Block EC9: \"7\" steht nach dem letzten Feld"},
+        {"EC9 gamma_M1 0.9", at("#EC9", 3), "0.9", "Block EC9: Teilsicherheitsbeiwert gamma_M1 = 0.90 ist kleiner als 1,0"},
+        {"EC6 gamma_M inf", at("#EC6", 2), "inf", "Block EC6: gamma_M = inf ist keine endliche Zahl"},
+        {"EC6 gamma_M,ser 0.8", at("#EC6", 5), "0.8", "Block EC6: Teilsicherheitsbeiwert gamma_M,ser = 0.80 ist kleiner als 1,0"},
+        {"EC5 gamma_M of solid timber 0.3", at("#EC5", 27), "0.3", "Block EC5: Teilsicherheitsbeiwert gamma_M,Vollholz = 0.30"},
+        {"EC2 gamma_c 0.15", at("#EC2", 102), "0.15", "Zeile 180, Block EC2: Teilsicherheitsbeiwert gamma_C = 0.15 ist kleiner als 1,0"},
+        {"EC2 gamma_c,ser 0.9", at("#EC2", 98), "0.9", "Zeile 179, Block EC2: Teilsicherheitsbeiwert gamma_C,ser = 0.90"},
+        {"EC2 prestress 0.9 (an action)", at("#EC2", 154), "0.9", ""},
+        {"EC2 switch given a real", at("#EC2", 0), "1.5", "Block EC2: Wert 1 \"1.5\" ist keine ganze Zahl"},
+        {"EC2 version given a real", at("#EC2", 74), "18.0", "Zeile 172, Block EC2: Wert 74 \"18.0\" ist keine ganze Zahl"},
+        {"EC0 gamma_G,inf 0.90", at("#EC0", 1), "0.90", ""},
+        {"EC0 favourable variable 0", at("#EC0", 3), "0", ""},
+        {"#EC0 deleted", at("#EC0", -1), "", "Zeile 7, Block Kopf: \"1.35\" steht nach dem letzten Feld"},
+        {"EC0 value text", at("#EC0", 3), "x", "Zeile 8, Block EC0: Wert 4 \"x\" ist keine Zahl"},
+        {"header id given a real", 2, "18.5", "Zeile 3, Block Kopf: Kennung \"18.5\" ist keine ganze Zahl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = Mutated(german, c.token, c.by);
+        ASSERT_NE(text, german);
+        auto f = Text_Stream(text);
+        NAD_Set_Defaults(set);
+        EXPECT_EQ(NAD_Read_File(f.get(), set), c.reason[0] ? 0 : 1);
+        EXPECT_NE(std::string(NAD_Read_Refusal()).find(c.reason), std::string::npos) << NAD_Read_Refusal();
+    }
+}
+
+// Whichever token of the German annex is deleted, the rest shifts by one
+// field and the file is refused: no deletion yields a "good" annex.
+TEST_F(NadFile, EveryDeletedTokenOfTheGermanAnnexIsRefused)
+{
+    const std::string german = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const int count = Token_Count(german);
+    ASSERT_GT(count, 600);
+    int accepted = 0;
+    for (int n = 2; n < count; n++) {   // from the header's id on
+        auto f = Text_Stream(Mutated(german, n, ""));
+        NAD_Set_Defaults(set);
+        if (NAD_Read_File(f.get(), set) == 1) {
+            accepted++;
+            ADD_FAILURE() << "token " << n << " deleted and read";
+        } else {
+            EXPECT_NE(std::string(NAD_Read_Refusal()).find("Zeile "), std::string::npos) << NAD_Read_Refusal();
+        }
+    }
+    EXPECT_EQ(accepted, 0);
 }
 
 TEST_F(NadFile, KeyScanner)
@@ -323,15 +440,16 @@ TEST_F(Migration, ABlockThatCannotBeWrittenLeavesNoGap)
 {
     // The middle block is far larger than the others: with the file size
     // limited, only its file cannot be written.
+    // (Numbers of 56 digits: a longer token is no number to the field reader.)
     NAD_EC2_Param huge = d.ec2;
-    for (double& c : huge.c_min_dur) c = 1e300;
-    for (double& c : huge.dc_dur_gamma) c = 1e300;
+    for (double& c : huge.c_min_dur) c = 1e55;
+    for (double& c : huge.dc_dur_gamma) c = 1e55;
     std::string middle = Old_Block(7, "Riesig", huge, d.ec3, d.ec5, d.ec0);
     Write("DRAM/NADs-EC2.DEF", Block(5, "Erster", 0) + middle + Block(9, "Dritter", 0));
     struct rlimit saved;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     struct rlimit limited = saved;
-    limited.rlim_cur = 8192;
+    limited.rlim_cur = 5000;   // an annex file of the defaults has 4251 bytes
     void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     Safeguard_Proper_Version();

@@ -120,7 +120,10 @@ TEST_F(AnnexInForce, AnUnreadableAnnexFileGivesTheRecommendedValues)
     };
     const Case cases[] = {
         {"not an annex file", "Deutschland\n"},
-        {"negative id", "NAD/Version 1\n -3 «Deutschland» 1\n\n#EC3\n EC3-1 Parameter\n 4 1 1.2 1.25\n"},
+        {"negative id", "NAD/Version 1\n -3 «Deutschland» 1\n\n#EC3\n EC3-1 Parameter\n"
+                        " 4 1 1.2 1.25 1 1 1.15 1 1\n 0.4 0.75 0 1 1 1\n"},
+        // read up to a refused field: the values before it do not stay
+        {"truncated", "NAD/Version 1\n 18 «Deutschland» 1\n\n#EC3\n EC3-1 Parameter\n 4 1 1.2 1.25\n"},
     };
     for (const Case& c : cases) {
         kxnad::Reset_Annex_State();
@@ -130,7 +133,11 @@ TEST_F(AnnexInForce, AnUnreadableAnnexFileGivesTheRecommendedValues)
         EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter") << c.name;
         EXPECT_EQ(NAD_Get_Id(), NAD_ID_GERMANY) << c.name;   // the choice stays marked
     }
-    EXPECT_EQ(kxtest::Lines(Complaints()).size(), 2u);
+    const std::vector<std::string> lines = kxtest::Lines(Complaints());
+    ASSERT_EQ(lines.size(), 3u);
+    // the refusal names the file, the line, the block and the field
+    EXPECT_NE(lines[2].find("Deutschland.NAD: Zeile 7, Block EC3-1: die Datei endet, es fehlt gamma_M0,acc"),
+              std::string::npos) << lines[2];
 }
 
 TEST_F(AnnexInForce, ListEndsAtTheFirstMissingFile)

@@ -110,9 +110,10 @@ TEST_F(KxNadedit, CancelCloseAndReadOnlyLeaveTheFileAlone)
 }
 
 // A refused value leaves the file as it was: a text the number field does
-// not take keeps the old value, so saving writes the same bytes; a value
-// that is no finite number (read from a damaged file) is not written at all,
-// with one line on standard error and exit code 1.
+// not take keeps the old value, so saving writes the same bytes; a file with
+// a value that is no finite number is not even opened (the annex reader
+// refuses it naming line, block and field), with one line on standard error
+// and exit code 1.
 TEST_F(KxNadedit, RefusedValuesLeaveTheFileAsItWas)
 {
     Write_Template();
@@ -128,12 +129,13 @@ TEST_F(KxNadedit, RefusedValuesLeaveTheFileAsItWas)
     EXPECT_EQ(Run("move 40 278\nclick 40 278\n"), 1);
     EXPECT_EQ(Slurp(annex), damaged);
     std::string err = Slurp(dir + "/stderr.txt");
-    EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: der Wert L1 ist keine Zahl"), std::string::npos) << err;
+    EXPECT_NE(err.find("Mein.NAD kann nicht gelesen werden: Zeile 7, Block EC0: Wert 1 = nan ist keine endliche Zahl"),
+              std::string::npos) << err;
 }
 
-// A damaged file with "nan" in place of a value of any code's block: saving
-// would write it back as no reader takes it, so the editor refuses (one line,
-// exit code 1) and the file stays as it was, whichever page is shown.
+// A damaged file with "nan" in place of a value of any code's block: the
+// annex reader refuses it (one line naming the block and the field, exit
+// code 1) and the file stays as it was, whichever page is asked for.
 // The damaged value is the decimal number of the block that "decimal" counts
 // from 0 (EN 1995: its first three, and two more of the next line, are read
 // and dropped as the block's reader keeps the copies it reads later).
@@ -147,13 +149,13 @@ TEST_F(KxNadedit, NanInAnyBlockIsRefusedAndTheFileStays)
         const char* page;
         const char* message;
     } blocks[] = {
-        {"#EC0", 2, "-c 0", "der Wert L3 ist keine Zahl"},   // L3: gamma_sup of the 2nd building action
-        {"#EC2", 0, "-c 2", "Wert von #EC2 ist keine Zahl"},
-        {"#EC3", 0, "-c 3", "Wert von #EC3 ist keine Zahl"},
-        {"#EC5", 5, "-c 5", "Wert von #EC5 ist keine Zahl"},   // gamma_M of LVL, plywood and OSB
-        {"#EC6", 0, "-c 6", "Wert von #EC6 ist keine Zahl"},
-        {"#EC9", 0, "-c 9", "Wert von #EC9 ist keine Zahl"},
-        {"#EC9", 0, "-c 0", "Wert von #EC9 ist keine Zahl"},   // another code's page is shown
+        {"#EC0", 2, "-c 0", "Block EC0: Wert 3 = nan"},   // gamma_sup of the 2nd building action
+        {"#EC2", 0, "-c 2", "Block EC2: Wert 10 = nan"},
+        {"#EC3", 0, "-c 3", "Block EC3-1: gamma_M0 = nan"},
+        {"#EC5", 5, "-c 5", "Block EC5: gamma_M,LVL = nan"},   // gamma_M of LVL, plywood and OSB
+        {"#EC6", 0, "-c 6", "Block EC6: gamma_M = nan"},
+        {"#EC9", 0, "-c 9", "Block EC9: gamma_M0 = nan"},
+        {"#EC9", 0, "-c 0", "Block EC9: gamma_M0 = nan"},   // another code's page is asked for
     };
     for (const auto& b : blocks) {
         SCOPED_TRACE(std::string(b.key) + " " + b.page);
@@ -170,7 +172,7 @@ TEST_F(KxNadedit, NanInAnyBlockIsRefusedAndTheFileStays)
         EXPECT_EQ(Slurp(annex), damaged);
         const std::string err = Slurp(dir + "/stderr.txt");
         EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-        EXPECT_NE(err.find("nicht gespeichert, die Datei bleibt: "), std::string::npos) << err;
+        EXPECT_NE(err.find("Mein.NAD kann nicht gelesen werden: Zeile "), std::string::npos) << err;
         EXPECT_NE(err.find(b.message), std::string::npos) << err;
     }
 }
@@ -226,16 +228,21 @@ std::string Type_At(const CodePage& c, const char* text)
 
 // A value the field refuses is told in a message box (headless: on standard
 // error) and the field keeps its value, so saving writes the shipped one: a
-// text that is no number, and a partial factor of 0 or below, which no
-// resistance can be divided by (EN 1993-1-1 6.1, EN 1999-1-1 6.1.3).
+// text that is no number, and a partial factor of a resistance below 1.0
+// (EN 1990 6.3.5: gamma_M divides the characteristic resistance, and no part
+// of EN 1993 or EN 1999 nor any annex recommends less than 1.0), shown with
+// the digits typed.
 TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
 {
     Write_Template();
     std::unique_ptr<NAD_Set> after_set(new NAD_Set());
     const struct { const CodePage* page; const char* typed; const char* told; } cases[] = {
-        {&kCodePages[2], "0", "muss gr"},
-        {&kCodePages[2], "-1", "muss gr"},
-        {&kCodePages[5], "0", "muss gr"},
+        {&kCodePages[2], "0", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
+        {&kCodePages[2], "-1", "Teilsicherheitsbeiwert -1.00 abgelehnt"},
+        {&kCodePages[2], "0.001", "Teilsicherheitsbeiwert 0.001 abgelehnt"},
+        {&kCodePages[2], "0.999", "Teilsicherheitsbeiwert 0.999 abgelehnt"},
+        {&kCodePages[5], "0", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
+        {&kCodePages[5], "0.5", "ist mindestens 1,0"},
         {&kCodePages[2], "abc", "ist keine endliche Zahl"},
         {&kCodePages[0], "abc", "ist keine endliche Zahl"},
     };
@@ -277,6 +284,35 @@ TEST_F(KxNadedit, EveryCodesPageSavesItsValueAndCancelLeavesTheFile)
         EXPECT_DOUBLE_EQ(*c.value(after), 1.23);
         *c.value(after) = shipped;
         Expect_Sets_Alike(before, after);
+        Write("Mein.NAD", original);
+    }
+}
+
+// Every page's partial factor of a resistance (gamma_c of EN 1992, gamma_M of
+// EN 1993, 1995, 1996 and 1999) refuses 0.9, and the file keeps the shipped
+// value; the EN 1990 page's factor of an action keeps its own range and takes
+// 0.9, gamma_G,inf of EN 1990 Table A1.2(A) (EQU). A factor with three
+// decimals is saved with them: 1.005, not 1.00 or 1.01 (the EN 1995 page's
+// fields are four characters wide and take two decimals only).
+TEST_F(KxNadedit, ResistanceFactorsBelowOneAreRefusedOnEveryPage)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    std::unique_ptr<NAD_Set> after_set(new NAD_Set());
+    NAD_Set* after = after_set.get();
+    for (const CodePage& c : kCodePages) {
+        SCOPED_TRACE(std::string("-c ") + c.code);
+        const bool action = std::string(c.code) == "0";
+        ASSERT_EQ(Run(Type_At(c, "0.9") + "move 40 278\nclick 40 278\n", std::string("-c ") + c.code), 0);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_EQ(err.find("Teilsicherheitsbeiwert 0.90 abgelehnt") != std::string::npos, !action) << err;
+        ASSERT_EQ(Read_Annex(after), 1);
+        EXPECT_DOUBLE_EQ(*c.value(after), action ? 0.9 : c.shipped);
+        Write("Mein.NAD", original);
+        if (action || std::string(c.code) == "5") continue;
+        ASSERT_EQ(Run(Type_At(c, "1.005") + "move 40 278\nclick 40 278\n", std::string("-c ") + c.code), 0);
+        ASSERT_EQ(Read_Annex(after), 1);
+        EXPECT_DOUBLE_EQ(*c.value(after), 1.005);
         Write("Mein.NAD", original);
     }
 }

@@ -137,4 +137,20 @@ TEST_F(FactorPrint, OwnFactorsGetTheirHeading)
                       "Beanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = 1.00\n");
 }
 
+// A factor is printed with the digits the checks divide by: two decimals, or
+// as many as it has (1.005 is not 1.00 or 1.01), so that the list shows the
+// value its utilisations rest on.
+TEST_F(FactorPrint, FactorsCarryTheDigitsTheyAreUsedWith)
+{
+    GammaM_Record r;
+    GammaM_Init(&r);
+    r.gamma_M0 = 1.005;
+    r.gamma_M1 = 1.0625;
+    GammaM_Print(&r, print, 0x004 | GAMMAM_SELECT_M1);   // the position page's gamma_M0 and gamma_M1
+    std::vector<std::string> lines = kxtest::Lines(Text());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.005");
+    EXPECT_EQ(lines[2], "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = 1.0625");
+}
+
 }  // namespace
