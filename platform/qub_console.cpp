@@ -8,12 +8,12 @@
 // so a change of the environment counts at once.
 #include "platform/qub_console.h"
 #include "platform/qub_charset.h"
-#include "platform/qub_env.h"
 
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
@@ -25,7 +25,7 @@ static std::string _Locale_Name(void)
 {
     const char* const variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
     for (const char* name : variables) {
-        const char* value = QUBGetEnv(name);
+        const char* value = getenv(name);
         if (value && *value) return value;
     }
     return "C";

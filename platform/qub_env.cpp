@@ -76,8 +76,8 @@ int QUBPutUserString(const char* name, const char* value)
     if (!name || !*name || strchr(name, '=') || strchr(name, '\n')) return 0;
     if (!value || strchr(value, '\n')) return 0;
     std::string file_name = _Settings_File_Name();
-    // The console layer (QUBReport) reads its locale through this module, so
-    // these lines, ASCII, go out as they stand: the program's name first.
+    // The program's name first; the reason in German, in the terminal's
+    // character set.
     if (file_name.empty()) {
         fprintf(stderr, "%s: Benutzereinstellung %s nicht gespeichert: keine Einstellungsdatei (QUB_SETTINGS und HOME "
                 "nicht gesetzt)\n", program_invocation_short_name, name);
