@@ -99,7 +99,7 @@ int NAD_Read_File(FILE* file, NAD_Set* set)
     Field_Clear();
     int version;
     if (fscanf(file, "NAD/Version %d", &version) != 1) {
-        s_read_refusal = "keine Anhangsdatei, die erste Zeile lautet nicht \"NAD/Version 1\"";
+        s_read_refusal = "Zeile 1, Block Kopf: keine Anhangsdatei, die erste Zeile lautet nicht \"NAD/Version 1\"";
         return 0;
     }
     NAD_Field_Block("Kopf");

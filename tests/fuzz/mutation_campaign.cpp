@@ -17,9 +17,8 @@
 // and a number in the reason), refused without naming a line, accepted with the values of
 // the valid file (the writer's text of what was read is the same byte for
 // byte), or accepted with other values: a silent acceptance, the fault the
-// campaign exists to find. Every reader not on the list PENDING_MERGE fails
-// the test with any silent acceptance or any refusal that does not name its
-// line.
+// campaign exists to find. Every reader fails the test with any silent
+// acceptance or any refusal that does not name its line.
 //
 // Usage: mutation_campaign <source root> <weldlist program> [reader ...]
 // (no reader names: all). The figures go to standard output, one line a reader.
@@ -126,8 +125,10 @@ int Read_Annex(const std::string& bytes, std::string* values, std::string* reaso
     const bool complained = fgets(line, sizeof line, complaints) != nullptr;
     fclose(complaints);
     line[strcspn(line, "\n")] = 0;
-    // A complaint is a refusal, also when the reader goes on with the defaults.
-    if (!ok || complained) *reason = Refusal_Text(line);
+    // A complaint is a refusal, also when the reader goes on with the defaults;
+    // a refused file names its place in the reader's refusal.
+    if (!ok) *reason = Refusal_Text(NAD_Read_Refusal());
+    else if (complained) *reason = Refusal_Text(line);
     else *values = Written([](FILE* out) { NAD_Write_File(out, &s_set); });
     NAD_EC1_Free(&s_set.ec1);
     return ok && !complained;
@@ -296,20 +297,6 @@ const Reader READERS[] = {
     // 26,000 lines: a few tokens, each read of the whole net costs a while.
     {"net-shipped", "examples/tiverk/Profil.net", Read_Solver_Net, 8},
 };
-
-// PENDING MERGE: readers whose strict reading is being mended on other
-// branches. Their figures are printed but not asserted. Once a branch is
-// merged and its reader shows 0 silent acceptances and 0 refusals without a
-// line, take its name out of this list: from then on the test fails when the
-// reader lets a mutant through again.
-const char* const PENDING_MERGE[] = {"position", "annex", "weld", "profile-weld", "bolt-group"};
-
-bool Expect_Zero(const char* name)
-{
-    for (const char* pending : PENDING_MERGE)
-        if (strcmp(pending, name) == 0) return false;
-    return true;
-}
 
 // ---- mutants -------------------------------------------------------------------
 
@@ -505,13 +492,12 @@ int main(int argc, char** argv)
             failures++;
             continue;
         }
-        const bool expect_zero = Expect_Zero(r.name);
-        const bool bad = expect_zero && (f.silent > 0 || f.unnamed > 0);
+        const bool bad = f.silent > 0 || f.unnamed > 0;
         failures += bad;
         printf("%-15s %5d mutants: %5d refused naming the line, %4d refused without, %4d read the same, "
                "%4d SILENT  %s\n",
                r.name, f.mutants, f.named, f.unnamed, f.same, f.silent,
-               expect_zero ? (bad ? "FAILED (expected zero)" : "ok (expected zero)") : "(pending merge)");
+               bad ? "FAILED (expected zero)" : "ok (expected zero)");
         for (const std::string& e : f.examples) printf("    %s\n", e.c_str());
         fflush(stdout);
     }
