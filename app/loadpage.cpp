@@ -37,6 +37,9 @@ static const int LOAD_ROW_HEIGHT = 22;
 // The table numbers its rows right-aligned 3 pixels left of the rows, whose
 // left edge is 5 pixels right of the table's block.
 static const int ROW_NUMBER_GAP = 3, ROW_LEFT_DX = 5;
+// The name cell stands last in a row, NAME_CELL_DX right of the row's left
+// edge; the rows reach at least ROW_RIGHT_DX right of the table's block.
+static const int NAME_CELL_DX = 703, ROW_RIGHT_DX = 920;
 
 enum { FONT_TEXT = 0x1000, FONT_SMALL = 0x1002, FONT_BOLD = 0x11000 };
 enum { IMPORT_CODE_STEEL = 58, IMPORT_CODE_OTHER = 312, IMPORT_MODE = 4159 };
@@ -194,16 +197,29 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
     Add_Float_Field_to_SVA(area, x + 457, yb, &row->T_t, f.moment, FONT_TEXT, torsion, &s_enabled);
     Add_Float_Field_to_SVA(area, x + 539, yb, &row->T_w, f.moment, FONT_TEXT, warping, &s_enabled);
     Add_Float_Field_to_SVA(area, x + 621, yb, &row->B, f.bimoment, FONT_TEXT, warping, &s_enabled);
-    Add_String_Field_to_SVA(area, x + 703, yb, row->name, FONT_TEXT, BLACK_CI, &s_enabled);
-    Set_SVA_String_Field_Width(area, 25);
+    // The cell shows the whole name, all 40 characters (its blank-filled
+    // buffer is the field's capacity and width): a name is told apart from
+    // its neighbours often only by its end ("... Wind links", "... Wind rechts").
+    Add_String_Field_to_SVA(area, x + NAME_CELL_DX, yb, row->name, FONT_TEXT, BLACK_CI, &s_enabled);
     return 1;
+}
+
+// The right edge of the rows, from the table's block: the rows' strips and
+// the table's reach for clicks hold the name cell as its editor opens it,
+// 40 cells of an "X" and a pixel in the field's font, and its dotted frame.
+static int _Row_Right_DX(void)
+{
+    const int cell = Text_Pixel_Width_In_Font("X", FONT_TEXT & ~SVA_FONT_FIELD_BIT) + 1;
+    const int cells = (LOAD_ROW_NAME_WIDTH - 1) * cell;
+    const int right = ROW_LEFT_DX + NAME_CELL_DX + cells + 8;
+    return right > ROW_RIGHT_DX ? right : ROW_RIGHT_DX;
 }
 
 // An empty page table on the kept geometry: template, row features, limit.
 static int _Define_Page_Table(void)
 {
-    int table = Define_SVA_Table(s_area, s_top_y, s_left_x + ROW_LEFT_DX, s_left_x + 920, LOAD_ROW_HEIGHT,
-                                 (int)sizeof(Load_Table_Row), Load_Row_Painter);
+    int table = Define_SVA_Table(s_area, s_top_y, s_left_x + ROW_LEFT_DX, s_left_x + _Row_Right_DX(),
+                                 LOAD_ROW_HEIGHT, (int)sizeof(Load_Table_Row), Load_Row_Painter);
     if (table < 0) return -1;
     Load_Table_Row blank;
     memset(&blank, 0, sizeof blank);
