@@ -38,8 +38,9 @@ static const int LOAD_ROW_HEIGHT = 22;
 // left edge is 5 pixels right of the table's block.
 static const int ROW_NUMBER_GAP = 3, ROW_LEFT_DX = 5;
 // The name cell stands last in a row, NAME_CELL_DX right of the row's left
-// edge; the rows reach at least ROW_RIGHT_DX right of the table's block.
-static const int NAME_CELL_DX = 703, ROW_RIGHT_DX = 920;
+// edge. The table's head is HEAD_WIDTH wide (its pictures' width): its name
+// column reaches over a cell of 40 characters, and the rows end with it.
+static const int NAME_CELL_DX = 703, HEAD_WIDTH = 1040;
 
 enum { FONT_TEXT = 0x1000, FONT_SMALL = 0x1002, FONT_BOLD = 0x11000 };
 enum { IMPORT_CODE_STEEL = 58, IMPORT_CODE_OTHER = 312, IMPORT_MODE = 4159 };
@@ -204,15 +205,15 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
     return 1;
 }
 
-// The right edge of the rows, from the table's block: the rows' strips and
-// the table's reach for clicks hold the name cell as its editor opens it,
-// 40 cells of an "X" and a pixel in the field's font, and its dotted frame.
+// The right edge of the rows, from the table's block: the head's, or further
+// when the fields' font draws the name cell wider (40 characters of an "X"
+// in the fixed-pitch font and the dotted frame 7 beyond them), so that the
+// rows' strips and the table's reach for clicks hold the whole cell.
 static int _Row_Right_DX(void)
 {
-    const int cell = Text_Pixel_Width_In_Font("X", FONT_TEXT & ~SVA_FONT_FIELD_BIT) + 1;
-    const int cells = (LOAD_ROW_NAME_WIDTH - 1) * cell;
-    const int right = ROW_LEFT_DX + NAME_CELL_DX + cells + 8;
-    return right > ROW_RIGHT_DX ? right : ROW_RIGHT_DX;
+    const int cells = (LOAD_ROW_NAME_WIDTH - 1) * Text_Pixel_Width_In_Font("X", FONT_TEXT & ~SVA_FONT_FIELD_BIT);
+    const int right = ROW_LEFT_DX + NAME_CELL_DX + cells + 7;
+    return right > HEAD_WIDTH ? right : HEAD_WIDTH;
 }
 
 // An empty page table on the kept geometry: template, row features, limit.
@@ -255,9 +256,9 @@ int Build_Load_Table(Position_Record* position, int area, int x, int* y)
 {
     if (!position || !y) return -1;
     const int top = *y;
-    Add_Bitmap_to_SVA(area, _Head_Picture(position->unit_system), x, top, x + 890, top + 65, WHITE_CI);
+    Add_Bitmap_to_SVA(area, _Head_Picture(position->unit_system), x, top, x + HEAD_WIDTH, top + 65, WHITE_CI);
     if (position->principal_axes == 1)
-        Add_Bitmap_to_SVA(area, "EC3_hauptachse.bmp", x, top + 31, x + 890, top + 65, -1);
+        Add_Bitmap_to_SVA(area, "EC3_hauptachse.bmp", x, top + 31, x + HEAD_WIDTH, top + 65, -1);
 
     // The rows of the last drawing first go back, in the units they were shown in.
     if (s_page_table >= 0) {
