@@ -397,6 +397,15 @@ TEST_F(InputPageTest, ExportAndImportButtonsRunAfterTheClickAsTheMainLoopRunsThe
     EXPECT_EQ(position->given_A, 5380.0);
 }
 
+// The box of the page's profile sketch in the area's display list, or null.
+const SVA_Item* Sketch_Box(const Scrollable_View_Area* a)
+{
+    const SVA_Item* box = nullptr;
+    for (const SVA_Item* item = a->first_item; item; item = item->next)
+        if (item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch) box = item;
+    return box;
+}
+
 TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
 {
     // The picture is anchored by type (corner of a flat bar, heel of an
@@ -433,9 +442,7 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
         ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
         Open();
         const Scrollable_View_Area* a = SVA_Area_Record(area);
-        const SVA_Item* box = nullptr;
-        for (const SVA_Item* item = a->first_item; item; item = item->next)
-            if (item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch) box = item;
+        const SVA_Item* box = Sketch_Box(a);
         ASSERT_NE(box, nullptr);
         int x0 = NPIXEL_X, y0 = NPIXEL_Y, x1 = -1, y1 = -1;
         const uint32_t* pixels = QUBGfx_Pixels();
@@ -472,16 +479,13 @@ TEST_F(InputPageTest, FlatBarAxisLabelStaysClearOfTheColumnDivider)
     for (const auto& bar : bars) {
         SCOPED_TRACE(testing::Message() << "flat bar " << bar.h << " x " << bar.t_w);
         Profile_Clear(&position->profile);
-        Profile_Record& p = position->profile;
-        p.kind = PROFILE_PARAMETRIC;
-        p.type = PROFILE_FLAT;
-        p.h = bar.h, p.t_w = bar.t_w;
-        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+        position->profile.kind = PROFILE_PARAMETRIC;
+        position->profile.type = PROFILE_FLAT;
+        position->profile.h = bar.h, position->profile.t_w = bar.t_w;
+        ASSERT_EQ(Profile_Check_Geometry(&position->profile, nullptr, 0, ""), 0);
         Open();
         const Scrollable_View_Area* a = SVA_Area_Record(area);
-        const SVA_Item* box = nullptr;
-        for (const SVA_Item* item = a->first_item; item; item = item->next)
-            if (item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch) box = item;
+        const SVA_Item* box = Sketch_Box(a);
         ASSERT_NE(box, nullptr);
         // the divider: the vertical line nearest left of the sketch's box
         // along its rows
