@@ -302,6 +302,11 @@ void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Recor
     }
     s_page.sketch_scale = scale;
     s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * scale);
+    // The flat bar is far narrower than its axis cross: its box, in which it
+    // stands centred, holds the y arrow and its label on the left, so that
+    // they stay clear of the column divider left of the box.
+    if (profile->type == PROFILE_FLAT && profile->kind != PROFILE_IMPORTED)
+        s_page.sketch_width = (int)fmax(s_page.sketch_width, 2 * Section_Window_Axis_Reach_Left(profile, scale));
     s_page.sketch_height = (int)(u * scale);
     if (profile->kind == PROFILE_IMPORTED && profile->import_kind != 1) s_page.sketch_scale *= LINE_SECTION_SHARE;
 }

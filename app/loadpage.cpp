@@ -37,6 +37,10 @@ static const int LOAD_ROW_HEIGHT = 22;
 // The table numbers its rows right-aligned 3 pixels left of the rows, whose
 // left edge is 5 pixels right of the table's block.
 static const int ROW_NUMBER_GAP = 3, ROW_LEFT_DX = 5;
+// The name cell stands last in a row, NAME_CELL_DX right of the row's left
+// edge. The table's head is HEAD_WIDTH wide (its pictures' width): its name
+// column reaches over a cell of 40 characters, and the rows end with it.
+static const int NAME_CELL_DX = 703, HEAD_WIDTH = 1040;
 
 enum { FONT_TEXT = 0x1000, FONT_SMALL = 0x1002, FONT_BOLD = 0x11000 };
 enum { IMPORT_CODE_STEEL = 58, IMPORT_CODE_OTHER = 312, IMPORT_MODE = 4159 };
@@ -194,16 +198,29 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
     Add_Float_Field_to_SVA(area, x + 457, yb, &row->T_t, f.moment, FONT_TEXT, torsion, &s_enabled);
     Add_Float_Field_to_SVA(area, x + 539, yb, &row->T_w, f.moment, FONT_TEXT, warping, &s_enabled);
     Add_Float_Field_to_SVA(area, x + 621, yb, &row->B, f.bimoment, FONT_TEXT, warping, &s_enabled);
-    Add_String_Field_to_SVA(area, x + 703, yb, row->name, FONT_TEXT, BLACK_CI, &s_enabled);
-    Set_SVA_String_Field_Width(area, 25);
+    // The cell shows the whole name, all 40 characters (its blank-filled
+    // buffer is the field's capacity and width): a name is told apart from
+    // its neighbours often only by its end ("... Wind links", "... Wind rechts").
+    Add_String_Field_to_SVA(area, x + NAME_CELL_DX, yb, row->name, FONT_TEXT, BLACK_CI, &s_enabled);
     return 1;
+}
+
+// The right edge of the rows, from the table's block: the head's, or further
+// when the fields' font draws the name cell wider (40 characters of an "X"
+// in the fixed-pitch font and the dotted frame 7 beyond them), so that the
+// rows' strips and the table's reach for clicks hold the whole cell.
+static int _Row_Right_DX(void)
+{
+    const int cells = (LOAD_ROW_NAME_WIDTH - 1) * Text_Pixel_Width_In_Font("X", FONT_TEXT & ~SVA_FONT_FIELD_BIT);
+    const int right = ROW_LEFT_DX + NAME_CELL_DX + cells + 7;
+    return right > HEAD_WIDTH ? right : HEAD_WIDTH;
 }
 
 // An empty page table on the kept geometry: template, row features, limit.
 static int _Define_Page_Table(void)
 {
-    int table = Define_SVA_Table(s_area, s_top_y, s_left_x + ROW_LEFT_DX, s_left_x + 920, LOAD_ROW_HEIGHT,
-                                 (int)sizeof(Load_Table_Row), Load_Row_Painter);
+    int table = Define_SVA_Table(s_area, s_top_y, s_left_x + ROW_LEFT_DX, s_left_x + _Row_Right_DX(),
+                                 LOAD_ROW_HEIGHT, (int)sizeof(Load_Table_Row), Load_Row_Painter);
     if (table < 0) return -1;
     Load_Table_Row blank;
     memset(&blank, 0, sizeof blank);
@@ -239,9 +256,9 @@ int Build_Load_Table(Position_Record* position, int area, int x, int* y)
 {
     if (!position || !y) return -1;
     const int top = *y;
-    Add_Bitmap_to_SVA(area, _Head_Picture(position->unit_system), x, top, x + 890, top + 65, WHITE_CI);
+    Add_Bitmap_to_SVA(area, _Head_Picture(position->unit_system), x, top, x + HEAD_WIDTH, top + 65, WHITE_CI);
     if (position->principal_axes == 1)
-        Add_Bitmap_to_SVA(area, "EC3_hauptachse.bmp", x, top + 31, x + 890, top + 65, -1);
+        Add_Bitmap_to_SVA(area, "EC3_hauptachse.bmp", x, top + 31, x + HEAD_WIDTH, top + 65, -1);
 
     // The rows of the last drawing first go back, in the units they were shown in.
     if (s_page_table >= 0) {

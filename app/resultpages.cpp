@@ -63,10 +63,18 @@ static int _Colour(int r, int g, int b)
 // Results page
 // ---------------------------------------------------------------------------
 
+// A utilisation in per cent, with a space between the number and the sign
+// as ISO 80000-1 (7.2) writes a quantity and its unit: set close, the bold
+// face joins "0%" into one glyph that reads as a theta.
+static void _Percent_Text(char* text, size_t size, double u)
+{
+    snprintf(text, size, "%.0lf %%", 100.0 * u);
+}
+
 static void _Percent(int area, int x, int y, double u, int style)
 {
     char text[32];
-    snprintf(text, sizeof text, "%.0lf%%", 100.0 * u);
+    _Percent_Text(text, sizeof text, u);
     Add_Text_to_SVA(area, x, y, text, style, _Colour(0, 0, 0), 1);
 }
 
@@ -99,7 +107,7 @@ void Draw_Results_Page(int area, int, int, int, int)
         Add_Text_to_SVA(area, 755, 50, "XXXXXX", 0x11000, red, 0);
     } else {
         char text[32];
-        snprintf(text, sizeof text, "%.0lf%%", 100.0 * M);
+        _Percent_Text(text, sizeof text, M);
         Add_Text_to_SVA(area, 755, 50, text, 0x11000, verdict.verified ? _Colour(0, 160, 0) : red, 0);
     }
     Add_Text_to_SVA(area, 370, 50, "Ausnutzung", 0x11000, black, 0);

@@ -176,6 +176,13 @@ void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill
     pxFgc(keep);
 }
 
+int Axis_Arrow_Reach_Left(int length)
+{
+    // the shaft, the head's tip a ninth beyond it, the label's left edge 8
+    // pixels past the tip (it reads back towards the tip)
+    return length + length / 9 + 8;
+}
+
 void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle)
 {
     const double c = Snap_Unit(std::cos(angle)), s = Snap_Unit(std::sin(angle));

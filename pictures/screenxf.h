@@ -60,5 +60,8 @@ void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill
 // below or above it (centred on the shaft) for an arrow down or up; drawn in
 // the current colour.
 void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle);
+// How far left of its root an arrow of the length drawn to the left (angle
+// 0) reaches with its label: the label's left edge.
+int Axis_Arrow_Reach_Left(int length);
 
 #endif

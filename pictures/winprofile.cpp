@@ -312,12 +312,20 @@ static void _Centroid_Pixel(const Section_Draw_Desc* d, double s, int ax, int ay
     *sy = top + _Px(s * p->z_s);
 }
 
+// The arrows of the axis cross are a fifth of the section's larger extent.
+static int _Axis_Length(const Profile_Record* p, double s) { return _Px(0.2 * std::max(p->h, p->b_fo) * s); }
+
+int Section_Window_Axis_Reach_Left(const Profile_Record* p, double scale)
+{
+    return p ? Axis_Arrow_Reach_Left(_Axis_Length(p, scale)) : 0;
+}
+
 static void _Axes(const Section_Draw_Desc* d, double s, int ax, int ay, double theta)
 {
     const Profile_Record* p = d->profile;
     int sx, sy;
     _Centroid_Pixel(d, s, ax, ay, theta, &sx, &sy);
-    const int length = _Px(0.2 * std::max(p->h, p->b_fo) * s);
+    const int length = _Axis_Length(p, s);
     pxFgc(Screen_Colors.colour[SCREEN_AXES]);
     if (p->type == PROFILE_ANGLE) {
         Draw_Axis_Arrow(sx, sy, length, "z", theta);

@@ -48,6 +48,10 @@ int Section_Window_Frame(const Section_Draw_Desc* desc, double* scale, int* ax, 
 int Section_Window_Outline(const Section_Draw_Desc* desc, double scale, int ax, int ay, int xs[],
                            int ys[]);
 
+// How far left of the centroid the axis cross of the unturned picture at the
+// scale reaches with the label of its y arrow (pixels).
+int Section_Window_Axis_Reach_Left(const Profile_Record* profile, double scale);
+
 Section_Draw_Desc* Init_Section_Draw_Desc(Section_Draw_Desc* desc);
 // Draws the picture. A profile that fails the geometry check draws nothing
 // and its code is returned; otherwise 0.

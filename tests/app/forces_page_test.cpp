@@ -44,6 +44,7 @@ class ForcesPage : public kxapp::AppTest {
 protected:
     int area = -1;
     std::string shots;
+    std::string screen = "1024x768";   // the headless screen of the next Open
 
     void SetUp() override
     {
@@ -89,7 +90,7 @@ protected:
     void Open(const std::string& script)
     {
         setenv("QUB_BACKEND", "headless", 1);
-        setenv("QUB_SCREEN", "1024x768", 1);
+        setenv("QUB_SCREEN", screen.c_str(), 1);
         setenv("QUB_SCREENSHOT_DIR", shots.c_str(), 1);
         setenv("QUB_SETTINGS", Path("settings.txt").c_str(), 1);
         unsetenv("QUB_IDLE_LIMIT");
@@ -99,8 +100,8 @@ protected:
         Init_Prop_Sheets();
         pxFgc(WHITE_CI);
         pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        ASSERT_EQ(Define_Prop_Sheet(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0, 0, "", 40, 1), 1);
-        area = Define_Scrollable_View_Area(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0, 1);
+        ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 40, 1), 1);
+        area = Define_Scrollable_View_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 1);
         ASSERT_GE(area, 0);
         Draw();
     }
@@ -115,7 +116,7 @@ protected:
     void Draw()
     {
         Clear_Scrollable_View_Area(area);
-        Draw_Forces_Page(area, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        Draw_Forces_Page(area, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Activate_Scrollable_View_Area(area);
     }
 
@@ -435,6 +436,52 @@ TEST_F(ForcesPage, RowNumbersStandWholeLeftOfTheRows)
         EXPECT_LE(text->x0 + Text_Pixel_Width_In_Font(text->text, text->font), ROW_LEFT) << t;
     }
     EXPECT_EQ(numbers, 101);
+}
+
+// A name of 40 characters, the most a row holds, on the program's window
+// (1280 x 900): the name cell's pixels are those of the whole name drawn
+// alone in the cell's font on white, and an edit at the name's end keeps the
+// other 39 characters. The name's last characters tell it from its
+// neighbours, so they must be seen.
+TEST_F(ForcesPage, NameCellShowsAndKeepsAllFortyCharacters)
+{
+    const char* name = "Lastfall Wind von links mit Schnee 1234";   // 39 characters and the mark
+    std::string full = std::string(name) + "X";
+    ASSERT_EQ(full.size(), 40u);
+    snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "%s", full.c_str());
+    screen = "1280x900";
+    const int X = ROW_LEFT + 703, Y = FIRST_ROW_TOP + 10;   // the cell's text: left edge and baseline
+    Open("click " + std::to_string(X + 20) + " " + std::to_string(Y - 4) + "\nmove " + std::to_string(X + 21) +
+         " " + std::to_string(Y - 4) + "\nkey End\nkey Backspace\ntype Q\nkey Enter\n");
+    const SVA_Item* cell = nullptr;
+    for (const SVA_Item* item : Items_Of(area, SVA_STRING_FIELD))
+        if (item->text && std::string(item->text).rfind(full, 0) == 0) cell = item;
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->x0, X);
+    ASSERT_EQ(cell->y0, Y);
+    // the whole name alone, 100 pixel rows lower on a white strip
+    Pop_RFont(cell->font);
+    const int width = Text_Pixel_Width(full.c_str());
+    pxFgc(WHITE_CI);
+    pxRect(X - 2, NPIXEL_Y - 40, X + width + 2, NPIXEL_Y - 20);
+    pxFgc(BLACK_CI);
+    pxText(X, NPIXEL_Y - 26, full.c_str(), -1);
+    Push_RFont();
+    const uint32_t* pixels = QUBGfx_Pixels();
+    int differing = 0, ink = 0;
+    for (int dy = -12; dy <= 4; dy++)
+        for (int x = X; x < X + width; x++) {
+            const uint32_t shown = pixels[(size_t)(Y + dy) * NPIXEL_X + x] & 0xFFFFFF;
+            const uint32_t alone = pixels[(size_t)(NPIXEL_Y - 26 + dy) * NPIXEL_X + x] & 0xFFFFFF;
+            differing += shown != alone;
+            ink += alone != 0xFFFFFF;
+        }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(differing, 0) << "the cell does not show the whole name";
+    // the edit: the 40th character replaced, the first 39 kept
+    EXPECT_EQ(Press_And_Handle(), 1);
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    EXPECT_EQ(Trimmed(position->combinations[0].name), std::string(name) + "Q");
 }
 
 // The picture of the section's forces stands below the table's last row and

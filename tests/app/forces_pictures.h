@@ -1,11 +1,11 @@
 // forces_pictures.h - the pictures of the internal-forces page, drawn by
 // program on the screen with the platform's fonts and primitives (so they are
 // exactly what the page's fonts look like):
-//   EC3_querlasten.bmp, EC3_querlasten_1/2/3.bmp  890 x 65: the table head,
+//   EC3_querlasten.bmp, EC3_querlasten_1/2/3.bmp  1040 x 65: the table head,
 //       units of the unit system in the upper band (N, N·mm; kN, kNm; kN,
 //       kNcm; N, Nm), the eight columns N, M_y, V_z, M_z, V_y, T_t, T_ω, B
 //       and the name in the lower band; white is left out (key colour);
-//   EC3_hauptachse.bmp  890 x 34: the lower band for forces about the
+//   EC3_hauptachse.bmp  1040 x 34: the lower band for forces about the
 //       principal axes u and v (EN 1993-1-1, Figure 1.1), drawn over the head;
 //   EC3_querlasten_pic.bmp  370 x 370: a channel with centroid S and shear
 //       centre M, the axes y (to the left) and z (down) and the forces where
@@ -115,7 +115,9 @@ inline void Moment(int x0, int y0, int x1, int y1, int colour)
 // Table heads
 // ---------------------------------------------------------------------------
 
-enum { HEAD_W = 890, HEAD_H = 65, BAND_Y = 31, BAND_H = 34 };
+// The name column, from 704 on, spans the page's name cell of 40 characters
+// (8 pixels each in the fields' fixed-pitch font, from 708, and its frame).
+enum { HEAD_W = 1040, HEAD_H = 65, BAND_Y = 31, BAND_H = 34 };
 // Column separators of the table head: the page's fields begin 52 + 82 k
 // pixels right of the head's left edge (the rows begin 5 pixels right of it).
 inline int Column_Left(int k) { return 48 + 82 * k; }

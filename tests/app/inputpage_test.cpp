@@ -242,7 +242,11 @@ TEST_F(InputPageTest, SketchScaleFitsTheProfileIntoTheRoomOfTheRightHalf)
         int box_w, box_h;
     };
     const Case cases[] = {
-        {"flat bar 100 x 10", PROFILE_FLAT, 100, 10, 0, 0, 270.0 / 100, 100, 270},
+        // the flat bar's box holds its axis cross on both sides of the
+        // centroid: the y arrow a fifth of h, 0.2 * 100 * 2.7 = 54 pixels,
+        // its head's tip 54 / 9 = 6 beyond, its label 8 past the tip:
+        // 2 * (54 + 6 + 8) = 136
+        {"flat bar 100 x 10", PROFILE_FLAT, 100, 10, 0, 0, 270.0 / 100, 136, 270},
         {"round bar d 54", PROFILE_ROUND, 54, 0, 0, 0, 270.0 / 54, 270, 270},
         {"angle 120 x 80", PROFILE_ANGLE, 120, 10, 80, 0, 270.0 / 120, 180, 270},
         {"I with unequal flanges", PROFILE_I, 300, 8, 150, 370, 270.0 / 300, 333, 270},
@@ -393,6 +397,15 @@ TEST_F(InputPageTest, ExportAndImportButtonsRunAfterTheClickAsTheMainLoopRunsThe
     EXPECT_EQ(position->given_A, 5380.0);
 }
 
+// The box of the page's profile sketch in the area's display list, or null.
+const SVA_Item* Sketch_Box(const Scrollable_View_Area* a)
+{
+    const SVA_Item* box = nullptr;
+    for (const SVA_Item* item = a->first_item; item; item = item->next)
+        if (item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch) box = item;
+    return box;
+}
+
 TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
 {
     // The picture is anchored by type (corner of a flat bar, heel of an
@@ -429,9 +442,7 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
         ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
         Open();
         const Scrollable_View_Area* a = SVA_Area_Record(area);
-        const SVA_Item* box = nullptr;
-        for (const SVA_Item* item = a->first_item; item; item = item->next)
-            if (item->type == SVA_DRAW_FUNCTION && item->draw_function == Draw_Profile_Sketch) box = item;
+        const SVA_Item* box = Sketch_Box(a);
         ASSERT_NE(box, nullptr);
         int x0 = NPIXEL_X, y0 = NPIXEL_Y, x1 = -1, y1 = -1;
         const uint32_t* pixels = QUBGfx_Pixels();
@@ -453,6 +464,46 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
         if (c.centred) {
             EXPECT_LE(std::abs((x0 + x1) - (bx0 + bx1)), 3);
         }
+        Close();
+    }
+}
+
+// The flat bar is much narrower than its axis cross: the arrow of y points
+// left from the centroid, a fifth of the height long, its label beyond the
+// tip. Tall and short bars alike keep every pixel of the axes' green (arrows
+// and labels) right of the grey divider between the page's two columns.
+TEST_F(InputPageTest, FlatBarAxisLabelStaysClearOfTheColumnDivider)
+{
+    const struct { double h, t_w; } bars[] = {{100, 10}, {400, 8}, {60, 20}, {30, 30}};
+    const uint32_t axes = 0x008000;   // RGB 0, 128, 0
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(testing::Message() << "flat bar " << bar.h << " x " << bar.t_w);
+        Profile_Clear(&position->profile);
+        position->profile.kind = PROFILE_PARAMETRIC;
+        position->profile.type = PROFILE_FLAT;
+        position->profile.h = bar.h, position->profile.t_w = bar.t_w;
+        ASSERT_EQ(Profile_Check_Geometry(&position->profile, nullptr, 0, ""), 0);
+        Open();
+        const Scrollable_View_Area* a = SVA_Area_Record(area);
+        const SVA_Item* box = Sketch_Box(a);
+        ASSERT_NE(box, nullptr);
+        // the divider: the vertical line nearest left of the sketch's box
+        // along its rows
+        int divider = -1;
+        for (const SVA_Item* item = a->first_item; item; item = item->next)
+            if (item->type == SVA_LINE && item->x0 == item->x1 && item->x0 < box->x0 &&
+                std::min(item->y0, item->y1) <= box->y0 && std::max(item->y0, item->y1) >= box->y1)
+                divider = std::max(divider, a->view_x0 + item->x0);
+        ASSERT_GE(divider, 0) << "no divider beside the sketch";
+        // the green of the axes from 40 pixels left of the divider (the left
+        // column's texts lie further left) to the box's right edge
+        int leftmost = NPIXEL_X;
+        const uint32_t* pixels = QUBGfx_Pixels();
+        for (int y = a->view_y0 + box->y0; y <= a->view_y0 + box->y1 && y < NPIXEL_Y; y++)
+            for (int x = divider - 40; x <= a->view_x0 + box->x1; x++)
+                if ((pixels[(size_t)y * NPIXEL_X + x] & 0xFFFFFF) == axes) leftmost = std::min(leftmost, x);
+        ASSERT_LT(leftmost, NPIXEL_X) << "no axes drawn";
+        EXPECT_GT(leftmost, divider + 1);
         Close();
     }
 }

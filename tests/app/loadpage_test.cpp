@@ -374,7 +374,7 @@ class ForcesPictures : public GfxTest {};
 
 TEST_F(ForcesPictures, ShippedFilesAreTheDrawnPictures)
 {
-    setenv("QUB_SCREEN", "1024x768", 1);
+    setenv("QUB_SCREEN", "1280x768", 1);   // wider than the widest picture, the table head
     Start();
     const char* update = getenv("KX_UPDATE_GOLDEN");
     for (const forces_pictures::Picture& p : forces_pictures::Pictures()) {

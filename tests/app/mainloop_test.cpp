@@ -9,14 +9,17 @@
 #include "app/lcverify.h"
 #include "app/resultpages.h"
 #include "app/verirun.h"
+#include "lib/draw_helpers.h"
 #include "lib/sva_area.h"
 #include "lib/sva_list.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_screen.h"
 #include "verify/veriopts.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -279,8 +282,55 @@ TEST_F(MainLoop, ResultsPageDetailRowsUpToNineCombinations)
         // one button for the governing combination (the first with u = M)
         EXPECT_EQ(Count(texts, "maßgeb. Lk anzeigen"), 1);
         // u = 0.5: its row, its detail row, the maximum at the top and the total
-        EXPECT_EQ(Count(texts, "50%"), c.combinations * (c.detail_rows ? 2 : 1) + 2);
+        // (the sign apart from the number, ISO 80000-1, 7.2)
+        EXPECT_EQ(Count(texts, "50 %"), c.combinations * (c.detail_rows ? 2 : 1) + 2);
     }
+    Undefine_Scrollable_View_Area(area);
+}
+
+// The percentages of the results page read as number and sign: drawn on the
+// screen, the ink of every bold and plain percentage falls apart into at
+// least two runs of pixel columns with a blank column between them, so that
+// "0 %" never melts into one glyph (a theta). Cases: a combination at 0 and
+// one at 1.0, each bold in its row and plain in its detail row.
+TEST_F(MainLoop, ResultsPagePercentSignStandsApartFromTheNumber)
+{
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Set_Results(2, 1.0, 2);
+    position->results[0].U = position->results[0].U_el = 0.0;
+    Clear_Scrollable_View_Area(area);
+    Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+    Activate_Scrollable_View_Area(area);
+    int ox = 0, oy = 0, sx = 0, sy = 0;
+    Inquire_SVA_Screen_Origin(area, &ox, &oy);
+    Inquire_SVA_Scroll_Position(area, &sx, &sy);
+    const uint32_t* pixels = QUBGfx_Pixels();
+    ASSERT_NE(pixels, nullptr);
+    const uint32_t paper = pixels[(size_t)(oy + 5) * NPIXEL_X + ox + 5];
+    int percentages = 0;
+    for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next) {
+        if (item->type != 1 || !item->text || !strchr(item->text, '%')) continue;
+        SCOPED_TRACE(item->text);
+        percentages++;
+        // the text's box: its left edge as stored, its width in its font,
+        // from the ascent of a digit down to the baseline
+        const int width =
+            Text_Pixel_Width_In_Font(item->text, item->font | (item->x1 == SVA_STYLE_BOLD ? SVA_FONT_BOLD : 0));
+        int runs = 0;
+        bool ink_before = false;
+        for (int x = item->x0; x <= item->x0 + width; x++) {
+            bool ink = false;
+            for (int y = item->y0 - 10; y <= item->y0 && !ink; y++)
+                ink = pixels[(size_t)(oy + y - sy) * NPIXEL_X + ox + x - sx] != paper;
+            if (ink && !ink_before) runs++;
+            ink_before = ink;
+        }
+        EXPECT_GE(runs, 2);
+    }
+    // the two rows, their two detail rows and the total (the top says XXXXXX)
+    EXPECT_EQ(percentages, 5);
     Undefine_Scrollable_View_Area(area);
 }
 
@@ -305,8 +355,8 @@ TEST_F(MainLoop, ResultsPageStatesThePrintListsVerdict)
         bool verified;
         const char* maximum;
     };
-    const Case cases[] = {{0.5, true, "50%"},    {1.0, true, "100%"},     {1.02, true, "102%"},
-                          {1.03, false, "103%"}, {0.0, false, "XXXXXX"}, {0.0005, false, "XXXXXX"},
+    const Case cases[] = {{0.5, true, "50 %"},    {1.0, true, "100 %"},    {1.02, true, "102 %"},
+                          {1.03, false, "103 %"}, {0.0, false, "XXXXXX"}, {0.0005, false, "XXXXXX"},
                           {-5.0, false, "XXXXXX"}};
     Open(Script{});
     const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
