@@ -97,12 +97,17 @@ int NAD_Read_File(FILE* file, NAD_Set* set)
     s_read_refusal.clear();
     if (!file || !set) return 0;
     Field_Clear();
-    int version;
-    if (fscanf(file, "NAD/Version %d", &version) != 1) {
+    // "NAD/Version 1": the word, then the file's version as a whole integer
+    // (which the sections' own versions make no use of).
+    NAD_Field_Block("Kopf");
+    char word[16] = "";
+    int version = 0;
+    if (!Field_Word(file, word, (int)sizeof word, "Kennwort") || strcmp(word, "NAD/Version") != 0 ||
+        !Field_Int(file, &version, "Version")) {
+        Field_Clear();
         s_read_refusal = "Zeile 1, Block Kopf: keine Anhangsdatei, die erste Zeile lautet nicht \"NAD/Version 1\"";
         return 0;
     }
-    NAD_Field_Block("Kopf");
     if (!Field_Int(file, &set->id, "Kennung")) return _Read_Refused();
     char name[QUOTED_SIZE];
     Read_Short_Quoted_String(file, name);
