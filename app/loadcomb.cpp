@@ -124,6 +124,11 @@ static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int
 // to it the stresses and their squares (von Mises) stay finite numbers.
 static const double FORCE_LIMIT = 1e30;
 
+int Load_Combination_Force_Usable(double value)
+{
+    return fabs(value) <= FORCE_LIMIT;   // false for a NaN
+}
+
 // The forces of a combination in the order of the file block.
 static const char* const FORCE_NAMES[COLUMN_COUNT] = {"N", "M_y", "V_z", "M_z", "V_y", "T_t", "T_w", "B"};
 
@@ -135,7 +140,7 @@ int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* ro
         const Load_Combination& c = position->combinations[i];
         const double values[COLUMN_COUNT] = {c.N, c.M_y, c.V_z, c.M_z, c.V_y, c.T_t, c.T_w, c.B};
         for (int k = 0; k < COLUMN_COUNT; k++) {
-            if (fabs(values[k]) <= FORCE_LIMIT) continue;   // false for a NaN
+            if (Load_Combination_Force_Usable(values[k])) continue;
             *row = i;
             *force = FORCE_NAMES[k];
             *value = values[k];
@@ -238,6 +243,16 @@ static double _Displayed(const Load_Combination* c, int column, const Display_Un
     return c->*FIELDS[column] * factor[_Kind_of(column)];
 }
 
+// The text of a shown force: a force that is no finite number (a value typed
+// beyond the range of a double once its unit was taken off, 1e306 kN =
+// 1e309 N) is one no verification takes, and it shows as refused, never as
+// "inf" or "nan". A finite force prints as it is, in exponent form when large.
+static const char* const FORCE_REFUSED = "abgelehnt";
+static const char* _Force_Text(double displayed)
+{
+    return std::isfinite(displayed) ? Oli_Force_Text(displayed) : FORCE_REFUSED;
+}
+
 // The axis label of a column (y, z or the principal-axis letters of the font).
 static const char* _Axis_Label(int column, const char* y, const char* z)
 {
@@ -273,7 +288,7 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         const Load_Combination* c = &position->combinations[i];
         fprintf(print, " %-4d", i + 1);
         for (int k = 0; k < COLUMN_COUNT; k++)
-            if (shown[k]) fprintf(print, " %10s", Oli_Force_Text(_Displayed(c, k, u)));
+            if (shown[k]) fprintf(print, " %10s", _Force_Text(_Displayed(c, k, u)));
         char name[LOAD_COMBINATION_NAME_SIZE];
         if (_Printed_Name(c, name)) fprintf(print, "  %s", name);
         fprintf(print, "\n");
@@ -286,9 +301,9 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
                          const bool* shown, const Display_Units* u, const char* y, const char* z)
 {
     static const char* VALUES[COLUMN_COUNT] = {
-        "%sN╬\\Ed╬r = %s %s",     "%sM╬\\%s,Ed╬r = %s %s", "%sV╬\\%s,Ed╬r = %s %s",
-        "%sM╬\\%s,Ed╬r = %s %s", "%sV╬\\%s,Ed╬r = %s %s", "%sT╬\\t,Ed╬r = %s %s",
-        "%sT╬\\ð,Ed╬r = %s %s",   "%sB╬\\Ed╬r = %s %s"};
+        "%sN╬\\Ed╬r = %s%s",     "%sM╬\\%s,Ed╬r = %s%s", "%sV╬\\%s,Ed╬r = %s%s",
+        "%sM╬\\%s,Ed╬r = %s%s", "%sV╬\\%s,Ed╬r = %s%s", "%sT╬\\t,Ed╬r = %s%s",
+        "%sT╬\\ð,Ed╬r = %s%s",   "%sB╬\\Ed╬r = %s%s"};
     Para_SetTabStep(2, 5.0);
     for (int i = 0; i < position->combination_count; i++) {
         if (!Load_Combination_Has_Loads(position, i)) continue;
@@ -310,11 +325,13 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
                 separator = "";
                 on_line = 0;
             }
-            const char* unit = u->line_unit[_Kind_of(k)];
+            // a refused force has no unit: "N_Ed = abgelehnt"
+            char unit[16] = "";
+            if (std::isfinite(value)) snprintf(unit, sizeof unit, " %s", u->line_unit[_Kind_of(k)]);
             if (k == COL_MY || k == COL_VZ || k == COL_MZ || k == COL_VY)
-                Para_Printf(print, VALUES[k], separator, _Axis_Label(k, y, z), Oli_Force_Text(value), unit);
+                Para_Printf(print, VALUES[k], separator, _Axis_Label(k, y, z), _Force_Text(value), unit);
             else
-                Para_Printf(print, VALUES[k], separator, Oli_Force_Text(value), unit);
+                Para_Printf(print, VALUES[k], separator, _Force_Text(value), unit);
             on_line++;
         }
         Para_Printf(print, "\n");
@@ -334,7 +351,7 @@ void Print_Load_Combinations(Position_Record* position, FILE* print, int results
     for (int i = 0; i < position->combination_count; i++) {
         if (!Load_Combination_Has_Loads(position, i)) continue;
         for (int k = 0; k < COLUMN_COUNT; k++)
-            if (fabs(_Displayed(&position->combinations[i], k, &u)) > SHOWN) shown[k] = true;
+            if (!(fabs(_Displayed(&position->combinations[i], k, &u)) <= SHOWN)) shown[k] = true;   // NaN too
     }
     if (!torsion) shown[COL_TT] = false;
     if (!warping) shown[COL_TW] = shown[COL_B] = false;

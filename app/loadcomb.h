@@ -34,6 +34,11 @@ struct Load_Combination {
     double B;     // bimoment, N·mm²
 };
 
+// 1 when a force, moment or bimoment (N, N·mm, N·mm²) is one a member can
+// carry: a finite number within ±1e30, where every stress and its square stay
+// finite numbers; 0 for any other (nan, inf, 1e31).
+int  Load_Combination_Force_Usable(double value);
+
 // The first force of the position's combinations that is no finite number or
 // lies beyond ±1e30 (N, N·mm, N·mm²), where a stress would be no finite number:
 // 1 with its row (from 0), its name as the file names it ("M_y") and its value;

@@ -181,6 +181,30 @@ Load_Cell_Formats Load_Cell_Formats_of(int unit_system)
     }
 }
 
+// A value typed into a cell is refused where it is typed when its force,
+// moment or bimoment in the position's units (N, N·mm, N·mm²) is none a
+// member carries (Load_Combination_Force_Usable): 1e306 kN is a number of the
+// page, but 1e309 N is none. One line and a box say so; the cell keeps its
+// old value (a change function that leaves NaN refuses the value).
+static void _Refuse_Beyond_Limit(double* value, double to_stored, const char* stored_unit)
+{
+    if (!value || Load_Combination_Force_Usable(*value * to_stored)) return;
+    QUBConsolePrintf(stderr, "Schnittgröße %g abgelehnt: umgerechnet liegt sie nicht zwischen -1e+30 und "
+                     "1e+30 %s\n", *value, stored_unit);
+    PrintMessage("Die Schnittgröße %g wird nicht übernommen:\numgerechnet liegt sie nicht zwischen "
+                 "-1e+30 und 1e+30 %s.", *value, stored_unit);
+    *value = NAN;
+}
+static void _Refuse_Force(double* value) { _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).force, "N"); }
+static void _Refuse_Moment(double* value)
+{
+    _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).moment, "N·mm");
+}
+static void _Refuse_Bimoment(double* value)
+{
+    _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).bimoment, "N·mm²");
+}
+
 int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
 {
     if (mode != 1 || !buffer) return 1;
@@ -193,11 +217,16 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
     const Load_Cell_Formats f = Load_Cell_Formats_of(s_unit_system);
     double* values[5] = {&row->N, &row->M_y, &row->V_z, &row->M_z, &row->V_y};
     const char* formats[5] = {f.force, f.moment, f.force, f.moment, f.force};
-    for (int k = 0; k < 5; k++)
+    for (int k = 0; k < 5; k++) {
         Add_Float_Field_to_SVA(area, x + 47 + 82 * k, yb, values[k], formats[k], FONT_TEXT, used, &s_enabled);
+        Set_SVA_Change_Callback(area, k % 2 == 0 ? _Refuse_Force : _Refuse_Moment);
+    }
     Add_Float_Field_to_SVA(area, x + 457, yb, &row->T_t, f.moment, FONT_TEXT, torsion, &s_enabled);
+    Set_SVA_Change_Callback(area, _Refuse_Moment);
     Add_Float_Field_to_SVA(area, x + 539, yb, &row->T_w, f.moment, FONT_TEXT, warping, &s_enabled);
+    Set_SVA_Change_Callback(area, _Refuse_Moment);
     Add_Float_Field_to_SVA(area, x + 621, yb, &row->B, f.bimoment, FONT_TEXT, warping, &s_enabled);
+    Set_SVA_Change_Callback(area, _Refuse_Bimoment);
     // The cell shows the whole name, all 40 characters (its blank-filled
     // buffer is the field's capacity and width): a name is told apart from
     // its neighbours often only by its end ("... Wind links", "... Wind rechts").

@@ -23,6 +23,7 @@
 // group could not be verified (the print list and standard error say why). A verification that ran ends with its
 // verdict in the print list and exit 0, also when the utilisation exceeds 1.
 #include "connections/boltgroup.h"
+#include "connections/boltread.h"
 #include "connections/profverify.h"
 #include "connections/profweld.h"
 #include "connections/weldcheck.h"
@@ -45,8 +46,6 @@
 namespace {
 
 const char* const PROFILE_WELD_WORD = "PROFILSCHWEISSUNG";
-const char* const BOLT_GROUP_WORD = "SCHRAUBENGRUPPE";
-const int BOLT_GROUP_MAX = 1000;   // bolts of one group
 
 // 1 when the first line of the file begins with the word; the file is rewound.
 int First_Line_Begins_With(FILE* in, const char* word)
@@ -63,56 +62,6 @@ void Report_Refused(const char* in_name, const char* what, const char* reason)
 {
     QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige %s%s%s\n", in_name, what,
                      reason && reason[0] ? ": " : "", reason ? reason : "");
-}
-
-struct Bolt_Group_Input {
-    std::vector<double> y, z;   // mm
-    double v_y, v_z, m_x;       // N, N, N·mm
-    double y_0, z_0;            // mm, where the loads act
-    double f_v_rd;              // N, one bolt in the shear plane
-};
-
-// The bolt group block after its first word; null when read, else the reason,
-// which names the line, the field and its token (lib/fieldread).
-const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
-{
-    Field_Clear();
-    Field_Block("Schraubengruppe");
-    Field_By_Lines(1);
-    char word[32];
-    int n = 0;
-    if (!Field_Word_Cut(in, word, sizeof word, "erstes Wort")) return Field_Refusal();
-    if (strcmp(word, BOLT_GROUP_WORD) != 0) {
-        Field_Refuse(in, "erstes Wort \"%s\" ist nicht %s", word, BOLT_GROUP_WORD);
-        return Field_Refusal();
-    }
-    if (!Field_Line_End(in) || !Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
-    if (n < 1 || n > BOLT_GROUP_MAX) {
-        Field_Refuse_Range(in, "Anzahl der Schrauben", n, 1, BOLT_GROUP_MAX);
-        return Field_Refusal();
-    }
-    if (!Field_Line_End(in)) return Field_Refusal();
-    g->y.resize((size_t)n);
-    g->z.resize((size_t)n);
-    for (int i = 0; i < n; i++) {
-        char y[32], z[32];
-        snprintf(y, sizeof y, "y der Schraube %d", i + 1);
-        snprintf(z, sizeof z, "z der Schraube %d", i + 1);
-        if (!Field_Finite(in, &g->y[(size_t)i], y) || !Field_Finite(in, &g->z[(size_t)i], z) ||
-            !Field_Line_End(in))
-            return Field_Refusal();
-    }
-    // The loads, their point and the resistance: a line of 3, of 2 and of 1.
-    double* const loads[] = {&g->v_y, &g->v_z, &g->m_x, &g->y_0, &g->z_0, &g->f_v_rd};
-    static const char* const NAMES[] = {"V_y", "V_z", "M_x", "y_0", "z_0", "F_v,Rd"};
-    for (int k = 0; k < 6; k++)
-        if (!Field_Finite(in, loads[k], NAMES[k]) || ((k == 2 || k == 4) && !Field_Line_End(in)))
-            return Field_Refusal();
-    if (!(g->f_v_rd > 0)) {
-        Field_Refuse(in, "F_v,Rd = %g N ist nicht größer als 0", g->f_v_rd);
-        return Field_Refusal();
-    }
-    return Field_Line_End(in) && Field_File_End(in) ? nullptr : Field_Refusal();
 }
 
 // The bolt forces of the group (polar moment method) and the check of the

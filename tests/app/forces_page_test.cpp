@@ -213,6 +213,55 @@ TEST_F(ForcesPage, RefusedCellValueIsToldAndTheOldValueStays)
     }
 }
 
+// A value the cell takes as a number can still be none once its unit is
+// taken off: 1e306 kN is 1e309 N, beyond the largest double, and 1e25 kNm is
+// 1e31 N·mm, beyond the 1e30 no member carries (Load_Combination_Force_Usable).
+// The cell refuses it where it is typed, with one line (and the box), and
+// keeps -120 kN and 45 kNm; the print list of the position then holds the
+// old values and no "inf". A large force a member can carry (1e20 kN = 1e23 N)
+// is taken.
+TEST_F(ForcesPage, ForceBeyondTheLimitInNewtonIsRefusedWhereTyped)
+{
+    const struct { int column; const char* typed; const char* told; bool refused; double stored; } cases[] = {
+        {0, "1e306", "1e+306", true, -120000.0},   // N, kN: 1e309 N is no double
+        {0, "-1e28", "-1e+28", true, -120000.0},   // -1e31 N
+        {1, "1e25", "1e+25", true, 4.5e7},         // M_y, kNm: 1e31 N·mm
+        {0, "1e20", "", false, 1e23},              // 1e23 N
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int x = Field_X(c.column) + 20, y = FIRST_ROW_TOP + 6;
+        Open("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x + 1) + " " +
+             std::to_string(y) + "\nkey End\n" + Backspaces(8) + "type " + c.typed + "\nkey Enter\nkey Enter\n");
+        testing::internal::CaptureStderr();
+        const int answer = Press_And_Handle();
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_GE(Load_Table_to_Position(position), 0);
+        const double stored = c.column == 0 ? position->combinations[0].N : position->combinations[0].M_y;
+        EXPECT_DOUBLE_EQ(stored, c.stored);
+        if (c.refused) {
+            EXPECT_EQ(answer, -1);
+            EXPECT_NE(err.find(std::string(c.told) + " abgelehnt"), std::string::npos) << err;
+            EXPECT_NE(err.find("nicht zwischen -1e+30 und 1e+30"), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.find("abgelehnt"), std::string::npos) << err;
+        }
+        FILE* print = tmpfile();
+        ASSERT_NE(print, nullptr);
+        Print_Load_Combinations(position, print, RESULTS_STANDARD);
+        Para_EndText(print);
+        const std::string list = kxtest::Contents(print);
+        fclose(print);
+        EXPECT_EQ(list.find("inf"), std::string::npos) << list;
+        EXPECT_NE(list.find(c.refused ? "N╬\\Ed╬r = -120.00 kN" : "N╬\\Ed╬r = 1e+20 kN"), std::string::npos) << list;
+        position->combinations[0].N = -120000.0;
+        Reset_Load_Page();
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
 // A change of the unit system between two drawings: the rows go back in the
 // units they were shown in, so the stored values stay (45 kNm shown, then
 // 4500 kNcm).

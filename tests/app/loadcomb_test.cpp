@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -195,6 +196,31 @@ TEST_F(PrintCombinationsTest, HugeForcesPrintInExponentForm)
             EXPECT_NE(text.find("N╬\\Ed╬r = 1e+297 kN, M╬\\y,Ed╬r = -1e+294 kNm"), std::string::npos) << text;
         else
             EXPECT_NE(text.find("\n 1        1e+297    -1e+294\n"), std::string::npos) << text;
+    }
+}
+
+// A force that is no finite number (a value typed beyond the range of a
+// double once its unit was taken off) is one no verification takes: the lines
+// and the table show it as refused, without a unit, never as "inf" or "nan";
+// a column that holds only such a force is shown all the same.
+TEST_F(PrintCombinationsTest, ForceThatIsNoFiniteNumberPrintsAsRefused)
+{
+    for (int n : {1, 5}) {   // four and fewer: lines; five and more: the table
+        SCOPED_TRACE(n);
+        fclose(print);
+        print = tmpfile();
+        Combinations(n);
+        p.combinations[0].N = INFINITY;
+        p.combinations[0].M_z = NAN;
+        Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+        const std::string text = Raw();
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        if (n == 1)
+            EXPECT_NE(text.find("N╬\\Ed╬r = abgelehnt, M╬\\y,Ed╬r = 2.50 kNm, M╬\\z,Ed╬r = abgelehnt"),
+                      std::string::npos) << text;
+        else
+            EXPECT_NE(text.find("\n 1     abgelehnt       2.50  abgelehnt\n"), std::string::npos) << text;
     }
 }
 

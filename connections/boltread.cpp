@@ -1,0 +1,61 @@
+// boltread.cpp - the bolt group block of the weld list program, read field by
+// field on the lines the writer gives them (lib/fieldread): a count one short
+// or a token after F_v,Rd is refused naming its line instead of shifting the
+// last bolt into the loads.
+#include "connections/boltread.h"
+
+#include <cstring>
+
+#include "lib/fieldread.h"
+
+const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
+{
+    Field_Clear();
+    Field_Block("Schraubengruppe");
+    Field_By_Lines(1);
+    char word[32];
+    int n = 0;
+    if (!Field_Word_Cut(in, word, sizeof word, "erstes Wort")) return Field_Refusal();
+    if (strcmp(word, BOLT_GROUP_WORD) != 0) {
+        Field_Refuse(in, "erstes Wort \"%s\" ist nicht %s", word, BOLT_GROUP_WORD);
+        return Field_Refusal();
+    }
+    if (!Field_Line_End(in) || !Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
+    if (n < 1 || n > BOLT_GROUP_MAX) {
+        Field_Refuse_Range(in, "Anzahl der Schrauben", n, 1, BOLT_GROUP_MAX);
+        return Field_Refusal();
+    }
+    if (!Field_Line_End(in)) return Field_Refusal();
+    g->y.resize((size_t)n);
+    g->z.resize((size_t)n);
+    for (int i = 0; i < n; i++) {
+        char y[32], z[32];
+        snprintf(y, sizeof y, "y der Schraube %d", i + 1);
+        snprintf(z, sizeof z, "z der Schraube %d", i + 1);
+        if (!Field_Finite(in, &g->y[(size_t)i], y) || !Field_Finite(in, &g->z[(size_t)i], z) ||
+            !Field_Line_End(in))
+            return Field_Refusal();
+    }
+    // The loads, their point and the resistance: a line of 3, of 2 and of 1.
+    double* const loads[] = {&g->v_y, &g->v_z, &g->m_x, &g->y_0, &g->z_0, &g->f_v_rd};
+    static const char* const NAMES[] = {"V_y", "V_z", "M_x", "y_0", "z_0", "F_v,Rd"};
+    for (int k = 0; k < 6; k++)
+        if (!Field_Finite(in, loads[k], NAMES[k]) || ((k == 2 || k == 4) && !Field_Line_End(in)))
+            return Field_Refusal();
+    if (!(g->f_v_rd > 0)) {
+        Field_Refuse(in, "F_v,Rd = %g N ist nicht größer als 0", g->f_v_rd);
+        return Field_Refusal();
+    }
+    return Field_Line_End(in) && Field_File_End(in) ? nullptr : Field_Refusal();
+}
+
+int Write_Bolt_Group(FILE* out, const Bolt_Group_Input* g)
+{
+    if (fprintf(out, "%s\n %d\n", BOLT_GROUP_WORD, (int)g->y.size()) < 0) return 1;
+    for (size_t i = 0; i < g->y.size() && i < g->z.size(); i++)
+        if (fprintf(out, " %.17g %.17g\n", g->y[i], g->z[i]) < 0) return 1;
+    if (fprintf(out, " %.17g %.17g %.17g\n %.17g %.17g\n %.17g\n", g->v_y, g->v_z, g->m_x, g->y_0, g->z_0,
+                g->f_v_rd) < 0)
+        return 1;
+    return 0;
+}
