@@ -8,6 +8,19 @@
 
 #include "lib/fieldread.h"
 
+// Bounds far beyond any joint that keep every sum of squares and every bolt
+// force of the polar moment method finite: coordinates within 1 km, forces
+// within 1e30 N, the moment within 1e30 N mm (a group of 1,000 bolts at 1 km
+// sums r^2 to 4e15 mm^2, M_x r to 2e36 N mm^2).
+static const double COORDINATE_LIMIT = 1e6;   // mm
+static const double LOAD_LIMIT = 1e30;        // N, N mm
+
+static int _Within(FILE* in, double value, const char* name, double limit, const char* unit)
+{
+    if (value >= -limit && value <= limit) return 1;
+    return Field_Refuse(in, "%s = %g %s liegt nicht zwischen %g und %g", name, value, unit, -limit, limit);
+}
+
 const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
 {
     Field_Clear();
@@ -32,18 +45,28 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
         char y[32], z[32];
         snprintf(y, sizeof y, "y der Schraube %d", i + 1);
         snprintf(z, sizeof z, "z der Schraube %d", i + 1);
-        if (!Field_Finite(in, &g->y[(size_t)i], y) || !Field_Finite(in, &g->z[(size_t)i], z) ||
+        if (!Field_Finite(in, &g->y[(size_t)i], y) || !_Within(in, g->y[(size_t)i], y, COORDINATE_LIMIT, "mm") ||
+            !Field_Finite(in, &g->z[(size_t)i], z) || !_Within(in, g->z[(size_t)i], z, COORDINATE_LIMIT, "mm") ||
             !Field_Line_End(in))
             return Field_Refusal();
     }
     // The loads, their point and the resistance: a line of 3, of 2 and of 1.
     double* const loads[] = {&g->v_y, &g->v_z, &g->m_x, &g->y_0, &g->z_0, &g->f_v_rd};
     static const char* const NAMES[] = {"V_y", "V_z", "M_x", "y_0", "z_0", "F_v,Rd"};
-    for (int k = 0; k < 6; k++)
-        if (!Field_Finite(in, loads[k], NAMES[k]) || ((k == 2 || k == 4) && !Field_Line_End(in)))
+    static const char* const UNITS[] = {"N", "N", "N mm", "mm", "mm", "N"};
+    for (int k = 0; k < 6; k++) {
+        const double limit = k == 3 || k == 4 ? COORDINATE_LIMIT : LOAD_LIMIT;
+        if (!Field_Finite(in, loads[k], NAMES[k]) || !_Within(in, *loads[k], NAMES[k], limit, UNITS[k]) ||
+            ((k == 2 || k == 4) && !Field_Line_End(in)))
             return Field_Refusal();
+    }
     if (!(g->f_v_rd > 0)) {
         Field_Refuse(in, "F_v,Rd = %g N ist nicht größer als 0", g->f_v_rd);
+        return Field_Refusal();
+    }
+    // U = max F_i / F_v,Rd stays finite: no bolt resists less than 1 N.
+    if (g->f_v_rd < 1) {
+        Field_Refuse(in, "F_v,Rd = %g N ist kleiner als 1 N", g->f_v_rd);
         return Field_Refusal();
     }
     return Field_Line_End(in) && Field_File_End(in) ? nullptr : Field_Refusal();

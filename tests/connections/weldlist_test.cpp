@@ -168,6 +168,13 @@ TEST_F(WeldListRefusal, BoltGroupMutations)
         {"count 0", {2, 1, "0"}, "Zeile 2", "Anzahl der Schrauben", "0 liegt nicht zwischen 1 und 1000"},
         {"F_v,Rd negative", {11, 1, "-30144"}, "Zeile 11", "F_v,Rd", "-30144"},
         {"y nan", {5, 1, "nan"}, "Zeile 5", "y der Schraube 3", "nan"},
+        // Finite numbers whose bolt forces or utilisation would not be: the
+        // print list said "max T_i = inf kN ... U = inf".
+        {"V_z 1e308", {9, 2, "1e308"}, "Zeile 9", "V_z = 1e+308 N", "liegt nicht zwischen -1e+30 und 1e+30"},
+        {"M_x 1e308", {9, 3, "1e308"}, "Zeile 9", "M_x = 1e+308 N mm", "liegt nicht zwischen"},
+        {"z 1e300", {3, 2, "1e300"}, "Zeile 3", "z der Schraube 1 = 1e+300 mm", "liegt nicht zwischen -1e+06 und 1e+06"},
+        {"y_0 beyond 1 km", {10, 1, "2e6"}, "Zeile 10", "y_0 = 2e+06 mm", "liegt nicht zwischen"},
+        {"F_v,Rd below 1 N", {11, 1, "1e-300"}, "Zeile 11", "F_v,Rd = 1e-300 N", "ist kleiner als 1 N"},
     };
     Expect_Refusals("bolt_group.txt", CASES, std::size(CASES));
 }
