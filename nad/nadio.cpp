@@ -115,21 +115,21 @@ void NAD_Field_Block(const char* block)
     s_field_number = 0;
 }
 
-static const char* _Next_Name(char name[16])
+static const char* _Next_Name(char name[24])
 {
-    snprintf(name, 16, "Wert %d", ++s_field_number);
+    snprintf(name, 24, "Wert %d", ++s_field_number);
     return name;
 }
 
 int NAD_Scan_Int(FILE* file, int* value)
 {
-    char name[16];
+    char name[24];
     return file && Field_Int(file, value, _Next_Name(name));
 }
 
 int NAD_Scan_Double(FILE* file, double* value)
 {
-    char name[16];
+    char name[24];
     return file && Field_Finite(file, value, _Next_Name(name));
 }
 
