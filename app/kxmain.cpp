@@ -161,12 +161,9 @@ static int _Batch_Run(void)
         Position_Free(position);
         return EXIT_BATCH_FAILED;
     }
-    const int mode = position->print_control.results_mode;
-    if (refused || !Print_Results_Mode_Known(mode)) {
-        char range[80];
-        snprintf(range, sizeof range, "Ergebnisumfang %d liegt nicht zwischen %d und %d", mode,
-                 (int)RESULTS_MINIMAL, (int)RESULTS_PREVIEW);
-        const char* why = refused ? Position_Read_Refusal() : range;
+    // The reader refuses a results mode without a print list with the rest.
+    if (refused) {
+        const char* why = Position_Read_Refusal();
         QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s%s kann nicht gelesen werden%s%s\n",
                          Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
         Remove_Temp_Files();

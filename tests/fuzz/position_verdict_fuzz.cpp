@@ -347,9 +347,9 @@ std::vector<std::pair<size_t, size_t>> _Integer_Tokens(const std::string& text)
     return tokens;
 }
 
-// The batch run refuses a position whose results mode it has no print list
-// for, after the read: a mode of 1005 must not reach the verification here
-// either, or the harness checks lists the program never writes.
+// The reader refuses a position whose results mode has no print list; the
+// harness keeps the check, so that a mode of 1005 that got past a changed
+// reader would not reach the verification and its lists here.
 bool _Mode_Accepted(const Position_Record* p)
 {
     return Print_Results_Mode_Known(p->print_control.results_mode) != 0;
@@ -408,8 +408,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     strcpy(Position_Title_Buffer(), "Fuzz");
     Para_Reset();
     Mesh.element_limit = FUZZ_ELEMENT_LIMIT;
-    // The batch run of app/kxmain.cpp: read, refuse a results mode outside
-    // the range, write the print list, clean up.
+    // The batch run of app/kxmain.cpp: read (which refuses a results mode
+    // outside its range), write the print list, clean up.
     Position_Record* position = The_Position();
     if (Read_Position_Input() == 0 && _Mode_Accepted(position)) {
         const bool fem = (position->check_kind == CHECK_ELASTIC || position->check_kind == CHECK_BOTH) &&
