@@ -18,6 +18,7 @@
 #include "profile/material.h"
 #include "verify/ctclass.h"
 #include "verify/ctprofile.h"
+#include "verify/platefy.h"
 #include "verify/verifyprot.h"
 
 #include <cmath>
@@ -159,23 +160,6 @@ static int _Shear_Kind(const Material_Record& m)
     return Material_Is_Stainless(&m) ? SHEAR_STAINLESS : SHEAR_STEEL;
 }
 
-// The yield strength of one plate of t mm. The section's f_y is that of its
-// thickest plate, which governs its resistances; epsilon of the shear
-// buckling limit is that of the plate considered (EN 1993-1-5 5.1(2)), so a
-// thin web beside flanges over 40 mm takes the strength of its own thickness
-// band (EN 1993-1-1 Table 3.1, S355: 355 N/mm² up to 40 mm, 335 above), the
-// higher one and so the lower limit. The material is evaluated at t as the
-// section's was at its thickest plate; an alloy has one f_o for every
-// thickness of the program, and a band without a strength keeps the
-// section's value.
-static double _Plate_Strength(const Material_Record& section, double t)
-{
-    if (section.family == MATERIAL_ALUMINIUM) return section.f_y;
-    Material_Record plate = section;
-    Material_Values_for_Thickness(&plate, t, nullptr, 0, "");
-    return plate.f_y >= 1 ? plate.f_y : section.f_y;
-}
-
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
 {
     return _Shear_Gate(nullptr, h_w, t_w, f_y, E, SHEAR_STEEL, file, level);
@@ -233,7 +217,9 @@ static int _Gate_Plates(const Profile_Record* p, double V_y, double V_z, FILE* f
     int fails = 0;
     for (int i = 0; i < n; i++) {
         const Shear_Plate& s = plates[i];
-        const double f_y = _Plate_Strength(p->material, s.t);
+        // epsilon of the limit is that of the plate considered (EN 1993-1-5
+        // 5.1(2)), by its own thickness.
+        const double f_y = Plate_Yield_Strength(&p->material, s.t);
         const int plate_fails = _Shear_Gate(s.name, s.h, s.t, f_y, p->material.E, kind, file, level);
         if (i == 0 || (plate_fails && !fails)) *named = s;
         fails |= plate_fails;

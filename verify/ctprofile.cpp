@@ -19,6 +19,10 @@
 // plastic neutral axis of a channel under M_z and of a tee under M_y is found
 // on its plates; where the other moment acts too, alpha = 1, the smallest
 // limits, stands for it.
+// Each part is classified with the strength of its own plate (epsilon of the
+// part considered, Table 5.2): a thin web beside thick flanges takes the
+// higher strength of its thickness band (EN 1993-1-1 Table 3.1) and so the
+// lower limits; the list shows epsilon per plate where the plates differ.
 #include "verify/ctprofile.h"
 
 #include "ktools/koliwrt.h"
@@ -28,6 +32,7 @@
 #include "profile/material.h"
 #include "profile/profgeom.h"
 #include "verify/ctclass.h"
+#include "verify/platefy.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>
@@ -44,6 +49,8 @@ static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_UTILISATION = 0.001;
 static const double UNIFORM = CT_UNIFORM_COMPRESSION;
 static const double MIN_STRENGTH = 0.001;          // N/mm²
+static const double STRENGTH_TOLERANCE = 0.5;      // N/mm²: plates of one strength
+enum { PLATE_LABEL_SIZE = 160 };
 
 // ---------------------------------------------------------------------------
 // Stress coefficients of the parts
@@ -355,6 +362,7 @@ struct Plate_Part {
     double alpha, sigma;
     bool   overhang;   // classified only when its flange got a class
     double alpha_pl;   // of classes 1 and 2, 0: alpha
+    double t;          // mm, the plate whose strength the part takes
 };
 
 struct Slots {
@@ -382,6 +390,13 @@ static bool _Leg_Compressed(double alpha)
     return fabs(alpha) > 1 - ANGLE_RULE_TOLERANCE;
 }
 
+// The plate of a slot: the top flange (or the angle's second leg), the
+// bottom flange, the web (the first leg, the wall of a tube or flat).
+static double _Slot_Thickness(const Profile_Record* p, int slot)
+{
+    return slot == 1 ? p->t_fo : slot == 2 ? p->t_fu : p->t_w;
+}
+
 // The parts of the type in the order of their protocol; returns their count.
 // An angle in compression (both legs compressed over their whole width) takes
 // the rules of EN 1993-1-1 Table 5.2 sheet 3 on h/t and (b + h)/2t, with the
@@ -393,13 +408,13 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
     auto add = [&](const char* label, int kind, double ratio, int slot) {
         const double alpha_pl = kind == CT_OUTSTAND ? sl.alpha_pl[slot] : 0;
         parts[n++] = Plate_Part{label, kind, ratio, slot, sl.alpha[slot], sl.sigma[slot], false,
-                                alpha_pl};
+                                alpha_pl, _Slot_Thickness(p, slot)};
     };
     // A box's flange overhang beyond its web, uniformly compressed by the
     // stress of its flange; classified only when that flange got a class.
     auto overhang = [&](const char* label, double b, double t, int slot) {
         if (p->type != PROFILE_BOX || !(b > MIN_OVERHANG)) return;
-        parts[n++] = Plate_Part{label, CT_OUTSTAND, b / t, slot, 1, sl.sigma[slot], true, 0};
+        parts[n++] = Plate_Part{label, CT_OUTSTAND, b / t, slot, 1, sl.sigma[slot], true, 0, t};
     };
     const double c_w = p->d_w;
     switch (p->type) {
@@ -410,6 +425,9 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
         if (angle_rules && _Leg_Compressed(sl.alpha[1]) && _Leg_Compressed(sl.alpha[3])) {
             add("Bedingung 1", CT_ANGLE_LEG, fmax(r1, r2), 1);
             add("Bedingung 2", CT_ANGLE_MEAN, (r1 + r2) / 2, 3);
+            // The rules stand for the angle as a whole: the strength of its
+            // thinner leg, the higher one, gives the lower limits.
+            parts[n - 2].t = parts[n - 1].t = fmin(p->t_w, p->t_fo);
         } else {
             add("Schenkel 2", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
             add("Schenkel 1", CT_OUTSTAND, c_w / p->t_w, 3);
@@ -435,8 +453,9 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
         add("Steg", CT_OUTSTAND, c_w / p->t_w, 3);
         break;
     case PROFILE_Z:
-        parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, 1, 0, false, 0};
-        parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, 1, 0, false, 0};
+        parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, 1, 0, false, 0,
+                                p->t_fo};
+        parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, 1, 0, false, 0, p->t_w};
         break;
     default:
         if (_I_Like(p->type)) {
@@ -472,7 +491,9 @@ static CT_Alu_Row _Alu_Row(const Profile_Record* p)
     return row;
 }
 
-static void _Head(const Profile_Record* p, double E, int k, FILE* file, int level,
+// The heading of the classification: epsilon of f_y where every plate has
+// that strength, else (f_y 0) the note that each plate shows its own.
+static void _Head(const Profile_Record* p, double E, double f_y, int k, FILE* file, int level,
                   const char* label)
 {
     if (!file) return;
@@ -482,13 +503,39 @@ static void _Head(const Profile_Record* p, double E, int k, FILE* file, int leve
     if (level < 2) return;
     Para_Printf(file, "%sQuerschnittsklasse", Protocol_Line_Prefix);
     if (label) Para_Printf(file, "%s", label);
-    const double eps = _Aluminium(p) ? Calc_Alu_Epsilon(p->material.f_y)
-                                     : Calc_Epsilon(p->material.f_y, E, nullptr);
-    if (_Stainless(p)) Para_Printf(file, " (Edelstahl nach EN 1993-1-4, ¥ = %.2lf)", eps);
-    else Para_Printf(file, " (¥ = %.2lf)", eps);
+    const double eps = _Aluminium(p) ? Calc_Alu_Epsilon(f_y) : Calc_Epsilon(f_y, E, nullptr);
+    Para_Printf(file, " (");
+    if (_Stainless(p)) Para_Printf(file, "Edelstahl nach EN 1993-1-4, ");
+    if (f_y > 0) Para_Printf(file, "¥ = %.2lf)", eps);
+    else Para_Printf(file, "¥ je Blech nach seiner Dicke)");
     if (k > 0) Para_Printf(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", k);
     Para_Printf(file, ": ");
     if (p->type != PROFILE_ROUND) Para_Printf(file, "\n");
+}
+
+// The strength that every plate of the used slots shares, 0 where they
+// differ (a difference below half a N/mm² counts as none); the section's
+// strength where no slot is used.
+static double _Common_Strength(const Profile_Record* p, const bool used[4])
+{
+    double common = 0;
+    for (int slot = 1; slot <= 3; slot++) {
+        if (!used[slot]) continue;
+        const double f_y = Plate_Yield_Strength(&p->material, _Slot_Thickness(p, slot));
+        if (common == 0) common = f_y;
+        else if (fabs(f_y - common) >= STRENGTH_TOLERANCE) return 0;
+    }
+    return common > 0 ? common : p->material.f_y;
+}
+
+// The part's label with its plate: thickness, strength and epsilon.
+static void _Plate_Label(const Profile_Record* p, const Plate_Part& part, double f_y, double E,
+                         char (&text)[PLATE_LABEL_SIZE])
+{
+    const bool aluminium = _Aluminium(p);
+    const double eps = aluminium ? Calc_Alu_Epsilon(f_y) : Calc_Epsilon(f_y, E, nullptr);
+    snprintf(text, sizeof text, "%s%st = %.1lf mm, f╬\\%s╬r = %.0lf N/mm², ¥ = %.2lf%s", part.label,
+             part.label[0] ? " (" : "(", part.t, aluminium ? "o" : "y", f_y, eps, ")");
 }
 
 static void _Closing_Line(int cls, double U, FILE* file, int level)
@@ -557,7 +604,10 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
     // Epsilon of EN 1993-1-4 holds the stainless grade's own E always.
     const double E = with_E || _Stainless(p) ? p->material.E : 0;
     if (_Nothing_Compressed(N, M_y, M_z) || p->kind == PROFILE_IMPORTED) return finish(0);
-    _Head(p, E, k, file, level, label);
+    bool used[4];
+    _Slots_Used(p->type, used);
+    const double shown_f_y = _Common_Strength(p, used);
+    _Head(p, E, shown_f_y, k, file, level, label);
     const double gamma = stability ? 0 : gamma_M0;
     if (p->type == PROFILE_ROUND) {
         slot_class[3] = 1;
@@ -565,8 +615,6 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
     }
     if (p->type == PROFILE_TRAPEZOID) return finish(0);
 
-    bool used[4];
-    _Slots_Used(p->type, used);
     Slots sl = {};
     CT_Part_Stress_Coefficients(p, used[1] ? &sl.alpha[1] : nullptr,
                                 used[2] ? &sl.alpha[2] : nullptr, N, M_y, M_z,
@@ -590,13 +638,20 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
         const Plate_Part& part = parts[i];
         if (part.overhang && slot_class[part.slot] <= 0) continue;
         double u = 0;
+        const double f_y = Plate_Yield_Strength(&p->material, part.t);
+        char shown[PLATE_LABEL_SIZE];
+        const char* part_label = part.label;
+        if (file && !(shown_f_y > 0)) {
+            _Plate_Label(p, part, f_y, E, shown);
+            part_label = shown;
+        }
         const int cls =
-            aluminium ? CT_Classify_Alu_Plate(part.kind, k, &u, part.ratio, p->material.f_y,
-                                              alu_row, part.alpha, file, level, part.label)
+            aluminium ? CT_Classify_Alu_Plate(part.kind, k, &u, part.ratio, f_y, alu_row,
+                                              part.alpha, file, level, part_label)
                       : CT_Classify_Steel_Plate(CT_Steel_Part{table, part.alpha_pl}, part.kind,
-                                                k, &u, part.ratio, p->material.f_y, E,
-                                                part.alpha, part.sigma, part_gamma, file,
-                                                level, part.label);
+                                                k, &u, part.ratio, f_y, E, part.alpha,
+                                                part.sigma, part_gamma, file, level,
+                                                part_label);
         if (cls > 0 && file && level >= 1) Para_Printf(file, "\n");
         if (cls > slot_class[part.slot]) slot_class[part.slot] = cls;
         if (!(u <= U)) U = u;

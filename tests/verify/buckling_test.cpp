@@ -235,8 +235,12 @@ TEST_F(ShearBuckling, EveryFamilyWithWebsByItsMaterial)
         Profile_Record p = kxverify::Checked(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu, 0,
                                              0, 0, kxverify::GRADE_S235);
         if (c.aluminium) {
+            // An alloy of the user's strengths, f_o 250 for every thickness:
+            // each plate is evaluated at its own thickness as the section was.
             p.material.family = MATERIAL_ALUMINIUM;
-            p.material.f_y = 250;   // f_o
+            p.material.user_defined = 1;
+            p.material.f_y = p.material.f_y1 = 250;   // f_o
+            p.material.f_u1 = 290;
             p.material.E = 70000;
         }
         double ratio = -1;
@@ -251,7 +255,10 @@ TEST_F(ShearBuckling, AluminiumLineAndFlangeLine)
     Profile_Record p = kxverify::Checked(PROFILE_I, 970, 10, 300, 10, 300, 10, 0, 0, 0,
                                          kxverify::GRADE_S235);
     p.material.family = MATERIAL_ALUMINIUM;
-    p.material.f_y = 250;
+    p.material.user_defined = 1;   // the user's f_o 250 for every thickness
+    p.material.f_y = p.material.f_y1 = 250;
+    p.material.f_u1 = 290;
+    p.material.E = 70000;
     Check_Web_Shear_Buckling(&p, 0, 300e3, print, 1, nullptr);
     const Profile_Record box = kxverify::Checked(PROFILE_RECT_HOLLOW, 432, 16, 1000, 8, 1000, 8, 0,
                                                  0, 0, kxverify::GRADE_S235);
