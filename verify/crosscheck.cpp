@@ -434,6 +434,17 @@ static bool _Circular_Tube(const Check_State& s)
     return (flags & DATA_FLAG_CIRCULAR_TUBE) != 0;
 }
 
+// The grade's yield strength of a plate of the line model (thickness in cm):
+// each element is classified with the strength of its own thickness band
+// (EN 1993-1-1 Table 3.1, epsilon of the part considered in Table 5.2), as
+// the section's strength is the grade's at its thickest plate.
+static double _Plate_Grade_Strength(double t, const void* context)
+{
+    const Check_State& s = *static_cast<const Check_State*>(context);
+    double E;
+    return _Grade_Strength(s, s.grade_key, t * 10, &E, nullptr);
+}
+
 // The c/t classification for the class the method needs.
 static void _CT_Classification(Check_State& s, const Check_Outputs& o)
 {
@@ -450,7 +461,7 @@ static void _CT_Classification(Check_State& s, const Check_Outputs& o)
     const NCHW_Classify_Input input = {(int)s.pair0, flags, s.f_y_grade, s.E, s.f_yd, s.ct_factor, &Line_Model};
     NCHW_Classify_Result r;
     double U_int = 0, U_out = 0;
-    if (NCHW_Classify_Line_Model(&input, &r)) {
+    if (NCHW_Classify_Line_Model_by_Plates(&input, _Plate_Grade_Strength, &s, &r)) {
         _Mark_Class_3(s, r);
         U_int = r.internal[2 - s.class_index];
         U_out = r.outstand[2 - s.class_index];

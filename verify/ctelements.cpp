@@ -10,6 +10,7 @@
 #include "profile/profsection.h"
 #include "verify/ctclass.h"
 #include "verify/nchw.h"
+#include "verify/platefy.h"
 #include "verify/verifyprot.h"
 
 #include <cmath>
@@ -55,7 +56,16 @@ int CT_Element_Limits(const CT_Element_Input* in, CT_Limit_Values* out)
     return 1;
 }
 
-int CT_Element_Utilisations(const CT_Check_Params* params, double u[9])
+// The strength of a plate of the line model (thickness in cm) of the
+// profile's material, by its own thickness.
+static double _Plate_Strength(double t, const void* context)
+{
+    return Plate_Yield_Strength(static_cast<const Material_Record*>(context), t * 10);
+}
+
+// The utilisations of the line model's elements, each with the strength of
+// its own plate where the material is given.
+static int _Utilisations(const CT_Check_Params* params, const Material_Record* material, double u[9])
 {
     if (u) {
         for (int i = 0; i < 9; i++) u[i] = 0;
@@ -65,13 +75,19 @@ int CT_Element_Utilisations(const CT_Check_Params* params, double u[9])
                                     0, _Design_Strength(params->f_y, params->gamma),
                                     params->factor, params->store};
     NCHW_Classify_Result r;
-    if (!NCHW_Classify_Line_Model(&in, &r)) return 0;
+    if (!NCHW_Classify_Line_Model_by_Plates(&in, material ? _Plate_Strength : nullptr, material, &r))
+        return 0;
     for (int c = 0; c < 3; c++) {
         u[c] = r.outstand[c];
         u[3 + c] = r.internal[c];
         u[6 + c] = r.all[c];
     }
     return 1;
+}
+
+int CT_Element_Utilisations(const CT_Check_Params* params, double u[9])
+{
+    return _Utilisations(params, nullptr, u);
 }
 
 // The class the protocol shows from the overall utilisations of the three
@@ -164,7 +180,7 @@ int CT_Check_by_Elements(Profile_Record* p, double gamma_M0, int stability, int 
         return 1;
     }
     double u[9];
-    if (!CT_Element_Utilisations(&params, u)) return 1;
+    if (!_Utilisations(&params, &p->material, u)) return 1;
     const int index = mode < 1 ? 2 : 1;
     const double U = u[6 + index];
     if (U <= SHOWN_UTILISATION) return 0;

@@ -272,18 +272,41 @@ static int _Angle_Heel(void)
     return h0;
 }
 
-// The c/t limits of one element of the line model, of its kind and its end
-// stresses, with the classification's code, material and factor.
-static void _Element_Limits(const NCHW_Classify_Input* in, int kind, double sigma_a, double sigma_b,
+// The strength of each element's own plate, where the caller knows it.
+struct Plate_Strengths {
+    NCHW_Plate_Strength strength;
+    const void* context;
+};
+
+// The yield strength of element j's plate (thickness the mean of its ends'),
+// the input's f_y where it is not known.
+static double _Element_Strength(const NCHW_Classify_Input* in, const Plate_Strengths& plates, int j)
+{
+    if (!plates.strength || j < 0 || j >= LINE_MODEL_MAX_LINES) return in->f_y;
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    if (!_Point_Index(a) || !_Point_Index(b)) return in->f_y;
+    const double t = (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
+    if (!(t > 0)) return in->f_y;
+    const double f_y = plates.strength(t, plates.context);
+    return f_y >= 1 ? f_y : in->f_y;
+}
+
+// The c/t limits of element j of the line model, of its kind and its end
+// stresses, with the classification's code, the strength of its plate, the
+// material's E and the factor. The design strength of 5.5.2(9) is the
+// plate's in the proportion of its strength to the input's.
+static void _Element_Limits(const NCHW_Classify_Input* in, const Plate_Strengths& plates, int j,
+                            int kind, double sigma_a, double sigma_b,
                             NCHW_Plate_Limits_Result* limits)
 {
+    const double f_y = _Element_Strength(in, plates, j);
     NCHW_Plate_Input plate = NCHW_Plate_Input_Fresh();
     plate.code = in->code;
     plate.flags = in->flags;
     plate.kind = kind;
-    plate.f_y = in->f_y;
+    plate.f_y = f_y;
     plate.E = in->E;
-    plate.sigma_d = in->f_yd;
+    plate.sigma_d = in->f_y > 0 ? in->f_yd * (f_y / in->f_y) : in->f_yd;
     plate.sigma_a = sigma_a;
     plate.sigma_b = sigma_b;
     plate.factor = in->factor;
@@ -295,7 +318,8 @@ static void _Element_Limits(const NCHW_Classify_Input* in, int kind, double sigm
 // the larger ratio to its limit raises the outstand and overall class-3
 // utilisations. Epsilon is not raised by 5.5.2(9): the rules stand for the
 // column-like torsional buckling of the whole angle (5.5.2(10)).
-static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
+static void _Angle_Rules(const NCHW_Classify_Input* in, const Plate_Strengths& plates,
+                         NCHW_Classify_Result* result)
 {
     if (_Angle_Heel() < 0) return;
     double eps_3 = 0, t[2], leg[2];
@@ -305,7 +329,7 @@ static void _Angle_Rules(const NCHW_Classify_Input* in, NCHW_Classify_Result* re
         const double R = -std::max(sigma_a, sigma_b);   // the smaller end compression
         if (!(R > NO_COMPRESSION * in->f_y)) return;
         NCHW_Plate_Limits_Result limits;
-        _Element_Limits(in, kind, sigma_a, sigma_b, &limits);
+        _Element_Limits(in, plates, j, kind, sigma_a, sigma_b, &limits);
         eps_3 = j == 0 ? limits.epsilon : std::min(eps_3, limits.epsilon);
         t[j] = (Line_Model.point_thickness[_Outstand_Tip(j)] +
                 Line_Model.point_thickness[_Outstand_Heel(j)]) / 2;
@@ -477,6 +501,13 @@ static void _Plastic_Outstand(int kind, double sigma_a, double sigma_b, const Pl
 
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
 {
+    return NCHW_Classify_Line_Model_by_Plates(in, nullptr, nullptr, result);
+}
+
+int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* in, NCHW_Plate_Strength strength,
+                                       const void* context, NCHW_Classify_Result* result)
+{
+    const Plate_Strengths plates = {strength, context};
     if (result) *result = NCHW_Classify_Result{};
     if (!in || !result) return 0;
     if (in->line_model && in->line_model != &Line_Model) return 0;
@@ -503,7 +534,7 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
             continue;
         }
         NCHW_Plate_Limits_Result limits;
-        _Element_Limits(in, kind, sigma_a, sigma_b, &limits);
+        _Element_Limits(in, plates, j, kind, sigma_a, sigma_b, &limits);
         if (group == result->outstand) _Plastic_Outstand(kind, sigma_a, sigma_b, plastic, &limits);
         if (e < 0) e = 0;
         double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
@@ -521,7 +552,7 @@ int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result
             }
         }
     }
-    if (en_steel) _Angle_Rules(in, result);
+    if (en_steel) _Angle_Rules(in, plates, result);
     return 1;
 }
 

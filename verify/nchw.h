@@ -86,6 +86,21 @@ int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* r
 // on one circle, its walls not of one thickness) keeps its elements' kinds.
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* input, NCHW_Classify_Result* result);
 
+// The yield strength of a plate of the thickness t (the line model's unit,
+// cm) of the section's material, or below 1 where none is known.
+typedef double (*NCHW_Plate_Strength)(double t, const void* context);
+
+// As NCHW_Classify_Line_Model, each element classified with the strength of
+// its own plate (epsilon of the part considered, EN 1993-1-1 Table 5.2; the
+// design strength of 5.5.2(9) in the same proportion), its thickness the mean
+// of its ends'; an element whose strength is not known takes the input's
+// f_y. The plastic stress distribution of the outstands' alpha keeps the
+// input's f_y, that of the section's resistance. A null strength: as
+// NCHW_Classify_Line_Model.
+int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* input,
+                                       NCHW_Plate_Strength strength, const void* context,
+                                       NCHW_Classify_Result* result);
+
 // A table of the classification module: first-count pairs of ints, then
 // second-count ints (the second array), whose last row-count ints form the
 // third array; all zero at the start.
