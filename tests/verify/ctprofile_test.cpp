@@ -674,3 +674,115 @@ TEST(CtClassifyProfile, OutstandsOfClasses1And2TakeThePlasticAlpha)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Every plate classified with the strength of its own thickness
+// ---------------------------------------------------------------------------
+
+// Grades of the list with their strengths by EN 1993-1-1 Table 3.1 (EN
+// 10025-2 for S235 to S355, EN 10025-3 for S460 N/NL): f_y for t <= 40 mm and
+// for 40 < t <= 80 mm.
+struct Banded_Grade {
+    const char* name;
+    int grade;
+    double f_y_thin, f_y_thick;
+};
+const Banded_Grade BANDED[] = {
+    {"S235", 0, 235, 215},
+    {"S275", 1, 275, 255},
+    {"S355", GRADE_S355, 355, 335},
+    {"S460 N/NL", 7, 460, 430},
+};
+
+double Eps(double f_y)
+{
+    return sqrt(235 / f_y);   // EN 1993-1-1 Table 5.2
+}
+
+// Welded sections of plates in both thickness bands (12 mm, 45 mm), one
+// plate's c/t halfway between its limit at the thin band's epsilon and at
+// the thick band's: Table 5.2 takes epsilon of the part considered, so the
+// part is classified by its own plate's strength. The section's f_y (that
+// of its thickest plate, the thick band) put it one class lower.
+TEST(CtClassifyProfile, EachPlateTakesTheStrengthOfItsOwnThickness)
+{
+    struct Case {
+        const char* what;
+        int type;
+        double N, M_y;       // N, N·mm; compression positive
+        double limit;        // the limit that the part straddles, in units of epsilon
+        int own, section;    // the expected class, and the one by the section's f_y
+    };
+    const double t_w = 12, t_f = 45;   // mm: bands t <= 40 and 40 < t <= 80
+    const Case cases[] = {
+        // Web of an I in bending (alpha = 0.5): class 2 up to 83 eps (Table
+        // 5.2 sheet 1), class 3 up to 124 eps.
+        {"welded I, web in bending", PROFILE_I, 0, 1e9, 83, 3, 2},
+        // The webs of a welded box in bending: the same row of sheet 1.
+        {"welded box, webs in bending", PROFILE_RECT_HOLLOW, 0, 1e9, 83, 3, 2},
+        // The web of a welded channel in bending: the same row.
+        {"welded channel, web in bending", PROFILE_C, 0, 1e9, 83, 3, 2},
+        // The stem of a tee in compression, an outstand: class 3 up to 14 eps
+        // (sheet 2), beyond class 4.
+        {"welded tee, stem in compression", PROFILE_T, 1e5, 0, 14, 4, 3},
+    };
+    for (const Banded_Grade& g : BANDED) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(g.name) + ", " + c.what);
+            // The web's (stem's) c/t midway between the limit at 12 mm and at 45 mm.
+            const double ct = c.limit * (Eps(g.f_y_thin) + Eps(g.f_y_thick)) / 2;
+            const double depth = ct * t_w;   // clear depth of the web (welded through, no legs)
+            const bool tee = c.type == PROFILE_T;
+            const double h = depth + (tee ? 1 : 2) * t_f;
+            const double b = c.type == PROFILE_RECT_HOLLOW ? 400 : c.type == PROFILE_C ? 150 : 300;
+            const Profile_Record p = Checked(c.type, h, t_w, b, t_f, b, t_f, 0, 0, 0, g.grade);
+            ASSERT_NEAR(p.material.f_y, g.f_y_thick, 1e-9);   // the section's: its 45 mm plates
+            ASSERT_NEAR(p.d_w / p.t_w, ct, 1e-9);
+            EXPECT_EQ(Classify(p, c.N, c.M_y, 0, 0, 1).section, c.own);
+            // Every plate at the thick band's strength (the user's values):
+            // the class that the section's f_y gave the part.
+            Profile_Record thick = p;
+            thick.material.user_defined = 1;
+            thick.material.f_y1 = thick.material.f_y2 = thick.material.f_y3 = g.f_y_thick;
+            thick.material.f_u1 = thick.material.f_u2 = thick.material.f_u3 = 600;
+            EXPECT_EQ(Classify(thick, c.N, c.M_y, 0, 0, 1).section, c.section);
+        }
+    }
+}
+
+// A box whose flanges are thinner than its webs: the compressed flange
+// (internal part, 33/38 eps in compression, Table 5.2 sheet 1) takes its own
+// band's higher strength. S355, flanges 12 mm, webs 45 mm, flange c/t =
+// (b - 2 t_w)/t_f midway between 33 eps(355) = 26.85 and 33 eps(335) = 27.64:
+// class 2, where the section's 335 gave class 1.
+TEST(CtClassifyProfile, ThinFlangeBesideThickWebsTakesItsOwnStrength)
+{
+    const double ct = 33 * (Eps(355) + Eps(335)) / 2;
+    const double b = ct * 12 + 2 * 45;
+    const Profile_Record p = Checked(PROFILE_RECT_HOLLOW, 600, 45, b, 12, b, 12, 0, 0, 0, GRADE_S355);
+    ASSERT_NEAR(p.c_fo / p.t_fo, ct, 1e-9);
+    const Classes got = Classify(p, 0, 1e8, 0, 0, 1);
+    EXPECT_EQ(got.c1 == 2 || got.c2 == 2, true);
+    EXPECT_EQ(got.section, 2);
+    EXPECT_EQ(got.c3, 1);   // webs 510/45 = 11.3 in bending
+}
+
+// Where the plates differ the heading says so and each part names its plate
+// with the strength and epsilon it was classified with; where all share one
+// strength the heading keeps the section's epsilon and the parts their names.
+TEST_F(ProfileProtocol, EpsilonOfEachPlateWhereThePlatesDiffer)
+{
+    // The welded I 912 of flanges 300 x 45 and web 822 x 12 in S355: web c/t
+    // 68.50 over 83 eps = 67.53 at its own 355 (12 mm, Table 3.1), class 3;
+    // 83 eps = 69.52 at the flanges' 335 made it class 2.
+    const Profile_Record p = Checked(PROFILE_I, 912, 12, 300, 45, 300, 45, 0, 0, 0, GRADE_S355);
+    EXPECT_EQ(CT_Classify_Profile(&p, 0, 4346e6, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0,
+                                  nullptr, print, 2, ""),
+              3);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Querschnittsklasse (¥ je Blech nach seiner Dicke)")) << text;
+    EXPECT_TRUE(Has(text, "Steg (t = 12.0 mm, f╬\\y╬r = 355 N/mm², ¥ = 0.81)")) << text;
+    EXPECT_TRUE(Has(text, "Flansch unten (t = 45.0 mm, f╬\\y╬r = 335 N/mm², ¥ = 0.84)")) << text;
+    EXPECT_TRUE(Has(text, "Q-Klasse 3 für c/t = 68.50 (beidseitig gestützt, Biegung)")) << text;
+    EXPECT_FALSE(Has(text, "(¥ = 0.84)")) << text;
+}
