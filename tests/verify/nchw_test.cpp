@@ -659,3 +659,43 @@ TEST_F(NchwRing, TubeIsClassifiedAsOneRingByDOverT)
 }
 
 }  // namespace
+
+namespace {
+
+// The grade's strength of a plate of t cm: S355 of EN 1993-1-1 Table 3.1,
+// 355 N/mm² up to 40 mm, 335 above.
+double S355_by_Thickness(double t, const void*)
+{
+    return t * 10 > 40 ? 335 : 355;
+}
+
+// A welded I's web (12 mm, c/t 68.5) in pure bending beside a flange (45 mm,
+// an outstand of c/t 3.2 in uniform compression), stresses at f_y: the web
+// takes epsilon of its own plate, 355 N/mm², so its class-2 limit is 83 eps
+// = 67.53 (Table 5.2 sheet 1) and U = 68.5/67.53 = 1.0144: class 3. With
+// the section's 335 N/mm² for every element the limit was 69.52 (U 0.9853,
+// class 2). The flange keeps 10 eps = 8.3755 of its own 335 N/mm² (sheet 2).
+TEST_F(NchwClassify, EachElementTakesTheStrengthOfItsOwnPlate)
+{
+    Add_Element(PLATE_INTERNAL, 68.5, -335, 335);
+    Add_Element(PLATE_OUTSTAND_FREE_END, 3.2, -335, -335);
+    Line_Model.point_thickness[0] = Line_Model.point_thickness[1] = 1.2;   // cm
+    Line_Model.point_thickness[2] = Line_Model.point_thickness[3] = 4.5;
+    const NCHW_Classify_Input in = {NCHW_EN_STEEL, NCHW_RAISE_EPSILON, 335, 210000, 335, 1.0, nullptr};
+    NCHW_Classify_Result own, section;
+    ASSERT_EQ(NCHW_Classify_Line_Model_by_Plates(&in, S355_by_Thickness, nullptr, &own), 1);
+    ASSERT_EQ(NCHW_Classify_Line_Model(&in, &section), 1);
+    const double eps_355 = sqrt(235.0 / 355), eps_335 = sqrt(235.0 / 335);
+    EXPECT_NEAR(own.internal[1], 68.5 / (83 * eps_355), 1e-9);
+    EXPECT_GT(own.internal[1], 1);
+    EXPECT_NEAR(own.epsilon_2, eps_355, 1e-12);
+    EXPECT_NEAR(section.internal[1], 68.5 / (83 * eps_335), 1e-9);
+    EXPECT_LT(section.internal[1], 1);
+    EXPECT_NEAR(own.outstand[1], 3.2 / (10 * eps_335), 1e-9);
+    // The design strength of 5.5.2(9) follows the plate: its compression
+    // 335 below the plate's 355 raises epsilon by (355/335)^0.5 in the
+    // class-3 limit 42 eps'/(0.67 + 0.33 psi) at psi = -1 (Table 5.2 sheet 1).
+    EXPECT_NEAR(own.internal[2], 68.5 / (42 / 0.34 * eps_355 * sqrt(355.0 / 335)), 1e-9);
+}
+
+}  // namespace
