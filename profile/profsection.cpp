@@ -15,6 +15,7 @@
 #include "platform/qub_console.h"
 #include "profile/linestress.h"
 #include "profile/material.h"
+#include "profile/platestrength.h"
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
 #include "profile/qimport.h"
@@ -393,7 +394,13 @@ static void _Register_User_Grade(const Material_Record* m)
     row.G = m->G;
     row.nu = m->nu;
     row.alpha_T = m->alpha_T * 0.00001;
-    row.f_y_thin = row.f_y_thick = m->f_y;
+    // The thick range is the section's own strength (that of its thickest
+    // plate, which the resistances take); the thin range the material's up to
+    // the row's limit, not below the section's, so that each plate of the line
+    // model is classified with the strength of its own thickness band as with
+    // the built-in grades.
+    row.f_y_thick = m->f_y;
+    row.f_y_thin = row.t_limit > 0 ? fmax(Plate_Yield_Strength(m, row.t_limit), m->f_y) : m->f_y;
     row.f_u = m->f_u;
     row.weld_factor = m->beta_w;
     row.stainless = Material_Is_Stainless(m);

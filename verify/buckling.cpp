@@ -16,9 +16,9 @@
 #include "nad/nadset.h"
 #include "platform/qeltwin.h"
 #include "profile/material.h"
+#include "profile/platestrength.h"
 #include "verify/ctclass.h"
 #include "verify/ctprofile.h"
-#include "verify/platefy.h"
 #include "verify/verifyprot.h"
 
 #include <cmath>

@@ -7,10 +7,10 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "profile/platestrength.h"
 #include "profile/profsection.h"
 #include "verify/ctclass.h"
 #include "verify/nchw.h"
-#include "verify/platefy.h"
 #include "verify/verifyprot.h"
 
 #include <cmath>

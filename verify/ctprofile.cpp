@@ -30,9 +30,9 @@
 #include "profile/alguete.h"
 #include "profile/alhaz.h"
 #include "profile/material.h"
+#include "profile/platestrength.h"
 #include "profile/profgeom.h"
 #include "verify/ctclass.h"
-#include "verify/platefy.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>

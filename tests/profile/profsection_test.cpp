@@ -481,3 +481,28 @@ TEST_F(ProfileSectionCatalogue, RolledISectionByNameHasTheEnginesWidthsOfTable52
 }
 
 }  // namespace
+
+// The user's strengths by thickness band reach the grade row: a section of
+// 45 mm plates (f_y 335 of its band, 40 < t <= 80) registers 335 for the
+// thick range and the user's 355 of t <= 40 for the thin one, so that the
+// line model's thin plates are classified with their own strength (EN
+// 1993-1-1 Table 5.2, epsilon of the part considered).
+TEST_F(ProfileSection, UserBandsAreRegisteredByThickness)
+{
+    Steel_Grade_Clear_User();
+    Profile_Reset_Run_State();
+    Profile_Record p = Parametric(PROFILE_I, 912, 12, 300, 45, 300, 45, 0, 0, 0);
+    p.material.user_defined = 1;
+    p.material.f_y1 = 355, p.material.f_u1 = 490;
+    p.material.f_y2 = 335, p.material.f_u2 = 470;
+    p.material.f_y3 = 315, p.material.f_u3 = 450;
+    Material_Values_for_Thickness(&p.material, 45, nullptr, 0, "");
+    ASSERT_EQ(p.material.f_y, 335);
+    Profile_Build_Section(&p, 0, 0);
+    const Steel_Grade_Record* row = Steel_Grade_Row(Material_Grade_Code(&p.material));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->t_limit, 40);
+    EXPECT_EQ(row->f_y_thin, 355);
+    EXPECT_EQ(row->f_y_thick, 335);
+    Steel_Grade_Clear_User();
+}

@@ -1,5 +1,5 @@
-// platefy.cpp - the yield strength of one plate by its own thickness.
-#include "verify/platefy.h"
+// platestrength.cpp - the yield strength of one plate by its own thickness.
+#include "profile/platestrength.h"
 
 static const double MIN_STRENGTH = 1.0;   // N/mm²: below it no strength was found
 

@@ -1,4 +1,4 @@
-// platefy.h - the yield strength of one plate of a section by its own
+// platestrength.h - the yield strength of one plate of a section by its own
 // thickness. A section's material is evaluated at its thickest plate, whose
 // strength is the lowest and governs the resistances; the c/t limits of EN
 // 1993-1-1 Table 5.2 (epsilon = (235/f_y)^0.5 of the part considered), of EN
@@ -6,8 +6,8 @@
 // limit of EN 1993-1-5 5.1(2), take the strength of the plate itself: a
 // 12 mm S355 web beside 45 mm flanges is classified with 355 N/mm², the
 // flanges with 335 (EN 1993-1-1 Table 3.1).
-#ifndef KX_VERIFY_PLATEFY_H
-#define KX_VERIFY_PLATEFY_H
+#ifndef KX_PROFILE_PLATESTRENGTH_H
+#define KX_PROFILE_PLATESTRENGTH_H
 
 #include "profile/material.h"
 
