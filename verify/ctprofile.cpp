@@ -513,14 +513,16 @@ static void _Head(const Profile_Record* p, double E, double f_y, int k, FILE* fi
     if (p->type != PROFILE_ROUND) Para_Printf(file, "\n");
 }
 
-// The strength that every plate of the used slots shares, 0 where they
-// differ (a difference below half a N/mm² counts as none); the section's
-// strength where no slot is used.
+// The strength that every plate classified shares, 0 where they differ (a
+// difference below half a N/mm² counts as none); the section's strength
+// where no plate is classified. The Z section's parts stand in the slots of
+// its flanges and web.
 static double _Common_Strength(const Profile_Record* p, const bool used[4])
 {
     double common = 0;
     for (int slot = 1; slot <= 3; slot++) {
-        if (!used[slot]) continue;
+        const bool zed_part = p->type == PROFILE_Z && slot != 2;
+        if (!used[slot] && !zed_part) continue;
         const double f_y = Plate_Yield_Strength(&p->material, _Slot_Thickness(p, slot));
         if (common == 0) common = f_y;
         else if (fabs(f_y - common) >= STRENGTH_TOLERANCE) return 0;

@@ -313,7 +313,7 @@ TEST(CtClassifyProfile, UtilisationIsTheLargestOfTheParts)
     EXPECT_NEAR(c.U, 6.4844 / 10, 1e-4);
 }
 
-class ProfileProtocol : public PrintTest {};
+class ProfileProtocol : public kxverify::FreshPrintTest {};
 
 TEST_F(ProfileProtocol, IPE300InBendingAtLevel2)
 {
@@ -785,4 +785,12 @@ TEST_F(ProfileProtocol, EpsilonOfEachPlateWhereThePlatesDiffer)
     EXPECT_TRUE(Has(text, "Flansch unten (t = 45.0 mm, f╬\\y╬r = 335 N/mm², ¥ = 0.84)")) << text;
     EXPECT_TRUE(Has(text, "Q-Klasse 3 für c/t = 68.50 (beidseitig gestützt, Biegung)")) << text;
     EXPECT_FALSE(Has(text, "(¥ = 0.84)")) << text;
+    // A Z section of 45 mm flanges and a 12 mm web classifies its parts with
+    // the alpha of uniform compression; its head too names epsilon per plate.
+    Clear();
+    const Profile_Record z = Checked(PROFILE_Z, 400, 12, 200, 45, 200, 45, 0, 0, 0, GRADE_S355);
+    CT_Classify_Profile(&z, 1e5, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr, print, 2, "");
+    const std::string zed = Text();
+    EXPECT_TRUE(Has(zed, "Querschnittsklasse (¥ je Blech nach seiner Dicke)")) << zed;
+    EXPECT_TRUE(Has(zed, "Steg (t = 12.0 mm, f╬\\y╬r = 355 N/mm², ¥ = 0.81)")) << zed;
 }
