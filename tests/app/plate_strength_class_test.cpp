@@ -165,3 +165,31 @@ TEST_F(PlateStrengthRoadsTest, ExampleElasticallyOnTheFlangesStrength)
 }
 
 }  // namespace
+
+namespace {
+
+// A welded tee (flange 300 x 45, stem 12 mm) in S355 under compression,
+// N = 0.9 A f_y with the flange's 335: the line model measures the stem from
+// the flange's face less its fillet share, c/t = (156 - 45 - 12)/12 = 8.25,
+// above 10 eps = 8.136 of the stem's own 355 and below 8.375 of 335 (Table
+// 5.2 sheet 2, outstand in compression, class 2). By its own strength the
+// tee is class 3: the line says that the elastic check stands for the
+// plastic one (6.2.1(5)); under compression alone both give N/(A f_y) = 0.900.
+TEST_F(PlateStrengthRoadsTest, TeeStemOfClass3ByItsOwnStrength)
+{
+    const double h = 156, A = 300 * 45 + (h - 45) * 12;
+    ASSERT_GT(8.25, 10 * sqrt(235.0 / 355));
+    ASSERT_LT(8.25, 10 * sqrt(235.0 / 335));
+    for (int road : {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION}) {
+        SCOPED_TRACE(road);
+        Parametric(PROFILE_T, h, 12, 300, 45, GRADE_S355);
+        Methods(CHECK_PLASTIC, ELASTIC_THIN_WALLED, road, 1);
+        Forces(0, -0.9 * A * 335, 0);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+        EXPECT_TRUE(Has(Text(), "Q-Klasse 3  ê  elastischer Nachweis")) << Text();
+        EXPECT_NEAR(R().U, 0.900, 0.002) << Text();
+        Clear();
+    }
+}
+
+}  // namespace
