@@ -565,6 +565,9 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
             const int error = Weld_Verify_Joint_of(&joint, &c.weld);
             if (c.weld.input_checked) Weld_Tell_Input_Check_Result(0, &c.weld.input);
             c.u = joint.U_max;
+            // A point whose resistance vanishes is not checked: it fails the
+            // verification like any point that cannot be verified.
+            if (c.weld.joint.status & WELD_STATUS_UNCHECKED) connection->unchecked = 1;
             if (error) {
                 if (c.u < SMALL) c.u = -1.0;
                 r->failed = 1;
@@ -606,9 +609,11 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
     return failed;
 }
 
-static void _Print_Verdict(FILE* file, int failed)
+// A connection with a point that could not be checked is "nicht geführt".
+static void _Print_Verdict(FILE* file, int failed, int unchecked)
 {
-    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok());
+    const char* verdict = unchecked ? Oli_Verdict_Not_Checked() : failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok();
+    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, verdict);
 }
 
 // A stage that makes the verification impossible: utilisation -1.
@@ -732,6 +737,7 @@ int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* f
     if (connection->contact_share > CONTACT_LIMIT) connection->contact_share = CONTACT_LIMIT;
     connection->through_welded = connection->weld_kind == WELD_BUTT && connection->full_penetration;
     connection->utilisation = 0.0;
+    connection->unchecked = 0;
     std::fill(connection->decisive, connection->decisive + PROFWELD_DECISIVE, 0.0);
     std::fill(connection->seam_utilisation, connection->seam_utilisation + PROFWELD_SLOTS, 0.0);
 
@@ -744,7 +750,7 @@ int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* f
         if (level >= 1 && !spaced) Para_AddSpace(INDENT);
         const double u = connection->utilisation;
         const int failed = result != 0 || u < -SMALL || u > 1.0;
-        if (connection->task >= 1 || failed) _Print_Verdict(file, failed);
+        if (connection->task >= 1 || failed) _Print_Verdict(file, failed, connection->unchecked);
         Para_EndText(file);
     }
     connection->through_welded = through_welded;

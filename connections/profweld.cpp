@@ -102,6 +102,7 @@ int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection)
     c.directional_method = 0;
     c.N = c.M_y = c.M_z = c.V_y = c.V_z = c.M_x = 0;
     c.utilisation = 0;
+    c.unchecked = 0;
     for (double& value : c.decisive) value = 0;
     return 0;
 }

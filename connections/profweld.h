@@ -58,6 +58,7 @@ struct Profile_Weld_Connection {
     double         V_z;
     double         M_x;
     double         utilisation;        // largest utilisation; -1 not verified
+    int            unchecked;          // 1: a weld check could not be made (design resistance 0)
     double         seam_utilisation[PROFWELD_SLOTS];
     double         decisive[PROFWELD_DECISIVE];
     double         line_stress[4][PROFWELD_SLOTS];
