@@ -21,7 +21,9 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
+#include "lib/texttools.h"
 #include "profile/gammam.h"
+#include "profile/profprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -792,4 +794,37 @@ int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, doub
     const int error = Print_Weld_Joint_Verification(&joint, file, level, 0, "");
     if (joint.U_max > connection->utilisation) connection->utilisation = joint.U_max;
     return error ? 1 : 0;
+}
+
+// The profile of a profile weld connection, named and with its dimensions,
+// before its verification: the seams are laid out on these dimensions; what
+// the catalogue comparison of the reader took or could not check is said.
+void Print_Profile_Weld_Profile(Profile_Weld_Connection* connection, FILE* out)
+{
+    const char* p = Print_Line_Prefix;
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", connection->profile.name);
+    Trim_Blanks_In_Place(name);
+    Para_Printf(out, "%s╬HProfilschweißung\n", p);
+    Profile_Print_Parameters(&connection->profile, out, 0, 0, PROFILE_PRINT_DIMENSIONS);
+    if (connection->catalogue_check == CATALOGUE_NAME_UNKNOWN)
+        Para_Printf(out, "%sKatalogprofil \"%s\" nicht gefunden, die Abmessungen der Datei bleiben %s\n", p, name,
+                    Oli_Mark_Note());
+    if (connection->catalogue_check == CATALOGUE_RADII_TAKEN) {
+        // As the position's note: the radii taken, each with the file's value.
+        const Profile_Record& r = connection->profile;
+        const struct { const char* name; double read, taken; } radii[] = {
+            {"r (Ausrundungsradius)", connection->read_r, r.r}, {"r2 (Randausrundung)", connection->read_r2, r.r2}};
+        Para_Printf(out, "%sKatalogprofil \"%s\": Radien des Katalogs angenommen", p, name);
+        const char* separator = ", ";
+        for (const auto& radius : radii) {
+            if (radius.read == radius.taken) continue;
+            Para_Printf(out, "%s%s = %g mm statt %g mm", separator, radius.name, radius.taken, radius.read);
+            separator = " und ";
+        }
+        Para_Printf(out, " %s\n", Oli_Mark_Note());
+    }
+    Para_Printf(out, "%sBlech:  t╬\\p╬r = %.1lf mm\n", p, connection->plate.t);
+    Para_EndText(out);
+    Para_AddSpace(0.3);
 }

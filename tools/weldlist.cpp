@@ -140,6 +140,7 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
         return 3;
     }
     Para_Reset();
+    Print_Profile_Weld_Profile(&connection, out);
     const int unverified = Print_Profile_Weld_Verification(&connection, out, 2, 1, 1, 1);
     Para_EndText(out);
     const int unchecked = connection.unchecked;
