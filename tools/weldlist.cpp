@@ -209,6 +209,10 @@ int main(int argc, char** argv)
         return 1;
     }
     joint.verify = 1;
+    // "Only the verdict from the stored utilisation" (option 0x10) has no
+    // utilisation to take here: the block stores none, and the joint would
+    // pass without a check. The list verifies the joint.
+    joint.options &= ~WELD_OPT_NO_COMPUTE;
     // The partial factors of steel as the national annex in force gives them
     // (its recommended values when none is loaded).
     GammaM_Record gamma_m;

@@ -289,6 +289,10 @@ TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
         // 1e6: F_w,Rd = 1.04e-3 N/mm, a check made: U = 51.77 kN/cm / 1.04e-5
         // kN/cm, "nicht ok"; the list holds the verdict, exit 0.
         {"weld joint, annex 1e6", "fillet_joint.txt", {0, 0, nullptr}, "1e6", 0, "nicht ok !!", nullptr, 0},
+        // The option "only the verdict from the stored utilisation" (0x10):
+        // a joint block stores none, and the joint was listed with its rules
+        // only, exit 0; it is checked, U = 6.227 (examples/weldlist/README.md).
+        {"weld joint, option 0x10", "fillet_joint.txt", {19, 1, "16"}, nullptr, 0, "U╬\\╬r = 6.227  >  1", nullptr, 0},
         // Directional method (4.5.3.2): f_1w,d = f_u/(beta_w gamma_M2) =
         // 360/(0.8·1e10) = 4.5e-8 N/mm², f_2w,d = 0.9 f_u/gamma_M2: no check.
         {"profile weld, gamma_M2 1e10 in the file", "profile_weld_he400a.txt", {2, 1, "1e10"}, nullptr, 4,
