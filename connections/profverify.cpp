@@ -21,7 +21,9 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
+#include "lib/texttools.h"
 #include "profile/gammam.h"
+#include "profile/profprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -565,6 +567,9 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
             const int error = Weld_Verify_Joint_of(&joint, &c.weld);
             if (c.weld.input_checked) Weld_Tell_Input_Check_Result(0, &c.weld.input);
             c.u = joint.U_max;
+            // A point whose resistance vanishes is not checked: it fails the
+            // verification like any point that cannot be verified.
+            if (c.weld.joint.status & WELD_STATUS_UNCHECKED) connection->unchecked = 1;
             if (error) {
                 if (c.u < SMALL) c.u = -1.0;
                 r->failed = 1;
@@ -606,9 +611,11 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
     return failed;
 }
 
-static void _Print_Verdict(FILE* file, int failed)
+// A connection with a point that could not be checked is "nicht geführt".
+static void _Print_Verdict(FILE* file, int failed, int unchecked)
 {
-    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok());
+    const char* verdict = unchecked ? Oli_Verdict_Not_Checked() : failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok();
+    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, verdict);
 }
 
 // A stage that makes the verification impossible: utilisation -1.
@@ -732,6 +739,7 @@ int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* f
     if (connection->contact_share > CONTACT_LIMIT) connection->contact_share = CONTACT_LIMIT;
     connection->through_welded = connection->weld_kind == WELD_BUTT && connection->full_penetration;
     connection->utilisation = 0.0;
+    connection->unchecked = 0;
     std::fill(connection->decisive, connection->decisive + PROFWELD_DECISIVE, 0.0);
     std::fill(connection->seam_utilisation, connection->seam_utilisation + PROFWELD_SLOTS, 0.0);
 
@@ -744,7 +752,7 @@ int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* f
         if (level >= 1 && !spaced) Para_AddSpace(INDENT);
         const double u = connection->utilisation;
         const int failed = result != 0 || u < -SMALL || u > 1.0;
-        if (connection->task >= 1 || failed) _Print_Verdict(file, failed);
+        if (connection->task >= 1 || failed) _Print_Verdict(file, failed, connection->unchecked);
         Para_EndText(file);
     }
     connection->through_welded = through_welded;
@@ -786,4 +794,37 @@ int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, doub
     const int error = Print_Weld_Joint_Verification(&joint, file, level, 0, "");
     if (joint.U_max > connection->utilisation) connection->utilisation = joint.U_max;
     return error ? 1 : 0;
+}
+
+// The profile of a profile weld connection, named and with its dimensions,
+// before its verification: the seams are laid out on these dimensions; what
+// the catalogue comparison of the reader took or could not check is said.
+void Print_Profile_Weld_Profile(Profile_Weld_Connection* connection, FILE* out)
+{
+    const char* p = Print_Line_Prefix;
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", connection->profile.name);
+    Trim_Blanks_In_Place(name);
+    Para_Printf(out, "%s╬HProfilschweißung\n", p);
+    Profile_Print_Parameters(&connection->profile, out, 0, 0, PROFILE_PRINT_DIMENSIONS);
+    if (connection->catalogue_check == CATALOGUE_NAME_UNKNOWN)
+        Para_Printf(out, "%sKatalogprofil \"%s\" nicht gefunden, die Abmessungen der Datei bleiben %s\n", p, name,
+                    Oli_Mark_Note());
+    if (connection->catalogue_check == CATALOGUE_RADII_TAKEN) {
+        // As the position's note: the radii taken, each with the file's value.
+        const Profile_Record& r = connection->profile;
+        const struct { const char* name; double read, taken; } radii[] = {
+            {"r (Ausrundungsradius)", connection->read_r, r.r}, {"r2 (Randausrundung)", connection->read_r2, r.r2}};
+        Para_Printf(out, "%sKatalogprofil \"%s\": Radien des Katalogs angenommen", p, name);
+        const char* separator = ", ";
+        for (const auto& radius : radii) {
+            if (radius.read == radius.taken) continue;
+            Para_Printf(out, "%s%s = %g mm statt %g mm", separator, radius.name, radius.taken, radius.read);
+            separator = " und ";
+        }
+        Para_Printf(out, " %s\n", Oli_Mark_Note());
+    }
+    Para_Printf(out, "%sBlech:  t╬\\p╬r = %.1lf mm\n", p, connection->plate.t);
+    Para_EndText(out);
+    Para_AddSpace(0.3);
 }

@@ -75,6 +75,11 @@ void Print_Profile_Weld_Points_Result(const Profile_Weld_Connection* connection,
 int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                FILE* file, int level);
 
+// The profile of the connection named, with its dimensions (the seams are
+// laid out on them), what the reader's catalogue comparison took or could
+// not check, and the plate's thickness: the head of the weld print list.
+void Print_Profile_Weld_Profile(Profile_Weld_Connection* connection, FILE* out);
+
 // The verification of the welds of a connection into the print list (file
 // may be null: results only). level 0 no report text, 1 compact, 2 detailed;
 // detail: construction limits, extreme stresses and the end-point list;

@@ -54,13 +54,48 @@ static void _Put_Seam(double* lengths, int* numbers, int slot, int number, doubl
     if (numbers) numbers[slot] = number;
 }
 
+// A catalogue profile's name and its dimensions describe one section only
+// when they agree: the seams are laid out on the dimensions, so a record
+// named HE200A with the plates of an HE200B was verified as the HE200B under
+// the other's name. As the position reader does, a record whose type or
+// plates differ from its catalogue entry is refused; radii that differ are
+// the catalogue's, and a name the catalogue does not hold keeps the
+// dimensions of the file (the print list says both).
+static int _Profile_Agrees_with_Catalogue(FILE* file, const Profile_Record* profile, const Catalogue_Difference* d,
+                                          int check)
+{
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, profile->name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(name);
+    switch (check) {
+    case CATALOGUE_TYPE_DIFFERS: {
+        char read_type[PROFILE_NAME_SIZE], named_type[PROFILE_NAME_SIZE];
+        snprintf(read_type, sizeof read_type, "%s", Profile_Type_Name(profile->type));
+        snprintf(named_type, sizeof named_type, "%s", Profile_Type_Name(d->catalogue_type));
+        Trim_Blanks_In_Place(read_type);
+        Trim_Blanks_In_Place(named_type);
+        return Field_Refuse(file, "Katalogprofil \"%s\" ist ein %s, die Datei nennt Profiltyp %d (%s)", name,
+                            named_type, profile->type, read_type);
+    }
+    case CATALOGUE_PLATE_DIFFERS:
+        return Field_Refuse(file, "Katalogprofil \"%s\" passt nicht zu seinen Abmessungen: %s = %g%s in der Datei, "
+                                  "%g%s im Katalog",
+                            name, d->field, d->record_value, d->unit, d->catalogue_value, d->unit);
+    default:
+        return 1;
+    }
+}
+
 // A profile read from a block (its fields read strictly, its kind within its
-// range): a known type and a passed geometry check. A refusal names the last
-// line of the profile's block.
-static int _Profile_Acceptable(FILE* file, Profile_Record* profile)
+// range): a known type, agreeing with its catalogue entry, and a passed
+// geometry check. A refusal names the last line of the profile's block.
+static int _Profile_Acceptable(FILE* file, Profile_Record* profile, Catalogue_Difference* d, int* check)
 {
     if (profile->type < PROFILE_NONE || profile->type > PROFILE_TYPE_COUNT - 1)
         return Field_Refuse_Range(file, "Profiltyp", profile->type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1);
+    *check = Profile_Agree_with_Catalogue(profile, d);
+    if (!_Profile_Agrees_with_Catalogue(file, profile, d, *check)) return 0;
     // The block holds the profile's input only; the geometry check derives
     // the clear lengths and the centroid that the seams are laid out on.
     if (!Profile_Check_Geometry(profile, nullptr, 0, "")) return 1;
@@ -102,6 +137,9 @@ int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection)
     c.directional_method = 0;
     c.N = c.M_y = c.M_z = c.V_y = c.V_z = c.M_x = 0;
     c.utilisation = 0;
+    c.unchecked = 0;
+    c.catalogue_check = 0;
+    c.read_r = c.read_r2 = 0;
     for (double& value : c.decisive) value = 0;
     return 0;
 }
@@ -424,11 +462,17 @@ int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection
     // Read into a record of its own, so that a refused block leaves the
     // connection's profile as it was.
     Profile_Record profile = {};
-    if (Profile_Read(file, &profile) || !_Profile_Acceptable(file, &profile) || !_Read_Seam_Values(file, &block)) {
+    Catalogue_Difference difference = {};
+    int check = CATALOGUE_AGREES;
+    if (Profile_Read(file, &profile) || !_Profile_Acceptable(file, &profile, &difference, &check) ||
+        !_Read_Seam_Values(file, &block)) {
         Profile_Clear(&profile);
         return 1;
     }
     _Take_Block(*connection, block, plate, profile);
+    connection->catalogue_check = check;
+    connection->read_r = difference.read_r;
+    connection->read_r2 = difference.read_r2;
     Profile_Clear(&profile);
     return 0;
 }

@@ -58,6 +58,9 @@ struct Profile_Weld_Connection {
     double         V_z;
     double         M_x;
     double         utilisation;        // largest utilisation; -1 not verified
+    int            unchecked;          // 1: a weld check could not be made (design resistance 0)
+    int            catalogue_check;    // the reader's comparison of a catalogue profile, CATALOGUE_*
+    double         read_r, read_r2;    // the radii of the file where the catalogue's were taken
     double         seam_utilisation[PROFWELD_SLOTS];
     double         decisive[PROFWELD_DECISIVE];
     double         line_stress[4][PROFWELD_SLOTS];

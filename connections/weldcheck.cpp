@@ -55,13 +55,11 @@ static void _Error_Line(FILE* file, const char* format)
     Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Error());
 }
 
-static void _Note_Line(FILE* file, const char* format)
-{
-    Para_Printf(file, format, Print_Line_Prefix, Oli_Mark_Note());
-}
-
 // One resistance check: a negative resistance is an error, a vanishing one
-// leaves the check out with a note, any other gives the utilisation.
+// (below 0.001 in the unit of the check) cannot be checked and marks the
+// joint unchecked, any other gives the utilisation. Only a check with its
+// utilisation counts as made (_Check_Made): a weld whose strength vanishes
+// under a partial factor of 1e10 is not verified, never "Nachweis erbracht".
 static Weld_Utilisation_Result _Check_Against(Weld_Joint* joint, const char* error, const char* note,
                                               const char* line, double action, double resistance,
                                               double scale)
@@ -77,6 +75,7 @@ static Weld_Utilisation_Result _Check_Against(Weld_Joint* joint, const char* err
         r.outcome = WELD_CHECK_ERROR;
     } else if (resistance < SMALL) {
         r.outcome = WELD_CHECK_NOTE;
+        joint->status |= WELD_STATUS_UNCHECKED;
     } else {
         r.outcome = WELD_CHECK_LINE;
         r.u = Weld_Utilisation(joint, action, resistance);
@@ -84,11 +83,17 @@ static Weld_Utilisation_Result _Check_Against(Weld_Joint* joint, const char* err
     return r;
 }
 
+// 1 when the check gave its utilisation.
+static int _Check_Made(const Weld_Utilisation_Result& r)
+{
+    return r.outcome == WELD_CHECK_LINE;
+}
+
 static void _Print_Check(FILE* file, const Weld_Utilisation_Result& r, const char* index)
 {
     switch (r.outcome) {
     case WELD_CHECK_ERROR: _Error_Line(file, r.error); break;
-    case WELD_CHECK_NOTE: _Note_Line(file, r.note); break;
+    case WELD_CHECK_NOTE: _Error_Line(file, r.note); break;
     case WELD_CHECK_LINE:
         Print_Weld_Utilisation_Line(file, r.line, r.action, r.resistance, r.scale, index, r.u);
         break;
@@ -216,7 +221,8 @@ static void _Print_Stresses_of(FILE* file, int level, const Weld_Fillet_Result& 
 }
 
 // Condition 1, σ_1,w,Ed = (σ⊥² + 3(τ⊥² + τ∥²))^½ ≤ f_1w,d, and condition 2,
-// σ_2,w,Ed = |σ⊥| ≤ f_2w,d, where σ⊥ is not 0; 1 on a negative strength.
+// σ_2,w,Ed = |σ⊥| ≤ f_2w,d, where σ⊥ is not 0; 1 on a negative or vanishing
+// strength (the condition not checked).
 static int _Check_Conditions(Weld_Joint* joint, Weld_Fillet_Result* r)
 {
     const double s = joint->sigma_perp, t1 = joint->tau_perp, t2 = joint->tau_par;
@@ -225,13 +231,14 @@ static int _Check_Conditions(Weld_Joint* joint, Weld_Fillet_Result* r)
                               "%sf╬\\1w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND1,
                               joint->sigma_1_w_Ed, joint->f_1w_d, 1.0);
     if (r->check.outcome == WELD_CHECK_ERROR) return 1;
+    const int failed = !_Check_Made(r->check);
 
     r->sigma_2_w_Ed = joint->sigma_2_w_Ed = std::fabs(s);
-    if (!(joint->sigma_2_w_Ed > SMALL)) return 0;
+    if (!(joint->sigma_2_w_Ed > SMALL)) return failed;
     r->check_2 = _Check_Against(joint, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n",
                                 "%sf╬\\2w,d╬r = 0  ê  Nachweis wird nicht geführt %s\n", LINE_COND2,
                                 joint->sigma_2_w_Ed, joint->f_2w_d, 1.0);
-    return r->check_2.outcome == WELD_CHECK_ERROR;
+    return failed || !_Check_Made(r->check_2);
 }
 
 static void _Print_Conditions(FILE* file, int level, const char* index, const Weld_Fillet_Result& r)
@@ -317,7 +324,7 @@ static int _Check_Simplified(Weld_Joint* joint, Weld_Fillet_Result* r)
     if (failed) return 1;
     if (joint->F_w_Ed_result < -SMALL) return r->negative_action = 1;
     r->check = _Check_Simplified_Resultant(joint);
-    return r->check.outcome == WELD_CHECK_ERROR;
+    return !_Check_Made(r->check);
 }
 
 static void _Print_Simplified(FILE* file, int level, const char* index, const Weld_Fillet_Result& r)
@@ -493,6 +500,7 @@ int Weld_Check_Butt(Weld_Joint* joint, Weld_Butt_Result* result)
         if (whole.verify && !(whole.F_w_Ed_result <= SMALL)) {
             result->checked = 1;
             result->check = _Check_Simplified_Resultant(&whole);
+            failed = !_Check_Made(result->check);
         }
     }
     _Take_Results(joint, whole);
@@ -633,7 +641,10 @@ static int _Check_Plug(Weld_Joint* joint, Weld_Plug_Result* r)
     *r = {};
     Weld_Record* w = &joint->weld;
     if (joint->verify) {
-        if (joint->force_input == WELD_INPUT_PLATE) {
+        // The resultant per length of the perimeter: formed from the plate's
+        // forces, or taken as given (force input 1), as for a fillet weld by
+        // the simplified method; without it the weld was never checked.
+        if (joint->force_input == WELD_INPUT_PLATE || joint->force_input == WELD_INPUT_FORCES) {
             r->has_resultant = 1;
             if (Weld_Resultant_Force_of(joint, &r->resultant) != 0) {
                 joint->U_max = 1000.0;
@@ -651,7 +662,7 @@ static int _Check_Plug(Weld_Joint* joint, Weld_Plug_Result* r)
     if (joint->verify && !(joint->F_w_Ed_result <= SMALL)) {
         r->checked = 1;
         r->check = _Check_Simplified_Resultant(joint);
-        return r->check.outcome == WELD_CHECK_ERROR;
+        return !_Check_Made(r->check);
     }
     return 0;
 }
@@ -695,6 +706,8 @@ static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
     const double u = r.U_max;
     // Only a utilisation computed as a finite number can pass.
     const int failed = !std::isfinite(u) || u < -SMALL || u > 1.0 || (r.status & WELD_STATUS_FAILED);
+    // A check that could not be made leaves the joint "nicht geführt".
+    const char* verdict_failed = (r.status & WELD_STATUS_UNCHECKED) ? Oli_Verdict_Not_Checked() : Oli_Verdict_Failed();
     if (level >= 1) {
         if (u > SMALL && u < 999.999) {
             Para_AddSpace(0.3);
@@ -704,10 +717,10 @@ static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
                         u > 1.0 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
         }
         Para_AddSpace(0.3);
-        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok());
+        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, failed ? verdict_failed : Oli_Verdict_Ok());
     } else if (failed) {
         Para_AddSpace(0.3);
-        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, Oli_Verdict_Failed());
+        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, verdict_failed);
     }
     Oli_Line_EC3_1_8_Condition(file);
 }

@@ -16,7 +16,9 @@
 #include "connections/weldrule.h"
 
 // One utilisation U = action/resistance against 1: a negative resistance is an
-// error, a vanishing one leaves the check out with a note.
+// error; a vanishing one cannot be checked ("Nachweis wird nicht geführt"):
+// the joint is not verified either (WELD_STATUS_UNCHECKED), since a verdict
+// must rest on every condition it names.
 enum { WELD_CHECK_NONE = 0, WELD_CHECK_ERROR = 1, WELD_CHECK_NOTE = 2, WELD_CHECK_LINE = 3 };
 struct Weld_Utilisation_Result {
     int         outcome;    // WELD_CHECK_*

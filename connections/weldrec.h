@@ -34,8 +34,10 @@ enum {
 // Force input of a joint.
 enum { WELD_INPUT_PLATE = 0, WELD_INPUT_FORCES = 1, WELD_INPUT_STRESSES = 2 };
 
-// Status bits of a joint.
-enum { WELD_STATUS_FAILED = 0x1, WELD_STATUS_ERROR = 0x2 };
+// Status bits of a joint. UNCHECKED: a check could not be made, its design
+// resistance being 0 (a partial factor so large that the strength vanishes,
+// a material without f_u); the joint is not verified.
+enum { WELD_STATUS_FAILED = 0x1, WELD_STATUS_ERROR = 0x2, WELD_STATUS_UNCHECKED = 0x4 };
 
 struct Weld_Record {
     int    kind;               // WELD_FILLET .. WELD_PLUG

@@ -142,6 +142,13 @@ const char* Oli_Verdict_Failed(void)
     return s_text;
 }
 
+const char* Oli_Verdict_Not_Checked(void)
+{
+    static char s_text[VERDICT_SIZE];
+    snprintf(s_text, sizeof s_text, "%sNachweis nicht geführt !!%s", Oli_Red_Begin(), Oli_Colour_End());
+    return s_text;
+}
+
 void Oli_Line_Not_Verified(FILE* stream, const char* reference)
 {
     if (!stream) return;

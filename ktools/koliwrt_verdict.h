@@ -42,9 +42,11 @@ const char* Oli_Cell_Utilisation_Text(double governing, double value);
 const char* Oli_Cell_8_2_Mark_Extremes_Text(double minimum, double maximum, double value);
 const char* Oli_Cell_8_3_Mark_Extremes_Text(double minimum, double maximum, double value);
 
-// Blue "Nachweis erbracht" and red "Tragfähigkeit nicht gewährleistet !!".
+// Blue "Nachweis erbracht" and red "Tragfähigkeit nicht gewährleistet !!";
+// red "Nachweis nicht geführt !!" where a check could not be made.
 const char* Oli_Verdict_Ok(void);
 const char* Oli_Verdict_Failed(void);
+const char* Oli_Verdict_Not_Checked(void);
 
 // Standard lines, each ended by a line end.
 void Oli_Line_Not_Verified(FILE* stream, const char* reference);

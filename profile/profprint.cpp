@@ -573,6 +573,11 @@ static void _Print_Rolled(Profile_Record* p, FILE* l, int mode, int additional, 
     } else if (options & PROFILE_PRINT_MATERIAL) {
         Para_Printf(l, ",  ");
         _Material(p, l, additional, options);
+    } else if (options & PROFILE_PRINT_DIMENSIONS) {
+        Para_Printf(l, ":  ");
+        const int ended = _Compact_Dimensions(p, l);
+        _Suffix(p, l);
+        if (!ended) Para_Printf(l, "\n");
     } else {
         Para_Printf(l, "\n");
     }

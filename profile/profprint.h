@@ -10,8 +10,10 @@
 
 #include <cstdio>
 
-// Option bits of Profile_Print_Parameters.
-enum { PROFILE_PRINT_MATERIAL = 0x01 };
+// Option bits of Profile_Print_Parameters: the material paragraph; a
+// catalogue profile's dimensions on its name's line (where the additional
+// information is off), for a list that works on the dimensions.
+enum { PROFILE_PRINT_MATERIAL = 0x01, PROFILE_PRINT_DIMENSIONS = 0x08 };
 
 // Results mode 0 gives the compact form, any other the detailed one; the
 // additional-information switch adds the section values (refreshed by the

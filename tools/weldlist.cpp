@@ -140,15 +140,23 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
         return 3;
     }
     Para_Reset();
+    Print_Profile_Weld_Profile(&connection, out);
     const int unverified = Print_Profile_Weld_Verification(&connection, out, 2, 1, 1, 1);
     Para_EndText(out);
+    const int unchecked = connection.unchecked;
+    const double gamma_M2 = connection.gamma_M2;
     Clear_Profile_Weld_Connection(&connection);   // gives the profile's arrays back
     if (fclose(out) != 0) {
         QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
         return 3;
     }
     if (unverified) {
-        QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden\n");
+        if (unchecked)
+            QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden: eine "
+                                     "Tragfähigkeit der Nähte ist 0 (gamma_M2 = %g), Nachweis nicht geführt\n",
+                             gamma_M2);
+        else
+            QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden\n");
         return 4;
     }
     return 0;
@@ -201,6 +209,10 @@ int main(int argc, char** argv)
         return 1;
     }
     joint.verify = 1;
+    // "Only the verdict from the stored utilisation" (option 0x10) has no
+    // utilisation to take here: the block stores none, and the joint would
+    // pass without a check. The list verifies the joint.
+    joint.options &= ~WELD_OPT_NO_COMPUTE;
     // The partial factors of steel as the national annex in force gives them
     // (its recommended values when none is loaded).
     GammaM_Record gamma_m;
@@ -225,7 +237,12 @@ int main(int argc, char** argv)
         return 3;
     }
     if (unverified) {
-        QUBConsolePrintf(stderr, "weldlist: die Schweißverbindung konnte nicht nachgewiesen werden\n");
+        if (joint.status & WELD_STATUS_UNCHECKED)
+            QUBConsolePrintf(stderr, "weldlist: die Schweißverbindung konnte nicht nachgewiesen werden: eine "
+                                     "Tragfähigkeit der Naht ist 0 (gamma_M2 = %g), Nachweis nicht geführt\n",
+                             Weld_Joint_Gamma_M2(&joint));
+        else
+            QUBConsolePrintf(stderr, "weldlist: die Schweißverbindung konnte nicht nachgewiesen werden\n");
         return 4;
     }
     return 0;

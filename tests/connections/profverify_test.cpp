@@ -186,6 +186,52 @@ TEST_F(ProfVerify, PointWithoutStrengthFailsForGood)
     EXPECT_EQ(text.find("Max:"), std::string::npos);
 }
 
+// A point whose weld strength vanishes under a huge gamma_M2 is not checked:
+// the connection is not verified (utilisation -1, "nicht geführt"). sigma =
+// 100 N/mm² at 45 deg: sigma_1 = 141.42 N/mm² (EN 1993-1-8 4.5.3.2 (4.1))
+// against f_u/(beta_w gamma_M2) = 360/(0.8 gamma_M2); sigma_w,Ed = 100 N/mm²
+// (4.5.3.3) against f_u/(sqrt(3) beta_w gamma_M2). At 1e10 both strengths lie
+// below 0.001 N/mm².
+TEST_F(ProfVerify, PointWhoseStrengthVanishesIsNotChecked)
+{
+    struct {
+        int    directional;
+        double gamma_M2;
+        double U;   // -1 not checked
+    } rows[] = {
+        {1, 1.25, std::sqrt(2.0) * 100 / (360 / (0.8 * 1.25))},
+        {1, 1e3, std::sqrt(2.0) * 100 / (360 / (0.8 * 1e3))},
+        {1, 1e10, -1},
+        {0, 1.25, 100 / (360 / (std::sqrt(3.0) * 0.8 * 1.25))},
+        {0, 1e10, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "directional " << r.directional << ", gamma_M2 " << r.gamma_M2);
+        c.directional_method = r.directional;
+        c.gamma_M2 = r.gamma_M2;
+        c.utilisation = 0;
+        c.unchecked = 0;
+        Clear_Table();
+        Add_Seam(0, 1, {{0, 0, 100, 0, 0}});
+        Para_EndText(stream);
+        Load("");   // a fresh list for each row
+        Para_Reset();
+        const int failed = Verify(2);
+        Para_EndText(stream);
+        const std::string text = Written();
+        EXPECT_EQ(c.unchecked, r.U < 0 ? 1 : 0);
+        if (r.U < 0) {
+            EXPECT_EQ(failed, 1);
+            EXPECT_EQ(c.utilisation, -1.0);
+            EXPECT_NE(text.find("= 0  ê  Nachweis wird nicht geführt"), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(failed, 0);
+            EXPECT_NEAR(c.utilisation, r.U, 1e-6 * r.U);
+            EXPECT_EQ(text.find("nicht geführt"), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(ProfVerify, ContactCarriesItsShareOfCompressionOnly)
 {
     c.contact_share = 0.75;

@@ -482,6 +482,7 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
     const std::string here = Path("here.vav");
     FILE* list = fopen(here.c_str(), "wb");
     Para_Reset();
+    Print_Profile_Weld_Profile(&c, list);
     const int result = Print_Profile_Weld_Verification(&c, list, 2, 1, 1, 1);
     Para_EndText(list);
     fclose(list);

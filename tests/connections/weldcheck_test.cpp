@@ -834,6 +834,76 @@ TEST_F(WeldCheck, WeldThatCarriesNoLoadIsNotVerified)
     }
 }
 
+// A weld whose design resistance vanishes under a huge partial factor cannot be
+// checked: the joint is "nicht geführt", never "Nachweis erbracht". Two-sided
+// fillet weld a = 5 mm, l = 100 mm at 90° (θ = 45°), N_Ed = 100 kN, S235
+// (f_u = 360 N/mm², β_w = 0.8): each weld n = 50 kN/100 mm = 500 N/mm,
+// σ⊥ = τ⊥ = n/(√2 a) = 70.711 N/mm².
+//  - directional (EN 1993-1-8 4.5.3.2 (4.1)): (σ⊥² + 3τ⊥²)^½ = 141.421 N/mm²
+//    against f_u/(β_w γ_M2) = 360 (γ_M2 1.25): U = 0.39284; γ_M2 1e3:
+//    0.36 N/mm², U = 392.84 (a check made, failed); γ_M2 1e10: 3.6e-8 N/mm²,
+//    no check.
+//  - simplified (4.5.3.3): F_w,Ed = 500 N/mm against f_u/(√3 β_w γ_M2)·a =
+//    1039.23 N/mm (γ_M2 1.25): U = 0.48113; 1.039 N/mm at 1e3 (U = 481.13);
+//    1.04e-7 N/mm at 1e10, no check.
+//  - a plug weld d = l = 20 mm under F_w,Ed = 500 N/mm given (force input 1):
+//    F_w,Rd = f_vw,d·A_w/(π d) = f_vw,d·d/4 = 1039.23 N/mm (4.3.5, 4.5.3.3),
+//    U = 0.48113 (the weld was not checked at all before, "Nachweis
+//    erbracht" under any force); no check at 1e10.
+//  - a slot weld as the fillet weld by the directional method: no check at
+//    1e10.
+TEST_F(WeldCheck, WeldWhoseStrengthVanishesIsNotVerified)
+{
+    const double root2 = std::sqrt(2.0);
+    const double sigma_1 = std::sqrt(4.0) * 500 / (root2 * 5);   // (σ⊥² + 3τ⊥²)^½ with σ⊥ = τ⊥
+    struct {
+        const char* name;
+        int         kind, options;
+        double      gamma_M2;
+        int         verified;   // 1 checked and ok, 0 checked and failed, -1 not checked
+        double      U;
+    } rows[] = {
+        {"fillet, directional, 1.25", WELD_FILLET, WELD_OPT_DIRECTIONAL, 1.25, 1, sigma_1 / (360 / (0.8 * 1.25))},
+        {"fillet, directional, 1e3", WELD_FILLET, WELD_OPT_DIRECTIONAL, 1e3, 0, sigma_1 / (360 / (0.8 * 1e3))},
+        {"fillet, directional, 1e10", WELD_FILLET, WELD_OPT_DIRECTIONAL, 1e10, -1, 0},
+        {"fillet, simplified, 1.25", WELD_FILLET, 0, 1.25, 1, 500 / (360 / (std::sqrt(3.0) * 0.8 * 1.25) * 5)},
+        {"fillet, simplified, 1e3", WELD_FILLET, 0, 1e3, 0, 500 / (360 / (std::sqrt(3.0) * 0.8 * 1e3) * 5)},
+        {"fillet, simplified, 1e10", WELD_FILLET, 0, 1e10, -1, 0},
+        {"slot, directional, 1e10", WELD_SLOT, WELD_OPT_DIRECTIONAL, 1e10, -1, 0},
+        {"plug, 1.25", WELD_PLUG, 0, 1.25, 1, 500 / (360 / (std::sqrt(3.0) * 0.8 * 1.25) * 20 / 4)},
+        {"plug, 2.5e3", WELD_PLUG, 0, 2.5e3, 0, 500 / (360 / (std::sqrt(3.0) * 0.8 * 2.5e3) * 20 / 4)},
+        {"plug, 1e10", WELD_PLUG, 0, 1e10, -1, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        gamma.gamma_M2 = r.gamma_M2;
+        joint.weld.kind = r.kind;
+        joint.options = r.options;
+        joint.side = r.kind == WELD_FILLET ? WELD_TWO_SIDED : WELD_LEFT;
+        joint.weld.a = 5;
+        joint.weld.d = joint.weld.l = 20;
+        joint.weld.l_w = joint.l_eff = 100;
+        joint.weld.full_length = 1;
+        joint.force_input = r.kind == WELD_PLUG ? WELD_INPUT_FORCES : WELD_INPUT_PLATE;
+        joint.F_w_Ed = 5e5;   // N/m
+        joint.N_Ed = 100000;
+        Fresh();
+        const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+        const std::string text = Text();
+        EXPECT_EQ(text.find(Oli_Verdict_Ok()) != std::string::npos, r.verified == 1) << text;
+        EXPECT_EQ(result, r.verified == 1 ? 0 : r.verified == 0 ? 0 : 1);
+        EXPECT_EQ((joint.status & WELD_STATUS_UNCHECKED) != 0, r.verified < 0);
+        if (r.verified < 0) {
+            EXPECT_EQ(joint.U_max, -1.0);
+            EXPECT_NE(text.find("= 0  ê  Nachweis wird nicht geführt"), std::string::npos) << text;
+            EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
+        } else {
+            EXPECT_NEAR(joint.U_max, r.U, 1e-4 * r.U);
+            EXPECT_EQ(text.find("nicht geführt"), std::string::npos) << text;
+        }
+    }
+}
+
 // A check fills its record without a print list, and the printer writes the
 // list from the record alone: the same bytes as the verification that prints
 // as it goes, at every level, for each kind and method.

@@ -5,14 +5,17 @@
 // line, the field and the token, and no print list is written. Without the
 // strict reading a deleted token shifted its neighbours into the wrong fields
 // and the connection was verified on numbers nobody wrote.
+#include "ktools/koliwrt_verdict.h"
 #include "support/kx_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -196,6 +199,199 @@ TEST_F(WeldListRefusal, NothingAfterTheLastLine)
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
         EXPECT_NE(error.find(f.last), std::string::npos) << error;
         EXPECT_EQ(kxtest::Read_All(list, "none"), "none");
+    }
+}
+
+// weldlist with DATA of its own: the annex files of the source tree (the
+// "Deutschland" annex is in force) with gamma_M2 of EN 1993-1-1 replaced,
+// and the generated catalogue.
+class WeldListData : public kxtest::TempDirTest {
+protected:
+    std::string error, list;
+
+    void SetUp() override
+    {
+        kxtest::TempDirTest::SetUp();
+        mkdir(Path("DATA").c_str(), 0700);
+        mkdir(Path("DATA/NAD").c_str(), 0700);
+        mkdir(Path("DRAM").c_str(), 0700);
+        const std::string catalogue = kxtest::Read_All(std::string(KX_CATALOGUE_DIR) + "/PROFIL");
+        ASSERT_FALSE(catalogue.empty());
+        ASSERT_TRUE(kxtest::Write_File(Path("DATA/PROFIL"), catalogue));
+        Set_Annex_Gamma_M2(nullptr);
+    }
+    // The annexes with gamma_M2 (the third factor of the line after
+    // "EC3-1 Parameter") given, or as shipped (null).
+    void Set_Annex_Gamma_M2(const char* gamma_M2)
+    {
+        for (const char* name : {"Deutschland.NAD", "Standard.NAD"}) {
+            std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/data/NAD/" + name);
+            ASSERT_FALSE(text.empty()) << name;
+            if (gamma_M2) {
+                const size_t head = text.find(" EC3-1 Parameter\n");
+                ASSERT_NE(head, std::string::npos) << name;
+                const size_t line = text.find('\n', head) + 1;
+                std::istringstream words(text.substr(line, text.find('\n', line) - line));
+                std::vector<std::string> tokens;
+                for (std::string w; words >> w;) tokens.push_back(w);
+                ASSERT_GE(tokens.size(), 4u) << name;
+                tokens[3] = gamma_M2;
+                std::string replaced;
+                for (const std::string& w : tokens) replaced += " " + w;
+                text.replace(line, text.find('\n', line) - line, replaced);
+            }
+            ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/") + name, text));
+        }
+    }
+    // weldlist on text: its exit code; standard error in error, the print
+    // list in list ("none" when none was written).
+    int Run(const std::string& text)
+    {
+        const std::string data = Path("in.txt"), out = Path("out.vav"), err = Path("err.txt");
+        remove(out.c_str());
+        EXPECT_TRUE(kxtest::Write_File(data, text));
+        const std::string command = "env DATA='" + Path("DATA") + "' DRAM='" + Path("DRAM") + "' '" + KX_WELDLIST +
+                                    "' '" + data + "' '" + out + "' 2>'" + err + "'";
+        const int status = system(command.c_str());
+        error = kxtest::Read_All(err);
+        list = kxtest::Read_All(out, "none");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string Example(const char* name)
+    {
+        return kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/" + name);
+    }
+};
+
+// A verdict needs every check it names: a weld whose design strength vanishes
+// under a huge gamma_M2 (in the file, or in the annex in force where the file
+// gives 0) is "nicht geführt" with exit code 4 (docs/connection-checks.md:
+// the connection could not be verified), never "Nachweis erbracht" with 0. A
+// large factor that leaves a strength is a check made, and failed.
+TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
+{
+    const std::string not_checked = Oli_Verdict_Not_Checked();
+    const struct {
+        const char* what;
+        const char* example;
+        Mutation    mutation;   // line 0: the file as shipped
+        const char* annex_gamma_M2;
+        int         code;
+        const char* in_list;
+        const char* told;       // on standard error (its ASCII part: the console writes UTF-8), or null
+        int         verified;   // the list ends "Nachweis erbracht"
+    } CASES[] = {
+        // Fillet weld a = 4 mm, simplified method (EN 1993-1-8 4.5.3.3):
+        // F_w,Rd = f_u/(sqrt(3) beta_w gamma_M2)·a = 360/(sqrt(3)·0.8·1e10)·4
+        // = 1.0e-7 N/mm: no check.
+        {"weld joint, annex 1e10", "fillet_joint.txt", {0, 0, nullptr}, "1e10", 4,
+         "F╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt", "(gamma_M2 = 1e+10), Nachweis nicht gef", 0},
+        // 1e6: F_w,Rd = 1.04e-3 N/mm, a check made: U = 51.77 kN/cm / 1.04e-5
+        // kN/cm, "nicht ok"; the list holds the verdict, exit 0.
+        {"weld joint, annex 1e6", "fillet_joint.txt", {0, 0, nullptr}, "1e6", 0, "nicht ok !!", nullptr, 0},
+        // The option "only the verdict from the stored utilisation" (0x10):
+        // a joint block stores none, and the joint was listed with its rules
+        // only, exit 0; it is checked, U = 6.227 (examples/weldlist/README.md).
+        {"weld joint, option 0x10", "fillet_joint.txt", {19, 1, "16"}, nullptr, 0, "U╬\\╬r = 6.227  >  1", nullptr, 0},
+        // Directional method (4.5.3.2): f_1w,d = f_u/(beta_w gamma_M2) =
+        // 360/(0.8·1e10) = 4.5e-8 N/mm², f_2w,d = 0.9 f_u/gamma_M2: no check.
+        {"profile weld, gamma_M2 1e10 in the file", "profile_weld_he400a.txt", {2, 1, "1e10"}, nullptr, 4,
+         not_checked.c_str(), "gamma_M2 = 1e+10), Nachweis nicht gef", 0},
+        // The file's 0 takes the annex's 1e6: f_1w,d = 4.5e-4 N/mm², below
+        // the 0.001 N/mm² a strength is shown with.
+        {"profile weld, annex 1e6", "profile_weld_he400a.txt", {2, 1, "0"}, "1e6", 4, not_checked.c_str(),
+         "gamma_M2 = 1e+06), Nachweis nicht gef", 0},
+        // The file's 1.25 governs: the example's U = 0.843
+        // (examples/weldlist/README.md).
+        {"profile weld, file 1.25, annex 1e6", "profile_weld_he400a.txt", {0, 0, nullptr}, "1e6", 0,
+         "U╬\\w╬r = 0.843  <  1", nullptr, 1},
+        // A bolt group's F_v,Rd is given, the annex does not enter: max T =
+        // 22.27 kN by the polar moment method (I_p = 6·50² + 4·70² = 34600
+        // mm², T = ((10 + 6000·50/34600)² + (6000·70/34600)²)^½ kN), U =
+        // 22.27/30.144 = 0.739 (F_v,Rd of EN 1993-1-8 Table 3.4).
+        {"bolt group, annex 1e6", "bolt_group.txt", {0, 0, nullptr}, "1e6", 0, "U = 0.739  <  1", nullptr, 0},
+        // F_v,Rd = 0.6·400·157/1e10 N with gamma_M2 1e10 is refused, exit 1.
+        {"bolt group, F_v,Rd by gamma_M2 1e10", "bolt_group.txt", {11, 1, "3.768e-06"}, nullptr, 1, nullptr,
+         "ist kleiner als 1 N", 0},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.what);
+        Set_Annex_Gamma_M2(c.annex_gamma_M2);
+        const std::string shipped = Example(c.example);
+        ASSERT_FALSE(shipped.empty());
+        EXPECT_EQ(Run(c.mutation.line ? Mutate(shipped, c.mutation) : shipped), c.code) << error;
+        EXPECT_EQ(list.find("Nachweis erbracht") != std::string::npos, c.code == 0 && c.verified);
+        if (c.in_list) {
+            EXPECT_NE(list.find(c.in_list), std::string::npos) << c.in_list;
+        }
+        if (c.told) {
+            EXPECT_NE(error.find(c.told), std::string::npos) << error;
+            EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
+}
+
+// The profile of a profile weld file against the catalogue entry of its name,
+// as the position reader compares it: a name whose plates differ is refused
+// (one line naming the line, the plate and both values, exit 1, no list), a
+// name that agrees is verified and the list names the profile with its
+// dimensions. Catalogue values after EN 10365: HE 200 A h 190, t_w 6.5, b 200,
+// t_f 10, r 18 mm; HE 200 B h 200, t_w 9, b 200, t_f 15, r 18 mm.
+TEST_F(WeldListData, ProfileNameMustAgreeWithItsDimensions)
+{
+    const char* const SHIPPED_PLATES = " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000";
+    const char* const HE200A = " 1 5 190.000000 6.500000 200.000000 10.000000 200.000000 10.000000 1 18.000000";
+    const char* const HE200B = " 1 5 200.000000 9.000000 200.000000 15.000000 200.000000 15.000000 1 18.000000";
+    const char* const HE200B_R0 = " 1 5 200.000000 9.000000 200.000000 15.000000 200.000000 15.000000 1 0.000000";
+    const char* const HE200B_AS_U = " 1 12 200.000000 9.000000 200.000000 15.000000 200.000000 15.000000 1 18.000000";
+    const struct {
+        const char* what;
+        const char* name;
+        const char* plates;
+        int         code;
+        const char* told;   // the refusal, or null
+        const char* shown;  // the profile's line in the list
+    } CASES[] = {
+        // Verified on the HE 200 B's plates under the HE 200 A's name before.
+        {"HE200A with the plates of an HE200B", "HE200A", HE200B, 1,
+         "Block Profil: Katalogprofil \"HE200A\" passt nicht zu seinen Abmessungen: h = 200 mm in der Datei, "
+         "190 mm im Katalog",
+         nullptr},
+        {"HE200B with the plates of an HE200A", "HE200B", HE200A, 1,
+         "Katalogprofil \"HE200B\" passt nicht zu seinen Abmessungen: h = 190 mm in der Datei, 200 mm im Katalog",
+         nullptr},
+        {"HE200B as a channel", "HE200B", HE200B_AS_U, 1, "Katalogprofil \"HE200B\" ist ein", nullptr},
+        {"HE200A", "HE200A", HE200A, 0, nullptr,
+         "Profil  HE200A:  h = 190.0 mm,  t╬\\w╬r = 6.5 mm,  b╬\\f╬r = 200.0 mm,  t╬\\f╬r = 10.0 mm,  gewalzt mit r = "
+         "18.0 mm"},
+        {"HE200B", "HE200B", HE200B, 0, nullptr,
+         "Profil  HE200B:  h = 200.0 mm,  t╬\\w╬r = 9.0 mm,  b╬\\f╬r = 200.0 mm,  t╬\\f╬r = 15.0 mm,  gewalzt mit r = "
+         "18.0 mm"},
+        // Radii are the catalogue's, and the list says so.
+        {"HE200B without its root radius", "HE200B", HE200B_R0, 0, nullptr,
+         "Katalogprofil \"HE200B\": Radien des Katalogs angenommen, r (Ausrundungsradius) = 18 mm statt 0 mm"},
+    };
+    std::string shipped = Example("profile_weld_he400a.txt");
+    ASSERT_NE(shipped.find(SHIPPED_PLATES), std::string::npos);
+    ASSERT_NE(shipped.find("\n HE400A~"), std::string::npos);
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.what);
+        std::string text = shipped;
+        text.replace(text.find(SHIPPED_PLATES), strlen(SHIPPED_PLATES), c.plates);
+        text.replace(text.find("\n HE400A~") + 2, 6, c.name);
+        EXPECT_EQ(Run(text), c.code) << error;
+        if (c.told) {
+            EXPECT_NE(error.find(c.told), std::string::npos) << error;
+            EXPECT_NE(error.find("Zeile 18"), std::string::npos) << error;
+            EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+            EXPECT_EQ(list, "none");
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_NE(list.find(c.shown), std::string::npos) << c.shown;   // the list is long: not shown
+            EXPECT_NE(list.find("Blech:  t╬\\p╬r = 24.0 mm"), std::string::npos);
+        }
     }
 }
 
