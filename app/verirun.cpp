@@ -855,6 +855,11 @@ int Run_Verification(Position_Record* position, FILE* print)
     position->loaded_count = 0;
     for (int i = 0; i < position->combination_count; i++)
         position->loaded_count += Load_Combination_Has_Loads(position, i);
+    // The methods fitted to the profile and material before the input
+    // protocol names them, so that its method lines name the roads that are
+    // computed (a flat bar has no line model, an aluminium alloy takes the FE
+    // net for the thin-walled road); the preparation below reports.
+    if (print) Prepare_Position_Data(position, nullptr, 0);
     if (print) _Print_Input_Protocol(position, print);
 
     int result = 0;

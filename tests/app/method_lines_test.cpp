@@ -190,6 +190,51 @@ TEST_F(MethodLines, CtLineOnlyWhereARoadClassifiesTheSection)
     }
 }
 
+// The method line names the road that is computed, also where the stored
+// method does not fit the section and the preparation of the run chooses
+// another: a flat bar has no line model (elastic: the stress plane; plastic:
+// EN 1993-1-1 6.2, the first road that takes a flat bar), an aluminium alloy
+// on the thin-walled road is computed on the FE net (EN 1999-1-1 checks its
+// sections without the line model of EN 1993).
+TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
+{
+    struct Case {
+        const char* what;
+        int type;   // PROFILE_NONE: HE 280 A
+        int aluminium, kind, elastic, plastic;
+        const char* line;
+        const char* not_line;
+    } cases[] = {
+        {"flat bar, thin-walled", PROFILE_FLAT, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
+         "elastischer Spannungsnachweis, Berechnung mit der Spannungsebene (ohne Schub)", "dünnwandiger"},
+        {"flat bar, strain iteration", PROFILE_FLAT, 0, CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION,
+         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", "Dehnungsiteration"},
+        {"aluminium, thin-walled", PROFILE_NONE, 1, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
+         "elastischer Spannungsnachweis, Berechnung mit der FE-Methode", "dünnwandiger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position_Set_Defaults(position);
+        if (c.type != PROFILE_NONE) {
+            Profile_Record p = kxprofile::Parametric(c.type, 100, 10, 0, 0, 0, 0, 0, 0, 0);
+            Profile_Copy(&p, &position->profile);
+            Profile_Clear(&p);
+        }
+        if (c.aluminium) {
+            position->material_kind = MATERIAL_KIND_ALUMINIUM;
+            position->material.family = MATERIAL_ALUMINIUM;
+            Material_Set_Defaults(&position->material);
+            Material_Init(&position->material);
+        }
+        position->check_kind = c.kind;
+        position->elastic_method = c.elastic;
+        position->plastic_method = c.plastic;
+        const std::string list = Run();
+        EXPECT_TRUE(Has(list, c.line)) << list;
+        EXPECT_FALSE(Has(list, c.not_line)) << list;
+    }
+}
+
 // The design strengths of the line are those the road checks with. An
 // aluminium alloy on the FE net: sigma_v,Rd = sigma_Rd sqrt(C)
 // (EN 1999-1-1 6.2.1(5), eq. 6.15 with C = 1.2: sqrt(1.2) = 1.0954); the given
