@@ -103,6 +103,11 @@ TEST_F(StrainIterationWarpingLine, SaysWhetherTheEquilibriumWasHeldSwitchedOffOr
         EXPECT_EQ(Has(text, "ohne Verwölbungsgleichgewicht"), c.text == SWITCHED_OFF) << text;
         EXPECT_EQ(Has(text, "wölbfreier Querschnitt"), c.text == FREE) << text;
         EXPECT_EQ(Has(text, "Verwölbungsungleichgewicht"), c.imbalance) << text;
+        // Without a given bimoment the imbalance of a plane strain state on a
+        // section free of warping is 0 (omega = 0), printed without a sign.
+        if (c.B == 0 && c.text == SWITCHED_OFF && c.type != PROFILE_I && c.type != PROFILE_U) {
+            EXPECT_TRUE(Has(text, "úB = 0.000 kNm")) << text;
+        }
     }
 }
 
