@@ -71,6 +71,7 @@ static void _Clear(Position_Record* p)
     p->read_tolerance = 0.0;
     p->mesh_density_taken = 0;
     p->read_mesh_density = 0.0;
+    p->given_method_read = 0;
     Reset_Results(p);
 }
 
@@ -155,6 +156,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->read_r2 = s->read_r2;
     d->tolerance_clamped = s->tolerance_clamped;
     d->read_tolerance = s->read_tolerance;
+    d->given_method_read = s->given_method_read;
 }
 
 // ---------------------------------------------------------------------------
@@ -402,8 +404,12 @@ static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
 static int _Read_Settings(FILE* file, Position_Record* p, int version)
 {
     if (!_Read_Given_Values(file, p, version)) return 1;
-    // A stored "given section values" method is read as the FEM road.
-    if (p->elastic_method == ELASTIC_GIVEN) p->elastic_method = ELASTIC_FEM;
+    // A stored "given section values" method is read as the FEM road; the
+    // list and the batch run say so, and that the given values go unused.
+    if (p->elastic_method == ELASTIC_GIVEN) {
+        p->elastic_method = ELASTIC_FEM;
+        p->given_method_read = 1;
+    }
     Check_Profile_Methods(p, nullptr, 0);
     if (Read_Load_Combinations(file, p)) return 1;
     if (Print_Control_Read(file, &p->print_control)) return 1;
@@ -426,6 +432,13 @@ static void _Taken_Radii(const Position_Record* p)
                          r.name, r.taken, r.read);
         separator = " und ";
     }
+}
+
+int Given_Method_Read_as_FEM(const Position_Record* p)
+{
+    if (!p || !p->given_method_read) return 0;
+    const bool elastic = p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH;
+    return elastic && p->elastic_method == ELASTIC_FEM;
 }
 
 const char* Position_Assumption(const Position_Record* p, int n)
@@ -459,6 +472,12 @@ const char* Position_Assumption(const Position_Record* p, int n)
         snprintf(s_assumption, sizeof s_assumption,
                  "Toleranz im Endergebnis %s%% nicht zwischen 0 und 10%%, %.0lf%% angenommen",
                  shown, p->print_control.tolerance);
+        return s_assumption;
+    }
+    if (Given_Method_Read_as_FEM(p) && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption,
+                 "Elastisches Verfahren \"vorgegebene Querschnittswerte\" wird aus der Positionsdatei als "
+                 "FE-Methode gelesen, die vorgegebenen Querschnittswerte bleiben unberücksichtigt");
         return s_assumption;
     }
     if (p->mesh_density_taken && k++ == n) {

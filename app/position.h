@@ -37,5 +37,9 @@ int  Read_Position_Record(FILE* file, Position_Record* position);
 // catalogue name, tolerance), for the input protocol and standard error; null
 // after the last. Static buffer.
 const char* Position_Assumption(const Position_Record* position, int n);
+// 1 when the file asked for the elastic check with given section values,
+// which the reader takes as the FE road, and the position still checks
+// elastically on that road: the given values go unused.
+int Given_Method_Read_as_FEM(const Position_Record* position);
 
 #endif

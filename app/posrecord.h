@@ -96,6 +96,7 @@ struct Position_Record {
     double read_tolerance;
     int    mesh_density_taken;       // 1: the expert mesh density factor read_mesh_density lay outside
     double read_mesh_density;        // 0 and 1.5 .. 6; the prepared mesh_density was taken
+    int    given_method_read;        // 1: the file asked for the given section values, read as the FE road
 };
 
 // Why the last read refused its file, one line without its end ("" when the

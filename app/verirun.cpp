@@ -377,6 +377,15 @@ static const char* const ELASTIC_METHOD_TEXT[] = {
 static const char* const PLASTIC_METHOD_TEXT[] = {
     " mit Teilschnittgrößen", " nach EC 3-1-1, 6.2", " mit Dehnungsiteration"};
 
+// Whether a road of the position classifies the section: every road does
+// where the c/t check is asked for and covers the section, but the given
+// section values, which know no plates.
+static bool _CT_Check_Made(const Position_Record* position)
+{
+    if (!CT_Check_Requested(position)) return false;
+    return !(position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_GIVEN);
+}
+
 static void _Print_Method(Position_Record* position, FILE* print)
 {
     const int kind = position->check_kind;
@@ -388,12 +397,16 @@ static void _Print_Method(Position_Record* position, FILE* print)
     if (with_elastic && elastic >= 0 && elastic <= ELASTIC_GIVEN) {
         if (elastic != ELASTIC_GIVEN) Para_Printf(print, "elastischer ");
         Para_Printf(print, "Spannungsnachweis%s", ELASTIC_METHOD_TEXT[elastic]);
+        // The file asked for the given section values, which its reader
+        // takes as the FE road: the line says so (the note says why).
+        if (Given_Method_Read_as_FEM(position))
+            Para_Printf(print, " statt mit vorgegebenen Querschnittswerten (siehe Hinweise)");
         if (elastic == ELASTIC_THIN_WALLED || kind == CHECK_BOTH) Para_Printf(print, "\n%s", Print_Line_Prefix);
     }
     if (with_plastic && position->plastic_method >= 0 && position->plastic_method <= PLASTIC_STRAIN_ITERATION)
         Para_Printf(print, "plastischer Spannungsnachweis%s", PLASTIC_METHOD_TEXT[position->plastic_method]);
     Para_Printf(print, "\n");
-    if (CT_Check_Requested(position))
+    if (_CT_Check_Made(position))
         Para_Printf(print, "%seinschl. c/t-Nachweis%s\n", Print_Line_Prefix,
                     position->ct_stability ? " für Stabilität" : "");
     if (!with_elastic) return;
@@ -401,7 +414,10 @@ static void _Print_Method(Position_Record* position, FILE* print)
     const double f_y = Section_Resistance_Strength(&position->profile, gamma);
     const double sigma_rd = Design_Strength(f_y, gamma);
     const double tau_rd = Design_Shear_Strength(f_y, gamma);
-    const double sigma_v_rd = Equivalent_Design_Strength(f_y, gamma, _Aluminium(position));
+    // The given section values check the equivalent stress against sigma_Rd
+    // for every material (no factor C of EN 1999-1-1 6.2.1(5)).
+    const bool given = elastic == ELASTIC_GIVEN;
+    const double sigma_v_rd = Equivalent_Design_Strength(f_y, gamma, _Aluminium(position) && !given);
     const bool plane = elastic == ELASTIC_STRESS_PLANE;
     // The stress plane has no shear: its line names the normal stress alone,
     // and the line ends there.
@@ -461,7 +477,7 @@ static void _Print_Notes(Position_Record* position, FILE* print)
                     Print_Line_Prefix);
     else
         Para_Printf(print, "%sBeulen wird nicht untersucht.\n", Print_Line_Prefix);
-    if (!CT_Check_Requested(position))
+    if (!_CT_Check_Made(position))
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
         Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, assumed, Oli_Mark_Note());
@@ -839,6 +855,11 @@ int Run_Verification(Position_Record* position, FILE* print)
     position->loaded_count = 0;
     for (int i = 0; i < position->combination_count; i++)
         position->loaded_count += Load_Combination_Has_Loads(position, i);
+    // The methods fitted to the profile and material before the input
+    // protocol names them, so that its method lines name the roads that are
+    // computed (a flat bar has no line model, an aluminium alloy takes the FE
+    // net for the thin-walled road); the preparation below reports.
+    if (print) Prepare_Position_Data(position, nullptr, 0);
     if (print) _Print_Input_Protocol(position, print);
 
     int result = 0;

@@ -468,10 +468,16 @@ static void _Load_Factor_Lines(const LMV_Call& c)
         if (r.flags & PLO_WITHOUT_SHEAR_ITERATION)
             Para_Printf(file, ": Ausnutzung (%s)", "ohne Iteration der Schubausnutzung");
     } else {
-        // The bimoment the limit state leaves unbalanced, kNcm² to kNm².
-        Para_Printf(file, "%sVerwölbungsungleichgewicht: %sB = %.3f kNm╬/2╬r\n", p, "ú",
-                    (c.f.B * 1e4 * r.f_pl - r.B_R) * 0.0001);
-        Para_Printf(file, "%sNachweis: Ausnutzung (%s", p, "ohne Verwölbungsgleichgewicht");
+        // The bimoment the limit state leaves unbalanced, kNcm² to kNm². A
+        // section free of warping has none to hold unless one is given.
+        // An imbalance that rounds to 0 prints as 0.000, not -0.000.
+        const bool free = (r.flags & PLO_WARPING_FREE) != 0;
+        const double imbalance = (c.f.B * 1e4 * r.f_pl - r.B_R) * 0.0001;
+        if (!free || std::fabs(c.f.B) > SHOWN_FORCE)
+            Para_Printf(file, "%sVerwölbungsungleichgewicht: %sB = %.3f kNm╬/2╬r\n", p, "ú",
+                        std::fabs(imbalance) < 0.0005 ? 0.0 : imbalance);
+        Para_Printf(file, "%sNachweis: Ausnutzung (%s", p,
+                    free ? "wölbfreier Querschnitt" : "ohne Verwölbungsgleichgewicht");
         if (r.flags & PLO_WITHOUT_SHEAR_ITERATION) Para_Printf(file, ", %s", "ohne Iteration der Schubausnutzung");
         Para_Printf(file, ")");
     }

@@ -139,6 +139,7 @@ struct PLO_Run {
     PLO_Params p;
     double tol, tol_s, U_max;
     int warping, limit_flags;
+    int warping_free;   // warping off by the section's test, not by the option
     unsigned int saved_mode;
     XM_Analysis_Options saved_options;
     double saved_factors[4];
@@ -318,6 +319,7 @@ static int _Result(PLO_Run* run, const Shear_Trial& t, double f_tau, double fact
     if (!Get_DWQB_PLO_TSG_Querschnitt(&run->key, run->part_forces, factor)) return 0;
     *result = PLO_Result();
     result->flags = t.state | PLO_RUN | (run->warping ? 0u : (uint32_t)PLO_WITHOUT_WARPING);
+    if (run->warping_free) result->flags |= PLO_WARPING_FREE;
     result->f_tau = f_tau;
     result->f_pl = t.limit.load_factor;
     result->f_min = std::fmin(f_tau, result->f_pl);
@@ -359,8 +361,9 @@ static void _Borrow_Engine(PLO_Run* run)
 {
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
     const int option = run->p.option;
-    run->warping = !((option & PLO_NO_WARPING) ||
-                     (!(option & PLO_WARPING) && v.I_w <= v.I_T * WARPING_TEST * run->p.e * run->p.e));
+    run->warping_free = !(option & (PLO_NO_WARPING | PLO_WARPING)) &&
+                        v.I_w <= v.I_T * WARPING_TEST * run->p.e * run->p.e;
+    run->warping = !((option & PLO_NO_WARPING) || run->warping_free);
     XM_Analysis_Options options = run->saved_options;
     unsigned int mode = run->saved_mode;
     if (!run->warping) {

@@ -31,6 +31,11 @@ enum : uint32_t {
     PLO_NO_SHEAR_STRESSES = 0x2000,
     PLO_WITHOUT_WARPING = 0x10000,
     PLO_WITHOUT_SHEAR_ITERATION = 0x20000,
+    // With PLO_WITHOUT_WARPING: warping equilibrium was asked for, but the
+    // section is free of warping (I_w of the warping test negligible against
+    // I_T: tubes, angles, tees, square hollow sections), so the strain stays
+    // plane and there is no bimoment to hold.
+    PLO_WARPING_FREE = 0x40000,
     PLO_VALID = 0x1000000
 };
 

@@ -199,11 +199,15 @@ static void _Factor_Text(FILE* f, const char* p, const Section_Check_Forces* for
         fprintf(f, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, SIGMA, r->f_pl);
     }
     if (flags & PLO_WITHOUT_WARPING) {
+        // A section free of warping has no bimoment to hold unless one is
+        // given (above 0.01 kNm² = 100 kNcm²).
         const double B = forces ? forces->B : 0.0;
-        fprintf(f, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n", p, DELTA, (B * r->f_pl - r->B_R) * 0.0001);
+        const bool free = (flags & PLO_WARPING_FREE) != 0;
+        if (!free || std::fabs(B) > 100.0)
+            fprintf(f, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n", p, DELTA, (B * r->f_pl - r->B_R) * 0.0001);
         fprintf(f, "%sAusnutzung", p);
         fputs(" (", f);
-        fputs("ohne Verwölbungsgleichgewicht", f);
+        fputs(free ? "wölbfreier Querschnitt" : "ohne Verwölbungsgleichgewicht", f);
         if (flags & PLO_WITHOUT_SHEAR_ITERATION) fputs(", ohne Iteration der Schubausnutzung", f);
         fputs(")", f);
     } else {

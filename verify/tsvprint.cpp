@@ -174,12 +174,15 @@ int TSV_Line_Forces_Hook(const Section_Check_Forces* forces, const double* mater
     if (!object) return 0;
     result->flags |= LINE_FORCES_COMPUTED;
     Line_Forces_Params block = params ? *params : _Section_Params(0);
+    bool warping_free = false;
     if (!params || !(params->option & 0x5)) {
-        if (DWQB_Section_Values.I_T * WARPING_TEST * block.e * block.e >= DWQB_Section_Values.I_w)
-            block.option |= 0x1;
+        warping_free = DWQB_Section_Values.I_T * WARPING_TEST * block.e * block.e >= DWQB_Section_Values.I_w;
+        if (warping_free) block.option |= 0x1;
     }
-    return DWQB_Hook_Call(object, &block, const_cast<Section_Check_Forces*>(forces),
-                          const_cast<double*>(material), result, table);
+    const int done = DWQB_Hook_Call(object, &block, const_cast<Section_Check_Forces*>(forces),
+                                    const_cast<double*>(material), result, table);
+    if (warping_free && (result->flags & LINE_FORCES_NO_WARPING)) result->flags |= LINE_FORCES_WARPING_FREE;
+    return done;
 }
 
 int TSV_Line_Forces(const Section_Check_Forces* forces, const double* material,
@@ -237,10 +240,14 @@ int TSV_Print_Line_Forces(FILE* stream, int, const char* prefix, const Section_C
     if (result->flags & LINE_FORCES_FACTOR_VALID) {
         fprintf(stream, "%smax. Lastfaktor (plast.): f╬\\pl╬r = %.3f\n", p, result->f_pl);
         if (result->flags & LINE_FORCES_NO_WARPING) {
+            // A section free of warping has no bimoment to hold unless one
+            // is given (above 0.01 kNm² = 100 kNcm²).
             const double B = forces ? forces->B : 0.0;
-            fprintf(stream, "%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n", p, DELTA,
-                    (B * result->f_pl - result->B_R) * 0.0001);
-            fprintf(stream, "%sAusnutzung (ohne Verwölbungsgleichgewicht)", p);
+            const bool free = (result->flags & LINE_FORCES_WARPING_FREE) != 0;
+            if (!free || std::fabs(B) > 100.0)
+                fprintf(stream, "%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n", p, DELTA,
+                        (B * result->f_pl - result->B_R) * 0.0001);
+            fprintf(stream, "%sAusnutzung (%s)", p, free ? "wölbfreier Querschnitt" : "ohne Verwölbungsgleichgewicht");
         } else {
             fprintf(stream, "%sAusnutzung", p);
         }

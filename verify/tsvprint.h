@@ -15,8 +15,10 @@
 #include "verify/tsv.h"
 
 // Result flags of the line partial forces.
+// LINE_FORCES_WARPING_FREE goes with LINE_FORCES_NO_WARPING where the
+// section is free of warping (the warping test of the hook), not switched off.
 enum : uint32_t { LINE_FORCES_COMPUTED = 0x10, LINE_FORCES_NO_WARPING = 0x10000,
-                  LINE_FORCES_FACTOR_VALID = 0x1000000 };
+                  LINE_FORCES_WARPING_FREE = 0x40000, LINE_FORCES_FACTOR_VALID = 0x1000000 };
 
 struct Line_Forces_Result {
     uint32_t flags;

@@ -319,6 +319,32 @@ TEST_F(BatchInputTest, HandWrittenPositionsAreRefusedOrNamedAndNeverProved)
     }
 }
 
+// A file that asks for the elastic check with given section values is read
+// as the FE road (the stored method is not kept): standard error says so once,
+// the method line names the road computed in place of the given values, and
+// the notes say why. Example 04 on that road: IPE 300 with its overloaded
+// combination, so the verdict stays "nicht gewährleistet".
+TEST_F(BatchInputTest, GivenSectionValuesReadAsTheFeRoadAreNamed)
+{
+    ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
+    const std::string why = "Elastisches Verfahren \"vorgegebene Querschnittswerte\" wird aus der "
+                            "Positionsdatei als FE-Methode gelesen";
+    EXPECT_EQ(Run_Edited({{LINE_METHODS, " 0 3 1 0 0 1"}}), 1) << err;
+    EXPECT_EQ(Lines(err), 1) << err;
+    EXPECT_TRUE(Has(err, why)) << err;
+    const std::string list = List();
+    EXPECT_TRUE(Has(list, "Berechnung mit der FE-Methode statt mit vorgegebenen Querschnittswerten "
+                          "(siehe Hinweise)"))
+        << list;
+    EXPECT_TRUE(Has(list, why)) << list;
+    EXPECT_FALSE(Has(list, "Nachweis erbracht"));
+    // Stored as the FE road, nothing is said.
+    remove(Path("ABCD0001_04.VAV").c_str());
+    EXPECT_EQ(Run_Edited({{LINE_METHODS, " 0 1 1 0 0 1"}}), 1) << err;
+    EXPECT_FALSE(Has(err, why)) << err;
+    EXPECT_FALSE(Has(List(), "statt mit vorgegebenen")) << List();
+}
+
 TEST_F(BatchInputTest, MissingPositionFileLeavesThePrintListAsItWas)
 {
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD0001_04.VAV"), "alte Druckliste\n"));

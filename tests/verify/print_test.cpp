@@ -227,4 +227,55 @@ TEST(PLOPrintResult, FactorTexts)
               "Verdrillungsableitung des Grenzzustands (plast.):  ╩ = 1.235 ë/cm╬/2╬r\n");
 }
 
+
+// A section free of warping (I_w negligible against I_T: tubes, angles,
+// tees) whose warping equilibrium was asked for has no bimoment to hold: the
+// line says "wölbfreier Querschnitt", and the imbalance only where a
+// bimoment was given (0.1 kNm² = 1000 kNcm²: B f_pl - B_R = 0.1 x 2 - 0 =
+// 0.2 kNm²). Where the equilibrium was switched off the line says so, with
+// the imbalance.
+TEST(PLOPrintResult, WarpingFreeSectionIsNamedInsteadOfTheMissingEquilibrium)
+{
+    struct Case {
+        const char* what;
+        uint32_t flags;
+        double B;   // kNcm²
+        const char* text;
+    } cases[] = {
+        {"free, no bimoment", 0x1012000 | PLO_WARPING_FREE, 0,
+         "Keine Schubspannungen vorhanden.\n"
+         "max. Lastfaktor der Normalspannungen (plast.): f╬\\╠,pl╬r = 2.000\n"
+         "Ausnutzung (wölbfreier Querschnitt):  U╬\\╠,pl╬r = 0.500\n"},
+        {"free, bimoment given", 0x1012000 | PLO_WARPING_FREE, 1000,
+         "Keine Schubspannungen vorhanden.\n"
+         "max. Lastfaktor der Normalspannungen (plast.): f╬\\╠,pl╬r = 2.000\n"
+         "Verwölbungsungleichgewicht:  úB = 0.200 kNm╬/2╬r\n"
+         "Ausnutzung (wölbfreier Querschnitt):  U╬\\╠,pl╬r = 0.500\n"},
+        {"switched off", 0x1012000, 0,
+         "Keine Schubspannungen vorhanden.\n"
+         "max. Lastfaktor der Normalspannungen (plast.): f╬\\╠,pl╬r = 2.000\n"
+         "Verwölbungsungleichgewicht:  úB = 0.000 kNm╬/2╬r\n"
+         "Ausnutzung (ohne Verwölbungsgleichgewicht):  U╬\\╠,pl╬r = 0.500\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Section_Check_Forces f = {0, 0, 0, 0, 0, 0, 0, c.B};
+        PLO_Result r = {};
+        r.flags = c.flags, r.f_tau = 4, r.f_pl = 2, r.U_pl = 0.5, r.B_R = 0;
+        EXPECT_EQ(Printed([&](FILE* s) { PLO_Print_Result(s, 0, "", &f, &r, nullptr); }), c.text);
+        // The line partial forces say the same.
+        Line_Forces_Result l = {};
+        l.flags = LINE_FORCES_FACTOR_VALID | LINE_FORCES_NO_WARPING;
+        if (c.flags & PLO_WARPING_FREE) l.flags |= LINE_FORCES_WARPING_FREE;
+        l.f_pl = 2, l.U_pl = 0.5, l.B_R = 0;
+        const std::string lines = Printed([&](FILE* s) { TSV_Print_Line_Forces(s, 0, "", &f, &l, nullptr); });
+        EXPECT_EQ(lines.find("Verwölbungsungleichgewicht") != std::string::npos,
+                  std::string(c.text).find("Verwölbungsungleichgewicht") != std::string::npos)
+            << lines;
+        EXPECT_NE(lines.find(c.flags & PLO_WARPING_FREE ? "(wölbfreier Querschnitt)" : "(ohne Verwölbungsgleichgewicht)"),
+                  std::string::npos)
+            << lines;
+    }
+}
+
 }  // namespace
