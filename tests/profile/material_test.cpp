@@ -155,6 +155,48 @@ TEST_F(Materials, StainlessGradesTakeTheRowOfTheirProductForm)
     }
 }
 
+// An alloy takes the f_o and f_u of the row that covers the plate (EN 1999-1-1
+// Table 3.2b: 6060 T5 EP 120/160 for t <= 5, 100/140 for 5 < t <= 25 mm;
+// 6063 T66 EP,ET 200/245 for t <= 10, 180/225 for 10 < t <= 25 mm), and names
+// that row; a plate beyond the line's ranges is refused with one line.
+TEST_F(Materials, AnAlloyTakesTheRowOfThePlateThickness)
+{
+    const struct {
+        int    grade;
+        double t, f_o, f_u;
+        int    taken;
+    } cases[] = {
+        {57, 4, 120, 160, 57}, {57, 8, 100, 140, 58}, {72, 8, 200, 245, 72}, {72, 14, 180, 225, 73},
+    };
+    for (const auto& c : cases) {
+        Material_Record m = Grade(c.grade, MATERIAL_ALUMINIUM);
+        EXPECT_EQ(Material_Values_for_Thickness(&m, c.t, nullptr, 0, ""), 0);
+        EXPECT_EQ(m.f_y, c.f_o) << c.grade << " t " << c.t;
+        EXPECT_EQ(m.f_u, c.f_u) << c.grade << " t " << c.t;
+        EXPECT_EQ(m.grade, c.grade);
+        EXPECT_EQ(m.grade_used, c.taken);
+        EXPECT_STREQ(Material_Thickness_Refusal(), "");
+    }
+    Material_Record m = Grade(57, MATERIAL_ALUMINIUM);
+    FILE* print = tmpfile();
+    ASSERT_NE(print, nullptr);
+    Para_Reset();
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 30, print, 0, "Profil: "), 1);
+    const std::string refusal = Material_Thickness_Refusal();
+    EXPECT_EQ(refusal, "Legierung 6060, T5, t ¾ 5 mm: keine Zeile der EN 1999-1-1 Tabelle 3.2b gilt für die "
+                       "Blechdicke t = 30.0 mm, die Zeilen dieser Legierung reichen bis t = 25 mm");
+    const std::string text = kxprofile::Paragraph_Text(print);
+    EXPECT_NE(text.find("Profil: " + refusal), std::string::npos) << text;
+    EXPECT_NE(text.find(Oli_Mark_Not_Ok()), std::string::npos) << text;
+    fclose(print);
+    // The user's strengths hold for every thickness.
+    m = Grade(57, MATERIAL_ALUMINIUM);
+    m.user_defined = 1;
+    m.f_y1 = 150, m.f_u1 = 200;
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 30, nullptr, 0, ""), 0);
+    EXPECT_EQ(m.f_y, 150);
+}
+
 TEST_F(Materials, InitGivesS235)
 {
     Material_Record m;
