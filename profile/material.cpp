@@ -310,7 +310,7 @@ static int _Standard_Family1(Material_Record* m, double w)
     return result;
 }
 
-static char s_thickness_refusal[200];
+static char s_thickness_refusal[640];
 
 const char* Material_Thickness_Refusal(void)
 {
@@ -332,11 +332,14 @@ static int _Standard_Aluminium(Material_Record* m, double t, const Complaint& c)
     int id = Alu_Grade_Row_for_Thickness(m->grade, t);
     int result = 0;
     if (id < 0) {
+        // The temper without the range of the chosen row ("T5" of "T5, t <= 5 mm").
+        char temper[32];
+        snprintf(temper, sizeof temper, "%s", Alu_Grade_Temper(m->grade));
+        if (char* range = strstr(temper, ", t ")) *range = 0;
         snprintf(s_thickness_refusal, sizeof s_thickness_refusal,
-                 "Legierung %s, %s: keine Zeile der EN 1999-1-1 %s gilt für die Blechdicke t = %.1lf mm, "
+                 "Legierung %.20s, %s: keine Zeile der EN 1999-1-1 %s gilt für die Blechdicke t = %.1lf mm, "
                  "die Zeilen dieser Legierung reichen bis t = %g mm",
-                 Alu_Grade_Alloy(m->grade), Alu_Grade_Temper(m->grade), _Alu_Table(m->grade), t,
-                 Alu_Grade_Line_t_max(m->grade));
+                 Alu_Grade_Alloy(m->grade), temper, _Alu_Table(m->grade), t, Alu_Grade_Line_t_max(m->grade));
         if (c.print) Para_Printf(c.print, "%s%s%s  %s\n", Print_Line_Prefix, c.label, s_thickness_refusal,
                                  Oli_Mark_Not_Ok());
         if (c.show) PrintMessage("%s%s", c.label, s_thickness_refusal);

@@ -18,10 +18,12 @@
 #include "ktools/koliwrt_marks.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "profile/alguete.h"
 #include "profile/proflib.h"
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -687,7 +689,8 @@ int Profile_Product_Form(const Profile_Record* p)
     return MATERIAL_FORM_PLATE;
 }
 
-// The plate thicknesses of the section (mm, 0 for an imported one); their count.
+// The plate thicknesses of the section, each once, from the thinnest (mm, 0
+// for an imported one); their count.
 static int _Plate_Thicknesses(const Profile_Record* p, double t[3])
 {
     int n = 0;
@@ -698,7 +701,28 @@ static int _Plate_Thicknesses(const Profile_Record* p, double t[3])
         for (int i = 0; i < n; i++) seen = seen || fabs(t[i] - v) < 1e-9;
         if (!seen && n < 3) t[n++] = v;
     }
+    std::sort(t, t + n);
     return n;
+}
+
+void Material_Print_Plate_Rows(const Material_Record* m, const Profile_Record* p, FILE* print)
+{
+    if (!m || !p || !print || m->family != MATERIAL_ALUMINIUM || m->user_defined) return;
+    double t[3];
+    const int n = _Plate_Thicknesses(p, t);
+    int rows[3];
+    bool differ = false;
+    for (int i = 0; i < n; i++) {
+        rows[i] = Alu_Grade_Row_for_Thickness(m->grade, t[i]);
+        if (rows[i] < 0) return;
+        differ = differ || rows[i] != rows[0];
+    }
+    if (!differ) return;
+    Para_Printf(print, "%sZeilen je Blechdicke:", Print_Line_Prefix);
+    for (int i = 0; i < n; i++)
+        Para_Printf(print, "%s t = %.1lf mm: %s (f╬\\o╬r = %.0lf N/mm²)", i ? "," : "", t[i],
+                    Alu_Grade_Temper(rows[i]), Alu_Grade_f0(rows[i]));
+    Para_Printf(print, "; maßgebend der kleinste Wert\n");
 }
 
 int Material_Values_for_Section(Material_Record* m, const Profile_Record* p, FILE* print, int show,

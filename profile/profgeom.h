@@ -33,6 +33,10 @@ int  Profile_Product_Form(const Profile_Record* profile);
 // (Material_Thickness_Refusal says which).
 int  Material_Values_for_Section(Material_Record* material, const Profile_Record* profile, FILE* print,
                                  int show, const char* label);
+// The print line of an alloy section whose plates take different rows of
+// their line: each thickness with the temper of its row and f_o; nothing for
+// one row (the material paragraph names it), user values and steel.
+void Material_Print_Plate_Rows(const Material_Record* material, const Profile_Record* profile, FILE* print);
 
 // Clear outstand of the top (top != 0) or bottom flange.
 double Profile_Flange_Outstand(const Profile_Record* profile, int top);

@@ -183,7 +183,7 @@ TEST_F(Materials, AnAlloyTakesTheRowOfThePlateThickness)
     Para_Reset();
     EXPECT_EQ(Material_Values_for_Thickness(&m, 30, print, 0, "Profil: "), 1);
     const std::string refusal = Material_Thickness_Refusal();
-    EXPECT_EQ(refusal, "Legierung 6060, T5, t ¾ 5 mm: keine Zeile der EN 1999-1-1 Tabelle 3.2b gilt für die "
+    EXPECT_EQ(refusal, "Legierung 6060, T5: keine Zeile der EN 1999-1-1 Tabelle 3.2b gilt für die "
                        "Blechdicke t = 30.0 mm, die Zeilen dieser Legierung reichen bis t = 25 mm");
     const std::string text = kxprofile::Paragraph_Text(print);
     EXPECT_NE(text.find("Profil: " + refusal), std::string::npos) << text;
