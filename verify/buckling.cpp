@@ -165,15 +165,15 @@ static int _Shear_Kind(const Material_Record& m)
 // thin web beside flanges over 40 mm takes the strength of its own thickness
 // band (EN 1993-1-1 Table 3.1, S355: 355 N/mm² up to 40 mm, 335 above), the
 // higher one and so the lower limit. The material is evaluated at t as the
-// section's was at its thickest plate; an alloy has one f_o for every
-// thickness of the program, and a band without a strength keeps the
-// section's value.
+// section's was at its plates; an alloy's plate takes the row of EN 1999-1-1
+// Table 3.2b that covers it (6060 T5: 120 N/mm² up to 5 mm, 100 above), and a
+// band without a strength or a plate no row covers (the position is refused
+// before any check) keeps the section's value.
 static double _Plate_Strength(const Material_Record& section, double t)
 {
-    if (section.family == MATERIAL_ALUMINIUM) return section.f_y;
     Material_Record plate = section;
-    Material_Values_for_Thickness(&plate, t, nullptr, 0, "");
-    return plate.f_y >= 1 ? plate.f_y : section.f_y;
+    const int refused = Material_Values_for_Thickness(&plate, t, nullptr, 0, "") && Material_Thickness_Refusal()[0];
+    return plate.f_y >= 1 && !refused ? plate.f_y : section.f_y;
 }
 
 int Check_Shear_Buckling(double h_w, double t_w, double f_y, double E, FILE* file, int level)
