@@ -620,6 +620,9 @@ TEST_F(InputPageTest, NoTextOrSwitchOverlapsAnother)
         Reset_Input_Page_State();
         Position_Set_Defaults(position);
         position->material_kind = c.material_kind;
+        // An alloy whose rows cover the plates of the default HE 280 A (8 and
+        // 13 mm): 6082 T6 ER/B, t <= 20 mm (EN 1999-1-1 Table 3.2b).
+        if (c.material_kind == MATERIAL_KIND_ALUMINIUM) position->material.grade = 85;
         position->alu_strains_en1999 = c.alu_strains_en1999;
         position->warping_equilibrium = c.warping_equilibrium;
         position->check_kind = CHECK_ELASTIC;
