@@ -133,8 +133,8 @@ static const Alu_Row_Values ROWS[ALU_GRADE_ROWS] = {
 // 6063 T5 EP; 6063 T66 EP,ET; 6005A T6 EP/O,ET; 6005A T6 EP/H,ET; 6082 T6
 // EP,ET; 6082 T6 ER/B; 6082 T6 DT; 7020 T6 EP,ET). Every other row stands
 // alone: rows of one alloy and temper that differ in product form (6060 T6
-// ER/B and DT, 6063 T66 EP,ET and DT, ...) are no thickness ranges of each
-// other.
+// EP,ET,ER/B and DT, 6063 T66 EP,ET and DT, ...) are no thickness ranges of
+// each other.
 static const int LINES[][3] = {
     {30, 31, -1}, {37, 38, -1}, {40, 41, -1}, {42, 43, 44}, {45, 46, -1},
     {57, 58, -1}, {62, 63, -1}, {68, 69, -1}, {72, 73, -1}, {75, 76, 77},

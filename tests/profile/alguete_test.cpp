@@ -179,7 +179,7 @@ TEST(AluminiumGrades, AccessorsAndTheFallbackRow)
 // A row of Tables 3.2a and 3.2b holds for its thickness range only: a plate
 // takes the row of the chosen alloy, temper and product form that covers its
 // thickness, and none where no row of that line does. Rows of one alloy and
-// temper but another product form (6060 T6 ER/B and DT, 6063 T66 EP,ET and
+// temper but another product form (6060 T6 EP,ET,ER/B and DT, 6063 T66 EP,ET and
 // DT, 6005A T6 EP/O and EP/H) are no ranges of each other. Expected f_o are
 // those of EN 1999-1-1:2007 + A1:2009 Table 3.2b (extrusions) and 3.2a (plate).
 TEST(AluminiumGrades, APlateTakesTheRowOfItsThicknessRange)
@@ -200,7 +200,7 @@ TEST(AluminiumGrades, APlateTakesTheRowOfItsThicknessRange)
         {"6063 T66 EP,ET t <= 10 at 14 mm: 10 < t <= 25", 72, 14, 73, 180},
         {"6063 T66 EP,ET t <= 10 at 10 mm", 72, 10, 72, 200},
         {"6063 T66 DT t <= 20 at 22 mm: the EP row is another form", 74, 22, -1, 0},
-        {"6060 T6 ER/B t <= 15 at 18 mm: the DT row is another form", 59, 18, -1, 0},
+        {"6060 T6 EP,ET,ER/B t <= 15 at 18 mm: the DT row is another form", 59, 18, -1, 0},
         {"6005A T6 EP/O,ET t <= 5 at 7 mm", 75, 7, 76, 215},
         {"6005A T6 EP/O,ET t <= 5 at 12 mm", 75, 12, 77, 200},
         {"6005A T6 EP/H,ET t <= 5 at 7 mm", 78, 7, 79, 200},
