@@ -689,15 +689,15 @@ int Profile_Product_Form(const Profile_Record* p)
     return MATERIAL_FORM_PLATE;
 }
 
-// The plate thicknesses of the section, each once, from the thinnest (mm, 0
-// for an imported one); their count.
+// The plate thicknesses of the section, each once, from the thinnest (mm;
+// none for an imported one); their count.
 static int _Plate_Thicknesses(const Profile_Record* p, double t[3])
 {
     int n = 0;
     const double largest = Profile_Max_Thickness(p), smallest = Profile_Min_Thickness(p);
     const bool three = Profile_Is_I_Like(p->type) || p->type == PROFILE_BOX;
     for (double v : {largest, smallest, three ? p->t_w : largest, three ? p->t_fo : largest, three ? p->t_fu : largest}) {
-        bool seen = false;
+        bool seen = !(v > 0);   // a plate the type does not have
         for (int i = 0; i < n; i++) seen = seen || fabs(t[i] - v) < 1e-9;
         if (!seen && n < 3) t[n++] = v;
     }
