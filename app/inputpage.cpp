@@ -412,11 +412,14 @@ static int _Left_Column(const Page_Frame& f, int y)
     y += f.b;
     Material_Input_Page(&p->material, f.area, f.x, &y, f.b, f.c, f.enabled, f.col.black, MATPAGE_E);
     // The strength that the run takes: the grade's value for the governing
-    // plate thickness of the profile (EN 1993-1-1 Table 3.1 bands).
+    // plate thickness of the profile (EN 1993-1-1 Table 3.1 bands); an
+    // alloy's lowest f_o of the rows its plates take (EN 1999-1-1 Table 3.2b).
     const int note_colour = f.enabled ? f.col.brown : f.col.light_grey;
     char text[96];
     const double t = Profile_Max_Thickness(&p->profile);
-    if (t > 0)
+    if (t > 0 && f.aluminium && !p->material.user_defined)
+        snprintf(text, sizeof text, "= %.1lf N/mm²  kleinster Wert der Bleche", p->material.f_y);
+    else if (t > 0)
         snprintf(text, sizeof text, "= %.1lf N/mm²  für max t = %.1lf mm", p->material.f_y, t);
     else
         snprintf(text, sizeof text, "= %.1lf N/mm²", p->material.f_y);

@@ -273,7 +273,9 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
     } else {
         p->material.family = MATERIAL_STEEL;
     }
-    Material_Values_for_Thickness(&p->material, Profile_Max_Thickness(&p->profile), nullptr, 0, "");
+    // The product form of a stainless grade and the rows of an alloy follow
+    // the profile's plates.
+    Material_Values_for_Section(&p->material, &p->profile, nullptr, 0, "");
     p->gamma_m.source = p->material.family;
     GammaM_Refresh_from_NAD(&p->gamma_m);
     // Stainless steel is checked with the partial factors of EN 1993-1-4,
@@ -619,6 +621,18 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
     return Material_Read(file, &p->material) ? 0 : 1;
 }
 
+// An alloy's strengths hold for the thicknesses their rows of EN 1999-1-1
+// give: a plate that no row of the chosen alloy, temper and product form
+// covers has no strength, and the position is refused with the reason.
+static int _Alloy_Covers_Plates(const Position_Record* p)
+{
+    Material_Record m = p->material;
+    if (!Material_Values_for_Section(&m, &p->profile, nullptr, 0, "") || !Material_Thickness_Refusal()[0])
+        return 1;
+    Set_Position_Read_Refusal("%s", Material_Thickness_Refusal());
+    return 0;
+}
+
 static int _Read_Record(FILE* file, Position_Record* p)
 {
     _Clear(p);
@@ -651,6 +665,7 @@ static int _Read_Record(FILE* file, Position_Record* p)
     _Clamp_Tolerance(p);
     const double read_density = p->mesh_density;
     Prepare_Position_Data(p, nullptr, 0);
+    if (!_Alloy_Covers_Plates(p)) return 1;
     // The expert's factor outside 0 and 1.5 .. 6 (the dialog takes any
     // number) is meshed with the prepared one; the record notes it.
     if (p->expert && !(read_density == p->mesh_density)) {

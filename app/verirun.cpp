@@ -38,6 +38,7 @@
 #include "pictures/profplot.h"
 #include "platform/qeltgrft.h"
 #include "profile/alhaz.h"
+#include "profile/profgeom.h"
 #include "profile/profprint.h"
 #include "profile/qimport_print.h"
 #include "verify/buckling.h"
@@ -433,6 +434,7 @@ static void _Print_Material_And_Method(Position_Record* position, FILE* print)
     const Print_Control_Record& pc = position->print_control;
     Para_Printf(print, "%s╬H%s\n", Print_Line_Prefix, _Aluminium(position) ? "Aluminium" : "Stahl");
     Material_Print(&position->material, print, 5, pc.additional, "");
+    Material_Print_Plate_Rows(&position->material, &position->profile, print);
     if (pc.partial_factors) {
         Para_Printf(print, "%s╬HMaterialsicherheitsbeiwert\n", Print_Line_Prefix);
         GammaM_Print(&position->gamma_m, print, 4);

@@ -8,6 +8,7 @@
 #include "lib/memhelp.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 static const char UNKNOWN_TEXT[] = "?????";
@@ -124,6 +125,26 @@ static const Alu_Row_Values ROWS[ALU_GRADE_ROWS] = {
     {95, "6082 T6 (L)", "6082", "T6, längs", 0, 100, 260, 310, 6, 125, 185, 0, 0, "A", 0},
     {96, "6082 T6 (T)", "6082", "T6, transversal", 0, 100, 250, 290, 5, 125, 185, 0, 0, "A", 0},
 };
+
+// The lines of the tables that EN 1999-1-1 splits by thickness: the rows of
+// one alloy, temper and product form in the order of their ranges (Table
+// 3.2a: 5083 O/H111; 6061 T6/T651 and T651; 6082 T61/T6151 and T6151; 6082
+// T6/T651 and T651; 7020 T6 and T651. Table 3.2b: 6060 T5 EP; 6060 T66 EP,ET;
+// 6063 T5 EP; 6063 T66 EP,ET; 6005A T6 EP/O,ET; 6005A T6 EP/H,ET; 6082 T6
+// EP,ET; 6082 T6 ER/B; 6082 T6 DT; 7020 T6 EP,ET). Every other row stands
+// alone: rows of one alloy and temper that differ in product form (6060 T6
+// EP,ET,ER/B and DT, 6063 T66 EP,ET and DT, ...) are no thickness ranges of
+// each other.
+static const int LINES[][3] = {
+    {30, 31, -1}, {37, 38, -1}, {40, 41, -1}, {42, 43, 44}, {45, 46, -1},
+    {57, 58, -1}, {62, 63, -1}, {68, 69, -1}, {72, 73, -1}, {75, 76, 77},
+    {78, 79, -1}, {83, 84, -1}, {85, 86, -1}, {87, 88, -1}, {89, 90, -1},
+};
+static const int LINE_COUNT = (int)(sizeof LINES / sizeof LINES[0]);
+
+// A plate a twentieth of a micron over a range's end still counts as on it,
+// as the steel bands take 40.0005 mm as 40 mm.
+static const double RANGE_TOLERANCE = 0.0005;
 
 static const Alu_Row_Values FALLBACK = {ALU_GRADE_ROWS, UNKNOWN_TEXT, UNKNOWN_TEXT, UNKNOWN_TEXT,
                                         0, 10, 180, 220, 1, 75, 155, 0.42, 0.7, CLASS_A, 23};
@@ -250,6 +271,42 @@ const char* Alu_Grade_Alloy(int id)
 const char* Alu_Grade_Temper(int id)
 {
     return Alu_Grade_Row(id)->temper;
+}
+
+// The line of the built-in row, -1 when it stands alone.
+static int _Line_of(int row)
+{
+    for (int i = 0; i < LINE_COUNT; i++)
+        for (int k = 0; k < 3; k++)
+            if (LINES[i][k] == row) return i;
+    return -1;
+}
+
+static int _Covers(const Alu_Grade_Record* row, double t)
+{
+    return t <= row->t_max + RANGE_TOLERANCE && (row->t_min <= 0 || t >= row->t_min - RANGE_TOLERANCE);
+}
+
+int Alu_Grade_Row_for_Thickness(int id, double t)
+{
+    const Alu_Grade_Record* chosen = _Row_Or_Null(id);
+    if (!(t > 0) || !chosen || (id & ALU_GRADE_USER_BIT)) return id;
+    if (_Covers(chosen, t)) return chosen->id;
+    const int line = _Line_of(chosen->id);
+    if (line < 0) return -1;
+    for (int k = 0; k < 3 && LINES[line][k] >= 0; k++)
+        if (_Covers(&s_rows[LINES[line][k]], t)) return LINES[line][k];
+    return -1;
+}
+
+double Alu_Grade_Line_t_max(int id)
+{
+    const Alu_Grade_Record* chosen = Alu_Grade_Row(id);
+    const int line = (id & ALU_GRADE_USER_BIT) ? -1 : _Line_of(chosen->id);
+    if (line < 0 || chosen == Alu_Grade_Fallback_Row()) return chosen->t_max;
+    double t_max = 0;
+    for (int k = 0; k < 3 && LINES[line][k] >= 0; k++) t_max = fmax(t_max, s_rows[LINES[line][k]].t_max);
+    return t_max;
 }
 
 int Alu_Grade_is_Class_B(int id)

@@ -43,6 +43,16 @@ const char* Alu_Grade_Alloy(int id);
 const char* Alu_Grade_Temper(int id);
 int         Alu_Grade_is_Class_B(int id);
 
+// The row that gives the strengths of a plate of t mm when the row id is
+// chosen: the chosen row when its thickness range covers t, else the row of
+// the same alloy, temper and product form (the next thickness range of the
+// same line of EN 1999-1-1 Tables 3.2a, 3.2b) that covers it; -1 when no such
+// row covers t. A thickness of 0 or less (not known), a user row and an id
+// without a row give the id itself.
+int         Alu_Grade_Row_for_Thickness(int id, double t);
+// The largest thickness (mm) that the rows of the chosen row's line cover.
+double      Alu_Grade_Line_t_max(int id);
+
 // Adds or replaces the user row of (row->id & 0x7FFF) | 0x8000 and returns
 // that id; 0 for a null row or when the list cannot grow.
 int  Alu_Grade_Add_User(const Alu_Grade_Record* row);

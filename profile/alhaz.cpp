@@ -12,6 +12,7 @@
 #include "nad/nadset.h"
 #include "profile/alguete.h"
 #include "profile/material.h"
+#include "profile/profgeom.h"
 
 // γ_M2 of EN 1999-1-1 6.1.3 where the annex gives none.
 static const double GAMMA_M2_RECOMMENDED = 1.25;
@@ -47,8 +48,13 @@ int Alu_HAZ_of(const Profile_Record* p, double gamma_M1, Alu_HAZ_Record* h)
     h->gamma_M1 = gamma_M1;
     h->gamma_M2 = _Gamma_M2();
     if (!p->material.user_defined) {
-        const Alu_Grade_Record* row = Alu_Grade_Row(p->material.grade);
-        if (row && row->id == p->material.grade) {
+        // The row the plates take (that of the section's lowest f_o, EN
+        // 1999-1-1 Tables 3.2a, 3.2b by thickness), whose heat-affected
+        // values go with that f_o.
+        Material_Record m = p->material;
+        Material_Values_for_Section(&m, p, nullptr, 0, "");
+        const Alu_Grade_Record* row = Alu_Grade_Row(m.grade_used);
+        if (row && row->id == m.grade_used) {
             h->rho_o_haz = _Row_Ratio(row->rho_o_haz, row->f_o_haz, row->f_o);
             h->rho_u_haz = _Row_Ratio(row->rho_u_haz, row->f_u_haz, row->f_u);
         }

@@ -4,7 +4,9 @@
 // 40), band 2 up to 80 mm, band 3 above. The values of family 0 are those of
 // EN 1993-1-1:2005 + AC:2009 Table 3.1 (t <= 40 and 40 < t <= 80 mm; the hollow
 // sections of EN 10219 only up to 40 mm) and of EN 1993-1-4 Table 2.1 for the
-// stainless steels, whose one pair holds for every thickness.
+// stainless steels, whose one pair of the product form holds for every
+// thickness. An alloy takes the row of EN 1999-1-1 Tables 3.2a, 3.2b, 3.3
+// whose thickness range covers the plate.
 #include "profile/material.h"
 
 #include "ktools/koliwrt.h"
@@ -69,9 +71,26 @@ static const Grade_List_Entry GRADE_LIST[GRADE_LIST_COUNT] = {
     {"S460 MH/MLH", 460, 530, 0, 0, 1.0, 12, STEEL_E, 150},
     {"1.4301", 210, 520, 0, 0, 1.0, -1, 200000, 450},
     {"1.4401", 220, 520, 0, 0, 1.0, -1, 200000, 450},
-    {"1.4571", 200, 500, 0, 0, 1.0, -1, 200000, 400},
-    {"1.4003", 240, 450, 0, 0, 1.0, -1, 220000, 200},
-    {"1.4462", 450, 650, 0, 0, 1.0, -1, 200000, 250},
+    {"1.4571", 220, 520, 0, 0, 1.0, -1, 200000, 400},
+    {"1.4003", 250, 450, 0, 0, 1.0, -1, 220000, 200},
+    {"1.4462", 460, 640, 0, 0, 1.0, -1, 200000, 250},
+};
+
+// EN 1993-1-4 Table 2.1, the stainless grades of the list (indices 26 to 30)
+// by product form: hot rolled plate P (t <= 75 mm), the pair of the list
+// above, and bars, rods and sections (t <= 250 mm). The strips C and H give
+// the same or higher values than P, so a plate taken as P is never taken too
+// strong.
+struct Stainless_Forms {
+    double f_y_plate, f_u_plate;
+    double f_y_section, f_u_section;
+};
+static const Stainless_Forms STAINLESS_FORMS[GRADE_LIST_COUNT - GRADE_LIST_FIRST_STAINLESS] = {
+    {210, 520, 190, 500},   // 1.4301
+    {220, 520, 200, 500},   // 1.4401
+    {220, 520, 200, 500},   // 1.4571
+    {250, 450, 260, 450},   // 1.4003
+    {460, 640, 450, 650},   // 1.4462
 };
 
 // The family-1 list shows the grade-table names of these codes (-1 separator).
@@ -291,15 +310,50 @@ static int _Standard_Family1(Material_Record* m, double w)
     return result;
 }
 
-// A standard alloy (family 2).
-static void _Standard_Aluminium(Material_Record* m)
+static char s_thickness_refusal[640];
+
+const char* Material_Thickness_Refusal(void)
 {
-    const Alu_Grade_Record* row = Alu_Grade_Row(m->grade);
+    return s_thickness_refusal;
+}
+
+// The table of EN 1999-1-1 that holds the built-in row.
+static const char* _Alu_Table(int id)
+{
+    if (id < 0 || id >= ALU_GRADE_ROWS) return "";
+    return id <= 50 ? "Tabelle 3.2a" : id <= 91 ? "Tabelle 3.2b" : "Tabelle 3.3";
+}
+
+// A standard alloy (family 2): the row of its line that covers the plate of
+// t mm (EN 1999-1-1 Tables 3.2a, 3.2b: f_o and f_u by thickness). Where none
+// does, the chosen row's values stay and the complaint says why; result 1.
+static int _Standard_Aluminium(Material_Record* m, double t, const Complaint& c)
+{
+    int id = Alu_Grade_Row_for_Thickness(m->grade, t);
+    int result = 0;
+    if (id < 0) {
+        // The temper without the range of the chosen row ("T5" of "T5, t <= 5 mm").
+        char temper[32];
+        snprintf(temper, sizeof temper, "%s", Alu_Grade_Temper(m->grade));
+        if (char* range = strstr(temper, ", t ")) *range = 0;
+        snprintf(s_thickness_refusal, sizeof s_thickness_refusal,
+                 "Legierung %.20s, %s: keine Zeile der EN 1999-1-1 %s gilt für die Blechdicke t = %.1lf mm, "
+                 "die Zeilen dieser Legierung reichen bis t = %g mm",
+                 Alu_Grade_Alloy(m->grade), temper, _Alu_Table(m->grade), t, Alu_Grade_Line_t_max(m->grade));
+        if (c.print) Para_Printf(c.print, "%s%s%s  %s\n", Print_Line_Prefix, c.label, s_thickness_refusal,
+                                 Oli_Mark_Not_Ok());
+        if (c.show) PrintMessage("%s%s", c.label, s_thickness_refusal);
+        id = m->grade;
+        result = 1;
+    }
+    const Alu_Grade_Record* row = Alu_Grade_Row(id);
     m->f_y = m->f_y1 = m->f_y2 = m->f_y3 = row->f_o;
     m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = row->f_u;
     m->beta_w = 0;
     m->E = 70000.0;
     m->alpha_T = 2.3;
+    m->grade_used = id;
+    return result;
 }
 
 // A standard grade of the grade list (family 0). A thickness that the
@@ -320,8 +374,14 @@ static int _Standard_Family0(Material_Record* m, double w, const Complaint& c)
     const int stainless = Grade_Is_Stainless(m->grade);
     m->f_y1 = g.f_y_40;
     m->f_u1 = g.f_u_40;
-    m->f_y2 = m->f_y3 = stainless ? g.f_y_40 : g.f_y_80;
-    m->f_u2 = m->f_u3 = stainless ? g.f_u_40 : g.f_u_80;
+    if (stainless && m->product_form != MATERIAL_FORM_PLATE) {
+        const Stainless_Forms& forms = STAINLESS_FORMS[m->grade - GRADE_LIST_FIRST_STAINLESS];
+        const int unknown = m->product_form != MATERIAL_FORM_SECTION;
+        m->f_y1 = unknown ? fmin(forms.f_y_plate, forms.f_y_section) : forms.f_y_section;
+        m->f_u1 = unknown ? fmin(forms.f_u_plate, forms.f_u_section) : forms.f_u_section;
+    }
+    m->f_y2 = m->f_y3 = stainless ? m->f_y1 : g.f_y_80;
+    m->f_u2 = m->f_u3 = stainless ? m->f_u1 : g.f_u_80;
     m->f_y = w < BAND1_LIMIT ? m->f_y1 : m->f_y2;
     m->f_u = w < BAND1_LIMIT ? m->f_u1 : m->f_u2;
     m->beta_w = g.beta_w;
@@ -355,6 +415,8 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
         w = 80;
     }
     int result = 0;
+    s_thickness_refusal[0] = 0;
+    m->grade_used = m->grade;
     if (m->user_defined) {
         result = m->family == MATERIAL_ALUMINIUM ? _Check_User_Aluminium(m, c)
                                                  : _Check_User_Steel(m, w, c);
@@ -367,7 +429,7 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
     } else if (m->family == MATERIAL_STEEL_TABLES) {
         result = _Standard_Family1(m, w);
     } else if (m->family == MATERIAL_ALUMINIUM) {
-        _Standard_Aluminium(m);
+        result = _Standard_Aluminium(m, t, c);
     } else if (m->family == MATERIAL_STEEL) {
         result = _Standard_Family0(m, w, c);
     }
@@ -375,9 +437,18 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
         m->nu = 0.3;
         m->G = m->E * G_FACTOR;
     }
-    m->grade_used = m->grade;
     Pad_to_Width(m->label, MATERIAL_LABEL_WIDTH + 1);
     return result;
+}
+
+const char* Material_Product_Form_Text(const Material_Record* m)
+{
+    if (!m || m->user_defined || !Material_Is_Stainless(m)) return "";
+    switch (m->product_form) {
+    case MATERIAL_FORM_PLATE: return "warmgewalztes Blech (EN 1993-1-4, Tab. 2.1)";
+    case MATERIAL_FORM_SECTION: return "Stäbe, Walzdraht und Profile (EN 1993-1-4, Tab. 2.1)";
+    default: return "Erzeugnisform nicht bekannt, die kleineren Werte von Blech und Profilen (EN 1993-1-4, Tab. 2.1)";
+    }
 }
 
 void Material_Copy(const Material_Record* source, Material_Record* destination)
@@ -521,13 +592,14 @@ static int _Print_Head(const Material_Record* m, FILE* print, int with_parameter
         return 1;
     }
     if (aluminium) {
-        Para_Printf(print, "%sLegierung %s, %s", Print_Line_Prefix, Alu_Grade_Alloy(m->grade),
-                    Alu_Grade_Temper(m->grade));
+        // The row taken for the plates (the chosen one or the next range of its line).
+        Para_Printf(print, "%sLegierung %s, %s", Print_Line_Prefix, Alu_Grade_Alloy(m->grade_used),
+                    Alu_Grade_Temper(m->grade_used));
     } else {
         Para_Printf(print, "%sStahlgüte %s", Print_Line_Prefix, _Steel_Grade_Print_Name(m));
     }
     if (has_label) Para_Printf(print, "  (%s)", label);
-    if (Material_Is_Stainless(m)) Para_Printf(print, ", Edelstahl");
+    if (Material_Is_Stainless(m)) Para_Printf(print, ", Edelstahl, %s", Material_Product_Form_Text(m));
     if (!with_parameters) {
         Para_Printf(print, "\n");
         return 0;

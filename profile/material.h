@@ -18,6 +18,14 @@ enum { MATERIAL_STEEL = 0, MATERIAL_STEEL_TABLES = 1, MATERIAL_ALUMINIUM = 2 };
 // The grade list of family 0: indices 0 to 25 carbon steels, 26 to 30 stainless.
 enum { GRADE_LIST_COUNT = 31, GRADE_LIST_FIRST_STAINLESS = 26 };
 
+// The product form of a stainless grade, which decides its row of EN 1993-1-4
+// Table 2.1: hot rolled plate (P) for plates and sections welded from plates,
+// bars, rods and sections for rolled sections and bars; a section of unknown
+// making (imported) takes the lower strength of the two. The owner sets it
+// from the profile before it evaluates the record (Material_Values_for_Section
+// of profgeom); it is not part of the file block.
+enum { MATERIAL_FORM_PLATE = 0, MATERIAL_FORM_SECTION = 1, MATERIAL_FORM_UNKNOWN = 2 };
+
 // Detail bits of the print paragraph (and of the input block).
 enum { MATERIAL_SHOW_BETA_W = 0x02, MATERIAL_SHOW_E = 0x04, MATERIAL_SHOW_ALPHA_T = 0x80 };
 
@@ -38,6 +46,7 @@ struct Material_Record {
     double G;                            // N/mm²
     double nu;
     double alpha_T;                      // in 1e-5 per K
+    int    product_form;                 // MATERIAL_FORM_... (stainless grades)
 };
 
 void Material_Set_Defaults(Material_Record* material);
@@ -45,9 +54,18 @@ void Material_Init(Material_Record* material);
 // The strengths for the plate thickness t (mm); checks user values, writing
 // each complaint into the print list (when given, with the red "nicht ok" mark)
 // and into a message box (when show is set), the label in front. 1 when a
-// check failed or the grade had to be corrected.
+// check failed or the grade had to be corrected. An alloy takes the row of
+// its line that covers t (grade_used is that row); where none does, the
+// complaint says so (Material_Thickness_Refusal) and the result is 1. A
+// stainless grade takes the row of its product form.
 int  Material_Values_for_Thickness(Material_Record* material, double t, FILE* print, int show,
                                    const char* label);
+// The line of the last refused thickness ("" after an accepted one): what
+// and why, without the label.
+const char* Material_Thickness_Refusal(void);
+// The text of the row of EN 1993-1-4 Table 2.1 a stainless grade takes for
+// its product form; "" for any other material.
+const char* Material_Product_Form_Text(const Material_Record* material);
 void Material_Copy(const Material_Record* source, Material_Record* destination);
 void Material_Copy_for_Thickness(const Material_Record* source, Material_Record* destination,
                                  double t);

@@ -5,6 +5,8 @@
 // material consults the annex in force; a record equal byte for byte to a
 // kept one, at the same thickness, has the kept strength (the record holds
 // the strengths of its bands, or the grade whose built-in row gives them).
+// An alloy is never kept: its record names a row by id, and a user's row of
+// that id can be replaced while the program runs.
 #include "profile/platestrength.h"
 
 #include <cstring>
@@ -33,6 +35,7 @@ double Plate_Yield_Strength(const Material_Record* section, double t)
 {
     if (!section) return 0;
     if (!(t > 0)) return section->f_y;
+    if (section->family == MATERIAL_ALUMINIUM) return _Evaluated(section, t);
     for (int i = 0; i < s_kept_count; i++) {
         const Kept_Strength& k = s_kept[i];
         if (k.t == t && memcmp(&k.section, section, sizeof *section) == 0) return k.f_y;

@@ -18,10 +18,12 @@
 #include "ktools/koliwrt_marks.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "profile/alguete.h"
 #include "profile/proflib.h"
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -675,7 +677,79 @@ static int _Check_Imported(Profile_Record* p, const Check_Output& out)
         p->I_yz = 0;
         p->alpha = 0;
     }
-    return Material_Values_for_Thickness(&p->material, 0, out.print, out.show, out.label) ? 1 : 0;
+    return Material_Values_for_Section(&p->material, p, out.print, out.show, out.label) ? 1 : 0;
+}
+
+int Profile_Product_Form(const Profile_Record* p)
+{
+    if (!p || p->kind == PROFILE_IMPORTED) return MATERIAL_FORM_UNKNOWN;
+    if (Profile_Is_Hollow(p->type)) return MATERIAL_FORM_PLATE;
+    if (p->kind == PROFILE_ROLLED || p->rolled || p->type == PROFILE_FLAT || p->type == PROFILE_ROUND)
+        return MATERIAL_FORM_SECTION;
+    return MATERIAL_FORM_PLATE;
+}
+
+// The plate thicknesses of the section, each once, from the thinnest (mm;
+// none for an imported one); their count.
+static int _Plate_Thicknesses(const Profile_Record* p, double t[3])
+{
+    int n = 0;
+    const double largest = Profile_Max_Thickness(p), smallest = Profile_Min_Thickness(p);
+    const bool three = Profile_Is_I_Like(p->type) || p->type == PROFILE_BOX;
+    for (double v : {largest, smallest, three ? p->t_w : largest, three ? p->t_fo : largest, three ? p->t_fu : largest}) {
+        bool seen = !(v > 0);   // a plate the type does not have
+        for (int i = 0; i < n; i++) seen = seen || fabs(t[i] - v) < 1e-9;
+        if (!seen && n < 3) t[n++] = v;
+    }
+    std::sort(t, t + n);
+    return n;
+}
+
+void Material_Print_Plate_Rows(const Material_Record* m, const Profile_Record* p, FILE* print)
+{
+    if (!m || !p || !print || m->family != MATERIAL_ALUMINIUM || m->user_defined) return;
+    double t[3];
+    const int n = _Plate_Thicknesses(p, t);
+    int rows[3];
+    bool differ = false;
+    for (int i = 0; i < n; i++) {
+        rows[i] = Alu_Grade_Row_for_Thickness(m->grade, t[i]);
+        if (rows[i] < 0) return;
+        differ = differ || rows[i] != rows[0];
+    }
+    if (!differ) return;
+    Para_Printf(print, "%sZeilen je Blechdicke:", Print_Line_Prefix);
+    for (int i = 0; i < n; i++)
+        Para_Printf(print, "%s t = %.1lf mm: %s (f╬\\o╬r = %.0lf N/mm²)", i ? "," : "", t[i],
+                    Alu_Grade_Temper(rows[i]), Alu_Grade_f0(rows[i]));
+    Para_Printf(print, "; maßgebend der kleinste Wert\n");
+}
+
+int Material_Values_for_Section(Material_Record* m, const Profile_Record* p, FILE* print, int show,
+                                const char* label)
+{
+    if (!m) return 0;
+    if (p) m->product_form = Profile_Product_Form(p);
+    const double t_max = p ? Profile_Max_Thickness(p) : 0;
+    if (!p || m->family != MATERIAL_ALUMINIUM || m->user_defined || !(t_max > 0))
+        return Material_Values_for_Thickness(m, t_max, print, show, label);
+    double t[3];
+    const int n = _Plate_Thicknesses(p, t);
+    Material_Record lowest = *m;
+    double f_u = 0;
+    for (int i = 0; i < n; i++) {
+        Material_Record plate = *m;
+        // A plate that no row covers is named with the complaint.
+        if (Material_Values_for_Thickness(&plate, t[i], nullptr, 0, "") && Material_Thickness_Refusal()[0]) {
+            Material_Values_for_Thickness(m, t[i], print, show, label);
+            return 1;
+        }
+        if (i == 0 || plate.f_y < lowest.f_y) lowest = plate;
+        if (i == 0 || plate.f_u < f_u) f_u = plate.f_u;
+    }
+    *m = lowest;
+    m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = f_u;
+    return 0;
 }
 
 int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char* label)
@@ -712,6 +786,5 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
     p->symmetric = fabs(p->t_fo - p->t_fu) < SYMMETRY_TOLERANCE &&
                    fabs(p->b_fo - p->b_fu) < SYMMETRY_TOLERANCE &&
                    fabs(p->a_o - p->a_u) < SYMMETRY_TOLERANCE;
-    const double t = Profile_Max_Thickness(p);
-    return Material_Values_for_Thickness(&p->material, t, print, show, out.label) ? 1 : 0;
+    return Material_Values_for_Section(&p->material, p, print, show, out.label) ? 1 : 0;
 }

@@ -20,6 +20,23 @@
 // to the print list when one is given and to a message box when show is set.
 // A null profile gives 0.
 int  Profile_Check_Geometry(Profile_Record* profile, FILE* print, int show, const char* label);
+// The product form of the profile for the stainless grades: sections and
+// bars for a catalogue or rolled profile, a flat and a round bar; plate for a
+// section welded from plates and for hollow sections (formed from strip or
+// plate); unknown for an imported section.
+int  Profile_Product_Form(const Profile_Record* profile);
+// The material of the section (Material_Values_for_Thickness with the
+// product form of the profile): steel at the thickest plate, whose f_y is the
+// section's lowest; an alloy at each of its plates, with the lowest f_o and f_u
+// of the rows they take (grade_used the row of the lowest f_o). 1 as
+// Material_Values_for_Thickness, also when no row of the alloy covers a plate
+// (Material_Thickness_Refusal says which).
+int  Material_Values_for_Section(Material_Record* material, const Profile_Record* profile, FILE* print,
+                                 int show, const char* label);
+// The print line of an alloy section whose plates take different rows of
+// their line: each thickness with the temper of its row and f_o; nothing for
+// one row (the material paragraph names it), user values and steel.
+void Material_Print_Plate_Rows(const Material_Record* material, const Profile_Record* profile, FILE* print);
 
 // Clear outstand of the top (top != 0) or bottom flange.
 double Profile_Flange_Outstand(const Profile_Record* profile, int top);

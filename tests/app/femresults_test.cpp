@@ -429,6 +429,9 @@ TEST_F(FEMResults, WeldedAluminiumNodesTakeTheStrengthOfTheHeatAffectedZone)
         p.kind = PROFILE_PARAMETRIC;
         p.type = PROFILE_I;
         p.rolled = r.rolled;
+        // Plates inside the row's range: a thicker plate takes the next row
+        // of the alloy (6082 T651, 12.5 < t <= 100 mm, rho_o,haz 0.52).
+        p.t_w = p.t_fo = p.t_fu = 10;
         p.material.family = MATERIAL_ALUMINIUM;
         p.material.user_defined = 0;
         p.material.grade = 43;   // 6082 T6/T651, 6 < t <= 12.5 mm

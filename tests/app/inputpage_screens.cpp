@@ -125,6 +125,7 @@ TEST_F(InputPageScreens, EverySectionKindHasItsShot)
     a.type = PROFILE_I;
     a.h = 160, a.b_fo = a.b_fu = 80, a.t_w = 6, a.t_fo = a.t_fu = 8, a.rolled = 1, a.r = 6;
     position->material_kind = MATERIAL_KIND_ALUMINIUM;
+    position->material.grade = 83;   // 6082 T6 EP, rows up to 15 mm (EN 1999-1-1 Table 3.2b)
     position->expert = 1;
     Position_to_Dialog_Units(position);
     Shoot("cross_section_aluminium.png");

@@ -620,6 +620,9 @@ TEST_F(InputPageTest, NoTextOrSwitchOverlapsAnother)
         Reset_Input_Page_State();
         Position_Set_Defaults(position);
         position->material_kind = c.material_kind;
+        // An alloy whose rows cover the plates of the default HE 280 A (8 and
+        // 13 mm): 6082 T6 ER/B, t <= 20 mm (EN 1999-1-1 Table 3.2b).
+        if (c.material_kind == MATERIAL_KIND_ALUMINIUM) position->material.grade = 85;
         position->alu_strains_en1999 = c.alu_strains_en1999;
         position->warping_equilibrium = c.warping_equilibrium;
         position->check_kind = CHECK_ELASTIC;
@@ -669,6 +672,45 @@ protected:
         return n;
     }
 };
+
+// An alloy's plates take the rows of EN 1999-1-1 Table 3.2b that cover them:
+// 6060 T5 "t <= 5 mm" on an extruded I 100 x 60 with a web of 5 mm (120
+// N/mm²) and flanges of 8 mm (row 5 < t <= 25 mm, 100 N/mm²) shows the lowest,
+// 100 N/mm²; flanges typed to 30 mm, beyond the line's 25 mm, are refused with
+// the reason beside the picture and the position cannot be run.
+TEST_F(InputPageSession, AnAlloyShowsTheLowestRowOfItsPlatesAndRefusesAPlateNoRowCovers)
+{
+    Position_Record* p = position;
+    Alloc_Load_Combinations(p, 1);
+    p->combinations[0].M_y = 5e6;
+    p->material_kind = MATERIAL_KIND_ALUMINIUM;
+    p->material.grade = 57;
+    p->material.user_defined = 0;
+    Profile_Clear(&p->profile);
+    Profile_Record& pr = p->profile;
+    pr.kind = PROFILE_PARAMETRIC;
+    pr.type = PROFILE_I;
+    pr.h = 100, pr.b_fo = pr.b_fu = 60, pr.t_w = 5, pr.t_fo = pr.t_fu = 8, pr.rolled = 1, pr.r = 0;
+    Position_to_Dialog_Units(p);
+    Refresh_Input_Page(p);
+    EXPECT_DOUBLE_EQ(p->material.f_y, 100.0);
+    Open();
+    EXPECT_TRUE(Has_Text("= 100.0 N/mm²  kleinster Wert der Bleche"));
+    EXPECT_EQ(Message_On_Page(), "");
+    Close();
+    Act([&] {
+        return Type_Into(Item_On(SVA_FLOAT_FIELD, &p->profile.t_fo), "30") +
+               Type_Into(Item_On(SVA_FLOAT_FIELD, &p->profile.t_fu), "30");
+    });
+    Open();
+    const std::string refusal = Message_On_Page();
+    EXPECT_NE(refusal.find("Blechdicke t = 30.0 mm, die Zeilen dieser Legierung reichen bis t = 25 mm"),
+              std::string::npos)
+        << refusal;
+    Close();
+    EXPECT_EQ(Run_Verification(p, nullptr), 1);
+    EXPECT_EQ(p->calculation_error, 1);
+}
 
 TEST_F(InputPageSession, EveryChoiceOfThePageReachesTheFileAndTheBatchRunPrintsTheSame)
 {

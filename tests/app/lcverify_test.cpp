@@ -66,21 +66,24 @@ TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
 
 // Stainless steel after EN 1993-1-4: gamma_M0 = 1.10 (5.1(2), recommended; the
 // annex record holds no stainless factors) unless the user set the factors,
-// and f_y of Table 2.1 as the grade list holds it: 1.4301 210, 1.4401 220,
-// 1.4571 200, 1.4003 240, 1.4462 450 N/mm².
+// and f_y of Table 2.1 for the product form: a flat bar and a catalogue
+// section take the row of bars, rods and sections, 1.4301 190, 1.4401 200,
+// 1.4571 200, 1.4003 260, 1.4462 450 N/mm² (1.4301 and 1.4401 took their
+// plate values 210 and 220 for every form before, too strong for bars and
+// sections).
 enum { GRADE_1_4301 = 26 };
 
 TEST_F(VerifyTest, StainlessFlatBarTakesGammaM0OfEn1993_1_4)
 {
     // Flat 100 x 10, 1.4301, N = 150 kN: N_pl,Rd = A f_y/gamma_M0 (6.2.3(2)),
-    // U = 150000/(100 10 210/1.10) = 0.786; with the factors the user set to
-    // 1.00 it stays 150000/(100 10 210) = 0.714.
+    // U = 150000/(100 10 190/1.10) = 0.868; with the factors the user set to
+    // 1.00 it stays 150000/(100 10 190) = 0.789.
     struct Case {
         const char* what;
         int genormt;
         double U;
     };
-    for (const Case& c : {Case{"annex", 1, 0.7857}, Case{"user factors", 0, 0.7143}}) {
+    for (const Case& c : {Case{"annex", 1, 0.8684}, Case{"user factors", 0, 0.7895}}) {
         SCOPED_TRACE(c.what);
         position->gamma_m.genormt = c.genormt;
         position->gamma_m.gamma_M0 = position->gamma_m.gamma_M1 = 1.0;
@@ -104,8 +107,8 @@ TEST_F(VerifyTest, EveryStainlessGradeIsCheckedOnTheLineModelWithItsOwnStrength)
         double f_y;
     };
     const double sigma = 60e6 * 150 / IPE300_PLATES_I_y;
-    for (const Case& c : {Case{26, "1.4301", 210}, Case{27, "1.4401", 220},
-                          Case{28, "1.4571", 200}, Case{29, "1.4003", 240},
+    for (const Case& c : {Case{26, "1.4301", 190}, Case{27, "1.4401", 200},
+                          Case{28, "1.4571", 200}, Case{29, "1.4003", 260},
                           Case{30, "1.4462", 450}}) {
         SCOPED_TRACE(c.name);
         Catalogue("IPE300", c.grade);

@@ -267,7 +267,12 @@ TEST_F(VerificationRunTest, FinalResultSaysWhenTheCtCheckWasSwitchedOff)
         Position_Set_Defaults(position);
         position->print_control.graphic = 0;
         if (c.type > PROFILE_NONE) Set_Parametric(&position->profile, c.type, c.h, c.t, 0, 0);
-        if (c.aluminium) position->material_kind = MATERIAL_KIND_ALUMINIUM;
+        if (c.aluminium) {
+            // An alloy whose rows cover the plates of HE 280 A (8 and 13 mm):
+            // 6082 T6 ER/B, t <= 20 mm (EN 1999-1-1 Table 3.2b).
+            position->material_kind = MATERIAL_KIND_ALUMINIUM;
+            position->material.grade = 85;
+        }
         position->with_ct = c.with_ct;
         position->check_kind = c.kind;
         position->elastic_method = c.elastic;

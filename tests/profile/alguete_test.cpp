@@ -176,6 +176,61 @@ TEST(AluminiumGrades, AccessorsAndTheFallbackRow)
     EXPECT_EQ(G, 27000);
 }
 
+// A row of Tables 3.2a and 3.2b holds for its thickness range only: a plate
+// takes the row of the chosen alloy, temper and product form that covers its
+// thickness, and none where no row of that line does. Rows of one alloy and
+// temper but another product form (6060 T6 EP,ET,ER/B and DT, 6063 T66 EP,ET and
+// DT, 6005A T6 EP/O and EP/H) are no ranges of each other. Expected f_o are
+// those of EN 1999-1-1:2007 + A1:2009 Table 3.2b (extrusions) and 3.2a (plate).
+TEST(AluminiumGrades, APlateTakesTheRowOfItsThicknessRange)
+{
+    const struct {
+        const char* what;
+        int         chosen;
+        double      t;       // mm
+        int         taken;   // row id, -1 none
+        double      f_o;     // N/mm², Table 3.2b / 3.2a
+    } cases[] = {
+        {"6060 T5 EP t <= 5 at 4 mm", 57, 4, 57, 120},
+        {"6060 T5 EP t <= 5 at 5 mm, on the range's end", 57, 5, 57, 120},
+        {"6060 T5 EP t <= 5 at 8 mm: 5 < t <= 25", 57, 8, 58, 100},
+        {"6060 T5 EP 5 < t <= 25 at 3 mm: t <= 5", 58, 3, 57, 120},
+        {"6060 T5 EP at 25 mm", 57, 25, 58, 100},
+        {"6060 T5 EP at 30 mm: no row", 57, 30, -1, 0},
+        {"6063 T66 EP,ET t <= 10 at 14 mm: 10 < t <= 25", 72, 14, 73, 180},
+        {"6063 T66 EP,ET t <= 10 at 10 mm", 72, 10, 72, 200},
+        {"6063 T66 DT t <= 20 at 22 mm: the EP row is another form", 74, 22, -1, 0},
+        {"6060 T6 EP,ET,ER/B t <= 15 at 18 mm: the DT row is another form", 59, 18, -1, 0},
+        {"6005A T6 EP/O,ET t <= 5 at 7 mm", 75, 7, 76, 215},
+        {"6005A T6 EP/O,ET t <= 5 at 12 mm", 75, 12, 77, 200},
+        {"6005A T6 EP/H,ET t <= 5 at 7 mm", 78, 7, 79, 200},
+        {"6005A T6 EP/H,ET t <= 5 at 12 mm: no row", 78, 12, -1, 0},
+        {"6082 T6 EP,ET t <= 5 at 10 mm", 83, 10, 84, 260},
+        {"6082 T6 EP,ET at 16 mm: no row", 83, 16, -1, 0},
+        {"6082 T6 ER/B t <= 20 at 30 mm", 85, 30, 86, 260},
+        {"6082 T6 DT t <= 5 at 10 mm", 87, 10, 88, 240},
+        {"7020 T6 EP,ET t <= 15 at 20 mm", 89, 20, 90, 275},
+        {"6106 T6 EP t <= 10 at 12 mm: no row", 80, 12, -1, 0},
+        {"plate 6082 T6/T651 t <= 6 at 8 mm", 42, 8, 43, 255},
+        {"plate 6082 T6/T651 t <= 6 at 20 mm: T651", 42, 20, 44, 240},
+        {"plate 6082 T6/T651 at 120 mm: no row", 42, 120, -1, 0},
+        {"plate 5083 O/H111 t > 50 at 10 mm", 31, 10, 30, 125},
+        {"thickness not known", 57, 0, 57, 120},
+        {"id without a row", 200, 30, 200, 180},
+    };
+    for (const auto& c : cases) {
+        const int taken = Alu_Grade_Row_for_Thickness(c.chosen, c.t);
+        EXPECT_EQ(taken, c.taken) << c.what;
+        if (taken >= 0) {
+            EXPECT_EQ(Alu_Grade_f0(taken), c.f_o) << c.what;
+        }
+    }
+    EXPECT_EQ(Alu_Grade_Line_t_max(57), 25);
+    EXPECT_EQ(Alu_Grade_Line_t_max(72), 25);
+    EXPECT_EQ(Alu_Grade_Line_t_max(80), 10);
+    EXPECT_EQ(Alu_Grade_Line_t_max(42), 100);
+}
+
 TEST(AluminiumGrades, UserRows)
 {
     Alu_Grade_Record row = *Alu_Grade_Fallback_Row();

@@ -101,34 +101,100 @@ TEST_F(Materials, GradeListFollowsTable_3_1RowByRow)
 }
 
 // EN 1993-1-4 Table 2.1 and 2.1.3: the values of the grade list for the
-// stainless steels, their moduli and ultimate strains; one pair of strengths
-// for every thickness.
-TEST_F(Materials, StainlessGradesHaveTheirOwnValuesAtEveryThickness)
+// stainless steels by product form, their moduli and ultimate strains; one
+// pair of strengths for every thickness. Table 2.1 gives hot rolled plate P
+// (t <= 75 mm) and bars, rods and sections (t <= 250 mm) their own rows: a
+// record without a known form takes the plate row, a section of unknown
+// making the lower value of the two. Before the product form was carried,
+// 1.4301 and 1.4401 took their plate values 210 and 220 for every form
+// (where bars, rods and sections have 190 and 200) while 1.4571 and 1.4462
+// took their bars values for every form.
+TEST_F(Materials, StainlessGradesTakeTheRowOfTheirProductForm)
 {
     struct Row {
         const char* grade;
-        double      f_y, f_u, E, strain;
+        double      plate_f_y, plate_f_u;       // Table 2.1, hot rolled plate
+        double      section_f_y, section_f_u;   // Table 2.1, bars, rods and sections
+        double      E, strain;
     };
     const Row rows[] = {
-        {"1.4301", 210, 520, 200000, 450}, {"1.4401", 220, 520, 200000, 450},
-        {"1.4571", 200, 500, 200000, 400}, {"1.4003", 240, 450, 220000, 200},
-        {"1.4462", 450, 650, 200000, 250},
+        {"1.4301", 210, 520, 190, 500, 200000, 450},
+        {"1.4401", 220, 520, 200, 500, 200000, 450},
+        {"1.4571", 220, 520, 200, 500, 200000, 400},
+        {"1.4003", 250, 450, 260, 450, 220000, 200},
+        {"1.4462", 460, 640, 450, 650, 200000, 250},
     };
     for (const Row& row : rows) {
         const int index = Index_Of(row.grade);
         ASSERT_GE(index, GRADE_LIST_FIRST_STAINLESS) << row.grade;
         EXPECT_TRUE(Grade_Is_Stainless(index));
         EXPECT_EQ(Grade_List_Code(index), -1);
-        for (double t : {10.0, 60.0, 75.0}) {
-            Material_Record m = Grade(index);
-            EXPECT_EQ(Material_Values_for_Thickness(&m, t, nullptr, 0, ""), 0) << row.grade << t;
-            EXPECT_EQ(m.f_y, row.f_y) << row.grade << " t " << t;
-            EXPECT_EQ(m.f_u, row.f_u) << row.grade << " t " << t;
-            EXPECT_EQ(m.E, row.E) << row.grade;
-            EXPECT_NEAR(m.G, row.E / 2.6, 1e-6) << row.grade;
+        const struct {
+            int    form;
+            double f_y, f_u;
+        } forms[] = {
+            {MATERIAL_FORM_PLATE, row.plate_f_y, row.plate_f_u},
+            {MATERIAL_FORM_SECTION, row.section_f_y, row.section_f_u},
+            {MATERIAL_FORM_UNKNOWN, fmin(row.plate_f_y, row.section_f_y), fmin(row.plate_f_u, row.section_f_u)},
+        };
+        for (const auto& form : forms) {
+            for (double t : {10.0, 60.0, 75.0}) {
+                Material_Record m = Grade(index);
+                m.product_form = form.form;
+                EXPECT_EQ(Material_Values_for_Thickness(&m, t, nullptr, 0, ""), 0) << row.grade << t;
+                EXPECT_EQ(m.f_y, form.f_y) << row.grade << " form " << form.form << " t " << t;
+                EXPECT_EQ(m.f_u, form.f_u) << row.grade << " form " << form.form << " t " << t;
+                EXPECT_EQ(m.E, row.E) << row.grade;
+                EXPECT_NEAR(m.G, row.E / 2.6, 1e-6) << row.grade;
+            }
         }
+        Material_Record m = Grade(index);
+        EXPECT_EQ(Material_Values_for_Thickness(&m, 10, nullptr, 0, ""), 0);
+        EXPECT_EQ(m.f_y, row.plate_f_y) << row.grade << ": a record without a form is a plate";
         EXPECT_EQ(Material_Ultimate_Strain(0, index, 150), row.strain);
     }
+}
+
+// An alloy takes the f_o and f_u of the row that covers the plate (EN 1999-1-1
+// Table 3.2b: 6060 T5 EP 120/160 for t <= 5, 100/140 for 5 < t <= 25 mm;
+// 6063 T66 EP,ET 200/245 for t <= 10, 180/225 for 10 < t <= 25 mm), and names
+// that row; a plate beyond the line's ranges is refused with one line.
+TEST_F(Materials, AnAlloyTakesTheRowOfThePlateThickness)
+{
+    const struct {
+        int    grade;
+        double t, f_o, f_u;
+        int    taken;
+    } cases[] = {
+        {57, 4, 120, 160, 57}, {57, 8, 100, 140, 58}, {72, 8, 200, 245, 72}, {72, 14, 180, 225, 73},
+    };
+    for (const auto& c : cases) {
+        Material_Record m = Grade(c.grade, MATERIAL_ALUMINIUM);
+        EXPECT_EQ(Material_Values_for_Thickness(&m, c.t, nullptr, 0, ""), 0);
+        EXPECT_EQ(m.f_y, c.f_o) << c.grade << " t " << c.t;
+        EXPECT_EQ(m.f_u, c.f_u) << c.grade << " t " << c.t;
+        EXPECT_EQ(m.grade, c.grade);
+        EXPECT_EQ(m.grade_used, c.taken);
+        EXPECT_STREQ(Material_Thickness_Refusal(), "");
+    }
+    Material_Record m = Grade(57, MATERIAL_ALUMINIUM);
+    FILE* print = tmpfile();
+    ASSERT_NE(print, nullptr);
+    Para_Reset();
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 30, print, 0, "Profil: "), 1);
+    const std::string refusal = Material_Thickness_Refusal();
+    EXPECT_EQ(refusal, "Legierung 6060, T5: keine Zeile der EN 1999-1-1 Tabelle 3.2b gilt für die "
+                       "Blechdicke t = 30.0 mm, die Zeilen dieser Legierung reichen bis t = 25 mm");
+    const std::string text = kxprofile::Paragraph_Text(print);
+    EXPECT_NE(text.find("Profil: " + refusal), std::string::npos) << text;
+    EXPECT_NE(text.find(Oli_Mark_Not_Ok()), std::string::npos) << text;
+    fclose(print);
+    // The user's strengths hold for every thickness.
+    m = Grade(57, MATERIAL_ALUMINIUM);
+    m.user_defined = 1;
+    m.f_y1 = 150, m.f_u1 = 200;
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 30, nullptr, 0, ""), 0);
+    EXPECT_EQ(m.f_y, 150);
 }
 
 TEST_F(Materials, InitGivesS235)
@@ -478,7 +544,7 @@ TEST_F(MaterialPrint, HeadsOfTheOtherKinds)
     m.f_y1 = 250, m.f_u1 = 400;
     Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
     Material_Print(&m, print, 0, 0, "");
-    EXPECT_EQ(Text(), "Stahlgüte 1.4571, Edelstahl\n"
+    EXPECT_EQ(Text(), "Stahlgüte 1.4571, Edelstahl, warmgewalztes Blech (EN 1993-1-4, Tab. 2.1)\n"
                       "Legierung 6005A, T6, t ¾ 5 mm, Rechenparameter:\n"
                       "char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 225.0 N/mm²\n"
                       "char. Zugfestigkeit f╬\\u1╬r = 270.0 N/mm²\n"

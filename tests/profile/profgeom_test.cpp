@@ -801,4 +801,91 @@ TEST(ProfileOperations, AreaAndMomentOfTheRecord)
     EXPECT_EQ(Profile_Moment_Iy(&none), 6);
 }
 
+// ---------------------------------------------------------------------------
+// The material of the section: product form and the alloy rows of its plates
+// ---------------------------------------------------------------------------
+
+// EN 1993-1-4 Table 2.1 gives hot rolled plate and bars, rods and sections
+// their own rows: catalogue and rolled sections, flats and round bars take
+// the second, sections welded from plates and hollow sections (formed from
+// strip or plate) the first, a section of unknown making the lower of both.
+// 1.4301: plate 210/520, bars, rods and sections 190/500 N/mm².
+TEST(SectionMaterial, StainlessTakesTheRowOfTheProductFormOfTheProfile)
+{
+    enum { GRADE_1_4301 = 26 };
+    const struct {
+        const char* what;
+        int         kind, type, rolled;
+        int         form;
+        double      f_y, f_u;
+    } cases[] = {
+        {"catalogue I", PROFILE_ROLLED, PROFILE_I, 1, MATERIAL_FORM_SECTION, 190, 500},
+        {"parametric rolled I", PROFILE_PARAMETRIC, PROFILE_I, 1, MATERIAL_FORM_SECTION, 190, 500},
+        {"welded I", PROFILE_PARAMETRIC, PROFILE_I, 0, MATERIAL_FORM_PLATE, 210, 520},
+        {"welded channel", PROFILE_PARAMETRIC, PROFILE_C, 0, MATERIAL_FORM_PLATE, 210, 520},
+        {"welded box girder", PROFILE_PARAMETRIC, PROFILE_BOX, 0, MATERIAL_FORM_PLATE, 210, 520},
+        {"flat bar", PROFILE_PARAMETRIC, PROFILE_FLAT, 0, MATERIAL_FORM_SECTION, 190, 500},
+        {"round bar", PROFILE_PARAMETRIC, PROFILE_ROUND, 0, MATERIAL_FORM_SECTION, 190, 500},
+        {"rectangular hollow section", PROFILE_PARAMETRIC, PROFILE_RECT_HOLLOW, 1, MATERIAL_FORM_PLATE, 210, 520},
+        {"catalogue tube", PROFILE_ROLLED, PROFILE_TUBE, 1, MATERIAL_FORM_PLATE, 210, 520},
+        {"imported", PROFILE_IMPORTED, PROFILE_NONE, 0, MATERIAL_FORM_UNKNOWN, 190, 500},
+    };
+    for (const auto& c : cases) {
+        Profile_Record p = Parametric(c.type, 200, 6, 100, 8, 100, 8, c.rolled, 0, 0);
+        p.kind = c.kind;
+        EXPECT_EQ(Profile_Product_Form(&p), c.form) << c.what;
+        p.material.grade = GRADE_1_4301;
+        EXPECT_EQ(Material_Values_for_Section(&p.material, &p, nullptr, 0, ""), 0) << c.what;
+        EXPECT_EQ(p.material.product_form, c.form) << c.what;
+        EXPECT_EQ(p.material.f_y, c.f_y) << c.what;
+        EXPECT_EQ(p.material.f_u, c.f_u) << c.what;
+    }
+}
+
+// Each plate of an alloy section takes the row of EN 1999-1-1 Table 3.2b that
+// covers its thickness, the section the lowest f_o and f_u of them (as a
+// steel section takes the f_y of its thickest plate, the lowest), whether the
+// thin or the thick plate gives it: 6060 T5 EP t <= 5: 120/160, 5 < t <= 25:
+// 100/140 N/mm²; 6082 T6 EP,ET t <= 5: 250/290, 5 < t <= 15: 260/310 N/mm².
+TEST(SectionMaterial, AnAlloySectionTakesTheLowestRowOfItsPlates)
+{
+    const struct {
+        const char* what;
+        int         grade;
+        double      t_w, t_f;
+        double      f_o, f_u;
+        int         taken;
+    } cases[] = {
+        {"6060 T5 t <= 5, web 4, flanges 8", 57, 4, 8, 100, 140, 58},
+        {"6060 T5 t <= 5, web 4, flanges 5", 57, 4, 5, 120, 160, 57},
+        {"6060 T5 t > 5, web 4, flanges 5", 58, 4, 5, 120, 160, 57},
+        {"6082 T6 t <= 5, web 4, flanges 8", 83, 4, 8, 250, 290, 83},
+        {"6082 T6 t > 5, web 4, flanges 8: the thin web governs", 84, 4, 8, 250, 290, 83},
+        {"6063 T66 t <= 10, web 8, flanges 14", 72, 8, 14, 180, 225, 73},
+    };
+    for (const auto& c : cases) {
+        Profile_Record p = Parametric(PROFILE_I, 200, c.t_w, 100, c.t_f, 100, c.t_f, 0, 0, 0);
+        p.material.family = MATERIAL_ALUMINIUM;
+        p.material.grade = c.grade;
+        EXPECT_EQ(Material_Values_for_Section(&p.material, &p, nullptr, 0, ""), 0) << c.what;
+        EXPECT_EQ(p.material.f_y, c.f_o) << c.what;
+        EXPECT_EQ(p.material.f_u, c.f_u) << c.what;
+        EXPECT_EQ(p.material.grade, c.grade) << c.what;
+        EXPECT_EQ(p.material.grade_used, c.taken) << c.what;
+    }
+    // Flanges of 30 mm: no row of 6060 T5 EP reaches beyond 25 mm.
+    Profile_Record p = Parametric(PROFILE_I, 200, 4, 100, 30, 100, 30, 0, 0, 0);
+    p.material.family = MATERIAL_ALUMINIUM;
+    p.material.grade = 57;
+    EXPECT_EQ(Material_Values_for_Section(&p.material, &p, nullptr, 0, ""), 1);
+    EXPECT_NE(std::string(Material_Thickness_Refusal()).find("t = 30.0 mm"), std::string::npos)
+        << Material_Thickness_Refusal();
+    // The geometry check evaluates the section's material the same way.
+    p = Parametric(PROFILE_I, 200, 4, 100, 8, 100, 8, 0, 0, 0);
+    p.material.family = MATERIAL_ALUMINIUM;
+    p.material.grade = 57;
+    EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    EXPECT_EQ(p.material.f_y, 100);
+}
+
 }  // namespace

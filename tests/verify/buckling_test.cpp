@@ -7,6 +7,7 @@
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadset.h"
 #include "profile/material.h"
+#include "profile/profgeom.h"
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"
 
@@ -247,6 +248,24 @@ TEST_F(ShearBuckling, EveryFamilyWithWebsByItsMaterial)
         EXPECT_EQ(Check_Web_Shear_Buckling(&p, c.V_y, c.V_z, nullptr, 0, &ratio), c.gated);
         EXPECT_NEAR(ratio, c.ratio, 1e-9);
     }
+}
+
+// An alloy's web takes the f_o of the row of EN 1999-1-1 Table 3.2b that
+// covers its own thickness, not the section's lowest: an I in 6060 T5
+// with a web 240 x 4 (row t <= 5 mm, f_o = 120) and flanges 100 x 8 (row
+// 5 < t <= 25 mm, f_o = 100, the section's). 6.5.5(2): h_w/t_w = 60 >
+// 39 (250/120)^0.5 = 56.29, so the web is gated, where the section's 100
+// N/mm² would give 39 (250/100)^0.5 = 61.66 and let it through.
+TEST_F(ShearBuckling, AluminiumWebTakesTheRowOfItsOwnThickness)
+{
+    Profile_Record p = kxverify::Checked(PROFILE_I, 256, 4, 100, 8, 100, 8, 0, 0, 0, kxverify::GRADE_S235);
+    p.material.family = MATERIAL_ALUMINIUM;
+    p.material.grade = 57;   // 6060 T5, t <= 5 mm
+    ASSERT_EQ(Material_Values_for_Section(&p.material, &p, nullptr, 0, ""), 0);
+    ASSERT_EQ(p.material.f_y, 100);
+    double ratio = -1;
+    EXPECT_EQ(Check_Web_Shear_Buckling(&p, 0, 100e3, nullptr, 0, &ratio), 1);
+    EXPECT_NEAR(ratio, 60, 1e-9);
 }
 
 // The aluminium line names its own limit; a failing flange is named.

@@ -400,6 +400,7 @@ TEST_F(ProfileProtocol, UtilisationThatIsNoNumberFails)
 
 // Alloys of EN 1999-1-1 Table 3.2b (ids of the alloy table).
 enum { AW_6082_T6 = 83,   // t <= 5 mm: f_o = 250 N/mm², buckling class A, epsilon = 1
+       AW_6082_T6_BARS = 85,   // ER/B, t <= 20 mm: f_o = 250 N/mm², class A, epsilon = 1
        AW_6060_T5 = 57 }; // t <= 5 mm: f_o = 120 N/mm², buckling class B, epsilon = 1.4434
 const int USER_VALUES = -1;         // f_o = 250 N/mm² given by the user
 
@@ -456,8 +457,9 @@ TEST(CtClassifyProfile, AluminiumSectionsByTable62)
         // bottom flange): that flange (71 - 3 sqrt 2)/16 = 4.17 in (4, 5]
         // (outstand, toe compressed, eta = 1); the web (300 - 32 - 6 sqrt 2)/8 =
         // 32.44 with eta = 0.40 (psi = -1, eq. 6.2): beta = 12.98 in (9, 13];
-        // the top flange in tension.
-        {"welded I, 6082 T6, bending", Alu(PROFILE_I, 300, 8, 150, 16, 0, 0, 3, AW_6082_T6),
+        // the top flange in tension. The rows of 6082 T6 EP,ET reach 15 mm
+        // (Table 3.2b): plates of 16 mm take the row of ER/B, f_o 250 as well.
+        {"welded I, 6082 T6, bending", Alu(PROFILE_I, 300, 8, 150, 16, 0, 0, 3, AW_6082_T6_BARS),
          0, M, 3, 0, 3, 2},
         // L 100 x 100 x 10, r = 12, in compression: both legs (100 - 10 - 12)/10
         // = 7.8 > 6 are outstands (EN 1999-1-1 has no angle rules of its own).
