@@ -61,8 +61,8 @@ inline double Positive_Integral(const std::vector<Point>& poly, double e_0, doub
 // mechanism: the stresses f_y sign(eps) do the work f_y integral |eps| on
 // strains whose work on the forces is -d N + sin(theta) M_y - cos(theta)
 // M_z. The least ratio over a sweep of every angle and offset is the load
-// factor, to the precision of the sweep (a coarse grid, then a fine one
-// around its best).
+// factor, to the precision of the sweep (a coarse grid of 5 degrees and a
+// fiftieth of the section's reach, then finer grids around its best).
 struct Polygon_Limit {
     std::vector<Point> poly;
     double f_y, A, y_s, z_s, reach;
@@ -110,12 +110,12 @@ struct Polygon_Limit {
     double Load_Factor(double N, double M_y, double M_z) const
     {
         double theta = 0, d = 0;
-        double best = Sweep(0, 2 * PI, 360, -reach, reach, 200, N, M_y, M_z, &theta, &d);
-        double step = 2 * PI / 360, offset = 2 * reach / 200;
-        for (int round = 0; round < 4; ++round, step /= 10, offset /= 10) {
+        double best = Sweep(0, 2 * PI, 72, -reach, reach, 50, N, M_y, M_z, &theta, &d);
+        double step = 2 * PI / 72, offset = 2 * reach / 50;
+        for (int round = 0; round < 6; ++round, step /= 5, offset /= 5) {
             const double t = theta, o = d;
-            best = std::fmin(best, Sweep(t - step, t + step, 40, o - offset, o + offset, 40, N,
-                                         M_y, M_z, &theta, &d));
+            best = std::fmin(best, Sweep(t - 1.5 * step, t + 1.5 * step, 12, o - 1.5 * offset,
+                                         o + 1.5 * offset, 12, N, M_y, M_z, &theta, &d));
         }
         return best;
     }

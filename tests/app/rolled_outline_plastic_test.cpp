@@ -211,6 +211,35 @@ TEST_F(RolledOutlineTest, ParametricTwinOfACatalogueAngleGivesItsCheck)
     }
 }
 
+// Shear takes from the resistance: with V_z added to M_z at 0.95 times the
+// outline's limit, the check of the parametric L 200 x 100 x 10 is above the
+// one without shear on either road, the model's share of the shear on top of
+// the outline's check where the outline raises it (V_pl,z = h t f_y/sqrt 3
+// = 271 kN of the long leg, EN 1993-1-1 6.2.6(2); 150 kN beyond half of
+// it, 6.2.8(2)).
+TEST_F(RolledOutlineTest, ShearStaysOnTopOfTheParametricOutlineCheck)
+{
+    const Rolled& s = SECTIONS[0];
+    const Polygon_Limit ref(Outline(s), F_Y);
+    const double M_z = 0.95 * ref.Load_Factor(0, 0, 1);   // N·mm
+    for (int road : ROADS) {
+        SCOPED_TRACE(road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV");
+        Rolled_Profile(s);
+        const double U_normal = Check(road, 0, 0, M_z);
+        EXPECT_GE(U_normal, 0.95 - 0.003) << Text();
+        Clear();
+        Rolled_Profile(s);
+        Methods(CHECK_PLASTIC, 0, road);
+        Forces(0, 0, 0, M_z, 0, 150e3);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+        EXPECT_GT(R().U_pl, U_normal + 0.005) << Text();
+        if (Has(Text(), OUTLINE_LINE)) {
+            EXPECT_TRUE(Has(Text(), "U╬\\Modell╬r(N, M╬\\y╬r, M╬\\z╬r) = ")) << Text();
+        }
+        Clear();
+    }
+}
+
 // The outline is the parametric profile's own: the area of the reference
 // polygon (EN 10056-1 gives L 200 x 100 x 10 29.2 cm², L 100 x 10 19.2 cm²)
 // and its plastic moment about each axis alone (the reference's least
