@@ -169,17 +169,18 @@ static double _Model_Under_Normal_Forces(Profile_Description* section,
 }
 
 // A parametric profile whose plastic plates can be stronger than its real
-// outline: a rolled one with root or toe radii, whose plates the plastic
-// roads take without them (I, channel, tee, angle, Z). The toe radii take
-// from the outline where the plates reach furthest from the axes: an angle
-// L 200 x 100 x 10 with r 15, r2 7.5 carries 2 % less M_z than its plates.
-// The other types' plastic plates are their line model with the radii, the
-// outline itself.
+// outline: a rolled channel, tee, angle or Z with root or toe radii, whose
+// plates the plastic roads take without them. The toe radii take from the
+// outline where the plates reach furthest from the axes: an angle L 200 x
+// 100 x 10 with r 15, r2 7.5 carries 2 % less M_z than its plates. A rolled
+// I has no toe radii: its outline holds its plates and the root fillets
+// besides, so the plates are never the stronger. The other types' plastic
+// plates are their line model with the radii, the outline itself.
 static bool _Rolled_Parametric(const Profile_Record* p)
 {
     if (p->kind != PROFILE_PARAMETRIC || !p->rolled || !(p->r > 0 || p->r2 > 0)) return false;
-    return Profile_Is_I_Like(p->type) || Profile_Is_Channel(p->type) || Profile_Is_Tee(p->type) ||
-           p->type == PROFILE_ANGLE || p->type == PROFILE_Z;
+    return Profile_Is_Channel(p->type) || Profile_Is_Tee(p->type) || p->type == PROFILE_ANGLE ||
+           p->type == PROFILE_Z;
 }
 
 // The real outline of a catalogue profile, or of a rolled parametric one, on
