@@ -690,7 +690,7 @@ void Outline_Forget_Section_Values(void)
 }
 
 // The kept section of the key, axes and f_d, or the one formed anew from the
-// catalogue's name or the parametric profile (key_of_profile).
+// catalogue's name (the key) or from the parametric profile.
 static Outline_Section* _Kept_Section(const char* key, const Profile_Record* profile,
                                       int principal, double f_d)
 {

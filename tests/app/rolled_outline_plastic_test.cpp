@@ -1,8 +1,8 @@
 // The plastic line-model roads (partial internal forces, strain iteration)
 // for parametric rolled profiles with root and toe radii: their plastic
 // plates leave the radii out, and where the toe radii take from the outline
-// far from the axes (angles, channels, tees) the plates carry more than the
-// profile's real outline. The check is never below the rigid-plastic load
+// far from the axes (angles, channels, tees, Z) the plates carry more than
+// the profile's real outline. The check is never below the rigid-plastic load
 // factor of that outline under the normal forces (EN 1993-1-1 6.2.1(6),
 // 6.2.9: the whole outline yielding at f_y/gamma_M0), as for the catalogue
 // profiles of the same shape.
@@ -77,10 +77,26 @@ std::vector<Point> Tee_Outline(const Rolled& s)
     return p;
 }
 
+// The Z: the top flange from the web to the right, the bottom one to the
+// left, each b/2 from the web's centre line.
+std::vector<Point> Zed_Outline(const Rolled& s)
+{
+    const double h = s.h, b = s.b, t_w = s.t_w, t_f = s.t_f, r = s.r, r_2 = s.r2;
+    std::vector<Point> p = {{-t_w / 2, 0}, {b / 2, 0}};
+    Arc(p, b / 2 - r_2, t_f - r_2, r_2, 0, 0.5 * PI);              // top toe
+    Arc(p, t_w / 2 + r, t_f + r, r, 1.5 * PI, PI);                 // top root
+    p.push_back({t_w / 2, h});
+    p.push_back({-b / 2, h});
+    Arc(p, -b / 2 + r_2, h - t_f + r_2, r_2, PI, 1.5 * PI);        // bottom toe
+    Arc(p, -t_w / 2 - r, h - t_f - r, r, 0.5 * PI, 0);             // bottom root
+    return p;
+}
+
 std::vector<Point> Outline(const Rolled& s)
 {
     if (s.type == PROFILE_ANGLE) return Angle_Outline(s);
     if (s.type == PROFILE_T) return Tee_Outline(s);
+    if (s.type == PROFILE_Z) return Zed_Outline(s);
     return Channel_Outline(s);
 }
 
@@ -91,6 +107,7 @@ const Rolled SECTIONS[] = {
     // A channel of UPN 200's sizes with parallel flanges, a tee of T 100's.
     {"U 200 x 75", PROFILE_U, 200, 8.5, 75, 11.5, 11.5, 6, nullptr},
     {"T 100 x 100", PROFILE_T, 100, 11, 100, 11, 11, 5.5, nullptr},
+    {"Z 200", PROFILE_Z, 200, 10, 80, 11, 11, 5.5, nullptr},
 };
 
 // Load directions as shares of N_pl = A f_y, M_y,ref = N_pl h/4 and M_z,ref =
@@ -145,12 +162,12 @@ protected:
 };
 
 // At 1.02 times the real outline's limit no road verifies a parametric
-// rolled angle, channel or tee, and its utilisation is never below the
+// rolled angle, channel, tee or Z, and its utilisation is never below the
 // reference's (0.003: the printed digit and the chords of the program's
 // arcs); before, the strain iteration gave L 200 x 100 x 10 under M_z
-// "U_pl = 1.000" and verified it, the channel 1.006, the tee 1.013. Where
-// the outline raises the check, it raises it to the outline's and no
-// further: 0.9 times the limit gives 0.9 (0.005) and is verified.
+// "U_pl = 1.000" and verified it, the channel 1.006, the tee 1.013, the Z
+// 1.006. Where the outline raises the check, it raises it to the outline's
+// and no further: 0.9 times the limit gives 0.9 (0.005) and is verified.
 TEST_F(RolledOutlineTest, ParametricRolledSectionBeyondItsOutlineIsNeverVerified)
 {
     for (const Rolled& s : SECTIONS) {
@@ -243,8 +260,8 @@ TEST_F(RolledOutlineTest, ShearStaysOnTopOfTheParametricOutlineCheck)
 // The outline is the parametric profile's own: the area of the reference
 // polygon (EN 10056-1 gives L 200 x 100 x 10 29.2 cm², L 100 x 10 19.2 cm²)
 // and its plastic moment about each axis alone (the reference's least
-// mechanism, 0.3 %). An angle has no outline here in its principal axes,
-// which are turned against the section's (the program gives the forces in
+// mechanism, 0.3 %). An angle or a Z has no outline here in its principal
+// axes, which are turned against the section's (the program gives the forces in
 // the section's axes).
 TEST_F(RolledOutlineTest, ParametricOutlineIsTheRolledProfiles)
 {
@@ -262,7 +279,8 @@ TEST_F(RolledOutlineTest, ParametricOutlineIsTheRolledProfiles)
         EXPECT_NEAR(o.M_pl_y * 1e6, M_pl_y, 0.003 * M_pl_y);
         EXPECT_NEAR(o.M_pl_z * 1e6, M_pl_z, 0.003 * M_pl_z);
         Outline_Region principal;
-        EXPECT_EQ(Outline_Region_of_Profile(&p, 1, &principal), s.type == PROFILE_ANGLE ? 0 : 1);
+        const bool turned = s.type == PROFILE_ANGLE || s.type == PROFILE_Z;
+        EXPECT_EQ(Outline_Region_of_Profile(&p, 1, &principal), turned ? 0 : 1);
         Profile_Clear(&p);
     }
     // Without radii the plates are the outline: nothing to bound.
