@@ -620,9 +620,9 @@ static void _Second_Moments(const Outline_Region& region, double* I_y, double* I
     *I_yz = yz - A * y_s * z_s;
 }
 
-// A product moment below this share of the larger second moment is none:
-// the section's axes are its principal axes.
-static const double PRINCIPAL_AXES = 1e-9;
+// A product moment, or a difference of the second moments, below this share
+// of the larger second moment is none.
+static const double MOMENT_NONE = 1e-9;
 
 int Outline_Region_of_Profile(const Profile_Record* profile, int principal, Outline_Region* region)
 {
@@ -655,14 +655,30 @@ int Outline_Region_of_Profile(const Profile_Record* profile, int principal, Outl
     }
     if (!_Region_of_Model(model, 0, region)) return 0;
     if (!principal) return 1;
-    // The principal axes: the section's own where its product moment
-    // vanishes (I, channel, tee); a section whose principal axes are turned
-    // (angles, Z) has no outline in them here.
+    // The principal axes as the catalogue gives them for its angles, the
+    // axis y of the larger second moment turned by
+    //   alpha = atan(-2 I_yz/(I_y - I_z))/2,  |alpha| <= 45 degrees,
+    // 45 degrees for equal ones; none where the section's y axis is the
+    // weaker (its principal axes not known here).
     double I_y = 0, I_z = 0, I_yz = 0;
     _Second_Moments(*region, &I_y, &I_z, &I_yz);
-    if (std::fabs(I_yz) <= PRINCIPAL_AXES * std::max(I_y, I_z)) return 1;
-    *region = Outline_Region{};
-    return 0;
+    const double scale = std::max(I_y, I_z);
+    if (std::fabs(I_yz) <= MOMENT_NONE * scale) return 1;
+    const double PI_4 = std::atan(1.0);
+    double alpha = 0;
+    if (std::fabs(I_y - I_z) <= MOMENT_NONE * scale) alpha = I_yz < 0 ? PI_4 : -PI_4;
+    else if (I_y > I_z) alpha = std::atan(-2 * I_yz / (I_y - I_z)) / 2;
+    else {
+        *region = Outline_Region{};
+        return 0;
+    }
+    const double c = std::cos(alpha), sn = std::sin(alpha);
+    for (size_t i = 0; i < region->y.size(); ++i) {
+        const double y = region->y[i], z = region->z[i];
+        region->y[i] = y * c + z * sn;
+        region->z[i] = z * c - y * sn;
+    }
+    return 1;
 }
 
 // The outline section of the last profile asked for. Every combination of a

@@ -101,9 +101,11 @@ int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region*
 // The outline of a parametric profile (its plates with the root and toe
 // radii of a rolled one, as the section's exported line model and the FE net
 // take them, arcs in chords) in the section's axes, or in its principal axes
-// when principal is set: 1 with the region, 0 (region empty) for another
-// kind, a type without plates, or principal axes turned against the
-// section's (angles, Z). The thin-walled engine is left holding that outline.
+// when principal is set (turned as the catalogue turns its angles: the axis
+// y of the larger second moment): 1 with the region, 0 (region empty) for
+// another kind, a type without plates, or principal axes asked for where the
+// section's y axis is the weaker and its product moment not 0. The
+// thin-walled engine is left holding that outline.
 int Outline_Region_of_Profile(const Profile_Record* profile, int principal, Outline_Region* region);
 
 // The outline of a catalogue profile for the checks of a run: the region of

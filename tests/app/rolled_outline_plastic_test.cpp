@@ -36,6 +36,7 @@ struct Rolled {
     int type;
     double h, t_w, b, t_f, r, r2;
     const char* twin;   // the catalogue profile of the same outline, or null
+    double tan_alpha;   // of its principal axes, EN 10056-1
 };
 
 // The outlines in the section's axes (y across, the web or the long leg at
@@ -102,12 +103,12 @@ std::vector<Point> Outline(const Rolled& s)
 
 const Rolled SECTIONS[] = {
     // EN 10056-1 L 200 x 100 x 10 and L 100 x 10.
-    {"L 200 x 100 x 10", PROFILE_ANGLE, 200, 10, 100, 10, 15, 7.5, "L200X100X10"},
-    {"L 100 x 10", PROFILE_ANGLE, 100, 10, 100, 10, 12, 6, "L100X10"},
+    {"L 200 x 100 x 10", PROFILE_ANGLE, 200, 10, 100, 10, 15, 7.5, "L200X100X10", 0.263},
+    {"L 100 x 10", PROFILE_ANGLE, 100, 10, 100, 10, 12, 6, "L100X10", 1},
     // A channel of UPN 200's sizes with parallel flanges, a tee of T 100's.
-    {"U 200 x 75", PROFILE_U, 200, 8.5, 75, 11.5, 11.5, 6, nullptr},
-    {"T 100 x 100", PROFILE_T, 100, 11, 100, 11, 11, 5.5, nullptr},
-    {"Z 200", PROFILE_Z, 200, 10, 80, 11, 11, 5.5, nullptr},
+    {"U 200 x 75", PROFILE_U, 200, 8.5, 75, 11.5, 11.5, 6, nullptr, 0},
+    {"T 100 x 100", PROFILE_T, 100, 11, 100, 11, 11, 5.5, nullptr, 0},
+    {"Z 200", PROFILE_Z, 200, 10, 80, 11, 11, 5.5, nullptr, 0},
 };
 
 // Load directions as shares of N_pl = A f_y, M_y,ref = N_pl h/4 and M_z,ref =
@@ -257,6 +258,35 @@ TEST_F(RolledOutlineTest, ShearStaysOnTopOfTheParametricOutlineCheck)
     }
 }
 
+// With the forces in the principal axes (the line model's automatic axes)
+// the outline turns with them: the parametric angles at 1.02 times the
+// limit of the reference polygon turned by EN 10056-1's tan alpha (y the
+// strong axis) are not verified, and never below it.
+TEST_F(RolledOutlineTest, ParametricAngleInItsPrincipalAxes)
+{
+    Set_Line_Model_Type(LINE_MODEL_TYPE_AUTOMATIC);
+    for (const Rolled& s : SECTIONS) {
+        if (s.type != PROFILE_ANGLE) continue;
+        std::vector<Point> turned = Outline(s);
+        const double alpha = std::atan(s.tan_alpha), c = std::cos(alpha), sn = std::sin(alpha);
+        for (Point& p : turned) p = {p.y * c + p.z * sn, p.z * c - p.y * sn};
+        const Polygon_Limit ref(turned, F_Y);
+        const double N_pl = ref.A * F_Y;
+        for (const Direction& d : DIRECTIONS) {
+            const double N = d.n * N_pl, M_y = d.m_y * N_pl * s.h / 4, M_z = d.m_z * N_pl * s.b / 4;
+            const double k = 1.02 * ref.Load_Factor(N, M_y, M_z);
+            for (int road : ROADS) {
+                SCOPED_TRACE(testing::Message() << s.what << ", " << d.what << ", "
+                                                << (road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV"));
+                Rolled_Profile(s);
+                EXPECT_GE(Check(road, k * N, k * M_y, k * M_z), 1.02 - 0.003) << Text();
+                EXPECT_GT(R().U, 1.0) << Text();
+                Clear();
+            }
+        }
+    }
+}
+
 // The outline is the parametric profile's own: the area of the reference
 // polygon (EN 10056-1 gives L 200 x 100 x 10 29.2 cm², L 100 x 10 19.2 cm²)
 // and its plastic moment about each axis alone (the reference's least
@@ -278,13 +308,23 @@ TEST_F(RolledOutlineTest, ParametricOutlineIsTheRolledProfiles)
         const double M_pl_y = ref.Load_Factor(0, 1, 0), M_pl_z = ref.Load_Factor(0, 0, 1);   // N·mm
         EXPECT_NEAR(o.M_pl_y * 1e6, M_pl_y, 0.003 * M_pl_y);
         EXPECT_NEAR(o.M_pl_z * 1e6, M_pl_z, 0.003 * M_pl_z);
+        // In the principal axes the twin's outline is the catalogue angle's:
+        // its plastic moments about them alike (0.1 %).
         Outline_Region principal;
-        const bool turned = s.type == PROFILE_ANGLE || s.type == PROFILE_Z;
-        EXPECT_EQ(Outline_Region_of_Profile(&p, 1, &principal), turned ? 0 : 1);
+        EXPECT_EQ(Outline_Region_of_Profile(&p, 1, &principal), 1);
+        if (s.twin) {
+            Outline_Region catalogue;
+            ASSERT_EQ(Outline_Region_of_Catalogue(s.twin, 1, &catalogue), 1);
+            Outline_Plastic a, b;
+            ASSERT_EQ(Outline_Plastic_of_Region(&principal, F_Y, 1, 0, 0, &a), 1);
+            ASSERT_EQ(Outline_Plastic_of_Region(&catalogue, F_Y, 1, 0, 0, &b), 1);
+            EXPECT_NEAR(a.M_pl_y, b.M_pl_y, 0.001 * b.M_pl_y);
+            EXPECT_NEAR(a.M_pl_z, b.M_pl_z, 0.001 * b.M_pl_z);
+        }
         Profile_Clear(&p);
     }
     // Without radii the plates are the outline: nothing to bound.
-    Rolled_Profile({"L 100 x 10 without radii", PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, nullptr});
+    Rolled_Profile({"L 100 x 10 without radii", PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, nullptr, 1});
     Check(PLASTIC_STRAIN_ITERATION, 0, 0, 10e6);
     EXPECT_FALSE(Has(Text(), OUTLINE_LINE)) << Text();
 }
