@@ -287,6 +287,50 @@ TEST_F(RolledOutlineTest, ParametricAngleInItsPrincipalAxes)
     }
 }
 
+// The outline is kept for the run by every value it is built from: kept for
+// another toe radius, thickness, axes or strength it would check the wrong
+// section. The same values keep it (its generation), any other forms it
+// anew, with the resistances a freshly formed region has.
+TEST_F(RolledOutlineTest, KeptParametricOutlineFollowsItsValues)
+{
+    struct Key {
+        const char* what;
+        double t, r2;
+        int principal;
+        double f_d;   // N/mm²
+        bool same;    // as the one before
+    } keys[] = {
+        {"L 200 x 100 x 10", 10, 7.5, 0, 235, false}, {"the same", 10, 7.5, 0, 235, true},
+        {"another toe radius", 10, 6, 0, 235, false}, {"another thickness", 12, 6, 0, 235, false},
+        {"principal axes", 12, 6, 1, 235, false},     {"S 355", 12, 6, 1, 355, false},
+        {"the same", 12, 6, 1, 355, true},
+    };
+    unsigned last = 0;
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.what);
+        Profile_Record p = kxprofile::Parametric(PROFILE_ANGLE, 200, k.t, 100, k.t, 100, k.t, 1, 15,
+                                                 k.r2);
+        Outline_Section* kept = Outline_Section_of_Profile(&p, k.principal, k.f_d);
+        ASSERT_TRUE(kept && kept->formed);
+        if (last) {
+            EXPECT_EQ(kept->generation == last, k.same);
+        }
+        last = kept->generation;
+        const Outline_Plastic* r = Outline_Section_Resistances(kept);
+        ASSERT_NE(r, nullptr);
+        Outline_Region region;
+        ASSERT_EQ(Outline_Region_of_Profile(&p, k.principal, &region), 1);
+        Outline_Plastic fresh;
+        ASSERT_EQ(Outline_Plastic_of_Region(&region, k.f_d, 1, 0, 0, &fresh), 1);
+        EXPECT_EQ(r->N_pl, fresh.N_pl);
+        EXPECT_EQ(r->M_pl_y, fresh.M_pl_y);
+        EXPECT_EQ(r->M_pl_z, fresh.M_pl_z);
+        Profile_Clear(&p);
+    }
+    // The catalogue angle of the same sizes is another key.
+    EXPECT_NE(Outline_Section_of_Catalogue("L200X100X10", 1, 355)->generation, last);
+}
+
 // The outline is the parametric profile's own: the area of the reference
 // polygon (EN 10056-1 gives L 200 x 100 x 10 29.2 cm², L 100 x 10 19.2 cm²)
 // and its plastic moment about each axis alone (the reference's least
