@@ -329,6 +329,17 @@ static int _Write_Section_File(const char* path, const std::string& model, const
     return Output_File_Commit(f);
 }
 
+int Profile_Line_Model_Tables(const Profile_Record* p)
+{
+    _Clear_Tables();
+    if (!p || p->kind != PROFILE_PARAMETRIC) return 0;
+    double top = 0, bottom = 0, third = 0;
+    Profile_Corner_Legs(p, &top, &bottom, &third);
+    if (!p->rolled) top = bottom = 0;
+    const double r = p->rolled ? p->r : 0, r2 = p->rolled ? p->r2 : 0;
+    return _Type_Model(p, top, bottom, r, r2);
+}
+
 int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
                               const Profile_Record* p)
 {
@@ -336,12 +347,7 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
     const char* suffix = QImport_Section_Object_File();
     const char* xpr = suffix ? Component_File_Path(suffix) : nullptr;
     std::string path = xpr ? xpr : "";
-    double top = 0, bottom = 0, third = 0;
-    Profile_Corner_Legs(p, &top, &bottom, &third);
-    if (!p->rolled) top = bottom = 0;
-    const double r = p->rolled ? p->r : 0, r2 = p->rolled ? p->r2 : 0;
-    _Clear_Tables();
-    if (_Type_Model(p, top, bottom, r, r2) == 0) return 1;
+    if (Profile_Line_Model_Tables(p) == 0) return 1;
     const QImport_Export record = {OBJECT_NAME, OBJECT_NUMBER, s_node_count, s_line_count,
                                    _Export_Node, _Export_Line, nullptr, nullptr};
     QImport_Object* object = QImport_Write_Exchange_File(&record);

@@ -40,6 +40,11 @@ struct Line_Model_Line_Props {
 // a name the catalogue does not hold, a failed export or description, or a
 // section that cannot be built).
 Profile_Description* Profile_Build_Section(Profile_Record* profile, int line_model, int export_all);
+// Fills the tables of the line model (nodes and plates in cm, the root and
+// toe radii of a rolled profile at the plates' corners) of a parametric
+// profile's type, as the export writes them, and writes nothing: the number
+// of plates, 0 for another kind or a type without lines (tables empty).
+int  Profile_Line_Model_Tables(const Profile_Record* profile);
 // 0 exported, 1 not (a profile that is not parametric, a type without lines,
 // an object that cannot be written or read back, a refused description, or a
 // values block that cannot be appended).

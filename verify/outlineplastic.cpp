@@ -26,6 +26,7 @@
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_outline.h"
 #include "profile/profdata.h"
+#include "profile/profsection.h"
 #include "profile/secmodel.h"
 
 #include <algorithm>
@@ -555,20 +556,14 @@ int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M
 // The catalogue's outline
 // ---------------------------------------------------------------------------
 
-int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region* region)
+// The outlines of the model's plates, from the thin-walled engine in its
+// outline mode, turned by alpha (radians) into the region; the model freed.
+static int _Region_of_Model(Section_Model* model, double alpha, Outline_Region* region)
 {
-    if (!region) return 0;
-    *region = Outline_Region{};
-    const ProfilData_Entry* entry = name ? ProfilData_Find(name) : nullptr;
-    Section_Model* model = Section_Model_from_ProfilData(entry);
-    if (!model) return 0;
-    // The outlines come from the thin-walled engine in its outline mode.
     const int outline_switch = DWQB_Model.outline_switch;
     DWQB_Model.outline_switch = 1;
     Section_Model_Outlines(model);
     DWQB_Model.outline_switch = outline_switch;
-    // The catalogue's principal axes, as the line model takes them.
-    const double alpha = principal ? std::atan(entry->values[PV_TAN_ALPHA]) : 0;
     const double c = std::cos(alpha), s = std::sin(alpha);
     std::vector<double> y, z;
     for (int i = 0; i < model->line_count; ++i) {
@@ -585,6 +580,107 @@ int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region*
     return region->loop_end.empty() ? 0 : 1;
 }
 
+int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region* region)
+{
+    if (!region) return 0;
+    *region = Outline_Region{};
+    const ProfilData_Entry* entry = name ? ProfilData_Find(name) : nullptr;
+    Section_Model* model = Section_Model_from_ProfilData(entry);
+    if (!model) return 0;
+    // The catalogue's principal axes, as the line model takes them.
+    const double alpha = principal ? std::atan(entry->values[PV_TAN_ALPHA]) : 0;
+    return _Region_of_Model(model, alpha, region);
+}
+
+// The second moments of the region about its centroid (cm^4): I_y of z²,
+// I_z of y², I_yz of y z, by Green's theorem loop by loop.
+static void _Second_Moments(const Outline_Region& region, double* I_y, double* I_z, double* I_yz)
+{
+    double A = 0, S_y = 0, S_z = 0, yy = 0, zz = 0, yz = 0;
+    int start = 0;
+    for (int end : region.loop_end) {
+        double a = 0, sy = 0, sz = 0, syy = 0, szz = 0, syz = 0;
+        for (int i = start; i < end; ++i) {
+            const int k = i + 1 < end ? i + 1 : start;
+            const double y0 = region.y[i], z0 = region.z[i], y1 = region.y[k], z1 = region.z[k];
+            const double c = y0 * z1 - y1 * z0;
+            a += c / 2, sy += (y0 + y1) * c / 6, sz += (z0 + z1) * c / 6;
+            syy += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12;
+            szz += (z0 * z0 + z0 * z1 + z1 * z1) * c / 12;
+            syz += (2 * y0 * z0 + y0 * z1 + y1 * z0 + 2 * y1 * z1) * c / 24;
+        }
+        const double sign = a >= 0 ? 1 : -1;   // a clockwise loop the other way round
+        A += sign * a, S_y += sign * sy, S_z += sign * sz;
+        yy += sign * syy, zz += sign * szz, yz += sign * syz;
+        start = end;
+    }
+    const double y_s = A > 0 ? S_y / A : 0, z_s = A > 0 ? S_z / A : 0;
+    *I_y = zz - A * z_s * z_s;
+    *I_z = yy - A * y_s * y_s;
+    *I_yz = yz - A * y_s * z_s;
+}
+
+// A product moment, or a difference of the second moments, below this share
+// of the larger second moment is none.
+static const double MOMENT_NONE = 1e-9;
+
+int Outline_Region_of_Profile(const Profile_Record* profile, int principal, Outline_Region* region)
+{
+    if (!region) return 0;
+    *region = Outline_Region{};
+    const int lines = profile ? Profile_Line_Model_Tables(profile) : 0;
+    if (lines <= 0) return 0;
+    // The tables hold every slot; the nodes in use are those the plates name.
+    Line_Model_Node_Entry node;
+    Line_Model_Line_Entry line;
+    int nodes = 0;
+    for (int i = 0; i < lines; ++i) {
+        if (!Line_Model_Line(i, &line)) return 0;
+        nodes = std::max(nodes, std::max(line.a, line.b));
+    }
+    Section_Model* model = Section_Model_New(nodes, lines);
+    if (!model) return 0;
+    for (int i = 0; i < nodes; ++i)
+        if (Line_Model_Node(i, &node)) Section_Model_Set_Node(model, i, node.y, node.z);
+    // The radii left and right seen from a to b: the model's R1 and R3 at a,
+    // R2 and R4 at b.
+    for (int i = 0; i < lines; ++i) {
+        Line_Model_Line(i, &line);
+        if (!Section_Model_Set_Line(model, i, line.a - 1, line.b - 1, line.sagitta, line.t_a,
+                                    line.t_b, line.rot_a, line.rot_b, line.r_al, line.r_el,
+                                    line.r_ar, line.r_er)) {
+            Section_Model_Free(model);
+            return 0;
+        }
+    }
+    if (!_Region_of_Model(model, 0, region)) return 0;
+    if (!principal) return 1;
+    // The principal axes as the catalogue gives them for its angles, the
+    // axis y of the larger second moment turned by
+    //   alpha = atan(-2 I_yz/(I_y - I_z))/2,  |alpha| <= 45 degrees,
+    // 45 degrees for equal ones; none where the section's y axis is the
+    // weaker (its principal axes not known here).
+    double I_y = 0, I_z = 0, I_yz = 0;
+    _Second_Moments(*region, &I_y, &I_z, &I_yz);
+    const double scale = std::max(I_y, I_z);
+    if (std::fabs(I_yz) <= MOMENT_NONE * scale) return 1;
+    const double PI_4 = std::atan(1.0);
+    double alpha = 0;
+    if (std::fabs(I_y - I_z) <= MOMENT_NONE * scale) alpha = I_yz < 0 ? PI_4 : -PI_4;
+    else if (I_y > I_z) alpha = std::atan(-2 * I_yz / (I_y - I_z)) / 2;
+    else {
+        *region = Outline_Region{};
+        return 0;
+    }
+    const double c = std::cos(alpha), sn = std::sin(alpha);
+    for (size_t i = 0; i < region->y.size(); ++i) {
+        const double y = region->y[i], z = region->z[i];
+        region->y[i] = y * c + z * sn;
+        region->z[i] = z * c - y * sn;
+    }
+    return 1;
+}
+
 // The outline section of the last profile asked for. Every combination of a
 // position checks the same profile: its outline (catalogue lookup, section
 // model, the thin-walled engine's outline mode) and its resistances depend on
@@ -593,7 +689,7 @@ int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region*
 // or a run starts (the catalogue may have changed in between). Forming it
 // leaves the engine holding the outline; keeping it leaves the engine its
 // line model for the following combinations.
-static const int KEY_NAME_SIZE = 64;
+static const int KEY_NAME_SIZE = 400;
 static struct {
     bool valid;
     char name[KEY_NAME_SIZE];
@@ -609,29 +705,48 @@ void Outline_Forget_Section_Values(void)
     s_kept.section = Outline_Section{};
 }
 
-static void _Form_Section(const char* name, int principal, double f_d, Outline_Section& out)
+// The kept section of the key, axes and f_d, or the one formed anew from the
+// catalogue's name (the key) or from the parametric profile.
+static Outline_Section* _Kept_Section(const char* key, const Profile_Record* profile,
+                                      int principal, double f_d)
 {
+    const bool same = s_kept.valid && strncmp(s_kept.name, key, KEY_NAME_SIZE) == 0 &&
+                      s_kept.principal == principal && s_kept.f_d == f_d;
+    if (same) return &s_kept.section;
+    Outline_Section& out = s_kept.section;
     out = Outline_Section{};
     out.generation = ++s_generation;
     out.f_d = f_d;
     Outline_Region region;
-    out.formed = Outline_Region_of_Catalogue(name, principal, &region) &&
-                 Outline_Form_Region(&region, 1, &out.form);
+    const int formed = profile ? Outline_Region_of_Profile(profile, principal, &region)
+                               : Outline_Region_of_Catalogue(key, principal, &region);
+    out.formed = formed && Outline_Form_Region(&region, 1, &out.form);
+    snprintf(s_kept.name, sizeof s_kept.name, "%s", key);
+    s_kept.principal = principal;
+    s_kept.f_d = f_d;
+    // A key too long for the slot is formed at every request.
+    s_kept.valid = strlen(key) < (size_t)KEY_NAME_SIZE;
+    return &out;
 }
 
 Outline_Section* Outline_Section_of_Catalogue(const char* name, int principal, double f_d)
 {
     if (!name) return nullptr;
-    const bool same = s_kept.valid && strncmp(s_kept.name, name, KEY_NAME_SIZE) == 0 &&
-                      s_kept.principal == principal && s_kept.f_d == f_d;
-    if (same) return &s_kept.section;
-    _Form_Section(name, principal, f_d, s_kept.section);
-    snprintf(s_kept.name, sizeof s_kept.name, "%s", name);
-    s_kept.principal = principal;
-    s_kept.f_d = f_d;
-    // A name too long for the key is formed at every request.
-    s_kept.valid = strlen(name) < (size_t)KEY_NAME_SIZE;
-    return &s_kept.section;
+    return _Kept_Section(name, nullptr, principal, f_d);
+}
+
+Outline_Section* Outline_Section_of_Profile(const Profile_Record* profile, int principal,
+                                            double f_d)
+{
+    if (!profile || profile->kind != PROFILE_PARAMETRIC) return nullptr;
+    // Every value the outline is built from; no catalogue name starts with '#'.
+    const Profile_Record& p = *profile;
+    char key[KEY_NAME_SIZE];
+    snprintf(key, sizeof key,
+             "#%d %d %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g",
+             p.type, p.rolled, p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.b_uo, p.b_uu, p.r,
+             p.r2, p.a_o, p.a_u);
+    return _Kept_Section(key, profile, principal, f_d);
 }
 
 const Outline_Plastic* Outline_Section_Resistances(Outline_Section* section)

@@ -4,8 +4,9 @@
 // throughout (EN 1993-1-1 6.2.1(6), 6.2.9), carries the forces. The plastic
 // line-model methods carry a section on plates; where those are stronger than
 // the outline, the outline's load factor bounds their check.
-// A catalogue profile's outline is formed once for all the combinations of a
-// run (Outline_Section_of_Catalogue) and forgotten when a run starts.
+// A catalogue or parametric profile's outline is formed once for all the
+// combinations of a run (Outline_Section_of_Catalogue, _of_Profile) and
+// forgotten when a run starts.
 // Units: outline points in cm; f_d in N/mm²; N in kN, M_y and M_z in kNm
 // about the axes of the outline's points through its own centroid (or through
 // the origin of its points, for a region formed about it), with the signs of
@@ -15,6 +16,8 @@
 
 #include <array>
 #include <vector>
+
+struct Profile_Record;
 
 // Closed loops of points, one after the other; loop k ends before
 // loop_end[k]. Loops may run either way round; they must not overlap.
@@ -95,6 +98,16 @@ int Outline_Plastic_of_Region(const Outline_Region* region, double f_d, double N
 // outline; the line model is built anew at its next request.
 int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region* region);
 
+// The outline of a parametric profile (its plates with the root and toe
+// radii of a rolled one, as the section's exported line model and the FE net
+// take them, arcs in chords) in the section's axes, or in its principal axes
+// when principal is set (turned as the catalogue turns its angles: the axis
+// y of the larger second moment): 1 with the region, 0 (region empty) for
+// another kind, a type without plates, or principal axes asked for where the
+// section's y axis is the weaker and its product moment not 0. The
+// thin-walled engine is left holding that outline.
+int Outline_Region_of_Profile(const Profile_Record* profile, int principal, Outline_Region* region);
+
 // The outline of a catalogue profile for the checks of a run: the region of
 // Outline_Region_of_Catalogue formed about its centroid, at f_d. generation
 // changes with every forming, so that what a caller derived from an earlier
@@ -113,6 +126,11 @@ struct Outline_Section {
 // engine, as Outline_Region_of_Catalogue); null for a null name. It stays
 // valid until the next call.
 Outline_Section* Outline_Section_of_Catalogue(const char* name, int principal, double f_d);
+
+// The same for a parametric profile, kept by every value its outline is
+// built from; null for a null profile or another kind.
+Outline_Section* Outline_Section_of_Profile(const Profile_Record* profile, int principal,
+                                            double f_d);
 
 // The resistances of a formed section at its f_d (load_factor 0), formed at
 // the first request: only a check that shows them needs them.

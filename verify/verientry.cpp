@@ -9,8 +9,9 @@
 // check is refused. Every other section, and every plastic method,
 // goes to the line-model check (Verify_Line_Model_Section unless another one
 // is installed); without one those sections are not verified. On the
-// plastic roads a catalogue profile's check is never below the rigid-plastic
-// load factor of its real outline under the normal forces.
+// plastic roads a catalogue profile's check, and a rolled parametric one's,
+// is never below the rigid-plastic load factor of its real outline under the
+// normal forces.
 #include "verify/verientry.h"
 #include "lib/ctools_num.h"
 #include "lib/textfile.h"
@@ -112,10 +113,11 @@ static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file,
 // Line-model road
 // ---------------------------------------------------------------------------
 
-// The plastic line-model methods carry a catalogue profile on its plate
-// model. Where the plates are stronger than the profile's real outline
-// (flanges sloped 8 % on UPN: under N + M_z its plates carry up to 10 % more
-// than the outline), their check is not the section's. Both methods give a
+// The plastic line-model methods carry a catalogue or a rolled parametric
+// profile on its plate model. Where the plates are stronger than the
+// profile's real outline (flanges sloped 8 % on UPN: under N + M_z its plates
+// carry up to 10 % more than the outline; toe radii that the plates leave
+// out), their check is not the section's. Both methods give a
 // load-factor utilisation, U = 1/lambda of all forces scaled together (the
 // load-increase search of the partial internal forces, the limit load of the
 // strain iteration). The outline's own, U_outline = 1/lambda of the gross
@@ -166,22 +168,44 @@ static double _Model_Under_Normal_Forces(Profile_Description* section,
     return U;
 }
 
-// The real outline of a catalogue profile on a plastic road with normal
-// forces; it is formed (once for the profile) before the section is built,
-// for forming it passes through the thin-walled engine.
+// A parametric profile whose plastic plates can be stronger than its real
+// outline: a rolled channel, tee, angle or Z with root or toe radii, whose
+// plates the plastic roads take without them. The toe radii take from the
+// outline where the plates reach furthest from the axes: an angle L 200 x
+// 100 x 10 with r 15, r2 7.5 carries 2 % less M_z than its plates. A rolled
+// I has no toe radii: its outline holds its plates and the root fillets
+// besides, so the plates are never the stronger. The other types' plastic
+// plates are their line model with the radii, the outline itself.
+static bool _Rolled_Parametric(const Profile_Record* p)
+{
+    if (p->kind != PROFILE_PARAMETRIC || !p->rolled || !(p->r > 0 || p->r2 > 0)) return false;
+    return Profile_Is_Channel(p->type) || Profile_Is_Tee(p->type) || p->type == PROFILE_ANGLE ||
+           p->type == PROFILE_Z;
+}
+
+// The real outline of a catalogue profile, or of a rolled parametric one, on
+// a plastic road with normal forces; it is formed (once for the profile)
+// before the section is built, for forming it passes through the thin-walled
+// engine.
 static Outline_Section* _Outline_Section(const Profile_Record* p, double gamma_M0, int verification,
                                          int mode, const Verify_Forces& f)
 {
-    if (!verification || mode < VERIFY_PARTIAL_FORCES || p->kind != PROFILE_ROLLED) return nullptr;
+    if (!verification || mode < VERIFY_PARTIAL_FORCES) return nullptr;
+    if (p->kind != PROFILE_ROLLED && !_Rolled_Parametric(p)) return nullptr;
     if (!(fabs(f.N) > 0 || fabs(f.M_y) > 0 || fabs(f.M_z) > 0)) return nullptr;
-    char name[PROFILE_NAME_SIZE];
-    snprintf(name, sizeof name, "%s", p->name);
-    Trim_String(name, 1 | 2);
     // The forces in the axes the line model takes them in: the section's,
     // which it turns into the principal axes itself, or the principal axes.
     const int principal = Line_Model_Type_For(SECTION_CATALOGUE, 1) != FORCES_PRINCIPAL;
-    Outline_Section* outline =
-        Outline_Section_of_Catalogue(name, principal, p->material.f_y / gamma_M0);
+    const double f_d = p->material.f_y / gamma_M0;
+    Outline_Section* outline = nullptr;
+    if (p->kind == PROFILE_ROLLED) {
+        char name[PROFILE_NAME_SIZE];
+        snprintf(name, sizeof name, "%s", p->name);
+        Trim_String(name, 1 | 2);
+        outline = Outline_Section_of_Catalogue(name, principal, f_d);
+    } else {
+        outline = Outline_Section_of_Profile(p, principal, f_d);
+    }
     return outline && outline->formed ? outline : nullptr;
 }
 

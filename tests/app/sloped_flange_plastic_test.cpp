@@ -12,6 +12,7 @@
 #include "verify_fixture.h"
 
 #include "app/services.h"
+#include "outline_reference.h"
 #include "dwqb/dwqb_model.h"
 #include "verify/outlineplastic.h"
 #include "verify/sectiondata.h"
@@ -27,6 +28,8 @@
 
 namespace {
 
+using kxoutline::Point;
+using kxoutline::Positive_Integral;
 using kxverifyapp::Has;
 using kxverifyapp::PI;
 using kxverifyapp::VerifyTest;
@@ -186,10 +189,6 @@ TEST_F(VerifyTest, AngleOutlineInTheAxesOfTheForces)
 // The reference: the rigid-plastic load factor of the DIN 1026-1 outline
 // ---------------------------------------------------------------------------
 
-struct Point {
-    double y, z;
-};
-
 struct Channel {
     const char* name;
     double h, b, t_w, t_f, r_1, r_2;   // mm, DIN 1026-1 (flanges sloped 8 %)
@@ -215,31 +214,6 @@ std::vector<Point> Din_Channel(const Channel& c)
     std::vector<Point> outline = half;
     for (auto it = half.rbegin(); it != half.rend(); ++it) outline.push_back({it->y, c.h - it->z});
     return outline;
-}
-
-// Integral of max(0, e) over the polygon for e = e_0 + e_y y + e_z z: the
-// polygon clipped to e >= 0, then Green's theorem (area and first moments).
-double Positive_Integral(const std::vector<Point>& poly, double e_0, double e_y, double e_z)
-{
-    std::vector<Point> cut;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const Point& a = poly[i];
-        const Point& b = poly[(i + 1) % poly.size()];
-        const double f_a = e_0 + e_y * a.y + e_z * a.z, f_b = e_0 + e_y * b.y + e_z * b.z;
-        if (f_a >= 0) cut.push_back(a);
-        if ((f_a >= 0) != (f_b >= 0)) {
-            const double t = f_a / (f_a - f_b);
-            cut.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
-        }
-    }
-    double A = 0, S_y = 0, S_z = 0;
-    for (size_t i = 0; i < cut.size(); ++i) {
-        const Point& a = cut[i];
-        const Point& b = cut[(i + 1) % cut.size()];
-        const double k = a.y * b.z - b.y * a.z;
-        A += k / 2, S_y += (a.y + b.y) * k / 6, S_z += (a.z + b.z) * k / 6;
-    }
-    return std::fabs(e_0 * A + e_y * S_y + e_z * S_z);
 }
 
 // The section's axes about the centroid: eta = y_s - y (the web at eta > 0,
