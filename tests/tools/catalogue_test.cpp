@@ -464,6 +464,11 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"twice", {dir, dir + "/t.csv"},
          "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX1,X 2,D,1,100,50,5,8\n", 1,
          "Name doppelt vergeben"},
+        {"name not in the catalogue's form", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,tw\nUPN200,UPN 200,U,15,200,8.5\n", 1, "Name nicht in Katalogform (U200)"},
+        {"designation of another name", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,tw\nU200,UPN 220,U,15,200,8.5\n", 1,
+         "Bezeichnung ergibt den Katalognamen U220, nicht U200"},
         {"missing table", {dir, dir + "/none.csv"}, "", 1, "nicht lesbar"},
         {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1, "kann nicht geschrieben werden"}};
     for (const Case& c : cases) {
