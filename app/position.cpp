@@ -15,6 +15,7 @@
 #include "lib/texttools.h"
 #include "platform/qub_message.h"
 #include "profile/profgeom.h"
+#include "profile/proflib.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
@@ -66,6 +67,7 @@ static void _Clear(Position_Record* p)
     p->alu_strains_en1999 = 1;
     p->grade_assumed = p->read_grade = p->catalogue_missing = p->tolerance_clamped = 0;
     p->read_profile_name[0] = 0;
+    p->catalogue_name_taken = 0;
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
     p->read_tolerance = 0.0;
@@ -151,6 +153,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->read_grade = s->read_grade;
     d->catalogue_missing = s->catalogue_missing;
     memcpy(d->read_profile_name, s->read_profile_name, sizeof d->read_profile_name);
+    d->catalogue_name_taken = s->catalogue_name_taken;
     d->radii_taken = s->radii_taken;
     d->read_r = s->read_r;
     d->read_r2 = s->read_r2;
@@ -462,6 +465,14 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  p->read_profile_name);
         return s_assumption;
     }
+    if (p->catalogue_name_taken && k++ == n) {
+        char taken[PROFILE_NAME_SIZE];
+        snprintf(taken, sizeof taken, "%s", p->profile.name);
+        Trim_Blanks_In_Place(taken);
+        snprintf(s_assumption, sizeof s_assumption, "Profilname \"%s\" der Positionsdatei als Katalogprofil \"%s\" gelesen",
+                 p->read_profile_name, taken);
+        return s_assumption;
+    }
     if (p->radii_taken && k++ == n) {
         _Taken_Radii(p);
         return s_assumption;
@@ -536,8 +547,9 @@ static void _Take_Grade(Position_Record* p)
 // when the plates are the catalogue's. A record whose type or plates differ
 // from its catalogue entry describes no section and is refused; radii that
 // differ are the catalogue's, noted; a name the catalogue does not hold is
-// noted, its dimensions stay. Messages name the profile as the file does
-// (HEA200 before the geometry check keeps it as HE200A).
+// noted, its dimensions stay. A name written otherwise than the catalogue
+// holds it (UPN200, HE 200 B) is the catalogue's (U200, HE200B), noted.
+// Messages name the profile as the file does.
 static int _Take_Catalogue_Profile(Position_Record* p)
 {
     if (p->profile.kind != PROFILE_ROLLED) return 1;
@@ -545,6 +557,7 @@ static int _Take_Catalogue_Profile(Position_Record* p)
     snprintf(name, sizeof name, "%s", p->profile.name);
     Trim_Blanks_In_Place(name);
     memcpy(p->read_profile_name, name, sizeof name);
+    p->catalogue_name_taken = Library_Catalogue_Name(p->profile.name);
     Catalogue_Difference d;
     switch (Profile_Agree_with_Catalogue(&p->profile, &d)) {
     case CATALOGUE_NAME_UNKNOWN:

@@ -90,6 +90,7 @@ struct Position_Record {
     int    read_grade;
     int    catalogue_missing;        // 1: the catalogue lacks the profile's name; the file's dimensions stay
     char   read_profile_name[PROFILE_NAME_SIZE];   // the catalogue name as the file gives it (trimmed)
+    int    catalogue_name_taken;     // 1: read_profile_name is the catalogue's profile.name written otherwise
     int    radii_taken;              // CATALOGUE_RADIUS_* the catalogue profile took in place of read_r, read_r2
     double read_r, read_r2;
     int    tolerance_clamped;        // 1: the tolerance read_tolerance (%) lay outside 0 .. 10

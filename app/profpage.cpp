@@ -641,9 +641,8 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
             if (!_Load_Allowed(in, p, a)) _Refuse_Catalogue_Name(in, p, a, &s_message_shown, first_line);
         }
     } else {
-        // A name as the geometry check keeps it (HEA200 as HE200A) is the
-        // one the catalogue holds.
-        Normalise_HE_Name(p->name);
+        // The lookup takes the name in the catalogue's form (HEA200 as
+        // HE200A, UPN 200 as U200), and the loaded profile the catalogue's name.
         char name[PROFILE_NAME_SIZE];
         snprintf(name, sizeof name, "%s", p->name);
         if (Trim_Blanks_In_Place(name)) {

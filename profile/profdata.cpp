@@ -11,9 +11,13 @@
 #include "platform/qeltwin.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 static const char SHAPE_LETTERS[] = "DUTLRKZEFO";
 static const int  SHAPE_SHIFT = 4;
@@ -41,6 +45,152 @@ int ProfilData_Compare_Names(const char* a, const char* b)
 static bool _Name_Matches(const char* name, const char* key)
 {
     return name && ProfilData_Compare_Names(name, key) == 0;
+}
+
+// ---- the catalogue's form of a written name ------------------------------------
+
+// The written name upper-cased without blanks: "x" and "*" between the sizes
+// as X, a decimal comma as a point, the hot-finished mark "(W)" at the end
+// dropped.
+static std::string _Compact_Name(const char* name)
+{
+    std::string text;
+    for (const unsigned char* c = (const unsigned char*)name; *c; ++c)
+        if (!isspace(*c)) text += (char)toupper(*c);
+    const std::string mark = "(W)";
+    if (text.size() > mark.size() && text.compare(text.size() - mark.size(), mark.size(), mark) == 0)
+        text.resize(text.size() - mark.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool between = i > 0 && i + 1 < text.size() && isdigit((unsigned char)text[i - 1]) &&
+                             isdigit((unsigned char)text[i + 1]);
+        if (text[i] == '*') text[i] = 'X';
+        if (text[i] == ',' && between) text[i] = '.';
+    }
+    return text;
+}
+
+// A written name cut into its family letters, its sizes (numbers joined by X)
+// and the series letters behind them: HE200AA as HE, {200}, AA.
+struct Name_Parts {
+    std::string prefix, suffix;
+    std::vector<std::string> sizes;
+};
+
+static bool _Number_At(const std::string& text, size_t* at, std::string* number)
+{
+    const size_t start = *at;
+    int points = 0;
+    while (*at < text.size() && (isdigit((unsigned char)text[*at]) || text[*at] == '.')) {
+        points += text[*at] == '.';
+        ++*at;
+    }
+    *number = text.substr(start, *at - start);
+    return *at > start && points <= 1 && isdigit((unsigned char)text[start]) &&
+           isdigit((unsigned char)number->back());
+}
+
+static bool _Split_Name(const std::string& text, Name_Parts* parts)
+{
+    size_t at = 0;
+    while (at < text.size() && isupper((unsigned char)text[at])) ++at;
+    parts->prefix = text.substr(0, at);
+    if (parts->prefix.empty()) return false;
+    for (;;) {
+        std::string number;
+        if (!_Number_At(text, &at, &number)) return false;
+        parts->sizes.push_back(number);
+        if (at + 1 < text.size() && text[at] == 'X' && isdigit((unsigned char)text[at + 1])) {
+            ++at;
+            continue;
+        }
+        break;
+    }
+    parts->suffix = text.substr(at);
+    for (char c : parts->suffix)
+        if (!isupper((unsigned char)c)) return false;
+    return true;
+}
+
+// A size as the catalogue writes it: whole millimetres as integers, else the
+// digits written (L45X4.5); with one decimal always (the walls of hollow
+// sections, the diameters of tubes: R88.9X5.0), where the size has no more.
+static bool _Size(const std::string& number, bool one_decimal, std::string* out)
+{
+    const double value = atof(number.c_str());
+    char text[32];
+    if (one_decimal) {
+        if (fabs(value * 10 - floor(value * 10 + 0.5)) > 1e-9) return false;
+        snprintf(text, sizeof text, "%.1f", value);
+    } else {
+        snprintf(text, sizeof text, "%.10g", value);
+    }
+    *out = text;
+    return true;
+}
+
+static bool _Is_One_Of(const std::string& text, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (text == name) return true;
+    return false;
+}
+
+// The series of an HE or IPE name: given by the prefix (HEA) or behind the
+// size (HE 200 A), never both; "" for none.
+static bool _Series(const std::string& family, const Name_Parts& n, std::string* series)
+{
+    const std::string letters = n.prefix.substr(family.size());
+    if (!letters.empty() && !n.suffix.empty()) return false;
+    *series = letters.empty() ? n.suffix : letters;
+    return true;
+}
+
+// The catalogue name of the parts, or "" when they name no family of it.
+static std::string _Family_Form(const Name_Parts& n)
+{
+    const size_t count = n.sizes.size();
+    std::string a, b, t, series;
+    if (count == 1 && n.prefix.compare(0, 2, "HE") == 0 && _Series("HE", n, &series) &&
+        _Is_One_Of(series, {"A", "B", "M", "AA"}) && _Size(n.sizes[0], false, &a))
+        return "HE" + a + series;
+    if (count == 1 && n.prefix.compare(0, 3, "IPE") == 0 && _Series("IPE", n, &series) &&
+        _Is_One_Of(series, {"", "A", "O"}) && _Size(n.sizes[0], false, &a))
+        return "IPE" + series + a;
+    if (!n.suffix.empty()) return "";
+    if (count == 1 && _Is_One_Of(n.prefix, {"U", "UPN"}) && _Size(n.sizes[0], false, &a)) return "U" + a;
+    if (count == 1 && _Is_One_Of(n.prefix, {"UPE", "T"}) && _Size(n.sizes[0], false, &a)) return n.prefix + a;
+    if (n.prefix == "L" && (count == 2 || count == 3) && _Size(n.sizes[0], false, &a) &&
+        _Size(n.sizes[count - 2], false, &b) && _Size(n.sizes[count - 1], false, &t))
+        return a == b ? "L" + a + "X" + t : "L" + a + "X" + b + "X" + t;
+    if (count == 2 && _Is_One_Of(n.prefix, {"R", "CHS"}) && _Size(n.sizes[0], true, &a) &&
+        _Size(n.sizes[1], true, &t))
+        return "R" + a + "X" + t;
+    const bool square = count == 2 && _Is_One_Of(n.prefix, {"MSH", "SHS", "QR"});
+    const bool rectangle = count == 3 && _Is_One_Of(n.prefix, {"MSH", "RHS", "SHS", "RR"});
+    if ((square || rectangle) && _Size(n.sizes[0], false, &a) && _Size(n.sizes[count - 2], false, &b) &&
+        _Size(n.sizes[count - 1], true, &t)) {
+        if (square) b = a;
+        return "MSH" + a + "X" + b + "X" + t;
+    }
+    return "";
+}
+
+int ProfilData_Name_Form(const char* name, char* form, int size)
+{
+    if (!form || size < 1) return 0;
+    std::string text = _Compact_Name(name ? name : "");
+    Name_Parts parts;
+    std::string family = _Split_Name(text, &parts) ? _Family_Form(parts) : "";
+    if (!family.empty() && (int)family.size() < size) {
+        snprintf(form, (size_t)size, "%s", family.c_str());
+        return 1;
+    }
+    // Another name: as written, blanks around it removed.
+    const char* start = name ? name : "";
+    while (isspace((unsigned char)*start)) ++start;
+    snprintf(form, (size_t)size, "%s", start);
+    for (size_t n = strlen(form); n > 0 && isspace((unsigned char)form[n - 1]); --n) form[n - 1] = '\0';
+    return 0;
 }
 
 // The stored byte turned back: rotated right by n bits. A rotation of 0 or 8
@@ -216,9 +366,8 @@ void ProfilData_Free_Entry(ProfilData_Entry* entry)
 // A name resolves exactly first: a cached entry of that main name, else the
 // file (main names, then unique alternative names); only without the file
 // does a cached entry answer to its alternative name.
-ProfilData_Entry* ProfilData_Find(const char* name)
+static ProfilData_Entry* _Find_Exact(const char* name)
 {
-    if (!name) return nullptr;
     for (ProfilData_Entry* e = s_cache_head; e; e = e->next)
         if (_Name_Matches(e->name, name)) return e;
     ProfilData_Entry* entry = ProfilData_Search(name);
@@ -238,6 +387,17 @@ ProfilData_Entry* ProfilData_Find(const char* name)
     else s_cache_head = entry;
     s_cache_tail = entry;
     return entry;
+}
+
+// A name the catalogue does not hold as written is looked up in the
+// catalogue's form (HEB 200 as HE200B).
+ProfilData_Entry* ProfilData_Find(const char* name)
+{
+    if (!name) return nullptr;
+    ProfilData_Entry* entry = _Find_Exact(name);
+    char form[PROFILDATA_NAME_AREA + 1];
+    if (entry || !ProfilData_Name_Form(name, form, (int)sizeof form)) return entry;
+    return ProfilData_Compare_Names(form, name) != 0 ? _Find_Exact(form) : nullptr;
 }
 
 void ProfilData_Clear_Cache(void)

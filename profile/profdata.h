@@ -56,12 +56,31 @@ int  ProfilData_Read_Entry(FILE* stream, ProfilData_Entry* entry);
 ProfilData_Entry* ProfilData_Search(const char* name);
 // The entry of the name: a cached one of that main name, else after a search
 // (an entry found again by its alternative name is the cached one); without
-// the file a cached alternative name answers; null when the catalogue does
-// not know it.
+// the file a cached alternative name answers; a name not found so is looked
+// up once more in its catalogue form (ProfilData_Name_Form); null when the
+// catalogue does not know it.
 ProfilData_Entry* ProfilData_Find(const char* name);
 // ProfilData_Find and the row form: 1 found, 0 not.
 int  ProfilData_To_Table_Row(const char* name, Profil_Table_Row* row);
 
+// The catalogue's own form of a profile name as people write it, so that a
+// lookup finds a profile however its name is spelled: upper case, no blanks,
+// "x" and "*" between the sizes as X, a decimal comma as a point, the
+// hot-finished mark "(w)" of the database names dropped, and by family
+//   HE 200 A, HEA 200, HE A 200, HEA200         -> HE200A  (B, M and AA alike)
+//   IPE 300; IPE A 300, IPEA300, IPE 300 A      -> IPE300; IPEA300  (O alike)
+//   UPN 200, U 200; UPE 200                     -> U200; UPE200
+//   T 100                                       -> T100
+//   L 100x10, L 100x100x10; L 150 x 90 x 10     -> L100X10; L150X90X10
+//   CHS 88.9x5, R 88,9 x 5.0(w)                 -> R88.9X5.0
+//   RHS 200x100x8, RR 200 x 100 x 8.0(w)        -> MSH200X100X8.0
+//   SHS 100x5, SHS 100x100x5, QR 100 x 5.0(w)   -> MSH100X100X5.0
+// 1 with that form in form; 0 with the name as written (blanks around it
+// removed) for a name of none of these patterns, which may still be a
+// catalogue name as it stands (1/2IPE300, C150X51X12.2). Every name of the
+// catalogue is its own form, and every database name gives the catalogue
+// name of its own profile.
+int  ProfilData_Name_Form(const char* name, char* form, int size);
 // Frees an entry ProfilData_Search returned (null is ignored).
 void ProfilData_Free_Entry(ProfilData_Entry* entry);
 // Empties the cache chain (tests and fuzzing; the program keeps it for the run).

@@ -135,38 +135,6 @@ void Profile_Symmetrize_Flanges(Profile_Record* p)
     }
 }
 
-static int _Letter(unsigned char c)
-{
-    return c >= 'A';
-}
-
-// The trimmed, upper-cased copy is rebuilt as "HE", the characters from the
-// third on that are no letters, then those that are; the result replaces the
-// whole name, padded with blanks to its former length.
-void Normalise_HE_Name(char* name)
-{
-    if (!name) return;
-    const size_t length = strlen(name);
-    std::string work(name);
-    Trim_Blanks_In_Place(&work[0]);
-    String_to_Upper(&work[0]);
-    work.resize(strlen(work.c_str()));
-    const size_t n = work.size();
-    if (n < 4 || work.compare(0, 2, "HE") != 0) return;
-    if ((work[2] != 'A' && work[2] != 'B' && work[2] != 'M') || _Letter((unsigned char)work[n - 1])) {
-        return;
-    }
-    std::string rebuilt = "HE";
-    for (size_t i = 2; i < n; i++) {
-        if (!_Letter((unsigned char)work[i])) rebuilt += work[i];
-    }
-    for (size_t i = 2; i < n; i++) {
-        if (_Letter((unsigned char)work[i])) rebuilt += work[i];
-    }
-    rebuilt.resize(length, ' ');
-    memcpy(name, rebuilt.data(), length);
-}
-
 // ---------------------------------------------------------------------------
 // Closed forms
 // ---------------------------------------------------------------------------
@@ -759,7 +727,7 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
     if (p->kind == PROFILE_IMPORTED) return _Check_Imported(p, out);
     if (p->type == PROFILE_NONE) return 0;
     if (p->kind == PROFILE_ROLLED) {
-        Normalise_HE_Name(p->name);
+        Library_Catalogue_Name(p->name);
         char name[PROFILE_NAME_SIZE];
         memcpy(name, p->name, sizeof name);
         name[PROFILE_NAME_SIZE - 1] = 0;

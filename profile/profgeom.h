@@ -1,7 +1,7 @@
 // profgeom.h - the geometry check of a profile record and the closed-form
 // section values it completes, with the small geometric operations that
 // other modules ask of a profile (flange outstand, trapezoids, symmetric
-// flanges, HE names; corner legs and web inclination are profrecord.h's, the
+// flanges; corner legs and web inclination are profrecord.h's, the
 // torsion of a rectangle shapevalues.h's).
 // Coordinates of the closed forms: y' across the section from its left edge,
 // z downwards from its top edge (mm); the record keeps the centroid as
@@ -16,9 +16,10 @@
 
 // Validates and corrects the dimensions of the profile's type, completes the
 // derived values and sets the material's strengths for the governing plate
-// thickness: 0 valid, 1 error. Messages (the label in front, null = empty) go
-// to the print list when one is given and to a message box when show is set.
-// A null profile gives 0.
+// thickness: 0 valid, 1 error. A catalogue profile's name written otherwise
+// than the catalogue holds it becomes the catalogue's (Library_Catalogue_Name).
+// Messages (the label in front, null = empty) go to the print list when one
+// is given and to a message box when show is set. A null profile gives 0.
 int  Profile_Check_Geometry(Profile_Record* profile, FILE* print, int show, const char* label);
 // The product form of the profile for the stainless grades: sections and
 // bars for a catalogue or rolled profile, a flat and a round bar; plate for a
@@ -57,7 +58,5 @@ double Trapezoid_Area(double h, double b1, double b2);
 // Parametrised profiles only: the bottom flange takes the top flange's values
 // (I family and box), the legs of angles and trapezoids the web thickness.
 void Profile_Symmetrize_Flanges(Profile_Record* profile);
-// HEA200 -> HE200A, HEB 300 -> HE 300B (in place); other names stay.
-void Normalise_HE_Name(char* name);
 
 #endif

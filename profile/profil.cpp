@@ -99,15 +99,13 @@ int Profile_Clear(Profile_Record* p)
 }
 
 // A catalogue profile into a cleared record of the given kind and type. The
-// name is looked up as the geometry check keeps it (HEA200 as HE200A), so a
-// name that names a catalogue profile finds it, whichever way it is written.
+// name is looked up in the catalogue's form (HEA200 as HE200A, UPN 200 as
+// U200), so a name that names a catalogue profile finds it, whichever way it
+// is written, and the record takes the catalogue's name.
 static void _Load_Catalogue(Profile_Record* p, const char* name, Profile_Name_Ref* ref)
 {
-    char key[PROFILE_NAME_SIZE];
-    snprintf(key, sizeof key, "%s", name ? name : "");
-    Normalise_HE_Name(key);
     Init_Profile_Library(ref);
-    Find_Library_Profile(ref, key);
+    Find_Library_Profile(ref, name ? name : "");
     Load_Library_Profile(ref, p);
 }
 

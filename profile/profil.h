@@ -49,8 +49,8 @@ void Profile_Copy(const Profile_Record* source, Profile_Record* destination);
 int  Profile_Equal(const Profile_Record* a, const Profile_Record* b);
 
 // A catalogue profile's record (kind PROFILE_ROLLED) against the catalogue
-// entry of its name, looked up as the geometry check keeps it (HEA200 as
-// HE200A). The outline of a catalogue profile (sloped flanges, radii, the
+// entry of its name, looked up in the catalogue's form (HEA200 as HE200A,
+// UPN 200 as U200; ProfilData_Name_Form). The outline of a catalogue profile (sloped flanges, radii, the
 // catalogue's section values) belongs to its name: the roads that take the
 // section by its name (line model, FE net) and those that take the record's
 // plates (geometry check, stress plane, EN 1993-1-1 6.2) verify one section

@@ -60,13 +60,39 @@ static Profil_Table_Row* _Lookup(const char* name, char key[PROFILE_NAME_SIZE])
     return Find_Profile_Data(key);
 }
 
+// The catalogue's form of the name first (HEB 200 as HE200B, UPN 200 as
+// U200), so that a profile keeps the one name of the catalogue however it was
+// written and whichever file the catalogue is read from; a name of no
+// pattern the form knows is looked up as written.
 void Find_Library_Profile(Profile_Name_Ref* ref, const char* name)
 {
     if (!ref || !name) return;
     char key[PROFILE_NAME_SIZE];
-    ref->row = _Lookup(name, key);
+    ref->row = ProfilData_Name_Form(name, key, (int)sizeof key) ? Find_Profile_Data(key) : nullptr;
+    if (!ref->row) ref->row = _Lookup(name, key);
     if (ref->row) memcpy(ref->name, key, sizeof key);
     Pad_to_Width(ref->name, PROFILE_NAME_SIZE);
+}
+
+int Library_Catalogue_Name(char name[PROFILE_NAME_SIZE])
+{
+    if (!name) return 0;
+    char written[PROFILE_NAME_SIZE], form[PROFILE_NAME_SIZE];
+    memcpy(written, name, sizeof written);
+    written[PROFILE_NAME_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(written);
+    if (!written[0]) return 0;
+    // A name in the catalogue's form stays as it is, without a lookup.
+    if (ProfilData_Name_Form(written, form, (int)sizeof form) && strcmp(form, written) == 0) return 0;
+    Profile_Name_Ref ref;
+    Find_Library_Profile(&ref, written);
+    if (!ref.row) return 0;
+    Trim_Blanks_In_Place(ref.name);
+    if (strcmp(ref.name, written) == 0) return 0;
+    memcpy(name, ref.name, PROFILE_NAME_SIZE);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    Pad_to_Width(name, PROFILE_NAME_SIZE);
+    return 1;
 }
 
 static void _Clear_Catalogue_Values(Profile_Record* p)

@@ -24,8 +24,17 @@ struct Profile_Name_Ref {
 // reference (when given) and answers 1 when the profile manager is available.
 int  Init_Profile_Library(Profile_Name_Ref* ref);
 // Looks the name up (blanks around it removed) and keeps the found row and
-// name; nothing for null arguments.
+// the catalogue's name: the name in the catalogue's form where the catalogue
+// holds that (ProfilData_Name_Form: HEB 200 as HE200B), else as written;
+// nothing for null arguments.
 void Find_Library_Profile(Profile_Name_Ref* ref, const char* name);
+// A profile name (blank-padded to PROFILE_NAME_SIZE) made the catalogue's
+// own, in place: 1 when it was written otherwise (UPN200, HE 200 B, hea200)
+// and the catalogue holds it as the name it now is (U200, HE200B, HE200A); 0
+// with the name unchanged when it is in the catalogue's form already (taken
+// as it stands, without a lookup), is the catalogue's as written, or is
+// unknown to the catalogue in any form.
+int  Library_Catalogue_Name(char name[PROFILE_NAME_SIZE]);
 // Fills the profile from the catalogue row of the reference's name; a name the
 // catalogue does not hold gives zero dimensions and values and the name "???".
 void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile);

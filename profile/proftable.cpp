@@ -52,11 +52,9 @@ int Profil_Table_Row_Count(FILE* table)
     return size > 0 ? (int)(size / PROFIL_ROW_SIZE) : 0;
 }
 
-Profil_Table_Row* Find_Profile_Data(const char* name)
+// The row of the name as written in PROFIL (case aside), read row by row.
+static Profil_Table_Row* _Find_Table_Row(const char* name)
 {
-    if (!name) return nullptr;
-    if (Profile_Manager_Available()) return ProfilData_To_Table_Row(name, &s_row) ? &s_row : nullptr;
-
     char key[PROFIL_NAME_SIGNIFICANT + 1];
     snprintf(key, sizeof key, "%s", Trim_Blanks(name));
     if (!key[0]) return nullptr;
@@ -82,6 +80,16 @@ Profil_Table_Row* Find_Profile_Data(const char* name)
     }
     fclose(table);
     return nullptr;
+}
+
+Profil_Table_Row* Find_Profile_Data(const char* name)
+{
+    if (!name) return nullptr;
+    if (Profile_Manager_Available()) return ProfilData_To_Table_Row(name, &s_row) ? &s_row : nullptr;
+    Profil_Table_Row* row = _Find_Table_Row(name);
+    char form[KEY_SIZE];
+    if (row || !ProfilData_Name_Form(name, form, (int)sizeof form)) return row;
+    return ProfilData_Compare_Names(form, name) != 0 ? _Find_Table_Row(form) : nullptr;
 }
 
 // ---- quarter search -----------------------------------------------------------
@@ -252,6 +260,10 @@ int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
         result = PROFILDATA_RESULT;
     } else {
         result = _Table_Values(key, values, family);
+        char form[KEY_SIZE];
+        if (result < 1 && ProfilData_Name_Form(key, form, (int)sizeof form) &&
+            ProfilData_Compare_Names(form, key) != 0)
+            result = _Table_Values(form, values, family);
         if (result < 1) {
             Profile_Values_Clear_Cache();
             return result;
@@ -311,5 +323,7 @@ int Profile_Family_Code(const char* name)
         int family = entry ? _Family_of_Shape(entry->shape) : -1;
         if (family >= 0) return family;
     }
-    return _Family_of_Name(name);
+    char form[FAMILY_KEY_SIZE];
+    ProfilData_Name_Form(name, form, (int)sizeof form);
+    return _Family_of_Name(form);
 }

@@ -256,10 +256,17 @@ static Section_Model* _Tee(const Catalogue_Values& v)
     Flange_Taper f = _Flange_Taper(v.p, v.t_f, v.b / 2, 0.5);
     double h = v.h, b = v.b;
     double taper = v.q > 0.0 ? (h - f.z_web) * 0.01 * v.q : 0.0;
+    // The stem tapers to t_w - taper at its tip, and both corners of the tip
+    // take the toe radius. Two arcs wider together than the tip would cross
+    // (EN 10055 gives r = t/2, and the taper leaves the tip narrower than t),
+    // so each is at most half the tip: the tapered faces widen behind the
+    // tip, and the arcs end short of its middle.
+    double t_tip = v.t_w - taper;
+    double r_tip = fmin(v.r3, t_tip / 2);
     return _Build({{b, f.z_tip}, {b / 2, f.z_web}, {0, f.z_tip}, {b / 2, h}},
                   {{0, 1, f.t_tip, f.t_web, f.rho, 0, 0, 0, v.r2, v.r1},
                    {2, 1, f.t_tip, f.t_web, -f.rho, 0, v.r2, v.r1},
-                   {1, 3, v.t_w + taper, v.t_w - taper, 0, 0, v.r1, v.r3, v.r1, v.r3}});
+                   {1, 3, v.t_w + taper, t_tip, 0, 0, v.r1, r_tip, v.r1, r_tip}});
 }
 
 // Series whose channels have the nominal flange thickness in the middle of

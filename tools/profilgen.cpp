@@ -8,7 +8,8 @@
 // (D U T L R K), series (the rolling series code), h, b, tw, tf, r1, r2, r3
 // in mm, p and q (flange and web slope in percent); missing columns are 0.
 // The section values come from the engines (tools/profilgen_values.h), not
-// from the tables. Both files are written whole or not at all; the database
+// from the tables. A name must be its own catalogue form and a designation
+// give its name (ProfilData_Name_Form), so that no two profiles share a form. Both files are written whole or not at all; the database
 // is sorted by designation without regard to case, the table by name.
 // Exit codes: 0 written, 1 a table or a profile refused or a file not
 // written (one line on standard error), 2 usage.
@@ -86,6 +87,14 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
         return Refuse(where, "Name fehlt, ist länger als 15 Zeichen oder enthält ein Leerzeichen");
     if (p->designation.empty() || p->name.size() + p->designation.size() > (size_t)PROFILDATA_NAME_AREA)
         return Refuse(where, "Bezeichnung fehlt, oder Name und Bezeichnung sind länger als 39 Zeichen");
+    // A written name is looked up in its catalogue form (ProfilData_Name_Form):
+    // a name that is not its own form, or a designation that gives another
+    // name, would let a written name find another profile.
+    char form[PROFILDATA_NAME_AREA + 1];
+    if (ProfilData_Name_Form(p->name.c_str(), form, (int)sizeof form) && p->name != form)
+        return Refuse(where, "Name nicht in Katalogform (" + std::string(form) + ")");
+    if (ProfilData_Name_Form(p->designation.c_str(), form, (int)sizeof form) && p->name != form)
+        return Refuse(where, "Bezeichnung ergibt den Katalognamen " + std::string(form) + ", nicht " + p->name);
     const char* code = shape.size() == 1 ? strchr(SHAPES, shape[0]) : nullptr;
     if (!code || !shape[0]) return Refuse(where, "Formbuchstabe nicht einer von " + std::string(SHAPES));
     p->shape_code = (int)(code - SHAPES);

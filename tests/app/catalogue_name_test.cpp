@@ -6,9 +6,10 @@
 // standard error naming the name, the field and both values, no print list)
 // and the interactive program shows the refusal instead of verifying the
 // name's section in silence. Radii that differ are the catalogue's, noted;
-// a name the catalogue lacks is named as the file writes it; an HE name
-// with its series letter first (HEA200) is the catalogue's HE200A. No record
-// the program writes from its catalogue is ever refused.
+// a name the catalogue lacks is named as the file writes it; a name as people
+// write it (HEA200, HE 200 A, UPN 200, U 200) is the catalogue's (HE200A,
+// U200), on every road, noted. No record the program writes from its
+// catalogue is ever refused.
 #include "app_fixture.h"
 #include "profile/profdata.h"
 #include "profile/proflib.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -36,8 +38,8 @@ const double HE200A_U = M_Y / (429.5e3 * F_Y);   // EN 1993-1-1 6.2.5(2): M_pl,R
 const char* const RHS_200_100_8 = " 1 8 200.000000 8.000000 100.000000 8.000000 100.000000 8.000000 1 12.000000";
 
 // The lines of example 04 (IPE 300, plastic check after EN 1993-1-1 6.2) the cases replace.
-enum { LINE_PROFILE = 9, LINE_NAME = 10, LINE_RADIUS_2 = 14, LINE_COUNT = 21, LINE_FORCES_1 = 23,
-       LINE_NAME_2 = 24, LINE_FORCES_2 = 25 };
+enum { LINE_PROFILE = 9, LINE_NAME = 10, LINE_RADIUS_2 = 14, LINE_METHODS = 17, LINE_COUNT = 21,
+       LINE_FORCES_1 = 23, LINE_NAME_2 = 24, LINE_FORCES_2 = 25 };
 
 struct Name_Case {
     const char* what;
@@ -71,7 +73,6 @@ const Name_Case CASES[] = {
      ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Katalogprofil \"HE200A\" passt nicht zu "
      "seinen Abmessungen: h = 190.02 mm in der Positionsdatei, 190 mm im Katalog",
      -1},
-    {"HE 200 A named with the series letter first", HE200A_PLATES, "HEA200", "0", 1, "", HE200A_U},
     {"HE 200 A as a rectangular hollow section", HE200A_With("190.000000", "8"), "HE200A", "0", 2,
      ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Katalogprofil \"HE200A\" ist ein H-Profil, "
      "die Positionsdatei nennt Profiltyp 8 (Rechteck)",
@@ -86,14 +87,16 @@ class CatalogueNameTest : public kxapp::AppTest {
 protected:
     std::string err;
 
-    // Example 04 with the profile lines, r2 and one combination M_y = 100 kNm.
-    static std::string Position(const std::string& plates, const std::string& name, const std::string& r2)
+    // Example 04 with the profile lines, r2 and one combination M_y = 100 kNm;
+    // its methods line (the plastic check after EN 1993-1-1 6.2) or another.
+    static std::string Position(const std::string& plates, const std::string& name, const std::string& r2,
+                                const std::string& methods = " 1 0 1 0 0 1")
     {
         const std::string example =
             kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_04.INP"));
         const std::map<int, std::string> lines = {
             {LINE_PROFILE, plates + " 0.000000 0.000000"}, {LINE_NAME, " " + name},
-            {LINE_RADIUS_2, " " + r2 + " 0"}, {LINE_COUNT, " 1"},
+            {LINE_RADIUS_2, " " + r2 + " 0"}, {LINE_METHODS, methods}, {LINE_COUNT, " 1"},
             {LINE_FORCES_1, " 0.000000 100000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"},
             {LINE_NAME_2, ""}, {LINE_FORCES_2, ""}};
         std::string text;
@@ -177,6 +180,57 @@ TEST_F(CatalogueNameTest, UnknownNameIsNamedAsTheFileWritesIt)
     const std::string list = List();
     EXPECT_EQ(Count(list, note), 1);
     EXPECT_EQ(Count(list, "nicht gefunden"), 1);
+}
+
+// A name as people write it (blanks as the file keeps them, '~') is the
+// catalogue's on the road that takes the record's plates (EN 1993-1-1 6.2)
+// and on the one that takes the section by its name (the thin-walled
+// elastic road's line model, which once computed nothing for "HE 200 A",
+// "UPN200" or "U 200": not in the catalogue). The note names both names once
+// on standard error and once in the print list; a name in the catalogue's
+// form has none.
+TEST_F(CatalogueNameTest, NamesAsPeopleWriteThemAreTheCataloguesOnEveryRoad)
+{
+    // UPN 200, DIN 1026-1: h 200, b 75, t_w 8.5, t_f 11.5, r 11.5, r2 6 mm;
+    // W_el,y = 191 cm³ (the catalogue's values integrate the sloped flanges).
+    // Elastic: U = M_y / (W_el,y f_y), EN 1993-1-1 6.2.1(5).
+    const std::string UPN200 = " 1 12 200.000000 8.500000 75.000000 11.500000 75.000000 11.500000 1 11.500000";
+    const double U200_ELASTIC = M_Y / (191e3 * F_Y);
+    // HE 200 A on the thin-walled road: its plate model, flanges 200 x 10 and
+    // the web 6.5 x 170 between them (no fillets), I_y = 2 (200·10³/12 +
+    // 200·10·90²) + 6.5·170³/12 = 35.09e6 mm⁴, σ = M_y (h/2) / I_y.
+    const double I_Y_PLATES = 2 * (200.0 * 1000 / 12 + 200.0 * 10 * 90 * 90) + 6.5 * 170 * 170 * 170 / 12;
+    const double HE200A_ELASTIC = M_Y * 95 / I_Y_PLATES / F_Y;
+    const char* const PLASTIC = " 1 0 1 0 0 1";
+    const char* const ELASTIC = " 0 0 1 0 0 1";
+    struct Spelling { const char* file; const char* written; const char* name; const std::string* plates;
+                      const char* r2; const char* methods; double U; };
+    const std::string he200a = HE200A_PLATES;
+    const Spelling spellings[] = {
+        {"HEA200", "HEA200", "HE200A", &he200a, "0", PLASTIC, HE200A_U},
+        {"HE~200~A", "HE 200 A", "HE200A", &he200a, "0", PLASTIC, HE200A_U},
+        {"HE~200~A", "HE 200 A", "HE200A", &he200a, "0", ELASTIC, HE200A_ELASTIC},
+        {"hea~200", "hea 200", "HE200A", &he200a, "0", ELASTIC, HE200A_ELASTIC},
+        {"HE200A", "HE200A", "HE200A", &he200a, "0", ELASTIC, HE200A_ELASTIC},
+        {"UPN200", "UPN200", "U200", &UPN200, "6", ELASTIC, U200_ELASTIC},
+        {"U~200", "U 200", "U200", &UPN200, "6", ELASTIC, U200_ELASTIC},
+        {"U200", "U200", "U200", &UPN200, "6", ELASTIC, U200_ELASTIC}};
+    for (const Spelling& c : spellings) {
+        SCOPED_TRACE(std::string(c.written) + c.methods);
+        ASSERT_EQ(Run_Batch(Position(*c.plates, c.file, c.r2, c.methods)), 1) << err;
+        const std::string list = List();
+        const std::string note = std::string("Profilname \"") + c.written + "\" der Positionsdatei als Katalogprofil \"" +
+                                 c.name + "\" gelesen";
+        if (strcmp(c.written, c.name) == 0) {
+            EXPECT_EQ(err, "");
+            EXPECT_EQ(Count(list, "Profilname \""), 0);
+        } else {
+            EXPECT_EQ(err, "kx-ec3k5: ABCD0001_04.INP: " + note + "\n");
+            EXPECT_EQ(Count(list, note), 1);
+        }
+        EXPECT_EQ(Count(list, "nicht gefunden"), 0);
+        EXPECT_NEAR(Final_U(list), c.U, 0.005 * c.U) << "the published modulus to three digits";
+    }
 }
 
 // The interactive program reads the same file with the same refusal (the

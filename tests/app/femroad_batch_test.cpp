@@ -239,6 +239,41 @@ TEST_F(FemRoadBatchTest, StressesOfEveryCombinationAreTheClosedForms)
     }
 }
 
+// A catalogue tee on the FE road: the mesh generator once refused the
+// outline of every tee ("Die Ränder schneiden sich!": the toe arcs at the tip
+// of the tapered stem crossed), and no combination was verified. T 100 after
+// EN 10055: h = b = 100, t = 11, r1 = 11, r2 = 5.5 mm; I_y = 179 cm⁴, the
+// centroid e = 2.74 cm below the flange's top, so W_el,y at the stem's tip
+// = 179 / (10 − 2.74) = 24.66 cm³. Under M_y = 2 kNm the largest stress is
+// σ = M_y / W_el,y = 81.1 N/mm² at the tip, within the 2 % by which the
+// catalogue's outline differs from the table's in I_y.
+TEST_F(FemRoadBatchTest, CatalogueTeeIsVerifiedOnTheFemRoad)
+{
+    Install_Tiverk();
+    const Fem_Position tee = {
+        "T 100", 11, false,
+        " 1 11 100.000000 11.000000 100.000000 11.000000 0.000000 0.000000 1 11.000000 0.000000 0.000000\n"
+        " T100~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n",
+        "", nullptr, 0, 0, 0, 0, {{0, 2e6, 0, 0}}};
+    std::string text = Position_Text(tee, 1);
+    // Line 14: the toe radius r2 of the catalogue (5.5 mm), so that no note of taken radii is made.
+    size_t at = 0;
+    for (int line = 1; line < 14; line++) at = text.find('\n', at) + 1;
+    text.replace(at, text.find('\n', at) - at, " 5.500000 0");
+    ASSERT_TRUE(kxtest::Write_File(Path(Name(tee.file_id, ".INP")), text));
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_11.TXT"), "Projekt\n12\nFEM\n"));
+    ASSERT_EQ(Run_Program(tee.file_id), 1) << err;
+    EXPECT_EQ(err, "");
+    const std::string list = List(tee);
+    EXPECT_TRUE(Has(list, "Berechnung mit der FE-Methode"));
+    EXPECT_FALSE(Has(list, CALCULATION_ERROR));
+    const std::vector<double> sigma = Numbers_After(list, FEM_SIGMA);
+    ASSERT_EQ(sigma.size(), 1u) << list;
+    const double hand = 2e6 / (179e4 / (100 - 27.4));
+    EXPECT_NEAR(sigma[0], hand, 0.02 * hand);
+    EXPECT_TRUE(Has(list, "Nachweis erbracht"));
+}
+
 // The line model of thin plates runs along the plates' midlines, so its
 // stresses differ from the net's by the order of t/h.
 // The input protocol of an imported thin-walled section holds its page: the

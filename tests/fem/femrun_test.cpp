@@ -318,6 +318,28 @@ TEST_F(FemRoad, CatalogueProfileByName)
     for (size_t i = 0; i < r.ids.size(); i += 97) EXPECT_NEAR(r.values[i][2], r.z[i] / v->I_1, 1e-6);
 }
 
+// Tees of EN 10055 by name, the smallest and the largest of the catalogue
+// among them: the road meshes and solves them (the toe arcs at the tip of
+// their tapered stems once crossed, and the mesh generator refused every
+// tee), and the net holds the published area and second moment about the
+// axis parallel to the flange. The published values have three digits; the
+// catalogue's outline (toe radii t/2, tapers 2 % placed about the nominal
+// thickness) is not the one the table integrates, within 2 % of I_y.
+TEST_F(FemRoad, CatalogueTeesMeshWithThePublishedSectionValues)
+{
+    // EN 10055, table of T-sections: A (cm²), I_y (cm⁴).
+    const struct { const char* name; double A, I_y; } tees[] = {
+        {"T30", 2.26, 1.72}, {"T50", 5.66, 12.1}, {"T100", 20.9, 179}, {"T140", 39.9, 660}};
+    for (const auto& tee : tees) {
+        SCOPED_TRACE(tee.name);
+        ASSERT_EQ(Run(std::string("\nOBJECT\n3 1 1\n\nPROFILNAME\n") + tee.name + "\n"), 0);
+        double A, I_y;
+        Read_Res(result).Moments(&A, &I_y);
+        EXPECT_NEAR(A, tee.A, 0.005 * tee.A);
+        EXPECT_NEAR(I_y, tee.I_y, 0.02 * tee.I_y);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The conversion: coefficients, blocks and names
 // ---------------------------------------------------------------------------

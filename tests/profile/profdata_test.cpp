@@ -343,4 +343,72 @@ TEST_F(ProfilDataSearch, RowFormSkipsValueNineAndNamesTheRowByTheAlternativeName
     EXPECT_EQ(ProfilData_To_Table_Row("nothing", &row), 0);
 }
 
+// ---- names as people write them -------------------------------------------------------
+
+// The catalogue's own names (the name column of data/profiles/*.csv: HE200A,
+// IPEA300, U200, L100X10, R88.9X5.0, MSH200X100X8.0) from the usual spellings
+// of each family, and the database names ("HE 200 B", "UPN 200", "L 100 X 10",
+// "R 88.9 x 5.0(w)", "RR 200 x 100 x 8.0(w)", "QR 100 x 5.0(w)") to the
+// names of their own profiles. An HE name with its blank before the series
+// letter was once kept as "HE 300B", which no catalogue holds.
+TEST(ProfilDataName, SpellingsGiveTheCataloguesForm)
+{
+    struct Case { const char* written; const char* form; int known; };
+    const Case cases[] = {
+        {"HEA200", "HE200A", 1}, {"HEB 300", "HE300B", 1}, {"hem100  ", "HE100M", 1},
+        {"HE200A", "HE200A", 1}, {"  HEA200  ", "HE200A", 1}, {"HEB 200", "HE200B", 1},
+        {"HE 200 B", "HE200B", 1}, {"HE B 200", "HE200B", 1}, {"heb200", "HE200B", 1},
+        {"HEAA 300", "HE300AA", 1}, {"HE 300 AA", "HE300AA", 1}, {"HE300AA", "HE300AA", 1},
+        {"IPE 300", "IPE300", 1}, {"IPE300", "IPE300", 1}, {"IPE A 300", "IPEA300", 1},
+        {"IPE300A", "IPEA300", 1}, {"IPE O 400", "IPEO400", 1},
+        {"UPN200", "U200", 1}, {"UPN 200", "U200", 1}, {"U 200", "U200", 1}, {"u200", "U200", 1},
+        {"UPE 200", "UPE200", 1}, {"T 100", "T100", 1}, {"T100", "T100", 1},
+        {"L 100x10", "L100X10", 1}, {"L100x100x10", "L100X10", 1}, {"L 100 X 10", "L100X10", 1},
+        {"L 45x4,5", "L45X4.5", 1}, {"L100*10", "L100X10", 1}, {"L 150 x 90 x 10", "L150X90X10", 1},
+        {"CHS 88.9x5", "R88.9X5.0", 1}, {"R 88,9 x 5", "R88.9X5.0", 1}, {"R 21.3 x 2.3(w)", "R21.3X2.3", 1},
+        {"R 273 x 10", "R273.0X10.0", 1}, {"RHS 200x100x8", "MSH200X100X8.0", 1},
+        {"RR 200 x 100 x 8.0(w)", "MSH200X100X8.0", 1}, {"SHS 100x5", "MSH100X100X5.0", 1},
+        {"SHS 100x100x5", "MSH100X100X5.0", 1}, {"QR 100 x 5.0(w)", "MSH100X100X5.0", 1},
+        {"MSH 100x100x5", "MSH100X100X5.0", 1},
+        // No pattern of the catalogue's families: the name as written.
+        {"HEAA", "HEAA", 0}, {"HEX200", "HEX200", 0}, {"HEA 200 A", "HEA 200 A", 0},
+        {" 1/2IPE300 ", "1/2IPE300", 0}, {"C150X51X12.2", "C150X51X12.2", 0}, {"CHS 88.95x5", "CHS 88.95x5", 0},
+        {"T 100x100x11", "T 100x100x11", 0}, {"L 100", "L 100", 0}, {"IPE 300.5.1", "IPE 300.5.1", 0}, {"", "", 0}};
+    for (const Case& c : cases) {
+        char form[40];
+        EXPECT_EQ(ProfilData_Name_Form(c.written, form, (int)sizeof form), c.known) << c.written;
+        EXPECT_STREQ(form, c.form) << c.written;
+    }
+    char small[4];
+    EXPECT_EQ(ProfilData_Name_Form("HEB 200", small, (int)sizeof small), 0) << "no room for HE200B";
+    EXPECT_STREQ(small, "HEB");
+    EXPECT_EQ(ProfilData_Name_Form("HEB 200", nullptr, 10), 0);
+}
+
+// A name the database holds in neither of its names is found in its
+// catalogue form, once the exact lookup has missed.
+TEST_F(ProfilDataSearch, NamesAsPeopleWriteThemFindTheirEntry)
+{
+    Record heb, upn;
+    heb.name = "HE 200 B";
+    heb.alt = "HE200B";
+    heb.values = {{4, 78.1f}};
+    upn.name = "UPN 200";
+    upn.alt = "U200";
+    upn.values = {{4, 32.2f}};
+    Write_Database({heb, upn});
+    for (const char* name : {"HEB 200", "HEB200", "HE B 200", "heb200", "HE 200 B", "HE200B"}) {
+        const ProfilData_Entry* e = ProfilData_Find(name);
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_FLOAT_EQ(e->values[4], 78.1f) << name;
+    }
+    for (const char* name : {"UPN200", "U 200", "u200", "UPN 200"}) {
+        const ProfilData_Entry* e = ProfilData_Find(name);
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_FLOAT_EQ(e->values[4], 32.2f) << name;
+    }
+    EXPECT_EQ(ProfilData_Find("HEA 200"), nullptr);
+    EXPECT_EQ(ProfilData_Find("UPE 200"), nullptr);
+}
+
 }  // namespace

@@ -609,23 +609,6 @@ TEST(ProfileCheck, CatalogueNamesAndFinish)
     fclose(print);
 }
 
-TEST(ProfileCheck, HeNames)
-{
-    struct Case {
-        const char* name;
-        const char* normalised;
-    };
-    for (const Case& c : {Case{"HEA200", "HE200A"}, Case{"HEB 300", "HE 300B"},
-                          Case{"hem100  ", "HE100M  "}, Case{"HE200A", "HE200A"},
-                          Case{"  HEA200  ", "HE200A    "}, Case{"HEAA", "HEAA"},
-                          Case{"IPE300", "IPE300"}, Case{"HEX200", "HEX200"}}) {
-        char name[PROFILE_NAME_SIZE];
-        snprintf(name, sizeof name, "%s", c.name);
-        Normalise_HE_Name(name);
-        EXPECT_STREQ(name, c.normalised) << c.name;
-    }
-}
-
 // An imported section takes its values from the import, turned back from the
 // principal axes when the angle exceeds 0.01 degrees.
 TEST(ProfileCheck, ImportedSections)

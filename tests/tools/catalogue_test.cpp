@@ -10,6 +10,7 @@
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/proftable.h"
+#include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "support/kx_test_support.h"
 
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -358,6 +360,93 @@ TEST_F(Catalogue, EveryProfileIsFoundInBothFiles)
     }
 }
 
+// Every name of the catalogue is its own catalogue form, and every database
+// name gives the catalogue name of its own profile, so that the form that
+// makes a written name findable never turns one profile's name into
+// another's: no two profiles share a form.
+TEST_F(Catalogue, EveryNameIsItsOwnFormAndNoTwoProfilesShareOne)
+{
+    FILE* f = fopen((CATALOGUE + "/ProfilData.bin").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::set<std::string> forms;
+    size_t count = 0;
+    ProfilData_Entry e = {};
+    while (ProfilData_Read_Entry(f, &e)) {
+        ASSERT_TRUE(e.name && e.alt_name);
+        count++;
+        char form[PROFILE_NAME_SIZE];
+        EXPECT_EQ(ProfilData_Name_Form(e.alt_name, form, (int)sizeof form), 1) << e.alt_name;
+        EXPECT_STREQ(form, e.alt_name);
+        forms.insert(form);
+        EXPECT_EQ(ProfilData_Name_Form(e.name, form, (int)sizeof form), 1) << e.name;
+        EXPECT_STREQ(form, e.alt_name) << e.name;
+    }
+    fclose(f);
+    free(e.name);
+    free(e.alt_name);
+    EXPECT_EQ(count, 484u);
+    EXPECT_EQ(forms.size(), count);
+    const std::string table = kxtest::Read_All(CATALOGUE + "/PROFIL");
+    for (size_t row = 0; row + PROFIL_ROW_SIZE <= table.size(); row += PROFIL_ROW_SIZE) {
+        std::string name = table.substr(row, PROFIL_NAME_FIELD);
+        name.erase(name.find_last_not_of(' ') + 1);
+        EXPECT_EQ(forms.count(name), 1u) << name;
+    }
+}
+
+// Names as people write them find their profile in both files, by every
+// lookup, and the library keeps the catalogue's name of it. The areas are
+// the published ones of AREAS above.
+TEST_F(Catalogue, NamesAsPeopleWriteThemFindTheirProfile)
+{
+    struct Spelling { const char* written; const char* name; double A; int family; };
+    const Spelling spellings[] = {
+        {"UPN200", "U200", 32.2, FAMILY_CHANNEL},          {"U 200", "U200", 32.2, FAMILY_CHANNEL},
+        {"UPN 200", "U200", 32.2, FAMILY_CHANNEL},         {"u200", "U200", 32.2, FAMILY_CHANNEL},
+        {"HEB 200", "HE200B", 78.1, FAMILY_DOUBLE_T},      {"HE 200 B", "HE200B", 78.1, FAMILY_DOUBLE_T},
+        {"HEB200", "HE200B", 78.1, FAMILY_DOUBLE_T},       {"HE A 200", "HE200A", 53.8, FAMILY_DOUBLE_T},
+        {"HEM 300", "HE300M", 303.1, FAMILY_DOUBLE_T},     {"HEAA 1000", "HE1000AA", 282.2, FAMILY_DOUBLE_T},
+        {"IPE 300", "IPE300", 53.8, FAMILY_DOUBLE_T},      {"IPE A 600", "IPEA600", 137, FAMILY_DOUBLE_T},
+        {"IPE O 300", "IPEO300", 62.8, FAMILY_DOUBLE_T},   {"UPE 400", "UPE400", 91.9, FAMILY_CHANNEL},
+        {"T 100", "T100", 20.9, FAMILY_TEE},               {"L 100x100x10", "L100X10", 19.2, FAMILY_ANGLE},
+        {"L 100 x 10", "L100X10", 19.2, FAMILY_ANGLE},     {"L 200x100x15", "L200X100X15", 43.0, FAMILY_ANGLE},
+        {"CHS 168.3x8", "R168.3X8.0", 40.3, FAMILY_CIRC_HOLLOW},
+        {"R 219,1 x 10", "R219.1X10.0", 65.7, FAMILY_CIRC_HOLLOW},
+        {"SHS 200x10", "MSH200X200X10.0", 74.9, FAMILY_RECT_HOLLOW},
+        {"QR 100 x 5.0(w)", "MSH100X100X5.0", 18.7, FAMILY_RECT_HOLLOW},
+        {"RHS 400x200x16", "MSH400X200X16.0", 179, FAMILY_RECT_HOLLOW},
+        {"RR 100 x 50 x 5(w)", "MSH100X50X5.0", 13.7, FAMILY_RECT_HOLLOW}};
+    for (bool database : {false, true}) {
+        Use_Database(database);
+        for (const Spelling& s : spellings) {
+            const std::string what = std::string(s.written) + (database ? " (database)" : " (table)");
+            Profile_Name_Ref ref;
+            Init_Profile_Library(&ref);
+            Find_Library_Profile(&ref, s.written);
+            ASSERT_NE(ref.row, nullptr) << what;
+            Trim_Blanks_In_Place(ref.name);
+            EXPECT_STREQ(ref.name, s.name) << what;
+            float values[PROFIL_VALUE_COUNT];
+            char family[PROFIL_FAMILY_SIZE];
+            EXPECT_GT(Get_Profile_Values(s.written, values, family), 0) << what;
+            Expect_Within(values[4], s.A, 0.005, what);
+            EXPECT_NE(Find_Profile_Data(s.written), nullptr) << what;
+            EXPECT_EQ(Profile_Family_Code(s.written), s.family) << what;
+            char name[PROFILE_NAME_SIZE];
+            snprintf(name, sizeof name, "%s", s.written);
+            EXPECT_EQ(Library_Catalogue_Name(name), 1) << what;
+            Trim_Blanks_In_Place(name);
+            EXPECT_STREQ(name, s.name) << what;
+            if (database) {
+                EXPECT_NE(ProfilData_Find(s.written), nullptr) << what;
+            }
+        }
+        char unknown[PROFILE_NAME_SIZE] = "HEB 999";
+        EXPECT_EQ(Library_Catalogue_Name(unknown), 0);
+        EXPECT_STREQ(unknown, "HEB 999");
+    }
+}
+
 // The generator refuses a bad command line, a bad table and an output it
 // cannot write, with a line on standard error; the catalogue stays whole.
 TEST_F(Catalogue, GeneratorRefusals)
@@ -375,6 +464,11 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"twice", {dir, dir + "/t.csv"},
          "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX1,X 2,D,1,100,50,5,8\n", 1,
          "Name doppelt vergeben"},
+        {"name not in the catalogue's form", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,tw\nUPN200,UPN 200,U,15,200,8.5\n", 1, "Name nicht in Katalogform (U200)"},
+        {"designation of another name", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,tw\nU200,UPN 220,U,15,200,8.5\n", 1,
+         "Bezeichnung ergibt den Katalognamen U220, nicht U200"},
         {"missing table", {dir, dir + "/none.csv"}, "", 1, "nicht lesbar"},
         {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1, "kann nicht geschrieben werden"}};
     for (const Case& c : cases) {
