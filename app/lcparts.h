@@ -61,4 +61,38 @@ int CT_Check_Requested(const Position_Record* position);
 void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* result, FILE* print,
                       int results_mode, int* code);
 
+// Given forces that a road or a switch of the position does not carry:
+// per cause the bits of the forces (DROP_N ... DROP_B) left out. A
+// combination with such a force is not verified; nothing of it is dropped
+// without a word.
+enum {
+    DROP_N = 1, DROP_M_Y = 2, DROP_M_Z = 4, DROP_V_Y = 8, DROP_V_Z = 16, DROP_T_T = 32,
+    DROP_T_W = 64, DROP_B = 128
+};
+enum {
+    DROP_TORSION_SWITCH,      // "einschl. Torsion" off: T_t, T_w, B
+    DROP_WARPING_SWITCH,      // "einschl. Wölbkraft" off: T_w, B
+    DROP_STRESS_PLANE,        // the stress plane holds N, M_y, M_z only
+    DROP_GIVEN_VALUES,        // the given section values: no warping torsion, a value 0
+    DROP_WARPING_EQUILIBRIUM, // the strain iteration without warping equilibrium: B
+    DROP_CAUSES
+};
+struct Dropped_Forces {
+    unsigned forces[DROP_CAUSES];
+};
+// The forces of the combination (index) that the position's switches (from
+// its given forces) and chosen roads (from the forces the roads get, in the
+// result record) leave out. The switches count only where the road would
+// carry the force: warping forces of a section without warping (flat, round
+// bar, tube) are left to the road's own rule.
+Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index);
+// Whether any of the causes (bits 1 << DROP_...) leaves a force out.
+int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
+// The refusal of a combination with forces that the causes leave out: the
+// line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the
+// results mode, and one line on standard error naming the position file and
+// the combination. CHECK_NOT_DONE when refused, else CHECK_DONE.
+int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
+                          unsigned causes, FILE* print);
+
 #endif

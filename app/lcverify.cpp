@@ -533,6 +533,17 @@ static void _Class_3_Elastic(Check& c)
 static void _Plastic_Core(Check& c, bool ct)
 {
     const bool strains = c.position->plastic_method == PLASTIC_STRAIN_ITERATION;
+    // Without warping equilibrium the limit state leaves the bimoment free
+    // (verify/plo.cpp): a given B is not carried, the combination not verified.
+    if (strains) {
+        const Dropped_Forces dropped = Find_Dropped_Forces(c.position, c.index);
+        const int refused = Refuse_Dropped_Forces(c.index, dropped,
+                                                  1u << DROP_WARPING_EQUILIBRIUM, c.print);
+        if (refused != CHECK_DONE) {
+            _Set_Code(c, refused);
+            return;
+        }
+    }
     double U = 0, U_ct = 0;
     const int word = _Core_Check(c, strains ? VERIFY_STRAIN_ITERATION : VERIFY_PARTIAL_FORCES, &U,
                                  ct ? &U_ct : nullptr);
@@ -624,8 +635,17 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     const int kind = position->check_kind;
     const bool elastic = kind == CHECK_ELASTIC || kind == CHECK_BOTH;
     const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
-    if (loaded && elastic) _Elastic_Check(c);
-    if (loaded && plastic) _Plastic_Check(c);
+    // A given torsion or warping force that a switch leaves out is not
+    // verified on any road: the combination is refused before them, its
+    // line naming every force that the switches and the roads leave out.
+    const Dropped_Forces dropped = Find_Dropped_Forces(position, index);
+    const unsigned switches = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH;
+    if (Dropped_Any(dropped, switches)) {
+        _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print));
+    } else {
+        if (loaded && elastic) _Elastic_Check(c);
+        if (loaded && plastic) _Plastic_Check(c);
+    }
     // A loaded combination that no check kind covers is not verified.
     if (loaded && !elastic && !plastic) _Set_Code(c, CHECK_NOT_DONE);
     Load_Combination_Result* r = c.r;
