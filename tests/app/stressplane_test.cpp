@@ -282,6 +282,43 @@ TEST_F(GivenValues, NormalStressAtThePointAndTheEquivalentStress)
     EXPECT_TRUE(Has(Text(), "Normalspannung bei ┴ = -40.0 mm, Ë = 150.0 mm")) << Text();
 }
 
+// The given section values hold no sectorial coordinate: warping torsion
+// cannot be checked with them. The IPE 300 under M_y = 50 kNm and
+// B = 6 kNm² has the warping stress B omega_max/I_omega = 6e9·10849/125.9e9
+// = 517 N/mm² (omega_max = h_s b/4 = 289.3·150/4, published I_omega =
+// 125.9e9 mm^6) beside M_y z/I_y = 50e6·150/8e7 = 93.75 N/mm²; it passed at
+// 93.75/235 = 0.399 under a red note. Now the combination is not verified,
+// its line names the warping forces; without them it is verified as before.
+TEST_F(GivenValues, WarpingTorsionIsNeverLeftOut)
+{
+    position->with_torsion = 1, position->with_warping = 1;
+    struct Case {
+        double T_w, B;
+        const char* names;
+    } cases[] = {{0, 6e9, "B"}, {2e6, 0, "T╬\\ð╬r"}, {2e6, 6e9, "T╬\\ð╬r, B"}, {0, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names ? c.names : "none");
+        Forces(0, 0, 50e6);
+        position->combinations[0].T_w = R().T_w = c.T_w;
+        position->combinations[0].B = R().B = c.B;
+        Clear();
+        const int code = Verify(0, RESULTS_DETAILED);
+        const std::string text = Text();
+        if (!c.names) {
+            EXPECT_EQ(code, CHECK_DONE);
+            EXPECT_NEAR(R().U_el, 50e6 * 150 / 8e7 / Sigma_Rd(), 1e-12);
+            EXPECT_FALSE(Has(text, "nicht berücksichtigt")) << text;
+            continue;
+        }
+        EXPECT_EQ(code, CHECK_NOT_DONE);
+        EXPECT_EQ(R().U_el, 0);
+        EXPECT_TRUE(Has(text, "Wölbkrafttorsion wird nicht nachgewiesen")) << text;
+        EXPECT_TRUE(Has(text, std::string("nicht berücksichtigt: ") + c.names +
+                                  " (vorgegebene Querschnittswerte)  ê  kein Nachweis"))
+            << text;
+    }
+}
+
 // A force whose section value is missing cannot be checked: its note, and
 // the combination is not verified (it passed before on the other forces
 // alone, sigma = M/I z = 40e6/8e7·150 = 75 N/mm², the N = 100 kN unchecked).
