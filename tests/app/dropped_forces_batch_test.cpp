@@ -325,4 +325,50 @@ TEST_F(DroppedForcesBatchTest, StrainIterationWithoutWarpingEquilibriumLeavesNoB
     }
 }
 
+
+// A combination whose only forces a switch leaves out is no unloaded one: it
+// was "keine Belastung vorhanden" alone, and beside a loaded combination it
+// was skipped while the verdict read "Nachweis erbracht". And with the
+// total-torsion flag the shear force acts in the centroid: on a channel its
+// moment about the shear centre y_M V_z is torsion, which "einschl. Torsion"
+// switched off leaves out as well (UPN 200, h 200, b 75, t_w 8.5, t_f 11.5:
+// the shear centre lies e_M = 3 b'² t_f/(6 b' t_f + h' t_w) = 26.6 mm beyond
+// the web's centre line (b' = 70.75, h' = 188.5), the centroid e_y - t_w/2 =
+// 20.1 - 4.25 = 15.9 mm inside it, so V_z = 50 kN gives 50e3·42.5 = 2.1 kNm).
+TEST_F(DroppedForcesBatchTest, CombinationOfLeftOutForcesAloneIsNoUnloadedOne)
+{
+    struct Case {
+        const char* label;
+        const char* profile;
+        int combinations;
+        int total_torsion;
+        double M_y_1, T_t_last, V_z_last;
+        const char* named;   // in the final result, null: no proof at all
+    } cases[] = {
+        {"T_t alone", "IPE300", 1, 0, 0, 3.5 * kNm, 0, nullptr},
+        {"T_t alone beside M_y", "IPE300", 2, 0, 50 * kNm, 3.5 * kNm, 0, "ohne Nachweis: Lk 2 "},
+        {"V_z in the centroid of a channel", "U200", 1, 1, 0, 0, 50 * kN, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build_IPE300(ROADS[THIN_WALLED], 0, 0, c.combinations);
+        ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.profile), 0);
+        position->total_torsion = c.total_torsion;
+        position->combinations[0].M_y = c.M_y_1;
+        Load_Combination& last = position->combinations[c.combinations - 1];
+        last.T_t = c.T_t_last, last.V_z = c.V_z_last;
+        std::string list;
+        EXPECT_EQ(Run_Built(&list), 1) << err;
+        EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+        EXPECT_FALSE(Has(list, "keine Belastung vorhanden")) << list;
+        EXPECT_TRUE(Has(list, "nicht berücksichtigt: T╬\\t╬r (einschl. Torsion nicht gewählt)")) << list;
+        EXPECT_TRUE(Has(err, ": nicht ber")) << err;
+        const std::string final_result = Final_Result(list);
+        if (c.named)
+            EXPECT_TRUE(Has(final_result, c.named)) << final_result;
+        else
+            EXPECT_TRUE(Has(final_result, "keine Ausnutzung berechnet")) << final_result;
+    }
+}
+
 }  // namespace
