@@ -273,6 +273,13 @@ int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)
     return 0;
 }
 
+int Load_Combination_to_Check(const Position_Record* position, int row)
+{
+    if (Load_Combination_Has_Loads(position, row)) return 1;
+    const unsigned switches = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH;
+    return Dropped_Any(Find_Dropped_Forces(position, row), switches);
+}
+
 struct Dropped_Name {
     unsigned bit;
     const char *print, *plain;

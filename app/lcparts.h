@@ -88,6 +88,10 @@ struct Dropped_Forces {
 Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index);
 // Whether any of the causes (bits 1 << DROP_...) leaves a force out.
 int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
+// Whether the combination (row) is one to check and to list: one with loads
+// under the switches, or with a given force that a switch leaves out, which
+// its check refuses (so that it is not taken for an unloaded one).
+int Load_Combination_to_Check(const Position_Record* position, int row);
 // The refusal of a combination with forces that the causes leave out: the
 // line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the
 // results mode, and one line on standard error naming the position file and

@@ -5,6 +5,8 @@
 // 48 bytes; the count is bounded before anything is allocated.
 #include "app/loadcomb.h"
 
+#include "app/lcparts.h"
+#include "app/position.h"
 #include "app/posrecord.h"
 #include "app/printhead.h"
 #include "ktools/koliwrt.h"
@@ -284,7 +286,7 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         if (shown[k]) fprintf(print, "     %5s ", u->table_unit[_Kind_of(k)]);
     fprintf(print, "\n");
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_Has_Loads(position, i)) continue;
+        if (!Load_Combination_to_Check(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
         fprintf(print, " %-4d", i + 1);
         for (int k = 0; k < COLUMN_COUNT; k++)
@@ -306,7 +308,7 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         "%sT╬\\ð,Ed╬r = %s%s",   "%sB╬\\Ed╬r = %s%s"};
     Para_SetTabStep(2, 5.0);
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_Has_Loads(position, i)) continue;
+        if (!Load_Combination_to_Check(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
         Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
         char name[LOAD_COMBINATION_NAME_SIZE];
@@ -342,19 +344,22 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
 void Print_Load_Combinations(Position_Record* position, FILE* print, int results_mode)
 {
     if (!position || !print || position->combination_count < 1 || !position->combinations) return;
-    if (position->combination_count == 1 && !Load_Combination_Has_Loads(position, 0)) return;
+    if (position->combination_count == 1 && !Load_Combination_to_Check(position, 0)) return;
     const Display_Units u = _Units_of(position->unit_system);
 
     bool shown[COLUMN_COUNT] = {};
     const bool torsion = position->with_torsion != 0;
     const bool warping = torsion && position->with_warping != 0;
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_Has_Loads(position, i)) continue;
+        if (!Load_Combination_to_Check(position, i)) continue;
         for (int k = 0; k < COLUMN_COUNT; k++)
             if (!(fabs(_Displayed(&position->combinations[i], k, &u)) <= SHOWN)) shown[k] = true;   // NaN too
     }
-    if (!torsion) shown[COL_TT] = false;
-    if (!warping) shown[COL_TW] = shown[COL_B] = false;
+    // Given torsion and warping forces stand in the table whatever the
+    // switches: a switch that leaves them out refuses their combination,
+    // whose line names them. A section that cannot warp leaves its warping
+    // forces to the road's rule, and they are not shown.
+    if (!warping && !Position_Section_Warps(position)) shown[COL_TW] = shown[COL_B] = false;
     const bool warping_note = warping && (shown[COL_TW] || shown[COL_B]);
 
     const char* y = "y";

@@ -552,22 +552,12 @@ static void _Note_Unverified(int row)
     s_unverified.count++;
 }
 
-// A row to check: one with loads under the switches, or with a given force
-// that a switch leaves out, which its check refuses so that it is not
-// dropped without a word.
-static bool _Row_to_Check(const Position_Record* position, int row)
-{
-    if (Load_Combination_Has_Loads(position, row)) return true;
-    const unsigned switches = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH;
-    return Dropped_Any(Find_Dropped_Forces(position, row), switches) != 0;
-}
-
 // The rows from start; the first pass checks all loaded rows and writes their
 // headings, the second (a chosen combination) only the row at start.
 static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool first_pass, int mode)
 {
     for (int row = start; row < position->combination_count; row++) {
-        if (row > start && !_Row_to_Check(position, row)) continue;
+        if (row > start && !Load_Combination_to_Check(position, row)) continue;
         if (print && first_pass) _Combination_Heading(position, print, row, false, "");
         if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
         if (_Check_Combination(position, row, print, mode) != 0) {
@@ -848,7 +838,7 @@ int Run_Verification(Position_Record* position, FILE* print)
     }
     position->loaded_count = 0;
     for (int i = 0; i < position->combination_count; i++)
-        position->loaded_count += _Row_to_Check(position, i) ? 1 : 0;
+        position->loaded_count += Load_Combination_to_Check(position, i);
     if (print) _Print_Input_Protocol(position, print);
 
     int result = 0;

@@ -363,6 +363,10 @@ TEST_F(DroppedForcesBatchTest, CombinationOfLeftOutForcesAloneIsNoUnloadedOne)
         EXPECT_FALSE(Has(list, "keine Belastung vorhanden")) << list;
         EXPECT_TRUE(Has(list, "nicht berücksichtigt: T╬\\t╬r (einschl. Torsion nicht gewählt)")) << list;
         EXPECT_TRUE(Has(err, ": nicht ber")) << err;
+        // The input protocol shows the given torsion whatever the switch.
+        if (c.T_t_last != 0) {
+            EXPECT_TRUE(Has(list, "T╬\\t,Ed╬r = 3.50 kNm")) << list;
+        }
         const std::string final_result = Final_Result(list);
         if (c.named)
             EXPECT_TRUE(Has(final_result, c.named)) << final_result;
