@@ -231,22 +231,8 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
 {
     Dropped_Forces d{};
     if (!position || index < 0) return d;
-    // Warping forces of a section that cannot warp are the road's to leave
-    // out (EN 1993-1-1 6.2.7(7) for the tube); the switches do not add them.
-    const unsigned warping = Position_Section_Warps(position) ? DROP_T_W | DROP_B : 0;
-    if (position->combinations && index < position->combination_count) {
-        const Load_Combination& c = position->combinations[index];
-        // With the total-torsion flag the shear forces act in the centroid:
-        // their moment about the shear centre is torsion as well.
-        double T_t = c.T_t;
-        if (position->total_torsion)
-            T_t = c.T_t - position->profile.y_M * c.V_z + position->profile.z_M * c.V_y - c.T_w;
-        const Force_Values given = {c.N, c.M_y, c.M_z, c.V_y, c.V_z, T_t, c.T_w, c.B};
-        if (!position->with_torsion)
-            d.forces[DROP_TORSION_SWITCH] = _Present_Bits(given, DROP_T_T | warping);
-        else if (!position->with_warping)
-            d.forces[DROP_WARPING_SWITCH] = _Present_Bits(given, warping);
-    }
+    const unsigned switched = Load_Combination_Switched_Off(position, index);
+    d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = switched;
     if (!position->results || index >= position->result_count) return d;
     const Load_Combination_Result& r = position->results[index];
     const Force_Values f = {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.T_t, r.T_w, r.B};
@@ -271,13 +257,6 @@ int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)
     for (int k = 0; k < DROP_CAUSES; k++)
         if ((causes & (1u << k)) && dropped.forces[k]) return 1;
     return 0;
-}
-
-int Load_Combination_to_Check(const Position_Record* position, int row)
-{
-    if (Load_Combination_Has_Loads(position, row)) return 1;
-    const unsigned switches = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH;
-    return Dropped_Any(Find_Dropped_Forces(position, row), switches);
 }
 
 struct Dropped_Name {

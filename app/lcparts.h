@@ -6,6 +6,8 @@
 #ifndef KX_APP_LCPARTS_H
 #define KX_APP_LCPARTS_H
 
+#include "app/loadcomb.h"
+
 #include <cstdio>
 
 struct Position_Record;
@@ -62,13 +64,9 @@ void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* result
                       int results_mode, int* code);
 
 // Given forces that a road or a switch of the position does not carry:
-// per cause the bits of the forces (DROP_N ... DROP_B) left out. A
+// per cause the bits of the forces (DROP_N ... DROP_B of loadcomb.h) left out. A
 // combination with such a force is not verified; nothing of it is dropped
 // without a word.
-enum {
-    DROP_N = 1, DROP_M_Y = 2, DROP_M_Z = 4, DROP_V_Y = 8, DROP_V_Z = 16, DROP_T_T = 32,
-    DROP_T_W = 64, DROP_B = 128
-};
 enum {
     DROP_TORSION_SWITCH,      // "einschl. Torsion" off: T_t, T_w, B
     DROP_WARPING_SWITCH,      // "einschl. Wölbkraft" off: T_w, B
@@ -88,10 +86,7 @@ struct Dropped_Forces {
 Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index);
 // Whether any of the causes (bits 1 << DROP_...) leaves a force out.
 int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
-// Whether the combination (row) is one to check and to list: one with loads
-// under the switches, or with a given force that a switch leaves out, which
-// its check refuses (so that it is not taken for an unloaded one).
-int Load_Combination_to_Check(const Position_Record* position, int row);
+
 // The refusal of a combination with forces that the causes leave out: the
 // line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the
 // results mode, and one line on standard error naming the position file and

@@ -224,21 +224,14 @@ static void _Fit_Elastic_Method(Position_Record* p)
     }
 }
 
-// Warping needs an open or closed thin-walled profile: flat, round bar,
-// tube and no profile lose it.
-int Position_Section_Warps(const Position_Record* p)
-{
-    const int type = p->profile.type;
-    const bool warping_type = (type >= 3 && type <= 8) || (type >= 10 && type <= 17);
-    return p->profile.kind == PROFILE_IMPORTED || warping_type;
-}
-
 int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
 {
     if (!p) return 1;
     int result = Profile_Check_Geometry(&p->profile, print, show, "");
     if (p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH) _Fit_Plastic_Method(p);
     if (p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH) _Fit_Elastic_Method(p);
+    // Warping needs an open or closed thin-walled profile: flat, round bar,
+    // tube and no profile lose it.
     if (p->with_torsion && p->with_warping && !Position_Section_Warps(p)) p->with_warping = 0;
     return result;
 }

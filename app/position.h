@@ -20,10 +20,6 @@ void Position_Set_Defaults(Position_Record* position);
 void Position_Copy(const Position_Record* source, Position_Record* destination);
 // Gives back everything the record owns; the record is zeroed.
 void Position_Free(Position_Record* position);
-// Whether the section can warp (an open or closed thin-walled profile, an
-// imported section): flat, round bar, tube and no profile cannot, and lose
-// the position's warping switch in Check_Profile_Methods.
-int  Position_Section_Warps(const Position_Record* position);
 int  Check_Profile_Methods(Position_Record* position, FILE* print, int show);
 int  Prepare_Position_Data(Position_Record* position, FILE* print, int show);
 
