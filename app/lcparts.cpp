@@ -249,6 +249,16 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
     // a given B is not held.
     if (plastic && position->plastic_method == PLASTIC_STRAIN_ITERATION && Get_PLO_Option_Word())
         d.forces[DROP_WARPING_EQUILIBRIUM] = _Present_Bits(f, DROP_B);
+    // The plates of an angle or a tee meet in one point, the shear centre:
+    // the sectorial coordinate of their centre lines is zero everywhere, so
+    // the line model has no warping stresses (I_omega = 0) for T_omega and B.
+    const Profile_Record& p = position->profile;
+    const bool point_section = p.kind != PROFILE_IMPORTED && (p.type == PROFILE_ANGLE || Profile_Is_Tee(p.type));
+    const int plastic_method = position->plastic_method;
+    const bool line_model = (elastic && position->elastic_method == ELASTIC_THIN_WALLED) ||
+                            (plastic && (plastic_method == PLASTIC_PARTIAL_FORCES ||
+                                         plastic_method == PLASTIC_STRAIN_ITERATION));
+    if (point_section && line_model) d.forces[DROP_NO_WARPING_MODEL] = _Present_Bits(f, DROP_T_W | DROP_B);
     return d;
 }
 
@@ -270,7 +280,7 @@ static const Dropped_Name DROPPED_NAMES[] = {
 static const char* const DROPPED_CAUSES[DROP_CAUSES] = {
     "einschl. Torsion nicht gewählt", "einschl. Wölbkraft nicht gewählt",
     "Spannungsebene ohne Schub und Torsion", "vorgegebene Querschnittswerte",
-    "Dehnungsiteration ohne Verwölbungsgleichgewicht"};
+    "Dehnungsiteration ohne Verwölbungsgleichgewicht", "Linienmodell ohne Wölbwiderstand"};
 
 // "V_z, T_t (cause); B (cause)" of the causes asked for, in print or plain names.
 static std::string _Dropped_Text(const Dropped_Forces& dropped, unsigned causes, bool plain)

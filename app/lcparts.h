@@ -73,6 +73,7 @@ enum {
     DROP_STRESS_PLANE,        // the stress plane holds N, M_y, M_z only
     DROP_GIVEN_VALUES,        // the given section values: no warping torsion, a value 0
     DROP_WARPING_EQUILIBRIUM, // the strain iteration without warping equilibrium: B
+    DROP_NO_WARPING_MODEL,    // the line model of an angle or a tee: T_w, B (I_omega = 0)
     DROP_CAUSES
 };
 struct Dropped_Forces {

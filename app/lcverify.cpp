@@ -275,6 +275,13 @@ static void _Node_Output(const Check& c, int variant, int plots, int tables, con
 // through the verification core, which writes the check itself.
 static void _Thin_Walled_Road(Check& c)
 {
+    // The line model of an angle or a tee has no warping stresses.
+    const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
+                                              1u << DROP_NO_WARPING_MODEL, c.print);
+    if (refused != CHECK_DONE) {
+        _Set_Code(c, refused);
+        return;
+    }
     const bool ct = CT_Check_Requested(c.position) != 0;
     double U = 0, U_ct = 0;
     const int word = _Core_Check(c, VERIFY_ELASTIC, &U, ct ? &U_ct : nullptr);
@@ -534,15 +541,15 @@ static void _Plastic_Core(Check& c, bool ct)
 {
     const bool strains = c.position->plastic_method == PLASTIC_STRAIN_ITERATION;
     // Without warping equilibrium the limit state leaves the bimoment free
-    // (verify/plo.cpp): a given B is not carried, the combination not verified.
-    if (strains) {
-        const Dropped_Forces dropped = Find_Dropped_Forces(c.position, c.index);
-        const int refused = Refuse_Dropped_Forces(c.index, dropped,
-                                                  1u << DROP_WARPING_EQUILIBRIUM, c.print);
-        if (refused != CHECK_DONE) {
-            _Set_Code(c, refused);
-            return;
-        }
+    // (verify/plo.cpp), and the line model of an angle or a tee has no
+    // warping stresses: a given B (T_omega) is not carried, the combination
+    // not verified.
+    const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
+                                              1u << DROP_WARPING_EQUILIBRIUM | 1u << DROP_NO_WARPING_MODEL,
+                                              c.print);
+    if (refused != CHECK_DONE) {
+        _Set_Code(c, refused);
+        return;
     }
     double U = 0, U_ct = 0;
     const int word = _Core_Check(c, strains ? VERIFY_STRAIN_ITERATION : VERIFY_PARTIAL_FORCES, &U,

@@ -57,7 +57,7 @@ struct Road {
 };
 // (The given section values, which the position reader reads as the FE
 // net, are checked in the suite of the stress plane.)
-enum { THIN_WALLED, STRESS_PLANE = 2, STRAIN_ITERATION = 5, STRAIN_ITERATION_FREE_B = 6 };
+enum { THIN_WALLED, FE_NET, STRESS_PLANE, PARTIAL_FORCES, EC3_6_2, STRAIN_ITERATION, STRAIN_ITERATION_FREE_B };
 const Road ROADS[] = {
     // The line model: shear flow of V and T_t, warping stresses of T_omega and B.
     {"thin-walled", CHECK_ELASTIC, ELASTIC_THIN_WALLED, PLASTIC_PARTIAL_FORCES, 1, F_ALL, 0},
@@ -372,6 +372,51 @@ TEST_F(DroppedForcesBatchTest, CombinationOfLeftOutForcesAloneIsNoUnloadedOne)
             EXPECT_TRUE(Has(final_result, c.named)) << final_result;
         else
             EXPECT_TRUE(Has(final_result, "keine Ausnutzung berechnet")) << final_result;
+    }
+}
+
+
+// Angles and tees: the centre lines of all plates meet in one point, the
+// shear centre, so the sectorial coordinate omega = ∫ r_t ds about it is zero
+// on every plate (r_t = 0) and so is I_omega = ∫ omega² dA: the line model
+// has no warping stress for T_omega or B. The line-model roads passed a
+// given B or T_omega at the U of N alone (L 100 x 10 under N = 20 kN: 0.045
+// with B = 0.5 kNm²); now they refuse it. The FE net of the real outline has
+// its own warping function and carries both (its U under that B is above 20).
+TEST_F(DroppedForcesBatchTest, WarpingOfAnglesAndTeesIsNeverLeftOutOnTheLineModel)
+{
+    struct Case {
+        const char* profile;
+        int road;
+        bool refused;
+    } cases[] = {
+        {"L100X10", THIN_WALLED, true}, {"L100X10", PARTIAL_FORCES, true},
+        {"L100X10", STRAIN_ITERATION, true}, {"T100", THIN_WALLED, true},
+        {"T100", PARTIAL_FORCES, true}, {"T100", STRAIN_ITERATION, true},
+        {"L100X10", FE_NET, false},
+    };
+    for (const Case& c : cases) {
+        for (const Given_Force& force : {FORCES[3], FORCES[4]}) {
+            SCOPED_TRACE(std::string(c.profile) + ", " + ROADS[c.road].label + ", " + force.plain);
+            Build_IPE300(ROADS[c.road], 1, 1, 1);
+            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.profile), 0);
+            Load_Combination& k = position->combinations[0];
+            k.N = 20 * kN;
+            if (force.bit == F_TW) k.T_w = force.value;
+            if (force.bit == F_B) k.B = force.value;
+            std::string list;
+            EXPECT_EQ(Run_Built(&list), 1) << err;
+            EXPECT_EQ(Has(list, std::string("nicht berücksichtigt: ") + force.printed +
+                                    " (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis"),
+                      c.refused)
+                << list;
+            if (c.refused) {
+                EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+                EXPECT_TRUE(Has(err, ".INP: Lk 1: nicht ber")) << err;
+            } else if (force.bit == F_B) {
+                EXPECT_GT(Value_After(list, "max U = "), 20.0) << list;
+            }
+        }
     }
 }
 
