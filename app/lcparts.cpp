@@ -233,6 +233,11 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
     if (!position || index < 0) return d;
     const unsigned switched = Load_Combination_Switched_Off(position, index);
     d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = switched;
+    // A flat or round bar (a single plate, a solid circle: omega = 0, I_omega
+    // = 0 in the model of every road) and a position without a profile have
+    // no warping resistance; the switch of warping is taken from them.
+    if (!Tube_Warping_Neglected(position, index))
+        d.forces[DROP_NO_WARPING_SECTION] = Load_Combination_Unwarped(position, index);
     if (!position->results || index >= position->result_count) return d;
     const Load_Combination_Result& r = position->results[index];
     const Force_Values f = {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.T_t, r.T_w, r.B};
@@ -262,6 +267,13 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
     return d;
 }
 
+int Tube_Warping_Neglected(const Position_Record* position, int index)
+{
+    const Profile_Record& p = position->profile;
+    if (p.kind == PROFILE_IMPORTED || p.type != PROFILE_TUBE) return 0;
+    return Load_Combination_Unwarped(position, index) != 0;
+}
+
 int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)
 {
     for (int k = 0; k < DROP_CAUSES; k++)
@@ -280,7 +292,8 @@ static const Dropped_Name DROPPED_NAMES[] = {
 static const char* const DROPPED_CAUSES[DROP_CAUSES] = {
     "einschl. Torsion nicht gewählt", "einschl. Wölbkraft nicht gewählt",
     "Spannungsebene ohne Schub und Torsion", "vorgegebene Querschnittswerte",
-    "Dehnungsiteration ohne Verwölbungsgleichgewicht", "Linienmodell ohne Wölbwiderstand"};
+    "Dehnungsiteration ohne Verwölbungsgleichgewicht", "Linienmodell ohne Wölbwiderstand",
+    "Querschnitt ohne Wölbwiderstand"};
 
 // "V_z, T_t (cause); B (cause)" of the causes asked for, in print or plain names.
 static std::string _Dropped_Text(const Dropped_Forces& dropped, unsigned causes, bool plain)

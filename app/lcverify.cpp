@@ -642,12 +642,15 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     const int kind = position->check_kind;
     const bool elastic = kind == CHECK_ELASTIC || kind == CHECK_BOTH;
     const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
-    // A given torsion or warping force that a switch leaves out is not
-    // verified on any road: the combination is refused before them, its
-    // line naming every force that the switches and the roads leave out.
+    // A given torsion or warping force that a switch or the section leaves
+    // out is not verified on any road: the combination is refused before
+    // them, its line naming every force that is left out. A tube's warping
+    // forces are neglected by EN 1993-1-1 6.2.7(7), which the line says.
+    if (print && Tube_Warping_Neglected(position, index))
+        Para_Printf(print, "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt. %s\n",
+                    Print_Line_Prefix, Oli_Mark_Note());
     const Dropped_Forces dropped = Find_Dropped_Forces(position, index);
-    const unsigned switches = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH;
-    if (Dropped_Any(dropped, switches)) {
+    if (Dropped_Any(dropped, DROP_ALL_ROADS)) {
         _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print));
     } else {
         if (loaded && elastic) _Elastic_Check(c);

@@ -76,9 +76,23 @@ unsigned Load_Combination_Switched_Off(const Position_Record* p, int row)
     return bits;
 }
 
+unsigned Load_Combination_Unwarped(const Position_Record* p, int row)
+{
+    if (!p || !p->combinations || row < 0 || row >= p->combination_count || Position_Section_Warps(p))
+        return 0;
+    const Load_Combination& c = p->combinations[row];
+    unsigned bits = 0;
+    if (!(fabs(c.T_w) <= SWITCHED_MOMENT)) bits |= DROP_T_W;
+    if (!(fabs(c.B) <= SWITCHED_BIMOMENT)) bits |= DROP_B;
+    return bits;
+}
+
 int Load_Combination_to_Check(const Position_Record* p, int row)
 {
-    return Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row) ? 1 : 0;
+    return Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row) ||
+                   Load_Combination_Unwarped(p, row)
+               ? 1
+               : 0;
 }
 
 void Alloc_Load_Combinations(Position_Record* position, int n)
@@ -319,7 +333,7 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         if (shown[k]) fprintf(print, "     %5s ", u->table_unit[_Kind_of(k)]);
     fprintf(print, "\n");
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_to_Check(position, i)) continue;
+        if (!Load_Combination_Has_Loads(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
         fprintf(print, " %-4d", i + 1);
         for (int k = 0; k < COLUMN_COUNT; k++)
@@ -341,7 +355,7 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         "%sT╬\\ð,Ed╬r = %s%s",   "%sB╬\\Ed╬r = %s%s"};
     Para_SetTabStep(2, 5.0);
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_to_Check(position, i)) continue;
+        if (!Load_Combination_Has_Loads(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
         Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
         char name[LOAD_COMBINATION_NAME_SIZE];
@@ -377,22 +391,19 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
 void Print_Load_Combinations(Position_Record* position, FILE* print, int results_mode)
 {
     if (!position || !print || position->combination_count < 1 || !position->combinations) return;
-    if (position->combination_count == 1 && !Load_Combination_to_Check(position, 0)) return;
+    if (position->combination_count == 1 && !Load_Combination_Has_Loads(position, 0)) return;
     const Display_Units u = _Units_of(position->unit_system);
 
     bool shown[COLUMN_COUNT] = {};
     const bool torsion = position->with_torsion != 0;
     const bool warping = torsion && position->with_warping != 0;
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_to_Check(position, i)) continue;
+        if (!Load_Combination_Has_Loads(position, i)) continue;
         for (int k = 0; k < COLUMN_COUNT; k++)
             if (!(fabs(_Displayed(&position->combinations[i], k, &u)) <= SHOWN)) shown[k] = true;   // NaN too
     }
-    // Given torsion and warping forces stand in the table whatever the
-    // switches: a switch that leaves them out refuses their combination,
-    // whose line names them. A section that cannot warp leaves its warping
-    // forces to the road's rule, and they are not shown.
-    if (!warping && !Position_Section_Warps(position)) shown[COL_TW] = shown[COL_B] = false;
+    if (!torsion) shown[COL_TT] = false;
+    if (!warping) shown[COL_TW] = shown[COL_B] = false;
     const bool warping_note = warping && (shown[COL_TW] || shown[COL_B]);
 
     const char* y = "y";

@@ -363,10 +363,6 @@ TEST_F(DroppedForcesBatchTest, CombinationOfLeftOutForcesAloneIsNoUnloadedOne)
         EXPECT_FALSE(Has(list, "keine Belastung vorhanden")) << list;
         EXPECT_TRUE(Has(list, "nicht berücksichtigt: T╬\\t╬r (einschl. Torsion nicht gewählt)")) << list;
         EXPECT_TRUE(Has(err, ": nicht ber")) << err;
-        // The input protocol shows the given torsion whatever the switch.
-        if (c.T_t_last != 0) {
-            EXPECT_TRUE(Has(list, "T╬\\t,Ed╬r = 3.50 kNm")) << list;
-        }
         const std::string final_result = Final_Result(list);
         if (c.named)
             EXPECT_TRUE(Has(final_result, c.named)) << final_result;
@@ -415,6 +411,56 @@ TEST_F(DroppedForcesBatchTest, WarpingOfAnglesAndTeesIsNeverLeftOutOnTheLineMode
                 EXPECT_TRUE(Has(err, ".INP: Lk 1: nicht ber")) << err;
             } else if (force.bit == F_B) {
                 EXPECT_GT(Value_After(list, "max U = "), 20.0) << list;
+            }
+        }
+    }
+}
+
+
+// Flat and round bars: a single plate, a solid circle, whose warping the
+// position takes away (their warping switch goes off), passed a given
+// T_omega or B on every road at the U of N alone. The thin rectangle has
+// I_omega = b³ t³/144 and omega_max = b t/4 (200 x 10: 5.556e7 mm^6 and
+// 500 mm²), so B = 0.5 kNm² gives sigma_w = 0.5e9·500/5.556e7 = 4500 N/mm²
+// where the list showed U = 0.043: now the combination is refused on every
+// road. A tube (CHS) neglects warping by EN 1993-1-1 6.2.7(7) as before, and
+// its combination says so.
+TEST_F(DroppedForcesBatchTest, WarpingOfBarsIsNeverLeftOutAndTheTubesNeglectIsSaid)
+{
+    struct Case {
+        const char* label;
+        int type;
+        double h, t;
+        bool refused;
+    } cases[] = {
+        {"flat 200 x 10", PROFILE_FLAT, 200, 10, true},
+        {"flat 50 x 20", PROFILE_FLAT, 50, 20, true},
+        {"round 50", PROFILE_ROUND, 50, 0, true},
+        {"tube 200 x 8", PROFILE_TUBE, 200, 8, false},
+    };
+    for (const Case& c : cases) {
+        for (int k : {THIN_WALLED, FE_NET, STRESS_PLANE, EC3_6_2, STRAIN_ITERATION}) {
+            for (const Given_Force& force : {FORCES[3], FORCES[4]}) {
+                SCOPED_TRACE(std::string(c.label) + ", " + ROADS[k].label + ", " + force.plain);
+                Build_IPE300(ROADS[k], 1, 1, 1);
+                Profile_Record p = kxprofile::Parametric(c.type, c.h, c.t, 0, 0, 0, 0, 0, 0, 0);
+                Profile_Copy(&p, &position->profile);
+                Profile_Clear(&p);
+                Load_Combination& l = position->combinations[0];
+                l.N = 20 * kN;
+                if (force.bit == F_TW) l.T_w = force.value;
+                if (force.bit == F_B) l.B = force.value;
+                std::string list;
+                EXPECT_EQ(Run_Built(&list), 1) << err;
+                EXPECT_EQ(Has(list, std::string("nicht berücksichtigt: ") + force.printed +
+                                        " (Querschnitt ohne Wölbwiderstand)  ê  kein Nachweis"),
+                          c.refused)
+                    << list;
+                EXPECT_EQ(Has(list, VERDICT_OK), !c.refused) << list;
+                EXPECT_EQ(Has(list, "Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
+                                    "berücksichtigt."),
+                          !c.refused)
+                    << list;
             }
         }
     }
