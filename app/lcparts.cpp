@@ -321,7 +321,12 @@ int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
     if (print)
         Para_Printf(print, "%snicht berücksichtigt: %s  ê  kein Nachweis %s\n", Print_Line_Prefix,
                     _Dropped_Text(dropped, causes, false).c_str(), Oli_Mark_Error());
-    QUBReport("Nachweis: %s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", Get_Component_Path(),
-              Get_Position_File_Name(), index + 1, _Dropped_Text(dropped, causes, true).c_str());
+    // Once per run and combination: the chosen combination of the summary
+    // modes is checked a second time.
+    const std::string plain = _Dropped_Text(dropped, causes, true);
+    const std::string key = "dropped forces Lk " + std::to_string(index + 1) + ": " + plain;
+    if (First_Verify_Note(key.c_str()))
+        QUBReport("Nachweis: %s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", Get_Component_Path(),
+                  Get_Position_File_Name(), index + 1, plain.c_str());
     return CHECK_NOT_DONE;
 }

@@ -98,7 +98,7 @@ int Tube_Warping_Neglected(const Position_Record* position, int index);
 // The refusal of a combination with forces that the causes leave out: the
 // line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the
 // results mode, and one line on standard error naming the position file and
-// the combination. CHECK_NOT_DONE when refused, else CHECK_DONE.
+// the combination (once per run). CHECK_NOT_DONE when refused, else CHECK_DONE.
 int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
                           unsigned causes, FILE* print);
 

@@ -466,4 +466,29 @@ TEST_F(DroppedForcesBatchTest, WarpingOfBarsIsNeverLeftOutAndTheTubesNeglectIsSa
     }
 }
 
+
+// Standard error says a refusal once per combination in every results mode,
+// also where the summary modes check the governing combination a second time
+// for its section of the list (every combination refused: the first).
+TEST_F(DroppedForcesBatchTest, StandardErrorSaysTheRefusalOnceInEveryResultsMode)
+{
+    for (int mode : {RESULTS_MINIMAL, RESULTS_STANDARD, RESULTS_DETAILED, RESULTS_TABLE, RESULTS_GOVERNING}) {
+        SCOPED_TRACE(mode);
+        Build_IPE300(ROADS[STRESS_PLANE], 1, 1, 1);
+        position->print_control.results_mode = mode;
+        position->combinations[0].M_y = 50 * kNm;
+        position->combinations[0].B = 6 * kNm2;
+        std::string list;
+        EXPECT_EQ(Run_Built(&list), 1) << err;
+        EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+        const size_t first = err.find("Lk 1: nicht ber");
+        EXPECT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find("Lk 1: nicht ber", first + 1), std::string::npos) << err;
+        // The table mode without a chosen combination has no section of it.
+        if (mode != RESULTS_TABLE) {
+            EXPECT_TRUE(Has(list, "nicht berücksichtigt: B (Spannungsebene ohne Schub und Torsion)")) << list;
+        }
+    }
+}
+
 }  // namespace
