@@ -89,10 +89,10 @@ unsigned Load_Combination_Unwarped(const Position_Record* p, int row)
 
 int Load_Combination_to_Check(const Position_Record* p, int row)
 {
-    return Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row) ||
-                   Load_Combination_Unwarped(p, row)
-               ? 1
-               : 0;
+    if (Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row)) return 1;
+    // A tube neglects its warping forces (EN 1993-1-1 6.2.7(7)): alone they
+    // are no load, as before.
+    return Load_Combination_Unwarped(p, row) && p->profile.type != PROFILE_TUBE ? 1 : 0;
 }
 
 void Alloc_Load_Combinations(Position_Record* position, int n)
