@@ -377,14 +377,16 @@ static void _Print_Given_Forces(FILE* print, const Given_Forces& f)
 }
 
 // A force whose section value is missing is not checked: the red note, and
-// the force set to 0; the bit of the force when left out, else 0.
+// the force set to 0; the bit of the force when one that counts (above
+// 10 N, N·mm) is left out, else 0.
 static unsigned _Exclude_Missing(FILE* print, double* force, double value, const char* note,
                                  unsigned bit)
 {
     if (!(fabs(*force) > PRINTED) || value >= PRINTED) return 0;
     if (print) Oli_Line_Red_Text(print, note);
+    const bool counts = !(fabs(*force) <= MIN_FORCE);
     *force = 0;
-    return bit;
+    return counts ? bit : 0;
 }
 
 static void _Print_Checked_Forces(FILE* print, const Given_Forces& f)
