@@ -5,16 +5,22 @@
 #include "app/lcparts.h"
 
 #include "app/lcresult.h"
+#include "app/loadcomb.h"
 #include "app/position.h"
+#include "app/startup.h"
 #include "app/verihooks.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "lib/comppath.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"
+#include "verify/veriopts.h"
 
 #include <cmath>
 #include <cstdarg>
+#include <string>
 
 // A force or moment counts as present for the c/t classification above this
 // magnitude (N, N·mm).
@@ -185,4 +191,142 @@ void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* r, FIL
     if (!detailed) return;
     if (results_mode != RESULTS_STANDARD) Para_AddSpace(0.3);
     Para_Printf(print, "%s╬_Spannungsnachweis\n", Print_Line_Prefix);
+}
+
+// ---------------------------------------------------------------------------
+// Given forces that a road or a switch leaves out
+// ---------------------------------------------------------------------------
+
+// A given force counts as present above the limits of a loaded combination
+// (N, N·mm, N·mm²); a NaN is no zero and counts too.
+static const double DROP_FORCE = 10;
+static const double DROP_MOMENT = 100;
+static const double DROP_BIMOMENT = 1000;
+
+struct Force_Values {
+    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
+};
+
+static bool _Present(double value, double limit)
+{
+    return !(fabs(value) <= limit);
+}
+
+// The bits of the forces present, among those asked for.
+static unsigned _Present_Bits(const Force_Values& f, unsigned among)
+{
+    unsigned bits = 0;
+    if (_Present(f.N, DROP_FORCE)) bits |= DROP_N;
+    if (_Present(f.M_y, DROP_MOMENT)) bits |= DROP_M_Y;
+    if (_Present(f.M_z, DROP_MOMENT)) bits |= DROP_M_Z;
+    if (_Present(f.V_y, DROP_FORCE)) bits |= DROP_V_Y;
+    if (_Present(f.V_z, DROP_FORCE)) bits |= DROP_V_Z;
+    if (_Present(f.T_t, DROP_MOMENT)) bits |= DROP_T_T;
+    if (_Present(f.T_w, DROP_MOMENT)) bits |= DROP_T_W;
+    if (_Present(f.B, DROP_BIMOMENT)) bits |= DROP_B;
+    return bits & among;
+}
+
+Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
+{
+    Dropped_Forces d{};
+    if (!position || index < 0) return d;
+    const unsigned switched = Load_Combination_Switched_Off(position, index);
+    d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = switched;
+    // A flat or round bar (a single plate, a solid circle: omega = 0, I_omega
+    // = 0 in the model of every road) and a position without a profile have
+    // no warping resistance; the switch of warping is taken from them.
+    if (!Tube_Warping_Neglected(position, index))
+        d.forces[DROP_NO_WARPING_SECTION] = Load_Combination_Unwarped(position, index);
+    if (!position->results || index >= position->result_count) return d;
+    const Load_Combination_Result& r = position->results[index];
+    const Force_Values f = {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.T_t, r.T_w, r.B};
+    const int kind = position->check_kind;
+    const bool elastic = kind == CHECK_ELASTIC || kind == CHECK_BOTH;
+    const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
+    // The stress plane holds the normal stresses of N, M_y, M_z alone.
+    if (elastic && position->elastic_method == ELASTIC_STRESS_PLANE)
+        d.forces[DROP_STRESS_PLANE] = _Present_Bits(f, DROP_V_Y | DROP_V_Z | DROP_T_T | DROP_T_W | DROP_B);
+    // The given section values know no sectorial coordinate: no warping torsion.
+    if (elastic && position->elastic_method == ELASTIC_GIVEN)
+        d.forces[DROP_GIVEN_VALUES] = _Present_Bits(f, DROP_T_W | DROP_B);
+    // Without warping equilibrium the limit stresses leave the bimoment free:
+    // a given B is not held.
+    if (plastic && position->plastic_method == PLASTIC_STRAIN_ITERATION && Get_PLO_Option_Word())
+        d.forces[DROP_WARPING_EQUILIBRIUM] = _Present_Bits(f, DROP_B);
+    // The plates of an angle or a tee meet in one point, the shear centre:
+    // the sectorial coordinate of their centre lines is zero everywhere, so
+    // the line model has no warping stresses (I_omega = 0) for T_omega and B.
+    const Profile_Record& p = position->profile;
+    const bool point_section = p.kind != PROFILE_IMPORTED && (p.type == PROFILE_ANGLE || Profile_Is_Tee(p.type));
+    const int plastic_method = position->plastic_method;
+    const bool line_model = (elastic && position->elastic_method == ELASTIC_THIN_WALLED) ||
+                            (plastic && (plastic_method == PLASTIC_PARTIAL_FORCES ||
+                                         plastic_method == PLASTIC_STRAIN_ITERATION));
+    if (point_section && line_model) d.forces[DROP_NO_WARPING_MODEL] = _Present_Bits(f, DROP_T_W | DROP_B);
+    return d;
+}
+
+int Tube_Warping_Neglected(const Position_Record* position, int index)
+{
+    const Profile_Record& p = position->profile;
+    if (p.kind == PROFILE_IMPORTED || p.type != PROFILE_TUBE) return 0;
+    return Load_Combination_Unwarped(position, index) != 0;
+}
+
+int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)
+{
+    for (int k = 0; k < DROP_CAUSES; k++)
+        if ((causes & (1u << k)) && dropped.forces[k]) return 1;
+    return 0;
+}
+
+struct Dropped_Name {
+    unsigned bit;
+    const char *print, *plain;
+};
+static const Dropped_Name DROPPED_NAMES[] = {
+    {DROP_N, "N", "N"},           {DROP_M_Y, "M╬\\y╬r", "M_y"},  {DROP_M_Z, "M╬\\z╬r", "M_z"},
+    {DROP_V_Y, "V╬\\y╬r", "V_y"}, {DROP_V_Z, "V╬\\z╬r", "V_z"},  {DROP_T_T, "T╬\\t╬r", "T_t"},
+    {DROP_T_W, "T╬\\ð╬r", "T_omega"}, {DROP_B, "B", "B"}};
+static const char* const DROPPED_CAUSES[DROP_CAUSES] = {
+    "einschl. Torsion nicht gewählt", "einschl. Wölbkraft nicht gewählt",
+    "Spannungsebene ohne Schub und Torsion", "vorgegebene Querschnittswerte",
+    "Dehnungsiteration ohne Verwölbungsgleichgewicht", "Linienmodell ohne Wölbwiderstand",
+    "Querschnitt ohne Wölbwiderstand"};
+
+// "V_z, T_t (cause); B (cause)" of the causes asked for, in print or plain names.
+static std::string _Dropped_Text(const Dropped_Forces& dropped, unsigned causes, bool plain)
+{
+    std::string text;
+    for (int k = 0; k < DROP_CAUSES; k++) {
+        if (!(causes & (1u << k)) || !dropped.forces[k]) continue;
+        if (!text.empty()) text += "; ";
+        const char* separator = "";
+        for (const Dropped_Name& name : DROPPED_NAMES) {
+            if (!(dropped.forces[k] & name.bit)) continue;
+            text += separator;
+            text += plain ? name.plain : name.print;
+            separator = ", ";
+        }
+        text += std::string(" (") + DROPPED_CAUSES[k] + ")";
+    }
+    return text;
+}
+
+int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
+                          unsigned causes, FILE* print)
+{
+    if (!Dropped_Any(dropped, causes)) return CHECK_DONE;
+    if (print)
+        Para_Printf(print, "%snicht berücksichtigt: %s  ê  kein Nachweis %s\n", Print_Line_Prefix,
+                    _Dropped_Text(dropped, causes, false).c_str(), Oli_Mark_Error());
+    // Once per run and combination: the chosen combination of the summary
+    // modes is checked a second time.
+    const std::string plain = _Dropped_Text(dropped, causes, true);
+    const std::string key = "dropped forces Lk " + std::to_string(index + 1) + ": " + plain;
+    if (First_Verify_Note(key.c_str()))
+        QUBReport("Nachweis: %s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", Get_Component_Path(),
+                  Get_Position_File_Name(), index + 1, plain.c_str());
+    return CHECK_NOT_DONE;
 }

@@ -6,6 +6,8 @@
 #ifndef KX_APP_LCPARTS_H
 #define KX_APP_LCPARTS_H
 
+#include "app/loadcomb.h"
+
 #include <cstdio>
 
 struct Position_Record;
@@ -60,5 +62,44 @@ int CT_Check_Requested(const Position_Record* position);
 // one on standard error per run.
 void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* result, FILE* print,
                       int results_mode, int* code);
+
+// Given forces that a road or a switch of the position does not carry:
+// per cause the bits of the forces (DROP_N ... DROP_B of loadcomb.h) left out. A
+// combination with such a force is not verified; nothing of it is dropped
+// without a word.
+enum {
+    DROP_TORSION_SWITCH,      // "einschl. Torsion" off: T_t, T_w, B
+    DROP_WARPING_SWITCH,      // "einschl. Wölbkraft" off: T_w, B
+    DROP_STRESS_PLANE,        // the stress plane holds N, M_y, M_z only
+    DROP_GIVEN_VALUES,        // the given section values: no warping torsion, a value 0
+    DROP_WARPING_EQUILIBRIUM, // the strain iteration without warping equilibrium: B
+    DROP_NO_WARPING_MODEL,    // the line model of an angle or a tee: T_w, B (I_omega = 0)
+    DROP_NO_WARPING_SECTION,  // a flat or round bar, no profile: T_w, B
+    DROP_CAUSES
+};
+struct Dropped_Forces {
+    unsigned forces[DROP_CAUSES];
+};
+// The forces of the combination (index) that the position's switches and
+// section (from its given forces) and chosen roads (from the forces the roads
+// get, in the result record) leave out. The warping forces of a tube are not
+// among them: EN 1993-1-1 6.2.7(7) lets a closed hollow section neglect
+// warping, which its combination notes (Tube_Warping_Neglected).
+Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index);
+// The causes that refuse a combination on every road.
+static const unsigned DROP_ALL_ROADS =
+    1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH | 1u << DROP_NO_WARPING_SECTION;
+// Whether any of the causes (bits 1 << DROP_...) leaves a force out.
+int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
+
+// Whether the combination's given warping forces on a tube are neglected by
+// EN 1993-1-1 6.2.7(7) (the note of the combination).
+int Tube_Warping_Neglected(const Position_Record* position, int index);
+// The refusal of a combination with forces that the causes leave out: the
+// line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the
+// results mode, and one line on standard error naming the position file and
+// the combination (once per run). CHECK_NOT_DONE when refused, else CHECK_DONE.
+int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
+                          unsigned causes, FILE* print);
 
 #endif

@@ -275,6 +275,13 @@ static void _Node_Output(const Check& c, int variant, int plots, int tables, con
 // through the verification core, which writes the check itself.
 static void _Thin_Walled_Road(Check& c)
 {
+    // The line model of an angle or a tee has no warping stresses.
+    const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
+                                              1u << DROP_NO_WARPING_MODEL, c.print);
+    if (refused != CHECK_DONE) {
+        _Set_Code(c, refused);
+        return;
+    }
     const bool ct = CT_Check_Requested(c.position) != 0;
     double U = 0, U_ct = 0;
     const int word = _Core_Check(c, VERIFY_ELASTIC, &U, ct ? &U_ct : nullptr);
@@ -533,6 +540,17 @@ static void _Class_3_Elastic(Check& c)
 static void _Plastic_Core(Check& c, bool ct)
 {
     const bool strains = c.position->plastic_method == PLASTIC_STRAIN_ITERATION;
+    // Without warping equilibrium the limit state leaves the bimoment free
+    // (verify/plo.cpp), and the line model of an angle or a tee has no
+    // warping stresses: a given B (T_omega) is not carried, the combination
+    // not verified.
+    const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
+                                              1u << DROP_WARPING_EQUILIBRIUM | 1u << DROP_NO_WARPING_MODEL,
+                                              c.print);
+    if (refused != CHECK_DONE) {
+        _Set_Code(c, refused);
+        return;
+    }
     double U = 0, U_ct = 0;
     const int word = _Core_Check(c, strains ? VERIFY_STRAIN_ITERATION : VERIFY_PARTIAL_FORCES, &U,
                                  ct ? &U_ct : nullptr);
@@ -624,8 +642,20 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     const int kind = position->check_kind;
     const bool elastic = kind == CHECK_ELASTIC || kind == CHECK_BOTH;
     const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
-    if (loaded && elastic) _Elastic_Check(c);
-    if (loaded && plastic) _Plastic_Check(c);
+    // A given torsion or warping force that a switch or the section leaves
+    // out is not verified on any road: the combination is refused before
+    // them, its line naming every force that is left out. A tube's warping
+    // forces are neglected by EN 1993-1-1 6.2.7(7), which the line says.
+    if (print && Tube_Warping_Neglected(position, index))
+        Para_Printf(print, "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt. %s\n",
+                    Print_Line_Prefix, Oli_Mark_Note());
+    const Dropped_Forces dropped = Find_Dropped_Forces(position, index);
+    if (Dropped_Any(dropped, DROP_ALL_ROADS)) {
+        _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print));
+    } else {
+        if (loaded && elastic) _Elastic_Check(c);
+        if (loaded && plastic) _Plastic_Check(c);
+    }
     // A loaded combination that no check kind covers is not verified.
     if (loaded && !elastic && !plastic) _Set_Code(c, CHECK_NOT_DONE);
     Load_Combination_Result* r = c.r;

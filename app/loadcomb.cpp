@@ -46,6 +46,55 @@ int Load_Combination_Has_Loads(const Position_Record* p, int row)
     return p->with_warping && (_Present(c.T_w) || _Present(c.B)) ? 1 : 0;
 }
 
+int Position_Section_Warps(const Position_Record* p)
+{
+    const int type = p->profile.type;
+    const bool warping_type = (type >= 3 && type <= 8) || (type >= 10 && type <= 17);
+    return p->profile.kind == PROFILE_IMPORTED || warping_type;
+}
+
+// A torsion or warping force that a switch leaves out counts above these
+// magnitudes (N·mm, N·mm²), the limits of a loaded combination's check.
+static const double SWITCHED_MOMENT = 100;
+static const double SWITCHED_BIMOMENT = 1000;
+
+unsigned Load_Combination_Switched_Off(const Position_Record* p, int row)
+{
+    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
+    if (p->with_torsion && p->with_warping) return 0;
+    const Load_Combination& c = p->combinations[row];
+    // With the total-torsion flag the shear forces act in the centroid: their
+    // moment about the shear centre is torsion as well.
+    double T_t = c.T_t;
+    if (p->total_torsion) T_t = c.T_t - p->profile.y_M * c.V_z + p->profile.z_M * c.V_y - c.T_w;
+    unsigned bits = 0;
+    if (!p->with_torsion && !(fabs(T_t) <= SWITCHED_MOMENT)) bits |= DROP_T_T;
+    if (Position_Section_Warps(p)) {
+        if (!(fabs(c.T_w) <= SWITCHED_MOMENT)) bits |= DROP_T_W;
+        if (!(fabs(c.B) <= SWITCHED_BIMOMENT)) bits |= DROP_B;
+    }
+    return bits;
+}
+
+unsigned Load_Combination_Unwarped(const Position_Record* p, int row)
+{
+    if (!p || !p->combinations || row < 0 || row >= p->combination_count || Position_Section_Warps(p))
+        return 0;
+    const Load_Combination& c = p->combinations[row];
+    unsigned bits = 0;
+    if (!(fabs(c.T_w) <= SWITCHED_MOMENT)) bits |= DROP_T_W;
+    if (!(fabs(c.B) <= SWITCHED_BIMOMENT)) bits |= DROP_B;
+    return bits;
+}
+
+int Load_Combination_to_Check(const Position_Record* p, int row)
+{
+    if (Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row)) return 1;
+    // A tube neglects its warping forces (EN 1993-1-1 6.2.7(7)): alone they
+    // are no load, as before.
+    return Load_Combination_Unwarped(p, row) && p->profile.type != PROFILE_TUBE ? 1 : 0;
+}
+
 void Alloc_Load_Combinations(Position_Record* position, int n)
 {
     if (!position) return;

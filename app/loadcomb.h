@@ -52,6 +52,31 @@ int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* ro
 // that does not exist).
 int  Load_Combination_Has_Loads(const Position_Record* position, int row);
 
+// Bits of the forces of a combination.
+enum {
+    DROP_N = 1, DROP_M_Y = 2, DROP_M_Z = 4, DROP_V_Y = 8, DROP_V_Z = 16, DROP_T_T = 32,
+    DROP_T_W = 64, DROP_B = 128
+};
+// Whether the section of the position can warp (an open or closed
+// thin-walled profile, an imported section): flat, round bar, tube and no
+// profile cannot, and lose the warping switch (Check_Profile_Methods).
+int  Position_Section_Warps(const Position_Record* position);
+// The given forces of the row (bits DROP_*) that the position's switches
+// leave out: with torsion off T_t, T_ω and B, with warping off T_ω and B,
+// each above 100 N·mm (B 1000 N·mm², a NaN counts). With the total-torsion
+// flag T_t includes the moment of the shear forces about the shear centre.
+// Warping forces of a section that cannot warp are the road's to leave out
+// (EN 1993-1-1 6.2.7(7) for the tube): they are not counted.
+unsigned Load_Combination_Switched_Off(const Position_Record* position, int row);
+// The given warping forces of the row (bits DROP_T_W, DROP_B above 100 N·mm,
+// 1000 N·mm²) on a section that cannot warp, whatever the switches.
+unsigned Load_Combination_Unwarped(const Position_Record* position, int row);
+// Whether the row is one to check: one with loads under the switches, or
+// with a given force that a switch or the section leaves out, which its check
+// refuses (so that it is not taken for an unloaded one); a tube's warping
+// forces alone are no load (EN 1993-1-1 6.2.7(7)).
+int  Load_Combination_to_Check(const Position_Record* position, int row);
+
 // Frees the old list, sets unit system, axes and total-torsion flags to 0 and
 // allocates max(n, 1) zeroed combinations named " ". Nothing for null.
 void Alloc_Load_Combinations(Position_Record* position, int n);

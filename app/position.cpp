@@ -237,10 +237,7 @@ int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
     if (p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH) _Fit_Elastic_Method(p);
     // Warping needs an open or closed thin-walled profile: flat, round bar,
     // tube and no profile lose it.
-    const int type = p->profile.type;
-    const bool warping_type = (type >= 3 && type <= 8) || (type >= 10 && type <= 17);
-    if (p->with_torsion && p->with_warping && p->profile.kind != PROFILE_IMPORTED && !warping_type)
-        p->with_warping = 0;
+    if (p->with_torsion && p->with_warping && !Position_Section_Warps(p)) p->with_warping = 0;
     return result;
 }
 

@@ -278,6 +278,11 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     // The plane holds the normal stresses only; a slender web under shear
     // is refused before them, whatever they are.
     if (Shear_Buckling_Gate(position, r, print, results_mode) != CHECK_DONE) return CHECK_NOT_DONE;
+    // Shear forces, torsion and warping have no share in the plane: a
+    // combination with them is not verified here.
+    const int dropped = Refuse_Dropped_Forces(index, Find_Dropped_Forces(position, index),
+                                              1u << DROP_STRESS_PLANE, print);
+    if (dropped != CHECK_DONE) return dropped;
     if (!(fabs(r->N) > MIN_FORCE || fabs(r->M_y) > MIN_FORCE || fabs(r->M_z) > MIN_FORCE))
         return CHECK_DONE;
     int code = CHECK_DONE;
@@ -372,12 +377,16 @@ static void _Print_Given_Forces(FILE* print, const Given_Forces& f)
 }
 
 // A force whose section value is missing is not checked: the red note, and
-// the force set to 0.
-static void _Exclude_Missing(FILE* print, double* force, double value, const char* note)
+// the force set to 0; the bit of the force when one that counts (above
+// 10 N, N·mm) is left out, else 0.
+static unsigned _Exclude_Missing(FILE* print, double* force, double value, const char* note,
+                                 unsigned bit)
 {
-    if (!(fabs(*force) > PRINTED) || value >= PRINTED) return;
+    if (!(fabs(*force) > PRINTED) || value >= PRINTED) return 0;
     if (print) Oli_Line_Red_Text(print, note);
+    const bool counts = !(fabs(*force) <= MIN_FORCE);
     *force = 0;
+    return counts ? bit : 0;
 }
 
 static void _Print_Checked_Forces(FILE* print, const Given_Forces& f)
@@ -483,16 +492,23 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
              f.eta, f.eta);
     snprintf(note[1], sizeof note[1], "I╬\\%s╬r = 0: Moment M╬\\%s╬r wird nicht nachgewiesen",
              f.zeta, f.zeta);
-    _Exclude_Missing(notes, &f.N, position->given_A, "A = 0: Normalkraft wird nicht nachgewiesen");
-    _Exclude_Missing(notes, &f.M_eta, position->given_I_y, note[0]);
-    _Exclude_Missing(notes, &f.M_zeta, position->given_I_z, note[1]);
-    _Exclude_Missing(notes, &f.V_y, position->given_A_vy,
-                     "A╬\\vy╬r = 0: Querkraft V╬\\y╬r wird nicht nachgewiesen");
-    _Exclude_Missing(notes, &f.V_z, position->given_A_vz,
-                     "A╬\\vz╬r = 0: Querkraft V╬\\z╬r wird nicht nachgewiesen");
-    _Exclude_Missing(notes, &f.T_t, position->given_W_T,
-                     "W╬\\t╬r = 0: Torsionsmoment T╬\\t╬r wird nicht nachgewiesen");
+    // Warping torsion, and a force whose section value is missing, are not
+    // checked: the combination is not verified.
+    Dropped_Forces dropped = Find_Dropped_Forces(position, index);
+    unsigned& missing = dropped.forces[DROP_GIVEN_VALUES];
+    missing |= _Exclude_Missing(notes, &f.N, position->given_A, "A = 0: Normalkraft wird nicht nachgewiesen",
+                                DROP_N);
+    missing |= _Exclude_Missing(notes, &f.M_eta, position->given_I_y, note[0], DROP_M_Y);
+    missing |= _Exclude_Missing(notes, &f.M_zeta, position->given_I_z, note[1], DROP_M_Z);
+    missing |= _Exclude_Missing(notes, &f.V_y, position->given_A_vy,
+                                "A╬\\vy╬r = 0: Querkraft V╬\\y╬r wird nicht nachgewiesen", DROP_V_Y);
+    missing |= _Exclude_Missing(notes, &f.V_z, position->given_A_vz,
+                                "A╬\\vz╬r = 0: Querkraft V╬\\z╬r wird nicht nachgewiesen", DROP_V_Z);
+    missing |= _Exclude_Missing(notes, &f.T_t, position->given_W_T,
+                                "W╬\\t╬r = 0: Torsionsmoment T╬\\t╬r wird nicht nachgewiesen", DROP_T_T);
     if (detailed && results_mode != RESULTS_STANDARD) _Print_Checked_Forces(print, f);
+    const int refused = Refuse_Dropped_Forces(index, dropped, 1u << DROP_GIVEN_VALUES, print);
+    if (refused != CHECK_DONE) return refused;
 
     bool normal = false, shear = false;
     const double sigma = _Given_Normal_Stress(position, f, notes, &normal);

@@ -575,7 +575,7 @@ static void _Note_Unverified(int row)
 static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool first_pass, int mode)
 {
     for (int row = start; row < position->combination_count; row++) {
-        if (row > start && !Load_Combination_Has_Loads(position, row)) continue;
+        if (row > start && !Load_Combination_to_Check(position, row)) continue;
         if (print && first_pass) _Combination_Heading(position, print, row, false, "");
         if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
         if (_Check_Combination(position, row, print, mode) != 0) {
@@ -854,14 +854,14 @@ int Run_Verification(Position_Record* position, FILE* print)
         if (pc.graphic || pc.sketches) _Init_Plot_Colours();
         _Print_Title(position, print);
     }
-    position->loaded_count = 0;
-    for (int i = 0; i < position->combination_count; i++)
-        position->loaded_count += Load_Combination_Has_Loads(position, i);
     // The methods fitted to the profile and material before the input
     // protocol names them, so that its method lines name the roads that are
     // computed (a flat bar has no line model, an aluminium alloy takes the FE
     // net for the thin-walled road); the preparation below reports.
     if (print) Prepare_Position_Data(position, nullptr, 0);
+    position->loaded_count = 0;
+    for (int i = 0; i < position->combination_count; i++)
+        position->loaded_count += Load_Combination_to_Check(position, i);
     if (print) _Print_Input_Protocol(position, print);
 
     int result = 0;

@@ -157,7 +157,14 @@ TEST_F(ShearBucklingBatchTest, SlenderWebUnderShearIsNeverVerifiedOnAnyRoad)
             ASSERT_EQ(Run_Batch(c, road), 1) << err;
             const std::string list = List();
             ASSERT_NE(list, "<none>");
-            EXPECT_EQ(Has(list, VERDICT_OK), !c.gated) << list;
+            // The stress plane holds no shear stress at all: a stocky web
+            // under V is not verified there either, its line naming the
+            // force (it passed before on the normal stresses alone).
+            const bool plane = road.check_kind == CHECK_ELASTIC && road.elastic_method == ELASTIC_STRESS_PLANE;
+            EXPECT_EQ(Has(list, VERDICT_OK), !c.gated && !plane) << list;
+            if (plane && !c.gated) {
+                EXPECT_TRUE(Has(list, "nicht berücksichtigt: V╬\\z╬r")) << list;
+            }
             // The 6.2 road takes I-like, hollow and round sections and bars
             // only; it refuses a channel or a box of its own type before.
             const bool taken = road.plastic_method != PLASTIC_EC3_6_2 || c.type == PROFILE_I ||

@@ -32,12 +32,17 @@ TEST_F(VerifyTest, StressPlaneOfARoundBarIsMOverW)
         EXPECT_NEAR(R().U_el, c.sigma / Sigma_Rd(), 1e-3 * c.sigma / Sigma_Rd());
         EXPECT_EQ(R().U, R().U_el);
     }
-    // Shear alone is not checked by the plane.
+    // Shear has no share in the plane: a combination with it is not
+    // verified (the shear stress tau = 4/3 V/A of EN 1993-1-1 6.2.6 is never
+    // computed here), and its line says which force was left out. (It
+    // passed with U = 0 before, the shear force unchecked.)
     Forces(0, 0, 0, 0, 0, 50e3);
     Clear();
-    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_NOT_DONE);
     EXPECT_EQ(R().U_el, 0);
-    EXPECT_FALSE(Has(Text(), "Spannungsebene"));
+    EXPECT_TRUE(Has(Text(), "nicht berücksichtigt: V╬\\z╬r (Spannungsebene ohne Schub und Torsion)  ê  "
+                            "kein Nachweis"))
+        << Text();
 }
 
 // A rectangle t x h (cm) somewhere in the engine's coordinates.
@@ -277,21 +282,69 @@ TEST_F(GivenValues, NormalStressAtThePointAndTheEquivalentStress)
     EXPECT_TRUE(Has(Text(), "Normalspannung bei ┴ = -40.0 mm, Ë = 150.0 mm")) << Text();
 }
 
+// The given section values hold no sectorial coordinate: warping torsion
+// cannot be checked with them. The IPE 300 under M_y = 50 kNm and
+// B = 6 kNm² has the warping stress B omega_max/I_omega = 6e9·10849/125.9e9
+// = 517 N/mm² (omega_max = h_s b/4 = 289.3·150/4, published I_omega =
+// 125.9e9 mm^6) beside M_y z/I_y = 50e6·150/8e7 = 93.75 N/mm²; it passed at
+// 93.75/235 = 0.399 under a red note. Now the combination is not verified,
+// its line names the warping forces; without them it is verified as before.
+TEST_F(GivenValues, WarpingTorsionIsNeverLeftOut)
+{
+    position->with_torsion = 1, position->with_warping = 1;
+    struct Case {
+        double T_w, B;
+        const char* names;
+    } cases[] = {{0, 6e9, "B"}, {2e6, 0, "T╬\\ð╬r"}, {2e6, 6e9, "T╬\\ð╬r, B"}, {0, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names ? c.names : "none");
+        Forces(0, 0, 50e6);
+        position->combinations[0].T_w = R().T_w = c.T_w;
+        position->combinations[0].B = R().B = c.B;
+        Clear();
+        const int code = Verify(0, RESULTS_DETAILED);
+        const std::string text = Text();
+        if (!c.names) {
+            EXPECT_EQ(code, CHECK_DONE);
+            EXPECT_NEAR(R().U_el, 50e6 * 150 / 8e7 / Sigma_Rd(), 1e-12);
+            EXPECT_FALSE(Has(text, "nicht berücksichtigt")) << text;
+            continue;
+        }
+        EXPECT_EQ(code, CHECK_NOT_DONE);
+        EXPECT_EQ(R().U_el, 0);
+        EXPECT_TRUE(Has(text, "Wölbkrafttorsion wird nicht nachgewiesen")) << text;
+        EXPECT_TRUE(Has(text, std::string("nicht berücksichtigt: ") + c.names +
+                                  " (vorgegebene Querschnittswerte)  ê  kein Nachweis"))
+            << text;
+    }
+}
+
+// A force whose section value is missing cannot be checked: its note, and
+// the combination is not verified (it passed before on the other forces
+// alone, sigma = M/I z = 40e6/8e7·150 = 75 N/mm², the N = 100 kN unchecked).
 TEST_F(GivenValues, MissingSectionValueExcludesItsForceWithANote)
 {
     position->given_A = 0;
     Forces(0, 100e3, 40e6);
-    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
-    EXPECT_NEAR(R().U_el, 40e6 / 8e7 * 150 / Sigma_Rd(), 1e-12);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_NOT_DONE);
+    EXPECT_EQ(R().U_el, 0);
     const std::string text = Text();
     EXPECT_TRUE(Has(text, "A = 0: Normalkraft wird nicht nachgewiesen")) << text;
     EXPECT_TRUE(Has(text, "Nachweisgrößen  M╬\\y╬r = 40.00 kNm\n")) << text;
+    EXPECT_TRUE(Has(text, "nicht berücksichtigt: N (vorgegebene Querschnittswerte)  ê  kein Nachweis"))
+        << text;
     // Nothing left to check.
     position->given_I_y = 0;
     Clear();
-    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_NOT_DONE);
     EXPECT_EQ(R().U_el, 0);
     EXPECT_TRUE(Has(Text(), "Nachweisgrößen  nicht vorhanden")) << Text();
+    EXPECT_TRUE(Has(Text(), "nicht berücksichtigt: N, M╬\\y╬r (vorgegebene Querschnittswerte)")) << Text();
+    // The values present again: the same forces are verified as before.
+    position->given_A = 5000, position->given_I_y = 8e7;
+    Clear();
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE);
+    EXPECT_NEAR(R().U_el, (100e3 / 5000 + 40e6 / 8e7 * 150) / Sigma_Rd(), 1e-12);
 }
 
 }  // namespace
