@@ -42,6 +42,7 @@ using kxverifyapp::GRADE_S235;
 using kxverifyapp::GRADE_S355;
 using kxverifyapp::Has;
 using kxverifyapp::PI;
+using kxverifyapp::LineModelVerifyTest;
 using kxverifyapp::VerifyTest;
 
 // The closed forms of the sections above (mm, N/mm²).
@@ -116,22 +117,8 @@ const Class_Case CASES[] = {
      PLASTIC_STRAIN_ITERATION, 0, 0, 7.7e6, CLASS_1_OR_2, 7.7e6 / (CHANNEL_W_PL_Z * 235), 0.002},
 };
 
-class Class3Test : public VerifyTest {
+class Class3Test : public LineModelVerifyTest {
 protected:
-    void SetUp() override
-    {
-        VerifyTest::SetUp();
-        // The welded sections reach the line model through their section file.
-        ASSERT_NE(QImport_Set_Section_Object_File("_01.XPR"), nullptr);
-        previous_type = Set_Line_Model_Type(2);
-        Install_Verify_Services();
-    }
-    void TearDown() override
-    {
-        Set_Line_Model_Type(previous_type);
-        QImport_Set_Section_Object_File("");
-        VerifyTest::TearDown();
-    }
     void Section(const Class_Case& c)
     {
         if (c.catalogue) Catalogue(c.catalogue, c.grade);
@@ -146,7 +133,6 @@ protected:
         EXPECT_EQ(Verify(0, RESULTS_STANDARD, false), CHECK_DONE);
         return R().U_el;
     }
-    int previous_type = 0;
 };
 
 TEST_F(Class3Test, Class3SectionOnThePlasticRoadsTakesTheElasticUtilisation)

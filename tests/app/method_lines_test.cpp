@@ -41,8 +41,9 @@ using namespace kxverifyapp;
 // h_s²/4 for the I). The line says "wölbfreier Querschnitt" where the switch is
 // on and the section is free of warping, "ohne Verwölbungsgleichgewicht" with
 // the imbalance where the switch is off, and nothing of warping where the
-// equilibrium was held.
-enum Warping_Text { HELD, SWITCHED_OFF, FREE };
+// equilibrium was held. A bimoment given on a section that cannot carry one
+// is no warping line at all: the combination is refused, naming B.
+enum Warping_Text { HELD, SWITCHED_OFF, FREE, REFUSED };
 
 struct Warping_Case {
     const char* what;
@@ -67,8 +68,8 @@ const Warping_Case WARPING_CASES[] = {
     {"RHS 200 x 100 x 8, on", "MSH200X100X8.0", PROFILE_RECT_HOLLOW, 0, 0, 0, 0, 0, 1, 0, HELD, false},
     {"angle, on", nullptr, PROFILE_ANGLE, 120, 10, 120, 10, 1, 1, 0, FREE, false},
     {"angle, switched off", nullptr, PROFILE_ANGLE, 120, 10, 120, 10, 1, 0, 0, SWITCHED_OFF, true},
-    // A bimoment given on a section that cannot carry one stays in the list.
-    {"angle, on, B given", nullptr, PROFILE_ANGLE, 120, 10, 120, 10, 1, 1, 2e9, FREE, true},
+    // A bimoment given on a section that cannot carry one (I_w = 0).
+    {"angle, on, B given", nullptr, PROFILE_ANGLE, 120, 10, 120, 10, 1, 1, 2e9, REFUSED, false},
     {"tee, on", nullptr, PROFILE_T, 200, 8, 150, 12, 0, 1, 0, FREE, false},
     {"tee, switched off", nullptr, PROFILE_T, 200, 8, 150, 12, 0, 0, 0, SWITCHED_OFF, true},
 };
@@ -103,6 +104,7 @@ TEST_F(StrainIterationWarpingLine, SaysWhetherTheEquilibriumWasHeldSwitchedOffOr
         EXPECT_EQ(Has(text, "ohne Verwölbungsgleichgewicht"), c.text == SWITCHED_OFF) << text;
         EXPECT_EQ(Has(text, "wölbfreier Querschnitt"), c.text == FREE) << text;
         EXPECT_EQ(Has(text, "Verwölbungsungleichgewicht"), c.imbalance) << text;
+        EXPECT_EQ(Has(text, "nicht berücksichtigt: B"), c.text == REFUSED) << text;
         // Without a given bimoment the imbalance of a plane strain state on a
         // section free of warping is 0 (omega = 0), printed without a sign.
         if (c.B == 0 && c.text == SWITCHED_OFF && c.type != PROFILE_I && c.type != PROFILE_U) {

@@ -26,6 +26,7 @@ namespace {
 
 using kxverifyapp::GRADE_S355;
 using kxverifyapp::Has;
+using kxverifyapp::LineModelVerifyTest;
 using kxverifyapp::VerifyTest;
 
 const int GRADE_S460_NL = 7;   // S460 N/NL of the grade list
@@ -86,24 +87,7 @@ const Road_Case CASES[] = {
      335, 68.5, PLASTIC_STRAIN_ITERATION},
 };
 
-class PlateStrengthRoadsTest : public VerifyTest {
-protected:
-    void SetUp() override
-    {
-        VerifyTest::SetUp();
-        // The welded sections reach the line model through their section file.
-        ASSERT_NE(QImport_Set_Section_Object_File("_01.XPR"), nullptr);
-        previous_type = Set_Line_Model_Type(2);
-        Install_Verify_Services();
-    }
-    void TearDown() override
-    {
-        Set_Line_Model_Type(previous_type);
-        QImport_Set_Section_Object_File("");
-        VerifyTest::TearDown();
-    }
-    int previous_type = 0;
-};
+using PlateStrengthRoadsTest = LineModelVerifyTest;
 
 TEST_F(PlateStrengthRoadsTest, WebOfClass3ByItsOwnStrengthIsNeverVerifiedPlastically)
 {

@@ -11,12 +11,15 @@
 
 #include "app/lcresult.h"
 #include "app/lcverify.h"
+#include "app/services.h"
 #include "app/verihooks.h"
 #include "ktools/koliwrt.h"
 #include "lib/memhelp.h"
 #include "profile/profgeom.h"
+#include "profile/profimport.h"
 #include "profile/profile_fixture.h"
 #include "verify/linever.h"
+#include "verify/sectiondata.h"
 #include "verify/verientry.h"
 
 #include <cmath>
@@ -196,6 +199,26 @@ protected:
         print = tmpfile();
         Para_Reset();
     }
+};
+
+// The welded and parametric sections of these tests reach the line model
+// through their section file, with the program's own services installed.
+class LineModelVerifyTest : public VerifyTest {
+protected:
+    void SetUp() override
+    {
+        VerifyTest::SetUp();
+        ASSERT_NE(QImport_Set_Section_Object_File("_01.XPR"), nullptr);
+        previous_type = Set_Line_Model_Type(2);
+        Install_Verify_Services();
+    }
+    void TearDown() override
+    {
+        Set_Line_Model_Type(previous_type);
+        QImport_Set_Section_Object_File("");
+        VerifyTest::TearDown();
+    }
+    int previous_type = 0;
 };
 
 inline bool Has(const std::string& text, const std::string& part)
