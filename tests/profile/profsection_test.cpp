@@ -278,12 +278,14 @@ TEST_F(ProfileSection, ISectionsUnderNormalForceAndBending)
     struct Case {
         double b_o, t_o, b_u, t_u;
         int shape;
-        double web_ct;   // (h - 2 t_f - 2 min(t_f, t_w)) / t_w, or both flanges
+        // No weld given: the web's c is the clear height between the flanges,
+        // (h - t_o - t_u) / t_w (EN 1993-1-1 Table 5.2).
+        double web_ct;
     };
     const double h = 300, t_w = 7.1, N = 100, M = 50;
     const Case cases[] = {
-        {150, 10.7, 150, 10.7, PROFDESC_DOUBLE_T, (h - 2 * 10.7 - 2 * t_w) / t_w},
-        {200, 12, 150, 10, PROFDESC_I_UNEQUAL, (h - 2 * t_w - 12 - 10) / t_w},
+        {150, 10.7, 150, 10.7, PROFDESC_DOUBLE_T, (h - 2 * 10.7) / t_w},
+        {200, 12, 150, 10, PROFDESC_I_UNEQUAL, (h - 12 - 10) / t_w},
     };
     for (const Case& c : cases) {
         Profile_Record p = Checked(Parametric(PROFILE_I, h, t_w, c.b_o, c.t_o, c.b_u, c.t_u, 0, 0, 0));
