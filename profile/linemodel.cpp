@@ -2,9 +2,10 @@
 // thin-walled engine's model of the section and the tables of its stress
 // points, coefficients and plate elements.
 // The builder describes every request by a section key (type, name options,
-// placement, the 36 dimension values, name and prefix) and keeps the key of
-// the model it built and the engine's mode (plain or outline) it was built in:
-// the same key in the same mode returns at once. The engine's own
+// placement, the 36 dimension values with a parametric type's corner legs,
+// name and prefix) and keeps the key of the model it built and the engine's
+// mode (plain or outline) it was built in: the same key in the same mode
+// returns at once. The engine's own
 // calculation with invalidation (and a change of the line-model type) forget
 // the key through Line_Model_Invalidate.
 // Coordinates of the built-in shapes: cm, y across, z downwards, the model
@@ -48,7 +49,8 @@ static_assert(sizeof(Key_Layout) == DWQB_KEY_DESCRIPTION, "the key fills the des
 static const double QUARTER_TURN = 1.5707963267948966;
 static const double RADIUS_MIN = 0.01;
 static const int CATALOGUE_ROOT_RADIUS = 25;   // position of r among the 35 catalogue values   // cm: a smaller root radius counts as none
-static const int KEY_LEGS = 8;   // position of the two corner legs of a parametric type among the key values
+// Position of a parametric type's two corner legs (top, bottom) among the key values.
+static const int KEY_LEGS = 8;
 static const char UNKNOWN_PROFILE[] = "Profil nicht bekannt.";
 
 static DWQB_Section_Key s_current;   // the key of the model the engine holds
@@ -530,7 +532,8 @@ static void _Open_Shape(int shape, const float* v, const Root_Legs& legs)
         const double n[4][2] = {{-b, t_f / 2 - h}, {-t_w / 2, t_f / 2 - h}, {-t_w / 2, -t_f / 2},
                                 {-b, -t_f / 2}};
         _Nodes(n, 4);
-        const double flange = legs.clear ? _Ratio(b - t_w - top, t_f) : _Ratio(b - top - t_w / 2, t_f);
+        const double flange =
+            legs.clear ? _Ratio(b - t_w - top, t_f) : _Ratio(b - top - t_w / 2, t_f);
         _Line(1, 1, 2, t_f, 0, flange);
         _Line(2, 2, 3, t_w, 2, _Ratio(h - 2 * t_f - both, t_w));
         _Line(3, 3, 4, t_f, 1, flange);
@@ -540,7 +543,8 @@ static void _Open_Shape(int shape, const float* v, const Root_Legs& legs)
         const double n[4][2] = {{-t_w / 2, -t_f / 2}, {t_w / 2 - b, -t_f / 2},
                                 {-t_w / 2, t_f / 2 - h}, {t_w / 2 - b, t_f / 2 - h}};
         _Nodes(n, 4);
-        const double flange = _Ratio(b - 2 * t_w - both, t_f), side = _Ratio(h - 2 * t_f - both, t_w);
+        const double flange = _Ratio(b - 2 * t_w - both, t_f);
+        const double side = _Ratio(h - 2 * t_f - both, t_w);
         _Line(1, 1, 2, t_f, 2, flange);
         _Line(2, 2, 4, t_w, 2, side);
         _Line(3, 4, 3, t_f, 2, flange);

@@ -162,7 +162,8 @@ TEST_F(LineModelBuild, ParametricWidthsDeductTheLegsOfTheRequest)
         const double bottom = ((float)b / 2 - (float)t_w / 2 - c.bottom) / (float)t_f;
         EXPECT_NEAR(Line_Model.ct_ratio[0], top, 1e-5);
         EXPECT_NEAR(Line_Model.ct_ratio[1], top, 1e-5);
-        EXPECT_NEAR(Line_Model.ct_ratio[2], ((float)h - 2 * (float)t_f - c.top - c.bottom) / (float)t_w, 1e-5);
+        const double web = ((float)h - 2 * (float)t_f - c.top - c.bottom) / (float)t_w;
+        EXPECT_NEAR(Line_Model.ct_ratio[2], web, 1e-5);
         EXPECT_NEAR(Line_Model.ct_ratio[3], bottom, 1e-5);
         EXPECT_NEAR(Line_Model.ct_ratio[4], bottom, 1e-5);
     }

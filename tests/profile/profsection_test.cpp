@@ -596,14 +596,16 @@ TEST_F(ProfileSection, LineModelWidthsDeductTheRealCornerLegs)
         // The profile's classification takes the same c (its own c_fo, d_w, c_fu).
         EXPECT_NEAR(p.c_fo, c.c_top, 1e-9);
         EXPECT_NEAR(p.d_w, c.c_web, 1e-9);
-        for (int i : lines->top) EXPECT_NEAR(Line_Model.ct_ratio[i], c.c_top / t_top, 1e-4) << i;
+        for (int i : lines->top)
+            EXPECT_NEAR(Line_Model.ct_ratio[i], c.c_top / t_top, 1e-4) << i;
         EXPECT_NEAR(Line_Model.ct_ratio[lines->web], c.c_web / c.t_w, 1e-4);
         if (c.c_bottom < 0) continue;
         const double t_bottom = c.shape == PROFDESC_I_UNEQUAL ? c.t_u : c.t_o;
         if (Profile_Is_I_Like(c.type)) {
             EXPECT_NEAR(p.c_fu, c.c_bottom, 1e-9);
         }
-        for (int i : lines->bottom) EXPECT_NEAR(Line_Model.ct_ratio[i], c.c_bottom / t_bottom, 1e-4) << i;
+        for (int i : lines->bottom)
+            EXPECT_NEAR(Line_Model.ct_ratio[i], c.c_bottom / t_bottom, 1e-4) << i;
     }
 }
 
