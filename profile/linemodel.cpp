@@ -2,9 +2,10 @@
 // thin-walled engine's model of the section and the tables of its stress
 // points, coefficients and plate elements.
 // The builder describes every request by a section key (type, name options,
-// placement, the 36 dimension values, name and prefix) and keeps the key of
-// the model it built and the engine's mode (plain or outline) it was built in:
-// the same key in the same mode returns at once. The engine's own
+// placement, the 36 dimension values with a parametric type's corner legs,
+// name and prefix) and keeps the key of the model it built and the engine's
+// mode (plain or outline) it was built in: the same key in the same mode
+// returns at once. The engine's own
 // calculation with invalidation (and a change of the line-model type) forget
 // the key through Line_Model_Invalidate.
 // Coordinates of the built-in shapes: cm, y across, z downwards, the model
@@ -48,6 +49,8 @@ static_assert(sizeof(Key_Layout) == DWQB_KEY_DESCRIPTION, "the key fills the des
 static const double QUARTER_TURN = 1.5707963267948966;
 static const double RADIUS_MIN = 0.01;
 static const int CATALOGUE_ROOT_RADIUS = 25;   // position of r among the 35 catalogue values   // cm: a smaller root radius counts as none
+// Position of a parametric type's two corner legs (top, bottom) among the key values.
+static const int KEY_LEGS = 8;
 static const char UNKNOWN_PROFILE[] = "Profil nicht bekannt.";
 
 static DWQB_Section_Key s_current;   // the key of the model the engine holds
@@ -158,7 +161,7 @@ static int _Bar_Type(int type)
 
 static const float* _Dimensions(const Section_Check_Data* data)
 {
-    static const float NONE[SECTION_DATA_DIMENSION_COUNT] = {};
+    static const float NONE[SECTION_DATA_DIMENSION_COUNT + 2] = {};
     return data ? data->words + SECTION_DATA_DIMENSIONS : NONE;
 }
 
@@ -232,6 +235,10 @@ static int _Build_Key(DWQB_Section_Key* key, const double* placement, const Sect
         type = _Bar_Type(type);
     } else {
         Parametric_Section_Dims(k->section_type, k->values, d, nullptr);
+        // The legs are part of the key: the same dimensions with other welds
+        // are another section for the c/t widths.
+        k->values[KEY_LEGS] = d[SECTION_DATA_LEGS - SECTION_DATA_DIMENSIONS];
+        k->values[KEY_LEGS + 1] = d[SECTION_DATA_LEGS - SECTION_DATA_DIMENSIONS + 1];
         if (k->section_type == 14) k->prefix = '-';
     }
     return type;
@@ -469,41 +476,66 @@ static double _Ratio(double c, double t)
     return t != 0 ? c / t : 0;
 }
 
-// The I, T, channel, box, angle and Z from h, b, t_w, t_f; r the root radius
-// (0 when none), m = min(t_f, t_w) in the c/t widths where there is none.
-static void _Open_Shape(int shape, const float* v, double r)
+// What the c/t widths deduct at the roots of a shape's plates: the legs at
+// the top and the bottom flange. A parametric section takes its real legs and
+// measures its outstands from the face of the plate they stand on, as EN
+// 1993-1-1 Table 5.2 does (clear); a catalogue row without a template keeps
+// its own widths: r, or min(t_f, t_w) where it has none, from the midline of
+// a channel's or angle's web.
+struct Root_Legs {
+    double top, bottom;
+    bool clear;
+};
+
+// The legs of the key: a parametric type's own, a catalogue row's r (an I)
+// or min(t_f, t_w).
+static Root_Legs _Root_Legs(const Key_Layout* k, int shape)
+{
+    if (k->name_options <= 0) return {k->values[KEY_LEGS], k->values[KEY_LEGS + 1], true};
+    const float* v = k->values;
+    const double r = shape == SHAPE_I ? v[CATALOGUE_ROOT_RADIUS] : 0;
+    const double m = r > RADIUS_MIN ? r : fmin(v[3], v[2]);
+    return {m, m, false};
+}
+
+// The I, T, channel, box, angle and Z from h, b, t_w, t_f; the c/t widths
+// deduct the legs at the roots (a channel's, tee's, angle's and Z's bottom
+// leg is that of its top).
+static void _Open_Shape(int shape, const float* v, const Root_Legs& legs)
 {
     const double h = v[0], b = v[1], t_w = v[2], t_f = v[3];
-    const double m = r > RADIUS_MIN ? r : fmin(t_f, t_w);
+    const double top = legs.top, bottom = legs.bottom, both = top + bottom;
     switch (shape) {
     case SHAPE_I: {
         const double n[6][2] = {{0, t_f / 2 - h},  {-b / 2, t_f / 2 - h}, {-b, t_f / 2 - h},
                                 {0, -t_f / 2},     {-b / 2, -t_f / 2},    {-b, -t_f / 2}};
         _Nodes(n, 6);
-        const double flange = _Ratio(b / 2 - t_w / 2 - m, t_f), web = _Ratio(h - 2 * t_f - 2 * m, t_w);
-        _Line(1, 1, 2, t_f, 0, flange);
-        _Line(2, 3, 2, t_f, 0, flange);
-        _Line(3, 2, 5, t_w, 2, web);
-        _Line(4, 4, 5, t_f, 0, flange);
-        _Line(5, 6, 5, t_f, 0, flange);
+        const double flange_top = _Ratio(b / 2 - t_w / 2 - top, t_f);
+        const double flange_bottom = _Ratio(b / 2 - t_w / 2 - bottom, t_f);
+        _Line(1, 1, 2, t_f, 0, flange_top);
+        _Line(2, 3, 2, t_f, 0, flange_top);
+        _Line(3, 2, 5, t_w, 2, _Ratio(h - 2 * t_f - both, t_w));
+        _Line(4, 4, 5, t_f, 0, flange_bottom);
+        _Line(5, 6, 5, t_f, 0, flange_bottom);
         break;
     }
     case SHAPE_TEE: {
         const double n[4][2] = {{0, t_f / 2 - h}, {-b / 2, t_f / 2 - h}, {-b, t_f / 2 - h}, {-b / 2, 0}};
         _Nodes(n, 4);
-        const double flange = _Ratio((b - t_w) / 2 - m, t_f);
+        const double flange = _Ratio((b - t_w) / 2 - top, t_f);
         _Line(1, 1, 2, t_f, 0, flange);
         _Line(2, 3, 2, t_f, 0, flange);
-        _Line(3, 4, 2, t_w, 0, _Ratio(h - t_f - m, t_w));
+        _Line(3, 4, 2, t_w, 0, _Ratio(h - t_f - top, t_w));
         break;
     }
     case SHAPE_CHANNEL: {
         const double n[4][2] = {{-b, t_f / 2 - h}, {-t_w / 2, t_f / 2 - h}, {-t_w / 2, -t_f / 2},
                                 {-b, -t_f / 2}};
         _Nodes(n, 4);
-        const double flange = _Ratio(b - m - t_w / 2, t_f);
+        const double flange =
+            legs.clear ? _Ratio(b - t_w - top, t_f) : _Ratio(b - top - t_w / 2, t_f);
         _Line(1, 1, 2, t_f, 0, flange);
-        _Line(2, 2, 3, t_w, 2, _Ratio(h - 2 * t_f - 2 * m, t_w));
+        _Line(2, 2, 3, t_w, 2, _Ratio(h - 2 * t_f - both, t_w));
         _Line(3, 3, 4, t_f, 1, flange);
         break;
     }
@@ -511,7 +543,8 @@ static void _Open_Shape(int shape, const float* v, double r)
         const double n[4][2] = {{-t_w / 2, -t_f / 2}, {t_w / 2 - b, -t_f / 2},
                                 {-t_w / 2, t_f / 2 - h}, {t_w / 2 - b, t_f / 2 - h}};
         _Nodes(n, 4);
-        const double flange = _Ratio(b - 2 * t_w - 2 * m, t_f), side = _Ratio(h - 2 * t_f - 2 * m, t_w);
+        const double flange = _Ratio(b - 2 * t_w - both, t_f);
+        const double side = _Ratio(h - 2 * t_f - both, t_w);
         _Line(1, 1, 2, t_f, 2, flange);
         _Line(2, 2, 4, t_w, 2, side);
         _Line(3, 4, 3, t_f, 2, flange);
@@ -519,20 +552,24 @@ static void _Open_Shape(int shape, const float* v, double r)
         break;
     }
     case SHAPE_ANGLE: {
-        const double t = t_w, t_2 = t_f < 0.01 ? t_w : t_f, m_l = fmin(t, t_2);
+        // A catalogue row deducts min(t, t_2) from the other leg's midline.
+        const double t = t_w, t_2 = t_f < 0.01 ? t_w : t_f;
+        const double m_l = legs.clear ? top : fmin(t, t_2);
         const double n[3][2] = {{-t / 2, -h}, {-t / 2, -t_2 / 2}, {-b, -t_2 / 2}};
         _Nodes(n, 3);
-        _Line(1, 1, 2, t, 0, _Ratio(h - m_l - t_2 / 2, t));
-        _Line(2, 3, 2, t_2, 0, _Ratio(b - t / 2 - m_l, t_2));
+        const double c_1 = legs.clear ? h - t_2 - m_l : h - m_l - t_2 / 2;
+        const double c_2 = legs.clear ? b - t - m_l : b - t / 2 - m_l;
+        _Line(1, 1, 2, t, 0, _Ratio(c_1, t));
+        _Line(2, 3, 2, t_2, 0, _Ratio(c_2, t_2));
         break;
     }
     case SHAPE_ZED: {
         const double n[4][2] = {{0, t_f / 2 - h}, {-b / 2, t_f / 2 - h}, {-b / 2, -t_f / 2},
                                 {-b, -t_f / 2}};
         _Nodes(n, 4);
-        const double flange = _Ratio((b - t_w) / 2 - m, t_f);
+        const double flange = _Ratio((b - t_w) / 2 - top, t_f);
         _Line(1, 1, 2, t_f, 0, flange);
-        _Line(2, 2, 3, t_w, 2, _Ratio(h - 2 * t_f - 2 * m, t_w));
+        _Line(2, 2, 3, t_w, 2, _Ratio(h - 2 * t_f - both, t_w));
         _Line(3, 4, 3, t_f, 0, flange);
         break;
     }
@@ -554,8 +591,10 @@ static void _Tube(const float* v)
     for (int a = 9; a <= 16; ++a) _Line(id++, a, a == 16 ? 1 : a + 1, t, PLATE_TUBE, _Ratio(D, t));
 }
 
-// The welded sections of six or eight values d1 .. d8 (v[0] .. v[7]).
-static void _Q_Shape(int shape, const float* v)
+// The welded sections of six or eight values d1 .. d8 (v[0] .. v[7]). A
+// parametric one deducts its own legs at the web's roots (none where no weld
+// is given); a catalogue row keeps min of the plates meeting there.
+static void _Q_Shape(int shape, const float* v, bool catalogue, const Root_Legs& legs)
 {
     const double d1 = v[0], d2 = v[1], d3 = v[2], d4 = v[3], d5 = v[4], d6 = v[5], d7 = v[6],
                  d8 = v[7];
@@ -563,11 +602,14 @@ static void _Q_Shape(int shape, const float* v)
         const double n[6][2] = {{d5 / 2, d2 / 2 - d1}, {0, d2 / 2 - d1}, {-d5 / 2, d2 / 2 - d1},
                                 {d6 / 2, -d3 / 2},     {0, -d3 / 2},     {-d6 / 2, -d3 / 2}};
         _Nodes(n, 6);
-        const double lower = _Ratio(d5 / 2 - d4 / 2 - fmin(d4, d2), d2);
-        const double upper = _Ratio(d6 / 2 - d4 / 2 - fmin(d4, d3), d3);
+        const double top = catalogue ? fmin(d4, d2) : legs.top;
+        const double bottom = catalogue ? fmin(d4, d3) : legs.bottom;
+        const double web_legs = catalogue ? 2 * fmin(d4, fmin(d2, d3)) : legs.top + legs.bottom;
+        const double lower = _Ratio(d5 / 2 - d4 / 2 - top, d2);
+        const double upper = _Ratio(d6 / 2 - d4 / 2 - bottom, d3);
         _Line(1, 1, 2, d2, 0, lower);
         _Line(2, 3, 2, d2, 0, lower);
-        _Line(3, 2, 5, d4, 2, _Ratio(d1 - 2 * fmin(d4, fmin(d2, d3)) - d2 - d3, d4));
+        _Line(3, 2, 5, d4, 2, _Ratio(d1 - web_legs - d2 - d3, d4));
         _Line(4, 4, 5, d3, 0, upper);
         _Line(5, 6, 5, d3, 0, upper);
         return;
@@ -575,7 +617,8 @@ static void _Q_Shape(int shape, const float* v)
     const double w = d5 / 2 - d3, z_l = d6 / 2 - d8, z_u = -d2 / 2, t_w = d7 / 2;
     const double lower[5][2] = {{d5 / 2, z_l}, {w, z_l}, {0, z_l}, {-w, z_l}, {-d5 / 2, z_l}};
     _Nodes(lower, 5);
-    const double web = _Ratio(d8 - d6 - d2 - 2 * fmin(d2, fmin(d6, t_w)), t_w);
+    const double web_legs = catalogue ? 2 * fmin(d2, fmin(d6, t_w)) : legs.top + legs.bottom;
+    const double web = _Ratio(d8 - d6 - d2 - web_legs, t_w);
     const double out_l = _Ratio(d3 - t_w / 2, d6);
     if (shape == SHAPE_Q31) {
         const double y[5] = {d5 / 2, w, 0, -w, -d5 / 2};
@@ -629,20 +672,19 @@ static int _Built_In_Shape(const Key_Layout* k)
 {
     const int shape = _Shape_of_Key(k);
     const bool catalogue = k->name_options > 0;
-    double r = 0;
-    if (catalogue && shape == SHAPE_I) r = k->values[CATALOGUE_ROOT_RADIUS];
+    const Root_Legs legs = _Root_Legs(k, shape);
     switch (shape) {
     case SHAPE_I:
     case SHAPE_TEE:
     case SHAPE_CHANNEL:
     case SHAPE_BOX:
     case SHAPE_ANGLE:
-    case SHAPE_ZED: _Open_Shape(shape, k->values, r); return 1;
+    case SHAPE_ZED: _Open_Shape(shape, k->values, legs); return 1;
     case SHAPE_TUBE: _Tube(k->values); return 1;
     case SHAPE_Q31:
     case SHAPE_Q23:
     case SHAPE_Q24:
-    case SHAPE_Q22: _Q_Shape(shape, k->values); return 1;
+    case SHAPE_Q22: _Q_Shape(shape, k->values, catalogue, legs); return 1;
     default: return 0;
     }
 }

@@ -43,8 +43,14 @@ enum { SECTION_NAME_TEXT_SIZE = 40, SECTION_NAME_PREFIX = 4 };
 // The float record of a section for the checks: the words from
 // SECTION_DATA_DIMENSIONS on hold up to eight dimension values of the section
 // type (cm); a section of values only holds there A, I and the two moduli in m
-// units. The other words belong to the verification.
-enum { SECTION_DATA_WORDS = 80, SECTION_DATA_DIMENSIONS = 20, SECTION_DATA_DIMENSION_COUNT = 8 };
+// units. The two words from SECTION_DATA_LEGS on hold, for a parametric
+// section type, the corner legs (cm) at the roots of its top and bottom
+// flange: the root radius of a rolled section, a·√2 of a fillet weld, 0 where
+// through-welded or where no weld is given; the c/t widths of its plate
+// elements deduct them (EN 1993-1-1 Table 5.2: c is the flat width between the
+// root radii or weld toes). The other words belong to the verification.
+enum { SECTION_DATA_WORDS = 80, SECTION_DATA_DIMENSIONS = 20, SECTION_DATA_DIMENSION_COUNT = 8,
+       SECTION_DATA_LEGS = SECTION_DATA_DIMENSIONS + SECTION_DATA_DIMENSION_COUNT };
 struct Section_Check_Data {
     float words[SECTION_DATA_WORDS];
 };

@@ -112,6 +112,7 @@ int ProfDesc_Read(FILE* file, Profile_Description* d)
 {
     if (!file || !d) return 0;
     ProfDesc_Release(d);
+    d->legs[0] = d->legs[1] = 0;
     int head[3];
     if (Read_Ints(file, head, 3) != 3) return 0;
     d->type = head[0];
@@ -363,6 +364,8 @@ static void _Make_Parametric(Profile_Description* d, int kind, const Profile_Dim
 int ProfDesc_Change_Type(int new_kind, Profile_Description* d)
 {
     if (!d) return 0;
+    // The legs belong to the kind they were given for.
+    if (new_kind != d->type) d->legs[0] = d->legs[1] = 0;
     Profile_Dimensions start = {}, end = {};
     ProfDesc_Get_Dimensions(d, &start, &end);
     if (new_kind == PROFDESC_IMPORTED) {
@@ -536,6 +539,8 @@ int ProfDesc_Section_Request(const Profile_Description* desc, double x, Section_
         if (type < 0) return 0;
         request->words[REQUEST_SECTION_TYPE] = type;
         _Pack(d.type, d.start, data->words + SECTION_DATA_DIMENSIONS);
+        data->words[SECTION_DATA_LEGS] = (float)d.legs[0];
+        data->words[SECTION_DATA_LEGS + 1] = (float)d.legs[1];
         return 1;
     }
     request->words[REQUEST_NAME_OPTIONS] = d.row;

@@ -48,6 +48,12 @@ struct Profile_Description {
     double end[PROFDESC_VALUES];
     char   name[PROFDESC_NAME_SIZE];
     QImport_Object* object;   // counted reference
+    // The corner legs (cm) at the roots of the top and bottom flange of a
+    // parametric section, which its c/t widths deduct: the root radius of a
+    // rolled section, a·√2 of a fillet weld, 0 where through-welded or where no
+    // weld is given. Set by the builder of the description from its profile;
+    // not part of the file block: a description read or set anew has none.
+    double legs[2];
 };
 
 // The common form of the dimensions through which kinds are converted:

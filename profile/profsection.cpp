@@ -445,6 +445,13 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
         c.c[2] = t_w, c.c[3] = t_f;
     }
     ProfDesc_Set_Parametric(d, grade, DESCRIPTION_CODE, shape, 0, &c, &c);
+    // The c/t widths of the line model deduct the legs the profile's own
+    // classification deducts: an I-like section those of its two flanges, the
+    // other shapes the leg of the top corner at every root.
+    double top = 0, bottom = 0;
+    Profile_Corner_Legs(p, &top, &bottom, nullptr);
+    d->legs[0] = top * MM_TO_CM;
+    d->legs[1] = (Profile_Is_I_Like(p->type) ? bottom : top) * MM_TO_CM;
     return 1;
 }
 

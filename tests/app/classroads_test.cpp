@@ -69,11 +69,12 @@ const Position_Case CASES[] = {
     // the carbon-steel limit 83 made it class 2. Its compression at the web's
     // end 660e6 320/1.0462e9 = 201.9 > 200: no raised limit. FE net: 80/(90
     // eps) = 0.881 (class 3 admitted); 6.2: class 3 > 2, refused; the plastic
-    // line-model roads use the plastic reserve, so class 2, on the line
-    // model's web ratio (640 - 2 8)/8 = 78: 78/(76 eps) = 1.018 (the carbon-steel
-    // limit 83 gave 0.93).
+    // line-model roads use the plastic reserve, so class 2, on the same web
+    // ratio, c the clear depth between the flanges with no weld given (Table
+    // 5.2): 80/(76 eps) = 1.044 (the carbon-steel limit 83 gave 0.96; the
+    // line model once deducted t_w at either flange, 78, and gave 1.018).
     {"welded I, 1.4401, web c/t 80", PROFILE_I, 680, 8, 200, 20, GRADE_1_4401, 0, 0, 660e6, 0, 1.10,
-     {80 / (90 * EPS_1_4401), REFUSED, 78 / (76 * EPS_1_4401), 78 / (76 * EPS_1_4401)}, 0.002},
+     {80 / (90 * EPS_1_4401), REFUSED, 80 / (76 * EPS_1_4401), 80 / (76 * EPS_1_4401)}, 0.002},
     // Welded box 215 x 215 x 5 in 1.4401 under N = -800 kN: A = 215² - 205² =
     // 4200 mm², N/N_Rd = 800/840 = 0.952. Walls (215 - 10)/5 = 41 = 40.65 eps >
     // 37: class 4; sigma = 190.48 raises eps by (200/190.48)^0.5 = 1.0247
@@ -103,11 +104,14 @@ const Position_Case CASES[] = {
     // C 300 x 100 x 8 in S235 under M_z = -10.5 kNm, free edges compressed:
     // elastic U = 10.5e6/(I_z/77 mm) 235 = 1.03, so the plastic methods need
     // class 2. The plastic neutral axis lies 6.45 mm into the web (3872/2/300):
-    // alpha = 1 for the flanges, limit 10 eps on the line model's flange ratio
-    // 11.0: 1.10 (the elastic alpha 0.837 gave 0.92). The FE net checks class 3:
-    // 21 sqrt(k_sigma) = 16.45 with psi = -0.195, 11.5/16.45 = 0.699.
+    // alpha = 1 for the flanges, limit 10 eps on the flange ratio c/t = (100 -
+    // 8)/8 = 11.5 from the web's face (Table 5.2, no root radius, no weld
+    // taken): 1.15 (the elastic alpha 0.837 gave 0.96; the line model once
+    // measured from the web's midline less t_w, 11.0, and gave 1.10). The FE
+    // net checks class 3: 21 sqrt(k_sigma) = 16.45 with psi = -0.195,
+    // 11.5/16.45 = 0.699.
     {"C 300 x 100 x 8, S235, M_z", PROFILE_U, 300, 8, 100, 8, GRADE_S235, 0, 0, 0, -10.5e6, 1.0,
-     {11.5 / 16.45, REFUSED, 1.10, 1.10}, 0.01},
+     {11.5 / 16.45, REFUSED, 1.15, 1.15}, 0.01},
 };
 
 class ClassRoads : public VerifyTest {

@@ -57,11 +57,12 @@ struct Road_Case {
     int road;
 };
 
-// The 6.2 road classifies the profile's parts: the web's c/t is its clear
-// depth h - 2 t_f over t_w. The line model measures each plate between the
-// fillet shares of its junctions, the web of an I or channel t_w shorter at
-// either flange: those sections are 24 (20) mm deeper for the same ratio; a
-// box's web keeps its clear depth. Each ratio lies between
+// Every road measures the web as Table 5.2 does, its clear depth h - 2 t_f
+// over t_w between the flanges' faces (no weld given, so no weld toe to
+// deduct): the same section has the same ratio on the 6.2 road and in the
+// line model of the partial internal forces and the strain iteration (which
+// once deducted min(t_f, t_w) at either flange, so that the sections below
+// were 24 (20) mm deeper there for the same ratio). Each ratio lies between
 // 83 eps of the web's strength and of the flanges' (S355: 67.53 and 69.52;
 // S460: 59.32 and 61.36), class 3 by the web's own strength.
 const Road_Case CASES[] = {
@@ -71,19 +72,19 @@ const Road_Case CASES[] = {
      GRADE_S460_NL, 460, 430, 60.5, PLASTIC_EC3_6_2},
     {"welded box 912 S355 (flanges 400 x 45, webs 822 x 12), 6.2",
      {PROFILE_RECT_HOLLOW, 912, 12, 400, 45}, GRADE_S355, 355, 335, 68.5, PLASTIC_EC3_6_2},
-    {"welded I 936 S355, partial internal forces", {PROFILE_I, 936, 12, 300, 45}, GRADE_S355, 355,
+    {"welded I 912 S355, partial internal forces", {PROFILE_I, 912, 12, 300, 45}, GRADE_S355, 355,
      335, 68.5, PLASTIC_PARTIAL_FORCES},
-    {"welded I 936 S355, strain iteration", {PROFILE_I, 936, 12, 300, 45}, GRADE_S355, 355, 335,
+    {"welded I 912 S355, strain iteration", {PROFILE_I, 912, 12, 300, 45}, GRADE_S355, 355, 335,
      68.5, PLASTIC_STRAIN_ITERATION},
-    {"welded I 715 S460, partial internal forces", {PROFILE_I, 715, 10, 300, 45}, GRADE_S460_NL,
+    {"welded I 695 S460, partial internal forces", {PROFILE_I, 695, 10, 300, 45}, GRADE_S460_NL,
      460, 430, 60.5, PLASTIC_PARTIAL_FORCES},
-    {"welded I 715 S460, strain iteration", {PROFILE_I, 715, 10, 300, 45}, GRADE_S460_NL, 460, 430,
+    {"welded I 695 S460, strain iteration", {PROFILE_I, 695, 10, 300, 45}, GRADE_S460_NL, 460, 430,
      60.5, PLASTIC_STRAIN_ITERATION},
     {"welded box 912 S355, strain iteration", {PROFILE_RECT_HOLLOW, 912, 12, 400, 45}, GRADE_S355,
      355, 335, 68.5, PLASTIC_STRAIN_ITERATION},
-    {"welded channel 936 S355, partial internal forces", {PROFILE_C, 936, 12, 150, 45}, GRADE_S355,
+    {"welded channel 912 S355, partial internal forces", {PROFILE_C, 912, 12, 150, 45}, GRADE_S355,
      355, 335, 68.5, PLASTIC_PARTIAL_FORCES},
-    {"welded channel 936 S355, strain iteration", {PROFILE_C, 936, 12, 150, 45}, GRADE_S355, 355,
+    {"welded channel 912 S355, strain iteration", {PROFILE_C, 912, 12, 150, 45}, GRADE_S355, 355,
      335, 68.5, PLASTIC_STRAIN_ITERATION},
 };
 
@@ -148,20 +149,49 @@ TEST_F(PlateStrengthRoadsTest, ExampleElasticallyOnTheFlangesStrength)
     EXPECT_NEAR(R().U_el, U, 0.002) << Text();
 }
 
+// The same example on the line-model roads: the line model measures the web
+// between the flanges' faces as the 6.2 road does, c/t = 822/12 = 68.5 >
+// 83 eps = 67.53 of the web's own 355 N/mm² (Table 5.2, Table 3.1): class 3,
+// so the partial internal forces and the strain iteration take no plastic
+// resistance (6.2.1(5)) and the elastic utilisation governs, U = 1.050 as
+// above, not verified. (Measured with min(t_f, t_w) deducted at either
+// flange, 798/12 = 66.5, the web was class 2 and passed plastically at 0.945.)
+TEST_F(PlateStrengthRoadsTest, ExampleOnTheLineModelRoadsIsClass3)
+{
+    const Section s = {PROFILE_I, 912, 12, 300, 45};
+    ASSERT_GT(822 / 12.0, 83 * sqrt(235.0 / 355));
+    for (int road : {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION}) {
+        SCOPED_TRACE(road);
+        Parametric(s.type, s.h, s.t_w, s.b, s.t_f, GRADE_S355);
+        Methods(CHECK_PLASTIC, ELASTIC_THIN_WALLED, road, 1);
+        Forces(0, 0, 4346e6);
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+        const std::string text = Text();
+        EXPECT_TRUE(Has(text, "Q-Klasse 3  ê  elastischer Nachweis maßgebend")) << text;
+        const double U = 4346e6 / (W_el(s) * 335 / position->gamma_m.gamma_M0);
+        EXPECT_NEAR(R().U, U, 0.002) << text;
+        EXPECT_GT(R().U, 1) << text;
+        // U_c/t = 68.5/(83 · 0.8136) = 1.014 on the class-2 limit.
+        EXPECT_TRUE(Has(text, "Ausnutzung U╬\\c/t╬r = 1.014  >  1")) << text;
+        EXPECT_TRUE(Has(text, "U = 1.050  >  1")) << text;
+        Clear();
+    }
+}
+
 }  // namespace
 
 namespace {
 
 // A welded tee (flange 300 x 45, stem 12 mm) in S355 under compression,
 // N = 0.9 A f_y with the flange's 335: the line model measures the stem from
-// the flange's face less its fillet share, c/t = (156 - 45 - 12)/12 = 8.25,
+// the flange's face (no weld given), c/t = (144 - 45)/12 = 8.25,
 // above 10 eps = 8.136 of the stem's own 355 and below 8.375 of 335 (Table
 // 5.2 sheet 2, outstand in compression, class 2). By its own strength the
 // tee is class 3: the line says that the elastic check stands for the
 // plastic one (6.2.1(5)); under compression alone both give N/(A f_y) = 0.900.
 TEST_F(PlateStrengthRoadsTest, TeeStemOfClass3ByItsOwnStrength)
 {
-    const double h = 156, A = 300 * 45 + (h - 45) * 12;
+    const double h = 144, A = 300 * 45 + (h - 45) * 12;
     ASSERT_GT(8.25, 10 * sqrt(235.0 / 355));
     ASSERT_LT(8.25, 10 * sqrt(235.0 / 335));
     for (int road : {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION}) {

@@ -138,6 +138,47 @@ TEST_F(LineModelBuild, NothingToBuildAndARepeatedFailure)
     EXPECT_EQ(Line_Model_Build(&request, "    ", &data, 2, nullptr, nullptr), LINE_MODEL_NOTHING);
 }
 
+// A parametric type deducts at the roots the corner legs its request gives
+// (the words from SECTION_DATA_LEGS: top, bottom), none when it gives none:
+// EN 1993-1-1 Table 5.2 measures c between the weld toes, or between the
+// plates' faces where no weld is given. The legs are part of the section key:
+// the same dimensions with other legs are built anew.
+TEST_F(LineModelBuild, ParametricWidthsDeductTheLegsOfTheRequest)
+{
+    // Welded I (type 1): h 30, b 15, t_w 0.71, t_f 1.07 cm.
+    const double h = 30, b = 15, t_w = 0.71, t_f = 1.07;
+    struct Case {
+        float top, bottom;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.5f, 0.3f}, Case{0, 0.7f}}) {
+        SCOPED_TRACE(c.top);
+        const Section_Request request = Request(1);
+        Section_Check_Data data = Data({(float)h, (float)b, (float)t_w, (float)t_f});
+        data.words[SECTION_DATA_LEGS] = c.top;
+        data.words[SECTION_DATA_LEGS + 1] = c.bottom;
+        ASSERT_EQ(Line_Model_Build(&request, "    ", &data, 2, nullptr, nullptr), 0);
+        ASSERT_EQ(Line_Model.line_count, 5);
+        const double top = ((float)b / 2 - (float)t_w / 2 - c.top) / (float)t_f;
+        const double bottom = ((float)b / 2 - (float)t_w / 2 - c.bottom) / (float)t_f;
+        EXPECT_NEAR(Line_Model.ct_ratio[0], top, 1e-5);
+        EXPECT_NEAR(Line_Model.ct_ratio[1], top, 1e-5);
+        const double web = ((float)h - 2 * (float)t_f - c.top - c.bottom) / (float)t_w;
+        EXPECT_NEAR(Line_Model.ct_ratio[2], web, 1e-5);
+        EXPECT_NEAR(Line_Model.ct_ratio[3], bottom, 1e-5);
+        EXPECT_NEAR(Line_Model.ct_ratio[4], bottom, 1e-5);
+    }
+    // The welded box of two webs with overhangs (type 8, d1 .. d8): width 40,
+    // flanges 2, webs 5 in from the edges, 1 thick (d7 = 2 t_w), height 60.
+    // Without legs each web is the clear height between the flanges,
+    // (60 - 2 - 2)/1 = 56 (once 2 min(d2, d6, t_w) shorter, 54).
+    const Section_Request request = Request(8);
+    const Section_Check_Data data = Data({40, 2, 5, 0, 40, 2, 2, 60});
+    ASSERT_EQ(Line_Model_Build(&request, "    ", &data, 2, nullptr, nullptr), 0);
+    ASSERT_EQ(Line_Model.line_count, 10);
+    EXPECT_NEAR(Line_Model.ct_ratio[2], 56, 1e-5);
+    EXPECT_NEAR(Line_Model.ct_ratio[7], 56, 1e-5);
+}
+
 TEST(ParametricSectionDims, NamesAndValues)
 {
     const float in[8] = {30, 10, 1, 1.5, 5, 6, 7, 8};

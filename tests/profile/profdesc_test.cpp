@@ -178,6 +178,36 @@ TEST(ProfDescRequest, TaperedMemberGivesTheSectionAtX)
     EXPECT_EQ(d.start[0], 40);   // the description itself keeps its taper
 }
 
+// The corner legs of a parametric description go with its request, in the
+// words after the dimensions, so that its c/t widths deduct them; the file
+// block does not hold them: the same block is written with and without legs,
+// and a description read from it has none (a section of a file deducts no
+// weld leg, the safe side of Table 5.2's width).
+TEST(ProfDescRequest, LegsGoWithTheRequestNotWithTheFile)
+{
+    Profile_Description d = Parametric(0, {40, 20, 0, 0, 0, 2, 1});
+    snprintf(d.name, sizeof d.name, "%s", "I geschweisst");
+    const std::string without = Written(d);
+    d.legs[0] = 0.85;
+    d.legs[1] = 0.57;
+    Section_Request r = {};
+    Section_Check_Data data = {};
+    char name[SECTION_NAME_TEXT_SIZE];
+    ASSERT_EQ(ProfDesc_Section_Request(&d, 0.5, &r, &data, name), 1);
+    EXPECT_FLOAT_EQ(data.words[SECTION_DATA_LEGS], 0.85f);
+    EXPECT_FLOAT_EQ(data.words[SECTION_DATA_LEGS + 1], 0.57f);
+    EXPECT_EQ(Written(d), without);
+    Profile_Description back = d;
+    back.object = nullptr;
+    ASSERT_EQ(Read_From(without, &back), 1);
+    EXPECT_EQ(back.legs[0], 0);
+    EXPECT_EQ(back.legs[1], 0);
+    // Another kind drops them.
+    ASSERT_EQ(ProfDesc_Change_Type(PROFDESC_TEE, &d), 1);
+    EXPECT_EQ(d.legs[0], 0);
+    EXPECT_EQ(d.legs[1], 0);
+}
+
 TEST(ProfDescRequest, CatalogueNameWithItsPrefix)
 {
     Profile_Description d;

@@ -278,12 +278,14 @@ TEST_F(ProfileSection, ISectionsUnderNormalForceAndBending)
     struct Case {
         double b_o, t_o, b_u, t_u;
         int shape;
-        double web_ct;   // (h - 2 t_f - 2 min(t_f, t_w)) / t_w, or both flanges
+        // No weld given: the web's c is the clear height between the flanges,
+        // (h - t_o - t_u) / t_w (EN 1993-1-1 Table 5.2).
+        double web_ct;
     };
     const double h = 300, t_w = 7.1, N = 100, M = 50;
     const Case cases[] = {
-        {150, 10.7, 150, 10.7, PROFDESC_DOUBLE_T, (h - 2 * 10.7 - 2 * t_w) / t_w},
-        {200, 12, 150, 10, PROFDESC_I_UNEQUAL, (h - 2 * t_w - 12 - 10) / t_w},
+        {150, 10.7, 150, 10.7, PROFDESC_DOUBLE_T, (h - 2 * 10.7) / t_w},
+        {200, 12, 150, 10, PROFDESC_I_UNEQUAL, (h - 12 - 10) / t_w},
     };
     for (const Case& c : cases) {
         Profile_Record p = Checked(Parametric(PROFILE_I, h, t_w, c.b_o, c.t_o, c.b_u, c.t_u, 0, 0, 0));
@@ -506,3 +508,131 @@ TEST_F(ProfileSection, UserBandsAreRegisteredByThickness)
     EXPECT_EQ(row->f_y_thick, 335);
     Steel_Grade_Clear_User();
 }
+
+namespace {
+
+// The c/t ratios of welded and rolled parametric sections in the line model
+// equal those the profile's own classification takes: EN 1993-1-1 Table 5.2
+// measures c as the flat width between the root radii or the weld toes, so
+// each root deducts the real corner leg, the root radius r of a rolled
+// section, a·√2 of a fillet weld, nothing where the joint is through-welded
+// or no weld is given (a welded channel's or a box's welds are not taken).
+// Outstands from the face of the plate they stand on, webs between the
+// flanges' faces. Every c below is that closed form (mm).
+struct Leg_Case {
+    const char* what;
+    int type;
+    double h, t_w, b_o, t_o, b_u, t_u;
+    int rolled;
+    double r, a_o, a_u;
+    int through_o;
+    int shape;              // the description's kind the section is built as
+    double c_top, c_web, c_bottom;   // flange outstands (the angle's short leg) and web (long leg)
+};
+
+const double A5 = 5 * M_SQRT2, A4 = 4 * M_SQRT2, A6 = 6 * M_SQRT2, A7 = 7 * M_SQRT2;
+
+const Leg_Case LEG_CASES[] = {
+    {"welded I 912, no welds", PROFILE_I, 912, 12, 300, 45, 300, 45, 0, 0, 0, 0, 0,
+     PROFDESC_DOUBLE_T, (300 - 12) / 2.0, 912 - 2 * 45, (300 - 12) / 2.0},
+    {"welded I 912, fillet welds a = 6 and 4", PROFILE_I, 912, 12, 300, 45, 300, 45, 0, 0, 6, 4, 0,
+     PROFDESC_DOUBLE_T, (300 - 12) / 2.0 - A6, 912 - 2 * 45 - A6 - A4, (300 - 12) / 2.0 - A4},
+    {"welded I 912, top through-welded", PROFILE_I, 912, 12, 300, 45, 300, 45, 0, 0, 6, 4, 1,
+     PROFDESC_DOUBLE_T, (300 - 12) / 2.0, 912 - 2 * 45 - A4, (300 - 12) / 2.0 - A4},
+    {"rolled parametric I, r = 27", PROFILE_I, 300, 11, 300, 19, 300, 19, 1, 27, 0, 0, 0,
+     PROFDESC_DOUBLE_T, (300 - 11) / 2.0 - 27, 300 - 2 * 19 - 2 * 27, (300 - 11) / 2.0 - 27},
+    {"welded I of unequal flanges, no welds", PROFILE_I, 800, 10, 300, 40, 200, 25, 0, 0, 0, 0, 0,
+     PROFDESC_I_UNEQUAL, (300 - 10) / 2.0, 800 - 40 - 25, (200 - 10) / 2.0},
+    {"welded I of unequal flanges, a = 5 and 7", PROFILE_I, 800, 10, 300, 40, 200, 25, 0, 0, 5, 7, 0,
+     PROFDESC_I_UNEQUAL, (300 - 10) / 2.0 - A5, 800 - 40 - 25 - A5 - A7, (200 - 10) / 2.0 - A7},
+    {"welded I of unequal flanges, top through-welded", PROFILE_I, 800, 10, 300, 40, 200, 25, 0, 0,
+     5, 7, 1, PROFDESC_I_UNEQUAL, (300 - 10) / 2.0, 800 - 40 - 25 - A7, (200 - 10) / 2.0 - A7},
+    {"welded tee, no weld", PROFILE_T, 300, 12, 250, 20, 0, 0, 0, 0, 0, 0, 0, PROFDESC_TEE,
+     (250 - 12) / 2.0, 300 - 20, -1},
+    {"welded tee, a = 5", PROFILE_T, 300, 12, 250, 20, 0, 0, 0, 0, 5, 0, 0, PROFDESC_TEE,
+     (250 - 12) / 2.0 - A5, 300 - 20 - A5, -1},
+    {"welded tee, through-welded", PROFILE_T, 300, 12, 250, 20, 0, 0, 0, 0, 5, 0, 1, PROFDESC_TEE,
+     (250 - 12) / 2.0, 300 - 20, -1},
+    {"welded channel, a = 5 not taken", PROFILE_C, 400, 10, 120, 15, 0, 0, 0, 0, 5, 0, 0,
+     PROFDESC_CHANNEL, 120 - 10, 400 - 2 * 15, 120 - 10},
+    {"rolled parametric channel, r = 13", PROFILE_C, 400, 14, 110, 18, 0, 0, 1, 13, 0, 0, 0,
+     PROFDESC_CHANNEL, 110 - 14 - 13, 400 - 2 * 18 - 2 * 13, 110 - 14 - 13},
+    {"welded Z, a = 4", PROFILE_Z, 300, 8, 200, 12, 0, 0, 0, 0, 4, 0, 0, PROFDESC_ZED,
+     (200 - 8) / 2.0 - A4, 300 - 2 * 12 - 2 * A4, (200 - 8) / 2.0 - A4},
+    {"rolled parametric angle 200 x 100 x 10, r = 15", PROFILE_ANGLE, 200, 10, 100, 10, 0, 0, 1, 15,
+     0, 0, 0, PROFDESC_ANGLE, 100 - 10 - 15, 200 - 10 - 15, -1},
+};
+
+// The line-model elements of each part, by the order in which the shape
+// adds them: the top flange, the web, the bottom flange.
+struct Shape_Lines {
+    int shape;
+    int top[2], web, bottom[2];
+};
+const Shape_Lines SHAPE_LINES[] = {
+    {PROFDESC_DOUBLE_T, {0, 1}, 2, {3, 4}}, {PROFDESC_I_UNEQUAL, {0, 1}, 2, {3, 4}},
+    {PROFDESC_TEE, {0, 1}, 2, {-1, -1}},    {PROFDESC_CHANNEL, {0, 0}, 1, {2, 2}},
+    {PROFDESC_ZED, {0, 0}, 1, {2, 2}},      {PROFDESC_ANGLE, {1, 1}, 0, {-1, -1}},
+};
+
+TEST_F(ProfileSection, LineModelWidthsDeductTheRealCornerLegs)
+{
+    for (const Leg_Case& c : LEG_CASES) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p =
+            kxprofile::Parametric(c.type, c.h, c.t_w, c.b_o, c.t_o, c.b_u, c.t_u, c.rolled, c.r, 0);
+        p.a_o = c.a_o;
+        p.a_u = c.a_u;
+        p.through_o = c.through_o;
+        p = Checked(p);
+        const Profile_Description* d = Profile_Build_Section(&p, 0, 0);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->type, c.shape);
+        const Shape_Lines* lines = nullptr;
+        for (const Shape_Lines& l : SHAPE_LINES)
+            if (l.shape == c.shape) lines = &l;
+        ASSERT_NE(lines, nullptr);
+        const double t_top = c.t_o;
+        // The profile's classification takes the same c (its own c_fo, d_w, c_fu).
+        EXPECT_NEAR(p.c_fo, c.c_top, 1e-9);
+        EXPECT_NEAR(p.d_w, c.c_web, 1e-9);
+        for (int i : lines->top)
+            EXPECT_NEAR(Line_Model.ct_ratio[i], c.c_top / t_top, 1e-4) << i;
+        EXPECT_NEAR(Line_Model.ct_ratio[lines->web], c.c_web / c.t_w, 1e-4);
+        if (c.c_bottom < 0) continue;
+        const double t_bottom = c.shape == PROFDESC_I_UNEQUAL ? c.t_u : c.t_o;
+        if (Profile_Is_I_Like(c.type)) {
+            EXPECT_NEAR(p.c_fu, c.c_bottom, 1e-9);
+        }
+        for (int i : lines->bottom)
+            EXPECT_NEAR(Line_Model.ct_ratio[i], c.c_bottom / t_bottom, 1e-4) << i;
+    }
+}
+
+// A welded box reaches the line model through its exported model, whose
+// chains measure the flanges between the webs' faces, b - 2 t_w, and the
+// webs between the flanges' faces, h - t_o - t_u (Table 5.2, internal
+// parts; the box's welds are not taken), as its profile classification does.
+TEST_F(ProfileSection, WeldedBoxWidthsAsItsClassification)
+{
+    for (double a : {0.0, 5.0}) {
+        SCOPED_TRACE(a);
+        Profile_Record p = kxprofile::Parametric(PROFILE_BOX, 500, 12, 300, 20, 300, 20, 0, 0, 0);
+        p.a_o = p.a_u = a;
+        p = Checked(p);
+        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
+        ASSERT_EQ(Line_Model.line_count, 4);
+        int flanges = 0, webs = 0;
+        for (int i = 0; i < 4; ++i) {
+            const double ct = Line_Model.ct_ratio[i];
+            if (fabs(ct - (300 - 2 * 12) / 20.0) < 1e-4) ++flanges;
+            if (fabs(ct - (500 - 2 * 20) / 12.0) < 1e-4) ++webs;
+        }
+        EXPECT_EQ(flanges, 2);
+        EXPECT_EQ(webs, 2);
+        EXPECT_NEAR(p.c_fo / p.t_fo, (300 - 2 * 12) / 20.0, 1e-9);
+        EXPECT_NEAR(p.d_w / p.t_w, (500 - 2 * 20) / 12.0, 1e-9);
+    }
+}
+
+}  // namespace

@@ -190,6 +190,11 @@ TEST_F(CrossSection, PlaneCaseOrdersTheFibresByTheMoment)
 TEST_F(CrossSection, InteractionFormulasInThePlaneCase)
 {
     Welded_I(1);
+    // Fillet welds a = 5 mm (legs 5·√2 mm): the web's c/t under N is
+    // (300 - 2·10.7 - 2·7.07)/7.1 = 37.25 < 38 ε, class 2 (EN 1993-1-1 Table
+    // 5.2), so that the formulas apply; without welds c = 278.6 mm, c/t 39.24,
+    // is class 3.
+    data.words[SECTION_DATA_LEGS] = data.words[SECTION_DATA_LEGS + 1] = (float)(0.5 * M_SQRT2);
     request.words[REQUEST_WORD_6] = SHAPE_I_OR_BOX;
     const float q[6] = {(float)A, (float)(S * HW), (float)H, 0, (float)FY, 0};
     for (int i = 0; i < 6; ++i) data.words[i] = q[i];
