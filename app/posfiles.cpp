@@ -298,6 +298,44 @@ static void _Take_Output_Backups(void)
         if (pair.kind != BACKUP_INPUT && !pair.taken) _Take_Backup(pair, true, true);
 }
 
+// The position file as a text editor on Linux saves it: a file that is valid
+// UTF-8 with other than ASCII characters is turned into code page 850 as the
+// title file is, so that its texts (the names of the load combinations and of
+// the profile, the annex's name) read as the program's own; a character code
+// page 850 lacks reads as '?' and is named in one line on standard error. Any
+// other file (code page 850, the environment's own, or one holding a NUL) is
+// read as it is. Returns the stream to read: the file itself, rewound, or one
+// over the converted text in *text, the file then closed.
+static FILE* _Position_Text(FILE* file, const char* path, std::string* text)
+{
+    text->clear();
+    char chunk[4096];
+    for (size_t count; (count = fread(chunk, 1, sizeof chunk, file)) > 0;) text->append(chunk, count);
+    bool high = false;
+    for (unsigned char c : *text) high = high || c >= 0x80;
+    // The byte-order mark some editors write first is no character of the file.
+    const bool mark = text->compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const bool whole = !ferror(file) && text->find('\0') == std::string::npos;
+    int lost = -1;
+    if (whole && high) lost = UTF8_To_850_In_Place(&(*text)[mark ? 3 : 0]);
+    if (lost >= 0 && mark) text->erase(0, 3);
+    FILE* converted = nullptr;
+    if (lost >= 0) {
+        text->resize(strlen(text->c_str()));
+        converted = fmemopen(&(*text)[0], text->size(), "r");
+    }
+    if (!converted) {
+        clearerr(file);
+        rewind(file);
+        return file;
+    }
+    fclose(file);
+    if (lost > 0)
+        QUBConsolePrintf(stderr, "kx-ec3k5: Positionsdatei %s (UTF-8): %d Zeichen ohne Entsprechung in "
+                         "Codepage 850, als ? gelesen\n", path, lost);
+    return converted;
+}
+
 // The annex of the position file: the older block when the file holds one.
 static void _Read_Annex(FILE* file)
 {
@@ -324,6 +362,11 @@ int Read_Position_Input(void)
 {
     Position_Record* position = The_Position();
     FILE* file = Open_Component_File(Get_Position_File_Name(), "r");
+    std::string text;
+    if (file) {
+        const std::string path = std::string(Get_Component_Path()) + Get_Position_File_Name();
+        file = _Position_Text(file, path.c_str(), &text);
+    }
     if (!file) {
         // A batch run rewrites the print list of a position that exists: with
         // no file it has nothing to verify and must not print the empty one.
@@ -603,6 +646,8 @@ static void _Import(void)
         PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
         return;
     }
+    std::string text;
+    file = _Position_Text(file, path, &text);
     Set_Position_Read_Kind(DATA_VERSION_IMPORT);
     Position_Record imported{};
     int r = Read_Position_Record(file, &imported);

@@ -462,6 +462,14 @@ static bool _Shear_Gated(const Position_Record* position)
     return ratio > 0;
 }
 
+// The annex the position named is not the one whose values were used: the
+// notes and the final result say so, not the title alone.
+static void _Print_Replaced_Annex(FILE* print)
+{
+    const char* replaced = NAD_Replaced_Annex_Note();
+    if (replaced[0]) Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, replaced, Oli_Mark_Note());
+}
+
 static void _Print_Notes(Position_Record* position, FILE* print)
 {
     Para_AddSpace(0.3);
@@ -483,6 +491,7 @@ static void _Print_Notes(Position_Record* position, FILE* print)
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
         Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, assumed, Oli_Mark_Note());
+    _Print_Replaced_Annex(print);
 }
 
 static void _Print_Input_Protocol(Position_Record* position, FILE* print)
@@ -733,6 +742,7 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
     if (_CT_Switched_Off(position))
         Para_Printf(print, "%sDer c/t-Nachweis wurde nicht geführt (Querschnittsklasse nicht geprüft) %s\n",
                     Print_Line_Prefix, Oli_Mark_Note());
+    _Print_Replaced_Annex(print);
     if (!verdict.verified || verdict.within_tolerance) {
         Para_AddSpace(0.3);
         if (verdict.within_tolerance)

@@ -8,6 +8,7 @@
 // in which the annex can be read again.
 #include "nad/nadset.h"
 
+#include "lib/codepage.h"
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 #include "nad/nadapp.h"
@@ -23,6 +24,7 @@ static const int HEADER_LINE  = 201;   // the first line of an annex file, up to
 static const int QUOTED_SIZE  = 100;
 static const int DISPLAY_SIZE = 64;
 static const int DISPLAY_NAME = 43;    // characters of a user annex's name before the suffix
+static const int NAME_LINE    = 1025;  // the line of the position block that holds the name
 
 // The annex in force: invalid (id -1) until the first activation.
 static NAD_Set        s_set = {-1, -1, -1, {0}, {}, {}, {}, {}, {}, {}, {}};
@@ -36,6 +38,8 @@ static int            s_damage_ends_run;   // a refused annex file ends a batch 
 static std::string    s_annex_refusal;     // why the annex in force was refused
 static int            s_overflow_reported;
 static char           s_display_name[DISPLAY_SIZE];
+static std::string    s_replaced_note;     // the annex the position named could not be used
+static std::string    s_replacement;       // the annex taken in its place
 
 // ---------------------------------------------------------------------------
 // Helpers
@@ -203,14 +207,27 @@ int NAD_Activate(void)
 static int _Select_Annex(void)
 {
     const int result = NAD_Selection_Sheet();
-    if (result != NAD_NO_SHEET) return result;
+    if (result != NAD_NO_SHEET) {
+        s_replaced_note.clear();   // the user chose the annex in force
+        return result;
+    }
     NAD_Load_List();
     return NAD_Activate();
+}
+
+// The position named an annex that cannot be used and "Deutschland" is taken in
+// its place: the user is told on standard error (or by the warning sheet), and
+// the print list repeats it while the annex taken is in force.
+static void _Note_Replacement(const std::string& what)
+{
+    s_replacement = s_active_name ? s_active_name : "";
+    s_replaced_note = what + ", \"" + s_replacement + "\" angenommen";
 }
 
 int NAD_Set_By_Name(const char* name)
 {
     std::string requested = name ? name : "";
+    s_replaced_note.clear();
     NAD_Load_List();
     if (!name) {
         _Replace_Active(NAD_NAME_GERMANY);
@@ -222,11 +239,13 @@ int NAD_Set_By_Name(const char* name)
     _Preparing();
     NAD_Activate();
     if (local) {
+        _Note_Replacement("Eigener Anhang der Positionsdatei (\"" NAD_NAME_LOCAL "\") nicht verfügbar");
         NAD_Complain("NAD: die Position enthält einen eigenen Anhang, der keinem vorhandenen "
                      "entspricht; es gilt \"%s\"", NAD_NAME_GERMANY);
         return 0;
     }
     if (requested == s_active_name) return 0;
+    _Note_Replacement("Nationaler Anhang \"" + requested + "\" der Positionsdatei nicht gefunden");
     if (NAD_Warning_Sheet(requested.c_str(), s_active_name)) return _Select_Annex();
     return 0;
 }
@@ -240,6 +259,12 @@ const char* NAD_Get_Name(void)
     _Ensure(1);
     _Validate();
     return s_standard_in_force ? NAD_NAME_STANDARD : s_active_name;
+}
+
+const char* NAD_Replaced_Annex_Note(void)
+{
+    if (s_replaced_note.empty() || !s_active_name || s_replacement != s_active_name) return "";
+    return s_replaced_note.c_str();
 }
 
 const char* NAD_Get_Display_Name(void)
@@ -310,6 +335,8 @@ void NAD_Release_All(void)
     s_ec1_pending = 1;
     s_standard_in_force = 0;
     s_annex_refusal.clear();
+    s_replaced_note.clear();
+    s_replacement.clear();
     s_overflow_reported = 0;
     NAD_File_Release();
 }
@@ -318,17 +345,52 @@ void NAD_Release_All(void)
 // The position block and the other entries
 // ---------------------------------------------------------------------------
 
+// The name of the block: the first line after the keyword that is not empty,
+// as this program writes it (code page 850, « and » the bytes 0xAE and 0xAF) or
+// as a text editor on Linux saves it (UTF-8, « and » two bytes each, an umlaut
+// two bytes). A line that is valid UTF-8 is turned into code page 850 first; a
+// line in code page 850 that begins with its « (0xAE, a UTF-8 continuation
+// byte) is never valid UTF-8, so the two cannot be taken for each other. The
+// name ends at » or at the line end and keeps at most QUOTED_SIZE - 1 bytes.
+// Returns the name's length, -1 when the line holds no name in « ».
+static int _Read_Block_Name(FILE* file, char name[QUOTED_SIZE])
+{
+    name[0] = 0;
+    int c;
+    do c = fgetc(file); while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+    char line[NAME_LINE];
+    int length = 0;
+    for (; c != EOF && c != '\n'; c = fgetc(file))
+        if (length < NAME_LINE - 1 && c != 0) line[length++] = (char)c;
+    line[length] = 0;
+    UTF8_To_850_In_Place(line);   // code page 850 (not valid UTF-8) stays as it is
+    const char* open = line;
+    if ((unsigned char)*open != (unsigned char)'«') return -1;
+    const char* close = strchr(open + 1, (unsigned char)'»');
+    int size = close ? (int)(close - open - 1) : (int)strcspn(open + 1, "\r");
+    if (size > QUOTED_SIZE - 1) size = QUOTED_SIZE - 1;
+    memcpy(name, open + 1, (size_t)size);
+    name[size] = 0;
+    return size;
+}
+
 int NAD_Read_Position(FILE* file)
 {
     char name[QUOTED_SIZE];
-    if (Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) &&
-        Read_Short_Quoted_String(file, name) >= 1) {
-        return NAD_Set_By_Name(name);
-    }
+    s_replaced_note.clear();
+    const int block = Find_Keyword_Line("ACTIV_NADNAME", file, nullptr);
+    const int length = block ? _Read_Block_Name(file, name) : 0;
+    if (length >= 1) return NAD_Set_By_Name(name);
     NAD_Load_List();
     _Replace_Active(NAD_NAME_GERMANY);
     _Preparing();
-    return NAD_Activate();
+    const int loaded = NAD_Activate();
+    // A block whose name cannot be read names an annex all the same.
+    if (block && length < 0) {
+        NAD_Complain("NAD: nach ACTIV_NADNAME steht kein Name in « »; es gilt \"%s\"", NAD_NAME_GERMANY);
+        _Note_Replacement("Name des nationalen Anhangs in der Positionsdatei nicht lesbar");
+    }
+    return loaded;
 }
 
 int NAD_Write_Position(FILE* file, int)

@@ -33,6 +33,11 @@ void        NAD_Damaged_Annex_Ends_Run(int on);
 const char* NAD_Annex_Refusal(void);
 const char* NAD_Get_Name(void);
 const char* NAD_Get_Display_Name(void);
+// The position named an annex that the list does not hold, or a name that
+// cannot be read, and "Deutschland" is in force in its place: one German line
+// for the print list's notes and final result; "" otherwise (and once the
+// user chose an annex on the selection sheet).
+const char* NAD_Replaced_Annex_Note(void);
 int         NAD_Get_Id(void);
 int         NAD_Get_Number(void);
 NAD_EC0_Param*  NAD_Get_EC0(void);

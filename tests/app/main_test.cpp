@@ -321,4 +321,78 @@ TEST_F(ProgramTest, TitleFileEncodings)
     }
 }
 
+// The position file as a Linux editor saves it (UTF-8, « and » two bytes
+// each) reads as the environment's code page 850 file: the annex it names is
+// the annex whose values are used (gamma_M0 = 1.05 as the annex file written
+// here holds it; "Deutschland" has 1.0, DIN EN 1993-1-1/NA, NDP 6.1(1)), and
+// the combination names print as written (ü is 0x81 in code page 850). A name
+// the program does not list gives "Deutschland", said on standard error and
+// in the print list's notes and final result; a character code page 850 lacks
+// (the euro sign) reads as '?' with one line on standard error.
+TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
+{
+    Prepare();
+    std::string annex = kxtest::Read_All(Path("DATA/NAD/Standard.NAD"));
+    const auto swap = [](std::string& text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return at != std::string::npos;
+    };
+    ASSERT_TRUE(swap(annex, " 19 \xAE" "EC-Standard\xAF 0", " 31 \xAE\x99sterreich\xAF 0"));
+    ASSERT_TRUE(swap(annex, "\n 4 1.000000 1.000000 1.250000", "\n 4 1.050000 1.000000 1.250000"));
+    mkdir(Path("DRAM/NADS").c_str(), 0700);   // the fixture may have made it
+    ASSERT_TRUE(kxtest::Write_File(Path("DRAM/NADS/1.NAD"), annex));
+    const std::string saved = kxtest::Read_All(File(".INP"));
+    for (unsigned char c : saved) ASSERT_TRUE(c < 0x80 || c == 0xAE || c == 0xAF) << (int)c;
+    const struct {
+        const char* what;
+        bool utf8;
+        const char* annex;        // as the file holds it, between « and »
+        const char* name;         // of combination 1, blanks as '~'
+        const char* printed;      // the name in the print list, code page 850
+        const char* gamma_m0;     // in the print list
+        const char* says;         // on standard error, "" for nothing
+        const char* noted;        // in the notes and the final result, "" for nothing
+    } cases[] = {
+        {"code page 850", false, "\x99sterreich", "St\x81tze~1", "St\x81tze 1", "M0╬r = 1.05", "", ""},
+        {"UTF-8", true, "\xC3\x96sterreich", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.05", "", ""},
+        {"UTF-8, euro sign", true, "\xC3\x96sterreich", "St\xC3\xBCtze~\xE2\x82\xAC", "St\x81tze ?",
+         "M0╬r = 1.05", "1 Zeichen ohne Entsprechung in Codepage 850", ""},
+        {"UTF-8, not listed", true, "Schweiz", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.00",
+         "Anhang \"Schweiz\" nicht gefunden; es gilt \"Deutschland\"",
+         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = saved;
+        ASSERT_TRUE(swap(text, "Lk~Nr~1~", std::string(c.name) + "~"));
+        ASSERT_TRUE(swap(text, "\xAE" "Deutschland\xAF", std::string("\xAE") + c.annex + "\xAF"));
+        if (c.utf8) {
+            std::string converted;
+            for (char b : text)
+                converted += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB")
+                                                                      : std::string(1, b);
+            text = converted;
+        }
+        ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        const std::string vav = Print_List();
+        EXPECT_NE(vav.find(c.printed), std::string::npos) << vav;
+        EXPECT_NE(vav.find(c.gamma_m0), std::string::npos);
+        if (c.says[0])
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        else
+            EXPECT_EQ(err, "");
+        if (!c.noted[0]) {
+            EXPECT_EQ(vav.find("angenommen"), std::string::npos);
+            continue;
+        }
+        const size_t note = vav.find(c.noted), final_result = vav.find("Endergebnis");
+        ASSERT_NE(note, std::string::npos);
+        ASSERT_NE(final_result, std::string::npos);
+        EXPECT_LT(note, final_result);   // in the notes
+        EXPECT_NE(vav.find(c.noted, final_result), std::string::npos);   // and in the final result
+    }
+}
+
 }  // namespace

@@ -270,6 +270,60 @@ TEST_F(AnnexInForce, PositionBlocks)
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.1);
 }
 
+// The block as the program writes it (code page 850) and as a Linux editor
+// saves it when it is copied from docs/position-file.md (UTF-8: « is C2 AB,
+// » C2 BB, Ö C3 96): both name the same annex, and the values in force are
+// that annex's (gamma_M1 = 1.25 as its file below holds it, where
+// "Deutschland" has 1.1, DIN EN 1993-1-1/NA, NDP 6.1(1)). A name the list does
+// not hold, or a line without « », gives "Deutschland", said on standard
+// error and kept for the print list's notes and final result.
+TEST_F(AnnexInForce, TheAnnexNamedInEitherCodePageIsTheAnnexUsed)
+{
+    User_Annex(1, "Österreich", 31, 1.25);
+    const std::string utf8_name = "\xC2\xAB\xC3\x96sterreich\xC2\xBB";
+    const struct {
+        const char* what;
+        std::string block;
+        const char* in_force;
+        double gamma_m1;
+        const char* said;   // on standard error, "" for nothing
+        const char* note;   // the print list's note, "" for none
+    } cases[] = {
+        {"code page 850", "INPUT\n\nACTIV_NADNAME\n«Österreich»\n", "Österreich", 1.25, "", ""},
+        {"UTF-8", "INPUT\n\nACTIV_NADNAME\n" + utf8_name + "\n", "Österreich", 1.25, "", ""},
+        {"UTF-8, CR LF", "INPUT\r\n\r\nACTIV_NADNAME\r\n" + utf8_name + "\r\n", "Österreich", 1.25, "", ""},
+        {"UTF-8, not listed", "ACTIV_NADNAME\n\xC2\xAB" "Schweiz\xC2\xBB\n", "Deutschland", 1.1,
+         "Anhang \"Schweiz\" nicht gefunden; es gilt \"Deutschland\"",
+         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+        {"not listed", "ACTIV_NADNAME\n«EC-Standard»\n", "Deutschland", 1.1,
+         "Anhang \"EC-Standard\" nicht gefunden; es gilt \"Deutschland\"",
+         "Nationaler Anhang \"EC-Standard\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+        {"no name in quotes", "ACTIV_NADNAME\nÖsterreich\n", "Deutschland", 1.1,
+         "nach ACTIV_NADNAME steht kein Name in ",
+         "Name des nationalen Anhangs in der Positionsdatei nicht lesbar, \"Deutschland\" angenommen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NAD_Set_By_Name("EC-Standardparameter");
+        const size_t before = Complaints().size();
+        Read_Position(c.block);
+        EXPECT_STREQ(NAD_Get_Name(), c.in_force);
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, c.gamma_m1);
+        const std::string said = Complaints().substr(before);
+        if (c.said[0])
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        else
+            EXPECT_EQ(said, "");
+        EXPECT_STREQ(NAD_Replaced_Annex_Note(), c.note);
+    }
+    // The annex the user then chooses is no replacement any more.
+    NAD_Set_By_Name("Schweiz");
+    EXPECT_STRNE(NAD_Replaced_Annex_Note(), "");
+    NAD_Install_Selection_Sheet(Choose_Standard);
+    NAD_Select();
+    EXPECT_STREQ(NAD_Replaced_Annex_Note(), "");
+}
+
 TEST_F(AnnexInForce, WarningLeadsToTheSelection)
 {
     NAD_Install_Warning_Sheet(Warn_And_Choose);
