@@ -552,6 +552,132 @@ static int _Correct_Dimensions(Profile_Record* p)
     }
 }
 
+// ---- the radii of a rolled parametric profile against its plates ---------------
+
+static char s_radius_refusal[240];
+
+static bool _Exceeds(double value, double limit)
+{
+    return value > limit + MIN_SIZE;
+}
+
+static const char* _Radius_Refusal(const char* format, double a, double b, double c = 0)
+{
+    snprintf(s_radius_refusal, sizeof s_radius_refusal, format, a, b, c);
+    return s_radius_refusal;
+}
+
+// A toe radius rounds the inner corner of a flange or leg tip: its arc runs
+// from the inner face to the end face of the tip and can at most take the
+// tip's whole thickness (r2 <= t; a rolled profile has about t/2).
+static const char* _Toe_Refusal(double r2, double t, const char* plate)
+{
+    if (!_Exceeds(r2, t)) return nullptr;
+    snprintf(s_radius_refusal, sizeof s_radius_refusal,
+             "Randausrundung r2 = %g mm ist größer als die Dicke %s an der Spitze (%g mm)", r2, plate, t);
+    return s_radius_refusal;
+}
+
+// The root fillet and the toe rounding of a flange lie one after the other
+// on the flange's inner face, between the web face and the tip: r + r2 at
+// most the clear outstand c.
+static const char* _Flat_Refusal(double r, double r2, double c, const char* plate)
+{
+    if (!_Exceeds(r + r2, c)) return nullptr;
+    snprintf(s_radius_refusal, sizeof s_radius_refusal,
+             "Ausrundung r = %g mm und Randausrundung r2 = %g mm sind zusammen länger als %s (%g mm)", r,
+             r2, plate, c);
+    return s_radius_refusal;
+}
+
+// The two root fillets of a web between two flanges lie on its clear depth:
+// 2 r at most h - t_fo - t_fu.
+static const char* _Web_Refusal(double r, double depth)
+{
+    if (!_Exceeds(2 * r, depth)) return nullptr;
+    return _Radius_Refusal("Ausrundung r = %g mm ist größer als die halbe lichte Steghöhe (%g mm)", r,
+                           depth / 2);
+}
+
+// A hollow section's corner: the outer arc (radius r_o about (r_o, r_o) from
+// the outer corner) at most half of each side, the inner arc (r_i about
+// (t_w + r_i, t_f + r_i)) at most half of each clear side, and the inner arc
+// inside the outer one, so that a wall remains at the corner:
+// |C_o - C_i| + r_i < r_o where C_i lies nearer the corner than C_o. With
+// equal walls t the outer radius is below r_i + (2 + sqrt 2) t.
+static const char* _Hollow_Refusal(const Profile_Record* p)
+{
+    const double r_o = p->r, r_i = p->r2, b = p->b_fo, h = p->h;
+    if (_Exceeds(2 * r_o, std::min(b, h)))
+        return _Radius_Refusal("Außenradius r = %g mm ist größer als die halbe Seite (%g mm)", r_o,
+                               std::min(b, h) / 2);
+    const double clear = std::min(b - 2 * p->t_w, h - 2 * p->t_fo);
+    if (_Exceeds(2 * r_i, clear))
+        return _Radius_Refusal("Innenradius r2 = %g mm ist größer als die halbe lichte Seite (%g mm)",
+                               r_i, clear / 2);
+    const double dy = r_o - p->t_w - r_i, dz = r_o - p->t_fo - r_i;
+    if (r_o > MIN_SIZE && dy > 0 && dz > 0 && !(hypot(dy, dz) + r_i < r_o - MIN_SIZE))
+        return _Radius_Refusal("Außenradius r = %g mm und Innenradius r2 = %g mm lassen in der Ecke "
+                               "keine Wand (t = %g mm)",
+                               r_o, r_i, std::min(p->t_w, p->t_fo));
+    return nullptr;
+}
+
+static const char* _Radii_Refusal(const Profile_Record* p)
+{
+    const double r = p->r, r2 = p->r2, t_w = p->t_w, t_f = p->t_fo, b = p->b_fo, h = p->h;
+    const char* said = nullptr;
+    switch (p->type) {
+    case PROFILE_ANGLE:
+        (said = _Toe_Refusal(r2, t_f, "des waagerechten Schenkels")) ||
+            (said = _Toe_Refusal(r2, t_w, "des senkrechten Schenkels")) ||
+            (said = _Flat_Refusal(r, r2, b - t_w, "der waagerechte Schenkel innen (b - t_w)")) ||
+            (said = _Flat_Refusal(r, r2, h - t_f, "der senkrechte Schenkel innen (h - t_f)"));
+        return said;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+        (said = _Toe_Refusal(r2, t_f, "des Flansches")) ||
+            (said = _Flat_Refusal(r, r2, (b - t_w) / 2, "der freie Flansch ((b - t_w)/2)"));
+        if (said || !_Exceeds(r, h - t_f)) return said;
+        return _Radius_Refusal("Ausrundung r = %g mm ist größer als der Steg unter dem Flansch (h - t_f = "
+                               "%g mm)",
+                               r, h - t_f);
+    case PROFILE_C:
+    case PROFILE_U:
+        (said = _Toe_Refusal(r2, t_f, "des Flansches")) ||
+            (said = _Flat_Refusal(r, r2, b - t_w, "der freie Flansch (b - t_w)")) ||
+            (said = _Web_Refusal(r, h - 2 * t_f));
+        return said;
+    case PROFILE_Z:
+        (said = _Toe_Refusal(r2, t_f, "des Flansches")) ||
+            (said = _Flat_Refusal(r, r2, (b - t_w) / 2, "der freie Flansch ((b - t_w)/2)")) ||
+            (said = _Web_Refusal(r, h - 2 * t_f));
+        return said;
+    case PROFILE_RECT_HOLLOW: return _Hollow_Refusal(p);
+    default: break;
+    }
+    if (!Profile_Is_I_Like(p->type)) return nullptr;
+    // A flange no wider than the web has no root fillet (Profile_Corner_Legs
+    // leaves it out); a wider one takes it on its clear outstand.
+    for (double b_f : {p->b_fo, p->b_fu}) {
+        const double c = (b_f - t_w) / 2;
+        if (c > MIN_SIZE && _Exceeds(r, c))
+            return _Radius_Refusal("Ausrundung r = %g mm ist größer als der freie Flansch ((b - t_w)/2 = "
+                                   "%g mm)",
+                                   r, c);
+    }
+    return _Web_Refusal(r, h - p->t_fo - p->t_fu);
+}
+
+const char* Profile_Radii_Refusal(const Profile_Record* p)
+{
+    if (!p || p->kind != PROFILE_PARAMETRIC || !p->rolled) return nullptr;
+    if (p->type <= PROFILE_NONE || p->type >= PROFILE_TYPE_COUNT) return nullptr;
+    Profile_Record corrected = *p;   // scalars only: the corrections change no array
+    if (_Correct_Dimensions(&corrected) || !corrected.rolled) return nullptr;
+    return _Radii_Refusal(&corrected);
+}
+
 // A through-welded flange counts with a = t_w/2; a fillet weld below 3 mm
 // becomes 3 mm, said in the print list by the line of that flange.
 static void _Weld_Throat(double* a, int through, double t_w, const Check_Output& out,
@@ -737,6 +863,9 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
     if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT || _Correct_Dimensions(p)) {
         return _Report_Error(out, "Fehler bei der Querschnittsbeschreibung");
     }
+    // Radii the plates cannot hold (profile of no rolling mill) are refused by name.
+    const char* refusal = p->kind == PROFILE_PARAMETRIC && p->rolled ? _Radii_Refusal(p) : nullptr;
+    if (refusal) return _Report_Error(out, refusal);
     if (!p->rolled && p->type != PROFILE_BOX && p->type != PROFILE_TRAPEZOID) _Weld_Throats(p, out);
     if (!Profile_Is_I_Like(p->type) && p->type != PROFILE_BOX) p->a_u = p->a_o;
     _Hot_Finished(p);
