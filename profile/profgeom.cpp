@@ -556,9 +556,11 @@ static int _Correct_Dimensions(Profile_Record* p)
 
 static char s_radius_refusal[240];
 
+// A radius at its limit is taken: the arcs then meet, and one beyond it by
+// any amount makes them cross.
 static bool _Exceeds(double value, double limit)
 {
-    return value > limit + MIN_SIZE;
+    return value > limit * (1 + 1e-12);
 }
 
 // A toe radius rounds the inner corner of a flange or leg tip: its arc runs
