@@ -552,6 +552,138 @@ static int _Correct_Dimensions(Profile_Record* p)
     }
 }
 
+// ---- the radii of a rolled parametric profile against its plates ---------------
+
+static char s_radius_refusal[240];
+
+// A radius at its limit is taken: the arcs then meet, and one beyond it by
+// any amount makes them cross.
+static bool _Exceeds(double value, double limit)
+{
+    return value > limit * (1 + 1e-12);
+}
+
+// A toe radius rounds the inner corner of a flange or leg tip: its arc runs
+// from the inner face to the end face of the tip and can at most take the
+// tip's whole thickness (r2 <= t; a rolled profile has about t/2).
+static const char* _Toe_Refusal(double r2, double t, const char* plate, const char* symbol)
+{
+    if (!_Exceeds(r2, t)) return nullptr;
+    snprintf(s_radius_refusal, sizeof s_radius_refusal,
+             "Randausrundung r2 = %g mm ist größer als die Dicke %s an der Spitze (%s = %g mm)", r2, plate,
+             symbol, t);
+    return s_radius_refusal;
+}
+
+// The root fillet and the toe rounding of a flange lie one after the other
+// on the flange's inner face, between the web face and the tip: r + r2 at
+// most the clear outstand c.
+static const char* _Flat_Refusal(double r, double r2, double c, const char* plate, const char* formula)
+{
+    if (!_Exceeds(r + r2, c)) return nullptr;
+    snprintf(s_radius_refusal, sizeof s_radius_refusal,
+             "Ausrundung r = %g mm und Randausrundung r2 = %g mm sind zusammen länger als %s (%s = %g mm)",
+             r, r2, plate, formula, c);
+    return s_radius_refusal;
+}
+
+// A root fillet r past the plate it lies on (c its length, formula its name).
+static const char* _Root_Refusal(double r, double c, const char* plate, const char* formula)
+{
+    if (!_Exceeds(r, c)) return nullptr;
+    snprintf(s_radius_refusal, sizeof s_radius_refusal, "Ausrundung r = %g mm ist größer als %s (%s = %g mm)",
+             r, plate, formula, c);
+    return s_radius_refusal;
+}
+
+// The two root fillets of a web between two flanges lie on its clear depth:
+// 2 r at most h - t_fo - t_fu.
+static const char* _Web_Refusal(double r, double depth, const char* formula)
+{
+    return _Root_Refusal(r, depth / 2, "die halbe lichte Steghöhe", formula);
+}
+
+// A hollow section's corner: the outer arc (radius r_o about (r_o, r_o) from
+// the outer corner) at most half of each side, the inner arc (r_i about
+// (t_w + r_i, t_f + r_i)) at most half of each clear side, and the inner arc
+// inside the outer one, so that a wall remains at the corner:
+// |C_o - C_i| + r_i < r_o where C_i lies nearer the corner than C_o. With
+// equal walls t the outer radius is below r_i + (2 + sqrt 2) t.
+static const char* _Hollow_Refusal(const Profile_Record* p)
+{
+    const double r_o = p->r, r_i = p->r2, side = std::min(p->b_fo, p->h);
+    const double clear = std::min(p->b_fo - 2 * p->t_w, p->h - 2 * p->t_fo);
+    if (_Exceeds(2 * r_o, side)) {
+        snprintf(s_radius_refusal, sizeof s_radius_refusal,
+                 "Außenradius r = %g mm ist größer als die halbe kürzere Seite (%g mm)", r_o, side / 2);
+        return s_radius_refusal;
+    }
+    if (_Exceeds(2 * r_i, clear)) {
+        snprintf(s_radius_refusal, sizeof s_radius_refusal,
+                 "Innenradius r2 = %g mm ist größer als die halbe kürzere lichte Seite (%g mm)", r_i,
+                 clear / 2);
+        return s_radius_refusal;
+    }
+    const double dy = r_o - p->t_w - r_i, dz = r_o - p->t_fo - r_i;
+    if (dy > 0 && dz > 0 && !(hypot(dy, dz) + r_i < r_o - MIN_SIZE)) {
+        snprintf(s_radius_refusal, sizeof s_radius_refusal,
+                 "Außenradius r = %g mm und Innenradius r2 = %g mm lassen in der Ecke keine Wand "
+                 "(t = %g mm)",
+                 r_o, r_i, std::min(p->t_w, p->t_fo));
+        return s_radius_refusal;
+    }
+    return nullptr;
+}
+
+static const char* _Radii_Refusal(const Profile_Record* p)
+{
+    const double r = p->r, r2 = p->r2, t_w = p->t_w, t_f = p->t_fo, b = p->b_fo, h = p->h;
+    const char* said = nullptr;
+    switch (p->type) {
+    case PROFILE_ANGLE:
+        (said = _Toe_Refusal(r2, t_f, "des waagerechten Schenkels", "t_f")) ||
+            (said = _Toe_Refusal(r2, t_w, "des senkrechten Schenkels", "t_w")) ||
+            (said = _Flat_Refusal(r, r2, b - t_w, "der waagerechte Schenkel innen", "b - t_w")) ||
+            (said = _Flat_Refusal(r, r2, h - t_f, "der senkrechte Schenkel innen", "h - t_f"));
+        return said;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+        (said = _Toe_Refusal(r2, t_f, "des Flansches", "t_f")) ||
+            (said = _Flat_Refusal(r, r2, (b - t_w) / 2, "der freie Flansch", "(b - t_w)/2")) ||
+            (said = _Root_Refusal(r, h - t_f, "der Steg unter dem Flansch", "h - t_f"));
+        return said;
+    case PROFILE_C:
+    case PROFILE_U:
+        (said = _Toe_Refusal(r2, t_f, "des Flansches", "t_f")) ||
+            (said = _Flat_Refusal(r, r2, b - t_w, "der freie Flansch", "b - t_w")) ||
+            (said = _Web_Refusal(r, h - 2 * t_f, "(h - 2 t_f)/2"));
+        return said;
+    case PROFILE_Z:
+        (said = _Toe_Refusal(r2, t_f, "des Flansches", "t_f")) ||
+            (said = _Flat_Refusal(r, r2, (b - t_w) / 2, "der freie Flansch", "(b - t_w)/2")) ||
+            (said = _Web_Refusal(r, h - 2 * t_f, "(h - 2 t_f)/2"));
+        return said;
+    case PROFILE_RECT_HOLLOW: return _Hollow_Refusal(p);
+    default: break;
+    }
+    if (!Profile_Is_I_Like(p->type)) return nullptr;
+    // A flange no wider than the web has no root fillet (Profile_Corner_Legs
+    // leaves it out); a wider one takes it on its clear outstand.
+    const double c_o = (p->b_fo - t_w) / 2, c_u = (p->b_fu - t_w) / 2;
+    if (c_o > MIN_SIZE && (said = _Root_Refusal(r, c_o, "der freie Flansch", "(b_o - t_w)/2"))) return said;
+    if (c_u > MIN_SIZE && (said = _Root_Refusal(r, c_u, "der freie Flansch", "(b_u - t_w)/2"))) return said;
+    return _Web_Refusal(r, h - p->t_fo - p->t_fu, "(h - t_fo - t_fu)/2");
+}
+
+const char* Profile_Radii_Refusal(const Profile_Record* p)
+{
+    if (!p || p->kind != PROFILE_PARAMETRIC || !p->rolled) return nullptr;
+    if (p->type <= PROFILE_NONE || p->type >= PROFILE_TYPE_COUNT) return nullptr;
+    Profile_Record corrected = *p;   // scalars only: the corrections change no array
+    if (_Correct_Dimensions(&corrected) || !corrected.rolled) return nullptr;
+    return _Radii_Refusal(&corrected);
+}
+
 // A through-welded flange counts with a = t_w/2; a fillet weld below 3 mm
 // becomes 3 mm, said in the print list by the line of that flange.
 static void _Weld_Throat(double* a, int through, double t_w, const Check_Output& out,
@@ -737,6 +869,9 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
     if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT || _Correct_Dimensions(p)) {
         return _Report_Error(out, "Fehler bei der Querschnittsbeschreibung");
     }
+    // Radii the plates cannot hold (profile of no rolling mill) are refused by name.
+    const char* refusal = p->kind == PROFILE_PARAMETRIC && p->rolled ? _Radii_Refusal(p) : nullptr;
+    if (refusal) return _Report_Error(out, refusal);
     if (!p->rolled && p->type != PROFILE_BOX && p->type != PROFILE_TRAPEZOID) _Weld_Throats(p, out);
     if (!Profile_Is_I_Like(p->type) && p->type != PROFILE_BOX) p->a_u = p->a_o;
     _Hot_Finished(p);

@@ -21,6 +21,14 @@
 // Messages (the label in front, null = empty) go to the print list when one
 // is given and to a message box when show is set. A null profile gives 0.
 int  Profile_Check_Geometry(Profile_Record* profile, FILE* print, int show, const char* label);
+// The radii of a rolled parametric profile that its plates cannot hold,
+// after the corrections of its type: a toe radius larger than the tip it
+// rounds, a root fillet and toe rounding longer together than the flange's
+// clear outstand, root fillets deeper than the clear web, a hollow
+// section's corner radii beyond half a side or leaving no wall at the corner.
+// The German line that names the radius and the plate, or null when they fit
+// (and for every other profile). The text stays until the next call.
+const char* Profile_Radii_Refusal(const Profile_Record* profile);
 // The product form of the profile for the stainless grades: sections and
 // bars for a catalogue or rolled profile, a flat and a round bar; plate for a
 // section welded from plates and for hollow sections (formed from strip or

@@ -641,6 +641,12 @@ int Profile_Read(FILE* f, Profile_Record* p)
     if (version >= 3) {
         if (!Field_Finite(f, &p->r2, TOE_RADIUS_NAME)) return 1;
         if (built && !_Radius_In_Range(f, p, p->r2, TOE_RADIUS_NAME)) return 1;
+        // Radii that the plates of a rolled parametric profile cannot hold.
+        const char* refusal = Profile_Radii_Refusal(p);
+        if (refusal) {
+            Field_Refuse(f, "%s", refusal);
+            return 1;
+        }
     }
     if (version >= 4) {
         int stored = 0;

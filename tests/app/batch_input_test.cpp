@@ -39,7 +39,7 @@ struct Batch_Case {
 enum { LINE_VERSION = 1, LINE_MATERIAL = 6, LINE_PROFILE_VERSION = 8, LINE_PROFILE = 9,
        LINE_PROFILE_NAME = 10, LINE_METHODS = 17, LINE_GIVEN = 18, LINE_COUNT = 21, LINE_NAME_1 = 22,
        LINE_FORCES_1 = 23, LINE_NAME_2 = 24, LINE_FORCES_2 = 25, LINE_PRINT_CONTROL = 28,
-       LINE_REMARKS = 29, LINE_SETTINGS = 30, LINE_BOXES = 15 };
+       LINE_REMARKS = 29, LINE_SETTINGS = 30, LINE_BOXES = 15, LINE_TOE_RADIUS = 14 };
 
 const char* const PRINT_CONTROL = " 1 0 1 1 1 5.000000 1 1 1 1 1 1 0 0 ";
 
@@ -55,6 +55,14 @@ std::string Profile_With_Radius(const char* r)
 Edits Passing_And(int line, const std::string& text)
 {
     return {{LINE_COUNT, " 1"}, {LINE_NAME_2, ""}, {LINE_FORCES_2, ""}, {line, text}};
+}
+
+// Passing_And with the profile line and the toe radius line beside it.
+Edits Passing_With_Profile(const std::string& profile, const std::string& toe)
+{
+    Edits edits = Passing_And(LINE_PROFILE, profile);
+    edits.push_back({LINE_TOE_RADIUS, toe});
+    return edits;
 }
 
 const char* const NAME_1 = " Biegung~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
@@ -114,6 +122,22 @@ const Batch_Case CASES[] = {
     // cannot lie between web and flange.
     {"root radius beyond the section", Passing_And(LINE_PROFILE, Profile_With_Radius("400")), 2,
      u8"Zeile 9, Block Profil: r (Ausrundungsradius) = 400 mm ist größer als der Querschnitt (300 mm)", nullptr},
+    // Radii the plates of a rolled parametric profile cannot hold (geometry:
+    // a toe radius rounds at most the whole tip, r2 <= t; a hollow section's
+    // corner keeps a wall while r_o < r_i + (2 + sqrt 2) t) are refused when
+    // the toe radius is read, and nothing is verified or written.
+    {"angle toe radius above the leg",
+     Passing_With_Profile(" 0 3 100.000000 10.000000 100.000000 10.000000 100.000000 10.000000 1 "
+                          "12.000000 0.000000 0.000000",
+                          " 15.000000 0"),
+     2, u8"Zeile 14, Block Profil: Randausrundung r2 = 15 mm ist größer als die Dicke des waagerechten "
+        "Schenkels an der Spitze (t_f = 10 mm)", nullptr},
+    {"hollow section corner without wall",
+     Passing_With_Profile(" 0 8 100.000000 5.000000 50.000000 5.000000 50.000000 5.000000 1 "
+                          "18.000000 0.000000 0.000000",
+                          " 0.000000 0"),
+     2, u8"Zeile 14, Block Profil: Außenradius r = 18 mm und Innenradius r2 = 0 mm lassen in der Ecke "
+        "keine Wand (t = 5 mm)", nullptr},
     {"flat bar depth nan",
      {{LINE_PROFILE, " 0 1 nan 10.000000 0.000000 0.000000 0.000000 0.000000 1 0.000000 0.000000 0.000000"}},
      2, "Zeile 9, Block Profil: h = nan ist keine endliche Zahl", nullptr, "06"},

@@ -448,6 +448,12 @@ struct Refusal_Case {
     Profile_Record p;
 };
 
+struct Refusal_Case_Text {
+    const char* what;
+    Profile_Record p;
+    const char* line;   // the refusal
+};
+
 TEST(ProfileCheck, RefusesDimensionsThatCannotBeUsed)
 {
     Profile_Record box_overhang = Parametric(16, 500, 10, 100, 20, 100, 20, 0, 0, 0);
@@ -487,6 +493,88 @@ TEST(ProfileCheck, RefusesDimensionsThatCannotBeUsed)
             << c.what;
         fclose(print);
     }
+}
+
+// Radii that the plates of a rolled parametric profile cannot hold belong to
+// no rolled profile: the check refuses them with one line that names the
+// radius and the plate, and leaves the derived values as they were. The
+// limits are those of the geometry: a toe radius rounds the inner corner of
+// a tip and can take at most its whole thickness (rolled profiles have
+// r2 = t/2 or r/2, EN 10056-1, EN 10055, DIN 1026-1); root fillet and toe
+// rounding lie one after the other on the flange's clear outstand; two root
+// fillets on the clear web; a hollow section's outer corner radius is at
+// most half the side and leaves a wall at the corner while
+// r_o < r_i + (2 + sqrt 2) t (the inner arc about (t + r_i, t + r_i) inside
+// the outer one about (r_o, r_o)). A catalogue profile and a welded one keep
+// their way through the check.
+TEST(ProfileCheck, RefusesRadiiThePlatesCannotHold)
+{
+    const Refusal_Case_Text cases[] = {
+        {"angle toe radius above the leg thickness",
+         Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 100, 10, 1, 12, 15),
+         "Randausrundung r2 = 15 mm ist größer als die Dicke des waagerechten Schenkels an der Spitze "
+         "(t_f = 10 mm)"},
+        {"angle toe radius above the thinner leg",
+         Parametric(PROFILE_ANGLE, 100, 8, 100, 12, 100, 12, 1, 12, 10),
+         "Randausrundung r2 = 10 mm ist größer als die Dicke des senkrechten Schenkels an der Spitze "
+         "(t_w = 8 mm)"},
+        {"angle root fillet past the leg", Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 100, 10, 1, 95, 5),
+         "Ausrundung r = 95 mm und Randausrundung r2 = 5 mm sind zusammen länger als der waagerechte "
+         "Schenkel innen (b - t_w = 90 mm)"},
+        {"tee toe radius above the flange", Parametric(PROFILE_T, 100, 11, 100, 11, 0, 0, 1, 11, 12),
+         "Randausrundung r2 = 12 mm ist größer als die Dicke des Flansches an der Spitze (t_f = 11 mm)"},
+        {"tee radii longer than the outstand", Parametric(PROFILE_T, 100, 11, 100, 11, 0, 0, 1, 40, 5),
+         "Ausrundung r = 40 mm und Randausrundung r2 = 5 mm sind zusammen länger als der freie Flansch "
+         "((b - t_w)/2 = 44.5 mm)"},
+        {"tee root fillet deeper than the stem", Parametric(PROFILE_T, 100, 11, 300, 11, 0, 0, 1, 95, 5),
+         "Ausrundung r = 95 mm ist größer als der Steg unter dem Flansch (h - t_f = 89 mm)"},
+        {"channel toe radius above the flange", Parametric(PROFILE_U, 200, 8.5, 75, 11.5, 0, 0, 1, 11.5, 12),
+         "Randausrundung r2 = 12 mm ist größer als die Dicke des Flansches an der Spitze (t_f = 11.5 mm)"},
+        {"channel root fillets deeper than the web", Parametric(PROFILE_U, 200, 8.5, 200, 11.5, 0, 0, 1, 89, 5),
+         "Ausrundung r = 89 mm ist größer als die halbe lichte Steghöhe ((h - 2 t_f)/2 = 88.5 mm)"},
+        {"Z radii longer than the outstand", Parametric(PROFILE_Z, 160, 8.5, 70, 11, 0, 0, 1, 30, 4),
+         "Ausrundung r = 30 mm und Randausrundung r2 = 4 mm sind zusammen länger als der freie Flansch "
+         "((b - t_w)/2 = 30.75 mm)"},
+        {"I root fillet past the outstand", Parametric(PROFILE_I, 200, 6, 100, 8, 100, 8, 1, 50, 0),
+         "Ausrundung r = 50 mm ist größer als der freie Flansch ((b_o - t_w)/2 = 47 mm)"},
+        {"I root fillets deeper than the web", Parametric(PROFILE_I, 100, 6, 200, 8, 200, 8, 1, 43, 0),
+         "Ausrundung r = 43 mm ist größer als die halbe lichte Steghöhe ((h - t_fo - t_fu)/2 = 42 mm)"},
+        {"hollow section outer radius above half the side",
+         Parametric(PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 0, 0, 1, 26, 21),
+         "Außenradius r = 26 mm ist größer als die halbe kürzere Seite (25 mm)"},
+        {"hollow section inner radius above half the clear side",
+         Parametric(PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 0, 0, 1, 10, 21),
+         "Innenradius r2 = 21 mm ist größer als die halbe kürzere lichte Seite (20 mm)"},
+        {"hollow section corner without wall", Parametric(PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 0, 0, 1, 18, 0),
+         "Außenradius r = 18 mm und Innenradius r2 = 0 mm lassen in der Ecke keine Wand (t = 5 mm)"},
+    };
+    for (Refusal_Case_Text c : cases) {
+        c.p.A = 123;
+        FILE* print = tmpfile();
+        Para_Reset();
+        EXPECT_EQ(Profile_Check_Geometry(&c.p, print, 0, "Stütze: "), 1) << c.what;
+        EXPECT_EQ(c.p.A, 123) << c.what << ": derived values keep their contents";
+        EXPECT_EQ(kxprofile::Paragraph_Text(print),
+                  std::string("Stütze: ") + c.line + " " + Oli_Mark_Error() + "\n")
+            << c.what;
+        fclose(print);
+    }
+    // Just inside the limits (r2 = t, r + r2 = b - t_w, r_o = r_i + 3.4 t)
+    // the check takes them; a welded angle has no radii, and a catalogue
+    // profile's come from the catalogue.
+    const Profile_Record taken[] = {
+        Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 100, 10, 1, 80, 10),
+        Parametric(PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 0, 0, 1, 17, 0),
+        Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 100, 10, 0, 95, 15),
+    };
+    for (Profile_Record p : taken) {
+        EXPECT_EQ(Profile_Radii_Refusal(&p), nullptr);
+        EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0) << p.type;
+        Profile_Clear(&p);
+    }
+    Profile_Record rolled = Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 100, 10, 1, 95, 15);
+    rolled.kind = PROFILE_ROLLED;
+    EXPECT_EQ(Profile_Radii_Refusal(&rolled), nullptr);
 }
 
 // The area of a hollow section with sharp corners is b h - (b - 2 t_w)(h - 2 t_f):
