@@ -199,7 +199,7 @@ TEST_F(LoadTable, EmptyTableGivesOneEmptyCombination)
 // 1000 Nm, 1 kN = 1000 N.
 TEST(ComponentImport, TorsionCarriedToTheShearCentreInEveryUnitSystem)
 {
-    const float set[6] = {10.0f, 20.0f, -30.0f, 1.5f, 40.0f, 5.0f};
+    const double set[6] = {10.0, 20.0, -30.0, 1.5, 40.0, 5.0};
     const struct { int units, total; double N, V_y, V_z, M_y, M_z, T_t; } cases[] = {
         {UNITS_KN_KNM, 0, 10.0, 20.0, -30.0, 40.0, 5.0, 2.4},
         {UNITS_KN_KNCM, 0, 10.0, 20.0, -30.0, 4000.0, 500.0, 240.0},
