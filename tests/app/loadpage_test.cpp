@@ -228,7 +228,7 @@ TEST_F(LoadTable, ImportedSetsFillTheEmptyRowsThenAppend)
 {
     Append(0.0, "leer 1");
     Append(0.005, "leer 2");   // below 0.01: empty
-    const float sets[3][6] = {{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}};
+    const double sets[3][6] = {{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}};
     int current = 0;
     for (int i = 0; i < 3; i++) {
         Load_Table_Row row;
@@ -248,7 +248,7 @@ TEST_F(LoadTable, ImportedSetsAfterAFilledFirstRowAreAllAppended)
     Append(0.0, "leer");
     int current = 0;
     for (int i = 0; i < 3; i++) {
-        const float set[6] = {(float)(i + 1), 0, 0, 0, 0, 0};
+        const double set[6] = {(double)(i + 1), 0, 0, 0, 0, 0};
         Load_Table_Row row;
         Component_Set_to_Row(set, UNITS_KN_KNM, 0, 0.0, 0.0, i, &row);
         EXPECT_EQ(Place_Imported_Row(table, &row, &current), 1);
