@@ -18,6 +18,7 @@
 #include <string>
 
 #include "lib/ctools_num.h"
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/message_channel.h"
 
@@ -59,28 +60,29 @@ static void _Skip_To_Item(void)
     }
 }
 
-static bool _Scan_Double(double* value)
+// A "d" item: a finite number as a whole token (lib/fieldread), so that a
+// token lost or added is refused where it stands ("1.5x" was 1.5 and left
+// "x" for the next item). A refusal leaves its reason, with the line, in
+// Data_Read_Refusal.
+static bool _Scan_Double(double* value, const char* name = "Wert")
 {
     _Skip_To_Item();
-    return fscanf(s_reader, "%lf", value) == 1;
+    return Field_Finite(s_reader, value, name) != 0;
 }
 
 // A data or structure version: a finite number. "nan" compares neither older
 // nor newer than any program and "-inf" would make every item absent, so
 // neither is a version the file could have been written with.
-static bool _Scan_Version(double* value)
+static bool _Scan_Version(double* value, const char* name)
 {
-    return _Scan_Double(value) && std::isfinite(*value);
+    return _Scan_Double(value, name);
 }
 
-// An int item; a number beyond the range of int is no int.
+// An int item: a decimal integer as a whole token, within the range of int.
 static bool _Scan_Int(int* value)
 {
-    long wide;
     _Skip_To_Item();
-    if (fscanf(s_reader, "%ld", &wide) != 1 || wide < INT_MIN || wide > INT_MAX) return false;
-    *value = (int)wide;
-    return true;
+    return Field_Int(s_reader, value, "ganze Zahl") != 0;
 }
 
 // One word (a run of bytes from "!" up) into destination: at most capacity - 1
@@ -187,9 +189,11 @@ int Open_Data_Read(FILE* stream, double program_data_version)
     s_reader = stream;
     s_level = 0;
     s_versions[0] = 0;
+    Field_Clear();
+    Field_Block("Datendatei");
     if (!s_reader) return 1;
     double version;
-    if (!_Scan_Version(&version)) return 1;
+    if (!_Scan_Version(&version, "Datenversion")) return 1;
     s_versions[0] = version;
     if (version == -1.0) return -1;
     if (program_data_version < version) {
@@ -203,7 +207,13 @@ int Read_Record_Version(double program_structure_version)
 {
     if (!s_reader) return 1;
     double version;
-    if (!_Scan_Version(&version)) return 1;
+    if (!_Scan_Version(&version, "Strukturversion")) return 1;
+    // No writer puts a version below 0; below the first version of every
+    // item it would give each item its default without a word.
+    if (version < 0) {
+        Field_Refuse(s_reader, "Strukturversion %g liegt unter 0", version);
+        return 1;
+    }
     if (program_structure_version < version) {
         Message_Printf_In_Mode(0, VERSION_REFUSED);
         return 2;
@@ -324,6 +334,11 @@ long Data_Read_Position(void)
 int Set_Data_Read_Position(long offset)
 {
     return s_reader && fseek(s_reader, offset, SEEK_SET) == 0 ? 0 : 1;
+}
+
+const char* Data_Read_Refusal(void)
+{
+    return Field_Refusal();
 }
 
 FILE* Data_Reader(void)
