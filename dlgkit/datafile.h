@@ -50,6 +50,12 @@ FILE*  Data_Reader(void);
 // token ("Zeile 4, Block Datendatei: Wert \"1.5x\" ist keine Zahl"), "" when
 // nothing was refused since Open_Data_Read.
 const char* Data_Read_Refusal(void);
+// The items of a record that its writer puts on one line (after its name):
+// from Data_Record_Line on, a line end before an item refuses the item, and
+// Data_Record_Line_End refuses (1) what stands after the record's last item
+// on its line, else 0. End_Record_Read ends the line too.
+void   Data_Record_Line(void);
+int    Data_Record_Line_End(void);
 FILE*  Data_Writer(void);
 int    Decode_Text_Blanks(char* text);
 

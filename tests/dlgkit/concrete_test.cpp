@@ -397,12 +397,18 @@ TEST_F(DataFileTest, ADamagedConcreteRecordIsRefusedWithItsLineItemAndToken)
         {"flag out of int", head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  "
                                    "3000000000  2.200000e+03 " + tail,
          "Zeile 3, Block Datendatei: ganze Zahl 3000000000 liegt außerhalb des Bereichs ganzer Zahlen"},
-        // A head begins with a digit: "-1.000000" is taken for the record's
-        // name, and the class name then stands where f_ck is read.
+        // A head begins with a digit: "-1.000000" is taken for the name of a
+        // record without head, whose values do not stand on its line.
         {"negative structure version",
          " 1.000000  # Datenversionsnummer\n -1.000000 # Strukturversionsnummer\n C20/25  2.000000e+04 "
          " 8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  2.200000e+03 " + tail,
-         "Zeile 3, Block Datendatei: Wert \"C20/25\" ist keine Zahl"},
+         "Zeile 2, Block Datendatei: die Zeile des Satzes endet, es fehlt ein Wert"},
+        {"token appended", head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  "
+                                  "2.200000e+03  0.000000e+00  1  3.000000e+04  7\n",
+         "Zeile 3, Block Datendatei: \"7\" steht nach dem letzten Wert des Satzes"},
+        {"modulus on the next line", head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  "
+                                            "2.000000e+00  0  2.200000e+03  0.000000e+00  1\n  3.000000e+04\n",
+         "Zeile 3, Block Datendatei: die Zeile des Satzes endet, es fehlt ein Wert"},
         {"cut", head + " 2.000000e+04  8.500000e-01", "Zeile 3, Block Datendatei: die Datei endet, es fehlt Wert"},
     };
     for (const Case& c : cases) {
