@@ -233,6 +233,8 @@ int Open_Data_Read(FILE* stream, double program_data_version)
     s_versions[0] = version;
     if (version == -1.0) return -1;
     if (program_data_version < version) {
+        Field_Refuse(s_reader, "Datenversion %g ist neuer als die dieses Programms (%g)", version,
+                     program_data_version);
         Message_Printf_In_Mode(0, VERSION_REFUSED);
         return 2;
     }
@@ -251,6 +253,8 @@ int Read_Record_Version(double program_structure_version)
         return 1;
     }
     if (program_structure_version < version) {
+        Field_Refuse(s_reader, "Strukturversion %g ist neuer als die dieses Programms (%g)", version,
+                     program_structure_version);
         Message_Printf_In_Mode(0, VERSION_REFUSED);
         return 2;
     }

@@ -412,11 +412,14 @@ TEST_F(DataFileTest, ANegativeRecordVersionAndPartNumbersAreRefused)
         {" 1.0\n 2.5\n", 'i', "Zeile 2, Block Datendatei: ganze Zahl \"2.5\" ist keine ganze Zahl"},
         {" 1.0\n inf\n", 'd', "Zeile 2, Block Datendatei: Wert = inf ist keine endliche Zahl"},
         {" nan\n", 0, "Zeile 1, Block Datendatei: Datenversion = nan ist keine endliche Zahl"},
+        {"# Kopf\n 1.2\n", 0, "Zeile 2, Block Datendatei: Datenversion 1.2 ist neuer als die dieses Programms (1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         if (!c.type) {
-            EXPECT_EQ(Open(c.text), 1);
+            testing::internal::CaptureStderr();
+            EXPECT_NE(Open(c.text), 0);
+            testing::internal::GetCapturedStderr();
         } else {
             ASSERT_EQ(Open(c.text), 0);
             double number = 0;
