@@ -6,8 +6,9 @@
 // answer file is untrusted: counts are bounded before anything is allocated,
 // every number is read as a whole token (lib/fieldread) in double precision
 // and must be a finite force within 1e30, and a malformed answer is refused
-// with one line on standard error naming the line, the field and the token. The answer of an earlier selection is removed
-// before the tool starts, so it can never be taken for this one's.
+// with one line on standard error naming the line, the field and the token.
+// The answer of an earlier selection is removed before the tool starts, so it
+// can never be taken for this one's.
 #include "lib/beamcut.h"
 
 #include "lib/fieldread.h"

@@ -225,6 +225,20 @@ TEST_F(BeamCut, MultiCutRefusals)
     EXPECT_EQ(Read_Multi(text, 1), 0);
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find(u8"Anzahl der Sätze"), std::string::npos) << message;
+    // A set count is a whole integer token: read with "%d", "1.0" was 1 and
+    // left ".0" for the first force. The reason names the line of the count.
+    text = Multi(1, sets, 1);
+    at = text.find("RESULTS\n1 ");
+    ASSERT_NE(at, std::string::npos);
+    const int line = 1 + (int)std::count(text.begin(), text.begin() + (long)at, '\n') + 1;
+    text.replace(at, 10, "RESULTS\n1.0 ");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Multi(text, 1), 0);
+    message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(u8"multi.res: Zeile " + std::to_string(line) +
+                           u8", Block Schnittgrößen: Schnitt 1, Anzahl der Sätze \"1.0\" ist keine ganze Zahl"),
+              std::string::npos)
+        << message;
 }
 
 // More than 10 cuts: the import is refused before the tool runs, so that no
