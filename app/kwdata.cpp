@@ -7,6 +7,7 @@
 #include "platform/qub_console.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -32,7 +33,48 @@ struct Section_Reader {
     int     rows;
     int     base;     // index of the row being filled
     int     filled;   // values of that row so far
+    int     line;     // line of the file being scanned (from 1)
 };
+
+// The largest magnitude a value of these files may have: the bound of every
+// force of the position file.
+static const double VALUE_LIMIT = 1e30;
+
+// A token that is a decimal number as a whole (sign, digits with at most one
+// point, an exponent): "0x10", "1e", "12abc", "nan" and "inf" are none. The
+// number in *value, in double precision.
+static bool _Decimal(const char* token, double* value)
+{
+    const char* p = token;
+    if (*p == '+' || *p == '-') p++;
+    int digits = 0;
+    while (*p >= '0' && *p <= '9') p++, digits++;
+    if (*p == '.') {
+        p++;
+        while (*p >= '0' && *p <= '9') p++, digits++;
+    }
+    if (!digits) return false;
+    if (*p == 'e' || *p == 'E') {
+        p++;
+        if (*p == '+' || *p == '-') p++;
+        if (!(*p >= '0' && *p <= '9')) return false;
+        while (*p >= '0' && *p <= '9') p++;
+    }
+    if (*p) return false;
+    *value = strtod(token, nullptr);
+    return true;
+}
+
+// Reading ends at a token that is no value: said in one line naming the line,
+// the row and value it would have filled, and the token; the rows before it
+// are kept.
+static bool _Stop(const Section_Reader* r, const char* token, const char* why)
+{
+    QUBReport("Datei lesen: Zeile %d, Zeile %d der Tabelle, Wert %d: \"%.40s\" %s; gelesen werden die %d "
+              "Zeilen davor",
+              r->line, r->rows + 1, r->filled + 1, token, why, r->rows);
+    return false;
+}
 
 // One line of the wanted section; false when reading ends.
 static bool _Scan_Line(Section_Reader* r, char* line)
@@ -48,15 +90,14 @@ static bool _Scan_Line(Section_Reader* r, char* line)
         }
         const char saved = *end;
         *end = 0;
-        float value;
-        const bool number = sscanf(at, "%f", &value) == 1;
-        // "nan", "inf" or a magnitude beyond single precision (1e39) would
-        // reach the tables as a non-finite force: such a token ends reading
-        // like any other that is no number
-        if (number && !std::isfinite(value))
-            QUBReport("Datei lesen: \"%s\" ist keine endliche Zahl", at);
+        double value = 0;
+        // A token is a value only as a whole and in double precision: read
+        // with "%f" a "12abc" was 12 and "0x10" was 16, and 0.1234567891
+        // lost its last three digits.
+        if (!_Decimal(at, &value)) return _Stop(r, at, "ist keine Zahl");
+        if (!std::isfinite(value) || std::fabs(value) > VALUE_LIMIT)
+            return _Stop(r, at, "liegt nicht zwischen -1e+30 und 1e+30");
         *end = saved;
-        if (!number || !std::isfinite(value)) return false;
         r->values[r->base + r->filled++] = value;
         at = end;
         if (r->filled < r->per_row) continue;
@@ -75,6 +116,20 @@ static bool _Scan_Line(Section_Reader* r, char* line)
     }
 }
 
+// The line (from 1) at the byte offset where reading starts.
+static int _Line_At(FILE* file, long offset)
+{
+    if (offset <= 0 || fseek(file, 0, SEEK_SET) != 0) return 1;
+    int line = 1;
+    for (long i = 0; i < offset; i++) {
+        const int c = fgetc(file);
+        if (c == EOF) break;
+        if (c == '\n') line++;
+    }
+    fseek(file, offset, SEEK_SET);
+    return line;
+}
+
 int Read_Keyword_Section(FILE* file, double* values, int per_row, int stride, int max_values,
                          char* names, int name_size, char key, int* rows)
 {
@@ -83,22 +138,33 @@ int Read_Keyword_Section(FILE* file, double* values, int per_row, int stride, in
         return 0;
     if (stride < per_row) stride = per_row;
     if (names && name_size < 1) names = nullptr;
-    Section_Reader r{values, per_row, stride, max_values, names, name_size, 0, 0, 0};
-    char current = 0;
     long line_start = ftell(file);
-    while (fgets(s_line, sizeof s_line, file)) {
+    Section_Reader r{values, per_row, stride, max_values, names, name_size, 0, 0, 0, _Line_At(file, line_start)};
+    char current = 0;
+    bool stopped = false;
+    for (int line_ends = 0; fgets(s_line, sizeof s_line, file); r.line += line_ends) {
+        // A line longer than the buffer comes in pieces: it counts once.
+        line_ends = strchr(s_line, '\n') != nullptr;
         if (s_line[0] == '#') {
             current = s_line[1];
-            if (r.rows > 0) {
+            if (r.rows > 0 || r.filled > 0) {
                 fseek(file, line_start, SEEK_SET);
                 break;
             }
         } else if (current == key) {
             _Drop_Line_End(s_line);
-            if (!_Scan_Line(&r, s_line)) break;
+            if (!_Scan_Line(&r, s_line)) {
+                stopped = true;
+                break;
+            }
         }
         line_start = ftell(file);
     }
+    // A row the section ends in before its last value is no row: said, not
+    // taken with the values it lacks as zeros.
+    if (!stopped && r.filled > 0)
+        QUBReport("Datei lesen: Zeile %d der Tabelle hat %d statt %d Werte; gelesen werden die %d Zeilen davor",
+                  r.rows + 1, r.filled, r.per_row, r.rows);
     if (rows) *rows = r.rows;
     return r.rows > 0 ? 1 : 0;
 }

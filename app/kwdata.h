@@ -1,8 +1,8 @@
 // kwdata.h - keyword data files: plain text prepared by hand or exported by
 // another program, in sections introduced by a line '#' + key character and
 // holding rows of numbers separated by blanks or ';' (a ',' is a decimal
-// point), each row optionally followed by its name. Values are read in single
-// precision and stored as doubles.
+// point), each row optionally followed by its name. A value is a decimal
+// number as a whole token, read in double precision, finite and within 1e30.
 #ifndef KX_APP_KWDATA_H
 #define KX_APP_KWDATA_H
 
@@ -14,7 +14,8 @@ enum { KEYWORD_LINE_SIZE = 256, KEYWORD_MAX_PER_ROW = 20 };
 // values[r * stride] .. [+ per_row - 1] and, with names, its name to
 // names[r * name_size] (at most name_size - 1 characters). Reading stops at
 // the next section after rows were read (the file then stands at that
-// section's line), at a token that is no number, at the end of the file, or
+// section's line), at a token that is no value (said on standard error with
+// its line and token, the rows before it kept), at the end of the file, or
 // when a further row would not fit in values[0 .. max_values - 1]. 1 when a
 // row was read, else 0; 0 at once for per_row outside 1 .. 20, per_row >
 // max_values or a null file.

@@ -222,16 +222,12 @@ static int _Read_Forces(FILE* file, Load_Combination* c, int index)
 int Read_Load_Combinations(FILE* file, Position_Record* position)
 {
     if (!file || !position) return 1;
-    Field_Block("Lastkombinationen");
     int version, count;
-    if (!Field_Int(file, &version, "Version")) return 1;
-    if (!Check_Data_Version(version, LOAD_COMBINATION_VERSION, DATA_VERSION_INPUT)) {
-        Field_Version(file, version, LOAD_COMBINATION_VERSION);
+    if (!Field_Block_Start(file, "Lastkombinationen", nullptr, LOAD_COMBINATION_VERSION, DATA_VERSION_INPUT,
+                           &version))
         return 1;
-    }
     const int by_lines = version == LOAD_COMBINATION_VERSION;
-    Field_By_Lines(by_lines);
-    if (!Field_Line_End(file) || !Field_Int(file, &count, "Anzahl")) return 1;
+    if (!Field_Int(file, &count, "Anzahl")) return 1;
     if (count < 0 || count > LOAD_COMBINATION_LIMIT) {
         Field_Refuse_Range(file, "Anzahl", count, 0, LOAD_COMBINATION_LIMIT);
         return 1;

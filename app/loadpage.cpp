@@ -348,7 +348,7 @@ int* Load_Page_Info_Request(void) { return &s_info_request; }
 // Imports
 // ---------------------------------------------------------------------------
 
-void Component_Set_to_Row(const float* values, int unit_system, int total_torsion, double y_M,
+void Component_Set_to_Row(const double* values, int unit_system, int total_torsion, double y_M,
                           double z_M, int index, Load_Table_Row* row)
 {
     memset(row, 0, sizeof *row);
@@ -639,8 +639,8 @@ static void _Import_From_Component(int material_kind)
     }
     if (n >= 1) {
         Write_Import_Protocol_Head(protocol, component, Get_BeamCut_Checkpoint(0));
-        float* values = (float*)Mem_Calloc(__FILE__, __LINE__, "import", Get_BeamCut_Value_Count() + 1,
-                                           (int)sizeof(float));
+        double* values = (double*)Mem_Calloc(__FILE__, __LINE__, "import", Get_BeamCut_Value_Count() + 1,
+                                             (int)sizeof(double));
         if (!values) Memory_Shortage_Abort();
         int current = 0;
         for (int i = 0; i < n; i++) {

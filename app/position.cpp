@@ -619,8 +619,7 @@ static bool _Partial_Factors_Usable(FILE* file, const GammaM_Record* g)
 // The record version line, the partial factors, the material kind and block.
 static int _Read_Head(FILE* file, Position_Record* p, int version)
 {
-    Field_By_Lines(version == POSITION_VERSION);
-    if (!Field_Line_End(file) || GammaM_Read(file, &p->gamma_m)) return 0;
+    if (GammaM_Read(file, &p->gamma_m)) return 0;
     if (!_Partial_Factors_Usable(file, &p->gamma_m)) return 0;
     Field_Block("Materialart");
     Field_By_Lines(version == POSITION_VERSION);
@@ -646,18 +645,15 @@ static int _Alloy_Covers_Plates(const Position_Record* p)
 static int _Read_Record(FILE* file, Position_Record* p)
 {
     _Clear(p);
-    Field_Block("Positionssatz");
     int version;
-    if (!Field_Int(file, &version, "Version")) return 1;
-    if (version < 0) {
+    // A new position's file carries a negative version: it starts from the defaults.
+    const int start = Field_Block_Start(file, "Positionssatz", nullptr, POSITION_VERSION, s_read_kind, &version,
+                                        FIELD_VERSION_NEGATIVE_BLANK);
+    if (start == 2) {
         Position_Set_Defaults(p);
         return 2;
     }
-    if (!Check_Data_Version(version, POSITION_VERSION, s_read_kind)) {
-        Field_Version(file, version, POSITION_VERSION);
-        return 1;
-    }
-    if (!_Read_Head(file, p, version)) return 1;
+    if (!start || !_Read_Head(file, p, version)) return 1;
     _Take_Grade(p);
     Profile_Clear(&p->profile);
     _Clear_Methods(p);

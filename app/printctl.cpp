@@ -141,15 +141,9 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
 int Print_Control_Read(FILE* file, Print_Control_Record* r)
 {
     if (!file || !r) return 1;
-    Field_Block("Ausdrucksteuerung");
     int version;
-    if (!Field_Int(file, &version, "Version")) return 1;
-    if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, DATA_VERSION_INPUT)) {
-        Field_Version(file, version, PRINT_CONTROL_VERSION);
+    if (!Field_Block_Start(file, "Ausdrucksteuerung", nullptr, PRINT_CONTROL_VERSION, DATA_VERSION_INPUT, &version))
         return 1;
-    }
-    Field_By_Lines(version == PRINT_CONTROL_VERSION);
-    if (!Field_Line_End(file)) return 1;
     int* const FIRST[] = {&r->graphic, &r->additional, &r->partial_factors, &r->input_parameters};
     static const char* const FIRST_NAMES[] = {"Grafik", "zusätzliche Angaben", "Teilsicherheitsbeiwerte",
                                               "Eingabeparameter"};

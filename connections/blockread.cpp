@@ -7,27 +7,12 @@
 #include "lib/texttools.h"
 
 #include <cstdio>
-#include <cstring>
 
-enum { SERIES_NAME_SIZE = 64, WORD_SIZE = 32 };
+enum { SERIES_NAME_SIZE = 64 };
 
 int Block_Begin(FILE* file, const char* block, const char* word, int newest, int* version)
 {
-    Field_Block(block);
-    if (word) {
-        char read[WORD_SIZE];
-        Field_By_Lines(1);
-        if (!Field_Word_Cut(file, read, sizeof read, "Blockwort")) return 0;
-        if (strcmp(read, word) != 0) return Field_Refuse(file, "erwartet wird \"%s\", dort steht \"%s\"", word, read);
-    }
-    if (!Field_Int(file, version, "Version")) return 0;
-    if (*version < 0) return Field_Refuse_Range(file, "Version", *version, 0, newest);
-    if (*version > newest) {
-        Check_Data_Version(*version, newest, DATA_VERSION_INPUT);
-        return Field_Version(file, *version, newest);
-    }
-    Field_By_Lines(*version == newest);
-    return Field_Line_End(file);
+    return Field_Block_Start(file, block, word, newest, DATA_VERSION_INPUT, version);
 }
 
 void Block_Resume(const char* block, int by_lines)

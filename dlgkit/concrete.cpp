@@ -323,6 +323,9 @@ int Read_Concrete_Class(Concrete_Class* record)
     if (Read_Record_Head_And_Name(record->name, sizeof record->name, CONCRETE_STRUCTURE_VERSION)) {
         return 1;
     }
+    // The writer puts the items on the name's line: a token lost or added
+    // is refused on it instead of shifting the next record.
+    Data_Record_Line();
     bool failed = Read_Item(&record->fck, 'd', 0, 0) || Read_Item(&record->alpha_cc, 'd', 0, 0) ||
                   Read_Item(&record->eps_c2, 'd', 0, 0) || Read_Item(&record->eps_cu2, 'd', 0, 0) ||
                   Read_Item(&record->n, 'd', 0, 0) || Read_Item(&record->lightweight, 'i', 0, 0) ||
@@ -335,7 +338,7 @@ int Read_Concrete_Class(Concrete_Class* record)
                    (NORMAL_WEIGHT_DENSITY * NORMAL_WEIGHT_DENSITY);
         }
         failed = Skip_Item('d', 0) || Read_Item(&record->auto_modulus, 'i', 1.2, 1) ||
-                 Read_Item(&record->ecm, 'd', 1.1, ecm);
+                 Read_Item(&record->ecm, 'd', 1.1, ecm) || Data_Record_Line_End();
     }
     End_Record_Read();
     return failed ? 1 : 0;
@@ -363,9 +366,10 @@ int Read_Rebar_Steel(Rebar_Steel* record)
                                   REBAR_STEEL_STRUCTURE_VERSION)) {
         return 1;
     }
+    Data_Record_Line();
     bool failed = Read_Item(&record->fyk, 'd', 0, 0) || Read_Item(&record->ftk, 'd', 0, 0) ||
                   Read_Item(&record->eps_su, 'd', 0, 0) || Read_Item(&record->es, 'd', 0, 0) ||
-                  Skip_Item('d', 0);
+                  Skip_Item('d', 0) || Data_Record_Line_End();
     End_Record_Read();
     return failed ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "lib/ctools_num.h"
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/message_channel.h"
 
@@ -31,6 +32,8 @@ static const char VERSION_REFUSED[] = "Alte Programmversion -> kann Daten nicht 
 static const size_t COUNTED_CHUNK = 65536;
 // Scratch buffer of a skipped word.
 static const int SCRATCH_SIZE = 256;
+// Bytes of a surplus word shown in a refusal.
+enum { SHOWN_WORD = 40 };
 
 static FILE*  s_reader;
 static FILE*  s_writer;
@@ -41,46 +44,79 @@ static int    s_level;
 // Scanning
 // ---------------------------------------------------------------------------
 
+// Set while the items of a record must stand on its line (Data_Record_Line).
+static bool s_record_line;
+// The reason of a refusal of this module's own ("" when none); the field
+// reader's reasons stand in Field_Refusal.
+static char s_refusal[200];
+
+// The line (from 1) where the reader stands.
+static int _Current_Line(void)
+{
+    const long here = ftell(s_reader);
+    if (here < 0 || fseek(s_reader, 0, SEEK_SET) != 0) return 0;
+    int line = 1;
+    for (long i = 0; i < here; i++) {
+        const int c = fgetc(s_reader);
+        if (c == EOF) break;
+        if (c == '\n') line++;
+    }
+    fseek(s_reader, here, SEEK_SET);
+    return line;
+}
+
+static void _Refuse_Here(const char* what)
+{
+    if (s_refusal[0] || Field_Refusal()[0]) return;
+    snprintf(s_refusal, sizeof s_refusal, "Zeile %d, Block Datendatei: %s", _Current_Line(), what);
+}
+
 // Moves to the start of the next item: bytes below "!" separate items, "#"
 // starts a comment that runs to the line end. At the end of the stream the
-// next scan fails.
-static void _Skip_To_Item(void)
+// next scan fails. Within a record's line a line end (or a comment, which
+// runs to it) before the item is refused: false.
+static bool _Skip_To_Item(void)
 {
     int c;
     while ((c = fgetc(s_reader)) != EOF) {
+        if (s_record_line && (c == '\n' || c == '#')) {
+            ungetc(c, s_reader);
+            _Refuse_Here("die Zeile des Satzes endet, es fehlt ein Wert");
+            return false;
+        }
         if (c == '#') {
             while ((c = fgetc(s_reader)) != EOF && c != '\n') {
             }
-            if (c == EOF) return;
+            if (c == EOF) return true;
         } else if (c >= '!') {
             ungetc(c, s_reader);
-            return;
+            return true;
         }
     }
+    return true;
 }
 
-static bool _Scan_Double(double* value)
+// A "d" item: a finite number as a whole token (lib/fieldread), so that a
+// token lost or added is refused where it stands ("1.5x" was 1.5 and left
+// "x" for the next item). A refusal leaves its reason, with the line, in
+// Data_Read_Refusal.
+static bool _Scan_Double(double* value, const char* name = "Wert")
 {
-    _Skip_To_Item();
-    return fscanf(s_reader, "%lf", value) == 1;
+    return _Skip_To_Item() && Field_Finite(s_reader, value, name) != 0;
 }
 
 // A data or structure version: a finite number. "nan" compares neither older
 // nor newer than any program and "-inf" would make every item absent, so
 // neither is a version the file could have been written with.
-static bool _Scan_Version(double* value)
+static bool _Scan_Version(double* value, const char* name)
 {
-    return _Scan_Double(value) && std::isfinite(*value);
+    return _Scan_Double(value, name);
 }
 
-// An int item; a number beyond the range of int is no int.
+// An int item: a decimal integer as a whole token, within the range of int.
 static bool _Scan_Int(int* value)
 {
-    long wide;
-    _Skip_To_Item();
-    if (fscanf(s_reader, "%ld", &wide) != 1 || wide < INT_MIN || wide > INT_MAX) return false;
-    *value = (int)wide;
-    return true;
+    return _Skip_To_Item() && Field_Int(s_reader, value, "ganze Zahl") != 0;
 }
 
 // One word (a run of bytes from "!" up) into destination: at most capacity - 1
@@ -88,7 +124,7 @@ static bool _Scan_Int(int* value)
 // whether the whole word is the empty-text marker; false when no word follows.
 static bool _Scan_Word(char* destination, int capacity, bool* marker)
 {
-    _Skip_To_Item();
+    if (!_Skip_To_Item()) return false;
     const size_t marker_length = sizeof EMPTY_TEXT_MARKER - 1;
     size_t n = 0;
     bool same = true;
@@ -121,7 +157,7 @@ static int _Read_Present(void* destination, char type, int capacity)
     if (!s_reader || !destination) return 1;
     switch (type) {
     case 'c': {
-        _Skip_To_Item();
+        if (!_Skip_To_Item()) return 1;
         int c = fgetc(s_reader);
         if (c == EOF) return 1;
         *(char*)destination = (char)c;
@@ -187,12 +223,18 @@ int Open_Data_Read(FILE* stream, double program_data_version)
     s_reader = stream;
     s_level = 0;
     s_versions[0] = 0;
+    s_record_line = false;
+    s_refusal[0] = 0;
+    Field_Clear();
+    Field_Block("Datendatei");
     if (!s_reader) return 1;
     double version;
-    if (!_Scan_Version(&version)) return 1;
+    if (!_Scan_Version(&version, "Datenversion")) return 1;
     s_versions[0] = version;
     if (version == -1.0) return -1;
     if (program_data_version < version) {
+        Field_Refuse(s_reader, "Datenversion %g ist neuer als die dieses Programms (%g)", version,
+                     program_data_version);
         Message_Printf_In_Mode(0, VERSION_REFUSED);
         return 2;
     }
@@ -203,8 +245,16 @@ int Read_Record_Version(double program_structure_version)
 {
     if (!s_reader) return 1;
     double version;
-    if (!_Scan_Version(&version)) return 1;
+    if (!_Scan_Version(&version, "Strukturversion")) return 1;
+    // No writer puts a version below 0; below the first version of every
+    // item it would give each item its default without a word.
+    if (version < 0) {
+        Field_Refuse(s_reader, "Strukturversion %g liegt unter 0", version);
+        return 1;
+    }
     if (program_structure_version < version) {
+        Field_Refuse(s_reader, "Strukturversion %g ist neuer als die dieses Programms (%g)", version,
+                     program_structure_version);
         Message_Printf_In_Mode(0, VERSION_REFUSED);
         return 2;
     }
@@ -213,6 +263,7 @@ int Read_Record_Version(double program_structure_version)
 
 void End_Record_Read(void)
 {
+    s_record_line = false;
     if (s_level > 0) s_level--;
 }
 
@@ -220,7 +271,9 @@ int Read_Item(void* destination, char type, double first_version, double default
               int capacity)
 {
     if (!s_reader || !destination || type == 0 || !strchr("cdist", type)) return 1;
-    _Skip_To_Item();
+    // An item the record's version does not hold is not looked for: at the
+    // end of a record's line there is none.
+    if (!(s_record_line && first_version > Current_Data_Version()) && !_Skip_To_Item()) return 1;
     if (first_version > Current_Data_Version()) {
         _Set_Default(destination, type, default_value, capacity);
         return (type == 's' || type == 't') && capacity < 1 ? 1 : 0;
@@ -324,6 +377,36 @@ long Data_Read_Position(void)
 int Set_Data_Read_Position(long offset)
 {
     return s_reader && fseek(s_reader, offset, SEEK_SET) == 0 ? 0 : 1;
+}
+
+const char* Data_Read_Refusal(void)
+{
+    return s_refusal[0] ? s_refusal : Field_Refusal();
+}
+
+void Data_Record_Line(void)
+{
+    s_record_line = s_reader != nullptr;
+}
+
+int Data_Record_Line_End(void)
+{
+    const bool checked = s_record_line;
+    s_record_line = false;
+    if (!checked || !s_reader) return 0;
+    int c = fgetc(s_reader);
+    while (c != EOF && c != '\n' && c != '#' && c < '!') c = fgetc(s_reader);
+    if (c == EOF || c == '\n' || c == '#') {
+        if (c != EOF) ungetc(c, s_reader);
+        return 0;
+    }
+    ungetc(c, s_reader);
+    char word[SHOWN_WORD + 1];
+    _Scan_Word(word, sizeof word, nullptr);
+    char what[SHOWN_WORD + 64];
+    snprintf(what, sizeof what, "\"%s\" steht nach dem letzten Wert des Satzes", word);
+    _Refuse_Here(what);
+    return 1;
 }
 
 FILE* Data_Reader(void)

@@ -9,7 +9,10 @@
 // the streams.
 //
 // Results of the readers: 0 read, 1 the stream failed or an item could not be
-// scanned (the caller abandons the file), 2 a version refused. Writers answer
+// scanned (the caller abandons the file; Data_Read_Refusal says why), 2 a
+// version refused. A number item is a number as a whole token, a "d" item a
+// finite one, an "i" item a decimal integer within int; a record's structure
+// version is not below 0. Writers answer
 // 0, or non-zero when the stream reports an error.
 #ifndef KX_DLGKIT_DATAFILE_H
 #define KX_DLGKIT_DATAFILE_H
@@ -43,6 +46,16 @@ void   Set_Current_Data_Version(double value);
 long   Data_Read_Position(void);
 int    Set_Data_Read_Position(long offset);
 FILE*  Data_Reader(void);
+// Why the last item or head could not be read: the line, the item and the
+// token ("Zeile 4, Block Datendatei: Wert \"1.5x\" ist keine Zahl"), "" when
+// nothing was refused since Open_Data_Read.
+const char* Data_Read_Refusal(void);
+// The items of a record that its writer puts on one line (after its name):
+// from Data_Record_Line on, a line end before an item refuses the item, and
+// Data_Record_Line_End refuses (1) what stands after the record's last item
+// on its line, else 0. End_Record_Read ends the line too.
+void   Data_Record_Line(void);
+int    Data_Record_Line_End(void);
 FILE*  Data_Writer(void);
 int    Decode_Text_Blanks(char* text);
 

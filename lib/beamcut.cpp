@@ -4,11 +4,14 @@
 // of a multi-cut import. Sets are handed out only while the flag is set, and
 // the flag is set only when every set of the answer was read whole. The
 // answer file is untrusted: counts are bounded before anything is allocated,
-// numbers must be finite floats, and a malformed answer is refused with one
-// line on standard error. The answer of an earlier selection is removed
-// before the tool starts, so it can never be taken for this one's.
+// every number is read as a whole token (lib/fieldread) in double precision
+// and must be a finite force within 1e30, and a malformed answer is refused
+// with one line on standard error naming the line, the field and the token.
+// The answer of an earlier selection is removed before the tool starts, so it
+// can never be taken for this one's.
 #include "lib/beamcut.h"
 
+#include "lib/fieldread.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 
@@ -16,7 +19,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -34,6 +36,8 @@ static int s_component_known;
 static const int QUOTE_OPEN = 0xAE, QUOTE_CLOSE = 0xAF;
 static const int TEXT_MAX = 255;
 static const int VALUES_PER_CUT = 6;   // N, Vy, Vz, Mt, My, Mz of each cut
+// The largest force or moment any file of the program holds (kN, kNm).
+static const double FORCE_LIMIT = 1e30;
 
 static int _Refuse(const char* source, const char* format, ...) __attribute__((format(printf, 2, 3)));
 static int _Refuse(const char* source, const char* format, ...)
@@ -86,16 +90,16 @@ static const BeamCut_Set* _Set(int index)
     return &s_sets[index];
 }
 
-int Get_BeamCut_Values(int index, float* values)
+int Get_BeamCut_Values(int index, double* values)
 {
     const BeamCut_Set* set = _Set(index);
     if (!set || !values) return 0;
-    memcpy(values, set->values, sizeof(float) * (size_t)s_value_count);
+    memcpy(values, set->values, sizeof(double) * (size_t)s_value_count);
     return 1;
 }
 
 int Get_BeamCut_Number(int index) { return _Set(index) ? _Set(index)->number : 0; }
-float Get_BeamCut_Value(int index) { return _Set(index) ? _Set(index)->value : 0.0f; }
+double Get_BeamCut_Value(int index) { return _Set(index) ? _Set(index)->value : 0.0; }
 const char* Get_BeamCut_Text1(int index) { return _Set(index) ? _Set(index)->text1 : nullptr; }
 const char* Get_BeamCut_Text2(int index) { return _Set(index) ? _Set(index)->text2 : nullptr; }
 const char* Get_BeamCut_Checkpoint(int index) { return _Set(index) ? _Set(index)->info[0] : nullptr; }
@@ -129,45 +133,64 @@ static int _Read_Text(FILE* stream, char** text)
     *text = nullptr;
     int c;
     do c = fgetc(stream); while (c != EOF && isspace(c));
-    if (c != QUOTE_OPEN) return 0;
+    if (c != QUOTE_OPEN) {
+        if (c != EOF) ungetc(c, stream);
+        return 0;
+    }
     char buffer[TEXT_MAX + 1];
     int length = 0;
     while ((c = fgetc(stream)) != EOF && c != QUOTE_CLOSE)
         if (length < TEXT_MAX) buffer[length++] = (char)c;
+    if (c == EOF) return 0;
     if (length == 0) return 1;
     buffer[length] = 0;
     *text = strdup(buffer);
     return *text ? 1 : -1;
 }
 
-// A number that must be finite as a float.
-static int _Read_Float(FILE* stream, float* value)
+// A force or moment of the answer: a finite number within the range every
+// force of the program keeps (as the load combinations of the position file).
+static int _Read_Force(FILE* stream, double* value, const char* name)
 {
-    double v;
-    if (fscanf(stream, "%lf", &v) != 1 || !std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0;
-    *value = (float)v;
+    if (!Field_Finite(stream, value, name)) return 0;
+    if (std::fabs(*value) > FORCE_LIMIT)
+        return Field_Refuse(stream, "%s = %g liegt nicht zwischen -%g und %g", name, *value, FORCE_LIMIT,
+                            FORCE_LIMIT);
     return 1;
 }
 
-static int _Read_Int(FILE* stream, int* value) { return fscanf(stream, "%d", value) == 1; }
+// The reason of the field reader, led by the file's name.
+static int _Refuse_Field(const char* source)
+{
+    return _Refuse(source, "%s", Field_Refusal());
+}
 
 // The n sets of m values each (the sets array is allocated and zeroed);
-// 1 when all were read whole.
+// 1 when all were read whole. Each number is read as a whole token, so a
+// token lost or added is refused where it stands instead of shifting the
+// forces of every later set.
 static int _Read_Sets(FILE* stream, const char* source)
 {
+    char name[48];
     for (int i = 0; i < s_set_count; i++) {
         BeamCut_Set* set = &s_sets[i];
-        set->values = (float*)calloc((size_t)s_value_count, sizeof(float));
+        set->values = (double*)calloc((size_t)s_value_count, sizeof(double));
         if (!set->values) return _Refuse(source, "kein Speicher für %d Werte", s_value_count);
-        for (int k = 0; k < s_value_count; k++)
-            if (!_Read_Float(stream, &set->values[k]))
-                return _Refuse(source, "Satz %d: Wert %d fehlt oder ist keine endliche Zahl", i + 1, k + 1);
-        if (!_Read_Int(stream, &set->number) || !_Read_Float(stream, &set->value))
-            return _Refuse(source, "Satz %d: Nummer und Wert fehlen", i + 1);
+        for (int k = 0; k < s_value_count; k++) {
+            snprintf(name, sizeof name, "Satz %d, Wert %d", i + 1, k + 1);
+            if (!_Read_Force(stream, &set->values[k], name)) return _Refuse_Field(source);
+        }
+        snprintf(name, sizeof name, "Satz %d, Nummer", i + 1);
+        if (!Field_Int(stream, &set->number, name)) return _Refuse_Field(source);
+        snprintf(name, sizeof name, "Satz %d, Wert", i + 1);
+        if (!_Read_Force(stream, &set->value, name)) return _Refuse_Field(source);
         int r1 = _Read_Text(stream, &set->text1);
         int r2 = r1 == 1 ? _Read_Text(stream, &set->text2) : r1;
         if (r1 < 0 || r2 < 0) return _Refuse(source, "Satz %d: kein Speicher für die Texte", i + 1);
-        if (r1 == 0 || r2 == 0) return _Refuse(source, "Satz %d: Text fehlt", i + 1);
+        if (r1 == 0 || r2 == 0) {
+            Field_Refuse(stream, "Satz %d: Text fehlt (Text %d nach dem Wert)", i + 1, r1 == 0 ? 1 : 2);
+            return _Refuse_Field(source);
+        }
     }
     return 1;
 }
@@ -184,24 +207,51 @@ static int _Allocate_Sets(const char* source, int n, int m)
     return 1;
 }
 
-// The info part: a count equal to n, then five texts per set; a missing text
-// ends it (the sets stay valid, the texts not read stay null).
+// The info part: a count equal to n and the word "Info", then five texts per
+// set; a missing text ends it (the sets stay valid, the texts not read stay
+// null), and so does a part that does not start so.
 static void _Read_Info(FILE* stream)
 {
-    int count;
-    if (fscanf(stream, "%d Info", &count) != 1 || count != s_set_count) return;
+    int count = 0;
+    char word[8];
+    const int part = Field_Int(stream, &count, "Anzahl der Info-Sätze") &&
+                     Field_Word_Cut(stream, word, sizeof word, "Info") && strcmp(word, "Info") == 0;
+    Field_Clear();
+    if (!part || count != s_set_count) return;
     for (int i = 0; i < s_set_count; i++)
         for (char*& info : s_sets[i].info)
             if (_Read_Text(stream, &info) != 1) return;
+}
+
+// The version of the answer: "V:" and an integer, as one token or two. It is
+// compared with nothing, but it is an integer as a whole.
+static int _Read_Version(FILE* stream, const char* source)
+{
+    char word[32];
+    if (!Field_Word_Cut(stream, word, sizeof word, "Kennung V:") || strncmp(word, "V:", 2) != 0)
+        return _Refuse(source, "die Kennung \"V:\" fehlt");
+    int version = 0;
+    if (!word[2]) return Field_Int(stream, &version, "Version") ? 1 : _Refuse_Field(source);
+    const char* digits = word + 2 + (word[2] == '-' || word[2] == '+');
+    bool ok = *digits != 0 && strlen(word) < sizeof word - 1;
+    for (const char* p = digits; *p && ok; p++) ok = *p >= '0' && *p <= '9';
+    if (!ok) {
+        Field_Refuse(stream, "Version \"%s\" ist keine ganze Zahl", word + 2);
+        return _Refuse_Field(source);
+    }
+    return 1;
 }
 
 int Read_BeamCut_File(FILE* stream, const char* source)
 {
     Free_BeamCut_Sets();
     if (!stream) return _Refuse(source, "nicht lesbar");
-    int version, n, m;
-    if (fscanf(stream, " V:%d", &version) != 1) return _Refuse(source, "die Kennung \"V:\" fehlt");
-    if (!_Read_Int(stream, &n) || !_Read_Int(stream, &m)) return _Refuse(source, "Anzahl der Sätze und Werte fehlen");
+    Field_Clear();
+    Field_Block("Schnittgrößen");
+    int n, m;
+    if (!_Read_Version(stream, source)) return 0;
+    if (!Field_Int(stream, &n, "Anzahl der Sätze") || !Field_Int(stream, &m, "Werte je Satz"))
+        return _Refuse_Field(source);
     if (!_Allocate_Sets(source, n, m)) return 0;
     if (!_Read_Sets(stream, source)) {
         Free_BeamCut_Sets();
@@ -218,9 +268,10 @@ int Read_BeamCut_Multi_File(FILE* stream, const char* source, int count)
     if (!stream) return _Refuse(source, "nicht lesbar");
     if (count <= 0) return 0;
     if (count > BEAMCUT_MAX_CUTS) return _Refuse(source, "%d Schnitte, höchstens %d werden eingelesen", count, BEAMCUT_MAX_CUTS);
-    int cuts;
-    if (!Find_Keyword_Line("MULTICUT", stream, nullptr) || !_Read_Int(stream, &cuts))
-        return _Refuse(source, "die Zeile MULTICUT mit der Anzahl der Schnitte fehlt");
+    Field_Clear();
+    int cuts, unused;
+    if (!Field_Keyword_Line(stream, "MULTICUT", &unused)) return _Refuse_Field(source);
+    if (!Field_Int(stream, &cuts, "Anzahl der Schnitte")) return _Refuse_Field(source);
     if (cuts != count) return _Refuse(source, "%d Schnitte statt %d", cuts, count);
     for (int i = 0; i < count; i++) {
         s_cut_object[i] = Read_QUBExport_Object(stream);
@@ -234,11 +285,16 @@ int Read_BeamCut_Multi_File(FILE* stream, const char* source, int count)
         Clear_BeamCut_Results();
         return _Refuse(source, "die Zeile RESULTS fehlt");
     }
+    Field_Block("Schnittgrößen");
     long total = 0;
     for (int i = 0; i < count; i++) {
-        if (!_Read_Int(stream, &s_cut_sets[i]) || s_cut_sets[i] < 0 || s_cut_sets[i] > BEAMCUT_MAX_SETS) {
+        char name[48];
+        snprintf(name, sizeof name, "Schnitt %d, Anzahl der Sätze", i + 1);
+        if (!Field_Int(stream, &s_cut_sets[i], name) ||
+            ((s_cut_sets[i] < 0 || s_cut_sets[i] > BEAMCUT_MAX_SETS) &&
+             !Field_Refuse(stream, "%s %d liegt außerhalb 0 bis %d", name, s_cut_sets[i], BEAMCUT_MAX_SETS))) {
             Clear_BeamCut_Results();
-            return _Refuse(source, "Schnitt %d: Anzahl der Sätze fehlt oder außerhalb 0 bis %d", i + 1, BEAMCUT_MAX_SETS);
+            return _Refuse_Field(source);
         }
         total += s_cut_sets[i];
     }

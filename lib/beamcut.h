@@ -19,8 +19,8 @@ enum {
 
 struct BeamCut_Set {
     int    number;
-    float  value;
-    float* values;   // m values
+    double  value;
+    double* values;   // m values
     char*  text1;
     char*  text2;
     char*  info[5];  // info[0] is the check point
@@ -32,9 +32,9 @@ int Import_BeamCutMultiResults0(Component_Selection* component, int a, int b, in
                                 const char* const* texts);
 int Import_BeamCutMultiResults_Ask(int a, int b, int c, int d, int count, const char* const* texts);
 
-int         Get_BeamCut_Values(int index, float* values);
+int         Get_BeamCut_Values(int index, double* values);
 int         Get_BeamCut_Number(int index);
-float       Get_BeamCut_Value(int index);
+double      Get_BeamCut_Value(int index);
 const char* Get_BeamCut_Text1(int index);
 const char* Get_BeamCut_Text2(int index);
 const char* Get_BeamCut_Checkpoint(int index);

@@ -8,6 +8,8 @@
 // written, so they stay right whichever reader took the bytes before.
 #include "lib/fieldread.h"
 
+#include "lib/texttools.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -341,4 +343,28 @@ int Field_Block_End(FILE* file, const char* const* keywords, int count)
     _Shown(text, length < SHOWN ? length : SHOWN, shown);
     if (length > SHOWN) strcat(shown, "...");
     return Field_Refuse(file, "\"%s\" steht nach dem letzten der %d Datensätze", shown, count);
+}
+
+enum { BLOCK_WORD_SIZE = 32 };
+
+int Field_Block_Start(FILE* file, const char* block, const char* word, int newest, int kind, int* version,
+                      int flags)
+{
+    if (!file || !version) return 0;
+    Field_Block(block);
+    if (word) {
+        char read[BLOCK_WORD_SIZE];
+        Field_By_Lines(1);
+        if (!Field_Word_Cut(file, read, sizeof read, "Blockwort")) return 0;
+        if (strcmp(read, word) != 0) return Field_Refuse(file, "erwartet wird \"%s\", dort steht \"%s\"", word, read);
+    }
+    if (!Field_Int(file, version, "Version")) return 0;
+    if (*version < 0 && (flags & FIELD_VERSION_NEGATIVE_BLANK)) return 2;
+    if (*version < 0) return Field_Refuse_Range(file, "Version", *version, 0, newest);
+    if (*version > newest) {
+        Check_Data_Version(*version, newest, kind);
+        return Field_Version(file, *version, newest);
+    }
+    Field_By_Lines(*version == newest);
+    return Field_Line_End(file);
 }

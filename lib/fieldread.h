@@ -31,6 +31,21 @@ int Field_Line_End(FILE* file);
 // A block version newer than the reader's is refused naming both. 1 accepted.
 int Field_Version(FILE* file, int version, int newest);
 
+// The start of a versioned block, the same in every reader: the block named
+// block begins (with a word, its line starts with that word and the version
+// follows on the same line), its version is read as an integer field, and a
+// version below 0 (no writer puts one) or above newest (a newer program wrote
+// it; the user is warned as Check_Data_Version does for kind) is refused
+// naming the version and the range. The line ends count from the version's
+// line on when it is the newest version (the layout of older blocks was a
+// stream of numbers), and nothing may follow the version on its line.
+// 1 accepted, 0 refused with the reason set. With FIELD_VERSION_NEGATIVE_BLANK
+// in flags a negative version is no fault but the writer's mark of a block
+// without input: 2, and the rest of the block is not read.
+enum { FIELD_VERSION_NEGATIVE_BLANK = 1 };
+int Field_Block_Start(FILE* file, const char* block, const char* word, int newest, int kind, int* version,
+                      int flags = 0);
+
 // A refusal of a field just read (a value out of its range): the reason names
 // the line and block of that field. Always returns 0.
 int Field_Refuse(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -131,15 +131,10 @@ static const char* const FACTOR_NAMES[GAMMAM_FACTORS] = {
 int GammaM_Read(FILE* file, GammaM_Record* record)
 {
     if (!file || !record) return 1;
-    Field_Block("Teilsicherheitsbeiwerte");
     int version = 0;
-    if (!Field_Int(file, &version, "Version")) return 1;
-    if (!Check_Data_Version(version, GAMMAM_VERSION, DATA_VERSION_INPUT)) {
-        Field_Version(file, version, GAMMAM_VERSION);
+    if (!Field_Block_Start(file, "Teilsicherheitsbeiwerte", nullptr, GAMMAM_VERSION, DATA_VERSION_INPUT, &version) ||
+        !Field_Switch(file, &record->genormt, "nach nationalem Anhang"))
         return 1;
-    }
-    Field_By_Lines(version == GAMMAM_VERSION);
-    if (!Field_Line_End(file) || !Field_Switch(file, &record->genormt, "nach nationalem Anhang")) return 1;
     // Version 0 ends after the nine annex factors, version 1 after gamma_M,ser.
     const int count = version >= 2 ? GAMMAM_FACTORS : version == 1 ? 10 : GAMMAM_ANNEX_FACTORS;
     for (int i = 0; i < count; i++) {

@@ -516,16 +516,8 @@ int Material_Write(FILE* file, const Material_Record* m)
 int Material_Read(FILE* file, Material_Record* m)
 {
     if (!file || !m) return 1;
-    Field_Block("Material");
     int version = 0;
-    if (!Field_Int(file, &version, "Version")) return 1;
-    if (version > MATERIAL_VERSION) {
-        Check_Data_Version(version, MATERIAL_VERSION, DATA_VERSION_INPUT);
-        Field_Version(file, version, MATERIAL_VERSION);
-        return 1;
-    }
-    Field_By_Lines(version == MATERIAL_VERSION);
-    if (!Field_Line_End(file)) return 1;
+    if (!Field_Block_Start(file, "Material", nullptr, MATERIAL_VERSION, DATA_VERSION_INPUT, &version)) return 1;
     double f_y = 0, f_u = 0;
     if (!Field_Int(file, &m->grade, "Güte") || !Field_Switch(file, &m->user_defined, "benutzerdefiniert") ||
         !Field_Finite(file, &f_y, "f_y") || !Field_Finite(file, &f_u, "f_u") ||

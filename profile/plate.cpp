@@ -125,17 +125,9 @@ int Plate_Write(FILE* file, const Plate_Record* plate)
 int Plate_Read(FILE* file, Plate_Record* plate)
 {
     if (!file || !plate) return 1;
-    Field_Block("Blech");
     int version = 0;
-    if (!Field_Int(file, &version, "Version")) return 1;
-    if (version < 0 || version > PLATE_VERSION) {
-        Check_Data_Version(version, PLATE_VERSION, DATA_VERSION_INPUT);
-        if (version < 0) Field_Refuse_Range(file, "Version", version, 0, PLATE_VERSION);
-        Field_Version(file, version, PLATE_VERSION);
-        return 1;
-    }
-    Field_By_Lines(1);
-    if (!Field_Line_End(file) || !Field_Finite(file, &plate->t, "t") || !Field_Finite(file, &plate->b, "b") ||
+    if (!Field_Block_Start(file, "Blech", nullptr, PLATE_VERSION, DATA_VERSION_INPUT, &version)) return 1;
+    if (!Field_Finite(file, &plate->t, "t") || !Field_Finite(file, &plate->b, "b") ||
         !Field_Finite(file, &plate->l, "l") || !Field_Line_End(file))
         return 1;
     // The material's label ends the plate: nothing may follow it on its line.

@@ -617,17 +617,10 @@ int Profile_Read(FILE* f, Profile_Record* p)
 {
     if (!f || !p) return 1;
     Profile_Clear(p);
-    Field_Block("Profil");
     int version = 0;
-    if (!Field_Int(f, &version, "Version")) return 1;
-    if (version > PROFILE_VERSION) {
-        Check_Data_Version(version, PROFILE_VERSION, DATA_VERSION_INPUT);
-        Field_Version(f, version, PROFILE_VERSION);
-        return 1;
-    }
+    if (!Field_Block_Start(f, "Profil", nullptr, PROFILE_VERSION, DATA_VERSION_INPUT, &version)) return 1;
     const int by_lines = version == PROFILE_VERSION;
-    Field_By_Lines(by_lines);
-    if (!Field_Line_End(f) || !_Read_Dimensions(f, p)) return 1;
+    if (!_Read_Dimensions(f, p)) return 1;
     if (version >= 1) {
         if (!Field_Word_Cut(f, p->name, PROFILE_NAME_SIZE, "Profilname") || !Field_Line_End(f)) return 1;
         Tilde_to_Blank(p->name);

@@ -777,8 +777,9 @@ TEST_F(ComponentImport, FailedImportsLeaveTheTableUnchanged)
 // The keyword cases of a data file, each read through the dialog (centred on
 // the screen of the page, 1024 x 768: its name field at 309, 381). Oracles: the file format (a ',' is a
 // decimal point, blanks and ';' separate, a name follows a complete row,
-// without names a line may hold several rows) and IEEE single precision of
-// the reading (0.1234567891 rounds to the float 0.123456791043281555...).
+// without names a line may hold several rows) and IEEE double precision of
+// the reading (0.1234567891 is the binary64 value nearest to the decimal; in
+// single precision, as read before, it lost its digits beyond 0.12345679).
 TEST(KeywordFile, CasesReadThroughTheDialog)
 {
     struct Case {
@@ -794,7 +795,7 @@ TEST(KeywordFile, CasesReadThroughTheDialog)
         {"#S\n10 20 30 40 50 60 70 80 Lk Wind\n", 8, true, 1, {10, 20, 30, 40, 50, 60, 70, 80}, "Lk Wind"},
         {"#S\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n", 8, false, 2,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, nullptr},
-        {"#S\n0.1234567891\n", 1, false, 1, {(double)0.1234567891f}, nullptr},
+        {"#S\n0.1234567891\n", 1, false, 1, {0.1234567891}, nullptr},
     };
     char pattern[] = "/tmp/kwfile_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

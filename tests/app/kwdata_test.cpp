@@ -69,19 +69,24 @@ TEST(KeywordSection, StopsAtTheNextSectionAndStandsOnIt)
     EXPECT_EQ(position, (long)text.find("#T"));
 }
 
-TEST(KeywordSection, SinglePrecisionBadTokensAndLimits)
+TEST(KeywordSection, DoublePrecisionBadTokensAndLimits)
 {
+    // Read in double precision: 0.1234567891 is the binary64 value nearest to
+    // the decimal (IEEE 754 rounding), not the single-precision 0.12345679.
     Section s = Read("#S\n0.1234567891\n", 1, false);
-    EXPECT_DOUBLE_EQ(s.values[0], (double)0.1234567891f);
-    EXPECT_NE(s.values[0], 0.1234567891);
+    EXPECT_EQ(s.values[0], 0.1234567891);
 
+    testing::internal::CaptureStderr();
     Section bad = Read("#S\n1 2\n3 x\n5 6\n", 2, false);
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(bad.rows, 1);   // the rows before the bad number count
 
     // a non-finite value is no number: "nan", "inf" and 1e39, beyond the
-    // largest single-precision value 3.4028235e38 (IEEE 754 binary32)
+    // bound 1e30 of every force of the position file (docs/position-file.md)
     for (const char* text : {"#S\n1 2\n3 nan\n", "#S\n1 2\ninf 4\n", "#S\n1 2\n3 1e39\n"}) {
+        testing::internal::CaptureStderr();
         Section non_finite = Read(text, 2, false);
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(non_finite.rows, 1) << text;
         EXPECT_TRUE(std::isfinite(non_finite.values[2]) && std::isfinite(non_finite.values[3])) << text;
     }
@@ -98,6 +103,41 @@ TEST(KeywordSection, SinglePrecisionBadTokensAndLimits)
     int rows = 7;
     EXPECT_EQ(Read_Keyword_Section(nullptr, nullptr, 1, 1, 4, nullptr, 0, 'S', &rows), 0);
     EXPECT_EQ(rows, 0);
+}
+
+// A damaged token ends the reading where it stands, said in one German line
+// naming the file's line, the row and value of the table it would fill, and
+// the token; the rows before it are kept and nothing of the damaged row. Read
+// with "%f" before, "12abc" was 12, "0x10" 16 and "1e" 1 without a word.
+TEST(KeywordSection, ADamagedTokenIsSaidWithItsLineRowAndToken)
+{
+    struct Case { const char* what; const char* text; int rows; const char* said; } const cases[] = {
+        {"letters after digits", "#S\n1 2 A\n3 4x B\n", 1,
+         "Zeile 3, Zeile 2 der Tabelle, Wert 2: \"4x\" ist keine Zahl; gelesen werden die 1 Zeilen davor"},
+        {"hexadecimal", "#S\n0x10 2 A\n", 0,
+         "Zeile 2, Zeile 1 der Tabelle, Wert 1: \"0x10\" ist keine Zahl; gelesen werden die 0 Zeilen davor"},
+        {"exponent without digits", "#K\n#S\n1 2 A\n1e 2 B\n", 1,
+         "Zeile 4, Zeile 2 der Tabelle, Wert 1: \"1e\" ist keine Zahl; gelesen werden die 1 Zeilen davor"},
+        {"infinity", "#S\n1 infinity A\n", 0,
+         "Zeile 2, Zeile 1 der Tabelle, Wert 2: \"infinity\" ist keine Zahl; gelesen werden die 0 Zeilen davor"},
+        {"nan", "#S\n1 2 A\n3 nan B\n", 1,
+         "Zeile 3, Zeile 2 der Tabelle, Wert 2: \"nan\" ist keine Zahl; gelesen werden die 1 Zeilen davor"},
+        {"out of range", "#S\n1 2 A\n-2e31 1 B\n", 1,
+         "Zeile 3, Zeile 2 der Tabelle, Wert 1: \"-2e31\" liegt nicht zwischen -1e+30 und 1e+30; gelesen werden "
+         "die 1 Zeilen davor"},
+        {"token deleted", "#S\n1 2 A\n3 B\n", 1,
+         "Zeile 3, Zeile 2 der Tabelle, Wert 2: \"B\" ist keine Zahl; gelesen werden die 1 Zeilen davor"},
+        {"row cut at the section's end", "#S\n1 2 A\n3\n#T\n", 1,
+         "Zeile 2 der Tabelle hat 1 statt 2 Werte; gelesen werden die 1 Zeilen davor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        Section s = Read(c.text, 2, true);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.rows, c.rows);
+        EXPECT_NE(said.find(std::string("Datei lesen: ") + c.said + "\n"), std::string::npos) << said;
+    }
 }
 
 // The text import of the forces table reads as many rows as the table holds
@@ -132,6 +172,20 @@ TEST(KeywordColumns, WriteAndReadBack)
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(b[2], -3.0);
     fclose(f);
+    // What the program writes it reads back: every value to the written six
+    // decimals, read in double precision.
+    const double p[2] = {1234.567891, -0.000001}, q[2] = {98765.4321, 1e6};
+    f = tmpfile();
+    ASSERT_EQ(Write_Keyword_Columns(f, p, q, nullptr, 2, 2, "Punkte"), 1);
+    rewind(f);
+    double p2[2] = {}, q2[2] = {};
+    EXPECT_EQ(Read_Keyword_Columns(f, p2, q2, nullptr, 2, &rows, 2, 'P'), 1);
+    fclose(f);
+    EXPECT_EQ(rows, 2);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(p2[i], p[i]);
+        EXPECT_EQ(q2[i], q[i]);
+    }
     EXPECT_EQ(Write_Keyword_Columns(nullptr, y, z, nullptr, 2, 3, "x"), 0);
 }
 

@@ -199,7 +199,7 @@ TEST_F(LoadTable, EmptyTableGivesOneEmptyCombination)
 // 1000 Nm, 1 kN = 1000 N.
 TEST(ComponentImport, TorsionCarriedToTheShearCentreInEveryUnitSystem)
 {
-    const float set[6] = {10.0f, 20.0f, -30.0f, 1.5f, 40.0f, 5.0f};
+    const double set[6] = {10.0, 20.0, -30.0, 1.5, 40.0, 5.0};
     const struct { int units, total; double N, V_y, V_z, M_y, M_z, T_t; } cases[] = {
         {UNITS_KN_KNM, 0, 10.0, 20.0, -30.0, 40.0, 5.0, 2.4},
         {UNITS_KN_KNCM, 0, 10.0, 20.0, -30.0, 4000.0, 500.0, 240.0},
@@ -228,7 +228,7 @@ TEST_F(LoadTable, ImportedSetsFillTheEmptyRowsThenAppend)
 {
     Append(0.0, "leer 1");
     Append(0.005, "leer 2");   // below 0.01: empty
-    const float sets[3][6] = {{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}};
+    const double sets[3][6] = {{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}};
     int current = 0;
     for (int i = 0; i < 3; i++) {
         Load_Table_Row row;
@@ -248,7 +248,7 @@ TEST_F(LoadTable, ImportedSetsAfterAFilledFirstRowAreAllAppended)
     Append(0.0, "leer");
     int current = 0;
     for (int i = 0; i < 3; i++) {
-        const float set[6] = {(float)(i + 1), 0, 0, 0, 0, 0};
+        const double set[6] = {(double)(i + 1), 0, 0, 0, 0, 0};
         Load_Table_Row row;
         Component_Set_to_Row(set, UNITS_KN_KNM, 0, 0.0, 0.0, i, &row);
         EXPECT_EQ(Place_Imported_Row(table, &row, &current), 1);

@@ -373,6 +373,61 @@ TEST_F(DataFileTest, AConcreteRecordHasItsWrittenForm)
                                   " 0.000000e+00  1  ") + ecm + " \n");
 }
 
+// One damaged token of a concrete record of the library is refused where it
+// stands, the reason naming the line, the item and the token. Read with "%ld"
+// and "%lf" before, a lost f_ck shifted every later item and the density
+// "2.200000e+03" became the lightweight flag 2 and a density of 200 without a
+// word. The record is the written form above.
+TEST_F(DataFileTest, ADamagedConcreteRecordIsRefusedWithItsLineItemAndToken)
+{
+    const std::string head = " 1.000000  # Datenversionsnummer\n 1.200000 # Strukturversionsnummer\n C20/25 ";
+    const std::string tail = "  0.000000e+00  1  3.000000e+04 \n";
+    struct Case { const char* what; std::string text; const char* reason; };
+    const Case cases[] = {
+        {"f_ck deleted", head + " 8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  2.200000e+03 " + tail,
+         "Zeile 3, Block Datendatei: ganze Zahl \"2.200000e+03\" ist keine ganze Zahl"},
+        {"letters after a number", head + " 2.000000e+04x  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  "
+                                          "0  2.200000e+03 " + tail,
+         "Zeile 3, Block Datendatei: Wert \"2.000000e+04x\" ist keine Zahl"},
+        {"hexadecimal flag", head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0x0  "
+                                    "2.200000e+03 " + tail,
+         "Zeile 3, Block Datendatei: ganze Zahl \"0x0\" ist keine ganze Zahl"},
+        {"nan", head + " nan  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  2.200000e+03 " + tail,
+         "Zeile 3, Block Datendatei: Wert = nan ist keine endliche Zahl"},
+        {"flag out of int", head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  "
+                                   "3000000000  2.200000e+03 " + tail,
+         "Zeile 3, Block Datendatei: ganze Zahl 3000000000 liegt außerhalb des Bereichs ganzer Zahlen"},
+        // A head begins with a digit: "-1.000000" is taken for the name of a
+        // record without head, whose values do not stand on its line.
+        {"negative structure version",
+         " 1.000000  # Datenversionsnummer\n -1.000000 # Strukturversionsnummer\n C20/25  2.000000e+04 "
+         " 8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  2.200000e+03 " + tail,
+         "Zeile 2, Block Datendatei: die Zeile des Satzes endet, es fehlt ein Wert"},
+        {"token appended", head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  "
+                                  "2.200000e+03  0.000000e+00  1  3.000000e+04  7\n",
+         "Zeile 3, Block Datendatei: \"7\" steht nach dem letzten Wert des Satzes"},
+        {"modulus on the next line", head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  "
+                                            "2.000000e+00  0  2.200000e+03  0.000000e+00  1\n  3.000000e+04\n",
+         "Zeile 3, Block Datendatei: die Zeile des Satzes endet, es fehlt ein Wert"},
+        {"cut", head + " 2.000000e+04  8.500000e-01", "Zeile 3, Block Datendatei: die Datei endet, es fehlt Wert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Open(c.text, 1.0), 0);
+        Concrete_Class read{};
+        EXPECT_EQ(Read_Concrete_Class(&read), 1);
+        EXPECT_STREQ(Data_Read_Refusal(), c.reason);
+    }
+    // The undamaged record behind the cases reads whole.
+    ASSERT_EQ(Open(head + " 2.000000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0  "
+                          "2.200000e+03 " + tail, 1.0), 0);
+    Concrete_Class read{};
+    EXPECT_EQ(Read_Concrete_Class(&read), 0);
+    EXPECT_STREQ(Data_Read_Refusal(), "");
+    EXPECT_EQ(read.fck, 20000.0);
+    EXPECT_EQ(read.ecm, 30000.0);
+}
+
 TEST_F(DataFileTest, EveryBuiltInRecordReadsBack)
 {
     std::vector<Concrete_Class> concretes;

@@ -398,6 +398,37 @@ TEST_F(DataFileTest, NumbersThatCannotBeScannedFail)
     }
 }
 
+// A structure version below 0 would make every item of the record absent and
+// give each its default without a word: refused, naming the line. A number
+// item is a number as a whole token: what "%lf" and "%ld" took in part
+// ("1.5x" as 1.5, "2.5" as the int 2) is refused with its line and token.
+TEST_F(DataFileTest, ANegativeRecordVersionAndPartNumbersAreRefused)
+{
+    ASSERT_EQ(Open(" 1.0\n\n -1.0 # Strukturversionsnummer\n"), 0);
+    EXPECT_EQ(Read_Record_Version(1.0), 1);
+    EXPECT_STREQ(Data_Read_Refusal(), "Zeile 3, Block Datendatei: Strukturversion -1 liegt unter 0");
+    struct Case { const char* text; char type; const char* reason; } const cases[] = {
+        {" 1.0\n 1.5x\n", 'd', "Zeile 2, Block Datendatei: Wert \"1.5x\" ist keine Zahl"},
+        {" 1.0\n 2.5\n", 'i', "Zeile 2, Block Datendatei: ganze Zahl \"2.5\" ist keine ganze Zahl"},
+        {" 1.0\n inf\n", 'd', "Zeile 2, Block Datendatei: Wert = inf ist keine endliche Zahl"},
+        {" nan\n", 0, "Zeile 1, Block Datendatei: Datenversion = nan ist keine endliche Zahl"},
+        {"# Kopf\n 1.2\n", 0, "Zeile 2, Block Datendatei: Datenversion 1.2 ist neuer als die dieses Programms (1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.type) {
+            testing::internal::CaptureStderr();
+            EXPECT_NE(Open(c.text), 0);
+            testing::internal::GetCapturedStderr();
+        } else {
+            ASSERT_EQ(Open(c.text), 0);
+            double number = 0;
+            EXPECT_EQ(Read_Item(&number, c.type, 0, 0), 1);
+        }
+        EXPECT_STREQ(Data_Read_Refusal(), c.reason);
+    }
+}
+
 TEST_F(DataFileTest, SkippedItemsAreReadAndDropped)
 {
     ASSERT_EQ(Open(" 1.0\n 1.5 langes\x8CWort 7 \n"), 0);

@@ -6,7 +6,7 @@
 
 static void _Read_Back(int sets)
 {
-    float values[BEAMCUT_MAX_VALUES];
+    double values[BEAMCUT_MAX_VALUES];
     for (int i = 0; i < sets; i++) {
         Get_BeamCut_Values(i, values);
         Get_BeamCut_Text1(i);

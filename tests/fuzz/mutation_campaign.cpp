@@ -1,7 +1,8 @@
 // mutation_campaign.cpp - the mutation campaign over the readers of the files
-// a user edits: the position file, the national annex, the weld joint, the
-// profile weld, the bolt group, the section object text, the mesh generator's
-// net input and Tiverk's net file.
+// a user edits or hands in: the position file, the national annex, the weld
+// joint, the profile weld, the bolt group, the section object text, the mesh
+// generator's net input, Tiverk's net file, the answer of the internal-force
+// selection, a keyword data file of forces and the concrete library.
 //
 // For every reader it takes a shipped valid file, picks up to MAX_TOKENS of its
 // number tokens spread evenly over the file, and gives the reader one mutant
@@ -22,12 +23,16 @@
 //
 // Usage: mutation_campaign <source root> <weldlist program> [reader ...]
 // (no reader names: all). The figures go to standard output, one line a reader.
+#include "app/kwdata.h"
 #include "app/position.h"
 #include "app/posrecord.h"
 #include "connections/profweld.h"
 #include "connections/weldrec.h"
+#include "dlgkit/concrete.h"
+#include "dlgkit/datafile.h"
 #include "fem/meshgen.h"
 #include "femsolver/fems_net.h"
+#include "lib/beamcut.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "nad/nadec1.h"
@@ -285,6 +290,130 @@ int Read_Solver_Net(const std::string& bytes, std::string* values, std::string* 
     return 1;
 }
 
+// What a reader says on standard error while call runs (its one line of a
+// refusal), standard error restored after.
+template <class Call>
+std::string Said(Call call)
+{
+    fflush(stderr);
+    const int saved = dup(2);
+    FILE* said = tmpfile();
+    if (said) dup2(fileno(said), 2);
+    call();
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string text;
+    if (said) {
+        rewind(said);
+        char buffer[1024];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, said)) > 0) text.append(buffer, n);
+        fclose(said);
+    }
+    return text;
+}
+
+// The answer of the internal-force selection: every force with all its
+// digits, the number, value and texts of each set. The info texts (the check
+// point printed in the import protocol) are passed over when their part is
+// missing or damaged, as the sets stay valid without them: not compared.
+int Read_Force_Import(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    int sets = 0;
+    *reason = Said([&] { sets = Read_BeamCut_File(stream, "Ludrin.res"); });
+    fclose(stream);
+    if (sets < 1) return 0;
+    reason->clear();
+    std::vector<double> forces((size_t)Get_BeamCut_Value_Count());
+    char item[64];
+    for (int i = 0; i < sets; i++) {
+        Get_BeamCut_Values(i, forces.data());
+        for (double v : forces) {
+            snprintf(item, sizeof item, "%.17g ", v);
+            *values += item;
+        }
+        snprintf(item, sizeof item, "| %d %.17g ", Get_BeamCut_Number(i), Get_BeamCut_Value(i));
+        *values += item;
+        *values += std::string(Get_BeamCut_Text1(i) ? Get_BeamCut_Text1(i) : "-") + " / " +
+                   (Get_BeamCut_Text2(i) ? Get_BeamCut_Text2(i) : "-") + "\n";
+    }
+    Clear_BeamCut_Results();
+    return 1;
+}
+
+// A keyword data file of forces as the text import of the forces table reads
+// it: section S, eight values and a name a row. The names run to the line end
+// and take what is appended to it: the values and the number of rows are
+// compared, not the names.
+int Read_Keyword_Forces(const std::string& bytes, std::string* values, std::string* reason)
+{
+    enum { ROWS = 100, NAME = 41 };
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    std::vector<double> forces(ROWS * 8);
+    std::vector<char> names(ROWS * NAME);
+    int rows = 0;
+    *reason = Said([&] {
+        Read_Keyword_Section(stream, forces.data(), 8, 8, ROWS * 8, names.data(), NAME, 'S', &rows);
+    });
+    fclose(stream);
+    if (!reason->empty() || rows < 1) return 0;
+    char item[64];
+    for (int i = 0; i < rows * 8; i++) {
+        snprintf(item, sizeof item, "%.17g%s", forces[(size_t)i], i % 8 == 7 ? "\n" : " ");
+        *values += item;
+    }
+    return 1;
+}
+
+// The concrete library: concrete and steel records by turns up to the end of
+// the file, as written back by the library's writer.
+int Read_Concrete_Library(const std::string& bytes, std::string* values, std::string* reason)
+{
+    FILE* stream = kxfuzz::Stream((const uint8_t*)bytes.data(), bytes.size());
+    if (!stream) return 0;
+    int failed = Open_Data_Read(stream, 1.0) != 0;
+    std::vector<Concrete_Class> concretes;
+    std::vector<Rebar_Steel> steels;
+    for (int record = 0; !failed; record++) {
+        // The end of the file: only blanks and comments follow.
+        int c;
+        while ((c = fgetc(stream)) != EOF) {
+            if (c == '#') {
+                while ((c = fgetc(stream)) != EOF && c != '\n') {
+                }
+            } else if (c >= '!') {
+                ungetc(c, stream);
+                break;
+            }
+        }
+        if (c == EOF) break;
+        if (record % 2 == 0) {
+            concretes.push_back(Concrete_Class{});
+            failed = Read_Concrete_Class(&concretes.back());
+        } else {
+            steels.push_back(Rebar_Steel{});
+            failed = Read_Rebar_Steel(&steels.back());
+        }
+    }
+    fclose(stream);
+    if (failed) {
+        *reason = Data_Read_Refusal();
+        return 0;
+    }
+    *values = Written([&](FILE* out) {
+        Open_Data_Write(out, 1.0);
+        for (size_t i = 0; i < concretes.size() || i < steels.size(); i++) {
+            if (i < concretes.size()) Write_Concrete_Class(&concretes[i]);
+            if (i < steels.size()) Write_Rebar_Steel(&steels[i]);
+        }
+    });
+    return 1;
+}
+
 const Reader READERS[] = {
     {"position", "examples/kx-ec3k5/ABCD0001_03.INP", Read_Position, 0},
     {"annex", "data/NAD/Deutschland.NAD", Read_Annex, 0},
@@ -296,6 +425,9 @@ const Reader READERS[] = {
     {"net", "tests/fuzz/corpus/fems_net/square.net", Read_Solver_Net, 0},
     // 26,000 lines: a few tokens, each read of the whole net costs a while.
     {"net-shipped", "examples/tiverk/Profil.net", Read_Solver_Net, 8},
+    {"force-import", "tests/fuzz/corpus/beamcut/single", Read_Force_Import, 0},
+    {"keyword-forces", "tests/fuzz/corpus/keyword_data/forces", Read_Keyword_Forces, 0},
+    {"concrete-library", "tests/fuzz/corpus/concrete_library/builtin", Read_Concrete_Library, 0},
 };
 
 // ---- mutants -------------------------------------------------------------------

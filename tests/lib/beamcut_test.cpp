@@ -45,13 +45,13 @@ static const std::string TWO_SETS = "V:2\n2 3\n1.5 -2 3e3\n7 0.25 " + Q("LK 1") 
 TEST_F(BeamCut, SingleCutSetsWithTheirTextsAndInfo)
 {
     ASSERT_EQ(Read_Single(TWO_SETS), 2);
-    float v[3];
+    double v[3];
     ASSERT_EQ(Get_BeamCut_Values(0, v), 1);
-    EXPECT_FLOAT_EQ(v[0], 1.5f);
-    EXPECT_FLOAT_EQ(v[1], -2.0f);
-    EXPECT_FLOAT_EQ(v[2], 3000.0f);
+    EXPECT_DOUBLE_EQ(v[0], 1.5);
+    EXPECT_DOUBLE_EQ(v[1], -2.0);
+    EXPECT_DOUBLE_EQ(v[2], 3000.0);
     EXPECT_EQ(Get_BeamCut_Number(1), 8);
-    EXPECT_FLOAT_EQ(Get_BeamCut_Value(1), 0.5f);
+    EXPECT_DOUBLE_EQ(Get_BeamCut_Value(1), 0.5);
     EXPECT_STREQ(Get_BeamCut_Text1(0), "LK 1");
     EXPECT_EQ(Get_BeamCut_Text2(0), nullptr);   // an empty text is none, not ""
     EXPECT_STREQ(Get_BeamCut_Text2(1), "zwei");
@@ -88,7 +88,10 @@ TEST_F(BeamCut, MalformedAnswersAreRefusedWithAMessage)
         {"no version", "1 1 1 2 3 " + Q("a") + Q("b"), "V:"},
         {"no counts", "V:1", "Anzahl"},
         {"value not a number", "V:1 1 2 nan 1 3 4 " + Q("a") + Q("b"), "endliche Zahl"},
-        {"value beyond a float", "V:1 1 1 1e39 3 4 " + Q("a") + Q("b"), "endliche Zahl"},
+        // The forces are kept in double precision now; beyond 1e30, the bound
+        // of every force of the position file (docs/position-file.md), a
+        // value is refused as out of range.
+        {"value beyond the force range", "V:1 1 1 1e39 3 4 " + Q("a") + Q("b"), "liegt nicht zwischen"},
         {"set cut short", "V:1 2 1 1 3 4 " + Q("a") + Q("b") + " 2", "Satz 2"},
         {"text missing", "V:1 1 1 1 3 4 " + Q("a") + " b", "Text fehlt"},
     };
@@ -104,6 +107,51 @@ TEST_F(BeamCut, MalformedAnswersAreRefusedWithAMessage)
         EXPECT_EQ(Get_BeamCut_Number(0), 0) << c.what;
         EXPECT_EQ(Get_BeamCut_Value_Count(), 0) << c.what;
     }
+}
+
+// One damaged token of a valid answer is refused where it stands, in one line
+// naming the file, the line, the set's field and the token, instead of
+// shifting the later forces into the wrong fields. The answer's lines: 1 the
+// version, 2 the counts, 3 and 5 the forces of a set, 4 and 6 its number,
+// value and texts.
+TEST_F(BeamCut, ADamagedTokenIsRefusedWithItsLineFieldAndToken)
+{
+    const std::string texts1 = " " + Q("LK 1") + " " + Q("") + "\n";
+    const std::string set2 = "4 5 6\n8 0.5 " + Q("LK 2") + Q("zwei") + "\n";
+    struct Case { const char* what; std::string text; const char* reason; };
+    const Case cases[] = {
+        {"force deleted", "V:2\n2 3\n1.5 3e3\n7 0.25" + texts1 + set2,
+         u8"Zeile 4, Block Schnittgrößen: Satz 1, Nummer \"0.25\" ist keine ganze Zahl"},
+        {"number and value swapped", "V:2\n2 3\n1.5 -2 3e3\n0.25 7" + texts1 + set2,
+         u8"Zeile 4, Block Schnittgrößen: Satz 1, Nummer \"0.25\" ist keine ganze Zahl"},
+        {"token appended", "V:2\n2 3\n1.5 -2 3e3 9\n7 0.25" + texts1 + set2,
+         u8"Zeile 4, Block Schnittgrößen: Satz 1: Text fehlt (Text 1 nach dem Wert)"},
+        {"hexadecimal number", "V:2\n2 3\n1.5 -2 3e3\n0x7 0.25" + texts1 + set2,
+         u8"Zeile 4, Block Schnittgrößen: Satz 1, Nummer \"0x7\" ist keine ganze Zahl"},
+        {"nan", "V:2\n2 3\n1.5 nan 3e3\n7 0.25" + texts1 + set2,
+         u8"Zeile 3, Block Schnittgrößen: Satz 1, Wert 2 = nan ist keine endliche Zahl"},
+        {"force out of range", "V:2\n2 3\n1.5 -2e31 3e3\n7 0.25" + texts1 + set2,
+         u8"Zeile 3, Block Schnittgrößen: Satz 1, Wert 2 = -2e+31 liegt nicht zwischen -1e+30 und 1e+30"},
+        {"decimal comma", "V:2\n2 3\n1.5 -2 3e3\n7 0.25" + texts1 + "4 5,5 6\n8 0.5 " + Q("a") + Q("b"),
+         u8"Zeile 5, Block Schnittgrößen: Satz 2, Wert 2 \"5,5\" ist keine Zahl"},
+        {"count as a real", "V:2\n2 3.0\n1.5 -2 3e3\n7 0.25" + texts1 + set2,
+         u8"Zeile 2, Block Schnittgrößen: Werte je Satz \"3.0\" ist keine ganze Zahl"},
+        {"version no integer", "V:2x\n2 3\n1.5 -2 3e3\n7 0.25" + texts1 + set2,
+         u8"Zeile 1, Block Schnittgrößen: Version \"2x\" ist keine ganze Zahl"},
+        {"file cut in a set", "V:2\n2 3\n1.5 -2 3e3\n7 0.25" + texts1 + "4 5",
+         u8"Zeile 5, Block Schnittgrößen: die Datei endet, es fehlt Satz 2, Wert 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read_Single(c.text), 0);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(message, std::string(program_invocation_short_name) + ": test.res: " + c.reason + "\n");
+        EXPECT_EQ(Get_BeamCut_Value_Count(), 0);
+    }
+    // The valid answer behind every case, and the version as its own token.
+    ASSERT_EQ(Read_Single("V:2\n2 3\n1.5 -2 3e3\n7 0.25" + texts1 + set2), 2);
+    ASSERT_EQ(Read_Single("V: 2\n2 3\n1.5 -2 3e3\n7 0.25" + texts1 + set2), 2);
 }
 
 // A multi-cut answer: n exchange objects after "MULTICUT", the sets per cut
@@ -148,9 +196,9 @@ TEST_F(BeamCut, MultiCutObjectsAndSetsPerCut)
     const int sets[] = {2, 1};
     ASSERT_EQ(Read_Multi(Multi(2, sets, 2), 2), 3);
     EXPECT_EQ(Get_BeamCut_Value_Count(), 12);   // 6 values for each of the 2 cuts
-    float v[12];
+    double v[12];
     ASSERT_EQ(Get_BeamCut_Values(2, v), 1);
-    EXPECT_FLOAT_EQ(v[11], 211.0f);
+    EXPECT_DOUBLE_EQ(v[11], 211.0);
     EXPECT_EQ(Get_MultiCut_Set_Count(0), 2);
     EXPECT_EQ(Get_MultiCut_Set_Count(1), 1);
     EXPECT_EQ(Get_MultiCut_Set_Count(2), 0);
@@ -177,6 +225,20 @@ TEST_F(BeamCut, MultiCutRefusals)
     EXPECT_EQ(Read_Multi(text, 1), 0);
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find(u8"Anzahl der Sätze"), std::string::npos) << message;
+    // A set count is a whole integer token: read with "%d", "1.0" was 1 and
+    // left ".0" for the first force. The reason names the line of the count.
+    text = Multi(1, sets, 1);
+    at = text.find("RESULTS\n1 ");
+    ASSERT_NE(at, std::string::npos);
+    const int line = 1 + (int)std::count(text.begin(), text.begin() + (long)at, '\n') + 1;
+    text.replace(at, 10, "RESULTS\n1.0 ");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Multi(text, 1), 0);
+    message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(u8"multi.res: Zeile " + std::to_string(line) +
+                           u8", Block Schnittgrößen: Schnitt 1, Anzahl der Sätze \"1.0\" ist keine ganze Zahl"),
+              std::string::npos)
+        << message;
 }
 
 // More than 10 cuts: the import is refused before the tool runs, so that no

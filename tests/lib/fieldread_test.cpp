@@ -1,6 +1,7 @@
 // The strict field reader: which tokens each kind of field takes, where the
 // line ends count, and the reason of a refusal (line, block, field, token).
 #include "lib/fieldread.h"
+#include "lib/texttools.h"
 
 #include <gtest/gtest.h>
 
@@ -341,3 +342,51 @@ TEST(FieldRead, BlockEndsWithItsLastRecord)
 }
 
 }  // namespace
+
+// The start of a versioned block: every reader refuses a version below 0 and
+// one above its newest alike, naming the line, the version and the range; the
+// newest version's line holds the version alone, an older version's fields
+// may run on. The expected reasons are the German texts of the reader's
+// refusals ("liegt nicht zwischen", "ist neuer als").
+TEST(FieldRead, BlockStartRefusesAWrongVersionTheSameWay)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* word;
+        int flags;
+        int answer;    // 1 accepted, 0 refused, 2 the blank mark
+        int version;   // read, when not refused
+        const char* reason;
+    } const CASES[] = {
+        {"newest", "2\n", nullptr, 0, 1, 2, ""},
+        {"older", "0\n", nullptr, 0, 1, 0, ""},
+        {"older version runs on", "1 7\n", nullptr, 0, 1, 1, ""},
+        {"negative", "\n-1\n", nullptr, 0, 0, 0, "Zeile 2, Block Blech: Version -1 liegt nicht zwischen 0 und 2"},
+        {"negative as blank mark", "-1\n", nullptr, FIELD_VERSION_NEGATIVE_BLANK, 2, -1, ""},
+        {"newer", "3\n", nullptr, 0, 0, 0, "Zeile 1, Block Blech: Version 3 ist neuer als die dieses Programms (2)"},
+        {"hex", "0x2\n", nullptr, 0, 0, 0, "Zeile 1, Block Blech: Version \"0x2\" ist keine ganze Zahl"},
+        {"real", "2.0\n", nullptr, 0, 0, 0, "Zeile 1, Block Blech: Version \"2.0\" ist keine ganze Zahl"},
+        {"out of int", "99999999999\n", nullptr, 0, 0, 0,
+         "Zeile 1, Block Blech: Version 99999999999 liegt außerhalb des Bereichs ganzer Zahlen"},
+        {"token appended to the newest", "2 7\n", nullptr, 0, 0, 0,
+         "Zeile 1, Block Blech: \"7\" steht nach Version, dem letzten Feld der Zeile"},
+        {"missing", "", nullptr, 0, 0, 0, "Zeile 1, Block Blech: die Datei endet, es fehlt Version"},
+        {"word and version", "PLATE 2\n", "PLATE", 0, 1, 2, ""},
+        {"wrong word", "PLATZ 2\n", "PLATE", 0, 0, 0,
+         "Zeile 1, Block Blech: erwartet wird \"PLATE\", dort steht \"PLATZ\""},
+        {"version on the next line", "PLATE\n2\n", "PLATE", 0, 0, 0,
+         "Zeile 1, Block Blech: die Zeile endet nach Blockwort, es fehlt Version"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Stream(c.text);
+        int version = -99;
+        EXPECT_EQ(Field_Block_Start(f, "Blech", c.word, 2, DATA_VERSION_SILENT, &version, c.flags), c.answer);
+        if (c.answer) {
+            EXPECT_EQ(version, c.version);
+        }
+        EXPECT_STREQ(Field_Refusal(), c.reason);
+        fclose(f);
+    }
+}
