@@ -22,6 +22,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_outputs.h"
 #include "profile/stguete.h"
+#include "verify/nodefile.h"
 
 #include <cerrno>
 #include <climits>
@@ -110,6 +111,7 @@ static void _Clean_Up_After(long child)
 {
     QUBRemoveLeftTemporaries(Get_Component_Dir(), child);
     FEM_Remove_Left_Run_Directories(child);
+    Forget_Node_Stress_Files();   // the child's files: this process did not write them
     Remove_Node_Stress_Files(The_Position()->combination_count);
     Remove_Temp_Files();
 }

@@ -115,11 +115,7 @@ void Free_FEM_Result_Set(FEM_Result_Set* set)
 void Remove_Combination_Stress_Files(int index)
 {
     Set_Load_Case_Number(index);
-    char name[64];
-    for (const char* kind : {"e.res", "p.res"}) {
-        snprintf(name, sizeof name, "%s%s%s", File_Id_Suffix(), Get_Load_Case_Suffix(), kind);
-        Remove_Component_File(name);
-    }
+    for (const char* kind : {"e.res", "p.res"}) Remove_Node_Stress_File(File_Id_Suffix(), kind);
 }
 
 void Free_Results(Position_Record* position)
@@ -153,6 +149,8 @@ void Reset_Results(Position_Record* position)
     Line_Model_Forget_Nets();
     Resume_Node_Stress_Files();
     for (int i = 0; i < position->result_count; i++) Remove_Combination_Stress_Files(i);
+    // The run looks afresh which files there are, at its first removal.
+    Forget_Node_Stress_Files();
     Free_Results(position);
     int count = position->combination_count > 0 ? position->combination_count : 0;
     position->result_count = count;

@@ -30,6 +30,7 @@
 #include "nad/nadset.h"
 #include "profile/qimport.h"
 #include "platform/qeltwin.h"
+#include "verify/nodefile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -456,6 +457,7 @@ void Remove_Temp_Files(void)
     _Remove_Backup(s_backups[0]);
     for (const Backup_Pair& pair : s_backups)
         if (pair.kind != BACKUP_INPUT) _Remove_Backup(pair);
+    Forget_Node_Stress_Files();   // the final clean-up lists the folder again
     Remove_Node_Stress_Files(The_Position()->result_count);
     // The KX-SEKTA conversion store lies beside the component files under its
     // own name (the directory of the component path plus "_NN.GRQ").

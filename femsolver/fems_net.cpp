@@ -146,22 +146,17 @@ static void _Widen_Box(const FEMS_Node* node, int first)
 
 static const char* const NET_KEYWORDS[] = {"NODES", "ELEMENTS", nullptr};
 
-// The refusal of a field, as the field readers named it.
-static int _Field_Refused(void)
+int FEMS_Refused_Field(void)
 {
     return FEMS_Refuse("%s", Field_Refusal());
 }
 
-// The count of a block: its keyword line read strictly first ("NODES", "NODES
-// 4.5" and "NODES 4 7" name no count, and the reason names the line), then the
-// count checked against the file's size; the stream then stands at the block's
-// first record. -1 when refused.
-static int _Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
+int FEMS_Read_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
 {
     int count = -1;
     Field_Clear();
     if (file_size > 0 && Find_Keyword_Line(key, stream, nullptr) && !Field_Keyword_Line(stream, key, &count))
-        return _Field_Refused() - 1;
+        return FEMS_Refused_Field() - 1;
     count = FEMS_Block_Count(key, stream, file_size, min_bytes);
     if (count < 0) return -1;
     Field_Clear();
@@ -170,15 +165,27 @@ static int _Block_Count(const char* key, FILE* stream, long file_size, int min_b
     return count;
 }
 
-static int _Read_Node(FILE* stream, FEMS_Node* node)
+int FEMS_Read_Node_Line(FILE* stream, int* id, double* y, double* z)
 {
-    return Field_Int(stream, &node->id, "Knotennummer") && Field_Finite(stream, &node->y, "Koordinate y") &&
-           Field_Finite(stream, &node->z, "Koordinate z") && Field_Line_End(stream);
+    return Field_Int(stream, id, "Knotennummer") && Field_Finite(stream, y, "Koordinate y") &&
+           Field_Finite(stream, z, "Koordinate z") && Field_Line_End(stream);
+}
+
+int FEMS_Read_Element_Line(FILE* stream, int* id, int corner[3], int* part)
+{
+    return Field_Int(stream, id, "Elementnummer") && Field_Int(stream, &corner[0], "Knoten 1") &&
+           Field_Int(stream, &corner[1], "Knoten 2") && Field_Int(stream, &corner[2], "Knoten 3") &&
+           Field_Int(stream, part, "Teilfläche") && Field_Line_End(stream);
+}
+
+int FEMS_Read_Block_End(FILE* stream, int count)
+{
+    return Field_Block_End(stream, NET_KEYWORDS, count) || FEMS_Refused_Field();
 }
 
 static int _Read_Nodes(FILE* stream, long file_size)
 {
-    int n = _Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
+    int n = FEMS_Read_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
     if (n < 0) return 0;
     if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Nodes = (FEMS_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node));
@@ -191,30 +198,27 @@ static int _Read_Nodes(FILE* stream, long file_size)
     }
     for (int i = 0; i < n; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        if (!_Read_Node(stream, node)) return _Field_Refused();
+        if (!FEMS_Read_Node_Line(stream, &node->id, &node->y, &node->z)) return FEMS_Refused_Field();
         _Widen_Box(node, i == 0);
     }
-    return Field_Block_End(stream, NET_KEYWORDS, n) || _Field_Refused();
+    return FEMS_Read_Block_End(stream, n);
 }
 
 // The element of position index (0-based) in the ELEMENTS block.
 static int _Read_Element(FILE* stream, FEMS_Element* element, int index)
 {
     int corner[3];
-    if (!Field_Int(stream, &element->id, "Elementnummer") || !Field_Int(stream, &corner[0], "Knoten 1") ||
-        !Field_Int(stream, &corner[1], "Knoten 2") || !Field_Int(stream, &corner[2], "Knoten 3") ||
-        !Field_Int(stream, &element->part, "Teilfläche") || !Field_Line_End(stream))
-        return _Field_Refused();
+    if (!FEMS_Read_Element_Line(stream, &element->id, corner, &element->part)) return FEMS_Refused_Field();
     if (element->part < 1 || element->part > FEMS_Element_Count) {
         Field_Refuse(stream, "Element %d: Teilfläche %d ist keine von 1 bis %d", index + 1, element->part,
                      FEMS_Element_Count);
-        return _Field_Refused();
+        return FEMS_Refused_Field();
     }
     for (int k = 0; k < 3; k++) {
         if (corner[k] < 1 || corner[k] > FEMS_Node_Count) {
             Field_Refuse(stream, "Element %d: Knoten %d liegt nicht in 1 bis %d", index + 1, corner[k],
                          FEMS_Node_Count);
-            return _Field_Refused();
+            return FEMS_Refused_Field();
         }
         element->nodes[k] = &FEMS_Nodes[corner[k] - 1];
     }
@@ -230,7 +234,7 @@ static int _Read_Element(FILE* stream, FEMS_Element* element, int index)
 
 static int _Read_Elements(FILE* stream, long file_size)
 {
-    int m = _Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
+    int m = FEMS_Read_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
     if (m < 0) return 0;
     if (m == 0) return FEMS_Refuse("ELEMENTS 0: ein Netz braucht mindestens 1 Element");
     FEMS_Elements = (FEMS_Element*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Element));
@@ -242,7 +246,7 @@ static int _Read_Elements(FILE* stream, long file_size)
         if (element->part > FEMS_Max_Part) FEMS_Max_Part = element->part;
         for (int k = 0; k < 3; k++) FEMS_Add_Element_to_Node(element->nodes[k], element);
     }
-    return Field_Block_End(stream, NET_KEYWORDS, m) || _Field_Refused();
+    return FEMS_Read_Block_End(stream, m);
 }
 
 // Parts are separate regions: a node whose elements belong to two parts would

@@ -81,6 +81,24 @@ enum { FEMS_NODE_LINE_MIN = 6, FEMS_ELEMENT_LINE_MIN = 10 };
 // Shared with the reader of the reference net. -1 when there is no such line
 // or the count cannot fit into the file (with the reason for FEMS_Refusal_Reason).
 int  FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes);
+// The strict reading of the net format, shared with the reader of the
+// reference net (the mesh generator writes both files alike): one record a
+// line, an integer field only an integer, a coordinate only a finite number,
+// nothing after a line's last field and nothing but a keyword or the file's end
+// after a block's last record. A refusal names the line, the field and the
+// token, and FEMS_Refusal_Reason gives it.
+// The count of a block: its keyword line read strictly first ("NODES", "NODES
+// 4.5" and "NODES 4 7" name no count), then checked against the file's size;
+// the stream then stands at the block's first record. -1 when refused.
+int  FEMS_Read_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes);
+// The fields of a node line and of an element line (no range checked): 1, or
+// 0 with the field readers' reason (FEMS_Refused_Field records it).
+int  FEMS_Read_Node_Line(FILE* stream, int* id, double* y, double* z);
+int  FEMS_Read_Element_Line(FILE* stream, int* id, int corner[3], int* part);
+// The end of a block of count records: 1, or 0 with the reason recorded.
+int  FEMS_Read_Block_End(FILE* stream, int count);
+// Records the field readers' last refusal as the reason; answers 0.
+int  FEMS_Refused_Field(void);
 // Size of an open file in bytes (0 when it cannot be told); the stream is rewound.
 long FEMS_File_Size(FILE* stream);
 // Opens a net file with mode: null when it cannot be opened or is a

@@ -17,6 +17,7 @@
 #include "femsolver/fems_section.h"
 #include "femsolver/fems_window.h"
 #include "lib/ctools_geo.h"
+#include "lib/fieldread.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 
@@ -71,9 +72,12 @@ void FEMS_Release_Reference(void)
     FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
 }
 
+// The reference net is read as strictly as the net (the same writer makes
+// both): a node number lost or doubled, a surplus token or a doubled line is
+// refused on its line, instead of moving the results onto other nodes.
 static int _Read_Ref_Nodes(FILE* stream, long file_size)
 {
-    int n = FEMS_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
+    int n = FEMS_Read_Block_Count("NODES", stream, file_size, FEMS_NODE_LINE_MIN);
     if (n < 0) return 0;
     if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Ref_Nodes = (FEMS_Ref_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Ref_Node));
@@ -81,33 +85,35 @@ static int _Read_Ref_Nodes(FILE* stream, long file_size)
     for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = (double*)FEMS_Alloc(RESULT_BYTES);
     for (int i = 0; i < n; i++) {
         FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
-        if (fscanf(stream, "%d%lf%lf", &node->id, &node->y, &node->z) != 3)
-            return FEMS_Refuse("Knoten %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, n);
-        if (!std::isfinite(node->y) || !std::isfinite(node->z))
-            return FEMS_Refuse("Knoten %d: Koordinate ist keine endliche Zahl", i + 1);
+        if (!FEMS_Read_Node_Line(stream, &node->id, &node->y, &node->z)) return FEMS_Refused_Field();
     }
-    return 1;
+    return FEMS_Read_Block_End(stream, n);
 }
 
 static int _Read_Ref_Triangles(FILE* stream, long file_size)
 {
-    int m = FEMS_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
+    int m = FEMS_Read_Block_Count("ELEMENTS", stream, file_size, FEMS_ELEMENT_LINE_MIN);
     if (m < 0) return 0;
     if (m == 0) return FEMS_Refuse("ELEMENTS 0: ein Netz braucht mindestens 1 Element");
     FEMS_Ref_Triangles = (FEMS_Ref_Triangle*)FEMS_Alloc((long)m * (long)sizeof(FEMS_Ref_Triangle));
     FEMS_Ref_Triangle_Count = m;
     for (int i = 0; i < m; i++) {
         int id, corner[3], part;
-        if (fscanf(stream, "%d%d%d%d%d", &id, &corner[0], &corner[1], &corner[2], &part) != 5)
-            return FEMS_Refuse("Element %d von %d fehlt oder ist unlesbar (Datei abgeschnitten?)", i + 1, m);
+        if (!FEMS_Read_Element_Line(stream, &id, corner, &part)) return FEMS_Refused_Field();
+        if (part < 1 || part > m) {
+            Field_Refuse(stream, "Element %d: Teilfläche %d ist keine von 1 bis %d", i + 1, part, m);
+            return FEMS_Refused_Field();
+        }
         for (int k = 0; k < 3; k++) {
-            if (corner[k] < 1 || corner[k] > FEMS_Ref_Node_Count)
-                return FEMS_Refuse("Element %d: Knoten %d liegt nicht in 1 bis %d", i + 1, corner[k],
-                                   FEMS_Ref_Node_Count);
+            if (corner[k] < 1 || corner[k] > FEMS_Ref_Node_Count) {
+                Field_Refuse(stream, "Element %d: Knoten %d liegt nicht in 1 bis %d", i + 1, corner[k],
+                             FEMS_Ref_Node_Count);
+                return FEMS_Refused_Field();
+            }
             FEMS_Ref_Triangles[i].nodes[k] = &FEMS_Ref_Nodes[corner[k] - 1];
         }
     }
-    return 1;
+    return FEMS_Read_Block_End(stream, m);
 }
 
 // A file that already holds the results of a run (its parameter block) has

@@ -22,6 +22,7 @@ static const int QUOTED_SIZE = 100;
 
 static NAD_App_Selection s_registry = {{}, 0, 0, 0, -1, 0, 0, 1};
 static int s_scanned;
+static int s_listings;   // listings of EXEC since the last reset
 static int s_overflow_reported;
 static int s_ec3_show[NAD_EC3_RULES];
 static int s_ec9_show[NAD_EC9_RULES];
@@ -106,11 +107,17 @@ static void _Scan_Directory(const std::string& exec, const char* directory)
     DOSFindClose(&files);
 }
 
+// Once EXEC is known the folder is listed once: a folder without
+// subdirectories (the batch run's EXEC holds only the programs) found nothing
+// and was listed again at every read of the annex in force, twice for every
+// load combination.
 void NAD_App_Scan(void)
 {
     if (s_scanned) return;
     const char* exec = QUBGetEnv("EXEC");
     if (!exec) return;
+    s_scanned = 1;
+    s_listings++;
     DOS_Find_Record directories;
     if (!DOSFindFirstDirectory((std::string(exec) + "/*.*").c_str(), &directories)) return;
     do {
@@ -119,7 +126,11 @@ void NAD_App_Scan(void)
     DOSFindClose(&directories);
     s_registry.app_number = -1;
     NAD_App_Current();
-    s_scanned = 1;
+}
+
+int NAD_App_Listings(void)
+{
+    return s_listings;
 }
 
 int NAD_App_Current(void)
@@ -188,6 +199,7 @@ void NAD_App_Reset(void)
     s_registry.code_set = 0;
     s_registry.show_all = 0;
     s_scanned = 0;
+    s_listings = 0;
     s_overflow_reported = 0;
 }
 

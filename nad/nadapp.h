@@ -36,7 +36,11 @@ struct NAD_App_Selection {
     int           enabled;
 };
 
+// Reads the registry: the first call once EXEC is set lists EXEC, and every
+// later call until NAD_App_Reset does nothing.
 void NAD_App_Scan(void);
+// The listings of EXEC since NAD_App_Reset (one at most).
+int  NAD_App_Listings(void);
 int  NAD_App_Current(void);
 int  NAD_App_Rule_Visible(int code, int rule);
 int  NAD_App_Has_Masks(void);

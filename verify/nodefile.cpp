@@ -1,15 +1,23 @@
 // nodefile.cpp - writer of the node stress files. Module state: the source of
-// the file id (installed by the program frame) and whether a file of this run
-// failed to be written.
+// the file id (installed by the program frame), whether a file of this run
+// failed to be written, and the files known to exist: each file this process
+// wrote, and those an earlier process left, found by one listing of the
+// component's folder per position. A removal unlinks only a known file, so a
+// run no longer asks the file system to remove the files of every combination
+// (four failed calls a combination when none is written).
 #include "verify/nodefile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "lib/comppath.h"
 #include "lib/fixednum.h"
 #include "lib/outfile.h"
+#include "platform/qub_files.h"
 #include "platform/qeltwin.h"
 #include "verify/veriopts.h"
 
@@ -19,6 +27,9 @@ static File_Id_Suffix_Source s_file_id_suffix = nullptr;
 // A run writes one file per combination and kind: on a full disk every one of
 // them would fail alike, so the first failure ends the writing for the run.
 static int s_failed = 0;
+static std::vector<std::string> s_known;   // paths of files that exist
+static std::string s_listed;               // the listing pattern of the folder listed last
+static int s_unlinks = 0, s_listings = 0;
 
 void Resume_Node_Stress_Files(void)
 {
@@ -79,6 +90,62 @@ static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values
     fputs("\n", f);
 }
 
+static void _Know(const std::string& path)
+{
+    for (const std::string& known : s_known)
+        if (known == path) return;
+    s_known.push_back(path);
+}
+
+// The files of the position's id that lie in the component's folder
+// ("<component>_NN_*.res"), listed once for each position.
+static void _List_Left_Files(const char* id)
+{
+    char pattern[COMP_PATH_SIZE];
+    const std::string suffix = std::string(id) + "_*.res";
+    if (!Make_Component_File_Name(pattern, suffix.c_str(), (int)sizeof pattern) || s_listed == pattern) return;
+    s_listed = pattern;
+    s_listings++;
+    const char* slash = strrchr(pattern, '/');
+    const std::string folder = slash ? std::string(pattern, (size_t)(slash - pattern) + 1) : "";
+    DOS_Find_Record record;
+    for (int found = DOSFindFirstFile(pattern, &record); found; found = DOSFindNext(&record))
+        _Know(folder + record.name);
+    DOSFindClose(&record);
+}
+
+int Remove_Node_Stress_File(const char* id, const char* kind)
+{
+    char suffix[SUFFIX_SIZE], path[COMP_PATH_SIZE];
+    if (!id || !kind) return 0;
+    const int n = snprintf(suffix, SUFFIX_SIZE, "%s%s%s", id, Get_Load_Case_Suffix(), kind);
+    if (n <= 0 || n >= SUFFIX_SIZE || !Make_Component_File_Name(path, suffix, (int)sizeof path)) return 0;
+    _List_Left_Files(id);
+    for (size_t i = 0; i < s_known.size(); i++) {
+        if (s_known[i] != path) continue;
+        s_known.erase(s_known.begin() + (long)i);
+        s_unlinks++;
+        return unlink(path) == 0;   // gone meanwhile (ENOENT): nothing to remove
+    }
+    return 0;
+}
+
+void Forget_Node_Stress_Files(void)
+{
+    s_known.clear();
+    s_listed.clear();
+}
+
+int Node_Stress_File_Unlinks(void)
+{
+    return s_unlinks;
+}
+
+int Node_Stress_File_Listings(void)
+{
+    return s_listings;
+}
+
 int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
                            void* context)
 {
@@ -97,7 +164,10 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     FILE* f = Output_File_Open_Transient(path, "Knotenspannungen");
     if (f) {
         _Write(f, tri, values, context);
-        if (Output_File_Commit(f) == 0) return 1;
+        if (Output_File_Commit(f) == 0) {
+            _Know(path);
+            return 1;
+        }
     }
     s_failed = 1;
     return 0;

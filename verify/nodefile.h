@@ -38,4 +38,18 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
                            void* context);
 void Resume_Node_Stress_Files(void);
 
+// Removes the file of the kind of the current load combination, for the file
+// id ("_NN"), when it is known to exist: written by this process, or left by
+// another (the component's folder is listed for them once per position, at the
+// first removal). 1 removed, else 0; no other file-system call is made for a
+// file that is not there.
+int  Remove_Node_Stress_File(const char* id, const char* kind);
+// Forgets what is known, so that the next removal lists the folder again: the
+// final clean-up finds every file that exists, also those a child process
+// wrote, which its parent does not know.
+void Forget_Node_Stress_Files(void);
+// The unlink calls and the folder listings of the removals made so far.
+int  Node_Stress_File_Unlinks(void);
+int  Node_Stress_File_Listings(void);
+
 #endif

@@ -8,6 +8,8 @@
 #include "app/posfiles.h"
 #include "lib/comppath.h"
 #include "ktools/koliwrt_marks.h"
+#include "nad/nadapp.h"
+#include "verify/nodefile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -354,6 +356,28 @@ TEST_F(VerifyTest, OldNodeStressFilesOfTheCombinationAreRemoved)
     EXPECT_TRUE(Exists("_1e.res"));
     Reset_Results(position);
     EXPECT_FALSE(Exists("_1e.res"));
+}
+
+// A run of six combinations on the plastic road of 6.2 with shear (the shear
+// buckling gate reads the plate strengths from the annex in force at every
+// combination), with an EXEC that holds programs only, as the batch run's:
+// EXEC is listed once for the run, the folder of the node stress files once at
+// the first combination and once at the final clean-up, and no unlink call is
+// made for a file that no one wrote (the road writes none). Before, EXEC was
+// listed twice a combination and unlink called four times a combination.
+TEST_F(VerifyTest, ARunListsItsFoldersOnceAndUnlinksNoMissingFile)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("EXEC/kx-ec3k5"), "program\n"));
+    NAD_App_Reset();
+    Catalogue("IPE300", GRADE_S235, 6);
+    Methods(CHECK_PLASTIC, 0, PLASTIC_EC3_6_2);
+    for (int i = 0; i < 6; i++) Forces(i, 100e3 * i, 20e6, 0, 0, 50e3 + 10e3 * i);
+    const int unlinks = Node_Stress_File_Unlinks(), listings = Node_Stress_File_Listings();
+    for (int i = 0; i < 6; i++) EXPECT_EQ(Verify(i), CHECK_DONE) << i << Text();
+    Remove_Temp_Files();
+    EXPECT_EQ(1, NAD_App_Listings());
+    EXPECT_EQ(2, Node_Stress_File_Listings() - listings);
+    EXPECT_EQ(0, Node_Stress_File_Unlinks() - unlinks);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 class ReferenceTest : public kxtest::TempDirTest {
@@ -117,6 +119,68 @@ TEST_F(ReferenceTest, RunRewritesTheReferenceFile)
     for (size_t i = 0; i < first.size(); i++)
         if (first[i] != ' ' && (i == 0 || first[i - 1] == ' ')) fields++;
     EXPECT_EQ(3 + 16, fields);
+}
+
+// The reference net in the mesh generator's format (a node "%d %f %f", an
+// element "%d   %d %d %d   %d", the blocks apart by an empty line) is read
+// whole; each structural mutant of it is refused on its line, naming the field
+// and the token, as the net file's reader refuses it (the same grammar: one
+// record a line, nothing after its last field, nothing after a block's last
+// record but the next keyword). The fscanf reader took every one of them and
+// put the results onto shifted nodes.
+TEST_F(ReferenceTest, StructuralMutantsOfTheReferenceNetAreRefusedOnTheirLine)
+{
+    const std::string valid = "NODES 4\n1 0.000000 0.000000\n2 10.000000 0.000000\n3 10.000000 10.000000\n"
+                              "4 0.000000 10.000000\n\nELEMENTS 2\n1   1 2 3   1\n2   1 3 4   1\n";
+    std::string net_path = Path("Profil.net");
+    ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), valid));
+    ASSERT_EQ(1, FEMS_Read_Reference_Net(net_path.c_str())) << FEMS_Refusal_Reason();
+    ASSERT_EQ(4, FEMS_Ref_Node_Count);
+    EXPECT_EQ(3, FEMS_Ref_Nodes[2].id);
+    EXPECT_EQ(10.0, FEMS_Ref_Nodes[2].z);
+    ASSERT_EQ(2, FEMS_Ref_Triangle_Count);
+    EXPECT_EQ(&FEMS_Ref_Nodes[3], FEMS_Ref_Triangles[1].nodes[2]);
+    FEMS_Release_Reference();
+
+    struct Case { const char* name; const char* from; const char* to; const char* reason; };
+    const Case cases[] = {
+        { "node number deleted", "\n2 10.000000 0.000000\n", "\n10.000000 0.000000\n",
+          "Zeile 3, Block NODES: Knotennummer \"10.000000\" ist keine ganze Zahl" },
+        { "node number doubled", "\n2 10.000000 0.000000\n", "\n2 2 10.000000 0.000000\n",
+          "Zeile 3, Block NODES: \"0.000000\" steht nach Koordinate z, dem letzten Feld der Zeile" },
+        { "token appended to a node", "\n3 10.000000 10.000000\n", "\n3 10.000000 10.000000 7\n",
+          "Zeile 4, Block NODES: \"7\" steht nach Koordinate z, dem letzten Feld der Zeile" },
+        { "coordinate deleted", "\n3 10.000000 10.000000\n", "\n3 10.000000\n",
+          "Zeile 4, Block NODES: die Zeile endet nach Koordinate y, es fehlt Koordinate z" },
+        { "node line doubled", "\n2 10.000000 0.000000\n", "\n2 10.000000 0.000000\n2 10.000000 0.000000\n",
+          "Zeile 6, Block NODES: \"4\" steht nach dem letzten der 4 Datensätze" },
+        { "element line doubled", "2   1 3 4   1\n", "2   1 3 4   1\n2   1 3 4   1\n",
+          "Zeile 10, Block ELEMENTS: \"2\" steht nach dem letzten der 2 Datensätze" },
+        { "corner deleted", "\n1   1 2 3   1\n", "\n1   1 2   1\n",
+          "Zeile 8, Block ELEMENTS: die Zeile endet nach Knoten 3, es fehlt Teilfläche" },
+        { "token appended to an element", "\n1   1 2 3   1\n", "\n1   1 2 3   1 7\n",
+          "Zeile 8, Block ELEMENTS: \"7\" steht nach Teilfläche, dem letzten Feld der Zeile" },
+        { "corner given as a real", "\n1   1 2 3   1\n", "\n1   1 2.0 3   1\n",
+          "Zeile 8, Block ELEMENTS: Knoten 2 \"2.0\" ist keine ganze Zahl" },
+        { "part beyond the elements", "\n2   1 3 4   1\n", "\n2   1 3 4   3\n",
+          "Zeile 9, Block ELEMENTS: Element 2: Teilfläche 3 ist keine von 1 bis 2" },
+        { "count given as a real", "NODES 4\n", "NODES 4.0\n",
+          "Zeile 1, Block NODES: Anzahl \"4.0\" ist keine ganze Zahl" },
+        { "coordinate not finite", "\n4 0.000000 10.000000\n", "\n4 0.000000 inf\n",
+          "Zeile 5, Block NODES: Koordinate z = inf ist keine endliche Zahl" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = valid;
+        size_t at = text.find(c.from);
+        ASSERT_NE(std::string::npos, at);
+        text.replace(at, strlen(c.from), c.to);
+        ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), text));
+        EXPECT_EQ(0, FEMS_Read_Reference_Net(net_path.c_str()));
+        EXPECT_STREQ(c.reason, FEMS_Refusal_Reason());
+        EXPECT_EQ(nullptr, FEMS_Ref_Nodes);
+        EXPECT_EQ(0, FEMS_Ref_Node_Count);
+    }
 }
 
 // A reference file without a usable reference net is refused: the run ends

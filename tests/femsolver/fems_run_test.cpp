@@ -200,11 +200,14 @@ TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
           u8"kein Referenznetz (nicht zu öffnen: Datei oder Verzeichnis nicht vorhanden); die Datei bleibt "
           u8"unverändert" },
         { "empty", "", 0644, u8"kein Referenznetz (die Datei ist leer); die Datei bleibt unverändert" },
+        // The reference net is read as the net is: the reason names the line
+        // (line 7 is the missing second element, line 6 the first element).
         { "truncated", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 2\n1 1 2 3 1\n", 0644,
-          u8"kein Referenznetz (Element 2 von 2 fehlt oder ist unlesbar (Datei abgeschnitten?)); die Datei "
+          u8"kein Referenznetz (Zeile 7, Block ELEMENTS: die Datei endet, es fehlt Elementnummer); die Datei "
           u8"bleibt unverändert" },
         { "corner out of range", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 4 1\n", 0644,
-          u8"kein Referenznetz (Element 1: Knoten 4 liegt nicht in 1 bis 3); die Datei bleibt unverändert" },
+          u8"kein Referenznetz (Zeile 6, Block ELEMENTS: Element 1: Knoten 4 liegt nicht in 1 bis 3); die Datei "
+          u8"bleibt unverändert" },
         { "results only", "\nPARAMS 18\n#YM=    0.5\n", 0644,
           u8"kein Referenznetz (sie enthält die Ergebnisse eines früheren Laufs); die Datei bleibt unverändert" },
         { "read-only", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0444,

@@ -1,8 +1,9 @@
 // mutation_campaign.cpp - the mutation campaign over the readers of the files
 // a user edits or hands in: the position file, the national annex, the weld
 // joint, the profile weld, the bolt group, the section object text, the mesh
-// generator's net input, Tiverk's net file, the answer of the internal-force
-// selection, a keyword data file of forces and the concrete library.
+// generator's net input, Tiverk's net file and its reference net, the answer
+// of the internal-force selection, a keyword data file of forces and the
+// concrete library.
 //
 // For every reader it takes a shipped valid file, picks up to MAX_TOKENS of its
 // number tokens spread evenly over the file, and gives the reader one mutant
@@ -33,6 +34,7 @@
 #include "fem/meshgen.h"
 #include "femsolver/fems_net.h"
 #include "lib/beamcut.h"
+#include "femsolver/fems_reference.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "nad/nadec1.h"
@@ -414,6 +416,33 @@ int Read_Concrete_Library(const std::string& bytes, std::string* values, std::st
     return 1;
 }
 
+// The reference net beside a net path: its nodes and triangles as read.
+int Read_Reference_Net(const std::string& bytes, std::string* values, std::string* reason)
+{
+    if (!kxfuzz::Write(s_dir->File("Profil.ref"), bytes.data(), bytes.size())) return 0;
+    const int ok = FEMS_Read_Reference_Net(s_dir->File("Profil.net").c_str());
+    if (!ok) {
+        *reason = FEMS_Refusal_Reason();
+        return 0;
+    }
+    std::string text;
+    char item[128];
+    for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
+        const FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
+        snprintf(item, sizeof item, "N %d %.17g %.17g\n", p->id, p->y, p->z);
+        text += item;
+    }
+    for (int i = 0; i < FEMS_Ref_Triangle_Count; i++) {
+        const FEMS_Ref_Triangle* t = &FEMS_Ref_Triangles[i];
+        snprintf(item, sizeof item, "T %d %d %d\n", (int)(t->nodes[0] - FEMS_Ref_Nodes),
+                 (int)(t->nodes[1] - FEMS_Ref_Nodes), (int)(t->nodes[2] - FEMS_Ref_Nodes));
+        text += item;
+    }
+    *values = text;
+    FEMS_Release_Reference();
+    return 1;
+}
+
 const Reader READERS[] = {
     {"position", "examples/kx-ec3k5/ABCD0001_03.INP", Read_Position, 0},
     {"annex", "data/NAD/Deutschland.NAD", Read_Annex, 0},
@@ -428,6 +457,9 @@ const Reader READERS[] = {
     {"force-import", "tests/fuzz/corpus/beamcut/single", Read_Force_Import, 0},
     {"keyword-forces", "tests/fuzz/corpus/keyword_data/forces", Read_Keyword_Forces, 0},
     {"concrete-library", "tests/fuzz/corpus/concrete_library/builtin", Read_Concrete_Library, 0},
+    {"reference", "tests/fuzz/corpus/fems_reference/square", Read_Reference_Net, 0},
+    // 4,300 lines, the reference net beside the shipped net.
+    {"reference-shipped", "examples/tiverk/Profil.ref", Read_Reference_Net, 8},
 };
 
 // ---- mutants -------------------------------------------------------------------

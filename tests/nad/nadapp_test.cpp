@@ -175,4 +175,28 @@ TEST_F(Registry, ScanWaitsForExec)
     EXPECT_EQ(NAD_App_Get_Selection()->count, 1);
 }
 
+// The registry is read once per run, whatever EXEC holds: an EXEC with the
+// programs only (no subdirectory, as in the batch run) used to be listed again
+// at every read of the annex in force, twice for each load combination.
+TEST_F(Registry, ExecIsListedOncePerRun)
+{
+    struct Case { const char* what; bool subdirectory; };
+    const Case cases[] = { { "programs only", false }, { "one application folder", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NAD_App_Reset();
+        Write("EXEC/kx-ec3k5", "program\n");
+        if (c.subdirectory) App_File("KX", "APP0180.DEF", "#NADS 8\n");
+        for (int combination = 0; combination < 5; combination++) {
+            NAD_Get_EC3();
+            NAD_Get_Name();
+            NAD_App_Scan();
+        }
+        EXPECT_EQ(1, NAD_App_Listings());
+        EXPECT_EQ(c.subdirectory ? 1 : 0, NAD_App_Get_Selection()->count);
+    }
+    NAD_App_Reset();
+    EXPECT_EQ(0, NAD_App_Listings());
+}
+
 }  // namespace

@@ -34,8 +34,11 @@ class AnnexPrint : public kxnad::NadTest {
 protected:
     // Registers the running program (180) with these rule-mask words of the
     // codes 0 to 9 ("0": no mask), or with no masks at all for an empty text.
+    // The registry is read once per run: a run that starts with this
+    // registry forgets the one an earlier print of the test has read.
     void Masks(const std::string& words)
     {
+        NAD_App_Reset();
         mkdir(Path("EXEC/KXEC3K5").c_str(), 0700);
         Write("EXEC/KXEC3K5/APP0180.DEF",
               words.empty() ? "#NADS 623\n" : "#NADS -1\n " + words + "\n");

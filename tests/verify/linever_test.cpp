@@ -346,6 +346,54 @@ TEST_F(LineModelVerification, NodeFileNamesJoinThePathAndIds)
     EXPECT_EQ(kxtest::Read_All(File("e.res", 12), "missing"), "missing");
 }
 
+// A run removes the node stress files of its combinations before verifying
+// them and at its end: only the files that exist are unlinked (those this
+// process wrote, and those an earlier process left, found by one listing of
+// the folder per position), instead of two unlink calls for every
+// combination each time, which failed wherever no file was written.
+TEST_F(LineModelVerification, OnlyExistingNodeStressFilesAreUnlinked)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    ASSERT_TRUE(kxtest::Write_File(File("p.res", 5), "left by an earlier run\n"));
+    const int unlinks = Node_Stress_File_Unlinks(), listings = Node_Stress_File_Listings();
+    auto remove_all = [](int combinations) {
+        int removed = 0;
+        for (int i = 0; i < combinations; i++) {
+            Set_Load_Case_Number(i);
+            removed += Remove_Node_Stress_File("_01", "e.res") + Remove_Node_Stress_File("_01", "p.res");
+        }
+        return removed;
+    };
+    // The start of a run of 8 combinations: the left file only.
+    EXPECT_EQ(1, remove_all(8));
+    EXPECT_EQ(1, Node_Stress_File_Unlinks() - unlinks);
+    EXPECT_EQ("gone", kxtest::Read_All(File("p.res", 5), "gone"));
+    // Combinations 2 and 6 write their elastic file; the end of the run
+    // removes those two and calls unlink for nothing else.
+    Set_Res_File_Output(1);
+    for (int i : {2, 6}) {
+        Set_Load_Case_Number(i);
+        Run(p, 0, {-100, 80, 0, 0, 0, 0});
+        ASSERT_NE("missing", kxtest::Read_All(File("e.res", i), "missing"));
+    }
+    EXPECT_EQ(2, remove_all(8));
+    EXPECT_EQ(3, Node_Stress_File_Unlinks() - unlinks);
+    EXPECT_EQ("gone", kxtest::Read_All(File("e.res", 2), "gone"));
+    EXPECT_EQ("gone", kxtest::Read_All(File("e.res", 6), "gone"));
+    EXPECT_EQ(0, remove_all(8));
+    EXPECT_EQ(3, Node_Stress_File_Unlinks() - unlinks);
+    EXPECT_EQ(1, Node_Stress_File_Listings() - listings);   // one listing for the position
+    // The files of a child process are unknown to its parent until it lists
+    // the folder again.
+    ASSERT_TRUE(kxtest::Write_File(File("e.res", 1), "written by a child\n"));
+    EXPECT_EQ(0, remove_all(8));
+    Forget_Node_Stress_Files();
+    EXPECT_EQ(1, remove_all(8));
+    EXPECT_EQ(2, Node_Stress_File_Listings() - listings);
+    EXPECT_EQ("gone", kxtest::Read_All(File("e.res", 1), "gone"));
+}
+
 // A node whose values cannot be computed still has its line.
 void Half_Failing(const DWQB_Tri_Node* node, void*, double v[NODE_FILE_VALUES])
 {
