@@ -130,7 +130,7 @@ void Draw_Print_Control_Page(Print_Control_Record* record, int area)
     if (record->graphic) {
         Add_Text_to_SVA(area, 95, 69, "im Maßstab  1 :", NORMAL, BLACK_CI, 0);
         Add_Float_Field_to_SVA(area, 195, 69, &record->graphic_scale, "%5.1f", NORMAL, BLACK_CI, nullptr);
-        Set_SVA_Field_Clamp(area, Clamp_Float_NonNegative);
+        Set_SVA_Field_Clamp(area, Clamp_Graphic_Scale);
     }
     static const struct {
         int y;

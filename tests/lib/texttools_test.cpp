@@ -132,7 +132,7 @@ TEST(FieldClamps, ResistanceFactorsFromOneUpShownWithTheirDigits)
         EXPECT_EQ(Factor_Decimals(c.in), c.decimals) << c.in;
         EXPECT_EQ(Resistance_Factor_Usable(c.in), !std::isnan(c.taken)) << c.in;
         testing::internal::CaptureStderr();
-        Refuse_Resistance_Factor_Below_One(&v);
+        Refuse_Resistance_Factor_Out_Of_Range(&v);
         const std::string err = testing::internal::GetCapturedStderr();
         if (std::isnan(c.taken)) {
             EXPECT_TRUE(std::isnan(v)) << c.in;
