@@ -166,7 +166,7 @@ int Print_Control_Read(FILE* file, Print_Control_Record* r)
     if (!Field_Code(file, &r->results_mode, "Ergebnisumfang", RESULTS_MINIMAL, RESULTS_PREVIEW)) return 1;
     if (!Field_Finite(file, &r->graphic_scale, "Maßstab")) return 1;
     if (r->graphic_scale < 0.0 || r->graphic_scale > GRAPHIC_SCALE_MAX) {
-        Field_Refuse(file, "Maßstab = %g liegt nicht zwischen 0 und %g", r->graphic_scale, GRAPHIC_SCALE_MAX);
+        Field_Refuse(file, "Maßstab = %.10g liegt nicht zwischen 0 und %g", r->graphic_scale, GRAPHIC_SCALE_MAX);
         return 1;
     }
     int* const SECOND[] = {&r->nad_parameters, &r->rules, &r->optimised_table};

@@ -378,11 +378,12 @@ struct Weld_Block {
 static int _Partial_Factor_Usable(FILE* file, double gamma_M2)
 {
     if (gamma_M2 == 0 || Resistance_Factor_Usable(gamma_M2)) return 1;
+    char text[FACTOR_TEXT_SIZE];
+    Factor_Text(gamma_M2, text);
     if (gamma_M2 > RESISTANCE_FACTOR_MAX)
-        return Field_Refuse(file, "gamma_M2 = %g ist größer als %.1f (0 nimmt den Wert des nationalen Anhangs)",
-                            gamma_M2, RESISTANCE_FACTOR_MAX);
-    return Field_Refuse(file, "gamma_M2 = %g ist kleiner als 1.0 (0 nimmt den Wert des nationalen Anhangs)",
-                        gamma_M2);
+        return Field_Refuse(file, "gamma_M2 = %s ist größer als %.1f (0 nimmt den Wert des nationalen Anhangs)", text,
+                            RESISTANCE_FACTOR_MAX);
+    return Field_Refuse(file, "gamma_M2 = %s ist kleiner als 1.0 (0 nimmt den Wert des nationalen Anhangs)", text);
 }
 
 // The block word, its version, the factors, the flags (each within its range)

@@ -130,7 +130,7 @@ static int _Plate_Dimension(FILE* file, double* value, const char* name)
 {
     if (!Field_Finite(file, value, name)) return 0;
     if (*value >= 0.0 && *value <= PLATE_DIMENSION_LIMIT) return 1;
-    return Field_Refuse(file, "%s = %g mm liegt nicht zwischen 0 und %g mm", name, *value,
+    return Field_Refuse(file, "%s = %.10g mm liegt nicht zwischen 0 und %g mm", name, *value,
                         PLATE_DIMENSION_LIMIT);
 }
 
