@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -231,6 +232,56 @@ TEST_F(ValueRanges, EachRangeAtItsEdges)
             EXPECT_TRUE(List_Written(list)) << err;
         }
     }
+}
+
+// No print list holds a number that is none: "nan", "-nan" or "inf" as a
+// word of its own (not inside one, as in "infolge"). Each shipped example,
+// the weld list's three and example 05 with the graphic scale at the edges
+// of its range (1 : 1000, and 1 : 0.0011, just above the 0.001 that means
+// automatic); 1 : 1e308 once put "-nan" into the picture's window and the
+// viewer dropped the picture.
+std::string Not_A_Number_In(const std::string& list)
+{
+    static const std::regex WORD("(^|[^A-Za-z])[-+]?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(list, m, WORD)) return "";
+    const size_t at = (size_t)m.position(0);
+    return list.substr(at < 60 ? 0 : at - 60, 80);
+}
+
+TEST_F(ValueRanges, NoPrintListHoldsANumberThatIsNone)
+{
+    for (int file_id = 3; file_id <= 8; file_id++) {
+        SCOPED_TRACE(file_id);
+        char title[32];
+        snprintf(title, sizeof title, "ABCD_%02d.TXT", file_id);
+        const std::string input = Position_File_Name(file_id, ".INP");
+        for (const std::string& name : {input, std::string(title)})
+            ASSERT_TRUE(kxtest::Write_File(Path(name), Shipped("examples/kx-ec3k5/" + name)));
+        EXPECT_EQ(Run_Batch_Program(file_id, &err), 1) << err;   // each example has a failing combination
+        const std::string list = kxtest::Read_All(Path(Position_File_Name(file_id, ".VAV")), "");
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(Not_A_Number_In(list), "");
+    }
+    const std::string example = Shipped("examples/kx-ec3k5/ABCD0001_05.INP");
+    for (const char* scale : {"1000.000000", "0.001100"}) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(Run_Example(Replace_Token(example, 28, 6, scale)), 1) << err;
+        const std::string list = kxtest::Read_All(Path("ABCD0001_05.VAV"), "");
+        ASSERT_NE(list.find(std::string("stab 1:") + (scale[0] == '1' ? "1000.0" : "0.0")), std::string::npos);
+        EXPECT_EQ(Not_A_Number_In(list), "");
+    }
+    for (const char* name : {"fillet_joint.txt", "profile_weld_he400a.txt", "bolt_group.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Run_Weldlist(Shipped(std::string("examples/weldlist/") + name)), 0) << err;
+        const std::string list = kxtest::Read_All(Path("out.vav"), "");
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(Not_A_Number_In(list), "");
+    }
+    // The scan finds what it looks for.
+    EXPECT_NE(Not_A_Number_In("Grafic 2 -nan 0.5"), "");
+    EXPECT_NE(Not_A_Number_In("U = inf"), "");
+    EXPECT_EQ(Not_A_Number_In("infolge Torsion, Information"), "");
 }
 
 }  // namespace
