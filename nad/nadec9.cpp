@@ -102,7 +102,8 @@ int NAD_EC9_Read(FILE* file, NAD_EC9_Param* r)
     double* const connections[] = {&r->gamma_mw, &r->gamma_ms_ser, &r->gamma_ms_ult};
     static const char* const CONNECTIONS[] = {"gamma_Mw", "gamma_Ms,ser", "gamma_Ms,ult"};
     // gamma_Ma of adhesive bonded joints is 3.0 (EN 1999-1-1 Table 8.1).
-    if (!NAD_Scan_Factors(file, connections, CONNECTIONS, 3) || !NAD_Scan_Large_Factor(file, &r->gamma_ma, "gamma_Ma") ||
+    if (!NAD_Scan_Factors(file, connections, CONNECTIONS, 3) ||
+        !NAD_Scan_Large_Factor(file, &r->gamma_ma, "gamma_Ma") ||
         !NAD_Scan_Factor(file, &r->gamma_mp_ser, "gamma_Mp,ser") || version == 2)
         return version;
     if (!NAD_Scan_Double(file, &r->c)) return version;

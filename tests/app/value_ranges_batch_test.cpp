@@ -68,7 +68,8 @@ const Range_Edge EDGES[] = {
      "Zeile 19, Block Schwei|verbindung: N_Ed = 1.0001e+30 liegt nicht zwischen -1e+30 und 1e+30"},
     {"weld joint N_Ed -1e30", WELD_JOINT, nullptr, 19, 3, "-1e30", nullptr},
     {"weld joint N_Ed below -1e30", WELD_JOINT, nullptr, 19, 3, "-1.0001e30", "N_Ed = -1.0001e+30 liegt nicht"},
-    {"weld joint V_s,Ed 1e308", WELD_JOINT, nullptr, 19, 6, "1e308", "Zeile 19, Block Schwei|verbindung: V_s,Ed = 1e+308"},
+    {"weld joint V_s,Ed 1e308", WELD_JOINT, nullptr, 19, 6, "1e308",
+     "Zeile 19, Block Schwei|verbindung: V_s,Ed = 1e+308"},
     {"weld joint F_Ed(tau_par) above", WELD_JOINT, nullptr, 19, 9, "1.0001e30", "F_Ed(tau_par) = 1.0001e+30"},
     {"weld joint sigma_w,Ed above", WELD_JOINT, nullptr, 19, 14, "-1.0001e30", "sigma_w,Ed = -1.0001e+30"},
     {"weld joint M_p,Ed above", WELD_JOINT, nullptr, 19, 17, "1.0001e30", "M_p,Ed = 1.0001e+30"},
@@ -77,13 +78,15 @@ const Range_Edge EDGES[] = {
     {"profile weld N 1e30", PROFILE_WELD, nullptr, 4, 1, "-1e30", nullptr},
     {"profile weld N above 1e30", PROFILE_WELD, nullptr, 4, 1, "-1.0001e30",
      "Zeile 4, Block Profilschwei|ung: N = -1.0001e+30 liegt nicht zwischen -1e+30 und 1e+30"},
-    {"profile weld M_x above 1e30", PROFILE_WELD, nullptr, 4, 6, "1e308", "Zeile 4, Block Profilschwei|ung: M_x = 1e+308"},
+    {"profile weld M_x above 1e30", PROFILE_WELD, nullptr, 4, 6, "1e308",
+     "Zeile 4, Block Profilschwei|ung: M_x = 1e+308"},
     // EN 1993-1-8 Table 2.1: gamma_M2 = 1.25 recommended.
     {"profile weld gamma_M2 2.0", PROFILE_WELD, nullptr, 2, 1, "2.0", nullptr},
     {"profile weld gamma_M2 above 2.0", PROFILE_WELD, nullptr, 2, 1, "2.000001",
      "Zeile 2, Block Profilschwei|ung: gamma_M2 = 2.000001 ist gr|er als 2.0"},
     {"profile weld gamma_M2 1.0", PROFILE_WELD, nullptr, 2, 1, "1.0", nullptr},
-    {"profile weld gamma_M2 below 1.0", PROFILE_WELD, nullptr, 2, 1, "0.999999", "gamma_M2 = 0.999999 ist kleiner als 1.0"},
+    {"profile weld gamma_M2 below 1.0", PROFILE_WELD, nullptr, 2, 1, "0.999999",
+     "gamma_M2 = 0.999999 ist kleiner als 1.0"},
     // The user's factors (genormt 0): EN 1993-1-1 6.1 Note 2B recommends 1.0,
     // 1.0, 1.25.
     {"position gamma_M0 2.0", POSITION, nullptr, 3, 2, "2.000000", nullptr},
@@ -107,8 +110,10 @@ const Range_Edge EDGES[] = {
      "Block EC6: Teilsicherheitsbeiwert gamma_M = 4.000001 ist gr|er als 4,0"},
     // EN 1999-1-1 Table 8.1: adhesive bonded joints 3.0.
     {"annex gamma_Ma 4.0", ANNEX, EC9, 0, 8, "4.000000", nullptr},
-    {"annex gamma_Ma above 4.0", ANNEX, EC9, 0, 8, "4.000001", "Block EC9: Teilsicherheitsbeiwert gamma_Ma = 4.000001 ist gr|er als 4,0"},
-    {"annex gamma_Mw above 2.0", ANNEX, EC9, 0, 5, "2.000001", "Block EC9: Teilsicherheitsbeiwert gamma_Mw = 2.000001 ist gr|er als 2,0"},
+    {"annex gamma_Ma above 4.0", ANNEX, EC9, 0, 8, "4.000001",
+     "Block EC9: Teilsicherheitsbeiwert gamma_Ma = 4.000001 ist gr|er als 4,0"},
+    {"annex gamma_Mw above 2.0", ANNEX, EC9, 0, 5, "2.000001",
+     "Block EC9: Teilsicherheitsbeiwert gamma_Mw = 2.000001 ist gr|er als 2,0"},
 };
 
 // The line (from 1) with its token (from 1) replaced, the rest as it stands.
