@@ -343,7 +343,7 @@ int* GammaM_Input_Page(GammaM_Record* factors, int area, int x, int* y, int c, i
         char format[FACTOR_FORMAT_SIZE];
         Factor_Field_Format(*value, 6, format);
         Add_Float_Field_to_SVA(area, x + u, *y, value, format, STYLE_NORMAL, BLACK_CI, slot);
-        Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Below_One);
+        Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Out_Of_Range);
         _Text(area, x + v, *y, "", STYLE_NORMAL, label);
         *y += c;
     }

@@ -600,8 +600,9 @@ static void _Clamp_Tolerance(Position_Record* p)
 // The user's partial factors of the cross-section, member and net-section
 // checks divide the resistances (EN 1993-1-1 6.1, EN 1999-1-1 6.1.3): no
 // Eurocode part and no national annex uses less than 1.0, so a factor below
-// it (or no number) is refused, naming the factor's line in the file. The
-// annex's factors replace what the file holds.
+// it (or no number) is refused, naming the factor's line in the file, as is
+// one above RESISTANCE_FACTOR_MAX (lib/fieldclamp.h). The annex's factors
+// replace what the file holds.
 static bool _Partial_Factors_Usable(FILE* file, const GammaM_Record* g)
 {
     if (g->genormt) return true;
@@ -609,8 +610,10 @@ static bool _Partial_Factors_Usable(FILE* file, const GammaM_Record* g)
         {"gamma_M0", g->gamma_M0}, {"gamma_M1", g->gamma_M1}, {"gamma_M2", g->gamma_M2}};
     for (const auto& f : factors) {
         if (Resistance_Factor_Usable(f.value)) continue;
-        Field_Refuse(file, "Teilsicherheitsbeiwert %s = %.*f ist kleiner als 1,0", f.name,
-                     Factor_Decimals(f.value), f.value);
+        char text[FACTOR_TEXT_SIZE];
+        Factor_Text(f.value, text);
+        Field_Refuse(file, "Teilsicherheitsbeiwert %s = %s %s", f.name, text,
+                     Resistance_Factor_Fault(f.value, RESISTANCE_FACTOR_MAX));
         return false;
     }
     return true;

@@ -134,10 +134,18 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
     return Field_Line_End(file) ? 0 : 1;
 }
 
+double* Clamp_Graphic_Scale(double* value)
+{
+    if (!value) return value;
+    if (*value < 0.0) *value = 0.0;
+    if (*value > GRAPHIC_SCALE_MAX) *value = GRAPHIC_SCALE_MAX;
+    return value;
+}
+
 // Each field strictly (lib/fieldread); version 7 line by line as written. A
-// switch other than 0 or 1, a results mode outside 0 to 5, and a tolerance
-// that is no finite number are refused: clamped, the tolerance would grant
-// the largest excess of all.
+// switch other than 0 or 1, a results mode outside 0 to 5, a graphic scale
+// outside 0 to GRAPHIC_SCALE_MAX and a tolerance that is no finite number are
+// refused: clamped, the tolerance would grant the largest excess of all.
 int Print_Control_Read(FILE* file, Print_Control_Record* r)
 {
     if (!file || !r) return 1;
@@ -151,6 +159,10 @@ int Print_Control_Read(FILE* file, Print_Control_Record* r)
         if (!Field_Switch(file, FIRST[i], FIRST_NAMES[i])) return 1;
     if (!Field_Code(file, &r->results_mode, "Ergebnisumfang", RESULTS_MINIMAL, RESULTS_PREVIEW)) return 1;
     if (!Field_Finite(file, &r->graphic_scale, "Maßstab")) return 1;
+    if (r->graphic_scale < 0.0 || r->graphic_scale > GRAPHIC_SCALE_MAX) {
+        Field_Refuse(file, "Maßstab = %.10g liegt nicht zwischen 0 und %g", r->graphic_scale, GRAPHIC_SCALE_MAX);
+        return 1;
+    }
     int* const SECOND[] = {&r->nad_parameters, &r->rules, &r->optimised_table};
     static const char* const SECOND_NAMES[] = {"Parameter des nationalen Anhangs", "Vorschriften",
                                                "optimierte Tabelle"};

@@ -21,6 +21,15 @@ enum {
     RESULTS_GOVERNING = 4, RESULTS_PREVIEW = 5
 };
 
+// The largest n of the graphic scale 1 : n. At 1 : 1000 a 300 mm section is
+// 0.3 mm on the paper and the largest the file admits (100 m) 10 cm; a
+// larger n draws nothing one can read, and 1e308 made the picture's window
+// infinite (no number in the print list, the picture lost).
+#define GRAPHIC_SCALE_MAX 1000.0
+
+// The change function of the scale's field: into 0 .. GRAPHIC_SCALE_MAX.
+double* Clamp_Graphic_Scale(double* value);
+
 struct Print_Control_Record {
     int    graphic;              // cross-section picture; 16 cm (else 6 cm) reserved at the head
     int    additional;           // "zusätzliche Informationen"
@@ -35,7 +44,7 @@ struct Print_Control_Record {
     int    detail;               // mode 3: 1 governing, -n combination n, 0 none in detail
     int    suppress_numbering;   // headings without section numbers
     int    further;              // a switch of the shared module; not read here
-    double graphic_scale;        // n of 1 : n, 0 automatic, never negative
+    double graphic_scale;        // n of 1 : n, 0 automatic, 0 to GRAPHIC_SCALE_MAX
     double tolerance;            // percent, 0 to 10
     char*  remarks;              // owned; lines separated by line ends; null for none
 };

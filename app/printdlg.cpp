@@ -111,6 +111,12 @@ int Edit_Preliminary_Remarks(Print_Control_Record* record)
     return edited;
 }
 
+// The scale's field keeps 0 to GRAPHIC_SCALE_MAX.
+static void _Scale_Changed(double* value)
+{
+    Clamp_Graphic_Scale(value);
+}
+
 void Draw_Print_Control_Page(Print_Control_Record* record, int area)
 {
     if (!record) return;
@@ -130,7 +136,7 @@ void Draw_Print_Control_Page(Print_Control_Record* record, int area)
     if (record->graphic) {
         Add_Text_to_SVA(area, 95, 69, "im Maßstab  1 :", NORMAL, BLACK_CI, 0);
         Add_Float_Field_to_SVA(area, 195, 69, &record->graphic_scale, "%5.1f", NORMAL, BLACK_CI, nullptr);
-        Set_SVA_Field_Clamp(area, Clamp_Float_NonNegative);
+        Set_SVA_Change_Callback(area, _Scale_Changed);
     }
     static const struct {
         int y;

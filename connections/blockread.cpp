@@ -36,10 +36,15 @@ int Block_Number(FILE* file, double* value, const char* name, double low, double
     return 1;
 }
 
-int Block_Numbers(FILE* file, double* values, int count, const char* const* names)
+int Block_Load(FILE* file, double* value, const char* name)
+{
+    return Block_Number(file, value, name, -BLOCK_LOAD_LIMIT, BLOCK_LOAD_LIMIT);
+}
+
+int Block_Loads(FILE* file, double* values, int count, const char* const* names)
 {
     for (int i = 0; i < count; ++i)
-        if (!Field_Finite(file, &values[i], names[i])) return 0;
+        if (!Block_Load(file, &values[i], names[i])) return 0;
     return 1;
 }
 

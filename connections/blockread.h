@@ -25,8 +25,15 @@ void Block_Resume(const char* block, int by_lines);
 int Block_Int(FILE* file, int* value, const char* name, int low, int high);
 // A finite number within low to high.
 int Block_Number(FILE* file, double* value, const char* name, double low, double high);
-// count finite numbers, the i-th named names[i].
-int Block_Numbers(FILE* file, double* values, int count, const char* const* names);
+// The largest force, moment or stress a connection block may give: N, N mm
+// (N m in a weld joint), N/mm and N/mm² alike. The largest plates a block
+// admits (100 m) resist no more than some 1e13 N and 1e18 N mm; beyond the
+// limit a stress or an utilisation squared would be no finite number.
+#define BLOCK_LOAD_LIMIT 1e30
+// A force of a block: a finite number within -BLOCK_LOAD_LIMIT to the limit.
+int Block_Load(FILE* file, double* value, const char* name);
+// count forces, the i-th named names[i].
+int Block_Loads(FILE* file, double* values, int count, const char* const* names);
 // count finite numbers of one series, named "<name> 1" to "<name> <count>",
 // each within low to high.
 int Block_Series(FILE* file, double* values, int count, const char* name, double low, double high);

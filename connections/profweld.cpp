@@ -22,6 +22,7 @@
 #include "lib/ctools_num.h"
 
 #include "connections/blockread.h"
+#include "lib/fieldclamp.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "pictures/profoutl.h"
@@ -371,12 +372,18 @@ struct Weld_Block {
 
 // The partial factor of the welds divides their resistance (EN 1993-1-8
 // 4.5.3, Table 2.1): a factor below 1.0 would raise it above the strength of
-// the weld metal. 0 stands for the factor of the annex in force.
+// the weld metal, one above RESISTANCE_FACTOR_MAX (lib/fieldclamp.h) is a slip
+// that divides it to nothing (1e10 left every seam unchecked). 0 stands for
+// the factor of the annex in force.
 static int _Partial_Factor_Usable(FILE* file, double gamma_M2)
 {
-    if (gamma_M2 == 0 || gamma_M2 >= 1.0) return 1;
-    return Field_Refuse(file, "gamma_M2 = %g ist kleiner als 1.0 (0 nimmt den Wert des nationalen Anhangs)",
-                        gamma_M2);
+    if (gamma_M2 == 0 || Resistance_Factor_Usable(gamma_M2)) return 1;
+    char text[FACTOR_TEXT_SIZE];
+    Factor_Text(gamma_M2, text);
+    if (gamma_M2 > RESISTANCE_FACTOR_MAX)
+        return Field_Refuse(file, "gamma_M2 = %s ist größer als %.1f (0 nimmt den Wert des nationalen Anhangs)", text,
+                            RESISTANCE_FACTOR_MAX);
+    return Field_Refuse(file, "gamma_M2 = %s ist kleiner als 1.0 (0 nimmt den Wert des nationalen Anhangs)", text);
 }
 
 // The block word, its version, the factors, the flags (each within its range)
@@ -404,7 +411,7 @@ static int _Read_Block_Head(FILE* file, Weld_Block* b)
     for (int i = 0; i < 10; ++i)
         if (!Block_Int(file, &b->flags[i], FLAGS[i].what, FLAGS[i].low, FLAGS[i].high)) return 0;
     static const char* const FORCES[] = {"N", "M_y", "M_z", "V_y", "V_z", "M_x"};
-    return Field_Line_End(file) && Block_Numbers(file, b->forces, 6, FORCES) && Field_Line_End(file);
+    return Field_Line_End(file) && Block_Loads(file, b->forces, 6, FORCES) && Field_Line_End(file);
 }
 
 // Throats, lengths and numbers of the seams, a line each. 0 when refused.

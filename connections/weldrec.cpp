@@ -193,7 +193,7 @@ static int _Read_Joint_Forces(FILE* file, int version, Weld_Joint* joint)
     double forces[3], fourth = 0;
     if (!Block_Int(file, &joint->options, "Optionen", 0, OPTIONS_ALL) ||
         !Block_Int(file, &joint->force_input, "Krafteingabe", WELD_INPUT_PLATE, WELD_INPUT_STRESSES) ||
-        !Block_Numbers(file, forces, 3, NAMES))
+        !Block_Loads(file, forces, 3, NAMES))
         return 0;
     joint->N_Ed = forces[0];
     joint->V_p_Ed = forces[1];
@@ -203,7 +203,7 @@ static int _Read_Joint_Forces(FILE* file, int version, Weld_Joint* joint)
         joint->weld.l_w = fourth;   // the old block's weld length
         joint->V_s_Ed = 0;
     } else {
-        if (!Field_Finite(file, &fourth, "V_s,Ed")) return 0;
+        if (!Block_Load(file, &fourth, "V_s,Ed")) return 0;
         joint->V_s_Ed = fourth;
     }
     return 1;
@@ -217,7 +217,7 @@ static int _Read_Throat_Values(FILE* file, Weld_Joint* joint)
                                         "sigma_perp",       "tau_perp",       "tau_par",
                                         "F_w,Ed",           "sigma_w,Ed"};
     double values[8];
-    if (!Block_Numbers(file, values, 8, NAMES)) return 0;
+    if (!Block_Loads(file, values, 8, NAMES)) return 0;
     joint->F_Ed_sigma_perp = values[0];
     joint->F_Ed_tau_perp = values[1];
     joint->F_Ed_tau_par = values[2];
@@ -244,7 +244,7 @@ static int _Read_Side_and_Packing(FILE* file, int version, Weld_Joint* joint)
     double M_p = joint->M_p_Ed;
     if (!Block_Int(file, &side, "Nahtseite", WELD_TWO_SIDED, WELD_RIGHT)) return 0;
     if (version >= 3 && !Block_Int(file, &packing_plate, "Futterblech", 0, 1)) return 0;
-    if (version >= 4 && !Field_Finite(file, &M_p, "M_p,Ed")) return 0;
+    if (version >= 4 && !Block_Load(file, &M_p, "M_p,Ed")) return 0;
     // Up to version 5 stored with the opposite meaning: 1 was the two-sided weld.
     if (version <= 5) side = side == 0 ? WELD_LEFT : WELD_TWO_SIDED;
     joint->side = side;

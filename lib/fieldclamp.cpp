@@ -40,9 +40,40 @@ double* Float_Absolute(double* value)
     return value;
 }
 
+int Resistance_Factor_Within(double value, double max)
+{
+    return std::isfinite(value) && value >= RESISTANCE_FACTOR_MIN && value <= max;
+}
+
 int Resistance_Factor_Usable(double value)
 {
-    return std::isfinite(value) && value >= RESISTANCE_FACTOR_MIN;
+    return Resistance_Factor_Within(value, RESISTANCE_FACTOR_MAX);
+}
+
+// The bound as a German text reads it: "2,0".
+static void _Bound_Text(double bound, char text[FACTOR_TEXT_SIZE])
+{
+    snprintf(text, FACTOR_TEXT_SIZE, "%.1f", bound);
+    for (char* c = text; *c; c++)
+        if (*c == '.') *c = ',';
+}
+
+const char* Resistance_Factor_Fault(double value, double max)
+{
+    static char fault[48];
+    char largest[FACTOR_TEXT_SIZE];
+    _Bound_Text(max, largest);
+    if (value > max) snprintf(fault, sizeof fault, "ist größer als %s", largest);
+    else snprintf(fault, sizeof fault, "ist kleiner als 1,0");
+    return fault;
+}
+
+void Factor_Text(double value, char text[FACTOR_TEXT_SIZE])
+{
+    if (std::isfinite(value) && fabs(value) < 1e6)
+        snprintf(text, FACTOR_TEXT_SIZE, "%.*f", Factor_Decimals(value), value);
+    else
+        snprintf(text, FACTOR_TEXT_SIZE, "%g", value);
 }
 
 int Factor_Decimals(double value)
@@ -60,18 +91,30 @@ void Factor_Field_Format(double value, int width, char format[FACTOR_FORMAT_SIZE
     snprintf(format, FACTOR_FORMAT_SIZE, "%%%d.%df", width, Factor_Decimals(value));
 }
 
-void Refuse_Resistance_Factor_Below_One(double* value)
+static void _Refuse_Factor(double* value, double max)
 {
     if (!value) return;
-    if (Resistance_Factor_Usable(*value)) {
+    if (Resistance_Factor_Within(*value, max)) {
         *value = round(*value * 1e6) / 1e6;
         return;
     }
-    const int decimals = Factor_Decimals(*value);
-    QUBConsolePrintf(stderr, "Teilsicherheitsbeiwert %.*f abgelehnt: ein Teilsicherheitsbeiwert einer "
-                     "Beanspruchbarkeit ist mindestens 1,0\n", decimals, *value);
-    PrintMessage("Der Teilsicherheitsbeiwert %.*f wird nicht übernommen:\n"
-                 "ein Teilsicherheitsbeiwert einer Beanspruchbarkeit ist mindestens 1,0.",
-                 decimals, *value);
+    char text[FACTOR_TEXT_SIZE], largest[FACTOR_TEXT_SIZE];
+    Factor_Text(*value, text);
+    _Bound_Text(max, largest);
+    QUBConsolePrintf(stderr, "Teilsicherheitsbeiwert %s abgelehnt: ein Teilsicherheitsbeiwert einer "
+                     "Beanspruchbarkeit ist mindestens 1,0 und höchstens %s\n", text, largest);
+    PrintMessage("Der Teilsicherheitsbeiwert %s wird nicht übernommen:\n"
+                 "ein Teilsicherheitsbeiwert einer Beanspruchbarkeit ist mindestens 1,0 und höchstens %s.",
+                 text, largest);
     *value = NAN;
+}
+
+void Refuse_Resistance_Factor_Out_Of_Range(double* value)
+{
+    _Refuse_Factor(value, RESISTANCE_FACTOR_MAX);
+}
+
+void Refuse_Large_Resistance_Factor(double* value)
+{
+    _Refuse_Factor(value, LARGE_RESISTANCE_FACTOR_MAX);
 }

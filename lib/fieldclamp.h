@@ -14,15 +14,38 @@ double* Float_Absolute(double* value);            // negative -> its absolute va
 // and a factor below it lifts the design resistance above the characteristic
 // one; a slip such as 0.001 would multiply it by a thousand.
 #define RESISTANCE_FACTOR_MIN 1.0
-int Resistance_Factor_Usable(double value);   // finite and at least 1.0
+// The largest: the factors of steel, aluminium, timber and concrete end at
+// about 1.5 (EN 1992-1-1 Table 2.1N gamma_c 1.5, EN 1993-1-8 Table 2.1 gamma_M2
+// 1.25, EN 1995-1-1 Table 2.3 up to 1.3, EN 1999-1-1 Table 6.1 1.25, and no
+// national annex goes much beyond); 2.0 leaves room for any annex and
+// refuses a slip (γ_M0 1e308 divided every resistance to nothing, γ_M2 1e6
+// left every weld seam unchecked).
+#define RESISTANCE_FACTOR_MAX 2.0
+// Two kinds of resistance scatter more and take factors up to 3.0: masonry
+// (EN 1996-1-1 2.4.3, the recommended values for class of execution 5 and
+// units of category II) and adhesive bonded joints of aluminium (EN 1999-1-1
+// Table 8.1, gamma_Ma = 3.0). Their factors in the annex are bounded at 4.0,
+// the same room above the recommended values as 2.0 leaves above 1.5.
+#define LARGE_RESISTANCE_FACTOR_MAX 4.0
+int Resistance_Factor_Usable(double value);   // finite, 1.0 to RESISTANCE_FACTOR_MAX
+int Resistance_Factor_Within(double value, double max);   // finite, 1.0 to max
+// What a refused factor breaks, for the refusal line: "ist kleiner als 1,0"
+// or "ist größer als 2,0" (the max given).
+const char* Resistance_Factor_Fault(double value, double max);
 // The change function of a resistance factor's field (Set_SVA_Change_Callback):
-// a value below 1.0 is refused with a message box and a line on standard
-// error, and left NaN, which the field takes as "keep the value you held
-// before the edit"; a value taken is rounded to the six decimals the files
+// a value below 1.0 or above RESISTANCE_FACTOR_MAX (masonry's and adhesive
+// bonds': above LARGE_RESISTANCE_FACTOR_MAX) is refused with a message box and a line on
+// standard error, and left NaN, which the field takes as "keep the value you
+// held before the edit"; a value taken is rounded to the six decimals the files
 // keep, so that the value used is the value saved and shown.
-void Refuse_Resistance_Factor_Below_One(double* value);
+void Refuse_Resistance_Factor_Out_Of_Range(double* value);
+void Refuse_Large_Resistance_Factor(double* value);
 // Decimals that show a factor as it is used: 2, or up to 6 where it has more.
 int Factor_Decimals(double value);
+// A factor as the refusal lines show it: with those decimals ("0.999",
+// "2.50"), a huge one or no number as %g ("1e+308").
+enum { FACTOR_TEXT_SIZE = 32 };
+void Factor_Text(double value, char text[FACTOR_TEXT_SIZE]);
 // The field format of a factor of the width with those decimals ("%6.2f").
 enum { FACTOR_FORMAT_SIZE = 16 };
 void Factor_Field_Format(double value, int width, char format[FACTOR_FORMAT_SIZE]);

@@ -66,7 +66,7 @@ int NAD_EC6_Read(FILE* file, NAD_EC6_Param* r)
     double* fields[4];
     _Fields(r, fields);
     static const char* const NAMES[4] = {"gamma_M", "gamma_M,acc", "gamma_M,E", "gamma_M,ser"};
-    if (!NAD_Scan_Factors(file, fields, NAMES, 4)) return 0;
+    if (!NAD_Scan_Large_Factors(file, fields, NAMES, 4)) return 0;
     NAD_Trace(" EC6: version=%2d  (ok)\n", version);
     return 1;
 }

@@ -99,11 +99,13 @@ int NAD_EC9_Read(FILE* file, NAD_EC9_Param* r)
         r->gamma_m_member = r->gamma_m_section;
     }
     if (!NAD_Scan_Factor(file, &r->gamma_mp, "gamma_Mp") || version == 1) return version;
-    double* const connections[] = {&r->gamma_mw, &r->gamma_ms_ser, &r->gamma_ms_ult,
-                                   &r->gamma_ma, &r->gamma_mp_ser};
-    static const char* const CONNECTIONS[] = {"gamma_Mw", "gamma_Ms,ser", "gamma_Ms,ult", "gamma_Ma",
-                                              "gamma_Mp,ser"};
-    if (!NAD_Scan_Factors(file, connections, CONNECTIONS, 5) || version == 2) return version;
+    double* const connections[] = {&r->gamma_mw, &r->gamma_ms_ser, &r->gamma_ms_ult};
+    static const char* const CONNECTIONS[] = {"gamma_Mw", "gamma_Ms,ser", "gamma_Ms,ult"};
+    // gamma_Ma of adhesive bonded joints is 3.0 (EN 1999-1-1 Table 8.1).
+    if (!NAD_Scan_Factors(file, connections, CONNECTIONS, 3) ||
+        !NAD_Scan_Large_Factor(file, &r->gamma_ma, "gamma_Ma") ||
+        !NAD_Scan_Factor(file, &r->gamma_mp_ser, "gamma_Mp,ser") || version == 2)
+        return version;
     if (!NAD_Scan_Double(file, &r->c)) return version;
     NAD_Trace(" EC9: version=%2d  (ok)\n", version);
     return version;

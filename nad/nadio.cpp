@@ -157,23 +157,44 @@ int NAD_Scan_Fields(FILE* file, double* const* fields, int count)
     return 1;
 }
 
-int NAD_Scan_Factor(FILE* file, double* value, const char* name)
+// A factor from 1.0 to max, the refusal naming the factor and its value.
+static int _Scan_Factor_Up_To(FILE* file, double* value, const char* name, double max)
 {
     s_field_number++;
     double read = 0;
     if (!file || !Field_Finite(file, &read, name)) return 0;
-    if (!Resistance_Factor_Usable(read)) {
-        return Field_Refuse(file, "Teilsicherheitsbeiwert %s = %.*f ist kleiner als 1,0", name,
-                            Factor_Decimals(read), read);
+    if (!Resistance_Factor_Within(read, max)) {
+        char text[FACTOR_TEXT_SIZE];
+        Factor_Text(read, text);
+        return Field_Refuse(file, "Teilsicherheitsbeiwert %s = %s %s", name, text,
+                            Resistance_Factor_Fault(read, max));
     }
     *value = read;
     return 1;
+}
+
+int NAD_Scan_Factor(FILE* file, double* value, const char* name)
+{
+    return _Scan_Factor_Up_To(file, value, name, RESISTANCE_FACTOR_MAX);
 }
 
 int NAD_Scan_Factors(FILE* file, double* const* fields, const char* const* names, int count)
 {
     for (int i = 0; i < count; i++) {
         if (!NAD_Scan_Factor(file, fields[i], names[i])) return 0;
+    }
+    return 1;
+}
+
+int NAD_Scan_Large_Factor(FILE* file, double* value, const char* name)
+{
+    return _Scan_Factor_Up_To(file, value, name, LARGE_RESISTANCE_FACTOR_MAX);
+}
+
+int NAD_Scan_Large_Factors(FILE* file, double* const* fields, const char* const* names, int count)
+{
+    for (int i = 0; i < count; i++) {
+        if (!NAD_Scan_Large_Factor(file, fields[i], names[i])) return 0;
     }
     return 1;
 }

@@ -55,9 +55,13 @@ int NAD_Scan_Doubles(FILE* file, double* values, int count);
 int NAD_Scan_Ints(FILE* file, int* values, int count);
 int NAD_Scan_Fields(FILE* file, double* const* fields, int count);
 // A partial factor of a resistance (gamma_M, gamma_c, gamma_s): a finite number
-// of at least 1.0, refused below with its name and value.
+// from 1.0 to RESISTANCE_FACTOR_MAX (lib/fieldclamp.h), refused outside with
+// its name and value; masonry's and adhesive bonds' from 1.0 to
+// LARGE_RESISTANCE_FACTOR_MAX.
 int NAD_Scan_Factor(FILE* file, double* value, const char* name);
 int NAD_Scan_Factors(FILE* file, double* const* fields, const char* const* names, int count);
+int NAD_Scan_Large_Factor(FILE* file, double* value, const char* name);
+int NAD_Scan_Large_Factors(FILE* file, double* const* fields, const char* const* names, int count);
 // A section version outside 0 .. newest (a file of a later program, or a
 // damaged one) is refused naming the range. 1 accepted.
 int NAD_Check_Version(FILE* file, int version, int newest);

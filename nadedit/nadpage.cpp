@@ -101,7 +101,13 @@ void NAD_Page_Factor(NAD_Page_Frame* page, int area, int x, int y, double* value
     char format[FACTOR_FORMAT_SIZE];
     Factor_Field_Format(value ? *value : 0.0, width, format);
     NAD_Page_Value(page, area, x, y, value, format, 0);
-    Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Below_One);
+    Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Out_Of_Range);
+}
+
+void NAD_Page_Large_Factor(NAD_Page_Frame* page, int area, int x, int y, double* value, int width)
+{
+    NAD_Page_Factor(page, area, x, y, value, width);
+    Set_SVA_Change_Callback(area, Refuse_Large_Resistance_Factor);
 }
 
 void NAD_Page_Switch(NAD_Page_Frame* page, int area, int y, int* value, int style)

@@ -119,8 +119,12 @@ void NAD_Page_Grey_Line(NAD_Page_Frame* page, int area, int x0, int y, int x1);
 void NAD_Page_Value(NAD_Page_Frame* page, int area, int x, int y, double* value, const char* format,
                     int tied_off);
 // The field of a partial factor of a resistance: as many decimals as show the
-// value used (at least two), and a value below 1.0 refused on entry.
+// value used (at least two), and a value below 1.0 or above
+// RESISTANCE_FACTOR_MAX (lib/fieldclamp.h) refused on entry.
 void NAD_Page_Factor(NAD_Page_Frame* page, int area, int x, int y, double* value, int width);
+// The field of a masonry or adhesive bond factor, bounded by
+// LARGE_RESISTANCE_FACTOR_MAX (lib/fieldclamp.h).
+void NAD_Page_Large_Factor(NAD_Page_Frame* page, int area, int x, int y, double* value, int width);
 // A switch: a check box at (62, y) with an empty label on an int 0/1 of the
 // record, enabled by the field-enable flag; its label stands beside it as
 // text (the page adds it).

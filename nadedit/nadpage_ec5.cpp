@@ -97,13 +97,13 @@ static void _Field(int area, int x, int y, double* value, const char* format, in
 }
 
 // The field of a partial factor gamma_M: the decimals of the value used, and a
-// value below 1.0 refused on entry.
+// value below 1.0 or above RESISTANCE_FACTOR_MAX refused on entry.
 static void _Factor(int area, int x, int y, double* value, int width, int* enabled)
 {
     char format[FACTOR_FORMAT_SIZE];
     Factor_Field_Format(value ? *value : 0.0, width, format);
     _Field(area, x, y, value, format, enabled);
-    Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Below_One);
+    Set_SVA_Change_Callback(area, Refuse_Resistance_Factor_Out_Of_Range);
 }
 
 // A panel header at h; returns the expanded flag (0 too when the rule hides it).

@@ -62,20 +62,20 @@ int NAD_EC6_Page(int area, NAD_EC6_Param* record, int editable)
         _Small(area, 206, 109, "Bemessungssituation:");
         NAD_Page_Grey_Line(&s_page, area, 67, 110, 186);
         NAD_EC6_Row(area, 127, 18, "", "", "ständig und vorübergehend", NAD_STYLE_SMALL);
-        NAD_Page_Factor(&s_page, area, 106, 127, &record->gamma_m_persistent, 5);
+        NAD_Page_Large_Factor(&s_page, area, 106, 127, &record->gamma_m_persistent, 5);
         int y = 145;
         if (extra) {
             NAD_EC6_Row(area, 145, 18, "", "", "außergewöhnlich", NAD_STYLE_SMALL);
-            NAD_Page_Factor(&s_page, area, 106, 145, &record->gamma_m_accidental, 5);
+            NAD_Page_Large_Factor(&s_page, area, 106, 145, &record->gamma_m_accidental, 5);
             NAD_EC6_Row(area, 163, 18, "", "", "Erdbeben", NAD_STYLE_SMALL);
-            NAD_Page_Factor(&s_page, area, 106, 163, &record->gamma_m_earthquake, 5);
+            NAD_Page_Large_Factor(&s_page, area, 106, 163, &record->gamma_m_earthquake, 5);
             y = 181;
         }
         NAD_EC6_Row(area, y, 7, "", "", "", NAD_STYLE_NORMAL);
         NAD_EC6_Row(area, y + 7, 23, "2.4.4", "", "", NAD_STYLE_NORMAL);
         _Small(area, 206, y + 2, "Materialsicherheitsbeiwert");
         _Small(area, 206, y + 13, "im Grenzzustand der Gebrauchstaugl.");
-        NAD_Page_Factor(&s_page, area, 106, y + 7, &record->gamma_m_service, 5);
+        NAD_Page_Large_Factor(&s_page, area, 106, y + 7, &record->gamma_m_service, 5);
         NAD_EC6_Row(area, y + 25, 7, "", "", "", NAD_STYLE_NORMAL);
     }
     return NAD_Page_End(area);

@@ -32,6 +32,14 @@ static void _Gamma_Row(int area, int y, const char* subscript, double* value, co
     NAD_Page_Factor(&s_page, area, 136, y, value, 5);
 }
 
+// The row of gamma_Ma, bounded as a scattered resistance (EN 1999-1-1 Table
+// 8.1: adhesive bonded joints 3.0).
+static void _Large_Gamma_Row(int area, int y, const char* subscript, double* value, const char* explanation)
+{
+    _Gamma_Row(area, y, subscript, value, explanation);
+    Set_SVA_Change_Callback(area, Refuse_Large_Resistance_Factor);
+}
+
 int NAD_EC9_Page(int area, NAD_EC9_Param* record, int editable)
 {
     NAD_EC9_Rule_Filter();
@@ -85,7 +93,8 @@ int NAD_EC9_Page(int area, NAD_EC9_Param* record, int editable)
             {"Mp,ser", &record->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst."},
         };
         for (int i = 0; i < 6; i++)
-            _Gamma_Row(area, c + 116 + 18 * i, rows[i].subscript, rows[i].value, rows[i].text);
+            (rows[i].value == &record->gamma_ma ? _Large_Gamma_Row : _Gamma_Row)(
+                area, c + 116 + 18 * i, rows[i].subscript, rows[i].value, rows[i].text);
     }
     return NAD_Page_End(area);
 }

@@ -120,6 +120,20 @@ int Plate_Write(FILE* file, const Plate_Record* plate)
     return Material_Write(file, &plate->material);
 }
 
+// No plate of steel or aluminium is thicker, wider or longer than 100 m; a
+// larger or a negative value is a typing error (1e308 would print a thickness
+// of 309 digits, a negative t fail only in the verification).
+static const double PLATE_DIMENSION_LIMIT = 1e5;   // mm
+
+// A dimension of the plate: a finite number from 0 to the limit.
+static int _Plate_Dimension(FILE* file, double* value, const char* name)
+{
+    if (!Field_Finite(file, value, name)) return 0;
+    if (*value >= 0.0 && *value <= PLATE_DIMENSION_LIMIT) return 1;
+    return Field_Refuse(file, "%s = %.10g mm liegt nicht zwischen 0 und %g mm", name, *value,
+                        PLATE_DIMENSION_LIMIT);
+}
+
 // Read strictly (lib/fieldread), line by line as Plate_Write puts it: a
 // refused block leaves the reason there for the reader of the whole file.
 int Plate_Read(FILE* file, Plate_Record* plate)
@@ -127,8 +141,8 @@ int Plate_Read(FILE* file, Plate_Record* plate)
     if (!file || !plate) return 1;
     int version = 0;
     if (!Field_Block_Start(file, "Blech", nullptr, PLATE_VERSION, DATA_VERSION_INPUT, &version)) return 1;
-    if (!Field_Finite(file, &plate->t, "t") || !Field_Finite(file, &plate->b, "b") ||
-        !Field_Finite(file, &plate->l, "l") || !Field_Line_End(file))
+    if (!_Plate_Dimension(file, &plate->t, "t") || !_Plate_Dimension(file, &plate->b, "b") ||
+        !_Plate_Dimension(file, &plate->l, "l") || !Field_Line_End(file))
         return 1;
     // The material's label ends the plate: nothing may follow it on its line.
     return Material_Read(file, &plate->material) || !Field_Line_End(file) ? 1 : 0;

@@ -296,7 +296,9 @@ TEST_F(FactorBlock, GenormtFixesTheFieldsAndTheUserValueTakesOver)
 // the field refuses a factor below it with a message box (headless: on
 // standard error, naming the value with its digits) and keeps the factor the
 // user had, 1.10. 0.001 once read "0.00" and made a 120 % section read 1 %.
-TEST_F(FactorBlock, PartialFactorBelowOneIsRefused)
+// Nor more than 2.0 (docs/data.md: no part or annex uses more than about
+// 1.5); 2.0 itself is taken.
+TEST_F(FactorBlock, PartialFactorOutsideOneToTwoIsRefused)
 {
     factors.genormt = 0;
     factors.gamma_M0 = 1.1;
@@ -306,6 +308,8 @@ TEST_F(FactorBlock, PartialFactorBelowOneIsRefused)
         {"0,00", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
         {"0.001", "Teilsicherheitsbeiwert 0.001 abgelehnt"},
         {"0.9999", "Teilsicherheitsbeiwert 0.9999 abgelehnt"},
+        {"2.0001", "Teilsicherheitsbeiwert 2.0001 abgelehnt"},
+        {"1000", "Teilsicherheitsbeiwert 1000.00 abgelehnt"},
     };
     for (const auto& c : cases) {
         Draw();
@@ -322,6 +326,9 @@ TEST_F(FactorBlock, PartialFactorBelowOneIsRefused)
     Draw();
     Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), "1"));
     EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.0);
+    Draw();
+    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), "2"));
+    EXPECT_DOUBLE_EQ(factors.gamma_M0, 2.0);
 }
 
 // The field shows the factor with the digits it is used with: two decimals,

@@ -124,13 +124,17 @@ struct Clamp_Case {
     double scale, tolerance;
 };
 
-// The scale is a denominator 1 : n (never negative); the tolerance 0 to 10 %.
+// The scale is a denominator 1 : n, 0 to 1000; the tolerance 0 to 10 %.
 const Clamp_Case CLAMP_CASES[] = {
     {"tolerance 12 -> 10", Field(190, 479, "12", true), 0.0, 10.0},
     {"tolerance 2.5", Field(190, 479, "2.5", true), 0.0, 2.5},
     {"tolerance -2 -> 0", Field(190, 479, "-2", true), 0.0, 0.0},
     {"scale 50", Field(195, 69, "50"), 50.0, 0.0},
     {"scale -5 -> 0", Field(195, 69, "-5"), 0.0, 0.0},
+    // at most 1 : 1000 (app/printctl.h: the largest section, 100 m, 10 cm on
+    // the paper); 1e308 left no number in the picture's window
+    {"scale 1000", Field(195, 69, "1000"), 1000.0, 0.0},
+    {"scale 5000 -> 1000", Field(195, 69, "5000"), 1000.0, 0.0},
 };
 
 TEST_F(PrintDialog, NumberFieldsAreClamped)

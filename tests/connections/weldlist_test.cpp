@@ -264,13 +264,17 @@ protected:
 };
 
 // A verdict needs every check it names: a weld whose design strength vanishes
-// under a huge gamma_M2 (in the file, or in the annex in force where the file
-// gives 0) is "nicht geführt" with exit code 4 (docs/connection-checks.md:
-// the connection could not be verified), never "Nachweis erbracht" with 0. A
-// large factor that leaves a strength is a check made, and failed.
+// under a huge gamma_M2 was "nicht geführt" with exit code 4. Such a factor no
+// longer enters: a partial factor of a resistance lies between 1.0 and 2.0
+// (EN 1993-1-8 Table 2.1: gamma_M2 = 1.25 recommended; docs/data.md), so a
+// profile weld file's 1e10 is refused on its line (exit 1, no list), and an
+// annex with 1e6 or 1e10 is not loaded: the line says why, and the check runs
+// on the Eurocode's recommended values (docs/connection-checks.md). The
+// largest factor accepted, 2.0, leaves a strength: a check made. (The
+// verification's own guard against a vanished strength is tested in
+// weldcheck_test and profverify_test.)
 TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
 {
-    const std::string not_checked = Oli_Verdict_Not_Checked();
     const struct {
         const char* what;
         const char* example;
@@ -281,30 +285,33 @@ TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
         const char* told;       // on standard error (its ASCII part: the console writes UTF-8), or null
         int         verified;   // the list ends "Nachweis erbracht"
     } CASES[] = {
-        // Fillet weld a = 4 mm, simplified method (EN 1993-1-8 4.5.3.3):
-        // F_w,Rd = f_u/(sqrt(3) beta_w gamma_M2)·a = 360/(sqrt(3)·0.8·1e10)·4
-        // = 1.0e-7 N/mm: no check.
-        {"weld joint, annex 1e10", "fillet_joint.txt", {0, 0, nullptr}, "1e10", 4,
-         "F╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt", "(gamma_M2 = 1e+10), Nachweis nicht gef", 0},
-        // 1e6: F_w,Rd = 1.04e-3 N/mm, a check made: U = 51.77 kN/cm / 1.04e-5
-        // kN/cm, "nicht ok"; the list holds the verdict, exit 0.
-        {"weld joint, annex 1e6", "fillet_joint.txt", {0, 0, nullptr}, "1e6", 0, "nicht ok !!", nullptr, 0},
+        // The annex refused, gamma_M2 = 1.25 recommended: the example's
+        // U = 6.227 (examples/weldlist/README.md), "nicht ok", exit 0.
+        {"weld joint, annex 1e10", "fillet_joint.txt", {0, 0, nullptr}, "1e10", 0, "U╬\\╬r = 6.227  >  1",
+         "gamma_M2 = 1e+10 ist gr", 0},
+        {"weld joint, annex 1e6", "fillet_joint.txt", {0, 0, nullptr}, "1e6", 0, "nicht ok !!",
+         "gamma_M2 = 1e+06 ist gr", 0},
         // The option "only the verdict from the stored utilisation" (0x10):
         // a joint block stores none, and the joint was listed with its rules
         // only, exit 0; it is checked, U = 6.227 (examples/weldlist/README.md).
         {"weld joint, option 0x10", "fillet_joint.txt", {19, 1, "16"}, nullptr, 0, "U╬\\╬r = 6.227  >  1", nullptr, 0},
-        // Directional method (4.5.3.2): f_1w,d = f_u/(beta_w gamma_M2) =
-        // 360/(0.8·1e10) = 4.5e-8 N/mm², f_2w,d = 0.9 f_u/gamma_M2: no check.
-        {"profile weld, gamma_M2 1e10 in the file", "profile_weld_he400a.txt", {2, 1, "1e10"}, nullptr, 4,
-         not_checked.c_str(), "gamma_M2 = 1e+10), Nachweis nicht gef", 0},
-        // The file's 0 takes the annex's 1e6: f_1w,d = 4.5e-4 N/mm², below
-        // the 0.001 N/mm² a strength is shown with.
-        {"profile weld, annex 1e6", "profile_weld_he400a.txt", {2, 1, "0"}, "1e6", 4, not_checked.c_str(),
-         "gamma_M2 = 1e+06), Nachweis nicht gef", 0},
-        // The file's 1.25 governs: the example's U = 0.843
+        {"profile weld, gamma_M2 1e10 in the file", "profile_weld_he400a.txt", {2, 1, "1e10"}, nullptr, 1, nullptr,
+         "Zeile 2, Block Profilschwei", 0},
+        // The file's 0 takes the annex's; the annex with 1e6 is refused and
+        // the recommended 1.25 governs: the example's U = 0.843
         // (examples/weldlist/README.md).
+        {"profile weld, annex 1e6", "profile_weld_he400a.txt", {2, 1, "0"}, "1e6", 0, "U╬\\w╬r = 0.843  <  1",
+         "gamma_M2 = 1e+06 ist gr", 1},
+        // The file's 1.25 governs: the example's U = 0.843.
         {"profile weld, file 1.25, annex 1e6", "profile_weld_he400a.txt", {0, 0, nullptr}, "1e6", 0,
-         "U╬\\w╬r = 0.843  <  1", nullptr, 1},
+         "U╬\\w╬r = 0.843  <  1", "gamma_M2 = 1e+06 ist gr", 1},
+        // The largest factor accepted, in the file: the governing seam's
+        // sigma_1,w,Ed = 303.36 N/mm² (the stress does not depend on
+        // gamma_M2; with 1.25 it gives 303.36/360 = 0.843, the README's U)
+        // against f_1w,d = f_u/(beta_w gamma_M2) = 360/(0.8·2.0) = 225 N/mm²
+        // (EN 1993-1-8 4.5.3.2(6)): U = 1.348, a check made and failed.
+        {"profile weld, gamma_M2 2.0 in the file", "profile_weld_he400a.txt", {2, 1, "2.0"}, nullptr, 0,
+         "U╬\\w╬r = 1.348  >  1", nullptr, 0},
         // A bolt group's F_v,Rd is given, the annex does not enter: max T =
         // 22.27 kN by the polar moment method (I_p = 6·50² + 4·70² = 34600
         // mm², T = ((10 + 6000·50/34600)² + (6000·70/34600)²)^½ kN), U =

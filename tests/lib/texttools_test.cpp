@@ -126,13 +126,15 @@ TEST(FieldClamps, ResistanceFactorsFromOneUpShownWithTheirDigits)
         {1.0, 1.0, 2},           {1.25, 1.25, 2},        {1.005, 1.005, 3},
         {1.0625, 1.0625, 4},     {1.1234567, 1.123457, 6}, {0.999, NAN, 3},
         {0.001, NAN, 3},         {0.0, NAN, 2},          {-1.0, NAN, 2},
+        // up to 2.0 (no part nor annex uses more than about 1.5)
+        {2.0, 2.0, 2},           {2.000001, NAN, 6},     {1e6, NAN, 2},
     };
     for (const auto& c : cases) {
         double v = c.in;
         EXPECT_EQ(Factor_Decimals(c.in), c.decimals) << c.in;
         EXPECT_EQ(Resistance_Factor_Usable(c.in), !std::isnan(c.taken)) << c.in;
         testing::internal::CaptureStderr();
-        Refuse_Resistance_Factor_Below_One(&v);
+        Refuse_Resistance_Factor_Out_Of_Range(&v);
         const std::string err = testing::internal::GetCapturedStderr();
         if (std::isnan(c.taken)) {
             EXPECT_TRUE(std::isnan(v)) << c.in;
@@ -144,6 +146,29 @@ TEST(FieldClamps, ResistanceFactorsFromOneUpShownWithTheirDigits)
     }
     EXPECT_FALSE(Resistance_Factor_Usable(NAN));
     EXPECT_FALSE(Resistance_Factor_Usable(HUGE_VAL));
+    // Masonry (EN 1996-1-1 2.4.3: up to 3.0) and adhesive bonds (EN 1999-1-1
+    // Table 8.1: 3.0) up to 4.0.
+    const struct { double in; int usable; const char* fault; } large[] = {
+        {3.0, 1, ""}, {4.0, 1, ""}, {4.000001, 0, "ist gr"}, {0.999, 0, "ist kleiner als 1,0"}};
+    for (const auto& c : large) {
+        EXPECT_EQ(Resistance_Factor_Within(c.in, LARGE_RESISTANCE_FACTOR_MAX), c.usable) << c.in;
+        if (c.usable) continue;
+        EXPECT_EQ(std::string(Resistance_Factor_Fault(c.in, LARGE_RESISTANCE_FACTOR_MAX)).find(c.fault), 0u) << c.in;
+        double v = c.in;
+        testing::internal::CaptureStderr();
+        Refuse_Large_Resistance_Factor(&v);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::isnan(v)) << c.in;
+        EXPECT_NE(err.find("4,0"), std::string::npos) << err;
+    }
+    double taken = 3.0;
+    Refuse_Large_Resistance_Factor(&taken);
+    EXPECT_EQ(taken, 3.0);
+    char text[FACTOR_TEXT_SIZE];
+    Factor_Text(1e308, text);
+    EXPECT_STREQ(text, "1e+308");   // never 309 digits
+    Factor_Text(2.000001, text);
+    EXPECT_STREQ(text, "2.000001");
     char format[FACTOR_FORMAT_SIZE];
     Factor_Field_Format(1.005, 5, format);
     EXPECT_STREQ(format, "%5.3f");

@@ -243,6 +243,13 @@ TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
         {&kCodePages[2], "0.999", "Teilsicherheitsbeiwert 0.999 abgelehnt"},
         {&kCodePages[5], "0", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
         {&kCodePages[5], "0.5", "ist mindestens 1,0"},
+        // Nor above 2.0 (docs/data.md: no part uses more than about 1.5, and
+        // a slip such as 1e6 divided every resistance to nothing); masonry's
+        // factors up to 4.0 (EN 1996-1-1 2.4.3 recommends up to 3.0).
+        {&kCodePages[2], "2.5", "Teilsicherheitsbeiwert 2.50 abgelehnt"},
+        {&kCodePages[1], "2.01", "Teilsicherheitsbeiwert 2.01 abgelehnt"},
+        {&kCodePages[5], "999", "Teilsicherheitsbeiwert 999.00 abgelehnt"},
+        {&kCodePages[4], "4.5", "Teilsicherheitsbeiwert 4.50 abgelehnt"},
         {&kCodePages[2], "abc", "ist keine endliche Zahl"},
         {&kCodePages[0], "abc", "ist keine endliche Zahl"},
     };
@@ -255,6 +262,27 @@ TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
         EXPECT_NE(err.find(c.told), std::string::npos) << err;
         ASSERT_EQ(Read_Annex(after_set.get()), 1);
         EXPECT_DOUBLE_EQ(*c.page->value(after_set.get()), c.page->shipped);
+    }
+}
+
+// The largest factor of each bound is taken and saved: 2.0 of steel (EN 1993)
+// and 3.0, masonry's largest recommended factor (EN 1996-1-1 2.4.3), beside
+// the bound of 4.0.
+TEST_F(KxNadedit, LargestFactorsAreTakenOnTheirPages)
+{
+    Write_Template();
+    std::unique_ptr<NAD_Set> after_set(new NAD_Set());
+    const struct { const CodePage* page; const char* typed; double saved; } cases[] = {
+        {&kCodePages[2], "2", 2.0},
+        {&kCodePages[4], "3", 3.0},
+        {&kCodePages[4], "4", 4.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("-c ") + c.page->code + " " + c.typed);
+        ASSERT_EQ(Run(Type_At(*c.page, c.typed) + "move 40 278\nclick 40 278\n", std::string("-c ") + c.page->code), 0);
+        EXPECT_EQ(Slurp(dir + "/stderr.txt").find("abgelehnt"), std::string::npos);
+        ASSERT_EQ(Read_Annex(after_set.get()), 1);
+        EXPECT_DOUBLE_EQ(*c.page->value(after_set.get()), c.saved);
     }
 }
 
@@ -320,6 +348,8 @@ TEST_F(KxNadedit, ResistanceFactorsBelowOneAreRefusedOnEveryPage)
 // The register turns to another code's page without losing an edit: the
 // EN 1990 value typed first and the other code's value typed after the tab
 // was chosen both come back from the saved file, the rest as the template.
+// The other code's value is 1.34, a factor of a resistance every page takes
+// (1.0 to 2.0, docs/data.md; 2.34 is refused since factors are bounded).
 TEST_F(KxNadedit, RegisterTurnsThePageAndKeepsEveryEdit)
 {
     Write_Template();
@@ -333,14 +363,14 @@ TEST_F(KxNadedit, RegisterTurnsThePageAndKeepsEveryEdit)
         const CodePage& c = kCodePages[k];
         SCOPED_TRACE(std::string("tab of ") + c.code);
         const std::string tab = std::to_string(6 + 64 * k + 30);   // the middle of the code's tab
-        ASSERT_EQ(Run(Type_At(ec0, "1,23") + "move " + tab + " 37\nclick " + tab + " 37\n" + Type_At(c, "2,34") +
+        ASSERT_EQ(Run(Type_At(ec0, "1,23") + "move " + tab + " 37\nclick " + tab + " 37\n" + Type_At(c, "1,34") +
                           "move 40 278\nclick 40 278\n",
                       "-c 0"),
                   0)
             << Slurp(dir + "/stderr.txt");
         ASSERT_EQ(Read_Annex(after), 1);
         EXPECT_DOUBLE_EQ(*ec0.value(after), 1.23);
-        EXPECT_DOUBLE_EQ(*c.value(after), 2.34);
+        EXPECT_DOUBLE_EQ(*c.value(after), 1.34);
         *ec0.value(after) = *ec0.value(before);
         *c.value(after) = *c.value(before);
         Expect_Sets_Alike(before, after);
