@@ -355,6 +355,84 @@ static int _Polygons(FILE* f, const char* text, long size, int limit)
     return Field_Block_End(f, KEYWORDS, polygons);
 }
 
+// A counted block that may be missing: 1 with the stream after its keyword
+// line and count, 0 refused, -1 none.
+static int _Optional_Counted(FILE* f, const char* text, long size, const char* key, int* count, int last)
+{
+    if (_Keyword_Offset(text, size, key) < 0) return -1;
+    if (!Field_Keyword_Line(f, key, count)) return 0;
+    Field_By_Lines(1);
+    if (*count < 0 || *count > last) return Field_Refuse_Range(f, "Anzahl", *count, 0, last);
+    return 1;
+}
+
+// A point count of a polygon block: 0 up to what the limit leaves.
+static int _Point_Count(FILE* f, int count, int left)
+{
+    if (count >= 0 && count <= left) return 1;
+    return Field_Refuse_Range(f, "Punktanzahl", count, 0, left);
+}
+
+// The record-file form of the polygons: the number m of the last polygon
+// (m + 1 polygons), each its point count and the points' number, y, z, c.
+static int _Record_Polygons(FILE* f, const char* text, long size, int limit)
+{
+    int m = 0;
+    const int found = _Optional_Counted(f, text, size, "POLYS", &m, limit - 1);
+    if (found <= 0) return found < 0;
+    int total = 0;
+    for (int k = 0; k <= m; k++) {
+        long start = ftell(f);
+        int count;
+        if (!Field_Int(f, &count, "Punktanzahl") || !_Record_End(f, start)) return 0;
+        if (!_Point_Count(f, count, limit - total)) return 0;
+        total += count;
+        for (int i = 0; i < count; i++) {
+            start = ftell(f);
+            int number;
+            double y, z, c;
+            if (!Field_Int(f, &number, "Punktnummer") || !_Coordinate(f, &y, "Koordinate y") ||
+                !_Coordinate(f, &z, "Koordinate z") || !Field_Finite(f, &c, "Bogenhöhe") || !_Record_End(f, start)) {
+                return 0;
+            }
+        }
+    }
+    return Field_Block_End(f, KEYWORDS, m + 1);
+}
+
+// The thumbnail: n plates of five reals (kind 1), or n + 1 polygons of a
+// point count and points of two reals (kind 2), relative to the picture box.
+static int _Picture(FILE* f, const char* text, long size, int kind, int limit)
+{
+    int n = 0;
+    const int found = _Optional_Counted(f, text, size, "PICTURE", &n, limit);
+    if (found <= 0) return found < 0;
+    static const char* const PLATE[] = {"y_a", "z_a", "y_b", "z_b", "t"};
+    double v;
+    if (kind == 1) {
+        for (int i = 0; i < n; i++) {
+            const long start = ftell(f);
+            for (const char* name : PLATE)
+                if (!Field_Finite(f, &v, name)) return 0;
+            if (!_Record_End(f, start)) return 0;
+        }
+        return Field_Block_End(f, KEYWORDS, n);
+    }
+    int total = 0;
+    for (int k = 0; k <= n; k++) {
+        long start = ftell(f);
+        int count;
+        if (!Field_Int(f, &count, "Punktanzahl") || !_Record_End(f, start)) return 0;
+        if (!_Point_Count(f, count, limit - total)) return 0;
+        total += count;
+        for (int i = 0; i < count; i++) {
+            start = ftell(f);
+            if (!Field_Finite(f, &v, "y") || !Field_Finite(f, &v, "z") || !_Record_End(f, start)) return 0;
+        }
+    }
+    return Field_Block_End(f, KEYWORDS, n + 1);
+}
+
 // The range of a section value by its key; keys this program does not use
 // only need a finite number.
 static int _Value_In_Range(FILE* f, const char* key, double v)
@@ -404,12 +482,14 @@ static int _Check(FILE* f, const char* text, long size, const QImport_Check_Limi
         std::vector<int> lines;
         if (!_Nodes(f, limits->lines, &nodes)) return 0;
         // Without nodes or lines the import takes no section: nothing more to read.
-        if (nodes.empty()) return _Values(f, text, size);
+        if (nodes.empty()) return _Picture(f, text, size, kind, limits->polygon_points) && _Values(f, text, size);
         if (!_Lines(f, limits->lines, nodes, &lines)) return 0;
         if (!lines.empty() && (!_Newlines(f, text, size, nodes, lines) || !_FEM_Values(f, text, size))) return 0;
-    } else if (kind == 2 && !_Polygons(f, text, size, limits->polygon_points)) {
+    } else if (kind == 2 && (!_Polygons(f, text, size, limits->polygon_points) ||
+                             !_Record_Polygons(f, text, size, limits->polygon_points))) {
         return 0;
     }
+    if (kind != 3 && !_Picture(f, text, size, kind, limits->polygon_points)) return 0;
     return _Values(f, text, size);
 }
 

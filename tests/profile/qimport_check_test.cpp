@@ -183,6 +183,9 @@ TEST_F(QImportCheck, EachDamageIsRefusedOnItsLine)
          "Zeile 17, Block NEWLINES: die Datei endet, es fehlt Dicke t_b"},
         {"file cut before the closing record", Damaged(Tee_Text(), CUT, 20),
          "Zeile 20, Block NEWLINES: die Datei endet, es fehlt Liniennummer"},
+        // The thumbnail after the values: PICTURE 1 on line 41, one plate more on line 43.
+        {"thumbnail plate added", Tee_Text() + "\nPICTURE 1\n-0.4 0 0.4 0 0.1\n0 0 0 0.5 0.05\n",
+         "Zeile 43, Block PICTURE: \"0\" steht nach dem letzten der 1 Datensätze"},
         // Every reader parses a copy of at most 255 bytes of a line.
         {"record longer than a reader's copy",
          Damaged(Tee_Text(), REPLACE, 13, "1 1 2 " + std::string(200, '0') + "1.0" + std::string(60, '0')),
@@ -217,6 +220,12 @@ TEST_F(QImportCheck, PolygonDamageIsRefusedOnItsLine)
         // The fourth point is taken from the next header "0 3", which ends too early.
         {"point line deleted", Damaged(Plate_Text(), DELETE, 9),
          "Zeile 11, Block NEWPOLYS: die Zeile endet nach Koordinate y, es fehlt Koordinate z"},
+        // The record-file form: POLYS 1 on line 18, the hole's points on lines 25 to 27,
+        // VALUES on 29.
+        {"record-file point nan", Damaged(Plate_Text(), REPLACE, 20, "2 4 0 nan"),
+         "Zeile 20, Block POLYS: Bogenhöhe = nan ist keine endliche Zahl"},
+        {"record-file point deleted", Damaged(Plate_Text(), DELETE, 27),
+         "Zeile 28, Block POLYS: Punktnummer \"VALUES\" ist keine ganze Zahl"},
         {"closing header lost", Damaged(Plate_Text(), DELETE, 16),
          "Zeile 17, Block NEWPOLYS: Polygonart \"POLYS\" ist keine ganze Zahl"},
     };
