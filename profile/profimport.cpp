@@ -350,6 +350,28 @@ static void _Hold(Profile_Record* profile, QImport_Object* object)
     profile->object = object;
 }
 
+// A file that exists but gives no object (its OBJECT record or name is
+// damaged, or it is empty): its text read strictly names the fault. 2 with
+// the reason set, 1 when the check finds none or the file cannot be read.
+static int _Refuse_Unread(const std::string& path, const std::string& name)
+{
+    const size_t TEXT_MAX = (size_t)64 << 20;   // bytes of a text the object reader takes
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return 1;
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while (text.size() <= TEXT_MAX && (n = fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    fclose(f);
+    if (text.size() > TEXT_MAX) return 1;
+    QImport_Object probe{};
+    probe.text = &text[0];
+    probe.text_length = (int)text.size() + 1;
+    static const QImport_Check_Limits LIMITS = {PROFIMPORT_LINE_LIMIT, PROFIMPORT_POLYGON_LIMIT};
+    return QImport_Check_Text(&probe, name.c_str(), &LIMITS) ? 1 : 2;
+}
+
 int Profile_Reimport_Section(Profile_Record* profile)
 {
     std::string path, name;
@@ -360,6 +382,10 @@ int Profile_Reimport_Section(Profile_Record* profile)
     }
     QImport_Object* object = QImport_New_Object();
     QImport_Read_Object_File(object, path.c_str());
+    if (!object->text) {
+        QImport_Delete_Object(object);
+        return _Refuse_Unread(path, name);
+    }
     Import_Part part;
     const int failed = _Import(object, &part, 0, name.c_str());
     if (failed) {

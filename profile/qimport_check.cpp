@@ -151,13 +151,39 @@ static int _Counted_Keyword(FILE* f, const char* key, int* count, int last)
 
 // ---- blocks --------------------------------------------------------------------
 
+// The name line of a section: the name framed by « and » (code page 850),
+// exactly 24 characters inside, nothing after it.
+static int _Object_Name(FILE* f, const char* text, long size)
+{
+    const long start = ftell(f);
+    char first[8];
+    if (!Field_Word_Cut(f, first, sizeof first, "Objektname")) return 0;
+    const long width = QIMPORT_NAME_LENGTH;
+    long end = start;
+    while (end < size && text[end] != '\n') end++;
+    long close = start + 1 + width;
+    const bool framed = (unsigned char)text[start] == 0xAE && close < end && (unsigned char)text[close] == 0xAF &&
+                        !memchr(text + start + 1, 0xAF, (size_t)width);
+    if (!framed)
+        return Field_Refuse(f, "der Objektname steht nicht mit %ld Zeichen zwischen « und »", width);
+    for (long i = close + 1; i < end; i++)
+        if (!strchr(" \t\r", text[i])) return Field_Refuse(f, "nach dem Objektnamen steht \"%c\"", text[i]);
+    return fseek(f, end < size ? end + 1 : end, SEEK_SET) == 0;
+}
+
 static int _Object(FILE* f, const char* text, long size, int* kind)
 {
-    if (_Plain_Keyword(f, text, size, "OBJECT") != 1) return 0;
+    const int found = _Plain_Keyword(f, text, size, "OBJECT");
+    if (found < 0) return _Missing("OBJECT");
+    if (!found) return 0;
     int a, b;
     const long start = ftell(f);
-    return Field_Code(f, kind, "Objektart", 1, 3) && Field_Int(f, &a, "Objektnummer a") &&
-           Field_Int(f, &b, "Objektnummer b") && _Record_End(f, start);
+    if (!Field_Code(f, kind, "Objektart", 1, 3) || !Field_Int(f, &a, "Objektnummer a") ||
+        !Field_Int(f, &b, "Objektnummer b") || !_Record_End(f, start)) {
+        return 0;
+    }
+    // The catalogue form names its profile in a PROFILNAME block instead.
+    return *kind == 3 || _Object_Name(f, text, size);
 }
 
 static int _Nodes(FILE* f, int limit, std::vector<int>* numbers)
@@ -496,15 +522,20 @@ static int _Check(FILE* f, const char* text, long size, const QImport_Check_Limi
 int QImport_Check_Text(const QImport_Object* object, const char* file_name, const QImport_Check_Limits* limits)
 {
     s_refusal[0] = 0;
-    if (!object || !object->text || object->text_length < 2 || !limits) return 1;
+    if (!object || !object->text || object->text_length < 1 || !limits) return 1;
     const long size = object->text_length - 1;
-    FILE* f = fmemopen(object->text, (size_t)size, "r");
-    if (!f) return 1;
     Field_Clear();
     s_missing[0] = 0;
     s_beyond = 0;
-    const int sound = _Check(f, object->text, size, limits);
-    fclose(f);
+    int sound = 0;
+    if (size > 0) {
+        FILE* f = fmemopen(object->text, (size_t)size, "r");
+        if (!f) return 1;
+        sound = _Check(f, object->text, size, limits);
+        fclose(f);
+    } else {
+        _Missing("OBJECT");   // an empty file
+    }
     if (sound || s_beyond) return 1;
     const char* why = s_missing[0] ? s_missing : Field_Refusal()[0] ? Field_Refusal() : "unlesbar";
     if (file_name)

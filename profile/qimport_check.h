@@ -21,7 +21,8 @@ struct QImport_Check_Limits {
 // 1 when the object's text reads soundly, 0 with the refusal set. The file
 // name leads the refusal ("Querschnittsdatei ABCD0001_01.XPR: Zeile 7, Block
 // NODES: ..."); a null name leaves it out. An object without text is sound
-// (nothing to import). The state of lib/fieldread is the check's afterwards.
+// (nothing to import); an empty text is not. The state of lib/fieldread is the
+// check's afterwards.
 int QImport_Check_Text(const QImport_Object* object, const char* file_name, const QImport_Check_Limits* limits);
 
 // The reason of the last refusal, "" after a sound text or QImport_Clear_Refusal.

@@ -251,13 +251,29 @@ TEST_F(QImportCheck, ADamagedSectionFileRefusesThePosition)
     ASSERT_EQ(Profile_Import_Section(&profile, 0), 0);
     FILE* f = tmpfile();
     ASSERT_EQ(Profile_Write(f, &profile), 0);
-    ASSERT_TRUE(kxtest::Write_File(Path("ABCD0001_01.XPR"), Damaged(Tee_Text(), REPLACE, 12, "LINES 1e308")));
-    Profile_Record read{};
-    rewind(f);
-    EXPECT_EQ(Profile_Read(f, &read), 1);
-    EXPECT_STREQ(QImport_Check_Refusal(),
-                 "Querschnittsdatei ABCD0001_01.XPR: Zeile 12, Block LINES: Anzahl \"1e308\" ist keine ganze Zahl");
-    Profile_Clear(&read);
+    const struct {
+        std::string text;
+        const char* says;
+    } files[] = {
+        {Damaged(Tee_Text(), REPLACE, 12, "LINES 1e308"),
+         "Querschnittsdatei ABCD0001_01.XPR: Zeile 12, Block LINES: Anzahl \"1e308\" ist keine ganze Zahl"},
+        // The object reader takes no text whose OBJECT record or name is broken.
+        {Damaged(Tee_Text(), REPLACE, 3, "1 1000"),
+         "Querschnittsdatei ABCD0001_01.XPR: Zeile 3, Block OBJECT: die Zeile endet nach Objektnummer a, es fehlt "
+         "Objektnummer b"},
+        {Damaged(Tee_Text(), REPLACE, 4, "\xAEProbe T\xAF"),
+         "Querschnittsdatei ABCD0001_01.XPR: Zeile 4, Block OBJECT: der Objektname steht nicht mit 24 Zeichen "
+         "zwischen « und »"},
+        {"", "Querschnittsdatei ABCD0001_01.XPR: es fehlt die Zeile OBJECT"},
+    };
+    for (const auto& file : files) {
+        ASSERT_TRUE(kxtest::Write_File(Path("ABCD0001_01.XPR"), file.text));
+        Profile_Record read{};
+        rewind(f);
+        EXPECT_EQ(Profile_Read(f, &read), 1) << file.says;
+        EXPECT_STREQ(QImport_Check_Refusal(), file.says);
+        Profile_Clear(&read);
+    }
     fclose(f);
     Profile_Clear(&profile);
     Set_Profile_Import_Link(nullptr);
