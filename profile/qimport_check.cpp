@@ -232,7 +232,9 @@ static int _Lines(FILE* f, int limit, const std::vector<int>& nodes, std::vector
     return Field_Block_End(f, KEYWORDS, count);
 }
 
-// The values of a FEM line: level or count, then up to ten values; I_T and
+// The values of a FEM line: its level (or count), then as many values as it
+// names, at most ten (none for 0 or less): the level selects which values
+// hold, so a value lost or added would change their meaning unseen. I_T and
 // I_w (values 1 and 2) are no negative constants.
 static int _FEM_Line(FILE* f, int counted)
 {
@@ -243,8 +245,8 @@ static int _FEM_Line(FILE* f, int counted)
         return Field_Refuse_Range(f, "Anzahl der FEM-Werte", level, 0, FEM_VALUE_MAX);
     static const char* const NAMES[FEM_VALUE_MAX] = {"I_T", "I_w", "Wert 3", "Wert 4", "Wert 5",
                                                      "y_M", "z_M", "Wert 8", "Wert 9", "Wert 10"};
-    const int present = counted ? std::max(level, 0) : FEM_VALUE_MAX;
-    for (int i = 0; i < present && (counted || _More_On_Line(f)); i++) {
+    const int present = std::min(std::max(level, 0), FEM_VALUE_MAX);
+    for (int i = 0; i < present; i++) {
         double v;
         if (!Field_Finite(f, &v, NAMES[i])) return 0;
         if (i < 2 && !_Within(f, v, NAMES[i], 0.0, HUGE_VAL, "")) return 0;
@@ -374,8 +376,9 @@ static int _Polygons(FILE* f, const char* text, long size, int limit)
                 !_Coordinate(f, &z, "Koordinate z") || !Field_Finite(f, &c, "Bogenhöhe")) {
                 return 0;
             }
-            if (_More_On_Line(f) && !Field_Int(f, &unused, "Punktkennung")) return 0;
-            if (!_Record_End(f, start)) return 0;
+            // Five fields always: with the integer optional, a lost coordinate
+            // would take the next field's place on the line.
+            if (!Field_Int(f, &unused, "Punktkennung") || !_Record_End(f, start)) return 0;
         }
     }
     return Field_Block_End(f, KEYWORDS, polygons);

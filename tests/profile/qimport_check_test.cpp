@@ -164,6 +164,9 @@ TEST_F(QImportCheck, EachDamageIsRefusedOnItsLine)
          "Zeile 23, Block FEMVALUES: I_w = nan ist keine endliche Zahl"},
         {"eleven FEM values", Damaged(Tee_Text(), REPLACE, 23, "10 1.5 2.5 0 0 3 4 5 6 7 8 9"),
          "Zeile 23, Block FEMVALUES: \"9\" steht nach Wert 10, dem letzten Feld der Zeile"},
+        // Level 10 names all ten values; with nine the shear values would be dropped unseen.
+        {"a FEM value lost", Damaged(Tee_Text(), REPLACE, 23, "10 1.5 2.5 0 0 3 4 5 6 7"),
+         "Zeile 23, Block FEMVALUES: die Zeile endet nach Wert 9, es fehlt Wert 10"},
         // Lines lost, doubled, added; the file cut.
         {"node line deleted", Damaged(Tee_Text(), DELETE, 8),
          "Zeile 11, Block NODES: Knotennummer \"LINES\" ist keine ganze Zahl"},
@@ -215,6 +218,9 @@ TEST_F(QImportCheck, PolygonDamageIsRefusedOnItsLine)
          "Zeile 7, Block NEWPOLYS: Punktanzahl \"4O\" ist keine ganze Zahl"},
         {"polygon kind 2", Damaged(Plate_Text(), REPLACE, 7, "2 4"),
          "Zeile 7, Block NEWPOLYS: Polygonart 2 liegt nicht zwischen 0 und 1"},
+        // A point without its last integer: a coordinate lost would shift unseen.
+        {"point field lost", Damaged(Plate_Text(), REPLACE, 8, "1 0 0 0"),
+         "Zeile 8, Block NEWPOLYS: die Zeile endet nach Bogenhöhe, es fehlt Punktkennung"},
         {"point coordinate inf", Damaged(Plate_Text(), REPLACE, 9, "2 inf 0 0 0"),
          "Zeile 9, Block NEWPOLYS: Koordinate y = inf ist keine endliche Zahl"},
         // The fourth point is taken from the next header "0 3", which ends too early.
