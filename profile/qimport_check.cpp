@@ -19,6 +19,7 @@
 // No section of steel or aluminium is larger than 100 m: coordinates,
 // thicknesses, sagittas and radii in cm.
 static const double LENGTH_LIMIT = 1e4;
+static const double PLATE_THICKNESS_MIN = 1e-4;   // cm
 // An end face turned by a right angle or more would lie along its plate.
 static const double ROTATION_LIMIT = 90.0;   // degrees
 // The principal-axis angle is an angle of a direction, in radians.
@@ -266,6 +267,11 @@ static int _Newline_Rest(FILE* f, const std::vector<int>& nodes, int* kind)
         !_Coordinate(f, &sagitta, "Stichmaß") || !Field_Int(f, kind, "Linienart")) {
         return 0;
     }
+    // A plate line carries the section: no steel or aluminium plate is
+    // thinner than a micrometre, and one of no thickness has no area.
+    if (*kind == 0 && (t_a < PLATE_THICKNESS_MIN || t_b < PLATE_THICKNESS_MIN))
+        return Field_Refuse(f, "Plattenlinie: Dicke t_a = %g cm, t_b = %g cm, kleiner als %g cm", t_a, t_b,
+                            PLATE_THICKNESS_MIN);
     static const char* const RADII[] = {"r_al", "r_ar", "r_el", "r_er"};
     for (const char* name : RADII)
         if (!_Length(f, &r, name, 0.0)) return 0;
