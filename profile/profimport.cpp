@@ -1,9 +1,11 @@
 // profimport.cpp - copying an imported section from its object into the
 // profile record. The import works on a scratch record and moves its result
 // into the profile only when it succeeded, so that a failed re-import or edit
-// leaves the user's section as it was. Counts from the object text are checked
-// against the limits before anything is allocated, and every record is parsed
-// from a bounded copy of its line.
+// leaves the user's section as it was. The whole text is first read strictly
+// (profile/qimport_check.h): a damaged text is refused with its line before a
+// value is taken. Counts from the object text are checked against the limits
+// before anything is allocated, and every record is parsed from a bounded copy
+// of its line.
 #include "profile/profimport.h"
 
 #include "lib/comppath.h"
