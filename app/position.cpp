@@ -16,6 +16,7 @@
 #include "platform/qub_message.h"
 #include "profile/profgeom.h"
 #include "profile/proflib.h"
+#include "profile/qimport_check.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
@@ -660,7 +661,11 @@ static int _Read_Record(FILE* file, Position_Record* p)
     _Take_Grade(p);
     Profile_Clear(&p->profile);
     _Clear_Methods(p);
-    if (Profile_Read(file, &p->profile)) return 1;
+    if (Profile_Read(file, &p->profile)) {
+        // A damaged section object file is named with its own line.
+        if (QImport_Check_Refusal()[0]) Set_Position_Read_Refusal("%s", QImport_Check_Refusal());
+        return 1;
+    }
     // No check of this program verifies a trapezoid profile: a file with one
     // would end in a print list without a single verified combination.
     if (p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TRAPEZOID) {
@@ -689,6 +694,7 @@ static int _Read_Record(FILE* file, Position_Record* p)
 int Read_Position_Record(FILE* file, Position_Record* p)
 {
     Set_Position_Read_Refusal("%s", "");
+    QImport_Clear_Refusal();
     if (!file || !p) return 1;
     Field_Clear();
     const int r = _Read_Record(file, p);

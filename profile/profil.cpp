@@ -518,10 +518,20 @@ static int _Read_Imported(FILE* f, Profile_Record* p, int version)
     for (int i = 0; i < 14; i++)
         if (!Field_Finite(f, values[i], NAMES[i])) return 1;
     if (version >= 9 && !Field_Finite(f, &p->U_imp, "U")) return 1;
-    if (!Field_Line_End(f)) return 1;
-    // The section object file of the position holds the section itself; the
-    // import module rebuilds the record from it. A failure keeps what was read.
-    if (s_import.reimport && s_import.reimport(p)) {
+    return Field_Line_End(f) ? 0 : 1;
+}
+
+// The section object file of the position holds the section itself; the
+// import module rebuilds the record from it. A file that is missing or does
+// not import keeps what was read; a damaged one refuses the position (1, the
+// reason in QImport_Check_Refusal), as a damaged position file does. Called
+// after the profile's last field: the import reads with lib/fieldread too.
+static int _Reimport(Profile_Record* p)
+{
+    if (!s_import.reimport) return 0;
+    const int failed = s_import.reimport(p);
+    if (failed == 2) return 1;
+    if (failed) {
         Profile_Report(SOURCE, nullptr, "importierter Querschnitt kann nicht neu eingelesen werden, "
                                         "die Werte der Positionsdatei bleiben");
     }
@@ -660,9 +670,10 @@ int Profile_Read(FILE* f, Profile_Record* p)
     }
     if (!Field_Line_End(f)) return 1;
     if (version <= 6) return 0;
-    if (p->kind == PROFILE_IMPORTED && _Read_Imported(f, p, version)) return 1;
-    if (version <= 9) return 0;
-    return Field_Switch(f, &p->hot_finished, "warmgefertigt") && Field_Line_End(f) ? 0 : 1;
+    const int imported = p->kind == PROFILE_IMPORTED;
+    if (imported && _Read_Imported(f, p, version)) return 1;
+    if (version > 9 && !(Field_Switch(f, &p->hot_finished, "warmgefertigt") && Field_Line_End(f))) return 1;
+    return imported ? _Reimport(p) : 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -120,8 +120,9 @@ struct Profile_Import_Link {
     // Adds delta to the object's reference count; returns the object.
     QImport_Object* (*add_reference)(QImport_Object* object, int delta);
     // After a read: rebuilds the imported section from the position's section
-    // object file. 0 done, else failed; it writes and removes no file, and a
-    // failure leaves the profile as it was read.
+    // object file. 0 done, 2 the file is damaged (Profile_Read then refuses
+    // the record), else failed; it writes and removes no file, and a failure
+    // leaves the profile as it was read.
     int (*reimport)(Profile_Record* profile);
 };
 void Set_Profile_Import_Link(const Profile_Import_Link* link);

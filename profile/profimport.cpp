@@ -1,9 +1,11 @@
 // profimport.cpp - copying an imported section from its object into the
 // profile record. The import works on a scratch record and moves its result
 // into the profile only when it succeeded, so that a failed re-import or edit
-// leaves the user's section as it was. Counts from the object text are checked
-// against the limits before anything is allocated, and every record is parsed
-// from a bounded copy of its line.
+// leaves the user's section as it was. The whole text is first read strictly
+// (profile/qimport_check.h): a damaged text is refused with its line before a
+// value is taken. Counts from the object text are checked against the limits
+// before anything is allocated, and every record is parsed from a bounded copy
+// of its line.
 #include "profile/profimport.h"
 
 #include "lib/comppath.h"
@@ -12,6 +14,7 @@
 #include "platform/qeltwin.h"
 #include "profile/proflib.h"
 #include "profile/profreport.h"
+#include "profile/qimport_check.h"
 #include "profile/qimport.h"
 #include "profile/qimport_record.h"
 #include "profile/qimport_text.h"
@@ -245,14 +248,33 @@ static void _Import_Values(const QImport_Object* o, Import_Part* p)
     }
 }
 
-// The object into part: 0 imported, 1 failed (part then empty).
-static int _Import(const QImport_Object* o, Import_Part* p, int show)
+// A text that does not read soundly: the reason (file, line, block, field,
+// token) in one line behind the general message, in the message box too
+// when asked. 1.
+static int _Refuse_Text(int show)
+{
+    char text[512];
+    snprintf(text, sizeof text, "%s: %s", GENERAL, QImport_Check_Refusal());
+    Profile_Report("Profil", nullptr, "%s", text);
+    if (show) PrintMessage("%s", text);
+    return 1;
+}
+
+// The object into part: 0 imported, 1 failed, 2 its text refused by the
+// strict reading (QImport_Check_Refusal says why; nothing is printed); the
+// part is then empty. The file name leads the reason of a refusal.
+static int _Import(const QImport_Object* o, Import_Part* p, int show, const char* file_name)
 {
     *p = Import_Part{};
     if (!o) return 0;
     char line[QIMPORT_LINE_SIZE];
     int kind, a, b;
     if (!QImport_Find_Block(o, "OBJECT", nullptr)) return _Fail_Quietly("kein OBJECT-Block");
+    // Every field of the text is read strictly before any is taken: the
+    // readers below take what they find and would build another section
+    // from a damaged text.
+    static const QImport_Check_Limits LIMITS = {PROFIMPORT_LINE_LIMIT, PROFIMPORT_POLYGON_LIMIT};
+    if (!QImport_Check_Text(o, file_name, &LIMITS)) return 2;
     // The import kind is the object kind less one; the smallest int has none.
     if (!QImport_Next_Record(line, sizeof line) || sscanf(line, "%d%d%d", &kind, &a, &b) != 3 ||
         kind == INT_MIN) {
@@ -279,7 +301,9 @@ int Profile_Import_Section(Profile_Record* profile, int show_messages)
     Import_Part part;
     Import_Part empty{};
     _Give_To(&empty, profile);
-    if (_Import(profile->object, &part, show_messages)) {
+    const int failed = _Import(profile->object, &part, show_messages, nullptr);
+    if (failed == 2) _Refuse_Text(show_messages);
+    if (failed) {
         // The profile no longer holds the object, so its reference goes back.
         QImport_Add_Reference(profile->object, -1);
         profile->object = nullptr;
@@ -328,6 +352,28 @@ static void _Hold(Profile_Record* profile, QImport_Object* object)
     profile->object = object;
 }
 
+// A file that exists but gives no object (its OBJECT record or name is
+// damaged, or it is empty): its text read strictly names the fault. 2 with
+// the reason set, 1 when the check finds none or the file cannot be read.
+static int _Refuse_Unread(const std::string& path, const std::string& name)
+{
+    const size_t TEXT_MAX = (size_t)64 << 20;   // bytes of a text the object reader takes
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return 1;
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while (text.size() <= TEXT_MAX && (n = fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    fclose(f);
+    if (text.size() > TEXT_MAX) return 1;
+    QImport_Object probe{};
+    probe.text = &text[0];
+    probe.text_length = (int)text.size() + 1;
+    static const QImport_Check_Limits LIMITS = {PROFIMPORT_LINE_LIMIT, PROFIMPORT_POLYGON_LIMIT};
+    return QImport_Check_Text(&probe, name.c_str(), &LIMITS) ? 1 : 2;
+}
+
 int Profile_Reimport_Section(Profile_Record* profile)
 {
     std::string path, name;
@@ -338,10 +384,15 @@ int Profile_Reimport_Section(Profile_Record* profile)
     }
     QImport_Object* object = QImport_New_Object();
     QImport_Read_Object_File(object, path.c_str());
-    Import_Part part;
-    if (_Import(object, &part, 0)) {
+    if (!object->text) {
         QImport_Delete_Object(object);
-        return 1;
+        return _Refuse_Unread(path, name);
+    }
+    Import_Part part;
+    const int failed = _Import(object, &part, 0, name.c_str());
+    if (failed) {
+        QImport_Delete_Object(object);
+        return failed;
     }
     _Give_To(&part, profile);
     _Hold(profile, QImport_Merge_Duplicate(object));
@@ -380,7 +431,9 @@ int Profile_Edit_with_Sekta(Profile_Record* profile, int mode)
         return answered < 0 ? 1 : 0;
     }
     Import_Part part;
-    if (_Import(answer, &part, 1)) {
+    const int failed = _Import(answer, &part, 1, name.c_str());
+    if (failed == 2) _Refuse_Text(1);
+    if (failed) {
         QImport_Delete_Object(answer);
         _Restore_Section_File(path, old);
         return 1;

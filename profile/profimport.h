@@ -36,8 +36,9 @@ const char* QImport_Section_Object_File(void);
 int Profile_Edit_with_Sekta(Profile_Record* profile, int mode);
 
 // After a read of the position file: rebuilds the imported section from the
-// section object file (the profile's re-import link); 0 done, else the
-// profile stays as read.
+// section object file (the profile's re-import link); 0 done, 2 the file is
+// damaged (QImport_Check_Refusal names file, line, field and token; nothing is
+// printed), 1 not done otherwise: then the profile stays as read.
 int Profile_Reimport_Section(Profile_Record* profile);
 
 // Installs the reference count and the re-import in the profile record and

@@ -173,6 +173,11 @@ int QImport_Parse_Newline(const char* record, QImport_Line_Record* l)
                             &unused[0], &unused[1], &l->t_a, &l->t_b, &l->sagitta, &l->kind, &l->r_al,
                             &l->r_ar, &l->r_el, &l->r_er, &unused[2], &l->rot_a, &l->rot_b);
     if (read >= 1 && l->number < 0) return 0;
+    // A flag of 0 in field 14 ends the record: its end faces are square.
+    if (read == 14 && unused[2] == 0) {
+        l->rot_a = l->rot_b = 0;
+        return 1;
+    }
     return read == 16 ? 1 : -1;
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -53,10 +54,14 @@ const double I_Z_WELDED = (2.0 * 12 * 200 * 200 * 200 + 376.0 * 8 * 8 * 8) / 12.
 
 // Solid rectangle 40 mm wide, 200 mm high: A = 8000 mm², W_el,y = b h² / 6,
 // W_el,z = h b² / 6. Its polygon header is the modeller's: kind and count.
+// POLYS names the index of its last polygon (0 for one); "POLYS 1" before
+// announced a second polygon the block does not hold, which the record
+// writer and the geometry queries took for no polygon at all, and the strict
+// reading of the position refuses.
 const char RECTANGLE_OBJECT[] =
     "\nOBJECT\n2 1 2\n«Rechteck 40 x 200       »\n"
     "\nNEWPOLYS\n1 4\n1 0 0 0 0\n2 4 0 0 0\n3 4 20 0 0\n4 0 20 0 0\n-1 0\n"
-    "\nPOLYS 1\n4\n1 0 0 0\n2 4 0 0\n3 4 20 0\n4 0 20 0\n"
+    "\nPOLYS 0\n4\n1 0 0 0\n2 4 0 0\n3 4 20 0\n4 0 20 0\n"
     "\nVALUES\n.A__ 80\n.EY_ 2\n.EZ_ 10\n.I11 2666.6667\n.I22 106.66667\n.ALF 0\n.IT_ 373.3\n"
     ".W1+ 266.66667\n.W1- -266.66667\n.W2+ 53.333333\n.W2- -53.333333\n"
     ".YMN 0\n.YMX 4\n.ZMN 0\n.ZMX 20\n";
@@ -291,6 +296,40 @@ TEST_F(FemRoadBatchTest, ImportedSectionIsPrintedInTheInputProtocol)
                           "z╬\\min╬r = -6.0 mm, z╬\\max╬r = 406.0 mm\n"))
         << list;
     EXPECT_TRUE(Has(list, " Querschnittsbreite/höhe:  b = 200.0 mm, h = 412.0 mm\n")) << list;
+}
+
+// A damaged section object file ends the batch run with exit 2 and one line
+// naming the file, its line, block, field and token, and no print list: read
+// as before, "LINES 1e308" became LINES 1 and the run verified a section of
+// one plate. The lines are counted in LINE_I_OBJECT: NODES on line 6, the
+// node 4 on line 10, LINES on line 14, .I22 on line 34.
+TEST_F(FemRoadBatchTest, DamagedSectionFileEndsTheRunWithItsLine)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* says;
+    } damages[] = {
+        {"\nLINES 5\n", "\nLINES 1e308\n", "Zeile 14, Block LINES: Anzahl \"1e308\" ist keine ganze Zahl"},
+        {"\nLINES 5\n", "\nLINES 1,5\n", "Zeile 14, Block LINES: Anzahl \"1,5\" ist keine ganze Zahl"},
+        {"\nNODES 6\n", "\nNODES 6 7\n", "Zeile 6, Block NODES: \"7\" steht nach Anzahl, dem letzten Feld der Zeile"},
+        {"\n4 0 40\n", "\n4 0 39.4O\n", "Zeile 10, Block NODES: Koordinate z \"39.4O\" ist keine Zahl"},
+        {"\n.I22 1601.6559\n", "\n.I22 nan\n", "Zeile 34, Block VALUES: .I22 = nan ist keine endliche Zahl"},
+    };
+    for (const auto& d : damages) {
+        std::string section = LINE_I_OBJECT;
+        const size_t at = section.find(d.from);
+        ASSERT_NE(at, std::string::npos) << d.from;
+        section.replace(at, strlen(d.from), d.to);
+        Fem_Position p = POSITIONS[2];   // the imported thin-walled I
+        p.section = section.c_str();
+        unlink(Path(Name(p.file_id, ".VAV")).c_str());
+        EXPECT_EQ(Run_Batch(p, 1), 2) << d.says << "\n" << err;
+        const std::string line = "Querschnittsdatei " + Name(p.file_id, ".XPR") + ": " + d.says + "\n";
+        EXPECT_TRUE(Has(err, line)) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(List(p), "<none>");
+    }
 }
 
 TEST_F(FemRoadBatchTest, ThinPlatesAgreeWithTheThinWalledRoad)

@@ -19,10 +19,14 @@
 namespace {
 
 // A solid rectangle 40 mm wide and 200 mm high as the modeller writes it (cm).
+// POLYS names the index of its last polygon (0 for one); "POLYS 1" before
+// announced a second polygon the block does not hold, which the record
+// writer and the geometry queries took for no polygon at all, and the strict
+// reading of the position refuses.
 const char RECTANGLE_OBJECT[] =
     "\nOBJECT\n2 1 2\n«Rechteck 40 x 200       »\n"
     "\nNEWPOLYS\n1 4\n1 0 0 0 0\n2 4 0 0 0\n3 4 20 0 0\n4 0 20 0 0\n-1 0\n"
-    "\nPOLYS 1\n4\n1 0 0 0\n2 4 0 0\n3 4 20 0\n4 0 20 0\n"
+    "\nPOLYS 0\n4\n1 0 0 0\n2 4 0 0\n3 4 20 0\n4 0 20 0\n"
     "\nVALUES\n.A__ 80\n.EY_ 2\n.EZ_ 10\n.I11 2666.6667\n.I22 106.66667\n.ALF 0\n.IT_ 373.3\n"
     ".W1+ 266.66667\n.W1- -266.66667\n.W2+ 53.333333\n.W2- -53.333333\n"
     ".YM_ 2\n.ZM_ 10\n.YMN 0\n.YMX 4\n.ZMN 0\n.ZMX 20\n";

@@ -1,9 +1,10 @@
 // mutation_campaign.cpp - the mutation campaign over the readers of the files
 // a user edits or hands in: the position file, the national annex, the weld
-// joint, the profile weld, the bolt group, the section object text, the mesh
-// generator's net input, Tiverk's net file and its reference net, the answer
-// of the internal-force selection, a keyword data file of forces and the
-// concrete library.
+// joint, the profile weld, the bolt group, the section object text, the
+// section object file of an imported section, the mesh generator's net
+// input, Tiverk's net file and its reference net, the answer of the
+// internal-force selection, a keyword data file of forces and the concrete
+// library.
 //
 // For every reader it takes a shipped valid file, picks up to MAX_TOKENS of its
 // number tokens spread evenly over the file, and gives the reader one mutant
@@ -33,13 +34,18 @@
 #include "dlgkit/datafile.h"
 #include "fem/meshgen.h"
 #include "femsolver/fems_net.h"
-#include "lib/beamcut.h"
 #include "femsolver/fems_reference.h"
+#include "lib/beamcut.h"
+#include "lib/comppath.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "nad/nadec1.h"
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
+#include "profile/profimport.h"
+#include "profile/qimport.h"
+#include "profile/qimport_check.h"
+#include "profile/qimport_text.h"
 #include "xmasque/xmasque.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -213,6 +219,66 @@ int Read_Section_Object(const std::string& bytes, std::string* values, std::stri
     *values = Written([&](FILE* out) { XM_Write_Querschnitt(out, section); });
     XM_Free_Querschnitt(section);
     return 1;
+}
+
+// The section object file of an imported section (".XPR"), as the position's
+// read takes it: read into an object and imported into a profile record. The
+// values are every field the import fills, with all their digits, and the FEM
+// values the record-file writer takes.
+int Read_Section_Object_File(const std::string& bytes, std::string* values, std::string* reason)
+{
+    const std::string path = s_dir->File("ABCD0001_01.XPR");
+    if (!kxfuzz::Write(path, bytes.data(), bytes.size())) return 0;
+    Set_Component_Path(s_dir->File("ABCD0001").c_str());
+    QImport_Set_Section_Object_File("_01.XPR");
+    QImport_Set_Record_File("_01.QIN");
+    Profile_Record profile{};
+    profile.kind = PROFILE_IMPORTED;
+    QImport_Clear_Refusal();
+    const int failed = Profile_Reimport_Section(&profile);
+    if (failed) {
+        // 1: a sound file the import does not take (the position keeps its values).
+        *reason = failed == 2 ? QImport_Check_Refusal() : "nicht importiert";
+    } else {
+        std::string text;
+        char item[256];
+        snprintf(item, sizeof item, "K %d %d %d\n", profile.import_kind, profile.object_no_a, profile.object_no_b);
+        text += item;
+        for (int i = 0; i < profile.node_count; i++) {
+            const Import_Node& n = profile.nodes[i];
+            snprintf(item, sizeof item, "N %d %.17g %.17g %.17g %d\n", n.number, n.y, n.z, n.r, n.polygon);
+            text += item;
+        }
+        for (int i = 0; i < profile.line_count; i++) {
+            const Import_Line& l = profile.lines[i];
+            snprintf(item, sizeof item, "L %d %d %d %.17g %.17g %.17g %.17g %.17g %.17g %.17g\n", l.number, l.a, l.b,
+                     l.t_a, l.t_b, l.sagitta, l.r_al, l.r_ar, l.r_el, l.r_er);
+            text += item;
+        }
+        const double v[] = {profile.A_imp, profile.U_imp, profile.e_y, profile.e_z, profile.y_M_imp,
+                            profile.z_M_imp, profile.I_11, profile.I_22, profile.alpha_imp, profile.I_T_imp,
+                            profile.I_w_imp, profile.width_imp, profile.height_imp, profile.shift_y, profile.shift_z};
+        for (double x : v) {
+            snprintf(item, sizeof item, "V %.17g\n", x);
+            text += item;
+        }
+        QImport_FEM_Values fem;
+        if (QImport_Read_FEM_Values(profile.object, &fem)) {
+            snprintf(item, sizeof item, "F %d", fem.flags);
+            text += item;
+            for (double x : fem.value) {
+                snprintf(item, sizeof item, " %.17g", x);
+                text += item;
+            }
+            text += "\n";
+        }
+        *values = text;
+    }
+    QImport_Add_Reference(profile.object, -1);
+    profile.object = nullptr;
+    Profile_Clear(&profile);
+    QImport_Reset();
+    return !failed;
 }
 
 // The records the mesh generator read, every number with all its digits.
@@ -450,6 +516,8 @@ const Reader READERS[] = {
     {"profile-weld", "examples/weldlist/profile_weld_he400a.txt", Read_Profile_Weld, 0},
     {"bolt-group", "examples/weldlist/bolt_group.txt", Read_Bolt_Group, 0},
     {"section-object", "tests/fuzz/corpus/xm_text/section", Read_Section_Object, 0},
+    {"section-file", "tests/fuzz/corpus/qimport_object/tee", Read_Section_Object_File, 0},
+    {"section-file-polygons", "tests/fuzz/corpus/qimport_object/plate", Read_Section_Object_File, 0},
     {"mesh-input", "examples/tiverk/Channel.inp", Read_Mesh_Input, 0},
     {"net", "tests/fuzz/corpus/fems_net/square.net", Read_Solver_Net, 0},
     // 26,000 lines: a few tokens, each read of the whole net costs a while.

@@ -16,6 +16,7 @@
 #include "profile/linestress.h"
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
+#include "profile/qimport_check.h"
 #include "profile/stguete.h"
 #include "profile_fixture.h"
 #include "qimport_fixture.h"
@@ -193,6 +194,30 @@ TEST_F(ProfileSection, AngleOfTheValuesBlockIsInRadians)
     ASSERT_EQ(Profile_Import_Section(&q, 0), 0);
     EXPECT_NEAR(q.alpha_imp, p.alpha, 1e-3);
     Profile_Clear(&q);
+}
+
+// Every section object file the line-model export writes reads back through
+// the strict reading of the import, radii, rings and values block included.
+TEST_F(ProfileSection, ExportedLineModelsReadBackStrictly)
+{
+    const Profile_Record profiles[] = {
+        Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0),
+        Parametric(PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 100, 8, 1, 4, 2),
+        Parametric(PROFILE_TUBE, 88.9, 5, 0, 0, 0, 0, 0, 0, 0),
+        Parametric(PROFILE_BOX, 400, 10, 200, 15, 200, 15, 0, 0, 0),
+        Parametric(PROFILE_ANGLE, 150, 10, 100, 10, 0, 0, 0, 0, 0),
+    };
+    const QImport_Check_Limits limits = {PROFIMPORT_LINE_LIMIT, PROFIMPORT_POLYGON_LIMIT};
+    for (const Profile_Record& given : profiles) {
+        Profile_Record p = Checked(given);
+        ASSERT_EQ(Profile_Export_Line_Model(nullptr, 5, 100, &p), 0) << p.type;
+        QImport_Object* object = QImport_New_Object();
+        ASSERT_EQ(QImport_Read_Object_File(object, xpr.c_str()), 0);
+        ASSERT_NE(object->text, nullptr) << p.type;
+        EXPECT_EQ(QImport_Check_Text(object, "ABCD0001_01.XPR", &limits), 1)
+            << p.type << ": " << QImport_Check_Refusal() << "\n" << Text(object);
+        QImport_Delete_Object(object);
+    }
 }
 
 TEST_F(ProfileSection, ValuesBlockThatCannotBeAppendedIsAFailure)
