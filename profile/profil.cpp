@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -550,11 +551,20 @@ static const double DIMENSION_LIMIT = 1e5;   // mm
 // passed the range and was refused only in the print list, with no line.
 static const double SMALLEST_DIMENSION = 0.001;
 
+// A subnormal number by its bits: the program reads denormals as zero
+// (app/kxmain.cpp), where every comparison takes 1e-320 for 0.
+static bool _Subnormal(double value)
+{
+    uint64_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x7FF0000000000000ull) == 0 && (bits & 0x000FFFFFFFFFFFFFull) != 0;
+}
+
 static int _Dimension_Zero_or_Plate(FILE* f, double value, const char* name)
 {
-    if (value == 0.0 && std::signbit(value))
+    if (value == 0.0 && std::signbit(value) && !_Subnormal(value))
         return Field_Refuse(f, "%s = -0 mm ist eine negative Null, kein Maß", name);
-    if (value > 0.0 && value < SMALLEST_DIMENSION)
+    if ((value > 0.0 && value < SMALLEST_DIMENSION) || _Subnormal(value))
         return Field_Refuse(f, "%s = %g mm ist weder 0 noch mindestens %g mm", name, value, SMALLEST_DIMENSION);
     return 1;
 }
