@@ -37,7 +37,6 @@ static const double MIN_WELD = 0.01;
 static const double SYMMETRY_TOLERANCE = 0.01;
 static const double MIN_ALPHA_DEG = 0.01;
 static const double DEG_PER_RAD = 57.29577951308232;
-static const int    MAX_WIDENING_STEPS = 100;
 static const int    MIN_NAME_LENGTH = 3;
 
 // ---------------------------------------------------------------------------
@@ -460,17 +459,17 @@ static void _No_Corners(Profile_Record* p)
     p->through_o = p->through_u = 0;
 }
 
-// Widens the top of a trapezoid until both inclined webs fit below it:
-// b_min = 2 (t_w / cos alpha - t_fo tan alpha).
-static void _Widen_Trapezoid(Profile_Record* p)
+// The inclined webs of a trapezoid fit below its top when
+// b_fo >= b_min = 2 (t_w / cos alpha - t_fo tan alpha), and its foot is at
+// most h wider than its top (webs no flatter than 1 : 2). The top was widened
+// to b_min and the foot cut to h + b_fo without a word, so that the page drew
+// and computed another section than the one given. 1 when they do not fit.
+static int _Trapezoid_Misfit(const Profile_Record* p)
 {
-    for (int step = 0; step < MAX_WIDENING_STEPS; step++) {
-        const double alpha = Profile_Web_Inclination(p);
-        const double b_min = 2 * (p->t_w / cos(alpha) - p->t_fo * tan(alpha));
-        if (!(p->b_fo < b_min - MIN_SIZE)) return;
-        p->b_fo = b_min;
-        if (b_min > p->b_fu) p->b_fu = b_min;
-    }
+    if (p->b_fu - p->b_fo > p->h + MIN_SIZE) return 1;
+    const double alpha = Profile_Web_Inclination(p);
+    const double b_min = 2 * (p->t_w / cos(alpha) - p->t_fo * tan(alpha));
+    return p->b_fo < b_min - MIN_SIZE;
 }
 
 // A flange narrower than the web it carries forms no section of the type:
@@ -564,8 +563,7 @@ static int _Correct_Dimensions(Profile_Record* p)
                _Below(p->b_fo / 2, p->b_uo) || _Below(p->b_fu / 2, p->b_uu) ||
                _Below(p->h, 3 * fabs(p->b_fo - p->b_fu));
     case PROFILE_TRAPEZOID:
-        if (p->b_fu - p->b_fo > p->h) p->b_fu = p->h + p->b_fo;
-        _Widen_Trapezoid(p);
+        if (_Trapezoid_Misfit(p)) return 1;
         _No_Corners(p);
         // A foot narrower than the top is no trapezoid of this type.
         return _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) || _Below(p->t_w, MIN_SIZE) ||

@@ -371,21 +371,33 @@ TEST(ProfileClosedForms, Trapezoids)
     EXPECT_NEAR(t.y_s, -125, 1e-9);
 }
 
-// A top too narrow for its inclined webs is widened until they fit, and the
-// foot follows when the top passes it; a foot narrower than the top is refused.
-TEST(ProfileCheck, TrapezoidWidening)
+// A top too narrow for its inclined webs, b_fo < 2 (t_w / cos alpha - t_fo tan
+// alpha), and a foot more than h wider than the top are refused: the check
+// widened the top and cut the foot, and the page showed a section other than
+// the one typed. A foot narrower than the top is refused as before.
+TEST(ProfileCheck, TrapezoidThatCannotHoldItsWebsIsRefused)
 {
-    Profile_Record t = Parametric(17, 100, 20, 10, 10, 30, 0, 0, 0, 0);
-    ASSERT_EQ(Profile_Check_Geometry(&t, nullptr, 0, ""), 0);
-    const double alpha = Profile_Web_Inclination(&t);
-    EXPECT_GE(t.b_fo, 2 * (20 / cos(alpha) - 10 * tan(alpha)) - 0.001);
-    EXPECT_GE(t.b_fu, t.b_fo - 0.001);
-    EXPECT_GT(t.A, 0);
-    Profile_Record steep = Parametric(17, 100, 5, 50, 10, 400, 0, 0, 0, 0);
-    Profile_Check_Geometry(&steep, nullptr, 0, "");
-    EXPECT_DOUBLE_EQ(steep.b_fu, 150);   // at most h + b_fo
-    Profile_Record inverted = Parametric(17, 100, 5, 200, 10, 150, 0, 0, 0, 0);
-    EXPECT_EQ(Profile_Check_Geometry(&inverted, nullptr, 0, ""), 1);
+    // h = 100, t_w = 20, t_fo = 10, b_fu = 30 + b_fo: tan alpha = 15 / 100.
+    const double alpha = atan(15.0 / 100);
+    const double b_min = 2 * (20 / cos(alpha) - 10 * tan(alpha));   // 37.45 mm
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        int refused;
+    } const cases[] = {
+        {"top too narrow for its webs", Parametric(17, 100, 20, 10, 10, 40, 0, 0, 0, 0), 1},
+        {"top 0.01 mm below b_min", Parametric(17, 100, 20, b_min - 0.01, 10, b_min + 29.99, 0, 0, 0, 0), 1},
+        {"top at b_min", Parametric(17, 100, 20, b_min, 10, b_min + 30, 0, 0, 0, 0), 0},
+        {"foot 350 mm wider than the top, h = 100", Parametric(17, 100, 5, 50, 10, 400, 0, 0, 0, 0), 1},
+        {"foot h wider than the top", Parametric(17, 100, 5, 50, 10, 150, 0, 0, 0, 0), 0},
+        {"foot narrower than the top", Parametric(17, 100, 5, 200, 10, 150, 0, 0, 0, 0), 1},
+    };
+    for (const Case& c : cases) {
+        Profile_Record t = c.p;
+        EXPECT_EQ(Profile_Check_Geometry(&t, nullptr, 0, ""), c.refused) << c.what;
+        EXPECT_EQ(t.b_fo, c.p.b_fo) << c.what << ": the top keeps its width";
+        EXPECT_EQ(t.b_fu, c.p.b_fu) << c.what << ": the foot keeps its width";
+    }
 }
 
 // ---------------------------------------------------------------------------
