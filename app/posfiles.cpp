@@ -194,6 +194,21 @@ static int _Parse_Title(const std::string& text)
     return result;
 }
 
+// The lines of a title file shorter than its form, else -1: the form is three
+// lines (project, number, title) or one line "number:title". With a line
+// deleted or the file cut, the lines that remain move up into the fields
+// before them (the title "Riegel ..." read as the number, the head "POS.
+// Riegel"), so such a file is named.
+static int _Title_Lines_Short(const std::string& text)
+{
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    if (!text.empty() && text.back() != '\n') lines++;
+    if (lines >= 3) return -1;
+    if (lines == 1 && text.find(':') != std::string::npos) return -1;
+    return lines;
+}
+
 int Read_Position_Title_File(const char* path)
 {
     Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = 0;
@@ -224,6 +239,11 @@ int Read_Position_Title(const char* component_identifier)
     else if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s: %d Zeichen ohne Entsprechung in Codepage 850, "
                          "als ? gedruckt\n", path, lost);
+    const int lines = encoding == TITLE_NEITHER ? -1 : _Title_Lines_Short(text);
+    if (lines >= 0)
+        QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s hat %d Zeile%s statt drei (Projekt, Nummer, Titel) "
+                         "oder einer (Nummer:Titel): Nummer und Titel können verschoben sein\n",
+                         path, lines, lines == 1 ? "" : "n");
     return _Parse_Title(text);
 }
 

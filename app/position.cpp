@@ -547,8 +547,9 @@ static void _Take_Grade(Position_Record* p)
 // differ are the catalogue's, noted; a name the catalogue does not hold is
 // noted, its dimensions stay. A name written otherwise than the catalogue
 // holds it (UPN200, HE 200 B) is the catalogue's (U200, HE200B), noted.
-// Messages name the profile as the file does.
-static int _Take_Catalogue_Profile(Position_Record* p)
+// Messages name the profile as the file does; a refusal names the line of the
+// profile's type and dimensions.
+static int _Take_Catalogue_Profile(FILE* file, Position_Record* p)
 {
     if (p->profile.kind != PROFILE_ROLLED) return 1;
     char name[PROFILE_NAME_SIZE];
@@ -572,14 +573,16 @@ static int _Take_Catalogue_Profile(Position_Record* p)
         snprintf(named_type, sizeof named_type, "%s", Profile_Type_Name(d.catalogue_type));
         Trim_Blanks_In_Place(read_type);
         Trim_Blanks_In_Place(named_type);
-        Set_Position_Read_Refusal("Katalogprofil \"%s\" ist ein %s, die Positionsdatei nennt Profiltyp %d (%s)",
-                                  name, named_type, p->profile.type, read_type);
+        Field_Refuse_At_Mark(file, Profile_Dimension_Mark(), "Profil",
+                             "Katalogprofil \"%s\" ist ein %s, die Positionsdatei nennt Profiltyp %d (%s)", name,
+                             named_type, p->profile.type, read_type);
         return 0;
     }
     case CATALOGUE_PLATE_DIFFERS:
-        Set_Position_Read_Refusal("Katalogprofil \"%s\" passt nicht zu seinen Abmessungen: %s = %g%s in der "
-                                  "Positionsdatei, %g%s im Katalog",
-                                  name, d.field, d.record_value, d.unit, d.catalogue_value, d.unit);
+        Field_Refuse_At_Mark(file, Profile_Dimension_Mark(), "Profil",
+                             "Katalogprofil \"%s\" passt nicht zu seinen Abmessungen: %s = %g%s in der "
+                             "Positionsdatei, %g%s im Katalog",
+                             name, d.field, d.record_value, d.unit, d.catalogue_value, d.unit);
         return 0;
     default:
         return 1;
@@ -673,7 +676,7 @@ static int _Read_Record(FILE* file, Position_Record* p)
                                   p->profile.type);
         return 1;
     }
-    if (!_Take_Catalogue_Profile(p)) return 1;
+    if (!_Take_Catalogue_Profile(file, p)) return 1;
     if (!_Read_Methods(file, p, version)) return 1;
     if (_Read_Settings(file, p, version)) return 1;
     _Clamp_Tolerance(p);

@@ -105,6 +105,25 @@ int Field_Refuse(FILE* file, const char* format, ...)
     return 0;
 }
 
+long Field_Mark(FILE* file)
+{
+    return file ? ftell(file) : -1;
+}
+
+int Field_Refuse_At_Mark(FILE* file, long mark, const char* block, const char* format, ...)
+{
+    if (s_refusal[0]) return 0;
+    char kept[BLOCK_SIZE];
+    memcpy(kept, s_block, sizeof kept);
+    snprintf(s_block, sizeof s_block, "%s", block ? block : "");
+    va_list args;
+    va_start(args, format);
+    _Vrefuse(file, mark, format, args);
+    va_end(args);
+    memcpy(s_block, kept, sizeof kept);
+    return 0;
+}
+
 int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int last)
 {
     return Field_Refuse(file, "%s %d liegt nicht zwischen %d und %d", name, value, first, last);

@@ -54,6 +54,15 @@ int Field_Refuse(FILE* file, const char* format, ...) __attribute__((format(prin
 // the value and the range. Always returns 0.
 int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int last);
 
+// A reader that can judge a field only after later ones (the dimensions of a
+// profile against its type or its catalogue entry) marks where the field
+// stands and refuses it there: the reason names the line of the mark and the
+// given block. A mark is -1 when the stream cannot tell; Field_Refuse_At_Mark
+// always returns 0.
+long Field_Mark(FILE* file);
+int Field_Refuse_At_Mark(FILE* file, long mark, const char* block, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+
 // The reason of the last refusal ("" when none since Field_Clear).
 const char* Field_Refusal(void);
 void Field_Clear(void);

@@ -37,7 +37,6 @@ static const double MIN_WELD = 0.01;
 static const double SYMMETRY_TOLERANCE = 0.01;
 static const double MIN_ALPHA_DEG = 0.01;
 static const double DEG_PER_RAD = 57.29577951308232;
-static const int    MAX_WIDENING_STEPS = 100;
 static const int    MIN_NAME_LENGTH = 3;
 
 // ---------------------------------------------------------------------------
@@ -460,17 +459,50 @@ static void _No_Corners(Profile_Record* p)
     p->through_o = p->through_u = 0;
 }
 
-// Widens the top of a trapezoid until both inclined webs fit below it:
-// b_min = 2 (t_w / cos alpha - t_fo tan alpha).
-static void _Widen_Trapezoid(Profile_Record* p)
+// The inclined webs of a trapezoid fit below its top when
+// b_fo >= b_min = 2 (t_w / cos alpha - t_fo tan alpha), and its foot is at
+// most h wider than its top (webs no flatter than 1 : 2). The top was widened
+// to b_min and the foot cut to h + b_fo without a word, so that the page drew
+// and computed another section than the one given. 1 when they do not fit.
+static int _Trapezoid_Misfit(const Profile_Record* p)
 {
-    for (int step = 0; step < MAX_WIDENING_STEPS; step++) {
-        const double alpha = Profile_Web_Inclination(p);
-        const double b_min = 2 * (p->t_w / cos(alpha) - p->t_fo * tan(alpha));
-        if (!(p->b_fo < b_min - MIN_SIZE)) return;
-        p->b_fo = b_min;
-        if (b_min > p->b_fu) p->b_fu = b_min;
+    if (p->b_fu - p->b_fo > p->h + MIN_SIZE) return 1;
+    const double alpha = Profile_Web_Inclination(p);
+    const double b_min = 2 * (p->t_w / cos(alpha) - p->t_fo * tan(alpha));
+    return p->b_fo < b_min - MIN_SIZE;
+}
+
+// A flange narrower than the web it carries forms no section of the type:
+// an I or a tee needs b_f >= t_w, a box both webs under each flange,
+// b_f >= 2 t_w. Such dimensions are mostly two fields exchanged (t_w and b_fo
+// of a welded I); widening the flange would verify a section nobody meant.
+// 1 with the fields and their values in what (may be null), else 0.
+static int _Flange_Narrower_Than_Webs(const Profile_Record* p, char* what, size_t size)
+{
+    int webs = 0;
+    bool lower = true;
+    if (p->type == PROFILE_T || p->type == PROFILE_HALF_I) {
+        webs = 1;
+        lower = false;
+    } else if (p->type == PROFILE_BOX) {
+        webs = 2;
+    } else if (Profile_Is_I_Like(p->type)) {
+        webs = 1;
+    } else {
+        return 0;
     }
+    const double need = webs * p->t_w;
+    const struct { const char* name; double b; bool used; } flanges[] = {
+        {"b_fo", p->b_fo, true}, {"b_fu", p->b_fu, lower}};
+    for (const auto& f : flanges) {
+        // A flange of no width is refused by the check of the missing plate.
+        if (!f.used || !(f.b >= MIN_SIZE) || !(f.b < need - MIN_SIZE)) continue;
+        if (what && size)
+            snprintf(what, size, "%s = %g mm ist schmaler als %s%g mm", f.name, f.b,
+                     webs == 1 ? "der Steg t_w = " : "die beiden Stege 2 t_w = ", need);
+        return 1;
+    }
+    return 0;
 }
 
 // The corrections of the type, then 1 when its dimensions cannot be used.
@@ -514,15 +546,14 @@ static int _Correct_Dimensions(Profile_Record* p)
         return _Below(p->t_w, MIN_SIZE) || _Below(p->h, 2 * p->t_w);
     case PROFILE_T:
     case PROFILE_HALF_I:
-        p->b_fo = fmax(p->b_fo, p->t_w);
+        if (_Flange_Narrower_Than_Webs(p, nullptr, 0)) return 1;
         if (p->r2 < MIN_SIZE) p->r2 = 0;
         p->b_fu = p->t_fu = 0;
         p->through_u = 0;
         return _Below(p->t_fo, MIN_SIZE) || _Below(p->t_w, MIN_SIZE) || _Below(p->b_fo, MIN_SIZE) ||
                _Below(p->h, p->t_fo);
     case PROFILE_BOX:
-        p->b_fo = fmax(p->b_fo, 2 * p->t_w);
-        p->b_fu = fmax(p->b_fu, 2 * p->t_w);
+        if (_Flange_Narrower_Than_Webs(p, nullptr, 0)) return 1;
         if (p->t_fo < MIN_SIZE) p->t_fo = p->t_fu;
         if (p->t_fu < MIN_SIZE) p->t_fu = p->t_fo;
         _No_Corners(p);
@@ -532,8 +563,7 @@ static int _Correct_Dimensions(Profile_Record* p)
                _Below(p->b_fo / 2, p->b_uo) || _Below(p->b_fu / 2, p->b_uu) ||
                _Below(p->h, 3 * fabs(p->b_fo - p->b_fu));
     case PROFILE_TRAPEZOID:
-        if (p->b_fu - p->b_fo > p->h) p->b_fu = p->h + p->b_fo;
-        _Widen_Trapezoid(p);
+        if (_Trapezoid_Misfit(p)) return 1;
         _No_Corners(p);
         // A foot narrower than the top is no trapezoid of this type.
         return _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) || _Below(p->t_w, MIN_SIZE) ||
@@ -541,8 +571,7 @@ static int _Correct_Dimensions(Profile_Record* p)
                _Below(p->b_fu, p->b_fo - MIN_SIZE);
     default:
         if (!Profile_Is_I_Like(p->type)) return 1;
-        p->b_fo = fmax(p->b_fo, p->t_w);
-        p->b_fu = fmax(p->b_fu, p->t_w);
+        if (_Flange_Narrower_Than_Webs(p, nullptr, 0)) return 1;
         if (p->t_fo < MIN_SIZE) p->t_fo = p->t_fu;
         if (p->t_fu < MIN_SIZE) p->t_fu = p->t_fo;
         p->r2 = 0;
@@ -850,6 +879,16 @@ int Material_Values_for_Section(Material_Record* m, const Profile_Record* p, FIL
     *m = lowest;
     m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = f_u;
     return 0;
+}
+
+int Profile_Dimensions_Misfit(const Profile_Record* p, char* what, size_t size)
+{
+    if (what && size) what[0] = 0;
+    if (!p || p->kind == PROFILE_IMPORTED || p->type == PROFILE_NONE) return 0;
+    if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) return 1;
+    if (_Flange_Narrower_Than_Webs(p, what, size)) return 1;
+    Profile_Record copy = *p;
+    return _Correct_Dimensions(&copy);
 }
 
 int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char* label)

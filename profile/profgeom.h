@@ -29,6 +29,11 @@ int  Profile_Check_Geometry(Profile_Record* profile, FILE* print, int show, cons
 // The German line that names the radius and the plate, or null when they fit
 // (and for every other profile). The text stays until the next call.
 const char* Profile_Radii_Refusal(const Profile_Record* profile);
+// Whether the dimensions as given form the section of the profile's type
+// (the first step of the check, on a copy): 1 when they do not, with the
+// fields and values at fault in what when a flange is narrower than its webs
+// (else what is empty), 0 when they do. Imported sections and no profile: 0.
+int  Profile_Dimensions_Misfit(const Profile_Record* profile, char* what, size_t size);
 // The product form of the profile for the stainless grades: sections and
 // bars for a catalogue or rolled profile, a flat and a round bar; plate for a
 // section welded from plates and for hollow sections (formed from strip or

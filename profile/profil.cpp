@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -555,12 +556,36 @@ static void _Manager_Availability(Profile_Record* p, int version)
 // No plate or section of steel or aluminium is larger than 100 m.
 static const double DIMENSION_LIMIT = 1e5;   // mm
 
+// The smallest plate the geometry check takes (mm): a dimension is 0 (no such
+// plate or weld) or at least this. Below it, 1e-320 or a negative zero "-0"
+// passed the range and was refused only in the print list, with no line.
+static const double SMALLEST_DIMENSION = 0.001;
+
+// A subnormal number by its bits: the program reads denormals as zero
+// (app/kxmain.cpp), where every comparison takes 1e-320 for 0.
+static bool _Subnormal(double value)
+{
+    uint64_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x7FF0000000000000ull) == 0 && (bits & 0x000FFFFFFFFFFFFFull) != 0;
+}
+
+static int _Dimension_Zero_or_Plate(FILE* f, double value, const char* name)
+{
+    if (value == 0.0 && std::signbit(value) && !_Subnormal(value))
+        return Field_Refuse(f, "%s = -0 mm ist eine negative Null, kein Maß", name);
+    if ((value > 0.0 && value < SMALLEST_DIMENSION) || _Subnormal(value))
+        return Field_Refuse(f, "%s = %g mm ist weder 0 noch mindestens %g mm", name, value, SMALLEST_DIMENSION);
+    return 1;
+}
+
 // A dimension of a parametric or catalogue profile: a length from 0 to the
 // limit; a corner radius no larger than the section's largest outer size.
 static int _Dimension_In_Range(FILE* f, double value, const char* name)
 {
-    if (value >= 0.0 && value <= DIMENSION_LIMIT) return 1;
-    return Field_Refuse(f, "%s = %g mm liegt nicht zwischen 0 und %g mm", name, value, DIMENSION_LIMIT);
+    if (!(value >= 0.0 && value <= DIMENSION_LIMIT))
+        return Field_Refuse(f, "%s = %g mm liegt nicht zwischen 0 und %g mm", name, value, DIMENSION_LIMIT);
+    return _Dimension_Zero_or_Plate(f, value, name);
 }
 
 static int _Radius_In_Range(FILE* f, const Profile_Record* p, double r, const char* name)
@@ -571,12 +596,42 @@ static int _Radius_In_Range(FILE* f, const Profile_Record* p, double r, const ch
     return Field_Refuse(f, "%s = %g mm ist größer als der Querschnitt (%g mm)", name, r, size);
 }
 
+// Where the dimensions line of the profile read last stands: its type and
+// dimensions are judged together only after the whole block is read.
+static long s_dimension_mark = -1;
+
+long Profile_Dimension_Mark(void)
+{
+    return s_dimension_mark;
+}
+
+// Dimensions that form no section of their type are refused on their line:
+// the geometry check refused them only in the print list, and a flange
+// narrower than its web was widened without a word.
+static int _Dimensions_Form_Type(FILE* f, const Profile_Record* p)
+{
+    // A type out of range (the last type of versions 0 and 1, moved up) is
+    // the geometry check's to refuse.
+    if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) return 1;
+    char what[160];
+    if (!Profile_Dimensions_Misfit(p, what, sizeof what)) return 1;
+    if (what[0]) return Field_Refuse_At_Mark(f, s_dimension_mark, "Profil", "%s", what);
+    char type[PROFILE_NAME_SIZE];
+    snprintf(type, sizeof type, "%s", Profile_Type_Name(p->type));
+    Trim_Blanks_In_Place(type);
+    return Field_Refuse_At_Mark(f, s_dimension_mark, "Profil",
+                                "h = %g, t_w = %g, b_fo = %g, t_fo = %g, b_fu = %g, t_fu = %g mm bilden "
+                                "kein Profil vom Typ %d (%s)",
+                                p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->type, type);
+}
+
 // The kind, type and dimensions line. A non-finite dimension is refused for
 // every kind, a dimension out of its range for the kinds that are built from
 // their dimensions.
 static int _Read_Dimensions(FILE* f, Profile_Record* p)
 {
     if (!Field_Int(f, &p->kind, "Profilart")) return 0;
+    s_dimension_mark = Field_Mark(f);
     if (p->kind < PROFILE_PARAMETRIC || p->kind > PROFILE_IMPORTED)
         return Field_Refuse_Range(f, "Profilart", p->kind, PROFILE_PARAMETRIC, PROFILE_IMPORTED);
     if (!Field_Code(f, &p->type, "Profiltyp", PROFILE_NONE, PROFILE_TYPE_COUNT - 1)) return 0;
@@ -641,6 +696,7 @@ int Profile_Read(FILE* f, Profile_Record* p)
     Field_By_Lines(by_lines);
     if (version <= 1) _Renumber_Old_Types(p);
     const bool built = p->kind != PROFILE_IMPORTED;
+    if (built && !_Dimensions_Form_Type(f, p)) return 1;
     if (version >= 3) {
         if (!Field_Finite(f, &p->r2, TOE_RADIUS_NAME)) return 1;
         if (built && !_Radius_In_Range(f, p, p->r2, TOE_RADIUS_NAME)) return 1;

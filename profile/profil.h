@@ -28,6 +28,9 @@ enum { PROFILE_IMPORT_LIMIT = 10000 };   // imported nodes, and lines, at most
 
 // The name of a type: 12 bytes, the name blank-padded (an empty text outside 0..17).
 const char* Profile_Type_Name(int type);
+// Where the dimensions line of the profile Profile_Read read last stands
+// (Field_Mark), for a refusal that judges them after the block.
+long Profile_Dimension_Mark(void);
 
 // Life cycle. Profile_Clear: nothing and 0 for null; else the arrays are freed,
 // the reference given back, every value zeroed, the material set to its family

@@ -161,6 +161,49 @@ const Batch_Case CASES[] = {
     {"profile line one number short",
      {{LINE_PROFILE, " 1 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 0.000000"}},
      2, "Zeile 9, Block Profil: die Zeile endet nach a_o, es fehlt a_u", nullptr},
+    // Example 08 (welded I 400 x 8, flanges 200 x 12, elastic FE check,
+    // U = 1.024) with two tokens of its profile line exchanged: t_w and b_fo
+    // made a web 200 mm thick under a flange 8 mm wide, which the geometry
+    // check widened to the web and verified as a 400 x 200 block (U = 0.227).
+    // A flange is at least as wide as the web it carries (two webs for a box).
+    {"welded I, t_w and b_fo exchanged",
+     {{LINE_PROFILE, " 0 4 400.000000 200.000000 8.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 "
+                     "0.000000"}},
+     2, "Zeile 9, Block Profil: b_fo = 8 mm ist schmaler als der Steg t_w = 200 mm", nullptr, "08"},
+    {"welded I, t_w and b_fu exchanged",
+     {{LINE_PROFILE, " 0 4 400.000000 200.000000 200.000000 12.000000 8.000000 12.000000 0 0.000000 0.000000 "
+                     "0.000000"}},
+     2, "Zeile 9, Block Profil: b_fu = 8 mm ist schmaler als der Steg t_w = 200 mm", nullptr, "08"},
+    {"welded box, flange over one web only",
+     {{LINE_PROFILE, " 0 16 400.000000 8.000000 12.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 "
+                     "0.000000"}},
+     2, "Zeile 9, Block Profil: b_fo = 12 mm ist schmaler als die beiden Stege 2 t_w = 16 mm", nullptr, "08"},
+    // Flanges deeper than the section: the geometry check refused it only in
+    // the print list ("Fehler in den Eingabedaten", exit 1, nothing said).
+    {"welded I lower than its flanges",
+     {{LINE_PROFILE, " 0 4 20.000000 8.000000 200.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 "
+                     "0.000000"}},
+     2, "Zeile 9, Block Profil: h = 20, t_w = 8, b_fo = 200, t_fo = 12, b_fu = 200, t_fu = 12 mm bilden kein "
+        "Profil vom Typ 4", nullptr, "08"},
+    // A dimension of 1e-320 (subnormal) or a negative zero passed the range
+    // 0 .. 100 m and was refused only in the print list, exit 1.
+    {"web 1e-320 thick",
+     {{LINE_PROFILE, " 0 4 400.000000 1e-320 200.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 "
+                     "0.000000"}},
+     2, "Zeile 9, Block Profil: t_w = 9.99989e-321 mm ist weder 0 noch mindestens 0.001 mm", nullptr, "08"},
+    // The run reads denormals as zero: -1e-320 passed "not below 0" there.
+    {"web -1e-320 thick",
+     {{LINE_PROFILE, " 0 4 400.000000 -1e-320 200.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 "
+                     "0.000000"}},
+     2, "Zeile 9, Block Profil: t_w = -9.99989e-321 mm ist weder 0 noch mindestens 0.001 mm", nullptr, "08"},
+    {"height a negative zero",
+     {{LINE_PROFILE, " 0 4 -0 8.000000 200.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 "
+                     "0.000000"}},
+     2, u8"Zeile 9, Block Profil: h = -0 mm ist eine negative Null, kein Maß", nullptr, "08"},
+    {"weld throat a negative zero",
+     {{LINE_PROFILE, " 0 4 400.000000 8.000000 200.000000 12.000000 200.000000 12.000000 0 0.000000 "
+                     "-0.000000 0.000000"}},
+     2, u8"Zeile 9, Block Profil: a_o = -0 mm ist eine negative Null, kein Maß", nullptr, "08"},
     {"profile kind a real number",
      {{LINE_PROFILE, " 1.0 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},

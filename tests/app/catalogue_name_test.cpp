@@ -58,27 +58,29 @@ std::string HE200A_With(const char* h, const char* type = "5", const char* rolle
            " 18.000000";
 }
 
+// A refusal names the line of the profile's type and plates (line 9), as
+// every refusal of the reader names its line, the block and the field.
 const Name_Case CASES[] = {
     {"HE 200 A named HE 200 B (h 200 mm)", HE200A_PLATES, "HE200B", "0", 2,
-     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Katalogprofil \"HE200B\" passt nicht zu "
+     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Zeile 9, Block Profil: Katalogprofil \"HE200B\" passt nicht zu "
      "seinen Abmessungen: h = 190 mm in der Positionsdatei, 200 mm im Katalog",
      -1},
     {"RHS 200 x 100 x 8 named RHS 200 x 100 x 10", RHS_200_100_8, "MSH200X100X10.0", "8", 2,
-     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Katalogprofil \"MSH200X100X10.0\" passt "
+     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Zeile 9, Block Profil: Katalogprofil \"MSH200X100X10.0\" passt "
      "nicht zu seinen Abmessungen: t_w = 8 mm in der Positionsdatei, 10 mm im Katalog",
      -1},
     {"HE 200 A by its name", HE200A_PLATES, "HE200A", "0", 1, "", HE200A_U},
     {"HE 200 A 0.004 mm deeper, within 0.01 mm", HE200A_With("190.004000"), "HE200A", "0", 1, "", HE200A_U},
     {"HE 200 A 0.02 mm deeper, beyond 0.01 mm", HE200A_With("190.020000"), "HE200A", "0", 2,
-     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Katalogprofil \"HE200A\" passt nicht zu "
+     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Zeile 9, Block Profil: Katalogprofil \"HE200A\" passt nicht zu "
      "seinen Abmessungen: h = 190.02 mm in der Positionsdatei, 190 mm im Katalog",
      -1},
     {"HE 200 A as a rectangular hollow section", HE200A_With("190.000000", "8"), "HE200A", "0", 2,
-     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Katalogprofil \"HE200A\" ist ein H-Profil, "
+     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Zeile 9, Block Profil: Katalogprofil \"HE200A\" ist ein H-Profil, "
      "die Positionsdatei nennt Profiltyp 8 (Rechteck)",
      -1},
     {"HE 200 A welded", HE200A_With("190.000000", "5", "0"), "HE200A", "0", 2,
-     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Katalogprofil \"HE200A\" passt nicht zu "
+     ": die Positionsdatei ABCD0001_04.INP kann nicht gelesen werden: Zeile 9, Block Profil: Katalogprofil \"HE200A\" passt nicht zu "
      "seinen Abmessungen: gewalzt = 0 in der Positionsdatei, 1 im Katalog",
      -1},
 };

@@ -395,4 +395,38 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
     }
 }
 
+// A title file with a line deleted or cut short moves the lines that remain
+// into the fields before them: with the project line gone the title was read
+// as the number and the head showed "POS. Riegel". The form is three lines,
+// or one line "number:title"; a shorter file is named on standard error and
+// the run goes on (exit code 1).
+TEST_F(ProgramTest, TitleFileShorterThanItsFormIsNamed)
+{
+    Prepare();
+    struct Case {
+        const char* title_file;
+        const char* says;   // on standard error after the file name, "" nothing
+    } const cases[] = {
+        {"12\nRiegel IPE 300, elastisch\n", "hat 2 Zeilen statt drei"},
+        {"Projekt Beispielhalle\n12", "hat 2 Zeilen statt drei"},
+        {"Projekt Beispielhalle\n", "hat 1 Zeile statt drei"},
+        {"\n", "hat 1 Zeile statt drei"},
+        {"Projekt Beispielhalle\n12\nRiegel IPE 300, elastisch\n", ""},
+        {"Projekt Beispielhalle\n12\nRiegel", ""},   // the last line cut, not lost
+        {"12:Riegel\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title_file);
+        ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.title_file));
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        if (!c.says[0]) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_EQ(lines[0].rfind(std::string("kx-ec3k5: Titeldatei ABCD_03.TXT ") + c.says, 0), 0u) << lines[0];
+    }
+}
+
 }  // namespace

@@ -128,14 +128,20 @@ const Bad_Dimension BAD_DIMENSIONS[] = {
     {3, 100, 10, 80, 10, 0, 0, 0, &Profile_Record::t_w, "0", "10", "a leg without thickness"},
     {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::h, "20", "300",
      "h < t_fo + t_fu leaves no web"},
+    // A flange narrower than the web it carries (b_f < t_w; a box b_f < 2 t_w)
+    // was widened to the web without a word and verified a section nobody meant.
+    {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::b_fo, "5", "150", "a flange narrower than the web"},
     {6, 200, 8, 80, 12, 0, 0, 0, &Profile_Record::h, "20", "200", "h < 2 t_f leaves no web"},
     {8, 200, 8, 100, 8, 0, 0, 0, &Profile_Record::b_fo, "0", "100", "a tube without width"},
     {9, 100, 6, 0, 0, 0, 0, 0, &Profile_Record::h, "10", "100", "d < 2 t leaves no bore"},
     {11, 200, 10, 150, 15, 0, 0, 0, &Profile_Record::h, "10", "200", "h < t_f leaves no web"},
+    {11, 200, 10, 150, 15, 0, 0, 0, &Profile_Record::b_fo, "8", "150", "a tee's flange narrower than its web"},
     {12, 200, 8, 80, 12, 0, 0, 0, &Profile_Record::h, "20", "200", "h < 2 t_f leaves no web"},
     {14, 200, 8, 80, 10, 0, 0, 0, &Profile_Record::b_fo, "5", "80", "a flange narrower than the web"},
     {16, 400, 10, 300, 20, 300, 20, 50, &Profile_Record::b_uo, "160", "50",
      "an overhang beyond half the flange"},
+    {16, 1000, 10, 300, 20, 300, 20, 0, &Profile_Record::b_fo, "15", "300",
+     "a box flange narrower than its two webs"},
     {17, 100, 10, 100, 10, 150, 0, 0, &Profile_Record::b_fu, "50", "150",
      "a foot narrower than the top"},
 };

@@ -402,4 +402,26 @@ TEST_F(WeldListData, ProfileNameMustAgreeWithItsDimensions)
     }
 }
 
+// The profile of a profile weld file is read by the position's profile
+// reader: a welded I with t_w and b_fo exchanged (a web 390 mm thick under an
+// 11 mm flange, which the geometry check widened to the web and laid the
+// seams on) is refused on its line, exit 1 and no list.
+TEST_F(WeldListData, ProfileWhoseFlangeIsNarrowerThanItsWebIsRefused)
+{
+    const char* const SHIPPED_PLATES = " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000";
+    const std::string shipped = Example("profile_weld_he400a.txt");
+    const size_t at = shipped.find(SHIPPED_PLATES);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = "Zeile " + std::to_string(std::count(shipped.begin(), shipped.begin() + at, '\n') + 1);
+    std::string text = shipped;
+    text.replace(at, strlen(SHIPPED_PLATES),
+                 " 0 4 390.000000 300.000000 11.000000 19.000000 300.000000 19.000000 0 0.000000");
+    EXPECT_EQ(Run(text), 1) << error;
+    EXPECT_NE(error.find(line + ", Block Profil: b_fo = 11 mm ist schmaler als der Steg t_w = 300 mm"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_EQ(list, "none");
+}
+
 }  // namespace

@@ -371,21 +371,33 @@ TEST(ProfileClosedForms, Trapezoids)
     EXPECT_NEAR(t.y_s, -125, 1e-9);
 }
 
-// A top too narrow for its inclined webs is widened until they fit, and the
-// foot follows when the top passes it; a foot narrower than the top is refused.
-TEST(ProfileCheck, TrapezoidWidening)
+// A top too narrow for its inclined webs, b_fo < 2 (t_w / cos alpha - t_fo tan
+// alpha), and a foot more than h wider than the top are refused: the check
+// widened the top and cut the foot, and the page showed a section other than
+// the one typed. A foot narrower than the top is refused as before.
+TEST(ProfileCheck, TrapezoidThatCannotHoldItsWebsIsRefused)
 {
-    Profile_Record t = Parametric(17, 100, 20, 10, 10, 30, 0, 0, 0, 0);
-    ASSERT_EQ(Profile_Check_Geometry(&t, nullptr, 0, ""), 0);
-    const double alpha = Profile_Web_Inclination(&t);
-    EXPECT_GE(t.b_fo, 2 * (20 / cos(alpha) - 10 * tan(alpha)) - 0.001);
-    EXPECT_GE(t.b_fu, t.b_fo - 0.001);
-    EXPECT_GT(t.A, 0);
-    Profile_Record steep = Parametric(17, 100, 5, 50, 10, 400, 0, 0, 0, 0);
-    Profile_Check_Geometry(&steep, nullptr, 0, "");
-    EXPECT_DOUBLE_EQ(steep.b_fu, 150);   // at most h + b_fo
-    Profile_Record inverted = Parametric(17, 100, 5, 200, 10, 150, 0, 0, 0, 0);
-    EXPECT_EQ(Profile_Check_Geometry(&inverted, nullptr, 0, ""), 1);
+    // h = 100, t_w = 20, t_fo = 10, b_fu = 30 + b_fo: tan alpha = 15 / 100.
+    const double alpha = atan(15.0 / 100);
+    const double b_min = 2 * (20 / cos(alpha) - 10 * tan(alpha));   // 37.45 mm
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        int refused;
+    } const cases[] = {
+        {"top too narrow for its webs", Parametric(17, 100, 20, 10, 10, 40, 0, 0, 0, 0), 1},
+        {"top 0.01 mm below b_min", Parametric(17, 100, 20, b_min - 0.01, 10, b_min + 29.99, 0, 0, 0, 0), 1},
+        {"top at b_min", Parametric(17, 100, 20, b_min, 10, b_min + 30, 0, 0, 0, 0), 0},
+        {"foot 350 mm wider than the top, h = 100", Parametric(17, 100, 5, 50, 10, 400, 0, 0, 0, 0), 1},
+        {"foot h wider than the top", Parametric(17, 100, 5, 50, 10, 150, 0, 0, 0, 0), 0},
+        {"foot narrower than the top", Parametric(17, 100, 5, 200, 10, 150, 0, 0, 0, 0), 1},
+    };
+    for (const Case& c : cases) {
+        Profile_Record t = c.p;
+        EXPECT_EQ(Profile_Check_Geometry(&t, nullptr, 0, ""), c.refused) << c.what;
+        EXPECT_EQ(t.b_fo, c.p.b_fo) << c.what << ": the top keeps its width";
+        EXPECT_EQ(t.b_fu, c.p.b_fu) << c.what << ": the foot keeps its width";
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -598,11 +610,14 @@ TEST(ProfileCheck, HollowSectionWallsFitTheOutline)
     }
 }
 
+// A flange narrower than its web is no longer widened (it formed a section
+// nobody meant, see FlangeNarrowerThanItsWebs): the missing flange thickness
+// and the toe radius an I has not are what is corrected.
 TEST(ProfileCheck, CorrectsWhatCanBeCorrected)
 {
-    Profile_Record narrow = Parametric(4, 300, 8, 5, 0, 150, 12, 1, 15, 7);
+    Profile_Record narrow = Parametric(4, 300, 8, 150, 0, 150, 12, 1, 15, 7);
     ASSERT_EQ(Profile_Check_Geometry(&narrow, nullptr, 0, ""), 0);
-    EXPECT_EQ(narrow.b_fo, 8);
+    EXPECT_EQ(narrow.b_fo, 150);
     EXPECT_EQ(narrow.t_fo, 12);
     EXPECT_EQ(narrow.r2, 0.0);
     Profile_Record angle = Parametric(3, 100, 10, 80, 10, 50, 5, 0, 0, 0);
@@ -615,10 +630,10 @@ TEST(ProfileCheck, CorrectsWhatCanBeCorrected)
     EXPECT_EQ(rhs.b_fu, 100);
     EXPECT_EQ(rhs.t_fu, 10);
     EXPECT_EQ(rhs.a_u, 4);
-    Profile_Record box = Parametric(16, 500, 10, 15, 20, 100, 0, 1, 10, 5);
+    Profile_Record box = Parametric(16, 500, 10, 100, 20, 100, 0, 1, 10, 5);
     box.a_o = 4;
     ASSERT_EQ(Profile_Check_Geometry(&box, nullptr, 0, ""), 0);
-    EXPECT_EQ(box.b_fo, 20);
+    EXPECT_EQ(box.b_fo, 100);
     EXPECT_EQ(box.t_fu, 20);
     EXPECT_EQ(box.rolled + box.r + box.r2 + box.a_o + box.a_u, 0.0);
     // Calling the check twice gives the same record.
@@ -957,6 +972,67 @@ TEST(SectionMaterial, AnAlloySectionTakesTheLowestRowOfItsPlates)
     p.material.grade = 57;
     EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
     EXPECT_EQ(p.material.f_y, 100);
+}
+
+
+// A flange narrower than the web it carries forms no section of the type: an
+// I or a tee needs b_f >= t_w, a box both webs under each flange, b_f >= 2 t_w
+// (the plates of the section drawing). Each row is mostly two fields
+// exchanged (t_w and b_fo of a welded I: the flange was widened to the web and
+// a 400 x 200 block verified). The geometry check refuses the record, as the
+// cross-section page shows it, and says which flange and why for the reader.
+TEST(ProfileCheck, FlangeNarrowerThanItsWebs)
+{
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        const char* says;   // "" for dimensions that form the section
+    } const cases[] = {
+        {"welded I, t_w and b_fo exchanged", Parametric(4, 400, 200, 10, 15, 200, 15, 0, 0, 0),
+         "b_fo = 10 mm ist schmaler als der Steg t_w = 200 mm"},
+        {"welded I, lower flange", Parametric(4, 400, 10, 200, 15, 8, 15, 0, 0, 0),
+         "b_fu = 8 mm ist schmaler als der Steg t_w = 10 mm"},
+        {"H section", Parametric(5, 300, 20, 12, 20, 300, 20, 0, 0, 0),
+         "b_fo = 12 mm ist schmaler als der Steg t_w = 20 mm"},
+        {"DIL section", Parametric(7, 300, 20, 300, 20, 19, 20, 0, 0, 0),
+         "b_fu = 19 mm ist schmaler als der Steg t_w = 20 mm"},
+        {"S section", Parametric(10, 300, 150, 10.8, 16.2, 150, 16.2, 0, 0, 0),
+         "b_fo = 10.8 mm ist schmaler als der Steg t_w = 150 mm"},
+        {"W section", Parametric(13, 300, 9, 8, 12, 200, 12, 0, 0, 0),
+         "b_fo = 8 mm ist schmaler als der Steg t_w = 9 mm"},
+        {"tee", Parametric(11, 100, 100, 11, 11, 0, 0, 0, 0, 0),
+         "b_fo = 11 mm ist schmaler als der Steg t_w = 100 mm"},
+        {"half I", Parametric(15, 150, 20, 7.1, 10.7, 0, 0, 0, 0, 0),
+         "b_fo = 7.1 mm ist schmaler als der Steg t_w = 20 mm"},
+        {"box, top flange over one web", Parametric(16, 500, 10, 15, 20, 100, 20, 0, 0, 0),
+         "b_fo = 15 mm ist schmaler als die beiden Stege 2 t_w = 20 mm"},
+        {"box, bottom flange", Parametric(16, 500, 10, 100, 20, 19, 20, 0, 0, 0),
+         "b_fu = 19 mm ist schmaler als die beiden Stege 2 t_w = 20 mm"},
+        // The edges: a flange exactly as wide as its web (two webs for a box)
+        // still forms the section, its outstand c = 0.
+        {"I, flange as wide as the web", Parametric(4, 400, 10, 10, 15, 10, 15, 0, 0, 0), ""},
+        {"tee, flange as wide as the web", Parametric(11, 100, 11, 11, 11, 0, 0, 0, 0, 0), ""},
+        {"box, flanges over both webs", Parametric(16, 500, 10, 20, 20, 20, 20, 0, 0, 0), ""},
+        // A tee has no lower flange: what the record holds there is cleared.
+        {"tee, lower flange field narrow", Parametric(11, 100, 11, 100, 11, 5, 0, 0, 0, 0), ""},
+    };
+    for (const Case& c : cases) {
+        Profile_Record p = c.p;
+        char what[160] = "x";
+        const int misfit = Profile_Dimensions_Misfit(&p, what, sizeof what);
+        EXPECT_EQ(misfit, c.says[0] ? 1 : 0) << c.what;
+        EXPECT_STREQ(what, c.says) << c.what;
+        EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), misfit) << c.what;
+        if (misfit) {
+            EXPECT_EQ(p.b_fo, c.p.b_fo) << c.what << ": the flange is not widened";
+        }
+    }
+    // The other dimensions that form no section: refused without a flange
+    // text (the reader names them all).
+    Profile_Record shallow = Parametric(4, 20, 10, 100, 15, 100, 15, 0, 0, 0);
+    char what[160] = "x";
+    EXPECT_EQ(Profile_Dimensions_Misfit(&shallow, what, sizeof what), 1);
+    EXPECT_STREQ(what, "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -358,10 +359,12 @@ TEST_F(ProfileRecord, ReadsEveryVersion)
 TEST_F(ProfileRecord, OldTypeNumbers)
 {
     const std::string m = Material_Text();
+    // Both flanges given: an I or a trapezoid without its lower plate forms no
+    // section of its type and is refused where it is read.
     for (int old_type : {1, 2, 3, 16}) {
         Profile_Record p = {};
         const std::string text =
-            " 1\n 0 " + std::to_string(old_type) + " 100 10 100 10 0 0 1 0 0 0\n x\n" + m;
+            " 1\n 0 " + std::to_string(old_type) + " 100 10 100 10 100 10 1 0 0 0\n x\n" + m;
         ASSERT_EQ(Read(text, &p), 0);
         EXPECT_EQ(p.type, old_type > 1 ? old_type + 1 : old_type) << old_type;
     }
@@ -476,6 +479,136 @@ TEST_F(ProfileRecord, ReadsBoundedInput)
     EXPECT_EQ(Read(" 10\n 0 1 100 10\n", &p), 1);
     EXPECT_EQ(Read("", &p), 1);
     EXPECT_EQ(Profile_Read(nullptr, &p), 1);
+}
+
+// Dimensions that form no section of their type are refused where they stand,
+// on the line of type and dimensions, with the fields and their values: the
+// geometry check refused most of them only in the print list (exit 1, no
+// line), and a flange narrower than its web was widened without a word (t_w
+// and b_fo exchanged in a welded I verified a 400 x 200 block).
+TEST_F(ProfileRecord, DimensionsThatFormNoSectionAreRefusedOnTheirLine)
+{
+    const std::string m = Material_Text();
+    struct Case {
+        const char* what;
+        const char* line;   // kind, type and dimensions; r, a_o and a_u follow
+        const char* says;   // after "Zeile 2, Block Profil: "; "" accepted
+    } const cases[] = {
+        {"welded I, t_w and b_fo exchanged", " 0 4 400 200 10 15 200 15",
+         "b_fo = 10 mm ist schmaler als der Steg t_w = 200 mm"},
+        {"welded I, lower flange", " 0 4 400 10 200 15 8 15",
+         "b_fu = 8 mm ist schmaler als der Steg t_w = 10 mm"},
+        {"tee", " 0 11 100 100 11 11 0 0", "b_fo = 11 mm ist schmaler als der Steg t_w = 100 mm"},
+        {"half I", " 0 15 150 20 7.1 10.7 0 0", "b_fo = 7.1 mm ist schmaler als der Steg t_w = 20 mm"},
+        {"box", " 0 16 500 10 15 20 100 20", "b_fo = 15 mm ist schmaler als die beiden Stege 2 t_w = 20 mm"},
+        // The conditions the geometry check had refused in the print list:
+        // flanges deeper than the section (h < t_fo + t_fu), a hollow
+        // section's walls over half its outline (b < 2 t_w), an angle's leg
+        // narrower than the other's thickness, a tube thinner than its wall.
+        {"I lower than its flanges", " 0 4 20 10 100 15 100 15",
+         "h = 20, t_w = 10, b_fo = 100, t_fo = 15, b_fu = 100, t_fu = 15 mm bilden kein Profil vom Typ 4 "
+         "(I-Profil)"},
+        {"hollow section walls over half its width", " 0 8 200 60 100 10 0 0",
+         "h = 200, t_w = 60, b_fo = 100, t_fo = 10, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 8 "},
+        {"angle leg narrower than the web", " 0 3 100 10 8 10 0 0",
+         "h = 100, t_w = 10, b_fo = 8, t_fo = 10, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 3 "},
+        {"tube thinner than twice its wall", " 0 9 10 6 0 0 0 0",
+         "h = 10, t_w = 6, b_fo = 0, t_fo = 0, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 9 "},
+        {"I with no lower flange", " 0 4 400 10 200 15 0 0",
+         "h = 400, t_w = 10, b_fo = 200, t_fo = 15, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 4 "},
+        // The edges that still form the section.
+        {"I, flange as wide as the web", " 0 4 400 10 10 15 10 15", ""},
+        {"box, flanges over both webs", " 0 16 500 10 20 20 20 20", ""},
+        {"tee with its lower fields unused", " 0 11 100 11 100 11 5 0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = {};
+        Field_Clear();
+        const std::string text =
+            " 10\n" + std::string(c.line) + " 0 0 0 0\n x\n" + m + " 0 0\n 0 0 0 0\n 0\n";
+        const int result = Read(text, &p);
+        if (!c.says[0]) {
+            EXPECT_EQ(result, 0) << Field_Refusal();
+        } else {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(std::string(Field_Refusal()).rfind(std::string("Zeile 2, Block Profil: ") + c.says, 0), 0u)
+                << Field_Refusal();
+        }
+        Profile_Clear(&p);
+    }
+}
+
+// A dimension is 0 (no such plate, radius or weld) or at least 0.001 mm, the
+// smallest plate the geometry check takes: 1e-320 (a subnormal number) and a
+// negative zero passed the range 0 .. 100 m and were refused only in the
+// print list. Each dimension field of the block, both values, on its line.
+TEST_F(ProfileRecord, TinyAndNegativeZeroDimensionsAreRefusedOnTheirLine)
+{
+    const std::string m = Material_Text();
+    int material_lines = 0;
+    for (char ch : m) material_lines += ch == '\n';
+    const int line_after = 4 + material_lines;   // r2 and the manager switch
+    struct Field {
+        const char* name;
+        int line, token;   // 1-based line of the block, 0-based token on it
+    } const fields[] = {
+        {"h", 2, 2}, {"t_w", 2, 3}, {"b_fo", 2, 4}, {"t_fo", 2, 5}, {"b_fu", 2, 6}, {"t_fu", 2, 7},
+        {"r (Ausrundungsradius)", 2, 9}, {"a_o", 2, 10}, {"a_u", 2, 11},
+        {"r2 (Randausrundung)", line_after, 0}, {"b_uo", line_after + 1, 0}, {"b_uu", line_after + 1, 1},
+    };
+    // 1e-320 is held as the subnormal 9.99989e-321 (IEEE 754 binary64 keeps
+    // it with 11 significant bits), which is what the reason shows.
+    for (const Field& f : fields) {
+        for (const char* token : {"1e-320", "-0", "-0.000000", "0.0009"}) {
+            SCOPED_TRACE(std::string(f.name) + " " + token);
+            std::vector<std::vector<std::string>> lines = {
+                {"10"},
+                {"0", "4", "300", "7.1", "150", "10.7", "150", "10.7", "0", "0", "0", "0"},
+                {"x"}};
+            std::vector<std::string> tail = {"0 0", "0 0 0 0", "0"};
+            std::string text;
+            for (const auto& l : lines) {
+                text += " ";
+                for (const auto& t : l) text += t + " ";
+                text += "\n";
+            }
+            text += m;
+            for (const auto& t : tail) text += " " + t + "\n";
+            // Put the token in place: split the text into lines and tokens.
+            std::vector<std::string> all;
+            size_t start = 0;
+            while (start < text.size()) {
+                const size_t end = text.find('\n', start);
+                all.push_back(text.substr(start, end - start));
+                start = end + 1;
+            }
+            std::string& line = all[f.line - 1];
+            std::vector<std::string> tokens;
+            for (size_t i = 0; i < line.size();) {
+                while (i < line.size() && line[i] == ' ') i++;
+                const size_t j = line.find(' ', i);
+                if (i < line.size()) tokens.push_back(line.substr(i, j == std::string::npos ? j : j - i));
+                i = j == std::string::npos ? line.size() : j;
+            }
+            ASSERT_LT((size_t)f.token, tokens.size());
+            tokens[f.token] = token;
+            line.clear();
+            for (const auto& t : tokens) line += " " + t;
+            std::string edited;
+            for (const auto& l : all) edited += l + "\n";
+            Profile_Record p = {};
+            Field_Clear();
+            EXPECT_EQ(Read(edited, &p), 1);
+            const std::string zero = std::string(token)[0] == '-' ? " = -0 mm ist eine negative Null, kein Maß"
+                                                                 : std::string(" = ") +
+                                                                       (token[1] == 'e' ? "9.99989e-321" : "0.0009") +
+                                                                       " mm ist weder 0 noch mindestens 0.001 mm";
+            EXPECT_EQ(std::string(Field_Refusal()),
+                      "Zeile " + std::to_string(f.line) + ", Block Profil: " + f.name + zero);
+            Profile_Clear(&p);
+        }
+    }
 }
 
 // A block of a newer program is refused.
