@@ -16,7 +16,6 @@
 // file never needs.
 #include "lib/fieldread.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -70,10 +69,12 @@ static int _Blank(int c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// The next byte of the stream, counted; and one byte given back.
+// The next byte of the stream, counted; and one byte given back. The module
+// reads one stream from one thread (its state is file-level), so the bytes
+// are taken without the stream's lock, which cost a call for every byte.
 static int _Take(FILE* file)
 {
-    const int c = getc(file);
+    const int c = getc_unlocked(file);
     s_taken += c != EOF;
     return c;
 }
@@ -245,6 +246,11 @@ static int _Token(FILE* file, char* text, int size, const char* name)
     return length;
 }
 
+static int _Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // A number token: the length, or -1 with the reason set (also for a token
 // longer than any number this format writes).
 static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name, const char* kind)
@@ -264,11 +270,15 @@ int Field_Int(FILE* file, int* value, const char* name)
     if (!file || !value || _Number_Token(file, text, name, "keine ganze Zahl") < 0) return 0;
     const char* digits = text + (text[0] == '-' || text[0] == '+');
     bool ok = *digits != 0;
-    for (const char* p = digits; *p && ok; p++) ok = *p >= '0' && *p <= '9';
+    // The value of the digits, in a range wide enough to tell one beyond an int.
+    long long read = 0;
+    for (const char* p = digits; *p && ok; p++) {
+        ok = _Digit(*p);
+        if (read <= (long long)INT_MAX + 1) read = 10 * read + (*p - '0');
+    }
     if (!ok) return Field_Refuse(file, "%s \"%s\" ist keine ganze Zahl", name, text);
-    errno = 0;
-    const long read = strtol(text, nullptr, 10);
-    if (errno == ERANGE || read < INT_MIN || read > INT_MAX)
+    if (text[0] == '-') read = -read;
+    if (read < INT_MIN || read > INT_MAX)
         return Field_Refuse(file, "%s %s liegt außerhalb des Bereichs ganzer Zahlen", name, text);
     *value = (int)read;
     return 1;
@@ -286,11 +296,6 @@ int Field_Code(FILE* file, int* value, const char* name, int first, int last)
 int Field_Switch(FILE* file, int* value, const char* name)
 {
     return Field_Code(file, value, name, 0, 1);
-}
-
-static int _Digit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 // A real in decimal notation, as printf's %f, %e and %g write it and a user
