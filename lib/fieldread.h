@@ -35,9 +35,8 @@ int Field_Line_End(FILE* file);
 int Field_Version(FILE* file, int version, int newest);
 
 // A refusal of a field just read (a value out of its range): the reason names
-// the line and block of that field (the module finds it from where the stream
-// stands, so the caller reads nothing else from the stream before). Always
-// returns 0.
+// the line and block of that field (found from where the stream stands, also
+// when the caller read bytes of its own since that field). Always returns 0.
 int Field_Refuse(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // A code read just before outside first to last: the reason names the field,
