@@ -5,30 +5,44 @@
 // shifting its neighbours into the wrong fields. The module keeps the block
 // being read, whether its line ends count, and the reason of the first refusal.
 // Line numbers are counted afresh from the start of the file when a reason is
-// written, so they stay right whichever reader took the bytes before.
+// written, so they stay right whichever reader took the bytes before. Reading a
+// field asks the stream nothing but its bytes: the module counts the bytes it
+// takes, and only a refusal asks where the stream stands (ftell) and goes back
+// by the bytes taken since the field began. A caller that took bytes itself
+// after the field (counted remarks, a name in « ») would move that place: the
+// field's first bytes tell, and then the place counted from the block's first
+// field is taken. The field's name is kept as a plain copy of its bytes; the
+// words of a reason are formatted only when one is written, which a sound
+// file never needs.
 #include "lib/fieldread.h"
 
 #include "lib/texttools.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
-enum { BLOCK_SIZE = 40, NAME_SIZE = 96, REFUSAL_SIZE = 320, WHAT_SIZE = 240, NUMBER_SIZE = 64, SHOWN = 40 };
+enum { HEAD_SIZE = 8, BLOCK_SIZE = 40, NAME_SIZE = 96, REFUSAL_SIZE = 320, WHAT_SIZE = 240, NUMBER_SIZE = 64, SHOWN = 40 };
 
 static char s_block[BLOCK_SIZE];
 static int s_by_lines = 0;
 static int s_in_line = 0;          // a field of the current line was read
-static long s_last_offset = -1;    // where the last field read begins
+static int s_has_last = 0;         // a field was read since Field_Clear
+static long s_taken = 0;           // bytes the module took from its streams (a running count)
+static long s_last_taken = 0;      // s_taken where the last field read begins
 static char s_last_name[NAME_SIZE];
+static char s_last_head[HEAD_SIZE];    // the first bytes of the last field read
+static int s_last_head_length = 0;
+static FILE* s_synced = nullptr;   // the stream where the offset s_base + s_taken holds
+static long s_base = 0;
 static char s_refusal[REFUSAL_SIZE];
 
 void Field_Block(const char* block)
 {
     snprintf(s_block, sizeof s_block, "%s", block ? block : "");
+    s_synced = nullptr;
     s_by_lines = 0;
     s_in_line = 0;
 }
@@ -46,7 +60,8 @@ const char* Field_Refusal(void)
 void Field_Clear(void)
 {
     s_refusal[0] = 0;
-    s_last_offset = -1;
+    s_has_last = 0;
+    s_synced = nullptr;
     s_last_name[0] = 0;
     s_in_line = 0;
 }
@@ -54,6 +69,74 @@ void Field_Clear(void)
 static int _Blank(int c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// The next byte of the stream, counted; and one byte given back. The module
+// reads one stream from one thread (its state is file-level), so the bytes
+// are taken without the stream's lock, which cost a call for every byte.
+static int _Take(FILE* file)
+{
+    const int c = getc_unlocked(file);
+    s_taken += c != EOF;
+    return c;
+}
+
+static void _Give_Back(int c, FILE* file)
+{
+    if (c == EOF) return;
+    ungetc(c, file);
+    s_taken--;
+}
+
+// Where the stream stands, once for each block's first field: the place of
+// the fields after it as long as only the module reads.
+static void _Sync(FILE* file)
+{
+    if (file == s_synced) return;
+    const long here = ftell(file);
+    s_synced = here < 0 ? nullptr : file;
+    s_base = here - s_taken;
+}
+
+// Whether the bytes at offset are the first bytes of the last field.
+static int _Holds_Last_Head(FILE* file, long offset)
+{
+    if (offset < 0 || fseek(file, offset, SEEK_SET) != 0) return 0;
+    for (int i = 0; i < s_last_head_length; i++)
+        if (getc(file) != (unsigned char)s_last_head[i]) return 0;
+    return 1;
+}
+
+// The byte offset where the last field read begins, -1 when none was read or
+// the stream cannot tell (asked only for a reason): where the stream stands,
+// less what the module took since. When a caller took bytes after the field,
+// that is not the field; the place counted from the block's first field then
+// is, when the caller took none before it.
+static long _Last_Offset(FILE* file)
+{
+    if (!s_has_last) return -1;
+    const long here = ftell(file);
+    if (here < 0) return -1;
+    const long after = here - (s_taken - s_last_taken);
+    const long counted = file == s_synced ? s_base + s_last_taken : -1;
+    if (counted < 0 || counted == after) return after;
+    const long offset = !_Holds_Last_Head(file, after) && _Holds_Last_Head(file, counted) ? counted : after;
+    fseek(file, here, SEEK_SET);
+    return offset;
+}
+
+// The field that begins at the count taken, its first bytes head: where, and
+// its name as a copy (a caller may build the name in a buffer that the next
+// field reuses).
+static void _Mark_Field(const char* name, long taken, const char* head, int head_length)
+{
+    s_has_last = 1;
+    s_last_taken = taken;
+    s_last_head_length = head_length < HEAD_SIZE ? head_length : HEAD_SIZE;
+    memcpy(s_last_head, head, (size_t)s_last_head_length);
+    const size_t length = strnlen(name, NAME_SIZE - 1);
+    memcpy(s_last_name, name, length);
+    s_last_name[length] = 0;
 }
 
 // The line (from 1) of a byte offset, 0 when the stream cannot tell.
@@ -100,7 +183,7 @@ int Field_Refuse(FILE* file, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    _Vrefuse(file, s_last_offset, format, args);
+    _Vrefuse(file, _Last_Offset(file), format, args);
     va_end(args);
     return 0;
 }
@@ -146,32 +229,32 @@ static void _Shown(const char* token, int length, char shown[SHOWN + 4])
 // a name cut short at it without a word.
 static int _Token(FILE* file, char* text, int size, const char* name)
 {
-    int c = fgetc(file);
+    _Sync(file);
+    int c = _Take(file);
     while (c != EOF && _Blank(c)) {
         if (c == '\n' && s_by_lines && s_in_line) {
-            _Refuse_At(file, s_last_offset, "die Zeile endet nach %s, es fehlt %s", s_last_name,
+            _Refuse_At(file, _Last_Offset(file), "die Zeile endet nach %s, es fehlt %s", s_last_name,
                        name);
             return -1;
         }
-        c = fgetc(file);
+        c = _Take(file);
     }
     if (c == EOF) {
         const long end = ftell(file);
         return _Refuse_At(file, end, "die Datei endet, es fehlt %s", name) - 1;
     }
-    const long start = ftell(file) - 1;
+    const long start = s_taken - 1;
     int length = 0;
     int zero_at = -1;
-    for (; c != EOF && !_Blank(c); c = fgetc(file), length++) {
+    for (; c != EOF && !_Blank(c); c = _Take(file), length++) {
         if (c == 0 && zero_at < 0) zero_at = length;
         if (length < size - 1) text[length] = (char)c;
     }
-    if (c != EOF) ungetc(c, file);
+    _Give_Back(c, file);
     text[length < size - 1 ? length : size - 1] = 0;
-    s_last_offset = start;
-    snprintf(s_last_name, sizeof s_last_name, "%s", name);
+    _Mark_Field(name, start, text, length < size - 1 ? length : size - 1);
     s_in_line = 1;
-    if (zero_at == 0) return _Refuse_At(file, start, "%s beginnt mit einem Nullbyte", name) - 1;
+    if (zero_at == 0) return Field_Refuse(file, "%s beginnt mit einem Nullbyte", name) - 1;
     if (zero_at > 0) {
         // What stands before the byte 0, as far as text holds it.
         int kept = zero_at < size - 1 ? zero_at : size - 1;
@@ -179,9 +262,14 @@ static int _Token(FILE* file, char* text, int size, const char* name)
         char shown[SHOWN + 4];
         _Shown(text, kept, shown);
         if (zero_at > kept) strcat(shown, "...");
-        return _Refuse_At(file, start, "%s enthält nach \"%s\" ein Nullbyte", name, shown) - 1;
+        return Field_Refuse(file, "%s enthält nach \"%s\" ein Nullbyte", name, shown) - 1;
     }
     return length;
+}
+
+static int _Digit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
 // A number token: the length, or -1 with the reason set (also for a token
@@ -203,11 +291,15 @@ int Field_Int(FILE* file, int* value, const char* name)
     if (!file || !value || _Number_Token(file, text, name, "keine ganze Zahl") < 0) return 0;
     const char* digits = text + (text[0] == '-' || text[0] == '+');
     bool ok = *digits != 0;
-    for (const char* p = digits; *p && ok; p++) ok = *p >= '0' && *p <= '9';
+    // The value of the digits, in a range wide enough to tell one beyond an int.
+    long long read = 0;
+    for (const char* p = digits; *p && ok; p++) {
+        ok = _Digit(*p);
+        if (read <= (long long)INT_MAX + 1) read = 10 * read + (*p - '0');
+    }
     if (!ok) return Field_Refuse(file, "%s \"%s\" ist keine ganze Zahl", name, text);
-    errno = 0;
-    const long read = strtol(text, nullptr, 10);
-    if (errno == ERANGE || read < INT_MIN || read > INT_MAX)
+    if (text[0] == '-') read = -read;
+    if (read < INT_MIN || read > INT_MAX)
         return Field_Refuse(file, "%s %s liegt außerhalb des Bereichs ganzer Zahlen", name, text);
     *value = (int)read;
     return 1;
@@ -227,13 +319,44 @@ int Field_Switch(FILE* file, int* value, const char* name)
     return Field_Code(file, value, name, 0, 1);
 }
 
+// A real in decimal notation, as printf's %f, %e and %g write it and a user
+// types it: a sign, digits with at most one point and a digit on at least one
+// side of it, an exponent of decimal digits; or the words nan and inf, which
+// %f writes for a value that is no finite number (the finite fields refuse
+// them by name). strtod takes more, none of which a writer of these files
+// prints: hexadecimal ("0x10" is 16, "0x1p4" as well), "infinity", "INF",
+// "nan(...)".
+static int _Decimal(const char* text)
+{
+    const char* p = text + (text[0] == '-' || text[0] == '+');
+    if (strcmp(p, "nan") == 0 || strcmp(p, "inf") == 0) return 1;
+    int digits = 0;
+    for (; _Digit(*p); p++) digits++;
+    if (*p == '.')
+        for (p++; _Digit(*p); p++) digits++;
+    if (digits == 0) return 0;
+    if (*p == 'e' || *p == 'E') {
+        p++;
+        if (*p == '-' || *p == '+') p++;
+        if (!_Digit(*p)) return 0;
+        while (_Digit(*p)) p++;
+    }
+    return *p == 0;
+}
+
+int Field_Real_Text(const char* text, double* value)
+{
+    if (!text || !value || !_Decimal(text)) return 0;
+    *value = strtod(text, nullptr);
+    return 1;
+}
+
 int Field_Real(FILE* file, double* value, const char* name)
 {
     char text[NUMBER_SIZE];
     if (!file || !value || _Number_Token(file, text, name, "keine Zahl") < 0) return 0;
-    char* end = nullptr;
-    const double read = strtod(text, &end);
-    if (end == text || *end != 0) return Field_Refuse(file, "%s \"%s\" ist keine Zahl", name, text);
+    double read = 0;
+    if (!Field_Real_Text(text, &read)) return Field_Refuse(file, "%s \"%s\" ist keine Zahl", name, text);
     *value = read;
     return 1;
 }
@@ -278,20 +401,20 @@ int Field_Line_End(FILE* file)
     const int checked = s_by_lines && s_in_line;
     s_in_line = 0;
     if (!checked) return 1;
-    int c = fgetc(file);
-    while (c != EOF && c != '\n' && _Blank(c)) c = fgetc(file);
+    int c = _Take(file);
+    while (c != EOF && c != '\n' && _Blank(c)) c = _Take(file);
     if (c == EOF || c == '\n') return 1;
-    ungetc(c, file);
+    _Give_Back(c, file);
     return _Refuse_Surplus(file, "Zeile");
 }
 
 int Field_File_End(FILE* file)
 {
     if (!file) return 0;
-    int c = fgetc(file);
-    while (c != EOF && _Blank(c)) c = fgetc(file);
+    int c = _Take(file);
+    while (c != EOF && _Blank(c)) c = _Take(file);
     if (c == EOF) return 1;
-    ungetc(c, file);
+    _Give_Back(c, file);
     return _Refuse_Surplus(file, "Datei");
 }
 
@@ -316,27 +439,30 @@ int Field_Keyword_Line(FILE* file, const char* key, int* count)
     if (!file || !key || !count) return 0;
     Field_Block(key);
     rewind(file);
+    s_synced = file;
+    s_base = -s_taken;
     const size_t key_length = strlen(key);
+    // The bytes are counted from the start of the file: no line asks the stream where it stands.
     for (;;) {
-        const long start = ftell(file);
+        const long start = s_taken;
         size_t matched = 0;
-        int c = fgetc(file);
+        int c = _Take(file);
         while (c != EOF && c != '\n' && matched < key_length && c == (unsigned char)key[matched]) {
             matched++;
-            c = fgetc(file);
+            c = _Take(file);
         }
-        if (matched == key_length && start >= 0 && fseek(file, start + (long)key_length, SEEK_SET) == 0) {
+        if (matched == key_length) {
+            _Give_Back(c, file);
             // The count belongs to the keyword's line: a line end before it is a missing count.
             s_by_lines = 1;
             s_in_line = 1;
-            s_last_offset = start;
-            snprintf(s_last_name, sizeof s_last_name, "%s", key);
+            _Mark_Field(key, start, key, (int)key_length);
             const int ok = Field_Int(file, count, "Anzahl") && Field_Line_End(file);
             s_by_lines = 0;
             s_in_line = 0;
             return ok;
         }
-        while (c != EOF && c != '\n') c = fgetc(file);
+        while (c != EOF && c != '\n') c = _Take(file);
         if (c == EOF) break;
     }
     if (!s_refusal[0]) snprintf(s_refusal, sizeof s_refusal, "es fehlt die Zeile %s", key);
@@ -346,10 +472,10 @@ int Field_Keyword_Line(FILE* file, const char* key, int* count)
 int Field_Block_End(FILE* file, const char* const* keywords, int count)
 {
     if (!file) return 0;
-    int c = fgetc(file);
-    while (c != EOF && _Blank(c)) c = fgetc(file);
+    int c = _Take(file);
+    while (c != EOF && _Blank(c)) c = _Take(file);
     if (c == EOF) return 1;
-    ungetc(c, file);
+    _Give_Back(c, file);
     const int by_lines = s_by_lines;
     s_by_lines = 0;
     char text[SHOWN + 1];

@@ -15,10 +15,13 @@ void Field_By_Lines(int on);
 
 // Each reader returns 1 with the field read, or 0 with the reason set.
 int Field_Int(FILE* file, int* value, const char* name);       // decimal integer, nothing else
-int Field_Real(FILE* file, double* value, const char* name);   // any number, nan and inf too
+int Field_Real(FILE* file, double* value, const char* name);   // decimal notation, nan and inf too
 int Field_Finite(FILE* file, double* value, const char* name); // a finite number
 int Field_Word(FILE* file, char* word, int size, const char* name);   // at most size - 1 bytes
 int Field_Word_Cut(FILE* file, char* word, int size, const char* name);  // its first size - 1 bytes
+// A token read by a caller itself, taken as a real field takes it: 1 with its
+// value when text is a real in decimal notation (or nan, inf), else 0.
+int Field_Real_Text(const char* text, double* value);
 // An integer code of first to last, and a switch (0 or 1): a value outside is
 // refused naming the field, the token and the range.
 int Field_Code(FILE* file, int* value, const char* name, int first, int last);
@@ -47,7 +50,8 @@ int Field_Block_Start(FILE* file, const char* block, const char* word, int newes
                       int flags = 0);
 
 // A refusal of a field just read (a value out of its range): the reason names
-// the line and block of that field. Always returns 0.
+// the line and block of that field (found from where the stream stands, also
+// when the caller read bytes of its own since that field). Always returns 0.
 int Field_Refuse(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // A code read just before outside first to last: the reason names the field,

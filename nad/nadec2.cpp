@@ -586,12 +586,11 @@ static void _Migrate(NAD_EC2_Param* r, int v)
 }
 
 // The spare value C of line 4, a number but in the odd version: the whole
-// token, and finite.
+// token in decimal notation, and finite.
 static int _Spare_C(FILE* file, const char* token, double* value)
 {
-    char* end = nullptr;
-    const double read = strtod(token, &end);
-    if (end == token || *end || !std::isfinite(read)) {
+    double read = 0;
+    if (!Field_Real_Text(token, &read) || !std::isfinite(read)) {
         return Field_Refuse(file, "Wert C der vierten Zeile \"%s\" ist keine endliche Zahl", token);
     }
     *value = read;

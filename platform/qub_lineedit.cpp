@@ -187,6 +187,9 @@ int QUB_Parse_Field_Number(const char* text, double* value)
     std::replace(t.begin(), t.end(), ',', '.');
     const char* start = t.c_str();
     while (*start == ' ') start++;
+    // A number is typed in decimals: strtod would also take a hexadecimal one
+    // ("0x10" as 16, "0x1p4" as well), whose letter a user means as none.
+    if (strpbrk(start, "xX")) return 0;
     char* stop = nullptr;
     double v = strtod(start, &stop);
     if (stop == start) return 0;

@@ -159,6 +159,7 @@ static int _Parse_Number(const std::string& text, double* value)
     std::replace(t.begin(), t.end(), ',', '.');
     const char* p = t.c_str();
     while (*p == ' ') p++;
+    if (strpbrk(p, "xX")) return 0;   // decimals only: strtod would read "0x10" as 16
     char* end;
     double v = strtod(p, &end);
     if (end == p || !std::isfinite(v)) return 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/types.h>
 
 namespace {
 
@@ -390,3 +391,232 @@ TEST(FieldRead, BlockStartRefusesAWrongVersionTheSameWay)
         fclose(f);
     }
 }
+
+namespace {
+
+// A real field takes decimal notation: what printf's %f, %e and %g write (C
+// standard 7.21.6.1: "[-]ddd.ddd", "[-]d.ddde+dd") and scanf's %lf reads of it,
+// a sign, a point with a digit on one side; and the words nan and inf that %f
+// writes for no finite value, which a finite field refuses by name
+// (docs/position-file.md, "How the file is read": a letter is refused, nan and
+// inf are no finite numbers). strtod takes more, each of which read a damaged
+// token as a value: "0x10" as 16, "0x1p4" as 16, "INF" and "infinity" as inf,
+// "nan(1)" as nan. An integer field takes decimal digits with a sign only.
+// Each token stands on line 2; "" is read, else the reason.
+TEST(FieldRead, ARealFieldTakesDecimalNotationOnly)
+{
+    struct Case {
+        const char* token;
+        double value;            // the value read as a real (nan: any nan)
+        const char* as_int;      // the reason of the integer field, "" read
+        const char* as_real;     // of the real field
+        const char* as_finite;   // of the finite field
+    } const CASES[] = {
+        {"0x10", 0, "n \"0x10\" ist keine ganze Zahl", "x \"0x10\" ist keine Zahl", "x \"0x10\" ist keine Zahl"},
+        {"0X1A", 0, "n \"0X1A\" ist keine ganze Zahl", "x \"0X1A\" ist keine Zahl", "x \"0X1A\" ist keine Zahl"},
+        {"0x1p4", 0, "n \"0x1p4\" ist keine ganze Zahl", "x \"0x1p4\" ist keine Zahl", "x \"0x1p4\" ist keine Zahl"},
+        {"-0x.8", 0, "n \"-0x.8\" ist keine ganze Zahl", "x \"-0x.8\" ist keine Zahl", "x \"-0x.8\" ist keine Zahl"},
+        {"inf", INFINITY, "n \"inf\" ist keine ganze Zahl", "", "x = inf ist keine endliche Zahl"},
+        {"-inf", -INFINITY, "n \"-inf\" ist keine ganze Zahl", "", "x = -inf ist keine endliche Zahl"},
+        {"INF", 0, "n \"INF\" ist keine ganze Zahl", "x \"INF\" ist keine Zahl", "x \"INF\" ist keine Zahl"},
+        {"infinity", 0, "n \"infinity\" ist keine ganze Zahl", "x \"infinity\" ist keine Zahl",
+         "x \"infinity\" ist keine Zahl"},
+        {"nan", NAN, "n \"nan\" ist keine ganze Zahl", "", "x = nan ist keine endliche Zahl"},
+        {"NaN", 0, "n \"NaN\" ist keine ganze Zahl", "x \"NaN\" ist keine Zahl", "x \"NaN\" ist keine Zahl"},
+        {"nan(1)", 0, "n \"nan(1)\" ist keine ganze Zahl", "x \"nan(1)\" ist keine Zahl",
+         "x \"nan(1)\" ist keine Zahl"},
+        {"1e5", 1e5, "n \"1e5\" ist keine ganze Zahl", "", ""},
+        {"2.5E-3", 2.5e-3, "n \"2.5E-3\" ist keine ganze Zahl", "", ""},
+        {"-0.5", -0.5, "n \"-0.5\" ist keine ganze Zahl", "", ""},
+        {"+1", 1, "", "", ""},
+        {".5", 0.5, "n \".5\" ist keine ganze Zahl", "", ""},
+        {"5.", 5, "n \"5.\" ist keine ganze Zahl", "", ""},
+        {"1,5", 0, "n \"1,5\" ist keine ganze Zahl", "x \"1,5\" ist keine Zahl", "x \"1,5\" ist keine Zahl"},
+        {".", 0, "n \".\" ist keine ganze Zahl", "x \".\" ist keine Zahl", "x \".\" ist keine Zahl"},
+        {"-", 0, "n \"-\" ist keine ganze Zahl", "x \"-\" ist keine Zahl", "x \"-\" ist keine Zahl"},
+        {"1e", 0, "n \"1e\" ist keine ganze Zahl", "x \"1e\" ist keine Zahl", "x \"1e\" ist keine Zahl"},
+        {"1e+", 0, "n \"1e+\" ist keine ganze Zahl", "x \"1e+\" ist keine Zahl", "x \"1e+\" ist keine Zahl"},
+        {"1.5.2", 0, "n \"1.5.2\" ist keine ganze Zahl", "x \"1.5.2\" ist keine Zahl", "x \"1.5.2\" ist keine Zahl"},
+        {"1e5.5", 0, "n \"1e5.5\" ist keine ganze Zahl", "x \"1e5.5\" ist keine Zahl", "x \"1e5.5\" ist keine Zahl"},
+        {"+-1", 0, "n \"+-1\" ist keine ganze Zahl", "x \"+-1\" ist keine Zahl", "x \"+-1\" ist keine Zahl"},
+        {"0x", 0, "n \"0x\" ist keine ganze Zahl", "x \"0x\" ist keine Zahl", "x \"0x\" ist keine Zahl"},
+    };
+    auto reason = [](const char* what) {
+        return what[0] ? std::string("Zeile 2, Block test: ") + what : std::string();
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.token);
+        const std::string text = std::string("\n") + c.token + "\n";
+        FILE* f = Stream(text);
+        int n = -9;
+        EXPECT_EQ(Field_Int(f, &n, "n"), c.as_int[0] ? 0 : 1);
+        EXPECT_EQ(Field_Refusal(), reason(c.as_int));
+        if (!c.as_int[0]) {
+            EXPECT_EQ(n, (int)c.value);
+        }
+        fclose(f);
+        f = Stream(text);
+        double x = -9;
+        EXPECT_EQ(Field_Real(f, &x, "x"), c.as_real[0] ? 0 : 1);
+        EXPECT_EQ(Field_Refusal(), reason(c.as_real));
+        if (c.as_real[0]) {
+            EXPECT_EQ(x, -9);   // a refused field keeps its value
+        } else if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(x));
+        } else {
+            EXPECT_EQ(x, c.value);
+        }
+        fclose(f);
+        f = Stream(text);
+        EXPECT_EQ(Field_Finite(f, &x, "x"), c.as_finite[0] ? 0 : 1);
+        EXPECT_EQ(Field_Refusal(), reason(c.as_finite));
+        fclose(f);
+    }
+}
+
+// Reads the field "a" on a line of its own and then, with the name built in
+// one buffer that each field reuses (as the load combinations name their
+// forces), "Kraft 1" to "Kraft 3" on the next line.
+int Read_Named_Forces(FILE* f)
+{
+    double a = 0, force = 0;
+    if (!Field_Finite(f, &a, "a") || !Field_Line_End(f)) return 0;
+    for (int k = 1; k <= 3; k++) {
+        char name[32];
+        snprintf(name, sizeof name, "Kraft %d", k);
+        if (!Field_Finite(f, &force, name)) return 0;
+    }
+    return Field_Line_End(f);
+}
+
+// A reason names the line, block, field and token of the fault whoever read
+// the bytes around it: the module reading alone, a caller taking bytes itself
+// after a field (counted remarks) or before one (a word of its own), a field
+// after a keyword line, and the previous field's name when its buffer was
+// reused since.
+TEST(FieldRead, ARefusalNamesItsLineWhoeverReadTheBytes)
+{
+    {
+        SCOPED_TRACE("the line ends after a field named in a reused buffer");
+        FILE* f = Stream("1\n2 3\n4\n");
+        Field_By_Lines(1);
+        EXPECT_EQ(Read_Named_Forces(f), 0);
+        EXPECT_STREQ(Field_Refusal(), "Zeile 2, Block test: die Zeile endet nach Kraft 2, es fehlt Kraft 3");
+        fclose(f);
+    }
+    {
+        SCOPED_TRACE("a surplus token after the last field");
+        FILE* f = Stream("1\n2 3 4 5\n");
+        Field_By_Lines(1);
+        EXPECT_EQ(Read_Named_Forces(f), 0);
+        EXPECT_STREQ(Field_Refusal(), "Zeile 2, Block test: \"5\" steht nach Kraft 3, dem letzten Feld der Zeile");
+        fclose(f);
+    }
+    {
+        SCOPED_TRACE("the caller takes bytes over two lines after the field, then refuses it");
+        FILE* f = Stream("\n\n7 ab\ncd\nef");
+        int length = 0;
+        ASSERT_EQ(Field_Int(f, &length, "Länge"), 1);
+        for (int i = 0; i < length && fgetc(f) != EOF; i++) {
+        }
+        EXPECT_EQ(Field_Refuse(f, "die Datei endet nach den %d Bytes", length), 0);
+        EXPECT_STREQ(Field_Refusal(), "Zeile 3, Block test: die Datei endet nach den 7 Bytes");
+        // The stream stands where the caller left it.
+        EXPECT_EQ(fgetc(f), 'e');
+        fclose(f);
+    }
+    {
+        SCOPED_TRACE("the caller takes a word of its own over a line before the field");
+        FILE* f = Stream("1\nWORT\n\n-4\n");
+        int a = 0, b = 0;
+        ASSERT_EQ(Field_Int(f, &a, "a"), 1);
+        char word[8];
+        ASSERT_EQ(fscanf(f, " %7s", word), 1);
+        ASSERT_EQ(Field_Int(f, &b, "b"), 1);
+        EXPECT_EQ(Field_Refuse(f, "b = %d ist negativ", b), 0);
+        EXPECT_STREQ(Field_Refusal(), "Zeile 4, Block test: b = -4 ist negativ");
+        fclose(f);
+    }
+    {
+        SCOPED_TRACE("a record after a keyword line");
+        FILE* f = Stream("NODES 2\n1 0 0\n2 0 x\n");
+        int count = 0, id = 0;
+        double y = 0, z = 0;
+        ASSERT_EQ(Field_Keyword_Line(f, "NODES", &count), 1);
+        Field_By_Lines(1);
+        EXPECT_EQ(Field_Int(f, &id, "Knotennummer") && Field_Finite(f, &y, "y") && Field_Finite(f, &z, "z") &&
+                      Field_Line_End(f) && Field_Int(f, &id, "Knotennummer") && Field_Finite(f, &y, "y") &&
+                      Field_Finite(f, &z, "z"),
+                  0);
+        EXPECT_STREQ(Field_Refusal(), "Zeile 3, Block NODES: z \"x\" ist keine Zahl");
+        fclose(f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A stream over a text that counts how often stdio asks it where it stands
+// (a seek: for a file, one lseek call each).
+struct Counted_Text {
+    std::string text;
+    size_t at = 0;
+    int seeks = 0;
+};
+
+ssize_t Counted_Read(void* cookie, char* buffer, size_t size)
+{
+    Counted_Text* t = (Counted_Text*)cookie;
+    const size_t n = std::min(size, t->text.size() - t->at);
+    memcpy(buffer, t->text.data() + t->at, n);
+    t->at += n;
+    return (ssize_t)n;
+}
+
+int Counted_Seek(void* cookie, off64_t* offset, int whence)
+{
+    Counted_Text* t = (Counted_Text*)cookie;
+    t->seeks++;
+    const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (off64_t)t->at : (off64_t)t->text.size();
+    if (base + *offset < 0 || base + *offset > (off64_t)t->text.size()) return -1;
+    t->at = (size_t)(base + *offset);
+    *offset = (off64_t)t->at;
+    return 0;
+}
+
+// Reading the fields of a sound file asks the stream for its bytes only: a
+// field that asked where it begins cost one lseek each in the batch run and
+// a tenth of the reading of a net. Only a refusal asks, and it still names
+// the line. The net of 200 nodes is read once after its keyword line (whose
+// search rewinds the file once).
+TEST(FieldRead, ASoundFileIsReadWithoutAskingWhereTheStreamStands)
+{
+    Counted_Text t;
+    t.text = "NODES 200\n";
+    for (int i = 1; i <= 200; i++) t.text += std::to_string(i) + " 0.5 -2.25\n";
+    cookie_io_functions_t io = {Counted_Read, nullptr, Counted_Seek, nullptr};
+    FILE* f = fopencookie(&t, "r", io);
+    ASSERT_NE(f, nullptr);
+    Field_Clear();
+    int count = 0;
+    ASSERT_EQ(Field_Keyword_Line(f, "NODES", &count), 1);
+    EXPECT_EQ(count, 200);
+    EXPECT_LE(t.seeks, 1);   // the rewind
+    const int before = t.seeks;
+    Field_By_Lines(1);
+    int id = 0, read = 1;
+    double y = 0, z = 0;
+    for (int i = 0; i < count && read; i++)
+        read = Field_Int(f, &id, "Knotennummer") && Field_Finite(f, &y, "y") && Field_Finite(f, &z, "z") &&
+               Field_Line_End(f);
+    EXPECT_EQ(read, 1);
+    EXPECT_EQ(id, 200);
+    EXPECT_EQ(t.seeks - before, 0);
+    // A refusal asks, and names the line.
+    EXPECT_EQ(Field_Refuse(f, "Knoten %d ist zu viel", id), 0);
+    EXPECT_STREQ(Field_Refusal(), "Zeile 201, Block NODES: Knoten 200 ist zu viel");
+    fclose(f);
+}
+
+}  // namespace

@@ -126,6 +126,33 @@ TEST(Ec2Record, Version12SkipsItsExtraItems)
     EXPECT_EQ(read.version, 0);
 }
 
+// Spare value C is a real field like every other of the annex: decimal
+// notation only, as every real field of a user file (docs/position-file.md,
+// "How the file is read"; strtod would take "0x10" as 16 and "nan(1)" as nan),
+// and finite (docs/data.md: a value that is no finite number is refused).
+TEST(Ec2Record, SpareValueCTakesADecimalNumberOnly)
+{
+    struct Case {
+        const char* token;
+        int failed;
+        double value;
+    } const CASES[] = {
+        {"0.25", 0, 0.25}, {"-1.5e-3", 0, -1.5e-3}, {"+2", 0, 2},    {".5", 0, 0.5},
+        {"0x10", 1, 0},    {"0x1p4", 1, 0},         {"INF", 1, 0},   {"infinity", 1, 0},
+        {"nan(1)", 1, 0},  {"nan", 1, 0},           {"1,5", 1, 0},
+    };
+    const NAD_EC2_Param r = Defaults();
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.token);
+        NAD_EC2_Param read;
+        auto f = Text_Stream(Section(r, 6, {9, 10, 11, 12, 13, 14}, c.token));
+        EXPECT_EQ(NAD_EC2_Read(f.get(), &read), c.failed);
+        if (!c.failed) {
+            EXPECT_DOUBLE_EQ(read.spare_c, c.value);
+        }
+    }
+}
+
 TEST(Ec2Record, Version14And15TakeTheBridgeValuesOfTheirAnnex)
 {
     NAD_EC2_Param r = Defaults();

@@ -103,6 +103,9 @@ TEST_F(GfxLineEdit, FloatStoresFiniteNumbersOnly)
         {"a number with a tail is refused", 1.5, "%8.3f", "type 2x\nkey Enter\n", 0, 1.5},
         {"infinity is refused", 1.5, "%8.3f", "type 1e999\nkey Enter\n", 0, 1.5},
         {"nan is refused", 1.5, "%8.3f", "type nan\nkey Enter\n", 0, 1.5},
+        // Decimals only (docs/platform.md: a letter is refused); strtod reads both as 16.
+        {"a hexadecimal number is refused", 1.5, "%8.3f", "type 0x10\nkey Enter\n", 0, 1.5},
+        {"a hexadecimal float is refused", 1.5, "%8.3f", "type 0x1p4\nkey Enter\n", 0, 1.5},
         {"an empty field is refused", 1.5, "%8.3f", "key Enter\n", 0, 1.5},
         {"Esc keeps the value", 1.5, "%8.3f", "type 7\nkey Esc\n", 0, 1.5},
         {"a click outside stores", 1.5, "%8.3f", "type 7\nclick 190 140\n", 0, 7.0},
