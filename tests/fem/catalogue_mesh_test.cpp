@@ -18,27 +18,13 @@
 #include <map>
 #include <string>
 
+#include "net_road_fixture.h"
 #include "support/kx_test_support.h"
 
 namespace {
 
-class CatalogueMesh : public kxtest::TempDirTest {
+class CatalogueMesh : public kxfem::NetRoadTest {
 protected:
-    void SetUp() override
-    {
-        kxtest::TempDirTest::SetUp();
-        DWQB_Reset();
-        DWQB_Model.outline_switch = 1;
-        FEM_Set_Net_Density(0);
-        Set_Net_Mesh_Generator(Generate_Net);
-    }
-    void TearDown() override
-    {
-        Set_Net_Mesh_Generator(nullptr);
-        Free_Net_Contours();
-        DWQB_Reset();
-        kxtest::TempDirTest::TearDown();
-    }
     // The road's steps for one database entry (FEM_Write_Profile_Net): 1 when
     // the net file was written.
     int Mesh(const ProfilData_Entry& entry)

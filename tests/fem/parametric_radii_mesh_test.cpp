@@ -21,6 +21,7 @@
 #include <cmath>
 #include <string>
 
+#include "net_road_fixture.h"
 #include "support/kx_test_support.h"
 
 namespace {
@@ -49,23 +50,8 @@ Profile_Record Parametric(const Rolled& s)
     return p;
 }
 
-class ParametricRadiiMesh : public kxtest::TempDirTest {
+class ParametricRadiiMesh : public kxfem::NetRoadTest {
 protected:
-    void SetUp() override
-    {
-        kxtest::TempDirTest::SetUp();
-        DWQB_Reset();
-        DWQB_Model.outline_switch = 1;
-        FEM_Set_Net_Density(0);
-        Set_Net_Mesh_Generator(Generate_Net);
-    }
-    void TearDown() override
-    {
-        Set_Net_Mesh_Generator(nullptr);
-        Free_Net_Contours();
-        DWQB_Reset();
-        kxtest::TempDirTest::TearDown();
-    }
     // The road's steps for the line model of a parametric profile
     // (FEM_Write_Line_Net over the exported model): 1 when the net was
     // written; the contours' area in mm².
