@@ -391,7 +391,9 @@ static void _Plot(void)
 // The end dialog's choice carried out; -1 when the session goes on.
 static int _End(void)
 {
-    const int choice = End_Of_Editing_Dialog();
+    // A session on a refused position file shows the start values: only an
+    // explicit choice writes them over the user's file.
+    const int choice = End_Of_Editing_Dialog(Position_File_Refused_Unsaved() ? END_DIALOG_DISCARD : END_DIALOG_SAVE);
     if (choice == END_DIALOG_CANCEL) return -1;
     Position_Record* position = The_Position();
     int code = EXIT_NOT_SAVED;

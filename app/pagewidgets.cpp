@@ -252,7 +252,7 @@ static int _Content_Area(int x0, int y0, int x1, int y1, int slider)
 
 static Dialog_Centre s_end_centre;
 
-int End_Of_Editing_Dialog(void)
+int End_Of_Editing_Dialog(int initial)
 {
     _Start_Centre(&s_end_centre);
     int buffering = pxBuff(-1);
@@ -280,7 +280,8 @@ int End_Of_Editing_Dialog(void)
     Activate_Prop_Sheet();
     pxBuff(buffering);
 
-    int choice = END_DIALOG_SAVE, result = END_DIALOG_CANCEL;
+    int choice = initial == END_DIALOG_DISCARD ? END_DIALOG_DISCARD : END_DIALOG_SAVE;
+    int result = END_DIALOG_CANCEL;
     for (;;) {
         if (area >= 0) {
             Clear_Scrollable_View_Area(area);

@@ -56,7 +56,8 @@ void Draw_Utilisation_Bar(int area, int x, int y, double u);
 // Results of the end dialog.
 enum { END_DIALOG_CANCEL = -1, END_DIALOG_DISCARD = 0, END_DIALOG_SAVE = 1 };
 // "BEARBEITUNG BEENDEN": 1 save and end, 0 end without saving, -1 cancelled.
-int End_Of_Editing_Dialog(void);
+// The dialog opens with `initial` chosen, the choice that OK and Enter take.
+int End_Of_Editing_Dialog(int initial = END_DIALOG_SAVE);
 
 // Kinds of the question box: below 0 an "Info" with only the cancel button;
 // 0 and 1 a "Nachfrage" with cancel and OK (1 puts the mouse on OK); above 1

@@ -15,6 +15,12 @@
 // left is never copied over: it holds the outputs of the saved position.
 // The position file and the export file are written to a temporary file that
 // is renamed over the old one only when every byte was written.
+// A position file the reader refuses is the user's work in a form this
+// program does not take (a typo, an older file's value now refused): the
+// session shows the start values, and the file stays byte for byte unless
+// the user saves; before that save its bytes are copied beside it under the
+// name "<file>.abgelehnt" (the first of ".abgelehnt", ".abgelehnt2" ..
+// that is free), which the read's message box tells.
 #include "app/posfiles.h"
 
 #include "app/lcresult.h"
@@ -34,6 +40,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +66,9 @@ static Backup_Pair s_backups[5] = {{".XPR", "_TMP.XPR", BACKUP_INPUT, false, fal
                                    {".VAV", "_TMP.VAV", BACKUP_OUTPUT, false, false, false, false},
                                    {".pdf", "_TMP.pdf", BACKUP_OUTPUT, false, false, false, false},
                                    {".SPF", "_TMP.SPF", BACKUP_PLAN, false, false, false, false}};
+static bool s_refused;   // the session started from a position file the reader refused
+static bool s_refused_kept;   // ... and its bytes are copied beside it
+static char s_refused_copy[COMP_PATH_SIZE];   // the name of that copy, "" none free
 static int  s_export_requested;
 static int  s_import_requested;
 static char s_export_path[COMP_PATH_SIZE];
@@ -96,6 +106,8 @@ void Reset_Position_Files_State(void)
     s_adopt_leftovers = false;
     for (Backup_Pair& pair : s_backups) pair.taken = pair.existed = pair.saved = pair.kept = false;
     s_export_requested = s_import_requested = 0;
+    s_refused = s_refused_kept = false;
+    s_refused_copy[0] = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -366,7 +378,9 @@ static void _Read_Annex(FILE* file)
         NAD_Read_Position(file);
 }
 
-static void _Show_Read_Error(const char* first_line, bool defaults, const char* why = "")
+// With `kept`, the name under which a save keeps the refused file.
+static void _Show_Read_Error(const char* first_line, bool defaults, const char* why = "",
+                             const char* kept = nullptr)
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
@@ -376,7 +390,73 @@ static void _Show_Read_Error(const char* first_line, bool defaults, const char* 
         Fill_Message("Der Datenzustand wird auf");
         Fill_Message("voreingestellte Werte gesetzt!");
     }
+    if (kept) {
+        Fill_Message("Die Datei bleibt unverändert, solange nicht gespeichert wird.");
+        Fill_Message("Beim Speichern bleibt ihr Inhalt erhalten als");
+        Fill_Message(kept[0] ? kept : "(kein freier Name: Speichern wird verweigert)");
+    }
     Draw_Message();
+}
+
+// The first free name "<position file>.abgelehnt", ".abgelehnt2" .. ".abgelehnt99"
+// into s_refused_copy; "" when none is free or the name is too long.
+static void _Name_Refused_Copy(void)
+{
+    s_refused_copy[0] = 0;
+    char path[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(path, Get_Position_File_Name(), sizeof path)) return;
+    for (int k = 1; k <= 99; k++) {
+        char name[COMP_PATH_SIZE];
+        const int n = k == 1 ? snprintf(name, sizeof name, "%s.abgelehnt", path)
+                             : snprintf(name, sizeof name, "%s.abgelehnt%d", path, k);
+        if (n < 0 || n >= (int)sizeof name) return;
+        if (access(name, F_OK) != 0 && errno == ENOENT) {
+            strcpy(s_refused_copy, name);
+            return;
+        }
+    }
+}
+
+// The refused position file's bytes copied to s_refused_copy, which must not
+// exist (an older copy is never replaced). True when copied, or when the
+// file is gone and there is nothing to keep; else the reason in errno and
+// no copy left.
+static bool _Keep_Refused_File(void)
+{
+    char path[COMP_PATH_SIZE];
+    if (!s_refused_copy[0] || !Make_Component_File_Name(path, Get_Position_File_Name(), sizeof path)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    FILE* source = fopen(path, "rb");
+    if (!source) return errno == ENOENT;
+    const int fd = open(s_refused_copy, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    FILE* target = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!target) {
+        const int error = errno;
+        if (fd >= 0) close(fd);
+        fclose(source);
+        errno = error;
+        return false;
+    }
+    char chunk[4096];
+    bool copied = true;
+    for (size_t count; copied && (count = fread(chunk, 1, sizeof chunk, source)) > 0;)
+        copied = fwrite(chunk, 1, count, target) == count;
+    copied = copied && !ferror(source) && fflush(target) == 0 && fsync(fileno(target)) == 0;
+    const int error = errno;
+    copied = fclose(target) == 0 && copied;
+    fclose(source);
+    if (!copied) {
+        unlink(s_refused_copy);
+        errno = error ? error : EIO;
+    }
+    return copied;
+}
+
+int Position_File_Refused_Unsaved(void)
+{
+    return s_refused && !s_refused_kept;
 }
 
 int Read_Position_Input(void)
@@ -403,8 +483,11 @@ int Read_Position_Input(void)
                 fclose(file);
                 return 1;
             }
+            s_refused = true;
+            s_refused_kept = false;
+            _Name_Refused_Copy();
             _Show_Read_Error("Die Eingabedaten können nicht gelesen werden!", true,
-                             Position_Read_Refusal());
+                             Position_Read_Refusal(), s_refused_copy);
             Position_Set_Defaults(position);
         }
     }
@@ -594,6 +677,17 @@ int Save_Position_Input(void)
 int End_Session(int save)
 {
     if (save) {
+        if (s_refused && !s_refused_kept) {
+            if (!_Keep_Refused_File()) {
+                QUBConsolePrintf(stderr, "kx-ec3k5: die abgelehnte Positionsdatei kann nicht nach %s kopiert "
+                                 "werden (%s): sie wird nicht überschrieben\n",
+                                 s_refused_copy[0] ? s_refused_copy : "(kein freier Name)", QUBErrorText(errno));
+                return -1;
+            }
+            s_refused_kept = true;
+            QUBConsolePrintf(stderr, "kx-ec3k5: der Inhalt der abgelehnten Positionsdatei bleibt erhalten in %s\n",
+                             s_refused_copy);
+        }
         if (Save_Position_Input()) return -1;
         Remove_Temp_Files();
         return 1;

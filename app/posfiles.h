@@ -73,6 +73,12 @@ int  Save_Position_Input(void);
 // input files and the outputs the session wrote), the temporary files
 // removed and 0 returned.
 int  End_Session(int save);
+// Non-zero while the session started from a position file the reader
+// refused (it shows the start values) and the user has not saved: the file
+// stays as it is unless the user saves explicitly, and then its bytes are
+// first copied beside it under the name the read's box told ("<file>.abgelehnt"
+// or the next free number); a save whose copy fails is refused (-1).
+int  Position_File_Refused_Unsaved(void);
 
 void Export_Position_Input(void);
 void Import_Position_Input(void);

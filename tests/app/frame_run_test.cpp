@@ -372,6 +372,71 @@ TEST_F(FrameSession, UnreadablePositionIsToldAndKept)
     EXPECT_EQ(kxtest::Read_All(File(".INP")), text);
 }
 
+// A position file the reader refuses, answered with the default on every
+// question (Enter on the message box, "Ende", Enter in the end dialog): the
+// end dialog then stands on "beenden ohne zu speichern", so the start values
+// the session shows never replace the user's file, which stays byte for
+// byte. Only "speichern und beenden" chosen by hand writes, and the refused
+// bytes are first copied beside the file under the name the message box
+// told, an older such copy never replaced. The refusals: gamma_M0 = 0.5 by
+// hand (EN 1993-1-1 6.1(1), the factors are never below 1.0: the reader
+// refuses them, partial_factor_batch_test) and the name IPE300 on the plates
+// of an HE 300 B (EN 10365: h = b = 300 mm, not the file's 300 x 150 of
+// IPE 300), which the reader refuses (catalogue_name_test).
+TEST_F(FrameSession, RefusedPositionStaysUnlessSavedByHand)
+{
+    // line of example 05 (from 1) and what replaces it
+    struct Refusal { const char* what; int line; const char* text; };
+    const Refusal refusals[] = {
+        {"gamma_M0 0.5", 3,
+         " 0 0.500000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 0.000000 0.000000"},
+        {"name and plates disagree", 9,
+         " 1 4 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000 0.000000 0.000000"},
+    };
+    enum Answer { ENTER_EVERYWHERE, CANCEL_THEN_ENTER, SAVE_BY_HAND, SAVE_BESIDE_OLDER_COPY };
+    for (const Refusal& r : refusals) {
+        for (Answer answer : {ENTER_EVERYWHERE, CANCEL_THEN_ENTER, SAVE_BY_HAND, SAVE_BESIDE_OLDER_COPY}) {
+            SCOPED_TRACE(std::string(r.what) + ", answer " + std::to_string(answer));
+            for (const char* stale : {".INP.abgelehnt", ".INP.abgelehnt2"}) remove(File(stale).c_str());
+            Put_Example(5);
+            std::string text = kxtest::Read_All(File(".INP"));
+            size_t start = 0;
+            for (int k = 1; k < r.line; k++) start = text.find('\n', start) + 1;
+            text.replace(start, text.find('\n', start) - start, r.text);
+            ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+            const bool save = answer == SAVE_BY_HAND || answer == SAVE_BESIDE_OLDER_COPY;
+            const std::string copy = answer == SAVE_BESIDE_OLDER_COPY ? ".INP.abgelehnt2" : ".INP.abgelehnt";
+            if (answer == SAVE_BESIDE_OLDER_COPY) {
+                ASSERT_TRUE(kxtest::Write_File(File(".INP.abgelehnt"), "older"));
+            }
+            Script s;
+            s.Key("Enter").Wait();   // the message box of the refusal
+            if (answer == CANCEL_THEN_ENTER) s.Bar(BAR_END).Key("Esc").Wait();
+            if (save)
+                s.Bar(BAR_END).Click(546, 447).Click(738, 511);   // "speichern und beenden", OK
+            else
+                s.Bar(BAR_END).Key("Enter").Wait();
+            EXPECT_EQ(Run(s), save ? 1 : 0) << err;
+            EXPECT_NE(err.find("nicht gelesen werden!"), std::string::npos) << err;
+            EXPECT_NE(err.find("solange nicht gespeichert wird."), std::string::npos) << err;
+            EXPECT_NE(err.find("ABCD0001_03" + copy + "\n"), std::string::npos) << "the box names the copy: " << err;
+            if (!save) {
+                EXPECT_EQ(kxtest::Read_All(File(".INP")), text);
+                EXPECT_FALSE(Exists(".INP.abgelehnt"));
+                continue;
+            }
+            EXPECT_EQ(kxtest::Read_All(File(copy), "<none>"), text);
+            EXPECT_NE(kxtest::Read_All(File(".INP")), text);
+            if (answer == SAVE_BESIDE_OLDER_COPY) {
+                EXPECT_EQ(kxtest::Read_All(File(".INP.abgelehnt")), "older");
+            }
+            Read_Saved();   // the saved file is the start values, read without refusal
+            Position_Free(position);
+        }
+    }
+    for (const char* stale : {".INP.abgelehnt", ".INP.abgelehnt2"}) remove(File(stale).c_str());
+}
+
 // A crash backup beside the position is offered at start-up. Yes takes it
 // (the saved file holds its third combination); no keeps the file's state
 // and puts back the section object file as it was before the crashed session;

@@ -275,6 +275,7 @@ TEST_F(Dialogs, QuestionBoxAnswersOkOnlyWhereItHasOk)
 struct End_Case {
     const char* script;
     int result;
+    int initial = END_DIALOG_SAVE;   // the choice the dialog opens with
 };
 const End_Case END_CASES[] = {
     {"click 487 357\n", END_DIALOG_SAVE},   // opens with "speichern und beenden"
@@ -285,13 +286,19 @@ const End_Case END_CASES[] = {
     {"move 350 315\nclick 350 315\nmove 487 357\nclick 487 357\n", END_DIALOG_DISCARD},
     {"move 350 315\nclick 350 315\nmove 350 297\nclick 350 297\nmove 487 357\nclick 487 357\n", END_DIALOG_SAVE},
     {"move 350 315\nclick 350 315\nmove 308 357\nclick 308 357\n", END_DIALOG_CANCEL},
+    // opened on "beenden ohne zu speichern" (a session on a refused file):
+    // Enter and OK keep the file, only the save button chosen saves
+    {"key Enter\n", END_DIALOG_DISCARD, END_DIALOG_DISCARD},
+    {"click 487 357\n", END_DIALOG_DISCARD, END_DIALOG_DISCARD},
+    {"key Esc\n", END_DIALOG_CANCEL, END_DIALOG_DISCARD},
+    {"move 350 297\nclick 350 297\nmove 487 357\nclick 487 357\n", END_DIALOG_SAVE, END_DIALOG_DISCARD},
 };
 
 TEST_F(Dialogs, EndDialogAnswersTheChoiceOrCancel)
 {
     for (const End_Case& c : END_CASES) {
         Screen("800x600", c.script);
-        EXPECT_EQ(End_Of_Editing_Dialog(), c.result) << c.script;
+        EXPECT_EQ(End_Of_Editing_Dialog(c.initial), c.result) << c.script << " from " << c.initial;
         EXPECT_EQ(Prop_Sheet_Count(), 0);
         TearDown();
         SetUp();
