@@ -44,7 +44,7 @@ int Read_Position_Title_File(const char* path);
 // position); 1 the file could not be read, or in batch mode does not exist or
 // cannot be opened: in batch mode nothing more is done (the caller ends the
 // run; Position_Read_Refusal says why), else the user is told and the start
-// values are set.
+// values are set, the file left as it is (Position_File_Refused_Unsaved).
 int Read_Position_Input(void);
 
 // 0 after copying, 1 when the source does not exist or cannot be copied.
@@ -69,7 +69,8 @@ void Preview_Load_Combination(int n);
 int  Save_Position_Input(void);
 // The end of an interactive session: with save, 1 after a save (the backups
 // are dropped) and -1 when the save failed (nothing is removed or restored:
-// the session goes on); without save the backups are put back (the two
+// the session goes on; so too when a refused position file's bytes cannot be
+// copied beside it first); without save the backups are put back (the two
 // input files and the outputs the session wrote), the temporary files
 // removed and 0 returned.
 int  End_Session(int save);
