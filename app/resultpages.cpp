@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 enum { MAX_VIEW_COMBINATIONS = 1001 };
 enum { RESULTS_PAGE_REASONS = 4 };   // reasons shown under the verdict; more are counted
@@ -171,9 +172,8 @@ void Draw_Results_Page(int area, int, int, int, int)
         // the user at the window reads it here
         const int reasons = Verify_Reason_Count();
         for (int i = 0; i < reasons && i < RESULTS_PAGE_REASONS; i++) {
-            char text[560];
-            snprintf(text, sizeof text, "Nachweis: %s", Verify_Reason(i));
-            Add_Text_to_SVA(area, 120, last + 110 + 17 * i, text, 0x1000, red, 0);
+            const std::string text = std::string("Nachweis: ") + Verify_Reason(i);
+            Add_Text_to_SVA(area, 120, last + 110 + 17 * i, text.c_str(), 0x1000, red, 0);
         }
         if (reasons > RESULTS_PAGE_REASONS) {
             char text[80];

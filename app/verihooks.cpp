@@ -35,13 +35,16 @@ int First_Verify_Note(const char* key)
 
 void Report_Verify_Reason(const char* format, ...)
 {
-    va_list args;
+    va_list args, again;
     va_start(args, format);
-    char text[512];
-    vsnprintf(text, sizeof text, format, args);
+    va_copy(again, args);
+    const int length = vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    QUBReport("Nachweis: %s", text);
-    s_reasons.emplace_back(text);
+    std::vector<char> text(length > 0 ? (size_t)length + 1 : 1, '\0');
+    if (length > 0) vsnprintf(text.data(), text.size(), format, again);
+    va_end(again);
+    QUBReport("Nachweis: %s", text.data());
+    s_reasons.emplace_back(text.data());
 }
 
 int Verify_Reason_Count(void)
