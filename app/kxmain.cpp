@@ -211,9 +211,16 @@ static void _Read_Interactive(void)
                      Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
 }
 
-// The window, the position, the loop.
+// The window, the position, the loop. With no display and no event script
+// the headless screen would have nobody to show it and nothing to play: it
+// would only wait out its idle limit. That is said at once and refused, as the
+// window refuses a display that is not there; a back end named by QUB_BACKEND
+// is the caller's own choice and is kept.
 static int _Interactive_Run(void)
 {
+    const char* backend = QUBGetEnv("QUB_BACKEND");
+    if (!(backend && *backend) && !QUBGraphicsSeen())
+        return _Refuse("kein Fenster: keine Anzeige (DISPLAY ist nicht gesetzt) und kein Ereignisskript (QUB_EVENT_SCRIPT)");
     if (Init_Grafik_Mode() != 0) return _Refuse("der Grafikmodus kann nicht geöffnet werden");
     Init_Prop_Sheets();
     NAD_Init(4);

@@ -161,7 +161,7 @@ static void _Refuse_Aluminium_Class_4(const Position_Record* position,
                     "nicht möglich %s\n",
                     Print_Line_Prefix, Oli_Red_Begin(), Oli_Colour_End(), Oli_Mark_Error());
     if (First_Verify_Note("aluminium class 4"))
-        QUBReport("Nachweis: Lk %d: der Aluminiumquerschnitt liegt in Q-Klasse 4, "
+        Report_Verify_Reason("Lk %d: der Aluminiumquerschnitt liegt in Q-Klasse 4, "
                   "mindestens Klasse 3 ist nötig, Nachweis nicht möglich",
                   (int)(r - position->results) + 1);
 }
@@ -326,7 +326,7 @@ int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
     const std::string plain = _Dropped_Text(dropped, causes, true);
     const std::string key = "dropped forces Lk " + std::to_string(index + 1) + ": " + plain;
     if (First_Verify_Note(key.c_str()))
-        QUBReport("Nachweis: %s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", Get_Component_Path(),
+        Report_Verify_Reason("%s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", Get_Component_Path(),
                   Get_Position_File_Name(), index + 1, plain.c_str());
     return CHECK_NOT_DONE;
 }

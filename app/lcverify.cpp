@@ -443,7 +443,7 @@ static bool _HAZ_Refused(Check& c, const char* road)
         Para_Printf(c.print, "%sgeschweißter Aluminiumquerschnitt, Wärmeeinflusszone: %s  ê  Nachweis nicht möglich %s\n",
                     Print_Line_Prefix, why, Oli_Mark_Error());
     if (First_Verify_Note(haz.known ? "aluminium haz plastic" : "aluminium haz unknown"))
-        QUBReport("Nachweis: Lk %d: geschweißter Aluminiumquerschnitt, %s, Nachweis nicht möglich",
+        Report_Verify_Reason("Lk %d: geschweißter Aluminiumquerschnitt, %s, Nachweis nicht möglich",
                   c.index + 1,
                   haz.known ? "die plastischen Nachweise berücksichtigen keine Wärmeeinflusszone"
                   : "rho_haz der Legierung nicht bekannt (Festigkeiten vom Benutzer)");
@@ -517,7 +517,7 @@ static void _Class_3_Elastic(Check& c)
         if (c.print)
             Para_Printf(c.print, "%sQ-Klasse 3: der elastische Nachweis kann nicht geführt werden %s\n",
                         Print_Line_Prefix, Oli_Mark_Error());
-        QUBReport("Nachweis: Lk %d: Querschnitt der Q-Klasse 3, der elastische Nachweis kann nicht "
+        Report_Verify_Reason("Lk %d: Querschnitt der Q-Klasse 3, der elastische Nachweis kann nicht "
                   "geführt werden",
                   c.index + 1);
         return;

@@ -12,6 +12,7 @@
 #include "app/position.h"
 #include "app/startup.h"
 #include "app/verdict.h"
+#include "app/verihooks.h"
 #include "fem/femresult.h"
 #include "fem/showfem.h"
 #include "lib/comppath.h"
@@ -22,8 +23,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 enum { MAX_VIEW_COMBINATIONS = 1001 };
+enum { RESULTS_PAGE_REASONS = 4 };   // reasons shown under the verdict; more are counted
 
 // Results page.
 static int s_preview_click;    // the action button's latch target
@@ -162,9 +165,22 @@ void Draw_Results_Page(int area, int, int, int, int)
     if (verdict.none_computed)
         Add_Text_to_SVA(area, 120, last + 70, "keine Ausnutzung berechnet, Nachweise nicht geführt", 0x11000,
                         red, 0);
-    if (!verdict.verified)
+    if (!verdict.verified) {
         Add_Text_to_SVA(area, 120, last + 90, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!",
                         0x11000, red, 0);
+        // why checks were not carried out, as the run said on standard error:
+        // the user at the window reads it here
+        const int reasons = Verify_Reason_Count();
+        for (int i = 0; i < reasons && i < RESULTS_PAGE_REASONS; i++) {
+            const std::string text = std::string("Nachweis: ") + Verify_Reason(i);
+            Add_Text_to_SVA(area, 120, last + 110 + 17 * i, text.c_str(), 0x1000, red, 0);
+        }
+        if (reasons > RESULTS_PAGE_REASONS) {
+            char text[80];
+            snprintf(text, sizeof text, "und %d weitere (s. Standardfehlerausgabe)", reasons - RESULTS_PAGE_REASONS);
+            Add_Text_to_SVA(area, 120, last + 110 + 17 * RESULTS_PAGE_REASONS, text, 0x1000, red, 0);
+        }
+    }
 
     // a click on the button since the last drawing
     s_preview_request = 0;

@@ -64,5 +64,11 @@ const Verify_Services* Get_Verify_Services(void);
 void Note_Missing_Service(const char* what);
 int  First_Verify_Note(const char* key);
 void Reset_Verify_Notes(void);
+// A check of the run not carried out: the reason (printf form, without the
+// leading "Nachweis: ") on standard error, kept until the next run starts so
+// that the results page can show it; the kept reasons, oldest first.
+void        Report_Verify_Reason(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int         Verify_Reason_Count(void);
+const char* Verify_Reason(int index);
 
 #endif

@@ -413,8 +413,12 @@ int Run_Annex_Editor(const char* annex_file, int read_only)
     struct stat status;
     if (!annex_file || !annex_file[0] || stat(annex_file, &status) != 0 || !S_ISREG(status.st_mode) ||
         access(annex_file, R_OK) != 0) {
-        QUBConsolePrintf(stderr, "%s: die Anhangsdatei ist nicht lesbar; der Editor wird nicht gestartet\n",
-                annex_file && annex_file[0] ? annex_file : "(keine Datei)");
+        const char* named = annex_file && annex_file[0] ? annex_file : "(keine Datei)";
+        QUBConsolePrintf(stderr, "%s: die Anhangsdatei ist nicht lesbar; der Editor wird nicht gestartet\n", named);
+        // the user pressed the editor's button and is told in the window too
+        const char* const lines[] = {"Die Datei des Anwendungsdokuments", named, "ist nicht lesbar;",
+                                     "der Editor wird nicht gestartet."};
+        _Message("Anhangsdatei nicht lesbar", lines, 4);
         return 0;
     }
     const char* exec = QUBGetEnv("EXEC");

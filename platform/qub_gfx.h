@@ -41,7 +41,7 @@ struct QUB_Backend {
     void (*close)(void);
     void (*present)(const uint32_t* pixels, int width, int height);
     int  (*poll)(QUB_Event* event, int timeout_ms);
-    void (*set_title)(const char* title);
+    void (*set_title)(const char* title);          // title in UTF-8, as open's
     void (*set_cursor)(int shape);
     void (*warp_pointer)(int x, int y);
     void (*get_window)(int* x, int* y, int* width, int* height);

@@ -67,6 +67,17 @@ static const QUB_Backend* _Choose_Backend(int quiet)
     return QUBGfx_Setting("DISPLAY") ? &QUB_SDL_BACKEND : &QUB_HEADLESS_BACKEND;
 }
 
+// CP850 (the program's texts) to UTF-8 (what the window system shows).
+static std::string _UTF8_of_CP850(const char* text)
+{
+    std::string utf8;
+    for (const char* p = text; *p; p++) {
+        char bytes[4];
+        utf8.append(bytes, QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850((unsigned char)*p), bytes));
+    }
+    return utf8;
+}
+
 int QUBGraphicsSeen(void)
 {
     return _Choose_Backend(1) == &QUB_SDL_BACKEND || QUBGfx_Setting("QUB_EVENT_SCRIPT") != nullptr;
@@ -89,7 +100,7 @@ int Init_Grafik_Mode(void)
         return 3;
     }
     QUBGfx_Set_Backend(_Choose_Backend(0));
-    if (!QUBGfx_Backend()->open(width, height, s_title)) {
+    if (!QUBGfx_Backend()->open(width, height, _UTF8_of_CP850(s_title).c_str())) {
         QUBGfx_Script_Release();
         QUBGfx_Font_Close();
         QUBGfx_Screen_Close();
@@ -126,7 +137,7 @@ int QUBScreenshot(const char* path)
 void QUBSetFrameTitle(const char* title)
 {
     snprintf(s_title, sizeof s_title, "%s", title ? title : "");
-    if (QUBGfx_Active()) QUBGfx_Backend()->set_title(s_title);
+    if (QUBGfx_Active()) QUBGfx_Backend()->set_title(_UTF8_of_CP850(s_title).c_str());
 }
 
 // The frame is the one window of the program; its handle only has to be
@@ -187,12 +198,7 @@ int QUBSetClipboardText(const char* text)
     if (!text) return 0;
     s_clipboard = text;
     if (!QUBGfx_Active()) return 1;
-    std::string utf8;
-    for (const char* p = text; *p; p++) {
-        char bytes[4];
-        utf8.append(bytes, QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850((unsigned char)*p), bytes));
-    }
-    QUBGfx_Backend()->set_clipboard(utf8.c_str());
+    QUBGfx_Backend()->set_clipboard(_UTF8_of_CP850(text).c_str());
     return 1;
 }
 

@@ -2,6 +2,8 @@
 // without a display named, and with one named that does not answer (SDL
 // would then open an invisible window and wait in it for ever), it says so
 // on standard error and ends with a failure at once; the position file stays.
+// So does the headless screen when no back end is named and no event script
+// drives it.
 #include "frame_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +21,16 @@ TEST_F(FrameDisplay, WindowWithoutADisplayIsRefusedAtOnce)
 {
     Put_Example(5);
     const std::string before = kxtest::Read_All(File(".INP"));
+    // exit code 2: a call the program cannot serve (the usage's "Fehler im Aufruf")
     const struct { const char* what; const char* environment; const char* said; } cases[] = {
-        {"no display named", "DISPLAY= WAYLAND_DISPLAY=",
+        {"no display named", "QUB_BACKEND=sdl DISPLAY= WAYLAND_DISPLAY=",
          "kx-ec3k5: kein Fenster: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)\n"},
-        {"display not answering", "DISPLAY=:1789 WAYLAND_DISPLAY=",
+        {"display not answering", "QUB_BACKEND=sdl DISPLAY=:1789 WAYLAND_DISPLAY=",
          "kx-ec3k5: kein Fenster: keine Anzeige erreichbar (DISPLAY \":1789\", WAYLAND_DISPLAY \"\")"},
+        // no back end named, no display and no script: the headless screen
+        // would wait out its idle limit with nobody to see it
+        {"no display, no back end, no script", "QUB_BACKEND= QUB_EVENT_SCRIPT= DISPLAY= WAYLAND_DISPLAY=",
+         "kx-ec3k5: kein Fenster: keine Anzeige (DISPLAY ist nicht gesetzt) und kein Ereignisskript (QUB_EVENT_SCRIPT)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -31,10 +38,9 @@ TEST_F(FrameDisplay, WindowWithoutADisplayIsRefusedAtOnce)
         s.Tab(MEMBER_FORCES);
         const auto start = std::chrono::steady_clock::now();
         // a program that waits is killed after a minute (exit code 137)
-        const int code = Run(s, std::string("QUB_BACKEND=sdl ") + c.environment + " timeout -s KILL 60");
+        const int code = Run(s, std::string(c.environment) + " timeout -s KILL 60");
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
-        EXPECT_NE(code, 0);
-        EXPECT_NE(code, 137) << err;
+        EXPECT_EQ(code, 2) << err;
         EXPECT_NE(err.find(c.said), std::string::npos) << err;
         EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
     }

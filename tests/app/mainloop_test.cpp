@@ -8,6 +8,7 @@
 #include "app/lcresult.h"
 #include "app/lcverify.h"
 #include "app/resultpages.h"
+#include "app/verihooks.h"
 #include "app/verirun.h"
 #include "lib/draw_helpers.h"
 #include "lib/sva_area.h"
@@ -371,6 +372,49 @@ TEST_F(MainLoop, ResultsPageStatesThePrintListsVerdict)
         const std::vector<std::string> texts = Texts(area);
         EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), c.verified ? 0 : 1);
         EXPECT_EQ(Colour_Of_Text_At(area, 755, 50, c.maximum), c.verified ? green : red);
+    }
+    Undefine_Scrollable_View_Area(area);
+}
+
+// A check the run could not carry out leaves the position not verified; the
+// run says why on standard error, and the page shows the same reasons under
+// its verdict (four, then how many more), only while the verdict is not
+// verified and only those of the run the page shows. Verified: U = 0.5 with
+// t = 3 % (as above); not verified: U = 1.5 > 1.03.
+TEST_F(MainLoop, ResultsPageShowsWhyTheRunDidNotVerify)
+{
+    struct Case {
+        const char* what;
+        double U;
+        int reasons;
+        int shown;   // reasons on the page
+        const char* more;
+    };
+    const Case cases[] = {
+        {"not verified, one reason", 1.5, 1, 1, nullptr},
+        {"verified: the page says nothing more", 0.5, 1, 0, nullptr},
+        {"not verified, no reason kept", 1.5, 0, 0, nullptr},
+        {"not verified, six reasons", 1.5, 6, 4, "und 2 weitere (s. Standardfehlerausgabe)"},
+    };
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Results(2, c.U, 1);   // a new run: the reasons of the last one are gone
+        position->print_control.tolerance = 3.0;
+        for (int i = 0; i < c.reasons; i++) Note_Missing_Service(("Dienst " + std::to_string(i + 1)).c_str());
+        Clear_Scrollable_View_Area(area);
+        Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+        const std::vector<std::string> texts = Texts(area);
+        for (int i = 0; i < 6; i++) {
+            const std::string reason =
+                "Nachweis: Dienst " + std::to_string(i + 1) + " ist in dieser Programmversion nicht verfügbar";
+            EXPECT_EQ(Count(texts, reason), i < c.shown ? 1 : 0) << reason;
+        }
+        if (c.more) {
+            EXPECT_EQ(Count(texts, c.more), 1);
+        }
     }
     Undefine_Scrollable_View_Area(area);
 }

@@ -259,6 +259,35 @@ TEST_F(Launch, AnnexEditorOpensOnlyAReadableAnnexFile)
     ASSERT_EQ(chdir(cwd), 0);
 }
 
+// An annex file the editor cannot open is told in a box as well as on
+// standard error: the user pressed the editor's button in the window and
+// would otherwise see nothing happen. The editor is installed, so only the
+// file stops it.
+TEST_F(Launch, UnreadableAnnexFileIsToldInABox)
+{
+    Install("kx-nadedit");
+    ASSERT_NO_FATAL_FAILURE(Open_Headless_Screen());
+    struct Case { std::string file, named; };
+    const Case cases[] = {
+        {root + "/2.NAD", root + "/2.NAD"},   // missing
+        {root, root},                         // a directory
+        {"", "(keine Datei)"},                // no annex file known
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        unlink((temp + "/kx-nadedit.argv").c_str());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run_Annex_Editor(c.file.c_str(), 0), 0);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("[Anhangsdatei nicht lesbar]\nDie Datei des Anwendungsdokuments\n" + c.named +
+                            "\nist nicht lesbar;\nder Editor wird nicht gestartet.\n"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(Arguments("kx-nadedit"), "(none)");
+    }
+    Exit_Grafik_Mode();
+}
+
 // A tool that ran and ended with a failure is told: a box (in the headless
 // screen, whose box also goes to standard error) names the tool and its exit
 // code, and the launch is a failure. A tool that ends with 0 says nothing.

@@ -62,3 +62,30 @@ TEST_F(GfxBackend, HeadlessGraphicsMapNoDisplayLibrary)
     }
     EXPECT_GT(lines, 10);
 }
+
+// The program's texts are CP850; the window system takes its title in UTF-8.
+// A back end that records what it is given stands in for the window.
+static std::string s_given_title;
+static void _Record_Title(const char* title) { s_given_title = title; }
+
+TEST_F(GfxBackend, FrameTitleReachesTheWindowInUtf8)
+{
+    Start();
+    QUB_Backend recording = *QUBGfx_Backend();
+    recording.set_title = _Record_Title;
+    const QUB_Backend* started = QUBGfx_Backend();
+    QUBGfx_Set_Backend(&recording);
+    // CP850 bytes (IBM code page 850: 0x81 ü, 0x8E Ä, 0xE1 ß, 0x94 ö) and the
+    // UTF-8 of their code points (U+00FC, U+00C4, U+00DF, U+00F6; RFC 3629)
+    const struct { const char* cp850; const char* utf8; } cases[] = {
+        { "Position 3 St\x81tze", "Position 3 St\xc3\xbctze" },
+        { "\x8e" "nderung Ma\xe1" "e Gr\x94\xe1" "e", "\xc3\x84nderung Ma\xc3\x9f" "e Gr\xc3\xb6\xc3\x9f" "e" },
+        { "KX-EC3K5", "KX-EC3K5" },   // plain ASCII passes as it is
+    };
+    for (const auto& c : cases) {
+        s_given_title.clear();
+        QUBSetFrameTitle(c.cp850);
+        EXPECT_EQ(c.utf8, s_given_title) << c.cp850;
+    }
+    QUBGfx_Set_Backend(started);
+}
