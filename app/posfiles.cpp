@@ -517,7 +517,7 @@ void Remove_Temp_Files(void)
     _Remove_Backup(s_backups[0]);
     for (const Backup_Pair& pair : s_backups)
         if (pair.kind != BACKUP_INPUT) _Remove_Backup(pair);
-    _Remove_Backup(s_fem_result);
+    if (!Get_Batch_Flag()) _Remove_Backup(s_fem_result);   // the batch run takes none
     Forget_Node_Stress_Files();   // the final clean-up lists the folder again
     Remove_Node_Stress_Files(The_Position()->result_count);
     // The KX-SEKTA conversion store lies beside the component files under its
