@@ -144,11 +144,22 @@ static void _Tell(const char* title, const char* first, const char* second)
     Draw_Message();
 }
 
-static void _Tell_Print_List_Failed(void)
+// The print list not written: its name, why when its old contents could not
+// be kept, and what follows (null: nothing more).
+static void _Tell_Print_List_Failed(const char* consequence = nullptr)
 {
     char name[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(name, Get_Print_List_File_Name(), sizeof name)) name[0] = 0;
-    _Tell("Druckliste", "Die Druckliste kann nicht geschrieben werden!", name);
+    Init_Message();
+    Set_Message_Title("Druckliste");
+    Fill_Message("Die Druckliste kann nicht geschrieben werden!");
+    if (name[0]) Fill_Message(name);
+    if (Output_Backup_Refusal()[0]) {
+        Fill_Message("Von der vorigen Fassung ist keine Sicherungskopie möglich:");
+        Fill_Message(Output_Backup_Refusal());
+    }
+    if (consequence) Fill_Message(consequence);
+    Draw_Message();
 }
 
 // ---------------------------------------------------------------------------
@@ -365,7 +376,9 @@ static void _Show_Print_List(bool print)
 static void _Plot(void)
 {
     if (Write_Print_List()) {
-        _Tell_Print_List_Failed();
+        // the plan file on disk is the previous one: opened, it would pass for this one
+        _Tell_Print_List_Failed("Der Plan wird nicht geöffnet: er gehört zur vorigen Druckliste.");
+        return;
     } else {
         char tool[COMP_PATH_SIZE], list[COMP_PATH_SIZE];
         if (!Plan_Editor_Available(tool, sizeof tool)) {
@@ -398,7 +411,14 @@ static int _End(void)
     Position_Record* position = The_Position();
     int code = EXIT_NOT_SAVED;
     if (choice == END_DIALOG_SAVE) {
-        if (Write_Print_List()) _Tell_Print_List_Failed();
+        // The print list, its PDF and the plan file must belong to the saved
+        // position: with the old ones left beside a new position file, the
+        // folder would hold the report of another state. The user stays to
+        // retry (or to end without saving); nothing is lost.
+        if (Write_Print_List()) {
+            _Tell_Print_List_Failed("Die Position ist nicht gespeichert; die Bearbeitung geht weiter.");
+            return -1;
+        }
         Pages_to_Position(position);
         code = End_Session(1);
         Position_to_Pages(position);

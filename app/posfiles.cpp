@@ -7,12 +7,18 @@
 // only what did not exist at the read; a file whose state at the read is not
 // known (no read, or its copy failed) is never removed, and a backup that
 // could not be put back stays on disk: it holds the only old contents.
+// The FEM result file _NN.res, which the FEM solver rewrites whenever the
+// session verifies on the FEM road, is kept from the read as well (in
+// _NN_TMP.RES, upper case so that it is never taken for a node stress file).
 // The outputs of the position (print list, its PDF, plan file) are kept the
 // same way, from the first time a session writes them: copied to _NN_TMP.VAV,
 // _NN_TMP.pdf and <plan>_TMP.SPF before they are replaced, and put back when
 // the session ends without saving, so that the folder never holds the report
-// of a state that was thrown away. A backup of an output that a crashed run
-// left is never copied over: it holds the outputs of the saved position.
+// of a state that was thrown away. An output whose copy cannot be made is not
+// written at all (the write is refused and tried again at the next one): its
+// old contents would be lost to the end without saving. A backup of an
+// output that a crashed run left is never copied over: it holds the outputs
+// of the saved position.
 // The position file and the export file are written to a temporary file that
 // is renamed over the old one only when every byte was written.
 // A position file the reader refuses is the user's work in a form this
@@ -61,11 +67,17 @@ struct Backup_Pair {
 
 static bool s_adopt_leftovers;
 static Page_Transfer_Hooks s_hooks;
-static Backup_Pair s_backups[5] = {{".XPR", "_TMP.XPR", BACKUP_INPUT, false, false, false, false},
+static Backup_Pair s_backups[6] = {{".XPR", "_TMP.XPR", BACKUP_INPUT, false, false, false, false},
                                    {".EXP", "_TMP.EXP", BACKUP_INPUT, false, false, false, false},
                                    {".VAV", "_TMP.VAV", BACKUP_OUTPUT, false, false, false, false},
                                    {".pdf", "_TMP.pdf", BACKUP_OUTPUT, false, false, false, false},
-                                   {".SPF", "_TMP.SPF", BACKUP_PLAN, false, false, false, false}};
+                                   {".SPF", "_TMP.SPF", BACKUP_PLAN, false, false, false, false},
+                                   {".res", "_TMP.RES", BACKUP_INPUT, false, false, false, false}};
+// The FEM result file's pair: removed with the outputs' backups at the end.
+static Backup_Pair& s_fem_result = s_backups[5];
+// Why the last write of the outputs was refused ("" when it was not): the
+// file whose old contents could not be copied, and the reason.
+static char s_output_refusal[COMP_PATH_SIZE + 96];
 static bool s_refused;   // the session started from a position file the reader refused
 static bool s_refused_kept;   // ... and its bytes are copied beside it
 static char s_refused_copy[COMP_PATH_SIZE];   // the name of that copy, "" none free
@@ -108,6 +120,7 @@ void Reset_Position_Files_State(void)
     s_export_requested = s_import_requested = 0;
     s_refused = s_refused_kept = false;
     s_refused_copy[0] = 0;
+    s_output_refusal[0] = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -305,17 +318,23 @@ static void _Take_Backup(Backup_Pair& pair, bool adopt, bool copy)
         pair.existed = pair.saved = true;
     } else if (pair.existed && copy) {
         pair.saved = Copy_Text_File(file, backup) == 0;
-        if (!pair.saved)
-            QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s: %s\n", file, QUBErrorText(errno));
+        if (!pair.saved) {
+            const int error = errno;   // the caller names the reason as well
+            QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s: %s\n", file, QUBErrorText(error));
+            errno = error;
+        }
     }
 }
 
 // The input files at the read; the outputs wait for their first write (an
-// output's backup that could not be put back stays as it is).
+// output's backup that could not be put back stays as it is). The batch run
+// writes the FEM result file of the saved position: nothing to keep.
 static void _Take_Backups(void)
 {
     for (Backup_Pair& pair : s_backups) {
-        if (pair.kind == BACKUP_INPUT)
+        if (&pair == &s_fem_result && Get_Batch_Flag())
+            pair.taken = pair.existed = pair.saved = pair.kept = false;
+        else if (pair.kind == BACKUP_INPUT)
             _Take_Backup(pair, s_adopt_leftovers, true);
         else if (!pair.kept)
             pair.taken = pair.existed = pair.saved = false;
@@ -324,11 +343,32 @@ static void _Take_Backups(void)
 
 // Before the session writes the position's outputs for the first time.
 // The batch run writes the outputs of the saved position: nothing to keep.
-static void _Take_Output_Backups(void)
+// False when an output exists and its copy could not be made: then nothing
+// may be written (the end without saving could not put it back), and the
+// copy is tried again before the next write.
+static bool _Take_Output_Backups(void)
 {
-    if (Get_Batch_Flag()) return;
-    for (Backup_Pair& pair : s_backups)
-        if (pair.kind != BACKUP_INPUT && !pair.taken) _Take_Backup(pair, true, true);
+    s_output_refusal[0] = 0;
+    if (Get_Batch_Flag()) return true;
+    bool kept = true;
+    for (Backup_Pair& pair : s_backups) {
+        if (pair.kind == BACKUP_INPUT || pair.taken) continue;
+        _Take_Backup(pair, true, true);
+        if (!pair.existed || pair.saved) continue;
+        const int error = errno;
+        char file[COMP_PATH_SIZE];
+        if (!_Pair_Path(pair, false, file)) file[0] = 0;
+        if (kept)
+            snprintf(s_output_refusal, sizeof s_output_refusal, "%s (%s)", file, QUBErrorText(error));
+        pair.taken = false;
+        kept = false;
+    }
+    return kept;
+}
+
+const char* Output_Backup_Refusal(void)
+{
+    return s_output_refusal;
 }
 
 // The position file as a text editor on Linux saves it: a file that is valid
@@ -560,6 +600,7 @@ void Remove_Temp_Files(void)
     _Remove_Backup(s_backups[0]);
     for (const Backup_Pair& pair : s_backups)
         if (pair.kind != BACKUP_INPUT) _Remove_Backup(pair);
+    if (!Get_Batch_Flag()) _Remove_Backup(s_fem_result);   // the batch run takes none
     Forget_Node_Stress_Files();   // the final clean-up lists the folder again
     Remove_Node_Stress_Files(The_Position()->result_count);
     // The KX-SEKTA conversion store lies beside the component files under its
@@ -593,7 +634,11 @@ int Write_Print_List(void)
 {
     Position_Record* position = The_Position();
     const double reserve = position->print_control.graphic ? 16.0 : 6.0;
-    _Take_Output_Backups();
+    if (!_Take_Output_Backups()) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Druckliste wird nicht geschrieben: von %s ist keine "
+                         "Sicherungskopie möglich\n", s_output_refusal);
+        return 1;
+    }
     _Pages_to_Position();
     FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, reserve,
                                             position->print_control.suppress_numbering);
@@ -617,10 +662,11 @@ void Preview_Load_Combination(int n)
     pc.intermediate = pc.sketches = 1;
     pc.results_mode = RESULTS_PREVIEW;
     pc.detail = -n;
-    _Take_Output_Backups();
+    const bool kept = _Take_Output_Backups();
     _Pages_to_Position();
-    FILE* print = Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, 6.0,
-                                            pc.suppress_numbering);
+    FILE* print = kept ? Open_Print_List_With_Head(Get_Position_Number(), Get_Position_Title(), 1, 6.0,
+                                                   pc.suppress_numbering)
+                       : nullptr;
     int written = 1;   // not opened: the reason is on standard error
     if (print) {
         Run_Verification(position, print);
@@ -637,6 +683,12 @@ void Preview_Load_Combination(int n)
         Set_Message_Title("Vorschau");
         Fill_Message("Die Druckliste kann nicht geschrieben werden!");
         Fill_Message(name);
+        if (!kept) {
+            QUBConsolePrintf(stderr, "kx-ec3k5: die Vorschau wird nicht geschrieben: von %s ist keine "
+                             "Sicherungskopie möglich\n", s_output_refusal);
+            Fill_Message("Von der vorigen Fassung ist keine Sicherungskopie möglich:");
+            Fill_Message(s_output_refusal);
+        }
         Fill_Message("Die Vorschau unterbleibt: die Datei enthält noch die vorige Druckliste.");
         Draw_Message();
         return;

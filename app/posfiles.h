@@ -57,8 +57,12 @@ int  On_Close_Request(void);
 
 // The whole print list P + _NN.VAV: 0 written, 1 when it cannot be opened.
 // Interactively, the first write of a session keeps the outputs as they were
-// (print list, its PDF, plan file) for the end without saving.
+// (print list, its PDF, plan file) for the end without saving; when one of
+// them cannot be copied nothing is written (1).
 int  Write_Print_List(void);
+// After a refused write of the outputs: the file whose copy could not be
+// made and the reason, else "".
+const char* Output_Backup_Refusal(void);
 // The print list of combination n in detail, shown in the viewer; a list that
 // cannot be written is told in a box and nothing is shown.
 void Preview_Load_Combination(int n);

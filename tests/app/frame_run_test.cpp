@@ -335,10 +335,11 @@ TEST(HelpFile, EveryTopicTheProgramAsksForIsShipped)
     }
 }
 
-// A save that fails (the disk is full: no file may grow beyond 512 bytes, the
-// position file has 1118) is told in the message box together with the print
-// list that could not be written, the session goes on and the position file
-// stays byte for byte; the user then ends without saving.
+// A save on a full disk (no file may grow beyond 512 bytes, the position file
+// has 1118): the print list cannot be written, which the message box tells
+// with the position left unsaved (a new position file beside the previous
+// report would hold another state than its report), the session goes on and
+// the position file stays byte for byte; the user then ends without saving.
 TEST_F(FrameSession, FailedSaveIsToldAndTheSessionGoesOn)
 {
     Put_Example(5);
@@ -350,8 +351,8 @@ TEST_F(FrameSession, FailedSaveIsToldAndTheSessionGoesOn)
     EXPECT_EQ(Run(s, "", 1), 0) << err;
     EXPECT_NE(err.find("Die Sicherung der Bearbeitung kann nicht geschrieben werden:"), std::string::npos) << err;
     EXPECT_NE(err.find("Die Druckliste kann nicht geschrieben werden!"), std::string::npos) << err;
-    EXPECT_NE(err.find("nicht gespeichert werden!"), std::string::npos) << err;
-    EXPECT_NE(err.find("ist nicht gespeichert"), std::string::npos) << err;
+    // the save is not tried once the print list failed: the box says so
+    EXPECT_NE(err.find("Die Position ist nicht gespeichert; die Bearbeitung geht weiter."), std::string::npos) << err;
     EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
 }
 

@@ -218,6 +218,66 @@ TEST_F(MainLoop, FailedPreviewWriteIsToldAndShowsNoOldList)
     Close();
 }
 
+// A print list that cannot be written (a folder stands at its name) leaves
+// the print list, its PDF and the plan file of the saved position on disk:
+// "speichern und beenden" then saves nothing and the session goes on (a new
+// position file beside the old report would hold another state than its
+// report), and "Plotten" does not open the plan tool on the old plan. Each
+// box names the list and what follows; the user then ends without saving and
+// the position file is the same byte for byte. A position file that cannot
+// be replaced (a folder at its name) after the list was written is told in
+// its own box, and the session goes on as well.
+TEST_F(MainLoop, UnwrittenPrintListNeitherSavesNorPlots)
+{
+    struct Case {
+        const char* what;
+        bool plot;           // "Plotten", else "speichern und beenden"
+        bool list_blocked;   // else the position file is blocked
+        std::string told;    // the box's last line, up to its first umlaut
+    } cases[] = {
+        {"speichern und beenden", false, true, "Die Position ist nicht gespeichert; die Bearbeitung geht weiter."},
+        {"Plotten", true, true, "Der Plan wird nicht ge"},
+        {"position file blocked", false, false, "nicht gespeichert werden!\n" + File(".INP")},
+    };
+    const std::string before = kxtest::Read_All(File(".INP"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Main_Loop_State();
+        Script s;
+        if (c.plot)
+            s.Bar(BAR_PLOT);
+        else
+            s.End(Script::END_CHOICE_SAVE);
+        s.Key("Enter").Wait().End(Script::END_CHOICE_DISCARD);
+        Open(s);
+        if (c.list_blocked) {
+            ASSERT_EQ(mkdir(File(".VAV").c_str(), 0700), 0);
+        } else {
+            ASSERT_EQ(rename(File(".INP").c_str(), File(".OLD").c_str()), 0);
+            ASSERT_EQ(mkdir(File(".INP").c_str(), 0700), 0);
+        }
+        position->combinations[0].N -= 10.0;   // an edit the saved file does not hold
+        Position_to_Pages(position);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (c.list_blocked) {
+            EXPECT_NE(told.find("Die Druckliste kann nicht geschrieben werden!\n" + File(".VAV")),
+                      std::string::npos) << told;
+        }
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_EQ(told.find("Sketra"), std::string::npos) << "the plan tool is not started: " << told;
+        Close();
+        if (c.list_blocked) {
+            ASSERT_EQ(rmdir(File(".VAV").c_str()), 0);
+        } else {
+            ASSERT_EQ(rmdir(File(".INP").c_str()), 0);
+            ASSERT_EQ(rename(File(".OLD").c_str(), File(".INP").c_str()), 0);
+        }
+        EXPECT_TRUE(kxtest::Read_All(File(".INP")) == before) << "the position file is not saved";
+    }
+}
+
 // The question before a long print list: asked once a run, and only when
 // more than ten combinations are printed each in detail (results modes 0 to
 // 2); cancelled, no print list is written. The answer to the question is

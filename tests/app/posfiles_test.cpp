@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -140,6 +143,99 @@ TEST_F(PositionFilesTest, EndWithoutSavingPutsTheOutputsBack)
         }
         for (const char* ending : {"_TMP.VAV", "_TMP.pdf"}) EXPECT_FALSE(Exists(ending)) << ending;
         EXPECT_NE(access(plan_backup.c_str(), F_OK), 0);
+        Position_Free(position);
+    }
+}
+
+// An output whose old contents cannot be copied before the session's first
+// write (a full disk: no file may grow beyond 1000 bytes, the saved print
+// list and its PDF have 4000 each) is not written: the write is refused and
+// says which file, and the copy is tried again at the next write. Once the
+// disk has room again the session writes (the preview also renders its PDF
+// over the saved one), and the end without saving puts back the saved
+// position's print list and PDF byte for byte, whatever the first write
+// left. Run in a child, since the limit is the process's own.
+TEST_F(PositionFilesTest, OutputWhoseCopyFailsIsNotWritten)
+{
+    struct Case {
+        const char* what;
+        bool preview;   // the results page's preview of combination 1, else the whole print list
+    } cases[] = {
+        {"print list", false},
+        {"preview", true},
+    };
+    const std::string saved_list = "gespeicherte Liste\n" + std::string(4000, 'x') + "\n";
+    const std::string saved_pdf = "gespeichertes PDF\n" + std::string(4000, 'y') + "\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Position_Files_State();
+        Put_Position();
+        Put(".VAV", saved_list);
+        Put(".pdf", saved_pdf);
+        ASSERT_EQ(Read_Position_Input(), 0);
+        struct rlimit before;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            unsetenv("DISPLAY");   // the preview's PDF is rendered, no viewer started
+            signal(SIGXFSZ, SIG_IGN);
+            struct rlimit full = {1000, before.rlim_max};
+            if (setrlimit(RLIMIT_FSIZE, &full) != 0) _exit(126);
+            auto write = [&c]() {
+                if (!c.preview) return Write_Print_List();
+                Preview_Load_Combination(1);
+                return Output_Backup_Refusal()[0] ? 1 : 0;
+            };
+            int code = 0;
+            if (write() != 1) code |= 1;                                                   // refused
+            if (std::string(Output_Backup_Refusal()).find(File(".VAV")) != 0) code |= 2;   // and named
+            if (setrlimit(RLIMIT_FSIZE, &before) != 0) _exit(127);
+            if (write() != 0) code |= 4;   // the disk has room again
+            if (Get(".VAV") == saved_list) code |= 8;
+            if (End_Session(0) != 0) code |= 16;
+            fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1 written, 2 not named, 4 second write, 8 not written, 16 end";
+        EXPECT_TRUE(Get(".VAV") == saved_list) << Get(".VAV").substr(0, 40);
+        EXPECT_TRUE(Get(".pdf") == saved_pdf) << Get(".pdf").substr(0, 40);
+        for (const char* ending : {"_TMP.VAV", "_TMP.pdf"}) EXPECT_FALSE(Exists(ending)) << ending;
+        Position_Free(position);
+    }
+}
+
+// The FEM result file _NN.res, rewritten by every verification on the FEM
+// road, follows the end of the session as the section object file does: the
+// end without saving puts back the saved position's file, or removes the one
+// the session made; a save keeps the session's.
+TEST_F(PositionFilesTest, FemResultFileFollowsTheEnd)
+{
+    struct Case {
+        const char* what;
+        bool existed;   // a result file lay beside the position at the read
+        int save;
+        const char* after;   // the result file after the end, "<none>" for none
+    } cases[] = {
+        {"saved position's file, discarded", true, 0, "Ergebnis der gespeicherten Position"},
+        {"made by the session, discarded", false, 0, "<none>"},
+        {"saved position's file, saved", true, 1, "Ergebnis der Sitzung"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Position_Files_State();
+        remove(File(".res").c_str());
+        Put_Position();
+        if (c.existed) Put(".res", "Ergebnis der gespeicherten Position");
+        ASSERT_EQ(Read_Position_Input(), 0);
+        Put(".res", "Ergebnis der Sitzung");   // the FEM solver's run
+        EXPECT_EQ(End_Session(c.save), c.save);
+        EXPECT_EQ(Get(".res"), c.after);
+        EXPECT_FALSE(Exists("_TMP.RES"));
         Position_Free(position);
     }
 }
