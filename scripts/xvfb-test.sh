@@ -9,8 +9,12 @@
 # and no test connects before its server answers. (xvfb-run -a -n <n> looks
 # for a free number and then starts the server: two runs that look at the same
 # moment take the same number, and one test then talks to a server that is
-# not its own, or to none.) The server admits only clients with the run's own
-# cookie. Without Xvfb or xauth the test is skipped (exit code 77).
+# not its own, or to none.) The server does not reset when its last client
+# leaves (-noreset): a test program that opens and closes the display once per
+# case would otherwise meet a server in the middle of its reset at the next
+# case, and SDL's X11 driver then finds no display ("x11 not available"). The
+# server admits only clients with the run's own cookie. Without Xvfb or xauth
+# the test is skipped (exit code 77).
 set -u
 
 for tool in Xvfb xauth; do
@@ -48,7 +52,7 @@ auth="$work/Xauthority"
 xauth -q -f "$auth" add ":0" . "$cookie" || exit 1
 
 mkfifo "$work/display" || exit 1
-Xvfb -displayfd 3 -nolisten tcp -auth "$auth" -screen 0 1280x1024x24 \
+Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$auth" -screen 0 1280x1024x24 \
   3> "$work/display" > "$work/server.log" 2>&1 &
 server=$!
 
