@@ -55,6 +55,10 @@ mkfifo "$work/display" || exit 1
 Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$auth" -screen 0 1280x1024x24 \
   3> "$work/display" > "$work/server.log" 2>&1 &
 server=$!
+# Should this script itself be killed (a test's timeout), the server and the
+# folder go with it.
+( while kill -0 $$ 2> /dev/null && kill -0 "$server" 2> /dev/null; do sleep 1; done
+  kill "$server" 2> /dev/null; sleep 1; rm -rf "$work" ) < /dev/null > /dev/null 2>&1 &
 
 # Xvfb writes the number when it is ready; a server that dies first closes the
 # pipe and the read ends empty.
