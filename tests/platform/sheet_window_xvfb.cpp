@@ -27,6 +27,20 @@ TEST_F(SheetWindowXvfb, ScriptedCasesAnswerAsHeadless)
     }
 }
 
+// A program that opens and closes its window again and again (one window a
+// case here, one a dialog run in the program) finds the display each time: the
+// X server must not be in the middle of a reset when its last client has just
+// left. Each pass closes the display completely before the next one opens it.
+TEST_F(SheetWindowXvfb, WindowOpensAgainRightAfterItClosed)
+{
+    for (int pass = 0; pass < 40; ++pass) {
+        SCOPED_TRACE(pass);
+        Start();
+        ASSERT_NE(QUBFrameHandle(), nullptr) << "the window did not open";
+        Exit_Grafik_Mode();
+    }
+}
+
 TEST_F(SheetWindowXvfb, EscapeAreaHandsOverToTheLineEditorAndTheMenu)
 {
     Start(LINE_EDITOR_AND_MENU_SCRIPT);
