@@ -1,5 +1,5 @@
 // The sheet of sheet_fixture.h in the SDL window (run under a virtual X
-// server by xvfb-run): the same event scripts give the same codes, values
+// server of scripts/xvfb-test.sh): the same event scripts give the same codes, values
 // and pixels as headless, since everything above the back end is one path.
 #include "tests/platform/sheet_fixture.h"
 
