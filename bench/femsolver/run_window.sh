@@ -47,8 +47,9 @@ channel_net 8 > "$work/n8.net"
 channel_net 16 > "$work/n16.net"
 channel_net 2 > "$work/reference.ref"
 
-# The timing runs inside the virtual X server, as a script of their own (xvfb-run's
-# shell passes no shell functions on).
+# The timing runs inside the virtual X server, as a script of their own (the
+# server's wrapper passes no shell functions on); the server is the window tests'
+# own (a free display of its own, no reset between the runs).
 cat > "$work/measure.sh" <<'MEASURE'
 set -euo pipefail
 # time_runs NET BACKEND: wall seconds of each run, one a line.
@@ -80,4 +81,4 @@ MEASURE
 export work runs tiverk
 echo "| nodes | headless (s) | window (s) | window / headless |"
 echo "|---:|---:|---:|---:|"
-xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" bash "$work/measure.sh"
+bash "$KX_ROOT/scripts/xvfb-test.sh" bash "$work/measure.sh"

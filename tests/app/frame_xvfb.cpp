@@ -1,5 +1,5 @@
 // The interactive session of the built program in the SDL window on a
-// virtual X server (xvfb-run): the same script as on the headless screen,
+// virtual X server (scripts/xvfb-test.sh): the same script as on the headless screen,
 // played into the window, adds a combination in the table, goes through
 // every page, previews (the desktop's viewer is a stand-in that notes the
 // PDF it is handed) and saves; an edit of the table survives a kill of the
@@ -22,7 +22,7 @@ class FrameWindow : public kxframe::FrameRun {};
 TEST_F(FrameWindow, SessionInTheWindowSaves)
 {
     const char* display = getenv("DISPLAY");
-    ASSERT_TRUE(display && display[0]) << "run under xvfb-run";
+    ASSERT_TRUE(display && display[0]) << "run on scripts/xvfb-test.sh";
     // the stand-in of the desktop's viewer: notes its argument
     ASSERT_EQ(mkdir(Path("bin").c_str(), 0700), 0);
     ASSERT_TRUE(kxtest::Write_File(Path("bin/xdg-open"), "#!/bin/sh\necho \"$1\" >> '" + Path("bin/viewed.txt") + "'\n"));
@@ -59,7 +59,7 @@ TEST_F(FrameWindow, SessionInTheWindowSaves)
 TEST_F(FrameWindow, TableEditSurvivesAKillInTheWindow)
 {
     const char* display = getenv("DISPLAY");
-    ASSERT_TRUE(display && display[0]) << "run under xvfb-run";
+    ASSERT_TRUE(display && display[0]) << "run on scripts/xvfb-test.sh";
     Put_Example(5);
     Script edit;
     edit.Tab(MEMBER_FORCES).Cell(0, 1, "130").Shot("changed.png");
@@ -83,7 +83,7 @@ TEST_F(FrameWindow, TableEditSurvivesAKillInTheWindow)
 TEST_F(FrameWindow, StopSignalEndsTheSessionInTheWindow)
 {
     const char* display = getenv("DISPLAY");
-    ASSERT_TRUE(display && display[0]) << "run under xvfb-run";
+    ASSERT_TRUE(display && display[0]) << "run on scripts/xvfb-test.sh";
     Put_Example(5);
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);

@@ -1,5 +1,5 @@
 // The message channel's box route in the SDL window (run under a virtual X
-// server by xvfb-run): a collected list shown in the message box and a
+// server of scripts/xvfb-test.sh): a collected list shown in the message box and a
 // message routed in mode 0 each open a box that the script photographs and
 // closes with Enter; the screen below comes back.
 #include "dlgkit/msgbox.h"

@@ -1,4 +1,4 @@
-// Tiverk in its SDL window (run under a virtual X server by xvfb-run): on a
+// Tiverk in its SDL window (run under a virtual X server of scripts/xvfb-test.sh): on a
 // net of about 5,000 nodes the node dots ask for tens of thousands of
 // flushes, but the window shows at most about 60 frames a second, so the
 // solver does not wait for the screen.
@@ -19,7 +19,7 @@ TEST_F(WindowXvfb, PresentsAreBoundedByTheFrameRateNotByTheDrawing)
 {
     const char* backend = getenv("QUB_BACKEND");
     if (!getenv("DISPLAY") || !backend || std::string(backend) != "sdl")
-        GTEST_SKIP() << "needs DISPLAY and QUB_BACKEND=sdl (ctest runs it under xvfb-run)";
+        GTEST_SKIP() << "needs DISPLAY and QUB_BACKEND=sdl (ctest runs it on scripts/xvfb-test.sh)";
     setenv("EXEC", dir.c_str(), 1);
     setenv("DATA", dir.c_str(), 1);
     setenv("TEMP", dir.c_str(), 1);

@@ -1,5 +1,5 @@
 // The demo page of the form engine in the SDL window (run under a virtual X
-// server by xvfb-run): the same picture as headless and the same answers to
+// server of scripts/xvfb-test.sh): the same picture as headless and the same answers to
 // the script, since everything above the back end is one path.
 #include "tests/lib/sva_demo.h"
 

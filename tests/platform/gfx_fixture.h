@@ -68,14 +68,14 @@ protected:
 };
 
 // The graphics mode in the SDL window of a virtual X server, 400 x 300: the
-// tests that ctest runs under xvfb-run with QUB_BACKEND=sdl; skipped elsewhere.
+// tests that ctest runs on scripts/xvfb-test.sh with QUB_BACKEND=sdl; skipped elsewhere.
 class GfxWindowTest : public GfxTest {
 protected:
     void SetUp() override
     {
         const char* backend = getenv("QUB_BACKEND");
         if (!getenv("DISPLAY") || !backend || std::string(backend) != "sdl")
-            GTEST_SKIP() << "needs DISPLAY and QUB_BACKEND=sdl (ctest runs it under xvfb-run)";
+            GTEST_SKIP() << "needs DISPLAY and QUB_BACKEND=sdl (ctest runs it on a virtual X server)";
         GfxTest::SetUp();
         setenv("QUB_BACKEND", "sdl", 1);
         setenv("QUB_SCREEN", "400x300", 1);

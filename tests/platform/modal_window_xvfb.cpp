@@ -1,5 +1,5 @@
 // The layer's modal loops in the SDL window (run under a virtual X server by
-// xvfb-run): the event script drives the menu, the line editor, the special
+// scripts/xvfb-test.sh): the event script drives the menu, the line editor, the special
 // characters, the file-name dialog and the pointer's shapes as headless, and
 // the open menu is the same picture as the headless reference.
 #include "tests/platform/gfx_fixture.h"
@@ -24,7 +24,7 @@ static const QUB_Menu_Entry ENTRIES[] = {
 
 TEST_F(ModalWindowXvfb, ModalLoopsAnswerTheScriptInTheWindow)
 {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "needs DISPLAY (ctest runs it under xvfb-run)";
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "needs DISPLAY (ctest runs it on a virtual X server)";
     // The reference menu has a submenu mark on its first entry.
     static const QUB_Menu_Entry SUB[] = {{"aufsteigend", 1, nullptr, " ", 0, nullptr}};
     static const QUB_Menu SUB_MENU = {1, 11, {0, 0, 0}, SUB};
