@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "lib/comppath.h"
@@ -38,6 +40,8 @@ static char s_calculation_backup[COMP_PATH_SIZE];
 static char s_compare[COMP_PATH_SIZE];
 static char s_data_file[COMP_PATH_SIZE];
 static char s_result_file[COMP_PATH_SIZE];
+static int  s_claim = -1;   // the locked ".bak.lock" of this session, -1 none
+static char s_claim_path[COMP_PATH_SIZE];
 
 // ---------------------------------------------------------------------------
 // Set-up
@@ -295,12 +299,91 @@ int Remove_All_Backups(void)
     _Remove(s_backup);
     _Remove(s_calculation_backup);
     _Remove(s_compare);
+    Release_Position_Backup();
     return 0;
 }
 
-// The question whether to keep a backup, on a ready GUI window (an invisible sheet of one
-// pixel is defined and dropped first); yes is the default.
-static bool _User_Wants_Backup(void)
+// ---------------------------------------------------------------------------
+// The claim of the session
+// ---------------------------------------------------------------------------
+
+// The lock is a write lock of the whole file ".bak.lock" beside the backup,
+// taken with fcntl: the kernel drops it when its process ends in any way, so
+// a lock that can be taken means that no session on the position runs; a
+// backup found then is a crashed run's. The lock is not inherited by child
+// processes. The file holds the pid of its session for the reader.
+static int _Lock(int fd, short type, long* holder)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    if (type == F_WRLCK && fcntl(fd, F_SETLK, &lock) == 0) return 0;
+    lock.l_type = F_WRLCK;
+    if (fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return -1;
+    *holder = lock.l_pid;
+    return 1;
+}
+
+// True when path still names the file open on fd (a session that ended may
+// have removed it between our open and our lock).
+static bool _Same_File(int fd, const char* path)
+{
+    struct stat open_file, named;
+    return fstat(fd, &open_file) == 0 && stat(path, &named) == 0 && open_file.st_dev == named.st_dev &&
+           open_file.st_ino == named.st_ino;
+}
+
+int Claim_Position_Backup(long* holder)
+{
+    long pid = 0;
+    if (holder) *holder = 0;
+    if (s_claim >= 0) return BACKUP_CLAIMED;
+    if (!*s_backup || !_Join(s_claim_path, "", s_backup, ".lock")) return BACKUP_UNCLAIMED;
+    for (int attempt = 0; attempt < 8; attempt++) {
+        int fd = open(s_claim_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const bool writable = fd >= 0;
+        if (!writable) fd = open(s_claim_path, O_RDONLY | O_CLOEXEC);   // another user's lock file
+        if (fd < 0) break;
+        const int locked = _Lock(fd, writable ? F_WRLCK : F_UNLCK, &pid);
+        if (locked == 1) {
+            close(fd);
+            if (holder) *holder = pid;
+            return BACKUP_HELD_ELSEWHERE;
+        }
+        if (locked != 0) {
+            close(fd);
+            if (!writable) break;
+            continue;   // the holder ended between the two calls: try again
+        }
+        if (!_Same_File(fd, s_claim_path)) {
+            close(fd);
+            continue;
+        }
+        char text[32];
+        const int n = snprintf(text, sizeof text, "%ld\n", (long)getpid());
+        if (ftruncate(fd, 0) != 0 || write(fd, text, (size_t)n) != n) {
+            // the pid is only for the reader: the lock alone counts
+        }
+        s_claim = fd;
+        return BACKUP_CLAIMED;
+    }
+    QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ein zweites Fenster auf der Position wird nicht erkannt",
+              s_claim_path, strerror(errno));
+    return BACKUP_UNCLAIMED;
+}
+
+void Release_Position_Backup(void)
+{
+    if (s_claim < 0) return;
+    unlink(s_claim_path);   // removed while still locked: a later claim opens a new file
+    close(s_claim);
+    s_claim = -1;
+}
+
+// The question whether to load a backup, on a ready GUI window (an invisible sheet of one
+// pixel is defined and dropped first); yes is the default. 1 yes, 0 no, -1 no answer (Esc,
+// a script at its end).
+static int _User_Wants_Backup(void)
 {
     Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 20, -2);
     Activate_Prop_Sheet();
@@ -308,7 +391,20 @@ static bool _User_Wants_Backup(void)
     Init_Message();
     Set_Message_Symbol(3, 1, 0, 0);
     for (const char* line : RECOVERY_QUESTION) Fill_Message(line);
-    return Answer_is_Yes(1) != 0;
+    return Answer_of_Question(1);
+}
+
+// The crashed run's backup after an answer: set aside under ".bak.alt" (the
+// one set aside at the previous answer gives way), so that a wrong answer
+// can still be undone by hand until the next such answer.
+static void _Set_Aside_Backup(void)
+{
+    char aside[COMP_PATH_SIZE];
+    if (!s_enabled || !*s_backup) return;
+    if (!_Join(aside, "", s_backup, ".alt") || rename(s_backup, aside) != 0) {
+        QUBReport("Positionssicherung: \"%s\" nicht beiseitegelegt (%s); sie bleibt bis zur nächsten Sicherung",
+                  s_backup, strerror(errno));
+    }
 }
 
 // 0 when the reader took the backup.
@@ -325,15 +421,25 @@ static int _Load_Backup(void)
 }
 
 // A backup that equals the current state is dropped without a question. A
-// backup the user chose that cannot be read keeps every backup file, so that
-// nothing of the crashed run is lost.
+// backup the user chose that cannot be read, and a question closed without
+// an answer (Esc, as at the close question, keeps the work), keep every
+// backup file, so that nothing of the crashed run is lost. Only "Ja" or
+// "Nein" takes the backup from its place, and then sets it aside.
 int Recover_After_Crash(void)
 {
-    if (!Backup_Exists()) return 0;
+    if (!Backup_Exists()) return RECOVERY_DONE;
     bool equal = s_enabled && Write_State_To(s_compare) == 0 && Files_Differ(s_backup, s_compare) == 0;
-    if (!equal && _User_Wants_Backup() && _Load_Backup() != 0) return 1;
-    Remove_All_Backups();
-    return 0;
+    if (equal) {
+        _Remove(s_backup);
+    } else {
+        const int answer = _User_Wants_Backup();
+        if (answer < 0) return RECOVERY_UNANSWERED;
+        if (answer == 1 && _Load_Backup() != 0) return RECOVERY_UNREADABLE;
+        _Set_Aside_Backup();
+    }
+    _Remove(s_calculation_backup);
+    _Remove(s_compare);
+    return RECOVERY_DONE;
 }
 
 // ---------------------------------------------------------------------------
