@@ -11,6 +11,7 @@
 #include "dlgkit/posbackup.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
@@ -41,6 +42,7 @@ static char s_compare[COMP_PATH_SIZE];
 static char s_data_file[COMP_PATH_SIZE];
 static char s_result_file[COMP_PATH_SIZE];
 static int  s_claim = -1;   // the locked ".bak.lock" of this session, -1 none
+static long s_claim_owner;  // the process that locked it (a forked child holds no lock)
 static char s_claim_path[COMP_PATH_SIZE];
 
 // ---------------------------------------------------------------------------
@@ -308,19 +310,35 @@ int Remove_All_Backups(void)
 // ---------------------------------------------------------------------------
 
 // The lock is a write lock of the whole file ".bak.lock" beside the backup,
-// taken with fcntl: the kernel drops it when its process ends in any way, so
-// a lock that can be taken means that no session on the position runs; a
-// backup found then is a crashed run's. The lock is not inherited by child
-// processes. The file holds the pid of its session for the reader.
-static int _Lock(int fd, short type, long* holder)
+// on its open file description (fcntl F_OFD_SETLK): the kernel drops it when
+// the session's process ends in any way, so a lock that can be taken means
+// that no session on the position runs and a backup found then is a crashed
+// run's. Unlike a process lock it does not go when the process closes some
+// other descriptor of the file; it is closed on exec. The file holds the pid
+// of its session, for the message of a second session.
+static long _Pid_In(int fd)
+{
+    char text[32];
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    if (n <= 0) return 0;
+    text[n] = 0;
+    const long pid = strtol(text, nullptr, 10);
+    return pid > 0 ? pid : 0;
+}
+
+// 0 locked, 1 another holds it (*holder its pid, 0 unknown), -1 neither
+// (the lock went in between, or the system cannot lock).
+static int _Lock(int fd, bool writable, long* holder)
 {
     struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    if (type == F_WRLCK && fcntl(fd, F_SETLK, &lock) == 0) return 0;
     lock.l_type = F_WRLCK;
-    if (fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return -1;
-    *holder = lock.l_pid;
+    lock.l_whence = SEEK_SET;
+    if (writable && fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return -1;
+    *holder = _Pid_In(fd);
     return 1;
 }
 
@@ -337,14 +355,15 @@ int Claim_Position_Backup(long* holder)
 {
     long pid = 0;
     if (holder) *holder = 0;
-    if (s_claim >= 0) return BACKUP_CLAIMED;
+    if (s_claim >= 0 && s_claim_owner == (long)getpid()) return BACKUP_CLAIMED;
+    Release_Position_Backup();   // a copy inherited by a child: not a lock of its own
     if (!*s_backup || !_Join(s_claim_path, "", s_backup, ".lock")) return BACKUP_UNCLAIMED;
     for (int attempt = 0; attempt < 8; attempt++) {
         int fd = open(s_claim_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         const bool writable = fd >= 0;
         if (!writable) fd = open(s_claim_path, O_RDONLY | O_CLOEXEC);   // another user's lock file
         if (fd < 0) break;
-        const int locked = _Lock(fd, writable ? F_WRLCK : F_UNLCK, &pid);
+        const int locked = _Lock(fd, writable, &pid);
         if (locked == 1) {
             close(fd);
             if (holder) *holder = pid;
@@ -361,10 +380,11 @@ int Claim_Position_Backup(long* holder)
         }
         char text[32];
         const int n = snprintf(text, sizeof text, "%ld\n", (long)getpid());
-        if (ftruncate(fd, 0) != 0 || write(fd, text, (size_t)n) != n) {
+        if (ftruncate(fd, 0) != 0 || pwrite(fd, text, (size_t)n, 0) != n) {
             // the pid is only for the reader: the lock alone counts
         }
         s_claim = fd;
+        s_claim_owner = (long)getpid();
         return BACKUP_CLAIMED;
     }
     QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ein zweites Fenster auf der Position wird nicht erkannt",
@@ -375,7 +395,9 @@ int Claim_Position_Backup(long* holder)
 void Release_Position_Backup(void)
 {
     if (s_claim < 0) return;
-    unlink(s_claim_path);   // removed while still locked: a later claim opens a new file
+    // removed while still locked, so that a later claim opens a new file;
+    // a child's inherited copy leaves the file to its session
+    if (s_claim_owner == (long)getpid()) unlink(s_claim_path);
     close(s_claim);
     s_claim = -1;
 }

@@ -62,8 +62,8 @@ int Remove_All_Backups(void);
 // The claim of a session on the backup: a lock beside it (".bak.lock") that
 // the kernel releases when the session's process ends, also by a crash.
 // BACKUP_CLAIMED: this process holds it (again: nothing more happens);
-// BACKUP_HELD_ELSEWHERE: a running process holds it, *holder its pid (0 when
-// the system does not tell), and its backup is not a crashed run's;
+// BACKUP_HELD_ELSEWHERE: a running process holds it, *holder its pid as its
+// lock file tells (0 when it does not), and its backup is not a crashed run's;
 // BACKUP_UNCLAIMED: the lock file cannot be made (a line on standard error),
 // nothing can be told. Release_Position_Backup removes the lock file and
 // drops the lock; Remove_All_Backups releases it too.
