@@ -6,7 +6,8 @@
 // call or set-up (the four arguments missing: the usage on standard error;
 // an id that is no number or out of its range, a fifth argument other than
 // -refresh, a missing environment variable: one line on standard error) and
-// when a batch run could not read the position file or write its outputs.
+// when a batch run could not read the position file or write its outputs;
+// 2 also when the position is open in another window.
 // The interactive run opens the full-screen window with its four pages and
 // the button bar and ends with the end dialog or the window's close request.
 #include "app/mainloop.h"
@@ -232,7 +233,11 @@ static int _Interactive_Run(void)
         Exit_Grafik_Mode();
         return _Refuse("das Fenster der Seiten kann nicht aufgebaut werden");
     }
-    Init_Crash_Backup();
+    if (Init_Crash_Backup() == CRASH_BACKUP_OPEN_ELSEWHERE) {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        return EXIT_USAGE;
+    }
     _Read_Interactive();
     Offer_Crash_Recovery();
     Init_Grade_Name_Buffers();

@@ -237,6 +237,22 @@ int Init_Crash_Backup(void)
         QUBConsolePrintf(stderr, "kx-ec3k5: der Pfad der Position ist zu lang: keine Sicherung für einen Absturz\n");
         return 1;
     }
+    long holder = 0;
+    if (Claim_Position_Backup(&holder) == BACKUP_HELD_ELSEWHERE) {
+        // The backup is the live session's: neither offered nor touched here.
+        Disable_Position_Backup();
+        char pid[32] = "";
+        if (holder > 0) snprintf(pid, sizeof pid, " (Prozess %ld)", holder);
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist bereits in einem anderen Fenster geöffnet%s; kein zweites Fenster\n",
+                         data, pid);
+        Init_Message();
+        Set_Message_Title("Position geöffnet");
+        Fill_Message("Die Position wird bereits in einem anderen Fenster bearbeitet:");
+        Fill_Message(data);
+        Fill_Message("Ein zweites Fenster auf derselben Position wird nicht geöffnet.");
+        Draw_Message();
+        return CRASH_BACKUP_OPEN_ELSEWHERE;
+    }
     s_crashed = Backup_Exists() != 0;
     Adopt_Leftover_Backups(s_crashed);
     return 0;
@@ -248,12 +264,20 @@ int Offer_Crash_Recovery(void)
     if (!s_crashed) return 0;
     s_crashed = false;
     Position_Record* position = The_Position();
-    if (Recover_After_Crash() != 0) {
+    const int recovery = Recover_After_Crash();
+    if (recovery != RECOVERY_DONE) {
         // Nothing of the crashed run is given up: its backup and the files
-        // before its session stay on disk for the whole run.
+        // before its session stay on disk for the whole run, and this
+        // session writes no backup over it.
         Disable_Position_Backup();
         Keep_Backup_Files();
-        QUBConsolePrintf(stderr, "kx-ec3k5: die Sicherung des abgestürzten Laufs kann nicht gelesen werden; sie bleibt\n");
+        if (recovery == RECOVERY_UNREADABLE) {
+            QUBConsolePrintf(stderr, "kx-ec3k5: die Sicherung des abgestürzten Laufs kann nicht gelesen werden; sie bleibt\n");
+        } else {
+            QUBConsolePrintf(stderr, "kx-ec3k5: die Frage nach der Sicherung des abgestürzten Laufs ist nicht beantwortet; sie bleibt, diese Bearbeitung wird nicht gesichert\n");
+            _Tell("Sicherung", "Die temporäre Sicherung bleibt für den nächsten Start erhalten.",
+                  "Diese Bearbeitung wird nicht gesichert.");
+        }
         return 1;
     }
     if (s_recovered) {

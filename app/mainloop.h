@@ -69,9 +69,16 @@ int  Run_Main_Loop(void);
 int  Run_Button_Command(int code);
 
 // The backup of the position state beside the position's files
-// (P + _NN.bak): set up at start-up before the position is read; Offer
-// asks to load a backup left by a crashed run. 0 nothing to recover or the
-// backup loaded; 1 the backup could not be read (every backup file stays).
+// (P + _NN.bak): set up at start-up before the position is read, with the
+// session's claim on it (P + _NN.bak.lock). Init: 0 set up, 1 no backup (the
+// path is too long), CRASH_BACKUP_OPEN_ELSEWHERE when a running session holds
+// the position (told on standard error and in a box; nothing of it is
+// touched, the caller ends). Offer asks to load a backup left by a crashed
+// run: 0 nothing to recover, or the backup loaded or declined (it is set
+// aside as _NN.bak.alt); 1 the backup could not be read or the question was
+// closed without an answer (every backup file stays, this session writes
+// none).
+enum { CRASH_BACKUP_OPEN_ELSEWHERE = 2 };
 int  Init_Crash_Backup(void);
 int  Offer_Crash_Recovery(void);
 // Writes the backup of the state now (after each change of the position).

@@ -11,8 +11,11 @@
 #include "dlgkit/posbackup.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "lib/comppath.h"
@@ -38,6 +41,9 @@ static char s_calculation_backup[COMP_PATH_SIZE];
 static char s_compare[COMP_PATH_SIZE];
 static char s_data_file[COMP_PATH_SIZE];
 static char s_result_file[COMP_PATH_SIZE];
+static int  s_claim = -1;   // the locked ".bak.lock" of this session, -1 none
+static long s_claim_owner;  // the process that locked it (a forked child holds no lock)
+static char s_claim_path[COMP_PATH_SIZE];
 
 // ---------------------------------------------------------------------------
 // Set-up
@@ -295,12 +301,111 @@ int Remove_All_Backups(void)
     _Remove(s_backup);
     _Remove(s_calculation_backup);
     _Remove(s_compare);
+    Release_Position_Backup();
     return 0;
 }
 
-// The question whether to keep a backup, on a ready GUI window (an invisible sheet of one
-// pixel is defined and dropped first); yes is the default.
-static bool _User_Wants_Backup(void)
+// ---------------------------------------------------------------------------
+// The claim of the session
+// ---------------------------------------------------------------------------
+
+// The lock is a write lock of the whole file ".bak.lock" beside the backup,
+// on its open file description (fcntl F_OFD_SETLK): the kernel drops it when
+// the session's process ends in any way, so a lock that can be taken means
+// that no session on the position runs and a backup found then is a crashed
+// run's. Unlike a process lock it does not go when the process closes some
+// other descriptor of the file; it is closed on exec. The file holds the pid
+// of its session, for the message of a second session.
+static long _Pid_In(int fd)
+{
+    char text[32];
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    if (n <= 0) return 0;
+    text[n] = 0;
+    const long pid = strtol(text, nullptr, 10);
+    return pid > 0 ? pid : 0;
+}
+
+// 0 locked, 1 another holds it (*holder its pid, 0 unknown), -1 neither
+// (the lock went in between, or the system cannot lock).
+static int _Lock(int fd, bool writable, long* holder)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (writable && fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return -1;
+    *holder = _Pid_In(fd);
+    return 1;
+}
+
+// True when path still names the file open on fd (a session that ended may
+// have removed it between our open and our lock).
+static bool _Same_File(int fd, const char* path)
+{
+    struct stat open_file, named;
+    return fstat(fd, &open_file) == 0 && stat(path, &named) == 0 && open_file.st_dev == named.st_dev &&
+           open_file.st_ino == named.st_ino;
+}
+
+int Claim_Position_Backup(long* holder)
+{
+    long pid = 0;
+    if (holder) *holder = 0;
+    if (s_claim >= 0 && s_claim_owner == (long)getpid()) return BACKUP_CLAIMED;
+    Release_Position_Backup();   // a copy inherited by a child: not a lock of its own
+    if (!*s_backup || !_Join(s_claim_path, "", s_backup, ".lock")) return BACKUP_UNCLAIMED;
+    for (int attempt = 0; attempt < 8; attempt++) {
+        int fd = open(s_claim_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const bool writable = fd >= 0;
+        if (!writable) fd = open(s_claim_path, O_RDONLY | O_CLOEXEC);   // another user's lock file
+        if (fd < 0) break;
+        const int locked = _Lock(fd, writable, &pid);
+        if (locked == 1) {
+            close(fd);
+            if (holder) *holder = pid;
+            return BACKUP_HELD_ELSEWHERE;
+        }
+        if (locked != 0) {
+            close(fd);
+            if (!writable) break;
+            continue;   // the holder ended between the two calls: try again
+        }
+        if (!_Same_File(fd, s_claim_path)) {
+            close(fd);
+            continue;
+        }
+        char text[32];
+        const int n = snprintf(text, sizeof text, "%ld\n", (long)getpid());
+        if (ftruncate(fd, 0) != 0 || pwrite(fd, text, (size_t)n, 0) != n) {
+            // the pid is only for the reader: the lock alone counts
+        }
+        s_claim = fd;
+        s_claim_owner = (long)getpid();
+        return BACKUP_CLAIMED;
+    }
+    QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ein zweites Fenster auf der Position wird nicht erkannt",
+              s_claim_path, strerror(errno));
+    return BACKUP_UNCLAIMED;
+}
+
+void Release_Position_Backup(void)
+{
+    if (s_claim < 0) return;
+    // removed while still locked, so that a later claim opens a new file;
+    // a child's inherited copy leaves the file to its session
+    if (s_claim_owner == (long)getpid()) unlink(s_claim_path);
+    close(s_claim);
+    s_claim = -1;
+}
+
+// The question whether to load a backup, on a ready GUI window (an invisible sheet of one
+// pixel is defined and dropped first); yes is the default. 1 yes, 0 no, -1 no answer (Esc,
+// a script at its end).
+static int _User_Wants_Backup(void)
 {
     Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 20, -2);
     Activate_Prop_Sheet();
@@ -308,7 +413,20 @@ static bool _User_Wants_Backup(void)
     Init_Message();
     Set_Message_Symbol(3, 1, 0, 0);
     for (const char* line : RECOVERY_QUESTION) Fill_Message(line);
-    return Answer_is_Yes(1) != 0;
+    return Answer_of_Question(1);
+}
+
+// The crashed run's backup after an answer: set aside under ".bak.alt" (the
+// one set aside at the previous answer gives way), so that a wrong answer
+// can still be undone by hand until the next such answer.
+static void _Set_Aside_Backup(void)
+{
+    char aside[COMP_PATH_SIZE];
+    if (!s_enabled || !*s_backup) return;
+    if (!_Join(aside, "", s_backup, ".alt") || rename(s_backup, aside) != 0) {
+        QUBReport("Positionssicherung: \"%s\" nicht beiseitegelegt (%s); sie bleibt bis zur nächsten Sicherung",
+                  s_backup, strerror(errno));
+    }
 }
 
 // 0 when the reader took the backup.
@@ -325,15 +443,25 @@ static int _Load_Backup(void)
 }
 
 // A backup that equals the current state is dropped without a question. A
-// backup the user chose that cannot be read keeps every backup file, so that
-// nothing of the crashed run is lost.
+// backup the user chose that cannot be read, and a question closed without
+// an answer (Esc, as at the close question, keeps the work), keep every
+// backup file, so that nothing of the crashed run is lost. Only "Ja" or
+// "Nein" takes the backup from its place, and then sets it aside.
 int Recover_After_Crash(void)
 {
-    if (!Backup_Exists()) return 0;
+    if (!Backup_Exists()) return RECOVERY_DONE;
     bool equal = s_enabled && Write_State_To(s_compare) == 0 && Files_Differ(s_backup, s_compare) == 0;
-    if (!equal && _User_Wants_Backup() && _Load_Backup() != 0) return 1;
-    Remove_All_Backups();
-    return 0;
+    if (equal) {
+        _Remove(s_backup);
+    } else {
+        const int answer = _User_Wants_Backup();
+        if (answer < 0) return RECOVERY_UNANSWERED;
+        if (answer == 1 && _Load_Backup() != 0) return RECOVERY_UNREADABLE;
+        _Set_Aside_Backup();
+    }
+    _Remove(s_calculation_backup);
+    _Remove(s_compare);
+    return RECOVERY_DONE;
 }
 
 // ---------------------------------------------------------------------------

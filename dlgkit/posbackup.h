@@ -59,8 +59,24 @@ int Remove_Backup(void);
 int Remove_Calculation_Backup(void);
 int Remove_All_Backups(void);
 
-// 0 nothing loaded or the backup loaded; 1 the user chose the backup and it
-// could not be read (then every backup file stays).
+// The claim of a session on the backup: a lock beside it (".bak.lock") that
+// the kernel releases when the session's process ends, also by a crash.
+// BACKUP_CLAIMED: this process holds it (again: nothing more happens);
+// BACKUP_HELD_ELSEWHERE: a running process holds it, *holder its pid as its
+// lock file tells (0 when it does not), and its backup is not a crashed run's;
+// BACKUP_UNCLAIMED: the lock file cannot be made (a line on standard error),
+// nothing can be told. Release_Position_Backup removes the lock file and
+// drops the lock; Remove_All_Backups releases it too.
+enum { BACKUP_CLAIMED = 0, BACKUP_HELD_ELSEWHERE = 1, BACKUP_UNCLAIMED = 2 };
+int  Claim_Position_Backup(long* holder);
+void Release_Position_Backup(void);
+
+// RECOVERY_DONE: nothing loaded or the backup loaded; after the user's
+// "Ja" or "Nein" the backup is set aside as ".bak.alt" (replacing the one of
+// the previous answer). RECOVERY_UNREADABLE: the user chose the backup and it
+// could not be read; RECOVERY_UNANSWERED: the question was closed without an
+// answer (Esc, a script at its end). In both every backup file stays.
+enum { RECOVERY_DONE = 0, RECOVERY_UNREADABLE = 1, RECOVERY_UNANSWERED = 2 };
 int Recover_After_Crash(void);
 
 // Files.

@@ -192,26 +192,31 @@ void QUBGfx_Message_Reset(void)
     s_box.under.clear();
 }
 
+// What closes a box besides its buttons: a key that answers nothing, Esc,
+// and the box closed with no one to answer (a headless script at its end).
+enum { KEY_IGNORED = -1, CLOSED_BY_ESC = -2, CLOSED_UNANSWERED = -3 };
+
 static int _Answer_of_Key(int key, int default_answer)
 {
     if (key == 13) return default_answer;
-    if (key == 27 || key == 'n' || key == 'N') return 0;
+    if (key == 27) return CLOSED_BY_ESC;
+    if (key == 'n' || key == 'N') return 0;
     if (key == 'j' || key == 'J' || key == 'y' || key == 'Y') return 1;
-    return -1;
+    return KEY_IGNORED;
 }
 
 // Waits for the answer: a click on a button, or a key. Keys already waiting
-// count first; headless, an exhausted script gives the default.
+// count first; headless, an exhausted script closes the box unanswered.
 static int _Run_Box(int default_answer)
 {
     for (;;) {
         while (QUBGfx_Key_Pending()) {
             int answer = _Answer_of_Key(getkey(), default_answer);
-            if (answer >= 0) return answer;
+            if (answer != KEY_IGNORED) return answer;
         }
-        if (!QUBGfx_Active()) return default_answer;
+        if (!QUBGfx_Active()) return CLOSED_UNANSWERED;
         if (QUBGfx_Backend() == &QUB_HEADLESS_BACKEND && QUBGfx_Script_Remaining() == 0)
-            return default_answer;
+            return CLOSED_UNANSWERED;
         QUB_Message message;
         InitQUBMessage(&message);
         if (GetQUBMessage(QUB_MSG_KEY | QUB_MSG_DOWN, &message) != QUB_MSG_DOWN || !M_LEFT) continue;
@@ -260,18 +265,19 @@ void Quit_Message(void)
     QUBGfx_Present_Held();
 }
 
+// 1 yes, 0 no, -1 without the setting.
 static int _Console_Answer(int default_answer)
 {
     char answer[21];
-    if (!QUBGetUserString("ConsoleAnswer", answer, sizeof answer)) return 0;
+    if (!QUBGetUserString("ConsoleAnswer", answer, sizeof answer)) return -1;
     if (!strcmp(answer, "yes") || !strcmp(answer, "ja") || !strcmp(answer, "1")) return 1;
     if (!strcmp(answer, "default")) return default_answer ? 1 : 0;
     return 0;
 }
 
-static void _Write_Answer(int yes)
+static void _Write_Answer(int answer)
 {
-    QUBConsoleWrite(stderr, yes ? "-> Ja\n" : "-> Nein\n");
+    QUBConsoleWrite(stderr, answer > 0 ? "-> Ja\n" : answer == 0 ? "-> Nein\n" : "-> keine Antwort\n");
     fflush(stderr);
 }
 
@@ -279,14 +285,31 @@ int Answer_is_Yes(int default_answer)
 {
     if (QUBGfx_Active()) {
         if (_Headless()) _Write_Box();
-        int yes = _Modal(1, default_answer ? 1 : 0);
+        int answer = _Modal(1, default_answer ? 1 : 0);
+        int yes = answer == CLOSED_UNANSWERED ? (default_answer ? 1 : 0) : answer == 1;
         if (_Headless()) _Write_Answer(yes);
         return yes;
     }
     _Write_Box();
-    int yes = _Console_Answer(default_answer);
+    int yes = _Console_Answer(default_answer) == 1;
     _Write_Answer(yes);
     return yes;
+}
+
+int Answer_of_Question(int default_answer)
+{
+    int answer;
+    if (QUBGfx_Active()) {
+        if (_Headless()) _Write_Box();
+        answer = _Modal(1, default_answer ? 1 : 0);
+        if (answer < 0) answer = -1;
+        if (_Headless()) _Write_Answer(answer);
+        return answer;
+    }
+    _Write_Box();
+    answer = _Console_Answer(default_answer);
+    _Write_Answer(answer);
+    return answer;
 }
 
 void PrintMessage(const char* format, ...)

@@ -17,6 +17,10 @@ int  Draw_Message(void);        // shows the box; returns when it is closed
 void Show_Message(void);        // shows the box and returns at once
 void Quit_Message(void);        // removes a box shown by Show_Message
 int  Answer_is_Yes(int default_answer);   // non-zero for yes
+// The same question where closing the box is no answer: 1 yes, 0 no, -1
+// when it was closed without one (Esc; headless, the script at its end; on
+// the console, no "ConsoleAnswer" setting). Enter gives the default.
+int  Answer_of_Question(int default_answer);
 // Message from a printf format; "\n" in the text separates the lines.
 void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

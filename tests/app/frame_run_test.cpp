@@ -11,6 +11,7 @@
 #include "platform/gfx_fixture.h"
 
 #include "app/posrecord.h"
+#include "dlgkit/posbackup.h"
 #include "platform/qeltwin.h"
 
 #include <gtest/gtest.h>
@@ -441,13 +442,15 @@ TEST_F(FrameSession, RefusedPositionStaysUnlessSavedByHand)
 // A crash backup beside the position is offered at start-up. Yes takes it
 // (the saved file holds its third combination); no keeps the file's state
 // and puts back the section object file as it was before the crashed session;
-// a backup that cannot be read keeps every backup file and every file as the
-// crashed session left it.
+// both set the crashed backup aside byte for byte as _03.bak.alt. A backup
+// that cannot be read, Esc on the question and a script that ends at it keep
+// the backup in its place and every file as the crashed session left it
+// (one key must not drop every crashed edit, as at the close question).
 TEST_F(FrameSession, CrashBackupIsOfferedAtStartUp)
 {
     struct Case {
         const char* what;
-        const char* answer;      // key answering the question
+        const char* answer;      // key answering the question; null: the script ends there
         bool        readable;    // the backup holds a record
         int         end;         // the end dialog's choice
         int         combinations;   // in the position file afterwards
@@ -458,6 +461,9 @@ TEST_F(FrameSession, CrashBackupIsOfferedAtStartUp)
         {"yes loads the backup", "j", true, Script::END_CHOICE_SAVE, 3, false, "crashed session"},
         {"no keeps the file", "n", true, Script::END_CHOICE_SAVE, 2, false, "before the session"},
         {"an unreadable backup stays", "j", false, Script::END_CHOICE_DISCARD, 2, true, "crashed session"},
+        {"Esc keeps the backup", "Esc", true, Script::END_CHOICE_DISCARD, 2, true, "crashed session"},
+        {"a script that ends keeps the backup", nullptr, true, Script::END_CHOICE_DISCARD, 2, true,
+         "crashed session"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,16 +473,24 @@ TEST_F(FrameSession, CrashBackupIsOfferedAtStartUp)
         } else {
             ASSERT_TRUE(kxtest::Write_File(File(".bak"), " 5\n kaputt\n"));
         }
+        const std::string crashed = kxtest::Read_All(File(".bak"));
         // the crashed session had changed the section object file
         ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "crashed session"));
         ASSERT_TRUE(kxtest::Write_File(File("_TMP.XPR"), "before the session"));
         Script s;
-        s.Key(c.answer).Wait();
-        if (!c.readable) s.Key("Enter").Wait();   // the box that says so
-        s.End(c.end);
-        EXPECT_EQ(Run(s), c.end == Script::END_CHOICE_SAVE ? 1 : 0) << err;
+        if (c.answer) {
+            s.Key(c.answer).Wait();
+            if (c.backups_stay) s.Key("Enter").Wait();   // the box that says so
+            s.End(c.end);
+        }
+        // a script at its end answers the close question "Nein": the run ends with 3
+        EXPECT_EQ(Run(s), !c.answer ? 3 : c.end == Script::END_CHOICE_SAVE ? 1 : 0) << err;
         EXPECT_NE(err.find("Sicherung"), std::string::npos) << err;
         EXPECT_EQ(Exists(".bak"), c.backups_stay);
+        if (c.backups_stay) {
+            EXPECT_EQ(kxtest::Read_All(File(".bak"), "<none>"), crashed);
+        }
+        EXPECT_EQ(kxtest::Read_All(File(".bak.alt"), "<none>"), c.backups_stay ? "<none>" : crashed);
         EXPECT_EQ(Exists("_TMP.XPR"), c.backups_stay);
         EXPECT_EQ(kxtest::Read_All(File(".XPR"), "<none>"), c.xpr);
         Read_Saved();
@@ -485,8 +499,36 @@ TEST_F(FrameSession, CrashBackupIsOfferedAtStartUp)
             EXPECT_STREQ(position->combinations[2].name, "aus der Sicherung");
         }
         Position_Free(position);
-        for (const char* ending : {".bak", "_TMP.XPR", ".XPR", ".VAV"}) remove(File(ending).c_str());
+        for (const char* ending : {".bak", ".bak.alt", ".bak.lock", "_TMP.XPR", ".XPR", ".VAV"})
+            remove(File(ending).c_str());
     }
+}
+
+// A second window on a position that a running session edits: the backup
+// beside it is that session's, not a crashed run's. The second window says
+// so and ends with 2 before it reads or writes anything; the running
+// session's backup and the position file stay byte for byte (before, the
+// backup was offered as a crash leftover and "Nein" deleted it). This test's
+// process is the running session: it holds the claim on the backup.
+TEST_F(FrameSession, ASecondWindowLeavesTheRunningSessionsBackup)
+{
+    Put_Example(5);
+    Put_Crash_Backup("der laufenden Sitzung");
+    const std::string live = kxtest::Read_All(File(".bak"));
+    const std::string saved = kxtest::Read_All(File(".INP"));
+    ASSERT_EQ(Init_Position_Backup_In_Dir(nullptr, nullptr, dir.c_str(), "ABCD0001_03", nullptr, nullptr), 0);
+    ASSERT_EQ(Claim_Position_Backup(nullptr), BACKUP_CLAIMED);
+    Script s;
+    s.Key("n").Wait().Key("Enter").Wait().End(Script::END_CHOICE_SAVE);
+    EXPECT_EQ(Run(s), 2) << err;
+    EXPECT_NE(err.find("in einem anderen Fenster"), std::string::npos) << err;
+    EXPECT_NE(err.find("(Prozess " + std::to_string(getpid()) + ")"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Es existiert noch eine tempor"), std::string::npos) << err;
+    EXPECT_EQ(kxtest::Read_All(File(".bak"), "<none>"), live);
+    EXPECT_FALSE(Exists(".bak.alt"));
+    EXPECT_EQ(kxtest::Read_All(File(".INP"), "<none>"), saved);
+    Release_Position_Backup();
+    EXPECT_FALSE(Exists(".bak.lock"));
 }
 
 // Every change of the table reaches the crash backup at once: the program

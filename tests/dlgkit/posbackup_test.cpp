@@ -6,6 +6,8 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "lib/comppath.h"
 
@@ -289,31 +291,52 @@ protected:
 
 static const char QUESTION[] = u8"Es existiert noch eine temporäre Sicherung";
 
+// An answer takes the backup from its place but sets it aside (POS.bak.alt),
+// replacing the one an earlier answer set aside.
 TEST_F(CrashTest, TheUserIsAskedAndTheBackupLoaded)
 {
+    Write("POS.bak.alt", "von einer früheren Antwort");
     Answer("yes");
     int result = -1;
     std::string said = Recover(&result);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, RECOVERY_DONE);
     EXPECT_NE(said.find(QUESTION), std::string::npos);
     EXPECT_NE(said.find(u8"älteren regulären Sicherung geladen werden?"), std::string::npos);
     EXPECT_EQ(s_caller.loaded, "Stand 2");
     EXPECT_FALSE(Exists("POS.bak"));
+    EXPECT_EQ(Read("POS.bak.alt"), "Stand 2");
     EXPECT_FALSE(Exists("POS.clcbak"));
     EXPECT_FALSE(Exists("POS.cmp"));
     EXPECT_EQ(Read("POS.dat"), "Stand 1");
 }
 
-TEST_F(CrashTest, AnsweringNoLoadsNothingAndDropsTheBackup)
+TEST_F(CrashTest, AnsweringNoLoadsNothingAndSetsTheBackupAside)
 {
     Answer("no");
     int result = -1;
     Recover(&result);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, RECOVERY_DONE);
     EXPECT_EQ(s_caller.reads, 0);
     EXPECT_FALSE(Exists("POS.bak"));
+    EXPECT_EQ(Read("POS.bak.alt"), "Stand 2");
     EXPECT_FALSE(Exists("POS.clcbak"));
     EXPECT_FALSE(Exists("POS.cmp"));
+}
+
+// A question closed without an answer (on the console: no answer set; in
+// the window: Esc or a script at its end) must not cost the crashed run's
+// edit: one slip of a key would drop it. Every backup file stays in place.
+TEST_F(CrashTest, AQuestionLeftUnansweredKeepsTheBackup)
+{
+    int result = -1;
+    std::string said = Recover(&result);
+    EXPECT_EQ(result, RECOVERY_UNANSWERED);
+    EXPECT_NE(said.find(QUESTION), std::string::npos);
+    EXPECT_NE(said.find("-> keine Antwort"), std::string::npos) << said;
+    EXPECT_EQ(s_caller.reads, 0);
+    EXPECT_EQ(Read("POS.bak"), "Stand 2");
+    EXPECT_EQ(Read("POS.clcbak"), "Stand 2");
+    EXPECT_FALSE(Exists("POS.bak.alt"));
 }
 
 TEST_F(CrashTest, ABackupEqualToTheStateIsDroppedWithoutAQuestion)
@@ -358,6 +381,91 @@ TEST_F(CrashTest, AFailedRecoveryLosesNothing)
     Recover(&result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Read("POS.bak"), "Stand 2");
+}
+
+// ---------------------------------------------------------------------------
+// The claim of a session
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A first session in a child process: it claims the backup, says on a pipe
+// whether it could, and stays until the pipe to it closes, or ends at once
+// without releasing anything (a crash: the kernel drops the lock).
+struct Holder {
+    pid_t pid = -1;
+    int   keep = -1;
+    bool  claimed = false;
+};
+
+Holder Start_Holder(const std::string& directory, bool stays)
+{
+    Holder h;
+    int ready[2], hold[2];
+    if (pipe(ready) != 0 || pipe(hold) != 0) return h;
+    h.pid = fork();
+    if (h.pid == 0) {
+        close(ready[0]);
+        close(hold[1]);
+        Init_Position_Backup_In_Dir(nullptr, nullptr, directory.c_str(), "POS", nullptr, nullptr);
+        char claimed = Claim_Position_Backup(nullptr) == BACKUP_CLAIMED ? 'j' : 'n';
+        if (write(ready[1], &claimed, 1) != 1) _exit(2);
+        char c;
+        if (stays) (void)!read(hold[0], &c, 1);
+        _exit(0);
+    }
+    close(ready[1]);
+    close(hold[0]);
+    char claimed = 0;
+    h.claimed = read(ready[0], &claimed, 1) == 1 && claimed == 'j';
+    close(ready[0]);
+    h.keep = hold[1];
+    return h;
+}
+
+void Stop_Holder(const Holder& h)
+{
+    if (h.keep >= 0) close(h.keep);
+    int status = 0;
+    if (h.pid > 0) waitpid(h.pid, &status, 0);
+}
+
+}  // namespace
+
+// A second session on the position finds the first one running: it is told
+// the holder's pid and neither offers nor removes the first one's backup.
+// When the holder's process has ended, however it ended, the claim is free
+// and the backup is a crashed run's.
+TEST_F(CrashTest, ALiveSessionsBackupIsNeitherOfferedNorRemoved)
+{
+    const Holder first = Start_Holder(dir, true);
+    ASSERT_TRUE(first.claimed);
+    long holder = 0;
+    EXPECT_EQ(Claim_Position_Backup(&holder), BACKUP_HELD_ELSEWHERE);
+    EXPECT_EQ(holder, (long)first.pid);
+    EXPECT_EQ(Read("POS.bak"), "Stand 2");
+    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(first.pid) + "\n");
+    Stop_Holder(first);
+
+    const Holder crashed = Start_Holder(dir, false);
+    Stop_Holder(crashed);
+    ASSERT_TRUE(crashed.claimed);
+    EXPECT_EQ(Claim_Position_Backup(&holder), BACKUP_CLAIMED);
+    EXPECT_EQ(Claim_Position_Backup(&holder), BACKUP_CLAIMED);   // a second call changes nothing
+    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\n");
+    Answer("no");
+    int result = -1;
+    Recover(&result);
+    EXPECT_EQ(result, RECOVERY_DONE);
+    EXPECT_EQ(Read("POS.bak.alt"), "Stand 2");
+
+    // while this process holds it, a second session is refused
+    const Holder second = Start_Holder(dir, false);
+    Stop_Holder(second);
+    EXPECT_FALSE(second.claimed);
+    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\n");
+    Remove_All_Backups();
+    EXPECT_FALSE(Exists("POS.bak.lock"));
 }
 
 // ---------------------------------------------------------------------------

@@ -82,6 +82,23 @@ TEST_F(GfxMessage, KeysAndClicksGiveTheAnswer)
     }
 }
 
+// The question where closing the box is no answer: only j/n, Enter (the
+// default) and the buttons answer; Esc and a script at its end leave it
+// unanswered (-1), where Answer_is_Yes says no and the default.
+TEST_F(GfxMessage, EscAndAnEndedScriptLeaveTheQuestionUnanswered)
+{
+    struct Case { const char* script; int default_answer; int expected; } cases[] = {
+        {"key j\n", 0, 1}, {"key n\n", 1, 0}, {"key Enter\n", 1, 1}, {"key Enter\n", 0, 0},
+        {"key Esc\n", 1, -1}, {"key x\nkey Esc\n", 0, -1}, {"", 1, -1}, {"", 0, -1}};
+    for (const Case& c : cases) {
+        Start(c.script);
+        Question("Frage");
+        EXPECT_EQ(Answer_of_Question(c.default_answer), c.expected) << c.script;
+        Exit_Grafik_Mode();
+        unsetenv("QUB_EVENT_SCRIPT");
+    }
+}
+
 TEST_F(GfxMessage, ClickOnTheNoButtonFoundInTheScreenshot)
 {
     // First run: find the buttons in a screenshot of the box.
