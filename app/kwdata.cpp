@@ -3,6 +3,7 @@
 // on the next line; without names several rows may stand on one line.
 #include "app/kwdata.h"
 
+#include "lib/fieldread.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
 
@@ -116,20 +117,6 @@ static bool _Scan_Line(Section_Reader* r, char* line)
     }
 }
 
-// The line (from 1) at the byte offset where reading starts.
-static int _Line_At(FILE* file, long offset)
-{
-    if (offset <= 0 || fseek(file, 0, SEEK_SET) != 0) return 1;
-    int line = 1;
-    for (long i = 0; i < offset; i++) {
-        const int c = fgetc(file);
-        if (c == EOF) break;
-        if (c == '\n') line++;
-    }
-    fseek(file, offset, SEEK_SET);
-    return line;
-}
-
 int Read_Keyword_Section(FILE* file, double* values, int per_row, int stride, int max_values,
                          char* names, int name_size, char key, int* rows)
 {
@@ -139,7 +126,8 @@ int Read_Keyword_Section(FILE* file, double* values, int per_row, int stride, in
     if (stride < per_row) stride = per_row;
     if (names && name_size < 1) names = nullptr;
     long line_start = ftell(file);
-    Section_Reader r{values, per_row, stride, max_values, names, name_size, 0, 0, 0, _Line_At(file, line_start)};
+    const int first_line = line_start > 0 ? Field_Line_Of(file, line_start) : 1;
+    Section_Reader r{values, per_row, stride, max_values, names, name_size, 0, 0, 0, first_line};
     char current = 0;
     bool stopped = false;
     for (int line_ends = 0; fgets(s_line, sizeof s_line, file); r.line += line_ends) {

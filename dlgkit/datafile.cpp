@@ -53,16 +53,7 @@ static char s_refusal[200];
 // The line (from 1) where the reader stands.
 static int _Current_Line(void)
 {
-    const long here = ftell(s_reader);
-    if (here < 0 || fseek(s_reader, 0, SEEK_SET) != 0) return 0;
-    int line = 1;
-    for (long i = 0; i < here; i++) {
-        const int c = fgetc(s_reader);
-        if (c == EOF) break;
-        if (c == '\n') line++;
-    }
-    fseek(s_reader, here, SEEK_SET);
-    return line;
+    return Field_Line_Of(s_reader, ftell(s_reader));
 }
 
 static void _Refuse_Here(const char* what)

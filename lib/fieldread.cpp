@@ -139,8 +139,7 @@ static void _Mark_Field(const char* name, long taken, const char* head, int head
     s_last_name[length] = 0;
 }
 
-// The line (from 1) of a byte offset, 0 when the stream cannot tell.
-static int _Line_Of(FILE* file, long offset)
+int Field_Line_Of(FILE* file, long offset)
 {
     const long here = ftell(file);
     if (offset < 0 || here < 0 || fseek(file, 0, SEEK_SET) != 0) return 0;
@@ -160,7 +159,7 @@ static void _Vrefuse(FILE* file, long offset, const char* format, va_list args)
     if (s_refusal[0]) return;
     char what[WHAT_SIZE];
     vsnprintf(what, sizeof what, format, args);
-    const int line = _Line_Of(file, offset);
+    const int line = Field_Line_Of(file, offset);
     if (line > 0)
         snprintf(s_refusal, sizeof s_refusal, "Zeile %d, Block %s: %s", line, s_block, what);
     else

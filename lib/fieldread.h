@@ -63,6 +63,9 @@ int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int l
 // stands and refuses it there: the reason names the line of the mark and the
 // given block. A mark is -1 when the stream cannot tell; Field_Refuse_At_Mark
 // always returns 0.
+// The line (from 1) of a byte offset of the stream, counted from its start;
+// the stream is left where it stood. 0 when the stream cannot tell.
+int  Field_Line_Of(FILE* file, long offset);
 long Field_Mark(FILE* file);
 int Field_Refuse_At_Mark(FILE* file, long mark, const char* block, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
