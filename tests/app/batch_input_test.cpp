@@ -8,6 +8,7 @@
 // every combination computed its utilisation.
 #include "app_fixture.h"
 #include "lib/codepage.h"
+#include "profile/profgeom.h"
 
 #include <gtest/gtest.h>
 
@@ -618,3 +619,48 @@ TEST_F(BatchInputTest, ForcesAtTheLimitPrintNumbersAndAreNotVerified)
 }
 
 }  // namespace
+
+// A box girder written as docs/position-file.md describes it: b_fo and b_fu
+// the width over the outer faces of the webs, b_uo and b_uu the overhang of
+// each flange beyond a web on either side, so that a flange is b_f + 2 b_ü
+// wide. Read as the batch run reads it, the area is the closed form of the
+// plates, A = (b_fo + 2 b_uo) t_fo + (b_fu + 2 b_uu) t_fu + 2 (h - t_fo - t_fu) t_w
+// (flanges and two webs between them, hand sum given beside each case). A
+// reader who took b_fo for the flange width wrote b_fo 500 for a 500 mm flange
+// and got 600 mm (A 432 instead of 392 cm^2).
+TEST_F(BatchInputTest, BoxGirderFromItsDocumentedDimensionsHasThePlatesArea)
+{
+    struct Box_Case {
+        const char* what;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu, b_uo, b_uu;
+        double A;   // mm^2, hand sum
+    };
+    const Box_Case cases[] = {
+        // 500 x 20 flanges, 50 mm beyond each web, webs 960 x 10:
+        // 500*20 + 500*20 + 2*960*10 = 39200
+        {"flanges 500 with overhangs 50", 1000, 10, 400, 20, 400, 20, 50, 50, 39200},
+        // no overhangs, top 300 x 15, bottom 300 x 25, webs 560 x 8:
+        // 300*15 + 300*25 + 2*560*8 = 20960
+        {"flanges flush with the webs", 600, 8, 300, 15, 300, 25, 0, 0, 20960},
+        // top 360 x 12 (overhang 30), bottom 300 x 16 (none), webs 772 x 12:
+        // 360*12 + 300*16 + 2*772*12 = 27648
+        {"top flange only overhanging", 800, 12, 300, 12, 300, 16, 30, 0, 27648},
+    };
+    Set_Batch_Flag(1);
+    for (const Box_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char dims[256], boxes[128];
+        snprintf(dims, sizeof dims, " 0 16 %f %f %f %f %f %f 0 0.000000 0.000000 0.000000", c.h, c.t_w,
+                 c.b_fo, c.t_fo, c.b_fu, c.t_fu);
+        snprintf(boxes, sizeof boxes, " %f %f 0 0", c.b_uo, c.b_uu);
+        FILE* stream = kxapp::Text_Stream(Edited({{LINE_PROFILE, dims},
+                                                  {LINE_PROFILE_NAME, " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"},
+                                                  {LINE_BOXES, boxes}}));
+        Position_Record read{};
+        EXPECT_EQ(Read_Position_Record(stream, &read), 0) << Position_Read_Refusal();
+        fclose(stream);
+        EXPECT_EQ(read.profile.type, PROFILE_BOX);
+        EXPECT_NEAR(Profile_Area(&read.profile), c.A, 1e-6 * c.A);
+        Position_Free(&read);
+    }
+}
