@@ -332,10 +332,12 @@ static const Dimension_Row ZED[] = {
 static const Dimension_Row BOX[] = {
     {ROW_ALWAYS, "Profilhöhe", "h", "", P h},
     {ROW_ALWAYS, "Stegdicke", "t", "w", P t_w},
-    {ROW_ALWAYS, "Flanschbreite oben", "b", "fo", P b_fo},
+    // b_fo and b_fu are the widths over the outer faces of the webs; a flange
+    // is b_f + 2 b_ü wide, the overhang standing out beyond each web.
+    {ROW_ALWAYS, "Breite ü. Stege oben", "b", "fo", P b_fo},
     {ROW_DETAILED, "Überstand oben", "b", "o", P b_uo},
     {ROW_DETAILED, "Flanschdicke oben", "t", "fo", P t_fo},
-    {ROW_ALWAYS, "Flanschbreite unten", "b", "fu", P b_fu},
+    {ROW_ALWAYS, "Breite ü. Stege unten", "b", "fu", P b_fu},
     {ROW_DETAILED, "Überstand unten", "b", "u", P b_uu},
     {ROW_DETAILED, "Flanschdicke unten", "t", "fu", P t_fu},
     {ROW_SIMPLE, "Überstand", "b", "ü", P b_uo},

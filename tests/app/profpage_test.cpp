@@ -237,10 +237,13 @@ TEST_F(ProfilePage, EachTypeShowsItsDimensionRows)
         {9, 1, {"Durchmesser", "Wanddicke", "kaltgefertigt", "warmgefertigt"}, {"gewalztes Profil"}},
         {11, 1, {"Profilhöhe", "Stegdicke", "Flanschbreite", "Flanschdicke"}, {}},
         {14, 1, {"Steghöhe", "Stegdicke", "Flanschbreite", "Flanschdicken"}, {}},
-        {16, 1, {"Flanschbreite oben", "Überstand oben", "Flanschdicke oben", "Flanschbreite unten",
-                 "Überstand unten", "Flanschdicke unten"}, {"Überstand", "gewalztes Profil"}},
-        {16, 0, {"Flanschbreite oben", "Flanschbreite unten", "Überstand", "Flanschdicke"},
-         {"Überstand oben"}},
+        // A box girder's b_fo, b_fu are its widths over the webs, the flanges
+        // b_f + 2 b_ü wide (docs/position-file.md): the fields say so, not
+        // "Flanschbreite", which had users write the flange width there.
+        {16, 1, {"Breite ü. Stege oben", "Überstand oben", "Flanschdicke oben", "Breite ü. Stege unten",
+                 "Überstand unten", "Flanschdicke unten"}, {"Überstand", "gewalztes Profil", "Flanschbreite oben"}},
+        {16, 0, {"Breite ü. Stege oben", "Breite ü. Stege unten", "Überstand", "Flanschdicke"},
+         {"Überstand oben", "Flanschbreite unten"}},
         {17, 1, {"Profilhöhe", "Stegdicke", "Flanschbreite", "Fußbreite", "Flanschdicke"}, {"Blechdicke"}},
         {17, 0, {"Profilhöhe", "Flanschbreite", "Fußbreite", "Blechdicke"}, {"Stegdicke"}},
         {4, 1, {"Flanschbreite oben", "Flanschdicke oben", "Flanschbreite unten", "Flanschdicke unten"},
