@@ -2,7 +2,8 @@
 // when QUB_BACKEND or DISPLAY say so, else headless), draws a frame, text in
 // the raster fonts and a bitmap written beside the PNG file, shows a message
 // for a moment, takes a screenshot and checks a few of its pixels against what
-// was drawn. Exit code 0 when all is as drawn, 1 otherwise, 2 for bad usage.
+// was drawn. Exit code 0 when all is as drawn (and "--help": the usage on
+// standard output), 1 otherwise, 2 for a wrong call.
 #include "platform/qeltwin.h"
 
 #include <png.h>
@@ -88,8 +89,15 @@ static bool _Check(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: kx_gfx_demo PNG-FILE\n");
+    // "--help" alone prints the usage on standard output (0); any other
+    // option or number of arguments is a wrong call (2), as in every program.
+    static const char USAGE[] = "Aufruf: kx_gfx_demo PNG-DATEI\n";
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+        fputs(USAGE, stdout);
+        return 0;
+    }
+    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0')) {
+        fputs(USAGE, stderr);
         return 2;
     }
     std::string png = argv[1], bitmap = png + ".bmp";

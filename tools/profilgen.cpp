@@ -12,7 +12,8 @@
 // give its name (ProfilData_Name_Form), so that no two profiles share a form. Both files are written whole or not at all; the database
 // is sorted by designation without regard to case, the table by name.
 // Exit codes: 0 written, 1 a table or a profile refused or a file not
-// written (one line on standard error), 2 usage.
+// written (one line on standard error), 2 a wrong call (the usage on standard
+// error); "--help" alone prints the usage on standard output and ends with 0.
 #include "platform/qeltwin.h"
 #include "tools/profilgen_values.h"
 
@@ -235,8 +236,17 @@ bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profile
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        QUBConsolePrintf(stderr, "Aufruf: profilgen AUSGABEVERZEICHNIS TABELLE.csv...\n");
+    // "--help" alone asks for the usage (standard output, 0); too few
+    // arguments or any option, "--help" among others too, is a wrong call (2).
+    static const char USAGE[] = "Aufruf: profilgen AUSGABEVERZEICHNIS TABELLE.csv...\n";
+    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+        QUBConsolePrintf(stdout, "%s", USAGE);
+        return 0;
+    }
+    bool option = false;
+    for (int i = 1; i < argc; ++i) option = option || (argv[i][0] == '-' && argv[i][1] != '\0');
+    if (argc < 3 || option) {
+        QUBConsolePrintf(stderr, "%s", USAGE);
         return 2;
     }
     std::vector<Profile> profiles;

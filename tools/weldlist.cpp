@@ -19,9 +19,12 @@
 // Exit codes: 0 written (and "--help": the usage on standard output), 1 DATA
 // or DRAM not set, or the file cannot be read or holds no valid joint,
 // connection or bolt group block, 2 wrong call (as in every program of the
-// system), 3 the print list cannot be written, 4 the joint, connection or
-// group could not be verified (the print list and standard error say why). A verification that ran ends with its
-// verdict in the print list and exit 0, also when the utilisation exceeds 1.
+// system), 3 the print list cannot be written (it is written whole through
+// lib/outfile: a new file beside it that replaces it only when complete, so a
+// failure leaves the previous list as it was and says why in one line), 4 the
+// joint, connection or group could not be verified (the print list and
+// standard error say why). A verification that ran ends with its verdict in
+// the print list and exit 0, also when the utilisation exceeds 1.
 #include "connections/boltgroup.h"
 #include "connections/boltread.h"
 #include "connections/profverify.h"
@@ -32,6 +35,7 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "lib/fieldread.h"
+#include "lib/outfile.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
@@ -76,11 +80,8 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
         Report_Refused(in_name, "Schraubengruppe", refusal);
         return 1;
     }
-    FILE* out = fopen(out_name, "wb");
-    if (!out) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
-        return 3;
-    }
+    FILE* out = Output_File_Open(out_name, "Druckliste");   // the line on a failure is printed
+    if (!out) return 3;
     const char* p = Print_Line_Prefix;
     const int n = (int)g.y.size();
     Para_Reset();
@@ -100,10 +101,7 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
                     Compare_Sign((float)U, 1.0f), U <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
     }
     Para_EndText(out);
-    if (fclose(out) != 0) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
-        return 3;
-    }
+    if (Output_File_Commit(out) != 0) return 3;
     if (!verified) {
         QUBConsolePrintf(stderr, "weldlist: die Schraubengruppe kann das Moment um ihren Schwerpunkt nicht "
                                  "aufnehmen (alle Schrauben auf einem Punkt)\n");
@@ -133,9 +131,8 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
     // A seam given longer than its face (a hand-edited file) cannot be
     // welded: it counts with the length of the face.
     Profile_Weld_Limit_Seam_Lengths(&connection.profile, connection.l);
-    FILE* out = fopen(out_name, "wb");
+    FILE* out = Output_File_Open(out_name, "Druckliste");
     if (!out) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
         Clear_Profile_Weld_Connection(&connection);
         return 3;
     }
@@ -146,10 +143,7 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
     const int unchecked = connection.unchecked;
     const double gamma_M2 = connection.gamma_M2;
     Clear_Profile_Weld_Connection(&connection);   // gives the profile's arrays back
-    if (fclose(out) != 0) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", out_name);
-        return 3;
-    }
+    if (Output_File_Commit(out) != 0) return 3;
     if (unverified) {
         if (unchecked)
             QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden: eine "
@@ -178,7 +172,11 @@ int main(int argc, char** argv)
         QUBConsolePrintf(stdout, "%s", USAGE);
         return 0;
     }
-    if (argc - first != 2) {
+    // Any other option, "--help" among other arguments too, is a wrong call,
+    // not a file name.
+    bool option = false;
+    for (int i = first; i < argc; ++i) option = option || (argv[i][0] == '-' && argv[i][1] != '\0');
+    if (argc - first != 2 || option) {
         QUBConsolePrintf(stderr, "%s", USAGE);
         return 2;
     }
@@ -221,21 +219,15 @@ int main(int argc, char** argv)
     gamma_m.source = GAMMAM_SOURCE_EC3;
     GammaM_Refresh_from_NAD(&gamma_m);
     joint.gamma_m = &gamma_m;
-    FILE* out = fopen(argv[first + 1], "wb");
-    if (!out) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", argv[first + 1]);
-        return 3;
-    }
+    FILE* out = Output_File_Open(argv[first + 1], "Druckliste");
+    if (!out) return 3;
     Para_Reset();
     Print_Weld_Connection(&joint, out, with_parameters);
     Para_EndText(out);
     // The verification of the joint follows its description.
     const int unverified = Print_Weld_Joint_Verification(&joint, out, 2, 0, "");
     Para_EndText(out);
-    if (fclose(out) != 0) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht geschrieben werden\n", argv[first + 1]);
-        return 3;
-    }
+    if (Output_File_Commit(out) != 0) return 3;
     if (unverified) {
         if (joint.status & WELD_STATUS_UNCHECKED)
             QUBConsolePrintf(stderr, "weldlist: die Schweißverbindung konnte nicht nachgewiesen werden: eine "

@@ -202,6 +202,52 @@ TEST_F(WeldListRefusal, NothingAfterTheLastLine)
     }
 }
 
+// The print list is replaced whole or not at all, and a failure says why in
+// one line with exit code 3 (docs/connection-checks.md). The list was opened
+// in place (fopen "wb"): a write that failed half-way left the previous list
+// cut off, and the line named no reason. A file size limit of one block
+// (ulimit -f, SIGXFSZ ignored) makes every write past it fail with EFBIG
+// (setrlimit(2), RLIMIT_FSIZE): the list of the weld joint (3 kB) and of the
+// profile weld (84 kB) exceed it, the previous list must stay as it was and
+// no temporary file beside it. A folder that does not exist gives ENOENT. The
+// reasons are the system's German texts of those errors.
+TEST_F(WeldListRefusal, PrintListReplacedWholeOrNotAtAll)
+{
+    struct Case {
+        const char* example;
+        bool        limited;   // a file size limit of one block
+        const char* folder;    // of the print list: "out" exists, "missing" does not
+        const char* reason;
+    } const CASES[] = {
+        {"fillet_joint.txt", true, "out", u8"Datei zu groß"},
+        {"profile_weld_he400a.txt", true, "out", u8"Datei zu groß"},
+        {"fillet_joint.txt", false, "missing", "Datei oder Verzeichnis nicht vorhanden"},
+        {"profile_weld_he400a.txt", false, "missing", "Datei oder Verzeichnis nicht vorhanden"},
+        {"bolt_group.txt", false, "missing", "Datei oder Verzeichnis nicht vorhanden"},
+    };
+    const std::string previous = "VORIGE DRUCKLISTE\n";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::string(c.example) + " in " + c.folder + (c.limited ? ", limited" : ""));
+        const std::string out = Path("out"), list = Path(c.folder) + "/list.vav", err = Path("err.txt");
+        kxtest::Remove_Temp_Dir(out);
+        mkdir(out.c_str(), 0700);
+        ASSERT_TRUE(kxtest::Write_File(Path("out/list.vav"), previous));
+        const std::string command = "trap '' XFSZ; " + std::string(c.limited ? "ulimit -f 1; " : "") +
+                                    "env DATA='" + std::string(KX_SOURCE_DIR) + "/data' DRAM='" + dir + "' '" +
+                                    KX_WELDLIST + "' '" + KX_SOURCE_DIR + "/examples/weldlist/" + c.example +
+                                    "' '" + list + "' 2>'" + err + "'";
+        const int status = system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        error = kxtest::Read_All(err);
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        for (const std::string& part : {std::string("weldlist: "), list, std::string(c.reason)})
+            EXPECT_NE(error.find(part), std::string::npos) << part << " in " << error;
+        EXPECT_EQ(kxtest::Read_All(Path("out/list.vav")), previous);
+        EXPECT_EQ(kxtest::Directory_Names(out), std::vector<std::string>{"list.vav"});
+    }
+}
+
 // weldlist with DATA of its own: the annex files of the source tree (the
 // "Deutschland" annex is in force) with gamma_M2 of EN 1993-1-1 replaced,
 // and the generated catalogue.
