@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -306,6 +309,48 @@ TEST_F(MainTest, ShippedExampleGivesTheConvergedTorsionConstant)
     double ym = atof(text.substr(text.find("#YM=") + 4).c_str());
     EXPECT_NEAR(1.4543, it, 0.01 * 1.4543);
     EXPECT_NEAR(-2.4708, ym, 0.005 * 2.4708);
+}
+
+// The small example of docs/tiverk.md, run as the document tells: a 4 x 1 cm
+// rectangle of 16 triangles, with a reference net of two triangles. The result
+// file has the layout the document describes (18 constants, then each reference
+// node with its number, y, z and 16 results, then the triangles by node number);
+// the centroid is the rectangle's centre (2, 0.5) cm, and the torsion constant
+// lies above the exact value k1 b t^3 = 0.281 * 4 * 1 = 1.124 cm^4 (Timoshenko
+// and Goodier, torsion of rectangular bars, k1 at b/t = 4), since linear
+// triangles are too stiff in torsion.
+TEST_F(MainTest, DocumentedRectangleExampleGivesTheDocumentedFile)
+{
+    const std::string example = std::string(KX_SOURCE_DIR) + "/examples/tiverk/";
+    std::string reference = Path("Profil.ref");
+    ASSERT_TRUE(kxtest::Write_File(net_path, kxtest::Read_All(example + "Rectangle.net")));
+    ASSERT_TRUE(kxtest::Write_File(reference, kxtest::Read_All(example + "Rectangle.ref")));
+    std::string err;
+    ASSERT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ("", err);
+    std::string text = Reference();
+    ASSERT_EQ(0u, text.find("\nPARAMS 18\n#YM=    "));
+    EXPECT_NEAR(2.0, atof(text.substr(text.find("#YM=") + 4).c_str()), 1e-9);
+    EXPECT_NEAR(0.5, atof(text.substr(text.find("#ZM=") + 4).c_str()), 1e-9);
+    EXPECT_GT(atof(text.substr(text.find("#IT=") + 4).c_str()), 1.124);
+    size_t nodes = text.find("\nRESULTS 16\n\nNODES 4\n");
+    ASSERT_NE(std::string::npos, nodes);
+    std::istringstream lines(text.substr(nodes + strlen("\nRESULTS 16\n\nNODES 4\n")));
+    const double corner[4][2] = { { 0, 0 }, { 4, 0 }, { 4, 1 }, { 0, 1 } };
+    for (int i = 0; i < 4; i++) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line));
+        std::istringstream fields(line);
+        std::vector<double> values;
+        double v;
+        while (fields >> v) values.push_back(v);
+        ASSERT_EQ(19u, values.size()) << line;
+        EXPECT_EQ(i + 1, values[0]);
+        EXPECT_EQ(corner[i][0], values[1]);
+        EXPECT_EQ(corner[i][1], values[2]);
+    }
+    std::string rest((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("\nELEMENTS 2\n 1 2 3\n 1 3 4\n", rest);
 }
 
 // When the heap refuses a block the program names the net and the request,
