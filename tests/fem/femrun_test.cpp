@@ -574,30 +574,41 @@ TEST_F(FemRoad, HolesFindTheirOuterPolygonOrStopTheRoad)
 // 1 kB, which the contour file of the box keeps and its net exceeds, as a
 // full disk would cut it) ends the road before the solver: the stand-in
 // solver leaves no trace, and standard error has the one line of the failed
-// write, beginning with the program's name.
+// write (of the net, or of the contour file the generator reads), beginning
+// with the program's name.
 TEST_F(FemRoad, NetNotWrittenStopsTheRoadBeforeTheSolver)
 {
     const std::string trace = Path("solver-started");
     Fake_Solver("touch " + trace + "\nexit 1\n");
-    ASSERT_TRUE(kxtest::Write_File(section, Polygon_Object(Polygon(1, Box(0, 0, 2, 4)))));
-    struct rlimit old_limit;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-    testing::internal::CaptureStderr();
-    struct rlimit limit = old_limit;
-    limit.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const int code = FEM_Run_Section_File(section.c_str());
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    signal(SIGXFSZ, old_handler);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, FEM_NO_MESH);
-    EXPECT_FALSE(Exists(trace)) << "the solver was started on a net not written whole";
-    const std::vector<std::string> lines = kxtest::Lines(said);
-    ASSERT_EQ(lines.size(), 1u) << said;
-    EXPECT_EQ(lines[0].rfind(std::string(program_invocation_short_name) + ": ", 0), 0u) << said;
-    EXPECT_NE(lines[0].find("kann nicht geschrieben werden"), std::string::npos) << said;
-    EXPECT_TRUE(Temp_Is_Empty());
+    struct Case {
+        const char* road;
+        std::string object;
+    } cases[] = {
+        {"polygons", Polygon_Object(Polygon(1, Box(0, 0, 2, 4)))},
+        {"catalogue profile", "\nOBJECT\n3 1 1\n\nPROFILNAME\nIPE300                                 \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_TRUE(kxtest::Write_File(section, c.object));
+        struct rlimit old_limit;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+        testing::internal::CaptureStderr();
+        struct rlimit limit = old_limit;
+        limit.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const int code = FEM_Run_Section_File(section.c_str());
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        signal(SIGXFSZ, old_handler);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, FEM_NO_MESH);
+        EXPECT_FALSE(Exists(trace)) << "the solver was started on a net not written whole";
+        const std::vector<std::string> lines = kxtest::Lines(said);
+        ASSERT_EQ(lines.size(), 1u) << said;
+        EXPECT_EQ(lines[0].rfind(std::string(program_invocation_short_name) + ": ", 0), 0u) << said;
+        EXPECT_NE(lines[0].find("geschrieben"), std::string::npos) << said;
+        EXPECT_TRUE(Temp_Is_Empty());
+    }
 }
 
 // The solver runs in a private directory of mode 0700 below TEMP that holds
