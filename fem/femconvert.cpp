@@ -154,11 +154,11 @@ int FEM_Convert_Solver_Results(const char* section_path)
 {
     char path[4096];
     if (!FEM_Result_File_Name(section_path, path, (int)sizeof path)) {
-        Profile_Report(FEM_REPORT_SOURCE, section_path, "der Name der Ergebnisdatei ist zu lang");
+        Profile_Report(FEM_Report_Source(), section_path, "der Name der Ergebnisdatei ist zu lang");
         return FEM_CONV_NO_RESULT_FILE;
     }
     if (FEM_Section_Mark(section_path).empty()) {
-        Profile_Report(FEM_REPORT_SOURCE, section_path, "nicht lesbar: %s; die Ergebnisdatei bleibt, wie sie war",
+        Profile_Report(FEM_Report_Source(), section_path, "nicht lesbar: %s; die Ergebnisdatei bleibt, wie sie war",
                        QUBErrorText(errno));
         return FEM_CONV_NO_RESULT_FILE;
     }

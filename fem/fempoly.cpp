@@ -333,7 +333,7 @@ int FEM_Write_Polygon_Net(FILE* stream)
     int code = _Read_Polygons(stream, polygons);
     int loose = -1;
     if (code == 0 && _Assign_Holes(polygons, &loose) < 0) {
-        Profile_Report(FEM_REPORT_SOURCE, nullptr,
+        Profile_Report(FEM_Report_Source(), nullptr,
                        "das Polygon %d ist ein Loch, das in keinem Außenpolygon liegt oder eine Ecke berührt",
                        loose + 1);
         code = FEM_POLY_LOOSE_HOLE;
@@ -343,8 +343,10 @@ int FEM_Write_Polygon_Net(FILE* stream)
     _Free_Polygons(polygons);
     if (code) return code;
     if (!QUBCopyFile(net.c_str(), reference.c_str(), 0)) return FEM_POLY_NO_NET_FILE;
-    Generate_Net(reference.c_str(), 2.0, 0);
+    // A net not written whole (the generator has said why) stops the road
+    // before Tiverk.
+    if (Generate_Net(reference.c_str(), 2.0, 0) == 0) return FEM_NO_MESH;
     if (Generate_Net(net.c_str(), FEM_Net_Density_Factor(0, 0.0), FEM_Get_Debug_Mode()) == 0)
-        return FEM_POLY_NO_MESH;
+        return FEM_NO_MESH;
     return FEM_Start_Solver();
 }

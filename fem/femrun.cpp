@@ -67,7 +67,7 @@ int FEM_Run_Section_File(const char* path)
     // section file beside it.
     FILE* stream = path ? fopen(path, "r") : nullptr;
     if (!stream) {
-        Profile_Report(FEM_REPORT_SOURCE, path, "nicht lesbar: %s", QUBErrorText(path ? errno : EINVAL));
+        Profile_Report(FEM_Report_Source(), path, "nicht lesbar: %s", QUBErrorText(path ? errno : EINVAL));
         return FEM_RUN_NO_FILE;
     }
     const int type = _Object_Type(stream);
@@ -82,6 +82,6 @@ int FEM_Run_Section_File(const char* path)
     fclose(stream);
     if (code == FEM_RUN_OK) code = FEM_Convert_Solver_Results(path);
     FEM_Remove_Run_Directory();
-    if (_Failure_Text(code)[0]) Profile_Report(FEM_REPORT_SOURCE, path, "%s (Code %d)", _Failure_Text(code), code);
+    if (_Failure_Text(code)[0]) Profile_Report(FEM_Report_Source(), path, "%s (Code %d)", _Failure_Text(code), code);
     return code;
 }

@@ -113,7 +113,7 @@ int FEM_Make_Run_Directory(void)
     s_run_directory.clear();
     const char* temp = QUBGetEnv("TEMP");
     if (!temp || !temp[0]) {
-        Profile_Report(FEM_REPORT_SOURCE, nullptr, "die Umgebungsvariable TEMP ist nicht gesetzt");
+        Profile_Report(FEM_Report_Source(), nullptr, "die Umgebungsvariable TEMP ist nicht gesetzt");
         return 0;
     }
     // The pid in the name tells the directory of a killed run from one of a
@@ -122,7 +122,7 @@ int FEM_Make_Run_Directory(void)
     std::vector<char> path(pattern.begin(), pattern.end());
     path.push_back(0);
     if (!mkdtemp(path.data())) {
-        Profile_Report(FEM_REPORT_SOURCE, temp, "kein Arbeitsverzeichnis: %s", QUBErrorText(errno));
+        Profile_Report(FEM_Report_Source(), temp, "kein Arbeitsverzeichnis: %s", QUBErrorText(errno));
         return 0;
     }
     s_run_directory = path.data();
@@ -177,19 +177,26 @@ int FEM_Remove_Left_Run_Directories(long pid)
     return removed;
 }
 
+const char* FEM_Report_Source(void)
+{
+    static std::string source;
+    if (source.empty()) source = std::string(program_invocation_short_name) + ": FEM-Berechnung";
+    return source.c_str();
+}
+
 // Tiverk reads TEMP for its scratch file: the run directory is set as TEMP
 // for the child, so the scratch file lies beside the net, and put back after.
 int FEM_Start_Solver(void)
 {
     const char* exec = QUBGetEnv("EXEC");
     if (!exec || !exec[0]) {
-        Profile_Report(FEM_REPORT_SOURCE, nullptr,
+        Profile_Report(FEM_Report_Source(), nullptr,
                        "die Umgebungsvariable EXEC ist nicht gesetzt: Tiverk nicht gefunden");
         return FEM_SOLVER_MISSING;
     }
     const std::string program = std::string(exec) + "/" + SOLVER_PROGRAM;
     if (access(program.c_str(), X_OK) != 0) {
-        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk nicht ausführbar: %s", QUBErrorText(errno));
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk nicht ausführbar: %s", QUBErrorText(errno));
         return FEM_SOLVER_MISSING;
     }
     const std::string net = FEM_Run_File(NET_FILE);
@@ -200,26 +207,31 @@ int FEM_Start_Solver(void)
     const int status = QUBSpawnv(0, program.c_str(), argv);
     if (old) setenv("TEMP", saved.c_str(), 1);
     else unsetenv("TEMP");
-    // Tiverk's exit codes: 1 ran, 2 a wrong call, 3 nothing computed (it has
+    // Tiverk's exit codes: 1 ran, 2 a wrong call, 3 nothing computed, 4 the
+    // reference file refused or not written, so no results delivered (it has
     // said why on standard error); 0 or any other is no answer of a run.
     if (status == 1) return 0;
     if (status < 0)
-        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk wurde nicht gestartet oder abgebrochen");
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk wurde nicht gestartet oder abgebrochen");
     else if (status == 3)
-        Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk hat nichts berechnet (Code 3)");
-    else Profile_Report(FEM_REPORT_SOURCE, program.c_str(), "Tiverk endete mit dem Code %d statt 1", status);
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk hat nichts berechnet (Code 3)");
+    else if (status == 4)
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk hat keine Ergebnisse geliefert (Code 4)");
+    else Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk endete mit dem Code %d statt 1", status);
     return FEM_SOLVER_FAILED;
 }
 
 // The nets of the contour writers: the reference net always with factor
-// 2 and without debug mode, the main net with the density factor. Failures of
-// the meshing show up as a refused net in the solver or a reference file
-// without results.
+// 2 and without debug mode, the main net with the density factor. A net the
+// mesh generator did not write whole (it has said why) stops the road before
+// Tiverk: a truncated net would be solved or refused for the wrong reason.
 static int _Mesh_Contours_And_Solve(double density)
 {
-    Generate_Net_from_Contours(FEM_Run_File(REFERENCE_FILE).c_str(), 2.0, 0);
-    Generate_Net_from_Contours(FEM_Run_File(NET_FILE).c_str(), density, FEM_Get_Debug_Mode());
+    const int reference = Generate_Net_from_Contours(FEM_Run_File(REFERENCE_FILE).c_str(), 2.0, 0);
+    const int net = reference && Generate_Net_from_Contours(FEM_Run_File(NET_FILE).c_str(), density,
+                                                            FEM_Get_Debug_Mode());
     Free_Net_Contours();
+    if (!net) return FEM_NO_MESH;
     return FEM_Start_Solver();
 }
 

@@ -23,6 +23,7 @@ enum {
     FEM_LINE_NO_MODEL = 11,
     FEM_LINE_UNKNOWN_NODE = 13,     // a line names a node the NODES block lacks
     FEM_LINE_NO_CONTOUR = 14,
+    FEM_NO_MESH = 15,               // the mesh generator wrote no whole net (it said why); Tiverk not started
     FEM_POLY_NO_BLOCK = 20,         // no "NEWPOLYS"
     FEM_POLY_NO_NET_FILE = 21,
     FEM_POLY_NO_MESH = 22,
@@ -92,7 +93,9 @@ void FEM_Remove_Run_Directory(void);
 int  FEM_Remove_Left_Run_Directories(long pid);
 // The net file and the reference file of the run, in its private directory.
 std::string FEM_Run_File(const char* name);
-// The source of the road's lines on standard error (Profile_Report).
-constexpr const char* FEM_REPORT_SOURCE = "FEM-Berechnung";
+// The source of the road's lines on standard error (Profile_Report): the
+// program's name and the road, "kx-ec3k5: FEM-Berechnung", as every line of
+// the program begins with its name.
+const char* FEM_Report_Source(void);
 
 #endif

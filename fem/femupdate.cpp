@@ -71,7 +71,7 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path)
     default:
         return NO_SECTION_FILE;
     }
-    Profile_Report(FEM_REPORT_SOURCE, path.c_str(), "keine Querschnittsdatei für die FEM-Berechnung");
+    Profile_Report(FEM_Report_Source(), path.c_str(), "keine Querschnittsdatei für die FEM-Berechnung");
     return NO_SECTION_FILE;
 }
 
@@ -81,7 +81,7 @@ int Profile_Update_FEM_Model(Profile_Record* profile, int force)
     const char* suffix = QImport_Section_Object_File();
     const char* file = suffix ? Component_File_Path(suffix) : nullptr;
     if (!file) {
-        Profile_Report(FEM_REPORT_SOURCE, nullptr, "die Position hat keine Querschnittsdatei");
+        Profile_Report(FEM_Report_Source(), nullptr, "die Position hat keine Querschnittsdatei");
         return NO_SECTION_FILE;
     }
     const std::string path = file;

@@ -271,7 +271,7 @@ int ShowNet_Read_Res(void)
     std::string why;
     if (s_net.values_per_node == SHOWNET_FEM_VALUES && !FEM_Result_Matches_Section(f, s_directory, &why)) {
         fclose(f);
-        Profile_Report(FEM_REPORT_SOURCE, path.c_str(), "nicht verwendet: %s", why.c_str());
+        Profile_Report(FEM_Report_Source(), path.c_str(), "nicht verwendet: %s", why.c_str());
         return 0;
     }
     const long file_size = _File_Size(f);

@@ -9,7 +9,7 @@
 // results, or it was refused and left as it was), a wrong call, and nothing
 // computed (the net, the environment, the heap or the scratch file refused;
 // the reference file is left as it was). 0 is never an answer of a run.
-enum { FEMS_EXIT_RAN = 1, FEMS_EXIT_USAGE = 2, FEMS_EXIT_NOTHING = 3 };
+enum { FEMS_EXIT_RAN = 1, FEMS_EXIT_USAGE = 2, FEMS_EXIT_NOTHING = 3, FEMS_EXIT_NOT_DELIVERED = 4 };
 
 // One line on standard error: "tiverk: FILE: REASON" (without a file
 // "tiverk: REASON"); the reason is CP850 text from a printf format and reaches

@@ -7,8 +7,9 @@
 // Every refusal and failure ends in one line on standard error, "tiverk: FILE:
 // REASON", with the reason in the terminal's character set. The exit codes
 // (fems_report.h): 1 the run ended, 2 a wrong call, 3 nothing computed (the
-// net or the environment refused, the heap or the scratch file failed); the
-// usage asked for with --help is 0.
+// net or the environment refused, the heap or the scratch file failed), 4 the
+// solution exists but the reference file was refused or could not be written,
+// so nothing was delivered; the usage asked for with --help is 0.
 #include "femsolver/fems_run.h"
 
 #include "femsolver/fems_memory.h"
@@ -67,38 +68,38 @@ int FEMS_Run(const char* net_path)
     snprintf(s_net_path, sizeof s_net_path, "%s", net_path ? net_path : "");
     if (!FEMS_Read_Net(net_path)) {
         FEMS_Report(net_path, "%s", FEMS_Refusal_Reason());
-        return 0;
+        return FEMS_RUN_FAILED;
     }
     FEMS_Fit_Net_to_Window();
     FEMS_Draw_Nodes();
     if (!FEMS_Renumber()) {
         _Report_Unnumbered(net_path);
-        return 0;
+        return FEMS_RUN_FAILED;
     }
     if (!FEMS_Solve()) {
         FEMS_Report(net_path, "die Lösung ergab keine Querschnittswerte");
-        return 0;
+        return FEMS_RUN_FAILED;
     }
     char reference[1024];
     if (!FEMS_Reference_Path(net_path, reference, (int)sizeof reference))
         snprintf(reference, sizeof reference, "%s", net_path);
     if (!FEMS_Map_Reference_Net(net_path)) {
         FEMS_Report(reference, "kein Referenznetz (%s); die Datei bleibt unverändert", FEMS_Refusal_Reason());
-        return 1;
+        return FEMS_RUN_NOT_DELIVERED;
     }
     // Constants or results that are no finite numbers are no solution: the
     // run failed, and the reference file keeps what it holds.
     if (!FEMS_Results_Finite()) {
         FEMS_Report(net_path, "die Lösung ergab Werte, die keine endlichen Zahlen sind (Koordinaten zu groß?); "
                               "die Referenzdatei bleibt unverändert");
-        return 0;
+        return FEMS_RUN_FAILED;
     }
     if (!FEMS_Write_Reference_File(net_path)) {
         FEMS_Report(reference, "die Ergebnisse sind nicht geschrieben (%s); die Datei bleibt unverändert",
                     FEMS_Refusal_Reason());
-        return 1;
+        return FEMS_RUN_NOT_DELIVERED;
     }
-    return 1;
+    return FEMS_RUN_DELIVERED;
 }
 
 static void _Report_Shortage(long bytes)
@@ -153,7 +154,9 @@ int FEMS_Main(int argc, char** argv)
     // mode then, and every drawing call returns at once.
     if (QUBGraphicsSeen()) FEMS_Open_Window();
     Init_Stdio_Bridge();
-    int ran = FEMS_Run(argv[1]);
-    FEMS_Close_Window(ran);
-    return ran ? FEMS_EXIT_RAN : FEMS_EXIT_NOTHING;
+    const int run = FEMS_Run(argv[1]);
+    FEMS_Close_Window(run != FEMS_RUN_FAILED);
+    return run == FEMS_RUN_DELIVERED ? FEMS_EXIT_RAN
+         : run == FEMS_RUN_NOT_DELIVERED ? FEMS_EXIT_NOT_DELIVERED
+                                         : FEMS_EXIT_NOTHING;
 }

@@ -7,9 +7,13 @@
 
 // The program: argument and environment checks, window, FEMS_Run. Exit code.
 int  FEMS_Main(int argc, char** argv);
-// The sequence from reading the net to writing the reference file. 1 when
-// the run reached the reference file (written, or refused with a report and
-// left as it was), 0 when the net is unusable (nothing written, reported).
+// The sequence from reading the net to writing the reference file: one of
+// the states below, every failure reported.
+enum {
+    FEMS_RUN_FAILED = 0,          // the net unusable or no solution: nothing written
+    FEMS_RUN_DELIVERED = 1,       // the reference file holds the results
+    FEMS_RUN_NOT_DELIVERED = 2    // solved, but the reference file refused or not written: left as it was
+};
 int  FEMS_Run(const char* net_path);
 // Gives back every block of a run, so that another run can follow in the process.
 void FEMS_Release_Run(void);

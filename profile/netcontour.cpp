@@ -20,7 +20,9 @@
 #include "profile/profreport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <string>
 #include <vector>
 
 struct Contour_Point {
@@ -51,7 +53,14 @@ struct Net_Area {
     Net_Area*    next;
 };
 
-static const char   SOURCE[] = "Netzkonturen";
+// The source of the lines on standard error: the program's name and the
+// step, as every line of the program begins with its name.
+static const char* _Source(void)
+{
+    static std::string source;
+    if (source.empty()) source = std::string(program_invocation_short_name) + ": Netzkonturen";
+    return source.c_str();
+}
 static const double JOIN_DISTANCE2 = 1e-6;        // faces closer than 0.001 cm are joined
 static const double DUPLICATE_DISTANCE2 = 1e-10;  // points closer than 1e-5 cm are one
 static const double ARC_MIDDLE = 1.0;
@@ -290,7 +299,7 @@ static void _Chain_Faces(const Section_Model* model, int k0)
         _Move_Chain(chain, &s_slots[next], close);
         face = next;
     }
-    Profile_Report(SOURCE, nullptr, "Kontur ab Fläche %d schließt nicht über die Knoten, "
+    Profile_Report(_Source(), nullptr, "Kontur ab Fläche %d schließt nicht über die Knoten, "
                    "sie wird zu ihrem Anfang geschlossen", k0 + 1);
 }
 
@@ -455,7 +464,7 @@ static int _Make_Areas(std::vector<Net_Contour*>& contours)
                 if (_Hole_Inside(c, a->first)) owner = a;
         if (!owner) {
             if (c->area < 0.0)
-                Profile_Report(SOURCE, nullptr, "Loch der Fläche %g cm² liegt in keiner Außenkontur "
+                Profile_Report(_Source(), nullptr, "Loch der Fläche %g cm² liegt in keiner Außenkontur "
                                "und entfällt", -c->area);
             _Free_Contour(c);
             c = nullptr;
@@ -829,7 +838,7 @@ int Write_Net_Contours_File(const char* path)
     if (s_area_count == 0 || !path) return 0;
     FILE* file = fopen(path, "w");
     if (!file) {
-        Profile_Report(SOURCE, path, "Netzdatei kann nicht geschrieben werden");
+        Profile_Report(_Source(), path, "Netzdatei kann nicht geschrieben werden");
         return 0;
     }
     int n = 0;
@@ -842,8 +851,9 @@ int Write_Net_Contours_File(const char* path)
     _Write_Lines(file);
     fprintf(file, "\nAREAS %d\n", s_area_count);
     _Write_Areas(file);
-    if (fclose(file) != 0) {
-        Profile_Report(SOURCE, path, "Netzdatei unvollständig geschrieben");
+    const int failed = ferror(file);
+    if (fclose(file) != 0 || failed) {
+        Profile_Report(_Source(), path, "Netzdatei unvollständig geschrieben");
         return 0;
     }
     return 1;
@@ -858,7 +868,7 @@ int Generate_Net_from_Contours(const char* path, double size_factor, int debug)
 {
     if (!Write_Net_Contours_File(path)) return 0;
     if (!s_mesh_generator) {
-        Profile_Report(SOURCE, path, "kein Netzgenerator eingerichtet, die Netzdatei bleibt unvernetzt");
+        Profile_Report(_Source(), path, "kein Netzgenerator eingerichtet, die Netzdatei bleibt unvernetzt");
         return 0;
     }
     return s_mesh_generator(path, size_factor, debug);

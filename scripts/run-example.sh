@@ -31,8 +31,9 @@ cp "$KX_ROOT/examples/tiverk/Profil.net" "$KX_ROOT/examples/tiverk/Profil.ref" "
 status=0
 EXEC="$work" DATA="$work" TEMP="$work" QUB_BACKEND=headless \
   "$build/femsolver/tiverk" "$work/Profil.net" || status=$?
-# Exit code 1: the run ended; 3: nothing computed, the net was refused or the solve failed
-# (tiverk has said why on standard error); anything else: a wrong call or a crash.
+# Exit code 1: the results delivered; 3: nothing computed, the net was refused or the solve
+# failed; 4: solved, but the reference file refused or not written (tiverk has said why on
+# standard error); anything else: a wrong call or a crash.
 if [ "$status" -ne 1 ]; then
   echo "run-example: tiverk failed on examples/tiverk (exit code $status)" >&2
   exit 1

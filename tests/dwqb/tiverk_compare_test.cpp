@@ -47,7 +47,8 @@ protected:
         std::string path = Path("Profil.net");
         EXPECT_TRUE(kxtest::Write_File(path, Test_Net_Text(net)));
         Constants c = {0.0, 0.0, 0.0, 0.0};
-        EXPECT_EQ(FEMS_Run(path.c_str()), 1);
+        // No reference file lies beside the net: solved, but nothing delivered.
+        EXPECT_EQ(FEMS_Run(path.c_str()), FEMS_RUN_NOT_DELIVERED);
         c.I_T = FEMS_Params[FEMS_P_IT];
         c.I_w = FEMS_Params[FEMS_P_IW];
         c.y_M = FEMS_Params[FEMS_P_YM];

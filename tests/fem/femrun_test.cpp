@@ -19,10 +19,13 @@
 
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <functional>
 #include <cmath>
 #include <cstdio>
@@ -436,6 +439,9 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         {"nothing computed (exit code 3)", "echo 'tiverk: keine Auslagerungsdatei' >&2; exit 3\n", rect,
          FEM_SOLVER_FAILED},
         {"killed", "kill -9 $$\n", rect, FEM_SOLVER_FAILED},
+        // Solved, but the reference file refused: nothing delivered (docs/tiverk.md).
+        {"reference refused (exit code 4)", "echo 'tiverk: kein Referenznetz' >&2; exit 4\n", rect,
+         FEM_SOLVER_FAILED},
         {"no RESULTS block", "exit 1\n", rect, FEM_CONV_NO_RESULTS},
         {"short node line",
          "printf 'RESULTS 16\\nNODES 1\\n 1 0 0 1 2 3\\n' > \"$(dirname \"$1\")/Profil.ref\"; exit 1\n", rect,
@@ -516,7 +522,9 @@ TEST_F(FemRoad, ResultsOfAnotherSectionAreRefusedByTheirReader)
         testing::internal::CaptureStderr();
         EXPECT_EQ(ShowNet_Read_Res(), 0);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said, "FEM-Berechnung: " + result + ": nicht verwendet: " + c.reason + "\n");
+        // One line, beginning with the program's name like every line of it.
+        EXPECT_EQ(said, std::string(program_invocation_short_name) + ": FEM-Berechnung: " + result +
+                            ": nicht verwendet: " + c.reason + "\n");
     }
 }
 
@@ -559,6 +567,47 @@ TEST_F(FemRoad, HolesFindTheirOuterPolygonOrStopTheRoad)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Run(Polygon_Object(c.records)), c.code);
+    }
+}
+
+// A net the mesh generator cannot write whole (here a file size limit of
+// 1 kB, which the contour file of the box keeps and its net exceeds, as a
+// full disk would cut it) ends the road before the solver: the stand-in
+// solver leaves no trace, and standard error has the one line of the failed
+// write (of the net, or of the contour file the generator reads), beginning
+// with the program's name.
+TEST_F(FemRoad, NetNotWrittenStopsTheRoadBeforeTheSolver)
+{
+    const std::string trace = Path("solver-started");
+    Fake_Solver("touch " + trace + "\nexit 1\n");
+    struct Case {
+        const char* road;
+        std::string object;
+    } cases[] = {
+        {"polygons", Polygon_Object(Polygon(1, Box(0, 0, 2, 4)))},
+        {"catalogue profile", "\nOBJECT\n3 1 1\n\nPROFILNAME\nIPE300                                 \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_TRUE(kxtest::Write_File(section, c.object));
+        struct rlimit old_limit;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+        testing::internal::CaptureStderr();
+        struct rlimit limit = old_limit;
+        limit.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const int code = FEM_Run_Section_File(section.c_str());
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        signal(SIGXFSZ, old_handler);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, FEM_NO_MESH);
+        EXPECT_FALSE(Exists(trace)) << "the solver was started on a net not written whole";
+        const std::vector<std::string> lines = kxtest::Lines(said);
+        ASSERT_EQ(lines.size(), 1u) << said;
+        EXPECT_EQ(lines[0].rfind(std::string(program_invocation_short_name) + ": ", 0), 0u) << said;
+        EXPECT_NE(lines[0].find("geschrieben"), std::string::npos) << said;
+        EXPECT_TRUE(Temp_Is_Empty());
     }
 }
 

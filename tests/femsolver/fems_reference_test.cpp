@@ -199,7 +199,8 @@ TEST_F(ReferenceTest, UnusableReferenceNetLeavesTheFileAsItWas)
     for (const char* text : bad) {
         ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), text));
         testing::internal::CaptureStderr();
-        ASSERT_EQ(1, FEMS_Run(net_path.c_str()));
+        // Solved, but the refused reference file delivers nothing.
+        ASSERT_EQ(FEMS_RUN_NOT_DELIVERED, FEMS_Run(net_path.c_str()));
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(text, kxtest::Read_All(Path("Profil.ref")));
         EXPECT_EQ(0u, err.find("tiverk: " + Path("Profil.ref") + ": ")) << err;

@@ -188,13 +188,15 @@ TEST_F(MainTest, HelpPrintsTheUsageOnStandardOutput)
 }
 
 // After the solution the reference file is refused or cannot be written:
-// exit code 1 (the run ended), one line naming the reference file, and the
-// file byte for byte as it was (a missing one stays missing).
+// nothing was delivered, so the exit code is 4, never 1, the code of a run that
+// delivered its results (docs/tiverk.md, exit codes); one line naming the
+// reference file, and the file byte for byte as it was (a missing one stays
+// missing, a directory in its place stays a directory).
 TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
 {
     struct Case {
         const char* what;
-        const char* text;   // the reference file; null: none
+        const char* text;   // the reference file; null: none; "/": a directory
         mode_t mode;
         const char* line;
     };
@@ -215,21 +217,27 @@ TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
           u8"kein Referenznetz (sie enthält die Ergebnisse eines früheren Laufs); die Datei bleibt unverändert" },
         { "read-only", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0444,
           u8"die Ergebnisse sind nicht geschrieben (sie ist schreibgeschützt); die Datei bleibt unverändert" },
+        { "a directory", "/", 0755, u8"kein Referenznetz (ist ein Verzeichnis, keine Datei); die Datei bleibt unverändert" },
     };
     std::string ref_path = Path("Profil.ref");
     for (const Case& c : cases) {
         std::filesystem::remove(ref_path);
-        if (c.text) {
+        const bool directory = c.text && std::string(c.text) == "/";
+        if (directory) {
+            ASSERT_TRUE(std::filesystem::create_directory(ref_path));
+        } else if (c.text) {
             ASSERT_TRUE(kxtest::Write_File(ref_path, c.text));
             chmod(ref_path.c_str(), c.mode);
         }
         std::string err;
-        EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err)) << c.what;
+        EXPECT_EQ(4, Main_Reporting(net_path.c_str(), err)) << c.what;
         EXPECT_EQ("tiverk: " + ref_path + ": " + c.line + "\n", err) << c.what;
-        EXPECT_EQ(c.text ? c.text : "(missing)", Reference()) << c.what;
+        if (directory) EXPECT_TRUE(std::filesystem::is_directory(ref_path)) << c.what;
+        else EXPECT_EQ(c.text ? c.text : "(missing)", Reference()) << c.what;
         EXPECT_TRUE(Other_Files().empty()) << c.what;
         FEMS_Release_Run();
-        chmod(ref_path.c_str(), 0644);
+        if (directory) std::filesystem::remove(ref_path);
+        else chmod(ref_path.c_str(), 0644);
     }
 }
 
@@ -242,7 +250,9 @@ TEST_F(MainTest, SecondRunKeepsTheFirstRunsResults)
     EXPECT_EQ("", err);
     std::string first = Reference();
     EXPECT_NE(std::string::npos, first.find("RESULTS 16"));
-    EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    // The second run delivers nothing: exit code 4, not the 1 of a delivered
+    // run (docs/tiverk.md, exit codes).
+    EXPECT_EQ(4, Main_Reporting(net_path.c_str(), err));
     EXPECT_NE(std::string::npos, err.find(u8"früheren Laufs")) << err;
     EXPECT_EQ(first, Reference());
 }

@@ -48,7 +48,8 @@ protected:
         EXPECT_TRUE(kxtest::Write_File(path, Test_Net_Text(net)));
         long paged_before = FEMS_Paged_Row_Count();
         Solution s {};
-        EXPECT_EQ(1, FEMS_Run(path.c_str()));
+        // No reference file lies beside the net: solved, but nothing delivered.
+        EXPECT_EQ(FEMS_RUN_NOT_DELIVERED, FEMS_Run(path.c_str()));
         for (int i = 0; i < FEMS_PARAM_COUNT; i++) s.params[i] = FEMS_Params[i];
         if (FEMS_Pass1_Record(0)) s.whole1 = *FEMS_Pass1_Record(0);
         if (FEMS_Pass2_Record(0)) s.whole2 = *FEMS_Pass2_Record(0);
