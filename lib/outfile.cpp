@@ -76,22 +76,13 @@ static void _Report(const char* what, const char* path, const char* failure, int
     fputc('\n', stderr);
 }
 
-// True when something other than a regular file, a symbolic link or a folder
-// stands at the target's name: a device node, a FIFO or a socket. Renaming a
-// new file over it would take the node's place (a /dev entry as root), so
-// such a target is refused. A folder is refused by the rename itself and
-// found before any rename of outputs committed together.
-static bool _Special_File(const char* path)
-{
-    struct stat info;
-    return lstat(path, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)
-           && !S_ISDIR(info.st_mode);
-}
-
-// One line and false when a special file stands at the target's name.
+// One line and false when a device node, a FIFO or a socket stands at the
+// target's name: a new file renamed over it would take the node's place (a
+// /dev entry as root). A folder is refused by the rename itself, and found
+// before any rename of outputs committed together.
 static bool _Replaceable(const char* what, const char* path)
 {
-    if (!_Special_File(path)) return true;
+    if (!QUBSpecialFile(path)) return true;
     _Report(what, path, NOT_A_FILE, 0);
     errno = EPERM;
     return false;
