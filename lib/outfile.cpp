@@ -39,6 +39,7 @@ struct Output_Slot {
 
 static const char NOT_MADE[] = "nicht anlegbar";
 static const char NOT_WRITTEN[] = "nicht geschrieben, die vorige Datei bleibt";
+static const char NOT_A_FILE[] = "ist ein Gerät, eine FIFO oder ein Socket und wird nicht ersetzt";
 
 static Output_Slot s_slots[OUTPUT_SLOTS];
 static void (*s_close_hook)(FILE* stream);
@@ -68,9 +69,23 @@ static void _Report(const char* what, const char* path, const char* failure, int
     QUBConsoleWrite(stderr, what && *what ? what : "Ausgabedatei");
     fprintf(stderr, ": %s ", path);
     QUBConsoleWrite(stderr, failure);
-    fputs(": ", stderr);
-    QUBConsoleWrite(stderr, QUBErrorText(error));
+    if (error) {
+        fputs(": ", stderr);
+        QUBConsoleWrite(stderr, QUBErrorText(error));
+    }
     fputc('\n', stderr);
+}
+
+// One line and false when a device node, a FIFO or a socket stands at the
+// target's name: a new file renamed over it would take the node's place (a
+// /dev entry as root). A folder is refused by the rename itself, and found
+// before any rename of outputs committed together.
+static bool _Replaceable(const char* what, const char* path)
+{
+    if (!QUBSpecialFile(path)) return true;
+    _Report(what, path, NOT_A_FILE, 0);
+    errno = EPERM;
+    return false;
 }
 
 // The cookie's write: every byte to the descriptor, the first failure's errno
@@ -121,6 +136,7 @@ static FILE* _Open(const char* path, const char* what, bool synced)
         errno = EMFILE;
         return nullptr;
     }
+    if (!_Replaceable(what, path)) return nullptr;
     std::string temporary(strlen(path) + 32, '\0');
     FILE* stream = QUBOpenReplacement(path, &temporary[0], (int)temporary.size());
     if (!stream) {
@@ -186,6 +202,10 @@ int Output_File_Commit(FILE* stream)
     const Output_Slot mine = *slot;
     slot->stream = nullptr;
     const std::string &temporary = mine.temporary, &target = mine.target, &what = mine.what;
+    if (finished && !_Replaceable(what.c_str(), target.c_str())) {
+        QUBInstallReplacement(temporary.c_str(), target.c_str(), 0);
+        return 1;
+    }
     if (QUBInstallReplacement(temporary.c_str(), target.c_str(), finished)) return 0;
     const int error = errno;
     _Report(what.c_str(), target.c_str(), NOT_WRITTEN, error);
@@ -230,6 +250,7 @@ int Output_Files_Commit(FILE* const* streams, int count)
             errno = EISDIR;
             whole = false;
         }
+        if (whole && !_Replaceable(taken[i].what.c_str(), taken[i].target.c_str())) whole = false;
     }
     // Renamed one right after the other, the first output (the print list) last:
     // a rename that fails leaves it as it was.

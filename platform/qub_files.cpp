@@ -129,6 +129,10 @@ FILE* QUBOpenReplacement(const char* path, char* temporary, int size)
         errno = EINVAL;
         return nullptr;
     }
+    if (QUBSpecialFile(path)) {
+        errno = EPERM;
+        return nullptr;
+    }
     std::string name = _Directory_Of(path) + "/" + QUBTemporaryPattern(".qubnew-");
     if (name.size() >= (size_t)size) {
         errno = ENAMETOOLONG;

@@ -15,7 +15,8 @@ int QUBCopyFile(const char* source, const char* target, int flag);
 // umask). QUBCloseReplacement closes it and, with commit non-zero and every byte
 // written and synced, renames it over path (1): a symbolic link at path is
 // replaced, its target untouched. Otherwise it removes it and path stays as it
-// was (0). Both keep errno of the failure.
+// was (0). Both keep errno of the failure. A device node, FIFO or socket at
+// path is never replaced: both refuse it with errno EPERM (QUBSpecialFile).
 FILE* QUBOpenReplacement(const char* path, char* temporary, int size);
 int   QUBCloseReplacement(FILE* file, const char* temporary, const char* path, int commit);
 

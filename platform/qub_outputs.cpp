@@ -46,8 +46,22 @@ int QUBFinishTransientReplacement(FILE* file, int commit)
     return _Finish(file, commit, false);
 }
 
+int QUBSpecialFile(const char* path)
+{
+    struct stat info;
+    return path && lstat(path, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)
+           && !S_ISDIR(info.st_mode);
+}
+
 int QUBInstallReplacement(const char* temporary, const char* path, int commit)
 {
+    // A device node, FIFO or socket that came to the target's name since the
+    // open keeps its place: the rename would make it a regular file.
+    if (commit && QUBSpecialFile(path)) {
+        unlink(temporary);
+        errno = EPERM;
+        return 0;
+    }
     if (commit && rename(temporary, path) == 0) return 1;
     const int error = errno;
     unlink(temporary);

@@ -24,6 +24,10 @@ int QUBFinishReplacement(FILE* file, int commit);
 // commit non-zero 1 when every byte was flushed and the close succeeded.
 int QUBFinishTransientReplacement(FILE* file, int commit);
 int QUBInstallReplacement(const char* temporary, const char* path, int commit);
+// 1 when a device node, a FIFO or a socket stands at path (no regular file,
+// symbolic link or folder): a replacement never takes its place (errno EPERM),
+// since the rename would turn a device such as /dev/full into a regular file.
+int QUBSpecialFile(const char* path);
 
 // QUBRemoveLeftTemporaries removes, in dir, the temporary files of the
 // replacement and of QUBCopyFile (".qubnew-<pid>-XXXXXX", ".qubcopy-<pid>-XXXXXX")

@@ -15,6 +15,7 @@
 // written (one line on standard error), 2 a wrong call (the usage on standard
 // error); "--help" alone prints the usage on standard output and ends with 0.
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 #include "tools/profilgen_values.h"
 
 #include "profile/profdata.h"
@@ -191,6 +192,9 @@ void Table_Row(const Profile& p, unsigned char row[PROFIL_ROW_SIZE])
 
 bool Write_File(const std::string& path, const std::vector<unsigned char>& bytes)
 {
+    // A device node, FIFO or socket at the catalogue's name keeps its place.
+    if (QUBSpecialFile(path.c_str()))
+        return Refuse(path, "ist ein Gerät, eine FIFO oder ein Socket und wird nicht ersetzt");
     std::string temporary = path + ".new";
     FILE* file = fopen(temporary.c_str(), "wb");
     if (!file) return Refuse(temporary, "kann nicht geschrieben werden");

@@ -3,8 +3,13 @@
 // system. Usage: vav2pdf [-t TITLE] INPUT [OUTPUT.pdf]; the PDF goes beside
 // the input when no output is named. Places the viewer does not understand
 // are marked in the PDF and listed on standard error; they are no failure.
-// Exit codes: 0 written (and --help: the usage on standard output), 1 input
-// unreadable or PDF not writable, 2 a wrong call.
+// A print list that ends inside an item (a list cut short) is converted as
+// far as it goes. An existing output that is a device, FIFO or socket is
+// never replaced.
+// Exit codes: 0 written (and --help: the usage on standard output); 1 input
+// unreadable, neither a print list nor a plan file, or PDF not writable
+// (nothing written); 2 a wrong call; 3 PDF written from a print list cut
+// short, the line where it ends named on standard error.
 #include "platform/qeltwin.h"
 #include "viewer/viewer.h"
 
@@ -21,6 +26,10 @@
 static int _Usage(bool asked = false)
 {
     fprintf(asked ? stdout : stderr, "Aufruf: vav2pdf [-t TITEL] DRUCKLISTE|PLANFILE [AUSGABE.pdf]\n");
+    if (asked)
+        QUBConsoleWrite(stdout, "Rückgabewerte: 0 geschrieben; 1 Eingabe nicht lesbar, weder Druckliste noch\n"
+                                "Planfile, oder PDF nicht schreibbar; 2 falscher Aufruf; 3 PDF aus einer\n"
+                                "Druckliste, die mitten in einem Eintrag endet\n");
     return asked ? 0 : 2;
 }
 
@@ -70,5 +79,10 @@ int main(int argc, char** argv)
     if (result.problems > 0)
         printf(", %d Stelle%s nicht verstanden", result.problems, result.problems == 1 ? "" : "n");
     printf("\n");
+    if (result.cut_short > 0) {
+        fprintf(stderr, "vav2pdf: Druckliste: \"%s\" endet in Zeile %d mitten in einem Eintrag, das PDF reicht bis dorthin\n",
+                input, result.cut_short);
+        return 3;
+    }
     return 0;
 }

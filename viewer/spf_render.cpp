@@ -168,7 +168,7 @@ static void _Text(cairo_t* cr, const Spf_Entity& e)
 int Viewer_Render_Plan_Buffer(const char* data, unsigned long size, const char* source,
                               const char* pdf, const char* title, Viewer_Result* result)
 {
-    if (result) *result = {0, 0};
+    if (result) *result = {0, 0, 0};
     Spf_Document doc;
     Spf_Read_Buffer(data, size, &doc);
     std::string heading = title ? title : doc.title;
@@ -199,6 +199,6 @@ int Viewer_Render_Plan_Buffer(const char* data, unsigned long size, const char* 
     int problems = Viewer_Problem_Count();
     int pages = Viewer_Page_Close();
     if (pages < 0) return -1;
-    if (result) *result = {pages, problems};
+    if (result) *result = {pages, problems, 0};
     return 0;
 }

@@ -140,6 +140,7 @@ static bool _Next(Reader* r, std::string* line, int* number)
 static void _End_Of_File(Reader* r, const char* item)
 {
     _Unknown(r, (int)r->lines.size(), "", item);
+    r->doc->cut_short = (int)r->lines.size() > 0 ? (int)r->lines.size() : 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -653,11 +654,23 @@ int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc)
     Reader r;
     r.doc = doc;
     doc->events.clear();
+    doc->cut_short = 0;
     _Split_Lines(data, size, &r.lines);
     std::string line;
     int number;
     while (_Next(&r, &line, &number)) _File_Level(&r, line, number);
     return r.unknown;
+}
+
+bool Vav_Is_Print_List(const char* data, size_t size)
+{
+    std::vector<std::string> lines;
+    _Split_Lines(data, size, &lines);
+    for (const std::string& line : lines) {
+        if (line.empty() || line == " ") continue;
+        return line[0] == '#' || line[0] == '@';
+    }
+    return true;
 }
 
 // The rest of an open file into out, closing it; false when it cannot be

@@ -89,6 +89,7 @@ struct Vav_Event {
 
 struct Vav_Document {
     std::vector<Vav_Event> events;
+    int                    cut_short = 0;   // the last line when the file ends inside an item, else 0
 };
 
 // Largest embedded picture accepted (bytes).
@@ -97,6 +98,12 @@ struct Vav_Document {
 // Reads a whole print list from memory; never fails (damage becomes
 // VAV_UNKNOWN events). Answers the number of VAV_UNKNOWN events.
 int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc);
+// True when the first line of the data that is neither empty nor a single
+// blank is a keyword line ("#...", an item of the file level) or a layout
+// record ("@..."), as every print list begins; also for data without such a
+// line. A file of another kind (an input file of the program, whose lines
+// begin with a blank and a number, or a text) is no print list.
+bool Vav_Is_Print_List(const char* data, size_t size);
 // Reads the file; -1 when it cannot be read (errno tells why), else as above.
 int Vav_Read_File(const char* path, Vav_Document* doc);
 

@@ -831,7 +831,7 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
                                     const char* source, const char* pdf, const char* title,
                                     Viewer_Result* result)
 {
-    if (result) *result = {0, 0};
+    if (result) *result = {0, 0, 0};
     Vav_Document doc;
     Vav_Read_Buffer(data, size, &doc);
     // The list names itself by its entry in the table of contents; without
@@ -860,6 +860,6 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
     int problems = Viewer_Problem_Count();
     int pages = Viewer_Page_Close();
     if (pages < 0) return -1;
-    if (result) *result = {pages, problems};
+    if (result) *result = {pages, problems, doc.cut_short};
     return 0;
 }

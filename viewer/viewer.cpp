@@ -27,7 +27,7 @@ static bool _Same_File(const char* input, const char* pdf)
 // cannot be read or the PDF would overwrite it.
 static bool _Read(const char* input, const char* pdf, std::string* data, Viewer_Result* result)
 {
-    if (result) *result = {0, 0};
+    if (result) *result = {0, 0, 0};
     if (input != nullptr && _Same_File(input, pdf)) {
         Viewer_Report("Druckliste: PDF \"%s\" ist die Eingabe selbst, nichts geschrieben", pdf);
         return false;
@@ -65,6 +65,10 @@ int Viewer_Render_File(const char* input, const char* pdf, const char* title, Vi
     if (!_Read(input, pdf, &data, result)) return -1;
     if (Spf_Is_Plan(data.data(), data.size()))
         return Viewer_Render_Plan_Buffer(data.data(), data.size(), input, pdf, title, result);
+    if (!Vav_Is_Print_List(data.data(), data.size())) {
+        Viewer_Report("Druckliste: \"%s\" ist weder eine Druckliste noch ein Planfile, nichts geschrieben", input);
+        return -1;
+    }
     return Viewer_Render_Print_List_Buffer(data.data(), data.size(), _Directory(input).c_str(),
                                            input, pdf, title, result);
 }

@@ -21,7 +21,10 @@
 // else a print list. title (CP850, may be null: the input's name) stands in
 // the footer of every page. 0 on success; -1 when the input cannot be read,
 // the PDF cannot be written or would replace the input (the same file under
-// any name), after one line on standard error saying why.
+// any name), after one line on standard error saying why; Viewer_Render_File
+// also when the input is neither a plan file nor a print list
+// (Vav_Is_Print_List). A print list cut short is rendered as far as it goes
+// and answers 0 with result->cut_short its last line.
 int Viewer_Render_File(const char* input, const char* pdf, const char* title,
                        Viewer_Result* result);
 int Viewer_Render_Print_List(const char* input, const char* pdf, const char* title,

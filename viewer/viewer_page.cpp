@@ -6,7 +6,10 @@
 // The PDF is written to a new file beside its target, made by exclusive
 // creation under a unique name, and renamed over the target when cairo has
 // finished it without error: a failed or killed run leaves the old PDF, and a
-// symbolic link at the target's name is replaced, never followed. (The same
+// symbolic link at the target's name is replaced, never followed. A device
+// node, FIFO or socket at the target's name is refused, never replaced. The
+// new file's name carries the writer's pid, and those a killed run left in
+// the target's folder are removed by the next run there. (The same
 // replacement as the program library's outputs; the viewer, below it, keeps
 // its own few lines.)
 #include "viewer/viewer_page.h"
@@ -21,7 +24,10 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,13 +91,60 @@ void Viewer_Cairo_Item(int line)
     s_item_line = line;
 }
 
+// The new PDF's name carries the pid of its writer (".vavpdf-4711-XXXXXX"),
+// so that one a killed run left can be told from one of a run still going.
+static const char TEMPORARY_PREFIX[] = ".vavpdf-";
+
+// The pid in the name of a new PDF (prefix, pid, '-', six characters of
+// mkostemp); 0 for any other name.
+static long _Temporary_Pid(const char* name)
+{
+    const size_t length = sizeof TEMPORARY_PREFIX - 1;
+    if (strncmp(name, TEMPORARY_PREFIX, length) != 0) return 0;
+    const char* digits = name + length;
+    char* end = nullptr;
+    const long pid = strtol(digits, &end, 10);
+    if (end == digits || *digits < '1' || *digits > '9' || *end != '-' || strlen(end + 1) != 6) return 0;
+    return pid;
+}
+
+// Removes in folder the new PDFs of runs that no longer exist (a run killed
+// before its rename): regular files of this user only.
+static void _Remove_Left_Temporaries(const std::string& folder)
+{
+    DIR* directory = opendir(folder.c_str());
+    if (!directory) return;
+    std::vector<std::string> left;
+    while (dirent* entry = readdir(directory)) {
+        const long pid = _Temporary_Pid(entry->d_name);
+        if (pid > 0 && pid != (long)getpid() && kill((pid_t)pid, 0) != 0 && errno == ESRCH)
+            left.push_back(folder + "/" + entry->d_name);
+    }
+    closedir(directory);
+    for (const std::string& name : left) {
+        struct stat info;
+        if (lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid())
+            unlink(name.c_str());
+    }
+}
+
+// True when a device node, a FIFO or a socket stands at path: a new file
+// renamed over it would take the node's place, so it is never replaced.
+static bool _Special_File(const char* path)
+{
+    struct stat info;
+    return lstat(path, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)
+           && !S_ISDIR(info.st_mode);
+}
+
 // A new file beside path with the mode fopen "w" would give (an existing
 // regular file's mode, else 0666 less the umask); null with errno set.
 static FILE* _Open_Replacement(const char* path, std::string* temporary)
 {
     const char* slash = strrchr(path, '/');
     const std::string folder = !slash ? "." : slash == path ? "/" : std::string(path, (size_t)(slash - path));
-    *temporary = folder + "/.vavpdf-XXXXXX";
+    _Remove_Left_Temporaries(folder);
+    *temporary = folder + "/" + TEMPORARY_PREFIX + std::to_string((long)getpid()) + "-XXXXXX";
     int fd = mkostemp(&(*temporary)[0], O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat info;
@@ -138,6 +191,10 @@ static int _Close_Replacement(bool written)
     int error = 0;
     if (fflush(file) != 0 || ferror(file) != 0 || fsync(fileno(file)) != 0) error = errno ? errno : EIO;
     if (fclose(file) != 0 && !error) error = errno;
+    if (written && !error && _Special_File(s_pdf_target.c_str())) {
+        unlink(s_pdf_temporary.c_str());
+        return EPERM;
+    }
     if (written && !error && rename(s_pdf_temporary.c_str(), s_pdf_target.c_str()) == 0) return 0;
     if (!error) error = written ? errno : EIO;
     unlink(s_pdf_temporary.c_str());
@@ -159,6 +216,11 @@ int Viewer_Page_Open(const char* pdf_path, const char* title, const char* source
     s_item_line = 0;
     s_write_error = 0;
     s_pdf_target = pdf_path ? pdf_path : "";
+    if (pdf_path && _Special_File(pdf_path)) {
+        fprintf(stderr, "%s: Druckliste: PDF \"%s\" ", program_invocation_short_name, pdf_path);
+        Viewer_Console_Write(stderr, "ist ein Gerät, eine FIFO oder ein Socket und wird nicht ersetzt\n");
+        return -1;
+    }
     s_pdf_file = pdf_path && *pdf_path ? _Open_Replacement(pdf_path, &s_pdf_temporary) : nullptr;
     if (!s_pdf_file) {
         Viewer_Report("Druckliste: PDF \"%s\" nicht anlegbar: %s", s_pdf_target.c_str(),

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
@@ -202,6 +203,53 @@ TEST_F(OutputFileTest, FolderAtATargetKeepsEveryOutput)
     EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
     EXPECT_NE(said.find("Plandatei: " + Path("PLAN.SPF")), std::string::npos) << said;
     EXPECT_EQ(Names(), (std::vector<std::string>{"LIST.VAV", "PLAN.SPF"}));
+}
+
+// A device node, a FIFO or a socket at the target's name is never replaced
+// by a regular file (renamed over /dev/full as root, the device became a
+// file): refused with one line, at the open or, when it appeared since, at
+// the commit, the node left as it was and no temporary file behind.
+TEST_F(OutputFileTest, SpecialFileAtTheTargetIsRefusedAndStaysWhatItWas)
+{
+    struct Case {
+        const char* name;
+        bool        before_open;   // else made between the open and the commit
+        bool        together;      // committed with Output_Files_Commit
+    } cases[] = {{"FIFO_OPEN", true, false}, {"FIFO_COMMIT", false, false}, {"FIFO_BOTH", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = Path(c.name);
+        if (c.before_open) {
+            ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
+        }
+        testing::internal::CaptureStderr();
+        FILE* out = Output_File_Open(target.c_str(), "Druckliste");
+        if (!c.before_open) {
+            ASSERT_NE(out, nullptr);
+            fputs("new list\n", out);
+            ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
+            EXPECT_EQ(c.together ? Output_Files_Commit(&out, 1) : Output_File_Commit(out), 1);
+        } else {
+            EXPECT_EQ(out, nullptr);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+        EXPECT_NE(said.find("Druckliste: " + target + " ist ein Ger"), std::string::npos) << said;
+        struct stat info;
+        ASSERT_EQ(lstat(target.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        unlink(target.c_str());
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>());
+    // A character device as root, where the sandbox lets one be made (1,7:
+    // the kernel's full device, whose writes fail with ENOSPC).
+    if (mknod(Path("full").c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) return;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Output_File_Open(Path("full").c_str(), "Druckliste"), nullptr);
+    testing::internal::GetCapturedStderr();
+    struct stat info;
+    ASSERT_EQ(lstat(Path("full").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 TEST_F(OutputFileTest, TargetInAFolderWithoutWritePermissionIsRefusedWithALine)

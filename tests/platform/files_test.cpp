@@ -135,6 +135,30 @@ TEST_F(FileServices, ReplacementIsAllOrNothing)
     EXPECT_EQ(Entries(), (std::set<std::string>{"target", "subdir"}));
 }
 
+// A FIFO at the target's name stays a FIFO, whether it stood there at the
+// open or came since (renamed over /dev/full as root, the device node became
+// a regular file): refused with EPERM, no temporary file left.
+TEST_F(FileServices, ReplacementNeverTakesThePlaceOfASpecialFile)
+{
+    char temporary[512];
+    const std::string target = Path("fifo");
+    ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
+    errno = 0;
+    EXPECT_EQ(QUBOpenReplacement(target.c_str(), temporary, (int)sizeof temporary), nullptr);
+    EXPECT_EQ(errno, EPERM);
+    unlink(target.c_str());
+    FILE* file = QUBOpenReplacement(target.c_str(), temporary, (int)sizeof temporary);
+    ASSERT_NE(file, nullptr);
+    fputs("new", file);
+    ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
+    EXPECT_EQ(QUBCloseReplacement(file, temporary, target.c_str(), 1), 0);
+    EXPECT_EQ(errno, EPERM);
+    struct stat info;
+    ASSERT_EQ(lstat(target.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"fifo"}));
+}
+
 // A temporary file carries the pid of its process; the temporaries of a
 // process that has ended (also one not yet reaped, a zombie) are removed,
 // those of a running process (this one) and other names stay.

@@ -14,6 +14,8 @@
 #include <dirent.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -86,6 +88,16 @@ protected:
 TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
 {
     ASSERT_TRUE(kxtest::Write_File(Path("L.VAV"), LIST));
+    // An input file of the program (its first lines as the examples' .INP
+    // begin), which is no print list: before, it became a PDF with 38 places
+    // not understood and exit code 0.
+    ASSERT_TRUE(kxtest::Write_File(Path("I.INP"), " 5\n 2\n 0\n ~~~~~~~~\n 10\n"));
+    // The list cut off after the text line of its paragraph block: six lines,
+    // the file ends inside the block (no #END_OF_TEXT, no closing record).
+    ASSERT_TRUE(kxtest::Write_File(Path("CUT.VAV"), "\n#SHOWPARA\n0x0\n4\n-1\n Text der Liste\n"));
+    // A FIFO at the output's name stays a FIFO (a device node, /dev/full as
+    // root, was replaced by a regular file).
+    ASSERT_EQ(mkfifo(Path("fifo.pdf").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int                      code;
@@ -99,6 +111,9 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         {{Path("none.VAV")}, 1, "none.VAV", ""},
         {{Path("L.VAV"), Path("no/such/x.pdf")}, 1, "x.pdf", ""},
         {{Path("L.VAV"), Path("L.VAV")}, 1, "Eingabe selbst", ""},
+        {{Path("I.INP")}, 1, "weder eine Druckliste noch ein Planfile", ""},
+        {{Path("L.VAV"), Path("fifo.pdf")}, 1, "fifo.pdf\" ist ein Ger", ""},
+        {{Path("CUT.VAV")}, 3, "CUT.VAV\" endet in Zeile 6", Path("CUT.pdf")},
         {{Path("L.VAV")}, 0, "", Path("L.pdf")},
         {{Path("L.VAV"), Path("named.pdf")}, 0, "", Path("named.pdf")},
     };
@@ -115,6 +130,43 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         }
     }
     EXPECT_EQ(kxtest::Read_All(Path("L.VAV")), LIST);
+    EXPECT_NE(access(Path("I.pdf").c_str(), F_OK), 0);
+    struct stat info;
+    ASSERT_EQ(lstat(Path("fifo.pdf").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Files_Beginning(".vavpdf-"), std::vector<std::string>());
+}
+
+// A character device at the output's name (made where the sandbox lets
+// root make one; 1,7 is the kernel's full device) is refused and stays one.
+TEST_F(Vav2pdfTest, DeviceAtTheOutputStaysADevice)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("L.VAV"), LIST));
+    if (mknod(Path("full").c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) GTEST_SKIP() << "no device node here";
+    EXPECT_EQ(Run({Path("L.VAV"), Path("full")}), 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    struct stat info;
+    ASSERT_EQ(lstat(Path("full").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(Files_Beginning(".vavpdf-"), std::vector<std::string>());
+}
+
+// The new PDF carries its writer's pid; one left by a run killed before its
+// rename (a pid that no longer exists) is removed by the next run in that
+// folder, one of a run still going (this test's pid) is kept.
+TEST_F(Vav2pdfTest, NewPdfOfAKilledRunIsRemovedByTheNext)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("L.VAV"), LIST));
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string left = ".vavpdf-" + std::to_string(gone) + "-AbC123";
+    const std::string going = ".vavpdf-" + std::to_string(getpid()) + "-XyZ789";
+    ASSERT_TRUE(kxtest::Write_File(Path(left), "%PDF half"));
+    ASSERT_TRUE(kxtest::Write_File(Path(going), "%PDF half"));
+    EXPECT_EQ(Run({Path("L.VAV")}), 0) << err;
+    EXPECT_EQ(Files_Beginning(".vavpdf-"), std::vector<std::string>{going});
 }
 
 // The title comes from the terminal in its character set; the footer shows it
