@@ -248,6 +248,27 @@ TEST_F(WeldListRefusal, PrintListReplacedWholeOrNotAtAll)
     }
 }
 
+// A FIFO at the print list's name is no file to be replaced: weldlist refuses
+// it with one line and the code of a list not written, and it stays a FIFO
+// (a reader waiting on it would otherwise lose it to a regular file).
+TEST_F(WeldListRefusal, FifoAtThePrintListsNameStaysAFifo)
+{
+    const std::string list = Path("list.vav"), err = Path("err.txt");
+    ASSERT_EQ(mkfifo(list.c_str(), 0600), 0);
+    const std::string command = "env DATA='" + std::string(KX_SOURCE_DIR) + "/data' DRAM='" + dir + "' '" +
+                                KX_WELDLIST + "' '" + KX_SOURCE_DIR + "/examples/weldlist/fillet_joint.txt' '" +
+                                list + "' 2>'" + err + "'";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    error = kxtest::Read_All(err);
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_NE(error.find(u8"wird nicht ersetzt"), std::string::npos) << error;
+    struct stat st;
+    ASSERT_EQ(lstat(list.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 // weldlist with DATA of its own: the annex files of the source tree (the
 // "Deutschland" annex is in force) with gamma_M2 of EN 1993-1-1 replaced,
 // and the generated catalogue.
