@@ -7,6 +7,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -41,31 +42,6 @@ struct Section_Reader {
 // force of the position file.
 static const double VALUE_LIMIT = 1e30;
 
-// A token that is a decimal number as a whole (sign, digits with at most one
-// point, an exponent): "0x10", "1e", "12abc", "nan" and "inf" are none. The
-// number in *value, in double precision.
-static bool _Decimal(const char* token, double* value)
-{
-    const char* p = token;
-    if (*p == '+' || *p == '-') p++;
-    int digits = 0;
-    while (*p >= '0' && *p <= '9') p++, digits++;
-    if (*p == '.') {
-        p++;
-        while (*p >= '0' && *p <= '9') p++, digits++;
-    }
-    if (!digits) return false;
-    if (*p == 'e' || *p == 'E') {
-        p++;
-        if (*p == '+' || *p == '-') p++;
-        if (!(*p >= '0' && *p <= '9')) return false;
-        while (*p >= '0' && *p <= '9') p++;
-    }
-    if (*p) return false;
-    *value = strtod(token, nullptr);
-    return true;
-}
-
 // Reading ends at a token that is no value: said in one line naming the line,
 // the row and value it would have filled, and the token; the rows before it
 // are kept.
@@ -95,7 +71,10 @@ static bool _Scan_Line(Section_Reader* r, char* line)
         // A token is a value only as a whole and in double precision: read
         // with "%f" a "12abc" was 12 and "0x10" was 16, and 0.1234567891
         // lost its last three digits.
-        if (!_Decimal(at, &value)) return _Stop(r, at, "ist keine Zahl");
+        // The field reader's decimal notation, without the words nan and inf
+        // that it also takes: here a value is a number or none.
+        const bool word = std::isalpha((unsigned char)at[at[0] == '+' || at[0] == '-']);
+        if (word || !Field_Real_Text(at, &value)) return _Stop(r, at, "ist keine Zahl");
         if (!std::isfinite(value) || std::fabs(value) > VALUE_LIMIT)
             return _Stop(r, at, "liegt nicht zwischen -1e+30 und 1e+30");
         *end = saved;
