@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -103,8 +104,13 @@ static long _Temporary_Pid(const char* name)
     if (strncmp(name, TEMPORARY_PREFIX, length) != 0) return 0;
     const char* digits = name + length;
     char* end = nullptr;
+    errno = 0;
     const long pid = strtol(digits, &end, 10);
-    if (end == digits || *digits < '1' || *digits > '9' || *end != '-' || strlen(end + 1) != 6) return 0;
+    // A number beyond any pid is no name of ours (its truncation to pid_t
+    // could name a live process).
+    if (end == digits || *digits < '1' || *digits > '9' || *end != '-' || strlen(end + 1) != 6 ||
+        errno == ERANGE || pid > INT_MAX)
+        return 0;
     return pid;
 }
 
