@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
@@ -322,8 +323,12 @@ static long _Pid_In(int fd)
     const ssize_t n = pread(fd, text, sizeof text - 1, 0);
     if (n <= 0) return 0;
     text[n] = 0;
-    const long pid = strtol(text, nullptr, 10);
-    return pid > 0 ? pid : 0;
+    // The session writes its pid alone on the line; anything else is unknown.
+    long pid = 0;
+    const char* p = text;
+    for (; *p >= '0' && *p <= '9' && pid <= INT_MAX / 10; p++) pid = pid * 10 + (*p - '0');
+    const bool whole = p > text && (*p == 0 || *p == '\n') && pid <= INT_MAX;
+    return whole ? pid : 0;
 }
 
 // 0 locked, 1 another holds it (*holder its pid, 0 unknown), -1 neither
