@@ -408,6 +408,41 @@ static int _Point_Count(FILE* f, int count, int left)
     return Field_Refuse_Range(f, "Punktanzahl", count, 0, left);
 }
 
+// A point of the record-file form: number, y, z and the arc's sagitta c.
+static int _Record_Point(FILE* f)
+{
+    int number;
+    double y, z, c;
+    return Field_Int(f, &number, "Punktnummer") && _Coordinate(f, &y, "Koordinate y") &&
+           _Coordinate(f, &z, "Koordinate z") && Field_Finite(f, &c, "Bogenhöhe");
+}
+
+// A point of the thumbnail: y and z relative to the picture box.
+static int _Picture_Point(FILE* f)
+{
+    double v;
+    return Field_Finite(f, &v, "y") && Field_Finite(f, &v, "z");
+}
+
+// count polygons, each a line of its point count and a line per point, all
+// points together within limit.
+static int _Polygons(FILE* f, int count, int limit, int (*point)(FILE*))
+{
+    int total = 0;
+    for (int k = 0; k < count; k++) {
+        long start = ftell(f);
+        int points;
+        if (!Field_Int(f, &points, "Punktanzahl") || !_Record_End(f, start)) return 0;
+        if (!_Point_Count(f, points, limit - total)) return 0;
+        total += points;
+        for (int i = 0; i < points; i++) {
+            start = ftell(f);
+            if (!point(f) || !_Record_End(f, start)) return 0;
+        }
+    }
+    return 1;
+}
+
 // The record-file form of the polygons: the number m of the last polygon
 // (m + 1 polygons), each its point count and the points' number, y, z, c.
 static int _Record_Polygons(FILE* f, const char* text, long size, int limit)
@@ -415,24 +450,7 @@ static int _Record_Polygons(FILE* f, const char* text, long size, int limit)
     int m = 0;
     const int found = _Optional_Counted(f, text, size, "POLYS", &m, limit - 1);
     if (found <= 0) return found < 0;
-    int total = 0;
-    for (int k = 0; k <= m; k++) {
-        long start = ftell(f);
-        int count;
-        if (!Field_Int(f, &count, "Punktanzahl") || !_Record_End(f, start)) return 0;
-        if (!_Point_Count(f, count, limit - total)) return 0;
-        total += count;
-        for (int i = 0; i < count; i++) {
-            start = ftell(f);
-            int number;
-            double y, z, c;
-            if (!Field_Int(f, &number, "Punktnummer") || !_Coordinate(f, &y, "Koordinate y") ||
-                !_Coordinate(f, &z, "Koordinate z") || !Field_Finite(f, &c, "Bogenhöhe") || !_Record_End(f, start)) {
-                return 0;
-            }
-        }
-    }
-    return Field_Block_End(f, KEYWORDS, m + 1);
+    return _Polygons(f, m + 1, limit, _Record_Point) && Field_Block_End(f, KEYWORDS, m + 1);
 }
 
 // The thumbnail: n plates of five reals (kind 1), or n + 1 polygons of a
@@ -453,19 +471,7 @@ static int _Picture(FILE* f, const char* text, long size, int kind, int limit)
         }
         return Field_Block_End(f, KEYWORDS, n);
     }
-    int total = 0;
-    for (int k = 0; k <= n; k++) {
-        long start = ftell(f);
-        int count;
-        if (!Field_Int(f, &count, "Punktanzahl") || !_Record_End(f, start)) return 0;
-        if (!_Point_Count(f, count, limit - total)) return 0;
-        total += count;
-        for (int i = 0; i < count; i++) {
-            start = ftell(f);
-            if (!Field_Finite(f, &v, "y") || !Field_Finite(f, &v, "z") || !_Record_End(f, start)) return 0;
-        }
-    }
-    return Field_Block_End(f, KEYWORDS, n + 1);
+    return _Polygons(f, n + 1, limit, _Picture_Point) && Field_Block_End(f, KEYWORDS, n + 1);
 }
 
 // The range of a section value by its key; keys this program does not use
