@@ -5,6 +5,9 @@
 
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
+#include "profile/material.h"
+
+#include <cctype>
 
 #include <cstdio>
 
@@ -68,5 +71,49 @@ int Block_Int_Series(FILE* file, int* values, int count, const char* name, int l
     char named[SERIES_NAME_SIZE];
     for (int i = 0; i < count; ++i)
         if (!Block_Int(file, &values[i], _Series_Name(named, name, i), low, high)) return 0;
+    return 1;
+}
+
+long Block_Token_Mark(FILE* file, long mark, int skip)
+{
+    if (!file || mark < 0) return -1;
+    const long kept = ftell(file);
+    if (kept < 0 || fseek(file, mark, SEEK_SET) != 0) return -1;
+    long found = -1;
+    int c = fgetc(file);
+    for (int token = 0; c != EOF; ++token) {
+        while (c != EOF && isspace(c)) c = fgetc(file);
+        if (c == EOF) break;
+        if (token == skip) {
+            found = ftell(file) - 1;
+            break;
+        }
+        while (c != EOF && !isspace(c)) c = fgetc(file);
+    }
+    fseek(file, kept, SEEK_SET);
+    return found;
+}
+
+int Block_Weld_Material(FILE* file, long mark, const char* block, const char* what,
+                        const Material_Record* material)
+{
+    const Material_Record& m = *material;
+    if (!m.user_defined || m.family == MATERIAL_ALUMINIUM) return 1;
+    if (!(m.beta_w >= 0.8 && m.beta_w <= 1.0))
+        return Field_Refuse_At_Mark(file, mark, block,
+                                    "%s, Material: beta_w = %g liegt nicht zwischen 0.8 und 1.0 "
+                                    "(EN 1993-1-8 Tabelle 4.1)",
+                                    what, m.beta_w);
+    const double f_y[3] = {m.f_y1, m.f_y2, m.f_y3}, f_u[3] = {m.f_u1, m.f_u2, m.f_u3};
+    for (int i = 0; i < 3; ++i) {
+        if (!(f_u[i] > f_y[i]))
+            return Field_Refuse_At_Mark(file, mark, block,
+                                        "%s, Material: f_u%d = %g N/mm² ist nicht größer als f_y%d = %g N/mm²",
+                                        what, i + 1, f_u[i], i + 1, f_y[i]);
+        if (f_u[i] > BLOCK_F_U_LIMIT)
+            return Field_Refuse_At_Mark(file, mark, block,
+                                        "%s, Material: f_u%d = %g N/mm² ist größer als %g N/mm²", what, i + 1,
+                                        f_u[i], BLOCK_F_U_LIMIT);
+    }
     return 1;
 }

@@ -40,4 +40,24 @@ int Block_Series(FILE* file, double* values, int count, const char* name, double
 // count integers of one series, each within low to high.
 int Block_Int_Series(FILE* file, int* values, int count, const char* name, int low, int high);
 
+
+// The offset of the token that stands skip tokens after the mark (a mark of
+// Field_Mark taken before a nested block: skip 1 is the field after its
+// version), so that a value judged after the block was read is refused on
+// its own line; -1 when the stream cannot tell. The stream is left where it
+// stood.
+long Block_Token_Mark(FILE* file, long mark, int skip);
+
+// The material of a weld's part (a plate, a profile) as the weld checks take
+// it (EN 1993-1-8 4.5.3): a user's material refused where its correlation
+// factor lies outside 0.8 to 1.0 (Table 4.1; stainless steels 1.0, EN 1993-1-4
+// 4.2) or a tensile strength of one of its thickness bands is not above the
+// yield strength of the band or above BLOCK_F_U_LIMIT. The grades of the
+// lists carry their own values. what names the part ("Blech 1"); the reason
+// names the line of the mark in the given block. 1 accepted.
+#define BLOCK_F_U_LIMIT 1000.0
+struct Material_Record;
+int Block_Weld_Material(FILE* file, long mark, const char* block, const char* what,
+                        const Material_Record* material);
+
 #endif

@@ -432,7 +432,14 @@ static double _Checked_Length(const Profile_Weld_Connection* c, const Seam_Place
             *failed = 1;
         }
         if (e->limits.condition) result->condition = 1;
+    } else if (!place.end_seam && Weld_Plate_Scope_of(c->plate.t, place.t_rule, rc.hollow, &e->limits)) {
+        // Without the construction rules the parts still lie within the
+        // scope of EN 1993-1-8 4.1, or no weld of them is verified.
+        e->scope = 1;
+        l = 0;
+        *failed = 1;
     }
+    if (e->limits.out_of_scope) result->out_of_scope = 1;
     if (craters && c->weld_kind == WELD_FILLET && c->deduct_end_craters && l > 0) l -= 2 * a;
     if (length_rule && l > MIN_LENGTH) {
         e->length_rule = 1;
@@ -448,7 +455,7 @@ static void _Print_Seam_Rules(FILE* file, int level, int detail, const Profile_W
     const int beside = e.rules && detail;
     if (beside) _Label_Paragraph(file, e.label);
     const char* line_label = beside ? "" : e.label;
-    if (e.rules) Print_Weld_Throat_Limits_Result(file, line_label, detail, &e.limits);
+    if (e.rules || e.scope) Print_Weld_Throat_Limits_Result(file, line_label, detail, &e.limits);
     if (e.length_rule && level >= 1) Print_Weld_Length_Check_Result(file, line_label, detail, &e.length);
     if (beside) Para_SetIndent(Para_GetIndent() - RULE_INDENT);
 }

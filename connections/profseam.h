@@ -73,6 +73,7 @@ void Profile_Weld_Prepare(Profile_Weld_Connection* connection, Profile_Weld_Tabl
 struct Profile_Weld_Seam_Rules {
     char   label[32];                    // "Naht 3: "
     int    rules;                        // the rules of the throat and plates were checked
+    int    scope;                        // only the plates' scope (EN 1993-1-8 4.1) was checked
     Weld_Throat_Limits_Result limits;
     int    length_rule;                  // the effective length was checked (30 mm and 6 a)
     Weld_Length_Check_Result length;
@@ -83,6 +84,7 @@ struct Profile_Weld_Seams_Result {
     Profile_Weld_Seam_Rules seam[PROFWELD_SLOTS];
     int    condition;                    // a throat below a minimum: the EN 1993-1-8 condition
     int    failed;                       // a seam failed a construction rule
+    int    out_of_scope;                 // a plate lies outside EN 1993-1-8 4.1: not verified
 };
 // Stage 2: the seams with their construction rules, the sums and the torsion
 // modulus with its fallback for a closed weld ring, the end points normalised

@@ -498,6 +498,8 @@ static void _Load_Point(const Profile_Weld_Connection* connection, const Profile
     joint->tau_perp = c.tau_perp;
     joint->tau_par = c.tau_par;
     joint->sigma_w_Ed = c.sigma_w_Ed;
+    // F_w,Ed of the point before (σ_w,Ed·a) is no force of this point.
+    joint->F_w_Ed = 0.0;
     if (!connection->directional_method) {
         joint->sigma_perp = c.sigma;
         joint->tau_perp = z_class ? c.tau_y : c.tau_z;
@@ -573,6 +575,10 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
             if (error) {
                 if (c.u < SMALL) c.u = -1.0;
                 r->failed = 1;
+                char why[240];
+                if (!connection->unverified[0] && Weld_Joint_Verification_Reason(&c.weld, &joint, why, sizeof why))
+                    snprintf(connection->unverified, sizeof connection->unverified, "Nahtpunkt %d der Naht %d: %s",
+                             j + 1, connection->number[slot], why);
             }
             _Keep_Utilisation(connection, c, joint, r);
             first = 0;
@@ -669,6 +675,16 @@ static int _Run_Stages(Profile_Weld_Connection* connection, Verification_Stages*
     s->seamed = *table;
     if (seams_failed != 0) {
         s->reached = STAGE_SEAMS_FAILED;
+        // A plate outside the scope of EN 1993-1-8 4.1: not verified.
+        if (s->seams.out_of_scope) connection->unchecked = 1;
+        for (int k = 0; k < s->seams.count && !connection->unverified[0]; ++k) {
+            const Profile_Weld_Seam_Rules& e = s->seams.seam[k];
+            char why[256];
+            if ((e.rules || e.scope) && Weld_Throat_Limits_Reason(&e.limits, why, sizeof why))
+                snprintf(connection->unverified, sizeof connection->unverified, "%s%s", e.label, why);
+        }
+        if (!connection->unverified[0])
+            snprintf(connection->unverified, sizeof connection->unverified, "eine Naht erfüllt eine Konstruktionsregel nicht");
         return _Stage_Failed(connection);
     }
     Profile_Weld_Section_Values(table);
@@ -677,16 +693,21 @@ static int _Run_Stages(Profile_Weld_Connection* connection, Verification_Stages*
     s->sectioned = *table;
     if (forces_failed != 0 || table->torsion_failed) {
         s->reached = STAGE_FORCES_FAILED;
+        snprintf(connection->unverified, sizeof connection->unverified, "%s",
+                 table->torsion_failed ? "die Nähte können das Torsionsmoment nicht aufnehmen"
+                                       : "eine Bemessungsgröße ist keine Zahl");
         return _Stage_Failed(connection);
     }
     if (_No_Seams(table)) {
         s->reached = STAGE_NO_SEAMS;
+        snprintf(connection->unverified, sizeof connection->unverified, "keine tragende Naht");
         return 1;
     }
     const int distribution_failed = Profile_Weld_Distribute_of(connection, table, &s->distribution);
     s->distributed = *table;
     if (distribution_failed != 0) {
         s->reached = STAGE_DISTRIBUTION_FAILED;
+        snprintf(connection->unverified, sizeof connection->unverified, "die Schnittgrößen lassen sich nicht auf die Nähte verteilen");
         return _Stage_Failed(connection);
     }
     Profile_Weld_End_Point_Stresses_of(connection, table, &s->stresses);
@@ -740,6 +761,7 @@ int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* f
     connection->through_welded = connection->weld_kind == WELD_BUTT && connection->full_penetration;
     connection->utilisation = 0.0;
     connection->unchecked = 0;
+    connection->unverified[0] = 0;
     std::fill(connection->decisive, connection->decisive + PROFWELD_DECISIVE, 0.0);
     std::fill(connection->seam_utilisation, connection->seam_utilisation + PROFWELD_SLOTS, 0.0);
 

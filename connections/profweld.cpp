@@ -22,6 +22,7 @@
 #include "lib/ctools_num.h"
 
 #include "connections/blockread.h"
+#include "connections/weldrec.h"
 #include "lib/fieldclamp.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
@@ -97,13 +98,19 @@ static int _Profile_Acceptable(FILE* file, Profile_Record* profile, Catalogue_Di
         return Field_Refuse_Range(file, "Profiltyp", profile->type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1);
     *check = Profile_Agree_with_Catalogue(profile, d);
     if (!_Profile_Agrees_with_Catalogue(file, profile, d, *check)) return 0;
-    // The block holds the profile's input only; the geometry check derives
-    // the clear lengths and the centroid that the seams are laid out on.
-    if (!Profile_Check_Geometry(profile, nullptr, 0, "")) return 1;
     char name[PROFILE_NAME_SIZE];
     memcpy(name, profile->name, sizeof name);
     name[PROFILE_NAME_SIZE - 1] = 0;
     Trim_Blanks_In_Place(name);
+    // The profile's material as the welds take it, named before the geometry
+    // check, which refuses a material without strength as a geometry fault.
+    // The reason names the last line of the profile's block.
+    char what[PROFILE_NAME_SIZE + 16];
+    snprintf(what, sizeof what, "Profil \"%s\"", name);
+    if (!Block_Weld_Material(file, Field_Mark(file), "Profil", what, &profile->material)) return 0;
+    // The block holds the profile's input only; the geometry check derives
+    // the clear lengths and the centroid that the seams are laid out on.
+    if (!Profile_Check_Geometry(profile, nullptr, 0, "")) return 1;
     return Field_Refuse(file, "Profil \"%s\" (Profiltyp %d, h = %g mm) besteht die Geometrieprüfung nicht", name,
                         profile->type, profile->h);
 }
@@ -139,6 +146,7 @@ int Clear_Profile_Weld_Connection(Profile_Weld_Connection* connection)
     c.N = c.M_y = c.M_z = c.V_y = c.V_z = c.M_x = 0;
     c.utilisation = 0;
     c.unchecked = 0;
+    c.unverified[0] = 0;
     c.catalogue_check = 0;
     c.read_r = c.read_r2 = 0;
     for (double& value : c.decisive) value = 0;
@@ -465,7 +473,7 @@ int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection
     if (!_Read_Block_Head(file, &block)) return 1;
     Plate_Record plate;
     Plate_Init(&plate);
-    if (Plate_Read(file, &plate)) return 1;
+    if (!Read_Weld_Part_Plate(file, &plate, "Blech")) return 1;
     // Read into a record of its own, so that a refused block leaves the
     // connection's profile as it was.
     Profile_Record profile = {};

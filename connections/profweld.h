@@ -58,7 +58,9 @@ struct Profile_Weld_Connection {
     double         V_z;
     double         M_x;
     double         utilisation;        // largest utilisation; -1 not verified
-    int            unchecked;          // 1: a weld check could not be made (design resistance 0)
+    int            unchecked;          // 1: a weld check could not be made (design resistance 0,
+                                       // a plate outside EN 1993-1-8 4.1, a point not verified)
+    char           unverified[320];    // why the verification failed or was not made ("" else)
     int            catalogue_check;    // the reader's comparison of a catalogue profile, CATALOGUE_*
     double         read_r, read_r2;    // the radii of the file where the catalogue's were taken
     double         seam_utilisation[PROFWELD_SLOTS];

@@ -165,7 +165,7 @@ static void _Print_Throat_Stresses(FILE* file, int level, const Weld_Fillet_Resu
         else Para_Printf(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", "p", "p", r.tau_par);
     } else if (level == 1 && (r.sigma_perp > SMALL || r.tau_perp > SMALL || r.tau_par > SMALL)) {
         Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche:  ", p);
-        if (std::fabs(r.F_Ed_sigma_perp) > SMALL && !r.slot_or_plug)
+        if (std::fabs(r.F_Ed_sigma_perp) > SMALL)
             Para_Printf(file, "╠╬\\%s╬r = %.2lf N/mm²  ", "s", r.sigma_perp);
         if (std::fabs(r.F_Ed_tau_perp) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "s", r.tau_perp);
         if (std::fabs(r.F_Ed_tau_par) > SMALL) Para_Printf(file, "Í╬\\%s╬r = %.2lf N/mm²  ", "p", r.tau_par);
@@ -173,8 +173,8 @@ static void _Print_Throat_Stresses(FILE* file, int level, const Weld_Fillet_Resu
     }
 }
 
-// σ⊥, τ⊥ and τ∥ on the throat from the forces per length (F/a; a slot or plug
-// weld carries no σ⊥); the forces from the plate's internal forces first when
+// σ⊥, τ⊥ and τ∥ on the throat from the forces per length (F/a; a slot weld,
+// a fillet weld around its slot, carries its σ⊥ as every fillet weld); the forces from the plate's internal forces first when
 // those were given. 1, with U = 1000, when they cannot be formed.
 static int _Throat_Stresses(Weld_Joint* joint, Weld_Fillet_Result* r)
 {
@@ -187,7 +187,6 @@ static int _Throat_Stresses(Weld_Joint* joint, Weld_Fillet_Result* r)
             return r->stresses_failed = 1;
         }
     }
-    r->slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
     const double a = joint->weld.a;
     const double fs = joint->F_Ed_sigma_perp, ft = joint->F_Ed_tau_perp, fp = joint->F_Ed_tau_par;
     r->F_Ed_sigma_perp = fs, r->F_Ed_tau_perp = ft, r->F_Ed_tau_par = fp;
@@ -198,7 +197,7 @@ static int _Throat_Stresses(Weld_Joint* joint, Weld_Fillet_Result* r)
         return r->stresses_failed = 1;
     }
     const double k = a < SMALL ? 0.0 : 0.001 / a;
-    r->sigma_perp = joint->sigma_perp = r->slot_or_plug ? 0.0 : std::fabs(fs) * k;
+    r->sigma_perp = joint->sigma_perp = std::fabs(fs) * k;
     r->tau_perp = joint->tau_perp = std::fabs(ft) * k;
     r->tau_par = joint->tau_par = std::fabs(fp) * k;
     return 0;
@@ -392,6 +391,10 @@ static int _Resultant_Direction(const Weld_Joint* joint, double c[3])
         c[0] = joint->F_Ed_sigma_perp, c[1] = joint->F_Ed_tau_perp, c[2] = joint->F_Ed_tau_par;
         return DIRECTION_FORCES;
     }
+    if (joint->force_input == WELD_INPUT_FORCES && Weld_Given_Components(joint) > SMALL) {
+        c[0] = joint->F_Ed_sigma_perp, c[1] = joint->F_Ed_tau_perp, c[2] = joint->F_Ed_tau_par;
+        return DIRECTION_FORCES;
+    }
     if (joint->force_input == WELD_INPUT_STRESSES) {
         c[0] = joint->sigma_perp, c[1] = joint->tau_perp, c[2] = joint->tau_par;
         const double resultant = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
@@ -539,7 +542,7 @@ static int _Not_Right_Angle(double alpha)
     return alpha > 0.1 && std::fabs(alpha - 90.0) > SMALL;
 }
 
-// Welding with packing plates (EN 1993-1-8 4.11): the leg length grows by the
+// Welding with packing plates (EN 1993-1-8 4.4): the leg length grows by the
 // packing thickness, or each part gets its own weld to the packing plate.
 // A packing plate thinner than the leg a_1 = a_erf/cos(θ/2) the weld needs
 // raises the throat to a_erf = (a_1 + t_p) cos(θ/2); a thicker one is joined
@@ -641,17 +644,13 @@ static int _Check_Plug(Weld_Joint* joint, Weld_Plug_Result* r)
     *r = {};
     Weld_Record* w = &joint->weld;
     if (joint->verify) {
-        // The resultant per length of the perimeter: formed from the plate's
-        // forces, or taken as given (force input 1), as for a fillet weld by
-        // the simplified method; without it the weld was never checked.
-        if (joint->force_input == WELD_INPUT_PLATE || joint->force_input == WELD_INPUT_FORCES) {
-            r->has_resultant = 1;
-            if (Weld_Resultant_Force_of(joint, &r->resultant) != 0) {
-                joint->U_max = 1000.0;
-                return r->resultant_failed = 1;
-            }
-        } else if (joint->force_input == WELD_INPUT_STRESSES) {
-            joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * w->a * 1000.0;
+        // The resultant per length of the perimeter by every force input, as
+        // for a fillet weld by the simplified method (the components given
+        // combine to it); without it the weld was never checked.
+        r->has_resultant = 1;
+        if (Weld_Resultant_Force_of(joint, &r->resultant) != 0) {
+            joint->U_max = 1000.0;
+            return r->resultant_failed = 1;
         }
     }
     const double rest = std::fmax(w->l - w->d, 0.0);
@@ -809,6 +808,31 @@ static void _Print_Kind(FILE* file, int level, const char* index, int detail, co
     }
 }
 
+// Long welds (EN 1993-1-8 4.11): in a lap joint longer than 150 a the
+// resistance of a fillet weld is reduced by β_Lw,1 = 1.2 - 0.2 L_j/(150 a)
+// ≤ 1.0. The joint's data do not tell a lap joint from one whose stress
+// distribution along the weld follows that of the parts (a web-to-flange
+// weld, 4.11(4)), which takes no reduction: β_Lw is not applied, and the list
+// says so where it would apply to a lap joint.
+static void _Note_Long_Weld(const Weld_Joint* joint, Weld_Joint_Result* r)
+{
+    const Weld_Record& w = joint->weld;
+    if (!(w.kind == WELD_FILLET && w.a > SMALL && w.l_w > 150.0 * w.a)) return;
+    r->long_weld = 1;
+    r->l_w = w.l_w;
+    r->a = w.a;
+    r->beta_Lw = std::fmin(1.0, 1.2 - 0.2 * w.l_w / (150.0 * w.a));
+}
+
+static void _Print_Long_Weld(FILE* file, const Weld_Joint_Result& r)
+{
+    Para_Printf(file,
+                "%slange Naht: l╬\\w╬r = %.1lf mm > 150%sa = %.1lf mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
+                "angesetzt (bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = %.3lf); die Verbindung unterscheidet "
+                "eine Überlappungsverbindung nicht von einer Naht nach 4.11(4) %s\n",
+                Print_Line_Prefix, r.l_w, Protocol_Mult_Dot, 150.0 * r.a, r.beta_Lw, Oli_Mark_Note());
+}
+
 int Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* result)
 {
     Weld_Joint_Result* r = result;
@@ -824,6 +848,12 @@ int Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* res
         r->input_failed = failed = 1;
     } else if (joint->options & WELD_OPT_NO_COMPUTE) {
         r->no_compute = 1;
+    } else if (joint->verify && Weld_Unread_Force_of(joint, &r->unread_force)) {
+        // A verdict rests on every force given: the joint is not verified
+        // (the print list says why, as Weld_Joint_Verification_Reason does).
+        r->unread = failed = 1;
+        joint->status |= WELD_STATUS_FAILED | WELD_STATUS_UNCHECKED;
+        joint->U_max = -1.0;
     } else {
         failed = _Check_Kind(joint, r);
         if (!failed && joint->verify && !std::isfinite(joint->U_max)) {
@@ -836,6 +866,7 @@ int Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* res
             joint->U_max = -1.0;
         }
         if (!failed && joint->weld.kind == WELD_FILLET && joint->packing_plate) _Check_Packing_Plate(joint, r);
+        _Note_Long_Weld(joint, r);
     }
     r->failed = failed;
     r->U_max = joint->U_max;
@@ -847,12 +878,18 @@ int Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* res
 void Print_Weld_Joint_Result(FILE* file, int level, const char* index, const Weld_Joint_Result* result)
 {
     const Weld_Joint_Result& r = *result;
-    if (!r.input_failed && !r.no_compute) {
+    if (r.unread) {
+        char why[WELD_REASON_SIZE];
+        Weld_Unread_Force_Text(&r.unread_force, why, sizeof why);
+        Para_Printf(file, "%s╬HFehler╬r: %s  ê  Nachweis wird nicht geführt %s\n", Print_Line_Prefix, why,
+                    Oli_Mark_Error());
+    } else if (!r.input_failed && !r.no_compute) {
         const int detail = level >= 2;
         _Print_Kind(file, level, index, detail, r);
         if (r.no_number) _Error_Line(file, "%s╬HFehler╬r: Ausnutzung nicht ermittelbar %s\n");
         if (detail && r.kind >= WELD_FILLET && r.kind <= WELD_PLUG) Para_SetIndent(Para_GetIndent() - INDENT);
         if (r.packing) _Print_Packing_Plate(file, level, r.packing_check);
+        if (r.long_weld) _Print_Long_Weld(file, r);
     }
     _Verdict(file, level, r);
 }
@@ -867,9 +904,39 @@ int Weld_Verify_Joint_of(Weld_Joint* joint, Weld_Joint_Verification* verificatio
     if (!joint->skip_input_check) {
         v->input_checked = 1;
         input_failed = Weld_Joint_Check_Input_of(joint, &v->input) != 0;
+        // A check that cannot be made: the joint is "nicht geführt".
+        if (v->input.unverifiable) joint->status |= WELD_STATUS_UNCHECKED;
     }
     v->failed = Weld_Check_Joint(joint, input_failed, &v->joint);
     return v->failed;
+}
+
+int Weld_Joint_Verification_Reason(const Weld_Joint_Verification* verification, const Weld_Joint* joint,
+                                   char* text, size_t size)
+{
+    const Weld_Joint_Verification& v = *verification;
+    const Weld_Joint_Result& r = v.joint;
+    text[0] = 0;
+    if (v.input_checked && Weld_Input_Check_Reason(&v.input, text, size)) return 1;
+    if (r.unread) {
+        Weld_Unread_Force_Text(&r.unread_force, text, size);
+        return 1;
+    }
+    if (r.no_number) {
+        snprintf(text, size, "eine Bemessungsgröße ist keine Zahl");
+        return 1;
+    }
+    if (joint->status & WELD_STATUS_UNCHECKED) {
+        snprintf(text, size, "eine Tragfähigkeit der Naht ist 0 (f_u = 0 oder gamma_M2 = %g), die Bedingung kann "
+                             "nicht geprüft werden", Weld_Joint_Gamma_M2(joint));
+        return 1;
+    }
+    if (r.failed) {
+        snprintf(text, size, "die Kräfte oder Festigkeiten der Naht sind nicht ermittelbar (die Liste nennt die "
+                             "Zeile)");
+        return 1;
+    }
+    return 0;
 }
 
 void Print_Weld_Joint_Verification_Result(FILE* file, int level, const char* index,

@@ -1,7 +1,7 @@
 // Verification of a weld joint after EN 1993-1-8 4.5 with its print-list
 // protocol: fillet, slot, butt and plug welds by the simplified method
 // (resultant force against F_w,Rd) or the directional method (conditions 1 and
-// 2 on the stresses in the throat), welding with packing plates (4.11), and
+// 2 on the stresses in the throat), welding with packing plates (4.4), and
 // full-penetration butt welds rated at the weaker part joined (4.7.1).
 // Each check fills a record of its results without a print list; one printer
 // per record writes it, so that the numbers on the page and the verdict come
@@ -14,6 +14,9 @@
 #include "connections/weldforce.h"
 #include "connections/weldrec.h"
 #include "connections/weldrule.h"
+
+// The size of a reason of one line.
+enum { WELD_REASON_SIZE = 320 };
 
 // One utilisation U = action/resistance against 1: a negative resistance is an
 // error; a vanishing one cannot be checked ("Nachweis wird nicht geführt"):
@@ -62,7 +65,6 @@ struct Weld_Fillet_Result {
     Weld_Throat_Forces_Result throat;
     int    stresses_failed;      // throat forces or stresses could not be formed
     int    zero_throat;          // forces on a weld without throat
-    int    slot_or_plug;         // no σ⊥
     double F_Ed_sigma_perp, F_Ed_tau_perp, F_Ed_tau_par;   // N/m
     double sigma_perp, tau_perp, tau_par;                  // N/mm²
     double sigma_1_w_Ed, sigma_2_w_Ed;                     // N/mm²
@@ -110,7 +112,7 @@ struct Weld_Plug_Result {
     Weld_Utilisation_Result check;
 };
 
-// The fillet weld over a packing plate (EN 1993-1-8 4.11).
+// The fillet weld over a packing plate (EN 1993-1-8 4.4).
 struct Weld_Packing_Result {
     double theta;        // opening angle counted (the smaller one of a two-sided weld)
     int    show_theta;   // a two-sided weld with an angle other than 90°
@@ -140,6 +142,10 @@ struct Weld_Joint_Result {
     Weld_Butt_Result   butt[2];
     Weld_Plug_Result   plug;
     int    no_number;            // a force that is no number: no utilisation
+    int    unread;               // a force given that the check does not read:
+    Weld_Unread_Force_Result unread_force;   // not verified
+    int    long_weld;            // a fillet weld longer than 150 a: β_Lw not applied
+    double l_w, a, beta_Lw;      // mm, mm, β_Lw,1 of a lap joint
     int    failed;
     int    packing;              // the packing plate was checked
     Weld_Packing_Result packing_check;
@@ -163,6 +169,10 @@ struct Weld_Joint_Verification {
 };
 // The results cleared, the input check, the checks; 0 or 1 as Weld_Check_Joint.
 int  Weld_Verify_Joint_of(Weld_Joint* joint, Weld_Joint_Verification* verification);
+// Why the joint could not be verified, in one German line naming the check and
+// its reason; 0 (text empty) when it was verified.
+int  Weld_Joint_Verification_Reason(const Weld_Joint_Verification* verification, const Weld_Joint* joint,
+                                    char* text, size_t size);
 // The lines of the input check (detail from level 2) and of the checks.
 void Print_Weld_Joint_Verification_Result(FILE* file, int level, const char* index,
                                           const Weld_Joint_Verification* verification);

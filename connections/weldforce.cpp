@@ -837,25 +837,30 @@ static void _Print_Zero_Throat(FILE* file, int level, const char* what)
 static const char* const RESULTANT_HEADING =
     "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n";
 
-static void _Print_Plate_Resultant(FILE* file, int level, int slot_or_plug, double f)
+static void _Print_Components_Resultant(FILE* file)
+{
+    Para_Printf(file,
+                "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
+                "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
+                "s", "s", "p");
+}
+
+static void _Print_Plate_Resultant(FILE* file, int level, double f)
 {
     const char* p = Print_Line_Prefix;
     if (level >= 2) Para_Printf(file, RESULTANT_HEADING, p);
     Para_Printf(file, "%s", p);
     if (level == 1) Para_Printf(file, "resultierende Nahtkraft: ");
-    if (slot_or_plug)
-        Para_Printf(file, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s", "p");
-    else
-        Para_Printf(file,
-                    "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
-                    "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r",
-                    "s", "s", "p");
+    _Print_Components_Resultant(file);
     Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
 }
 
 // From the plate's internal forces: the throat forces first, then their
-// resultant F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½ (a slot or plug weld
-// carries no σ⊥).
+// resultant F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½. Slot and plug welds
+// alike: a transverse shear V_s,Ed resolved at θ onto F(σ⊥) and F(τ⊥) has the
+// resultant V_s,Ed/l_eff, and F_w,Ed is the resultant of all the forces the
+// weld transmits per length (EN 1993-1-8 4.5.3.3(2)); without F(σ⊥) a slot
+// weld kept only cos 45° = 0.707 of V_s,Ed.
 static int _Resultant_from_Plate(Weld_Joint* joint, Weld_Resultant_Result* r)
 {
     if (Weld_Forces_on_Throat_of(joint, &r->throat) != 0) {
@@ -863,8 +868,7 @@ static int _Resultant_from_Plate(Weld_Joint* joint, Weld_Resultant_Result* r)
         return r->failed = 1;
     }
     const double a = joint->weld.a;
-    r->slot_or_plug = joint->weld.kind == WELD_SLOT || joint->weld.kind == WELD_PLUG;
-    const double fs = r->slot_or_plug ? 0.0 : joint->F_Ed_sigma_perp;
+    const double fs = joint->F_Ed_sigma_perp;
     const double f = std::sqrt(fs * fs + joint->F_Ed_tau_perp * joint->F_Ed_tau_perp +
                                joint->F_Ed_tau_par * joint->F_Ed_tau_par) * 0.001;
     r->f = f;
@@ -874,25 +878,172 @@ static int _Resultant_from_Plate(Weld_Joint* joint, Weld_Resultant_Result* r)
     return 0;
 }
 
-// The force per length as given.
+// The force per length as given: the resultant of the components where they
+// are given (an F_w,Ed beside them agrees with it, Weld_Unread_Force_of),
+// else F_w,Ed.
 static int _Resultant_as_Given(Weld_Joint* joint, Weld_Resultant_Result* r)
 {
     const double a = joint->weld.a;
-    if (a < SMALL && joint->F_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, r, "wirksam");
-    joint->F_w_Ed_result = joint->F_w_Ed;
-    r->F_w_Ed = joint->F_w_Ed;
-    joint->sigma_w_Ed = a < SMALL ? 0.0 : joint->F_w_Ed * 0.001 / a;
+    const double c = Weld_Given_Components(joint);
+    r->from_components = c > SMALL;
+    const double f = r->from_components ? c : joint->F_w_Ed;
+    if (a < SMALL && f > SMALL) return _Refuse_Zero_Throat(joint, r, "wirksam");
+    joint->F_w_Ed = joint->F_w_Ed_result = f;
+    r->F_w_Ed = f;
+    joint->sigma_w_Ed = a < SMALL ? 0.0 : f * 0.001 / a;
     return 0;
 }
 
-// From the stress given: F_w,Ed = σ_w,Ed·a.
+// From the stress given: F_w,Ed = σ_w,Ed·a, with σ_w,Ed the resultant of σ⊥,
+// τ⊥ and τ∥ where they are given (σ_w,Ed and F_w,Ed beside them agree with
+// it), else σ_w,Ed as given, else F_w,Ed/a.
 static int _Resultant_from_Stress(Weld_Joint* joint, Weld_Resultant_Result* r)
 {
     const double a = joint->weld.a;
-    if (a < SMALL && joint->sigma_w_Ed > SMALL) return _Refuse_Zero_Throat(joint, r, "ermittelbar");
+    const double c = Weld_Given_Components(joint);
+    r->from_components = c > SMALL;
+    if (r->from_components)
+        joint->sigma_w_Ed = c;
+    else if (!(std::fabs(joint->sigma_w_Ed) > SMALL) && std::fabs(joint->F_w_Ed) > SMALL && a >= SMALL)
+        joint->sigma_w_Ed = joint->F_w_Ed * 0.001 / a;
+    r->sigma_w_Ed = joint->sigma_w_Ed;
+    if (a < SMALL && (joint->sigma_w_Ed > SMALL || joint->F_w_Ed > SMALL))
+        return _Refuse_Zero_Throat(joint, r, "ermittelbar");
     joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
     r->F_w_Ed = joint->F_w_Ed;
     return 0;
+}
+
+double Weld_Given_Components(const Weld_Joint* joint)
+{
+    double c[3] = {0.0, 0.0, 0.0};
+    if (joint->force_input == WELD_INPUT_FORCES) {
+        c[0] = joint->F_Ed_sigma_perp, c[1] = joint->F_Ed_tau_perp, c[2] = joint->F_Ed_tau_par;
+    } else if (joint->force_input == WELD_INPUT_STRESSES) {
+        c[0] = joint->sigma_perp, c[1] = joint->tau_perp, c[2] = joint->tau_par;
+    }
+    return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+}
+
+// Two values of one resultant agree within the digits a file keeps.
+static int _Agree(double x, double y)
+{
+    return std::fabs(x - y) <= 1e-6 * std::fmax(std::fabs(x), std::fabs(y)) + 1e-6;
+}
+
+// 1 when the value is given (not 0).
+static int _Given(double value)
+{
+    return std::fabs(value) > SMALL;
+}
+
+// The internal forces of plate 2 given beside forces per length or
+// stresses: none of the checks of those inputs reads them.
+static int _Unread_Plate_Force(const Weld_Joint* j, Weld_Unread_Force_Result* r)
+{
+    const struct {
+        const char* name;
+        double      value;
+    } forces[5] = {{"N_Ed", j->N_Ed * 0.001},      {"V_p,Ed", j->V_p_Ed * 0.001}, {"V_s,Ed", j->V_s_Ed * 0.001},
+                   {"M_s,Ed", j->M_s_Ed * 0.001}, {"M_p,Ed", j->M_p_Ed * 0.001}};
+    for (int i = 0; i < 5; ++i) {
+        if (!_Given(forces[i].value * 1000.0)) continue;
+        r->reason = WELD_UNREAD_PLATE_FORCE;
+        r->field = forces[i].name;
+        r->value = forces[i].value;
+        r->unit = i < 3 ? "kN" : "kNm";
+        return 1;
+    }
+    return 0;
+}
+
+int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* result)
+{
+    Weld_Unread_Force_Result* r = result;
+    *r = {};
+    r->input = joint->force_input;
+    if (joint->force_input != WELD_INPUT_FORCES && joint->force_input != WELD_INPUT_STRESSES) return 0;
+    if (_Unread_Plate_Force(joint, r)) return 1;
+    // The directional method reads the components; the simplified method, a
+    // plug weld and a welded-through butt weld by the simplified method read
+    // the resultant, which the components given form.
+    r->directional = joint->weld.kind != WELD_PLUG && (joint->options & WELD_OPT_DIRECTIONAL);
+    const double a = joint->weld.a;
+    const double c = Weld_Given_Components(joint);
+    const int stresses = joint->force_input == WELD_INPUT_STRESSES;
+    // The resultants given: F_w,Ed (N/m), and σ_w,Ed (N/mm²) with the stresses,
+    // each in the unit of the components.
+    struct Given {
+        const char* name;
+        double      value;
+        int         given;
+    } given[2] = {{"F_w,Ed", 0.0, 0}, {"sigma_w,Ed", 0.0, 0}};
+    if (stresses) {
+        given[1].value = joint->sigma_w_Ed;
+        given[1].given = _Given(joint->sigma_w_Ed);
+        given[0].given = _Given(joint->F_w_Ed) && a >= SMALL;
+        given[0].value = given[0].given ? joint->F_w_Ed * 0.001 / a : 0.0;
+    } else {
+        given[0].value = joint->F_w_Ed;
+        given[0].given = _Given(joint->F_w_Ed);
+    }
+    r->components = c;
+    const int components = _Given(c);
+    for (int i = 0; i < 2; ++i) {
+        if (!given[i].given) continue;
+        r->field = given[i].name;
+        r->value = given[i].value;
+        if (r->directional && !components) {
+            // A resultant without its direction: neither condition can be formed.
+            r->reason = WELD_UNREAD_NO_DIRECTION;
+            return 1;
+        }
+        if (components && !_Agree(given[i].value, c)) {
+            r->reason = WELD_UNREAD_DISAGREES;
+            return 1;
+        }
+        // The resultants given agree with each other.
+        for (int k = i + 1; k < 2; ++k)
+            if (given[k].given && !_Agree(given[i].value, given[k].value)) {
+                r->reason = WELD_UNREAD_RESULTANTS_DIFFER;
+                r->other_field = given[k].name;
+                r->other = given[k].value;
+                return 1;
+            }
+    }
+    r->field = nullptr;
+    r->value = 0.0;
+    return 0;
+}
+
+// The reason of an unread force in one line (German), for the print list and
+// standard error.
+void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* r, char* text, size_t size)
+{
+    const int stresses = r->input == WELD_INPUT_STRESSES;
+    const char* unit = stresses ? "N/mm²" : "N/mm";
+    const double k = stresses ? 1.0 : 0.001;   // N/m to N/mm
+    const char* components = stresses ? "(sigma_perp² + tau_perp² + tau_par²)^1/2"
+                                      : "(F_Ed(sigma_perp)² + F_Ed(tau_perp)² + F_Ed(tau_par)²)^1/2";
+    switch (r->reason) {
+    case WELD_UNREAD_PLATE_FORCE:
+        snprintf(text, size, "%s = %g %s ist gegeben, die Krafteingabe %d (%s) liest keine Schnittgrößen", r->field,
+                 r->value, r->unit, r->input, stresses ? "Spannungen" : "Kräfte je Nahtlänge");
+        break;
+    case WELD_UNREAD_NO_DIRECTION:
+        snprintf(text, size, "%s = %g %s ist gegeben, das Richtungsverfahren liest nur die Komponenten, und "
+                             "keine ist gegeben", r->field, r->value * k, unit);
+        break;
+    case WELD_UNREAD_DISAGREES:
+        snprintf(text, size, "%s = %g %s widerspricht der Resultierenden der Komponenten %s = %g %s", r->field,
+                 r->value * k, unit, components, r->components * k, unit);
+        break;
+    case WELD_UNREAD_RESULTANTS_DIFFER:
+        snprintf(text, size, "%s = %g N/mm² und %s = %g N/mm² widersprechen einander (F_w,Ed/a)", r->field,
+                 r->value, r->other_field, r->other);
+        break;
+    default: text[0] = 0; break;
+    }
 }
 
 int Weld_Resultant_Force_of(Weld_Joint* joint, Weld_Resultant_Result* result)
@@ -914,18 +1065,20 @@ void Print_Weld_Resultant_Result(FILE* file, int level, const Weld_Resultant_Res
     if (result->input == WELD_INPUT_PLATE) {
         Print_Weld_Throat_Forces_Result(file, level, &result->throat);
         if (result->throat.refused != WELD_THROAT_FORMED) return;
-        if (level >= 1) _Print_Plate_Resultant(file, level, result->slot_or_plug, result->f);
+        if (level >= 1) _Print_Plate_Resultant(file, level, result->f);
     }
     if (result->zero_throat) {
         _Print_Zero_Throat(file, level, result->zero_what);
         return;
     }
     if (level < 1) return;
-    if (result->input == WELD_INPUT_FORCES && result->l_w > 0.1) {
+    if (result->input == WELD_INPUT_FORCES && (result->l_w > 0.1 || result->from_components)) {
         Para_Printf(file, "%s", p);
         Para_Printf(file, level == 1 ? "Nahtkraft "
                                      : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
-        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm\n", result->F_w_Ed * 1e-5);
+        if (result->from_components) _Print_Components_Resultant(file);
+        else Para_Printf(file, "F╬\\w,Ed╬r");
+        Para_Printf(file, " = %.2lf kN/cm\n", result->F_w_Ed * 1e-5);
     } else if (result->input == WELD_INPUT_STRESSES) {
         if (level == 1) {
             Para_Printf(file, "%s", p);
@@ -934,6 +1087,9 @@ void Print_Weld_Resultant_Result(FILE* file, int level, const Weld_Resultant_Res
             Para_Printf(file, RESULTANT_HEADING, p);
             Para_Printf(file, "%s", p);
         }
+        if (result->from_components)
+            Para_Printf(file, "╠╬\\w,Ed╬r = (╠╬\\%s╬r² + Í╬\\%s╬r² + Í╬\\%s╬r²)╬/1/2╬r = %.2lf N/mm²,  ", "s", "s", "p",
+                        result->sigma_w_Ed);
         Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", Protocol_Mult_Dot);
         Para_Printf(file, " = %.2lf kN/cm\n", result->F_w_Ed * 1e-5);
     }

@@ -124,7 +124,8 @@ struct Weld_Resultant_Result {
     int         zero_throat;    // a force on a weld without throat: refused
     const char* zero_what;      // how the refused force is named
     Weld_Throat_Forces_Result throat;   // from the plate's internal forces
-    int         slot_or_plug;   // no σ⊥ in the resultant
+    int         from_components;   // force input 1 or 2: formed from the components given
+    double      sigma_w_Ed;     // force input 2: the resultant stress taken (N/mm²)
     double      f;              // resultant from the plate (N/mm)
     double      F_w_Ed;         // as given, or σ_w,Ed·a (N/m)
     double      l_w;            // weld length: a given force is written with one
@@ -133,5 +134,41 @@ struct Weld_Resultant_Result {
 int    Weld_Resultant_Force_of(Weld_Joint* joint, Weld_Resultant_Result* result);
 void   Print_Weld_Resultant_Result(FILE* file, int level, const Weld_Resultant_Result* result);
 int    Weld_Resultant_Force(Weld_Joint* joint, FILE* file, int level);
+
+// The resultant of the components given: (F_Ed(σ⊥)² + F_Ed(τ⊥)² +
+// F_Ed(τ∥)²)^½ (N/m) with force input 1, (σ⊥² + τ⊥² + τ∥²)^½ (N/mm²) with 2;
+// 0 with the internal forces.
+double Weld_Given_Components(const Weld_Joint* joint);
+
+// A force given in a field the joint's check does not read. A verdict rests
+// on every force given: with force input 1 or 2 the internal forces of plate 2
+// are read by no check; the directional method reads the components and
+// cannot resolve a resultant F_w,Ed or σ_w,Ed given without them, or one that
+// is not theirs; the simplified method (and a plug weld) takes the resultant
+// of the components, and F_w,Ed or σ_w,Ed beside them must be that resultant
+// (F_w,Ed of input 2 counts as the stress F_w,Ed/a). With the internal forces
+// (input 0) the other fields are results of the check and not read.
+enum {
+    WELD_UNREAD_NONE = 0,
+    WELD_UNREAD_PLATE_FORCE = 1,       // an internal force beside input 1 or 2
+    WELD_UNREAD_NO_DIRECTION = 2,      // a resultant alone for the directional method
+    WELD_UNREAD_DISAGREES = 3,         // a resultant that is not that of the components
+    WELD_UNREAD_RESULTANTS_DIFFER = 4  // F_w,Ed/a and σ_w,Ed differ
+};
+struct Weld_Unread_Force_Result {
+    int         reason;        // WELD_UNREAD_*
+    int         input;         // the joint's force input
+    int         directional;   // the check reads the components
+    const char* field;         // the field given and not read
+    double      value;         // its value (kN, kNm; N/m; N/mm²)
+    const char* unit;          // of an internal force
+    double      components;    // resultant of the components (N/m or N/mm²)
+    const char* other_field;   // the other resultant that differs
+    double      other;
+};
+// 1 when a force given is not read (the joint cannot be verified).
+int  Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* result);
+// Its reason in one German line.
+void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* result, char* text, size_t size);
 
 #endif

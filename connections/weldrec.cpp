@@ -273,6 +273,21 @@ static void _Update_Old_Joint(int version, Weld_Joint* joint)
     joint->options |= WELD_OPT_ECCENTRIC;
 }
 
+int Read_Weld_Part_Plate(FILE* file, Plate_Record* plate, const char* what)
+{
+    const long mark = Field_Mark(file);
+    if (Plate_Read(file, plate)) return 0;
+    // A plate without thickness is no part to be welded; its material as the
+    // weld checks take it. The fields stand after the plate's version (t) and
+    // after its dimensions and the material's version (Güte, the line of
+    // f_u and beta_w).
+    if (!(plate->t > 0.0))
+        return Field_Refuse_At_Mark(file, Block_Token_Mark(file, mark, 1), "Blech",
+                                    "%s: t = %g mm, ein Blech ohne Dicke kann nicht geschweißt werden", what,
+                                    plate->t);
+    return Block_Weld_Material(file, Block_Token_Mark(file, mark, 5), "Blech", what, &plate->material);
+}
+
 // The joint's block holds the weld and the three plates (each with its own
 // version and block name), then its options and forces in one line.
 int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
@@ -282,7 +297,9 @@ int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
     int version = 0;
     if (!Block_Begin(file, JOINT_BLOCK, nullptr, WELD_JOINT_VERSION, &version)) return 1;
     if (Read_Weld(file, &joint->weld)) return 1;
-    if (Plate_Read(file, &joint->plate1) || Plate_Read(file, &joint->plate2)) return 1;
+    if (!Read_Weld_Part_Plate(file, &joint->plate1, "Blech 1") ||
+        !Read_Weld_Part_Plate(file, &joint->plate2, "Blech 2"))
+        return 1;
     Plate_Record packing;
     Plate_Init(&packing);
     if (Plate_Read(file, &packing)) return 1;

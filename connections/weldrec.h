@@ -111,5 +111,10 @@ int  Write_Weld(FILE* file, const Weld_Record* weld);
 int  Read_Weld(FILE* file, Weld_Record* weld);
 int  Write_Weld_Joint(FILE* file, const Weld_Joint* joint);
 int  Read_Weld_Joint(FILE* file, Weld_Joint* joint);
+// A plate a weld joins (plates 1 and 2 of a joint, the plate of a profile
+// weld): refused where its thickness is 0 or its material is none a weld can
+// be checked on (Block_Weld_Material); what names it in the reason. 1 read
+// and accepted, 0 refused with the reason set.
+int  Read_Weld_Part_Plate(FILE* file, Plate_Record* plate, const char* what);
 
 #endif

@@ -1,8 +1,10 @@
 // weldrule.cpp - construction rules and input check of welds (see weldrule.h).
 //
 // Tolerances: lengths compare with 0.001 mm slack so that a value typed as the
-// limit itself passes; plates of 2.5 mm and less are thin sheet and not
-// checked against the 4 mm minimum.
+// limit itself passes. EN 1993-1-8 4.1 covers welds in parts of 4 mm and
+// over (the walls of hollow sections from 2.5 mm): a thinner part lies
+// outside its scope (EN 1993-1-3 governs thin sheet), and the weld is not
+// verified.
 #include "connections/weldrule.h"
 
 #include "ktools/koliwrt.h"
@@ -26,28 +28,37 @@ static double _Inclined_Depth(double t_2, double angle_deg)
     return fabs(t_2 / s);
 }
 
-// Plates of 2.5 mm and less are thin sheet, not checked; from there on at
-// least 4 mm (a hollow section's wall: 2.5 mm).
+double Weld_Plate_Minimum(int hollow_section)
+{
+    return hollow_section ? 2.5 : 4.0;
+}
+
+// Every plate is checked against the scope of EN 1993-1-8 4.1: at least 4 mm
+// (a hollow section's wall: 2.5 mm, 4.1(2)); a thinner one, and one without
+// thickness, leaves the weld unverified.
 static void _Check_Plate_Thickness(int index, Weld_Throat_Limits_Result* r)
 {
     const double t = r->t[index];
-    if (t <= 2.499) return;
     r->plate_checked[index] = 1;
-    if (!r->hollow) r->plate_fails[index] = t < 3.999;
+    r->plate_fails[index] = t < Weld_Plate_Minimum(r->hollow) - 0.001;
+    if (r->plate_fails[index]) r->out_of_scope = 1;
 }
 
 static void _Print_Plate_Thickness(FILE* file, int index, const char* label, int detail,
                                    const Weld_Throat_Limits_Result& r)
 {
-    const double t = r.t[index - 1];
+    const double t = r.t[index - 1], t_min = Weld_Plate_Minimum(r.hollow);
+    const char* what = r.hollow ? "Hohlprofil: " : "";
     if (r.plate_fails[index - 1]) {
-        Para_Printf(file, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", Print_Line_Prefix, label, index, t,
-                    Compare_Sign_Alt((float)t, 4.0f), Oli_Mark_Not_Ok());
+        Para_Printf(file,
+                    "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm < %.1lf mm: außerhalb des Anwendungsbereichs von "
+                    "EN 1993-1-8 4.1  ê  Nachweis wird nicht geführt %s\n",
+                    Print_Line_Prefix, label, what, index, t, t_min, Oli_Mark_Error());
         return;
     }
     if (detail && r.plate_checked[index - 1])
-        Para_Printf(file, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", Print_Line_Prefix, label, index, t,
-                    Compare_Sign_Alt((float)t, 4.0f), Oli_Mark_Ok());
+        Para_Printf(file, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm  %s\n", Print_Line_Prefix, label, what,
+                    index, t, Compare_Sign_Alt((float)t, (float)t_min), t_min, Oli_Mark_Ok());
 }
 
 // The minimum throat of the German annex: 5 mm on plates from 30 mm (which
@@ -192,7 +203,9 @@ static void _Print_Butt_Throat(FILE* file, const char* label, int detail, const 
 static void _Message_Throat_Limits(const char* label, const Weld_Throat_Limits_Result& r)
 {
     for (int i = 0; i < 2; ++i)
-        if (r.plate_fails[i]) PrintMessage("Blechdicke t%d = %.1lf mm < 4 mm", i + 1, r.t[i]);
+        if (r.plate_fails[i])
+            PrintMessage("Blechdicke t%d = %.1lf mm < %.1lf mm: außerhalb EN 1993-1-8 4.1", i + 1, r.t[i],
+                         Weld_Plate_Minimum(r.hollow));
     const double a = r.a;
     if (r.annex_min_fails) {
         const double a_min = r.annex_a_min;
@@ -317,23 +330,50 @@ int Weld_Check_Effective_Length(int kind, int full_penetration, double a, double
     return fails;
 }
 
+int Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_Limits_Result* result)
+{
+    Weld_Throat_Limits_Result* r = result;
+    *r = {};
+    r->applies = 1;
+    r->hollow = hollow_section;
+    r->t[0] = t_1;
+    r->t[1] = t_2;
+    _Check_Plate_Thickness(0, r);
+    _Check_Plate_Thickness(1, r);
+    return r->refused = r->out_of_scope;
+}
+
+int Weld_Throat_Limits_Reason(const Weld_Throat_Limits_Result* result, char* text, size_t size)
+{
+    const Weld_Throat_Limits_Result& r = *result;
+    text[0] = 0;
+    for (int i = 0; i < 2; ++i)
+        if (r.plate_fails[i]) {
+            snprintf(text, size, "Blechdicke t%d = %g mm unter %g mm, außerhalb des Anwendungsbereichs von "
+                                 "EN 1993-1-8 4.1", i + 1, r.t[i], Weld_Plate_Minimum(r.hollow));
+            return 1;
+        }
+    if (r.butt_fails)
+        snprintf(text, size, "nicht durchgeschweißt: Nahtdicke a = %g mm über %g mm", r.a, r.butt_limit);
+    else if (r.slot_short)
+        snprintf(text, size, "Lochlänge l = %g mm nicht größer als der Schlitzdurchmesser d", r.hole_l);
+    else if (r.refused)
+        snprintf(text, size, "eine Konstruktionsregel der Naht ist nicht erfüllt");
+    return text[0] != 0;
+}
+
 int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                           Weld_Throat_Limits_Result* result)
 {
     Weld_Throat_Limits_Result* r = result;
     *r = {};
     if (!weld) return 0;
-    if (weld->kind == WELD_BUTT && weld->full_penetration) return 0;
-    r->applies = 1;
-    r->hollow = hollow_section;
-    r->t[0] = t_1;
-    r->t[1] = t_2;
+    int refused = Weld_Plate_Scope_of(t_1, t_2, hollow_section, r);
+    // A full-penetration butt weld has no throat rule: the parts' scope only.
+    if (weld->kind == WELD_BUTT && weld->full_penetration) return r->refused = refused;
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG ||
         (weld->kind == WELD_FILLET && weld->opening_angle < 0.1))
         weld->opening_angle = 90;
-    _Check_Plate_Thickness(0, r);
-    _Check_Plate_Thickness(1, r);
-    int refused = r->plate_fails[0] || r->plate_fails[1];
     // The wall of a hollow section is welded from one side.
     if (hollow_section) side = WELD_LEFT;
     if (weld->kind == WELD_FILLET && weld->a >= 0.1) _Check_Fillet_Throat(weld, t_1, t_2, r);
@@ -365,9 +405,7 @@ void Print_Weld_Throat_Limits_Result(FILE* file, const char* label, int detail,
         _Print_Plate_Thickness(file, 2, label, detail, r);
     } else {
         for (int i = 0; i < 2; ++i)
-            if (r.t[i] > 2.499 && r.t[i] < 3.999 && detail)
-                Para_Printf(file, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", Print_Line_Prefix,
-                            label, i + 1, r.t[i], Compare_Sign_Alt((float)r.t[i], 2.5f), Oli_Mark_Ok());
+            if (r.plate_fails[i] || (r.t[i] < 3.999 && detail)) _Print_Plate_Thickness(file, i + 1, label, detail, r);
     }
     if (r.fillet) _Print_Fillet_Throat(file, label, detail, r);
     if (r.butt) _Print_Butt_Throat(file, label, detail, r);
@@ -561,13 +599,37 @@ static int _Shear_Only(const Weld_Joint* joint)
     return 0;
 }
 
-static void _Print_Shear_Only_Note(int kind, FILE* file)
+// A slot or plug weld under N or M: its check takes the shear only, so the
+// joint is not verified (a verdict rests on every force given).
+static void _Print_Shear_Only(int kind, FILE* file)
 {
     if (!kind) return;
-    Para_Printf(file, kind == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
-                                        : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
+    Para_Printf(file, kind == WELD_SLOT ? "%s╬HFehler╬r: Schlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
+                                        : "%s╬HFehler╬r: Eine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
                 Print_Line_Prefix);
-    Para_Printf(file, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
+    Para_Printf(file, ",  N╬\\Ed╬r und M╬\\Ed╬r sind gegeben  ê  Nachweis wird nicht geführt %s\n", Oli_Mark_Error());
+}
+
+// The weld has no throat (fillet, slot, partial butt or plug weld: a below
+// 0.1 mm) or, with the length rule, no length: there is nothing to verify.
+static int _Missing_Geometry(const Weld_Joint* joint, Weld_Input_Check_Result* r)
+{
+    const Weld_Record* w = &joint->weld;
+    const int full = w->kind == WELD_BUTT && w->full_penetration;
+    r->no_throat = !full && w->a < 0.1;
+    r->no_length = !(joint->options & WELD_OPT_RULES_ONLY) && w->kind != WELD_SLOT && w->kind != WELD_PLUG &&
+                   !(joint->l_eff > 0.001);
+    return r->no_throat || r->no_length;
+}
+
+static void _Print_Missing_Geometry(FILE* file, const Weld_Input_Check_Result& r)
+{
+    if (r.no_throat)
+        Para_Printf(file, "%s╬HFehler╬r: Nahtdicke a = 0: keine Naht  ê  Nachweis wird nicht geführt %s\n",
+                    Print_Line_Prefix, Oli_Mark_Error());
+    if (r.no_length)
+        Para_Printf(file, "%s╬HFehler╬r: wirksame Nahtlänge l╬\\eff╬r = 0: keine Naht  ê  Nachweis wird nicht geführt %s\n",
+                    Print_Line_Prefix, Oli_Mark_Error());
 }
 
 // A fillet weld shorter than 30 mm or 6 a carries no load (EN 1993-1-8
@@ -597,6 +659,10 @@ static int _Check_Length_and_Holes(Weld_Joint* joint, Weld_Input_Check_Result* r
     r->invalid = r->holes.refused;
     r->shear_only = _Shear_Only(joint);
     joint->l_eff = Weld_Effective_Length_of(weld, &r->length);
+    if (r->shear_only || _Missing_Geometry(joint, r)) {
+        r->unverifiable = 1;
+        return 1;
+    }
     if (weld->kind == WELD_FILLET && !(joint->options & WELD_OPT_RULES_ONLY)) {
         r->length_checked = 1;
         r->ineffective = Weld_Check_Effective_Length_of(WELD_FILLET, weld->full_penetration, weld->a, joint->l_eff,
@@ -620,6 +686,7 @@ int Weld_Joint_Check_Input_of(Weld_Joint* joint, Weld_Input_Check_Result* result
         r->refused = 1;
     else
         r->refused = _Check_Length_and_Holes(joint, r);
+    if (r->limits.out_of_scope) r->unverifiable = 1;
     weld->a = a_kept;
     return r->refused;
 }
@@ -632,8 +699,10 @@ void Print_Weld_Input_Check_Result(FILE* file, int detail, const Weld_Input_Chec
     if (r.plates) _Report_Plates(r, file, 0);
     if (!r.holes_checked) return;
     _Report_Hole_Checks(file, detail, r.holes);
-    _Print_Shear_Only_Note(r.shear_only, file);
+    _Print_Shear_Only(r.shear_only, file);
     if (detail) Print_Weld_Length_Result(file, &r.length);
+    _Print_Missing_Geometry(file, r);
+    if (r.unverifiable) return;
     if (r.length_checked) Print_Weld_Length_Check_Result(file, "", detail, &r.length_check);
     if (r.ineffective) {
         _Print_Ineffective_Weld(file);
@@ -652,6 +721,24 @@ void Weld_Tell_Input_Check_Result(int message, const Weld_Input_Check_Result* re
     if (message && r.plates) _Report_Plates(r, nullptr, 1);
     if (message && r.holes_checked) _Message_Hole_Checks(r.holes);
     if (r.ineffective) _Refuse_Ineffective_Weld(r.length_check.a, r.length_check.l_eff);
+}
+
+int Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size)
+{
+    const Weld_Input_Check_Result& r = *result;
+    text[0] = 0;
+    if (r.rules && Weld_Throat_Limits_Reason(&r.limits, text, size)) return 1;
+    if (r.plates_refused) snprintf(text, size, "ein Blech besteht seine Prüfung nicht");
+    else if (r.shear_only)
+        snprintf(text, size, "%s kann nur Schubkräfte übertragen, N_Ed oder M_Ed ist gegeben",
+                 r.shear_only == WELD_SLOT ? "eine Schlitznaht" : "eine Lochschweißung");
+    else if (r.no_throat) snprintf(text, size, "Nahtdicke a = 0");
+    else if (r.no_length) snprintf(text, size, "wirksame Nahtlänge l_eff = 0");
+    else if (r.ineffective)
+        snprintf(text, size, "wirksame Nahtlänge l_eff = %.1f mm unter 30 mm oder 6 a: statisch nicht wirksam "
+                             "(EN 1993-1-8 4.5.1(2))", r.length_check.l_eff);
+    else if (r.invalid) snprintf(text, size, "das Loch der Schlitz- oder Lochschweißung erfüllt seine Regel nicht");
+    return text[0] != 0;
 }
 
 int Weld_Joint_Check_Input(Weld_Joint* joint, FILE* file, int message, int detail)

@@ -13,6 +13,10 @@
 
 #include <cstdio>
 
+// The least thickness of a part EN 1993-1-8 4.1 covers: 4 mm, the wall of a
+// hollow section 2.5 mm (mm).
+double Weld_Plate_Minimum(int hollow_section);
+
 // Effective length in mm: slot weld 2 (l - d), plug weld l, fillet weld
 // l_w - 2 a without the full-length flag, else l_w; 0 for l_w <= 0.001.
 enum { WELD_LENGTH_NONE = 0, WELD_LENGTH_SLOT, WELD_LENGTH_PLUG, WELD_LENGTH_CRATERS, WELD_LENGTH_WHOLE };
@@ -43,8 +47,9 @@ struct Weld_Throat_Limits_Result {
     int    applies;              // 0: no weld, or a full-penetration butt weld (no rule)
     int    hollow;               // the plates of a hollow section (2.5 mm suffice)
     double t[2];                 // plates 1 and 2, mm
-    int    plate_fails[2];       // 2.5 mm < t < 4 mm
-    int    plate_checked[2];     // t > 2.5 mm: checked (its line with detail)
+    int    plate_fails[2];       // t < 4 mm (hollow: 2.5 mm): outside EN 1993-1-8 4.1
+    int    plate_checked[2];     // checked (its line with detail)
+    int    out_of_scope;         // a plate fails: the weld is not verified
     // Fillet weld with a throat:
     int    fillet;
     double a;                    // mm
@@ -75,6 +80,11 @@ struct Weld_Throat_Limits_Result {
 // length. 1 when an error rule fails.
 int  Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                            Weld_Throat_Limits_Result* result);
+// The scope of EN 1993-1-8 4.1 alone (the plate lines of the rules): 1 when a
+// plate is thinner than Weld_Plate_Minimum.
+int  Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_Limits_Result* result);
+// The reason of a refusal of the rules in one German line; 0 when none.
+int  Weld_Throat_Limits_Reason(const Weld_Throat_Limits_Result* result, char* text, size_t size);
 // The lines of the rules that fail, or of all with detail.
 void Print_Weld_Throat_Limits_Result(FILE* file, const char* label, int detail,
                                      const Weld_Throat_Limits_Result* result);
@@ -113,13 +123,20 @@ struct Weld_Input_Check_Result {
     int    holes_checked;                // the rules passed: holes, note and length follow
     Weld_Hole_Checks holes;
     int    shear_only;                   // slot or plug weld under N or M: the kind, else 0
+    int    no_throat;                    // a weld without throat (a < 0.1 mm)
+    int    no_length;                    // a weld without effective length
     Weld_Length_Result length;
     int    length_checked;               // a fillet weld's effective length was checked
     Weld_Length_Check_Result length_check;
     int    ineffective;                  // shorter than 30 mm or 6 a: refused
     int    invalid;                      // the hole checks refuse the joint
     int    refused;                      // the result: 1 when the joint may not be verified
+    int    unverifiable;                 // refused as not verified ("Nachweis nicht geführt"):
+                                         // a plate outside EN 1993-1-8 4.1, no throat or
+                                         // length, a slot or plug weld under N or M
 };
+// The reason of a refusal in one German line; 0 when the check passed.
+int  Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size);
 // The check into result; sets the joint's l_eff and side (slot and plug
 // welds: one side), limits the penetration depth and may set the opening
 // angle and a plug weld's hole length; the throat stays as given. 0 when the

@@ -15,10 +15,16 @@
 //   resistance of one bolt in the shear plane; every number finite.
 // Every file is read strictly (lib/fieldread): its lines as written, nothing
 // after its last field, and a refusal is one line on standard error naming
-// the file, the line, the field and its token.
+// the file, the line, the field and its token. A file saved by an editor in
+// UTF-8, with or without a byte-order mark, is read as the position reader
+// reads one: its text turned into code page 850, the mark no character.
+// The annex in force is named in the print list of a weld joint and a
+// profile weld with the partial factors taken; where it cannot be loaded the
+// list says that the recommended values apply. An annex file that is refused
+// (a damaged field, a partial factor outside its range) ends the run.
 // Exit codes: 0 written (and "--help": the usage on standard output), 1 DATA
-// or DRAM not set, or the file cannot be read or holds no valid joint,
-// connection or bolt group block, 2 wrong call (as in every program of the
+// or DRAM not set, the annex file in force refused, or the file cannot be
+// read or holds no valid joint, connection or bolt group block, 2 wrong call (as in every program of the
 // system), 3 the print list cannot be written (it is written whole through
 // lib/outfile: a new file beside it that replaces it only when complete, so a
 // failure leaves the previous list as it was and says why in one line), 4 the
@@ -34,10 +40,12 @@
 #include "connections/weldrec.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "lib/codepage.h"
 #include "lib/fieldread.h"
 #include "lib/outfile.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "nad/nadset.h"
 #include "profile/gammam.h"
 
 #include <cerrno>
@@ -45,6 +53,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,6 +67,66 @@ int First_Line_Begins_With(FILE* in, const char* word)
     const int found = fgets(line, sizeof line, in) && strncmp(line, word, strlen(word)) == 0;
     rewind(in);
     return found;
+}
+
+// The data file as a stream in code page 850: a file in UTF-8 with characters
+// beyond ASCII is turned into it (the names of a profile and of a material),
+// and a byte-order mark is no character of the file; any other file is read
+// as it is. The stream over the converted text in *text, or the file itself,
+// rewound.
+FILE* Data_Text(FILE* file, std::string* text)
+{
+    text->clear();
+    char chunk[4096];
+    for (size_t count; (count = fread(chunk, 1, sizeof chunk, file)) > 0;) text->append(chunk, count);
+    const bool mark = text->compare(0, 3, "\xEF\xBB\xBF") == 0;
+    bool high = false;
+    for (unsigned char c : *text) high = high || c >= 0x80;
+    const bool whole = !ferror(file) && text->find('\0') == std::string::npos;
+    int lost = -1;
+    if (whole && high) lost = UTF8_To_850_In_Place(&(*text)[mark ? 3 : 0]);
+    if (lost >= 0 && mark) text->erase(0, 3);
+    FILE* converted = nullptr;
+    if (lost >= 0) {
+        text->resize(strlen(text->c_str()));
+        converted = fmemopen(&(*text)[0], text->size(), "r");
+    }
+    if (!converted) {
+        clearerr(file);
+        rewind(file);
+        return file;
+    }
+    fclose(file);
+    return converted;
+}
+
+// The annex whose partial factors the check takes, one line of the list:
+// its name with γ_M0 and γ_M2; where the annex chosen could not be loaded,
+// that the recommended values of the Eurocode apply. gamma_M2 > 0 is the
+// factor of a profile weld file, which takes its own.
+void Print_Annex_Line(FILE* out, double gamma_M2_given)
+{
+    double factors[9] = {};
+    GammaM_from_NAD(GAMMAM_SOURCE_EC3, factors);
+    const char* p = Print_Line_Prefix;
+    const char* in_force = NAD_Get_Name();
+    const char* chosen = NAD_Get_Active_Name();
+    if (chosen && strcmp(chosen, in_force) != 0)
+        Para_Printf(out, "%sNationaler Anhang \"%s\" nicht geladen: es gelten die empfohlenen Werte (%s)", p, chosen,
+                    NAD_Get_Display_Name());
+    else
+        Para_Printf(out, "%sNationaler Anhang: %s", p, NAD_Get_Display_Name());
+    Para_Printf(out, ",  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", factors[0], factors[2]);
+    if (gamma_M2_given > 0.0) Para_Printf(out, " (die Datei gibt └╬\\M2╬r = %.2lf vor)", gamma_M2_given);
+    Para_Printf(out, "\n");
+}
+
+// 1 when the annex file in force was refused (its line is on standard
+// error): a weld check takes no partial factor from it.
+int Annex_Refused()
+{
+    NAD_Get_EC3();
+    return NAD_Annex_Refusal()[0] != 0;
 }
 
 // The one line of a refused file: what it should hold and, when the reader
@@ -122,6 +191,11 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
         Clear_Profile_Weld_Connection(&connection);
         return 1;
     }
+    if (Annex_Refused()) {
+        Clear_Profile_Weld_Connection(&connection);
+        return 1;
+    }
+    const double gamma_M2_given = connection.gamma_M2;
     if (connection.gamma_M2 < 0.001) {
         // As the example does: gamma_M2 of the EC 3 annex in force.
         double factors[9] = {};
@@ -137,20 +211,18 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
         return 3;
     }
     Para_Reset();
+    Print_Annex_Line(out, gamma_M2_given);
     Print_Profile_Weld_Profile(&connection, out);
     const int unverified = Print_Profile_Weld_Verification(&connection, out, 2, 1, 1, 1);
     Para_EndText(out);
     const int unchecked = connection.unchecked;
-    const double gamma_M2 = connection.gamma_M2;
+    std::string why = connection.unverified;
     Clear_Profile_Weld_Connection(&connection);   // gives the profile's arrays back
     if (Output_File_Commit(out) != 0) return 3;
     if (unverified) {
-        if (unchecked)
-            QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden: eine "
-                                     "Tragfähigkeit der Nähte ist 0 (gamma_M2 = %g), Nachweis nicht geführt\n",
-                             gamma_M2);
-        else
-            QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden\n");
+        QUBConsolePrintf(stderr, "weldlist: die Profilschweißung konnte nicht nachgewiesen werden: %s, %s\n",
+                         why.empty() ? "die Druckliste nennt den Grund" : why.c_str(),
+                         unchecked ? "Nachweis nicht geführt" : "Nachweis nicht erbracht");
         return 4;
     }
     return 0;
@@ -191,11 +263,16 @@ int main(int argc, char** argv)
         return 1;
     }
     Set_Batch_Flag(1);
-    FILE* in = fopen(argv[first], "r");
-    if (!in) {
+    // A damaged annex file ends the run of a weld check, as it ends a run of
+    // the main program: its line (file, line, field) is on standard error.
+    NAD_Damaged_Annex_Ends_Run(1);
+    FILE* file = fopen(argv[first], "r");
+    if (!file) {
         QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden: %s\n", argv[first], QUBErrorText(errno));
         return 1;
     }
+    std::string text;
+    FILE* in = Data_Text(file, &text);
     if (First_Line_Begins_With(in, PROFILE_WELD_WORD)) return List_Profile_Weld(in, argv[first], argv[first + 1]);
     if (First_Line_Begins_With(in, BOLT_GROUP_WORD)) return List_Bolt_Group(in, argv[first], argv[first + 1]);
     Weld_Joint joint;
@@ -206,6 +283,7 @@ int main(int argc, char** argv)
         Report_Refused(argv[first], "Schweißverbindung", Field_Refusal());
         return 1;
     }
+    if (Annex_Refused()) return 1;
     joint.verify = 1;
     // "Only the verdict from the stored utilisation" (option 0x10) has no
     // utilisation to take here: the block stores none, and the joint would
@@ -222,19 +300,22 @@ int main(int argc, char** argv)
     FILE* out = Output_File_Open(argv[first + 1], "Druckliste");
     if (!out) return 3;
     Para_Reset();
+    Print_Annex_Line(out, 0.0);
     Print_Weld_Connection(&joint, out, with_parameters);
     Para_EndText(out);
     // The verification of the joint follows its description.
-    const int unverified = Print_Weld_Joint_Verification(&joint, out, 2, 0, "");
+    Weld_Joint_Verification verification;
+    const int unverified = Weld_Verify_Joint_of(&joint, &verification);
+    if (verification.input_checked) Weld_Tell_Input_Check_Result(0, &verification.input);
+    Print_Weld_Joint_Verification_Result(out, 2, "", &verification);
     Para_EndText(out);
     if (Output_File_Commit(out) != 0) return 3;
     if (unverified) {
-        if (joint.status & WELD_STATUS_UNCHECKED)
-            QUBConsolePrintf(stderr, "weldlist: die Schweißverbindung konnte nicht nachgewiesen werden: eine "
-                                     "Tragfähigkeit der Naht ist 0 (gamma_M2 = %g), Nachweis nicht geführt\n",
-                             Weld_Joint_Gamma_M2(&joint));
-        else
-            QUBConsolePrintf(stderr, "weldlist: die Schweißverbindung konnte nicht nachgewiesen werden\n");
+        char why[WELD_REASON_SIZE];
+        if (!Weld_Joint_Verification_Reason(&verification, &joint, why, sizeof why))
+            snprintf(why, sizeof why, "die Druckliste nennt den Grund");
+        QUBConsolePrintf(stderr, "weldlist: die Schweißverbindung konnte nicht nachgewiesen werden: %s, %s\n", why,
+                         (joint.status & WELD_STATUS_UNCHECKED) ? "Nachweis nicht geführt" : "Nachweis nicht erbracht");
         return 4;
     }
     return 0;
