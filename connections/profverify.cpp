@@ -808,7 +808,9 @@ int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, doub
         joint.V_s_Ed = connection->V_y;
         joint.weld.l_w = value;
     } else {
-        joint.options = 0;
+        // A stress at one point of the seam, as the points of a connection
+        // are checked: the seam's length and its rules are the connection's.
+        joint.options = WELD_OPT_RULES_ONLY;
         joint.force_input = WELD_INPUT_STRESSES;
         joint.sigma_w_Ed = value;
     }

@@ -962,6 +962,24 @@ int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* resu
     Weld_Unread_Force_Result* r = result;
     *r = {};
     r->input = joint->force_input;
+    const int kind = joint->weld.kind;
+    if (joint->force_input == WELD_INPUT_PLATE && (kind == WELD_SLOT || kind == WELD_PLUG)) {
+        // A slot or plug weld carries shear only: its check reads no N_Ed and
+        // no moment (the input check refuses them too, where it runs).
+        const struct {
+            const char* name;
+            double      value;
+        } forces[3] = {{"N_Ed", joint->N_Ed}, {"M_s,Ed", joint->M_s_Ed}, {"M_p,Ed", joint->M_p_Ed}};
+        for (int i = 0; i < 3; ++i) {
+            if (!_Given(forces[i].value)) continue;
+            r->reason = WELD_UNREAD_SHEAR_ONLY;
+            r->field = forces[i].name;
+            r->value = forces[i].value * 0.001;
+            r->unit = i == 0 ? "kN" : "kNm";
+            return 1;
+        }
+        return 0;
+    }
     if (joint->force_input != WELD_INPUT_FORCES && joint->force_input != WELD_INPUT_STRESSES) return 0;
     if (_Unread_Plate_Force(joint, r)) return 1;
     // The directional method reads the components; the simplified method, a
@@ -1041,6 +1059,10 @@ void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* r, char* text, size_
     case WELD_UNREAD_RESULTANTS_DIFFER:
         snprintf(text, size, "%s = %g N/mm² und %s = %g N/mm² widersprechen einander (F_w,Ed/a)", r->field,
                  r->value, r->other_field, r->other);
+        break;
+    case WELD_UNREAD_SHEAR_ONLY:
+        snprintf(text, size, "%s = %g %s ist gegeben, eine Schlitz- oder Lochschweißung überträgt nur Schubkräfte",
+                 r->field, r->value, r->unit);
         break;
     default: text[0] = 0; break;
     }

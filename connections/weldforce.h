@@ -147,13 +147,15 @@ double Weld_Given_Components(const Weld_Joint* joint);
 // is not theirs; the simplified method (and a plug weld) takes the resultant
 // of the components, and F_w,Ed or σ_w,Ed beside them must be that resultant
 // (F_w,Ed of input 2 counts as the stress F_w,Ed/a). With the internal forces
-// (input 0) the other fields are results of the check and not read.
+// (input 0) the other fields are results of the check and not read; a slot
+// or plug weld reads only the shear forces of them.
 enum {
     WELD_UNREAD_NONE = 0,
     WELD_UNREAD_PLATE_FORCE = 1,       // an internal force beside input 1 or 2
     WELD_UNREAD_NO_DIRECTION = 2,      // a resultant alone for the directional method
     WELD_UNREAD_DISAGREES = 3,         // a resultant that is not that of the components
-    WELD_UNREAD_RESULTANTS_DIFFER = 4  // F_w,Ed/a and σ_w,Ed differ
+    WELD_UNREAD_RESULTANTS_DIFFER = 4, // F_w,Ed/a and σ_w,Ed differ
+    WELD_UNREAD_SHEAR_ONLY = 5         // N or M on a slot or plug weld (shear only)
 };
 struct Weld_Unread_Force_Result {
     int         reason;        // WELD_UNREAD_*

@@ -101,6 +101,9 @@ void Plug(FILE* f)
     j.side = WELD_LEFT;
     j.force_input = WELD_INPUT_STRESSES;
     j.sigma_w_Ed = 90;
+    // The stress is the plug's load: internal forces beside it would be read
+    // by no check and leave the weld not verified.
+    j.N_Ed = j.V_p_Ed = j.M_s_Ed = 0;
     Print_Weld_Joint_Verification(&j, f, 2, 0, "w");
 }
 

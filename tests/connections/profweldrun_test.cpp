@@ -303,12 +303,15 @@ TEST_F(ProfWeldRun, TorsionIsCarriedOrFailsVisibly)
 // without a closed weld ring.
 TEST_F(ProfWeldRun, FailingStageLeavesItsSpaceBeforeTheVerdict)
 {
+    // A plate of 3 mm lies outside the scope of EN 1993-1-8 4.1(1): the
+    // connection is not verified ("nicht geführt"), the torsion fails it.
     struct Case {
         const char* name;
         double t_p, M_x;
-    } cases[] = {{"construction rule", 3, 0}, {"torsion", 24, 20e6}};
-    const std::string verdict = std::string("╬B") + Oli_Verdict_Failed();
+        const char* verdict;
+    } cases[] = {{"construction rule", 3, 0, Oli_Verdict_Not_Checked()}, {"torsion", 24, 20e6, Oli_Verdict_Failed()}};
     for (const Case& k : cases) {
+        const std::string verdict = std::string("╬B") + k.verdict;
         for (int level = 0; level <= 2; ++level) {
             SCOPED_TRACE(std::string(k.name) + " at level " + std::to_string(level));
             Connect("HE400A", 8, k.t_p);

@@ -374,15 +374,19 @@ TEST_F(WeldCheck, ButtWeldStressInputTakesTheDirectionOfItsComponents)
         {"tension", 200, 200, 0, 0, 200.0 / 235},
         {"tension and shear", 130, 120, 0, 50, std::sqrt(120.0 * 120 + 3 * 50.0 * 50) / 235},
         {"resultant alone", 100, 0, 0, 0, 100 * std::sqrt(3.0) / 235},
-        {"stresses of another load", 100, 200, 0, 0, 100 * std::sqrt(3.0) / 235},
+        // Stresses that are not the components of sigma_w,Ed were left
+        // unread (U = 100·√3/235 = 0.737): a force given and not read leaves
+        // the weld not verified.
+        {"stresses of another load", 100, 200, 0, 0, -1},
     };
     for (const auto& r : rows) {
         joint.sigma_w_Ed = r.sigma_w;
         joint.sigma_perp = r.s;
         joint.tau_perp = r.t_s;
         joint.tau_par = r.t_p;
-        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0) << r.name;
-        EXPECT_NEAR(joint.U_max, r.U, 1e-9) << r.name;
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), r.U < 0 ? 1 : 0) << r.name;
+        if (r.U < 0) EXPECT_NE(joint.status & WELD_STATUS_UNCHECKED, 0) << r.name;
+        else EXPECT_NEAR(joint.U_max, r.U, 1e-9) << r.name;
     }
 }
 
@@ -886,7 +890,10 @@ TEST_F(WeldCheck, WeldWhoseStrengthVanishesIsNotVerified)
         joint.weld.full_length = 1;
         joint.force_input = r.kind == WELD_PLUG ? WELD_INPUT_FORCES : WELD_INPUT_PLATE;
         joint.F_w_Ed = 5e5;   // N/m
-        joint.N_Ed = 100000;
+        // The plug weld takes the force per length given (input 1): an N_Ed
+        // beside it would be a force its check does not read, and the weld
+        // not verified (EveryGivenForceIsReadOrTheWeldIsNotVerified).
+        joint.N_Ed = r.kind == WELD_PLUG ? 0 : 100000;
         Fresh();
         const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
         const std::string text = Text();

@@ -340,8 +340,10 @@ TEST_F(WeldForce, ResultantByForceInputAndZeroGeometry)
     joint.sigma_w_Ed = 120;
     ASSERT_EQ(Weld_Resultant_Force(&joint, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(joint.F_w_Ed_result, 600000.0);
-    // Forces given: σ_w,Ed = F_w,Ed/a.
+    // Forces given: σ_w,Ed = F_w,Ed/a (the components the plate's forces left
+    // cleared: given, they would form the resultant).
     joint.force_input = WELD_INPUT_FORCES;
+    joint.F_Ed_sigma_perp = joint.F_Ed_tau_perp = joint.F_Ed_tau_par = 0;
     joint.F_w_Ed = 400000;
     ASSERT_EQ(Weld_Resultant_Force(&joint, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(joint.sigma_w_Ed, 80.0);

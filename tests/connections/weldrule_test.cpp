@@ -122,8 +122,10 @@ TEST_F(WeldRules, FilletThroatLimits)
         {1, 3.0, 10, 10, 0, 0, ""},
         {1, 4.0, 40, 40, 0, 0, "t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm"},
         {1, 8.0, 10, 20, 0, 0, "a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm (Schweisstechnik, s. DIN 18800)"},
-        {0, 4.0, 3, 10, 1, 0, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm"},
-        {0, 4.0, 2, 10, 0, 0, ""},   // thin sheet is not checked
+        // EN 1993-1-8 4.1(1) covers parts of 4 mm and over: a thinner one lies
+        // outside its scope, 2 mm as well (thin sheet was passed unchecked).
+        {0, 4.0, 3, 10, 1, 0, "Blechdicke t╬\\1╬r = 3.0 mm < 4.0 mm: außerhalb des Anwendungsbereichs von EN 1993-1-8 4.1"},
+        {0, 4.0, 2, 10, 1, 0, "Blechdicke t╬\\1╬r = 2.0 mm < 4.0 mm: außerhalb des Anwendungsbereichs"},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -149,7 +151,7 @@ TEST_F(WeldRules, PartialButtWeldThroat)
         {8, 20, 20, 90, WELD_TWO_SIDED, 0}, {8.1, 20, 20, 90, WELD_TWO_SIDED, 1},
         {16, 20, 20, 90, WELD_LEFT, 0},     {16.1, 20, 20, 90, WELD_LEFT, 1},
         {3.5, 10, 10, 0, WELD_TWO_SIDED, 0}, {3.6, 10, 10, 0, WELD_TWO_SIDED, 1},
-        {8, 2, 2, 0, WELD_TWO_SIDED, 0},    // thin sheet in line: nothing to check
+        {8, 2, 2, 0, WELD_TWO_SIDED, 1},    // 2 mm sheet: outside EN 1993-1-8 4.1(1) (t >= 4 mm)
         {20, 20, 20, 90, WELD_RIGHT, 0},    // side 2 at 90 degrees: plate 1 alone, no root
         {20.1, 20, 20, 90, WELD_RIGHT, 1},
     };
@@ -270,10 +272,14 @@ TEST_F(WeldRules, ThroatLimitsRecordHoldsEachRuleWithoutAPrintList)
     EXPECT_NEAR(r.butt_t, 20.0, 1e-12);
     EXPECT_NEAR(r.butt_dt, 4.0, 1e-12);
     EXPECT_EQ(r.butt_fails, 1);
-    // A full-penetration butt weld has no throat rule.
+    // A full-penetration butt weld has no throat rule; its parts lie within
+    // the scope of EN 1993-1-8 4.1 (t >= 4 mm) as every weld's.
     butt.full_penetration = 1;
     EXPECT_EQ(Weld_Throat_Limits_of(&butt, 20, 20, WELD_TWO_SIDED, 0, &r), 0);
-    EXPECT_EQ(r.applies, 0);
+    EXPECT_EQ(r.applies, 1);
+    EXPECT_EQ(r.butt + r.fillet, 0);
+    EXPECT_EQ(Weld_Throat_Limits_of(&butt, 20, 3, WELD_TWO_SIDED, 0, &r), 1);
+    EXPECT_EQ(r.out_of_scope, 1);
 }
 
 // The input check of a joint, stage by stage, without a print list: the
@@ -322,7 +328,8 @@ TEST_F(WeldRules, InputCheckRecordWithoutAPrintList)
     EXPECT_EQ(r.throat.square, 1);
     EXPECT_NEAR(r.throat.a, 10, 1e-12);   // min(t_1, t_2)
     EXPECT_EQ(butt.weld.a, 0);
-    EXPECT_EQ(r.limits.applies, 0);
+    EXPECT_EQ(r.limits.applies, 1);   // the plates' scope (EN 1993-1-8 4.1) only
+    EXPECT_EQ(r.limits.butt + r.limits.fillet, 0);
     // Printed, the record gives the lines the check with a print list writes.
     Print_Weld_Input_Check_Result(print, 1, &r);
     EXPECT_TRUE(Has("wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm")) << Text();
