@@ -397,9 +397,10 @@ static int _Resultant_Direction(const Weld_Joint* joint, double c[3])
     }
     if (joint->force_input == WELD_INPUT_STRESSES) {
         c[0] = joint->sigma_perp, c[1] = joint->tau_perp, c[2] = joint->tau_par;
+        // The components given are the load (a σ_w,Ed beside them is theirs:
+        // Weld_Unread_Force_of refuses one that is not).
         const double resultant = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-        if (resultant > SMALL && std::fabs(resultant - joint->sigma_w_Ed) <= 1e-9 * resultant)
-            return DIRECTION_STRESSES;
+        if (resultant > SMALL) return DIRECTION_STRESSES;
     }
     return DIRECTION_NONE;
 }

@@ -888,28 +888,25 @@ static int _Resultant_as_Given(Weld_Joint* joint, Weld_Resultant_Result* r)
     r->from_components = c > SMALL;
     const double f = r->from_components ? c : joint->F_w_Ed;
     if (a < SMALL && f > SMALL) return _Refuse_Zero_Throat(joint, r, "wirksam");
-    joint->F_w_Ed = joint->F_w_Ed_result = f;
+    // F_w,Ed stays as given: the components are the input.
+    joint->F_w_Ed_result = f;
     r->F_w_Ed = f;
     joint->sigma_w_Ed = a < SMALL ? 0.0 : f * 0.001 / a;
     return 0;
 }
 
 // From the stress given: F_w,Ed = σ_w,Ed·a, with σ_w,Ed the resultant of σ⊥,
-// τ⊥ and τ∥ where they are given (σ_w,Ed and F_w,Ed beside them agree with
-// it), else σ_w,Ed as given, else F_w,Ed/a.
+// τ⊥ and τ∥ where they are given (a σ_w,Ed beside them agrees with it), else
+// σ_w,Ed as given. F_w,Ed is the result (σ_w,Ed stays as given).
 static int _Resultant_from_Stress(Weld_Joint* joint, Weld_Resultant_Result* r)
 {
     const double a = joint->weld.a;
     const double c = Weld_Given_Components(joint);
     r->from_components = c > SMALL;
-    if (r->from_components)
-        joint->sigma_w_Ed = c;
-    else if (!(std::fabs(joint->sigma_w_Ed) > SMALL) && std::fabs(joint->F_w_Ed) > SMALL && a >= SMALL)
-        joint->sigma_w_Ed = joint->F_w_Ed * 0.001 / a;
-    r->sigma_w_Ed = joint->sigma_w_Ed;
-    if (a < SMALL && (joint->sigma_w_Ed > SMALL || joint->F_w_Ed > SMALL))
-        return _Refuse_Zero_Throat(joint, r, "ermittelbar");
-    joint->F_w_Ed = joint->F_w_Ed_result = joint->sigma_w_Ed * a * 1000.0;
+    const double sigma = r->from_components ? c : joint->sigma_w_Ed;
+    r->sigma_w_Ed = sigma;
+    if (a < SMALL && sigma > SMALL) return _Refuse_Zero_Throat(joint, r, "ermittelbar");
+    joint->F_w_Ed = joint->F_w_Ed_result = sigma * a * 1000.0;
     r->F_w_Ed = joint->F_w_Ed;
     return 0;
 }
@@ -986,48 +983,24 @@ int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* resu
     // plug weld and a welded-through butt weld by the simplified method read
     // the resultant, which the components given form.
     r->directional = joint->weld.kind != WELD_PLUG && (joint->options & WELD_OPT_DIRECTIONAL);
-    const double a = joint->weld.a;
     const double c = Weld_Given_Components(joint);
     const int stresses = joint->force_input == WELD_INPUT_STRESSES;
-    // The resultants given: F_w,Ed (N/m), and σ_w,Ed (N/mm²) with the stresses,
-    // each in the unit of the components.
-    struct Given {
-        const char* name;
-        double      value;
-        int         given;
-    } given[2] = {{"F_w,Ed", 0.0, 0}, {"sigma_w,Ed", 0.0, 0}};
-    if (stresses) {
-        given[1].value = joint->sigma_w_Ed;
-        given[1].given = _Given(joint->sigma_w_Ed);
-        given[0].given = _Given(joint->F_w_Ed) && a >= SMALL;
-        given[0].value = given[0].given ? joint->F_w_Ed * 0.001 / a : 0.0;
-    } else {
-        given[0].value = joint->F_w_Ed;
-        given[0].given = _Given(joint->F_w_Ed);
-    }
+    // The resultant given: F_w,Ed (N/m) with the forces per length, σ_w,Ed
+    // (N/mm²) with the stresses. (F_w,Ed of the stresses and σ_w,Ed of the
+    // forces are the check's results, σ_w,Ed·a and F_w,Ed/a, not read.)
+    const double resultant = stresses ? joint->sigma_w_Ed : joint->F_w_Ed;
     r->components = c;
-    const int components = _Given(c);
-    for (int i = 0; i < 2; ++i) {
-        if (!given[i].given) continue;
-        r->field = given[i].name;
-        r->value = given[i].value;
-        if (r->directional && !components) {
-            // A resultant without its direction: neither condition can be formed.
-            r->reason = WELD_UNREAD_NO_DIRECTION;
-            return 1;
-        }
-        if (components && !_Agree(given[i].value, c)) {
-            r->reason = WELD_UNREAD_DISAGREES;
-            return 1;
-        }
-        // The resultants given agree with each other.
-        for (int k = i + 1; k < 2; ++k)
-            if (given[k].given && !_Agree(given[i].value, given[k].value)) {
-                r->reason = WELD_UNREAD_RESULTANTS_DIFFER;
-                r->other_field = given[k].name;
-                r->other = given[k].value;
-                return 1;
-            }
+    if (!_Given(resultant)) return 0;
+    r->field = stresses ? "sigma_w,Ed" : "F_w,Ed";
+    r->value = resultant;
+    if (r->directional && !_Given(c)) {
+        // A resultant without its direction: neither condition can be formed.
+        r->reason = WELD_UNREAD_NO_DIRECTION;
+        return 1;
+    }
+    if (_Given(c) && !_Agree(resultant, c)) {
+        r->reason = WELD_UNREAD_DISAGREES;
+        return 1;
     }
     r->field = nullptr;
     r->value = 0.0;
@@ -1055,10 +1028,6 @@ void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* r, char* text, size_
     case WELD_UNREAD_DISAGREES:
         snprintf(text, size, "%s = %g %s widerspricht der Resultierenden der Komponenten %s = %g %s", r->field,
                  r->value * k, unit, components, r->components * k, unit);
-        break;
-    case WELD_UNREAD_RESULTANTS_DIFFER:
-        snprintf(text, size, "%s = %g N/mm² und %s = %g N/mm² widersprechen einander (F_w,Ed/a)", r->field,
-                 r->value, r->other_field, r->other);
         break;
     case WELD_UNREAD_SHEAR_ONLY:
         snprintf(text, size, "%s = %g %s ist gegeben, eine Schlitz- oder Lochschweißung überträgt nur Schubkräfte",

@@ -145,8 +145,9 @@ double Weld_Given_Components(const Weld_Joint* joint);
 // are read by no check; the directional method reads the components and
 // cannot resolve a resultant F_w,Ed or σ_w,Ed given without them, or one that
 // is not theirs; the simplified method (and a plug weld) takes the resultant
-// of the components, and F_w,Ed or σ_w,Ed beside them must be that resultant
-// (F_w,Ed of input 2 counts as the stress F_w,Ed/a). With the internal forces
+// of the components, and F_w,Ed (input 1) or σ_w,Ed (input 2) beside them must
+// be that resultant (σ_w,Ed of input 1 and F_w,Ed of input 2 are results of
+// the check, F_w,Ed/a and σ_w,Ed·a, and not read). With the internal forces
 // (input 0) the other fields are results of the check and not read; a slot
 // or plug weld reads only the shear forces of them.
 enum {
@@ -154,8 +155,7 @@ enum {
     WELD_UNREAD_PLATE_FORCE = 1,       // an internal force beside input 1 or 2
     WELD_UNREAD_NO_DIRECTION = 2,      // a resultant alone for the directional method
     WELD_UNREAD_DISAGREES = 3,         // a resultant that is not that of the components
-    WELD_UNREAD_RESULTANTS_DIFFER = 4, // F_w,Ed/a and σ_w,Ed differ
-    WELD_UNREAD_SHEAR_ONLY = 5         // N or M on a slot or plug weld (shear only)
+    WELD_UNREAD_SHEAR_ONLY = 4         // N or M on a slot or plug weld (shear only)
 };
 struct Weld_Unread_Force_Result {
     int         reason;        // WELD_UNREAD_*
@@ -165,8 +165,6 @@ struct Weld_Unread_Force_Result {
     double      value;         // its value (kN, kNm; N/m; N/mm²)
     const char* unit;          // of an internal force
     double      components;    // resultant of the components (N/m or N/mm²)
-    const char* other_field;   // the other resultant that differs
-    double      other;
 };
 // 1 when a force given is not read (the joint cannot be verified).
 int  Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* result);

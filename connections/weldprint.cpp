@@ -7,10 +7,13 @@
 #include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
+#include "nad/nadset.h"
+#include "profile/gammam.h"
 #include "profile/material.h"
 #include "profile/plate.h"
 
 #include <cmath>
+#include <cstring>
 
 static const double INDENT_STEP = 0.3;
 // The line prefix of every line.
@@ -280,4 +283,25 @@ void Print_Weld_Connection(const Weld_Joint* joint, FILE* print, int with_parame
     default: break;
     }
     _Indent(-INDENT_STEP);
+}
+
+// The annex whose partial factors the check takes, one line of the list:
+// its name with γ_M0 and γ_M2; where the annex chosen could not be loaded,
+// that the recommended values of the Eurocode apply. gamma_M2 > 0 is the
+// factor of a profile weld file, which takes its own.
+void Print_Weld_Annex_Line(FILE* out, double gamma_M2_given)
+{
+    double factors[9] = {};
+    GammaM_from_NAD(GAMMAM_SOURCE_EC3, factors);
+    const char* p = Print_Line_Prefix;
+    const char* in_force = NAD_Get_Name();
+    const char* chosen = NAD_Get_Active_Name();
+    if (chosen && strcmp(chosen, in_force) != 0)
+        Para_Printf(out, "%sNationaler Anhang \"%s\" nicht geladen: es gelten die empfohlenen Werte (%s)", p, chosen,
+                    NAD_Get_Display_Name());
+    else
+        Para_Printf(out, "%sNationaler Anhang: %s", p, NAD_Get_Display_Name());
+    Para_Printf(out, ",  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", factors[0], factors[2]);
+    if (gamma_M2_given > 0.0) Para_Printf(out, " (die Datei gibt └╬\\M2╬r = %.2lf vor)", gamma_M2_given);
+    Para_Printf(out, "\n");
 }

@@ -25,4 +25,10 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
 // modes 2 and 3 fillet and butt welds, any other mode every kind.
 void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE* print, int mode);
 
+// The annex whose partial factors a weld check takes, one line of its print
+// list: its name with gamma_M0 and gamma_M2, or, where the annex chosen could
+// not be loaded, that the recommended values of the Eurocode apply and which.
+// gamma_M2_given > 0: the factor a profile weld file gives itself.
+void Print_Weld_Annex_Line(FILE* out, double gamma_M2_given);
+
 #endif

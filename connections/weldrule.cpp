@@ -51,13 +51,13 @@ static void _Print_Plate_Thickness(FILE* file, int index, const char* label, int
     const char* what = r.hollow ? "Hohlprofil: " : "";
     if (r.plate_fails[index - 1]) {
         Para_Printf(file,
-                    "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm < %.1lf mm: außerhalb des Anwendungsbereichs von "
+                    "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm < %g mm: außerhalb des Anwendungsbereichs von "
                     "EN 1993-1-8 4.1  ê  Nachweis wird nicht geführt %s\n",
                     Print_Line_Prefix, label, what, index, t, t_min, Oli_Mark_Error());
         return;
     }
     if (detail && r.plate_checked[index - 1])
-        Para_Printf(file, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm  %s\n", Print_Line_Prefix, label, what,
+        Para_Printf(file, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %g mm  %s\n", Print_Line_Prefix, label, what,
                     index, t, Compare_Sign_Alt((float)t, (float)t_min), t_min, Oli_Mark_Ok());
 }
 

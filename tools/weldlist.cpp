@@ -100,27 +100,6 @@ FILE* Data_Text(FILE* file, std::string* text)
     return converted;
 }
 
-// The annex whose partial factors the check takes, one line of the list:
-// its name with γ_M0 and γ_M2; where the annex chosen could not be loaded,
-// that the recommended values of the Eurocode apply. gamma_M2 > 0 is the
-// factor of a profile weld file, which takes its own.
-void Print_Annex_Line(FILE* out, double gamma_M2_given)
-{
-    double factors[9] = {};
-    GammaM_from_NAD(GAMMAM_SOURCE_EC3, factors);
-    const char* p = Print_Line_Prefix;
-    const char* in_force = NAD_Get_Name();
-    const char* chosen = NAD_Get_Active_Name();
-    if (chosen && strcmp(chosen, in_force) != 0)
-        Para_Printf(out, "%sNationaler Anhang \"%s\" nicht geladen: es gelten die empfohlenen Werte (%s)", p, chosen,
-                    NAD_Get_Display_Name());
-    else
-        Para_Printf(out, "%sNationaler Anhang: %s", p, NAD_Get_Display_Name());
-    Para_Printf(out, ",  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", factors[0], factors[2]);
-    if (gamma_M2_given > 0.0) Para_Printf(out, " (die Datei gibt └╬\\M2╬r = %.2lf vor)", gamma_M2_given);
-    Para_Printf(out, "\n");
-}
-
 // 1 when the annex file in force was refused (its line is on standard
 // error): a weld check takes no partial factor from it.
 int Annex_Refused()
@@ -211,7 +190,7 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
         return 3;
     }
     Para_Reset();
-    Print_Annex_Line(out, gamma_M2_given);
+    Print_Weld_Annex_Line(out, gamma_M2_given);
     Print_Profile_Weld_Profile(&connection, out);
     const int unverified = Print_Profile_Weld_Verification(&connection, out, 2, 1, 1, 1);
     Para_EndText(out);
@@ -300,7 +279,7 @@ int main(int argc, char** argv)
     FILE* out = Output_File_Open(argv[first + 1], "Druckliste");
     if (!out) return 3;
     Para_Reset();
-    Print_Annex_Line(out, 0.0);
+    Print_Weld_Annex_Line(out, 0.0);
     Print_Weld_Connection(&joint, out, with_parameters);
     Para_EndText(out);
     // The verification of the joint follows its description.

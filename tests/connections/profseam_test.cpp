@@ -218,9 +218,9 @@ TEST_F(ProfileWeldSeamPrint, FailedRuleDropsTheSeamAndFailsTheStage)
     const std::string text = Text();
     EXPECT_EQ(text.find("Konstruktive Grenzwerte"), std::string::npos);
     // Below 4 mm the plate lies outside the scope of EN 1993-1-8 4.1(1).
-    EXPECT_NE(text.find("Naht 2: Blechdicke t╬\\1╬r = 3.0 mm < 4.0 mm: außerhalb des Anwendungsbereichs"),
+    EXPECT_NE(text.find("Naht 2: Blechdicke t╬\\1╬r = 3.0 mm < 4 mm: außerhalb des Anwendungsbereichs"),
               std::string::npos) << text;
-    EXPECT_NE(text.find("Naht 3: Blechdicke t╬\\1╬r = 3.0 mm < 4.0 mm: außerhalb des Anwendungsbereichs"),
+    EXPECT_NE(text.find("Naht 3: Blechdicke t╬\\1╬r = 3.0 mm < 4 mm: außerhalb des Anwendungsbereichs"),
               std::string::npos) << text;
 }
 

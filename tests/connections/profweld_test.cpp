@@ -4,6 +4,7 @@
 // block of a connection (round trip, refusals, truncation).
 #include "connections/profverify.h"
 #include "connections/profweld.h"
+#include "connections/weldprint.h"
 #include "connections/weldrec.h"
 
 #include "profile/profgeom.h"
@@ -482,6 +483,8 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
     const std::string here = Path("here.vav");
     FILE* list = fopen(here.c_str(), "wb");
     Para_Reset();
+    // The list names the annex and the factors taken, as weldlist's does.
+    Print_Weld_Annex_Line(list, c.gamma_M2);
     Print_Profile_Weld_Profile(&c, list);
     const int result = Print_Profile_Weld_Verification(&c, list, 2, 1, 1, 1);
     Para_EndText(list);

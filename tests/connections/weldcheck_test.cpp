@@ -889,11 +889,17 @@ TEST_F(WeldCheck, WeldWhoseStrengthVanishesIsNotVerified)
         joint.weld.l_w = joint.l_eff = 100;
         joint.weld.full_length = 1;
         joint.force_input = r.kind == WELD_PLUG ? WELD_INPUT_FORCES : WELD_INPUT_PLATE;
+        // The throat forces a row before formed are no components given to
+        // the plug (given, they would have to be F_w,Ed's).
+        if (r.kind == WELD_PLUG) joint.F_Ed_sigma_perp = joint.F_Ed_tau_perp = joint.F_Ed_tau_par = 0;
         joint.F_w_Ed = 5e5;   // N/m
         // The plug weld takes the force per length given (input 1): an N_Ed
         // beside it would be a force its check does not read, and the weld
         // not verified (EveryGivenForceIsReadOrTheWeldIsNotVerified).
-        joint.N_Ed = r.kind == WELD_PLUG ? 0 : 100000;
+        joint.N_Ed = r.kind == WELD_FILLET ? 100000 : 0;
+        // A slot weld carries shear only (N_Ed on it is not verified): its
+        // strength is checked under V_p,Ed.
+        joint.V_p_Ed = r.kind == WELD_SLOT ? 100000 : 0;
         Fresh();
         const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
         const std::string text = Text();
@@ -995,3 +1001,243 @@ TEST_F(WeldCheck, WeldedThroughButtWeldTakesTheLimitAsAParameter)
 }
 
 }  // namespace
+
+namespace {
+
+// S235, γ_M2 1.25: f_vw,d = 360/(√3·0.8·1.25) = 207.846 N/mm² (EN 1993-1-8
+// 4.5.3.3 (4.4)), f_1w,d = 360 N/mm² (4.5.3.2 (4.1)).
+const double F_VW_D = 360 / (std::sqrt(3.0) * 0.8 * 1.25);
+
+}  // namespace
+
+// A slot weld (and a plug weld) carries a transverse shear V_s,Ed whole: its
+// resultant per length is V_s,Ed/l_eff (EN 1993-1-8 4.5.3.3(2), F_w,Ed the
+// resultant of all forces per length). Resolved at θ = 45° onto F(σ⊥) and
+// F(τ⊥), F(σ⊥) was dropped and the weld kept 0.707 of V_s,Ed. Slot weld a 5,
+// d 40, l 200: l_eff = 2(l - d) = 320 mm; plug weld d = l = 20 mm: F_w,Rd =
+// f_vw,d·d/4 per length of its perimeter.
+TEST_F(WeldCheck, SlotAndPlugWeldsCarryTheResultantOfTheirShear)
+{
+    const struct {
+        const char* name;
+        int         kind, directional;
+        double      V_s, V_p;   // N
+        double      U;
+    } rows[] = {
+        // 450e3/320 = 1406.25 N/mm against 5·207.846 = 1039.23 N/mm (was 0.957).
+        {"slot, V_s 450 kN", WELD_SLOT, 0, 450e3, 0, 1406.25 / (5 * F_VW_D)},
+        // (937.5² + 625²)^½ = 1126.7 N/mm (was 0.877).
+        {"slot, V_s 300 + V_p 200 kN", WELD_SLOT, 0, 300e3, 200e3, std::hypot(937.5, 625.0) / (5 * F_VW_D)},
+        // Directional: σ⊥ = τ⊥ = 1406.25/(√2·5) = 198.87 N/mm²,
+        // (σ⊥² + 3τ⊥²)^½ = 2·198.87 = 397.75 against 360 (σ⊥ was dropped: 0.957).
+        {"slot, V_s 450 kN, directional", WELD_SLOT, 1, 450e3, 0, 2 * 1406.25 / (std::sqrt(2.0) * 5) / 360},
+        // 10e3/20 = 500 N/mm against 207.846·20/4 = 1039.23 N/mm (was 0.340).
+        {"plug, V_s 10 kN", WELD_PLUG, 0, 10e3, 0, 500 / (F_VW_D * 20 / 4)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        joint.weld.kind = r.kind;
+        joint.side = WELD_LEFT;
+        joint.weld.a = 5;
+        joint.weld.d = r.kind == WELD_SLOT ? 40 : 20;
+        joint.weld.l = r.kind == WELD_SLOT ? 200 : 20;
+        joint.l_eff = r.kind == WELD_SLOT ? 320 : 20;
+        joint.options = r.directional ? WELD_OPT_DIRECTIONAL : 0;
+        joint.V_s_Ed = r.V_s;
+        joint.V_p_Ed = r.V_p;
+        Fresh();
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0) << Text();
+        EXPECT_NEAR(joint.U_max, r.U, 1e-9);
+    }
+}
+
+// A verdict rests on every force given. The simplified method read F_w,Ed or
+// σ_w,Ed alone, the directional method the components alone, and a force
+// in the other fields was ignored ("ok" at U = 0). Now the simplified method
+// takes the resultant of the components given (EN 1993-1-8 4.5.3.3(2)), and a
+// resultant beside them that is not theirs, one without components for the
+// directional method, and internal forces beside forces per length or
+// stresses leave the weld not verified. Fillet weld a 4: F_w,Rd = 4·207.846
+// = 831.38 N/mm; plug weld d = l = 20, a 10: F_w,Rd = 1039.23 N/mm.
+TEST_F(WeldCheck, EveryGivenForceIsReadOrTheWeldIsNotVerified)
+{
+    const struct {
+        const char* name;
+        int         kind, directional, input;
+        double      F[3], F_w;      // N/mm (input 1)
+        double      s[3], s_w;      // N/mm² (input 2)
+        double      N;              // N
+        double      U;              // -1: not verified
+    } rows[] = {
+        // (500² + 500² + 200²)^½ = 735.53 N/mm (was U = 0, "ok").
+        {"components", WELD_FILLET, 0, WELD_INPUT_FORCES, {500, 500, 200}, 0, {}, 0, 0,
+         std::sqrt(540000.0) / (4 * F_VW_D)},
+        {"components and their resultant", WELD_FILLET, 0, WELD_INPUT_FORCES, {500, 500, 200}, std::sqrt(540000.0),
+         {}, 0, 0, std::sqrt(540000.0) / (4 * F_VW_D)},
+        // F_w,Ed 100 beside them (was 0.120).
+        {"components and another F_w,Ed", WELD_FILLET, 0, WELD_INPUT_FORCES, {500, 500, 200}, 100, {}, 0, 0, -1},
+        {"F_w,Ed alone, directional", WELD_FILLET, 1, WELD_INPUT_FORCES, {}, 500, {}, 0, 0, -1},
+        {"N_Ed beside F_w,Ed", WELD_FILLET, 0, WELD_INPUT_FORCES, {}, 500, {}, 0, 10e3, -1},
+        // (200² + 100² + 50²)^½ = 229.13 N/mm² against 207.846 (was 0).
+        {"stresses, simplified", WELD_FILLET, 0, WELD_INPUT_STRESSES, {}, 0, {200, 100, 50}, 0, 0,
+         std::sqrt(52500.0) / F_VW_D},
+        // σ_w,Ed 300 without its direction (was 0).
+        {"sigma_w,Ed alone, directional", WELD_FILLET, 1, WELD_INPUT_STRESSES, {}, 0, {}, 300, 0, -1},
+        // The directional method on the stresses: (200² + 3(100² + 50²))^½ = 278.39.
+        {"stresses, directional", WELD_FILLET, 1, WELD_INPUT_STRESSES, {}, 0, {200, 100, 50}, 0, 0,
+         std::sqrt(77500.0) / 360},
+        // F(τ∥) 2000 N/mm alone: 2000/1039.23 = 1.925; F_w,Ed 100 beside it (was 0.096).
+        {"plug, F(tau_par)", WELD_PLUG, 0, WELD_INPUT_FORCES, {0, 0, 2000}, 0, {}, 0, 0, 2000 / (F_VW_D * 20 / 4)},
+        {"plug, F(tau_par) and another F_w,Ed", WELD_PLUG, 0, WELD_INPUT_FORCES, {0, 0, 2000}, 100, {}, 0, 0, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        joint.weld.kind = r.kind;
+        joint.weld.a = r.kind == WELD_PLUG ? 10 : 4;
+        joint.weld.d = joint.weld.l = 20;
+        joint.l_eff = r.kind == WELD_PLUG ? 20 : 200;
+        joint.side = r.kind == WELD_PLUG ? WELD_LEFT : WELD_TWO_SIDED;
+        joint.options = r.directional ? WELD_OPT_DIRECTIONAL : 0;
+        joint.force_input = r.input;
+        joint.F_Ed_sigma_perp = r.F[0] * 1000, joint.F_Ed_tau_perp = r.F[1] * 1000, joint.F_Ed_tau_par = r.F[2] * 1000;
+        joint.F_w_Ed = r.F_w * 1000;
+        joint.sigma_perp = r.s[0], joint.tau_perp = r.s[1], joint.tau_par = r.s[2];
+        joint.sigma_w_Ed = r.s_w;
+        joint.N_Ed = r.N;
+        Fresh();
+        const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+        const std::string text = Text();
+        if (r.U < 0) {
+            EXPECT_EQ(result, 1);
+            EXPECT_NE(joint.status & WELD_STATUS_UNCHECKED, 0);
+            EXPECT_NE(text.find("Nachweis wird nicht geführt"), std::string::npos) << text;
+            EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(result, 0) << text;
+            EXPECT_NEAR(joint.U_max, r.U, 1e-6 * r.U);
+        }
+    }
+}
+
+// Slot and plug welds carry shear only: under N_Ed or a moment the joint is
+// not verified ("N_Ed und M_Ed werden ignoriert" before: N 60 kN alone gave
+// no check and exit 0, N 60 + V_p 10 kN U = 0.481 from V_p alone). With the
+// input check (plug d 20 in a 10 mm plate: d >= t + 8, a = t; slot d 40 >= 4 t,
+// l 200) and without it. A plug under V_p 10 kN alone: 500/1039.23 = 0.481.
+TEST_F(WeldCheck, SlotAndPlugWeldsUnderNOrMAreNotVerified)
+{
+    const struct {
+        const char* name;
+        int         kind;
+        double      N, M_s, V_p;
+        double      U;   // -1: not verified
+    } rows[] = {
+        {"plug, N 60 kN", WELD_PLUG, 60e3, 0, 0, -1},
+        {"plug, N 60 + V_p 10 kN", WELD_PLUG, 60e3, 0, 10e3, -1},
+        {"plug, M_s 1 kNm + V_p 10 kN", WELD_PLUG, 0, 1000, 10e3, -1},
+        {"plug, V_p 10 kN", WELD_PLUG, 0, 0, 10e3, 500 / (F_VW_D * 20 / 4)},
+        {"slot, N 60 kN", WELD_SLOT, 60e3, 0, 0, -1},
+    };
+    for (int input_check : {1, 0}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(::testing::Message() << r.name << (input_check ? ", input check" : ""));
+            joint.skip_input_check = !input_check;
+            joint.weld.kind = r.kind;
+            joint.weld.a = r.kind == WELD_PLUG ? 10 : 5;
+            joint.weld.d = r.kind == WELD_PLUG ? 20 : 40;
+            joint.weld.l = r.kind == WELD_PLUG ? 20 : 200;
+            joint.l_eff = r.kind == WELD_PLUG ? 20 : 320;
+            joint.side = WELD_LEFT;
+            joint.options = 0;
+            joint.N_Ed = r.N;
+            joint.M_s_Ed = r.M_s;
+            joint.V_p_Ed = r.V_p;
+            Fresh();
+            const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+            const std::string text = Text();
+            if (r.U < 0) {
+                EXPECT_EQ(result, 1);
+                EXPECT_NE(joint.status & WELD_STATUS_UNCHECKED, 0);
+                EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
+            } else {
+                EXPECT_EQ(result, 0) << text;
+                EXPECT_NEAR(joint.U_max, r.U, 1e-9);
+            }
+        }
+    }
+}
+
+// A weld without throat or length, or between parts outside the scope of
+// EN 1993-1-8 4.1(1) (t >= 4 mm), is not verified: throat 0 and length 0
+// under given stresses passed at U = 0.556 by the directional method, plates
+// of 2.5 mm and less were never checked, and 3 mm was "nicht erbracht".
+TEST_F(WeldCheck, WeldWithoutGeometryOrOutsideTheScopeIsNotVerified)
+{
+    const struct {
+        const char* name;
+        double      a, l_w, t_1;
+        const char* line;   // "" verified
+    } rows[] = {
+        {"no throat, no length", 0, 0, 10, "Nahtdicke a = 0: keine Naht"},
+        {"no length", 5, 0, 10, "wirksame Nahtlänge l╬\\eff╬r = 0: keine Naht"},
+        {"plate 1 of 2 mm", 3, 100, 2, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm: außerhalb"},
+        {"plate 1 of 0.5 mm", 3, 100, 0.5, "Blechdicke t╬\\1╬r = 0.5 mm < 4 mm: außerhalb"},
+        {"plate 1 of 3.9 mm", 3, 100, 3.9, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm: außerhalb"},
+        {"plate 1 of 4 mm", 3, 100, 4, ""},
+    };
+    joint.skip_input_check = 0;
+    joint.force_input = WELD_INPUT_STRESSES;
+    joint.options = WELD_OPT_DIRECTIONAL;
+    joint.weld.full_length = 1;
+    joint.sigma_perp = 100, joint.tau_perp = 100;   // U = 200/360 = 0.556 (EN 1993-1-8 (4.1))
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        joint.weld.a = r.a;
+        joint.weld.l_w = r.l_w;
+        joint.plate1.t = r.t_1;
+        Fresh();
+        const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+        const std::string text = Text();
+        if (r.line[0]) {
+            EXPECT_EQ(result, 1);
+            EXPECT_NE(joint.status & WELD_STATUS_UNCHECKED, 0);
+            EXPECT_NE(text.find(r.line), std::string::npos) << text;
+            EXPECT_NE(text.find("Nachweis wird nicht geführt"), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(result, 0) << text;
+            EXPECT_NEAR(joint.U_max, 200.0 / 360, 1e-9);
+        }
+    }
+}
+
+// Long welds (EN 1993-1-8 4.11): a lap joint longer than 150 a takes
+// β_Lw,1 = 1.2 - 0.2 L_j/(150 a) <= 1.0; the joint cannot tell a lap joint
+// from a weld whose stress follows the parts' (4.11(4)), so β_Lw is not
+// applied and the list says so. Two-sided fillet weld a 4 under V_p 1500 kN:
+// l_w 1000 mm > 600 mm, U = 750/831.38 = 0.902 (with β_Lw,1 = 0.867 a lap
+// joint would give 1.041); l_w = 600 mm = 150 a takes no note.
+TEST_F(WeldCheck, LongWeldSaysThatBetaLwIsNotApplied)
+{
+    const struct {
+        double      l_w;
+        const char* note;   // or null
+    } rows[] = {
+        {1000, "lange Naht: l╬\\w╬r = 1000.0 mm > 150╬/.╬ra = 600.0 mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
+               "angesetzt (bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = 0.867)"},
+        {600, nullptr},
+    };
+    joint.weld.a = 4;
+    joint.V_p_Ed = 1500e3;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.l_w);
+        joint.weld.l_w = joint.l_eff = r.l_w;
+        Fresh();
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+        EXPECT_NEAR(joint.U_max, 750e3 / r.l_w / (4 * F_VW_D), 1e-9);
+        const std::string text = Text();
+        EXPECT_EQ(text.find("lange Naht") != std::string::npos, r.note != nullptr) << text;
+        if (r.note) {
+            EXPECT_NE(text.find(r.note), std::string::npos) << text;
+        }
+    }
+}

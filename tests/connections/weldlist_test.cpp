@@ -352,11 +352,12 @@ TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
         const char* told;       // on standard error (its ASCII part: the console writes UTF-8), or null
         int         verified;   // the list ends "Nachweis erbracht"
     } CASES[] = {
-        // The annex refused, gamma_M2 = 1.25 recommended: the example's
-        // U = 6.227 (examples/weldlist/README.md), "nicht ok", exit 0.
-        {"weld joint, annex 1e10", "fillet_joint.txt", {0, 0, nullptr}, "1e10", 0, "U╬\\╬r = 6.227  >  1",
+        // The annex file refused ends the run, as it ends one of the main
+        // program (exit 1, its line on standard error, no list): the check
+        // ran on the recommended values before, and the list named no annex.
+        {"weld joint, annex 1e10", "fillet_joint.txt", {0, 0, nullptr}, "1e10", 1, nullptr,
          "gamma_M2 = 1e+10 ist gr", 0},
-        {"weld joint, annex 1e6", "fillet_joint.txt", {0, 0, nullptr}, "1e6", 0, "nicht ok !!",
+        {"weld joint, annex 1e6", "fillet_joint.txt", {0, 0, nullptr}, "1e6", 1, nullptr,
          "gamma_M2 = 1e+06 ist gr", 0},
         // The option "only the verdict from the stored utilisation" (0x10):
         // a joint block stores none, and the joint was listed with its rules
@@ -364,14 +365,13 @@ TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
         {"weld joint, option 0x10", "fillet_joint.txt", {19, 1, "16"}, nullptr, 0, "U╬\\╬r = 6.227  >  1", nullptr, 0},
         {"profile weld, gamma_M2 1e10 in the file", "profile_weld_he400a.txt", {2, 1, "1e10"}, nullptr, 1, nullptr,
          "Zeile 2, Block Profilschwei", 0},
-        // The file's 0 takes the annex's; the annex with 1e6 is refused and
-        // the recommended 1.25 governs: the example's U = 0.843
-        // (examples/weldlist/README.md).
-        {"profile weld, annex 1e6", "profile_weld_he400a.txt", {2, 1, "0"}, "1e6", 0, "U╬\\w╬r = 0.843  <  1",
-         "gamma_M2 = 1e+06 ist gr", 1},
-        // The file's 1.25 governs: the example's U = 0.843.
-        {"profile weld, file 1.25, annex 1e6", "profile_weld_he400a.txt", {0, 0, nullptr}, "1e6", 0,
-         "U╬\\w╬r = 0.843  <  1", "gamma_M2 = 1e+06 ist gr", 1},
+        // The file's 0 takes the annex's, and the annex refused ends the run;
+        // so does it beside the file's own 1.25 (gamma_M0 and the grades'
+        // beta_w come from the annex too).
+        {"profile weld, annex 1e6", "profile_weld_he400a.txt", {2, 1, "0"}, "1e6", 1, nullptr,
+         "gamma_M2 = 1e+06 ist gr", 0},
+        {"profile weld, file 1.25, annex 1e6", "profile_weld_he400a.txt", {0, 0, nullptr}, "1e6", 1, nullptr,
+         "gamma_M2 = 1e+06 ist gr", 0},
         // The largest factor accepted, in the file: the governing seam's
         // sigma_1,w,Ed = 303.36 N/mm² (the stress does not depend on
         // gamma_M2; with 1.25 it gives 303.36/360 = 0.843, the README's U)
@@ -395,6 +395,9 @@ TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
         ASSERT_FALSE(shipped.empty());
         EXPECT_EQ(Run(c.mutation.line ? Mutate(shipped, c.mutation) : shipped), c.code) << error;
         EXPECT_EQ(list.find("Nachweis erbracht") != std::string::npos, c.code == 0 && c.verified);
+        if (c.code == 1) {
+            EXPECT_EQ(list, "none");
+        }
         if (c.in_list) {
             EXPECT_NE(list.find(c.in_list), std::string::npos) << c.in_list;
         }
@@ -492,3 +495,156 @@ TEST_F(WeldListData, ProfileWhoseFlangeIsNarrowerThanItsWebIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// text with its line (from 1) replaced by with.
+std::string Replace_Line(const std::string& text, int line, const std::string& with)
+{
+    std::vector<std::string> lines = kxtest::Lines(text);
+    lines.at((size_t)line - 1) = with;
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+// A user's steel: grade 0, user-defined, beta_w, E, nu, G, alpha_T, then
+// f_y and f_u of the three thickness bands (the same in each).
+std::string User_Steel(const char* beta_w, const char* f_y, const char* f_u)
+{
+    return std::string(" 0 1 0.000000 0.000000 ") + beta_w + " 210000.000000 0.300000 80769.230769 1.200000 " + f_y +
+           " " + f_u + " " + f_y + " " + f_u + " " + f_y + " " + f_u;
+}
+
+}  // namespace
+
+// The materials and plates a weld joins are bounded where they are read,
+// each refusal naming its line: beta_w of a user's material outside 0.8 to
+// 1.0 (EN 1993-1-8 Table 4.1) rated the weld eight times too strong at 0.1
+// (f_1w,d = f_u/(beta_w gamma_M2)), an f_u of 1e6 N/mm² left no utilisation,
+// a plate without thickness was verified, and a profile's f_u = 0 was refused
+// as a fault of its geometry. f_u lies above f_y and at most 1000 N/mm²
+// (docs/connection-checks.md).
+TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
+{
+    const struct {
+        const char* what;
+        const char* example;
+        int         line;
+        std::string with;
+        int         code;
+        const char* told;   // in the one line on standard error
+    } CASES[] = {
+        {"beta_w 0.1", "fillet_joint.txt", 7, User_Steel("0.1", "235", "360"), 1,
+         "Zeile 7, Block Blech: Blech 1, Material: beta_w = 0.1 liegt nicht zwischen 0.8 und 1.0"},
+        {"beta_w 1.2", "fillet_joint.txt", 12, User_Steel("1.2", "235", "360"), 1,
+         "Zeile 12, Block Blech: Blech 2, Material: beta_w = 1.2"},
+        {"f_u 1e6", "fillet_joint.txt", 7, User_Steel("0.8", "235", "1000000"), 1,
+         "Zeile 7, Block Blech: Blech 1, Material: f_u1 = 1e+06 N/mm"},
+        {"f_u below f_y", "fillet_joint.txt", 7, User_Steel("0.8", "235", "200"), 1,
+         "Blech 1, Material: f_u1 = 200 N/mm"},
+        // The grade's own values as a user's material: read and checked.
+        {"S 235 as a user's steel", "fillet_joint.txt", 7, User_Steel("0.8", "235", "360"), 0, nullptr},
+        {"plate 2 without thickness", "fillet_joint.txt", 10, " 0.000000 150.000000 250.000000", 1,
+         "Zeile 10, Block Blech: Blech 2: t = 0 mm"},
+        {"end plate without thickness", "profile_weld_he400a.txt", 6, " 0.000000 0.000000 0.000000", 1,
+         "Zeile 6, Block Blech: Blech: t = 0 mm"},
+        {"end plate beta_w 0.1", "profile_weld_he400a.txt", 8, User_Steel("0.1", "235", "360"), 1,
+         "Zeile 8, Block Blech: Blech, Material: beta_w = 0.1"},
+        {"profile f_u 0", "profile_weld_he400a.txt", 14, User_Steel("0.8", "235", "0"), 1,
+         "Block Profil: Profil \"HE400A\", Material: f_u1 = 0 N/mm"},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Run(Replace_Line(Example(c.example), c.line, c.with)), c.code) << error;
+        if (c.told) {
+            EXPECT_NE(error.find(c.told), std::string::npos) << error;
+            EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+            EXPECT_EQ(error.find("Geometrie"), std::string::npos) << error;
+            EXPECT_EQ(list, "none");
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
+}
+
+// Exit code 4 names the check that could not be made and why, on standard
+// error and in the list ("Nachweis nicht geführt"): a part thinner than 4 mm
+// lies outside the scope of EN 1993-1-8 4.1(1) (a 2 mm end plate, or a 2 mm
+// plate 2, passed unchecked before: thin sheet was skipped), a force given in
+// a field the check does not read (N_Ed beside the forces per length) was
+// ignored, and the line said only "konnte nicht nachgewiesen werden".
+TEST_F(WeldListData, ExitFourNamesTheCheckAndItsReason)
+{
+    const struct {
+        const char* what;
+        const char* example;
+        Mutation    mutation;
+        const char* told;
+        const char* in_list;
+    } CASES[] = {
+        {"plate 1 of 3 mm", "fillet_joint.txt", {5, 1, "3.000000"}, "Blechdicke t1 = 3 mm unter 4 mm",
+         "3.0 mm < 4 mm: außerhalb des Anwendungsbereichs von EN 1993-1-8 4.1"},
+        {"plate 2 of 2 mm", "fillet_joint.txt", {10, 1, "2.000000"}, "Blechdicke t2 = 2 mm unter 4 mm",
+         "2.0 mm < 4 mm: außerhalb des Anwendungsbereichs"},
+        {"N_Ed beside forces per length", "fillet_joint.txt", {19, 2, "1"},
+         "N_Ed = 100 kN ist gegeben, die Krafteingabe 1", "Nachweis wird nicht geführt"},
+        {"end plate of 2 mm", "profile_weld_he400a.txt", {6, 1, "2.000000"}, "Blechdicke t1 = 2 mm unter 4 mm",
+         "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm: außerhalb"},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Run(Mutate(Example(c.example), c.mutation)), 4) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_NE(error.find(c.told), std::string::npos) << error;
+        EXPECT_NE(error.find("Nachweis nicht gef"), std::string::npos) << error;
+        EXPECT_NE(list.find(c.in_list), std::string::npos) << c.in_list;
+        EXPECT_NE(list.find("Nachweis wird nicht geführt"), std::string::npos);
+        // A profile weld's list ends with its verdict (a joint's list has none).
+        if (std::string(c.example) == "profile_weld_he400a.txt") {
+            EXPECT_NE(list.find(Oli_Verdict_Not_Checked()), std::string::npos);
+        }
+        EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+    }
+}
+
+// The list names the annex whose partial factors it took: the one in force,
+// or, where its file is missing, that the recommended values apply, with the
+// factors taken (EN 1993-1-8 Table 2.1 gamma_M2 = 1.25, EN 1993-1-1 6.1
+// gamma_M0 = 1.0, which the German annex keeps). The list named none, and the
+// recommended values were said on standard error only.
+TEST_F(WeldListData, AnnexInForceIsNamedInTheList)
+{
+    const std::string factors = ",  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25";
+    EXPECT_EQ(Run(Example("fillet_joint.txt")), 0) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_NE(list.find("Nationaler Anhang: Deutschland" + factors), std::string::npos) << list;
+    EXPECT_EQ(Run(Example("profile_weld_he400a.txt")), 0) << error;
+    EXPECT_NE(list.find("Nationaler Anhang: Deutschland" + factors + " (die Datei gibt └╬\\M2╬r = 1.25 vor)"),
+              std::string::npos);
+    ASSERT_EQ(remove(Path("DATA/NAD/Deutschland.NAD").c_str()), 0);
+    for (const char* example : {"fillet_joint.txt", "profile_weld_he400a.txt"}) {
+        SCOPED_TRACE(example);
+        EXPECT_EQ(Run(Example(example)), 0) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_NE(list.find("Nationaler Anhang \"Deutschland\" nicht geladen: es gelten die empfohlenen Werte "
+                            "(EC-Standardparameter)" + factors),
+                  std::string::npos);
+    }
+}
+
+// A data file saved by an editor in UTF-8 with a byte-order mark is read as
+// the position reader reads one: the mark is no character of the file. It
+// was refused ("Version \"PROFILSCHWEISSUNG\" ist keine ganze Zahl"): the
+// first word was not found behind the mark.
+TEST_F(WeldListData, DataFileInUtf8WithAByteOrderMarkIsRead)
+{
+    for (const char* example : {"fillet_joint.txt", "profile_weld_he400a.txt", "bolt_group.txt"}) {
+        SCOPED_TRACE(example);
+        ASSERT_EQ(Run(Example(example)), 0) << error;
+        const std::string plain = list;
+        EXPECT_EQ(Run("\xEF\xBB\xBF" + Example(example)), 0) << error;
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(list, plain);
+    }
+}

@@ -124,8 +124,8 @@ TEST_F(WeldRules, FilletThroatLimits)
         {1, 8.0, 10, 20, 0, 0, "a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm (Schweisstechnik, s. DIN 18800)"},
         // EN 1993-1-8 4.1(1) covers parts of 4 mm and over: a thinner one lies
         // outside its scope, 2 mm as well (thin sheet was passed unchecked).
-        {0, 4.0, 3, 10, 1, 0, "Blechdicke t╬\\1╬r = 3.0 mm < 4.0 mm: außerhalb des Anwendungsbereichs von EN 1993-1-8 4.1"},
-        {0, 4.0, 2, 10, 1, 0, "Blechdicke t╬\\1╬r = 2.0 mm < 4.0 mm: außerhalb des Anwendungsbereichs"},
+        {0, 4.0, 3, 10, 1, 0, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm: außerhalb des Anwendungsbereichs von EN 1993-1-8 4.1"},
+        {0, 4.0, 2, 10, 1, 0, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm: außerhalb des Anwendungsbereichs"},
     };
     for (const Case& c : cases) {
         Fresh();
