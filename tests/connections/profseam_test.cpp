@@ -687,6 +687,32 @@ TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
     NAD_Get_EC3()->number = annex;
 }
 
+// The end plate of a profile weld lies within the scope of EN 1993-1-8
+// 4.1(1), t >= 4 mm, or no seam on it is verified: plates of 2.5 mm and less
+// were never checked ("Nachweis erbracht" on a 0.5 mm plate), and skipping
+// the construction check skipped the scope too. 4 mm passes.
+TEST(ProfileWeldSeams, EndPlateOutsideTheScopeFailsEverySeam)
+{
+    const struct {
+        double t_p;
+        int    skip_construction, out_of_scope;
+    } rows[] = {{0.5, 0, 1}, {2, 0, 1}, {3.9, 0, 1}, {2, 1, 1}, {4, 0, 0}, {4, 1, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "t_p " << r.t_p << ", construction check skipped " << r.skip_construction);
+        Profile_Weld_Connection c = Connection(HE400A(), 8);
+        c.plate.t = r.t_p;
+        c.skip_construction_check = r.skip_construction;
+        Profile_Weld_Table table;
+        Profile_Weld_Prepare(&c, &table);
+        Profile_Weld_Seams_Result result;
+        EXPECT_EQ(Profile_Weld_Build_Seams_of(&c, &table, &result), r.out_of_scope);
+        EXPECT_EQ(result.out_of_scope, r.out_of_scope);
+        if (r.out_of_scope) {
+            EXPECT_EQ(result.seam[0].limits.plate_fails[0], 1);
+        }
+    }
+}
+
 }  // namespace
 
 // A record that numbers no seam (one read from a file that leaves the numbers

@@ -336,3 +336,40 @@ TEST_F(WeldRules, InputCheckRecordWithoutAPrintList)
 }
 
 }  // namespace
+
+// The scope of EN 1993-1-8 4.1: parts of 4 mm and over (4.1(1)), the walls of
+// hollow sections from 2.5 mm (4.1(2)). Every plate is checked, also one of
+// 2.5 mm or less, which was skipped as thin sheet; none refuses the weld as
+// a failed check but as one that cannot be made (out_of_scope).
+TEST(WeldPlateScope, PartsThinnerThanTheScopeAreRefused)
+{
+    const struct {
+        double t_1, t_2;
+        int    hollow, fails_1, fails_2;
+    } rows[] = {
+        {10, 10, 0, 0, 0}, {4, 4, 0, 0, 0},     {3.99, 10, 0, 1, 0}, {2.5, 10, 0, 1, 0},
+        {2, 10, 0, 1, 0},  {0.5, 0, 0, 1, 1},   {10, 0, 0, 0, 1},    {2.5, 2.5, 1, 0, 0},
+        {2.4, 3, 1, 1, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.t_1 << " " << r.t_2 << " hollow " << r.hollow);
+        Weld_Throat_Limits_Result lim;
+        const int out = r.fails_1 || r.fails_2;
+        EXPECT_EQ(Weld_Plate_Scope_of(r.t_1, r.t_2, r.hollow, &lim), out);
+        EXPECT_EQ(lim.plate_fails[0], r.fails_1);
+        EXPECT_EQ(lim.plate_fails[1], r.fails_2);
+        EXPECT_EQ(lim.out_of_scope, out);
+        // The rules of every kind refuse the weld with it, a full-penetration
+        // butt weld (no throat rule) too.
+        Weld_Record w;
+        Weld_Init(&w);
+        w.kind = WELD_BUTT;
+        w.full_penetration = 1;
+        EXPECT_EQ(Weld_Throat_Limits_of(&w, r.t_1, r.t_2, WELD_LEFT, r.hollow, &lim), out);
+        char why[200];
+        EXPECT_EQ(Weld_Throat_Limits_Reason(&lim, why, sizeof why), out);
+        if (out) {
+            EXPECT_NE(std::string(why).find("außerhalb des Anwendungsbereichs von EN 1993-1-8 4.1"), std::string::npos);
+        }
+    }
+}
