@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include <cstdio>
+#include <cstring>
 
 enum { SERIES_NAME_SIZE = 64 };
 
@@ -92,6 +93,17 @@ long Block_Token_Mark(FILE* file, long mark, int skip)
     }
     fseek(file, kept, SEEK_SET);
     return found;
+}
+
+int Block_Token_Is(FILE* file, long offset, const char* word)
+{
+    if (!file || offset < 0) return 0;
+    const long kept = ftell(file);
+    if (kept < 0 || fseek(file, offset, SEEK_SET) != 0) return 0;
+    char token[32] = "";
+    const int read = fscanf(file, "%31s", token) == 1;
+    fseek(file, kept, SEEK_SET);
+    return read && strcmp(token, word) == 0;
 }
 
 int Block_Weld_Material(FILE* file, long mark, const char* block, const char* what,

@@ -47,6 +47,8 @@ int Block_Int_Series(FILE* file, int* values, int count, const char* name, int l
 // its own line; -1 when the stream cannot tell. The stream is left where it
 // stood.
 long Block_Token_Mark(FILE* file, long mark, int skip);
+// 1 when the token at the offset (of Block_Token_Mark) is word.
+int  Block_Token_Is(FILE* file, long offset, const char* word);
 
 // The material of a weld's part (a plate, a profile) as the weld checks take
 // it (EN 1993-1-8 4.5.3): a user's material refused where its correlation

@@ -92,7 +92,7 @@ static int _Profile_Agrees_with_Catalogue(FILE* file, const Profile_Record* prof
 // A profile read from a block (its fields read strictly, its kind within its
 // range): a known type, agreeing with its catalogue entry, and a passed
 // geometry check. A refusal names the last line of the profile's block.
-static int _Profile_Acceptable(FILE* file, Profile_Record* profile, Catalogue_Difference* d, int* check)
+static int _Profile_Acceptable(FILE* file, long mark, Profile_Record* profile, Catalogue_Difference* d, int* check)
 {
     if (profile->type < PROFILE_NONE || profile->type > PROFILE_TYPE_COUNT - 1)
         return Field_Refuse_Range(file, "Profiltyp", profile->type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1);
@@ -104,10 +104,14 @@ static int _Profile_Acceptable(FILE* file, Profile_Record* profile, Catalogue_Di
     Trim_Blanks_In_Place(name);
     // The profile's material as the welds take it, named before the geometry
     // check, which refuses a material without strength as a geometry fault.
-    // The reason names the last line of the profile's block.
+    // In a block of version 10 the material's values (from Güte on) stand 15
+    // fields after the version (12 on the profile's line, its name, the
+    // material's version); else the reason names where the block ends.
     char what[PROFILE_NAME_SIZE + 16];
     snprintf(what, sizeof what, "Profil \"%s\"", name);
-    if (!Block_Weld_Material(file, Field_Mark(file), "Profil", what, &profile->material)) return 0;
+    const long at = Block_Token_Is(file, Block_Token_Mark(file, mark, 0), "10") ? Block_Token_Mark(file, mark, 15)
+                                                                                 : Field_Mark(file);
+    if (!Block_Weld_Material(file, at, "Profil", what, &profile->material)) return 0;
     // The block holds the profile's input only; the geometry check derives
     // the clear lengths and the centroid that the seams are laid out on.
     if (!Profile_Check_Geometry(profile, nullptr, 0, "")) return 1;
@@ -479,7 +483,8 @@ int Read_Profile_Weld_Connection(FILE* file, Profile_Weld_Connection* connection
     Profile_Record profile = {};
     Catalogue_Difference difference = {};
     int check = CATALOGUE_AGREES;
-    if (Profile_Read(file, &profile) || !_Profile_Acceptable(file, &profile, &difference, &check) ||
+    const long mark = Field_Mark(file);
+    if (Profile_Read(file, &profile) || !_Profile_Acceptable(file, mark, &profile, &difference, &check) ||
         !_Read_Seam_Values(file, &block)) {
         Profile_Clear(&profile);
         return 1;

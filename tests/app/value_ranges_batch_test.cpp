@@ -57,7 +57,9 @@ const Range_Edge EDGES[] = {
     {"weld joint plate t above 100 m", WELD_JOINT, nullptr, 5, 1, "100001",
      "Zeile 5, Block Blech: t = 100001 mm liegt nicht zwischen 0 und 100000 mm"},
     {"weld joint plate t 1e308", WELD_JOINT, nullptr, 5, 1, "1e308", "t = 1e+308 mm liegt nicht zwischen"},
-    {"weld joint plate t 0", WELD_JOINT, nullptr, 5, 1, "0", nullptr},
+    // A plate without thickness is no part to be welded (it was read and the
+    // joint verified).
+    {"weld joint plate t 0", WELD_JOINT, nullptr, 5, 1, "0", "Zeile 5, Block Blech: Blech 1: t = 0 mm"},
     {"weld joint plate t negative", WELD_JOINT, nullptr, 5, 1, "-0.001",
      "Zeile 5, Block Blech: t = -0.001 mm liegt nicht zwischen 0 und 100000 mm"},
     {"weld joint plate b above 100 m", WELD_JOINT, nullptr, 5, 2, "100001", "Zeile 5, Block Blech: b = 100001 mm"},

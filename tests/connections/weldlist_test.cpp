@@ -552,7 +552,7 @@ TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
         {"end plate beta_w 0.1", "profile_weld_he400a.txt", 8, User_Steel("0.1", "235", "360"), 1,
          "Zeile 8, Block Blech: Blech, Material: beta_w = 0.1"},
         {"profile f_u 0", "profile_weld_he400a.txt", 14, User_Steel("0.8", "235", "0"), 1,
-         "Block Profil: Profil \"HE400A\", Material: f_u1 = 0 N/mm"},
+         "Zeile 14, Block Profil: Profil \"HE400A\", Material: f_u1 = 0 N/mm"},
     };
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.what);
