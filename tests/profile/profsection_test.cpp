@@ -185,8 +185,13 @@ TEST_F(ProfileSection, AngleOfTheValuesBlockIsInRadians)
     EXPECT_NEAR(Value(".I11"), m + r, 1e-4);
     EXPECT_NEAR(Value(".I22"), m - r, 1e-4);
 
-    QImport_Object* object = QImport_New_Object();
-    ASSERT_EQ(QImport_Read_Object_File(object, xpr.c_str()), 0);
+    // The export holds the five values the FE road reads; imported, the
+    // section needs the import's others too (area, torsion, shear centre,
+    // extents), given here before the block's closing empty line.
+    std::string text = kxtest::Read_All(xpr);
+    ASSERT_EQ(text.substr(text.size() - 2), "\n\n");
+    text.insert(text.size() - 1, ".A__ 29\n.IT_ 9\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 10\n.ZMN 0\n.ZMX 15\n");
+    QImport_Object* object = QImport_Append_Object(1, "DWQB_QImport", text.c_str(), (int)text.size() + 1);
     Profile_Record q = {};
     Profile_Clear(&q);
     q.kind = PROFILE_IMPORTED;
@@ -197,7 +202,9 @@ TEST_F(ProfileSection, AngleOfTheValuesBlockIsInRadians)
 }
 
 // Every section object file the line-model export writes reads back through
-// the strict reading of the import, radii, rings and values block included.
+// the strict reading of the import, radii, rings and values block included,
+// with the values the FE road takes (its only reader: a parametric profile is
+// never imported).
 TEST_F(ProfileSection, ExportedLineModelsReadBackStrictly)
 {
     const Profile_Record profiles[] = {
@@ -214,7 +221,7 @@ TEST_F(ProfileSection, ExportedLineModelsReadBackStrictly)
         QImport_Object* object = QImport_New_Object();
         ASSERT_EQ(QImport_Read_Object_File(object, xpr.c_str()), 0);
         ASSERT_NE(object->text, nullptr) << p.type;
-        EXPECT_EQ(QImport_Check_Text(object, "ABCD0001_01.XPR", &limits), 1)
+        EXPECT_EQ(QImport_Check_Text(object, "ABCD0001_01.XPR", &limits, QIMPORT_FEM_KEYS), 1)
             << p.type << ": " << QImport_Check_Refusal() << "\n" << Text(object);
         QImport_Delete_Object(object);
     }
