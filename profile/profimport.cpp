@@ -426,6 +426,9 @@ int Profile_Edit_with_Sekta(Profile_Record* profile, int mode)
         Profile_Report(SOURCE, nullptr, "die Querschnittsdatei der Position ist nicht benannt");
         return 1;
     }
+    // The cycle removes the file and has it rewritten: not before the
+    // session could put it back (its guard has said why in one line).
+    if (!Output_File_Allowed(path.c_str(), "Querschnittsdatei")) return 1;
     QImport_Object* old = profile->object;
     QImport_Object* work = QImport_Copy_Object(old);
     int answered;
