@@ -45,10 +45,10 @@ static const long SECTION_TEXT_MAX = 64L << 20;
 // A section of plates or polygons carries its centroid and principal axes
 // in the VALUES block; the bending coefficients of every node are computed
 // from them. A file without one of the five values, or with a second moment
-// of 0, is refused here with its line (the strict reading of the import,
+// of 0, is refused with its line (the strict reading of the import,
 // profile/qimport_check.h): the road would otherwise give every node the
 // bending coefficients 0, and every bending stress would vanish.
-static int _Check_Values(FILE* stream, const char* path)
+int FEM_Read_Section_Values(FILE* stream, const char* path)
 {
     std::string text;
     char buffer[4096];
@@ -62,9 +62,13 @@ static int _Check_Values(FILE* stream, const char* path)
                        FEM_RUN_NO_VALUES);
         return FEM_RUN_NO_VALUES;
     }
-    if (QImport_Check_Values(text.data(), (long)text.size(), nullptr, QIMPORT_FEM_KEYS)) return FEM_RUN_OK;
+    if (QImport_Check_Values(text.data(), (long)text.size(), nullptr, QIMPORT_FEM_KEYS) &&
+        FEM_Read_Values_Block(stream)) {
+        return FEM_RUN_OK;
+    }
+    const char* why = QImport_Check_Refusal()[0] ? QImport_Check_Refusal() : "Block VALUES unvollständig";
     Profile_Report(FEM_Report_Source(), path, "%s; ohne Schwerpunkt und Hauptachsen keine Biegespannungen (Code %d)",
-                   QImport_Check_Refusal(), FEM_RUN_NO_VALUES);
+                   why, FEM_RUN_NO_VALUES);
     return FEM_RUN_NO_VALUES;
 }
 
@@ -105,7 +109,7 @@ int FEM_Run_Section_File(const char* path)
     }
     const int type = _Object_Type(stream);
     int code = type ? FEM_RUN_OK : FEM_RUN_NO_OBJECT;
-    if (code == FEM_RUN_OK && type != 3 && (code = _Check_Values(stream, path)) != FEM_RUN_OK) {
+    if (code == FEM_RUN_OK && type != 3 && (code = FEM_Read_Section_Values(stream, path)) != FEM_RUN_OK) {
         fclose(stream);   // the check has said why
         return code;
     }
