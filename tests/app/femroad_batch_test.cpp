@@ -378,10 +378,12 @@ TEST_F(FemRoadBatchTest, ShippedExampleRunsTheFemRoad)
     EXPECT_TRUE(Has(list, VERDICT_FAILED));
 }
 
-// The FEM road of example 08 writes the section object file through the
-// exchange file XPRT.TMP (the name the section editor knows) and then the
+// The FEM road of example 08 writes the section object file and then the
 // result file: a symbolic link at any of these names, or at the print list's,
-// is replaced and what it pointed to stays as it was.
+// is replaced and what it pointed to stays as it was. The exchange file
+// XPRT.TMP is no longer written (the line model is made in memory, so that
+// two positions of one folder share no file): a link at its name stays a
+// link, and what it points to stays as it was.
 TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
 {
     Install_Tiverk();
@@ -398,7 +400,7 @@ TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
     EXPECT_EQ(err, "");
     for (const char* name : LINKED) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(kxtest::Is_Link(Path(name)));
+        EXPECT_EQ(kxtest::Is_Link(Path(name)), strcmp(name, "XPRT.TMP") == 0);
         EXPECT_EQ(kxtest::Read_All(Path(std::string("victim-") + name)), "not the program's");
     }
     EXPECT_TRUE(kxtest::Is_Regular_File(Path("ABCD0001_08.XPR")));
