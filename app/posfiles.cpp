@@ -7,6 +7,9 @@
 // only what did not exist at the read; a file whose state at the read is not
 // known (no read, or its copy failed) is never removed, and a backup that
 // could not be put back stays on disk: it holds the only old contents.
+// An input file whose copy failed is not replaced by the session either (a
+// guard of lib/outfile tries the copy again before each write and refuses
+// the write when it fails): the end without saving could not put it back.
 // The FEM result file _NN.res, which the FEM solver rewrites whenever the
 // session verifies on the FEM road, is kept from the read as well (in
 // _NN_TMP.RES, upper case so that it is never taken for a node stress file).
@@ -36,6 +39,7 @@
 #include "app/verirun.h"
 #include "lib/codepage.h"
 #include "lib/comppath.h"
+#include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "lib/texttools.h"
 #include "nad/nadlegacy.h"
@@ -326,11 +330,41 @@ static void _Take_Backup(Backup_Pair& pair, bool adopt, bool copy)
     }
 }
 
+// True when a and b name one file: the same path, or the same file on disk.
+static bool _Same_File(const char* a, const char* b)
+{
+    if (strcmp(a, b) == 0) return true;
+    struct stat sa, sb;
+    return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The guard of every output the session opens (lib/outfile): an input file
+// whose copy the read could not make (the section object file, the FEM
+// result file: a folder at its backup's name, a full disk) is not replaced,
+// since the end without saving could not put it back. The copy is tried
+// again first; the batch run keeps nothing.
+static int _Guard_Kept_Inputs(const char* path, char* why, int size)
+{
+    if (Get_Batch_Flag()) return 1;
+    for (Backup_Pair& pair : s_backups) {
+        char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
+        if (pair.kind != BACKUP_INPUT || !pair.taken || !pair.existed || pair.saved) continue;
+        if (!_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup) || !_Same_File(file, path)) continue;
+        pair.saved = Copy_Text_File(file, backup) == 0;
+        if (pair.saved) return 1;
+        snprintf(why, (size_t)size, "von der vorigen Fassung ist keine Sicherungskopie %s möglich (%s)", backup,
+                 QUBErrorText(errno));
+        return 0;
+    }
+    return 1;
+}
+
 // The input files at the read; the outputs wait for their first write (an
 // output's backup that could not be put back stays as it is). The batch run
 // writes the FEM result file of the saved position: nothing to keep.
 static void _Take_Backups(void)
 {
+    Output_File_Set_Guard(_Guard_Kept_Inputs);
     for (Backup_Pair& pair : s_backups) {
         if (&pair == &s_fem_result && Get_Batch_Flag())
             pair.taken = pair.existed = pair.saved = pair.kept = false;

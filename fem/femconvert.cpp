@@ -52,11 +52,10 @@ static int _Copy_Lines(FILE* from, FILE* to, int count)
 // moment about y, about z, about principal axis 1 and axis 2 (1/cm³), from
 // η, ζ, its coordinates in the principal axes through the centroid:
 // σ = M_1·ζ/I_1 − M_2·η/I_2, with M_1, M_2 the principal components of M_y, M_z.
+// The section values are set (FEM_Convert_Reference refuses to run without).
 static void _Bending_Coefficients(double y, double z, double coefficient[4])
 {
     const FEM_Section_Values* v = FEM_Get_Section_Values();
-    coefficient[0] = coefficient[1] = coefficient[2] = coefficient[3] = 0;
-    if (!v->flag || v->I_1 == 0 || v->I_2 == 0) return;
     const double dy = y - v->y_S, dz = z - v->z_S;
     const double eta = dy * v->cos_alpha + dz * v->sin_alpha;
     const double zeta = -dy * v->sin_alpha + dz * v->cos_alpha;
@@ -124,6 +123,9 @@ static int _Convert(FILE* reference, FILE* result)
 
 int FEM_Convert_Reference(const char* reference_path, const char* result_path, const char* section_path)
 {
+    // Without the centroid and principal axes every bending coefficient
+    // would be 0, and the verification would find no bending stress.
+    if (!FEM_Get_Section_Values()->flag) return FEM_RUN_NO_VALUES;
     FILE* reference = reference_path ? fopen(reference_path, "r") : nullptr;
     if (!reference) return FEM_CONV_NO_REFERENCE;
     int results = 0;

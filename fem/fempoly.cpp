@@ -327,7 +327,8 @@ static int _Read_Polygons(FILE* stream, std::vector<FEM_Polygon>& polygons)
 
 int FEM_Write_Polygon_Net(FILE* stream)
 {
-    FEM_Read_Values_Block(stream);
+    // Without the principal axes no bending stress could be given: no net.
+    if (!FEM_Read_Values_Block(stream)) return FEM_RUN_NO_VALUES;
     if (!Find_Keyword_Line("NEWPOLYS", stream, nullptr)) return FEM_POLY_NO_BLOCK;
     std::vector<FEM_Polygon> polygons;
     int code = _Read_Polygons(stream, polygons);

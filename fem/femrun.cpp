@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "fem/femconvert.h"
 #include "fem/fempoly.h"
@@ -25,6 +26,7 @@
 #include "fem/meshgen.h"
 #include "lib/textfile.h"
 #include "profile/netcontour.h"
+#include "profile/qimport_check.h"
 #include "platform/qub_console.h"
 #include "profile/profreport.h"
 
@@ -36,11 +38,46 @@ static int _Object_Type(FILE* stream)
     return type >= 1 && type <= 3 ? type : 0;
 }
 
+// Bytes of a section object file the road reads whole for the check of its
+// values: the import takes no larger text either.
+static const long SECTION_TEXT_MAX = 64L << 20;
+
+// A section of plates or polygons carries its centroid and principal axes
+// in the VALUES block; the bending coefficients of every node are computed
+// from them. A file without one of the five values, or with a second moment
+// of 0, is refused with its line (the strict reading of the import,
+// profile/qimport_check.h): the road would otherwise give every node the
+// bending coefficients 0, and every bending stress would vanish.
+int FEM_Read_Section_Values(FILE* stream, const char* path)
+{
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    rewind(stream);
+    while ((long)text.size() <= SECTION_TEXT_MAX && (n = fread(buffer, 1, sizeof buffer, stream)) > 0)
+        text.append(buffer, n);
+    rewind(stream);
+    if ((long)text.size() > SECTION_TEXT_MAX) {
+        Profile_Report(FEM_Report_Source(), path, "größer als %ld Bytes (Code %d)", SECTION_TEXT_MAX,
+                       FEM_RUN_NO_VALUES);
+        return FEM_RUN_NO_VALUES;
+    }
+    if (QImport_Check_Values(text.data(), (long)text.size(), nullptr, QIMPORT_FEM_KEYS) &&
+        FEM_Read_Values_Block(stream)) {
+        return FEM_RUN_OK;
+    }
+    const char* why = QImport_Check_Refusal()[0] ? QImport_Check_Refusal() : "Block VALUES unvollständig";
+    Profile_Report(FEM_Report_Source(), path, "%s; ohne Schwerpunkt und Hauptachsen keine Biegespannungen (Code %d)",
+                   why, FEM_RUN_NO_VALUES);
+    return FEM_RUN_NO_VALUES;
+}
+
 // The reason of a failure that its step has not reported itself ("" when it has).
 static const char* _Failure_Text(int code)
 {
     switch (code) {
     case FEM_RUN_NO_OBJECT: return "kein Querschnittsobjekt vom Typ 1, 2 oder 3";
+    case FEM_RUN_NO_VALUES: return "der Block VALUES gibt Schwerpunkt und Hauptachsen nicht vollständig an";
     case FEM_LINE_NO_COUNTS: return "Linienmodell: Knoten- oder Linienblock fehlt oder ist unvollständig";
     case FEM_LINE_NO_MODEL: return "Linienmodell: Querschnittsmodell nicht angelegt";
     case FEM_LINE_UNKNOWN_NODE: return "Linienmodell: eine Linie nennt einen unbekannten Knoten";
@@ -72,6 +109,10 @@ int FEM_Run_Section_File(const char* path)
     }
     const int type = _Object_Type(stream);
     int code = type ? FEM_RUN_OK : FEM_RUN_NO_OBJECT;
+    if (code == FEM_RUN_OK && type != 3 && (code = FEM_Read_Section_Values(stream, path)) != FEM_RUN_OK) {
+        fclose(stream);   // the check has said why
+        return code;
+    }
     if (code == FEM_RUN_OK && !FEM_Make_Run_Directory()) code = FEM_RUN_NO_DIRECTORY;
     if (code == FEM_RUN_OK) {
         Set_Net_Mesh_Generator(Generate_Net);

@@ -67,11 +67,11 @@ double FEM_Net_Density_Factor(int line_model, double slenderness)
 // count off five and the values unusable. The values are usable only when
 // each of the five keys was read: a repeated key cannot stand in for a
 // missing one.
-void FEM_Read_Values_Block(FILE* stream)
+int FEM_Read_Values_Block(FILE* stream)
 {
     static const char* const KEYS[5] = {".EY_", ".EZ_", ".I11", ".I22", ".ALF"};
     s_values.flag = 0;
-    if (!Find_Keyword_Line("VALUES", stream, nullptr)) return;
+    if (!Find_Keyword_Line("VALUES", stream, nullptr)) return 0;
     double value[5] = {s_values.y_S, s_values.z_S, s_values.I_1, s_values.I_2, 0.0};
     int count = 0;
     unsigned read = 0;   // bit k: KEYS[k] was read
@@ -91,7 +91,8 @@ void FEM_Read_Values_Block(FILE* stream)
     s_values.I_2 = value[3];
     s_values.cos_alpha = cos(value[4]);
     s_values.sin_alpha = sin(value[4]);
-    s_values.flag = count == 5 && read == 0x1Fu ? 1 : 0;
+    s_values.flag = count == 5 && read == 0x1Fu && value[2] > 0 && value[3] > 0 ? 1 : 0;
+    return s_values.flag;
 }
 
 int FEM_Result_File_Name(const char* section_path, char* out, int size)
@@ -301,7 +302,11 @@ int FEM_Write_Line_Net(FILE* stream)
         Free_Net_Contours();
         return code;
     }
-    FEM_Read_Values_Block(stream);
+    // Without the principal axes no bending stress could be given: no net.
+    if (!FEM_Read_Values_Block(stream)) {
+        Free_Net_Contours();
+        return FEM_RUN_NO_VALUES;
+    }
     s_values.y_S = s_values.z_S = 0;   // the line model stands in centroid coordinates
     return _Mesh_Contours_And_Solve(density);
 }

@@ -19,6 +19,7 @@ enum {
     FEM_RUN_NO_FILE = 1,            // the section object file cannot be opened
     FEM_RUN_NO_OBJECT = 2,          // no "OBJECT", no integer after it, or a type outside 1..3
     FEM_RUN_NO_DIRECTORY = 3,       // TEMP unset, or no private run directory below it
+    FEM_RUN_NO_VALUES = 4,          // type 1 or 2 without the five section values of VALUES, or one out of range
     FEM_LINE_NO_COUNTS = 10,        // line model: LINES <= 0 or NODES <= 1
     FEM_LINE_NO_MODEL = 11,
     FEM_LINE_UNKNOWN_NODE = 13,     // a line names a node the NODES block lacks
@@ -64,8 +65,10 @@ int  FEM_Get_Debug_Mode(void);
 int  FEM_Write_Line_Net(FILE* stream);
 int  FEM_Write_Profile_Net(FILE* stream);
 
-// The VALUES block of the section object file into the section values.
-void FEM_Read_Values_Block(FILE* stream);
+// The VALUES block of the section object file into the section values: 1
+// when each of .EY_, .EZ_, .I11, .I22 and .ALF was read once (flag 1), else
+// 0 (flag 0; the road has refused such a file before: FEM_Run_Section_File).
+int  FEM_Read_Values_Block(FILE* stream);
 const FEM_Section_Values* FEM_Get_Section_Values(void);
 
 // The name of the FEM result file of a section object file: the extension of

@@ -43,8 +43,10 @@ static const char NOT_A_FILE[] = "ist ein Gerät, eine FIFO oder ein Socket und 
 
 static Output_Slot s_slots[OUTPUT_SLOTS];
 static void (*s_close_hook)(FILE* stream);
+static int (*s_guard)(const char* path, char* why, int size);
 
 void Output_File_Set_Close_Hook(void (*hook)(FILE* stream)) { s_close_hook = hook; }
+void Output_File_Set_Guard(int (*guard)(const char* path, char* why, int size)) { s_guard = guard; }
 
 // Every stream this module closes is told to the hook first.
 static void _Closing(FILE* stream)
@@ -86,6 +88,16 @@ static bool _Replaceable(const char* what, const char* path)
     _Report(what, path, NOT_A_FILE, 0);
     errno = EPERM;
     return false;
+}
+
+int Output_File_Allowed(const char* path, const char* what)
+{
+    char why[256] = "";
+    if (!s_guard || !path || s_guard(path, why, (int)sizeof why)) return 1;
+    const std::string failure = std::string(NOT_WRITTEN) + ": " + why;
+    _Report(what, path, failure.c_str(), 0);
+    errno = EPERM;
+    return 0;
 }
 
 // The cookie's write: every byte to the descriptor, the first failure's errno
@@ -136,7 +148,7 @@ static FILE* _Open(const char* path, const char* what, bool synced)
         errno = EMFILE;
         return nullptr;
     }
-    if (!_Replaceable(what, path)) return nullptr;
+    if (!_Replaceable(what, path) || !Output_File_Allowed(path, what)) return nullptr;
     std::string temporary(strlen(path) + 32, '\0');
     FILE* stream = QUBOpenReplacement(path, &temporary[0], (int)temporary.size());
     if (!stream) {

@@ -40,6 +40,17 @@ int   Output_Files_Commit(FILE* const* streams, int count);
 void  Output_File_Abandon(FILE* stream);
 // The target's path of an open output, or null for any other stream.
 const char* Output_File_Target(const FILE* stream);
+// The function asked before an output is opened to replace the file at
+// path: 1 lets it, 0 refuses it with the reason (code page 850) in why (size
+// bytes). A refused open fails like any other, its line naming the reason
+// (errno EPERM). The window session installs one so that a file it must be
+// able to put back is never replaced before its backup copy is made. Null:
+// none.
+void  Output_File_Set_Guard(int (*guard)(const char* path, char* why, int size));
+// The guard's answer for path, for a caller that changes the file otherwise
+// (removes it, or hands it to another program to rewrite): 1, or 0 with the
+// line of a refused open said for what.
+int   Output_File_Allowed(const char* path, const char* what);
 // The function told of every stream that Output_File_Commit,
 // Output_Files_Commit or Output_File_Abandon closes, just before it closes:
 // the print-list writer forgets the paragraph block it keeps for the stream

@@ -207,33 +207,38 @@ static int _Import_Polygons(const QImport_Object* o, Import_Part* p, int show)
     return 0;
 }
 
-static double _Key(const QImport_Object* o, const char* key, double factor, int* present = nullptr)
+// The value of a key times factor; a key that is missing counts in *missing
+// (its value is no 0: the strict reading refuses a block without it).
+static double _Key(const QImport_Object* o, const char* key, double factor, int* missing)
 {
     double v = 0;
-    const int found = QImport_Find_Value(o, key, &v);
-    if (present) *present = found;
-    return found ? v * factor : 0;
+    if (QImport_Find_Value(o, key, &v)) return v * factor;
+    if (missing) ++*missing;
+    return 0;
 }
 
-// The values block and the move to the corner of the extents (.YMX, .ZMN).
-static void _Import_Values(const QImport_Object* o, Import_Part* p)
+// The values block and the move to the corner of the extents (.YMX, .ZMN):
+// 0, or the count of values missing. The perimeter .U__ is optional: 0 is
+// printed as no perimeter.
+static int _Import_Values(const QImport_Object* o, Import_Part* p)
 {
-    p->A_imp = _Key(o, ".A__", 100);
-    p->U_imp = _Key(o, ".U__", 10);
-    p->e_y = _Key(o, ".EY_", 10);
-    p->e_z = _Key(o, ".EZ_", 10);
-    p->I_11 = _Key(o, ".I11", 1e4);
-    p->I_22 = _Key(o, ".I22", 1e4);
-    p->alpha_imp = _Key(o, ".ALF", DEG_PER_RAD);
-    p->I_T_imp = _Key(o, ".IT_", 1e4);
-    p->I_w_imp = _Key(o, ".CM_", 1e6);
-    p->y_M_imp = _Key(o, ".YM_", 10);
-    p->z_M_imp = _Key(o, ".ZM_", 10);
-    int y_min_present, z_min_present;
-    const double y_max = _Key(o, ".YMX", 10), y_min = _Key(o, ".YMN", 10, &y_min_present);
-    const double z_max = _Key(o, ".ZMX", 10), z_min = _Key(o, ".ZMN", 10, &z_min_present);
-    p->width_imp = y_min_present ? y_max - y_min : 0;
-    p->height_imp = z_min_present ? z_max - z_min : 0;
+    int missing = 0;
+    p->A_imp = _Key(o, ".A__", 100, &missing);
+    p->U_imp = _Key(o, ".U__", 10, nullptr);
+    p->e_y = _Key(o, ".EY_", 10, &missing);
+    p->e_z = _Key(o, ".EZ_", 10, &missing);
+    p->I_11 = _Key(o, ".I11", 1e4, &missing);
+    p->I_22 = _Key(o, ".I22", 1e4, &missing);
+    p->alpha_imp = _Key(o, ".ALF", DEG_PER_RAD, &missing);
+    p->I_T_imp = _Key(o, ".IT_", 1e4, &missing);
+    p->I_w_imp = _Key(o, ".CM_", 1e6, &missing);
+    p->y_M_imp = _Key(o, ".YM_", 10, &missing);
+    p->z_M_imp = _Key(o, ".ZM_", 10, &missing);
+    const double y_max = _Key(o, ".YMX", 10, &missing), y_min = _Key(o, ".YMN", 10, &missing);
+    const double z_max = _Key(o, ".ZMX", 10, &missing), z_min = _Key(o, ".ZMN", 10, &missing);
+    if (missing) return missing;
+    p->width_imp = y_max - y_min;
+    p->height_imp = z_max - z_min;
     p->shift_y = y_max;
     p->shift_z = z_min;
     for (int i = 0; i < p->node_count; i++) {
@@ -246,6 +251,7 @@ static void _Import_Values(const QImport_Object* o, Import_Part* p)
         p->y_M_imp -= p->shift_y;
         p->z_M_imp -= p->shift_z;
     }
+    return 0;
 }
 
 // A text that does not read soundly: the reason (file, line, block, field,
@@ -283,12 +289,12 @@ static int _Import(const QImport_Object* o, Import_Part* p, int show, const char
     p->import_kind = kind - 1;
     p->object_no_a = a;
     p->object_no_b = b;
-    const int failed = p->import_kind == 0 ? _Import_Lines(o, p, show) : _Import_Polygons(o, p, show);
+    int failed = p->import_kind == 0 ? _Import_Lines(o, p, show) : _Import_Polygons(o, p, show);
+    if (!failed && _Import_Values(o, p)) failed = _Fail(show, GENERAL);
     if (failed) {
         _Free_Part(p);
         return 1;
     }
-    _Import_Values(o, p);
     return 0;
 }
 
@@ -420,6 +426,9 @@ int Profile_Edit_with_Sekta(Profile_Record* profile, int mode)
         Profile_Report(SOURCE, nullptr, "die Querschnittsdatei der Position ist nicht benannt");
         return 1;
     }
+    // The cycle removes the file and has it rewritten: not before the
+    // session could put it back (its guard has said why in one line).
+    if (!Output_File_Allowed(path.c_str(), "Querschnittsdatei")) return 1;
     QImport_Object* old = profile->object;
     QImport_Object* work = QImport_Copy_Object(old);
     int answered;

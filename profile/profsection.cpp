@@ -370,9 +370,8 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
         QUBReport("Linienmodell: keine Querschnittsdatei der Position");
         return 1;
     }
-    // The exchange file has served: the section object file takes its text.
-    char exchange[COMP_PATH_SIZE];
-    if (QImport_Exchange_Path(exchange, sizeof exchange)) remove(exchange);
+    // The section object file takes the model's text (made in memory, no
+    // exchange file: QImport_Write_Exchange_File) and the principal values.
     return _Write_Section_File(path.c_str(), model, p);
 }
 

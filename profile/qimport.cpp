@@ -559,21 +559,31 @@ static int _Write_Model(FILE* f, const Export_Source& s)
     return fprintf(f, "\n") >= 0;
 }
 
+// The object text is written into memory and taken as the object's text, as
+// the exchange file's reader would take it: one run's model never goes
+// through a file that another run of the same folder could replace.
 static QImport_Object* _Export(const Export_Source& s)
 {
     if (s.node_count < 1 || s.line_count < 1 || !s.node || !s.line) return nullptr;
-    char path[COMP_PATH_SIZE];
-    if (!QImport_Exchange_Path(path, sizeof path)) return nullptr;
-    FILE* f = Output_File_Open(path, "Austauschdatei");   // a failure is on standard error
-    if (!f) return nullptr;
-    if (!_Write_Model(f, s)) {
-        Output_File_Abandon(f);
-        Profile_Report(SOURCE, path, "Austauschdatei kann nicht geschrieben werden");
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&text, &size);
+    if (!f) Memory_Shortage_Abort();
+    const int written = _Write_Model(f, s);
+    if (fclose(f) != 0 || !text) Memory_Shortage_Abort();
+    int kind = 0;
+    char name[QIMPORT_NAME_SIZE];
+    if (!written || size >= (size_t)QIMPORT_TEXT_MAX || !_Parse_Object_Record(text, (int)size, &kind, name)) {
+        free(text);
+        Profile_Report(SOURCE, nullptr, "das Linienmodell kann nicht als Objekt geschrieben werden");
         return nullptr;
     }
-    if (Output_File_Commit(f) != 0) return nullptr;
     QImport_Object* object = QImport_New_Object();
-    QImport_Read_Exchange_File(object);
+    object->kind = kind;
+    memcpy(object->name, name, sizeof name);
+    object->text = _Copy_Text(text, (int)size + 1);
+    object->text_length = (int)size + 1;
+    free(text);
     return object;
 }
 

@@ -119,8 +119,11 @@ struct QImport_Export_Tables {
     const QImport_Values_Record* values;   // optional; used when its count is positive
 };
 
-// Write the model into the exchange file and read it back as a new object;
-// null for a refused description or a failed write.
+// The model as the object text the exchange file would hold, made in memory
+// into a new object; null for a refused description or a getter that failed.
+// No file is written: a fixed exchange name beside the component would be
+// shared by every position verified at the same time in that folder, and
+// one run would read back the model of another.
 QImport_Object* QImport_Write_Exchange_File(const QImport_Export* description);
 QImport_Object* QImport_Write_Exchange_File_Simple(const QImport_Export_Simple* description);
 QImport_Object* QImport_Write_Exchange_Tables(const QImport_Export_Tables* tables);

@@ -30,6 +30,7 @@ static const int KEY_SIZE = 8;
 static char s_refusal[400];
 static char s_missing[80];   // a block that is missing: no line to name
 static int s_beyond;         // a count beyond the import's limit: its own message says so
+static const char* const* s_required;   // the keys the VALUES block must hold (the reader's)
 
 static const char* const KEYWORDS[] = {"OBJECT",  "NODES", "LINES",   "NEWLINES", "FEMVALUES", "NEWPOLYS",
                                        "POLYS",   "PICTURE", "VALUES", "PROFILNAME", nullptr};
@@ -474,13 +475,22 @@ static int _Picture(FILE* f, const char* text, long size, int kind, int limit)
     return _Polygons(f, n + 1, limit, _Picture_Point) && Field_Block_End(f, KEYWORDS, n + 1);
 }
 
+// No section of steel or aluminium is smaller than a square of the thinnest
+// plate's side (1e-4 cm): its area is at least (1e-4 cm)², its second
+// moments (1e-4 cm)⁴. A value of 0 (or one that rounds to 0) would make the
+// bending stresses σ = M·z/I of every road infinite or, where a reader treats
+// it as unknown, zero.
+static const double AREA_MIN = 1e-8;             // cm²
+static const double SECOND_MOMENT_MIN = 1e-16;   // cm⁴
+
 // The range of a section value by its key; keys this program does not use
 // only need a finite number.
 static int _Value_In_Range(FILE* f, const char* key, double v)
 {
     static const struct { const char* key; double low, high; const char* unit; } RANGES[] = {
-        {".A__", 0, 1e8, " cm^2"},  {".U__", 0, 1e8, " cm"},     {".EY_", -1e4, 1e4, " cm"},
-        {".EZ_", -1e4, 1e4, " cm"}, {".I11", 0, 1e16, " cm^4"}, {".I22", 0, 1e16, " cm^4"},
+        {".A__", AREA_MIN, 1e8, " cm^2"},  {".U__", 0, 1e8, " cm"},     {".EY_", -1e4, 1e4, " cm"},
+        {".EZ_", -1e4, 1e4, " cm"}, {".I11", SECOND_MOMENT_MIN, 1e16, " cm^4"},
+        {".I22", SECOND_MOMENT_MIN, 1e16, " cm^4"},
         {".ALF", -ANGLE_LIMIT, ANGLE_LIMIT, ""}, {".IT_", 0, 1e16, " cm^4"}, {".CM_", 0, 1e24, " cm^6"},
         {".YM_", -1e4, 1e4, " cm"}, {".ZM_", -1e4, 1e4, " cm"}, {".YMN", -1e4, 1e4, " cm"},
         {".YMX", -1e4, 1e4, " cm"}, {".ZMN", -1e4, 1e4, " cm"}, {".ZMX", -1e4, 1e4, " cm"},
@@ -490,15 +500,41 @@ static int _Value_In_Range(FILE* f, const char* key, double v)
     return 1;
 }
 
+const char* const QIMPORT_IMPORT_KEYS[] = {".A__", ".EY_", ".EZ_", ".I11", ".I22", ".ALF", ".IT_", ".CM_",
+                                           ".YM_", ".ZM_", ".YMN", ".YMX", ".ZMN", ".ZMX", nullptr};
+const char* const QIMPORT_FEM_KEYS[] = {".EY_", ".EZ_", ".I11", ".I22", ".ALF", nullptr};
+
+// An extent of the section, min to max, holds width: a section of no width
+// or height is none (the import takes max − min as b and h).
+static int _Extent(FILE* f, long mark, const std::vector<std::string>& keys, const std::vector<double>& values,
+                   const char* low, const char* high)
+{
+    const auto at = [&](const char* key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    const size_t i = (size_t)at(low), j = (size_t)at(high);
+    if (i >= keys.size() || j >= keys.size() || values[j] > values[i]) return 1;
+    return Field_Refuse_At_Mark(f, mark, "VALUES", "%s = %g cm ist nicht größer als %s = %g cm", high, values[j],
+                                low, values[i]);
+}
+
 // One value a line, "key value", up to an empty line or the text's end; a
 // key twice is refused (the readers take the first, a doubled line hides a
-// lost one).
-static int _Values(FILE* f, const char* text, long size)
+// lost one), and every key of required must stand in the block: its reader
+// would take a missing value for 0. A missing block or key is refused at the
+// line where it should stand: the text's end, or the VALUES line.
+static int _Values(FILE* f, const char* text, long size, const char* const* required)
 {
     const int found = _Plain_Keyword(f, text, size, "VALUES");
-    if (found < 0) return 1;
+    if (found < 0) {
+        if (!required || !required[0]) return 1;
+        fseek(f, 0, SEEK_END);
+        return Field_Refuse_At_Mark(f, size > 0 ? size - 1 : 0, "VALUES",
+                                    "der Block VALUES fehlt (mit %s und den anderen Querschnittswerten)",
+                                    required[0]);
+    }
     if (!found) return 0;
+    const long mark = _Keyword_Offset(text, size, "VALUES");
     std::vector<std::string> keys;
+    std::vector<double> values;
     while (_Next_On_Line(f) != '\n' && _Next_On_Line(f) != EOF) {
         const long start = ftell(f);
         char key[KEY_SIZE];
@@ -510,7 +546,13 @@ static int _Values(FILE* f, const char* text, long size)
             return Field_Refuse(f, "Schlüssel %s steht zweimal", key);
         keys.push_back(key);
         if (!Field_Finite(f, &v, key) || !_Value_In_Range(f, key, v) || !_Record_End(f, start)) return 0;
+        values.push_back(v);
     }
+    for (const char* const* key = required; key && *key; key++)
+        if (std::find(keys.begin(), keys.end(), *key) == keys.end())
+            return Field_Refuse_At_Mark(f, mark, "VALUES", "es fehlt der Wert %s", *key);
+    if (!_Extent(f, mark, keys, values, ".YMN", ".YMX") || !_Extent(f, mark, keys, values, ".ZMN", ".ZMX"))
+        return 0;
     return Field_Block_End(f, KEYWORDS, (int)keys.size());
 }
 
@@ -523,7 +565,8 @@ static int _Check(FILE* f, const char* text, long size, const QImport_Check_Limi
         std::vector<int> lines;
         if (!_Nodes(f, limits->lines, &nodes)) return 0;
         // Without nodes or lines the import takes no section: nothing more to read.
-        if (nodes.empty()) return _Picture(f, text, size, kind, limits->polygon_points) && _Values(f, text, size);
+        if (nodes.empty())
+            return _Picture(f, text, size, kind, limits->polygon_points) && _Values(f, text, size, s_required);
         if (!_Lines(f, limits->lines, nodes, &lines)) return 0;
         if (!lines.empty() && (!_Newlines(f, text, size, nodes, lines) || !_FEM_Values(f, text, size))) return 0;
     } else if (kind == 2 && (!_Polygons(f, text, size, limits->polygon_points) ||
@@ -531,10 +574,21 @@ static int _Check(FILE* f, const char* text, long size, const QImport_Check_Limi
         return 0;
     }
     if (kind != 3 && !_Picture(f, text, size, kind, limits->polygon_points)) return 0;
-    return _Values(f, text, size);
+    return _Values(f, text, size, kind == 3 ? nullptr : s_required);
 }
 
-int QImport_Check_Text(const QImport_Object* object, const char* file_name, const QImport_Check_Limits* limits)
+// The reason of a refusal led by the file name.
+static void _Set_Refusal(const char* file_name)
+{
+    const char* why = s_missing[0] ? s_missing : Field_Refusal()[0] ? Field_Refusal() : "unlesbar";
+    if (file_name)
+        snprintf(s_refusal, sizeof s_refusal, "Querschnittsdatei %s: %s", file_name, why);
+    else
+        snprintf(s_refusal, sizeof s_refusal, "%s", why);
+}
+
+int QImport_Check_Text(const QImport_Object* object, const char* file_name, const QImport_Check_Limits* limits,
+                       const char* const* required)
 {
     s_refusal[0] = 0;
     if (!object || !object->text || object->text_length < 1 || !limits) return 1;
@@ -542,6 +596,7 @@ int QImport_Check_Text(const QImport_Object* object, const char* file_name, cons
     Field_Clear();
     s_missing[0] = 0;
     s_beyond = 0;
+    s_required = required;
     int sound = 0;
     if (size > 0) {
         FILE* f = fmemopen(object->text, (size_t)size, "r");
@@ -552,10 +607,24 @@ int QImport_Check_Text(const QImport_Object* object, const char* file_name, cons
         _Missing("OBJECT");   // an empty file
     }
     if (sound || s_beyond) return 1;
-    const char* why = s_missing[0] ? s_missing : Field_Refusal()[0] ? Field_Refusal() : "unlesbar";
-    if (file_name)
-        snprintf(s_refusal, sizeof s_refusal, "Querschnittsdatei %s: %s", file_name, why);
-    else
-        snprintf(s_refusal, sizeof s_refusal, "%s", why);
+    _Set_Refusal(file_name);
     return 0;
+}
+
+int QImport_Check_Values(const char* text, long size, const char* file_name, const char* const* required)
+{
+    s_refusal[0] = 0;
+    Field_Clear();
+    s_missing[0] = 0;
+    FILE* f = text && size > 0 ? fmemopen(const_cast<char*>(text), (size_t)size, "r") : nullptr;
+    int sound = 0;
+    if (f) {
+        sound = _Values(f, text, size, required);
+        fclose(f);
+    } else {
+        sound = !required || !required[0];
+        if (!sound) snprintf(s_missing, sizeof s_missing, "die Datei ist leer, es fehlt der Block VALUES");
+    }
+    if (!sound) _Set_Refusal(file_name);
+    return sound;
 }

@@ -64,7 +64,7 @@ const char RECTANGLE_OBJECT[] =
     "\nPOLYS 0\n4\n1 0 0 0\n2 4 0 0\n3 4 20 0\n4 0 20 0\n"
     "\nVALUES\n.A__ 80\n.EY_ 2\n.EZ_ 10\n.I11 2666.6667\n.I22 106.66667\n.ALF 0\n.IT_ 373.3\n"
     ".W1+ 266.66667\n.W1- -266.66667\n.W2+ 53.333333\n.W2- -53.333333\n"
-    ".YMN 0\n.YMX 4\n.ZMN 0\n.ZMX 20\n";
+    ".YMN 0\n.YMX 4\n.ZMN 0\n.ZMX 20\n.CM_ 0\n.YM_ 2\n.ZM_ 10\n";
 
 // An imported thin-walled I: flanges 20 x 1.2 cm, web 0.8 cm, 40 cm between
 // the flange midlines. The net fills the plates, and the VALUES block holds
@@ -302,7 +302,7 @@ TEST_F(FemRoadBatchTest, ImportedSectionIsPrintedInTheInputProtocol)
 // naming the file, its line, block, field and token, and no print list: read
 // as before, "LINES 1e308" became LINES 1 and the run verified a section of
 // one plate. The lines are counted in LINE_I_OBJECT: NODES on line 6, the
-// node 4 on line 10, LINES on line 14, .I22 on line 34.
+// node 4 on line 10, LINES on line 14, VALUES on line 29, .I22 on line 34.
 TEST_F(FemRoadBatchTest, DamagedSectionFileEndsTheRunWithItsLine)
 {
     const struct {
@@ -315,6 +315,14 @@ TEST_F(FemRoadBatchTest, DamagedSectionFileEndsTheRunWithItsLine)
         {"\nNODES 6\n", "\nNODES 6 7\n", "Zeile 6, Block NODES: \"7\" steht nach Anzahl, dem letzten Feld der Zeile"},
         {"\n4 0 40\n", "\n4 0 39.4O\n", "Zeile 10, Block NODES: Koordinate z \"39.4O\" ist keine Zahl"},
         {"\n.I22 1601.6559\n", "\n.I22 nan\n", "Zeile 34, Block VALUES: .I22 = nan ist keine endliche Zahl"},
+        // A value lost or 0: read as 0 before, the FE road dropped every
+        // bending stress and the position passed ("max σ_v = 0.00").
+        {"\n.EY_ 0\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .EY_"},
+        {"\n.I11 23099.832\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .I11"},
+        {"\n.ALF 0\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .ALF"},
+        {"\n.I22 1601.6559\n", "\n.I22 0\n",
+         "Zeile 34, Block VALUES: .I22 = 0 cm^4 liegt nicht zwischen 1e-16 und 1e+16 cm^4"},
+        {"\n.YMN -10\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .YMN"},
     };
     for (const auto& d : damages) {
         std::string section = LINE_I_OBJECT;
@@ -370,10 +378,12 @@ TEST_F(FemRoadBatchTest, ShippedExampleRunsTheFemRoad)
     EXPECT_TRUE(Has(list, VERDICT_FAILED));
 }
 
-// The FEM road of example 08 writes the section object file through the
-// exchange file XPRT.TMP (the name the section editor knows) and then the
+// The FEM road of example 08 writes the section object file and then the
 // result file: a symbolic link at any of these names, or at the print list's,
-// is replaced and what it pointed to stays as it was.
+// is replaced and what it pointed to stays as it was. The exchange file
+// XPRT.TMP is no longer written (the line model is made in memory, so that
+// two positions of one folder share no file): a link at its name stays a
+// link, and what it points to stays as it was.
 TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
 {
     Install_Tiverk();
@@ -390,7 +400,7 @@ TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
     EXPECT_EQ(err, "");
     for (const char* name : LINKED) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(kxtest::Is_Link(Path(name)));
+        EXPECT_EQ(kxtest::Is_Link(Path(name)), strcmp(name, "XPRT.TMP") == 0);
         EXPECT_EQ(kxtest::Read_All(Path(std::string("victim-") + name)), "not the program's");
     }
     EXPECT_TRUE(kxtest::Is_Regular_File(Path("ABCD0001_08.XPR")));

@@ -29,7 +29,7 @@ const char RECTANGLE_OBJECT[] =
     "\nPOLYS 0\n4\n1 0 0 0\n2 4 0 0\n3 4 20 0\n4 0 20 0\n"
     "\nVALUES\n.A__ 80\n.EY_ 2\n.EZ_ 10\n.I11 2666.6667\n.I22 106.66667\n.ALF 0\n.IT_ 373.3\n"
     ".W1+ 266.66667\n.W1- -266.66667\n.W2+ 53.333333\n.W2- -53.333333\n"
-    ".YM_ 2\n.ZM_ 10\n.YMN 0\n.YMX 4\n.ZMN 0\n.ZMX 20\n";
+    ".YM_ 2\n.ZM_ 10\n.YMN 0\n.YMX 4\n.ZMN 0\n.ZMX 20\n.CM_ 0\n";
 
 class InputPageScreens : public kxapp::InputPageTest {
 protected:

@@ -3,7 +3,11 @@
 // import.
 #include "app/posfiles.h"
 #include "app_fixture.h"
+#include "fem/femrun.h"
 #include "nad/nadset.h"
+#include "profile/profil.h"
+#include "profile/profimport.h"
+#include "profile/profsection.h"
 #include "profile/qimport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -236,6 +241,64 @@ TEST_F(PositionFilesTest, FemResultFileFollowsTheEnd)
         EXPECT_EQ(End_Session(c.save), c.save);
         EXPECT_EQ(Get(".res"), c.after);
         EXPECT_FALSE(Exists("_TMP.RES"));
+        Position_Free(position);
+    }
+}
+
+// The FEM result file and the section object file whose copy the read could
+// not make (a folder at _03_TMP.RES or _03_TMP.XPR) are not rewritten by the
+// session's writers (the FE road's conversion, the line-model export): before,
+// they were, and the end without saving left the discarded edit's files. The
+// refusal is one line on standard error; once the copy can be made (the
+// folder gone) the next write makes it and goes ahead, and the end without
+// saving puts the saved position's file back.
+TEST_F(PositionFilesTest, InputFileWithoutItsCopyIsNotRewritten)
+{
+    ASSERT_NE(QImport_Set_Section_Object_File("_03.XPR"), nullptr);
+    const std::string reference = Path("Profil.ref");
+    ASSERT_TRUE(kxtest::Write_File(reference, "RESULTS 16\nNODES 1\n 1 0 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n"));
+    static const char VALUES[] = "VALUES\n.EY_ 0\n.EZ_ 0\n.I11 1\n.I22 1\n.ALF 0\n\n";
+    FILE* values = fmemopen(const_cast<char*>(VALUES), sizeof VALUES - 1, "r");
+    ASSERT_NE(values, nullptr);
+    ASSERT_EQ(FEM_Read_Values_Block(values), 1);
+    fclose(values);
+    Profile_Record flat{};
+    Profile_Clear(&flat);
+    flat.kind = PROFILE_PARAMETRIC;
+    flat.type = PROFILE_FLAT;
+    flat.h = 100;
+    flat.t_w = 10;
+    struct Case {
+        const char* ending;
+        const char* backup;
+        std::function<int()> write;   // the session's writer of the file: 0 written
+    } cases[] = {
+        {".res", "_TMP.RES", [&] { return FEM_Convert_Reference(reference.c_str(), File(".res").c_str()); }},
+        {".XPR", "_TMP.XPR", [&] { return Profile_Export_Line_Model(nullptr, 5, 100, &flat); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        Reset_Position_Files_State();
+        Put_Position();
+        Put(c.ending, "gespeichert");
+        ASSERT_EQ(mkdir(File(c.backup).c_str(), 0700), 0);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Read_Position_Input(), 0);
+        EXPECT_NE(c.write(), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Get(c.ending), "gespeichert");
+        EXPECT_NE(said.find(File(c.ending) + " nicht geschrieben, die vorige Datei bleibt: von der vorigen Fassung "
+                                             "ist keine Sicherungskopie"),
+                  std::string::npos)
+            << said;
+        // The copy possible again: made before the write, put back at the end.
+        ASSERT_EQ(rmdir(File(c.backup).c_str()), 0);
+        EXPECT_EQ(c.write(), 0);
+        EXPECT_NE(Get(c.ending), "gespeichert");
+        EXPECT_EQ(Get(c.backup), "gespeichert");
+        EXPECT_EQ(End_Session(0), 0);
+        EXPECT_EQ(Get(c.ending), "gespeichert");
+        EXPECT_FALSE(Exists(c.backup));
         Position_Free(position);
     }
 }

@@ -142,7 +142,12 @@ std::vector<Corner> Box(double y0, double z0, double y1, double z1)
     return {{y0, z0, 0}, {y1, z0, 0}, {y1, z1, 0}, {y0, z1, 0}};
 }
 
-std::string Polygon_Object(const std::string& records, const std::string& values = "")
+// A VALUES block of the five values the road reads (centroid, principal
+// axes): the road refuses a section of plates or polygons without them. Its
+// numbers matter only where a test reads the bending coefficients.
+const char PLAIN_VALUES[] = "VALUES\n.EY_ 0\n.EZ_ 0\n.I11 1\n.I22 1\n.ALF 0\n\n";
+
+std::string Polygon_Object(const std::string& records, const std::string& values = PLAIN_VALUES)
 {
     return "\nOBJECT\n2 1 1\n\n" + values + "NEWPOLYS\n" + records + "-1\n";
 }
@@ -293,7 +298,8 @@ TEST_F(FemRoad, LineModelIsMeshedOverItsOutline)
         "2 3 2 0 0 1 1 0 0 0 0 0 0 0\n"
         "3 3 4 0 0 1 1 0 0 0 0 0 0 0\n"
         "4 5 4 0 0 1 1 0 0 0 0 0 0 0\n"
-        "5 4 6 0 0 1 1 0 0 0 0 0 0 0\n";
+        "5 4 6 0 0 1 1 0 0 0 0 0 0 0\n"
+        "\n" + std::string(PLAIN_VALUES);
     ASSERT_EQ(Run(object), 0);
     Res_File r = Read_Res(result);
     double A, I_y;
@@ -373,7 +379,8 @@ TEST_F(FemRoad, CoefficientsFollowThePrincipalAxes)
     EXPECT_EQ(r.values[1][19], 7);
 }
 
-// Without all five keys exactly once the coefficients are 0.
+// Without all five keys exactly once the values are not set (the road has
+// refused such a block before: SectionValuesMissingOrZeroAreRefusedWithTheirLine).
 TEST_F(FemRoad, ValuesBlockCountsEveryKeyOnce)
 {
     struct Case {
@@ -386,6 +393,8 @@ TEST_F(FemRoad, ValuesBlockCountsEveryKeyOnce)
         // Five lines, but .I22 twice and no .ALF: α is not known.
         {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.I22 100\n\n", 0},
         {"NOVALUES\n", 0},
+        // A second moment of 0 would divide the bending coefficients by 0.
+        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 0\n.I22 100\n.ALF 0.5\n\n", 0},
     };
     for (const Case& c : cases) {
         FILE* f = tmpfile();
@@ -394,6 +403,61 @@ TEST_F(FemRoad, ValuesBlockCountsEveryKeyOnce)
         fclose(f);
         EXPECT_EQ(FEM_Get_Section_Values()->flag, c.flag) << c.block;
     }
+}
+
+// A section of polygons whose VALUES block lost a value, or holds a second
+// moment of 0, is refused before the net with the line it stands at: the
+// road gave every node the bending coefficients 0 before, and a section
+// failing in bending passed with "max σ_v = 0". The solver is not started,
+// the old result file stays, and standard error has one line naming the
+// line and the value.
+TEST_F(FemRoad, SectionValuesMissingOrZeroAreRefusedWithTheirLine)
+{
+    const std::string trace = Path("solver-started");
+    Fake_Solver("touch " + trace + "\nexit 1\n");
+    const std::string full = "VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n\n";
+    struct Case {
+        const char* from;   // the line of the full block replaced ...
+        const char* to;     // ... by this
+        const char* said;   // in the line on standard error
+    } cases[] = {
+        {".EY_ 1\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .EY_"},
+        {".EZ_ 2\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .EZ_"},
+        {".I11 400\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .I11"},
+        {".I22 100\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .I22"},
+        {".ALF 0.5\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .ALF"},
+        {".I11 400\n", ".I11 0\n", "Zeile 8, Block VALUES: .I11 = 0 cm^4 liegt nicht zwischen 1e-16"},
+        {".I22 100\n", ".I22 1e-320\n", "Zeile 9, Block VALUES: .I22 = "},
+        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n\n", "", "der Block VALUES fehlt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::string values = full;
+        values.replace(values.find(c.from), strlen(c.from), c.to);
+        ASSERT_TRUE(kxtest::Write_File(result, "PARAMS 0\n"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(Polygon_Object(Polygon(1, Box(0, 0, 2, 4)), values)), FEM_RUN_NO_VALUES);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(Exists(trace));
+        EXPECT_EQ(kxtest::Read_All(result), "PARAMS 0\n");
+        EXPECT_TRUE(Temp_Is_Empty());
+    }
+}
+
+// The line model's road alike: its VALUES block without .I22.
+TEST_F(FemRoad, LineModelWithoutItsSecondMomentIsRefused)
+{
+    const std::string trace = Path("solver-started");
+    Fake_Solver("touch " + trace + "\nexit 1\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run("\nOBJECT\n1 1 1\n\nLINES 1\nNODES 2\n1 0 0\n2 0 10\nNEWLINES\n"
+                  "1 1 2 0 0 1 1 0 0 0 0 0 0 0\n\nVALUES\n.EY_ 0\n.EZ_ 5\n.I11 83.3\n.ALF 0\n\n"),
+              FEM_RUN_NO_VALUES);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Zeile 12, Block VALUES: es fehlt der Wert .I22"), std::string::npos) << said;
+    EXPECT_FALSE(Exists(trace));
 }
 
 TEST(FemResultName, ReplacesTheExtensionOfTheFileNameOnly)
@@ -453,17 +517,18 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         {"no reference", "rm \"$(dirname \"$1\")/Profil.ref\"; exit 1\n", rect, FEM_CONV_NO_REFERENCE},
         {"type 4", "exit 1\n", "\nOBJECT\n4 1 1\n", FEM_RUN_NO_OBJECT},
         {"no OBJECT", "exit 1\n", "\nOBJEKT\n2 1 1\n", FEM_RUN_NO_OBJECT},
-        {"no NEWPOLYS", "exit 1\n", "\nOBJECT\n2 1 1\n", FEM_POLY_NO_BLOCK},
+        {"no NEWPOLYS", "exit 1\n", "\nOBJECT\n2 1 1\n\n" + std::string(PLAIN_VALUES), FEM_POLY_NO_BLOCK},
         {"unknown profile", "exit 1\n", "\nOBJECT\n3 1 1\nPROFILNAME\nXYZ123\n", FEM_PROF_UNKNOWN},
         {"no PROFILNAME", "exit 1\n", "\nOBJECT\n3 1 1\n", FEM_PROF_NO_NAME},
-        {"line model without lines", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 0\nNODES 2\n", FEM_LINE_NO_COUNTS},
-        {"line model short of nodes", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 1\nNODES 3\n1 0 0\n",
+        {"line model without lines", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 0\nNODES 2\n\n" + std::string(PLAIN_VALUES), FEM_LINE_NO_COUNTS},
+        {"line model short of nodes", "exit 1\n", "\nOBJECT\n1 1 1\nLINES 1\nNODES 3\n1 0 0\n\n" + std::string(PLAIN_VALUES),
          FEM_LINE_NO_COUNTS},
         {"line to an unknown node", "exit 1\n",
-         "\nOBJECT\n1 1 1\nLINES 1\nNODES 2\n1 0 0\n2 0 10\nNEWLINES\n1 1 7 0 0 1 1 0 0 0 0 0 0 0\n",
+         "\nOBJECT\n1 1 1\nLINES 1\nNODES 2\n1 0 0\n2 0 10\nNEWLINES\n1 1 7 0 0 1 1 0 0 0 0 0 0 0\n\n" +
+             std::string(PLAIN_VALUES),
          FEM_LINE_UNKNOWN_NODE},
-        {"negative point count", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 -4 «P» 0\n", FEM_POLY_BAD_RECORD},
-        {"points missing", "exit 1\n", "\nOBJECT\n2 1 1\nNEWPOLYS\n1 4 «P» 0\n1 0 0 0 0\n2 1 0 0 0\n",
+        {"negative point count", "exit 1\n", "\nOBJECT\n2 1 1\n\n" + std::string(PLAIN_VALUES) + "NEWPOLYS\n1 -4 «P» 0\n", FEM_POLY_BAD_RECORD},
+        {"points missing", "exit 1\n", "\nOBJECT\n2 1 1\n\n" + std::string(PLAIN_VALUES) + "NEWPOLYS\n1 4 «P» 0\n1 0 0 0 0\n2 1 0 0 0\n",
          FEM_POLY_BAD_RECORD},
         // A corner no section has (or no number at all) is refused before
         // the holes are placed on the 0.001 cm grid.
@@ -471,7 +536,8 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
          Polygon_Object(Polygon(1, {{0, 0, 0}, {1e300, 0, 0}, {1, 1, 0}}) + Polygon(0, Box(0.1, 0.1, 0.2, 0.2))),
          FEM_POLY_BAD_RECORD},
         {"corner not a number", "exit 1\n",
-         "\nOBJECT\n2 1 1\nNEWPOLYS\n1 3 «P» 0\n1 0 0 0 0\n2 nan 0 0 0\n3 1 1 0 0\n-1\n", FEM_POLY_BAD_RECORD},
+         "\nOBJECT\n2 1 1\n\n" + std::string(PLAIN_VALUES) + "NEWPOLYS\n1 3 «P» 0\n1 0 0 0 0\n2 nan 0 0 0\n3 1 1 0 0\n-1\n",
+         FEM_POLY_BAD_RECORD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

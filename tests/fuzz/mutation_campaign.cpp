@@ -16,6 +16,10 @@
 //   nan, inf  the token replaced by "nan" or "inf";
 //   range     the token replaced by "1e999", beyond every number the files
 //             hold (no integer, and no finite real).
+// For the readers that name a block of lines (the VALUES block of the
+// section object file), two more per line from that block's keyword on:
+//   line      the line deleted (a value lost with its key);
+//   cut       the file cut before the line (a file written short).
 // Every mutant ends in one of four outcomes: refused naming its line ("Zeile"
 // and a number in the reason), refused without naming a line, accepted with the values of
 // the valid file (the writer's text of what was read is the same byte for
@@ -33,6 +37,7 @@
 #include "dlgkit/concrete.h"
 #include "dlgkit/datafile.h"
 #include "fem/meshgen.h"
+#include "fem/femrun.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_reference.h"
 #include "lib/beamcut.h"
@@ -79,6 +84,7 @@ struct Reader {
     const char* file;          // shipped valid file, from the source root
     Reader_Call read;
     int         tokens;        // number tokens mutated (MAX_TOKENS when 0)
+    const char* line_block;    // lines deleted and cuts from this block's keyword line on; null: none
 };
 
 // The text a writer puts into a fresh temporary file.
@@ -280,6 +286,11 @@ int Read_Section_Object_File(const std::string& bytes, std::string* values, std:
     QImport_Reset();
     return !failed;
 }
+
+// The section object file as the FE road reads it before its net: the
+// VALUES block checked and taken into the section values (centroid,
+// principal axes), which the values dump with all their digits.
+int Read_Section_File_Fem(const std::string& bytes, std::string* values, std::string* reason);
 
 // The records the mesh generator read, every number with all its digits.
 std::string Mesh_Input_Values(void)
@@ -509,25 +520,45 @@ int Read_Reference_Net(const std::string& bytes, std::string* values, std::strin
     return 1;
 }
 
+int Read_Section_File_Fem(const std::string& bytes, std::string* values, std::string* reason)
+{
+    const std::string path = s_dir->File("ABCD0001_02.XPR");
+    if (!kxfuzz::Write(path, bytes.data(), bytes.size())) return 0;
+    FILE* stream = fopen(path.c_str(), "r");
+    if (!stream) return 0;
+    int code = 0;
+    *reason = Said([&] { code = FEM_Read_Section_Values(stream, path.c_str()); });
+    fclose(stream);
+    if (code != 0) return 0;
+    reason->clear();
+    const FEM_Section_Values* v = FEM_Get_Section_Values();
+    char item[200];
+    snprintf(item, sizeof item, "S %.17g %.17g %.17g %.17g %.17g %.17g %d\n", v->y_S, v->z_S, v->I_1, v->I_2,
+             v->cos_alpha, v->sin_alpha, v->flag);
+    *values = item;
+    return 1;
+}
+
 const Reader READERS[] = {
-    {"position", "examples/kx-ec3k5/ABCD0001_03.INP", Read_Position, 0},
-    {"annex", "data/NAD/Deutschland.NAD", Read_Annex, 0},
-    {"weld", "examples/weldlist/fillet_joint.txt", Read_Weld, 0},
-    {"profile-weld", "examples/weldlist/profile_weld_he400a.txt", Read_Profile_Weld, 0},
-    {"bolt-group", "examples/weldlist/bolt_group.txt", Read_Bolt_Group, 0},
-    {"section-object", "tests/fuzz/corpus/xm_text/section", Read_Section_Object, 0},
-    {"section-file", "tests/fuzz/corpus/qimport_object/tee", Read_Section_Object_File, 0},
-    {"section-file-polygons", "tests/fuzz/corpus/qimport_object/plate", Read_Section_Object_File, 0},
-    {"mesh-input", "examples/tiverk/Channel.inp", Read_Mesh_Input, 0},
-    {"net", "tests/fuzz/corpus/fems_net/square.net", Read_Solver_Net, 0},
+    {"position", "examples/kx-ec3k5/ABCD0001_03.INP", Read_Position, 0, nullptr},
+    {"annex", "data/NAD/Deutschland.NAD", Read_Annex, 0, nullptr},
+    {"weld", "examples/weldlist/fillet_joint.txt", Read_Weld, 0, nullptr},
+    {"profile-weld", "examples/weldlist/profile_weld_he400a.txt", Read_Profile_Weld, 0, nullptr},
+    {"bolt-group", "examples/weldlist/bolt_group.txt", Read_Bolt_Group, 0, nullptr},
+    {"section-object", "tests/fuzz/corpus/xm_text/section", Read_Section_Object, 0, nullptr},
+    {"section-file", "tests/fuzz/corpus/qimport_object/tee", Read_Section_Object_File, 0, "VALUES"},
+    {"section-file-polygons", "tests/fuzz/corpus/qimport_object/plate", Read_Section_Object_File, 0, "VALUES"},
+    {"section-file-fem", "tests/fuzz/corpus/qimport_object/tee", Read_Section_File_Fem, 0, "VALUES"},
+    {"mesh-input", "examples/tiverk/Channel.inp", Read_Mesh_Input, 0, nullptr},
+    {"net", "tests/fuzz/corpus/fems_net/square.net", Read_Solver_Net, 0, nullptr},
     // 26,000 lines: a few tokens, each read of the whole net costs a while.
-    {"net-shipped", "examples/tiverk/Profil.net", Read_Solver_Net, 8},
-    {"force-import", "tests/fuzz/corpus/beamcut/single", Read_Force_Import, 0},
-    {"keyword-forces", "tests/fuzz/corpus/keyword_data/forces", Read_Keyword_Forces, 0},
-    {"concrete-library", "tests/fuzz/corpus/concrete_library/builtin", Read_Concrete_Library, 0},
-    {"reference", "tests/fuzz/corpus/fems_reference/square", Read_Reference_Net, 0},
+    {"net-shipped", "examples/tiverk/Profil.net", Read_Solver_Net, 8, nullptr},
+    {"force-import", "tests/fuzz/corpus/beamcut/single", Read_Force_Import, 0, nullptr},
+    {"keyword-forces", "tests/fuzz/corpus/keyword_data/forces", Read_Keyword_Forces, 0, nullptr},
+    {"concrete-library", "tests/fuzz/corpus/concrete_library/builtin", Read_Concrete_Library, 0, nullptr},
+    {"reference", "tests/fuzz/corpus/fems_reference/square", Read_Reference_Net, 0, nullptr},
     // 4,300 lines, the reference net beside the shipped net.
-    {"reference-shipped", "examples/tiverk/Profil.ref", Read_Reference_Net, 8},
+    {"reference-shipped", "examples/tiverk/Profil.ref", Read_Reference_Net, 8, nullptr},
 };
 
 // ---- mutants -------------------------------------------------------------------
@@ -565,8 +596,8 @@ std::vector<Token> Number_Tokens(const std::string& text)
     return tokens;
 }
 
-enum Kind { DELETE, REAL, TRAILING, NAN_TOKEN, INF_TOKEN, RANGE, KINDS };
-const char* const KIND_NAMES[KINDS] = {"delete", "real", "trailing", "nan", "inf", "range"};
+enum Kind { DELETE, REAL, TRAILING, NAN_TOKEN, INF_TOKEN, RANGE, KINDS, LINE = KINDS, CUT, ALL_KINDS };
+const char* const KIND_NAMES[ALL_KINDS] = {"delete", "real", "trailing", "nan", "inf", "range", "line", "cut"};
 
 // The mutant of one kind at one token; false when the kind does not apply.
 bool Mutant(const std::string& text, const Token& t, Kind kind, std::string* out)
@@ -633,6 +664,27 @@ int Line_Of(const std::string& text, size_t offset)
     return line;
 }
 
+// One mutant read and its outcome counted.
+void Judge(const Reader& r, const std::string& base, const std::string& mutant, Kind kind, const std::string& token,
+           int line, Figures* f)
+{
+    std::string values, why;
+    f->mutants++;
+    if (!r.read(mutant, &values, &why)) {
+        if (Names_A_Line(why)) {
+            f->named++;
+        } else {
+            f->unnamed++;
+            Note(f, "refused without a line:", kind, token, line, why.substr(0, why.find('\n')));
+        }
+    } else if (values == base) {
+        f->same++;
+    } else {
+        f->silent++;
+        Note(f, "SILENT", kind, token, line, First_Difference(base, values));
+    }
+}
+
 bool Run_Reader(const std::string& root, const Reader& r, Figures* f)
 {
     const std::string text = kxfuzz::Read_All(root + "/" + r.file);
@@ -657,25 +709,20 @@ bool Run_Reader(const std::string& root, const Reader& r, Figures* f)
             if (kind == TRAILING && t.line_end == last_line_end) continue;
             std::string mutant;
             if (!Mutant(text, t, (Kind)kind, &mutant)) continue;
-            std::string values, why;
-            f->mutants++;
-            const std::string token = text.substr(t.start, t.length);
-            const int line = Line_Of(text, t.start);
-            if (!r.read(mutant, &values, &why)) {
-                if (Names_A_Line(why)) {
-                    f->named++;
-                } else {
-                    f->unnamed++;
-                    Note(f, "refused without a line:", (Kind)kind, token, line, why.substr(0, why.find('\n')));
-                }
-            } else if (values == base) {
-                f->same++;
-            } else {
-                f->silent++;
-                Note(f, "SILENT", (Kind)kind, token, line, First_Difference(base, values));
-            }
+            Judge(r, base, mutant, (Kind)kind, text.substr(t.start, t.length), Line_Of(text, t.start), f);
         }
         last_line_end = t.line_end;
+    }
+    if (!r.line_block) return true;
+    // Every line from the block's keyword line on, deleted, and the file cut before it.
+    const size_t block = text.find(std::string("\n") + r.line_block + "\n");
+    for (size_t at = block == std::string::npos ? text.size() : block + 1; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        const size_t next = end == std::string::npos ? text.size() : end + 1;
+        const std::string line_text = text.substr(at, next - at - (end == std::string::npos ? 0 : 1));
+        Judge(r, base, text.substr(0, at) + text.substr(next), LINE, line_text, Line_Of(text, at), f);
+        Judge(r, base, text.substr(0, at), CUT, line_text, Line_Of(text, at), f);
+        at = next;
     }
     return true;
 }

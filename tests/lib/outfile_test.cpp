@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -262,6 +263,39 @@ TEST_F(OutputFileTest, TargetInAFolderWithoutWritePermissionIsRefusedWithALine)
     EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
     EXPECT_NE(said.find("locked/LIST.VAV"), std::string::npos) << said;
     chmod(Path("locked").c_str(), 0700);
+}
+
+// A guard that refuses a target: the open fails with one line naming the
+// file and the guard's reason (errno EPERM), no temporary file is made and
+// the target stays; Output_File_Allowed answers alike; other targets open.
+TEST_F(OutputFileTest, GuardRefusesItsTargetsWithTheirReason)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("P_03.res"), "old results"));
+    static std::string s_refused;
+    s_refused = Path("P_03.res");
+    Output_File_Set_Guard([](const char* path, char* why, int size) {
+        if (s_refused != path) return 1;
+        snprintf(why, (size_t)size, "keine Sicherungskopie");
+        return 0;
+    });
+    testing::internal::CaptureStderr();
+    errno = 0;
+    EXPECT_EQ(Output_File_Open(Path("P_03.res").c_str(), "FE-Ergebnisdatei"), nullptr);
+    EXPECT_EQ(errno, EPERM);
+    EXPECT_EQ(Output_File_Allowed(Path("P_03.res").c_str(), "FE-Ergebnisdatei"), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::vector<std::string> lines = kxtest::Lines(said);
+    ASSERT_EQ(lines.size(), 2u) << said;
+    EXPECT_NE(lines[0].find(Path("P_03.res") + " nicht geschrieben, die vorige Datei bleibt: keine Sicherungskopie"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Read("P_03.res"), "old results");
+    EXPECT_EQ(Names(), std::vector<std::string>{"P_03.res"});
+    FILE* other = Output_File_Open(Path("P_03.VAV").c_str(), "Druckliste");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(Output_File_Commit(other), 0);
+    Output_File_Set_Guard(nullptr);
+    EXPECT_EQ(Output_File_Allowed(Path("P_03.res").c_str(), "FE-Ergebnisdatei"), 1);
 }
 
 // A stream the module did not open is closed with the same error check.

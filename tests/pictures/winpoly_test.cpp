@@ -283,9 +283,12 @@ std::string Line_Section(const std::vector<std::vector<double>>& nodes,
                  (int)lines[i][1], lines[i][2], lines[i][2]);
         text += buf;
     }
+    // The extents place the picture; the other values the import requires
+    // stand at the origin (the drawing does not use them).
     snprintf(buf, sizeof buf, "\nVALUES\n.YMN %.6f\n.YMX %.6f\n.ZMN %.6f\n.ZMX %.6f\n", y_min, y_max,
              z_min, z_max);
-    return text + " -1\n" + buf;
+    return text + " -1\n" + buf +
+           ".A__ 1\n.EY_ 0\n.EZ_ 0\n.I11 1\n.I22 1\n.ALF 0\n.IT_ 0\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n";
 }
 
 // A channel of plates (cm) with its web's top at (y, z): web 1-2, flanges

@@ -55,7 +55,7 @@ std::string Row_Text(int n)
     text += "\nNEWLINES\n";
     for (int i = 1; i < n; i++)
         text += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + " 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n";
-    return text + " -1\n";
+    return text + " -1\n" + kxqimport::Import_Values();
 }
 
 }  // namespace
@@ -103,20 +103,21 @@ TEST_F(ProfileImport, PolygonSectionNumbersSolidsAndHoles)
     EXPECT_DOUBLE_EQ(profile.width_imp, 40);
     EXPECT_DOUBLE_EQ(profile.height_imp, 20);
     EXPECT_NEAR(profile.alpha_imp, 0.5 * 57.29577951308232, 1e-12);
-    EXPECT_DOUBLE_EQ(profile.y_M_imp, 0) << "without .IT_ the shear centre stays";
+    EXPECT_DOUBLE_EQ(profile.y_M_imp, 0) << "with .IT_ 0 (no torsion constant) the shear centre stays";
 }
 
 TEST_F(ProfileImport, ValuesBlockGivesTheExtentsAndTheMove)
 {
     Hold("\nOBJECT\n2 0 1\n«W                       »\n\nNEWPOLYS\n1 3\n1 0 0 0 0\n2 10 0 0 0\n3 10 8 0 0\n-1 0\n"
-         "\nVALUES\n.YMX 10\n.YMN -2\n.ZMX 8\n.ZMN 0\n.YM_ 3\n", 2);
+         "\nVALUES\n.YMX 10\n.YMN -2\n.ZMX 8\n.ZMN 0\n.YM_ 3\n.A__ 40\n.EY_ 7\n.EZ_ 2.7\n.I11 100\n"
+         ".I22 200\n.ALF 0\n.IT_ 0\n.CM_ 0\n.ZM_ 0\n", 2);
     ASSERT_EQ(Import(), 0) << err;
     EXPECT_DOUBLE_EQ(profile.width_imp, 120);
     EXPECT_DOUBLE_EQ(profile.height_imp, 80);
     EXPECT_DOUBLE_EQ(profile.nodes[0].y, -100);
     EXPECT_DOUBLE_EQ(profile.nodes[2].z, 80);
     EXPECT_DOUBLE_EQ(profile.I_T_imp, 0);
-    EXPECT_DOUBLE_EQ(profile.y_M_imp, 30) << "no .IT_: the shear centre is not moved";
+    EXPECT_DOUBLE_EQ(profile.y_M_imp, 30) << ".IT_ 0: the shear centre is not moved";
 }
 
 TEST_F(ProfileImport, LimitsAndRefusals)
@@ -129,9 +130,10 @@ TEST_F(ProfileImport, LimitsAndRefusals)
         {Row_Text(100), 1, 0, ""},
         {Row_Text(101), 1, 1, u8"mehr als 100 Knoten"},
         {"\nOBJECT\n1 0 1\n«X                       »\n\nLINES 1\n", 1, 1, u8"allgemeiner Fehler"},
-        {"\nOBJECT\n1 0 1\n«X                       »\n\nNODES 1\n1 0 0\n\nLINES 0\n", 1, 1, u8"keine Linien"},
+        {"\nOBJECT\n1 0 1\n«X                       »\n\nNODES 1\n1 0 0\n\nLINES 0\n" + kxqimport::Import_Values(), 1, 1,
+         u8"keine Linien"},
         {"\nOBJECT\n1 0 1\n«X                       »\n\nNODES 1\n1 0 0\n\nLINES 1\n1 1 9 1\n\nNEWLINES\n"
-         "1 1 9 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n", 1, 1, u8"allgemeiner Fehler"},
+         "1 1 9 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n" + kxqimport::Import_Values(), 1, 1, u8"allgemeiner Fehler"},
         {"\nOBJECT\n1 0 1\n«X                       »\n\nNODES 2\n1 0 0\n", 1, 1, u8"allgemeiner Fehler"},
         {"\nOBJECT\n2 0 1\n«X                       »\n\nNEWPOLYS\n1 20000\n", 2, 1, u8"mehr als 10000 Knoten"},
         {"\nOBJECT\n2 0 1\n«X                       »\n\nNEWPOLYS\n1 -4\n", 2, 1, u8"allgemeiner Fehler"},

@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -185,8 +187,13 @@ TEST_F(ProfileSection, AngleOfTheValuesBlockIsInRadians)
     EXPECT_NEAR(Value(".I11"), m + r, 1e-4);
     EXPECT_NEAR(Value(".I22"), m - r, 1e-4);
 
-    QImport_Object* object = QImport_New_Object();
-    ASSERT_EQ(QImport_Read_Object_File(object, xpr.c_str()), 0);
+    // The export holds the five values the FE road reads; imported, the
+    // section needs the import's others too (area, torsion, shear centre,
+    // extents), given here before the block's closing empty line.
+    std::string text = kxtest::Read_All(xpr);
+    ASSERT_EQ(text.substr(text.size() - 2), "\n\n");
+    text.insert(text.size() - 1, ".A__ 29\n.IT_ 9\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 10\n.ZMN 0\n.ZMX 15\n");
+    QImport_Object* object = QImport_Append_Object(1, "DWQB_QImport", text.c_str(), (int)text.size() + 1);
     Profile_Record q = {};
     Profile_Clear(&q);
     q.kind = PROFILE_IMPORTED;
@@ -196,8 +203,61 @@ TEST_F(ProfileSection, AngleOfTheValuesBlockIsInRadians)
     Profile_Clear(&q);
 }
 
+// The line model goes into the section object file without a file of a
+// fixed name beside the component: the exchange file XPRT.TMP of another
+// position's export, there at the same time in the same folder, is neither
+// read back nor replaced nor removed (before, the export wrote XPRT.TMP,
+// read it back by name and removed it, so two positions verified at once
+// could swap their sections).
+TEST_F(ProfileSection, ExportSharesNoFileWithAnotherPosition)
+{
+    const std::string other = Path("XPRT.TMP");
+    const std::string foreign = "\nOBJECT\n1 13 14\n\xAE" "DWQB_QImport            \xAF\n\nNODES 2\n1 0 0\n2 0 10\n"
+                                "\nLINES 1\n1 1 2 1\n";
+    ASSERT_TRUE(kxtest::Write_File(other, foreign));
+    Profile_Record p = Checked(Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0));
+    ASSERT_EQ(Profile_Export_Line_Model(nullptr, 5, 100, &p), 0);
+    EXPECT_EQ(Count("NODES"), 6) << "the I's own model";
+    EXPECT_EQ(kxtest::Read_All(other), foreign);
+}
+
+// Two positions of one folder exported at the same time by two processes,
+// a flat bar (2 nodes) as _08 and an I (6 nodes) as _09, many times over:
+// each section object file holds its own model every time.
+TEST_F(ProfileSection, TwoPositionsExportedAtOnceKeepTheirModels)
+{
+    const int ROUNDS = 60;
+    pid_t children[2];
+    for (int k = 0; k < 2; k++) {
+        children[k] = fork();
+        ASSERT_GE(children[k], 0);
+        if (children[k] != 0) continue;
+        const char* suffix = k == 0 ? "_08.XPR" : "_09.XPR";
+        QImport_Set_Section_Object_File(suffix);
+        Profile_Record p = k == 0 ? Parametric(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0)
+                                  : Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+        Profile_Check_Geometry(&p, nullptr, 0, "");
+        const std::string path = Path(std::string("ABCD0001") + suffix);
+        const std::string nodes = k == 0 ? "\nNODES 2\n" : "\nNODES 6\n";
+        int wrong = 0;
+        for (int round = 0; round < ROUNDS; round++) {
+            if (Profile_Export_Line_Model(nullptr, 5, 100, &p) != 0) wrong++;
+            else if (kxtest::Read_All(path).find(nodes) == std::string::npos) wrong++;
+            QImport_Free_Unreferenced();
+        }
+        _exit(wrong == 0 ? 0 : 1);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a position got another's model";
+    }
+}
+
 // Every section object file the line-model export writes reads back through
-// the strict reading of the import, radii, rings and values block included.
+// the strict reading of the import, radii, rings and values block included,
+// with the values the FE road takes (its only reader: a parametric profile is
+// never imported).
 TEST_F(ProfileSection, ExportedLineModelsReadBackStrictly)
 {
     const Profile_Record profiles[] = {
@@ -214,7 +274,7 @@ TEST_F(ProfileSection, ExportedLineModelsReadBackStrictly)
         QImport_Object* object = QImport_New_Object();
         ASSERT_EQ(QImport_Read_Object_File(object, xpr.c_str()), 0);
         ASSERT_NE(object->text, nullptr) << p.type;
-        EXPECT_EQ(QImport_Check_Text(object, "ABCD0001_01.XPR", &limits), 1)
+        EXPECT_EQ(QImport_Check_Text(object, "ABCD0001_01.XPR", &limits, QIMPORT_FEM_KEYS), 1)
             << p.type << ": " << QImport_Check_Refusal() << "\n" << Text(object);
         QImport_Delete_Object(object);
     }

@@ -106,9 +106,15 @@ TEST_F(QImportCheck, TheExchangeWritersTextReadsBack)
     const QImport_Export_Tables tables = {"Probe T", 1001, 4, 3, nodes, lines, &values};
     QImport_Object* written = QImport_Write_Exchange_Tables(&tables);
     ASSERT_NE(written, nullptr);
-    EXPECT_EQ(QImport_Check_Text(written, "XPRT.TMP", &limits), 1) << QImport_Check_Refusal() << "\n" << Text(written);
+    // The writer's text holds no VALUES block: its caller appends the values
+    // its reader takes (the line-model export those of the FE road).
+    static const char* const NO_KEYS[] = {nullptr};
+    EXPECT_EQ(QImport_Check_Text(written, "XPRT.TMP", &limits, NO_KEYS), 1)
+        << QImport_Check_Refusal() << "\n" << Text(written);
+    EXPECT_EQ(QImport_Check_Text(written, "XPRT.TMP", &limits), 0) << "the import's values are missing";
+    const std::string text = Text(written) + kxqimport::Import_Values();
     Profile_Record profile{};
-    profile.object = QImport_Add_Reference(written, 1);
+    profile.object = QImport_Add_Reference(Object(text), 1);
     EXPECT_EQ(Profile_Import_Section(&profile, 0), 0);
     EXPECT_EQ(profile.line_count, 2) << "the two plate lines of kind 0";
     Profile_Clear(&profile);
@@ -146,7 +152,7 @@ TEST_F(QImportCheck, EachDamageIsRefusedOnItsLine)
         {".I22 nan", Damaged(Tee_Text(), REPLACE, 30, ".I22 nan"),
          "Zeile 30, Block VALUES: .I22 = nan ist keine endliche Zahl"},
         {".I22 negative", Damaged(Tee_Text(), REPLACE, 30, ".I22 -83.4"),
-         "Zeile 30, Block VALUES: .I22 = -83.4 cm^4 liegt nicht zwischen 0 und 1e+16 cm^4"},
+         "Zeile 30, Block VALUES: .I22 = -83.4 cm^4 liegt nicht zwischen 1e-16 und 1e+16 cm^4"},
         {".ALF beyond a full turn", Damaged(Tee_Text(), REPLACE, 31, ".ALF 7"),
          "Zeile 31, Block VALUES: .ALF = 7 liegt nicht zwischen -6.28319 und 6.28319"},
         {"value key twice", Damaged(Tee_Text(), DOUBLE, 30), "Zeile 31, Block VALUES: Schlüssel .I22 steht zweimal"},
@@ -206,6 +212,50 @@ TEST_F(QImportCheck, EachDamageIsRefusedOnItsLine)
                   0u)
             << c.what << ": " << QImport_Check_Refusal();
     }
+}
+
+// Every value the import takes stands in the VALUES block (line 25 of
+// Tee_Text, .A__ on 26 to .ZMX on 39): the import took a missing one for 0,
+// and a section without .EY_ or .I11 was verified with its centroid at the
+// corner or no bending stiffness. Areas and second moments are above 0, the
+// extents hold width. A missing value is refused at the block's line, a
+// missing block at the text's end.
+TEST_F(QImportCheck, EveryValueTheImportTakesIsRequired)
+{
+    const char* const keys[] = {".A__", ".EY_", ".EZ_", ".I11", ".I22", ".ALF", ".IT_",
+                                ".CM_", ".YM_", ".ZM_", ".YMN", ".YMX", ".ZMN", ".ZMX"};
+    for (int k = 0; k < 14; k++) {
+        const std::string text = Damaged(Tee_Text(), DELETE, 26 + k);
+        EXPECT_EQ(Check(text), 0) << keys[k];
+        EXPECT_EQ(std::string(QImport_Check_Refusal()),
+                  std::string("Querschnittsdatei ABCD0001_01.XPR: Zeile 25, Block VALUES: es fehlt der Wert ") + keys[k]);
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {".A__ 0", Damaged(Tee_Text(), REPLACE, 26, ".A__ 0"),
+         "Zeile 26, Block VALUES: .A__ = 0 cm^2 liegt nicht zwischen 1e-08 und 1e+08 cm^2"},
+        {".I11 0", Damaged(Tee_Text(), REPLACE, 29, ".I11 0"),
+         "Zeile 29, Block VALUES: .I11 = 0 cm^4 liegt nicht zwischen 1e-16 und 1e+16 cm^4"},
+        {".I22 1e-320", Damaged(Tee_Text(), REPLACE, 30, ".I22 1e-320"),
+         "Zeile 30, Block VALUES: .I22 = 9.99989e-321 cm^4 liegt nicht zwischen 1e-16 und 1e+16 cm^4"},
+        {"no width", Damaged(Tee_Text(), REPLACE, 37, ".YMX -5"),
+         "Zeile 25, Block VALUES: .YMX = -5 cm ist nicht größer als .YMN = -5 cm"},
+        {"no height", Damaged(Tee_Text(), REPLACE, 39, ".ZMX -1"),
+         "Zeile 25, Block VALUES: .ZMX = -1 cm ist nicht größer als .ZMN = -0.5 cm"},
+        {"file cut after .A__", Damaged(Tee_Text(), CUT, 27), "Zeile 25, Block VALUES: es fehlt der Wert .EY_"},
+        {"file cut before VALUES", Damaged(Tee_Text(), CUT, 24), "Zeile 23, Block VALUES: der Block VALUES fehlt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Check(c.text), 0) << c.what;
+        EXPECT_EQ(std::string(QImport_Check_Refusal()).rfind(std::string("Querschnittsdatei ABCD0001_01.XPR: ") + c.says, 0),
+                  0u)
+            << c.what << ": " << QImport_Check_Refusal();
+    }
+    // The catalogue form names its profile: no values to hold.
+    EXPECT_EQ(Check("\nOBJECT\n3 1 1\n\nPROFILNAME\nIPE300\n", 3), 1) << QImport_Check_Refusal();
 }
 
 // The polygon form: headers and points read as strictly. Plate_Text's

@@ -42,6 +42,14 @@ inline std::string Tee_Text(const std::string& name = "Probe T")
            ".CM_ 12\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 5\n.ZMN -0.5\n.ZMX 10\n";
 }
 
+// A VALUES block with every key the import takes (its numbers are those of
+// no particular section: for tests of other blocks).
+inline std::string Import_Values()
+{
+    return "\nVALUES\n.A__ 10\n.EY_ 0\n.EZ_ 0\n.I11 100\n.I22 50\n.ALF 0\n.IT_ 1\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n"
+           ".YMN -5\n.YMX 5\n.ZMN -1\n.ZMX 1\n";
+}
+
 // A thick-walled rectangle 4 x 2 cm with a hole, in both polygon forms.
 inline std::string Plate_Text(const std::string& name = "Platte")
 {
@@ -50,7 +58,7 @@ inline std::string Plate_Text(const std::string& name = "Platte")
            "0 3\n5 1 0.5 0 0\n6 2 0.5 0 0\n7 1 1.5 0 0\n-1 0\n"
            "\nPOLYS 1\n4\n1 0 0 0\n2 4 0 0\n3 4 2 0\n4 0 2 0\n3\n5 1 0.5 0\n6 2 0.5 0\n7 1 1.5 0\n"
            "\nVALUES\n.A__ 7.5\n.ALF 0.5\n.I11 2.5\n.I22 10\n.W1+ 2.5\n.W1- -2.5\n.YMN 0\n.YMX 4\n"
-           ".ZMN 0\n.ZMX 2\n";
+           ".ZMN 0\n.ZMX 2\n.EY_ 2.04444\n.EZ_ 1.01111\n.IT_ 0\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n";
 }
 
 class QImportTest : public kxtest::TempDirTest {

@@ -195,14 +195,15 @@ TEST_F(QImportTest, PolygonEdgesCornersAndArcs)
     ASSERT_EQ(QImport_Polygon_Edge_Normal(o, 0, 0, 0, v), 1);
     EXPECT_DOUBLE_EQ(v[1], 0);
     EXPECT_DOUBLE_EQ(v[2], -1);
-    // Corner (4, 0): e1 = (1, 0), e2 = (0, -1), the bisector (1, -1)/sqrt 2 with flag 1.
+    // Corner (4, 0): e1 = (1, 0), e2 = (0, -1), the bisector (1, -1)/sqrt 2 with flag 1;
+    // the point stands about the centroid, .EY_ = 2.04444 cm of the plate's VALUES.
     ASSERT_EQ(QImport_Polygon_Corner(o, 0, 1, 0, &flag, p, d), 1);
     EXPECT_EQ(flag, 1);
-    EXPECT_DOUBLE_EQ(p[1], 4);
+    EXPECT_NEAR(p[1], 4 - 2.04444, 1e-12);
     EXPECT_NEAR(d[1], 0.7071067811865475, 1e-15);
     EXPECT_NEAR(d[2], -0.7071067811865475, 1e-15);
     ASSERT_EQ(QImport_Polygon_Corner(o, 0, 4, 0, &flag, p, d), 1) << "the count names the first point";
-    EXPECT_DOUBLE_EQ(p[1], 0);
+    EXPECT_NEAR(p[1], 0 - 2.04444, 1e-12);
 
     QImport_Object* straight = Object("\nPOLYS 0\n3\n1 0 0 0\n2 1 0 0\n3 2 0 0\n", 2);
     ASSERT_EQ(QImport_Polygon_Corner(straight, 0, 1, 0, &flag, p, d), 1);
