@@ -254,6 +254,43 @@ TEST_F(LineModelVerification, PlasticMethodsOnAnISection)
     EXPECT_GT(tsv.out_8, 100);   // M_pl (kNm)
 }
 
+// The lines of the partial internal forces fit between their tab and the
+// 17 cm line end, so that no value breaks over two lines ("N_max = 5144.30" /
+// "kN, N_min = ..."): a printed character takes at most 0.14 cm at the size
+// of normal text (the widest of the print font's sans digits and letters).
+// An axial force with its limits and a moment with its limits, on the I
+// section of the case above.
+TEST_F(LineModelVerification, PartialForcesLinesFitBetweenTheirTabAndTheLineEnd)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Forces f = {-500, 60, 0, 0, 50, 0};
+    Run(p, 1, f);
+    Para_EndText(print);
+    const std::string list = kxtest::Contents(print);
+    const size_t bending = list.find(" Hauptbieg.: ");
+    ASSERT_NE(bending, std::string::npos) << list;
+    // the block's tab list (long form, one stop in cm): "0x0 1\n2 <cm>"
+    const size_t tabs = list.rfind("\n0x0 1\n2 ", bending);
+    ASSERT_NE(tabs, std::string::npos) << list;
+    const double tab = atof(list.c_str() + tabs + 9);
+    const size_t end = list.find("#END_OF_TEXT", bending);
+    std::istringstream block(list.substr(bending, end - bending));
+    int lines = 0;
+    for (std::string line; std::getline(block, line);) {
+        const size_t cell = line.find("\xCEt");
+        if (cell == std::string::npos) continue;
+        int printed = 0;   // bytes shown: an escape "\xCE" and its letter show none
+        for (size_t i = cell + 2; i < line.size(); i++) {
+            if ((unsigned char)line[i] == 0xCE) i++;
+            else printed++;
+        }
+        EXPECT_LE(tab + 0.14 * printed, 17.0) << line;
+        lines++;
+    }
+    EXPECT_GE(lines, 3);   // N, its limits, M_y (its limits follow)
+}
+
 TEST_F(LineModelVerification, ImportedSection)
 {
     Profile_Record p = {};
