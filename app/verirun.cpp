@@ -587,7 +587,10 @@ static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool
         if (row > start && !Load_Combination_to_Check(position, row)) continue;
         if (print && first_pass) _Combination_Heading(position, print, row, false, "");
         if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
-        if (_Check_Combination(position, row, print, mode) != 0) {
+        const int code = _Check_Combination(position, row, print, mode);
+        // the results page marks the combination as without proof
+        if (position->result_count == position->combination_count) position->results[row].unverified = code != 0;
+        if (code != 0) {
             Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
             if (print) Para_AddSpace(0.3);
             position->calculation_error = 1;
