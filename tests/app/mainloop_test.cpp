@@ -322,6 +322,59 @@ TEST_F(MainLoop, LongPrintListIsQuestionedOnce)
     }
 }
 
+// "speichern und beenden" writes the print list and plan file first; when
+// then only the position file cannot be replaced (a directory at its name),
+// the box says so with the reason and that the editing goes on, and the print
+// list and plan file on disk are again those of the saved state (which the
+// position file on disk holds), never those of the state that was not saved.
+TEST_F(MainLoop, SaveWhosePositionFileFailsLeavesTheSavedOutputs)
+{
+    const std::string plan = Path("ABCD00010012.SPF");
+    ASSERT_TRUE(kxtest::Write_File(File(".VAV"), "gespeicherte Liste"));
+    ASSERT_TRUE(kxtest::Write_File(plan, "gespeicherter Plan"));
+    Script s;
+    s.Bar(BAR_END).Click(546, 447).Click(738, 511);   // "speichern und beenden", OK
+    s.Key("Enter").Wait();                            // the box
+    Open(s);
+    remove(File(".INP").c_str());
+    ASSERT_EQ(mkdir(File(".INP").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".INP") + "/keep", "x"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Button_Command(BAR_END), -1);   // the session goes on
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Die Eingabedaten k"), std::string::npos) << err;
+    EXPECT_NE(err.find("Grund: "), std::string::npos) << err;
+    EXPECT_NE(err.find("die Bearbeitung geht weiter."), std::string::npos) << err;
+    EXPECT_EQ(kxtest::Read_All(File(".VAV"), "<none>"), "gespeicherte Liste");
+    EXPECT_EQ(kxtest::Read_All(plan, "<none>"), "gespeicherter Plan");
+    Close();
+}
+
+// A discard that cannot put a file back (the section object file's name now
+// a directory, so the rename of its backup over it fails) says so in a box,
+// with the file, the reason and where its old contents stay, and ends the
+// window with its own code (4), never 0; the backup stays.
+TEST_F(MainLoop, DiscardThatCannotRestoreShowsABoxAndEndsWithItsCode)
+{
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "alt"));
+    Script s;
+    s.End(Script::END_CHOICE_DISCARD);
+    s.Key("Enter").Wait();   // the box
+    Open(s);
+    ASSERT_EQ(unlink(File(".XPR").c_str()), 0);
+    ASSERT_EQ(mkdir(File(".XPR").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR") + "/keep", "x"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Button_Command(BAR_END), EXIT_NOT_RESTORED);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Nicht alle Dateien konnten wiederhergestellt werden:"), std::string::npos) << err;
+    EXPECT_NE(err.find("ABCD0001_03.XPR ("), std::string::npos) << err;
+    EXPECT_EQ(kxtest::Read_All(File("_TMP.XPR"), "<none>"), "alt");
+    Exit_Grafik_Mode();
+    Position_Free(The_Position());
+    Reset_Position_Files_State();
+}
+
 // The results page shows the detail rows (elastic utilisation, and its c/t
 // ratio) under each combination only while the position has at most nine.
 TEST_F(MainLoop, ResultsPageDetailRowsUpToNineCombinations)
