@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +21,7 @@
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
 #include "lib/outfile.h"
+#include "platform/qub_console.h"
 #include "profile/profil.h"
 #include "profile/profreport.h"
 #include "profile/profimport.h"
@@ -69,7 +71,13 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path)
 {
     switch (profile->kind) {
     case PROFILE_ROLLED:
-        if (!_Write_Catalogue_Object(profile, path)) break;
+        if (!_Write_Catalogue_Object(profile, path)) {
+            // the writer said why; the road's line keeps the reason (a full
+            // disk, a folder that became read-only) for the results page
+            Profile_Report(FEM_Report_Source(), path.c_str(), "Querschnittsdatei nicht geschrieben: %s",
+                           QUBErrorText(errno));
+            return NO_SECTION_FILE;
+        }
         return FEM_Run_Section_File(path.c_str());
     case PROFILE_IMPORTED:
         if (!profile->object || !_Exists(path)) break;
@@ -94,6 +102,8 @@ static int _Run_Noting_Failure(Profile_Record* profile, const std::string& path)
     if (code == 0) return 0;
     if (Profile_Last_Report()[0]) {
         s_remembered_failure = Profile_Last_Report();
+    } else if (code == FEM_CONV_NO_RESULT_FILE) {
+        s_remembered_failure = "die FE-Ergebnisdatei kann nicht geschrieben werden (Grund: s. Standardfehlerausgabe)";
     } else {
         char text[64];
         snprintf(text, sizeof text, "FE-Berechnung fehlgeschlagen (Code %d)", code);
