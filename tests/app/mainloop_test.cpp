@@ -375,6 +375,26 @@ TEST_F(MainLoop, DiscardThatCannotRestoreShowsABoxAndEndsWithItsCode)
     Reset_Position_Files_State();
 }
 
+// The window's close button, answered yes, discards as the end dialog does:
+// a file that cannot be put back is named in a box before the window goes,
+// and the process ends with 4, not with the 0 of a clean discard.
+TEST_F(MainLoop, CloseThatCannotRestoreEndsWithItsCode)
+{
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "alt"));
+    Script s;
+    s.Key("j").Wait();       // "Aktuelle Bearbeitung abbrechen?" yes
+    s.Key("Enter").Wait();   // the box
+    Open(s);
+    ASSERT_EQ(unlink(File(".XPR").c_str()), 0);
+    ASSERT_EQ(mkdir(File(".XPR").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR") + "/keep", "x"));
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(Close_Request_Of_Session(), testing::ExitedWithCode(EXIT_NOT_RESTORED),
+                "Nicht alle Dateien konnten wiederhergestellt werden");
+    EXPECT_EQ(kxtest::Read_All(File("_TMP.XPR"), "<none>"), "alt");
+    Close();
+}
+
 // The results page shows the detail rows (elastic utilisation, and its c/t
 // ratio) under each combination only while the position has at most nine.
 TEST_F(MainLoop, ResultsPageDetailRowsUpToNineCombinations)
