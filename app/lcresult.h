@@ -27,7 +27,7 @@ struct Load_Combination_Result {
     double U_pl, U_pl_ct;         // plastic and plastic c/t utilisation
     double U_ct;                  // combined c/t utilisation
     double U;                     // total utilisation
-    int    spare;
+    int    unverified;            // 1: the combination's check failed or was not carried out
     // The FEM node results of the combination by their source (femresults.h):
     // the position's FEM result file, or a node stress file of the combination.
     FEM_Result_Set fem_from_solver;

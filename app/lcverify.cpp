@@ -401,7 +401,20 @@ static void _FEM_Road(Check& c)
         _Set_Code(c, CHECK_NOT_DONE);
         return;
     }
-    if (s->profile_update_fem_model(&c.position->profile, 0) != 0 || _Build_Node_Results(c, 0) != 0) {
+    const bool model = s->profile_update_fem_model(&c.position->profile, 0) == 0;
+    if (!model || _Build_Node_Results(c, 0) != 0) {
+        // The road's failure (the solver missing, a file not written) is no
+        // verdict on the section: the list, and the results page by the run's
+        // reasons, name it, so that nobody reads a failed proof into it.
+        const char* failure = !model && s->fem_model_failure ? s->fem_model_failure() : "";
+        const char* why = failure[0] ? failure
+                          : model ? "die Knotenergebnisse der FE-Berechnung sind nicht lesbar"
+                                  : "die FE-Berechnung ist fehlgeschlagen";
+        if (c.print)
+            Para_Printf(c.print, "%sFE-Berechnung nicht möglich: %s  ê  kein Nachweis %s\n", Print_Line_Prefix, why,
+                        Oli_Mark_Error());
+        if (First_Verify_Note("fem road failed"))
+            Report_Verify_Reason("Lk %d: FE-Berechnung nicht möglich: %s, kein Nachweis", c.index + 1, why);
         c.r->U_el = -1;
         _Set_Code(c, CHECK_FAILED);
         return;
@@ -611,7 +624,7 @@ static void _Drop_Results(Position_Record* position, Load_Combination_Result* r)
 {
     Free_FEM_Node_Table(position);
     r->U_el = r->U_el_ct = r->U_pl = r->U_pl_ct = r->U_ct = r->U = 0;
-    r->spare = 0;
+    r->unverified = 0;
     Free_FEM_Result_Set(&r->fem_from_solver);
     Free_FEM_Result_Set(&r->fem_from_mesh);
 }

@@ -41,9 +41,11 @@
 #include "platform/qeltwin.h"
 #include "profile/gammam.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 static const Register_Page PAGES[PAGE_STATES] = {
     {MEMBER_INPUT, PAGE_INPUT, Draw_Input_Page, "ec3k5_register1"},
@@ -293,7 +295,11 @@ int Offer_Crash_Recovery(void)
 int Close_Request_Of_Session(void)
 {
     const int answer = On_Close_Request();
-    if (answer == CLOSE_REQUEST_END) Remove_All_Backups();
+    if (answer == CLOSE_REQUEST_END) {
+        Remove_All_Backups();
+        // the window ends here; a file not put back ends it with its code
+        if (Restore_Failure()[0]) exit(EXIT_NOT_RESTORED);
+    }
     return answer;
 }
 
@@ -445,15 +451,31 @@ static int _End(void)
         }
         Pages_to_Position(position);
         code = End_Session(1);
+        const int error = errno;   // of the failed write, before anything else runs
         Position_to_Pages(position);
         if (code < 0) {
+            // The print list and the plan file just written are those of the
+            // state that is not saved: they go back to the saved state's,
+            // which the position file on disk still holds.
+            const bool outputs = Restore_Output_Files() == 0;
             char name[COMP_PATH_SIZE];
             if (!Make_Component_File_Name(name, Get_Position_File_Name(), sizeof name)) name[0] = 0;
-            _Tell("Speichern", "Die Eingabedaten können nicht gespeichert werden!", name);
+            Init_Message();
+            Set_Message_Title("Speichern");
+            Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
+            Fill_Message(name);
+            if (error) Fill_Message((std::string("Grund: ") + QUBErrorText(error)).c_str());
+            Fill_Message(outputs ? "Druckliste und Plan sind die der gespeicherten Fassung."
+                                 : "Druckliste und Plan gehören zur nicht gespeicherten Fassung!");
+            Fill_Message("Die Position ist nicht gespeichert; die Bearbeitung geht weiter.");
+            Draw_Message();
             return -1;
         }
-    } else {
-        End_Session(0);
+    } else if (End_Session(0) < 0) {
+        // Discarded, yet a file of the session could not be put back: said
+        // in a box, and the run ends with its own code.
+        _Tell("Verwerfen", "Nicht alle Dateien konnten wiederhergestellt werden:", Restore_Failure());
+        code = EXIT_NOT_RESTORED;
     }
     Remove_All_Backups();
     Undefine_Scrollable_View_Area(s_area);

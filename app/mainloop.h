@@ -27,7 +27,9 @@ enum {
     BAR_ANNEX = 8
 };
 // Exit codes of the interactive run.
-enum { EXIT_NOT_SAVED = 0, EXIT_SAVED = 1 };
+// EXIT_NOT_RESTORED: ended without saving, but a file of the session could not
+// be put back (a box named it; its old contents stay in its backup).
+enum { EXIT_NOT_SAVED = 0, EXIT_SAVED = 1, EXIT_NOT_RESTORED = 4 };
 
 // A page: (area, dx, dy, right edge, bottom edge).
 typedef void (*Page_Function)(int area, int dx, int dy, int right, int bottom);

@@ -596,9 +596,20 @@ void Keep_Backup_Files(void)
     }
 }
 
-void Restore_Backup_Files(void)
+// The first file the last putting back could not restore, with the reason
+// and where its old contents stay ("" when every file went back).
+static char s_restore_failure[2 * COMP_PATH_SIZE + 96];
+
+const char* Restore_Failure(void)
+{
+    return s_restore_failure;
+}
+
+int Restore_Backup_Files(void)
 {
     char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
+    int failed = 0;
+    s_restore_failure[0] = 0;
     for (Backup_Pair& pair : s_backups) {
         // An output this session did not write may still have a backup a
         // crashed run left: the outputs of the saved position go back.
@@ -606,14 +617,51 @@ void Restore_Backup_Files(void)
         if (!pair.taken || !_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup)) continue;
         if (pair.saved) {
             if (_Exists(backup) && rename(backup, file) != 0) {
+                const int error = errno;
                 pair.kept = true;
                 QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s\n",
-                                 file, QUBErrorText(errno), backup);
+                                 file, QUBErrorText(error), backup);
+                if (!failed++)
+                    snprintf(s_restore_failure, sizeof s_restore_failure, "%s (%s); der alte Inhalt bleibt in %s",
+                             file, QUBErrorText(error), backup);
             }
-        } else if (!pair.existed) {
-            unlink(file);   // made during the session
+        } else if (!pair.existed && unlink(file) != 0 && errno != ENOENT) {
+            // made during the session: left, it would pass for the saved state's
+            const int error = errno;
+            QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht entfernt (%s); die Datei gehört zur verworfenen Bearbeitung\n",
+                             file, QUBErrorText(error));
+            if (!failed++)
+                snprintf(s_restore_failure, sizeof s_restore_failure,
+                         "%s nicht entfernt (%s); die Datei gehört zur verworfenen Bearbeitung", file,
+                         QUBErrorText(error));
         }
     }
+    return failed;
+}
+
+int Restore_Output_Files(void)
+{
+    char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
+    int failed = 0;
+    for (Backup_Pair& pair : s_backups) {
+        if (pair.kind == BACKUP_INPUT || !pair.taken || pair.kept) continue;
+        if (!_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup)) continue;
+        if (pair.saved) {
+            if (_Exists(backup) && rename(backup, file) != 0) {
+                QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s\n",
+                                 file, QUBErrorText(errno), backup);
+                pair.kept = true;
+                failed++;
+                continue;
+            }
+        } else if (!pair.existed && unlink(file) != 0 && errno != ENOENT) {
+            QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht entfernt (%s)\n", file, QUBErrorText(errno));
+            failed++;
+            continue;
+        }
+        pair.taken = false;   // the next write takes its backup anew
+    }
+    return failed;
 }
 
 void Remove_Node_Stress_Files(int count)
@@ -653,9 +701,17 @@ int On_Close_Request(void)
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(0)) return 0;
+    // put back while the screen is there, so that a file that does not go
+    // back is told in a box (Restore_Failure keeps it for the exit code)
+    if (Restore_Backup_Files()) {
+        Init_Message();
+        Set_Message_Title("Verwerfen");
+        Fill_Message("Nicht alle Dateien konnten wiederhergestellt werden:");
+        Fill_Message(Restore_Failure());
+        Draw_Message();
+    }
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    Restore_Backup_Files();
     Remove_Temp_Files();
     return CLOSE_REQUEST_END;
 }
@@ -778,9 +834,9 @@ int End_Session(int save)
         Remove_Temp_Files();
         return 1;
     }
-    Restore_Backup_Files();
+    const int failed = Restore_Backup_Files();
     Remove_Temp_Files();
-    return 0;
+    return failed ? -2 : 0;
 }
 
 // ---------------------------------------------------------------------------

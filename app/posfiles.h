@@ -49,7 +49,18 @@ int Read_Position_Input(void);
 
 // 0 after copying, 1 when the source does not exist or cannot be copied.
 int  Copy_Text_File(const char* source, const char* target);
-void Restore_Backup_Files(void);
+// Puts the backups back (the outputs this session wrote removed where they
+// did not exist before); the count of files not put back or not removed
+// (each said on standard error, the first kept for Restore_Failure: the file,
+// the reason and where its old contents stay), 0 when all went back.
+int  Restore_Backup_Files(void);
+const char* Restore_Failure(void);
+// Only the outputs (print list, PDF, plan file) back to their state before
+// the session wrote them, their backups taken anew at the next write: a save
+// whose position file could not be written leaves no outputs of a state
+// that is not saved. The count of files not put back (said on standard
+// error).
+int  Restore_Output_Files(void);
 void Remove_Temp_Files(void);
 // Removes the node stress files _NN_<i>e.res and _NN_<i>p.res, i < count.
 void Remove_Node_Stress_Files(int count);
@@ -76,7 +87,8 @@ int  Save_Position_Input(void);
 // the session goes on; so too when a refused position file's bytes cannot be
 // copied beside it first); without save the backups are put back (the two
 // input files and the outputs the session wrote), the temporary files
-// removed and 0 returned.
+// removed and 0 returned, or -2 when a file could not be put back
+// (Restore_Failure names it; its backup stays beside it).
 int  End_Session(int save);
 // Non-zero while the session started from a position file the reader
 // refused (it shows the start values) and the user has not saved: the file

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 enum { STYLE_NORMAL = 0x1000, STYLE_SMALL = 0x1002 };
 enum { TYPE_TEXT = 13, ALLOWED_MAX = PROFILE_PAGE_TYPES, NAME_WIDTH = PROFILE_NAME_SIZE - 1 };
@@ -591,6 +592,50 @@ static void _Refuse_Catalogue_Name(Instance* in, Profile_Record* p, const Allowe
     in->ref.row = nullptr;
 }
 
+// A name the catalogue does not hold, typed or answered by the manager: the
+// lookup keeps the reference's previous name, whose profile is loaded again,
+// so the box says that the name was not taken and which profile stays.
+static void _Tell_Unknown_Name(const char* typed, const Profile_Name_Ref& kept)
+{
+    char name[PROFILE_NAME_SIZE], previous[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", typed);
+    Trim_Blanks_In_Place(name);
+    snprintf(previous, sizeof previous, "%s", kept.name);
+    Trim_Blanks_In_Place(previous);
+    QUBReport("Profileingabe: \"%s\" ist im Profilkatalog nicht vorhanden, das Profil %s bleibt", name,
+              previous);
+    Init_Message();
+    Set_Message_Title("Profil");
+    Fill_Message("Das Profil");
+    Fill_Message(name);
+    Fill_Message("ist im Profilkatalog nicht vorhanden.");
+    Fill_Message(std::string("Das Profil ").append(previous).append(" bleibt.").c_str());
+    Draw_Message();
+}
+
+// The manager's button without a manager: the name is typed into the field.
+static void _Tell_No_Manager(void)
+{
+    QUBReport("Profilmanager: nicht installiert, die Profilauswahl bleibt wie sie war");
+    Init_Message();
+    Set_Message_Title("Profilmanager");
+    Fill_Message("Der Profilmanager ist nicht installiert.");
+    Fill_Message("Die Profilauswahl bleibt, wie sie war; den Namen eines Katalogprofils");
+    Fill_Message("bitte in das Feld \"Profilname\" eingeben.");
+    Draw_Message();
+}
+
+// The lookup of a typed or answered name; a miss with a previous profile in
+// the reference is told (the previous profile stays).
+static void _Look_Up(Instance* in, const char* name)
+{
+    Profile_Name_Ref before = in->ref;
+    Find_Library_Profile(&in->ref, name);
+    char kept[PROFILE_NAME_SIZE];
+    snprintf(kept, sizeof kept, "%s", before.name);
+    if (!in->ref.row && Trim_Blanks_In_Place(kept)) _Tell_Unknown_Name(name, before);
+}
+
 static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int first_row,
                            int source_end, int enabled, Instance* in, const Allowed& a, int name_width,
                            int layout, const char* first_line)
@@ -635,11 +680,11 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
                 answer = nullptr;
             }
         } else {
-            QUBReport("Profilmanager: nicht installiert, die Profilauswahl bleibt wie sie war");
+            _Tell_No_Manager();
         }
         in->manager_hit = 0;
         if (answer) {
-            Find_Library_Profile(&in->ref, answer);
+            _Look_Up(in, answer);
             if (!_Load_Allowed(in, p, a)) _Refuse_Catalogue_Name(in, p, a, &s_message_shown, first_line);
         }
     } else {
@@ -648,7 +693,7 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
         char name[PROFILE_NAME_SIZE];
         snprintf(name, sizeof name, "%s", p->name);
         if (Trim_Blanks_In_Place(name)) {
-            Find_Library_Profile(&in->ref, p->name);
+            _Look_Up(in, p->name);
             if (!_Load_Allowed(in, p, a)) {
                 _Refuse_Catalogue_Name(in, p, a, &s_message_shown, first_line);
                 Remove_All_Blanks(p->name);

@@ -86,6 +86,13 @@ static void _Separator(int area, int y)
     Add_Line_to_SVA(area, 347, y - 20, 347, y, _Colour(0, 0, 0));
 }
 
+// A combination whose check failed or was not carried out, or whose
+// utilisation is an error code: it holds no proof, whatever its numbers.
+static bool _Without_Proof(const Load_Combination_Result& r)
+{
+    return r.unverified || r.U <= -0.1 || r.U_ct < -0.1 || std::isnan(r.U) || std::isnan(r.U_ct);
+}
+
 // A detail row under a combination: its label, percentage and bar.
 static void _Detail_Row(int area, int* y, int x, const char* label, double u)
 {
@@ -118,6 +125,11 @@ void Draw_Results_Page(int area, int, int, int, int)
     Add_Line_to_SVA(area, 347, 35, 347, 60, black);
 
     const int count = position->result_count == position->combination_count ? position->result_count : 0;
+    // The button stands at the first combination without proof, else at the
+    // governing one.
+    int target = -1;
+    for (int i = 0; i < count && target < 0; i++)
+        if (_Without_Proof(position->results[i])) target = i;
     bool button = false;
     int y = 80, last = 60;
     for (int i = 0; i < count; i++) {
@@ -127,15 +139,17 @@ void Draw_Results_Page(int area, int, int, int, int)
         Add_Text_to_SVA(area, 120, y, text, 0x1000, black, 0);
         _Separator(area, y);
         const double T = r.U, E = r.U_ct;
-        const bool not_computed = T <= -0.1 || E < -0.1;
+        const bool not_computed = _Without_Proof(r);
         double u = T <= -0.1 ? T : E < -0.1 ? E : fmax(T, E);
         if (not_computed) {
-            Draw_Utilisation_Bar(area, 400, y, u);
+            // never "0 %" with an empty bar, which reads as a passing check
+            Add_Text_to_SVA(area, 392, y, "ohne Nachweis", 0x10000, red, 1);
+            Draw_Utilisation_Bar(area, 400, y, -1.0);
         } else if (u > -0.1) {
             _Percent(area, 392, y, u, 0x10000);
             Draw_Utilisation_Bar(area, 400, y, u);
         }
-        const bool governing = not_computed || fabs(u - M) < 0.0001 || (u > -0.1 && u < -0.01);
+        const bool governing = target >= 0 ? i == target : fabs(u - M) < 0.0001 || (u > -0.1 && u < -0.01);
         if (governing && !button) {
             button = true;
             Add_Box_to_SVA(area, 525, y - 16, 680, y + 7, _Colour(255, 255, 196));
@@ -166,8 +180,9 @@ void Draw_Results_Page(int area, int, int, int, int)
         Add_Text_to_SVA(area, 120, last + 70, "keine Ausnutzung berechnet, Nachweise nicht geführt", 0x11000,
                         red, 0);
     if (!verdict.verified) {
-        Add_Text_to_SVA(area, 120, last + 90, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!",
-                        0x11000, red, 0);
+        // the print list may not be written (the run behind the page writes
+        // none, a failed write leaves none): the page names what it knows
+        Add_Text_to_SVA(area, 120, last + 90, "Tragfähigkeit nicht gewährleistet !!", 0x11000, red, 0);
         // why checks were not carried out, as the run said on standard error:
         // the user at the window reads it here
         const int reasons = Verify_Reason_Count();

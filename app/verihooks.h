@@ -49,6 +49,9 @@ struct Verify_Services {
     // The same for the one combination the run checks (its node table row);
     // when missing, the run takes fem_build_result_sets.
     int (*fem_build_combination_results)(Position_Record* position, int variant, int combination);
+    // Why the last profile_update_fem_model failed, as its step said ("" when
+    // it did not); when missing, the run names the failure without its reason.
+    const char* (*fem_model_failure)(void);
 };
 
 // Installs the services (copied; null members stay missing); null clears them.

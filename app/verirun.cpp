@@ -178,7 +178,11 @@ static bool _Picture_Extent(const Profile_Record& p, Picture_Frame* frame)
     case PROFILE_ROUND:
     case PROFILE_TUBE: frame->u = p.h; break;
     case PROFILE_ANGLE:
-        frame->u = p.b_fo;
+        // the drawing lays leg 1 (h) along y and leg 2 (b_fo) along z (the
+        // block turned a quarter): the window of an unequal angle took its
+        // height from the other leg and the picture ran over the page head
+        frame->u = p.h;
+        frame->v = p.b_fo;
         frame->room_w = 22.0;
         frame->room_h = 16.0;
         frame->angle = M_PI / 2.0;
@@ -216,16 +220,19 @@ static void _Picture_Reference(const Profile_Record& p, const Picture_Frame& f, 
     }
 }
 
-// The extras of an angle: its two leg dimensions, the axis cross at the heel
-// and the leg numbers at the middle of the legs. The heel lies at the
-// reference point, leg 1 (h) along y, leg 2 (b_fo) along z.
+// The extras of an angle: its two leg dimensions, the axis cross at the
+// centroid and the leg numbers at the middle of the legs. The heel lies at
+// the reference point, leg 1 (h) along y, leg 2 (b_fo) along z; the record's
+// centroid offsets enter crosswise (z_s from the end of leg 1, -y_s from the
+// heel across leg 2, the record's y running against the picture's z), as the
+// section drawing takes them.
 static void _Draw_Angle_Extras(const Profile_Record& p, double y0, double z0, double m)
 {
     _Select_Plot_Colour(TEXT_COLOUR);
     Grafic_Dimension_Line(y0, z0 - 0.6 * m, y0 + p.h, z0 - 0.6 * m, 0.1, 0);
     Grafic_Dimension_Line(y0 - 0.6 * m, z0 + p.b_fo, y0 - 0.6 * m, z0, 0.1, 0);
     _Select_Plot_Colour(AXIS_COLOUR);
-    Grafic_Axis_Cross(y0, z0, "y", "z", 1.0, M_PI);
+    Grafic_Axis_Cross(y0 + p.h - p.z_s, z0 - p.y_s, "y", "z", 1.0, M_PI);
     _Select_Plot_Colour(TEXT_COLOUR);
     const double text_angle = Grafic_Get_Text_Angle();
     Grafic_Set_Text_Angle(-M_PI / 2.0);
@@ -250,17 +257,32 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     if (!_Picture_Extent(p, &f) || f.u < 1.0 || f.v < 1.0) return;
     const bool given_scale = s > 0.001;
     const double below = Plot_Dimension_Below(&p) ? 1.0 : 0.4;   // cm under the outline
+    double ref_y, ref_z;
+    _Picture_Reference(p, f, &ref_y, &ref_z);
+    // The drawing's extent (mm): the outline, and the markers S and M of the
+    // families whose picture draws them, which may lie outside the outline
+    // (a trapezoid's shear centre above its open top); the window's margin
+    // of 1 cm holds a marker's circle and letter.
+    double lo_u = 0.0, hi_u = f.u, lo_v = 0.0, hi_v = f.v;
+    if (!_Imported(p) && p.type != PROFILE_ANGLE) {
+        double sy, sz, my, mz;
+        Profile_Block_Marker_Points(&p, ref_y, ref_z, &sy, &sz, &my, &mz);
+        const bool shear_centre = fabs(p.y_M) > 0.1 || fabs(p.z_M) > 0.1;
+        for (const double y : {sy, shear_centre ? my : sy}) lo_u = fmin(lo_u, y), hi_u = fmax(hi_u, y);
+        for (const double z : {sz, shear_centre ? mz : sz}) lo_v = fmin(lo_v, z), hi_v = fmax(hi_v, z);
+    }
     const double factor = given_scale ? 0.1 / s
-                                      : Choose_Drawing_Scale(f.u, f.v, f.room_w - 2.0, f.room_h - 1.4, 1);
+                                      : Choose_Drawing_Scale(hi_u - lo_u, hi_v - lo_v, f.room_w - 2.0,
+                                                             f.room_h - 1.4, 1);
     const double m = 1.0 / factor;
-    Grafic_Open_Block(print, -m, f.v + below * m, f.u + m, -m, factor, factor, f.angle, nullptr);
+    Grafic_Open_Block(print, lo_u - m, hi_v + below * m, hi_u + m, lo_v - m, factor, factor, f.angle, nullptr);
     Grafic_Set_Colour_Mode(1);
     Grafic_Begin_Group();
 
     std::string plan_path = std::string(Get_Component_Dir()) + "/" + Get_Plan_File_Name();
     FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // committed with the print list
     if (plan)
-        Plan_Open(plan, -m, f.v + below * m, f.u + 0.4 * m, -m, factor, f.angle, "%s: %s",
+        Plan_Open(plan, lo_u - m, hi_v + below * m, hi_u + 0.4 * m, lo_v - m, factor, f.angle, "%s: %s",
                   Get_Position_Number(), Get_Position_Title());
     else
         s_plan_refused = true;
@@ -292,14 +314,12 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
         if (angle)
             Grafic_Printf(f.u, f.v, 2, 1, "Maßstab 1:%.1lf", s);
         else if (high_width)
-            Grafic_Printf(-0.6 * m, f.v + 0.15 * m, 2, 3, "Maßstab 1:%.1lf", s);
+            Grafic_Printf(lo_u - 0.6 * m, hi_v + 0.15 * m, 2, 3, "Maßstab 1:%.1lf", s);
         else
-            Grafic_Printf(-0.6 * m, -0.7 * m, 0, 3, "Maßstab 1:%.1lf", s);
+            Grafic_Printf(lo_u - 0.6 * m, lo_v - 0.7 * m, 0, 3, "Maßstab 1:%.1lf", s);
         _Select_Plot_Colour(PICTURE_COLOUR);
         if (plan) Plan_Set_Pen(1);
     }
-    double ref_y, ref_z;
-    _Picture_Reference(p, f, &ref_y, &ref_z);
     if (_Imported(p))
         services->plot_section(&p, ref_y, ref_z, print, 1, position->print_control.additional ? 1 : 5,
                                1, 1);
@@ -587,7 +607,10 @@ static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool
         if (row > start && !Load_Combination_to_Check(position, row)) continue;
         if (print && first_pass) _Combination_Heading(position, print, row, false, "");
         if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
-        if (_Check_Combination(position, row, print, mode) != 0) {
+        const int code = _Check_Combination(position, row, print, mode);
+        // the results page marks the combination as without proof
+        if (position->result_count == position->combination_count) position->results[row].unverified = code != 0;
+        if (code != 0) {
             Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
             if (print) Para_AddSpace(0.3);
             position->calculation_error = 1;

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,7 +21,9 @@
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
 #include "lib/outfile.h"
+#include "platform/qub_console.h"
 #include "profile/profil.h"
+#include "profile/profreport.h"
 #include "profile/profimport.h"
 #include "profile/profsection.h"
 
@@ -30,13 +33,21 @@ static Profile_Record s_remembered;
 static int s_remembered_kind = -1;
 static std::string s_remembered_path;
 static int s_remembered_code = NO_SECTION_FILE;
+static std::string s_remembered_failure;   // what the failing step said
 
 void Profile_Forget_FEM_Model(void)
 {
     s_remembered_kind = -1;
     s_remembered_path.clear();
     s_remembered_code = NO_SECTION_FILE;
+    s_remembered_failure.clear();
 }
+
+const char* Profile_FEM_Model_Failure(void)
+{
+    return s_remembered_failure.c_str();
+}
+
 
 static int _Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -60,7 +71,13 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path)
 {
     switch (profile->kind) {
     case PROFILE_ROLLED:
-        if (!_Write_Catalogue_Object(profile, path)) break;
+        if (!_Write_Catalogue_Object(profile, path)) {
+            // the writer said why; the road's line keeps the reason (a full
+            // disk, a folder that became read-only) for the results page
+            Profile_Report(FEM_Report_Source(), path.c_str(), "Querschnittsdatei nicht geschrieben: %s",
+                           QUBErrorText(errno));
+            return NO_SECTION_FILE;
+        }
         return FEM_Run_Section_File(path.c_str());
     case PROFILE_IMPORTED:
         if (!profile->object || !_Exists(path)) break;
@@ -75,6 +92,26 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path)
     return NO_SECTION_FILE;
 }
 
+// The road's code with what its failing step said (every failure of the road
+// reports its line; one that did not names the code).
+static int _Run_Noting_Failure(Profile_Record* profile, const std::string& path)
+{
+    Profile_Forget_Report();
+    const int code = _Write_And_Run(profile, path);
+    s_remembered_failure.clear();
+    if (code == 0) return 0;
+    if (Profile_Last_Report()[0]) {
+        s_remembered_failure = Profile_Last_Report();
+    } else if (code == FEM_CONV_NO_RESULT_FILE) {
+        s_remembered_failure = "die FE-Ergebnisdatei kann nicht geschrieben werden (Grund: s. Standardfehlerausgabe)";
+    } else {
+        char text[64];
+        snprintf(text, sizeof text, "FE-Berechnung fehlgeschlagen (Code %d)", code);
+        s_remembered_failure = text;
+    }
+    return code;
+}
+
 int Profile_Update_FEM_Model(Profile_Record* profile, int force)
 {
     if (!profile) return NO_SECTION_FILE;
@@ -82,13 +119,14 @@ int Profile_Update_FEM_Model(Profile_Record* profile, int force)
     const char* file = suffix ? Component_File_Path(suffix) : nullptr;
     if (!file) {
         Profile_Report(FEM_Report_Source(), nullptr, "die Position hat keine Querschnittsdatei");
+        s_remembered_failure = "die Position hat keine Querschnittsdatei";
         return NO_SECTION_FILE;
     }
     const std::string path = file;
     s_remembered.material = profile->material;
     const int changed = profile->kind != s_remembered_kind || force || path != s_remembered_path ||
                         !Profile_Equal(profile, &s_remembered);
-    if (changed) s_remembered_code = _Write_And_Run(profile, path);
+    if (changed) s_remembered_code = _Run_Noting_Failure(profile, path);
     s_remembered_kind = profile->kind;
     s_remembered_path = path;
     Profile_Copy(profile, &s_remembered);

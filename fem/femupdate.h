@@ -15,5 +15,9 @@ struct Profile_Record;
 int Profile_Update_FEM_Model(Profile_Record* profile, int force);
 // Forgets the remembered profile, so that the next call counts as a change.
 void Profile_Forget_FEM_Model(void);
+// Why the last call failed, as its step said on standard error ("FILE:
+// REASON"), also when the call answered the remembered code of an earlier
+// run; "" when it did not fail.
+const char* Profile_FEM_Model_Failure(void);
 
 #endif

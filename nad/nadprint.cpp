@@ -42,6 +42,8 @@ int NAD_Print_EC3_1(FILE* file)
     NAD_Print_Title_Table(file, NORM_EN_1993_1_1, 1);
     NAD_Print_Value_Head(file);
     if (rule[0]) {
+        // the heading row, gamma_M0, gamma_M1 and gamma_M2 with its two rows
+        NAD_Keep_Rows(file, 3 + (rule[1] ? 1 + (rule[2] ? 2 : 0) : 0));
         fputs(rule[2] ? " 6.1(1)                                     Teilsicherheitsbeiwerte "
                         "für Baustahl\n"
                       : " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte "
@@ -59,6 +61,7 @@ int NAD_Print_EC3_1(FILE* file)
             }
         }
         if (rule[4]) {
+            NAD_Keep_Rows(file, 3 + (rule[1] ? 1 : 0));
             fprintf(file, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für "
                           "Baustahl\n");
             _Gamma_M_Row(file, 0, p.gamma_m0_acc, "Querschnittsversagen");
@@ -67,10 +70,12 @@ int NAD_Print_EC3_1(FILE* file)
         }
     }
     if (rule[5]) {
+        NAD_Keep_Rows(file, 2);
         fprintf(file, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
         fputs(p.apply_f ? "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"
                         : "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n",
               file);
+        NAD_Keep_Rows(file, 2);
         fprintf(file, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
                 p.lambda_lt0);
         fprintf(file, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n",
@@ -92,6 +97,7 @@ int NAD_Print_EC3_1(FILE* file)
     if (rule[9]) {
         NAD_Print_Title_Table(file, NORM_EN_1993_1_2, 1);
         NAD_Print_Value_Head(file);
+        NAD_Keep_Rows(file, 2);
         fprintf(file, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
         _Gamma_Row(file, "M,fi", p.gamma_m_fi, "mechanisches Versagen");
         fputs(END, file);
@@ -109,6 +115,7 @@ int NAD_Print_EC3_8(FILE* file)
     const NAD_EC3_8_Param& p = ec3->ec3_8;
     NAD_Print_Title_Table(file, NORM_EN_1993_1_8, 1);
     NAD_Print_Value_Head(file);
+    NAD_Keep_Rows(file, 7);
     fprintf(file, " 2.2(2)                                     Teilsicherheitsbeiwerte für "
                   "Anschlüsse\n");
     _Gamma_M_Row(file, 3, p.gamma_m3, "Gleitfestigkeit (Kat.C, GZT)");
@@ -148,6 +155,7 @@ int NAD_Print_EC3_1_9(FILE* file)
     const double* g = ec3->ec3_8.gamma_mf;   // damage tolerant low, safe life low, ... high
     NAD_Print_Title_Table(file, NORM_EN_1993_1_9, 1);
     NAD_Print_Value_Head(file);
+    NAD_Keep_Rows(file, 4);
     fprintf(file, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für "
                   "Ermüdung\n");
     fprintf(file, "              niedrig        hoch           \n");
@@ -205,15 +213,18 @@ int NAD_Print_EC9(FILE* file)
     OLI_setYPositionCM(file, 1, -0.5);
     NAD_Print_Value_Head(file);
     if (rule[0]) {
+        NAD_Keep_Rows(file, 3 + (rule[1] ? 1 : 0));
         fprintf(file, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
         _Gamma_M_Row(file, 0, ec9->gamma_m_section, "Querschnittsversagen");
         _Gamma_M_Row(file, 1, ec9->gamma_m_member, "Stabilitätsversagen");
         if (rule[1]) _Gamma_M_Row(file, 2, ec9->gamma_m2, "Bruchversagen infolge Zug");
     }
+    NAD_Keep_Rows(file, 2);
     fprintf(file, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
     fprintf(file, "              %-7.7s = %-5.2lf               %-40s\n", "C", ec9->c,
             "Konstante, ANMERKUNG 2");
     if (rule[0] && rule[2]) {
+        NAD_Keep_Rows(file, 7);
         fprintf(file, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
         _Gamma_Row(file, "Mp", ec9->gamma_mp, "Bolzenverbindungen");
         _Gamma_Row(file, "Mw", ec9->gamma_mw, "Schweißverbindungen");

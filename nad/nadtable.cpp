@@ -8,6 +8,9 @@
 #include "platform/qeltgrft.h"
 
 static const char END[] = "#END_OF_TEXT\n";
+// cm: the height of a table row in the viewer's print font (style 4), the
+// most a row takes; a narrower table takes less.
+static const double ROW_HEIGHT = 0.38;
 
 void NAD_Print_Title_Table(FILE* file, int designation, int with_annex)
 {
@@ -25,6 +28,11 @@ void NAD_Print_Value_Head(FILE* file)
     fprintf(file, "#SHOWTABLE\n0 0 0\n");
     fprintf(file, "1 0 -1 -1 2\n 12 42\n");
     fprintf(file, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void NAD_Keep_Rows(FILE* file, int rows)
+{
+    if (rows > 1) OLI_reserveSpaceCM(file, rows * ROW_HEIGHT);
 }
 
 void NAD_Print_Annex_Head(FILE* file)

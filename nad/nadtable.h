@@ -11,6 +11,11 @@
 // ("Kapitel", "Wert", "Bedeutung").
 void NAD_Print_Title_Table(FILE* file, int designation, int with_annex);
 void NAD_Print_Value_Head(FILE* file);
+// Before an entry of a value table that takes more than one row (a chapter's
+// heading with its values, a label that goes on in the next row): the entry
+// stands on one page, a page break comes before it, never inside it. One row
+// writes nothing.
+void NAD_Keep_Rows(FILE* file, int rows);
 // The head table " Ausgewählte Bemessungsparameter des nationalen Anhangs".
 void NAD_Print_Annex_Head(FILE* file);
 

@@ -404,26 +404,40 @@ static void _Marker(double y, double z, double S, const char* label)
     Grafic_Printf(y + 0.15 * S, z, 4, 3, "%s", label);
 }
 
+// The centroid and the shear centre of the picture with its origin at
+// (y0, z0); zm -1 where the picture mirrors z.
+static void _Marker_Points(const Profile_Record* p, double y0, double z0, int zm, double* sy, double* sz,
+                           double* my, double* mz)
+{
+    if (p->type == PROFILE_ANGLE) {
+        // The record's offsets of an angle enter crosswise.
+        *sy = y0 + p->h - p->z_s;
+        *sz = z0 + zm * p->y_s;
+        *my = *sy - p->z_M;
+        *mz = *sz + zm * p->y_M;
+    } else {
+        double yr, zr;
+        Profile_Reference_Point(p, y0, z0, &yr, &zr);
+        *sy = yr - p->y_s;
+        *sz = zr + zm * p->z_s;
+        *my = *sy - p->y_M;
+        *mz = *sz + zm * p->z_M;
+    }
+}
+
+void Profile_Block_Marker_Points(const Profile_Record* p, double ref_y, double ref_z, double* sy,
+                                 double* sz, double* my, double* mz)
+{
+    _Marker_Points(p, ref_y, ref_z, p->type == PROFILE_ANGLE ? -1 : 1, sy, sz, my, mz);
+}
+
 static void _Axes(const Plot_Run& r)
 {
     const Profile_Record* p = r.p;
     const int zm = r.desc->z_mirror ? -1 : 1;
     const bool angle = p->type == PROFILE_ANGLE;
     double sy, sz, my, mz;
-    if (angle) {
-        // The record's offsets of an angle enter crosswise.
-        sy = r.y0 + p->h - p->z_s;
-        sz = r.z0 + zm * p->y_s;
-        my = sy - p->z_M;
-        mz = sz + zm * p->y_M;
-    } else {
-        double yr, zr;
-        Profile_Reference_Point(p, r.y0, r.z0, &yr, &zr);
-        sy = yr - p->y_s;
-        sz = zr + zm * p->z_s;
-        my = sy - p->y_M;
-        mz = sz + zm * p->z_M;
-    }
+    _Marker_Points(p, r.y0, r.z0, zm, &sy, &sz, &my, &mz);
     Select_Plot_Colour((unsigned)Plot_Green);
     switch (r.axes) {
     case 1:

@@ -69,6 +69,13 @@ double Plot_Cross_Section(const Section_Plot_Desc* desc, FILE* print, int option
 // for a null profile or a block without a usable scale.
 int Init_Block_Plot_Desc(Section_Plot_Desc* desc, const Profile_Record* profile, double ref_y,
                          double ref_z);
+// Where the picture in a block (origin at (ref_y, ref_z), angles mirrored
+// about ref_z as Init_Block_Plot_Desc sets them) puts the centroid S (*sy,
+// *sz) and the shear centre M (*my, *mz), picture coordinates in mm: the
+// caller that sizes the block's window takes in the markers, which may lie
+// outside the outline (the shear centre of a channel or a trapezoid).
+void Profile_Block_Marker_Points(const Profile_Record* p, double ref_y, double ref_z, double* sy,
+                                 double* sz, double* my, double* mz);
 // The input protocol's picture of a parametric or catalogue profile in the
 // graphic block that is open: origin at (ref_y, ref_z), the block's scale,
 // light-blue fill, pen 2, black outlines, angles mirrored about ref_z.

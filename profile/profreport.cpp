@@ -5,6 +5,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+
+static std::string s_last;   // the last line without its source
 
 void Profile_Report(const char* source, const char* file, const char* format, ...)
 {
@@ -13,10 +16,21 @@ void Profile_Report(const char* source, const char* file, const char* format, ..
     va_start(args, format);
     vsnprintf(reason, sizeof reason, format, args);
     va_end(args);
+    s_last = file ? std::string(file) + ": " + reason : std::string(reason);
     QUBConsoleWrite(stderr, source);
     fputs(": ", stderr);
     if (file) fprintf(stderr, "%s: ", file);
     QUBConsoleWrite(stderr, reason);
     fputc('\n', stderr);
     fflush(stderr);
+}
+
+const char* Profile_Last_Report(void)
+{
+    return s_last.c_str();
+}
+
+void Profile_Forget_Report(void)
+{
+    s_last.clear();
 }

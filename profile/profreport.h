@@ -8,5 +8,11 @@
 
 void Profile_Report(const char* source, const char* file, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+// The last line reported, without its source ("FILE: REASON", or "REASON"),
+// CP850; "" when none was reported since the last Profile_Forget_Report. A
+// caller that must show the failure of a step on the screen as well (the FEM
+// road behind the results page) takes it from here.
+const char* Profile_Last_Report(void);
+void        Profile_Forget_Report(void);
 
 #endif

@@ -89,6 +89,12 @@ static bool _Shown(double value)
 // "c/t-Verhältnis:" stay well left of their tabs.
 static const double CHECK_TAB = 6.0;
 static const double CT_TAB = 8.0;
+// The lines of the partial internal forces: the label of the part
+// ("Untergurt:", "Hauptbieg.:", 11 characters, about 1.6 cm) left of the tab,
+// the items of a group after it; a flange's first group (about 95 characters,
+// 13.3 cm) fits between 2.5 cm and the line end, not after a tab at 10 cm,
+// where its values broke over two lines.
+static const double PART_TAB = 2.5;
 
 static void _Tabs(double position)
 {
@@ -591,18 +597,22 @@ static void _Main_Bending_Text(FILE* file, const TSV_Result& t)
 {
     if (!(_Shown(t.N) || _Shown(t.My_s))) return;
     Para_Printf(file, "%sHauptbieg.: ╬t", Protocol_Line_Prefix);
+    // the limits stand in a line of their own below the force, as the limits
+    // of the flanges and the web do: one line of the force and its limits
+    // with its utilisation does not fit between the tab and the line end
     if (_Shown(t.N)) {
         Para_Printf(file, "N = %.2lf kN", t.N);
         if (_Shown(t.N_max) || _Shown(t.N_min))
-            Para_Printf(file, ", Grenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN", t.N_max, t.N_min);
+            Para_Printf(file, "\n%s ╬tGrenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN", Protocol_Line_Prefix,
+                        t.N_max, t.N_min);
         if (t.U_N > SHOWN) Para_Printf(file, "  ê  U╬\\N╬r = %.3lf", t.U_N);
     }
     if (_Shown(t.My_s)) {
-        if (_Shown(t.N)) Para_Printf(file, "\n ╬t");
+        if (_Shown(t.N)) Para_Printf(file, "\n%s ╬t", Protocol_Line_Prefix);
         Para_Printf(file, "M╬\\y╬r = %.2lf kNm", t.My_s * 0.01);
         if (_Shown(t.Ms_max) || _Shown(t.Ms_min)) {
-            Para_Printf(file, ", Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm", t.Ms_max * 0.01,
-                        t.Ms_min * 0.01);
+            Para_Printf(file, "\n%s ╬tGrenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm",
+                        Protocol_Line_Prefix, t.Ms_max * 0.01, t.Ms_min * 0.01);
             if (t.U_My > SHOWN) Para_Printf(file, "  ê  U╬\\My╬r = %.3lf", t.U_My);
         } else {
             Para_Printf(file, ", keine weitere Lastaufnahme möglich %s", Oli_Mark_Error());
@@ -615,7 +625,7 @@ static void _Partial_Forces_Text(const LMV_Call& c)
 {
     FILE* file = c.file;
     const TSV_Result& t = c.r.tsv;
-    _Tabs(10.0);
+    _Tabs(PART_TAB);
     if (c.level != 1) {
         Para_Printf(file, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
                     Protocol_Line_Prefix, t.fy * 10, t.tau_R * 10);

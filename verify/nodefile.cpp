@@ -57,6 +57,14 @@ int Node_Stress_File_Name(char* destination, int size, const char* kind)
     return Make_Component_File_Name(destination, suffix, size) != nullptr;
 }
 
+// Decimals of the nine values of a node. The coefficients of the elastic file
+// are stresses per unit force (z/I_y in 1/cm³ is about 4e-4 for a box of 400
+// mm): with six decimals the stresses read back from them, and shown by the
+// point table and the contour plots, stepped by the force times 1e-6 (0.5
+// N/mm² under 500 kNm) and differed from the check line's. Nine decimals keep
+// them to its two decimals for coefficients down to 1e-5 (a section of 2 m).
+static const int VALUE_DECIMALS = 9;
+
 static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values, void* context)
 {
     fputs("PARAMS 0\n\n", f);
@@ -65,7 +73,7 @@ static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values
         const DWQB_Tri_Node& node = tri->nodes[i];
         double v[NODE_FILE_VALUES] = {};
         values(&node, context, v);
-        // " %d %lf %lf" and nine " %lf", byte for byte, without printf.
+        // " %d %lf %lf" and nine " %.9lf", byte for byte, without printf.
         char line[(3 + NODE_FILE_VALUES) * (FIXED_TEXT_SIZE + 1) + 2];
         int n = 0;
         line[n++] = ' ';
@@ -76,7 +84,7 @@ static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values
         n += Format_Fixed(node.z * 10, 6, line + n);
         for (double x : v) {
             line[n++] = ' ';
-            n += Format_Fixed(x, 6, line + n);
+            n += Format_Fixed(x, VALUE_DECIMALS, line + n);
         }
         line[n++] = '\n';
         fwrite(line, 1, (size_t)n, f);

@@ -492,17 +492,26 @@ static void _Apply(const std::vector<Vav_Event>& events, size_t i);
 
 // The height from the top of a table to the end of its first row: caption
 // lines, head rows and one row (in the pitch of style 4, the widest a table
-// takes).
+// takes), or the room a reserve before that row asks for (rows the writer
+// keeps together).
 static double _Table_Start_Height(const std::vector<Vav_Event>& events, size_t begin)
 {
     const Vav_Table_Head& head = events[begin].table;
     double h = NORMAL_LINE * (double)head.captions.size();
+    double first = NORMAL_LINE;
     int rows = 0;
-    for (size_t i = begin + 1; i < events.size() && events[i].kind != VAV_TABLE_END && rows < 4; i++)
-        if (events[i].kind == VAV_TABLE_ROW) {
+    for (size_t i = begin + 1; i < events.size() && events[i].kind != VAV_TABLE_END && rows < 4; i++) {
+        const Vav_Event& e = events[i];
+        if (e.kind == VAV_RECORD && e.name == "RESERVE" && !e.numbers.empty() && e.numbers[0] > 0)
+            first = std::max(first, std::min(e.numbers[0], VIEWER_AREA_BOTTOM - VIEWER_AREA_TOP));
+        if (e.kind == VAV_TABLE_ROW) {
+            if (!e.head) {
+                h += first;
+                break;
+            }
             rows++;
-            if (!events[i].head) break;
         }
+    }
     return h + NORMAL_LINE * rows;
 }
 
@@ -642,6 +651,9 @@ static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
     t.width = (double)widest * t.pitch;
     std::vector<size_t> head_rows;
     bool head_done = false;
+    // the page of the last row: a break before a row, by the row itself or by
+    // a record before it (a reserve that keeps rows together), repeats the head
+    int page = Viewer_Page_Number();
     for (size_t i = begin + 1; i < end; i++) {
         const Vav_Event& e = events[i];
         if (e.kind != VAV_TABLE_ROW) {
@@ -654,11 +666,11 @@ static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
             if (head_rows.empty()) _Rule(t);
             head_rows.push_back(i);
             _Table_Row(e.text, t, head, e.line);
+            page = Viewer_Page_Number();
             continue;
         }
         if (!head_done && !head_rows.empty()) _Rule(t);
         head_done = true;
-        int page = Viewer_Page_Number();
         _Below_Beside(t);
         _Need(t.line);
         if (Viewer_Page_Number() != page) {
@@ -669,6 +681,7 @@ static size_t _Table(const std::vector<Vav_Event>& events, size_t begin)
             }
         }
         _Table_Row(e.text, t, head, e.line);
+        page = Viewer_Page_Number();
     }
     if (!head_done && !head_rows.empty()) _Rule(t);
     if (head.second_layout && !head_rows.empty()) _Rule(t);

@@ -445,6 +445,11 @@ TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
             EXPECT_FALSE(Has(list, "Nachweis erbracht"));
             EXPECT_TRUE(Numbers_After(list, FEM_SIGMA).empty());
             EXPECT_TRUE(Has(err, "FEM-Berechnung")) << err;
+            // the list names the road's failure and its reason, and the run
+            // keeps it among the reasons the results page shows
+            EXPECT_TRUE(Has(list, "FE-Berechnung nicht möglich: ")) << list;
+            EXPECT_FALSE(Has(list, "FE-Berechnung nicht möglich: die FE-Berechnung ist fehlgeschlagen")) << list;
+            EXPECT_TRUE(Has(err, "Nachweis: Lk 1: FE-Berechnung nicht m")) << err;   // (terminal: no umlaut)
             EXPECT_EQ(kxtest::Read_All(Path(Name(p.file_id, ".res"))), results);
         }
         remove(Path("EXEC/tiverk").c_str());

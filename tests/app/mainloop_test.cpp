@@ -8,8 +8,10 @@
 #include "app/lcresult.h"
 #include "app/lcverify.h"
 #include "app/resultpages.h"
+#include "app/services.h"
 #include "app/verihooks.h"
 #include "app/verirun.h"
+#include "fem/femupdate.h"
 #include "lib/draw_helpers.h"
 #include "lib/sva_area.h"
 #include "lib/sva_list.h"
@@ -320,6 +322,79 @@ TEST_F(MainLoop, LongPrintListIsQuestionedOnce)
     }
 }
 
+// "speichern und beenden" writes the print list and plan file first; when
+// then only the position file cannot be replaced (a directory at its name),
+// the box says so with the reason and that the editing goes on, and the print
+// list and plan file on disk are again those of the saved state (which the
+// position file on disk holds), never those of the state that was not saved.
+TEST_F(MainLoop, SaveWhosePositionFileFailsLeavesTheSavedOutputs)
+{
+    const std::string plan = Path("ABCD00010012.SPF");
+    ASSERT_TRUE(kxtest::Write_File(File(".VAV"), "gespeicherte Liste"));
+    ASSERT_TRUE(kxtest::Write_File(plan, "gespeicherter Plan"));
+    Script s;
+    s.Bar(BAR_END).Click(546, 447).Click(738, 511);   // "speichern und beenden", OK
+    s.Key("Enter").Wait();                            // the box
+    Open(s);
+    remove(File(".INP").c_str());
+    ASSERT_EQ(mkdir(File(".INP").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".INP") + "/keep", "x"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Button_Command(BAR_END), -1);   // the session goes on
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Die Eingabedaten k"), std::string::npos) << err;
+    EXPECT_NE(err.find("Grund: "), std::string::npos) << err;
+    EXPECT_NE(err.find("die Bearbeitung geht weiter."), std::string::npos) << err;
+    EXPECT_EQ(kxtest::Read_All(File(".VAV"), "<none>"), "gespeicherte Liste");
+    EXPECT_EQ(kxtest::Read_All(plan, "<none>"), "gespeicherter Plan");
+    Close();
+}
+
+// A discard that cannot put a file back (the section object file's name now
+// a directory, so the rename of its backup over it fails) says so in a box,
+// with the file, the reason and where its old contents stay, and ends the
+// window with its own code (4), never 0; the backup stays.
+TEST_F(MainLoop, DiscardThatCannotRestoreShowsABoxAndEndsWithItsCode)
+{
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "alt"));
+    Script s;
+    s.End(Script::END_CHOICE_DISCARD);
+    s.Key("Enter").Wait();   // the box
+    Open(s);
+    ASSERT_EQ(unlink(File(".XPR").c_str()), 0);
+    ASSERT_EQ(mkdir(File(".XPR").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR") + "/keep", "x"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Button_Command(BAR_END), EXIT_NOT_RESTORED);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Nicht alle Dateien konnten wiederhergestellt werden:"), std::string::npos) << err;
+    EXPECT_NE(err.find("ABCD0001_03.XPR ("), std::string::npos) << err;
+    EXPECT_EQ(kxtest::Read_All(File("_TMP.XPR"), "<none>"), "alt");
+    Exit_Grafik_Mode();
+    Position_Free(The_Position());
+    Reset_Position_Files_State();
+}
+
+// The window's close button, answered yes, discards as the end dialog does:
+// a file that cannot be put back is named in a box before the window goes,
+// and the process ends with 4, not with the 0 of a clean discard.
+TEST_F(MainLoop, CloseThatCannotRestoreEndsWithItsCode)
+{
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "alt"));
+    Script s;
+    s.Key("j").Wait();       // "Aktuelle Bearbeitung abbrechen?" yes
+    s.Key("Enter").Wait();   // the box
+    Open(s);
+    ASSERT_EQ(unlink(File(".XPR").c_str()), 0);
+    ASSERT_EQ(mkdir(File(".XPR").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(File(".XPR") + "/keep", "x"));
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(Close_Request_Of_Session(), testing::ExitedWithCode(EXIT_NOT_RESTORED),
+                "Nicht alle Dateien konnten wiederhergestellt werden");
+    EXPECT_EQ(kxtest::Read_All(File("_TMP.XPR"), "<none>"), "alt");
+    Close();
+}
+
 // The results page shows the detail rows (elastic utilisation, and its c/t
 // ratio) under each combination only while the position has at most nine.
 TEST_F(MainLoop, ResultsPageDetailRowsUpToNineCombinations)
@@ -430,7 +505,8 @@ TEST_F(MainLoop, ResultsPageStatesThePrintListsVerdict)
         Clear_Scrollable_View_Area(area);
         Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
         const std::vector<std::string> texts = Texts(area);
-        EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), c.verified ? 0 : 1);
+        // without "(s. Druckliste)": the run behind the page writes no print list
+        EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet !!"), c.verified ? 0 : 1);
         EXPECT_EQ(Colour_Of_Text_At(area, 755, 50, c.maximum), c.verified ? green : red);
     }
     Undefine_Scrollable_View_Area(area);
@@ -479,6 +555,78 @@ TEST_F(MainLoop, ResultsPageShowsWhyTheRunDidNotVerify)
     Undefine_Scrollable_View_Area(area);
 }
 
+// A combination without proof (its check failed or was not carried out: a
+// refused force, a failed FE road) is never drawn as "0 %" with an empty bar,
+// which reads as a passing check: it says "ohne Nachweis" over a crossed-out
+// bar, and "Fehler, Lk anzeigen" stands at the first such combination, also
+// when a later one governs by its number.
+TEST_F(MainLoop, CombinationWithoutProofIsMarkedAndItsButtonShown)
+{
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Set_Results(3, 0.5, 3);
+    position->results[1].U = position->results[1].U_el = 0.0;   // not carried out: no utilisation
+    position->results[1].unverified = 1;
+    position->results[2].U = position->results[2].U_el = 0.9;
+    position->governing_utilisation = 0.9;
+    position->calculation_error = 1;
+    Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+    const std::vector<std::string> texts = Texts(area);
+    EXPECT_EQ(Count(texts, "ohne Nachweis"), 1);
+    EXPECT_EQ(Count(texts, "0 %"), 0);
+    EXPECT_EQ(Count(texts, "50 %"), 2);   // the first combination and its elastic detail row
+    EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet !!"), 1);
+    const SVA_Item* button = nullptr;
+    for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next)
+        if (item->text && std::string(item->text) == "Fehler, Lk anzeigen") button = item;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(Count(texts, "maßgeb. Lk anzeigen"), 0);
+    // on the row of the second combination
+    const SVA_Item* row = nullptr;
+    for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next)
+        if (item->text && std::string(item->text) == "Lastkombination 2") row = item;
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(button->y0, row->y0, 10);
+    Undefine_Scrollable_View_Area(area);
+}
+
+// The FE road failed (the window's position here has no section object file
+// to run it on; the batch run's test has the solver missing): the print list
+// and the results page name what the failing step said, and every
+// combination is marked without proof.
+TEST_F(MainLoop, FailedFemRoadIsNamedOnTheResultsPage)
+{
+    Open(Script{});
+    Install_Verify_Services();   // the program's FE road, whose solver EXEC lacks
+    Profile_Forget_FEM_Model();
+    position->check_kind = CHECK_ELASTIC;
+    position->elastic_method = ELASTIC_FEM;
+    FILE* print = tmpfile();
+    ASSERT_NE(print, nullptr);
+    testing::internal::CaptureStderr();
+    Run_Verification(position, print);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string list = kxtest::Contents(print);
+    fclose(print);
+    EXPECT_NE(list.find("FE-Berechnung nicht möglich: "), std::string::npos) << list;
+    EXPECT_NE(list.find("FE-Berechnung nicht möglich: die Position hat keine Querschnittsdatei"), std::string::npos)
+        << list;
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+    const std::vector<std::string> texts = Texts(area);
+    int reasons = 0;
+    for (const std::string& t : texts)
+        if (t.rfind("Nachweis: Lk 1: FE-Berechnung nicht möglich: die Position hat keine Querschnittsdatei", 0) == 0)
+            reasons++;
+    EXPECT_EQ(reasons, 1) << err;
+    EXPECT_EQ(Count(texts, "ohne Nachweis"), position->combination_count);
+    EXPECT_EQ(Count(texts, "Fehler, Lk anzeigen"), 1);
+    Undefine_Scrollable_View_Area(area);
+    Set_Verify_Services(nullptr);
+}
+
 // A partial factor gamma_M0 = 0 held in the position (as the field took it
 // before it refused such a value): sigma_v,Rd = f_y / 0 = inf and no
 // combination gives a utilisation. The print list of the run says nothing is
@@ -499,7 +647,7 @@ TEST_F(MainLoop, NoUtilisationComputedIsNoGreenZeroOnThePage)
     ASSERT_GE(area, 0);
     Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
     const std::vector<std::string> texts = Texts(area);
-    EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), 1);
+    EXPECT_EQ(Count(texts, "Tragfähigkeit nicht gewährleistet !!"), 1);   // no print list named: none may exist
     EXPECT_EQ(Count(texts, "keine Ausnutzung berechnet, Nachweise nicht geführt"), 1);
     EXPECT_EQ(Count(texts, "XXXXXX"), 1);
     EXPECT_EQ(Colour_Of_Text_At(area, 755, 50, "XXXXXX"), Nearest_Color_Index(255, 0, 0));

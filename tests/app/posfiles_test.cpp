@@ -312,7 +312,10 @@ TEST_F(PositionFilesTest, BackupThatCannotBePutBackStays)
     ASSERT_EQ(unlink(File(".XPR").c_str()), 0);
     ASSERT_EQ(mkdir(File(".XPR").c_str(), 0700), 0);
     ASSERT_TRUE(kxtest::Write_File(File(".XPR") + "/keep", "x"));
-    EXPECT_EQ(End_Session(0), 0);
+    // not 0: a file not put back is a failure the window tells (Restore_Failure
+    // names the file) and ends with its own code
+    EXPECT_EQ(End_Session(0), -2);
+    EXPECT_NE(std::string(Restore_Failure()).find("ABCD0001_03.XPR ("), std::string::npos) << Restore_Failure();
     EXPECT_EQ(Get("_TMP.XPR"), "alt");   // the only old contents
 }
 

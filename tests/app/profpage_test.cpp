@@ -108,6 +108,33 @@ TEST_F(ProfilePage, CatalogueNameOfAFamilyNotAllowedIsRefusedOnce)
     EXPECT_NE(err.find(" 'L' "), std::string::npos) << err;
 }
 
+// A name typed over a catalogue profile that the catalogue does not hold
+// (a size between two rows, a tube size the table lacks) is not taken
+// silently: a box names it and the profile that stays, whose values are
+// kept (HE 300 B after EN 10365: h 300, t_f 19 mm).
+TEST_F(ProfilePage, TypedNameTheCatalogueLacksIsToldInABox)
+{
+    for (const char* typed : {"HEB 301", "RHS 200x100x5"}) {
+        SCOPED_TRACE(typed);
+        Profile_Input_Page_Reset();
+        profile.kind = PROFILE_ROLLED;
+        snprintf(profile.name, sizeof profile.name, "%-39s", "HE300B");
+        Draw();
+        ASSERT_NEAR(profile.h, 300, 1e-4);
+        SVA_Item* name = Item_On(SVA_STRING_FIELD, profile.name);
+        ASSERT_NE(name, nullptr);
+        testing::internal::CaptureStderr();
+        Run(Type_Into(name, typed, 40));
+        const std::string err = testing::internal::GetCapturedStderr();
+        // the box (written to standard error by the headless screen) names both
+        EXPECT_NE(err.find("ist im Profilkatalog nicht vorhanden."), std::string::npos) << err;
+        EXPECT_NE(err.find(typed), std::string::npos) << err;
+        EXPECT_NE(err.find("HE300B bleibt."), std::string::npos) << err;
+        EXPECT_NEAR(profile.h, 300, 1e-4);
+        EXPECT_NEAR(profile.t_fo, 19, 1e-4);
+    }
+}
+
 // One case per parametrised type: valid dimensions, then one dimension that
 // makes the section impossible, typed into its field; the check refuses it
 // with its message, shown in red beside the picture instead of the section,
@@ -530,6 +557,9 @@ TEST_F(ManagerPage, ButtonWithoutManagerSaysSo)
     Run(Click_Manager_Button());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Profilmanager: nicht installiert"), std::string::npos) << err;
+    // and in a box on the screen, which tells where the name goes instead
+    EXPECT_NE(err.find("Der Profilmanager ist nicht installiert."), std::string::npos) << err;
+    EXPECT_NE(err.find("Profilname"), std::string::npos) << err;
     EXPECT_NEAR(profile.h, 300, 1e-4);   // IPE 300 kept
 }
 

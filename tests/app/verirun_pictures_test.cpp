@@ -220,6 +220,113 @@ TEST_F(VerifyRunPictures, InputProtocolCarriesThePictureOfEverySection)
     }
 }
 
+// An angle's axis cross stands at the centroid of its drawn outline: the
+// first filled polygon of the picture, whose area centroid the shoelace
+// formula gives (x_s = sum (x_i + x_i+1) c_i / 6A, c_i = x_i y_i+1 - x_i+1 y_i),
+// against the start of the cross's first arrow (its centre, after the pen 4
+// line); paper cm, to 0.02 cm. Before, the cross stood at the heel.
+void Expect_Axes_At_The_Centroid(const std::string& list)
+{
+    const std::vector<std::vector<std::string>> blocks = Graphic_Blocks(list);
+    ASSERT_FALSE(blocks.empty());
+    std::vector<double> outline;
+    double cross_x = 1e9, cross_y = 1e9;
+    bool pen_4 = false;
+    for (const std::string& line : blocks[0]) {
+        if (outline.empty() && line.compare(0, 4, " 18 ") == 0) {
+            outline = Numbers_In(line.substr(4));
+            outline.erase(outline.begin());   // the count
+        }
+        if (line == " 4 4") pen_4 = true;
+        if (pen_4 && cross_x > 1e8 && line.compare(0, 4, " 1  ") == 0) {
+            const std::vector<double> v = Numbers_In(line.substr(3));
+            cross_x = v[0], cross_y = v[1];
+        }
+    }
+    ASSERT_GE(outline.size(), 8u);
+    double area = 0, mx = 0, my = 0;
+    const size_t n = outline.size() / 2;
+    for (size_t i = 0; i < n; i++) {
+        const double x0 = outline[2 * i], y0 = outline[2 * i + 1];
+        const double x1 = outline[2 * ((i + 1) % n)], y1 = outline[2 * ((i + 1) % n) + 1];
+        const double cross = x0 * y1 - x1 * y0;
+        area += cross / 2;
+        mx += (x0 + x1) * cross;
+        my += (y0 + y1) * cross;
+    }
+    ASSERT_GT(std::fabs(area), 0.1);
+    EXPECT_NEAR(cross_x, mx / (6 * area), 0.02);
+    EXPECT_NEAR(cross_y, my / (6 * area), 0.02);
+}
+
+// The section's picture lies in the window its block declares, so that the
+// viewer, which places and scales a picture by its window, keeps it below
+// the page head and clear of the protocol's first lines: every line the
+// viewer drew for the picture stands in the picture's box on the page, for
+// every parametric type, a catalogue profile and the unequal angle in both
+// orientations (120 x 80 x 10 and 80 x 120 x 10, and catalogue L 120 x 80 x
+// 10), at the automatic scale and at 1:2. Before, an unequal angle's window
+// took its height from the shorter leg (11.73 cm for a drawing of 14.60 cm).
+TEST_F(VerifyRunPictures, EveryPictureLiesInItsWindow)
+{
+    struct Case {
+        int type;
+        const char* catalogue;
+        double h, b;   // an angle's legs; 0: the type's dimensions of Set_Parametric
+    };
+    std::vector<Case> cases;
+    for (int type = PROFILE_FLAT; type <= PROFILE_TRAPEZOID; type++) cases.push_back({type, nullptr, 0, 0});
+    cases.push_back({PROFILE_ANGLE, nullptr, 120, 80});
+    cases.push_back({PROFILE_ANGLE, nullptr, 80, 120});
+    cases.push_back({PROFILE_NONE, "L120X80X10", 0, 0});
+    cases.push_back({PROFILE_NONE, "IPE300", 0, 0});
+    for (const Case& c : cases) {
+        for (double scale : {0.0, 2.0}) {
+            SCOPED_TRACE(std::to_string(c.type) + " " + (c.catalogue ? c.catalogue : "") + " " +
+                         std::to_string(c.h) + " x " + std::to_string(c.b) + " at 1:" + std::to_string(scale));
+            Position_Set_Defaults(position);
+            if (c.catalogue) {
+                ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
+            } else {
+                Set_Parametric(&position->profile, c.type);
+                if (c.h > 0) {
+                    position->profile.h = c.h, position->profile.b_fo = c.b;
+                    position->profile.t_w = position->profile.t_fo = 10;
+                }
+            }
+            Picture_Only(scale);
+            const std::string list = Run();
+            const std::vector<std::string> lines = Lines_Of(list);
+            int first = 0, last = 0;   // input lines (from 1) of the first picture
+            for (int k = 0; k < (int)lines.size() && !last; k++) {
+                if (!first && lines[k] == "#SHOWGRAFIC") first = k + 1;
+                else if (first && (lines[k] == " -1" || lines[k] == "-1") && k + 1 > first + 4) last = k + 1;
+            }
+            ASSERT_GT(last, first) << list;
+            ASSERT_TRUE(kxtest::Write_File(Path("picture.VAV"), list));
+            Viewer_Result result = {0, 0};
+            ASSERT_EQ(Viewer_Render_Print_List(Path("picture.VAV").c_str(), Path("picture.pdf").c_str(),
+                                               "Querschnittsnachweis", &result),
+                      0);
+            const Viewer_Box* box = nullptr;
+            for (const Viewer_Box& b : Viewer_Page_Boxes())
+                if (b.kind == VIEWER_BOX_PICTURE && !box) box = &b;
+            ASSERT_NE(box, nullptr);
+            int drawn = 0;
+            for (const Viewer_Box& item : Viewer_Page_Items()) {
+                if (item.kind != VIEWER_ITEM_LINE || item.line <= first || item.line >= last) continue;
+                drawn++;
+                EXPECT_GE(item.y0, box->y0 - 0.05) << "line " << item.line;
+                EXPECT_LE(item.y1, box->y1 + 0.05) << "line " << item.line;
+                EXPECT_GE(item.x0, box->x0 - 0.05) << "line " << item.line;
+                EXPECT_LE(item.x1, box->x1 + 0.05) << "line " << item.line;
+            }
+            EXPECT_GT(drawn, 3);
+            if (c.h > 0 || (c.catalogue && c.catalogue[0] == 'L')) Expect_Axes_At_The_Centroid(list);
+        }
+    }
+}
+
 // A flat bar h x t stands with its lower left corner at the block's origin:
 // its filled outline and its four edges have the corners (0, 0), (0, h),
 // (t, h), (t, 0) at the drawing scale 0.1 / n cm per mm; the plan file draws

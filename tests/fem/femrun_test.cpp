@@ -815,6 +815,32 @@ TEST_F(FemUpdate, UnchangedProfileRunsOnce)
     EXPECT_EQ(kxtest::Lines(kxtest::Read_All(Path("runs"))).size(), 3u);
 }
 
+// A failed road keeps what its failing step said, for the results page of
+// the window (which shows no standard error): the solver that answers
+// nothing, also when the next call answers the remembered failure without a
+// run; a section object file that cannot be written (a directory at its
+// name, as a folder that became read-only refuses it) with the system's
+// reason. A road that succeeds has no failure.
+TEST_F(FemUpdate, FailedRoadKeepsItsReason)
+{
+    Fake_Solver("exit 1\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), FEM_CONV_NO_RESULTS);
+    EXPECT_NE(std::string(Profile_FEM_Model_Failure()).find("RESULTS 16"), std::string::npos)
+        << Profile_FEM_Model_Failure();
+    EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), FEM_CONV_NO_RESULTS);
+    EXPECT_NE(std::string(Profile_FEM_Model_Failure()).find("RESULTS 16"), std::string::npos);
+    ASSERT_EQ(unlink(section.c_str()), 0);
+    ASSERT_EQ(mkdir(section.c_str(), 0700), 0);
+    EXPECT_NE(Profile_Update_FEM_Model(&profile, 1), 0);
+    testing::internal::GetCapturedStderr();
+    const std::string why = Profile_FEM_Model_Failure();
+    EXPECT_NE(why.find("K0001_03.XPR: Querschnittsdatei nicht geschrieben: "), std::string::npos) << why;
+    EXPECT_GT(why.size(), std::string("K0001_03.XPR: Querschnittsdatei nicht geschrieben: ").size() + 20) << why;
+    ASSERT_EQ(rmdir(section.c_str()), 0);
+    remove(Path("EXEC/tiverk").c_str());
+}
+
 // The real solver: the result file is there and the call answers 0.
 TEST_F(FemUpdate, CatalogueProfileGetsItsResultFile)
 {

@@ -20,6 +20,15 @@ std::string Title(const std::string& designation)
     return "#SHOWTABLE\n0 0 1\n " + designation + "\n0 0 -1 -1\n#END_OF_TEXT\n@OLI YPOS 1 -0.5\n";
 }
 
+// The record before an entry of n rows that keeps them on one page: n rows of
+// the print font's 0.38 cm.
+std::string Keep(int rows)
+{
+    char text[48];
+    snprintf(text, sizeof text, "@OLI RESERVE %.7g\n", rows * 0.38);
+    return text;
+}
+
 // A value row: label cut or padded to 11 bytes, value, meaning padded to 40.
 std::string Row(const std::string& label, const char* value, const std::string& meaning)
 {
@@ -55,25 +64,29 @@ TEST_F(AnnexPrint, SteelTableWithEveryRuleAndTheGermanAnnex)
 {
     NAD_Set_By_Name("Deutschland");
     const std::string expected =
-        Title("EN 1993-1-1 (EC 3, Hochbau), NA Deutschland") + VALUE_HEAD +
+        // each chapter's rows kept on one page: a page break never parts a
+        // label from the value row it goes on in
+        Title("EN 1993-1-1 (EC 3, Hochbau), NA Deutschland") + VALUE_HEAD + Keep(6) +
         " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n" +
         Row("└╬\\M0╬r", "1.00 ", "Querschnittsversagen") +
         Row("└╬\\M1╬r", "1.10 ", "Stabilitätsversagen") +
         Row("└╬\\M2╬r", "1.25 ", "Bruchversagen infolge Zug") +
         "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
-        "                                            Schweißnähten, Blechen auf Lochleibung\n"
+        "                                            Schweißnähten, Blechen auf Lochleibung\n" +
+        Keep(4) +
         "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n" +
         Row("└╬\\M0╬r", "1.00 ", "Querschnittsversagen") +
         Row("└╬\\M1╬r", "1.00 ", "Stabilitätsversagen") +
-        Row("└╬\\M2╬r", "1.15 ", "Bruchversagen infolge Zug") +
+        Row("└╬\\M2╬r", "1.15 ", "Bruchversagen infolge Zug") + Keep(2) +
         " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n"
-        "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"
+        "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n" +
+        Keep(2) +
         " 6.3.2.3(1)   ┼╬\\LT,0╬r = 0.40                  Schlankheitsgrad Gl. (6.57)\n"
         "              ╗ = 0.75                      Korrekturfaktor Gl. (6.57)\n"
         " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors "
         "╝╬\\LT╬r\n"
         "#END_OF_TEXT\n" +
-        Title("EN 1993-1-2 (EC 3, Brandfall), NA Deutschland") + VALUE_HEAD +
+        Title("EN 1993-1-2 (EC 3, Brandfall), NA Deutschland") + VALUE_HEAD + Keep(2) +
         " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n" +
         Row("└╬\\M,fi╬r", "1.00 ", "mechanisches Versagen") + "#END_OF_TEXT\n";
     EXPECT_EQ(Printed(NAD_Print_EC3_1), expected);
@@ -128,7 +141,7 @@ TEST_F(AnnexPrint, ConnectionAndOtherSteelTables)
     NAD_Set_By_Name("EC-Standardparameter");
     const std::string name = NAD_Get_Name();
     EXPECT_EQ(Printed(NAD_Print_EC3_8),
-              Title("EN 1993-1-8 (EC 3, Anschlüsse), NA " + name) + VALUE_HEAD +
+              Title("EN 1993-1-8 (EC 3, Anschlüsse), NA " + name) + VALUE_HEAD + Keep(7) +
                   " 2.2(2)                                     Teilsicherheitsbeiwerte für "
                   "Anschlüsse\n" +
                   Row("└╬\\M3╬r", "1.25 ", "Gleitfestigkeit (Kat.C, GZT)") +
@@ -138,7 +151,7 @@ TEST_F(AnnexPrint, ConnectionAndOtherSteelTables)
                   Row("└╬\\M7╬r", "1.10 ", "Vorspannung hochfester Schrauben") +
                   Row("└╬\\M5╬r", "1.00 ", "Hohlprofile in Fachwerken") + "#END_OF_TEXT\n");
     EXPECT_EQ(Printed(NAD_Print_EC3_1_9),
-              Title("EN 1993-1-9 (EC 3, Ermüdung), NA " + name) + VALUE_HEAD +
+              Title("EN 1993-1-9 (EC 3, Ermüdung), NA " + name) + VALUE_HEAD + Keep(4) +
                   " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"
                   "              niedrig        hoch           \n"
                   "              └╬\\Mf╬r = 1.00     └╬\\Mf╬r = 1.15     Schadenstoleranz\n"
@@ -170,12 +183,12 @@ TEST_F(AnnexPrint, AluminiumTable)
     const std::string c_row = "              C       = 1.20                Konstante, ANMERKUNG 2"
                               "                  \n";
     EXPECT_EQ(Printed(NAD_Print_EC9),
-              "@OLI FLAGS 0x380\n@OLI RESERVE 6\n" + Title("EN 1999-1-1 (EC 9)") + VALUE_HEAD +
+              "@OLI FLAGS 0x380\n@OLI RESERVE 6\n" + Title("EN 1999-1-1 (EC 9)") + VALUE_HEAD + Keep(4) +
                   " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n" +
                   Row("└╬\\M0╬r", "1.10 ", "Querschnittsversagen") +
                   Row("└╬\\M1╬r", "1.10 ", "Stabilitätsversagen") +
-                  Row("└╬\\M2╬r", "1.25 ", "Bruchversagen infolge Zug") +
-                  " 6.2.1(5)     Beanspruchbark. d. Querschn.\n" + c_row +
+                  Row("└╬\\M2╬r", "1.25 ", "Bruchversagen infolge Zug") + Keep(2) +
+                  " 6.2.1(5)     Beanspruchbark. d. Querschn.\n" + c_row + Keep(7) +
                   " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n" +
                   Row("└╬\\Mp╬r", "1.25 ", "Bolzenverbindungen") +
                   Row("└╬\\Mw╬r", "1.25 ", "Schweißverbindungen") +
@@ -186,7 +199,7 @@ TEST_F(AnnexPrint, AluminiumTable)
                   "\n#END_OF_TEXT\n");
     Masks("0 0 0 0 0 0 0 0 0 001");
     EXPECT_EQ(Printed(NAD_Print_EC9), "@OLI FLAGS 0x380\n@OLI RESERVE 6\n" +
-                                          Title("EN 1999-1-1 (EC 9)") + VALUE_HEAD +
+                                          Title("EN 1999-1-1 (EC 9)") + VALUE_HEAD + Keep(2) +
                                           " 6.2.1(5)     Beanspruchbark. d. Querschn.\n" + c_row +
                                           "\n#END_OF_TEXT\n");
 }

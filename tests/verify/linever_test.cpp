@@ -254,6 +254,43 @@ TEST_F(LineModelVerification, PlasticMethodsOnAnISection)
     EXPECT_GT(tsv.out_8, 100);   // M_pl (kNm)
 }
 
+// The lines of the partial internal forces fit between their tab and the
+// 17 cm line end, so that no value breaks over two lines ("N_max = 5144.30" /
+// "kN, N_min = ..."): a printed character takes at most 0.14 cm at the size
+// of normal text (the widest of the print font's sans digits and letters).
+// An axial force with its limits and a moment with its limits, on the I
+// section of the case above.
+TEST_F(LineModelVerification, PartialForcesLinesFitBetweenTheirTabAndTheLineEnd)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Forces f = {-500, 60, 0, 0, 50, 0};
+    Run(p, 1, f);
+    Para_EndText(print);
+    const std::string list = kxtest::Contents(print);
+    const size_t bending = list.find(" Hauptbieg.: ");
+    ASSERT_NE(bending, std::string::npos) << list;
+    // the block's tab list (long form, one stop in cm): "0x0 1\n2 <cm>"
+    const size_t tabs = list.rfind("\n0x0 1\n2 ", bending);
+    ASSERT_NE(tabs, std::string::npos) << list;
+    const double tab = atof(list.c_str() + tabs + 9);
+    const size_t end = list.find("#END_OF_TEXT", bending);
+    std::istringstream block(list.substr(bending, end - bending));
+    int lines = 0;
+    for (std::string line; std::getline(block, line);) {
+        const size_t cell = line.find("\xCEt");
+        if (cell == std::string::npos) continue;
+        int printed = 0;   // bytes shown: an escape "\xCE" and its letter show none
+        for (size_t i = cell + 2; i < line.size(); i++) {
+            if ((unsigned char)line[i] == 0xCE) i++;
+            else printed++;
+        }
+        EXPECT_LE(tab + 0.14 * printed, 17.0) << line;
+        lines++;
+    }
+    EXPECT_GE(lines, 3);   // N, its limits, M_y (its limits follow)
+}
+
 TEST_F(LineModelVerification, ImportedSection)
 {
     Profile_Record p = {};
@@ -276,6 +313,29 @@ TEST_F(LineModelVerification, ImportedSection)
         }
     }
     Profile_Clear(&p);
+}
+
+// The node stress file holds the coefficients as computed: the stresses the
+// point table and the contour plots show from it (the force times its
+// coefficient) are those of the check line to its two decimals. Written with
+// six decimals, M_y z / I of a welded box 400 x 300 (webs 10, flanges 20 mm)
+// under M_y = 500 kNm stepped in 0.5 N/mm² (195.50 against 195.56 by the
+// line model); the flange's extreme fibre by hand: I_y = 51 096 cm⁴,
+// z = 20 cm, M_y z / I_y = 195.7 N/mm².
+TEST_F(LineModelVerification, NodeStressFileGivesTheStressesOfTheCheckLine)
+{
+    Profile_Record p = Parametric(PROFILE_BOX, 400, 10, 300, 20, 300, 20, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    Set_Res_File_Output(1);
+    Set_Load_Case_Number(2);
+    const Forces f = {0, 500, 0, 0, 0, 0};
+    const Run_Result r = Run(p, 0, f);
+    const Node_File e = Read_Node_File(File("e.res", 2));
+    ASSERT_TRUE(e.ok);
+    double largest = 0;   // N/mm²: M_y in kN·cm times c_My in 1/cm³ gives kN/cm²
+    for (const std::vector<double>& row : e.nodes) largest = std::max(largest, std::fabs(f.M_y * 100 * row[5]) * 10);
+    EXPECT_NEAR(largest, 195.7, 0.5);               // the closed form above (the net's own I_y)
+    EXPECT_NEAR(largest, r.s_max, 0.005) << r.text;   // the check line's value (N/mm²) to its decimals
 }
 
 TEST_F(LineModelVerification, NodeStressFilesRoundTrip)

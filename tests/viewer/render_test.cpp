@@ -972,3 +972,27 @@ TEST(VavRead, ContentsEntryAfterRecordsReachesItsEvent)
     }
     EXPECT_EQ(contents, 1);
 }
+
+// An entry of two rows that the writer keeps together with a reserve (an
+// annex table's chapter whose label goes on in the next row): wherever the
+// page ends, both rows stand on one page, and on the page where the rows
+// stand the table's head stands above them (repeated after the break).
+TEST_F(RenderTest, RowsKeptTogetherStayOnOnePageUnderTheirHead)
+{
+    const std::string table = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert      Bedeutung\n"
+                              " 1.1(1)       erste     Zeile\n"
+                              "@OLI RESERVE 0.76\n"
+                              " 2.3(1)       Brandfall Beiwert für\n"
+                              "              gM,fi = 1 Versagen\n#END_OF_TEXT\n";
+    for (int filler = 60; filler <= 72; filler++) {
+        SCOPED_TRACE(filler);
+        Render_Text(Filler(filler) + table, Pdf("r.pdf"));
+        const std::string text = Layout_Text(Pdf("r.pdf"));
+        const size_t first = text.find("Brandfall"), second = text.find("gM,fi");
+        ASSERT_NE(first, std::string::npos);
+        ASSERT_NE(second, std::string::npos);
+        EXPECT_EQ(text.find('\f', first), text.find('\f', second)) << text;   // one page
+        const size_t page = text.rfind('\f', first) == std::string::npos ? 0 : text.rfind('\f', first);
+        EXPECT_NE(text.substr(page, first - page).find("Kapitel"), std::string::npos) << text;
+    }
+}
