@@ -461,6 +461,48 @@ static bool _Exported_Type(int type)
            type == PROFILE_TRAPEZOID;
 }
 
+// The exported model of a welded I or tee is drawn without its welds (they
+// would add area the section does not count), so the engine's c/t widths run
+// between the plates' faces. Table 5.2 measures c to the weld toe: each
+// element takes the ratio of its plate as the record gives it (the c the
+// input protocol prints, a·√2 deducted at each root), the same on every
+// road. A flange element lies across the section (more y than z), a web or
+// stem element along it; the top flange is the one of the smaller z.
+static void _Record_Widths(const Profile_Record* p)
+{
+    double top = 0, bottom = 0;
+    Profile_Corner_Legs(p, &top, &bottom, nullptr);
+    const bool welded_roots = p->kind == PROFILE_PARAMETRIC && !p->rolled &&
+                              (Profile_Is_I_Like(p->type) || Profile_Is_Tee(p->type));
+    if (!welded_roots || (top <= 0 && bottom <= 0)) return;
+    Line_Model_Tables& m = Line_Model;
+    const int n = m.line_count < LINE_MODEL_MAX_LINES ? m.line_count : LINE_MODEL_MAX_LINES;
+    auto valid = [](int i) { return i >= 0 && i < LINE_MODEL_MAX_POINTS; };
+    double z_web = 0;
+    int webs = 0;
+    for (int j = 0; j < n; ++j) {
+        const int a = m.plate_start_point[j], b = m.plate_end_point[j];
+        if (m.plate_type[j] == PLATE_NONE || !valid(a) || !valid(b)) continue;
+        if (fabs(m.point_z[b] - m.point_z[a]) > fabs(m.point_y[b] - m.point_y[a])) {
+            z_web += (m.point_z[a] + m.point_z[b]) / 2;
+            ++webs;
+        }
+    }
+    if (webs == 0) return;
+    z_web /= webs;
+    for (int j = 0; j < n; ++j) {
+        const int a = m.plate_start_point[j], b = m.plate_end_point[j];
+        if (m.plate_type[j] == PLATE_NONE || !valid(a) || !valid(b)) continue;
+        const bool along = fabs(m.point_z[b] - m.point_z[a]) > fabs(m.point_y[b] - m.point_y[a]);
+        const bool upper = (m.point_z[a] + m.point_z[b]) / 2 < z_web;
+        double ratio;
+        if (along) ratio = p->t_w > 0 ? p->d_w / p->t_w : 0;
+        else if (upper || !Profile_Is_I_Like(p->type)) ratio = p->t_fo > 0 ? p->c_fo / p->t_fo : 0;
+        else ratio = p->t_fu > 0 ? p->c_fu / p->t_fu : 0;
+        if (ratio > 0) m.ct_ratio[j] = ratio;
+    }
+}
+
 Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, int export_all)
 {
     if (!p) return nullptr;
@@ -492,7 +534,9 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
         ProfDesc_Set_Imported(d, grade, DESCRIPTION_CODE, p->object);
         if (!d->object) return nullptr;
     }
-    return ProfDesc_Build_Section(d, 0.5, nullptr, FORCES_PRINCIPAL) ? d : nullptr;
+    if (!ProfDesc_Build_Section(d, 0.5, nullptr, FORCES_PRINCIPAL)) return nullptr;
+    if (p->kind == PROFILE_PARAMETRIC && d->object) _Record_Widths(p);
+    return d;
 }
 
 int Profile_Max_Stresses(Profile_Record* p, double N, double M_y, double M_z, double V_y,

@@ -330,6 +330,19 @@ int CT_Classify_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, 
                                    f_y, E, alpha, sigma_com, gamma_M0, file, level, label);
 }
 
+// Appends the plastic alpha to the load case: "Druck+Biegung (psi = -0.40,
+// alpha_pl = 0.75)", "Biegung, alpha_pl = 0.53".
+static void _Show_Plastic_Alpha(double alpha_plastic, Plate_State* s)
+{
+    const size_t used = strlen(s->load_case);
+    if (used > 0 && s->load_case[used - 1] == ')')
+        snprintf(s->load_case + used - 1, sizeof s->load_case - used + 1,
+                 ", ║╬\\pl╬r = %.2lf)", fabs(alpha_plastic));
+    else
+        snprintf(s->load_case + used, sizeof s->load_case - used, ", ║╬\\pl╬r = %.2lf",
+                 fabs(alpha_plastic));
+}
+
 // Classes 1 and 2 of an outstand under a gradient from the plastic alpha
 // (free edge compressed: 9/alpha, 10/alpha; in tension: 9/(alpha sqrt alpha),
 // 10/(alpha sqrt alpha)); a part that the plastic distribution leaves in
@@ -346,10 +359,32 @@ static void _Plastic_Outstand_Limits(double alpha_plastic, Plate_State* s)
         s->L1 = p.L1;
         s->L2 = p.L2;
     }
-    const size_t used = strlen(s->load_case);
-    if (used > 0 && s->load_case[used - 1] == ')')
-        snprintf(s->load_case + used - 1, sizeof s->load_case - used + 1,
-                 ", ║╬\\pl╬r = %.2lf)", fabs(alpha_plastic));
+    _Show_Plastic_Alpha(alpha_plastic, s);
+}
+
+// Classes 1 and 2 of an internal part under a gradient from the plastic
+// alpha of Table 5.2 sheet 1: 396/(13 alpha - 1) and 456/(13 alpha - 1) for
+// alpha > 0.5, else 36/alpha and 41.5/alpha (EN 1993-1-4: 420/(13 alpha - 1)
+// and 38/alpha for class 2); a part that the plastic distribution leaves in
+// tension takes the class-3 limit of its elastic stresses for them.
+static void _Plastic_Internal_Limits(int table, double alpha_plastic, Plate_State* s)
+{
+    if (!(s->alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return;
+    const double alpha = fmin(fabs(alpha_plastic), 1.0);
+    // Pure bending of a part symmetric to its plastic axis: the limits of
+    // "Biegung" stand.
+    if (fabs(s->alpha - 0.5) < BENDING_TOLERANCE && fabs(alpha - 0.5) < BENDING_TOLERANCE) return;
+    const bool stainless = table == CT_STAINLESS_STEEL;
+    if (!(alpha >= MIN_ALPHA)) {
+        s->L1 = s->L2 = s->L3;
+    } else if (alpha > 0.5) {
+        s->L1 = 396 / (13 * alpha - 1);
+        s->L2 = (stainless ? 420 : 456) / (13 * alpha - 1);
+    } else {
+        s->L1 = 36 / alpha;
+        s->L2 = (stainless ? 38 : 41.5) / alpha;
+    }
+    _Show_Plastic_Alpha(alpha, s);
 }
 
 int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double* utilisation,
@@ -377,6 +412,7 @@ int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double
         kind = CT_INTERNAL;
         if (table == CT_STAINLESS_STEEL) _Stainless_Internal_Limits(&s);
         else _Internal_Limits(&s);
+        _Plastic_Internal_Limits(table, part.alpha_plastic, &s);
     }
     _Raise_Class3(kind, f_y, eps, sigma_com, gamma_M0, file && level >= 2, &s);
     return _Classified(kind, k, utilisation, ct, lambda, eps, s, file, level, label);

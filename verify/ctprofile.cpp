@@ -14,11 +14,15 @@
 // A stainless grade takes the limits of EN 1993-1-4 Table 5.2 and epsilon
 // with its own E. An angle whose legs are both compressed over their whole
 // width (axial compression) takes the angle rules of Table 5.2 sheet 3.
-// Classes 1 and 2 of an outstand take alpha from the plastic stress
-// distribution (Table 5.2 sheet 2), class 3 psi from the elastic one: the
-// plastic neutral axis of a channel under M_z and of a tee under M_y is found
-// on its plates; where the other moment acts too, alpha = 1, the smallest
-// limits, stands for it.
+// Classes 1 and 2 take alpha from the plastic stress distribution (Table 5.2
+// sheets 1 and 2), class 3 psi from the elastic one, wherever the elastic
+// stresses show a gradient across the part: the plastic neutral axis of a
+// channel's flanges under M_z and of a tee's stem under M_y is found on its
+// plates (where the other moment acts too, alpha = 1, the smallest limits,
+// stands for it); every internal part (webs, the walls of hollow sections
+// and boxes) and the flanges of I sections take the plastic stress block of
+// the whole section with its axis parallel to the elastic one (for the web
+// of a doubly symmetric I under N and M_y alpha = (1 + N/(c t_w f_y))/2).
 // Each part is classified with the strength of its own plate (epsilon of the
 // part considered, Table 5.2): a thin web beside thick flanges takes the
 // higher strength of its thickness band (EN 1993-1-1 Table 3.1) and so the
@@ -33,6 +37,7 @@
 #include "profile/platestrength.h"
 #include "profile/profgeom.h"
 #include "verify/ctclass.h"
+#include "verify/nchw.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>
@@ -68,6 +73,7 @@ static double _Sigma(const Stress_Plane& s, double y, double z)
 // alpha and the most compressive stress sigma_c of one part.
 struct Part_Stress {
     double alpha, sigma_c;
+    double sigma_a, sigma_b;   // at the part's two ends
 };
 
 enum Part_Support { INTERNAL_PART, FREE_AT_A, FREE_AT_B };
@@ -78,7 +84,7 @@ enum Part_Support { INTERNAL_PART, FREE_AT_A, FREE_AT_B };
 static Part_Stress _Part(const Stress_Plane& s, double y_a, double z_a, double y_b, double z_b,
                          Part_Support support, bool tee_web = false)
 {
-    Part_Stress r = {0, 0};
+    Part_Stress r = {0, 0, 0, 0};
     // Two points of the neutral line sigma = 0 at unit distance.
     const double norm = sqrt(s.k_y * s.k_y + s.k_z * s.k_z);
     double x, y;
@@ -90,6 +96,8 @@ static Part_Stress _Part(const Stress_Plane& s, double y_a, double z_a, double y
     }
     const double sigma_a = _Sigma(s, y_a, z_a);
     const double sigma_b = parallel ? sigma_a : _Sigma(s, y_b, z_b);
+    r.sigma_a = sigma_a;
+    r.sigma_b = sigma_b;
     const bool a_governs = sigma_a <= sigma_b;
     const double sigma_c = a_governs ? sigma_a : sigma_b, sigma_o = a_governs ? sigma_b : sigma_a;
     r.sigma_c = sigma_c;
@@ -167,7 +175,7 @@ static Part_Stress _Slot_1(const Profile_Record* p, const Stress_Plane& s, doubl
         const double z_2 = p->h - p->t_fo / 2 - p->z_s;
         return _Part(s, -p->y_s - p->b_fo, z_2, -p->y_s - p->t_w - leg_o, z_2, FREE_AT_A);
     }
-    return Part_Stress{0, 0};
+    return Part_Stress{0, 0, 0, 0};
 }
 
 static Part_Stress _Slot_2(const Profile_Record* p, const Stress_Plane& s, double leg_u,
@@ -179,7 +187,7 @@ static Part_Stress _Slot_2(const Profile_Record* p, const Stress_Plane& s, doubl
         const double y = p->b_fu / 2 - p->t_w - r2;
         return _Part(s, -y, z, y, z, INTERNAL_PART);
     }
-    return Part_Stress{0, 0};
+    return Part_Stress{0, 0, 0, 0};
 }
 
 // The webs of a hollow section: the right one when one of its ends is more
@@ -214,7 +222,7 @@ static Part_Stress _Slot_3(const Profile_Record* p, const Stress_Plane& s, doubl
         if (_Tee(p->type)) return _Part(s, 0, z_a, 0, z_b, FREE_AT_B, true);
         return _Part(s, 0, z_a, 0, z_b, INTERNAL_PART);
     }
-    return Part_Stress{0, 0};
+    return Part_Stress{0, 0, 0, 0};
 }
 
 static void _Set(double* out, double value)
@@ -238,6 +246,18 @@ static void _Circular(const Profile_Record* p, double N, double M_y, double M_z,
     _Set(sigma_3, -sigma_c);
 }
 
+static Stress_Plane _Plane(const Profile_Record* p, double N, double M_y, double M_z)
+{
+    const double D = p->I_y * p->I_z - p->I_yz * p->I_yz;
+    return Stress_Plane{-N / p->A, (p->I_y * M_z + p->I_yz * M_y) / D,
+                        -(p->I_z * M_y + p->I_yz * M_z) / D};
+}
+
+static bool _Aluminium(const Profile_Record* p)
+{
+    return p->material.family == MATERIAL_ALUMINIUM;
+}
+
 void CT_Part_Stress_Coefficients(const Profile_Record* p, double* alpha_1, double* alpha_2,
                                  double N, double M_y, double M_z, double* alpha_3,
                                  double* sigma_1, double* sigma_2, double* sigma_3, FILE* file)
@@ -255,9 +275,7 @@ void CT_Part_Stress_Coefficients(const Profile_Record* p, double* alpha_1, doubl
         _Circular(p, N, M_y, M_z, alpha_3, sigma_3);
         return;
     }
-    const double D = p->I_y * p->I_z - p->I_yz * p->I_yz;
-    const Stress_Plane s = {-N / p->A, (p->I_y * M_z + p->I_yz * M_y) / D,
-                            -(p->I_z * M_y + p->I_yz * M_z) / D};
+    const Stress_Plane s = _Plane(p, N, M_y, M_z);
     double leg_o, leg_u, r2;
     Profile_Corner_Legs(p, &leg_o, &leg_u, &r2);
     bool elastic = false;
@@ -271,7 +289,15 @@ void CT_Part_Stress_Coefficients(const Profile_Record* p, double* alpha_1, doubl
     if (alpha_2 || sigma_2) store(alpha_2, sigma_2, _Slot_2(p, s, leg_u, r2));
     if (alpha_3 || sigma_3) store(alpha_3, sigma_3, _Slot_3(p, s, leg_o, leg_u, r2));
     if (file && elastic) {
-        Para_Printf(file, "%sDer Beiwert ║ wird elastisch ermittelt.\n", Protocol_Line_Prefix);
+        // Steel takes alpha of classes 1 and 2 from the plastic stress block
+        // (Table 5.2), aluminium its eta from the elastic stresses alone.
+        if (_Aluminium(p))
+            Para_Printf(file, "%sDer Beiwert ║ wird elastisch ermittelt.\n", Protocol_Line_Prefix);
+        else
+            Para_Printf(file,
+                        "%sDer Beiwert ║ der Klassen 1 und 2 folgt aus der plastischen, Ê der "
+                        "Klasse 3 aus der elastischen Spannungsverteilung.\n",
+                        Protocol_Line_Prefix);
     }
 }
 
@@ -325,15 +351,124 @@ static double _Plastic_Outstand_Alpha(const Strip_Model& m, double x_supported, 
     return fmax(-1.0, fmin(alpha, 1.0));
 }
 
-// The plastic alpha of classes 1 and 2 of the outstand in the slot, 0 where
-// the elastic one serves (no outstand of a channel or tee, no gradient).
+// ---------------------------------------------------------------------------
+// Plastic coefficients from the stress block of the whole section
+// ---------------------------------------------------------------------------
+
+// The plates of the section as rectangles: the midline from a to b and the
+// thickness t, in the axes of the stress plane. Fillets and weld legs are
+// left out: they lie symmetric to a web's plastic axis and do not shift it.
+struct Plate_Rect {
+    double y_a, z_a, y_b, z_b, t;
+};
+enum { MAX_PLATE_RECTS = 4, RECT_LAYERS = 8 };
+
+static int _Plate_Rects(const Profile_Record* p, Plate_Rect r[MAX_PLATE_RECTS])
+{
+    const double z_top = p->t_fo / 2 - p->z_s, z_bottom = p->h - p->t_fu / 2 - p->z_s;
+    const double web_a = p->t_fo - p->z_s, web_b = p->h - p->t_fu - p->z_s;
+    if (_I_Like(p->type)) {
+        r[0] = {-p->b_fo / 2, z_top, p->b_fo / 2, z_top, p->t_fo};
+        r[1] = {-p->b_fu / 2, z_bottom, p->b_fu / 2, z_bottom, p->t_fu};
+        r[2] = {0, web_a, 0, web_b, p->t_w};
+        return 3;
+    }
+    if (_Hollow(p->type)) {
+        const double w_o = p->b_fo / 2 + p->b_uo, w_u = p->b_fu / 2 + p->b_uu;
+        const double y_o = p->b_fo / 2 - p->t_w / 2, y_u = p->b_fu / 2 - p->t_w / 2;
+        r[0] = {-w_o, z_top, w_o, z_top, p->t_fo};
+        r[1] = {-w_u, z_bottom, w_u, z_bottom, p->t_fu};
+        r[2] = {-y_o, web_a, -y_u, web_b, p->t_w};
+        r[3] = {y_o, web_a, y_u, web_b, p->t_w};
+        return 4;
+    }
+    if (_Channel(p->type)) {
+        const double y_web = -p->y_s - p->t_w / 2, y_in = -p->y_s - p->t_w, y_tip = -p->y_s - p->b_fo;
+        r[0] = {y_web, -p->z_s, y_web, p->h - p->z_s, p->t_w};
+        // Both flanges of a channel have the thickness t_f.
+        const double z_low = p->h - p->t_fo / 2 - p->z_s;
+        r[1] = {y_in, z_top, y_tip, z_top, p->t_fo};
+        r[2] = {y_in, z_low, y_tip, z_low, p->t_fo};
+        return 3;
+    }
+    if (p->type == PROFILE_FLAT) {
+        r[0] = {0, -p->z_s, 0, p->h - p->z_s, p->t_w};
+        return 1;
+    }
+    return 0;
+}
+
+// The level of the elastic stress at the plastic neutral axis of the
+// section under N (compression positive) and the moments of the plane (see
+// NCHW_Plastic_Stress_Level), each plate in layers across its thickness so
+// that the axis may cross a flange. false for a type without its plates.
+static bool _Section_Plastic_Level(const Profile_Record* p, const Stress_Plane& s, double N,
+                                   double* level)
+{
+    Plate_Rect rects[MAX_PLATE_RECTS];
+    const int count = _Plate_Rects(p, rects);
+    NCHW_Stress_Strip strips[MAX_PLATE_RECTS * RECT_LAYERS];
+    int n = 0;
+    for (int i = 0; i < count; i++) {
+        const Plate_Rect& r = rects[i];
+        const double L = hypot(r.y_b - r.y_a, r.z_b - r.z_a);
+        if (!(L > 0) || !(r.t > 0)) continue;
+        const double n_y = -(r.z_b - r.z_a) / L, n_z = (r.y_b - r.y_a) / L;
+        for (int k = 0; k < RECT_LAYERS; k++) {
+            const double d = r.t * ((k + 0.5) / RECT_LAYERS - 0.5);
+            strips[n++] = {L * r.t / RECT_LAYERS, _Sigma(s, r.y_a + d * n_y, r.z_a + d * n_z),
+                           _Sigma(s, r.y_b + d * n_y, r.z_b + d * n_z)};
+        }
+    }
+    return NCHW_Plastic_Stress_Level(strips, n, -N, p->material.f_y, level) != 0;
+}
+
+// The part in the slot, as CT_Part_Stress_Coefficients places it.
+static Part_Stress _Slot_Part(const Profile_Record* p, const Stress_Plane& s, int slot)
+{
+    double leg_o, leg_u, r2;
+    Profile_Corner_Legs(p, &leg_o, &leg_u, &r2);
+    return slot == 1 ? _Slot_1(p, s, leg_o, r2)
+           : slot == 2 ? _Slot_2(p, s, leg_u, r2)
+                       : _Slot_3(p, s, leg_o, leg_u, r2);
+}
+
+// 1 for the slots that hold an internal part of the type.
+static bool _Internal_Slot(int type, int slot)
+{
+    if (_Hollow(type)) return true;
+    return slot == 3 && (_I_Like(type) || _Channel(type) || type == PROFILE_FLAT);
+}
+
+// alpha of classes 1 and 2 of the part in the slot from the plastic stress
+// block of the section: an internal part's compressed share of its width c
+// (Table 5.2 sheet 1: for a doubly symmetric I under N and M_y the clause's
+// (1 + N/(c t_w f_y))/2), an I flange's outstand the same with the sign of
+// its elastic alpha (sheet 2); 0 where the elastic alpha serves.
+static double _Block_Alpha(const Profile_Record* p, int slot, double N, double M_y, double M_z)
+{
+    const bool internal = _Internal_Slot(p->type, slot);
+    const bool flange = _I_Like(p->type) && slot != 3;
+    if (!internal && !flange) return 0;
+    const Stress_Plane s = _Plane(p, N, M_y, M_z);
+    double level;
+    if (!_Section_Plastic_Level(p, s, N, &level)) return 0;
+    const Part_Stress part = _Slot_Part(p, s, slot);
+    const double alpha = NCHW_Plastic_Internal_Alpha(part.sigma_a, part.sigma_b, level);
+    if (internal) return alpha;
+    if (alpha <= MIN_OUTSTAND_ALPHA) return NCHW_PLASTIC_TENSION;
+    return part.alpha < 0 ? -alpha : alpha;
+}
+
+// The plastic alpha of classes 1 and 2 of the part in the slot, 0 where the
+// elastic one serves (no gradient, aluminium, a Z section's fixed parts).
 static double _Plastic_Alpha(const Profile_Record* p, int slot, double elastic_alpha, double N,
                              double M_y, double M_z, double leg_o)
 {
     const bool channel = _Channel(p->type) && slot == 1, tee = _Tee(p->type) && slot == 3;
-    if (!channel && !tee) return 0;
     const double a = fabs(elastic_alpha);
     if (a < MIN_OUTSTAND_ALPHA || a >= 1) return 0;
+    if (!channel && !tee) return _Block_Alpha(p, slot, N, M_y, M_z);
     const double f_y = p->material.f_y;
     const bool biaxial = fabs(M_y) > MIN_MOMENT && fabs(M_z) > MIN_MOMENT;
     if (biaxial || !(f_y > MIN_STRENGTH)) return 1;
@@ -406,7 +541,8 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
 {
     int n = 0;
     auto add = [&](const char* label, int kind, double ratio, int slot) {
-        const double alpha_pl = kind == CT_OUTSTAND ? sl.alpha_pl[slot] : 0;
+        const double alpha_pl =
+            kind == CT_OUTSTAND || kind == CT_INTERNAL ? sl.alpha_pl[slot] : 0;
         parts[n++] = Plate_Part{label, kind, ratio, slot, sl.alpha[slot], sl.sigma[slot], false,
                                 alpha_pl, _Slot_Thickness(p, slot)};
     };
@@ -466,11 +602,6 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
         break;
     }
     return n;
-}
-
-static bool _Aluminium(const Profile_Record* p)
-{
-    return p->material.family == MATERIAL_ALUMINIUM;
 }
 
 static bool _Stainless(const Profile_Record* p)

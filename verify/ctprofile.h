@@ -1,6 +1,7 @@
 // ctprofile.h - the c/t classification of a standard profile (parametric or
 // rolled, not imported) for N, M_y and M_z: the plate parts of its type, the
-// stress coefficient of each part from the elastic stresses, the class of the
+// stress coefficient of each part from the elastic stresses (for classes 1
+// and 2 from the plastic stress block), the class of the
 // section and its c/t utilisation, and the "Querschnittsklasse" protocol.
 // Steel after EN 1993-1-1 Table 5.2; a profile of an aluminium material after
 // EN 1999-1-1 6.1.4 and Table 6.2, by the buckling class of its alloy and
@@ -39,8 +40,9 @@ int CT_Profile_Unclassifiable(const Profile_Record* profile, double N, double M_
 
 // The coefficient alpha and the largest compressive stress sigma_com
 // (compression positive) of the slots whose outputs are given; all given
-// outputs are 0 first. With a print list a note says when alpha comes from
-// the elastic stress distribution.
+// outputs are 0 first. With a print list a note says how alpha is found
+// where a part shows a gradient (steel: plastically for classes 1 and 2, psi
+// elastically for class 3; aluminium: elastically).
 void CT_Part_Stress_Coefficients(const Profile_Record* profile, double* alpha_1, double* alpha_2,
                                  double N, double M_y, double M_z, double* alpha_3,
                                  double* sigma_1, double* sigma_2, double* sigma_3, FILE* file);

@@ -393,86 +393,121 @@ static double _Ring_Ratio(void)
     return (2 * r + t) / t;
 }
 
-// ---- plastic alpha of outstands ------------------------------------------------------------
+// ---- plastic alpha of classes 1 and 2 ------------------------------------------------------
 
-// Table 5.2 sheet 2 takes alpha of classes 1 and 2 from the plastic stress
-// distribution. Its neutral axis is taken parallel to the elastic one: the
-// level s of the elastic stress that parts the line model into a compressed
-// area (stress below s) and a tension area with f_y (A_t - A_c) equal to the
-// elastic resultant N = sum of sigma dA. The stress runs linearly along each
-// element; its area is its length times the mean thickness of its ends.
-struct Plastic_Level {
-    bool   valid;   // a line model with area and compression
-    double level;   // N/mm², compression negative
-};
+// Table 5.2 takes alpha of classes 1 and 2 from the plastic stress
+// distribution (sheet 1 for internal parts, sheet 2 for outstands), psi of
+// class 3 from the elastic one. The plastic neutral axis is taken parallel
+// to the elastic one: the level s of the elastic stress that parts the
+// section into a compressed area (stress below s) and a tension area with
+// f_y (A_t - A_c) = N. For a doubly symmetric I under N and M_y this is the
+// clause's alpha = (1 + N/(c t_w f_y))/2 of the web.
 
-static bool _Element_Area(int j, double* area)
-{
-    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
-    if (!_Point_Index(a) || !_Point_Index(b)) return false;
-    const double dy = Line_Model.point_y[b] - Line_Model.point_y[a];
-    const double dz = Line_Model.point_z[b] - Line_Model.point_z[a];
-    *area = sqrt(dy * dy + dz * dz) * (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
-    return *area > 0;
-}
-
-// An element of the line model that takes part in the plastic distribution:
-// a plate with an area and finite stresses at both ends.
-static bool _Stressed_Element(int j, double* area, double* sigma_a, double* sigma_b)
-{
-    double e;
-    if (Line_Model_Element(j, &e, sigma_a, sigma_b) == PLATE_NONE) return false;
-    return _Element_Area(j, area) && std::isfinite(*sigma_a) && std::isfinite(*sigma_b);
-}
-
-// The share of the element from sigma_a to sigma_b whose stress lies below s.
-static double _Share_Below(double sigma_a, double sigma_b, double s)
+double NCHW_Share_Below(double sigma_a, double sigma_b, double s)
 {
     const double lo = std::min(sigma_a, sigma_b), hi = std::max(sigma_a, sigma_b);
     if (!(hi > lo)) return lo < s ? 1.0 : 0.0;
     return std::max(0.0, std::min(1.0, (s - lo) / (hi - lo)));
 }
 
-static Plastic_Level _Plastic_Level(double f_y)
+int NCHW_Plastic_Stress_Level(const NCHW_Stress_Strip* strips, int count, double N, double f_y,
+                              double* level)
 {
-    Plastic_Level r = {false, 0};
-    if (!(f_y > 0)) return r;
-    double A = 0, N = 0, lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
-        double sigma_a, sigma_b, area;
-        if (!_Stressed_Element(j, &area, &sigma_a, &sigma_b)) continue;
-        A += area;
-        N += area * (sigma_a + sigma_b) / 2;
-        lo = std::min(lo, std::min(sigma_a, sigma_b));
-        hi = std::max(hi, std::max(sigma_a, sigma_b));
+    if (level) *level = 0;
+    if (!strips || !level || !(f_y > 0) || !std::isfinite(N)) return 0;
+    double A = 0, lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (int j = 0; j < count; j++) {
+        const NCHW_Stress_Strip& x = strips[j];
+        if (!(x.area > 0) || !std::isfinite(x.sigma_a) || !std::isfinite(x.sigma_b)) continue;
+        A += x.area;
+        lo = std::min(lo, std::min(x.sigma_a, x.sigma_b));
+        hi = std::max(hi, std::max(x.sigma_a, x.sigma_b));
     }
-    if (!(A > 0) || !(lo < 0)) return r;
+    if (!(A > 0) || !(lo < 0)) return 0;
     // The compressed area A_c = (A - N/f_y)/2; beyond the section's bounds
     // the whole section or none of it is compressed.
     const double A_c = (A - N / f_y) / 2;
+    if (!(A_c < A)) {
+        *level = hi + 1;
+        return 1;
+    }
+    if (!(A_c > 0)) {
+        *level = lo - 1;
+        return 1;
+    }
     auto compressed = [&](double s) {
-        double sum = 0, area, sigma_a, sigma_b;
-        for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
-            if (!_Stressed_Element(j, &area, &sigma_a, &sigma_b)) continue;
-            sum += area * _Share_Below(sigma_a, sigma_b, s);
+        double sum = 0;
+        for (int j = 0; j < count; j++) {
+            const NCHW_Stress_Strip& x = strips[j];
+            if (!(x.area > 0) || !std::isfinite(x.sigma_a) || !std::isfinite(x.sigma_b)) continue;
+            sum += x.area * NCHW_Share_Below(x.sigma_a, x.sigma_b, s);
         }
         return sum;
     };
-    r.valid = true;
-    if (!(A_c < A)) {
-        r.level = hi + 1;
-        return r;
-    }
-    if (!(A_c > 0)) {
-        r.level = lo - 1;
-        return r;
-    }
     for (int i = 0; i < 100; i++) {
         const double mid = (lo + hi) / 2;
         if (compressed(mid) < A_c) lo = mid;
         else hi = mid;
     }
-    r.level = (lo + hi) / 2;
+    *level = (lo + hi) / 2;
+    return 1;
+}
+
+double NCHW_Plastic_Internal_Alpha(double sigma_a, double sigma_b, double level)
+{
+    const double share = NCHW_Share_Below(sigma_a, sigma_b, level);
+    return share > 0.01 ? share : NCHW_PLASTIC_TENSION;
+}
+
+struct Plastic_Level {
+    bool   valid;   // a line model with area and compression
+    double level;   // N/mm², compression negative
+};
+
+static const double KN_PER_CM2 = 10.0;   // N/mm² per kN/cm² of the stress tables
+
+// The stresses at the element's two points, N/mm²: the element's area runs
+// from point to point, whatever width c its classification takes.
+static bool _Point_Stresses(int j, double* sigma_a, double* sigma_b)
+{
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    if (!_Point_Index(a) || !_Point_Index(b)) return false;
+    *sigma_a = Line_Model_Stress.sigma[a] * KN_PER_CM2;
+    *sigma_b = Line_Model_Stress.sigma[b] * KN_PER_CM2;
+    return std::isfinite(*sigma_a) && std::isfinite(*sigma_b);
+}
+
+static double _Element_Length(int j)
+{
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    return hypot(Line_Model.point_y[b] - Line_Model.point_y[a],
+                 Line_Model.point_z[b] - Line_Model.point_z[a]);
+}
+
+// An element of the line model that takes part in the plastic distribution:
+// a plate with an area (its length times the mean thickness of its ends)
+// and finite stresses at both points.
+static bool _Stressed_Element(int j, NCHW_Stress_Strip* strip)
+{
+    if (Line_Model_Element(j, nullptr, nullptr, nullptr) == PLATE_NONE) return false;
+    if (!_Point_Stresses(j, &strip->sigma_a, &strip->sigma_b)) return false;
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    strip->area = _Element_Length(j) * (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
+    return strip->area > 0;
+}
+
+static Plastic_Level _Plastic_Level(double f_y)
+{
+    Plastic_Level r = {false, 0};
+    static NCHW_Stress_Strip strips[LINE_MODEL_MAX_LINES];
+    int n = 0;
+    double N = 0;
+    for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
+        if (!_Stressed_Element(j, &strips[n])) continue;
+        N += strips[n].area * (strips[n].sigma_a + strips[n].sigma_b) / 2;
+        n++;
+    }
+    r.valid = NCHW_Plastic_Stress_Level(strips, n, N, f_y, &r.level) != 0;
     return r;
 }
 
@@ -485,7 +520,7 @@ static void _Plastic_Outstand(int kind, double sigma_a, double sigma_b, const Pl
                               NCHW_Plate_Limits_Result* limits)
 {
     if (!p.valid || !(limits->limit[2] > 0) || limits->psi >= 0) return;
-    const double share = _Share_Below(sigma_a, sigma_b, p.level);
+    const double share = NCHW_Share_Below(sigma_a, sigma_b, p.level);
     if (share <= 0.01) {
         limits->limit[0] = limits->limit[1] = 0;
         return;
@@ -497,6 +532,82 @@ static void _Plastic_Outstand(int kind, double sigma_a, double sigma_b, const Pl
     const double d = free_stress <= supported_stress ? alpha : alpha * sqrt(alpha);
     limits->limit[0] = 9 * limits->epsilon / d;
     limits->limit[1] = 10 * limits->epsilon / d;
+}
+
+// Half the thickness of the thickest other element with an end at the point
+// p (the plate the element stands on), 0 where none.
+static double _Root_Plate(int j, int p)
+{
+    double t = 0;
+    const double tolerance = 1e-6 * (1 + fabs(Line_Model.point_y[p]) + fabs(Line_Model.point_z[p]));
+    for (int k = 0; k < Line_Model.line_count && k < LINE_MODEL_MAX_LINES; k++) {
+        if (k == j || Line_Model.plate_type[k] == PLATE_NONE) continue;
+        for (int q : {Line_Model.plate_start_point[k], Line_Model.plate_end_point[k]}) {
+            if (!_Point_Index(q)) continue;
+            if (fabs(Line_Model.point_y[q] - Line_Model.point_y[p]) <= tolerance &&
+                fabs(Line_Model.point_z[q] - Line_Model.point_z[p]) <= tolerance)
+                t = std::max(t, Line_Model.point_thickness[q] / 2);
+        }
+    }
+    return t;
+}
+
+// The ends of the internal element j's width c = (c/t) t as fractions of its
+// length from its start and its end. The engine cuts the width where it
+// knows the roots; a model of values only runs from node to node, and its
+// width lies between the faces of the plates it stands on, less equal legs
+// at both roots (the root radii or weld legs of the profile).
+static void _Width_Cuts(int j, double ct, double* f_a, double* f_b)
+{
+    *f_a = Line_Model.plate_end_params[j][0];
+    *f_b = Line_Model.plate_end_params[j][1];
+    if (*f_a != 0 || *f_b != 0) return;
+    const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+    const double L = _Element_Length(j), t = (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
+    const double free = L - ct * t;
+    if (!(L > 0) || !(free > 0)) return;
+    double o_a = _Root_Plate(j, a), o_b = _Root_Plate(j, b);
+    const double legs = free - o_a - o_b;
+    if (legs >= 0) {
+        o_a += legs / 2;
+        o_b += legs / 2;
+    } else {
+        const double scale = free / (o_a + o_b);
+        o_a *= scale;
+        o_b *= scale;
+    }
+    *f_a = o_a / L;
+    *f_b = o_b / L;
+}
+
+// Classes 1 and 2 of an EN steel internal element with a stress gradient
+// (Table 5.2 sheet 1): alpha the compressed share of its width c under the
+// plastic level, 396 eps/(13 alpha - 1) and 456 eps/(13 alpha - 1) for alpha
+// > 0.5, else 36 eps/alpha and 41.5 eps/alpha (stainless: 420 and 38 for the
+// class-2 values); no limit of its own (the class-3 one) when the plastic
+// distribution leaves its width in tension.
+static void _Plastic_Internal(int j, int flags, double ct, const Plastic_Level& p,
+                              NCHW_Plate_Limits_Result* limits)
+{
+    if (!p.valid || !(limits->limit[2] > 0) || limits->psi >= 0) return;
+    double s_a, s_b, f_a, f_b;
+    if (!_Point_Stresses(j, &s_a, &s_b)) return;
+    _Width_Cuts(j, ct, &f_a, &f_b);
+    const double c_a = s_a * (1 - f_a) + s_b * f_a, c_b = s_b * (1 - f_b) + s_a * f_b;
+    const double alpha = NCHW_Plastic_Internal_Alpha(c_a, c_b, p.level);
+    limits->alpha = alpha;
+    if (alpha < 0.01) {
+        limits->limit[0] = limits->limit[1] = limits->limit[2];
+        return;
+    }
+    const double eps = limits->epsilon, two = (flags & NCHW_STAINLESS) ? 420 : 456;
+    if (alpha > 0.5) {
+        limits->limit[0] = 396 * eps / (13 * alpha - 1);
+        limits->limit[1] = two * eps / (13 * alpha - 1);
+    } else {
+        limits->limit[0] = 36 * eps / alpha;
+        limits->limit[1] = ((flags & NCHW_STAINLESS) ? 38 : 41.5) * eps / alpha;
+    }
 }
 
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
@@ -536,6 +647,7 @@ int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* in, NCHW_Plate
         NCHW_Plate_Limits_Result limits;
         _Element_Limits(in, plates, j, kind, sigma_a, sigma_b, &limits);
         if (group == result->outstand) _Plastic_Outstand(kind, sigma_a, sigma_b, plastic, &limits);
+        if (kind == PLATE_INTERNAL) _Plastic_Internal(j, in->flags, e, plastic, &limits);
         if (e < 0) e = 0;
         double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
         for (int c = 0; c < 3; c++) {

@@ -7,9 +7,9 @@
 // for outstand and internal parts. A steel line model of two outstands that
 // meet at one end (an angle) under compression over both legs also takes the
 // angle rules of EN 1993-1-1 Table 5.2 sheet 3 for class 3. Classes 1 and 2
-// of an EN steel outstand under a gradient take alpha from the plastic stress
-// distribution, its neutral axis parallel to the elastic one (Table 5.2 sheet
-// 2), in the classification of a line model. A line model that stands for a
+// of an EN steel outstand or internal part under a gradient take alpha from
+// the plastic stress distribution, its neutral axis parallel to the elastic
+// one (Table 5.2 sheets 1 and 2), in the classification of a line model. A line model that stands for a
 // circular hollow section (NCHW_CIRCULAR_TUBE) is one part, the ring, of the
 // ratio D/t of Table 5.2 sheet 3, whatever straight elements model it.
 // Stresses and strengths in N/mm², compression negative.
@@ -100,6 +100,34 @@ typedef double (*NCHW_Plate_Strength)(double t, const void* context);
 int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* input,
                                        NCHW_Plate_Strength strength, const void* context,
                                        NCHW_Classify_Result* result);
+
+// One strip of a section for its plastic stress block: its area (mm², or the
+// line model's unit) and the elastic stresses at its two ends, linear between
+// them (N/mm², compression negative).
+struct NCHW_Stress_Strip {
+    double area, sigma_a, sigma_b;
+};
+
+// The plastic stress block of EN 1993-1-1 Table 5.2 (alpha of classes 1 and 2)
+// with its neutral axis parallel to the elastic one: the level of the elastic
+// stress that parts the strips into a compressed area A_c (stress below the
+// level) and a tension area A_t with f_y (A_t - A_c) = N, N the axial force
+// of the section (N, tension positive, in the unit of area times N/mm²).
+// Beyond the strips' bounds the whole section is compressed (the level above
+// every stress) or none of it. 0 without area, compression or strength.
+int NCHW_Plastic_Stress_Level(const NCHW_Stress_Strip* strips, int count, double N, double f_y,
+                              double* level);
+
+// The share of a strip from sigma_a to sigma_b whose stress lies below the
+// level (the compressed share of its width under the plastic stress block).
+double NCHW_Share_Below(double sigma_a, double sigma_b, double level);
+
+// alpha of classes 1 and 2 of an internal part whose elastic stresses run
+// from sigma_a to sigma_b over its width c: the compressed share of c under
+// the plastic level; a part the plastic block leaves in tension takes
+// NCHW_PLASTIC_TENSION (below the smallest alpha of a compressed part).
+double NCHW_Plastic_Internal_Alpha(double sigma_a, double sigma_b, double level);
+static const double NCHW_PLASTIC_TENSION = 0.001;
 
 // A table of the classification module: first-count pairs of ints, then
 // second-count ints (the second array), whose last row-count ints form the

@@ -269,6 +269,47 @@ TEST(CtClassifySteelPlate, PlasticAlphaForClasses1And2)
     EXPECT_NEAR(U, 11.5 / (21 * sqrt(0.57 - 0.21 * psi + 0.07 * psi * psi)), 1e-9);
 }
 
+// Table 5.2 sheet 1 (EN 1993-1-4 Table 5.2 for stainless): an internal part
+// takes alpha of classes 1 and 2 from the plastic stress block, psi of class
+// 3 from the elastic stresses. c/t = 45 in S235 (epsilon 1) with the
+// elastic alpha 0.6 (psi = -2/3, limit of class 3 42/(0.67 - 0.22) = 93.3):
+// class 2 by 456/(13·0.6 - 1) = 67.06 (class 1 by 396/6.8 = 58.24), class 3 by
+// the plastic alpha 0.9 (456/10.7 = 42.62); 0.4: 36/0.4 = 90, 41.5/0.4 =
+// 103.75; stainless 420/(13 alpha - 1) and 38/alpha for class 2.
+TEST(CtClassifySteelPlate, InternalPartTakesThePlasticAlphaForClasses1And2)
+{
+    const double alpha = 0.6, psi = 1 - 1 / alpha;
+    struct Case {
+        int table;
+        double alpha_plastic;
+        int k, cls;
+        double limit;   // of class k
+    };
+    const Case cases[] = {
+        {CT_CARBON_STEEL, 0, 2, 1, 456 / (13 * alpha - 1)},
+        {CT_CARBON_STEEL, 0.9, 2, 3, 456 / (13 * 0.9 - 1)},
+        {CT_CARBON_STEEL, 0.9, 1, 3, 396 / (13 * 0.9 - 1)},
+        {CT_CARBON_STEEL, 0.9, 3, 3, 42 / (0.67 + 0.33 * psi)},
+        {CT_CARBON_STEEL, 0.4, 1, 1, 36 / 0.4},
+        {CT_CARBON_STEEL, 0.4, 2, 1, 41.5 / 0.4},
+        {CT_STAINLESS_STEEL, 0.9, 2, 3, 420 / (13 * 0.9 - 1)},
+        {CT_STAINLESS_STEEL, 0.4, 2, 1, 38 / 0.4},
+        // Left in tension by the plastic block: the class-3 limit for all.
+        {CT_CARBON_STEEL, 0.001, 2, 1, 42 / (0.67 + 0.33 * psi)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha_plastic);
+        double U = 0;
+        const int cls = CT_Classify_Steel_Plate(CT_Steel_Part{c.table, c.alpha_plastic},
+                                                CT_INTERNAL, c.k, &U, 45, 235, 210000, alpha, 0,
+                                                0, nullptr, 0, nullptr);
+        if (c.table == CT_CARBON_STEEL) {
+            EXPECT_EQ(cls, c.cls);
+        }
+        EXPECT_NEAR(U, 45 / c.limit, 1e-9);
+    }
+}
+
 TEST(CtClassifyPlate, NotClassified)
 {
     double U = -1;

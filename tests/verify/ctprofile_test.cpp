@@ -323,7 +323,12 @@ TEST_F(ProfileProtocol, IPE300InBendingAtLevel2)
               1);
     const std::string text = Text();
     EXPECT_TRUE(Has(text, "Querschnittsklasse (¥ = 0.81): \n")) << text;
-    EXPECT_TRUE(Has(text, "Der Beiwert ║ wird elastisch ermittelt.\n")) << text;
+    // Steel takes alpha of classes 1 and 2 from the plastic stress block
+    // (Table 5.2), psi of class 3 from the elastic stresses: the note says
+    // both (it said "elastisch" alone while alpha was the elastic one).
+    EXPECT_TRUE(Has(text, "Der Beiwert ║ der Klassen 1 und 2 folgt aus der plastischen, Ê der "
+                          "Klasse 3 aus der elastischen Spannungsverteilung.\n"))
+        << text;
     EXPECT_TRUE(Has(text, "Flansch unten\n  Q-Klasse 1 für ║ = 1.000,  c/t = 5.28 (einseitig "
                           "gestützt) < 9.00╬/.╬r¥ = 7.32\n"))
         << text;
@@ -673,6 +678,61 @@ TEST(CtClassifyProfile, OutstandsOfClasses1And2TakeThePlasticAlpha)
             EXPECT_NEAR(got.U, c.U2, 1e-9);
         }
     }
+}
+
+// Internal parts of classes 1 and 2 take alpha from the plastic stress block
+// of the section (Table 5.2 sheet 1), psi of class 3 stays elastic.
+// IPE 600 S355 (c = 514, t_w = 12, c/t = 42.83) under N = 0.2 A f_y and M_y =
+// 1136 kNm: alpha = (1 + N/(c t_w f_y))/2 = 0.753, 456 eps/(13 alpha - 1) =
+// 42.22: class 3 (by the elastic alpha 0.612 the limit was 53.4, class 2).
+// Welded box 600 x 400 (webs 10, flanges 20, c = 560) under N = 0.15 A f_y:
+// alpha = (1 + N/(2 c t_w f_y))/2 = 0.682. Welded mono-symmetric I 632 (top
+// flange 150 x 12, web 600 x 14, bottom flange 300 x 20) under M_y
+// compressing the small flange: the plastic axis halves the area, alpha =
+// (A/2 - 150·12)/14/600 = 0.75 (elastic 0.635).
+TEST(CtClassifyProfile, InternalPartsOfClasses1And2TakeThePlasticAlpha)
+{
+    const Profile_Record ipe = Rolled_I(600, 220, 12, 19, 24, GRADE_S355);
+    const Profile_Record box =
+        Checked(PROFILE_RECT_HOLLOW, 600, 10, 400, 20, 400, 20, 0, 0, 0, GRADE_S355);
+    const Profile_Record mono = Checked(PROFILE_I, 632, 14, 150, 12, 300, 20, 0, 0, 0, GRADE_S355);
+    struct Case {
+        const char* what;
+        const Profile_Record* p;
+        double N, M_y;   // compression positive
+        double c, t_w;   // the web's clear width and thickness
+        double alpha;    // closed form
+    };
+    const double N_ipe = 0.2 * ipe.A * 355, N_box = 0.15 * box.A * 355;
+    const Case cases[] = {
+        {"IPE 600", &ipe, N_ipe, 1136e6, 514, 12, (1 + N_ipe / (514 * 12 * 355)) / 2},
+        {"welded box", &box, N_box, 2000e6, 560, 10, (1 + N_box / (2 * 560 * 10 * 355)) / 2},
+        {"mono-symmetric I", &mono, 0, -966e6, 600, 14, (mono.A / 2 - 150 * 12) / 14 / 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double ct = c.c / c.t_w;
+        ASSERT_NEAR(c.p->d_w / c.p->t_w, ct, 1e-9);
+        Classes got = {};
+        got.section = CT_Classify_Profile(c.p, c.N, c.M_y, 0, 1.0, 1, 0, &got.c1, &got.c2,
+                                          &got.c3, 2, &got.U, nullptr, 0, "");
+        EXPECT_EQ(got.c3, 3);
+        EXPECT_NEAR(got.U, ct / (456 * EPS_355 / (13 * c.alpha - 1)), 1e-6);
+    }
+    EXPECT_NEAR(cases[0].alpha, 0.753, 0.0005);
+    EXPECT_NEAR(456 * EPS_355 / (13 * cases[0].alpha - 1), 42.22, 0.005);
+}
+
+TEST_F(ProfileProtocol, PlasticAlphaOfTheWebIsPrinted)
+{
+    const Profile_Record p = Rolled_I(600, 220, 12, 19, 24, GRADE_S355);
+    CT_Classify_Profile(&p, 0.2 * p.A * 355, 1136e6, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 2,
+                        nullptr, print, 2, "");
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "c/t = 42.83 (beidseitig gestützt, Druck+Biegung (Ê = -0.63, "
+                          "║╬\\pl╬r = 0.75))"))
+        << text;
+    EXPECT_TRUE(Has(text, "max c/t = 51.89╬/.╬r¥ = 42.22")) << text;
 }
 
 }  // namespace

@@ -583,6 +583,25 @@ TEST_F(NchwClassify, ChannelFlangesTakeThePlasticAlpha)
     }
 }
 
+// An internal element of classes 1 and 2 takes alpha from the plastic stress
+// block (Table 5.2 sheet 1), its axis parallel to the elastic one, over the
+// element's width c between the flanges' faces and the root radii. IPE 600
+// S355 (c = 514, t_w = 12, c/t = 42.83) under N = -0.2 A f_y and M_y = 1136
+// kNm: alpha = (1 + 0.2 A/(c t_w))/2 = 0.753, 456 eps/(13 alpha - 1) =
+// 42.22, U = 1.015 against class 2 (the line model's own area moves alpha
+// by a few thousandths); by the elastic alpha 0.612 the limit was 53.4, U 0.80.
+TEST_F(NchwClassify, InternalElementsTakeThePlasticAlpha)
+{
+    Profile_Record p = kxverify::Rolled_I(600, 220, 12, 19, 24, kxverify::GRADE_S355);
+    const double N = -0.2 * p.A * 355 / 1000;   // kN
+    ASSERT_EQ(Profile_Max_Stresses(&p, N, 1136, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr), 0);
+    const double alpha = (1 + 0.2 * p.A / (514 * 12)) / 2;
+    const NCHW_Classify_Result r = Classify(0);
+    EXPECT_GT(r.internal[1], 1.0);
+    EXPECT_NEAR(r.internal[1], 514.0 / 12 / (456 * EPS_355 / (13 * alpha - 1)), 0.01);
+    EXPECT_NEAR(r.internal[0], 514.0 / 12 / (396 * EPS_355 / (13 * alpha - 1)), 0.01);
+}
+
 // A circular hollow section is one part, classified by D/t against 50, 70,
 // 90 eps² (EN 1993-1-1 Table 5.2 sheet 3), however many straight walls its
 // line model has: a parametric tube comes as thirty-two walls whose corners
