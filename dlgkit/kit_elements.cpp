@@ -336,6 +336,15 @@ static void _Forget(int level, int restore)
     }
 }
 
+int Kit_Remembered_Changed(int level)
+{
+    for (int k = 0; k < s_remembered_count; k++) {
+        const Kit_Remembered& r = s_remembered[k];
+        if (r.level >= level && r.variable && memcmp(r.variable, r.copy, (size_t)r.bytes) != 0) return 1;
+    }
+    return 0;
+}
+
 void Restore_Kit_Remembered(int level) { _Forget(level, 1); }
 void Forget_Kit_Remembered(int level) { _Forget(level, 0); }
 
