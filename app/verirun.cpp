@@ -587,8 +587,11 @@ static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool
         if (row > start && !Load_Combination_to_Check(position, row)) continue;
         if (print && first_pass) _Combination_Heading(position, print, row, false, "");
         if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
-        if (_Check_Combination(position, row, print, mode) != 0) {
-            Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
+        const int code = _Check_Combination(position, row, print, mode);
+        if (code != CHECK_DONE) {
+            // a refusal of the road's scope is said as such, not as a fault
+            if (code == CHECK_NOT_DONE) Oli_Line_Outside_Scope(print, "Querschnittstragfähigkeit");
+            else Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
             if (print) Para_AddSpace(0.3);
             position->calculation_error = 1;
             if (first_pass) _Note_Unverified(row);
