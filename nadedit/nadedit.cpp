@@ -269,6 +269,7 @@ static int _Save(const char* path, std::string* why)
         snprintf(text, sizeof text, "der %d. Wert von %s ist keine Zahl", refused, section.c_str());
         *why = text;
     } else if (!_Reads_Back(&s_set, why)) {
+        // *why holds the annex reader's reason
     } else if (Output_File_Write_Protected(path)) {
         *why = "die Datei ist schreibgeschützt";
     } else {
@@ -299,7 +300,7 @@ static void _Tell_Save_Failed(const char* path, const std::string& why)
     Set_Message_Title("Speichern");
     Fill_Message("Die Annexdatei kann nicht gespeichert werden:");
     Fill_Message(path);
-    Fill_Message((why + ".").c_str());
+    Fill_Message(("Grund: " + why + ".").c_str());
     Fill_Message("Sie bleibt wie zuvor; die Bearbeitung geht weiter.");
     Draw_Message();
 }
