@@ -427,6 +427,7 @@ static int _Cycle(Kit_Level_State* l, Kit_Layout& g, void (*status)(char*), int 
             _Build_Page(l, l->selected);
             l->shown = l->selected;
         }
+        Kit_Remembered_Shown(level);
         pxBuff(buffer_mode);
         int event;
         if (d && d->preset_event >= 0) {
