@@ -105,6 +105,23 @@ static int _Batch_Verification(void)
     return code;
 }
 
+// What killed runs left beside the position, the batch run's and the
+// window's alike: the temporary outputs (".qubnew-<pid>-XXXXXX") and FE run
+// directories of processes that no longer exist, never those of a run still
+// going; with the position read, its node stress files ("_NN_<n>e.res"),
+// which a run removes at its end.
+static void _Remove_Left_Temporaries(void)
+{
+    QUBRemoveLeftTemporaries(Get_Component_Dir(), 0);
+    FEM_Remove_Left_Run_Directories(0);
+}
+
+static void _Remove_Left_Node_Stress_Files(void)
+{
+    Forget_Node_Stress_Files();   // the folder is listed afresh
+    Remove_Node_Stress_Files(The_Position()->combination_count);
+}
+
 // What a stopped run of the child leaves: its temporary outputs beside the
 // print list, its FEM run directory below TEMP, the backups and node stress
 // files of the position. The previous print list and plan file stay.
@@ -122,7 +139,7 @@ static void _Clean_Up_After(long child)
 static int _Report_Stop(int signal, bool stopped)
 {
     QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
-                     signal, signal ? strsignal(signal) : "kein Prozess");
+                     signal, signal ? QUBSignalText(signal) : "kein Prozess");
     if (stopped) {
         ::signal(signal, SIG_DFL);
         raise(signal);
@@ -154,8 +171,7 @@ static int _Batch_Run(void)
     // below copies the position to its backups, and a copy cut off half-way
     // would stay behind as a hidden temporary.
     QUBNoteStopSignals();
-    QUBRemoveLeftTemporaries(Get_Component_Dir(), 0);
-    FEM_Remove_Left_Run_Directories(0);
+    _Remove_Left_Temporaries();
     NAD_Damaged_Annex_Ends_Run(1);   // its line names the annex file and the field
     const bool refused = Read_Position_Input() != 0;
     if (QUBNotedStopSignal()) return _Stopped_Before_Run(position);
@@ -219,10 +235,7 @@ static void _Read_Interactive(void)
 // is the caller's own choice and is kept.
 static int _Interactive_Run(void)
 {
-    const char* backend = QUBGetEnv("QUB_BACKEND");
-    if (!(backend && *backend) && !QUBGraphicsSeen())
-        return _Refuse("kein Fenster: keine Anzeige (DISPLAY ist nicht gesetzt) und kein Ereignisskript (QUB_EVENT_SCRIPT)");
-    if (Init_Grafik_Mode() != 0) return _Refuse("der Grafikmodus kann nicht geöffnet werden");
+    if (Init_Interactive_Grafik_Mode() != 0) return EXIT_USAGE;   // the reason is said in one line
     Init_Prop_Sheets();
     NAD_Init(4);
     NAD_Install_Sheets();
@@ -238,7 +251,11 @@ static int _Interactive_Run(void)
         Exit_Grafik_Mode();
         return EXIT_USAGE;
     }
+    // the position is this session's alone now (its claim holds): what a
+    // killed session left goes, as a batch run removes it
+    _Remove_Left_Temporaries();
     _Read_Interactive();
+    _Remove_Left_Node_Stress_Files();
     Offer_Crash_Recovery();
     Init_Grade_Name_Buffers();
     Run_Pending_Export_Import();

@@ -441,6 +441,7 @@ static int _End(void)
     Position_Record* position = The_Position();
     int code = EXIT_NOT_SAVED;
     if (choice == END_DIALOG_SAVE) {
+        if (Refuse_Protected_Position_File()) return -1;   // before anything is written
         // The print list, its PDF and the plan file must belong to the saved
         // position: with the old ones left beside a new position file, the
         // folder would hold the report of another state. The user stays to

@@ -698,9 +698,7 @@ void Remove_Temp_Files(void)
 // slip of one key must not drop every edit.
 int On_Close_Request(void)
 {
-    Init_Message();
-    Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(0)) return 0;
+    if (!Ask_Drop_Edits(nullptr)) return 0;
     // put back while the screen is there, so that a file that does not go
     // back is told in a box (Restore_Failure keeps it for the exit code)
     if (Restore_Backup_Files()) {
@@ -801,11 +799,36 @@ static int _Write_Input_File(const char* path, Position_Record* position)
     return QUBCloseReplacement(file, temporary, path, written) ? 0 : 1;
 }
 
+// The line of a position file that its mode protects from writing.
+static void _Say_Protected(const char* path)
+{
+    QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist schreibgeschützt: sie wird nicht ersetzt\n", path);
+}
+
+int Refuse_Protected_Position_File(void)
+{
+    char path[COMP_PATH_SIZE];
+    if (!Make_Component_File_Name(path, Get_Position_File_Name(), sizeof path) || !Output_File_Write_Protected(path))
+        return 0;
+    _Say_Protected(path);
+    Init_Message();
+    Set_Message_Title("Speichern");
+    Fill_Message("Die Positionsdatei ist schreibgeschützt:");
+    Fill_Message(path);
+    Fill_Message("Sie wird nicht ersetzt; die Position ist nicht gespeichert, die Bearbeitung geht weiter.");
+    Draw_Message();
+    return 1;
+}
+
 int Save_Position_Input(void)
 {
     char path[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(path, Get_Position_File_Name(), sizeof path)) {
         QUBConsolePrintf(stderr, "kx-ec3k5: der Name der Positionsdatei ist zu lang\n");
+        return 1;
+    }
+    if (Output_File_Write_Protected(path)) {
+        _Say_Protected(path);
         return 1;
     }
     if (_Write_Input_File(path, The_Position())) {

@@ -79,9 +79,14 @@ const char* Output_Backup_Refusal(void);
 void Preview_Load_Combination(int n);
 
 // Saving: The_Position and the annex block into P + _NN.INP through a
-// temporary file renamed over the old one. 0 saved; 1 failed (the old file
-// stays, the reason is on standard error).
+// temporary file renamed over the old one. 0 saved; 1 failed or refused (the
+// old file stays, the reason is on standard error): a write-protected
+// position file is never replaced.
 int  Save_Position_Input(void);
+// Before anything of a save is written: 1 when the position file is
+// write-protected (its mode, as ls -l shows it), said in a box and on
+// standard error, and the editing goes on; else 0.
+int  Refuse_Protected_Position_File(void);
 // The end of an interactive session: with save, 1 after a save (the backups
 // are dropped) and -1 when the save failed (nothing is removed or restored:
 // the session goes on; so too when a refused position file's bytes cannot be

@@ -66,6 +66,23 @@ void Print_Control_Copy(const Print_Control_Record* source, Print_Control_Record
     target->remarks = remarks;
 }
 
+int Print_Control_Equal(const Print_Control_Record* a, const Print_Control_Record* b)
+{
+    if (!a || !b) return a == b;
+    const int Print_Control_Record::*SWITCHES[] = {
+        &Print_Control_Record::graphic,         &Print_Control_Record::additional,
+        &Print_Control_Record::partial_factors, &Print_Control_Record::input_parameters,
+        &Print_Control_Record::nad_parameters,  &Print_Control_Record::rules,
+        &Print_Control_Record::optimised_table, &Print_Control_Record::intermediate,
+        &Print_Control_Record::sketches,        &Print_Control_Record::results_mode,
+        &Print_Control_Record::detail,          &Print_Control_Record::suppress_numbering,
+        &Print_Control_Record::further};
+    for (auto field : SWITCHES)
+        if (a->*field != b->*field) return 0;
+    return a->graphic_scale == b->graphic_scale && a->tolerance == b->tolerance &&
+           strcmp(a->remarks ? a->remarks : "", b->remarks ? b->remarks : "") == 0;
+}
+
 int Print_Control_Write(FILE* file, const Print_Control_Record* r)
 {
     if (!file || !r) return 1;

@@ -55,6 +55,9 @@ int  Print_Results_Mode_Known(int mode);
 void Print_Control_Defaults(Print_Control_Record* record);   // frees the remarks
 void Print_Control_Copy(const Print_Control_Record* source, Print_Control_Record* target);
 void Print_Control_Free(Print_Control_Record* record);       // the remarks only
+// 1 when the two records choose the same output: every switch, number and
+// the remarks' text (none and an empty text alike).
+int  Print_Control_Equal(const Print_Control_Record* a, const Print_Control_Record* b);
 // 0 written or read; 1 on an error, a null argument, a newer block or remarks
 // longer than PRINT_REMARKS_LIMIT. Fields an older block lacks keep their values.
 int  Print_Control_Write(FILE* file, const Print_Control_Record* record);

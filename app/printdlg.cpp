@@ -6,7 +6,8 @@
 // they were. The choice of the combination shown in detail is kept in the
 // module as a choice (none, governing, number) and a number field, and is
 // folded into the record's detail field (1, 0 or -n) when the dialog closes
-// or the remarks editor opens.
+// or the remarks editor opens. The window's close button and Esc give changed
+// choices up only on a clear yes to the question; the cancel button at once.
 #include "app/printdlg.h"
 
 #include "app/pagewidgets.h"
@@ -23,7 +24,7 @@
 #include <cstring>
 
 enum { DETAIL_NONE = 0, DETAIL_GOVERNING = 1, DETAIL_NUMBER = 2 };
-enum { CODE_AREA = 1, CODE_OK = 8, CODE_BREAK = 9 };
+enum { CODE_AREA = 1, CODE_OK = 8, CODE_BREAK = 9, CODE_CLOSE = 10 };
 static const int NORMAL = 0x1000, BOLD = 0x11000;
 
 static int s_centre_x = -1, s_centre_y = -1;
@@ -203,6 +204,15 @@ void Draw_Print_Control_Page(Print_Control_Record* record, int area)
     Activate_Scrollable_View_Area(area);
 }
 
+// Whether the working copy chooses another output than the record (the
+// detail choice folded in as OK would fold it).
+static bool _Changed(const Print_Control_Record* record, const Print_Control_Record* work)
+{
+    Print_Control_Record shown = *work;   // shares the remarks: not freed
+    _Detail_to_Record(&shown);
+    return !Print_Control_Equal(record, &shown);
+}
+
 int Print_Control_Dialog(Print_Control_Record* record)
 {
     if (!record) return 0;
@@ -221,7 +231,7 @@ int Print_Control_Dialog(Print_Control_Record* record)
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     int area = Define_Scrollable_View_Area(x0 + 10, y0 + 42, x1 - 10, y1 - 45, 0, 0);
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-    Set_Windows_Break_Button(CODE_BREAK);   // the window's close button cancels
+    Set_Windows_Break_Button(CODE_CLOSE);   // the window's close button and Esc: cancel, asked when changed
     Activate_Prop_Sheet();
 
     // Every item edits the working copy.
@@ -237,6 +247,10 @@ int Print_Control_Dialog(Print_Control_Record* record)
             if (Edit_Preliminary_Remarks(&work)) Draw_Print_Control_Page(&work, area);
         }
         event = Edit_Prop_Sheet();
+        if (event == CODE_CLOSE) {
+            if (!_Changed(record, &work) || Ask_Drop_Edits("Ausdrucksteuerung")) break;
+            continue;
+        }
         if (event == CODE_OK || event == CODE_BREAK || (event == 0 && !QUBGfx_Sheet_Defined())) break;
         if (event == CODE_AREA && area >= 0) Edit_Scrollable_View_Area(area);
     }

@@ -609,9 +609,11 @@ static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool
         if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
         const int code = _Check_Combination(position, row, print, mode);
         // the results page marks the combination as without proof
-        if (position->result_count == position->combination_count) position->results[row].unverified = code != 0;
-        if (code != 0) {
-            Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
+        if (position->result_count == position->combination_count) position->results[row].unverified = code != CHECK_DONE;
+        if (code != CHECK_DONE) {
+            // a refusal of the road's scope is said as such, not as a fault
+            if (code == CHECK_NOT_DONE) Oli_Line_Outside_Scope(print, "Querschnittstragfähigkeit");
+            else Oli_Line_Calculation_Error(print, "der Querschnittstragfähigkeit");
             if (print) Para_AddSpace(0.3);
             position->calculation_error = 1;
             if (first_pass) _Note_Unverified(row);

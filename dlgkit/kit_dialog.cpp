@@ -18,6 +18,7 @@
 #include "platform/qub_console.h"
 #include "platform/qub_font.h"
 #include "platform/qub_input.h"
+#include "platform/qub_message.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_screen.h"
 #include "platform/qub_sheet.h"
@@ -426,6 +427,7 @@ static int _Cycle(Kit_Level_State* l, Kit_Layout& g, void (*status)(char*), int 
             _Build_Page(l, l->selected);
             l->shown = l->selected;
         }
+        Kit_Remembered_Shown(level);
         pxBuff(buffer_mode);
         int event;
         if (d && d->preset_event >= 0) {
@@ -438,7 +440,11 @@ static int _Cycle(Kit_Level_State* l, Kit_Layout& g, void (*status)(char*), int 
         l->origin_x = l->sheet_x0 + l->dx;
         l->origin_y = l->sheet_y0 + l->dy;
         int go = 0;   // 1 cancel, 2 accept
-        if (event == g.cancel_code) {
+        if (event == KIT_EVENT_CLOSE) {
+            // the close button and Esc give changed values up only on a clear yes
+            if (Kit_Remembered_Changed(level) && !Ask_Drop_Edits(d ? d->title : nullptr)) continue;
+            go = 1;
+        } else if (event == g.cancel_code) {
             go = 1;
         } else if (event == g.accept_code) {
             go = 2;
@@ -618,6 +624,7 @@ static void _Add_Button_Row(const Kit_Dialog* d, Kit_Layout& g)
     default: {
         g.ok_x = g.x1 - g.right - 23;
         int cancel = _Button(g.x0 + g.left - 3, y, KIT_EVENT_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen");
+        Set_Windows_Break_Button(KIT_EVENT_CLOSE);
         if (d->help_key[0]) {
             int help = Add_Help_to_PS(g.help_x, y, 1, 0, nullptr, d->help_key);
             Set_Comment_to_Button_PS(help, "Hilfe");
@@ -771,6 +778,7 @@ int Run_Kit_Register_Dialog_Framed(int content_height, int content_width, const 
     g.cx = (g.x0 + g.x1) / 2;
     g.help_x = status_text ? g.x0 + inset + 30 : g.cx;
     int cancel = _Button(g.x0 + inset - 3, y, 1, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen");
+    Set_Windows_Break_Button(KIT_EVENT_CLOSE);
     if (d->help_key[0]) {
         int help = Add_Help_to_PS(g.help_x, y, 1, 0, nullptr, d->help_key);
         Set_Comment_to_Button_PS(help, "Hilfe");

@@ -10,7 +10,9 @@
 //
 // Event codes: 100 cancel, 200 accept, 1000 + i the tab of page i,
 // 2000 + i a click into the area of page i (the framed runner: 1 and 2 in
-// place of 100 and 200).
+// place of 100 and 200); 150 the window's close button or Esc on a dialog
+// with a cancel button: it cancels, after the question "Aktuelle Bearbeitung
+// abbrechen?" when a field's variable was changed (the default keeps them).
 #ifndef KX_DLGKIT_KIT_DIALOG_H
 #define KX_DLGKIT_KIT_DIALOG_H
 
@@ -18,6 +20,7 @@
 
 enum {
     KIT_EVENT_CANCEL = 100,
+    KIT_EVENT_CLOSE = 150,
     KIT_EVENT_ACCEPT = 200,
     KIT_EVENT_REGISTER = 1000,
     KIT_EVENT_AREA = 2000

@@ -293,6 +293,7 @@ struct Kit_Remembered {
     int bytes;
     void* variable;
     unsigned char* copy;
+    unsigned char* shown;   // as the page first showed it (after its build), null before
 };
 static Kit_Remembered* s_remembered = nullptr;
 static int s_remembered_count = 0;
@@ -314,7 +315,7 @@ void _Kit_Remember(void* variable, int bytes)
     unsigned char* copy = (unsigned char*)Counted_Realloc(nullptr, bytes, 0);
     if (!copy) return;
     memcpy(copy, variable, (size_t)bytes);
-    s_remembered[s_remembered_count++] = Kit_Remembered{s_kit.level, bytes, variable, copy};
+    s_remembered[s_remembered_count++] = Kit_Remembered{s_kit.level, bytes, variable, copy, nullptr};
 }
 
 static void _Forget(int level, int restore)
@@ -325,6 +326,7 @@ static void _Forget(int level, int restore)
         if (r.level < level) continue;
         if (restore) memcpy(r.variable, r.copy, (size_t)r.bytes);
         Counted_Free((void**)&r.copy);
+        if (r.shown) Counted_Free((void**)&r.shown);
         r.variable = nullptr;
     }
     for (int k = 0; k < s_remembered_count; k++)
@@ -334,6 +336,29 @@ static void _Forget(int level, int restore)
         Counted_Free((void**)&s_remembered);
         s_remembered_capacity = 0;
     }
+}
+
+void Kit_Remembered_Shown(int level)
+{
+    for (int k = 0; k < s_remembered_count; k++) {
+        Kit_Remembered& r = s_remembered[k];
+        if (r.level < level || !r.variable || r.shown) continue;
+        r.shown = (unsigned char*)Counted_Realloc(nullptr, r.bytes, 0);
+        if (r.shown) memcpy(r.shown, r.variable, (size_t)r.bytes);
+    }
+}
+
+// Against what the page showed, since a page's build may settle a value
+// (a clamp into the field's range) before the user does anything.
+int Kit_Remembered_Changed(int level)
+{
+    for (int k = 0; k < s_remembered_count; k++) {
+        const Kit_Remembered& r = s_remembered[k];
+        if (r.level < level || !r.variable) continue;
+        const unsigned char* before = r.shown ? r.shown : r.copy;
+        if (memcmp(r.variable, before, (size_t)r.bytes) != 0) return 1;
+    }
+    return 0;
 }
 
 void Restore_Kit_Remembered(int level) { _Forget(level, 1); }

@@ -142,6 +142,11 @@ int  _Kit_Register_Factor(double* value, double factor);
 void _Kit_Remember(void* variable, int bytes);
 void Restore_Kit_Remembered(int level);   // puts the level's variables back and forgets them
 void Forget_Kit_Remembered(int level);    // keeps the edits
+// The values as a page shows them after its build (taken once for each
+// variable), and 1 when a variable of the level (or deeper) differs from
+// them: the user changed a field since the dialog showed it.
+void Kit_Remembered_Shown(int level);
+int  Kit_Remembered_Changed(int level);
 
 // Elements.
 int  _Kit_Label(int x, int y, const char* text, int enabled);

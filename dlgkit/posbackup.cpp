@@ -24,13 +24,22 @@
 #include "lib/outfile.h"
 #include "platform/qeltwin.h"
 
-static const char* const RECOVERY_QUESTION[] = {
+static const char* const RECOVERY_FOUND[] = {
     "Es existiert noch eine temporäre Sicherung, die während",
     "der letzten Bearbeitung der Position angelegt wurde.",
     "Dies läßt auf einen irregulären Abbruch schließen.",
     "",
+};
+// The question names the newer state, and its default keeps it.
+static const char* const RECOVERY_BACKUP_NEWER[] = {
     "Soll die temporäre Sicherung anstelle der",
     "älteren regulären Sicherung geladen werden?",
+};
+static const char* const RECOVERY_FILE_NEWER[] = {
+    "Die reguläre Sicherung (die Positionsdatei) wurde danach",
+    "gespeichert und ist neuer als die temporäre Sicherung.",
+    "Soll trotzdem die ältere temporäre Sicherung anstelle",
+    "der neueren regulären Sicherung geladen werden?",
 };
 
 static Backup_Stream_Function s_reader;
@@ -356,6 +365,17 @@ static bool _Same_File(int fd, const char* path)
            open_file.st_ino == named.st_ino;
 }
 
+// A session that the layer ends (exit code 3: the event script ran out)
+// leaves neither its lock file nor its comparison file: while it holds the
+// claim no other session runs on the position, so both are its own. The
+// backup stays, for the next start to offer.
+static void _Release_At_Exit(void)
+{
+    if (s_claim < 0 || s_claim_owner != (long)getpid()) return;
+    if (*s_compare) unlink(s_compare);
+    Release_Position_Backup();
+}
+
 int Claim_Position_Backup(long* holder)
 {
     long pid = 0;
@@ -363,10 +383,17 @@ int Claim_Position_Backup(long* holder)
     if (s_claim >= 0 && s_claim_owner == (long)getpid()) return BACKUP_CLAIMED;
     Release_Position_Backup();   // a copy inherited by a child: not a lock of its own
     if (!*s_backup || !_Join(s_claim_path, "", s_backup, ".lock")) return BACKUP_UNCLAIMED;
+    // The reason told is the one why no lock file of our own can be made (a
+    // folder without write permission), not that of the read-only fall-back.
+    int error = EAGAIN;   // eight attempts lost to sessions coming and going
     for (int attempt = 0; attempt < 8; attempt++) {
         int fd = open(s_claim_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         const bool writable = fd >= 0;
-        if (!writable) fd = open(s_claim_path, O_RDONLY | O_CLOEXEC);   // another user's lock file
+        if (!writable) {
+            error = errno;
+            fd = open(s_claim_path, O_RDONLY | O_CLOEXEC);   // another user's lock file
+            if (fd < 0 && errno != ENOENT) error = errno;
+        }
         if (fd < 0) break;
         const int locked = _Lock(fd, writable, &pid);
         if (locked == 1) {
@@ -375,6 +402,7 @@ int Claim_Position_Backup(long* holder)
             return BACKUP_HELD_ELSEWHERE;
         }
         if (locked != 0) {
+            if (writable) error = errno;
             close(fd);
             if (!writable) break;
             continue;   // the holder ended between the two calls: try again
@@ -390,10 +418,12 @@ int Claim_Position_Backup(long* holder)
         }
         s_claim = fd;
         s_claim_owner = (long)getpid();
+        static bool s_exit_release;
+        if (!s_exit_release) s_exit_release = atexit(_Release_At_Exit) == 0;
         return BACKUP_CLAIMED;
     }
     QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ein zweites Fenster auf der Position wird nicht erkannt",
-              s_claim_path, strerror(errno));
+              s_claim_path, QUBErrorText(error));
     return BACKUP_UNCLAIMED;
 }
 
@@ -407,18 +437,36 @@ void Release_Position_Backup(void)
     s_claim = -1;
 }
 
+// 1 when the position file was written after the backup (a save after the
+// crashed run, by a session that kept the backup unanswered): the backup is
+// then the older state. Times to the nanosecond; a file that is missing
+// counts as older.
+static bool _Data_File_Newer(void)
+{
+    struct stat backup, data;
+    if (!*s_data_file || stat(s_backup, &backup) != 0 || stat(s_data_file, &data) != 0) return false;
+    if (data.st_mtim.tv_sec != backup.st_mtim.tv_sec) return data.st_mtim.tv_sec > backup.st_mtim.tv_sec;
+    return data.st_mtim.tv_nsec > backup.st_mtim.tv_nsec;
+}
+
 // The question whether to load a backup, on a ready GUI window (an invisible sheet of one
-// pixel is defined and dropped first); yes is the default. 1 yes, 0 no, -1 no answer (Esc,
-// a script at its end).
+// pixel is defined and dropped first). It says which state is newer, and the default
+// keeps that one: yes when the backup is newer, no when the position file is. 1 yes,
+// 0 no, -1 no answer (Esc, a script at its end).
 static int _User_Wants_Backup(void)
 {
+    const bool file_newer = _Data_File_Newer();
     Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 20, -2);
     Activate_Prop_Sheet();
     Undefine_Prop_Sheet();
     Init_Message();
     Set_Message_Symbol(3, 1, 0, 0);
-    for (const char* line : RECOVERY_QUESTION) Fill_Message(line);
-    return Answer_of_Question(1);
+    for (const char* line : RECOVERY_FOUND) Fill_Message(line);
+    if (file_newer)
+        for (const char* line : RECOVERY_FILE_NEWER) Fill_Message(line);
+    else
+        for (const char* line : RECOVERY_BACKUP_NEWER) Fill_Message(line);
+    return Answer_of_Question(file_newer ? 0 : 1);
 }
 
 // The crashed run's backup after an answer: set aside under ".bak.alt" (the
@@ -430,7 +478,7 @@ static void _Set_Aside_Backup(void)
     if (!s_enabled || !*s_backup) return;
     if (!_Join(aside, "", s_backup, ".alt") || rename(s_backup, aside) != 0) {
         QUBReport("Positionssicherung: \"%s\" nicht beiseitegelegt (%s); sie bleibt bis zur nächsten Sicherung",
-                  s_backup, strerror(errno));
+                  s_backup, QUBErrorText(errno));
     }
 }
 
@@ -460,8 +508,12 @@ int Recover_After_Crash(void)
         _Remove(s_backup);
     } else {
         const int answer = _User_Wants_Backup();
-        if (answer < 0) return RECOVERY_UNANSWERED;
-        if (answer == 1 && _Load_Backup() != 0) return RECOVERY_UNREADABLE;
+        const int kept = answer < 0 ? RECOVERY_UNANSWERED
+                         : answer == 1 && _Load_Backup() != 0 ? RECOVERY_UNREADABLE : RECOVERY_DONE;
+        if (kept != RECOVERY_DONE) {
+            _Remove(s_compare);   // this run's scratch, not the crashed run's
+            return kept;
+        }
         _Set_Aside_Backup();
     }
     _Remove(s_calculation_backup);

@@ -176,6 +176,11 @@ void Oli_Line_Calculation_Error(FILE* stream, const char* text)
     _Error_Line(stream, "Fehler bei der Berechnung", text);
 }
 
+void Oli_Line_Outside_Scope(FILE* stream, const char* what)
+{
+    _Error_Line(stream, what, "nicht nachgewiesen (außerhalb des Anwendungsbereichs des Rechenwegs)");
+}
+
 void Oli_Line_Red_Text(FILE* stream, const char* text)
 {
     if (!stream) return;

@@ -52,6 +52,12 @@ const char* Oli_Verdict_Not_Checked(void);
 void Oli_Line_Not_Verified(FILE* stream, const char* reference);
 void Oli_Line_Calculation_Error(FILE* stream, const char* text);
 void Oli_Line_Red_Text(FILE* stream, const char* text);
+// A check that a road refused as outside its scope (shear buckling of a
+// slender web, a force it does not carry; the reason stands above): bold
+// red "<what> nicht nachgewiesen (außerhalb des Anwendungsbereichs des
+// Rechenwegs)" and the error mark, where a failed computation has "Fehler bei
+// der Berechnung <what>".
+void Oli_Line_Outside_Scope(FILE* stream, const char* what);
 void Oli_Line_Ok(FILE* stream, const char* text);
 void Oli_Line_Not_Computed(FILE* stream, const char* text);
 void Oli_Line_Note(FILE* stream, const char* text);

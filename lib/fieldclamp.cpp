@@ -50,12 +50,11 @@ int Resistance_Factor_Usable(double value)
     return Resistance_Factor_Within(value, RESISTANCE_FACTOR_MAX);
 }
 
-// The bound as a German text reads it: "2,0".
+// The bound with a decimal point as the refused value has it ("2.0" beside
+// "2.50"): one style in a line, the style of the files and the fields.
 static void _Bound_Text(double bound, char text[FACTOR_TEXT_SIZE])
 {
     snprintf(text, FACTOR_TEXT_SIZE, "%.1f", bound);
-    for (char* c = text; *c; c++)
-        if (*c == '.') *c = ',';
 }
 
 const char* Resistance_Factor_Fault(double value, double max)
@@ -64,7 +63,7 @@ const char* Resistance_Factor_Fault(double value, double max)
     char largest[FACTOR_TEXT_SIZE];
     _Bound_Text(max, largest);
     if (value > max) snprintf(fault, sizeof fault, "ist größer als %s", largest);
-    else snprintf(fault, sizeof fault, "ist kleiner als 1,0");
+    else snprintf(fault, sizeof fault, "ist kleiner als 1.0");
     return fault;
 }
 
@@ -101,10 +100,10 @@ static void _Refuse_Factor(double* value, double max)
     char text[FACTOR_TEXT_SIZE], largest[FACTOR_TEXT_SIZE];
     Factor_Text(*value, text);
     _Bound_Text(max, largest);
-    QUBConsolePrintf(stderr, "Teilsicherheitsbeiwert %s abgelehnt: ein Teilsicherheitsbeiwert einer "
-                     "Beanspruchbarkeit ist mindestens 1,0 und höchstens %s\n", text, largest);
+    QUBReport("Teilsicherheitsbeiwert %s abgelehnt: ein Teilsicherheitsbeiwert einer "
+              "Beanspruchbarkeit ist mindestens 1.0 und höchstens %s", text, largest);
     PrintMessage("Der Teilsicherheitsbeiwert %s wird nicht übernommen:\n"
-                 "ein Teilsicherheitsbeiwert einer Beanspruchbarkeit ist mindestens 1,0 und höchstens %s.",
+                 "ein Teilsicherheitsbeiwert einer Beanspruchbarkeit ist mindestens 1.0 und höchstens %s.",
                  text, largest);
     *value = NAN;
 }

@@ -29,8 +29,8 @@ double* Float_Absolute(double* value);            // negative -> its absolute va
 #define LARGE_RESISTANCE_FACTOR_MAX 4.0
 int Resistance_Factor_Usable(double value);   // finite, 1.0 to RESISTANCE_FACTOR_MAX
 int Resistance_Factor_Within(double value, double max);   // finite, 1.0 to max
-// What a refused factor breaks, for the refusal line: "ist kleiner als 1,0"
-// or "ist größer als 2,0" (the max given).
+// What a refused factor breaks, for the refusal line: "ist kleiner als 1.0"
+// or "ist größer als 2.0" (the max given; a decimal point, as the value has).
 const char* Resistance_Factor_Fault(double value, double max);
 // The change function of a resistance factor's field (Set_SVA_Change_Callback):
 // a value below 1.0 or above RESISTANCE_FACTOR_MAX (masonry's and adhesive

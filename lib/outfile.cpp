@@ -277,6 +277,14 @@ int Output_Files_Commit(FILE* const* streams, int count)
     return whole ? 0 : 1;
 }
 
+int Output_File_Write_Protected(const char* path)
+{
+    struct stat info;
+    if (!path || !*path || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    // the mode bits as well: the superuser passes access() on any file
+    return (info.st_mode & 0222) == 0 || access(path, W_OK) != 0 ? 1 : 0;
+}
+
 void Output_File_Abandon(FILE* stream)
 {
     Output_Slot* slot = _Slot_Of(stream);

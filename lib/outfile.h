@@ -38,6 +38,12 @@ int   Output_Files_Commit(FILE* const* streams, int count);
 // Closes and removes the temporary file; the target stays as it was. Any
 // other stream is closed.
 void  Output_File_Abandon(FILE* stream);
+// 1 when path names an existing file that its mode protects from writing
+// (no write permission for this user, or none for anyone, as ls -l shows it):
+// a replacement by rename needs only the folder's permission, so a writer of
+// a file the user edits (the position file, an annex file) asks this first
+// and refuses rather than replace it without a word.
+int   Output_File_Write_Protected(const char* path);
 // The target's path of an open output, or null for any other stream.
 const char* Output_File_Target(const FILE* stream);
 // The function asked before an output is opened to replace the file at

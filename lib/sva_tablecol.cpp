@@ -135,7 +135,7 @@ void Fill_SVA_Table_Rows(SVA_Table* table, const SVA_Table_Column* column, int w
 }
 
 // Element codes of the fill dialog.
-enum { FILL_OK = 1, FILL_BREAK = 2, FILL_RANGE = 3, FILL_FIRST = 4, FILL_LAST = 5 };
+enum { FILL_OK = 1, FILL_BREAK = 2, FILL_RANGE = 3, FILL_FIRST = 4, FILL_LAST = 5, FILL_CLOSE = 6 };
 // Half the dialog's size.
 static const int FILL_HALF_W = 163, FILL_HALF_H = 119;
 
@@ -185,12 +185,19 @@ void Fill_SVA_Table_Column(int, int)
     Add_Single_Button_to_PS(left + 285, top + 210, 1, FILL_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     msStCu(left + 27, top + 218);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Set_Windows_Break_Button(FILL_CLOSE);   // the close button and Esc: asked first when changed
     Activate_Prop_Sheet();
     pxBuff(buffer);
     int ddx = 0, ddy = 0;
     Prop_Sheet_Displacement(&ddx, &ddy);
+    const double shown[5] = {(double)choice, first, last, start, increment};
     for (;;) {
         int code = Edit_Prop_Sheet();
+        if (code == FILL_CLOSE) {
+            const double now[5] = {(double)choice, first, last, start, increment};
+            if (memcmp(shown, now, sizeof now) != 0 && !Ask_Drop_Edits("Tabellenspalte belegen")) continue;
+            code = FILL_BREAK;
+        }
         if (code == FILL_RANGE) {
             Change_Activity_PS(first_field, choice == 2 ? 1 : -1);
             Change_Activity_PS(last_field, choice == 2 ? 1 : -1);

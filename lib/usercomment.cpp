@@ -3,7 +3,8 @@
 // the user left it, so the dialog reopens there) and its two colours. The
 // dialog is a framed sheet with one view area of the form engine: a picture,
 // three lines of explanation, three bitmap buttons and the text editor on a
-// buffer of its own; the caller's text is replaced only when confirmed.
+// buffer of its own; the caller's text is replaced only when confirmed. The
+// window's close button and Esc drop typed lines only after the question.
 #include "lib/usercomment.h"
 
 #include "lib/sva_area.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 static int s_centre_x = -1, s_centre_y = -1;
 static int s_background = -1, s_white = -1;
@@ -85,6 +87,7 @@ char* Edit_User_Comment(char* text, const char* title)
     int size = User_Comment_Buffer_Size(text);
     char* buffer = New_Text_Buffer(text, size);
     if (!buffer) return text;
+    const std::string shown = buffer;   // what the editor starts with
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 10, 1);
     int escape = Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 1, CODE_AREA);
     int area = Define_Scrollable_View_Area(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
@@ -98,7 +101,12 @@ char* Edit_User_Comment(char* text, const char* title)
     }
     for (;;) {
         int code = Edit_Prop_Sheet();
-        if (code == CODE_CLOSE || area < 0) break;
+        if (area < 0) break;
+        // The close button and Esc give typed lines up only on a clear yes.
+        if (code == CODE_CLOSE) {
+            if (shown == buffer || Ask_Drop_Edits(title)) break;
+            continue;
+        }
         if (code != CODE_AREA) continue;
         Edit_Scrollable_View_Area(area);
         if (action == ACTION_HELP) Helpview("USER_COMMENT");

@@ -21,7 +21,7 @@
 #include <cstring>
 #include <string>
 
-enum { EV_LIST = 1, EV_OK = 2, EV_CANCEL = 3, EV_EDITOR = 4 };
+enum { EV_LIST = 1, EV_OK = 2, EV_CANCEL = 3, EV_EDITOR = 4, EV_CLOSE = 5 };
 enum { ROW_TOP = 5, ROW_STEP = 25, NAME_WIDTH = 180 };
 
 static const char* const FLAGS_FILE   = "NAD\\EuroFlags.bmp";
@@ -216,6 +216,7 @@ static int _Run_Selection_Sheet(void)
 
     NAD_Draw_List(list);
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    Set_Windows_Break_Button(EV_CLOSE);   // the close button and Esc: asked first when another annex is chosen
     Activate_Prop_Sheet();
     pxBuff(buffer);
     int dx0 = 0, dy0 = 0;
@@ -224,7 +225,11 @@ static int _Run_Selection_Sheet(void)
     int event = 0;
     while (event != EV_OK && event != EV_CANCEL) {
         event = Edit_Prop_Sheet();
-        if (event == EV_LIST) {
+        if (event == EV_CLOSE) {
+            const char* chosen = NAD_Get_Active_Name();
+            const bool changed = kept != (chosen ? chosen : NAD_NAME_GERMANY);
+            event = !changed || Ask_Drop_Edits("Nationale Anwendungsdokumente") ? EV_CANCEL : 0;
+        } else if (event == EV_LIST) {
             if (Edit_Scrollable_View_Area(list)) NAD_Draw_List(list);
         } else if (event == EV_EDITOR) {
             if (Edit_Scrollable_View_Area(header) && s_editor_request == 1) {

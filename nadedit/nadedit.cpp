@@ -8,8 +8,14 @@
 // the edited set back to FILE through a temporary file renamed over it, so
 // that a failed or refused save leaves FILE as it was. -r shows the page
 // read-only and never writes. "Optionen" opens the display options.
-// Exit code: 0 saved, cancelled or viewed; 1 a failure (one line on standard
-// error); 2 bad usage.
+// A save that fails or is refused (a value that is no finite number, a
+// write-protected file, a full disk) is told in a box with its reason and
+// the editing goes on; the window's close button and Esc give unsaved edits
+// up only on a clear yes to "Aktuelle Bearbeitung abbrechen?".
+// Exit code: 0 saved, cancelled or viewed; 1 the annex file cannot be read;
+// 2 bad usage, or no window (no display and no event script, or the
+// graphics mode fails); 3 the event script ran out with edits not saved.
+// Each failure is one line on standard error.
 #include "lib/outfile.h"
 #include "lib/sva_area.h"
 #include "lib/sva_events.h"
@@ -24,6 +30,7 @@
 #include "nadedit/nadpage_ec9.h"
 #include "platform/qeltwin.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +38,7 @@
 #include <string>
 
 // CODE_TAB + a code: the register's tab of that code's page.
-enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4, CODE_TAB = 10 };
+enum { CODE_AREA = 1, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_OPTIONS = 4, CODE_CLOSE = 5, CODE_TAB = 10 };
 // _Run's answer when a tab of another code was chosen.
 enum { RUN_TURN_PAGE = -1 };
 
@@ -42,6 +49,8 @@ enum { TAB_TOP = 26, TAB_HEIGHT = 22, PAGE_TOP = 52 };
 
 static NAD_Set s_set;
 static int s_code;   // the Eurocode whose page the window shows: 0, 2, 3, 5, 6 or 9
+static std::string s_opened;   // the set as opened, as the writer puts it out
+static int s_editable;
 
 // The usage: asked for with --help on standard output (exit code 0), after a
 // wrong call on standard error (exit code 2).
@@ -221,39 +230,88 @@ static int _Reads_Back(const NAD_Set* set, std::string* why)
     return read;
 }
 
-static int _Save(const char* path)
+// The set as the writer puts it out into text; false without memory.
+static bool _Written(const NAD_Set* set, std::string* text)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&buffer, &size);
+    if (!stream) return false;
+    NAD_Write_File(stream, set);
+    fclose(stream);
+    text->assign(buffer ? buffer : "", size);
+    free(buffer);
+    return true;
+}
+
+// Whether the set holds edits not saved (without memory to tell: yes).
+static bool _Edited(void)
+{
+    std::string now;
+    return !_Written(&s_set, &now) || now != s_opened;
+}
+
+// Writes the set to path; 0 with the reason in *why (also said on standard
+// error) when it is refused or fails, and the file stays as it was.
+static int _Save(const char* path, std::string* why)
 {
     _Apply_Fixed_Values();
+    char text[160];
     int refused = _Refused_Value(&s_set.ec0);
-    if (refused) {
-        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der Wert L%d ist keine Zahl\n",
-                path, refused);
-        return 0;
-    }
     std::string section;
-    const int checked = _Refused_Section_Value(&s_set, &section, &refused);
-    if (checked < 0) {
-        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: kein Speicher, um die Werte zu prüfen\n",
-                path);
-        return 0;
+    const int checked = refused ? 0 : _Refused_Section_Value(&s_set, &section, &refused);
+    if (refused && section.empty()) {
+        snprintf(text, sizeof text, "der Wert L%d ist keine Zahl", refused);
+        *why = text;
+    } else if (checked < 0) {
+        *why = "kein Speicher, um die Werte zu prüfen";
+    } else if (checked) {
+        snprintf(text, sizeof text, "der %d. Wert von %s ist keine Zahl", refused, section.c_str());
+        *why = text;
+    } else if (!_Reads_Back(&s_set, why)) {
+        // *why holds the annex reader's reason
+    } else if (Output_File_Write_Protected(path)) {
+        *why = "die Datei ist schreibgeschützt";
+    } else {
+        FILE* out = Output_File_Open(path, "Annexdatei");
+        if (!out) {   // its line is on standard error
+            *why = QUBErrorText(errno);
+            return 0;
+        }
+        if (NAD_Write_File(out, &s_set) < 0) {
+            const int error = errno;
+            Output_File_Abandon(out);
+            *why = QUBErrorText(error ? error : EIO);
+        } else if (Output_File_Commit(out) != 0) {
+            *why = QUBErrorText(errno);
+            return 0;   // its line is on standard error
+        } else {
+            return 1;
+        }
     }
-    if (checked) {
-        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: der %d. Wert von %s ist keine Zahl\n",
-                path, refused, section.c_str());
-        return 0;
-    }
-    if (!_Reads_Back(&s_set, &section)) {
-        fprintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: %s\n", path, section.c_str());
-        return 0;
-    }
-    FILE* out = Output_File_Open(path, "Annexdatei");
-    if (!out) return 0;
-    if (NAD_Write_File(out, &s_set) < 0) {
-        Output_File_Abandon(out);
-        fprintf(stderr, "kx-nadedit: %s nicht geschrieben, die Datei bleibt\n", path);
-        return 0;
-    }
-    return Output_File_Commit(out) == 0;
+    QUBConsolePrintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: %s\n", path, why->c_str());
+    return 0;
+}
+
+// A failed save in a box; the edits stay and the editing goes on.
+static void _Tell_Save_Failed(const char* path, const std::string& why)
+{
+    Init_Message();
+    Set_Message_Title("Speichern");
+    Fill_Message("Die Annexdatei kann nicht gespeichert werden:");
+    Fill_Message(path);
+    Fill_Message(("Grund: " + why + ".").c_str());
+    Fill_Message("Sie bleibt wie zuvor; die Bearbeitung geht weiter.");
+    Draw_Message();
+}
+
+// The window's close request when no sheet takes it (headless, once the
+// script has nothing more): unsaved edits are given up only on a clear yes,
+// else the program is ended by the layer (exit code 3) with them unsaved.
+static int _On_Close_Request(void)
+{
+    if (!s_editable || !_Edited() || Ask_Drop_Edits("KX-NADEDIT")) return 0x8000;
+    return 0;
 }
 
 // The register of the codes: one tab per page over the width of the sheet,
@@ -294,7 +352,7 @@ static int _Run(const char* path, int editable)
     if (editable) Add_Single_Button_to_PS(8, bottom - 32, 1, CODE_SAVE, "Speichern", nullptr, 0);
     Add_Single_Button_to_PS(110, bottom - 32, 1, CODE_CANCEL, editable ? "Abbrechen" : "Schließen", nullptr, 0);
     Add_Single_Button_to_PS(220, bottom - 32, 1, CODE_OPTIONS, "Optionen", nullptr, 0);
-    Set_Windows_Break_Button(CODE_CANCEL);
+    Set_Windows_Break_Button(CODE_CLOSE);
     Activate_Prop_Sheet();
     _Draw_Tab_Texts(right);
     _Build_Page(area, editable);
@@ -315,8 +373,12 @@ static int _Run(const char* path, int editable)
             result = RUN_TURN_PAGE;
             break;
         } else if (code == CODE_SAVE && editable) {
-            result = _Save(path) ? 0 : 1;
-            break;
+            std::string why;
+            if (_Save(path, &why)) break;
+            _Tell_Save_Failed(path, why);
+        } else if (code == CODE_CLOSE) {
+            // the close button and Esc give unsaved edits up only on a clear yes
+            if (!editable || !_Edited() || Ask_Drop_Edits("KX-NADEDIT")) break;
         } else if (code == CODE_CANCEL || code == 0) {
             break;
         }
@@ -347,11 +409,11 @@ int main(int argc, char** argv)
     }
     if (!path) return _Usage();
     if (!_Open_Set(path, template_name)) return 1;
+    s_editable = editable;
+    if (!_Written(&s_set, &s_opened)) s_opened.clear();   // then any set counts as edited
     QUBSetFrameTitle("KX-NADEDIT");
-    if (Init_Grafik_Mode() != 0) {
-        fprintf(stderr, "kx-nadedit: kein Grafikmodus\n");
-        return 1;
-    }
+    if (Init_Interactive_Grafik_Mode() != 0) return 2;   // the reason is said in one line
+    QUBSetCloseFct(_On_Close_Request);
     NAD_App_Current();
     int result;
     do result = _Run(path, editable);

@@ -7,6 +7,7 @@
 #include "lib/sva_events.h"
 #include "lib/sva_items.h"
 #include "nad/nadapp.h"
+#include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "platform/qub_sheet.h"
 #include "platform/qub_sheet_edit.h"
@@ -109,7 +110,9 @@ int NAD_Display_Options(void)
             Edit_Scrollable_View_Area(buttons);
             if (result != 0) break;
         } else if (code == CODE_CLOSE) {
-            break;
+            // the close button and Esc give a changed choice up only on a clear yes
+            const bool changed = s->current != before.current || s->optimise != before.optimise;
+            if (!changed || Ask_Drop_Edits("Darstellungsoptionen")) break;
         }
     }
 

@@ -232,7 +232,7 @@ static void _Close(void)
 static void _End_By_Stop_Signal(void)
 {
     const int signal = s_stop_signal;
-    QUBReport("Sitzung beendet (Signal %d, %s)", signal, strsignal(signal));
+    QUBReport("Sitzung beendet (Signal %d, %s)", signal, QUBSignalText(signal));
     _Close();
     ::signal(signal, SIG_DFL);
     raise(signal);

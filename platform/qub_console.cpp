@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
@@ -194,6 +195,31 @@ const char* QUBErrorText(int error)
     // German, like every other reason: the number alone names a rare one.
     static char other[40];
     snprintf(other, sizeof other, "Systemfehler %d", error);
+    return other;
+}
+
+const char* QUBSignalText(int signal)
+{
+    static const struct { int code; const char* text; } TEXTS[] = {
+        {SIGTERM, "Beendet"},
+        {SIGINT, "Unterbrechung"},
+        {SIGHUP, "Aufgelegt"},
+        {SIGKILL, "Getötet"},
+        {SIGQUIT, "Verlassen"},
+        {SIGABRT, "Abgebrochen"},
+        {SIGSEGV, "Speicherzugriffsfehler"},
+        {SIGBUS, "Busfehler"},
+        {SIGFPE, "Gleitkomma-Ausnahme"},
+        {SIGILL, "Ungültiger Maschinenbefehl"},
+        {SIGPIPE, "Schreiben auf eine geschlossene Leitung"},
+        {SIGALRM, "Wecker"},
+        {SIGXCPU, "Rechenzeit überschritten"},
+        {SIGXFSZ, "Dateigröße überschritten"},
+    };
+    for (const auto& t : TEXTS)
+        if (t.code == signal) return t.text;
+    static char other[32];
+    snprintf(other, sizeof other, "Signal %d", signal);
     return other;
 }
 

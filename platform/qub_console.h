@@ -20,6 +20,9 @@ void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((form
 // programs' messages are: "Datei oder Verzeichnis nicht vorhanden" for ENOENT;
 // a rare one as "Systemfehler N", so that no reason is English. CP850.
 const char* QUBErrorText(int error);
+// The name of a signal in German, as the reasons are ("Beendet" for SIGTERM,
+// "Unterbrechung" for SIGINT); a rare one "Signal N". CP850.
+const char* QUBSignalText(int signal);
 // QUBErrorText in the terminal's character set, for a writer that passes its
 // text to the terminal byte for byte (the print-list viewer's messages).
 const char* QUBErrorTextConsole(int error);

@@ -55,7 +55,11 @@ static double s_char_height = 12, s_expansion = 1, s_spacing = 0, s_angle = 0;
 int QUBGfx_Font_Open(void)
 {
     if (s_library) return 1;
-    if (FT_Init_FreeType(&s_library)) return 0;
+    if (FT_Init_FreeType(&s_library)) {
+        s_library = nullptr;
+        QUBReport("die Schriftbibliothek FreeType kann nicht gestartet werden");
+        return 0;
+    }
     for (int i = 0; i < FACE_COUNT; i++) {
         const char* file = QUBGfx_Setting(FACE_SETTING[i]);
         if (!file) file = FACE_FILE[i];

@@ -37,6 +37,7 @@ static const size_t    MAX_KEYS = 256;
 static int  s_modifiers;
 static long s_idle_answers;
 static int  s_closing;   // a close request being answered, or boxes open
+static int  s_idle_closing;   // the idle limit's close request is being answered
 
 void QUBGfx_Input_Reset(void)
 {
@@ -79,11 +80,16 @@ static void _Idle(void)
     if (++s_idle_answers < _Idle_Limit()) return;
     QUBReport("keine Eingabeereignisse mehr: das Fenster wird geschlossen");
     s_idle_answers = 0;
-    if (_Close_Request()) return;   // a sheet took it: its edit ends
+    s_idle_closing = 1;
+    const int taken = _Close_Request();
+    s_idle_closing = 0;
+    if (taken) return;   // a sheet took it: its edit ends
     QUBReport("das Programm schließt nicht; es wird beendet");
     QUBGfx_Exit_Mode();
     exit(3);
 }
+
+int QUBGfx_Idle_Close(void) { return s_idle_closing; }
 
 void QUBGfx_Return_Event(const QUB_Event& event) { s_returned.push_front(event); }
 

@@ -57,6 +57,9 @@ int  QUBGfx_Input_Exhausted(void);
 // A message box open (hold 1) and closed (0): while any box is open, and
 // while a close request is being answered, a close request does nothing.
 void QUBGfx_Hold_Close_Requests(int hold);
+// Non-zero while the close request of the idle limit (headless, the script
+// spent) is being answered: nothing more can come from the user.
+int  QUBGfx_Idle_Close(void);
 // Waits until both buttons are up (at once when nothing more can come), so that
 // the release of a click that ended a modal loop reaches no later one.
 void QUBGfx_Wait_Buttons_Released(void);

@@ -181,24 +181,6 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int)
     return _Answer(end);
 }
 
-int QUB_Parse_Field_Number(const char* text, double* value)
-{
-    std::string t = text ? text : "";
-    std::replace(t.begin(), t.end(), ',', '.');
-    const char* start = t.c_str();
-    while (*start == ' ') start++;
-    // A number is typed in decimals: strtod would also take a hexadecimal one
-    // ("0x10" as 16, "0x1p4" as well), whose letter a user means as none.
-    if (strpbrk(start, "xX")) return 0;
-    char* stop = nullptr;
-    double v = strtod(start, &stop);
-    if (stop == start) return 0;
-    while (*stop == ' ') stop++;
-    if (*stop || !std::isfinite(v)) return 0;
-    *value = v;
-    return 1;
-}
-
 int Short_Edit_Float(int x, int y, const char* format, double* value)
 {
     if (!value || !QUBGfx_Active()) return 0;
@@ -220,8 +202,9 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
             QUBReport("das Feld ist leer: der Wert bleibt %s", kept);
             PrintMessage("Das Feld ist leer.\nDer Wert bleibt %s.", kept);
         } else {
-            QUBReport("die Eingabe \"%s\" ist keine endliche Zahl: der Wert bleibt %s", f.text.c_str(), kept);
-            PrintMessage("Die Eingabe \"%s\" ist keine endliche Zahl.\nDer Wert bleibt %s.", f.text.c_str(), kept);
+            const char* fault = QUB_Field_Number_Fault(f.text.c_str());
+            QUBReport("die Eingabe \"%s\" %s: der Wert bleibt %s", f.text.c_str(), fault, kept);
+            PrintMessage("Die Eingabe \"%s\" %s.\nDer Wert bleibt %s.", f.text.c_str(), fault, kept);
         }
         return 0;
     }

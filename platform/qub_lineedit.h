@@ -29,8 +29,6 @@ void Set_Short_Edit_Text_Scrollmode(int length);
 // leaves *value exactly as it was.
 int  Short_Edit_Float(int x, int y, const char* format, double* value);
 
-// The number a field's text means: 1 with *value for a finite number between
-// optional blanks (a decimal comma counts as a point), else 0.
-int  QUB_Parse_Field_Number(const char* text, double* value);
+// The number a field's text means: QUB_Parse_Field_Number (qub_sheet_edit.h).
 
 #endif

@@ -296,6 +296,14 @@ int Answer_is_Yes(int default_answer)
     return yes;
 }
 
+int Ask_Drop_Edits(const char* title)
+{
+    Init_Message();
+    if (title && *title) Set_Message_Title(title);
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    return Answer_is_Yes(0);
+}
+
 int Answer_of_Question(int default_answer)
 {
     int answer;

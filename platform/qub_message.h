@@ -21,6 +21,13 @@ int  Answer_is_Yes(int default_answer);   // non-zero for yes
 // when it was closed without one (Esc; headless, the script at its end; on
 // the console, no "ConsoleAnswer" setting). Enter gives the default.
 int  Answer_of_Question(int default_answer);
+// The one question before edits are given up for a close request (the
+// window's close button, Esc, a script at its end) while a dialog or the
+// program holds edits: "Aktuelle Bearbeitung abbrechen?" (title of the box:
+// what is edited, null: none). Non-zero only on a clear yes: the default,
+// Enter, Esc and a script at its end keep the edits, since a slip of one key
+// must not drop them.
+int  Ask_Drop_Edits(const char* title);
 // Message from a printf format; "\n" in the text separates the lines.
 void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

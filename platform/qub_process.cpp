@@ -10,6 +10,7 @@
 // under its title by this process runs: the launcher names the title before the
 // start (QUBNameNextProcessWindow), and the window goes when the program ends.
 #include "platform/qub_process.h"
+#include "platform/qub_console.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -137,7 +138,7 @@ int QUBWaitProcessEnd(int pid, int milliseconds, int* code, int* signal)
 int QUBProcessFailureText(const char* tool, int code, int signal, char* text, int size)
 {
     if (code == 0 && signal == 0) return 0;
-    if (signal) snprintf(text, (size_t)size, "%s ist abgebrochen (Signal %d, %s).", tool, signal, strsignal(signal));
+    if (signal) snprintf(text, (size_t)size, "%s ist abgebrochen (Signal %d, %s).", tool, signal, QUBSignalText(signal));
     else snprintf(text, (size_t)size, "%s ist mit dem Fehlercode %d beendet worden.", tool, code);
     return 1;
 }

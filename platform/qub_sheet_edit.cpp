@@ -33,6 +33,7 @@ int LAST_SHEET_EDIT_KEY;
 static void (*s_sometimes)(void);
 static int  s_close_taken;      // a close request waits for the sheet of s_close_serial
 static int  s_close_serial;
+static int  s_idle_serial;      // the sheet that took the idle limit's close request
 static int  s_key_offered;      // the last edit ended for a key over an escape area
 static int  s_last_scroll;      // M_SCROLL seen last
 static int  s_press_pending;    // a press that ended a field edit, still to be handled
@@ -60,11 +61,20 @@ int QUBSheet_Close_Pending(void)
 
 // A second request while the first still waits goes on to the program's
 // handler: a page that never edits its sheet again cannot hold the window.
+// The idle limit's request (headless, the script spent) is taken once by a
+// sheet: a sheet still edited at the next one kept its edits on the question
+// of its dialog, and since nothing more can come the program's handler
+// decides, instead of the same question again without end.
 static int _Take_Close(void)
 {
     if (!QUBGfx_Sheet_Defined() || !_Break_or_Ok() || QUBSheet_Close_Pending()) return 0;
+    const int serial = QUBGfx_Sheet_Setting(QUB_PS_SERIAL);
+    if (QUBGfx_Idle_Close()) {
+        if (s_idle_serial == serial) return 0;
+        s_idle_serial = serial;
+    }
     s_close_taken = 1;
-    s_close_serial = QUBGfx_Sheet_Setting(QUB_PS_SERIAL);
+    s_close_serial = serial;
     return 1;
 }
 
@@ -152,21 +162,41 @@ static int _Release(int handle)
     return e && _Inside(e, M_XPOS, M_YPOS);
 }
 
-// Text of a number typed in: blanks around it, a decimal comma allowed.
-static int _Parse_Number(const std::string& text, double* value)
+// The text with the decimal comma as a point and without leading blanks.
+static std::string _Decimal_Text(const char* text)
 {
-    std::string t = text;
+    std::string t = text ? text : "";
     std::replace(t.begin(), t.end(), ',', '.');
-    const char* p = t.c_str();
-    while (*p == ' ') p++;
-    if (strpbrk(p, "xX")) return 0;   // decimals only: strtod would read "0x10" as 16
-    char* end;
-    double v = strtod(p, &end);
-    if (end == p || !std::isfinite(v)) return 0;
-    while (*end == ' ') end++;
-    if (*end) return 0;
+    return t.substr(std::min(t.size(), t.find_first_not_of(' ')));
+}
+
+// strtod's reading of the whole text between blanks: 1 with *value.
+static int _Read_Whole(const std::string& t, double* value)
+{
+    const char* start = t.c_str();
+    char* stop = nullptr;
+    const double v = strtod(start, &stop);
+    if (stop == start) return 0;
+    while (*stop == ' ') stop++;
+    if (*stop || !std::isfinite(v)) return 0;
     *value = v;
     return 1;
+}
+
+int QUB_Parse_Field_Number(const char* text, double* value)
+{
+    const std::string t = _Decimal_Text(text);
+    double v;
+    if (strpbrk(t.c_str(), "xX") || !_Read_Whole(t, &v)) return 0;
+    *value = v;
+    return 1;
+}
+
+const char* QUB_Field_Number_Fault(const char* text)
+{
+    const std::string t = _Decimal_Text(text);
+    double v;
+    return strpbrk(t.c_str(), "xX") && _Read_Whole(t, &v) ? "ist keine Dezimalzahl" : "ist keine endliche Zahl";
 }
 
 static void _Store_Number(QUB_PS_Element* e, double v)
@@ -235,8 +265,9 @@ static int _Edit_Field(int handle, int first, int* click)
                 return 1;
             }
             double v = 0.0;
-            int read = e->number && _Parse_Number(text, &v);
-            if (!read && e->number) QUBReport("\"%s\" ist keine Zahl; der Wert bleibt", text.c_str());
+            int read = e->number && QUB_Parse_Field_Number(text.c_str(), &v);
+            if (!read && e->number)
+                QUBReport("\"%s\" %s; der Wert bleibt", text.c_str(), QUB_Field_Number_Fault(text.c_str()));
             if (read && e->stepped && (key == KEY_UP || key == KEY_DOWN)) v += key == KEY_UP ? e->step : -e->step;
             if (read) _Store_Number(e, v);
             QUBGfx_Paint_Element(handle);

@@ -21,6 +21,16 @@ int  Edit_Prop_Sheet(void);
 // events ends, so that the edit comes.
 int  QUBSheet_Close_Pending(void);
 
+// The number a field's text means, for every number field of the layer (the
+// sheet's fields and the one-line editor): 1 with *value for a finite number
+// in decimals between optional blanks (a decimal comma counts as a point),
+// else 0. A hexadecimal text ("0x10", "0x1p4"), which strtod would read, is
+// none: a user types decimals. QUB_Field_Number_Fault says why a text is
+// refused, for the refusal's line: "ist keine Dezimalzahl" for such a
+// hexadecimal number, else "ist keine endliche Zahl".
+int         QUB_Parse_Field_Number(const char* text, double* value);
+const char* QUB_Field_Number_Fault(const char* text);
+
 // The key that ended the last edit of a field in place (Enter 13, Tab 9,
 // Esc 27, Up 328, Down 336); 0 when a click ended it. Callers may clear it.
 extern int LAST_SHEET_EDIT_KEY;

@@ -114,6 +114,15 @@ int Init_Grafik_Mode(void)
     return 0;
 }
 
+int Init_Interactive_Grafik_Mode(void)
+{
+    if (!QUBGfx_Setting("QUB_BACKEND") && !QUBGraphicsSeen()) {
+        QUBReport("kein Fenster: keine Anzeige (DISPLAY ist nicht gesetzt) und kein Ereignisskript (QUB_EVENT_SCRIPT)");
+        return 5;
+    }
+    return Init_Grafik_Mode();
+}
+
 void Exit_Grafik_Mode(void)
 {
     if (!QUBGfx_Active()) return;

@@ -2,9 +2,15 @@
 #ifndef KX_PLATFORM_QUB_WINDOW_H
 #define KX_PLATFORM_QUB_WINDOW_H
 
-// Graphics mode. Init_Grafik_Mode answers 0 on success; Exit_Grafik_Mode
+// Graphics mode. Init_Grafik_Mode answers 0 on success, else the step that
+// failed (1 to 4), each said in one line on standard error; Exit_Grafik_Mode
 // releases the screen, the fonts, the bitmaps and the window.
 int  Init_Grafik_Mode(void);
+// The graphics mode of a program the user works in (kx-ec3k5's window, the
+// annex editor): refused with one line and 5 when no back end is named and
+// nothing would be seen (no display, no event script), since the headless
+// screen would only wait out its idle limit; else Init_Grafik_Mode.
+int  Init_Interactive_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
 // Non-zero when a graphics mode would be seen: it would show a window (the
 // SDL back end: QUB_BACKEND=sdl, or DISPLAY set without QUB_BACKEND), or an

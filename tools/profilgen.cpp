@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -117,7 +118,7 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
 bool Read_Table(const char* path, std::vector<Profile>* profiles)
 {
     FILE* file = fopen(path, "r");
-    if (!file) return Refuse(path, "nicht lesbar");
+    if (!file) return Refuse(path, std::string("nicht lesbar: ") + QUBErrorText(errno));
     std::map<std::string, int> column;
     char buffer[1024];
     int line_number = 0;
@@ -136,6 +137,8 @@ bool Read_Table(const char* path, std::vector<Profile>* profiles)
         ok = Read_Row(column, fields, std::string(path) + ":" + std::to_string(line_number), &p);
         if (ok) profiles->push_back(p);
     }
+    // a read that broke off (a folder at the name, an I/O error) is no short table
+    if (ok && ferror(file)) ok = Refuse(path, std::string("nicht lesbar: ") + QUBErrorText(errno));
     fclose(file);
     return ok;
 }
@@ -197,12 +200,18 @@ bool Write_File(const std::string& path, const std::vector<unsigned char>& bytes
         return Refuse(path, "ist ein Gerät, eine FIFO oder ein Socket und wird nicht ersetzt");
     std::string temporary = path + ".new";
     FILE* file = fopen(temporary.c_str(), "wb");
-    if (!file) return Refuse(temporary, "kann nicht geschrieben werden");
+    if (!file) return Refuse(temporary, std::string("kann nicht geschrieben werden: ") + QUBErrorText(errno));
+    errno = 0;
     bool ok = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = fclose(file) == 0 && ok;
+    int error = errno;
+    if (fclose(file) != 0) {
+        ok = false;
+        if (!error) error = errno;
+    }
     if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (ok) error = errno;   // the rename failed
     remove(temporary.c_str());
-    return Refuse(path, "kann nicht geschrieben werden");
+    return Refuse(path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error ? error : EIO));
 }
 
 std::string Upper(const std::string& text)

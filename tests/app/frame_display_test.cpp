@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -42,6 +43,8 @@ TEST_F(FrameDisplay, WindowWithoutADisplayIsRefusedAtOnce)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
         EXPECT_EQ(code, 2) << err;
         EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        // one line: the window's reason, no second line of the program's
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
     }
 }

@@ -177,6 +177,61 @@ TEST_F(FrameSession, CloseRequestKeepsTheEditUnlessAnsweredYes)
     }
 }
 
+// A write-protected position file (mode 0444 in a writable folder, where a
+// rename would replace it) is never replaced by "speichern und beenden": a
+// box and one line say so before anything is written, the editing goes on
+// (the user then ends without saving), and the file keeps its bytes and its
+// mode. A batch run only reads the position file: it writes the print list
+// and leaves the protected file as it is.
+TEST_F(FrameSession, WriteProtectedPositionFileIsNotReplaced)
+{
+    Put_Example(5);
+    const std::string before = kxtest::Read_All(File(".INP"));
+    ASSERT_EQ(chmod(File(".INP").c_str(), 0444), 0);
+    Script s;
+    s.Tab(MEMBER_FORCES).Cell(0, 1, "77").End(Script::END_CHOICE_SAVE).Key("Enter").Wait().End(
+        Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s), 0) << err;   // ended without saving, after the refusal
+    EXPECT_NE(err.find("Die Positionsdatei ist schreibgesch"), std::string::npos) << err;
+    EXPECT_NE(err.find("die Bearbeitung geht weiter"), std::string::npos) << err;
+    EXPECT_NE(err.find("kx-ec3k5: die Positionsdatei"), std::string::npos) << err;
+    EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
+    EXPECT_FALSE(Exists(".VAV"));   // nothing of the unsaved state was written
+    struct stat info;
+    ASSERT_EQ(stat(File(".INP").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+
+    std::string batch_err;
+    EXPECT_EQ(Run_Batch_Program(3, &batch_err), 1) << batch_err;
+    EXPECT_TRUE(Exists(".VAV"));
+    EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
+    ASSERT_EQ(stat(File(".INP").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    chmod(File(".INP").c_str(), 0644);
+}
+
+// A session killed mid-save leaves its temporary output (".qubnew-<pid>-...")
+// and a node stress file ("_03_1e.res"); the next window start removes them,
+// as a batch run does, and a session that the script's end finishes (exit
+// code 3) leaves neither its lock file nor its comparison file: only its
+// crash backup stays, for the next start.
+TEST_F(FrameSession, WindowStartRemovesWhatAKilledSessionLeft)
+{
+    Put_Example(5);
+    // a pid beyond any process: a writer that no longer exists
+    const std::string left = Path(".qubnew-2147483000-abcDEF");
+    ASSERT_TRUE(kxtest::Write_File(left, "halb"));
+    ASSERT_TRUE(kxtest::Write_File(File("_1e.res"), "PARAMS 0\n"));
+    Script s;
+    s.Tab(MEMBER_FORCES).Cell(0, 1, "77");   // the script ends with the edit unsaved
+    EXPECT_EQ(Run(s), 3) << err;
+    EXPECT_FALSE(kxtest::Is_Regular_File(left));
+    EXPECT_FALSE(Exists("_1e.res"));
+    EXPECT_FALSE(Exists(".bak.lock"));
+    EXPECT_FALSE(Exists(".cmp"));
+    EXPECT_TRUE(Exists(".bak"));   // the edit, for the next start to offer
+}
+
 // Ending without saving leaves the outputs of the saved position, not those
 // of the thrown-away edits: the example saved with its outputs (print list,
 // its PDF, plan file), then "Biegung überlastet" typed from 150 to 50 kNm,

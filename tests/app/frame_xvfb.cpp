@@ -92,7 +92,10 @@ TEST_F(FrameWindow, StopSignalEndsTheSessionInTheWindow)
         int status = 0;
         ASSERT_TRUE(Run_And_Kill(s, "open.png", "QUB_BACKEND=sdl", signal, &status)) << err;
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status << err;
-        EXPECT_NE(err.find("kx-ec3k5: Sitzung beendet (Signal " + std::to_string(signal)), std::string::npos) << err;
+        // the signal named in German (QUBSignalText), never "Terminated"
+        EXPECT_NE(err.find("kx-ec3k5: Sitzung beendet (Signal " + std::to_string(signal) + ", " +
+                           (signal == SIGTERM ? "Beendet)" : "Unterbrechung)")),
+                  std::string::npos) << err;
     }
 }
 

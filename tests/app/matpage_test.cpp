@@ -318,7 +318,7 @@ TEST_F(FactorBlock, PartialFactorOutsideOneToTwoIsRefused)
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_DOUBLE_EQ(factors.gamma_M0, 1.1) << c.typed;
         EXPECT_NE(err.find(c.told), std::string::npos) << c.typed << "|" << err;
-        EXPECT_NE(err.find("mindestens 1,0"), std::string::npos) << c.typed << "|" << err;
+        EXPECT_NE(err.find("mindestens 1.0"), std::string::npos) << c.typed << "|" << err;
     }
     Draw();
     Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &factors.gamma_M0), "1.05"));

@@ -52,8 +52,8 @@ TEST_F(PartialFactorBatch, PositionFactorBelowOneEndsTheRunWithoutAList)
     const char* const TAIL = " 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 1.000000 1.000000";
     const struct { const char* gamma_M0; int code; const char* told; } cases[] = {
         {"0.001000", 2, "ABCD0001_05.INP kann nicht gelesen werden: Zeile 3, Block Teilsicherheitsbeiwerte: "
-                        "Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1,0"},
-        {"0.950000", 2, "Teilsicherheitsbeiwert gamma_M0 = 0.95 ist kleiner als 1,0"},
+                        "Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1.0"},
+        {"0.950000", 2, "Teilsicherheitsbeiwert gamma_M0 = 0.95 ist kleiner als 1.0"},
         {"1.000000", 1, ""},
     };
     for (const auto& c : cases) {
@@ -81,7 +81,7 @@ TEST_F(PartialFactorBatch, RefusedAnnexFileEndsTheRunWithoutAList)
     const struct { const char* by; const char* told; } cases[] = {
         {" 4 nan 1.100000 1.250000", "Deutschland.NAD: Zeile 199, Block EC3-1: gamma_M0 = nan ist keine endliche Zahl"},
         {" 4 0.001 1.100000 1.250000",
-         "Deutschland.NAD: Zeile 199, Block EC3-1: Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1,0"},
+         "Deutschland.NAD: Zeile 199, Block EC3-1: Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1.0"},
         {" 4 1.000000 1.100000", "Deutschland.NAD: Zeile 199, Block EC3-1: "},
     };
     for (const auto& c : cases) {

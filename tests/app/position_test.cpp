@@ -204,13 +204,13 @@ TEST_F(PositionTest, RefusedFiles)
 TEST_F(PositionTest, PartialFactorsBelowOneAreRefused)
 {
     const struct { int genormt; double M0, M1, M2; int read; const char* named; } cases[] = {
-        {0, 0.0, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 0.00 ist kleiner als 1,0"},
-        {0, -1.0, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = -1.00 ist kleiner als 1,0"},
-        {0, 0.001, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1,0"},
-        {0, 0.999, 1.0, 1.25, 1, "Teilsicherheitsbeiwert gamma_M0 = 0.999 ist kleiner als 1,0"},
-        {0, 1.0, 0.0, 1.25, 1, "Teilsicherheitsbeiwert gamma_M1 = 0.00 ist kleiner als 1,0"},
-        {0, 1.0, 0.5, 1.25, 1, "Teilsicherheitsbeiwert gamma_M1 = 0.50 ist kleiner als 1,0"},
-        {0, 1.0, 1.0, 0.25, 1, "Teilsicherheitsbeiwert gamma_M2 = 0.25 ist kleiner als 1,0"},
+        {0, 0.0, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 0.00 ist kleiner als 1.0"},
+        {0, -1.0, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = -1.00 ist kleiner als 1.0"},
+        {0, 0.001, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 0.001 ist kleiner als 1.0"},
+        {0, 0.999, 1.0, 1.25, 1, "Teilsicherheitsbeiwert gamma_M0 = 0.999 ist kleiner als 1.0"},
+        {0, 1.0, 0.0, 1.25, 1, "Teilsicherheitsbeiwert gamma_M1 = 0.00 ist kleiner als 1.0"},
+        {0, 1.0, 0.5, 1.25, 1, "Teilsicherheitsbeiwert gamma_M1 = 0.50 ist kleiner als 1.0"},
+        {0, 1.0, 1.0, 0.25, 1, "Teilsicherheitsbeiwert gamma_M2 = 0.25 ist kleiner als 1.0"},
         {0, NAN, 1.0, 1.25, 1, "Zeile 3, Block Teilsicherheitsbeiwerte: gamma_M0 = nan ist keine endliche Zahl"},
         {0, 1.0, 1.1, 1.25, 0, ""},
         {0, 1.005, 1.0, 1.25, 0, ""},

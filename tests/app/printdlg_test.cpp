@@ -215,16 +215,17 @@ int Program_Close_Question(void)
 // pointer or the keys are: over the dialog's page, while a number is typed,
 // while the remarks are typed (then only the remarks dialog ends, the print
 // control stays open and its OK keeps the switch). The program's own
-// question never comes.
+// question never comes. With a choice changed (or lines typed) the dialog
+// first asks "Aktuelle Bearbeitung abbrechen?", which "j" answers here.
 TEST_F(PrintDialog, CloseRequestCancelsOnlyTheDialog)
 {
     const struct { const char* what; std::string script; bool graphic_changed; } cases[] = {
         {"pointer over the page", Toggle(55, 69) + "move " + At(150, 200) + "\nwait 100\nmove " + At(151, 200) +
-                                      "\nwait 100\nclose\n", false},
+                                      "\nwait 100\nclose\nkey j\n", false},
         {"typing a number", Toggle(55, 69) + "move " + At(195, 421) + "\nclick " + At(195, 421) + "\nmove " +
-                                At(195, 421) + "\nkey End\ntype 7\nclose\n", false},
+                                At(195, 421) + "\nkey End\ntype 7\nclose\nkey j\n", false},
         {"typing the remarks", Toggle(55, 69) + "move " + At(42, 44) + "\nclick " + At(42, 44) +
-                                   "\nmove 500 400\nclick 500 400\nmove 501 400\ntype neue Zeilen\nclose\nwait 100\n" +
+                                   "\nmove 500 400\nclick 500 400\nmove 501 400\ntype neue Zeilen\nclose\nkey j\nwait 100\n" +
                                    OK, true},
     };
     QUBSetCloseFct(Program_Close_Question);
@@ -243,6 +244,38 @@ TEST_F(PrintDialog, CloseRequestCancelsOnlyTheDialog)
         Exit_Grafik_Mode();
     }
     QUBSetCloseFct(nullptr);
+}
+
+// A close request (the window's close button, Esc) never drops a changed
+// choice without the question "Aktuelle Bearbeitung abbrechen?": its default
+// and "n" keep the dialog open with the change, which OK then keeps; "j"
+// cancels. Without a change, and on the cancel button, nothing is asked.
+TEST_F(PrintDialog, CloseRequestAsksBeforeAChangedChoiceIsDropped)
+{
+    const std::string question = "Aktuelle Bearbeitung abbrechen?";
+    const struct { const char* what; std::string script; bool asked; bool graphic_changed; } cases[] = {
+        {"close, no", Toggle(55, 69) + "close\nkey n\n" + OK, true, true},
+        {"close, Enter (the default)", Toggle(55, 69) + "close\nkey Enter\n" + OK, true, true},
+        {"Esc, no", Toggle(55, 69) + "move 500 100\nwait 100\nkey Esc\nkey n\n" + OK, true, true},
+        {"close, yes", Toggle(55, 69) + "close\nkey j\n", true, false},
+        {"close unchanged", "close\n", false, false},
+        {"changed back", Toggle(55, 69) + Toggle(55, 69) + "close\n", false, false},
+        {"cancel button", Toggle(55, 69) + CANCEL, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Print_Control_Free(&record);
+        Print_Control_Defaults(&record);
+        const int graphic = record.graphic;
+        testing::internal::CaptureStderr();
+        Run(c.script);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find(question) != std::string::npos, c.asked) << err;
+        EXPECT_EQ(record.graphic != graphic, c.graphic_changed);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
 }
 
 // OK after the same kind of edits keeps them; the remarks come back wrapped.

@@ -93,9 +93,9 @@ const Range_Edge EDGES[] = {
     // 1.0, 1.25.
     {"position gamma_M0 2.0", POSITION, nullptr, 3, 2, "2.000000", nullptr},
     {"position gamma_M0 above 2.0", POSITION, nullptr, 3, 2, "2.000001",
-     "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 2.000001 ist gr|er als 2,0"},
-    {"position gamma_M0 1e308", POSITION, nullptr, 3, 2, "1e308", "gamma_M0 = 1e+308 ist gr|er als 2,0"},
-    {"position gamma_M2 above 2.0", POSITION, nullptr, 3, 4, "2.01", "gamma_M2 = 2.01 ist gr|er als 2,0"},
+     "Zeile 3, Block Teilsicherheitsbeiwerte: Teilsicherheitsbeiwert gamma_M0 = 2.000001 ist gr|er als 2.0"},
+    {"position gamma_M0 1e308", POSITION, nullptr, 3, 2, "1e308", "gamma_M0 = 1e+308 ist gr|er als 2.0"},
+    {"position gamma_M2 above 2.0", POSITION, nullptr, 3, 4, "2.01", "gamma_M2 = 2.01 ist gr|er als 2.0"},
     {"scale 1:1000", POSITION, nullptr, 28, 6, "1000.000000", nullptr},
     {"scale above 1:1000", POSITION, nullptr, 28, 6, "1000.001",
      "Zeile 28, Block Ausdrucksteuerung: Ma|stab = 1000.001 liegt nicht zwischen 0 und 1000"},
@@ -104,18 +104,18 @@ const Range_Edge EDGES[] = {
     {"scale negative", POSITION, nullptr, 28, 6, "-0.001", "Ma|stab = -0.001 liegt nicht zwischen 0 und 1000"},
     {"annex gamma_M2 2.0", ANNEX, EC3, 0, 4, "2.000000", nullptr},
     {"annex gamma_M2 above 2.0", ANNEX, EC3, 0, 4, "2.000001",
-     "Deutschland.NAD: Zeile 199, Block EC3-1: Teilsicherheitsbeiwert gamma_M2 = 2.000001 ist gr|er als 2,0"},
-    {"annex gamma_M2 1e6", ANNEX, EC3, 0, 4, "1e6", "gamma_M2 = 1e+06 ist gr|er als 2,0"},
+     "Deutschland.NAD: Zeile 199, Block EC3-1: Teilsicherheitsbeiwert gamma_M2 = 2.000001 ist gr|er als 2.0"},
+    {"annex gamma_M2 1e6", ANNEX, EC3, 0, 4, "1e6", "gamma_M2 = 1e+06 ist gr|er als 2.0"},
     // EN 1996-1-1 2.4.3: masonry up to 3.0.
     {"annex masonry gamma_M 4.0", ANNEX, EC6, 0, 1, "4.000000", nullptr},
     {"annex masonry gamma_M above 4.0", ANNEX, EC6, 0, 1, "4.000001",
-     "Block EC6: Teilsicherheitsbeiwert gamma_M = 4.000001 ist gr|er als 4,0"},
+     "Block EC6: Teilsicherheitsbeiwert gamma_M = 4.000001 ist gr|er als 4.0"},
     // EN 1999-1-1 Table 8.1: adhesive bonded joints 3.0.
     {"annex gamma_Ma 4.0", ANNEX, EC9, 0, 8, "4.000000", nullptr},
     {"annex gamma_Ma above 4.0", ANNEX, EC9, 0, 8, "4.000001",
-     "Block EC9: Teilsicherheitsbeiwert gamma_Ma = 4.000001 ist gr|er als 4,0"},
+     "Block EC9: Teilsicherheitsbeiwert gamma_Ma = 4.000001 ist gr|er als 4.0"},
     {"annex gamma_Mw above 2.0", ANNEX, EC9, 0, 5, "2.000001",
-     "Block EC9: Teilsicherheitsbeiwert gamma_Mw = 2.000001 ist gr|er als 2,0"},
+     "Block EC9: Teilsicherheitsbeiwert gamma_Mw = 2.000001 ist gr|er als 2.0"},
 };
 
 // The line (from 1) with its token (from 1) replaced, the rest as it stands.

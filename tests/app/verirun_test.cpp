@@ -175,6 +175,26 @@ TEST_F(VerificationRunTest, GoverningValuesAndVerdict)
     }
 }
 
+// A check the road refused as outside its scope (code 2: shear buckling of a
+// slender web, a force the road does not carry) reads as not verified, not as a
+// fault of the program; a check that failed (code 1) keeps the error line.
+TEST_F(VerificationRunTest, ScopeRefusalIsNotVerifiedNotAFault)
+{
+    const std::string fault = "Fehler bei der Berechnung der Querschnittstragfähigkeit";
+    const std::string scope = "Querschnittstragfähigkeit nicht nachgewiesen (außerhalb des Anwendungsbereichs des Rechenwegs)";
+    const struct { int code; bool fault_line; bool scope_line; } cases[] = {{2, false, true}, {1, true, false}};
+    for (const auto& c : cases) {
+        s_fake = Fake_Check{};
+        s_fake.U = {0.5, 0.3};
+        s_fake.code = {0, c.code};
+        Rows({-1000.0, -1000.0});
+        const std::string list = Run();
+        EXPECT_EQ(Has(list, fault), c.fault_line) << c.code;
+        EXPECT_EQ(Has(list, scope), c.scope_line) << c.code;
+        EXPECT_TRUE(Has(list, "Tragfähigkeit nicht gewährleistet !!")) << c.code;   // no proof: never passed
+    }
+}
+
 TEST_F(VerificationRunTest, CtUtilisationGovernsAndIsShownBesideTheStress)
 {
     s_fake.U = {0.6, 0.7};

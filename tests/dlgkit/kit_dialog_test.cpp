@@ -108,7 +108,8 @@ TEST_F(KitDialogTest, OnePageStoresTypedValuesUnscaled)
 
 TEST_F(KitDialogTest, CancelPutsEveryFieldBack)
 {
-    Open(EDITS + "key Esc\n");
+    // Esc with changed fields asks first: "j" gives the changes up
+    Open(EDITS + "key Esc\nkey j\n");
     EXPECT_EQ(Run_Kit_Dialog(&dialog, pages), 0);
     Page_Values fresh;
     EXPECT_EQ(s_values.fck, fresh.fck);   // never left multiplied by 0.001
@@ -118,6 +119,33 @@ TEST_F(KitDialogTest, CancelPutsEveryFieldBack)
     EXPECT_EQ(s_values.bars, fresh.bars);
     EXPECT_STREQ(s_values.name, fresh.name);
     EXPECT_EQ(Kit_Level(), 0);
+}
+
+// The window's close button and Esc never drop changed fields without the
+// question "Aktuelle Bearbeitung abbrechen?": "n" keeps the dialog open with
+// the values typed, which Enter then stores; "j" puts every field back. With
+// no field changed nothing is asked.
+TEST_F(KitDialogTest, CloseAsksBeforeChangedFieldsAreDropped)
+{
+    const struct { const char* what; std::string script; int result; bool asked; double fy; } cases[] = {
+        {"close, no, OK", EDITS + "close\nkey n\nkey Enter\n", 1, true, 355.0},
+        {"Esc, no, OK", EDITS + "key Esc\nkey n\nkey Enter\n", 1, true, 355.0},
+        {"close, yes", EDITS + "close\nkey j\n", 0, true, Page_Values().fy},
+        {"close unchanged", "move 5 5\nclose\n", 0, false, Page_Values().fy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s_values = Page_Values();
+        Open(c.script);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run_Kit_Dialog(&dialog, pages), c.result);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Aktuelle Bearbeitung abbrechen?") != std::string::npos, c.asked) << err;
+        EXPECT_DOUBLE_EQ(s_values.fy, c.fy);
+        EXPECT_EQ(Kit_Level(), 0);
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
 }
 
 TEST_F(KitDialogTest, KindOneAndThreeAnswerWithTheirButton)

@@ -5,11 +5,13 @@
 #include "backup_fixture.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "lib/comppath.h"
+#include "platform/qeltwin.h"
 
 using kxbak::BackupTest;
 using kxbak::s_caller;
@@ -337,6 +339,8 @@ TEST_F(CrashTest, AQuestionLeftUnansweredKeepsTheBackup)
     EXPECT_EQ(Read("POS.bak"), "Stand 2");
     EXPECT_EQ(Read("POS.clcbak"), "Stand 2");
     EXPECT_FALSE(Exists("POS.bak.alt"));
+    // the comparison file is this run's scratch: it does not stay behind
+    EXPECT_FALSE(Exists("POS.cmp"));
 }
 
 TEST_F(CrashTest, ABackupEqualToTheStateIsDroppedWithoutAQuestion)
@@ -372,7 +376,9 @@ TEST_F(CrashTest, AFailedRecoveryLosesNothing)
               std::string::npos);
     EXPECT_EQ(Read("POS.bak"), "Stand 2");
     EXPECT_EQ(Read("POS.clcbak"), "Stand 2");
-    EXPECT_EQ(Read("POS.cmp"), "Stand 1");
+    // the comparison file held this run's state ("Stand 1"), no file of the
+    // crashed run: it goes, as its scratch does at every end
+    EXPECT_FALSE(Exists("POS.cmp"));
     EXPECT_EQ(Read("POS.dat"), "Stand 1");
 
     // Without a reader the backup cannot be read either.
@@ -380,6 +386,62 @@ TEST_F(CrashTest, AFailedRecoveryLosesNothing)
                                 nullptr);
     Recover(&result);
     EXPECT_EQ(result, 1);
+    EXPECT_EQ(Read("POS.bak"), "Stand 2");
+}
+
+// The recovery question names the newer state and its default keeps that
+// one. After a crash the backup is the newer (the default loads it); after a
+// session that left the question unanswered and then saved, the position file
+// is the newer, and the default ("Enter") loads nothing. An explicit answer
+// still decides. The times differ by a second, set on the files.
+TEST_F(CrashTest, TheQuestionNamesTheNewerStateAndItsDefaultKeepsIt)
+{
+    const struct { const char* what; bool file_newer; const char* key; bool loaded; const char* said; } cases[] = {
+        {"backup newer, default", false, "Enter", true, u8"älteren regulären Sicherung geladen werden?"},
+        {"file newer, default", true, "Enter", false, u8"der neueren regulären Sicherung geladen werden?"},
+        {"file newer, yes", true, "j", true, u8"ist neuer als die temporäre Sicherung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("POS.dat", "Stand 1");
+        Write("POS.bak", "Stand 2");
+        s_caller = kxbak::Caller_State();
+        s_caller.state = "Stand 1";
+        const struct timespec older[2] = {{1000000000, 0}, {1000000000, 0}};
+        const struct timespec newer[2] = {{1000000001, 0}, {1000000001, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, Path("POS.dat").c_str(), c.file_newer ? newer : older, 0), 0);
+        ASSERT_EQ(utimensat(AT_FDCWD, Path("POS.bak").c_str(), c.file_newer ? older : newer, 0), 0);
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "640x480", 1);
+        Write("events.txt", std::string("key ") + c.key + "\n");
+        setenv("QUB_EVENT_SCRIPT", Path("events.txt").c_str(), 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        int result = -1;
+        const std::string said = Recover(&result);
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        unsetenv("QUB_EVENT_SCRIPT");
+        unsetenv("QUB_BACKEND");
+        unsetenv("QUB_SCREEN");
+        EXPECT_EQ(result, RECOVERY_DONE);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(s_caller.loaded, c.loaded ? "Stand 2" : "") << said;
+        EXPECT_EQ(Read("POS.dat"), "Stand 1");
+        EXPECT_EQ(Read("POS.bak.alt"), "Stand 2");   // set aside after either answer
+    }
+}
+
+// A backup that cannot be set aside says why, in German as every reason
+// (rename(2) onto a folder at the name: EISDIR).
+TEST_F(CrashTest, ABackupNotSetAsideSaysWhyInGerman)
+{
+    ASSERT_EQ(mkdir(Path("POS.bak.alt").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(Path("POS.bak.alt/x").c_str(), 0755), 0);
+    Answer("no");
+    int result = -1;
+    const std::string said = Recover(&result);
+    EXPECT_NE(said.find("nicht beiseitegelegt (ist ein Verzeichnis)"), std::string::npos) << said;
     EXPECT_EQ(Read("POS.bak"), "Stand 2");
 }
 
@@ -466,6 +528,52 @@ TEST_F(CrashTest, ALiveSessionsBackupIsNeitherOfferedNorRemoved)
     EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\n");
     Remove_All_Backups();
     EXPECT_FALSE(Exists("POS.bak.lock"));
+}
+
+// A session that the layer ends with exit code 3 (the event script ran out)
+// leaves neither its lock file nor its comparison file; its backup stays for
+// the next start.
+TEST_F(CrashTest, ASessionEndedByExitLeavesNoLockNorComparisonFile)
+{
+    EXPECT_EXIT(
+        {
+            if (Claim_Position_Backup(nullptr) != BACKUP_CLAIMED) _exit(1);
+            State_Differs_From_Backup();   // writes POS.cmp
+            if (!Exists("POS.cmp") || !Exists("POS.bak.lock")) _exit(2);
+            exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_FALSE(Exists("POS.bak.lock"));
+    EXPECT_FALSE(Exists("POS.cmp"));
+    EXPECT_EQ(Read("POS.bak"), "Stand 2");
+}
+
+// The lock that cannot be made in a folder without write permission says
+// why with the reason of making it (EACCES), in German, not the reason of
+// the read-only fall-back (ENOENT: there is no lock file to read). Checked as
+// a user the folder does not belong to, since root passes every permission.
+TEST_F(CrashTest, ALockThatCannotBeMadeSaysWhyInGerman)
+{
+    const std::string folder = Path("nur-lesbar");
+    ASSERT_EQ(mkdir(folder.c_str(), 0555), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    const int said = open(Path("said.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(said, 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(said, 2);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+        Init_Position_Backup_In_Dir(nullptr, nullptr, folder.c_str(), "POS", nullptr, nullptr);
+        _exit(Claim_Position_Backup(nullptr) == BACKUP_UNCLAIMED ? 0 : 1);
+    }
+    close(said);
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string line = Read("said.txt");
+    EXPECT_NE(line.find("nicht anlegbar (keine Berechtigung)"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;   // one line
 }
 
 // ---------------------------------------------------------------------------

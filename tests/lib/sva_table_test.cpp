@@ -303,6 +303,10 @@ TEST_F(SvaTable, FillDialogWritesASeries)
                                                       Field(234, 164, "9") + ok,
          {1, 2, 3, 4, 9}},
         {"cancel", Field(234, 164, "10") + Click(70, 253), {1, 2, 3, 4, 5}},
+        // the window's close button after a change asks first: "n" keeps the
+        // dialog with the start value 10, which OK then writes; "j" cancels
+        {"close, no, OK", Field(234, 164, "10") + "close\nkey n\n" + ok, {10, 10, 10, 10, 10}},
+        {"close, yes", Field(234, 164, "10") + "close\nkey j\n", {1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,7 +138,7 @@ TEST(FieldClamps, ResistanceFactorsFromOneUpShownWithTheirDigits)
         const std::string err = testing::internal::GetCapturedStderr();
         if (std::isnan(c.taken)) {
             EXPECT_TRUE(std::isnan(v)) << c.in;
-            EXPECT_NE(err.find("mindestens 1,0"), std::string::npos) << err;
+            EXPECT_NE(err.find("mindestens 1.0"), std::string::npos) << err;
         } else {
             EXPECT_DOUBLE_EQ(v, c.taken) << c.in;
             EXPECT_EQ(err, "") << c.in;
@@ -149,7 +149,7 @@ TEST(FieldClamps, ResistanceFactorsFromOneUpShownWithTheirDigits)
     // Masonry (EN 1996-1-1 2.4.3: up to 3.0) and adhesive bonds (EN 1999-1-1
     // Table 8.1: 3.0) up to 4.0.
     const struct { double in; int usable; const char* fault; } large[] = {
-        {3.0, 1, ""}, {4.0, 1, ""}, {4.000001, 0, "ist gr"}, {0.999, 0, "ist kleiner als 1,0"}};
+        {3.0, 1, ""}, {4.0, 1, ""}, {4.000001, 0, "ist gr"}, {0.999, 0, "ist kleiner als 1.0"}};
     for (const auto& c : large) {
         EXPECT_EQ(Resistance_Factor_Within(c.in, LARGE_RESISTANCE_FACTOR_MAX), c.usable) << c.in;
         if (c.usable) continue;
@@ -159,7 +159,7 @@ TEST(FieldClamps, ResistanceFactorsFromOneUpShownWithTheirDigits)
         Refuse_Large_Resistance_Factor(&v);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(std::isnan(v)) << c.in;
-        EXPECT_NE(err.find("4,0"), std::string::npos) << err;
+        EXPECT_NE(err.find("4.0"), std::string::npos) << err;
     }
     double taken = 3.0;
     Refuse_Large_Resistance_Factor(&taken);

@@ -343,7 +343,7 @@ TEST_F(Launch, ToolKilledBySignalIsToldInABox)
     EXPECT_EQ(signal, SIGKILL);
     char text[160];
     ASSERT_EQ(QUBProcessFailureText("Das Werkzeug Sketra", code, signal, text, sizeof text), 1);
-    EXPECT_NE(std::string(text).find("Das Werkzeug Sketra ist abgebrochen (Signal 9"), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find("Das Werkzeug Sketra ist abgebrochen (Signal 9, Get"), std::string::npos) << text;
     EXPECT_EQ(QUBProcessFailureText("Das Werkzeug Sketra", 0, 0, text, sizeof text), 0);
     EXPECT_EQ(QUBProcessEnded(999999, &code, &signal), -1);   // not started here
 }

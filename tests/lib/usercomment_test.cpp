@@ -89,7 +89,8 @@ static int Program_Close_Question(void)
 TEST_F(Comment, CloseRequestWhileTypingOrHoveringCancelsTheDialog)
 {
     const struct { const char* what; const char* script; } cases[] = {
-        {"typing", "move 300 300\nclick 300 300\nmove 301 300\ntype neu\nclose\nwait 100\n"},
+        // typed lines: the dialog's own question, which "j" answers
+        {"typing", "move 300 300\nclick 300 300\nmove 301 300\ntype neu\nclose\nkey j\nwait 100\n"},
         {"hovering", "move 300 300\nwait 100\nmove 301 300\nwait 100\nclose\nwait 100\n"},
         {"on a button", "move 567 167\nwait 100\nmove 568 167\nwait 100\nclose\nwait 100\n"},
     };
@@ -108,6 +109,40 @@ TEST_F(Comment, CloseRequestWhileTypingOrHoveringCancelsTheDialog)
         Exit_Grafik_Mode();
     }
     QUBSetCloseFct(nullptr);
+}
+
+// A close request never drops typed lines without the question "Aktuelle
+// Bearbeitung abbrechen?": its default (Enter) and "n" keep the dialog open
+// with the lines, which "bestätigen" then takes; "j" drops them. Nothing is
+// asked when nothing was typed, nor on the dialog's own "abbrechen".
+TEST_F(Comment, CloseRequestAsksBeforeTypedLinesAreDropped)
+{
+    const std::string type = "move 300 300\nclick 300 300\nmove 301 300\ntype neu\n";
+    const std::string confirm = std::string("move 640 160\n") + CONFIRM;
+    const struct { const char* what; std::string script; bool asked; bool typed_kept; } cases[] = {
+        {"close, no", type + "close\nkey n\n" + confirm, true, true},
+        {"close, Enter", type + "close\nkey Enter\n" + confirm, true, true},
+        {"close, yes", type + "close\nkey j\n", true, false},
+        {"close, nothing typed", "move 300 300\nwait 100\nclose\n", false, false},
+        {"abbrechen", type + "click 300 160\nmove 560 160\n" + BREAK_OFF, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.script);
+        char* old = strdup("alt\n");
+        testing::internal::CaptureStderr();
+        char* result = Edit_User_Comment(old, "Vorbemerkungen");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Aktuelle Bearbeitung abbrechen?") != std::string::npos, c.asked) << err;
+        ASSERT_NE(result, nullptr);
+        if (c.typed_kept) EXPECT_NE(strstr(result, "neu"), nullptr) << result;
+        else EXPECT_STREQ(result, "alt\n");
+        EXPECT_EQ(Prop_Sheet_Count(), 0);
+        free(result);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
 }
 
 TEST_F(Comment, BufferHoldsFourTimesALongText)

@@ -51,7 +51,8 @@ TEST_F(SelectionSheet, ClickedRowAndOkPutsThatAnnexInForce)
 // after clicking another row keeps the annex in force at the opening.
 TEST_F(SelectionSheet, LeavingWithoutOkKeepsTheAnnexInForce)
 {
-    const std::string ways[] = {Click(CANCEL), "move 300 110\nkey Esc\n"};
+    // Esc after another row was chosen asks first; "j" gives the choice up
+    const std::string ways[] = {Click(CANCEL), "move 300 110\nkey Esc\nkey j\n"};
     for (const std::string& way : ways) {
         SCOPED_TRACE(way);
         TearDown();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -100,12 +101,103 @@ TEST_F(KxNadedit, CancelCloseAndReadOnlyLeaveTheFileAlone)
         std::string script, options;
     } cases[] = {
         {"cancel", Edit_First_Value("1.50") + "move 130 278\nclick 130 278\n", ""},
-        {"close", Edit_First_Value("1.50") + "close\n", ""},
+        // with an edit the close asks first: "j" gives the edit up
+        {"close", Edit_First_Value("1.50") + "close\nkey j\n", ""},
         {"read-only", Edit_First_Value("1.50") + "move 40 278\nclick 40 278\nmove 130 278\nclick 130 278\n", "-r"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script, c.options), 0) << c.what;
         EXPECT_EQ(Slurp(annex), original) << c.what;
+    }
+}
+
+// The window's close button and Esc never drop an edit without the question
+// "Aktuelle Bearbeitung abbrechen?": "j" ends without writing (exit 0), its
+// default (Enter, "n") keeps the session with the edit, which "Speichern" then
+// writes; a script that runs out after keeping it ends with 3 as the main
+// program does ("keine Eingabeereignisse mehr"), the file untouched. Without
+// an edit nothing is asked.
+TEST_F(KxNadedit, CloseWithUnsavedEditsAsksAndTheDefaultKeepsThem)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    const std::string save = "move 40 278\nclick 40 278\n";
+    const struct { const char* what; std::string script; int code; bool asked; bool saved; } cases[] = {
+        {"close, yes", Edit_First_Value("1.50") + "close\nkey j\n", 0, true, false},
+        {"close, no, save", Edit_First_Value("1.50") + "close\nkey n\n" + save, 0, true, true},
+        {"Esc, Enter, save", Edit_First_Value("1.50") + "key Esc\nkey Enter\n" + save, 0, true, true},
+        {"close, script ends", Edit_First_Value("1.50") + "close\n", 3, true, false},
+        {"close without an edit", "move 100 216\nwait 100\nclose\n", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("Mein.NAD", original);
+        EXPECT_EQ(Run(c.script), c.code);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_EQ(err.find("Aktuelle Bearbeitung abbrechen?") != std::string::npos, c.asked) << err;
+        if (c.saved) {
+            NAD_Set* after = new NAD_Set;
+            ASSERT_EQ(Read_Annex(after), 1);
+            EXPECT_DOUBLE_EQ(after->ec0.building_gamma[0][0][0], 1.50);   // the typed value
+            delete after;
+        } else {
+            EXPECT_EQ(Slurp(annex), original);
+        }
+    }
+}
+
+// A save that fails or is refused is told in a box with its reason, the file
+// stays as it was and the editing goes on with the edits (a close then asks
+// before giving them up): a write-protected file (mode 0444 in a writable
+// folder, which a rename would replace), a folder that does not exist.
+TEST_F(KxNadedit, FailedSaveIsToldAndTheEditingGoesOn)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    const std::string save = "move 40 278\nclick 40 278\nkey Enter\n";   // Enter closes the box
+    // write-protected: the session goes on after the box, and the script's end finds the edit kept
+    ASSERT_EQ(chmod(annex.c_str(), 0444), 0);
+    EXPECT_EQ(Run(Edit_First_Value("1.50") + save), 3);
+    std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("Die Annexdatei kann nicht gespeichert werden:"), std::string::npos) << err;
+    EXPECT_NE(err.find("die Bearbeitung geht weiter"), std::string::npos) << err;
+    EXPECT_NE(err.find("Mein.NAD nicht gespeichert, die Datei bleibt: die Datei ist schreibgesch"), std::string::npos)
+        << err;
+    EXPECT_EQ(Slurp(annex), original);
+    struct stat info;
+    ASSERT_EQ(stat(annex.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    chmod(annex.c_str(), 0644);
+    // a folder that is not there: the reason of the system (ENOENT), and the close asks
+    annex = dir + "/fehlt/Mein.NAD";
+    EXPECT_EQ(Run(Edit_First_Value("1.50") + save + "close\nkey j\n"), 0);
+    err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("Datei oder Verzeichnis nicht vorhanden"), std::string::npos) << err;
+    EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/fehlt"));
+}
+
+// No display and no event script: nothing would be seen and nothing played,
+// so the editor refuses at once with one line and exit code 2, as the main
+// program does; so too a window asked for (QUB_BACKEND=sdl) where no display
+// is named, with the window's one line only.
+TEST_F(KxNadedit, NoWindowIsOneLineAndExitTwo)
+{
+    Write_Template();
+    const struct { const char* environment; const char* said; } cases[] = {
+        {"QUB_BACKEND= QUB_EVENT_SCRIPT= DISPLAY= WAYLAND_DISPLAY=",
+         "kx-nadedit: kein Fenster: keine Anzeige (DISPLAY ist nicht gesetzt) und kein Ereignisskript (QUB_EVENT_SCRIPT)\n"},
+        {"QUB_BACKEND=sdl DISPLAY= WAYLAND_DISPLAY=",
+         "kx-nadedit: kein Fenster: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const std::string command = std::string("env ") + c.environment + " timeout -s KILL 60 " + KX_NADEDIT_PROGRAM +
+                                    " '" + annex + "' 2>'" + dir + "/stderr.txt'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(Slurp(dir + "/stderr.txt"), c.said);   // one line, nothing more
     }
 }
 
@@ -237,12 +329,13 @@ TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
     Write_Template();
     std::unique_ptr<NAD_Set> after_set(new NAD_Set());
     const struct { const CodePage* page; const char* typed; const char* told; } cases[] = {
-        {&kCodePages[2], "0", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
+        // the line names its program, as every refusal on standard error does
+        {&kCodePages[2], "0", "kx-nadedit: Teilsicherheitsbeiwert 0.00 abgelehnt"},
         {&kCodePages[2], "-1", "Teilsicherheitsbeiwert -1.00 abgelehnt"},
         {&kCodePages[2], "0.001", "Teilsicherheitsbeiwert 0.001 abgelehnt"},
         {&kCodePages[2], "0.999", "Teilsicherheitsbeiwert 0.999 abgelehnt"},
         {&kCodePages[5], "0", "Teilsicherheitsbeiwert 0.00 abgelehnt"},
-        {&kCodePages[5], "0.5", "ist mindestens 1,0"},
+        {&kCodePages[5], "0.5", "ist mindestens 1.0"},
         // Nor above 2.0 (docs/data.md: no part uses more than about 1.5, and
         // a slip such as 1e6 divided every resistance to nothing); masonry's
         // factors up to 4.0 (EN 1996-1-1 2.4.3 recommends up to 3.0).
@@ -252,6 +345,8 @@ TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
         {&kCodePages[4], "4.5", "Teilsicherheitsbeiwert 4.50 abgelehnt"},
         {&kCodePages[2], "abc", "ist keine endliche Zahl"},
         {&kCodePages[0], "abc", "ist keine endliche Zahl"},
+        // a number in another notation: 16 read by strtod, refused as no decimal number
+        {&kCodePages[2], "0x10", "kx-nadedit: die Eingabe \"0x10\" ist keine Dezimalzahl"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("-c ") + c.page->code + " " + c.typed);

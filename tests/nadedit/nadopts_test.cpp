@@ -103,9 +103,29 @@ TEST_F(NadOptions, CancelAfterChoosingAllRulesRestoresTheSelection)
 
 TEST_F(NadOptions, ClosingTheWindowAfterAChoiceRestoresTheSelection)
 {
-    Open(Choose_All() + CLOSE);
+    // a changed choice: the question first, "j" gives it up
+    Open(Choose_All() + CLOSE + "key j\n");
     EXPECT_EQ(NAD_Display_Options(), 0);
     Expect_Unchanged(s);
+}
+
+// The window's close button never drops a changed choice without the
+// question "Aktuelle Bearbeitung abbrechen?": its default ("n", Enter) keeps
+// the sheet open with the choice, which "ok" then takes (all rules shown).
+TEST_F(NadOptions, ClosingAfterAChoiceAsksAndTheDefaultKeepsIt)
+{
+    for (const char* answer : {"key n\n", "key Enter\n"}) {
+        SCOPED_TRACE(answer);
+        Open(Choose_All() + CLOSE + answer + "move 322 214\nclick 322 214\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(NAD_Display_Options(), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
+        EXPECT_EQ(s->optimise, 0);
+        EXPECT_EQ(s->show_all, 1);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(NadOptions, WithoutApplicationsAllRulesIsSelected)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -89,6 +91,19 @@ TEST_F(Console, ReportIsOneGermanLineLedByTheProgramName)
     for (const auto& r : REASONS) EXPECT_EQ(Text(QUBErrorText(r.error)), r.text) << r.error;
     // A rare reason is its number in German, never the C library's English words.
     EXPECT_EQ(std::string(QUBErrorText(EDOM)), "Systemfehler " + std::to_string(EDOM));
+}
+
+// The signal that stopped a run or a tool is named in German as the reasons
+// are ("Sitzung beendet (Signal 15, Beendet)"), never strsignal's English
+// ("Terminated"); a rare one by its number.
+TEST_F(Console, SignalNamesAreGerman)
+{
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const struct { int signal; const char* text; } NAMES[] = {
+        {SIGTERM, "Beendet"}, {SIGINT, "Unterbrechung"}, {SIGHUP, "Aufgelegt"}, {SIGKILL, u8"Getötet"},
+        {SIGSEGV, "Speicherzugriffsfehler"}};
+    for (const auto& n : NAMES) EXPECT_EQ(Text(QUBSignalText(n.signal)), n.text) << n.signal;
+    EXPECT_EQ(std::string(QUBSignalText(SIGURG)), "Signal " + std::to_string(SIGURG));
 }
 
 }

@@ -469,8 +469,11 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"designation of another name", {dir, dir + "/t.csv"},
          "name,designation,shape,series,h,tw\nU200,UPN 220,U,15,200,8.5\n", 1,
          "Bezeichnung ergibt den Katalognamen U220, nicht U200"},
-        {"missing table", {dir, dir + "/none.csv"}, "", 1, "nicht lesbar"},
-        {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1, "kann nicht geschrieben werden"}};
+        // each failure names its reason, the system's (errno ENOENT, EISDIR) in German
+        {"missing table", {dir, dir + "/none.csv"}, "", 1, "none.csv: nicht lesbar: Datei oder Verzeichnis nicht vorhanden"},
+        {"a folder as table", {dir, tables}, "", 1, "nicht lesbar: ist ein Verzeichnis"},
+        {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1,
+         "kann nicht geschrieben werden: Datei oder Verzeichnis nicht vorhanden"}};
     for (const Case& c : cases) {
         if (!c.table.empty()) {
             ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", c.table));
