@@ -41,5 +41,12 @@ const char* Position_Assumption(const Position_Record* position, int n);
 // which the reader takes as the FE road, and the position still checks
 // elastically on that road: the given values go unused.
 int Given_Method_Read_as_FEM(const Position_Record* position);
+// The plastic method the position asked for that its section does not take
+// (Check_Profile_Methods took another road, or the elastic check alone), -1
+// when the road taken is the one asked for (or the section or method changed
+// since). The note that says which road was taken and why, null without one;
+// static buffer.
+int Position_Plastic_Method_Asked(const Position_Record* position);
+const char* Position_Plastic_Fit_Note(const Position_Record* position);
 
 #endif

@@ -96,16 +96,22 @@ static void _Refusal(FILE* file, int level, const char* format)
 }
 
 // Warping torsion is not taken into account for the closed sections and the
-// bars (EN 1993-1-1 6.2.7(7)); the forces are dropped with a note.
+// bars (EN 1993-1-1 6.2.7(7)): the bimoment is dropped with a note; the
+// torque is not, for T_Ed = T_t,Ed + T_omega,Ed must be carried (6.2.7(2)),
+// and without warping St. Venant shear carries T_omega as well.
 static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file, int level)
 {
     if (!(fabs(f.T_w) > MIN_WARPING || fabs(f.B) > MIN_WARPING_BIMOMENT)) return;
     if (_Protocol(file, level)) {
         const char* what = p->type == PROFILE_TUBE ? "Hohlprofil"
                            : p->type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl";
-        Para_Printf(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
+        Para_Printf(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.",
                     Protocol_Line_Prefix, what);
+        if (f.T_w != 0)
+            Para_Printf(file, " T╬\\ð╬r wird als St. Venantsche Torsion nachgewiesen (6.2.7(2)).");
+        Para_Printf(file, "\n");
     }
+    f.T_t += f.T_w;
     f.T_w = f.B = 0;
 }
 
