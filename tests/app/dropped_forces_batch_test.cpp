@@ -579,6 +579,41 @@ TEST_F(DroppedForcesBatchTest, WarpingOfAClosedSectionWithoutIomegaIsNeverLeftOu
     }
 }
 
+// One rule of negligible forces for every decision (10 N, 100 N·mm,
+// 1000 N·mm², verify/verifyprot.h): N = 5 N counted as a load (limit 0.001 N)
+// but was never checked (limit 10 N), an empty section under "Lk 2" and
+// "Nachweis erbracht" beside it. A force below its limit is no load, not
+// listed; one at its limit is checked. Either way no combination is left
+// unverified and unnamed.
+TEST_F(DroppedForcesBatchTest, CombinationIsEitherVerifiedOrNoLoadByOneRule)
+{
+    struct Case {
+        const char* label;
+        double N, T_t, B;   // N, N·mm, N·mm² of combination 2
+        bool load;
+    } cases[] = {
+        {"N = 5 N", 5, 0, 0, false},           {"N = 10 N", 10, 0, 0, true},
+        {"T_t = 50 N·mm", 0, 50, 0, false},    {"T_t = 100 N·mm", 0, 100, 0, true},
+        {"B = 500 N·mm²", 0, 0, 500, false},   {"B = 1000 N·mm²", 0, 0, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build_IPE300(ROADS[THIN_WALLED], 1, 1, 2);
+        position->combinations[0].M_y = 50 * kNm;
+        Load_Combination& l = position->combinations[1];
+        l.N = c.N, l.T_t = c.T_t, l.B = c.B;
+        std::string list;
+        EXPECT_EQ(Run_Built(&list), 1) << err;
+        EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
+        EXPECT_FALSE(Has(Final_Result(list), "ohne Nachweis")) << list;
+        EXPECT_EQ(Has(list, "Lk 2"), c.load) << list;
+        if (!c.load) continue;
+        // Its section holds its check: the line of the thin-walled road.
+        const size_t section = list.rfind("Lk 2");
+        EXPECT_NE(list.find("elastischer Spannungsnachweis", section), std::string::npos) << list;
+    }
+}
+
 // Standard error says a refusal once per combination in every results mode,
 // also where the summary modes check the governing combination a second time
 // for its section of the list (every combination refused: the first).

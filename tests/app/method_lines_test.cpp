@@ -214,8 +214,14 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
     } cases[] = {
         {"flat bar, thin-walled", PROFILE_FLAT, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
          "elastischer Spannungsnachweis, Berechnung mit der Spannungsebene (ohne Schub)", "dünnwandiger"},
+        // The road asked for and not taken is named, the note says why (the
+        // line was "nach EC 3-1-1, 6.2" alone).
         {"flat bar, strain iteration", PROFILE_FLAT, 0, CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION,
-         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", "Dehnungsiteration"},
+         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2 statt mit Dehnungsiteration (siehe Hinweise)",
+         "plastischer Spannungsnachweis mit Dehnungsiteration"},
+        {"round bar, 6.2", PROFILE_ROUND, 0, CHECK_PLASTIC, 0, PLASTIC_EC3_6_2,
+         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2 nicht möglich (siehe Hinweise)",
+         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2\n"},
         {"aluminium, thin-walled", PROFILE_NONE, 1, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
          "elastischer Spannungsnachweis, Berechnung mit der FE-Methode", "dünnwandiger"},
     };
@@ -239,6 +245,7 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
         const std::string list = Run();
         EXPECT_TRUE(Has(list, c.line)) << list;
         EXPECT_FALSE(Has(list, c.not_line)) << list;
+        EXPECT_EQ(Has(list, "für diesen Querschnitt nicht möglich"), c.kind == CHECK_PLASTIC) << list;
     }
 }
 
