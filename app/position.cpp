@@ -530,6 +530,8 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  shown, p->print_control.tolerance);
         return s_assumption;
     }
+    // The plastic road asked for and not taken, the road taken and why.
+    if (Position_Plastic_Method_Asked(p) >= 0 && k++ == n) return Position_Plastic_Fit_Note(p);
     if (Given_Method_Read_as_FEM(p) && k++ == n) {
         snprintf(s_assumption, sizeof s_assumption,
                  "Elastisches Verfahren \"vorgegebene Querschnittswerte\" wird aus der Positionsdatei als "

@@ -34,8 +34,9 @@ int  Write_Position_Record(FILE* file, Position_Record* position);
 // refused with 1, and Position_Read_Refusal names the field.
 int  Read_Position_Record(FILE* file, Position_Record* position);
 // The text of the n-th assumption (from 0) of the record's last read (grade,
-// catalogue name, tolerance), for the input protocol and standard error; null
-// after the last. Static buffer.
+// catalogue name, tolerance, the plastic road taken instead of the one asked
+// for), for the input protocol and standard error; null after the last.
+// Static buffer.
 const char* Position_Assumption(const Position_Record* position, int n);
 // 1 when the file asked for the elastic check with given section values,
 // which the reader takes as the FE road, and the position still checks

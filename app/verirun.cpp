@@ -499,8 +499,6 @@ static void _Print_Notes(Position_Record* position, FILE* print)
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
         Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, assumed, Oli_Mark_Note());
-    if (const char* fitted = Position_Plastic_Fit_Note(position))
-        Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, fitted, Oli_Mark_Note());
     _Print_Replaced_Annex(print);
 }
 
