@@ -17,14 +17,12 @@
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"
 #include "verify/veriopts.h"
+#include "verify/verifyprot.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <string>
 
-// A force or moment counts as present for the c/t classification above this
-// magnitude (N, N·mm).
-static const double MIN_FORCE = 10;
 // A printed design force is shown above this magnitude (N, N·mm, N·mm²).
 static const double PRINTED_DESIGN_FORCE = 0.01;
 // A utilisation below this could not be computed.
@@ -72,19 +70,31 @@ void Force_Line_Item(Force_Line* line, const char* format, ...)
     line->items++;
 }
 
+Design_Axis_Forces Principal_Axis_Forces(const Load_Combination_Result* r)
+{
+    const double c = cos(r->alpha), s = sin(r->alpha);
+    return {r->M_y * c + r->M_z * s, r->M_z * c - r->M_y * s, r->V_y * c + r->V_z * s,
+            r->V_z * c - r->V_y * s};
+}
+
 void Print_Design_Forces(FILE* print, const Load_Combination_Result* r)
 {
+    // With turned principal axes the moments and shear forces are named by
+    // the principal-axis letters, so they are the principal-axis values: the
+    // record holds them about the section axes.
     const bool turned = fabs(r->alpha) > TURNED_DESIGN;
     const char* y = turned ? "┴" : "y";
     const char* z = turned ? "Ë" : "z";
+    const Design_Axis_Forces a =
+        turned ? Principal_Axis_Forces(r) : Design_Axis_Forces{r->M_y, r->M_z, r->V_y, r->V_z};
     Para_Printf(print, "%selastischer Spannungsnachweis für  ", Print_Line_Prefix);
     Force_Line line = Force_Line_Begin(print, 1);
     const double t = PRINTED_DESIGN_FORCE;
     if (fabs(r->N) > t) Force_Line_Item(&line, "N╬\\Ed╬r = %s kN", Oli_Force_Text(r->N * 0.001));
-    if (fabs(r->M_y) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %s kNm", y, Oli_Force_Text(r->M_y * 1e-6));
-    if (fabs(r->V_z) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %s kN", z, Oli_Force_Text(r->V_z * 0.001));
-    if (fabs(r->M_z) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %s kNm", z, Oli_Force_Text(r->M_z * 1e-6));
-    if (fabs(r->V_y) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %s kN", y, Oli_Force_Text(r->V_y * 0.001));
+    if (fabs(a.M_1) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %s kNm", y, Oli_Force_Text(a.M_1 * 1e-6));
+    if (fabs(a.V_2) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %s kN", z, Oli_Force_Text(a.V_2 * 0.001));
+    if (fabs(a.M_2) > t) Force_Line_Item(&line, "M╬\\%s,Ed╬r = %s kNm", z, Oli_Force_Text(a.M_2 * 1e-6));
+    if (fabs(a.V_1) > t) Force_Line_Item(&line, "V╬\\%s,Ed╬r = %s kN", y, Oli_Force_Text(a.V_1 * 0.001));
     if (fabs(r->T_t) > t) Force_Line_Item(&line, "T╬\\t,Ed╬r = %s kNm", Oli_Force_Text(r->T_t * 1e-6));
     if (fabs(r->T_w) > t) Force_Line_Item(&line, "T╬\\ð,Ed╬r = %s kNm", Oli_Force_Text(r->T_w * 1e-6));
     if (fabs(r->B) > t) Force_Line_Item(&line, "B╬\\Ed╬r = %s kNm²", Oli_Force_Text(r->B * 1e-9));
@@ -98,8 +108,8 @@ void Print_Design_Forces(FILE* print, const Load_Combination_Result* r)
 int Shear_Buckling_Gate(const Position_Record* position, const Load_Combination_Result* r,
                         FILE* print, int results_mode)
 {
-    const double V_y = fabs(r->V_y) > MIN_FORCE ? r->V_y : 0;
-    const double V_z = fabs(r->V_z) > MIN_FORCE ? r->V_z : 0;
+    const double V_y = Force_Counts(r->V_y, FORCE_KIND_FORCE) ? r->V_y : 0;
+    const double V_z = Force_Counts(r->V_z, FORCE_KIND_FORCE) ? r->V_z : 0;
     const int level = results_mode > 1 ? results_mode : 1;
     return Refuse_Shear_Buckling(&position->profile, V_y, V_z, print, level) ? CHECK_NOT_DONE
                                                                             : CHECK_DONE;
@@ -173,7 +183,9 @@ void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* r, FIL
 {
     const double N = r->N, M_y = r->M_y, M_z = r->M_z;
     if (!CT_Check_Requested(position)) return;
-    if (!(fabs(N) > MIN_FORCE || fabs(M_y) > MIN_FORCE || fabs(M_z) > MIN_FORCE)) return;
+    if (!(Force_Counts(N, FORCE_KIND_FORCE) || Force_Counts(M_y, FORCE_KIND_MOMENT) ||
+          Force_Counts(M_z, FORCE_KIND_MOMENT)))
+        return;
     const bool detailed = print && results_mode > 0;
     if (detailed) Para_Printf(print, "%s╬_c/t-Nachweis\n", Print_Line_Prefix);
     int section_class = 0;
@@ -197,33 +209,22 @@ void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* r, FIL
 // Given forces that a road or a switch leaves out
 // ---------------------------------------------------------------------------
 
-// A given force counts as present above the limits of a loaded combination
-// (N, N·mm, N·mm²); a NaN is no zero and counts too.
-static const double DROP_FORCE = 10;
-static const double DROP_MOMENT = 100;
-static const double DROP_BIMOMENT = 1000;
-
 struct Force_Values {
     double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
 };
 
-static bool _Present(double value, double limit)
-{
-    return !(fabs(value) <= limit);
-}
-
-// The bits of the forces present, among those asked for.
+// The bits of the forces present by the rule of negligible forces
+// (Force_Counts), among those asked for.
 static unsigned _Present_Bits(const Force_Values& f, unsigned among)
 {
+    const struct { double value; int kind; unsigned bit; } forces[] = {
+        {f.N, FORCE_KIND_FORCE, DROP_N},        {f.M_y, FORCE_KIND_MOMENT, DROP_M_Y},
+        {f.M_z, FORCE_KIND_MOMENT, DROP_M_Z},   {f.V_y, FORCE_KIND_FORCE, DROP_V_Y},
+        {f.V_z, FORCE_KIND_FORCE, DROP_V_Z},    {f.T_t, FORCE_KIND_MOMENT, DROP_T_T},
+        {f.T_w, FORCE_KIND_MOMENT, DROP_T_W},   {f.B, FORCE_KIND_BIMOMENT, DROP_B}};
     unsigned bits = 0;
-    if (_Present(f.N, DROP_FORCE)) bits |= DROP_N;
-    if (_Present(f.M_y, DROP_MOMENT)) bits |= DROP_M_Y;
-    if (_Present(f.M_z, DROP_MOMENT)) bits |= DROP_M_Z;
-    if (_Present(f.V_y, DROP_FORCE)) bits |= DROP_V_Y;
-    if (_Present(f.V_z, DROP_FORCE)) bits |= DROP_V_Z;
-    if (_Present(f.T_t, DROP_MOMENT)) bits |= DROP_T_T;
-    if (_Present(f.T_w, DROP_MOMENT)) bits |= DROP_T_W;
-    if (_Present(f.B, DROP_BIMOMENT)) bits |= DROP_B;
+    for (const auto& force : forces)
+        if (Force_Counts(force.value, force.kind)) bits |= force.bit;
     return bits & among;
 }
 
@@ -235,7 +236,9 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
     d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = switched;
     // A flat or round bar (a single plate, a solid circle: omega = 0, I_omega
     // = 0 in the model of every road) and a position without a profile have
-    // no warping resistance; the switch of warping is taken from them.
+    // no warping resistance; the switch of warping is taken from them. A
+    // tube's warping is neglected (EN 1993-1-1 6.2.7(7)), its T_omega carried
+    // as St. Venant torque (Load_Combination_Torque).
     if (!Tube_Warping_Neglected(position, index))
         d.forces[DROP_NO_WARPING_SECTION] = Load_Combination_Unwarped(position, index);
     if (!position->results || index >= position->result_count) return d;
@@ -272,6 +275,29 @@ int Tube_Warping_Neglected(const Position_Record* position, int index)
     const Profile_Record& p = position->profile;
     if (p.kind == PROFILE_IMPORTED || p.type != PROFILE_TUBE) return 0;
     return Load_Combination_Unwarped(position, index) != 0;
+}
+
+void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* print)
+{
+    if (!print || !Tube_Warping_Neglected(position, index)) return;
+    const unsigned bits = Load_Combination_Unwarped(position, index);
+    // With torsion off the torque is refused with the switch, not noted.
+    const bool torque = (bits & DROP_T_W) && position->with_torsion;
+    const bool bimoment = (bits & DROP_B) != 0;
+    if (!torque && !bimoment) return;
+    Para_Printf(print, "%sHohlprofil: ", Print_Line_Prefix);
+    // With the total-torsion flag the given torque holds T_omega already.
+    if (torque)
+        Para_Printf(print,
+                    position->total_torsion
+                        ? "T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, im Gesamttorsionsmoment "
+                          "T╬\\Ed╬r = %s kNm enthalten (EC 3-1-1, 6.2.7(2))"
+                        : "T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, T╬\\Ed╬r = T╬\\t,Ed╬r + "
+                          "T╬\\ð,Ed╬r = %s kNm (EC 3-1-1, 6.2.7(2))",
+                    Oli_Force_Text(Load_Combination_Torque(position, index) * 1e-6));
+    if (bimoment)
+        Para_Printf(print, "%sB╬\\Ed╬r wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt", torque ? "; " : "");
+    Para_Printf(print, ". %s\n", Oli_Mark_Note());
 }
 
 int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)

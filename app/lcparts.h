@@ -32,9 +32,17 @@ struct Force_Line {
 Force_Line Force_Line_Begin(FILE* print, int heading_items);
 void Force_Line_Item(Force_Line* line, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// The moments and shear forces of a result about its principal axes (N·mm,
+// N): M_1 = M_eta = M_y cos a + M_z sin a, M_2 = M_zeta = M_z cos a - M_y sin a,
+// V_1 = V_eta, V_2 = V_zeta alike, a the angle of the principal axes.
+struct Design_Axis_Forces {
+    double M_1, M_2, V_1, V_2;
+};
+Design_Axis_Forces Principal_Axis_Forces(const Load_Combination_Result* result);
+
 // "elastischer Spannungsnachweis für  " and the design forces above 0.01 (N,
-// N·mm, N·mm²) in kN and kNm, with the principal-axis letters when the
-// forces refer to turned axes; the line end.
+// N·mm, N·mm²) in kN and kNm; where the principal axes are turned, the
+// moments and shear forces about them with their letters; the line end.
 void Print_Design_Forces(FILE* print, const Load_Combination_Result* result);
 
 // The shear buckling gate of the FEM road and the stress plane, which verify
@@ -73,7 +81,8 @@ enum {
     DROP_STRESS_PLANE,        // the stress plane holds N, M_y, M_z only
     DROP_GIVEN_VALUES,        // the given section values: no warping torsion, a value 0
     DROP_WARPING_EQUILIBRIUM, // the strain iteration without warping equilibrium: B
-    DROP_NO_WARPING_MODEL,    // the line model of an angle or a tee: T_w, B (I_omega = 0)
+    DROP_NO_WARPING_MODEL,    // the line model of an angle or a tee: T_w, B (I_omega = 0); the
+                              // line-model check refuses any other model without I_omega itself
     DROP_NO_WARPING_SECTION,  // a flat or round bar, no profile: T_w, B
     DROP_CAUSES
 };
@@ -95,6 +104,11 @@ int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
 // Whether the combination's given warping forces on a tube are neglected by
 // EN 1993-1-1 6.2.7(7) (the note of the combination).
 int Tube_Warping_Neglected(const Position_Record* position, int index);
+// The note of a tube's given warping forces, whatever the results mode: its
+// T_omega is carried as St. Venant torque, T_Ed = T_t,Ed + T_omega,Ed
+// (EN 1993-1-1 6.2.7(2)), when torsion is switched on; its bimoment has no
+// effect (6.2.7(7)). Nothing without such forces or a list.
+void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* print);
 // The refusal of a combination with forces that the causes leave out: the
 // line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the
 // results mode, and one line on standard error naming the position file and

@@ -28,6 +28,7 @@
 #include "verify/linever.h"
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
+#include "verify/verifyprot.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,10 +36,6 @@
 
 static int s_heading_level = 1;
 
-// A force counts as present above these magnitudes (N, N·mm, N·mm²).
-static const double MIN_FORCE = 10;
-static const double MIN_MOMENT = 100;
-static const double MIN_BIMOMENT = 1000;
 // A printed force is shown above this magnitude (N, N·mm, N·mm²).
 static const double PRINTED_FORCE = 10;
 // Utilisations: not computable below, shown above, failed once taken below.
@@ -140,13 +137,13 @@ static void _Print_Force_Line(const Position_Record* position, const Load_Combin
     Para_Printf(print, "\n");
     const bool bending = fabs(r->M_y) > t || fabs(r->M_z) > t || fabs(r->V_y) > t || fabs(r->V_z) > t;
     if (turned && bending) {
-        const double c = cos(r->alpha), s = sin(r->alpha);
+        const Design_Axis_Forces a = Principal_Axis_Forces(r);
         Para_Printf(print, "%sSchnittgrößen bezogen auf die Hauptachsen: ", Print_Line_Prefix);
         line = Force_Line_Begin(print, 4);
-        moment("M╬\\┴╬r", r->M_y * c + r->M_z * s);
-        force("V╬\\Ë╬r", r->V_z * c - r->V_y * s);
-        moment("M╬\\Ë╬r", r->M_z * c - r->M_y * s);
-        force("V╬\\┴╬r", r->V_y * c + r->V_z * s);
+        moment("M╬\\┴╬r", a.M_1);
+        force("V╬\\Ë╬r", a.V_2);
+        moment("M╬\\Ë╬r", a.M_2);
+        force("V╬\\┴╬r", a.V_1);
         Para_Printf(print, "\n");
         if (position->elastic_method != ELASTIC_GIVEN) {
             double I_eta, I_zeta, a;
@@ -185,18 +182,16 @@ static double _Gamma_M0(const Check& c)
     return c.position->gamma_m.gamma_M0;
 }
 
-// A force above its limit; a NaN is no negligible force, so it reaches the
+// Whether the combination carries a force the checks take, by the one rule
+// of negligible forces (Force_Counts); a NaN counts, so it reaches the
 // checks, which cannot verify it.
-static bool _Above(double force, double limit)
-{
-    return !(fabs(force) <= limit);
-}
-
 static bool _Loaded(const Load_Combination_Result* r)
 {
-    return _Above(r->N, MIN_FORCE) || _Above(r->V_y, MIN_FORCE) || _Above(r->V_z, MIN_FORCE) ||
-           _Above(r->M_y, MIN_MOMENT) || _Above(r->M_z, MIN_MOMENT) || _Above(r->T_t, MIN_MOMENT) ||
-           _Above(r->T_w, MIN_MOMENT) || _Above(r->B, MIN_BIMOMENT);
+    for (double force : {r->N, r->V_y, r->V_z})
+        if (Force_Counts(force, FORCE_KIND_FORCE)) return true;
+    for (double moment : {r->M_y, r->M_z, r->T_t, r->T_w})
+        if (Force_Counts(moment, FORCE_KIND_MOMENT)) return true;
+    return Force_Counts(r->B, FORCE_KIND_BIMOMENT) != 0;
 }
 
 // The bits of the quantities that the output selection and a second word
@@ -659,15 +654,18 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     // out is not verified on any road: the combination is refused before
     // them, its line naming every force that is left out. A tube's warping
     // forces are neglected by EN 1993-1-1 6.2.7(7), which the line says.
-    if (print && Tube_Warping_Neglected(position, index))
-        Para_Printf(print, "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt. %s\n",
-                    Print_Line_Prefix, Oli_Mark_Note());
+    Print_Tube_Warping_Note(position, index, print);
     const Dropped_Forces dropped = Find_Dropped_Forces(position, index);
     if (Dropped_Any(dropped, DROP_ALL_ROADS)) {
         _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print));
+    } else if (!loaded) {
+        // Counted as a combination to check by its given forces, yet with
+        // no force the checks take once turned to the verified axes (or a
+        // tube's bimoment alone): its section says why it has no check.
+        if (print) Protocol_No_Forces_Note(print, 1);
     } else {
-        if (loaded && elastic) _Elastic_Check(c);
-        if (loaded && plastic) _Plastic_Check(c);
+        if (elastic) _Elastic_Check(c);
+        if (plastic) _Plastic_Check(c);
     }
     // A loaded combination that no check kind covers is not verified.
     if (loaded && !elastic && !plastic) _Set_Code(c, CHECK_NOT_DONE);

@@ -13,6 +13,7 @@
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
+#include "verify/verifyprot.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,29 +22,69 @@
 enum { COL_N, COL_MY, COL_VZ, COL_MZ, COL_VY, COL_TT, COL_TW, COL_B, COLUMN_COUNT };
 // A displayed value counts as present above this magnitude.
 static const double SHOWN = 0.01;
-// A load counts as present above this magnitude (N, N·mm, N·mm²).
-static const double LOAD_ZERO = 0.001;
 // More combinations than this are printed as a table.
 static const int LINE_FORM_LIMIT = 4;
 // Values on one line of the line form.
 static const int VALUES_PER_LINE = 5;
 
-// A force that is not negligible; a NaN is no zero, so it counts as a load
-// and reaches a check, which cannot verify it.
-static bool _Present(double force)
+// Every decision about a force of a combination takes the one rule of
+// negligible forces of the checks (verify/verifyprot.h: 10 N, 100 N·mm,
+// 1000 N·mm²; a NaN counts), so that a combination counted as loaded is one
+// the checks verify, and one they leave unverified is named.
+static bool _Force(double value)
 {
-    return !(fabs(force) <= LOAD_ZERO);
+    return Force_Counts(value, FORCE_KIND_FORCE) != 0;
+}
+
+static bool _Moment(double value)
+{
+    return Force_Counts(value, FORCE_KIND_MOMENT) != 0;
+}
+
+static bool _Bimoment(double value)
+{
+    return Force_Counts(value, FORCE_KIND_BIMOMENT) != 0;
+}
+
+int Position_Warping_Neglected(const Position_Record* p)
+{
+    return p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TUBE;
+}
+
+// The torsional moment about the shear centre that St. Venant shear carries.
+// With the total-torsion flag the given T_t is the whole torque and the shear
+// forces act in the centroid, so their moment about the shear centre is
+// torsion as well: T_t = T - y_M V_z + z_M V_y, less the warping torque
+// T_omega where the position carries warping. Without it the given T_t is
+// St. Venant's share; a section that neglects warping (EN 1993-1-1 6.2.7(7))
+// takes T_omega as St. Venant torque too, for the whole torque
+// T_Ed = T_t,Ed + T_omega,Ed must be carried (6.2.7(2)), unless
+// neglected_too is false.
+static double _Torque(const Position_Record* p, const Load_Combination& c, bool neglected_too)
+{
+    if (p->total_torsion) {
+        const bool warping = p->with_torsion && p->with_warping && Position_Section_Warps(p);
+        return c.T_t - p->profile.y_M * c.V_z + p->profile.z_M * c.V_y - (warping ? c.T_w : 0.0);
+    }
+    return neglected_too && Position_Warping_Neglected(p) ? c.T_t + c.T_w : c.T_t;
+}
+
+double Load_Combination_Torque(const Position_Record* p, int row)
+{
+    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
+    return _Torque(p, p->combinations[row], true);
 }
 
 int Load_Combination_Has_Loads(const Position_Record* p, int row)
 {
     if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
     const Load_Combination& c = p->combinations[row];
-    if (_Present(c.N) || _Present(c.M_y) || _Present(c.V_z) || _Present(c.M_z) || _Present(c.V_y))
-        return 1;
+    if (_Force(c.N) || _Moment(c.M_y) || _Force(c.V_z) || _Moment(c.M_z) || _Force(c.V_y)) return 1;
     if (!p->with_torsion) return 0;
-    if (_Present(c.T_t)) return 1;
-    return p->with_warping && (_Present(c.T_w) || _Present(c.B)) ? 1 : 0;
+    if (_Moment(c.T_t)) return 1;
+    // A tube's T_omega is St. Venant torque (EN 1993-1-1 6.2.7(2), (7)).
+    if (Position_Warping_Neglected(p) && _Moment(c.T_w)) return 1;
+    return p->with_warping && (_Moment(c.T_w) || _Bimoment(c.B)) ? 1 : 0;
 }
 
 int Position_Section_Warps(const Position_Record* p)
@@ -53,25 +94,19 @@ int Position_Section_Warps(const Position_Record* p)
     return p->profile.kind == PROFILE_IMPORTED || warping_type;
 }
 
-// A torsion or warping force that a switch leaves out counts above these
-// magnitudes (N·mm, N·mm²), the limits of a loaded combination's check.
-static const double SWITCHED_MOMENT = 100;
-static const double SWITCHED_BIMOMENT = 1000;
-
 unsigned Load_Combination_Switched_Off(const Position_Record* p, int row)
 {
     if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
     if (p->with_torsion && p->with_warping) return 0;
     const Load_Combination& c = p->combinations[row];
-    // With the total-torsion flag the shear forces act in the centroid: their
-    // moment about the shear centre is torsion as well.
-    double T_t = c.T_t;
-    if (p->total_torsion) T_t = c.T_t - p->profile.y_M * c.V_z + p->profile.z_M * c.V_y - c.T_w;
     unsigned bits = 0;
-    if (!p->with_torsion && !(fabs(T_t) <= SWITCHED_MOMENT)) bits |= DROP_T_T;
+    if (!p->with_torsion && _Moment(_Torque(p, c, false))) bits |= DROP_T_T;
     if (Position_Section_Warps(p)) {
-        if (!(fabs(c.T_w) <= SWITCHED_MOMENT)) bits |= DROP_T_W;
-        if (!(fabs(c.B) <= SWITCHED_BIMOMENT)) bits |= DROP_B;
+        if (_Moment(c.T_w)) bits |= DROP_T_W;
+        if (_Bimoment(c.B)) bits |= DROP_B;
+    } else if (!p->with_torsion && Position_Warping_Neglected(p) && !p->total_torsion && _Moment(c.T_w)) {
+        // the torque a tube carries by St. Venant shear, left out with torsion
+        bits |= DROP_T_W;
     }
     return bits;
 }
@@ -82,17 +117,19 @@ unsigned Load_Combination_Unwarped(const Position_Record* p, int row)
         return 0;
     const Load_Combination& c = p->combinations[row];
     unsigned bits = 0;
-    if (!(fabs(c.T_w) <= SWITCHED_MOMENT)) bits |= DROP_T_W;
-    if (!(fabs(c.B) <= SWITCHED_BIMOMENT)) bits |= DROP_B;
+    if (_Moment(c.T_w)) bits |= DROP_T_W;
+    if (_Bimoment(c.B)) bits |= DROP_B;
     return bits;
 }
 
 int Load_Combination_to_Check(const Position_Record* p, int row)
 {
-    if (Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row)) return 1;
-    // A tube neglects its warping forces (EN 1993-1-1 6.2.7(7)): alone they
-    // are no load, as before.
-    return Load_Combination_Unwarped(p, row) && p->profile.type != PROFILE_TUBE ? 1 : 0;
+    // A tube's bimoment alone is neglected (EN 1993-1-1 6.2.7(7)); its
+    // combination is listed with the note that says so, never left out.
+    return Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row) ||
+                   Load_Combination_Unwarped(p, row)
+               ? 1
+               : 0;
 }
 
 void Alloc_Load_Combinations(Position_Record* position, int n)
@@ -392,7 +429,8 @@ void Print_Load_Combinations(Position_Record* position, FILE* print, int results
 
     bool shown[COLUMN_COUNT] = {};
     const bool torsion = position->with_torsion != 0;
-    const bool warping = torsion && position->with_warping != 0;
+    // A tube's warping torque is shown: it is carried as St. Venant torque.
+    const bool warping = torsion && (position->with_warping != 0 || Position_Warping_Neglected(position));
     for (int i = 0; i < position->combination_count; i++) {
         if (!Load_Combination_Has_Loads(position, i)) continue;
         for (int k = 0; k < COLUMN_COUNT; k++)

@@ -46,10 +46,11 @@ int  Load_Combination_Force_Usable(double value);
 int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* row, const char** force,
                                         double* value);
 
-// 1 when a row of the position carries a load: any of |N|, |M_y|, |V_z|,
-// |M_z|, |V_y| above 0.001 (N, N·mm; a NaN counts as a load), with torsion
-// |T_t|, with torsion and warping also |T_ω| or |B|; else 0 (also for a row
-// that does not exist).
+// 1 when a row of the position carries a load by the one rule of negligible
+// forces (Force_Counts, verify/verifyprot.h: at least 10 N, 100 N·mm,
+// 1000 N·mm²; a NaN counts): any of N, M_y, V_z, M_z, V_y, with torsion T_t
+// (and a tube's T_omega, its St. Venant torque), with torsion and warping also
+// T_omega or B; else 0 (also for a row that does not exist).
 int  Load_Combination_Has_Loads(const Position_Record* position, int row);
 
 // Bits of the forces of a combination.
@@ -61,20 +62,28 @@ enum {
 // thin-walled profile, an imported section): flat, round bar, tube and no
 // profile cannot, and lose the warping switch (Check_Profile_Methods).
 int  Position_Section_Warps(const Position_Record* position);
+// Whether the position neglects the warping of its section by EN 1993-1-1
+// 6.2.7(7): a tube. Its given T_omega is then St. Venant torque (6.2.7(2):
+// T_Ed = T_t,Ed + T_omega,Ed), its bimoment has no effect.
+int  Position_Warping_Neglected(const Position_Record* position);
+// The St. Venant torque of the row that the roads verify (N·mm): the given
+// T_t; with the total-torsion flag T - y_M V_z + z_M V_y less T_omega where
+// the position carries warping; on a section that neglects warping without
+// that flag T_t + T_omega. 0 for a row that does not exist.
+double Load_Combination_Torque(const Position_Record* position, int row);
 // The given forces of the row (bits DROP_*) that the position's switches
-// leave out: with torsion off T_t, T_ω and B, with warping off T_ω and B,
-// each above 100 N·mm (B 1000 N·mm², a NaN counts). With the total-torsion
-// flag T_t includes the moment of the shear forces about the shear centre.
-// Warping forces of a section that cannot warp are the road's to leave out
-// (EN 1993-1-1 6.2.7(7) for the tube): they are not counted.
+// leave out: with torsion off T_t (the torque above), a tube's T_omega, and
+// T_omega and B of a warping section; with warping off T_omega and B; each by
+// the rule of negligible forces. Warping forces of a section that cannot warp
+// are Load_Combination_Unwarped's.
 unsigned Load_Combination_Switched_Off(const Position_Record* position, int row);
-// The given warping forces of the row (bits DROP_T_W, DROP_B above 100 N·mm,
-// 1000 N·mm²) on a section that cannot warp, whatever the switches.
+// The given warping forces of the row (bits DROP_T_W, DROP_B, by the rule of
+// negligible forces) on a section that cannot warp, whatever the switches.
 unsigned Load_Combination_Unwarped(const Position_Record* position, int row);
 // Whether the row is one to check: one with loads under the switches, or
-// with a given force that a switch or the section leaves out, which its check
-// refuses (so that it is not taken for an unloaded one); a tube's warping
-// forces alone are no load (EN 1993-1-1 6.2.7(7)).
+// with a given force that a switch or the section leaves out (which its
+// check refuses, or for a tube's bimoment names as neglected), so that it is
+// never taken for an unloaded one.
 int  Load_Combination_to_Check(const Position_Record* position, int row);
 
 // Frees the old list, sets unit system, axes and total-torsion flags to 0 and

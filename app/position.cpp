@@ -48,6 +48,7 @@ static void _Clear_Methods(Position_Record* p)
     p->given_A = p->given_alpha = p->given_A_vy = p->given_A_vz = p->given_W_T = 0.0;
     p->given_y = p->given_z = p->given_I_y = p->given_I_z = 0.0;
     p->ct_stability = 0;
+    p->plastic_fitted = 0;
 }
 
 static void _Clear(Position_Record* p)
@@ -130,6 +131,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->check_kind = s->check_kind;
     d->elastic_method = s->elastic_method;
     d->plastic_method = s->plastic_method;
+    d->plastic_fitted = s->plastic_fitted;
     d->with_torsion = s->with_torsion;
     d->with_warping = s->with_warping;
     d->with_ct = s->with_ct;
@@ -186,31 +188,74 @@ static bool _Plastic_Allowed(int type, int method)
     }
 }
 
+// Whether the section of the record takes the plastic method: an imported
+// line section the strain iteration alone, a polygon section none.
+static bool _Plastic_Taken(const Profile_Record& profile, int method)
+{
+    if (profile.kind == PROFILE_IMPORTED) return profile.import_kind != 1 && method == PLASTIC_STRAIN_ITERATION;
+    return _Plastic_Allowed(profile.type, method);
+}
+
+// A plastic method the section does not take gives way to the first the
+// preference names that it does, or to the elastic check alone; the method
+// asked for is kept, so that the method line and the notes say which road was
+// taken instead and why (Position_Plastic_Method_Asked, Position_Plastic_Fit_Note).
 static void _Fit_Plastic_Method(Position_Record* p)
 {
     const Profile_Record& profile = p->profile;
-    if (profile.kind == PROFILE_IMPORTED) {
-        if (profile.import_kind == 1)
-            p->check_kind = CHECK_ELASTIC;   // a polygon section has no plastic road
-        else
-            p->plastic_method = PLASTIC_STRAIN_ITERATION;
+    if (profile.kind != PROFILE_IMPORTED && (profile.type < 1 || profile.type > 17)) {
+        p->check_kind = CHECK_ELASTIC;   // no profile: no plastic road
         return;
     }
-    const int type = profile.type;
-    if (type < 1 || type > 17) {
-        p->check_kind = CHECK_ELASTIC;
-        return;
-    }
-    if (_Plastic_Allowed(type, p->plastic_method)) return;
+    const int asked = p->plastic_method;
+    if (_Plastic_Taken(profile, asked)) return;
     static const int PREFERENCE[] = {PLASTIC_STRAIN_ITERATION, PLASTIC_PARTIAL_FORCES,
                                      PLASTIC_EC3_6_2};
+    p->plastic_fitted = asked >= 0 && asked <= PLASTIC_STRAIN_ITERATION ? asked + 1 : 0;
     for (int method : PREFERENCE) {
-        if (_Plastic_Allowed(type, method)) {
+        if (_Plastic_Taken(profile, method)) {
             p->plastic_method = method;
             return;
         }
     }
     p->check_kind = CHECK_ELASTIC;
+}
+
+int Position_Plastic_Method_Asked(const Position_Record* p)
+{
+    if (!p || p->plastic_fitted < 1 || p->plastic_fitted > PLASTIC_STRAIN_ITERATION + 1) return -1;
+    const int asked = p->plastic_fitted - 1;
+    // A section changed since, or a method chosen since, leaves no note.
+    const bool plastic = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
+    if (_Plastic_Taken(p->profile, asked) || (plastic && p->plastic_method == asked)) return -1;
+    return asked;
+}
+
+const char* Position_Plastic_Fit_Note(const Position_Record* p)
+{
+    const int asked = Position_Plastic_Method_Asked(p);
+    if (asked < 0) return nullptr;
+    static const char* const ASKED[] = {"mit Teilschnittgrößen", "nach EC 3-1-1, 6.2", "mit Dehnungsiteration"};
+    // Why the section does not take the road asked for.
+    static const char* const WHY[] = {
+        "die Teilschnittgrößen gelten für offene Querschnitte aus Gurten und Steg",
+        "die Formeln von EC 3-1-1, 6.2 gelten für Flachstahl, doppeltsymmetrische I-Profile, "
+        "Rechteckhohlprofile und Rohre",
+        "die Dehnungsiteration rechnet am Linienmodell aus Blechen, das Flach- und Rundstahl und "
+        "Polygonquerschnitte nicht haben"};
+    static char note[2 * ASSUMPTION_SIZE];
+    const bool plastic = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
+    const int taken = p->plastic_method;
+    if (plastic && taken >= 0 && taken <= PLASTIC_STRAIN_ITERATION)
+        snprintf(note, sizeof note,
+                 "Plastischer Spannungsnachweis %s für diesen Querschnitt nicht möglich (%s), geführt %s",
+                 ASKED[asked], WHY[asked], ASKED[taken]);
+    else
+        snprintf(note, sizeof note,
+                 "Plastischer Spannungsnachweis %s für diesen Querschnitt nicht möglich (%s), kein "
+                 "plastisches Verfahren nimmt ihn: nur der elastische Spannungsnachweis wird geführt",
+                 ASKED[asked], WHY[asked]);
+    return note;
 }
 
 static void _Fit_Elastic_Method(Position_Record* p)
@@ -485,6 +530,8 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  shown, p->print_control.tolerance);
         return s_assumption;
     }
+    // The plastic road asked for and not taken, the road taken and why.
+    if (Position_Plastic_Method_Asked(p) >= 0 && k++ == n) return Position_Plastic_Fit_Note(p);
     if (Given_Method_Read_as_FEM(p) && k++ == n) {
         snprintf(s_assumption, sizeof s_assumption,
                  "Elastisches Verfahren \"vorgegebene Querschnittswerte\" wird aus der Positionsdatei als "

@@ -34,12 +34,20 @@ int  Write_Position_Record(FILE* file, Position_Record* position);
 // refused with 1, and Position_Read_Refusal names the field.
 int  Read_Position_Record(FILE* file, Position_Record* position);
 // The text of the n-th assumption (from 0) of the record's last read (grade,
-// catalogue name, tolerance), for the input protocol and standard error; null
-// after the last. Static buffer.
+// catalogue name, tolerance, the plastic road taken instead of the one asked
+// for), for the input protocol and standard error; null after the last.
+// Static buffer.
 const char* Position_Assumption(const Position_Record* position, int n);
 // 1 when the file asked for the elastic check with given section values,
 // which the reader takes as the FE road, and the position still checks
 // elastically on that road: the given values go unused.
 int Given_Method_Read_as_FEM(const Position_Record* position);
+// The plastic method the position asked for that its section does not take
+// (Check_Profile_Methods took another road, or the elastic check alone), -1
+// when the road taken is the one asked for (or the section or method changed
+// since). The note that says which road was taken and why, null without one;
+// static buffer.
+int Position_Plastic_Method_Asked(const Position_Record* position);
+const char* Position_Plastic_Fit_Note(const Position_Record* position);
 
 #endif

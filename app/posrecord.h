@@ -98,6 +98,8 @@ struct Position_Record {
     int    mesh_density_taken;       // 1: the expert mesh density factor read_mesh_density lay outside
     double read_mesh_density;        // 0 and 1.5 .. 6; the prepared mesh_density was taken
     int    given_method_read;        // 1: the file asked for the given section values, read as the FE road
+    int    plastic_fitted;           // 0, or 1 + the plastic method asked for that the section does not
+                                     // take (Check_Profile_Methods took another road or the elastic check)
 };
 
 // Why the last read refused its file, one line without its end ("" when the

@@ -23,6 +23,7 @@
 #include "platform/qeltgrft.h"
 #include "profile/alhaz.h"
 #include "profile/material.h"
+#include "verify/verifyprot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,18 @@
 static double s_outline_y[STRESS_PLANE_POINTS];
 static double s_outline_z[STRESS_PLANE_POINTS];
 
-// Forces below these magnitudes (N, N·mm) are not checked.
-static const double MIN_FORCE = 10;
+// A force is checked by the one rule of negligible forces (Force_Counts,
+// verify/verifyprot.h), which every decision about a combination takes.
+static bool _Force(double value)
+{
+    return Force_Counts(value, FORCE_KIND_FORCE) != 0;
+}
+
+static bool _Moment(double value)
+{
+    return Force_Counts(value, FORCE_KIND_MOMENT) != 0;
+}
+
 // A printed force or a given section value counts above this.
 static const double PRINTED = 0.01;
 static const double MIN_SAGITTA = 0.001;   // mm
@@ -283,8 +294,7 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     const int dropped = Refuse_Dropped_Forces(index, Find_Dropped_Forces(position, index),
                                               1u << DROP_STRESS_PLANE, print);
     if (dropped != CHECK_DONE) return dropped;
-    if (!(fabs(r->N) > MIN_FORCE || fabs(r->M_y) > MIN_FORCE || fabs(r->M_z) > MIN_FORCE))
-        return CHECK_DONE;
+    if (!(_Force(r->N) || _Moment(r->M_y) || _Moment(r->M_z))) return CHECK_DONE;
     int code = CHECK_DONE;
     Elastic_CT_Check(position, r, print, results_mode, &code);
     const int n = Stress_Plane_Outline(position, s_outline_y, s_outline_z, STRESS_PLANE_POINTS);
@@ -384,7 +394,7 @@ static unsigned _Exclude_Missing(FILE* print, double* force, double value, const
 {
     if (!(fabs(*force) > PRINTED) || value >= PRINTED) return 0;
     if (print) Oli_Line_Red_Text(print, note);
-    const bool counts = !(fabs(*force) <= MIN_FORCE);
+    const bool counts = bit == DROP_N || bit == DROP_V_Y || bit == DROP_V_Z ? _Force(*force) : _Moment(*force);
     *force = 0;
     return counts ? bit : 0;
 }
@@ -410,8 +420,7 @@ static double _Given_Normal_Stress(const Position_Record* position, const Given_
                                    FILE* print, bool* present)
 {
     const double y_p = position->given_y, z_p = position->given_z;
-    const bool n = fabs(f.N) > MIN_FORCE, m1 = fabs(f.M_eta) > MIN_FORCE,
-               m2 = fabs(f.M_zeta) > MIN_FORCE;
+    const bool n = _Force(f.N), m1 = _Moment(f.M_eta), m2 = _Moment(f.M_zeta);
     *present = n || m1 || m2;
     double sigma = 0;
     if (n) sigma += f.N / position->given_A;
@@ -440,8 +449,7 @@ static double _Given_Normal_Stress(const Position_Record* position, const Given_
 static double _Given_Shear_Stress(const Position_Record* position, const Given_Forces& f,
                                   FILE* print, bool* present)
 {
-    const bool vz = fabs(f.V_z) > MIN_FORCE, vy = fabs(f.V_y) > MIN_FORCE,
-               t = fabs(f.T_t) > MIN_FORCE;
+    const bool vz = _Force(f.V_z), vy = _Force(f.V_y), t = _Moment(f.T_t);
     *present = vz || vy || t;
     const double tau_z = vz ? f.V_z / position->given_A_vz : 0;
     const double tau_y = vy ? f.V_y / position->given_A_vy : 0;
@@ -527,7 +535,9 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
             Para_Printf(print, " = %.3lf  %s  1  %s\n", U, Compare_Sign((float)U, 1), _Mark_of(U));
         }
     }
-    if (fabs(sigma) > MIN_FORCE && tau > MIN_FORCE) {
+    // The equivalent stress wherever both a normal and a shear stress act:
+    // sigma_v = (sigma² + 3 tau²)^½ exceeds both (EN 1993-1-1 6.2.1(5)).
+    if (normal && shear) {
         const double sigma_v = sqrt(sigma * sigma + 3 * tau * tau);
         if (detailed) {
             Para_Printf(print, "%sVergleichsspannung:", Print_Line_Prefix);

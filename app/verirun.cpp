@@ -424,8 +424,16 @@ static void _Print_Method(Position_Record* position, FILE* print)
             Para_Printf(print, " statt mit vorgegebenen Querschnittswerten (siehe Hinweise)");
         if (elastic == ELASTIC_THIN_WALLED || kind == CHECK_BOTH) Para_Printf(print, "\n%s", Print_Line_Prefix);
     }
-    if (with_plastic && position->plastic_method >= 0 && position->plastic_method <= PLASTIC_STRAIN_ITERATION)
+    // A plastic road asked for that the section does not take: the line
+    // names the road taken instead, or that none is (the note says why).
+    const int asked = Position_Plastic_Method_Asked(position);
+    if (with_plastic && position->plastic_method >= 0 && position->plastic_method <= PLASTIC_STRAIN_ITERATION) {
         Para_Printf(print, "plastischer Spannungsnachweis%s", PLASTIC_METHOD_TEXT[position->plastic_method]);
+        if (asked >= 0) Para_Printf(print, " statt%s (siehe Hinweise)", PLASTIC_METHOD_TEXT[asked]);
+    } else if (asked >= 0) {
+        if (!(elastic == ELASTIC_THIN_WALLED || kind == CHECK_BOTH)) Para_Printf(print, "\n%s", Print_Line_Prefix);
+        Para_Printf(print, "plastischer Spannungsnachweis%s nicht möglich (siehe Hinweise)", PLASTIC_METHOD_TEXT[asked]);
+    }
     Para_Printf(print, "\n");
     if (_CT_Check_Made(position))
         Para_Printf(print, "%seinschl. c/t-Nachweis%s\n", Print_Line_Prefix,
@@ -537,10 +545,9 @@ static void _Print_Input_Protocol(Position_Record* position, FILE* print)
 // ---------------------------------------------------------------------------
 
 // The forces of the row as verified: torsion and warping only when switched
-// on; with the total-torsion flag the shear forces act in the centroid, so
-// their moment about the shear centre and the warping part leave the St.
-// Venant torsion T_t = T - y_M V_z + z_M V_y - T_w; with the principal-axes
-// flag moments and shear forces turn by the principal-axis angle.
+// on, the St. Venant torque as Load_Combination_Torque gives it (the
+// total-torsion flag, a tube's T_omega); with the principal-axes flag moments
+// and shear forces turn by the principal-axis angle.
 static void _Set_Result_Forces(Position_Record* position, int row)
 {
     const Load_Combination& c = position->combinations[row];
@@ -553,7 +560,7 @@ static void _Set_Result_Forces(Position_Record* position, int row)
     r.M_z = c.M_z;
     r.V_y = c.V_y;
     r.V_z = c.V_z;
-    r.T_t = torsion ? c.T_t : 0.0;
+    r.T_t = torsion ? Load_Combination_Torque(position, row) : 0.0;
     r.T_w = warping ? c.T_w : 0.0;
     r.B = warping ? c.B : 0.0;
     r.alpha = p.alpha * M_PI / 180.0;
@@ -561,7 +568,6 @@ static void _Set_Result_Forces(Position_Record* position, int row)
     r.z_s = p.z_s;
     r.y_M = p.y_M;
     r.z_M = p.z_M;
-    if (torsion && position->total_torsion) r.T_t = r.T_t - r.y_M * r.V_z + r.z_M * r.V_y - r.T_w;
     if (position->principal_axes) {
         const double co = cos(r.alpha), si = sin(r.alpha);
         const double M_y = r.M_y, M_z = r.M_z, V_y = r.V_y, V_z = r.V_z;

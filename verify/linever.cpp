@@ -593,6 +593,15 @@ static void _Web_Text(FILE* file, const TSV_Result& t)
     Para_Printf(file, "\n");
 }
 
+// M_z is carried by the flanges' lateral bending (the plate lines above,
+// which the shortest list leaves out): the line of its utilisation.
+static void _Lateral_Bending_Text(FILE* file, const TSV_Result& t)
+{
+    if (!(_Shown(t.MSa_o) || _Shown(t.MSa_u))) return;
+    Para_Printf(file, "%sGurtbiegung: ╬tM╬\\z╬r = %.2lf kNm", Protocol_Line_Prefix, (t.MSa_o + t.MSa_u) * 0.01);
+    Para_Printf(file, "  ê  U╬\\MS╬r = %.3lf\n", t.U_MS);
+}
+
 static void _Main_Bending_Text(FILE* file, const TSV_Result& t)
 {
     if (!(_Shown(t.N) || _Shown(t.My_s))) return;
@@ -633,6 +642,7 @@ static void _Partial_Forces_Text(const LMV_Call& c)
         _Flange_Text(file, t, {"Untergurt", "U", t.V_u, t.Mxp_u, t.MSa_u, t.Nu_max, t.Nu_min, t.U_tau_u, t.U_MS_u, t.rho_u});
         _Web_Text(file, t);
     }
+    if (c.level == 1) _Lateral_Bending_Text(file, t);
     _Main_Bending_Text(file, t);
     Para_Printf(file, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", Protocol_Line_Prefix, t.U);
     _Verdict(file, t.U, "\n");
@@ -852,6 +862,29 @@ static int _Leave(int previous_keep, int result)
     return result;
 }
 
+// The length of the warping test (cm) of the engine's roads.
+static const double WARPING_TEST_LENGTH = 100.0;
+
+// A line model free of warping (Line_Model_Warping_Free: I_omega = 0 of a box
+// whose walls have b_m/t_f = h_m/t_w, of an angle or a tee) has no warping
+// stress for a given T_omega or B: sigma_w = B omega/I_omega and tau_w =
+// T_omega S_omega/(I_omega t) vanish with omega, and the check would pass
+// them at the utilisation of the other forces. Such a combination is not
+// verified on the model: the line says which forces were left out, standard
+// error once. True when refused.
+static bool _Warping_Not_Carried(const LMV_Call& c)
+{
+    const bool T_w = c.f.T_w != 0, B = c.f.B != 0;
+    if (!c.verification || !(T_w || B) || !Line_Model_Warping_Free(WARPING_TEST_LENGTH)) return false;
+    const char* forces = T_w && B ? "T╬\\ð╬r, B" : T_w ? "T╬\\ð╬r" : "B";
+    if (c.file)
+        Para_Printf(c.file, "%snicht berücksichtigt: %s (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis %s\n",
+                    Protocol_Line_Prefix, forces, Oli_Mark_Error());
+    QUBReport("Nachweis: nicht berücksichtigt: %s (Linienmodell ohne Wölbwiderstand, I_omega = 0), kein Nachweis",
+              T_w && B ? "T_omega, B" : T_w ? "T_omega" : "B");
+    return true;
+}
+
 static void _Not_Described(const LMV_Call& c)
 {
     if (c.file)
@@ -898,6 +931,7 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
         QUBReport("Nachweis: Linienmodell des Querschnitts nicht erstellt, nicht nachgewiesen");
         return _Leave(previous_keep, 0);
     }
+    if (_Warping_Not_Carried(c)) return _Leave(previous_keep, 0);
     c.U_ct_max = c.r.U_ct_max;
     c.U_max = c.r.U_max;
     _Node_Values(c);

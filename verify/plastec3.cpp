@@ -288,8 +288,10 @@ static bool _Buckling(const Plastic_Check& c)
     return true;
 }
 
-// Warping torsion: dropped with a note for tube and flat bar (6.2.7(7)),
-// refused for open I-like sections and the rectangular hollow section.
+// Warping torsion: neglected with a note for tube and flat bar (6.2.7(7)),
+// whose St. Venant shear carries T_omega then (T_Ed = T_t,Ed + T_omega,Ed,
+// 6.2.7(2)); refused for open I-like sections and the rectangular hollow
+// section.
 static bool _Warping_Refused(Plastic_Check& c)
 {
     const bool warping = c.T_w != 0 || c.B != 0;
@@ -302,7 +304,11 @@ static bool _Warping_Refused(Plastic_Check& c)
                                     : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) "
                                       "nicht berücksichtigt.\n",
                         Protocol_Line_Prefix);
+            if (c.T_w != 0)
+                Para_Printf(c.file, "%sT╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (6.2.7(2)).\n",
+                            Protocol_Line_Prefix);
         }
+        c.T_t += c.T_w;
         c.T_w = c.B = 0;
         return false;
     }

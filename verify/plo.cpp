@@ -31,7 +31,6 @@
 #include "xmasque/xm_state.h"
 #include "xmasque/xmasque.h"
 
-static const double WARPING_TEST = 4.1666666666666667e-07;
 static const double H_MAX = 0.9999995;
 static const int MAX_SHEAR_TRIALS = 30;
 
@@ -359,10 +358,8 @@ static int _Result(PLO_Run* run, const Shear_Trial& t, double f_tau, double fact
 // Warping decision, engine state, forces in the model's frame.
 static void _Borrow_Engine(PLO_Run* run)
 {
-    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
     const int option = run->p.option;
-    run->warping_free = !(option & (PLO_NO_WARPING | PLO_WARPING)) &&
-                        v.I_w <= v.I_T * WARPING_TEST * run->p.e * run->p.e;
+    run->warping_free = !(option & (PLO_NO_WARPING | PLO_WARPING)) && Line_Model_Warping_Free(run->p.e);
     run->warping = !((option & PLO_NO_WARPING) || run->warping_free);
     XM_Analysis_Options options = run->saved_options;
     unsigned int mode = run->saved_mode;

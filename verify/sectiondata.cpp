@@ -145,6 +145,15 @@ uint32_t Derive_Method_Word(const uint32_t* option_pair, const Section_Request* 
 
 // ---- switches ------------------------------------------------------------------------------
 
+// I_T e² / 2.4e6 >= I_w: warping carries nothing worth an equilibrium.
+static const double WARPING_TEST = 1 / 2.4e6;
+
+int Line_Model_Warping_Free(double e_cm)
+{
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    return v.I_w <= v.I_T * WARPING_TEST * e_cm * e_cm;
+}
+
 int Line_Model_Type_For(int section_type, int spatial)
 {
     if (s_line_model_type != LINE_MODEL_TYPE_AUTOMATIC) return s_line_model_type;

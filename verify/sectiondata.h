@@ -115,6 +115,13 @@ int    Get_DIN_Text_Table(void);
 double Set_Alu_Factor_C(double c);   // a C <= 0 stores 1.2; returns the previous C
 double Get_Alu_Factor_C(void);
 
+// Whether the line model the thin-walled engine holds (DWQB_Section_Values)
+// is free of warping: I_omega <= I_T e² / 2.4e6 (cm⁶, cm⁴, e the length of
+// the warping test in cm), where warping carries nothing worth an
+// equilibrium: tubes, angles, tees and the box whose walls have b_m/t_f =
+// h_m/t_w (omega = 0 on every wall). The one test of every road of the model.
+int  Line_Model_Warping_Free(double e_cm);
+
 // 1 while the thin-walled engine works in outline mode (plate outlines, the
 // nonlinear model and the triangulation exist).
 int  Line_Model_Outline_Mode(void);

@@ -423,9 +423,26 @@ static void _Final_Check(TSV_Search* s)
     s->last = TSV_Partial_Forces_Check(s->forces, s->material, s->params, s->result, nullptr);
 }
 
+// The search accepts a factor c whose measure e(c) lies within 0.995 .. 1:
+// the forces times c are carried, so 1/c is an upper bound of U, up to 0.5 %
+// above it (M_y alone: U_My 0.619 beside a total of 0.621). Where the measure
+// grows in proportion to the forces (a single force, or forces whose
+// interaction is linear), e(c)/c is U itself: the factor c/e(c) is taken when
+// the forces times it are still carried, so that such a check's total is its
+// partial utilisation; elsewhere it is a closer bound from above.
+static double _Closer_Limit(TSV_Search* s, double c)
+{
+    static const double CARRIED = 1 + 1e-12;   // rounding of a measure of exactly 1
+    Search_Point at, closer;
+    if (!_Trial(s, c, &at) || !at.complete || !(at.e > 0 && at.e <= 1)) return c;
+    if (!_Trial(s, c / at.e, &closer) || !closer.complete || !(closer.e <= CARRIED)) return c;
+    return closer.c;
+}
+
 // The factor c is the limit; U of the actual forces becomes at least 1/c.
 static void _Accept(TSV_Search* s, double c)
 {
+    if (c > 0) c = _Closer_Limit(s, c);
     _Final_Check(s);
     if (!(c > 0)) return;
     TSV_Result* r = s->result;

@@ -26,8 +26,6 @@ static const char* DELTA = "ú";
 static const char* ALPHA = "║";
 static const double KNM = 0.01;
 static const double RAD_TO_DEG = 57.29577951308232;
-// I_T e² / 2.4e6 >= I_w: warping carries nothing worth an equilibrium.
-static const double WARPING_TEST = 4.1666666666666667e-07;
 
 // ---- TSV_Print_Result ----------------------------------------------------------------------
 
@@ -176,7 +174,7 @@ int TSV_Line_Forces_Hook(const Section_Check_Forces* forces, const double* mater
     Line_Forces_Params block = params ? *params : _Section_Params(0);
     bool warping_free = false;
     if (!params || !(params->option & 0x5)) {
-        warping_free = DWQB_Section_Values.I_T * WARPING_TEST * block.e * block.e >= DWQB_Section_Values.I_w;
+        warping_free = Line_Model_Warping_Free(block.e) != 0;
         if (warping_free) block.option |= 0x1;
     }
     const int done = DWQB_Hook_Call(object, &block, const_cast<Section_Check_Forces*>(forces),

@@ -39,9 +39,7 @@
 #include <cmath>
 
 static const double SQRT_3 = 1.7320508075688772;
-static const double ZERO_FORCE = 0.001;       // the test for "nothing to verify" and printing
-static const double MIN_WARPING = 0.0001;     // kNm
-static const double MIN_WARPING_BIMOMENT = 1e-6;   // kNm²
+static const double ZERO_FORCE = 0.001;       // a force printed (kN, kNm)
 static const double MIN_MODULUS = 0.001;      // mm³
 static const double FLAT_ASPECT_LIMIT = 5.001;
 static const double GRADE_TOLERANCE = 1.0;    // N/mm²
@@ -65,12 +63,11 @@ struct Entry_Outputs {
     double *U, *U_sigma, *U_ct, *sigma_max, *sigma_min, *tau, *sigma_v, *out_8;
 };
 
+// After Zero_Negligible_Forces: the one rule of negligible forces, which the
+// position's decision "loaded" takes as well (a moment of 0.5 N·m counts).
 static bool _Nothing_to_Verify(const Verify_Forces& f)
 {
-    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B}) {
-        if (!(fabs(v) < ZERO_FORCE)) return false;
-    }
-    return true;
+    return Forces_All_Zero(&f) != 0;
 }
 
 static void _Set_All(const Entry_Outputs& o, double value)
@@ -96,16 +93,23 @@ static void _Refusal(FILE* file, int level, const char* format)
 }
 
 // Warping torsion is not taken into account for the closed sections and the
-// bars (EN 1993-1-1 6.2.7(7)); the forces are dropped with a note.
+// bars (EN 1993-1-1 6.2.7(7)): the bimoment is dropped with a note; the
+// torque is not, for T_Ed = T_t,Ed + T_omega,Ed must be carried (6.2.7(2)),
+// and without warping St. Venant shear carries T_omega as well.
 static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file, int level)
 {
-    if (!(fabs(f.T_w) > MIN_WARPING || fabs(f.B) > MIN_WARPING_BIMOMENT)) return;
+    // The forces come with the negligible ones zeroed (Zero_Negligible_Forces).
+    if (f.T_w == 0 && f.B == 0) return;
     if (_Protocol(file, level)) {
         const char* what = p->type == PROFILE_TUBE ? "Hohlprofil"
                            : p->type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl";
-        Para_Printf(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
+        Para_Printf(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.",
                     Protocol_Line_Prefix, what);
+        if (f.T_w != 0)
+            Para_Printf(file, " T╬\\ð╬r wird als St. Venantsche Torsion nachgewiesen (6.2.7(2)).");
+        Para_Printf(file, "\n");
     }
+    f.T_t += f.T_w;
     f.T_w = f.B = 0;
 }
 

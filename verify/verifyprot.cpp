@@ -39,6 +39,15 @@ void Zero_Negligible_Forces(Verify_Forces* f, double scale)
     _Zero_Below(&f->B, bimoment);
 }
 
+int Force_Counts(double value, int kind)
+{
+    const double scale = 1000;   // kN -> N, m -> mm
+    const double limit = kind == FORCE_KIND_FORCE    ? MIN_FORCE * scale
+                         : kind == FORCE_KIND_MOMENT ? MIN_MOMENT * (scale * scale)
+                                                     : MIN_BIMOMENT * (scale * scale * scale);
+    return !(fabs(value) < limit);
+}
+
 int Forces_All_Zero(const Verify_Forces* f)
 {
     for (double v : {f->N, f->M_y, f->M_z, f->V_y, f->V_z, f->T_t, f->T_w, f->B}) {

@@ -26,6 +26,15 @@ struct Verify_Forces {
 // (M_y, M_z, T_t, T_w) and 1e-6 kNm² (B). scale: 1 for forces in kN, kNm and
 // kNm², 1000 for N, N·mm and N·mm² (a thousandth for force and length alike).
 void Zero_Negligible_Forces(Verify_Forces* forces, double scale);
+
+// The kinds of a force for the rule of negligible forces.
+enum { FORCE_KIND_FORCE = 0, FORCE_KIND_MOMENT = 1, FORCE_KIND_BIMOMENT = 2 };
+// The one rule every decision about a force takes (is the combination
+// loaded, is a force left out, is a share present): 1 when a force in N,
+// N·mm or N·mm² of the kind is one the checks take, at or above 10 N,
+// 100 N·mm, 1000 N·mm², the limits Zero_Negligible_Forces keeps; a NaN is no
+// negligible force and counts.
+int Force_Counts(double value, int kind);
 // 1 when every force is exactly 0.
 int  Forces_All_Zero(const Verify_Forces* forces);
 // "Schnittgrößen = 0: Nachweis nicht erforderlich" with the note mark, with a

@@ -423,8 +423,9 @@ TEST_F(DroppedForcesBatchTest, WarpingOfAnglesAndTeesIsNeverLeftOutOnTheLineMode
 // I_omega = b³ t³/144 and omega_max = b t/4 (200 x 10: 5.556e7 mm^6 and
 // 500 mm²), so B = 0.5 kNm² gives sigma_w = 0.5e9·500/5.556e7 = 4500 N/mm²
 // where the list showed U = 0.043: now the combination is refused on every
-// road. A tube (CHS) neglects warping by EN 1993-1-1 6.2.7(7) as before, and
-// its combination says so.
+// road. A tube (CHS) neglects the warping effects by EN 1993-1-1 6.2.7(7):
+// its bimoment is dropped with the note, its T_omega carried as St. Venant
+// torque (6.2.7(2)), which the stress plane, holding no torsion, refuses.
 TEST_F(DroppedForcesBatchTest, WarpingOfBarsIsNeverLeftOutAndTheTubesNeglectIsSaid)
 {
     struct Case {
@@ -456,16 +457,162 @@ TEST_F(DroppedForcesBatchTest, WarpingOfBarsIsNeverLeftOutAndTheTubesNeglectIsSa
                                         " (Querschnitt ohne Wölbwiderstand)  ê  kein Nachweis"),
                           c.refused)
                     << list;
-                EXPECT_EQ(Has(list, VERDICT_OK), !c.refused) << list;
-                EXPECT_EQ(Has(list, "Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
-                                    "berücksichtigt."),
-                          !c.refused)
+                const bool plane_torque = !c.refused && k == STRESS_PLANE && force.bit == F_TW;
+                EXPECT_EQ(Has(list, "nicht berücksichtigt: T╬\\t╬r (Spannungsebene ohne Schub und Torsion)"),
+                          plane_torque)
                     << list;
+                EXPECT_EQ(Has(list, VERDICT_OK), !c.refused && !plane_torque) << list;
+                const char* note = force.bit == F_TW
+                                       ? "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, "
+                                         "T╬\\Ed╬r = T╬\\t,Ed╬r + T╬\\ð,Ed╬r = 0.50 kNm (EC 3-1-1, 6.2.7(2))."
+                                       : "Hohlprofil: B╬\\Ed╬r wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.";
+                EXPECT_EQ(Has(list, note), !c.refused) << list;
             }
         }
     }
 }
 
+
+// The torque of a tube: EN 1993-1-1 6.2.7(7) lets a closed hollow section
+// neglect the effects of warping, but the whole torque T_Ed = T_t,Ed +
+// T_omega,Ed (6.2.7(2)) is carried by St. Venant shear. CHS 168.3 x 8, S 235
+// (total-torsion flag 0): Bredt's thin ring tau = T/(2 pi r_m² t), r_m =
+// (168.3 - 8)/2 = 80.15 mm, 2 pi r_m² t = 322,900 mm³, tau_Rd = 235/3^½ =
+// 135.68 N/mm². T_t 25 + T_omega 25 kNm: tau = 154.8 N/mm², U = 1.141 (the
+// list showed 0.571, T_t alone); T_omega 60 kNm alone: U = 1.370 (the
+// combination vanished from the list, "Nachweis erbracht"). A thick ring
+// (r_i = 76.15, r_a = 84.15 mm) has tau_max = T r_a/I_T with I_T = pi/2
+// (r_a^4 - r_i^4) = 2.595e7 mm⁴ at its outer fibre, 4.7 % above Bredt's mean
+// value (U 1.195 and 1.434), which the elastic roads take with the peak of the
+// outline net besides (up to +11 %); its full plastic torque 2 pi/3 (r_a³ -
+// r_i³) tau_y is Bredt's within 0.1 %: every road lies within -1 % and +12 %
+// of the thin ring.
+TEST_F(DroppedForcesBatchTest, TorqueOfATubeIsCarriedWhereItsWarpingIsNeglected)
+{
+    const double r_m = (168.3 - 8) / 2, bredt = 2 * M_PI * r_m * r_m * 8;
+    const double tau_Rd = 235 / sqrt(3.0);
+    struct Case {
+        const char* label;
+        double T_t, T_w;
+    } cases[] = {
+        {"T_t 25 + T_omega 25 kNm", 25 * kNm, 25 * kNm},
+        {"T_omega 60 kNm alone", 0, 60 * kNm},
+    };
+    for (int k : {THIN_WALLED, FE_NET, EC3_6_2, STRAIN_ITERATION}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(ROADS[k].label) + ", " + c.label);
+            Build_IPE300(ROADS[k], 1, 1, 1);
+            Profile_Record p = kxprofile::Parametric(PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, 0, 0, 0);
+            Profile_Copy(&p, &position->profile);
+            Profile_Clear(&p);
+            position->combinations[0].T_t = c.T_t;
+            position->combinations[0].T_w = c.T_w;
+            std::string list;
+            EXPECT_EQ(Run_Built(&list), 1) << err;
+            const double U_bredt = (c.T_t + c.T_w) / bredt / tau_Rd;
+            EXPECT_NEAR(U_bredt, c.T_t > 0 ? 1.141 : 1.370, 0.001);
+            EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+            EXPECT_FALSE(Has(list, "keine Belastung vorhanden")) << list;
+            EXPECT_TRUE(Has(list, "Lk 1")) << list;
+            EXPECT_TRUE(Has(list, "T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen")) << list;
+            const double U = Value_After(Final_Result(list), "Tragfähigkeit  ╬tmax U = ");
+            EXPECT_GT(U, 0.99 * U_bredt) << list;
+            EXPECT_LT(U, 1.12 * U_bredt) << list;
+        }
+    }
+}
+
+// A closed section whose line model has no warping resistance: a box whose
+// walls have b_m/t_f = h_m/t_w has the warping function omega = (b_m h_m/4)
+// (b_m/t_f - h_m/t_w)/(b_m/t_f + h_m/t_w) = 0 at its corners and so on every
+// wall, I_omega = 0 (the square hollow section, the square welded box girder).
+// The line-model roads passed B = 1 kNm² or T_omega = 5 kNm at sigma = 0
+// beside N ("Nachweis erbracht"; M_y + B at the U of M_y alone), where the FE
+// net of the real walls gives 2.2 to 9.8: the force the model does not
+// carry is refused, decided from the model, not from the profile type. A
+// rectangular hollow section 200 x 100 x 8 (omega = 200·100/4 · (25 - 12.5)
+// /(25 + 12.5) = 1667 mm² at the corners) keeps its warping stresses.
+TEST_F(DroppedForcesBatchTest, WarpingOfAClosedSectionWithoutIomegaIsNeverLeftOut)
+{
+    struct Case {
+        const char* label;
+        const char* catalogue;   // null: the parametric type below
+        int type;
+        double h, t, b;
+        bool refused;
+    } cases[] = {
+        {"MSH200X200X8.0", "MSH200X200X8.0", 0, 0, 0, 0, true},
+        {"parametric SHS 200 x 8", nullptr, PROFILE_RECT_HOLLOW, 200, 8, 200, true},
+        {"welded box 300 x 10", nullptr, PROFILE_BOX, 300, 10, 300, true},
+        {"MSH200X100X8.0", "MSH200X100X8.0", 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        for (int k : {THIN_WALLED, PARTIAL_FORCES, STRAIN_ITERATION}) {
+            for (const Given_Force& force : {Given_Force{F_TW, "T╬\\ð╬r", "T_omega", 5 * kNm},
+                                             Given_Force{F_B, "B", "B", 1 * kNm2}}) {
+                SCOPED_TRACE(std::string(c.label) + ", " + ROADS[k].label + ", " + force.plain);
+                Build_IPE300(ROADS[k], 1, 1, 1);
+                if (c.catalogue) {
+                    ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
+                } else {
+                    Profile_Record p = kxprofile::Parametric(c.type, c.h, c.t, c.b, c.t, c.b, c.t, 0, 0, 0);
+                    Profile_Copy(&p, &position->profile);
+                    Profile_Clear(&p);
+                }
+                Load_Combination& l = position->combinations[0];
+                l.N = 20 * kN;
+                if (force.bit == F_TW) l.T_w = force.value;
+                if (force.bit == F_B) l.B = force.value;
+                std::string list;
+                EXPECT_EQ(Run_Built(&list), 1) << err;
+                EXPECT_EQ(Has(list, std::string("nicht berücksichtigt: ") + force.printed +
+                                        " (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis"),
+                          c.refused)
+                    << list;
+                if (c.refused) {
+                    EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+                    EXPECT_TRUE(Has(Final_Result(list), "keine Ausnutzung berechnet")) << list;
+                    EXPECT_TRUE(Has(err, "Linienmodell ohne W")) << err;
+                }
+            }
+        }
+    }
+}
+
+// One rule of negligible forces for every decision (10 N, 100 N·mm,
+// 1000 N·mm², verify/verifyprot.h): N = 5 N counted as a load (limit 0.001 N)
+// but was never checked (limit 10 N), an empty section under "Lk 2" and
+// "Nachweis erbracht" beside it. A force below its limit is no load, not
+// listed; one at its limit is checked. Either way no combination is left
+// unverified and unnamed.
+TEST_F(DroppedForcesBatchTest, CombinationIsEitherVerifiedOrNoLoadByOneRule)
+{
+    struct Case {
+        const char* label;
+        double N, T_t, B;   // N, N·mm, N·mm² of combination 2
+        bool load;
+    } cases[] = {
+        {"N = 5 N", 5, 0, 0, false},           {"N = 10 N", 10, 0, 0, true},
+        {"T_t = 50 N·mm", 0, 50, 0, false},    {"T_t = 100 N·mm", 0, 100, 0, true},
+        {"B = 500 N·mm²", 0, 0, 500, false},   {"B = 1000 N·mm²", 0, 0, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build_IPE300(ROADS[THIN_WALLED], 1, 1, 2);
+        position->combinations[0].M_y = 50 * kNm;
+        Load_Combination& l = position->combinations[1];
+        l.N = c.N, l.T_t = c.T_t, l.B = c.B;
+        std::string list;
+        EXPECT_EQ(Run_Built(&list), 1) << err;
+        EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
+        EXPECT_FALSE(Has(Final_Result(list), "ohne Nachweis")) << list;
+        EXPECT_EQ(Has(list, "Lk 2"), c.load) << list;
+        if (!c.load) continue;
+        // Its section holds its check: the line of the thin-walled road.
+        const size_t section = list.rfind("Lk 2");
+        EXPECT_NE(list.find("elastischer Spannungsnachweis", section), std::string::npos) << list;
+    }
+}
 
 // Standard error says a refusal once per combination in every results mode,
 // also where the summary modes check the governing combination a second time

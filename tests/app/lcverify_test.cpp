@@ -5,6 +5,8 @@
 // the force line and the FEM road over a hand-built node table.
 #include "verify_fixture.h"
 
+#include "app/lcparts.h"
+
 #include "app/posfiles.h"
 #include "lib/comppath.h"
 #include "ktools/koliwrt_marks.h"
@@ -13,6 +15,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -253,12 +257,75 @@ TEST_F(VerifyTest, NegligibleForcesWriteOnlyTheHeading)
     const std::string text = Text();
     EXPECT_TRUE(Has(text, "Querschnittsnachweis")) << text;
     EXPECT_FALSE(Has(text, "Spannungsnachweis")) << text;
+    // The section says why it holds no check.
+    EXPECT_TRUE(Has(text, "Schnittgrößen = 0: Nachweis nicht erforderlich")) << text;
     for (double u : {R().U_el, R().U_el_ct, R().U_pl, R().U_pl_ct, R().U_ct, R().U})
         EXPECT_EQ(u, 0);
     EXPECT_EQ(Get_Verify_Heading_Level(), 1);
     // An index beyond the results checks nothing.
     EXPECT_EQ(Verify_Load_Combination(position, 1, print, 2), 0);
     EXPECT_EQ(Verify_Load_Combination(position, -1, print, 2), 0);
+}
+
+// The design forces named by the principal-axis letters are the values about
+// the principal axes: with the axes turned by a = 30°, M_y = 5 kNm, M_z = 0
+// gives M_eta = M_y cos a = 4.33 kNm and M_zeta = -M_y sin a = -2.50 kNm,
+// V_z = 10 kN gives V_zeta = V_z cos a = 8.66 kN and V_eta = V_z sin a =
+// 5.00 kN (the line printed the section-axis M_y = 5.00 kNm as M_eta).
+TEST_F(VerifyTest, DesignForcesAboutThePrincipalAxesCarryTheirOwnValues)
+{
+    Load_Combination_Result r = {};
+    r.alpha = 30 * M_PI / 180;
+    r.M_y = 5e6;
+    r.V_z = 10e3;
+    Print_Design_Forces(print, &r);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "M╬\\┴,Ed╬r = 4.33 kNm")) << text;
+    EXPECT_TRUE(Has(text, "M╬\\Ë,Ed╬r = -2.50 kNm")) << text;
+    EXPECT_TRUE(Has(text, "V╬\\Ë,Ed╬r = 8.66 kN")) << text;
+    EXPECT_TRUE(Has(text, "V╬\\┴,Ed╬r = 5.00 kN")) << text;
+    EXPECT_FALSE(Has(text, "5.00 kNm")) << text;
+}
+
+// The partial internal forces: under a single force the check is linear in
+// it, so the total of the load-increase search is the partial utilisation
+// itself (M_y alone printed U_My = 0.619 beside "max U = 0.621", which then
+// governed: the search accepted a factor within 0.5 % below the limit). M_z
+// alone is carried by the flanges' lateral bending and printed no line of its
+// utilisation in the shortest list: IPE 300, M_z = 20 kNm, the plate model's
+// flanges M_pl,z = 2 f_y t_f b²/4 = 2·235·10.7·150²/4 = 28.29 kNm, U = 0.707.
+TEST_F(VerifyTest, PartialForcesTotalIsThePartialUtilisationOfASingleForce)
+{
+    struct Case {
+        const char* what;
+        double M_y, M_z;
+        const char* partial;   // the printed partial utilisation
+        int mode;
+    } cases[] = {
+        {"M_y, detailed", 120e6, 0, "U╬\\My╬r = ", RESULTS_DETAILED},
+        {"M_y, standard", 120e6, 0, "U╬\\My╬r = ", RESULTS_STANDARD},
+        {"M_z, standard", 0, 20e6, "U╬\\MS╬r = ", RESULTS_STANDARD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catalogue("IPE300");
+        Methods(CHECK_PLASTIC, ELASTIC_THIN_WALLED, PLASTIC_PARTIAL_FORCES);
+        Forces(0, 0, c.M_y, c.M_z);
+        Clear();
+        EXPECT_EQ(Verify(0, c.mode), CHECK_DONE) << Text();
+        const std::string text = Text();
+        const size_t at = text.find(c.partial);
+        ASSERT_NE(at, std::string::npos) << text;
+        const double partial = atof(text.c_str() + at + strlen(c.partial));
+        const size_t total = text.find("Gesamt (ggf. aus Laststeigerung): max U = ");
+        ASSERT_NE(total, std::string::npos) << text;
+        const double U = atof(text.c_str() + total + strlen("Gesamt (ggf. aus Laststeigerung): max U = "));
+        EXPECT_EQ(U, partial) << text;
+        EXPECT_NEAR(R().U_pl, partial, 0.0005) << text;
+        if (c.M_z > 0) {
+            EXPECT_NEAR(U, 20e6 / (2 * 235 * 10.7 * 150 * 150 / 4), 0.01) << text;
+        }
+    }
 }
 
 // A force that is no number is no negligible force: the check runs and

@@ -214,8 +214,14 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
     } cases[] = {
         {"flat bar, thin-walled", PROFILE_FLAT, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
          "elastischer Spannungsnachweis, Berechnung mit der Spannungsebene (ohne Schub)", "dünnwandiger"},
+        // The road asked for and not taken is named, the note says why (the
+        // line was "nach EC 3-1-1, 6.2" alone).
         {"flat bar, strain iteration", PROFILE_FLAT, 0, CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION,
-         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2", "Dehnungsiteration"},
+         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2 statt mit Dehnungsiteration (siehe Hinweise)",
+         "plastischer Spannungsnachweis mit Dehnungsiteration"},
+        {"round bar, 6.2", PROFILE_ROUND, 0, CHECK_PLASTIC, 0, PLASTIC_EC3_6_2,
+         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2 nicht möglich (siehe Hinweise)",
+         "plastischer Spannungsnachweis nach EC 3-1-1, 6.2\n"},
         {"aluminium, thin-walled", PROFILE_NONE, 1, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
          "elastischer Spannungsnachweis, Berechnung mit der FE-Methode", "dünnwandiger"},
     };
@@ -239,6 +245,7 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
         const std::string list = Run();
         EXPECT_TRUE(Has(list, c.line)) << list;
         EXPECT_FALSE(Has(list, c.not_line)) << list;
+        EXPECT_EQ(Has(list, "für diesen Querschnitt nicht möglich"), c.kind == CHECK_PLASTIC) << list;
     }
 }
 
@@ -329,6 +336,40 @@ TEST_F(MethodLines, GivenValuesReadAsTheFeRoadAreNamed)
         EXPECT_EQ(Position_Assumption(position, 0), nullptr);
         EXPECT_FALSE(Has(Run(), why));
     }
+}
+
+// A position file that asks a flat bar for the strain iteration is read with
+// the 6.2 road, an imported polygon section's plastic check with the elastic
+// check alone: the method line names the road taken instead, the note (in the
+// list and, as every assumption of the read, on standard error in the batch
+// run) says why. The line read "nach EC 3-1-1, 6.2" without a word.
+TEST_F(MethodLines, PlasticRoadAskedForAndNotTakenIsNamedAfterTheRead)
+{
+    const std::string why = "Plastischer Spannungsnachweis mit Dehnungsiteration für diesen Querschnitt "
+                            "nicht möglich";
+    Position_Record stored{};
+    Position_Set_Defaults(&stored);
+    Profile_Record p = kxprofile::Parametric(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0);
+    Profile_Copy(&p, &stored.profile);
+    Profile_Clear(&p);
+    stored.check_kind = CHECK_PLASTIC;
+    stored.plastic_method = PLASTIC_STRAIN_ITERATION;
+    Alloc_Load_Combinations(&stored, 1);
+    stored.combinations[0].N = -1000.0;
+    const std::string file = kxapp::Position_File_Of_Version(&stored, 5);
+    Position_Free(&stored);
+    FILE* f = kxapp::Text_Stream(file);
+    ASSERT_EQ(Read_Position_Record(f, position), 0);
+    fclose(f);
+    ASSERT_EQ(position->plastic_method, PLASTIC_EC3_6_2);
+    const char* first = Position_Assumption(position, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first).find(why), 0u) << first;
+    const std::string list = Run();
+    EXPECT_TRUE(Has(list, "plastischer Spannungsnachweis nach EC 3-1-1, 6.2 statt mit Dehnungsiteration "
+                          "(siehe Hinweise)"))
+        << list;
+    EXPECT_TRUE(Has(list, why)) << list;
 }
 
 }  // namespace

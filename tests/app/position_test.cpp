@@ -283,6 +283,62 @@ TEST_F(PositionTest, PlasticMethodsFollowTheProfileType)
     }
 }
 
+// A plastic road the section does not take is left for another, or for the
+// elastic check alone; the note says which road was asked for, which was
+// taken and why (the flat bar asked for the strain iteration went to the 6.2
+// road, the imported polygon section to the elastic check, without a word).
+// A road the section takes, or a section changed since, leaves no note.
+TEST_F(PositionTest, PlasticRoadTakenInsteadIsNamedWithItsReason)
+{
+    struct Case {
+        const char* label;
+        int kind, import_kind, type, method;
+        int want_kind, want_method;
+        const char* note;   // null: none
+    } cases[] = {
+        {"flat bar, strain iteration", PROFILE_PARAMETRIC, 0, PROFILE_FLAT, PLASTIC_STRAIN_ITERATION, CHECK_PLASTIC,
+         PLASTIC_EC3_6_2,
+         "Plastischer Spannungsnachweis mit Dehnungsiteration für diesen Querschnitt nicht möglich (die "
+         "Dehnungsiteration rechnet am Linienmodell aus Blechen, das Flach- und Rundstahl und Polygonquerschnitte "
+         "nicht haben), geführt nach EC 3-1-1, 6.2"},
+        {"polygon section, strain iteration", PROFILE_IMPORTED, 1, PROFILE_NONE, PLASTIC_STRAIN_ITERATION,
+         CHECK_ELASTIC, PLASTIC_STRAIN_ITERATION,
+         "kein plastisches Verfahren nimmt ihn: nur der elastische Spannungsnachweis wird geführt"},
+        {"imported line section, 6.2", PROFILE_IMPORTED, 0, PROFILE_NONE, PLASTIC_EC3_6_2, CHECK_PLASTIC,
+         PLASTIC_STRAIN_ITERATION, "nach EC 3-1-1, 6.2 für diesen Querschnitt nicht möglich"},
+        {"round bar, 6.2", PROFILE_PARAMETRIC, 0, PROFILE_ROUND, PLASTIC_EC3_6_2, CHECK_ELASTIC, PLASTIC_EC3_6_2,
+         "nur der elastische Spannungsnachweis wird geführt"},
+        {"flat bar, 6.2", PROFILE_PARAMETRIC, 0, PROFILE_FLAT, PLASTIC_EC3_6_2, CHECK_PLASTIC, PLASTIC_EC3_6_2,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Position_Clear(&p);
+        p.profile.kind = c.kind;
+        p.profile.import_kind = c.import_kind;
+        p.profile.type = c.type;
+        p.check_kind = CHECK_PLASTIC;
+        p.plastic_method = c.method;
+        Check_Profile_Methods(&p, nullptr, 0);
+        Check_Profile_Methods(&p, nullptr, 0);   // a second fit keeps the note
+        EXPECT_EQ(p.check_kind, c.want_kind);
+        EXPECT_EQ(p.plastic_method, c.want_method);
+        const char* note = Position_Plastic_Fit_Note(&p);
+        if (!c.note) {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(Position_Plastic_Method_Asked(&p), -1);
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_NE(std::string(note).find(c.note), std::string::npos) << note;
+        EXPECT_EQ(Position_Plastic_Method_Asked(&p), c.method);
+        // A section that takes the road asked for leaves no note.
+        p.profile.kind = PROFILE_PARAMETRIC;
+        p.profile.type = PROFILE_I;
+        EXPECT_EQ(Position_Plastic_Fit_Note(&p), nullptr);
+    }
+}
+
 TEST_F(PositionTest, ElasticMethodsAndWarpingFollowTheProfileType)
 {
     struct Case {
@@ -345,15 +401,18 @@ TEST_F(PositionTest, StrainIterationTakesTheExpertSettings)
     }
 }
 
+// The forces at the limits of the one rule of negligible forces, 100 N·mm
+// and 1000 N·mm², which the checks keep (verify/verifyprot.h); 1 N·mm counted
+// as a load under the old limit of 0.001 that no check took.
 TEST_F(PositionTest, LoadsCountWithTheirSwitches)
 {
     Position_Clear(&p);
-    p.combinations[0].T_t = 1.0;
+    p.combinations[0].T_t = 100.0;
     EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 0);
     p.with_torsion = 1;
     EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 1);
     p.combinations[0].T_t = 0.0;
-    p.combinations[0].B = 1.0;
+    p.combinations[0].B = 1000.0;
     EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 0);
     p.with_warping = 1;
     EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 1);

@@ -186,13 +186,23 @@ TEST_F(Entry, UtilisationRoundingAndVerdict)
 TEST_F(Entry, NegligibleAndZeroForces)
 {
     Profile_Record p = Checked(PROFILE_FLAT, 100, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
-    // One outcome: the note, done, every value 0 (no "cannot be verified").
-    Outputs o = Run(p, 0, 0.009, 0, 0, 0, 0, 0.0005);
+    // One outcome: the note, done, every value 0 (no "cannot be verified"),
+    // for forces below the one rule of negligible forces (verifyprot.h: 9 N
+    // below 10 N, 90 N·mm below 100 N·mm).
+    Outputs o = Run(p, 0, 0.009, 0, 0, 0, 0, 0.00009);
     EXPECT_EQ(o.word, VERIFY_ELASTIC_DONE);
     EXPECT_EQ(o.U, 0);
     EXPECT_EQ(o.sigma_v, 0);
     EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich " +
                           std::string(Oli_Mark_Note()) + "\n");
+    // T_t = 0.0005 kNm = 500 N·mm counts by that rule, as the position's
+    // decision "loaded" takes it: it is checked (the note "= 0" gave it no
+    // check while the combination counted as loaded).
+    Clear();
+    o = Run(p, 0, 0.009, 0, 0, 0, 0, 0.0005);
+    EXPECT_EQ(o.word & VERIFY_ELASTIC_DONE, VERIFY_ELASTIC_DONE);
+    EXPECT_GT(o.sigma_v, 0);
+    EXPECT_FALSE(Has(Text(), "Schnittgrößen = 0")) << Text();
     Clear();
     o = Run(p, 1, 0, 0, 0, 0, 0);
     EXPECT_EQ(o.word, VERIFY_ELASTIC_DONE | VERIFY_PLASTIC_PRESENT);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -47,6 +48,27 @@ TEST(NegligibleForces, BoundsInBothUnitSystems)
     Zero_Negligible_Forces(&f, 1);
     EXPECT_EQ(f.N, 0.0);
     EXPECT_EQ(f.M_y, 0.005);
+}
+
+// The one rule every decision about a force takes: a force counts exactly
+// where Zero_Negligible_Forces keeps it (N, N·mm, N·mm²), a NaN counts.
+TEST(NegligibleForces, ForceCountsWhereTheChecksKeepIt)
+{
+    struct Case {
+        int kind;
+        double bound;
+    } cases[] = {{FORCE_KIND_FORCE, 10}, {FORCE_KIND_MOMENT, 100}, {FORCE_KIND_BIMOMENT, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (double value : {0.0, 0.001, 0.5 * c.bound, 0.999 * c.bound, c.bound, -c.bound, 2 * c.bound}) {
+            Verify_Forces f = {};
+            double* slot = c.kind == FORCE_KIND_FORCE ? &f.N : c.kind == FORCE_KIND_MOMENT ? &f.M_y : &f.B;
+            *slot = value;
+            Zero_Negligible_Forces(&f, 1000);
+            EXPECT_EQ(Force_Counts(value, c.kind), *slot != 0) << value;
+        }
+        EXPECT_TRUE(Force_Counts(NAN, c.kind));
+    }
 }
 
 class NoForcesNote : public PrintTest {};
