@@ -21,6 +21,7 @@
 #include "verify/veriopts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdarg>
 #include <cstring>
 
@@ -438,9 +439,13 @@ static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
     if (version > 0 && !Field_Switch(file, &p->large_plots, "Konturenplot im Großformat")) return 0;
     // A mesh density factor that is no number leaves the net to the generator
     // (Prepare_Position_Data), so it is read as any number.
+    // An infinite one is no factor of a net, with or without the expert
+    // settings: it is refused as every other real that is no finite number.
     if (version > 1 &&
         (!Field_Switch(file, &p->expert, "Experteneinstellungen") ||
          !Field_Real(file, &p->mesh_density, "Netzdichtefaktor") ||
+         (std::isinf(p->mesh_density) &&
+          !Field_Refuse(file, "Netzdichtefaktor = %lf ist keine endliche Zahl", p->mesh_density)) ||
          !Field_Finite(file, &p->eps_u, "eps_u") ||
          !Field_Switch(file, &p->warping_equilibrium, "Wölbgleichgewicht")))
         return 0;
@@ -684,16 +689,30 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
     return Material_Read(file, &p->material) ? 0 : 1;
 }
 
-// An alloy's strengths hold for the thicknesses their rows of EN 1999-1-1
-// give: a plate that no row of the chosen alloy, temper and product form
-// covers has no strength, and the position is refused with the reason.
-static int _Alloy_Covers_Plates(const Position_Record* p)
+// A standard material's strengths hold for the thicknesses their rows give
+// (an alloy's of EN 1999-1-1, a steel's of EN 1993-1-1 Table 3.1 up to 80 mm,
+// a stainless steel's of EN 1993-1-4 Table 2.1 by product form): a plate that
+// no row covers has no strength, and the position is refused with the reason.
+static int _Strengths_Cover_Plates(const Position_Record* p)
 {
     Material_Record m = p->material;
     if (!Material_Values_for_Section(&m, &p->profile, nullptr, 0, "") || !Material_Thickness_Refusal()[0])
         return 1;
     Set_Position_Read_Refusal("%s", Material_Thickness_Refusal());
     return 0;
+}
+
+// Whether the prepared mesh density factor is the one the file holds: a
+// zero of either sign, or a factor from 1.5 to 6. Judged by the bits of the
+// zero, since the program reads denormal numbers as zero (kxmain.cpp): a
+// denormal such as 1e-320 compares equal to the prepared 0 and would pass
+// without its note.
+static bool _Density_Taken_as_Read(double read, double taken)
+{
+    uint64_t bits;
+    memcpy(&bits, &read, sizeof bits);
+    if ((bits << 1) == 0) return taken == 0.0;
+    return read >= DENSITY_MIN && read <= DENSITY_MAX && read == taken;
 }
 
 static int _Read_Record(FILE* file, Position_Record* p)
@@ -729,10 +748,10 @@ static int _Read_Record(FILE* file, Position_Record* p)
     _Clamp_Tolerance(p);
     const double read_density = p->mesh_density;
     Prepare_Position_Data(p, nullptr, 0);
-    if (!_Alloy_Covers_Plates(p)) return 1;
+    if (!_Strengths_Cover_Plates(p)) return 1;
     // The expert's factor outside 0 and 1.5 .. 6 (the dialog takes any
     // number) is meshed with the prepared one; the record notes it.
-    if (p->expert && !(read_density == p->mesh_density)) {
+    if (p->expert && !_Density_Taken_as_Read(read_density, p->mesh_density)) {
         p->mesh_density_taken = 1;
         p->read_mesh_density = read_density;
     }

@@ -569,10 +569,21 @@ static int _Acceptable_Name(const char* name)
     return 1;
 }
 
-// The first allowed type whose family takes the catalogue row fills the
-// profile; 0 when none does.
+// The catalogue row fills the profile in the profile's own type when its
+// family takes it and it is allowed (a position read and written back keeps
+// its type code: HEB 300 stays an H section, 5, where the I section, 4, would
+// take the row as well), else in the type the name gives (HE...: 5, IPE...:
+// 4, U...: 12, docs/position-file.md), else in the first allowed type its
+// family takes; 0 when none does.
 static int _Load_Allowed(Instance* in, Profile_Record* p, const Allowed& a)
 {
+    for (int type : {p->type, 0}) {
+        if (type < 0 || !Profile_Type_from_Family(&in->ref, &type) || type == 0 || !_Is_Allowed(a, type))
+            continue;
+        p->type = type;
+        Load_Library_Profile(&in->ref, p);
+        return 1;
+    }
     for (int i = 0; i < a.count; i++) {
         int type = a.type[i];
         if (!Profile_Type_from_Family(&in->ref, &type)) continue;

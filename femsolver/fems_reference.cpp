@@ -20,8 +20,10 @@
 #include "lib/fieldread.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -366,12 +368,22 @@ static int _Writable(const char* path)
     return 1;
 }
 
+// The new files a killed run left beside the reference file (their names carry
+// the pid of a process that no longer exists) go before this run makes its own.
+static void _Remove_Left_Temporaries(const char* path)
+{
+    const char* slash = strrchr(path, '/');
+    const std::string folder = !slash ? "." : slash == path ? "/" : std::string(path, (size_t)(slash - path));
+    QUBRemoveLeftTemporaries(folder.c_str(), 0);
+}
+
 int FEMS_Write_Reference_File(const char* net_path)
 {
     char path[1024], temporary[1100];
     if (!net_path || !FEMS_Reference_Path(net_path, path, (int)sizeof path))
         return FEMS_Refuse("der Name der Referenzdatei ist zu lang");
     if (!_Writable(path)) return 0;
+    _Remove_Left_Temporaries(path);
     FILE* file = QUBOpenReplacement(path, temporary, (int)sizeof temporary);
     if (!file) return FEMS_Refuse("keine neue Datei im Verzeichnis möglich: %s", QUBErrorText(errno));
     FEMS_Write_Params(file);
@@ -391,9 +403,20 @@ int FEMS_Results_Finite(void)
 {
     for (double v : FEMS_Params)
         if (!std::isfinite(v)) return 0;
+    for (int i = 0; i < FEMS_Node_Count; i++)
+        for (int r : WRITTEN_RESULTS)
+            if (!std::isfinite(FEMS_Nodes[i].results[r])) return 0;
+    return 1;
+}
+
+int FEMS_Reference_Results_Finite(int* node_id)
+{
     for (int i = 0; i < FEMS_Ref_Node_Count; i++)
         for (int r : WRITTEN_RESULTS)
-            if (!std::isfinite(FEMS_Ref_Nodes[i].results[r])) return 0;
+            if (!std::isfinite(FEMS_Ref_Nodes[i].results[r])) {
+                if (node_id) *node_id = FEMS_Ref_Nodes[i].id;
+                return 0;
+            }
     return 1;
 }
 
@@ -409,16 +432,41 @@ void FEMS_Write_Params(FILE* file)
     for (int i = 0; i < FEMS_PARAM_COUNT; i++) fprintf(file, formats[i], FEMS_Params[i]);
 }
 
+// The text of one value at the end of a node line: printf's " %d", " %f" and
+// " %.7g", each written by std::to_chars, whose formats with a precision are
+// defined as printf's (the same digits, rounding and exponent form), so the
+// file stays byte for byte what fprintf wrote, in a fraction of its time: the
+// reference file's 16 values a node were most of a run's writing.
+static char* _Put_Int(char* p, char* end, int value)
+{
+    *p++ = ' ';
+    return std::to_chars(p, end, value).ptr;
+}
+
+static char* _Put_Real(char* p, char* end, double value, std::chars_format format, int precision)
+{
+    *p++ = ' ';
+    return std::to_chars(p, end, value, format, precision).ptr;
+}
+
 void FEMS_Write_Results(FILE* file)
 {
     if (FEMS_Ref_Node_Count == 0 || FEMS_Ref_Triangle_Count == 0) return;
     fprintf(file, "\nRESULTS %d\n", 16);
     fprintf(file, "\nNODES %d\n", FEMS_Ref_Node_Count);
+    // " id y z   " and 16 results: at most 12 + 2 x 318 (" -" and 309 digits,
+    // the point and 6 decimals of the largest double) + 3 + 16 x 15 + 1 = 892.
+    char line[1024];
+    char* const end = line + sizeof line - 1;
     for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
-        const FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
-        fprintf(file, " %d %f %f   ", p->id, p->y, p->z);
-        for (int r : WRITTEN_RESULTS) fprintf(file, " %.7g", p->results[r]);
-        fprintf(file, "\n");
+        const FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
+        char* p = _Put_Int(line, end, node->id);
+        p = _Put_Real(p, end, node->y, std::chars_format::fixed, 6);
+        p = _Put_Real(p, end, node->z, std::chars_format::fixed, 6);
+        for (int k = 0; k < 3; k++) *p++ = ' ';
+        for (int r : WRITTEN_RESULTS) p = _Put_Real(p, end, node->results[r], std::chars_format::general, 7);
+        *p++ = '\n';
+        fwrite(line, 1, (size_t)(p - line), file);
     }
     fprintf(file, "\nELEMENTS %d\n", FEMS_Ref_Triangle_Count);
     for (int i = 0; i < FEMS_Ref_Triangle_Count; i++) {

@@ -49,10 +49,15 @@ int   FEMS_Build_Node_Grid(void);
 void  FEMS_Release_Node_Grid(void);
 // Interpolates the 20 results of the solver net at (y, z) into out.
 void  FEMS_Interpolate_Point(double y, double z, double out[20]);
-// 1 when the 18 section parameters and the written results of every reference
-// node are finite numbers; a result that is not (an overflow of a net far
-// beyond any section's size) makes the run a failed solve.
+// 1 when the 18 section parameters and the results of every solver node are
+// finite numbers; a value that is not (an overflow of a net far beyond any
+// section's size) makes the run a failed solve.
 int   FEMS_Results_Finite(void);
+// 1 when the written results of every reference node are finite numbers; a
+// reference node far outside the solved net (a coordinate such as 1e308)
+// extrapolates to an overflow, and the reference file is refused (*node_id
+// names the first such node).
+int   FEMS_Reference_Results_Finite(int* node_id);
 void  FEMS_Write_Params(FILE* file);
 void  FEMS_Write_Results(FILE* file);
 // Replaces the reference file by the parameters and results (through a

@@ -83,16 +83,25 @@ int FEMS_Run(const char* net_path)
     char reference[1024];
     if (!FEMS_Reference_Path(net_path, reference, (int)sizeof reference))
         snprintf(reference, sizeof reference, "%s", net_path);
-    if (!FEMS_Map_Reference_Net(net_path)) {
-        FEMS_Report(reference, "kein Referenznetz (%s); die Datei bleibt unverändert", FEMS_Refusal_Reason());
-        return FEMS_RUN_NOT_DELIVERED;
-    }
     // Constants or results that are no finite numbers are no solution: the
     // run failed, and the reference file keeps what it holds.
     if (!FEMS_Results_Finite()) {
         FEMS_Report(net_path, "die Lösung ergab Werte, die keine endlichen Zahlen sind (Koordinaten zu groß?); "
                               "die Referenzdatei bleibt unverändert");
         return FEMS_RUN_FAILED;
+    }
+    if (!FEMS_Map_Reference_Net(net_path)) {
+        FEMS_Report(reference, "kein Referenznetz (%s); die Datei bleibt unverändert", FEMS_Refusal_Reason());
+        return FEMS_RUN_NOT_DELIVERED;
+    }
+    // A finite solution that the reference net carries to no finite number
+    // there: a node of the reference net lies far outside the section.
+    int node_id = 0;
+    if (!FEMS_Reference_Results_Finite(&node_id)) {
+        FEMS_Report(reference,
+                    "kein Referenznetz (Knoten %d liegt so weit außerhalb des Netzes, dass seine Werte keine "
+                    "endlichen Zahlen sind); die Datei bleibt unverändert", node_id);
+        return FEMS_RUN_NOT_DELIVERED;
     }
     if (!FEMS_Write_Reference_File(net_path)) {
         FEMS_Report(reference, "die Ergebnisse sind nicht geschrieben (%s); die Datei bleibt unverändert",

@@ -170,6 +170,9 @@ int NAD_EC3_1_Read(FILE* file, NAD_EC3_1_Param* r)
     if (!file || !NAD_Scan_Int(file, &r->version)) return _EC3_1_Failed(r);
     const int v = r->version;
     if (!NAD_Check_Version(file, v, NAD_EC3_VERSION)) return _EC3_1_Failed(r);
+    // The newest record is two lines (NAD_EC3_1_Write): the version and the
+    // factors up to gamma_M,fi, then lambda_LT,0 ... k_c.
+    NAD_By_Lines(v == NAD_EC3_VERSION);
     double* const persistent[] = {&r->gamma_m0, &r->gamma_m1, &r->gamma_m2};
     double* const accidental[] = {&r->gamma_m0_acc, &r->gamma_m1_acc, &r->gamma_m2_acc};
     static const char* const PERSISTENT[] = {"gamma_M0", "gamma_M1", "gamma_M2"};
@@ -178,9 +181,10 @@ int NAD_EC3_1_Read(FILE* file, NAD_EC3_1_Param* r)
     if (v >= 1 && !NAD_Scan_Factors(file, accidental, ACCIDENTAL, 3)) return _EC3_1_Failed(r);
     if (v >= 2 && !NAD_Scan_Int(file, &r->apply_f)) return _EC3_1_Failed(r);
     if (v >= 3 && !NAD_Scan_Factor(file, &r->gamma_m_fi, "gamma_M,fi")) return _EC3_1_Failed(r);
-    if (v >= 4 && !(NAD_Scan_Double(file, &r->lambda_lt0) && NAD_Scan_Double(file, &r->beta) &&
-                     NAD_Scan_Int(file, &r->f_given) && NAD_Scan_Double(file, &r->f) &&
-                     NAD_Scan_Int(file, &r->kc_from_table) && NAD_Scan_Double(file, &r->kc))) {
+    if (v >= 4 && !(NAD_Line_End(file) && NAD_Scan_Double(file, &r->lambda_lt0) &&
+                     NAD_Scan_Double(file, &r->beta) && NAD_Scan_Int(file, &r->f_given) &&
+                     NAD_Scan_Double(file, &r->f) && NAD_Scan_Int(file, &r->kc_from_table) &&
+                     NAD_Scan_Double(file, &r->kc) && NAD_Line_End(file))) {
         return _EC3_1_Failed(r);
     }
     NAD_Trace(" EC3_1: version=%2d  (ok)\n", r->version);
@@ -205,14 +209,20 @@ int NAD_EC3_8_Read(FILE* file, NAD_EC3_8_Param* r)
     NAD_Field_Block("EC3-8");
     if (!file || !NAD_Scan_Int(file, &v)) return _EC3_8_Failed(r);
     if (!NAD_Check_Version(file, v, NAD_EC3_VERSION)) return _EC3_8_Failed(r);
-    if (!NAD_Scan_Factors(file, factors, CONNECTION_NAMES, CONNECTION_FACTORS)) return _EC3_8_Failed(r);
-    if (v >= 2 && !(NAD_Scan_Int(file, &r->shear_lag_note) && NAD_Scan_Double(file, &r->eta))) {
+    // The newest record is four lines (NAD_EC3_8_Write): each is read whole,
+    // so a surplus token is refused on its own line.
+    NAD_By_Lines(v == NAD_EC3_VERSION);
+    if (!NAD_Scan_Factors(file, factors, CONNECTION_NAMES, CONNECTION_FACTORS) || !NAD_Line_End(file))
+        return _EC3_8_Failed(r);
+    if (v >= 2 && !(NAD_Scan_Int(file, &r->shear_lag_note) && NAD_Scan_Double(file, &r->eta) &&
+                    NAD_Line_End(file))) {
         return _EC3_8_Failed(r);
     }
     static const char* const FATIGUE[] = {"gamma_Mf,1", "gamma_Mf,2", "gamma_Mf,3", "gamma_Mf,4"};
     double* const fatigue[] = {&r->gamma_mf[0], &r->gamma_mf[1], &r->gamma_mf[2], &r->gamma_mf[3]};
-    if (v >= 3 && !NAD_Scan_Factors(file, fatigue, FATIGUE, 4)) return _EC3_8_Failed(r);
-    if (v >= 4 && !NAD_Scan_Factor(file, &r->gamma_m_ser, "gamma_M,ser")) return _EC3_8_Failed(r);
+    if (v >= 3 && !(NAD_Scan_Factors(file, fatigue, FATIGUE, 4) && NAD_Line_End(file))) return _EC3_8_Failed(r);
+    if (v >= 4 && !(NAD_Scan_Factor(file, &r->gamma_m_ser, "gamma_M,ser") && NAD_Line_End(file)))
+        return _EC3_8_Failed(r);
     r->version = v;
     NAD_Trace(" EC3_8: version=%2d  (ok)\n", v);
     return 0;
@@ -242,6 +252,27 @@ static int _Read_Oldest_Form(FILE* file, NAD_EC3_Param* block)
     return result;
 }
 
+// The section #EC3 of an annex file: its two parts, each under its heading,
+// read whole. Only blank lines may stand before a heading and nothing after it
+// on its line, so a token after the last field of EC3-1 (or on a heading) is
+// refused where it stands instead of being passed over on the way to the next
+// heading. A section without the EC3-8 part keeps its defaults.
+static int _Read_Section(FILE* file, NAD_EC3_Param* block)
+{
+    NAD_Field_Block("EC3-1");
+    int found = NAD_Key_Line(file, EC3_1_KEY);
+    if (found != 1) return found < 0 ? 1 : 0;
+    int result = NAD_EC3_1_Read(file, &block->ec3_1);
+    if (result != 0) return result;
+    found = NAD_Key_Line(file, EC3_8_KEY);
+    if (found < 0) return 1;
+    if (found == 1) {
+        NAD_Field_Block("EC3-8");
+        result = NAD_EC3_8_Read(file, &block->ec3_8);
+    }
+    return result;
+}
+
 int NAD_EC3_Read(FILE* file, NAD_EC3_Param* block, int positioned)
 {
     if (!file || !block) return positioned;
@@ -260,6 +291,7 @@ int NAD_EC3_Read(FILE* file, NAD_EC3_Param* block, int positioned)
             return found;
         }
     }
+    if (positioned) return _Read_Section(file, block);
     int found = NAD_Seek_Key(file, EC3_1_KEY, OLD_BLOCK_KEY, nullptr);
     if (found != 1) return found;
     int result = NAD_EC3_1_Read(file, &block->ec3_1);

@@ -58,15 +58,16 @@ int NAD_EC6_Read(FILE* file, NAD_EC6_Param* r)
     NAD_EC6_Defaults(r);
     int version = 0;
     NAD_Field_Block("EC6");
-    if (!NAD_Scan_Int(file, &version) || !NAD_Check_Version(file, version, SECTION_VERSION) ||
-        !NAD_Scan_Int(file, &r->number)) {
-        return 0;
-    }
+    if (!NAD_Scan_Int(file, &version) || !NAD_Check_Version(file, version, SECTION_VERSION)) return 0;
+    // The newest record is three lines (NAD_EC6_Write): the version, the annex
+    // number and the four factors; each is read whole.
+    NAD_By_Lines(version == SECTION_VERSION);
+    if (!NAD_Line_End(file) || !NAD_Scan_Int(file, &r->number) || !NAD_Line_End(file)) return 0;
     if (version <= 0) return 0;
     double* fields[4];
     _Fields(r, fields);
     static const char* const NAMES[4] = {"gamma_M", "gamma_M,acc", "gamma_M,E", "gamma_M,ser"};
-    if (!NAD_Scan_Large_Factors(file, fields, NAMES, 4)) return 0;
+    if (!NAD_Scan_Large_Factors(file, fields, NAMES, 4) || !NAD_Line_End(file)) return 0;
     NAD_Trace(" EC6: version=%2d  (ok)\n", version);
     return 1;
 }

@@ -81,10 +81,13 @@ int NAD_EC9_Read(FILE* file, NAD_EC9_Param* r)
     NAD_EC9_Defaults(r);
     int version = 0;
     NAD_Field_Block("EC9");
-    if (!NAD_Scan_Int(file, &version) || !NAD_Check_Version(file, version, NAD_EC9_VERSION) ||
-        !NAD_Scan_Int(file, &r->number)) {
-        return 0;
-    }
+    if (!NAD_Scan_Int(file, &version) || !NAD_Check_Version(file, version, NAD_EC9_VERSION)) return 0;
+    // The newest record is four lines (NAD_EC9_Write): the version, the annex
+    // number, nine factors and c; each is read whole, a surplus token refused
+    // on its own line.
+    const int by_lines = version == NAD_EC9_VERSION;
+    NAD_By_Lines(by_lines);
+    if (!NAD_Line_End(file) || !NAD_Scan_Int(file, &r->number) || !NAD_Line_End(file)) return 0;
     r->version = version;
     if (version <= 0) return 0;
     if (version >= 4) {
@@ -106,7 +109,8 @@ int NAD_EC9_Read(FILE* file, NAD_EC9_Param* r)
         !NAD_Scan_Large_Factor(file, &r->gamma_ma, "gamma_Ma") ||
         !NAD_Scan_Factor(file, &r->gamma_mp_ser, "gamma_Mp,ser") || version == 2)
         return version;
-    if (!NAD_Scan_Double(file, &r->c)) return version;
+    if (by_lines && !NAD_Line_End(file)) return version;
+    if (!NAD_Scan_Double(file, &r->c) || !NAD_Line_End(file)) return version;
     NAD_Trace(" EC9: version=%2d  (ok)\n", version);
     return version;
 }

@@ -10,6 +10,7 @@
 #include "lib/fieldread.h"
 #include "platform/qeltwin.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -108,9 +109,11 @@ int NAD_Values_Differ(const double* a, const double* b, int count)
 
 // The place of the next unnamed field in its block, for the reasons.
 static int s_field_number;
+static char s_block_name[32];   // the block being read, for the reasons of NAD_Key_Line
 
 void NAD_Field_Block(const char* block)
 {
+    snprintf(s_block_name, sizeof s_block_name, "%s", block ? block : "");
     Field_Block(block);
     s_field_number = 0;
 }
@@ -221,6 +224,61 @@ int NAD_Section_End(FILE* file)
     char token[41];
     if (!Field_Word_Cut(file, token, sizeof token, "ein überzähliges Feld")) return 0;
     return Field_Refuse(file, "\"%s\" steht nach dem letzten Feld des Blocks", token);
+}
+
+void NAD_By_Lines(int on)
+{
+    Field_By_Lines(on);
+}
+
+int NAD_Line_End(FILE* file)
+{
+    return Field_Line_End(file);
+}
+
+// A line of blanks only (a line end, CR LF, tabs).
+static int _Blank_Line(const char* line)
+{
+    for (; *line; line++)
+        if (!isspace((unsigned char)*line)) return 0;
+    return 1;
+}
+
+int NAD_Key_Line(FILE* file, const char* key)
+{
+    if (!file || !key) return 0;
+    const long start = ftell(file);
+    const size_t key_length = strlen(key);
+    char line[SEEK_LINE];
+    for (;;) {
+        const long here = ftell(file);
+        if (!NAD_Read_Line(file, line, SEEK_LINE)) break;
+        if (_Blank_Line(line)) continue;
+        const char* first = line;
+        while (isspace((unsigned char)*first)) first++;
+        if (*first == '#') break;
+        const int whole = strchr(line, '\n') != nullptr || feof(file);
+        const int heading = strncmp(line, key, key_length) == 0;
+        if (heading && whole && _Blank_Line(line + key_length)) return 1;
+        // The first word that stands where nothing may: after the heading on
+        // its line, or before the heading.
+        const char* rest = heading ? line + key_length : first;
+        while (isspace((unsigned char)*rest)) rest++;
+        char word[41];
+        const size_t length = std::min(strcspn(rest, " \t\r\n"), sizeof word - 1);
+        memcpy(word, rest, length);
+        word[length] = 0;
+        const char* name = key;
+        while (isspace((unsigned char)*name)) name++;
+        Field_Refuse_At_Mark(file, here, s_block_name,
+                             heading ? "\"%s\" steht nach der Überschrift \"%s\""
+                                     : "\"%s\" steht vor der Überschrift \"%s\" (ein überzähliges Feld)",
+                             word, name);
+        return -1;
+    }
+    clearerr(file);
+    fseek(file, start, SEEK_SET);
+    return 0;
 }
 
 int NAD_Print_Doubles(FILE* file, const char* format, const double* values, int count)

@@ -72,6 +72,23 @@ int NAD_At_Section_End(FILE* file);
 // or the end of the file must be blank: 1 when it is, else 0 with the reason.
 int NAD_Section_End(FILE* file);
 
+// From a record's version on, the lines of the newest version are part of its
+// grammar: with on (the version read is the newest) the fields of one line of
+// the writer must stand on one line of the file, and NAD_Line_End refuses a
+// token after the last field of a line where it stands (a surplus token would
+// else shift the fields after it and be refused lines later, or not at all
+// where the record ends before a heading). An older version stays a stream of
+// fields. NAD_Field_Block turns it off.
+void NAD_By_Lines(int on);
+int  NAD_Line_End(FILE* file);
+// The heading line key (" EC3-8 Parameter") of a part of a section, read
+// strictly: blank lines may stand before it and nothing but blanks after the
+// key on its line. 1 when it stands there (the file then stands after it); 0
+// when the section ends first (the next section key or the end of the file;
+// the file is back where it stood); -1 refused with the reason set, when
+// anything else stands there.
+int NAD_Key_Line(FILE* file, const char* key);
+
 // Writes each value with the format (" %lf", " %.2f" ...); the first negative
 // result of a write ends the writing and is returned, else the last result.
 int NAD_Print_Doubles(FILE* file, const char* format, const double* values, int count);

@@ -6,6 +6,8 @@
 // files until that process is gone too: the safe side.
 #include "platform/qub_outputs.h"
 
+#include "viewer/viewer_tempname.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -92,13 +94,7 @@ int QUBProcessGone(long pid)
 
 long QUBNamePid(const char* name, const char* prefix, char separator)
 {
-    const size_t length = strlen(prefix);
-    if (strncmp(name, prefix, length) != 0) return 0;
-    const char* digits = name + length;
-    char* end = nullptr;
-    const long pid = strtol(digits, &end, 10);
-    if (end == digits || *digits < '1' || *digits > '9' || *end != separator || strlen(end + 1) != 6) return 0;
-    return pid;
+    return Viewer_Name_Pid(name, prefix, separator);
 }
 
 int QUBLeftBy(long owner, long pid)

@@ -39,7 +39,9 @@ int QUBRemoveLeftTemporaries(const char* dir, long pid);
 int QUBProcessGone(long pid);
 // The pid in a name made of prefix, the pid, the separator and the six
 // characters of mkstemp or mkdtemp (".qubnew-4711-XXXXXX" with '-'); 0 for
-// any other name. QUBLeftBy: 1 when a name of owner's pid (not 0) is left
+// any other name, also one whose number lies beyond any pid (the viewer's
+// parser, viewer/viewer_tempname.h, which the print-list viewer's own
+// temporaries use too). QUBLeftBy: 1 when a name of owner's pid (not 0) is left
 // over, by the process pid (pid > 0) or, with pid 0, by a process that no
 // longer exists. The removals of this layer and of the FE road's run
 // directories both choose by them.

@@ -4,8 +4,9 @@
 // 40), band 2 up to 80 mm, band 3 above. The values of family 0 are those of
 // EN 1993-1-1:2005 + AC:2009 Table 3.1 (t <= 40 and 40 < t <= 80 mm; the hollow
 // sections of EN 10219 only up to 40 mm) and of EN 1993-1-4 Table 2.1 for the
-// stainless steels, whose one pair of the product form holds for every
-// thickness. An alloy takes the row of EN 1999-1-1 Tables 3.2a, 3.2b, 3.3
+// stainless steels, whose one pair of the product form holds up to the
+// thickness its row gives. A standard grade's plate beyond its row's reach
+// has no strength: it is refused with the reason. An alloy takes the row of EN 1999-1-1 Tables 3.2a, 3.2b, 3.3
 // whose thickness range covers the plate.
 #include "profile/material.h"
 
@@ -77,21 +78,32 @@ static const Grade_List_Entry GRADE_LIST[GRADE_LIST_COUNT] = {
 };
 
 // EN 1993-1-4 Table 2.1, the stainless grades of the list (indices 26 to 30)
-// by product form: hot rolled plate P (t <= 75 mm), the pair of the list
-// above, and bars, rods and sections (t <= 250 mm). The strips C and H give
-// the same or higher values than P, so a plate taken as P is never taken too
-// strong.
+// by product form: hot rolled plate P, the pair of the list above, and bars,
+// rods and sections, each with the largest thickness its row holds for (P:
+// 75 mm, the ferritic 1.4003 25 mm; bars, rods and sections: 250 mm, the
+// duplex 1.4462 160 mm, 1.4003 100 mm). The strips C (t <= 8 mm) and H
+// (t <= 13.5 mm) give the same or higher values than P and reach no further,
+// so a plate taken as P is never taken too strong.
 struct Stainless_Forms {
     double f_y_plate, f_u_plate;
     double f_y_section, f_u_section;
+    double t_plate, t_section;   // mm: the reach of the two rows
 };
 static const Stainless_Forms STAINLESS_FORMS[GRADE_LIST_COUNT - GRADE_LIST_FIRST_STAINLESS] = {
-    {210, 520, 190, 500},   // 1.4301
-    {220, 520, 200, 500},   // 1.4401
-    {220, 520, 200, 500},   // 1.4571
-    {250, 450, 260, 450},   // 1.4003
-    {460, 640, 450, 650},   // 1.4462
+    {210, 520, 190, 500, 75, 250},   // 1.4301
+    {220, 520, 200, 500, 75, 250},   // 1.4401
+    {220, 520, 200, 500, 75, 250},   // 1.4571
+    {250, 450, 260, 450, 25, 100},   // 1.4003
+    {460, 640, 450, 650, 75, 160},   // 1.4462
 };
+
+// Table 3.1 of EN 1993-1-1 gives no strength beyond 80 mm (the EN 10219
+// hollow sections none beyond 40 mm): a thicker plate needs the product
+// standard's value (EN 10025-2: S355 315 N/mm² for 80 < t <= 100 mm), which
+// the list does not hold, so it is refused rather than given the 40-80 mm
+// value.
+static const double STEEL_TABLE_REACH = 80.0;
+static const double HOLLOW_TABLE_REACH = 40.0;
 
 // The family-1 list shows the grade-table names of these codes (-1 separator).
 static const int FAMILY1_CODES[GRADE_NAME_BUFFERS] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
@@ -285,8 +297,32 @@ static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
     return result;
 }
 
-// A standard grade of the grade tables (family 1).
-static int _Standard_Family1(Material_Record* m, double w)
+static char s_thickness_refusal[640];
+
+const char* Material_Thickness_Refusal(void)
+{
+    return s_thickness_refusal;
+}
+
+// A thickness beyond the reach of the row that gives the strengths: the
+// reason (what, which row, how far it reaches) is kept, printed with the red
+// mark and shown; 1. A plate of the reach plus the bands' 0.001 mm still
+// counts as covered.
+static int _Beyond_Reach(const Complaint& c, double t, double reach, const char* what)
+{
+    if (!(t > reach + 0.001)) return 0;
+    snprintf(s_thickness_refusal, sizeof s_thickness_refusal,
+             "%s: keine Zeile gilt für die Blechdicke t = %.1lf mm, die Werte reichen bis t = %g mm", what, t,
+             reach);
+    if (c.print) Para_Printf(c.print, "%s%s%s  %s\n", Print_Line_Prefix, c.label, s_thickness_refusal,
+                             Oli_Mark_Not_Ok());
+    if (c.show) PrintMessage("%s%s", c.label, s_thickness_refusal);
+    return 1;
+}
+
+// A standard grade of the grade tables (family 1); the row's values hold up
+// to its largest thickness.
+static int _Standard_Family1(Material_Record* m, double w, double t, const Complaint& complaint)
 {
     int result = 0;
     if (m->grade < 0) {
@@ -307,14 +343,9 @@ static int _Standard_Family1(Material_Record* m, double w)
     m->f_y3 = Steel_Grade_fy(c, 81);
     m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = row->f_u;
     m->beta_w = row->weld_factor;
-    return result;
-}
-
-static char s_thickness_refusal[640];
-
-const char* Material_Thickness_Refusal(void)
-{
-    return s_thickness_refusal;
+    char what[96];
+    snprintf(what, sizeof what, "Stahl %.40s der Stahlsortentabelle", row->name);
+    return _Beyond_Reach(complaint, t, row->t_max, what) ? 1 : result;
 }
 
 // The table of EN 1999-1-1 that holds the built-in row.
@@ -356,10 +387,37 @@ static int _Standard_Aluminium(Material_Record* m, double t, const Complaint& c)
     return result;
 }
 
-// A standard grade of the grade list (family 0). A thickness that the
-// grade's standard does not cover (the EN 10219 hollow sections above 40 mm)
-// leaves a yield strength of 0, which is reported like a user value below 1.
-static int _Standard_Family0(Material_Record* m, double w, const Complaint& c)
+// The largest thickness the row of a grade of the list holds for, and its
+// name for the refusal (the product form's row of a stainless grade; of an
+// unknown form, whose strengths are the smaller of both, the farther reach).
+static double _Family0_Reach(const Material_Record* m)
+{
+    if (!Grade_Is_Stainless(m->grade)) return GRADE_LIST[m->grade].f_y_80 > 0 ? STEEL_TABLE_REACH : HOLLOW_TABLE_REACH;
+    const Stainless_Forms& forms = STAINLESS_FORMS[m->grade - GRADE_LIST_FIRST_STAINLESS];
+    if (m->product_form == MATERIAL_FORM_PLATE) return forms.t_plate;
+    if (m->product_form == MATERIAL_FORM_SECTION) return forms.t_section;
+    return fmax(forms.t_plate, forms.t_section);
+}
+
+static const char* _Family0_Row(const Material_Record* m)
+{
+    static char text[160];
+    const char* name = GRADE_LIST[m->grade].name;
+    if (!Grade_Is_Stainless(m->grade))
+        snprintf(text, sizeof text, "Stahl %s, EN 1993-1-1 Tabelle 3.1%s", name,
+                 GRADE_LIST[m->grade].f_y_80 > 0 ? "" : " (Hohlprofile nach EN 10219)");
+    else
+        snprintf(text, sizeof text, "Nichtrostender Stahl %s, EN 1993-1-4 Tabelle 2.1, %s", name,
+                 m->product_form == MATERIAL_FORM_PLATE     ? "Zeile warmgewalztes Blech"
+                 : m->product_form == MATERIAL_FORM_SECTION ? "Zeile Stäbe, Walzdraht und Profile"
+                                                            : "Zeilen Blech und Profile");
+    return text;
+}
+
+// A standard grade of the grade list (family 0). A thickness beyond the reach
+// of its row (Table 3.1: 80 mm, the EN 10219 hollow sections 40 mm; the
+// stainless rows of EN 1993-1-4 Table 2.1 by product form) is refused.
+static int _Standard_Family0(Material_Record* m, double w, double t, const Complaint& c)
 {
     int result = 0;
     if (m->grade < 0) {
@@ -382,6 +440,7 @@ static int _Standard_Family0(Material_Record* m, double w, const Complaint& c)
     }
     m->f_y2 = m->f_y3 = stainless ? m->f_y1 : g.f_y_80;
     m->f_u2 = m->f_u3 = stainless ? m->f_u1 : g.f_u_80;
+    const int beyond = _Beyond_Reach(c, t, _Family0_Reach(m), _Family0_Row(m));
     m->f_y = w < BAND1_LIMIT ? m->f_y1 : m->f_y2;
     m->f_u = w < BAND1_LIMIT ? m->f_u1 : m->f_u2;
     m->beta_w = g.beta_w;
@@ -392,6 +451,7 @@ static int _Standard_Family0(Material_Record* m, double w, const Complaint& c)
         if (Grade_Is_S420(m->grade)) m->beta_w = 0.88;
         if (Grade_Is_S460(m->grade)) m->beta_w = 0.85;
     }
+    if (beyond) return 1;
     if (m->f_y < 1) {
         _Complain_Value(c, YIELD_LINE, YIELD_BOX, m->f_y, 1.0);
         result = 1;
@@ -404,16 +464,10 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
 {
     if (!m) return 0;
     const Complaint c = {print, show, label ? label : ""};
-    double w = t;
-    if (m->family == MATERIAL_STEEL && t > 80.1) {
-        if (show && !m->user_defined) {
-            PrintMessage("%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen "
-                         "(ggf. vorgeben)",
-                         c.label, t);
-        }
-    } else if (w > 80) {
-        w = 80;
-    }
+    // The band of a plate up to 80.1 mm is the one up to 80 mm (the user's
+    // values); a standard grade's row reaches as far as its table gives,
+    // judged with t itself.
+    const double w = (m->family == MATERIAL_STEEL && t > 80.1) || t <= 80 ? t : 80;
     int result = 0;
     s_thickness_refusal[0] = 0;
     m->grade_used = m->grade;
@@ -427,11 +481,11 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
             result = 1;
         }
     } else if (m->family == MATERIAL_STEEL_TABLES) {
-        result = _Standard_Family1(m, w);
+        result = _Standard_Family1(m, w, t, c);
     } else if (m->family == MATERIAL_ALUMINIUM) {
         result = _Standard_Aluminium(m, t, c);
     } else if (m->family == MATERIAL_STEEL) {
-        result = _Standard_Family0(m, w, c);
+        result = _Standard_Family0(m, w, t, c);
     }
     if (m->family >= MATERIAL_STEEL && m->family <= MATERIAL_ALUMINIUM) {
         m->nu = 0.3;

@@ -57,7 +57,10 @@ void Material_Init(Material_Record* material);
 // check failed or the grade had to be corrected. An alloy takes the row of
 // its line that covers t (grade_used is that row); where none does, the
 // complaint says so (Material_Thickness_Refusal) and the result is 1. A
-// stainless grade takes the row of its product form.
+// stainless grade takes the row of its product form. A steel grade's plate
+// beyond the reach of its row (EN 1993-1-1 Table 3.1: 80 mm, EN 10219 hollow
+// sections 40 mm; EN 1993-1-4 Table 2.1 by product form; a row of the grade
+// tables its largest thickness) is refused in the same way.
 int  Material_Values_for_Thickness(Material_Record* material, double t, FILE* print, int show,
                                    const char* label);
 // The line of the last refused thickness ("" after an accepted one): what

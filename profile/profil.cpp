@@ -343,6 +343,9 @@ int Profile_Agree_with_Catalogue(Profile_Record* p, Catalogue_Difference* d)
     _Load_Catalogue(&catalogue, p->name, &ref);
     if (!ref.row) return CATALOGUE_NAME_UNKNOWN;
     Profile_Type_from_Family(&ref, &d->catalogue_type);
+    // Type 0 names no section: a catalogue profile holds the type of its
+    // family, and one without would lose its picture and type-bound notes.
+    if (p->type == PROFILE_NONE) return CATALOGUE_TYPE_DIFFERS;
     catalogue.type = p->type;
     if (!Profile_Type_from_Family(&ref, &catalogue.type)) return CATALOGUE_TYPE_DIFFERS;
     _Channel_Radii(&catalogue);

@@ -17,6 +17,7 @@
 #include "viewer/viewer_cairo.h"
 #include "viewer/viewer_console.h"
 #include "viewer/viewer_fonts.h"
+#include "viewer/viewer_tempname.h"
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
@@ -26,7 +27,6 @@
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
-#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -96,24 +96,6 @@ void Viewer_Cairo_Item(int line)
 // so that one a killed run left can be told from one of a run still going.
 static const char TEMPORARY_PREFIX[] = ".vavpdf-";
 
-// The pid in the name of a new PDF (prefix, pid, '-', six characters of
-// mkostemp); 0 for any other name.
-static long _Temporary_Pid(const char* name)
-{
-    const size_t length = sizeof TEMPORARY_PREFIX - 1;
-    if (strncmp(name, TEMPORARY_PREFIX, length) != 0) return 0;
-    const char* digits = name + length;
-    char* end = nullptr;
-    errno = 0;
-    const long pid = strtol(digits, &end, 10);
-    // A number beyond any pid is no name of ours (its truncation to pid_t
-    // could name a live process).
-    if (end == digits || *digits < '1' || *digits > '9' || *end != '-' || strlen(end + 1) != 6 ||
-        errno == ERANGE || pid > INT_MAX)
-        return 0;
-    return pid;
-}
-
 // Removes in folder the new PDFs of runs that no longer exist (a run killed
 // before its rename): regular files of this user only.
 static void _Remove_Left_Temporaries(const std::string& folder)
@@ -122,7 +104,7 @@ static void _Remove_Left_Temporaries(const std::string& folder)
     if (!directory) return;
     std::vector<std::string> left;
     while (dirent* entry = readdir(directory)) {
-        const long pid = _Temporary_Pid(entry->d_name);
+        const long pid = Viewer_Name_Pid(entry->d_name, TEMPORARY_PREFIX, '-');
         if (pid > 0 && pid != (long)getpid() && kill((pid_t)pid, 0) != 0 && errno == ESRCH)
             left.push_back(folder + "/" + entry->d_name);
     }

@@ -68,6 +68,14 @@ protected:
     void SetUp() override
     {
         VerifyTest::SetUp();
+        // A bar 100 mm thick: EN 1993-1-1 Table 3.1 gives no strength beyond
+        // 80 mm, so S235 is entered with its product standard's values
+        // (EN 10025-2: f_y = 215 N/mm² for 80 < t <= 100 mm, f_u = 360 N/mm²),
+        // the strength the bar took before such a plate was refused.
+        Material_Record& m = position->material;
+        m.user_defined = 1;
+        m.f_y1 = 235, m.f_y2 = m.f_y3 = 215;
+        m.f_u1 = m.f_u2 = m.f_u3 = 360;
         Parametric(PROFILE_FLAT, 200, 100, 0, 0, GRADE_S235, 2);
         Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
         FEM_View_Refresh_Flag = 0;

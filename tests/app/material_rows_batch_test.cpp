@@ -130,6 +130,46 @@ TEST_F(MaterialRowsBatchTest, APlateNoRowCoversIsRefused)
     EXPECT_EQ(list, "<none>");
 }
 
+// A steel plate beyond the thickness its table gives has no strength: a
+// welded I S355 with 100 mm flanges took the 40-80 mm value 335 N/mm² of
+// EN 1993-1-1 Table 3.1 without a word (EN 10025-2 gives 315 N/mm² for
+// 80 < t <= 100 mm, which the program does not hold); 1.4003 welded from
+// 30 mm plates took the plate row of EN 1993-1-4 Table 2.1, which ends at
+// 25 mm. Each is refused as an alloy's uncovered plate is, naming the grade,
+// the row and the thickness.
+TEST_F(MaterialRowsBatchTest, ASteelPlateBeyondItsTableIsRefused)
+{
+    const struct {
+        const char* what;
+        int         file_id, grade;
+        double      t_f;
+        const char* why;
+    } cases[] = {
+        {"S355, flanges 100 mm", 46, 2, 100,
+         u8"Stahl S355, EN 1993-1-1 Tabelle 3.1: keine Zeile gilt für die Blechdicke t = 100.0 mm, die Werte "
+         u8"reichen bis t = 80 mm"},
+        {"1.4003 welded, flanges 30 mm", 47, 29, 30,
+         u8"Nichtrostender Stahl 1.4003, EN 1993-1-4 Tabelle 2.1, Zeile warmgewalztes Blech: keine Zeile gilt "
+         u8"für die Blechdicke t = 30.0 mm, die Werte reichen bis t = 25 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position_Set_Defaults(position);
+        position->material.grade = c.grade;
+        position->material.user_defined = 0;
+        Profile_Record p = kxprofile::Parametric(PROFILE_I, 600, 20, 400, c.t_f, 400, c.t_f, 0, 0, 0);
+        Profile_Copy(&p, &position->profile);
+        Profile_Clear(&p);
+        Methods(CHECK_PLASTIC, 0, PLASTIC_EC3_6_2);
+        Alloc_Load_Combinations(position, 1);
+        position->combinations[0].M_y = 1e9;
+        EXPECT_EQ(Run(c.file_id), 2);
+        EXPECT_EQ(err, "kx-ec3k5: die Positionsdatei ABCD0001_" + std::to_string(c.file_id) +
+                           ".INP kann nicht gelesen werden: " + c.why + "\n");
+        EXPECT_EQ(list, "<none>");
+    }
+}
+
 // IPE 200 in 1.4301 under M_y = 35 kNm, a catalogue section: bars, rods and
 // sections of EN 1993-1-4 Table 2.1, f_y = 190 N/mm² (the plate value 210
 // before), gamma_M0 = 1.10. EN 10365: W_el,y = 194.3 cm³, W_pl,y = 220.6 cm³.

@@ -4,12 +4,14 @@
 #include "app_fixture.h"
 #include "fem/femrun.h"
 #include "profile/profgeom.h"
+#include "profile/profil.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <xmmintrin.h>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -379,6 +381,73 @@ TEST_F(PositionTest, MeshDensityOfTheExpertSettings)
         // the FEM road meshes with the prepared factor, not the stored one
         EXPECT_EQ(FEM_Get_Net_Density(), c.prepared) << c.stored;
     }
+}
+
+// The mesh density factor as the file holds it: an infinite one is no
+// factor, with or without the expert settings (docs/position-file.md: only
+// nan may stand for "the generator chooses"), and is refused naming it; a
+// finite one outside 0 and 1.5 .. 6 with the expert settings is meshed with
+// the prepared one and noted, the denormal 1e-320 as much as 0.005 (it was
+// taken as 0 without the note).
+TEST_F(PositionTest, MeshDensityAsTheFileHoldsIt)
+{
+    const struct {
+        const char* expert_and_density;
+        int         read;
+        const char* said;   // the refusal, or the note (the first assumption)
+    } cases[] = {
+        {" 0 inf", 1, "Block Einstellungen: Netzdichtefaktor = inf ist keine endliche Zahl"},
+        {" 0 -inf", 1, "Block Einstellungen: Netzdichtefaktor = -inf ist keine endliche Zahl"},
+        {" 1 inf", 1, "Block Einstellungen: Netzdichtefaktor = inf ist keine endliche Zahl"},
+        {" 1 -inf", 1, "Block Einstellungen: Netzdichtefaktor = -inf ist keine endliche Zahl"},
+        {" 1 1e-320", 0, "weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator"},
+        {" 1 0.005", 0, "Netzdichtefaktor 0.005 weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator"},
+        {" 1 9", 0, "Netzdichtefaktor 9 weder 0 noch zwischen 1,5 und 6, 6 angenommen"},
+        {" 1 0", 0, ""},
+        {" 0 9", 0, ""},   // without the expert settings the defaults hold
+    };
+    Example();
+    const std::string text = Written([&](FILE* f) { Write_Position_Record(f, &p); });
+    const size_t at = text.find(" 1 2.500000 80.000000 0 0\n");
+    ASSERT_NE(at, std::string::npos) << text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expert_and_density);
+        const std::string edited = text.substr(0, at) + c.expert_and_density + text.substr(at + 11);
+        // As the program runs: denormal numbers read as zero (kxmain.cpp).
+        const unsigned int csr = _mm_getcsr();
+        _mm_setcsr(csr | 0x8040);   // flush to zero, denormals are zero
+        const int read = Read(edited);
+        _mm_setcsr(csr);
+        ASSERT_EQ(read, c.read) << Position_Read_Refusal();
+        if (c.read) {
+            EXPECT_NE(std::string(Position_Read_Refusal()).find(c.said), std::string::npos) << Position_Read_Refusal();
+            continue;
+        }
+        std::string notes;
+        for (int n = 0; const char* note = Position_Assumption(&p, n); n++) notes += std::string(note) + "\n";
+        if (c.said[0]) EXPECT_NE(notes.find(c.said), std::string::npos) << notes;
+        else EXPECT_EQ(notes.find("Netzdichtefaktor"), std::string::npos) << notes;
+        EXPECT_EQ(p.mesh_density, 0.0 + (std::string(c.expert_and_density) == " 1 9" ? 6.0 : 0.0));
+    }
+}
+
+// A catalogue profile with profile type 0 (no section) is refused as one
+// whose type is not its name's: it was verified as the catalogue's section,
+// but with its picture gone and the notes bound to the type shortened.
+TEST_F(PositionTest, CatalogueProfileOfTypeZeroIsRefused)
+{
+    Example();
+    ASSERT_EQ(Profile_Set_from_Manager(&p.profile, "HEB300"), 0);
+    const std::string good = Written([&](FILE* f) { Write_Position_Record(f, &p); });
+    ASSERT_EQ(Read(good), 0) << Position_Read_Refusal();
+    EXPECT_EQ(p.profile.type, PROFILE_H);
+    Example();
+    ASSERT_EQ(Profile_Set_from_Manager(&p.profile, "HEB300"), 0);
+    p.profile.type = PROFILE_NONE;
+    const std::string text = Written([&](FILE* f) { Write_Position_Record(f, &p); });
+    EXPECT_EQ(Read(text), 1);
+    EXPECT_NE(std::string(Position_Read_Refusal()).find("nennt Profiltyp 0"), std::string::npos)
+        << Position_Read_Refusal();
 }
 
 TEST_F(PositionTest, StrainIterationTakesTheExpertSettings)

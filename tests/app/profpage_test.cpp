@@ -70,8 +70,10 @@ TEST_F(ProfilePage, CatalogueProfileTypedByNameLoadsItsRow)
     EXPECT_TRUE(Enabled(name));   // no manager: the user types the name
     Run(Type_Into(name, "HE200B", 40));
     EXPECT_EQ(profile.kind, PROFILE_ROLLED);
-    // the first allowed type of the I family takes the row
-    EXPECT_EQ(profile.type, PROFILE_I);
+    // the type the name gives: an HE section is an H section, 5
+    // (docs/position-file.md, "Catalogue families and their type codes";
+    // before, the first allowed type of the family, 4, took every double-T)
+    EXPECT_EQ(profile.type, PROFILE_H);
     // the catalogue keeps its values in single precision
     EXPECT_NEAR(profile.h, 200, 1e-4);
     EXPECT_NEAR(profile.b_fo, 200, 1e-4);
@@ -86,6 +88,40 @@ TEST_F(ProfilePage, CatalogueProfileTypedByNameLoadsItsRow)
     // (EN 10025-2 Table 7, EN 1993-1-1 Table 3.1)
     EXPECT_EQ(profile.material.grade, 2);
     EXPECT_DOUBLE_EQ(profile.material.f_y, 355);
+}
+
+// A catalogue profile keeps the type code it came with, when its family
+// takes it: a position naming HEB 300 as an H section (5) is written back
+// with 5 (docs/position-file.md: a position written back holds it
+// unchanged), though the I section (4), first in the list, takes the row too;
+// each code of the family is kept, and one outside it gives way to the one
+// the name gives (docs/position-file.md, "Catalogue families and their type
+// codes").
+TEST_F(ProfilePage, CatalogueProfileKeepsItsTypeCodeOverARefresh)
+{
+    struct Case {
+        const char* name;
+        int type, kept;
+    } cases[] = {
+        {"HEB 300", PROFILE_H, PROFILE_H},
+        {"HEB 300", PROFILE_I, PROFILE_I},
+        {"IPE300", PROFILE_H, PROFILE_H},
+        {"HE280A", PROFILE_ANGLE, PROFILE_H},   // no double-T code: the name's, H
+        {"IPE300", PROFILE_U, PROFILE_I},       // the name's, I
+        {"U200", PROFILE_C, PROFILE_C},
+        {"U200", PROFILE_NONE, PROFILE_U},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " type " + std::to_string(c.type));
+        Profile_Clear(&profile);
+        profile.kind = PROFILE_ROLLED;
+        profile.type = c.type;
+        snprintf(profile.name, sizeof profile.name, "%-39s", c.name);
+        Draw();
+        Draw();
+        EXPECT_EQ(profile.type, c.kept);
+        EXPECT_GT(profile.h, 150.0);   // the catalogue's row was loaded
+    }
 }
 
 // A name the catalogue does not hold, or whose family no allowed type takes,

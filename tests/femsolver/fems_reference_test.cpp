@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,66 @@ TEST_F(ReferenceTest, ParametersAreWrittenWithTheirKeys)
     EXPECT_NE(std::string::npos, text.find("\n#KYZ    0\n"));
     EXPECT_NE(std::string::npos, text.find("\n#rzeta= 0\n#rom=   0\n#omin=  0\n#omax=  0\n"));
     EXPECT_EQ(std::string::npos, text.find("RESULTS"));
+}
+
+// The node lines are written without printf, yet byte for byte as printf's
+// " %d %f %f   " and " %.7g" wrote them (the oracle: snprintf of the C
+// library): zeros of both signs, denormals, the switch to the exponent form
+// at 1e-5 and 1e7, values that round up across a power of ten (9999999.5),
+// halfway cases, the extremes of a double, and inf and nan (which the run
+// refuses before it writes, and the format still must not garble).
+TEST_F(ReferenceTest, NodeLinesAreWhatPrintfWrote)
+{
+    const double awkward[] = { 0.0, -0.0, 4.9406564584124654e-324, -2.2250738585072009e-308,
+                               2.2250738585072014e-308, 1e-5, 9.9999995e-5, 0.0001, 1e-4 * 0.99999999,
+                               9999999.5, 9999999.4, 99999995.0, 1234567.5, 1234568.5, 0.5, 1.5, 2.5,
+                               1.0000005, 1.00000049999, 123456.75, 1e7, -1e7, 1e15, 1e16, 1.7976931348623157e308,
+                               -1.7976931348623157e308, 3.14159265358979, -2.718281828, 1.0 / 3.0, 2.0 / 3.0,
+                               65536.0, 0.1, 0.2, 0.30000000000000004, 1e100, 1e-100, 6.02214076e23,
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN() };
+    const int count = (int)(sizeof awkward / sizeof awkward[0]);
+    const double coordinates[] = { 0.0, -0.0, 1e-7, 0.0000005, -0.0000015, 12.3456785, 1e300,
+                                   -1.7976931348623157e308, 4.9406564584124654e-324 };
+    const int nodes = (int)(sizeof coordinates / sizeof coordinates[0]);
+    std::vector<FEMS_Ref_Node> node(nodes);
+    std::vector<std::vector<double>> results(nodes, std::vector<double>(FEMS_RESULT_COUNT));
+    std::string expected = "\nRESULTS 16\n\nNODES " + std::to_string(nodes) + "\n";
+    char text[1100];
+    for (int i = 0; i < nodes; i++) {
+        node[i].id = i == 0 ? -2147483647 - 1 : 1000 * i + 7;
+        node[i].y = coordinates[i];
+        node[i].z = -coordinates[nodes - 1 - i];
+        node[i].results = results[i].data();
+        for (int r = 0; r < FEMS_RESULT_COUNT; r++) results[i][r] = awkward[(i * FEMS_RESULT_COUNT + r) % count];
+        snprintf(text, sizeof text, " %d %f %f   ", node[i].id, node[i].y, node[i].z);
+        expected += text;
+        static const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
+                                         FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
+                                         FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
+                                         FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
+        for (int r : WRITTEN) {
+            snprintf(text, sizeof text, " %.7g", results[i][r]);
+            expected += text;
+        }
+        expected += "\n";
+    }
+    FEMS_Ref_Triangle triangle = { { &node[0], &node[1], &node[2] } };
+    snprintf(text, sizeof text, "\nELEMENTS 1\n %d %d %d\n", node[0].id, node[1].id, node[2].id);
+    expected += text;
+    FEMS_Ref_Nodes = node.data();
+    FEMS_Ref_Node_Count = nodes;
+    FEMS_Ref_Triangles = &triangle;
+    FEMS_Ref_Triangle_Count = 1;
+    const std::string path = Path("results.txt");
+    FILE* file = fopen(path.c_str(), "w");
+    ASSERT_NE(nullptr, file);
+    FEMS_Write_Results(file);
+    fclose(file);
+    FEMS_Ref_Nodes = nullptr;   // the test's own arrays: not the counted allocator's
+    FEMS_Ref_Triangles = nullptr;
+    FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
+    EXPECT_EQ(expected, kxtest::Read_All(path));
 }
 
 TEST_F(ReferenceTest, RunRewritesTheReferenceFile)

@@ -16,6 +16,8 @@
 #include <iterator>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,6 +220,12 @@ TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
         { "read-only", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0444,
           u8"die Ergebnisse sind nicht geschrieben (sie ist schreibgeschützt); die Datei bleibt unverändert" },
         { "a directory", "/", 0755, u8"kein Referenznetz (ist ein Verzeichnis, keine Datei); die Datei bleibt unverändert" },
+        // A finite coordinate far outside the solved net: its extrapolated
+        // results overflow. The reference file is at fault, not the net
+        // (docs/tiverk.md: 4 for a refused reference file).
+        { "a node at 1e308", "NODES 3\n1 0 0\n2 1e308 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0644,
+          u8"kein Referenznetz (Knoten 2 liegt so weit außerhalb des Netzes, dass seine Werte keine endlichen "
+          u8"Zahlen sind); die Datei bleibt unverändert" },
     };
     std::string ref_path = Path("Profil.ref");
     for (const Case& c : cases) {
@@ -271,6 +279,26 @@ TEST_F(MainTest, HeadlessRunWritesResultsInPlaceOfTheReferenceNet)
     ASSERT_EQ(0, stat(ref_path.c_str(), &info));
     EXPECT_EQ(0640u, info.st_mode & 0777);
     EXPECT_TRUE(Other_Files().empty());
+}
+
+// A run killed between making its new reference file and renaming it leaves
+// ".qubnew-<pid>-XXXXXX" beside the reference file; the next run there
+// removes it (its process is gone) and keeps one of a process that runs.
+TEST_F(MainTest, ARunRemovesTheNewFileAKilledRunLeft)
+{
+    fflush(nullptr);
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    int status = 0;
+    ASSERT_EQ(ended, waitpid(ended, &status, 0));
+    const std::string left = ".qubnew-" + std::to_string(ended) + "-AbC123";
+    const std::string running = ".qubnew-" + std::to_string(getppid()) + "-XyZ789";
+    ASSERT_TRUE(kxtest::Write_File(Path(left), "half a reference file"));
+    ASSERT_TRUE(kxtest::Write_File(Path(running), "another run's"));
+    std::string err;
+    EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ("", err);
+    EXPECT_EQ(std::vector<std::string>{running}, Other_Files());
 }
 
 // Headless, nobody sees the node dots unless an event script drives the

@@ -108,12 +108,13 @@ TEST(Ec3Record, OlderVersionsKeepTheDefaultsOfLaterFields)
     EXPECT_DOUBLE_EQ(r.kc, 1.0);
 
     // A version-4 record whose second line ends after beta lacks four
-    // fields of its version: refused, naming the first one missing.
+    // fields of its version: refused, naming the first one missing on the
+    // line where it is missing (the newest record is read by its lines).
     Field_Clear();
     auto short_line = Text_Stream(" 4 1 1 1.25 1 1 1.25 0 1\n 0.2 0.8\n");
     EXPECT_EQ(NAD_EC3_1_Read(short_line.get(), &r), 1);
     EXPECT_EQ(r.version, NAD_VERSION_FAILED);
-    EXPECT_NE(std::string(Field_Refusal()).find("Block EC3-1: die Datei endet, es fehlt Wert 12"),
+    EXPECT_NE(std::string(Field_Refusal()).find("Zeile 2, Block EC3-1: die Zeile endet nach Wert 11, es fehlt Wert 12"),
               std::string::npos) << Field_Refusal();
     Field_Clear();
 
@@ -194,10 +195,18 @@ TEST(Ec3Record, OlderSectionForms)
     EXPECT_EQ(ftell(behind.get()), 0);
 
     // A section without " EC3-1 Parameter": defaults with version 0.
-    auto none = Text_Stream("1 2 3\n");
+    auto none = Text_Stream("\n\n#EC5\n 17\n");
     EXPECT_EQ(NAD_EC3_Read(none.get(), &block, 1), 0);
     EXPECT_EQ(block.ec3_1.version, 0);
     EXPECT_EQ(block.ec3_8.version, 0);
+    EXPECT_EQ(ftell(none.get()), 0);
+    // Fields where the heading belongs are refused there, not passed over.
+    Field_Clear();
+    auto fields = Text_Stream("1 2 3\n EC3-1 Parameter\n");
+    EXPECT_EQ(NAD_EC3_Read(fields.get(), &block, 1), 1);
+    EXPECT_NE(std::string(Field_Refusal()).find("Zeile 1, Block EC3-1: \"1\" steht vor der Überschrift \"EC3-1 Parameter\""),
+              std::string::npos) << Field_Refusal();
+    Field_Clear();
     EXPECT_EQ(NAD_EC3_Read(nullptr, &block, 5), 5);
 
     // An older form whose annex number cannot be read was not read: its

@@ -256,7 +256,22 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC3-1 version 1.5", at("#EC3", 2), "1.5", "Zeile 199, Block EC3-1: Wert 1 \"1.5\" ist keine ganze Zahl"},
         {"EC3-1 version 5", at("#EC3", 2), "5", "Zeile 199, Block EC3-1: Version 5 liegt nicht zwischen 0 und 4"},
         {"apply_f given a real", at("#EC3", 9), "1.0", "Block EC3-1: Wert 8 \"1.0\" ist keine ganze Zahl"},
-        {"token after EC9's last", at("#EC9", 11), "1.200000 7", "Zeile 245, Block EC9: \"7\" steht nach dem letzten Feld"},
+        // EC9's lines are its grammar: the surplus token is refused after
+        // the last field of its line (c, the tenth value, "Wert 12").
+        {"token after EC9's last", at("#EC9", 11), "1.200000 7", "Zeile 245, Block EC9: \"7\" steht nach Wert 12, dem letzten Feld der Zeile"},
+        // A token too many refuses the file where it stands (docs/data.md):
+        // after EC3-1's last field, on a heading, inside EC3-8, EC6 and EC9,
+        // and not lines later where the shifted fields meet the next key.
+        {"EC3-1 tokens after its last", at("#EC3", 16), "1.000000 Unsinn 1e999 0x10", "Zeile 200, Block EC3-1: \"Unsinn\" steht nach Wert 15, dem letzten Feld der Zeile"},
+        {"EC3-1 number after its last", at("#EC3", 16), "1.000000 7", "Zeile 200, Block EC3-1: \"7\" steht nach Wert 15, dem letzten Feld der Zeile"},
+        {"EC3-1 token on a line of its own", at("#EC3", 16), "1.000000\n 7", "Zeile 201, Block EC3-1: \"7\" steht vor der Überschrift \"EC3-8 Parameter\""},
+        {"EC3-8 heading with a token", at("#EC3", 18), "Parameter Unsinn", "Zeile 201, Block EC3-1: \"Unsinn\" steht nach der Überschrift \"EC3-8 Parameter\""},
+        {"EC3-1 heading with a token", at("#EC3", 1), "Parameter 1e999", "Zeile 198, Block EC3-1: \"1e999\" steht nach der Überschrift \"EC3-1 Parameter\""},
+        {"EC3-8 number after line 202's last", at("#EC3", 25), "1.100000 1", "Zeile 202, Block EC3-8: \"1\" steht nach gamma_M3,ser, dem letzten Feld der Zeile"},
+        {"EC3-8 token after its last", at("#EC3", 32), "1.000000 0x10", "Zeile 205, Block EC3-8: \"0x10\" steht nach gamma_M,ser, dem letzten Feld der Zeile"},
+        {"EC9 number after line 244's last", at("#EC9", 10), "1.000000 5", "Zeile 244, Block EC9: \"5\" steht nach gamma_Mp,ser, dem letzten Feld der Zeile"},
+        {"EC6 number after its last", at("#EC6", 5), "1.000000 9", "Block EC6: \"9\" steht nach gamma_M,ser, dem letzten Feld der Zeile"},
+        {"EC6 number after the annex number", at("#EC6", 1), "1 9", "Block EC6: \"9\" steht nach Wert 2, dem letzten Feld der Zeile"},
         {"EC9 gamma_M1 0.9", at("#EC9", 3), "0.9", "Block EC9: Teilsicherheitsbeiwert gamma_M1 = 0.90 ist kleiner als 1.0"},
         {"EC6 gamma_M inf", at("#EC6", 2), "inf", "Block EC6: gamma_M = inf ist keine endliche Zahl"},
         {"EC6 gamma_M,ser 0.8", at("#EC6", 5), "0.8", "Block EC6: Teilsicherheitsbeiwert gamma_M,ser = 0.80 ist kleiner als 1.0"},

@@ -135,8 +135,9 @@ TEST_F(AnnexInForce, AnUnreadableAnnexFileGivesTheRecommendedValues)
     }
     const std::vector<std::string> lines = kxtest::Lines(Complaints());
     ASSERT_EQ(lines.size(), 3u);
-    // the refusal names the file, the line, the block and the field
-    EXPECT_NE(lines[2].find("Deutschland.NAD: Zeile 7, Block EC3-1: die Datei endet, es fehlt gamma_M0,acc"),
+    // the refusal names the file, the line, the block and the field (the
+    // line where the newest record's line ends short of its fields)
+    EXPECT_NE(lines[2].find("Deutschland.NAD: Zeile 6, Block EC3-1: die Zeile endet nach gamma_M2, es fehlt gamma_M0,acc"),
               std::string::npos) << lines[2];
 }
 

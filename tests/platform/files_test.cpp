@@ -186,7 +186,10 @@ TEST_F(FileServices, LeftTemporariesOfEndedProcessesAreRemoved)
                                            ".qubcopy-" + std::to_string(reaped) + "-xYz789"};
     const std::vector<std::string> kept = {".qubnew-" + std::to_string(reaped) + "-toolong",
                                            ".qubnew-0" + std::to_string(reaped) + "-AbC123", "qubnew-" +
-                                           std::to_string(reaped) + "-AbC123", "notes.txt"};
+                                           std::to_string(reaped) + "-AbC123", "notes.txt",
+                                           // 2^32 + the ended pid: its truncation to pid_t names
+                                           // that ended process, yet no pid is so large
+                                           ".qubnew-" + std::to_string(4294967296L + reaped) + "-abcdef"};
     for (const std::string& name : gone) Write(name, "left");
     for (const std::string& name : kept) Write(name, "kept");
     EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), 0), 2);
@@ -198,6 +201,30 @@ TEST_F(FileServices, LeftTemporariesOfEndedProcessesAreRemoved)
     EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), zombie), 1);
     ASSERT_EQ(waitpid(zombie, &status, 0), zombie);
     EXPECT_EQ(QUBCloseReplacement(file, temporary, Path("target").c_str(), 0), 0);
+}
+
+// The pid in a temporary's name: decimal digits of 1 up to the largest pid
+// Linux hands out (PID_MAX_LIMIT, 2^22 on a 64-bit kernel), nothing else; the
+// removals of left temporaries and of the FE road's run folders choose by it.
+TEST(TemporaryNames, OnlyANumberThatCanBeAPidIsOne)
+{
+    static const struct { const char* name; const char* prefix; char separator; long pid; } CASES[] = {
+        {".qubnew-4711-AbC123", ".qubnew-", '-', 4711},
+        {"kx-fem.4711.AbC123", "kx-fem.", '.', 4711},
+        {".qubnew-4194304-abcdef", ".qubnew-", '-', 4194304},   // PID_MAX_LIMIT itself
+        {".qubnew-4194305-abcdef", ".qubnew-", '-', 0},         // one beyond it
+        {".qubnew-4295000000-abcdef", ".qubnew-", '-', 0},      // wraps to 32704 as a 32-bit pid
+        {".qubnew-99999999999999999999-abcdef", ".qubnew-", '-', 0},   // beyond a long
+        {".qubnew-2147483647-abcdef", ".qubnew-", '-', 0},
+        {".qubnew-0-abcdef", ".qubnew-", '-', 0},
+        {".qubnew-04711-abcdef", ".qubnew-", '-', 0},
+        {".qubnew-+4711-abcdef", ".qubnew-", '-', 0},
+        {".qubnew- 4711-abcdef", ".qubnew-", '-', 0},
+        {".qubnew-4711-abcde", ".qubnew-", '-', 0},
+        {".qubnew-4711.abcdef", ".qubnew-", '-', 0},
+        {".qubcopy-4711-abcdef", ".qubnew-", '-', 0},
+    };
+    for (const auto& c : CASES) EXPECT_EQ(QUBNamePid(c.name, c.prefix, c.separator), c.pid) << c.name;
 }
 
 // The run in a child process, with the stop handlers installed while the

@@ -138,7 +138,7 @@ TEST_F(Materials, StainlessGradesTakeTheRowOfTheirProductForm)
             {MATERIAL_FORM_UNKNOWN, fmin(row.plate_f_y, row.section_f_y), fmin(row.plate_f_u, row.section_f_u)},
         };
         for (const auto& form : forms) {
-            for (double t : {10.0, 60.0, 75.0}) {
+            for (double t : {10.0, 25.0}) {   // within every row's reach (1.4003 plate: 25 mm)
                 Material_Record m = Grade(index);
                 m.product_form = form.form;
                 EXPECT_EQ(Material_Values_for_Thickness(&m, t, nullptr, 0, ""), 0) << row.grade << t;
@@ -221,21 +221,87 @@ TEST_F(Materials, BandLimitsOfAStandardGrade)
         double t, f_y, f_u;
     };
     for (const Case& c : {Case{40, 355, 490}, Case{40.0005, 355, 490}, Case{40.01, 335, 470},
-                          Case{80, 335, 470}, Case{100, 335, 470}}) {
+                          Case{80, 335, 470}}) {
         Material_Record m = Grade(s355);
-        Material_Values_for_Thickness(&m, c.t, nullptr, 0, "");
+        EXPECT_EQ(Material_Values_for_Thickness(&m, c.t, nullptr, 0, ""), 0) << c.t;
         EXPECT_EQ(m.f_y, c.f_y) << c.t;
         EXPECT_EQ(m.f_u, c.f_u) << c.t;
     }
+    // Table 3.1 ends at 80 mm: a thicker plate is refused, in the message box
+    // as in batch (before, the box alone warned and 335 N/mm² was taken).
     Material_Record m = Grade(s355);
     // The message box reaches the terminal in its character set: UTF-8 here.
     setenv("LC_ALL", "C.UTF-8", 1);
     testing::internal::CaptureStderr();
-    Material_Values_for_Thickness(&m, 100, nullptr, 1, "Profil: ");
+    EXPECT_EQ(Material_Values_for_Thickness(&m, 100, nullptr, 1, "Profil: "), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                  u8"Profil: Stahldicke t = 100.0 mm > 80 mm: Materialparameter überprüfen"),
+                  u8"Profil: Stahl S355, EN 1993-1-1 Tabelle 3.1: keine Zeile gilt für die Blechdicke t = 100.0 mm, "
+                  u8"die Werte reichen bis t = 80 mm"),
               std::string::npos);
     unsetenv("LC_ALL");
+}
+
+// Each row's strengths hold up to the thickness its table gives, and a plate
+// beyond is refused with the grade, the row and the reach: EN 1993-1-1
+// Table 3.1 80 mm (the EN 10219 hollow sections 40 mm); EN 1993-1-4 Table 2.1
+// hot rolled plate 75 mm (1.4003 25 mm), bars, rods and sections 250 mm
+// (1.4462 160 mm, 1.4003 100 mm), an unknown form the farther of the two
+// (its strengths are the lower of both rows); a row of the grade tables its
+// largest thickness (S235 100 mm, S355 80 mm). A plate of the reach plus
+// 0.0005 mm counts as covered, as at the band limits.
+TEST_F(Materials, EachRowHoldsUpToItsThickness)
+{
+    const struct {
+        const char* grade;
+        int         family, form;
+        double      reach;
+        const char* row;
+    } cases[] = {
+        {"S235", MATERIAL_STEEL, MATERIAL_FORM_PLATE, 80, "Stahl S235, EN 1993-1-1 Tabelle 3.1"},
+        {"S460 Q/QL/QL1", MATERIAL_STEEL, MATERIAL_FORM_SECTION, 80, "Stahl S460 Q/QL/QL1, EN 1993-1-1 Tabelle 3.1"},
+        {"S355 MH/MLH", MATERIAL_STEEL, MATERIAL_FORM_SECTION, 40,
+         "Stahl S355 MH/MLH, EN 1993-1-1 Tabelle 3.1 (Hohlprofile nach EN 10219)"},
+        {"1.4301", MATERIAL_STEEL, MATERIAL_FORM_PLATE, 75,
+         "Nichtrostender Stahl 1.4301, EN 1993-1-4 Tabelle 2.1, Zeile warmgewalztes Blech"},
+        {"1.4301", MATERIAL_STEEL, MATERIAL_FORM_SECTION, 250,
+         "Nichtrostender Stahl 1.4301, EN 1993-1-4 Tabelle 2.1, Zeile Stäbe, Walzdraht und Profile"},
+        {"1.4401", MATERIAL_STEEL, MATERIAL_FORM_SECTION, 250, "1.4401"},
+        {"1.4571", MATERIAL_STEEL, MATERIAL_FORM_PLATE, 75, "1.4571"},
+        {"1.4003", MATERIAL_STEEL, MATERIAL_FORM_PLATE, 25, "1.4003, EN 1993-1-4 Tabelle 2.1, Zeile warmgewalztes Blech"},
+        {"1.4003", MATERIAL_STEEL, MATERIAL_FORM_SECTION, 100, "1.4003"},
+        {"1.4003", MATERIAL_STEEL, MATERIAL_FORM_UNKNOWN, 100,
+         "1.4003, EN 1993-1-4 Tabelle 2.1, Zeilen Blech und Profile"},
+        {"1.4462", MATERIAL_STEEL, MATERIAL_FORM_PLATE, 75, "1.4462"},
+        {"1.4462", MATERIAL_STEEL, MATERIAL_FORM_SECTION, 160, "1.4462"},
+        {"S235", MATERIAL_STEEL_TABLES, MATERIAL_FORM_PLATE, 100, "Stahl S235 (St37) der Stahlsortentabelle"},
+        {"S355", MATERIAL_STEEL_TABLES, MATERIAL_FORM_PLATE, 80, "Stahl S355 (St52) der Stahlsortentabelle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grade) + " form " + std::to_string(c.form));
+        // family 1 by its list entry: S235 0, S355 2
+        const int index = c.family == MATERIAL_STEEL ? Index_Of(c.grade) : std::string(c.grade) == "S235" ? 0 : 2;
+        ASSERT_GE(index, 0);
+        for (double t : {c.reach, c.reach + 0.0005}) {
+            Material_Record m = Grade(index, c.family);
+            m.product_form = c.form;
+            EXPECT_EQ(Material_Values_for_Thickness(&m, t, nullptr, 0, ""), 0) << t;
+            EXPECT_STREQ(Material_Thickness_Refusal(), "") << t;
+            EXPECT_GE(m.f_y, 100) << t;
+        }
+        Material_Record m = Grade(index, c.family);
+        m.product_form = c.form;
+        EXPECT_EQ(Material_Values_for_Thickness(&m, c.reach + 0.01, nullptr, 0, ""), 1);
+        const std::string why = Material_Thickness_Refusal();
+        EXPECT_NE(why.find(c.row), std::string::npos) << why;
+        char reach[64];
+        snprintf(reach, sizeof reach, "die Werte reichen bis t = %g mm", c.reach);
+        EXPECT_NE(why.find(reach), std::string::npos) << why;
+        // The user's own values hold for any thickness.
+        m = Grade(index, c.family);
+        m.user_defined = 1;
+        m.f_y1 = m.f_y2 = m.f_y3 = 200, m.f_u1 = m.f_u2 = m.f_u3 = 400;
+        EXPECT_EQ(Material_Values_for_Thickness(&m, c.reach + 50, nullptr, 0, ""), 0);
+    }
 }
 
 TEST_F(Materials, UserValuesTakeTheirBand)
