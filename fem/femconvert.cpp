@@ -22,6 +22,7 @@
 #include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/profreport.h"
 
 static const int RESULT_COUNT = 16;
@@ -124,7 +125,7 @@ static int _Convert(FILE* reference, FILE* result)
 
 int FEM_Convert_Reference(const char* reference_path, const char* result_path, const char* section_path)
 {
-    FILE* reference = reference_path ? fopen(reference_path, "r") : nullptr;
+    FILE* reference = reference_path ? QUBOpenFile(reference_path, "r") : nullptr;
     if (!reference) return FEM_CONV_NO_REFERENCE;
     int results = 0;
     if (!Find_Keyword_Line("RESULTS", reference, &results) || results != RESULT_COUNT) {

@@ -14,6 +14,7 @@
 
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -247,7 +248,7 @@ static int _Read_Int(FILE* stream, int* value)
 
 int Read_Component_Selection(const char* path, Component_Selection* s)
 {
-    FILE* stream = path ? fopen(path, "rb") : nullptr;
+    FILE* stream = path ? QUBOpenFile(path, "rb") : nullptr;
     if (!stream) return 0;
     s->archived = 0;
     s->archive[0] = 0;

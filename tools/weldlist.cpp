@@ -38,6 +38,7 @@
 #include "lib/outfile.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/gammam.h"
 
 #include <cerrno>
@@ -191,7 +192,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Set_Batch_Flag(1);
-    FILE* in = fopen(argv[first], "r");
+    FILE* in = QUBOpenFile(argv[first], "r");
     if (!in) {
         QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden: %s\n", argv[first], QUBErrorText(errno));
         return 1;
