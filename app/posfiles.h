@@ -49,6 +49,12 @@ int Read_Position_Input(void);
 
 // 0 after copying, 1 when the source does not exist or cannot be copied.
 int  Copy_Text_File(const char* source, const char* target);
+// The first of the position's files (position file, section and exchange
+// files, FE result file, print list, its PDF, plan file) or of their backups
+// at whose name a device node, a FIFO or a socket stands, into path (size
+// bytes): 1, else 0. A run on such a position is refused at its start: none of
+// its files is read, copied or replaced then.
+int  Special_Position_File(char* path, int size);
 void Restore_Backup_Files(void);
 void Remove_Temp_Files(void);
 // Removes the node stress files _NN_<i>e.res and _NN_<i>p.res, i < count.
