@@ -354,7 +354,7 @@ static int _Run_Archiver(const std::string& program, const char* const* argv, co
 {
     fflush(nullptr);
     int saved = dup(1);
-    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int out = QUBOpenFileDescriptor(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (saved < 0 || out < 0) {
         if (saved >= 0) close(saved);
         if (out >= 0) close(out);
