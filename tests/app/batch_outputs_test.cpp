@@ -509,9 +509,12 @@ TEST_F(BatchOutputsTest, FifoAtAFileOfThePositionIsRefusedWithoutWaiting)
         ASSERT_EQ(lstat(Path(name).c_str(), &info), 0);
         EXPECT_TRUE(S_ISFIFO(info.st_mode));
         unlink(Path(name).c_str());
-        if (std::string(c.name) != "_08.VAV")
+        if (std::string(c.name) != "_08.VAV") {
             EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV")), "<none>"), OLD_LIST);
-        if (c.name[0]) EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE), "<none>"), OLD_PLAN);
+        }
+        if (c.name[0]) {
+            EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE), "<none>"), OLD_PLAN);
+        }
         EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << err;
     }
 }
