@@ -15,6 +15,7 @@
 #include "fem/shownet.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
+#include "platform/qub_files.h"
 #include "profile/alhaz.h"
 #include "profile/material.h"
 #include "verify/verientry.h"
@@ -427,7 +428,7 @@ static int _Build_Set(Position_Record* p, int index, int variant, const Design_L
 // as needed); -1 when it cannot be read.
 static int _Read_Source(const char* path, char** text, int* capacity)
 {
-    FILE* f = fopen(path, "rb");
+    FILE* f = QUBOpenFile(path, "rb");
     if (!f) return -1;
     int size = -1;
     if (fseek(f, 0, SEEK_END) == 0) {

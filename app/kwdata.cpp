@@ -6,6 +6,7 @@
 #include "lib/fieldread.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 
 #include <cctype>
 #include <cmath>
@@ -288,7 +289,7 @@ FILE* Open_Data_File_Dialog(int write)
 
     char name[DATA_FILE_NAME_SIZE];
     _Typed_Name(name, sizeof name);
-    FILE* file = name[0] ? fopen(name, write ? "w" : "r") : nullptr;
+    FILE* file = name[0] ? QUBOpenFile(name, write ? "w" : "r") : nullptr;
     if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden.", name);
     return file;
 }

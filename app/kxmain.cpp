@@ -7,7 +7,9 @@
 // an id that is no number or out of its range, a fifth argument other than
 // -refresh, a missing environment variable: one line on standard error) and
 // when a batch run could not read the position file or write its outputs;
-// 2 also when the position is open in another window.
+// 2 also when the position is open in another window (the window's or the
+// batch run's claim on it is held by a live session), and when a device
+// node, a FIFO or a socket stands at the name of one of the position's files.
 // The interactive run opens the full-screen window with its four pages and
 // the button bar and ends with the end dialog or the window's close request.
 #include "app/mainloop.h"
@@ -15,12 +17,14 @@
 #include "app/position.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "dlgkit/posbackup.h"
 #include "fem/femrun_internal.h"
 #include "lib/comppath.h"
 #include "lib/texttools.h"
 #include "nad/nadset.h"
 #include "nad/nadsheet.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
 #include "profile/stguete.h"
 #include "verify/nodefile.h"
@@ -141,6 +145,7 @@ static int _Report_Stop(int signal, bool stopped)
     QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
                      signal, signal ? QUBSignalText(signal) : "kein Prozess");
     if (stopped) {
+        Release_Position_Backup();   // the claim's file goes before the signal ends this process
         ::signal(signal, SIG_DFL);
         raise(signal);
     }
@@ -164,7 +169,7 @@ static int _Stopped_Before_Run(Position_Record* position)
 // one line and ends by the same signal (exit code 2 when only the child was
 // stopped). A position file that is missing or cannot be read ends the run
 // before the print list is opened, so an existing print list stays as it was.
-static int _Batch_Run(void)
+static int _Batch_Run_Claimed(void)
 {
     Position_Record* position = The_Position();
     // From here a stop signal is only noted until the child runs: the read
@@ -217,6 +222,47 @@ static int _Batch_Run(void)
     return _Report_Stop(signal, stopped_by != 0);
 }
 
+// A device node, FIFO or socket at the name of one of the position's files:
+// a FIFO would hold the read or the copy of the file until some writer came,
+// a device is no file of the position. The run is refused at its start with
+// one line, before anything is read, copied or replaced.
+static int _Refuse_Special(const char* path, bool batch)
+{
+    QUBConsolePrintf(stderr, "kx-ec3k5: %s %s: %s\n", path, QUBErrorText(QUB_ENOTFILE),
+                     batch ? "kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor"
+                           : "die Position wird nicht geöffnet");
+    return batch ? EXIT_BATCH_FAILED : EXIT_USAGE;
+}
+
+// A window on the position holds its claim (the kernel's lock on
+// P_NN.bak.lock, mainloop's crash backup); the batch run takes the same claim
+// for its whole run, so that it never replaces the section files of a live
+// session nor removes its temporary files, and a window is not opened on the
+// position while the run goes. A claim that cannot be made at all (the folder
+// not writable: a line on standard error) lets the run go on, as a window
+// does; a path too long for the backup's names is refused by the read.
+static int _Batch_Run(void)
+{
+    char name[COMP_PATH_SIZE], data[COMP_PATH_SIZE];
+    long holder = 0;
+    const bool named = Make_Component_File_Name(name, File_Id_Suffix(), sizeof name) &&
+                       Make_Component_File_Name(data, Get_Position_File_Name(), sizeof data) &&
+                       Init_Position_Backup(nullptr, nullptr, "", name, data, nullptr) == 0;
+    Disable_Position_Backup();   // the run writes and removes no backup of the window's
+    if (named && Claim_Position_Backup(&holder) == BACKUP_HELD_ELSEWHERE) {
+        char pid[32] = "";
+        if (holder > 0) snprintf(pid, sizeof pid, " (Prozess %ld)", holder);
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist in einem Fenster geöffnet%s: kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor\n",
+                         data, pid);
+        return EXIT_BATCH_FAILED;
+    }
+    char special[COMP_PATH_SIZE];
+    const int code = Special_Position_File(special, sizeof special) ? _Refuse_Special(special, true)
+                                                                   : _Batch_Run_Claimed();
+    Release_Position_Backup();
+    return code;
+}
+
 // The position read for the pages. A file that cannot be read is named with
 // the reason in the message box (posfiles) and here on standard error; the
 // file itself stays as it is unless the user saves.
@@ -235,6 +281,8 @@ static void _Read_Interactive(void)
 // is the caller's own choice and is kept.
 static int _Interactive_Run(void)
 {
+    char special[COMP_PATH_SIZE];
+    if (Special_Position_File(special, sizeof special)) return _Refuse_Special(special, false);
     if (Init_Interactive_Grafik_Mode() != 0) return EXIT_USAGE;   // the reason is said in one line
     Init_Prop_Sheets();
     NAD_Init(4);

@@ -26,6 +26,7 @@
 #include "profile/material.h"
 #include "verify/buckling.h"
 #include "verify/linever.h"
+#include "verify/nodefile.h"
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
 #include "verify/verifyprot.h"
@@ -248,17 +249,25 @@ static int _Build_Node_Results(const Check& c, int variant)
 // The FEM node values of the combination (variant 0 elastic, 1 plastic) and,
 // when they could be built, their contour plots and point tables, under a
 // line naming the model they show (model null: none). Without the FEM link or
-// the picture library they are left out; the check stands.
+// the picture library they are left out; the check stands. Values that are
+// missing because their node stress file could not be written (a full disk)
+// leave out what was asked: the list says so, and the run's commit refuses
+// the list as incomplete (the previous outputs stay).
 static void _Node_Output(const Check& c, int variant, int plots, int tables, const char* model)
 {
     const Verify_Services* s = Get_Verify_Services();
-    if (_Build_Node_Results(c, variant) != 0) return;
+    const char* what = c.sketch && s->print_contour_plots ? "Spannungsbilder und Punkttabelle" : "Punkttabelle";
+    if (_Build_Node_Results(c, variant) != 0) {
+        if (c.mode > 0 && c.print && Node_Stress_Files_Failed()) {
+            Note_Node_Output_Missing(what);
+            Para_Printf(c.print, "%s%s: nicht erstellt, die Knotenspannungen konnten nicht geschrieben werden %s\n",
+                        Print_Line_Prefix, what, Oli_Mark_Error());
+        }
+        return;
+    }
     if (c.mode <= 0 || !c.print) return;
     if (c.mode != RESULTS_STANDARD) Para_AddSpace(0.3);
-    if (model)
-        Para_Printf(c.print, "%s%s: %s\n", Print_Line_Prefix,
-                    c.sketch && s->print_contour_plots ? "Spannungsbilder und Punkttabelle" : "Punkttabelle",
-                    model);
+    if (model) Para_Printf(c.print, "%s%s: %s\n", Print_Line_Prefix, what, model);
     Para_EndText(c.print);
     if (c.sketch && s->print_contour_plots)
         s->print_contour_plots(c.index, 0, c.position, plots, c.print);

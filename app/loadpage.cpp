@@ -23,6 +23,7 @@
 #include "pictures/scrcolor.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 
 #include <cmath>
 #include <cstddef>
@@ -490,7 +491,7 @@ FILE* Open_Import_Protocol(int remove_it, int read)
         remove(name);
         return nullptr;
     }
-    return fopen(name, read ? "r" : "a+");
+    return QUBOpenFile(name, read ? "r" : "a+");
 }
 
 int Count_Import_Protocol_Lines(void)

@@ -245,7 +245,7 @@ int Init_Crash_Backup(void)
         Disable_Position_Backup();
         char pid[32] = "";
         if (holder > 0) snprintf(pid, sizeof pid, " (Prozess %ld)", holder);
-        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist bereits in einem anderen Fenster geöffnet%s; kein zweites Fenster\n",
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist bereits in einem anderen Fenster oder einem Stapellauf geöffnet%s; kein zweites Fenster\n",
                          data, pid);
         Init_Message();
         Set_Message_Title("Position geöffnet");

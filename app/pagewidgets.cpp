@@ -15,6 +15,7 @@
 #include "lib/sva_events.h"
 #include "lib/sva_items.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -375,7 +376,7 @@ void Show_Preview_Picture(const char* name, double a, double b)
         return;
     }
     std::string path = std::string(folder) + "/" + name + ".BMP";
-    FILE* picture = fopen(path.c_str(), "rb");
+    FILE* picture = QUBOpenFile(path.c_str(), "rb");
     if (picture) fclose(picture);
     if (!picture ||
         !pxDrawTransparentDIB(path.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, 0, 0))

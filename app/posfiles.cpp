@@ -44,6 +44,8 @@
 #include "lib/texttools.h"
 #include "nad/nadlegacy.h"
 #include "nad/nadset.h"
+#include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 #include "profile/qimport.h"
 #include "platform/qeltwin.h"
 #include "verify/nodefile.h"
@@ -162,7 +164,7 @@ static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding
     enum { TITLE_FILE_LIMIT = 65536 };
     *encoding = TITLE_ASCII_OR_850;
     *lost = 0;
-    FILE* file = path ? fopen(path, "rb") : nullptr;
+    FILE* file = path ? QUBOpenFile(path, "rb") : nullptr;
     if (!file) return false;
     text->assign(TITLE_FILE_LIMIT, '\0');
     const size_t count = fread(&(*text)[0], 1, TITLE_FILE_LIMIT, file);
@@ -304,6 +306,31 @@ static bool _Pair_Path(const Backup_Pair& pair, bool backup, char* path)
 }
 
 static bool _Exists(const char* path) { return access(path, F_OK) == 0; }
+
+// A device node, FIFO or socket at the name, or behind a link at it.
+static bool _Special(const char* path)
+{
+    struct stat info;
+    return QUBSpecialFile(path) ||
+           (stat(path, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode));
+}
+
+int Special_Position_File(char* path, int size)
+{
+    char name[COMP_PATH_SIZE];
+    if (Make_Component_File_Name(name, Get_Position_File_Name(), sizeof name) && _Special(name)) {
+        snprintf(path, (size_t)size, "%s", name);
+        return 1;
+    }
+    for (const Backup_Pair& pair : s_backups) {
+        for (bool backup : {false, true}) {
+            if (!_Pair_Path(pair, backup, name) || !_Special(name)) continue;
+            snprintf(path, (size_t)size, "%s", name);
+            return 1;
+        }
+    }
+    return 0;
+}
 
 // The state of one file: whether it exists, and its backup. With adopt, a
 // backup already there (left by a crashed run) is taken as the backup of the
@@ -502,7 +529,7 @@ static bool _Keep_Refused_File(void)
         errno = ENAMETOOLONG;
         return false;
     }
-    FILE* source = fopen(path, "rb");
+    FILE* source = QUBOpenFile(path, "rb");
     if (!source) return errno == ENOENT;
     const int fd = open(s_refused_copy, O_WRONLY | O_CREAT | O_EXCL, 0666);
     FILE* target = fd >= 0 ? fdopen(fd, "wb") : nullptr;
@@ -922,7 +949,7 @@ static void _Import(void)
         return;
     }
     const char* path = Export_File_Path();
-    FILE* file = path ? fopen(path, "r") : nullptr;
+    FILE* file = path ? QUBOpenFile(path, "r") : nullptr;
     if (!file) {
         PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
         return;

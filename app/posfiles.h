@@ -61,6 +61,12 @@ const char* Restore_Failure(void);
 // that is not saved. The count of files not put back (said on standard
 // error).
 int  Restore_Output_Files(void);
+// The first of the position's files (position file, section and exchange
+// files, FE result file, print list, its PDF, plan file) or of their backups
+// at whose name a device node, a FIFO or a socket stands, into path (size
+// bytes): 1, else 0. A run on such a position is refused at its start: none of
+// its files is read, copied or replaced then.
+int  Special_Position_File(char* path, int size);
 void Remove_Temp_Files(void);
 // Removes the node stress files _NN_<i>e.res and _NN_<i>p.res, i < count.
 void Remove_Node_Stress_Files(int count);

@@ -37,11 +37,13 @@
 #include "nad/nadset.h"
 #include "pictures/profplot.h"
 #include "platform/qeltgrft.h"
+#include "platform/qub_console.h"
 #include "profile/alhaz.h"
 #include "profile/profgeom.h"
 #include "profile/profprint.h"
 #include "profile/qimport_print.h"
 #include "verify/buckling.h"
+#include "verify/nodefile.h"
 
 #include <cmath>
 #include <string>
@@ -867,6 +869,15 @@ int Commit_Verification_Outputs(FILE* print)
     const int count = s_plan || s_plan_refused ? 2 : 1;
     s_plan = nullptr;
     s_plan_refused = false;
+    // A list without what its print control asked for is no result of the
+    // run: neither it nor its plan file takes the place of the previous ones.
+    const char* missing = Node_Output_Missing();
+    if (missing[0]) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: Druckliste unvollständig, ohne %s (die Knotenspannungen konnten nicht geschrieben werden): Druckliste und Plandatei bleiben wie zuvor\n",
+                         missing);
+        for (int i = 0; i < count; i++) Output_File_Abandon(outputs[i]);
+        return 1;
+    }
     return Output_Files_Commit(outputs, count);
 }
 

@@ -23,6 +23,7 @@
 #include "lib/message_channel.h"
 #include "lib/outfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 static const char* const RECOVERY_FOUND[] = {
     "Es existiert noch eine temporäre Sicherung, die während",
@@ -208,20 +209,20 @@ int Backup_Exists(void)
 FILE* Open_Backup_For_Reading(void)
 {
     if (!s_enabled || !*s_backup) return nullptr;
-    return fopen(s_backup, "rb");
+    return QUBOpenFile(s_backup, "rb");
 }
 
 int Read_File_With(Backup_File_Function function, const char* path)
 {
     if (!function || !File_Exists(path)) return 1;
-    FILE* stream = fopen(path, "rb");
+    FILE* stream = QUBOpenFile(path, "rb");
     return stream ? function(stream, path) : 1;
 }
 
 static int _Read_With(Backup_Stream_Function function, const char* path)
 {
     if (!function || !File_Exists(path)) return 1;
-    FILE* stream = fopen(path, "rb");
+    FILE* stream = QUBOpenFile(path, "rb");
     return stream ? function(stream) : 1;
 }
 
@@ -254,8 +255,8 @@ static bool _Same_Bytes(FILE* a, FILE* b)
 int Files_Differ(const char* path_1, const char* path_2)
 {
     if (!s_enabled || !path_1 || !*path_1 || !path_2 || !*path_2) return 1;
-    FILE* a = fopen(path_1, "rb");
-    FILE* b = fopen(path_2, "rb");
+    FILE* a = QUBOpenFile(path_1, "rb");
+    FILE* b = QUBOpenFile(path_2, "rb");
     int differ = a && b && _Same_Bytes(a, b) ? 0 : 1;
     if (a) fclose(a);
     if (b) fclose(b);

@@ -22,6 +22,7 @@
 #include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/profreport.h"
 
 static const int RESULT_COUNT = 16;
@@ -126,7 +127,7 @@ int FEM_Convert_Reference(const char* reference_path, const char* result_path, c
     // Without the centroid and principal axes every bending coefficient
     // would be 0, and the verification would find no bending stress.
     if (!FEM_Get_Section_Values()->flag) return FEM_RUN_NO_VALUES;
-    FILE* reference = reference_path ? fopen(reference_path, "r") : nullptr;
+    FILE* reference = reference_path ? QUBOpenFile(reference_path, "r") : nullptr;
     if (!reference) return FEM_CONV_NO_REFERENCE;
     int results = 0;
     if (!Find_Keyword_Line("RESULTS", reference, &results) || results != RESULT_COUNT) {

@@ -3,6 +3,7 @@
 // protection against a forger, but two different section files that a user or
 // a program writes give the same value with a chance of 2^-64.
 #include "fem/femmark.h"
+#include "platform/qub_files.h"
 
 #include <cinttypes>
 #include <cstring>
@@ -12,7 +13,7 @@ const char FEM_MARK_KEYWORD[] = "SECTION";
 // FNV-1a over the file's bytes; 0 when it cannot be read whole.
 static int _Fingerprint(const char* path, uint64_t* hash)
 {
-    FILE* file = path ? fopen(path, "rb") : nullptr;
+    FILE* file = path ? QUBOpenFile(path, "rb") : nullptr;
     if (!file) return 0;
     uint64_t h = 0xcbf29ce484222325ULL;   // FNV-1a offset basis
     unsigned char block[65536];

@@ -17,6 +17,7 @@
 #include "fem/meshgen.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 // Points of one polygon record beyond which the file is refused before
 // anything is allocated.
@@ -273,7 +274,7 @@ static void _Write_Loop(FILE* file, const FEM_Polygon& polygon, int along)
 // POINTS, LINES and AREAS; outer loops run counter-clockwise, holes clockwise.
 static int _Write_Net_Input(const char* path, std::vector<FEM_Polygon>& polygons)
 {
-    FILE* file = fopen(path, "w");
+    FILE* file = QUBOpenFile(path, "w");
     if (!file) return 0;
     int count = 0, outer = 0;
     for (const FEM_Polygon& polygon : polygons) {

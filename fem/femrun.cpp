@@ -25,6 +25,7 @@
 #include "fem/femrun_internal.h"
 #include "fem/meshgen.h"
 #include "lib/textfile.h"
+#include "platform/qub_files.h"
 #include "profile/netcontour.h"
 #include "profile/qimport_check.h"
 #include "platform/qub_console.h"
@@ -102,7 +103,7 @@ int FEM_Run_Section_File(const char* path)
     // The old result file stays until the new one replaces it whole, also
     // when the run fails: its mark tells its reader whether it belongs to the
     // section file beside it.
-    FILE* stream = path ? fopen(path, "r") : nullptr;
+    FILE* stream = path ? QUBOpenFile(path, "r") : nullptr;
     if (!stream) {
         Profile_Report(FEM_Report_Source(), path, "nicht lesbar: %s", QUBErrorText(path ? errno : EINVAL));
         return FEM_RUN_NO_FILE;

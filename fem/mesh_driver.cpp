@@ -26,6 +26,7 @@
 #include "lib/ctools_poly.h"
 #include "lib/progress.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 // The console text of a missing input file is ISO 8859-1, unlike the rest.
 static const char LATIN1_O_UMLAUT[] = "\xF6";
@@ -58,7 +59,7 @@ static void _Fatal_Message(void)
 // input), INPUT_REFUSED when its content is refused.
 static int _Read_Input(const char* path)
 {
-    FILE* f = fopen(path, "r");
+    FILE* f = QUBOpenFile(path, "r");
     if (!f) {
         Mesh_Message("Datei%seffnungsfehler: %s\n", LATIN1_O_UMLAUT, path);
         s_input_missing = 1;
@@ -548,7 +549,7 @@ static void _Flush(FILE* f, const std::vector<char>& buffer, size_t* used)
 // writes.
 int Write_Net(const char* path)
 {
-    FILE* f = fopen(path, "w");
+    FILE* f = QUBOpenFile(path, "w");
     if (!f) {
         Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", path);
         return 0;

@@ -19,6 +19,7 @@
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -263,7 +264,7 @@ int ShowNet_Read_Res(void)
     if (!path.empty() && path.back() != '/') path += '/';
     path += s_name;
     path += ".res";
-    FILE* f = fopen(path.c_str(), "r");
+    FILE* f = QUBOpenFile(path.c_str(), "r");
     if (!f) return 0;
     // A FEM result file is read only beside the section file it was computed
     // from: a road that failed, or was killed, between writing the section

@@ -16,12 +16,12 @@
 #include "lib/fieldread.h"
 #include "lib/textfile.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 FEMS_Node*    FEMS_Nodes;
 int           FEMS_Node_Count;
@@ -67,18 +67,13 @@ int FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_byte
 
 FILE* FEMS_Open_Net_File(const char* path, const char* mode)
 {
-    FILE* stream = path ? fopen(path, mode) : nullptr;
-    if (!stream) {
-        FEMS_Refuse("nicht zu öffnen: %s", path ? QUBErrorText(errno) : "kein Name");
-        return nullptr;
-    }
-    struct stat info;
-    if (fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
-        fclose(stream);
-        FEMS_Refuse("ist ein Verzeichnis, keine Datei");
-        return nullptr;
-    }
-    return stream;
+    // Only a regular file: a FIFO is refused at once, not waited on.
+    FILE* stream = path ? QUBOpenFile(path, mode) : nullptr;
+    if (stream) return stream;
+    if (path && errno == EISDIR) FEMS_Refuse("ist ein Verzeichnis, keine Datei");
+    else if (path && errno == QUB_ENOTFILE) FEMS_Refuse("%s", QUBErrorText(errno));
+    else FEMS_Refuse("nicht zu öffnen: %s", path ? QUBErrorText(errno) : "kein Name");
+    return nullptr;
 }
 
 long FEMS_File_Size(FILE* stream)

@@ -8,6 +8,7 @@
 #include "lib/comppath.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -93,7 +94,7 @@ static int _Write_Element_Line(FILE* stream, double x, double y, const char* nam
 // opened or read to its end.
 static bool _Read_Picture(const char* path, std::string* bytes)
 {
-    FILE* picture = fopen(path, "rb");
+    FILE* picture = QUBOpenFile(path, "rb");
     if (picture == nullptr) {
         QUBReport("Druckliste: Bild \"%s\" nicht lesbar: %s", path, QUBErrorText(errno));
         return false;
@@ -192,7 +193,7 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
     const char* const argv[] = {tool.c_str(), path, answer, nullptr};
     QUBSpawnv(0, tool.c_str(), argv);
     int read = 0;
-    FILE* file = fopen(answer, "r");
+    FILE* file = QUBOpenFile(answer, "r");
     if (file != nullptr) {
         read = Oli_Read_Picture_Info(file, info) != 0;
         fclose(file);

@@ -343,7 +343,7 @@ static int _Copy_Replacing(FILE* in, FILE* out, const char* pattern, const char*
 int Replace_In_File(const char* path, const char* pattern, const char* text)
 {
     if (path == nullptr || pattern == nullptr || pattern[0] == '\0' || text == nullptr) return 0;
-    FILE* in = fopen(path, "r");
+    FILE* in = QUBOpenFile(path, "r");
     if (in == nullptr) return 0;
     char temporary[4096];
     FILE* out = QUBOpenReplacement(path, temporary, (int)sizeof temporary);

@@ -8,6 +8,7 @@
 #include "ktools/version_file.h"
 
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -72,7 +73,7 @@ const char* Read_Version_File(const char* dir)
     const char* exec = QUBGetEnv("EXEC");
     if (!exec || !dir) return nullptr;
     std::string path = std::string(exec) + "/" + dir + "/VERSION";
-    FILE* file = fopen(path.c_str(), "r");
+    FILE* file = QUBOpenFile(path.c_str(), "r");
     if (!file) return nullptr;
     _Read_Version_Line(file);
     _Apply_Update_Marks(file);

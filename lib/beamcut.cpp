@@ -14,6 +14,7 @@
 #include "lib/fieldread.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <unistd.h>
 
@@ -377,7 +378,7 @@ int Import_BeamCut_Results(Component_Selection* component, int a, int b, int c, 
 {
     std::string answer = _Prepare(component, a, b, c, d, 0, nullptr);
     if (answer.empty()) return 0;
-    FILE* stream = fopen(answer.c_str(), "r");
+    FILE* stream = QUBOpenFile(answer.c_str(), "r");
     if (!stream) return _Refuse(answer.c_str(), "die Auswahl der Schnittgrößen hat keine Antwort geschrieben");
     int n = Read_BeamCut_File(stream, answer.c_str());
     fclose(stream);
@@ -400,7 +401,7 @@ int Import_BeamCutMultiResults0(Component_Selection* component, int a, int b, in
     }
     std::string answer = _Prepare(component, a, b, c, d, count, texts);
     if (answer.empty()) return 0;
-    FILE* stream = fopen(answer.c_str(), "r");
+    FILE* stream = QUBOpenFile(answer.c_str(), "r");
     if (!stream) return _Refuse(answer.c_str(), "die Auswahl der Schnittgrößen hat keine Antwort geschrieben");
     int n = Read_BeamCut_Multi_File(stream, answer.c_str(), count);
     fclose(stream);

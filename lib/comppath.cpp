@@ -8,6 +8,7 @@
 #include "lib/comppath.h"
 
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cstring>
 #include <unistd.h>
@@ -87,7 +88,7 @@ FILE* Open_Component_File(const char* suffix, const char* mode)
 {
     char name[COMP_PATH_SIZE];
     if (!mode || !_Join(suffix, name)) return nullptr;
-    return fopen(name, mode);
+    return QUBOpenFile(name, mode);
 }
 
 bool Component_File_Exists(const char* suffix)

@@ -14,6 +14,7 @@
 
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -247,7 +248,7 @@ static int _Read_Int(FILE* stream, int* value)
 
 int Read_Component_Selection(const char* path, Component_Selection* s)
 {
-    FILE* stream = path ? fopen(path, "rb") : nullptr;
+    FILE* stream = path ? QUBOpenFile(path, "rb") : nullptr;
     if (!stream) return 0;
     s->archived = 0;
     s->archive[0] = 0;
@@ -353,7 +354,7 @@ static int _Run_Archiver(const std::string& program, const char* const* argv, co
 {
     fflush(nullptr);
     int saved = dup(1);
-    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int out = QUBOpenFileDescriptor(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (saved < 0 || out < 0) {
         if (saved >= 0) close(saved);
         if (out >= 0) close(out);

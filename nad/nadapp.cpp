@@ -12,6 +12,7 @@
 #include "lib/textfile.h"
 #include "nad/nadio.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cctype>
 #include <cstring>
@@ -59,7 +60,7 @@ static void _Read_App_File(const std::string& path, const char* directory, const
 {
     int number;
     if (strlen(file_name) < 4 || sscanf(file_name + 3, "%4d", &number) != 1 || number <= 0) return;
-    FILE* file = fopen(path.c_str(), "r");
+    FILE* file = QUBOpenFile(path.c_str(), "r");
     if (!file) return;
     int nads = 0;
     Find_Keyword_Line("#NADS", file, &nads);

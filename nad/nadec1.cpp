@@ -11,6 +11,7 @@
 
 #include "lib/memhelp.h"
 #include "nad/nadio.h"
+#include "platform/qub_files.h"
 
 #include <cstring>
 #include <string>
@@ -113,7 +114,7 @@ int NAD_EC1_Load_Structure(NAD_EC1_Tables* tables)
 {
     if (!tables) return 0;
     std::string path = NAD_Env_Path("DATA", "NAD/WUSL-Tabs.def");
-    FILE* file = path.empty() ? nullptr : fopen(path.c_str(), "r");
+    FILE* file = path.empty() ? nullptr : QUBOpenFile(path.c_str(), "r");
     if (!file) return 0;
     NAD_EC1_Free(tables);
     memset(tables->table_ints, 0, sizeof tables->table_ints);
@@ -199,7 +200,7 @@ int NAD_EC1_Read_Values(FILE* file, NAD_EC1_Tables* tables)
 int NAD_EC1_Load_From(const char* path, const char* name, NAD_EC1_Tables* tables)
 {
     if (!path || !name || !tables) return 0;
-    FILE* file = fopen(path, "r");
+    FILE* file = QUBOpenFile(path, "r");
     if (!file) return 0;
     NAD_Trace(" EC1: searching %s\n", name);
     size_t name_length = strlen(name);
@@ -281,7 +282,7 @@ void NAD_EC1_Write_User_File(int append, const char* name, const NAD_EC1_Tables*
 {
     if (!name || !tables) return;
     std::string path = NAD_Env_Path("DRAM", "WUSL-NADs.def");
-    FILE* file = path.empty() ? nullptr : fopen(path.c_str(), append ? "a" : "w");
+    FILE* file = path.empty() ? nullptr : QUBOpenFile(path.c_str(), append ? "a" : "w");
     if (!file) {
         NAD_Complain("NAD: Schnee- und Windlasten von \"%s\" nicht gespeichert: %s", name,
                      path.empty() ? "DRAM nicht gesetzt" : "Datei nicht beschreibbar");

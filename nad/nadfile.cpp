@@ -15,6 +15,7 @@
 #include "lib/textfile.h"
 #include "nad/nadio.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cstring>
 #include <string>
@@ -147,7 +148,7 @@ int NAD_Load(int n, const char* name, NAD_Set* set)
                                                          ".NAD");
     s_read_refusal.clear();   // set again only when this file is read and refused
     if (path.empty()) return _Load_Failed(std::string(variable) + " nicht gesetzt");
-    FILE* file = fopen(path.c_str(), "r");
+    FILE* file = QUBOpenFile(path.c_str(), "r");
     if (!file) return _Load_Failed(path + " nicht lesbar");
     if (!NAD_Read_File(file, set)) {
         fclose(file);
@@ -183,7 +184,7 @@ int NAD_Write_User_File(int n, const NAD_Set* set)
         NAD_Complain("NAD: %s nicht gelöscht", path.c_str());
         return 0;
     }
-    FILE* file = fopen(path.c_str(), "w");
+    FILE* file = QUBOpenFile(path.c_str(), "w");
     int written = file && NAD_Write_File(file, set) >= 0;
     if (file && fclose(file) != 0) written = 0;
     if (!written) NAD_Complain("NAD: %s nicht geschrieben", path.c_str());
@@ -294,7 +295,7 @@ static void _Convert_Old_File(FILE* old)
         if (strncmp(line, "#NAD", 4) != 0) continue;
         _Read_Old_Block(old, scratch);
         std::string path = _User_File(n);
-        FILE* file = fopen(path.c_str(), "w");
+        FILE* file = QUBOpenFile(path.c_str(), "w");
         int written = file && NAD_Write_File(file, scratch) >= 0;
         if (file && fclose(file) != 0) written = 0;
         if (written) {
@@ -325,7 +326,7 @@ void Safeguard_Proper_Version(void)
         _Safeguard_Error(3, dir);
         return;
     }
-    FILE* old = fopen((std::string(dram) + "/NADs-EC2.DEF").c_str(), "r");
+    FILE* old = QUBOpenFile((std::string(dram) + "/NADs-EC2.DEF").c_str(), "r");
     if (!old) return;
     _Convert_Old_File(old);
     fclose(old);

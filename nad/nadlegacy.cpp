@@ -14,6 +14,7 @@
 #include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cstring>
 #include <string>
@@ -105,7 +106,7 @@ void NAD_Legacy_Load_List(void)
     Legacy_NAD_Entry* builtin = NAD_Legacy_New_Entry();
     if (builtin) builtin->kind = NAD_LEGACY_BUILTIN;
     const char* dram = QUBGetEnv("DRAM");
-    FILE* file = dram ? fopen((std::string(dram) + "/NADs-EC2.DEF").c_str(), "r") : nullptr;
+    FILE* file = dram ? QUBOpenFile((std::string(dram) + "/NADs-EC2.DEF").c_str(), "r") : nullptr;
     char line[LIST_LINE];
     while (file && NAD_Read_Line(file, line, LIST_LINE)) {
         if (strncmp(line, "#NAD", 4) != 0) continue;

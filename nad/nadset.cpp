@@ -16,6 +16,7 @@
 #include "nad/nadio.h"
 #include "nad/nadsel.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cstring>
 #include <string>
@@ -40,6 +41,9 @@ static int            s_overflow_reported;
 static char           s_display_name[DISPLAY_SIZE];
 static std::string    s_replaced_note;     // the annex the position named could not be used
 static std::string    s_replacement;       // the annex taken in its place
+static std::string    s_unloaded_note;     // the annex chosen could not be loaded: the recommended values apply
+static std::string    s_unloaded_told;     // the annex and reason last said on standard error
+static std::string    s_annex_note;        // the note of the print list, both of the above
 
 // ---------------------------------------------------------------------------
 // Helpers
@@ -135,7 +139,7 @@ const char* NAD_Load_List(void)
     // ends the list.
     for (int n = 1;; n++) {
         std::string path = std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
-        FILE* file = fopen(path.c_str(), "r");
+        FILE* file = QUBOpenFile(path.c_str(), "r");
         if (!file) break;
         if (s_count >= NAD_LIST_MAX) {
             fclose(file);
@@ -191,12 +195,24 @@ int NAD_Activate(void)
     s_standard_in_force = !loaded;
     const std::string told = s_annex_refusal;   // a run activates more than once
     s_annex_refusal.clear();
-    if (!loaded && NAD_Read_Refusal()[0] && s_damage_ends_run) {
+    const bool refused = !loaded && NAD_Read_Refusal()[0] && s_damage_ends_run;
+    if (refused) {
         s_annex_refusal = why;
         if (why != told) NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s)", s_active_name, why.c_str());
-    } else if (!loaded) {
-        NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s); es gelten die empfohlenen Werte "
-                     "(%s)", s_active_name, why.c_str(), NAD_NAME_STANDARD);
+    }
+    // The recommended values in place of the annex chosen: said once a run
+    // (a run activates more than once), and noted for the print list.
+    s_unloaded_note.clear();
+    if (loaded) s_unloaded_told.clear();
+    if (!loaded && !refused) {
+        const std::string annex = s_active_name ? s_active_name : "";
+        if (annex + "\n" + why != s_unloaded_told) {
+            NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s); es gelten die empfohlenen Werte "
+                         "(%s)", annex.c_str(), why.c_str(), NAD_NAME_STANDARD);
+        }
+        s_unloaded_told = annex + "\n" + why;
+        s_unloaded_note = "Nationaler Anhang \"" + annex + "\" nicht geladen (" + why +
+                          "), es gelten die empfohlenen Werte (\"" NAD_NAME_STANDARD "\")";
     }
     return loaded;
 }
@@ -263,8 +279,11 @@ const char* NAD_Get_Name(void)
 
 const char* NAD_Replaced_Annex_Note(void)
 {
-    if (s_replaced_note.empty() || !s_active_name || s_replacement != s_active_name) return "";
-    return s_replaced_note.c_str();
+    const bool replaced = !s_replaced_note.empty() && s_active_name && s_replacement == s_active_name;
+    const bool unloaded = s_standard_in_force && !s_unloaded_note.empty();
+    s_annex_note = replaced ? s_replaced_note : "";
+    if (unloaded) s_annex_note += (replaced ? "; " : "") + s_unloaded_note;
+    return s_annex_note.c_str();
 }
 
 const char* NAD_Get_Display_Name(void)
@@ -338,6 +357,8 @@ void NAD_Release_All(void)
     s_replaced_note.clear();
     s_replacement.clear();
     s_overflow_reported = 0;
+    s_unloaded_note.clear();
+    s_unloaded_told.clear();
     NAD_File_Release();
 }
 
@@ -420,7 +441,7 @@ int NAD_Export_EC2_File(const char* stem)
     _Ensure(0);
     _Validate();   // a name made active by NAD_Load_List alone has no values yet
     std::string path = std::string(stem) + "_EC2.NAD";
-    FILE* file = fopen(path.c_str(), "w");
+    FILE* file = QUBOpenFile(path.c_str(), "w");
     int written = file && NAD_Write_File(file, &s_set) >= 0;
     if (file && fclose(file) != 0) written = 0;
     if (!written) NAD_Complain("NAD: %s nicht geschrieben", path.c_str());

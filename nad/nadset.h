@@ -34,9 +34,11 @@ const char* NAD_Annex_Refusal(void);
 const char* NAD_Get_Name(void);
 const char* NAD_Get_Display_Name(void);
 // The position named an annex that the list does not hold, or a name that
-// cannot be read, and "Deutschland" is in force in its place: one German line
-// for the print list's notes and final result; "" otherwise (and once the
-// user chose an annex on the selection sheet).
+// cannot be read, and "Deutschland" is in force in its place, or the annex
+// chosen could not be loaded and the recommended values apply in its place
+// (said once on standard error, however often the run activates it): one
+// German line for the print list's notes and final result; "" otherwise (and
+// once the user chose an annex on the selection sheet that is loaded).
 const char* NAD_Replaced_Annex_Note(void);
 int         NAD_Get_Id(void);
 int         NAD_Get_Number(void);

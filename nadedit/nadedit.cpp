@@ -29,6 +29,7 @@
 #include "nadedit/nadpage_ec6.h"
 #include "nadedit/nadpage_ec9.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cerrno>
 #include <cmath>
@@ -108,7 +109,7 @@ static void _Apply_Fixed_Values(void)
 // The set of FILE, or of the built-in template when FILE does not exist.
 static int _Open_Set(const char* path, const char* template_name)
 {
-    FILE* file = fopen(path, "rb");
+    FILE* file = QUBOpenFile(path, "rb");
     if (file) {
         NAD_Set_Defaults(&s_set);
         int read = NAD_Read_File(file, &s_set);

@@ -12,6 +12,7 @@
 // directory DATA.
 #include "platform/qub_bitmap.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 #include "platform/qub_screen.h"
 
 #include <png.h>
@@ -40,7 +41,7 @@ static uint32_t _Le(const std::vector<unsigned char>& d, size_t at, int bytes)
 
 static bool _Read_File(const char* path, std::vector<unsigned char>& data)
 {
-    FILE* file = fopen(path, "rb");
+    FILE* file = QUBOpenFile(path, "rb");
     if (!file) return false;
     unsigned char block[65536];
     size_t n;
@@ -200,7 +201,7 @@ int QUBGfx_Write_PNG(const char* path)
 {
     const uint32_t* pixels = QUBGfx_Pixels();
     if (!pixels || !path) return 0;
-    FILE* file = fopen(path, "wb");
+    FILE* file = QUBOpenFile(path, "wb");
     if (!file) return 0;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

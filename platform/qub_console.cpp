@@ -187,6 +187,7 @@ const char* QUBErrorText(int error)
         {EAGAIN, "Ressource vorübergehend nicht verfügbar"},
         {EINTR, "unterbrochener Systemaufruf"},
         {ENXIO, "Gerät oder Adresse nicht vorhanden"},
+        {ENODEV, "ist ein Gerät, eine FIFO oder ein Socket, keine Datei"},
         {EBADF, "ungültiger Dateideskriptor"},
         {ESPIPE, "Datei erlaubt kein Positionieren"},
     };

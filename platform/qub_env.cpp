@@ -6,6 +6,7 @@
 // counts at once. No call writes more than the size its caller states.
 #include "platform/qub_env.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 
 #include <cctype>
 #include <cerrno>
@@ -54,7 +55,7 @@ static bool _Find_Setting(const char* name, std::string& value)
 {
     std::string file_name = _Settings_File_Name();
     if (file_name.empty()) return false;
-    FILE* file = fopen(file_name.c_str(), "r");
+    FILE* file = QUBOpenFile(file_name.c_str(), "r");
     if (!file) return false;
     bool found = false;
     std::string line;
@@ -83,7 +84,7 @@ int QUBPutUserString(const char* name, const char* value)
                 "nicht gesetzt)\n", program_invocation_short_name, name);
         return 0;
     }
-    FILE* file = fopen(file_name.c_str(), "a");
+    FILE* file = QUBOpenFile(file_name.c_str(), "a");
     if (!file) {
         fprintf(stderr, "%s: Benutzereinstellung %s nicht in %s gespeichert: %s\n", program_invocation_short_name, name,
                 file_name.c_str(), QUBErrorTextConsole(errno));

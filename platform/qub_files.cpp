@@ -17,6 +17,71 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// --- Opening a file to read -------------------------------------------------
+
+// EISDIR for a folder, QUB_ENOTFILE for any other kind than a regular file, 0
+// for a regular file.
+static int _Not_A_File(mode_t mode)
+{
+    if (S_ISREG(mode)) return 0;
+    return S_ISDIR(mode) ? EISDIR : QUB_ENOTFILE;
+}
+
+int QUBOpenFileDescriptor(const char* path, int flags, int mode)
+{
+    if (!path || !*path) {
+        errno = EINVAL;
+        return -1;
+    }
+    struct stat info;
+    if (stat(path, &info) == 0 && _Not_A_File(info.st_mode)) {
+        errno = _Not_A_File(info.st_mode);
+        return -1;
+    }
+    const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) {
+        // A socket answers ENXIO, a device without its driver ENODEV: told
+        // by its kind like the others.
+        const int error = errno;
+        errno = stat(path, &info) == 0 && _Not_A_File(info.st_mode) ? _Not_A_File(info.st_mode) : error;
+        return -1;
+    }
+    const int kind = fstat(fd, &info) != 0 ? errno : _Not_A_File(info.st_mode);
+    const int status = kind ? -1 : fcntl(fd, F_GETFL);
+    if (kind || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int error = kind ? kind : errno;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+FILE* QUBOpenFile(const char* path, const char* mode)
+{
+    if (!mode || !*mode) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const bool both = strchr(mode, '+') != nullptr;
+    int flags = both ? O_RDWR : O_RDONLY;
+    if (mode[0] == 'w') flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    else if (mode[0] == 'a') flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    else if (mode[0] != 'r') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = QUBOpenFileDescriptor(path, flags, 0666);
+    if (fd < 0) return nullptr;
+    FILE* stream = fdopen(fd, mode);
+    if (!stream) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return stream;
+}
+
 // --- Copy and removal -------------------------------------------------------
 
 static bool _Write_All(int fd, const char* data, size_t size)
@@ -79,10 +144,10 @@ int QUBCopyFile(const char* source, const char* target, int flag)
         errno = EEXIST;
         return 0;
     }
-    int from = open(source, O_RDONLY | O_CLOEXEC);
+    int from = QUBOpenFileDescriptor(source, O_RDONLY, 0);
     if (from < 0) return 0;
-    if (fstat(from, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (fstat(from, &info) != 0) {
+        const int error = errno;
         close(from);
         errno = error;
         return 0;

@@ -2,11 +2,30 @@
 #ifndef KX_PLATFORM_QUB_FILES_H
 #define KX_PLATFORM_QUB_FILES_H
 
+#include <cerrno>
 #include <cstdio>
+
+// Opening a file the program reads (or copies): only a regular file. A FIFO at
+// the name would hold a plain open() until some writer came, a device or a
+// socket is no file of the program. The name is looked at first, so that a
+// device is never opened at all; then the file is opened without waiting
+// (O_NONBLOCK, cleared again for the reader) and judged on the open
+// descriptor, so that a name swapped in between changes nothing. A folder is
+// refused with errno EISDIR, a device node, FIFO or socket with QUB_ENOTFILE
+// (QUBErrorText: "ist ein Gerät, eine FIFO oder ein Socket"); a name that is
+// not there keeps ENOENT. QUBOpenFileDescriptor takes the flags of open()
+// (O_CLOEXEC is added; a creating mode makes a missing file a new regular
+// one) and answers the descriptor or -1; QUBOpenFile takes the modes of
+// fopen() ("r", "rb", "r+", "a+", ...) and answers the stream or nullptr.
+enum { QUB_ENOTFILE = ENODEV };
+int   QUBOpenFileDescriptor(const char* path, int flags, int mode);
+FILE* QUBOpenFile(const char* path, const char* mode);
 
 // Copies a file; with flag non-zero an existing target is kept and the copy fails.
 // The copy is written to a temporary file beside the target and renamed, so the
-// target is either the old file or the whole copy. Non-zero on success.
+// target is either the old file or the whole copy. Non-zero on success. The
+// source is opened by QUBOpenFileDescriptor: a folder, FIFO, device or socket
+// is refused (errno EISDIR, QUB_ENOTFILE) before anything is written.
 int QUBCopyFile(const char* source, const char* target, int flag);
 
 // Replacing a file whole: QUBOpenReplacement opens a new temporary file beside

@@ -7,6 +7,7 @@
 // $DATA, as the bitmaps are; a topic neither has gives a message box that
 // names the topic.
 #include "platform/qub_help.h"
+#include "platform/qub_files.h"
 #include "platform/qub_message.h"
 
 #include <cstdio>
@@ -31,7 +32,7 @@ int Init_Helpview(const char* directory, const char* file)
         if (s_help_file.back() != '/') s_help_file += '/';
     }
     s_help_file += file;
-    FILE* f = fopen(s_help_file.c_str(), "rb");
+    FILE* f = QUBOpenFile(s_help_file.c_str(), "rb");
     if (f) fclose(f);
     return f != nullptr;
 }
@@ -40,7 +41,7 @@ int Init_Helpview(const char* directory, const char* file)
 // topic is missing.
 static bool _Find_Topic_In(const std::string& path, const char* topic, std::vector<std::string>& lines)
 {
-    FILE* file = path.empty() ? nullptr : fopen(path.c_str(), "rb");
+    FILE* file = path.empty() ? nullptr : QUBOpenFile(path.c_str(), "rb");
     if (!file) return false;
     std::string heading = std::string("[") + topic + "]";
     char line[512];

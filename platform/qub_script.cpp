@@ -6,6 +6,7 @@
 #include "platform/qub_script.h"
 #include "platform/qub_console.h"
 #include "platform/qub_charset.h"
+#include "platform/qub_files.h"
 #include "platform/qub_gfx.h"
 
 #include <cstdio>
@@ -180,7 +181,7 @@ int QUBGfx_Script_Load(const char* path)
 {
     QUBGfx_Script_Release();
     if (!path) return 1;
-    FILE* file = fopen(path, "r");
+    FILE* file = QUBOpenFile(path, "r");
     if (!file) {
         QUBReport("das Ereignisskript \"%s\" kann nicht geöffnet werden", path);
         return 0;

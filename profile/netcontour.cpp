@@ -17,6 +17,7 @@
 #include "dwqb/dwqb_outline.h"
 #include "dwqb/dwqb_summary.h"
 #include "lib/memhelp.h"
+#include "platform/qub_files.h"
 #include "profile/profreport.h"
 
 #include <algorithm>
@@ -836,7 +837,7 @@ static void _Write_Areas(FILE* file)
 int Write_Net_Contours_File(const char* path)
 {
     if (s_area_count == 0 || !path) return 0;
-    FILE* file = fopen(path, "w");
+    FILE* file = QUBOpenFile(path, "w");
     if (!file) {
         Profile_Report(_Source(), path, "Netzdatei kann nicht geschrieben werden");
         return 0;

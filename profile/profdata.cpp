@@ -9,6 +9,7 @@
 
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 
 #include <cctype>
 #include <cmath>
@@ -343,7 +344,7 @@ ProfilData_Entry* ProfilData_Search(const char* name)
     const char* data = QUBGetEnv("DATA");
     if (!name || !data) return nullptr;
     std::string path = std::string(data) + "/ProfilData.bin";
-    FILE* stream = fopen(path.c_str(), "rb");
+    FILE* stream = QUBOpenFile(path.c_str(), "rb");
     if (!stream) return nullptr;
     ProfilData_Entry* entry =
         (ProfilData_Entry*)Mem_Calloc(__FILE__, __LINE__, "profildata entry", 1, sizeof *entry);

@@ -12,6 +12,7 @@
 #include "lib/memhelp.h"
 #include "lib/outfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/proflib.h"
 #include "profile/profreport.h"
 #include "profile/qimport_check.h"
@@ -364,7 +365,7 @@ static void _Hold(Profile_Record* profile, QImport_Object* object)
 static int _Refuse_Unread(const std::string& path, const std::string& name)
 {
     const size_t TEXT_MAX = (size_t)64 << 20;   // bytes of a text the object reader takes
-    FILE* f = fopen(path.c_str(), "rb");
+    FILE* f = QUBOpenFile(path.c_str(), "rb");
     if (!f) return 1;
     std::string text;
     char buffer[4096];

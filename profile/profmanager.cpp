@@ -10,6 +10,7 @@
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/profreport.h"
 #include "profile/qimport.h"
 
@@ -179,7 +180,7 @@ int Read_Profile_Manager_Answer(const char* path, time_t not_before, char* answe
     struct stat status;
     if (!path || stat(path, &status) != 0) return 0;
     int taken = 0;
-    FILE* file = status.st_mtime >= not_before ? fopen(path, "r") : nullptr;
+    FILE* file = status.st_mtime >= not_before ? QUBOpenFile(path, "r") : nullptr;
     if (file) {
         char line[PROFILE_ANSWER_SIZE] = "";
         if (!fgets(line, sizeof line, file)) line[0] = '\0';

@@ -7,6 +7,7 @@
 
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/proftable.h"
 
 #include <cmath>
@@ -378,7 +379,7 @@ void Round_Tube_Name(int diameter, int thickness, char name[ROUND_TUBE_NAME_SIZE
     if (!Round_Tube_Range(diameter, &first, &last) || thickness < first || thickness > last) return;
     const char* data = QUBGetEnv("DATA");
     if (!data) return;
-    FILE* table = fopen((std::string(data) + "/PROFIL").c_str(), "rb");
+    FILE* table = QUBOpenFile((std::string(data) + "/PROFIL").c_str(), "rb");
     if (!table) return;
     const double d = Round_Tube_Diameter(diameter), t = Round_Tube_Thickness(thickness);
     unsigned char row[PROFIL_ROW_SIZE];

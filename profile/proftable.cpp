@@ -8,6 +8,7 @@
 
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/profmanager.h"
 
 #include <cctype>
@@ -42,7 +43,7 @@ static void _Decode_Values(const unsigned char* row, float values[PROFIL_VALUE_C
 static FILE* _Open_Table(const char* data)
 {
     if (!data) return nullptr;
-    return fopen((std::string(data) + "/PROFIL").c_str(), "rb");
+    return QUBOpenFile((std::string(data) + "/PROFIL").c_str(), "rb");
 }
 
 int Profil_Table_Row_Count(FILE* table)

@@ -11,6 +11,7 @@
 #include "lib/memhelp.h"
 #include "lib/outfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/qimport_geom.h"
 #include "profile/qimport_text.h"
 #include "profile/profreport.h"
@@ -400,7 +401,7 @@ int QImport_Read_Object_File(QImport_Object* object, const char* path)
 {
     if (!object) return 0;
     _Make_Empty(object);
-    FILE* file = path ? fopen(path, "rb") : nullptr;
+    FILE* file = path ? QUBOpenFile(path, "rb") : nullptr;
     if (!file) return 0;
     int bytes = 0;
     char* text = _Read_Whole_File(file, &bytes);

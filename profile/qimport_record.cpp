@@ -10,6 +10,7 @@
 #include "lib/memhelp.h"
 #include "lib/outfile.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "profile/profreport.h"
 #include "profile/qimport.h"
 #include "profile/qimport_text.h"
@@ -382,7 +383,7 @@ int QImport_Load_Store(int number)
     QImport_Free_Unreferenced();
     char path[COMP_PATH_SIZE];
     if (!QImport_Store_Path(number, path, sizeof path)) return 0;
-    FILE* f = fopen(path, "rb");
+    FILE* f = QUBOpenFile(path, "rb");
     if (!f) return 0;
     std::string store;
     char chunk[4096];

@@ -15,6 +15,7 @@
 // written (one line on standard error), 2 a wrong call (the usage on standard
 // error); "--help" alone prints the usage on standard output and ends with 0.
 #include "platform/qeltwin.h"
+#include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
 #include "tools/profilgen_values.h"
 
@@ -117,7 +118,7 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
 
 bool Read_Table(const char* path, std::vector<Profile>* profiles)
 {
-    FILE* file = fopen(path, "r");
+    FILE* file = QUBOpenFile(path, "r");
     if (!file) return Refuse(path, std::string("nicht lesbar: ") + QUBErrorText(errno));
     std::map<std::string, int> column;
     char buffer[1024];

@@ -46,6 +46,7 @@
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "nad/nadset.h"
+#include "platform/qub_files.h"
 #include "profile/gammam.h"
 
 #include <cerrno>
@@ -245,7 +246,7 @@ int main(int argc, char** argv)
     // A damaged annex file ends the run of a weld check, as it ends a run of
     // the main program: its line (file, line, field) is on standard error.
     NAD_Damaged_Annex_Ends_Run(1);
-    FILE* file = fopen(argv[first], "r");
+    FILE* file = QUBOpenFile(argv[first], "r");
     if (!file) {
         QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden: %s\n", argv[first], QUBErrorText(errno));
         return 1;

@@ -27,6 +27,7 @@ static File_Id_Suffix_Source s_file_id_suffix = nullptr;
 // A run writes one file per combination and kind: on a full disk every one of
 // them would fail alike, so the first failure ends the writing for the run.
 static int s_failed = 0;
+static std::string s_missing;              // the print list's output left out for want of a file
 static std::vector<std::string> s_known;   // paths of files that exist
 static std::string s_listed;               // the listing pattern of the folder listed last
 static int s_unlinks = 0, s_listings = 0;
@@ -34,6 +35,22 @@ static int s_unlinks = 0, s_listings = 0;
 void Resume_Node_Stress_Files(void)
 {
     s_failed = 0;
+    s_missing.clear();
+}
+
+int Node_Stress_Files_Failed(void)
+{
+    return s_failed;
+}
+
+void Note_Node_Output_Missing(const char* what)
+{
+    if (s_missing.empty() && what) s_missing = what;
+}
+
+const char* Node_Output_Missing(void)
+{
+    return s_missing.c_str();
 }
 
 void Set_File_Id_Suffix_Source(File_Id_Suffix_Source source)

@@ -37,6 +37,15 @@ typedef void (*Node_Values_Fn)(const DWQB_Tri_Node* node, void* context, double 
 int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
                            void* context);
 void Resume_Node_Stress_Files(void);
+// 1 when a file of this run could not be written (since the last
+// Resume_Node_Stress_Files).
+int  Node_Stress_Files_Failed(void);
+// What the print list could not hold because its node stress file was not
+// written ("Spannungsbilder und Punkttabelle"): the list's writer notes it,
+// the run's commit refuses such a list as incomplete. The first noted stands;
+// "" when none, and again after Resume_Node_Stress_Files.
+void        Note_Node_Output_Missing(const char* what);
+const char* Node_Output_Missing(void);
 
 // Removes the file of the kind of the current load combination, for the file
 // id ("_NN"), when it is known to exist: written by this process, or left by

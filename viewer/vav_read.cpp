@@ -694,11 +694,11 @@ static bool _Read_All(FILE* f, size_t max_bytes, std::string* out)
     return ok;
 }
 
+// A print list or plan file is read as any file of the programs is: only a
+// regular file, so that a FIFO at its name never holds the reader.
 bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out)
 {
-    out->clear();
-    FILE* f = path ? fopen(path, "rb") : nullptr;
-    return f != nullptr && _Read_All(f, max_bytes, out);
+    return Viewer_Read_Regular_File(path, max_bytes, out);
 }
 
 bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* out)
@@ -707,10 +707,14 @@ bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* o
     // Opened without waiting, so that a pipe without a writer cannot block.
     int fd = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     if (fd < 0) return false;
+    // Told as the platform tells it (QUB_ENOTFILE is ENODEV): a folder by
+    // EISDIR, a device, FIFO or socket by ENODEV.
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int status = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fcntl(fd, F_GETFL) : -1;
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int error = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
         close(fd);
-        errno = EINVAL;
+        errno = error;
         return false;
     }
     FILE* f = fdopen(fd, "rb");

@@ -118,10 +118,12 @@ bool Viewer_Parse_Numbers(const std::string& text, std::vector<double>* out);
 int Viewer_Clamp_Int(double v);
 
 // The bytes of a whole file; false when it cannot be read. Files above
-// max_bytes are refused (errno EFBIG).
+// max_bytes are refused (errno EFBIG). Only a regular file is read, opened
+// without waiting: a folder is refused with errno EISDIR, a device, FIFO or
+// socket (which could block or never end) with ENODEV, the platform's
+// QUB_ENOTFILE. The print list, the plan file and every file a print list
+// names are read so.
 bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out);
-// The same for a file that a print list names: only a regular file is read
-// (a device or a pipe could block or never end; errno EINVAL).
 bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* out);
 
 #endif

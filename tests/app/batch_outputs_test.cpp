@@ -3,6 +3,7 @@
 // were), a run stopped by a signal leaves nothing behind, and a run removes
 // what an earlier killed run left, never what a run still going needs.
 #include "app_fixture.h"
+#include "dlgkit/posbackup.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ protected:
     }
 
     // Starts the batch run of file_id; its pid. Standard error goes to err.txt.
-    pid_t Start(int file_id, long file_size_limit = 0, bool refuse_fork = false)
+    pid_t Start(int file_id, long file_size_limit = 0, bool refuse_fork = false, bool batch = true)
     {
         fflush(nullptr);
         const pid_t pid = fork();
@@ -107,7 +108,8 @@ protected:
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (refuse_fork && !Refuse_New_Processes()) _exit(125);
         const std::string id = std::to_string(file_id);
-        execl(KX_APP_PROGRAM, KX_APP_PROGRAM, "ABCD0001", "0", id.c_str(), "12", "-refresh", (char*)nullptr);
+        execl(KX_APP_PROGRAM, KX_APP_PROGRAM, "ABCD0001", "0", id.c_str(), "12", batch ? "-refresh" : nullptr,
+              (char*)nullptr);
         _exit(127);
     }
 
@@ -125,6 +127,27 @@ protected:
     {
         const int status = Wait(Start(file_id, file_size_limit));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The run of file_id (the batch run, or the window's start) given at most
+    // the seconds: its exit code, -1 when it did not exit, HUNG when it still
+    // ran then (it is killed), so that a run that waits fails its case
+    // instead of holding the suite.
+    enum { HUNG = -2 };
+    int Run_Within(int file_id, int seconds, bool batch = true)
+    {
+        const pid_t pid = Start(file_id, 0, false, batch);
+        for (int waited_ms = 0; waited_ms < seconds * 1000; waited_ms += 10) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                err = kxtest::Read_All(Path("err.txt"));
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            usleep(10000);
+        }
+        kill(pid, SIGKILL);
+        Wait(pid);
+        return HUNG;
     }
 
     // What a run leaves that is none of its outputs: the hidden temporary
@@ -267,47 +290,55 @@ TEST_F(StoppedRunTest, StoppedRunLeavesNothingBehindAndKeepsThePreviousOutputs)
 }
 
 // A stop while the run reads the position and copies it to its backups: the
-// export file beside it is a pipe, so the copy waits half-way with its hidden
-// temporary on disk until this test has sent the signal. The copy is finished,
-// then the backups go, and the run ends by the signal after its one line with
-// nothing left behind and the previous outputs as they were.
+// export file beside it is large (256 MB, the copy takes a while), so that
+// the signal comes while the copy's hidden temporary is on disk. The copy is
+// finished, then the backups go, and the run ends by the signal after its one
+// line with nothing left behind and the previous outputs as they were. (A
+// FIFO held the copy here before; a FIFO is no file of the position any more
+// and refuses the run at its start.)
 TEST_F(StoppedRunTest, StopWhileTheBackupsAreCopiedLeavesNoTemporary)
 {
     Put_Example(8);
+    const std::string exchange = Path(Position_File_Name(8, ".EXP"));
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
         Put_Previous_Outputs(8);
-        const std::string pipe = Path(Position_File_Name(8, ".EXP"));
-        unlink(pipe.c_str());
-        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << strerror(errno);
-        const pid_t pid = Start(8);
-        // The pipe opens for writing once the copy has opened it for reading.
-        int writer = -1;
-        for (int i = 0; i < 20000 && writer < 0; i++)
-            if ((writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) usleep(1000);
-        ASSERT_GE(writer, 0) << "the run never read the export file: " << strerror(errno);
-        ASSERT_EQ(write(writer, "EXP\n", 4), 4);
-        bool copying = false;
-        for (int i = 0; i < 20000 && !copying; i++) {
-            for (const std::string& name : kxtest::Directory_Names(dir))
-                copying = copying || name.rfind(".qubcopy-", 0) == 0;
-            if (!copying) usleep(1000);
+        bool stopped = false;
+        for (int attempt = 0; attempt < 5 && !stopped; attempt++) {
+            const int fd = open(exchange.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0) << strerror(errno);
+            ASSERT_EQ(write(fd, "EXP\n", 4), 4);
+            ASSERT_EQ(ftruncate(fd, 256L << 20), 0);
+            close(fd);
+            const pid_t pid = Start(8);
+            bool copying = false;
+            for (int i = 0; i < 200000 && !copying; i++) {
+                for (const std::string& name : kxtest::Directory_Names(dir))
+                    copying = copying || name.rfind(".qubcopy-", 0) == 0;
+                if (!copying) usleep(100);
+                int status;
+                if (!copying && waitpid(pid, &status, WNOHANG) == pid) break;
+            }
+            if (!copying) {   // the copy was done before it was seen: again
+                kill(pid, SIGKILL);
+                Wait(pid);
+                continue;
+            }
+            ASSERT_EQ(kill(pid, signal), 0);
+            stopped = true;
+            const int status = Wait(pid);
+            ASSERT_TRUE(WIFSIGNALED(status)) << err;
+            EXPECT_EQ(WTERMSIG(status), signal);
+            const std::vector<std::string> lines = kxtest::Lines(err);
+            ASSERT_EQ(lines.size(), 1u) << err;
+            EXPECT_NE(lines[0].find("abgebrochen"), std::string::npos) << lines[0];
+            EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << err;
+            EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV"))), OLD_LIST);
+            EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+            EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".res"))), OLD_RESULTS);
         }
-        ASSERT_TRUE(copying) << "no copy of the export file under way";
-        ASSERT_EQ(kill(pid, signal), 0);
-        usleep(20000);   // the signal arrives while the copy still waits
-        close(writer);
-        const int status = Wait(pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << err;
-        EXPECT_EQ(WTERMSIG(status), signal);
-        const std::vector<std::string> lines = kxtest::Lines(err);
-        ASSERT_EQ(lines.size(), 1u) << err;
-        EXPECT_NE(lines[0].find("abgebrochen"), std::string::npos) << lines[0];
-        EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << err;
-        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV"))), OLD_LIST);
-        EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
-        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".res"))), OLD_RESULTS);
-        unlink(pipe.c_str());
+        EXPECT_TRUE(stopped) << "no copy of the export file was seen under way";
+        unlink(exchange.c_str());
     }
 }
 
@@ -414,6 +445,134 @@ TEST_F(BatchOutputsTest, PlanFileThatCannotBeWrittenFailsTheRun)
     EXPECT_EQ(lines[0].rfind("kx-ec3k5: Plandatei: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(PLAN_FILE), std::string::npos) << lines[0];
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+// A window on the position holds its claim (the kernel's lock on
+// P_NN.bak.lock); this test's process is that window. The batch run of the
+// position ends with 2 and one line naming the live session, and touches
+// none of its files: the window's section backup _TMP.XPR, which the run
+// removed before, and the outputs stay as they were. Once the window has
+// ended, the run goes and leaves no lock file behind.
+TEST_F(BatchOutputsTest, BatchRunOfAPositionOpenInAWindowIsRefused)
+{
+    Put_Example(4);
+    Put_Previous_Outputs(4);
+    const std::string window_file = Path(Position_File_Name(4, "_TMP.XPR"));
+    ASSERT_TRUE(kxtest::Write_File(window_file, "the window's section backup\n"));
+    ASSERT_EQ(Init_Position_Backup_In_Dir(nullptr, nullptr, dir.c_str(), "ABCD0001_04", nullptr, nullptr), 0);
+    ASSERT_EQ(Claim_Position_Backup(nullptr), BACKUP_CLAIMED);
+    EXPECT_EQ(Run_Within(4, 120), 2) << err;
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_EQ(lines[0].rfind("kx-ec3k5: die Position ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("in einem Fenster ge"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("(Prozess " + std::to_string(getpid()) + ")"), std::string::npos) << lines[0];
+    EXPECT_EQ(kxtest::Read_All(window_file, "<none>"), "the window's section backup\n");
+    EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
+    EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+    Release_Position_Backup();
+    EXPECT_EQ(Run_Within(4, 120), 1) << err;
+    EXPECT_NE(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
+    EXPECT_NE(access(Path(Position_File_Name(4, ".bak.lock")).c_str(), F_OK), 0) << "the run's claim is left";
+}
+
+// A FIFO at the name of a file of the position held the batch run for ever
+// (the backup copy of the section object file opened it and waited for a
+// writer), and the window's start, save, preview and plot alike. Now the run
+// and the window refuse the position at their start with one line naming the
+// file, exit code 2; the FIFO stays a FIFO and the previous outputs stay.
+// Each case has two minutes: a run that waits is killed and fails.
+TEST_F(BatchOutputsTest, FifoAtAFileOfThePositionIsRefusedWithoutWaiting)
+{
+    const struct {
+        const char* name;   // the file's name, "" the plan file
+        bool batch;         // the batch run, else the window's start
+    } cases[] = {
+        {"_08.XPR", true}, {"_08.EXP", true}, {"_08.res", true}, {"_08.VAV", true}, {"_08.pdf", true},
+        {"", true},        {"_08.INP", true}, {"_08_TMP.XPR", true},
+        {"_08.XPR", false}, {"_08.res", false}, {"_08.VAV", false}, {"_08.pdf", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.name[0] ? std::string("ABCD0001") + c.name : PLAN_FILE;
+        SCOPED_TRACE(name + (c.batch ? " (batch run)" : " (window)"));
+        Put_Example(8);
+        Put_Previous_Outputs(8);
+        unlink(Path(name).c_str());
+        ASSERT_EQ(mkfifo(Path(name).c_str(), 0600), 0) << strerror(errno);
+        const int code = Run_Within(8, 120, c.batch);
+        ASSERT_NE(code, HUNG) << "the run waited on the FIFO";
+        EXPECT_EQ(code, 2) << err;
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_NE(lines[0].find(name + u8" ist ein Gerät, eine FIFO oder ein Socket"), std::string::npos) << lines[0];
+        struct stat info;
+        ASSERT_EQ(lstat(Path(name).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        unlink(Path(name).c_str());
+        if (std::string(c.name) != "_08.VAV") {
+            EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV")), "<none>"), OLD_LIST);
+        }
+        if (c.name[0]) {
+            EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE), "<none>"), OLD_PLAN);
+        }
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << err;
+    }
+}
+
+// Example 05 asks for stress pictures and point tables of each combination,
+// drawn from the node stress files the run writes; a folder at the first
+// one's name stands for a disk that is full when it is written. The list
+// without them (23 KB of some 312 KB) was committed with exit code 1, and only
+// standard error named the node stress file. A list without what its print
+// control asked for is no result: it and the plan file give way to the
+// previous ones, exit code 2 (a run that could not write its outputs), and a
+// second line says what the list would lack.
+TEST_F(BatchOutputsTest, PrintListWithoutItsStressPicturesIsNotCommitted)
+{
+    Put_Example(5);
+    Put_Previous_Outputs(5);
+    ASSERT_EQ(mkdir(Path("ABCD0001_05_1e.res").c_str(), 0700), 0);
+    EXPECT_EQ(Run_Within(5, 300), 2) << err;
+    EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(5, ".VAV"))), OLD_LIST);
+    EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 2u) << err;
+    EXPECT_NE(lines[0].find("Knotenspannungen: ABCD0001_05_1e.res nicht geschrieben"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], u8"kx-ec3k5: Druckliste unvollständig, ohne Spannungsbilder und Punkttabelle (die "
+                        u8"Knotenspannungen konnten nicht geschrieben werden): Druckliste und Plandatei "
+                        u8"bleiben wie zuvor");
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+    // The same run with room for the file writes the whole list.
+    ASSERT_EQ(rmdir(Path("ABCD0001_05_1e.res").c_str()), 0);
+    EXPECT_EQ(Run_Within(5, 300), 1) << err;
+    EXPECT_NE(kxtest::Read_All(Path(Position_File_Name(5, ".VAV"))).find("Spannungsbilder und Punkttabelle"),
+              std::string::npos);
+}
+
+// The annex in force (example 04 names "Deutschland") cannot be loaded: its
+// folder is gone. The run takes the recommended values and says so once on
+// standard error (a run activates the annex more than once: it was said
+// twice), and the list, whose head names "EC-Standardparameter", says in its
+// notes and in its final result that the position asked for "Deutschland".
+TEST_F(BatchOutputsTest, AnnexNotLoadedIsNotedInTheListAndSaidOnce)
+{
+    Put_Example(4);
+    ASSERT_EQ(rename(Path("DATA/NAD").c_str(), Path("DATA/NAD-weg").c_str()), 0);
+    EXPECT_EQ(Run_Within(4, 120), 1) << err;
+    size_t said = 0;
+    for (size_t at = err.find(u8"Anhang \"Deutschland\" nicht geladen"); at != std::string::npos;
+         at = err.find(u8"Anhang \"Deutschland\" nicht geladen", at + 1))
+        said++;
+    EXPECT_EQ(said, 1u) << err;
+    const std::string list = kxtest::Read_All(Path(Position_File_Name(4, ".VAV")), "<none>");
+    const std::string note = "Nationaler Anhang \"Deutschland\" nicht geladen (";
+    const size_t notes = list.find("Hinweise"), final_result = list.find("Endergebnis");
+    ASSERT_NE(notes, std::string::npos);
+    ASSERT_NE(final_result, std::string::npos);
+    const size_t first = list.find(note, notes);
+    ASSERT_NE(first, std::string::npos) << "no note in Hinweise";
+    EXPECT_NE(list.find(note, final_result), std::string::npos) << "no note in the final result";
+    EXPECT_NE(list.find("es gelten die empfohlenen Werte (\"EC-Standardparameter\")", first), std::string::npos);
 }
 
 }  // namespace

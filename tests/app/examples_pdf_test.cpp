@@ -53,9 +53,11 @@ TEST_F(ExamplePdfTest, EveryTextOfEveryPrintListIsInItsPdf)
 // the line model, one node stress file of some 100 KB per combination): no
 // file may grow beyond 64 KB. The node stress files say so once, the first
 // time, and are not tried again in the run (not one line per file, which
-// makes 195 lines in a run of 195 combinations). Without them the list has no contour
-// plots and stays below the limit: the run ends (exit code 1) with that one
-// line.
+// makes 195 lines in a run of 195 combinations). Without them the list would
+// lack the contour plots its print control asks for: it is not committed (it
+// was, with exit code 1, and only standard error told), a second line says
+// so, and the run ends with exit code 2, the code of a run whose outputs
+// could not be written (README, "Programs and exit codes").
 TEST_F(ExamplePdfTest, FullDiskNamesTheNodeStressFilesOnce)
 {
     for (const char* name : {"ABCD0001_03.INP", "ABCD_03.TXT"}) {
@@ -88,12 +90,15 @@ TEST_F(ExamplePdfTest, FullDiskNamesTheNodeStressFilesOnce)
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << err;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+    EXPECT_NE(access((dir + "/ABCD0001_03.VAV").c_str(), F_OK), 0) << "an incomplete list was committed";
+    EXPECT_NE(err.find(u8"Druckliste unvollständig, ohne Spannungsbilder und Punkttabelle"), std::string::npos)
+        << err;
     size_t node_lines = 0;
     for (size_t at = err.find("Knotenspannungen:"); at != std::string::npos; at = err.find("Knotenspannungen:", at + 1))
         node_lines++;
     EXPECT_EQ(node_lines, 1u) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
 }
 
 }  // namespace

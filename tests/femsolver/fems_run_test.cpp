@@ -101,6 +101,14 @@ TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
               std::filesystem::create_directory(t.net_path);
           },
           u8"Profil.net: ist ein Verzeichnis, keine Datei" },
+        // A FIFO without a writer held the open for ever; the alarm below
+        // fails a run that waits instead of holding the suite.
+        { "FIFO as net",
+          [](MainTest& t) {
+              std::filesystem::remove(t.net_path);
+              ASSERT_EQ(mkfifo(t.net_path.c_str(), 0600), 0);
+          },
+          u8"Profil.net: ist ein Gerät, eine FIFO oder ein Socket, keine Datei" },
         { "no NODES line", net("ELEMENTS 1\n1 1 2 3 1\n"), u8"Profil.net: keine Zeile NODES" },
         { "two nodes", net("NODES 2\n1 0 0\n2 1 0\nELEMENTS 1\n1 1 2 1 1\n"),
           u8"Profil.net: NODES 2: ein Netz braucht mindestens 3 Knoten" },
@@ -147,7 +155,9 @@ TEST_F(MainTest, EveryRefusalOfTheNetSaysWhyAndLeavesTheReferenceFile)
         SetUp();
         c.prepare(*this);
         std::string err;
+        alarm(30);   // SIGALRM ends a run that waits on a FIFO
         EXPECT_EQ(3, Main_Reporting(net_path.c_str(), err)) << c.what;
+        alarm(0);
         EXPECT_EQ("tiverk: " + net_path.substr(0, net_path.rfind('/') + 1) + c.line + "\n", err) << c.what;
         EXPECT_EQ(reference_text, Reference()) << c.what;
         EXPECT_TRUE(Other_Files().empty()) << c.what;
@@ -226,21 +236,30 @@ TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
         { "a node at 1e308", "NODES 3\n1 0 0\n2 1e308 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0644,
           u8"kein Referenznetz (Knoten 2 liegt so weit außerhalb des Netzes, dass seine Werte keine endlichen "
           u8"Zahlen sind); die Datei bleibt unverändert" },
+        // A FIFO without a writer held the open for ever.
+        { "a FIFO", "|", 0644,
+          u8"kein Referenznetz (ist ein Gerät, eine FIFO oder ein Socket, keine Datei); die Datei bleibt unverändert" },
     };
     std::string ref_path = Path("Profil.ref");
     for (const Case& c : cases) {
         std::filesystem::remove(ref_path);
         const bool directory = c.text && std::string(c.text) == "/";
+        const bool fifo = c.text && std::string(c.text) == "|";
         if (directory) {
             ASSERT_TRUE(std::filesystem::create_directory(ref_path));
+        } else if (fifo) {
+            ASSERT_EQ(mkfifo(ref_path.c_str(), 0600), 0);
         } else if (c.text) {
             ASSERT_TRUE(kxtest::Write_File(ref_path, c.text));
             chmod(ref_path.c_str(), c.mode);
         }
         std::string err;
+        alarm(30);   // SIGALRM ends a run that waits on a FIFO
         EXPECT_EQ(4, Main_Reporting(net_path.c_str(), err)) << c.what;
+        alarm(0);
         EXPECT_EQ("tiverk: " + ref_path + ": " + c.line + "\n", err) << c.what;
         if (directory) EXPECT_TRUE(std::filesystem::is_directory(ref_path)) << c.what;
+        else if (fifo) EXPECT_TRUE(std::filesystem::is_fifo(ref_path)) << c.what;
         else EXPECT_EQ(c.text ? c.text : "(missing)", Reference()) << c.what;
         EXPECT_TRUE(Other_Files().empty()) << c.what;
         FEMS_Release_Run();

@@ -325,6 +325,39 @@ TEST_F(AnnexInForce, TheAnnexNamedInEitherCodePageIsTheAnnexUsed)
     EXPECT_STREQ(NAD_Replaced_Annex_Note(), "");
 }
 
+// The annex in force cannot be loaded (its folder gone): the recommended
+// values apply. Standard error says so once, however often the run activates
+// the annex (a batch run does so twice: it was said twice), and the print
+// list's note names the annex the position asked for and the reason; an
+// unknown name whose stand-in cannot be loaded either gets both notes. Once
+// an annex is loaded there is no note, and a later failure is said again.
+TEST_F(AnnexInForce, AnAnnexNotLoadedIsSaidOnceAndNoted)
+{
+    ASSERT_EQ(rename(Path("DATA/NAD").c_str(), Path("DATA/weg").c_str()), 0);
+    const size_t before = Complaints().size();
+    NAD_Set_By_Name("Deutschland");
+    NAD_Set_By_Name("Deutschland");
+    EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+    const std::string said = Complaints().substr(before);
+    EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+    EXPECT_NE(said.find("Anhang \"Deutschland\" nicht geladen"), std::string::npos) << said;
+    const std::string note = NAD_Replaced_Annex_Note();
+    EXPECT_EQ(note.rfind("Nationaler Anhang \"Deutschland\" nicht geladen (", 0), 0u) << note;
+    EXPECT_NE(note.find("), es gelten die empfohlenen Werte (\"EC-Standardparameter\")"), std::string::npos) << note;
+    NAD_Set_By_Name("Schweiz");
+    const std::string both = NAD_Replaced_Annex_Note();
+    EXPECT_EQ(both.rfind("Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden, \"Deutschland\" "
+                         "angenommen; Nationaler Anhang \"Deutschland\" nicht geladen (", 0), 0u) << both;
+    ASSERT_EQ(rename(Path("DATA/weg").c_str(), Path("DATA/NAD").c_str()), 0);
+    NAD_Set_By_Name("Deutschland");
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_STREQ(NAD_Replaced_Annex_Note(), "");
+    ASSERT_EQ(rename(Path("DATA/NAD").c_str(), Path("DATA/weg").c_str()), 0);
+    const size_t again = Complaints().size();
+    NAD_Set_By_Name("Deutschland");
+    EXPECT_EQ(kxtest::Lines(Complaints().substr(again)).size(), 1u);
+}
+
 TEST_F(AnnexInForce, WarningLeadsToTheSelection)
 {
     NAD_Install_Warning_Sheet(Warn_And_Choose);

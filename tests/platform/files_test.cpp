@@ -1,6 +1,8 @@
 // File copy and file replacement that never leave a half target, removal, and
 // the directory search with case-blind wildcards.
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
+#include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <set>
 #include <string>
 #include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -92,6 +97,90 @@ TEST_F(FileServices, FailedCopyLeavesTargetAndDirectoryAsTheyWere)
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(Read("target"), "old");
     EXPECT_EQ(Entries(), before);
+}
+
+// A file the programs read or copy must be a regular file: a FIFO without a
+// writer held a plain open() (and with it the backup copy of the position's
+// files, the annex and net readers) for ever. Every open and the copy refuse
+// a FIFO, a socket and a device at once with QUB_ENOTFILE, a folder with
+// EISDIR; the special file stays what it was and the copy leaves no target
+// and no temporary. Each case runs in a child process with an alarm, so that
+// a hang fails the case instead of holding the suite.
+TEST_F(FileServices, SpecialFilesAreRefusedByEveryReadAndCopyWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = Path("socket");
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    strcpy(address.sun_path, socket_path.c_str());
+    ASSERT_EQ(bind(listener, (sockaddr*)&address, sizeof address), 0);
+    const std::string names[] = {Path("fifo"), socket_path, "/dev/null", Path("folder")};
+    const std::set<std::string> before = Entries();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const int expected = name == Path("folder") ? EISDIR : (int)QUB_ENOTFILE;
+        fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);   // a blocking open ends the child by SIGALRM
+            int failed = 0;
+            for (const char* mode : {"r", "rb", "r+", "a+", "w"}) {
+                errno = 0;
+                FILE* f = QUBOpenFile(name.c_str(), mode);
+                if (f || errno != expected) failed |= 1;
+                if (f) fclose(f);
+            }
+            errno = 0;
+            const int fd = QUBOpenFileDescriptor(name.c_str(), O_RDONLY, 0);
+            if (fd >= 0 || errno != expected) failed |= 2;
+            errno = 0;
+            if (QUBCopyFile(name.c_str(), Path("copy").c_str(), 0) != 0 || errno != expected) failed |= 4;
+            _exit(failed);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << " (14: the open waited)";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a stream opened, 2: a descriptor, 4: the copy";
+    }
+    close(listener);
+    struct stat info;
+    ASSERT_EQ(lstat(Path("fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Entries(), before) << "no copy and no temporary left";
+    EXPECT_NE(std::string(QUBErrorText(QUB_ENOTFILE)).find("FIFO"), std::string::npos);
+}
+
+// A regular file, also behind a symbolic link, opens as with fopen() and
+// reads without O_NONBLOCK; a creating mode makes a missing one.
+TEST_F(FileServices, RegularFilesOpenAsWithFopen)
+{
+    Write("plain", "text\n");
+    ASSERT_EQ(symlink(Path("plain").c_str(), Path("link").c_str()), 0);
+    for (const char* name : {"plain", "link"}) {
+        FILE* f = QUBOpenFile(Path(name).c_str(), "r");
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(fcntl(fileno(f), F_GETFL) & O_NONBLOCK, 0) << name;
+        char line[16] = "";
+        EXPECT_NE(fgets(line, sizeof line, f), nullptr);
+        EXPECT_STREQ(line, "text\n");
+        fclose(f);
+    }
+    errno = 0;
+    EXPECT_EQ(QUBOpenFile(Path("missing").c_str(), "r"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    FILE* f = QUBOpenFile(Path("plain").c_str(), "a+");
+    ASSERT_NE(f, nullptr);
+    fputs("more\n", f);
+    fclose(f);
+    EXPECT_EQ(Read("plain"), "text\nmore\n");
+    f = QUBOpenFile(Path("new").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(Read("new"), "");
 }
 
 // A replacement takes the target's place whole, with the target's permission

@@ -98,6 +98,9 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
     // A FIFO at the output's name stays a FIFO (a device node, /dev/full as
     // root, was replaced by a regular file).
     ASSERT_EQ(mkfifo(Path("fifo.pdf").c_str(), 0600), 0);
+    // A FIFO as the input held the read for ever; it is refused at once (the
+    // alarm below ends a run that waits instead of holding the suite).
+    ASSERT_EQ(mkfifo(Path("fifo.VAV").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int                      code;
@@ -113,10 +116,12 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         {{Path("L.VAV"), Path("L.VAV")}, 1, "Eingabe selbst", ""},
         {{Path("I.INP")}, 1, "weder eine Druckliste noch ein Planfile", ""},
         {{Path("L.VAV"), Path("fifo.pdf")}, 1, "fifo.pdf\" ist ein Ger", ""},
+        {{Path("fifo.VAV")}, 1, "fifo.VAV\" nicht lesbar: ist ein Ger", ""},
         {{Path("CUT.VAV")}, 3, "CUT.VAV\" endet in Zeile 6", Path("CUT.pdf")},
         {{Path("L.VAV")}, 0, "", Path("L.pdf")},
         {{Path("L.VAV"), Path("named.pdf")}, 0, "", Path("named.pdf")},
     };
+    alarm(120);
     for (const Case& c : cases) {
         std::string what = c.args.empty() ? "(none)" : c.args[0] + " ...";
         EXPECT_EQ(Run(c.args), c.code) << what;
@@ -129,6 +134,7 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
             EXPECT_EQ(viewer_test::Page_Count(c.pdf), 1) << what;
         }
     }
+    alarm(0);
     EXPECT_EQ(kxtest::Read_All(Path("L.VAV")), LIST);
     EXPECT_NE(access(Path("I.pdf").c_str(), F_OK), 0);
     struct stat info;
