@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,8 +220,13 @@ TEST_F(FrameSession, WriteProtectedPositionFileIsNotReplaced)
 TEST_F(FrameSession, WindowStartRemovesWhatAKilledSessionLeft)
 {
     Put_Example(5);
-    // a pid beyond any process: a writer that no longer exists
-    const std::string left = Path(".qubnew-2147483000-abcDEF");
+    // the pid of a child that has ended: a writer that no longer exists (a
+    // number beyond any pid is no temporary name of a process at all)
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(gone, &status, 0), gone);
+    const std::string left = Path(".qubnew-" + std::to_string(gone) + "-abcDEF");
     ASSERT_TRUE(kxtest::Write_File(left, "halb"));
     ASSERT_TRUE(kxtest::Write_File(File("_1e.res"), "PARAMS 0\n"));
     Script s;
