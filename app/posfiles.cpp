@@ -442,32 +442,12 @@ const char* Output_Backup_Refusal(void)
 // over the converted text in *text, the file then closed.
 static FILE* _Position_Text(FILE* file, const char* path, std::string* text)
 {
-    text->clear();
-    char chunk[4096];
-    for (size_t count; (count = fread(chunk, 1, sizeof chunk, file)) > 0;) text->append(chunk, count);
-    bool high = false;
-    for (unsigned char c : *text) high = high || c >= 0x80;
-    // The byte-order mark some editors write first is no character of the file.
-    const bool mark = text->compare(0, 3, "\xEF\xBB\xBF") == 0;
-    const bool whole = !ferror(file) && text->find('\0') == std::string::npos;
-    int lost = -1;
-    if (whole && high) lost = UTF8_To_850_In_Place(&(*text)[mark ? 3 : 0]);
-    if (lost >= 0 && mark) text->erase(0, 3);
-    FILE* converted = nullptr;
-    if (lost >= 0) {
-        text->resize(strlen(text->c_str()));
-        converted = fmemopen(&(*text)[0], text->size(), "r");
-    }
-    if (!converted) {
-        clearerr(file);
-        rewind(file);
-        return file;
-    }
-    fclose(file);
+    int lost = 0;
+    FILE* stream = Text_Stream_In_850(file, text, &lost);
     if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Positionsdatei %s (UTF-8): %d Zeichen ohne Entsprechung in "
                          "Codepage 850, als ? gelesen\n", path, lost);
-    return converted;
+    return stream;
 }
 
 // The annex of the position file: the older block when the file holds one.

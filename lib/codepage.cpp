@@ -151,3 +151,31 @@ int UTF8_To_850_In_Place(char* text)
     *to = 0;
     return lost;
 }
+
+FILE* Text_Stream_In_850(FILE* file, std::string* text, int* lost)
+{
+    if (lost) *lost = 0;
+    text->clear();
+    char chunk[4096];
+    for (size_t count; (count = fread(chunk, 1, sizeof chunk, file)) > 0;) text->append(chunk, count);
+    bool high = false;
+    for (unsigned char c : *text) high = high || c >= 0x80;
+    const bool mark = text->compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const bool whole = !ferror(file) && text->find('\0') == std::string::npos;
+    int missing = -1;
+    if (whole && high) missing = UTF8_To_850_In_Place(&(*text)[mark ? 3 : 0]);
+    if (missing >= 0 && mark) text->erase(0, 3);
+    FILE* converted = nullptr;
+    if (missing >= 0) {
+        text->resize(strlen(text->c_str()));
+        converted = fmemopen(&(*text)[0], text->size(), "r");
+    }
+    if (!converted) {
+        clearerr(file);
+        rewind(file);
+        return file;
+    }
+    fclose(file);
+    if (lost) *lost = missing;
+    return converted;
+}

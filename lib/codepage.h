@@ -5,6 +5,9 @@
 #ifndef KX_LIB_CODEPAGE_H
 #define KX_LIB_CODEPAGE_H
 
+#include <cstdio>
+#include <string>
+
 const char* Umlauts_1252_To_850(const char* text);
 const char* Umlauts_850_To_1252(const char* text);
 const char* Umlauts_To_Html(const char* text);
@@ -14,6 +17,15 @@ const char* Apostrophes_To_Acute(const char* text);
 // count of characters that code page 850 lacks, each written as '?'; -1 when
 // the text is no valid UTF-8, and then it is left as it is.
 int UTF8_To_850_In_Place(char* text);
+
+// A text file as a stream in code page 850, as a text editor on Linux saves
+// it: a file that is valid UTF-8 with other than ASCII characters is turned
+// into code page 850 (a byte-order mark is no character of the file); any
+// other file (code page 850, or one holding a NUL) is read as it is. Returns
+// the stream to read: the file itself, rewound, or one over the converted
+// text in *text, the file then closed. *lost (may be null) is the count of
+// characters code page 850 lacks, read as '?'.
+FILE* Text_Stream_In_850(FILE* file, std::string* text, int* lost);
 
 // 1 when name may be used as a file name, else 0; with show set, a refusal
 // is explained in the message box.

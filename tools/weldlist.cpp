@@ -70,37 +70,6 @@ int First_Line_Begins_With(FILE* in, const char* word)
     return found;
 }
 
-// The data file as a stream in code page 850: a file in UTF-8 with characters
-// beyond ASCII is turned into it (the names of a profile and of a material),
-// and a byte-order mark is no character of the file; any other file is read
-// as it is. The stream over the converted text in *text, or the file itself,
-// rewound.
-FILE* Data_Text(FILE* file, std::string* text)
-{
-    text->clear();
-    char chunk[4096];
-    for (size_t count; (count = fread(chunk, 1, sizeof chunk, file)) > 0;) text->append(chunk, count);
-    const bool mark = text->compare(0, 3, "\xEF\xBB\xBF") == 0;
-    bool high = false;
-    for (unsigned char c : *text) high = high || c >= 0x80;
-    const bool whole = !ferror(file) && text->find('\0') == std::string::npos;
-    int lost = -1;
-    if (whole && high) lost = UTF8_To_850_In_Place(&(*text)[mark ? 3 : 0]);
-    if (lost >= 0 && mark) text->erase(0, 3);
-    FILE* converted = nullptr;
-    if (lost >= 0) {
-        text->resize(strlen(text->c_str()));
-        converted = fmemopen(&(*text)[0], text->size(), "r");
-    }
-    if (!converted) {
-        clearerr(file);
-        rewind(file);
-        return file;
-    }
-    fclose(file);
-    return converted;
-}
-
 // 1 when the annex file in force was refused (its line is on standard
 // error): a weld check takes no partial factor from it.
 int Annex_Refused()
@@ -252,7 +221,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string text;
-    FILE* in = Data_Text(file, &text);
+    FILE* in = Text_Stream_In_850(file, &text, nullptr);   // a data file in UTF-8, also with a byte-order mark
     if (First_Line_Begins_With(in, PROFILE_WELD_WORD)) return List_Profile_Weld(in, argv[first], argv[first + 1]);
     if (First_Line_Begins_With(in, BOLT_GROUP_WORD)) return List_Bolt_Group(in, argv[first], argv[first + 1]);
     Weld_Joint joint;
