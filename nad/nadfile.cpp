@@ -83,6 +83,9 @@ static int _Section(FILE* file, const char* key, int (*read)(FILE*, NAD_Set*), N
 {
     if (!Find_Keyword_Line(key, file, nullptr)) return 1;
     read(file, set);
+    // A record read by its lines leaves the mode to the reader after it: the
+    // rest of the block, and every reader of a stream, takes fields as a stream.
+    NAD_By_Lines(0);
     return !Field_Refusal()[0] && NAD_Section_End(file);
 }
 
