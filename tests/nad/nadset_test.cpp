@@ -94,6 +94,18 @@ TEST_F(AnnexInForce, FirstGetterActivatesTheGermanAnnex)
     EXPECT_EQ(Complaints(), "");
 }
 
+// The newest records of EC3, EC6 and EC9 are read by their lines; the EC1
+// tables (snow and wind) read after them are a stream of fields, also when
+// the program reads them anew after an annex file (a release of every set).
+TEST_F(AnnexInForce, TablesReadAfterAnAnnexFileAreReadWhole)
+{
+    ASSERT_NE(NAD_Get_EC3(), nullptr);   // reads Deutschland.NAD, EC9 its last record
+    NAD_Release_All();
+    ASSERT_NE(NAD_Get_EC1()->table[0], nullptr);
+    EXPECT_EQ(NAD_Get_EC1()->table[0]->loaded, 1);
+    EXPECT_EQ(Complaints(), "");
+}
+
 TEST_F(AnnexInForce, RecommendedValuesAreNamedAsSuch)
 {
     // DATA missing: the recommended values, named "EC-Standardparameter" in the
