@@ -1046,7 +1046,9 @@ TEST_F(WeldCheck, SlotAndPlugWeldsCarryTheResultantOfTheirShear)
         joint.V_s_Ed = r.V_s;
         joint.V_p_Ed = r.V_p;
         Fresh();
-        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0) << Text();
+        const int printed = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+        const std::string text = Text();   // the list ended, as every print of it is
+        ASSERT_EQ(printed, 0) << text;
         EXPECT_NEAR(joint.U_max, r.U, 1e-9);
     }
 }
