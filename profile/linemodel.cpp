@@ -20,7 +20,6 @@
 #include "dwqb/dwqb_model.h"
 #include "lib/textfile.h"
 #include "profile/profdata.h"
-#include "profile/profmanager.h"
 #include "profile/proftable.h"
 #include "profile/qimport_record.h"
 #include "profile/secmodel.h"
@@ -823,7 +822,13 @@ static int _Engine_Model(const Key_Layout* k, int type, FILE* record_file, FILE*
         const int code = _Imported_Record(k, record_file, log);
         if (code) return code;
         engine_plates = 1;
-    } else if (k->name_options > 0 && Profile_Manager_Available() && _Database_Model(k)) {
+    } else if (k->name_options > 0 && _Database_Model(k)) {
+        // A catalogue row found in the profile database is the real rolled
+        // section, root and toe radii included, on every installation: its
+        // area, centroid and moduli are the published table's, so N alone
+        // acts at the model's centroid and reaches A f_y. The plain plates
+        // below would lack the fillets (2 to 4 % of A) and, for an angle or
+        // channel, shift the centroid off the line N acts on.
         engine_plates = 1;
     } else if (!_Built_In_Shape(k)) {
         return DWQB_Calculate();

@@ -28,7 +28,7 @@ namespace {
 
 // Example 08: the welded I by the FE net, the run that lasts longest (the
 // solver Tiverk runs as a child); example 03 writes a print list of some
-// 950 KB and a plan file of some 22 KB, example 04 both of some 22 KB.
+// 1.9 MB and a plan file of some 22 KB, example 04 both of some 22 KB.
 static const char PLAN_FILE[] = "ABCD00010012.SPF";
 static const char OLD_LIST[] = "the previous print list\n";
 static const char OLD_PLAN[] = "the previous plan file\n";
@@ -413,14 +413,15 @@ TEST_F(BatchOutputsTest, OnlyTheTemporariesOfEndedProcessesAreRemoved)
     for (const std::string& name : kept) EXPECT_EQ(access(Path(name).c_str(), F_OK), 0) << name;
 }
 
-// A full disk that takes the plan file (22 KB) but not the print list of
-// example 03 (950 KB): neither takes its place, one line names the print
-// list and the reason, exit code 2.
+// A full disk that takes the plan file (22 KB) and the node stresses of the
+// outline net (under 400 KB: HE 280 A's net with its root radii) but not the
+// print list of example 03 (1.9 MB, its point tables on that net): neither
+// takes its place, one line names the print list and the reason, exit code 2.
 TEST_F(BatchOutputsTest, FullDiskKeepsThePlanFileWithThePrintList)
 {
     Put_Example(3);
     Put_Previous_Outputs(3);
-    EXPECT_EQ(Run(3, 200 * 1024), 2);
+    EXPECT_EQ(Run(3, 800 * 1024), 2);
     EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(3, ".VAV"))), OLD_LIST);
     EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN) << "the plan file waits for the print list";
     const std::vector<std::string> lines = kxtest::Lines(err);

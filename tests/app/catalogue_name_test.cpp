@@ -198,11 +198,11 @@ TEST_F(CatalogueNameTest, NamesAsPeopleWriteThemAreTheCataloguesOnEveryRoad)
     // Elastic: U = M_y / (W_el,y f_y), EN 1993-1-1 6.2.1(5).
     const std::string UPN200 = " 1 12 200.000000 8.500000 75.000000 11.500000 75.000000 11.500000 1 11.500000";
     const double U200_ELASTIC = M_Y / (191e3 * F_Y);
-    // HE 200 A on the thin-walled road: its plate model, flanges 200 x 10 and
-    // the web 6.5 x 170 between them (no fillets), I_y = 2 (200·10³/12 +
-    // 200·10·90²) + 6.5·170³/12 = 35.09e6 mm⁴, σ = M_y (h/2) / I_y.
-    const double I_Y_PLATES = 2 * (200.0 * 1000 / 12 + 200.0 * 10 * 90 * 90) + 6.5 * 170 * 170 * 170 / 12;
-    const double HE200A_ELASTIC = M_Y * 95 / I_Y_PLATES / F_Y;
+    // HE 200 A on the thin-walled road: its line model is the rolled section
+    // with its root radii (r = 18 mm), on the catalogue's values, EN 10365:
+    // W_el,y = 388.6 cm³, U = M_y / (W_el,y f_y) = 1.095, the published
+    // table's check (the plates without fillets, I_y = 35.09e6 mm⁴, gave 1.152).
+    const double HE200A_ELASTIC = M_Y / (388.6e3 * F_Y);
     const char* const PLASTIC = " 1 0 1 0 0 1";
     const char* const ELASTIC = " 0 0 1 0 0 1";
     struct Spelling { const char* file; const char* written; const char* name; const std::string* plates;

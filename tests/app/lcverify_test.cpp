@@ -1,5 +1,5 @@
 // The check of one load combination: the elastic roads against sigma = N/A +
-// M/W_el (of the less favourable section values), the plastic check after EN 1993-1-1 6.2 against M/M_pl, the c/t
+// M/W_el (of the published table's section values), the plastic check after EN 1993-1-1 6.2 against M/M_pl, the c/t
 // ratio of an IPE web in compression against Table 5.2, the combination of
 // elastic and plastic utilisations (a failed value stays), the return codes,
 // the force line and the FEM road over a hand-built node table.
@@ -24,12 +24,11 @@ namespace {
 using namespace kxverifyapp;
 
 // IPE 300 of EN 10365: A 53.81 cm², I_y 8356 cm⁴, W_pl,y 628.4 cm³. The
-// tables print four digits: the roads agree with them within 0.1 %.
+// tables print four digits: the roads agree with them within 0.1 %. The
+// section itself (root radius 15 mm) may be up to half a unit of the last
+// digit stiffer: A 53.815 cm², I_y 8356.5 cm⁴ (its exact A is 53.812 cm²).
 const double IPE300_A = 5381, IPE300_I_y = 8356e4, IPE300_W_pl_y = 628.4e3;
-// Its plates without the fillets (h 300, b 150, t_w 7.1, t_f 10.7 mm):
-// A = 2·150·10.7 + 7.1·278.6, I_y = (150·300³ - 142.9·278.6³)/12.
-const double IPE300_PLATES_A = 2 * 150 * 10.7 + 7.1 * 278.6;
-const double IPE300_PLATES_I_y = (150 * 300.0 * 300 * 300 - 142.9 * 278.6 * 278.6 * 278.6) / 12;
+const double IPE300_A_ROUNDED_UP = 5381.5, IPE300_I_y_ROUNDED_UP = 8356.5e4;
 
 TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
 {
@@ -44,12 +43,16 @@ TEST_F(VerifyTest, ThinWalledRoadChecksNormalStressOfNAndM)
         Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
         Forces(0, c.N, c.M_y);
         EXPECT_EQ(Verify(), CHECK_DONE) << Text();
-        // The line model takes the profile table's values, the outline net
-        // its plates'; the check rests on the less favourable, the plates.
+        // The line model is the rolled section with its root radii on the
+        // profile table's values, and the outline net is no less favourable:
+        // sigma = N/A + M_y (h/2)/I_y of the published table (before, the
+        // plates without fillets gave 0.798 for 0.764 under M_y). It is never
+        // below the table's stress with A and I_y rounded up by half a digit.
         const double table = fabs(c.N) / IPE300_A + fabs(c.M_y) * 150 / IPE300_I_y;
-        const double sigma = fabs(c.N) / IPE300_PLATES_A + fabs(c.M_y) * 150 / IPE300_PLATES_I_y;
-        EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 0.015 * sigma / Sigma_Rd());
-        EXPECT_GE(R().U_el, table / Sigma_Rd());
+        const double least =
+            fabs(c.N) / IPE300_A_ROUNDED_UP + fabs(c.M_y) * 150 / IPE300_I_y_ROUNDED_UP;
+        EXPECT_NEAR(R().U_el, table / Sigma_Rd(), 0.001 * table / Sigma_Rd());
+        EXPECT_GE(R().U_el, least / Sigma_Rd());
         EXPECT_EQ(R().U, R().U_el);
         EXPECT_EQ(R().U_pl, 0);
     }
@@ -105,14 +108,14 @@ TEST_F(VerifyTest, StainlessFlatBarTakesGammaM0OfEn1993_1_4)
 TEST_F(VerifyTest, EveryStainlessGradeIsCheckedOnTheLineModelWithItsOwnStrength)
 {
     // IPE 300 under M_y = 60 kNm: sigma = M h/(2 I_y), U = sigma/(f_y/1.10), with
-    // I_y of its plates (the less favourable model the thin-walled check rests on):
-    // sigma = 112.5 N/mm².
+    // I_y of the published table (the line model is the rolled section with its
+    // root radii): sigma = 107.7 N/mm² (its plates without fillets gave 112.5).
     struct Case {
         int grade;
         const char* name;
         double f_y;
     };
-    const double sigma = 60e6 * 150 / IPE300_PLATES_I_y;
+    const double sigma = 60e6 * 150 / IPE300_I_y;
     for (const Case& c : {Case{26, "1.4301", 190}, Case{27, "1.4401", 200},
                           Case{28, "1.4571", 200}, Case{29, "1.4003", 260},
                           Case{30, "1.4462", 450}}) {
@@ -125,7 +128,7 @@ TEST_F(VerifyTest, EveryStainlessGradeIsCheckedOnTheLineModelWithItsOwnStrength)
         EXPECT_FALSE(Has(Text(), "Für dieses Material kann der Nachweis nicht geführt werden"));
         EXPECT_EQ(position->profile.material.f_y, c.f_y);
         const double U = sigma * 1.10 / c.f_y;
-        EXPECT_NEAR(R().U_el, U, 0.015 * U);
+        EXPECT_NEAR(R().U_el, U, 0.001 * U);
     }
 }
 

@@ -185,19 +185,21 @@ TEST_F(LineModelBatchTest, WebBeyondTheShearBucklingLimitIsNeverVerified)
     }
 }
 
-// Example 05: IPE 300 under M_y = 100 and 150 kNm. The profile table's values
-// (W_el,y = 557 cm³, fillets included) give sigma = 179.5 N/mm²; the plates
-// without fillets give I_y = (150·300³ - 142.9·278.6³)/12 = 7998.99 cm⁴,
-// W_el,y = 533.27 cm³, sigma = 187.52 and 281.29 N/mm², U = 0.798 and 1.197.
-// The check line takes the less favourable plates, so it never reads less
-// than the point table and the plots beside it.
+// Example 05: IPE 300 under M_y = 100 and 150 kNm. The line model is the
+// rolled section with its root radii, on the profile table's values
+// (EN 10365: I_y = 8356 cm⁴, W_el,y = 557.1 cm³): sigma = M_y/W_el,y =
+// 179.51 and 269.26 N/mm², U = 0.764 and 1.146, the published table's check
+// (before, the plates without fillets, I_y = 7998.99 cm⁴, gave 187.52 and
+// 281.29 N/mm², U = 0.798 and 1.197). The outline net of the plots and the
+// point table is never less favourable, so the check line names the line
+// model and never reads less than the table and the plots beside it.
 TEST_F(LineModelBatchTest, CheckLineOfARolledProfileIsNeverBelowItsTable)
 {
     const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
     ASSERT_EQ(Run_Batch(example), 1) << err;
     EXPECT_EQ(err, "");
     const std::string list = List();
-    const double I_y = (150.0 * pow(300.0, 3) - 142.9 * pow(278.6, 3)) / 12;   // mm⁴
+    const double I_y = 8356e4;   // mm⁴, EN 10365 IPE 300 (root radius 15 mm included)
     const double M_y[2] = {100e6, 150e6};
     size_t at = 0;
     for (int k = 0; k < 2; k++) {
@@ -211,7 +213,7 @@ TEST_F(LineModelBatchTest, CheckLineOfARolledProfileIsNeverBelowItsTable)
         const double hand = M_y[k] * 150 / I_y;
         EXPECT_NEAR(sigma, hand, 0.01);
         EXPECT_NEAR(U, hand / F_Y, 0.0005);
-        EXPECT_TRUE(Has(list.substr(at, 1000), "maßgebende Spannungen: Dreiecksnetz des Querschnittsumrisses"));
+        EXPECT_TRUE(Has(list.substr(at, 1000), "maßgebende Spannungen: Linienmodell mit den vorgegebenen Querschnittswerten"));
         const size_t caption = list.find(NET_CAPTION, at);
         const size_t plot = list.find(PLOT_MAX_U, at);
         const size_t table = list.find(TABLE_TITLE, at);

@@ -14,6 +14,7 @@
 #include "verify/sectiondata.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -199,10 +200,10 @@ TEST_F(RolledOutlineTest, ParametricRolledSectionBeyondItsOutlineIsNeverVerified
 }
 
 // A parametric angle of a catalogue angle's sizes and radii has the
-// catalogue angle's outline, and its check the catalogue angle's where the
-// outline governs it: under a moment alone at 1.02 times the limit both are
-// raised to the outline's U (EN 10056-1 L 200 x 100 x 10: 1.02 on the
-// strain iteration).
+// catalogue angle's outline: under a moment alone at 1.02 times the limit
+// neither is verified, and the catalogue angle, whose line model is its
+// rolled section with the radii (EN 10056-1), is never checked above its
+// parametric twin, whose plain plates the outline bounds.
 TEST_F(RolledOutlineTest, ParametricTwinOfACatalogueAngleGivesItsCheck)
 {
     for (const Rolled& s : SECTIONS) {
@@ -222,8 +223,16 @@ TEST_F(RolledOutlineTest, ParametricTwinOfACatalogueAngleGivesItsCheck)
                 Catalogue(s.twin);
                 const double U_catalogue = Check(road, 0, k * M_y, k * M_z);
                 Clear();
-                EXPECT_NEAR(U_parametric, U_catalogue, 0.001);
                 EXPECT_GE(U_parametric, 1.02 - 0.003);
+                EXPECT_GE(U_catalogue, 1.02 - 0.003);
+                // The catalogue angle's line model is its real section, radii
+                // included: on the strain iteration its check is the outline's
+                // (L 200 x 100 x 10 under M_y 1.0205 for 1.02), where the
+                // twin's plain plates, weaker than the outline, give 1.028.
+                if (road == PLASTIC_STRAIN_ITERATION) {
+                    EXPECT_NEAR(U_catalogue, 1.02, 0.003);
+                }
+                EXPECT_LE(U_catalogue, U_parametric + 0.001);
             }
         }
     }
@@ -371,6 +380,51 @@ TEST_F(RolledOutlineTest, ParametricOutlineIsTheRolledProfiles)
     Rolled_Profile({"L 100 x 10 without radii", PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, nullptr, 1});
     Check(PLASTIC_STRAIN_ITERATION, 0, 0, 10e6);
     EXPECT_FALSE(Has(Text(), OUTLINE_LINE)) << Text();
+}
+
+// Under N alone every fibre of a catalogue section yields in tension: the
+// check is N/(A f_y/gamma_M0) with A of the published table (EN 1993-1-1
+// 6.2.3(2)a, N_pl,Rd = A f_y/gamma_M0), and no fibre of the strain
+// iteration's limit state is in compression. The line model is the rolled
+// section with its root and toe radii whether or not a profile manager is
+// installed; before, it was the plain plates, 2 to 4 % short of A, and for the
+// angle, channel and tee off the centroid N acts at, so that N bent it:
+// L 120 x 80 x 10 gave 0.455 for 0.445, a fibre at -234.77 N/mm2.
+TEST_F(RolledOutlineTest, CatalogueSectionUnderTensionYieldsWhole)
+{
+    const char LIMIT_STRESSES[] = "Grenznormalspannungen des Querschnitts (plast.):";
+    const struct {
+        const char* name;
+        double A;   // mm2, the published table
+    } sections[] = {
+        {"L120X80X10", 1910},   // EN 10056-1: 19.1 cm2
+        {"U200", 3220},         // DIN 1026-1 UPN 200: 32.2 cm2
+        {"T100", 2090},         // EN 10055 T 100: 20.9 cm2
+        {"IPE300", 5380},       // EN 10365 IPE 300: 53.8 cm2
+    };
+    const double n = 0.6;   // N/N_pl,Rd
+    for (const auto& s : sections) {
+        for (int road : ROADS) {
+            SCOPED_TRACE(testing::Message() << s.name << ", "
+                                            << (road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV"));
+            Catalogue(s.name);
+            const double U_pl = Check(road, n * s.A * F_Y, 0, 0);
+            const std::string text = Text();
+            // The partial internal forces take the plates without their
+            // fillets (IPE 300: 2 b t_f + (h - t_f) t_w = 52.64 cm2), on the
+            // safe side of the table by up to 2.5 %.
+            EXPECT_GE(U_pl, n * (1 - 0.005)) << text;
+            if (road == PLASTIC_STRAIN_ITERATION) {
+                EXPECT_NEAR(U_pl, n, 0.005 * n) << text;
+                const size_t at = text.find(LIMIT_STRESSES);
+                ASSERT_NE(at, std::string::npos) << text;
+                const size_t min = text.find("= ", at);
+                ASSERT_NE(min, std::string::npos);
+                EXPECT_GE(atof(text.c_str() + min + 2), 0.0) << text;
+            }
+            Clear();
+        }
+    }
 }
 
 }  // namespace
