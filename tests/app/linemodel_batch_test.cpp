@@ -269,7 +269,9 @@ TEST_F(LineModelBatchTest, StrainIterationReportDrawsNothingOverAnything)
 
 // Example 05 as printed: the failed check of combination 2 and its c/t lines
 // each stand on one line with their verdict (the writer's tab stops leave
-// room for "nicht ok !!").
+// room for "nicht ok !!"). IPE 300 under M_y = 150 kNm on its rolled section
+// with the root radii: sigma = M_y (h/2)/I_y = 150e6·150/8356e4 = 269.26
+// N/mm² of EN 10365's I_y (the plates without fillets gave 281.29, 1.197).
 TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
 {
     const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
@@ -279,7 +281,7 @@ TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
     std::string squeezed;
     for (char ch : text)
         if (ch != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += ch;
-    for (const char* line : {u8"Nachweis: σv = 281.29 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.197 > 1 nicht ok !!",
+    for (const char* line : {u8"Nachweis: σv = 269.26 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.146 > 1 nicht ok !!",
                              u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.383 < 1 ok"})
         EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << squeezed;
 }

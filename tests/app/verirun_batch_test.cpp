@@ -2,8 +2,8 @@
 // whole report (title with the annex in force, input protocol, one section per
 // combination, final result with its verdict, annex values, literature), and
 // the utilisations of the run agree with hand calculations of the sections
-// from their published values: N / (A f_y), M / (W_el f_y) (the smaller W_el
-// of the table and of its plates), M / (W_pl f_y) and V sqrt(3) / (A_v f_y).
+// from their published values: N / (A f_y), M / (W_el f_y), M / (W_pl f_y)
+// and V sqrt(3) / (A_v f_y).
 #include "app/verirun.h"
 #include "app_fixture.h"
 #include "ktools/koliwrt_marks.h"
@@ -43,15 +43,13 @@ double Tension(const Load_Combination& c)
     return c.N / (FLAT_100X10_A * F_Y);
 }
 
-// Outer fibre of a doubly symmetric I-section. The thin-walled check rests on
-// the less favourable of the table's W_el,y (fillets included) and that of its
-// plates, I_y = (b h³ - (b - t_w)(h - 2 t_f)³)/12 with the table's dimensions.
+// Outer fibre of a doubly symmetric I-section: the thin-walled check's line
+// model is the rolled section with its root radii, so it takes the table's
+// W_el,y (fillets included): example 05 gives 0.764 and 1.146 (its plates
+// without fillets, W_el,y = 533.3 cm³, gave 0.798 and 1.197).
 double Elastic_Bending(const Load_Combination& c)
 {
-    const double h = 300.0, b = 150.0, t_w = 7.1, t_f = 10.7;   // IPE 300, EN 10365 (mm)
-    const double h_w = h - 2 * t_f;
-    const double plates = (b * h * h * h - (b - t_w) * h_w * h_w * h_w) / 12 / (h / 2);
-    return c.M_y / (std::min(IPE300_W_EL_Y, plates) * F_Y);
+    return c.M_y / (IPE300_W_EL_Y * F_Y);
 }
 
 double Plastic_Bending(const Load_Combination& c)
