@@ -5,7 +5,8 @@
 // for the first time or again after the heap gave them back) grows per
 // combination by a bounded amount, whatever the machine's load: a count of
 // pages, not a time. The outline net of the line-model check (1,365 nodes on
-// the IPE 300) was triangulated anew for every combination, on the
+// the IPE 300 of plain plates, 2,705 on its rolled section with the root
+// radii) was triangulated anew for every combination, on the
 // partial-internal-forces road without being read, in arrays grown 20
 // entries at a time; the roads that built it faulted some 40 pages (partial
 // internal forces) and 9 (strain iteration) a combination in the release
@@ -44,21 +45,27 @@ TEST_F(VerifyTest, MinorPageFaultsPerCombinationStayBounded)
     // 0.01 on every road; the net built anew gave 36 to 39 on the elastic
     // road here (in the program's own batch run 44 on the partial-internal-
     // forces road and 9.3 on the strain iteration's; 0.1 to 0.2 now).
-    // Sanitizer build: 6 to 13; the net built anew, 690 on each of the three
-    // roads that built it.
-    const double release_bound = 2, sanitizer_bound = 25;
+    // Sanitizer build: each combination builds the line model again, and the
+    // strain iteration its plastic model too; on the rolled IPE 300, whose
+    // four root radii are 40 chords each (some 350 edges in all), that is 14
+    // to 15 pages on the thin-walled and partial-internal-forces roads and
+    // 79 on the strain iteration, every one of them in quarantine. The net
+    // built anew on this rolled section: 256 to 339 (elastic) and 495 to 574
+    // (strain iteration), so each road's bound lies well below its fault.
+    const double release_bound = 2;
     struct Case {
         const char* method;
         int kind, elastic, plastic;
+        double sanitizer_bound;
     } cases[] = {
-        {"elastisch, dünnwandig", CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0},
-        {"plastisch nach 6.2", CHECK_PLASTIC, 0, PLASTIC_EC3_6_2},
-        {"Teilschnittgrößen", CHECK_PLASTIC, 0, PLASTIC_PARTIAL_FORCES},
-        {"Dehnungsiteration", CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION},
+        {"elastisch, dünnwandig", CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, 30},
+        {"plastisch nach 6.2", CHECK_PLASTIC, 0, PLASTIC_EC3_6_2, 30},
+        {"Teilschnittgrößen", CHECK_PLASTIC, 0, PLASTIC_PARTIAL_FORCES, 30},
+        {"Dehnungsiteration", CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION, 160},
     };
-    const double bound = SANITIZER_HEAP ? sanitizer_bound : release_bound;
     const int count = 1000;
     for (const Case& c : cases) {
+        const double bound = SANITIZER_HEAP ? c.sanitizer_bound : release_bound;
         Catalogue("IPE300", GRADE_S235, count);
         Methods(c.kind, c.elastic, c.plastic);
         // Forces of the batch-run benchmark: N 20-320 kN, M_y 20-130 kNm,
