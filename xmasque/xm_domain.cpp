@@ -6,6 +6,7 @@
 // placement back without a further update.
 #include "xmasque/xm_domain.h"
 #include "lib/ctools_num.h"
+#include "lib/ptrarr.h"
 
 #include <cmath>
 #include <cstring>
@@ -52,20 +53,40 @@ static unsigned int _Typ(const Querschnittsgruppe* group)
 
 // ---- nodes and extents --------------------------------------------------------
 
-int XM_Group_Extent(const Querschnittsgruppe* group, double* min, double* max)
+// Lowest and highest y of the group's nodes, y_of giving a node's y; the
+// nodes in member order (start and end of each edge), as XM_Group_Node
+// gives them.
+template <typename Y_Of>
+static int _Extent(const Querschnittsgruppe* group, Y_Of y_of, double* min, double* max)
 {
     if (!group || !min || !max) return 0;
     double lo = XM_NO_LIMIT, hi = -XM_NO_LIMIT;
+    const auto take = [&](const Querschnittsknoten* node) {
+        if (!node) return;
+        const double y = y_of(node);
+        lo = std::fmin(lo, y);
+        hi = std::fmax(hi, y);
+    };
     if (group->type == XM_GROUP_CIRCLE) {
         if (!group->centre) return 0;
-        lo = group->centre->placed_y - group->radius;
-        hi = group->centre->placed_y + group->radius;
+        const double y = y_of(group->centre);
+        lo = y - group->radius;
+        hi = y + group->radius;
     } else if (group->type >= XM_GROUP_POINTS && group->type <= XM_GROUP_LINES) {
-        for (int k = 0; k < XM_Group_Node_Count(group); ++k) {
-            const Querschnittsknoten* node = XM_Group_Node(group, k);
-            if (!node) continue;
-            lo = std::fmin(lo, node->placed_y);
-            hi = std::fmax(hi, node->placed_y);
+        const int members = group->members ? PtrArr_Count(group->members) : 0;
+        for (int i = 0; i < members; ++i) {
+            const void* member = PtrArr_Get(group->members, i);
+            if (!member) continue;
+            if (group->type == XM_GROUP_POINTS) {
+                take(static_cast<const XM_Point_Item*>(member)->node);
+                continue;
+            }
+            const Querschnittskante* edge =
+                group->type == XM_GROUP_AREA ? static_cast<const Querschnittskante*>(member)
+                                             : static_cast<const XM_Line_Item*>(member)->edge;
+            if (!edge) continue;
+            take(edge->start);
+            take(edge->end);
         }
     } else {
         return 0;
@@ -74,6 +95,31 @@ int XM_Group_Extent(const Querschnittsgruppe* group, double* min, double* max)
     *min = lo;
     *max = hi;
     return 1;
+}
+
+int XM_Group_Extent(const Querschnittsgruppe* group, double* min, double* max)
+{
+    return _Extent(group, [](const Querschnittsknoten* node) { return node->placed_y; }, min, max);
+}
+
+// The group's extent in the section's frame turned once more by turn: the
+// placed y that placing the whole section there would give its nodes
+// (XM_Place_Nodes), taken for this group's nodes alone. A measurement asks
+// it of every group at every trial state, and the section's other nodes need
+// not move there and back for it.
+static int _Turned_Group_Extent(const Querschnitt* section, const Querschnittsgruppe* group,
+                                double turn, double* min, double* max)
+{
+    const XM_Placement& p = section->placement;
+    const double angle = p.angle + turn;
+    const double c = cos(angle);
+    const double s = sin(angle);
+    const auto y_of = [&](const Querschnittsknoten* node) {
+        const double dy = node->y - p.y0;
+        const double dz = node->z - p.z0;
+        return c * dy + s * dz;
+    };
+    return _Extent(group, y_of, min, max);
 }
 
 int XM_Node_Extents(Querschnitt* section, double* out, int placed)
@@ -123,10 +169,8 @@ static bool _Group_Strain_Range(Querschnitt* section, const XM_Strain_State& s,
     double ymin = 0.0, ymax = 0.0;
     bool has_extent;
     if (turn != 0.0) {
-        const Turned_Frame f = _Turn_By(section, turn);
-        has_extent = XM_Group_Extent(group, &ymin, &ymax) != 0;
-        XM_Set_Placement_From(section, &f.saved, 0);
         XM_Update_Querschnitt(section, 0);
+        has_extent = _Turned_Group_Extent(section, group, turn, &ymin, &ymax) != 0;
     } else {
         has_extent = XM_Group_Extent(group, &ymin, &ymax) != 0;
     }

@@ -6,6 +6,7 @@
 #include "tests/xmasque/xm_limit_fixture.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "xmasque/xm_integrate.h"
 
@@ -285,6 +286,54 @@ TEST_F(ConcreteStripTest, DomainDerivativesInvertTheParameterMap)
     const double dd = out[1] * (b.strain - a.strain) + out[2] * (b.curvature - a.curvature);
     EXPECT_NEAR(dd, 0.1, 1e-3);
     EXPECT_EQ(XM_Domain_State_Derivatives(q, nullptr, 0.0, out), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Under warping a flange strains by the state's plane minus w times its own
+// plane (omega = +-h_m/2 y): a linear field over each flange, so its extremes
+// lie at the corners. The engine finds them in a frame turned to the field's
+// gradient; wherever the section stands and whatever the state, they are the
+// corners' own strains, and the section is wanted where it was before.
+TEST_F(LimitTest, WarpedFlangeExtremesAreTheirCornerStrains)
+{
+    ISection(Steel(210000, 235, 150), 0.3, 0.15, 0.0107, 0.0071, true);
+    struct Case {
+        XM_Placement placement;
+        XM_Strain_State state;   // angle, strain, curvature, warping
+    } cases[] = {
+        {{0.0, 0.0, 0.0}, {0.0, -0.5, 10.0, 40.0}},
+        {{0.0, 0.0, 0.0}, {0.7, 0.3, 8.0, -25.0}},
+        {{0.02, -0.05, 0.4}, {2.1, 1.0, 12.0, 60.0}},
+        {{-0.01, 0.03, -1.2}, {-0.3, -2.0, 3.0, -90.0}},
+    };
+    for (const Case& c : cases) {
+        XM_Set_Placement_From(q, &c.placement, 0);
+        XM_Update_Querschnitt(q, 0);
+        const XM_Placement& p = c.placement;
+        const double turned = p.angle + c.state.angle;
+        double lo = XM_NO_LIMIT, hi = -XM_NO_LIMIT;
+        for (int i = 0; i < XM_Count_Groups(q); ++i) {
+            const Querschnittsgruppe* g = XM_Get_Group(q, i);
+            const XM_Strain_Plane& w = g->strain_plane;
+            const bool warps = XM_Strain_Plane_Active(&w);
+            for (int k = 0; k < XM_Group_Node_Count(g); ++k) {
+                const Querschnittsknoten* n = XM_Group_Node(g, k);
+                const double y = cos(turned) * (n->y - p.y0) + sin(turned) * (n->z - p.z0);
+                const double omega = warps ? w.strain + w.curvature_y * n->y + w.curvature_z * n->z : 0.0;
+                const double eps = c.state.strain + c.state.curvature * y - c.state.warping * omega;
+                lo = std::fmin(lo, eps);
+                hi = std::fmax(hi, eps);
+            }
+        }
+        struct XM_Strain_Extremes x;
+        ASSERT_EQ(XM_Strain_Extremes(q, &c.state, &x), 1);
+        EXPECT_NEAR(x.two_sided_min, lo, 1e-12 * (1 + std::fabs(lo))) << c.state.angle;
+        EXPECT_NEAR(x.two_sided_max, hi, 1e-12 * (1 + std::fabs(hi))) << c.state.angle;
+        EXPECT_EQ(memcmp(&q->placement, &c.placement, sizeof c.placement), 0);
+    }
 }
 
 }  // namespace
