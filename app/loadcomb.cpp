@@ -51,20 +51,41 @@ int Position_Warping_Neglected(const Position_Record* p)
     return p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TUBE;
 }
 
+double Position_Force_Axes_Angle(const Position_Record* p)
+{
+    return p && p->principal_axes ? p->profile.alpha * M_PI / 180.0 : 0.0;
+}
+
+void Turn_to_Section_Axes(double angle, double* y, double* z)
+{
+    if (angle == 0) return;
+    const double co = cos(angle), si = sin(angle), a = *y, b = *z;
+    *y = co * a - si * b;
+    *z = co * b + si * a;
+}
+
+double Shear_Centre_Moment(double angle, double y_M, double z_M, double V_y, double V_z)
+{
+    Turn_to_Section_Axes(angle, &V_y, &V_z);
+    return z_M * V_y - y_M * V_z;
+}
+
 // The torsional moment about the shear centre that St. Venant shear carries.
 // With the total-torsion flag the given T_t is the whole torque and the shear
 // forces act in the centroid, so their moment about the shear centre is
-// torsion as well: T_t = T - y_M V_z + z_M V_y, less the warping torque
-// T_omega where the position carries warping. Without it the given T_t is
-// St. Venant's share; a section that neglects warping (EN 1993-1-1 6.2.7(7))
-// takes T_omega as St. Venant torque too, for the whole torque
-// T_Ed = T_t,Ed + T_omega,Ed must be carried (6.2.7(2)), unless
-// neglected_too is false.
+// torsion as well: T_t = T - y_M V_z + z_M V_y (forces and lever arms about
+// the section axes), less the warping torque T_omega where the position
+// carries warping. Without it the given T_t is St. Venant's share; a section
+// that neglects warping (EN 1993-1-1 6.2.7(7)) takes T_omega as St. Venant
+// torque too, for the whole torque T_Ed = T_t,Ed + T_omega,Ed must be
+// carried (6.2.7(2)), unless neglected_too is false.
 static double _Torque(const Position_Record* p, const Load_Combination& c, bool neglected_too)
 {
     if (p->total_torsion) {
         const bool warping = p->with_torsion && p->with_warping && Position_Section_Warps(p);
-        return c.T_t - p->profile.y_M * c.V_z + p->profile.z_M * c.V_y - (warping ? c.T_w : 0.0);
+        const double shear = Shear_Centre_Moment(Position_Force_Axes_Angle(p), p->profile.y_M,
+                                                 p->profile.z_M, c.V_y, c.V_z);
+        return c.T_t + shear - (warping ? c.T_w : 0.0);
     }
     return neglected_too && Position_Warping_Neglected(p) ? c.T_t + c.T_w : c.T_t;
 }

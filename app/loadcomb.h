@@ -66,10 +66,24 @@ int  Position_Section_Warps(const Position_Record* position);
 // 6.2.7(7): a tube. Its given T_omega is then St. Venant torque (6.2.7(2):
 // T_Ed = T_t,Ed + T_omega,Ed), its bimoment has no effect.
 int  Position_Warping_Neglected(const Position_Record* position);
+// The angle (radians) by which the moments and shear forces of a position's
+// combinations turn into the section axes y, z: the principal-axis angle
+// with the principal-axes flag, else 0.
+double Position_Force_Axes_Angle(const Position_Record* position);
+// A moment or shear-force pair (y, z) about axes at the angle (radians) to
+// the section axes, turned into the section axes: y cos - z sin, z cos + y sin.
+void Turn_to_Section_Axes(double angle, double* y, double* z);
+// The moment about the shear centre (y_M, z_M about the section axes, mm) of
+// shear forces in the centroid given about axes at the angle (radians) to the
+// section axes (N): z_M V_y - y_M V_z with V_y, V_z turned into the section
+// axes first, so that forces and lever arms are taken in one axis system and
+// one load gives one torque whichever axes it is typed about (N·mm).
+double Shear_Centre_Moment(double angle, double y_M, double z_M, double V_y, double V_z);
 // The St. Venant torque of the row that the roads verify (N·mm): the given
-// T_t; with the total-torsion flag T - y_M V_z + z_M V_y less T_omega where
-// the position carries warping; on a section that neglects warping without
-// that flag T_t + T_omega. 0 for a row that does not exist.
+// T_t; with the total-torsion flag T + Shear_Centre_Moment of its shear
+// forces less T_omega where the position carries warping; on a section that
+// neglects warping without that flag T_t + T_omega. 0 for a row that does
+// not exist.
 double Load_Combination_Torque(const Position_Record* position, int row);
 // The given forces of the row (bits DROP_*) that the position's switches
 // leave out: with torsion off T_t (the torque above), a tube's T_omega, and

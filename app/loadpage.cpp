@@ -56,7 +56,7 @@ static int s_area = -1, s_left_x = 0, s_top_y = 0;
 // Copies taken from the position when the table was built.
 static int s_unit_system = UNITS_KN_KNM;
 static int s_torsion = 0, s_warping = 0, s_total_torsion = 0;
-static double s_y_M = 0.0, s_z_M = 0.0;
+static double s_y_M = 0.0, s_z_M = 0.0, s_force_angle = 0.0;
 // Requests of the page's buttons.
 static int s_import_request = 0, s_text_request = 0, s_clear_request = 0, s_info_request = 0;
 // Every field of the table is enabled; the colour tells what the run uses.
@@ -302,6 +302,7 @@ int Build_Load_Table(Position_Record* position, int area, int x, int* y)
     s_total_torsion = position->total_torsion;
     s_y_M = position->profile.y_M;
     s_z_M = position->profile.z_M;
+    s_force_angle = Position_Force_Axes_Angle(position);
 
     s_area = area;
     s_left_x = x;
@@ -350,7 +351,7 @@ int* Load_Page_Info_Request(void) { return &s_info_request; }
 // ---------------------------------------------------------------------------
 
 void Component_Set_to_Row(const double* values, int unit_system, int total_torsion, double y_M,
-                          double z_M, int index, Load_Table_Row* row)
+                          double z_M, double angle, int index, Load_Table_Row* row)
 {
     memset(row, 0, sizeof *row);
     char name[LOAD_ROW_NAME_SIZE];
@@ -360,9 +361,11 @@ void Component_Set_to_Row(const double* values, int unit_system, int total_torsi
     const double N = values[0], V_y = values[1], V_z = values[2];
     const double M_t = values[3], M_y = values[4], M_z = values[5];
     // The shear forces act in the centroid; carried to the shear centre
-    // (y_M, z_M in mm) they add V_y z_M - V_z y_M to the torsion moment
-    // (kN·mm = 0.001 kNm). Done in kNm, before the page's units are applied.
-    const double T_t = total_torsion ? M_t : M_t + 0.001 * (V_y * z_M - V_z * y_M);
+    // (y_M, z_M in mm about the section axes) they add their moment about it
+    // to the torsion moment (kN·mm = 0.001 kNm), taken with the forces turned
+    // from the position's axes (angle) into the section axes. Done in kNm,
+    // before the page's units are applied.
+    const double T_t = total_torsion ? M_t : M_t + 0.001 * Shear_Centre_Moment(angle, y_M, z_M, V_y, V_z);
     double force = 1.0, moment = 1.0;
     if (unit_system == UNITS_KN_KNCM) moment = 100.0;
     else if (unit_system == UNITS_N_NM) force = moment = 1000.0;
@@ -647,7 +650,8 @@ static void _Import_From_Component(int material_kind)
         for (int i = 0; i < n; i++) {
             if (!Get_BeamCut_Values(i, values)) continue;
             Load_Table_Row row;
-            Component_Set_to_Row(values, s_unit_system, s_total_torsion, s_y_M, s_z_M, i, &row);
+            Component_Set_to_Row(values, s_unit_system, s_total_torsion, s_y_M, s_z_M, s_force_angle, i,
+                                 &row);
             Place_Imported_Row(s_shown_table, &row, &current);
         }
         Mem_Free(__FILE__, __LINE__, "import", values);

@@ -101,9 +101,11 @@ int* Load_Page_Info_Request(void);
 
 // Import from a component. The row of one set (N, V_y, V_z, M_t, M_y, M_z in
 // kN and kNm) in the unit system: T_t is M_t when total_torsion is set, else
-// M_t + 0.001 (V_y z_M - V_z y_M) with the shear centre (y_M, z_M) in mm.
+// M_t + 0.001 Shear_Centre_Moment(angle, y_M, z_M, V_y, V_z) with the shear
+// centre (y_M, z_M) in mm about the section axes and the forces about the
+// position's axes (angle of Position_Force_Axes_Angle).
 void Component_Set_to_Row(const double* values, int unit_system, int total_torsion, double y_M,
-                          double z_M, int index, Load_Table_Row* row);
+                          double z_M, double angle, int index, Load_Table_Row* row);
 // Places an imported row: while the row at *current (0-based) is empty it is
 // overwritten and *current advances; otherwise the row is appended. 1 placed,
 // 0 when the table is full or the slot is free.

@@ -12,6 +12,7 @@
 #include "app/lcparts.h"
 #include "app/lcresult.h"
 #include "app/lcverify.h"
+#include "app/loadcomb.h"
 #include "app/position.h"
 #include "app/printhead.h"
 #include "app/startup.h"
@@ -570,14 +571,9 @@ static void _Set_Result_Forces(Position_Record* position, int row)
     r.z_s = p.z_s;
     r.y_M = p.y_M;
     r.z_M = p.z_M;
-    if (position->principal_axes) {
-        const double co = cos(r.alpha), si = sin(r.alpha);
-        const double M_y = r.M_y, M_z = r.M_z, V_y = r.V_y, V_z = r.V_z;
-        r.M_y = co * M_y - si * M_z;
-        r.M_z = co * M_z + si * M_y;
-        r.V_y = co * V_y - si * V_z;
-        r.V_z = co * V_z + si * V_y;
-    }
+    const double angle = Position_Force_Axes_Angle(position);
+    Turn_to_Section_Axes(angle, &r.M_y, &r.M_z);
+    Turn_to_Section_Axes(angle, &r.V_y, &r.V_z);
 }
 
 // The heading of a combination's section: "Lk n", in the loop with the

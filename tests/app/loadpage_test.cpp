@@ -196,21 +196,29 @@ TEST_F(LoadTable, EmptyTableGivesOneEmptyCombination)
 // moment there is T_t = M_t + 0.001 (V_y z_M - V_z y_M) kNm (kN·mm = 0.001 kNm):
 // 1.5 + 0.001 (20 · 120 - (-30) · (-50)) = 2.4 kNm. Given as total torsion,
 // M_t is taken as it is. Unit systems as the SI prefixes: 1 kNm = 100 kNcm =
-// 1000 Nm, 1 kN = 1000 N.
+// 1000 Nm, 1 kN = 1000 N. Forces about principal axes at 30° to the section
+// axes (the shear centre's y_M, z_M stay about the section axes): the lever
+// arms take the forces turned into the section axes, V_y = 20 cos 30° + 30
+// sin 30° = 32.3205, V_z = -30 cos 30° + 20 sin 30° = -15.9808 kN:
+// 1.5 + 0.001 (32.3205 · 120 - 15.9808 · 50) = 4.5794 kNm (the forces as
+// typed with the section's lever arms gave 2.4).
 TEST(ComponentImport, TorsionCarriedToTheShearCentreInEveryUnitSystem)
 {
     const double set[6] = {10.0, 20.0, -30.0, 1.5, 40.0, 5.0};
-    const struct { int units, total; double N, V_y, V_z, M_y, M_z, T_t; } cases[] = {
-        {UNITS_KN_KNM, 0, 10.0, 20.0, -30.0, 40.0, 5.0, 2.4},
-        {UNITS_KN_KNCM, 0, 10.0, 20.0, -30.0, 4000.0, 500.0, 240.0},
-        {UNITS_N_NM, 0, 10000.0, 20000.0, -30000.0, 40000.0, 5000.0, 2400.0},
-        {UNITS_KN_KNM, 1, 10.0, 20.0, -30.0, 40.0, 5.0, 1.5},
-        {UNITS_KN_KNCM, 1, 10.0, 20.0, -30.0, 4000.0, 500.0, 150.0},
-        {UNITS_N_NM, 1, 10000.0, 20000.0, -30000.0, 40000.0, 5000.0, 1500.0},
+    const double turned = 30.0 * M_PI / 180.0;
+    const struct { int units, total; double angle, N, V_y, V_z, M_y, M_z, T_t; } cases[] = {
+        {UNITS_KN_KNM, 0, 0.0, 10.0, 20.0, -30.0, 40.0, 5.0, 2.4},
+        {UNITS_KN_KNCM, 0, 0.0, 10.0, 20.0, -30.0, 4000.0, 500.0, 240.0},
+        {UNITS_N_NM, 0, 0.0, 10000.0, 20000.0, -30000.0, 40000.0, 5000.0, 2400.0},
+        {UNITS_KN_KNM, 1, 0.0, 10.0, 20.0, -30.0, 40.0, 5.0, 1.5},
+        {UNITS_KN_KNCM, 1, 0.0, 10.0, 20.0, -30.0, 4000.0, 500.0, 150.0},
+        {UNITS_N_NM, 1, 0.0, 10000.0, 20000.0, -30000.0, 40000.0, 5000.0, 1500.0},
+        {UNITS_KN_KNM, 0, turned, 10.0, 20.0, -30.0, 40.0, 5.0, 4.579423},
+        {UNITS_KN_KNM, 1, turned, 10.0, 20.0, -30.0, 40.0, 5.0, 1.5},
     };
     for (const auto& c : cases) {
         Load_Table_Row row;
-        Component_Set_to_Row(set, c.units, c.total, -50.0, 120.0, 2, &row);
+        Component_Set_to_Row(set, c.units, c.total, -50.0, 120.0, c.angle, 2, &row);
         const double tol = 1e-6 * std::fabs(c.T_t);
         EXPECT_NEAR(row.T_t, c.T_t, tol) << "units " << c.units << " total " << c.total;
         EXPECT_NEAR(row.N, c.N, 1e-9) << c.units;
@@ -232,7 +240,7 @@ TEST_F(LoadTable, ImportedSetsFillTheEmptyRowsThenAppend)
     int current = 0;
     for (int i = 0; i < 3; i++) {
         Load_Table_Row row;
-        Component_Set_to_Row(sets[i], UNITS_KN_KNM, 0, 0.0, 0.0, i, &row);
+        Component_Set_to_Row(sets[i], UNITS_KN_KNM, 0, 0.0, 0.0, 0.0, i, &row);
         EXPECT_EQ(Place_Imported_Row(table, &row, &current), 1);
     }
     ASSERT_EQ(Inquire_SVA_Table_Row_Count(table), 3);
@@ -250,7 +258,7 @@ TEST_F(LoadTable, ImportedSetsAfterAFilledFirstRowAreAllAppended)
     for (int i = 0; i < 3; i++) {
         const double set[6] = {(double)(i + 1), 0, 0, 0, 0, 0};
         Load_Table_Row row;
-        Component_Set_to_Row(set, UNITS_KN_KNM, 0, 0.0, 0.0, i, &row);
+        Component_Set_to_Row(set, UNITS_KN_KNM, 0, 0.0, 0.0, 0.0, i, &row);
         EXPECT_EQ(Place_Imported_Row(table, &row, &current), 1);
     }
     ASSERT_EQ(Inquire_SVA_Table_Row_Count(table), 5);

@@ -423,8 +423,13 @@ TEST_F(VerificationRunTest, ForcesHandedToTheCheck)
         EXPECT_NEAR(r.M_z, co * c.M_z + si * c.M_y, 1e-6) << label;
         EXPECT_NEAR(r.V_y, co * c.V_y - si * c.V_z, 1e-9) << label;
         EXPECT_NEAR(r.V_z, co * c.V_z + si * c.V_y, 1e-9) << label;
-        // Without warping the warping torsion is no part of the total.
-        const double T = k.total ? c.T_t - p.y_M * c.V_z + p.z_M * c.V_y : c.T_t;
+        // Without warping the warping torsion is no part of the total. The
+        // shear forces' moment about the shear centre takes forces and lever
+        // arms about one axis system, the section's (statics: z_M V_y - y_M
+        // V_z); the forces as typed about the principal axes with the
+        // section's lever arms gave another torque for the same load.
+        const double V_y = co * c.V_y - si * c.V_z, V_z = co * c.V_z + si * c.V_y;
+        const double T = k.total ? c.T_t - p.y_M * V_z + p.z_M * V_y : c.T_t;
         EXPECT_NEAR(r.T_t, T, 1e-6) << label;
         EXPECT_EQ(r.T_w, 0.0) << label;
         EXPECT_EQ(r.B, 0.0) << label;
