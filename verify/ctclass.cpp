@@ -8,7 +8,10 @@
 // 62 (1 - psi) sqrt(-psi) below. Outstands use 9/10/14 in compression, and
 // under a gradient 9/alpha, 10/alpha (free edge compressed) or
 // 9/(alpha sqrt(alpha)), 10/(alpha sqrt(alpha)) (free edge in tension) with
-// 21 sqrt(k_sigma) for class 3, k_sigma after EN 1993-1-5 Table 4.2.
+// 21 sqrt(k_sigma) for class 3, k_sigma after EN 1993-1-5 Table 4.2. A part
+// compressed over its whole width under a gradient (0 < psi < 1) has the
+// classes 1 and 2 of compression and the class-3 limit of its psi; every
+// class-3 limit is the line-model classification's (NCHW_Class3_Limit).
 // Stainless steel (EN 1993-1-4 Table 5.2 with A1:2015) has internal parts of
 // its own: 33/35/37 (compression), 72/76/90 (bending), 396/(13 alpha - 1) and
 // 420/(13 alpha - 1) (alpha > 0.5) or 36/alpha and 38/alpha, and 18.5
@@ -86,9 +89,17 @@ static bool _Stress_State(int kind, double alpha, Plate_State* s)
         s->free_edge_tension = true;
     }
     if (!(alpha >= MIN_ALPHA)) return false;
-    if (alpha >= CT_UNIFORM_COMPRESSION) {
+    // A compressed fraction from 0.99 to 1 counts as uniform compression,
+    // as the callers that give 1 for a uniformly compressed part mean it.
+    if (alpha >= CT_UNIFORM_COMPRESSION || (alpha > UNIFORM_ALPHA && alpha <= 1)) {
         s->alpha = 1;
         s->psi = 1;
+    } else if (alpha > 1) {
+        // The whole width compressed under a gradient: the compressed
+        // fraction is 1 (classes 1 and 2 of compression), psi that of the
+        // elastic stresses for class 3.
+        s->alpha = 1;
+        s->psi = 1 - 1 / alpha;
     } else {
         s->alpha = alpha;
         s->psi = fmax(1 - 1 / alpha, MIN_PSI);
@@ -98,62 +109,67 @@ static bool _Stress_State(int kind, double alpha, Plate_State* s)
 
 // Outstands: k_sigma of EN 1993-1-5 Table 4.2. With the free edge in tension
 // the formula 1.7 - 5 psi + 17.1 psi² holds for 0 > psi > -1 (23.8 at -1), so
-// psi is taken at -1 below that.
+// psi is taken at -1 below that. The class-3 limit is the one every road
+// takes (NCHW_Class3_Limit): a part compressed over its whole width under a
+// gradient (0 < psi < 1) takes 21 sqrt(k_sigma) of its psi, not the 14 of
+// uniform compression.
 static void _Outstand_Limits(int kind, Plate_State* s)
 {
     s->support = "einseitig";
+    const int part = s->free_edge_tension ? NCHW_PART_ROOT_COMPRESSED : NCHW_PART_FREE_EDGE_COMPRESSED;
+    if (s->free_edge_tension) s->psi = fmax(s->psi, MIN_PSI_TENSION_EDGE);
     if (s->alpha > UNIFORM_ALPHA) {
-        snprintf(s->load_case, sizeof s->load_case, "Druck");
         s->L1 = 9;
         s->L2 = 10;
-        s->L3 = 14;
+    } else if (!s->free_edge_tension) {
+        s->L1 = 9 / s->alpha;
+        s->L2 = 10 / s->alpha;
     } else {
-        const double psi = s->psi;
-        if (!s->free_edge_tension) {
-            s->k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-            if (0.07 * psi * psi - 0.21 * psi < -0.14) s->k_sigma = 0.43;
-            s->L1 = 9 / s->alpha;
-            s->L2 = 10 / s->alpha;
-        } else {
-            s->psi = fmax(psi, MIN_PSI_TENSION_EDGE);
-            const double p = s->psi;
-            s->k_sigma = 1.7 - 5 * p + 17.1 * p * p;
-            if (17.1 * p * p - 5 * p < -1.27) s->k_sigma = 0.43;
-            s->L1 = 9 / (s->alpha * sqrt(s->alpha));
-            s->L2 = 10 / (s->alpha * sqrt(s->alpha));
-        }
-        s->L3 = 21 * sqrt(s->k_sigma);
+        s->L1 = 9 / (s->alpha * sqrt(s->alpha));
+        s->L2 = 10 / (s->alpha * sqrt(s->alpha));
+    }
+    s->L3 = NCHW_Class3_Limit(part, 0, s->psi, &s->k_sigma);
+    if (s->psi < 1)
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
                  s->psi, s->k_sigma);
-    }
+    else
+        snprintf(s->load_case, sizeof s->load_case, "Druck");
     if (kind == CT_ANGLE_LEG) s->L3 = 15;
     if (kind == CT_ANGLE_MEAN) s->L3 = 11.5;
+}
+
+// The load case of an internal part compressed over its whole width:
+// "Druck", or with its gradient "Druck (psi = 0.40)".
+static void _Compression_Case(Plate_State* s)
+{
+    if (s->psi < 1) snprintf(s->load_case, sizeof s->load_case, "Druck (Ê = %.2lf)", s->psi);
+    else snprintf(s->load_case, sizeof s->load_case, "Druck");
 }
 
 // Stainless internal parts, EN 1993-1-4 Table 5.2 (A1:2015). The class-2 row
 // under bending and compression is 420/(13 alpha - 1): it meets 35 at alpha = 1
 // and 76 at alpha = 0.5 as the class-1 row 396/(13 alpha - 1) meets 33 and 72.
 // The class-3 row 18.5 sqrt(k_sigma) gives 37 at psi = 1 (k_sigma 4) and 90
-// at psi = -1 (k_sigma 23.9).
+// at psi = -1 (k_sigma 23.9); a part compressed over its whole width under a
+// gradient takes it at its psi.
 static void _Stainless_Internal_Limits(Plate_State* s)
 {
     s->support = "beidseitig";
     const double alpha = s->alpha, psi = s->psi;
     if (alpha > UNIFORM_ALPHA) {
-        snprintf(s->load_case, sizeof s->load_case, "Druck");
         s->L1 = 33;
         s->L2 = 35;
-        s->L3 = 37;
+        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 1, psi, &s->k_sigma);
+        _Compression_Case(s);
     } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
         snprintf(s->load_case, sizeof s->load_case, "Biegung");
         s->L1 = 72;
         s->L2 = 76;
         s->L3 = 90;
     } else {
-        s->k_sigma = NCHW_Internal_K_Sigma(psi);
+        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 1, psi, &s->k_sigma);
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
                  psi, s->k_sigma);
-        s->L3 = 18.5 * sqrt(s->k_sigma);
         if (alpha <= 0.5) {
             s->L1 = 36 / alpha;
             s->L2 = 38 / alpha;
@@ -165,17 +181,19 @@ static void _Stainless_Internal_Limits(Plate_State* s)
 }
 
 // Internal parts. The class-3 limit under bending and compression is the one
-// of Table 5.2, 42/(0.67 + 0.33 psi) for psi > -1, which the line-model
-// classification uses as well, so that a plate gets one class on both roads.
+// of Table 5.2, 42/(0.67 + 0.33 psi) for psi > -1, also for a part compressed
+// over its whole width under a gradient (0 < psi < 1), whose classes 1 and 2
+// are those of compression: the line-model classification takes the same
+// function (NCHW_Class3_Limit), so that a plate gets one class on every road.
 static void _Internal_Limits(Plate_State* s)
 {
     s->support = "beidseitig";
     const double alpha = s->alpha, psi = s->psi;
     if (alpha > UNIFORM_ALPHA) {
-        snprintf(s->load_case, sizeof s->load_case, "Druck");
         s->L1 = 33;
         s->L2 = 38;
-        s->L3 = 42;
+        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 0, psi, nullptr);
+        _Compression_Case(s);
     } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
         snprintf(s->load_case, sizeof s->load_case, "Biegung");
         s->L1 = 72;
@@ -183,7 +201,7 @@ static void _Internal_Limits(Plate_State* s)
         s->L3 = 124;
     } else {
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf)", psi);
-        s->L3 = psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * sqrt(-psi);
+        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 0, psi, nullptr);
         if (alpha <= 0.5) {
             s->L1 = 36 / alpha;
             s->L2 = 41.5 / alpha;
@@ -442,26 +460,17 @@ double Calc_Alu_Epsilon(double f_o)
     return sqrt(ALU_REFERENCE_STRENGTH / f_o);
 }
 
-// EN 1999-1-1 eq. 6.4, the stress gradient factor of an internal part and of
-// an outstand whose root is the more compressed edge: 0.70 + 0.30 psi for
-// 1 >= psi >= -1 (0.40 in pure bending, eq. 6.2), 0.80/(1 - psi) below.
-static double _Alu_Eta(double psi)
-{
-    return psi >= -1 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
-}
-
 // A flat part: beta = eta c/t <= beta_i eps gives c/t <= beta_i/eta in units of
 // epsilon. eta = 1 without a gradient and for an outstand whose toe (free
 // edge) is the more compressed one (eq. 6.1). A part compressed over its
-// whole width counts as uniformly compressed, as on the steel road (alpha = 1
-// stands for uniform compression of the Z section's parts and the box's
-// overhangs); eta < 1 of 0 < psi < 1 is left aside, on the safe side.
+// whole width under a gradient (0 < psi < 1) takes eta of its psi (eq. 6.4),
+// as the line-model classification does (NCHW_Alu_Eta).
 static void _Alu_Flat_Limits(bool outstand, const Alu_Beta& row, Plate_State* s)
 {
     s->support = outstand ? "einseitig" : "beidseitig";
     const double* beta = outstand ? row.outstand : row.internal;
-    const bool gradient = !(s->alpha > UNIFORM_ALPHA);
-    const double eta = gradient && (!outstand || s->free_edge_tension) ? _Alu_Eta(s->psi) : 1.0;
+    const bool gradient = s->psi < 1;
+    const double eta = gradient && (!outstand || s->free_edge_tension) ? NCHW_Alu_Eta(s->psi) : 1.0;
     if (gradient)
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, ┴ = %.2lf)",
                  s->psi, eta);

@@ -3,9 +3,11 @@
 // With R the larger and S the smaller end compression, psi = S/R (not below
 // -1) and alpha = 1/(1 - psi) for psi < 0. Steel after EN 1993-1-1 Table 5.2:
 // internal parts 396 eps/(13 alpha - 1), 456 eps/(13 alpha - 1) (alpha > 0.5,
-// else 72 eps, 83 eps) and 42 eps'/(0.67 + 0.33 psi); outstands 9 eps/alpha,
-// 10 eps/alpha (free edge more compressed) or 9 eps/alpha^1.5, 10 eps/alpha^1.5
-// and 21 eps' sqrt(k_sigma) with k_sigma of EN 1993-1-5 Tables 4.1/4.2; tubes
+// else 72 eps, 83 eps) and 42 eps'/(0.67 + 0.33 psi) (124 eps' at psi = -1);
+// outstands 9 eps/alpha, 10 eps/alpha (free edge more compressed) or 9
+// eps/alpha^1.5, 10 eps/alpha^1.5 and 21 eps' sqrt(k_sigma) with k_sigma of
+// EN 1993-1-5 Tables 4.1/4.2 (14 eps' in compression); the class-3 rows are
+// those of NCHW_Class3_Limit, which the 6.2 road's classification takes; tubes
 // 50, 70, 90 eps². eps' = eps sqrt(sigma_d/R) is the class-3 factor of EN
 // 1993-1-1 5.5.2(9) for a part compressed below the design strength. The DIN
 // 18800 limits use 420.4/sqrt(240) and 305/sqrt(240) for the plate limits;
@@ -32,6 +34,7 @@ static const double NO_COMPRESSION = 1e-5;      // of f_y
 static const double DIN_INTERNAL = 27.1367;     // 420.4/sqrt(240)
 static const double DIN_OUTSTAND = 19.6876;     // 305/sqrt(240)
 static const double PSI_NONE = -1000;
+static const double UNIFORM_PSI = 0.999;
 static const double RING_TOLERANCE = 1e-4;      // of the radius and the wall: one circle, one wall
 static const int    RING_MIN_WALLS = 3;
 static const int    FAMILY_MASK = 0xFFFF;
@@ -60,6 +63,33 @@ double NCHW_Internal_K_Sigma(double psi)
     return 5.98 * (1 - psi) * (1 - psi);
 }
 
+double NCHW_Class3_Limit(int part, int stainless, double psi, double* k_sigma)
+{
+    double k = 1, limit;
+    if (part == NCHW_PART_FREE_EDGE_COMPRESSED || part == NCHW_PART_ROOT_COMPRESSED) {
+        if (part == NCHW_PART_FREE_EDGE_COMPRESSED) k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+        else k = psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
+        // Table 5.2 gives 14 for an outstand in compression, where
+        // 21 sqrt(0.43) would give 13.77; psi from 0.999 counts as uniform
+        // compression, as a part compressed over a thousand times its width
+        // does in the classification of a profile (ctclass.h).
+        limit = psi >= UNIFORM_PSI ? 14 : 21 * sqrt(k);
+    } else if (stainless) {
+        k = NCHW_Internal_K_Sigma(psi);
+        limit = 18.5 * sqrt(k);
+    } else {
+        limit = psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * sqrt(-psi);
+    }
+    if (k_sigma) *k_sigma = k;
+    return limit;
+}
+
+double NCHW_Alu_Eta(double psi)
+{
+    if (psi >= 1) return 1;
+    return psi >= -1 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
+}
+
 // psi is not below -1 here (see NCHW_Plate_Limits): the limits of psi = -1
 // stand for a part with more tension than compression, on the safe side.
 static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
@@ -69,7 +99,7 @@ static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
     const bool positive_row = psi > 0 || (psi < 0 && (flags & NCHW_NO_NEGATIVE_PSI));
     r->k_sigma = NCHW_Internal_K_Sigma(psi);
     if (!din && (flags & NCHW_STAINLESS)) {
-        const double l3 = 18.5 * eps_3 * sqrt(r->k_sigma);
+        const double l3 = eps_3 * NCHW_Class3_Limit(NCHW_PART_INTERNAL, 1, psi, nullptr);
         if (positive_row) {
             _Set_Limits(r, 33 * eps, 35 * eps, l3);
         } else if (r->alpha > 0.5) {
@@ -80,7 +110,7 @@ static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
         }
         return;
     }
-    const double en_3 = 42 * eps_3 / (0.67 + 0.33 * psi);
+    const double en_3 = eps_3 * NCHW_Class3_Limit(NCHW_PART_INTERNAL, 0, psi, nullptr);
     if (positive_row) {
         if (din) {
             _Set_Limits(r, 32 * eps, 37 * eps,
@@ -116,7 +146,8 @@ static void _Outstand_Steel(int family, int kind, NCHW_Plate_Limits_Result* r)
         return;
     }
     const double d = kind == PLATE_OUTSTAND_FREE_END ? alpha * sqrt(alpha) : alpha;
-    _Set_Limits(r, 9 * eps / d, 10 * eps / d, 21 * eps_3 * sqrt(r->k_sigma));
+    const int part = kind == PLATE_OUTSTAND_FREE_END ? NCHW_PART_ROOT_COMPRESSED : NCHW_PART_FREE_EDGE_COMPRESSED;
+    _Set_Limits(r, 9 * eps / d, 10 * eps / d, eps_3 * NCHW_Class3_Limit(part, 0, psi, nullptr));
 }
 
 static void _Tube_Steel(int family, NCHW_Plate_Limits_Result* r)
@@ -140,7 +171,7 @@ static void _Aluminium(int flags, int kind, NCHW_Plate_Limits_Result* r)
     const bool internal = kind == PLATE_INTERNAL || kind == PLATE_TUBE;
     const double* beta =
         ALU_BETA[internal][(flags & NCHW_ALU_CLASS_B) != 0][(flags & NCHW_ALU_WELDED) != 0];
-    const double eps = r->epsilon, eta = 0.7 + 0.3 * r->psi;
+    const double eps = r->epsilon, eta = NCHW_Alu_Eta(r->psi);
     switch (kind) {
     case PLATE_INTERNAL:
     case PLATE_OUTSTAND_FREE_END:

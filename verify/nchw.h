@@ -77,6 +77,27 @@ struct NCHW_Classify_Result {
 // Shared by the classification of plates by alpha and of line models.
 double NCHW_Internal_K_Sigma(double psi);
 
+// The class-3 limit of a steel plate part in units of epsilon' (EN 1993-1-1
+// Table 5.2), psi the ratio of the smaller to the larger edge compression:
+// internal parts 42 in compression, 42/(0.67 + 0.33 psi) for psi > -1 and
+// 62 (1 - psi) sqrt(-psi) for psi <= -1 (124 in bending); stainless internal
+// parts (EN 1993-1-4 Table 5.2) 18.5 sqrt(k_sigma) with k_sigma of EN 1993-1-5
+// Table 4.1; outstands 14 in compression, else 21 sqrt(k_sigma) with k_sigma
+// of EN 1993-1-5 Table 4.2: 0.57 - 0.21 psi + 0.07 psi² with the free edge
+// the more compressed, 0.578/(psi + 0.34) for psi >= 0 and 1.7 - 5 psi +
+// 17.1 psi² below with the supported edge the more compressed. Every road
+// that classifies a part takes its class-3 limit here, so that a part has one
+// class whichever road classifies it. k_sigma (may be null) gets the plate
+// buckling factor (1 for a steel internal part's own rows).
+enum { NCHW_PART_INTERNAL = 0, NCHW_PART_FREE_EDGE_COMPRESSED = 1, NCHW_PART_ROOT_COMPRESSED = 2 };
+double NCHW_Class3_Limit(int part, int stainless, double psi, double* k_sigma);
+
+// The stress gradient factor eta of EN 1999-1-1 eq. 6.4 of an aluminium
+// internal part or an outstand whose root is the more compressed edge: 0.70 +
+// 0.30 psi for 1 >= psi >= -1 (0.40 in bending, eq. 6.2), 0.80/(1 - psi)
+// below; 1 in uniform compression (eq. 6.1).
+double NCHW_Alu_Eta(double psi);
+
 // 1, or 0 without input (a given output keeps its preset).
 int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* result);
 // 1 when classified (also for a line model without elements); 0 without

@@ -83,6 +83,17 @@ const Position_Case CASES[] = {
     // line-model plastic methods take no hollow sections.
     {"welded box 215 x 5, 1.4401", PROFILE_RECT_HOLLOW, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
      1.10, {1.0722, REFUSED, REFUSED, REFUSED}, 1e-3},
+    // Welded box 400 x 200 x 10 in S355 under N = -2676.7 kN and M_y = 159.28
+    // kNm: A = 11600 mm², I_y = (200 400³ - 180 380³)/12 = 2.43587e8 mm⁴; the
+    // webs' ends (z = +-190) at -355 and -106.5 N/mm², psi = 0.3, so f_y at the
+    // more compressed end raises nothing (5.5.2(9)). Web c/t = 380/10 = 38 =
+    // 46.71 eps: class 3 by 42/(0.67 + 0.33 psi) = 54.62 (Table 5.2 sheet 1,
+    // psi > -1): 46.71/54.62 = 0.855 on every road; the 6.2 road took the 42 of
+    // pure compression, class 4 (1.112). The 6.2 road admits classes 1 and 2
+    // (its class below).
+    {"welded box 400 x 200 x 10, S355, web compressed with psi 0.3", PROFILE_RECT_HOLLOW, 400, 10, 200, 10,
+     GRADE_S355, 0, -230.75 * 11600, 124.25 * 2.43587e8 / 190, 0, 1.0,
+     {38 / (EPS_S355 * 42 / (0.67 + 0.33 * 0.3)), REFUSED, REFUSED, REFUSED}, 2e-3},
     // The same walls as a welded box girder without overhangs: 1.072 on the
     // FE net; the 6.2 road takes no box girders.
     {"welded box girder 215 x 5, 1.4401", PROFILE_BOX, 215, 5, 215, 5, GRADE_1_4401, 0, -800e3, 0, 0,
@@ -166,6 +177,19 @@ TEST_F(ClassRoads, NoVerdictPassesAboveTheAdmittedClass)
                 EXPECT_NEAR(R().U_ct, expected, c.tolerance * expected) << Text();
             }
         }
+    }
+}
+
+// The 6.2 road classifies the box's web under its gradient as the FE net
+// does (the case above): class 3, 38/(42 eps/(0.67 + 0.33 0.3)) = 0.855.
+TEST_F(ClassRoads, WholeWebCompressedUnderAGradientHasOneClassOnEveryRoad)
+{
+    for (const Position_Case& c : CASES) {
+        if (std::string(c.what).find("psi 0.3") == std::string::npos) continue;
+        EXPECT_EQ(Run(c, ROADS[EC3_6_2]), CHECK_NOT_DONE) << Text();
+        EXPECT_TRUE(Has(Text(), "Gesamt: Q-Klasse 3,")) << Text();
+        EXPECT_TRUE(Has(Text(), "U╬\\c/t╬r = 0.855  <  1")) << Text();
+        EXPECT_TRUE(Has(Text(), "Q-Klasse des Profils 3")) << Text();
     }
 }
 

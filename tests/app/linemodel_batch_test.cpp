@@ -272,6 +272,9 @@ TEST_F(LineModelBatchTest, StrainIterationReportDrawsNothingOverAnything)
 // room for "nicht ok !!"). IPE 300 under M_y = 150 kNm on its rolled section
 // with the root radii: sigma = M_y (h/2)/I_y = 150e6·150/8356e4 = 269.26
 // N/mm² of EN 10365's I_y (the plates without fillets gave 281.29, 1.197).
+// The compressed flange's outstand c/t = (150 - 7.1 - 2·15)/2/10.7 = 5.276
+// against 14 eps of Table 5.2 sheet 2 in compression: 0.377 (21 sqrt(0.43) =
+// 13.77 gave 0.383).
 TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
 {
     const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
@@ -282,7 +285,7 @@ TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
     for (char ch : text)
         if (ch != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += ch;
     for (const char* line : {u8"Nachweis: σv = 269.26 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.146 > 1 nicht ok !!",
-                             u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.383 < 1 ok"})
+                             u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.377 < 1 ok"})
         EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << squeezed;
 }
 

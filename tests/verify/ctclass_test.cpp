@@ -61,7 +61,11 @@ struct Limit_Case {
 
 const Limit_Case LIMITS[] = {
     {"internal, compression", CT_INTERNAL, 1000, 33, 38, 42},
-    {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 38, 42},
+    // The whole width compressed under a gradient, alpha 2: psi = 0.5. Classes
+    // 1 and 2 of compression, class 3 42/(0.67 + 0.33 psi) = 50.30 (Table 5.2
+    // sheet 1, psi > -1), as on the line-model roads; 42 of pure compression
+    // put RHS 400 x 200 x 10 S355 under N + M_y in class 4 on the 6.2 road only.
+    {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 38, 42 / (0.67 + 0.33 * 0.5)},
     {"internal, bending", CT_INTERNAL, 0.5, 72, 83, 124},
     {"internal, bending within 0.01", CT_INTERNAL, 0.509, 72, 83, 124},
     // alpha = 0.51: 396/(13 alpha - 1), 456/(13 alpha - 1); psi = -0.961.
@@ -73,6 +77,12 @@ const Limit_Case LIMITS[] = {
     // alpha = 0.25, psi = -3: 62 * 4 * sqrt(3).
     {"internal, alpha 0.25", CT_INTERNAL, 0.25, 144, 166, 429.5486},
     {"outstand, compression", CT_OUTSTAND, 1000, 9, 10, 14},
+    // The whole width compressed under a gradient, psi = 0.5 (Table 5.2 sheet
+    // 2, 21 sqrt(k_sigma), EN 1993-1-5 Table 4.2): the free edge the more
+    // compressed, k_sigma = 0.57 - 0.21 psi + 0.07 psi² = 0.4825; the
+    // supported edge the more compressed, k_sigma = 0.578/(psi + 0.34) = 0.6881.
+    {"outstand, compressed, tip more", CT_OUTSTAND, 2.0, 9, 10, 21 * sqrt(0.4825)},
+    {"outstand, compressed, root more", CT_OUTSTAND, -2.0, 9, 10, 21 * sqrt(0.578 / 0.84)},
     // Free edge compressed, alpha = 0.6, psi = -0.667: k_sigma = 0.741.
     {"outstand, tip compressed", CT_OUTSTAND, 0.6, 15, 16.6667, 21 * sqrt(0.7411111)},
     // Free edge in tension, alpha = 0.6, psi = -0.667: k_sigma = 12.633.
@@ -194,9 +204,17 @@ const Limit_Case STAINLESS_LIMITS[] = {
     // alpha = 1/4, psi = -3: 144, 152, k_sigma = 5.98 (1 + 3)² = 95.68: 180.96.
     {"internal, psi -2", CT_INTERNAL, 1.0 / 3, 108, 114, 135.7199},
     {"internal, psi -3", CT_INTERNAL, 0.25, 144, 152, 180.9599},
-    // psi = 0.5 (alpha 2, both edges compressed) counts as compression.
-    {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 35, 37},
+    // psi = 0.5 (alpha 2, both edges compressed): classes 1 and 2 of
+    // compression, class 3 18.5 sqrt(k_sigma) with k_sigma = 8.2/(1.05 + psi)
+    // = 5.2903 (EN 1993-1-5 Table 4.1): 42.551, not the 37 of compression.
+    {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 35, 18.5 * sqrt(8.2 / 1.55)},
     {"outstand, compression", CT_OUTSTAND, 1000, 9, 10, 14},
+    // The whole width compressed under a gradient, psi = 0.5 (Table 5.2 sheet
+    // 2, 21 sqrt(k_sigma), EN 1993-1-5 Table 4.2): the free edge the more
+    // compressed, k_sigma = 0.57 - 0.21 psi + 0.07 psi² = 0.4825; the
+    // supported edge the more compressed, k_sigma = 0.578/(psi + 0.34) = 0.6881.
+    {"outstand, compressed, tip more", CT_OUTSTAND, 2.0, 9, 10, 21 * sqrt(0.4825)},
+    {"outstand, compressed, root more", CT_OUTSTAND, -2.0, 9, 10, 21 * sqrt(0.578 / 0.84)},
     {"outstand, tip compressed", CT_OUTSTAND, 0.6, 15, 16.6667, 21 * sqrt(0.7411111)},
     {"angle, larger leg", CT_ANGLE_LEG, 1000, 9, 10, 15},
     {"angle, mean leg", CT_ANGLE_MEAN, 1000, 9, 10, 11.5},
@@ -505,6 +523,13 @@ TEST(CtClassifyAluPlate, SlendernessOfGradientsAndTubes)
         // alpha = 2/3, psi = -0.5: eta = 0.70 + 0.30 psi = 0.55 (eq. 6.4).
         {"internal, psi -0.5, beta 16.5", CT_INTERNAL, A, 2.0 / 3, 30, F_O_EPS_1, 3},
         {"internal, psi -0.5, beta 10.45", CT_INTERNAL, A, 2.0 / 3, 19, F_O_EPS_1, 1},
+        // The whole width compressed under a gradient, alpha 2: psi = 0.5, eta
+        // = 0.85 (eq. 6.4, 1 >= psi >= -1), as on the line-model roads; the
+        // eta = 1 of uniform compression put c/t 25 in class 4.
+        {"internal, psi 0.5, beta 21.25", CT_INTERNAL, A, 2.0, 25, F_O_EPS_1, 3},
+        {"internal, psi 0.5, beta 22.1", CT_INTERNAL, A, 2.0, 26, F_O_EPS_1, 4},
+        {"outstand, root more compressed, psi 0.5, beta 5.95", CT_OUTSTAND, A, -2.0, 7, F_O_EPS_1, 3},
+        {"outstand, toe more compressed, psi 0.5, beta 6.5", CT_OUTSTAND, A, 2.0, 6.5, F_O_EPS_1, 4},
         // alpha = 1/3, psi = -2: eta = 0.80/(1 - psi) = 0.267 (eq. 6.4).
         {"internal, psi -2, beta 21.3", CT_INTERNAL, A, 1.0 / 3, 80, F_O_EPS_1, 3},
         {"internal, psi -2, beta 22.7", CT_INTERNAL, A, 1.0 / 3, 85, F_O_EPS_1, 4},

@@ -26,16 +26,18 @@ CT_Limit_Values Limits(int code, int flags, int kind, double sigma_a, double sig
 
 TEST(CtElementLimits, EnSteel)
 {
-    // Outstand in uniform compression, S235: k_sigma 0.43 (kind 0), 0.4313 (kind 1).
+    // Outstand in uniform compression, S235: k_sigma 0.43 (kind 0), 0.4313 (kind 1);
+    // class 3 14 epsilon (Table 5.2 sheet 2, compression), not 21 sqrt(0.43) = 13.77.
     CT_Limit_Values v = Limits(1, 0, PLATE_OUTSTAND_FREE_START, -235, -235, 235);
     EXPECT_EQ(v.alpha, 1.0);
     EXPECT_NEAR(v.k_sigma, 0.43, 1e-12);
     EXPECT_NEAR(v.limit[0], 9, 1e-12);
     EXPECT_NEAR(v.limit[1], 10, 1e-12);
-    EXPECT_NEAR(v.limit[2], 13.770620901034201, 1e-12);
+    EXPECT_NEAR(v.limit[2], 14.0, 1e-12);
     v = Limits(1, 0, PLATE_OUTSTAND_FREE_END, -235, -235, 235);
     EXPECT_NEAR(v.k_sigma, 0.578 / 1.34, 1e-12);
-    // Internal part in bending: alpha 0.5, 72 and 83 epsilon, 42/0.34 epsilon.
+    // Internal part in bending: alpha 0.5, 72, 83 and 124 epsilon (Table 5.2
+    // sheet 1, bending; 62 (1 - psi) sqrt(-psi) at psi = -1).
     v = Limits(1, 0, PLATE_INTERNAL, -355, 355);
     EXPECT_EQ(v.alpha, 0.5);
     EXPECT_EQ(v.psi, -1.0);
@@ -43,7 +45,7 @@ TEST(CtElementLimits, EnSteel)
     EXPECT_NEAR(v.epsilon, EPS_355, 1e-12);
     EXPECT_NEAR(v.limit[0], 72 * EPS_355, 1e-9);
     EXPECT_NEAR(v.limit[1], 83 * EPS_355, 1e-9);
-    EXPECT_NEAR(v.limit[2], 123.5294 * EPS_355, 1e-3);
+    EXPECT_NEAR(v.limit[2], 124 * EPS_355, 1e-9);
     // The low 16 bits choose the code; the modulus plays no part.
     v = Limits(0x10001, 0, PLATE_INTERNAL, -355, -355);
     EXPECT_NEAR(v.limit[0], 33 * EPS_355, 1e-9);
@@ -80,8 +82,10 @@ TEST_F(CtElements, UtilisationsByGroup)
     const CT_Check_Params params = {1, 0, 355, 1.0, 1.0, nullptr};
     double u[9];
     ASSERT_EQ(CT_Element_Utilisations(&params, u), 1);
-    const double flange[3] = {8 / (9 * EPS_355), 8 / (10 * EPS_355), 8 / (13.7706 * EPS_355)};
-    const double web[3] = {30 / (72 * EPS_355), 30 / (83 * EPS_355), 30 / (123.5294 * EPS_355)};
+    // Table 5.2: outstand in compression 9, 10, 14 epsilon; internal part in
+    // bending 72, 83, 124 epsilon.
+    const double flange[3] = {8 / (9 * EPS_355), 8 / (10 * EPS_355), 8 / (14 * EPS_355)};
+    const double web[3] = {30 / (72 * EPS_355), 30 / (83 * EPS_355), 30 / (124 * EPS_355)};
     for (int c = 0; c < 3; c++) {
         EXPECT_NEAR(u[c], flange[c], 1e-4);
         EXPECT_NEAR(u[3 + c], web[c], 1e-4);

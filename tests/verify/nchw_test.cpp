@@ -62,15 +62,16 @@ const Steel_Case STEEL[] = {
     {"internal, psi 0", PLATE_INTERNAL, 0, 1, 7.81, 33, 38, 42 / 0.67},
     {"internal, psi -0.5", PLATE_INTERNAL, -0.5, 1 / 1.5, 7.81 + 3.145 + 2.445, 396 / (13 / 1.5 - 1),
      456 / (13 / 1.5 - 1), 42 / 0.505},
-    {"internal, psi -1 (bending)", PLATE_INTERNAL, -1, 0.5, 23.88, 72, 83, 42 / 0.34},
-    {"internal, psi -3 taken as -1", PLATE_INTERNAL, -3, 0.5, 23.88, 72, 83, 42 / 0.34},
-    // Table 4.2, outstands with the larger compression at the free edge.
-    {"outstand free edge, psi 1", PLATE_OUTSTAND_FREE_START, 1, 1, 0.43, 9, 10, 21 * sqrt(0.43)},
+    // Table 5.2 sheet 1: 124 in bending, 62 (1 - psi) sqrt(-psi) for psi <= -1.
+    {"internal, psi -1 (bending)", PLATE_INTERNAL, -1, 0.5, 23.88, 72, 83, 124},
+    {"internal, psi -3 taken as -1", PLATE_INTERNAL, -3, 0.5, 23.88, 72, 83, 124},
+    // Table 4.2, outstands with the larger compression at the free edge; in
+    // compression class 3 is 14 of Table 5.2 sheet 2, not 21 sqrt(0.43).
+    {"outstand free edge, psi 1", PLATE_OUTSTAND_FREE_START, 1, 1, 0.43, 9, 10, 14},
     {"outstand free edge, psi 0", PLATE_OUTSTAND_FREE_START, 0, 1, 0.57, 9, 10, 21 * sqrt(0.57)},
     {"outstand free edge, psi -1", PLATE_OUTSTAND_FREE_START, -1, 0.5, 0.85, 18, 20, 21 * sqrt(0.85)},
     // ... and at the supported edge.
-    {"outstand supported edge, psi 1", PLATE_OUTSTAND_FREE_END, 1, 1, 0.578 / 1.34, 9, 10,
-     21 * sqrt(0.578 / 1.34)},
+    {"outstand supported edge, psi 1", PLATE_OUTSTAND_FREE_END, 1, 1, 0.578 / 1.34, 9, 10, 14},
     {"outstand supported edge, psi 0", PLATE_OUTSTAND_FREE_END, 0, 1, 1.70, 9, 10, 21 * sqrt(1.7)},
     {"outstand supported edge, psi -0.5", PLATE_OUTSTAND_FREE_END, -0.5, 1 / 1.5, 8.475,
      9 / pow(1 / 1.5, 1.5), 10 / pow(1 / 1.5, 1.5), 21 * sqrt(8.475)},
@@ -104,7 +105,7 @@ TEST(NchwPlateLimits, InternalPartOfS355)
     const NCHW_Plate_Limits_Result b = Limits(PLATE_INTERNAL, -355, 355);
     EXPECT_NEAR(b.limit[0], 58.58, 0.005);
     EXPECT_NEAR(b.limit[1], 67.53, 0.005);
-    EXPECT_NEAR(b.limit[2], 100.51, 0.005);
+    EXPECT_NEAR(b.limit[2], 100.89, 0.005);   // 124 epsilon
 }
 
 // The end with the larger compression decides which edge an outstand's kind
@@ -188,7 +189,7 @@ TEST(NchwPlateLimits, WithoutNegativePsi)
     EXPECT_NEAR(r.k_sigma, 23.88, 1e-9);
     EXPECT_NEAR(r.limit[0], 33 * EPS_355, 1e-9);
     EXPECT_NEAR(r.limit[1], 38 * EPS_355, 1e-9);
-    EXPECT_NEAR(r.limit[2], 42 * EPS_355 / 0.34, 1e-9);
+    EXPECT_NEAR(r.limit[2], 124 * EPS_355, 1e-9);   // Table 5.2, psi = -1
 }
 
 // DIN 18800 (epsilon = (240/f_y)^0.5): b/t limits 32, 37 and 420.4/sqrt(240)
@@ -271,7 +272,8 @@ TEST_F(NchwClassify, OutstandAndInternalGroups)
     Add_Element(PLATE_INTERNAL, 90, 0, 100);
     const NCHW_Classify_Result r = Classify();
     const double web[3] = {40 / (33 * EPS_355), 40 / (38 * EPS_355), 40 / (42 * EPS_355)};
-    const double flange[3] = {8 / (9 * EPS_355), 8 / (10 * EPS_355), 8 / (21 * sqrt(0.43) * EPS_355)};
+    // Table 5.2 sheet 2, outstand in compression: 9, 10, 14 epsilon.
+    const double flange[3] = {8 / (9 * EPS_355), 8 / (10 * EPS_355), 8 / (14 * EPS_355)};
     for (int c = 0; c < 3; c++) {
         EXPECT_NEAR(r.internal[c], web[c], 1e-9);
         EXPECT_NEAR(r.outstand[c], flange[c], 1e-9);
@@ -354,9 +356,11 @@ TEST_F(NchwClassify, LineModelOfAProfile)
     const double eps_3 = EPS_355 * sqrt(355 / sigma);
     EXPECT_NEAR(r.internal[0], web_ct / (72 * EPS_355), 1e-9);
     EXPECT_NEAR(r.internal[1], web_ct / (83 * EPS_355), 1e-9);
-    EXPECT_NEAR(r.internal[2], web_ct / (42 / 0.34 * eps_3), 1e-9);
+    // Table 5.2: 124 epsilon' for the web in bending, 14 epsilon' for the
+    // flange in compression.
+    EXPECT_NEAR(r.internal[2], web_ct / (124 * eps_3), 1e-9);
     EXPECT_NEAR(r.outstand[0], flange_ct / (9 * EPS_355), 1e-9);
-    EXPECT_NEAR(r.outstand[2], flange_ct / (21 * sqrt(0.43) * eps_3), 1e-9);
+    EXPECT_NEAR(r.outstand[2], flange_ct / (14 * eps_3), 1e-9);
 }
 
 // Stainless steel (NCHW_STAINLESS), EN 1993-1-4 Table 5.2 with A1:2015, for
@@ -379,7 +383,7 @@ TEST(NchwPlateLimits, StainlessTable52)
         {"internal, bending", PLATE_INTERNAL, -220, 220, 72, 76, 18.5 * sqrt(23.88)},
         {"internal, alpha 0.7", PLATE_INTERNAL, -220, -220 * psi_07, 48.888889, 51.851852,
          18.5 * sqrt(7.81 - 6.29 * psi_07 + 9.78 * psi_07 * psi_07)},
-        {"outstand, compression", PLATE_OUTSTAND_FREE_START, -220, -220, 9, 10, 21 * sqrt(0.43)},
+        {"outstand, compression", PLATE_OUTSTAND_FREE_START, -220, -220, 9, 10, 14},
         {"tube", PLATE_TUBE, -220, -220, 50 * eps, 70 * eps, 90 * eps},
     };
     for (const Case& c : cases) {
@@ -713,8 +717,9 @@ TEST_F(NchwClassify, EachElementTakesTheStrengthOfItsOwnPlate)
     EXPECT_NEAR(own.outstand[1], 3.2 / (10 * eps_335), 1e-9);
     // The design strength of 5.5.2(9) follows the plate: its compression
     // 335 below the plate's 355 raises epsilon by (355/335)^0.5 in the
-    // class-3 limit 42 eps'/(0.67 + 0.33 psi) at psi = -1 (Table 5.2 sheet 1).
-    EXPECT_NEAR(own.internal[2], 68.5 / (42 / 0.34 * eps_355 * sqrt(355.0 / 335)), 1e-9);
+    // class-3 limit 62 eps' (1 - psi) sqrt(-psi) = 124 eps' at psi = -1
+    // (Table 5.2 sheet 1).
+    EXPECT_NEAR(own.internal[2], 68.5 / (124 * eps_355 * sqrt(355.0 / 335)), 1e-9);
 }
 
 }  // namespace
