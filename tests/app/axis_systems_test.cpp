@@ -5,9 +5,10 @@
 // process through the verification run on every road (the FE net with the
 // built Tiverk, the stress plane, the thin-walled road; EN 1993-1-1 6.2,
 // partial internal forces, the strain iteration). A non-symmetric angle, whose
-// principal axes lie at about 20° to its legs (tan alpha = 0.36, EN 10056-1) and whose shear centre lies off
-// both axes, and a mono-symmetric channel, whose shear centre lies off the
-// web. Oracle: statics. A turn of the axes changes the components of a force,
+// principal axes lie at about 20° to its legs (tan alpha = 0.36, EN 10056-1)
+// and whose shear centre lies off both axes, a mono-symmetric channel, whose
+// shear centre lies off its web, and a point-symmetric Z, whose principal
+// axes are turned about its shear centre in the centroid. Oracle: statics. A turn of the axes changes the components of a force,
 // not the force; the moment of the shear forces about the shear centre is
 // z_M V_y - y_M V_z with forces and lever arms about one axis system, so the
 // four ways of typing a load must give equal utilisations (up to the
@@ -120,18 +121,37 @@ protected:
     int line_model_type = 0;
 };
 
+// The sections: a catalogue name, or a welded parametric one (mm).
+struct Section {
+    const char* name;
+    const char* catalogue;
+    int type;
+    double h, t_w, b, t_f;
+    bool turned;   // principal axes turned from the section axes
+};
+const Section SECTIONS[] = {
+    {"L 150 x 90 x 10", "L150X90X10", 0, 0, 0, 0, 0, true},
+    {"UPE 200", "UPE200", 0, 0, 0, 0, 0, false},
+    // Point-symmetric: principal axes turned, shear centre in the centroid.
+    {"welded Z 200 x 120 x 6 x 10", nullptr, PROFILE_Z, 200, 6, 120, 10, true},
+};
+
 TEST_F(AxisSystems, OneLoadGivesOneUtilisationOnEveryRoad)
 {
-    for (const char* section : {"L150X90X10", "UPE200"}) {
-        Catalogue(section, GRADE_S235, LOAD_COUNT);
+    for (const Section& s : SECTIONS) {
+        const char* section = s.name;
+        if (s.catalogue) Catalogue(s.catalogue, GRADE_S235, LOAD_COUNT);
+        else Parametric(s.type, s.h, s.t_w, s.b, s.t_f, GRADE_S235, LOAD_COUNT);
         const Profile_Record& p = position->profile;
-        const bool angle = std::string(section)[0] == 'L';
-        // The angle's principal axes turned, its shear centre off both axes.
-        if (angle) {
-            ASSERT_GT(fabs(p.alpha), 15.0);
-            ASSERT_GT(fabs(p.y_M) * fabs(p.z_M), 100.0);
+        // The angle's principal axes turned (its shear centre off both axes),
+        // the channel's shear centre off its web.
+        if (s.turned) {
+            ASSERT_GT(fabs(p.alpha), 10.0) << section;
         } else {
-            ASSERT_GT(fabs(p.y_M) + fabs(p.z_M), 10.0);
+            ASSERT_GT(fabs(p.y_M) + fabs(p.z_M), 10.0) << section;
+        }
+        if (s.type == 0 && s.turned) {
+            ASSERT_GT(fabs(p.y_M) * fabs(p.z_M), 100.0) << section;
         }
         for (const Road& road : ROADS) {
             const std::vector<double> reference = Run(road, TYPINGS[0]);
@@ -143,6 +163,7 @@ TEST_F(AxisSystems, OneLoadGivesOneUtilisationOnEveryRoad)
                 EXPECT_EQ(reference[i] > 0, !refused) << section << ", " << road.name << ", " << LOADS[i].what;
             }
             for (const Typing& t : TYPINGS) {
+                if (&t == &TYPINGS[0]) continue;
                 const std::vector<double> U = Run(road, t);
                 for (int i = 0; i < LOAD_COUNT; i++) {
                     SCOPED_TRACE(std::string(section) + ", " + road.name + ", " + LOADS[i].what + ", " +
