@@ -84,6 +84,36 @@ TEST_F(LoadCombinationTest, RoundTripKeepsEveryForceInItsPlaceAndTheFlags)
     EXPECT_EQ(p.total_torsion, 1);
 }
 
+// The shear forces' moment about the shear centre with the total-torsion
+// flag, forces about principal axes at 20° and the shear centre y_M = -30,
+// z_M = 40 mm about the section axes. V_eta = 5 kN, V_zeta = -6.667 kN make
+// z_M V_eta - y_M V_zeta = 0, the torque the mixed axes gave. Statics, one
+// axis system: V_y = 5000 cos 20° + 6666.7 sin 20° = 6978.6 N, V_z =
+// -6666.7 cos 20° + 5000 sin 20° = -4554.5 N, T = z_M V_y - y_M V_z =
+// 142508 N·mm: verified with torsion, and with torsion switched off a torque
+// left out and said, on both roads of the one function.
+TEST_F(LoadCombinationTest, ShearCentreTorqueTakesForcesAndLeverArmsInOneAxisSystem)
+{
+    p.profile.type = PROFILE_ANGLE;
+    p.profile.alpha = 20.0;
+    p.profile.y_M = -30.0;
+    p.profile.z_M = 40.0;
+    p.principal_axes = 1;
+    p.total_torsion = 1;
+    p.combinations[0].V_y = 5000.0;
+    p.combinations[0].V_z = -40.0 * 5000.0 / 30.0;
+    p.with_torsion = 1;
+    EXPECT_NEAR(Load_Combination_Torque(&p, 0), 142508.393, 1e-3);
+    p.with_torsion = 0;
+    EXPECT_TRUE(Load_Combination_Switched_Off(&p, 0) & DROP_T_T);
+    // About the section axes the same numbers are other forces: their torque
+    // is z_M V_y - y_M V_z as typed, 0.
+    p.principal_axes = 0;
+    EXPECT_FALSE(Load_Combination_Switched_Off(&p, 0) & DROP_T_T);
+    p.with_torsion = 1;
+    EXPECT_NEAR(Load_Combination_Torque(&p, 0), 0.0, 1e-6);
+}
+
 TEST_F(LoadCombinationTest, CountZeroGivesOneEmptyCombination)
 {
     ASSERT_EQ(Read(" 0\n 0\n 0 0 0\n"), 0);
