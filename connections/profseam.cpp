@@ -419,22 +419,23 @@ static double _Checked_Length(const Profile_Weld_Connection* c, const Seam_Place
     snprintf(e->label, sizeof e->label, "%s", label);
     e->rules = !place.end_seam && !c->skip_construction_check;
     const int length_rule = !place.end_seam && !c->skip_length_check;
+    Weld_Record weld;
+    Weld_Init(&weld);
+    weld.kind = c->weld_kind;
+    weld.full_penetration = c->full_penetration;
+    weld.full_length = !c->deduct_end_craters;
+    weld.opening_angle = c->opening_angle;
+    weld.a = a;
     if (e->rules) {
-        Weld_Record weld;
-        Weld_Init(&weld);
-        weld.kind = c->weld_kind;
-        weld.full_penetration = c->full_penetration;
-        weld.full_length = !c->deduct_end_craters;
-        weld.opening_angle = c->opening_angle;
-        weld.a = a;
         if (Weld_Throat_Limits_of(&weld, c->plate.t, place.t_rule, place.side, rc.hollow, &e->limits)) {
             l = 0;
             *failed = 1;
         }
         if (e->limits.condition) result->condition = 1;
-    } else if (!place.end_seam && Weld_Plate_Scope_of(c->plate.t, place.t_rule, rc.hollow, &e->limits)) {
+    } else if (!place.end_seam && Weld_Scope_of(&weld, c->plate.t, place.t_rule, rc.hollow, &e->limits)) {
         // Without the construction rules the parts still lie within the
-        // scope of EN 1993-1-8 4.1, or no weld of them is verified.
+        // scope of EN 1993-1-8 4.1 and a fillet weld's fusion faces within
+        // 60° to 120° (4.3.2.1), or no weld of them is verified.
         e->scope = 1;
         l = 0;
         *failed = 1;

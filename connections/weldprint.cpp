@@ -4,6 +4,7 @@
 // N/m * mm * 1e-6 = kN. Indices "s" mark the direction perpendicular to the
 // weld axis, "p" the direction parallel to it.
 #include "connections/weldprint.h"
+#include "connections/weldrule.h"
 #include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
@@ -114,10 +115,10 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
     else
         Para_Printf(print, "%s", PREFIX);
     if (w.kind == WELD_PLUG) {
-        Para_Printf(print, "Dicke der Lochschweißung a = %.1lf mm", w.a);
+        Para_Printf(print, "Dicke der Lochschweißung a = %s mm", Weld_Throat_Text(w.a));
     } else if (!(w.kind == WELD_BUTT && w.full_penetration)) {
         if (fillet && w.e > 0.1) Para_Printf(print, "wirks. ");
-        Para_Printf(print, "Nahtdicke a = %.1lf mm", w.a);
+        Para_Printf(print, "Nahtdicke a = %s mm", Weld_Throat_Text(w.a));
     }
     _Print_Length_And_Angle(print, w, side, mode_1);
     if (fillet && w.e > 0.1 && !packing_plate) _Print_Contact_Throats(print, w, side);

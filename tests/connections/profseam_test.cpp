@@ -643,8 +643,9 @@ TEST(ProfileWeldSeams, ThroughWeldedSeams)
 
 // The construction rules of every seam fill the record of the stage without
 // a print list; the pending EN 1993-1-8 condition is left to the stage with
-// its print list. A top flange seam with a = 2.5 mm is below the minimum
-// throat of 3 mm (EN 1993-1-8 4.5.2(2): a condition, the seam stays); a web
+// its print list. A top flange seam with a = 3 mm holds the minimum throat
+// of 3 mm (EN 1993-1-8 4.5.2(2); below it the connection is not verified,
+// ThroatBelowItsMinimumLeavesTheConnectionUnverified); a web
 // face seam of 25 mm is shorter than 30 mm and 6 a = 30 mm (EN 1993-1-8
 // 4.5.1): it carries no load and drops out.
 TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
@@ -654,7 +655,7 @@ TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
     Set_EC3_1_8_Condition(0);
     Profile_Weld_Connection c = Connection(HE400A(), 0);
     c.deduct_end_craters = 0;
-    c.a[0] = 2.5;
+    c.a[0] = 3;
     c.a[2] = 5;
     c.l[2] = 25;
     Profile_Weld_Table table;
@@ -665,13 +666,14 @@ TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
     ASSERT_EQ(r.count, 2);
     EXPECT_EQ(std::string(r.seam[0].label), "Naht " + std::to_string(table.seam[0].number) + ": ");
     EXPECT_EQ(r.seam[0].rules, 1);
-    EXPECT_EQ(r.seam[0].limits.general_min_fails, 1);
+    EXPECT_EQ(r.seam[0].limits.general_min, 1);
+    EXPECT_EQ(r.seam[0].limits.general_min_fails, 0);
     EXPECT_EQ(r.seam[0].limits.refused, 0);
     EXPECT_EQ(r.seam[0].length_rule, 1);
     EXPECT_EQ(r.seam[0].length.too_short, 0);   // 300 mm
     EXPECT_EQ(r.seam[1].length.too_short, 1);   // 25 mm < 30 mm
     EXPECT_EQ(r.seam[1].length.below_6a, 1);    // 25 mm < 6 a = 30 mm
-    EXPECT_EQ(r.condition, 1);
+    EXPECT_EQ(r.condition, 0);
     EXPECT_EQ(r.failed, 0);
     EXPECT_EQ(table.seam_count, 1);
     EXPECT_EQ(table.seam[2].exists, 0);
@@ -681,7 +683,8 @@ TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
     Profile_Weld_Table again;
     Profile_Weld_Prepare(&c, &again);
     EXPECT_EQ(Profile_Weld_Build_Seams(&c, &again, nullptr, 0, 0), 0);
-    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(scratch), 1);
+    // A throat below its minimum is refused, not left as a pending condition.
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(scratch), 0);
     Para_EndText(scratch);
     fclose(scratch);
     NAD_Get_EC3()->number = annex;
@@ -711,6 +714,39 @@ TEST(ProfileWeldSeams, EndPlateOutsideTheScopeFailsEverySeam)
             EXPECT_EQ(result.seam[0].limits.plate_fails[0], 1);
         }
     }
+}
+
+// The conditions of a fillet weld's resistance hold for every seam, also
+// where the construction check is left out: fusion faces at 60° to 120°
+// (EN 1993-1-8 4.3.2.1: below a partial-penetration butt weld, above a
+// resistance by testing) and, with the construction check, a throat of at
+// least 3 mm (4.5.2(2)). A seam that breaks one leaves the connection not
+// verified (out_of_scope), where it was verified as a fillet weld.
+TEST(ProfileWeldSeams, FilletSeamOutsideItsAnglesOrBelowItsThroatIsNotVerified)
+{
+    const int annex = NAD_Get_EC3()->number;
+    NAD_Get_EC3()->number = 0;
+    const struct {
+        double a, angle;
+        int    skip_construction, out_of_scope, outside;
+    } rows[] = {
+        {8, 90, 0, 0, 0},   {8, 60, 0, 0, 0},  {8, 120, 1, 0, 0},  {8, 59, 0, 1, 1},  {8, 45, 1, 1, 1},
+        {8, 121, 0, 1, 2},  {8, 170, 1, 1, 2}, {2.9, 90, 0, 1, 0}, {3, 90, 0, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "a " << r.a << ", angle " << r.angle << ", construction check skipped "
+                                          << r.skip_construction);
+        Profile_Weld_Connection c = Connection(HE400A(), r.a);
+        c.opening_angle = r.angle;
+        c.skip_construction_check = r.skip_construction;
+        Profile_Weld_Table table;
+        Profile_Weld_Prepare(&c, &table);
+        Profile_Weld_Seams_Result result;
+        EXPECT_EQ(Profile_Weld_Build_Seams_of(&c, &table, &result), r.out_of_scope);
+        EXPECT_EQ(result.out_of_scope, r.out_of_scope);
+        EXPECT_EQ(result.seam[0].limits.angle_outside, r.outside);
+    }
+    NAD_Get_EC3()->number = annex;
 }
 
 }  // namespace

@@ -1243,3 +1243,98 @@ TEST_F(WeldCheck, LongWeldSaysThatBetaLwIsNotApplied)
         }
     }
 }
+
+// Conditions of the resistance that no option lifts: the scope of EN 1993-1-8
+// 4.1 (parts of 4 mm and over), the fusion faces of a fillet weld at 60° to
+// 120° (4.3.2.1: below 60° a partial-penetration butt weld, above 120° a
+// resistance by testing) and the length below which a fillet weld carries
+// nothing (4.5.1(2): 30 mm and 6 a). Option 0x04 ("the throat limits left
+// out") verified a fillet weld a 2 on a plate of 3.9 or 0.5 mm and one of
+// l_eff 20 mm, and every option a fillet at 45°, 59°, 121°, 150° or 170°
+// (two-sided 150°/30°: U 0.294 "ok"). Every row by both methods and every
+// force input, with and without the option; a 3 mm throat and plates of
+// 10 mm unless the row says otherwise, l_w 200 mm over its full length.
+// The throat limits of 4.5.2 are construction rules the option leaves out:
+// a 2.9 mm throat is refused without it and verified with it.
+TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
+{
+    const struct {
+        const char* name;
+        int         kind;
+        double      a, t_1, angle, l_w;
+        int         rules_only;   // -1: both, else the option as given
+        const char* line;         // "" verified
+        int         unchecked;    // "nicht geführt" (else "nicht erbracht")
+    } rows[] = {
+        {"fillet on 3.9 mm", WELD_FILLET, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1},
+        {"fillet on 0.5 mm", WELD_FILLET, 3, 0.5, 90, 200, -1, "Blechdicke t╬\\1╬r = 0.5 mm < 4 mm", 1},
+        {"fillet a 2 on 2 mm", WELD_FILLET, 2, 2, 90, 200, -1, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm", 1},
+        {"partial butt on 3.9 mm", WELD_BUTT, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1},
+        {"fillet on 4 mm", WELD_FILLET, 3, 4, 90, 200, -1, "", 0},
+        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam", 0},
+        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 0},
+        {"fillet at 45°", WELD_FILLET, 3, 10, 45, 200, -1, "Öffnungswinkel ┌ = 45.0° < 60°", 1},
+        {"fillet at 59°", WELD_FILLET, 3, 10, 59, 200, -1, "Öffnungswinkel ┌ = 59.0° < 60°", 1},
+        {"fillet at 60°", WELD_FILLET, 3, 10, 60, 200, -1, "", 0},
+        {"fillet at 120°", WELD_FILLET, 3, 10, 120, 200, -1, "", 0},
+        {"fillet at 121°", WELD_FILLET, 3, 10, 121, 200, -1, "Öffnungswinkel ┌ = 121.0° > 120°", 1},
+        {"fillet at 150°", WELD_FILLET, 3, 10, 150, 200, -1, "Öffnungswinkel ┌ = 150.0° > 120°", 1},
+        {"fillet at 170°", WELD_FILLET, 3, 10, 170, 200, -1, "Öffnungswinkel ┌ = 170.0° > 120°", 1},
+        {"butt at 45°", WELD_BUTT, 3, 10, 45, 200, -1, "", 0},
+        {"fillet a 2.9", WELD_FILLET, 2.9, 10, 90, 200, 0, "Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm", 1},
+        {"fillet a 2.9, throat limits left out", WELD_FILLET, 2.9, 10, 90, 200, 1, "", 0},
+    };
+    joint.skip_input_check = 0;
+    joint.weld.full_length = 1;
+    for (const auto& r : rows)
+        for (int rules_only : {0, 1}) {
+            if (r.rules_only >= 0 && r.rules_only != rules_only) continue;
+            for (int directional : {0, 1})
+                for (int input : {WELD_INPUT_PLATE, WELD_INPUT_FORCES, WELD_INPUT_STRESSES}) {
+                    SCOPED_TRACE(::testing::Message() << r.name << ", option 0x04 " << rules_only << ", directional "
+                                                      << directional << ", force input " << input);
+                    joint.weld.kind = r.kind;
+                    joint.weld.a = r.a;
+                    joint.weld.opening_angle = r.angle;
+                    joint.weld.l_w = r.l_w;
+                    joint.plate1.t = r.t_1;
+                    joint.options = (rules_only ? WELD_OPT_RULES_ONLY : 0) | (directional ? WELD_OPT_DIRECTIONAL : 0);
+                    joint.force_input = input;
+                    // Shear along the weld, 0.2 of any resistance: V_p 50 kN over
+                    // 200 mm, 250 N/mm, τ∥ = 250/a.
+                    joint.F_w_Ed = joint.sigma_w_Ed = joint.sigma_perp = joint.tau_perp = 0;   // results of the row before
+                    joint.V_p_Ed = input == WELD_INPUT_PLATE ? 50e3 : 0;
+                    joint.F_Ed_tau_par = input == WELD_INPUT_FORCES ? 250e3 : 0;
+                    joint.tau_par = input == WELD_INPUT_STRESSES ? 250 / r.a : 0;
+                    Fresh();
+                    const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+                    const std::string text = Text();
+                    if (!r.line[0]) {
+                        EXPECT_EQ(result, 0) << text;
+                        EXPECT_GT(joint.U_max, 0.0);
+                        EXPECT_NE(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+                        continue;
+                    }
+                    EXPECT_EQ(result, 1);
+                    EXPECT_NE(text.find(r.line), std::string::npos) << text;
+                    EXPECT_EQ(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+                    EXPECT_EQ((joint.status & WELD_STATUS_UNCHECKED) != 0, r.unchecked == 1);
+                    Weld_Joint_Verification v;
+                    Weld_Joint copy = joint;
+                    Weld_Verify_Joint_of(&copy, &v);
+                    char why[WELD_REASON_SIZE];
+                    EXPECT_EQ(Weld_Joint_Verification_Reason(&v, &copy, why, sizeof why), 1);
+                }
+        }
+}
+
+// A throat is written as read: 0.09 mm was "a = 0" (below 0.1 mm there is no
+// weld) and 2.95 mm, which fails 3 mm, was "a = 3.0 mm".
+TEST(WeldThroatText, ShowsTheThroatAsRead)
+{
+    const struct {
+        double      a;
+        const char* text;
+    } rows[] = {{4, "4.0"}, {2.5, "2.5"}, {0.09, "0.09"}, {2.95, "2.95"}, {2.999, "2.999"}, {0, "0.0"}, {12.25, "12.25"}};
+    for (const auto& r : rows) EXPECT_STREQ(Weld_Throat_Text(r.a), r.text) << r.a;
+}
