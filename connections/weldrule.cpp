@@ -822,6 +822,26 @@ void Weld_Tell_Input_Check_Result(int message, const Weld_Input_Check_Result* re
     if (r.ineffective) _Refuse_Ineffective_Weld(r.length_check.a, r.length_check.l_eff);
 }
 
+// The hole rule that failed, with its values as the list names them.
+static void _Hole_Reason(const Weld_Hole_Checks& h, char* text, size_t size)
+{
+    const char* kind = h.slot ? "Schlitznaht" : "Lochschweißung";
+    if (h.d_fails && h.slot)
+        snprintf(text, size, "%s: Lochdurchmesser d = %g mm < 4·t = %g mm (t = %g mm)", kind,
+                 h.d, h.d_req, h.t);
+    else if (h.d_fails)
+        snprintf(text, size, "%s: Lochdurchmesser d = %g mm < 8 mm + t = %g mm (t = %g mm, EN 1993-1-8 4.3.5)",
+                 kind, h.d, h.d_req, h.t);
+    else if (h.a_differs)
+        snprintf(text, size, "%s: Dicke a = %s mm != t = %g mm (t bis 16 mm, EN 1993-1-8 4.3.5)", kind,
+                 Weld_Throat_Text(h.a), h.t);
+    else if (h.a_fails)
+        snprintf(text, size, "%s: Dicke a = %s mm < erf a = %g mm (t = %g mm, EN 1993-1-8 4.3.5)", kind,
+                 Weld_Throat_Text(h.a), h.a_req, h.t);
+    else
+        snprintf(text, size, "das Loch der %s erfüllt seine Regel nicht", kind);
+}
+
 int Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size)
 {
     const Weld_Input_Check_Result& r = *result;
@@ -838,7 +858,7 @@ int Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, s
     else if (r.ineffective)
         snprintf(text, size, "wirksame Nahtlänge l_eff = %.1f mm unter 30 mm oder 6 a: statisch nicht wirksam "
                              "(EN 1993-1-8 4.5.1(2))", r.length_check.l_eff);
-    else if (r.invalid) snprintf(text, size, "das Loch der Schlitz- oder Lochschweißung erfüllt seine Regel nicht");
+    else if (r.invalid) _Hole_Reason(r.holes, text, size);
     return text[0] != 0;
 }
 

@@ -1227,6 +1227,14 @@ TEST_F(WeldCheck, LongWeldSaysThatBetaLwIsNotApplied)
         {1000, "lange Naht: l╬\\w╬r = 1000.0 mm > 150╬/.╬ra = 600.0 mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
                "angesetzt (bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = 0.867)"},
         {600, nullptr},
+        // 1.2 - 0.2 l_w/(150 a) reaches 0 at l_w = 900 a = 3600 mm: a lap joint
+        // that long carries nothing by 4.11; 4000 mm was noted with
+        // β_Lw,1 = -0.133. U = 750/(4000/1000)/831.38 (β_Lw not applied).
+        {3600, "a = 3600.0 mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht angesetzt; eine Überlappungsverbindung "
+               "dieser Länge trägt nach 4.11 nichts (╗╬\\Lw,1╬r = 1.2 - 0.2╬/.╬rl╬\\w╬r/(150╬/.╬ra) = 0.000 ¾ 0)"},
+        {4000, "trägt nach 4.11 nichts (╗╬\\Lw,1╬r = 1.2 - 0.2╬/.╬rl╬\\w╬r/(150╬/.╬ra) = -0.133 ¾ 0)"},
+        // Just below 900 a the factor is small and positive, and said as such.
+        {3500, "(bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = 0.033)"},
     };
     joint.weld.a = 4;
     joint.V_p_Ed = 1500e3;

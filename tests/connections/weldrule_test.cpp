@@ -187,21 +187,37 @@ Weld_Joint Joint(int kind, double a, double t_1, double d, double l)
 
 TEST_F(WeldRules, SlotAndPlugWeldDimensions)
 {
+    // The reason (standard error) names the rule and its values as the list
+    // does; it said "das Loch ... erfüllt seine Regel nicht" alone.
     struct Case {
         int kind;
         double a, t_1, d, l;
         int result;
+        const char* reason;
     } cases[] = {
         // Slot: d >= 4 t; a slot must be longer than wide.
-        {WELD_SLOT, 5, 10, 40, 80, 0}, {WELD_SLOT, 5, 10, 39, 80, 1}, {WELD_SLOT, 5, 10, 40, 40, 1},
+        {WELD_SLOT, 5, 10, 40, 80, 0, ""},
+        {WELD_SLOT, 5, 10, 39, 80, 1, "Schlitznaht: Lochdurchmesser d = 39 mm < 4·t = 40 mm (t = 10 mm)"},
+        {WELD_SLOT, 5, 12, 30, 80, 1, "Schlitznaht: Lochdurchmesser d = 30 mm < 4·t = 48 mm (t = 12 mm)"},
+        {WELD_SLOT, 5, 10, 40, 40, 1, "Lochlänge l = 40 mm nicht größer als der Schlitzdurchmesser d"},
         // Plug: d >= t + 8 mm; a = t up to 16 mm, >= 16 mm below 32 mm, >= t/2 above.
-        {WELD_PLUG, 10, 10, 18, 18, 0}, {WELD_PLUG, 9, 10, 18, 18, 1},  {WELD_PLUG, 10, 10, 17, 17, 1},
-        {WELD_PLUG, 16, 20, 28, 28, 0}, {WELD_PLUG, 15, 20, 28, 28, 1},
-        {WELD_PLUG, 20, 40, 48, 48, 0}, {WELD_PLUG, 19.9, 40, 48, 48, 1},
+        {WELD_PLUG, 10, 10, 18, 18, 0, ""},
+        {WELD_PLUG, 9, 10, 18, 18, 1, "Lochschweißung: Dicke a = 9.0 mm != t = 10 mm (t bis 16 mm, EN 1993-1-8 4.3.5)"},
+        {WELD_PLUG, 10, 10, 17, 17, 1, "Lochschweißung: Lochdurchmesser d = 17 mm < 8 mm + t = 18 mm (t = 10 mm"},
+        {WELD_PLUG, 16, 20, 28, 28, 0, ""},
+        {WELD_PLUG, 15, 20, 28, 28, 1, "Lochschweißung: Dicke a = 15.0 mm < erf a = 16 mm (t = 20 mm"},
+        {WELD_PLUG, 20, 40, 48, 48, 0, ""},
+        {WELD_PLUG, 19.9, 40, 48, 48, 1, "Lochschweißung: Dicke a = 19.9 mm < erf a = 20 mm (t = 40 mm"},
     };
     for (const Case& c : cases) {
         Fresh();
         Weld_Joint j = Joint(c.kind, c.a, c.t_1, c.d, c.l);
+        Weld_Joint copy = j;
+        Weld_Input_Check_Result r;
+        Weld_Joint_Check_Input_of(&copy, &r);
+        char why[320];
+        EXPECT_EQ(Weld_Input_Check_Reason(&r, why, sizeof why), c.result);
+        EXPECT_NE(std::string(why).find(c.reason), std::string::npos) << why;
         EXPECT_EQ(Weld_Joint_Check_Input(&j, print, 0, 1), c.result) << c.kind << " a " << c.a << " d " << c.d;
         EXPECT_EQ(j.side, WELD_LEFT);
         EXPECT_EQ(j.weld.a, c.a);
