@@ -1071,7 +1071,8 @@ TEST_F(WeldCheck, EveryGivenForceIsReadOrTheWeldIsNotVerified)
         double      N;              // N
         double      U;              // -1: not verified
     } rows[] = {
-        // (500² + 500² + 200²)^½ = 735.53 N/mm (was U = 0, "ok").
+        // (500² + 500² + 200²)^½ = 734.85 N/mm, U = 734.85/831.38 = 0.884 (was U = 0,
+        // "ok"); the file holds them in N/m: 500000/500000/200000.
         {"components", WELD_FILLET, 0, WELD_INPUT_FORCES, {500, 500, 200}, 0, {}, 0, 0,
          std::sqrt(540000.0) / (4 * F_VW_D)},
         {"components and their resultant", WELD_FILLET, 0, WELD_INPUT_FORCES, {500, 500, 200}, std::sqrt(540000.0),
@@ -1114,6 +1115,12 @@ TEST_F(WeldCheck, EveryGivenForceIsReadOrTheWeldIsNotVerified)
             EXPECT_NE(joint.status & WELD_STATUS_UNCHECKED, 0);
             EXPECT_NE(text.find("Nachweis wird nicht geführt"), std::string::npos) << text;
             EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
+            // The force is named as the file holds it, N/m (it was N/mm: a value
+            // 1000 times too small did not show as such).
+            if (r.input == WELD_INPUT_FORCES && r.F_w > 0 && r.N == 0) {
+                const std::string given = "F_w,Ed = " + std::to_string((int)(r.F_w * 1000)) + " N/m";
+                EXPECT_NE(text.find(given), std::string::npos) << given << "\n" << text;
+            }
         } else {
             EXPECT_EQ(result, 0) << text;
             EXPECT_NEAR(joint.U_max, r.U, 1e-6 * r.U);
