@@ -418,7 +418,10 @@ static double _Checked_Length(const Profile_Weld_Connection* c, const Seam_Place
     *e = {};
     snprintf(e->label, sizeof e->label, "%s", label);
     e->rules = !place.end_seam && !c->skip_construction_check;
-    const int length_rule = !place.end_seam && !c->skip_length_check;
+    // EN 1993-1-8 4.5.1(2), a seam shorter than 30 mm or 6 a carries nothing,
+    // is a condition of the resistance as the joint's (the same rule
+    // function): the connection's length-check flag does not lift it.
+    const int length_rule = !place.end_seam;
     Weld_Record weld;
     Weld_Init(&weld);
     weld.kind = c->weld_kind;
@@ -644,7 +647,11 @@ void Print_Profile_Weld_Seams_Result(const Profile_Weld_Connection* connection, 
 {
     const Profile_Weld_Connection* c = connection;
     if (!result->laid_out) return;
-    if (detail && level >= 1 && !(c->skip_construction_check && c->skip_length_check))
+    // The construction rules, or the length rule that every seam but the
+    // ends takes.
+    int any_rule = !c->skip_construction_check;
+    for (int k = 0; k < result->count; ++k) any_rule |= result->seam[k].length_rule;
+    if (detail && level >= 1 && any_rule)
         Para_Printf(file, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", Print_Line_Prefix);
     for (int k = 0; k < result->count; ++k) _Print_Seam_Rules(file, level, detail, result->seam[k]);
 }

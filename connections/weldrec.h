@@ -25,9 +25,10 @@ enum { WELD_TWO_SIDED = 0, WELD_LEFT = 1, WELD_RIGHT = 2 };
 
 // Option bits of a joint.
 enum {
-    WELD_OPT_RULES_ONLY = 0x04,    // input check: the throat limits left out (never the scope
-                                   // of EN 1993-1-8 4.1, the fusion faces' angle or the
-                                   // length rule 4.5.1(2))
+    WELD_OPT_RULES_ONLY = 0x04,    // input check: the construction rules of the throat and the
+                                   // plate check left out (never the scope of EN 1993-1-8 4.1,
+                                   // the fusion faces' angle, the minimum throat 4.5.2(2) or
+                                   // the length rule 4.5.1(2))
     WELD_OPT_DIRECTIONAL = 0x08,   // directional method (clear: simplified)
     WELD_OPT_NO_COMPUTE = 0x10,    // only the verdict from the stored utilisation
     WELD_OPT_ECCENTRIC = 0x20,     // a one-sided weld takes the eccentricity moment

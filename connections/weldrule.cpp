@@ -144,26 +144,37 @@ static void _Print_National_Maximum(FILE* file, const char* label, int detail, c
                 fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
 }
 
-static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, Weld_Throat_Limits_Result* r)
+static int _National_Annex_In_Force()
+{
+    const NAD_EC3_Param* annex = NAD_Get_EC3();
+    return annex && annex->number != 0;
+}
+
+// The minimum throat of a fillet weld: 3 mm (EN 1993-1-8 4.5.2(2)) or the
+// German annex's. The design resistance of 4.5.3 holds for a throat the
+// rules admit: a throat below its minimum is a condition of the resistance
+// that fails (out_of_scope), not a construction rule.
+static void _Check_Fillet_Minimum_Throat(const Weld_Record* weld, double t_1, double t_2,
+                                         Weld_Throat_Limits_Result* r)
 {
     r->fillet = 1;
     r->a = weld->a;
-    const NAD_EC3_Param* annex = NAD_Get_EC3();
-    const int national = annex && annex->number != 0;
-    double t_max = std::max(t_1, t_2);
-    double t_min = std::min(t_1, t_2);
-    if (t_min < 2.499) t_min = t_1 > 2.499 ? t_1 : t_2;
-    int skip_lower = 0;
-    if (national) {
-        skip_lower = _National_Minimum_Throat(t_max, r);
-        _National_Maximum_Throat(t_min, r);
-    }
+    const int skip_lower = _National_Annex_In_Force() ? _National_Minimum_Throat(std::max(t_1, t_2), r) : 0;
     if (!skip_lower) {
         r->general_min = 1;
         r->general_min_fails = r->a < 2.999;
         if (r->general_min_fails) r->below_minimum = 1;
     }
     if (r->below_minimum) r->out_of_scope = 1;
+}
+
+// The largest throat of the German annex, a construction rule (a note).
+static void _Check_Fillet_Maximum_Throat(double t_1, double t_2, Weld_Throat_Limits_Result* r)
+{
+    if (!_National_Annex_In_Force()) return;
+    double t_min = std::min(t_1, t_2);
+    if (t_min < 2.499) t_min = t_1 > 2.499 ? t_1 : t_2;
+    _National_Maximum_Throat(t_min, r);
 }
 
 static void _Print_Fillet_Throat(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
@@ -412,6 +423,8 @@ int Weld_Scope_of(const Weld_Record* weld, double t_1, double t_2, int hollow_se
 {
     Weld_Plate_Scope_of(t_1, t_2, hollow_section, result);
     if (weld) _Check_Fillet_Angle(weld, result);
+    // Below 0.1 mm there is no weld (refused as such by the input check).
+    if (weld && weld->kind == WELD_FILLET && weld->a >= 0.1) _Check_Fillet_Minimum_Throat(weld, t_1, t_2, result);
     return result->refused = result->out_of_scope;
 }
 
@@ -459,10 +472,9 @@ int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, i
         weld->opening_angle = 90;
     // The wall of a hollow section is welded from one side.
     if (hollow_section) side = WELD_LEFT;
-    if (weld->kind == WELD_FILLET && weld->a >= 0.1) {
-        _Check_Fillet_Throat(weld, t_1, t_2, r);
-        refused |= r->below_minimum;
-    }
+    // The minimum throat is the scope's (above); the annex's largest throat
+    // is a construction rule of its own.
+    if (weld->kind == WELD_FILLET && weld->a >= 0.1) _Check_Fillet_Maximum_Throat(t_1, t_2, r);
     if (weld->kind == WELD_BUTT && !weld->full_penetration) refused |= _Check_Butt_Throat(weld, t_1, t_2, side, r);
     r->hole_l = weld->l;
     if (weld->kind == WELD_SLOT && !(weld->l > weld->d + 0.001)) {

@@ -99,7 +99,10 @@ int  Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat
 // The conditions of the resistance that no option lifts: the scope of
 // EN 1993-1-8 4.1 for both plates (Weld_Plate_Scope_of) and, for a fillet
 // weld, the angle of its fusion faces (4.3.2.1: 60° to 120°; an angle below
-// 0.1 is a T-joint at 90°). 1 when one fails (out_of_scope).
+// 0.1 is a T-joint at 90°) and its minimum throat (3 mm, 4.5.2(2), or the
+// German annex's when it is in force; a throat below 0.1 mm is no weld and
+// left to the input check). 1 when one fails (out_of_scope). The length
+// rule 4.5.1(2), the other such condition, is Weld_Check_Effective_Length_of.
 int  Weld_Scope_of(const Weld_Record* weld, double t_1, double t_2, int hollow_section,
                    Weld_Throat_Limits_Result* result);
 // The reason of a refusal of the rules in one German line; 0 when none.

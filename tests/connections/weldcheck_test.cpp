@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "connections/weldforce.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_verdict.h"
+#include "nad/nadset.h"
 #include "support/kx_test_support.h"
 
 namespace {
@@ -1269,8 +1271,10 @@ TEST_F(WeldCheck, LongWeldSaysThatBetaLwIsNotApplied)
 // (two-sided 150°/30°: U 0.294 "ok"). Every row by both methods and every
 // force input, with and without the option; a 3 mm throat and plates of
 // 10 mm unless the row says otherwise, l_w 200 mm over its full length.
-// The throat limits of 4.5.2 are construction rules the option leaves out:
-// a 2.9 mm throat is refused without it and verified with it.
+// The minimum throat is such a condition too (4.5.2(2): 3 mm; the German
+// annex: t_max^½ - 0.5 mm, 5 mm on parts from 30 mm): a 2.9 mm throat was
+// verified under the option. The option leaves out the construction rules
+// of the throat (the annex's largest throat) and the plate check only.
 TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
 {
     const struct {
@@ -1280,27 +1284,33 @@ TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
         int         rules_only;   // -1: both, else the option as given
         const char* line;         // "" verified
         int         unchecked;    // "nicht geführt" (else "nicht erbracht")
+        int         annex;        // the German annex in force
     } rows[] = {
-        {"fillet on 3.9 mm", WELD_FILLET, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1},
-        {"fillet on 0.5 mm", WELD_FILLET, 3, 0.5, 90, 200, -1, "Blechdicke t╬\\1╬r = 0.5 mm < 4 mm", 1},
-        {"fillet a 2 on 2 mm", WELD_FILLET, 2, 2, 90, 200, -1, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm", 1},
-        {"partial butt on 3.9 mm", WELD_BUTT, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1},
-        {"fillet on 4 mm", WELD_FILLET, 3, 4, 90, 200, -1, "", 0},
-        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam", 0},
-        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 0},
-        {"fillet at 45°", WELD_FILLET, 3, 10, 45, 200, -1, "Öffnungswinkel ┌ = 45.0° < 60°", 1},
-        {"fillet at 59°", WELD_FILLET, 3, 10, 59, 200, -1, "Öffnungswinkel ┌ = 59.0° < 60°", 1},
-        {"fillet at 60°", WELD_FILLET, 3, 10, 60, 200, -1, "", 0},
-        {"fillet at 120°", WELD_FILLET, 3, 10, 120, 200, -1, "", 0},
-        {"fillet at 121°", WELD_FILLET, 3, 10, 121, 200, -1, "Öffnungswinkel ┌ = 121.0° > 120°", 1},
-        {"fillet at 150°", WELD_FILLET, 3, 10, 150, 200, -1, "Öffnungswinkel ┌ = 150.0° > 120°", 1},
-        {"fillet at 170°", WELD_FILLET, 3, 10, 170, 200, -1, "Öffnungswinkel ┌ = 170.0° > 120°", 1},
-        {"butt at 45°", WELD_BUTT, 3, 10, 45, 200, -1, "", 0},
-        {"fillet a 2.9", WELD_FILLET, 2.9, 10, 90, 200, 0, "Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm", 1},
-        {"fillet a 2.9, throat limits left out", WELD_FILLET, 2.9, 10, 90, 200, 1, "", 0},
+        {"fillet on 3.9 mm", WELD_FILLET, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1, 0},
+        {"fillet on 0.5 mm", WELD_FILLET, 3, 0.5, 90, 200, -1, "Blechdicke t╬\\1╬r = 0.5 mm < 4 mm", 1, 0},
+        {"fillet a 2 on 2 mm", WELD_FILLET, 2, 2, 90, 200, -1, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm", 1, 0},
+        {"partial butt on 3.9 mm", WELD_BUTT, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1, 0},
+        {"fillet on 4 mm", WELD_FILLET, 3, 4, 90, 200, -1, "", 0, 0},
+        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam", 0, 0},
+        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 0, 0},
+        {"fillet at 45°", WELD_FILLET, 3, 10, 45, 200, -1, "Öffnungswinkel ┌ = 45.0° < 60°", 1, 0},
+        {"fillet at 59°", WELD_FILLET, 3, 10, 59, 200, -1, "Öffnungswinkel ┌ = 59.0° < 60°", 1, 0},
+        {"fillet at 60°", WELD_FILLET, 3, 10, 60, 200, -1, "", 0, 0},
+        {"fillet at 120°", WELD_FILLET, 3, 10, 120, 200, -1, "", 0, 0},
+        {"fillet at 121°", WELD_FILLET, 3, 10, 121, 200, -1, "Öffnungswinkel ┌ = 121.0° > 120°", 1, 0},
+        {"fillet at 150°", WELD_FILLET, 3, 10, 150, 200, -1, "Öffnungswinkel ┌ = 150.0° > 120°", 1, 0},
+        {"fillet at 170°", WELD_FILLET, 3, 10, 170, 200, -1, "Öffnungswinkel ┌ = 170.0° > 120°", 1, 0},
+        {"butt at 45°", WELD_BUTT, 3, 10, 45, 200, -1, "", 0, 0},
+        // The minimum throat is a condition of the resistance (EN 1993-1-8
+        // 4.5.2(2), the German annex's: t_max^½ - 0.5 mm, 5 mm from 30 mm).
+        {"fillet a 2.9", WELD_FILLET, 2.9, 10, 90, 200, -1, "Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm (EN 1993-1-8 4.5.2(2))", 1, 0},
+        {"NA-DE: a 3.2 on 16 mm", WELD_FILLET, 3.2, 16, 90, 200, -1, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm", 1, 1},
+        {"NA-DE: a 3.5 on 16 mm", WELD_FILLET, 3.5, 16, 90, 200, -1, "", 0, 1},
+        {"NA-DE: a 4 on 40 mm", WELD_FILLET, 4, 40, 90, 200, -1, "Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm", 1, 1},
     };
     joint.skip_input_check = 0;
     joint.weld.full_length = 1;
+    const int annex = NAD_Get_EC3()->number;
     for (const auto& r : rows)
         for (int rules_only : {0, 1}) {
             if (r.rules_only >= 0 && r.rules_only != rules_only) continue;
@@ -1315,6 +1325,7 @@ TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
                     joint.plate1.t = r.t_1;
                     joint.options = (rules_only ? WELD_OPT_RULES_ONLY : 0) | (directional ? WELD_OPT_DIRECTIONAL : 0);
                     joint.force_input = input;
+                    NAD_Get_EC3()->number = r.annex;
                     // Shear along the weld, 0.2 of any resistance: V_p 50 kN over
                     // 200 mm, 250 N/mm, τ∥ = 250/a.
                     joint.F_w_Ed = joint.sigma_w_Ed = joint.sigma_perp = joint.tau_perp = 0;   // results of the row before
@@ -1339,8 +1350,13 @@ TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
                     Weld_Verify_Joint_of(&copy, &v);
                     char why[WELD_REASON_SIZE];
                     EXPECT_EQ(Weld_Joint_Verification_Reason(&v, &copy, why, sizeof why), 1);
+                    // The line on standard error names the minimum the throat fails.
+                    if (strstr(r.line, "min╬r")) {
+                        EXPECT_NE(strstr(why, "a_min"), nullptr) << why;
+                    }
                 }
         }
+    NAD_Get_EC3()->number = annex;
 }
 
 // A throat is written as read: 0.09 mm was "a = 0" (below 0.1 mm there is no
