@@ -4,6 +4,7 @@
 // last bolt into the loads.
 #include "connections/boltread.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "lib/fieldread.h"
@@ -21,6 +22,20 @@ static int _Within(FILE* in, double value, const char* name, double limit, const
     return Field_Refuse(in, "%s = %g %s liegt nicht zwischen %g und %g", name, value, unit, -limit, limit);
 }
 
+// A refusal on the last bolt's line or the line of the loads after it most
+// often comes from a count one off: the bolts then run into the loads or the
+// loads into the bolts, and the reason names a field far from the typo. It
+// names the count and its line too.
+static const char* _Naming_The_Count(FILE* in, long count_mark, int n)
+{
+    static char text[640];
+    const int line = Field_Line_Of(in, count_mark);
+    snprintf(text, sizeof text, "%s (Anzahl der Schrauben n = %d in Zeile %d: stimmt sie mit den Zeilen der "
+                                "Schrauben überein?)",
+             Field_Refusal(), n, line);
+    return text;
+}
+
 const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
 {
     Field_Clear();
@@ -33,7 +48,9 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
         Field_Refuse(in, "erstes Wort \"%s\" ist nicht %s", word, BOLT_GROUP_WORD);
         return Field_Refusal();
     }
-    if (!Field_Line_End(in) || !Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
+    if (!Field_Line_End(in)) return Field_Refusal();
+    const long count_mark = Field_Mark(in);
+    if (!Field_Int(in, &n, "Anzahl der Schrauben")) return Field_Refusal();
     if (n < 1 || n > BOLT_GROUP_MAX) {
         Field_Refuse_Range(in, "Anzahl der Schrauben", n, 1, BOLT_GROUP_MAX);
         return Field_Refusal();
@@ -48,7 +65,7 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
         if (!Field_Finite(in, &g->y[(size_t)i], y) || !_Within(in, g->y[(size_t)i], y, COORDINATE_LIMIT, "mm") ||
             !Field_Finite(in, &g->z[(size_t)i], z) || !_Within(in, g->z[(size_t)i], z, COORDINATE_LIMIT, "mm") ||
             !Field_Line_End(in))
-            return Field_Refusal();
+            return i == n - 1 ? _Naming_The_Count(in, count_mark, n) : Field_Refusal();
     }
     // The loads, their point and the resistance: a line of 3, of 2 and of 1.
     double* const loads[] = {&g->v_y, &g->v_z, &g->m_x, &g->y_0, &g->z_0, &g->f_v_rd};
@@ -58,7 +75,7 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
         const double limit = k == 3 || k == 4 ? COORDINATE_LIMIT : LOAD_LIMIT;
         if (!Field_Finite(in, loads[k], NAMES[k]) || !_Within(in, *loads[k], NAMES[k], limit, UNITS[k]) ||
             ((k == 2 || k == 4) && !Field_Line_End(in)))
-            return Field_Refusal();
+            return k <= 2 ? _Naming_The_Count(in, count_mark, n) : Field_Refusal();
     }
     if (!(g->f_v_rd > 0)) {
         Field_Refuse(in, "F_v,Rd = %g N ist nicht größer als 0", g->f_v_rd);

@@ -418,23 +418,27 @@ static double _Checked_Length(const Profile_Weld_Connection* c, const Seam_Place
     *e = {};
     snprintf(e->label, sizeof e->label, "%s", label);
     e->rules = !place.end_seam && !c->skip_construction_check;
-    const int length_rule = !place.end_seam && !c->skip_length_check;
+    // EN 1993-1-8 4.5.1(2), a seam shorter than 30 mm or 6 a carries nothing,
+    // is a condition of the resistance as the joint's (the same rule
+    // function): the connection's length-check flag does not lift it.
+    const int length_rule = !place.end_seam;
+    Weld_Record weld;
+    Weld_Init(&weld);
+    weld.kind = c->weld_kind;
+    weld.full_penetration = c->full_penetration;
+    weld.full_length = !c->deduct_end_craters;
+    weld.opening_angle = c->opening_angle;
+    weld.a = a;
     if (e->rules) {
-        Weld_Record weld;
-        Weld_Init(&weld);
-        weld.kind = c->weld_kind;
-        weld.full_penetration = c->full_penetration;
-        weld.full_length = !c->deduct_end_craters;
-        weld.opening_angle = c->opening_angle;
-        weld.a = a;
         if (Weld_Throat_Limits_of(&weld, c->plate.t, place.t_rule, place.side, rc.hollow, &e->limits)) {
             l = 0;
             *failed = 1;
         }
         if (e->limits.condition) result->condition = 1;
-    } else if (!place.end_seam && Weld_Plate_Scope_of(c->plate.t, place.t_rule, rc.hollow, &e->limits)) {
+    } else if (!place.end_seam && Weld_Scope_of(&weld, c->plate.t, place.t_rule, rc.hollow, &e->limits)) {
         // Without the construction rules the parts still lie within the
-        // scope of EN 1993-1-8 4.1, or no weld of them is verified.
+        // scope of EN 1993-1-8 4.1 and a fillet weld's fusion faces within
+        // 60° to 120° (4.3.2.1), or no weld of them is verified.
         e->scope = 1;
         l = 0;
         *failed = 1;
@@ -643,7 +647,11 @@ void Print_Profile_Weld_Seams_Result(const Profile_Weld_Connection* connection, 
 {
     const Profile_Weld_Connection* c = connection;
     if (!result->laid_out) return;
-    if (detail && level >= 1 && !(c->skip_construction_check && c->skip_length_check))
+    // The construction rules, or the length rule that every seam but the
+    // ends takes.
+    int any_rule = !c->skip_construction_check;
+    for (int k = 0; k < result->count; ++k) any_rule |= result->seam[k].length_rule;
+    if (detail && level >= 1 && any_rule)
         Para_Printf(file, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", Print_Line_Prefix);
     for (int k = 0; k < result->count; ++k) _Print_Seam_Rules(file, level, detail, result->seam[k]);
 }

@@ -320,6 +320,10 @@ static void _Prepare_Joint(const Profile_Weld_Connection* connection, Weld_Joint
                                                     : WELD_OPT_RULES_ONLY;
     joint->force_input = WELD_INPUT_STRESSES;
     joint->verify = 1;
+    // The points of a seam: its parts may be a hollow section's walls, and
+    // its length passed the connection's rule.
+    joint->hollow_section = Profile_Is_Hollow(connection->profile.type);
+    joint->seam_point = 1;
 }
 
 // The stresses on the throat: the directional method resolves sigma and the
@@ -811,6 +815,8 @@ int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, doub
         // A stress at one point of the seam, as the points of a connection
         // are checked: the seam's length and its rules are the connection's.
         joint.options = WELD_OPT_RULES_ONLY;
+        joint.seam_point = 1;
+        joint.hollow_section = Profile_Is_Hollow(connection->profile.type);
         joint.force_input = WELD_INPUT_STRESSES;
         joint.sigma_w_Ed = value;
     }

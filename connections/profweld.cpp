@@ -63,8 +63,8 @@ static void _Put_Seam(double* lengths, int* numbers, int slot, int number, doubl
 // plates differ from its catalogue entry is refused; radii that differ are
 // the catalogue's, and a name the catalogue does not hold keeps the
 // dimensions of the file (the print list says both).
-static int _Profile_Agrees_with_Catalogue(FILE* file, const Profile_Record* profile, const Catalogue_Difference* d,
-                                          int check)
+static int _Profile_Agrees_with_Catalogue(FILE* file, long dimensions, const Profile_Record* profile,
+                                          const Catalogue_Difference* d, int check)
 {
     char name[PROFILE_NAME_SIZE];
     memcpy(name, profile->name, sizeof name);
@@ -77,10 +77,19 @@ static int _Profile_Agrees_with_Catalogue(FILE* file, const Profile_Record* prof
         snprintf(named_type, sizeof named_type, "%s", Profile_Type_Name(d->catalogue_type));
         Trim_Blanks_In_Place(read_type);
         Trim_Blanks_In_Place(named_type);
+        if (dimensions >= 0)
+            return Field_Refuse_At_Mark(file, dimensions, "Profil",
+                                        "Katalogprofil \"%s\" ist ein %s, die Datei nennt Profiltyp %d (%s)", name,
+                                        named_type, profile->type, read_type);
         return Field_Refuse(file, "Katalogprofil \"%s\" ist ein %s, die Datei nennt Profiltyp %d (%s)", name,
                             named_type, profile->type, read_type);
     }
     case CATALOGUE_PLATE_DIFFERS:
+        if (dimensions >= 0)
+            return Field_Refuse_At_Mark(file, dimensions, "Profil",
+                                        "Katalogprofil \"%s\" passt nicht zu seinen Abmessungen: %s = %g%s in der "
+                                        "Datei, %g%s im Katalog",
+                                        name, d->field, d->record_value, d->unit, d->catalogue_value, d->unit);
         return Field_Refuse(file, "Katalogprofil \"%s\" passt nicht zu seinen Abmessungen: %s = %g%s in der Datei, "
                                   "%g%s im Katalog",
                             name, d->field, d->record_value, d->unit, d->catalogue_value, d->unit);
@@ -97,7 +106,12 @@ static int _Profile_Acceptable(FILE* file, long mark, Profile_Record* profile, C
     if (profile->type < PROFILE_NONE || profile->type > PROFILE_TYPE_COUNT - 1)
         return Field_Refuse_Range(file, "Profiltyp", profile->type, PROFILE_NONE, PROFILE_TYPE_COUNT - 1);
     *check = Profile_Agree_with_Catalogue(profile, d);
-    if (!_Profile_Agrees_with_Catalogue(file, profile, d, *check)) return 0;
+    // A block of version 10 holds the type and the plates on the line after
+    // its version: a difference is refused there, where the typo is, not at
+    // the end of the profile's block.
+    const int newest = Block_Token_Is(file, Block_Token_Mark(file, mark, 0), "10");
+    if (!_Profile_Agrees_with_Catalogue(file, newest ? Block_Token_Mark(file, mark, 1) : -1, profile, d, *check))
+        return 0;
     char name[PROFILE_NAME_SIZE];
     memcpy(name, profile->name, sizeof name);
     name[PROFILE_NAME_SIZE - 1] = 0;
@@ -109,8 +123,7 @@ static int _Profile_Acceptable(FILE* file, long mark, Profile_Record* profile, C
     // material's version); else the reason names where the block ends.
     char what[PROFILE_NAME_SIZE + 16];
     snprintf(what, sizeof what, "Profil \"%s\"", name);
-    const long at = Block_Token_Is(file, Block_Token_Mark(file, mark, 0), "10") ? Block_Token_Mark(file, mark, 15)
-                                                                                 : Field_Mark(file);
+    const long at = newest ? Block_Token_Mark(file, mark, 15) : Field_Mark(file);
     if (!Block_Weld_Material(file, at, "Profil", what, &profile->material)) return 0;
     // The block holds the profile's input only; the geometry check derives
     // the clear lengths and the centroid that the seams are laid out on.

@@ -45,7 +45,7 @@ struct Profile_Weld_Connection {
     int            number[PROFWELD_SLOTS]; // seam number per slot
     int            one_throat;         // 1: weld all round with the throat of slot 0
     int            distribution_mode;  // PROFWELD_SPLIT_*
-    int            skip_length_check;
+    int            skip_length_check;  // read and kept; lifts nothing (EN 1993-1-8 4.5.1(2) holds)
     int            skip_construction_check;
     int            no_half_symmetry;
     double         contact_share;      // share of compression carried by contact, 0 .. 0.75

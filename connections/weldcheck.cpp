@@ -814,7 +814,10 @@ static void _Print_Kind(FILE* file, int level, const char* index, int detail, co
 // ≤ 1.0. The joint's data do not tell a lap joint from one whose stress
 // distribution along the weld follows that of the parts (a web-to-flange
 // weld, 4.11(4)), which takes no reduction: β_Lw is not applied, and the list
-// says so where it would apply to a lap joint.
+// says so where it would apply to a lap joint. 4.11 bounds β_Lw,1 from above
+// only (the lower bound 0.6 is β_Lw,2's, of stiffener welds over 1.7 m,
+// 4.11(3)); the formula reaches 0 at L_j = 900 a, and a lap joint that long
+// has no resistance by it: the note says so instead of a factor below 0.
 static void _Note_Long_Weld(const Weld_Joint* joint, Weld_Joint_Result* r)
 {
     const Weld_Record& w = joint->weld;
@@ -822,11 +825,22 @@ static void _Note_Long_Weld(const Weld_Joint* joint, Weld_Joint_Result* r)
     r->long_weld = 1;
     r->l_w = w.l_w;
     r->a = w.a;
-    r->beta_Lw = std::fmin(1.0, 1.2 - 0.2 * w.l_w / (150.0 * w.a));
+    r->beta_formula = 1.2 - 0.2 * w.l_w / (150.0 * w.a);
+    r->beta_Lw = std::fmax(0.0, std::fmin(1.0, r->beta_formula));
 }
 
 static void _Print_Long_Weld(FILE* file, const Weld_Joint_Result& r)
 {
+    if (!(r.beta_formula > 0.0)) {
+        Para_Printf(file,
+                    "%slange Naht: l╬\\w╬r = %.1lf mm ‗ 900%sa = %.1lf mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
+                    "angesetzt; eine Überlappungsverbindung dieser Länge trägt nach 4.11 nichts (╗╬\\Lw,1╬r = "
+                    "1.2 - 0.2%sl╬\\w╬r/(150%sa) = %.3lf ¾ 0); die Verbindung unterscheidet eine "
+                    "Überlappungsverbindung nicht von einer Naht nach 4.11(4) %s\n",
+                    Print_Line_Prefix, r.l_w, Protocol_Mult_Dot, 900.0 * r.a, Protocol_Mult_Dot, Protocol_Mult_Dot,
+                    r.beta_formula, Oli_Mark_Note());
+        return;
+    }
     Para_Printf(file,
                 "%slange Naht: l╬\\w╬r = %.1lf mm > 150%sa = %.1lf mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
                 "angesetzt (bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = %.3lf); die Verbindung unterscheidet "

@@ -145,7 +145,9 @@ struct Weld_Joint_Result {
     int    unread;               // a force given that the check does not read:
     Weld_Unread_Force_Result unread_force;   // not verified
     int    long_weld;            // a fillet weld longer than 150 a: β_Lw not applied
-    double l_w, a, beta_Lw;      // mm, mm, β_Lw,1 of a lap joint
+    double l_w, a, beta_Lw;      // mm, mm, β_Lw,1 of a lap joint (0 to 1)
+    double beta_formula;         // 1.2 - 0.2 l_w/(150 a) unbounded: 0 or less
+                                 // from l_w = 900 a, where a lap joint carries nothing
     int    failed;
     int    packing;              // the packing plate was checked
     Weld_Packing_Result packing_check;

@@ -1012,8 +1012,10 @@ int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* resu
 void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* r, char* text, size_t size)
 {
     const int stresses = r->input == WELD_INPUT_STRESSES;
-    const char* unit = stresses ? "N/mm²" : "N/mm";
-    const double k = stresses ? 1.0 : 0.001;   // N/m to N/mm
+    // In the unit the file holds them (forces per length in N/m), so that a
+    // value typed in another unit shows as such.
+    const char* unit = stresses ? "N/mm²" : "N/m";
+    const double k = 1.0;
     const char* components = stresses ? "(sigma_perp² + tau_perp² + tau_par²)^1/2"
                                       : "(F_Ed(sigma_perp)² + F_Ed(tau_perp)² + F_Ed(tau_par)²)^1/2";
     switch (r->reason) {

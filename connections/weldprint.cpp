@@ -4,6 +4,7 @@
 // N/m * mm * 1e-6 = kN. Indices "s" mark the direction perpendicular to the
 // weld axis, "p" the direction parallel to it.
 #include "connections/weldprint.h"
+#include "connections/weldrule.h"
 #include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
@@ -114,10 +115,10 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
     else
         Para_Printf(print, "%s", PREFIX);
     if (w.kind == WELD_PLUG) {
-        Para_Printf(print, "Dicke der Lochschweißung a = %.1lf mm", w.a);
+        Para_Printf(print, "Dicke der Lochschweißung a = %s mm", Weld_Throat_Text(w.a));
     } else if (!(w.kind == WELD_BUTT && w.full_penetration)) {
         if (fillet && w.e > 0.1) Para_Printf(print, "wirks. ");
-        Para_Printf(print, "Nahtdicke a = %.1lf mm", w.a);
+        Para_Printf(print, "Nahtdicke a = %s mm", Weld_Throat_Text(w.a));
     }
     _Print_Length_And_Angle(print, w, side, mode_1);
     if (fillet && w.e > 0.1 && !packing_plate) _Print_Contact_Throats(print, w, side);
@@ -131,13 +132,30 @@ void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE*
     Print_Weld_Description(weld, side, packing_plate, print, mode);
 }
 
-// Effective length of the weld forces in the lines: without the end craters
-// of a fillet weld not executed over its full length.
-static double _Print_Length(const Weld_Record& w)
+// A design value as the list shows it, in kN, kNm, kN/cm or N/mm²: two
+// decimals, or three significant digits below 0.1 in magnitude, so that a
+// value read 1000 times too small does not print as 0.00 (16 texts in turn).
+static const char* _Value_Text(double value)
 {
-    if (w.l_w <= 0.001) return 0.0;
-    if (w.kind == WELD_FILLET && !w.full_length) return w.l_w - 2.0 * w.a;
-    return w.l_w;
+    if (value == 0.0 || std::fabs(value) >= 0.0995 || !std::isfinite(value)) return Oli_Force_Text(value);
+    static char texts[16][32];
+    static int next = 0;
+    char* text = texts[next];
+    next = (next + 1) % 16;
+    snprintf(text, sizeof texts[0], "%.3g", value);
+    return text;
+}
+
+// One design value of the file: its name, the value in the list's unit and,
+// beside it, the number as the file holds it with the file's unit (N, N·m,
+// N/m; none for a stress, held as shown), so that a value typed in another
+// unit shows at once.
+static void _Print_Given(FILE* print, const char* text, double value, double scale, const char* unit,
+                         const char* file_unit)
+{
+    Para_Printf(print, "%s%s = %s %s", PREFIX, text, _Value_Text(value * scale), unit);
+    if (file_unit) Para_Printf(print, "  ╬S(Datei: %.10g %s)╬r", value, file_unit);
+    Para_Printf(print, "\n");
 }
 
 static void _Print_Plate_Forces(const Weld_Joint& j, FILE* print, const char* total)
@@ -145,20 +163,15 @@ static void _Print_Plate_Forces(const Weld_Joint& j, FILE* print, const char* to
     Para_Printf(print, "%sBemessungsschnittgrößen im Anschlussblech 2", PREFIX);
     Para_Printf(print, "%s\n", total);
     _Indent(INDENT_STEP);
-    if (std::fabs(j.N_Ed) > 0.001)
-        Para_Printf(print, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n", PREFIX, j.N_Ed * 0.001);
+    if (std::fabs(j.N_Ed) > 0.001) _Print_Given(print, "Normalkraft  N╬\\Ed╬r", j.N_Ed, 0.001, "kN", "N");
     if (std::fabs(j.M_p_Ed) > 0.001)
-        Para_Printf(print, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n",
-                    PREFIX, IDX_P, j.M_p_Ed * 0.001);
+        _Print_Given(print, "Biegemoment parallel zur Nahtachse  M╬\\p,Ed╬r", j.M_p_Ed, 0.001, "kNm", "N·m");
     if (std::fabs(j.M_s_Ed) > 0.001)
-        Para_Printf(print, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n",
-                    PREFIX, IDX_S, j.M_s_Ed * 0.001);
+        _Print_Given(print, "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r", j.M_s_Ed, 0.001, "kNm", "N·m");
     if (std::fabs(j.V_p_Ed) > 0.001)
-        Para_Printf(print, "%sQuerkraft parallel zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", PREFIX,
-                    IDX_P, j.V_p_Ed * 0.001);
+        _Print_Given(print, "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r", j.V_p_Ed, 0.001, "kN", "N");
     if (std::fabs(j.V_s_Ed) > 0.001)
-        Para_Printf(print, "%sQuerkraft senkrecht zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", PREFIX,
-                    IDX_S, j.V_s_Ed * 0.001);
+        _Print_Given(print, "Querkraft senkrecht zur Nahtachse  V╬\\s,Ed╬r", j.V_s_Ed, 0.001, "kN", "N");
     if ((j.side == WELD_LEFT || j.side == WELD_RIGHT) &&
         (std::fabs(j.N_Ed) > 0.001 || std::fabs(j.M_p_Ed) > 0.001)) {
         if (j.options & WELD_OPT_ECCENTRIC)
@@ -173,64 +186,71 @@ static void _Print_Plate_Forces(const Weld_Joint& j, FILE* print, const char* to
     _Indent(-INDENT_STEP);
 }
 
+// The forces per length of the weld as the file gives them: per length, in
+// kN/cm (they were written as the force over l_eff in kN, which hid a value
+// in the wrong unit behind a plausible force).
 static void _Print_Weld_Forces(const Weld_Joint& j, FILE* print, const char* total)
 {
-    const Weld_Record& w = j.weld;
-    bool whole = (w.kind == WELD_FILLET || w.kind == WELD_BUTT) && w.l_w > 0.1;
-    double factor = whole ? _Print_Length(w) * 1e-6 : 1e-5;
-    const char* unit = whole ? "kN" : "kN/cm";
     if (j.options & WELD_OPT_DIRECTIONAL) {
         Para_Printf(print, "%sBemessungskräfte in der Schweißnaht", PREFIX);
         Para_Printf(print, "%s\n", total);
         _Indent(INDENT_STEP);
         if (std::fabs(j.F_Ed_sigma_perp) > 0.001)
-            Para_Printf(print, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf %s\n",
-                        PREFIX, IDX_S, j.F_Ed_sigma_perp * factor, unit);
+            _Print_Given(print, "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r)", j.F_Ed_sigma_perp, 1e-5, "kN/cm",
+                         "N/m");
         if (std::fabs(j.F_Ed_tau_perp) > 0.001)
-            Para_Printf(print,
-                        "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
-                        "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf %s\n",
-                        PREFIX, IDX_S, j.F_Ed_tau_perp * factor, unit);
+            _Print_Given(print, "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\s╬r)",
+                         j.F_Ed_tau_perp, 1e-5, "kN/cm", "N/m");
         if (std::fabs(j.F_Ed_tau_par) > 0.001)
-            Para_Printf(print,
-                        "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
-                        "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf %s\n",
-                        PREFIX, IDX_P, j.F_Ed_tau_par * factor, unit);
+            _Print_Given(print, "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)",
+                         j.F_Ed_tau_par, 1e-5, "kN/cm", "N/m");
         _Indent(-INDENT_STEP);
     } else {
         Para_Printf(print, "%sBemessungskraft in der Schweißnaht", PREFIX);
         Para_Printf(print, "%s", total);
         if (std::fabs(j.F_w_Ed) > 0.001)
-            Para_Printf(print, "  F╬\\w,Ed╬r = %.2lf %s", j.F_w_Ed * factor, unit);
+            Para_Printf(print, "  F╬\\w,Ed╬r = %s kN/cm  ╬S(Datei: %.10g N/m)╬r", _Value_Text(j.F_w_Ed * 1e-5), j.F_w_Ed);
         Para_Printf(print, "\n");
+        // The components, which the simplified method combines to F_w,Ed.
+        _Indent(INDENT_STEP);
+        if (std::fabs(j.F_Ed_sigma_perp) > 0.001)
+            _Print_Given(print, "F╬\\Ed╬r(╠╬\\s╬r)", j.F_Ed_sigma_perp, 1e-5, "kN/cm", "N/m");
+        if (std::fabs(j.F_Ed_tau_perp) > 0.001)
+            _Print_Given(print, "F╬\\Ed╬r(Í╬\\s╬r)", j.F_Ed_tau_perp, 1e-5, "kN/cm", "N/m");
+        if (std::fabs(j.F_Ed_tau_par) > 0.001)
+            _Print_Given(print, "F╬\\Ed╬r(Í╬\\p╬r)", j.F_Ed_tau_par, 1e-5, "kN/cm", "N/m");
+        _Indent(-INDENT_STEP);
     }
 }
 
+// The stresses as the file gives them, compression too (a negative σ⊥ was
+// left out of the list while the check took it).
 static void _Print_Weld_Stresses(const Weld_Joint& j, FILE* print, const char* total)
 {
     if (j.options & WELD_OPT_DIRECTIONAL) {
         Para_Printf(print, "%sBemessungsspannungen in der Schweißnaht", PREFIX);
         Para_Printf(print, "%s\n", total);
         _Indent(INDENT_STEP);
-        // Compression perpendicular to the throat plane is not written.
-        if (j.sigma_perp > 0.001)
-            Para_Printf(print, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.2lf N/mm²\n",
-                        PREFIX, IDX_S, j.sigma_perp);
-        if (j.tau_perp > 0.001)
-            Para_Printf(print,
-                        "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
-                        "Í╬\\%s,Ed╬r = %.2lf N/mm²\n",
-                        PREFIX, IDX_S, j.tau_perp);
-        if (j.tau_par > 0.001)
-            Para_Printf(print,
-                        "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "
-                        "Í╬\\%s,Ed╬r = %.2lf N/mm²\n",
-                        PREFIX, IDX_P, j.tau_par);
+        if (std::fabs(j.sigma_perp) > 0.001)
+            _Print_Given(print, "senkrecht zur Schweißnahtebene  ╠╬\\s,Ed╬r", j.sigma_perp, 1.0, "N/mm²", nullptr);
+        if (std::fabs(j.tau_perp) > 0.001)
+            _Print_Given(print, "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\s,Ed╬r", j.tau_perp,
+                         1.0, "N/mm²", nullptr);
+        if (std::fabs(j.tau_par) > 0.001)
+            _Print_Given(print, "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\p,Ed╬r", j.tau_par,
+                         1.0, "N/mm²", nullptr);
         _Indent(-INDENT_STEP);
-    } else if (j.sigma_w_Ed > 0.001) {
+    } else if (std::fabs(j.sigma_w_Ed) > 0.001 || std::fabs(j.sigma_perp) > 0.001 || std::fabs(j.tau_perp) > 0.001 ||
+               std::fabs(j.tau_par) > 0.001) {
         Para_Printf(print, "%sBemessungsspannung in der Schweißnaht", PREFIX);
         Para_Printf(print, "%s", total);
-        Para_Printf(print, "  ╠╬\\w,Ed╬r = %.2lf N/mm²\n", j.sigma_w_Ed);
+        if (std::fabs(j.sigma_w_Ed) > 0.001) Para_Printf(print, "  ╠╬\\w,Ed╬r = %s N/mm²", _Value_Text(j.sigma_w_Ed));
+        Para_Printf(print, "\n");
+        _Indent(INDENT_STEP);
+        if (std::fabs(j.sigma_perp) > 0.001) _Print_Given(print, "╠╬\\s╬r", j.sigma_perp, 1.0, "N/mm²", nullptr);
+        if (std::fabs(j.tau_perp) > 0.001) _Print_Given(print, "Í╬\\s╬r", j.tau_perp, 1.0, "N/mm²", nullptr);
+        if (std::fabs(j.tau_par) > 0.001) _Print_Given(print, "Í╬\\p╬r", j.tau_par, 1.0, "N/mm²", nullptr);
+        _Indent(-INDENT_STEP);
     }
 }
 

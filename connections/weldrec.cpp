@@ -93,6 +93,8 @@ int Init_Weld_Joint(Weld_Joint* joint)
     joint->verify = 0;
     joint->print_result = 0;
     joint->skip_input_check = 0;
+    joint->hollow_section = 0;
+    joint->seam_point = 0;
     joint->gamma_m = nullptr;
     joint->l_eff = 0;
     return result;

@@ -25,7 +25,10 @@ enum { WELD_TWO_SIDED = 0, WELD_LEFT = 1, WELD_RIGHT = 2 };
 
 // Option bits of a joint.
 enum {
-    WELD_OPT_RULES_ONLY = 0x04,    // input check: only the slot and plug rules
+    WELD_OPT_RULES_ONLY = 0x04,    // input check: the construction rules of the throat and the
+                                   // plate check left out (never the scope of EN 1993-1-8 4.1,
+                                   // the fusion faces' angle, the minimum throat 4.5.2(2) or
+                                   // the length rule 4.5.1(2))
     WELD_OPT_DIRECTIONAL = 0x08,   // directional method (clear: simplified)
     WELD_OPT_NO_COMPUTE = 0x10,    // only the verdict from the stored utilisation
     WELD_OPT_ECCENTRIC = 0x20,     // a one-sided weld takes the eccentricity moment
@@ -82,6 +85,12 @@ struct Weld_Joint {
     int            verify;          // compute the utilisation
     int            print_result;    // write the utilisation and verdict lines
     int            skip_input_check;
+    // A point of a seam of a profile weld connection: its parts may be the
+    // walls of a hollow section (hollow_section, 2.5 mm, EN 1993-1-8 4.1(2)),
+    // and it has no length of its own (l_w 0: the seam's length passed the
+    // length rule of the connection). Neither is part of the file form.
+    int            hollow_section;
+    int            seam_point;
     const GammaM_Record* gamma_m;   // partial factors in force; not owned
     double         l_eff;           // effective weld length (input check)
     // Results.

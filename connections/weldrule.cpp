@@ -33,6 +33,22 @@ double Weld_Plate_Minimum(int hollow_section)
     return hollow_section ? 2.5 : 4.0;
 }
 
+const char* Weld_Throat_Text(double a)
+{
+    // Four texts in turn, so that one line may name several throats.
+    static char texts[4][32];
+    static int next = 0;
+    char* text = texts[next];
+    next = (next + 1) % 4;
+    int digits = 1;
+    for (; digits < 4; ++digits) {
+        snprintf(text, sizeof texts[0], "%.*f", digits, a);
+        if (fabs(atof(text) - a) < 1e-9 * std::max(1.0, fabs(a))) break;
+    }
+    snprintf(text, sizeof texts[0], "%.*f", digits, a);
+    return text;
+}
+
 // Every plate is checked against the scope of EN 1993-1-8 4.1: at least 4 mm
 // (a hollow section's wall: 2.5 mm, 4.1(2)); a thinner one, and one without
 // thickness, leaves the weld unverified.
@@ -63,6 +79,8 @@ static void _Print_Plate_Thickness(FILE* file, int index, const char* label, int
 
 // The minimum throat of the German annex: 5 mm on plates from 30 mm (which
 // replaces the general 3 mm, 1 returned), else t_max^½ - 0.5 mm from 3 mm.
+// A throat below it is not verified, as one below 3 mm (4.5.2(2)): the
+// resistance of a fillet weld rests on a throat the rules admit.
 static int _National_Minimum_Throat(double t_max, Weld_Throat_Limits_Result* r)
 {
     const double a = r->a;
@@ -70,15 +88,24 @@ static int _National_Minimum_Throat(double t_max, Weld_Throat_Limits_Result* r)
         r->annex_min = 1;
         r->annex_a_min = 5;
         r->annex_min_fails = a < 4.999;
+        if (r->annex_min_fails) r->below_minimum = 1;
         return r->annex_min_fails;
     }
     if (t_max > 2.999) {
         r->annex_min = 2;
         r->annex_a_min = sqrt(t_max) - 0.5;
         r->annex_min_fails = a < r->annex_a_min - 0.001;
-        if (r->annex_min_fails) r->condition = 1;
+        if (r->annex_min_fails) r->below_minimum = 1;
     }
     return 0;
+}
+
+// The mark and the end of a minimum-throat line: a throat below its minimum
+// is not verified.
+static void _Print_Minimum_End(FILE* file, int fails)
+{
+    if (fails) Para_Printf(file, "  ê  Nachweis wird nicht geführt %s\n", Oli_Mark_Error());
+    else Para_Printf(file, "  %s\n", Oli_Mark_Ok());
 }
 
 static void _Print_National_Minimum(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
@@ -87,15 +114,13 @@ static void _Print_National_Minimum(FILE* file, const char* label, int detail, c
     const int fails = r.annex_min_fails;
     if (!(fails || detail)) return;
     if (r.annex_min == 1)
-        Para_Printf(file,
-                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
-                    Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                    fails ? Oli_Mark_Error() : Oli_Mark_Ok());
+        Para_Printf(file, "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm",
+                    Print_Line_Prefix, label, Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min);
     else if (r.annex_min == 2)
         Para_Printf(file,
-                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
-                    Print_Line_Prefix, label, a, Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                    fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
+                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
+                    Print_Line_Prefix, label, Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min);
+    if (r.annex_min == 1 || r.annex_min == 2) _Print_Minimum_End(file, fails);
 }
 
 // The largest throat of the German annex, 0.7 t_min, a note of welding
@@ -119,24 +144,37 @@ static void _Print_National_Maximum(FILE* file, const char* label, int detail, c
                 fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
 }
 
-static void _Check_Fillet_Throat(const Weld_Record* weld, double t_1, double t_2, Weld_Throat_Limits_Result* r)
+static int _National_Annex_In_Force()
+{
+    const NAD_EC3_Param* annex = NAD_Get_EC3();
+    return annex && annex->number != 0;
+}
+
+// The minimum throat of a fillet weld: 3 mm (EN 1993-1-8 4.5.2(2)) or the
+// German annex's. The design resistance of 4.5.3 holds for a throat the
+// rules admit: a throat below its minimum is a condition of the resistance
+// that fails (out_of_scope), not a construction rule.
+static void _Check_Fillet_Minimum_Throat(const Weld_Record* weld, double t_1, double t_2,
+                                         Weld_Throat_Limits_Result* r)
 {
     r->fillet = 1;
     r->a = weld->a;
-    const NAD_EC3_Param* annex = NAD_Get_EC3();
-    const int national = annex && annex->number != 0;
-    double t_max = std::max(t_1, t_2);
+    const int skip_lower = _National_Annex_In_Force() ? _National_Minimum_Throat(std::max(t_1, t_2), r) : 0;
+    if (!skip_lower) {
+        r->general_min = 1;
+        r->general_min_fails = r->a < 2.999;
+        if (r->general_min_fails) r->below_minimum = 1;
+    }
+    if (r->below_minimum) r->out_of_scope = 1;
+}
+
+// The largest throat of the German annex, a construction rule (a note).
+static void _Check_Fillet_Maximum_Throat(double t_1, double t_2, Weld_Throat_Limits_Result* r)
+{
+    if (!_National_Annex_In_Force()) return;
     double t_min = std::min(t_1, t_2);
     if (t_min < 2.499) t_min = t_1 > 2.499 ? t_1 : t_2;
-    int skip_lower = 0;
-    if (national) {
-        skip_lower = _National_Minimum_Throat(t_max, r);
-        _National_Maximum_Throat(t_min, r);
-    }
-    if (skip_lower) return;
-    r->general_min = 1;
-    r->general_min_fails = r->a < 2.999;
-    if (r->general_min_fails) r->condition = 1;
+    _National_Maximum_Throat(t_min, r);
 }
 
 static void _Print_Fillet_Throat(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
@@ -146,9 +184,11 @@ static void _Print_Fillet_Throat(FILE* file, const char* label, int detail, cons
     if (!r.general_min) return;
     const double a = r.a, a_min = 3;
     const int fails = r.general_min_fails;
-    if (fails || detail)
-        Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", Print_Line_Prefix, label, a,
-                    Compare_Sign_Alt((float)a, (float)a_min), a_min, fails ? Oli_Mark_EC3_Condition() : Oli_Mark_Ok());
+    if (!(fails || detail)) return;
+    Para_Printf(file, "%s%sNahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm%s", Print_Line_Prefix, label,
+                Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min,
+                fails ? " (EN 1993-1-8 4.5.2(2))" : "");
+    _Print_Minimum_End(file, fails);
 }
 
 // Partial-penetration butt weld: the throat may not exceed the plate depth
@@ -185,7 +225,8 @@ static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, i
 static void _Print_Butt_Throat(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
 {
     if (r.butt == 2) {
-        Para_Printf(file, "%s%sNahtdicke a = 0  ê  kein Check\n", Print_Line_Prefix, label);
+        Para_Printf(file, "%s%sNahtdicke a = %s mm  ê  kein Check\n", Print_Line_Prefix, label,
+                    r.a > 0 ? Weld_Throat_Text(r.a) : "0");
         return;
     }
     const double a = r.a, limit = r.butt_limit;
@@ -206,19 +247,22 @@ static void _Message_Throat_Limits(const char* label, const Weld_Throat_Limits_R
         if (r.plate_fails[i])
             PrintMessage("Blechdicke t%d = %.1lf mm < %.1lf mm: außerhalb EN 1993-1-8 4.1", i + 1, r.t[i],
                          Weld_Plate_Minimum(r.hollow));
+    if (r.angle_outside)
+        PrintMessage("%sKehlnaht: Öffnungswinkel %.1lf° %s: außerhalb EN 1993-1-8 4.3.2.1", label, r.angle,
+                     r.angle_outside == 1 ? "< 60°" : "> 120°");
     const double a = r.a;
     if (r.annex_min_fails) {
         const double a_min = r.annex_a_min;
         if (r.annex_min == 1)
-            PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label,
-                         a, Compare_Sign_Alt((float)a, (float)a_min), a_min);
+            PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %s mm %s amin = %.2lf mm", label,
+                         Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min);
         else
-            PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
-                         Compare_Sign_Alt((float)a, (float)a_min), a_min);
+            PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %s mm %s amin = %.2lf mm", label,
+                         Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min);
     }
     if (r.general_min_fails) {
         const double a_min = 3;
-        PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a,
+        PrintMessage("%sNahtdicke a = %s mm %s amin = %.0lf mm", label, Weld_Throat_Text(a),
                      Compare_Sign_Alt((float)a, (float)a_min), a_min);
     }
     if (r.butt_fails) {
@@ -343,6 +387,47 @@ int Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_
     return r->refused = r->out_of_scope;
 }
 
+// EN 1993-1-8 4.3.2.1: fillet welds join parts whose fusion faces form 60°
+// to 120°. Below 60° the weld is a partial-penetration butt weld and is
+// designed as one; above 120° its resistance is to be found by testing
+// (EN 1990 Annex D). Neither is a fillet weld this check may verify. The
+// two welds of a two-sided joint at α and 180° - α lie both inside or both
+// outside, so that α alone decides.
+static void _Check_Fillet_Angle(const Weld_Record* weld, Weld_Throat_Limits_Result* r)
+{
+    if (weld->kind != WELD_FILLET) return;
+    const double alpha = weld->opening_angle < 0.1 ? 90.0 : weld->opening_angle;
+    r->angle_checked = 1;
+    r->angle = alpha;
+    r->angle_outside = alpha < 60 - 0.001 ? 1 : alpha > 120 + 0.001 ? 2 : 0;
+    if (r->angle_outside) r->out_of_scope = 1;
+}
+
+// Only an angle outside is written (within, the line would stand in every list).
+static void _Print_Fillet_Angle(FILE* file, const char* label, const Weld_Throat_Limits_Result& r)
+{
+    if (!r.angle_checked) return;
+    const char* p = Print_Line_Prefix;
+    if (r.angle_outside == 1)
+        Para_Printf(file, "%s%sKehlnaht: Öffnungswinkel ┌ = %.1lf° < 60°: nach EN 1993-1-8 4.3.2.1 eine nicht "
+                          "durchgeschweißte Stumpfnaht  ê  Nachweis wird nicht geführt %s\n",
+                    p, label, r.angle, Oli_Mark_Error());
+    else if (r.angle_outside == 2)
+        Para_Printf(file, "%s%sKehlnaht: Öffnungswinkel ┌ = %.1lf° > 120°: Tragfähigkeit nach EN 1993-1-8 4.3.2.1 "
+                          "durch Versuche  ê  Nachweis wird nicht geführt %s\n",
+                    p, label, r.angle, Oli_Mark_Error());
+}
+
+int Weld_Scope_of(const Weld_Record* weld, double t_1, double t_2, int hollow_section,
+                  Weld_Throat_Limits_Result* result)
+{
+    Weld_Plate_Scope_of(t_1, t_2, hollow_section, result);
+    if (weld) _Check_Fillet_Angle(weld, result);
+    // Below 0.1 mm there is no weld (refused as such by the input check).
+    if (weld && weld->kind == WELD_FILLET && weld->a >= 0.1) _Check_Fillet_Minimum_Throat(weld, t_1, t_2, result);
+    return result->refused = result->out_of_scope;
+}
+
 int Weld_Throat_Limits_Reason(const Weld_Throat_Limits_Result* result, char* text, size_t size)
 {
     const Weld_Throat_Limits_Result& r = *result;
@@ -353,7 +438,18 @@ int Weld_Throat_Limits_Reason(const Weld_Throat_Limits_Result* result, char* tex
                                  "EN 1993-1-8 4.1", i + 1, r.t[i], Weld_Plate_Minimum(r.hollow));
             return 1;
         }
-    if (r.butt_fails)
+    if (r.angle_outside == 1)
+        snprintf(text, size, "Kehlnaht mit Öffnungswinkel %.1f° unter 60°: nach EN 1993-1-8 4.3.2.1 als nicht "
+                             "durchgeschweißte Stumpfnaht zu bemessen", r.angle);
+    else if (r.angle_outside == 2)
+        snprintf(text, size, "Kehlnaht mit Öffnungswinkel %.1f° über 120°: Tragfähigkeit nach EN 1993-1-8 4.3.2.1 "
+                             "nur durch Versuche", r.angle);
+    else if (r.annex_min_fails)
+        snprintf(text, size, "Nahtdicke a = %s mm unter a_min = %.2f mm des NA-DE", Weld_Throat_Text(r.a),
+                 r.annex_a_min);
+    else if (r.general_min_fails)
+        snprintf(text, size, "Nahtdicke a = %s mm unter a_min = 3 mm (EN 1993-1-8 4.5.2(2))", Weld_Throat_Text(r.a));
+    else if (r.butt_fails)
         snprintf(text, size, "nicht durchgeschweißt: Nahtdicke a = %g mm über %g mm", r.a, r.butt_limit);
     else if (r.slot_short)
         snprintf(text, size, "Lochlänge l = %g mm nicht größer als der Schlitzdurchmesser d", r.hole_l);
@@ -368,7 +464,7 @@ int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, i
     Weld_Throat_Limits_Result* r = result;
     *r = {};
     if (!weld) return 0;
-    int refused = Weld_Plate_Scope_of(t_1, t_2, hollow_section, r);
+    int refused = Weld_Scope_of(weld, t_1, t_2, hollow_section, r);
     // A full-penetration butt weld has no throat rule: the parts' scope only.
     if (weld->kind == WELD_BUTT && weld->full_penetration) return r->refused = refused;
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG ||
@@ -376,7 +472,9 @@ int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, i
         weld->opening_angle = 90;
     // The wall of a hollow section is welded from one side.
     if (hollow_section) side = WELD_LEFT;
-    if (weld->kind == WELD_FILLET && weld->a >= 0.1) _Check_Fillet_Throat(weld, t_1, t_2, r);
+    // The minimum throat is the scope's (above); the annex's largest throat
+    // is a construction rule of its own.
+    if (weld->kind == WELD_FILLET && weld->a >= 0.1) _Check_Fillet_Maximum_Throat(t_1, t_2, r);
     if (weld->kind == WELD_BUTT && !weld->full_penetration) refused |= _Check_Butt_Throat(weld, t_1, t_2, side, r);
     r->hole_l = weld->l;
     if (weld->kind == WELD_SLOT && !(weld->l > weld->d + 0.001)) {
@@ -407,6 +505,7 @@ void Print_Weld_Throat_Limits_Result(FILE* file, const char* label, int detail,
         for (int i = 0; i < 2; ++i)
             if (r.plate_fails[i] || (r.t[i] < 3.999 && detail)) _Print_Plate_Thickness(file, i + 1, label, detail, r);
     }
+    _Print_Fillet_Angle(file, label, r);
     if (r.fillet) _Print_Fillet_Throat(file, label, detail, r);
     if (r.butt) _Print_Butt_Throat(file, label, detail, r);
     if (r.slot_short)
@@ -493,7 +592,8 @@ static int _Rules_Refuse(Weld_Joint* joint, Weld_Input_Check_Result* r)
         !(joint->options & WELD_OPT_ECCENTRIC))
         side = WELD_TWO_SIDED;
     r->rules = 1;
-    if (Weld_Throat_Limits_of(weld, joint->plate1.t, joint->plate2.t, side, 0, &r->limits)) return 1;
+    if (Weld_Throat_Limits_of(weld, joint->plate1.t, joint->plate2.t, side, joint->hollow_section, &r->limits))
+        return 1;
     r->plates = 1;
     Plate_Record* plates[2] = {&joint->plate1, &joint->plate2};
     for (int i = 0; i < 2; ++i) {
@@ -617,14 +717,17 @@ static int _Missing_Geometry(const Weld_Joint* joint, Weld_Input_Check_Result* r
     const Weld_Record* w = &joint->weld;
     const int full = w->kind == WELD_BUTT && w->full_penetration;
     r->no_throat = !full && w->a < 0.1;
-    r->no_length = !(joint->options & WELD_OPT_RULES_ONLY) && w->kind != WELD_SLOT && w->kind != WELD_PLUG &&
-                   !(joint->l_eff > 0.001);
+    r->a = w->a;
+    r->no_length = !joint->seam_point && w->kind != WELD_SLOT && w->kind != WELD_PLUG && !(joint->l_eff > 0.001);
     return r->no_throat || r->no_length;
 }
 
 static void _Print_Missing_Geometry(FILE* file, const Weld_Input_Check_Result& r)
 {
-    if (r.no_throat)
+    if (r.no_throat && r.a > 0)
+        Para_Printf(file, "%s╬HFehler╬r: Nahtdicke a = %s mm < 0.1 mm: keine Naht  ê  Nachweis wird nicht geführt %s\n",
+                    Print_Line_Prefix, Weld_Throat_Text(r.a), Oli_Mark_Error());
+    else if (r.no_throat)
         Para_Printf(file, "%s╬HFehler╬r: Nahtdicke a = 0: keine Naht  ê  Nachweis wird nicht geführt %s\n",
                     Print_Line_Prefix, Oli_Mark_Error());
     if (r.no_length)
@@ -663,7 +766,8 @@ static int _Check_Length_and_Holes(Weld_Joint* joint, Weld_Input_Check_Result* r
         r->unverifiable = 1;
         return 1;
     }
-    if (weld->kind == WELD_FILLET && !(joint->options & WELD_OPT_RULES_ONLY)) {
+    // EN 1993-1-8 4.5.1(2) is a condition of the resistance: no option lifts it.
+    if (weld->kind == WELD_FILLET) {
         r->length_checked = 1;
         r->ineffective = Weld_Check_Effective_Length_of(WELD_FILLET, weld->full_penetration, weld->a, joint->l_eff,
                                                         &r->length_check);
@@ -682,10 +786,17 @@ int Weld_Joint_Check_Input_of(Weld_Joint* joint, Weld_Input_Check_Result* result
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG) joint->side = WELD_LEFT;
     _Limit_Penetration(joint);
     r->throat = _Full_Penetration_Throat(joint);
-    if (!(joint->options & WELD_OPT_RULES_ONLY) && _Rules_Refuse(joint, r))
-        r->refused = 1;
-    else
-        r->refused = _Check_Length_and_Holes(joint, r);
+    // Option 0x04 leaves out the throat limits and the plate check, never the
+    // scope of EN 1993-1-8 4.1 nor the angle of a fillet weld's fusion faces
+    // (4.3.2.1): both are conditions of the resistance.
+    int refused = 0;
+    if (joint->options & WELD_OPT_RULES_ONLY) {
+        r->rules = 1;
+        refused = Weld_Scope_of(weld, joint->plate1.t, joint->plate2.t, joint->hollow_section, &r->limits);
+    } else {
+        refused = _Rules_Refuse(joint, r);
+    }
+    r->refused = refused ? 1 : _Check_Length_and_Holes(joint, r);
     if (r->limits.out_of_scope) r->unverifiable = 1;
     weld->a = a_kept;
     return r->refused;
@@ -723,6 +834,26 @@ void Weld_Tell_Input_Check_Result(int message, const Weld_Input_Check_Result* re
     if (r.ineffective) _Refuse_Ineffective_Weld(r.length_check.a, r.length_check.l_eff);
 }
 
+// The hole rule that failed, with its values as the list names them.
+static void _Hole_Reason(const Weld_Hole_Checks& h, char* text, size_t size)
+{
+    const char* kind = h.slot ? "Schlitznaht" : "Lochschweißung";
+    if (h.d_fails && h.slot)
+        snprintf(text, size, "%s: Lochdurchmesser d = %g mm < 4·t = %g mm (t = %g mm)", kind,
+                 h.d, h.d_req, h.t);
+    else if (h.d_fails)
+        snprintf(text, size, "%s: Lochdurchmesser d = %g mm < 8 mm + t = %g mm (t = %g mm, EN 1993-1-8 4.3.5)",
+                 kind, h.d, h.d_req, h.t);
+    else if (h.a_differs)
+        snprintf(text, size, "%s: Dicke a = %s mm != t = %g mm (t bis 16 mm, EN 1993-1-8 4.3.5)", kind,
+                 Weld_Throat_Text(h.a), h.t);
+    else if (h.a_fails)
+        snprintf(text, size, "%s: Dicke a = %s mm < erf a = %g mm (t = %g mm, EN 1993-1-8 4.3.5)", kind,
+                 Weld_Throat_Text(h.a), h.a_req, h.t);
+    else
+        snprintf(text, size, "das Loch der %s erfüllt seine Regel nicht", kind);
+}
+
 int Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size)
 {
     const Weld_Input_Check_Result& r = *result;
@@ -732,12 +863,14 @@ int Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, s
     else if (r.shear_only)
         snprintf(text, size, "%s kann nur Schubkräfte übertragen, N_Ed oder M_Ed ist gegeben",
                  r.shear_only == WELD_SLOT ? "eine Schlitznaht" : "eine Lochschweißung");
+    else if (r.no_throat && r.a > 0)
+        snprintf(text, size, "Nahtdicke a = %s mm unter 0.1 mm: keine Naht", Weld_Throat_Text(r.a));
     else if (r.no_throat) snprintf(text, size, "Nahtdicke a = 0");
     else if (r.no_length) snprintf(text, size, "wirksame Nahtlänge l_eff = 0");
     else if (r.ineffective)
         snprintf(text, size, "wirksame Nahtlänge l_eff = %.1f mm unter 30 mm oder 6 a: statisch nicht wirksam "
                              "(EN 1993-1-8 4.5.1(2))", r.length_check.l_eff);
-    else if (r.invalid) snprintf(text, size, "das Loch der Schlitz- oder Lochschweißung erfüllt seine Regel nicht");
+    else if (r.invalid) _Hole_Reason(r.holes, text, size);
     return text[0] != 0;
 }
 

@@ -16,6 +16,10 @@
 // The least thickness of a part EN 1993-1-8 4.1 covers: 4 mm, the wall of a
 // hollow section 2.5 mm (mm).
 double Weld_Plate_Minimum(int hollow_section);
+// A throat in mm as the list and the messages write it: one decimal, or as
+// many (up to four) as it takes to show the value read, so that 0.09 mm is
+// not written 0.1 and 2.95 mm not 3.0. The text lasts four calls.
+const char* Weld_Throat_Text(double a);
 
 // Effective length in mm: slot weld 2 (l - d), plug weld l, fillet weld
 // l_w - 2 a without the full-length flag, else l_w; 0 for l_w <= 0.001.
@@ -49,7 +53,14 @@ struct Weld_Throat_Limits_Result {
     double t[2];                 // plates 1 and 2, mm
     int    plate_fails[2];       // t < 4 mm (hollow: 2.5 mm): outside EN 1993-1-8 4.1
     int    plate_checked[2];     // checked (its line with detail)
-    int    out_of_scope;         // a plate fails: the weld is not verified
+    int    out_of_scope;         // a condition of the resistance fails (a plate, the
+                                 // fusion faces' angle, a throat below its minimum):
+                                 // the weld is not verified ("nicht geführt")
+    // The fusion faces of a fillet weld (EN 1993-1-8 4.3.2.1): 60° to 120°.
+    int    angle_checked;
+    double angle;                // degrees
+    int    angle_outside;        // 0 within, 1 below 60° (a partial-penetration butt
+                                 // weld), 2 above 120° (resistance by testing)
     // Fillet weld with a throat:
     int    fillet;
     double a;                    // mm
@@ -62,6 +73,8 @@ struct Weld_Throat_Limits_Result {
     int    annex_max_shown;      // a > a_max + 0.1 mm: shown without detail
     int    general_min;          // a ≥ 3 mm checked (not replaced by the annex's 5 mm)
     int    general_min_fails;
+    int    below_minimum;        // a throat below the minimum of EN 1993-1-8 4.5.2(2)
+                                 // or of the German annex: not verified
     // Partial-penetration butt weld:
     int    butt;                 // 1 checked, 2 no throat (a < 0.1 mm: no check)
     int    butt_two_sided;
@@ -73,7 +86,7 @@ struct Weld_Throat_Limits_Result {
     int    slot_short;           // a slot no longer than wide
     int    plug;
     int    plug_widened;         // l < d: l set to d
-    int    condition;            // a throat below a minimum: the EN 1993-1-8 condition is pending
+    int    condition;            // kept 0: a throat below its minimum is not verified
     int    refused;              // an error rule failed (the result)
 };
 // The rules into result; may set the opening angle and a plug weld's hole
@@ -83,6 +96,15 @@ int  Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, 
 // The scope of EN 1993-1-8 4.1 alone (the plate lines of the rules): 1 when a
 // plate is thinner than Weld_Plate_Minimum.
 int  Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_Limits_Result* result);
+// The conditions of the resistance that no option lifts: the scope of
+// EN 1993-1-8 4.1 for both plates (Weld_Plate_Scope_of) and, for a fillet
+// weld, the angle of its fusion faces (4.3.2.1: 60° to 120°; an angle below
+// 0.1 is a T-joint at 90°) and its minimum throat (3 mm, 4.5.2(2), or the
+// German annex's when it is in force; a throat below 0.1 mm is no weld and
+// left to the input check). 1 when one fails (out_of_scope). The length
+// rule 4.5.1(2), the other such condition, is Weld_Check_Effective_Length_of.
+int  Weld_Scope_of(const Weld_Record* weld, double t_1, double t_2, int hollow_section,
+                   Weld_Throat_Limits_Result* result);
 // The reason of a refusal of the rules in one German line; 0 when none.
 int  Weld_Throat_Limits_Reason(const Weld_Throat_Limits_Result* result, char* text, size_t size);
 // The lines of the rules that fail, or of all with detail.
@@ -124,6 +146,7 @@ struct Weld_Input_Check_Result {
     Weld_Hole_Checks holes;
     int    shear_only;                   // slot or plug weld under N or M: the kind, else 0
     int    no_throat;                    // a weld without throat (a < 0.1 mm)
+    double a;                            // the throat as given (mm)
     int    no_length;                    // a weld without effective length
     Weld_Length_Result length;
     int    length_checked;               // a fillet weld's effective length was checked

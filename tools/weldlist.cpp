@@ -118,6 +118,15 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
                     p, t_max * 0.001, Oli_Compare_Le(t_max * 0.001, g.f_v_rd * 0.001), g.f_v_rd * 0.001, U,
                     Compare_Sign((float)U, 1.0f), U <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
     }
+    // What the check covers, and what it leaves to the user (EN 1993-1-8
+    // 3.6.1, Table 3.4): the resistance is taken as given, and bearing, the
+    // spacings and the parts joined are not checked.
+    Para_Printf(out,
+                "%sNachgewiesen ist die größte Schraubenkraft gegen F╬\\v,Rd╬r einer Schraube in der Scherfuge, wie "
+                "die Datei sie vorgibt. Nicht nachgewiesen: die Abschertragfähigkeit F╬\\v,Rd╬r selbst (nicht aus "
+                "Schraube und Festigkeitsklasse ermittelt, EN 1993-1-8 Tabelle 3.4), die Lochleibung F╬\\b,Rd╬r "
+                "(Tabelle 3.4), die Rand- und Lochabstände (Tabelle 3.3) und die verbundenen Bauteile %s\n",
+                p, Oli_Mark_Note());
     Para_EndText(out);
     if (Output_File_Commit(out) != 0) return 3;
     if (!verified) {

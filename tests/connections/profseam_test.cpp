@@ -176,7 +176,11 @@ TEST(ProfileWeldSeams, EffectiveLengthsAfterEndCratersAndLengthRule)
     } cases[] = {
         {100, 5, 1, 0, 90},   // l - 2 a
         {40, 6, 1, 0, 0},     // 28 mm < 30 mm: statically not effective
-        {40, 6, 1, 1, 28},    // the rule switched off
+        // The length-check flag lifts nothing: EN 1993-1-8 4.5.1(2) is a
+        // condition of the resistance (28 mm < 30 mm, 50 mm < 6 a = 60 mm).
+        {40, 6, 1, 1, 0},
+        {50, 10, 0, 1, 0},
+        {100, 5, 1, 1, 90},
         {40, 6, 0, 0, 40},
         {50, 10, 0, 0, 0},    // 50 mm < 6 a
         {0, 5, 0, 0, 200},    // no length: the whole face
@@ -323,7 +327,9 @@ TEST(ProfileWeldSeams, TorsionModulusOfAClosedWeldLoop)
 {
     const Profile_Record rhs =
         Checked(kxprofile::Parametric(PROFILE_RECT_HOLLOW, 300, 10, 200, 10, 200, 10, 0, 0, 0));
-    const Profile_Record flat = Checked(kxprofile::Parametric(PROFILE_FLAT, 200, 20, 0, 0, 0, 0, 0, 0, 0));
+    // A flat bar 200 x 40: its end seams of 40 mm hold 30 mm and 6 a = 30 mm
+    // (EN 1993-1-8 4.5.1(2)), so that every seam of the loop carries.
+    const Profile_Record flat = Checked(kxprofile::Parametric(PROFILE_FLAT, 200, 40, 0, 0, 0, 0, 0, 0, 0));
     struct Case {
         const char* name;
         const Profile_Record* profile;
@@ -336,7 +342,7 @@ TEST(ProfileWeldSeams, TorsionModulusOfAClosedWeldLoop)
         {"hollow section, four throats", &rhs, {8, 6, 7, 5}, 0, 2 * 200 * 300 * 5.0},
         {"hollow section, sides only", &rhs, {0, 6, 6, 0}, 0, 0},
         // The flat bar's loop encloses its own area h t.
-        {"flat bar, four seams", &flat, {5, 6, 6, 5}, 0, 2 * 200 * 20 * 5.0},
+        {"flat bar, four seams", &flat, {5, 6, 6, 5}, 0, 2 * 200 * 40 * 5.0},
         {"flat bar, sides only", &flat, {0, 6, 6, 0}, 0, 0},
     };
     for (const Case& k : cases) {
@@ -345,7 +351,6 @@ TEST(ProfileWeldSeams, TorsionModulusOfAClosedWeldLoop)
         c.one_throat = k.one_throat;
         for (int slot = 0; slot < 4; ++slot) c.a[slot] = k.a[slot];
         c.skip_construction_check = 1;
-        c.skip_length_check = 1;   // the flat bar's ends are 20 mm short
         Built b = Build(c);
         EXPECT_NEAR(b.table.W_w_t, k.W, 1e-6);
     }
@@ -483,8 +488,9 @@ TEST(ProfileWeldSeams, WeldAllRoundFollowsTheOutlineOfEveryType)
         double vertical;   // length of the seams in the z class: the vertical faces,
                            // and the tee's web end with them
     } cases[] = {
-        {"flat bar", PROFILE_FLAT, 0, kxprofile::Parametric(PROFILE_FLAT, h, 20, 0, 0, 0, 0, 0, 0, 0),
-         {{0, 20, 20, 0}, {0, 0, h, h}}, 4, 2 * h},
+        // 40 mm wide: its ends hold 30 mm and 6 a (EN 1993-1-8 4.5.1(2)).
+        {"flat bar", PROFILE_FLAT, 0, kxprofile::Parametric(PROFILE_FLAT, h, 40, 0, 0, 0, 0, 0, 0, 0),
+         {{0, 40, 40, 0}, {0, 0, h, h}}, 4, 2 * h},
         {"hollow section", PROFILE_RECT_HOLLOW, 0,
          kxprofile::Parametric(PROFILE_RECT_HOLLOW, h, tw, b, tf, b, tf, 0, 0, 0),
          {{0, b, b, 0}, {0, 0, h, h}}, 4, 2 * h},
@@ -523,7 +529,6 @@ TEST(ProfileWeldSeams, WeldAllRoundFollowsTheOutlineOfEveryType)
         c.number[12] = 13;
         c.number[13] = 14;
         c.skip_construction_check = 1;
-        c.skip_length_check = 1;
         Built b = Build(c);
         ASSERT_EQ(b.result, 0);
         const Profile_Weld_Table& t = b.table;
@@ -643,8 +648,9 @@ TEST(ProfileWeldSeams, ThroughWeldedSeams)
 
 // The construction rules of every seam fill the record of the stage without
 // a print list; the pending EN 1993-1-8 condition is left to the stage with
-// its print list. A top flange seam with a = 2.5 mm is below the minimum
-// throat of 3 mm (EN 1993-1-8 4.5.2(2): a condition, the seam stays); a web
+// its print list. A top flange seam with a = 3 mm holds the minimum throat
+// of 3 mm (EN 1993-1-8 4.5.2(2); below it the connection is not verified,
+// ThroatBelowItsMinimumLeavesTheConnectionUnverified); a web
 // face seam of 25 mm is shorter than 30 mm and 6 a = 30 mm (EN 1993-1-8
 // 4.5.1): it carries no load and drops out.
 TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
@@ -654,7 +660,7 @@ TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
     Set_EC3_1_8_Condition(0);
     Profile_Weld_Connection c = Connection(HE400A(), 0);
     c.deduct_end_craters = 0;
-    c.a[0] = 2.5;
+    c.a[0] = 3;
     c.a[2] = 5;
     c.l[2] = 25;
     Profile_Weld_Table table;
@@ -665,13 +671,14 @@ TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
     ASSERT_EQ(r.count, 2);
     EXPECT_EQ(std::string(r.seam[0].label), "Naht " + std::to_string(table.seam[0].number) + ": ");
     EXPECT_EQ(r.seam[0].rules, 1);
-    EXPECT_EQ(r.seam[0].limits.general_min_fails, 1);
+    EXPECT_EQ(r.seam[0].limits.general_min, 1);
+    EXPECT_EQ(r.seam[0].limits.general_min_fails, 0);
     EXPECT_EQ(r.seam[0].limits.refused, 0);
     EXPECT_EQ(r.seam[0].length_rule, 1);
     EXPECT_EQ(r.seam[0].length.too_short, 0);   // 300 mm
     EXPECT_EQ(r.seam[1].length.too_short, 1);   // 25 mm < 30 mm
     EXPECT_EQ(r.seam[1].length.below_6a, 1);    // 25 mm < 6 a = 30 mm
-    EXPECT_EQ(r.condition, 1);
+    EXPECT_EQ(r.condition, 0);
     EXPECT_EQ(r.failed, 0);
     EXPECT_EQ(table.seam_count, 1);
     EXPECT_EQ(table.seam[2].exists, 0);
@@ -681,7 +688,8 @@ TEST(ProfileWeldSeams, RulesRecordOfEverySeamWithoutAPrintList)
     Profile_Weld_Table again;
     Profile_Weld_Prepare(&c, &again);
     EXPECT_EQ(Profile_Weld_Build_Seams(&c, &again, nullptr, 0, 0), 0);
-    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(scratch), 1);
+    // A throat below its minimum is refused, not left as a pending condition.
+    EXPECT_EQ(Oli_Line_EC3_1_8_Condition(scratch), 0);
     Para_EndText(scratch);
     fclose(scratch);
     NAD_Get_EC3()->number = annex;
@@ -711,6 +719,41 @@ TEST(ProfileWeldSeams, EndPlateOutsideTheScopeFailsEverySeam)
             EXPECT_EQ(result.seam[0].limits.plate_fails[0], 1);
         }
     }
+}
+
+// The conditions of a fillet weld's resistance hold for every seam, also
+// where the construction check is left out: fusion faces at 60° to 120°
+// (EN 1993-1-8 4.3.2.1: below a partial-penetration butt weld, above a
+// resistance by testing) and a throat of at least 3 mm (4.5.2(2); skipping
+// the construction check skipped it). A seam that breaks one leaves the
+// connection not verified (out_of_scope), where it was verified as a fillet
+// weld.
+TEST(ProfileWeldSeams, FilletSeamOutsideItsAnglesOrBelowItsThroatIsNotVerified)
+{
+    const int annex = NAD_Get_EC3()->number;
+    NAD_Get_EC3()->number = 0;
+    const struct {
+        double a, angle;
+        int    skip_construction, out_of_scope, outside;
+    } rows[] = {
+        {8, 90, 0, 0, 0},   {8, 60, 0, 0, 0},  {8, 120, 1, 0, 0},  {8, 59, 0, 1, 1},  {8, 45, 1, 1, 1},
+        {8, 121, 0, 1, 2},  {8, 170, 1, 1, 2}, {2.9, 90, 0, 1, 0}, {3, 90, 0, 0, 0},
+        {2.9, 90, 1, 1, 0}, {3, 90, 1, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "a " << r.a << ", angle " << r.angle << ", construction check skipped "
+                                          << r.skip_construction);
+        Profile_Weld_Connection c = Connection(HE400A(), r.a);
+        c.opening_angle = r.angle;
+        c.skip_construction_check = r.skip_construction;
+        Profile_Weld_Table table;
+        Profile_Weld_Prepare(&c, &table);
+        Profile_Weld_Seams_Result result;
+        EXPECT_EQ(Profile_Weld_Build_Seams_of(&c, &table, &result), r.out_of_scope);
+        EXPECT_EQ(result.out_of_scope, r.out_of_scope);
+        EXPECT_EQ(result.seam[0].limits.angle_outside, r.outside);
+    }
+    NAD_Get_EC3()->number = annex;
 }
 
 }  // namespace

@@ -316,6 +316,33 @@ TEST_F(ProfVerify, TorsionalStressIsAddedToTheShear)
 
 // A tube of R = 100 mm, a = 5 mm: the shear V/(pi R a) where the wall runs
 // parallel to V, nothing where it runs across, plus M_x/(2 pi R^2 a).
+// Every point of a seam is checked as a weld joint that keeps the scope of
+// EN 1993-1-8 4.1 (no option of the joint lifts it): the walls of a hollow
+// section from 2.5 mm (4.1(2)), every other part from 4 mm (4.1(1)). A tube's
+// 3 mm wall is verified, a 2.4 mm wall and an I's 3 mm web are not; U of the
+// verified point (directional method, σ = 50 N/mm² across the throat at 45°):
+// (σ⊥² + 3 τ⊥²)^½ = (1250 + 3·1250)^½ = 70.71 against 360 N/mm².
+TEST_F(ProfVerify, PointsOfAHollowSectionsWallsFromTwoAndAHalfMillimetres)
+{
+    const struct {
+        int    type;
+        double t;
+        int    failed;
+    } rows[] = {{PROFILE_TUBE, 3, 0}, {PROFILE_TUBE, 2.5, 0}, {PROFILE_TUBE, 2.4, 1}, {PROFILE_I, 3, 1}, {PROFILE_I, 4, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "type " << r.type << ", t " << r.t);
+        c.profile.type = r.type;
+        Clear_Table();
+        Add_Seam(0, 1, {{0, 0, 50, 0, 0}}, 3, r.t);
+        if (r.type == PROFILE_TUBE) table.seam[0].direction = PROFWELD_RING;
+        c.utilisation = 0;
+        EXPECT_EQ(Verify(), r.failed);
+        if (!r.failed) {
+            EXPECT_NEAR(c.utilisation, std::sqrt(4 * 1250.0) / 360, 1e-6);
+        }
+    }
+}
+
 TEST_F(ProfVerify, RingShearAndTorsion)
 {
     c.profile.type = PROFILE_TUBE;

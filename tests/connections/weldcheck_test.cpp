@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "connections/weldforce.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_verdict.h"
+#include "nad/nadset.h"
 #include "support/kx_test_support.h"
 
 namespace {
@@ -1071,7 +1073,8 @@ TEST_F(WeldCheck, EveryGivenForceIsReadOrTheWeldIsNotVerified)
         double      N;              // N
         double      U;              // -1: not verified
     } rows[] = {
-        // (500² + 500² + 200²)^½ = 735.53 N/mm (was U = 0, "ok").
+        // (500² + 500² + 200²)^½ = 734.85 N/mm, U = 734.85/831.38 = 0.884 (was U = 0,
+        // "ok"); the file holds them in N/m: 500000/500000/200000.
         {"components", WELD_FILLET, 0, WELD_INPUT_FORCES, {500, 500, 200}, 0, {}, 0, 0,
          std::sqrt(540000.0) / (4 * F_VW_D)},
         {"components and their resultant", WELD_FILLET, 0, WELD_INPUT_FORCES, {500, 500, 200}, std::sqrt(540000.0),
@@ -1114,6 +1117,12 @@ TEST_F(WeldCheck, EveryGivenForceIsReadOrTheWeldIsNotVerified)
             EXPECT_NE(joint.status & WELD_STATUS_UNCHECKED, 0);
             EXPECT_NE(text.find("Nachweis wird nicht geführt"), std::string::npos) << text;
             EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
+            // The force is named as the file holds it, N/m (it was N/mm: a value
+            // 1000 times too small did not show as such).
+            if (r.input == WELD_INPUT_FORCES && r.F_w > 0 && r.N == 0) {
+                const std::string given = "F_w,Ed = " + std::to_string((int)(r.F_w * 1000)) + " N/m";
+                EXPECT_NE(text.find(given), std::string::npos) << given << "\n" << text;
+            }
         } else {
             EXPECT_EQ(result, 0) << text;
             EXPECT_NEAR(joint.U_max, r.U, 1e-6 * r.U);
@@ -1227,6 +1236,14 @@ TEST_F(WeldCheck, LongWeldSaysThatBetaLwIsNotApplied)
         {1000, "lange Naht: l╬\\w╬r = 1000.0 mm > 150╬/.╬ra = 600.0 mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
                "angesetzt (bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = 0.867)"},
         {600, nullptr},
+        // 1.2 - 0.2 l_w/(150 a) reaches 0 at l_w = 900 a = 3600 mm: a lap joint
+        // that long carries nothing by 4.11; 4000 mm was noted with
+        // β_Lw,1 = -0.133. U = 750/(4000/1000)/831.38 (β_Lw not applied).
+        {3600, "a = 3600.0 mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht angesetzt; eine Überlappungsverbindung "
+               "dieser Länge trägt nach 4.11 nichts (╗╬\\Lw,1╬r = 1.2 - 0.2╬/.╬rl╬\\w╬r/(150╬/.╬ra) = 0.000 ¾ 0)"},
+        {4000, "trägt nach 4.11 nichts (╗╬\\Lw,1╬r = 1.2 - 0.2╬/.╬rl╬\\w╬r/(150╬/.╬ra) = -0.133 ¾ 0)"},
+        // Just below 900 a the factor is small and positive, and said as such.
+        {3500, "(bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = 0.033)"},
     };
     joint.weld.a = 4;
     joint.V_p_Ed = 1500e3;
@@ -1242,4 +1259,113 @@ TEST_F(WeldCheck, LongWeldSaysThatBetaLwIsNotApplied)
             EXPECT_NE(text.find(r.note), std::string::npos) << text;
         }
     }
+}
+
+// Conditions of the resistance that no option lifts: the scope of EN 1993-1-8
+// 4.1 (parts of 4 mm and over), the fusion faces of a fillet weld at 60° to
+// 120° (4.3.2.1: below 60° a partial-penetration butt weld, above 120° a
+// resistance by testing) and the length below which a fillet weld carries
+// nothing (4.5.1(2): 30 mm and 6 a). Option 0x04 ("the throat limits left
+// out") verified a fillet weld a 2 on a plate of 3.9 or 0.5 mm and one of
+// l_eff 20 mm, and every option a fillet at 45°, 59°, 121°, 150° or 170°
+// (two-sided 150°/30°: U 0.294 "ok"). Every row by both methods and every
+// force input, with and without the option; a 3 mm throat and plates of
+// 10 mm unless the row says otherwise, l_w 200 mm over its full length.
+// The minimum throat is such a condition too (4.5.2(2): 3 mm; the German
+// annex: t_max^½ - 0.5 mm, 5 mm on parts from 30 mm): a 2.9 mm throat was
+// verified under the option. The option leaves out the construction rules
+// of the throat (the annex's largest throat) and the plate check only.
+TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
+{
+    const struct {
+        const char* name;
+        int         kind;
+        double      a, t_1, angle, l_w;
+        int         rules_only;   // -1: both, else the option as given
+        const char* line;         // "" verified
+        int         unchecked;    // "nicht geführt" (else "nicht erbracht")
+        int         annex;        // the German annex in force
+    } rows[] = {
+        {"fillet on 3.9 mm", WELD_FILLET, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1, 0},
+        {"fillet on 0.5 mm", WELD_FILLET, 3, 0.5, 90, 200, -1, "Blechdicke t╬\\1╬r = 0.5 mm < 4 mm", 1, 0},
+        {"fillet a 2 on 2 mm", WELD_FILLET, 2, 2, 90, 200, -1, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm", 1, 0},
+        {"partial butt on 3.9 mm", WELD_BUTT, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1, 0},
+        {"fillet on 4 mm", WELD_FILLET, 3, 4, 90, 200, -1, "", 0, 0},
+        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam", 0, 0},
+        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 0, 0},
+        {"fillet at 45°", WELD_FILLET, 3, 10, 45, 200, -1, "Öffnungswinkel ┌ = 45.0° < 60°", 1, 0},
+        {"fillet at 59°", WELD_FILLET, 3, 10, 59, 200, -1, "Öffnungswinkel ┌ = 59.0° < 60°", 1, 0},
+        {"fillet at 60°", WELD_FILLET, 3, 10, 60, 200, -1, "", 0, 0},
+        {"fillet at 120°", WELD_FILLET, 3, 10, 120, 200, -1, "", 0, 0},
+        {"fillet at 121°", WELD_FILLET, 3, 10, 121, 200, -1, "Öffnungswinkel ┌ = 121.0° > 120°", 1, 0},
+        {"fillet at 150°", WELD_FILLET, 3, 10, 150, 200, -1, "Öffnungswinkel ┌ = 150.0° > 120°", 1, 0},
+        {"fillet at 170°", WELD_FILLET, 3, 10, 170, 200, -1, "Öffnungswinkel ┌ = 170.0° > 120°", 1, 0},
+        {"butt at 45°", WELD_BUTT, 3, 10, 45, 200, -1, "", 0, 0},
+        // The minimum throat is a condition of the resistance (EN 1993-1-8
+        // 4.5.2(2), the German annex's: t_max^½ - 0.5 mm, 5 mm from 30 mm).
+        {"fillet a 2.9", WELD_FILLET, 2.9, 10, 90, 200, -1, "Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm (EN 1993-1-8 4.5.2(2))", 1, 0},
+        {"NA-DE: a 3.2 on 16 mm", WELD_FILLET, 3.2, 16, 90, 200, -1, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm", 1, 1},
+        {"NA-DE: a 3.5 on 16 mm", WELD_FILLET, 3.5, 16, 90, 200, -1, "", 0, 1},
+        {"NA-DE: a 4 on 40 mm", WELD_FILLET, 4, 40, 90, 200, -1, "Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm", 1, 1},
+    };
+    joint.skip_input_check = 0;
+    joint.weld.full_length = 1;
+    const int annex = NAD_Get_EC3()->number;
+    for (const auto& r : rows)
+        for (int rules_only : {0, 1}) {
+            if (r.rules_only >= 0 && r.rules_only != rules_only) continue;
+            for (int directional : {0, 1})
+                for (int input : {WELD_INPUT_PLATE, WELD_INPUT_FORCES, WELD_INPUT_STRESSES}) {
+                    SCOPED_TRACE(::testing::Message() << r.name << ", option 0x04 " << rules_only << ", directional "
+                                                      << directional << ", force input " << input);
+                    joint.weld.kind = r.kind;
+                    joint.weld.a = r.a;
+                    joint.weld.opening_angle = r.angle;
+                    joint.weld.l_w = r.l_w;
+                    joint.plate1.t = r.t_1;
+                    joint.options = (rules_only ? WELD_OPT_RULES_ONLY : 0) | (directional ? WELD_OPT_DIRECTIONAL : 0);
+                    joint.force_input = input;
+                    NAD_Get_EC3()->number = r.annex;
+                    // Shear along the weld, 0.2 of any resistance: V_p 50 kN over
+                    // 200 mm, 250 N/mm, τ∥ = 250/a.
+                    joint.F_w_Ed = joint.sigma_w_Ed = joint.sigma_perp = joint.tau_perp = 0;   // results of the row before
+                    joint.V_p_Ed = input == WELD_INPUT_PLATE ? 50e3 : 0;
+                    joint.F_Ed_tau_par = input == WELD_INPUT_FORCES ? 250e3 : 0;
+                    joint.tau_par = input == WELD_INPUT_STRESSES ? 250 / r.a : 0;
+                    Fresh();
+                    const int result = Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+                    const std::string text = Text();
+                    if (!r.line[0]) {
+                        EXPECT_EQ(result, 0) << text;
+                        EXPECT_GT(joint.U_max, 0.0);
+                        EXPECT_NE(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+                        continue;
+                    }
+                    EXPECT_EQ(result, 1);
+                    EXPECT_NE(text.find(r.line), std::string::npos) << text;
+                    EXPECT_EQ(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+                    EXPECT_EQ((joint.status & WELD_STATUS_UNCHECKED) != 0, r.unchecked == 1);
+                    Weld_Joint_Verification v;
+                    Weld_Joint copy = joint;
+                    Weld_Verify_Joint_of(&copy, &v);
+                    char why[WELD_REASON_SIZE];
+                    EXPECT_EQ(Weld_Joint_Verification_Reason(&v, &copy, why, sizeof why), 1);
+                    // The line on standard error names the minimum the throat fails.
+                    if (strstr(r.line, "min╬r")) {
+                        EXPECT_NE(strstr(why, "a_min"), nullptr) << why;
+                    }
+                }
+        }
+    NAD_Get_EC3()->number = annex;
+}
+
+// A throat is written as read: 0.09 mm was "a = 0" (below 0.1 mm there is no
+// weld) and 2.95 mm, which fails 3 mm, was "a = 3.0 mm".
+TEST(WeldThroatText, ShowsTheThroatAsRead)
+{
+    const struct {
+        double      a;
+        const char* text;
+    } rows[] = {{4, "4.0"}, {2.5, "2.5"}, {0.09, "0.09"}, {2.95, "2.95"}, {2.999, "2.999"}, {0, "0.0"}, {12.25, "12.25"}};
+    for (const auto& r : rows) EXPECT_STREQ(Weld_Throat_Text(r.a), r.text) << r.a;
 }

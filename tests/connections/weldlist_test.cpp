@@ -163,6 +163,10 @@ TEST_F(WeldListRefusal, BoltGroupMutations)
     static const Case CASES[] = {
         // A count one short: the old reader took the last bolt for V_y and V_z.
         {"count one short", {2, 1, "5"}, "Zeile 8", "es fehlt M_x", nullptr},
+        // ... and the reason names the count and its line, where the typo is
+        // (it named the loads alone).
+        {"count one short, its line", {2, 1, "5"}, "Zeile 8", "Anzahl der Schrauben n = 5 in Zeile 2", nullptr},
+        {"count one more", {2, 1, "7"}, "Zeile 9", "Anzahl der Schrauben n = 7 in Zeile 2", "\"0\""},
         {"V_y deleted", {9, 1, nullptr}, "Zeile 9", "es fehlt M_x", nullptr},
         {"count a real", {2, 1, "6.5"}, "Zeile 2", "Anzahl der Schrauben", "\"6.5\""},
         // Tokens after F_v,Rd were ignored.
@@ -461,7 +465,9 @@ TEST_F(WeldListData, ProfileNameMustAgreeWithItsDimensions)
         EXPECT_EQ(Run(text), c.code) << error;
         if (c.told) {
             EXPECT_NE(error.find(c.told), std::string::npos) << error;
-            EXPECT_NE(error.find("Zeile 18"), std::string::npos) << error;
+            // The plates stand on line 11, where the typo is (the reason named
+            // line 18, the end of the profile's block).
+            EXPECT_NE(error.find("Zeile 11"), std::string::npos) << error;
             EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
             EXPECT_EQ(list, "none");
         } else {

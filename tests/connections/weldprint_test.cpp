@@ -142,6 +142,11 @@ Weld_Joint Joint()
     return j;
 }
 
+// Every design value of the file is written in the list's unit with the
+// number and unit the file holds beside it (N, N·m): the weld joint takes
+// moments in N·m, the other connection files N·mm, and a moment of 12·10⁶
+// meant as N·mm was listed as 12000.00 kNm alone. Values below 0.1 keep
+// three digits: 500 N/m is 0.005 kN/cm, not 0.01.
 TEST_F(WeldPrint, ConnectionWithPlateForces)
 {
     Weld_Joint j = Joint();
@@ -156,13 +161,34 @@ TEST_F(WeldPrint, ConnectionWithPlateForces)
     EXPECT_NE(text.find("Blech 2 mit "), std::string::npos);
     EXPECT_NE(text.find("Nachweise\nvereinfachtes Verfahren\n"
                         "Bemessungsschnittgrößen im Anschlussblech 2\n"
-                        "Normalkraft  N╬\\Ed╬r = 150.00 kN\n"
-                        "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r = 2.50 kNm\n"
-                        "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = -40.00 kN\n"
+                        "Normalkraft  N╬\\Ed╬r = 150.00 kN  ╬S(Datei: 150000 N)╬r\n"
+                        "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r = 2.50 kNm  ╬S(Datei: 2500 N·m)╬r\n"
+                        "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = -40.00 kN  ╬S(Datei: -40000 N)╬r\n"
                         "einseitige Schweißnaht (links), Zusatzspannungen aus exzentrischer "
                         "Belastung werden berücksichtigt\n"),
               std::string::npos)
         << text;
+    // A moment typed in N·mm (12 kNm as 12·10⁶) shows itself as 12000 kNm.
+    Para_Reset();
+    fclose(print);
+    print = tmpfile();
+    j = Joint();
+    j.M_p_Ed = 12e6;
+    j.V_s_Ed = 500;
+    Print_Weld_Connection(&j, print, 0);
+    text = Text();
+    EXPECT_NE(text.find("M╬\\p,Ed╬r = 12000.00 kNm  ╬S(Datei: 12000000 N·m)╬r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("V╬\\s,Ed╬r = 0.50 kN  ╬S(Datei: 500 N)╬r\n"), std::string::npos) << text;
+    Para_Reset();
+    fclose(print);
+    print = tmpfile();
+    j = Joint();
+    j.force_input = WELD_INPUT_FORCES;
+    j.options = WELD_OPT_DIRECTIONAL;
+    j.F_Ed_sigma_perp = 500;   // N/m: 0.005 kN/cm
+    Print_Weld_Connection(&j, print, 0);
+    text = Text();
+    EXPECT_NE(text.find("F╬\\Ed╬r(╠╬\\s╬r) = 0.005 kN/cm  ╬S(Datei: 500 N/m)╬r\n"), std::string::npos) << text;
     // Two-sided with all forces zero: the heading with " (gesamt)" only.
     Para_Reset();
     fclose(print);
@@ -178,9 +204,8 @@ TEST_F(WeldPrint, ConnectionWithPlateForces)
     Print_Weld_Connection(&j, nullptr, 0);
 }
 
-// Weld forces per length N/m: times l_eff in mm and 1e-6 gives kN; without a
-// length, times 1e-5 gives kN/cm. A fillet weld not over its full length
-// loses 2a of end craters: l_eff = 200 - 10 = 190 mm.
+// Weld forces per length N/m: times 1e-5 gives kN/cm, each with the file's
+// value in N/m beside it, the same over any length of weld.
 TEST_F(WeldPrint, WeldForcesAndStressesInTheirUnits)
 {
     struct Case {
@@ -188,32 +213,40 @@ TEST_F(WeldPrint, WeldForcesAndStressesInTheirUnits)
         double l_w;
         const char* want;
     } cases[] = {
+        // Per length as the file holds them, whatever the weld's length (the
+        // list gave F_Ed·l_eff in kN: 20.00 kN for 1 kN/cm over 200 mm, which
+        // hid a value typed in N/mm instead of N/m behind a plausible force).
         {WELD_INPUT_FORCES, WELD_OPT_DIRECTIONAL, 1, 200,
          "richtungsbezogenes Verfahren\nBemessungskräfte in der Schweißnaht (gesamt)\n"
-         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 20.00 kN\n"
+         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 1.00 kN/cm  ╬S(Datei: 100000 N/m)╬r\n"
          "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)"
-         " = -6.00 kN\n"},
+         " = -0.30 kN/cm  ╬S(Datei: -30000 N/m)╬r\n"},
         {WELD_INPUT_FORCES, WELD_OPT_DIRECTIONAL, 0, 200,
          "richtungsbezogenes Verfahren\nBemessungskräfte in der Schweißnaht (gesamt)\n"
-         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 19.00 kN\n"
+         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 1.00 kN/cm  ╬S(Datei: 100000 N/m)╬r\n"
          "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)"
-         " = -5.70 kN\n"},
+         " = -0.30 kN/cm  ╬S(Datei: -30000 N/m)╬r\n"},
         {WELD_INPUT_FORCES, WELD_OPT_DIRECTIONAL, 1, 0,
          "richtungsbezogenes Verfahren\nBemessungskräfte in der Schweißnaht (gesamt)\n"
-         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 1.00 kN/cm\n"
+         "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 1.00 kN/cm  ╬S(Datei: 100000 N/m)╬r\n"
          "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)"
-         " = -0.30 kN/cm\n"},
+         " = -0.30 kN/cm  ╬S(Datei: -30000 N/m)╬r\n"},
+        // The simplified method reads the components too: all are shown.
         {WELD_INPUT_FORCES, 0, 1, 200,
          "vereinfachtes Verfahren\nBemessungskraft in der Schweißnaht (gesamt)"
-         "  F╬\\w,Ed╬r = 50.00 kN\n"},
-        // Compression perpendicular to the throat plane is not written.
+         "  F╬\\w,Ed╬r = 2.50 kN/cm  ╬S(Datei: 250000 N/m)╬r\n"
+         "F╬\\Ed╬r(╠╬\\s╬r) = 1.00 kN/cm  ╬S(Datei: 100000 N/m)╬r\n"
+         "F╬\\Ed╬r(Í╬\\p╬r) = -0.30 kN/cm  ╬S(Datei: -30000 N/m)╬r\n"},
+        // Compression perpendicular to the throat plane is written too (the
+        // check takes it; the list left it out).
         {WELD_INPUT_STRESSES, WELD_OPT_DIRECTIONAL, 1, 200,
          "richtungsbezogenes Verfahren\nBemessungsspannungen in der Schweißnaht (gesamt)\n"
+         "senkrecht zur Schweißnahtebene  ╠╬\\s,Ed╬r = -50.00 N/mm²\n"
          "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\s,Ed╬r"
          " = 80.00 N/mm²\n"},
         {WELD_INPUT_STRESSES, 0, 1, 200,
          "vereinfachtes Verfahren\nBemessungsspannung in der Schweißnaht (gesamt)"
-         "  ╠╬\\w,Ed╬r = 120.50 N/mm²\n"},
+         "  ╠╬\\w,Ed╬r = 120.50 N/mm²\n╠╬\\s╬r = -50.00 N/mm²\nÍ╬\\s╬r = 80.00 N/mm²\n"},
     };
     for (const Case& c : cases) {
         Weld_Joint j = Joint();

@@ -116,11 +116,19 @@ TEST_F(WeldRules, FilletThroatLimits)
         int result, pending;
         const char* line;   // a line the check must write
     } cases[] = {
-        {0, 2.5, 10, 10, 0, 1, "Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm"},
-        // German annex: a_min = sqrt(10) - 0.5 = 2.66 mm marks too.
-        {1, 2.5, 10, 10, 0, 1, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 2.66 mm"},
+        // EN 1993-1-8 4.5.2(2): a throat below 3 mm is no fillet weld the
+        // resistance of 4.5.3 holds for: refused, not a pending condition.
+        {0, 2.5, 10, 10, 1, 0, "Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm (EN 1993-1-8 4.5.2(2))  ê  Nachweis wird nicht geführt"},
+        // 2.95 mm is written as read, not rounded up to the 3.0 it fails.
+        {0, 2.95, 10, 10, 1, 0, "Nahtdicke a = 2.95 mm < a╬\\min╬r = 3 mm"},
+        // German annex: a_min = sqrt(10) - 0.5 = 2.66 mm refuses too.
+        {1, 2.5, 10, 10, 1, 0, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 2.66 mm  ê  Nachweis wird nicht geführt"},
+        // sqrt(16) - 0.5 = 3.5 mm > 3.2 mm >= 3 mm: the annex alone refuses.
+        {1, 3.2, 16, 10, 1, 0, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  ê  Nachweis wird nicht geführt"},
         {1, 3.0, 10, 10, 0, 0, ""},
-        {1, 4.0, 40, 40, 0, 0, "t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm"},
+        // NA-DE: 5 mm from t_max = 30 mm (its red line was left without effect).
+        {1, 4.0, 40, 40, 1, 0, "t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm  ê  Nachweis wird nicht geführt"},
+        {1, 5.0, 40, 40, 0, 0, ""},
         {1, 8.0, 10, 20, 0, 0, "a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm (Schweisstechnik, s. DIN 18800)"},
         // EN 1993-1-8 4.1(1) covers parts of 4 mm and over: a thinner one lies
         // outside its scope, 2 mm as well (thin sheet was passed unchecked).
@@ -179,21 +187,37 @@ Weld_Joint Joint(int kind, double a, double t_1, double d, double l)
 
 TEST_F(WeldRules, SlotAndPlugWeldDimensions)
 {
+    // The reason (standard error) names the rule and its values as the list
+    // does; it said "das Loch ... erfüllt seine Regel nicht" alone.
     struct Case {
         int kind;
         double a, t_1, d, l;
         int result;
+        const char* reason;
     } cases[] = {
         // Slot: d >= 4 t; a slot must be longer than wide.
-        {WELD_SLOT, 5, 10, 40, 80, 0}, {WELD_SLOT, 5, 10, 39, 80, 1}, {WELD_SLOT, 5, 10, 40, 40, 1},
+        {WELD_SLOT, 5, 10, 40, 80, 0, ""},
+        {WELD_SLOT, 5, 10, 39, 80, 1, "Schlitznaht: Lochdurchmesser d = 39 mm < 4·t = 40 mm (t = 10 mm)"},
+        {WELD_SLOT, 5, 12, 30, 80, 1, "Schlitznaht: Lochdurchmesser d = 30 mm < 4·t = 48 mm (t = 12 mm)"},
+        {WELD_SLOT, 5, 10, 40, 40, 1, "Lochlänge l = 40 mm nicht größer als der Schlitzdurchmesser d"},
         // Plug: d >= t + 8 mm; a = t up to 16 mm, >= 16 mm below 32 mm, >= t/2 above.
-        {WELD_PLUG, 10, 10, 18, 18, 0}, {WELD_PLUG, 9, 10, 18, 18, 1},  {WELD_PLUG, 10, 10, 17, 17, 1},
-        {WELD_PLUG, 16, 20, 28, 28, 0}, {WELD_PLUG, 15, 20, 28, 28, 1},
-        {WELD_PLUG, 20, 40, 48, 48, 0}, {WELD_PLUG, 19.9, 40, 48, 48, 1},
+        {WELD_PLUG, 10, 10, 18, 18, 0, ""},
+        {WELD_PLUG, 9, 10, 18, 18, 1, "Lochschweißung: Dicke a = 9.0 mm != t = 10 mm (t bis 16 mm, EN 1993-1-8 4.3.5)"},
+        {WELD_PLUG, 10, 10, 17, 17, 1, "Lochschweißung: Lochdurchmesser d = 17 mm < 8 mm + t = 18 mm (t = 10 mm"},
+        {WELD_PLUG, 16, 20, 28, 28, 0, ""},
+        {WELD_PLUG, 15, 20, 28, 28, 1, "Lochschweißung: Dicke a = 15.0 mm < erf a = 16 mm (t = 20 mm"},
+        {WELD_PLUG, 20, 40, 48, 48, 0, ""},
+        {WELD_PLUG, 19.9, 40, 48, 48, 1, "Lochschweißung: Dicke a = 19.9 mm < erf a = 20 mm (t = 40 mm"},
     };
     for (const Case& c : cases) {
         Fresh();
         Weld_Joint j = Joint(c.kind, c.a, c.t_1, c.d, c.l);
+        Weld_Joint copy = j;
+        Weld_Input_Check_Result r;
+        Weld_Joint_Check_Input_of(&copy, &r);
+        char why[320];
+        EXPECT_EQ(Weld_Input_Check_Reason(&r, why, sizeof why), c.result);
+        EXPECT_NE(std::string(why).find(c.reason), std::string::npos) << why;
         EXPECT_EQ(Weld_Joint_Check_Input(&j, print, 0, 1), c.result) << c.kind << " a " << c.a << " d " << c.d;
         EXPECT_EQ(j.side, WELD_LEFT);
         EXPECT_EQ(j.weld.a, c.a);
@@ -240,12 +264,13 @@ TEST_F(WeldRules, ThroatLimitsRecordHoldsEachRuleWithoutAPrintList)
     NAD_Get_EC3()->number = 1;   // German annex
     Weld_Record w = Weld(WELD_FILLET, 3.2, 100);
     Weld_Throat_Limits_Result r;
-    EXPECT_EQ(Weld_Throat_Limits_of(&w, 16, 10, WELD_LEFT, 0, &r), 0);
+    EXPECT_EQ(Weld_Throat_Limits_of(&w, 16, 10, WELD_LEFT, 0, &r), 1);
     EXPECT_EQ(r.applies, 1);
     EXPECT_EQ(w.opening_angle, 90);   // a fillet weld without angle: 90 degrees
     EXPECT_EQ(r.plate_checked[0] + r.plate_checked[1], 2);
     EXPECT_EQ(r.plate_fails[0] + r.plate_fails[1], 0);   // both plates >= 4 mm
-    // NA-DE: a_min = t_max^1/2 - 0.5 = 16^1/2 - 0.5 = 3.5 mm > 3.2 mm: the condition.
+    // NA-DE: a_min = t_max^1/2 - 0.5 = 16^1/2 - 0.5 = 3.5 mm > 3.2 mm: below
+    // the annex's minimum, not verified.
     EXPECT_EQ(r.annex_min, 2);
     EXPECT_NEAR(r.annex_a_min, 3.5, 1e-12);
     EXPECT_EQ(r.annex_min_fails, 1);
@@ -255,12 +280,17 @@ TEST_F(WeldRules, ThroatLimitsRecordHoldsEachRuleWithoutAPrintList)
     // EN 1993-1-8 4.5.2(2): a >= 3 mm holds.
     EXPECT_EQ(r.general_min, 1);
     EXPECT_EQ(r.general_min_fails, 0);
-    EXPECT_EQ(r.condition, 1);
-    EXPECT_EQ(r.refused, 0);
+    EXPECT_EQ(r.below_minimum, 1);
+    EXPECT_EQ(r.out_of_scope, 1);
+    EXPECT_EQ(r.condition, 0);
+    EXPECT_EQ(r.refused, 1);
     EXPECT_EQ(Condition_Pending(), 0);   // the computation alone sets nothing
     Weld_Record again = Weld(WELD_FILLET, 3.2, 100);
-    EXPECT_EQ(Weld_Check_Throat_Limits(&again, 16, 10, WELD_LEFT, 0, nullptr, 0, "", 0), 0);
-    EXPECT_EQ(Condition_Pending(), 1);
+    EXPECT_EQ(Weld_Check_Throat_Limits(&again, 16, 10, WELD_LEFT, 0, nullptr, 0, "", 0), 1);
+    EXPECT_EQ(Condition_Pending(), 0);
+    char why[200] = "";
+    EXPECT_EQ(Weld_Throat_Limits_Reason(&r, why, sizeof why), 1);
+    EXPECT_STREQ(why, "Nahtdicke a = 3.2 mm unter a_min = 3.50 mm des NA-DE");
 
     // A two-sided partial butt weld in 20 mm plates: root 0.2 t = 4 mm,
     // a <= (t - 4)/2 = 8 mm.
