@@ -441,9 +441,9 @@ void Print_Load_Combinations(Position_Record* position, FILE* print, int results
 
     bool shown[COLUMN_COUNT] = {};
     const bool torsion = position->with_torsion != 0;
-    // On a section without warping resistance the warping forces are shown:
-    // T_omega is carried as St. Venant torque or refused, B refused.
-    const bool warping = torsion && (position->with_warping != 0 || !Position_Section_Warps(position));
+    // A closed hollow section's warping torque is shown: it is carried as
+    // St. Venant torque.
+    const bool warping = torsion && (position->with_warping != 0 || Position_Warping_Neglected(position));
     for (int i = 0; i < position->combination_count; i++) {
         if (!Load_Combination_Has_Loads(position, i)) continue;
         for (int k = 0; k < COLUMN_COUNT; k++)
