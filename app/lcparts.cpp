@@ -234,13 +234,14 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
     if (!position || index < 0) return d;
     const unsigned switched = Load_Combination_Switched_Off(position, index);
     d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = switched;
-    // A flat or round bar (a single plate, a solid circle: omega = 0, I_omega
-    // = 0 in the model of every road) and a position without a profile have
-    // no warping resistance; the switch of warping is taken from them. A
-    // tube's warping is neglected (EN 1993-1-1 6.2.7(7)), its T_omega carried
-    // as St. Venant torque (Load_Combination_Torque).
-    if (!Tube_Warping_Neglected(position, index))
-        d.forces[DROP_NO_WARPING_SECTION] = Load_Combination_Unwarped(position, index);
+    // A section without warping resistance (Section_Warping_Rule) loses the
+    // switch of warping and refuses its given warping forces on every road:
+    // a closed hollow section neglects warping by EN 1993-1-1 6.2.7(7), its
+    // T_omega carried as St. Venant torque (Load_Combination_Torque), its B
+    // refused; an open or solid one (flat and round bar, angle, tee, no
+    // profile) refuses both.
+    const unsigned unwarped = Load_Combination_Unwarped(position, index);
+    d.forces[Position_Warping_Neglected(position) ? DROP_WARPING_NEGLECTED : DROP_NO_WARPING_SECTION] = unwarped;
     if (!position->results || index >= position->result_count) return d;
     const Load_Combination_Result& r = position->results[index];
     const Force_Values f = {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.T_t, r.T_w, r.B};
@@ -257,47 +258,30 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
     // a given B is not held.
     if (plastic && position->plastic_method == PLASTIC_STRAIN_ITERATION && Get_PLO_Option_Word())
         d.forces[DROP_WARPING_EQUILIBRIUM] = _Present_Bits(f, DROP_B);
-    // The plates of an angle or a tee meet in one point, the shear centre:
-    // the sectorial coordinate of their centre lines is zero everywhere, so
-    // the line model has no warping stresses (I_omega = 0) for T_omega and B.
-    const Profile_Record& p = position->profile;
-    const bool point_section = p.kind != PROFILE_IMPORTED && (p.type == PROFILE_ANGLE || Profile_Is_Tee(p.type));
-    const int plastic_method = position->plastic_method;
-    const bool line_model = (elastic && position->elastic_method == ELASTIC_THIN_WALLED) ||
-                            (plastic && (plastic_method == PLASTIC_PARTIAL_FORCES ||
-                                         plastic_method == PLASTIC_STRAIN_ITERATION));
-    if (point_section && line_model) d.forces[DROP_NO_WARPING_MODEL] = _Present_Bits(f, DROP_T_W | DROP_B);
     return d;
 }
 
 int Tube_Warping_Neglected(const Position_Record* position, int index)
 {
-    const Profile_Record& p = position->profile;
-    if (p.kind == PROFILE_IMPORTED || p.type != PROFILE_TUBE) return 0;
-    return Load_Combination_Unwarped(position, index) != 0;
+    if (!position || !position->combinations || index < 0 || index >= position->combination_count) return 0;
+    if (!position->with_torsion || !Position_Warping_Neglected(position)) return 0;
+    return Force_Counts(position->combinations[index].T_w, FORCE_KIND_MOMENT) != 0;
 }
 
 void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* print)
 {
+    // With torsion off the torque is refused with the switch, not noted; a
+    // bimoment is refused with its line (Find_Dropped_Forces).
     if (!print || !Tube_Warping_Neglected(position, index)) return;
-    const unsigned bits = Load_Combination_Unwarped(position, index);
-    // With torsion off the torque is refused with the switch, not noted.
-    const bool torque = (bits & DROP_T_W) && position->with_torsion;
-    const bool bimoment = (bits & DROP_B) != 0;
-    if (!torque && !bimoment) return;
-    Para_Printf(print, "%sHohlprofil: ", Print_Line_Prefix);
     // With the total-torsion flag the given torque holds T_omega already.
-    if (torque)
-        Para_Printf(print,
-                    position->total_torsion
-                        ? "T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, im Gesamttorsionsmoment "
-                          "T╬\\Ed╬r = %s kNm enthalten (EC 3-1-1, 6.2.7(2))"
-                        : "T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, T╬\\Ed╬r = T╬\\t,Ed╬r + "
-                          "T╬\\ð,Ed╬r = %s kNm (EC 3-1-1, 6.2.7(2))",
-                    Oli_Force_Text(Load_Combination_Torque(position, index) * 1e-6));
-    if (bimoment)
-        Para_Printf(print, "%sB╬\\Ed╬r wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt", torque ? "; " : "");
-    Para_Printf(print, ". %s\n", Oli_Mark_Note());
+    Para_Printf(print,
+                position->total_torsion
+                    ? "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, im "
+                      "Gesamttorsionsmoment T╬\\Ed╬r = %s kNm enthalten (EC 3-1-1, 6.2.7(2), (7)). %s\n"
+                    : "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, T╬\\Ed╬r = "
+                      "T╬\\t,Ed╬r + T╬\\ð,Ed╬r = %s kNm (EC 3-1-1, 6.2.7(2), (7)). %s\n",
+                Print_Line_Prefix, Oli_Force_Text(Load_Combination_Torque(position, index) * 1e-6),
+                Oli_Mark_Note());
 }
 
 int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)
@@ -318,7 +302,8 @@ static const Dropped_Name DROPPED_NAMES[] = {
 static const char* const DROPPED_CAUSES[DROP_CAUSES] = {
     "einschl. Torsion nicht gewählt", "einschl. Wölbkraft nicht gewählt",
     "Spannungsebene ohne Schub und Torsion", "vorgegebene Querschnittswerte",
-    "Dehnungsiteration ohne Verwölbungsgleichgewicht", "Linienmodell ohne Wölbwiderstand",
+    "Dehnungsiteration ohne Verwölbungsgleichgewicht",
+    "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt",
     "Querschnitt ohne Wölbwiderstand"};
 
 // "V_z, T_t (cause); B (cause)" of the causes asked for, in print or plain names.

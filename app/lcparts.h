@@ -81,9 +81,9 @@ enum {
     DROP_STRESS_PLANE,        // the stress plane holds N, M_y, M_z only
     DROP_GIVEN_VALUES,        // the given section values: no warping torsion, a value 0
     DROP_WARPING_EQUILIBRIUM, // the strain iteration without warping equilibrium: B
-    DROP_NO_WARPING_MODEL,    // the line model of an angle or a tee: T_w, B (I_omega = 0); the
+    DROP_WARPING_NEGLECTED,   // a closed hollow section (EN 1993-1-1 6.2.7(7)): B
+    DROP_NO_WARPING_SECTION,  // a flat or round bar, an angle, a tee, no profile: T_w, B; the
                               // line-model check refuses any other model without I_omega itself
-    DROP_NO_WARPING_SECTION,  // a flat or round bar, no profile: T_w, B
     DROP_CAUSES
 };
 struct Dropped_Forces {
@@ -91,23 +91,24 @@ struct Dropped_Forces {
 };
 // The forces of the combination (index) that the position's switches and
 // section (from its given forces) and chosen roads (from the forces the roads
-// get, in the result record) leave out. The warping forces of a tube are not
-// among them: EN 1993-1-1 6.2.7(7) lets a closed hollow section neglect
-// warping, which its combination notes (Tube_Warping_Neglected).
+// get, in the result record) leave out. The T_omega of a closed hollow
+// section is not among them: EN 1993-1-1 6.2.7(7) lets it neglect warping,
+// and its St. Venant shear carries the torque, which its combination notes
+// (Tube_Warping_Neglected).
 Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index);
 // The causes that refuse a combination on every road.
-static const unsigned DROP_ALL_ROADS =
-    1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH | 1u << DROP_NO_WARPING_SECTION;
+static const unsigned DROP_ALL_ROADS = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH |
+                                       1u << DROP_WARPING_NEGLECTED | 1u << DROP_NO_WARPING_SECTION;
 // Whether any of the causes (bits 1 << DROP_...) leaves a force out.
 int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
 
-// Whether the combination's given warping forces on a tube are neglected by
-// EN 1993-1-1 6.2.7(7) (the note of the combination).
+// Whether the combination's given T_omega on a closed hollow section is
+// carried as St. Venant torque by EN 1993-1-1 6.2.7(7) with torsion switched
+// on (the note of the combination).
 int Tube_Warping_Neglected(const Position_Record* position, int index);
-// The note of a tube's given warping forces, whatever the results mode: its
-// T_omega is carried as St. Venant torque, T_Ed = T_t,Ed + T_omega,Ed
-// (EN 1993-1-1 6.2.7(2)), when torsion is switched on; its bimoment has no
-// effect (6.2.7(7)). Nothing without such forces or a list.
+// The note of a closed hollow section's given T_omega, whatever the results
+// mode: it is carried as St. Venant torque, T_Ed = T_t,Ed + T_omega,Ed
+// (EN 1993-1-1 6.2.7(2), (7)). Nothing without such a force or a list.
 void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* print);
 // The refusal of a combination with forces that the causes leave out: the
 // line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 static int s_heading_level = 1;
 
@@ -279,13 +280,6 @@ static void _Node_Output(const Check& c, int variant, int plots, int tables, con
 // through the verification core, which writes the check itself.
 static void _Thin_Walled_Road(Check& c)
 {
-    // The line model of an angle or a tee has no warping stresses.
-    const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
-                                              1u << DROP_NO_WARPING_MODEL, c.print);
-    if (refused != CHECK_DONE) {
-        _Set_Code(c, refused);
-        return;
-    }
     const bool ct = CT_Check_Requested(c.position) != 0;
     double U = 0, U_ct = 0;
     const int word = _Core_Check(c, VERIFY_ELASTIC, &U, ct ? &U_ct : nullptr);
@@ -505,6 +499,13 @@ static void _Plastic_EC3_6_2(Check& c, bool ct)
     if (result == PLASTIC_NOT_POSSIBLE) {
         c.r->U_pl = 0;
         _Set_Code(c, CHECK_NOT_DONE);
+        // Why, on standard error once per run and combination (the chosen
+        // combination of the summary modes is checked a second time).
+        const char* why = Plastic_EC3_6_2_Refusal();
+        const std::string key = "6.2 refused Lk " + std::to_string(c.index + 1) + ": " + why;
+        if (why[0] && First_Verify_Note(key.c_str()))
+            Report_Verify_Reason("%s%s: Lk %d: %s", Get_Component_Path(), Get_Position_File_Name(), c.index + 1,
+                                 why);
     } else if (result == PLASTIC_FAILED) {
         c.r->U_pl = -1;
         _Set_Code(c, CHECK_FAILED);
@@ -558,12 +559,10 @@ static void _Plastic_Core(Check& c, bool ct)
 {
     const bool strains = c.position->plastic_method == PLASTIC_STRAIN_ITERATION;
     // Without warping equilibrium the limit state leaves the bimoment free
-    // (verify/plo.cpp), and the line model of an angle or a tee has no
-    // warping stresses: a given B (T_omega) is not carried, the combination
-    // not verified.
+    // (verify/plo.cpp): a given B is not carried, the combination not
+    // verified.
     const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
-                                              1u << DROP_WARPING_EQUILIBRIUM | 1u << DROP_NO_WARPING_MODEL,
-                                              c.print);
+                                              1u << DROP_WARPING_EQUILIBRIUM, c.print);
     if (refused != CHECK_DONE) {
         _Set_Code(c, refused);
         return;
@@ -661,8 +660,9 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     const bool plastic = kind == CHECK_PLASTIC || kind == CHECK_BOTH;
     // A given torsion or warping force that a switch or the section leaves
     // out is not verified on any road: the combination is refused before
-    // them, its line naming every force that is left out. A tube's warping
-    // forces are neglected by EN 1993-1-1 6.2.7(7), which the line says.
+    // them, its line naming every force that is left out. A closed hollow
+    // section's T_omega is St. Venant torque by EN 1993-1-1 6.2.7(7), which
+    // the line says.
     Print_Tube_Warping_Note(position, index, print);
     const Dropped_Forces dropped = Find_Dropped_Forces(position, index);
     if (Dropped_Any(dropped, DROP_ALL_ROADS)) {

@@ -13,6 +13,7 @@
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "platform/qeltgrft.h"
+#include "verify/sectiondata.h"
 #include "verify/verifyprot.h"
 
 #include <cmath>
@@ -46,9 +47,20 @@ static bool _Bimoment(double value)
     return Force_Counts(value, FORCE_KIND_BIMOMENT) != 0;
 }
 
+int Position_Warping_Rule(const Position_Record* p)
+{
+    // The record's own section values (the engine's, the catalogue's or the
+    // import's, mm) stand for the model; a record without them (a catalogue
+    // row without I_omega) leaves it to the types.
+    const Profile_Record& r = p->profile;
+    const bool known = r.I_T > 0 && (r.I_w > 0 || r.kind == PROFILE_IMPORTED);
+    const int model_free = known ? Warping_Free_Values(r.I_w * 1e-6, r.I_T * 1e-4, WARPING_TEST_LENGTH_CM) : -1;
+    return Section_Warping_Rule(r.kind, r.type, model_free);
+}
+
 int Position_Warping_Neglected(const Position_Record* p)
 {
-    return p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TUBE;
+    return Position_Warping_Rule(p) == WARPING_AS_ST_VENANT;
 }
 
 double Position_Force_Axes_Angle(const Position_Record* p)
@@ -110,9 +122,7 @@ int Load_Combination_Has_Loads(const Position_Record* p, int row)
 
 int Position_Section_Warps(const Position_Record* p)
 {
-    const int type = p->profile.type;
-    const bool warping_type = (type >= 3 && type <= 8) || (type >= 10 && type <= 17);
-    return p->profile.kind == PROFILE_IMPORTED || warping_type;
+    return Position_Warping_Rule(p) == WARPING_CARRIED;
 }
 
 unsigned Load_Combination_Switched_Off(const Position_Record* p, int row)
@@ -134,19 +144,21 @@ unsigned Load_Combination_Switched_Off(const Position_Record* p, int row)
 
 unsigned Load_Combination_Unwarped(const Position_Record* p, int row)
 {
-    if (!p || !p->combinations || row < 0 || row >= p->combination_count || Position_Section_Warps(p))
-        return 0;
+    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
+    const int rule = Position_Warping_Rule(p);
+    if (rule == WARPING_CARRIED) return 0;
     const Load_Combination& c = p->combinations[row];
     unsigned bits = 0;
-    if (_Moment(c.T_w)) bits |= DROP_T_W;
+    // A closed hollow section's T_omega is St. Venant torque (Load_Combination_Torque).
+    if (rule == WARPING_NOT_RESISTED && _Moment(c.T_w)) bits |= DROP_T_W;
     if (_Bimoment(c.B)) bits |= DROP_B;
     return bits;
 }
 
 int Load_Combination_to_Check(const Position_Record* p, int row)
 {
-    // A tube's bimoment alone is neglected (EN 1993-1-1 6.2.7(7)); its
-    // combination is listed with the note that says so, never left out.
+    // A bimoment alone on a section without warping resistance is refused;
+    // its combination is listed with the line that says so, never left out.
     return Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row) ||
                    Load_Combination_Unwarped(p, row)
                ? 1
@@ -450,7 +462,8 @@ void Print_Load_Combinations(Position_Record* position, FILE* print, int results
 
     bool shown[COLUMN_COUNT] = {};
     const bool torsion = position->with_torsion != 0;
-    // A tube's warping torque is shown: it is carried as St. Venant torque.
+    // A closed hollow section's warping torque is shown: it is carried as
+    // St. Venant torque.
     const bool warping = torsion && (position->with_warping != 0 || Position_Warping_Neglected(position));
     for (int i = 0; i < position->combination_count; i++) {
         if (!Load_Combination_Has_Loads(position, i)) continue;

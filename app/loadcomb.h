@@ -58,13 +58,17 @@ enum {
     DROP_N = 1, DROP_M_Y = 2, DROP_M_Z = 4, DROP_V_Y = 8, DROP_V_Z = 16, DROP_T_T = 32,
     DROP_T_W = 64, DROP_B = 128
 };
-// Whether the section of the position can warp (an open or closed
-// thin-walled profile, an imported section): flat, round bar, tube and no
-// profile cannot, and lose the warping switch (Check_Profile_Methods).
+// The rule of the position's section for the warping forces
+// (Section_Warping_Rule, verify/sectiondata.h: WARPING_CARRIED ...), from its
+// type and the warping test on the record's section values.
+int  Position_Warping_Rule(const Position_Record* position);
+// Whether the section of the position resists warping (WARPING_CARRIED): the
+// others lose the warping switch (Check_Profile_Methods).
 int  Position_Section_Warps(const Position_Record* position);
 // Whether the position neglects the warping of its section by EN 1993-1-1
-// 6.2.7(7): a tube. Its given T_omega is then St. Venant torque (6.2.7(2):
-// T_Ed = T_t,Ed + T_omega,Ed), its bimoment has no effect.
+// 6.2.7(7) (WARPING_AS_ST_VENANT): a closed hollow section. Its given T_omega
+// is then St. Venant torque (6.2.7(2): T_Ed = T_t,Ed + T_omega,Ed), its
+// bimoment is refused (Load_Combination_Unwarped).
 int  Position_Warping_Neglected(const Position_Record* position);
 // The angle (radians) by which the moments and shear forces of a position's
 // combinations turn into the section axes y, z: the principal-axis angle
@@ -92,7 +96,9 @@ double Load_Combination_Torque(const Position_Record* position, int row);
 // are Load_Combination_Unwarped's.
 unsigned Load_Combination_Switched_Off(const Position_Record* position, int row);
 // The given warping forces of the row (bits DROP_T_W, DROP_B, by the rule of
-// negligible forces) on a section that cannot warp, whatever the switches.
+// negligible forces) that the section's rule refuses, whatever the switches:
+// B on every section without warping resistance, T_omega on those that do
+// not carry it as St. Venant torque.
 unsigned Load_Combination_Unwarped(const Position_Record* position, int row);
 // Whether the row is one to check: one with loads under the switches, or
 // with a given force that a switch or the section leaves out (which its

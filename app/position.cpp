@@ -17,6 +17,7 @@
 #include "profile/profgeom.h"
 #include "profile/proflib.h"
 #include "profile/qimport_check.h"
+#include "verify/plastec3.h"
 #include "verify/verientry.h"
 #include "verify/veriopts.h"
 
@@ -50,6 +51,7 @@ static void _Clear_Methods(Position_Record* p)
     p->given_y = p->given_z = p->given_I_y = p->given_I_z = 0.0;
     p->ct_stability = 0;
     p->plastic_fitted = 0;
+    p->elastic_fitted = 0;
 }
 
 static void _Clear(Position_Record* p)
@@ -133,6 +135,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->elastic_method = s->elastic_method;
     d->plastic_method = s->plastic_method;
     d->plastic_fitted = s->plastic_fitted;
+    d->elastic_fitted = s->elastic_fitted;
     d->with_torsion = s->with_torsion;
     d->with_warping = s->with_warping;
     d->with_ct = s->with_ct;
@@ -171,17 +174,15 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
 // ---------------------------------------------------------------------------
 
 // Plastic methods per profile type 1 .. 17: partial internal forces for L, I,
-// H, C, DIL, S, T, U, W, Z and half I; the interaction formulas of
-// EN 1993-1-1 6.2 for flat, I, H, DIL, rectangular hollow, tube, S and W; the
-// strain iteration for every type but flat and round bar.
+// H, C, DIL, S, T, U, W, Z and half I; the strain iteration for every type
+// but flat and round bar. The interaction formulas of EN 1993-1-1 6.2 take
+// what their check takes (Plastic_EC3_6_2_Takes: flat bar, doubly symmetric
+// I, H, DIL, S and W, rectangular hollow section, tube).
 static bool _Plastic_Allowed(int type, int method)
 {
     switch (method) {
     case PLASTIC_PARTIAL_FORCES:
         return (type >= 3 && type <= 7) || (type >= 10 && type <= 15);
-    case PLASTIC_EC3_6_2:
-        return type == 1 || type == 4 || type == 5 || type == 7 || type == 8 || type == 9 ||
-               type == 10 || type == 13;
     case PLASTIC_STRAIN_ITERATION:
         return type >= 3 && type <= 17;
     default:
@@ -194,6 +195,7 @@ static bool _Plastic_Allowed(int type, int method)
 static bool _Plastic_Taken(const Profile_Record& profile, int method)
 {
     if (profile.kind == PROFILE_IMPORTED) return profile.import_kind != 1 && method == PLASTIC_STRAIN_ITERATION;
+    if (method == PLASTIC_EC3_6_2) return Plastic_EC3_6_2_Takes(&profile) != 0;
     return _Plastic_Allowed(profile.type, method);
 }
 
@@ -259,21 +261,75 @@ const char* Position_Plastic_Fit_Note(const Position_Record* p)
     return note;
 }
 
+static bool _Aluminium(const Position_Record* p)
+{
+    return p->material_kind == MATERIAL_KIND_ALUMINIUM;
+}
+
+// Whether the position's section takes the elastic method: the thin-walled
+// road needs a line model of plates, which flat and round bars (a single
+// plate, a solid circle: their closed forms take the stress plane's place)
+// and imported polygon sections do not have, and checks steel (an aluminium
+// alloy is checked on the FE net, EN 1999-1-1); the other roads take every
+// section.
+static bool _Elastic_Taken(const Position_Record* p, int method)
+{
+    if (method != ELASTIC_THIN_WALLED) return true;
+    if (_Aluminium(p)) return false;
+    const Profile_Record& profile = p->profile;
+    if (profile.kind == PROFILE_IMPORTED) return profile.import_kind != 1;
+    return profile.type != PROFILE_FLAT && profile.type != PROFILE_ROUND;
+}
+
+// An elastic method the section does not take gives way to the FE net for an
+// imported polygon section or an aluminium alloy, to the stress plane for a
+// bar; the method asked for is kept, so that the method line and the notes
+// say which road was taken instead and why (Position_Elastic_Method_Asked,
+// Position_Elastic_Fit_Note). A method out of range takes the first the
+// section takes, without a note.
 static void _Fit_Elastic_Method(Position_Record* p)
 {
     const Profile_Record& profile = p->profile;
     int& method = p->elastic_method;
-    if (profile.kind == PROFILE_IMPORTED) {
-        if (profile.import_kind == 1 && method == ELASTIC_THIN_WALLED) method = ELASTIC_FEM;
+    const bool imported = profile.kind == PROFILE_IMPORTED;
+    if (!imported && (profile.type < 1 || profile.type > 17)) return;   // no profile keeps its value
+    const bool bar = !imported && (profile.type == PROFILE_FLAT || profile.type == PROFILE_ROUND);
+    const int instead = bar ? ELASTIC_STRESS_PLANE : ELASTIC_FEM;
+    if (method < ELASTIC_THIN_WALLED || method > ELASTIC_GIVEN) {
+        method = _Elastic_Taken(p, ELASTIC_THIN_WALLED) ? ELASTIC_THIN_WALLED : instead;
         return;
     }
-    const int type = profile.type;
-    if (type == PROFILE_FLAT || type == PROFILE_ROUND) {
-        // no thin-walled model of a solid bar
-        if (method < ELASTIC_FEM || method > ELASTIC_GIVEN) method = ELASTIC_STRESS_PLANE;
-    } else if (type >= 3 && type <= 17) {
-        if (method < ELASTIC_THIN_WALLED || method > ELASTIC_GIVEN) method = ELASTIC_THIN_WALLED;
-    }
+    if (_Elastic_Taken(p, method)) return;
+    p->elastic_fitted = method + 1;
+    method = instead;
+}
+
+int Position_Elastic_Method_Asked(const Position_Record* p)
+{
+    if (!p || p->elastic_fitted < 1 || p->elastic_fitted > ELASTIC_GIVEN + 1) return -1;
+    const int asked = p->elastic_fitted - 1;
+    // A section changed since, or a method chosen since, leaves no note.
+    const bool elastic = p->check_kind == CHECK_ELASTIC || p->check_kind == CHECK_BOTH;
+    if (!elastic || _Elastic_Taken(p, asked) || p->elastic_method == asked) return -1;
+    return asked;
+}
+
+const char* Position_Elastic_Fit_Note(const Position_Record* p)
+{
+    const int asked = Position_Elastic_Method_Asked(p);
+    if (asked < 0) return nullptr;
+    static const char* const TAKEN[] = {"als dünnwandiger Querschnitt", "mit der FE-Methode",
+                                        "mit der Spannungsebene", "mit vorgegebenen Querschnittswerten"};
+    const int taken = p->elastic_method;
+    if (taken < ELASTIC_THIN_WALLED || taken > ELASTIC_GIVEN) return nullptr;
+    static char note[2 * ASSUMPTION_SIZE];
+    snprintf(note, sizeof note,
+             "Elastischer Spannungsnachweis %s für diesen Querschnitt nicht möglich (%s), geführt %s", TAKEN[asked],
+             _Aluminium(p)                        ? "Aluminiumlegierungen werden nach EN 1999-1-1 am FE-Netz nachgewiesen"
+             : p->profile.kind == PROFILE_IMPORTED ? "ein Polygonquerschnitt hat kein Linienmodell aus Blechen"
+                                                   : "Flach- und Rundstahl haben kein Linienmodell aus Blechen",
+             TAKEN[taken]);
+    return note;
 }
 
 int Check_Profile_Methods(Position_Record* p, FILE* print, int show)
@@ -315,7 +371,7 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
     if (!p) return 1;
     if (p->material_kind == MATERIAL_KIND_ALUMINIUM) {
         p->material.family = MATERIAL_ALUMINIUM;
-        if (p->elastic_method == ELASTIC_THIN_WALLED) p->elastic_method = ELASTIC_FEM;
+        // the thin-walled road gives way to the FE net (Check_Profile_Methods)
         p->with_ct = 0;
     } else {
         p->material.family = MATERIAL_STEEL;
@@ -535,7 +591,8 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  shown, p->print_control.tolerance);
         return s_assumption;
     }
-    // The plastic road asked for and not taken, the road taken and why.
+    // The road asked for and not taken, the road taken and why.
+    if (Position_Elastic_Method_Asked(p) >= 0 && k++ == n) return Position_Elastic_Fit_Note(p);
     if (Position_Plastic_Method_Asked(p) >= 0 && k++ == n) return Position_Plastic_Fit_Note(p);
     if (Given_Method_Read_as_FEM(p) && k++ == n) {
         snprintf(s_assumption, sizeof s_assumption,

@@ -49,5 +49,13 @@ int Given_Method_Read_as_FEM(const Position_Record* position);
 // static buffer.
 int Position_Plastic_Method_Asked(const Position_Record* position);
 const char* Position_Plastic_Fit_Note(const Position_Record* position);
+// The same for the elastic road: the method asked for that the section does
+// not take (a flat or round bar, an imported polygon section on the
+// thin-walled road, which needs a line model of plates; an aluminium alloy
+// there, which is checked on the FE net), -1 when the road
+// taken is the one asked for; the note that says which road was taken and
+// why, null without one (static buffer).
+int Position_Elastic_Method_Asked(const Position_Record* position);
+const char* Position_Elastic_Fit_Note(const Position_Record* position);
 
 #endif

@@ -100,6 +100,8 @@ struct Position_Record {
     int    given_method_read;        // 1: the file asked for the given section values, read as the FE road
     int    plastic_fitted;           // 0, or 1 + the plastic method asked for that the section does not
                                      // take (Check_Profile_Methods took another road or the elastic check)
+    int    elastic_fitted;           // 0, or 1 + the elastic method asked for that the section does not
+                                     // take (Check_Profile_Methods took another road)
 };
 
 // Why the last read refused its file, one line without its end ("" when the

@@ -425,6 +425,9 @@ static void _Print_Method(Position_Record* position, FILE* print)
         // takes as the FE road: the line says so (the note says why).
         if (Given_Method_Read_as_FEM(position))
             Para_Printf(print, " statt mit vorgegebenen Querschnittswerten (siehe Hinweise)");
+        // A road the section does not take: the line names the one asked for.
+        else if (Position_Elastic_Method_Asked(position) == ELASTIC_THIN_WALLED)
+            Para_Printf(print, " statt als dünnwandiger Querschnitt (siehe Hinweise)");
         if (elastic == ELASTIC_THIN_WALLED || kind == CHECK_BOTH) Para_Printf(print, "\n%s", Print_Line_Prefix);
     }
     // A plastic road asked for that the section does not take: the line

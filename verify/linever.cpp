@@ -862,9 +862,6 @@ static int _Leave(int previous_keep, int result)
     return result;
 }
 
-// The length of the warping test (cm) of the engine's roads.
-static const double WARPING_TEST_LENGTH = 100.0;
-
 // A line model free of warping (Line_Model_Warping_Free: I_omega = 0 of a box
 // whose walls have b_m/t_f = h_m/t_w, of an angle or a tee) has no warping
 // stress for a given T_omega or B: sigma_w = B omega/I_omega and tau_w =
@@ -875,7 +872,8 @@ static const double WARPING_TEST_LENGTH = 100.0;
 static bool _Warping_Not_Carried(const LMV_Call& c)
 {
     const bool T_w = c.f.T_w != 0, B = c.f.B != 0;
-    if (!c.verification || !(T_w || B) || !Line_Model_Warping_Free(WARPING_TEST_LENGTH)) return false;
+    if (!c.verification || !(T_w || B)) return false;
+    if (Section_Warping_Rule(-1, 0, Line_Model_Warping_Free(WARPING_TEST_LENGTH_CM)) == WARPING_CARRIED) return false;
     const char* forces = T_w && B ? "T╬\\ð╬r, B" : T_w ? "T╬\\ð╬r" : "B";
     if (c.file)
         Para_Printf(c.file, "%snicht berücksichtigt: %s (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis %s\n",

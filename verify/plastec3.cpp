@@ -26,6 +26,7 @@
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
 #include "verify/buckling.h"
+#include "verify/sectiondata.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>
@@ -118,9 +119,20 @@ static std::string _Formula(const char* format, const std::string& sub)
 // Refusals
 // ---------------------------------------------------------------------------
 
-static void _Refusal(const Plastic_Check& c, const char* format)
+// The reason of the last refusal for standard error (Plastic_EC3_6_2_Refusal).
+static char s_refusal[256];
+
+// The refusal line in the list (format with the line prefix and the error
+// mark) and its reason for standard error.
+static void _Refusal(const Plastic_Check& c, const char* format, const char* reason)
 {
     if (_Protocol(c)) Para_Printf(c.file, format, Protocol_Line_Prefix, Oli_Mark_Error());
+    snprintf(s_refusal, sizeof s_refusal, "%s", reason);
+}
+
+const char* Plastic_EC3_6_2_Refusal(void)
+{
+    return s_refusal;
 }
 
 static bool _Differ(double a, double b)
@@ -128,32 +140,50 @@ static bool _Differ(double a, double b)
     return fabs(a - b) > UNEQUAL_FLANGES * std::max(a, b);
 }
 
+// Why the road does not take the section, as the list's line and the reason
+// for standard error (both null when it does), with the section's family.
+struct Not_Taken {
+    const char *format, *reason;
+};
+
+static Not_Taken _Not_Taken(const Profile_Record* p, Section_Family* family)
+{
+    if (p->kind == PROFILE_IMPORTED)
+        return {"%sKX-SEKTA-Profil: Berechnung nicht möglich %s\n",
+                "KX-SEKTA-Profil: Nachweis nach EC 3-1-1, 6.2 nicht möglich"};
+    if (p->type == PROFILE_FLAT) {
+        *family = FLAT;
+    } else if (Profile_Type_in_Family(PROFILE_I, p->type)) {
+        *family = I_LIKE;
+    } else if (p->type == PROFILE_RECT_HOLLOW) {
+        *family = RECT_HOLLOW;
+    } else if (p->type == PROFILE_TUBE) {
+        *family = TUBE;
+    } else {
+        return {"%sBerechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich %s\n",
+                "Nachweis nach EC 3-1-1, 6.2 für dieses Profil nicht möglich (die Formeln gelten für "
+                "Flachstahl, doppeltsymmetrische I-Profile, Rechteckhohlprofile und Rohre)"};
+    }
+    if (*family == I_LIKE && (_Differ(p->b_fo, p->b_fu) || _Differ(p->t_fo, p->t_fu)))
+        return {"%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich %s\n",
+                "I-Profil mit ungleichen Flanschen: Nachweis nach EC 3-1-1, 6.2 nicht möglich (die Formeln "
+                "gelten für doppeltsymmetrische I-Profile)"};
+    return {nullptr, nullptr};
+}
+
+int Plastic_EC3_6_2_Takes(const Profile_Record* profile)
+{
+    Section_Family family = FLAT;
+    return profile && !_Not_Taken(profile, &family).format;
+}
+
 // The family of the profile's type, or false (with the refusal written).
 static bool _Accepted(Plastic_Check& c)
 {
-    const Profile_Record* p = c.p;
-    if (p->kind == PROFILE_IMPORTED) {
-        _Refusal(c, "%sKX-SEKTA-Profil: Berechnung nicht möglich %s\n");
-        return false;
-    }
-    if (p->type == PROFILE_FLAT) {
-        c.family = FLAT;
-    } else if (Profile_Type_in_Family(PROFILE_I, p->type)) {
-        c.family = I_LIKE;
-    } else if (p->type == PROFILE_RECT_HOLLOW) {
-        c.family = RECT_HOLLOW;
-    } else if (p->type == PROFILE_TUBE) {
-        c.family = TUBE;
-    } else {
-        _Refusal(c, "%sBerechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich %s\n");
-        return false;
-    }
-    if (c.family == I_LIKE && (_Differ(p->b_fo, p->b_fu) || _Differ(p->t_fo, p->t_fu))) {
-        _Refusal(c, "%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht "
-                    "möglich %s\n");
-        return false;
-    }
-    return true;
+    const Not_Taken why = _Not_Taken(c.p, &c.family);
+    if (!why.format) return true;
+    _Refusal(c, why.format, why.reason);
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -279,7 +309,8 @@ static bool _Buckling(const Plastic_Check& c)
     }
     const bool shear = Check_Web_Shear_Buckling(p, c.V_y, c.V_z, gate_file, 1, nullptr);
     if (!plates && !shear) return false;
-    _Refusal(c, "%sNachweis nicht möglich %s\n");
+    // The gate reports on standard error itself.
+    _Refusal(c, "%sNachweis nicht möglich %s\n", "");
     if (shear)
         Report_Shear_Buckling(p, c.V_y, c.V_z, "Nachweis nach EC 3-1-1, 6.2 nicht möglich");
     else
@@ -288,31 +319,43 @@ static bool _Buckling(const Plastic_Check& c)
     return true;
 }
 
-// Warping torsion: neglected with a note for tube and flat bar (6.2.7(7)),
-// whose St. Venant shear carries T_omega then (T_Ed = T_t,Ed + T_omega,Ed,
-// 6.2.7(2)); refused for open I-like sections and the rectangular hollow
-// section.
+// Warping torsion by the one rule of the sections (Section_Warping_Rule): a
+// closed hollow section neglects warping (6.2.7(7)) and its St. Venant shear
+// carries T_omega (T_Ed = T_t,Ed + T_omega,Ed, 6.2.7(2)), a bimoment has no
+// warping resistance to act on; a flat bar has none either; the interaction
+// formulas of 6.2 hold no warping stresses of an I section. True when the
+// check is refused, with its line and its reason.
 static bool _Warping_Refused(Plastic_Check& c)
 {
-    const bool warping = c.T_w != 0 || c.B != 0;
-    if (!warping) return false;
-    if (c.family == TUBE || c.family == FLAT) {
-        if (_Protocol(c)) {
-            Para_Printf(c.file, c.family == TUBE
-                                    ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) "
-                                      "nicht berücksichtigt.\n"
-                                    : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) "
-                                      "nicht berücksichtigt.\n",
+    const bool T_w = c.T_w != 0, B = c.B != 0;
+    if (!T_w && !B) return false;
+    const int rule = Section_Warping_Rule(c.p->kind, c.p->type, -1);
+    if (rule == WARPING_AS_ST_VENANT && !B) {
+        if (_Protocol(c))
+            Para_Printf(c.file,
+                        "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen "
+                        "(EC 3-1-1, 6.2.7(2), (7)).\n",
                         Protocol_Line_Prefix);
-            if (c.T_w != 0)
-                Para_Printf(c.file, "%sT╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (6.2.7(2)).\n",
-                            Protocol_Line_Prefix);
-        }
         c.T_t += c.T_w;
-        c.T_w = c.B = 0;
+        c.T_w = 0;
         return false;
     }
-    _Refusal(c, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n");
+    if (rule == WARPING_CARRIED) {
+        _Refusal(c, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n",
+                 "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich (die Formeln enthalten keine "
+                 "Wölbspannungen)");
+        return true;
+    }
+    // B, and T_omega of a section that does not carry it as torque.
+    const bool torque = T_w && rule == WARPING_NOT_RESISTED;
+    const char* forces = torque && B ? "T_omega, B" : torque ? "T_omega" : "B";
+    const char* why = rule == WARPING_AS_ST_VENANT
+                          ? "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt"
+                          : "Querschnitt ohne Wölbwiderstand";
+    if (_Protocol(c))
+        Para_Printf(c.file, "%snicht berücksichtigt: %s (%s)  ê  kein Nachweis %s\n", Protocol_Line_Prefix,
+                    torque && B ? "T╬\\ð╬r, B" : torque ? "T╬\\ð╬r" : "B", why, Oli_Mark_Error());
+    snprintf(s_refusal, sizeof s_refusal, "nicht berücksichtigt: %s (%s), kein Nachweis", forces, why);
     return true;
 }
 
@@ -1214,6 +1257,7 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     if (max_utilisation) *max_utilisation = 0;
     if (utilisation) *utilisation = 0;
     if (ct_utilisation) *ct_utilisation = 0;
+    s_refusal[0] = 0;
     if (!profile) return PLASTIC_NOT_POSSIBLE;
     Plastic_Check c = {};
     c.p = profile;

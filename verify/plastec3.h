@@ -37,6 +37,16 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
                            double* max_utilisation, double* utilisation, double* ct_utilisation,
                            FILE* file, int level);
 
+// Whether the check takes the section: a flat bar, a doubly symmetric
+// I-like profile (flanges equal within 10 %), a rectangular hollow section or
+// a circular tube, never an imported section. The position hands a section
+// it does not take to another plastic road.
+int Plastic_EC3_6_2_Takes(const Profile_Record* profile);
+// The reason of the last check's refusal (PLASTIC_NOT_POSSIBLE) for standard
+// error, one German line without the program's name; "" when the check was
+// not refused or has said it there itself (the buckling gates).
+const char* Plastic_EC3_6_2_Refusal(void);
+
 // Forgets the section values the check keeps from one combination to the
 // next (the record its last geometry check left): a run calls it at its start.
 void Plastic_Forget_Section_Values(void);

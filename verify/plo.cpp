@@ -359,7 +359,8 @@ static int _Result(PLO_Run* run, const Shear_Trial& t, double f_tau, double fact
 static void _Borrow_Engine(PLO_Run* run)
 {
     const int option = run->p.option;
-    run->warping_free = !(option & (PLO_NO_WARPING | PLO_WARPING)) && Line_Model_Warping_Free(run->p.e);
+    run->warping_free = !(option & (PLO_NO_WARPING | PLO_WARPING)) &&
+                        Section_Warping_Rule(-1, 0, Line_Model_Warping_Free(run->p.e)) != WARPING_CARRIED;
     run->warping = !((option & PLO_NO_WARPING) || run->warping_free);
     XM_Analysis_Options options = run->saved_options;
     unsigned int mode = run->saved_mode;

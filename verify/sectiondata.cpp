@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "dwqb/dwqb_model.h"
+#include "profile/profrecord.h"
 #include "profile/proftable.h"
 #include "profile/stguete.h"
 
@@ -148,10 +149,26 @@ uint32_t Derive_Method_Word(const uint32_t* option_pair, const Section_Request* 
 // I_T e² / 2.4e6 >= I_w: warping carries nothing worth an equilibrium.
 static const double WARPING_TEST = 1 / 2.4e6;
 
+int Warping_Free_Values(double I_w_cm6, double I_T_cm4, double e_cm)
+{
+    return I_w_cm6 <= I_T_cm4 * WARPING_TEST * e_cm * e_cm;
+}
+
 int Line_Model_Warping_Free(double e_cm)
 {
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
-    return v.I_w <= v.I_T * WARPING_TEST * e_cm * e_cm;
+    return Warping_Free_Values(v.I_w, v.I_T, e_cm);
+}
+
+int Section_Warping_Rule(int kind, int type, int model_warping_free)
+{
+    if (kind >= 0 && kind != PROFILE_IMPORTED) {
+        if (type == PROFILE_TUBE || type == PROFILE_RECT_HOLLOW || type == PROFILE_BOX) return WARPING_AS_ST_VENANT;
+        if (type == PROFILE_NONE || type == PROFILE_FLAT || type == PROFILE_ROUND || type == PROFILE_ANGLE ||
+            Profile_Is_Tee(type))
+            return WARPING_NOT_RESISTED;
+    }
+    return model_warping_free > 0 ? WARPING_NOT_RESISTED : WARPING_CARRIED;
 }
 
 int Line_Model_Type_For(int section_type, int spatial)

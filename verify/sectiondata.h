@@ -121,6 +121,34 @@ double Get_Alu_Factor_C(void);
 // equilibrium: tubes, angles, tees and the box whose walls have b_m/t_f =
 // h_m/t_w (omega = 0 on every wall). The one test of every road of the model.
 int  Line_Model_Warping_Free(double e_cm);
+// The length of the warping test of every road (cm).
+static const double WARPING_TEST_LENGTH_CM = 100.0;
+// The same test on the values of a section (I_omega in cm⁶, I_T in cm⁴, e in
+// cm): the record's own values where no line model is held.
+int  Warping_Free_Values(double I_w_cm6, double I_T_cm4, double e_cm);
+
+// The one rule for a section's given warping forces T_omega and B, which the
+// position, every road and its list take (EN 1993-1-1 6.2.7):
+// - WARPING_CARRIED: the section resists warping; the road computes the
+//   warping stresses sigma_w = B omega/I_omega, tau_w of T_omega (or refuses
+//   them by its own limits, as the interaction formulas of 6.2 do).
+// - WARPING_AS_ST_VENANT: a closed hollow section (circular, rectangular or
+//   square hollow section, welded box) neglects the effects of warping by
+//   6.2.7(7); the whole torque T_Ed = T_t,Ed + T_omega,Ed (6.2.7(2)) is
+//   carried by St. Venant shear, a given B has no warping resistance to act
+//   on and is refused.
+// - WARPING_NOT_RESISTED: an open or solid section without warping
+//   resistance (flat and round bars, no profile, angles and tees, whose plates
+//   meet in the shear centre: omega = 0 on every centre line; any other whose
+//   model is free of warping): T_omega and B are refused, for 6.2.7(7) covers
+//   closed sections only.
+// kind and type as the profile record holds them (PROFILE_IMPORTED ...,
+// PROFILE_FLAT ...), kind -1 where the caller knows the model alone (the
+// engine's roads); model_warping_free the warping test of the section's
+// model (Line_Model_Warping_Free, Warping_Free_Values), -1 where the caller
+// holds none (the types decide, every other section carries).
+enum { WARPING_CARRIED = 0, WARPING_AS_ST_VENANT = 1, WARPING_NOT_RESISTED = 2 };
+int  Section_Warping_Rule(int kind, int type, int model_warping_free);
 
 // 1 while the thin-walled engine works in outline mode (plate outlines, the
 // nonlinear model and the triangulation exist).

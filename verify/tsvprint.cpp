@@ -159,7 +159,7 @@ static Line_Forces_Params _Section_Params(int32_t option)
     p.alpha = DWQB_Section_Values.alpha;
     p.y_s = DWQB_Section_Values.y_s, p.z_s = DWQB_Section_Values.z_s;
     p.y_M = DWQB_Section_Values.y_M, p.z_M = DWQB_Section_Values.z_M;
-    p.e = 100.0;
+    p.e = WARPING_TEST_LENGTH_CM;
     return p;
 }
 
@@ -174,7 +174,7 @@ int TSV_Line_Forces_Hook(const Section_Check_Forces* forces, const double* mater
     Line_Forces_Params block = params ? *params : _Section_Params(0);
     bool warping_free = false;
     if (!params || !(params->option & 0x5)) {
-        warping_free = Line_Model_Warping_Free(block.e) != 0;
+        warping_free = Section_Warping_Rule(-1, 0, Line_Model_Warping_Free(block.e)) != WARPING_CARRIED;
         if (warping_free) block.option |= 0x1;
     }
     const int done = DWQB_Hook_Call(object, &block, const_cast<Section_Check_Forces*>(forces),

@@ -92,25 +92,39 @@ static void _Refusal(FILE* file, int level, const char* format)
     if (_Protocol(file, level)) Para_Printf(file, format, Protocol_Line_Prefix, Oli_Mark_Error());
 }
 
-// Warping torsion is not taken into account for the closed sections and the
-// bars (EN 1993-1-1 6.2.7(7)): the bimoment is dropped with a note; the
-// torque is not, for T_Ed = T_t,Ed + T_omega,Ed must be carried (6.2.7(2)),
-// and without warping St. Venant shear carries T_omega as well.
-static void _Warping_Rule(const Profile_Record* p, Verify_Forces& f, FILE* file, int level)
+// The warping forces by the one rule of the sections (Section_Warping_Rule):
+// a closed hollow section neglects warping (EN 1993-1-1 6.2.7(7)) and its
+// St. Venant shear carries T_omega, for T_Ed = T_t,Ed + T_omega,Ed must be
+// carried (6.2.7(2)); a bimoment on a section without warping resistance,
+// and T_omega on an open or solid one, cannot be carried and refuse the
+// verification (line and standard error). True when refused.
+static bool _Warping_Refused(const Profile_Record* p, Verify_Forces& f, int verification, FILE* file, int level)
 {
     // The forces come with the negligible ones zeroed (Zero_Negligible_Forces).
-    if (f.T_w == 0 && f.B == 0) return;
-    if (_Protocol(file, level)) {
-        const char* what = p->type == PROFILE_TUBE ? "Hohlprofil"
-                           : p->type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl";
-        Para_Printf(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.",
-                    Protocol_Line_Prefix, what);
-        if (f.T_w != 0)
-            Para_Printf(file, " T╬\\ð╬r wird als St. Venantsche Torsion nachgewiesen (6.2.7(2)).");
-        Para_Printf(file, "\n");
+    if (f.T_w == 0 && f.B == 0) return false;
+    const int rule = Section_Warping_Rule(p->kind, p->type, -1);
+    if (rule == WARPING_CARRIED) return false;
+    if (rule == WARPING_AS_ST_VENANT && f.B == 0) {
+        if (_Protocol(file, level))
+            Para_Printf(file, "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen "
+                              "(EC 3-1-1, 6.2.7(2), (7)).\n",
+                        Protocol_Line_Prefix);
+        f.T_t += f.T_w;
+        f.T_w = 0;
+        return false;
     }
-    f.T_t += f.T_w;
-    f.T_w = f.B = 0;
+    // Without a verification the resistances alone are written.
+    if (!verification) return false;
+    const bool torque = f.T_w != 0 && rule == WARPING_NOT_RESISTED, B = f.B != 0;
+    const char* why = rule == WARPING_AS_ST_VENANT
+                          ? "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt"
+                          : "Querschnitt ohne Wölbwiderstand";
+    if (file)
+        Para_Printf(file, "%snicht berücksichtigt: %s (%s)  ê  kein Nachweis %s\n", Protocol_Line_Prefix,
+                    torque && B ? "T╬\\ð╬r, B" : torque ? "T╬\\ð╬r" : "B", why, Oli_Mark_Error());
+    QUBReport("Nachweis: nicht berücksichtigt: %s (%s), kein Nachweis",
+              torque && B ? "T_omega, B" : torque ? "T_omega" : "B", why);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -644,10 +658,10 @@ int Verify_Section_Stresses(Profile_Record* p, double gamma_M0, int stability, i
             _Refusal(file, level, "%splastischer Nachweis für dieses Profil nicht möglich %s\n");
             return 0;
         }
-        if (!imported && type == PROFILE_TUBE) _Warping_Rule(p, f, file, level);
+        if (_Warping_Refused(p, f, verification, file, level)) return 0;
         return _Line_Model_Road(p, gamma_M0, verification, mode, 0, f, o, file, level);
     }
-    if (!imported && (type == PROFILE_TUBE || bar)) _Warping_Rule(p, f, file, level);
+    if (_Warping_Refused(p, f, verification, file, level)) return 0;
     if (mode < VERIFY_ELASTIC) {
         return _Line_Model_Road(p, gamma_M0, verification, mode, 0, f, o, file, level);
     }

@@ -377,8 +377,10 @@ TEST_F(DroppedForcesBatchTest, CombinationOfLeftOutForcesAloneIsNoUnloadedOne)
 // on every plate (r_t = 0) and so is I_omega = ∫ omega² dA: the line model
 // has no warping stress for T_omega or B. The line-model roads passed a
 // given B or T_omega at the U of N alone (L 100 x 10 under N = 20 kN: 0.045
-// with B = 0.5 kNm²); now they refuse it. The FE net of the real outline has
-// its own warping function and carries both (its U under that B is above 20).
+// with B = 0.5 kNm²); now they refuse it. The section has no warping
+// resistance on any road (Section_Warping_Rule): the FE net of the real
+// outline, whose small thick-walled I_omega gave U above 20 under that B,
+// refuses it as well.
 TEST_F(DroppedForcesBatchTest, WarpingOfAnglesAndTeesIsNeverLeftOutOnTheLineModel)
 {
     struct Case {
@@ -389,7 +391,7 @@ TEST_F(DroppedForcesBatchTest, WarpingOfAnglesAndTeesIsNeverLeftOutOnTheLineMode
         {"L100X10", THIN_WALLED, true}, {"L100X10", PARTIAL_FORCES, true},
         {"L100X10", STRAIN_ITERATION, true}, {"T100", THIN_WALLED, true},
         {"T100", PARTIAL_FORCES, true}, {"T100", STRAIN_ITERATION, true},
-        {"L100X10", FE_NET, false},
+        {"L100X10", FE_NET, true},
     };
     for (const Case& c : cases) {
         for (const Given_Force& force : {FORCES[3], FORCES[4]}) {
@@ -403,15 +405,12 @@ TEST_F(DroppedForcesBatchTest, WarpingOfAnglesAndTeesIsNeverLeftOutOnTheLineMode
             std::string list;
             EXPECT_EQ(Run_Built(&list), 1) << err;
             EXPECT_EQ(Has(list, std::string("nicht berücksichtigt: ") + force.printed +
-                                    " (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis"),
+                                    " (Querschnitt ohne Wölbwiderstand)  ê  kein Nachweis"),
                       c.refused)
                 << list;
-            if (c.refused) {
-                EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
-                EXPECT_TRUE(Has(err, ".INP: Lk 1: nicht ber")) << err;
-            } else if (force.bit == F_B) {
-                EXPECT_GT(Value_After(list, "max U = "), 20.0) << list;
-            }
+            EXPECT_TRUE(c.refused);
+            EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+            EXPECT_TRUE(Has(err, ".INP: Lk 1: nicht ber")) << err;
         }
     }
 }
@@ -424,8 +423,9 @@ TEST_F(DroppedForcesBatchTest, WarpingOfAnglesAndTeesIsNeverLeftOutOnTheLineMode
 // 500 mm²), so B = 0.5 kNm² gives sigma_w = 0.5e9·500/5.556e7 = 4500 N/mm²
 // where the list showed U = 0.043: now the combination is refused on every
 // road. A tube (CHS) neglects the warping effects by EN 1993-1-1 6.2.7(7):
-// its bimoment is dropped with the note, its T_omega carried as St. Venant
-// torque (6.2.7(2)), which the stress plane, holding no torsion, refuses.
+// its T_omega is carried as St. Venant torque (6.2.7(2)), which the stress
+// plane, holding no torsion, refuses; its bimoment, which was dropped with a
+// note, has no warping resistance to act on and is refused.
 TEST_F(DroppedForcesBatchTest, WarpingOfBarsIsNeverLeftOutAndTheTubesNeglectIsSaid)
 {
     struct Case {
@@ -457,16 +457,19 @@ TEST_F(DroppedForcesBatchTest, WarpingOfBarsIsNeverLeftOutAndTheTubesNeglectIsSa
                                         " (Querschnitt ohne Wölbwiderstand)  ê  kein Nachweis"),
                           c.refused)
                     << list;
+                const bool tube_bimoment = !c.refused && force.bit == F_B;
+                EXPECT_EQ(Has(list, "nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach "
+                                    "EC 3-1-1, 6.2.7(7) vernachlässigt)  ê  kein Nachweis"),
+                          tube_bimoment)
+                    << list;
                 const bool plane_torque = !c.refused && k == STRESS_PLANE && force.bit == F_TW;
                 EXPECT_EQ(Has(list, "nicht berücksichtigt: T╬\\t╬r (Spannungsebene ohne Schub und Torsion)"),
                           plane_torque)
                     << list;
-                EXPECT_EQ(Has(list, VERDICT_OK), !c.refused && !plane_torque) << list;
-                const char* note = force.bit == F_TW
-                                       ? "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, "
-                                         "T╬\\Ed╬r = T╬\\t,Ed╬r + T╬\\ð,Ed╬r = 0.50 kNm (EC 3-1-1, 6.2.7(2))."
-                                       : "Hohlprofil: B╬\\Ed╬r wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.";
-                EXPECT_EQ(Has(list, note), !c.refused) << list;
+                EXPECT_EQ(Has(list, VERDICT_OK), !c.refused && !plane_torque && !tube_bimoment) << list;
+                const char* note = "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, "
+                                   "T╬\\Ed╬r = T╬\\t,Ed╬r + T╬\\ð,Ed╬r = 0.50 kNm (EC 3-1-1, 6.2.7(2), (7)).";
+                EXPECT_EQ(Has(list, note), !c.refused && force.bit == F_TW) << list;
             }
         }
     }
@@ -522,40 +525,79 @@ TEST_F(DroppedForcesBatchTest, TorqueOfATubeIsCarriedWhereItsWarpingIsNeglected)
     }
 }
 
-// A closed section whose line model has no warping resistance: a box whose
-// walls have b_m/t_f = h_m/t_w has the warping function omega = (b_m h_m/4)
-// (b_m/t_f - h_m/t_w)/(b_m/t_f + h_m/t_w) = 0 at its corners and so on every
-// wall, I_omega = 0 (the square hollow section, the square welded box girder).
-// The line-model roads passed B = 1 kNm² or T_omega = 5 kNm at sigma = 0
-// beside N ("Nachweis erbracht"; M_y + B at the U of M_y alone), where the FE
-// net of the real walls gives 2.2 to 9.8: the force the model does not
-// carry is refused, decided from the model, not from the profile type. A
-// rectangular hollow section 200 x 100 x 8 (omega = 200·100/4 · (25 - 12.5)
-// /(25 + 12.5) = 1667 mm² at the corners) keeps its warping stresses.
-TEST_F(DroppedForcesBatchTest, WarpingOfAClosedSectionWithoutIomegaIsNeverLeftOut)
+// One rule for the warping forces of every section on every road
+// (Section_Warping_Rule), settled by EN 1993-1-1 6.2.7:
+// - a closed hollow section (CHS, SHS, RHS, welded box) neglects the effects
+//   of warping (6.2.7(7)); the whole torque T_Ed = T_t,Ed + T_omega,Ed
+//   (6.2.7(2)) is carried by St. Venant shear, Bredt's tau = T/(2 A_m t_min)
+//   (A_m the area inside the walls' centre lines); a given B has no warping
+//   resistance to act on and is refused;
+// - an open section whose plates meet in the shear centre (an angle: omega
+//   = 0 on every centre line, I_omega = 0) has no warping resistance and
+//   refuses T_omega and B, for 6.2.7(7) covers closed sections only;
+// - an I section resists warping: the roads with warping stresses carry
+//   both, the stress plane (no shear) and the interaction formulas of 6.2
+//   (no warping stresses) refuse them by their own lines.
+// Before, a CHS carried T_omega as torque, an SHS or a square box refused it
+// on the line-model roads, an RHS 200 x 100 x 8 carried it as warping torsion
+// (tau_w of T_omega instead of Bredt's tau), the 6.2 road refused an RHS's
+// T_omega, and the FE net verified T_omega and B on all of them and on the
+// angle (U 1.6 to 22.7) where the line model refused them.
+// The table runs per force (T_omega, B): the two halves run side by side.
+class WarpingRuleBatchTest : public DroppedForcesBatchTest {
+protected:
+    void Table(int force_bit);
+};
+
+TEST_F(WarpingRuleBatchTest, WarpingTorqueTakesOneRuleOnEveryRoadAndSection)
 {
-    struct Case {
+    Table(F_TW);
+}
+
+TEST_F(WarpingRuleBatchTest, BimomentTakesOneRuleOnEveryRoadAndSection)
+{
+    Table(F_B);
+}
+
+void WarpingRuleBatchTest::Table(int force_bit)
+{
+    enum Decision { TORQUE, REFUSED_HOLLOW, REFUSED_SECTION, CARRIED };
+    struct Family {
         const char* label;
-        const char* catalogue;   // null: the parametric type below
+        const char* catalogue;   // null: the parametric section below
         int type;
-        double h, t, b;
-        bool refused;
-    } cases[] = {
-        {"MSH200X200X8.0", "MSH200X200X8.0", 0, 0, 0, 0, true},
-        {"parametric SHS 200 x 8", nullptr, PROFILE_RECT_HOLLOW, 200, 8, 200, true},
-        {"welded box 300 x 10", nullptr, PROFILE_BOX, 300, 10, 300, true},
-        {"MSH200X100X8.0", "MSH200X100X8.0", 0, 0, 0, 0, false},
+        double h, t_w, b, t_f;   // mm (tube: diameter h, wall t_w)
+        double T_w;              // N·mm
+        double bredt;            // 2 A_m t_min, mm³ (0: no closed cell)
+        Decision torque, bimoment;
     };
-    for (const Case& c : cases) {
-        for (int k : {THIN_WALLED, PARTIAL_FORCES, STRAIN_ITERATION}) {
-            for (const Given_Force& force : {Given_Force{F_TW, "T╬\\ð╬r", "T_omega", 5 * kNm},
-                                             Given_Force{F_B, "B", "B", 1 * kNm2}}) {
-                SCOPED_TRACE(std::string(c.label) + ", " + ROADS[k].label + ", " + force.plain);
-                Build_IPE300(ROADS[k], 1, 1, 1);
-                if (c.catalogue) {
-                    ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
+    const double r_m = (168.3 - 8) / 2;
+    const Family families[] = {
+        {"CHS 168.3 x 8", nullptr, PROFILE_TUBE, 168.3, 8, 0, 0, 20 * kNm, 2 * M_PI * r_m * r_m * 8, TORQUE,
+         REFUSED_HOLLOW},
+        {"SHS 200 x 8", nullptr, PROFILE_RECT_HOLLOW, 200, 8, 200, 8, 40 * kNm, 2 * 192.0 * 192 * 8, TORQUE,
+         REFUSED_HOLLOW},
+        {"RHS 200 x 100 x 8", nullptr, PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 20 * kNm, 2 * 192.0 * 92 * 8, TORQUE,
+         REFUSED_HOLLOW},
+        {"welded box 400 x 300 x 10", nullptr, PROFILE_BOX, 400, 10, 300, 10, 150 * kNm, 2 * 390.0 * 290 * 10,
+         TORQUE, REFUSED_HOLLOW},
+        {"L 100 x 10", "L100X10", PROFILE_ANGLE, 0, 0, 0, 0, 0.5 * kNm, 0, REFUSED_SECTION, REFUSED_SECTION},
+        {"IPE 300", "IPE300", PROFILE_I, 0, 0, 0, 0, 0.5 * kNm, 0, CARRIED, CARRIED},
+    };
+    const double tau_Rd = 235 / sqrt(3.0);
+    for (const Family& family : families) {
+        for (int k : {THIN_WALLED, FE_NET, STRESS_PLANE, PARTIAL_FORCES, EC3_6_2, STRAIN_ITERATION}) {
+            const Road& road = ROADS[k];
+            for (const Given_Force& force : {Given_Force{F_TW, "T╬\\ð╬r", "T_omega", family.T_w},
+                                             Given_Force{F_B, "B", "B", 0.5 * kNm2}}) {
+                if (force.bit != force_bit) continue;
+                SCOPED_TRACE(std::string(family.label) + ", " + road.label + ", " + force.plain);
+                Build_IPE300(road, 1, 1, 1);
+                if (family.catalogue) {
+                    ASSERT_EQ(Profile_Set_from_Manager(&position->profile, family.catalogue), 0);
                 } else {
-                    Profile_Record p = kxprofile::Parametric(c.type, c.h, c.t, c.b, c.t, c.b, c.t, 0, 0, 0);
+                    Profile_Record p = kxprofile::Parametric(family.type, family.h, family.t_w, family.b, family.t_f,
+                                                             family.b, family.t_f, 0, 0, 0);
                     Profile_Copy(&p, &position->profile);
                     Profile_Clear(&p);
                 }
@@ -565,17 +607,112 @@ TEST_F(DroppedForcesBatchTest, WarpingOfAClosedSectionWithoutIomegaIsNeverLeftOu
                 if (force.bit == F_B) l.B = force.value;
                 std::string list;
                 EXPECT_EQ(Run_Built(&list), 1) << err;
-                EXPECT_EQ(Has(list, std::string("nicht berücksichtigt: ") + force.printed +
-                                        " (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis"),
-                          c.refused)
-                    << list;
-                if (c.refused) {
+                const Decision decision = force.bit == F_TW ? family.torque : family.bimoment;
+                const std::string refused = "nicht berücksichtigt: " + std::string(force.printed) + " (";
+                // The section's refusal: on every road, before it, with its reason.
+                const char* why = decision == REFUSED_HOLLOW ? "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion "
+                                                               "nach EC 3-1-1, 6.2.7(7) vernachlässigt"
+                                  : decision == REFUSED_SECTION ? "Querschnitt ohne Wölbwiderstand"
+                                                                : nullptr;
+                if (why) {
+                    EXPECT_TRUE(Has(list, refused + why + ")  ê  kein Nachweis")) << list;
+                    // (standard error is UTF-8, the list CP850: ASCII parts are compared)
+                    EXPECT_TRUE(Has(err, std::string(".INP: Lk 1: nicht ber")) && Has(err, "lbwiderstand")) << err;
                     EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
                     EXPECT_TRUE(Has(Final_Result(list), "keine Ausnutzung berechnet")) << list;
-                    EXPECT_TRUE(Has(err, "Linienmodell ohne W")) << err;
+                    continue;
                 }
+                EXPECT_FALSE(Has(list, "Wölbwiderstand")) << list;
+                // The stress plane holds no shear: it refuses T_omega as the
+                // torque T_t it is, and B, by its own cause.
+                if (k == STRESS_PLANE) {
+                    const std::string plane = decision == TORQUE ? "nicht berücksichtigt: T╬\\t╬r (Spannungsebene"
+                                                                 : refused + "Spannungsebene";
+                    EXPECT_TRUE(Has(list, plane)) << list;
+                    EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+                    continue;
+                }
+                // The interaction formulas of 6.2 hold no warping stresses of an I.
+                if (k == EC3_6_2 && decision == CARRIED) {
+                    EXPECT_TRUE(Has(list, "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich")) << list;
+                    EXPECT_TRUE(Has(err, ".INP: Lk 1: W")) << err;
+                    EXPECT_TRUE(Has(err, "lbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht m")) << err;
+                    EXPECT_FALSE(Has(list, VERDICT_OK)) << list;
+                    continue;
+                }
+                EXPECT_FALSE(Has(list, "nicht berücksichtigt")) << list;
+                EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
+                const double U = Value_After(Final_Result(list), "Tragfähigkeit  ╬tmax U = ");
+                if (decision == CARRIED) {
+                    EXPECT_GT(U, 0.0) << list;
+                    continue;
+                }
+                // St. Venant torque: the note, and at least Bredt's utilisation
+                // tau/tau_Rd (the thick walls lie above it: up to +25 % on the
+                // line-model and plastic roads; the FE net of the sharp inner
+                // corners of these welded walls peaks up to +90 %).
+                EXPECT_TRUE(Has(list, "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen")) << list;
+                const double U_bredt = family.T_w / family.bredt / tau_Rd;
+                EXPECT_GT(U, 0.97 * U_bredt) << list;
+                EXPECT_LT(U, (k == FE_NET ? 2.0 : 1.25) * U_bredt) << list;
             }
         }
+    }
+}
+
+// A road asked for that the section does not take is said the way every
+// other switch of the road is: the method line names the road taken "statt"
+// the one asked for, the notes say why, standard error says the note once.
+// A flat or a round bar has no line model of plates: the thin-walled road
+// gives way to the stress plane (the list named the stress plane alone). A
+// welded mono-symmetric I is outside the formulas of EN 1993-1-1 6.2, which
+// hold for doubly symmetric I sections (6.2.5(2) Table 6.2 ... 6.2.9.1(5)
+// with a = (A - 2 b t_f)/A): the position hands it to the strain iteration
+// (it was refused on the 6.2 road, "Nachweis nicht erbracht", with nothing on
+// standard error). Every case passes: sigma = N/A or M/W_el far below f_y.
+TEST_F(DroppedForcesBatchTest, RoadTakenInsteadOfTheOneAskedForIsSaid)
+{
+    struct Case {
+        const char* label;
+        int type;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu;
+        const Road& road;
+        const char* line;   // the method line
+        const char* note;   // the note, in the list and on standard error
+    } cases[] = {
+        {"flat bar 100 x 10, thin-walled", PROFILE_FLAT, 100, 10, 0, 0, 0, 0, ROADS[THIN_WALLED],
+         "elastischer Spannungsnachweis, Berechnung mit der Spannungsebene (ohne Schub) statt als dünnwandiger "
+         "Querschnitt (siehe Hinweise)",
+         "Elastischer Spannungsnachweis als dünnwandiger Querschnitt für diesen Querschnitt nicht möglich "
+         "(Flach- und Rundstahl haben kein Linienmodell aus Blechen), geführt mit der Spannungsebene"},
+        {"round bar 50, thin-walled", PROFILE_ROUND, 50, 0, 0, 0, 0, 0, ROADS[THIN_WALLED],
+         "elastischer Spannungsnachweis, Berechnung mit der Spannungsebene (ohne Schub) statt als dünnwandiger "
+         "Querschnitt (siehe Hinweise)",
+         "Elastischer Spannungsnachweis als dünnwandiger Querschnitt für diesen Querschnitt nicht möglich"},
+        {"welded mono-symmetric I, 6.2", PROFILE_I, 400, 8, 200, 12, 300, 15, ROADS[EC3_6_2],
+         "plastischer Spannungsnachweis mit Dehnungsiteration statt nach EC 3-1-1, 6.2 (siehe Hinweise)",
+         "Plastischer Spannungsnachweis nach EC 3-1-1, 6.2 für diesen Querschnitt nicht möglich (die Formeln von "
+         "EC 3-1-1, 6.2 gelten für Flachstahl, doppeltsymmetrische I-Profile, Rechteckhohlprofile und Rohre), "
+         "geführt mit Dehnungsiteration"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build_IPE300(c.road, 0, 0, 1);
+        Profile_Record p = kxprofile::Parametric(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu, 0, 0, 0);
+        Profile_Copy(&p, &position->profile);
+        Profile_Clear(&p);
+        position->combinations[0].N = 20 * kN;
+        std::string list;
+        EXPECT_EQ(Run_Built(&list), 1) << err;
+        EXPECT_TRUE(Has(list, c.line)) << list;
+        EXPECT_TRUE(Has(list, c.note)) << list;
+        EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
+        // (standard error is UTF-8, the list CP850: the note up to its first umlaut)
+        const std::string note(c.note);
+        const std::string ascii = note.substr(0, note.find("ü"));
+        const size_t first = err.find(".INP: " + ascii);
+        EXPECT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find(".INP: " + ascii, first + 1), std::string::npos) << err;
     }
 }
 

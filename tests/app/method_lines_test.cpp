@@ -199,7 +199,8 @@ TEST_F(MethodLines, CtLineOnlyWhereARoadClassifiesTheSection)
 
 // The method line names the road that is computed, also where the stored
 // method does not fit the section and the preparation of the run chooses
-// another: a flat bar has no line model (elastic: the stress plane; plastic:
+// another: a flat bar has no line model (elastic: the stress plane, "statt"
+// the thin-walled road asked for, which the line did not say; plastic:
 // EN 1993-1-1 6.2, the first road that takes a flat bar), an aluminium alloy
 // on the thin-walled road is computed on the FE net (EN 1999-1-1 checks its
 // sections without the line model of EN 1993).
@@ -213,7 +214,9 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
         const char* not_line;
     } cases[] = {
         {"flat bar, thin-walled", PROFILE_FLAT, 0, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
-         "elastischer Spannungsnachweis, Berechnung mit der Spannungsebene (ohne Schub)", "dünnwandiger"},
+         "elastischer Spannungsnachweis, Berechnung mit der Spannungsebene (ohne Schub) statt als dünnwandiger "
+         "Querschnitt (siehe Hinweise)",
+         "Berechnung als dünnwandiger"},
         // The road asked for and not taken is named, the note says why (the
         // line was "nach EC 3-1-1, 6.2" alone).
         {"flat bar, strain iteration", PROFILE_FLAT, 0, CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION,
@@ -222,8 +225,11 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
         {"round bar, 6.2", PROFILE_ROUND, 0, CHECK_PLASTIC, 0, PLASTIC_EC3_6_2,
          "plastischer Spannungsnachweis nach EC 3-1-1, 6.2 nicht möglich (siehe Hinweise)",
          "plastischer Spannungsnachweis nach EC 3-1-1, 6.2\n"},
+        // (the switch was not said either)
         {"aluminium, thin-walled", PROFILE_NONE, 1, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0,
-         "elastischer Spannungsnachweis, Berechnung mit der FE-Methode", "dünnwandiger"},
+         "elastischer Spannungsnachweis, Berechnung mit der FE-Methode statt als dünnwandiger Querschnitt (siehe "
+         "Hinweise)",
+         "Berechnung als dünnwandiger"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,7 +251,7 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
         const std::string list = Run();
         EXPECT_TRUE(Has(list, c.line)) << list;
         EXPECT_FALSE(Has(list, c.not_line)) << list;
-        EXPECT_EQ(Has(list, "für diesen Querschnitt nicht möglich"), c.kind == CHECK_PLASTIC) << list;
+        EXPECT_TRUE(Has(list, "für diesen Querschnitt nicht möglich")) << list;
     }
 }
 

@@ -341,6 +341,63 @@ TEST_F(PositionTest, PlasticRoadTakenInsteadIsNamedWithItsReason)
     }
 }
 
+// An elastic road the section does not take (the thin-walled road needs a
+// line model of plates: no flat or round bar, no imported polygon section)
+// gives way to the stress plane or the FE net, and the note says which road
+// was asked for, which was taken and why (the switch was made without a
+// word). A road the section takes, one out of range, or a section changed
+// since leaves no note.
+TEST_F(PositionTest, ElasticRoadTakenInsteadIsNamedWithItsReason)
+{
+    struct Case {
+        const char* label;
+        int kind, import_kind, type, method;
+        int want_method;
+        const char* note;   // null: none
+    } cases[] = {
+        {"flat bar, thin-walled", PROFILE_PARAMETRIC, 0, PROFILE_FLAT, ELASTIC_THIN_WALLED, ELASTIC_STRESS_PLANE,
+         "Elastischer Spannungsnachweis als dünnwandiger Querschnitt für diesen Querschnitt nicht möglich (Flach- "
+         "und Rundstahl haben kein Linienmodell aus Blechen), geführt mit der Spannungsebene"},
+        {"round bar, thin-walled", PROFILE_PARAMETRIC, 0, PROFILE_ROUND, ELASTIC_THIN_WALLED, ELASTIC_STRESS_PLANE,
+         "geführt mit der Spannungsebene"},
+        {"polygon section, thin-walled", PROFILE_IMPORTED, 1, PROFILE_NONE, ELASTIC_THIN_WALLED, ELASTIC_FEM,
+         "Elastischer Spannungsnachweis als dünnwandiger Querschnitt für diesen Querschnitt nicht möglich (ein "
+         "Polygonquerschnitt hat kein Linienmodell aus Blechen), geführt mit der FE-Methode"},
+        {"imported line section, thin-walled", PROFILE_IMPORTED, 0, PROFILE_NONE, ELASTIC_THIN_WALLED,
+         ELASTIC_THIN_WALLED, nullptr},
+        {"flat bar, FE", PROFILE_PARAMETRIC, 0, PROFILE_FLAT, ELASTIC_FEM, ELASTIC_FEM, nullptr},
+        {"flat bar, out of range", PROFILE_PARAMETRIC, 0, PROFILE_FLAT, 7, ELASTIC_STRESS_PLANE, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Position_Clear(&p);
+        p.profile.kind = c.kind;
+        p.profile.import_kind = c.import_kind;
+        p.profile.type = c.type;
+        p.check_kind = CHECK_ELASTIC;
+        p.elastic_method = c.method;
+        Check_Profile_Methods(&p, nullptr, 0);
+        Check_Profile_Methods(&p, nullptr, 0);   // a second fit keeps the note
+        EXPECT_EQ(p.elastic_method, c.want_method);
+        const char* note = Position_Elastic_Fit_Note(&p);
+        if (!c.note) {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(Position_Elastic_Method_Asked(&p), -1);
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_NE(std::string(note).find(c.note), std::string::npos) << note;
+        EXPECT_EQ(Position_Elastic_Method_Asked(&p), c.method);
+        // The note is one of the position's assumptions: the list's notes and
+        // standard error take it from there.
+        EXPECT_STREQ(Position_Assumption(&p, 0), note);
+        // A section that takes the road asked for leaves no note.
+        p.profile.kind = PROFILE_PARAMETRIC;
+        p.profile.type = PROFILE_I;
+        EXPECT_EQ(Position_Elastic_Fit_Note(&p), nullptr);
+    }
+}
+
 TEST_F(PositionTest, ElasticMethodsAndWarpingFollowTheProfileType)
 {
     struct Case {
@@ -350,7 +407,13 @@ TEST_F(PositionTest, ElasticMethodsAndWarpingFollowTheProfileType)
         {PROFILE_ROUND, ELASTIC_FEM, ELASTIC_FEM, 0},
         {PROFILE_I, 7, ELASTIC_THIN_WALLED, 1},
         {PROFILE_TUBE, ELASTIC_STRESS_PLANE, ELASTIC_STRESS_PLANE, 0},
-        {PROFILE_RECT_HOLLOW, ELASTIC_FEM, ELASTIC_FEM, 1},
+        // A closed hollow section neglects warping (EN 1993-1-1 6.2.7(7)): its
+        // T_omega is St. Venant torque, it keeps no warping switch (it kept it).
+        {PROFILE_RECT_HOLLOW, ELASTIC_FEM, ELASTIC_FEM, 0},
+        {PROFILE_BOX, ELASTIC_THIN_WALLED, ELASTIC_THIN_WALLED, 0},
+        // No warping resistance: an angle's plates meet in the shear centre.
+        {PROFILE_ANGLE, ELASTIC_THIN_WALLED, ELASTIC_THIN_WALLED, 0},
+        {PROFILE_U, ELASTIC_THIN_WALLED, ELASTIC_THIN_WALLED, 1},
         {PROFILE_NONE, 7, 7, 0},
     };
     for (const Case& c : cases) {

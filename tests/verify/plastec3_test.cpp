@@ -427,33 +427,72 @@ TEST_F(Plastic, ZeroSectionValuesFail)
     }
 }
 
+// Every refusal writes its line and leaves its reason for standard error
+// (Plastic_EC3_6_2_Refusal; the buckling gates say theirs themselves). The
+// warping forces take the one rule of the sections (Section_Warping_Rule,
+// EN 1993-1-1 6.2.7): a closed hollow section carries T_omega as St. Venant
+// torque (6.2.7(2), (7)) and refuses a bimoment, which it has no warping
+// resistance for (the tube's was dropped with a note, the rectangular hollow
+// section's T_omega refused); a flat bar refuses both (its T_omega was taken
+// as torque, 6.2.7(7) covers closed sections only); an I refuses them, the
+// formulas holding no warping stresses.
 TEST_F(Plastic, RefusalsAndNotes)
 {
+    const char* hollow_B = "nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach "
+                           "EC 3-1-1, 6.2.7(7) vernachlässigt)";
     struct Case {
         Profile_Record p;
-        double B;
+        double T_w, B;
         int code;
         const char* text;
+        const char* reason;   // on standard error, "" none
     } cases[] = {
-        {Checked(PROFILE_ROUND, 50, 0, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 0, PLASTIC_NOT_POSSIBLE,
-         "Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich"},
-        {Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S235), 0,
-         PLASTIC_NOT_POSSIBLE, "Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich"},
-        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 12, 0, 0, 0, GRADE_S235), 0, PLASTIC_NOT_POSSIBLE,
-         "I-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich"},
-        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10.5, 0, 0, 0, GRADE_S235), 0, PLASTIC_DONE,
-         "plastischer Spannungsnachweis für  N╬\\Ed╬r = 10.00 kN"},
-        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 2000,
-         PLASTIC_NOT_POSSIBLE, "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich"},
-        {Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235), 2000, PLASTIC_DONE,
-         "Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt."},
+        {Checked(PROFILE_ROUND, 50, 0, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 0, 0, PLASTIC_NOT_POSSIBLE,
+         "Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich",
+         "Nachweis nach EC 3-1-1, 6.2 für dieses Profil nicht möglich"},
+        {Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S235), 0, 0,
+         PLASTIC_NOT_POSSIBLE, "Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich",
+         "Nachweis nach EC 3-1-1, 6.2 für dieses Profil nicht möglich"},
+        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 12, 0, 0, 0, GRADE_S235), 0, 0, PLASTIC_NOT_POSSIBLE,
+         "I-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich",
+         "I-Profil mit ungleichen Flanschen: Nachweis nach EC 3-1-1, 6.2 nicht möglich"},
+        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10.5, 0, 0, 0, GRADE_S235), 0, 0, PLASTIC_DONE,
+         "plastischer Spannungsnachweis für  N╬\\Ed╬r = 10.00 kN", ""},
+        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10, 0, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE,
+         "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich",
+         "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich"},
+        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 0, 2000,
+         PLASTIC_NOT_POSSIBLE, hollow_B, "nicht berücksichtigt: B (Hohlprofil ohne W"},
+        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 1e6, 0, PLASTIC_DONE,
+         "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (EC 3-1-1, 6.2.7(2), (7)).", ""},
+        {Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE, hollow_B,
+         "nicht berücksichtigt: B (Hohlprofil ohne W"},
+        {Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 1e5, 0, PLASTIC_NOT_POSSIBLE,
+         "nicht berücksichtigt: T╬\\ð╬r (Querschnitt ohne Wölbwiderstand)",
+         "nicht berücksichtigt: T_omega (Querschnitt ohne W"},
     };
     for (Case& c : cases) {
         Clear();
-        const Result r = Run(c.p, 10 * kN, 0, 0, 0, 0, 0, 0, c.B);
+        const Result r = Run(c.p, 10 * kN, 0, 0, 0, 0, 0, c.T_w, c.B);
         EXPECT_EQ(r.code, c.code) << c.text;
-        EXPECT_TRUE(Has(Text(), c.text)) << c.text;
+        EXPECT_TRUE(Has(Text(), c.text)) << c.text << "\n" << Text();
+        const std::string reason = Plastic_EC3_6_2_Refusal();
+        if (c.reason[0])
+            EXPECT_EQ(reason.find(c.reason), 0u) << reason;
+        else
+            EXPECT_EQ(reason, "");
+        EXPECT_EQ(Plastic_EC3_6_2_Takes(&c.p), c.code == PLASTIC_DONE || c.T_w != 0 || c.B != 0) << c.text;
     }
+    // The T_omega of the rectangular hollow section is Bredt's torque: it
+    // takes the utilisation of T_t = T_omega, tau = T/(2 A_m t) = 1e6/(2·195·95·5)
+    // = 5.40 N/mm² against tau_Rd = 235/3^½ = 135.7 N/mm² (U = 0.040).
+    Profile_Record rhs = Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235);
+    Clear();
+    const double U_warping = Run(rhs, 0, 0, 0, 0, 0, 0, 1e6, 0).U;
+    Clear();
+    const double U_torque = Run(rhs, 0, 0, 0, 0, 0, 1e6, 0, 0).U;
+    EXPECT_DOUBLE_EQ(U_warping, U_torque);
+    EXPECT_NEAR(U_torque, 1e6 / (2 * 195.0 * 95 * 5) / (235 / sqrt(3.0)), 0.004);
     Profile_Record imported = Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
     imported.kind = PROFILE_IMPORTED;
     Clear();

@@ -38,12 +38,12 @@ struct Outputs {
 struct Road_Call {
     int calls;
     int mode, tube, verification;
-    double N, M_y, T_w, B;
+    double N, M_y, T_t, T_w, B;
 };
 Road_Call s_road;
 
 int Fake_Line_Model(Profile_Description*, const Line_Model_Options* o, int verification, double,
-                    int tube, double N, double M_y, double, double, double, double, double T_w,
+                    int tube, double N, double M_y, double, double, double, double T_t, double T_w,
                     double B, double* U_max, double*, double*, double*, double*, double*, double*,
                     double*, FILE*, int)
 {
@@ -54,7 +54,7 @@ int Fake_Line_Model(Profile_Description*, const Line_Model_Options* o, int verif
     EXPECT_EQ(o->word[9], 1);
     s_road.tube = tube;
     s_road.verification = verification;
-    s_road.N = N, s_road.M_y = M_y, s_road.T_w = T_w, s_road.B = B;
+    s_road.N = N, s_road.M_y = M_y, s_road.T_t = T_t, s_road.T_w = T_w, s_road.B = B;
     if (U_max) *U_max = 0.5;
     return 0x700;
 }
@@ -279,22 +279,30 @@ protected:
 TEST_F(EntryRoad, LineModelRoadThroughTheInstalledCheck)
 {
     // Mode 2 on a tube with T_omega = 0.001 kNm: the note, then the road
-    // without warping forces and with the tube flag.
+    // with the tube flag and T_omega as St. Venant torque (EN 1993-1-1
+    // 6.2.7(2), (7): T_t = T_omega).
     Profile_Record tube = Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235);
     double U = -5;
-    EXPECT_EQ(Run(tube, 2, 10, 0.001, 0.002, &U), 0x700);
+    EXPECT_EQ(Run(tube, 2, 10, 0.001, 0, &U), 0x700);
     EXPECT_EQ(s_road.calls, 1);
     EXPECT_EQ(s_road.mode, 2);
     EXPECT_EQ(s_road.tube, 1);
     EXPECT_EQ(s_road.verification, 1);
     EXPECT_EQ(s_road.T_w, 0);
+    EXPECT_EQ(s_road.T_t, 0.001);
     EXPECT_EQ(s_road.B, 0);
     EXPECT_EQ(s_road.N, 10);
     EXPECT_EQ(s_road.M_y, 1);
     EXPECT_EQ(U, 0.5);
     EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print),
-                    "Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
-                    "berücksichtigt."));
+                    "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (EC 3-1-1, 6.2.7(2), (7))."));
+    // Its bimoment has no warping resistance to act on: refused (it was
+    // dropped with a note), the road not called.
+    EXPECT_EQ(Run(tube, 2, 10, 0.001, 0.002, &U), 0);
+    EXPECT_EQ(s_road.calls, 1);
+    EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print),
+                    "nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, "
+                    "6.2.7(7) vernachlässigt)  ê  kein Nachweis"));
     // An I section in mode 1 keeps its warping forces.
     Profile_Record ipe = kxverify::IPE300();
     EXPECT_EQ(Run(ipe, 1, 10, 0.001, 0.002, &U), 0x700);
