@@ -722,10 +722,12 @@ static void _Print_Wall_Torsion(const Plastic_Check& c, Wall wall, double rho_T,
                     Protocol_Mult_Dot, w, _Wall_Torsion_Stress(c, wall));
     }
     Para_Printf(f, ":  ╦╬\\T,%s╬r = 1 - (1-(Í╬\\t,%s,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf", w, w, rho_T);
+    const char* d = webs ? "z" : "y";
     if (_Reduced(rho_V)) {
-        const char* d = webs ? "z" : "y";
         Para_Printf(f, "  ê  ╦╬\\%s╬r = max(╦╬\\%s╬r, ╦╬\\T,%s╬r) = %.3lf", d, d, w,
                     std::max(rho_V, rho_T));
+    } else {
+        Para_Printf(f, "  ê  ╦╬\\%s╬r = ╦╬\\T,%s╬r", d, w);
     }
     Para_Printf(f, "\n");
 }
@@ -761,8 +763,11 @@ static void _Torsion_Reduction(Plastic_Check& c, bool shear)
     if (one_wall) {
         Para_Printf(f, "%sTorsion:  ╦╬\\T╬r = 1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf",
                     Protocol_Line_Prefix, rho_w);
-        if (_Reduced(rho_V_z) || _Reduced(rho_V_y)) {
+        if (tube) {
             Para_Printf(f, "  ê  ╦ = max(╦, ╦╬\\T╬r) = %.3lf", c.rho_z);
+        } else {
+            Para_Printf(f, "  ê  ╦╬\\z╬r = max(╦╬\\z╬r, ╦╬\\T╬r) = %.3lf", c.rho_z);
+            Para_Printf(f, ",  ╦╬\\y╬r = max(╦╬\\y╬r, ╦╬\\T╬r) = %.3lf", c.rho_y);
         }
         Para_Printf(f, "\n");
         return;
