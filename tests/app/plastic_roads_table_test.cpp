@@ -83,7 +83,7 @@ struct Allowance {
 const char* const SHEAR_AREA_I = "6.2.6(3)a): A_v of a rolled I holds flange parts and the root fillets";
 const char* const BREDT = "6.2.7(9): tau_t,Ed of a hollow section is Bredt's flow T/(2 A_m t)";
 const char* const HALF_V = "6.2.8(2), (3): V_Ed up to V_pl,Rd/2 reduces nothing, above it rho of (6.29)";
-const char* const OPEN_CHANNEL = "open: rolled channel on the partial internal forces";
+const char* const OPEN_CHANNEL = "open: channel on the partial internal forces, B = 0 not held";
 
 const Allowance ALLOWANCES[] = {
     {"IPE300", "V_z", PLASTIC_EC3_6_2, 0.81, SHEAR_AREA_I},
@@ -114,10 +114,11 @@ const Allowance ALLOWANCES[] = {
     {"R168.3X8.0", "N + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
     {"R168.3X8.0", "M_y + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
     {"R168.3X8.0", "M_z + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    // The channel's plates against its rolled line model: under M_y the
-    // strain iteration holds B = 0 at 47.5 kNm, the partial internal forces
-    // reach 52.3 kNm with flange moments (plane sections: 53.6 kNm, W_pl,y
-    // 228 cm³); their St. Venant shares differ under V_y and T_t.
+    // Open faults of the partial internal forces, held to their floors: a
+    // channel under M_y with B = 0 carries 47.9 kNm by the rigid-plastic
+    // limit of its mid-line plates (flanges yielded, the web's moment
+    // -B_flanges/e), the strain iteration 47.5 kNm, the partial internal
+    // forces 52.3 kNm; the St. Venant shares of rolled plates under V_y, T_t.
     {"U200", "M_y", PLASTIC_PARTIAL_FORCES, 0.89, OPEN_CHANNEL},
     {"U200", "V_y", PLASTIC_PARTIAL_FORCES, 0.91, OPEN_CHANNEL},
     {"U200", "T_t", PLASTIC_PARTIAL_FORCES, 0.93, OPEN_CHANNEL},
