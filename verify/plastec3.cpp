@@ -480,6 +480,18 @@ static void _Print_Resistances(const Plastic_Check& c)
 // Torsion
 // ---------------------------------------------------------------------------
 
+// The area A_m enclosed by the mid-line of a rectangular hollow section
+// (Bredt), its rounded corners on the mean radius.
+static double _Enclosed_Area(const Profile_Record* p)
+{
+    const double h = p->h - p->t_fo, b = p->b_fo - p->t_w;
+    if (!p->rolled) return h * b;
+    double outer, inner;
+    Profile_Corner_Legs(p, &outer, nullptr, &inner);
+    const double r = (outer + inner) / 2;
+    return (h - 2 * r) * b + 2 * r * (b - 2 * r) + PI * r * r;
+}
+
 // Torsional modulus W_t (mm³): Bredt for the closed sections, I_T/t_max for
 // the open ones, St. Venant's rectangle for the flat bar.
 static double _Torsion_Modulus(const Plastic_Check& c)
@@ -490,23 +502,39 @@ static double _Torsion_Modulus(const Plastic_Check& c)
         const double r_m = (p->h - p->t_w) / 2;
         return 2 * PI * p->t_w * r_m * r_m;
     }
-    case RECT_HOLLOW: {
-        const double h = p->h - p->t_fo, b = p->b_fo - p->t_w;
-        double A_m = h * b;
-        if (p->rolled) {
-            double outer, inner;
-            Profile_Corner_Legs(p, &outer, nullptr, &inner);
-            const double r = (outer + inner) / 2;
-            A_m = (h - 2 * r) * b + 2 * r * (b - 2 * r) + PI * r * r;
-        }
-        return 2 * std::min(p->t_w, p->t_fo) * A_m;
-    }
+    case RECT_HOLLOW: return 2 * std::min(p->t_w, p->t_fo) * _Enclosed_Area(p);
     case I_LIKE: return p->I_T / std::max(std::max(p->t_fo, p->t_fu), p->t_w);
     default: {
         double W_T = 0;
         Rectangle_Torsion_Values(p->t_w, p->h, &W_T);
         return W_T;
     }
+    }
+}
+
+// The walls of a section that carry a shear force and its own torsional
+// shear: the webs (V_z) and the flanges (V_y) of an I or a rectangular
+// hollow section; a tube or a flat bar is one wall of both.
+enum Wall { WEBS, FLANGES };
+
+// The St. Venant shear stress of T_t,Ed in a wall (N/mm²): Bredt's flow
+// T/(2 A_m) over the wall's thickness in a rectangular hollow section,
+// T t/I_T in a plate of an I (EN 1993-1-1 6.2.7(9): tau_t,Ed of the part),
+// the stress of the torsion check in a tube or flat bar.
+static double _Wall_Torsion_Stress(const Plastic_Check& c, Wall wall)
+{
+    const Profile_Record* p = c.p;
+    const double T = fabs(c.T_t);
+    switch (c.family) {
+    case RECT_HOLLOW: {
+        const double q = 2 * _Enclosed_Area(p) * (wall == WEBS ? p->t_w : p->t_fo);
+        return q > MIN_RESISTANCE ? T / q : 0;
+    }
+    case I_LIKE: {
+        const double W = p->I_T / (wall == WEBS ? p->t_w : std::max(p->t_fo, p->t_fu));
+        return W > MIN_RESISTANCE ? T / W : 0;
+    }
+    default: return c.tau_t;
     }
 }
 
@@ -565,16 +593,13 @@ static double _Torsion_Factor(double tau, double tau_Rd, bool root)
 
 static void _Shear_with_Torsion_Direction(Plastic_Check& c, bool z)
 {
-    const Profile_Record* p = c.p;
     const bool tube = c.family == TUBE, hollow = tube || c.family == RECT_HOLLOW;
-    double tau = c.tau_t, W = c.W_t, factor;
-    if (c.family == I_LIKE) {
-        W = z ? p->I_T / p->t_w : p->I_T / std::max(p->t_fo, p->t_fu);
-        tau = W > MIN_RESISTANCE ? fabs(c.T_t) / W : 0;
-        factor = _Torsion_Factor(tau, z ? 1.25 * c.tau_Rd : c.tau_Rd, true);
-    } else {
-        factor = _Torsion_Factor(tau, c.tau_Rd, !hollow);
-    }
+    // The stress of the walls that carry this shear force (6.2.7(9)).
+    const double tau = _Wall_Torsion_Stress(c, z ? WEBS : FLANGES);
+    const double W = tau > 0 ? fabs(c.T_t) / tau : c.W_t;
+    const double factor = c.family == I_LIKE
+                              ? _Torsion_Factor(tau, z ? 1.25 * c.tau_Rd : c.tau_Rd, true)
+                              : _Torsion_Factor(tau, c.tau_Rd, !hollow);
     double& V_Rd = z ? c.V_z_Rd : c.V_y_Rd;
     std::string& sub = z ? c.sub_Vz : c.sub_Vy;
     V_Rd *= factor;
@@ -708,6 +733,92 @@ static double _Rho_Direction(Plastic_Check& c, bool z)
     return rho;
 }
 
+static bool _Reduced(double rho)
+{
+    return rho > SHOWN_RATIO;
+}
+
+// The reduction of a wall by its own torsional shear: beside tau_t,Ed the
+// yield criterion of 6.2.1(5) leaves the wall f_y (1 - (tau_t,Ed/tau_Rd)²)^½
+// for its normal stresses, a reduction by rho_T = 1 - (1 - (tau_t,Ed/tau_Rd)²)^½.
+static double _Torsion_Rho(const Plastic_Check& c, Wall wall)
+{
+    if (c.T_t == 0 || !(c.tau_Rd > MIN_RESISTANCE)) return 0;
+    const double ratio = _Wall_Torsion_Stress(c, wall) / c.tau_Rd;
+    return 1 - sqrt(std::max(0.0, 1 - ratio * ratio));
+}
+
+// One wall's line: its torsional stress, rho_T, and the larger of rho_T and
+// the shear force's rho where a shear force reduced the wall too.
+static void _Print_Wall_Torsion(const Plastic_Check& c, Wall wall, double rho_T, double rho_V)
+{
+    FILE* f = c.file;
+    const bool webs = wall == WEBS, i_like = c.family == I_LIKE;
+    const char* w = webs ? "w" : "f";
+    Para_Printf(f, "%s%s", Protocol_Line_Prefix,
+                webs ? (i_like ? "Steg:  " : "z-Ri:  ") : (i_like ? "Flansche:  " : "y-Ri:  "));
+    if (c.family == RECT_HOLLOW) {
+        Para_Printf(f, "Í╬\\t,%s,Ed╬r = |T╬\\t,Ed╬r|/(2%sA╬\\m╬r%st╬\\%s╬r) = %.2lf N/mm²", w,
+                    Protocol_Mult_Dot, Protocol_Mult_Dot, w, _Wall_Torsion_Stress(c, wall));
+    } else {
+        Para_Printf(f, "Í╬\\t,%s,Ed╬r = |T╬\\t,Ed╬r|%st╬\\%s╬r/I╬\\T╬r = %.2lf N/mm²", w,
+                    Protocol_Mult_Dot, w, _Wall_Torsion_Stress(c, wall));
+    }
+    Para_Printf(f, ":  ╦╬\\T,%s╬r = 1 - (1-(Í╬\\t,%s,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf", w, w, rho_T);
+    const char* d = webs ? "z" : "y";
+    if (_Reduced(rho_V)) {
+        Para_Printf(f, "  ê  ╦╬\\%s╬r = max(╦╬\\%s╬r, ╦╬\\T,%s╬r) = %.3lf", d, d, w,
+                    std::max(rho_V, rho_T));
+    } else {
+        Para_Printf(f, "  ê  ╦╬\\%s╬r = ╦╬\\T,%s╬r", d, w);
+    }
+    Para_Printf(f, "\n");
+}
+
+// Torsional shear reduces every wall it runs through, not only the walls a
+// shear force reduces: Bredt's flow runs through every wall of a hollow
+// section, T t/I_T through every plate of an I. A wall that also carries a
+// shear force takes the larger of the two reductions (6.2.8(4) with
+// V_pl,T,Rd for the shear force).
+static void _Torsion_Reduction(Plastic_Check& c, bool shear)
+{
+    const bool one_wall = c.family == TUBE || c.family == FLAT;
+    const double rho_w = _Torsion_Rho(c, WEBS), rho_f = one_wall ? rho_w : _Torsion_Rho(c, FLANGES);
+    const double rho_V_z = c.rho_z, rho_V_y = c.rho_y;
+    c.rho_z = std::max(c.rho_z, rho_w);
+    c.rho_y = std::max(c.rho_y, rho_f);
+    if (!_Protocol(c)) return;
+    FILE* f = c.file;
+    const bool tube = c.family == TUBE;
+    if (!shear && (one_wall || rho_w == rho_f)) {
+        // Every wall alike: one factor for the section.
+        Para_Printf(f, tube ? "%sAbminderungsfaktor" : "%sAbminderungsfaktoren", Protocol_Line_Prefix);
+        Para_Printf(f, tube ? ":  ╦ = " : ":  ╦╬\\y╬r = ╦╬\\z╬r = ");
+        if (rho_w <= SHOWN_RATIO) {
+            Para_Printf(f, "%.0lf  (keine Abminderung)", rho_w);
+        } else {
+            Para_Printf(f, "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf", rho_w);
+        }
+        Para_Printf(f, "\n");
+        return;
+    }
+    if (!shear) Para_Printf(f, "%sAbminderungsfaktoren:\n", Protocol_Line_Prefix);
+    if (one_wall) {
+        Para_Printf(f, "%sTorsion:  ╦╬\\T╬r = 1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf",
+                    Protocol_Line_Prefix, rho_w);
+        if (tube) {
+            Para_Printf(f, "  ê  ╦ = max(╦, ╦╬\\T╬r) = %.3lf", c.rho_z);
+        } else {
+            Para_Printf(f, "  ê  ╦╬\\z╬r = max(╦╬\\z╬r, ╦╬\\T╬r) = %.3lf", c.rho_z);
+            Para_Printf(f, ",  ╦╬\\y╬r = max(╦╬\\y╬r, ╦╬\\T╬r) = %.3lf", c.rho_y);
+        }
+        Para_Printf(f, "\n");
+        return;
+    }
+    _Print_Wall_Torsion(c, WEBS, rho_w, rho_V_z);
+    _Print_Wall_Torsion(c, FLANGES, rho_f, rho_V_y);
+}
+
 static void _Reduction_Factors(Plastic_Check& c)
 {
     c.rho_y = c.rho_z = 0;
@@ -720,28 +831,8 @@ static void _Reduction_Factors(Plastic_Check& c)
         }
         if (c.V_z != 0) c.rho_z = _Rho_Direction(c, true);
         if (c.V_y != 0) c.rho_y = _Rho_Direction(c, false);
-    } else if (!shear && c.T_t != 0) {
-        // Torsional shear alone lowers the yield strength by von Mises.
-        const double rho = 1 - sqrt(std::max(0.0, 1 - Square(c.torsion_ratio)));
-        c.rho_y = c.rho_z = rho;
-        if (!_Protocol(c)) return;
-        const bool tube = c.family == TUBE;
-        Para_Printf(c.file, tube ? "%sAbminderungsfaktor" : "%sAbminderungsfaktoren",
-                    Protocol_Line_Prefix);
-        Para_Printf(c.file, tube ? ":  ╦ = " : ":  ╦╬\\y╬r = ╦╬\\z╬r = ");
-        if (rho <= SHOWN_RATIO) {
-            Para_Printf(c.file, "%.0lf  (keine Abminderung)", rho);
-        } else {
-            Para_Printf(c.file, "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf", rho);
-        }
-        if (rho > ROUND_UP_LIMIT) Para_Printf(c.file, " > 1  ê  ╦╬\\y╬r = ╦╬\\z╬r = 1");
-        Para_Printf(c.file, "\n");
     }
-}
-
-static bool _Reduced(double rho)
-{
-    return rho > SHOWN_RATIO;
+    if (c.T_t != 0 && (normal || !shear)) _Torsion_Reduction(c, shear && normal);
 }
 
 static const char* _Torsion_Suffix(const Plastic_Check& c)
@@ -857,13 +948,72 @@ static bool _Axial(Plastic_Check& c)
 // Bending with shear (6.2.8(5))
 // ---------------------------------------------------------------------------
 
+// The plastic moduli of the flanges about y (each flange's area times the
+// distance of its centre from the centroid) and about z (b² t/4 each); the
+// webs hold the rest of W_pl,y and W_pl,z.
+static double _Flange_Modulus_y(const Profile_Record* p)
+{
+    return (p->z_s - p->t_fo / 2) * p->t_fo * p->b_fo + p->t_fu * p->b_fu * (p->h - p->z_s - p->t_fu / 2);
+}
+
+static double _Flange_Modulus_z(const Profile_Record* p)
+{
+    return (p->b_fo * p->b_fo * p->t_fo + p->b_fu * p->b_fu * p->t_fu) / 4;
+}
+
+// The modulus of one axis with its walls reduced (6.2.8(3), (5)): the webs
+// by rho_z, the flanges by rho_y, whichever axis they bend about.
+static double _Reduced_Modulus(const Plastic_Check& c, bool y)
+{
+    const Profile_Record* p = c.p;
+    const double W_pl = y ? p->W_pl_y : p->W_pl_z;
+    const double W_f = y ? _Flange_Modulus_y(p) : _Flange_Modulus_z(p);
+    return W_pl - c.rho_z * (W_pl - W_f) - c.rho_y * W_f;
+}
+
+static void _Print_Reduced_Modulus(const Plastic_Check& c, bool y, double W_V)
+{
+    FILE* f = c.file;
+    const char* dot = Protocol_Mult_Dot;
+    const Profile_Record* p = c.p;
+    const double W_pl = y ? p->W_pl_y : p->W_pl_z;
+    const double W_f = y ? _Flange_Modulus_y(p) : _Flange_Modulus_z(p);
+    const bool webs = _Reduced(c.rho_z), flanges = _Reduced(c.rho_y);
+    const char* d = y ? "y" : "z";
+    Para_Printf(f, "%s", Protocol_Line_Prefix);
+    if (webs && !flanges) Para_Printf(f, "%s", c.family == I_LIKE ? "Steg:  " : "z-Ri:  ");
+    if (flanges && !webs) Para_Printf(f, "%s", c.family == I_LIKE ? "Flansche:  " : "y-Ri:  ");
+    Para_Printf(f, "W╬\\V,%s╬r = W╬\\pl,%s╬r", d, d);
+    // The webs' part about y keeps its short name W_pl,w.
+    const char* w = y ? "w" : "z,w";
+    if (webs) Para_Printf(f, " - ╦╬\\z╬r%sW╬\\pl,%s╬r", dot, w);
+    if (flanges) Para_Printf(f, " - ╦╬\\y╬r%sW╬\\pl,%s,f╬r", dot, d);
+    Para_Printf(f, " = %.2lf cm·", W_V * MM3_TO_CM3);
+    if (webs) {
+        Para_Printf(f, ",  W╬\\pl,%s╬r = W╬\\pl,%s╬r-W╬\\pl,%s,f╬r = %.2lf cm·", w, d, d,
+                    (W_pl - W_f) * MM3_TO_CM3);
+    }
+    if (y) {
+        Para_Printf(f, ",  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·\n", dot, dot, dot,
+                    W_f * MM3_TO_CM3);
+    } else {
+        Para_Printf(f, ",  W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n", dot, dot, dot,
+                    W_f * MM3_TO_CM3);
+    }
+}
+
 static void _Bending_with_Shear(Plastic_Check& c)
 {
-    const bool y = c.M_y != 0 && _Reduced(c.rho_z), z = c.M_z != 0 && _Reduced(c.rho_y);
+    const bool walls = _Reduced(c.rho_z) || _Reduced(c.rho_y);
+    const bool one_wall = c.family == TUBE || c.family == FLAT;
+    // The walls a reduction reaches: in an I or a hollow section every wall
+    // works about both axes; a flat bar's direction of shear is its axis.
+    const bool y = c.M_y != 0 && (one_wall ? _Reduced(c.rho_z) : walls);
+    const bool z = c.M_z != 0 && (one_wall ? _Reduced(c.rho_y) : walls);
     if (!y && !z) return;
     const Profile_Record* p = c.p;
     FILE* f = c.file;
-    const bool prot = _Protocol(c), i_like = c.family == I_LIKE;
+    const bool prot = _Protocol(c);
     const char* dot = Protocol_Mult_Dot;
     if (prot) {
         Para_Printf(f, "%s╬_Biegung und Querkraft%s\n", Protocol_Line_Prefix, _Torsion_Suffix(c));
@@ -878,68 +1028,31 @@ static void _Bending_with_Shear(Plastic_Check& c)
         }
         return;
     }
-    if (y) {
+    for (bool axis_y : {true, false}) {
+        if (axis_y ? !y : !z) continue;
+        const char* d = axis_y ? "y" : "z";
+        std::string& sub = axis_y ? c.sub_My : c.sub_Mz;
+        sub += "V,";
         double W_V;
-        c.sub_My += "V,";
-        if (prot) Para_Printf(f, "%s", Protocol_Line_Prefix);
         if (c.family == FLAT) {
-            W_V = (1 - c.rho_z) * p->W_pl_y;
+            const double rho = axis_y ? c.rho_z : c.rho_y;
+            W_V = (1 - rho) * (axis_y ? p->W_pl_y : p->W_pl_z);
             if (prot) {
-                Para_Printf(f, "z-Ri:  W╬\\V,y╬r = (1-╦╬\\z╬r)%sW╬\\pl,y╬r = %.2lf cm·\n", dot,
-                            W_V * MM3_TO_CM3);
+                Para_Printf(f, "%s", Protocol_Line_Prefix);
+                Para_Printf(f, "%s-Ri:  W╬\\V,%s╬r = (1-╦╬\\%s╬r)%sW╬\\pl,%s╬r = %.2lf cm·\n",
+                            axis_y ? "z" : "y", d, axis_y ? "z" : "y", dot, d, W_V * MM3_TO_CM3);
             }
         } else {
-            // Plastic modulus of the flanges about y: each flange's area times
-            // the distance of its centre from the centroid.
-            const double W_f = (p->z_s - p->t_fo / 2) * p->t_fo * p->b_fo +
-                               p->t_fu * p->b_fu * (p->h - p->z_s - p->t_fu / 2);
-            const double W_w = p->W_pl_y - W_f;
-            W_V = p->W_pl_y - c.rho_z * W_w;
-            if (prot) {
-                Para_Printf(f, "%s", i_like ? "Steg:  " : "z-Ri:  ");
-                Para_Printf(f,
-                            "W╬\\V,y╬r = W╬\\pl,y╬r - ╦╬\\z╬r%sW╬\\pl,w╬r = %.2lf cm·,  W╬\\pl,w╬r = "
-                            "W╬\\pl,y╬r-W╬\\pl,y,f╬r = %.2lf cm·,  W╬\\pl,y,f╬r = "
-                            "2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·\n",
-                            dot, W_V * MM3_TO_CM3, W_w * MM3_TO_CM3, dot, dot, dot,
-                            W_f * MM3_TO_CM3);
-            }
+            W_V = _Reduced_Modulus(c, axis_y);
+            if (prot) _Print_Reduced_Modulus(c, axis_y, W_V);
         }
-        c.M_y_Rd = W_V * c.f;
+        double& M_Rd = axis_y ? c.M_y_Rd : c.M_z_Rd;
+        M_Rd = W_V * c.f;
         if (prot) {
             Para_Printf(f, "%s", Protocol_Line_Prefix);
             Para_Printf(f, "  ê  ");
-            Para_Printf(f, "M╬\\%sy,Rd╬r = W╬\\V,y╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
-                        c.sub_My.c_str(), dot, c.M_y_Rd * NMM_TO_KNM);
-        }
-    }
-    if (z) {
-        double W_V;
-        c.sub_Mz += "V,";
-        if (prot) Para_Printf(f, "%s", Protocol_Line_Prefix);
-        if (c.family == FLAT) {
-            W_V = (1 - c.rho_y) * p->W_pl_z;
-            if (prot) {
-                Para_Printf(f, "y-Ri:  W╬\\V,z╬r = (1-╦╬\\y╬r)%sW╬\\pl,z╬r = %.2lf cm·\n", dot,
-                            W_V * MM3_TO_CM3);
-            }
-        } else {
-            const double W_f = (p->b_fo * p->b_fo * p->t_fo + p->b_fu * p->b_fu * p->t_fu) / 4;
-            W_V = p->W_pl_z - c.rho_y * W_f;
-            if (prot) {
-                Para_Printf(f, "%s", i_like ? "Flansche:  " : "y-Ri:  ");
-                Para_Printf(f,
-                            "W╬\\V,z╬r = W╬\\pl,z╬r - ╦╬\\y╬r%sW╬\\pl,z,f╬r = %.2lf cm·,  "
-                            "W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n",
-                            dot, W_V * MM3_TO_CM3, dot, dot, dot, W_f * MM3_TO_CM3);
-            }
-        }
-        c.M_z_Rd = W_V * c.f;
-        if (prot) {
-            Para_Printf(f, "%s", Protocol_Line_Prefix);
-            Para_Printf(f, "  ê  ");
-            Para_Printf(f, "M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
-                        c.sub_Mz.c_str(), dot, c.M_z_Rd * NMM_TO_KNM);
+            Para_Printf(f, "M╬\\%s%s,Rd╬r = W╬\\V,%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n", sub.c_str(), d, d,
+                        dot, M_Rd * NMM_TO_KNM);
         }
     }
 }

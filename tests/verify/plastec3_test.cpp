@@ -398,6 +398,115 @@ TEST_F(Plastic, TorsionWithoutShearReducesTheArea)
     EXPECT_TRUE(Has(Text(), "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = 0.200"));
 }
 
+// St. Venant torsion stresses every wall its shear runs through: Bredt's
+// flow tau_t = T/(2 A_m t) every wall of a hollow section, tau_t = T t/I_T
+// every plate of an I (EN 1993-1-1 6.2.7(9)). By the yield criterion of
+// 6.2.1(5) such a wall keeps f_y (1 - (tau_t/tau_Rd)²)^½ for its normal
+// stresses, whichever axis it bends about; a wall that carries a shear force
+// too takes the larger of that reduction and rho of 6.2.8(4). Plain plates
+// (sharp corners, no fillets), so that the closed forms are exact:
+//   box h x b x t: A_m = (h - t)(b - t), W_pl,y = (b h² - (b - 2t)(h - 2t)²)/4,
+//     the flanges' part b t (h - t), about z the flanges' 2 t b²/4;
+//   welded I h x b x t_w x t_f: W_pl,y = b t_f (h - t_f) + t_w h_w²/4,
+//     W_pl,z = t_f b²/2 + h_w t_w²/4.
+// The moment's utilisation is M_Ed over the reduced modulus times f_y.
+TEST_F(Plastic, TorsionReducesEveryWallItRunsThrough)
+{
+    const double tau_Rd = F / sqrt(3.0);
+    auto root = [&](double tau) { return sqrt(1 - tau * tau / (tau_Rd * tau_Rd)); };
+    auto rho_T = [&](double tau) { return 1 - root(tau); };
+    // Box 200 x 100 x 8.
+    const double h = 200, b = 100, t = 8;
+    Profile_Record box = With_Wpl(Checked(PROFILE_RECT_HOLLOW, h, t, b, t, b, t, 0, 0, 0, GRADE_S235));
+    const double A_m = (h - t) * (b - t);
+    const double W_y = (b * h * h - (b - 2 * t) * (h - 2 * t) * (h - 2 * t)) / 4;
+    const double W_z = (h * b * b - (h - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4;
+    EXPECT_NEAR(box.W_pl_y, W_y, 1e-3 * W_y);
+    EXPECT_NEAR(box.W_pl_z, W_z, 1e-3 * W_z);
+    const double W_f_y = b * t * (h - t), W_f_z = 2 * t * b * b / 4;
+    const double T_box = 30 * kNm, tau_box = T_box / (2 * A_m * t);   // 86.8 N/mm²
+    // The webs also carry V_z = 0.9 V_pl,T,Rd (6.2.7(9): V_pl,T,Rd = (1 -
+    // tau_t/tau_Rd) V_pl,Rd of a hollow section): rho = (2 0.9 - 1)² = 0.64.
+    const double V_pl_T = (1 - tau_box / tau_Rd) * box.A_vz * tau_Rd;
+    // Welded I 400 x 200 x 8 x 12.
+    const double hi = 400, bi = 200, t_w = 8, t_f = 12, h_w = hi - 2 * t_f;
+    Profile_Record weld = With_Wpl(Checked(PROFILE_I, hi, t_w, bi, t_f, bi, t_f, 0, 0, 0, GRADE_S235));
+    const double Wi_y = bi * t_f * (hi - t_f) + t_w * h_w * h_w / 4;
+    const double Wi_z = t_f * bi * bi / 2 + h_w * t_w * t_w / 4;
+    EXPECT_NEAR(weld.W_pl_y, Wi_y, 1e-3 * Wi_y);
+    EXPECT_NEAR(weld.W_pl_z, Wi_z, 1e-3 * Wi_z);
+    const double T_i = 1.5 * kNm;
+    const double tau_f = T_i * t_f / weld.I_T, tau_w = T_i * t_w / weld.I_T;
+    ASSERT_LT(tau_f, tau_Rd);
+    // Tube 168.3 x 8 (W_pl = (D³ - d³)/6) and flat bar 200 x 20 (St. Venant's
+    // rectangle for tau_t), each one wall; a shear force below half its
+    // resistance reduces nothing by 6.2.8(2), but the torsion does.
+    Profile_Record tube = With_Wpl(Checked(PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, 1, 0, 0, GRADE_S235));
+    const double r_m = (168.3 - 8) / 2, T_tube = 25 * kNm, tau_tube = T_tube / (2 * PI * r_m * r_m * 8);
+    // The section's W_pl is its ring of chords, 0.3 % below the circle's.
+    const double d = 168.3 - 16, W_tube = (168.3 * 168.3 * 168.3 - d * d * d) / 6;
+    EXPECT_NEAR(tube.W_pl_y, W_tube, 5e-3 * W_tube);
+    Profile_Record flat = Checked(PROFILE_FLAT, 200, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    double W_T = 0;
+    Rectangle_Torsion_Values(20, 200, &W_T);
+    const double T_flat = 0.6 * tau_Rd * W_T;   // rho = 0.2
+    struct Case {
+        const char* what;
+        Profile_Record* p;
+        double N, M_y, M_z, V_z, T_t;
+        double U;   // closed form
+    } cases[] = {
+        {"box, M_y + T_t", &box, 0, 40 * kNm, 0, 0, T_box, 40 * kNm / (W_y * F * root(tau_box))},
+        {"box, M_z + T_t", &box, 0, 0, 24 * kNm, 0, T_box, 24 * kNm / (W_z * F * root(tau_box))},
+        {"box, N + T_t", &box, 600 * kN, 0, 0, 0, T_box, 600 * kN / (box.A * F * root(tau_box))},
+        {"box, M_y + V_z + T_t", &box, 0, 31 * kNm, 0, 0.9 * V_pl_T, T_box,
+         31 * kNm / ((W_y - 0.64 * (W_y - W_f_y) - rho_T(tau_box) * W_f_y) * F)},
+        {"box, M_z + V_z + T_t", &box, 0, 0, 16 * kNm, 0.9 * V_pl_T, T_box,
+         16 * kNm / ((W_z - 0.64 * (W_z - W_f_z) - rho_T(tau_box) * W_f_z) * F)},
+        {"welded I, M_y + T_t", &weld, 0, 240 * kNm, 0, 0, T_i,
+         240 * kNm / ((Wi_y - rho_T(tau_f) * bi * t_f * (hi - t_f) - rho_T(tau_w) * t_w * h_w * h_w / 4) * F)},
+        {"welded I, M_z + T_t", &weld, 0, 0, 48 * kNm, 0, T_i,
+         48 * kNm / ((Wi_z - rho_T(tau_f) * t_f * bi * bi / 2 - rho_T(tau_w) * h_w * t_w * t_w / 4) * F)},
+        {"tube, M + V + T_t", &tube, 0, 37 * kNm, 0, 20 * kN, T_tube,
+         37 * kNm / (tube.W_pl_y * F * root(tau_tube))},
+        {"flat bar, N + V_z + T_t", &flat, 700 * kN, 0, 0, 20 * kN, T_flat, 700 * kN / (0.8 * 4000 * F)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        const Result r = Run(*c.p, c.N, c.M_y, c.M_z, 0, c.V_z, c.T_t);
+        EXPECT_EQ(r.code, PLASTIC_DONE) << Text();
+        ASSERT_GT(c.U, 0.85);
+        EXPECT_NEAR(r.U, c.U, 2e-3 * c.U) << Text();
+    }
+    // The print list names the flanges' reduction beside the web's.
+    Clear();
+    Run(weld, 0, 150 * kNm, 0, 0, 0, T_i);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Flansche:  Í╬\\t,f,Ed╬r = |T╬\\t,Ed╬r|╬/.╬rt╬\\f╬r/I╬\\T╬r = ")) << text;
+    EXPECT_TRUE(Has(text, " - ╦╬\\y╬r╬/.╬rW╬\\pl,y,f╬r = ")) << text;
+}
+
+// 6.2.8(3): the reduced yield strength (1 - rho) f_y holds for the whole
+// shear area, whichever moment it carries: V_z reduces the webs of a box
+// about z too, V_y the flanges of an I about y too.
+TEST_F(Plastic, ShearAreaIsReducedAboutBothAxes)
+{
+    const double h = 200, b = 100, t = 8;
+    Profile_Record box = With_Wpl(Checked(PROFILE_RECT_HOLLOW, h, t, b, t, b, t, 0, 0, 0, GRADE_S235));
+    const double W_z = (h * b * b - (h - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4, W_f_z = 2 * t * b * b / 4;
+    const double V_z = 0.8 * box.A_vz * F / sqrt(3.0);   // rho_z = 0.36
+    Result r = Run(box, 0, 0, 28 * kNm, 0, V_z);
+    EXPECT_NEAR(r.U, 28 * kNm / ((W_z - 0.36 * (W_z - W_f_z)) * F), 2e-3 * r.U) << Text();
+    const double hi = 400, bi = 200, t_w = 8, t_f = 12, h_w = hi - 2 * t_f;
+    Profile_Record weld = With_Wpl(Checked(PROFILE_I, hi, t_w, bi, t_f, bi, t_f, 0, 0, 0, GRADE_S235));
+    const double W_y = bi * t_f * (hi - t_f) + t_w * h_w * h_w / 4;
+    const double V_y = 0.8 * weld.A_vy * F / sqrt(3.0);
+    Clear();
+    r = Run(weld, 0, 195 * kNm, 0, V_y, 0);
+    EXPECT_NEAR(r.U, 195 * kNm / ((W_y - 0.36 * bi * t_f * (hi - t_f)) * F), 2e-3 * r.U) << Text();
+}
+
 TEST_F(Plastic, VanishedAreaFailsVisibly)
 {
     // Torsion at tau_Rd leaves rho = 1: no area for the axial force.
