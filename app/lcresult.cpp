@@ -3,7 +3,8 @@
 // The table shows a force column only when a row holds that force, the
 // torsion columns only with torsion (and warping), and the utilisation
 // columns that some result fills; the governing total utilisation carries a
-// star, a total above 1.001 that is not the governing one a "!".
+// star, a failed total (above 1 once judged, Judged_Utilisation) that is not
+// the governing one a "!".
 #include "app/lcresult.h"
 
 #include "app/loadcomb.h"
@@ -304,12 +305,13 @@ static void _Print_U_Cell(FILE* print, double u)
 
 static void _Print_Total_Cell(FILE* print, double u, double governing)
 {
-    const bool same = fabs(u - governing) < SAME;
+    u = Judged_Utilisation(u);
+    const bool same = fabs(u - Judged_Utilisation(governing)) < SAME;
     if (!(u >= -SHOWN)) {
         _Print_U_Cell(print, u);
     } else if (!(u > SHOWN)) {
         fprintf(print, "   ---  ");
-    } else if (u > 1.001) {
+    } else if (Judged_Utilisation_Fails(u)) {
         fprintf(print, "%s%7.3lf%s%s", Oli_Red_Begin(), u, same ? "╬H*╬r" : "╬H!╬r", Oli_Colour_End());
     } else if (same) {
         fprintf(print, "%s%7.3lf╬H*╬r%s", Oli_Blue_Begin(), u, Oli_Colour_End());

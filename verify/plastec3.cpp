@@ -20,6 +20,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 #include "lib/ctools_geo.h"
 #include "platform/qeltwin.h"
 #include "profile/profgeom.h"
@@ -64,7 +65,7 @@ struct Plastic_Check {
 // A utilisation just above 1 counts as 1 before it is printed or stored.
 static double _Rounded(double u)
 {
-    return u > 1 && u < ROUND_UP_LIMIT ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 // |E|/R, 1000 against a resistance of (nearly) nothing.
