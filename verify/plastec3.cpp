@@ -503,7 +503,9 @@ static bool _Torsion(Plastic_Check& c)
         }
         Para_Printf(c.file, "\n");
     }
-    if (c.torsion_ratio > SHOWN_RATIO) _Check_Line(c, "Í╬\\t,Ed╬r/Í╬\\Rd╬r", c.torsion_ratio);
+    // A given torque has its line as a given shear force or moment has,
+    // however small its ratio (a T_t just above its negligible limit).
+    _Check_Line(c, "Í╬\\t,Ed╬r/Í╬\\Rd╬r", c.torsion_ratio);
     _Raise(c, c.torsion_ratio);
     return !(c.torsion_ratio > 1);
 }
