@@ -13,6 +13,7 @@
 #include "fem/femresult.h"
 #include "fem/showfem.h"
 #include "fem/shownet.h"
+#include "ktools/koliwrt_verdict.h"
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
 #include "platform/qub_files.h"
@@ -251,7 +252,7 @@ static void _Utilisation(double value, double divisor, double* U, double* U_max)
 {
     if (!(divisor > SMALL)) return;
     double u = value / divisor;
-    if (u > 1.0 && u < 1.001) u = 1.0;
+    u = Judged_Utilisation(u);
     *U = u;
     if (std::isnan(u) || u > *U_max) *U_max = u;
 }

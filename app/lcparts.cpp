@@ -11,6 +11,7 @@
 #include "app/verihooks.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 #include "lib/comppath.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
@@ -35,7 +36,7 @@ static const int ITEMS_PER_LINE = 6;
 double Stored_Utilisation(double u)
 {
     if (!(u >= NOT_COMPUTABLE)) return -1.0;
-    return u > 1 && u < 1.001 ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 int Merged_Check_Code(int a, int b)

@@ -3,7 +3,8 @@
 // The table shows a force column only when a row holds that force, the
 // torsion columns only with torsion (and warping), and the utilisation
 // columns that some result fills; the governing total utilisation carries a
-// star, a total above 1.001 that is not the governing one a "!".
+// star, a failed total (above 1 once judged, Judged_Utilisation) that is not
+// the governing one a "!".
 #include "app/lcresult.h"
 
 #include "app/loadcomb.h"
@@ -259,14 +260,24 @@ static void _Print_Table_Heading(FILE* print, const Table_Layout& t)
     Para_EndText(print);
 }
 
+// The titles of the force columns; "%s" stands for the letter of the axis
+// the forces are typed about (Position_Force_Axis_Letters: M_eta, V_zeta
+// with turned principal axes).
 static const char* const FORCE_TITLES[FORCE_COLUMNS] = {
-    "      N╬\\Ed╬r ", "     M╬\\y,Ed╬r", "     V╬\\z,Ed╬r", "     M╬\\z,Ed╬r",
-    "     V╬\\y,Ed╬r", "     T╬\\t,Ed╬r", "     T╬\\ð,Ed╬r", "     B╬\\Ed╬r  "};
+    "      N╬\\Ed╬r ", "     M╬\\%s,Ed╬r", "     V╬\\%s,Ed╬r", "     M╬\\%s,Ed╬r",
+    "     V╬\\%s,Ed╬r", "     T╬\\t,Ed╬r", "     T╬\\ð,Ed╬r", "     B╬\\Ed╬r  "};
 static const char* const FORCE_NAMES[FORCE_COLUMNS] = {
-    "N╬\\Ed╬r", "M╬\\y,Ed╬r", "V╬\\z,Ed╬r", "M╬\\z,Ed╬r",
-    "V╬\\y,Ed╬r", "T╬\\t,Ed╬r", "T╬\\ð,Ed╬r", "B╬\\Ed╬r"};
+    "N╬\\Ed╬r", "M╬\\%s,Ed╬r", "V╬\\%s,Ed╬r", "M╬\\%s,Ed╬r",
+    "V╬\\%s,Ed╬r", "T╬\\t,Ed╬r", "T╬\\ð,Ed╬r", "B╬\\Ed╬r"};
+// The axis letter of a column: the first moment and its shear force about y
+// (eta), the second about z (zeta); none for the others.
+static const char* _Column_Axis(int column, const char* y, const char* z)
+{
+    return column == COL_MY || column == COL_VY ? y : column == COL_MZ || column == COL_VZ ? z : "";
+}
 
-static void _Print_Table_Head(FILE* print, const Table_Layout& t, const Table_Units& u, int rows)
+static void _Print_Table_Head(FILE* print, const Table_Layout& t, const Table_Units& u, int rows, const char* y,
+                              const char* z)
 {
     fprintf(print, "#SHOWTABLE\n0 0 0\n");
     fprintf(print, "1 1 -1 -1 6");
@@ -276,7 +287,7 @@ static void _Print_Table_Head(FILE* print, const Table_Layout& t, const Table_Un
             10 * f2 + 8 * n + 4.4, 10 * f2 + 8 * n + 4.6);
     fprintf(print, " Lk  ");
     for (int k = 0; k < FORCE_COLUMNS; k++)
-        if (t.force[k]) fprintf(print, "%s", FORCE_TITLES[k]);
+        if (t.force[k]) fprintf(print, FORCE_TITLES[k], _Column_Axis(k, y, z));
     if (t.el_pl) {
         fprintf(print, "   U╬\\╠el╬r ");
         if (t.el_ct) fprintf(print, "   U╬\\c/t╬r ");
@@ -304,12 +315,13 @@ static void _Print_U_Cell(FILE* print, double u)
 
 static void _Print_Total_Cell(FILE* print, double u, double governing)
 {
-    const bool same = fabs(u - governing) < SAME;
+    u = Judged_Utilisation(u);
+    const bool same = fabs(u - Judged_Utilisation(governing)) < SAME;
     if (!(u >= -SHOWN)) {
         _Print_U_Cell(print, u);
     } else if (!(u > SHOWN)) {
         fprintf(print, "   ---  ");
-    } else if (u > 1.001) {
+    } else if (Judged_Utilisation_Fails(u)) {
         fprintf(print, "%s%7.3lf%s%s", Oli_Red_Begin(), u, same ? "╬H*╬r" : "╬H!╬r", Oli_Colour_End());
     } else if (same) {
         fprintf(print, "%s%7.3lf╬H*╬r%s", Oli_Blue_Begin(), u, Oli_Colour_End());
@@ -349,7 +361,7 @@ static void _Print_Table_Row(FILE* print, const Position_Record* p, int i, const
     fprintf(print, "\n");
 }
 
-static void _Print_Legend(FILE* print, const Table_Layout& t)
+static void _Print_Legend(FILE* print, const Table_Layout& t, const char* y, const char* z)
 {
     int item = 0;
     if (t.force_count) {
@@ -357,7 +369,9 @@ static void _Print_Legend(FILE* print, const Table_Layout& t)
         for (int k = 0; k < FORCE_COLUMNS; k++) {
             if (!t.force[k]) continue;
             if (!names.empty()) names += ",";
-            names += FORCE_NAMES[k];
+            char name[32];
+            snprintf(name, sizeof name, FORCE_NAMES[k], _Column_Axis(k, y, z));
+            names += name;
         }
         names += ": Schnittgrößen nach der Vorzeichenregel der Statik";
         Oli_List_Item(print, 0, 4, names.c_str());
@@ -376,14 +390,16 @@ void Print_Result_Table(Position_Record* position, FILE* print)
     const Table_Units u = _Table_Units(position->unit_system);
     const Table_Layout t = _Layout(position, u);
     _Print_Table_Heading(print, t);
-    _Print_Table_Head(print, t, u, position->combination_count);
+    const char *y = "y", *z = "z";
+    Position_Force_Axis_Letters(position, &y, &z);
+    _Print_Table_Head(print, t, u, position->combination_count, y, z);
     for (int i = 0; i < position->combination_count; i++) _Print_Table_Row(print, position, i, t, u);
     fprintf(print, "#END_OF_TEXT\n");
     OLI_setYPositionCM(print, 1, -0.5);
     OLI_setFlags(print, 0x380);
     Para_SetStyle(3);
     Para_Printf(print, "%s", Print_Line_Prefix);
-    _Print_Legend(print, t);
+    _Print_Legend(print, t, y, z);
     Para_Printf(print, "\n");
     Para_Printf(print, "╬H*╬r) maximale Ausnutzung\n");
     Para_SetStyle(4);

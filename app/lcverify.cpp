@@ -19,6 +19,7 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_head.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 #include "lib/comppath.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
@@ -345,7 +346,7 @@ static void _Print_FEM_Maxima(const Check& c)
             Para_Printf(c.print,
                         "%smax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = "
                         "%.3lf  %s  1  %s\n",
-                        Print_Line_Prefix, s, Compare_Sign((float)s, (float)sigma_Rd), sigma_Rd, U,
+                        Print_Line_Prefix, s, Judged_Compare_Sign(s, sigma_Rd), sigma_Rd, U,
                         Compare_Sign((float)U, 1), _Mark_of(U));
         }
         if (const double* row = _Largest_Node_Row(c, FEM_ROW_U_TAU)) {
@@ -353,7 +354,7 @@ static void _Print_FEM_Maxima(const Check& c)
             Para_Printf(c.print,
                         "%smax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  "
                         "1  %s\n",
-                        Print_Line_Prefix, t, Compare_Sign((float)t, (float)tau_Rd), tau_Rd, U,
+                        Print_Line_Prefix, t, Judged_Compare_Sign(t, tau_Rd), tau_Rd, U,
                         Compare_Sign((float)U, 1), _Mark_of(U));
         }
         Para_Printf(c.print, "%s", Print_Line_Prefix);
@@ -365,7 +366,7 @@ static void _Print_FEM_Maxima(const Check& c)
         Para_Printf(c.print,
                     "max ╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  "
                     "%s\n",
-                    s, Compare_Sign((float)s, (float)sigma_v_Rd), sigma_v_Rd,
+                    s, Judged_Compare_Sign(s, sigma_v_Rd), sigma_v_Rd,
                     aluminium ? "╬\\╠v╬r" : "", U, Compare_Sign((float)U, 1), _Mark_of(U));
     }
     if (aluminium) {

@@ -476,10 +476,7 @@ void Print_Load_Combinations(Position_Record* position, FILE* print, int results
 
     const char* y = "y";
     const char* z = "z";
-    if (position->principal_axes == 1 && fabs(position->profile.alpha) > 0.01) {
-        y = "\xC1";
-        z = "\xD3";
-    }
+    Position_Force_Axis_Letters(position, &y, &z);
 
     if (position->print_control.sketches) {
         Para_EndText(print);

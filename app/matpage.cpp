@@ -11,7 +11,9 @@
 #include "lib/sva_items.h"
 #include "lib/texttools.h"
 #include "pictures/scrcolor.h"
+#include "platform/qub_console.h"
 #include "platform/qub_font.h"
+#include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/alguete.h"
 #include "profile/gammam.h"
@@ -19,6 +21,7 @@
 #include "profile/plate.h"
 #include "profile/stguete.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -92,6 +95,30 @@ static void _Text(int area, int x, int y, const char* text, int style, int colou
     Add_Text_to_SVA(area, x, y, text, style, colour, 0);
 }
 
+// The record whose block was drawn last: its family decides the bounds of a
+// value typed into one of its fields (Material_User_Value_Within, the bounds
+// the readers of the files apply). A value beyond them is refused as a
+// partial factor's is: said, and left as no number, which the evaluation of
+// the position refuses until a value within the bounds is typed.
+static const Material_Record* s_drawn;
+
+static void _Refuse_Beyond(double* value, int quantity, const char* symbol)
+{
+    if (!value || !s_drawn) return;
+    char reason[256];
+    if (Material_User_Value_Within(s_drawn, quantity, *value, symbol, reason, sizeof reason)) return;
+    QUBReport("Materialwert abgelehnt: %s", reason);
+    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
+    *value = NAN;
+}
+
+static void _Refuse_Yield(double* value)
+{
+    _Refuse_Beyond(value, MATERIAL_VALUE_YIELD, s_drawn && s_drawn->family == MATERIAL_ALUMINIUM ? "f_o" : "f_y");
+}
+static void _Refuse_Tensile(double* value) { _Refuse_Beyond(value, MATERIAL_VALUE_TENSILE, "f_u"); }
+static void _Refuse_Modulus(double* value) { _Refuse_Beyond(value, MATERIAL_VALUE_MODULUS, "E"); }
+
 // One strength row: label, symbol f with its index, the field and the unit.
 static void _Strength_Row(int area, int x, int y, const char* label, const char* index,
                           double* value, int label_colour, int field_colour, int* slot)
@@ -101,10 +128,12 @@ static void _Strength_Row(int area, int x, int y, const char* label, const char*
     _Text(area, x + 151, y + 2, index, STYLE_SMALL, label_colour);
     Add_Float_Field_to_SVA(area, x + 180, y, value, "%6.1f", STYLE_NORMAL, field_colour, slot);
     Set_SVA_Field_Clamp(area, Clamp_Float_NonNegative);
+    Set_SVA_Change_Callback(area, index[0] == 'u' ? _Refuse_Tensile : _Refuse_Yield);
     _Text(area, x + 245, y, "N/mm²", STYLE_NORMAL, _Rgb(160, 160, 160));
 }
 
 static int _Exceeds(double f_y, double f_u) { return f_y > f_u + STRENGTH_TOLERANCE; }
+
 
 // The three thickness bands of EN 10025-2 Table 7 (t <= 40, 40 < t <= 80,
 // t > 80 mm), each pair with the note of its band.
@@ -142,6 +171,7 @@ static int* _Material_Block(Material_Record* m, int area, int x, int* y, int c, 
     if (!y) return y;
     if (!m) return y;
     const int family = m->family;
+    s_drawn = m;
     const int light_grey = _Light_Grey();
     const int label = enabled ? label_colour : light_grey;
     // 1. the grade list of the family
@@ -203,6 +233,7 @@ static int* _Material_Block(Material_Record* m, int area, int x, int* y, int c, 
             _Text(area, x + 145, *y, "E", STYLE_NORMAL, row_label);
             Add_Float_Field_to_SVA(area, x + 164, *y, &m->E, "%8.1f", STYLE_NORMAL, BLACK_CI, slot);
             Set_SVA_Field_Clamp(area, Clamp_Float_NonNegative);
+            Set_SVA_Change_Callback(area, _Refuse_Modulus);
             _Text(area, x + 245, *y, "N/mm²", STYLE_NORMAL, unit);
             *y += c;
         }

@@ -743,7 +743,11 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
         !_Code_In_Range(file, p->material_kind, MATERIAL_KIND_ALUMINIUM, "Materialart") ||
         !Field_Line_End(file))
         return 0;
-    return Material_Read(file, &p->material) ? 0 : 1;
+    if (Material_Read(file, &p->material)) return 0;
+    // A user's values are judged with the family the position gives them
+    // (as Prepare_Position_Data sets it), on the line they stand.
+    p->material.family = p->material_kind == MATERIAL_KIND_ALUMINIUM ? MATERIAL_ALUMINIUM : MATERIAL_STEEL;
+    return Material_Refuse_User_Values(file, &p->material, "Material", "");
 }
 
 // A standard material's strengths hold for the thicknesses their rows give

@@ -104,6 +104,13 @@ struct Position_Record {
                                      // take (Check_Profile_Methods took another road)
 };
 
+// The letters of the axes the position's forces are typed about, as the
+// print list names them: "y" and "z", or the principal axes' eta and zeta
+// (print-font bytes) when the forces refer to principal axes turned from the
+// section's axes (above 0.01 rad), whose M_eta, V_zeta the table and the
+// input protocol head alike.
+void Position_Force_Axis_Letters(const Position_Record* position, const char** y, const char** z);
+
 // Why the last read refused its file, one line without its end ("" when the
 // file simply ended or did not match the format); static text.
 const char* Position_Read_Refusal(void);

@@ -607,11 +607,28 @@ static void _Note_Unverified(int row)
 }
 
 // The rows from start; the first pass checks all loaded rows and writes their
-// headings, the second (a chosen combination) only the row at start.
+// headings, the second (a chosen combination) only the row at start. A row
+// whose forces all lie below the negligible limits (Force_Counts) is no load
+// (docs/verification-scope.md): it gets no section of its own, the first row
+// as any other, and the final result names it (_Print_Unloaded_Rows); chosen
+// for the second pass, its heading says so.
 static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool first_pass, int mode)
 {
     for (int row = start; row < position->combination_count; row++) {
-        if (row > start && !Load_Combination_to_Check(position, row)) continue;
+        const bool loaded = Load_Combination_to_Check(position, row) != 0;
+        if (!loaded && first_pass) continue;
+        if (!loaded) {
+            if (print)
+                Para_Printf(print, "%sSchnittgrößen unter den Grenzen vernachlässigbarer Kräfte  ê  kein Nachweis %s\n",
+                            Print_Line_Prefix, Oli_Mark_Note());
+            if (print) {
+                Para_EndText(print);
+                OLI_setBookmark(print, 17, nullptr);
+                _Level_Down();
+                OLI_setBookmark(print, 20, nullptr);
+            }
+            return;
+        }
         if (print && first_pass) _Combination_Heading(position, print, row, false, "");
         if (position->result_count == position->combination_count) _Set_Result_Forces(position, row);
         const int code = _Check_Combination(position, row, print, mode);
@@ -733,6 +750,26 @@ static bool _CT_Switched_Off(const Position_Record* position)
     return !(kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_GIVEN);
 }
 
+// The combinations whose forces all lie below the negligible limits: no
+// load and no section, named here so that none leaves the list unsaid.
+static void _Print_Unloaded_Rows(const Position_Record* position, FILE* print)
+{
+    int count = 0;
+    for (int row = 0; row < position->combination_count; row++) {
+        if (Load_Combination_to_Check(position, row)) continue;
+        if (count == 0) {
+            Para_AddSpace(0.3);
+            Para_Printf(print, "%sohne Belastung (Schnittgrößen unter den Grenzen vernachlässigbarer Kräfte): ",
+                        Print_Line_Prefix);
+        }
+        if (count < UNVERIFIED_LISTED) Para_Printf(print, "%sLk %d", count ? ", " : "", row + 1);
+        count++;
+    }
+    if (count == 0) return;
+    if (count > UNVERIFIED_LISTED) Para_Printf(print, " und %d weitere", count - UNVERIFIED_LISTED);
+    Para_Printf(print, "  ê  kein Nachweis %s\n", Oli_Mark_Note());
+}
+
 static void _Print_Final_Result(Position_Record* position, FILE* print)
 {
     const Print_Control_Record& pc = position->print_control;
@@ -771,6 +808,7 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
     } else if (U > 0.001 && s_unverified.count > 0) {
         _Print_Unverified_Rows(print);
     }
+    _Print_Unloaded_Rows(position, print);
     if (_CT_Switched_Off(position))
         Para_Printf(print, "%sDer c/t-Nachweis wurde nicht geführt (Querschnittsklasse nicht geprüft) %s\n",
                     Print_Line_Prefix, Oli_Mark_Note());
@@ -928,9 +966,17 @@ int Run_Verification(Position_Record* position, FILE* print)
             _Print_Annex_And_Literature(position, print);
         }
     } else if (position->loaded_count == 0) {
+        // No load is no proof either: the list ends with its final result
+        // and a verdict, as every list does (the results page agrees, with
+        // no utilisation computed).
         if (print) {
+            _Main_Heading(print, "Endergebnis");
+            Para_AddSpace(0.3);
             Para_Printf(print, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
                         Print_Line_Prefix, Oli_Mark_Note());
+            _Print_Unloaded_Rows(position, print);
+            Para_AddSpace(0.3);
+            Para_Printf(print, "%s╬B%s\n", Print_Line_Prefix, Oli_Verdict_Not_Checked());
             Para_AddSpace(0.3);
         }
     } else {

@@ -110,7 +110,8 @@ int Block_Weld_Material(FILE* file, long mark, const char* block, const char* wh
                         const Material_Record* material)
 {
     const Material_Record& m = *material;
-    if (!m.user_defined || m.family == MATERIAL_ALUMINIUM) return 1;
+    if (!m.user_defined) return 1;
+    if (m.family == MATERIAL_ALUMINIUM) return Material_Refuse_User_Values(file, &m, block, what);
     if (!(m.beta_w >= 0.8 && m.beta_w <= 1.0))
         return Field_Refuse_At_Mark(file, mark, block,
                                     "%s, Material: beta_w = %g liegt nicht zwischen 0.8 und 1.0 "
@@ -127,5 +128,6 @@ int Block_Weld_Material(FILE* file, long mark, const char* block, const char* wh
                                         "%s, Material: f_u%d = %g N/mm² ist größer als %g N/mm²", what, i + 1,
                                         f_u[i], BLOCK_F_U_LIMIT);
     }
-    return 1;
+    // Beyond the weld's own rules, the bounds of every user's material.
+    return Material_Refuse_User_Values(file, &m, block, what);
 }

@@ -54,7 +54,9 @@ int  Block_Token_Is(FILE* file, long offset, const char* word);
 // it (EN 1993-1-8 4.5.3): a user's material refused where its correlation
 // factor lies outside 0.8 to 1.0 (Table 4.1; stainless steels 1.0, EN 1993-1-4
 // 4.2) or a tensile strength of one of its thickness bands is not above the
-// yield strength of the band or above BLOCK_F_U_LIMIT. The grades of the
+// yield strength of the band or above BLOCK_F_U_LIMIT, and where a value lies
+// beyond the bounds of every user's material (Material_Refuse_User_Values,
+// named on its own line). The grades of the
 // lists carry their own values. what names the part ("Blech 1"); the reason
 // names the line of the mark in the given block. 1 accepted.
 #define BLOCK_F_U_LIMIT 1000.0

@@ -15,6 +15,7 @@
 // Bytes of the print font used by the writers.
 #define OLI_SIGN_LE       "\xF3"   // less-or-equal
 #define OLI_SIGN_GE       "\xF2"   // greater-or-equal
+#define OLI_SIGN_APPROX_TEXT "\xF7" // approximately equal
 
 // A descriptor hook writes lines of its own into the block head; it returns
 // non-zero on success.

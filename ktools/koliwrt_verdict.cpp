@@ -1,7 +1,8 @@
 // koliwrt_verdict.cpp - cells, verdicts, standard lines and list items of the
 // verification output.
 // A value counts as zero within 0.0001; a negative utilisation marks a check
-// that could not be computed; a utilisation up to 1.001 still counts as met.
+// that could not be computed; a utilisation below 1.001 counts as 1 and met
+// (Judged_Utilisation), and is printed as 1.
 #include "ktools/koliwrt_verdict.h"
 
 #include "ktools/koliwrt.h"
@@ -19,6 +20,26 @@ static const double NO_GOVERNING = -1.1;
 static const int VERDICT_SIZE = 96;
 
 static int s_ec3_1_8_pending;
+
+// ---------------------------------------------------------------------------
+// The rule of a utilisation
+// ---------------------------------------------------------------------------
+
+double Judged_Utilisation(double u)
+{
+    return u > 1.0 && u < UTILISATION_MET ? 1.0 : u;
+}
+
+int Judged_Utilisation_Fails(double u)
+{
+    return !(Judged_Utilisation(u) <= 1.0);
+}
+
+const char* Judged_Compare_Sign(double action, double resistance)
+{
+    if (resistance > 0 && action > resistance && Judged_Utilisation(action / resistance) == 1.0) return OLI_SIGN_APPROX_TEXT;
+    return Compare_Sign((float)action, (float)resistance);
+}
 
 // ---------------------------------------------------------------------------
 // Cells
@@ -44,10 +65,11 @@ static std::string _Utilisation(double governing, double value, const char* form
         cell = " ";
         _Append_Marked(&cell, format, value, false);
     } else if (value > ZERO) {
-        const bool failed = red && value > UTILISATION_MET;
+        value = Judged_Utilisation(value);
+        const bool failed = red && Judged_Utilisation_Fails(value);
         cell = " ";
         if (failed) cell += Oli_Red_Begin();
-        _Append_Marked(&cell, format, value, fabs(value - governing) < ZERO);
+        _Append_Marked(&cell, format, value, fabs(value - Judged_Utilisation(governing)) < ZERO);
         if (failed) cell += Oli_Colour_End();
     } else if (value > -ZERO) {
         cell = zero_text;

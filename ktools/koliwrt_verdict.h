@@ -18,11 +18,26 @@ void Oli_Line_Datacheck_Error(FILE* stream, const char* text);
 // Nothing for a null or empty text.
 void Oli_List_Item(FILE* stream, int index, int per_line, const char* text);
 
+// The one rule of every utilisation, applied where it is formed, before it
+// is printed, compared, stored or returned: a value above 1 and below 1.001
+// (the allowance for the rounding of the printed values and the tolerance of
+// the iterations) is exactly 1 and met; 1.001 and above fail and print so.
+// Every other value, a negative one (not computable) or no number, stays.
+double Judged_Utilisation(double utilisation);
+// 1 when a judged utilisation fails: above 1, or no number.
+int Judged_Utilisation_Fails(double utilisation);
+// The sign between an action and the resistance it is judged against, so
+// that the line agrees with its utilisation: "≈" where the action exceeds
+// the resistance within the allowance above (the utilisation is taken as
+// 1), else Compare_Sign's "<", "≤" or ">".
+const char* Judged_Compare_Sign(double action, double resistance);
+
 // Cells: each begins with its blank separator.
-// A utilisation: plain " %7.3lf" when the governing value is below -1.1;
-// otherwise underlined when it equals the governing value within 0.0001, red
-// above 1.001, "---" for zero and the red word "Fehler" for a negative value
-// (a check that could not be computed).
+// A utilisation, judged first (Judged_Utilisation): plain " %7.3lf" when the
+// governing value is below -1.1; otherwise underlined when it equals the
+// governing value within 0.0001, red where it fails (above 1), "---" for zero
+// and the red word "Fehler" for a negative value (a check that could not be
+// computed).
 void Oli_Cell_Utilisation(FILE* stream, double governing, double value);
 // The same with two decimals and without red.
 void Oli_Cell_7_2_Mark_Max(FILE* stream, double governing, double value);

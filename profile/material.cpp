@@ -235,24 +235,101 @@ static void _Complain_Value(const Complaint& c, const char* line, const char* bo
     if (c.show) PrintMessage(box, c.label, value, limit);
 }
 
-// The checks of user values are written so that a value that is not a number
-// (a damaged file) fails them like any other implausible value.
+// The bounds of a user's material by family. Carbon steel: the grades of
+// EN 1993-1-1 Table 3.1 (f_y 235 to 460 N/mm², down to 175 N/mm² for the
+// thickest plates of EN 10025-2) and of EN 1993-1-12 (up to S700), with a
+// margin on either side; the tensile strength at most 1000 N/mm² (S690Q
+// reaches 940 N/mm²). Stainless steel: EN 1993-1-4 Table 2.1 (f_y 190 to
+// 530 N/mm²) and the cold-worked strengths of its Table 2.2 (C850: f_y
+// 530 N/mm², f_u 850 N/mm²). Aluminium: EN 1999-1-1 Tables 3.2a, 3.2b and 3.3
+// (f_o 35 to 290 N/mm², f_u up to 350 N/mm²). The moduli: EN 1993-1-1 3.2.6
+// (210000 N/mm²), EN 1993-1-4 2.1.3 (200000 and 220000 N/mm²), EN 1999-1-1
+// 3.2.5 (70000 N/mm²). The tensile strength is never below the yield
+// strength; the evaluation has always taken a shortfall its fields cannot
+// show (0.001 N/mm², an alloy's 1 N/mm² of the tables' rounding) as equal.
+struct User_Bounds {
+    const char* name;
+    const char* yield;    // the name of the yield strength
+    const char* symbol;   // its symbol ("f_y", "f_o")
+    double      f_y_min, f_y_max, f_u_max, E_min, E_max, shortfall;
+};
+static const User_Bounds USER_CARBON = {"Baustahl, EN 1993-1-1 und EN 1993-1-12", "Streckgrenze", "f_y",
+                                        150, 750, 1000, 180000, 230000, 0.001};
+static const User_Bounds USER_STAINLESS = {"nichtrostender Stahl, EN 1993-1-4", "Streckgrenze", "f_y",
+                                           150, 750, 1000, 180000, 230000, 0.001};
+static const User_Bounds USER_ALUMINIUM = {"Aluminium, EN 1999-1-1", "0,2%-Dehngrenze", "f_o",
+                                           20, 400, 600, 60000, 80000, 1.0};
+
+static const User_Bounds& _User_Bounds(const Material_Record* m)
+{
+    if (m->family == MATERIAL_ALUMINIUM) return USER_ALUMINIUM;
+    return Material_Is_Stainless(m) ? USER_STAINLESS : USER_CARBON;
+}
+
+// The bands a family takes: three of a carbon steel, one pair otherwise.
+static int _User_Bands(const Material_Record* m)
+{
+    return m->family == MATERIAL_ALUMINIUM || Material_Is_Stainless(m) ? 1 : 3;
+}
+
+int Material_User_Value_Within(const Material_Record* m, int quantity, double value, const char* symbol,
+                               char* reason, size_t size)
+{
+    if (!m) return 1;
+    const User_Bounds& b = _User_Bounds(m);
+    const char* name = quantity == MATERIAL_VALUE_YIELD ? b.yield : quantity == MATERIAL_VALUE_TENSILE ? "Zugfestigkeit" : "E-Modul";
+    double low = b.E_min, high = b.E_max;
+    if (quantity == MATERIAL_VALUE_YIELD) low = b.f_y_min, high = b.f_y_max;
+    if (quantity == MATERIAL_VALUE_TENSILE) low = b.f_y_min, high = b.f_u_max;
+    if (value >= low && value <= high) return 1;
+    if (reason)
+        snprintf(reason, size, "%s %s = %g N/mm² liegt nicht zwischen %g und %g N/mm² (%s)", name, symbol, value, low,
+                 high, b.name);
+    return 0;
+}
+
+int Material_User_Value_Fault(const Material_Record* m, char* reason, size_t size)
+{
+    if (!m) return MATERIAL_FIELD_NONE;
+    const User_Bounds& b = _User_Bounds(m);
+    const int bands = _User_Bands(m);
+    const double f_y[3] = {m->f_y1, m->f_y2, m->f_y3}, f_u[3] = {m->f_u1, m->f_u2, m->f_u3};
+    for (int i = 0; i < bands; i++) {
+        char yield[24], tensile[24];
+        snprintf(yield, sizeof yield, "%s%.0d", b.symbol, bands > 1 ? i + 1 : 0);
+        snprintf(tensile, sizeof tensile, "f_u%.0d", bands > 1 ? i + 1 : 0);
+        if (!Material_User_Value_Within(m, MATERIAL_VALUE_YIELD, f_y[i], yield, reason, size))
+            return MATERIAL_FIELD_F_Y1 + 2 * i;
+        if (!(f_u[i] >= f_y[i] - b.shortfall)) {
+            if (reason)
+                snprintf(reason, size, "Zugfestigkeit %s = %g N/mm² ist kleiner als die %s %s = %g N/mm²", tensile,
+                         f_u[i], b.yield, yield, f_y[i]);
+            return MATERIAL_FIELD_F_U1 + 2 * i;
+        }
+        if (!Material_User_Value_Within(m, MATERIAL_VALUE_TENSILE, f_u[i], tensile, reason, size))
+            return MATERIAL_FIELD_F_U1 + 2 * i;
+    }
+    if (!Material_User_Value_Within(m, MATERIAL_VALUE_MODULUS, m->E, "E", reason, size)) return MATERIAL_FIELD_E;
+    if (reason && size) reason[0] = 0;
+    return MATERIAL_FIELD_NONE;
+}
+
+// User values beyond their bounds, complained about with the reason; 1.
+static int _User_Values_Beyond(const Material_Record* m, const Complaint& c)
+{
+    char reason[256];
+    if (!Material_User_Value_Fault(m, reason, sizeof reason)) return 0;
+    if (c.print) Para_Printf(c.print, "%s%s%s  %s\n", Print_Line_Prefix, c.label, reason, Oli_Mark_Not_Ok());
+    if (c.show) PrintMessage("%s%s", c.label, reason);
+    return 1;
+}
 
 // User values of aluminium, one pair (f_o, f_u) for every thickness.
 static int _Check_User_Aluminium(Material_Record* m, const Complaint& c)
 {
     m->f_y = m->f_y1;
     m->f_u = m->f_u1;
-    if (!(m->f_y >= 1)) {
-        _Complain_Value(c, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
-                        "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
-        return 1;
-    }
-    if (!(m->f_u >= m->f_y - 1)) {
-        _Complain_Value(c, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
-                        "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", m->f_u, m->f_y);
-        return 1;
-    }
+    if (_User_Values_Beyond(m, c)) return 1;
     if (m->f_u < m->f_y) m->f_u = m->f_y;
     return 0;
 }
@@ -279,22 +356,9 @@ static void _Take_Band(Material_Record* m, double w)
 static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
 {
     _Take_Band(m, m->grade > 25 ? 0 : w);
-    int result = 0;
-    if (!(m->f_y >= 1)) {
-        _Complain_Value(c, YIELD_LINE, YIELD_BOX, m->f_y, 1.0);
-        result = 1;
-    }
-    if (!(m->f_u >= m->f_y - 0.001)) {
-        _Complain_Value(c,
-                        "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf "
-                        "N/mm²  %s\n",
-                        "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²",
-                        m->f_u, m->f_y);
-        result = 1;
-    } else if (m->f_u < m->f_y) {
-        m->f_u = m->f_y;
-    }
-    return result;
+    if (_User_Values_Beyond(m, c)) return 1;
+    if (m->f_u < m->f_y) m->f_u = m->f_y;
+    return 0;
 }
 
 static char s_thickness_refusal[640];
@@ -390,9 +454,17 @@ static int _Standard_Aluminium(Material_Record* m, double t, const Complaint& c)
 // The largest thickness the row of a grade of the list holds for, and its
 // name for the refusal (the product form's row of a stainless grade; of an
 // unknown form, whose strengths are the smaller of both, the farther reach).
+// A cold-formed hollow section of a carbon steel is made to EN 10219, whose
+// rows reach 40 mm; the 40-80 mm values of the list are EN 10025's and
+// EN 10210's (hot finished).
+static int _EN10219_Row(const Material_Record* m)
+{
+    return !Grade_Is_Stainless(m->grade) && (m->cold_formed || !(GRADE_LIST[m->grade].f_y_80 > 0));
+}
+
 static double _Family0_Reach(const Material_Record* m)
 {
-    if (!Grade_Is_Stainless(m->grade)) return GRADE_LIST[m->grade].f_y_80 > 0 ? STEEL_TABLE_REACH : HOLLOW_TABLE_REACH;
+    if (!Grade_Is_Stainless(m->grade)) return _EN10219_Row(m) ? HOLLOW_TABLE_REACH : STEEL_TABLE_REACH;
     const Stainless_Forms& forms = STAINLESS_FORMS[m->grade - GRADE_LIST_FIRST_STAINLESS];
     if (m->product_form == MATERIAL_FORM_PLATE) return forms.t_plate;
     if (m->product_form == MATERIAL_FORM_SECTION) return forms.t_section;
@@ -405,7 +477,7 @@ static const char* _Family0_Row(const Material_Record* m)
     const char* name = GRADE_LIST[m->grade].name;
     if (!Grade_Is_Stainless(m->grade))
         snprintf(text, sizeof text, "Stahl %s, EN 1993-1-1 Tabelle 3.1%s", name,
-                 GRADE_LIST[m->grade].f_y_80 > 0 ? "" : " (Hohlprofile nach EN 10219)");
+                 _EN10219_Row(m) ? " (Hohlprofile nach EN 10219)" : "");
     else
         snprintf(text, sizeof text, "Nichtrostender Stahl %s, EN 1993-1-4 Tabelle 2.1, %s", name,
                  m->product_form == MATERIAL_FORM_PLATE     ? "Zeile warmgewalztes Blech"
@@ -474,12 +546,6 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
     if (m->user_defined) {
         result = m->family == MATERIAL_ALUMINIUM ? _Check_User_Aluminium(m, c)
                                                  : _Check_User_Steel(m, w, c);
-        if (!(m->E >= 1)) {
-            if (print) Para_Printf(print, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n",
-                                   Print_Line_Prefix, c.label, m->E, 1.0, Oli_Mark_Not_Ok());
-            if (show) PrintMessage("%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", c.label, m->E, 1.0);
-            result = 1;
-        }
     } else if (m->family == MATERIAL_STEEL_TABLES) {
         result = _Standard_Family1(m, w, t, c);
     } else if (m->family == MATERIAL_ALUMINIUM) {
@@ -565,32 +631,58 @@ int Material_Write(FILE* file, const Material_Record* m)
     return 0;
 }
 
+// Where the fields of the user's values of the last block read stand (from
+// before the blanks that lead a field to the end of its token) and their
+// names, for a caller that judges them once the owner has set the family.
+static long s_field_from[MATERIAL_FIELD_COUNT], s_field_to[MATERIAL_FIELD_COUNT];
+static const char* s_field_name[MATERIAL_FIELD_COUNT];
+
+// One number field, its place kept for the refusal of its value.
+static int _Read_Kept(FILE* file, double* value, const char* name, int field)
+{
+    const long from = Field_Mark(file);
+    if (!Field_Finite(file, value, name)) return 0;
+    if (field == MATERIAL_FIELD_NONE) return 1;
+    s_field_from[field] = from;
+    s_field_to[field] = Field_Mark(file);
+    s_field_name[field] = name;
+    return 1;
+}
+
 // The material block reads its fields strictly (lib/fieldread); a refused
 // block leaves the reason there for the reader of the whole file.
 int Material_Read(FILE* file, Material_Record* m)
 {
     if (!file || !m) return 1;
+    for (int i = 0; i < MATERIAL_FIELD_COUNT; i++) s_field_from[i] = s_field_to[i] = -1, s_field_name[i] = "";
     int version = 0;
     if (!Field_Block_Start(file, "Material", nullptr, MATERIAL_VERSION, DATA_VERSION_INPUT, &version)) return 1;
     double f_y = 0, f_u = 0;
     if (!Field_Int(file, &m->grade, "Güte") || !Field_Switch(file, &m->user_defined, "benutzerdefiniert") ||
-        !Field_Finite(file, &f_y, "f_y") || !Field_Finite(file, &f_u, "f_u") ||
+        !_Read_Kept(file, &f_y, "f_y", version == 0 ? MATERIAL_FIELD_F_Y1 : MATERIAL_FIELD_NONE) ||
+        !_Read_Kept(file, &f_u, "f_u", version == 0 ? MATERIAL_FIELD_F_U1 : MATERIAL_FIELD_NONE) ||
         !Field_Finite(file, &m->beta_w, "beta_w")) {
         return 1;
     }
     m->grade_read = m->grade;
-    if (!Field_Finite(file, &m->E, "E") || !Field_Finite(file, &m->nu, "nu") ||
+    if (!_Read_Kept(file, &m->E, "E", MATERIAL_FIELD_E) || !Field_Finite(file, &m->nu, "nu") ||
         !Field_Finite(file, &m->G, "G") || !Field_Finite(file, &m->alpha_T, "alpha_T")) {
         return 1;
     }
     if (version == 0) {
         m->f_y1 = m->f_y2 = m->f_y3 = f_y;
         m->f_u1 = m->f_u2 = m->f_u3 = f_u;
+        // One pair for every band: a band's value is refused at that pair.
+        for (int i = MATERIAL_FIELD_F_Y2; i <= MATERIAL_FIELD_F_U3; i++) {
+            const int first = (i - MATERIAL_FIELD_F_Y1) % 2 + MATERIAL_FIELD_F_Y1;
+            s_field_from[i] = s_field_from[first], s_field_to[i] = s_field_to[first];
+            s_field_name[i] = s_field_name[first];
+        }
     } else {
         double* const strengths[] = {&m->f_y1, &m->f_u1, &m->f_y2, &m->f_u2, &m->f_y3, &m->f_u3};
         static const char* const NAMES[] = {"f_y1", "f_u1", "f_y2", "f_u2", "f_y3", "f_u3"};
         for (int i = 0; i < 6; i++)
-            if (!Field_Finite(file, strengths[i], NAMES[i])) return 1;
+            if (!_Read_Kept(file, strengths[i], NAMES[i], MATERIAL_FIELD_F_Y1 + i)) return 1;
     }
     if (!Field_Line_End(file)) return 1;
     // The label, the block's last field, ends the block: what follows it
@@ -601,6 +693,36 @@ int Material_Read(FILE* file, Material_Record* m)
     }
     Material_Values_for_Thickness(m, 0, nullptr, 0, nullptr);
     return 0;
+}
+
+// The token between two places of the stream, without its leading blanks
+// (at most size - 1 bytes); the stream is left where it stood.
+static void _Token_Between(FILE* file, long from, long to, char* token, size_t size)
+{
+    token[0] = 0;
+    const long here = ftell(file);
+    if (here < 0 || from < 0 || to <= from || fseek(file, from, SEEK_SET) != 0) return;
+    size_t n = 0;
+    for (long i = from; i < to; i++) {
+        const int c = fgetc(file);
+        if (c == EOF) break;
+        if (n == 0 && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) continue;
+        if (n + 1 < size) token[n++] = (char)c;
+    }
+    token[n] = 0;
+    fseek(file, here, SEEK_SET);
+}
+
+int Material_Refuse_User_Values(FILE* file, const Material_Record* m, const char* block, const char* what)
+{
+    if (!m || !m->user_defined) return 1;
+    char reason[256];
+    const int field = Material_User_Value_Fault(m, reason, sizeof reason);
+    if (field == MATERIAL_FIELD_NONE) return 1;
+    char token[48];
+    _Token_Between(file, s_field_from[field], s_field_to[field], token, sizeof token);
+    return Field_Refuse_At_Mark(file, s_field_to[field], block, "%s%sFeld %s \"%s\": %s", what ? what : "",
+                                what && what[0] ? ", Material: " : "", s_field_name[field], token, reason);
 }
 
 // The trimmed label of the record.

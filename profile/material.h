@@ -10,6 +10,7 @@
 #ifndef KX_PROFILE_MATERIAL_H
 #define KX_PROFILE_MATERIAL_H
 
+#include <cstddef>
 #include <cstdio>
 
 enum { MATERIAL_LABEL_SIZE = 28, MATERIAL_LABEL_WIDTH = 25 };
@@ -23,7 +24,9 @@ enum { GRADE_LIST_COUNT = 31, GRADE_LIST_FIRST_STAINLESS = 26 };
 // bars, rods and sections for rolled sections and bars; a section of unknown
 // making (imported) takes the lower strength of the two. The owner sets it
 // from the profile before it evaluates the record (Material_Values_for_Section
-// of profgeom); it is not part of the file block.
+// of profgeom); it is not part of the file block. So is the flag cold_formed:
+// a cold-formed hollow section is made to EN 10219, whose rows of EN 1993-1-1
+// Table 3.1 hold up to t = 40 mm only, whatever grade the position names.
 enum { MATERIAL_FORM_PLATE = 0, MATERIAL_FORM_SECTION = 1, MATERIAL_FORM_UNKNOWN = 2 };
 
 // Detail bits of the print paragraph (and of the input block).
@@ -47,6 +50,7 @@ struct Material_Record {
     double nu;
     double alpha_T;                      // in 1e-5 per K
     int    product_form;                 // MATERIAL_FORM_... (stainless grades)
+    int    cold_formed;                  // 1: a cold-formed hollow section (EN 10219), set like product_form
 };
 
 void Material_Set_Defaults(Material_Record* material);
@@ -59,7 +63,7 @@ void Material_Init(Material_Record* material);
 // complaint says so (Material_Thickness_Refusal) and the result is 1. A
 // stainless grade takes the row of its product form. A steel grade's plate
 // beyond the reach of its row (EN 1993-1-1 Table 3.1: 80 mm, EN 10219 hollow
-// sections 40 mm; EN 1993-1-4 Table 2.1 by product form; a row of the grade
+// sections (the MH grades, and every carbon steel of a cold-formed section) 40 mm; EN 1993-1-4 Table 2.1 by product form; a row of the grade
 // tables its largest thickness) is refused in the same way.
 int  Material_Values_for_Thickness(Material_Record* material, double t, FILE* print, int show,
                                    const char* label);
@@ -73,6 +77,34 @@ void Material_Copy(const Material_Record* source, Material_Record* destination);
 void Material_Copy_for_Thickness(const Material_Record* source, Material_Record* destination,
                                  double t);
 int  Material_Equal(const Material_Record* a, const Material_Record* b);
+// The bounds of a user's material, the same wherever values are given (the
+// position file, the weld files, the input page, the evaluation): a yield
+// strength, a tensile strength or a modulus a structural engineer would not
+// accept for the family (carbon steel, stainless steel: grade above 25 of
+// the list, aluminium) is refused, as is a tensile strength below the yield
+// strength. The bands a family takes are judged: every band of a carbon
+// steel, the first pair of a stainless steel or an alloy. 0 within the
+// bounds; else the field beyond them (MATERIAL_FIELD_...) with the reason in
+// German ("Streckgrenze f_y1 = 2350 N/mm² liegt nicht zwischen ...").
+enum {
+    MATERIAL_FIELD_NONE = 0,
+    MATERIAL_FIELD_F_Y1, MATERIAL_FIELD_F_U1, MATERIAL_FIELD_F_Y2, MATERIAL_FIELD_F_U2,
+    MATERIAL_FIELD_F_Y3, MATERIAL_FIELD_F_U3, MATERIAL_FIELD_E, MATERIAL_FIELD_COUNT
+};
+int  Material_User_Value_Fault(const Material_Record* material, char* reason, size_t size);
+// One value of those bounds alone (the tensile strength's range without the
+// yield strength beside it), for a field that takes one value: 1 within, else
+// 0 with the reason naming it by symbol ("f_y1").
+enum { MATERIAL_VALUE_YIELD = 0, MATERIAL_VALUE_TENSILE = 1, MATERIAL_VALUE_MODULUS = 2 };
+int  Material_User_Value_Within(const Material_Record* material, int quantity, double value, const char* symbol,
+                                char* reason, size_t size);
+// The same for the record the last Material_Read filled from file (its family
+// set by the owner): a value beyond the bounds is refused through lib/fieldread
+// naming the line of its field in the given block, the field, its token and
+// the reason, what (when not empty) in front. 1 accepted (also every standard
+// grade, whose strengths the list gives), 0 refused.
+int  Material_Refuse_User_Values(FILE* file, const Material_Record* material, const char* block,
+                                 const char* what);
 int  Material_Write(FILE* file, const Material_Record* material);   // 0 written, 1 not
 int  Material_Read(FILE* file, Material_Record* material);          // 0 read, 1 not
 void Material_Print(const Material_Record* material, FILE* print, int detail, int with_parameters,

@@ -858,7 +858,10 @@ int Material_Values_for_Section(Material_Record* m, const Profile_Record* p, FIL
                                 const char* label)
 {
     if (!m) return 0;
-    if (p) m->product_form = Profile_Product_Form(p);
+    if (p) {
+        m->product_form = Profile_Product_Form(p);
+        m->cold_formed = p->kind != PROFILE_IMPORTED && Profile_Is_Hollow(p->type) && !p->hot_finished;
+    }
     const double t_max = p ? Profile_Max_Thickness(p) : 0;
     if (!p || m->family != MATERIAL_ALUMINIUM || m->user_defined || !(t_max > 0))
         return Material_Values_for_Thickness(m, t_max, print, show, label);

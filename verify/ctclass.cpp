@@ -24,6 +24,7 @@
 #include "verify/ctclass.h"
 
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_verdict.h"
 #include "verify/nchw.h"
 #include "verify/verifyprot.h"
 
@@ -38,7 +39,6 @@ static const double UNIFORM_ALPHA = 0.99;
 static const double BENDING_TOLERANCE = 0.01;
 static const double MIN_PSI = -3.0;
 static const double MIN_PSI_TENSION_EDGE = -1.0;   // range of k_sigma of Table 4.2
-static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_UTILISATION = 0.001;
 
 double Calc_Epsilon(double f_y, double E, FILE* file)
@@ -333,7 +333,7 @@ static int _Classified(int kind, int k, double* utilisation, double ct, double l
     double U = 0;
     if (k > 0) {
         U = lambda / _Limit_of_Class(k >= 3 ? 3 : k, s);
-        if (U > 1 && U < ROUND_UP_LIMIT) U = 1;
+        U = Judged_Utilisation(U);
     }
     if (utilisation) *utilisation = U;
     if (file && level >= 1) _Protocol(file, level, label, kind, k, cls, U, ct, lambda, eps, s);

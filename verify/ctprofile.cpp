@@ -30,6 +30,7 @@
 #include "verify/ctprofile.h"
 
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_verdict.h"
 #include "lib/ctools_geo.h"
 #include "profile/alguete.h"
 #include "profile/alhaz.h"
@@ -50,7 +51,6 @@ static const double MIN_OUTSTAND_ALPHA = 0.01;
 static const double ANGLE_RULE_TOLERANCE = 0.01;
 static const double ELASTIC_NOTE_TOLERANCE = 0.01;
 static const double MIN_OVERHANG = 0.001;          // mm
-static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_UTILISATION = 0.001;
 static const double UNIFORM = CT_UNIFORM_COMPRESSION;
 static const double MIN_STRENGTH = 0.001;          // N/mm²
@@ -789,7 +789,7 @@ int CT_Classify_Profile(const Profile_Record* p, double N, double M_y, double M_
         if (cls > slot_class[part.slot]) slot_class[part.slot] = cls;
         if (!(u <= U)) U = u;
     }
-    if (U > 1 && U < ROUND_UP_LIMIT) U = 1;
+    U = Judged_Utilisation(U);
     const int cls = std::max(slot_class[1], std::max(slot_class[2], slot_class[3]));
     if (cls > 0 && (slot_class[1] > 0 || slot_class[2] > 0) && file) _Closing_Line(cls, U, file, level);
     return finish(cls);

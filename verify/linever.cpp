@@ -33,7 +33,6 @@ static const double RAD_TO_DEG = 57.29577951308232;
 static const double SHOWN = 0.001;        // smallest value written
 static const double SHOWN_CT = 0.01;      // smallest c/t utilisation written
 static const double SHOWN_FORCE = 0.01;   // smallest force in the heading
-static const double ROUND_UP_LIMIT = 1.001;
 static const double INDENT = 0.3;         // cm
 static const unsigned TAB_UNIT_CM = 2;
 static const uint32_t PAIR_EN_STEEL[2] = {CODE_EN_STEEL, 0};
@@ -306,6 +305,7 @@ static bool _Stress_Text(const LMV_Call& c)
 }
 
 static void _Plastic_Text(LMV_Call& c, const PLO_Line_Table* table);
+static void _Judge(LMV_Call& c);
 
 static void _Plastic_Node_Values_Step(LMV_Call& c, const DWQB_Triangulation* tri, const PLO_Line_Table* table)
 {
@@ -375,7 +375,7 @@ static void _Take_Less_Favourable_Model(LMV_Call& c, const DWQB_Triangulation* t
     const double U_sigma = (m & CHK_EL_NORMAL) && r.f_yd > 0 ? std::fabs(e[EXTREME_SIGMA_ABS][EXTREME_SIGMA]) / r.f_yd : 0;
     const double U_tau = (m & CHK_EL_SHEAR) && r.tau_Rd > 0 ? std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]) / r.tau_Rd : 0;
     const double U_v = comparison && r.sigma_v_Rd > 0 ? e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE] / r.sigma_v_Rd : 0;
-    const double U_el = std::max({U_sigma, U_tau, U_v});
+    const double U_el = Judged_Utilisation(std::max({U_sigma, U_tau, U_v}));
     if (!(U_el > r.U_el)) return;
     memcpy(r.extremes, e, sizeof e);
     r.U_sigma = U_sigma, r.U_tau = U_tau, r.U_v = U_v, r.U_el = U_el;
@@ -461,12 +461,12 @@ static void _Load_Factor_Lines(const LMV_Call& c)
                     (r.flags & PLO_NO_NORMAL_STRESSES) ? "%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f"
                                                        : "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f",
                     p, "Í", r.f_tau);
-        if (r.f_tau > 0) Para_Printf(file, "  ê  U╬\\%s,pl╬r = %.3f", "Í", 1 / r.f_tau);
+        if (r.f_tau > 0) Para_Printf(file, "  ê  U╬\\%s,pl╬r = %.3f", "Í", Judged_Utilisation(1 / r.f_tau));
         Para_Printf(file, "\n");
     }
     if (!(r.flags & PLO_NO_NORMAL_STRESSES)) {
         Para_Printf(file, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f", p, "╠", r.f_pl);
-        if (r.f_pl > 0) Para_Printf(file, "  ê  U╬\\%s,pl╬r = %.3f", "╠", 1 / r.f_pl);
+        if (r.f_pl > 0) Para_Printf(file, "  ê  U╬\\%s,pl╬r = %.3f", "╠", Judged_Utilisation(1 / r.f_pl));
         Para_Printf(file, "\n");
     }
     if (!(r.flags & PLO_WITHOUT_WARPING)) {
@@ -699,18 +699,18 @@ static void _Elastic_Text(const LMV_Call& c)
     if (detail && sigma) {
         const double s = std::fabs(r.extremes[EXTREME_SIGMA_ABS][EXTREME_SIGMA]) * 10;
         Para_Printf(file, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf", s,
-                    _Sign(s, f_yd), f_yd, r.U_sigma);
+                    Judged_Compare_Sign(s, f_yd), f_yd, r.U_sigma);
         _Verdict(file, r.U_sigma, "\n");
     }
     if (detail && tau) {
         const double t = std::fabs(r.extremes[EXTREME_TAU_ABS][EXTREME_TAU]) * 10;
-        Para_Printf(file, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf", t, _Sign(t, tau_Rd),
+        Para_Printf(file, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf", t, Judged_Compare_Sign(t, tau_Rd),
                     tau_Rd, r.U_tau);
         _Verdict(file, r.U_tau, "\n");
     }
     const double sv = r.extremes[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE] * 10;
     Para_Printf(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf", sv,
-                _Sign(sv, sigma_v_Rd), sigma_v_Rd, (sigma || tau) && detail ? "v" : "", r.U_v);
+                Judged_Compare_Sign(sv, sigma_v_Rd), sigma_v_Rd, (sigma || tau) && detail ? "v" : "", r.U_v);
     _Verdict(file, r.U_v, "\n");
     if ((sigma || tau) && detail) {
         Para_Printf(file, "╬tGesamt: U╬\\╠╬r = %.3lf", r.U_el);
@@ -816,14 +816,14 @@ static bool _End_Text(const LMV_Call& c)
 
 static void _Round_Down(double* U)
 {
-    if (*U > 1.0 && *U < ROUND_UP_LIMIT) *U = 1.0;
+    *U = Judged_Utilisation(*U);
 }
 
-static void _Complete(LMV_Call& c)
+// Every utilisation of the call judged by the one rule (Judged_Utilisation):
+// once the check has formed them, before a line prints one, and again for
+// those the net's model or the halving of c/t replaced.
+static void _Judge(LMV_Call& c)
 {
-    const double* d = c.section->start;
-    Halve_CT_Utilisations(c.section->type, d[0], d[1], d[6], &c.U_ct_int, &c.U_ct_out, &c.U_ct_max);
-    if (c.section->type == 9 && 10 * d[2] < 10 * d[1] + 5 * d[6] - 0.001) c.U_ct_out = 0;
     const uint32_t method = c.r.final_method;
     if (method & CHK_TSV) {
         TSV_Result& t = c.r.tsv;
@@ -835,6 +835,14 @@ static void _Complete(LMV_Call& c)
         for (double* U : {&c.r.U_sigma, &c.r.U_tau, &c.r.U_v, &c.r.U_el}) _Round_Down(U);
     }
     for (double* U : {&c.U_ct_int, &c.U_ct_out, &c.U, &c.U_ct_max, &c.U_max}) _Round_Down(U);
+}
+
+static void _Complete(LMV_Call& c)
+{
+    const double* d = c.section->start;
+    Halve_CT_Utilisations(c.section->type, d[0], d[1], d[6], &c.U_ct_int, &c.U_ct_out, &c.U_ct_max);
+    if (c.section->type == 9 && 10 * d[2] < 10 * d[1] + 5 * d[6] - 0.001) c.U_ct_out = 0;
+    _Judge(c);
 }
 
 static void _Outputs(LMV_Call& c, double* U_max, double* U, double* U_ct, double* sigma_1, double* sigma_2,
@@ -932,6 +940,7 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
     if (_Warping_Not_Carried(c)) return _Leave(previous_keep, 0);
     c.U_ct_max = c.r.U_ct_max;
     c.U_max = c.r.U_max;
+    _Judge(c);
     _Node_Values(c);
 
     const int result = (int)c.result;

@@ -20,6 +20,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 #include "lib/ctools_geo.h"
 #include "platform/qeltwin.h"
 #include "profile/profgeom.h"
@@ -65,7 +66,7 @@ struct Plastic_Check {
 // A utilisation just above 1 counts as 1 before it is printed or stored.
 static double _Rounded(double u)
 {
-    return u > 1 && u < ROUND_UP_LIMIT ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 // |E|/R, 1000 against a resistance of (nearly) nothing.
@@ -573,7 +574,9 @@ static bool _Torsion(Plastic_Check& c)
         }
         Para_Printf(c.file, "\n");
     }
-    if (c.torsion_ratio > SHOWN_RATIO) _Check_Line(c, "Í╬\\t,Ed╬r/Í╬\\Rd╬r", c.torsion_ratio);
+    // A given torque has its line as a given shear force or moment has,
+    // however small its ratio (a T_t just above its negligible limit).
+    _Check_Line(c, "Í╬\\t,Ed╬r/Í╬\\Rd╬r", c.torsion_ratio);
     _Raise(c, c.torsion_ratio);
     return !(c.torsion_ratio > 1);
 }

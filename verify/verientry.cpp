@@ -18,6 +18,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 #include "dwqb/dwqb_model.h"
 #include "platform/qeltwin.h"
 #include "profile/linestress.h"
@@ -43,7 +44,6 @@ static const double ZERO_FORCE = 0.001;       // a force printed (kN, kNm)
 static const double MIN_MODULUS = 0.001;      // mm³
 static const double FLAT_ASPECT_LIMIT = 5.001;
 static const double GRADE_TOLERANCE = 1.0;    // N/mm²
-static const double ROUND_UP_LIMIT = 1.001;
 static const double SHOWN_UTILISATION = 0.001;
 static const double TAB_POSITION = 6.0;       // cm: a failed check line fits from here (linever.cpp)
 static const unsigned TAB_UNIT_CM = 2;
@@ -79,7 +79,7 @@ static void _Set_All(const Entry_Outputs& o, double value)
 
 static double _Rounded(double u)
 {
-    return u > 1 && u < ROUND_UP_LIMIT ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 static bool _Protocol(FILE* file, int level)
@@ -543,7 +543,7 @@ static void _Print_Bar_Check(FILE* file, int level, int verification, const Veri
     if (level > 0) Para_Printf(file, "Nachweis: ╬t");
     Para_Printf(file,
                 "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
-                s.sigma_v, Compare_Sign((float)s.sigma_v, (float)s.f_d), s.f_d,
+                s.sigma_v, Judged_Compare_Sign(s.sigma_v, s.f_d), s.f_d,
                 level > 1 ? "╬\\╠v╬r" : "", s.U_sigma, Compare_Sign((float)s.U_sigma, 1),
                 Protocol_Verdict_Mark(s.U_sigma));
     if (s.U_sigma > SHOWN_UTILISATION && s.U_ct > SHOWN_UTILISATION) {

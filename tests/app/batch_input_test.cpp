@@ -573,6 +573,48 @@ TEST_F(BatchInputTest, SwitchOrCodeOutsideItsRangeEndsTheBatchRunWithItsLine)
     }
 }
 
+// A user's material beyond the bounds of its family ends the batch run with
+// exit code 2 and one line naming the file, the line, the field and its
+// token: example 06 (S235, U 1.277 "nicht gewährleistet") with a tenfold slip
+// of the user's strengths was proved at U 0.128; f_y above f_u and f_y = 0
+// ended with exit code 1, nothing on standard error and no verdict.
+TEST_F(BatchInputTest, UserMaterialBeyondItsBoundsEndsTheBatchRunWithItsLine)
+{
+    const struct {
+        const char* values;
+        const char* said;
+    } cases[] = {
+        {"2350.000000 3600.000000 2350.000000 3600.000000 2350.000000 3600.000000",
+         "Zeile 6, Block Material: Feld f_y1 \"2350.000000\": Streckgrenze f_y1 = 2350 N/mm² liegt nicht zwischen 150 "
+         "und 750 N/mm²"},
+        {"360.000000 235.000000 360.000000 235.000000 360.000000 235.000000",
+         "Zeile 6, Block Material: Feld f_u1 \"235.000000\": Zugfestigkeit f_u1 = 235 N/mm² ist kleiner als die "
+         "Streckgrenze f_y1 = 360 N/mm²"},
+        {"0.000000 360.000000 0.000000 360.000000 0.000000 360.000000", "Feld f_y1 \"0.000000\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        const std::string line =
+            std::string(" 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 ") + c.values;
+        EXPECT_EQ(Run_Edited({{6, line}}, "06"), 2) << err;
+        EXPECT_EQ(Lines(err), 1) << err;
+        // standard error is UTF-8, the texts here code page 850
+        std::string said = err;
+        UTF8_To_850_In_Place(&said[0]);
+        said.resize(strlen(said.c_str()));
+        EXPECT_TRUE(Has(said, "ABCD0001_04.INP kann nicht gelesen werden: ")) << err;
+        EXPECT_TRUE(Has(said, c.said)) << err;
+        EXPECT_EQ(List(), "<none>");
+    }
+    // The grade's own values as the user's: read, and the verdict stands.
+    EXPECT_EQ(Run_Edited({{6, " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000 "
+                              "360.000000 215.000000 360.000000 215.000000 360.000000"}},
+                         "06"),
+              1)
+        << err;
+    EXPECT_TRUE(Has(List(), "nicht gew")) << err;
+}
+
 // The methods lines of the roads: elastic thin-walled, FE and stress plane,
 // plastic partial internal forces, EN 1993-1-1 6.2 and strain iteration, each
 // with torsion, warping and the c/t check.

@@ -719,9 +719,10 @@ TEST_F(DroppedForcesBatchTest, RoadTakenInsteadOfTheOneAskedForIsSaid)
 // One rule of negligible forces for every decision (10 N, 100 N·mm,
 // 1000 N·mm², verify/verifyprot.h): N = 5 N counted as a load (limit 0.001 N)
 // but was never checked (limit 10 N), an empty section under "Lk 2" and
-// "Nachweis erbracht" beside it. A force below its limit is no load, not
-// listed; one at its limit is checked. Either way no combination is left
-// unverified and unnamed.
+// "Nachweis erbracht" beside it. A force below its limit is no load, with
+// no section of its own, named in the final result among the combinations
+// without load; one at its limit is checked. Either way no combination is
+// left unverified and unnamed.
 TEST_F(DroppedForcesBatchTest, CombinationIsEitherVerifiedOrNoLoadByOneRule)
 {
     struct Case {
@@ -743,7 +744,9 @@ TEST_F(DroppedForcesBatchTest, CombinationIsEitherVerifiedOrNoLoadByOneRule)
         EXPECT_EQ(Run_Built(&list), 1) << err;
         EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
         EXPECT_FALSE(Has(Final_Result(list), "ohne Nachweis")) << list;
-        EXPECT_EQ(Has(list, "Lk 2"), c.load) << list;
+        const std::string final_result = Final_Result(list);
+        EXPECT_EQ(Has(list.substr(0, list.find("Endergebnis")), "Lk 2"), c.load) << list;
+        EXPECT_EQ(Has(final_result, "vernachlässigbarer Kräfte): Lk 2  ê  kein Nachweis"), !c.load) << list;
         if (!c.load) continue;
         // Its section holds its check: the line of the thin-walled road.
         const size_t section = list.rfind("Lk 2");

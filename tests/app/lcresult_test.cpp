@@ -79,6 +79,40 @@ TEST_F(ResultTable, ColumnsOnlyForWhatOccurs)
         << legend;
 }
 
+// Forces typed about the principal axes are M_eta, V_zeta, M_zeta, V_eta:
+// the table heads and its legend name them so (they read M_y,Ed, V_z,Ed), as
+// the input protocol and the design forces of a combination do; forces about
+// the section axes, or principal axes that coincide with them, keep y and z.
+TEST_F(ResultTable, ForcesAboutThePrincipalAxesAreHeadedByTheirLetters)
+{
+    const struct {
+        int principal;
+        double alpha;   // rad
+        const char* head;
+        const char* legend;
+    } cases[] = {
+        {1, 0.3, "      N╬\\Ed╬r      M╬\\┴,Ed╬r     V╬\\Ë,Ed╬r     M╬\\Ë,Ed╬r     V╬\\┴,Ed╬r",
+         "N╬\\Ed╬r,M╬\\┴,Ed╬r,V╬\\Ë,Ed╬r,M╬\\Ë,Ed╬r,V╬\\┴,Ed╬r: Schnittgrößen"},
+        {0, 0.3, "      N╬\\Ed╬r      M╬\\y,Ed╬r     V╬\\z,Ed╬r     M╬\\z,Ed╬r     V╬\\y,Ed╬r",
+         "N╬\\Ed╬r,M╬\\y,Ed╬r,V╬\\z,Ed╬r,M╬\\z,Ed╬r,V╬\\y,Ed╬r: Schnittgrößen"},
+        {1, 0.0, "      N╬\\Ed╬r      M╬\\y,Ed╬r     V╬\\z,Ed╬r", "M╬\\y,Ed╬r,V╬\\z,Ed╬r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        Rows(1);
+        position->principal_axes = c.principal;
+        position->profile.alpha = c.alpha;
+        position->combinations[0].V_z = 30e3;
+        position->combinations[0].M_z = 5e6;
+        position->combinations[0].V_y = 10e3;
+        Total(0, 0.4);
+        Clear();
+        const std::string table = Table();
+        EXPECT_TRUE(Has(table, c.head)) << table;
+        EXPECT_TRUE(Has(Text(), c.legend)) << Text();
+    }
+}
+
 TEST_F(ResultTable, GoverningValueStarredFailuresRed)
 {
     Rows(6);

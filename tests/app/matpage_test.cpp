@@ -248,6 +248,50 @@ TEST_F(MaterialBlock, AluminiumAlloyChosenAndItsUserValues)
     EXPECT_EQ(Item_On(SVA_FLOAT_FIELD, &material.alpha_T), nullptr);
 }
 
+// A value typed beyond the bounds of the family is refused where it is
+// typed, by the bounds the position and weld readers apply
+// (Material_User_Value_Within): the field keeps its value and the message
+// says why; a value within them is taken, an f_u below f_y still only red
+// (the relation waits for the other field). Oracles: EN 1993-1-1 Table 3.1
+// and EN 1993-1-12 (f_y 150 .. 750 N/mm² with margin), 3.2.6 (E 210000);
+// EN 1999-1-1 Tables 3.2 (f_o 20 .. 400), 3.2.5 (E 70000).
+TEST_F(MaterialBlock, ValueBeyondTheBoundsOfTheFamilyIsRefused)
+{
+    material.user_defined = 1;
+    material.f_y1 = material.f_y2 = material.f_y3 = 355;
+    material.f_u1 = material.f_u2 = material.f_u3 = 490;
+    const struct {
+        int         family;
+        double*     field;
+        const char* typed;
+        double      kept;
+        const char* told;   // "" taken
+    } cases[] = {
+        {MATERIAL_STEEL, &material.f_y1, "2350", 355, "Streckgrenze f_y = 2350 N/mm"},
+        {MATERIAL_STEEL, &material.f_y1, "0", 355, "Streckgrenze f_y = 0 N/mm"},
+        {MATERIAL_STEEL, &material.f_u1, "3600", 490, "Zugfestigkeit f_u = 3600 N/mm"},
+        {MATERIAL_STEEL, &material.E, "21000", 210000, "E-Modul E = 21000 N/mm"},
+        {MATERIAL_STEEL, &material.f_y1, "460", 460, ""},
+        {MATERIAL_ALUMINIUM, &material.f_y1, "2600", 460, "0,2%-Dehngrenze f_o = 2600 N/mm"},
+        {MATERIAL_ALUMINIUM, &material.E, "70000", 70000, ""},
+        {MATERIAL_ALUMINIUM, &material.f_y1, "250", 250, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        material.family = c.family;
+        Draw();
+        testing::internal::CaptureStderr();
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, c.field), c.typed) + "key Enter\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(*c.field, c.kept);
+        if (c.told[0]) {
+            EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.find("abgelehnt"), std::string::npos) << err;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 class FactorBlock : public PageTest {

@@ -195,6 +195,52 @@ TEST_F(PositionTest, RefusedFiles)
     }
 }
 
+// A user's material is bounded by the family the position gives it, where
+// the file is read (profile/material.cpp, Material_User_Value_Fault): a
+// tenfold slip of S235 (f_y 2350, f_u 3600 N/mm²) turned a failed position
+// into a proved one, f_y above f_u or f_y = 0 ended without a reason. The
+// refusal names the line of the material's values (6: the versions of the
+// record, the factors, the material kind and the material's version stand
+// before it), the field and its token. Carbon steel: EN 1993-1-1 Table 3.1
+// and EN 1993-1-12 (S700); stainless EN 1993-1-4 Table 2.1; aluminium
+// EN 1999-1-1 Table 3.2b (6082 T6: 260/310 N/mm²) with E = 70000 N/mm² (3.2.5).
+TEST_F(PositionTest, UserMaterialBeyondTheBoundsOfItsFamilyIsRefused)
+{
+    const struct {
+        int         kind, grade;
+        double      f_y, f_u, E;
+        const char* named;   // "" read
+    } cases[] = {
+        {MATERIAL_KIND_STEEL, 0, 2350, 3600, 210000,
+         "Zeile 6, Block Material: Feld f_y1 \"2350.000000\": Streckgrenze f_y1 = 2350 N/mm² liegt nicht zwischen"},
+        {MATERIAL_KIND_STEEL, 0, 360, 235, 210000, "Feld f_u1 \"235.000000\": Zugfestigkeit f_u1 = 235 N/mm² ist kleiner"},
+        {MATERIAL_KIND_STEEL, 0, 0, 360, 210000, "Feld f_y1 \"0.000000\": Streckgrenze f_y1 = 0 N/mm²"},
+        {MATERIAL_KIND_STEEL, 0, 235, 360, 210000, ""},
+        {MATERIAL_KIND_STEEL, 26, 210, 520, 200000, ""},
+        {MATERIAL_KIND_STEEL, 26, 210, 5200, 200000, "Feld f_u1 \"5200.000000\": Zugfestigkeit f_u = 5200 N/mm²"},
+        {MATERIAL_KIND_ALUMINIUM, 0, 260, 310, 70000, ""},
+        {MATERIAL_KIND_ALUMINIUM, 0, 260, 310, 210000, "Feld E \"210000.000000\": E-Modul E = 210000 N/mm²"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.f_y) + " " + std::to_string(c.f_u) + " " + std::to_string(c.E));
+        Example();
+        p.material_kind = c.kind;
+        p.material.user_defined = 1;
+        p.material.grade = c.grade;
+        p.material.f_y1 = p.material.f_y2 = p.material.f_y3 = c.f_y;
+        p.material.f_u1 = p.material.f_u2 = p.material.f_u3 = c.f_u;
+        p.material.E = c.E;
+        const std::string text = Written([&](FILE* f) { Write_Position_Record(f, &p); });
+        Position_Free(&p);
+        EXPECT_EQ(Read(text), c.named[0] ? 1 : 0) << Position_Read_Refusal();
+        EXPECT_NE(std::string(Position_Read_Refusal()).find(c.named), std::string::npos) << Position_Read_Refusal();
+        if (!c.named[0]) {
+            EXPECT_EQ(p.material.f_y, c.f_y);
+        }
+        Position_Free(&p);
+    }
+}
+
 // The user's partial factors gamma_M0 (cross-sections), gamma_M1 (members)
 // and gamma_M2 (net sections) divide the resistances, f_y / gamma_M0
 // (EN 1993-1-1 6.1): no Eurocode part and no national annex uses less than

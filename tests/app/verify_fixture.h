@@ -135,11 +135,14 @@ protected:
         ASSERT_EQ(Profile_Set_from_Manager(&position->profile, name), 0) << name;
         Prepare(grade, n);
     }
-    // A parametrised profile (mm) in the grade, with n combinations.
+    // A parametrised profile (mm) in the grade, with n combinations. A hollow
+    // section is hot finished (EN 10210, Table 3.1 to 80 mm): the tests take
+    // walls beyond the 40 mm of a cold-formed one (EN 10219).
     void Parametric(int type, double h, double t_w, double b, double t_f, int grade = GRADE_S235,
                     int n = 1)
     {
         Profile_Record p = kxprofile::Parametric(type, h, t_w, b, t_f, b, t_f, 0, 0, 0);
+        p.hot_finished = 1;
         Profile_Copy(&p, &position->profile);
         Profile_Clear(&p);
         Prepare(grade, n);

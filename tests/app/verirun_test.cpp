@@ -111,16 +111,23 @@ protected:
     }
 };
 
-TEST_F(VerificationRunTest, UnloadedRowsAreSkippedAfterTheFirst)
+// A combination whose forces all lie below the negligible limits is no load
+// (docs/verification-scope.md: not listed), the first row as any other (it
+// was checked and given a section), and the final result names it (it left
+// the list without a word); a position of such combinations alone ends with
+// its final result and a verdict (it had neither).
+TEST_F(VerificationRunTest, UnloadedRowsAreNamedNeverChecked)
 {
     struct Case {
         std::vector<double> N;
         std::vector<int> checked;
         bool note;
+        const char* unloaded;   // the final result's line, "" none
     } cases[] = {
-        {{0.0, 0.0}, {}, true},
-        {{-1000.0, 0.0, 2000.0}, {0, 2}, false},
-        {{0.0, 5000.0}, {0, 1}, false},   // the first row of the pass is always checked
+        {{0.0, 0.0}, {}, true, "ohne Belastung (Schnittgrößen unter den Grenzen vernachlässigbarer Kräfte): Lk 1, Lk 2"},
+        {{-1000.0, 0.0, 2000.0}, {0, 2}, false, "vernachlässigbarer Kräfte): Lk 2  ê  kein Nachweis"},
+        {{0.0, 5000.0}, {1}, false, "vernachlässigbarer Kräfte): Lk 1  ê  kein Nachweis"},
+        {{-1000.0, 2000.0}, {0, 1}, false, ""},
     };
     for (const Case& c : cases) {
         s_fake = Fake_Check{};
@@ -130,7 +137,13 @@ TEST_F(VerificationRunTest, UnloadedRowsAreSkippedAfterTheFirst)
         for (const Check_Call& call : s_fake.calls) rows.push_back(call.row);
         EXPECT_EQ(rows, c.checked);
         EXPECT_EQ(Has(list, "keine Belastung vorhanden"), c.note);
-        EXPECT_EQ(Has(list, "Endergebnis"), !c.note);
+        EXPECT_TRUE(Has(list, "Endergebnis"));
+        EXPECT_EQ(Has(list, "Nachweis nicht geführt !!"), c.note) << list;
+        if (c.unloaded[0]) {
+            EXPECT_TRUE(Has(list, c.unloaded)) << list;
+        } else {
+            EXPECT_FALSE(Has(list, "ohne Belastung")) << list;
+        }
         for (int row = 0; row < (int)c.N.size(); row++) {
             const bool checked = std::find(rows.begin(), rows.end(), row) != rows.end();
             EXPECT_EQ(Has(list, "╬tLk " + std::to_string(row + 1)), checked) << row;

@@ -559,6 +559,13 @@ TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
          "Zeile 8, Block Blech: Blech, Material: beta_w = 0.1"},
         {"profile f_u 0", "profile_weld_he400a.txt", 14, User_Steel("0.8", "235", "0"), 1,
          "Zeile 14, Block Profil: Profil \"HE400A\", Material: f_u1 = 0 N/mm"},
+        // Beyond the weld's own rules, the bounds of every user's material
+        // (Material_User_Value_Fault, the position file's too): f_y a tenth of
+        // S 235's, E a tenth of EN 1993-1-1 3.2.6's 210000 N/mm².
+        {"f_y 23.5", "fillet_joint.txt", 7, User_Steel("0.8", "23.5", "360"), 1,
+         "Zeile 7, Block Blech: Blech 1, Material: Feld f_y1 \"23.5\": Streckgrenze f_y1 = 23.5 N/mm"},
+        {"profile f_y 23.5", "profile_weld_he400a.txt", 14, User_Steel("0.8", "23.5", "360"), 1,
+         "Zeile 14, Block Profil: Profil \"HE400A\", Material: Feld f_y1 \"23.5\""},
     };
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -38,7 +39,12 @@ TEST(UtilisationCell, WorkedValues)
         std::string expected;
     } cases[] = {
         {0.85, 0.85, " ╬u  0.850╬r"},
-        {0.85, 1.0008, "   1.001"},   // 1.0008 does not exceed 1.001: not red
+        // Judged first (Judged_Utilisation): 1.0008 is 1 and met, printed so
+        // (it printed "1.001" and not red, a failed figure as met); 1.0012
+        // fails and is red.
+        {0.85, 1.0008, "   1.000"},
+        {0.85, 1.0012, " " + RED + "  1.001" + END},
+        {1.0, 1.0008, " ╬u  1.000╬r"},
         {0.85, 1.2, " " + RED + "  1.200" + END},
         {1.2, 1.2, " " + RED + "╬u  1.200╬r" + END},
         {0.85, 0.0, "   ---  "},
@@ -49,6 +55,30 @@ TEST(UtilisationCell, WorkedValues)
     for (const Case& c : cases)
         EXPECT_EQ(Cell([&](FILE* f) { Oli_Cell_Utilisation(f, c.governing, c.value); }), c.expected)
             << c.governing << " " << c.value;
+}
+
+// The one rule of a utilisation: above 1 and below 1.001 it is 1 (the
+// allowance for rounding and iterations), from 1.001 on it fails; a value
+// that is no number, or negative (not computable), stays. The sign between
+// an action and its resistance follows it: 235.16 against 235.00 N/mm²
+// (U = 1.00068) is "≈", 235.30 (U = 1.00128) ">".
+TEST(JudgedUtilisation, OneRuleAndTheSignThatAgrees)
+{
+    const struct {
+        double u, judged;
+        int fails;
+    } cases[] = {{0.9, 0.9, 0},     {1.0, 1.0, 0},    {1.0005, 1.0, 0}, {1.0009999, 1.0, 0},
+                 {1.001, 1.001, 1}, {1.2, 1.2, 1},    {-1.0, -1.0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Judged_Utilisation(c.u), c.judged) << c.u;
+        EXPECT_EQ(Judged_Utilisation_Fails(c.u), c.fails) << c.u;
+    }
+    EXPECT_TRUE(std::isnan(Judged_Utilisation(NAN)));
+    EXPECT_EQ(Judged_Utilisation_Fails(NAN), 1);
+    EXPECT_STREQ(Judged_Compare_Sign(235.16, 235.0), "\xF7");
+    EXPECT_STREQ(Judged_Compare_Sign(235.30, 235.0), ">");
+    EXPECT_STREQ(Judged_Compare_Sign(235.0, 235.0), OLI_SIGN_LE);
+    EXPECT_STREQ(Judged_Compare_Sign(200.0, 235.0), "<");
 }
 
 TEST(UtilisationCell, TwoDecimalsAndExtremes)

@@ -4,6 +4,7 @@
 #include "profile/material.h"
 
 #include "ktools/koliwrt_marks.h"
+#include "lib/fieldread.h"
 
 #include "profile_fixture.h"
 
@@ -193,6 +194,7 @@ TEST_F(Materials, AnAlloyTakesTheRowOfThePlateThickness)
     m = Grade(57, MATERIAL_ALUMINIUM);
     m.user_defined = 1;
     m.f_y1 = 150, m.f_u1 = 200;
+    m.E = 70000;   // EN 1999-1-1 3.2.5
     EXPECT_EQ(Material_Values_for_Thickness(&m, 30, nullptr, 0, ""), 0);
     EXPECT_EQ(m.f_y, 150);
 }
@@ -320,6 +322,80 @@ TEST_F(Materials, UserValuesTakeTheirBand)
     }
 }
 
+// The bounds of a user's material by family, the one judgement of the
+// position reader, the weld reader, the input page and the evaluation.
+// Carbon steel: f_y 150 to 750 N/mm² (EN 1993-1-1 Table 3.1: 235 to 460,
+// EN 10025-2 down to 175 for thick plates; EN 1993-1-12 up to S700), f_u from
+// f_y to 1000 N/mm², every band; E 180000 to 230000 (EN 1993-1-1 3.2.6:
+// 210000). Stainless (grade 26 to 30, one pair): EN 1993-1-4 Table 2.1 and
+// 2.2, E 200000 and 220000 (2.1.3). Aluminium: f_o 20 to 400, f_u to 600
+// (EN 1999-1-1 Tables 3.2a, 3.2b, 3.3: 35 to 290 and to 350), E 60000 to
+// 80000 (3.2.5: 70000).
+TEST_F(Materials, UserValuesBeyondTheBoundsOfTheirFamily)
+{
+    struct Case {
+        int         family, grade;
+        double      f_y1, f_u1, f_y3, f_u3, E;
+        int         field;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // the tenfold slip of f_y 235 and f_u 360 (example 06)
+        {MATERIAL_STEEL, 0, 2350, 3600, 2350, 3600, 210000, MATERIAL_FIELD_F_Y1,
+         "Streckgrenze f_y1 = 2350 N/mm² liegt nicht zwischen 150 und 750 N/mm² (Baustahl"},
+        {MATERIAL_STEEL, 0, 0, 360, 0, 360, 210000, MATERIAL_FIELD_F_Y1, "f_y1 = 0 N/mm² liegt nicht zwischen 150"},
+        {MATERIAL_STEEL, 0, 360, 235, 360, 235, 210000, MATERIAL_FIELD_F_U1,
+         "Zugfestigkeit f_u1 = 235 N/mm² ist kleiner als die Streckgrenze f_y1 = 360 N/mm²"},
+        {MATERIAL_STEEL, 0, 690, 1200, 690, 1200, 210000, MATERIAL_FIELD_F_U1,
+         "Zugfestigkeit f_u1 = 1200 N/mm² liegt nicht zwischen 150 und 1000 N/mm²"},
+        // a band the user left empty
+        {MATERIAL_STEEL, 0, 235, 360, 0, 0, 210000, MATERIAL_FIELD_F_Y3, "Streckgrenze f_y3 = 0 N/mm²"},
+        {MATERIAL_STEEL, 0, 235, 360, 235, 360, 21000, MATERIAL_FIELD_E,
+         "E-Modul E = 21000 N/mm² liegt nicht zwischen 180000 und 230000 N/mm²"},
+        {MATERIAL_STEEL, 0, NAN, 360, 235, 360, 210000, MATERIAL_FIELD_F_Y1, "f_y1 = nan N/mm²"},
+        {MATERIAL_STEEL_TABLES, 0, 2350, 3600, 235, 360, 210000, MATERIAL_FIELD_F_Y1, "(Baustahl"},
+        // S700 of EN 1993-1-12, S235 as thick as EN 10025-2 holds, at the bounds
+        {MATERIAL_STEEL, 0, 700, 750, 175, 340, 210000, MATERIAL_FIELD_NONE, ""},
+        {MATERIAL_STEEL, 0, 150, 1000, 750, 750, 230000, MATERIAL_FIELD_NONE, ""},
+        // stainless: one pair, the other bands are not taken
+        {MATERIAL_STEEL, 26, 210, 520, 0, 0, 200000, MATERIAL_FIELD_NONE, ""},
+        {MATERIAL_STEEL, 26, 2100, 5200, 0, 0, 200000, MATERIAL_FIELD_F_Y1,
+         "Streckgrenze f_y = 2100 N/mm² liegt nicht zwischen 150 und 750 N/mm² (nichtrostender Stahl"},
+        // aluminium 6082 T6 (Table 3.2b: 260/310), its modulus as steel's
+        {MATERIAL_ALUMINIUM, 0, 260, 310, 0, 0, 70000, MATERIAL_FIELD_NONE, ""},
+        {MATERIAL_ALUMINIUM, 0, 260, 310, 0, 0, 210000, MATERIAL_FIELD_E,
+         "E-Modul E = 210000 N/mm² liegt nicht zwischen 60000 und 80000 N/mm² (Aluminium"},
+        {MATERIAL_ALUMINIUM, 0, 2600, 3100, 0, 0, 70000, MATERIAL_FIELD_F_Y1,
+         "0,2%-Dehngrenze f_o = 2600 N/mm² liegt nicht zwischen 20 und 400 N/mm²"},
+        {MATERIAL_ALUMINIUM, 0, 260, 258, 0, 0, 70000, MATERIAL_FIELD_F_U1,
+         "Zugfestigkeit f_u = 258 N/mm² ist kleiner als die 0,2%-Dehngrenze f_o = 260 N/mm²"},
+    };
+    for (const Case& c : cases) {
+        Material_Record m = Grade(c.grade, c.family);
+        m.user_defined = 1;
+        m.f_y1 = m.f_y2 = c.f_y1, m.f_u1 = m.f_u2 = c.f_u1;
+        m.f_y3 = c.f_y3, m.f_u3 = c.f_u3;
+        m.E = c.E;
+        SCOPED_TRACE(std::to_string(c.family) + " " + std::to_string(c.f_y1) + " " + c.reason);
+        char reason[256];
+        EXPECT_EQ(Material_User_Value_Fault(&m, reason, sizeof reason), c.field);
+        EXPECT_NE(std::string(reason).find(c.reason), std::string::npos) << reason;
+        // The evaluation refuses the same values with the same reason.
+        FILE* print = tmpfile();
+        Para_Reset();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Material_Values_for_Thickness(&m, 10, print, 1, "Blech: "), c.field != MATERIAL_FIELD_NONE);
+        testing::internal::GetCapturedStderr();
+        const std::string text = kxprofile::Paragraph_Text(print);
+        fclose(print);
+        if (c.field != MATERIAL_FIELD_NONE) {
+            EXPECT_NE(text.find(std::string("Blech: ") + reason), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text, "");
+        }
+    }
+}
+
 TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
 {
     struct Case {
@@ -331,21 +407,26 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
     };
     const Case cases[] = {
         {MATERIAL_STEEL, 300, 280, 1, 280,
-         "Zugfestigkeit f╬\\u╬r = 280.0 N/mm² < Streckgrenze f╬\\y╬r = 300.0 N/mm²  "},
+         "Zugfestigkeit f_u1 = 280 N/mm² ist kleiner als die Streckgrenze f_y1 = 300 N/mm²  "},
         {MATERIAL_STEEL, 300, 299.9995, 0, 300, ""},
-        {MATERIAL_STEEL, 0.5, 360, 1, 360, "Streckgrenze f╬\\y╬r = 0.5 N/mm² < 1 N/mm²  "},
+        {MATERIAL_STEEL, 0.5, 360, 1, 360,
+         "Streckgrenze f_y1 = 0.5 N/mm² liegt nicht zwischen 150 und 750 N/mm² "
+         "(Baustahl, EN 1993-1-1 und EN 1993-1-12)  "},
         {MATERIAL_ALUMINIUM, 250, 249.5, 0, 250, ""},
         {MATERIAL_ALUMINIUM, 250, 248, 1, 248,
-         "Zugfestigkeit f╬\\u╬r = 248.0 N/mm² < f╬\\o╬r = 250 N/mm²  "},
-        {MATERIAL_ALUMINIUM, 0, 100, 1, 100, "0,2%-Dehngrenze f╬\\o╬r = 0.0 N/mm² < 1 N/mm²  "},
+         "Zugfestigkeit f_u = 248 N/mm² ist kleiner als die 0,2%-Dehngrenze f_o = 250 N/mm²  "},
+        {MATERIAL_ALUMINIUM, 0, 100, 1, 100,
+         "0,2%-Dehngrenze f_o = 0 N/mm² liegt nicht zwischen 20 und 400 N/mm² (Aluminium, EN 1999-1-1)  "},
         // A value that is not a number (a damaged file) fails its check.
         {MATERIAL_STEEL, 300, NAN, 1, NAN,
-         "Zugfestigkeit f╬\\u╬r = nan N/mm² < Streckgrenze f╬\\y╬r = 300.0 N/mm²  "},
-        {MATERIAL_ALUMINIUM, NAN, 100, 1, 100, "0,2%-Dehngrenze f╬\\o╬r = nan N/mm² < 1 N/mm²  "},
+         "Zugfestigkeit f_u1 = nan N/mm² ist kleiner als die Streckgrenze f_y1 = 300 N/mm²  "},
+        {MATERIAL_ALUMINIUM, NAN, 100, 1, 100,
+         "0,2%-Dehngrenze f_o = nan N/mm² liegt nicht zwischen 20 und 400 N/mm² (Aluminium, EN 1999-1-1)  "},
     };
     for (const Case& c : cases) {
         Material_Record m = Grade(0, c.family);
         m.user_defined = 1;
+        if (c.family == MATERIAL_ALUMINIUM) m.E = 70000;   // EN 1999-1-1 3.2.5
         m.f_y1 = m.f_y2 = m.f_y3 = c.f_y;
         m.f_u1 = m.f_u2 = m.f_u3 = c.f_u;
         FILE* print = tmpfile();
@@ -369,7 +450,8 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
         }
     }
 
-    // A modulus below 1 N/mm², or none at all, is reported for every family.
+    // A modulus beyond the bounds of the family (EN 1999-1-1 3.2.5: 70000
+    // N/mm²), or none at all, is reported.
     for (double E : {0.5, (double)NAN}) {
         Material_Record m = Grade(0, MATERIAL_ALUMINIUM);
         m.user_defined = 1;
@@ -381,8 +463,9 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
         testing::internal::CaptureStderr();
         EXPECT_EQ(Material_Values_for_Thickness(&m, 10, print, 1, ""), 1) << E;
         testing::internal::GetCapturedStderr();
-        char line[80];
-        snprintf(line, sizeof line, "E-Modul E = %.1lf N/mm² < 1.0 N/mm²  ", E);
+        char line[160];
+        snprintf(line, sizeof line,
+                 "E-Modul E = %g N/mm² liegt nicht zwischen 60000 und 80000 N/mm² (Aluminium, EN 1999-1-1)  ", E);
         EXPECT_EQ(kxprofile::Paragraph_Text(print), line + std::string(Oli_Mark_Not_Ok()) + "\n");
         fclose(print);
     }
@@ -525,6 +608,46 @@ TEST_F(MaterialFile, OlderVersionsAndNewerOnes)
               std::string::npos);
     Load(" 2\n 0 0 0 0\n");
     EXPECT_EQ(Material_Read(stream, &m), 1);
+}
+
+// A user's value beyond the bounds of its family (Material_User_Value_Fault)
+// is refused on the line of its field, naming the field and its token, once
+// the owner has set the family; a standard grade's values are the list's,
+// whatever the file holds. In a block of version 0 the one pair stands for
+// every band and is named as the file has it.
+TEST_F(MaterialFile, UserValuesBeyondTheirBoundsAreRefusedOnTheirLine)
+{
+    const struct {
+        const char* text;
+        int         family;
+        const char* said;   // "" accepted
+    } cases[] = {
+        {" 2\n 0 1 0 0 0.8 210000 0.3 80769.23 1.2 2350.000000 3600.000000 235 360 235 360\n x\n", MATERIAL_STEEL,
+         "Zeile 2, Block Material: Feld f_y1 \"2350.000000\": Streckgrenze f_y1 = 2350 N/mm² liegt nicht zwischen "
+         "150 und 750 N/mm² (Baustahl, EN 1993-1-1 und EN 1993-1-12)"},
+        {" 2\n 0 1 0 0 0.8 210000 0.3 80769.23 1.2 360 235 360 235 360 235\n x\n", MATERIAL_STEEL,
+         "Zeile 2, Block Material: Feld f_u1 \"235\": Zugfestigkeit f_u1 = 235 N/mm² ist kleiner als die "
+         "Streckgrenze f_y1 = 360 N/mm²"},
+        {" 2\n 0 1 0 0 0.8 21000 0.3 80769.23 1.2 235 360 235 360 235 360\n x\n", MATERIAL_STEEL,
+         "Zeile 2, Block Material: Feld E \"21000\": E-Modul E = 21000 N/mm²"},
+        {" 2\n 0 1 0 0 0.8 70000 0.3 80769.23 1.2 260 310 260 310 260 310\n x\n", MATERIAL_ALUMINIUM, ""},
+        {" 2\n 0 1 0 0 0.8 70000 0.3 80769.23 1.2 260 310 260 310 260 310\n x\n", MATERIAL_STEEL,
+         "Feld E \"70000\""},
+        {" 2\n 0 0 0 0 0.8 0 0.3 80769.23 1.2 0 0 0 0 0 0\n x\n", MATERIAL_STEEL, ""},
+        {" 0\n 0 1\n 2350 3600 0.8 210000 0.3 80769.23 1.2\n", MATERIAL_STEEL,
+         "Zeile 3, Block Material: Feld f_y \"2350\": Streckgrenze f_y1 = 2350 N/mm²"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Load(c.text);
+        Field_Clear();
+        Material_Record m;
+        Material_Set_Defaults(&m);
+        ASSERT_EQ(Material_Read(stream, &m), 0);
+        m.family = c.family;
+        EXPECT_EQ(Material_Refuse_User_Values(stream, &m, "Material", ""), c.said[0] ? 0 : 1);
+        EXPECT_NE(std::string(Field_Refusal()).find(c.said), std::string::npos) << Field_Refusal();
+    }
 }
 
 TEST(MaterialEquality, RulesOfComparison)

@@ -603,6 +603,8 @@ TEST(ProfileCheck, HollowSectionWallsFitTheOutline)
     };
     for (const Case& c : cases) {
         Profile_Record p = Parametric(8, c.h, c.t_w, c.b, c.t_f, 0, 0, 0, 0, 0);
+        // hot finished: EN 10210 rows reach 80 mm, a cold-formed one's 40 mm
+        p.hot_finished = 1;
         ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, nullptr), 0) << c.h << " x " << c.b;
         EXPECT_NEAR(p.A, c.A, 1e-6 * c.A) << c.h << " x " << c.b;
         EXPECT_GT(p.I_y, 0);
@@ -926,6 +928,52 @@ TEST(SectionMaterial, StainlessTakesTheRowOfTheProductFormOfTheProfile)
         EXPECT_EQ(p.material.f_y, c.f_y) << c.what;
         EXPECT_EQ(p.material.f_u, c.f_u) << c.what;
     }
+}
+
+// A cold-formed hollow section is made to EN 10219, whose rows of EN 1993-1-1
+// Table 3.1 hold up to t = 40 mm only: an RHS 400 x 200 x 45 cold formed is
+// refused in S355 and S355 NH/NLH alike, where it took 335 N/mm², the value
+// Table 3.1 gives for t > 40 mm to the hot-finished sections of EN 10210
+// only. Hot finished, or cold formed within 40 mm, the rows hold as before
+// (S355 NH/NLH: 355 N/mm² up to 40 mm, 335 N/mm² for 40 < t <= 80 mm).
+TEST(SectionMaterial, AColdFormedHollowSectionTakesTheRowsOfEN10219)
+{
+    const int S355 = 2, S355_NH = 19;
+    const struct {
+        const char* what;
+        int         type, grade, hot_finished;
+        double      t;
+        int         refused;
+        double      f_y;
+    } cases[] = {
+        {"RHS 45 S355 cold", PROFILE_RECT_HOLLOW, S355, 0, 45, 1, 0},
+        {"RHS 45 S355 NH cold", PROFILE_RECT_HOLLOW, S355_NH, 0, 45, 1, 0},
+        {"CHS 45 S355 NH cold", PROFILE_TUBE, S355_NH, 0, 45, 1, 0},
+        {"RHS 40 S355 NH cold", PROFILE_RECT_HOLLOW, S355_NH, 0, 40, 0, 355},
+        {"RHS 45 S355 NH hot", PROFILE_RECT_HOLLOW, S355_NH, 1, 45, 0, 335},
+        {"RHS 45 S355 hot", PROFILE_RECT_HOLLOW, S355, 1, 45, 0, 335},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = c.type == PROFILE_TUBE ? Parametric(PROFILE_TUBE, 400, c.t, 0, 0, 0, 0, 0, 0, 0)
+                                                  : Parametric(PROFILE_RECT_HOLLOW, 400, c.t, 200, c.t, 200, c.t, 0, 0, 0);
+        p.hot_finished = c.hot_finished;
+        p.material.grade = c.grade;
+        EXPECT_EQ(Material_Values_for_Section(&p.material, &p, nullptr, 0, ""), c.refused);
+        const std::string why = Material_Thickness_Refusal();
+        if (c.refused) {
+            EXPECT_NE(why.find("(Hohlprofile nach EN 10219)"), std::string::npos) << why;
+            EXPECT_NE(why.find("die Werte reichen bis t = 40 mm"), std::string::npos) << why;
+        } else {
+            EXPECT_EQ(why, "");
+            EXPECT_EQ(p.material.f_y, c.f_y);
+        }
+    }
+    // An I section knows no making of hollow sections: 80 mm hold.
+    Profile_Record p = Parametric(PROFILE_I, 400, 45, 200, 45, 200, 45, 0, 0, 0);
+    p.material.grade = S355;
+    EXPECT_EQ(Material_Values_for_Section(&p.material, &p, nullptr, 0, ""), 0);
+    EXPECT_EQ(p.material.f_y, 335);
 }
 
 // Each plate of an alloy section takes the row of EN 1999-1-1 Table 3.2b that

@@ -24,6 +24,7 @@
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_tri.h"
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
 #include "profile/qimport_record.h"
@@ -578,6 +579,50 @@ TEST_F(LineModelVerification, UtilisationJustAboveOneIsOne)
     EXPECT_TRUE(Has(r.text, "U╬\\╠╬r = 1.000")) << r.text;
     r = Run(p, 0, {0, 50 * 1.0012 / base.U_sigma, 0, 0, 0, 0});
     EXPECT_NEAR(r.U_sigma, 1.0012, 1e-9);
+}
+
+// One rule for a utilisation just above 1 (above 1 and below 1.001 it is 1,
+// Judged_Utilisation), applied before any line prints it, so that every line
+// and the returned value agree: the strain iteration printed its raw
+// "U_pl = 1.001 > 1 nicht ok" above a combination stored at 1.000 and "ok",
+// and the elastic line read "235.16 > 235.00 => U = 1.000 <= 1 ok". Each load
+// is scaled to a utilisation around 1 (the closed form of a single moment: U
+// proportional to M); wherever the returned U is 1, no line shows 1.001 or
+// "nicht ok", the elastic line compares the stress "≈" its resistance;
+// beyond the allowance every line fails with it.
+TEST_F(LineModelVerification, EveryLineAgreesWithAUtilisationJustAboveOne)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        const Run_Result base = Run(p, mode, {0, 50, 0, 0, 0, 0});
+        ASSERT_GT(base.U, 0.1);
+        for (double target : {1.0004, 1.0007, 1.0009, 1.003}) {
+            SCOPED_TRACE(target);
+            const Run_Result r = Run(p, mode, {0, 50 * target / base.U, 0, 0, 0, 0});
+            char shown[16];
+            snprintf(shown, sizeof shown, "%.3f", r.U);
+            if (r.U == 1.0) {
+                EXPECT_FALSE(Has(r.text, "1.001")) << r.text;
+                EXPECT_FALSE(Has(r.text, Oli_Mark_Not_Ok())) << r.text;
+                EXPECT_TRUE(Has(r.text, "= 1.000  \xF3  1  " + std::string(Oli_Mark_Ok()))) << r.text;
+                if (mode == 0) {
+                    EXPECT_TRUE(Has(r.text, "N/mm²  \xF7  ╠╬\\v,Rd╬r = 235.00 N/mm²")) << r.text;
+                    EXPECT_FALSE(Has(r.text, "N/mm²  >  ")) << r.text;
+                }
+            } else {
+                EXPECT_GE(r.U, 1.001);
+                EXPECT_TRUE(Has(r.text, std::string("= ") + shown + "  >  1  " + Oli_Mark_Not_Ok())) << r.text;
+                EXPECT_FALSE(Has(r.text, "= 1.000")) << r.text;
+            }
+        }
+        // 1.0004 and 1.0009 lie within the allowance, 1.003 beyond it (the
+        // iteration's own tolerance lies far below these steps).
+        EXPECT_EQ(Run(p, mode, {0, 50 * 1.0004 / base.U, 0, 0, 0, 0}).U, 1.0);
+        EXPECT_EQ(Run(p, mode, {0, 50 * 1.0009 / base.U, 0, 0, 0, 0}).U, 1.0);
+        EXPECT_NEAR(Run(p, mode, {0, 50 * 1.003 / base.U, 0, 0, 0, 0}).U, 1.003, 2e-4);
+    }
 }
 
 // A plastic utilisation stands for a section of class 1 or 2 only. A welded

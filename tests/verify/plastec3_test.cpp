@@ -354,6 +354,22 @@ TEST_F(Plastic, FlatBarShearReducesTheAreaAndBending)
     EXPECT_TRUE(Has(Text(), "|M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r + |M╬\\z,Ed╬r|/M╬\\pl,N,z,Rd╬r")) << Text();
 }
 
+// A given torque has its check line at every level, however small its ratio,
+// as a given shear force or moment has: T_t = 200 N·mm, above the negligible
+// 100 N·mm (Force_Counts), on an IPE 300 printed no utilisation line.
+// tau_t = T_t/W_t = 200/(I_T/10.7) = 0.000 of tau_Rd.
+TEST_F(Plastic, ATorqueJustAboveItsLimitHasItsLine)
+{
+    Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);
+    for (int level : {0, 1, 2}) {
+        Clear();
+        const Result r = Run(p, 0, 0, 0, 0, 0, 200, 0, 0, level);
+        EXPECT_EQ(r.code, PLASTIC_DONE) << level;
+        EXPECT_LT(r.U, 0.001) << level;
+        EXPECT_TRUE(Has(Text(), "Í╬\\t,Ed╬r/Í╬\\Rd╬r = 0.000")) << level << Text();
+    }
+}
+
 TEST_F(Plastic, TorsionRatioAndShearWithTorsion)
 {
     Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);

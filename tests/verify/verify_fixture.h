@@ -41,13 +41,17 @@ enum { GRADE_S235 = 0, GRADE_S355 = 2 };
 const double EPS_355 = 0.81361651346682695;   // (235/355)^0.5
 
 // A profile of the type with the dimensions in mm, of the grade, after the
-// geometry check (which must accept it).
+// geometry check (which must accept it). A hollow section is hot finished
+// (EN 10210), whose rows of EN 1993-1-1 Table 3.1 reach 80 mm: the tests of
+// the plates' own strengths take walls beyond 40 mm, which a cold-formed
+// section (EN 10219) does not have (tests/profile/profgeom_test.cpp).
 inline Profile_Record Checked(int type, double h, double t_w, double b_fo, double t_fo,
                               double b_fu, double t_fu, int rolled, double r, double r2,
                               int grade)
 {
     Profile_Record p = kxprofile::Parametric(type, h, t_w, b_fo, t_fo, b_fu, t_fu, rolled, r, r2);
     p.material.grade = grade;
+    p.hot_finished = 1;
     EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
     return p;
 }
