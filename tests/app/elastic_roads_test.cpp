@@ -12,6 +12,9 @@
 // plane the corners of the outline), never more than 3 % less: below that it
 // would pass a section the reference refuses.
 //
+// The road of given section values is no model of the section: it takes the
+// user's A, I, A_v, W_T at the user's point, and has no place in the table.
+//
 // Each force is scaled to U = 0.5 on the reference alone, so that in a pair
 // both take part. One position per section holds every case as a
 // combination, so each road runs once per section (the net is built and
