@@ -47,7 +47,6 @@ const Case CASES[] = {
     {F_N, F_MY},  {F_MY, F_MZ}, {F_N, F_MZ}, {F_MY, F_VZ}, {F_MZ, F_VY}, {F_VZ, F_TT}, {F_VY, F_TT},
     {F_MY, F_B},
 };
-const int CASE_COUNT = sizeof CASES / sizeof CASES[0];
 
 void Set_Force(Load_Combination& c, int force, double value)
 {
