@@ -47,7 +47,7 @@ static int _Print_EC3_1(FILE* file, const double* stainless)
     if (rule[0]) {
         // the heading row, gamma_M0, gamma_M1 and gamma_M2 with its two rows
         NAD_Keep_Rows(file, 3 + (rule[1] ? 1 + (rule[2] ? 2 : 0) : 0));
-        fprintf(file, "%s%s%s\n", stainless ? " 1-4, 5.1(2) " : " 6.1(1)      ",
+        fprintf(file, "%s%s%s\n", stainless ? " 1-4, 5.1(2)  " : " 6.1(1)       ",
                 rule[2] ? "                              " : "ständige/vorüberg. Situation  ",
                 stainless ? "Teilsicherheitsbeiwerte für Edelstahl" : "Teilsicherheitsbeiwerte für Baustahl");
         _Gamma_M_Row(file, 0, stainless ? stainless[0] : p.gamma_m0, "Querschnittsversagen");
