@@ -124,16 +124,16 @@ static int _Stop_Flag(const Hover& h)
     return (h.area->hover_stop_flag && *h.area->hover_stop_flag) || QUBSheet_Close_Pending();
 }
 
-// A key, a button or the wheel that the page or the event handling must see.
-// Every key ends the tracking: the area takes its short keys, and any other
-// (Esc without the area's break key above all) goes on to the sheet at once,
-// which asks before edits are dropped. Left waiting, it fired at the next
-// click instead.
+// A button or the wheel that the page or the event handling must see. A key
+// ends the tracking by its message (QUB_MSG_KEY, left pending): the area takes
+// its short keys, and any other (Esc without the area's break key above all)
+// goes on to the sheet at once, which asks before edits are dropped. Left
+// waiting, it fired at the next click instead. Peeking at the keys here would
+// take in the input that waits behind them.
 static int _Input_Stops(const Hover& h)
 {
     if (M_LEFT || M_SCROLL != 0 || getkeymask() == 1) return 1;
-    if (h.area->hover_stops_on_right_button && M_RIGHT) return 1;
-    return hitkey() != -1;
+    return h.area->hover_stops_on_right_button && M_RIGHT;
 }
 
 static int _Loop_Ends(const Hover& h)
@@ -176,7 +176,7 @@ static int _Hover_Item(Hover& h, const SVA_Item* item, QUB_Message* message)
     int kind = 1;
     while (!_Stop_Flag(h)) {
         kind = GetQUBMessage(h.mask, message);
-        if (kind == 0 || !_In(M_XPOS, M_YPOS, X0, Y0, X1, Y1) ||
+        if (kind == 0 || kind == QUB_MSG_KEY || !_In(M_XPOS, M_YPOS, X0, Y0, X1, Y1) ||
             !_In(M_XPOS, M_YPOS, h.L, h.T, h.R, h.B) || _Input_Stops(h))
             break;
     }
@@ -185,7 +185,7 @@ static int _Hover_Item(Hover& h, const SVA_Item* item, QUB_Message* message)
     if (cursor) setMouseCursor(0);
     // A press or a key that ended the wait is the caller's: the tracking
     // returns at once rather than wait for the next event and lose it.
-    return kind == 0 || _Input_Stops(h);
+    return kind == 0 || kind == QUB_MSG_KEY || _Input_Stops(h);
 }
 
 void Run_SVA_Hover_Loop(int index)
@@ -221,8 +221,9 @@ void Run_SVA_Hover_Loop(int index)
     if (area->hover_stop_flag) h.mask |= QUB_MSG_TIMER;
     for (;;) {
         if (_Stop_Flag(h)) return;
-        if (GetQUBMessage(h.mask, &message) == 0) return;   // nothing more can come
-        if (_Loop_Ends(h)) return;
+        const int kind = GetQUBMessage(h.mask, &message);
+        if (kind == 0) return;   // nothing more can come
+        if (kind == QUB_MSG_KEY || _Loop_Ends(h)) return;
         for (const SVA_Item* item = area->first_item; item; item = item->next) {
             if (!_Reacts(item)) continue;
             if (_Hover_Item(h, item, &message)) return;
