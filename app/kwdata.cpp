@@ -190,7 +190,7 @@ void Text_Read_Not_Possible(void)
 // ---------------------------------------------------------------------------
 
 enum { DATA_FILE_NAME_SIZE = 261, DATA_FILE_VISIBLE = 45 };
-enum { EVENT_NAME = 14, EVENT_CANCEL = 15, EVENT_OK = 16, EVENT_BROWSE = 17 };
+enum { EVENT_NAME = 14, EVENT_CANCEL = 15, EVENT_OK = 16, EVENT_BROWSE = 17, EVENT_CLOSE = 18 };
 // The environment's file dialog: a new file may be named (writing), or the
 // file must exist (reading).
 enum { FILE_DIALOG_WRITE = 8196, FILE_DIALOG_READ = 4105 };
@@ -267,6 +267,7 @@ FILE* Open_Data_File_Dialog(int write)
     // the picture over the button's place becomes its face
     pxDrawTransparentDIB("expl_but.bmp", x0 + 397, y0 + 61, x0 + 414, y0 + 78, 210, -1, 255, 255, 255);
     Snap_Colored_Layout_of_Single_Button(browse);
+    Set_Windows_Break_Button(EVENT_CLOSE);
     Activate_Prop_Sheet();
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
 
@@ -274,6 +275,14 @@ FILE* Open_Data_File_Dialog(int write)
     for (;;) {
         int event = Edit_Prop_Sheet();
         if (event == EVENT_CANCEL) break;
+        if (event == EVENT_CLOSE) {
+            // Esc and the close button give a typed name up only on a clear
+            // yes, as every dialog that takes typed text does
+            char now[DATA_FILE_NAME_SIZE];
+            _Typed_Name(now, sizeof now);
+            if (strcmp(now, typed) == 0 || Ask_Drop_Edits("Datei öffnen")) break;
+            continue;
+        }
         if (event == EVENT_OK) {
             accepted = 1;
             break;

@@ -86,6 +86,11 @@ static int _Usage(const char* program, bool asked = false)
         "Umgebung: EXEC (installierte Programme), DATA (NAD/, ProfilData.bin, PROFIL), DRAM (Daten",
         "  des Benutzers), TEMP (temporäre Dateien), QUB_PRIVAT_DATAPATH (privater Datenpfad);",
         "  QUB_BACKEND=headless für einen Lauf ohne Bildschirm",
+        "Rückgabewerte: 0 --help, oder das Fenster endete ohne Speichern; 1 Stapellauf beendet",
+        "  (das Ergebnis steht in der Druckliste) oder das Fenster endete mit Speichern; 2 falscher",
+        "  Aufruf, ein Stapellauf ohne Druckliste, die Position anderswo geöffnet, kein Bildschirm",
+        "  und kein Ereignisskript; 3 das Ereignisskript ist zu Ende; 4 ohne Speichern beendet,",
+        "  aber eine Datei der Sitzung nicht wiederhergestellt",
     };
     FILE* stream = asked ? stdout : stderr;
     QUBConsolePrintf(stream, "Aufruf: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n", program);
@@ -189,7 +194,7 @@ static int _Batch_Run_Claimed(void)
     if (refused) {
         const char* why = Position_Read_Refusal();
         QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s%s kann nicht gelesen werden%s%s\n",
-                         Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
+                         QUBFileNameText(Get_Component_Path()).c_str(), QUBFileNameText(Get_Position_File_Name()).c_str(), why[0] ? ": " : "", why);
         Remove_Temp_Files();
         Position_Free(position);
         return EXIT_BATCH_FAILED;
@@ -198,7 +203,7 @@ static int _Batch_Run_Claimed(void)
     // file is one line, not two.
     Read_Position_Title(Get_Component_Identifier());
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
-        QUBConsolePrintf(stderr, "kx-ec3k5: %s%s: %s\n", Get_Component_Path(), Get_Position_File_Name(),
+        QUBConsolePrintf(stderr, "kx-ec3k5: %s%s: %s\n", QUBFileNameText(Get_Component_Path()).c_str(), QUBFileNameText(Get_Position_File_Name()).c_str(),
                          assumed);
     long child = 0;
     int stopped_by = 0, child_signal = 0;
@@ -228,7 +233,7 @@ static int _Batch_Run_Claimed(void)
 // one line, before anything is read, copied or replaced.
 static int _Refuse_Special(const char* path, bool batch)
 {
-    QUBConsolePrintf(stderr, "kx-ec3k5: %s %s: %s\n", path, QUBErrorText(QUB_ENOTFILE),
+    QUBConsolePrintf(stderr, "kx-ec3k5: %s %s: %s\n", QUBFileNameText(path).c_str(), QUBErrorText(QUB_ENOTFILE),
                      batch ? "kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor"
                            : "die Position wird nicht geöffnet");
     return batch ? EXIT_BATCH_FAILED : EXIT_USAGE;
@@ -252,8 +257,8 @@ static int _Batch_Run(void)
     if (named && Claim_Position_Backup(&holder) == BACKUP_HELD_ELSEWHERE) {
         char pid[32] = "";
         if (holder > 0) snprintf(pid, sizeof pid, " (Prozess %ld)", holder);
-        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist in einem Fenster geöffnet%s: kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor\n",
-                         data, pid);
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist %s geöffnet%s: kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor\n",
+                         QUBFileNameText(data).c_str(), Position_Holder_Text(), pid);
         return EXIT_BATCH_FAILED;
     }
     char special[COMP_PATH_SIZE];
@@ -271,7 +276,7 @@ static void _Read_Interactive(void)
     if (Read_Position_Input() == 0) return;
     const char* why = Position_Read_Refusal();
     QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s%s kann nicht gelesen werden%s%s\n",
-                     Get_Component_Path(), Get_Position_File_Name(), why[0] ? ": " : "", why);
+                     QUBFileNameText(Get_Component_Path()).c_str(), QUBFileNameText(Get_Position_File_Name()).c_str(), why[0] ? ": " : "", why);
 }
 
 // The window, the position, the loop. With no display and no event script

@@ -338,7 +338,7 @@ int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
     const std::string plain = _Dropped_Text(dropped, causes, true);
     const std::string key = "dropped forces Lk " + std::to_string(index + 1) + ": " + plain;
     if (First_Verify_Note(key.c_str()))
-        Report_Verify_Reason("%s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", Get_Component_Path(),
-                  Get_Position_File_Name(), index + 1, plain.c_str());
+        Report_Verify_Reason("%s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", QUBFileNameText(Get_Component_Path()).c_str(),
+                  QUBFileNameText(Get_Position_File_Name()).c_str(), index + 1, plain.c_str());
     return CHECK_NOT_DONE;
 }

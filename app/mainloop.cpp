@@ -146,22 +146,30 @@ static void _Tell(const char* title, const char* first, const char* second)
     Draw_Message();
 }
 
-// The print list not written: its name, why when its old contents could not
-// be kept, and what follows (null: nothing more).
-static void _Tell_Print_List_Failed(const char* consequence = nullptr)
+// The print list written anew; when it is not: its name, the reason of the
+// write that failed (a full disk: "kein Platz mehr auf dem Datenträger", as
+// the outputs keep it in errno), why its old contents could not be kept, and
+// what follows (null: nothing more). 1 when it is not written.
+static int _Write_Print_List_Or_Tell(const char* consequence = nullptr)
 {
+    errno = 0;
+    if (!Write_Print_List()) return 0;
+    const int error = errno;
     char name[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(name, Get_Print_List_File_Name(), sizeof name)) name[0] = 0;
     Init_Message();
     Set_Message_Title("Druckliste");
     Fill_Message("Die Druckliste kann nicht geschrieben werden!");
-    if (name[0]) Fill_Message(name);
+    if (name[0]) Fill_Message(QUBFileNameText(name).c_str());
     if (Output_Backup_Refusal()[0]) {
         Fill_Message("Von der vorigen Fassung ist keine Sicherungskopie möglich:");
         Fill_Message(Output_Backup_Refusal());
+    } else if (error) {
+        Fill_Message((std::string("Grund: ") + QUBErrorText(error)).c_str());
     }
     if (consequence) Fill_Message(consequence);
     Draw_Message();
+    return 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -245,12 +253,14 @@ int Init_Crash_Backup(void)
         Disable_Position_Backup();
         char pid[32] = "";
         if (holder > 0) snprintf(pid, sizeof pid, " (Prozess %ld)", holder);
-        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist bereits in einem anderen Fenster oder einem Stapellauf geöffnet%s; kein zweites Fenster\n",
-                         data, pid);
+        const std::string shown = QUBFileNameText(data);
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist bereits %s geöffnet%s; kein zweites Fenster\n",
+                         shown.c_str(), Position_Holder_Text(), pid);
         Init_Message();
         Set_Message_Title("Position geöffnet");
-        Fill_Message("Die Position wird bereits in einem anderen Fenster bearbeitet:");
-        Fill_Message(data);
+        const std::string where = std::string("Die Position ist bereits ") + Position_Holder_Text() + " geöffnet:";
+        Fill_Message(where.c_str());
+        Fill_Message(shown.c_str());
         Fill_Message("Ein zweites Fenster auf derselben Position wird nicht geöffnet.");
         Draw_Message();
         return CRASH_BACKUP_OPEN_ELSEWHERE;
@@ -388,10 +398,7 @@ int Build_Main_Window(void)
 static void _Show_Print_List(bool print)
 {
     if (s_ask_once && !Confirm_Long_Print_List()) return;
-    if (Write_Print_List()) {
-        _Tell_Print_List_Failed();
-        return;
-    }
+    if (_Write_Print_List_Or_Tell()) return;
     char name[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(name, Get_Print_List_File_Name(), sizeof name)) return;
     if (print)
@@ -405,9 +412,8 @@ static void _Show_Print_List(bool print)
 // the plan editor the box says so and where the print list lies.
 static void _Plot(void)
 {
-    if (Write_Print_List()) {
-        // the plan file on disk is the previous one: opened, it would pass for this one
-        _Tell_Print_List_Failed("Der Plan wird nicht geöffnet: er gehört zur vorigen Druckliste.");
+    // the plan file on disk is the previous one: opened, it would pass for this one
+    if (_Write_Print_List_Or_Tell("Der Plan wird nicht geöffnet: er gehört zur vorigen Druckliste.")) {
         return;
     } else {
         char tool[COMP_PATH_SIZE], list[COMP_PATH_SIZE];
@@ -416,14 +422,14 @@ static void _Plot(void)
             // named with its folder, from the root: the user looks for it outside the program
             char found[PATH_MAX];
             if (list[0] && realpath(list, found) && strlen(found) < sizeof list) strcpy(list, found);
-            QUBConsolePrintf(stderr, "kx-ec3k5: kein Planbearbeitungsprogramm \"%s\"; Druckliste: %s\n", tool,
-                             list);
+            QUBConsolePrintf(stderr, "kx-ec3k5: kein Planbearbeitungsprogramm \"%s\"; Druckliste: %s\n",
+                             QUBFileNameText(tool).c_str(), QUBFileNameText(list).c_str());
             Init_Message();
             Set_Message_Title("Plotten");
             Fill_Message("Das Programm zur Planbearbeitung kann nicht gestartet werden:");
-            Fill_Message(tool[0] ? tool : "(EXEC ist nicht gesetzt)");
+            Fill_Message(tool[0] ? QUBFileNameText(tool).c_str() : "(EXEC ist nicht gesetzt)");
             Fill_Message("Die Druckliste ist geschrieben:");
-            Fill_Message(list);
+            Fill_Message(QUBFileNameText(list).c_str());
             Draw_Message();
             return;
         }
@@ -446,10 +452,7 @@ static int _End(void)
         // position: with the old ones left beside a new position file, the
         // folder would hold the report of another state. The user stays to
         // retry (or to end without saving); nothing is lost.
-        if (Write_Print_List()) {
-            _Tell_Print_List_Failed("Die Position ist nicht gespeichert; die Bearbeitung geht weiter.");
-            return -1;
-        }
+        if (_Write_Print_List_Or_Tell("Die Position ist nicht gespeichert; die Bearbeitung geht weiter.")) return -1;
         Pages_to_Position(position);
         code = End_Session(1);
         const int error = errno;   // of the failed write, before anything else runs
@@ -464,7 +467,7 @@ static int _End(void)
             Init_Message();
             Set_Message_Title("Speichern");
             Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
-            Fill_Message(name);
+            Fill_Message(QUBFileNameText(name).c_str());
             if (error) Fill_Message((std::string("Grund: ") + QUBErrorText(error)).c_str());
             Fill_Message(outputs ? "Druckliste und Plan sind die der gespeicherten Fassung."
                                  : "Druckliste und Plan gehören zur nicht gespeicherten Fassung!");

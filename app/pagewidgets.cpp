@@ -381,7 +381,7 @@ void Show_Preview_Picture(const char* name, double a, double b)
     if (!picture ||
         !pxDrawTransparentDIB(path.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, 0, 0))
         QUBReport("Vorschaubild %s nicht angezeigt: kein Bild %s (Plotdateien %s.RPC werden hier nicht "
-                  "gezeichnet)", name, path.c_str(), name);
+                  "gezeichnet)", name, QUBFileNameText(path.c_str()).c_str(), name);
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
 }

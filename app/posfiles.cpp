@@ -261,20 +261,20 @@ int Read_Position_Title(const char* component_identifier)
     int lost;
     if (!_Read_Title_Text(path, &text, &encoding, &lost)) {
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s nicht lesbar (%s): die Druckliste erhält keinen "
-                         "Positionskopf\n", path, QUBErrorText(errno));
+                         "Positionskopf\n", QUBFileNameText(path).c_str(), QUBErrorText(errno));
         return 1;
     }
     if (encoding == TITLE_NEITHER)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s ist weder UTF-8 noch Codepage 850 (sie enthält "
-                         "Steuerzeichen): Nummer und Titel können verstümmelt sein\n", path);
+                         "Steuerzeichen): Nummer und Titel können verstümmelt sein\n", QUBFileNameText(path).c_str());
     else if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s: %d Zeichen ohne Entsprechung in Codepage 850, "
-                         "als ? gedruckt\n", path, lost);
+                         "als ? gedruckt\n", QUBFileNameText(path).c_str(), lost);
     const int lines = encoding == TITLE_NEITHER ? -1 : _Title_Lines_Short(text);
     if (lines >= 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s hat %d Zeile%s statt drei (Projekt, Nummer, Titel) "
                          "oder einer (Nummer:Titel): Nummer und Titel können verschoben sein\n",
-                         path, lines, lines == 1 ? "" : "n");
+                         QUBFileNameText(path).c_str(), lines, lines == 1 ? "" : "n");
     return _Parse_Title(text);
 }
 
@@ -351,7 +351,7 @@ static void _Take_Backup(Backup_Pair& pair, bool adopt, bool copy)
         pair.saved = Copy_Text_File(file, backup) == 0;
         if (!pair.saved) {
             const int error = errno;   // the caller names the reason as well
-            QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s: %s\n", file, QUBErrorText(error));
+            QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s: %s\n", QUBFileNameText(file).c_str(), QUBErrorText(error));
             errno = error;
         }
     }
@@ -420,7 +420,8 @@ static bool _Take_Output_Backups(void)
         char file[COMP_PATH_SIZE];
         if (!_Pair_Path(pair, false, file)) file[0] = 0;
         if (kept)
-            snprintf(s_output_refusal, sizeof s_output_refusal, "%s (%s)", file, QUBErrorText(error));
+            snprintf(s_output_refusal, sizeof s_output_refusal, "%s (%s)", QUBFileNameText(file).c_str(),
+                     QUBErrorText(error));
         pair.taken = false;
         kept = false;
     }
@@ -446,7 +447,7 @@ static FILE* _Position_Text(FILE* file, const char* path, std::string* text)
     FILE* stream = Text_Stream_In_850(file, text, &lost);
     if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Positionsdatei %s (UTF-8): %d Zeichen ohne Entsprechung in "
-                         "Codepage 850, als ? gelesen\n", path, lost);
+                         "Codepage 850, als ? gelesen\n", QUBFileNameText(path).c_str(), lost);
     return stream;
 }
 
@@ -474,7 +475,7 @@ static void _Show_Read_Error(const char* first_line, bool defaults, const char* 
     if (kept) {
         Fill_Message("Die Datei bleibt unverändert, solange nicht gespeichert wird.");
         Fill_Message("Beim Speichern bleibt ihr Inhalt erhalten als");
-        Fill_Message(kept[0] ? kept : "(kein freier Name: Speichern wird verweigert)");
+        Fill_Message(kept[0] ? QUBFileNameText(kept).c_str() : "(kein freier Name: Speichern wird verweigert)");
     }
     Draw_Message();
 }
@@ -603,20 +604,26 @@ void Keep_Backup_Files(void)
     }
 }
 
-// The first file the last putting back could not restore, with the reason
-// and where its old contents stay ("" when every file went back).
-static char s_restore_failure[2 * COMP_PATH_SIZE + 96];
+// Every file the last putting back could not restore, one a line, with the
+// reason and where its old contents stay ("" when every file went back).
+static std::string s_restore_failure;
 
 const char* Restore_Failure(void)
 {
-    return s_restore_failure;
+    return s_restore_failure.c_str();
+}
+
+static void _Note_Restore_Failure(const std::string& line)
+{
+    if (!s_restore_failure.empty()) s_restore_failure += '\n';
+    s_restore_failure += line;
 }
 
 int Restore_Backup_Files(void)
 {
     char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
     int failed = 0;
-    s_restore_failure[0] = 0;
+    s_restore_failure.clear();
     for (Backup_Pair& pair : s_backups) {
         // An output this session did not write may still have a backup a
         // crashed run left: the outputs of the saved position go back.
@@ -627,20 +634,19 @@ int Restore_Backup_Files(void)
                 const int error = errno;
                 pair.kept = true;
                 QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s\n",
-                                 file, QUBErrorText(error), backup);
-                if (!failed++)
-                    snprintf(s_restore_failure, sizeof s_restore_failure, "%s (%s); der alte Inhalt bleibt in %s",
-                             file, QUBErrorText(error), backup);
+                                 QUBFileNameText(file).c_str(), QUBErrorText(error), QUBFileNameText(backup).c_str());
+                failed++;
+                _Note_Restore_Failure(QUBFileNameText(file) + " (" + QUBErrorText(error) + "); der alte Inhalt bleibt in " +
+                                      QUBFileNameText(backup));
             }
         } else if (!pair.existed && unlink(file) != 0 && errno != ENOENT) {
             // made during the session: left, it would pass for the saved state's
             const int error = errno;
             QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht entfernt (%s); die Datei gehört zur verworfenen Bearbeitung\n",
-                             file, QUBErrorText(error));
-            if (!failed++)
-                snprintf(s_restore_failure, sizeof s_restore_failure,
-                         "%s nicht entfernt (%s); die Datei gehört zur verworfenen Bearbeitung", file,
-                         QUBErrorText(error));
+                             QUBFileNameText(file).c_str(), QUBErrorText(error));
+            failed++;
+            _Note_Restore_Failure(QUBFileNameText(file) + " nicht entfernt (" + QUBErrorText(error) +
+                                  "); die Datei gehört zur verworfenen Bearbeitung");
         }
     }
     return failed;
@@ -656,13 +662,13 @@ int Restore_Output_Files(void)
         if (pair.saved) {
             if (_Exists(backup) && rename(backup, file) != 0) {
                 QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s\n",
-                                 file, QUBErrorText(errno), backup);
+                                 QUBFileNameText(file).c_str(), QUBErrorText(errno), QUBFileNameText(backup).c_str());
                 pair.kept = true;
                 failed++;
                 continue;
             }
         } else if (!pair.existed && unlink(file) != 0 && errno != ENOENT) {
-            QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht entfernt (%s)\n", file, QUBErrorText(errno));
+            QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht entfernt (%s)\n", QUBFileNameText(file).c_str(), QUBErrorText(errno));
             failed++;
             continue;
         }
@@ -777,7 +783,7 @@ void Preview_Load_Combination(int n)
         Init_Message();
         Set_Message_Title("Vorschau");
         Fill_Message("Die Druckliste kann nicht geschrieben werden!");
-        Fill_Message(name);
+        Fill_Message(QUBFileNameText(name).c_str());
         if (!kept) {
             QUBConsolePrintf(stderr, "kx-ec3k5: die Vorschau wird nicht geschrieben: von %s ist keine "
                              "Sicherungskopie möglich\n", s_output_refusal);
@@ -809,7 +815,7 @@ static int _Write_Input_File(const char* path, Position_Record* position)
 // The line of a position file that its mode protects from writing.
 static void _Say_Protected(const char* path)
 {
-    QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist schreibgeschützt: sie wird nicht ersetzt\n", path);
+    QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist schreibgeschützt: sie wird nicht ersetzt\n", QUBFileNameText(path).c_str());
 }
 
 int Refuse_Protected_Position_File(void)
@@ -821,7 +827,7 @@ int Refuse_Protected_Position_File(void)
     Init_Message();
     Set_Message_Title("Speichern");
     Fill_Message("Die Positionsdatei ist schreibgeschützt:");
-    Fill_Message(path);
+    Fill_Message(QUBFileNameText(path).c_str());
     Fill_Message("Sie wird nicht ersetzt; die Position ist nicht gespeichert, die Bearbeitung geht weiter.");
     Draw_Message();
     return 1;
@@ -839,7 +845,7 @@ int Save_Position_Input(void)
         return 1;
     }
     if (_Write_Input_File(path, The_Position())) {
-        QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: %s\n", path,
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: %s\n", QUBFileNameText(path).c_str(),
                          QUBErrorText(errno));
         return 1;
     }
@@ -853,12 +859,13 @@ int End_Session(int save)
             if (!_Keep_Refused_File()) {
                 QUBConsolePrintf(stderr, "kx-ec3k5: die abgelehnte Positionsdatei kann nicht nach %s kopiert "
                                  "werden (%s): sie wird nicht überschrieben\n",
-                                 s_refused_copy[0] ? s_refused_copy : "(kein freier Name)", QUBErrorText(errno));
+                                 s_refused_copy[0] ? QUBFileNameText(s_refused_copy).c_str() : "(kein freier Name)",
+                                 QUBErrorText(errno));
                 return -1;
             }
             s_refused_kept = true;
             QUBConsolePrintf(stderr, "kx-ec3k5: der Inhalt der abgelehnten Positionsdatei bleibt erhalten in %s\n",
-                             s_refused_copy);
+                             QUBFileNameText(s_refused_copy).c_str());
         }
         if (Save_Position_Input()) return -1;
         Remove_Temp_Files();

@@ -51,8 +51,8 @@ int Read_Position_Input(void);
 int  Copy_Text_File(const char* source, const char* target);
 // Puts the backups back (the outputs this session wrote removed where they
 // did not exist before); the count of files not put back or not removed
-// (each said on standard error, the first kept for Restore_Failure: the file,
-// the reason and where its old contents stay), 0 when all went back.
+// (each said on standard error and kept for Restore_Failure, one a line: the
+// file, the reason and where its old contents stay), 0 when all went back.
 int  Restore_Backup_Files(void);
 const char* Restore_Failure(void);
 // Only the outputs (print list, PDF, plan file) back to their state before

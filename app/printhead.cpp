@@ -53,7 +53,7 @@ static FILE* _Open_Print_List(void)
     char path[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(path, Get_Print_List_File_Name(), sizeof path)) {
         QUBConsolePrintf(stderr, "kx-ec3k5: Druckliste %s%s kann nicht geschrieben werden: %s\n",
-                         Get_Component_Path(), Get_Print_List_File_Name(), QUBErrorText(ENAMETOOLONG));
+                         QUBFileNameText(Get_Component_Path()).c_str(), QUBFileNameText(Get_Print_List_File_Name()).c_str(), QUBErrorText(ENAMETOOLONG));
         errno = ENAMETOOLONG;
         return nullptr;
     }

@@ -81,9 +81,15 @@ static void _Percent(int area, int x, int y, double u, int style)
     Add_Text_to_SVA(area, x, y, text, style, _Colour(0, 0, 0), 1);
 }
 
+// The table's column rule between the labels and the utilisations: left of
+// it "Lastkombination 10" and the detail labels, right of it the percentage
+// right-aligned at PERCENT_RIGHT ("1142 %" in bold, "ohne Nachweis" in the
+// plain face) with room to spare, then the bar at BAR_LEFT.
+enum { COLUMN_RULE_X = 290, PERCENT_RIGHT = 392, BAR_LEFT = 400 };
+
 static void _Separator(int area, int y)
 {
-    Add_Line_to_SVA(area, 347, y - 20, 347, y, _Colour(0, 0, 0));
+    Add_Line_to_SVA(area, COLUMN_RULE_X, y - 20, COLUMN_RULE_X, y, _Colour(0, 0, 0));
 }
 
 // A combination whose check failed or was not carried out, or whose
@@ -98,8 +104,8 @@ static void _Detail_Row(int area, int* y, int x, const char* label, double u)
 {
     *y += 17;
     Add_Text_to_SVA(area, x, *y, label, 0x1000, _Colour(0, 0, 0), 0);
-    if (u > -0.1) _Percent(area, 392, *y, u, 0);
-    Draw_Utilisation_Bar(area, 400, *y, u);
+    if (u > -0.1) _Percent(area, PERCENT_RIGHT, *y, u, 0);
+    Draw_Utilisation_Bar(area, BAR_LEFT, *y, u);
     _Separator(area, *y);
 }
 
@@ -122,7 +128,7 @@ void Draw_Results_Page(int area, int, int, int, int)
     }
     Add_Text_to_SVA(area, 370, 50, "Ausnutzung", 0x11000, black, 0);
     Add_Line_to_SVA(area, 120, 60, 570, 60, black);
-    Add_Line_to_SVA(area, 347, 35, 347, 60, black);
+    Add_Line_to_SVA(area, COLUMN_RULE_X, 35, COLUMN_RULE_X, 60, black);
 
     const int count = position->result_count == position->combination_count ? position->result_count : 0;
     // The button stands at the first combination without proof, else at the
@@ -143,11 +149,11 @@ void Draw_Results_Page(int area, int, int, int, int)
         double u = T <= -0.1 ? T : E < -0.1 ? E : fmax(T, E);
         if (not_computed) {
             // never "0 %" with an empty bar, which reads as a passing check
-            Add_Text_to_SVA(area, 392, y, "ohne Nachweis", 0x10000, red, 1);
-            Draw_Utilisation_Bar(area, 400, y, -1.0);
+            Add_Text_to_SVA(area, PERCENT_RIGHT, y, "ohne Nachweis", 0x1000, red, 1);
+            Draw_Utilisation_Bar(area, BAR_LEFT, y, -1.0);
         } else if (u > -0.1) {
-            _Percent(area, 392, y, u, 0x10000);
-            Draw_Utilisation_Bar(area, 400, y, u);
+            _Percent(area, PERCENT_RIGHT, y, u, 0x10000);
+            Draw_Utilisation_Bar(area, BAR_LEFT, y, u);
         }
         const bool governing = target >= 0 ? i == target : fabs(u - M) < 0.0001 || (u > -0.1 && u < -0.01);
         if (governing && !button) {
@@ -172,14 +178,22 @@ void Draw_Results_Page(int area, int, int, int, int)
     }
 
     Add_Line_to_SVA(area, 120, last + 20, 570, last + 20, black);
-    Add_Line_to_SVA(area, 347, last + 20, 347, last + 40, black);
+    Add_Line_to_SVA(area, COLUMN_RULE_X, last + 20, COLUMN_RULE_X, last + 40, black);
     Add_Text_to_SVA(area, 120, last + 40, "Gesamt", 0x11000, black, 0);
-    if (M > -0.1) _Percent(area, 392, last + 40, M, 0x10000);
-    Draw_Utilisation_Bar(area, 400, last + 40, M);
+    if (M > -0.1) _Percent(area, PERCENT_RIGHT, last + 40, M, 0x10000);
+    Draw_Utilisation_Bar(area, BAR_LEFT, last + 40, M);
     if (verdict.none_computed)
         Add_Text_to_SVA(area, 120, last + 70, "keine Ausnutzung berechnet, Nachweise nicht geführt", 0x11000,
                         red, 0);
-    if (!verdict.verified) {
+    if (verdict.verified) {
+        // the print list's verdict line, with the tolerance it took
+        char text[80];
+        if (verdict.within_tolerance)
+            snprintf(text, sizeof text, "Nachweis erbracht  (%.0lf %% Toleranz)", position->print_control.tolerance);
+        else
+            snprintf(text, sizeof text, "Nachweis erbracht");
+        Add_Text_to_SVA(area, 120, last + 90, text, 0x11000, _Colour(0, 160, 0), 0);
+    } else {
         // the print list may not be written (the run behind the page writes
         // none, a failed write leaves none): the page names what it knows
         Add_Text_to_SVA(area, 120, last + 90, "Tragfähigkeit nicht gewährleistet !!", 0x11000, red, 0);

@@ -40,6 +40,7 @@
 #include "platform/qeltgrft.h"
 #include "platform/qub_console.h"
 #include "profile/alhaz.h"
+#include "profile/material.h"
 #include "profile/profgeom.h"
 #include "profile/profprint.h"
 #include "profile/qimport_print.h"
@@ -838,6 +839,14 @@ static void _Print_Literature_Group(FILE* print, int group)
     if (count > 0) Para_AddSpace(0.3);
 }
 
+// A stainless member checked with the partial factors that follow the annex
+// takes gamma_M0 and gamma_M1 of EN 1993-1-4 5.1(2), not the annex's for
+// structural steel: the annex table shows the ones the check used.
+static bool _Stainless_By_Annex(const Position_Record* position)
+{
+    return Material_Is_Stainless(&position->material) && position->gamma_m.genormt;
+}
+
 static void _Print_Annex_And_Literature(Position_Record* position, FILE* print)
 {
     const Print_Control_Record& pc = position->print_control;
@@ -846,6 +855,8 @@ static void _Print_Annex_And_Literature(Position_Record* position, FILE* print)
         _Main_Heading(print, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         if (_Aluminium(position))
             NAD_Print_EC9(print);
+        else if (_Stainless_By_Annex(position))
+            NAD_Print_EC3_1_Stainless(print, position->gamma_m.gamma_M0, position->gamma_m.gamma_M1);
         else
             NAD_Print_EC3_1(print);
     }
@@ -857,6 +868,8 @@ static void _Print_Annex_And_Literature(Position_Record* position, FILE* print)
         _Print_Literature_Group(print, NORM_EN_1999_1_1);
     } else {
         _Print_Literature_Group(print, NORM_EN_1993_1_1);
+        // the material line names EN 1993-1-4 for its strengths
+        if (Material_Is_Stainless(&position->material)) _Print_Literature_Group(print, NORM_EN_1993_1_4);
         if ((position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_THIN_WALLED) ||
             (position->check_kind == CHECK_PLASTIC && position->plastic_method == PLASTIC_PARTIAL_FORCES)) {
             Para_Printf(print,

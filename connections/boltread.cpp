@@ -86,7 +86,7 @@ const char* Read_Bolt_Group(FILE* in, Bolt_Group_Input* g)
         Field_Refuse(in, "F_v,Rd = %g N ist kleiner als 1 N", g->f_v_rd);
         return Field_Refusal();
     }
-    return Field_Line_End(in) && Field_File_End(in) ? nullptr : Field_Refusal();
+    return Field_Last_Line_End(in) ? nullptr : Field_Refusal();
 }
 
 int Write_Bolt_Group(FILE* out, const Bolt_Group_Input* g)

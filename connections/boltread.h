@@ -3,7 +3,9 @@
 // A line for each of: the first word SCHRAUBENGRUPPE, n (1 to 1000), y z of
 // every bolt (mm), V_y V_z (N) and M_x (N·mm), the point y_0 z_0 (mm) where
 // they act, F_v,Rd (N, greater than 0): the design shear resistance of one
-// bolt in the shear plane; every number finite, nothing after the last field.
+// bolt in the shear plane; every number finite, nothing after the last field,
+// and the last line ended as every other (a file cut inside its last number
+// is refused).
 #ifndef KX_CONNECTIONS_BOLTREAD_H
 #define KX_CONNECTIONS_BOLTREAD_H
 

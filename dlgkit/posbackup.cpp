@@ -22,6 +22,7 @@
 #include "lib/comppath.h"
 #include "lib/message_channel.h"
 #include "lib/outfile.h"
+#include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 
@@ -55,6 +56,7 @@ static char s_result_file[COMP_PATH_SIZE];
 static int  s_claim = -1;   // the locked ".bak.lock" of this session, -1 none
 static long s_claim_owner;  // the process that locked it (a forked child holds no lock)
 static char s_claim_path[COMP_PATH_SIZE];
+static int  s_holder_kind;  // what the last claim found holding the lock (HOLDER_...)
 
 // ---------------------------------------------------------------------------
 // Set-up
@@ -105,7 +107,7 @@ static int _Refuse_Paths(const char* directory, const char* name)
 {
     _Clear_Paths();
     QUBReport("Positionssicherung: Pfad zu lang in \"%s\" für \"%s\", keine Sicherung",
-              directory ? directory : "", name ? name : "");
+              QUBFileNameText(directory).c_str(), QUBFileNameText(name).c_str());
     return 1;
 }
 
@@ -160,7 +162,7 @@ int Write_State_To(const char* path)
     if (!stream) return 1;   // the reason is on standard error
     if (s_writer(stream) != 0) {
         QUBReport("Positionssicherung: der Zustand ist nicht vollständig geschrieben, \"%s\" bleibt wie zuvor",
-                  path);
+                  QUBFileNameText(path).c_str());
         Output_File_Abandon(stream);
         return 1;
     }
@@ -179,7 +181,7 @@ static int _Write_Told(const char* path)
         Init_Message();
         Set_Message_Title("Positionssicherung");
         Fill_Message("Die Sicherung der Bearbeitung kann nicht geschrieben werden:");
-        Fill_Message(path);
+        Fill_Message(QUBFileNameText(path).c_str());
         Fill_Message("Die vorige Sicherung bleibt; die letzten Änderungen sind nicht gesichert.");
         Draw_Message();
     }
@@ -326,10 +328,15 @@ int Remove_All_Backups(void)
 // that no session on the position runs and a backup found then is a crashed
 // run's. Unlike a process lock it does not go when the process closes some
 // other descriptor of the file; it is closed on exec. The file holds the pid
-// of its session, for the message of a second session.
-static long _Pid_In(int fd)
+// of its session on its first line and on the second what the session is
+// (CLAIM_WINDOW or CLAIM_BATCH), for the message of a second session.
+static const char CLAIM_WINDOW[] = "Fenster";
+static const char CLAIM_BATCH[] = "Stapellauf";
+
+static long _Pid_In(int fd, int* kind)
 {
-    char text[32];
+    *kind = HOLDER_UNKNOWN;
+    char text[64];
     const ssize_t n = pread(fd, text, sizeof text - 1, 0);
     if (n <= 0) return 0;
     text[n] = 0;
@@ -338,7 +345,14 @@ static long _Pid_In(int fd)
     const char* p = text;
     for (; *p >= '0' && *p <= '9' && pid <= INT_MAX / 10; p++) pid = pid * 10 + (*p - '0');
     const bool whole = p > text && (*p == 0 || *p == '\n') && pid <= INT_MAX;
-    return whole ? pid : 0;
+    if (!whole) return 0;
+    if (*p == '\n') {
+        p++;
+        const size_t rest = strcspn(p, "\n");
+        if (rest == strlen(CLAIM_WINDOW) && strncmp(p, CLAIM_WINDOW, rest) == 0) *kind = HOLDER_WINDOW;
+        if (rest == strlen(CLAIM_BATCH) && strncmp(p, CLAIM_BATCH, rest) == 0) *kind = HOLDER_BATCH;
+    }
+    return pid;
 }
 
 // 0 locked, 1 another holds it (*holder its pid, 0 unknown), -1 neither
@@ -353,7 +367,7 @@ static int _Lock(int fd, bool writable, long* holder)
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     if (fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return -1;
-    *holder = _Pid_In(fd);
+    *holder = _Pid_In(fd, &s_holder_kind);
     return 1;
 }
 
@@ -381,6 +395,7 @@ int Claim_Position_Backup(long* holder)
 {
     long pid = 0;
     if (holder) *holder = 0;
+    s_holder_kind = HOLDER_UNKNOWN;
     if (s_claim >= 0 && s_claim_owner == (long)getpid()) return BACKUP_CLAIMED;
     Release_Position_Backup();   // a copy inherited by a child: not a lock of its own
     if (!*s_backup || !_Join(s_claim_path, "", s_backup, ".lock")) return BACKUP_UNCLAIMED;
@@ -412,8 +427,9 @@ int Claim_Position_Backup(long* holder)
             close(fd);
             continue;
         }
-        char text[32];
-        const int n = snprintf(text, sizeof text, "%ld\n", (long)getpid());
+        char text[64];
+        const int n = snprintf(text, sizeof text, "%ld\n%s\n", (long)getpid(),
+                               Get_Batch_Flag() ? CLAIM_BATCH : CLAIM_WINDOW);
         if (ftruncate(fd, 0) != 0 || pwrite(fd, text, (size_t)n, 0) != n) {
             // the pid is only for the reader: the lock alone counts
         }
@@ -424,8 +440,19 @@ int Claim_Position_Backup(long* holder)
         return BACKUP_CLAIMED;
     }
     QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ein zweites Fenster auf der Position wird nicht erkannt",
-              s_claim_path, QUBErrorText(error));
+              QUBFileNameText(s_claim_path).c_str(), QUBErrorText(error));
     return BACKUP_UNCLAIMED;
+}
+
+int Position_Backup_Holder(void) { return s_holder_kind; }
+
+const char* Position_Holder_Text(void)
+{
+    switch (s_holder_kind) {
+    case HOLDER_WINDOW: return "in einem Fenster";
+    case HOLDER_BATCH: return "in einem Stapellauf";
+    default: return "in einem Fenster oder einem Stapellauf";
+    }
 }
 
 void Release_Position_Backup(void)
@@ -479,7 +506,7 @@ static void _Set_Aside_Backup(void)
     if (!s_enabled || !*s_backup) return;
     if (!_Join(aside, "", s_backup, ".alt") || rename(s_backup, aside) != 0) {
         QUBReport("Positionssicherung: \"%s\" nicht beiseitegelegt (%s); sie bleibt bis zur nächsten Sicherung",
-                  s_backup, QUBErrorText(errno));
+                  QUBFileNameText(s_backup).c_str(), QUBErrorText(errno));
     }
 }
 
@@ -530,7 +557,7 @@ int Copy_File(const char* destination, const char* source)
 {
     if (!destination || !source) return 1;
     if (QUBCopyFile(source, destination, 0)) return 0;
-    QUBReport("Positionssicherung: \"%s\" nicht nach \"%s\" kopiert", source, destination);
+    QUBReport("Positionssicherung: \"%s\" nicht nach \"%s\" kopiert", QUBFileNameText(source).c_str(), QUBFileNameText(destination).c_str());
     return 1;
 }
 

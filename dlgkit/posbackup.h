@@ -69,6 +69,13 @@ int Remove_All_Backups(void);
 // drops the lock; Remove_All_Backups releases it too.
 enum { BACKUP_CLAIMED = 0, BACKUP_HELD_ELSEWHERE = 1, BACKUP_UNCLAIMED = 2 };
 int  Claim_Position_Backup(long* holder);
+// What the last claim found holding the lock, as its lock file tells: a
+// window's session, a batch run ("-refresh"), or unknown (an older lock file,
+// or none found); and the words of the messages for it ("in einem
+// Stapellauf"), so that every refusal names the same holder.
+enum { HOLDER_UNKNOWN = 0, HOLDER_WINDOW = 1, HOLDER_BATCH = 2 };
+int         Position_Backup_Holder(void);
+const char* Position_Holder_Text(void);
 void Release_Position_Backup(void);
 
 // RECOVERY_DONE: nothing loaded or the backup loaded; after the user's

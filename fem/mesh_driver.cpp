@@ -28,9 +28,6 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 
-// The console text of a missing input file is ISO 8859-1, unlike the rest.
-static const char LATIN1_O_UMLAUT[] = "\xF6";
-
 static const double MIN_FACTOR = 0.7;
 static const int    ATTEMPTS = 3;
 
@@ -61,7 +58,7 @@ static int _Read_Input(const char* path)
 {
     FILE* f = QUBOpenFile(path, "r");
     if (!f) {
-        Mesh_Message("Datei%seffnungsfehler: %s\n", LATIN1_O_UMLAUT, path);
+        Mesh_Message("Dateiöffnungsfehler: %s\n", QUBFileNameText(path).c_str());
         s_input_missing = 1;
         return 0;
     }
@@ -461,11 +458,12 @@ int Generate_Net(const char* path, double factor, int debug)
     Free_Net();
     _Close_Net_Window();
     if (!result) {
-        // The reason is CP850 and reaches the terminal in its character set;
-        // the file name is written as it is.
+        // The reason is CP850 (the file name taken into it once) and
+        // reaches the terminal in its character set.
         const char* reason = Mesh_Last_Message();
-        fprintf(stderr, "%s: Netzgenerierung %s: ", program_invocation_short_name, path);
-        QUBConsoleWrite(stderr, *reason ? reason : "Das Netz kann nicht erzeugt werden!");
+        fprintf(stderr, "%s: ", program_invocation_short_name);
+        QUBConsolePrintf(stderr, "Netzgenerierung %s: %s", QUBFileNameText(path).c_str(),
+                         *reason ? reason : "Das Netz kann nicht erzeugt werden!");
         fputc('\n', stderr);
     }
     return result;
@@ -551,7 +549,7 @@ int Write_Net(const char* path)
 {
     FILE* f = QUBOpenFile(path, "w");
     if (!f) {
-        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", path);
+        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", QUBFileNameText(path).c_str());
         return 0;
     }
     std::vector<char> buffer(1 << 16);
@@ -588,7 +586,7 @@ int Write_Net(const char* path)
     _Flush(f, buffer, &used);
     int failed = ferror(f);
     if (fclose(f) != 0 || failed) {
-        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", path);
+        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", QUBFileNameText(path).c_str());
         return 0;
     }
     return 1;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <sys/mman.h>
@@ -34,30 +35,32 @@
 // taken as a damaged file rather than allocated.
 static const int MAX_RECORDS = 1000000;
 
-// The console texts of the arc check are ISO 8859-1, unlike the rest.
-static const char LATIN1_A_UMLAUT[] = "\xE4";
-
-// The last refusal or failure message of the run, without its line end.
+// The last refusal or failure message of the run, without its line end, and
+// every message of the run, each on its line.
 static char s_last_message[256];
+static std::string s_run_messages;
 
 void Mesh_Message(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    vprintf(format, args);
+    vsnprintf(s_last_message, sizeof s_last_message, format, args);
     va_end(args);
-    vsnprintf(s_last_message, sizeof s_last_message, format, copy);
-    va_end(copy);
     size_t n = strlen(s_last_message);
     while (n > 0 && (s_last_message[n - 1] == '\n' || s_last_message[n - 1] == ' '))
         s_last_message[--n] = 0;
+    s_run_messages.append(s_last_message).append("\n");
 }
 
 const char* Mesh_Last_Message(void) { return s_last_message; }
 
-void Mesh_Clear_Message(void) { s_last_message[0] = 0; }
+const char* Mesh_Run_Messages(void) { return s_run_messages.c_str(); }
+
+void Mesh_Clear_Message(void)
+{
+    s_last_message[0] = 0;
+    s_run_messages.clear();
+}
 
 long Mesh_Element_Limit(void) { return Mesh.element_limit > 0 ? Mesh.element_limit : MESH_MAX_ELEMENTS; }
 
@@ -127,7 +130,7 @@ int Read_Net_Points(FILE* stream)
 
 static void _Chord_Refused(const LINE* line)
 {
-    Mesh_Message("Linie %d: Sehnenl%snge = 0", line->id, LATIN1_A_UMLAUT);
+    Mesh_Message("Linie %d: Sehnenlänge = 0", line->id);
 }
 
 int Read_Net_Lines(FILE* stream)

@@ -32,11 +32,14 @@ PLYNOD*  Mesh_New_Plynod_Record(void);
 void     Mesh_Free_Plynod_Record(PLYNOD* plynod);
 void     Mesh_Release_Pools(void);
 
-// Mesh_Message prints a refusal or failure message of the run on the console
-// and keeps it (without its line end) as the last message, which the driver
-// names on standard error when the run fails.
+// Mesh_Message keeps a refusal or failure message of the run (CP850, without
+// its line end) as the last message, which the driver names on standard error
+// in the terminal's character set when the run fails; standard output stays
+// the caller's. Mesh_Run_Messages holds every message since the run began,
+// one a line (an attempt tried again adds its own).
 void        Mesh_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 const char* Mesh_Last_Message(void);
+const char* Mesh_Run_Messages(void);
 void        Mesh_Clear_Message(void);
 NODE* New_Node(void);
 void  Delete_Node(NODE* node);

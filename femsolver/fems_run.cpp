@@ -30,6 +30,18 @@
 
 static const size_t PATH_SIZE = 260;   // a path holds at most 259 characters
 static const char USAGE[] = "Aufruf: tiverk NETZDATEI";
+// What --help adds to the usage: the argument, the environment, the exit codes
+// (docs/tiverk.md).
+static const char HELP[] =
+    "  NETZDATEI  das Dreiecksnetz des Querschnitts (NODES, ELEMENTS); die Ergebnisse\n"
+    "             ersetzen die Referenzdatei daneben mit der Endung .ref (Profil.net:\n"
+    "             Profil.ref); tiverk hat keine Optionen\n"
+    "Umgebung: EXEC, DATA und TEMP müssen gesetzt sein (je höchstens 259 Zeichen), in TEMP\n"
+    "  liegt die Auslagerungsdatei; QUB_BACKEND=headless für einen Lauf ohne Bildschirm\n"
+    "Rückgabewerte: 0 --help; 1 gerechnet, die Referenzdatei hält Kennwerte und Ergebnisse;\n"
+    "  2 falscher Aufruf; 3 nichts gerechnet (Umgebung, Netzdatei abgelehnt, Speicher,\n"
+    "  Auslagerungsdatei, keine endliche Lösung); 4 gerechnet, aber die Referenzdatei\n"
+    "  abgelehnt oder nicht geschrieben (sie bleibt, wie sie war)\n";
 
 static char s_net_path[PATH_SIZE];     // the run's net, named by a memory shortage
 
@@ -135,7 +147,7 @@ int FEMS_Main(int argc, char** argv)
     // bad usage: no net file, more than one argument, or any other option,
     // which Tiverk has none of.
     if (argc == 2 && strcmp(argv[1], "--help") == 0) {
-        QUBConsolePrintf(stdout, "%s\n", USAGE);
+        QUBConsolePrintf(stdout, "%s\n%s", USAGE, HELP);
         return 0;
     }
     if (argc < 2) {

@@ -96,7 +96,7 @@ static bool _Read_Picture(const char* path, std::string* bytes)
 {
     FILE* picture = QUBOpenFile(path, "rb");
     if (picture == nullptr) {
-        QUBReport("Druckliste: Bild \"%s\" nicht lesbar: %s", path, QUBErrorText(errno));
+        QUBReport("Druckliste: Bild \"%s\" nicht lesbar: %s", QUBFileNameText(path).c_str(), QUBErrorText(errno));
         return false;
     }
     char buffer[4096];
@@ -106,7 +106,7 @@ static bool _Read_Picture(const char* path, std::string* bytes)
     const int reason = errno;
     fclose(picture);
     if (!failed) return true;
-    QUBReport("Druckliste: Bild \"%s\" nicht lesbar: %s", path, QUBErrorText(reason));
+    QUBReport("Druckliste: Bild \"%s\" nicht lesbar: %s", QUBFileNameText(path).c_str(), QUBErrorText(reason));
     return false;
 }
 
@@ -199,6 +199,6 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info)
         fclose(file);
     }
     QUBRemoveFile(answer, 0);
-    if (!read) QUBReport("Druckliste: keine Bildinformation von \"%s\" zu \"%s\"", tool.c_str(), path);
+    if (!read) QUBReport("Druckliste: keine Bildinformation von \"%s\" zu \"%s\"", tool.c_str(), QUBFileNameText(path).c_str());
     return read;
 }

@@ -152,9 +152,11 @@ int UTF8_To_850_In_Place(char* text)
     return lost;
 }
 
-FILE* Text_Stream_In_850(FILE* file, std::string* text, int* lost)
+// The whole file into *text, turned into code page 850 when it is valid
+// UTF-8 with other than ASCII characters: the count of characters code page
+// 850 lacks, or -1 when the text is taken as it is.
+static int _Read_In_850(FILE* file, std::string* text)
 {
-    if (lost) *lost = 0;
     text->clear();
     char chunk[4096];
     for (size_t count; (count = fread(chunk, 1, sizeof chunk, file)) > 0;) text->append(chunk, count);
@@ -165,11 +167,25 @@ FILE* Text_Stream_In_850(FILE* file, std::string* text, int* lost)
     int missing = -1;
     if (whole && high) missing = UTF8_To_850_In_Place(&(*text)[mark ? 3 : 0]);
     if (missing >= 0 && mark) text->erase(0, 3);
-    FILE* converted = nullptr;
-    if (missing >= 0) {
-        text->resize(strlen(text->c_str()));
-        converted = fmemopen(&(*text)[0], text->size(), "r");
-    }
+    if (missing >= 0) text->resize(strlen(text->c_str()));
+    return missing;
+}
+
+FILE* Text_Copy_In_850(FILE* file, std::string* text, int* lost)
+{
+    if (lost) *lost = 0;
+    const int missing = _Read_In_850(file, text);
+    if (lost && missing > 0) *lost = missing;
+    if (ferror(file)) return nullptr;
+    static char s_empty[1];   // an empty file: a stream that ends at once
+    return text->empty() ? fmemopen(s_empty, 0, "r") : fmemopen(&(*text)[0], text->size(), "r");
+}
+
+FILE* Text_Stream_In_850(FILE* file, std::string* text, int* lost)
+{
+    if (lost) *lost = 0;
+    const int missing = _Read_In_850(file, text);
+    FILE* converted = missing >= 0 ? fmemopen(&(*text)[0], text->size(), "r") : nullptr;
     if (!converted) {
         clearerr(file);
         rewind(file);

@@ -26,6 +26,11 @@ int UTF8_To_850_In_Place(char* text);
 // text in *text, the file then closed. *lost (may be null) is the count of
 // characters code page 850 lacks, read as '?'.
 FILE* Text_Stream_In_850(FILE* file, std::string* text, int* lost);
+// The same rule for a reader that is handed an open stream it does not own:
+// the file is read whole and left open (at its end), the stream returned is
+// always one over *text (converted or as it was), for the caller to close;
+// null when the file cannot be read or no stream can be made.
+FILE* Text_Copy_In_850(FILE* file, std::string* text, int* lost);
 
 // 1 when name may be used as a file name, else 0; with show set, a refusal
 // is explained in the message box.

@@ -407,6 +407,20 @@ int Field_Line_End(FILE* file)
     return _Refuse_Surplus(file, "Zeile");
 }
 
+int Field_Last_Line_End(FILE* file)
+{
+    if (!file) return 0;
+    s_in_line = 0;
+    int c = _Take(file);
+    while (c != EOF && c != '\n' && _Blank(c)) c = _Take(file);
+    if (c == '\n') return Field_File_End(file);
+    if (c != EOF) {
+        _Give_Back(c, file);
+        return _Refuse_Surplus(file, "Zeile");
+    }
+    return Field_Refuse(file, "die Datei endet ohne Zeilenende nach %s, sie ist abgeschnitten", s_last_name);
+}
+
 int Field_File_End(FILE* file)
 {
     if (!file) return 0;

@@ -77,6 +77,11 @@ void Field_Clear(void);
 // The end of a file that holds one block: 1 when only blanks follow, else the
 // first token that does is refused naming it and the last field read.
 int Field_File_End(FILE* file);
+// The end of the last line of such a file, then the file's end: the writer
+// ends every line with its line end, so a file that stops right after the
+// last field (or inside it: "1200" of "12000.5") was cut and is refused,
+// naming that field; else as Field_Line_End and Field_File_End.
+int Field_Last_Line_End(FILE* file);
 
 // The first line that begins with key (the rest of the file is searched from
 // its start, as the keyword blocks of the net files are found): its count

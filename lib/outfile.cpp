@@ -62,14 +62,14 @@ static Output_Slot* _Slot_Of(const FILE* stream)
     return nullptr;
 }
 
-// One line: the program's name, the output's name and the failure (CP850,
-// converted for the terminal), the path as the file system holds it, the
+// One line: the program's name, the output's name, its path and the failure
+// (CP850, the path taken into it once, converted for the terminal), the
 // system's reason.
 static void _Report(const char* what, const char* path, const char* failure, int error)
 {
     fprintf(stderr, "%s: ", program_invocation_short_name);
     QUBConsoleWrite(stderr, what && *what ? what : "Ausgabedatei");
-    fprintf(stderr, ": %s ", path);
+    QUBConsoleWrite(stderr, (": " + QUBFileNameText(path) + " ").c_str());
     QUBConsoleWrite(stderr, failure);
     if (error) {
         fputs(": ", stderr);

@@ -109,7 +109,6 @@ struct Hover {
     int L, T, R, B, sx, sy;
     int region[4];
     int mask;
-    int break_key, ok_key, help_key;
 };
 
 static int s_clip[4];
@@ -125,18 +124,16 @@ static int _Stop_Flag(const Hover& h)
     return (h.area->hover_stop_flag && *h.area->hover_stop_flag) || QUBSheet_Close_Pending();
 }
 
-// A key, a button or the wheel that the page or the event handling must see.
+// A button or the wheel that the page or the event handling must see. A key
+// ends the tracking by its message (QUB_MSG_KEY, left pending): the area takes
+// its short keys, and any other (Esc without the area's break key above all)
+// goes on to the sheet at once, which asks before edits are dropped. Left
+// waiting, it fired at the next click instead. Peeking at the keys here would
+// take in the input that waits behind them.
 static int _Input_Stops(const Hover& h)
 {
     if (M_LEFT || M_SCROLL != 0 || getkeymask() == 1) return 1;
-    if (h.area->hover_stops_on_right_button && M_RIGHT) return 1;
-    // Looking at the keys takes in waiting input: only when a key may matter.
-    if (!h.area->hover_stops_on_key && !h.break_key && !h.ok_key && !h.help_key) return 0;
-    int key = hitkey();
-    if (key == -1) return 0;
-    if (h.area->hover_stops_on_key) return 1;
-    return (h.break_key && key == SVA_KEY_ESC) || (h.ok_key && key == SVA_KEY_ENTER) ||
-           (h.help_key && key == SVA_KEY_F1);
+    return h.area->hover_stops_on_right_button && M_RIGHT;
 }
 
 static int _Loop_Ends(const Hover& h)
@@ -179,7 +176,7 @@ static int _Hover_Item(Hover& h, const SVA_Item* item, QUB_Message* message)
     int kind = 1;
     while (!_Stop_Flag(h)) {
         kind = GetQUBMessage(h.mask, message);
-        if (kind == 0 || !_In(M_XPOS, M_YPOS, X0, Y0, X1, Y1) ||
+        if (kind == 0 || kind == QUB_MSG_KEY || !_In(M_XPOS, M_YPOS, X0, Y0, X1, Y1) ||
             !_In(M_XPOS, M_YPOS, h.L, h.T, h.R, h.B) || _Input_Stops(h))
             break;
     }
@@ -188,7 +185,7 @@ static int _Hover_Item(Hover& h, const SVA_Item* item, QUB_Message* message)
     if (cursor) setMouseCursor(0);
     // A press or a key that ended the wait is the caller's: the tracking
     // returns at once rather than wait for the next event and lose it.
-    return kind == 0 || _Input_Stops(h);
+    return kind == 0 || kind == QUB_MSG_KEY || _Input_Stops(h);
 }
 
 void Run_SVA_Hover_Loop(int index)
@@ -200,7 +197,7 @@ void Run_SVA_Hover_Loop(int index)
     if (area->hover_stop_flag) message.wakeup = STOP_FLAG_PERIOD;
     Hover h{};
     h.area = area;
-    int dx = 0, dy = 0, jump_key = 0;
+    int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     h.L = dx + area->view_x0;
     h.T = dy + area->view_y0;
@@ -218,16 +215,15 @@ void Run_SVA_Hover_Loop(int index)
         h.region[2] = h.R;
         h.region[3] = h.B;
     }
-    Inquire_SVA_Short_Key_Switches(&h.break_key, &h.ok_key, &h.help_key, &jump_key);
-    // Moves, buttons and the wheel always; keys when one may matter; the
-    // timer when a stop flag is to be polled.
-    h.mask = QUB_MSG_MOVE | QUB_MSG_DOWN | QUB_MSG_UP | QUB_MSG_WHEEL;
-    if (h.break_key || h.ok_key || h.help_key || jump_key || area->hover_stops_on_key) h.mask |= QUB_MSG_KEY;
+    // Moves, buttons, the wheel and the keys; the timer when a stop flag is
+    // to be polled.
+    h.mask = QUB_MSG_MOVE | QUB_MSG_DOWN | QUB_MSG_UP | QUB_MSG_WHEEL | QUB_MSG_KEY;
     if (area->hover_stop_flag) h.mask |= QUB_MSG_TIMER;
     for (;;) {
         if (_Stop_Flag(h)) return;
-        if (GetQUBMessage(h.mask, &message) == 0) return;   // nothing more can come
-        if (_Loop_Ends(h)) return;
+        const int kind = GetQUBMessage(h.mask, &message);
+        if (kind == 0) return;   // nothing more can come
+        if (kind == QUB_MSG_KEY || _Loop_Ends(h)) return;
         for (const SVA_Item* item = area->first_item; item; item = item->next) {
             if (!_Reacts(item)) continue;
             if (_Hover_Item(h, item, &message)) return;

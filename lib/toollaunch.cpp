@@ -270,7 +270,8 @@ int Read_Component_Selection(const char* path, Component_Selection* s)
 static int _Remove_Old_Answer(const std::string& path)
 {
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return 1;
-    QUBConsolePrintf(stderr, "%s: alte Antwort nicht löschbar (%s)\n", path.c_str(), QUBErrorText(errno));
+    QUBConsolePrintf(stderr, "%s: alte Antwort nicht löschbar (%s)\n", QUBFileNameText(path.c_str()).c_str(),
+                     QUBErrorText(errno));
     return 0;
 }
 
@@ -376,7 +377,7 @@ int Extract_From_Archive(const char* archive, const char* member, const char* ou
         return ARCHIVE_UNREADABLE;
     }
     if (access(output_dir, W_OK) != 0) {
-        QUBConsolePrintf(stderr, "%s: in das Verzeichnis kann nicht geschrieben werden\n", output_dir);
+        QUBConsolePrintf(stderr, "%s: in das Verzeichnis kann nicht geschrieben werden\n", QUBFileNameText(output_dir).c_str());
         return ARCHIVE_DIR_NOT_WRITABLE;
     }
     const char* exec = getenv("EXEC");
@@ -414,10 +415,11 @@ int Run_Annex_Editor(const char* annex_file, int read_only)
     struct stat status;
     if (!annex_file || !annex_file[0] || stat(annex_file, &status) != 0 || !S_ISREG(status.st_mode) ||
         access(annex_file, R_OK) != 0) {
-        const char* named = annex_file && annex_file[0] ? annex_file : "(keine Datei)";
-        QUBConsolePrintf(stderr, "%s: die Anhangsdatei ist nicht lesbar; der Editor wird nicht gestartet\n", named);
+        const std::string named = annex_file && annex_file[0] ? QUBFileNameText(annex_file) : "(keine Datei)";
+        QUBConsolePrintf(stderr, "%s: die Anhangsdatei ist nicht lesbar; der Editor wird nicht gestartet\n",
+                         named.c_str());
         // the user pressed the editor's button and is told in the window too
-        const char* const lines[] = {"Die Datei des Anwendungsdokuments", named, "ist nicht lesbar;",
+        const char* const lines[] = {"Die Datei des Anwendungsdokuments", named.c_str(), "ist nicht lesbar;",
                                      "der Editor wird nicht gestartet."};
         _Message("Anhangsdatei nicht lesbar", lines, 4);
         return 0;

@@ -10,6 +10,7 @@
 // keeps the German rules.
 #include "nad/nadfile.h"
 
+#include "lib/codepage.h"
 #include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
@@ -17,6 +18,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -96,10 +98,8 @@ static int _EC5(FILE* f, NAD_Set* s) { return NAD_EC5_Read(f, &s->ec5, 1); }
 static int _EC6(FILE* f, NAD_Set* s) { return NAD_EC6_Read(f, &s->ec6); }
 static int _EC9(FILE* f, NAD_Set* s) { return NAD_EC9_Read(f, &s->ec9); }
 
-int NAD_Read_File(FILE* file, NAD_Set* set)
+static int _Read_Stream(FILE* file, NAD_Set* set)
 {
-    s_read_refusal.clear();
-    if (!file || !set) return 0;
     Field_Clear();
     // "NAD/Version 1": the word, then the file's version as a whole integer
     // (which the sections' own versions make no use of).
@@ -127,6 +127,23 @@ int NAD_Read_File(FILE* file, NAD_Set* set)
     return 1;
 }
 
+// An annex file is a user's text file like the position file, read by the
+// same rule: UTF-8 (also with a byte-order mark) is taken in code page 850.
+int NAD_Read_File(FILE* file, NAD_Set* set)
+{
+    s_read_refusal.clear();
+    if (!file || !set) return 0;
+    std::string text;
+    FILE* stream = Text_Copy_In_850(file, &text, nullptr);
+    if (!stream) {
+        s_read_refusal = std::string("nicht lesbar: ") + QUBErrorText(errno ? errno : EIO);
+        return 0;
+    }
+    const int read = _Read_Stream(stream, set);
+    fclose(stream);
+    return read;
+}
+
 // ---------------------------------------------------------------------------
 // Loading an annex
 // ---------------------------------------------------------------------------
@@ -152,10 +169,10 @@ int NAD_Load(int n, const char* name, NAD_Set* set)
     s_read_refusal.clear();   // set again only when this file is read and refused
     if (path.empty()) return _Load_Failed(std::string(variable) + " nicht gesetzt");
     FILE* file = QUBOpenFile(path.c_str(), "r");
-    if (!file) return _Load_Failed(path + " nicht lesbar");
+    if (!file) return _Load_Failed(QUBFileNameText(path.c_str()) + " nicht lesbar");
     if (!NAD_Read_File(file, set)) {
         fclose(file);
-        return _Load_Failed(path + ": " + NAD_Read_Refusal());
+        return _Load_Failed(QUBFileNameText(path.c_str()) + ": " + NAD_Read_Refusal());
     }
     set->is_user = n > 0;
     NAD_EC1_Load(n, set->name, &set->ec1);
@@ -184,13 +201,13 @@ int NAD_Write_User_File(int n, const NAD_Set* set)
     }
     if (!set) {
         if (remove(path.c_str()) == 0) return 1;
-        NAD_Complain("NAD: %s nicht gelöscht", path.c_str());
+        NAD_Complain("NAD: %s nicht gelöscht", QUBFileNameText(path.c_str()).c_str());
         return 0;
     }
     FILE* file = QUBOpenFile(path.c_str(), "w");
     int written = file && NAD_Write_File(file, set) >= 0;
     if (file && fclose(file) != 0) written = 0;
-    if (!written) NAD_Complain("NAD: %s nicht geschrieben", path.c_str());
+    if (!written) NAD_Complain("NAD: %s nicht geschrieben", QUBFileNameText(path.c_str()).c_str());
     return written;
 }
 
@@ -253,7 +270,7 @@ static void _Safeguard_Error(int code, const std::string& dir)
     if (s_safeguard_reported[code]) return;
     s_safeguard_reported[code] = 1;
     NAD_Complain("NAD: %s%s%s: keine benutzerdefinierten Anhänge", SAFEGUARD_REASON[code],
-                 dir.empty() ? "" : " ", dir.c_str());
+                 dir.empty() ? "" : " ", QUBFileNameText(dir.c_str()).c_str());
 }
 
 static int _Is_Directory(const std::string& path)
@@ -306,7 +323,7 @@ static void _Convert_Old_File(FILE* old)
         } else {
             remove(path.c_str());
             NAD_Complain("NAD: Anhang \"%s\" aus NADs-EC2.DEF nicht übernommen (%s)",
-                         scratch->name, path.c_str());
+                         scratch->name, QUBFileNameText(path.c_str()).c_str());
         }
     }
     Mem_Free(__FILE__, __LINE__, "NAD_Set", scratch);

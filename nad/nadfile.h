@@ -46,7 +46,10 @@ int NAD_Write_File(FILE* file, const NAD_Set* set);   // result of the last writ
 // 1 read; 0 when the file is no annex file or a field of it is refused (a
 // token missing, surplus, not a number, an integer field given a real, a
 // version newer than this program's, a partial factor of a resistance below
-// 1.0): NAD_Read_Refusal then names the line, block, field and token.
+// 1.0): NAD_Read_Refusal then names the line, block, field and token. The
+// file is read whole by the rule of every user's text file (Text_Copy_In_850):
+// one saved in UTF-8, with or without a byte-order mark, is taken in code
+// page 850; it stays open for its caller.
 int NAD_Read_File(FILE* file, NAD_Set* set);
 const char* NAD_Read_Refusal(void);
 // Loads the built-in annex file of the name (n = 0) or the user's n.NAD into the

@@ -12,7 +12,7 @@
 
 static const int LITERATURE_SIZE  = 110;
 static const int LITERATURE_TEXTS = 10;
-static const int GROUP_MAX        = 32;
+static const int GROUP_MAX        = 33;
 
 static char s_literature[LITERATURE_TEXTS][LITERATURE_SIZE];
 
@@ -132,6 +132,10 @@ static const Literature_Line LITERATURE[] = {
     {32, ALWAYS, "EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -"},
     {32, ALWAYS, "  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2, Ausgabe Dezember 2010"},
     {32, GERMAN_ANNEX, "EN 1991-1-2/NA, Nationaler Anhang zur EN 1991-1-2, Ausgabe September 2015"},
+    {33, ALWAYS, "EN 1993-1-4, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-4: Allgemeine"},
+    {33, ALWAYS, "  Bemessungsregeln - Ergänzende Regeln zur Anwendung von nichtrostenden Stählen;"},
+    {33, ALWAYS, "  Deutsche Fassung EN 1993-1-4:2006 + A1:2015, Ausgabe Oktober 2015"},
+    {33, GERMAN_ANNEX, "EN 1993-1-4/NA, Nationaler Anhang zur EN 1993-1-4, Ausgabe Januar 2017"},
 };
 
 static int _Applies(Condition condition, int german)

@@ -32,7 +32,10 @@ static void _Gamma_M_Row(FILE* file, int number, double value, const char* text)
     _Gamma_Row(file, index, value, text);
 }
 
-int NAD_Print_EC3_1(FILE* file)
+// stainless (null for structural steel): gamma_M0 and gamma_M1 of stainless
+// steel, which a stainless member is checked with in place of the annex's
+// values for structural steel (EN 1993-1-4 5.1(2)); its rows say so.
+static int _Print_EC3_1(FILE* file, const double* stainless)
 {
     const NAD_EC3_Param* ec3 = NAD_Get_EC3();
     if (!file || !ec3) return 0;
@@ -44,13 +47,11 @@ int NAD_Print_EC3_1(FILE* file)
     if (rule[0]) {
         // the heading row, gamma_M0, gamma_M1 and gamma_M2 with its two rows
         NAD_Keep_Rows(file, 3 + (rule[1] ? 1 + (rule[2] ? 2 : 0) : 0));
-        fputs(rule[2] ? " 6.1(1)                                     Teilsicherheitsbeiwerte "
-                        "für Baustahl\n"
-                      : " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte "
-                        "für Baustahl\n",
-              file);
-        _Gamma_M_Row(file, 0, p.gamma_m0, "Querschnittsversagen");
-        _Gamma_M_Row(file, 1, p.gamma_m1, "Stabilitätsversagen");
+        fprintf(file, "%s%s%s\n", stainless ? " 1-4, 5.1(2)  " : " 6.1(1)       ",
+                rule[2] ? "                              " : "ständige/vorüberg. Situation  ",
+                stainless ? "Teilsicherheitsbeiwerte für Edelstahl" : "Teilsicherheitsbeiwerte für Baustahl");
+        _Gamma_M_Row(file, 0, stainless ? stainless[0] : p.gamma_m0, "Querschnittsversagen");
+        _Gamma_M_Row(file, 1, stainless ? stainless[1] : p.gamma_m1, "Stabilitätsversagen");
         if (rule[1]) {
             _Gamma_M_Row(file, 2, p.gamma_m2, "Bruchversagen infolge Zug");
             if (rule[2]) {
@@ -103,6 +104,17 @@ int NAD_Print_EC3_1(FILE* file)
         fputs(END, file);
     }
     return 0;
+}
+
+int NAD_Print_EC3_1(FILE* file)
+{
+    return _Print_EC3_1(file, nullptr);
+}
+
+int NAD_Print_EC3_1_Stainless(FILE* file, double gamma_m0, double gamma_m1)
+{
+    const double stainless[2] = {gamma_m0, gamma_m1};
+    return _Print_EC3_1(file, stainless);
 }
 
 int NAD_Print_EC3_8(FILE* file)

@@ -19,6 +19,9 @@ enum {
 };
 
 int NAD_Print_EC3_1(FILE* file);
+// The same table for a stainless member: its gamma_M0 and gamma_M1 (EN
+// 1993-1-4 5.1(2)) stand in the rows of structural steel's.
+int NAD_Print_EC3_1_Stainless(FILE* file, double gamma_m0, double gamma_m1);
 int NAD_Print_EC3_8(FILE* file);
 int NAD_Print_EC3_1_5(FILE* file);
 int NAD_Print_EC3_1_9(FILE* file);

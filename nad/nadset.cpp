@@ -444,6 +444,6 @@ int NAD_Export_EC2_File(const char* stem)
     FILE* file = QUBOpenFile(path.c_str(), "w");
     int written = file && NAD_Write_File(file, &s_set) >= 0;
     if (file && fclose(file) != 0) written = 0;
-    if (!written) NAD_Complain("NAD: %s nicht geschrieben", path.c_str());
+    if (!written) NAD_Complain("NAD: %s nicht geschrieben", QUBFileNameText(path.c_str()).c_str());
     return written;
 }

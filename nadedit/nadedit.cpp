@@ -59,6 +59,21 @@ static int _Usage(bool asked = false)
 {
     fprintf(asked ? stdout : stderr, "%sAufruf: kx-nadedit [-r] [-t NAME] [-c 0|2|3|5|6|9] DATEI\n",
             asked ? "" : "kx-nadedit: ");
+    if (asked)
+        QUBConsoleWrite(stdout,
+                        "  -r       die Werte nur zeigen, nicht bearbeiten\n"
+                        "  -t NAME  Vorlage für eine DATEI, die es noch nicht gibt: DATA/NAD/NAME.NAD\n"
+                        "           (ohne -t Standard)\n"
+                        "  -c CODE  die Seite: 0 EN 1990 (ohne -c), 2 EN 1992, 3 EN 1993, 5 EN 1995,\n"
+                        "           6 EN 1996, 9 EN 1999\n"
+                        "  DATEI    die Anhangsdatei, die bearbeitet wird\n"
+                        "Umgebung: DATA (die eingebauten Anhänge in DATA/NAD), EXEC (die angemeldeten\n"
+                        "  Anwendungen); das Fenster mit DISPLAY, ohne Bildschirm QUB_BACKEND=headless\n"
+                        "  mit einem Ereignisskript QUB_EVENT_SCRIPT\n"
+                        "Rückgabewerte: 0 gespeichert, abgebrochen oder nur angesehen, oder --help;\n"
+                        "  1 die Anhangsdatei kann nicht gelesen werden; 2 falscher Aufruf, kein\n"
+                        "  Bildschirm und kein Ereignisskript, oder kein Grafikmodus; 3 das\n"
+                        "  Ereignisskript endete mit nicht gespeicherten Änderungen\n");
     return asked ? 0 : 2;
 }
 
@@ -290,7 +305,7 @@ static int _Save(const char* path, std::string* why)
             return 1;
         }
     }
-    QUBConsolePrintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: %s\n", path, why->c_str());
+    QUBConsolePrintf(stderr, "kx-nadedit: %s nicht gespeichert, die Datei bleibt: %s\n", QUBFileNameText(path).c_str(), why->c_str());
     return 0;
 }
 

@@ -128,7 +128,7 @@ static const Bitmap* _Load(const char* path)
     std::vector<unsigned char> data;
     Bitmap bmp = {0, 0, {}};
     if (!_Read_Named_File(path, data) || !_Decode(data, bmp)) {
-        QUBReport("das Bild \"%s\" kann nicht gelesen werden", path);
+        QUBReport("das Bild \"%s\" kann nicht gelesen werden", QUBFileNameText(path).c_str());
         bmp = {0, 0, {}};   // kept as unreadable, so that it is reported once
     }
     if (s_cache.size() >= MAX_CACHED) s_cache.clear();

@@ -109,6 +109,19 @@ static std::string _Console_of_CP850(const char* text)
     return _Charset_of_CP850(text, charset);
 }
 
+std::string QUBFileNameText(const char* name)
+{
+    if (!name) return "";
+    for (const char* check = name; *check;)
+        if (QUBGfx_Decode_UTF8(&check) < 0) return name;
+    std::string text;
+    for (const char* from = name; *from;) {
+        const int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_UTF8(&from));
+        text += byte < 0 ? '?' : (char)byte;
+    }
+    return text;
+}
+
 int QUBConsoleText(const char* cp850, char* out, int size)
 {
     if (!out || size < 1) return 0;

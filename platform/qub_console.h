@@ -3,6 +3,7 @@
 #define KX_PLATFORM_QUB_CONSOLE_H
 
 #include <cstdio>
+#include <string>
 
 // Texts for a terminal: the CP850 text in the character set of the locale
 // that the environment names (LC_ALL, LC_CTYPE, LANG): UTF-8 under a UTF-8
@@ -16,6 +17,12 @@ void QUBConsoleWrite(FILE* stream, const char* cp850);
 // Formats like fprintf, then writes the converted text: the one way a module
 // reports a refusal or failure on standard error.
 void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A file name as the file system holds it (UTF-8) as CP850 text, the one
+// conversion a name takes where it enters a message, a box or the print list;
+// the text then reaches a terminal through the conversions above like every
+// other. A character CP850 lacks becomes '?'; a name that is no valid UTF-8
+// keeps its bytes. Null gives "".
+std::string QUBFileNameText(const char* name);
 // The reason of a failed system call (an errno value) in German, as the
 // programs' messages are: "Datei oder Verzeichnis nicht vorhanden" for ENOENT;
 // a rare one as "Systemfehler N", so that no reason is English. CP850.

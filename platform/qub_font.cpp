@@ -64,7 +64,7 @@ int QUBGfx_Font_Open(void)
         const char* file = QUBGfx_Setting(FACE_SETTING[i]);
         if (!file) file = FACE_FILE[i];
         if (FT_New_Face(s_library, file, 0, &s_faces[i])) {
-            QUBReport("die Schriftdatei \"%s\" kann nicht gelesen werden", file);
+            QUBReport("die Schriftdatei \"%s\" kann nicht gelesen werden", QUBFileNameText(file).c_str());
             s_faces[i] = nullptr;
         }
     }

@@ -46,7 +46,14 @@ void Set_Message_Title(const char* title) { s_title = title ? title : ""; }
 
 void Set_Message_Symbol(int symbol, int, int, int) { s_symbol = symbol; }
 
-void Fill_Message(const char* line) { s_lines.push_back(line ? line : ""); }
+void Fill_Message(const char* line)
+{
+    const std::string text = line ? line : "";
+    size_t from = 0;
+    for (size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+        s_lines.push_back(text.substr(from, end - from));
+    s_lines.push_back(text.substr(from));
+}
 
 static void _Write_Box(void)
 {

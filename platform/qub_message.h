@@ -12,7 +12,7 @@
 void Init_Message(void);
 void Set_Message_Title(const char* title);
 void Set_Message_Symbol(int symbol, int a, int b, int c);
-void Fill_Message(const char* line);
+void Fill_Message(const char* line);   // "\n" in it separates lines
 int  Draw_Message(void);        // shows the box; returns when it is closed
 void Show_Message(void);        // shows the box and returns at once
 void Quit_Message(void);        // removes a box shown by Show_Message

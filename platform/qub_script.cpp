@@ -183,7 +183,7 @@ int QUBGfx_Script_Load(const char* path)
     if (!path) return 1;
     FILE* file = QUBOpenFile(path, "r");
     if (!file) {
-        QUBReport("das Ereignisskript \"%s\" kann nicht geöffnet werden", path);
+        QUBReport("das Ereignisskript \"%s\" kann nicht geöffnet werden", QUBFileNameText(path).c_str());
         return 0;
     }
     char line[1024];
@@ -192,7 +192,7 @@ int QUBGfx_Script_Load(const char* path)
     while (ok && fgets(line, sizeof line, file)) {
         number++;
         ok = strchr(line, '\n') || feof(file) ? _Parse(line) : false;
-        if (!ok) QUBReport("Ereignisskript \"%s\", Zeile %d: nicht verstanden", path, number);
+        if (!ok) QUBReport("Ereignisskript \"%s\", Zeile %d: nicht verstanden", QUBFileNameText(path).c_str(), number);
     }
     fclose(file);
     if (!ok) QUBGfx_Script_Release();

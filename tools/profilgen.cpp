@@ -70,9 +70,10 @@ bool Number(const std::string& text, double* value)
     return !text.empty() && end && *end == '\0' && std::isfinite(*value);
 }
 
+// where is a file's name as the file system holds it, with its line.
 bool Refuse(const std::string& where, const std::string& why)
 {
-    QUBConsolePrintf(stderr, "profilgen: %s: %s\n", where.c_str(), why.c_str());
+    QUBConsolePrintf(stderr, "profilgen: %s: %s\n", QUBFileNameText(where.c_str()).c_str(), why.c_str());
     return false;
 }
 
@@ -253,8 +254,16 @@ int main(int argc, char** argv)
     // "--help" alone asks for the usage (standard output, 0); too few
     // arguments or any option, "--help" among others too, is a wrong call (2).
     static const char USAGE[] = "Aufruf: profilgen AUSGABEVERZEICHNIS TABELLE.csv...\n";
+    // What --help adds: the arguments, the environment, the exit codes
+    // (docs/data.md).
+    static const char HELP[] =
+        "  AUSGABEVERZEICHNIS  dorthin wird der Profilkatalog geschrieben (ProfilData.bin, PROFIL)\n"
+        "  TABELLE.csv         eine oder mehrere Profiltabellen; profilgen hat keine Optionen\n"
+        "Umgebung: keine\n"
+        "Rückgabewerte: 0 Katalog geschrieben oder --help; 1 eine Tabelle oder ein Profil\n"
+        "  abgelehnt, oder eine Datei nicht geschrieben; 2 falscher Aufruf\n";
     if (argc == 2 && strcmp(argv[1], "--help") == 0) {
-        QUBConsolePrintf(stdout, "%s", USAGE);
+        QUBConsolePrintf(stdout, "%s%s", USAGE, HELP);
         return 0;
     }
     bool option = false;

@@ -27,7 +27,10 @@ static int _Usage(bool asked = false)
 {
     fprintf(asked ? stdout : stderr, "Aufruf: vav2pdf [-t TITEL] DRUCKLISTE|PLANFILE [AUSGABE.pdf]\n");
     if (asked)
-        QUBConsoleWrite(stdout, "Rückgabewerte: 0 geschrieben; 1 Eingabe nicht lesbar, weder Druckliste noch\n"
+        QUBConsoleWrite(stdout, "  -t TITEL     der Titel in der Fußzeile jeder Seite\n"
+                                "  AUSGABE.pdf  ohne sie das PDF neben der Eingabe, mit der Endung .pdf\n"
+                                "Umgebung: keine\n"
+                                "Rückgabewerte: 0 geschrieben; 1 Eingabe nicht lesbar, weder Druckliste noch\n"
                                 "Planfile, oder PDF nicht schreibbar; 2 falscher Aufruf; 3 PDF aus einer\n"
                                 "Druckliste, die mitten in einem Eintrag endet\n");
     return asked ? 0 : 2;

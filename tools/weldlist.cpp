@@ -82,7 +82,7 @@ int Annex_Refused()
 // left one, the reason (line, block, field, token).
 void Report_Refused(const char* in_name, const char* what, const char* reason)
 {
-    QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige %s%s%s\n", in_name, what,
+    QUBConsolePrintf(stderr, "weldlist: %s enthält keine gültige %s%s%s\n", QUBFileNameText(in_name).c_str(), what,
                      reason && reason[0] ? ": " : "", reason ? reason : "");
 }
 
@@ -198,8 +198,21 @@ int main(int argc, char** argv)
     }
     static const char USAGE[] =
         "Aufruf: weldlist [-p] SCHWEISSNAHTDATEI|PROFILSCHWEISSUNGSDATEI|SCHRAUBENGRUPPENDATEI DRUCKLISTE\n";
+    // What --help adds: the options, the environment, the exit codes
+    // (docs/connection-checks.md).
+    static const char HELP[] =
+        "  -p          die Werkstoffkennwerte im Absatz der Schweißverbindung drucken\n"
+        "  DATEI       eine Schweißverbindung (der Block des Stoßes), eine Profilschweißung\n"
+        "              (erste Zeile PROFILSCHWEISSUNG) oder eine Schraubengruppe (erste\n"
+        "              Zeile SCHRAUBENGRUPPE)\n"
+        "  DRUCKLISTE  die Druckliste, die geschrieben wird\n"
+        "Umgebung: DATA (die Anhangsdateien in DATA/NAD), DRAM (Daten des Benutzers)\n"
+        "Rückgabewerte: 0 Druckliste geschrieben (auch wenn der Nachweis nicht gelingt) oder\n"
+        "  --help; 1 DATA oder DRAM nicht gesetzt, die Anhangsdatei abgelehnt, oder die Datei\n"
+        "  nicht lesbar oder ohne gültigen Block; 2 falscher Aufruf; 3 Druckliste nicht\n"
+        "  geschrieben; 4 die Verbindung konnte nicht nachgewiesen werden\n";
     if (argc == 2 && strcmp(argv[1], "--help") == 0) {
-        QUBConsolePrintf(stdout, "%s", USAGE);
+        QUBConsolePrintf(stdout, "%s%s", USAGE, HELP);
         return 0;
     }
     // Any other option, "--help" among other arguments too, is a wrong call,
@@ -226,7 +239,7 @@ int main(int argc, char** argv)
     NAD_Damaged_Annex_Ends_Run(1);
     FILE* file = QUBOpenFile(argv[first], "r");
     if (!file) {
-        QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden: %s\n", argv[first], QUBErrorText(errno));
+        QUBConsolePrintf(stderr, "weldlist: %s kann nicht gelesen werden: %s\n", QUBFileNameText(argv[first]).c_str(), QUBErrorText(errno));
         return 1;
     }
     std::string text;

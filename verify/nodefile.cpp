@@ -178,7 +178,7 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     if (s_failed || !tri || !values || !_Suffix(suffix, kind)) return 0;
     char path[COMP_PATH_SIZE];
     if (!Make_Component_File_Name(path, suffix, (int)sizeof path)) {
-        QUBReport("Knotenspannungen: %s%s nicht geschrieben: %s", Get_Component_Path(), suffix,
+        QUBReport("Knotenspannungen: %s%s nicht geschrieben: %s", QUBFileNameText(Get_Component_Path()).c_str(), suffix,
                   QUBErrorText(ENAMETOOLONG));
         s_failed = 1;
         return 0;

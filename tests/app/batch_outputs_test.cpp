@@ -4,6 +4,7 @@
 // what an earlier killed run left, never what a run still going needs.
 #include "app_fixture.h"
 #include "dlgkit/posbackup.h"
+#include "lib/texttools.h"
 
 #include <gtest/gtest.h>
 
@@ -475,6 +476,49 @@ TEST_F(BatchOutputsTest, BatchRunOfAPositionOpenInAWindowIsRefused)
     EXPECT_EQ(Run_Within(4, 120), 1) << err;
     EXPECT_NE(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
     EXPECT_NE(access(Path(Position_File_Name(4, ".bak.lock")).c_str(), F_OK), 0) << "the run's claim is left";
+}
+
+// The refusal names what holds the position, as the holder's lock file
+// tells: a window, or a batch run (before, a batch run was called a window).
+TEST_F(BatchOutputsTest, BatchRunRefusalNamesTheHolderOfThePosition)
+{
+    const struct {
+        int batch;              // the holder's kind: 1 a batch run
+        const char* holder;     // as the refusal names it
+    } cases[] = {{0, "in einem Fenster ge"}, {1, "in einem Stapellauf ge"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holder);
+        Put_Example(4);
+        Set_Batch_Flag(c.batch);
+        ASSERT_EQ(Init_Position_Backup_In_Dir(nullptr, nullptr, dir.c_str(), "ABCD0001_04", nullptr, nullptr), 0);
+        ASSERT_EQ(Claim_Position_Backup(nullptr), BACKUP_CLAIMED);
+        Set_Batch_Flag(0);
+        EXPECT_EQ(Run_Within(4, 120), 2) << err;
+        Release_Position_Backup();
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_NE(lines[0].find(c.holder), std::string::npos) << lines[0];
+    }
+}
+
+// A folder name with umlauts reaches the terminal and the print list as it
+// was written: taken into the program's code page 850 once, where it enters
+// the text. Before, the UTF-8 name was read as code page 850 a second time
+// ("Mein Ordner ├ñ├Â" in the terminal and in the list's annex note).
+TEST_F(BatchOutputsTest, FolderNameWithUmlautsIsConvertedOnce)
+{
+    Put_Example(4);
+    const std::string data = Path(u8"Mein Ordner äö");
+    ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+    setenv("DATA", data.c_str(), 1);   // without NAD/: the annex is not loaded
+    const int code = Run_Within(4, 120);
+    setenv("DATA", Path("DATA").c_str(), 1);
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_NE(err.find(u8"(" + data + u8"/NAD/Deutschland.NAD nicht lesbar)"), std::string::npos) << err;
+    EXPECT_EQ(err.find(u8"\u251c"), std::string::npos) << err;   // the box drawing of a second conversion
+    // The print list is code page 850: ä = 0x84, ö = 0x94.
+    const std::string list = kxtest::Read_All(Path(Position_File_Name(4, ".VAV")), "<none>");
+    EXPECT_NE(list.find("Mein Ordner \x84\x94/NAD/Deutschland.NAD nicht lesbar"), std::string::npos);
 }
 
 // A FIFO at the name of a file of the position held the batch run for ever

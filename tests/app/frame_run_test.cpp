@@ -414,6 +414,8 @@ TEST_F(FrameSession, FailedSaveIsToldAndTheSessionGoesOn)
     EXPECT_EQ(Run(s, "", 1), 0) << err;
     EXPECT_NE(err.find("Die Sicherung der Bearbeitung kann nicht geschrieben werden:"), std::string::npos) << err;
     EXPECT_NE(err.find("Die Druckliste kann nicht geschrieben werden!"), std::string::npos) << err;
+    // with the reason of the write that failed (before, the box gave none)
+    EXPECT_NE(err.find(u8"Grund: Datei zu groß"), std::string::npos) << err;
     // the save is not tried once the print list failed: the box says so
     EXPECT_NE(err.find("Die Position ist nicht gespeichert; die Bearbeitung geht weiter."), std::string::npos) << err;
     EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
@@ -583,7 +585,7 @@ TEST_F(FrameSession, ASecondWindowLeavesTheRunningSessionsBackup)
     Script s;
     s.Key("n").Wait().Key("Enter").Wait().End(Script::END_CHOICE_SAVE);
     EXPECT_EQ(Run(s), 2) << err;
-    EXPECT_NE(err.find("in einem anderen Fenster"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"ist bereits in einem Fenster geöffnet"), std::string::npos) << err;
     EXPECT_NE(err.find("(Prozess " + std::to_string(getpid()) + ")"), std::string::npos) << err;
     EXPECT_EQ(err.find("Es existiert noch eine tempor"), std::string::npos) << err;
     EXPECT_EQ(kxtest::Read_All(File(".bak"), "<none>"), live);

@@ -350,26 +350,33 @@ TEST_F(MainLoop, SaveWhosePositionFileFailsLeavesTheSavedOutputs)
     Close();
 }
 
-// A discard that cannot put a file back (the section object file's name now
-// a directory, so the rename of its backup over it fails) says so in a box,
-// with the file, the reason and where its old contents stay, and ends the
-// window with its own code (4), never 0; the backup stays.
+// A discard that cannot put files back (the names of the section object file
+// and of the exchange file now directories, so the renames of their backups
+// over them fail) says so in a box, each file on its line with the reason and
+// where its old contents stay (before, the box named the first file only),
+// and ends the window with its own code (4), never 0; the backups stay.
 TEST_F(MainLoop, DiscardThatCannotRestoreShowsABoxAndEndsWithItsCode)
 {
     ASSERT_TRUE(kxtest::Write_File(File(".XPR"), "alt"));
+    ASSERT_TRUE(kxtest::Write_File(File(".EXP"), "alter Austausch"));
     Script s;
     s.End(Script::END_CHOICE_DISCARD);
     s.Key("Enter").Wait();   // the box
     Open(s);
-    ASSERT_EQ(unlink(File(".XPR").c_str()), 0);
-    ASSERT_EQ(mkdir(File(".XPR").c_str(), 0700), 0);
-    ASSERT_TRUE(kxtest::Write_File(File(".XPR") + "/keep", "x"));
+    for (const char* ending : {".XPR", ".EXP"}) {
+        ASSERT_EQ(unlink(File(ending).c_str()), 0);
+        ASSERT_EQ(mkdir(File(ending).c_str(), 0700), 0);
+        ASSERT_TRUE(kxtest::Write_File(File(ending) + "/keep", "x"));
+    }
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run_Button_Command(BAR_END), EXIT_NOT_RESTORED);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Nicht alle Dateien konnten wiederhergestellt werden:"), std::string::npos) << err;
-    EXPECT_NE(err.find("ABCD0001_03.XPR ("), std::string::npos) << err;
+    const size_t box = err.find("Nicht alle Dateien konnten wiederhergestellt werden:\n");
+    ASSERT_NE(box, std::string::npos) << err;
+    for (const char* ending : {".XPR (", ".EXP ("})
+        EXPECT_NE(err.find("\n" + File(ending), box), std::string::npos) << ending << " in the box:\n" << err;
     EXPECT_EQ(kxtest::Read_All(File("_TMP.XPR"), "<none>"), "alt");
+    EXPECT_EQ(kxtest::Read_All(File("_TMP.EXP"), "<none>"), "alter Austausch");
     Exit_Grafik_Mode();
     Position_Free(The_Position());
     Reset_Position_Files_State();
@@ -588,6 +595,87 @@ TEST_F(MainLoop, CombinationWithoutProofIsMarkedAndItsButtonShown)
         if (item->text && std::string(item->text) == "Lastkombination 2") row = item;
     ASSERT_NE(row, nullptr);
     EXPECT_NEAR(button->y0, row->y0, 10);
+    Undefine_Scrollable_View_Area(area);
+}
+
+// No text of the results table crosses its column rule: "ohne Nachweis" and
+// a utilisation of four digits ("1142 %", bold) stood over the rule between
+// the labels and the percentages. Nine combinations (the most that show
+// their detail rows, "elastische Spannungen" the longest label); the total
+// "Gesamt" and the heading too.
+TEST_F(MainLoop, ResultsTableKeepsItsTextsOffTheColumnRule)
+{
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    const struct { const char* what; double u; bool unverified; } cases[] = {
+        {"1142 %", 11.42, false}, {"ohne Nachweis", 0.0, true}, {"99999 %", 999.99, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Results(9, 0.5, 1);
+        position->results[8].U = position->results[8].U_el = c.u;
+        position->results[8].unverified = c.unverified;
+        position->governing_utilisation = c.unverified ? 0.5 : c.u;
+        position->governing_combination = 9;
+        Clear_Scrollable_View_Area(area);
+        Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+        std::vector<const SVA_Item*> rules;
+        for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next)
+            if (item->type == SVA_LINE && item->x0 == item->x1 && item->y0 != item->y1) rules.push_back(item);
+        ASSERT_FALSE(rules.empty());
+        int texts = 0;
+        bool found = false;
+        for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next) {
+            if (item->type != SVA_TEXT || !item->text) continue;
+            found = found || std::string(item->text) == c.what;
+            const int width =
+                Text_Pixel_Width_In_Font(item->text, item->font | (item->x1 == SVA_STYLE_BOLD ? SVA_FONT_BOLD : 0));
+            for (const SVA_Item* rule : rules) {
+                const int top = rule->y0 < rule->y1 ? rule->y0 : rule->y1, bottom = rule->y0 ^ rule->y1 ^ top;
+                if (item->y0 - 10 > bottom || item->y0 < top) continue;
+                texts++;
+                // two pixels of paper on either side of the rule
+                EXPECT_TRUE(item->x0 + width + 2 < rule->x0 || item->x0 > rule->x0 + 2)
+                    << "\"" << item->text << "\" from x = " << item->x0 << " to " << item->x0 + width
+                    << " crosses the rule at x = " << rule->x0;
+            }
+        }
+        EXPECT_TRUE(found);
+        EXPECT_GE(texts, 20);   // the rows, their detail rows, the total and the heading
+    }
+    Undefine_Scrollable_View_Area(area);
+}
+
+// A verified position states its verdict under the table as the print list
+// does ("Nachweis erbracht", with the tolerance it took); before, only a
+// position that was not verified had a verdict line. U = 0.5 and U = 1.02
+// with t = 3 %, U = 1.5 not verified (DIN EN 1993-1-1 6.2.1(7): U <= 1).
+TEST_F(MainLoop, ResultsPageStatesAVerifiedPositionsVerdict)
+{
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    const int green = Nearest_Color_Index(0, 160, 0), red = Nearest_Color_Index(255, 0, 0);
+    const struct { double U; const char* line; bool verified; } cases[] = {
+        {0.5, "Nachweis erbracht", true},
+        {1.02, "Nachweis erbracht  (3 % Toleranz)", true},
+        {1.5, "Tragfähigkeit nicht gewährleistet !!", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Set_Results(2, c.U, 1);
+        position->print_control.tolerance = 3.0;
+        Clear_Scrollable_View_Area(area);
+        Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+        const std::vector<std::string> texts = Texts(area);
+        EXPECT_EQ(Count(texts, c.line), 1);
+        EXPECT_EQ(Count(texts, "Nachweis erbracht") + Count(texts, "Nachweis erbracht  (3 % Toleranz)") +
+                      Count(texts, "Tragfähigkeit nicht gewährleistet !!"),
+                  1);
+        int colour = -1;
+        for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next)
+            if (item->type == SVA_TEXT && item->text && c.line == std::string(item->text)) colour = item->colour;
+        EXPECT_EQ(colour, c.verified ? green : red);
+    }
     Undefine_Scrollable_View_Area(area);
 }
 

@@ -196,6 +196,39 @@ TEST_F(MaterialRowsBatchTest, CatalogueSectionInStainlessTakesTheSectionsRow)
     }
 }
 
+// A stainless member is checked with gamma_M0 = gamma_M1 = 1.10 of EN
+// 1993-1-4 5.1(2) and its material line cites EN 1993-1-4: the annex table
+// shows the factors the check used, for stainless steel (it showed the
+// annex's 1.00 "für Baustahl" beside the 1.10 used), and the list of the
+// standards names EN 1993-1-4 (it did not). A member of structural steel
+// keeps the annex's rows and cites no EN 1993-1-4.
+TEST_F(MaterialRowsBatchTest, StainlessListNamesTheFactorsAndTheStandardItUsed)
+{
+    const struct {
+        const char* what;
+        int         file_id, grade;
+        const char* factor_row;     // the heading row of gamma_M0 and gamma_M1
+        const char* gamma_m0;       // the row of gamma_M0
+        bool        cites_1_4;
+    } cases[] = {
+        {"1.4301", 46, GRADE_1_4301, "Teilsicherheitsbeiwerte für Edelstahl", "└╬\\M0╬r     = 1.10 ", true},
+        // DIN EN 1993-1-1/NA 6.1(1): gamma_M0 = 1.00
+        {"S 235", 47, 0, "Teilsicherheitsbeiwerte für Baustahl", "└╬\\M0╬r     = 1.00 ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stainless_Catalogue("IPE200", 10e6, CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        position->material.grade = c.grade;
+        position->print_control.nad_parameters = 1;
+        position->print_control.rules = 1;
+        ASSERT_EQ(Run(c.file_id), 1) << err;
+        const size_t row = list.find(c.factor_row);
+        ASSERT_NE(row, std::string::npos) << list;
+        EXPECT_NE(list.find(c.gamma_m0, row), std::string::npos) << list.substr(row, 200);
+        EXPECT_EQ(Has("EN 1993-1-4, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-4"), c.cites_1_4);
+    }
+}
+
 // The interactive program reads the same file with the same refusal (the
 // message box "Lesefehler", headless on standard error) and starts from the
 // defaults; a run of a position the user edited into such plates prints the

@@ -206,6 +206,33 @@ TEST_F(WeldListRefusal, NothingAfterTheLastLine)
     }
 }
 
+// The writer ends every line, the last too: a bolt-group file that stops
+// inside its last number ("301" of F_v,Rd = 30144 N) or right after it was
+// cut and is refused, naming the line and the field (before, 301 N was taken
+// for the resistance). The refusal names the file as it was written, in a
+// folder with umlauts too (before, the UTF-8 name went out converted twice).
+TEST_F(WeldListRefusal, BoltGroupCutAtItsEndIsRefused)
+{
+    const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/bolt_group.txt");
+    ASSERT_EQ(text.substr(text.size() - 7), " 30144\n");
+    const std::string folder = Path(u8"Mein Ordner äö");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const struct { const char* what; std::string text; } cases[] = {
+        {"cut inside F_v,Rd", text.substr(0, text.size() - 3)},
+        {"cut before the line end", text.substr(0, text.size() - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = folder + "/cut.txt", list = Path("cut.vav");
+        EXPECT_EQ(Run(c.text, data, list), 1);
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        for (const std::string& part : {"weldlist: " + data + " ", std::string("Zeile 11,"),
+                                        std::string("nach F_v,Rd, sie ist abgeschnitten")})
+            EXPECT_NE(error.find(part), std::string::npos) << part << " in " << error;
+        EXPECT_EQ(kxtest::Read_All(list, "none"), "none") << "a print list was written";
+    }
+}
+
 // The print list is replaced whole or not at all, and a failure says why in
 // one line with exit code 3 (docs/connection-checks.md). The list was opened
 // in place (fopen "wb"): a write that failed half-way left the previous list

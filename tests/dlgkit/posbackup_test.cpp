@@ -495,7 +495,9 @@ void Stop_Holder(const Holder& h)
 }  // namespace
 
 // A second session on the position finds the first one running: it is told
-// the holder's pid and neither offers nor removes the first one's backup.
+// the holder's pid and what it is (the lock file's second line: a window's
+// session here, no batch run) and neither offers nor removes the first one's
+// backup.
 // When the holder's process has ended, however it ended, the claim is free
 // and the backup is a crashed run's.
 TEST_F(CrashTest, ALiveSessionsBackupIsNeitherOfferedNorRemoved)
@@ -505,8 +507,10 @@ TEST_F(CrashTest, ALiveSessionsBackupIsNeitherOfferedNorRemoved)
     long holder = 0;
     EXPECT_EQ(Claim_Position_Backup(&holder), BACKUP_HELD_ELSEWHERE);
     EXPECT_EQ(holder, (long)first.pid);
+    EXPECT_EQ(Position_Backup_Holder(), HOLDER_WINDOW);
+    EXPECT_STREQ(Position_Holder_Text(), "in einem Fenster");
     EXPECT_EQ(Read("POS.bak"), "Stand 2");
-    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(first.pid) + "\n");
+    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(first.pid) + "\nFenster\n");
     Stop_Holder(first);
 
     const Holder crashed = Start_Holder(dir, false);
@@ -514,7 +518,7 @@ TEST_F(CrashTest, ALiveSessionsBackupIsNeitherOfferedNorRemoved)
     ASSERT_TRUE(crashed.claimed);
     EXPECT_EQ(Claim_Position_Backup(&holder), BACKUP_CLAIMED);
     EXPECT_EQ(Claim_Position_Backup(&holder), BACKUP_CLAIMED);   // a second call changes nothing
-    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\n");
+    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\nFenster\n");
     Answer("no");
     int result = -1;
     Recover(&result);
@@ -525,7 +529,7 @@ TEST_F(CrashTest, ALiveSessionsBackupIsNeitherOfferedNorRemoved)
     const Holder second = Start_Holder(dir, false);
     Stop_Holder(second);
     EXPECT_FALSE(second.claimed);
-    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\n");
+    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\nFenster\n");
     Remove_All_Backups();
     EXPECT_FALSE(Exists("POS.bak.lock"));
 }

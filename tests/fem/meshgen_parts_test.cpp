@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/qeltwin.h"
 #include "support/kx_test_support.h"
@@ -268,7 +269,9 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         int result = Generate_Net(path.c_str(), 1.0, 0);
-        std::string out = testing::internal::GetCapturedStdout();
+        // A run's messages reach standard error alone, its output stays clean.
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        std::string out = Mesh_Run_Messages();
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(result, 0);
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
@@ -404,7 +407,9 @@ TEST_F(MeshParts, ElementLimitRefusesBeforeMeshing)
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 0);
-    std::string out = testing::internal::GetCapturedStdout();
+    // A run's messages reach standard error alone, its output stays clean.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::string out = Mesh_Run_Messages();
     testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("mehr als die zulässigen 50!"), std::string::npos) << out;
     EXPECT_EQ(Read_All(path), SQUARE);
@@ -446,7 +451,9 @@ TEST_F(MeshParts, ElementLimitHoldsForTheNetMade)
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         int result = Generate_Net(path.c_str(), 1.0, 0);
-        std::string out = testing::internal::GetCapturedStdout();
+        // A run's messages reach standard error alone, its output stays clean.
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        std::string out = Mesh_Run_Messages();
         std::string err = testing::internal::GetCapturedStderr();
         if (!c.message) {
             EXPECT_EQ(result, 1) << out;
@@ -470,11 +477,44 @@ TEST_F(MeshParts, MissingInputGivesAnEmptyNetAndFails)
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 0);
-    std::string out = testing::internal::GetCapturedStdout();
+    // A run's messages reach standard error alone, its output stays clean.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    std::string out = Mesh_Run_Messages();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("ffnungsfehler: " + path), std::string::npos);
     EXPECT_NE(err.find("Netzgenerierung " + path + ": Datei"), std::string::npos) << err;
     EXPECT_EQ(Read_All(path), "NODES 0\n\nELEMENTS 0\n");
+}
+
+// A failed run leaves standard output to its caller (a batch run's output
+// got the CP850 message before) and says why in one line on standard error,
+// in the terminal's character set, the file's name as it was written.
+TEST_F(MeshParts, FailureIsOneLineOnStandardErrorWithTheNameAsWritten)
+{
+    const std::string folder = dir + u8"/Mein Ordner äö";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const struct {
+        const char* what;
+        std::string path;
+        const char* text;   // null: no input file
+        std::string reason;
+    } cases[] = {
+        {"missing input", folder + "/none.net", nullptr, u8"Dateiöffnungsfehler: " + folder + "/none.net"},
+        {"zero chord", folder + "/chord.net", "POINTS 2\n1 0 0\n2 0 0\nLINES 1\n1 0 1 0.5\nAREAS 0\n",
+         u8"Linie 1: Sehnenlänge = 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.text) {
+            ASSERT_TRUE(kxtest::Write_File(c.path, c.text));
+        }
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Generate_Net(c.path.c_str(), 1.0, 0), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(u8"Netzgenerierung " + c.path + ": " + c.reason + "\n"), std::string::npos) << err;
+    }
 }
 
 TEST_F(MeshParts, NormalRunOverwritesTheInputAndPrintsNoTrace)

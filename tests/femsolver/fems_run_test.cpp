@@ -188,13 +188,18 @@ TEST_F(MainTest, ArgumentRefusals)
     EXPECT_EQ(reference_text, Reference());
 }
 
-// "--help" asks for the usage: on standard output, exit code 0, nothing opened.
+// "--help" asks for the usage: on standard output, exit code 0, nothing opened;
+// it names the environment and the exit codes of docs/tiverk.md.
 TEST_F(MainTest, HelpPrintsTheUsageOnStandardOutput)
 {
     testing::internal::CaptureStdout();
     std::string err;
     EXPECT_EQ(0, Main_Reporting("--help", err));
-    EXPECT_EQ("Aufruf: tiverk NETZDATEI\n", testing::internal::GetCapturedStdout());
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help.rfind("Aufruf: tiverk NETZDATEI\n", 0), 0u) << help;
+    for (const char* part : {"\nUmgebung: EXEC, DATA und TEMP", u8"\nRückgabewerte: 0 --help; 1 ", " 2 falscher Aufruf;",
+                             " 3 nichts gerechnet", " 4 gerechnet, aber die Referenzdatei"})
+        EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
     EXPECT_EQ("", err);
     EXPECT_EQ(reference_text, Reference());
 }

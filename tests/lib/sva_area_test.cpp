@@ -218,7 +218,7 @@ TEST_F(SvaArea, ReservedSlotForgetsThePointersOfItsFormerPage)
     int page_key = 0, page_stop = 0;
     int i = Define_Scrollable_View_Area(0, 0, 200, 200, 0, 0);
     Set_SVA_Frameflag(i, 0);
-    Set_SVA_Hover_Key_Stop(i, 1);
+    Set_SVA_Hover_Right_Button_Stop(i, 1);
     Set_SVA_Break_Key_Target(i, 5, &page_key);
     Set_SVA_Ok_Key_Target(i, 6, &page_key);
     Set_SVA_Help_Key_Target(i, 7, &page_key);
@@ -235,7 +235,7 @@ TEST_F(SvaArea, ReservedSlotForgetsThePointersOfItsFormerPage)
     EXPECT_EQ(a->hover_stop_flag, nullptr);
     // the switches without pointers stay as they were
     EXPECT_EQ(a->frame_flag, 0);
-    EXPECT_EQ(a->hover_stops_on_key, 1);
+    EXPECT_EQ(a->hover_stops_on_right_button, 1);
     Define_Reserved_Scrollable_View_Area(i, 10, 10, 200, 200, 1, 0);
     EXPECT_EQ(a->state, 1);
     EXPECT_EQ(a->view_y1, 183);

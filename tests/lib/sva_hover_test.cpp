@@ -105,7 +105,6 @@ TEST_F(Hover, ButtonShowsItsHoverTileCursorAndTooltipAndTakesThemBack)
 TEST_F(Hover, AKeyOnTheButtonEndsTheTrackingAndTakesTheFeedbackBack)
 {
     Page("move 70 70\nkey a\n");
-    Set_SVA_Hover_Key_Stop(area, 1);
     Run_SVA_Hover_Loop(area);
     // the key ended the tracking on the button: its feedback is taken back first
     EXPECT_EQ(hitkey(), 'a');
@@ -145,18 +144,21 @@ TEST_F(Hover, AHotAreaShowsItsCursorAndTwoLineTooltip)
     EXPECT_EQ(Changed(), 0);
 }
 
+// Every key ends the tracking, so that the sheet sees it at once: before, a
+// key the area had no short key for (Esc over a dialog's list, text or page
+// area) waited unread and fired at the next click.
 TEST_F(Hover, EndConditions)
 {
     struct Case { const char* script; int key_stop; int region; };
     const Case cases[] = {
         {"move 100 100\nwheel -1\n", 0, 0},          // the wheel
-        {"move 100 100\nkey a\n", 1, 0},             // a key while the area stops on keys
+        {"move 100 100\nkey a\n", 0, 0},             // a key
+        {"move 100 100\nkey Esc\n", 0, 0},           // Esc, without the area's break key
         {"move 100 100\nmove 150 150\n", 0, 1},      // out of the hover region (content 0 .. 100)
         {"move 100 100\ndown 100 100 right\n", 2, 0},   // the right button while the area stops on it
     };
     for (const Case& c : cases) {
         Page(std::string(c.script) + "move 120 120\n");
-        if (c.key_stop == 1) Set_SVA_Hover_Key_Stop(area, 1);
         if (c.key_stop == 2) Set_SVA_Hover_Right_Button_Stop(area, 1);
         if (c.region) Set_SVA_Hover_Region(area, 0, 0, 100, 100);
         Run_SVA_Hover_Loop(area);

@@ -6,6 +6,8 @@
 #include "nad/nadfile.h"
 
 #include <csignal>
+#include <iconv.h>
+#include <vector>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -338,6 +340,44 @@ TEST_F(NadFile, KeyScanner)
     value = 3;
     EXPECT_EQ(NAD_Seek_Key(no_number.get(), " KEY", "#NAD", &value), 1);
     EXPECT_EQ(value, 3);
+}
+
+// An annex file is read by the rule of every user's text file, as the
+// position file is: saved by an editor in UTF-8, with or without a
+// byte-order mark, it reads as the code page 850 file it was (before, the
+// mark was refused as the first line's word), and it loads from DATA.
+TEST_F(NadFile, UTF8FileWithOrWithoutByteOrderMarkReadsAsCodePage850)
+{
+    Change_Every_Record(set);
+    NAD_Copy_Name(set->name, NAD_NAME_SIZE, "Meine Wärte");
+    const std::string cp850 = Written([&](FILE* out) { NAD_Write_File(out, set); });
+    std::string utf8;
+    iconv_t converter = iconv_open("UTF-8", "CP850");
+    ASSERT_NE(converter, (iconv_t)-1);
+    std::vector<char> out(cp850.size() * 3);
+    char* in = const_cast<char*>(cp850.data());
+    size_t in_left = cp850.size(), out_left = out.size();
+    char* to = out.data();
+    ASSERT_NE(iconv(converter, &in, &in_left, &to, &out_left), (size_t)-1);
+    iconv_close(converter);
+    utf8.assign(out.data(), (size_t)(to - out.data()));
+    ASSERT_NE(utf8, cp850);
+    const struct { const char* what; std::string text; } cases[] = {
+        {"code page 850", cp850}, {"UTF-8", utf8}, {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + utf8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NAD_Set* read = new NAD_Set();
+        NAD_Set_Defaults(read);
+        auto f = Text_Stream(c.text);
+        EXPECT_EQ(NAD_Read_File(f.get(), read), 1) << NAD_Read_Refusal();
+        EXPECT_STREQ(read->name, "Meine Wärte");
+        EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.15);
+        Write("DATA/NAD/Eigen.NAD", c.text);
+        NAD_Set_Defaults(read);
+        EXPECT_EQ(NAD_Load(0, "Eigen", read), 1) << NAD_Last_Load_Error();
+        EXPECT_STREQ(read->name, "Meine Wärte");
+        delete read;
+    }
 }
 
 TEST_F(NadFile, LoadingTellsWhyItFailed)

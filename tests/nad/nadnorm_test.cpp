@@ -76,6 +76,19 @@ TEST_F(NormLiterature, GermanAnnexAddsItsLines)
     EXPECT_EQ(Group(29)[2], "  Deutsche Fassung EN 1999-1-1:2007 + A1:2009 + A2:2013, Ausgabe März 2014");
 }
 
+// EN 1993-1-4 for a stainless member's list: DIN EN 1993-1-4:2015-10 with
+// its German annex DIN EN 1993-1-4/NA:2017-01.
+TEST_F(NormLiterature, StainlessSteelHasItsGroup)
+{
+    std::vector<std::string> stainless = Group(NORM_EN_1993_1_4);
+    ASSERT_EQ(stainless.size(), 4u);
+    EXPECT_EQ(stainless[0].substr(0, 12), "EN 1993-1-4,");
+    EXPECT_EQ(stainless[2], "  Deutsche Fassung EN 1993-1-4:2006 + A1:2015, Ausgabe Oktober 2015");
+    EXPECT_EQ(stainless[3], "EN 1993-1-4/NA, Nationaler Anhang zur EN 1993-1-4, Ausgabe Januar 2017");
+    NAD_Set_By_Name(NAD_NAME_STANDARD);
+    EXPECT_EQ(Group(NORM_EN_1993_1_4).size(), 3u);
+}
+
 TEST_F(NormLiterature, GroupsAndSwitches)
 {
     NAD_Set_By_Name(NAD_NAME_STANDARD);

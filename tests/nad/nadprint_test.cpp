@@ -92,6 +92,27 @@ TEST_F(AnnexPrint, SteelTableWithEveryRuleAndTheGermanAnnex)
     EXPECT_EQ(Printed(NAD_Print_EC3_1), expected);
 }
 
+// A stainless member's table: gamma_M0 and gamma_M1 of EN 1993-1-4 5.1(2)
+// (1.10, recommended) in the rows of structural steel's 1.00 and 1.10, the
+// heading row naming stainless steel and its clause; gamma_M2 and the rest
+// are the annex's.
+TEST_F(AnnexPrint, StainlessTableShowsTheFactorsOfEN1993_1_4)
+{
+    NAD_Set_By_Name("Deutschland");
+    const std::string steel = Printed(NAD_Print_EC3_1);
+    const std::string stainless = Printed([](FILE* f) { NAD_Print_EC3_1_Stainless(f, 1.10, 1.10); });
+    const std::string steel_rows =
+        " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n" +
+        Row("└╬\\M0╬r", "1.00 ", "Querschnittsversagen") + Row("└╬\\M1╬r", "1.10 ", "Stabilitätsversagen");
+    const std::string stainless_rows =
+        " 1-4, 5.1(2)                                Teilsicherheitsbeiwerte für Edelstahl\n" +
+        Row("└╬\\M0╬r", "1.10 ", "Querschnittsversagen") + Row("└╬\\M1╬r", "1.10 ", "Stabilitätsversagen");
+    ASSERT_NE(steel.find(steel_rows), std::string::npos) << steel;
+    std::string expected = steel;
+    expected.replace(steel.find(steel_rows), steel_rows.size(), stainless_rows);
+    EXPECT_EQ(stainless, expected);
+}
+
 TEST_F(AnnexPrint, RuleFiltersGateTheSteelRows)
 {
     struct Case {

@@ -51,6 +51,31 @@ TEST_F(Console, TextFollowsTheLocaleOfTheEnvironment)
     }
 }
 
+// A file name as the file system holds it (UTF-8) is taken into the
+// program's CP850 texts once; the terminal then gets it back as it was
+// written, in a UTF-8 locale byte for byte, in Latin-1 in its own set.
+TEST_F(Console, FileNameEntersTheTextsOnce)
+{
+    struct Case { const char* what; std::string name; std::string cp850; };
+    const Case cases[] = {
+        {"umlauts", u8"/tmp/Mein Ordner äöß/P_01.VAV", "/tmp/Mein Ordner \x84\x94\xE1/P_01.VAV"},
+        {"plain ASCII", "/tmp/plain/P_01.VAV", "/tmp/plain/P_01.VAV"},
+        {"a character CP850 lacks", u8"Łódź", "?\xA2" "d?"},
+        {"no valid UTF-8 (Latin-1 bytes): kept", "Ordner \xE4", "Ordner \xE4"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(QUBFileNameText(c.name.c_str()), c.cp850);
+    }
+    EXPECT_EQ(QUBFileNameText(nullptr), "");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const std::string name = u8"/tmp/Mein Ordner äö/P_01.VAV";
+    EXPECT_EQ(Text(("Datei " + QUBFileNameText(name.c_str()) + " fehlt").c_str()), u8"Datei " + name + u8" fehlt");
+    setenv("LC_ALL", "de_DE.ISO-8859-1", 1);
+    EXPECT_EQ(Text(QUBFileNameText(name.c_str()).c_str()), "/tmp/Mein Ordner \xE4\xF6/P_01.VAV");
+}
+
 // A terminal of plain ASCII (the C locale) gets no byte above 127.
 TEST_F(Console, AsciiTerminalGetsAscii)
 {
