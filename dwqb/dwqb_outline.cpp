@@ -588,6 +588,12 @@ DWQB_Outline_Segment* DWQB_Line_Outline(int id)
     return line ? line->outline : nullptr;
 }
 
+int DWQB_Outline_Chords(const DWQB_Outline_Segment* seg)
+{
+    if (!seg || !(seg->flags & DWQB_SEG_ARC) || seg->subdiv < 1) return 1;
+    return 2 * seg->subdiv;
+}
+
 void DWQB_Outline_Point(double t, const DWQB_Outline_Segment* seg, double* y, double* z)
 {
     double py = 0.0, pz = 0.0;

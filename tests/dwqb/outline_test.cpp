@@ -288,7 +288,7 @@ TEST(OutlineCorners, AngleFilletIsSplitOnTheBisector)
 // rolled IPE 300's outline some 350 edges), each chord within
 // r (1 - cos(pi/48)) = 0.00214 r of the arc (closed form of the sagitta of a
 // chord of angle pi/24), and the quarter circle's area lost to its 12 chords
-// is r^2 (theta - n sin(theta/n))/2 = 0.00285 r^2 (theta = pi/2, n = 12).
+// is r^2 (theta - n sin(theta/n))/2 = 0.00224 r^2 (theta = pi/2, n = 12).
 TEST(OutlineCorners, FilletChordsFollowTheSagittaTolerance)
 {
     for (double r : {0.2, 1.0, 3.0}) {
@@ -310,7 +310,7 @@ TEST(OutlineCorners, FilletChordsFollowTheSagittaTolerance)
                 y0 = y1, z0 = z1;
             }
         }
-        EXPECT_NEAR(Chord_Segments(r, PI / 2, 12), 0.00285 * r * r, 0.00001 * r * r);
+        EXPECT_NEAR(Chord_Segments(r, PI / 2, 12), 0.00224 * r * r, 0.00001 * r * r);
         EXPECT_NEAR(dwqbtest::Section_Area(), 20.0 + (1.0 - PI / 4) * r * r + Chord_Segments(r, PI / 2, 12),
                     1e-9);
     }
@@ -334,8 +334,9 @@ TEST(OutlineCorners, SalientFilletBulgesOutwards)
     const DWQB_Outline_Segment* f = &dwqbtest::Line(1)->outline[1];
     Expect_To(*f, 0.0, -0.5, "tangent point on H's right face");
     EXPECT_LT(f->sagitta, 0.0);
+    // One piece of 90 degrees in 12 chords of sagitta at most 0.25 % of r.
     EXPECT_NEAR(dwqbtest::Section_Area(),
-                20.0 - (1.0 - PI / 4) * 0.25 - Chord_Segments(0.5, PI / 2, 80), 1e-9);
+                20.0 - (1.0 - PI / 4) * 0.25 - Chord_Segments(0.5, PI / 2, 12), 1e-9);
 }
 
 TEST(OutlineCorners, LineOfKindOneHasSquareEndsAndLeavesItsNeighbourFree)
