@@ -102,13 +102,13 @@ TEST_F(SectionModel, DoubleTWithoutSlope)
     // cm²); each root radius's chords add the segments between them and the
     // arc, n r² (theta - sin theta)/2 for n chords of angle theta = pi/(2 n):
     // the engine integrates 12 a radius (0.020 cm² in all, 0.04 % of A),
-    // the drawn outline has 6.
+    // and so does the outline the plastic bound takes.
     Section_Model_Outlines(m);
     double A = 2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71 + (4 - PI) * 1.5 * 1.5;
     EXPECT_NEAR(A, 53.81, 0.005);
     auto chords = [](int n) { return 4 * n * 1.5 * 1.5 / 2 * (PI / 2 / n - sin(PI / 2 / n)); };
     EXPECT_NEAR(DWQB_Section_Values.A, A + chords(12), 2e-3);
-    EXPECT_NEAR(Outline_Area(m), A + chords(6), 2e-3);
+    EXPECT_NEAR(Outline_Area(m), A + chords(12), 2e-3);
     EXPECT_NEAR(m->y_min, 0.0, 1e-9);
     EXPECT_NEAR(m->y_max, 15.0, 1e-9);
     EXPECT_NEAR(m->z_max, 30.0, 1e-9);
