@@ -348,7 +348,7 @@ static void _Integrate_Outline(DWQB_Line* line, DWQB_Part* rec)
     for (int k = 0; k < DWQB_OUTLINE_SEGMENTS; ++k) {
         const DWQB_Outline_Segment& seg = line->outline[k];
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        const int m = DWQB_Outline_Chords(&seg);
+        int m = (seg.flags & DWQB_SEG_ARC) && seg.subdiv >= 1 ? 2 * seg.subdiv : 1;
         sum.length = 0.0;
         if (seg.flags & DWQB_SEG_ARC)
             DWQB_Walk_Curve(&seg, _Segment_Point, m, 0.0, 0.0, _Add_Outline_Piece, &sum);

@@ -60,7 +60,7 @@ static void _Add_Outlines(Box* box)
                 _Add_Point(box, seg.y2, seg.z2);
                 continue;
             }
-            const int m = DWQB_Outline_Chords(&seg);
+            int m = seg.subdiv >= 1 ? 2 * seg.subdiv : 1;
             for (int i = 0; i <= m; ++i) {
                 double y, z;
                 DWQB_Outline_Point(-1.0 + 2.0 * i / m, &seg, &y, &z);

@@ -14,7 +14,6 @@
 // corner, a failed rotated cut to the square cut.
 #include "dwqb/dwqb_outline.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,7 +24,8 @@ static const DWQB_Outline_Segment TEMPLATE = {DWQB_SEG_HIDDEN, 0, 0.0, 0.0, 0.0,
 static const double RADIUS_TOL = 1e-6;        // smaller fillet radii and rotations count as 0
 static const double PARALLEL_LIMIT = 0.01;    // |T_in x T_out| up to this: nearly parallel faces
 static const double CORNER_EPSILON = 1e-10;   // squared residual of a face intersection
-static const double FILLET_SAGITTA = 0.0025;  // a fillet chord's sagitta, of the radius
+static const double FILLET_FACTOR = 6.454972243679028;   // 1/(2 sqrt(6 * 0.001))
+static const int    FILLET_MIN_PIECES = 20;
 static const int    SOLVE_EVALUATIONS = 50;
 static const double AXIS_TOL = 1e-7;
 
@@ -118,25 +118,13 @@ static double _Fillet_Sagitta(double rho, double d)
     return rho > 0.0 ? -s : s;
 }
 
-// Subdivision of a fillet piece on the chord d with the sagitta given: the
-// piece is integrated and drawn as 2 x subdiv chords, and each chord of angle
-// phi stays within FILLET_SAGITTA of the radius, rho (1 - cos(phi/2)). A
-// chord of angle phi cuts rho^2 phi^3/12 off the arc, so a quarter-circle
-// root radius in 8 chords (0.5 % sagitta) loses r^2 theta^3/(12 n^2) =
-// 0.0050 r^2, for the four 15 mm radii of an IPE 300 4.5 mm^2 or 0.08 % of
-// A: below the rounding of the profile tables. The chords follow the arc's
-// angle, not a fixed count (0: straight, an arc within the sagitta of its
-// chord; 1: one pair of chords).
 static int _Fillet_Subdiv(double d, double sagitta)
 {
     if (std::fabs(sagitta) <= DWQB_ARC_TOL * d) return 0;
     double s2 = 4.0 * sagitta * sagitta;
     double c = (d * d - s2) / (d * d + s2);
-    const double angle = 2.0 * std::atan2(std::sqrt(1.0 - c * c), c);   // of the whole piece
-    static const double CHORD_ANGLE = 2.0 * std::acos(1.0 - FILLET_SAGITTA);
-    const double chords = std::ceil(angle / CHORD_ANGLE - 1e-9);
-    if (!(chords > 2.0)) return 1;   // also a sagitta that is no number
-    return (int)std::min(chords, 1e6) / 2 + ((int)std::min(chords, 1e6) % 2);
+    int k = (int)(FILLET_FACTOR * std::atan2(std::sqrt(1.0 - c * c), c));
+    return 2 * k > FILLET_MIN_PIECES ? 2 * k : FILLET_MIN_PIECES;
 }
 
 // A fillet piece: an arc without line of radius rho from P1 to P2.
@@ -586,12 +574,6 @@ DWQB_Outline_Segment* DWQB_Line_Outline(int id)
 {
     DWQB_Line* line = DWQB_Find_Line(id);
     return line ? line->outline : nullptr;
-}
-
-int DWQB_Outline_Chords(const DWQB_Outline_Segment* seg)
-{
-    if (!seg || !(seg->flags & DWQB_SEG_ARC) || seg->subdiv < 1) return 1;
-    return 2 * seg->subdiv;
 }
 
 void DWQB_Outline_Point(double t, const DWQB_Outline_Segment* seg, double* y, double* z)

@@ -23,10 +23,6 @@ DWQB_Outline_Segment* DWQB_Line_Outline(int id);
 // The point of a segment at t (-1 first end, +1 second end); a null segment
 // gives (0, 0), null outputs are skipped.
 void DWQB_Outline_Point(double t, const DWQB_Outline_Segment* seg, double* y, double* z);
-// The chords of a segment as the section's integrals, its plastic model and
-// its outline net take it: 2 x subdiv for an arc (at least 1), 1 for a
-// straight segment. Their ends lie at t = -1 + 2 i / chords.
-int DWQB_Outline_Chords(const DWQB_Outline_Segment* seg);
 
 // Builds the outline of every line; needs _Winged_Edge_Structure first.
 void _Set_Line_Outlines(void);

@@ -85,15 +85,14 @@ static int _Add_Edge(DWQB_Plastic_Build* b, Querschnittsknoten* from, Querschnit
     return XM_Add_Edge_To_Area(b->group, edge);
 }
 
-// The used segments of the outline as one loop of chords, an arc in its
-// chords (DWQB_Outline_Chords). A node or edge that cannot be made ends its
-// segment.
+// The used segments of the outline as one loop of chords; arcs in
+// 2 x subdiv chords. A node or edge that cannot be made ends its segment.
 static void _Add_Outline_Loop(const DWQB_Line* line, DWQB_Plastic_Build* b)
 {
     b->first_node = b->last_node = nullptr;
     for (const DWQB_Outline_Segment& seg : line->outline) {
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        const int n = DWQB_Outline_Chords(&seg);
+        const int n = seg.subdiv > 0 ? 2 * seg.subdiv : 1;
         double y, z;
         DWQB_Outline_Point(-1.0, &seg, &y, &z);
         if (!b->first_node) {

@@ -415,7 +415,7 @@ static double _Segment_Length(const DWQB_Outline_Segment& seg, double y_end, dou
                               double y_face, double z_face)
 {
     if (!(seg.flags & DWQB_SEG_ARC)) return std::hypot(y_face - y_end, z_face - z_end);
-    const int m = DWQB_Outline_Chords(&seg);
+    int m = 2 * seg.subdiv < 1 ? 1 : 2 * seg.subdiv;
     double length = 0.0, y0, z0;
     DWQB_Outline_Point(-1.0, &seg, &y0, &z0);
     for (int j = 1; j <= m; ++j) {

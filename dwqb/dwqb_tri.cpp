@@ -135,14 +135,11 @@ static int DWQB_Tri_Add_Refined_Element(Tri_Context& c, int a, int b, int d)
 
 // ---- strips -----------------------------------------------------------------------
 
-// The steps of a strip along an arc: the arc's chords (DWQB_Outline_Chords),
-// so that the net's boundary is the outline the section's values are
-// integrated over, at most the cap.
 static int _Steps(int n, const DWQB_Outline_Segment* seg, int arc_cap)
 {
     if (!seg) return n;
     if ((seg->flags & DWQB_SEG_ARC) && seg->subdiv > 1)
-        return std::max(n, std::min(arc_cap, DWQB_Outline_Chords(seg)));
+        return std::max(n, std::min(arc_cap, seg->subdiv));
     return std::max(1, n);
 }
 

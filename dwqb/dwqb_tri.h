@@ -42,7 +42,7 @@ const int DWQB_TRI_KIND1 = 0x1;
 
 struct DWQB_Tri_Options {
     int face_steps;     // steps of the middle strip (default 10)
-    int face_arc_cap;   // cap on an arc's chords raising them (20)
+    int face_arc_cap;   // cap on the arc subdivisions raising them (20)
     int end_steps;      // steps of a fillet strip (1)
     int end_arc_cap;    // (10)
     int refinement;     // each triangle as 1 (<= 1), 4 (2) or 9 (3) triangles (1)

@@ -59,7 +59,8 @@ int _Walk_Line_Outline_Cut(DWQB_Line* line, double u_cut, DWQB_Piece_Callback ca
     _Line_Midline_Point(&line->geometry, &walk.y_mid, &walk.z_mid, u_mid);
     for (const DWQB_Outline_Segment& seg : line->outline) {
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        if (_Walk_Outline_Segment(&seg, DWQB_Outline_Chords(&seg), _Cut_Piece, &walk) == 0)
+        int pieces = (seg.flags & DWQB_SEG_ARC) ? 2 * seg.subdiv : 1;
+        if (_Walk_Outline_Segment(&seg, pieces < 1 ? 1 : pieces, _Cut_Piece, &walk) == 0)
             return 0;
     }
     return 1;

@@ -6,7 +6,7 @@
 // arc bulges to the left of the segment, 0 straight). Outer contours run
 // counter-clockwise (positive area), holes clockwise. One set exists at a time.
 // Arc modes of the face polygons: 0 and other values sample arcs by points
-// (mode 1 in the chords the engine integrates them in); mode 2 keeps every arc as one segment
+// (mode 1 finer on the plate faces); mode 2 keeps every arc as one segment
 // with its arc height, as the mesh generator takes it.
 #ifndef KX_PROFILE_NETCONTOUR_H
 #define KX_PROFILE_NETCONTOUR_H

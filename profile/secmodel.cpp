@@ -16,6 +16,8 @@
 
 static const double DEG_TO_RAD = 0.017453292519943295;
 static const double RAD_TO_DEG = 57.29577951308232;
+static const int    MIDDLE_FACE_1 = 2;   // outline positions of the two plate faces
+static const int    MIDDLE_FACE_2 = 7;
 static const int    ELLIPSE_MAX_STEPS = 100;
 static const double ELLIPSE_TOLERANCE = 1e-12;
 
@@ -123,13 +125,13 @@ static bool _Segment_Counts(const DWQB_Outline_Segment* segment)
     return (segment->flags & DWQB_SEG_USED) && !(segment->flags & DWQB_SEG_HIDDEN);
 }
 
-// Points of one segment: 1, or for an arc of more than one piece its chords
-// (DWQB_Outline_Chords), so that the outline the plastic bound and the
-// drawing take holds the area the engine integrates.
-static int _Segment_Points(const DWQB_Outline_Segment* segment, int)
+// Points of one segment: 1, or for an arc of s > 1 pieces s points, twice as
+// many on the plate faces.
+static int _Segment_Points(const DWQB_Outline_Segment* segment, int position)
 {
     if (!(segment->flags & DWQB_SEG_ARC) || segment->subdiv <= 1) return 1;
-    return DWQB_Outline_Chords(segment);
+    bool face = position == MIDDLE_FACE_1 || position == MIDDLE_FACE_2;
+    return face ? 2 * segment->subdiv : segment->subdiv;
 }
 
 static void _Line_Outline_Points(Section_Model_Line* line, int id)

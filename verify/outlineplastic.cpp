@@ -781,11 +781,11 @@ int Outline_Region_of_Line_Model(double y_ref, double z_ref, Outline_Region* reg
         if (line->kind != 0 || (line->result && line->result->part.type == DWQB_RESULT_LINE_KIND1))
             continue;
         y.clear(), z.clear();
-        // The used segments one after the other, an arc in its chords,
+        // The used segments one after the other, an arc in 2 subdiv chords,
         // as the nonlinear section model walks them.
         for (const DWQB_Outline_Segment& seg : line->outline) {
             if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-            const int n = DWQB_Outline_Chords(&seg);
+            const int n = seg.subdiv > 0 ? 2 * seg.subdiv : 1;
             double py, pz;
             if (y.empty()) {
                 DWQB_Outline_Point(-1.0, &seg, &py, &pz);

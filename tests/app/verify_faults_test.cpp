@@ -50,8 +50,7 @@ TEST_F(VerifyTest, MinorPageFaultsPerCombinationStayBounded)
     // root radii in 40 chords each, some 350 edges in all), that was 14 to 15
     // pages on the thin-walled and partial-internal-forces roads and 79 on
     // the strain iteration, every one of them in quarantine; with the model
-    // kept for the run and 12 chords a radius 0.04 to 0.14, and 1.45 on the
-    // strain iteration. The net built anew on this rolled section: 256 to 339
+    // kept for the run well below one page a combination on every road. The net built anew on this rolled section: 256 to 339
     // (elastic) and 495 to 574 (strain iteration), so each road's bound lies
     // well below its fault.
     const double release_bound = 2;

@@ -8,12 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
 const double K = 1 - 3.14159265358979323846 / 4;   // spandrel of a quarter circle: (1 - pi/4) r²
-const double CHORDS = 12 * (3.14159265358979323846 / 24 - std::sin(3.14159265358979323846 / 24)) / 2 / K;
 
 // The limits: toe radius the whole tip thickness, root fillet and toe
 // rounding the whole clear outstand, two root fillets the whole clear web, a
@@ -21,33 +18,31 @@ const double CHORDS = 12 * (3.14159265358979323846 / 24 - std::sin(3.14159265358
 // side and its inner one half the clear side, the outer one just short of
 // leaving no wall (r_o < r_i + (2 + sqrt 2) t = 17.07 mm). The area
 // A = plates + (1 - pi/4) r² per root fillet - (1 - pi/4) r2² per toe
-// rounding (the hollow section's outer radius takes, its inner one adds).
-// The outline takes each quarter circle as 12 chords (each chord's sagitta
-// within 0.25 % of r), which lie on the void's side of the arc: every
-// spandrel (1 - pi/4) r² is larger by the segments between chords and arc,
-// r² (theta - n sin(theta/n))/2 with theta = pi/2, n = 12, a share CHORDS of
-// it; the rest within 0.1 %.
+// rounding (the hollow section's outer radius takes, its inner one adds);
+// the outline samples its arcs by chords, 0.1 %.
 TEST(OutlineLimitRadii, OutlineHoldsTheClosedFormArea)
 {
     struct Case {
         const char* what;
         int type;
         double h, t_w, b, t_f, r, r2;
-        double plates, fillets;   // mm²: A = plates + fillets
+        double A;   // mm²
     } const cases[] = {
-        {"L 100 x 10, r2 = t", PROFILE_ANGLE, 100, 10, 100, 10, 12, 10, 1900, K * (12 * 12 - 2 * 10 * 10)},
-        {"L 100 x 10, r + r2 = b - t", PROFILE_ANGLE, 100, 10, 100, 10, 80, 10, 1900, K * (80 * 80 - 2 * 10 * 10)},
-        {"T 100 x 11, r2 = t_f", PROFILE_T, 100, 11, 100, 11, 11, 11, 100 * 11 + 89 * 11, 0},
-        {"T 300 x 100 x 11, r = h - t_f", PROFILE_T, 100, 11, 300, 11, 89, 5, 300 * 11 + 89 * 11,
-         2 * K * (89 * 89 - 5 * 5)},
-        {"U 200, r2 = t_f", PROFILE_U, 200, 8.5, 75, 11.5, 11.5, 11.5, 2 * 75 * 11.5 + 177 * 8.5, 0},
-        {"Z 160, r2 = t_f", PROFILE_Z, 160, 8.5, 70, 11, 8, 11, 2 * 39.25 * 11 + 138 * 8.5, 2 * K * (8 * 8 - 11 * 11)},
-        {"I 200, r = (b - t_w)/2", PROFILE_I, 200, 6, 100, 8, 47, 0, 2 * 100 * 8 + 184 * 6, 4 * K * 47 * 47},
-        {"I 100 x 200, 2 r = h - 2 t_f", PROFILE_I, 100, 6, 200, 8, 42, 0, 2 * 200 * 8 + 84 * 6, 4 * K * 42 * 42},
-        {"RHS 100 x 50 x 5, r = 17", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 17, 0, 1400, -4 * K * 17 * 17},
-        {"RHS 100 x 50 x 5, r2 = (b - 2 t)/2", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 5, 20, 1400,
-         4 * K * (20 * 20 - 5 * 5)},
-        {"RHS 100 x 50 x 5, r = b/2", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 25, 20, 1400, -4 * K * (25 * 25 - 20 * 20)},
+        {"L 100 x 10, r2 = t", PROFILE_ANGLE, 100, 10, 100, 10, 12, 10, 1900 + K * (12 * 12 - 2 * 10 * 10)},
+        {"L 100 x 10, r + r2 = b - t", PROFILE_ANGLE, 100, 10, 100, 10, 80, 10,
+         1900 + K * (80 * 80 - 2 * 10 * 10)},
+        {"T 100 x 11, r2 = t_f", PROFILE_T, 100, 11, 100, 11, 11, 11, 100 * 11 + 89 * 11},
+        {"T 300 x 100 x 11, r = h - t_f", PROFILE_T, 100, 11, 300, 11, 89, 5,
+         300 * 11 + 89 * 11 + 2 * K * (89 * 89 - 5 * 5)},
+        {"U 200, r2 = t_f", PROFILE_U, 200, 8.5, 75, 11.5, 11.5, 11.5, 2 * 75 * 11.5 + 177 * 8.5},
+        {"Z 160, r2 = t_f", PROFILE_Z, 160, 8.5, 70, 11, 8, 11,
+         2 * 39.25 * 11 + 138 * 8.5 + 2 * K * (8 * 8 - 11 * 11)},
+        {"I 200, r = (b - t_w)/2", PROFILE_I, 200, 6, 100, 8, 47, 0, 2 * 100 * 8 + 184 * 6 + 4 * K * 47 * 47},
+        {"I 100 x 200, 2 r = h - 2 t_f", PROFILE_I, 100, 6, 200, 8, 42, 0, 2 * 200 * 8 + 84 * 6 + 4 * K * 42 * 42},
+        {"RHS 100 x 50 x 5, r = 17", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 17, 0, 1400 - 4 * K * 17 * 17},
+        {"RHS 100 x 50 x 5, r2 = (b - 2 t)/2", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 5, 20,
+         1400 + 4 * K * (20 * 20 - 5 * 5)},
+        {"RHS 100 x 50 x 5, r = b/2", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 25, 20, 1400 - 4 * K * (25 * 25 - 20 * 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,8 +62,7 @@ TEST(OutlineLimitRadii, OutlineHoldsTheClosedFormArea)
         ASSERT_EQ(Outline_Region_of_Profile(&p, 0, &region), 1);
         Outline_Plastic o = {};
         ASSERT_EQ(Outline_Plastic_of_Region(&region, 235, 1, 0, 0, &o), 1);
-        const double A = c.plates + c.fillets;
-        EXPECT_NEAR(o.A * 100, A + CHORDS * c.fillets, 0.001 * A);
+        EXPECT_NEAR(o.A * 100, c.A, 0.001 * c.A);
         Profile_Clear(&p);
     }
 }
