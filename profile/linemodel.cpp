@@ -57,6 +57,7 @@ static int s_current_set;
 static int s_current_outline;        // the engine's mode when that model was built
 static int s_options = LINE_MODEL_OPTIONS_INITIAL;
 static int s_hook_installed;
+static unsigned s_generation;        // Line_Model_Generation
 
 // ---- keys ---------------------------------------------------------------------
 
@@ -86,6 +87,12 @@ static DWQB_Section_Key* _Current(void)
 void Line_Model_Invalidate(void)
 {
     _Layout(_Current())->section_type = SECTION_NONE;
+    ++s_generation;
+}
+
+unsigned Line_Model_Generation(void)
+{
+    return s_generation;
 }
 
 int Line_Model_Set_Options(int options)
@@ -870,6 +877,7 @@ int Line_Model_Build_Placed(const double* placement, const Section_Request* requ
         Line_Model.type = type;
         return 0;
     }
+    ++s_generation;
     if (!DWQB_Copy_Section_Key(current, &key)) {
         Line_Model_Invalidate();
         return LINE_MODEL_NOTHING;

@@ -74,6 +74,10 @@ int  Line_Model_Build(const Section_Request* request, const char* name,
                       const Section_Check_Data* data, int type, FILE* record_file, FILE* log);
 // The next request rebuilds.
 void Line_Model_Invalidate(void);
+// A count that changes whenever the engine's model may have changed: at every
+// build that does not return at once and at every invalidation. A caller that
+// built the model keeps it while the count stays.
+unsigned Line_Model_Generation(void);
 // Clears the tables (type 0, counts 0, cos 1); returns 0.
 int  Line_Model_Reset(void);
 

@@ -30,6 +30,15 @@ static const int  ROW_NAME_LENGTH = PROFIL_ROW_NAME_SIZE - 1;
 static ProfilData_Entry* s_cache_head;
 static ProfilData_Entry* s_cache_tail;
 
+// The keys the file has answered, each with the cached entry it found: a key
+// written as the alternative name (IPE300 of "IPE 300") resolves once a run,
+// not at every look-up. Cleared with the cache.
+struct Resolved_Key {
+    std::string key;
+    ProfilData_Entry* entry;
+};
+static std::vector<Resolved_Key> s_resolved;
+
 // ---- names ------------------------------------------------------------------
 
 int ProfilData_Compare_Names(const char* a, const char* b)
@@ -364,30 +373,36 @@ void ProfilData_Free_Entry(ProfilData_Entry* entry)
 
 // ---- cache ----------------------------------------------------------------------
 
-// A name resolves exactly first: a cached entry of that main name, else the
-// file (main names, then unique alternative names); only without the file
-// does a cached entry answer to its alternative name.
+// A name resolves exactly first: a cached entry of that main name, or of a
+// key the file has answered before, else the file (main names, then unique
+// alternative names); only without the file does a cached entry answer to an
+// alternative name the file has not answered.
 static ProfilData_Entry* _Find_Exact(const char* name)
 {
     for (ProfilData_Entry* e = s_cache_head; e; e = e->next)
         if (_Name_Matches(e->name, name)) return e;
+    for (const Resolved_Key& r : s_resolved)
+        if (ProfilData_Compare_Names(r.key.c_str(), name) == 0) return r.entry;
     ProfilData_Entry* entry = ProfilData_Search(name);
     if (!entry) {
         for (ProfilData_Entry* e = s_cache_head; e; e = e->next)
             if (_Name_Matches(e->alt_name, name)) return e;
         return nullptr;
     }
-    for (ProfilData_Entry* e = s_cache_head; e; e = e->next) {
-        if (_Name_Matches(e->name, entry->name) && _Name_Matches(e->alt_name, entry->alt_name)) {
-            ProfilData_Free_Entry(entry);   // found again by its alternative name
-            return e;
-        }
+    ProfilData_Entry* cached = nullptr;
+    for (ProfilData_Entry* e = s_cache_head; e && !cached; e = e->next)
+        if (_Name_Matches(e->name, entry->name) && _Name_Matches(e->alt_name, entry->alt_name)) cached = e;
+    if (cached) {
+        ProfilData_Free_Entry(entry);   // found again by its alternative name
+    } else {
+        entry->next = nullptr;
+        if (s_cache_tail) s_cache_tail->next = entry;
+        else s_cache_head = entry;
+        s_cache_tail = entry;
+        cached = entry;
     }
-    entry->next = nullptr;
-    if (s_cache_tail) s_cache_tail->next = entry;
-    else s_cache_head = entry;
-    s_cache_tail = entry;
-    return entry;
+    if (!_Name_Matches(cached->name, name)) s_resolved.push_back({name, cached});
+    return cached;
 }
 
 // A name the catalogue does not hold as written is looked up in the
@@ -403,6 +418,7 @@ ProfilData_Entry* ProfilData_Find(const char* name)
 
 void ProfilData_Clear_Cache(void)
 {
+    s_resolved.clear();
     while (s_cache_head) {
         ProfilData_Entry* next = s_cache_head->next;
         ProfilData_Free_Entry(s_cache_head);

@@ -45,6 +45,12 @@ static double s_scale = MM_TO_CM;
 static Profile_Description s_description;
 static int s_description_ready;
 
+// The inputs of the description's last build and the line model's generation
+// after it (Profile_Build_Section).
+static std::string s_built_inputs;
+static unsigned s_built_generation;
+static bool s_built;
+
 // ---- the tables -------------------------------------------------------------
 
 static void _Clear_Tables(void)
@@ -503,15 +509,45 @@ static void _Record_Widths(const Profile_Record* p)
     }
 }
 
+// Every input of a build as bytes: the whole record (dimensions, radii,
+// kind, type, name, the material with its grade and strengths, the derived
+// values) with its imported nodes and lines in place of their addresses, and
+// the two switches. The same bytes describe the same section, material and
+// options. An imported section's object is held by reference and can be
+// edited in place, so an imported record never counts as built before.
+static void _Build_Inputs(const Profile_Record* p, int line_model, int export_all, std::string* inputs)
+{
+    Profile_Record record = *p;
+    record.nodes = nullptr;
+    record.lines = nullptr;
+    record.object = nullptr;
+    inputs->assign((const char*)&record, sizeof record);
+    if (p->nodes && p->node_count > 0)
+        inputs->append((const char*)p->nodes, sizeof *p->nodes * (size_t)p->node_count);
+    if (p->lines && p->line_count > 0)
+        inputs->append((const char*)p->lines, sizeof *p->lines * (size_t)p->line_count);
+    const int switches[2] = {line_model, export_all};
+    inputs->append((const char*)switches, sizeof switches);
+}
+
 Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, int export_all)
 {
     if (!p) return nullptr;
     if (p->kind == PROFILE_IMPORTED && p->import_kind != 0) return nullptr;
     _Register_User_Grade(&p->material);
+    // The verification run asks for the same section at every load
+    // combination: the engine keeps its model (the line model's key returns
+    // at once) while the inputs and the line model's generation are those of
+    // the last build, i.e. no other build came between; else it builds anew.
+    static std::string inputs;
+    _Build_Inputs(p, line_model, export_all, &inputs);
+    const bool kept = s_description_ready && s_built && p->kind != PROFILE_IMPORTED &&
+                      Line_Model_Generation() == s_built_generation && inputs == s_built_inputs;
+    s_built = false;
     if (!s_description_ready) {
         ProfDesc_Init(&s_description);
         s_description_ready = 1;
-    } else {
+    } else if (!kept) {
         Line_Model_Invalidate();
     }
     Line_Model_Set_Options(LINE_MODEL_OPTIONS_PROFILE);
@@ -536,6 +572,9 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
     }
     if (!ProfDesc_Build_Section(d, 0.5, nullptr, FORCES_PRINCIPAL)) return nullptr;
     if (p->kind == PROFILE_PARAMETRIC && d->object) _Record_Widths(p);
+    s_built_inputs.swap(inputs);
+    s_built_generation = Line_Model_Generation();
+    s_built = true;
     return d;
 }
 

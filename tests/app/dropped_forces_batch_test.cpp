@@ -28,7 +28,7 @@ namespace {
 const double kN = 1e3, kNm = 1e6, kNm2 = 1e9;
 const int FILE_ID = 41;
 const char VERDICT_OK[] = "Nachweis erbracht";
-const char NAMED_LK_1[] = "Nachweise nicht vollständig geführt  ê  ohne Nachweis: Lk 1 ";
+const char UNVERIFIED[] = "Nachweise nicht vollständig geführt  ê  ohne Nachweis: ";
 
 enum { F_VY = 1, F_VZ = 2, F_TT = 4, F_TW = 8, F_B = 16, F_ALL = 31 };
 
@@ -146,52 +146,82 @@ protected:
 };
 
 // The table: every road, every setting of the switches, each of V_y, V_z,
-// T_t, T_omega and B beside M_y = 50 kNm in combination 1; combination 2
-// holds M_y = 50 kNm alone and is verified in every row.
+// T_t, T_omega and B beside M_y = 50 kNm, one run a road and setting with a
+// combination for each force (Lk 1 to Lk 5 in the order of FORCES) and Lk 6
+// with M_y = 50 kNm alone, which is verified in every run. Every check is
+// made for each combination: its own section of the list, its own line on
+// standard error, its place among the final result's combinations without a
+// proof.
 TEST_F(DroppedForcesBatchTest, ForceThatTheRoadOrASwitchLeavesOutIsNeverVerified)
 {
+    const int forces = (int)(sizeof FORCES / sizeof *FORCES), alone = forces;
     for (const Road& road : ROADS) {
         for (const Switches& s : SWITCHES) {
-            for (const Given_Force& force : FORCES) {
-                SCOPED_TRACE(std::string(road.label) + ", " + s.label + ", " + force.plain);
-                Build_IPE300(road, s.with_torsion, s.with_warping, 2);
-                for (int row : {0, 1}) position->combinations[row].M_y = 50 * kNm;
-                Load_Combination& c = position->combinations[0];
+            SCOPED_TRACE(std::string(road.label) + ", " + s.label);
+            Build_IPE300(road, s.with_torsion, s.with_warping, forces + 1);
+            for (int row = 0; row <= forces; row++) position->combinations[row].M_y = 50 * kNm;
+            for (int k = 0; k < forces; k++) {
+                Load_Combination& c = position->combinations[k];
+                const Given_Force& force = FORCES[k];
                 if (force.bit == F_VY) c.V_y = force.value;
                 if (force.bit == F_VZ) c.V_z = force.value;
                 if (force.bit == F_TT) c.T_t = force.value;
                 if (force.bit == F_TW) c.T_w = force.value;
                 if (force.bit == F_B) c.B = force.value;
-                std::string list;
-                const int code = Run_Built(&list);
-                ASSERT_NE(list, "<none>") << err;
-                const std::string final_result = Final_Result(list);
+            }
+            std::string list;
+            const int code = Run_Built(&list);
+            ASSERT_NE(list, "<none>") << err;
+            const std::string final_result = Final_Result(list);
+            EXPECT_EQ(code, 1) << err;   // the print list is written
+            // The combinations without a proof, named in the final result in order.
+            std::string unverified;
+            for (int k = 0; k < forces; k++) {
+                const Given_Force& force = FORCES[k];
                 const bool dropped = (s.drops & force.bit) || !((road.carries | road.refuses) & force.bit);
                 const bool refused = !(s.drops & force.bit) && (road.refuses & force.bit);
-                // Combination 2 governs where combination 1 is not verified.
-                EXPECT_EQ(code, 1) << err;   // the print list is written
-                if (dropped || refused) {
-                    EXPECT_FALSE(Has(list, VERDICT_OK)) << final_result;
-                    EXPECT_TRUE(Has(final_result, NAMED_LK_1)) << final_result;
-                    EXPECT_TRUE(Has(final_result, "Maximale Ausnutzung [Lk 2]")) << final_result;
-                } else {
-                    EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
-                    EXPECT_FALSE(Has(final_result, "ohne Nachweis")) << final_result;
-                }
-                EXPECT_EQ(Has(list, "nicht berücksichtigt: "), dropped) << list;
+                if (dropped || refused) unverified += (unverified.empty() ? "Lk " : ", Lk ") + std::to_string(k + 1);
+            }
+            if (!unverified.empty()) {
+                EXPECT_FALSE(Has(list, VERDICT_OK)) << final_result;
+                EXPECT_TRUE(Has(final_result, UNVERIFIED + unverified + " "))
+                    << final_result;
+                // A verified combination governs.
+                const size_t at = final_result.find("Maximale Ausnutzung [Lk ");
+                ASSERT_NE(at, std::string::npos) << final_result;
+                const int governing = atoi(final_result.c_str() + at + 24);
+                EXPECT_FALSE(Has(unverified + ",", "Lk " + std::to_string(governing) + ","))
+                    << final_result;
+            } else {
+                EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
+                EXPECT_FALSE(Has(final_result, "ohne Nachweis")) << final_result;
+            }
+            EXPECT_FALSE(Has(err, "Lk " + std::to_string(alone + 1) + ": nicht ber")) << err;
+            for (int k = 0; k < forces; k++) {
+                const Given_Force& force = FORCES[k];
+                SCOPED_TRACE(force.plain);
+                const bool dropped = (s.drops & force.bit) || !((road.carries | road.refuses) & force.bit);
+                const std::string lk = "Lk " + std::to_string(k + 1);
+                // The combination's section: from its heading to the next one's.
+                const size_t from = list.find(". " + lk + "\n");
+                ASSERT_NE(from, std::string::npos) << list;
+                const size_t to = list.find(". Lk " + std::to_string(k + 2) + "\n", from);
+                const std::string section = list.substr(from, to == std::string::npos ? to : to - from);
+                EXPECT_EQ(Has(section, "nicht berücksichtigt: "), dropped) << section;
                 // (standard error is UTF-8, the list CP850: ASCII parts are compared)
-                EXPECT_EQ(Has(err, ".INP: Lk 1: nicht ber"), dropped) << err;
-                EXPECT_FALSE(Has(err, "Lk 2: nicht ber")) << err;
+                const size_t line_at = err.find(".INP: " + lk + ": nicht ber");
+                EXPECT_EQ(line_at != std::string::npos, dropped) << err;
                 if (!dropped) continue;
                 // The line names the force and why it was left out.
                 const std::string cause = (s.drops & force.bit) ? s.cause
                                           : road.check_kind == CHECK_ELASTIC
                                               ? "Spannungsebene ohne Schub und Torsion"
                                               : "Dehnungsiteration ohne Verwölbungsgleichgewicht";
-                EXPECT_TRUE(Has(list, std::string("nicht berücksichtigt: ") + force.printed + " (" + cause +
-                                          ")  ê  kein Nachweis"))
-                    << list;
-                EXPECT_TRUE(Has(err, std::string("sichtigt: ") + force.plain + " (")) << err;
+                EXPECT_TRUE(Has(section, std::string("nicht berücksichtigt: ") + force.printed + " (" + cause +
+                                             ")  ê  kein Nachweis"))
+                    << section;
+                const std::string line = err.substr(line_at, err.find('\n', line_at) - line_at);
+                EXPECT_TRUE(Has(line, std::string("sichtigt: ") + force.plain + " (")) << err;
             }
         }
     }

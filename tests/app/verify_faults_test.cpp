@@ -41,17 +41,18 @@ const bool SANITIZER_HEAP = false;
 TEST_F(VerifyTest, MinorPageFaultsPerCombinationStayBounded)
 {
     // Bounds in faults a combination over combinations 2 to 100 and 101 to
-    // 1,000, with margin over what this run gives. Release build: at most
+    // the window's end, with margin over what this run gives. Release build: at most
     // 0.01 on every road; the net built anew gave 36 to 39 on the elastic
     // road here (in the program's own batch run 44 on the partial-internal-
     // forces road and 9.3 on the strain iteration's; 0.1 to 0.2 now).
-    // Sanitizer build: each combination builds the line model again, and the
-    // strain iteration its plastic model too; on the rolled IPE 300, whose
-    // four root radii are 40 chords each (some 350 edges in all), that is 14
-    // to 15 pages on the thin-walled and partial-internal-forces roads and
-    // 79 on the strain iteration, every one of them in quarantine. The net
-    // built anew on this rolled section: 256 to 339 (elastic) and 495 to 574
-    // (strain iteration), so each road's bound lies well below its fault.
+    // Sanitizer build: when each combination built the line model again, and
+    // the strain iteration its plastic model too (the rolled IPE 300's four
+    // root radii in 40 chords each, some 350 edges in all), that was 14 to 15
+    // pages on the thin-walled and partial-internal-forces roads and 79 on
+    // the strain iteration, every one of them in quarantine; with the model
+    // kept for the run well below one page a combination on every road. The net built anew on this rolled section: 256 to 339
+    // (elastic) and 495 to 574 (strain iteration), so each road's bound lies
+    // well below its fault.
     const double release_bound = 2;
     struct Case {
         const char* method;
@@ -63,7 +64,11 @@ TEST_F(VerifyTest, MinorPageFaultsPerCombinationStayBounded)
         {"Teilschnittgrößen", CHECK_PLASTIC, 0, PLASTIC_PARTIAL_FORCES, 30},
         {"Dehnungsiteration", CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION, 160},
     };
-    const int count = 1000;
+    // The second window: 101 to 1,000 in the release build, 101 to 300 under
+    // the sanitizer, where a combination takes some ten times as long; a
+    // growth a combination shows in 200 combinations as well as in 900, and
+    // the bound is the same fault count a combination.
+    const int count = SANITIZER_HEAP ? 300 : 1000;
     for (const Case& c : cases) {
         const double bound = SANITIZER_HEAP ? c.sanitizer_bound : release_bound;
         Catalogue("IPE300", GRADE_S235, count);
@@ -83,10 +88,10 @@ TEST_F(VerifyTest, MinorPageFaultsPerCombinationStayBounded)
         }
         faults[2] = Minor_Faults();
         const double first_100 = (double)(faults[1] - faults[0]) / 99;
-        const double to_1000 = (double)(faults[2] - faults[1]) / 900;
-        printf("%-24s %8.2f %8.2f faults a combination (2-100, 101-1000)\n", c.method, first_100, to_1000);
+        const double to_count = (double)(faults[2] - faults[1]) / (count - 100);
+        printf("%-24s %8.2f %8.2f faults a combination (2-100, 101-%d)\n", c.method, first_100, to_count, count);
         EXPECT_LE(first_100, bound) << c.method;
-        EXPECT_LE(to_1000, bound) << c.method;
+        EXPECT_LE(to_count, bound) << c.method;
     }
 }
 

@@ -358,6 +358,86 @@ TEST_F(ProfileSection, SectionsThatCannotBeBuilt)
 // unequal ones (shape 12) under N = 100 kN and M_y = 50 kNm: the extreme
 // fibres carry sigma = N/A +- M_y z/I_y with A, the centroid and I_y from the
 // three rectangles, z to the outer faces; the web's c/t as the shapes give it.
+// What the engine holds of a built section: its values and the plate
+// elements' c/t widths.
+struct Section_Snapshot {
+    double A, y_s, z_s, I_y, I_z, I_T, W_1_max, W_2_max;
+    int lines;
+    double ct[5];
+    bool operator==(const Section_Snapshot& o) const
+    {
+        bool same = A == o.A && y_s == o.y_s && z_s == o.z_s && I_y == o.I_y && I_z == o.I_z &&
+                    I_T == o.I_T && W_1_max == o.W_1_max && W_2_max == o.W_2_max && lines == o.lines;
+        for (int i = 0; i < 5; ++i) same = same && ct[i] == o.ct[i];
+        return same;
+    }
+};
+Section_Snapshot Snapshot()
+{
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    Section_Snapshot s = {};
+    s.A = v.A, s.y_s = v.y_s, s.z_s = v.z_s, s.I_y = v.I_y, s.I_z = v.I_z, s.I_T = v.I_T;
+    s.W_1_max = v.W_1_max, s.W_2_max = v.W_2_max;
+    s.lines = Line_Model.line_count;
+    for (int i = 0; i < 5; ++i) s.ct[i] = Line_Model.ct_ratio[i];
+    return s;
+}
+
+// The verification run asks for the section of its position at every load
+// combination: the same record with the same switches keeps the engine's
+// model (its generation stays: nothing is built again), and every input
+// changed, another section built between, or the engine's own invalidation
+// builds anew, to the model a build from scratch gives (the oracle: the same
+// record built after Line_Model_Invalidate). The inputs include a height
+// that the line model's key, which holds the dimensions as float, does not
+// tell from 300 mm, the fillet welds that set the c/t widths, the radius
+// of a rolled section, the material and the export switch.
+TEST_F(ProfileSection, SameInputsKeepTheModelAndEveryChangedInputBuildsAnew)
+{
+    const Profile_Record base = Checked(Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0));
+    struct Case {
+        const char* label;
+        void (*change)(Profile_Record*);
+        int line_model;
+    } cases[] = {
+        {"same record", [](Profile_Record*) {}, 0},
+        {"web thickness", [](Profile_Record* p) { p->t_w = 7.6; }, 0},
+        {"height below the float key's step", [](Profile_Record* p) { p->h = 300.00001; }, 0},
+        {"bottom flange", [](Profile_Record* p) { p->b_fu = 160, p->t_fu = 12; }, 0},
+        {"fillet welds", [](Profile_Record* p) { p->a_o = p->a_u = 4; }, 0},
+        {"rolled with root radius", [](Profile_Record* p) { p->rolled = 1, p->r = 15; }, 0},
+        {"material", [](Profile_Record* p) { p->material.E = 200000; }, 0},
+        {"export switch", [](Profile_Record*) {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Profile_Record first = base, changed = base;
+        c.change(&changed);
+        ASSERT_NE(Profile_Build_Section(&first, 0, 0), nullptr);
+        const unsigned kept = Line_Model_Generation();
+        ASSERT_NE(Profile_Build_Section(&first, 0, 0), nullptr);
+        EXPECT_EQ(Line_Model_Generation(), kept) << "the same inputs built again";
+        ASSERT_NE(Profile_Build_Section(&changed, c.line_model, 0), nullptr);
+        const bool same = !strcmp(c.label, "same record");
+        EXPECT_EQ(Line_Model_Generation() == kept, same);
+        const Section_Snapshot after_change = Snapshot();
+        Line_Model_Invalidate();
+        ASSERT_NE(Profile_Build_Section(&changed, c.line_model, 0), nullptr);
+        EXPECT_TRUE(after_change == Snapshot());
+        // Another section between: the first one's model again, not the other's.
+        const Section_Snapshot fresh_changed = Snapshot();
+        ASSERT_NE(Profile_Build_Section(&first, 0, 0), nullptr);
+        const Section_Snapshot first_again = Snapshot();
+        Line_Model_Invalidate();
+        ASSERT_NE(Profile_Build_Section(&first, 0, 0), nullptr);
+        EXPECT_TRUE(first_again == Snapshot());
+        if (!same && c.line_model == 0 && strcmp(c.label, "material") != 0 &&
+            strcmp(c.label, "height below the float key's step") != 0) {
+            EXPECT_FALSE(fresh_changed == first_again) << "the change shows in the model";
+        }
+    }
+}
+
 TEST_F(ProfileSection, ISectionsUnderNormalForceAndBending)
 {
     struct Case {
