@@ -98,7 +98,36 @@ struct Plate_Model {
     double A_o, A_u, A_s;
     double dy_o, dz_o, dy_u, dz_u;   // flange centres from the reference point
     double y_c, z_c, e;
+    double y_M, z_M;                 // the plates' own shear centre from the reference point
 };
+
+// The shear centre of the plates (thin-walled, mid-lines) from the reference
+// point, which lies on the web's line: the pole at which the sectorial
+// coordinate is orthogonal to y and z over the plates themselves. With the
+// reference point as pole the web has omega_D = 0 and a flange at dz_f has
+// omega_D = -dz_f (y - y0); the shear centre M follows from
+//   I_y a - I_yz c = I_omega,z,   I_yz a - I_z c = I_omega,y   (a = y_M - y0, c = z_M - z0),
+// since omega_M = omega_D - a (z - z0) + c (y - y0) + const must give
+// int omega_M y dA = int omega_M z dA = 0 about the centroid. A channel's
+// flanges lie to one side of its web, so a = I_omega,z / I_y; a mono-symmetric
+// I gives c = (dz_o I_o + dz_u I_u) / I_z.
+static void _Plate_Shear_Centre(const TSV_Section_Params* p, Plate_Model* m)
+{
+    const double dz_s = p->z_w - p->z0;
+    const double yo = m->dy_o - m->y_c, zo = m->dz_o - m->z_c;
+    const double yu = m->dy_u - m->y_c, zu = m->dz_u - m->z_c;
+    const double ys = -m->y_c, zs = dz_s - m->z_c;
+    const double Io = m->A_o * p->b_o * p->b_o / 12, Iu = m->A_u * p->b_u * p->b_u / 12;
+    const double I_y = m->A_o * zo * zo + m->A_u * zu * zu + m->A_s * (zs * zs + p->h_w * p->h_w / 12);
+    const double I_z = m->A_o * yo * yo + Io + m->A_u * yu * yu + Iu + m->A_s * ys * ys;
+    const double I_yz = m->A_o * yo * zo + m->A_u * yu * zu + m->A_s * ys * zs;
+    const double I_wz = -m->dz_o * m->A_o * m->dy_o * zo - m->dz_u * m->A_u * m->dy_u * zu;
+    const double I_wy = -m->dz_o * (m->A_o * m->dy_o * yo + Io) - m->dz_u * (m->A_u * m->dy_u * yu + Iu);
+    const double det = I_yz * I_yz - I_y * I_z;
+    if (det == 0) return;
+    m->y_M = (I_yz * I_wy - I_z * I_wz) / det;
+    m->z_M = (I_y * I_wy - I_yz * I_wz) / det;
+}
 
 static Plate_Model _Plate_Areas(const TSV_Section_Params* p, TSV_Result* r)
 {
@@ -114,6 +143,7 @@ static Plate_Model _Plate_Areas(const TSV_Section_Params* p, TSV_Result* r)
         m.y_c = (m.dy_o * m.A_o + m.dy_u * m.A_u + dy_s * m.A_s) / sum;
         m.z_c = (m.dz_o * m.A_o + m.dz_u * m.A_u + dz_s * m.A_s) / sum;
         m.e = (m.dy_o * m.A_o * (-m.dz_o) - m.dy_u * m.A_u * m.dz_u) / sum;
+        _Plate_Shear_Centre(p, &m);
     }
     return m;
 }
@@ -133,7 +163,13 @@ static void _Split_Shear(const TSV_Section_Params* p, const Plate_Model& m, cons
         const double h_f = p->z_u - p->z_o;
         if (h_f == 0) return;
         const double X = f.Vz * (p->y_M - p->y0) + f.Tw - (p->z_M - p->z0) * f.Vy;
-        const double Y = f.B + m.e * f.N + f.My * (p->y_M - p->y0) + f.Mz * (p->z_M - p->z0);
+        // The torque about the reference point is statics of the given forces
+        // (V through the section's shear centre). The bimoment about it is not:
+        // B = 0 must leave the plates' own warping free, so the pole moves from
+        // the plates' shear centre; with the section's y_M a channel's M_y alone
+        // would load its plates with a bimoment (the flanges' normal forces at
+        // their centres, off the web, carry one).
+        const double Y = f.B + m.e * f.N + f.My * m.y_M + f.Mz * m.z_M;
         r->V_o = (m.dz_u * f.Vy + X) / h_f;
         r->V_u = -(m.dz_o * f.Vy + X) / h_f;
         r->MSa_o = (m.dz_u * Mz_r - Y) / h_f;

@@ -134,6 +134,43 @@ TEST(TSVPlateRoad, LateralBendingAndBimomentNarrowTheFlanges)
     EXPECT_NEAR(r.U_MS, 0.5, 1e-12);
 }
 
+// A channel of mid-line plates (UPN 200: h 18.85 between the flange centres,
+// flanges 7.075 from the web's line to the tip, t_w 0.85, t_f 1.15 cm) under
+// M_y alone with B = 0. Closed form, thin-walled: the shear centre lies
+// e = 3 b^2 t_f / (h t_w + 6 b t_f) off the web (away from the flanges); the
+// rigid-plastic limit has both flanges yielded (+-A_f f_y at their centres,
+// b/2 off the web, a bimoment A_f f_y h (b/2 - e)) and the web's moment
+// balancing it, M_w = A_f f_y h (b/2 - e)/e, so M = A_f f_y h b/(2 e) while
+// the web is not used up (M_w < f_y t_w h^2/4). The section's own shear
+// centre (y_M of the rolled outline with root radii and sloped flanges, 2.44
+// cm off the web for UPN 200, where its plates give 2.65) does not move the
+// plates' warping: the limit is the same for every y_M given.
+TEST(TSVPlateRoad, ChannelUnderMyHoldsTheBimomentOfItsPlatesAtZero)
+{
+    const double h = 18.85, b = 7.075, tw = 0.85, tf = 1.15;
+    TSV_Section_Params p = {};
+    p.kind = TSV_TWO_FLANGES;
+    p.z_o = -h / 2, p.z_u = h / 2, p.y_o = p.y_u = -b / 2;
+    p.b_o = p.b_u = b, p.t_o = p.t_u = tf;
+    p.h_w = h, p.t_w = tw;
+    const double e = 3 * b * b * tf / (h * tw + 6 * b * tf);   // 2.663 cm
+    const double F = FY * b * tf;
+    const double M_w = F * h * (b / 2 - e) / e;
+    ASSERT_LT(M_w, FY * tw * h * h / 4);
+    const double M_lim = F * h * b / (2 * e);   // 47.9 kNm
+    EXPECT_NEAR(M_lim, 4787, 1);
+    struct Case {
+        double y_M, sign;
+    } const cases[] = {{e, 1}, {e, -1}, {2.44, 1}, {2.44, -1}, {0, 1}};
+    for (const Case& c : cases) {
+        p.y_M = c.y_M;
+        const TSV_Result r = Check(Forces(0, 0, c.sign * M_lim), p);
+        EXPECT_NEAR(r.U, 1.0, 1e-6) << "y_M " << c.y_M << ", sign " << c.sign;
+        // At the limit the flanges carry their full normal force.
+        EXPECT_NEAR(c.sign > 0 ? r.No_min : r.No_max, -c.sign * F, 1e-6 * F) << "y_M " << c.y_M;
+    }
+}
+
 double N_Pl_Tube()
 {
     return M_PI * FY * (100 - 81);
