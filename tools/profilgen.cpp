@@ -64,6 +64,7 @@ std::vector<std::string> Split(const std::string& line)
         size_t a = field.find_first_not_of(" \t\r"), b = field.find_last_not_of(" \t\r");
         fields.push_back(a == std::string::npos ? "" : field.substr(a, b - a + 1));
     }
+    if (!line.empty() && line.back() == ',') fields.push_back("");   // an empty last field is a field
     return fields;
 }
 
