@@ -152,6 +152,40 @@ TEST_F(PositionFilesTest, EndWithoutSavingPutsTheOutputsBack)
     }
 }
 
+// A session writes its print list and renders its PDF where no PDF was, adds
+// an import protocol, and is killed; the next start answers "Nein" to the
+// recovery question. Every file goes back to the saved state: the list to
+// the saved one, and the PDF and the protocol, which did not exist before
+// the crashed session, go (before, they stayed: a PDF of the state thrown
+// away beside the saved state's list, also after the next discard). The
+// markers of what did not exist go with the session's end.
+TEST_F(PositionFilesTest, CrashedSessionsNewFilesGoAtTheDiscard)
+{
+    Put_Position();
+    Put(".VAV", "gespeicherte Liste");
+    ASSERT_EQ(Read_Position_Input(), 0);
+    ASSERT_EQ(Write_Print_List(), 0);
+    Put(".pdf", "PDF der Vorschau");   // the viewer's rendering
+    Put(".EXP", "Protokoll der Sitzung");
+    // killed here: what the module knew of the session is gone
+    Position_Free(position);
+    Reset_Position_Files_State();
+    Adopt_Leftover_Backups(1);
+    ASSERT_EQ(Read_Position_Input(), 0);
+    Restore_And_Retake_Backups();   // "Nein"
+    EXPECT_EQ(Get(".VAV"), "gespeicherte Liste");
+    EXPECT_FALSE(Exists(".pdf"));
+    EXPECT_FALSE(Exists(".EXP"));
+    // this session writes again and discards: the saved state once more
+    ASSERT_EQ(Write_Print_List(), 0);
+    Put(".pdf", "PDF der zweiten Vorschau");
+    EXPECT_EQ(End_Session(0), 0);
+    EXPECT_EQ(Get(".VAV"), "gespeicherte Liste");
+    EXPECT_FALSE(Exists(".pdf"));
+    for (const char* left : {"_TMP.VAV", "_TMP.pdf", "_TMP.pdf.neu", "_TMP.EXP.neu", "_TMP.XPR.neu"})
+        EXPECT_FALSE(Exists(left)) << left;
+}
+
 // An output whose old contents cannot be copied before the session's first
 // write (a full disk: no file may grow beyond 1000 bytes, the saved print
 // list and its PDF have 4000 each) is not written: the write is refused and
