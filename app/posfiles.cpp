@@ -395,7 +395,8 @@ static void _Take_Backup(Backup_Pair& pair, bool adopt, bool copy)
         } else {
             _Mark_Absent(pair, false);
         }
-    } else if (!pair.existed && copy && !Get_Batch_Flag() && !_Mark_Absent(pair, true)) {
+    } else if (!pair.existed && copy && pair.kind != BACKUP_INPUT && !Get_Batch_Flag() &&
+               !_Mark_Absent(pair, true)) {
         const int error = errno;
         QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungsmarke für %s: %s\n", file, QUBErrorText(error));
         errno = error;
@@ -414,13 +415,23 @@ static bool _Same_File(const char* a, const char* b)
 // whose copy the read could not make (the section object file, the FEM
 // result file: a folder at its backup's name, a full disk) is not replaced,
 // since the end without saving could not put it back. The copy is tried
-// again first; the batch run keeps nothing.
+// again first; the batch run keeps nothing. An input file that did not exist
+// at the read gets its marker before the session first writes it (a read
+// alone leaves none), or is not written.
 static int _Guard_Kept_Inputs(const char* path, char* why, int size)
 {
     if (Get_Batch_Flag()) return 1;
     for (Backup_Pair& pair : s_backups) {
         char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
-        if (pair.kind != BACKUP_INPUT || !pair.taken || !pair.existed || pair.saved) continue;
+        if (pair.kind != BACKUP_INPUT || !pair.taken) continue;
+        if (!pair.existed && !pair.marked && _Pair_Path(pair, false, file) && _Same_File(file, path)) {
+            if (_Mark_Absent(pair, true)) return 1;
+            const int error = errno;
+            if (!_Marker_Path(pair, backup)) backup[0] = 0;
+            snprintf(why, (size_t)size, "keine Sicherungsmarke %s möglich (%s)", backup, QUBErrorText(error));
+            return 0;
+        }
+        if (!pair.existed || pair.saved) continue;
         if (!_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup) || !_Same_File(file, path)) continue;
         pair.saved = Copy_Text_File(file, backup) == 0;
         if (pair.saved) return 1;

@@ -4,6 +4,7 @@
 #include "app/posfiles.h"
 #include "app_fixture.h"
 #include "fem/femrun.h"
+#include "lib/outfile.h"
 #include "nad/nadset.h"
 #include "profile/profil.h"
 #include "profile/profimport.h"
@@ -166,7 +167,10 @@ TEST_F(PositionFilesTest, CrashedSessionsNewFilesGoAtTheDiscard)
     ASSERT_EQ(Read_Position_Input(), 0);
     ASSERT_EQ(Write_Print_List(), 0);
     Put(".pdf", "PDF der Vorschau");   // the viewer's rendering
-    Put(".EXP", "Protokoll der Sitzung");
+    FILE* protocol = Output_File_Open(File(".EXP").c_str(), "Importprotokoll");   // as the import writes it
+    ASSERT_NE(protocol, nullptr);
+    fputs("Protokoll der Sitzung", protocol);
+    ASSERT_EQ(Output_File_Commit(protocol), 0);
     // killed here: what the module knew of the session is gone
     Position_Free(position);
     Reset_Position_Files_State();
