@@ -26,6 +26,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
+#include "profile/profdata.h"
 #include "profile/stguete.h"
 #include "verify/nodefile.h"
 
@@ -199,6 +200,17 @@ static int _Batch_Run_Claimed(void)
         Position_Free(position);
         return EXIT_BATCH_FAILED;
     }
+    // A rolled-section database that is there but damaged would turn the
+    // rolled section into its plates without a word: the run is refused.
+    if (position->profile.kind == PROFILE_ROLLED && position->rolled_database == PROFILDATA_DAMAGED) {
+        char database[COMP_PATH_SIZE], why[160];
+        ProfilData_State(database, sizeof database, why, sizeof why);
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Profildatenbank %s ist beschädigt (%s): kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor\n",
+                         database, why);
+        Remove_Temp_Files();
+        Position_Free(position);
+        return EXIT_BATCH_FAILED;
+    }
     // The title file only for a position that is read: a missing position
     // file is one line, not two.
     Read_Position_Title(Get_Component_Identifier());
@@ -243,9 +255,10 @@ static int _Refuse_Special(const char* path, bool batch)
 // P_NN.bak.lock, mainloop's crash backup); the batch run takes the same claim
 // for its whole run, so that it never replaces the section files of a live
 // session nor removes its temporary files, and a window is not opened on the
-// position while the run goes. A claim that cannot be made at all (the folder
-// not writable: a line on standard error) lets the run go on, as a window
-// does; a path too long for the backup's names is refused by the read.
+// position while the run goes. A claim that cannot be taken (a folder or
+// another user's lock file at its name, a folder not writable: a line on
+// standard error) refuses the run, as a window does, since a second run would
+// go unseen; a path too long for the backup's names is refused by the read.
 static int _Batch_Run(void)
 {
     char name[COMP_PATH_SIZE], data[COMP_PATH_SIZE];
@@ -254,7 +267,9 @@ static int _Batch_Run(void)
                        Make_Component_File_Name(data, Get_Position_File_Name(), sizeof data) &&
                        Init_Position_Backup(nullptr, nullptr, "", name, data, nullptr) == 0;
     Disable_Position_Backup();   // the run writes and removes no backup of the window's
-    if (named && Claim_Position_Backup(&holder) == BACKUP_HELD_ELSEWHERE) {
+    const int claim = named ? Claim_Position_Backup(&holder) : BACKUP_CLAIMED;
+    if (claim == BACKUP_UNCLAIMED) return EXIT_BATCH_FAILED;   // the claim said why, in one line
+    if (claim == BACKUP_HELD_ELSEWHERE) {
         char pid[32] = "";
         if (holder > 0) snprintf(pid, sizeof pid, " (Prozess %ld)", holder);
         QUBConsolePrintf(stderr, "kx-ec3k5: die Position %s ist %s geöffnet%s: kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor\n",

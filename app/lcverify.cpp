@@ -376,6 +376,18 @@ static void _Print_FEM_Maxima(const Check& c)
     }
 }
 
+static std::string s_fe_environment_fault;
+
+const char* FE_Environment_Fault(void)
+{
+    return s_fe_environment_fault.c_str();
+}
+
+void Forget_FE_Environment_Fault(void)
+{
+    s_fe_environment_fault.clear();
+}
+
 // Elastic method 1: the stresses of the FE net of the section, whose node
 // table the FEM link fills; the utilisation is the largest of its nodes.
 static void _FEM_Road(Check& c)
@@ -409,10 +421,14 @@ static void _FEM_Road(Check& c)
         const char* why = failure[0] ? failure
                           : model ? "die Knotenergebnisse der FE-Berechnung sind nicht lesbar"
                                   : "die FE-Berechnung ist fehlgeschlagen";
+        // A fault of the environment is no result of the run: the outputs
+        // are not committed, and the commit's line says so for the run.
+        const bool environment = !model && s->fem_model_environment_fault && s->fem_model_environment_fault();
+        if (environment && s_fe_environment_fault.empty()) s_fe_environment_fault = why;
         if (c.print)
             Para_Printf(c.print, "%sFE-Berechnung nicht möglich: %s  ê  kein Nachweis %s\n", Print_Line_Prefix, why,
                         Oli_Mark_Error());
-        if (First_Verify_Note("fem road failed"))
+        if (!environment && First_Verify_Note("fem road failed"))
             Report_Verify_Reason("Lk %d: FE-Berechnung nicht möglich: %s, kein Nachweis", c.index + 1, why);
         c.r->U_el = -1;
         _Set_Code(c, CHECK_FAILED);

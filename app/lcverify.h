@@ -17,6 +17,13 @@ struct Position_Record;
 // 1 standard, 2 and more detailed.
 int Verify_Load_Combination(Position_Record* position, int index, FILE* print, int results_mode);
 
+// The FE road's failure when the environment caused it (a full disk, a
+// folder at a file's name, the solver missing or not run), as its step said;
+// "" when none since the last Forget. Such a run has no verdict to give: its
+// outputs do not replace the previous ones.
+const char* FE_Environment_Fault(void);
+void        Forget_FE_Environment_Fault(void);
+
 // The heading level of the print list that the run and the combination
 // sections share: a section's heading is written at the current level, which
 // is raised for its content and lowered at its end.

@@ -248,7 +248,19 @@ int Init_Crash_Backup(void)
         return 1;
     }
     long holder = 0;
-    if (Claim_Position_Backup(&holder) == BACKUP_HELD_ELSEWHERE) {
+    const int claim = Claim_Position_Backup(&holder);
+    if (claim == BACKUP_UNCLAIMED) {
+        // Said on standard error by the claim; nothing of the position is touched.
+        Disable_Position_Backup();
+        Init_Message();
+        Set_Message_Title("Position gesperrt");
+        Fill_Message("Die Sperre der Position kann nicht angelegt werden:");
+        Fill_Message(data);
+        Fill_Message("Ohne sie wird die Position nicht geöffnet.");
+        Draw_Message();
+        return CRASH_BACKUP_OPEN_ELSEWHERE;
+    }
+    if (claim == BACKUP_HELD_ELSEWHERE) {
         // The backup is the live session's: neither offered nor touched here.
         Disable_Position_Backup();
         char pid[32] = "";

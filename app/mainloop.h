@@ -74,8 +74,8 @@ int  Run_Button_Command(int code);
 // (P + _NN.bak): set up at start-up before the position is read, with the
 // session's claim on it (P + _NN.bak.lock). Init: 0 set up, 1 no backup (the
 // path is too long), CRASH_BACKUP_OPEN_ELSEWHERE when a running session holds
-// the position (told on standard error and in a box; nothing of it is
-// touched, the caller ends). Offer asks to load a backup left by a crashed
+// the position or its lock cannot be taken (told on standard error and in a
+// box; nothing of it is touched, the caller ends). Offer asks to load a backup left by a crashed
 // run: 0 nothing to recover, or the backup loaded or declined (it is set
 // aside as _NN.bak.alt); 1 the backup could not be read or the question was
 // closed without an answer (every backup file stays, this session writes

@@ -21,7 +21,10 @@
 // written at all (the write is refused and tried again at the next one): its
 // old contents would be lost to the end without saving. A backup of an
 // output that a crashed run left is never copied over: it holds the outputs
-// of the saved position.
+// of the saved position. A file that did not exist when its backup would
+// have been taken gets an empty marker beside the backup's name (+ ".neu")
+// instead, so that the discard after a crashed session also removes what
+// that session made where nothing was.
 // The position file and the export file are written to a temporary file that
 // is renamed over the old one only when every byte was written.
 // A position file the reader refuses is the user's work in a form this
@@ -69,16 +72,17 @@ struct Backup_Pair {
     bool existed;                // the file existed when the backup was taken
     bool saved;                  // its backup was made
     bool kept;                   // putting the backup back failed: it is not removed
+    bool marked;                 // the file did not exist, and its marker says so on disk
 };
 
 static bool s_adopt_leftovers;
 static Page_Transfer_Hooks s_hooks;
-static Backup_Pair s_backups[6] = {{".XPR", "_TMP.XPR", BACKUP_INPUT, false, false, false, false},
-                                   {".EXP", "_TMP.EXP", BACKUP_INPUT, false, false, false, false},
-                                   {".VAV", "_TMP.VAV", BACKUP_OUTPUT, false, false, false, false},
-                                   {".pdf", "_TMP.pdf", BACKUP_OUTPUT, false, false, false, false},
-                                   {".SPF", "_TMP.SPF", BACKUP_PLAN, false, false, false, false},
-                                   {".res", "_TMP.RES", BACKUP_INPUT, false, false, false, false}};
+static Backup_Pair s_backups[6] = {{".XPR", "_TMP.XPR", BACKUP_INPUT, false, false, false, false, false},
+                                   {".EXP", "_TMP.EXP", BACKUP_INPUT, false, false, false, false, false},
+                                   {".VAV", "_TMP.VAV", BACKUP_OUTPUT, false, false, false, false, false},
+                                   {".pdf", "_TMP.pdf", BACKUP_OUTPUT, false, false, false, false, false},
+                                   {".SPF", "_TMP.SPF", BACKUP_PLAN, false, false, false, false, false},
+                                   {".res", "_TMP.RES", BACKUP_INPUT, false, false, false, false, false}};
 // The FEM result file's pair: removed with the outputs' backups at the end.
 static Backup_Pair& s_fem_result = s_backups[5];
 // Why the last write of the outputs was refused ("" when it was not): the
@@ -122,7 +126,7 @@ static void _Refresh_Pages(void)
 void Reset_Position_Files_State(void)
 {
     s_adopt_leftovers = false;
-    for (Backup_Pair& pair : s_backups) pair.taken = pair.existed = pair.saved = pair.kept = false;
+    for (Backup_Pair& pair : s_backups) pair.taken = pair.existed = pair.saved = pair.kept = pair.marked = false;
     s_export_requested = s_import_requested = 0;
     s_refused = s_refused_kept = false;
     s_refused_copy[0] = 0;
@@ -307,6 +311,37 @@ static bool _Pair_Path(const Backup_Pair& pair, bool backup, char* path)
 
 static bool _Exists(const char* path) { return access(path, F_OK) == 0; }
 
+// The marker of a file that did not exist when its backup was taken: the
+// backup's name + ".neu", an empty file. A crashed session leaves it with
+// the file it made, so that the next start's discard removes that file as
+// this session's would (without it, a PDF the crashed session rendered
+// where none was would stay beside the saved state's print list).
+static bool _Marker_Path(const Backup_Pair& pair, char* path)
+{
+    if (!_Pair_Path(pair, true, path)) return false;
+    const size_t length = strlen(path);
+    if (length + 5 > COMP_PATH_SIZE) return false;
+    memcpy(path + length, ".neu", 5);
+    return true;
+}
+
+// Makes (1) or removes (0) the marker of a pair; false when it could not be made.
+static bool _Mark_Absent(Backup_Pair& pair, bool absent)
+{
+    char marker[COMP_PATH_SIZE];
+    pair.marked = false;
+    if (!_Marker_Path(pair, marker)) return !absent;
+    if (!absent) {
+        unlink(marker);
+        return true;
+    }
+    const int fd = QUBOpenFileDescriptor(marker, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return false;
+    close(fd);
+    pair.marked = true;
+    return true;
+}
+
 // A device node, FIFO or socket at the name, or behind a link at it.
 static bool _Special(const char* path)
 {
@@ -339,21 +374,32 @@ static void _Take_Backup(Backup_Pair& pair, bool adopt, bool copy)
 {
     char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
     pair.taken = true;
-    pair.saved = pair.kept = false;
+    pair.saved = pair.kept = pair.marked = false;
     if (!_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup)) {
         pair.existed = true;   // unknown: never removed
         return;
     }
     pair.existed = _Exists(file);
+    char marker[COMP_PATH_SIZE];
     if (adopt && _Exists(backup)) {
         pair.existed = pair.saved = true;
+    } else if (adopt && _Marker_Path(pair, marker) && _Exists(marker)) {
+        pair.existed = false;   // made by the crashed session
+        pair.marked = true;
     } else if (pair.existed && copy) {
         pair.saved = Copy_Text_File(file, backup) == 0;
         if (!pair.saved) {
             const int error = errno;   // the caller names the reason as well
             QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungskopie von %s: %s\n", QUBFileNameText(file).c_str(), QUBErrorText(error));
             errno = error;
+        } else {
+            _Mark_Absent(pair, false);
         }
+    } else if (!pair.existed && copy && pair.kind != BACKUP_INPUT && !Get_Batch_Flag() &&
+               !_Mark_Absent(pair, true)) {
+        const int error = errno;
+        QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungsmarke für %s: %s\n", file, QUBErrorText(error));
+        errno = error;
     }
 }
 
@@ -369,13 +415,23 @@ static bool _Same_File(const char* a, const char* b)
 // whose copy the read could not make (the section object file, the FEM
 // result file: a folder at its backup's name, a full disk) is not replaced,
 // since the end without saving could not put it back. The copy is tried
-// again first; the batch run keeps nothing.
+// again first; the batch run keeps nothing. An input file that did not exist
+// at the read gets its marker before the session first writes it (a read
+// alone leaves none), or is not written.
 static int _Guard_Kept_Inputs(const char* path, char* why, int size)
 {
     if (Get_Batch_Flag()) return 1;
     for (Backup_Pair& pair : s_backups) {
         char file[COMP_PATH_SIZE], backup[COMP_PATH_SIZE];
-        if (pair.kind != BACKUP_INPUT || !pair.taken || !pair.existed || pair.saved) continue;
+        if (pair.kind != BACKUP_INPUT || !pair.taken) continue;
+        if (!pair.existed && !pair.marked && _Pair_Path(pair, false, file) && _Same_File(file, path)) {
+            if (_Mark_Absent(pair, true)) return 1;
+            const int error = errno;
+            if (!_Marker_Path(pair, backup)) backup[0] = 0;
+            snprintf(why, (size_t)size, "keine Sicherungsmarke %s möglich (%s)", backup, QUBErrorText(error));
+            return 0;
+        }
+        if (!pair.existed || pair.saved) continue;
         if (!_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup) || !_Same_File(file, path)) continue;
         pair.saved = Copy_Text_File(file, backup) == 0;
         if (pair.saved) return 1;
@@ -415,7 +471,8 @@ static bool _Take_Output_Backups(void)
     for (Backup_Pair& pair : s_backups) {
         if (pair.kind == BACKUP_INPUT || pair.taken) continue;
         _Take_Backup(pair, true, true);
-        if (!pair.existed || pair.saved) continue;
+        // An output that exists needs its copy, one that does not its marker.
+        if (pair.existed ? pair.saved : pair.marked) continue;
         const int error = errno;
         char file[COMP_PATH_SIZE];
         if (!_Pair_Path(pair, false, file)) file[0] = 0;
@@ -682,11 +739,12 @@ void Remove_Node_Stress_Files(int count)
     for (int i = 0; i < count; i++) Remove_Combination_Stress_Files(i);
 }
 
-// The backup of a pair, unless it could not be put back.
+// The backup of a pair and its marker, unless it could not be put back.
 static void _Remove_Backup(const Backup_Pair& pair)
 {
     char backup[COMP_PATH_SIZE];
     if (!pair.kept && _Pair_Path(pair, true, backup)) unlink(backup);
+    if (!pair.kept && _Marker_Path(pair, backup)) unlink(backup);
 }
 
 void Remove_Temp_Files(void)

@@ -14,6 +14,7 @@
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
 #include "platform/qub_message.h"
+#include "profile/profdata.h"
 #include "profile/profgeom.h"
 #include "profile/proflib.h"
 #include "profile/qimport_check.h"
@@ -26,7 +27,7 @@
 #include <cstdarg>
 #include <cstring>
 
-enum { ASSUMPTION_SIZE = 256 };
+enum { ASSUMPTION_SIZE = 1024 };
 
 static int s_read_kind = DATA_VERSION_INPUT;
 static char s_assumption[ASSUMPTION_SIZE];
@@ -75,6 +76,7 @@ static void _Clear(Position_Record* p)
     p->catalogue_name_taken = 0;
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
+    p->rolled_database = PROFILDATA_PRESENT;
     p->read_tolerance = 0.0;
     p->mesh_density_taken = 0;
     p->read_mesh_density = 0.0;
@@ -161,6 +163,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->catalogue_missing = s->catalogue_missing;
     memcpy(d->read_profile_name, s->read_profile_name, sizeof d->read_profile_name);
     d->catalogue_name_taken = s->catalogue_name_taken;
+    d->rolled_database = s->rolled_database;
     d->radii_taken = s->radii_taken;
     d->read_r = s->read_r;
     d->read_r2 = s->read_r2;
@@ -581,6 +584,16 @@ const char* Position_Assumption(const Position_Record* p, int n)
         _Taken_Radii(p);
         return s_assumption;
     }
+    // Without the database the line model and the plastic outline build the
+    // rolled section of its plates, without the root and toe radii.
+    if (p->rolled_database != PROFILDATA_PRESENT && !p->catalogue_missing && k++ == n) {
+        char path[512], why[160];
+        ProfilData_State(path, sizeof path, why, sizeof why);
+        snprintf(s_assumption, sizeof s_assumption,
+                 "Profildatenbank %s %s (%s): der Walzquerschnitt wird aus seinen Blechen ohne Ausrundungen gebildet",
+                 path, p->rolled_database == PROFILDATA_MISSING ? "fehlt" : "beschädigt", why);
+        return s_assumption;
+    }
     if (p->tolerance_clamped && k++ == n) {
         // A huge value is shown in short, so that the note keeps its end.
         char shown[32];
@@ -661,6 +674,8 @@ static void _Take_Grade(Position_Record* p)
 static int _Take_Catalogue_Profile(FILE* file, Position_Record* p)
 {
     if (p->profile.kind != PROFILE_ROLLED) return 1;
+    char database[512], why[160];
+    p->rolled_database = ProfilData_State(database, sizeof database, why, sizeof why);
     char name[PROFILE_NAME_SIZE];
     snprintf(name, sizeof name, "%s", p->profile.name);
     Trim_Blanks_In_Place(name);

@@ -93,6 +93,7 @@ struct Position_Record {
     int    catalogue_name_taken;     // 1: read_profile_name is the catalogue's profile.name written otherwise
     int    radii_taken;              // CATALOGUE_RADIUS_* the catalogue profile took in place of read_r, read_r2
     double read_r, read_r2;
+    int    rolled_database;          // PROFILDATA_* of ProfilData.bin at the read of a rolled profile
     int    tolerance_clamped;        // 1: the tolerance read_tolerance (%) lay outside 0 .. 10
     double read_tolerance;
     int    mesh_density_taken;       // 1: the expert mesh density factor read_mesh_density lay outside

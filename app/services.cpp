@@ -63,6 +63,7 @@ void Install_Verify_Services(void)
     services.print_contour_point_tables = _Print_Contour_Point_Tables;
     services.profile_update_fem_model = Profile_Update_FEM_Model;
     services.fem_model_failure = Profile_FEM_Model_Failure;
+    services.fem_model_environment_fault = Profile_FEM_Model_Environment_Fault;
     services.fem_build_result_sets = FEM_Build_Result_Sets;
     services.fem_build_combination_results = FEM_Build_Combination_Results;
     Set_Verify_Services(&services);

@@ -52,6 +52,10 @@ struct Verify_Services {
     // Why the last profile_update_fem_model failed, as its step said ("" when
     // it did not); when missing, the run names the failure without its reason.
     const char* (*fem_model_failure)(void);
+    // 1 when that failure was a fault of the environment (a full disk, a
+    // folder at a file's name, the solver missing or not run): the run has
+    // no verdict to give, and its outputs stay as they were.
+    int (*fem_model_environment_fault)(void);
 };
 
 // Installs the services (copied; null members stay missing); null clears them.

@@ -921,6 +921,15 @@ int Commit_Verification_Outputs(FILE* print)
     s_plan_refused = false;
     // A list without what its print control asked for is no result of the
     // run: neither it nor its plan file takes the place of the previous ones.
+    // Nor is a list whose FE road failed for the environment (a full disk,
+    // a folder at a file's name, the solver not run): it says nothing of
+    // the section, and the previous list stays.
+    if (FE_Environment_Fault()[0]) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: FE-Berechnung nicht möglich (%s): Druckliste und Plandatei bleiben wie zuvor\n",
+                         FE_Environment_Fault());
+        for (int i = 0; i < count; i++) Output_File_Abandon(outputs[i]);
+        return 1;
+    }
     const char* missing = Node_Output_Missing();
     if (missing[0]) {
         QUBConsolePrintf(stderr, "kx-ec3k5: Druckliste unvollständig, ohne %s (die Knotenspannungen konnten nicht geschrieben werden): Druckliste und Plandatei bleiben wie zuvor\n",
@@ -948,6 +957,7 @@ int Run_Verification(Position_Record* position, FILE* print)
     s_plan = nullptr;
     s_plan_refused = false;
     s_unverified = Unverified_Rows{};
+    Forget_FE_Environment_Fault();
     Print_Control_Record& pc = position->print_control;
     const int mode = pc.results_mode;
     Reset_Results(position);

@@ -203,9 +203,12 @@ int File_Exists(const char* path)
     return path && *path && access(path, F_OK) == 0 ? 1 : 0;
 }
 
+// An empty backup is one a discard could not remove (see Remove_All_Backups):
+// a state written is never empty, so it is no crashed run's.
 int Backup_Exists(void)
 {
-    return File_Exists(s_backup);
+    struct stat info;
+    return File_Exists(s_backup) && !(stat(s_backup, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0);
 }
 
 FILE* Open_Backup_For_Reading(void)
@@ -309,11 +312,44 @@ int Remove_Calculation_Backup(void)
     return 0;
 }
 
+// A file of a discarded state that cannot be removed (its folder made
+// read-only during the session) is cut to nothing: an empty backup is never
+// offered as a crashed run's (Backup_Exists). 0 removed or emptied (*error
+// the reason of the failed removal, or 0), 1 neither.
+static int _Remove_Or_Empty(const char* path, int* error)
+{
+    *error = 0;
+    if (!s_enabled || !*path || remove(path) == 0 || errno == ENOENT) return 0;
+    *error = errno;
+    const int fd = QUBOpenFileDescriptor(path, O_WRONLY | O_TRUNC, 0);
+    if (fd < 0) return 1;
+    close(fd);
+    return 0;
+}
+
 int Remove_All_Backups(void)
 {
-    _Remove(s_backup);
-    _Remove(s_calculation_backup);
-    _Remove(s_compare);
+    // The backup is what the next start would offer; the other two follow it.
+    const char* paths[] = {s_backup, s_calculation_backup, s_compare};
+    const char* failed = nullptr;
+    int failed_error = 0, kept = 0;
+    for (const char* path : paths) {
+        int error = 0;
+        const int left = _Remove_Or_Empty(path, &error);
+        if (error && !failed) {
+            failed = path;
+            failed_error = error;
+            kept = left;
+        }
+    }
+    if (failed && kept)
+        QUBReport("Positionssicherung: \"%s\" nicht entfernt (%s) und nicht zu leeren: der nächste Start bietet "
+                  "den verworfenen Stand als Absturz an",
+                  failed, QUBErrorText(failed_error));
+    else if (failed)
+        QUBReport("Positionssicherung: \"%s\" nicht entfernt (%s); geleert, der verworfene Stand wird nicht "
+                  "als Absturz angeboten",
+                  failed, QUBErrorText(failed_error));
     Release_Position_Backup();
     return 0;
 }
@@ -439,7 +475,10 @@ int Claim_Position_Backup(long* holder)
         if (!s_exit_release) s_exit_release = atexit(_Release_At_Exit) == 0;
         return BACKUP_CLAIMED;
     }
-    QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ein zweites Fenster auf der Position wird nicht erkannt",
+    // Without the lock a second run on the position would go unseen: a folder
+    // or another user's lock file at its name, a folder without write
+    // permission. The caller refuses the run.
+    QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ohne sie wird die Position nicht geöffnet",
               QUBFileNameText(s_claim_path).c_str(), QUBErrorText(error));
     return BACKUP_UNCLAIMED;
 }

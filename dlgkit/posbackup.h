@@ -54,7 +54,9 @@ int State_Differs_From_Backup(void);
 int State_Differs_From_Data_File(void);
 int Calculation_Outdated(void);
 
-// Removal (only while enabled); 0.
+// Removal (only while enabled); 0. Remove_All_Backups cuts a file it cannot
+// remove to nothing and says so in one line: an empty backup does not exist
+// for Backup_Exists, so a discarded state is never offered as a crash.
 int Remove_Backup(void);
 int Remove_Calculation_Backup(void);
 int Remove_All_Backups(void);
@@ -64,8 +66,10 @@ int Remove_All_Backups(void);
 // BACKUP_CLAIMED: this process holds it (again: nothing more happens);
 // BACKUP_HELD_ELSEWHERE: a running process holds it, *holder its pid as its
 // lock file tells (0 when it does not), and its backup is not a crashed run's;
-// BACKUP_UNCLAIMED: the lock file cannot be made (a line on standard error),
-// nothing can be told. Release_Position_Backup removes the lock file and
+// BACKUP_UNCLAIMED: the lock cannot be taken (a line on standard error): no
+// lock file can be made, or the one at the name is a folder or another user's
+// that this process cannot lock; nothing can be told, and the caller refuses
+// the run, since a second one would go unseen. Release_Position_Backup removes the lock file and
 // drops the lock; Remove_All_Backups releases it too.
 enum { BACKUP_CLAIMED = 0, BACKUP_HELD_ELSEWHERE = 1, BACKUP_UNCLAIMED = 2 };
 int  Claim_Position_Backup(long* holder);

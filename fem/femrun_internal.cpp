@@ -185,6 +185,20 @@ const char* FEM_Report_Source(void)
     return source.c_str();
 }
 
+int FEM_Environment_Fault(int code)
+{
+    switch (code) {
+    case FEM_RUN_NO_FILE:
+    case FEM_RUN_NO_DIRECTORY:
+    case FEM_NO_MESH:
+    case FEM_POLY_NO_NET_FILE:
+    case FEM_CONV_NO_RESULT_FILE:
+    case FEM_SOLVER_MISSING:
+    case FEM_SOLVER_NOT_RUN: return 1;
+    default: return 0;
+    }
+}
+
 // Tiverk reads TEMP for its scratch file: the run directory is set as TEMP
 // for the child, so the scratch file lies beside the net, and put back after.
 int FEM_Start_Solver(void)
@@ -205,15 +219,21 @@ int FEM_Start_Solver(void)
     const char* old = getenv("TEMP");
     const std::string saved = old ? old : "";
     setenv("TEMP", s_run_directory.c_str(), 1);
+    errno = 0;
     const int status = QUBSpawnv(0, program.c_str(), argv);
+    const int start_error = status < 0 ? errno : 0;
     if (old) setenv("TEMP", saved.c_str(), 1);
     else unsetenv("TEMP");
     // Tiverk's exit codes: 1 ran, 2 a wrong call, 3 nothing computed, 4 the
     // reference file refused or not written, so no results delivered (it has
     // said why on standard error); 0 or any other is no answer of a run.
     if (status == 1) return 0;
+    if (status < 0 && start_error) {
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk nicht gestartet: %s", QUBErrorText(start_error));
+        return FEM_SOLVER_NOT_RUN;
+    }
     if (status < 0)
-        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk wurde nicht gestartet oder abgebrochen");
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk ist abgebrochen");
     else if (status == 3)
         Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk hat nichts berechnet (Code 3)");
     else if (status == 4)

@@ -38,8 +38,15 @@ enum {
     FEM_CONV_NO_RESULT_FILE = 41,   // the result file cannot be written
     FEM_CONV_NO_RESULTS = 42,       // no "RESULTS 16" block, or a node line short of 3 + 16 numbers
     FEM_SOLVER_MISSING = 50,        // EXEC unset, or no program "tiverk" to run in it
-    FEM_SOLVER_FAILED = 51          // Tiverk did not end with exit code 1 (1 = it ran)
+    FEM_SOLVER_FAILED = 51,         // Tiverk did not end with exit code 1 (1 = it ran)
+    FEM_SOLVER_NOT_RUN = 52         // Tiverk could not be started (its file no program the system runs)
 };
+
+// 1 when the road's code is a fault of the environment, not of the section:
+// a file or folder of the road that cannot be written or read (a full disk,
+// a folder at the result file's name, no run directory), no net written, the
+// solver missing or not run. Such a failure says nothing of the section.
+int FEM_Environment_Fault(int code);
 
 // The centroid and principal axes of the section (cm, cm⁴, radians), from the
 // VALUES block or the profile database; valid only when flag is 1.

@@ -22,6 +22,7 @@
 #include "lib/memhelp.h"
 #include "lib/outfile.h"
 #include "platform/qub_console.h"
+#include "platform/qub_files.h"
 #include "profile/profil.h"
 #include "profile/profreport.h"
 #include "profile/profimport.h"
@@ -34,6 +35,7 @@ static int s_remembered_kind = -1;
 static std::string s_remembered_path;
 static int s_remembered_code = NO_SECTION_FILE;
 static std::string s_remembered_failure;   // what the failing step said
+static bool s_remembered_environment;      // ... and it was a fault of the environment
 
 void Profile_Forget_FEM_Model(void)
 {
@@ -41,11 +43,28 @@ void Profile_Forget_FEM_Model(void)
     s_remembered_path.clear();
     s_remembered_code = NO_SECTION_FILE;
     s_remembered_failure.clear();
+    s_remembered_environment = false;
 }
 
 const char* Profile_FEM_Model_Failure(void)
 {
     return s_remembered_failure.c_str();
+}
+
+int Profile_FEM_Model_Environment_Fault(void)
+{
+    return s_remembered_environment ? 1 : 0;
+}
+
+// The reason of a file that could not be written: a full disk, a folder or
+// a read-only one at its name; no fault of the section.
+static bool _Write_Fault(int error)
+{
+    switch (error) {
+    case ENOSPC: case EFBIG: case EDQUOT: case EISDIR: case EACCES: case EPERM: case EROFS: case EIO:
+    case QUB_ENOTFILE: return true;
+    default: return false;
+    }
 }
 
 
@@ -66,25 +85,44 @@ static int _Write_Catalogue_Object(Profile_Record* profile, const std::string& p
 }
 
 // Writes the section object file and runs the road: its code, or
-// NO_SECTION_FILE when there is no file to run on.
-static int _Write_And_Run(Profile_Record* profile, const std::string& path)
+// NO_SECTION_FILE when there is no file to run on; *environment tells a
+// fault of the environment (FEM_Environment_Fault, a section object file
+// that could not be written) from one of the section.
+static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool* environment)
 {
+    *environment = false;
+    int code = NO_SECTION_FILE;
     switch (profile->kind) {
     case PROFILE_ROLLED:
         if (!_Write_Catalogue_Object(profile, path)) {
+            *environment = true;
             // the writer said why; the road's line keeps the reason (a full
             // disk, a folder that became read-only) for the results page
             Profile_Report(FEM_Report_Source(), path.c_str(), "Querschnittsdatei nicht geschrieben: %s",
                            QUBErrorText(errno));
             return NO_SECTION_FILE;
         }
-        return FEM_Run_Section_File(path.c_str());
+        code = FEM_Run_Section_File(path.c_str());
+        *environment = FEM_Environment_Fault(code) != 0;
+        return code;
     case PROFILE_IMPORTED:
         if (!profile->object || !_Exists(path)) break;
-        return FEM_Run_Section_File(path.c_str());
+        code = FEM_Run_Section_File(path.c_str());
+        *environment = FEM_Environment_Fault(code) != 0;
+        return code;
     case PROFILE_PARAMETRIC:
-        if (Profile_Export_Line_Model(nullptr, 0, 0, profile) != 0 || !_Exists(path)) break;
-        return FEM_Run_Section_File(path.c_str());
+        errno = 0;
+        if (Profile_Export_Line_Model(nullptr, 0, 0, profile) != 0 || !_Exists(path)) {
+            const int error = errno;
+            *environment = _Write_Fault(error);
+            if (!*environment) break;
+            Profile_Report(FEM_Report_Source(), path.c_str(), "Querschnittsdatei nicht geschrieben: %s",
+                           QUBErrorText(error));
+            return NO_SECTION_FILE;
+        }
+        code = FEM_Run_Section_File(path.c_str());
+        *environment = FEM_Environment_Fault(code) != 0;
+        return code;
     default:
         return NO_SECTION_FILE;
     }
@@ -97,8 +135,10 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path)
 static int _Run_Noting_Failure(Profile_Record* profile, const std::string& path)
 {
     Profile_Forget_Report();
-    const int code = _Write_And_Run(profile, path);
+    bool environment = false;
+    const int code = _Write_And_Run(profile, path, &environment);
     s_remembered_failure.clear();
+    s_remembered_environment = code != 0 && environment;
     if (code == 0) return 0;
     if (Profile_Last_Report()[0]) {
         s_remembered_failure = Profile_Last_Report();

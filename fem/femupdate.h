@@ -19,5 +19,8 @@ void Profile_Forget_FEM_Model(void);
 // REASON"), also when the call answered the remembered code of an earlier
 // run; "" when it did not fail.
 const char* Profile_FEM_Model_Failure(void);
+// 1 when that failure was a fault of the environment (a file of the road not
+// written or read, the solver missing or not run), not of the section.
+int Profile_FEM_Model_Environment_Fault(void);
 
 #endif

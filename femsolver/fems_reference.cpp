@@ -409,6 +409,34 @@ int FEMS_Results_Finite(void)
     return 1;
 }
 
+// The solved net's extent widened on each side by 1 % of its larger side: a
+// reference net of the same section lies within it (a node on an arc that
+// the finer net cuts with chords stands outside by the chord's sagitta, far
+// less), so a node beyond lies off the section, where the nearest element
+// would only extrapolate.
+int FEMS_Reference_Node_Outside(int* node_id, double* y, double* z)
+{
+    if (FEMS_Node_Count <= 0) return 0;
+    double y0 = FEMS_Nodes[0].y, y1 = y0, z0 = FEMS_Nodes[0].z, z1 = z0;
+    for (int i = 1; i < FEMS_Node_Count; i++) {
+        y0 = std::min(y0, FEMS_Nodes[i].y);
+        y1 = std::max(y1, FEMS_Nodes[i].y);
+        z0 = std::min(z0, FEMS_Nodes[i].z);
+        z1 = std::max(z1, FEMS_Nodes[i].z);
+    }
+    const double tolerance = 0.01 * std::max(y1 - y0, z1 - z0);
+    for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
+        const FEMS_Ref_Node* p = &FEMS_Ref_Nodes[i];
+        if (p->y >= y0 - tolerance && p->y <= y1 + tolerance && p->z >= z0 - tolerance && p->z <= z1 + tolerance)
+            continue;
+        *node_id = p->id;
+        *y = p->y;
+        *z = p->z;
+        return 1;
+    }
+    return 0;
+}
+
 int FEMS_Reference_Results_Finite(int* node_id)
 {
     for (int i = 0; i < FEMS_Ref_Node_Count; i++)

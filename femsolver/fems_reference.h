@@ -58,6 +58,10 @@ int   FEMS_Results_Finite(void);
 // extrapolates to an overflow, and the reference file is refused (*node_id
 // names the first such node).
 int   FEMS_Reference_Results_Finite(int* node_id);
+// 1 when a node of the reference net lies outside the solved net's extent
+// (widened by 1 % of its larger side), with its id and coordinates: its
+// results would be extrapolated, and the reference file is refused.
+int   FEMS_Reference_Node_Outside(int* node_id, double* y, double* z);
 void  FEMS_Write_Params(FILE* file);
 void  FEMS_Write_Results(FILE* file);
 // Replaces the reference file by the parameters and results (through a

@@ -106,9 +106,17 @@ int FEMS_Run(const char* net_path)
         FEMS_Report(reference, "kein Referenznetz (%s); die Datei bleibt unverändert", FEMS_Refusal_Reason());
         return FEMS_RUN_NOT_DELIVERED;
     }
+    // A reference node off the solved section would get extrapolated results
+    // (a coordinate of 1e5 beside a section of 1 gives finite nonsense).
+    int node_id = 0;
+    double node_y = 0, node_z = 0;
+    if (FEMS_Reference_Node_Outside(&node_id, &node_y, &node_z)) {
+        FEMS_Report(reference, "kein Referenznetz (Knoten %d bei y = %g, z = %g liegt außerhalb des Netzes); "
+                               "die Datei bleibt unverändert", node_id, node_y, node_z);
+        return FEMS_RUN_NOT_DELIVERED;
+    }
     // A finite solution that the reference net carries to no finite number
     // there: a node of the reference net lies far outside the section.
-    int node_id = 0;
     if (!FEMS_Reference_Results_Finite(&node_id)) {
         FEMS_Report(reference,
                     "kein Referenznetz (Knoten %d liegt so weit außerhalb des Netzes, dass seine Werte keine "

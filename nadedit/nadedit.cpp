@@ -29,6 +29,7 @@
 #include "nadedit/nadpage_ec6.h"
 #include "nadedit/nadpage_ec9.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 #include "platform/qub_files.h"
 
 #include <cerrno>
@@ -122,9 +123,16 @@ static void _Apply_Fixed_Values(void)
 }
 
 // The set of FILE, or of the built-in template when FILE does not exist.
+// Only a name that is not there is a new file: one that cannot be read (no
+// permission, a folder, a FIFO) is refused with its reason, since the
+// template saved over it would replace the user's annex.
 static int _Open_Set(const char* path, const char* template_name)
 {
     FILE* file = QUBOpenFile(path, "rb");
+    if (!file && errno != ENOENT) {
+        fprintf(stderr, "kx-nadedit: %s kann nicht gelesen werden: %s\n", path, QUBErrorTextConsole(errno));
+        return 0;
+    }
     if (file) {
         NAD_Set_Defaults(&s_set);
         int read = NAD_Read_File(file, &s_set);

@@ -1,6 +1,8 @@
 // qub_process.cpp - starting the environment's tools and waiting for them.
-// Programs start through posix_spawn with the caller's argument vector: no shell
-// ever sees an argument, so blanks, quotes and ';' in file names stay plain text.
+// Programs start with the caller's argument vector (fork and exec for one the
+// caller waits for, which then ends with its caller; posix_spawn for one
+// started without waiting): no shell ever sees an argument, so blanks, quotes
+// and ';' in file names stay plain text.
 // The module owns the list of children started without waiting (modes 1 and 2);
 // every child in it is reaped by CheckQUBProcess or by the next QUBSpawnv, so
 // none stays a zombie past the next call into this module.
@@ -19,7 +21,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <csignal>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +95,45 @@ static int _Wait_Exit_Status(pid_t pid)
     return WEXITSTATUS(status);
 }
 
+// A program the caller waits for ends with its caller: its child is told to
+// take SIGKILL when the parent goes (Linux PR_SET_PDEATHSIG), so that a
+// caller killed outright (a batch run ended by SIGKILL while the section
+// solver runs) leaves no orphan working on its files. A parent that ended
+// between the fork and the prctl is caught by the parent's pid. A failed exec
+// reaches the caller through a pipe closed on exec: 0 started, else errno.
+static int _Spawn_Bound(const char* path, const char* const argv[], pid_t* pid)
+{
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return errno;
+    const pid_t parent = getpid();
+    *pid = fork();
+    if (*pid < 0) {
+        const int error = errno;
+        close(report[0]);
+        close(report[1]);
+        return error;
+    }
+    if (*pid == 0) {
+        close(report[0]);
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+        execve(path, const_cast<char* const*>(argv), environ);
+        const int error = errno;
+        if (write(report[1], &error, sizeof error) != (ssize_t)sizeof error) _exit(127);
+        _exit(127);
+    }
+    close(report[1]);
+    int error = 0;
+    ssize_t n;
+    do n = read(report[0], &error, sizeof error);
+    while (n < 0 && errno == EINTR);
+    close(report[0]);
+    if (n != (ssize_t)sizeof error) return 0;   // closed by the exec: the program runs
+    int status;
+    while (waitpid(*pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return error ? error : ENOEXEC;
+}
+
 int QUBSpawnv(int mode, const char* path, const char* const argv[])
 {
     _Reap_Finished();
@@ -98,10 +142,20 @@ int QUBSpawnv(int mode, const char* path, const char* const argv[])
     if (!path || !*path || !argv || !argv[0]) return -1;
     if (mode != SPAWN_WAIT && mode != SPAWN_NOWAIT && mode != SPAWN_NOWAIT_PID) return -1;
     pid_t pid;
+    if (mode == SPAWN_WAIT) {
+        const int error = _Spawn_Bound(path, argv, &pid);
+        if (error) {
+            errno = error;
+            return -1;
+        }
+        const int status = _Wait_Exit_Status(pid);
+        if (status < 0) errno = 0;   // it ran, and did not exit normally
+        return status;
+    }
     // posix_spawn takes char* const[] for historical reasons; it never writes to it.
+    // A tool started without waiting (a viewer, the net's window) may outlive its caller.
     if (posix_spawn(&pid, path, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
         return -1;
-    if (mode == SPAWN_WAIT) return _Wait_Exit_Status(pid);
     s_background.push_back({pid, title});
     return mode == SPAWN_NOWAIT_PID ? (int)pid : 0;
 }

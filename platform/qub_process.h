@@ -7,6 +7,10 @@
 // mode 1 returns 0 at once; mode 2 returns the process id at once. -1 on failure
 // (also when a waited-for program did not exit normally). Programs started with
 // modes 1 and 2 are reaped by CheckQUBProcess and at the next QUBSpawnv.
+// A program started with mode 0 is killed (SIGKILL) when its caller ends, by
+// whatever means, so that no orphan goes on working on the caller's files;
+// its -1 leaves errno the reason when it could not be started, 0 when it ran
+// and did not exit normally (killed by a signal).
 int  QUBSpawnv(int mode, const char* path, const char* const argv[]);
 
 // 1 when the process has ended (or is not one started by QUBSpawnv), 0 while it runs.

@@ -9,9 +9,11 @@
 
 #include "lib/memhelp.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 #include "platform/qub_files.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -348,12 +350,62 @@ static int _Search(FILE* stream, const char* key, ProfilData_Entry* entry)
     return _Alternative_Name_Pass(stream, key, entry);
 }
 
-ProfilData_Entry* ProfilData_Search(const char* name)
+// ---- the file -------------------------------------------------------------------
+
+// The file opened for reading when it is whole: its size a positive whole
+// number of records. Otherwise null, with *error the reason (errno of the
+// open, or EIO for a file cut short) and *size its size in bytes.
+static FILE* _Open_Whole(const std::string& path, int* error, long* size)
+{
+    *size = -1;
+    FILE* stream = QUBOpenFile(path.c_str(), "rb");
+    if (!stream) {
+        *error = errno;
+        return nullptr;
+    }
+    *size = fseek(stream, 0, SEEK_END) == 0 ? ftell(stream) : -1;
+    if (*size > 0 && *size % PROFILDATA_RECORD_SIZE == 0 && fseek(stream, 0, SEEK_SET) == 0) return stream;
+    fclose(stream);
+    *error = EIO;
+    return nullptr;
+}
+
+static std::string _Database_Path(void)
 {
     const char* data = QUBGetEnv("DATA");
-    if (!name || !data) return nullptr;
-    std::string path = std::string(data) + "/ProfilData.bin";
-    FILE* stream = QUBOpenFile(path.c_str(), "rb");
+    return std::string(data ? data : "") + "/ProfilData.bin";
+}
+
+int ProfilData_State(char* path, int path_size, char* why, int why_size)
+{
+    const std::string name = _Database_Path();
+    snprintf(path, (size_t)path_size, "%s", name.c_str());
+    why[0] = 0;
+    int error = 0;
+    long size = 0;
+    FILE* stream = _Open_Whole(name, &error, &size);
+    if (stream) {
+        fclose(stream);
+        return PROFILDATA_PRESENT;
+    }
+    if (error == ENOENT) {
+        snprintf(why, (size_t)why_size, "%s", QUBErrorText(error));
+        return PROFILDATA_MISSING;
+    }
+    if (error == EIO && size >= 0)
+        snprintf(why, (size_t)why_size, "unvollständig (%ld Bytes, keine ganze Zahl von Datensätzen zu %d Bytes)",
+                 size, PROFILDATA_RECORD_SIZE);
+    else
+        snprintf(why, (size_t)why_size, "%s", QUBErrorText(error));
+    return PROFILDATA_DAMAGED;
+}
+
+ProfilData_Entry* ProfilData_Search(const char* name)
+{
+    if (!name || !QUBGetEnv("DATA")) return nullptr;
+    int error = 0;
+    long size = 0;
+    FILE* stream = _Open_Whole(_Database_Path(), &error, &size);
     if (!stream) return nullptr;
     ProfilData_Entry* entry =
         (ProfilData_Entry*)Mem_Calloc(__FILE__, __LINE__, "profildata entry", 1, sizeof *entry);

@@ -54,6 +54,15 @@ int  ProfilData_Read_Entry(FILE* stream, ProfilData_Entry* entry);
 // unique; a new heap entry, or null when the name is not there (or is the
 // alternative name of two records) or the file is missing.
 ProfilData_Entry* ProfilData_Search(const char* name);
+// The state of %DATA%/ProfilData.bin, with its path in path and, unless it
+// is present, the reason in why (German, code page 850):
+// PROFILDATA_PRESENT, PROFILDATA_MISSING (no file at the name: the rolled
+// sections are then built of their plates without the radii), or
+// PROFILDATA_DAMAGED (it cannot be read, as a folder, FIFO or a file without
+// read permission, or it is cut short: its size no whole number of records).
+// ProfilData_Search finds nothing in a file that is not present whole.
+enum { PROFILDATA_PRESENT = 0, PROFILDATA_MISSING = 1, PROFILDATA_DAMAGED = 2 };
+int  ProfilData_State(char* path, int path_size, char* why, int why_size);
 // The entry of the name: a cached one of that main name, else after a search
 // (an entry found again by its alternative name is the cached one); without
 // the file a cached alternative name answers; a name not found so is looked

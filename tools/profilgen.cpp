@@ -7,6 +7,9 @@
 // name, at most 15 characters), designation (the database name), shape
 // (D U T L R K), series (the rolling series code), h, b, tw, tf, r1, r2, r3
 // in mm, p and q (flange and web slope in percent); missing columns are 0.
+// Every row has as many fields as the header names columns, each number in
+// decimal notation as every user file's (lib/fieldread) and within the
+// database's float range; a refusal names file, line, column and token.
 // The section values come from the engines (tools/profilgen_values.h), not
 // from the tables. A name must be its own catalogue form and a designation
 // give its name (ProfilData_Name_Form), so that no two profiles share a form. Both files are written whole or not at all; the database
@@ -14,6 +17,7 @@
 // Exit codes: 0 written, 1 a table or a profile refused or a file not
 // written (one line on standard error), 2 a wrong call (the usage on standard
 // error); "--help" alone prints the usage on standard output and ends with 0.
+#include "lib/fieldread.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
@@ -60,14 +64,8 @@ std::vector<std::string> Split(const std::string& line)
         size_t a = field.find_first_not_of(" \t\r"), b = field.find_last_not_of(" \t\r");
         fields.push_back(a == std::string::npos ? "" : field.substr(a, b - a + 1));
     }
+    if (!line.empty() && line.back() == ',') fields.push_back("");   // an empty last field is a field
     return fields;
-}
-
-bool Number(const std::string& text, double* value)
-{
-    char* end = nullptr;
-    *value = strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0' && std::isfinite(*value);
 }
 
 // where is a file's name as the file system holds it, with its line.
@@ -77,12 +75,37 @@ bool Refuse(const std::string& where, const std::string& why)
     return false;
 }
 
+// A field as every user file's number is read (lib/fieldread): decimal
+// notation only (no "0x10", no decimal comma), and a value the database's
+// single-precision float holds (1e308 would be stored as inf). Empty is
+// refused: a column the header names has a value in every row.
+bool Number(const std::string& where, const std::string& column, int index, const std::string& text,
+            double divisor, double* value)
+{
+    const std::string field = "Spalte " + column + " (Feld " + std::to_string(index + 1) + ")";
+    if (text.empty()) return Refuse(where, field + " ist leer");
+    if (!Field_Real_Text(text.c_str(), value) || !std::isfinite(*value))
+        return Refuse(where, field + " \"" + text + "\" ist keine Zahl");
+    if (!std::isfinite((float)(*value / divisor)))
+        return Refuse(where, field + " \"" + text + "\" liegt außerhalb des Zahlbereichs der Datei");
+    return true;
+}
+
 bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::string>& f,
               const std::string& where, Profile* p)
 {
+    // Every row has the fields of the header, no fewer and no more: a decimal
+    // comma or a lost separator would shift each later column.
+    if (f.size() != column.size())
+        return Refuse(where, std::to_string(f.size()) + " Felder, die Kopfzeile nennt " +
+                                 std::to_string(column.size()) + " Spalten");
     auto field = [&](const char* key) -> std::string {
         auto it = column.find(key);
         return it != column.end() && it->second < (int)f.size() ? f[it->second] : "";
+    };
+    auto index = [&](const char* key) {
+        auto it = column.find(key);
+        return it != column.end() ? it->second : -1;
     };
     p->name = field("name");
     p->designation = field("designation");
@@ -103,15 +126,18 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
     const char* code = shape.size() == 1 ? strchr(SHAPES, shape[0]) : nullptr;
     if (!code || !shape[0]) return Refuse(where, "Formbuchstabe nicht einer von " + std::string(SHAPES));
     p->shape_code = (int)(code - SHAPES);
-    if (!Number(field("series"), &series) || series < 0 || series > 255)
-        return Refuse(where, "Reihenkennung ist keine Zahl von 0 bis 255");
+    const std::string series_text = field("series");
+    if (!Number(where, "series", index("series"), series_text, 1.0, &series)) return false;
+    if (series < 0 || series > 255 || series != std::floor(series))
+        return Refuse(where, "Spalte series \"" + series_text + "\" ist keine ganze Zahl von 0 bis 255");
     p->series = (int)series;
     memset(p->values, 0, sizeof p->values);
     for (int c = 0; c < (int)(sizeof COLUMNS / sizeof COLUMNS[0]); ++c) {
-        std::string text = field(COLUMNS[c]);
+        if (index(COLUMNS[c]) < 0) continue;   // a column the table does not have is 0
+        const double divisor = c < MM_COLUMNS ? 10.0 : 1.0;   // mm to cm
         double value = 0.0;
-        if (!text.empty() && !Number(text, &value)) return Refuse(where, std::string("Spalte ") + COLUMNS[c] + " ist keine Zahl");
-        p->values[VALUE_OF_COLUMN[c]] = (float)(c < MM_COLUMNS ? value / 10.0 : value);
+        if (!Number(where, COLUMNS[c], index(COLUMNS[c]), field(COLUMNS[c]), divisor, &value)) return false;
+        p->values[VALUE_OF_COLUMN[c]] = (float)(value / divisor);
     }
     if (p->values[PV_H] <= 0.0f || p->values[PV_TW] <= 0.0f) return Refuse(where, "h und tw müssen positiv sein");
     return true;
@@ -132,7 +158,14 @@ bool Read_Table(const char* path, std::vector<Profile>* profiles)
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> fields = Split(line);
         if (column.empty()) {
-            for (int i = 0; i < (int)fields.size(); ++i) column[fields[i]] = i;
+            for (int i = 0; i < (int)fields.size(); ++i) {
+                if (column.count(fields[i])) {
+                    ok = Refuse(std::string(path) + ":" + std::to_string(line_number),
+                                "Spalte \"" + fields[i] + "\" doppelt in der Kopfzeile");
+                    break;
+                }
+                column[fields[i]] = i;
+            }
             continue;
         }
         Profile p;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cstddef>
 #include <fcntl.h>
+#include <filesystem>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <string>
@@ -92,6 +93,9 @@ protected:
     }
 
     // Starts the batch run of file_id; its pid. Standard error goes to err.txt.
+    // As a user other than root where set (root passes every permission).
+    bool as_nobody = false;
+
     pid_t Start(int file_id, long file_size_limit = 0, bool refuse_fork = false, bool batch = true)
     {
         fflush(nullptr);
@@ -108,6 +112,7 @@ protected:
         setenv("QUB_BACKEND", "headless", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (refuse_fork && !Refuse_New_Processes()) _exit(125);
+        if (as_nobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(124);
         const std::string id = std::to_string(file_id);
         execl(KX_APP_PROGRAM, KX_APP_PROGRAM, "ABCD0001", "0", id.c_str(), "12", batch ? "-refresh" : nullptr,
               (char*)nullptr);
@@ -618,6 +623,166 @@ TEST_F(BatchOutputsTest, AnnexNotLoadedIsNotedInTheListAndSaidOnce)
     ASSERT_NE(first, std::string::npos) << "no note in Hinweise";
     EXPECT_NE(list.find(note, final_result), std::string::npos) << "no note in the final result";
     EXPECT_NE(list.find("es gelten die empfohlenen Werte (\"EC-Standardparameter\")", first), std::string::npos);
+}
+
+// The rolled-section database DATA/ProfilData.bin of example 05's IPE 300. A
+// damaged one (cut short inside a record, a FIFO, a folder) refuses the run
+// at its start with one line naming the file and its fault, exit code 2, the
+// previous outputs kept; before, the run built the section of its plates
+// without a word. A missing one is said on standard error and noted in the
+// list, and the run verifies the plates without the root radii: W_el,y of
+// the plates (150 x 300, t_w 7.1, t_f 10.7) = [150 300^3 - 142.9 278.6^3] /
+// (12 150) = 533.3 cm^3, U = 150 kNm / (533.3 cm^3 235 N/mm^2) = 1.197.
+TEST_F(BatchOutputsTest, RolledSectionDatabaseFaultIsSaid)
+{
+    const std::string database = Path("DATA/ProfilData.bin");
+    const std::string bytes = kxtest::Read_All(database, "<none>");
+    ASSERT_NE(bytes, "<none>");
+    const struct { const char* what; int exit_code; const char* said; } cases[] = {
+        {"cut short", 2, u8"unvollständig"},
+        {"FIFO", 2, "FIFO"},
+        {"folder", 2, "ist ein Verzeichnis"},
+        {"missing", 1, "fehlt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put_Example(5);
+        Put_Previous_Outputs(5);
+        const std::string what = c.what;
+        ASSERT_EQ(remove(database.c_str()), 0);
+        if (what == "cut short") {
+            ASSERT_TRUE(kxtest::Write_File(database, bytes.substr(0, bytes.size() - 77)));
+        }
+        if (what == "FIFO") {
+            ASSERT_EQ(mkfifo(database.c_str(), 0600), 0);
+        }
+        if (what == "folder") {
+            ASSERT_EQ(mkdir(database.c_str(), 0700), 0);
+        }
+        EXPECT_EQ(Run_Within(5, 300), c.exit_code) << err;
+        EXPECT_NE(err.find("Profildatenbank " + database), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        const std::string list = kxtest::Read_All(Path(Position_File_Name(5, ".VAV")), "<none>");
+        if (c.exit_code == 2) {
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;   // one line
+            EXPECT_EQ(list, OLD_LIST);
+            EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+        } else {
+            EXPECT_NE(list.find("Profildatenbank"), std::string::npos);
+            EXPECT_NE(list.find("ohne Ausrundungen"), std::string::npos);
+            EXPECT_NE(list.find("1.197"), std::string::npos);
+        }
+        if (what == "folder") {
+            ASSERT_EQ(rmdir(database.c_str()), 0);
+        }
+        else remove(database.c_str());
+        ASSERT_TRUE(kxtest::Write_File(database, bytes));
+    }
+}
+
+// The position's lock that cannot be taken refuses the run with one line and
+// exit code 2, the outputs as they were, as a lock another process holds
+// does: a folder at the lock file's name, another user's lock file left by a
+// killed run (readable, not writable, locked by none), a folder without write
+// permission. Before, each let the run go on without a lock, so two runs of
+// one position went at once. The last two are run as a user the files do not
+// belong to, since root passes every permission.
+TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
+{
+    const std::string lock = Path(Position_File_Name(4, ".bak.lock"));
+    const std::string said_lock = "Sperre \"" + Position_File_Name(4, ".bak.lock") + "\" nicht anlegbar (";
+    const struct { const char* what; bool batch; const char* reason; } cases[] = {
+        {"folder", true, "ist ein Verzeichnis"},
+        {"folder", false, "ist ein Verzeichnis"},
+        {"foreign lock file", true, "keine Berechtigung"},
+        {"read-only folder", true, "keine Berechtigung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.batch ? " (batch run)" : " (window)"));
+        const std::string what = c.what;
+        if (what == "foreign lock file" && geteuid() != 0) continue;   // no other user's file to make
+        Put_Example(4);
+        Put_Previous_Outputs(4);
+        as_nobody = what != "folder";
+        if (as_nobody)
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+                chmod(entry.path().c_str(), entry.is_directory() ? 0777 : 0666);
+        if (what == "folder") {
+            ASSERT_EQ(mkdir(lock.c_str(), 0700), 0);
+        }
+        if (what == "foreign lock file") {
+            ASSERT_TRUE(kxtest::Write_File(lock, "4711\n"));   // root's, the pid of a run that ended
+            ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+            ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+        }
+        if (what == "read-only folder") {
+            ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+        }
+        EXPECT_EQ(Run_Within(4, 120, c.batch), 2) << err;
+        chmod(dir.c_str(), 0700);
+        as_nobody = false;
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        ASSERT_GE(lines.size(), 1u) << err;
+        if (c.batch) {
+            EXPECT_EQ(lines.size(), 1u) << err;
+        }
+        EXPECT_NE(err.find(said_lock + c.reason + ")"), std::string::npos) << err;
+        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
+        EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+        if (what == "folder") {
+            ASSERT_EQ(rmdir(lock.c_str()), 0);
+        }
+        else remove(lock.c_str());
+    }
+}
+
+// A fault of the environment on the FE road of example 08 (the solver
+// missing or not executable, a folder at the FE result file's or the
+// section object file's name) says nothing of the section: the run fails
+// with exit code 2, its line names the fault, and the previous list, plan
+// file and results stay. Before, the run ended with 1 and replaced the list
+// by one of "kein Nachweis" combinations.
+TEST_F(BatchOutputsTest, EnvironmentFaultOfTheFERoadKeepsThePreviousOutputs)
+{
+    const struct { const char* what; const char* said; } cases[] = {
+        {"no solver", u8"Tiverk nicht ausführbar"},
+        {"solver not executable", u8"Tiverk nicht ausführbar"},
+        {"folder at the result file", "ABCD0001_08.res"},
+        {"folder at the section object file", "Querschnittsdatei nicht geschrieben"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string what = c.what;
+        Put_Example(8);
+        Put_Previous_Outputs(8);
+        const std::string folder = what == "folder at the result file" ? Path(Position_File_Name(8, ".res"))
+                                   : what == "folder at the section object file"
+                                       ? Path(Position_File_Name(8, ".XPR"))
+                                       : "";
+        if (what == "no solver") {
+            ASSERT_EQ(remove(Path("EXEC/tiverk").c_str()), 0);
+        }
+        if (what == "solver not executable") {
+            ASSERT_EQ(chmod(Path("EXEC/tiverk").c_str(), 0600), 0);
+        }
+        if (!folder.empty()) {
+            remove(folder.c_str());
+            ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        }
+        EXPECT_EQ(Run_Within(8, 300), 2) << err;
+        EXPECT_NE(err.find(u8"FE-Berechnung nicht möglich ("), std::string::npos) << err;
+        EXPECT_NE(err.find("Druckliste und Plandatei bleiben wie zuvor"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(err.find("Nachweis: Lk"), std::string::npos) << err;
+        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV"))), OLD_LIST);
+        EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+        if (what != "folder at the result file") {
+            EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".res"))), OLD_RESULTS);
+        }
+        if (!folder.empty()) {
+            ASSERT_EQ(rmdir(folder.c_str()), 0);
+        }
+    }
 }
 
 }  // namespace

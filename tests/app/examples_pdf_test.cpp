@@ -23,6 +23,9 @@ class ExamplePdfTest : public kxapp::AppTest {};
 
 TEST_F(ExamplePdfTest, EveryTextOfEveryPrintListIsInItsPdf)
 {
+    // example 08 solves its section with the built Tiverk (without it the run
+    // fails for its environment and writes no list)
+    ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
     for (int file_id = 3; file_id <= 8; file_id++) {
         SCOPED_TRACE(file_id);
         const std::string input = Position_File_Name(file_id, ".INP");

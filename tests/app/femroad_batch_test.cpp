@@ -408,12 +408,14 @@ TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
     EXPECT_FALSE(Numbers_After(kxtest::Read_All(Path("ABCD0001_08.VAV")), FEM_SIGMA).empty());
 }
 
-// Tiverk missing, ending without having run, running without writing its
-// results, or crashing: the check of every combination fails with the error
-// line and the position with the failed verdict; the result file of an
-// earlier good run of the same section stays byte for byte (it is replaced
-// only whole, and its mark names this section), never taken instead: before,
-// a failed road removed it.
+// Tiverk ending without having run, running without writing its results,
+// or crashing: the check of every combination fails with the error line and
+// the position with the failed verdict; the result file of an earlier good
+// run of the same section stays byte for byte (it is replaced only whole,
+// and its mark names this section), never taken instead: before, a failed
+// road removed it. Tiverk missing is a fault of the environment, no verdict
+// on the section: the run fails with exit code 2 and the previous list
+// stays (before, it was replaced by one of failed checks).
 TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
 {
     struct Case {
@@ -421,7 +423,7 @@ TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
         const char* stand_in;   // script body, null: no program in EXEC
     };
     const Case CASES[] = {
-        {"no program", nullptr},
+        {"no program", nullptr},   // the environment's fault
         {"exits 0", "exit 0\n"},
         {"exits 1 without results", "exit 1\n"},
         {"crashes", "kill -SEGV $$\n"},
@@ -437,9 +439,17 @@ TEST_F(FemRoadBatchTest, FailedSolverFailsTheCheckVisibly)
             SCOPED_TRACE(c.label);
             remove(Path("EXEC/tiverk").c_str());
             if (c.stand_in) Install_Stand_In(c.stand_in);
+            const std::string previous = List(p);
             const int code = Run_Batch(p, 1);
-            EXPECT_TRUE(code == 1 || code == 0) << code;
             const std::string list = List(p);
+            if (!c.stand_in) {
+                EXPECT_EQ(code, 2) << err;
+                EXPECT_EQ(list, previous);
+                EXPECT_TRUE(Has(err, "Druckliste und Plandatei bleiben wie zuvor")) << err;
+                EXPECT_EQ(kxtest::Read_All(Path(Name(p.file_id, ".res"))), results);
+                continue;
+            }
+            EXPECT_TRUE(code == 1 || code == 0) << code;
             EXPECT_TRUE(Has(list, CALCULATION_ERROR)) << list;
             EXPECT_TRUE(Has(list, VERDICT_FAILED));
             EXPECT_FALSE(Has(list, "Nachweis erbracht"));

@@ -4,6 +4,7 @@
 #include "app/posfiles.h"
 #include "app_fixture.h"
 #include "fem/femrun.h"
+#include "lib/outfile.h"
 #include "nad/nadset.h"
 #include "profile/profil.h"
 #include "profile/profimport.h"
@@ -150,6 +151,43 @@ TEST_F(PositionFilesTest, EndWithoutSavingPutsTheOutputsBack)
         EXPECT_NE(access(plan_backup.c_str(), F_OK), 0);
         Position_Free(position);
     }
+}
+
+// A session writes its print list and renders its PDF where no PDF was, adds
+// an import protocol, and is killed; the next start answers "Nein" to the
+// recovery question. Every file goes back to the saved state: the list to
+// the saved one, and the PDF and the protocol, which did not exist before
+// the crashed session, go (before, they stayed: a PDF of the state thrown
+// away beside the saved state's list, also after the next discard). The
+// markers of what did not exist go with the session's end.
+TEST_F(PositionFilesTest, CrashedSessionsNewFilesGoAtTheDiscard)
+{
+    Put_Position();
+    Put(".VAV", "gespeicherte Liste");
+    ASSERT_EQ(Read_Position_Input(), 0);
+    ASSERT_EQ(Write_Print_List(), 0);
+    Put(".pdf", "PDF der Vorschau");   // the viewer's rendering
+    FILE* protocol = Output_File_Open(File(".EXP").c_str(), "Importprotokoll");   // as the import writes it
+    ASSERT_NE(protocol, nullptr);
+    fputs("Protokoll der Sitzung", protocol);
+    ASSERT_EQ(Output_File_Commit(protocol), 0);
+    // killed here: what the module knew of the session is gone
+    Position_Free(position);
+    Reset_Position_Files_State();
+    Adopt_Leftover_Backups(1);
+    ASSERT_EQ(Read_Position_Input(), 0);
+    Restore_And_Retake_Backups();   // "Nein"
+    EXPECT_EQ(Get(".VAV"), "gespeicherte Liste");
+    EXPECT_FALSE(Exists(".pdf"));
+    EXPECT_FALSE(Exists(".EXP"));
+    // this session writes again and discards: the saved state once more
+    ASSERT_EQ(Write_Print_List(), 0);
+    Put(".pdf", "PDF der zweiten Vorschau");
+    EXPECT_EQ(End_Session(0), 0);
+    EXPECT_EQ(Get(".VAV"), "gespeicherte Liste");
+    EXPECT_FALSE(Exists(".pdf"));
+    for (const char* left : {"_TMP.VAV", "_TMP.pdf", "_TMP.pdf.neu", "_TMP.EXP.neu", "_TMP.XPR.neu"})
+        EXPECT_FALSE(Exists(left)) << left;
 }
 
 // An output whose old contents cannot be copied before the session's first

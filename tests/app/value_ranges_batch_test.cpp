@@ -258,6 +258,9 @@ std::string Not_A_Number_In(const std::string& list)
 
 TEST_F(ValueRanges, NoPrintListHoldsANumberThatIsNone)
 {
+    // example 08 solves its section with the built Tiverk (without it the run
+    // fails for its environment and writes no list)
+    ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
     for (int file_id = 3; file_id <= 8; file_id++) {
         SCOPED_TRACE(file_id);
         char title[32];

@@ -580,6 +580,54 @@ TEST_F(CrashTest, ALockThatCannotBeMadeSaysWhyInGerman)
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;   // one line
 }
 
+// A discard in a folder made read-only during the session cannot remove its
+// backup: before, the backup stayed whole, without a word, and the next
+// start offered the discarded state as an irregular end. Now the failure is
+// said in one line and the backup is cut to nothing, which is never offered
+// (a state written is never empty). Run as a user the folder belongs to,
+// since root passes every permission.
+TEST_F(CrashTest, DiscardThatCannotRemoveItsBackupIsNeverOfferedAsACrash)
+{
+    const std::string folder = Path("sitzung");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    }
+    const int said = open(Path("said.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(said, 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(said, 2);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+        s_caller.state = "verworfener Stand";
+        Init_Position_Backup_In_Dir(kxbak::Read_Caller_State, kxbak::Write_Caller_State, folder.c_str(), "POS",
+                                    nullptr, nullptr);
+        if (Claim_Position_Backup(nullptr) != BACKUP_CLAIMED || Write_Backup() != 0) _exit(5);
+        if (chmod(folder.c_str(), 0555) != 0) _exit(6);
+        Remove_All_Backups();   // the session ends without saving
+        _exit(Backup_Exists() ? 1 : 0);
+    }
+    close(said);
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the discarded state would be offered as a crash";
+    const std::string line = Read("said.txt");
+    EXPECT_NE(line.find("sitzung/POS.bak\" nicht entfernt (keine Berechtigung); geleert"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;   // one line
+    EXPECT_EQ(Read("sitzung/POS.bak"), "");
+    // the next session on the folder finds no crashed run's backup
+    Init_Position_Backup_In_Dir(kxbak::Read_Caller_State, kxbak::Write_Caller_State, folder.c_str(), "POS",
+                                nullptr, nullptr);
+    EXPECT_EQ(Backup_Exists(), 0);
+    int result = -1;
+    const std::string err = Recover(&result);
+    EXPECT_EQ(result, RECOVERY_DONE);
+    EXPECT_EQ(err.find(QUESTION), std::string::npos) << err;
+}
+
 // ---------------------------------------------------------------------------
 // Copies
 // ---------------------------------------------------------------------------

@@ -235,12 +235,19 @@ TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
         { "read-only", "NODES 3\n1 0 0\n2 1 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0444,
           u8"die Ergebnisse sind nicht geschrieben (sie ist schreibgeschützt); die Datei bleibt unverändert" },
         { "a directory", "/", 0755, u8"kein Referenznetz (ist ein Verzeichnis, keine Datei); die Datei bleibt unverändert" },
-        // A finite coordinate far outside the solved net: its extrapolated
-        // results overflow. The reference file is at fault, not the net
-        // (docs/tiverk.md: 4 for a refused reference file).
+        // A node outside the solved net (the unit square, widened by 1 % of
+        // its side) would only get extrapolated results: the reference file is
+        // at fault, not the net (docs/tiverk.md: 4 for a refused reference
+        // file). Before, 1e5 and 1.02 were extrapolated and delivered with 1.
         { "a node at 1e308", "NODES 3\n1 0 0\n2 1e308 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0644,
-          u8"kein Referenznetz (Knoten 2 liegt so weit außerhalb des Netzes, dass seine Werte keine endlichen "
-          u8"Zahlen sind); die Datei bleibt unverändert" },
+          u8"kein Referenznetz (Knoten 2 bei y = 1e+308, z = 0 liegt außerhalb des Netzes); die Datei bleibt "
+          u8"unverändert" },
+        { "a node at 1e5", "NODES 3\n1 0 0\n2 1 0\n3 0 1e5\nELEMENTS 1\n1 1 2 3 1\n", 0644,
+          u8"kein Referenznetz (Knoten 3 bei y = 0, z = 100000 liegt außerhalb des Netzes); die Datei bleibt "
+          u8"unverändert" },
+        { "a node 2 % beyond the side", "NODES 3\n1 0 0\n2 1.02 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n", 0644,
+          u8"kein Referenznetz (Knoten 2 bei y = 1.02, z = 0 liegt außerhalb des Netzes); die Datei bleibt "
+          u8"unverändert" },
         // A FIFO without a writer held the open for ever.
         { "a FIFO", "|", 0644,
           u8"kein Referenznetz (ist ein Gerät, eine FIFO oder ein Socket, keine Datei); die Datei bleibt unverändert" },
@@ -271,6 +278,18 @@ TEST_F(MainTest, EveryRefusalOfTheReferenceFileSaysWhyAndLeavesIt)
         if (directory) std::filesystem::remove(ref_path);
         else chmod(ref_path.c_str(), 0644);
     }
+}
+
+// A reference node on the section's edge, or beyond it by less than 1 % of
+// the net's larger side (a node on an arc the solved net cuts with chords),
+// is no fault: the run delivers.
+TEST_F(MainTest, ReferenceNodeWithinTheNetsToleranceIsDelivered)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), "NODES 3\n1 0 0\n2 1.005 0\n3 0 1\nELEMENTS 1\n1 1 2 3 1\n"));
+    std::string err;
+    EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ("", err);
+    EXPECT_NE(std::string::npos, Reference().find("RESULTS 16"));
 }
 
 // A second run on the same files finds the results of the first where the

@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -498,6 +500,55 @@ TEST_F(KxNadedit, Ec0PageLooksAsItsReference)
     ASSERT_EQ(want.width, got.width);
     ASSERT_EQ(want.height, got.height);
     EXPECT_TRUE(want.pixels == got.pixels);
+}
+
+// Only a name that is not there opens as a new file on the template: a file
+// the editor cannot read is refused with its reason, one line and exit code 1,
+// and stays as it was (before, each opened as the template, and a save would
+// have replaced the user's annex with it). No read permission is tried as a
+// user the file does not belong to, since root reads every file.
+TEST_F(KxNadedit, UnreadableFileIsRefusedNotOpenedAsNew)
+{
+    Write_Template();
+    const std::string saved = Slurp(annex);
+    const struct { const char* what; const char* reason; } cases[] = {
+        {"keine Leseberechtigung", "keine Berechtigung"},
+        {"FIFO", "FIFO"},
+        {"Ordner", "ist ein Verzeichnis"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        annex = dir + "/" + c.what + ".NAD";
+        if (std::string(c.what) == "FIFO") ASSERT_EQ(mkfifo(annex.c_str(), 0644), 0);
+        else if (std::string(c.what) == "Ordner") ASSERT_EQ(mkdir(annex.c_str(), 0755), 0);
+        else {
+            Write((std::string(c.what) + ".NAD").c_str(), saved);
+            ASSERT_EQ(chmod(annex.c_str(), 0), 0);
+        }
+        const std::string err = dir + "/stderr.txt";
+        Write("stderr.txt", "");
+        ASSERT_EQ(chmod(err.c_str(), 0666), 0);
+        ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+        const std::string command = std::string(KX_NADEDIT_PROGRAM) + " '" + annex + "' 2>'" + err + "'";
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+            execl("/bin/sh", "sh", "-c", command.c_str(), (char*)nullptr);
+            _exit(98);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string said = Slurp(err);
+        EXPECT_NE(said.find("kann nicht gelesen werden"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    }
+    ASSERT_EQ(chmod((dir + "/keine Leseberechtigung.NAD").c_str(), 0644), 0);
+    annex = dir + "/keine Leseberechtigung.NAD";
+    EXPECT_EQ(Slurp(annex), saved);
 }
 
 TEST_F(KxNadedit, UnreadableTemplateIsOneLineAndExitOne)

@@ -8,10 +8,12 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +39,52 @@ TEST(Spawn, WaitingGivesTheExitStatus)
         const char* argv[] = {"sh", "-c", c.script, nullptr};
         EXPECT_EQ(QUBSpawnv(0, "/bin/sh", argv), c.status) << c.script;
     }
+}
+
+// A program waited for ends with its caller, also when the caller is killed
+// outright (SIGKILL of a batch run while the section solver runs): before, it
+// went on as an orphan. The caller runs in a child of a subreaper, which then
+// inherits the program and sees it end by SIGKILL.
+TEST(Spawn, WaitedProgramEndsWithItsKilledCaller)
+{
+    char base[] = "/tmp/kx-spawn-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    const std::string pid_file = std::string(base) + "/pid";
+    const pid_t reaper = fork();
+    ASSERT_GE(reaper, 0);
+    if (reaper == 0) {
+        if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) _exit(10);
+        const pid_t caller = fork();
+        if (caller == 0) {
+            const std::string script = "echo $$ > '" + pid_file + "'; exec sleep 30";
+            const char* argv[] = {"sh", "-c", script.c_str(), nullptr};
+            _exit(QUBSpawnv(0, "/bin/sh", argv) == 0 ? 0 : 11);
+        }
+        long program = 0;
+        for (int i = 0; i < 500 && program == 0; i++) {
+            std::ifstream in(pid_file);
+            if (!(in >> program)) program = 0;
+            QUBSleep(10);
+        }
+        if (program == 0) _exit(12);
+        kill(caller, SIGKILL);
+        waitpid(caller, nullptr, 0);
+        for (int i = 0; i < 300; i++) {
+            int status = 0;
+            if (waitpid((pid_t)program, &status, WNOHANG) == (pid_t)program)
+                _exit(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 13);
+            QUBSleep(10);
+        }
+        kill((pid_t)program, SIGKILL);   // the orphan of a launcher without the binding
+        waitpid((pid_t)program, nullptr, 0);
+        _exit(14);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(reaper, &status, 0), reaper);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "12: no program, 13: ended otherwise, 14: still running";
+    std::remove(pid_file.c_str());
+    rmdir(base);
 }
 
 TEST(Spawn, BadRequestsFailWithoutStarting)

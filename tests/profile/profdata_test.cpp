@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -248,29 +249,46 @@ TEST_F(ProfilDataSearch, RecordWithoutNamesNeverMatches)
     EXPECT_EQ(Found("P001"), 1.0f);
 }
 
-// Files that are empty, shorter than a record or cut in a record: no seek
-// before the start, the complete records are searched, nothing is invented.
+// Files that are empty, shorter than a record or cut in a record are damaged
+// (ProfilData_State): nothing in them is found, so that no rolled section is
+// built of a record cut short, and the state names the fault (the batch run
+// refuses such a file with it). Before, the complete records of a cut file
+// were searched and its damage went unsaid. A missing file is missing, a
+// folder at the name damaged, a file of whole records present.
 TEST_F(ProfilDataSearch, EmptyShortAndCutFiles)
 {
     std::string path = data + "/ProfilData.bin";
+    char where[512], why[160];
+    EXPECT_EQ(ProfilData_State(where, sizeof where, why, sizeof why), PROFILDATA_MISSING);
+    EXPECT_EQ(std::string(where), path);
     ASSERT_TRUE(kxtest::Write_File(path, ""));
     EXPECT_EQ(Found("P000"), -1.0f);
+    EXPECT_EQ(ProfilData_State(where, sizeof where, why, sizeof why), PROFILDATA_DAMAGED);
 
     std::string one = Record_Bytes(Sorted(1)[0]);
     ASSERT_TRUE(kxtest::Write_File(path, one.substr(0, 120)));
-    EXPECT_EQ(Found("P000"), 0.0f);   // record 0 is read as far as it goes
-    EXPECT_EQ(Found("A000"), 0.0f);
-    EXPECT_EQ(Found("P001"), -1.0f);
+    EXPECT_EQ(Found("P000"), -1.0f);
+    EXPECT_EQ(Found("A000"), -1.0f);
 
     std::string bytes;
     for (const Record& r : Sorted(6)) bytes += Record_Bytes(r);
     ASSERT_TRUE(kxtest::Write_File(path, bytes.substr(0, 5 * PROFILDATA_RECORD_SIZE + 77)));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         char name[16];
         snprintf(name, sizeof name, "P%03d", i);
-        EXPECT_EQ(Found(name), (float)i) << name;
+        EXPECT_EQ(Found(name), -1.0f) << name;
     }
-    EXPECT_EQ(Found("P005"), -1.0f);   // its name is there, its record is not whole
+    EXPECT_EQ(ProfilData_State(where, sizeof where, why, sizeof why), PROFILDATA_DAMAGED);
+    EXPECT_NE(std::string(why).find("1077 Bytes"), std::string::npos) << why;
+
+    ASSERT_TRUE(kxtest::Write_File(path, bytes.substr(0, 5 * PROFILDATA_RECORD_SIZE)));
+    EXPECT_EQ(ProfilData_State(where, sizeof where, why, sizeof why), PROFILDATA_PRESENT);
+    EXPECT_EQ(Found("P004"), 4.0f);
+
+    ASSERT_EQ(remove(path.c_str()), 0);
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    EXPECT_EQ(ProfilData_State(where, sizeof where, why, sizeof why), PROFILDATA_DAMAGED);
+    ASSERT_EQ(rmdir(path.c_str()), 0);
 }
 
 TEST_F(ProfilDataSearch, NoDataDirectoryOrNoFile)
