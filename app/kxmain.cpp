@@ -206,7 +206,7 @@ static int _Batch_Run_Claimed(void)
         char database[COMP_PATH_SIZE], why[160];
         ProfilData_State(database, sizeof database, why, sizeof why);
         QUBConsolePrintf(stderr, "kx-ec3k5: die Profildatenbank %s ist beschädigt (%s): kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor\n",
-                         database, why);
+                         QUBFileNameText(database).c_str(), why);
         Remove_Temp_Files();
         Position_Free(position);
         return EXIT_BATCH_FAILED;

@@ -398,7 +398,8 @@ static void _Take_Backup(Backup_Pair& pair, bool adopt, bool copy)
     } else if (!pair.existed && copy && pair.kind != BACKUP_INPUT && !Get_Batch_Flag() &&
                !_Mark_Absent(pair, true)) {
         const int error = errno;
-        QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungsmarke für %s: %s\n", file, QUBErrorText(error));
+        QUBConsolePrintf(stderr, "kx-ec3k5: keine Sicherungsmarke für %s: %s\n", QUBFileNameText(file).c_str(),
+                         QUBErrorText(error));
         errno = error;
     }
 }

@@ -13,6 +13,7 @@
 #include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
+#include "platform/qub_console.h"
 #include "platform/qub_message.h"
 #include "profile/profdata.h"
 #include "profile/profgeom.h"
@@ -591,7 +592,7 @@ const char* Position_Assumption(const Position_Record* p, int n)
         ProfilData_State(path, sizeof path, why, sizeof why);
         snprintf(s_assumption, sizeof s_assumption,
                  "Profildatenbank %s %s (%s): der Walzquerschnitt wird aus seinen Blechen ohne Ausrundungen gebildet",
-                 path, p->rolled_database == PROFILDATA_MISSING ? "fehlt" : "beschädigt", why);
+                 QUBFileNameText(path).c_str(), p->rolled_database == PROFILDATA_MISSING ? "fehlt" : "beschädigt", why);
         return s_assumption;
     }
     if (p->tolerance_clamped && k++ == n) {

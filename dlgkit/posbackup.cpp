@@ -345,11 +345,11 @@ int Remove_All_Backups(void)
     if (failed && kept)
         QUBReport("Positionssicherung: \"%s\" nicht entfernt (%s) und nicht zu leeren: der nächste Start bietet "
                   "den verworfenen Stand als Absturz an",
-                  failed, QUBErrorText(failed_error));
+                  QUBFileNameText(failed).c_str(), QUBErrorText(failed_error));
     else if (failed)
         QUBReport("Positionssicherung: \"%s\" nicht entfernt (%s); geleert, der verworfene Stand wird nicht "
                   "als Absturz angeboten",
-                  failed, QUBErrorText(failed_error));
+                  QUBFileNameText(failed).c_str(), QUBErrorText(failed_error));
     Release_Position_Backup();
     return 0;
 }

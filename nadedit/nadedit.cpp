@@ -130,7 +130,8 @@ static int _Open_Set(const char* path, const char* template_name)
 {
     FILE* file = QUBOpenFile(path, "rb");
     if (!file && errno != ENOENT) {
-        fprintf(stderr, "kx-nadedit: %s kann nicht gelesen werden: %s\n", path, QUBErrorTextConsole(errno));
+        QUBConsolePrintf(stderr, "kx-nadedit: %s kann nicht gelesen werden: %s\n", QUBFileNameText(path).c_str(),
+                         QUBErrorText(errno));
         return 0;
     }
     if (file) {
@@ -138,7 +139,8 @@ static int _Open_Set(const char* path, const char* template_name)
         int read = NAD_Read_File(file, &s_set);
         fclose(file);
         if (!read) {
-            fprintf(stderr, "kx-nadedit: %s kann nicht gelesen werden: %s\n", path, NAD_Read_Refusal());
+            QUBConsolePrintf(stderr, "kx-nadedit: %s kann nicht gelesen werden: %s\n", QUBFileNameText(path).c_str(),
+                             NAD_Read_Refusal());
             return 0;
         }
         return 1;
