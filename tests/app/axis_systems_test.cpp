@@ -15,14 +15,13 @@
 // solvers' tolerances). Before, the moment took the forces about the
 // principal axes with the shear centre about the section axes: the angle
 // under V_eta 5 + V_zeta 14.58 kN lost its whole torque.
-#include "verify_fixture.h"
+#include "roads_fixture.h"
 
 #include "app/services.h"
 #include "app/verirun.h"
 
 #include <cmath>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -69,24 +68,8 @@ const Typing TYPINGS[] = {
     {"principal axes, T_t at the shear centre", 1, 0},
 };
 
-class AxisSystems : public VerifyTest {
+class AxisSystems : public InProcessRoadsTest {
 protected:
-    void SetUp() override
-    {
-        VerifyTest::SetUp();
-        Install_Verify_Services();
-        line_model_type = Set_Line_Model_Type(2);
-        // Tiverk as the run finds it: the built program linked into EXEC,
-        // and the section file the FE net is written from.
-        ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
-        ASSERT_NE(QImport_Set_Section_Object_File("_03.XPR"), nullptr);
-    }
-    void TearDown() override
-    {
-        QImport_Set_Section_Object_File("");
-        Set_Line_Model_Type(line_model_type);
-        VerifyTest::TearDown();
-    }
     // The loads typed the way t asks, on a fresh run of the road; the
     // utilisations of the combinations (-1: not verified).
     std::vector<double> Run(const Road& road, const Typing& t)
@@ -118,7 +101,6 @@ protected:
         }
         return U;
     }
-    int line_model_type = 0;
 };
 
 // The sections: a catalogue name, or a welded parametric one (mm).

@@ -19,7 +19,7 @@
 // both take part. One position per section holds every case as a
 // combination, so each road runs once per section (the net is built and
 // solved once).
-#include "verify_fixture.h"
+#include "roads_fixture.h"
 
 #include "app/services.h"
 #include "app/verirun.h"
@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -112,24 +111,8 @@ const Road ROADS[] = {
     {"stress plane", ELASTIC_STRESS_PLANE},
 };
 
-class ElasticRoads : public VerifyTest {
+class ElasticRoads : public InProcessRoadsTest {
 protected:
-    void SetUp() override
-    {
-        VerifyTest::SetUp();
-        Install_Verify_Services();
-        line_model_type = Set_Line_Model_Type(2);
-        // Tiverk as the run finds it: the built program linked into EXEC,
-        // and the section file the FE net is written from.
-        ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
-        ASSERT_NE(QImport_Set_Section_Object_File("_03.XPR"), nullptr);
-    }
-    void TearDown() override
-    {
-        QImport_Set_Section_Object_File("");
-        Set_Line_Model_Type(line_model_type);
-        VerifyTest::TearDown();
-    }
     void Section_of(const Section& s, int n)
     {
         if (s.catalogue) {
@@ -155,7 +138,6 @@ protected:
         for (int i = 0; i < position->combination_count; i++) U.push_back(R(i).unverified ? -1.0 : R(i).U);
         return U;
     }
-    int line_model_type = 0;
 };
 
 TEST_F(ElasticRoads, NoRoadBelowTheThinWalledRoad)
