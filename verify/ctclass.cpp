@@ -37,6 +37,7 @@ static const double MIN_LAMBDA = 0.001;
 static const double MIN_ALPHA = 0.01;
 static const double UNIFORM_ALPHA = 0.99;
 static const double BENDING_TOLERANCE = 0.01;
+static const double RAISE_SHOWN = 1e-4;   // a raise of the class-3 limit below it is none
 static const double MIN_PSI = -3.0;
 static const double MIN_PSI_TENSION_EDGE = -1.0;   // range of k_sigma of Table 4.2
 static const double SHOWN_UTILISATION = 0.001;
@@ -359,6 +360,45 @@ static void _Show_Plastic_Alpha(double alpha_plastic, Plate_State* s)
     else
         snprintf(s->load_case + used, sizeof s->load_case - used, ", ║╬\\pl╬r = %.2lf",
                  fabs(alpha_plastic));
+}
+
+void CT_Print_Part_Line(FILE* file, const char* label, const CT_Part_Line& part)
+{
+    if (!file || !(part.epsilon > 0)) return;
+    const int kind = part.kind == CT_OUTSTAND || part.kind == CT_TUBE ? part.kind : CT_INTERNAL;
+    const double unit = kind == CT_TUBE ? part.epsilon * part.epsilon : part.epsilon;
+    Plate_State s = {};
+    s.psi = part.psi;
+    // alpha of the elastic stresses, 0 for a part compressed over its whole
+    // width: its load case "Druck" says so without an alpha of 1.
+    s.alpha = part.psi < 0 ? 1 / (1 - part.psi) : 0;
+    s.support = kind == CT_OUTSTAND ? "einseitig" : "beidseitig";
+    if (kind == CT_OUTSTAND) {
+        if (part.psi < 1) snprintf(s.load_case, sizeof s.load_case, "Druck+Biegung (Ê = %.2lf)", part.psi);
+        else snprintf(s.load_case, sizeof s.load_case, "Druck");
+    } else if (part.psi >= 0) {
+        _Compression_Case(&s);
+    } else if (fabs(part.psi + 1) < 2 * BENDING_TOLERANCE) {
+        snprintf(s.load_case, sizeof s.load_case, "Biegung");
+    } else {
+        snprintf(s.load_case, sizeof s.load_case, "Druck+Biegung (Ê = %.2lf)", part.psi);
+    }
+    s.L3 = part.limit[2] / unit;
+    s.L1 = part.limit[0] > 0 ? part.limit[0] / unit : s.L3;
+    s.L2 = part.limit[1] > 0 ? part.limit[1] / unit : s.L3;
+    if (part.alpha_plastic > 0 && kind != CT_TUBE) _Show_Plastic_Alpha(part.alpha_plastic, &s);
+    _Protocol(file, 2, label, kind, 0, part.cls, 0, part.ct, part.ct / unit, part.epsilon, s);
+    // epsilon' / epsilon = (f_y/(gamma_M0 sigma_com,Ed))^0.5; the tube's
+    // limit in epsilon² rises by its square.
+    const double raise = part.epsilon_3 / part.epsilon;
+    if (part.cls >= 3 && raise > 1 + RAISE_SHOWN) {
+        const double f = kind == CT_TUBE ? raise * raise : raise;
+        const char* power = kind == CT_TUBE ? "²" : "";
+        Para_Printf(file, "\n%s  EN 1993-1-1 5.5.2(9):  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
+                    Protocol_Line_Prefix, f, Protocol_Mult_Dot, s.L3 / f, Protocol_Mult_Dot, power, s.L3,
+                    Protocol_Mult_Dot, power, part.limit[2]);
+    }
+    Para_Printf(file, "\n");
 }
 
 // Classes 1 and 2 of an outstand under a gradient from the plastic alpha

@@ -63,6 +63,22 @@ int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double
                             double sigma_com, double gamma_M0, FILE* file, int level,
                             const char* label);
 
+// A part classified elsewhere (the line model's elements), printed in the
+// line of CT_Classify_Plate's detailed list: its class, c/t with its support
+// and load case (psi of the elastic stresses, alpha of the plastic
+// distribution where classes 1 and 2 take it) and the limit of its class in
+// units of epsilon (of epsilon² for the tube). The limits are c/t values, 0
+// where the part has no class-1 or class-2 limit of its own; a class-3 limit
+// raised by EN 1993-1-1 5.5.2(9) (epsilon_3 above epsilon) is shown with its
+// factor on the value of Table 5.2.
+struct CT_Part_Line {
+    CT_Part_Kind kind;   // CT_INTERNAL, CT_OUTSTAND or CT_TUBE
+    int    cls;
+    double ct, epsilon, epsilon_3, psi, alpha_plastic;
+    double limit[3];
+};
+void CT_Print_Part_Line(FILE* file, const char* label, const CT_Part_Line& part);
+
 // epsilon = (250/f_o)^0.5 of EN 1999-1-1 6.1.4.4 (f_o the 0.2 % proof
 // strength); 0 for f_o below 0.001.
 double Calc_Alu_Epsilon(double f_o);
