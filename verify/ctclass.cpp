@@ -28,6 +28,7 @@
 #include "verify/nchw.h"
 #include "verify/verifyprot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -399,6 +400,27 @@ void CT_Print_Part_Line(FILE* file, const char* label, const CT_Part_Line& part)
                     Protocol_Mult_Dot, power, part.limit[2]);
     }
     Para_Printf(file, "\n");
+}
+
+void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* r)
+{
+    if (!file || !r) return;
+    const int kept = std::min(r->part_count, (int)NCHW_KEPT_PARTS);
+    if (kept <= 0) return;
+    Para_Printf(file, "%sQuerschnittsklasse je Teil (Linienmodell):\n", Protocol_Line_Prefix);
+    for (int i = 0; i < kept; i++) {
+        const NCHW_Part_Record& p = r->parts[i];
+        const CT_Part_Line line = {p.kind == PLATE_TUBE       ? CT_TUBE
+                                   : p.kind == PLATE_INTERNAL ? CT_INTERNAL
+                                                              : CT_OUTSTAND,
+                                   p.cls, p.ct, p.epsilon, p.epsilon_3, p.psi, p.alpha_plastic,
+                                   {p.limit[0], p.limit[1], p.limit[2]}};
+        char label[40];
+        snprintf(label, sizeof label, "Element %d", p.element + 1);
+        CT_Print_Part_Line(file, label, line);
+    }
+    if (r->part_count > kept)
+        Para_Printf(file, "%s(%d weitere gedrückte Teile)\n", Protocol_Line_Prefix, r->part_count - kept);
 }
 
 // Classes 1 and 2 of an outstand under a gradient from the plastic alpha

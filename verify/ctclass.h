@@ -7,6 +7,8 @@
 #ifndef KX_VERIFY_CTCLASS_H
 #define KX_VERIFY_CTCLASS_H
 
+#include "verify/nchw.h"
+
 #include <cstdio>
 
 // How a plate part is supported (CT_Part_Kind); any other value counts as an
@@ -78,6 +80,11 @@ struct CT_Part_Line {
     double limit[3];
 };
 void CT_Print_Part_Line(FILE* file, const char* label, const CT_Part_Line& part);
+
+// The detailed list of a line model's classification: each compressed part
+// kept in the result, labelled by its element, in the line of
+// CT_Print_Part_Line (nothing without parts).
+void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* result);
 
 // epsilon = (250/f_o)^0.5 of EN 1999-1-1 6.1.4.4 (f_o the 0.2 % proof
 // strength); 0 for f_o below 0.001.

@@ -752,35 +752,11 @@ static void _CT_Line(FILE* file, const char* label, double U, int tube)
     Para_Printf(file, "  %s  1  %s╬r\n", _Sign(U, 1), Protocol_Verdict_Mark(U));
 }
 
-// The detailed list shows each compressed part of the line model in the
-// line of the plate classification of the other roads: its class, c/t, psi,
-// the plastic alpha and the limit of its class.
-static void _CT_Parts(const LMV_Call& c)
-{
-    const NCHW_Classify_Result& r = c.r.classification;
-    const int kept = std::min(r.part_count, (int)NCHW_KEPT_PARTS);
-    if (kept <= 0) return;
-    Para_Printf(c.file, "%sQuerschnittsklasse je Teil (Linienmodell):\n", Protocol_Line_Prefix);
-    for (int i = 0; i < kept; i++) {
-        const NCHW_Part_Record& p = r.parts[i];
-        const CT_Part_Line line = {p.kind == PLATE_TUBE       ? CT_TUBE
-                                   : p.kind == PLATE_INTERNAL ? CT_INTERNAL
-                                                              : CT_OUTSTAND,
-                                   p.cls, p.ct, p.epsilon, p.epsilon_3, p.psi, p.alpha_plastic,
-                                   {p.limit[0], p.limit[1], p.limit[2]}};
-        char label[40];
-        snprintf(label, sizeof label, "Element %d", p.element + 1);
-        CT_Print_Part_Line(c.file, label, line);
-    }
-    if (r.part_count > kept)
-        Para_Printf(c.file, "%s(%d weitere gedrückte Teile)\n", Protocol_Line_Prefix, r.part_count - kept);
-}
-
 static void _CT_Text(const LMV_Call& c)
 {
     if (!(c.U_ct_out > SHOWN_CT || c.U_ct_int > SHOWN_CT)) return;
     FILE* file = c.file;
-    if (c.level >= 2) _CT_Parts(c);
+    if (c.level >= 2) CT_Print_Line_Model_Parts(file, &c.r.classification);
     _Tabs(CT_TAB);
     if (c.level == 1) {
         Para_Printf(file, "%sc/t-Verhältnis: ", Protocol_Line_Prefix);
