@@ -389,13 +389,14 @@ void CT_Print_Part_Line(FILE* file, const char* label, const CT_Part_Line& part)
     s.L2 = part.limit[1] > 0 ? part.limit[1] / unit : s.L3;
     if (part.alpha_plastic > 0 && kind != CT_TUBE) _Show_Plastic_Alpha(part.alpha_plastic, &s);
     _Protocol(file, 2, label, kind, 0, part.cls, 0, part.ct, part.ct / unit, part.epsilon, s);
-    // epsilon' / epsilon = (f_y/(gamma_M0 sigma_com,Ed))^0.5; the tube's
+    // epsilon' / epsilon = (f_y/(gamma_M0 sigma_com,Ed))^0.5 (EN 1993-1-1
+    // 5.5.2(9); the line model's DIN rows take the same factor); the tube's
     // limit in epsilon² rises by its square.
     const double raise = part.epsilon_3 / part.epsilon;
     if (part.cls >= 3 && raise > 1 + RAISE_SHOWN) {
         const double f = kind == CT_TUBE ? raise * raise : raise;
         const char* power = kind == CT_TUBE ? "²" : "";
-        Para_Printf(file, "\n%s  EN 1993-1-1 5.5.2(9):  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
+        Para_Printf(file, "\n%s  Druckspannung unter der Bemessungsfestigkeit:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
                     Protocol_Line_Prefix, f, Protocol_Mult_Dot, s.L3 / f, Protocol_Mult_Dot, power, s.L3,
                     Protocol_Mult_Dot, power, part.limit[2]);
     }

@@ -675,7 +675,7 @@ TEST_F(LineModelVerification, Class3SectionOfThePlasticMethodsIsMarked)
 // starts from ("max c/t = f * L * eps"), -1 where the line has none.
 double Table_Class3_Value(const std::string& text, size_t from)
 {
-    const std::string head = "5.5.2(9):  max c/t = ";
+    const std::string head = "Bemessungsfestigkeit:  max c/t = ";
     const size_t at = text.find(head, from);
     if (at == std::string::npos) return -1;
     const size_t dot = text.find(Protocol_Mult_Dot, at + head.size());
