@@ -643,11 +643,15 @@ static void _Plastic_Internal(int j, int flags, double ct, const Plastic_Level& 
 }
 
 // The class of c/t under the limits of classes 1, 2, 3; a limit of 0 is
-// none of its own and is met (the utilisations skip it as well).
+// none of its own and is met (the utilisations skip it as well). A limit is
+// met while its utilisation rounds to 1 at most, as the line-model roads
+// judge the section's class from these utilisations.
+static const double PART_LIMIT_MET_BELOW = 1.001;
+
 static int _Part_Class(double ct, const double limit[3])
 {
     for (int c = 0; c < 3; c++) {
-        if (!(limit[c] > 0) || ct <= limit[c]) return c + 1;
+        if (!(limit[c] > 0) || ct / limit[c] < PART_LIMIT_MET_BELOW) return c + 1;
     }
     return 4;
 }
