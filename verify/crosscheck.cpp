@@ -473,6 +473,7 @@ static void _CT_Classification(Check_State& s, const Check_Outputs& o)
         s.record->U_ct_internal = U_int, s.record->U_ct_outstand = U_out;
         s.record->class_code = 2 - s.class_index;
         s.record->U_ct_max = std::max(U_int, U_out);
+        s.record->classification = r;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "verify/nchw.h"
 #include "verify/plo.h"
 #include "verify/sectiondata.h"
 #include "verify/tsv.h"
@@ -69,6 +70,7 @@ struct Section_Check_Result {
     double   U_sigma, U_tau, U_v, U_el;  // elastic utilisations
     PLO_Result plo;
     double   U_ct_internal, U_ct_outstand;
+    NCHW_Classify_Result classification;   // the c/t classification with its parts
     double   U;
     double   U_ct_max;
     double   U_b;

@@ -28,6 +28,7 @@
 #include "verify/nchw.h"
 #include "verify/verifyprot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,6 +38,7 @@ static const double MIN_LAMBDA = 0.001;
 static const double MIN_ALPHA = 0.01;
 static const double UNIFORM_ALPHA = 0.99;
 static const double BENDING_TOLERANCE = 0.01;
+static const double RAISE_SHOWN = 1e-4;   // a raise of the class-3 limit below it is none
 static const double MIN_PSI = -3.0;
 static const double MIN_PSI_TENSION_EDGE = -1.0;   // range of k_sigma of Table 4.2
 static const double SHOWN_UTILISATION = 0.001;
@@ -359,6 +361,67 @@ static void _Show_Plastic_Alpha(double alpha_plastic, Plate_State* s)
     else
         snprintf(s->load_case + used, sizeof s->load_case - used, ", ║╬\\pl╬r = %.2lf",
                  fabs(alpha_plastic));
+}
+
+void CT_Print_Part_Line(FILE* file, const char* label, const CT_Part_Line& part)
+{
+    if (!file || !(part.epsilon > 0)) return;
+    const int kind = part.kind == CT_OUTSTAND || part.kind == CT_TUBE ? part.kind : CT_INTERNAL;
+    const double unit = kind == CT_TUBE ? part.epsilon * part.epsilon : part.epsilon;
+    Plate_State s = {};
+    s.psi = part.psi;
+    // alpha of the elastic stresses, 0 for a part compressed over its whole
+    // width: its load case "Druck" says so without an alpha of 1.
+    s.alpha = part.psi < 0 ? 1 / (1 - part.psi) : 0;
+    s.support = kind == CT_OUTSTAND ? "einseitig" : "beidseitig";
+    if (kind == CT_OUTSTAND) {
+        if (part.psi < 1) snprintf(s.load_case, sizeof s.load_case, "Druck+Biegung (Ê = %.2lf)", part.psi);
+        else snprintf(s.load_case, sizeof s.load_case, "Druck");
+    } else if (part.psi >= 0) {
+        _Compression_Case(&s);
+    } else if (fabs(part.psi + 1) < 2 * BENDING_TOLERANCE) {
+        snprintf(s.load_case, sizeof s.load_case, "Biegung");
+    } else {
+        snprintf(s.load_case, sizeof s.load_case, "Druck+Biegung (Ê = %.2lf)", part.psi);
+    }
+    s.L3 = part.limit[2] / unit;
+    s.L1 = part.limit[0] > 0 ? part.limit[0] / unit : s.L3;
+    s.L2 = part.limit[1] > 0 ? part.limit[1] / unit : s.L3;
+    if (part.alpha_plastic > 0 && kind != CT_TUBE) _Show_Plastic_Alpha(part.alpha_plastic, &s);
+    _Protocol(file, 2, label, kind, 0, part.cls, 0, part.ct, part.ct / unit, part.epsilon, s);
+    // epsilon' / epsilon = (f_y/(gamma_M0 sigma_com,Ed))^0.5 (EN 1993-1-1
+    // 5.5.2(9); the line model's DIN rows take the same factor); the tube's
+    // limit in epsilon² rises by its square.
+    const double raise = part.epsilon_3 / part.epsilon;
+    if (part.cls >= 3 && raise > 1 + RAISE_SHOWN) {
+        const double f = kind == CT_TUBE ? raise * raise : raise;
+        const char* power = kind == CT_TUBE ? "²" : "";
+        Para_Printf(file, "\n%s  Druckspannung unter der Bemessungsfestigkeit:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
+                    Protocol_Line_Prefix, f, Protocol_Mult_Dot, s.L3 / f, Protocol_Mult_Dot, power, s.L3,
+                    Protocol_Mult_Dot, power, part.limit[2]);
+    }
+    Para_Printf(file, "\n");
+}
+
+void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* r)
+{
+    if (!file || !r) return;
+    const int kept = std::min(r->part_count, (int)NCHW_KEPT_PARTS);
+    if (kept <= 0) return;
+    Para_Printf(file, "%sQuerschnittsklasse je Teil (Linienmodell):\n", Protocol_Line_Prefix);
+    for (int i = 0; i < kept; i++) {
+        const NCHW_Part_Record& p = r->parts[i];
+        const CT_Part_Line line = {p.kind == PLATE_TUBE       ? CT_TUBE
+                                   : p.kind == PLATE_INTERNAL ? CT_INTERNAL
+                                                              : CT_OUTSTAND,
+                                   p.cls, p.ct, p.epsilon, p.epsilon_3, p.psi, p.alpha_plastic,
+                                   {p.limit[0], p.limit[1], p.limit[2]}};
+        char label[40];
+        snprintf(label, sizeof label, "Element %d", p.element + 1);
+        CT_Print_Part_Line(file, label, line);
+    }
+    if (r->part_count > kept)
+        Para_Printf(file, "%s(%d weitere gedrückte Teile)\n", Protocol_Line_Prefix, r->part_count - kept);
 }
 
 // Classes 1 and 2 of an outstand under a gradient from the plastic alpha

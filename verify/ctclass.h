@@ -7,6 +7,8 @@
 #ifndef KX_VERIFY_CTCLASS_H
 #define KX_VERIFY_CTCLASS_H
 
+#include "verify/nchw.h"
+
 #include <cstdio>
 
 // How a plate part is supported (CT_Part_Kind); any other value counts as an
@@ -62,6 +64,27 @@ int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double
                             double ct, double f_y, double E, Part_Compression_Coefficient alpha,
                             double sigma_com, double gamma_M0, FILE* file, int level,
                             const char* label);
+
+// A part classified elsewhere (the line model's elements), printed in the
+// line of CT_Classify_Plate's detailed list: its class, c/t with its support
+// and load case (psi of the elastic stresses, alpha of the plastic
+// distribution where classes 1 and 2 take it) and the limit of its class in
+// units of epsilon (of epsilon² for the tube). The limits are c/t values, 0
+// where the part has no class-1 or class-2 limit of its own; a class-3 limit
+// raised by EN 1993-1-1 5.5.2(9) (epsilon_3 above epsilon) is shown with its
+// factor on the value of Table 5.2.
+struct CT_Part_Line {
+    CT_Part_Kind kind;   // CT_INTERNAL, CT_OUTSTAND or CT_TUBE
+    int    cls;
+    double ct, epsilon, epsilon_3, psi, alpha_plastic;
+    double limit[3];
+};
+void CT_Print_Part_Line(FILE* file, const char* label, const CT_Part_Line& part);
+
+// The detailed list of a line model's classification: each compressed part
+// kept in the result, labelled by its element, in the line of
+// CT_Print_Part_Line (nothing without parts).
+void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* result);
 
 // epsilon = (250/f_o)^0.5 of EN 1999-1-1 6.1.4.4 (f_o the 0.2 % proof
 // strength); 0 for f_o below 0.001.

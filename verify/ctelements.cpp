@@ -65,7 +65,8 @@ static double _Plate_Strength(double t, const void* context)
 
 // The utilisations of the line model's elements, each with the strength of
 // its own plate where the material is given.
-static int _Utilisations(const CT_Check_Params* params, const Material_Record* material, double u[9])
+static int _Utilisations(const CT_Check_Params* params, const Material_Record* material, double u[9],
+                         NCHW_Classify_Result* kept = nullptr)
 {
     if (u) {
         for (int i = 0; i < 9; i++) u[i] = 0;
@@ -82,6 +83,7 @@ static int _Utilisations(const CT_Check_Params* params, const Material_Record* m
         u[3 + c] = r.internal[c];
         u[6 + c] = r.all[c];
     }
+    if (kept) *kept = r;
     return 1;
 }
 
@@ -118,8 +120,8 @@ static void _Group_Line(FILE* file, const char* support, double U, bool tube)
     Para_Printf(file, "\n");
 }
 
-static void _Protocol(const Profile_Record* p, const double u[9], int index, int mode, int fire,
-                      double factor, FILE* file, int level)
+static void _Protocol(const Profile_Record* p, const double u[9], const NCHW_Classify_Result& parts,
+                      int index, int mode, int fire, double factor, FILE* file, int level)
 {
     const double U_out = u[index], U_int = u[3 + index], U = u[6 + index];
     const bool tube = p->type == PROFILE_TUBE;
@@ -143,6 +145,7 @@ static void _Protocol(const Profile_Record* p, const double u[9], int index, int
                         eps * factor);
         }
         Para_Printf(file, "\n");
+        CT_Print_Line_Model_Parts(file, &parts);
         Para_Printf(file, "%sc/t-Nachweis: ", Protocol_Line_Prefix);
         _Group_Line(file, "einseitig gestützt: ", U_out, tube);
         _Group_Line(file, "beidseitig gestützt: ", U_int, tube);
@@ -180,11 +183,12 @@ int CT_Check_by_Elements(Profile_Record* p, double gamma_M0, int stability, int 
         return 1;
     }
     double u[9];
-    if (!_Utilisations(&params, &p->material, u)) return 1;
+    NCHW_Classify_Result parts;
+    if (!_Utilisations(&params, &p->material, u, &parts)) return 1;
     const int index = mode < 1 ? 2 : 1;
     const double U = u[6 + index];
     if (U <= SHOWN_UTILISATION) return 0;
     if (utilisation) *utilisation = U;
-    if (file) _Protocol(p, u, index, mode, fire, fire_factor, file, level);
+    if (file) _Protocol(p, u, parts, index, mode, fire, fire_factor, file, level);
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "dwqb/dwqb_model.h"
@@ -22,6 +23,7 @@
 #include "ktools/koliwrt_verdict.h"
 #include "platform/qeltwin.h"
 #include "verify/crosscheck.h"
+#include "verify/ctclass.h"
 #include "verify/nodefile.h"
 #include "verify/plo.h"
 #include "verify/plonodes.h"
@@ -754,6 +756,7 @@ static void _CT_Text(const LMV_Call& c)
 {
     if (!(c.U_ct_out > SHOWN_CT || c.U_ct_int > SHOWN_CT)) return;
     FILE* file = c.file;
+    if (c.level >= 2) CT_Print_Line_Model_Parts(file, &c.r.classification);
     _Tabs(CT_TAB);
     if (c.level == 1) {
         Para_Printf(file, "%sc/t-Verhältnis: ", Protocol_Line_Prefix);

@@ -552,6 +552,7 @@ static void _Plastic_Outstand(int kind, double sigma_a, double sigma_b, const Pl
 {
     if (!p.valid || !(limits->limit[2] > 0) || limits->psi >= 0) return;
     const double share = NCHW_Share_Below(sigma_a, sigma_b, p.level);
+    limits->alpha = std::min(share, 1.0);
     if (share <= 0.01) {
         limits->limit[0] = limits->limit[1] = 0;
         return;
@@ -559,7 +560,7 @@ static void _Plastic_Outstand(int kind, double sigma_a, double sigma_b, const Pl
     // The free edge: the start point of a FREE_START element.
     const double free_stress = kind == PLATE_OUTSTAND_FREE_START ? sigma_a : sigma_b;
     const double supported_stress = kind == PLATE_OUTSTAND_FREE_START ? sigma_b : sigma_a;
-    const double alpha = std::min(share, 1.0);
+    const double alpha = limits->alpha;
     const double d = free_stress <= supported_stress ? alpha : alpha * sqrt(alpha);
     limits->limit[0] = 9 * limits->epsilon / d;
     limits->limit[1] = 10 * limits->epsilon / d;
@@ -641,6 +642,39 @@ static void _Plastic_Internal(int j, int flags, double ct, const Plastic_Level& 
     }
 }
 
+// The class of c/t under the limits of classes 1, 2, 3; a limit of 0 is
+// none of its own and is met (the utilisations skip it as well). A limit is
+// met while its utilisation rounds to 1 at most, as the line-model roads
+// judge the section's class from these utilisations.
+static const double PART_LIMIT_MET_BELOW = 1.001;
+
+static int _Part_Class(double ct, const double limit[3])
+{
+    for (int c = 0; c < 3; c++) {
+        if (!(limit[c] > 0) || ct / limit[c] < PART_LIMIT_MET_BELOW) return c + 1;
+    }
+    return 4;
+}
+
+// Keeps a compressed part (a class-3 limit of its own) for the detailed list.
+static void _Keep_Part(int j, int kind, double ct, const NCHW_Plate_Limits_Result& limits,
+                       bool plastic, NCHW_Classify_Result* result)
+{
+    if (!(limits.limit[2] > 0)) return;
+    const int n = result->part_count++;
+    if (n >= NCHW_KEPT_PARTS) return;
+    NCHW_Part_Record& part = result->parts[n];
+    part.element = j;
+    part.kind = kind;
+    part.ct = ct;
+    part.epsilon = limits.epsilon;
+    part.epsilon_3 = limits.epsilon_3;
+    part.psi = limits.psi;
+    part.alpha_plastic = plastic && limits.psi < 0 ? limits.alpha : 0;
+    for (int c = 0; c < 3; c++) part.limit[c] = limits.limit[c];
+    part.cls = _Part_Class(ct, part.limit);
+}
+
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)
 {
     return NCHW_Classify_Line_Model_by_Plates(in, nullptr, nullptr, result);
@@ -680,6 +714,7 @@ int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* in, NCHW_Plate
         if (group == result->outstand) _Plastic_Outstand(kind, sigma_a, sigma_b, plastic, &limits);
         if (kind == PLATE_INTERNAL) _Plastic_Internal(j, in->flags, e, plastic, &limits);
         if (e < 0) e = 0;
+        _Keep_Part(j, kind, e, limits, plastic.valid, result);
         double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
         for (int c = 0; c < 3; c++) {
             if (limits.limit[c] <= 0) continue;

@@ -61,6 +61,19 @@ struct NCHW_Classify_Input {
     const Line_Model_Tables* line_model;   // null: the line model of the last build
 };
 
+// One classified part of the line model as the detailed list shows it: its
+// element, its kind (plate type of dwqb_lmtables.h, PLATE_TUBE for a ring),
+// c/t, epsilon of classes 1 and 2 and epsilon' of class 3 (raised by
+// EN 1993-1-1 5.5.2(9)), psi of the elastic stresses, alpha of the plastic
+// distribution (classes 1 and 2; 0 where none was taken), the c/t limits of
+// classes 1, 2, 3 (0: no limit of its own) and its class 1 to 4.
+struct NCHW_Part_Record {
+    int    element, kind, cls;
+    double ct, epsilon, epsilon_3, psi, alpha_plastic;
+    double limit[3];
+};
+enum { NCHW_KEPT_PARTS = 24 };   // the parts kept beyond are counted only
+
 // All 0 at the start.
 struct NCHW_Classify_Result {
     double outstand[3];   // largest utilisations against the class 1, 2, 3 limits
@@ -68,6 +81,8 @@ struct NCHW_Classify_Result {
     double all[3];
     double indicator;     // largest square of a group's class-3 maximum above 1 at epsilon'
     double epsilon_1, epsilon_2, epsilon_3;   // of the parts that set the all-parts maxima
+    int    part_count;                        // compressed parts classified
+    NCHW_Part_Record parts[NCHW_KEPT_PARTS];  // the first of them
 };
 
 // k_sigma of an internal part with the edge stress ratio psi, EN 1993-1-5

@@ -162,6 +162,12 @@ TEST_F(CtCheckByElements, CompressionForStability)
     snprintf(line, sizeof line, "c/t-Nachweis: ╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r = %.3lf  <  1  ",
              flange / (10 * EPS_355));
     EXPECT_TRUE(kxverify::Has(text, std::string(line) + Oli_Mark_Ok())) << text;
+    // Each part with its class and the limit of it: the web in uniform
+    // compression beyond 42 eps (EN 1993-1-1 Table 5.2 sheet 1, no raise
+    // with the stability flag) is class 4.
+    snprintf(line, sizeof line, "Q-Klasse 4 für c/t = %.2lf (beidseitig gestützt) > 42.00%s¥ = %.2lf\n", web,
+             Protocol_Mult_Dot, 42 * EPS_355);
+    EXPECT_TRUE(kxverify::Has(text, line)) << text;
     snprintf(line, sizeof line, "╬tgesamt: Ausnutzung U╬\\c/t╬r = %.3lf  >  1  ", U);
     EXPECT_TRUE(kxverify::Has(text, std::string(line) + Oli_Mark_Not_Ok() +
                                         "╬r  (bzgl. Querschnittsklasse 2)\n"))

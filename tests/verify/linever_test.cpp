@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -667,6 +669,58 @@ TEST_F(LineModelVerification, Class3SectionOfThePlasticMethodsIsMarked)
                 << r.text;
         }
     }
+}
+
+// The value of Table 5.2 that the raised class-3 limit of the part's line
+// starts from ("max c/t = f * L * eps"), -1 where the line has none.
+double Table_Class3_Value(const std::string& text, size_t from)
+{
+    const std::string head = "Bemessungsfestigkeit:  max c/t = ";
+    const size_t at = text.find(head, from);
+    if (at == std::string::npos) return -1;
+    const size_t dot = text.find(Protocol_Mult_Dot, at + head.size());
+    double L = -1;
+    if (dot == std::string::npos || sscanf(text.c_str() + dot + strlen(Protocol_Mult_Dot), "%lf", &L) != 1)
+        return -1;
+    return L;
+}
+
+// The detailed list of the line-model roads shows each compressed part as
+// the plate classification of the other roads does: its class, c/t with its
+// psi (and the plastic alpha where classes 1 and 2 take it) and the limit of
+// its class. A welded I 600 x 6, flanges 200 x 15, S235 (epsilon = 1), no
+// weld legs: the web's c = 600 - 2 x 15 = 570, c/t = 95.00 > 83 eps, class 3
+// (EN 1993-1-1 Table 5.2 sheet 1); the outstands c = (200 - 6)/2 = 97, c/t =
+// 6.47 <= 9 eps, class 1 (sheet 2). Under M_y alone the web is in bending
+// (psi = -1) and its class-3 value is 124; under N = -300 kN with M_y = 100
+// kNm (A = 9420 mm², I_y = 605.9e6 mm^4 over the plates' midlines: web ends
+// at z = +-285 with -31.85 -+ 47.04 N/mm²) psi = 15.19/-78.89 = -0.193 and
+// the value is 42/(0.67 + 0.33 psi) = 69.3. Both are raised by 5.5.2(9)
+// (sigma_com,Ed below f_y), which the part's second line shows.
+TEST_F(LineModelVerification, DetailedListShowsEachPartsClassWithItsLimit)
+{
+    Profile_Record p = Parametric(PROFILE_I, 600, 6, 200, 15, 200, 15, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const std::string flange = "Q-Klasse 1 für c/t = 6.47 (einseitig gestützt) < 9.00";
+    const char* const roads[] = {"thin-walled", "partial internal forces", "strain iteration"};
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(roads[mode]);
+        const Run_Result r = Run(p, mode, {0, 100, 0, 0, 0, 0});
+        ASSERT_TRUE(r.result & CHECK_MADE) << r.text;
+        EXPECT_TRUE(Has(r.text, flange)) << r.text;
+        const size_t web = r.text.find("Q-Klasse 3 für c/t = 95.00 (beidseitig gestützt, Biegung");
+        ASSERT_NE(web, std::string::npos) << r.text;
+        EXPECT_NEAR(Table_Class3_Value(r.text, web), 124, 0.5) << r.text;   // Table 5.2, psi = -1
+        // The short list keeps the class alone.
+        EXPECT_FALSE(Has(Run(p, mode, {0, 100, 0, 0, 0, 0}, 1).text, "c/t = 95.00"));
+    }
+    const Run_Result r = Run(p, 0, {-300, 100, 0, 0, 0, 0});
+    const size_t web = r.text.find("Q-Klasse 3 für c/t = 95.00 (beidseitig gestützt, Druck+Biegung (Ê = ");
+    ASSERT_NE(web, std::string::npos) << r.text;
+    double psi = 0;
+    ASSERT_EQ(sscanf(r.text.c_str() + r.text.find("Ê = ", web) + strlen("Ê = "), "%lf", &psi), 1);
+    EXPECT_NEAR(psi, 15.19 / -78.89, 0.01);
+    EXPECT_NEAR(Table_Class3_Value(r.text, web), 42 / (0.67 + 0.33 * (15.19 / -78.89)), 0.2) << r.text;
 }
 
 // A parametric tube reaches the line model as a polygon of thirty-two
