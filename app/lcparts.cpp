@@ -17,6 +17,7 @@
 #include "platform/qub_console.h"
 #include "verify/buckling.h"
 #include "verify/ctprofile.h"
+#include "verify/sectiondata.h"
 #include "verify/veriopts.h"
 #include "verify/verifyprot.h"
 
@@ -304,8 +305,7 @@ static const char* const DROPPED_CAUSES[DROP_CAUSES] = {
     "einschl. Torsion nicht gewählt", "einschl. Wölbkraft nicht gewählt",
     "Spannungsebene ohne Schub und Torsion", "vorgegebene Querschnittswerte",
     "Dehnungsiteration ohne Verwölbungsgleichgewicht",
-    "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt",
-    "Querschnitt ohne Wölbwiderstand"};
+    SECTION_CLOSED_WARPING_REASON, SECTION_NO_WARPING_REASON};
 
 // "V_z, T_t (cause); B (cause)" of the causes asked for, in print or plain names.
 static std::string _Dropped_Text(const Dropped_Forces& dropped, unsigned causes, bool plain)

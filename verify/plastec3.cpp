@@ -333,10 +333,7 @@ static bool _Warping_Refused(Plastic_Check& c)
     const int rule = Section_Warping_Rule(c.p->kind, c.p->type, -1);
     if (rule == WARPING_AS_ST_VENANT && !B) {
         if (_Protocol(c))
-            Para_Printf(c.file,
-                        "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen "
-                        "(EC 3-1-1, 6.2.7(2), (7)).\n",
-                        Protocol_Line_Prefix);
+            Para_Printf(c.file, SECTION_WARPING_AS_TORQUE_LINE, Protocol_Line_Prefix);
         c.T_t += c.T_w;
         c.T_w = 0;
         return false;
@@ -350,9 +347,7 @@ static bool _Warping_Refused(Plastic_Check& c)
     // B, and T_omega of a section that does not carry it as torque.
     const bool torque = T_w && rule == WARPING_NOT_RESISTED;
     const char* forces = torque && B ? "T_omega, B" : torque ? "T_omega" : "B";
-    const char* why = rule == WARPING_AS_ST_VENANT
-                          ? "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt"
-                          : "Querschnitt ohne Wölbwiderstand";
+    const char* why = Section_Warping_Reason(rule);
     if (_Protocol(c))
         Para_Printf(c.file, "%snicht berücksichtigt: %s (%s)  ê  kein Nachweis %s\n", Protocol_Line_Prefix,
                     torque && B ? "T╬\\ð╬r, B" : torque ? "T╬\\ð╬r" : "B", why, Oli_Mark_Error());

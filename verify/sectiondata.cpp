@@ -304,3 +304,14 @@ int Buckling_Curve_Index(int axis, int grade_key, int type_code, double h_over_b
     default: return 3;
     }
 }
+
+const char SECTION_CLOSED_WARPING_REASON[] =
+    "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt";
+const char SECTION_NO_WARPING_REASON[] = "Querschnitt ohne Wölbwiderstand";
+const char SECTION_WARPING_AS_TORQUE_LINE[] =
+    "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (EC 3-1-1, 6.2.7(2), (7)).\n";
+
+const char* Section_Warping_Reason(int rule)
+{
+    return rule == WARPING_AS_ST_VENANT ? SECTION_CLOSED_WARPING_REASON : SECTION_NO_WARPING_REASON;
+}

@@ -149,6 +149,16 @@ int  Warping_Free_Values(double I_w_cm6, double I_T_cm4, double e_cm);
 // holds none (the types decide, every other section carries).
 enum { WARPING_CARRIED = 0, WARPING_AS_ST_VENANT = 1, WARPING_NOT_RESISTED = 2 };
 int  Section_Warping_Rule(int kind, int type, int model_warping_free);
+// Why a road carries no given T_omega or B of a section by that rule: the
+// closed hollow section's (WARPING_AS_ST_VENANT) and that of a section without
+// warping resistance (WARPING_NOT_RESISTED), as the list and standard error
+// name them. Section_Warping_Reason gives the one of a rule.
+extern const char SECTION_CLOSED_WARPING_REASON[];
+extern const char SECTION_NO_WARPING_REASON[];
+const char* Section_Warping_Reason(int rule);
+// The protocol line (a format taking the line prefix) of a closed hollow
+// section's T_omega carried as St. Venant torque.
+extern const char SECTION_WARPING_AS_TORQUE_LINE[];
 
 // 1 while the thin-walled engine works in outline mode (plate outlines, the
 // nonlinear model and the triangulation exist).

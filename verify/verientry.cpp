@@ -106,9 +106,7 @@ static bool _Warping_Refused(const Profile_Record* p, Verify_Forces& f, int veri
     if (rule == WARPING_CARRIED) return false;
     if (rule == WARPING_AS_ST_VENANT && f.B == 0) {
         if (_Protocol(file, level))
-            Para_Printf(file, "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen "
-                              "(EC 3-1-1, 6.2.7(2), (7)).\n",
-                        Protocol_Line_Prefix);
+            Para_Printf(file, SECTION_WARPING_AS_TORQUE_LINE, Protocol_Line_Prefix);
         f.T_t += f.T_w;
         f.T_w = 0;
         return false;
@@ -116,9 +114,7 @@ static bool _Warping_Refused(const Profile_Record* p, Verify_Forces& f, int veri
     // Without a verification the resistances alone are written.
     if (!verification) return false;
     const bool torque = f.T_w != 0 && rule == WARPING_NOT_RESISTED, B = f.B != 0;
-    const char* why = rule == WARPING_AS_ST_VENANT
-                          ? "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt"
-                          : "Querschnitt ohne Wölbwiderstand";
+    const char* why = Section_Warping_Reason(rule);
     if (file)
         Para_Printf(file, "%snicht berücksichtigt: %s (%s)  ê  kein Nachweis %s\n", Protocol_Line_Prefix,
                     torque && B ? "T╬\\ð╬r, B" : torque ? "T╬\\ð╬r" : "B", why, Oli_Mark_Error());
