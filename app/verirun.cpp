@@ -607,6 +607,17 @@ static void _Note_Unverified(int row)
     s_unverified.count++;
 }
 
+// The end of a combination's section in the list: its text, its bookmarks
+// and the heading level it opened.
+static void _End_Combination_Section(FILE* print)
+{
+    if (!print) return;
+    Para_EndText(print);
+    OLI_setBookmark(print, 17, nullptr);
+    _Level_Down();
+    OLI_setBookmark(print, 20, nullptr);
+}
+
 // The rows from start; the first pass checks all loaded rows and writes their
 // headings, the second (a chosen combination) only the row at start. A row
 // whose forces all lie below the negligible limits (Force_Counts) is no load
@@ -622,12 +633,7 @@ static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool
             if (print)
                 Para_Printf(print, "%sSchnittgrößen unter den Grenzen vernachlässigbarer Kräfte  ê  kein Nachweis %s\n",
                             Print_Line_Prefix, Oli_Mark_Note());
-            if (print) {
-                Para_EndText(print);
-                OLI_setBookmark(print, 17, nullptr);
-                _Level_Down();
-                OLI_setBookmark(print, 20, nullptr);
-            }
+            _End_Combination_Section(print);
             return;
         }
         if (print && first_pass) _Combination_Heading(position, print, row, false, "");
@@ -643,12 +649,7 @@ static void _Verify_Rows(Position_Record* position, FILE* print, int start, bool
             position->calculation_error = 1;
             if (first_pass) _Note_Unverified(row);
         }
-        if (print) {
-            Para_EndText(print);
-            OLI_setBookmark(print, 17, nullptr);
-            _Level_Down();
-            OLI_setBookmark(print, 20, nullptr);
-        }
+        _End_Combination_Section(print);
         if (!first_pass) return;
     }
 }
