@@ -84,6 +84,25 @@ static int _Write_Catalogue_Object(Profile_Record* profile, const std::string& p
     return Output_File_Commit(file) == 0;
 }
 
+// Tiverk on the section object file at path; environment says whether a
+// failure was the environment's (FEM_Environment_Fault) rather than the
+// section's.
+static int _Run_Section_File(const std::string& path, bool* environment)
+{
+    const int code = FEM_Run_Section_File(path.c_str());
+    *environment = FEM_Environment_Fault(code) != 0;
+    return code;
+}
+
+// A section object file that could not be written: the road's line keeps
+// the reason (a full disk, a folder that became read-only) for the results
+// page.
+static int _Not_Written(const std::string& path, int error)
+{
+    Profile_Report(FEM_Report_Source(), path.c_str(), "Querschnittsdatei nicht geschrieben: %s", QUBErrorText(error));
+    return NO_SECTION_FILE;
+}
+
 // Writes the section object file and runs the road: its code, or
 // NO_SECTION_FILE when there is no file to run on; *environment tells a
 // fault of the environment (FEM_Environment_Fault, a section object file
@@ -91,38 +110,25 @@ static int _Write_Catalogue_Object(Profile_Record* profile, const std::string& p
 static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool* environment)
 {
     *environment = false;
-    int code = NO_SECTION_FILE;
     switch (profile->kind) {
     case PROFILE_ROLLED:
         if (!_Write_Catalogue_Object(profile, path)) {
             *environment = true;
-            // the writer said why; the road's line keeps the reason (a full
-            // disk, a folder that became read-only) for the results page
-            Profile_Report(FEM_Report_Source(), path.c_str(), "Querschnittsdatei nicht geschrieben: %s",
-                           QUBErrorText(errno));
-            return NO_SECTION_FILE;
+            return _Not_Written(path, errno);
         }
-        code = FEM_Run_Section_File(path.c_str());
-        *environment = FEM_Environment_Fault(code) != 0;
-        return code;
+        return _Run_Section_File(path, environment);
     case PROFILE_IMPORTED:
         if (!profile->object || !_Exists(path)) break;
-        code = FEM_Run_Section_File(path.c_str());
-        *environment = FEM_Environment_Fault(code) != 0;
-        return code;
+        return _Run_Section_File(path, environment);
     case PROFILE_PARAMETRIC:
         errno = 0;
         if (Profile_Export_Line_Model(nullptr, 0, 0, profile) != 0 || !_Exists(path)) {
             const int error = errno;
             *environment = _Write_Fault(error);
             if (!*environment) break;
-            Profile_Report(FEM_Report_Source(), path.c_str(), "Querschnittsdatei nicht geschrieben: %s",
-                           QUBErrorText(error));
-            return NO_SECTION_FILE;
+            return _Not_Written(path, error);
         }
-        code = FEM_Run_Section_File(path.c_str());
-        *environment = FEM_Environment_Fault(code) != 0;
-        return code;
+        return _Run_Section_File(path, environment);
     default:
         return NO_SECTION_FILE;
     }
