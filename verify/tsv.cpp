@@ -2,7 +2,9 @@
 // The plate model carries N and M_y by the yield stresses of its plates, the
 // flanges carry the shear force V_y, the lateral moment M_z and the bimoment as
 // a pair of flange moments, the web carries V_z, and each plate takes its share
-// of the primary torsion by I_T. Shear and torsion stresses reduce the yield
+// of the primary torsion by I_T as the section's line model gives it (its
+// lines' shares and plastic stresses: see _Line_Model_Torsion), the flanges
+// carry V_y on their width from the web's mid-line. Shear and torsion stresses reduce the yield
 // strength of a plate by rho = sqrt(1 - (tau/tau_R)^2) (von Mises, EN 1993-1-1
 // 6.2.8 in its continuous form); the flange moments then narrow the range of
 // normal forces a flange can take (n^2 + m = 1 of a rectangle, shifted by the
@@ -17,6 +19,8 @@
 #include <cstring>
 
 #include "dwqb/dwqb_model.h"
+#include "dwqb/dwqb_tsg.h"
+#include "profile/linemodel.h"
 #include "verify/brent.h"
 #include "verify/plasticword.h"
 
@@ -64,13 +68,97 @@ static double _Side_Utilisation(double x, double lo, double hi)
     return TSV_ZERO_BOUND_U;
 }
 
-// Largest shear utilisation-relevant stress of a plate a x t under V and torsion.
-static double _Plate_Shear_Stress(double a, double t, double V, double Mxp)
+// The stress of a plate of width a and thickness t under its shear force V
+// and its torsional stress tau_T (fully plastic: tau_T + sqrt(tau_V² +
+// tau_T²) = tau_R gives T/T_pl = 1 - (V/V_pl)² of a thin rectangle).
+static double _Plate_Shear_Stress(double a, double t, double V, double tau_T)
 {
-    const double tau_V = V / (a * t);
-    const double d = (2 * a - t) * t * t;
-    const double tau_T = d != 0 ? 2 * std::fabs(Mxp) / d : 0.0;
+    const double tau_V = a * t != 0 ? V / (a * t) : 0.0;
     return tau_T + std::sqrt(tau_V * tau_V + tau_T * tau_T);
+}
+
+// ---- the plates' widths for shear and their St. Venant torsion ----------------------------
+
+// Where a plate's edge meets the web's face, in cm (floats of the method block).
+static const double JOINT_TOLERANCE = 1e-4;
+
+// The parts of a flange on each side of the web's mid-line that reach beyond
+// the web's half thickness: their count (0 to 2) and lengths. A flange the
+// web's mid-line does not cross is one part of its whole width.
+static int _Flange_Parts(double y_f, double b_f, double y_w, double t_w, double part[2])
+{
+    if (!(b_f > 0)) return 0;
+    const double lo = y_f - b_f / 2, hi = y_f + b_f / 2;
+    if (!(y_w > lo && y_w < hi)) {
+        part[0] = b_f;
+        return 1;
+    }
+    const double inside = t_w / 2 + JOINT_TOLERANCE;
+    int n = 0;
+    if (y_w - lo > inside) part[n++] = y_w - lo;
+    if (hi - y_w > inside) part[n++] = hi - y_w;
+    if (n == 0) part[n++] = b_f;
+    return n;
+}
+
+double TSV_Flange_Clear_Width(double y_f, double b_f, double y_w, double t_w)
+{
+    double part[2] = {0, 0};
+    const int n = _Flange_Parts(y_f, b_f, y_w, t_w, part);
+    return n == 2 ? part[0] + part[1] : n == 1 ? part[0] : 0.0;
+}
+
+// The web's length on the line model: from a free end, or from a flange's
+// mid-line where it meets one, to the other end.
+static double _Web_Midline_Length(const TSV_Section_Params* p)
+{
+    double lo = p->z_w - p->h_w / 2, hi = p->z_w + p->h_w / 2;
+    if (p->b_o > 0 && p->t_o > 0) lo = std::fmin(lo, p->z_o), hi = std::fmax(hi, p->z_o);
+    if (p->b_u > 0 && p->t_u > 0) lo = std::fmin(lo, p->z_u), hi = std::fmax(hi, p->z_u);
+    return hi - lo;
+}
+
+// Torsional shear stress per unit torque of a plate part L x t carrying it
+// fully plastic (as the line model's lines do): 2 / (u (2 L t - u²)).
+static double _Part_Torsion_Stress(double L, double t)
+{
+    const double u = std::fmin(t, L), d = u * (2 * L * t - u * u);
+    return d > 0 ? 2 / d : 0.0;
+}
+
+void TSV_Plate_Torsion_Of(TSV_Section_Params* p)
+{
+    for (int i = 0; i < 3; i++) p->T_share[i] = p->tau_T[i] = 0;
+    struct Part {
+        int plate;
+        double L, t;
+    } parts[5];
+    int n = 0;
+    const int web = p->h_w > 0 && p->t_w > 0;
+    const double y_w = web ? p->y_w : p->y0, t_w = web ? p->t_w : 0.0;
+    const double flange_y[2] = {p->y_o, p->y_u}, flange_b[2] = {p->b_o, p->b_u};
+    const double flange_t[2] = {p->t_o, p->t_u};
+    for (int f = 0; f < 2; f++) {
+        if (!(flange_t[f] > 0)) continue;
+        double part[2];
+        const int k = _Flange_Parts(flange_y[f], flange_b[f], y_w, t_w, part);
+        for (int j = 0; j < k; j++) parts[n++] = {2 * f, part[j], flange_t[f]};
+    }
+    if (web) parts[n++] = {1, _Web_Midline_Length(p), p->t_w};
+    double I_T = 0;
+    for (int j = 0; j < n; j++) I_T += parts[j].L * parts[j].t * parts[j].t * parts[j].t / 3;
+    if (!(I_T > 0)) return;
+    for (int j = 0; j < n; j++) {
+        const double share = parts[j].L * parts[j].t * parts[j].t * parts[j].t / 3 / I_T;
+        p->T_share[parts[j].plate] += share;
+        p->tau_T[parts[j].plate] =
+            std::fmax(p->tau_T[parts[j].plate], share * _Part_Torsion_Stress(parts[j].L, parts[j].t));
+    }
+}
+
+static int _Torsion_Given(const TSV_Section_Params* p)
+{
+    return p->T_share[0] > 0 || p->T_share[1] > 0 || p->T_share[2] > 0;
 }
 
 // Limit normal forces of a flange under its lateral moment.
@@ -178,7 +266,7 @@ static void _Split_Shear(const TSV_Section_Params* p, const Plate_Model& m, cons
 }
 
 // 1 when the plates carry their shear (reduction factors set).
-static int _Plate_Shear(const TSV_Section_Params* p, double fy, TSV_Result* r)
+static int _Plate_Shear(const TSV_Section_Params* p, double fy, double Tt, TSV_Result* r)
 {
     const int top = (r->flags & TSV_TOP_FLANGE) != 0, bottom = (r->flags & TSV_BOTTOM_FLANGE) != 0;
     r->fy = fy;
@@ -190,9 +278,19 @@ static int _Plate_Shear(const TSV_Section_Params* p, double fy, TSV_Result* r)
         return 1;
     }
     r->U_tau = 0;
-    if (top) r->U_tau_o = _Plate_Shear_Stress(p->b_o, p->t_o, r->V_o, r->Mxp_o) * SQRT3 / fy;
-    if (bottom) r->U_tau_u = _Plate_Shear_Stress(p->b_u, p->t_u, r->V_u, r->Mxp_u) * SQRT3 / fy;
-    r->U_tau_s = _Plate_Shear_Stress(p->h_w, p->t_w, r->V_s, r->Mxp_s) * SQRT3 / fy;
+    // The flanges carry V_y on their width from the web's mid-line (the line
+    // model's plates; a channel's flange over the web's outer half carries no
+    // more of it), the web V_z between the flanges.
+    const double T = std::fabs(Tt);
+    if (top) {
+        const double b = TSV_Flange_Clear_Width(p->y_o, p->b_o, p->y_w, p->t_w);
+        r->U_tau_o = _Plate_Shear_Stress(b, p->t_o, r->V_o, p->tau_T[0] * T) * SQRT3 / fy;
+    }
+    if (bottom) {
+        const double b = TSV_Flange_Clear_Width(p->y_u, p->b_u, p->y_w, p->t_w);
+        r->U_tau_u = _Plate_Shear_Stress(b, p->t_u, r->V_u, p->tau_T[2] * T) * SQRT3 / fy;
+    }
+    r->U_tau_s = _Plate_Shear_Stress(p->h_w, p->t_w, r->V_s, p->tau_T[1] * T) * SQRT3 / fy;
     r->U_tau = std::fmax(std::fmax(top ? r->U_tau_o : 0, bottom ? r->U_tau_u : 0), r->U_tau_s);
     if (!(r->U_tau <= 1)) return 0;
     if (top) r->rho_o = std::sqrt(1 - r->U_tau_o * r->U_tau_o);
@@ -265,23 +363,27 @@ static Moment_Limits _Moment_Limits(const TSV_Section_Params* p, const Plate_Mod
     return l;
 }
 
-static int _Plate_Road(const TSV_Section_Params* p, double fy, const Turned_Forces& f, TSV_Result* r)
+static int _Plate_Road(const TSV_Section_Params* given, double fy, const Turned_Forces& f,
+                       TSV_Result* r)
 {
+    TSV_Section_Params own;
+    const TSV_Section_Params* p = given;
+    if (!_Torsion_Given(given)) {
+        own = *given;
+        TSV_Plate_Torsion_Of(&own);
+        p = &own;
+    }
     const Plate_Model m = _Plate_Areas(p, r);
-    const double IT_o = m.A_o * p->t_o * p->t_o / 3, IT_u = m.A_u * p->t_u * p->t_u / 3;
-    const double IT_s = m.A_s * p->t_w * p->t_w / 3, IT = IT_o + IT_u + IT_s;
     if (!(r->flags & TSV_WEB) || !(r->flags & (TSV_TOP_FLANGE | TSV_BOTTOM_FLANGE))) return 1;
     r->flags |= TSV_CHECKED;
-    if (IT != 0) {
-        r->Mxp_o = f.Tt * IT_o / IT;
-        r->Mxp_u = f.Tt * IT_u / IT;
-        r->Mxp_s = f.Tt * IT_s / IT;
-    }
+    r->Mxp_o = f.Tt * p->T_share[0];
+    r->Mxp_s = f.Tt * p->T_share[1];
+    r->Mxp_u = f.Tt * p->T_share[2];
     r->N = f.N;
     r->My_ref = f.My + f.N * m.z_c;
     r->My_s = f.My;
     _Split_Shear(p, m, f, r);
-    if (!_Plate_Shear(p, fy, r)) return 1;
+    if (!_Plate_Shear(p, fy, f.Tt, r)) return 1;
 
     Flange_Limits top = {0, 0, 0}, bottom = {0, 0, 0};
     if (r->flags & TSV_TOP_FLANGE) top = _Flange_Limits(r->rho_o, fy, p->b_o, p->t_o, m.dy_o, r->MSa_o);
@@ -646,6 +748,78 @@ Section_Check_Forces* Scale_Section_Check_Forces(Section_Check_Forces* f, double
     return f;
 }
 
+// The plate (0 top flange, 1 web, 2 bottom flange) nearest a point.
+static int _Nearest_Plate(const TSV_Section_Params* p, double y, double z)
+{
+    auto along = [](double x, double centre, double length) {
+        const double d = std::fabs(x - centre) - length / 2;
+        return d > 0 ? d : 0.0;
+    };
+    double best = -1;
+    int plate = -1;
+    const double d[3] = {
+        p->t_o > 0 ? std::hypot(along(y, p->y_o, p->b_o), z - p->z_o) : -1,
+        p->t_w > 0 ? std::hypot(y - p->y_w, along(z, p->z_w, p->h_w)) : -1,
+        p->t_u > 0 ? std::hypot(along(y, p->y_u, p->b_u), z - p->z_u) : -1,
+    };
+    for (int i = 0; i < 3; i++)
+        if (d[i] >= 0 && (best < 0 || d[i] < best)) best = d[i], plate = i;
+    return plate;
+}
+
+// The St. Venant torsion of the plates from the section's own line model,
+// the lines the strain iteration and the thin-walled road take (a rolled
+// section's fillets and tapered flanges included): each line takes T_t by its
+// I_T over the section's and carries it fully plastic, as the line partial
+// forces give it (dwqb_tsg, verify/tsg); a plate takes the shares of the
+// lines nearest it and the stress of its most stressed one. 0 where the
+// line model gives none, or has closed cells: Bredt's flow of a box is no
+// plate's share, and the plates' open model stays (far on the safe side).
+// The table is kept while the line model and the plates stay.
+static int _Line_Model_Torsion(TSV_Section_Params* p)
+{
+    struct Kept {
+        unsigned generation;
+        const void* root;
+        double key[14];
+        int ok;
+        double T_share[3], tau_T[3];
+    };
+    static Kept kept = {0, nullptr, {}, 0, {}, {}};
+    const double key[14] = {p->y_o, p->z_o, p->b_o, p->t_o, p->y_u, p->z_u, p->b_u,
+                            p->t_u, p->y_w, p->z_w, p->h_w, p->t_w, DWQB_Section_Values.I_T,
+                            DWQB_Section_Values.A};
+    if (kept.root && kept.root == DWQB_Model.root && kept.generation == Line_Model_Generation() &&
+        memcmp(kept.key, key, sizeof key) == 0) {
+        memcpy(p->T_share, kept.T_share, sizeof kept.T_share);
+        memcpy(p->tau_T, kept.tau_T, sizeof kept.tau_T);
+        return kept.ok;
+    }
+    double share[3] = {0, 0, 0}, tau[3] = {0, 0, 0};
+    int ok = 0;
+    DWQB_TSG_Table* table = nullptr;
+    if (DWQB_Model.root && DWQB_Build_TSG_Lines(&table, 0) && table && table->cell_count == 0) {
+        for (int i = 0; i < table->row_count; i++) {
+            const DWQB_TSG_Line& row = table->rows[i];
+            const int plate = _Nearest_Plate(p, row.y_c, row.z_c);
+            if (plate < 0 || !(row.t_share > 0)) continue;
+            share[plate] += row.t_share;
+            tau[plate] = std::fmax(tau[plate], 0.5 * row.torsion_factor * row.t_share);
+            ok = 1;
+        }
+    }
+    DWQB_Free_TSG_Lines(table);
+    kept = {Line_Model_Generation(), DWQB_Model.root, {}, ok, {}, {}};
+    memcpy(kept.key, key, sizeof key);
+    if (ok) {
+        memcpy(kept.T_share, share, sizeof share);
+        memcpy(kept.tau_T, tau, sizeof tau);
+        memcpy(p->T_share, share, sizeof share);
+        memcpy(p->tau_T, tau, sizeof tau);
+    }
+    return ok;
+}
+
 int TSV_Verify(const Section_Check_Forces* forces, const double* material,
                const Section_Request* request, const Section_Check_Data* data, const char* name,
                TSV_Result* result)
@@ -666,5 +840,6 @@ int TSV_Verify(const Section_Check_Forces* forces, const double* material,
         p.y_u = g.y_u, p.z_u = g.z_u, p.b_u = g.b_u, p.t_u = g.t_u;
         p.y_w = g.y_w, p.z_w = g.z_w, p.h_w = g.h_w, p.t_w = g.t_w;
     }
+    if (p.kind == TSV_ONE_FLANGE || p.kind == TSV_TWO_FLANGES) _Line_Model_Torsion(&p);
     return TSV_Solve(forces, material, &p, result);
 }

@@ -77,10 +77,28 @@ struct TSV_Section_Params {
     double y_o, z_o, b_o, t_o;   // top flange: centre, width, thickness
     double y_u, z_u, b_u, t_u;   // bottom flange
     double y_w, z_w, h_w, t_w;   // web: centre, length, thickness
+    // St. Venant torsion of the plates (top flange, web, bottom flange): each
+    // plate's share of T_t and its largest torsional shear stress per unit of
+    // T_t (1/cm³), from the section's own line model (TSV_Verify). All zero:
+    // from the plates' mid-line lengths (TSV_Plate_Torsion_Of).
+    double T_share[3], tau_T[3];
 };
 
 // The plate model of a method block (a null block gives zeros).
 TSV_Plate_Geometry TSV_Plate_Geometry_Of(const float* block);
+
+// The width of a flange that carries shear: its part on each side of the
+// web's mid-line, a part within the web's half thickness not counted (a
+// channel's flange from the web's mid-line, an I's whole width), the whole
+// width where the web's mid-line does not cross it. 0 for no flange.
+double TSV_Flange_Clear_Width(double y_f, double b_f, double y_w, double t_w);
+// The St. Venant torsion of the plate model from its plates' mid-line
+// lengths: a flange split at the web's mid-line into the parts of
+// TSV_Flange_Clear_Width, the web from its free end or the flanges' mid-lines
+// to the other's; each part takes T_t by its I_T = L t³/3 over the sum and
+// carries it fully plastic, tau = 2 T_i / (u (2 L t - u²)), u = min(t, L)
+// (the line model's own rule). Fills params->T_share and params->tau_T.
+void TSV_Plate_Torsion_Of(TSV_Section_Params* params);
 
 // Multiplies the eight forces in place; returns them (null stays null).
 Section_Check_Forces* Scale_Section_Check_Forces(Section_Check_Forces* forces, double factor);

@@ -69,9 +69,8 @@ const Family FAMILIES[] = {
 };
 
 // A road below the strain iteration in a row: allowed by the clause named,
-// or a difference found and left open (the text says so), each down to its
-// floor (a ratio to the strain iteration's utilisation, 1 to 2 % below the
-// value found, so that a new fault in the row still shows).
+// down to its floor (a ratio to the strain iteration's utilisation, 1 to 2 %
+// below the value found, so that a new fault in the row still shows).
 struct Allowance {
     const char* family;
     const char* row;
@@ -83,9 +82,6 @@ struct Allowance {
 const char* const SHEAR_AREA_I = "6.2.6(3)a): A_v of a rolled I holds flange parts and the root fillets";
 const char* const BREDT = "6.2.7(9): tau_t,Ed of a hollow section is Bredt's flow T/(2 A_m t)";
 const char* const HALF_V = "6.2.8(2), (3): V_Ed up to V_pl,Rd/2 reduces nothing, above it rho of (6.29)";
-const char* const OPEN_CHANNEL_TORSION =
-    "open: channel's plates under T_t, St. Venant shares of the full-width flanges";
-const char* const OPEN_CHANNEL_V_Y = "open: channel's plates carry V_y on the full flange width b";
 
 const Allowance ALLOWANCES[] = {
     {"IPE300", "V_z", PLASTIC_EC3_6_2, 0.81, SHEAR_AREA_I},
@@ -116,16 +112,6 @@ const Allowance ALLOWANCES[] = {
     {"R168.3X8.0", "N + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
     {"R168.3X8.0", "M_y + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
     {"R168.3X8.0", "M_z + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    // Open differences of the partial internal forces, held to their floors:
-    // the channel's plates (flanges of the full width b, the web between
-    // them) under V_y and T_t against the line model (flanges from the web's
-    // mid-line). Its M_y (0.91 while the bimoment's pole was the outline's
-    // shear centre) holds B = 0 of its plates and is no longer among them.
-    {"U200", "V_y", PLASTIC_PARTIAL_FORCES, 0.91, OPEN_CHANNEL_V_Y},
-    {"U200", "T_t", PLASTIC_PARTIAL_FORCES, 0.93, OPEN_CHANNEL_TORSION},
-    {"U200", "M_y + T_t", PLASTIC_PARTIAL_FORCES, 0.95, OPEN_CHANNEL_TORSION},
-    {"U200", "V_y + T_t", PLASTIC_PARTIAL_FORCES, 0.92, OPEN_CHANNEL_TORSION},
-    {"T100", "T_t", PLASTIC_PARTIAL_FORCES, 0.95, "open: rolled tee's St. Venant share on the plates"},
 };
 
 const Allowance* Allowed(const char* family, const char* row, int road)

@@ -10,9 +10,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dwqb/dwqb_model.h"
 #include "support/kx_test_support.h"
+#include "verify/plasticword.h"
+#include "verify/plo.h"
 #include "verify/tsvplate.h"
 #include "verify/tsvprint.h"
 #include "welded_i_fixture.h"
@@ -266,6 +269,94 @@ TEST(TSVPlateModel, ApplicableAnswersAsTheBuilderDoes)
             const int built = TSV_Verify_Line_Model(1, &request, &data, name, two_webs ? TSV_TWO_WEBS : 0);
             EXPECT_EQ(TSV_Applicable(&request, 0, name, two_webs), built == TSV_PREPARED ? 1 : 0)
                 << "type " << type << ", two webs " << two_webs;
+        }
+    }
+    Line_Model_Invalidate();
+}
+
+// The plates' widths for shear and their St. Venant torsion follow the
+// section's mid-line plates, the lines the strain iteration checks: a flange
+// carries V_y on its width from the web's mid-line (a channel's b - t_w/2, not
+// b over the web's outer half), and the torque splits by the parts' I_T =
+// L t³/3, a flange crossed by the web in its two halves, the web from the
+// flanges' mid-lines (or its free end); each part carries its share fully
+// plastic, tau_T + |tau_T| = tau_R with tau_T = 2 T_i/(t² (2 L - t)) (T_pl =
+// tau_R t² (2L - t)/4 of a thin rectangle). Oracles: V_pl = A_v f_y/sqrt(3)
+// with A_v the flanges' clear widths times t_f; T_i = T I_T,i/sum I_T by the
+// plates' own rule (the method block alone). Through the section's line model
+// (TSV_Verify) the torsion is the line model's own, whose lines' areas share
+// the junctions (a welded I's flange half 7.93 cm² for 8.03): there the oracle
+// is the strain iteration on the same lines, the exact plastic limit of pure
+// torsion.
+class TSVMidLinePlates : public OutlineModeTest {};
+
+TEST_F(TSVMidLinePlates, ShearWidthsAndTorsionSharesOfEveryFamily)
+{
+    struct Part {
+        double L, t;
+    };
+    struct Case {
+        const char* what;
+        int type;
+        double h, b, s, t;
+        double A_vy;   // flanges' clear widths times t_f (0: V_y not checked)
+        std::vector<Part> parts;
+    };
+    // cm; the channel is UPN 200's plates, the I the suites' welded I.
+    const Case cases[] = {
+        {"I", 1, H, B, S, T, 2 * B * T, {{B / 2, T}, {B / 2, T}, {B / 2, T}, {B / 2, T}, {H - T, S}}},
+        {"channel", 3, 20, 7.5, 0.85, 1.15, 2 * (7.5 - 0.85 / 2) * 1.15,
+         {{7.5 - 0.425, 1.15}, {7.5 - 0.425, 1.15}, {20 - 1.15, 0.85}}},
+        {"tee", 2, 10, 10, 1.1, 1.1, 10 * 1.1, {{5, 1.1}, {5, 1.1}, {10 - 0.55, 1.1}}},
+        {"angle", 5, 10, 10, 1, 1, 0, {{10 - 0.5, 1}, {10 - 0.5, 1}}},
+    };
+    const PLO_Law_Params law = {0, FY, 21000, 0, 0, 0, 1.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Section_Request request = {};
+        request.words[REQUEST_SECTION_TYPE] = c.type;
+        request.words[REQUEST_GRADE] = S235_EN;
+        Section_Check_Data data = {};
+        const float d[4] = {(float)c.h, (float)c.b, (float)c.s, (float)c.t};
+        for (int i = 0; i < 4; ++i) data.words[SECTION_DATA_DIMENSIONS + i] = d[i];
+        char name[SECTION_NAME_TEXT_SIZE] = "    ";
+        ASSERT_EQ(TSV_Verify_Line_Model(1, &request, &data, name, 0), TSV_PREPARED);
+        ASSERT_EQ(Line_Model_Build(&request, name, &data, 1, nullptr, nullptr), 0);
+
+        double I_T = 0;
+        for (const Part& p : c.parts) I_T += p.L * p.t * p.t * p.t / 3;
+        double tau_T = 0;   // the largest per unit torque
+        for (const Part& p : c.parts)
+            tau_T = std::fmax(tau_T, 2 * (p.L * p.t * p.t * p.t / 3 / I_T) / (p.t * p.t * (2 * p.L - p.t)));
+        const double T_t = 100;   // kNcm
+        const double U_T = 2 * tau_T * T_t * std::sqrt(3.0) / FY;
+        const Section_Check_Forces torque = {0, 0, 0, T_t, 0, 0, 0, 0};
+
+        // The plates' own rule, from the block alone.
+        const TSV_Plate_Geometry g = TSV_Plate_Geometry_Of(Get_TSV_Method_Block(&request, &data));
+        TSV_Section_Params p = {};
+        p.kind = (int)(Get_TSV_Method_Word(&request, &data) & 0xF);
+        p.y0 = g.y0, p.z0 = g.z0, p.y_o = g.y_o, p.z_o = g.z_o, p.b_o = g.b_o, p.t_o = g.t_o;
+        p.y_u = g.y_u, p.z_u = g.z_u, p.b_u = g.b_u, p.t_u = g.t_u;
+        p.y_w = g.y_w, p.z_w = g.z_w, p.h_w = g.h_w, p.t_w = g.t_w;
+        const TSV_Result own = Check(torque, p);
+        EXPECT_NEAR(own.U_tau, U_T, 1e-5 * U_T) << "plates' own rule";
+        EXPECT_NEAR(own.Mxp_o + own.Mxp_s + own.Mxp_u, T_t, 1e-9 * T_t);
+
+        // Through the line model: the strain iteration's pure torsion.
+        PLO_Params plo = {0, 0, DWQB_Section_Values.alpha, DWQB_Section_Values.y_s, DWQB_Section_Values.z_s,
+                          DWQB_Section_Values.y_M, DWQB_Section_Values.z_M, 0.001, 100.0, 0};
+        PLO_Result exact;
+        ASSERT_EQ(PLO_Verify(&torque, &law, &plo, &exact, nullptr), 1);
+        TSV_Result line;
+        ASSERT_EQ(TSV_Verify(&torque, MATERIAL, &request, &data, name, &line), 1);
+        EXPECT_NEAR(line.U_tau, exact.U_pl, 1e-3 * exact.U_pl) << "line model";
+        EXPECT_NEAR(line.U_tau, U_T, 0.04 * U_T) << "line model";
+        if (c.A_vy > 0) {
+            // Half the plastic shear resistance of the flanges: U = 1/2.
+            const Section_Check_Forces shear = {0, 0.5 * c.A_vy * FY / std::sqrt(3.0), 0, 0, 0, 0, 0, 0};
+            ASSERT_EQ(TSV_Verify(&shear, MATERIAL, &request, &data, name, &line), 1);
+            EXPECT_NEAR(line.U_tau, 0.5, 1e-5) << "V_y, A_v " << c.A_vy << " cm²";
         }
     }
     Line_Model_Invalidate();
