@@ -4,13 +4,13 @@
 // a pair of flange moments, the web carries V_z, and each plate takes its share
 // of the primary torsion by I_T as the section's line model gives it (its
 // lines' shares and plastic stresses: see _Line_Model_Torsion), the flanges
-// carry V_y on their width from the web's mid-line. Shear and torsion stresses reduce the yield
-// strength of a plate by rho = sqrt(1 - (tau/tau_R)^2) (von Mises, EN 1993-1-1
-// 6.2.8 in its continuous form); the flange moments then narrow the range of
-// normal forces a flange can take (n^2 + m = 1 of a rectangle, shifted by the
-// eccentricity of the flange centre relative to the web); the moment limit for
-// the given N follows from the flange limits and a web with its neutral axis
-// anywhere along its length.
+// carry V_y on their width from the web's mid-line. Shear and torsion
+// stresses reduce the yield strength of a plate by rho = sqrt(1 -
+// (tau/tau_R)^2) (von Mises, EN 1993-1-1 6.2.8 in its continuous form); the
+// flange moments then narrow the range of normal forces a flange can take
+// (n^2 + m = 1 of a rectangle, shifted by the eccentricity of the flange
+// centre relative to the web); the moment limit for the given N follows from
+// the flange limits and a web with its neutral axis anywhere along its length.
 #include "verify/tsv.h"
 #include "lib/ctools_num.h"
 
