@@ -73,6 +73,13 @@ static const double HOLE_PROBE = 0.01;   // cm beside a hole edge, ten of the th
 static const int    FACE_1 = 2, FACE_2 = 7;        // outline positions of the plate faces
 static const int    END_FACE_A = 0, END_FACE_B = 5;
 
+// The body of each plate, its outline as one closed polygon (relative to
+// the centroid), kept from the face polygons for the holes' test.
+struct Plate_Point {
+    double y, z;
+};
+static std::vector<std::vector<Plate_Point>> s_plate_bodies;
+
 static Point_Chain* s_slots;
 static int          s_slot_count;
 static int          s_current_slot;
@@ -140,6 +147,7 @@ static const Contour_Point* _Cyclic_Next(const Contour_Point* first, const Conto
 
 static void _Free_Slots(void)
 {
+    s_plate_bodies.clear();
     for (int i = 0; i < s_slot_count; ++i) _Free_Chain(&s_slots[i]);
     if (s_slots) Mem_Free(__FILE__, __LINE__, "contour slots", s_slots);
     s_slots = nullptr;
@@ -230,6 +238,11 @@ static int Build_Face_Polygons(Section_Model* model, int mode)
             _Add_Segment_Points(slot, &segments[j], j, mode, summary.y_s, summary.z_s);
         }
     }
+    s_plate_bodies.assign((size_t)model->line_count, {});
+    for (int i = 0; i < model->line_count; ++i)
+        for (int face = 2 * i; face <= 2 * i + 1; ++face)
+            for (const Contour_Point* p = s_slots[face].first; p; p = p->next)
+                s_plate_bodies[(size_t)i].push_back({p->y, p->z});
     int filled = 0;
     for (int i = 0; i < s_slot_count; ++i) filled += s_slots[i].count > 0;
     return filled;
@@ -424,6 +437,56 @@ static bool _Hole_Inside(const Net_Contour* hole, const Net_Contour* outer)
     return false;
 }
 
+// A point just inside the contour, as a hole runs (clockwise, its inside to
+// the right of its edges): beside the middle of its first edge of length,
+// or of the arc over that edge. 0 for a contour without one.
+static int _Point_Inside_Hole(const Net_Contour* hole, double* y, double* z)
+{
+    for (const Contour_Point* p = hole->first; p; p = p->next) {
+        const Contour_Point* q = _Cyclic_Next(hole->first, p);
+        double dy = q->y - p->y, dz = q->z - p->z, length = hypot(dy, dz);
+        if (length <= 0.0) continue;
+        // The arc's middle lies p->s to the left of the chord's middle.
+        double offset = fmin(HOLE_PROBE, length / 4.0) - p->s;
+        *y = (p->y + q->y) / 2 + offset * dz / length;
+        *z = (p->z + q->z) / 2 - offset * dy / length;
+        return 1;
+    }
+    return 0;
+}
+
+static bool _Inside_Polygon(const std::vector<Plate_Point>& polygon, double y, double z)
+{
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Plate_Point& a = polygon[i];
+        const Plate_Point& b = polygon[j];
+        if ((a.z > z) != (b.z > z) && y < a.y + (z - a.z) * (b.y - a.y) / (b.z - a.z)) inside = !inside;
+    }
+    return inside;
+}
+
+// A hole is where no plate is. Where the inner faces of plates run past each
+// other (a solid round bar as the ring from its centre to its surface, a tube
+// whose bore is smaller than the ring's polygon deviates from the circle),
+// the contour they close is no hole but the overlap of the plates: its inside
+// lies in a plate's body, and the section there is solid. Such contours are
+// dropped; their material is counted by the outer contour.
+static void _Drop_Overlaps_Of_Plates(std::vector<Net_Contour*>& contours)
+{
+    for (Net_Contour*& c : contours) {
+        double y, z;
+        if (c->area >= 0.0 || !_Point_Inside_Hole(c, &y, &z)) continue;
+        for (const std::vector<Plate_Point>& body : s_plate_bodies) {
+            if (body.size() < 3 || !_Inside_Polygon(body, y, z)) continue;
+            _Free_Contour(c);
+            c = nullptr;
+            break;
+        }
+    }
+    contours.erase(std::remove(contours.begin(), contours.end(), nullptr), contours.end());
+}
+
 // ---- areas ------------------------------------------------------------------------------
 
 static Net_Contour* _New_Contour(Point_Chain* chain)
@@ -494,6 +557,7 @@ static int Join_Contours_To_Areas(const Section_Model* model, int mode)
         if (mode == 2) _Replace_Arc_Middles(&s_slots[k0]);
         contours.push_back(_New_Contour(&s_slots[k0]));
     }
+    _Drop_Overlaps_Of_Plates(contours);
     _Free_Slots();
     return _Make_Areas(contours);
 }

@@ -14,15 +14,18 @@
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_tri.h"
 #include "profile/linestress.h"
+#include "profile/netcontour.h"
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
 #include "profile/qimport_check.h"
+#include "profile/secmodel.h"
 #include "profile/stguete.h"
 #include "profile_fixture.h"
 #include "qimport_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -314,6 +317,59 @@ TEST_F(ProfileSection, SolidRoundBarAsARing)
     EXPECT_GT(ratio, 1.14);
     EXPECT_LT(ratio, 1.18);
     DWQB_Reset();
+}
+
+// The net of the FE road is meshed from the contours of the exported line
+// model. Its area is the section's and it has a hole only where the section
+// has a bore: the solid round bar's ring runs its inner faces past each other
+// at the centre (a pin-hole of 0.07 mm radius, at whose rim the shear of V
+// doubled), and so does a tube whose bore is smaller than the ring's
+// polygon deviates from the circle (R (1 - cos(pi/32)) = 0.07 mm here); both
+// are solid. A tube with a larger bore keeps it, as its chords give it. The
+// flat bar is one plate, one contour.
+TEST_F(ProfileSection, NetOfASolidBarIsSolidAndATubeKeepsItsBore)
+{
+    struct Case {
+        const char* what;
+        int type;
+        double h, t;   // mm
+        int holes;
+        double area;   // cm², the closed form of the outline
+    };
+    const double PI = M_PI;
+    const Case cases[] = {
+        {"round bar 60", PROFILE_ROUND, 60, 0, 0, PI * 36 / 4},
+        {"round bar 20", PROFILE_ROUND, 20, 0, 0, PI * 4 / 4},
+        {"tube 60 x 29.99, bore 0.02 mm", PROFILE_TUBE, 60, 29.99, 0, PI * 36 / 4},
+        {"tube 60 x 29.9, bore 0.2 mm", PROFILE_TUBE, 60, 29.9, 1, PI * (36 - 0.0004) / 4},
+        {"tube 60 x 25, bore 10 mm", PROFILE_TUBE, 60, 25, 1, PI * (36 - 1) / 4},
+        {"flat bar 100 x 12", PROFILE_FLAT, 100, 12, 0, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = Parametric(c.type, c.h, c.t, 0, 0, 0, 0, 0, 0, 0);
+        const int lines = Profile_Line_Model_Tables(&p);
+        ASSERT_GT(lines, 0);
+        int nodes = 0;
+        for (int i = 0; i < lines; ++i) nodes = std::max({nodes, Line(i).a, Line(i).b});
+        Section_Model* model = Section_Model_New(nodes, lines);
+        for (int i = 0; i < nodes; ++i) Section_Model_Set_Node(model, i, Node(i).y, Node(i).z);
+        for (int i = 0; i < lines; ++i) {
+            const Line_Model_Line_Entry l = Line(i);
+            Section_Model_Set_Line(model, i, l.a - 1, l.b - 1, l.sagitta, l.t_a, l.t_b, 0, 0, 0, 0, 0, 0);
+        }
+        DWQB_Reset();
+        const int outline = DWQB_Model.outline_switch;
+        DWQB_Model.outline_switch = 1;
+        EXPECT_EQ(Build_Net_Contours(model, 2), 1);
+        Section_Model_Free(model);
+        EXPECT_EQ(Net_Area_Hole_Count(0), c.holes);
+        // The ring's 32 chords: within 0.5 % of the circle's area.
+        EXPECT_NEAR(Net_Total_Area() / c.area, 1, 0.005) << Net_Total_Area();
+        Free_Net_Contours();
+        DWQB_Model.outline_switch = outline;
+        DWQB_Reset();
+    }
 }
 
 // ---- the section of a profile ------------------------------------------------------
