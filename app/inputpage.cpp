@@ -23,6 +23,7 @@
 #include "lib/draw_helpers.h"
 #include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
+#include "lib/wraptext.h"
 #include "pictures/scrcolor.h"
 #include "pictures/winpoly.h"
 #include "pictures/winprofile.h"
@@ -639,10 +640,14 @@ static int _Sketch(const Page_Frame& f, int y)
     const int x0 = f.w + 15;
     char message[PROFILE_PAGE_MESSAGE_SIZE];
     if (Profile_Geometry_Message(&f.p->profile, message)) {
-        Add_Text_to_SVA(f.area, x0, y + f.b, message, STYLE_TEXT, Nearest_Color_Index(255, 0, 0), 0);
-        Add_Text_to_SVA(f.area, x0, y + f.b + 16, "Der Querschnitt kann so nicht berechnet werden.", STYLE_NOTE,
+        // wrapped within the right column: a long reason (a plate of an
+        // alloy beyond its rows) ran past the window's edge on one line
+        int line = y + f.b;
+        Add_Wrapped_Text_to_SVA(f.area, x0, f.x + f.width - x0, &line, message, STYLE_TEXT,
+                                Nearest_Color_Index(255, 0, 0), 16);
+        Add_Text_to_SVA(f.area, x0, line, "Der Querschnitt kann so nicht berechnet werden.", STYLE_NOTE,
                         f.col.brown, 0);
-        return y + f.b + 16;
+        return line;
     }
     if (s_page.sketch_height <= 0) return y;
     Add_Draw_Function_to_SVA(f.area, x0, y, x0 + s_page.sketch_width, y + s_page.sketch_height, &f.p->profile,

@@ -16,6 +16,7 @@
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
 #include "lib/texttools.h"
+#include "lib/wraptext.h"
 #include "pictures/scrcolor.h"
 #include "pictures/winprofile.h"
 #include "platform/qub_console.h"
@@ -37,11 +38,19 @@ enum { STYLE_NORMAL = 0x1000, STYLE_SMALL = 0x1002 };
 enum { TYPE_TEXT = 13, ALLOWED_MAX = PROFILE_PAGE_TYPES, NAME_WIDTH = PROFILE_NAME_SIZE - 1 };
 enum { MESSAGE_LINE = 200, PICTURE_HEIGHT = 48 };
 
+// The type list offers only the types the block takes: its entries are the
+// offered types in the order of their codes, the list edits the entry's
+// index, and the drawing that follows a choice turns the index back into the
+// type code of the record (the codes of the files stay as they are).
 struct Instance {
     Profile_Name_Ref ref;
     int              manager_hit;
     SVA_Choice_Entry entries[PROFILE_PAGE_TYPES];
     char             type_names[PROFILE_PAGE_TYPES][TYPE_TEXT];
+    int              codes[PROFILE_PAGE_TYPES];   // the type code of each entry
+    int              offered;                     // entries in the list
+    int              choice, listed_choice;       // the list's index now and as drawn (-1: no list)
+    Profile_Record*  listed;                      // the record whose type the list shows
 };
 
 static Instance s_instances[PROFILE_PAGE_INSTANCES];
@@ -95,20 +104,32 @@ static int _Is_Allowed(const Allowed& a, int type)
     return 0;
 }
 
-// The colour of a type in the list: its family group, red when not allowed.
+// A type the list may offer: every allowed type; "Default" (no type yet)
+// only where the allowed list holds 0, every type, since elsewhere the block
+// refuses it (Show_Profile_Type_Message) and takes the first allowed type.
+// Offering it, or a type not allowed, only to refuse it when chosen, sent the
+// user round in a circle.
+static int _Offered(const Allowed& a, int type)
+{
+    return type == 0 ? a.any : _Is_Allowed(a, type);
+}
+
+// The entries of the offered types, coloured by family group.
 static void _Build_Type_Entries(Instance* in, const Allowed& a, int enabled)
 {
     const int light_grey = _Rgb(192, 192, 192);
+    in->offered = 0;
     for (int t = 0; t < PROFILE_PAGE_TYPES; t++) {
-        snprintf(in->type_names[t], TYPE_TEXT, "%s", Profile_Type_Name(t));
-        in->entries[t].text = in->type_names[t];
+        if (!_Offered(a, t)) continue;
+        const int k = in->offered++;
+        in->codes[k] = t;
+        snprintf(in->type_names[k], TYPE_TEXT, "%s", Profile_Type_Name(t));
+        in->entries[k].text = in->type_names[k];
         int colour;
         if (!enabled) {
             colour = light_grey;
         } else if (t == 0) {
-            colour = a.count > 0 ? _Rgb(4, 2, 252) : _Rgb(255, 0, 0);
-        } else if (!_Is_Allowed(a, t)) {
-            colour = _Rgb(255, 0, 0);
+            colour = _Rgb(4, 2, 252);
         } else if (t == 1 || t == 2 || t == 16 || t == 17) {
             colour = _Rgb(0, 128, 0);
         } else if (t == 4 || t == 5 || t == 7 || t == 10 || t == 13) {
@@ -116,8 +137,29 @@ static void _Build_Type_Entries(Instance* in, const Allowed& a, int enabled)
         } else {
             colour = _Rgb(128, 64, 0);
         }
-        in->entries[t].colour = colour;
+        in->entries[k].colour = colour;
     }
+}
+
+// A choice made in a type list goes into its record as the type's code (the
+// list's change function; it hears only the index, so every shown list is
+// looked at).
+static void _Take_Type_Choice(int)
+{
+    for (Instance& in : s_instances)
+        if (in.listed && in.listed_choice >= 0 && in.choice != in.listed_choice && in.choice >= 0 &&
+            in.choice < in.offered) {
+            in.listed->type = in.codes[in.choice];
+            in.listed_choice = in.choice;
+        }
+}
+
+// The list's index of a type; 0 when it is not offered.
+static int _Entry_of_Type(const Instance* in, int type)
+{
+    for (int k = 0; k < in->offered; k++)
+        if (in->codes[k] == type) return k;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -251,9 +293,12 @@ int Add_Profile_Picture_to_SVA(Profile_Record* profile, int area, int x0, int y0
     if (!profile) return 0;
     const int result = Profile_Geometry_Message(profile, s_check_message);
     if (result) {
-        // The section cannot be drawn: the reason instead of the picture.
+        // The section cannot be drawn: the reason instead of the picture,
+        // wrapped within the box (a long one ran past the window's edge).
         Add_Box_to_SVA(area, x0, y0, x1, y1, _Rgb(255, 231, 231));
-        _Text(area, x0 + 5, y0 + 15, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0));
+        int line = y0 + 15;
+        Add_Wrapped_Text_to_SVA(area, x0 + 5, x1 - x0 - 10, &line, s_check_message, STYLE_NORMAL, _Rgb(255, 0, 0),
+                                15);
         return result;
     }
     if (profile->kind == PROFILE_IMPORTED || profile->type <= 0 || profile->type >= PROFILE_TYPE_COUNT)
@@ -494,13 +539,18 @@ static int _Parametric_Part(const Page_Style& s, Profile_Record* p, int y, int e
     const int single = a.count == 1 && a.type[0] > 0;
     if (a.count > 1 || (a.count == 1 && a.type[0] == 0)) {
         _Text(s.area, s.x + 20, y, "Profilklasse", STYLE_NORMAL, s.label);
-        Add_Choice_List_to_SVA(s.area, s.x + 165, y, in->entries, STYLE_NORMAL, 10, PROFILE_PAGE_TYPES,
-                               &p->type, slot);
+        // a type the record brought (a file, a catalogue profile) that the
+        // block does not take: refused, and the first allowed type taken
         if (a.type[0] != 0 && !_Is_Allowed(a, p->type)) {
             s_message_shown = 0;
             Show_Profile_Type_Message(a.count, a.type, p->kind, first_line);
             p->type = a.type[0];
         }
+        in->choice = in->listed_choice = _Entry_of_Type(in, p->type);
+        in->listed = p;
+        Add_Choice_List_to_SVA(s.area, s.x + 165, y, in->entries, STYLE_NORMAL, 10, in->offered, &in->choice,
+                               slot);
+        Set_SVA_Change_Callback(s.area, _Take_Type_Choice);
         y += s.b;
     } else if (single) {
         p->type = a.type[0];
@@ -760,7 +810,9 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
     profile->manager_available = s_manager_available;
     Instance* in = &s_instances[instance];
     const Allowed a = _Read_Allowed(allowed_types);
-    // the type list
+    // the type list (none until the parametrised part shows it)
+    in->listed = nullptr;
+    in->listed_choice = -1;
     _Build_Type_Entries(in, a, enabled);
     const int light_grey = _Rgb(192, 192, 192);
     const Page_Style s = {area, x, b, c, enabled ? BLACK_CI : light_grey,

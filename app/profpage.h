@@ -15,7 +15,7 @@ struct Profile_Record;
 
 enum {
     PROFILE_PAGE_INSTANCES = 10,     // independent profile inputs on one page
-    PROFILE_PAGE_TYPES = 18,         // entries of the type list (types 0 .. 17)
+    PROFILE_PAGE_TYPES = 18,         // type codes 0 .. 17; the type list offers those the block takes
     PROFILE_PAGE_WITH_MATERIAL = 1,  // flags: the material block of the profile's material
     PROFILE_PAGE_MESSAGE_SIZE = 200  // the geometry check's message beside the picture
 };

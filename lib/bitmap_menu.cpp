@@ -244,6 +244,7 @@ static bool _Hover(const Bitmap_Menu* menu, const Bitmap_Menu_Item* item, QUB_Me
             }
         }
         GetQUBMessage(RUN_EVENT_MASK, message);
+        if (QUBSheet_Close_Pending()) return open;   // the dialog's sheet took the window's close request
         int x = M_XPOS, y = M_YPOS;
         bool over = l <= x && x <= r && t <= y && y <= b;
         if (!over && !open) return false;
@@ -299,7 +300,7 @@ int Run_Bitmap_Menu(const Bitmap_Menu* menu)
         Draw_Bitmap_Menu_Item_State(menu->x0, menu->y0, at_start, menu, BITMAP_MENU_PRESSED);
         run = {at_start->result_code, at_start};
     }
-    while (!run.pressed && _Over_Bar(menu, M_XPOS, M_YPOS)) {
+    while (!run.pressed && _Over_Bar(menu, M_XPOS, M_YPOS) && !QUBSheet_Close_Pending()) {
         GetQUBMessage(RUN_EVENT_MASK, &message);
         const Bitmap_Menu_Item* item = _Item_At(menu, M_XPOS, M_YPOS);
         if (!item) {

@@ -34,6 +34,7 @@ static long s_taken = 0;           // bytes the module took from its streams (a 
 static long s_last_taken = 0;      // s_taken where the last field read begins
 static char s_last_name[NAME_SIZE];
 static char s_last_head[HEAD_SIZE];    // the first bytes of the last field read
+static char s_last_token[SHOWN + 4];   // the last field's token as a reason shows it
 static int s_last_head_length = 0;
 static FILE* s_synced = nullptr;   // the stream where the offset s_base + s_taken holds
 static long s_base = 0;
@@ -63,6 +64,7 @@ void Field_Clear(void)
     s_has_last = 0;
     s_synced = nullptr;
     s_last_name[0] = 0;
+    s_last_token[0] = 0;
     s_in_line = 0;
 }
 
@@ -128,8 +130,11 @@ static long _Last_Offset(FILE* file)
 // The field that begins at the count taken, its first bytes head: where, and
 // its name as a copy (a caller may build the name in a buffer that the next
 // field reuses).
+static void _Shown(const char* token, int length, char shown[]);
+
 static void _Mark_Field(const char* name, long taken, const char* head, int head_length)
 {
+    _Shown(head, head_length, s_last_token);
     s_has_last = 1;
     s_last_taken = taken;
     s_last_head_length = head_length < HEAD_SIZE ? head_length : HEAD_SIZE;
@@ -212,7 +217,7 @@ int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int l
 }
 
 // A token shown in a reason: its first SHOWN bytes, "..." after a longer one.
-static void _Shown(const char* token, int length, char shown[SHOWN + 4])
+static void _Shown(const char* token, int length, char shown[])
 {
     const int n = length < SHOWN ? length : SHOWN;
     memcpy(shown, token, (size_t)n);
@@ -407,18 +412,37 @@ int Field_Line_End(FILE* file)
     return _Refuse_Surplus(file, "Zeile");
 }
 
+// The stream stands at its end: whether its last byte is a line end. A
+// stream that cannot go back (a pipe) is taken as ended.
+static int _Ends_With_Line_End(FILE* file)
+{
+    const long end = ftell(file);
+    if (end <= 0 || fseek(file, end - 1, SEEK_SET) != 0) return 1;
+    const int last = getc(file);
+    fseek(file, end, SEEK_SET);
+    return last == '\n';
+}
+
+// A file that ended without the line end of its last line: cut, inside its
+// last field or right after it. Always returns 0.
+static int _Refuse_Cut(FILE* file)
+{
+    return Field_Refuse(file, "die Datei endet ohne Zeilenende nach %s, sie ist abgeschnitten (zuletzt \"%s\")",
+                        s_last_name, s_last_token);
+}
+
 int Field_Last_Line_End(FILE* file)
 {
     if (!file) return 0;
     s_in_line = 0;
     int c = _Take(file);
     while (c != EOF && c != '\n' && _Blank(c)) c = _Take(file);
-    if (c == '\n') return Field_File_End(file);
-    if (c != EOF) {
+    if (c != EOF && c != '\n') {
         _Give_Back(c, file);
         return _Refuse_Surplus(file, "Zeile");
     }
-    return Field_Refuse(file, "die Datei endet ohne Zeilenende nach %s, sie ist abgeschnitten", s_last_name);
+    if (c == '\n') return Field_File_End(file);
+    return _Refuse_Cut(file);
 }
 
 int Field_File_End(FILE* file)
@@ -426,9 +450,15 @@ int Field_File_End(FILE* file)
     if (!file) return 0;
     int c = _Take(file);
     while (c != EOF && _Blank(c)) c = _Take(file);
-    if (c == EOF) return 1;
-    _Give_Back(c, file);
-    return _Refuse_Surplus(file, "Datei");
+    if (c != EOF) {
+        _Give_Back(c, file);
+        return _Refuse_Surplus(file, "Datei");
+    }
+    // the writer ends every line, the last one too: a file that stops
+    // inside its last number ("1200" of "12000.5") or right after it was cut
+    if (s_has_last && !_Ends_With_Line_End(file))
+        return _Refuse_Cut(file);
+    return 1;
 }
 
 // The token that stands where the last field of the line or file (of_what)

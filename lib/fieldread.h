@@ -74,8 +74,11 @@ int Field_Refuse_At_Mark(FILE* file, long mark, const char* block, const char* f
 const char* Field_Refusal(void);
 void Field_Clear(void);
 
-// The end of a file that holds one block: 1 when only blanks follow, else the
-// first token that does is refused naming it and the last field read.
+// The end of a file that holds one block: 1 when only blanks follow up to the
+// end and the file's last byte is a line end, else the first token that
+// follows is refused naming it and the last field read, or the file as cut
+// (the writer ends every line, the last one too) naming the last field read
+// and its token.
 int Field_File_End(FILE* file);
 // The end of the last line of such a file, then the file's end: the writer
 // ends every line with its line end, so a file that stops right after the

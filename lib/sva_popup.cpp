@@ -299,7 +299,9 @@ static int _Run(Popup& p)
         QUB_Message message;
         InitQUBMessage(&message);
         int kind = GetQUBMessage(POPUP_EVENTS, &message);
-        if (kind == 0) return 0;   // nothing more can come: as Esc
+        // nothing more can come, or the dialog's sheet took the window's
+        // close request (it asks at its next edit): as Esc
+        if (kind == 0 || QUBSheet_Close_Pending()) return 0;
         if (kind & QUB_MSG_KEY) {
             int key = getkey();
             if (key == 13) {

@@ -220,7 +220,10 @@ int NAD_At_Section_End(FILE* file)
 
 int NAD_Section_End(FILE* file)
 {
-    if (!file || NAD_At_Section_End(file)) return 1;
+    if (!file) return 1;
+    // the section that reaches the file's end ends with the writer's line
+    // end: a file that stops inside its last number was cut
+    if (NAD_At_Section_End(file)) return !feof(file) || Field_File_End(file);
     char token[41];
     if (!Field_Word_Cut(file, token, sizeof token, "ein überzähliges Feld")) return 0;
     return Field_Refuse(file, "\"%s\" steht nach dem letzten Feld des Blocks", token);

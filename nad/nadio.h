@@ -69,7 +69,9 @@ int NAD_Check_Version(FILE* file, int version, int newest);
 // file (nothing is consumed but the blanks).
 int NAD_At_Section_End(FILE* file);
 // What follows the last field of a section up to the next section key ("#...")
-// or the end of the file must be blank: 1 when it is, else 0 with the reason.
+// or the end of the file must be blank, and a section that reaches the end
+// of the file ends its last line with a line end (else the file was cut): 1
+// when it is, else 0 with the reason.
 int NAD_Section_End(FILE* file);
 
 // From a record's version on, the lines of the newest version are part of its

@@ -15,6 +15,7 @@
 #include "platform/qub_input.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_screen.h"
+#include "platform/qub_sheet_edit.h"
 
 #include <algorithm>
 #include <vector>
@@ -71,6 +72,7 @@ static int _Run(const Grid& g)
 {
     int highlight = _Cell_at(g, M_XPOS, M_YPOS);
     for (;;) {
+        if (QUBSheet_Close_Pending()) return -1;   // the dialog's sheet took the window's close request
         _Paint(g, highlight);
         if (QUBGfx_Key_Pending()) {
             int key = getkey();

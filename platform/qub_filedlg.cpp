@@ -20,6 +20,7 @@
 #include "platform/qub_lineedit.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_screen.h"
+#include "platform/qub_sheet_edit.h"
 
 #include <algorithm>
 #include <climits>
@@ -353,6 +354,7 @@ static int _Click(Dialog& d, char* path, int size)
 static int _Run(Dialog& d, char* path, int size)
 {
     for (;;) {
+        if (QUBSheet_Close_Pending()) return 0;   // the dialog's sheet took the window's close request
         _Paint(d);
         int step = GOES_ON;
         if (QUBGfx_Key_Pending()) {

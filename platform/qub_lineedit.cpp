@@ -8,7 +8,12 @@
 // acts where it landed (before, the first click after Enter, which opens the
 // next field, only ended that field's editing). The field is painted in the
 // caller's current font into a kept copy of the screen, which is put back at
-// the end; the caller redraws its value.
+// the end; the caller redraws its value. A close request of the window that
+// the current sheet took (a dialog with a break code) ends the editing as a
+// click outside does: the typed text is stored, and the dialog, which hears
+// the request at its next edit, asks as at its close button, so that its
+// default answer keeps what was typed. Going on instead left the window's
+// close unanswered until the field ended by itself.
 #include "platform/qub_lineedit.h"
 #include "platform/qub_bitmap.h"
 #include "platform/qub_console.h"
@@ -33,7 +38,7 @@ static int s_scroll_length;   // Set_Short_Edit_Text_Scrollmode for the next tex
 
 enum { KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27, KEY_HOME = 327,
        KEY_UP = 328, KEY_LEFT = 331, KEY_RIGHT = 333, KEY_END = 335, KEY_DOWN = 336, KEY_DEL = 339 };
-static const int END_CLICK = -1;   // an ending of _Edit: the click outside
+static const int END_CLICK = -1;   // an ending of _Edit: the click outside, or a close request
 
 struct Field {
     int x1, y1, x2, y2;     // the box
@@ -109,6 +114,7 @@ static int _Key(Field& f, int key)
 static int _Loop(Field& f)
 {
     for (;;) {
+        if (QUBSheet_Close_Pending()) return END_CLICK;
         _Scroll_to_Caret(f);
         _Paint(f);
         if (QUBGfx_Key_Pending()) {

@@ -14,6 +14,7 @@
 #include "platform/qub_input.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_screen.h"
+#include "platform/qub_sheet_edit.h"
 
 #include <algorithm>
 #include <vector>
@@ -142,7 +143,9 @@ static int _Run_Menu(const QUB_Menu* menu, int x, int y, int level, int from_key
     while (result == RUN_NONE) {
         _Paint(l, highlight);
         int taken = -1, keys = 0;
-        if (QUBGfx_Key_Pending()) {
+        if (QUBSheet_Close_Pending()) {
+            result = RUN_CANCEL;   // the dialog's sheet took the window's close request
+        } else if (QUBGfx_Key_Pending()) {
             int key = getkey();
             keys = 1;
             if (key == 328 || key == 336) highlight = _Step(menu, highlight, key == 328 ? -1 : 1);

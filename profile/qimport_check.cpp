@@ -75,9 +75,13 @@ static int _Next_Byte(FILE* f)
 }
 
 // The end of a record that began at offset start: nothing after its last
-// field, and no longer than the copy every reader of the text parses.
+// field, a line end after it, and no longer than the copy every reader of the
+// text parses.
 static int _Record_End(FILE* f, long start)
 {
+    // the record on the text's last line: its line end too (the writer ends
+    // every line), else the text was cut, maybe inside the record's last number
+    if (_Next_On_Line(f) == EOF) return Field_File_End(f);
     if (!Field_Line_End(f)) return 0;
     long end = ftell(f);
     if (end > start && end >= 1) {

@@ -143,6 +143,20 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
     return true;
 }
 
+// A table is written line by line, each ended: a last line without its line
+// end was cut, maybe inside its last number ("12" of "12.7"), and is refused
+// naming its last field and token, as every user file's reader does.
+bool Refuse_Cut(const std::string& where, const std::map<std::string, int>& column,
+                const std::vector<std::string>& fields)
+{
+    const int last = (int)fields.size() - 1;
+    std::string field = "Feld " + std::to_string(last + 1);
+    for (const auto& named : column)
+        if (named.second == last) field = "Spalte " + named.first + " (" + field + ")";
+    const std::string token = last >= 0 ? fields[(size_t)last] : "";
+    return Refuse(where, "die Datei endet ohne Zeilenende nach " + field + " \"" + token + "\", sie ist abgeschnitten");
+}
+
 bool Read_Table(const char* path, std::vector<Profile>* profiles)
 {
     FILE* file = QUBOpenFile(path, "r");
@@ -153,10 +167,16 @@ bool Read_Table(const char* path, std::vector<Profile>* profiles)
     bool ok = true;
     while (ok && fgets(buffer, sizeof buffer, file)) {
         ++line_number;
+        const bool last_line_cut = !strchr(buffer, '\n') && feof(file);
         std::string line(buffer);
         line.erase(line.find_last_not_of("\r\n") + 1);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty()) continue;
         std::vector<std::string> fields = Split(line);
+        if (last_line_cut) {
+            ok = Refuse_Cut(std::string(path) + ":" + std::to_string(line_number), column, fields);
+            break;
+        }
+        if (line[0] == '#') continue;
         if (column.empty()) {
             for (int i = 0; i < (int)fields.size(); ++i) {
                 if (column.count(fields[i])) {

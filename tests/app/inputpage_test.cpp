@@ -526,6 +526,32 @@ TEST_F(InputPageTest, ProfileOfTypeNoneHasNoSketch)
     EXPECT_EQ(Input_Page_State_Now()->sketch_scale, 0.0);
 }
 
+// The window's close request while a field of the page is open, on a sheet
+// that takes the request (here the fixture's break code, as in every dialog
+// that shows a form): the field ends as at a click elsewhere, the number
+// typed before the request stored, and the page's loop hears the request at
+// once. Before, the field took the keys behind the request as typing (12 and
+// 9 stored as 129) and the close waited until the field ended by itself.
+TEST_F(InputPageTest, CloseRequestWhileAFieldIsOpenEndsTheFieldAndReachesTheLoop)
+{
+    Profile_Record& pr = position->profile;
+    Profile_Clear(&pr);
+    pr.kind = PROFILE_PARAMETRIC;
+    pr.type = PROFILE_I;
+    pr.h = 300, pr.b_fo = pr.b_fu = 150, pr.t_w = 7, pr.t_fo = pr.t_fu = 10, pr.rolled = 0;
+    Open();
+    const SVA_Item* field = Item_On(SVA_FLOAT_FIELD, &pr.t_fo);
+    ASSERT_NE(field, nullptr);
+    std::string script = Open_Field(field) + "key End\n";
+    for (int i = 0; i < 10; i++) script += "key Backspace\n";
+    script += "type 12\nclose\ntype 9\nkey Enter\n";
+    Close();
+    Open(script);
+    Loop();
+    Close();
+    EXPECT_DOUBLE_EQ(pr.t_fo, 12.0);
+}
+
 TEST_F(InputPageTest, ClicksOnTheChecksFollowTheRefreshRules)
 {
     Refresh_Input_Page(position);
@@ -707,6 +733,19 @@ TEST_F(InputPageSession, AnAlloyShowsTheLowestRowOfItsPlatesAndRefusesAPlateNoRo
     EXPECT_NE(refusal.find("Blechdicke t = 30.0 mm, die Zeilen dieser Legierung reichen bis t = 25 mm"),
               std::string::npos)
         << refusal;
+    // the reason stands beside the picture wrapped into lines, every one
+    // within the window (before, one line ran past its right edge)
+    std::string shown;
+    const Scrollable_View_Area* view = SVA_Area_Record(area);
+    const int red = Nearest_Color_Index(255, 0, 0);
+    for (const SVA_Item* item = view->first_item; item; item = item->next) {
+        if (item->type != SVA_TEXT || !item->text || item->colour != red) continue;
+        std::string line = item->text;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        shown += std::string(shown.empty() ? "" : " ") + line;
+        EXPECT_LT(view->view_x0 + Extent_Of(item).x1 - view->scroll_x, NPIXEL_X) << item->text;
+    }
+    EXPECT_EQ(shown, refusal) << "the lines make up the whole reason";
     Close();
     EXPECT_EQ(Run_Verification(p, nullptr), 1);
     EXPECT_EQ(p->calculation_error, 1);

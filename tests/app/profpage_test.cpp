@@ -7,6 +7,7 @@
 #include "tests/app/profpage_fixture.h"
 
 #include "app/position.h"
+#include "lib/draw_helpers.h"
 #include "profile/profgeom.h"
 #include "profile/profil.h"
 #include "profile/profimport.h"
@@ -53,6 +54,22 @@ protected:
     {
         profile.kind = PROFILE_PARAMETRIC;
         profile.type = type;
+    }
+
+    // The reason the picture's box shows instead of the section: its red
+    // lines, wrapped within the box, joined again; *first its first line.
+    static std::string Reason_Shown(SVA_Item** first = nullptr)
+    {
+        std::string shown;
+        const int red = Nearest_RGB_Color(255, 0, 0);
+        for (SVA_Item* i = First(); i; i = i->next) {
+            if (i->type != SVA_TEXT || !i->text || i->colour != red) continue;
+            if (first && !*first) *first = i;
+            std::string line = i->text;
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            shown += std::string(shown.empty() ? "" : " ") + line;
+        }
+        return shown;
     }
 };
 
@@ -226,7 +243,8 @@ TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesIts
         char message[PROFILE_PAGE_MESSAGE_SIZE];
         EXPECT_EQ(Profile_Geometry_Message(&profile, message), 1);
         EXPECT_STREQ(message, "Fehler bei der Querschnittsbeschreibung");
-        SVA_Item* shown = Text_Item("Fehler bei der Querschnittsbeschreibung");
+        SVA_Item* shown = nullptr;
+        EXPECT_EQ(Reason_Shown(&shown), "Fehler bei der Querschnittsbeschreibung");
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(Rgb(shown->colour), 0xFF0000u);
         EXPECT_GE(shown->x0, 420);   // beside the picture's place, not in the rows
@@ -241,7 +259,7 @@ TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesIts
         Run(Type_Into(field, c.good));
         EXPECT_EQ(Profile_Geometry_Message(&profile, message), 0);
         EXPECT_STREQ(message, "");
-        EXPECT_EQ(Text_Item("Fehler bei der Querschnittsbeschreibung"), nullptr);
+        EXPECT_EQ(Reason_Shown(), "");
         EXPECT_EQ(Count_Items(SVA_DRAW_FUNCTION), 1);
         Profile_Copy(&profile, &p->profile);
         EXPECT_EQ(Prepare_Position_Data(p, nullptr, 0), 0);
@@ -418,25 +436,32 @@ TEST_F(ProfilePage, RolledCornersShowTheirRadiiAndWeldedOnesTheirWelds)
     EXPECT_DOUBLE_EQ(profile.a_u, 4);
 }
 
-// The list of types: "Default" blue while types are allowed, the allowed
-// types by family group (flat green, I-section black, angle brown), the
-// type 0 chosen from the list is refused with the message that names every
-// allowed type, and the first allowed type is taken.
-TEST_F(ProfilePage, TypeListColoursAndTheRefusedDefault)
+// The list of types offers only what the block takes: the allowed types in
+// the order of their codes, by family group (flat green, I-section black,
+// angle brown), never "Default" (type 0), which the block refuses, nor a
+// type that is not allowed. Before, the list offered all 18 and refused
+// "Default" and every red one when chosen. A choice stores the type's own
+// code. A record that brings type 0 (a file without a type) is still refused
+// with the message that names every allowed type, and the first allowed
+// type is taken.
+TEST_F(ProfilePage, TypeListOffersOnlyTheTypesTheBlockTakes)
 {
     Parametric(4);
     Draw();
     SVA_Item* list = Item_On(SVA_CHOICE_LIST, &profile.type);
+    ASSERT_EQ(list, nullptr) << "the list edits its own index, not the record's code";
+    for (SVA_Item* i = First(); i && !list; i = i->next)
+        if (i->type == SVA_CHOICE_LIST) list = i;
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->extra, 18);
+    ASSERT_EQ(list->extra, 17);   // types 1 .. 17 of ALL_BUT_NONE
     const SVA_Choice_Entry* e = list->entries;
-    EXPECT_EQ(Rgb(e[0].colour), Rgb(Nearest_RGB_Color(4, 2, 252)));
-    EXPECT_EQ(Rgb(e[1].colour), Rgb(Nearest_RGB_Color(0, 128, 0)));
-    EXPECT_EQ(Rgb(e[4].colour), Rgb(BLACK_CI));
-    EXPECT_EQ(Rgb(e[3].colour), Rgb(Nearest_RGB_Color(128, 64, 0)));
-    EXPECT_STREQ(e[4].text, Profile_Type_Name(4));
+    for (int k = 0; k < 17; k++) EXPECT_STREQ(e[k].text, Profile_Type_Name(k + 1)) << k;
+    EXPECT_EQ(Rgb(e[0].colour), Rgb(Nearest_RGB_Color(0, 128, 0)));    // Flachstahl
+    EXPECT_EQ(Rgb(e[3].colour), Rgb(BLACK_CI));                         // I-Profil
+    EXPECT_EQ(Rgb(e[2].colour), Rgb(Nearest_RGB_Color(128, 64, 0)));   // L-Profil
+    EXPECT_EQ(*list->value, 3) << "the list shows the record's type, I-Profil";
 
-    // the list opens with the current type: Up four times reaches "Default"
+    // Up four times from I-Profil stops at the list's first entry: taken, no refusal
     const int x = list->x0 + 2, y = list->y0 - 2;
     std::string script = "click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " +
                          std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -444,7 +469,31 @@ TEST_F(ProfilePage, TypeListColoursAndTheRefusedDefault)
     script += "key Enter\n";
     testing::internal::CaptureStderr();
     Run(script);
-    const std::string err = testing::internal::GetCapturedStderr();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(profile.type, 1);
+    EXPECT_EQ(err.find("Profiltyp"), std::string::npos) << err;
+
+    // the list of angles alone (and I sections) offers those two; U-Profil (12) chosen by its code
+    static const int FEW[] = {3, 4, 12, -1};
+    allowed = FEW;
+    Parametric(4);
+    Draw();
+    list = nullptr;
+    for (SVA_Item* i = First(); i && !list; i = i->next)
+        if (i->type == SVA_CHOICE_LIST) list = i;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->extra, 3);
+    EXPECT_STREQ(list->entries[2].text, Profile_Type_Name(12));
+    Run("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x) + " " +
+        std::to_string(y) + "\nkey Down\nkey Enter\n");
+    EXPECT_EQ(profile.type, 12);
+
+    // a record of type 0 is refused with every allowed type named
+    allowed = ALL_BUT_NONE;
+    Parametric(0);
+    testing::internal::CaptureStderr();
+    Draw();
+    err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(profile.type, 1);
     // the letters in the order of the allowed list, each type once
     for (const char* line : {"Profiltyp kann nicht berechnet werden", " 'Flachstahl' ",
@@ -452,6 +501,39 @@ TEST_F(ProfilePage, TypeListColoursAndTheRefusedDefault)
                              " 'L'  'I'  'H'  'C'  'D'  'Rechteckrohr'  'Kreisrohr'  'S'  'T'  "
                              "'U'  'W'  'Z'  'I/2' "})
         EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+}
+
+// A section the check refuses shows the reason in the picture's box instead
+// of the picture, wrapped into lines within the box: an alloy's flanges of
+// 30 mm beyond the 25 mm of 6060 T5's rows (EN 1999-1-1 Table 3.2b) give a
+// reason of about 130 characters, which ran past the window's right edge on
+// one line.
+TEST_F(ProfilePage, ReasonInsteadOfThePictureIsWrappedWithinItsBox)
+{
+    Parametric(PROFILE_I);
+    profile.h = 100, profile.b_fo = profile.b_fu = 60, profile.t_w = 5, profile.t_fo = profile.t_fu = 30;
+    profile.rolled = 1, profile.r = 0;
+    profile.material.family = MATERIAL_ALUMINIUM;
+    profile.material.grade = 57;
+    profile.material.user_defined = 0;
+    testing::internal::CaptureStderr();
+    Draw();
+    testing::internal::GetCapturedStderr();
+    char message[PROFILE_PAGE_MESSAGE_SIZE];
+    ASSERT_NE(Profile_Geometry_Message(&profile, message), 0);
+    ASSERT_NE(strstr(message, "Blechdicke t = 30.0 mm"), nullptr) << message;
+    EXPECT_EQ(Reason_Shown(), message);
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    int lines = 0;
+    for (SVA_Item* i = First(); i; i = i->next) {
+        if (i->type != SVA_TEXT || !i->text || i->colour != red) continue;
+        std::string line = i->text;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines++;
+        EXPECT_GE(i->x0, 420);
+        EXPECT_LE(i->x0 + Text_Pixel_Width_In_Font(line.c_str(), i->font), 630) << line;   // the box's right edge
+    }
+    EXPECT_GT(lines, 1);
 }
 
 // A single allowed type has no list: its heading stands in a green band.
@@ -511,7 +593,7 @@ TEST_F(ProfilePage, PictureOrTheComplaintBesideIt)
     profile.h = 20;
     Draw();
     EXPECT_EQ(Count_Items(SVA_DRAW_FUNCTION), 0);
-    EXPECT_NE(Text_Item("Fehler bei der Querschnittsbeschreibung"), nullptr);
+    EXPECT_EQ(Reason_Shown(), "Fehler bei der Querschnittsbeschreibung");
     EXPECT_EQ(Count(300, 20, 600, 320, fill), 0);
 }
 

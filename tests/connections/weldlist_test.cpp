@@ -206,28 +206,36 @@ TEST_F(WeldListRefusal, NothingAfterTheLastLine)
     }
 }
 
-// The writer ends every line, the last too: a bolt-group file that stops
-// inside its last number ("301" of F_v,Rd = 30144 N) or right after it was
-// cut and is refused, naming the line and the field (before, 301 N was taken
-// for the resistance). The refusal names the file as it was written, in a
-// folder with umlauts too (before, the UTF-8 name went out converted twice).
-TEST_F(WeldListRefusal, BoltGroupCutAtItsEndIsRefused)
+// Every data file of weldlist ends its last line with the writer's line end,
+// so a file that stops inside its last number ("301" of "30144") or right
+// after it was cut and is refused: one line naming the file, the line, the
+// last field and its token, and no print list. Before, the weld joint and
+// the profile weld took such a file (the bolt group already refused it). The
+// file is named as it was written, in a folder with umlauts too.
+TEST_F(WeldListRefusal, DataFileCutAtItsEndIsRefused)
 {
-    const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/bolt_group.txt");
-    ASSERT_EQ(text.substr(text.size() - 7), " 30144\n");
     const std::string folder = Path(u8"Mein Ordner äö");
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    const struct { const char* what; std::string text; } cases[] = {
-        {"cut inside F_v,Rd", text.substr(0, text.size() - 3)},
-        {"cut before the line end", text.substr(0, text.size() - 1)},
+    struct Case {
+        const char* example;
+        size_t      cut;     // bytes taken from the file's end
+        const char* line;
+        const char* field;   // the last field read and its token
+    } const CASES[] = {
+        {"bolt_group.txt", 3, "Zeile 11,", "nach F_v,Rd, sie ist abgeschnitten (zuletzt \"301\")"},
+        {"bolt_group.txt", 1, "Zeile 11,", "nach F_v,Rd, sie ist abgeschnitten (zuletzt \"30144\")"},
+        {"fillet_joint.txt", 3, "Zeile 19,", "nach M_p,Ed, sie ist abgeschnitten (zuletzt \"0.0000\")"},
+        {"fillet_joint.txt", 1, "Zeile 19,", "nach M_p,Ed, sie ist abgeschnitten (zuletzt \"0.000000\")"},
+        {"profile_weld_he400a.txt", 1, "Zeile 21,", "nach Nahtnummer 20, sie ist abgeschnitten (zuletzt \"0\")"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::string(c.example) + " less " + std::to_string(c.cut));
+        const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/" + c.example);
+        ASSERT_EQ(text.back(), '\n');
         const std::string data = folder + "/cut.txt", list = Path("cut.vav");
-        EXPECT_EQ(Run(c.text, data, list), 1);
+        EXPECT_EQ(Run(text.substr(0, text.size() - c.cut), data, list), 1);
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
-        for (const std::string& part : {"weldlist: " + data + " ", std::string("Zeile 11,"),
-                                        std::string("nach F_v,Rd, sie ist abgeschnitten")})
+        for (const std::string& part : {"weldlist: " + data + " ", std::string(c.line), std::string(c.field)})
             EXPECT_NE(error.find(part), std::string::npos) << part << " in " << error;
         EXPECT_EQ(kxtest::Read_All(list, "none"), "none") << "a print list was written";
     }

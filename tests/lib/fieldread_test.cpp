@@ -274,7 +274,10 @@ TEST(FieldRead, TheEndOfAOneBlockFile)
     } const CASES[] = {
         {"1 2\n", 1, ""},
         {"1 2\n\n  \n", 1, ""},
-        {"1 2", 1, ""},
+        // the writer ends every line, the last one too: without its line
+        // end the file was cut, maybe inside its last number
+        {"1 2", 0, "Zeile 1, Block test: die Datei endet ohne Zeilenende nach zweites, sie ist abgeschnitten (zuletzt \"2\")"},
+        {"1 2  ", 0, "Zeile 1, Block test: die Datei endet ohne Zeilenende nach zweites, sie ist abgeschnitten (zuletzt \"2\")"},
         {"1 2\n3\n", 0, "Zeile 2, Block test: \"3\" steht nach zweites, dem letzten Feld der Datei"},
         {"1 2 x\n", 0, "Zeile 1, Block test: \"x\" steht nach zweites, dem letzten Feld der Datei"},
     };

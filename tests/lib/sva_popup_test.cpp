@@ -140,6 +140,22 @@ TEST_F(Popup, KeysAndClicks)
     }
 }
 
+// A choice list of a dialog whose sheet takes the window's close request (a
+// break code): the request closes the popup as Esc does, the Down and Enter
+// behind it are not taken, and the dialog hears the request at its next
+// edit (before, the popup went on and chose an entry with those keys).
+TEST_F(Popup, CloseRequestOfTheDialogClosesThePopupAsEsc)
+{
+    Open("key Esc\nkey Down\nclose\nkey Down\nkey Enter\n");
+    Set_Windows_Break_Button(9);
+    Activate_Prop_Sheet();
+    ASSERT_EQ(Edit_Prop_Sheet(), 9);   // the first edit installs the sheet's hook
+    Item(FIVE, 5);
+    EXPECT_EQ(Run_SVA_Text_Popup(50, 60, &item), 0);
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+}
+
 TEST_F(Popup, TheHighlightFollowsThePointerAndTheScreenIsPutBack)
 {
     Open("screenshot open.png\nmove 80 120\nscreenshot moved.png\nkey Esc\n");

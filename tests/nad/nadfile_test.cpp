@@ -5,6 +5,7 @@
 
 #include "nad/nadfile.h"
 
+#include <algorithm>
 #include <csignal>
 #include <iconv.h>
 #include <vector>
@@ -319,6 +320,33 @@ TEST_F(NadFile, EveryDeletedTokenOfTheGermanAnnexIsRefused)
         }
     }
     EXPECT_EQ(accepted, 0);
+}
+
+// The writer ends every line, the last one too: an annex file that stops
+// inside its last number ("1.20" of "1.200000") or right after it was cut
+// and is refused, naming the line, the last field and its token (before,
+// 1.20 was taken, and a cut "1.2" of "12.5" would have been too).
+TEST_F(NadFile, FileCutInsideItsLastNumberIsRefused)
+{
+    for (const char* name : {"Deutschland.NAD", "Standard.NAD"}) {
+        const std::string text = kxtest::Read_All(Path(std::string("DATA/NAD/") + name));
+        ASSERT_EQ(text.substr(text.size() - 10), " 1.200000\n") << name;
+        const int lines = (int)std::count(text.begin(), text.end(), '\n');
+        for (size_t cut : {1, 5}) {
+            SCOPED_TRACE(std::string(name) + " less " + std::to_string(cut));
+            auto f = Text_Stream(text.substr(0, text.size() - cut));
+            NAD_Set_Defaults(set);
+            EXPECT_EQ(NAD_Read_File(f.get(), set), 0);
+            const std::string why = NAD_Read_Refusal();
+            EXPECT_NE(why.find("Zeile " + std::to_string(lines) + ", "), std::string::npos) << why;
+            EXPECT_NE(why.find(std::string("sie ist abgeschnitten (zuletzt \"") + (cut == 1 ? "1.200000" : "1.20") +
+                               "\")"),
+                      std::string::npos)
+                << why;
+        }
+        auto whole = Text_Stream(text);
+        EXPECT_EQ(NAD_Read_File(whole.get(), set), 1) << NAD_Read_Refusal();
+    }
 }
 
 TEST_F(NadFile, KeyScanner)

@@ -195,6 +195,12 @@ TEST_F(QImportCheck, EachDamageIsRefusedOnItsLine)
          "Zeile 17, Block NEWLINES: die Datei endet, es fehlt Dicke t_b"},
         {"file cut before the closing record", Damaged(Tee_Text(), CUT, 20),
          "Zeile 20, Block NEWLINES: die Datei endet, es fehlt Liniennummer"},
+        // the writer ends every line, the last too: a text that stops inside
+        // its last number (".ZMX 1" of 10 cm) or right after it was cut
+        {"file cut inside its last number", Tee_Text().substr(0, Tee_Text().size() - 2),
+         "Zeile 39, Block VALUES: die Datei endet ohne Zeilenende nach .ZMX, sie ist abgeschnitten (zuletzt \"1\")"},
+        {"file cut before its last line end", Tee_Text().substr(0, Tee_Text().size() - 1),
+         "Zeile 39, Block VALUES: die Datei endet ohne Zeilenende nach .ZMX, sie ist abgeschnitten (zuletzt \"10\")"},
         // The thumbnail after the values: PICTURE 1 on line 41, one plate more on line 43.
         {"thumbnail plate added", Tee_Text() + "\nPICTURE 1\n-0.4 0 0.4 0 0.1\n0 0 0 0.5 0.05\n",
          "Zeile 43, Block PICTURE: \"0\" steht nach dem letzten der 1 Datensätze"},

@@ -487,6 +487,13 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"designation of another name", {dir, dir + "/t.csv"},
          "name,designation,shape,series,h,tw\nU200,UPN 220,U,15,200,8.5\n", 1,
          "Bezeichnung ergibt den Katalognamen U220, nicht U200"},
+        // the last line without its line end: cut, inside its last number or after it
+        {"cut inside the last number", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX2,X 2,D,1,100,50,5,1", 1,
+         "t.csv:3: die Datei endet ohne Zeilenende nach Spalte tf (Feld 8) \"1\", sie ist abgeschnitten"},
+        {"cut at the line end", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX2,X 2,D,1,100,50,5,12", 1,
+         "t.csv:3: die Datei endet ohne Zeilenende nach Spalte tf (Feld 8) \"12\", sie ist abgeschnitten"},
         // each failure names its reason, the system's (errno ENOENT, EISDIR) in German
         {"missing table", {dir, dir + "/none.csv"}, "", 1, "none.csv: nicht lesbar: Datei oder Verzeichnis nicht vorhanden"},
         {"a folder as table", {dir, tables}, "", 1, "nicht lesbar: ist ein Verzeichnis"},
