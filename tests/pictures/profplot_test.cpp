@@ -492,3 +492,91 @@ TEST_F(ProfilePlotTest, InputProtocolPictureUsesTheOpenBlock)
 }
 
 }  // namespace
+
+// Every width dimension stands outside the outline, in either orientation:
+// for each family whose outline is not symmetric about a width's line
+// (channels, Z, angles, tees, the I with unequal flanges, the box with a
+// narrower lower plate) the label of each width and every horizontal line of
+// that length lie on or beyond the outline's bounding box, never across the
+// section; the outline is the drawn fill polygon, mirrored as the flags ask.
+TEST_F(ProfilePlotTest, WidthDimensionsStandOutsideTheOutline)
+{
+    Profile_Record box = Parametric(PROFILE_BOX, {400, 10, 300, 20, 250, 20, 20, 10});
+    const struct Case {
+        const char*     what;
+        Profile_Record  p;
+        int             y_mirror, z_mirror;
+        std::vector<double> widths;   // mm, the labels of the widths
+    } cases[] = {
+        {"U", Parametric(PROFILE_U, {200, 8, 75, 11}), 0, 0, {75}},
+        {"U mirrored", Parametric(PROFILE_U, {200, 8, 75, 11}), 1, 0, {75}},
+        {"C mirrored", Parametric(PROFILE_C, {160, 6, 65, 9}), 1, 0, {65}},
+        {"Z", Parametric(PROFILE_Z, {200, 8, 150, 10}), 0, 0, {150}},
+        {"angle", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 0, 0, {100}},
+        {"angle mirrored in z", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 0, 1, {100}},
+        {"angle mirrored in y", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 1, 0, {100}},
+        {"angle mirrored twice", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 1, 1, {100}},
+        {"tee", Parametric(PROFILE_T, {100, 10, 150, 12}), 0, 0, {150}},
+        {"tee mirrored in z", Parametric(PROFILE_T, {100, 10, 150, 12}), 0, 1, {150}},
+        {"I with unequal flanges", I_Profile(300, 10, 200, 16, 120, 12), 0, 0, {200, 120}},
+        {"box with a narrower lower plate", box, 0, 0, {300, 250}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        desc.origin_y = 500;
+        desc.origin_z = 500;
+        desc.y_mirror = c.y_mirror;
+        desc.z_mirror = c.z_mirror;
+        Plot(c.p, 0, 0, 1);
+        std::vector<std::vector<Pt>> fills;
+        for (const std::string& l : Lines_With(" 18 ")) fills.push_back(Polygon_Points(l));
+        ASSERT_FALSE(fills.empty());
+        double y_lo = 1e9, y_hi = -1e9, z_lo = 1e9, z_hi = -1e9;
+        for (const Pt& q : fills.front()) {
+            y_lo = std::min(y_lo, q.y), y_hi = std::max(y_hi, q.y);
+            z_lo = std::min(z_lo, q.z), z_hi = std::max(z_hi, q.z);
+        }
+        const double eps = 1e-6;
+        for (double b : c.widths) {
+            const std::string label = "«" + std::to_string((int)b) + "»";
+            int labels = 0;
+            for (const std::string& l : Lines_With(" ")) {
+                if (l.find(label) == std::string::npos) continue;
+                const std::vector<double> v = Numbers(l);
+                labels++;
+                EXPECT_TRUE(v[1] < z_lo - eps || v[1] > z_hi + eps)
+                    << "label " << b << " at z " << v[1] << " within " << z_lo << " .. " << z_hi;
+            }
+            EXPECT_EQ(labels, 1) << b;
+            for (const std::vector<double>& g : Segments()) {
+                const bool across = std::fabs(g[1] - g[3]) < eps && std::fabs(std::fabs(g[0] - g[2]) - b) < eps;
+                if (across) {
+                    EXPECT_TRUE(g[1] < z_lo + eps || g[1] > z_hi - eps) << "line of " << b << " at z " << g[1];
+                }
+            }
+        }
+    }
+}
+
+// The markers go with a picture mirrored about the vertical: the centroid of
+// a channel whose flanges point to the left lies between its web and its
+// flange tips (S at y0 + y_s, the record's y_s counted from the web's back).
+TEST_F(ProfilePlotTest, MirroredChannelTakesItsMarkersAlong)
+{
+    Profile_Record p = Parametric(PROFILE_U, {200, 8, 75, 11});
+    p.y_s = -20;
+    p.y_M = 30;
+    desc.origin_y = 500;
+    desc.origin_z = 500;
+    desc.y_mirror = 1;
+    Plot(p, 0, 4, 0);
+    for (const std::string& l : Lines_With(" ")) {
+        if (l.find("«S»") != std::string::npos) {
+            EXPECT_NEAR(Numbers(l)[0], 500 - 20 + 1.5, 1e-6);   // S + 0.15 S
+        }
+        if (l.find("«M»") != std::string::npos) {
+            EXPECT_NEAR(Numbers(l)[0], 500 + 10 + 1.5, 1e-6);   // beyond the web
+        }
+    }
+}
