@@ -32,9 +32,27 @@ static const double ROOM_ACROSS_CM = 15.2;
 static const double DIMENSION_TEXT = 0.1;
 static const int    DIMENSION_SIDE = -2;
 static const int    MARKER_FILLING = 64;
+static const double MARKER_LABEL = 0.2;   // cm, the box of a marker's letter
 #define INNER_MAX 30
 
 static double s_outline_y[PROFILE_OUTLINE_MAX], s_outline_z[PROFILE_OUTLINE_MAX];
+
+// What a marker's label must keep clear of (picture mm): the weld marks
+// drawn so far, the marker dots and the labels already placed. Every picture
+// starts it empty.
+struct Keep_Out {
+    double y0, z0, y1, z1;
+};
+#define KEEP_OUT_MAX 16
+static Keep_Out s_keep_out[KEEP_OUT_MAX];
+static int s_keep_out_count;
+
+static void _Keep_Out(double ya, double za, double yb, double zb)
+{
+    if (s_keep_out_count >= KEEP_OUT_MAX) return;
+    s_keep_out[s_keep_out_count++] = {std::fmin(ya, yb), std::fmin(za, zb), std::fmax(ya, yb),
+                                      std::fmax(za, zb)};
+}
 static double s_inner_y[INNER_MAX], s_inner_z[INNER_MAX];
 
 // What one picture draws with.
@@ -123,6 +141,12 @@ static void _Edge(const Plot_Run& r, const double y[], const double z[], int fro
 
 static void _Weld_Wedge(const Plot_Run& r, int at, double radius, double start, double sweep)
 {
+    // The wedge's triangle: the corner and the ends of its two legs.
+    const double y = s_outline_y[at], z = s_outline_z[at], a = r.theta + start;
+    const double ya = y + radius * std::cos(a), za = z - radius * std::sin(a);
+    const double yb = y + radius * std::cos(a + sweep), zb = z - radius * std::sin(a + sweep);
+    _Keep_Out(std::fmin(y, std::fmin(ya, yb)), std::fmin(z, std::fmin(za, zb)),
+              std::fmax(y, std::fmax(ya, yb)), std::fmax(z, std::fmax(za, zb)));
     Plot_Fillet_Wedge(s_outline_y[at], s_outline_z[at], radius, r.theta + start, sweep,
                       Plot_Dark_Grey, 1, r.desc->outline_colour);
 }
@@ -130,6 +154,8 @@ static void _Weld_Wedge(const Plot_Run& r, int at, double radius, double start, 
 static void _Weld_Mark(const Plot_Run& r, int orientation, const double y[], const double z[],
                        int at, double leg_1, double leg_2)
 {
+    // Its legs, in whichever quadrant about the point the orientation puts them.
+    _Keep_Out(y[at] - leg_1, z[at] - leg_2, y[at] + leg_1, z[at] + leg_2);
     Plot_Weld_Symbol(orientation, Plot_Dark_Grey, r.desc->outline_colour, y[at], z[at], leg_1,
                      leg_2, r.theta);
 }
@@ -445,11 +471,43 @@ static void _Dimensions(const Plot_Run& r)
 // Axes and markers
 // ---------------------------------------------------------------------------
 
+static bool _Meets(const Keep_Out& a, const Keep_Out& b)
+{
+    return a.y0 < b.y1 && b.y0 < a.y1 && a.z0 < b.z1 && b.z0 < a.z1;
+}
+
+// The letter of a marker: right of its dot, centred on its height, unless
+// that box meets a weld mark, a marker dot or a label placed before; then
+// the first free place of left, upper right, lower right, upper left, lower
+// left (the first one when none is free). Its box (one letter of the
+// marker's text, MARKER_LABEL cm square) is kept clear from then on.
+static void _Marker_Label(double y, double z, double S, const char* label)
+{
+    static const struct {
+        double dy, dz;   // cm from the dot to the anchor
+        int    h;        // horizontal alignment: 3 the anchor at the left, 1 at the right
+    } PLACES[] = {{0.15, 0, 3}, {-0.15, 0, 1}, {0.15, -0.3, 3}, {0.15, 0.3, 3}, {-0.15, -0.3, 1}, {-0.15, 0.3, 1}};
+    const double w = MARKER_LABEL * S;
+    const int places = (int)(sizeof PLACES / sizeof PLACES[0]);
+    int chosen = 0;
+    Keep_Out box[places];
+    for (int k = places - 1; k >= 0; k--) {
+        const double ya = y + PLACES[k].dy * S, za = z + PLACES[k].dz * S;
+        box[k] = PLACES[k].h == 3 ? Keep_Out{ya, za - w / 2, ya + w, za + w / 2}
+                                  : Keep_Out{ya - w, za - w / 2, ya, za + w / 2};
+        bool free = true;
+        for (int i = 0; i < s_keep_out_count && free; i++) free = !_Meets(box[k], s_keep_out[i]);
+        if (free) chosen = k;   // the first free place wins
+    }
+    Grafic_Printf(y + PLACES[chosen].dy * S, z + PLACES[chosen].dz * S, 4, PLACES[chosen].h, "%s", label);
+    _Keep_Out(box[chosen].y0, box[chosen].z0, box[chosen].y1, box[chosen].z1);
+}
+
 static void _Marker(double y, double z, double S, const char* label)
 {
     Grafic_Filled_Circle(y, z, 0.1 * S);
     Grafic_Arc(y, z, 0.1 * S, 0.0, 360.0);
-    Grafic_Printf(y + 0.15 * S, z, 4, 3, "%s", label);
+    _Marker_Label(y, z, S, label);
 }
 
 // The centroid and the shear centre of the picture with its origin at
@@ -505,8 +563,12 @@ static void _Axes(const Plot_Run& r)
     }
     Grafic_Set_Filling(MARKER_FILLING);
     Select_Plot_Colour((unsigned)Plot_Green);
+    // Both dots first, so that neither letter covers the other's dot.
+    const bool shear_centre = std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1;
+    _Keep_Out(sy - 0.05 * r.S, sz - 0.05 * r.S, sy + 0.05 * r.S, sz + 0.05 * r.S);
+    if (shear_centre) _Keep_Out(my - 0.05 * r.S, mz - 0.05 * r.S, my + 0.05 * r.S, mz + 0.05 * r.S);
     _Marker(sy, sz, r.S, "S");
-    if (std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1) _Marker(my, mz, r.S, "M");
+    if (shear_centre) _Marker(my, mz, r.S, "M");
 }
 
 // ---------------------------------------------------------------------------
@@ -575,6 +637,7 @@ double Plot_Cross_Section(const Section_Plot_Desc* desc, FILE* print, int option
     std::memset(s_outline_z, 0, sizeof s_outline_z);
     std::memset(s_inner_y, 0, sizeof s_inner_y);
     std::memset(s_inner_z, 0, sizeof s_inner_z);
+    s_keep_out_count = 0;
     r.filling = desc->fill_colour == 0 ? 0 : Plot_Section_Filling;
     _Section(r);
     if (r.dimensions) _Dimensions(r);

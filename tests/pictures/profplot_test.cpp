@@ -580,3 +580,50 @@ TEST_F(ProfilePlotTest, MirroredChannelTakesItsMarkersAlong)
         }
     }
 }
+
+// The letters of the markers keep clear of the weld marks and of each
+// other: a welded I with a wide upper flange (400 x 30, lower 100 x 10) whose
+// shear centre lies at the upper fillet welds, once with M at the welds and
+// once with M just below S. Each letter's box (0.2 cm square beside its
+// anchor, on the side its alignment gives) meets no weld wedge and no other
+// letter's box.
+TEST_F(ProfilePlotTest, MarkerLettersKeepClearOfTheWeldsAndEachOther)
+{
+    desc.scale = 50;   // mm per cm: a letter's box is 10 mm
+    Profile_Record p = I_Profile(400, 10, 400, 30, 100, 10);
+    p.rolled = 0;
+    p.a_o = p.a_u = 5.0;
+    p.y_s = -200;   // S on the web's axis: the reference point is the left flange tip
+    p.z_s = 120;
+    struct Box {
+        double y0, z0, y1, z1;
+    };
+    auto meets = [](const Box& a, const Box& b) { return a.y0 < b.y1 && b.y0 < a.y1 && a.z0 < b.z1 && b.z0 < a.z1; };
+    const double cases[] = {33.0 - 120.0, 8.0};   // z_M: M at the welds (z 30 .. 37), M 0.16 cm below S
+    for (double z_M : cases) {
+        SCOPED_TRACE(z_M);
+        Clear();
+        p.z_M = z_M;
+        Plot(p, 0, 4, 0);
+        std::vector<Box> welds;
+        for (const std::vector<Pt>& w : Fills(3)) {
+            Box b = {1e9, 1e9, -1e9, -1e9};
+            for (const Pt& q : w) b = {std::min(b.y0, q.y), std::min(b.z0, q.z), std::max(b.y1, q.y), std::max(b.z1, q.z)};
+            welds.push_back(b);
+        }
+        ASSERT_EQ(welds.size(), 4u);
+        std::vector<Box> letters;
+        for (const std::string& l : Lines_With(" 9 ")) {
+            if (l.find("«S»") == std::string::npos && l.find("«M»") == std::string::npos) continue;
+            const std::vector<double> v = Numbers(l);   // y z y z alignment
+            const bool anchor_left = (int)v[4] == 209, anchor_right = (int)v[4] == 212;
+            ASSERT_TRUE(anchor_left || anchor_right) << l;
+            const double y0 = anchor_left ? v[0] : v[0] - 10;
+            letters.push_back({y0, v[1] - 5, y0 + 10, v[1] + 5});
+        }
+        ASSERT_EQ(letters.size(), 2u);
+        for (const Box& t : letters)
+            for (const Box& w : welds) EXPECT_FALSE(meets(t, w)) << t.y0 << " " << t.z0 << " weld " << w.y0 << " " << w.z0;
+        EXPECT_FALSE(meets(letters[0], letters[1]));
+    }
+}
