@@ -16,6 +16,7 @@
 #include "pictures/plotcol.h"
 #include "pictures/plotgeom.h"
 #include "pictures/profoutl.h"
+#include "pictures/sectframe.h"
 #include "platform/qeltgrft.h"
 #include "profile/profil.h"
 
@@ -524,9 +525,9 @@ static void _Marker_Points(const Profile_Record* p, double y0, double z0, int zm
     } else {
         double yr, zr;
         Profile_Reference_Point(p, y0, z0, &yr, &zr);
-        *sy = yr - p->y_s;
+        *sy = yr + Section_Across(p->y_s);
         *sz = zr + zm * p->z_s;
-        *my = *sy - p->y_M;
+        *my = *sy + Section_Across(p->y_M);
         *mz = *sz + zm * p->z_M;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "lib/ctools_num.h"
 #include "pictures/plotgeom.h"
+#include "pictures/sectframe.h"
 #include "platform/qub_font.h"
 #include "platform/qub_screen.h"
 
@@ -21,14 +22,14 @@ Screen_Transform Get_Screen_Transform(void) { return s_transform; }
 
 void World_To_Screen(float y, float z, int* px, int* py)
 {
-    *px = s_transform.x0 - Round_To_Int(y * s_transform.scale);
+    *px = s_transform.x0 + Round_To_Int(Section_Across(y) * s_transform.scale);
     *py = s_transform.y0 + Round_To_Int(z * s_transform.scale);
 }
 
 void Screen_To_World(int px, int py, float* y, float* z)
 {
     if (std::fabs(s_transform.scale) <= SMALLEST_SCALE) return;
-    *y = (float)((s_transform.x0 - px) / s_transform.scale);
+    *y = (float)Section_Y_Of_Across((px - s_transform.x0) / s_transform.scale);
     *z = (float)((py - s_transform.y0) / s_transform.scale);
 }
 

@@ -11,6 +11,7 @@
 #include "pictures/profoutl.h"
 #include "pictures/scrcolor.h"
 #include "pictures/screenxf.h"
+#include "pictures/sectframe.h"
 #include "platform/qub_font.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
@@ -308,7 +309,7 @@ static void _Centroid_Pixel(const Section_Draw_Desc* d, double s, int ax, int ay
         if (_Top_Middle_Anchor(p->type)) left = ax - _Px(s * w / 2);
         break;
     }
-    *sx = left - _Px(s * p->y_s);
+    *sx = left + _Px(s * Section_Across(p->y_s));
     *sy = top + _Px(s * p->z_s);
 }
 
