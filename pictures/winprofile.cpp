@@ -386,13 +386,16 @@ static void _Letter(int x, int y, const char* text)
 }
 
 // An axis arrow (0 to the left, pi/2 downwards), its shaft and head kept
-// clear of by the letters: the box of root and tip widened by the head's half
-// width, L/9.
+// clear of by the letters: the shaft's box one pixel either side, the head's
+// box over the last third of the length, L/9 either side.
 static void _Arrow(int x, int y, int length, const char* label, double angle)
 {
-    const int tx = x - Round_To_Int(length * std::cos(angle)), ty = y + Round_To_Int(length * std::sin(angle));
+    const double c = std::cos(angle), s = std::sin(angle);
+    const int tx = x - Round_To_Int(length * c), ty = y + Round_To_Int(length * s);
+    const int hx = x - Round_To_Int(2.0 * length / 3.0 * c), hy = y + Round_To_Int(2.0 * length / 3.0 * s);
     const int half = Round_To_Int(length / 9.0);
-    _Keep_Clear(std::min(x, tx) - half, std::min(y, ty) - half, std::max(x, tx) + half, std::max(y, ty) + half);
+    _Keep_Clear(std::min(x, tx) - 1, std::min(y, ty) - 1, std::max(x, tx) + 1, std::max(y, ty) + 1);
+    _Keep_Clear(std::min(hx, tx) - half, std::min(hy, ty) - half, std::max(hx, tx) + half, std::max(hy, ty) + half);
     Draw_Axis_Arrow(x, y, length, label, angle);
 }
 
