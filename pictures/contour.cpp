@@ -17,6 +17,7 @@
 #include "lib/fixednum.h"
 #include "lib/memhelp.h"
 #include "pictures/plotcol.h"
+#include "pictures/sectframe.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
@@ -283,9 +284,11 @@ int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
         return 0;
     }
 
-    double min_y = nodes[0].y, max_y = nodes[0].y, min_z = nodes[0].z, max_z = nodes[0].z;
+    // The plot shows the section as every section picture does
+    // (Section_Across): a.y holds the across coordinate of each node.
+    double min_y = Section_Across(nodes[0].y), max_y = min_y, min_z = nodes[0].z, max_z = nodes[0].z;
     for (int i = 0; i < node_count; i++) {
-        a.y[i] = nodes[i].y;
+        a.y[i] = Section_Across(nodes[i].y);
         a.z[i] = nodes[i].z;
         min_y = std::fmin(min_y, a.y[i]);
         max_y = std::fmax(max_y, a.y[i]);
@@ -329,8 +332,8 @@ int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
     // The outline is given in node coordinates and drawn where the nodes are.
     Grafic_Set_Pen(2);
     for (int k = 0; k < ctx->outline_count; k++)
-        Grafic_Line(10.0 * (ctx->outline_y1[k] - min_y), 10.0 * (ctx->outline_z1[k] - min_z),
-                    10.0 * (ctx->outline_y2[k] - min_y), 10.0 * (ctx->outline_z2[k] - min_z));
+        Grafic_Line(10.0 * (Section_Across(ctx->outline_y1[k]) - min_y), 10.0 * (ctx->outline_z1[k] - min_z),
+                    10.0 * (Section_Across(ctx->outline_y2[k]) - min_y), 10.0 * (ctx->outline_z2[k] - min_z));
     Grafic_Set_Pen(1);
     Grafic_End_Block();
 

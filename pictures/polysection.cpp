@@ -18,6 +18,7 @@
 #include "pictures/plotcol.h"
 #include "pictures/plotgeom.h"
 #include "pictures/profplot.h"
+#include "pictures/sectframe.h"
 #include "platform/qeltgrft.h"
 #include "profile/profil.h"
 #include "profile/secmodel.h"
@@ -66,7 +67,7 @@ static bool _Store(Point_Sink& sink, double u, double w, int id)
 // centre leaves the edge straight.
 static bool _Store_Arc(Point_Sink& sink, const Import_Node& s, const Import_Node& e, double a, int id)
 {
-    const double us = -s.y, ws = s.z, ue = -e.y, we = e.z;
+    const double us = Section_Across(s.y), ws = s.z, ue = Section_Across(e.y), we = e.z;
     const double d = hypot(ue - us, we - ws);
     if (d <= SHORTEST_ARC_CHORD) return true;
     const double theta = 4.0 * atan(2.0 * fabs(a));
@@ -97,7 +98,7 @@ int Collect_Polygon_Section_Points(const Profile_Record* rec, double u[], double
         if (!_In_Run(run, i)) run.first = i;
         const int point_id = polygons ? nodes[i].polygon : 0;
         if (number) number[sink.n] = nodes[i].number;
-        if (!_Store(sink, -nodes[i].y, nodes[i].z, point_id)) return POLYGON_SECTION_MAX_POINTS;
+        if (!_Store(sink, Section_Across(nodes[i].y), nodes[i].z, point_id)) return POLYGON_SECTION_MAX_POINTS;
         const double a = nodes[i].r;
         if (fabs(a) <= STRAIGHT_ARC_VALUE) continue;
         // The edge runs to the next node of the polygon, or closes it.

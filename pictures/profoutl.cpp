@@ -291,12 +291,13 @@ void Profile_Own_Block_Origin(const Profile_Record* p, int z_mirror, int y_mirro
     switch (p->type) {
     case PROFILE_FLAT: *y0 = y_mirror ? p->t_w : 0.0; break;
     case PROFILE_ANGLE:
-        *y0 = 0.0;
+        // Mirrored about the vertical, the legs reach to the left of the heel.
+        *y0 = y_mirror ? w : 0.0;
         *z0 = z_mirror ? 0.0 : p->b_fo;
         break;
     case PROFILE_C:
     case PROFILE_U:
-        *y0 = 0.0;
+        *y0 = y_mirror ? w : 0.0;
         *z0 = p->h / 2;
         break;
     case PROFILE_T:

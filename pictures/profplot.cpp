@@ -16,6 +16,7 @@
 #include "pictures/plotcol.h"
 #include "pictures/plotgeom.h"
 #include "pictures/profoutl.h"
+#include "pictures/sectframe.h"
 #include "platform/qeltgrft.h"
 #include "profile/profil.h"
 
@@ -32,9 +33,27 @@ static const double ROOM_ACROSS_CM = 15.2;
 static const double DIMENSION_TEXT = 0.1;
 static const int    DIMENSION_SIDE = -2;
 static const int    MARKER_FILLING = 64;
+static const double MARKER_LABEL = 0.2;   // cm, the box of a marker's letter
 #define INNER_MAX 30
 
 static double s_outline_y[PROFILE_OUTLINE_MAX], s_outline_z[PROFILE_OUTLINE_MAX];
+
+// What a marker's label must keep clear of (picture mm): the weld marks
+// drawn so far, the marker dots and the labels already placed. Every picture
+// starts it empty.
+struct Keep_Out {
+    double y0, z0, y1, z1;
+};
+#define KEEP_OUT_MAX 16
+static Keep_Out s_keep_out[KEEP_OUT_MAX];
+static int s_keep_out_count;
+
+static void _Keep_Out(double ya, double za, double yb, double zb)
+{
+    if (s_keep_out_count >= KEEP_OUT_MAX) return;
+    s_keep_out[s_keep_out_count++] = {std::fmin(ya, yb), std::fmin(za, zb), std::fmax(ya, yb),
+                                      std::fmax(za, zb)};
+}
 static double s_inner_y[INNER_MAX], s_inner_z[INNER_MAX];
 
 // What one picture draws with.
@@ -66,6 +85,45 @@ static void _Dimension(double y1, double z1, double y2, double z2, int side = DI
 }
 
 // ---------------------------------------------------------------------------
+// Orientation
+// ---------------------------------------------------------------------------
+
+// The mirrors of the picture: flat bars, angles and channels about the
+// vertical through the origin (y-mirror flag), angles and tees about the
+// horizontal through it (z-mirror flag). Outline, dimensions and the S and M
+// markers of a picture all pass through them, so that no part of it stands
+// in the other orientation.
+static void _Mirrors(const Plot_Run& r, bool* about_y0, bool* about_z0)
+{
+    const int type = r.p->type;
+    *about_y0 = r.desc->y_mirror &&
+                (type == PROFILE_FLAT || type == PROFILE_ANGLE || Profile_Is_Channel(type));
+    *about_z0 = r.desc->z_mirror && (type == PROFILE_ANGLE || Profile_Is_Tee(type));
+}
+
+static void _Mirror(const Plot_Run& r, double* y, double* z)
+{
+    bool my, mz;
+    _Mirrors(r, &my, &mz);
+    if (my) *y = 2 * r.y0 - *y;
+    if (mz) *z = 2 * r.z0 - *z;
+}
+
+// A dimension given in the unmirrored picture, drawn in the mirrored one. A
+// dimension's label stands on one hand of its direction; one mirror turns
+// that hand, so the ends are exchanged and the label stays outside.
+static void _Mirrored_Dimension(const Plot_Run& r, double y1, double z1, double y2, double z2,
+                                int side = DIMENSION_SIDE)
+{
+    bool my, mz;
+    _Mirrors(r, &my, &mz);
+    _Mirror(r, &y1, &z1);
+    _Mirror(r, &y2, &z2);
+    if (my != mz) _Dimension(y2, z2, y1, z1, -side);
+    else _Dimension(y1, z1, y2, z2, side);
+}
+
+// ---------------------------------------------------------------------------
 // Section
 // ---------------------------------------------------------------------------
 
@@ -84,6 +142,12 @@ static void _Edge(const Plot_Run& r, const double y[], const double z[], int fro
 
 static void _Weld_Wedge(const Plot_Run& r, int at, double radius, double start, double sweep)
 {
+    // The wedge's triangle: the corner and the ends of its two legs.
+    const double y = s_outline_y[at], z = s_outline_z[at], a = r.theta + start;
+    const double ya = y + radius * std::cos(a), za = z - radius * std::sin(a);
+    const double yb = y + radius * std::cos(a + sweep), zb = z - radius * std::sin(a + sweep);
+    _Keep_Out(std::fmin(y, std::fmin(ya, yb)), std::fmin(z, std::fmin(za, zb)),
+              std::fmax(y, std::fmax(ya, yb)), std::fmax(z, std::fmax(za, zb)));
     Plot_Fillet_Wedge(s_outline_y[at], s_outline_z[at], radius, r.theta + start, sweep,
                       Plot_Dark_Grey, 1, r.desc->outline_colour);
 }
@@ -91,6 +155,8 @@ static void _Weld_Wedge(const Plot_Run& r, int at, double radius, double start, 
 static void _Weld_Mark(const Plot_Run& r, int orientation, const double y[], const double z[],
                        int at, double leg_1, double leg_2)
 {
+    // Its legs, in whichever quadrant about the point the orientation puts them.
+    _Keep_Out(y[at] - leg_1, z[at] - leg_2, y[at] + leg_1, z[at] + leg_2);
     Plot_Weld_Symbol(orientation, Plot_Dark_Grey, r.desc->outline_colour, y[at], z[at], leg_1,
                      leg_2, r.theta);
 }
@@ -160,14 +226,7 @@ static void _Polygon_Section(const Plot_Run& r)
     double* y = s_outline_y;
     double* z = s_outline_z;
     int n = Profile_Outline_Points(r.p, &r.corners, r.y0, r.z0, y, z);
-    bool mirror_y = r.desc->y_mirror &&
-                    (type == PROFILE_FLAT || type == PROFILE_ANGLE || Profile_Is_Channel(type));
-    bool mirror_z = r.desc->z_mirror &&
-                    (type == PROFILE_ANGLE || Profile_Is_Tee(type));
-    for (int i = 0; i < n; i++) {
-        if (mirror_y) y[i] = 2 * r.y0 - y[i];
-        if (mirror_z) z[i] = 2 * r.z0 - z[i];
-    }
+    for (int i = 0; i < n; i++) _Mirror(r, &y[i], &z[i]);
     Rotate_Plot_Points(n, y, z, r.y0, r.z0, r.theta);
     _Fill(r, n, y, z);
     Select_Plot_Colour((unsigned)r.desc->outline_colour);
@@ -289,12 +348,24 @@ static void _Below(double y1, double y2, double z)
     _Dimension(y2, z, y1, z);
 }
 
-// A chain of flange width and overhangs at the height z.
-static void _Box_Chain(double y0, double z, double half_width, double overhang)
+// A chain of flange width and overhangs at the height z, its labels above
+// it, or below it for the chain below the section.
+static void _Box_Chain(double y0, double z, double half_width, double overhang, bool below = false)
 {
-    _Dimension(y0 + half_width + overhang, z, y0 + half_width, z);
-    _Dimension(y0 + half_width, z, y0 - half_width, z);
-    _Dimension(y0 - half_width, z, y0 - half_width - overhang, z, 2);
+    const double y[4] = {y0 + half_width + overhang, y0 + half_width, y0 - half_width,
+                         y0 - half_width - overhang};
+    const int side[3] = {DIMENSION_SIDE, DIMENSION_SIDE, 2};
+    for (int k = 0; k < 3; k++) {
+        if (below) _Dimension(y[k + 1], z, y[k], z, -side[k]);
+        else _Dimension(y[k], z, y[k + 1], z, side[k]);
+    }
+}
+
+// The box's lower plate or overhangs differ from the upper ones: the lower
+// chain is drawn, below the section.
+static bool _Box_Lower_Chain(const Profile_Record* p)
+{
+    return std::fabs(p->b_fu - p->b_fo) > 0.1 || std::fabs(p->b_uu - p->b_uo) > 0.1;
 }
 
 // Flanges whose widths differ by more than 0.1 mm each get a dimension; the
@@ -309,9 +380,14 @@ int Plot_Dimension_Below(const Profile_Record* p)
 {
     if (!p) return 0;
     if (p->type == PROFILE_RECT_HOLLOW) return 1;
+    if (p->type == PROFILE_BOX) return _Box_Lower_Chain(p);
     return Profile_Is_I_Like(p->type) && _Flanges_Differ(p);
 }
 
+// The dimensions of each family in its unmirrored picture; the mirrors
+// carry them with the outline. Every dimension stands outside the outline:
+// a height beside the web or the back of a leg, a width above the flange it
+// measures (below for the lower flange), never across the section.
 static void _Dimensions(const Plot_Run& r)
 {
     const Profile_Record* p = r.p;
@@ -332,8 +408,8 @@ static void _Dimensions(const Plot_Run& r)
     }
     switch (p->type) {
     case PROFILE_FLAT:
-        _Dimension(y0 - 0.48 * S, z0, y0 - 0.48 * S, z0 + h);
-        _Dimension(y0 + p->t_w, z0 + h - 0.4 * S, y0, z0 + h - 0.4 * S);
+        _Mirrored_Dimension(r, y0 - 0.48 * S, z0, y0 - 0.48 * S, z0 + h);
+        _Mirrored_Dimension(r, y0 + p->t_w, z0 + h - 0.4 * S, y0, z0 + h - 0.4 * S);
         break;
     case PROFILE_ROUND: _Dimension(y0 - h / 2 - 0.6 * S, z0, y0 - h / 2 - 0.6 * S, z0 + h); break;
     case PROFILE_TUBE:
@@ -341,23 +417,22 @@ static void _Dimensions(const Plot_Run& r)
         _Dimension(y0 - h / 2 - 0.6 * S, z0 + p->t_w, y0 - h / 2 - 0.6 * S, z0 + h - p->t_w);
         break;
     case PROFILE_ANGLE: {
+        // Heel at the origin, leg 2 upwards: its length at the back of leg 2,
+        // the length of leg 1 above the tip of leg 2, on the open side.
         const double l1 = p->h, l2 = p->b_fo;
-        if (!r.desc->z_mirror) {
-            _Dimension(y0 - 0.48 * S, z0 - l2, y0 - 0.48 * S, z0);
-            _Dimension(y0 + l1, z0 - l2 + 0.48 * S, y0, z0 - l2 + 0.48 * S);
-        } else {
-            _Dimension(y0 + l1 + 0.48 * S, z0, y0 + l1 + 0.48 * S, z0 + l2);
-            _Dimension(y0 + l1, z0 + l2 + 0.48 * S, y0, z0 + l2 + 0.48 * S);
-        }
+        _Mirrored_Dimension(r, y0 - 0.48 * S, z0 - l2, y0 - 0.48 * S, z0);
+        _Mirrored_Dimension(r, y0 + l1, z0 - l2 - 0.24 * S, y0, z0 - l2 - 0.24 * S);
         break;
     }
     case PROFILE_C:
     case PROFILE_U: {
+        // The height at the back of the web, past the shear centre when the
+        // markers are drawn; the width above the upper flange.
         double yd = y0 - 0.48 * S;
-        if (r.axes > 0 && std::fabs(p->y_M) > 0.1) yd -= p->y_s + p->y_M;
-        _Dimension(yd, z0 - h / 2, yd, z0 + h / 2);
-        const double zt = z0 - h / 2 + p->t_fo + 0.48 * S;
-        _Dimension(y0 + p->b_fo, zt, y0, zt);
+        if (r.axes > 0 && std::fabs(p->y_M) > 0.1) yd -= std::fmax(p->y_s + p->y_M, 0.0);
+        _Mirrored_Dimension(r, yd, z0 - h / 2, yd, z0 + h / 2);
+        const double zt = z0 - h / 2 - 0.24 * S;
+        _Mirrored_Dimension(r, y0 + p->b_fo, zt, y0, zt);
         break;
     }
     case PROFILE_RECT_HOLLOW: {
@@ -373,21 +448,21 @@ static void _Dimensions(const Plot_Run& r)
     }
     case PROFILE_T:
     case PROFILE_HALF_I: {
-        const double b2 = p->b_fo / 2, top = r.desc->z_mirror ? z0 - h : z0;
-        _Dimension(y0 - b2 - 0.48 * S, top, y0 - b2 - 0.48 * S, top + h);
-        _Dimension(y0 + b2, top - 0.48 * S, y0 - b2, top - 0.48 * S);
+        // Flange at the top in the unmirrored picture.
+        const double b2 = p->b_fo / 2;
+        _Mirrored_Dimension(r, y0 - b2 - 0.48 * S, z0, y0 - b2 - 0.48 * S, z0 + h);
+        _Mirrored_Dimension(r, y0 + b2, z0 - 0.48 * S, y0 - b2, z0 - 0.48 * S);
         break;
     }
     case PROFILE_Z:
+        // The overall width above the upper flange.
         _Dimension(y0 - p->b_fo / 2 - 0.48 * S, z0, y0 - p->b_fo / 2 - 0.48 * S, z0 + h);
-        _Dimension(y0 + p->b_fo / 2, z0 + p->t_fo + 0.48 * S, y0 - p->b_fo / 2,
-                   z0 + p->t_fo + 0.48 * S);
+        _Dimension(y0 + p->b_fo / 2, z0 - 0.24 * S, y0 - p->b_fo / 2, z0 - 0.24 * S);
         break;
     case PROFILE_BOX:
         _Dimension(y0 - w / 2 - 0.48 * S, z0, y0 - w / 2 - 0.48 * S, z0 + h);
         _Box_Chain(y0, z0 - 0.24 * S, p->b_fo / 2, p->b_uo);
-        if (_Flanges_Differ(p) || std::fabs(p->b_uu - p->b_uo) > 0.1)
-            _Box_Chain(y0, z0 + h - p->t_fu - 0.24 * S, p->b_fu / 2, p->b_uu);
+        if (_Box_Lower_Chain(p)) _Box_Chain(y0, z0 + h + 0.24 * S, p->b_fu / 2, p->b_uu, true);
         break;
     default: break;
     }
@@ -397,11 +472,43 @@ static void _Dimensions(const Plot_Run& r)
 // Axes and markers
 // ---------------------------------------------------------------------------
 
+static bool _Meets(const Keep_Out& a, const Keep_Out& b)
+{
+    return a.y0 < b.y1 && b.y0 < a.y1 && a.z0 < b.z1 && b.z0 < a.z1;
+}
+
+// The letter of a marker: right of its dot, centred on its height, unless
+// that box meets a weld mark, a marker dot or a label placed before; then
+// the first free place of left, upper right, lower right, upper left, lower
+// left (the first one when none is free). Its box (one letter of the
+// marker's text, MARKER_LABEL cm square) is kept clear from then on.
+static void _Marker_Label(double y, double z, double S, const char* label)
+{
+    static const struct {
+        double dy, dz;   // cm from the dot to the anchor
+        int    h;        // horizontal alignment: 3 the anchor at the left, 1 at the right
+    } PLACES[] = {{0.15, 0, 3}, {-0.15, 0, 1}, {0.15, -0.3, 3}, {0.15, 0.3, 3}, {-0.15, -0.3, 1}, {-0.15, 0.3, 1}};
+    const double w = MARKER_LABEL * S;
+    const int places = (int)(sizeof PLACES / sizeof PLACES[0]);
+    int chosen = 0;
+    Keep_Out box[places];
+    for (int k = places - 1; k >= 0; k--) {
+        const double ya = y + PLACES[k].dy * S, za = z + PLACES[k].dz * S;
+        box[k] = PLACES[k].h == 3 ? Keep_Out{ya, za - w / 2, ya + w, za + w / 2}
+                                  : Keep_Out{ya - w, za - w / 2, ya, za + w / 2};
+        bool free = true;
+        for (int i = 0; i < s_keep_out_count && free; i++) free = !_Meets(box[k], s_keep_out[i]);
+        if (free) chosen = k;   // the first free place wins
+    }
+    Grafic_Printf(y + PLACES[chosen].dy * S, z + PLACES[chosen].dz * S, 4, PLACES[chosen].h, "%s", label);
+    _Keep_Out(box[chosen].y0, box[chosen].z0, box[chosen].y1, box[chosen].z1);
+}
+
 static void _Marker(double y, double z, double S, const char* label)
 {
     Grafic_Filled_Circle(y, z, 0.1 * S);
     Grafic_Arc(y, z, 0.1 * S, 0.0, 360.0);
-    Grafic_Printf(y + 0.15 * S, z, 4, 3, "%s", label);
+    _Marker_Label(y, z, S, label);
 }
 
 // The centroid and the shear centre of the picture with its origin at
@@ -418,9 +525,9 @@ static void _Marker_Points(const Profile_Record* p, double y0, double z0, int zm
     } else {
         double yr, zr;
         Profile_Reference_Point(p, y0, z0, &yr, &zr);
-        *sy = yr - p->y_s;
+        *sy = yr + Section_Across(p->y_s);
         *sz = zr + zm * p->z_s;
-        *my = *sy - p->y_M;
+        *my = *sy + Section_Across(p->y_M);
         *mz = *sz + zm * p->z_M;
     }
 }
@@ -438,6 +545,14 @@ static void _Axes(const Plot_Run& r)
     const bool angle = p->type == PROFILE_ANGLE;
     double sy, sz, my, mz;
     _Marker_Points(p, r.y0, r.z0, zm, &sy, &sz, &my, &mz);
+    // The markers' z follows the z-mirror flag above; a picture mirrored
+    // about the vertical takes them with it.
+    bool about_y0, about_z0;
+    _Mirrors(r, &about_y0, &about_z0);
+    if (about_y0) {
+        sy = 2 * r.y0 - sy;
+        my = 2 * r.y0 - my;
+    }
     Select_Plot_Colour((unsigned)Plot_Green);
     switch (r.axes) {
     case 1:
@@ -449,8 +564,12 @@ static void _Axes(const Plot_Run& r)
     }
     Grafic_Set_Filling(MARKER_FILLING);
     Select_Plot_Colour((unsigned)Plot_Green);
+    // Both dots first, so that neither letter covers the other's dot.
+    const bool shear_centre = std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1;
+    _Keep_Out(sy - 0.05 * r.S, sz - 0.05 * r.S, sy + 0.05 * r.S, sz + 0.05 * r.S);
+    if (shear_centre) _Keep_Out(my - 0.05 * r.S, mz - 0.05 * r.S, my + 0.05 * r.S, mz + 0.05 * r.S);
     _Marker(sy, sz, r.S, "S");
-    if (std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1) _Marker(my, mz, r.S, "M");
+    if (shear_centre) _Marker(my, mz, r.S, "M");
 }
 
 // ---------------------------------------------------------------------------
@@ -519,6 +638,7 @@ double Plot_Cross_Section(const Section_Plot_Desc* desc, FILE* print, int option
     std::memset(s_outline_z, 0, sizeof s_outline_z);
     std::memset(s_inner_y, 0, sizeof s_inner_y);
     std::memset(s_inner_z, 0, sizeof s_inner_z);
+    s_keep_out_count = 0;
     r.filling = desc->fill_colour == 0 ? 0 : Plot_Section_Filling;
     _Section(r);
     if (r.dimensions) _Dimensions(r);

@@ -51,7 +51,8 @@ Section_Plot_Desc* Init_Section_Plot_Desc(Section_Plot_Desc* desc);
 void Set_Max_Plot_Height(double cm);
 // 1 when the dimensions of the profile's picture include one below its
 // outline (the lower flange of an I whose flanges differ, the outer width of
-// a rectangular hollow section): a block around the picture then leaves as
+// a rectangular hollow section, the lower chain of a box whose lower plate or
+// overhangs differ from the upper ones): a block around the picture then leaves as
 // much room below it as above it (1 cm instead of 0.4 cm).
 int Plot_Dimension_Below(const Profile_Record* p);
 // Draws the picture; returns the scale S used (the description's own value

@@ -6,6 +6,7 @@
 
 #include "lib/ctools_num.h"
 #include "pictures/plotgeom.h"
+#include "pictures/sectframe.h"
 #include "platform/qub_font.h"
 #include "platform/qub_screen.h"
 
@@ -21,14 +22,14 @@ Screen_Transform Get_Screen_Transform(void) { return s_transform; }
 
 void World_To_Screen(float y, float z, int* px, int* py)
 {
-    *px = s_transform.x0 - Round_To_Int(y * s_transform.scale);
+    *px = s_transform.x0 + Round_To_Int(Section_Across(y) * s_transform.scale);
     *py = s_transform.y0 + Round_To_Int(z * s_transform.scale);
 }
 
 void Screen_To_World(int px, int py, float* y, float* z)
 {
     if (std::fabs(s_transform.scale) <= SMALLEST_SCALE) return;
-    *y = (float)((s_transform.x0 - px) / s_transform.scale);
+    *y = (float)Section_Y_Of_Across((px - s_transform.x0) / s_transform.scale);
     *z = (float)((py - s_transform.y0) / s_transform.scale);
 }
 
@@ -137,12 +138,18 @@ void Draw_Screen_Ring(int cx, int cy, int outer, int inner, int n, int fill, int
     pxFgc(keep);
 }
 
+void Weld_Triangle_Points(int x, int y, int a, int b, double angle, int orientation, int xs[3], int ys[3])
+{
+    xs[0] = x, xs[1] = x - a, xs[2] = orientation == 0 ? x : x - a;
+    ys[0] = y, ys[1] = y + b, ys[2] = orientation == 0 ? y + b : y;
+    Rotate_Screen_Points(x, y, xs, ys, 3, angle);
+}
+
 void Draw_Weld_Triangle(int x, int y, int a, int b, double angle, int orientation, int fill,
                         int line)
 {
-    int xs[3] = {x, x - a, orientation == 0 ? x : x - a};
-    int ys[3] = {y, y + b, orientation == 0 ? y + b : y};
-    Rotate_Screen_Points(x, y, xs, ys, 3, angle);
+    int xs[3], ys[3];
+    Weld_Triangle_Points(x, y, a, b, angle, orientation, xs, ys);
     int keep;
     pxQFgc(&keep);
     pxFgc(fill);
@@ -154,13 +161,19 @@ void Draw_Weld_Triangle(int x, int y, int a, int b, double angle, int orientatio
     pxFgc(keep);
 }
 
-void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill, int width,
-                       int line)
+void Fillet_Wedge_Points(int x, int y, int r, double start, double sweep, int xs[3], int ys[3])
 {
     const double c1 = Snap_Unit(std::cos(start)), s1 = Snap_Unit(std::sin(start));
     const double c2 = Snap_Unit(std::cos(start + sweep)), s2 = Snap_Unit(std::sin(start + sweep));
-    int xs[3] = {x, x + Round_To_Int(r * c1), x + Round_To_Int(r * c2)};
-    int ys[3] = {y, y - Round_To_Int(r * s1), y - Round_To_Int(r * s2)};
+    xs[0] = x, xs[1] = x + Round_To_Int(r * c1), xs[2] = x + Round_To_Int(r * c2);
+    ys[0] = y, ys[1] = y - Round_To_Int(r * s1), ys[2] = y - Round_To_Int(r * s2);
+}
+
+void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill, int width,
+                       int line)
+{
+    int xs[3], ys[3];
+    Fillet_Wedge_Points(x, y, r, start, sweep, xs, ys);
     int keep;
     pxQFgc(&keep);
     if (fill >= 0) {

@@ -50,10 +50,14 @@ void Draw_Screen_Ring(int cx, int cy, int outer, int inner, int n, int fill, int
 // else (x - a, y), turned about (x, y); filled and edged one pixel wide.
 void Draw_Weld_Triangle(int x, int y, int a, int b, double angle, int orientation, int fill,
                         int line);
+// The corners that Draw_Weld_Triangle fills.
+void Weld_Triangle_Points(int x, int y, int a, int b, double angle, int orientation, int xs[3], int ys[3]);
 // The triangle of (x, y) and the two points at r along the start angle and
 // start + sweep (counter-clockwise on the screen).
 void Draw_Fillet_Wedge(int x, int y, int r, double start, double sweep, int fill, int width,
                        int line);
+// The corners that Draw_Fillet_Wedge fills.
+void Fillet_Wedge_Points(int x, int y, int r, double start, double sweep, int xs[3], int ys[3]);
 // An arrow of the length from (x, y) away along the angle (0 to the left,
 // pi/2 downwards), with its head L/3 long and 2L/9 wide and the label beyond
 // the tip: 8 pixels past it for an arrow across the screen, its box 3 pixels

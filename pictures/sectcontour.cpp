@@ -12,6 +12,7 @@
 #include "ktools/koliplot.h"
 #include "ktools/koliplot_line.h"
 #include "pictures/plotcol.h"
+#include "pictures/sectframe.h"
 
 static const int CONTOUR_PEN = 2;
 
@@ -87,8 +88,8 @@ void Plot_Section_Contour(double y_offset, double z_offset, double scale)
             for (int p = 1; p <= n; ++p) {
                 double y1, z1;
                 DWQB_Outline_Point(-1.0 + 2.0 * p / n, &outline[k], &y1, &z1);
-                Grafic_Line(scale * y0 + y_offset, scale * z0 + z_offset, scale * y1 + y_offset,
-                            scale * z1 + z_offset);
+                Grafic_Line(scale * Section_Across(y0) + y_offset, scale * z0 + z_offset,
+                            scale * Section_Across(y1) + y_offset, scale * z1 + z_offset);
                 y0 = y1;
                 z0 = z1;
             }

@@ -11,6 +11,7 @@
 #include "pictures/profoutl.h"
 #include "pictures/scrcolor.h"
 #include "pictures/screenxf.h"
+#include "pictures/sectframe.h"
 #include "platform/qub_font.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
@@ -29,6 +30,35 @@ static const int    HOLLOW_RING = PROFILE_RING_POINTS;
 static const unsigned char DOT_MASK[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
 
 static int s_xs[SECTION_WINDOW_POINTS], s_ys[SECTION_WINDOW_POINTS];
+
+// What the letters S and M keep clear of (pixel boxes x0, y0, x1, y1): the
+// weld marks drawn so far, the dot of M and a letter placed before. Every
+// picture starts it empty.
+#define KEEP_CLEAR_MAX 16
+static int s_keep_clear[KEEP_CLEAR_MAX][4];
+static int s_keep_clear_count;
+
+static void _Keep_Clear(int xa, int ya, int xb, int yb)
+{
+    if (s_keep_clear_count >= KEEP_CLEAR_MAX) return;
+    int* k = s_keep_clear[s_keep_clear_count++];
+    k[0] = std::min(xa, xb), k[1] = std::min(ya, yb), k[2] = std::max(xa, xb), k[3] = std::max(ya, yb);
+}
+
+// The box of a weld mark's three corners is kept clear of by the letters.
+static void _Keep_Clear_Of_Triangle(const int xs[3], const int ys[3])
+{
+    _Keep_Clear(std::min({xs[0], xs[1], xs[2]}), std::min({ys[0], ys[1], ys[2]}), std::max({xs[0], xs[1], xs[2]}),
+                std::max({ys[0], ys[1], ys[2]}));
+}
+
+static void _Wedge(int x, int y, int r, double start, double sweep, int fill, int width, int line)
+{
+    int xs[3], ys[3];
+    Fillet_Wedge_Points(x, y, r, start, sweep, xs, ys);
+    _Keep_Clear_Of_Triangle(xs, ys);
+    Draw_Fillet_Wedge(x, y, r, start, sweep, fill, width, line);
+}
 
 Section_Draw_Desc* Init_Section_Draw_Desc(Section_Draw_Desc* desc)
 {
@@ -200,10 +230,10 @@ static void _Box_Cell_And_Welds(const Section_Draw_Desc* d, double s, int backgr
     const int w = _Px(s * p->t_w / std::cos(alpha));
     const int grey = Screen_Colors.colour[SCREEN_GREY];
     // Web outer faces at the plates: points 2 (top left), 9 (top right), 3, 8.
-    Draw_Fillet_Wedge(s_xs[2], s_ys[2], w, -PI / 2 - alpha, PI / 2 + alpha, grey, 1, d->outline_colour);
-    Draw_Fillet_Wedge(s_xs[9], s_ys[9], w, PI, PI / 2 + alpha, grey, 1, d->outline_colour);
-    Draw_Fillet_Wedge(s_xs[3], s_ys[3], w, 0, PI / 2 - alpha, grey, 1, d->outline_colour);
-    Draw_Fillet_Wedge(s_xs[8], s_ys[8], w, PI / 2 + alpha, PI / 2 - alpha, grey, 1, d->outline_colour);
+    _Wedge(s_xs[2], s_ys[2], w, -PI / 2 - alpha, PI / 2 + alpha, grey, 1, d->outline_colour);
+    _Wedge(s_xs[9], s_ys[9], w, PI, PI / 2 + alpha, grey, 1, d->outline_colour);
+    _Wedge(s_xs[3], s_ys[3], w, 0, PI / 2 - alpha, grey, 1, d->outline_colour);
+    _Wedge(s_xs[8], s_ys[8], w, PI / 2 + alpha, PI / 2 - alpha, grey, 1, d->outline_colour);
 }
 
 static void _Leg_Number(int i, int j, const char* text)
@@ -220,6 +250,9 @@ static void _Weld_Triangle(double y, double z, double a, double b, int orientati
 {
     int x = ax + _Px(s * y), v = ay + _Px(s * z);
     Rotate_Screen_Point(ax, ay, &x, &v, theta);
+    int xs[3], ys[3];
+    Weld_Triangle_Points(x, v, _Px(s * a), _Px(s * b), theta, orientation, xs, ys);
+    _Keep_Clear_Of_Triangle(xs, ys);
     Draw_Weld_Triangle(x, v, _Px(s * a), _Px(s * b), theta, orientation, Screen_Colors.colour[SCREEN_GREY],
                        line);
 }
@@ -237,21 +270,21 @@ static void _Welds(const Section_Draw_Desc* d, double s, int ax, int ay, double 
             pxFgc(line);
             pxTkLn(s_xs[6], s_ys[6], s_xs[37], s_ys[37], 1);
         }
-        Draw_Fillet_Wedge(s_xs[8], s_ys[8], co, theta + PI, PI / 2, grey, 1, line);
-        Draw_Fillet_Wedge(s_xs[35], s_ys[35], co, theta + 1.5 * PI, PI / 2, grey, 1, line);
+        _Wedge(s_xs[8], s_ys[8], co, theta + PI, PI / 2, grey, 1, line);
+        _Wedge(s_xs[35], s_ys[35], co, theta + 1.5 * PI, PI / 2, grey, 1, line);
         if (line >= 0) {
             pxFgc(line);
             pxTkLn(s_xs[15], s_ys[15], s_xs[28], s_ys[28], 1);
         }
-        Draw_Fillet_Wedge(s_xs[13], s_ys[13], cu, theta + PI / 2, PI / 2, grey, 1, line);
-        Draw_Fillet_Wedge(s_xs[30], s_ys[30], cu, theta, PI / 2, grey, 1, line);
+        _Wedge(s_xs[13], s_ys[13], cu, theta + PI / 2, PI / 2, grey, 1, line);
+        _Wedge(s_xs[30], s_ys[30], cu, theta, PI / 2, grey, 1, line);
         return;
     }
     switch (p->type) {
     case PROFILE_T: {
         const int co = _Px(s * c.r_o);
-        Draw_Fillet_Wedge(s_xs[8], s_ys[8], co, theta + PI, PI / 2, grey, 1, line);
-        Draw_Fillet_Wedge(s_xs[15], s_ys[15], co, theta + 1.5 * PI, PI / 2, grey, 1, line);
+        _Wedge(s_xs[8], s_ys[8], co, theta + PI, PI / 2, grey, 1, line);
+        _Wedge(s_xs[15], s_ys[15], co, theta + 1.5 * PI, PI / 2, grey, 1, line);
         if (line >= 0) {
             pxFgc(line);
             pxTkLn(s_xs[6], s_ys[6], s_xs[17], s_ys[17], d->outline_width);
@@ -308,7 +341,7 @@ static void _Centroid_Pixel(const Section_Draw_Desc* d, double s, int ax, int ay
         if (_Top_Middle_Anchor(p->type)) left = ax - _Px(s * w / 2);
         break;
     }
-    *sx = left - _Px(s * p->y_s);
+    *sx = left + _Px(s * Section_Across(p->y_s));
     *sy = top + _Px(s * p->z_s);
 }
 
@@ -320,6 +353,52 @@ int Section_Window_Axis_Reach_Left(const Profile_Record* p, double scale)
     return p ? Axis_Arrow_Reach_Left(_Axis_Length(p, scale)) : 0;
 }
 
+// The letter of a marker at (x, y): its baseline at y, 4 pixels right of the
+// point, unless its box meets a weld mark, an axis arrow, the dot of M or a
+// letter placed before; then the first free place of left, above right, below right, above
+// left, below left (the first one when none is free), as the print list's
+// picture places its letters; a place off the window's top or left edge is
+// not free. Its box is kept clear from then on.
+static void _Letter(int x, int y, const char* text)
+{
+    int qx = 0, qy = 0, e[4], height;
+    pxQTxX(text, 1, &qx, &qy, e, &height);
+    const int w = e[1] - e[0], h = e[3] - e[2];
+    const struct {
+        int dx, dy;   // of the anchor: dx from the point's right (> 0) or left (< 0) side
+    } PLACES[] = {{4, 0}, {-4, 0}, {4, -h}, {4, h}, {-4, -h}, {-4, h}};
+    int chosen = 0, box[6][4];
+    for (int k = 5; k >= 0; k--) {
+        const int left = PLACES[k].dx > 0 ? x + PLACES[k].dx : x + PLACES[k].dx - w;
+        const int base = y + PLACES[k].dy;
+        int* b = box[k];
+        b[0] = left + e[0], b[1] = base + e[2], b[2] = left + e[1], b[3] = base;   // S and M stand on the baseline
+        bool free = b[0] >= 0 && b[1] >= 0;   // off the window's top left is no place
+        for (int i = 0; i < s_keep_clear_count && free; i++) {
+            const int* c = s_keep_clear[i];
+            free = !(b[0] < c[2] && c[0] < b[2] && b[1] < c[3] && c[1] < b[3]);
+        }
+        if (free) chosen = k;   // the first free place wins
+    }
+    const int left = PLACES[chosen].dx > 0 ? x + PLACES[chosen].dx : x + PLACES[chosen].dx - w;
+    pxText(left, y + PLACES[chosen].dy, text, 1);
+    _Keep_Clear(box[chosen][0], box[chosen][1], box[chosen][2], box[chosen][3]);
+}
+
+// An axis arrow (0 to the left, pi/2 downwards), its shaft and head kept
+// clear of by the letters: the shaft's box one pixel either side, the head's
+// box over the last third of the length, L/9 either side.
+static void _Arrow(int x, int y, int length, const char* label, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    const int tx = x - Round_To_Int(length * c), ty = y + Round_To_Int(length * s);
+    const int hx = x - Round_To_Int(2.0 * length / 3.0 * c), hy = y + Round_To_Int(2.0 * length / 3.0 * s);
+    const int half = Round_To_Int(length / 9.0);
+    _Keep_Clear(std::min(x, tx) - 1, std::min(y, ty) - 1, std::max(x, tx) + 1, std::max(y, ty) + 1);
+    _Keep_Clear(std::min(hx, tx) - half, std::min(hy, ty) - half, std::max(hx, tx) + half, std::max(hy, ty) + half);
+    Draw_Axis_Arrow(x, y, length, label, angle);
+}
+
 static void _Axes(const Section_Draw_Desc* d, double s, int ax, int ay, double theta)
 {
     const Profile_Record* p = d->profile;
@@ -328,22 +407,25 @@ static void _Axes(const Section_Draw_Desc* d, double s, int ax, int ay, double t
     const int length = _Axis_Length(p, s);
     pxFgc(Screen_Colors.colour[SCREEN_AXES]);
     if (p->type == PROFILE_ANGLE) {
-        Draw_Axis_Arrow(sx, sy, length, "z", theta);
-        Draw_Axis_Arrow(sx, sy, length, "y", d->orientation ? theta - PI / 2 : theta + PI / 2);
+        _Arrow(sx, sy, length, "z", theta);
+        _Arrow(sx, sy, length, "y", d->orientation ? theta - PI / 2 : theta + PI / 2);
     } else {
-        Draw_Axis_Arrow(sx, sy, length, "y", theta);
-        Draw_Axis_Arrow(sx, sy, length, "z", theta + PI / 2);
+        _Arrow(sx, sy, length, "y", theta);
+        _Arrow(sx, sy, length, "z", theta + PI / 2);
     }
-    pxText(sx + 4, sy, "S", 1);
-    if (std::fabs(p->y_M) > SHEAR_CENTRE_APART || std::fabs(p->z_M) > SHEAR_CENTRE_APART) {
-        // The angle's offsets are stated in the frame of its drawn picture
-        // (z along leg 1 from its tip, y across towards its back), the frame
-        // in which S lands as well: they are not turned again.
-        const double turn = p->type == PROFILE_ANGLE ? 0.0 : theta;
-        const double c = std::cos(turn), sn = std::sin(turn);
-        const int mx = (int)(sx - s * (p->y_M * c + p->z_M * sn));
-        const int my = (int)(sy + s * (p->y_M * sn + p->z_M * c));
-        pxText(mx + 4, my, "M", 1);
+    const bool shear_centre = std::fabs(p->y_M) > SHEAR_CENTRE_APART || std::fabs(p->z_M) > SHEAR_CENTRE_APART;
+    // The angle's offsets are stated in the frame of its drawn picture (z
+    // along leg 1 from its tip, y across towards its back), the frame in
+    // which S lands as well: they are not turned again.
+    const double turn = p->type == PROFILE_ANGLE ? 0.0 : theta;
+    const double c = std::cos(turn), sn = std::sin(turn);
+    const int mx = (int)(sx - s * (p->y_M * c + p->z_M * sn));
+    const int my = (int)(sy + s * (p->y_M * sn + p->z_M * c));
+    // The dot of M first, so that the letter S does not cover it.
+    if (shear_centre) _Keep_Clear(mx - 2, my - 2, mx + 2, my + 2);
+    _Letter(sx, sy, "S");
+    if (shear_centre) {
+        _Letter(mx, my, "M");
         pxMask(mx - 2, my - 2, mx + 2, my + 2, DOT_MASK, 1);
     }
 }
@@ -354,6 +436,7 @@ int Draw_Cross_Section(Section_Draw_Desc* d, int options)
     if (!p) return 0;
     const int check = Profile_Check_Geometry(p, nullptr, 0, "");
     if (check) return check;
+    s_keep_clear_count = 0;
     int keep;
     pxQFgc(&keep);
     const int background = d->background_colour < 0 ? Screen_Colors.colour[SCREEN_BACKGROUND]

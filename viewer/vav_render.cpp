@@ -232,12 +232,51 @@ struct Placed {
     std::vector<double> x;          // cm of each item
 };
 
+// The units a value is written with in the list: a blank between a number
+// and one of them joins the two, so that a wrap never puts the unit at the
+// head of the next line ("235.00" / "N/mm²"). Superscript digits stand as
+// their superscript characters; a unit may be followed by punctuation.
+static const char32_t* const LIST_UNITS[] = {
+    U"N", U"kN", U"MN", U"Nm", U"kNm", U"MNm", U"Ncm", U"kNcm", U"N/mm", U"N/mm²", U"N/cm²", U"kN/cm²",
+    U"kN/cm", U"kN/m", U"kN/m²", U"mm", U"cm", U"m", U"mm²", U"cm²", U"m²", U"mm³", U"cm³", U"m³",
+    U"mm⁴", U"cm⁴", U"m⁴", U"mm⁶", U"cm⁶", U"m⁶", U"%", U"‰", U"°", U"rad", U"kg", U"kg/m", U"MPa",
+    U"GPa"};
+
+static char32_t _Unit_Char(const Text_Item& t)
+{
+    if (!(t.style & TEXT_SUPER)) return t.cp;
+    switch (t.cp) {
+    case '2': return U'²';
+    case '3': return U'³';
+    case '4': return U'⁴';
+    case '6': return U'⁶';
+    default: return t.cp;
+    }
+}
+
+// True when the blank at items[blank] stands between a number and its unit:
+// the blank may not break the line.
+static bool _Joins_Value_And_Unit(const std::vector<Text_Item>& items, size_t blank)
+{
+    if (blank == 0) return false;
+    const Text_Item& before = items[blank - 1];
+    if (before.kind != TEXT_CHAR || before.cp < '0' || before.cp > '9') return false;
+    std::u32string word;
+    for (size_t i = blank + 1; i < items.size() && items[i].kind == TEXT_CHAR && items[i].cp != ' '; i++)
+        word += _Unit_Char(items[i]);
+    while (!word.empty() && std::u32string(U",;.:)]").find(word.back()) != std::u32string::npos) word.pop_back();
+    for (const char32_t* unit : LIST_UNITS)
+        if (word == unit) return true;
+    return false;
+}
+
 // Lays the items out from x0, breaking the line where it would pass the right
 // edge: after its last blank, or before the tab that opens the cell that
 // would pass it, whichever comes later; the rest goes on at x_rest. A tab
 // whose stop lies at or beyond the right edge breaks the line before it, so
 // its cell starts the next line (and one that opens a line leaves its cell
-// where the line starts): no text is set beyond the edge. (Lines
+// where the line starts): no text is set beyond the edge. A value and its
+// unit are never parted. (Lines
 // narrower than ten characters are never broken, so a mark beyond the line
 // end stays whole.)
 static void _Place(const std::vector<Text_Item>& items, const std::vector<double>& widths, double x0,
@@ -279,7 +318,7 @@ static void _Place(const std::vector<Text_Item>& items, const std::vector<double
                     break;
                 }
             }
-            if (t.kind == TEXT_CHAR && t.cp == ' ') blank = i;
+            if (t.kind == TEXT_CHAR && t.cp == ' ' && !_Joins_Value_And_Unit(items, i)) blank = i;
             p.x.push_back(x);
             x += w;
         }
@@ -526,9 +565,56 @@ static double _Grafic_Height(const Vav_Event& e)
     return above + h * std::max(k, 0.01);
 }
 
+// The drawn characters of a line, and whether it opens with a tab (after
+// blanks): a line that opens with one continues the line before it.
+struct Line_Shape {
+    int  drawn = 0, bold = 0;
+    char32_t last = 0;
+    bool opens_with_tab = false;
+};
+
+static Line_Shape _Line_Shape(const std::string& text)
+{
+    std::vector<Text_Item> items;
+    Viewer_Parse_Text(text, &items);
+    Line_Shape s;
+    bool leading = true;
+    for (const Text_Item& t : items) {
+        if (t.kind == TEXT_TAB && leading) s.opens_with_tab = true;
+        if (t.kind != TEXT_CHAR || t.cp == ' ') continue;
+        leading = false;
+        s.drawn++;
+        if (t.style & TEXT_BOLD) s.bold++;
+        s.last = t.cp;
+    }
+    return s;
+}
+
+// A line that heads what follows it: set bold throughout (a section or
+// combination heading), or ending in a colon (it introduces the lines after
+// it).
+static bool _Heading_Line(const Line_Shape& s)
+{
+    return s.drawn > 0 && (s.bold == s.drawn || s.last == U':');
+}
+
+// Keep with next inside a paragraph: a heading line, or a line whose next
+// line continues it (opens with a tab) while it does not, never stands last
+// on a page: when the next line would go to the next page, it goes with it.
+static void _Keep_Line_With_Next(const std::vector<Vav_Event>& events, size_t i)
+{
+    if (i + 1 >= events.size() || events[i + 1].kind != VAV_TEXT) return;
+    const Line_Shape line = _Line_Shape(events[i].text);
+    if (!_Heading_Line(line) && (line.opens_with_tab || !_Line_Shape(events[i + 1].text).opens_with_tab))
+        return;
+    double spacing = s_para.line_spacing > 0.1 && s_para.line_spacing < 10 ? s_para.line_spacing : 1.0;
+    _Need(2.0 * _Style(s_para.style).line * spacing);
+}
+
 // A heading: a paragraph block of one text line that is a numbered heading
-// (its number escape), a large heading (style 5), or a line that introduces
-// a table or a picture (the next output after it is one). Answers the event
+// (its number escape), a large heading (style 5), a heading line (bold
+// throughout, or ending in a colon), or a line that introduces a table or a
+// picture (the next output after it is one). Answers the event
 // after the block's closing record and the block's height, or 0.
 static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin, double* height)
 {
@@ -547,7 +633,7 @@ static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin,
     Style_Metrics m = _Style(d.style);
     double spacing = d.line_spacing > 0.1 && d.line_spacing < 10 ? d.line_spacing : 1.0;
     *height = std::max(d.space_before, 0.0) + m.line * spacing + std::max(events[i].close.space_after, 0.0);
-    if (numbered || d.style == 5) return i + 1;
+    if (numbered || d.style == 5 || _Heading_Line(_Line_Shape(events[i - 1].text))) return i + 1;
     for (size_t j = i + 1; j < events.size() && j < i + 20; j++) {
         int k = events[j].kind;
         if (k == VAV_TABLE_BEGIN || k == VAV_GRAFIC_BEGIN) return i + 1;
@@ -818,7 +904,10 @@ static void _Apply(const std::vector<Vav_Event>& events, size_t i)
         s_first_line = true;
         _Move(std::max(std::min(s_para.space_before, 100.0), -100.0));
         break;
-    case VAV_TEXT: _Text_Line(e); break;
+    case VAV_TEXT:
+        _Keep_Line_With_Next(events, i);
+        _Text_Line(e);
+        break;
     case VAV_PARA_END: _Move(std::max(std::min(e.close.space_after, 100.0), -100.0)); break;
     case VAV_UNKNOWN: _Flow_Mark(e); break;
     default: break;

@@ -492,3 +492,138 @@ TEST_F(ProfilePlotTest, InputProtocolPictureUsesTheOpenBlock)
 }
 
 }  // namespace
+
+// Every width dimension stands outside the outline, in either orientation:
+// for each family whose outline is not symmetric about a width's line
+// (channels, Z, angles, tees, the I with unequal flanges, the box with a
+// narrower lower plate) the label of each width and every horizontal line of
+// that length lie on or beyond the outline's bounding box, never across the
+// section; the outline is the drawn fill polygon, mirrored as the flags ask.
+TEST_F(ProfilePlotTest, WidthDimensionsStandOutsideTheOutline)
+{
+    Profile_Record box = Parametric(PROFILE_BOX, {400, 10, 300, 20, 250, 20, 20, 10});
+    const struct Case {
+        const char*     what;
+        Profile_Record  p;
+        int             y_mirror, z_mirror;
+        std::vector<double> widths;   // mm, the labels of the widths
+    } cases[] = {
+        {"U", Parametric(PROFILE_U, {200, 8, 75, 11}), 0, 0, {75}},
+        {"U mirrored", Parametric(PROFILE_U, {200, 8, 75, 11}), 1, 0, {75}},
+        {"C mirrored", Parametric(PROFILE_C, {160, 6, 65, 9}), 1, 0, {65}},
+        {"Z", Parametric(PROFILE_Z, {200, 8, 150, 10}), 0, 0, {150}},
+        {"angle", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 0, 0, {100}},
+        {"angle mirrored in z", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 0, 1, {100}},
+        {"angle mirrored in y", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 1, 0, {100}},
+        {"angle mirrored twice", Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), 1, 1, {100}},
+        {"tee", Parametric(PROFILE_T, {100, 10, 150, 12}), 0, 0, {150}},
+        {"tee mirrored in z", Parametric(PROFILE_T, {100, 10, 150, 12}), 0, 1, {150}},
+        {"I with unequal flanges", I_Profile(300, 10, 200, 16, 120, 12), 0, 0, {200, 120}},
+        {"box with a narrower lower plate", box, 0, 0, {300, 250}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        desc.origin_y = 500;
+        desc.origin_z = 500;
+        desc.y_mirror = c.y_mirror;
+        desc.z_mirror = c.z_mirror;
+        Plot(c.p, 0, 0, 1);
+        std::vector<std::vector<Pt>> fills;
+        for (const std::string& l : Lines_With(" 18 ")) fills.push_back(Polygon_Points(l));
+        ASSERT_FALSE(fills.empty());
+        double y_lo = 1e9, y_hi = -1e9, z_lo = 1e9, z_hi = -1e9;
+        for (const Pt& q : fills.front()) {
+            y_lo = std::min(y_lo, q.y), y_hi = std::max(y_hi, q.y);
+            z_lo = std::min(z_lo, q.z), z_hi = std::max(z_hi, q.z);
+        }
+        const double eps = 1e-6;
+        for (double b : c.widths) {
+            const std::string label = "«" + std::to_string((int)b) + "»";
+            int labels = 0;
+            for (const std::string& l : Lines_With(" ")) {
+                if (l.find(label) == std::string::npos) continue;
+                const std::vector<double> v = Numbers(l);
+                labels++;
+                EXPECT_TRUE(v[1] < z_lo - eps || v[1] > z_hi + eps)
+                    << "label " << b << " at z " << v[1] << " within " << z_lo << " .. " << z_hi;
+            }
+            EXPECT_EQ(labels, 1) << b;
+            for (const std::vector<double>& g : Segments()) {
+                const bool across = std::fabs(g[1] - g[3]) < eps && std::fabs(std::fabs(g[0] - g[2]) - b) < eps;
+                if (across) {
+                    EXPECT_TRUE(g[1] < z_lo + eps || g[1] > z_hi - eps) << "line of " << b << " at z " << g[1];
+                }
+            }
+        }
+    }
+}
+
+// The markers go with a picture mirrored about the vertical: the centroid of
+// a channel whose flanges point to the left lies between its web and its
+// flange tips (S at y0 + y_s, the record's y_s counted from the web's back).
+TEST_F(ProfilePlotTest, MirroredChannelTakesItsMarkersAlong)
+{
+    Profile_Record p = Parametric(PROFILE_U, {200, 8, 75, 11});
+    p.y_s = -20;
+    p.y_M = 30;
+    desc.origin_y = 500;
+    desc.origin_z = 500;
+    desc.y_mirror = 1;
+    Plot(p, 0, 4, 0);
+    for (const std::string& l : Lines_With(" ")) {
+        if (l.find("«S»") != std::string::npos) {
+            EXPECT_NEAR(Numbers(l)[0], 500 - 20 + 1.5, 1e-6);   // S + 0.15 S
+        }
+        if (l.find("«M»") != std::string::npos) {
+            EXPECT_NEAR(Numbers(l)[0], 500 + 10 + 1.5, 1e-6);   // beyond the web
+        }
+    }
+}
+
+// The letters of the markers keep clear of the weld marks and of each
+// other: a welded I with a wide upper flange (400 x 30, lower 100 x 10) whose
+// shear centre lies at the upper fillet welds, once with M at the welds and
+// once with M just below S. Each letter's box (0.2 cm square beside its
+// anchor, on the side its alignment gives) meets no weld wedge and no other
+// letter's box.
+TEST_F(ProfilePlotTest, MarkerLettersKeepClearOfTheWeldsAndEachOther)
+{
+    desc.scale = 50;   // mm per cm: a letter's box is 10 mm
+    Profile_Record p = I_Profile(400, 10, 400, 30, 100, 10);
+    p.rolled = 0;
+    p.a_o = p.a_u = 5.0;
+    p.y_s = -200;   // S on the web's axis: the reference point is the left flange tip
+    p.z_s = 120;
+    struct Box {
+        double y0, z0, y1, z1;
+    };
+    auto meets = [](const Box& a, const Box& b) { return a.y0 < b.y1 && b.y0 < a.y1 && a.z0 < b.z1 && b.z0 < a.z1; };
+    const double cases[] = {33.0 - 120.0, 8.0};   // z_M: M at the welds (z 30 .. 37), M 0.16 cm below S
+    for (double z_M : cases) {
+        SCOPED_TRACE(z_M);
+        Clear();
+        p.z_M = z_M;
+        Plot(p, 0, 4, 0);
+        std::vector<Box> welds;
+        for (const std::vector<Pt>& w : Fills(3)) {
+            Box b = {1e9, 1e9, -1e9, -1e9};
+            for (const Pt& q : w) b = {std::min(b.y0, q.y), std::min(b.z0, q.z), std::max(b.y1, q.y), std::max(b.z1, q.z)};
+            welds.push_back(b);
+        }
+        ASSERT_EQ(welds.size(), 4u);
+        std::vector<Box> letters;
+        for (const std::string& l : Lines_With(" 9 ")) {
+            if (l.find("«S»") == std::string::npos && l.find("«M»") == std::string::npos) continue;
+            const std::vector<double> v = Numbers(l);   // y z y z alignment
+            const bool anchor_left = (int)v[4] == 209, anchor_right = (int)v[4] == 212;
+            ASSERT_TRUE(anchor_left || anchor_right) << l;
+            const double y0 = anchor_left ? v[0] : v[0] - 10;
+            letters.push_back({y0, v[1] - 5, y0 + 10, v[1] + 5});
+        }
+        ASSERT_EQ(letters.size(), 2u);
+        for (const Box& t : letters)
+            for (const Box& w : welds) EXPECT_FALSE(meets(t, w)) << t.y0 << " " << t.z0 << " weld " << w.y0 << " " << w.z0;
+        EXPECT_FALSE(meets(letters[0], letters[1]));
+    }
+}

@@ -65,7 +65,9 @@ TEST(ProfilePlotViewer, EveryTypeRendersWithoutProblems)
 // a number, whether it lies above (z below the box) or below it, and that the
 // block (in cm on paper) leaves its text room. Before,
 // the lower flange's width of a monosymmetric welded I stood above that
-// flange, and both widths of a hollow section ran across its middle.
+// flange, and both widths of a hollow section ran across its middle; the
+// widths of channels, Z and angles and a box's lower chain ran across the
+// section.
 TEST(ProfilePlotViewer, DimensionsStandOutsideTheOutline)
 {
     struct Label {
@@ -83,6 +85,14 @@ TEST(ProfilePlotViewer, DimensionsStandOutsideTheOutline)
          {{"400", 0}, {"200", -1}, {"300", 1}}},
         {"rectangular hollow section", pictures_test::Parametric(PROFILE_RECT_HOLLOW, {300, 10, 200, 12}),
          {{"300", 0}, {"276", 0}, {"200", 1}, {"180", -1}}},
+        // the widths of a channel and a Z above the upper flange, not across the web
+        {"channel", pictures_test::Parametric(PROFILE_U, {200, 8, 75, 11}), {{"200", 0}, {"75", -1}}},
+        {"Z", pictures_test::Parametric(PROFILE_Z, {200, 8, 150, 10}), {{"200", 0}, {"150", -1}}},
+        // the length of leg 1 above the tip of leg 2, not across leg 2
+        {"angle", pictures_test::Parametric(PROFILE_ANGLE, {100, 10, 80, 10}), {{"80", 0}, {"100", -1}}},
+        // the lower chain of a box below it, not across its webs
+        {"box, lower plate narrower", pictures_test::Parametric(PROFILE_BOX, {400, 10, 300, 20, 250, 20, 20, 10}),
+         {{"400", 0}, {"300", -1}, {"250", 1}}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);

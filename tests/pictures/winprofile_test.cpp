@@ -279,3 +279,38 @@ TEST_F(CrossSectionPicture, ProfileFailingTheGeometryCheckLeavesTheBoxAlone)
 }
 
 }   // namespace
+
+// The letters S and M keep clear of the weld marks: a welded I 300 high
+// with a wide upper flange (200 x 20, lower 100 x 10, web 8) whose shear
+// centre (from the section values the picture's geometry check computes)
+// lies e = h_f I_u / (I_o + I_u) = 285 x 0.056 = 16 mm below the upper
+// flange's middle, 6 mm below the flange, between the fillet welds there
+// (legs 8 sqrt 2 mm). Every pixel the welds paint grey without the axes is
+// still grey with them: no letter is drawn over a weld.
+TEST_F(CrossSectionPicture, MarkerLettersAreNotDrawnOverTheWelds)
+{
+    Profile_Record p = Parametric(PROFILE_I, {300, 8, 200, 20, 100, 10});
+    p.rolled = 0;
+    p.a_o = p.a_u = 8;
+    const uint32_t grey = Rgb(Screen_Colors.colour[SCREEN_GREY]);
+    auto picture = [&](int axes) {
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Section_Draw_Desc d = Desc_At(&p, 80, 5, 0.5);
+        d.fill_colour = Screen_Colors.colour[SCREEN_SECTION_FILL];
+        d.outline_colour = Screen_Colors.colour[SCREEN_BLACK];
+        d.outline_width = 1;
+        d.axes = axes;
+        ASSERT_EQ(Draw_Cross_Section(&d, 0), 0);
+    };
+    picture(0);
+    std::vector<std::pair<int, int>> welds;
+    for (int y = 0; y < NPIXEL_Y; y++)
+        for (int x = 0; x < NPIXEL_X; x++)
+            if (Pixel(x, y) == grey) welds.push_back({x, y});
+    ASSERT_GT(welds.size(), 20u);
+    picture(1);
+    int covered = 0;
+    for (const auto& w : welds) covered += Pixel(w.first, w.second) != grey;
+    EXPECT_EQ(covered, 0);
+}

@@ -996,3 +996,75 @@ TEST_F(RenderTest, RowsKeptTogetherStayOnOnePageUnderTheirHead)
         EXPECT_NE(text.substr(page, first - page).find("Kapitel"), std::string::npos) << text;
     }
 }
+
+// A value and its unit never part at a wrap: a long check line with values
+// in N/mm², kNm and cm² (the superscript written as the writer does) broken
+// at every place along the line by a prefix of growing length. No printed
+// line starts with a unit, and every value stands beside its unit.
+TEST_F(RenderTest, WrapNeverPartsAValueFromItsUnit)
+{
+    std::string values;
+    for (int k = 0; k < 6; k++) values += "f = 235.00 N/mm², M = 12.50 kNm, A = 53.80 cm╬/2╬r; ";
+    std::string vav;
+    for (int prefix = 0; prefix < 14; prefix++) vav += Paragraph("0x0\n4\n", {std::string(prefix, 'a') + " " + values});
+    Render_Text(vav, Pdf("u.pdf"));
+    const std::string text = Layout_Text(Pdf("u.pdf"));
+    size_t lines = 0;
+    for (const std::string& raw : kxtest::Lines(text)) {
+        const std::string line = raw.substr(std::min(raw.find_first_not_of(" \f"), raw.size()));
+        if (line.empty()) continue;
+        lines++;
+        for (const char* unit : {u8"N/mm²", "kNm", u8"cm2", u8"cm²"})
+            EXPECT_NE(line.compare(0, strlen(unit), unit), 0) << line;
+        for (const char* value : {"235.00", "12.50", "53.80"}) {
+            const size_t at = line.rfind(value);
+            if (at != std::string::npos) {
+                EXPECT_LT(at + strlen(value), line.size()) << line;   // not the line's end
+            }
+        }
+    }
+    EXPECT_GT(lines, 14u * 3u) << text;   // every paragraph was wrapped
+}
+
+// Keep with next: a heading line never stands last on its page with what it
+// heads on the next. The heading forms as the list writes them: a bold line
+// that opens a paragraph ("Schnittgrößen bezogen auf ..."), a combination
+// line whose values follow on tab-led lines, a line ending in a colon alone
+// in its paragraph, a bold line alone in its paragraph. The filler (0.38 cm
+// a line, 69 lines to a page) puts the heading on every line near the foot.
+TEST_F(RenderTest, HeadingLineGoesToTheNextPageWithWhatItHeads)
+{
+    struct Case {
+        const char* what;
+        std::string after;     // the heading and what it heads
+        const char* heading;   // its text, for the input line
+    } cases[] = {
+        {"bold line opening a paragraph",
+         Paragraph("0x0\n4\n", {"╬HSchnittgrößen bezogen auf die Querschnittsachsen╬r", "N = 10.00 kN", "M = 5.00 kNm"}),
+         "Schnittgr"},
+        {"combination line with its values", Paragraph("0x0\n4\n", {"Lk 1: ╬tGrundkombination", " ╬tN = 10.00 kN"}),
+         "Lk 1"},
+        {"colon line alone", Paragraph("0x0\n4\n", {"Maßgebende Schnittgrößen:"}) + Paragraph("0x0\n4\n", {"N = 1 kN"}),
+         "Ma"},
+        {"bold line alone", Paragraph("0x0\n4\n", {"╬HEndergebnis╬r"}) + Paragraph("0x0\n4\n", {"U = 0.50"}),
+         "Endergebnis"},
+    };
+    for (const Case& c : cases) {
+        for (int filler = 64; filler <= 70; filler++) {
+            SCOPED_TRACE(std::string(c.what) + ", filler " + std::to_string(filler));
+            const std::string vav = Filler(filler) + c.after;
+            Render_Text(vav, Pdf("h.pdf"));
+            const size_t at = vav.find(c.heading);
+            ASSERT_NE(at, std::string::npos);
+            const int heading_line = 1 + (int)std::count(vav.begin(), vav.begin() + (long)at, '\n');
+            int heading_page = 0, next_page = 0;
+            for (const Viewer_Box& b : Viewer_Page_Boxes()) {
+                if (b.kind != VIEWER_BOX_TEXT) continue;
+                if (b.line == heading_line) heading_page = b.page;
+                else if (b.line > heading_line && next_page == 0) next_page = b.page;
+            }
+            ASSERT_GT(heading_page, 0);
+            EXPECT_EQ(heading_page, next_page);
+        }
+    }
+}
