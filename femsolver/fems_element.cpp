@@ -3,7 +3,9 @@
 // matrix K_ij = A (b_i b_j + c_i c_j). Pass 1 loads are Int (y N_z - z N_y),
 // which makes the solution the unit warping function of St. Venant torsion;
 // pass 2 loads are Int N (y - y_S), Int N (z - z_S) and Int N omega, the sources
-// of the Neumann problems of the shear functions for Vy, Vz and Tw.
+// of the Neumann problems of the shear functions for Vy, Vz and Tw; the shear
+// functions of Vy and Vz take Poisson's term of Saint-Venant's flexure as the
+// further load -Int h . grad N (see fems_element.h).
 // Integrals of polynomials over the triangle are exact (Holand-Bell formulas in
 // corner values and the centroid), so sums over a net are exact for the net.
 // Pure geometry of one triangle: no module state, no other module of the solver.
@@ -171,8 +173,163 @@ void FEMS_Pass1_Element_Sums(const FEMS_Triangle* t, const double v[3], FEMS_Pas
     _Add(sums->omega, m, FEMS_FIELD_MOMENTS);
 }
 
-void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_Pass2_Sums* sums)
+
+// ---------------------------------------------------------------------------
+// Poisson's term of the flexural shear
+// ---------------------------------------------------------------------------
+
+const double FEMS_POISSON_RATIO = 0.3;
+
+// Six-point rule exact for polynomials of degree 4 on the triangle
+// (barycentric points (a, a, 1 - 2a) in their three turns, weights of the area).
+enum { QUAD_POINTS = 6 };
+
+static void _Quadrature(const FEMS_Triangle* t, double A, double y[QUAD_POINTS], double z[QUAD_POINTS],
+                        double w[QUAD_POINTS])
 {
+    static const double a[2] = { 0.445948490915965, 0.091576213509771 };
+    static const double weight[2] = { 0.223381589678011, 0.109951743655322 };
+    int q = 0;
+    for (int r = 0; r < 2; r++)
+        for (int k = 0; k < 3; k++, q++) {
+            double l[3] = { a[r], a[r], a[r] };
+            l[k] = 1 - 2 * a[r];
+            y[q] = l[0] * t->y[0] + l[1] * t->y[1] + l[2] * t->y[2];
+            z[q] = l[0] * t->z[0] + l[1] * t->z[1] + l[2] * t->z[2];
+            w[q] = weight[r] * A;
+        }
+}
+
+void FEMS_Poisson_Vector(const FEMS_Poisson_Field* p, int field, double y, double z, double h[2])
+{
+    double dy = y - p->y_s, dz = z - p->z_s, lambda = p->twist[field];
+    if (field == 0) {
+        h[0] = 0.5 * p->c * dz * dz + lambda * dz;
+        h[1] = -lambda * dy;
+    } else {
+        h[0] = lambda * dz;
+        h[1] = 0.5 * p->c * dy * dy - lambda * dy;
+    }
+}
+
+// Int h over the triangle for both fields: out[field][component].
+static void _Poisson_Integrals(const FEMS_Triangle* t, double A, const FEMS_Poisson_Field* p, double out[2][2])
+{
+    double y[QUAD_POINTS], z[QUAD_POINTS], w[QUAD_POINTS];
+    _Quadrature(t, A, y, z, w);
+    for (int f = 0; f < 2; f++) {
+        out[f][0] = out[f][1] = 0;
+        for (int q = 0; q < QUAD_POINTS; q++) {
+            double h[2];
+            FEMS_Poisson_Vector(p, f, y[q], z[q], h);
+            out[f][0] += w[q] * h[0];
+            out[f][1] += w[q] * h[1];
+        }
+    }
+}
+
+void FEMS_Poisson_Element_Loads(const FEMS_Triangle* t, const FEMS_Poisson_Field* p, double f[3][3])
+{
+    if (!p) return;
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    double integral[2][2];
+    _Poisson_Integrals(t, g.A, p, integral);
+    for (int i = 0; i < 3; i++)
+        for (int fld = 0; fld < 2; fld++) f[i][fld] -= g.b[i] * integral[fld][0] + g.c[i] * integral[fld][1];
+}
+
+void FEMS_Poisson_Mean(const FEMS_Triangle* t, const FEMS_Poisson_Field* p, int field, double mean[2])
+{
+    double A = FEMS_Triangle_Area(t), integral[2][2];
+    _Poisson_Integrals(t, A, p, integral);
+    mean[0] = A != 0 ? integral[field][0] / A : 0;
+    mean[1] = A != 0 ? integral[field][1] / A : 0;
+}
+
+void FEMS_Poisson_Twist_Sums(const FEMS_Triangle* t, const FEMS_Poisson_Field* p, const double omega0[3],
+                             double sums[3])
+{
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    double gy, gz;
+    _Gradient(&g, omega0, &gy, &gz);
+    FEMS_Poisson_Field plain = *p;
+    plain.twist[0] = plain.twist[1] = 0;
+    double y[QUAD_POINTS], z[QUAD_POINTS], w[QUAD_POINTS];
+    _Quadrature(t, g.A, y, z, w);
+    for (int q = 0; q < QUAD_POINTS; q++) {
+        double ty = -gy - z[q], tz = y[q] - gz, hy[2], hz[2];
+        FEMS_Poisson_Vector(&plain, 0, y[q], z[q], hy);
+        FEMS_Poisson_Vector(&plain, 1, y[q], z[q], hz);
+        sums[0] += w[q] * (hy[0] * ty + hy[1] * tz);
+        sums[1] += w[q] * (hz[0] * ty + hz[1] * tz);
+        sums[2] += w[q] * (ty * ty + tz * tz);
+    }
+}
+
+// The pass-2 sums with the fields of phi_y and phi_z taken whole (grad psi + h):
+// the value moments of psi as without the term, every moment of a gradient
+// (and the cross integrals) by the six-point rule, exact for these degrees.
+static void _Pass2_Poisson_Sums(const FEMS_Triangle* t, const double v[3][3], const FEMS_Poisson_Field* p,
+                                FEMS_Pass2_Sums* sums)
+{
+    FEMS_Gradients g;
+    FEMS_Triangle_Gradients(t, &g);
+    double yb, zb, s[FEMS_AREA_SUMS], m[FEMS_FIELD_MOMENTS];
+    _Centroid(t, &yb, &zb);
+    FEMS_Triangle_Moments(t, g.A, yb, zb, s);
+    _Add(sums->area, s, FEMS_AREA_SUMS);
+    double y[QUAD_POINTS], z[QUAD_POINTS], w[QUAD_POINTS];
+    _Quadrature(t, g.A, y, z, w);
+    double field[2][QUAD_POINTS][2];
+    for (int f = 0; f < 3; f++) {
+        FEMS_Triangle_Field_Moments(t, &g, yb, zb, v[f], m);
+        if (f < 2) {
+            double gy, gz;
+            _Gradient(&g, v[f], &gy, &gz);
+            static const int gradient_moments[] = { FEMS_M_GY, FEMS_M_GZ, FEMS_M_ZGY, FEMS_M_YGZ,
+                                                    FEMS_M_GYGY, FEMS_M_GYGZ, FEMS_M_GZGZ };
+            for (int i : gradient_moments) m[i] = 0;
+            for (int q = 0; q < QUAD_POINTS; q++) {
+                double h[2];
+                FEMS_Poisson_Vector(p, f, y[q], z[q], h);
+                double ty = gy + h[0], tz = gz + h[1];
+                field[f][q][0] = ty;
+                field[f][q][1] = tz;
+                m[FEMS_M_GY] += w[q] * ty;
+                m[FEMS_M_GZ] += w[q] * tz;
+                m[FEMS_M_ZGY] += w[q] * z[q] * ty;
+                m[FEMS_M_YGZ] += w[q] * y[q] * tz;
+                m[FEMS_M_GYGY] += w[q] * ty * ty;
+                m[FEMS_M_GYGZ] += w[q] * ty * tz;
+                m[FEMS_M_GZGZ] += w[q] * tz * tz;
+            }
+        }
+        _Add(sums->field[f], m, FEMS_FIELD_MOMENTS);
+    }
+    double A = g.A;
+    double py = (v[0][0] + v[0][1] + v[0][2]) * THIRD;
+    double pz = (v[1][0] + v[1][1] + v[1][2]) * THIRD;
+    double spp = v[0][0] * v[1][0] + v[0][1] * v[1][1] + v[0][2] * v[1][2];
+    sums->cross[FEMS_X_PYPZ] += A / 12.0 * (spp + 9 * py * pz);
+    for (int q = 0; q < QUAD_POINTS; q++) {
+        const double* ty = field[0][q];
+        const double* tz = field[1][q];
+        sums->cross[FEMS_X_E1] += w[q] * tz[0] * ty[0];
+        sums->cross[FEMS_X_ZZ_YY] += w[q] * tz[1] * ty[0];
+        sums->cross[FEMS_X_ZY_YZ] += w[q] * tz[0] * ty[1];
+        sums->cross[FEMS_X_E4] += w[q] * ty[1] * tz[1];
+    }
+}
+
+void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], const FEMS_Poisson_Field* p,
+                             FEMS_Pass2_Sums* sums)
+{
+    if (p) {
+        _Pass2_Poisson_Sums(t, v, p, sums);
+        return;
+    }
     FEMS_Gradients g;
     FEMS_Triangle_Gradients(t, &g);
     double yb, zb, s[FEMS_AREA_SUMS], m[FEMS_FIELD_MOMENTS];

@@ -34,6 +34,8 @@ enum { FEMS_X_PYPZ,     // Int phi_y phi_z
        FEMS_X_E4,       // Int phi_y,z phi_z,z
        FEMS_CROSS_SUMS };
 
+struct FEMS_Poisson_Field;
+
 struct FEMS_Pass1_Sums {
     double area[FEMS_AREA_SUMS];
     double omega[FEMS_FIELD_MOMENTS];
@@ -62,6 +64,39 @@ void   FEMS_Triangle_Field_Moments(const FEMS_Triangle* t, const FEMS_Gradients*
                                    double yb, double zb, const double v[3],
                                    double moments[FEMS_FIELD_MOMENTS]);
 void   FEMS_Pass1_Element_Sums(const FEMS_Triangle* t, const double v[3], FEMS_Pass1_Sums* sums);
-void   FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], FEMS_Pass2_Sums* sums);
+// With p (may be null) the moments of the gradients of phi_y, phi_z are those
+// of the whole fields grad psi + h.
+void   FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], const FEMS_Poisson_Field* p,
+                               FEMS_Pass2_Sums* sums);
+
+// Poisson's term of the flexural shear (Saint-Venant's flexure). The shear
+// stresses of a shear force are not a gradient: compatibility gives their curl
+// as nu/(1+nu) (beta (y - y_S) - alpha (z - z_S)) for the load
+// sigma_x,x = alpha (y - y_S) + beta (z - z_S), plus a constant (a twist). The
+// basis field of phi_y (alpha = 1) is grad psi_y + h_y with the divergence-free
+// h_y = c ((z - z_S)^2 / 2, 0), that of phi_z grad psi_z + h_z with
+// h_z = c (0, (y - y_S)^2 / 2), c = nu/(1+nu); psi solves the same Neumann
+// problem with the element load -Int h . grad N. The twist is fixed by Trefftz:
+// lambda times the unit-twist field (-(z - z_S), y - y_S) is taken off h so that
+// the field does no work on the torsion field, i.e. has no torque about the
+// shear centre of pass 1. The net file carries no Poisson's ratio; the program
+// takes nu = 0.3 for steel, stainless steel and aluminium alike, and so does
+// the solver. The field of the secondary torque (phi_T) keeps no such term.
+extern const double FEMS_POISSON_RATIO;
+struct FEMS_Poisson_Field {
+    double y_s, z_s;    // the part's centroid
+    double c;           // nu / (1 + nu)
+    double twist[2];    // lambda of h_y and h_z
+};
+// h of field 0 (phi_y) or 1 (phi_z) at (y, z), with its twist taken off.
+void   FEMS_Poisson_Vector(const FEMS_Poisson_Field* p, int field, double y, double z, double h[2]);
+// Subtracts Int h . grad N_i from the loads f[i][0], f[i][1] of pass 2.
+void   FEMS_Poisson_Element_Loads(const FEMS_Triangle* t, const FEMS_Poisson_Field* p, double f[3][3]);
+// Mean of h of a field over the triangle.
+void   FEMS_Poisson_Mean(const FEMS_Triangle* t, const FEMS_Poisson_Field* p, int field, double mean[2]);
+// Adds Int h_y . tau_t, Int h_z . tau_t (without twist) and Int |tau_t|^2 of the
+// unit-twist field tau_t = (-omega0,y - z, y - omega0,z) of pass 1.
+void   FEMS_Poisson_Twist_Sums(const FEMS_Triangle* t, const FEMS_Poisson_Field* p, const double omega0[3],
+                               double sums[3]);
 
 #endif

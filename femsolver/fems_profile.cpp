@@ -392,6 +392,7 @@ void FEMS_Element_Matrix(const FEMS_Element* element, double k[3][3], double* lo
     for (int a = 0; a < 3; a++) omega[a] = element->nodes[a]->results[FEMS_TP_W];
     const double* centroid = FEMS_Part_Centroid(element->part);
     FEMS_Pass2_Element_Matrix(&t, centroid[0], centroid[1], omega, k, f);
+    FEMS_Poisson_Element_Loads(&t, FEMS_Part_Poisson(element->part), f);
     for (int a = 0; a < 3; a++)
         for (int r = 0; r < 3; r++) loads[a * 3 + r] = f[a][r];
 }

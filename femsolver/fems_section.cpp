@@ -4,9 +4,11 @@
 // to y and z (Trefftz); I_t = Int (y^2 + z^2 - y omega0,z + z omega0,y), I_w the
 // square integral of the ordinate referred to the shear centre with zero mean.
 // Pass 2: phi_y, phi_z solve -Laplace(phi) = y - y_S, z - z_S with zero normal
-// derivative; the inverse of their gradient matrix G combines them into shear
-// functions of unit shear resultant, whose gradients are the shear stresses of
-// a unit Vy or Vz; kappa = A Int |grad w|^2 (energy-equivalent shear factor).
+// derivative; with Poisson's term (nu = 0.3) the fields are grad phi + h, h
+// the divergence-free field of Saint-Venant's flexure with its twist taken off
+// (no torque about the shear centre); the inverse of their resultant matrix G
+// combines them into fields of unit shear resultant, the shear stresses of a
+// unit Vy or Vz; kappa = A Int |tau|^2 (energy-equivalent shear factor).
 // Several parts twist together (I_t summed) and share a unit shear force by
 // their second moments about the whole centroid.
 // Module state: the sum tables and records of the last evaluation, the part
@@ -27,6 +29,7 @@ static std::vector<FEMS_Pass1_Part> s_part1;
 static std::vector<FEMS_Pass2_Sums> s_sums2;
 static std::vector<FEMS_Pass2_Part> s_part2;
 static std::vector<double>          s_centroids;   // y_S, z_S per part
+static std::vector<FEMS_Poisson_Field> s_poisson;  // Poisson's term of the shear functions per part
 
 static const double ZERO_CENTROID[2] = { 0, 0 };
 
@@ -46,6 +49,11 @@ const double* FEMS_Part_Centroid(int part)
     return &s_centroids[2 * part];
 }
 
+const FEMS_Poisson_Field* FEMS_Part_Poisson(int part)
+{
+    return part >= 1 && part < (int)s_poisson.size() ? &s_poisson[part] : nullptr;
+}
+
 void FEMS_Release_Section(void)
 {
     std::vector<FEMS_Pass1_Sums>().swap(s_sums1);
@@ -53,32 +61,47 @@ void FEMS_Release_Section(void)
     std::vector<FEMS_Pass2_Sums>().swap(s_sums2);
     std::vector<FEMS_Pass2_Part>().swap(s_part2);
     std::vector<double>().swap(s_centroids);
+    std::vector<FEMS_Poisson_Field>().swap(s_poisson);
     memset(FEMS_Params, 0, sizeof FEMS_Params);
 }
 
 // Element stresses: the element's exact integrals go into its part's sums and
 // its corner gradients and area shares into the result slots of its corners,
 // which the node results of each pass divide by the summed shares.
-void FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
-                         const double v[3], int tauxy, int tauxz, int area)
+// The element's mean of an added field (Poisson's term of the shear
+// functions) goes with its gradient, so the node values times their shares
+// still sum the field's integral exactly.
+static void _Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                            const double v[3], const double mean[2], int tauxy, int tauxz, int area)
 {
     double out[3][2], share[3];
     FEMS_Element_Gradient(t, g, v, out, share);
     for (int k = 0; k < 3; k++) {
         double* r = element->nodes[k]->results;
-        r[tauxy] += out[k][0];
-        r[tauxz] += out[k][1];
+        r[tauxy] += out[k][0] + share[k] * mean[0];
+        r[tauxz] += out[k][1] + share[k] * mean[1];
         r[area] += share[k];
     }
 }
 
+void FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
+                         const double v[3], int tauxy, int tauxz, int area)
+{
+    static const double none[2] = { 0, 0 };
+    _Field_Gradient(element, t, g, v, none, tauxy, tauxz, area);
+}
+
 void FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
-                            const double v[3][3])
+                            const double v[3][3], const FEMS_Poisson_Field* p)
 {
     static const int slots[3][3] = { { FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_AREA },
                                      { FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_AREA },
                                      { FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_AREA } };
-    for (int f = 0; f < 3; f++) FEMS_Field_Gradient(element, t, g, v[f], slots[f][0], slots[f][1], slots[f][2]);
+    for (int f = 0; f < 3; f++) {
+        double mean[2] = { 0, 0 };
+        if (p && f < 2) FEMS_Poisson_Mean(t, p, f, mean);
+        _Field_Gradient(element, t, g, v[f], mean, slots[f][0], slots[f][1], slots[f][2]);
+    }
 }
 
 void FEMS_Add_Element_Stresses_1(const FEMS_Element* element, FEMS_Pass1_Sums* part_sums)
@@ -102,8 +125,9 @@ void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* p
     double v[3][3];
     for (int f = 0; f < 3; f++)
         for (int k = 0; k < 3; k++) v[f][k] = element->nodes[k]->rhs_row[0][f];
-    FEMS_Pass2_Element_Sums(&t, v, &part_sums[element->part]);
-    FEMS_Field_Gradients_3(element, &t, &g, v);
+    const FEMS_Poisson_Field* p = FEMS_Part_Poisson(element->part);
+    FEMS_Pass2_Element_Sums(&t, v, p, &part_sums[element->part]);
+    FEMS_Field_Gradients_3(element, &t, &g, v, p);
 }
 
 static double _Inverse(double x) { return x != 0 ? 1.0 / x : 0.0; }
@@ -336,6 +360,32 @@ static void _Pass1_Node_Results(void)
     FEMS_Params[FEMS_P_OMAX] = omax;
 }
 
+// Poisson's term of each part's shear functions (see fems_element.h): the
+// part's centroid, nu/(1+nu) and the twist lambda = Int h . tau_t / Int |tau_t|^2
+// that makes the whole field of V orthogonal to the part's unit-twist field of
+// pass 1 (omega0 still in the rhs rows), i.e. free of torque about the shear
+// centre: Trefftz's shear centre stays that of pass 1 (and of nu = 0).
+static void _Poisson_Fields(int parts)
+{
+    const double c = FEMS_POISSON_RATIO / (1 + FEMS_POISSON_RATIO);
+    s_poisson.assign(parts + 1, FEMS_Poisson_Field());
+    std::vector<double> sums(3 * (parts + 1), 0.0);
+    for (int p = 1; p <= parts; p++) s_poisson[p] = { s_part1[p].yS, s_part1[p].zS, c, { 0, 0 } };
+    for (int e = 0; e < FEMS_Element_Count; e++) {
+        const FEMS_Element* element = &FEMS_Elements[e];
+        FEMS_Triangle t;
+        FEMS_Element_Triangle(element, &t);
+        double omega0[3];
+        for (int k = 0; k < 3; k++) omega0[k] = element->nodes[k]->rhs_row[0][0];
+        FEMS_Poisson_Twist_Sums(&t, &s_poisson[element->part], omega0, &sums[3 * element->part]);
+    }
+    for (int p = 1; p <= parts; p++) {
+        const double* q = &sums[3 * p];
+        s_poisson[p].twist[0] = q[2] > 0 ? q[0] / q[2] : 0;
+        s_poisson[p].twist[1] = q[2] > 0 ? q[1] / q[2] : 0;
+    }
+}
+
 int FEMS_Evaluate_Pass1(void)
 {
     int parts = FEMS_Max_Part;
@@ -351,6 +401,7 @@ int FEMS_Evaluate_Pass1(void)
         s_centroids[2 * p + 1] = s_part1[p].zS;
     }
     _Pass1_Node_Results();
+    _Poisson_Fields(parts);
     const FEMS_Pass1_Part* w = &s_part1[0];
     FEMS_Params[FEMS_P_YM] = w->yM;
     FEMS_Params[FEMS_P_ZM] = w->zM;

@@ -41,6 +41,8 @@ const FEMS_Pass1_Part* FEMS_Pass1_Record(int part);
 const FEMS_Pass2_Part* FEMS_Pass2_Record(int part);
 // Centroid (y_S, z_S) of a part after pass 1.
 const double* FEMS_Part_Centroid(int part);
+// Poisson's term of a part's shear functions after pass 1 (null for no part).
+const FEMS_Poisson_Field* FEMS_Part_Poisson(int part);
 
 int  FEMS_Evaluate_Pass1(void);
 int  FEMS_Evaluate_Pass2(void);
@@ -56,8 +58,10 @@ void FEMS_Add_Element_Stresses_2(const FEMS_Element* element, FEMS_Pass2_Sums* p
 // fields phi_y, phi_z, phi_T go to the Vy, Vz and Tw slots.
 void FEMS_Field_Gradient(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
                          const double v[3], int tauxy, int tauxz, int area);
+// With p (may be null) the fields of phi_y and phi_z take the element's mean
+// of Poisson's term h beside their gradients.
 void FEMS_Field_Gradients_3(const FEMS_Element* element, const FEMS_Triangle* t, const FEMS_Gradients* g,
-                            const double v[3][3]);
+                            const double v[3][3], const FEMS_Poisson_Field* p);
 
 void FEMS_Principal_Axes(double a, double x, double b, double* first, double* second, double* angle);
 void FEMS_Pass1_Part_Values(const FEMS_Pass1_Sums* sums, FEMS_Pass1_Part* record);

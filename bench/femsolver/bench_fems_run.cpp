@@ -238,6 +238,7 @@ Cholmod_Figures Cholmod_Run(const std::string& net)
         for (int a = 0; a < 3; a++) omega[a] = element->nodes[a]->results[FEMS_TP_W];
         const double* centroid = FEMS_Part_Centroid(element->part);
         FEMS_Pass2_Element_Matrix(&t, centroid[0], centroid[1], omega, k, l2);
+        FEMS_Poisson_Element_Loads(&t, FEMS_Part_Poisson(element->part), l2);
         for (int a = 0; a < 3; a++) {
             int ia = element->nodes[a]->equation;
             f1[ia] += l1[a];

@@ -289,26 +289,15 @@ const Case BAR_CASES[] = {
 };
 const int BAR_CASE_COUNT = sizeof BAR_CASES / sizeof BAR_CASES[0];
 
-// The round bar's net: its shear functions solve the flexure without
-// Poisson's term, i.e. Saint-Venant's flexure for ν = 0 (1.5 V/A at the
-// centre, V/A at the rim), and the net reads up to 4 % above the closed
-// form of the problem it solves (N and M within 0.3 %, V at the centre
-// within 0.1 %, T_t 3.9 % above: the 32-gon of the ring and the nodes'
-// averaged gradients). So no row may lie below the exact solution (less 3 %),
-// nor above the larger of the two closed forms by more than 5 %: the
-// pin-hole the ring's inner faces once left at the centre doubled the shear
-// of V there (2.8 V/A). Where V meets T_t the rim governs, and there the
-// net lies below the exact solution by more than its tolerance (0.946 of it
-// at equal shares): the flexure without Poisson's term is an open fault of
-// the solver (docs/verification-scope.md), guarded here against the closed
-// form of ν = 0 until the solver carries the term.
-bool Open_Poisson_Fault(const Case& c)
-{
-    auto shear = [](int f) { return f == F_VY || f == F_VZ; };
-    return (c.first == F_TT && c.second >= 0 && shear(c.second)) ||
-           (c.second == F_TT && shear(c.first));
-}
-
+// The round bar's net: its shear functions carry Poisson's term of
+// Saint-Venant's flexure (ν = 0.3), and the net reads up to 4 % above the
+// closed form (N and M within 0.3 %, V at the centre and at the rim within
+// 0.3 %, T_t 3.9 % above: the 32-gon of the ring and the nodes' averaged
+// gradients). So no row may lie below the exact solution (less 3 %) nor above
+// it by more than 5 %: the pin-hole the ring's inner faces once left at the
+// centre doubled the shear of V there (2.8 V/A), and the flexure without
+// Poisson's term (ν = 0: 1.5 V/A at the centre, V/A at the rim) lies 8 %
+// above it under V alone and up to 9 % below it where V meets T_t.
 TEST_F(ElasticRoads, NoRoadBelowTheClosedFormOfASolidBar)
 {
     for (const Bar& bar : BARS) {
@@ -328,7 +317,7 @@ TEST_F(ElasticRoads, NoRoadBelowTheClosedFormOfASolidBar)
             unit[f] = UNIT[f];
             scale[f] = 0.5 * Sigma_Rd() / closed_form(unit, nu) * UNIT[f];
         }
-        double expected[BAR_CASE_COUNT], without_poisson[BAR_CASE_COUNT];
+        double expected[BAR_CASE_COUNT];
         for (int i = 0; i < BAR_CASE_COUNT; i++) {
             const Case& c = BAR_CASES[i];
             double forces[FORCE_COUNT] = {};
@@ -339,7 +328,6 @@ TEST_F(ElasticRoads, NoRoadBelowTheClosedFormOfASolidBar)
             for (int f = 0; f < FORCE_COUNT; f++)
                 if (forces[f] != 0) Set_Force(lc, f, forces[f]);
             expected[i] = closed_form(forces, nu) / Sigma_Rd();
-            without_poisson[i] = closed_form(forces, 0.0) / Sigma_Rd();
         }
         for (const Road& road : ROADS) {
             const std::vector<double> U = Run(road.elastic, false);
@@ -354,13 +342,9 @@ TEST_F(ElasticRoads, NoRoadBelowTheClosedFormOfASolidBar)
                     EXPECT_EQ(U[i], -1.0);
                     continue;
                 }
-                const bool open = round && road.elastic == ELASTIC_FEM && Open_Poisson_Fault(c);
-                const double below = open ? without_poisson[i] : expected[i];
-                EXPECT_GE(U[i], 0.97 * below) << "closed form " << expected[i] << ", for nu = 0 "
-                                              << without_poisson[i];
+                EXPECT_GE(U[i], 0.97 * expected[i]) << "closed form " << expected[i];
                 if (round) {
-                    EXPECT_LE(U[i], 1.05 * std::max(expected[i], without_poisson[i]))
-                        << "closed form " << expected[i] << ", for nu = 0 " << without_poisson[i];
+                    EXPECT_LE(U[i], 1.05 * expected[i]) << "closed form " << expected[i];
                 }
             }
         }

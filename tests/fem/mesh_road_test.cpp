@@ -89,8 +89,12 @@ TEST_F(MeshRoad, GeneratedNetsGiveTheRectanglesConstants)
         previous_error = error;
         EXPECT_NEAR(road.params["#YM="], b / 2, 1e-3 * b) << "density " << density;
         EXPECT_NEAR(road.params["#ZM="], h / 2, 1e-3 * h) << "density " << density;
-        EXPECT_NEAR(road.params["#KY="], 1.2, 0.02) << "density " << density;
-        EXPECT_NEAR(road.params["#KZ="], 1.2, 0.02) << "density " << density;
+        // Shear factors A Int tau^2 / V^2 of Saint-Venant's flexure with Poisson's
+        // term, nu = 0.3 (Timoshenko & Goodier §124, the series integrated): V_y
+        // across the 10 wide, 4 deep bar 1.3448, V_z across the 4 wide, 10 deep
+        // bar 1.2002 (Jourawski's 6/5 without the term).
+        EXPECT_NEAR(road.params["#KY="], 1.3448, 0.02) << "density " << density;
+        EXPECT_NEAR(road.params["#KZ="], 1.2002, 0.02) << "density " << density;
     }
 }
 

@@ -1,5 +1,6 @@
 // Closed-form oracles of the solver on generated nets: solid circle, rectangles
-// against the Saint-Venant series and the shear factor 6/5, a thin-walled
+// against the Saint-Venant series and Saint-Venant's flexure with Poisson's
+// term (shear factors, edge and centre), the circle's flexure, a thin-walled
 // channel against the thin-walled shear-centre formula, two separate
 // rectangles, convergence with refinement, the paged solution and the
 // support of the singular Neumann systems.
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -92,12 +94,72 @@ TEST_F(SolverTest, SolidCircleTwistsWithoutWarpingAboutItsCentre)
     EXPECT_LT(previous_error, 0.01);
 }
 
+// Saint-Venant's flexure of the rectangle |y| <= b/2, |z| <= h/2 under a unit V_z
+// with Poisson's ratio nu (Timoshenko & Goodier, Theory of Elasticity, 3rd ed.,
+// §124): tau = grad w + nu/(1+nu) (0, y^2/2)/I with the series of the cosine
+// terms for the faces z = +-h/2. tau[0] = tau_xy, tau[1] = tau_xz.
+void Rectangle_Flexure(double b, double h, double nu, double y, double z, double tau[2])
+{
+    double c = nu / (1 + nu), I = b * h * h * h / 12;
+    double sy = 0, sz = 0;
+    for (int n = 1; n <= 80; n++) {
+        double k = 2 * n * PI / b;
+        double a = b * b * (n % 2 ? -1 : 1) / (2 * n * n * PI * PI);
+        // cosh(k z)/cosh(k h/2) and sinh(k z)/cosh(k h/2) without overflow
+        double e = exp(k * (fabs(z) - h / 2)), q = exp(-2 * k * fabs(z)), r = 1 + exp(-k * h);
+        sz += a * cos(k * y) * e * (1 + q) / r;
+        sy += a * sin(k * y) * (z < 0 ? -1 : 1) * e * (1 - q) / r;
+    }
+    tau[0] = c * sy / I;
+    tau[1] = ((h * h / 4 - z * z) / 2 + c * (y * y / 2 - b * b / 24 - sz)) / I;
+}
+
+// kappa = A Int |tau|^2 of the series solution (Gauss points of 2 x 2 on a fine grid).
+double Rectangle_Kappa(double b, double h, double nu)
+{
+    const int n = 120;
+    const double g = 0.5 / sqrt(3.0);
+    double sum = 0, dy = b / n, dz = h / n;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < n; j++)
+            for (double gy : { -g, g })
+                for (double gz : { -g, g }) {
+                    double tau[2];
+                    Rectangle_Flexure(b, h, nu, -b / 2 + (i + 0.5 + gy) * dy, -h / 2 + (j + 0.5 + gz) * dz, tau);
+                    sum += (tau[0] * tau[0] + tau[1] * tau[1]) * dy * dz / 4;
+                }
+    return b * h * sum;
+}
+
+TEST_F(SolverTest, RectangleFlexureSeriesMeetsTimoshenkosTable)
+{
+    // Timoshenko & Goodier §124, the table for nu = 1/4: tau at the centre and at
+    // the edge of the neutral axis over 3V/(2A), b/h = 1/2, 1, 2, 4.
+    struct Row { double b_over_h, centre, edge; };
+    const Row rows[] = { { 0.5, 0.983, 1.033 }, { 1, 0.940, 1.126 }, { 2, 0.856, 1.396 }, { 4, 0.805, 1.988 } };
+    for (const Row& r : rows) {
+        double b = r.b_over_h, h = 1, mean = 1.5 / (b * h), tau[2];
+        Rectangle_Flexure(b, h, 0.25, 0, 0, tau);
+        EXPECT_NEAR(r.centre, tau[1] / mean, 0.002) << r.b_over_h;
+        Rectangle_Flexure(b, h, 0.25, b / 2, 0, tau);
+        EXPECT_NEAR(r.edge, tau[1] / mean, 0.002) << r.b_over_h;
+    }
+    // Without Poisson's term the series is Jourawski's 3V/(2A) across the width, kappa 6/5.
+    double tau[2];
+    Rectangle_Flexure(2, 1, 0, 1, 0, tau);
+    EXPECT_NEAR(1.5 / 2, tau[1], 1e-12);
+    EXPECT_NEAR(1.2, Rectangle_Kappa(2, 1, 0), 1e-6);
+}
+
 TEST_F(SolverTest, RectanglesMatchSaintVenantSeriesAndShearFactor)
 {
+    // kappa of V_z from the flexure series with nu = 0.3 (b across, h along V_z);
+    // that of V_y with the sides exchanged. 6/5 only where the term vanishes.
     struct Case { double b, h; int nb; double it_tolerance; };
     const Case cases[] = { { 2, 2, 16, 0.01 }, { 1, 2, 10, 0.01 }, { 1, 5, 8, 0.02 }, { 0.5, 5, 6, 0.02 } };
     for (const Case& c : cases) {
         double previous_it = 1, previous_kappa = 1;
+        double kappa_z = Rectangle_Kappa(c.b, c.h, 0.3), kappa_y = Rectangle_Kappa(c.h, c.b, 0.3);
         for (int level = 0; level < 3; level++) {
             int nb = c.nb << level;
             int nh = (int)std::lround(nb * c.h / c.b);
@@ -105,7 +167,7 @@ TEST_F(SolverTest, RectanglesMatchSaintVenantSeriesAndShearFactor)
             Test_Add_Rectangle(net, 1, 2, c.b, c.h, nb, nh, 1);
             Solution s = Solve(net);
             double it_error = fabs(s.params[FEMS_P_IT] / Rectangle_It(c.b, c.h) - 1);
-            double kappa_error = std::max(fabs(s.params[FEMS_P_KY] - 1.2), fabs(s.params[FEMS_P_KZ] - 1.2));
+            double kappa_error = std::max(fabs(s.params[FEMS_P_KY] / kappa_y - 1), fabs(s.params[FEMS_P_KZ] / kappa_z - 1));
             EXPECT_LT(it_error, previous_it) << c.b << " x " << c.h << " level " << level;
             EXPECT_LT(kappa_error, previous_kappa) << c.b << " x " << c.h << " level " << level;
             previous_it = it_error;
@@ -119,6 +181,59 @@ TEST_F(SolverTest, RectanglesMatchSaintVenantSeriesAndShearFactor)
         EXPECT_LT(previous_it, c.it_tolerance) << c.b << " x " << c.h;
         EXPECT_LT(previous_kappa, 0.01) << c.b << " x " << c.h;
     }
+}
+
+// The shear stresses of V carry Poisson's term of Saint-Venant's flexure
+// (nu = 0.3, the program's): a square and a wide rectangle against the series
+// at the centre and the edge of the neutral axis, the solid circle against
+// Timoshenko & Goodier §122: tau_xz = (3+2nu)/(8(1+nu)) V/I (r^2 - z^2 -
+// (1-2nu)/(3+2nu) y^2), tau_xy = -(1+2nu)/(4(1+nu)) V/I y z; centre
+// (3+2nu)/(2(1+nu)) V/A = 1.385 V/A, rim of the neutral axis (1+2nu)/(1+nu) V/A
+// = 1.231 V/A (1.5 and 1.0 V/A without the term).
+TEST_F(SolverTest, ShearOfVCarriesPoissonsTermOfSaintVenantsFlexure)
+{
+    const double nu = 0.3;
+    struct Case { double b, h; int nb, nh; };
+    const Case cases[] = { { 2, 2, 32, 32 }, { 4, 2, 64, 32 } };
+    for (const Case& c : cases) {
+        Test_Net net;
+        Test_Add_Rectangle(net, 0, 0, c.b, c.h, c.nb, c.nh, 1);   // V_z across the width b
+        Solution s = Solve(net);
+        double tau[2];
+        auto node_at = [&](double y, double z) {
+            for (size_t i = 0; i < net.nodes.size(); i++)
+                if (fabs(net.nodes[i].first - y) < 1e-9 && fabs(net.nodes[i].second - z) < 1e-9) return i;
+            return net.nodes.size();
+        };
+        size_t mid = node_at(c.b / 2, c.h / 2), side = node_at(0, c.h / 2);
+        ASSERT_LT(mid, s.results.size());
+        ASSERT_LT(side, s.results.size());
+        Rectangle_Flexure(c.b, c.h, nu, 0, 0, tau);
+        double centre = tau[1];
+        Rectangle_Flexure(c.b, c.h, nu, -c.b / 2, 0, tau);
+        double edge = tau[1];
+        const std::vector<double>& at_centre = s.results[mid];
+        const std::vector<double>& at_edge = s.results[side];
+        EXPECT_NEAR(1.0, at_centre[FEMS_VZ_TAUXZ] / centre, 0.01) << c.b;
+        EXPECT_NEAR(1.0, at_edge[FEMS_VZ_TAUXZ] / edge, 0.03) << c.b;
+    }
+    const double r = 3;
+    Test_Net net;
+    Test_Add_Circle(net, 0, 0, r, 24, 1);
+    Solution s = Solve(net);
+    double A = s.whole1.A;
+    double centre = (3 + 2 * nu) / (2 * (1 + nu)), rim = (1 + 2 * nu) / (1 + nu);
+    size_t last = s.results.size() - 6 * 24;                      // (r, 0), then counter-clockwise
+    size_t top = last + 6 * 24 / 4;                                // (0, r)
+    EXPECT_NEAR(centre, s.results[0][FEMS_VZ_TAUXZ] * A, 0.01 * centre);
+    EXPECT_NEAR(centre, s.results[0][FEMS_VY_TAUXY] * A, 0.01 * centre);
+    EXPECT_NEAR(rim, s.results[last][FEMS_VZ_TAUXZ] * A, 0.02 * rim);
+    EXPECT_NEAR(rim, s.results[top][FEMS_VY_TAUXY] * A, 0.02 * rim);
+    // kappa = A Int |tau|^2 of the same stresses: 16 (a^2 (5/8 + b^2/8 - 5b/12) + d^2/24)
+    double a = (3 + 2 * nu) / (8 * (1 + nu)), bb = (1 - 2 * nu) / (3 + 2 * nu), d = (1 + 2 * nu) / (4 * (1 + nu));
+    double kappa = 16 * (a * a * (5.0 / 8 + bb * bb / 8 - 5 * bb / 12) + d * d / 24);
+    EXPECT_NEAR(kappa, s.params[FEMS_P_KY], 0.01 * kappa);
+    EXPECT_NEAR(kappa, s.params[FEMS_P_KZ], 0.01 * kappa);
 }
 
 TEST_F(SolverTest, ThinChannelShearCentreFollowsThinWalledFormula)
@@ -137,9 +252,50 @@ TEST_F(SolverTest, ThinChannelShearCentreFollowsThinWalledFormula)
         previous = error;
         EXPECT_NEAR(h / 2, s.params[FEMS_P_ZM], 1e-6);
         EXPECT_NEAR(1.0, s.params[FEMS_P_IW] / iw, 0.01) << per_t;
-        EXPECT_NEAR(s.params[FEMS_P_YM], s.whole2.ym, 0.02 * e);
+        // Trefftz: the shear stresses of V (with Poisson's term) have no torque
+        // about the shear centre of the warping ordinate.
+        EXPECT_NEAR(s.params[FEMS_P_YM], s.whole2.ym, 1e-9 * e);
+        EXPECT_NEAR(s.params[FEMS_P_ZM], s.whole2.zm, 1e-9 * e);
     }
     EXPECT_LT(previous, 0.03);
+}
+
+// Thin walls: Poisson's term lives across a wall's thickness and leaves the
+// shear flow of V as it was, Jourawski's V S/(I t): the web centre of an I and
+// of a channel, and the upper flange a quarter of the width from its tip
+// (V (b/4) (h - t)/2 / I), within the net's 2 %.
+TEST_F(SolverTest, ThinWallsKeepJourawskisShearFlow)
+{
+    const double b = 10, h = 20, t = 0.5;
+    const int per_t = 2;
+    const double cell = t / per_t;
+    const int ny = (int)std::lround(b / cell), nz = (int)std::lround(h / cell);
+    const int web0 = (int)std::lround((b - t) / 2 / cell);
+    struct Case { const char* name; double web_y; std::function<bool(int, int)> keep; };
+    const Case cases[] = {
+        { "I", b / 2, [=](int i, int j) { return (i >= web0 && i < web0 + per_t) || j < per_t || j >= nz - per_t; } },
+        { "channel", t / 2, [=](int i, int j) { return i < per_t || j < per_t || j >= nz - per_t; } },
+    };
+    for (const Case& c : cases) {
+        Test_Net net;
+        Test_Add_Grid(net, 0, 0, cell, cell, ny, nz, 1, c.keep);
+        Solution s = Solve(net);
+        auto node_at = [&](double y, double z) {
+            for (size_t i = 0; i < net.nodes.size(); i++)
+                if (fabs(net.nodes[i].first - y) < 1e-9 && fabs(net.nodes[i].second - z) < 1e-9) return i;
+            return net.nodes.size();
+        };
+        // I_y and the static moment at the neutral axis of the exact outline.
+        double I = b * h * h * h / 12 - (b - t) * pow(h - 2 * t, 3) / 12;
+        double S = b * t * (h - t) / 2 + t * (h / 2 - t) * (h / 2 - t) / 2;
+        size_t web = node_at(c.web_y, h / 2);
+        double flange_y = c.web_y == t / 2 ? b - b / 4 : b / 4;
+        size_t flange = node_at(flange_y, h - t / 2);
+        ASSERT_LT(web, s.results.size());
+        ASSERT_LT(flange, s.results.size());
+        EXPECT_NEAR(1.0, s.results[web][FEMS_VZ_TAUXZ] / (S / (I * t)), 0.02) << c.name;
+        EXPECT_NEAR(1.0, fabs(s.results[flange][FEMS_VZ_TAUXY]) / (b / 4 * (h - t) / 2 / I), 0.02) << c.name;
+    }
 }
 
 TEST_F(SolverTest, TwoSeparateRectanglesTwistTogether)
