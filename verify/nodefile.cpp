@@ -4,13 +4,17 @@
 // wrote, and those an earlier process left, found by one listing of the
 // component's folder per position. A removal unlinks only a known file, so a
 // run no longer asks the file system to remove the files of every combination
-// (four failed calls a combination when none is written).
+// (four failed calls a combination when none is written). The text of the file
+// written last stays with its path: the run reads its own file of the
+// combination from it (Node_Stress_File_Text) instead of from the disk.
 #include "verify/nodefile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,6 +35,34 @@ static std::string s_missing;              // the print list's output left out f
 static std::vector<std::string> s_known;   // paths of files that exist
 static std::string s_listed;               // the listing pattern of the folder listed last
 static int s_unlinks = 0, s_listings = 0;
+// The text of the file of each kind written last ("e.res", "p.res": a
+// combination may have both), with its path and what the file system said of
+// the file just after it took its place: the run's own reader takes its
+// numbers from here while the file still stands as written.
+struct Written_File {
+    std::string kind, path, text;
+    struct stat info;
+};
+static std::vector<Written_File> s_written;
+static std::string s_forming;   // the text of the file being written
+
+// The written file of the path; null when none.
+static Written_File* _Written(const char* path)
+{
+    for (Written_File& w : s_written)
+        if (!w.path.empty() && w.path == path) return &w;
+    return nullptr;
+}
+
+// Forgets the text of the file of the path (all files: null).
+static void _Forget_Written(const char* path)
+{
+    for (Written_File& w : s_written) {
+        if (path && w.path != path) continue;
+        w.path.clear();
+        w.text.clear();
+    }
+}
 
 void Resume_Node_Stress_Files(void)
 {
@@ -82,37 +114,88 @@ int Node_Stress_File_Name(char* destination, int size, const char* kind)
 // them to its two decimals for coefficients down to 1e-5 (a section of 2 m).
 static const int VALUE_DECIMALS = 9;
 
-static void _Write(FILE* f, const DWQB_Triangulation* tri, Node_Values_Fn values, void* context)
+// The text of a number as Format_Fixed writes it, remembered for one column
+// of one node: the nets of a run's combinations are one net, whose
+// coordinates, warping values and zero columns come again in every file (the
+// elastic file's unit coefficients all of them). The text is a function of
+// the value's bits alone, so a value with the bits remembered takes the
+// remembered text; a longer text than the room is formed anew every time.
+struct Number_Text {
+    uint64_t bits;
+    int      length;   // 0: none remembered
+    char     text[28];
+};
+static std::vector<Number_Text> s_numbers;
+
+static int _Number(double value, int decimals, Number_Text* memo, char* text)
 {
-    fputs("PARAMS 0\n\n", f);
-    fprintf(f, "NODES %d\n", tri->node_count);
+    uint64_t bits = 0;
+    memcpy(&bits, &value, sizeof bits);
+    if (memo->length > 0 && memo->bits == bits) {
+        memcpy(text, memo->text, (size_t)memo->length);
+        return memo->length;
+    }
+    const int length = Format_Fixed(value, decimals, text);
+    if (length < (int)sizeof memo->text) {
+        memo->bits = bits;
+        memo->length = length;
+        memcpy(memo->text, text, (size_t)length);
+    } else {
+        memo->length = 0;
+    }
+    return length;
+}
+
+// The whole text of the file, formed in one buffer: " %d %lf %lf" and nine
+// " %.9lf" a node, " %d %d %d" a triangle, byte for byte, without printf.
+static void _Format(std::string* text, const DWQB_Triangulation* tri, Node_Values_Fn values, void* context)
+{
+    enum { COLUMNS = 2 + NODE_FILE_VALUES, NODE_LINE_SIZE = (1 + COLUMNS) * (FIXED_TEXT_SIZE + 1) + 2, INT_SIZE = 12 };
+    text->clear();
+    if (s_numbers.size() < (size_t)tri->node_count * COLUMNS) s_numbers.resize((size_t)tri->node_count * COLUMNS);
+    char line[NODE_LINE_SIZE];
+    int n = 0;
+    const auto put_text = [&](const char* part) { text->append(part); };
+    const auto put_int = [&](int value) {
+        char digits[INT_SIZE];
+        text->append(digits, (size_t)Format_Int(value, digits));
+    };
+    put_text("PARAMS 0\n\nNODES ");
+    put_int(tri->node_count);
+    put_text("\n");
     for (int i = 0; i < tri->node_count; ++i) {
         const DWQB_Tri_Node& node = tri->nodes[i];
         double v[NODE_FILE_VALUES] = {};
         values(&node, context, v);
-        // " %d %lf %lf" and nine " %.9lf", byte for byte, without printf.
-        char line[(3 + NODE_FILE_VALUES) * (FIXED_TEXT_SIZE + 1) + 2];
-        int n = 0;
+        Number_Text* memo = &s_numbers[(size_t)i * COLUMNS];
+        n = 0;
         line[n++] = ' ';
         n += Format_Int(i + 1, line + n);
         line[n++] = ' ';
-        n += Format_Fixed(node.y * 10, 6, line + n);
+        n += _Number(node.y * 10, 6, &memo[0], line + n);
         line[n++] = ' ';
-        n += Format_Fixed(node.z * 10, 6, line + n);
-        for (double x : v) {
+        n += _Number(node.z * 10, 6, &memo[1], line + n);
+        for (int k = 0; k < NODE_FILE_VALUES; k++) {
             line[n++] = ' ';
-            n += Format_Fixed(x, VALUE_DECIMALS, line + n);
+            n += _Number(v[k], VALUE_DECIMALS, &memo[2 + k], line + n);
         }
         line[n++] = '\n';
-        fwrite(line, 1, (size_t)n, f);
+        text->append(line, (size_t)n);
     }
-    fputs("\n", f);
-    fprintf(f, "ELEMENTS %d\n", tri->element_count);
+    put_text("\nELEMENTS ");
+    put_int(tri->element_count);
+    put_text("\n");
     for (int i = 0; i < tri->element_count; ++i) {
-        const int* n = tri->elements[i].node;
-        fprintf(f, " %d %d %d\n", n[0] + 1, n[1] + 1, n[2] + 1);
+        const int* corner = tri->elements[i].node;
+        n = 0;
+        for (int k = 0; k < 3; k++) {
+            line[n++] = ' ';
+            n += Format_Int(corner[k] + 1, line + n);
+        }
+        line[n++] = '\n';
+        text->append(line, (size_t)n);
     }
-    fputs("\n", f);
+    put_text("\n");
 }
 
 static void _Know(const std::string& path)
@@ -149,6 +232,7 @@ int Remove_Node_Stress_File(const char* id, const char* kind)
     for (size_t i = 0; i < s_known.size(); i++) {
         if (s_known[i] != path) continue;
         s_known.erase(s_known.begin() + (long)i);
+        _Forget_Written(path);
         s_unlinks++;
         return unlink(path) == 0;   // gone meanwhile (ENOENT): nothing to remove
     }
@@ -159,6 +243,7 @@ void Forget_Node_Stress_Files(void)
 {
     s_known.clear();
     s_listed.clear();
+    _Forget_Written(nullptr);
 }
 
 int Node_Stress_File_Unlinks(void)
@@ -169,6 +254,25 @@ int Node_Stress_File_Unlinks(void)
 int Node_Stress_File_Listings(void)
 {
     return s_listings;
+}
+
+// The same file as the one stat gave before: the same inode of the same
+// device, not changed since (size, times of change); a file put in its place
+// (written anew, renamed over it) is another inode or has another time.
+static bool _Same_File(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+const char* Node_Stress_File_Text(const char* path, size_t* size)
+{
+    const Written_File* w = path ? _Written(path) : nullptr;
+    struct stat info;
+    if (!w || stat(path, &info) != 0 || !_Same_File(info, w->info)) return nullptr;
+    if (size) *size = w->text.size();
+    return w->text.c_str();
 }
 
 int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
@@ -186,11 +290,25 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     // Written as a new file that replaces the old one when whole; a failure
     // keeps the old file and is on standard error. The run reads it back and
     // removes it: it needs no sync to the disk.
+    _Forget_Written(path);
+    _Format(&s_forming, tri, values, context);
     FILE* f = Output_File_Open_Transient(path, "Knotenspannungen");
     if (f) {
-        _Write(f, tri, values, context);
+        fwrite(s_forming.data(), 1, s_forming.size(), f);
         if (Output_File_Commit(f) == 0) {
             _Know(path);
+            Written_File* w = nullptr;
+            for (Written_File& k : s_written)
+                if (k.kind == kind) w = &k;
+            if (!w) {
+                s_written.push_back(Written_File{kind, "", "", {}});
+                w = &s_written.back();
+            }
+            w->path.clear();
+            if (stat(path, &w->info) == 0) {
+                w->path = path;
+                std::swap(w->text, s_forming);
+            }
             return 1;
         }
     }

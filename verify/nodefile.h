@@ -11,6 +11,8 @@
 #ifndef KX_VERIFY_NODEFILE_H
 #define KX_VERIFY_NODEFILE_H
 
+#include <cstddef>
+
 #include "dwqb/dwqb_tri.h"
 
 enum { NODE_FILE_VALUES = 9 };
@@ -37,6 +39,14 @@ typedef void (*Node_Values_Fn)(const DWQB_Tri_Node* node, void* context, double 
 int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
                            void* context);
 void Resume_Node_Stress_Files(void);
+
+// The text of the file at path when this process wrote it last and it still
+// stands as written (the same file, unchanged since): the run's own reader
+// takes the numbers from this text, byte for byte the file's, instead of
+// reading the file back. Null otherwise (another file written since, the file
+// removed, replaced or changed by another program); the text stays until the
+// next write or removal.
+const char* Node_Stress_File_Text(const char* path, size_t* size);
 // 1 when a file of this run could not be written (since the last
 // Resume_Node_Stress_Files).
 int  Node_Stress_Files_Failed(void);
