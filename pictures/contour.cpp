@@ -248,19 +248,26 @@ static std::string s_corners;
 static std::vector<size_t> s_corner_at;
 static std::string s_lines;   // the triangles' lines
 
+static std::vector<double> s_block_x, s_block_y;   // the nodes in block units
+
 static void _Corner_Texts(int node_count, const Plot_Arrays* a, double min_y, double min_z)
 {
     s_corners.clear();
     s_corner_at.assign((size_t)node_count + 1, 0);
+    s_block_x.resize((size_t)node_count);
+    s_block_y.resize((size_t)node_count);
+    for (int n = 0; n < node_count; n++) {
+        s_block_x[(size_t)n] = 10.0 * (a->y[n] - min_y);
+        s_block_y[(size_t)n] = 10.0 * (a->z[n] - min_z);
+    }
+    Grafic_World_to_Block_Points(node_count, s_block_x.data(), s_block_y.data());
     char text[3 * (FIXED_TEXT_SIZE + 1)];
     for (int n = 0; n < node_count; n++) {
-        double x = 0, y = 0;
-        Grafic_World_to_Block(10.0 * (a->y[n] - min_y), 10.0 * (a->z[n] - min_z), &x, &y);
         int length = 0;
         text[length++] = ' ';
-        length += Format_Fixed(x, 2, text + length);
+        length += Format_Fixed(s_block_x[(size_t)n], 2, text + length);
         text[length++] = ' ';
-        length += Format_Fixed(y, 2, text + length);
+        length += Format_Fixed(s_block_y[(size_t)n], 2, text + length);
         text[length++] = ' ';
         length += Format_Fixed(a->value[n], 4, text + length);
         s_corners.append(text, (size_t)length);
