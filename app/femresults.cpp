@@ -24,7 +24,6 @@
 #include "verify/veriopts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -458,81 +457,22 @@ static int _Read_Source(const char* path, char** text, int* capacity)
 }
 
 // ---------------------------------------------------------------------------
-// The run's own node stress file, taken from its text
+// The run's own node stress file, taken from its writer's numbers
 // ---------------------------------------------------------------------------
 
-// A separating blank and a number token: an optional minus and digits, for a
-// value also a point with digits after it, as the writer of the node stress
-// files puts them. For such plain decimals from_chars and the view net's
-// reader (strtod) both give the nearest double, so the values are those the
-// reader takes from the file. Any other token (an exponent, "nan", "inf")
-// is refused: the file is then read.
-static const char* _Token(const char* p, const char* end, bool point)
+// The position's net from the numbers of a node stress file this run wrote
+// (Node_Stress_File_Text: the numbers of its text as the reader takes them),
+// as the view net's reader makes it from the file (ShowNet_Load_Res_to_Position):
+// node numbers 1..n, y mirrored and z moved into the positive quadrant, nine
+// values a node, corners by node number (0 where no node bears it); the view
+// net's window and camera set alike, the view net itself released. False (the
+// net to be read from the file) when the file holds no nodes or no triangles.
+static bool _Net_From_Numbers(Position_Record* p, const Node_File_Numbers& file)
 {
-    if (p >= end || *p != ' ') return nullptr;
-    const char* q = p + 1;
-    if (q < end && *q == '-') q++;
-    const char* digits = q;
-    while (q < end && *q >= '0' && *q <= '9') q++;
-    if (q == digits) return nullptr;
-    if (point && q < end && *q == '.') {
-        const char* fraction = ++q;
-        while (q < end && *q >= '0' && *q <= '9') q++;
-        if (q == fraction) return nullptr;
-    }
-    return q;
-}
-
-static bool _Take_Int(const char** p, const char* end, int* value)
-{
-    const char* q = _Token(*p, end, false);
-    if (!q) return false;
-    const std::from_chars_result r = std::from_chars(*p + 1, q, *value);
-    if (r.ec != std::errc() || r.ptr != q) return false;
-    *p = q;
-    return true;
-}
-
-static bool _Take_Double(const char** p, const char* end, double* value)
-{
-    const char* q = _Token(*p, end, true);
-    if (!q) return false;
-    const std::from_chars_result r = std::from_chars(*p + 1, q, *value);
-    if (r.ec != std::errc() || r.ptr != q) return false;
-    *p = q;
-    return true;
-}
-
-static bool _Take_Text(const char** p, const char* end, const char* expected)
-{
-    const size_t length = strlen(expected);
-    if ((size_t)(end - *p) < length || memcmp(*p, expected, length) != 0) return false;
-    *p += length;
-    return true;
-}
-
-// "<keyword> <count>\n" with a count of at least one.
-static bool _Take_Count(const char** p, const char* end, const char* keyword, int* count)
-{
-    return _Take_Text(p, end, keyword) && _Take_Int(p, end, count) && *count > 0 && _Take_Text(p, end, "\n");
-}
-
-// The position's net from the text of a node stress file this run wrote, as
-// the view net's reader makes it from the file (ShowNet_Load_Res_to_Position):
-// node numbers 1..n in order, y mirrored and z moved into the positive
-// quadrant, nine values a node, corners by node number; the view net's name,
-// window and camera set alike, the view net itself released. False (the net
-// to be read from the file) when the text is not of the writer's form: the
-// reader's rules for other texts stay the reader's.
-static bool _Net_From_Text(Position_Record* p, const char* text, size_t size)
-{
-    const char* c = text;
-    const char* end = text + size;
-    int node_count = 0, element_count = 0;
-    if (!_Take_Text(&c, end, "PARAMS 0\n\n") || !_Take_Count(&c, end, "NODES", &node_count)) return false;
-    // Every node line takes more than (3 + 9) * 2 bytes, every triangle 6.
-    if ((size_t)node_count > size / (2 * (3 + SHOWNET_MESH_VALUES))) return false;
+    const int node_count = file.node_count, element_count = file.element_count;
+    if (!file.nodes || !file.corners || node_count <= 0 || element_count <= 0) return false;
     const int values = SHOWNET_MESH_VALUES;
+    static_assert((int)NODE_FILE_VALUES == (int)SHOWNET_MESH_VALUES, "a node line holds the values of a mesh node");
     FEM_Kept_Blocks* kept = FEM_Kept(p);
     kept->source_size = -1;   // the kept net is overwritten
     FEM_Net_Node* nodes = (FEM_Net_Node*)FEM_Kept_Block((void**)&kept->net_nodes, &kept->net_node_capacity,
@@ -541,39 +481,33 @@ static bool _Net_From_Text(Position_Record* p, const char* text, size_t size)
                                             node_count * values, sizeof(double));
     ShowNet_Window box = {};
     for (int i = 0; i < node_count; i++) {
+        const double* line = file.nodes + (size_t)i * NODE_FILE_COLUMNS;
         FEM_Net_Node& n = nodes[i];
-        n.values = block + (size_t)i * (size_t)values;
+        n.number = i + 1;
+        n.y = line[0];
+        n.z = line[1];
         n.value_count = values;
-        if (!_Take_Int(&c, end, &n.number) || n.number != i + 1 || !_Take_Double(&c, end, &n.y) ||
-            !_Take_Double(&c, end, &n.z))
-            return false;
-        for (int k = 0; k < values; k++)
-            if (!_Take_Double(&c, end, &n.values[k])) return false;
-        if (!_Take_Text(&c, end, "\n")) return false;
+        n.values = block + (size_t)i * (size_t)values;
+        memcpy(n.values, line + 2, sizeof(double) * (size_t)values);
         if (i == 0) box = {n.y, n.y, n.z, n.z};
         box.y_min = std::min(box.y_min, n.y);
         box.y_max = std::max(box.y_max, n.y);
         box.z_min = std::min(box.z_min, n.z);
         box.z_max = std::max(box.z_max, n.z);
     }
-    if (!_Take_Text(&c, end, "\n") || !_Take_Count(&c, end, "ELEMENTS", &element_count)) return false;
-    if ((size_t)element_count > size / 6) return false;
+    for (int i = 0; i < node_count; i++) {
+        nodes[i].y = (box.y_max - nodes[i].y) * MESH_FILE_SCALE;
+        nodes[i].z = (nodes[i].z - box.z_min) * MESH_FILE_SCALE;
+    }
     FEM_Net_Element* elements = (FEM_Net_Element*)FEM_Kept_Block(
         (void**)&kept->net_elements, &kept->net_element_capacity, element_count, sizeof(FEM_Net_Element));
     for (int i = 0; i < element_count; i++) {
         FEM_Net_Element& e = elements[i];
         e.number = i + 1;
         for (int k = 0; k < 3; k++) {
-            if (!_Take_Int(&c, end, &e.corners[k])) return false;
-            // A corner that no node bears keeps the number 0.
-            if (e.corners[k] < 1 || e.corners[k] > node_count) e.corners[k] = 0;
+            const int corner = file.corners[(size_t)i * 3 + (size_t)k];
+            e.corners[k] = corner >= 1 && corner <= node_count ? corner : 0;
         }
-        if (!_Take_Text(&c, end, "\n")) return false;
-    }
-    if (!_Take_Text(&c, end, "\n") || c != end) return false;
-    for (int i = 0; i < node_count; i++) {
-        nodes[i].y = (box.y_max - nodes[i].y) * MESH_FILE_SCALE;
-        nodes[i].z = (nodes[i].z - box.z_min) * MESH_FILE_SCALE;
     }
     ShowNet_Set_Values_Per_Node(SHOWNET_MESH_VALUES);
     ShowFEM_Free_Net();
@@ -608,8 +542,9 @@ static void _Copy_Text(char** target, int* capacity, const char* text, int size)
 // read anew by the view net's reader. What the reader would set besides the
 // net (the file's name, the values per node) is set alike. A node stress
 // file that this run wrote and that stands as written is not read back: its
-// text is still in memory (Node_Stress_File_Text), and the net is made from
-// that text as the reader makes it from the file.
+// text and the numbers a reader takes from it are still in memory
+// (Node_Stress_File_Text), and the net is made from them as the reader makes
+// it from the file.
 static void _Load_Net(Position_Record* p, int variant)
 {
     FEM_Free_Position_Net(p);
@@ -618,10 +553,11 @@ static void _Load_Net(Position_Record* p, int variant)
     char path[COMP_PATH_SIZE];
     int size = -1;
     const char* text = nullptr;
+    Node_File_Numbers numbers = {};
     if (_Source_Path(p, variant, path, (int)sizeof path - 4)) {
         strcat(path, ".res");
         size_t written = 0;
-        text = mesh ? Node_Stress_File_Text(path, &written) : nullptr;
+        text = mesh ? Node_Stress_File_Text(path, &written, &numbers) : nullptr;
         if (text && written < 0x7fffffffu) {
             size = (int)written;
         } else {
@@ -641,12 +577,12 @@ static void _Load_Net(Position_Record* p, int variant)
         p->net_element_count = kept->source_element_count;
         return;
     }
-    if (text && text != kept->read_text && _Net_From_Text(p, text, (size_t)size)) {
+    if (text && text != kept->read_text && _Net_From_Numbers(p, numbers)) {
         _Name_Source_File(p, variant);
         _Copy_Text(&kept->source_text, &kept->source_capacity, text, size);
     } else {
         FEM_Free_Position_Net(p);
-        if (text && text != kept->read_text) s_source_reads++;   // a text of another form: the file
+        if (text && text != kept->read_text) s_source_reads++;   // numbers that are not all plain: the file
         ShowNet_Load_Res_to_Position(p, variant);
         if (size < 0 || !p->net_nodes || p->net_nodes != kept->net_nodes) return;
         if (text == kept->read_text) {

@@ -10,6 +10,8 @@
 #include "verify/nodefile.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -42,9 +44,12 @@ static int s_unlinks = 0, s_listings = 0;
 struct Written_File {
     std::string kind, path, text;
     struct stat info;
+    std::vector<double> numbers;   // NODE_FILE_COLUMNS a node, as read from the text
+    std::vector<int> corners;      // three a triangle, from 1
+    bool plain;                    // every number a plain decimal: the numbers stand
 };
 static std::vector<Written_File> s_written;
-static std::string s_forming;   // the text of the file being written
+static Written_File s_forming;   // the file being written
 
 // The written file of the path; null when none.
 static Written_File* _Written(const char* path)
@@ -61,6 +66,8 @@ static void _Forget_Written(const char* path)
         if (path && w.path != path) continue;
         w.path.clear();
         w.text.clear();
+        w.numbers.clear();
+        w.corners.clear();
     }
 }
 
@@ -114,30 +121,49 @@ int Node_Stress_File_Name(char* destination, int size, const char* kind)
 // them to its two decimals for coefficients down to 1e-5 (a section of 2 m).
 static const int VALUE_DECIMALS = 9;
 
-// The text of a number as Format_Fixed writes it, remembered for one column
-// of one node: the nets of a run's combinations are one net, whose
-// coordinates, warping values and zero columns come again in every file (the
-// elastic file's unit coefficients all of them). The text is a function of
-// the value's bits alone, so a value with the bits remembered takes the
-// remembered text; a longer text than the room is formed anew every time.
+// A number's text as Format_Fixed writes it and the number a reader takes from
+// that text, remembered for one column of one node: the nets of a run's
+// combinations are one net, whose coordinates, warping values and zero
+// columns come again in every file (the elastic file's unit coefficients all
+// of them). The text is a function of the value's bits alone, so a value
+// with the bits remembered takes the remembered text and number; a longer
+// text than the room is formed and read anew every time.
 struct Number_Text {
     uint64_t bits;
+    double   read;     // the nearest double of the text
     int      length;   // 0: none remembered
     char     text[28];
 };
 static std::vector<Number_Text> s_numbers;
 
-static int _Number(double value, int decimals, Number_Text* memo, char* text)
+// The nearest double of a finite value's text (Format_Fixed writes it as
+// plain decimals, "-"? digits "." digits): from_chars gives the double that
+// strtod gives a reader of the file. False for any other text (NaN, inf).
+static bool _Read(const char* text, int length, double* value)
+{
+    const std::from_chars_result r = std::from_chars(text, text + length, *value);
+    return r.ec == std::errc() && r.ptr == text + length;
+}
+
+static int _Number(double value, int decimals, Number_Text* memo, char* text, double* read, bool* plain)
 {
     uint64_t bits = 0;
     memcpy(&bits, &value, sizeof bits);
     if (memo->length > 0 && memo->bits == bits) {
         memcpy(text, memo->text, (size_t)memo->length);
+        *read = memo->read;
         return memo->length;
     }
     const int length = Format_Fixed(value, decimals, text);
+    if (!std::isfinite(value) || !_Read(text, length, read)) {
+        *plain = false;
+        *read = 0;
+        memo->length = 0;
+        return length;
+    }
     if (length < (int)sizeof memo->text) {
         memo->bits = bits;
+        memo->read = *read;
         memo->length = length;
         memcpy(memo->text, text, (size_t)length);
     } else {
@@ -146,13 +172,18 @@ static int _Number(double value, int decimals, Number_Text* memo, char* text)
     return length;
 }
 
-// The whole text of the file, formed in one buffer: " %d %lf %lf" and nine
-// " %.9lf" a node, " %d %d %d" a triangle, byte for byte, without printf.
-static void _Format(std::string* text, const DWQB_Triangulation* tri, Node_Values_Fn values, void* context)
+// The whole file formed in one buffer, with the numbers a reader takes from
+// it: " %d %lf %lf" and nine " %.9lf" a node, " %d %d %d" a triangle, byte for
+// byte, without printf.
+static void _Format(Written_File* file, const DWQB_Triangulation* tri, Node_Values_Fn values, void* context)
 {
-    enum { COLUMNS = 2 + NODE_FILE_VALUES, NODE_LINE_SIZE = (1 + COLUMNS) * (FIXED_TEXT_SIZE + 1) + 2, INT_SIZE = 12 };
+    enum { NODE_LINE_SIZE = (1 + NODE_FILE_COLUMNS) * (FIXED_TEXT_SIZE + 1) + 2, INT_SIZE = 12 };
+    std::string* text = &file->text;
     text->clear();
-    if (s_numbers.size() < (size_t)tri->node_count * COLUMNS) s_numbers.resize((size_t)tri->node_count * COLUMNS);
+    file->plain = true;
+    file->numbers.resize((size_t)tri->node_count * NODE_FILE_COLUMNS);
+    file->corners.resize((size_t)tri->element_count * 3);
+    if (s_numbers.size() < file->numbers.size()) s_numbers.resize(file->numbers.size());
     char line[NODE_LINE_SIZE];
     int n = 0;
     const auto put_text = [&](const char* part) { text->append(part); };
@@ -167,17 +198,18 @@ static void _Format(std::string* text, const DWQB_Triangulation* tri, Node_Value
         const DWQB_Tri_Node& node = tri->nodes[i];
         double v[NODE_FILE_VALUES] = {};
         values(&node, context, v);
-        Number_Text* memo = &s_numbers[(size_t)i * COLUMNS];
+        Number_Text* memo = &s_numbers[(size_t)i * NODE_FILE_COLUMNS];
+        double* read = &file->numbers[(size_t)i * NODE_FILE_COLUMNS];
         n = 0;
         line[n++] = ' ';
         n += Format_Int(i + 1, line + n);
         line[n++] = ' ';
-        n += _Number(node.y * 10, 6, &memo[0], line + n);
+        n += _Number(node.y * 10, 6, &memo[0], line + n, &read[0], &file->plain);
         line[n++] = ' ';
-        n += _Number(node.z * 10, 6, &memo[1], line + n);
+        n += _Number(node.z * 10, 6, &memo[1], line + n, &read[1], &file->plain);
         for (int k = 0; k < NODE_FILE_VALUES; k++) {
             line[n++] = ' ';
-            n += _Number(v[k], VALUE_DECIMALS, &memo[2 + k], line + n);
+            n += _Number(v[k], VALUE_DECIMALS, &memo[2 + k], line + n, &read[2 + k], &file->plain);
         }
         line[n++] = '\n';
         text->append(line, (size_t)n);
@@ -191,6 +223,7 @@ static void _Format(std::string* text, const DWQB_Triangulation* tri, Node_Value
         for (int k = 0; k < 3; k++) {
             line[n++] = ' ';
             n += Format_Int(corner[k] + 1, line + n);
+            file->corners[(size_t)i * 3 + (size_t)k] = corner[k] + 1;
         }
         line[n++] = '\n';
         text->append(line, (size_t)n);
@@ -266,12 +299,21 @@ static bool _Same_File(const struct stat& a, const struct stat& b)
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-const char* Node_Stress_File_Text(const char* path, size_t* size)
+const char* Node_Stress_File_Text(const char* path, size_t* size, Node_File_Numbers* numbers)
 {
     const Written_File* w = path ? _Written(path) : nullptr;
     struct stat info;
     if (!w || stat(path, &info) != 0 || !_Same_File(info, w->info)) return nullptr;
     if (size) *size = w->text.size();
+    if (numbers) {
+        *numbers = Node_File_Numbers{};
+        if (w->plain) {
+            numbers->node_count = (int)(w->numbers.size() / NODE_FILE_COLUMNS);
+            numbers->element_count = (int)(w->corners.size() / 3);
+            numbers->nodes = w->numbers.data();
+            numbers->corners = w->corners.data();
+        }
+    }
     return w->text.c_str();
 }
 
@@ -294,20 +336,23 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     _Format(&s_forming, tri, values, context);
     FILE* f = Output_File_Open_Transient(path, "Knotenspannungen");
     if (f) {
-        fwrite(s_forming.data(), 1, s_forming.size(), f);
+        fwrite(s_forming.text.data(), 1, s_forming.text.size(), f);
         if (Output_File_Commit(f) == 0) {
             _Know(path);
             Written_File* w = nullptr;
             for (Written_File& k : s_written)
                 if (k.kind == kind) w = &k;
             if (!w) {
-                s_written.push_back(Written_File{kind, "", "", {}});
+                s_written.push_back(Written_File{kind, "", "", {}, {}, {}, false});
                 w = &s_written.back();
             }
             w->path.clear();
             if (stat(path, &w->info) == 0) {
+                std::swap(w->text, s_forming.text);
+                std::swap(w->numbers, s_forming.numbers);
+                std::swap(w->corners, s_forming.corners);
+                w->plain = s_forming.plain;
                 w->path = path;
-                std::swap(w->text, s_forming);
             }
             return 1;
         }

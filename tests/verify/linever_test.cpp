@@ -547,23 +547,40 @@ TEST_F(LineModelVerification, NodeStressFileTextIsThePrintfTextAndStaysForTheRun
         const std::string file = kxtest::Read_All(File("p.res", round));
         EXPECT_EQ(file, Printf_Node_File(tri, round)) << round;
         size_t size = 0;
-        const char* kept = Node_Stress_File_Text(File("p.res", round).c_str(), &size);
+        Node_File_Numbers numbers = {};
+        const char* kept = Node_Stress_File_Text(File("p.res", round).c_str(), &size, &numbers);
         ASSERT_NE(kept, nullptr) << round;
         EXPECT_EQ(std::string(kept, size), file) << round;
+        // The numbers are strtod's of the file's text, to the last bit.
+        ASSERT_EQ(numbers.node_count, 4) << round;
+        ASSERT_EQ(numbers.element_count, 2) << round;
+        ASSERT_NE(numbers.nodes, nullptr) << round;
+        const char* line = strstr(file.c_str(), "NODES 4\n") + 8;
+        for (int i = 0; i < 4; ++i) {
+            char* end = nullptr;
+            EXPECT_EQ(strtol(line, &end, 10), i + 1);
+            for (int k = 0; k < NODE_FILE_COLUMNS; ++k) {
+                const double read = strtod(end, &end);
+                const double taken = numbers.nodes[i * NODE_FILE_COLUMNS + k];
+                EXPECT_EQ(memcmp(&read, &taken, sizeof read), 0) << round << " " << i << " " << k << ": " << taken;
+            }
+            line = end + 1;
+        }
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(numbers.corners[k], corners[k / 3][k % 3] + 1) << k;
         if (round > 0) {   // the file before is another combination's
-            EXPECT_EQ(Node_Stress_File_Text(File("p.res", round - 1).c_str(), &size), nullptr) << round;
+            EXPECT_EQ(Node_Stress_File_Text(File("p.res", round - 1).c_str(), &size, nullptr), nullptr) << round;
         }
     }
     // The last file of each kind stays: a combination that writes both.
     ASSERT_EQ(Write_Node_Stress_File(&tri, "e.res", Half_Failing, nullptr), 1);
     size_t size = 0;
-    EXPECT_NE(Node_Stress_File_Text(File("e.res", 2).c_str(), &size), nullptr);
-    ASSERT_NE(Node_Stress_File_Text(File("p.res", 2).c_str(), &size), nullptr);
+    EXPECT_NE(Node_Stress_File_Text(File("e.res", 2).c_str(), &size, nullptr), nullptr);
+    ASSERT_NE(Node_Stress_File_Text(File("p.res", 2).c_str(), &size, nullptr), nullptr);
     // Replaced by another program, or removed: none.
     ASSERT_TRUE(kxtest::Write_File(File("p.res", 2), "PARAMS 0\n"));
-    EXPECT_EQ(Node_Stress_File_Text(File("p.res", 2).c_str(), &size), nullptr);
+    EXPECT_EQ(Node_Stress_File_Text(File("p.res", 2).c_str(), &size, nullptr), nullptr);
     ASSERT_EQ(Remove_Node_Stress_File("_01", "e.res"), 1);
-    EXPECT_EQ(Node_Stress_File_Text(File("e.res", 2).c_str(), &size), nullptr);
+    EXPECT_EQ(Node_Stress_File_Text(File("e.res", 2).c_str(), &size, nullptr), nullptr);
 }
 
 // A node stress file is read back and removed by the same run: it takes its
