@@ -9,6 +9,7 @@
 // combination from it (Node_Stress_File_Text) instead of from the disk.
 #include "verify/nodefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -181,8 +182,8 @@ static void _Format(Written_File* file, const DWQB_Triangulation* tri, Node_Valu
     std::string* text = &file->text;
     text->clear();
     file->plain = true;
-    file->numbers.resize((size_t)tri->node_count * NODE_FILE_COLUMNS);
-    file->corners.resize((size_t)tri->element_count * 3);
+    file->numbers.resize((size_t)std::max(tri->node_count, 0) * NODE_FILE_COLUMNS);
+    file->corners.resize((size_t)std::max(tri->element_count, 0) * 3);
     if (s_numbers.size() < file->numbers.size()) s_numbers.resize(file->numbers.size());
     char line[NODE_LINE_SIZE];
     int n = 0;
