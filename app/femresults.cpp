@@ -1,5 +1,5 @@
 // femresults.cpp - FEM results per load combination. Module state: the
-// refresh flag of the FEM page.
+// refresh flag of the FEM page and the count of source files read.
 // Units: the forces of a combination are N, N·mm and N·mm²; the node values
 // of the FEM result file are coefficients in cm units (1/cm², 1/cm³, 1/cm⁴),
 // so the forces are scaled to N·cm-based units (N' = 0.01 N, M' = 0.001 M,
@@ -20,6 +20,7 @@
 #include "profile/alhaz.h"
 #include "profile/material.h"
 #include "verify/verientry.h"
+#include "verify/nodefile.h"
 #include "verify/veriopts.h"
 
 #include <algorithm>
@@ -30,6 +31,12 @@
 #include <unordered_map>
 
 int FEM_View_Refresh_Flag = 0;
+static int s_source_reads = 0;   // source files read by _Load_Net
+
+int FEM_Source_File_Reads(void)
+{
+    return s_source_reads;
+}
 
 // Source scales: the FEM result file holds cm, a node stress file mm.
 static const double FEM_FILE_SCALE = 10.0;
@@ -449,12 +456,95 @@ static int _Read_Source(const char* path, char** text, int* capacity)
     return size;
 }
 
+// ---------------------------------------------------------------------------
+// The run's own node stress file, taken from its writer's numbers
+// ---------------------------------------------------------------------------
+
+// The position's net from the numbers of a node stress file this run wrote
+// (Node_Stress_File_Text: the numbers of its text as the reader takes them),
+// as the view net's reader makes it from the file (ShowNet_Load_Res_to_Position):
+// node numbers 1..n, y mirrored and z moved into the positive quadrant, nine
+// values a node, corners by node number (0 where no node bears it); the view
+// net's window and camera set alike, the view net itself released. False (the
+// net to be read from the file) when the file holds no nodes or no triangles.
+static bool _Net_From_Numbers(Position_Record* p, const Node_File_Numbers& file)
+{
+    const int node_count = file.node_count, element_count = file.element_count;
+    if (!file.nodes || !file.corners || node_count <= 0 || element_count <= 0) return false;
+    const int values = SHOWNET_MESH_VALUES;
+    static_assert((int)NODE_FILE_VALUES == (int)SHOWNET_MESH_VALUES, "a node line holds the values of a mesh node");
+    FEM_Kept_Blocks* kept = FEM_Kept(p);
+    kept->source_size = -1;   // the kept net is overwritten
+    FEM_Net_Node* nodes = (FEM_Net_Node*)FEM_Kept_Block((void**)&kept->net_nodes, &kept->net_node_capacity,
+                                                        node_count, sizeof(FEM_Net_Node));
+    double* block = (double*)FEM_Kept_Block((void**)&kept->net_values, &kept->net_value_capacity,
+                                            node_count * values, sizeof(double));
+    ShowNet_Window box = {};
+    for (int i = 0; i < node_count; i++) {
+        const double* line = file.nodes + (size_t)i * NODE_FILE_COLUMNS;
+        FEM_Net_Node& n = nodes[i];
+        n.number = i + 1;
+        n.y = line[0];
+        n.z = line[1];
+        n.value_count = values;
+        n.values = block + (size_t)i * (size_t)values;
+        memcpy(n.values, line + 2, sizeof(double) * (size_t)values);
+        if (i == 0) box = {n.y, n.y, n.z, n.z};
+        box.y_min = std::min(box.y_min, n.y);
+        box.y_max = std::max(box.y_max, n.y);
+        box.z_min = std::min(box.z_min, n.z);
+        box.z_max = std::max(box.z_max, n.z);
+    }
+    for (int i = 0; i < node_count; i++) {
+        nodes[i].y = (box.y_max - nodes[i].y) * MESH_FILE_SCALE;
+        nodes[i].z = (nodes[i].z - box.z_min) * MESH_FILE_SCALE;
+    }
+    FEM_Net_Element* elements = (FEM_Net_Element*)FEM_Kept_Block(
+        (void**)&kept->net_elements, &kept->net_element_capacity, element_count, sizeof(FEM_Net_Element));
+    for (int i = 0; i < element_count; i++) {
+        FEM_Net_Element& e = elements[i];
+        e.number = i + 1;
+        for (int k = 0; k < 3; k++) {
+            const int corner = file.corners[(size_t)i * 3 + (size_t)k];
+            e.corners[k] = corner >= 1 && corner <= node_count ? corner : 0;
+        }
+    }
+    ShowNet_Set_Values_Per_Node(SHOWNET_MESH_VALUES);
+    ShowFEM_Free_Net();
+    ShowNet_View_Net* view = ShowNet_Get_View_Net();
+    const ShowNet_Window moved = {0.0, box.y_max - box.y_min, 0.0, box.z_max - box.z_min};
+    view->window = view->zoom_window = ShowNet_Window_With_Margin(moved);
+    ShowFEM_Init_Camera();
+    p->net_nodes = nodes;
+    p->net_elements = elements;
+    p->net_node_count = node_count;
+    p->net_element_count = element_count;
+    return true;
+}
+
+// *target (capacity bytes, grown as needed) holds the size bytes of text.
+static void _Copy_Text(char** target, int* capacity, const char* text, int size)
+{
+    if (size + 1 > *capacity) {
+        if (*target) Mem_Free(__FILE__, __LINE__, "null", *target);
+        *capacity = 0;
+        *target = (char*)Mem_Malloc(__FILE__, __LINE__, "null", size + 1);
+        if (!*target) Memory_Shortage_Abort();
+        *capacity = size + 1;
+    }
+    memcpy(*target, text, (size_t)size);
+}
+
 // The position's net of the variant from its source file: the kept net
 // again when the file holds, byte for byte, what the kept net was read from
 // (the elastic check writes the same unit-force coefficients into the file of
 // every combination, and the FE road reads one result file for all), else
 // read anew by the view net's reader. What the reader would set besides the
-// net (the file's name, the values per node) is set alike.
+// net (the file's name, the values per node) is set alike. A node stress
+// file that this run wrote and that stands as written is not read back: its
+// text and the numbers a reader takes from it are still in memory
+// (Node_Stress_File_Text), and the net is made from them as the reader makes
+// it from the file.
 static void _Load_Net(Position_Record* p, int variant)
 {
     FEM_Free_Position_Net(p);
@@ -462,12 +552,23 @@ static void _Load_Net(Position_Record* p, int variant)
     const int mesh = FEM_Uses_Mesh_File(p, variant) ? 1 : 0;
     char path[COMP_PATH_SIZE];
     int size = -1;
+    const char* text = nullptr;
+    Node_File_Numbers numbers = {};
     if (_Source_Path(p, variant, path, (int)sizeof path - 4)) {
         strcat(path, ".res");
-        size = _Read_Source(path, &kept->read_text, &kept->read_capacity);
+        size_t written = 0;
+        text = mesh ? Node_Stress_File_Text(path, &written, &numbers) : nullptr;
+        if (text && written < 0x7fffffffu) {
+            size = (int)written;
+        } else {
+            text = nullptr;
+            size = _Read_Source(path, &kept->read_text, &kept->read_capacity);
+            if (size >= 0) text = kept->read_text;
+            s_source_reads++;
+        }
     }
     if (size >= 0 && size == kept->source_size && mesh == kept->source_mesh &&
-        memcmp(kept->read_text, kept->source_text, (size_t)size) == 0) {
+        memcmp(text, kept->source_text, (size_t)size) == 0) {
         ShowNet_Set_Values_Per_Node(mesh ? SHOWNET_MESH_VALUES : SHOWNET_FEM_VALUES);
         _Name_Source_File(p, variant);
         p->net_nodes = kept->net_nodes;
@@ -476,11 +577,22 @@ static void _Load_Net(Position_Record* p, int variant)
         p->net_element_count = kept->source_element_count;
         return;
     }
-    ShowNet_Load_Res_to_Position(p, variant);
-    if (size < 0 || !p->net_nodes || p->net_nodes != kept->net_nodes) return;
-    // The bytes just read become those the kept net is from.
-    std::swap(kept->read_text, kept->source_text);
-    std::swap(kept->read_capacity, kept->source_capacity);
+    if (text && text != kept->read_text && _Net_From_Numbers(p, numbers)) {
+        _Name_Source_File(p, variant);
+        _Copy_Text(&kept->source_text, &kept->source_capacity, text, size);
+    } else {
+        FEM_Free_Position_Net(p);
+        if (text && text != kept->read_text) s_source_reads++;   // numbers that are not all plain: the file
+        ShowNet_Load_Res_to_Position(p, variant);
+        if (size < 0 || !p->net_nodes || p->net_nodes != kept->net_nodes) return;
+        if (text == kept->read_text) {
+            // The bytes just read become those the kept net is from.
+            std::swap(kept->read_text, kept->source_text);
+            std::swap(kept->read_capacity, kept->source_capacity);
+        } else {
+            _Copy_Text(&kept->source_text, &kept->source_capacity, text, size);
+        }
+    }
     kept->source_size = size;
     kept->source_mesh = mesh;
     kept->source_node_count = p->net_node_count;

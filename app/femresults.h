@@ -51,6 +51,12 @@ int FEM_Build_Result_Sets(Position_Record* position, int variant);
 // FEM_Build_Result_Sets would.
 int FEM_Build_Combination_Results(Position_Record* position, int variant, int combination);
 
+// The source files whose bytes the builds above have read so far. A node
+// stress file that this process wrote and that stands as written is not
+// read: its net is made from the text the writer kept (the same numbers as
+// the file gives), so the run's combinations do not count here.
+int FEM_Source_File_Reads(void);
+
 // Strain (per mille), σ, τ, σv (N/mm²) and ω of a node for a combination;
 // any output may be null. With node or combination negative, or combination
 // not below the result count: the position's FEM net node count, outputs

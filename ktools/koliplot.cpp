@@ -11,6 +11,7 @@
 #include "ktools/koliplot_state.h"
 #include "ktools/ktools_util.h"
 #include "lib/ctools.h"
+#include "lib/ctools_num.h"
 #include "lib/message_channel.h"
 #include "platform/qeltwin.h"
 
@@ -106,6 +107,16 @@ void Grafic_World_to_Block(double x, double y, double* bx, double* by)
     Grafic_Turn_Point(&x, &y);
     if (bx) *bx = x * Grafic_Writer.sx;
     if (by) *by = y * Grafic_Writer.sy;
+}
+
+void Grafic_World_to_Block_Points(int n, double* x, double* y)
+{
+    if (n <= 0 || !x || !y) return;
+    Points_To_Local(x, y, n, 0.0, 0.0, Grafic_Writer.block_angle, 1.0);
+    for (int i = 0; i < n; i++) {
+        x[i] *= Grafic_Writer.sx;
+        y[i] *= Grafic_Writer.sy;
+    }
 }
 
 void Grafic_Block_Length_To_World(double length, double* wx, double* wy)

@@ -51,6 +51,9 @@ void Grafic_Write_Block_Head(FILE* stream, const Grafic_Caption* caption, double
 // The end line " -1" of the current block.
 void Grafic_End_Block(void);
 void Grafic_World_to_Block(double x, double y, double* bx, double* by);
+// Grafic_World_to_Block of n points in place (the same numbers), with the
+// block's turn taken once for all.
+void Grafic_World_to_Block_Points(int n, double* x, double* y);
 void Grafic_Block_Length_To_World(double length, double* wx, double* wy);
 
 // Text angle (radians), multiplied by the axis sign and reduced to at most 2 pi.

@@ -20,8 +20,14 @@ static const uint64_t POWERS[MAX_DECIMALS + 1] = {1,         10,         100,   
                                                   10000,     100000,     1000000,    10000000,
                                                   100000000, 1000000000};
 
+// "00" to "99": two digits of a number at a time.
+static const char PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The digits of v in text, most significant first; the count. Values below
-// 2^64 take the machine's own division.
+// 2^64 take the machine's own division, two digits a step.
 static int _Digits(U128 v, char* text)
 {
     char reverse[48];
@@ -31,12 +37,33 @@ static int _Digits(U128 v, char* text)
         v /= 10;
     }
     uint64_t w = (uint64_t)v;
-    do {
-        reverse[n++] = (char)('0' + (int)(w % 10));
-        w /= 10;
-    } while (w != 0);
+    while (w >= 100) {
+        const unsigned pair = (unsigned)(w % 100);
+        w /= 100;
+        reverse[n++] = PAIRS[2 * pair + 1];
+        reverse[n++] = PAIRS[2 * pair];
+    }
+    if (w >= 10) {
+        reverse[n++] = PAIRS[2 * w + 1];
+        reverse[n++] = PAIRS[2 * w];
+    } else {
+        reverse[n++] = (char)('0' + (int)w);
+    }
     for (int i = 0; i < n; i++) text[i] = reverse[n - 1 - i];
     return n;
+}
+
+// The d decimals of fraction (below 10^d, d <= 9), with their leading zeros.
+static void _Decimals(uint32_t fraction, int d, char* text)
+{
+    int i = d;
+    while (i >= 2) {
+        const unsigned pair = fraction % 100;
+        fraction /= 100;
+        text[--i] = PAIRS[2 * pair + 1];
+        text[--i] = PAIRS[2 * pair];
+    }
+    if (i == 1) text[0] = (char)('0' + fraction % 10);
 }
 
 int Format_Fixed(double value, int decimals, char* text)
@@ -77,10 +104,7 @@ int Format_Fixed(double value, int decimals, char* text)
     }
     if (decimals > 0) {
         text[length++] = '.';
-        for (int i = decimals - 1; i >= 0; i--) {
-            text[length + i] = (char)('0' + fraction_digits % 10);
-            fraction_digits /= 10;
-        }
+        _Decimals((uint32_t)fraction_digits, decimals, text + length);
         length += decimals;
     }
     text[length] = 0;

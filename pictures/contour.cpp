@@ -5,8 +5,9 @@
 // the node values there; the viewer fills the triangles by their values.
 // The scale keeps the section's proportions: one r (mm of section per cm of
 // paper) for both directions, the larger of the two that the plot size asks.
-// Module state: the palette selector of the current call and the room used in
-// the current row of plots. The node results are only read, and only after
+// Module state: the palette selector of the current call, the room used in
+// the current row of plots and the texts of the plot being written (kept for
+// their room). The node results are only read, and only after
 // Contour_Source_Usable has checked that the rows and triangles exist.
 #include "pictures/contour.h"
 
@@ -24,6 +25,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 static const double ROW_WIDTH = 16.0;       // cm of paper for a row of plots
 static const double PLOT_GAP = 3.0;         // cm between two plots of a row
@@ -238,31 +241,58 @@ static void _Write_Legend(FILE* g, int code, double lower, double upper)
     }
 }
 
-static void _Write_Triangles(FILE* g, int triangle_count, const int* triangles,
+// The corner text of every node, " %.2f %.2f %.4f" of its block coordinates
+// and value, formed once a plot: a node is the corner of some six triangles,
+// whose lines take its text as it stands. s_corner_at[i] is where node i's
+// text begins, s_corner_at[i + 1] where it ends.
+static std::string s_corners;
+static std::vector<size_t> s_corner_at;
+static std::string s_lines;   // the triangles' lines
+
+static std::vector<double> s_block_x, s_block_y;   // the nodes in block units
+
+static void _Corner_Texts(int node_count, const Plot_Arrays* a, double min_y, double min_z)
+{
+    s_corners.clear();
+    s_corner_at.assign((size_t)node_count + 1, 0);
+    s_block_x.resize((size_t)node_count);
+    s_block_y.resize((size_t)node_count);
+    for (int n = 0; n < node_count; n++) {
+        s_block_x[(size_t)n] = 10.0 * (a->y[n] - min_y);
+        s_block_y[(size_t)n] = 10.0 * (a->z[n] - min_z);
+    }
+    Grafic_World_to_Block_Points(node_count, s_block_x.data(), s_block_y.data());
+    char text[3 * (FIXED_TEXT_SIZE + 1)];
+    for (int n = 0; n < node_count; n++) {
+        int length = 0;
+        text[length++] = ' ';
+        length += Format_Fixed(s_block_x[(size_t)n], 2, text + length);
+        text[length++] = ' ';
+        length += Format_Fixed(s_block_y[(size_t)n], 2, text + length);
+        text[length++] = ' ';
+        length += Format_Fixed(a->value[n], 4, text + length);
+        s_corners.append(text, (size_t)length);
+        s_corner_at[(size_t)n + 1] = s_corners.size();
+    }
+}
+
+// " 46" and per corner " %.2f %.2f %.4f", byte for byte, without printf.
+static void _Write_Triangles(FILE* g, int node_count, int triangle_count, const int* triangles,
                              const Plot_Arrays* a, double min_y, double min_z)
 {
     if (!g) return;
+    _Corner_Texts(node_count, a, min_y, min_z);
+    std::string& lines = s_lines;
+    lines.clear();
     for (int t = 0; t < triangle_count; t++) {
-        double x[3], y[3], v[3];
+        lines.append(" 46");
         for (int c = 0; c < 3; c++) {
-            const int n = triangles[3 * t + c];
-            Grafic_World_to_Block(10.0 * (a->y[n] - min_y), 10.0 * (a->z[n] - min_z), &x[c], &y[c]);
-            v[c] = a->value[n];
+            const size_t n = (size_t)triangles[3 * t + c];
+            lines.append(s_corners, s_corner_at[n], s_corner_at[n + 1] - s_corner_at[n]);
         }
-        // " 46" and per corner " %.2f %.2f %.4f", byte for byte, without printf.
-        char line[4 + 9 * (FIXED_TEXT_SIZE + 1) + 2] = " 46";
-        int length = 3;
-        for (int c = 0; c < 3; c++) {
-            line[length++] = ' ';
-            length += Format_Fixed(x[c], 2, line + length);
-            line[length++] = ' ';
-            length += Format_Fixed(y[c], 2, line + length);
-            line[length++] = ' ';
-            length += Format_Fixed(v[c], 4, line + length);
-        }
-        line[length++] = '\n';
-        fwrite(line, 1, (size_t)length, g);
+        lines.push_back('\n');
     }
+    fwrite(lines.data(), 1, lines.size(), g);
 }
 
 int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
@@ -327,7 +357,7 @@ int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
     Grafic_Set_Pen(1);
     Select_Plot_Colour(Plot_Black);
     _Write_Legend(g, code, lower, upper);
-    _Write_Triangles(g, triangle_count, triangles, &a, min_y, min_z);
+    _Write_Triangles(g, node_count, triangle_count, triangles, &a, min_y, min_z);
 
     // The outline is given in node coordinates and drawn where the nodes are.
     Grafic_Set_Pen(2);

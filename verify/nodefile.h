@@ -11,9 +11,13 @@
 #ifndef KX_VERIFY_NODEFILE_H
 #define KX_VERIFY_NODEFILE_H
 
+#include <cstddef>
+
 #include "dwqb/dwqb_tri.h"
 
 enum { NODE_FILE_VALUES = 9 };
+// The numbers of a node line: y, z (mm) and the nine values.
+enum { NODE_FILE_COLUMNS = 2 + NODE_FILE_VALUES };
 
 // The program frame's "_NN" of the file id. Without a source no node stress
 // file can be named, and none is written.
@@ -37,6 +41,23 @@ typedef void (*Node_Values_Fn)(const DWQB_Tri_Node* node, void* context, double 
 int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node_Values_Fn values,
                            void* context);
 void Resume_Node_Stress_Files(void);
+
+// The numbers of a node stress file as a reader takes them from its text:
+// NODE_FILE_COLUMNS a node (each number the nearest double of its decimal
+// text, as strtod gives it) and the three corner numbers (from 1) a triangle.
+struct Node_File_Numbers {
+    int           node_count, element_count;
+    const double* nodes;     // null when a number of the text is no plain decimal (NaN, inf)
+    const int*    corners;
+};
+
+// The text of the file at path when this process wrote it last and it still
+// stands as written (the same file, unchanged since), with its numbers when
+// numbers is given: the run's own reader takes them instead of reading the
+// file back. Null otherwise (another file written since, the file removed,
+// replaced or changed by another program); text and numbers stay until the
+// next write or removal.
+const char* Node_Stress_File_Text(const char* path, size_t* size, Node_File_Numbers* numbers);
 // 1 when a file of this run could not be written (since the last
 // Resume_Node_Stress_Files).
 int  Node_Stress_Files_Failed(void);

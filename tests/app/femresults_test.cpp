@@ -5,10 +5,13 @@
 #include "verify_fixture.h"
 
 #include "app/femresults.h"
+#include "app/startup.h"
 #include "fem/shownet.h"
+#include "verify/nodefile.h"
 #include "verify/veriopts.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -734,6 +737,101 @@ TEST_F(FEMResults, UnchangedNodeStressFileGivesTheKeptNetAgain)
         EXPECT_NEAR(FEM_Node_Row(&position->fem_nodes[0], k)[FEM_ROW_SIGMA_X], step.sigma, 1e-12) << step.what;
         position->net_nodes[1].values[1] = MARK;   // a mark only the kept net carries
     }
+}
+
+
+// The nine values of a node of the strain iteration's file: numbers whose
+// text of nine decimals is not the double itself (the reader's nearest
+// double of the text is), one that rounds to "-0.000000000" and large ones.
+void Limit_State_Values(const DWQB_Tri_Node* node, void*, double v[NODE_FILE_VALUES])
+{
+    const double i = node->index;
+    const double values[NODE_FILE_VALUES] = {0.1234567894 * (i + 1), 1.0 / 3.0 - i, -4e-10, 1e7 / 3.0,
+                                             -235.123456789012, 2.5e-10 * i, 0, 1e-9 / 3.0, -1.0 / 7.0};
+    memcpy(v, values, sizeof values);
+}
+
+struct Net_Copy {
+    std::vector<FEM_Net_Node> nodes;
+    std::vector<std::vector<double>> values;
+    std::vector<FEM_Net_Element> elements;
+    ShowNet_Window window;
+};
+
+Net_Copy Copy_Net(const Position_Record* p)
+{
+    Net_Copy c;
+    for (int i = 0; i < p->net_node_count; i++) {
+        c.nodes.push_back(p->net_nodes[i]);
+        c.values.emplace_back(p->net_nodes[i].values, p->net_nodes[i].values + p->net_nodes[i].value_count);
+    }
+    c.elements.assign(p->net_elements, p->net_elements + p->net_element_count);
+    c.window = ShowNet_Get_View_Net()->window;
+    return c;
+}
+
+bool Same_Bits(double a, double b)
+{
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The node stress file of the run's combination is not read back: the net is
+// made from the text its writer kept, and it is, to the last bit, the net the
+// view net's reader makes of the file (y mirrored and z moved into the
+// positive quadrant, the numbers of the file's decimals, -0 where a small
+// negative value rounds to zero, the corners, the view's window). A file that
+// another program put in its place (one node more) is read.
+TEST_F(FEMResults, RunsOwnNodeStressFileIsTakenFromItsTextAsTheReaderTakesTheFile)
+{
+    Methods(CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION);
+    Prepare(GRADE_S235, 2);
+    Methods(CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION);
+    Set_File_Id_Suffix_Source(File_Id_Suffix);
+    DWQB_Tri_Node nodes[4] = {};
+    for (int i = 0; i < 4; ++i) nodes[i].index = i, nodes[i].y = 1.23456789 * i - 2, nodes[i].z = 0.7654321 * i * i;
+    DWQB_Tri_Element elements[2] = {};
+    const int corners[2][3] = {{0, 1, 2}, {2, 3, 0}};
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 3; ++k) elements[e].node[k] = corners[e][k];
+    DWQB_Triangulation tri = {4, 2, nodes, elements, 4, 2};
+    Set_Load_Case_Number(1);
+    R(1).U_pl = 0.5;
+    ASSERT_EQ(Write_Node_Stress_File(&tri, "p.res", Limit_State_Values, nullptr), 1);
+    const int reads = FEM_Source_File_Reads();
+    ASSERT_EQ(FEM_Build_Combination_Results(position, 1, 1), 0);
+    EXPECT_EQ(FEM_Source_File_Reads(), reads) << "the file of the run is read back";
+    const Net_Copy from_text = Copy_Net(position);
+    ShowNet_Load_Res_to_Position(position, 1);   // the view net's reader, from the file
+    const Net_Copy from_file = Copy_Net(position);
+    ASSERT_EQ(from_text.nodes.size(), 4u);
+    ASSERT_EQ(from_file.nodes.size(), 4u);
+    EXPECT_TRUE(Same_Bits(from_file.values[0][2], -0.0));   // "-0.000000000"
+    for (size_t i = 0; i < 4; i++) {
+        const FEM_Net_Node& a = from_text.nodes[i];
+        const FEM_Net_Node& b = from_file.nodes[i];
+        EXPECT_EQ(a.number, b.number) << i;
+        EXPECT_TRUE(Same_Bits(a.y, b.y) && Same_Bits(a.z, b.z)) << i << ": " << a.y << " " << b.y;
+        ASSERT_EQ(from_text.values[i].size(), (size_t)SHOWNET_MESH_VALUES) << i;
+        ASSERT_EQ(from_file.values[i].size(), (size_t)SHOWNET_MESH_VALUES) << i;
+        for (int k = 0; k < SHOWNET_MESH_VALUES; k++)
+            EXPECT_TRUE(Same_Bits(from_text.values[i][k], from_file.values[i][k]))
+                << i << " " << k << ": " << from_text.values[i][k] << " " << from_file.values[i][k];
+    }
+    ASSERT_EQ(from_text.elements.size(), 2u);
+    ASSERT_EQ(from_file.elements.size(), 2u);
+    for (size_t e = 0; e < 2; e++) {
+        EXPECT_EQ(from_text.elements[e].number, from_file.elements[e].number) << e;
+        for (int k = 0; k < 3; k++) EXPECT_EQ(from_text.elements[e].corners[k], from_file.elements[e].corners[k]) << e;
+    }
+    EXPECT_EQ(memcmp(&from_text.window, &from_file.window, sizeof(ShowNet_Window)), 0);
+    // Another program's file in its place: read.
+    Write_Node_File(1, "p", {{2, 1.5, 200, 10, 150, 0, 0, 0, 0}, {2, -0.5, -100, 0, 100, 0, 0, 0, 0},
+                             {2, 0, 0, 0, 0, 0, 0, 0, 0}});
+    ASSERT_EQ(FEM_Build_Combination_Results(position, 1, 1), 0);
+    EXPECT_EQ(FEM_Source_File_Reads(), reads + 1);
+    ASSERT_EQ(position->net_node_count, 3);
+    EXPECT_EQ(position->net_nodes[1].values[2], -100.0);
+    Set_File_Id_Suffix_Source(nullptr);
 }
 
 }  // namespace

@@ -483,6 +483,106 @@ TEST_F(LineModelVerification, EveryCountedNodeHasItsLine)
     EXPECT_EQ(kxtest::Read_All(File("p.res", 0)).substr(0, 19), "PARAMS 0\n\nNODES 3\n ");
 }
 
+// The values of a node that the writer's text takes over from the last file
+// (the same bits in the same column) and those it must form anew: the nine
+// values of a node of index i in round r, where round 1 moves every other
+// value and round 2 brings round 0's back.
+void Rounds_Values(const DWQB_Tri_Node* node, void* context, double v[NODE_FILE_VALUES])
+{
+    const int round = *(const int*)context;
+    for (int k = 0; k < NODE_FILE_VALUES; ++k) {
+        const bool moved = round == 1 && (k + node->index) % 2 == 0;
+        v[k] = (moved ? -1.0 : 1.0) * (0.1234567894 + k * 1e3 + node->index / 3.0) + (moved ? 2.5e-10 : 0.0);
+    }
+    v[NODE_FILE_VALUES - 1] = round == 1 ? -4e-10 : 0.0;   // "-0.000000000" and "0.000000000"
+}
+
+// The file's text as printf writes its format (" %d %lf %lf" and nine
+// " %.9lf" a node, " %d %d %d" a triangle): the oracle of the writer's own
+// number text.
+std::string Printf_Node_File(const DWQB_Triangulation& tri, int round)
+{
+    std::string text = "PARAMS 0\n\nNODES " + std::to_string(tri.node_count) + "\n";
+    char buffer[128];
+    for (int i = 0; i < tri.node_count; ++i) {
+        double v[NODE_FILE_VALUES] = {};
+        Rounds_Values(&tri.nodes[i], &round, v);
+        snprintf(buffer, sizeof buffer, " %d %lf %lf", i + 1, tri.nodes[i].y * 10, tri.nodes[i].z * 10);
+        text += buffer;
+        for (double x : v) {
+            snprintf(buffer, sizeof buffer, " %.9lf", x);
+            text += buffer;
+        }
+        text += "\n";
+    }
+    text += "\nELEMENTS " + std::to_string(tri.element_count) + "\n";
+    for (int i = 0; i < tri.element_count; ++i) {
+        const int* n = tri.elements[i].node;
+        snprintf(buffer, sizeof buffer, " %d %d %d\n", n[0] + 1, n[1] + 1, n[2] + 1);
+        text += buffer;
+    }
+    return text + "\n";
+}
+
+// The writer forms the whole text once, takes a number's text over from the
+// file before where its bits are the same, and keeps the text of the last
+// file of each kind for the run's own reader. Each file is byte for byte what
+// printf makes of the format, in three rounds (every other value moved in
+// the second, the first's values back in the third); the kept text is the
+// file's bytes while the file stands as written, and none once the file is
+// replaced by another program (another length) or removed.
+TEST_F(LineModelVerification, NodeStressFileTextIsThePrintfTextAndStaysForTheRunsReader)
+{
+    DWQB_Tri_Node nodes[4] = {};
+    for (int i = 0; i < 4; ++i)
+        nodes[i].index = i, nodes[i].y = 1.23456789 * i, nodes[i].z = -0.987654321 * i;
+    DWQB_Tri_Element elements[2] = {};
+    const int corners[2][3] = {{0, 1, 2}, {2, 3, 0}};
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 3; ++k) elements[e].node[k] = corners[e][k];
+    DWQB_Triangulation tri = {4, 2, nodes, elements, 4, 2};
+    for (int round = 0; round < 3; ++round) {
+        Set_Load_Case_Number(round);
+        ASSERT_EQ(Write_Node_Stress_File(&tri, "p.res", Rounds_Values, &round), 1) << round;
+        const std::string file = kxtest::Read_All(File("p.res", round));
+        EXPECT_EQ(file, Printf_Node_File(tri, round)) << round;
+        size_t size = 0;
+        Node_File_Numbers numbers = {};
+        const char* kept = Node_Stress_File_Text(File("p.res", round).c_str(), &size, &numbers);
+        ASSERT_NE(kept, nullptr) << round;
+        EXPECT_EQ(std::string(kept, size), file) << round;
+        // The numbers are strtod's of the file's text, to the last bit.
+        ASSERT_EQ(numbers.node_count, 4) << round;
+        ASSERT_EQ(numbers.element_count, 2) << round;
+        ASSERT_NE(numbers.nodes, nullptr) << round;
+        const char* line = strstr(file.c_str(), "NODES 4\n") + 8;
+        for (int i = 0; i < 4; ++i) {
+            char* end = nullptr;
+            EXPECT_EQ(strtol(line, &end, 10), i + 1);
+            for (int k = 0; k < NODE_FILE_COLUMNS; ++k) {
+                const double read = strtod(end, &end);
+                const double taken = numbers.nodes[i * NODE_FILE_COLUMNS + k];
+                EXPECT_EQ(memcmp(&read, &taken, sizeof read), 0) << round << " " << i << " " << k << ": " << taken;
+            }
+            line = end + 1;
+        }
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(numbers.corners[k], corners[k / 3][k % 3] + 1) << k;
+        if (round > 0) {   // the file before is another combination's
+            EXPECT_EQ(Node_Stress_File_Text(File("p.res", round - 1).c_str(), &size, nullptr), nullptr) << round;
+        }
+    }
+    // The last file of each kind stays: a combination that writes both.
+    ASSERT_EQ(Write_Node_Stress_File(&tri, "e.res", Half_Failing, nullptr), 1);
+    size_t size = 0;
+    EXPECT_NE(Node_Stress_File_Text(File("e.res", 2).c_str(), &size, nullptr), nullptr);
+    ASSERT_NE(Node_Stress_File_Text(File("p.res", 2).c_str(), &size, nullptr), nullptr);
+    // Replaced by another program, or removed: none.
+    ASSERT_TRUE(kxtest::Write_File(File("p.res", 2), "PARAMS 0\n"));
+    EXPECT_EQ(Node_Stress_File_Text(File("p.res", 2).c_str(), &size, nullptr), nullptr);
+    ASSERT_EQ(Remove_Node_Stress_File("_01", "e.res"), 1);
+    EXPECT_EQ(Node_Stress_File_Text(File("e.res", 2).c_str(), &size, nullptr), nullptr);
+}
+
 // A node stress file is read back and removed by the same run: it takes its
 // place whole but is not synced to the disk (a sync for each combination
 // and kind made a run of 1,000 combinations wait for the disk 2,000 times).
