@@ -8,12 +8,14 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # that the suite of the tool launchers unpacks a real archive with;
 # fonts-dejavu-extra: the condensed and oblique DejaVu faces of the print font,
 # fonts-dejavu-core has only the upright ones; fontconfig: fc-match, with which
-# a test checks that the print font's families are there). Every file the
-# programs and tests open at run time must come from these packages or what
-# apt brings in with them: tests/scripts/runtime_packages_test.sh checks it.
+# a test checks that the print font's families are there; mold: the linker the
+# build takes where it is installed, about twice as fast as GNU ld). Every
+# file the programs and tests open at run time must come from these packages
+# or what apt brings in with them: tests/scripts/runtime_packages_test.sh
+# checks it.
 KX_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libpng-dev libfreetype-dev fonts-dejavu-core
              fonts-dejavu-extra fontconfig libsdl2-dev xvfb xauth libcminpack-dev libcairo2-dev
-             poppler-utils p7zip-full)
+             poppler-utils p7zip-full mold)
 
 # What the benchmark programs of bench/ link against (CI builds them) and the
 # optimised BLAS their scripts compare with.
