@@ -126,7 +126,9 @@ TEST_F(Busy, GuiThreadDrawsBesideTheAnimationUnderTheLock)
     int red = Nearest_RGB_Color(255, 0, 0);
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     int rounds = 0;
-    while (std::chrono::steady_clock::now() < until) {
+    // At least the rounds that reach the row checked below, however slowly a
+    // loaded machine lets this thread run within the window.
+    while (std::chrono::steady_clock::now() < until || rounds < 6) {
         Lock_Busy_Animation_Screen();
         pxFgc(red);
         pxRect(0, rounds % 100, 40, rounds % 100);
