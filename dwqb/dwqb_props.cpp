@@ -211,10 +211,10 @@ void _Calc_Extreme_Values(const DWQB_Part* part, DWQB_Extreme_Walk* walk)
                 _Add_Extreme_Point(walk, seg.y2, seg.z2);
                 continue;
             }
-            int n = 2 * seg.subdiv < 1 ? 1 : 2 * seg.subdiv;
+            const int n = DWQB_Outline_Chords(&seg);
             for (int j = 0; j <= n; ++j) {
                 double y, z;
-                DWQB_Outline_Point(j == n ? 1.0 : 2.0 * j / n - 1.0, &seg, &y, &z);
+                DWQB_Outline_Chord_Point(j == n ? 1.0 : 2.0 * j / n - 1.0, &seg, &y, &z);
                 _Add_Extreme_Point(walk, y, z);
             }
         }
