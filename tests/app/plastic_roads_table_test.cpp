@@ -126,6 +126,9 @@ const Allowance ALLOWANCES[] = {
     {"U200", "M_y + T_t", PLASTIC_PARTIAL_FORCES, 0.95, OPEN_CHANNEL_TORSION},
     {"U200", "V_y + T_t", PLASTIC_PARTIAL_FORCES, 0.92, OPEN_CHANNEL_TORSION},
     {"T100", "T_t", PLASTIC_PARTIAL_FORCES, 0.95, "open: rolled tee's St. Venant share on the plates"},
+    // The same share with V_y beside it: 0.970 of the strain iteration's
+    // once the root radius is its tangents (0.02 % less section).
+    {"T100", "V_y + T_t", PLASTIC_PARTIAL_FORCES, 0.95, "open: rolled tee's St. Venant share on the plates"},
 };
 
 const Allowance* Allowed(const char* family, const char* row, int road)

@@ -232,10 +232,10 @@ TEST(OutlineCorners, FreeEndFilletRoundsTheCornerOutwards)
     Expect_To(s[3], 10.0, -0.5, "fillet on the end face");
     EXPECT_LT(s[3].sagitta, 0.0);
     // A salient corner: inscribed chords, the least number whose segments
-    // (Chord_Segments) stay within 0.03 % of the plates' area (20) per full
-    // turn, 0.0015 for a quarter circle: 7 chords cut 0.00164, 8 cut 0.00126.
-    EXPECT_EQ(s[3].subdiv, 8);
-    EXPECT_EQ(DWQB_Outline_Chords(&s[3]), 8);
+    // (Chord_Segments) stay within 0.02 % of the plates' area (20) per full
+    // turn, 0.001 for a quarter circle: 8 chords cut 0.00126, 9 cut 0.00100.
+    EXPECT_EQ(s[3].subdiv, 9);
+    EXPECT_EQ(DWQB_Outline_Chords(&s[3]), 9);
     EXPECT_EQ(DWQB_Outline_Tangents(&s[3]), 0);
     for (double t : {-0.5, 0.0, 0.5}) {
         double y, z;
@@ -250,8 +250,8 @@ TEST(OutlineCorners, FreeEndFilletRoundsTheCornerOutwards)
     Expect_To(s[5], 10.0, 0.5, "end piece");
     Expect_From(s[6], 10.0, 0.5, "left fillet");
     Expect_To(s[6], 9.5, 1.0, "left fillet");
-    // Each quarter circle is one piece of 8 inscribed chords.
-    double quarter = (1.0 - PI / 4) * r * r + Chord_Segments(r, PI / 2, 8);
+    // Each quarter circle is one piece of 9 inscribed chords.
+    double quarter = (1.0 - PI / 4) * r * r + Chord_Segments(r, PI / 2, 9);
     EXPECT_NEAR(dwqbtest::Outline_Area(dwqbtest::Line(1)), 20.0 - 2 * quarter, 1e-9);
 }
 
@@ -284,20 +284,20 @@ TEST(OutlineCorners, AngleFilletIsSplitOnTheBisector)
     for (const DWQB_Outline_Segment* f : {&h[8], &v[1]}) {
         EXPECT_EQ(f->flags & (DWQB_SEG_ARC | DWQB_SEG_HIDDEN), DWQB_SEG_ARC);
         // A root fillet: its tangents, the least number of steps whose
-        // segments (Tangent_Segments) stay within 0.03 % of the plates' area
-        // (20) per full turn, 0.00075 for 45 degrees: 5 steps leave 0.00081,
-        // 6 leave 0.00056; 6 steps are 7 edges.
-        EXPECT_EQ(f->subdiv, 6);
-        EXPECT_EQ(DWQB_Outline_Chords(f), 7);
+        // segments (Tangent_Segments) stay within 0.02 % of the plates' area
+        // (20) per full turn, 0.0005 for 45 degrees: 6 steps leave 0.00056,
+        // 7 leave 0.00041; 7 steps are 8 edges.
+        EXPECT_EQ(f->subdiv, 7);
+        EXPECT_EQ(DWQB_Outline_Chords(f), 8);
         EXPECT_EQ(DWQB_Outline_Tangents(f), 1);
         EXPECT_GT(f->sagitta, 0.0);   // a re-entrant corner: the arc bulges towards it
         double y, z;
         DWQB_Outline_Point(0.0, f, &y, &z);
         EXPECT_NEAR(std::hypot(y - 1.5, z - 1.5), 1.0, 1e-12);
     }
-    // Two pieces of 45 degrees, each its tangents in 6 steps: the polygon
+    // Two pieces of 45 degrees, each its tangents in 7 steps: the polygon
     // lies on the material's side, the section holds less than the rolled one.
-    EXPECT_NEAR(dwqbtest::Section_Area(), 20.0 + (1.0 - PI / 4) - 2 * Tangent_Segments(1.0, PI / 4, 6),
+    EXPECT_NEAR(dwqbtest::Section_Area(), 20.0 + (1.0 - PI / 4) - 2 * Tangent_Segments(1.0, PI / 4, 7),
                 1e-9);
 }
 
@@ -308,7 +308,7 @@ TEST(OutlineCorners, AngleFilletIsSplitOnTheBisector)
 // every edge touches the circle (distance r from the centre, its foot on the
 // edge), so that no point of the polygon lies in the void. Its steps are the
 // least that keep the tangent segments (closed form, Tangent_Segments)
-// within 0.03 % of the plates' area per full turn: the section holds
+// within 0.02 % of the plates' area per full turn: the section holds
 // 20 + (1 - pi/4) r^2 less those segments, never more than the rolled one.
 TEST(OutlineCorners, RootFilletPolygonIsItsTangentsAtEveryRadius)
 {
@@ -317,7 +317,7 @@ TEST(OutlineCorners, RootFilletPolygonIsItsTangentsAtEveryRadius)
         Build_Angle(r, r);
         dwqbtest::Build_Outlines();
         const double c = 0.5 + r;   // the fillet's centre (c, c)
-        const double budget = 0.0003 * 20 / 8;
+        const double budget = 0.0002 * 20 / 8;
         for (const DWQB_Outline_Segment* f : {&dwqbtest::Line(1)->outline[8], &dwqbtest::Line(2)->outline[1]}) {
             const int m = f->subdiv;
             ASSERT_GE(m, 1);
@@ -367,11 +367,11 @@ TEST(OutlineCorners, SalientFilletBulgesOutwards)
     const DWQB_Outline_Segment* f = &dwqbtest::Line(1)->outline[1];
     Expect_To(*f, 0.0, -0.5, "tangent point on H's right face");
     EXPECT_LT(f->sagitta, 0.0);
-    // Two pieces of 45 degrees in 4 inscribed chords each (3 would cut
-    // 0.00112, above 0.03 % of 20 per full turn, 0.00075; 4 cut 0.00063).
-    EXPECT_EQ(f->subdiv, 4);
+    // Two pieces of 45 degrees in 5 inscribed chords each (4 would cut
+    // 0.00063, above 0.02 % of 20 per full turn, 0.0005; 5 cut 0.00040).
+    EXPECT_EQ(f->subdiv, 5);
     EXPECT_NEAR(dwqbtest::Section_Area(),
-                20.0 - (1.0 - PI / 4) * 0.25 - 2 * Chord_Segments(0.5, PI / 4, 4), 1e-9);
+                20.0 - (1.0 - PI / 4) * 0.25 - 2 * Chord_Segments(0.5, PI / 4, 5), 1e-9);
 }
 
 TEST(OutlineCorners, LineOfKindOneHasSquareEndsAndLeavesItsNeighbourFree)
