@@ -157,9 +157,9 @@ int Catalogue_Section_Values(ProfilData_Entry* entry)
     }
     DWQB_Reset();
     DWQB_Model.outline_switch = 1;
+    // Every outline built below (the summary calculates) takes the fine share.
     const double share = DWQB_Set_Fillet_Share(CATALOGUE_FILLET_SHARE);
     Section_Model_Outlines(model);
-    DWQB_Set_Fillet_Share(share);
     DWQB_Section_Summary summary;
     int ok = DWQB_Model.error_code == 0 && DWQB_Get_Section_Summary(&summary) && DWQB_Section_Values.A > 0.0;
     if (!ok) {
@@ -171,6 +171,7 @@ int Catalogue_Section_Values(ProfilData_Entry* entry)
         if (!ok) QUBConsolePrintf(stderr, "profilgen: %s: kein plastischer Grenzzustand gefunden\n", entry->name);
         else _Store_Values(entry, model, summary, W_pl_y, W_pl_z);
     }
+    DWQB_Set_Fillet_Share(share);
     Section_Model_Free(model);
     return ok;
 }
