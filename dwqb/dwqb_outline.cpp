@@ -24,7 +24,7 @@ static const DWQB_Outline_Segment TEMPLATE = {DWQB_SEG_HIDDEN, 0, 0.0, 0.0, 0.0,
 static const double RADIUS_TOL = 1e-6;        // smaller fillet radii and rotations count as 0
 static const double PARALLEL_LIMIT = 0.01;    // |T_in x T_out| up to this: nearly parallel faces
 static const double CORNER_EPSILON = 1e-10;   // squared residual of a face intersection
-static double s_fillet_share = 0.0002;   // a fillet's loss per full turn, of the plates' area
+static const double FILLET_AREA_SHARE = 0.0002;   // a fillet's loss per full turn, of the plates' area
 static const int    FILLET_MAX_PIECES = 64;
 static const double PI = 3.14159265358979323846;
 static const int    SOLVE_EVALUATIONS = 50;
@@ -142,7 +142,7 @@ static double _Fillet_Loss(double r, double theta, int m, bool tangents)
 
 // Steps m of a fillet piece on the chord d with the sagitta given, of radius
 // r = (d^2/4 + s^2)/(2 |s|) and angle theta = 4 atan(2 |s| / d): the least
-// whose polygon loses at most the share s_fillet_share (0.02 %) of the
+// whose polygon loses at most the share FILLET_AREA_SHARE (0.02 %) of the
 // plates' area A per full turn of arc (theta / 2 pi of it). The four
 // quarter-circle root radii of an I section so lose at most 0.02 % of its
 // area and somewhat more of its second moment (the corners of a hollow
@@ -158,7 +158,7 @@ static int _Fillet_Subdiv(double d, double sagitta)
     const double r = (d * d * 0.25 + s * s) / (2.0 * s);
     const double theta = 4.0 * std::atan2(2.0 * s, d);
     if (!(theta > 0.0)) return 1;   // a sagitta that is no number: one step
-    const double budget = s_fillet_share * _Plate_Area() * theta / (2.0 * PI);
+    const double budget = FILLET_AREA_SHARE * _Plate_Area() * theta / (2.0 * PI);
     // sagitta > 0: a root fillet, whose polygon is its tangents (DWQB_Outline_Tangents).
     int m = 1;
     while (m < FILLET_MAX_PIECES && !(_Fillet_Loss(r, theta, m, sagitta > 0.0) <= budget)) ++m;
@@ -606,13 +606,6 @@ void _Set_Line_Outlines(void)
             _Check_Line_End_Pieces(&seg[4], &seg[5], y_ref, z_ref);
         }
     }
-}
-
-double DWQB_Set_Fillet_Share(double share)
-{
-    const double before = s_fillet_share;
-    if (share > 0.0) s_fillet_share = share;
-    return before;
 }
 
 DWQB_Outline_Segment* DWQB_Line_Outline(int id)

@@ -32,11 +32,6 @@ void DWQB_Outline_Point(double t, const DWQB_Outline_Segment* seg, double* y, do
 // chords (2 x subdiv) of a curved plate's faces. A null segment gives (0, 0)
 // and 1 edge; null outputs are skipped.
 int  DWQB_Outline_Chords(const DWQB_Outline_Segment* seg);
-// The share of the plates' area a fillet's polygon may lose per full turn of
-// arc (0.0002, the section's own computations); the outlines built after it
-// take it. A catalogue's tables, which give the rolled section itself, take
-// a finer one. Returns the share before; a share <= 0 changes nothing.
-double DWQB_Set_Fillet_Share(double share);
 // 1 when the segment's polygon is the tangents of a root fillet (its corners
 // lie off the arc, on the material's side), else 0.
 int  DWQB_Outline_Tangents(const DWQB_Outline_Segment* seg);

@@ -12,7 +12,6 @@
 #include "platform/qeltwin.h"
 
 #include "dwqb/dwqb_model.h"
-#include "dwqb/dwqb_outline.h"
 #include "dwqb/dwqb_summary.h"
 #include "profile/netcontour.h"
 #include "profile/secmodel.h"
@@ -29,10 +28,6 @@ static const double STEEL_FY = 235.0;       // N/mm2
 static const double LIMIT_STRAIN = 200.0;   // per mille: far beyond yield, the elastic core vanishes
 static const double FY_KN_M2 = STEEL_FY * 1000.0;
 static const double DENSITY = 0.785;        // kg/m per cm2 of steel (7850 kg/m3)
-// The tables give the rolled section itself: its fillets as fine polygons
-// (at most 64 steps a piece, IPE 300 0.01 mm² short of the closed form),
-// not the coarser ones the checks integrate over.
-static const double CATALOGUE_FILLET_SHARE = 1e-6;
 static const double CM = 0.01;              // m per cm
 static const double ARC_PIECE = 0.5 * 0.017453292519943295;   // radians
 static const int    ARC_POINTS = 720;
@@ -157,8 +152,6 @@ int Catalogue_Section_Values(ProfilData_Entry* entry)
     }
     DWQB_Reset();
     DWQB_Model.outline_switch = 1;
-    // Every outline built below (the summary calculates) takes the fine share.
-    const double share = DWQB_Set_Fillet_Share(CATALOGUE_FILLET_SHARE);
     Section_Model_Outlines(model);
     DWQB_Section_Summary summary;
     int ok = DWQB_Model.error_code == 0 && DWQB_Get_Section_Summary(&summary) && DWQB_Section_Values.A > 0.0;
@@ -171,7 +164,6 @@ int Catalogue_Section_Values(ProfilData_Entry* entry)
         if (!ok) QUBConsolePrintf(stderr, "profilgen: %s: kein plastischer Grenzzustand gefunden\n", entry->name);
         else _Store_Values(entry, model, summary, W_pl_y, W_pl_z);
     }
-    DWQB_Set_Fillet_Share(share);
     Section_Model_Free(model);
     return ok;
 }
